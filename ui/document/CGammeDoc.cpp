@@ -961,7 +961,16 @@ void CGammeDoc::LanceSimulation(bool pasAPas)
     RetireObjetMesure();
     auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
     CScene* scene = vue ? &vue->GetScene() : nullptr;
-    if (scene && (type == 2 || type == 3)) scene->ChangeReference(NCGLVue::REFERENCE_TABLE);
+    // The cutting engines work in the part's reference; the Z-buffer's screens show the stocks
+    // and fixtures alone, at the view's extent when the run starts, so its view is framed on
+    // them (when it has no frame of its own in that reference) before the engine reads it.
+    if (scene && (type == 2 || type == 3 || type == int(NCGammeSimulation::SIMULATION_ZBUFFER))) {
+        scene->ChangeReference(NCGLVue::REFERENCE_TABLE);
+        if (type == int(NCGammeSimulation::SIMULATION_ZBUFFER)) {
+            if (!scene->GetVue().m_bAjustee) scene->VueIsometrique();
+            scene->AppliqueVue(true);
+        }
+    }
     if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, scene, cadre, pasAPas))
         thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
 }

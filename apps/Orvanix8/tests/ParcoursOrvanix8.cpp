@@ -166,6 +166,11 @@ protected:
         setenv("ORVANIX_HKLM", (m_dossier / "data/registry/HKLM.reg").c_str(), 1);
         setenv("ORVANIX_HKCU", (m_dossier / "HKCU.reg").c_str(), 1);
         setenv("XDG_DATA_HOME", (m_dossier / "xdg").c_str(), 1);
+        // A runtime folder of its own: the program's DDE service lives there, so that no other
+        // simulator running for the same user answers this one's start.
+        fs::create_directories(m_dossier / "run");
+        fs::permissions(m_dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
+        setenv("XDG_RUNTIME_DIR", (m_dossier / "run").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
 
@@ -254,7 +259,6 @@ protected:
 
 } // namespace
 
-
 namespace {
 
 // Where the windows of a plan lie on the virtual screen (1280 x 1024) once it is open: the
@@ -277,7 +281,7 @@ protected:
     void Connecte(int rang)
     {
         Rectangle connexion;
-        ASSERT_TRUE(Fenetre("^ORVANIX", connexion)) << "no login window";
+        ASSERT_TRUE(Fenetre("^ORVANIX [0-9]", connexion)) << "no login window";
         Pause(1500);
         Ecran("01-connexion");
         // The plan list, one row a plan; then Open.
