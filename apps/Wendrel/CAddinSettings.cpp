@@ -49,6 +49,10 @@ CString CAddinSettings::LitValeurRegistre(const char* chemin)
             (type == REG_SZ || type == REG_EXPAND_SZ)) {
             tampon[sizeof tampon - 1] = '\0';
             valeur = ExpandeVariables(tampon);
+            // A reference that ends with a backslash (a drive's root) doubles the one after it.
+            const bool reseau = valeur.Left(2) == "\\\\";
+            while (valeur.Replace("\\\\", "\\") > 0) {}
+            if (reseau) valeur = "\\" + valeur;
         }
     }
     if (cle != racine) RegCloseKey(cle);
@@ -70,10 +74,7 @@ void CAddinSettings::WriteStateFile(const CString& dossierAddin) const
     EcritTexte(dossierAddin + "data\\InternalInfo.inf", texte, false);
 }
 
-CString CAddinSettings::GetStateLine(int n) const
-{
-    return n >= 1 && n <= NombreLignes ? m_lignes[n - 1] : CString();
-}
+CString CAddinSettings::GetStateLine(int n) const { return n >= 1 && n <= NombreLignes ? m_lignes[n - 1] : CString(); }
 
 void CAddinSettings::SetStateLine(int n, const CString& texte)
 {

@@ -17,11 +17,11 @@ struct Declaration {
 
 const Declaration ParametresDocument[] = {{"KVRDTX_DocumentSimulation_UID", 2},
                                           {"KVRDTX_DocumentSimulation_CHAINE", 1}};
-const Declaration ParametresSimulation[] = {
-    {"KVRDTX_Simulation_UID", 2},      {"KVRDTX_Simulation_NumRelease", 2}, {"KVRDTX_Simulation_Name", 1},
-    {"KVRDTX_Simulation_PathName", 1}, {"KVRDTX_Simulation_Machine", 1},    {"KVRDTX_Simulation_Code", 1},
-    {"KVRDTX_Simulation_RMachine", 1}, {"KVRDTX_Simulation_RCode", 1},      {"KVRDTX_Simulation_Tools", 1},
-    {"KVRDTX_Simulation_Prefs", 1}};
+const Declaration ParametresSimulation[] = {{"KVRDTX_Simulation_UID", 2},      {"KVRDTX_Simulation_NumRelease", 2},
+                                            {"KVRDTX_Simulation_Name", 1},     {"KVRDTX_Simulation_PathName", 1},
+                                            {"KVRDTX_Simulation_Machine", 1},  {"KVRDTX_Simulation_Code", 1},
+                                            {"KVRDTX_Simulation_RMachine", 1}, {"KVRDTX_Simulation_RCode", 1},
+                                            {"KVRDTX_Simulation_Tools", 1},    {"KVRDTX_Simulation_Prefs", 1}};
 const Declaration ParametresOutil[] = {{"KVRDTX_Tools_Definition", 1}, {"KVRDTX_Tools_Index", 2},
                                        {"KVRDTX_Tools_ID", 2},         {"KVRDTX_Tools_Radius", 0},
                                        {"KVRDTX_Tools_Valeur1", 0},    {"KVRDTX_Tools_Valeur2", 0},
@@ -132,8 +132,8 @@ bool CSimulationAttributes::ReadDocumentSimulation(const CString& nom, SC_Docume
 
 void CSimulationAttributes::WriteSimulation(const CString& nom, const SC_Simulation& s, HoteDocument* document)
 {
-    const CString* textes[] = {&s.m_sName,  &s.m_sPathName, &s.m_sMachine, &s.m_sCode,
-                               &s.m_sRMachine, &s.m_sRCode, &s.m_sTools,   &s.m_sPrefs};
+    const CString* textes[] = {&s.m_sName,     &s.m_sPathName, &s.m_sMachine, &s.m_sCode,
+                               &s.m_sRMachine, &s.m_sRCode,    &s.m_sTools,   &s.m_sPrefs};
     std::vector<Parametre> v = {{ParametresSimulation[0].nom, 2, double(s.m_nId), ""},
                                 {ParametresSimulation[1].nom, 2, double(s.m_nRelease), ""}};
     for (int i = 0; i < 8; ++i) v.push_back({ParametresSimulation[2 + i].nom, 1, 0, *textes[i]});
@@ -147,8 +147,8 @@ bool CSimulationAttributes::ReadSimulation(const CString& nom, SC_Simulation& s,
     if (!Lit(nom, v, document)) return false;
     s.m_nId = Entier(v[0].reel);
     s.m_nRelease = Entier(v[1].reel);
-    CString* textes[] = {&s.m_sName, &s.m_sPathName, &s.m_sMachine, &s.m_sCode,
-                         &s.m_sRMachine, &s.m_sRCode, &s.m_sTools, &s.m_sPrefs};
+    CString* textes[] = {&s.m_sName,     &s.m_sPathName, &s.m_sMachine, &s.m_sCode,
+                         &s.m_sRMachine, &s.m_sRCode,    &s.m_sTools,   &s.m_sPrefs};
     for (int i = 0; i < 8; ++i) *textes[i] = v[size_t(2 + i)].texte;
     return true;
 }

@@ -31,8 +31,7 @@ public:
     // "%s\Parts\%s.prt" with the user folder and the key "name_index" from "Fichier_prt.txt".
     bool ExportPart(const SC_PartElement& element, int index, const CString& nom, const CString& dossier, int unite);
     // "%s\Clamps\%s.clp" from "Fichier_clp.txt".
-    bool ExportFixture(const SC_PartElement& element, int index, const CString& nom, const CString& dossier,
-                       int unite);
+    bool ExportFixture(const SC_PartElement& element, int index, const CString& nom, const CString& dossier, int unite);
     // "%s\Rough\%s.rgh" with the key "Brut_name_index" from "Fichier_rgh.txt".
     bool ExportStock(const SC_PartElement& element, int index, const CString& nom, const CString& dossier, int unite);
     // The stock box of a machined part from "Fichier2_rgh.txt", in millimetres.
@@ -76,8 +75,7 @@ private:
     // Angles and origin of an element in the export unit, through the machine frame when the
     // simulation has one.
     void Placement(const SC_PartElement& element, int unite, double angles[3], CVector3& origine) const;
-    bool EcritElement(const CString& modele, const std::vector<ArgumentModele>& arguments,
-                      const CString& fichier);
+    bool EcritElement(const CString& modele, const std::vector<ArgumentModele>& arguments, const CString& fichier);
 
     HoteApplication* m_hote;
     CString m_dossierAddin;

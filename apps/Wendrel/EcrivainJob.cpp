@@ -62,10 +62,11 @@ bool CTransfert::ExportToolLibrary(const SC_Simulation& simulation, const CStrin
         // Only drills and mills have an element template; the other families (and an
         // unknown type) add nothing.
         if (famille != 1 && famille != 3) continue;
+        // The simulator's drill holds half its point angle.
+        const double troisieme = famille == 1 ? outil->m_dValeurs[2] / 2 : outil->m_dValeurs[2];
         CString element;
         FormateModele(LitModele(modeles + "\\" + nom),
-                      {outil->m_nId, outil->m_dValeurs[0], outil->m_dRadius / 2, outil->m_dValeurs[2],
-                       outil->m_dValeurs[1]},
+                      {outil->m_nId, outil->m_dValeurs[0], outil->m_dRadius / 2, troisieme, outil->m_dValeurs[1]},
                       element);
         texte += element;
     }
@@ -156,7 +157,8 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
         for (const CString& l : CopyProgram(simulation.m_sPathName, offsets)) t += l + "\n";
         EcritTexte(copie, t, false);
     }
-    const CVector3 table = PositionTable(m_dossierAddin + "data\\Wendrel\\Machines\\" + simulation.m_sRMachine + "\\data");
+    const CVector3 table =
+        PositionTable(m_dossierAddin + "data\\Wendrel\\Machines\\" + simulation.m_sRMachine + "\\data");
     if (simulation.m_bCamFrame) {
         const CPlacement& machine = simulation.m_machineFrame;
         const CVector3 cam = ApplyMatrix(machine.frame.Matrix(), simulation.m_camFrame.OriginInMillimetres());

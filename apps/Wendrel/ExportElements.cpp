@@ -58,7 +58,7 @@ void CTransfert::Placement(const SC_PartElement& e, int unite, double angles[3],
     // The simulator's files keep rotations in radians, and it turns a model by the angles
     // about X, then Y, then Z (row vectors): that frame is the one whose angles, measured as
     // above, are the opposites.
-    for (int i = 0; i < 3; ++i) angles[i] = -DegreesToRadians(degres[i]);
+    for (int i = 0; i < 3; ++i) angles[i] = 0.0 - DegreesToRadians(degres[i]);
 }
 
 bool CTransfert::EcritElement(const CString& modele, const std::vector<ArgumentModele>& arguments,
@@ -93,8 +93,7 @@ bool CTransfert::ExportFixture(const SC_PartElement& e, int index, const CString
     return true;
 }
 
-bool CTransfert::ExportStock(const SC_PartElement& e, int index, const CString& nom, const CString& dossier,
-                             int unite)
+bool CTransfert::ExportStock(const SC_PartElement& e, int index, const CString& nom, const CString& dossier, int unite)
 {
     double a[3];
     CVector3 o;

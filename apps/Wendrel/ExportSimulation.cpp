@@ -19,9 +19,9 @@
 
 namespace {
 
-const char* const Dossiers[15] = {"Apt",   "Controllers", "Holders",     "Clamps", "Rough",
-                                  "Jobs",  "Machines",    "Models",      "Tools",  "Parts",
-                                  "Tapes", "Simulations", "Tmp",         "Variables", "BATCH"};
+const char* const Dossiers[15] = {"Apt",   "Controllers", "Holders", "Clamps",    "Rough",
+                                  "Jobs",  "Machines",    "Models",  "Tools",     "Parts",
+                                  "Tapes", "Simulations", "Tmp",     "Variables", "BATCH"};
 
 // The users service reads the users file's keys from the system catalogue: loaded once from
 // the suite's installation when no program of the process loaded it.

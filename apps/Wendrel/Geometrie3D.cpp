@@ -34,7 +34,10 @@ CVector3& CVector3::operator*=(double s)
     return *this;
 }
 
-CVector3 CVector3::operator/(double s) const { return std::fabs(s) >= 1e-8 ? CVector3(x / s, y / s, z / s) : CVector3(); }
+CVector3 CVector3::operator/(double s) const
+{
+    return std::fabs(s) >= 1e-8 ? CVector3(x / s, y / s, z / s) : CVector3();
+}
 
 bool CVector3::IsZero() const { return std::fabs(x) < 1e-8 && std::fabs(y) < 1e-8 && std::fabs(z) < 1e-8; }
 
@@ -170,8 +173,8 @@ void CFrame3::Orthonormalise()
 {
     const CVector3 u(m), v(m + 3), w(m + 6);
     const double uu = Dot(u, u), vv = Dot(v, v), ww = Dot(w, w), uv = Dot(u, v), uw = Dot(u, w), vw = Dot(v, w);
-    const double e = std::fabs(1 - uu) + std::fabs(1 - vv) + std::fabs(1 - ww) + std::fabs(uv) + std::fabs(uw) +
-                     std::fabs(vw);
+    const double e =
+        std::fabs(1 - uu) + std::fabs(1 - vv) + std::fabs(1 - ww) + std::fabs(uv) + std::fabs(uw) + std::fabs(vw);
     if (e < 1e-15) return;
     const CVector3 u2 = u * ((1 - uu) / 2 + 1);
     CVector3 v2 = v * ((1 - vv) / 2 + 1);

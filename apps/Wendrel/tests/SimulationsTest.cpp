@@ -217,8 +217,8 @@ TEST_F(Simulations, LinksFollowTheSelectionByMarkAndRelease)
     SC_Simulation s(attributs, 1, "211121");
     ASSERT_TRUE(s.LinkSelection());
     EXPECT_EQ(s.m_nRelease, 1);
-    for (const char* n : {"KVRDTX_LO_[1][1][2][1]", "KVRDTX_LO_[1][1][2][2]", "KVRDTX_LO_[1][1][4][1]",
-                          "KVRDTX_LO_[1][1][8][1]"})
+    for (const char* n :
+         {"KVRDTX_LO_[1][1][2][1]", "KVRDTX_LO_[1][1][2][2]", "KVRDTX_LO_[1][1][4][1]", "KVRDTX_LO_[1][1][8][1]"})
         EXPECT_NE(assemblage.Attribut(n), nullptr) << n;
     EXPECT_EQ(assemblage.Attribut("KVRDTX_LO_[1][1][2][2]")->composant, &brut2);
     EXPECT_EQ(Parametre("KVRDTX_LO_[1][1][4][1]", "KVRDTX_LinkObject_P1"), "KVRDTX_LO_[1][1][4][1]");

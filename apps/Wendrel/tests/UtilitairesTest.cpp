@@ -26,7 +26,8 @@ std::vector<std::string> Noms(const CFileFinder& f, const CString& racine)
 TEST(CFileFinder, ListsInByteOrderAcrossTheTreeWithFoldersBeforeTheirContent)
 {
     DossierTemporaire d;
-    for (const char* f : {"m/b.mac", "m/a.mac", "m/C.mac", "m/notes.txt", "m/sub/d.mac", "m/A b/e.mac"}) d.Ecrit(f, "x");
+    for (const char* f : {"m/b.mac", "m/a.mac", "m/C.mac", "m/notes.txt", "m/sub/d.mac", "m/A b/e.mac"})
+        d.Ecrit(f, "x");
     const CString racine = d.Win("m/");
     CFileFinder plat;
     EXPECT_EQ(plat.Search(racine, "*.mac", false, CFileFinder::SORT_PATH, false), 3);
@@ -38,8 +39,8 @@ TEST(CFileFinder, ListsInByteOrderAcrossTheTreeWithFoldersBeforeTheirContent)
     std::atomic<long> compteur{0};
     EXPECT_EQ(arbre.Search(racine, "*.mac", true, CFileFinder::SORT_PATH, true, nullptr, &compteur), 7);
     EXPECT_EQ(compteur.load(), 7);
-    EXPECT_EQ(Noms(arbre, racine), (std::vector<std::string>{"A b", "A b\\e.mac", "C.mac", "a.mac", "b.mac", "sub",
-                                                             "sub\\d.mac"}));
+    EXPECT_EQ(Noms(arbre, racine),
+              (std::vector<std::string>{"A b", "A b\\e.mac", "C.mac", "a.mac", "b.mac", "sub", "sub\\d.mac"}));
 
     CFileFinder decroissant;
     decroissant.Search(racine, "*.mac", false, CFileFinder::SORT_PATH_DESC, false);
@@ -113,9 +114,9 @@ TEST(Geometrie3D, AnglesOfAFrame)
         CVector3 x, y, z;
         double attendus[3];
     };
-    for (const Cas& c : {Cas{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {-90, 0, 0}},
-                         Cas{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -90}},
-                         Cas{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}, {0, -90, 0}}}) {
+    for (const Cas& c :
+         {Cas{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {-90, 0, 0}}, Cas{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -90}},
+          Cas{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}, {0, -90, 0}}}) {
         FrameToAngles(CFrame3(c.x, c.y, c.z), angles);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(angles[i], c.attendus[i], 1e-9) << i;
     }
@@ -168,9 +169,10 @@ TEST(CAddinSettings, StateFileKeepsTenLines)
 TEST(CAddinSettings, MachinesAndControllersOfTheDataFolder)
 {
     DossierTemporaire d;
-    for (const char* f : {"data/Wendrel/Machines/M2.mac", "data/Wendrel/Machines/M1.mac", "data/Wendrel/Machines/M1/data",
-                          "data/Wendrel/Machines/notes.txt", "data/Wendrel/Controllers/Fanuc/a.cfg",
-                          "data/Wendrel/Controllers/Fanuc/b.cfg", "data/Wendrel/Controllers/Num/x"})
+    for (const char* f :
+         {"data/Wendrel/Machines/M2.mac", "data/Wendrel/Machines/M1.mac", "data/Wendrel/Machines/M1/data",
+          "data/Wendrel/Machines/notes.txt", "data/Wendrel/Controllers/Fanuc/a.cfg",
+          "data/Wendrel/Controllers/Fanuc/b.cfg", "data/Wendrel/Controllers/Num/x"})
         d.Ecrit(f, "x");
     CAddinSettings s;
     s.LoadMachineList(d.Win());
@@ -208,15 +210,9 @@ TEST(FormateModele, ConversionsMustFitTheArguments)
     const std::vector<ArgumentModele> a = {CString("bloc"), 1.5, 7};
     for (const Cas& c : {Cas{"nom = %s\nx = %f\nn = %d\n", true, "nom = bloc\nx = 1.500000\nn = 7\n"},
                          Cas{"%-6s|%8.3f|%03i|100%%", true, "bloc  |   1.500|007|100%"},
-                         Cas{"%s only", true, "bloc only"},
-                         Cas{"%d", false, ""},
-                         Cas{"%s %s", false, ""},
-                         Cas{"%s %f %d %d", false, ""},
-                         Cas{"%s %f %n", false, ""},
-                         Cas{"%s %*f", false, ""},
-                         Cas{"%s %Lf", false, ""},
-                         Cas{"%s %f %ld", true, "bloc 1.500000 7"},
-                         Cas{"", true, ""}}) {
+                         Cas{"%s only", true, "bloc only"}, Cas{"%d", false, ""}, Cas{"%s %s", false, ""},
+                         Cas{"%s %f %d %d", false, ""}, Cas{"%s %f %n", false, ""}, Cas{"%s %*f", false, ""},
+                         Cas{"%s %Lf", false, ""}, Cas{"%s %f %ld", true, "bloc 1.500000 7"}, Cas{"", true, ""}}) {
         CString texte = "avant";
         EXPECT_EQ(FormateModele(c.modele, a, texte), c.accepte) << c.modele;
         EXPECT_EQ(texte, c.texte) << c.modele;
