@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/geometry/NCAngle.h"
-#include "core/geometry/NCVecteur2D.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "machine/exec/EtatExecution.h"
 #include "machine/model/NCMachine.h"

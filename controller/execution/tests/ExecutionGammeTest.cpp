@@ -33,11 +33,24 @@ namespace {
 
 using namespace NCConsult;
 
-class ExecutionGamme : public InstallationEssai {};
+std::string PlanFraiseuse(const std::string& programme, const std::string& initialisation = "");
+
+class ExecutionGamme : public InstallationEssai {
+protected:
+    // The program run alone on the sample mill as ISO/<nom>.iso, its channel reporting no
+    // error.
+    NCGammeSelection& SansErreur(const std::string& nom, const std::string& programme)
+    {
+        Ecrit("ISO/" + nom + ".iso", programme);
+        Ecrit("Gammes/" + nom + ".ovn", PlanFraiseuse(nom + ".iso"));
+        NCGammeSelection& gamme = Recalcule(nom + ".ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        return gamme;
+    }
+};
 
 // A plan of the sample mill with its tool library, running ISO/<programme>, after an
 // initialisation element when one is given.
-std::string PlanFraiseuse(const std::string& programme, const std::string& initialisation = "");
 
 // Plan text: the given elements after the file's header.
 std::string Plan(const std::string& elements)
@@ -723,10 +736,7 @@ TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274DoesAndCutsItsArcs)
     const auto verifie = [&](const fs::path& programme) {
         SCOPED_TRACE(programme.filename().string());
         std::ifstream source(programme);
-        Ecrit("ISO/rs274.iso", std::string(std::istreambuf_iterator<char>(source), {}));
-        Ecrit("Gammes/rs274.ovn", PlanFraiseuse("rs274.iso"));
-        NCGammeSelection& gamme = Recalcule("rs274.ovn");
-        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        NCGammeSelection& gamme = SansErreur("rs274", std::string(std::istreambuf_iterator<char>(source), {}));
         const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
         const std::vector<std::vector<NCMachinePosition>> trajets = Trajets(gamme.GetListeRecordsCourante());
         fs::path points = programme;
@@ -784,13 +794,7 @@ TEST_F(ExecutionGamme, CutterCompensationInG19IsThatOfG17WithTheAxesTurned)
         if (g19.compare(i, 3, "G17") == 0) g19[i + 2] = '9';
     }
     std::vector<std::vector<NCMachinePosition>> trajets[2];
-    for (int k = 0; k < 2; ++k) {
-        Ecrit("ISO/plan.iso", k ? g19 : g17);
-        Ecrit("Gammes/plan.ovn", PlanFraiseuse("plan.iso"));
-        NCGammeSelection& gamme = Recalcule("plan.ovn");
-        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "") << k;
-        trajets[k] = Trajets(gamme.GetListeRecordsCourante());
-    }
+    for (int k = 0; k < 2; ++k) trajets[k] = Trajets(SansErreur("plan", k ? g19 : g17).GetListeRecordsCourante());
     ASSERT_EQ(trajets[1].size(), trajets[0].size());
     ASSERT_GE(trajets[0].size(), 10u);
     for (size_t i = 0; i < trajets[0].size(); ++i) {
@@ -807,11 +811,9 @@ TEST_F(ExecutionGamme, CutterCompensationInG19IsThatOfG17WithTheAxesTurned)
 TEST_F(ExecutionGamme, WhileLoopsTakeTheirNumberAfterABlankAsFanucWritesIt)
 {
     // DO 1 ... END 1 as the Fanuc manual writes them, and DO2 ... END2 without the blank.
-    Ecrit("ISO/boucles.iso", "G21 G90 G17 G94\nG0 X0 Y0 Z0\n#1=0\nWHILE [#1 LT 3] DO 1\n#1=[#1+1]\nG1 X#1 F100\n"
-                             "END 1\nWHILE [#1 LT 5] DO2\n#1=[#1+1]\nG1 Y#1\nEND2\nM30\n");
-    Ecrit("Gammes/boucles.ovn", PlanFraiseuse("boucles.iso"));
-    NCGammeSelection& gamme = Recalcule("boucles.ovn");
-    EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+    NCGammeSelection& gamme =
+        SansErreur("boucles", "G21 G90 G17 G94\nG0 X0 Y0 Z0\n#1=0\nWHILE [#1 LT 3] DO 1\n#1=[#1+1]\nG1 X#1 F100\n"
+                              "END 1\nWHILE [#1 LT 5] DO2\n#1=[#1+1]\nG1 Y#1\nEND2\nM30\n");
     VerifieFins<2>(Positions(gamme.GetListeRecordsCourante()), {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 4}, {3, 5}}, 1e-4);
 }
 
