@@ -2,19 +2,28 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/win32/WinFile.h"
 
 extern char** environ;
 
 namespace {
+
+// The descriptor number under which a child finds the text handed to it.
+constexpr int kDescripteurTexte = 3;
+constexpr size_t kTailleTexteMax = 4096;
 
 struct EtatProcessus {
     std::mutex verrou;
@@ -29,17 +38,21 @@ struct NCProcessus {
     std::shared_ptr<EtatProcessus> etat;
 };
 
-HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>& arguments)
+namespace {
+
+// Without a host path (empty), nothing starts.
+std::string ProgrammeHote(const char* programme)
 {
-    if (!programme || !*programme) return nullptr;
+    if (!programme || !*programme) return std::string();
     std::string nom(programme);
     if (nom.size() > 4 && strcasecmp(nom.c_str() + nom.size() - 4, ".exe") == 0) nom.erase(nom.size() - 4);
-    const CString hote = CheminHote(nom.c_str());
-    if (hote.IsEmpty()) return nullptr;
-    return LanceProcessusHote(std::string(static_cast<const char*>(hote)), arguments);
+    return CheminHote(nom.c_str()).str();
 }
 
-HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments)
+// Starts the program; descripteur >= 0 becomes the child's descriptor 3 and the environment
+// is the one given (null: the caller's).
+HPROCESSUS Lance(const std::string& chemin, const std::vector<std::string>& arguments, int descripteur,
+                 char* const* environnement)
 {
     if (chemin.empty()) return nullptr;
     std::vector<std::string> textes;
@@ -52,9 +65,11 @@ HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::
 
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return nullptr;
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    if (descripteur >= 0) posix_spawn_file_actions_adddup2(&actions, descripteur, kDescripteurTexte);
+    posix_spawn_file_actions_addclosefrom_np(&actions, descripteur >= 0 ? kDescripteurTexte + 1 : 3);
     pid_t pid = 0;
-    const int erreur = posix_spawn(&pid, chemin.c_str(), &actions, nullptr, argv.data(), environ);
+    const int erreur =
+        posix_spawn(&pid, chemin.c_str(), &actions, nullptr, argv.data(), environnement ? environnement : environ);
     posix_spawn_file_actions_destroy(&actions);
     if (erreur != 0) return nullptr;
 
@@ -71,6 +86,78 @@ HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::
         etat->fin.notify_all();
     }).detach();
     return new NCProcessus{etat};
+}
+
+} // namespace
+
+HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>& arguments)
+{
+    return Lance(ProgrammeHote(programme), arguments, -1, nullptr);
+}
+
+HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments)
+{
+    return Lance(chemin, arguments, -1, nullptr);
+}
+
+HPROCESSUS LanceProcessusAvecTexte(const char* programme, const std::vector<std::string>& arguments,
+                                   const char* variable, const std::string& texte)
+{
+    if (!variable || !*variable || std::strchr(variable, '=') || texte.size() > kTailleTexteMax) return nullptr;
+    const std::string chemin = ProgrammeHote(programme);
+    if (chemin.empty()) return nullptr;
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) return nullptr;
+    // Above the child's number, so that the copy into place always clears close-on-exec.
+    const int lecture = ::fcntl(tube[0], F_DUPFD_CLOEXEC, kDescripteurTexte + 1);
+    ::close(tube[0]);
+    // The text fits the pipe's buffer, so the write completes before the child exists.
+    const bool ecrit =
+        lecture >= 0 && ::write(tube[1], texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
+    ::close(tube[1]);
+    if (!ecrit) {
+        if (lecture >= 0) ::close(lecture);
+        return nullptr;
+    }
+    const std::string prefixe = std::string(variable) + "=";
+    std::vector<std::string> valeurs;
+    for (char** e = environ; e && *e; ++e)
+        if (std::strncmp(*e, prefixe.c_str(), prefixe.size()) != 0) valeurs.emplace_back(*e);
+    valeurs.push_back(prefixe + std::to_string(kDescripteurTexte));
+    std::vector<char*> environnement;
+    for (std::string& v : valeurs) environnement.push_back(v.data());
+    environnement.push_back(nullptr);
+    HPROCESSUS processus = Lance(chemin, arguments, lecture, environnement.data());
+    ::close(lecture);
+    return processus;
+}
+
+std::string LitTexteHerite(const char* variable)
+{
+    const char* valeur = variable ? std::getenv(variable) : nullptr;
+    if (!valeur) return std::string();
+    char* fin = nullptr;
+    const long numero = std::strtol(valeur, &fin, 10);
+    ::unsetenv(variable);
+    if (fin == valeur || *fin || numero < kDescripteurTexte || numero > 1024) return std::string();
+    const int descripteur = static_cast<int>(numero);
+    struct stat etat {};
+    // Only a pipe is read: a number that names some other open file is left alone.
+    if (::fstat(descripteur, &etat) != 0 || !S_ISFIFO(etat.st_mode)) return std::string();
+    std::string texte;
+    char tampon[512];
+    for (;;) {
+        const ssize_t n = ::read(descripteur, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (texte.size() + size_t(n) > kTailleTexteMax) {
+            texte.clear();
+            break;
+        }
+        texte.append(tampon, size_t(n));
+    }
+    ::close(descripteur);
+    return texte;
 }
 
 BOOL GetExitCodeProcess(HPROCESSUS processus, DWORD* code)

@@ -22,6 +22,16 @@ typedef NCProcessus* HPROCESSUS;
 HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>& arguments);
 // The same from a host path, taken as it stands.
 HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments);
+// As LanceProcessus, handing the program a short text (at most 4,096 bytes) through the one
+// descriptor it inherits beside the standard three: the read end of a pipe that holds the
+// text, whose number the child finds in the environment variable named. The text is in no
+// argument and no environment value. Null when the program cannot be started.
+HPROCESSUS LanceProcessusAvecTexte(const char* programme, const std::vector<std::string>& arguments,
+                                   const char* variable, const std::string& texte);
+// In the started program: the text handed by LanceProcessusAvecTexte, read whole. The
+// descriptor is closed and the variable removed, so the text is read once and no program
+// started later inherits it. Empty when the variable names no pipe.
+std::string LitTexteHerite(const char* variable);
 // STILL_ACTIVE while the process runs, then its exit code (1 when a signal ended it).
 BOOL GetExitCodeProcess(HPROCESSUS processus, DWORD* code);
 // Waits for the end of the process: its exit code, or -1 when a signal ended it.

@@ -276,7 +276,13 @@ void NCObjetSet::EchangeElements(NCFile& fichier)
     const bool lecture = fichier.IsLecture();
     if (lecture) ViderElements();
     unsigned int nombre = GetNbElements();
-    if (fichier.EchangeNonSigne("element taille", nombre) != 4) return;
+    if (fichier.EchangeNonSigne("element taille", nombre) != 4) {
+        // A stock or fixture file states its element count at the end of its [General]
+        // chapter: without it, the file was cut short.
+        if (lecture && &fichier == this)
+            fichier.SignaleErreurLecture("element taille", "the file has no element count: it is cut short");
+        return;
+    }
     const int ligneTaille = lecture ? fichier.GetNumeroLigneCle("element taille") : 0;
     CString nom;
     for (unsigned int i = 0; i < nombre; ++i) {

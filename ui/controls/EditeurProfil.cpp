@@ -1,15 +1,24 @@
 #include "ui/controls/EditeurProfil.h"
 
 #include "platform/win32/WinProcess.h"
+#include "services/application/ObjetsProgramme.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/Avertissements.h"
+#include "services/users/CPassationUtilisateur.h"
+#include "services/users/CUser.h"
 
 CString ProgrammeEditeurProfil() { return GetRepertoireLogiciels() + "Kalvex8.exe"; }
 
 bool EditeProfil(const std::vector<std::string>& arguments)
 {
     const CString programme = ProgrammeEditeurProfil();
-    HPROCESSUS processus = LanceProcessus(programme, arguments);
+    // The logged-in user named on the command line is handed over: the editor takes that
+    // user without asking for the password again.
+    CPassationUtilisateur passation;
+    const bool transmis =
+        UtilisateurCourant && arguments.size() > 1 && arguments[1] == UtilisateurCourant->GetNom().str();
+    HPROCESSUS processus =
+        transmis ? passation.Lance(programme, arguments, *UtilisateurCourant) : LanceProcessus(programme, arguments);
     if (!processus) {
         CString ligne = "\"" + programme + "\"";
         for (const std::string& a : arguments) ligne += CString(" \"") + a.c_str() + "\"";

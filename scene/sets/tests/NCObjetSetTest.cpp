@@ -153,6 +153,26 @@ TEST_F(NCObjetSetTest, ElementCountIsCheckedAgainstTheFile)
     }
 }
 
+// A stock file cut anywhere in its [General] chapter is not a stock: its load reports it.
+TEST_F(NCObjetSetTest, AStockFileCutInItsGeneralChapterIsRefused)
+{
+    const std::string fichier =
+        "[[brut]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.1\n\n[General]\n\nnum = 0\n"
+        "nom = bloc.rgh\ncouleur = 6 9868950,1.000000,1.000000,0.300000,50.000000,0,0,1.000000,\n"
+        "objet_set_tol = 0.500000\nobjet_set_tol_revol = 1.000000\nelement taille = 1\n\n"
+        "[element 0:nouvelle_section]\n\ntype = 1\nbmin = -10 -10 -20\nbmax = 50 30 0\n";
+    NCBrut entier;
+    m_Dossier.Ecrit("bruts/entier.rgh", fichier);
+    ASSERT_EQ(entier.Charge(m_Dossier.Win("bruts/entier.rgh")), 0);
+    ASSERT_TRUE(entier.GetErreursLecture().empty());
+    for (size_t coupe = fichier.find("[General]"); coupe < fichier.find("[element 0"); ++coupe) {
+        m_Dossier.Ecrit("bruts/coupe.rgh", fichier.substr(0, coupe));
+        NCBrut brut;
+        const int statut = brut.Charge(m_Dossier.Win("bruts/coupe.rgh"));
+        EXPECT_TRUE(statut != 0 || !brut.GetErreursLecture().empty()) << fichier.substr(0, coupe);
+    }
+}
+
 // The name read from a file decides where the cache files go: only its leaf is kept.
 TEST_F(NCObjetSetTest, NameFromAFileIsReducedToItsLeaf)
 {

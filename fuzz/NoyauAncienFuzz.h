@@ -1,0 +1,24 @@
+#pragma once
+// The older kernel of the fuzz targets: one kernel of the process, opened on a root folder of
+// its own (removed at the end), its scratch folder inside it. Each input starts with an empty
+// journal.
+#include <filesystem>
+#include <string>
+
+#include "fuzz/OutilsFuzz.h"
+#include "legacy/kernel/NoyauAncien.h"
+
+inline NoyauAncien& NoyauFuzz()
+{
+    static NoyauAncien* noyau = [] {
+        const std::string racine = FichierEntree("noyau_racine", nullptr, 0, "_d");
+        std::filesystem::remove(racine);
+        std::filesystem::create_directories(racine + "/outil");
+        auto* k = new NoyauAncien;
+        k->parametres["XHMTMP"] = racine + "/tmp/";
+        OuvreNoyau(*k, racine.c_str());
+        return k;
+    }();
+    noyau->journal.clear();
+    return *noyau;
+}

@@ -1,0 +1,314 @@
+#include "legacy/decoder/CodesDecodeur.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "legacy/kernel/NoyauAncien.h"
+
+namespace {
+
+void Lettres(EntreeCode& e, const char* l)
+{
+    std::snprintf(e.lettres, sizeof e.lettres, "%s", l);
+    e.nbLettres = int(std::strlen(e.lettres));
+}
+
+// The rounding of resolution units: the fraction dropped, then one more when it was above 0.5
+// (one less below -0.5); exact halves go toward zero.
+int Arrondit(double v)
+{
+    const double e = std::trunc(v);
+    const double f = v - e;
+    int r = int(e);
+    if (f > 0.5) ++r;
+    if (f < -0.5) --r;
+    return r;
+}
+
+} // namespace
+
+void DefautsCodesDecodeur(NoyauAncien& k)
+{
+    TablesDecodeur& t = k.decodeur;
+    for (EntreeCode& e : t.codes) {
+        e.fonction = -2;
+        e.nombre = 1;
+        e.groupesG = 0;
+        e.suivant = -1;
+    }
+    Lettres(t.codes[0], "G");
+    t.codes[0].fonction = 0;
+    t.codes[0].format = 0;
+    t.codes[0].nombre = 5;
+    t.codes[0].parametre = 0;
+    static const char* axes[9] = {"X", "Y", "Z", "A", "B", "C", "U", "V", "W"};
+    for (int i = 0; i < 9; ++i) {
+        Lettres(t.codes[1 + i], axes[i]);
+        t.codes[1 + i].format = 1;
+        t.codes[1 + i].parametre = 1 + i;
+    }
+    static const char* centres[3] = {"I", "J", "K"};
+    for (int i = 0; i < 3; ++i) {
+        Lettres(t.codes[10 + i], centres[i]);
+        t.codes[10 + i].fonction = 11 + i;
+        t.codes[10 + i].format = 1;
+        t.codes[10 + i].parametre = 10 + i;
+    }
+    static const char* secondaires[18] = {"A1", "B1", "C1", "A2", "B2", "C2", "A3", "B3", "C3",
+                                          "X1", "Y1", "Z1", "X2", "Y2", "Z2", "X3", "Y3", "Z3"};
+    for (int i = 0; i < 18; ++i) {
+        Lettres(t.codes[13 + i], secondaires[i]);
+        t.codes[13 + i].parametre = 10 + i;
+    }
+    t.nbCodes = 31;
+    t.formats[0] = FormatMot{0, 0, 0, 2, 0, 0, 1, 1.0f};
+    for (int i = 1; i < NB_FORMATS_DECODEUR; ++i) t.formats[i] = FormatMot{};
+    for (FonctionG& g : t.fonctionsG) g = FonctionG{};
+    for (int g : {0, 1, 2, 3, 40, 41, 42, 90, 91}) t.fonctionsG[g].valeur = float(g);
+    for (int r = 0; r <= 30; ++r) t.resolutions[r] = 1000.0f;
+    t.sortie.active = 1;
+}
+
+int FonctionDefinie(NoyauAncien& k, int fonction)
+{
+    const TablesDecodeur& t = k.decodeur;
+    for (int i = 0; i < t.nbCodes; ++i)
+        if (t.codes[i].fonction == fonction) return t.codes[i].lettres[0] == '?' ? -2 : i;
+    return -1;
+}
+
+const char* NomCodeFonction(NoyauAncien& k, int fonction)
+{
+    const int i = FonctionDefinie(k, fonction);
+    return i >= 0 ? k.decodeur.codes[i].lettres : nullptr;
+}
+
+int FonctionCode(NoyauAncien& k, int ligne)
+{
+    if (ligne < 0 || ligne >= NB_CODES_DECODEUR) return ligne;
+    return k.decodeur.codes[ligne].fonction;
+}
+
+int FonctionLettre(char lettre)
+{
+    static const char lettres[] = "ABCIJKDEFGHLMNOPQRSTUVWXYZ";
+    const char* p = lettre ? std::strchr(lettres, lettre) : nullptr;
+    return p ? 601 + int(p - lettres) : -1;
+}
+
+void LongueursNomsMots(NoyauAncien& k)
+{
+    TablesDecodeur& t = k.decodeur;
+    for (int i = 0; i < t.nbCodes; ++i)
+        t.codes[i].nbLettres = int(strnlen(t.codes[i].lettres, sizeof t.codes[i].lettres));
+}
+
+int FormateValeur(NoyauAncien& k, int code, float valeur, float* resolution)
+{
+    if (code > 0) {
+        *resolution = 1.0f;
+        const int i = FonctionDefinie(k, code);
+        if (i >= 0) *resolution = k.decodeur.formats[k.decodeur.codes[i].format % NB_FORMATS_DECODEUR].resolution;
+    }
+    return Arrondit(double(valeur) * double(*resolution));
+}
+
+void FormateNombre(NoyauAncien& k, int format, float valeur, std::string& out)
+{
+    const FormatMot& f = k.decodeur.formats[format >= 0 && format < NB_FORMATS_DECODEUR ? format : 0];
+    const int d = f.chiffresDecimaux, e = f.chiffresEntiers;
+    float r = f.resolution;
+    const int compte = FormateValeur(k, 0, valeur, &r);
+    const int q = int(double(compte) / double(r));
+    out.clear();
+    if (compte < 0)
+        out += '-';
+    else if (f.signePlus == 1)
+        out += '+';
+    std::string chiffres = std::to_string(q < 0 ? -q : q);
+    if (f.zerosTete == 1)
+        while (int(chiffres.size()) < e) chiffres.insert(chiffres.begin(), '0');
+    if (f.point < 1) {
+        if (e <= 0) return;
+        if (compte == 0) {
+            out += '0';
+            if (f.zerosQueue == 1) out.append(size_t(std::max(0, d)), '0');
+            return;
+        }
+        std::string c = std::to_string(compte < 0 ? -compte : compte);
+        while (int(c.size()) < d) c.insert(c.begin(), '0');
+        if (q == 0 && compte > 0) c.insert(c.begin(), '0');
+        out += c;
+        return;
+    }
+    out += chiffres;
+    const size_t avantSigne = out.size();
+    out += f.point == 2 ? ',' : '.';
+    if (d <= 0) return;
+    const int fraction = std::abs(compte - q * int(r));
+    if (fraction == 0) {
+        if (f.zeroEntier || q == 0) out.resize(avantSigne);
+        return;
+    }
+    std::string t = std::to_string(fraction);
+    while (int(t.size()) < d) t.insert(t.begin(), '0');
+    if (!(f.zerosQueue == 1 && int(t.size()) <= d))
+        while (!t.empty() && t.back() == '0') t.pop_back();
+    out += t;
+}
+
+void TexteMot(NoyauAncien& k, int slot, float valeur, std::string& out)
+{
+    const EntreeCode& e = k.decodeur.codes[slot];
+    std::string n;
+    FormateNombre(k, e.format, valeur, n);
+    out = std::string(e.lettres) + n;
+}
+
+void DebutLigneIso(NoyauAncien& k)
+{
+    SortieIso& s = k.decodeur.sortie;
+    s.ligne.clear();
+    if (!s.active) return;
+    for (int i = 0; i < 20; ++i)
+        if (s.sautsActifs[i]) {
+            s.ligne = s.sauts[i];
+            break;
+        }
+    if (!s.numerotation) return;
+    if (++s.compteurBlocs == 1) {
+        s.numero += s.increment;
+        if (s.numero > 32000) s.numero = 0;
+        s.ligne += "N" + std::to_string(s.numero);
+    }
+    if (s.compteurBlocs >= s.pas) s.compteurBlocs = 0;
+}
+
+void EcritLigneIso(NoyauAncien& k)
+{
+    SortieIso& s = k.decodeur.sortie;
+    if (!s.active) {
+        s.ligne.clear();
+        return;
+    }
+    s.lignes.push_back(s.ligne);
+    if (s.fichier) std::fprintf(s.fichier, "%s\n", s.ligne.c_str());
+    ++s.nbLignes;
+}
+
+void EcritMot(NoyauAncien& k, int code, float valeur, int genre)
+{
+    TablesDecodeur& t = k.decodeur;
+    SortieIso& s = t.sortie;
+    if (!s.active) return;
+    if (code >= 0) {
+        if ((code == 0 || code == 1) && int(valeur) == -2) return;
+        const MotFile m{code, valeur, genre == 2 ? 0 : genre};
+        if (genre == 2)
+            s.file.insert(s.file.begin(), m);
+        else if (s.file.size() < 100)
+            s.file.push_back(m);
+        return;
+    }
+    if (s.file.empty()) return;
+    for (int i = 0; i < t.nbCodes; ++i) t.codes[i].ecrits = 0;
+    s.vidage.swap(s.file);
+    s.file.clear();
+    int c23 = 0, c4 = 0;
+    for (const MotFile& m : s.vidage) {
+        if (m.genre == 2 || m.genre == 3) ++c23;
+        if (m.genre == 4) ++c4;
+    }
+    bool ligne = false;
+    int derniere = -1;
+    for (;;) {
+        int choisie = -1;
+        for (int i = 0; i < t.nbCodes; ++i) {
+            const int p = t.codes[i].parametre;
+            if (p > derniere && p < 1000 && (choisie < 0 || p < t.codes[choisie].parametre)) choisie = i;
+        }
+        if (choisie < 0) break;
+        EntreeCode& e = t.codes[choisie];
+        derniere = e.parametre;
+        if (e.nombre <= 0) continue;
+        for (const MotFile& m : s.vidage) {
+            if (m.code != e.fonction) continue;
+            if ((s.mouvementBloc == 0 && m.genre == 1) || (c4 == 0 && m.genre == 3) || (c23 == 0 && m.genre == 4) ||
+                e.ecrits >= e.nombre) {
+                s.file.push_back(m);
+                continue;
+            }
+            if (!ligne) {
+                DebutLigneIso(k);
+                ligne = true;
+            }
+            if (e.fonction != 53) {
+                std::string mot;
+                TexteMot(k, choisie, m.valeur, mot);
+                s.ligne += mot;
+                ++e.ecrits;
+            }
+        }
+    }
+    if (ligne) EcritLigneIso(k);
+    s.vidage.clear();
+}
+
+void EcritMotBloc(NoyauAncien& k, int index, float valeur, int drapeau)
+{
+    if (index < 0) {
+        FinBlocIso(k);
+        return;
+    }
+    // The index is the code function of the word: 0 the G word, 2 to 10 the axes X to W.
+    EcritMot(k, index, valeur, drapeau == 2 ? 2 : 0);
+}
+
+int FinBlocIso(NoyauAncien& k)
+{
+    EcritMot(k, -1, 0.0f, 0);
+    return 0;
+}
+
+int ValeurEnPas(NoyauAncien& k, int registre, float valeur, float* facteur)
+{
+    const float f = registre >= 1 && registre <= 30 ? k.decodeur.resolutions[registre] : 1.0f;
+    if (facteur) *facteur = f;
+    const double v = double(valeur) * double(f);
+    return int(v < 0.0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
+}
+
+void EcritAvanceMouvement(NoyauAncien& k)
+{
+    const EtatMachineNoyau& e = k.etat;
+    if (e.mode == 1) return;
+    const float avance = e.genreAvance == 1 ? e.avances[1] : e.avances[0];
+    if (avance != e.avancePrecedente) EcritMot(k, 957, avance, 0);
+}
+
+void EcritArc(NoyauAncien& k)
+{
+    const EtatMachineNoyau& e = k.etat;
+    const float* centre = e.cercle + 0;
+    const float* debut = e.cercle + 4;
+    const float* fin = e.cercle + 7;
+    const float* normale = e.cercle + 10;
+    int plan = -1, sens = 1;
+    for (int i = 0; i < 3 && plan < 0; ++i) {
+        if (normale[i] > 0.999f) plan = i, sens = 1;
+        if (normale[i] < -0.999f) plan = i, sens = -1;
+    }
+    if (plan < 0) {
+        JournalFormat(k, "%s", TexteMsgMenu(k, 403));
+        return;
+    }
+    const TablesDecodeur& t = k.decodeur;
+    const int g = e.sensArc == 3 ? 3 : 2;
+    const int gEcrit = sens > 0 ? g : 5 - g;
+    EcritMot(k, 0, t.fonctionsG[gEcrit].valeur, 0);
+    for (int i = 0; i < 3; ++i) {
+        if (i == plan) continue;
+        EcritMot(k, 2 + i, fin[i] / t.uniteLongueur, 0);
+        EcritMot(k, 11 + i, (centre[i] - debut[i]) / t.uniteLongueur, 0);
+    }
+}
