@@ -61,6 +61,9 @@ QWidget* CDialog::CreeWidget(const CREATESTRUCT& cs, QWidget* parent)
         if (cs.dwExStyle & WS_EX_TOPMOST) drapeaux |= Qt::WindowStaysOnTopHint;
     }
     auto* dialogue = new DialogueQt(this, parent, drapeaux);
+    // QDialog makes itself a window whatever the flags: a child dialog (a page placed in
+    // another window) is a plain widget of its parent.
+    if (cs.style & WS_CHILD) dialogue->setWindowFlags(Qt::Widget);
     dialogue->setSizeGripEnabled(false);
     if (m_pModeleEnCours && m_pModeleEnCours->taillePolice > 0) {
         QFont police(QtDeTexte(m_pModeleEnCours->police));
