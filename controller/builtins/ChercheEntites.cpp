@@ -35,6 +35,29 @@ int IndiceTetePrincipale(const CUlvo* ulvo, int indice)
     return indice;
 }
 
+int NumeroTete(const CUlvo* ulvo, int indice)
+{
+    NCEtatMachine* machine = ulvo ? ulvo->GetEtatMachine() : nullptr;
+    if (!machine || indice < 0 || UINT(indice) >= machine->GetTetes().GetNombre()) return indice;
+    const NCMachineEntite* e = machine->GetTetes().Element(UINT(indice))->GetEntiteSupport();
+    return e ? e->GetNumUlvo() : indice;
+}
+
+int NumeroTable(const CUlvo* ulvo, int machine, int rang)
+{
+    NCEtat* etat = ulvo ? ulvo->GetEtat() : nullptr;
+    NCEtatMachine* m = etat && machine >= 0 ? etat->GetEtatMachine(UINT(machine)) : nullptr;
+    if (!m) return rang;
+    NCEtatEntite& entites = m->GetEntites();
+    int k = 0;
+    for (UINT i = 0; i < entites.GetNombre(); ++i) {
+        const NCMachineEntite* e = entites.Element(i)->GetEntite();
+        if (!e || !e->IsTable()) continue;
+        if (k++ == rang) return e->GetNumUlvo();
+    }
+    return rang;
+}
+
 NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* indice)
 {
     NCEtat* etat = ulvo ? ulvo->GetEtat() : nullptr;
