@@ -4,6 +4,7 @@
 
 #include "controller/builtins/tests/EnvironnementBuiltins.h"
 #include "controller/ulvo/MessagesMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
