@@ -43,22 +43,12 @@ int NumeroTete(const CUlvo* ulvo, int indice)
     return e ? e->GetNumUlvo() : indice;
 }
 
-int NumeroTable(const CUlvo* ulvo, int machine, int rang)
-{
-    NCEtat* etat = ulvo ? ulvo->GetEtat() : nullptr;
-    NCEtatMachine* m = etat && machine >= 0 ? etat->GetEtatMachine(UINT(machine)) : nullptr;
-    if (!m) return rang;
-    NCEtatEntite& entites = m->GetEntites();
-    int k = 0;
-    for (UINT i = 0; i < entites.GetNombre(); ++i) {
-        const NCMachineEntite* e = entites.Element(i)->GetEntite();
-        if (!e || !e->IsTable()) continue;
-        if (k++ == rang) return e->GetNumUlvo();
-    }
-    return rang;
-}
+namespace {
 
-NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* indice)
+// The tables of machine `machine` of the channel's simulation state in their order, each
+// with its rank, until f answers true: the entity state f stopped at, or null.
+template <class F>
+NCAttributEntite* ParcourtTables(const CUlvo* ulvo, int machine, F f)
 {
     NCEtat* etat = ulvo ? ulvo->GetEtat() : nullptr;
     NCEtatMachine* m = etat && machine >= 0 ? etat->GetEtatMachine(UINT(machine)) : nullptr;
@@ -69,13 +59,30 @@ NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* 
         NCAttributEntite* a = entites.Element(i);
         const NCMachineEntite* e = a->GetEntite();
         if (!e || !e->IsTable()) continue;
-        if (e->GetNumUlvo() == numero) {
-            if (indice) *indice = rang;
-            return a;
-        }
-        ++rang;
+        if (f(*e, rang++)) return a;
     }
     return nullptr;
+}
+
+} // namespace
+
+int NumeroTable(const CUlvo* ulvo, int machine, int rang)
+{
+    int numero = rang;
+    ParcourtTables(ulvo, machine, [&](const NCMachineEntite& e, int k) {
+        if (k == rang) numero = e.GetNumUlvo();
+        return k == rang;
+    });
+    return numero;
+}
+
+NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* indice)
+{
+    return ParcourtTables(ulvo, machine, [&](const NCMachineEntite& e, int rang) {
+        if (e.GetNumUlvo() != numero) return false;
+        if (indice) *indice = rang;
+        return true;
+    });
 }
 
 int ChercheMoteur(const CUlvo* ulvo, int numero)
