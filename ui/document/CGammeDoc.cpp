@@ -133,6 +133,19 @@ CString LigneElement(NCGammeElement& e)
 // Display modes in which the scene shows a computed image.
 bool IsImageCalculee(int mode) { return (mode >= 2 && mode <= 4) || (mode >= 18 && mode <= 21); }
 
+// The Z-buffer's screens show the stocks and fixtures alone, at the extent the view has when
+// the run starts: a view that frames much more (the whole machine) is brought onto them, its
+// direction kept.
+void CadreSurObjets(CScene& scene)
+{
+    NCVecteur3D min, max;
+    if (!scene.GetBoite(min, max, 5)) return;
+    const float rayon = (max - min).Norme() * 0.5f;
+    if (rayon <= 0.0f || scene.GetVue().m_fZoom <= 2.0f * rayon) return;
+    scene.AjusteVueSur((min + max) * 0.5f, rayon);
+    scene.AppliqueVue(true);
+}
+
 bool IsSceneActiveImage()
 {
     CSceneView* vue = GetSceneViewActive();
@@ -961,16 +974,8 @@ void CGammeDoc::LanceSimulation(bool pasAPas)
     RetireObjetMesure();
     auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
     CScene* scene = vue ? &vue->GetScene() : nullptr;
-    // The cutting engines work in the part's reference; the Z-buffer's screens show the stocks
-    // and fixtures alone, at the view's extent when the run starts, so its view is framed on
-    // them (when it has no frame of its own in that reference) before the engine reads it.
-    if (scene && (type == 2 || type == 3 || type == int(NCGammeSimulation::SIMULATION_ZBUFFER))) {
-        scene->ChangeReference(NCGLVue::REFERENCE_TABLE);
-        if (type == int(NCGammeSimulation::SIMULATION_ZBUFFER)) {
-            if (!scene->GetVue().m_bAjustee) scene->VueIsometrique();
-            scene->AppliqueVue(true);
-        }
-    }
+    if (scene && (type == 2 || type == 3)) scene->ChangeReference(NCGLVue::REFERENCE_TABLE);
+    if (scene && type == int(NCGammeSimulation::SIMULATION_ZBUFFER)) CadreSurObjets(*scene);
     if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, scene, cadre, pasAPas))
         thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
 }
