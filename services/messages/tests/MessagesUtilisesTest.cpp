@@ -90,7 +90,23 @@ const Modele kModeles[] = {
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 3, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 5, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
+    // The profile editor's file-local helpers (its own catalogue, see KalvexCatalogue).
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/CChanfreinDlg.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/CMainFrame.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/COptionPreferencesDlg.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/CUserLoginKalvexDlg.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/Kalvex8Doc.cpp"},
+    {"Texte", 3, Source::Principal, {1, 2, 3, F(0)}, "apps/Kalvex8/Kalvex8View.cpp"},
+    {"Texte", 2, Source::Principal, {F(2), F(6), 1, 2}, "apps/Kalvex8/COptionPreferencesDlgRepere.cpp"},
+    {"texte", 2, Source::Principal, {F(2), F(2), 1, 2}, "apps/Kalvex8/CDefinitionViewCirculaire.cpp"},
+    {"texte", 2, Source::Principal, {F(2), F(3), 1, 2}, "apps/Kalvex8/CDefinitionViewLineaire.cpp"},
+    {"Message", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/NCProfilGraph.cpp"},
+    {"Invite", 1, Source::Principal, {F(8), F(0), F(0), 1}, "apps/Kalvex8/Kalvex8Doc.cpp"},
+    {"EcritMaximum", 3, Source::Principal, {F(2), F(4), 2, F(0)}, "apps/Kalvex8/CChanfreinDlg.cpp"},
 };
+
+// The profile editor reads its texts from a catalogue of its own (data/messages/kalvex8.txt).
+bool KalvexCatalogue(const std::string& fichier) { return fichier.rfind("apps/Kalvex8/", 0) == 0; }
 
 // Lookups whose numbers are computed: each is listed with the keys it can ask for (none when
 // it only passes on its caller's numbers, which the calls of its own name are checked for).
@@ -609,6 +625,76 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(17, 0, 1, numeros[m_nType])",
          {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
         {"plan/current/ObjetsSceneGamme.cpp", "GetMessage(9, 2, 2, n)", {}},
+        // The profile editor's helpers pass their numbers on.
+        {"apps/Kalvex8/CChanfreinDlg.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/CMainFrame.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/COptionPreferencesDlg.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/CUserLoginKalvexDlg.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/Kalvex8Doc.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/NCProfilGraph.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/Kalvex8View.cpp", "GetMessage(a, b, c, 0)", {}},
+        {"apps/Kalvex8/COptionPreferencesDlgRepere.cpp", "GetMessage(2, 6, b, c)", {}},
+        {"apps/Kalvex8/CDefinitionViewCirculaire.cpp", "GetMessage(2, 2, b, c)", {}},
+        {"apps/Kalvex8/CDefinitionViewLineaire.cpp", "GetMessage(2, 3, b, c)", {}},
+        {"apps/Kalvex8/Kalvex8Doc.cpp", "Texte(8, 0, 0, n)", {}},
+        {"apps/Kalvex8/CChanfreinDlg.cpp", "Texte(2, 4, cle, 0)", {}},
+        // The profile editor's tables of texts: menus, command prompts, tool bars, pages.
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(c.a, c.b, c.c, c.d)",
+         {{4, 1, 1, 0}, {4, 1, 2, 0}, {4, 1, 3, 0}, {4, 1, 4, 0}, {4, 1, 5, 0}, {4, 1, 7, 0}, {4, 2, 1, 0},
+          {4, 2, 2, 0}, {4, 2, 3, 0}, {4, 2, 4, 0}, {4, 2, 5, 0}, {4, 2, 6, 0}, {4, 2, 7, 0}, {4, 2, 8, 0},
+          {4, 2, 9, 1}, {4, 2, 9, 2}, {4, 2, 9, 3}, {4, 2, 9, 4}, {4, 2, 9, 5}, {4, 2, 9, 6}, {4, 3, 1, 0},
+          {4, 3, 2, 0}, {4, 3, 3, 0}, {4, 3, 4, 0}, {4, 3, 5, 0}, {4, 3, 6, 0}, {4, 3, 7, 0}, {4, 4, 1, 0},
+          {4, 4, 2, 0}, {4, 4, 3, 0}, {4, 4, 4, 0}, {4, 4, 5, 0}, {4, 4, 6, 0}, {4, 4, 7, 0}, {4, 4, 8, 0},
+          {4, 5, 1, 0}, {4, 6, 1, 0}, {4, 7, 1, 0}, {4, 7, 2, 0}}},
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(i.a, i.b, i.c, i.d)",
+         {{4, 1, 1, 0}, {4, 1, 2, 0}, {4, 1, 3, 0}, {4, 1, 4, 0}, {4, 1, 5, 0}, {4, 1, 7, 0}, {4, 2, 2, 0},
+          {4, 2, 3, 0}, {4, 2, 4, 0}, {4, 2, 5, 0}, {4, 2, 6, 0}, {4, 2, 7, 0}, {4, 2, 8, 0}, {4, 2, 9, 1},
+          {4, 2, 9, 2}, {4, 2, 9, 3}, {4, 2, 9, 4}, {4, 2, 9, 5}, {4, 2, 9, 6}, {4, 3, 1, 0}, {4, 3, 2, 0},
+          {4, 3, 3, 0}, {4, 3, 4, 0}, {4, 3, 5, 0}, {4, 3, 6, 0}, {4, 3, 7, 0}, {4, 4, 1, 0}, {4, 4, 2, 0},
+          {4, 4, 3, 0}, {4, 4, 4, 0}, {4, 4, 5, 0}, {4, 4, 6, 0}, {4, 4, 7, 0}, {4, 4, 8, 0}, {4, 5, 1, 0},
+          {4, 6, 1, 0}, {4, 7, 1, 0}, {4, 7, 2, 0}, {5, 1, 0, 0}, {5, 2, 0, 0}, {5, 3, 0, 0}, {5, 4, 0, 0},
+          {5, 5, 0, 0}}},
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(5, i + 1, 0, 0)",
+         {{5, 1, 0, 0}, {5, 2, 0, 0}, {5, 3, 0, 0}, {5, 4, 0, 0}, {5, 5, 0, 0}}},
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(4, t.b, 0, 0)",
+         {{4, 1, 0, 0}, {4, 2, 0, 0}, {4, 3, 0, 0}, {4, 4, 0, 0}, {4, 5, 0, 0}, {4, 6, 0, 0}, {4, 7, 0, 0}}},
+        {"apps/Kalvex8/COptionPreferencesDlgRepere.cpp",
+         "Texte(t.b, t.c)",
+         {{2, 6, 1, 0}, {2, 6, 1, 1}, {2, 6, 1, 2}, {2, 6, 2, 0}, {2, 6, 3, 0}, {2, 6, 4, 0},
+          {2, 6, 4, 1}, {2, 6, 4, 2}, {2, 6, 4, 3}, {2, 6, 4, 4}, {2, 6, 5, 0}, {2, 6, 5, 1},
+          {2, 6, 5, 2}, {2, 6, 5, 3}, {2, 6, 5, 4}, {2, 6, 5, 5}, {2, 6, 6, 0}, {2, 6, 6, 1},
+          {2, 6, 6, 2}, {2, 6, 7, 0}, {2, 6, 7, 1}, {2, 6, 7, 2}, {2, 6, 8, 0}, {2, 6, 8, 1}}},
+        {"apps/Kalvex8/COptionPreferencesDlg.cpp",
+         "Texte(2, 7, t.b, t.c)",
+         {{2, 7, 1, 0},
+          {2, 7, 1, 1},
+          {2, 7, 1, 2},
+          {2, 7, 2, 0},
+          {2, 7, 2, 1},
+          {2, 7, 2, 2},
+          {2, 7, 2, 3},
+          {2, 7, 3, 0},
+          {2, 7, 3, 1},
+          {2, 7, 4, 0},
+          {2, 7, 4, 1}}},
+
+        // The labels both definition panes share, for the arc pane (2) and the line pane (3).
+        {"apps/Kalvex8/CDefinitionView.cpp",
+         "GetMessage(2, a, b, c)",
+         {{2, 2, 1, 0},
+          {2, 2, 3, 0},
+          {2, 2, 3, 1},
+          {2, 2, 3, 2},
+          {2, 2, 4, 0},
+          {2, 3, 1, 0},
+          {2, 3, 3, 0},
+          {2, 3, 3, 1},
+          {2, 3, 3, 2},
+          {2, 3, 4, 0}}},
     };
     return sites;
 }
@@ -925,6 +1011,18 @@ protected:
             while (!fichier.empty() && (fichier.back() == '\r' || fichier.back() == ' ')) fichier.pop_back();
             m_langues.emplace_back(fichier, ClesCatalogue(messages / fichier));
         }
+        std::istringstream languesKalvex(Lit(messages / "kalvex8.txt"));
+        for (std::string ligne; std::getline(languesKalvex, ligne);) {
+            const size_t egal = ligne.find('=');
+            if (egal == std::string::npos) continue;
+            std::string fichier = ligne.substr(egal + 1);
+            while (!fichier.empty() && (fichier.back() == '\r' || fichier.back() == ' ')) fichier.pop_back();
+            m_languesKalvex.emplace_back(fichier, ClesCatalogue(messages / fichier));
+        }
+    }
+    const std::vector<std::pair<std::string, std::set<Cle>>>& Langues(const std::string& source) const
+    {
+        return KalvexCatalogue(source) ? m_languesKalvex : m_langues;
     }
 
     std::map<std::string, Nom> m_noms;
@@ -932,6 +1030,7 @@ protected:
     std::set<Cle> m_internes;
     std::set<Cle> m_systeme;
     std::vector<std::pair<std::string, std::set<Cle>>> m_langues;
+    std::vector<std::pair<std::string, std::set<Cle>>> m_languesKalvex;
 };
 
 TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
@@ -948,6 +1047,8 @@ TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
     EXPECT_TRUE(trouve("controller/macros/CUlvoMacros.cpp", "TexteMessageMacro(MsgInterpreteur::MACRO_INCONNUE)"));
     EXPECT_EQ(m_noms.count("MsgMachine::OUTIL_HORS_BIBLIOTHEQUES"), 1u);
     EXPECT_GE(m_langues.size(), 2u);
+    EXPECT_GE(m_languesKalvex.size(), 2u);
+    EXPECT_TRUE(trouve("apps/Kalvex8/CMainFrame.cpp", "Texte("));
     EXPECT_FALSE(m_internes.empty());
     EXPECT_FALSE(m_systeme.empty());
 }
@@ -985,7 +1086,7 @@ TEST_F(MessagesUtilises, EveryKeyTheCodeLooksUpIsInTheCatalogues)
                 continue;
             }
             if (a.source == Source::Interpreteur && m_internes.count(cle)) continue;
-            for (const auto& [fichier, cles] : m_langues)
+            for (const auto& [fichier, cles] : Langues(a.fichier))
                 EXPECT_TRUE(cles.count(cle))
                     << ou << ", missing from " << fichier
                     << (a.source == Source::Interpreteur ? " and from the built-in texts" : "");
@@ -998,6 +1099,7 @@ TEST_F(MessagesUtilises, EveryCatalogueGivesEachKeyOnce)
     const fs::path messages = fs::path(ORVANIX_SOURCE_DIR) / "data" / "messages";
     std::vector<std::string> fichiers = {"systeme.txt"};
     for (const auto& langue : m_langues) fichiers.push_back(langue.first);
+    for (const auto& langue : m_languesKalvex) fichiers.push_back(langue.first);
     for (const std::string& fichier : fichiers)
         for (const Cle& c : ClesEnDouble(messages / fichier))
             ADD_FAILURE() << TexteCle(c) << " is given twice in " << fichier;
@@ -1005,13 +1107,15 @@ TEST_F(MessagesUtilises, EveryCatalogueGivesEachKeyOnce)
 
 TEST_F(MessagesUtilises, EveryLanguageHoldsTheSameKeys)
 {
-    ASSERT_FALSE(m_langues.empty());
-    const auto& [premier, reference] = m_langues.front();
-    for (const auto& [fichier, cles] : m_langues) {
-        for (const Cle& c : reference)
-            EXPECT_TRUE(cles.count(c)) << TexteCle(c) << " of " << premier << " missing from " << fichier;
-        for (const Cle& c : cles)
-            EXPECT_TRUE(reference.count(c)) << TexteCle(c) << " of " << fichier << " missing from " << premier;
+    for (const auto* langues : {&m_langues, &m_languesKalvex}) {
+        ASSERT_FALSE(langues->empty());
+        const auto& [premier, reference] = langues->front();
+        for (const auto& [fichier, cles] : *langues) {
+            for (const Cle& c : reference)
+                EXPECT_TRUE(cles.count(c)) << TexteCle(c) << " of " << premier << " missing from " << fichier;
+            for (const Cle& c : cles)
+                EXPECT_TRUE(reference.count(c)) << TexteCle(c) << " of " << fichier << " missing from " << premier;
+        }
     }
 }
 
