@@ -1,6 +1,7 @@
 #pragma once
 // The older kernel of the fuzz targets: one kernel of the process, opened on a root folder of
-// its own (removed at the end), its scratch folder inside it.
+// its own (removed at the end), its scratch folder inside it. Each input starts with an empty
+// journal.
 #include <filesystem>
 #include <string>
 
@@ -18,5 +19,6 @@ inline NoyauAncien& NoyauFuzz()
         OuvreNoyau(*k, racine.c_str());
         return k;
     }();
+    noyau->journal.clear();
     return *noyau;
 }

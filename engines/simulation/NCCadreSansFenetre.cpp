@@ -40,6 +40,7 @@ int NCCadreSansFenetre::Sert(DWORD delai)
     }
     for (const Message& m : lot) {
         Traite(m);
+        if (m_serveur) m_serveur(m);
         Repond(m);
     }
     return int(lot.size());

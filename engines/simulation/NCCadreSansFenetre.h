@@ -8,6 +8,7 @@
 // It holds no scene frame, so the end handshake of 1026 is left to the interface's stop.
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     void AjouteVueGL(CGL* vue) { m_vuesGL.push_back(vue); }
     void AjouteVueProgramme(NCVueProgramme* vue) { m_vuesProgramme.push_back(vue); }
 
+    // What a window frame does for each message it serves, on the serving thread, before the
+    // reply releases the sender (what the message points at is still valid then).
+    void SetServeur(std::function<void(const Message&)> serveur) { m_serveur = std::move(serveur); }
+
     // Serves the queued messages; waits up to delai milliseconds for the first one. The
     // number served.
     int Sert(DWORD delai = 0);
@@ -75,6 +80,7 @@ private:
 
     NCGamme* m_pGamme;
     bool m_bVisible = false;
+    std::function<void(const Message&)> m_serveur;
     std::vector<CGL*> m_vuesScene;
     std::vector<CGL*> m_vuesGL;
     std::vector<NCVueProgramme*> m_vuesProgramme;

@@ -306,6 +306,9 @@ private:
     // The depth sign of the session's view block.
     int SensProfondeur() const;
     // The measured volume of every tile of a grid of the main session taken again.
+    // A warning when the cells of the session are coarser than the finest tolerance of the
+    // stocks the run cuts: the cells follow the view, whatever the stock's size.
+    void SignaleCellulesGrossieres(NCSimuZBSession& session);
     void MesureTuiles(size_t correspondance);
     double VolumeTuile(const ZBTuile& tuile) const;
     CGL* VueSansFenetre();

@@ -13,7 +13,14 @@
 
 namespace {
 
-void Copie(char* cible, size_t taille, const char* texte) { std::snprintf(cible, taille, "%s", texte ? texte : ""); }
+// Copies a text cut to its buffer's size, always terminated.
+void Copie(char* cible, size_t taille, const char* texte)
+{
+    if (taille == 0) return;
+    const size_t n = texte ? strnlen(texte, taille - 1) : 0;
+    if (n) std::memcpy(cible, texte, n);
+    cible[n] = '\0';
+}
 
 char* Duplique(const char* texte, size_t taille)
 {

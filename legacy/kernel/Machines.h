@@ -44,6 +44,8 @@ int ListeOrigines(NoyauAncien& k, int mode, int* nombre, int* valeurs, std::stri
 int EcritDescriptionReglage(NoyauAncien& k);
 void DossierMacros(NoyauAncien& k);
 int SigneAxeDeTexte(const char* texte);
+// The next comma field of a set-up line from *position, at most 20 characters: sortie holds
+// 21 bytes; *position passes the comma.
 void LitChampCourt(const char* texte, int* position, char* sortie);
 int TronqueChiffres(char* texte, int n);
 int LitPositionStation(NoyauAncien& k, const char* texte);

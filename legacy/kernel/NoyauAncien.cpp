@@ -3,6 +3,9 @@
 #include <cstdarg>
 #include <cstdlib>
 
+#include "legacy/kernel/Brides.h"
+#include "legacy/kernel/Machines.h"
+#include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/ParametresFichiers.h"
 #include "platform/win32/WinFile.h"
 
@@ -53,6 +56,15 @@ int FermeNoyau(NoyauAncien& k)
     if (!k.ouvert) return 0;
     NettoieTemporaires(k);
     VideTableEnregistrements(k);
+    // The tools, the objects and models of the slots, the clamps and the machine list.
+    for (int i = 0; i < k.outils.nombre; ++i) LibereOutil(k, i);
+    k.outils.nombre = 0;
+    for (int s = 0; s < NB_SLOTS_OBJETS; ++s) {
+        ObjetLibere(k, &k.slots.objets[s], 0);
+        GeometrieModeleLibere(k, s);
+    }
+    for (BrideNoyau& b : k.slots.brides) BrideRaz(k, &b);
+    LibereMachines(k);
     ZBFinNoyau(k.zb);
     k.ouvert = false;
     return 0;

@@ -22,6 +22,8 @@
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/kernel/ChaineNoyau.h"
 #include "legacy/kernel/Commandes.h"
+#include "legacy/kernel/EcransNoyau.h"
+#include "legacy/kernel/EcransReference.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/ImageProfondeur.h"
 #include "legacy/kernel/InterfaceNoyau.h"
@@ -135,6 +137,21 @@ struct NoyauAncien {
     float decalageOutil[3] = {};                       // the kernel's tool offset vector
     EtatImageProfondeur imageProfondeur;
     float decalagesOrigines[250][3] = {}; // the second offset table of the origins
+
+    // Screens, material images and the reference comparison.
+    EcranNoyau ecrans[8];
+    int optionBrides = 0;                // clamps have their own screens
+    std::string nomImageDefaut = "ovn";  // the default material image name
+    std::string nomAlternatif, nomImage; // the current alternate and picture files
+    int modeProfondeur = 0, modeProfondeurObjet = 0;
+    std::vector<std::pair<std::string, int>> matieres; // material names and their ids
+    int couleurContour = 15;
+    EtatComparaison comparaison;
+
+    // Turning: the simulated element and the trace list.
+    int elementSimulation = 0;
+    int lignesTraceTournage = 0;
+    int fenetreTraceTournage = -1;
     ZBEtatNoyau zb;
 };
 

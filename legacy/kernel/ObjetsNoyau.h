@@ -111,8 +111,10 @@ struct SlotsNoyau {
     int couleurModele = 9;
     int couleurBride = 12;
     int couleurCourante = 9;
-    int montreRevolution = 1; // bodies of revolution are shown
-    int afficheTournage = 1;  // turning states get display meshes
+    int montreRevolution = 1;   // bodies of revolution are shown
+    int afficheTournage = 1;    // turning states get display meshes
+    int genreModeleCourant = 0; // the kind of the model being read (2 profile, 9 repaired)
+    int secondMorceau = 0;      // a turned stock keeps its second piece after a cut-off
 };
 
 void ObjetInit(NoyauAncien& k, ObjetNoyau* objet);

@@ -237,7 +237,7 @@ int ChercheTexte(const char* aiguille, const char* texte)
 void DecoupeChemin(const char* chemin, std::string* dossier, std::string* nom)
 {
     const std::string c = chemin ? chemin : "";
-    const size_t p = c.find_last_of("\\:");
+    const size_t p = c.find_last_of("\\/:");
     std::string d, n;
     if (p == std::string::npos) {
         n = c;

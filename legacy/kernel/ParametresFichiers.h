@@ -30,7 +30,7 @@ int CreeDossier(const char* chemin);
 void CreeDossiers(const char* chemin);
 int DateFichier(const char* chemin, long long* out);
 int ChercheTexte(const char* aiguille, const char* texte);
-// Cuts at the last "\" or ":"; folder without a final "\" (a drive keeps its ":").
+// Cuts at the last "\", "/" or ":"; folder without a final separator (a drive keeps its ":").
 void DecoupeChemin(const char* chemin, std::string* dossier, std::string* nom);
 int ChoisitFichier(NoyauAncien& k, const char* titre, int mode, const char* dossier, const char* courant,
                    std::string& choisi, const char* filtre);

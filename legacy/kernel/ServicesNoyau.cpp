@@ -67,6 +67,11 @@ void ConstruitPalette(NoyauAncien& k, int raz)
     ZBPaletteRaz(k.zb);
     ZBPaletteCouleursNommees(k.zb);
     k.zb.ZBCouleurFond = OctetCouleur(k, COULEUR_FOND);
+    // The ramps of grid entries by their colour index: a view colour's own entry, past them
+    // the second material and the tool in turn (the cuts of successive tools).
+    const int rampes[2] = {c[COULEUR_MATIERE2].premiere, c[COULEUR_OUTIL].premiere};
+    for (int i = 0; i < 256; ++i)
+        k.zb.ZBTableRampesOutils[i] = i < int(c.size()) ? c[size_t(i)].premiere : rampes[i % 2];
 }
 
 void DossierOutils(NoyauAncien& k, std::string& out) { DossierNoyau(k, "XHMOUTIL", "outil", out); }

@@ -297,3 +297,37 @@ int LanceInterface(NoyauAncien& k, const char* arguments)
     JournalFormat(k, "%s", TexteMsgMenu(k, 913));
     return 1;
 }
+
+int NettoieMotCle(const char* ligne, char* sortie, size_t taille)
+{
+    size_t n = 0;
+    for (const char* p = ligne; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c <= 32 || c >= 127 || c == '"') continue;
+        if (n + 1 < taille) sortie[n++] = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    if (taille) sortie[n] = '\0';
+    return n == 0 ? 1 : 0;
+}
+
+int NettoieValeur(char* ligne, char* sortie, size_t taille)
+{
+    size_t n = 0;
+    bool egal = false, valeur = false;
+    for (char* p = ligne; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 32 || c == '"') continue;
+        if (!egal && *p >= 'A' && *p <= 'Z') *p = char(*p - 'A' + 'a');
+        if (*p == '=' && !egal) {
+            egal = true;
+        } else if (*p == ' ' && !(egal && valeur)) {
+            continue;
+        } else if (egal && *p != ' ') {
+            valeur = true;
+        }
+        if (n + 1 < taille) sortie[n++] = *p;
+    }
+    while (n > 0 && sortie[n - 1] == ' ') --n;
+    if (taille) sortie[n] = '\0';
+    return n == 0 ? 1 : 0;
+}

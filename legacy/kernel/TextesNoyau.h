@@ -35,3 +35,10 @@ int LanceInterface(NoyauAncien& k, const char* arguments);
 // never a search of the current folder), polling its end every interval milliseconds; 1 when
 // it started (code its exit code), else 0.
 int LanceProgramme(NoyauAncien& k, const char* programme, const char* arguments, int* code, int intervalle);
+// The keyword copy of a line: its printable characters but blanks and double quotes, letters
+// lowercased; 1 when nothing is left.
+int NettoieMotCle(const char* ligne, char* sortie, size_t taille);
+// The value copy: control characters and double quotes dropped, letters lowercased before the
+// first "=" (in the line too), blanks dropped but inside the value after its first non-blank
+// character, trailing blanks removed; 1 when empty.
+int NettoieValeur(char* ligne, char* sortie, size_t taille);

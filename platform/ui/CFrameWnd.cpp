@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QMenuBar>
 #include <QResizeEvent>
 
@@ -84,6 +86,9 @@ CFrameWnd::~CFrameWnd() = default;
 QWidget* CFrameWnd::CreeWidget(const CREATESTRUCT& cs, QWidget* parent)
 {
     auto* cadre = new NCWidgetPont<QMainWindow>(this, parent, (cs.style & WS_CHILD) ? Qt::Widget : Qt::Window);
+    // A main window is always made a window of its own: a child frame (a docked frame in its
+    // pane) lies inside its parent.
+    if (cs.style & WS_CHILD) cadre->setWindowFlags(Qt::Widget);
     auto* zone = new ZoneClient(cadre);
     cadre->setCentralWidget(zone);
     m_pZoneClient = zone;
@@ -133,12 +138,22 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     m_strTitle = lpszWindowName ? lpszWindowName : m_strTitle.c_str();
     m_hMenuDefault = menu;
     m_hMenuFenetre = menu;
-    int x = rect.left, y = rect.top, l = rect.right - rect.left, h = rect.bottom - rect.top;
+    // The default rectangle holds CW_USEDEFAULT: its size is never computed from it. A main
+    // window takes the screen's free area, as the system's default placement gives it.
+    int x = rect.left, y = rect.top, l = 400, h = 300;
     if (rect.left == CW_USEDEFAULT) {
-        x = CW_USEDEFAULT;
         y = 0;
-        l = (dwStyle & WS_CHILD) ? 400 : 800;
-        h = (dwStyle & WS_CHILD) ? 300 : 600;
+        const QScreen* ecran = (dwStyle & WS_CHILD) ? nullptr : QGuiApplication::primaryScreen();
+        if (ecran) {
+            const QRect libre = ecran->availableGeometry();
+            x = libre.x();
+            y = libre.y();
+            l = libre.width();
+            h = libre.height();
+        }
+    } else {
+        l = int(int64_t(rect.right) - rect.left);
+        h = int(int64_t(rect.bottom) - rect.top);
     }
     if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, l, h,
                   pParentWnd ? pParentWnd->m_hWnd : nullptr, menu, pContext)) {

@@ -77,12 +77,13 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     if (!cadre) cadre = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     if (!cadre || !cadre->m_hWndMDIClient) return FALSE;
     m_strTitle = lpszWindowName ? lpszWindowName : m_strTitle.c_str();
-    int x = rect.left, y = rect.top, l = rect.right - rect.left, h = rect.bottom - rect.top;
+    // The default rectangle holds CW_USEDEFAULT: its size is never computed from it.
+    int x = rect.left, y = rect.top, l = 400, h = 300;
     if (rect.left == CW_USEDEFAULT) {
-        x = CW_USEDEFAULT;
         y = 0;
-        l = 400;
-        h = 300;
+    } else {
+        l = int(int64_t(rect.right) - rect.left);
+        h = int(int64_t(rect.bottom) - rect.top);
     }
     const DWORD style = (dwStyle | WS_CHILD) & ~WS_POPUP;
     if (!CreateEx(0, lpszClassName, lpszWindowName, style & ~(WS_VISIBLE | WS_MAXIMIZE | WS_MINIMIZE), x, y, l, h,

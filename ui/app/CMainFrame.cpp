@@ -1,6 +1,7 @@
 #include "ui/app/CMainFrame.h"
 
 #include <QDesktopServices>
+#include <chrono>
 #include <QToolBar>
 #include <QUrl>
 #include <iterator>
@@ -52,6 +53,12 @@
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/RoutinesMoteur.h"
+#include "machine/records/Indice.h"
+#include "scene/gl/NCGLImage.h"
+#include "machine/state/NCEtat.h"
+#include "ui/document/NCDefilClass.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
 
@@ -144,6 +151,40 @@ bool CreeComboBarre(CComboBox& combo, CToolBar* barre, UINT id, int largeur)
 
 CMainFrame* CadreProgramme = nullptr;
 
+// The Z-buffer engine's own picture into the software image of a scene view, which the
+// picture display modes show: scaled to the view, rows from the top, blue, green, red.
+// The engine's screens are drawn whole at the view's size the first time, when it is asked
+// (entier) and when the view changed size; then the moves' changes keep them up to date.
+void CopieEcranZb(CGL& scene, NCIterateurSimuZb& moteur, bool entier)
+{
+    std::vector<uint8_t> rgb;
+    int l = 0, h = 0;
+    NCGLImage* image = scene.GetImage();
+    const int L = scene.GetLargeur(), H = scene.GetHauteur();
+    if (!image || L <= 0 || H <= 0) return;
+    if (entier || !moteur.ImageRGB(rgb, l, h) || l != L || h != H) {
+        moteur.RedessineImage(L, H);
+        if (!moteur.ImageRGB(rgb, l, h)) return;
+    }
+    if (l <= 0 || h <= 0) return;
+    image->Prepare(L, H, 24, false);
+    BYTE* pixels = image->GetPixels();
+    if (!pixels) return;
+    const int ligne = image->GetLargeur();
+    for (int y = 0; y < H; ++y) {
+        const int ys = int(int64_t(y) * h / H);
+        for (int x = 0; x < L; ++x) {
+            const uint8_t* p = &rgb[3 * (size_t(ys) * size_t(l) + size_t(int64_t(x) * l / L))];
+            BYTE* o = pixels + 3 * (size_t(y) * size_t(ligne) + size_t(x));
+            o[0] = p[2];
+            o[1] = p[1];
+            o[2] = p[0];
+        }
+    }
+    image->SetZoneSale(false);
+    image->SetCopieComplete(true);
+}
+
 } // namespace
 
 struct CMainFrame::Barre {
@@ -175,23 +216,74 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
     m_simulation.SetGamme(gamme);
     m_simulation.Sert(0);
     const bool fin = m_simulation.Compte(MSG_SIMU_FIN) > 0;
-    for (const NCCadreSansFenetre::Message& m : m_simulation.GetMessages()) SertVues(m);
-    // The thread wrote its alerts file: the alerts tab shows it again.
-    if (m_simulation.Compte(MSG_SIMU_JOURNAL) > 0) AfficheAlertes(GetCheminAlerte());
     // Only what was served is forgotten: a message the thread posted meanwhile waits for
     // its own serving, and its sender for the reply.
     m_simulation.OublieServis();
     // The run's end: the interface's half of the handshake puts the plan at the stop
     // position, which brings every view there.
     if (fin) {
-        // A replay leaves the plan where it ended, and every view goes there.
-        const bool rejeu = GetSimulation() && GetSimulation()->IsSelection();
-        LibereThreadSimulation();
-        if (rejeu) SynchroniseVues();
+        // A replay leaves the plan where it ended and goes. A run stays, finished, with the
+        // plan at its last position: its engine keeps the machined stock on screen for the
+        // measures and sections until the rewind, the next run or a reload removes it.
+        NCSimuThread* thread = GetSimulation();
+        if (thread && thread->IsSelection())
+            LibereThreadSimulation();
+        else if (thread)
+            GardeResumeSimulation(thread);
+        SynchroniseVues();
+        if (m_pDefil) m_pDefil->Termine();
         // The run's controller errors are in the channels' logs.
         AfficheErreurs();
     }
     return 0;
+}
+
+void CMainFrame::SertMessage(const NCCadreSansFenetre::Message& m)
+{
+    NCSimuThread* thread = GetSimulation();
+    NCGamme* gamme = GetGammeCourante();
+    switch (m.numero) {
+    case MSG_SIMU_SCENES: RafraichitScenes(); return;
+    case MSG_SIMU_VUES_PROGRAMME: SynchroniseVuesProgramme(); return;
+    case MSG_SIMU_JOURNAL: AfficheAlertes(GetCheminAlerte()); return;
+    case MSG_SIMU_ETAT:
+        // The engine's display state, read while the thread waits for the reply.
+        if (m.w && thread && gamme && gamme->GetEtat(0)) {
+            NCEtat* etat = gamme->GetEtat(0);
+            CopieEtatComplet(thread->GetTypeMoteur(), *reinterpret_cast<const NCEtat*>(m.w), *etat);
+            if (m.l == 1 || m.l == 3) etat->PlaceObjets();
+        }
+        return;
+    case MSG_SIMU_ETAT_ZBUFFER:
+        // A pause of a Z-buffer run: the plan's state at its position, and the engine's own.
+        if (m.w && gamme && gamme->GetEtat(0)) {
+            NCConsult::Indice position = *reinterpret_cast<const NCConsult::Indice*>(m.w);
+            position.CalculeEtat(*gamme->GetEtat(0));
+            gamme->GetEtat(0)->PlaceObjets();
+            if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(thread ? thread->GetIterateur() : nullptr))
+                zb->SynchroniseEtat();
+        }
+        return;
+    case MSG_SIMU_POSITION: {
+        const int64_t maintenant =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        if (gamme && maintenant - m_nDernierStatut >= 250) {
+            m_nDernierStatut = maintenant;
+            EcritFichierStatut(gamme->GetEtat(0));
+        }
+        return;
+    }
+    case MSG_SIMU_PROGRES_POSITION:
+    case MSG_SIMU_PROGRES_DEBUT:
+    case MSG_SIMU_PROGRES_FIN:
+    case MSG_SIMU_PROGRES_LIBELLE:
+    case MSG_SIMU_PROGRES_PAUSE:
+        if (!m_pDefil) m_pDefil = std::make_unique<NCDefilClass>(&m_barreEtat);
+        m_pDefil->Sert(m.numero, m.w, m.l, thread ? thread->GetTexteEtat().c_str() : "");
+        return;
+    default: SertVues(m); return;
+    }
 }
 
 void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
@@ -216,11 +308,18 @@ void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
         if (film && dynamic_cast<CChildFrameImage*>(MDIGetActive())) app->ArretePlayImage();
         return;
     }
-    if (m.numero == MSG_SIMU_MODE_SCENE && (m.l == 5 || m.l == 9)) {
+    if (m.numero == MSG_SIMU_MODE_SCENE) {
+        // The run's scene, or every scene view but a Z-buffer zoom window: the kit's display
+        // modes of its cut runs, the Z-buffer picture whole (15) or its changes (16).
+        auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+        CSceneView* zoom = document ? document->GetVueZoom() : nullptr;
         std::vector<CSceneView*> vues;
         GetListeSceneViews(vues);
+        NCSimuThread* thread = GetSimulation();
+        auto* zb = dynamic_cast<NCIterateurSimuZb*>(thread ? thread->GetIterateur() : nullptr);
         for (CSceneView* vue : vues)
-            if (m.w == 0 || static_cast<CGL*>(&vue->GetScene()) == reinterpret_cast<CGL*>(m.w)) {
+            if ((m.w == 0 && vue != zoom) || static_cast<CGL*>(&vue->GetScene()) == reinterpret_cast<CGL*>(m.w)) {
+                if (zb && (m.l == 15 || m.l == 16)) CopieEcranZb(vue->GetScene(), *zb, m.l == 15);
                 vue->GetScene().SetMode(int(m.l));
                 vue->GetScene().Redessine();
             }
@@ -253,6 +352,7 @@ CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
 {
     CadreProgramme = this;
     m_simulation.SetVisible(true);
+    m_simulation.SetServeur([this](const NCCadreSansFenetre::Message& m) { SertMessage(m); });
 }
 
 CMainFrame::~CMainFrame()
@@ -674,7 +774,13 @@ void CMainFrame::OnChoixCanal()
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5) SendMessage(WM_COMMAND, ID_RAFRAICHIT, 0);
+    // F5 runs the open plan's simulation (its menu entry's accelerator); with no plan open it
+    // refreshes the windows.
+    if (pMsg && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F5 && !GetGammeDocActif() &&
+        GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+        SendMessage(WM_COMMAND, ID_RAFRAICHIT, 0);
+        return TRUE;
+    }
     return SECMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 

@@ -19,6 +19,7 @@
 class CDockingInformation;
 class CDockingWorkspace;
 class NCBarreVitesse;
+class NCDefilClass;
 class CImageView;
 class CImageView6;
 class CDockingMsgWnd;
@@ -166,6 +167,12 @@ protected:
     // of the multi-cut and rapid-cut runs (1034 with 5 or 9); the film thread's plan
     // position (1046), picture view redraw (1038 with 4) and end (1045).
     void SertVues(const NCCadreSansFenetre::Message& m);
+    // What the views do for one served message, before its reply releases the thread: the
+    // scenes redrawn (1024), the program views at the run's position (1025), the plan's
+    // state taken from the engine's display state (1043) and the status tab at the run's
+    // position (1044, at most four times a second), the status bar's progress (1029 to 1032,
+    // 1037), then SertVues.
+    void SertMessage(const NCCadreSansFenetre::Message& m);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
@@ -210,6 +217,9 @@ private:
     const void* m_pSceneVitesse = nullptr;
     CDockingMsgWnd* m_pPanneauActif = nullptr;
     NCCadreSansFenetre m_simulation;
+    std::unique_ptr<NCDefilClass> m_pDefil;
+    // When the status tab last followed the run (milliseconds of the steady clock).
+    int64_t m_nDernierStatut = 0;
     CImageView* m_pVueImage = nullptr;
     CImageView6* m_pVueImage6 = nullptr;
     std::atomic<bool> m_bVisible{false};

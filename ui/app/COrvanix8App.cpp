@@ -295,6 +295,20 @@ CDocument* COrvanix8App::GetPremiereGamme() const
     return pos ? m_pModeleVue->GetNextDoc(pos) : nullptr;
 }
 
+bool COrvanix8App::FermeGammeApresQuestion()
+{
+    CDocument* gamme = GetPremiereGamme();
+    if (!gamme) return true;
+    // A save that fails keeps the plan open, modified.
+    if (gamme->IsModified() &&
+        BoiteMessageApplication(CatalogueMessages.GetMessage(6, 3, 3, 0), MB_YESNO | MB_ICONWARNING) == IDYES &&
+        !gamme->DoFileSave())
+        return false;
+    gamme->SetModifiedFlag(FALSE);
+    gamme->OnCloseDocument();
+    return true;
+}
+
 void COrvanix8App::FermeGamme()
 {
     if (CDocument* gamme = GetPremiereGamme()) {
@@ -403,13 +417,13 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
         if (dialogue.DoModal() != IDOK) return nullptr;
         fichier = dialogue.GetPathName();
     }
-    if (CDocument* gamme = GetPremiereGamme()) {
-        if (gamme->IsModified() &&
-            BoiteMessageApplication(CatalogueMessages.GetMessage(6, 3, 3, 0), MB_YESNO | MB_ICONWARNING) == IDYES)
-            gamme->DoFileSave();
-        gamme->SetModifiedFlag(FALSE);
-        gamme->OnCloseDocument();
+    // A plan that is not there opens nothing and leaves the open one as it is.
+    NCFileSystem fs;
+    if (!fs.Existe(fichier)) {
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 1, 0) + " " + fichier, MB_OK | MB_ICONWARNING);
+        return nullptr;
     }
+    if (!FermeGammeApresQuestion()) return nullptr;
     if (m_pMainFrame) m_pMainFrame->ReinitialiseAncrages();
     // The plan's own layout opens the plan with its windows where they were.
     CString espace;
@@ -422,7 +436,10 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
         BoiteMessage(CatalogueMessages.GetMessage(6, 3, 3, 2), CatalogueMessages.GetMessage(2, 1, 1, 0),
                      MB_OK | MB_ICONWARNING);
     }
-    return m_pModeleVue->OpenDocumentFile(fichier, TRUE);
+    CDocument* document = m_pModeleVue->OpenDocumentFile(fichier, TRUE);
+    // Without a layout of its own the plan opens with its scene and program windows.
+    if (auto* gamme = dynamic_cast<CGammeDoc*>(document)) gamme->OuvreFenetresParDefaut();
+    return document;
 }
 
 bool COrvanix8App::NouvelleGamme()
@@ -515,7 +532,8 @@ void COrvanix8App::ExecuteCommandeDDE()
     CDocument* gamme = GetPremiereGamme();
     switch (genre) {
     case DDE_OPEN: {
-        FermeGamme();
+        // The open plan is closed by the opening, after the save question, once the new
+        // plan is known to be there.
         CString chemin;
         if (ResoudCheminGamme(texte, chemin))
             OpenDocumentFile(chemin);
@@ -536,13 +554,19 @@ void COrvanix8App::ExecuteCommandeDDE()
         break;
     }
     case DDE_USER: {
-        FermeGamme();
-        // The user logs in with his password; a cancelled login keeps the user before.
+        // A name that is no user is refused; the open plan stays until the user logged in
+        // with his password (a cancelled login keeps the user before and his plan).
+        if (!ListeUsersGlobal || !ListeUsersGlobal->ChercheUtilisateur(texte)) {
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 48, 3, 0) + " " + texte, MB_OK | MB_ICONWARNING);
+            break;
+        }
         CUser* avant = UtilisateurCourant;
         if (!Connecte(texte)) {
             UtilisateurCourant = avant;
             if (avant) m_preferences.Charge(avant->GetCheminPreferences());
+            break;
         }
+        FermeGammeApresQuestion();
         break;
     }
     default: break;

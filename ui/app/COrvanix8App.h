@@ -122,6 +122,9 @@ private:
     NCPlayImage* LancePlayImage(NCVueFilm* vue, NCImageParam* images);
     // Closes the first plan without a question.
     void FermeGamme();
+    // Closes the first plan, a modified one after the save question; false when its save
+    // failed (it stays open).
+    bool FermeGammeApresQuestion();
     // The start of a batch run: the default user when he has no password, else one login.
     bool ChoisitUtilisateurBatch();
 

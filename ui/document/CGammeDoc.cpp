@@ -13,6 +13,7 @@
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
 #include "plan/current/NCParamPas.h"
+#include "machine/records/ListeRecords.h"
 #include "machine/state/NCEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
@@ -22,11 +23,13 @@
 #include "tools/library/NCOutilLib.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/FonctionsChemin.h"
@@ -44,6 +47,8 @@
 #include "ui/frames/NCDockableFrameMultiTape.h"
 #include "ui/frames/NCDockableFrameTape.h"
 #include "platform/ui/SECFrameBar.h"
+#include "platform/ui/SECMDIFrameWnd.h"
+#include "platform/ui/SECMultiDocTemplate.h"
 #include "ui/simulation/CComparaisonDialog.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
@@ -60,6 +65,9 @@ ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
 ON_COMMAND(ID_SIMULATION_COMPARAISON, OnComparaison)
 ON_COMMAND(ID_SIMULATION_PLANS_COUPE, OnPlansCoupe)
 ON_UPDATE_COMMAND_UI(ID_SIMULATION_ZOOM_FENETRE, OnUpdateZoomFenetre)
+ON_COMMAND(ID_NOUVELLE_SCENE, OnNouvelleFenetreScene)
+ON_COMMAND(ID_NOUVEAU_PROGRAMME, OnNouvelleFenetreProgramme)
+ON_COMMAND(ID_NOUVEAU_MULTI_PROGRAMME, OnNouvelleFenetreMultiProgramme)
 ON_COMMAND(ID_FERMER_GAMME, OnFermerGamme)
 ON_COMMAND(ID_ENREGISTRER_SOUS, OnEnregistrerSous)
 ON_COMMAND(ID_PROGRAMMES_ECLATER, OnEclaterProgrammes)
@@ -101,6 +109,20 @@ void PourVuesGamme(const CDocument& document, F f)
 }
 
 bool IsProgramme(int type) { return type == E::TYPE_PROGRAMME_ISO || type == E::TYPE_PROGRAMME_APT; }
+
+// The templates in their registration order: plan, scene, program, every channel.
+enum { RANG_SCENE = 1, RANG_PROGRAMME = 2, RANG_MULTI_PROGRAMME = 3 };
+
+SECMultiDocTemplate* ModeleDeRang(int rang)
+{
+    CWinApp* application = AfxGetApp();
+    POSITION p = application ? application->GetFirstDocTemplatePosition() : nullptr;
+    for (int i = 0; p; ++i) {
+        CDocTemplate* modele = application->GetNextDocTemplate(p);
+        if (i == rang) return dynamic_cast<SECMultiDocTemplate*>(modele);
+    }
+    return nullptr;
+}
 
 // The line of an element in the progress window: kind, name and description.
 CString LigneElement(NCGammeElement& e)
@@ -174,7 +196,15 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
         AfxMessageBox(GetMessage(3, 12, 18, 0), MB_OK | MB_ICONINFORMATION);
         return FALSE;
     }
-    if (m_pGamme->Charge(chemin) == NCFile::STATUT_VersionFormat) return FALSE;
+    // A file that is not there, or cannot be read, opens nothing.
+    NCFileSystem fs;
+    const bool absent = !chemin.IsEmpty() && !fs.Existe(chemin);
+    const int statut = absent ? int(NCFile::STATUT_NonOuvert) : m_pGamme->Charge(chemin);
+    if (statut == NCFile::STATUT_VersionFormat) return FALSE;
+    if (statut == NCFile::STATUT_NonOuvert && !chemin.IsEmpty()) {
+        AfxMessageBox(GetMessage(3, 30, 1, 0) + " " + chemin, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     ChargeGamme(true, 2, false);
     AfficheFichierInfo();
     if (!chemin.IsEmpty()) AfficheResultatBatch(chemin);
@@ -212,8 +242,18 @@ BOOL CGammeDoc::OnSaveDocument(LPCTSTR lpszPathName)
             if (!*vues.Element(i)) m_pGamme->SupprimeVue(int(i) - retirees++);
     }
     const CString chemin(lpszPathName ? lpszPathName : "");
+    const CString avant = m_pGamme->GetNomFichier();
     m_pGamme->SetNomFichier(chemin);
-    m_pGamme->SauveSous(chemin);
+    if (m_pGamme->SauveSous(chemin) != 0) {
+        // Nothing is lost: the plan keeps its name and stays modified, and the box says why.
+        m_pGamme->SetNomFichier(avant);
+        const CString dossier = chemin.Left(std::max(chemin.ReverseFind('\\'), chemin.ReverseFind('/')) + 1);
+        NCFileSystem fs;
+        const bool sansDossier = !dossier.IsEmpty() && !fs.Existe(dossier);
+        AfxMessageBox((sansDossier ? GetMessage(3, 48, 2, 0) + " " + dossier : GetMessage(3, 30, 3, 0) + " " + chemin),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     SetModifiedFlag(FALSE);
     SetPathName(chemin);
     if (NCApplicationDocument* application = GetApplicationDocument()) application->SauveEspaceTravail(chemin);
@@ -505,10 +545,16 @@ void CGammeDoc::OnUpdateProgrammes(CCmdUI* pCmdUI)
 
 void CGammeDoc::OnDebutUsinage()
 {
-    NCSimuThread* thread = GetSimulation();
-    if (IsSceneActiveImage() || !thread || IsSimulationEnCours()) return;
+    if (IsSceneActiveImage() || IsSimulationEnCours() || m_bChargement) return;
     CWaitCursor attente;
-    ArreteSimulation();
+    // A paused run is removed (the plan goes back where it started); after a finished run,
+    // whose thread is gone, the plan goes back to its first record.
+    if (GetSimulation())
+        ArreteSimulation();
+    else if (m_pGamme->GetListeRecordsCourante()) {
+        m_pGamme->InitialisePosition();
+        SynchroniseVues();
+    }
     ReinitialiseMesures();
     RetireObjetMesure();
     RafraichitScenes();
@@ -516,9 +562,18 @@ void CGammeDoc::OnDebutUsinage()
         if (NCCadreDocument* cadre = GetCadreDocument()) cadre->RestaureEspaceNormal();
 }
 
-void CGammeDoc::OnUsinerBrut() { LanceSimulation(false); }
+void CGammeDoc::OnUsinerBrut()
+{
+    // A finished run stays until the next one, which starts from the beginning again.
+    if (GetSimulation() && IsSimulationTerminee()) ArreteSimulation();
+    LanceSimulation(false);
+}
 
-void CGammeDoc::OnUsinerPasAPas() { LanceSimulation(true); }
+void CGammeDoc::OnUsinerPasAPas()
+{
+    if (GetSimulation() && IsSimulationTerminee()) ArreteSimulation();
+    LanceSimulation(true);
+}
 
 void CGammeDoc::OnArreterUsinage()
 {
@@ -625,11 +680,7 @@ void CGammeDoc::OnUpdateZoomFenetre(CCmdUI* pCmdUI)
 
 CSceneView* CGammeDoc::OuvreFenetreScene(int x, int y, int cx, int cy)
 {
-    CWinApp* application = AfxGetApp();
-    POSITION p = application ? application->GetFirstDocTemplatePosition() : nullptr;
-    CDocTemplate* modele = nullptr;
-    // The scene template is the second one, after the plan's.
-    for (int i = 0; p && i < 2; ++i) modele = application->GetNextDocTemplate(p);
+    CDocTemplate* modele = ModeleDeRang(RANG_SCENE);
     if (!modele) return nullptr;
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetBarreCourante(130);
     CFrameWnd* cadre = modele->CreateNewFrame(this, nullptr);
@@ -638,6 +689,90 @@ CSceneView* CGammeDoc::OuvreFenetreScene(int x, int y, int cx, int cy)
     cadre->ShowWindow(SW_SHOWNORMAL);
     cadre->MoveWindow(x, y, cx, cy);
     return dynamic_cast<CSceneView*>(cadre->GetActiveView());
+}
+
+void CGammeDoc::OnNouvelleFenetreScene()
+{
+    auto* principal = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    SECMultiDocTemplate* modele = ModeleDeRang(RANG_SCENE);
+    if (!principal || !modele) return;
+    CSceneView* active = GetSceneViewActive();
+    NCSimuThread* thread = GetSimulation();
+    const bool secondaireZb = active && thread && thread->GetTypeMoteur() == NCIterateurSimu::ZBUFFER;
+    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetBarreCourante(ID_BARRE_SCENE);
+    CFrameWnd* cadre = modele->CreateNewFrame(this, nullptr);
+    if (!cadre) return;
+    modele->InitialUpdateFrame(cadre, this);
+    auto* vue = dynamic_cast<CSceneView*>(cadre->GetActiveView());
+    if (secondaireZb) {
+        // Beside the run's own window, of its size: the run does not draw in it.
+        CSceneView* principale = GetSceneViewObjet(thread->GetScene());
+        CFrameWnd* cadrePrincipal = principale ? principale->GetParentFrame() : nullptr;
+        if (cadrePrincipal) {
+            CRect place;
+            cadrePrincipal->GetWindowRect(&place);
+            cadre->ShowWindow(SW_SHOWNORMAL);
+            cadre->MoveWindow(10, 10, place.Width(), place.Height());
+            if (vue) vue->GetScene().Redessine();
+        }
+    } else {
+        cadre->ShowWindow(active ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
+        if (vue) {
+            vue->SendMessage(WM_COMMAND, ID_STYLE_OMBRE, 0);
+            if (thread) thread->AjouteVue(&vue->GetScene());
+        }
+    }
+    MetAJourBarreAffichageSimulation();
+    MetAJourMultiMachine();
+}
+
+void CGammeDoc::OnNouvelleFenetreProgramme() { OuvreFenetreProgramme(RANG_PROGRAMME); }
+
+void CGammeDoc::OnNouvelleFenetreMultiProgramme()
+{
+    // The window of every channel only for a machine of several channels.
+    NCGamme* gamme = m_pGamme;
+    OuvreFenetreProgramme(gamme->GetNbMachines() > 0 && gamme->GetNbCanaux(0) > 1 ? RANG_MULTI_PROGRAMME
+                                                                                  : RANG_PROGRAMME);
+}
+
+void CGammeDoc::OuvreFenetreProgramme(int rang)
+{
+    auto* principal = dynamic_cast<SECMDIFrameWnd*>(AfxGetMainWnd());
+    SECMultiDocTemplate* modele = ModeleDeRang(rang);
+    if (!principal || !modele) return;
+    principal->GetAncragesVues() = {AFX_IDW_DOCKBAR_RIGHT};
+    if (NCApplicationDocument* application = GetApplicationDocument())
+        application->SetBarreCourante(ID_BARRE_PROGRAMME);
+    if (CFrameWnd* cadre = modele->CreateDockingFrame(this, principal->MDIGetActive(), TRUE, 0))
+        modele->InitialUpdateFrame(cadre, this);
+    principal->GetAncragesVues() = {AFX_IDW_DOCKBAR_LEFT};
+}
+
+void CGammeDoc::MinimiseAutresScenes(CView* vue)
+{
+    CFrameWnd* garde = vue ? vue->GetParentFrame() : nullptr;
+    PourScenes(*this, [garde](CSceneView& v) {
+        if (CFrameWnd* cadre = v.GetParentFrame(); cadre && cadre != garde) cadre->ShowWindow(SW_MINIMIZE);
+    });
+}
+
+void CGammeDoc::FermeVuesScene()
+{
+    while (CSceneView* vue = GetSceneViewActive()) {
+        CFrameWnd* cadre = vue->GetParentFrame();
+        if (!cadre) break;
+        cadre->DestroyWindow();
+    }
+}
+
+void CGammeDoc::OuvreFenetresParDefaut()
+{
+    if (GetNbSceneViews() == 0) OnNouvelleFenetreScene();
+    bool programmes = false;
+    for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini() && !programmes; it.Suivant())
+        programmes = IsProgramme(it.GetType());
+    if (programmes && !HasVueProgramme()) OnNouvelleFenetreMultiProgramme();
 }
 
 void CGammeDoc::ZoomFenetre(CSceneView* vue, const RECT& rectangle)
@@ -787,7 +922,17 @@ void CGammeDoc::LibereVueKit(CSceneView* vue)
 
 void CGammeDoc::LanceSimulation(bool pasAPas)
 {
-    if (!m_pGamme->GetListeRecordsCourante() || GetNbSceneViews() == 0) return;
+    if (m_bChargement) return;
+    // Programs not computed yet are computed first, with the progress window; a plan that
+    // gives no motion says so.
+    if (!m_pGamme->GetListeRecordsCourante() && !IsThreadSimulation()) ChargeGamme(true, 0, false);
+    if (!m_pGamme->GetListeRecordsCourante()) {
+        AfxMessageBox(GetMessage(3, 48, 1, 0), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // The run machines the stock in a scene window: one opens when the plan shows none.
+    if (GetNbSceneViews() == 0) OnNouvelleFenetreScene();
+    if (GetNbSceneViews() == 0) return;
     if (IsVueFilmEnregistree()) {
         AfxMessageBox(GetMessage(3, 11, 31, 1), MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -804,6 +949,12 @@ void CGammeDoc::LanceSimulation(bool pasAPas)
         LanceUsinage(m_pGamme, nullptr, nullptr, pasAPas);
         return;
     }
+    // A plan left at its last record by the run before runs again from its start.
+    if (NCConsult::ListeRecords* liste = m_pGamme->GetListeRecordsCourante()) {
+        NCConsult::Indice dernier = liste->GetFin();
+        dernier.Precedent();
+        if (dernier <= m_pGamme->GetIndiceCourant()) m_pGamme->InitialisePosition();
+    }
     if (IsEspaceSimulation(m_pGamme))
         if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AppliqueEspaceSimulation();
     ReinitialiseMesures();
@@ -818,6 +969,7 @@ void CGammeDoc::LanceSimulation(bool pasAPas)
 bool CGammeDoc::LanceEtape()
 {
     if (IsSceneActiveImage()) return true;
+    if (GetSimulation() && IsSimulationTerminee()) ArreteSimulation();
     if (NCSimuThread* thread = GetSimulation()) {
         if (!thread->IsEnCours()) LanceUsinage(m_pGamme, nullptr, nullptr, true);
         return true;

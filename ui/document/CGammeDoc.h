@@ -104,6 +104,22 @@ public:
     // view, or null.
     CSceneView* OuvreFenetreScene(int x, int y, int cx, int cy);
 
+    // ---- windows ----
+    // 33052: a scene window on the document (maximised when no scene view was active; during a
+    // Z-buffer run, the size of the run's scene window at (10, 10)); 33053: a program window
+    // docked on the right; 33054: the window of every channel when the first machine has
+    // several, else a program window.
+    void OnNouvelleFenetreScene();
+    void OnNouvelleFenetreProgramme();
+    void OnNouvelleFenetreMultiProgramme();
+    // Minimises the frame of every scene view of the document but that one.
+    void MinimiseAutresScenes(CView* vue);
+    // Destroys the active scene windows, one after the other.
+    void FermeVuesScene();
+    // The windows a plan opens in when it has no layout of its own: a scene, and the program
+    // window when the plan has programs.
+    void OuvreFenetresParDefaut();
+
     // ---- commands ----
     void OnFermerGamme();
     void OnEnregistrerSous();
@@ -123,6 +139,8 @@ private:
     void AfficheResultatBatch(const CString& chemin);
     // After a full reload: the turning stocks replayed over the new records.
     void RejoueTournage();
+    // A docked window of the program template of that rank (2 one channel, 3 every channel).
+    void OuvreFenetreProgramme(int rang);
     // The rapid-cut zoom window: false when nothing opened.
     bool ZoomCoupeRapide(CSceneView* vue, const RECT& rectangle);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The dockable frame of the plan window: it stays open while the plan tree is its active view, and opens new scene, program and several-channel program windows on the document.
+// The dockable frame of the plan window: it stays open while the plan tree is its active view.
+// Its toolbar's new scene, program and several-channel program commands are the document's.
 #include "ui/frames/NCCadreAncrableBarre.h"
 
 class NCDockableFrameView : public NCCadreAncrableBarre {
@@ -9,16 +10,4 @@ public:
     ~NCDockableFrameView() override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-protected:
-    void OnNouvelleScene();
-    void OnNouveauProgramme();
-    // The window of every channel when the plan's first machine has several, else the
-    // window of one channel.
-    void OnNouveauMultiProgramme();
-    DECLARE_MESSAGE_MAP()
-
-private:
-    // A program window docked on the right, from the template of that rank.
-    void OuvreProgramme(int rang);
 };

@@ -10,54 +10,19 @@
 #include <thread>
 #include <vector>
 
+#include "apps/dev-gamme/tests/FilmsBatch.h"
 #include "apps/dev-gamme/tests/LanceRecalcul.h"
-#include "platform/vfw/WinVfw.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSamples[] = {"fraiseuse3", "fraiseuse3_chargeur", "fraiseuse5", "tour2"};
+const char* const kSamples[] = {"fraiseuse3", "fraiseuse3_chargeur",  "fraiseuse5",
+                                "tour2",      "fraiseuse3_parasolid", "fraiseuse3_cadds"};
 
 std::string ElementPlan(const std::string& nom)
 {
     return "\n[element gamme gamme de gamme]\n\nnom = " + nom + "\nm_use = 1\n";
-}
-
-// The frames of the film's video stream and its labels, each checked to be the label of its
-// frame; -1 when the film does not open or a stream is missing.
-int ImagesFilm(const std::string& chemin)
-{
-    AVIFileInit();
-    PAVIFILE fichier = nullptr;
-    int images = -1;
-    if (AVIFileOpen(&fichier, chemin.c_str(), OF_READ, nullptr) == AVIERR_OK) {
-        PAVISTREAM video = nullptr, texte = nullptr;
-        if (AVIFileGetStream(fichier, &video, streamtypeVIDEO, 0) == AVIERR_OK &&
-            AVIFileGetStream(fichier, &texte, streamtypeTEXT, 0) == AVIERR_OK &&
-            AVIStreamLength(video) == AVIStreamLength(texte)) {
-            images = int(AVIStreamLength(video));
-            for (LONG i = 0; i < images; ++i) {
-                char libelle[64] = {};
-                LONG octets = 0;
-                AVIStreamRead(texte, i, 1, libelle, sizeof libelle - 1, &octets, nullptr);
-                char attendu[32];
-                std::snprintf(attendu, sizeof attendu, "frame%4d,", int(i));
-                if (std::string(libelle).rfind(attendu, 0) != 0) images = -1;
-            }
-        }
-        if (video) AVIStreamRelease(video);
-        if (texte) AVIStreamRelease(texte);
-        AVIFileRelease(fichier);
-    }
-    AVIFileExit();
-    return images;
-}
-
-bool IsJpegEntier(const std::string& octets)
-{
-    return octets.size() > 4 && uint8_t(octets[0]) == 0xFF && uint8_t(octets[1]) == 0xD8 &&
-           uint8_t(octets[octets.size() - 2]) == 0xFF && uint8_t(octets.back()) == 0xD9;
 }
 
 // Names of a folder that a write in progress would leave: hidden temporary files and films
@@ -67,7 +32,8 @@ std::vector<std::string> Temporaires(const std::string& dossier)
     std::vector<std::string> r;
     for (const auto& e : fs::directory_iterator(dossier)) {
         const std::string nom = e.path().filename().string();
-        if ((nom[0] == '.' && nom != ".gitkeep") || e.path().extension() == ".part") r.push_back(nom);
+        if ((nom[0] == '.' && nom != ".gitkeep" && nom != ".orvanix-travail.lock") || e.path().extension() == ".part")
+            r.push_back(nom);
     }
     return r;
 }
@@ -81,7 +47,7 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
 
     const ResultatRecalcul r = installation.Lance({"-b"});
     EXPECT_EQ(r.code, 1) << r.sortie; // one plan failed
-    EXPECT_NE(r.sortie.find("batch: 5 plans, 4 simulated, 1 failed"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("batch: 7 plans, 6 simulated, 1 failed"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("simulating: "), std::string::npos) << r.sortie;
     EXPECT_EQ(r.sortie.find("Unknown message"), std::string::npos) << r.sortie;
     for (const char* plan : kSamples) EXPECT_TRUE(installation.Existe(std::string("Batch/") + plan + ".out")) << plan;
@@ -124,8 +90,8 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     EXPECT_FALSE(installation.Existe("Batch/demo-BATCH.ovn"));
     EXPECT_EQ(installation.Lit("Batch/demo-BATCH.tmp"), batch);
     const std::string rapport = installation.Lit("Travail/BatchReport.txt");
-    EXPECT_EQ(Occurrences(rapport, "Start  "), 5) << rapport;
-    EXPECT_EQ(Occurrences(rapport, "End  "), 5) << rapport;
+    EXPECT_EQ(Occurrences(rapport, "Start  "), 7) << rapport;
+    EXPECT_EQ(Occurrences(rapport, "End  "), 7) << rapport;
     for (const char* plan : kSamples) EXPECT_NE(rapport.find(std::string(plan) + ".ovn\n"), std::string::npos) << plan;
     EXPECT_EQ(rapport.find("abime"), std::string::npos) << rapport;
     EXPECT_TRUE(Temporaires(installation.Demo("Batch")).empty());

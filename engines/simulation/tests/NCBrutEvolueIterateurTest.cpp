@@ -4,6 +4,8 @@
 // profile loses, and only the insert's prism from a part that does not turn.
 #include "engines/simulation/tests/SimulationEssai.h"
 
+#include <filesystem>
+
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "plan/elements/NCGammeBrut.h"
@@ -83,6 +85,24 @@ TEST_F(BrutTournage, EveryTurningStockOfAPlanKeepsItsAlertsInTheAlertFile)
     EXPECT_EQ(lignes, 2u) << alertes;
     EXPECT_EQ(alertes.find("an older run"), std::string::npos) << alertes;
     EXPECT_GT(volume, 0.0);
+}
+
+TEST_F(BrutTournage, TheReplaysAlertFileReplacesALinkAndAStockThatDidNotLoadWritesNothing)
+{
+    // The mill's plan with its stock file missing: no stock is in the plan's state, so there
+    // is nothing to replay and nothing to say about a replay.
+    std::filesystem::remove(m_dossier.Hote(Demo("Bruts/bloc60x40.rgh")));
+    Ecrit("dehors.txt", "to keep\n");
+    std::filesystem::create_symlink(m_dossier.Hote(Demo("dehors.txt")), m_dossier.Hote(Demo("Travail/alerte.out")));
+    NCGammeSelection& g = Recalcule("fraiseuse3.ovn");
+    InstalleBrutEvolueIterateur();
+    UINT etats = 0;
+    double volume = 0.0;
+    TourneBruts(g, etats, volume);
+    EXPECT_EQ(Lit("dehors.txt"), "to keep\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(m_dossier.Hote(Demo("Travail/alerte.out"))));
+    EXPECT_EQ(Lit("Travail/alerte.out"), "");
+    EXPECT_EQ(etats, 0u);
 }
 
 TEST_F(BrutTournage, AReplayWithoutAChannelEntryStopsWithALineInTheAlertFile)

@@ -417,6 +417,8 @@ void NCSurfaceTrimmeeComplet::Lit(NCLectureEntites& lecture, int codeInterne)
         for (int p = 0; p < pieces; ++p) {
             if (lecture.invalide) return;
             const int drapeaux = LitMot(lecture);
+            // A flag word 0 stands for an edge that has no curve.
+            if (drapeaux == 0) continue;
             int ids[2] = {-1, -1};
             if (drapeaux & 0x1000000) LitMots(lecture, ids, 2);
             const int code = LitMot(lecture);

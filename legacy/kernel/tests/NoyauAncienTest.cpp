@@ -4,11 +4,15 @@
 #include <cstring>
 #include <thread>
 
+#include "legacy/kernel/AssemblageMachine.h"
+#include "legacy/kernel/Brides.h"
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/ObjetsNoyau.h"
+#include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/tests/NoyauEssai.h"
 
 TEST(NoyauAncien, OuvertSurLInstallationLitSesMessagesEtRefuseUnAutreFil)
@@ -29,8 +33,18 @@ TEST(NoyauAncien, OuvertSurLInstallationLitSesMessagesEtRefuseUnAutreFil)
     std::thread t([&] { autre = VerifieFilNoyau(k, "essai"); });
     t.join();
     EXPECT_FALSE(autre);
+
+    // A machine, the legacy tool table and a clamp of the installation, released on closing.
+    ASSERT_EQ(ChargeMachineFichier(k, essai::Source("data/users/demo/Machines/fraiseuse5/control.kin").c_str()), 0);
+    EXPECT_GT(k.machine.nbElements, 0);
+    ASSERT_EQ(LitTableOutils(k, nullptr, "defaut.lib"), 1);
+    EXPECT_EQ(k.outils.nombre, 4);
+    ASSERT_EQ(BrideLit(k, 0, "mandrin.clp"), 0);
+    EXPECT_EQ(EtatSlot(k, 0), 4);
     EXPECT_EQ(FermeNoyau(k), 0);
     EXPECT_FALSE(k.ouvert);
+    EXPECT_EQ(k.outils.nombre, 0);
+    EXPECT_TRUE(k.slots.brides[0].elements.empty());
 }
 
 TEST(NoyauAncien, MessagesNonChargesDonnentLeursTextesParDefaut)

@@ -279,18 +279,26 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() != nullptr; }));
     EXPECT_EQ(m_app->Gamme()->texte, "plan one");
 
-    // OPEN drops the unsaved changes of the open plan without a question.
     m_app->Gamme()->texte = "changed";
     m_app->Gamme()->SetModifiedFlag();
-    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN deux.ovn", "exec=OPEN ..\\..\\..\\..\\x.ovn"}, pompe);
-    EXPECT_EQ(s.texte, "ack\nack\n");
-    // Only the last command ran, and it was refused: the name leaves the user's folders.
-    ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() == nullptr; }));
-    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-    EXPECT_EQ(Lit("data/users/demo/Gammes/essai.ovn"), "plan one");
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN ..\\..\\..\\..\\x.ovn"}, pompe);
+    EXPECT_EQ(s.texte, "ack\n");
+    // A name that leaves the user's folders is refused: the open plan stays as it is.
+    ASSERT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() == 1u; }));
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    EXPECT_EQ(m_app->Gamme()->texte, "changed");
+    // A missing plan is refused the same way.
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN absent.ovn"}, pompe);
+    ASSERT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() == 2u; }));
+    EXPECT_EQ(m_app->Gamme()->texte, "changed");
 
+    // OPEN of a modified plan asks the save question first; answered No, the changes go.
+    m_boites.AjouteReponse(IDNO);
     s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN deux.ovn"}, pompe);
-    ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() != nullptr; }));
+    ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() != nullptr && m_app->Gamme()->texte == "plan two"; }));
+    ASSERT_EQ(m_boites.GetBoites().size(), 3u);
+    EXPECT_EQ(m_boites.GetBoites()[2].texte, CatalogueMessages.GetMessage(6, 3, 3, 0));
+    EXPECT_EQ(Lit("data/users/demo/Gammes/essai.ovn"), "plan one");
     m_app->Gamme()->texte = "plan two saved";
     s = LanceClientDde({"ORVANIX8", "GAMME", "exec=SAVE"}, pompe);
     EXPECT_TRUE(AttendQue([&] { return Lit("data/users/demo/Gammes/deux.ovn") == "plan two saved"; }));

@@ -287,7 +287,9 @@ TEST_F(Simulateur, TheSpeedToolbarFollowsThePlansDisplaySettings)
     simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
     p->SetType(NCAffichageParam::MODE_TEMPS);
     p->SetTps(7.0f);
-    m_cadre->MetAJourBarreVitesse();
+    // The new scene window enabled the bar already: the stored values are taken when forced,
+    // as after the machining parameters.
+    m_cadre->MetAJourCurseurSimulation(true);
     EXPECT_FALSE(barre->IsDesactivee());
     EXPECT_FLOAT_EQ(p->GetTps(), 3.0f);
     EXPECT_EQ(barre->GetCurseur()->value(), 300);

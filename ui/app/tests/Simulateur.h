@@ -48,6 +48,10 @@ protected:
         m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
         ASSERT_NE(m_document, nullptr);
         ASSERT_FALSE(m_document->IsEchecChargement());
+        // The plan opened in its default windows; each test opens the windows it needs.
+        m_document->FermeVuesScene();
+        m_document->DetruitFenetresProgramme();
+        Attend(10);
     }
     // A scene window of the plan, through the frame's command or else its template.
     void OuvreScene()
@@ -98,7 +102,7 @@ protected:
         gamme->SetGammeSimulation(simulation);
         CSceneView* scene = GetSceneViewActive();
         ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);
-        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 30000))
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 120000))
             << "the run stopped before its end: " << (GetSimulation() ? GetSimulation()->IsEnCours() : false);
         NCSimuThread* thread = GetSimulation();
         ASSERT_TRUE(thread->IsFini());

@@ -1117,3 +1117,27 @@ TEST_F(GammeDocFenetres, DuringARunTheMachiningParametersOpenOnTheDisplayPage)
     document->OnDebutUsinage();
     cadre->vuesGL.clear();
 }
+
+// A save into a folder that does not exist says so, writes nothing and keeps the plan
+// modified under its name; a plan file that does not exist opens no document.
+TEST_F(GammeDocFenetres, AFailedSaveSaysWhyAndAMissingPlanOpensNothing)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    const CString nom = document->GetGamme()->GetNomFichier();
+    document->SetModifiedFlag(TRUE);
+    const CString dossier = m_dossier.Win(Demo("Gammes/absent/"));
+    EXPECT_FALSE(document->OnSaveDocument(dossier + "p.ovn"));
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->GetGamme()->GetNomFichier(), nom);
+    EXPECT_FALSE(Existe("Gammes/absent/p.ovn"));
+    ASSERT_FALSE(boites.GetBoites().empty());
+    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 48, 2, 0) + " " + dossier);
+    document->SetModifiedFlag(FALSE);
+    document->OnCloseDocument();
+
+    const CString absent = m_dossier.Win(Demo("Gammes/absent.ovn"));
+    EXPECT_EQ(application.gamme->OpenDocumentFile(absent), nullptr);
+    EXPECT_EQ(GetGammeDocActif(), nullptr);
+    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 30, 1, 0) + " " + absent);
+}

@@ -116,7 +116,8 @@ TEST_F(ArbreUtilisateurs, TheDemoUserListsItsBranchesMachinesPlansAndPrograms)
     for (int n : CTreeUsers::kBranches) branches.push_back(S(CatalogueMessages.GetMessage(9, 1, n, 0)));
     EXPECT_EQ(Enfants(racine), branches);
 
-    EXPECT_EQ(Enfants(Branche(6)), (std::vector<std::string>{"fraiseuse3.ovn", "fraiseuse3_chargeur.ovn",
+    EXPECT_EQ(Enfants(Branche(6)), (std::vector<std::string>{"fraiseuse3.ovn", "fraiseuse3_cadds.ovn",
+                                                             "fraiseuse3_chargeur.ovn", "fraiseuse3_parasolid.ovn",
                                                              "fraiseuse5.ovn", "tour2.ovn", "tour2_cycles.ovn"}));
     // The machines' kinematics folders (holding control.kin) are not listed.
     EXPECT_EQ(Enfants(Branche(7)),

@@ -1,0 +1,347 @@
+#include "legacy/kernel/EcransNoyau.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engines/zbuffer/kernel/CRasView.h"
+#include "engines/zbuffer/sweep/ZBOutilBalaye.h"
+#include "engines/zbuffer/tiles/ZBEcran.h"
+#include "engines/zbuffer/tiles/ZBFacettes.h"
+#include "engines/zbuffer/tiles/ZBFichierTuiles.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "legacy/kernel/Brides.h"
+#include "legacy/kernel/Formulaires.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/ObjetsNoyau.h"
+#include "legacy/kernel/ParametresFichiers.h"
+#include "legacy/kernel/SectionsOutils.h"
+#include "legacy/kernel/ServicesNoyau.h"
+#include "legacy/kernel/VueRaster.h"
+#include "platform/win32/WinFile.h"
+
+namespace {
+
+bool Valide(int i) { return i >= 0 && i < ZB_NB_ECRANS; }
+
+void BoiteVide(const ZBGrilleTuiles* g, int* b)
+{
+    b[0] = g ? g->tuilesX : 0, b[1] = g ? g->tuilesY : 0, b[2] = b[3] = 0;
+}
+
+std::string CheminMatiere(NoyauAncien& k, const std::string& nom)
+{
+    std::string chemin;
+    CheminImage(k, chemin, nom.c_str());
+    Extension(chemin, ".mat", 1);
+    return chemin;
+}
+
+} // namespace
+
+ZBGrilleTuiles* Ecran(NoyauAncien& k, int i)
+{
+    if (!Valide(i)) return nullptr;
+    if (!k.zb.ZBGrilles) ZBLieStockageNoyau(k.zb);
+    return &k.zb.ZBGrilles[i];
+}
+
+void FacettesDeMaillage(const ZBMaillage& m, ZBFacettes& out)
+{
+    out.sommets.clear();
+    out.facettes.clear();
+    for (const ZBGroupeFaces& g : m.patches) {
+        const int base = int(out.sommets.size() / 3);
+        for (const auto& s : g.sommets) out.sommets.insert(out.sommets.end(), s.begin(), s.end());
+        for (const ZBFace& f : g.faces) {
+            std::vector<int> facette;
+            for (int j = 0; j < f.n; ++j) facette.push_back(base + f.sommets[j]);
+            out.facettes.push_back(std::move(facette));
+        }
+    }
+}
+
+void RafraichitEcrans(NoyauAncien& k, int (*boites)[4], int* zone, const int* nouvelle)
+{
+    for (int i = 0; i < ZB_NB_ECRANS; ++i)
+        if (boites) BoiteVide(Ecran(k, i), boites[i]);
+    if (k.modeBatch || !nouvelle) {
+        if (nouvelle)
+            std::memcpy(zone, nouvelle, 4 * sizeof(int));
+        else
+            std::fill(zone, zone + 4, 0);
+        // The tiles shown are unmarked: the display that receives the rectangles is an empty
+        // hook here.
+        for (int i = 0; i < ZB_NB_ECRANS; ++i) {
+            ZBGrilleTuiles* g = Ecran(k, i);
+            if (!g->actif || !g->tuiles) continue;
+            for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) g->tuiles[t].modifie = 0;
+        }
+        return;
+    }
+    std::memcpy(zone, nouvelle, 4 * sizeof(int));
+}
+
+int ActiveEcran(NoyauAncien& k, int i, int* boite, int redessine)
+{
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (!g) return 1;
+    if (!g->tuiles) {
+        CommandeEcran(k, i, k.ecrans[i].requete);
+        if (!g->tuiles) {
+            g->actif = 0;
+            k.ecrans[i].actif = 0;
+            return 1;
+        }
+    }
+    g->actif = 1;
+    k.ecrans[i].actif = 1;
+    for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) g->tuiles[t].modifie = 0;
+    if (boite) BoiteVide(g, boite);
+    if (redessine && k.modeBatch) DessineEcransVue(k);
+    return 0;
+}
+
+int BasculeEcran(NoyauAncien& k, int i, int marche, int marcheBride, int (*boites)[4], int code)
+{
+    if (!Valide(i)) return 0;
+    const int etat = EtatSlot(k, i);
+    int voulu;
+    if (etat == 2 || etat == 3)
+        voulu = marche;
+    else if (etat == 4)
+        voulu = k.optionBrides ? marcheBride : 0;
+    else
+        return etat - 4;
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (voulu) {
+        if (k.ecrans[i].actif) return code;
+        ActiveEcran(k, i, boites ? boites[i] : nullptr, 0);
+        return code;
+    }
+    if (!k.ecrans[i].actif) return code;
+    k.ecrans[i].actif = 0;
+    g->actif = 0;
+    if (i == 0)
+        for (int j = 1; j < ZB_NB_ECRANS; ++j) ZBReinitTuiles(k.zb, Ecran(k, j));
+    return code;
+}
+
+int CommandeEcran(NoyauAncien& k, int i, const RequeteEcran& r)
+{
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (!g) return 1;
+    k.ecrans[i].requete = r;
+    if (r.genre == 0) {
+        ZBReinitTuiles(k.zb, g);
+        k.ecrans[i].charge = 0;
+        return 0;
+    }
+    if (r.genre == 1) return ChargeMatiere(k, i, i);
+    return CadreEcran(k, i, r);
+}
+
+int ChargeMatiere(NoyauAncien& k, int i, int valeur)
+{
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (!g) return 1;
+    AfficheMsg(k, 2, 131);
+    const std::string chemin = CheminMatiere(k, g->nom.empty() ? k.nomImageDefaut : g->nom);
+    const std::string nom = g->nom;
+    ZBReinitTuiles(k.zb, g);
+    g->nom = nom;
+    if (ZBChargeTuiles(k.zb, g, chemin.c_str(), nullptr, nullptr) != 0) return 1;
+    k.ecrans[i].charge = 1;
+    k.ecrans[i].valeur = valeur;
+    k.ecrans[i].actif = 1;
+    g->actif = 1;
+    k.etatTrajet.courant = {0, 0};
+    k.zb.ZBToleranceOutil = g->tolerance > 0.0f ? g->tolerance : k.zb.ZBToleranceOutil;
+    return 0;
+}
+
+int CadreEcran(NoyauAncien& k, int i, const RequeteEcran& r)
+{
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (!g) return 1;
+    const ZBMaillage* m = nullptr;
+    int genre = 200;
+    if (i < NB_SLOTS_BRIDES && !k.slots.brides[i].elements.empty()) {
+        m = BrideAffiche(k, i, nullptr, nullptr, nullptr);
+        genre = 230;
+    } else if (k.slots.objets[i].genre != 0) {
+        m = &k.slots.objets[i].maillage;
+    }
+    if (!m || m->patches.empty()) {
+        AfficheMsg(k, 3, 127);
+        return 1;
+    }
+    AfficheMsg(k, 2, genre == 230 ? 188 : 126);
+    ZBFacettes f;
+    FacettesDeMaillage(*m, f);
+    float echelle = k.vue.echelle / float(std::max(r.diviseur, 1));
+    const std::string nom = g->nom;
+    ZBReglagesGrille reglages;
+    if (ZBConstruitGrilleFacettes(k.zb, g, &reglages, k.vue.matrice, echelle, f, COULEUR_MATIERE, i, genre) != 0) {
+        AfficheMsg(k, 3, 952);
+        return 1;
+    }
+    g->nom = nom;
+    g->reglages.celluleReference[0] = g->nx / 2;
+    g->reglages.celluleReference[1] = g->ny / 2;
+    k.ecrans[i].charge = 1;
+    k.ecrans[i].actif = 1;
+    g->actif = 1;
+    k.ecrans[i].origine[0] = g->nx / 2;
+    k.ecrans[i].origine[1] = g->ny / 2;
+    return 0;
+}
+
+int NommeImage(NoyauAncien& k, int i, const char* extension)
+{
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (!g) return 1;
+    const std::string filtre = std::string("*") + (extension ? extension : "");
+    FermeListeChoix(k);
+    AfficheMsg(k, 2, 130);
+    std::string dossier, choisi;
+    DossierImages(k, dossier);
+    if (ChoisitFichier(k, TexteMsgMenu(k, 678), 1, dossier.c_str(),
+                       (g->nom.empty() ? k.nomImageDefaut : g->nom).c_str(), choisi, filtre.c_str()) != 0)
+        return 1;
+    Extension(choisi, extension, 0);
+    std::string relatif;
+    NomRelatif(k, relatif, choisi.c_str());
+    g->nom = relatif;
+    k.nomAlternatif = k.nomImageDefaut + ".alt";
+    k.nomImage = k.nomImageDefaut + ".pic";
+    Extension(g->nom, extension, 1);
+    return 0;
+}
+
+int SauveImage(NoyauAncien& k, int i, int avecMatiere, int avecImage)
+{
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (!g) return 1;
+    if (avecMatiere) {
+        std::string chemin = CheminMatiere(k, g->nom.empty() ? k.nomImageDefaut : g->nom);
+        char tampon[1024];
+        std::snprintf(tampon, sizeof tampon, "%s", chemin.c_str());
+        if (int r = ConfirmeEcrasement(k, tampon, sizeof tampon); r != 0) return r;
+        if (ZBSauveTuiles(k.zb, g, tampon) != 0) return 1;
+    }
+    if (avecImage) {
+        std::string travail, cible;
+        DossierImages(k, travail);
+        travail += k.nomImageDefaut + ".pic";
+        if (k.nomImage.empty()) k.nomImage = k.nomImageDefaut + ".pic";
+        CheminImage(k, cible, k.nomImage.c_str());
+        int reponse = 0;
+        const bool existe = (WinAccess(cible.c_str(), 0) == 0);
+        if (existe && !k.modeBatch && !k.silencieux) {
+            reponse = PoseQuestion(k, cible.c_str());
+            if (reponse < 0) return -1;
+        }
+        const int ok = reponse == 1 ? AjouteFichier(k, travail.c_str(), cible.c_str())
+                                    : CopieFichierBinaire(k, travail.c_str(), cible.c_str());
+        if (!ok) {
+            AfficheMsg(k, 3, 1009);
+            return 1;
+        }
+        std::string alt = cible;
+        Extension(alt, ".pic", 0);
+        alt += ".alt";
+        std::string travailAlt;
+        DossierImages(k, travailAlt);
+        travailAlt += k.nomImageDefaut + ".alt";
+        if (WinAccess(travailAlt.c_str(), 0) == 0) {
+            const int a = reponse == 1 ? AjouteFichier(k, travailAlt.c_str(), alt.c_str())
+                                       : CopieFichierBinaire(k, travailAlt.c_str(), alt.c_str());
+            if (!a) {
+                AfficheMsg(k, 3, 1008);
+                return 1;
+            }
+        }
+        k.nomAlternatif = k.nomImageDefaut + ".alt";
+    }
+    return 0;
+}
+
+void CouleursParDefaut(NoyauAncien& k) { ConstruitPalette(k, 0); }
+
+void TailleFenetre(NoyauAncien& k)
+{
+    k.largeurFenetre = LargeurRaster(k);
+    k.hauteurFenetre = HauteurRaster(k);
+}
+
+void ModeProfondeur(NoyauAncien& k, int i)
+{
+    ZBGrilleTuiles* g = Ecran(k, i);
+    if (!g) return;
+    k.modeProfondeur = g->genre == 230 ? (k.optionBrides ? 4 : 0) : k.modeProfondeurObjet;
+}
+
+int NomMatiere(NoyauAncien& k, int id, const char* nom)
+{
+    const std::string n = nom ? nom : "";
+    for (size_t i = 0; i < k.matieres.size(); ++i)
+        if (k.matieres[i].first == n) {
+            if (k.matieres[i].second == 0 && id != 0) k.matieres[i].second = id;
+            return int(i);
+        }
+    if (k.matieres.size() >= 20) {
+        AfficheMsg(k, 3, 109);
+        return 19;
+    }
+    k.matieres.emplace_back(n, id);
+    return int(k.matieres.size()) - 1;
+}
+
+void ContourRectangle(NoyauAncien& k, int x, int y, int l, int h)
+{
+    const int c = k.couleurContour;
+    EcritSegment(k, x, y, x + l, y, c);
+    EcritSegment(k, x + l, y, x + l, y + h, c);
+    EcritSegment(k, x + l, y + h, x, y + h, c);
+    EcritSegment(k, x, y + h, x, y, c);
+}
+
+int OutilAffiche(NoyauAncien&, int valeur) { return valeur; }
+
+int DessineEcransVue(NoyauAncien& k)
+{
+    CRasView* v = VueCourante(k);
+    if (!v || !v->GetImage()) return 0;
+    k.zb.ZBLargeurEcran = v->GetLargeur();
+    k.zb.ZBHauteurEcran = v->GetHauteur();
+    k.zb.ZBImageEcran = v->GetImage();
+    ZBParametreVue& p = k.zb.ZBParametresVues[0];
+    if (p.diviseur == 0) p = ZBParametreVue{1, 0, 0, 1, 1, 1};
+    ZBCalculeEcrans(k.zb);
+    return ZBDessineEcrans(k.zb) ? 1 : 0;
+}
+
+int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& s, const float* debut, const float* fin, unsigned identifiant)
+{
+    if (s.items.empty()) return 0;
+    ZBOutilBalaye outil;
+    ZBInitOutilBalaye(&outil);
+    if (!ZBFixeProfil(&outil, s.items.data(), int(s.items.size())) ||
+        !ZBPrepareOutilBalaye(k.zb, COULEUR_OUTIL, k.zb.ZBToleranceOutil, &outil, 1)) {
+        ZBLibereOutilBalaye(&outil);
+        return 0;
+    }
+    int touches = 0;
+    for (int i = 0; i < ZB_NB_ECRANS; ++i) {
+        ZBGrilleTuiles* g = Ecran(k, i);
+        if (!g->actif || !g->tuiles) continue;
+        if (!ZBBalaieOutil(&outil, g, fin, debut)) continue;
+        ZBPlageModifiee plage;
+        ZBPlageVide(g, &plage);
+        ZBCoupeGrille(k.zb, g, identifiant, &outil, &plage);
+        ++touches;
+    }
+    ZBLibereOutilBalaye(&outil);
+    return touches;
+}
