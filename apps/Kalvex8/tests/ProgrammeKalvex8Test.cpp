@@ -169,9 +169,9 @@ TEST(ScriptsKalvex8, EachLineIsOneActionAndALineThatIsNoneIsRefusedWithItsNumber
         const char* texte;
         int numero;
     } refus[] = {
-        {"ferme\nclics 1 2\n", 2},  {"clic 300\n", 1},        {"clic 300 deux\n", 1},
-        {"commande 0\n", 1},        {"fenetre 800 0\n", 1},   {"attend -5\n", 1},
-        {"capture\n", 1},           {"ferme maintenant\n", 1}, {"dialogue\n", 1},
+        {"ferme\nclics 1 2\n", 2}, {"clic 300\n", 1},         {"clic 300 deux\n", 1},
+        {"commande 0\n", 1},       {"fenetre 800 0\n", 1},    {"attend -5\n", 1},
+        {"capture\n", 1},          {"ferme maintenant\n", 1}, {"dialogue\n", 1},
     };
     for (const auto& r : refus) {
         SCOPED_TRACE(r.texte);

@@ -105,7 +105,6 @@ const Modele kModeles[] = {
     {"EcritMaximum", 3, Source::Principal, {F(2), F(4), 2, F(0)}, "apps/Kalvex8/CChanfreinDlg.cpp"},
 };
 
-
 // Lookups whose numbers are computed: each is listed with the keys it can ask for (none when
 // it only passes on its caller's numbers, which the calls of its own name are checked for).
 struct SiteCalcule {
@@ -1048,7 +1047,7 @@ void ClesInternes(const std::string& source, std::set<Cle>& cles)
 // Programs with a catalogue of their own: their sources look their keys up there, not in the
 // simulator's (the language list of the program, beside the simulator's).
 const std::pair<const char*, const char*> kCataloguesPropres[] = {{"apps/Travex/", "travex8.txt"},
-                                                                   {"apps/Kalvex8/", "kalvex8.txt"}};
+                                                                  {"apps/Kalvex8/", "kalvex8.txt"}};
 
 std::string TexteCle(const Cle& c)
 {
