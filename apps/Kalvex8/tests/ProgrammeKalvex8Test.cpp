@@ -1,8 +1,8 @@
 // The profile editor as its users start it, on a copy of the default installation: from the
-// simulator's stock profile page, which hands the logged-in user over, starts the editor on
-// the profile, waits for it and reloads the profile that the editor's user (a script) drew and
-// saved; alone on a profile, where the login asks for the password; and the exit codes of a
-// start that is refused or cannot go on.
+// simulator's stock profile page and its profile cutter's page, which hand the logged-in user
+// over, start the editor on the profile, wait for it and reload the profile that the editor's
+// user (a script) drew and saved; alone on a profile, where the login asks for the password;
+// and the exit codes of a start that is refused or cannot go on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,10 +21,16 @@
 #include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
+#include "tools/kinds/NCOutilProfil.h"
+#include "tools/library/NCOutilLibElement.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CElementBrutKalvexDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
+#include "ui/simulation/ControlesSimulation.h"
+#include "ui/tools/CFraiseProfilDlg.h"
+#include "ui/tools/COutilsDlg.h"
+#include "ui/tools/COutilsDlgDefinition.h"
 
 namespace kalvex {
 namespace {
@@ -106,6 +112,39 @@ TEST_F(ProgrammeKalvex8, TheStockProfilePageStartsTheEditorAndReloadsWhatWasDraw
         EXPECT_EQ(e->GetNomProfil(), "new.ncp");
         ASSERT_NE(e->GetObjetCol(), nullptr);
         EXPECT_GT(e->GetObjetCol()->GetNombreFaces(), 0u) << "the element turned the drawn profile";
+        Commande(dialogue, IDCANCEL, BN_CLICKED);
+    });
+    EXPECT_TRUE(fs::is_empty(m_dossier.Hote("passations"))) << "the hand-off was claimed";
+}
+
+TEST_F(ProgrammeKalvex8, TheProfileCutterPageStartsTheEditorAndReloadsWhatWasDrawn)
+{
+    Script(kDessin);
+    COutilsDlg dialogue(UtilisateurCourant, "fraisage.lib", nullptr);
+    Execute(dialogue, [&] {
+        Commande(dialogue, COutilsDlg::IDC_DETAILS, BN_CLICKED);
+        COutilsDlgDefinition& definition = *dialogue.GetPageDefinition();
+        definition.ChangeForme(10);
+        auto* page = dynamic_cast<CFraiseProfilDlg*>(definition.GetFormeAffichee());
+        ASSERT_NE(page, nullptr) << "the profile cutter shows its own sub-dialog";
+        auto* outil = dynamic_cast<NCOutilProfil*>(dialogue.GetElementCourant()->GetOutil());
+        ASSERT_NE(outil, nullptr);
+        EXPECT_EQ(outil->GetNomFichier(), "");
+        Commande(*page, CFraiseProfilDlg::IDC_EDITEUR, BN_CLICKED);
+        // The editor ran on a new profile of the tool profile folder, without a login; the
+        // rectangle it drew and saved is the cutter's outline now.
+        EXPECT_EQ(outil->GetNomFichier(), "new.ncp");
+        EXPECT_EQ(TexteControle(*page, CFraiseProfilDlg::IDC_FICHIER), "new.ncp");
+        NCProfilEvolue lu;
+        ASSERT_EQ(lu.Charge(UtilisateurCourant->GetCheminComplet(9, "new.ncp")), 0);
+        ASSERT_EQ(lu.GetNombre(), 5u);
+        NCProfilEvolue* contour = outil->GetProfilOutil();
+        ASSERT_NE(contour, nullptr);
+        ASSERT_EQ(contour->GetNombre(), lu.GetNombre()) << "the cutter reloaded the drawn outline";
+        for (UINT i = 0; i < lu.GetNombre(); ++i) {
+            EXPECT_FLOAT_EQ(contour->Element(i)->m_point.x, lu.Element(i)->m_point.x) << i;
+            EXPECT_FLOAT_EQ(contour->Element(i)->m_point.y, lu.Element(i)->m_point.y) << i;
+        }
         Commande(dialogue, IDCANCEL, BN_CLICKED);
     });
     EXPECT_TRUE(fs::is_empty(m_dossier.Hote("passations"))) << "the hand-off was claimed";
