@@ -21,7 +21,10 @@
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/kernel/ChaineNoyau.h"
+#include "legacy/decoder/ModesSelection.h"
 #include "legacy/kernel/Commandes.h"
+#include "legacy/kernel/CommandesSlots.h"
+#include "legacy/kernel/DeplacementsManuels.h"
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/EcransReference.h"
 #include "legacy/kernel/Formulaires.h"
@@ -32,7 +35,10 @@
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/ObjetsNoyau.h"
 #include "legacy/kernel/OutilsNoyau.h"
+#include "legacy/kernel/PlansCoupe.h"
+#include "legacy/kernel/ScanCollisions.h"
 #include "legacy/kernel/Trajet.h"
+#include "legacy/kernel/VuesNoyau.h"
 
 // The view record of the raster view: a scale, offsets and a 3 x 3 matrix (rows).
 struct VueRaster {
@@ -152,6 +158,25 @@ struct NoyauAncien {
     int elementSimulation = 0;
     int lignesTraceTournage = 0;
     int fenetreTraceTournage = -1;
+
+    // Interaction: the mode of the view (the panel mode of the commands), the pointer, the
+    // mode word and the one after it, the manual-move and pick flags, the turning switch.
+    int modeInteraction = 0;
+    int curseur[2] = {0, 0};
+    int motMode[2] = {0, 0};
+    int deplacementManuel = 0;
+    int drapeauPick = 0;
+    int tournage = 0;
+    std::string fichierTrace; // the log file (empty: "ovn.log" in the scratch folder)
+    int modeTrace = 0;
+
+    // Collisions, views, section planes, manual moves, slot commands, pick modes.
+    EtatCollisions collisions;
+    EtatVues vues;
+    EtatPlans plans;
+    EtatManuel manuel;
+    EtatSlotsCommandes slotsCommandes;
+    EtatSelection selection;
     ZBEtatNoyau zb;
 };
 
