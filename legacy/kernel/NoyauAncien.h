@@ -20,10 +20,12 @@
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/EntitesApt.h"
 #include "legacy/kernel/ChaineNoyau.h"
 #include "legacy/decoder/ModesSelection.h"
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/CommandesSlots.h"
+#include "legacy/kernel/Configurations.h"
 #include "legacy/kernel/DeplacementsManuels.h"
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/EcransReference.h"
@@ -31,11 +33,13 @@
 #include "legacy/kernel/ImageProfondeur.h"
 #include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/Instantanes.h"
+#include "legacy/kernel/LectureMouvements.h"
 #include "legacy/kernel/Machines.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/ObjetsNoyau.h"
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/PlansCoupe.h"
+#include "legacy/kernel/RapportControle.h"
 #include "legacy/kernel/ScanCollisions.h"
 #include "legacy/kernel/Trajet.h"
 #include "legacy/kernel/VuesNoyau.h"
@@ -177,6 +181,13 @@ struct NoyauAncien {
     EtatManuel manuel;
     EtatSlotsCommandes slotsCommandes;
     EtatSelection selection;
+    EtatConfiguration configuration;
+    EtatLecturePoints lecture;
+    EtatControle controle;
+    EtatApt apt;
+    // The kernel's text list (rebuilt when marked).
+    std::vector<std::string> textes;
+    int textesAReconstruire = 0;
     ZBEtatNoyau zb;
 };
 
