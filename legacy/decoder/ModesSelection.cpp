@@ -213,7 +213,7 @@ void FermeListeMode(NoyauAncien& k)
     k.listeChoix.cellules.clear();
     for (ChampFormulaire& c : k.listeChoix.champs) ChampLibere(&c);
     k.listeChoix.champs.clear();
-    k.choix.entrees.clear();
+    VideListeChoix(k);
 }
 
 int ZoneSousCurseur(NoyauAncien& k, int* cote)

@@ -505,6 +505,26 @@ int CibleDePoint(NoyauAncien& k, float* position, float* axe, bool* arrete)
     return 1;
 }
 
+// The point and axis of a point statement into v (six floats, kept where the statement says
+// nothing), moved back by option I: 0; 1 when it set a pending circle's point instead; -1,
+// with the decoder message, when it holds no point.
+int PointDuMouvement(NoyauAncien& k, float* v, int message)
+{
+    bool arrete = false;
+    float position[3], axe[3];
+    std::memcpy(position, v, sizeof position);
+    std::memcpy(axe, v + 3, sizeof axe);
+    if (CibleDePoint(k, position, axe, &arrete) != 0) {
+        EcritTrace(k, 3, TextePp(k, message));
+        return -1;
+    }
+    if (arrete) return 1;
+    ReculeOptionI(k, position, axe);
+    std::memcpy(v, position, sizeof position);
+    std::memcpy(v + 3, axe, sizeof axe);
+    return 0;
+}
+
 } // namespace
 
 int InstrAller(NoyauAncien& k)
@@ -518,19 +538,8 @@ int InstrAller(NoyauAncien& k)
             for (size_t i = 0; i < n->valeurs.size() && i < 12; ++i) a.cible[i] = n->valeurs[i];
         return ExecuteMouvement(k);
     }
-    bool arrete = false;
-    float position[3], axe[3];
-    std::memcpy(position, a.cible, sizeof position);
-    std::memcpy(axe, a.cible + 3, sizeof axe);
-    if (CibleDePoint(k, position, axe, &arrete) != 0) {
-        EcritTrace(k, 3, TextePp(k, 62));
-        return -1;
-    }
-    if (arrete) return 0;
-    ReculeOptionI(k, position, axe);
-    std::memcpy(a.cible, position, sizeof position);
-    std::memcpy(a.cible + 3, axe, sizeof axe);
-    return ExecuteMouvement(k);
+    const int r = PointDuMouvement(k, a.cible, 62);
+    return r == 0 ? ExecuteMouvement(k) : (r < 0 ? -1 : 0);
 }
 
 int InstrDepart(NoyauAncien& k)
@@ -538,20 +547,10 @@ int InstrDepart(NoyauAncien& k)
     EtatApt& a = k.apt;
     DeclareArguments(k, {{0, 7}, {JETON_POINT, 2}});
     AnalyseArguments(k);
-    bool arrete = false;
-    float position[3], axe[3];
-    std::memcpy(position, a.depart, sizeof position);
-    std::memcpy(axe, a.depart + 3, sizeof axe);
-    if (CibleDePoint(k, position, axe, &arrete) != 0) {
-        EcritTrace(k, 3, TextePp(k, 68));
-        return -1;
-    }
-    if (arrete) return 0;
-    ReculeOptionI(k, position, axe);
-    std::memcpy(a.depart, position, sizeof position);
-    std::memcpy(a.depart + 3, axe, sizeof axe);
-    std::memcpy(a.position, position, sizeof position);
-    std::memcpy(a.axe, axe, sizeof axe);
+    const int r = PointDuMouvement(k, a.depart, 68);
+    if (r != 0) return r < 0 ? -1 : 0;
+    std::memcpy(a.position, a.depart, sizeof a.position);
+    std::memcpy(a.axe, a.depart + 3, sizeof a.axe);
     std::memcpy(a.cible, a.depart, sizeof a.depart);
     std::memcpy(k.etat.pointOutil, a.depart, sizeof a.depart);
     for (int i = 0; i < 6; ++i) {

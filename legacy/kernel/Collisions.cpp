@@ -495,17 +495,7 @@ int ColTesteObjetElement(NoyauAncien& k, int slot, const float* min, const float
                          const PlacementCol& e1, int filtre, int balaye)
 {
     if (polyedres.empty() || !e || e->polyedres.empty()) return 0;
-    PlacementCol q;
-    ColPlacementSlot(k, slot, q);
-    // The slot's world placement by the machine base and the carrier.
-    auto monde = [&](const PlacementCol& porteur, PlacementCol& o) {
-        float bq[9], bm[3];
-        Mat33Produit(k.machine.orientation, q.M, bq);
-        Mat33Produit(bq, porteur.M, o.M);
-        VecteurMat33(q.T, k.machine.orientation, bm);
-        VecteurMat33(bm, porteur.M, o.T);
-        for (int c = 0; c < 3; ++c) o.T[c] += porteur.T[c];
-    };
+    auto monde = [&](const PlacementCol& porteur, PlacementCol& o) { ColRepereSlot(k, slot, porteur, o); };
     PlacementCol o0, o1, d, f;
     monde(porteur0, o0);
     if (ColPlacementRelatif(o0, e0, d) != 0) return 0;
@@ -528,6 +518,18 @@ int ColTesteObjetElement(NoyauAncien& k, int slot, const float* min, const float
             if (ColTestePolyedres(k.collisions.resultat, d.M, d.T, marge, ps, pe, f.M, f.T, mode)) return 1;
         }
     return 0;
+}
+
+void ColRepereSlot(NoyauAncien& k, int slot, const PlacementCol& porteur, PlacementCol& o)
+{
+    PlacementCol q;
+    ColPlacementSlot(k, slot, q);
+    float bq[9], bm[3];
+    Mat33Produit(k.machine.orientation, q.M, bq);
+    Mat33Produit(bq, porteur.M, o.M);
+    VecteurMat33(q.T, k.machine.orientation, bm);
+    VecteurMat33(bm, porteur.M, o.T);
+    for (int c = 0; c < 3; ++c) o.T[c] += porteur.T[c];
 }
 
 void ColCorpsDeMaillage(const ZBMaillage& m, ElementCol& e)

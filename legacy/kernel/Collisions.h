@@ -93,5 +93,8 @@ int ColTesteObjetElement(NoyauAncien& k, int slot, const float* min, const float
 // The slot's placement (position and rotation): the first frame, or the second on a turning
 // machine (kinds 1 and 5 with the turning switch on).
 void ColPlacementSlot(NoyauAncien& k, int slot, PlacementCol& out);
+// The slot's world frame: base rotation x slot rotation x carrier rotation, and the slot's
+// position through the base and the carrier plus the carrier's translation.
+void ColRepereSlot(NoyauAncien& k, int slot, const PlacementCol& porteur, PlacementCol& out);
 // A body from the patches of a mesh (their boxes, the body's box).
 void ColCorpsDeMaillage(const ZBMaillage& m, ElementCol& e);

@@ -30,17 +30,9 @@ int Code(const ItemCommande* e) { return e ? (e->code & 0xFFFF) : 0; }
 // A list of the kernel's choice list: texts of 80 bytes, the chosen one marked.
 EntreeChoix* Liste(NoyauAncien& k, const std::vector<std::string>& textes, int marque)
 {
-    for (char* t : k.listeChoix.cellules) std::free(t);
-    k.listeChoix.cellules.clear();
-    k.choix.entrees.clear();
-    for (size_t i = 0; i < textes.size(); ++i) {
-        char* t = static_cast<char*>(std::calloc(80, 1));
-        if (!t) return nullptr;
-        std::snprintf(t, 80, "%s", textes[i].c_str());
-        k.listeChoix.cellules.push_back(t);
-        k.choix.entrees.push_back(EntreeChoix{t, int(i) == marque});
-    }
-    return k.choix.entrees.data();
+    std::vector<int> marques(textes.size(), 0);
+    if (marque >= 0 && size_t(marque) < marques.size()) marques[size_t(marque)] = 1;
+    return RemplitListeChoix(k, textes, marques);
 }
 
 std::string Format(const char* f, const char* a, int n, const char* b = "", const char* c = "")

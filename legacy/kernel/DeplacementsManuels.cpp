@@ -65,6 +65,22 @@ BoutonManuel Rangee(int b, int cw, int ch, int e)
 
 bool Polaire(NoyauAncien& k) { return TypeMachine(k) != 0; }
 
+// A panel drawn beside the raster view: each row's + and - boxes, its name and value.
+void DessinePanneau(NoyauAncien& k, const std::vector<BoutonManuel>& p)
+{
+    if (!VueCourante(k) || !ImageCourante(k)) return;
+    for (const BoutonManuel& b : p) {
+        RectanglePlein(k, b.gauchePlus, b.hautPlus, b.droitePlus - b.gauchePlus, b.basPlus - b.hautPlus, COULEUR_VERT);
+        RectanglePlein(k, b.gaucheMoins, b.hautMoins, b.droiteMoins - b.gaucheMoins, b.basMoins - b.hautMoins,
+                       COULEUR_ROUGE);
+        char t[40];
+        std::snprintf(t, sizeof t, "%s %8.3f", b.nom, double(b.valeur));
+        const int q[2] = {b.droitePlus + 4, b.hautPlus};
+        TexteVue(k, t, q, COULEUR_BLANC);
+    }
+    ++k.panneauxDessines;
+}
+
 // The item's collision at the current placement (the placed item of the check).
 bool EnCollision(NoyauAncien& k)
 {
@@ -308,6 +324,7 @@ void DisposeAxesManuel(NoyauAncien& k)
         r.valeur = k.manuel.autres[f - 14];
         p.push_back(r);
     }
+    DessinePanneau(k, p);
 }
 
 int DisposePlacement(NoyauAncien& k)
@@ -326,6 +343,7 @@ int DisposePlacement(NoyauAncien& k)
         r.valeur = ValeurPlacement(k, i);
         p.push_back(r);
     }
+    DessinePanneau(k, p);
     return n;
 }
 

@@ -23,7 +23,9 @@
 #include "legacy/decoder/EntitesApt.h"
 #include "legacy/kernel/ChaineNoyau.h"
 #include "legacy/decoder/ModesSelection.h"
+#include "legacy/kernel/BibliothequeNoyau.h"
 #include "legacy/kernel/Commandes.h"
+#include "legacy/kernel/CommandesOutils.h"
 #include "legacy/kernel/CommandesSlots.h"
 #include "legacy/kernel/Configurations.h"
 #include "legacy/kernel/DeplacementsManuels.h"
@@ -39,10 +41,13 @@
 #include "legacy/kernel/ObjetsNoyau.h"
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/PlansCoupe.h"
+#include "legacy/kernel/Poche.h"
 #include "legacy/kernel/RapportControle.h"
 #include "legacy/kernel/ScanCollisions.h"
+#include "legacy/kernel/SimulationNoyau.h"
 #include "legacy/kernel/Trajet.h"
 #include "legacy/kernel/VuesNoyau.h"
+#include "legacy/kernel/ZoomsNoyau.h"
 
 // The view record of the raster view: a scale, offsets and a 3 x 3 matrix (rows).
 struct VueRaster {
@@ -101,6 +106,7 @@ struct NoyauAncien {
     std::string fichierCourant;
     MenusNoyau menus;
     int largeurFenetre = 640, hauteurFenetre = 480;
+    int panneauxDessines = 0; // forms, choices, lists and panels drawn into the raster view
 
     // Files.
     std::string cheminBase; // the temporary base path of the current job
@@ -185,6 +191,11 @@ struct NoyauAncien {
     EtatLecturePoints lecture;
     EtatControle controle;
     EtatApt apt;
+    EtatSimulation simulation;
+    EtatCommandesOutils commandesOutils;
+    CyclePoche poche;
+    EtatBibliotheque bibliotheque;
+    EtatZooms zooms;
     // The kernel's text list (rebuilt when marked).
     std::vector<std::string> textes;
     int textesAReconstruire = 0;

@@ -49,16 +49,7 @@ bool SlotAvecGeometrie(NoyauAncien& k, int s)
 // The choice items of a list, owned by the kernel's choice list.
 std::vector<EntreeChoix>& Items(NoyauAncien& k, const std::vector<std::string>& textes, const std::vector<int>& choix)
 {
-    for (char* t : k.listeChoix.cellules) std::free(t);
-    k.listeChoix.cellules.clear();
-    k.choix.entrees.clear();
-    for (size_t i = 0; i < textes.size(); ++i) {
-        char* t = static_cast<char*>(std::calloc(80, 1));
-        if (!t) break;
-        std::snprintf(t, 80, "%s", textes[i].c_str());
-        k.listeChoix.cellules.push_back(t);
-        k.choix.entrees.push_back(EntreeChoix{t, choix[i]});
-    }
+    RemplitListeChoix(k, textes, choix);
     return k.choix.entrees;
 }
 

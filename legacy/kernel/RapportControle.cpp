@@ -114,22 +114,8 @@ int ControlePosition(NoyauAncien& k, int genre)
     ++c.controles;
     // The bodies placed at the machine's axes: machine elements, tool slots and the scene.
     EtapeCollision e;
-    PlacementMachine pm;
     const int s = std::max(k.collisions.slotCourant, 0);
-    PlaceMachine(k, k.etat.numerosOutils, s, k.etat.axes, &pm);
-    for (int i = 0; i < NB_ELEMENTS_COL; ++i) {
-        std::memcpy(e.elementsDebut[i].M, pm.corps[i], sizeof e.elementsDebut[i].M);
-        std::memcpy(e.elementsDebut[i].T, pm.positionsCorps[i], sizeof e.elementsDebut[i].T);
-        e.elementsFin[i] = e.elementsDebut[i];
-    }
-    for (int i = 0; i < NB_SLOTS_OUTILS_COL; ++i) {
-        std::memcpy(e.portesDebut[i].M, pm.stations[i], sizeof e.portesDebut[i].M);
-        std::memcpy(e.portesDebut[i].T, pm.positionsStations[i], sizeof e.portesDebut[i].T);
-        e.outilsDebut[i] = e.portesDebut[i];
-        std::memcpy(e.outilsDebut[i].T, pm.pointsOutils[i], sizeof e.outilsDebut[i].T);
-        e.portesFin[i] = e.portesDebut[i];
-        e.outilsFin[i] = e.outilsDebut[i];
-    }
+    EtapeDeLaMachine(k, s, e);
     if (!k.machine.chargee) {
         // Without a machine the tool point is the tool's place.
         std::memcpy(e.outilsDebut[s].T, k.etat.pointOutil, 3 * sizeof(float));

@@ -124,6 +124,25 @@ int TesteScene(NoyauAncien& k, const Scene& s, const EtapeCollision& e, int cour
 
 } // namespace
 
+void EtapeDeLaMachine(NoyauAncien& k, int courant, EtapeCollision& e)
+{
+    PlacementMachine pm;
+    PlaceMachine(k, k.etat.numerosOutils, courant, k.etat.axes, &pm);
+    for (int i = 0; i < NB_ELEMENTS_COL; ++i) {
+        std::memcpy(e.elementsDebut[i].M, pm.corps[i], sizeof e.elementsDebut[i].M);
+        std::memcpy(e.elementsDebut[i].T, pm.positionsCorps[i], sizeof e.elementsDebut[i].T);
+        e.elementsFin[i] = e.elementsDebut[i];
+    }
+    for (int i = 0; i < NB_SLOTS_OUTILS_COL; ++i) {
+        std::memcpy(e.portesDebut[i].M, pm.stations[i], sizeof e.portesDebut[i].M);
+        std::memcpy(e.portesDebut[i].T, pm.positionsStations[i], sizeof e.portesDebut[i].T);
+        e.outilsDebut[i] = e.portesDebut[i];
+        std::memcpy(e.outilsDebut[i].T, pm.pointsOutils[i], sizeof e.outilsDebut[i].T);
+        e.portesFin[i] = e.portesDebut[i];
+        e.outilsFin[i] = e.outilsDebut[i];
+    }
+}
+
 void ColPlageOutils(NoyauAncien& k, int courant, int* premier, int* dernier)
 {
     if (k.machine.registreTourelle != 0) {
@@ -301,20 +320,7 @@ int ColVerifieObjetPlace(NoyauAncien& k, int s, int element)
     if (type < 1 || type > 5) return 0;
     // The current placements of the machine: elements and tool slots at the kernel's axes.
     EtapeCollision e;
-    PlacementMachine pm;
-    PlaceMachine(k, k.etat.numerosOutils, std::max(courant, 0), k.etat.axes, &pm);
-    for (int i = 0; i < NB_ELEMENTS_COL; ++i) {
-        std::memcpy(e.elementsDebut[i].M, pm.corps[i], sizeof e.elementsDebut[i].M);
-        std::memcpy(e.elementsDebut[i].T, pm.positionsCorps[i], sizeof e.elementsDebut[i].T);
-        e.elementsFin[i] = e.elementsDebut[i];
-    }
-    for (int i = 0; i < NB_SLOTS_OUTILS_COL; ++i) {
-        std::memcpy(e.portesDebut[i].M, pm.stations[i], sizeof e.portesDebut[i].M);
-        std::memcpy(e.portesDebut[i].T, pm.positionsStations[i], sizeof e.portesDebut[i].T);
-        e.outilsDebut[i] = e.portesDebut[i];
-        std::memcpy(e.outilsDebut[i].T, pm.pointsOutils[i], sizeof e.outilsDebut[i].T);
-        e.portesFin[i] = e.portesDebut[i], e.outilsFin[i] = e.outilsDebut[i];
-    }
+    EtapeDeLaMachine(k, std::max(courant, 0), e);
     float mn[3] = {0, 0, 0}, mx[3] = {0, 0, 0};
     const std::vector<ZBListeFacettes>* p = nullptr;
     const ElementCol* outil = nullptr;
@@ -493,17 +499,9 @@ void ColMontreFacettes(NoyauAncien& k)
 
 namespace {
 
-// The world frame of a scene slot: its placement through the machine base and the carrier.
 void RepereSlot(NoyauAncien& k, int slot, const PlacementCol& porteur, PlacementCol& o)
 {
-    PlacementCol q;
-    ColPlacementSlot(k, slot, q);
-    float bq[9], bm[3];
-    Mat33Produit(k.machine.orientation, q.M, bq);
-    Mat33Produit(bq, porteur.M, o.M);
-    VecteurMat33(q.T, k.machine.orientation, bm);
-    VecteurMat33(bm, porteur.M, o.T);
-    for (int c = 0; c < 3; ++c) o.T[c] += porteur.T[c];
+    ColRepereSlot(k, slot, porteur, o);
 }
 
 } // namespace
@@ -633,18 +631,11 @@ void ColFormulaireOptions(NoyauAncien& k, ItemCommande* item)
     EtatCollisions& c = k.collisions;
     static const int cles[7] = {467, 468, 469, 470, 471, 1841, 1844};
     k.listeChoix.item = item;
-    for (char* t : k.listeChoix.cellules) std::free(t);
-    k.listeChoix.cellules.clear();
-    std::vector<EntreeChoix> entrees(7);
-    for (int i = 0; i < 7; ++i) {
-        char* t = static_cast<char*>(std::calloc(80, 1));
-        if (!t) return;
-        std::snprintf(t, 80, "%s", TexteMsgMenu(k, cles[i]));
-        k.listeChoix.cellules.push_back(t);
-        entrees[size_t(i)] = EntreeChoix{t, c.options[i]};
-    }
+    std::vector<std::string> textes;
+    std::vector<int> marques;
+    for (int i = 0; i < 7; ++i) textes.push_back(TexteMsgMenu(k, cles[i])), marques.push_back(c.options[i]);
+    if (!RemplitListeChoix(k, textes, marques)) return;
     AfficheMsg(k, 2, 25);
-    k.choix.entrees = entrees;
     std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, 490));
     PrepareFormulaire(k);
     EnregistreRappel(k, ColRappelOptions);

@@ -74,6 +74,8 @@ struct EtatCollisions {
 };
 
 void ColPlageOutils(NoyauAncien& k, int courant, int* premier, int* dernier);
+// The step's bodies placed at the machine's current axes (the same at its start and end).
+void EtapeDeLaMachine(NoyauAncien& k, int courant, EtapeCollision& e);
 // 1 when a collision was found (kind and indices recorded), else 0.
 int ColVerifieMachine(NoyauAncien& k, int courant, const EtapeCollision& e, int balaye, int alternatifs);
 int ColVerifieObjetPlace(NoyauAncien& k, int slot, int element);
