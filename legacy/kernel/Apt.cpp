@@ -1027,6 +1027,7 @@ int InstrCopie(NoyauAncien& k)
 
 int ExecuteInstructionApt(NoyauAncien& k)
 {
+    if (!VerifieFilNoyau(k, "ExecuteInstructionApt")) return -1;
     switch (I(k).code) {
     case 10001: return DefPoint(k);
     case 10002: return DefDroite(k);

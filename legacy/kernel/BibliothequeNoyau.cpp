@@ -16,6 +16,7 @@
 
 int OvnLibDemarre(NoyauAncien& k, void* fenetre)
 {
+    if (!VerifieFilNoyau(k, "OvnLibDemarre")) return 0;
     EtatBibliotheque& b = k.bibliotheque;
     b.fenetre = fenetre;
     b.erreursChargement = 0;

@@ -151,6 +151,7 @@ int ControleEntre(NoyauAncien& k, const PositionControle& a, const PositionContr
 
 int RejouerTrajet(NoyauAncien& k)
 {
+    if (!VerifieFilNoyau(k, "RejouerTrajet")) return 0;
     EtatControle& c = k.controle;
     const int debut = c.debut == 0 ? 1 : c.debut;
     const CurseurTrajet fin{c.fin, c.sousEtapeFin};

@@ -205,6 +205,7 @@ const ElementCol* CorpsOutil(NoyauAncien& k, int i)
 
 int ColVerifieMachine(NoyauAncien& k, int courant, const EtapeCollision& e, int balaye, int alternatifs)
 {
+    if (!VerifieFilNoyau(k, "ColVerifieMachine")) return 0;
     EtatCollisions& c = k.collisions;
     ColRazResultat(c.resultat);
     int i0, i1;

@@ -248,6 +248,7 @@ int NombrePasMouvement(const float* a, const float* b, const float* oa, const fl
 
 int ZBSimule(NoyauAncien& k, int dernier, int mode)
 {
+    if (!VerifieFilNoyau(k, "ZBSimule")) return 0;
     EtatSimulation& s = k.simulation;
     s.images = s.reglagesCharges && s.sansFilm ? 0 : 1;
     s.imagesObjets = s.reglagesCharges && s.modeObjets != 1 ? 0 : 1;
@@ -303,6 +304,7 @@ int ZBSimule(NoyauAncien& k, int dernier, int mode)
 
 void ZBSimulePas(NoyauAncien& k)
 {
+    if (!VerifieFilNoyau(k, "ZBSimulePas")) return;
     EtatSimulation& s = k.simulation;
     if (!s.enCours) return;
     if (s.courant >= s.fin || s.courant >= k.trajet.Nombre()) {
@@ -458,6 +460,7 @@ void ZBFinSimulation(NoyauAncien& k)
 
 int ZBDebutSimulationBibliotheque(NoyauAncien& k, int outil, float x, float y, float z)
 {
+    if (!VerifieFilNoyau(k, "ZBDebutSimulationBibliotheque")) return 0;
     EtatSimulation& s = k.simulation;
     const int slot = std::clamp(k.slots.slotCourant, 0, 7);
     ZBGrilleTuiles* g = Ecran(k, slot);
