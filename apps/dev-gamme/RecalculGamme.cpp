@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "apps/dev-gamme/JournalRecalcul.h"
+#include "engines/batch/SimulationSansFenetre.h"
+#include "engines/batch/VerrouTravail.h"
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/NCFile.h"
 #include "machine/records/ListeRecords.h"
@@ -27,7 +29,6 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "platform/registry/WinRegistry.h"
 #include "platform/win32/FichierSortie.h"
-#include "platform/win32/VerrouExclusif.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
@@ -102,21 +103,6 @@ bool MemeDossier(const fs::path& a, const fs::path& b)
     return fs::equivalent(a, b, e);
 }
 
-// Why a plan file did not load, from its load status.
-std::string RaisonChargement(int statut, const NCGamme& gamme)
-{
-    switch (statut) {
-    case NCFile::STATUT_VersionFormat: {
-        std::string texte = GetMessage(3, 12, 16, 0).str();
-        const CString version = gamme.GetVersionFichier();
-        return texte + " " + (version.IsEmpty() ? std::string("(none)") : version.str());
-    }
-    case NCFile::STATUT_LigneHorsChapitre: return "a line stands before the plan's first chapter";
-    case NCFile::STATUT_SansVersion: return "it has no [Version] chapter, or chapters no plan element reads";
-    default: return "it does not begin with the plan header [[gamme]]";
-    }
-}
-
 // The progress of a long run, shown every few seconds.
 struct Progression {
     FILE* sortie = nullptr;
@@ -141,15 +127,6 @@ void MontreProgression()
 }
 
 bool Annulation() { return SignalArret != 0; }
-
-// The errors channel c of the machine reported, through its controller or without one.
-int ErreursCanal(NCMachineMove& machine, int c)
-{
-    int n = 0;
-    if (const CUlvo* u = machine.GetUlvo(c)) n += u->GetNombreErreurs();
-    if (const NCStatistiqueCanal* s = machine.GetStatistique(c)) n += s->m_nErreurs;
-    return n;
-}
 
 // The first lines of channel c's log, indented (from the machine: the file may not have
 // been written).
@@ -180,13 +157,13 @@ struct GammeCourante {
 };
 
 int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journal, FILE* sortie,
-            const ReglagesSimulation* simulation)
+            const ReglagesSimulation* simulation, CString& raison)
 {
     auto gamme = std::make_unique<NCGammeSelection>();
     GammeCourante courante(gamme.get());
     const int statut = gamme->Charge(CheminWindows(plan.c_str()));
     if (statut != 0) {
-        journal.Erreur("the plan cannot be opened: %s", RaisonChargement(statut, *gamme).c_str());
+        journal.Erreur("the plan cannot be opened: %s", RaisonChargementGamme(statut, *gamme).c_str());
         return GAMME_NON_CALCULEE;
     }
     // Values of the plan file that cannot be right: the plan runs with what could be read.
@@ -255,8 +232,11 @@ int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journa
     const std::string statistiques = Garde(Hote(GetCheminTravail("stat_iso.txt")), garde, journal);
     std::fprintf(sortie, "  statistics: %s\n", statistiques.empty() ? "not written" : statistiques.c_str());
     if (!calculee || journal.GetErreurs() > 0) return GAMME_NON_CALCULEE;
-    const int simule = simulation ? SimuleGamme(*gamme, *simulation, sortie) : GAMME_CALCULEE;
-    return PireResultat(simule, erreursCanaux > 0 ? GAMME_ERREURS : GAMME_CALCULEE);
+    if (!simulation) return erreursCanaux > 0 ? GAMME_ERREURS : GAMME_CALCULEE;
+    // Simulated, the plan gets the batch's verdict: its channels' errors fail it too.
+    const int simule = SimuleGamme(*gamme, *simulation, sortie, raison);
+    raison = RaisonEchecPlan(raison, erreursCanaux);
+    return simule == GAMME_CALCULEE && erreursCanaux == 0 ? GAMME_CALCULEE : GAMME_NON_CALCULEE;
 }
 
 } // namespace
@@ -349,15 +329,11 @@ int RecalculeGamme(const char* fichier, FILE* sortie, const ReglagesSimulation* 
         journal.Erreur("the user's work folder %s is not a folder", travail.c_str());
         return GAMME_NON_CALCULEE;
     }
-    // The runs of one user take turns: they write the same names in the work folder.
-    const std::string fichierVerrou = (travail / ".orvanix-dev-gamme.lock").string();
-    VerrouExclusif verrou;
-    if (!verrou.Prend(fichierVerrou.c_str(), false) && verrou.IsOccupe()) {
-        std::fprintf(sortie, "  waiting: another run holds the work folder %s\n", travail.c_str());
-        verrou.Prend(fichierVerrou.c_str(), true);
-    }
-    if (!verrou.IsPris()) {
-        journal.Erreur("the work folder cannot be used: %s: %s", fichierVerrou.c_str(), verrou.GetErreur().c_str());
+    // The runs of one user take turns, batches too: they write the same names in the work folder.
+    VerrouTravail verrou;
+    if (!verrou.Prend(travail.c_str(), sortie, Annulation)) {
+        journal.Erreur("the work folder cannot be used: %s: %s", verrou.GetFichier().c_str(),
+                       verrou.GetErreur().c_str());
         return GAMME_NON_CALCULEE;
     }
     const fs::path garde = travail / plan.stem();
@@ -374,12 +350,18 @@ int RecalculeGamme(const char* fichier, FILE* sortie, const ReglagesSimulation* 
     VideFichiersExecution(garde, journal);
     if (journal.GetErreurs() > 0) return GAMME_NON_CALCULEE;
 
-    int resultat = Calcule(plan, garde, journal, sortie, simulation);
+    CString raison;
+    int resultat = Calcule(plan, garde, journal, sortie, simulation, raison);
     if (SignalArret) {
         journal.Erreur("the run was stopped by a signal (%s)", strsignal(SignalArret));
         resultat = GAMME_NON_CALCULEE;
     }
     static const char* const kResultats[] = {"calculated", "not calculated", "calculated with errors"};
-    std::fprintf(sortie, "  result: %s\n", kResultats[resultat]);
+    if (!simulation)
+        std::fprintf(sortie, "  result: %s\n", kResultats[resultat]);
+    else if (resultat == GAMME_CALCULEE)
+        std::fprintf(sortie, "  result: simulated\n");
+    else
+        std::fprintf(sortie, "  result: not simulated: %s\n", raison.IsEmpty() ? "not calculated" : raison.c_str());
     return resultat;
 }

@@ -4,27 +4,14 @@
 #include <tuple>
 
 #include "apps/dev-gamme/RecalculGamme.h"
+#include "engines/batch/SimulationSansFenetre.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
-#include "engines/simulation/NCIterateurSimuDynamic.h"
-#include "engines/simulation/NCIterateurSimuZb.h"
-#include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
-#include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/NCTextesProgrammes.h"
-#include "engines/simulation/PiloteSimulation.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsModaux.h"
 #include "plan/current/NCGammeSelection.h"
-#include "plan/elements/NCGammeSimulation.h"
-#include "scene/settings/NCAffichageParam.h"
-#include "scene/settings/NCArretParam.h"
 
 namespace {
-
-const char* NomMoteur(int type)
-{
-    static const char* const noms[] = {"dynamic", "solid kit", "kit multi-cut", "kit rapid cut", "Z-buffer", "none"};
-    return type >= 0 && type <= 5 ? noms[type] : "unknown";
-}
 
 // The programs' names by machine, channel and call number.
 std::map<std::tuple<int, int, int>, CString> NomsProgrammes(NCConsult::ListeRecords& liste)
@@ -39,52 +26,38 @@ std::map<std::tuple<int, int, int>, CString> NomsProgrammes(NCConsult::ListeReco
     return noms;
 }
 
+bool Interruption() { return SignalArret != 0; }
+
 } // namespace
 
-int SimuleGamme(NCGammeSelection& gamme, const ReglagesSimulation& reglages, FILE* sortie)
+int SimuleGamme(NCGammeSelection& gamme, const ReglagesSimulation& reglages, FILE* sortie, CString& raison)
 {
     NCConsult::ListeRecords* liste = gamme.GetListeRecordsCourante();
     if (!liste) {
-        std::fprintf(sortie, "  simulation: no records to simulate\n");
+        raison = "the plan has no records to simulate";
         return GAMME_NON_CALCULEE;
     }
-    if (reglages.type >= 0) {
-        gamme.SetGammeSimulation(NouvelleSimulationControlee(unsigned(reglages.type)));
-    }
-    NCGammeSimulation* simulation = gamme.GetGammeSimulation();
-    simulation->GetAffichageParam()->SetCalculVolume(true);
-    const int type = int(simulation->GetTypeSimulation());
+    if (reglages.type >= 0) ChoisitMoteurSimulation(gamme, reglages.type);
 
     NCCadreSansFenetre cadre(&gamme);
-    NCSimuThread* thread = LanceSimulationBatch(&gamme, &cadre, nullptr);
-    if (!thread) {
-        std::fprintf(sortie, "  simulation: the simulation thread cannot be started\n");
-        return GAMME_NON_CALCULEE;
+    ReglagesSimulationSansFenetre simulation;
+    simulation.delai = reglages.delai;
+    simulation.interruption = Interruption;
+    simulation.sortie = sortie;
+    BilanSimulation bilan;
+    const bool simule = SimuleSansFenetre(gamme, cadre, simulation, bilan);
+    std::fprintf(sortie, "  simulation: %s engine, %u records, cycle time %.3f s\n", NomMoteurSimulation(bilan.type),
+                 bilan.records, bilan.tempsCycle);
+    const auto noms = NomsProgrammes(*liste);
+    std::fprintf(sortie, "  removed volume: %.3f mm3\n", bilan.volume);
+    for (const NCRemovedVolume& v : bilan.volumes) {
+        auto nom = noms.find({v.machine, v.canal, v.programme});
+        std::fprintf(sortie, "    machine %d channel %d tool %d program %d (%s): %.3f mm3\n", v.machine, v.canal,
+                     v.numero, v.programme, nom == noms.end() ? "" : nom->second.c_str(), v.volume);
     }
-    const bool termine = AttendFinSimulation(&gamme, &cadre, reglages.delai);
-    const bool fini = thread->IsFini() || type == NCGammeSimulation::SIMULATION_AUCUNE;
-    std::fprintf(sortie, "  simulation: %s engine, %u records, cycle time %.3f s\n", NomMoteur(type),
-                 liste->GetNombre(), double(liste->GetTempsFin()));
-    NCIterateurSimu* moteur = thread->GetIterateur();
-    if (moteur) {
-        const auto noms = NomsProgrammes(*liste);
-        NCLiRemovedVolume* volumes = moteur->GetVolumes() ? moteur->GetVolumes()->GetEnleves() : nullptr;
-        double total = 0.0;
-        for (UINT i = 0; volumes && i < volumes->GetNombre(); ++i) total += volumes->Element(i)->volume;
-        std::fprintf(sortie, "  removed volume: %.3f mm3\n", total);
-        for (UINT i = 0; volumes && i < volumes->GetNombre(); ++i) {
-            const NCRemovedVolume& v = *volumes->Element(i);
-            auto nom = noms.find({v.machine, v.canal, v.programme});
-            std::fprintf(sortie, "    machine %d channel %d tool %d program %d (%s): %.3f mm3\n", v.machine, v.canal,
-                         v.numero, v.programme, nom == noms.end() ? "" : nom->second.c_str(), v.volume);
-        }
-        std::fprintf(sortie, "  alerts: %u\n", moteur->GetAlertes().GetNombre());
-        auto* dynamique = dynamic_cast<NCIterateurSimuDynamic*>(moteur);
-        std::fprintf(sortie, "  collisions: %u\n", dynamique ? dynamique->GetCollisions().GetNombre() : 0u);
-    }
+    std::fprintf(sortie, "  alerts: %u\n", bilan.alertes);
+    std::fprintf(sortie, "  collisions: %u\n", bilan.collisions);
     for (const std::string& ligne : cadre.GetJournal()) std::fprintf(sortie, "    journal: %s\n", ligne.c_str());
-    if (!termine) std::fprintf(sortie, "  simulation: not finished in time\n");
-    const bool arrete = ArreteSimulation(&gamme, reglages.delai);
-    if (!arrete) std::fprintf(sortie, "  simulation: the run did not stop\n");
-    return termine && fini && arrete ? GAMME_CALCULEE : GAMME_NON_CALCULEE;
+    raison = bilan.erreur;
+    return simule ? GAMME_CALCULEE : GAMME_NON_CALCULEE;
 }

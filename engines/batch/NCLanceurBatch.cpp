@@ -1,16 +1,21 @@
 #include "engines/batch/NCLanceurBatch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/batch/ImageStockZb.h"
+#include "engines/batch/SimulationSansFenetre.h"
+#include "engines/batch/VerrouTravail.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCCadreSansFenetre.h"
@@ -29,6 +34,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeSimulation.h"
+#include "plan/process/JournalGamme.h"
 #include "platform/vfw/JpegMemoire.h"
 #include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
@@ -37,6 +43,7 @@
 #include "scene/films/NCEnregistrementFilm.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/turning/NCBrutEvolueHistorique.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -47,13 +54,8 @@ namespace {
 
 // The plans folder of a user: relative plan names of a batch plan resolve there.
 constexpr int REPERTOIRE_GAMMES = 6;
+constexpr int REPERTOIRE_TRAVAIL = 14;
 constexpr int REPERTOIRE_BATCH = 17;
-
-const char* NomMoteur(int type)
-{
-    static const char* const noms[] = {"dynamic", "solid kit", "kit multi-cut", "kit rapid cut", "Z-buffer", "none"};
-    return type >= 0 && type <= 5 ? noms[type] : "unknown";
-}
 
 std::string Hote(const CString& chemin) { return CheminHote(chemin).str(); }
 
@@ -99,13 +101,19 @@ bool EcritFichier(const CString& chemin, const void* donnees, size_t taille, CSt
     return true;
 }
 
-// The frame of a batch simulation: the window-free frame, which also films the stock at each
-// new record the Z-buffer display shows, and prints the progress of the run. Hidden, it serves
-// each message on the simulation thread as it is posted, so the engine is between two steps
-// while a frame is drawn.
+// The frame of a batch simulation: the window-free frame, which also films the stock at the
+// display steps of the Z-buffer run, no closer than a share of the run's records, so that a
+// film holds about a thousand frames at most however long the program. Hidden, it serves each
+// message on the simulation thread as it is posted, so the engine is between two steps while
+// a frame is drawn.
 class CadreBatch : public NCCadreSansFenetre {
 public:
-    CadreBatch(NCGammeSelection* gamme, FILE* sortie) : NCCadreSansFenetre(gamme), m_pGamme(gamme), m_pSortie(sortie) {}
+    static constexpr UINT IMAGES_FILM = 1000;
+
+    CadreBatch(NCGammeSelection* gamme, UINT records)
+        : NCCadreSansFenetre(gamme), m_pGamme(gamme), m_nEcart(std::max<UINT>(1, records / IMAGES_FILM))
+    {
+    }
 
     // Films the run into the file (a stored path); false when the film cannot be started.
     bool DemarreFilm(const CString& chemin, int largeur, int hauteur)
@@ -127,18 +135,8 @@ public:
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override
     {
         NCCadreSansFenetre::PosteMessage(message, w, l);
-        switch (message) {
-        case MSG_SIMU_POSITION:
-            if (w) m_nRecord = reinterpret_cast<const NCConsult::Indice*>(w)->GetNumero();
-            break;
-        case MSG_SIMU_MODE_SCENE: Filme(false); break;
-        case MSG_SIMU_PROGRES_DEBUT:
-            m_nDebut = int(w);
-            m_nFin = int(l);
-            break;
-        case MSG_SIMU_PROGRES_POSITION: Progres(int(w)); break;
-        default: break;
-        }
+        if (message == MSG_SIMU_POSITION && w) m_nRecord = reinterpret_cast<const NCConsult::Indice*>(w)->GetNumero();
+        if (message == MSG_SIMU_MODE_SCENE) Filme(false);
     }
 
 private:
@@ -150,7 +148,8 @@ private:
 
     void Filme(bool derniere)
     {
-        if (!m_film.IsEnregistrement() || (!derniere && m_nRecord == m_nRecordFilme)) return;
+        if (!m_film.IsEnregistrement()) return;
+        if (!derniere && m_bFilme && (m_nRecord == m_nRecordFilme || m_nRecord < m_nRecordFilme + m_nEcart)) return;
         NCIterateurSimuZb* moteur = Moteur();
         if (!moteur) return;
         NCImageStock image;
@@ -160,24 +159,16 @@ private:
         // A run without stock material has nothing to film.
         if (stock) m_film.AjouteImageBits(image.bits.data(), image.largeur, image.hauteur, image.pas, m_nRecord);
         m_nRecordFilme = m_nRecord;
-    }
-
-    void Progres(int position)
-    {
-        if (!m_pSortie || m_nFin <= m_nDebut) return;
-        const int dixiemes = int(10LL * (position - m_nDebut) / (m_nFin - m_nDebut));
-        if (dixiemes <= m_nDixiemes || dixiemes > 10) return;
-        m_nDixiemes = dixiemes;
-        std::fprintf(m_pSortie, "  simulating: %d%% (record %d of %d)\n", 10 * dixiemes, position, m_nFin);
+        m_bFilme = true;
     }
 
     NCGammeSelection* m_pGamme;
-    FILE* m_pSortie;
     NCCompressor m_compresseurs;
     NCEnregistrementFilm m_film;
+    UINT m_nEcart;
     UINT m_nRecord = 0;
-    UINT m_nRecordFilme = UINT(-1);
-    int m_nDebut = 0, m_nFin = 0, m_nDixiemes = 0;
+    UINT m_nRecordFilme = 0;
+    bool m_bFilme = false;
 };
 
 // The report's lines of the holder clashes of a clash-checking engine's run: a title line for
@@ -224,18 +215,6 @@ bool IsPretes(NCGamme& gamme)
     return true;
 }
 
-int ErreursCanaux(NCGamme& gamme)
-{
-    int n = 0;
-    for (int m = 0; NCGammeMachine* e = gamme.GetMachine(m); ++m)
-        if (NCMachineMove* machine = e->GetMachineMove())
-            for (int c = 0; c < machine->GetNbCanaux(); ++c) {
-                if (const CUlvo* u = machine->GetUlvo(c)) n += u->GetNombreErreurs();
-                if (const NCStatistiqueCanal* s = machine->GetStatistique(c)) n += s->m_nErreurs;
-            }
-    return n;
-}
-
 void ChargePreferences(CUser& utilisateur)
 {
     const CString chemin = utilisateur.GetCheminPreferences();
@@ -251,6 +230,111 @@ void ChargePreferences(CUser& utilisateur)
     NCPreferenceLib::SetCourantes(preferences);
 }
 
+// What a plan reports while the batch runs it, each line an error of the plan: the plan's
+// journal (an element or file that did not load whole, a write refused or failed) and the
+// failed writes of the run's outputs (the picture, the film). Installed for one plan's run,
+// the hooks it replaces are given back after. A film's writes fail on the simulation thread.
+class EcouteGamme {
+public:
+    EcouteGamme() : m_pJournal(GetCrochetJournalGamme()), m_pEchec(CrochetEchecEcriture)
+    {
+        s_pCourante = this;
+        SetCrochetJournalGamme(Journal);
+        CrochetEchecEcriture = Echec;
+    }
+    ~EcouteGamme()
+    {
+        SetCrochetJournalGamme(m_pJournal);
+        CrochetEchecEcriture = m_pEchec;
+        s_pCourante = nullptr;
+    }
+    EcouteGamme(const EcouteGamme&) = delete;
+    EcouteGamme& operator=(const EcouteGamme&) = delete;
+
+    std::vector<CString> GetLignes() const
+    {
+        std::lock_guard<std::mutex> garde(m_verrou);
+        return m_lignes;
+    }
+
+private:
+    void Ajoute(const CString& ligne)
+    {
+        std::lock_guard<std::mutex> garde(m_verrou);
+        m_lignes.push_back(ligne);
+    }
+    static void Journal(const char* texte)
+    {
+        if (s_pCourante) s_pCourante->Ajoute(texte);
+    }
+    static void Echec(const char* chemin, const char* raison)
+    {
+        if (s_pCourante) s_pCourante->Ajoute(GetMessage(3, 30, 3, 0) + " " + CheminHote(chemin) + ": " + raison);
+    }
+
+    static EcouteGamme* s_pCourante;
+    NCCrochetJournalGamme m_pJournal;
+    NCCrochetEchecEcriture m_pEchec;
+    mutable std::mutex m_verrou;
+    std::vector<CString> m_lignes;
+};
+EcouteGamme* EcouteGamme::s_pCourante = nullptr;
+
+CString Joint(const std::vector<CString>& lignes)
+{
+    CString texte;
+    for (const CString& l : lignes) texte += texte.IsEmpty() ? l : "; " + l;
+    return texte;
+}
+
+// The lines of the channels' logs (from the machines: the files are the next plan's to write).
+std::vector<CString> LignesJournauxCanaux(NCGamme& gamme)
+{
+    std::vector<CString> lignes;
+    for (int m = 0; NCGammeMachine* e = gamme.GetMachine(m); ++m)
+        if (NCMachineMove* machine = e->GetMachineMove())
+            for (int c = 0; c < machine->GetNbCanaux(); ++c)
+                if (ErreursCanal(*machine, c) > 0)
+                    for (const CString& l : machine->GetLignesJournal(c)) lignes.push_back(l);
+    return lignes;
+}
+
+// The file a film is written to until it is whole: the film's name (cut to fit a name's
+// length) with ".part".
+CString FilmPartiel(const CString& film)
+{
+    namespace fs = std::filesystem;
+    const fs::path chemin = Hote(film);
+    const std::string feuille = chemin.filename().string();
+    return CString(
+        (chemin.parent_path() / (feuille.substr(0, std::min<size_t>(feuille.size(), 250)) + ".part")).c_str());
+}
+
+// Removes the temporary files an earlier run of the plan left in the batch folder (a run
+// killed outright leaves them): its film's partial file, and the unfinished writes of its
+// result, picture and film.
+void VideTemporairesPlan(const CString& base)
+{
+    namespace fs = std::filesystem;
+    const fs::path sortie = Hote(base);
+    const std::string racine = sortie.stem().string();
+    const CString partiel = FilmPartiel(CString((sortie.parent_path() / (racine + ".avi")).c_str()));
+    Supprime(partiel);
+    std::vector<std::string> prefixes;
+    for (const std::string& feuille :
+         {racine + ".out", racine + ".jpg", racine + ".avi", fs::path(Hote(partiel)).filename().string()})
+        prefixes.push_back(FichierSortie::PrefixeTemporaire(feuille));
+    std::error_code e;
+    for (fs::directory_iterator it(sortie.parent_path(), e), fin; !e && it != fin; it.increment(e)) {
+        const std::string nom = it->path().filename().string();
+        for (const std::string& p : prefixes)
+            if (nom.size() == p.size() + 6 && nom.compare(0, p.size(), p) == 0 && !it->is_directory(e)) {
+                fs::remove(it->path(), e);
+                break;
+            }
+    }
+}
+
 // The document's plan current for the length of one plan's run, given back after.
 struct GammeCourante {
     explicit GammeCourante(NCGamme* gamme) : m_pAvant(GetGammeCourante()) { SetGammeCourante(gamme); }
@@ -263,6 +347,8 @@ struct GammeCourante {
 } // namespace
 
 NCLanceurBatch::NCLanceurBatch(Reglages reglages) : m_reglages(std::move(reglages)) {}
+
+NCLanceurBatch::~NCLanceurBatch() = default;
 
 bool NCLanceurBatch::Interrompu()
 {
@@ -301,11 +387,22 @@ bool NCLanceurBatch::Lance(NCGammeSelection* gamme)
 {
     m_resultats.clear();
     m_bInterrompu = false;
+    m_bEchecTravail = false;
+    m_verrous.clear();
     CUser* utilisateurAvant = UtilisateurCourant;
     if (gamme) gamme->SetBatch(true);
 
-    // The report, rewritten whole at each step: the date line and the start line.
+    // One batch at a time: the default user's work folder, where the report goes, is held for
+    // the whole run, and each user's while that user's batch runs.
     m_sRapport = GetCheminRapportBatch();
+    const bool libre = m_sRapport.IsEmpty() || PrendTravail(RepertoireDuChemin(m_sRapport));
+    if (!libre) {
+        Restaure(utilisateurAvant, gamme);
+        if (gamme) gamme->SetBatch(false);
+        return false;
+    }
+
+    // The report, rewritten whole at each step: the date line and the start line.
     m_texteRapport.clear();
     m_bRapport = !m_sRapport.IsEmpty();
     if (m_bRapport) {
@@ -328,10 +425,29 @@ bool NCLanceurBatch::Lance(NCGammeSelection* gamme)
     Restaure(utilisateurAvant, gamme);
     AjouteRapport("\n" + LigneHeure(true, false, false));
     if (gamme) gamme->SetBatch(false);
+    m_verrous.clear();
 
-    bool reussi = !m_bInterrompu;
+    bool reussi = !m_bInterrompu && !m_bEchecTravail;
     for (const ResultatPlan& r : m_resultats) reussi = reussi && r.reussi;
     return reussi;
+}
+
+bool NCLanceurBatch::PrendTravail(const CString& dossier)
+{
+    if (dossier.IsEmpty()) return true;
+    for (const auto& v : m_verrous)
+        if (v->IsMemeDossier(dossier)) return true;
+    auto verrou = std::make_unique<VerrouTravail>();
+    if (!verrou->Prend(
+            dossier, m_reglages.sortie, [this] { return Interrompu(); }, m_reglages.pompe)) {
+        if (m_reglages.sortie && !m_bInterrompu)
+            std::fprintf(m_reglages.sortie, "the work folder %s cannot be used: %s\n", Hote(dossier).c_str(),
+                         verrou->GetErreur().c_str());
+        m_bEchecTravail = !m_bInterrompu;
+        return false;
+    }
+    m_verrous.push_back(std::move(verrou));
+    return true;
 }
 
 void NCLanceurBatch::LanceUtilisateur(CUser& utilisateur)
@@ -340,11 +456,23 @@ void NCLanceurBatch::LanceUtilisateur(CUser& utilisateur)
     ChargePreferences(utilisateur);
     const CString batch = utilisateur.GetCheminBatch();
     if (!Existe(batch)) return;
+    // The user's work folder holds the runs' files; another batch may have run this one
+    // while this run waited for it.
+    if (!PrendTravail(utilisateur.GetRepertoire(REPERTOIRE_TRAVAIL)) || !Existe(batch)) return;
     auto plan = std::make_unique<NCGammeSelection>();
-    if (plan->Charge(batch) != 0) {
+    const int statut = plan->Charge(batch);
+    if (statut != 0) {
+        // The batch plan is a failure of its own, filed beside it; it is left in place.
+        ResultatPlan resultat;
+        resultat.utilisateur = utilisateur.GetNom();
+        resultat.plan = NomFichierDuChemin(batch);
+        resultat.chemin = batch;
+        resultat.erreur = "the batch plan cannot be loaded: " + RaisonChargementGamme(statut, *plan);
+        resultat.details = plan->GetErreursLecture();
         if (m_reglages.sortie)
             std::fprintf(m_reglages.sortie, "user %s: the batch plan %s cannot be loaded; it is left in place\n",
                          utilisateur.GetNom().c_str(), Hote(batch).c_str());
+        ClasseResultat(resultat);
         return;
     }
     if (m_reglages.sortie)
@@ -374,14 +502,25 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
     resultat.plan = nom;
     resultat.chemin = utilisateur.GetCheminComplet(REPERTOIRE_GAMMES, nom);
     if (m_reglages.sortie) std::fprintf(m_reglages.sortie, "plan %s\n", Hote(resultat.chemin).c_str());
+    const CString base = GetCheminSortieBatch(resultat.chemin);
+    VideTemporairesPlan(base);
 
+    EcouteGamme ecoute;
     auto gamme = std::make_unique<NCGammeSelection>();
     GammeCourante courante(gamme.get());
     gamme->SetBatch(true);
     const int statut = Existe(resultat.chemin) ? gamme->Charge(resultat.chemin) : -1;
     if (statut != 0) {
-        resultat.erreur = statut < 0 ? CString("the plan file does not exist") : CString();
-        if (statut > 0) resultat.erreur.Format("the plan file cannot be loaded (status %d)", statut);
+        resultat.erreur = statut < 0 ? CString("the plan file does not exist")
+                                     : "the plan file cannot be loaded: " + RaisonChargementGamme(statut, *gamme);
+        if (statut > 0) resultat.details = gamme->GetErreursLecture();
+        ClasseResultat(resultat);
+        return;
+    }
+    // Values of the plan file that cannot be right: the plan is not run on what could be read.
+    if (!gamme->GetErreursLecture().empty()) {
+        resultat.erreur = "the plan file cannot be read whole";
+        resultat.details = gamme->GetErreursLecture();
         ClasseResultat(resultat);
         return;
     }
@@ -390,13 +529,16 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
 
     gamme->ChargeTout();
     gamme->PrepareExecution();
-    const CString base = GetCheminSortieBatch(resultat.chemin);
     if (gamme->GetNbElements(NCGammeElement::TYPE_MACHINE) == 0) {
         resultat.erreur = "the plan holds no machine";
     } else {
         gamme->Recalcule(0);
+        const std::vector<CString> chargement = ecoute.GetLignes();
         if (Interrompu()) {
             resultat.erreur = "the run was interrupted";
+        } else if (!chargement.empty()) {
+            // A plan whose files did not load whole (a stock missing or cut short) is not run.
+            resultat.erreur = Joint(chargement);
         } else if (!IsPretes(*gamme)) {
             resultat.erreur = "the plan's machines or controllers did not start";
         } else {
@@ -407,13 +549,21 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
             resultat.alertesTournage = LitTout(GetCheminAlerte());
             Supprime(GetCheminAlerte());
             const bool simule = Simule(*gamme, resultat, base);
-            if (erreurs > 0) {
-                CString texte;
-                texte.Format("%d errors in the channels' logs", erreurs);
-                resultat.erreur = resultat.erreur.IsEmpty() ? texte : resultat.erreur + "; " + texte;
-            }
-            resultat.reussi = simule && erreurs == 0;
+            // A write of the run's outputs that failed fails the plan, with its reason.
+            const std::vector<CString> ecritures = ecoute.GetLignes();
+            if (!ecritures.empty())
+                resultat.erreur =
+                    resultat.erreur.IsEmpty() ? Joint(ecritures) : resultat.erreur + "; " + Joint(ecritures);
+            resultat.erreur = RaisonEchecPlan(resultat.erreur, erreurs);
+            // The channels' errors in their own words: the next plan rewrites their logs.
+            if (erreurs > 0) resultat.details = LignesJournauxCanaux(*gamme);
+            resultat.reussi = simule && ecritures.empty() && erreurs == 0;
         }
+    }
+    // After a run that was not interrupted, the plan's picture and film are this run's or none.
+    if (!m_bInterrompu) {
+        if (resultat.image.IsEmpty()) Supprime(base.Left(base.GetLength() - 4) + ".jpg");
+        if (resultat.film.IsEmpty()) Supprime(base.Left(base.GetLength() - 4) + ".avi");
     }
     ClasseResultat(resultat);
     CString collisions;
@@ -432,85 +582,81 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     const int typePlan = simulation ? int(simulation->GetTypeSimulation()) : -1;
     const bool kit =
         typePlan >= NCGammeSimulation::SIMULATION_KIT && typePlan <= NCGammeSimulation::SIMULATION_COUPE_RAPIDE;
-    if (!kit) {
-        // The batch's engine.
-        simulation = NouvelleSimulationControlee(unsigned(m_reglages.typeSimulation));
-        gamme.SetGammeSimulation(simulation);
-    }
-    simulation->GetAffichageParam()->SetCalculVolume(true);
-    const int type = int(simulation->GetTypeSimulation());
-    resultat.moteur = NomMoteur(type);
-    resultat.records = liste->GetNombre();
-    resultat.tempsCycle = double(liste->GetTempsFin());
+    if (!kit) ChoisitMoteurSimulation(gamme, m_reglages.typeSimulation); // the batch's engine
+    const int type = int(gamme.GetGammeSimulation()->GetTypeSimulation());
+    resultat.moteur = NomMoteurSimulation(type);
 
-    CadreBatch cadre(&gamme, m_reglages.sortie);
+    CadreBatch cadre(&gamme, liste->GetNombre());
     const bool zbuffer = type == NCGammeSimulation::SIMULATION_ZBUFFER;
-    const CString film = base.Left(base.GetLength() - 4) + ".avi";
-    const CString filmTemporaire = film + ".part";
-    Supprime(filmTemporaire);
-    const bool filme = zbuffer && m_reglages.film &&
-                       cadre.DemarreFilm(filmTemporaire, m_reglages.largeurImage, m_reglages.hauteurImage);
+    const CString racine = base.Left(base.GetLength() - 4);
+    const CString film = racine + ".avi", partiel = FilmPartiel(film);
+    bool filme = false;
+    if (zbuffer && m_reglages.film) {
+        filme = cadre.DemarreFilm(partiel, m_reglages.largeurImage, m_reglages.hauteurImage);
+        if (!filme) SignaleEchecEcriture(film, "the film cannot be started");
+    }
 
-    NCSimuThread* thread = LanceSimulationBatch(&gamme, &cadre, nullptr);
-    if (!thread) {
+    ReglagesSimulationSansFenetre reglages;
+    reglages.delai = m_reglages.delai;
+    reglages.interruption = [this] { return Interrompu(); };
+    reglages.pompe = m_reglages.pompe;
+    reglages.sortie = m_reglages.sortie;
+    // The run reached its end: the clashes, the picture of the machined stock and the film's
+    // last frame, while the engine still holds them.
+    reglages.fin = [&](NCIterateurSimu& moteur) {
+        resultat.collisionsOutils = LignesCollisionsOutils(gamme, &moteur);
+        auto* zb = dynamic_cast<NCIterateurSimuZb*>(&moteur);
+        if (zb && m_reglages.image) {
+            NCImageStock image;
+            zb->Verrouille();
+            const bool dessine = DessineStockZb(*zb, m_reglages.largeurImage, m_reglages.hauteurImage, image);
+            zb->Deverrouille();
+            std::vector<BYTE> jpeg;
+            const CString chemin = racine + ".jpg";
+            CString erreur;
+            if (dessine &&
+                !CompresseJpeg(image.bits.data(), image.largeur, image.hauteur, size_t(image.pas), true, 90, jpeg))
+                SignaleEchecEcriture(chemin, "the picture cannot be compressed");
+            else if (dessine && !EcritFichier(chemin, jpeg.data(), jpeg.size(), erreur))
+                SignaleEchecEcriture(chemin, erreur);
+            else if (dessine)
+                resultat.image = chemin;
+        }
+        if (filme) {
+            const int images = cadre.TermineFilm();
+            filme = false;
+            // The film's file is renamed into place only when it was written whole.
+            if (images > 0 && Existe(partiel) && std::rename(Hote(partiel).c_str(), Hote(film).c_str()) == 0)
+                resultat.film = film;
+            else if (images > 0)
+                SignaleEchecEcriture(film, Existe(partiel) ? std::strerror(errno) : "the film was not written whole");
+            Supprime(partiel);
+        }
+    };
+    BilanSimulation bilan;
+    const bool simule = SimuleSansFenetre(gamme, cadre, reglages, bilan);
+    if (filme) {
+        // The film of a run that failed is not kept.
         cadre.AbandonneFilm();
-        Supprime(filmTemporaire);
-        resultat.erreur = "the simulation thread cannot be started";
-        return false;
+        Supprime(partiel);
     }
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_reglages.delai);
-    bool termine = false;
-    while (!termine && !Interrompu() && std::chrono::steady_clock::now() < limite) {
-        termine = AttendFinSimulation(&gamme, &cadre, m_reglages.pompe ? 20 : 200);
-        if (m_reglages.pompe) m_reglages.pompe();
-    }
-    const bool fini = termine && (thread->IsFini() || type == NCGammeSimulation::SIMULATION_AUCUNE);
-
-    NCIterateurSimu* moteur = thread->GetIterateur();
-    if (moteur) {
-        if (NCLiRemovedVolume* volumes = moteur->GetVolumes() ? moteur->GetVolumes()->GetEnleves() : nullptr)
-            for (UINT i = 0; i < volumes->GetNombre(); ++i) resultat.volumeEnleve += volumes->Element(i)->volume;
-        resultat.alertes = moteur->GetAlertes().GetNombre();
-        resultat.collisionsOutils = LignesCollisionsOutils(gamme, moteur);
-        if (auto* dynamique = dynamic_cast<NCIterateurSimuDynamic*>(moteur))
-            resultat.collisions = dynamique->GetCollisions().GetNombre();
-    }
-    // The picture of the machined stock, while the engine still holds it.
-    auto* zb = dynamic_cast<NCIterateurSimuZb*>(moteur);
-    if (zb && fini && m_reglages.image) {
-        NCImageStock image;
-        zb->Verrouille();
-        const bool dessine = DessineStockZb(*zb, m_reglages.largeurImage, m_reglages.hauteurImage, image);
-        zb->Deverrouille();
-        std::vector<BYTE> jpeg;
-        const CString chemin = base.Left(base.GetLength() - 4) + ".jpg";
-        CString erreur;
-        if (dessine &&
-            CompresseJpeg(image.bits.data(), image.largeur, image.hauteur, size_t(image.pas), true, 90, jpeg) &&
-            EcritFichier(chemin, jpeg.data(), jpeg.size(), erreur))
-            resultat.image = chemin;
-    }
-    const int images = filme ? (fini ? cadre.TermineFilm() : (cadre.AbandonneFilm(), 0)) : 0;
-    if (images > 0 && std::rename(Hote(filmTemporaire).c_str(), Hote(film).c_str()) == 0) resultat.film = film;
-    Supprime(filmTemporaire);
-
-    const bool arrete = ArreteSimulation(&gamme);
-    if (!termine)
-        resultat.erreur = Interrompu() ? "the run was interrupted" : "the simulation did not end in time";
-    else if (!fini)
-        resultat.erreur = "the simulation stopped before the end of the plan";
-    else if (!arrete)
-        resultat.erreur = "the simulation did not stop";
-    return termine && fini && arrete;
+    resultat.records = bilan.records;
+    resultat.tempsCycle = bilan.tempsCycle;
+    resultat.volumeEnleve = bilan.volume;
+    resultat.alertes = bilan.alertes;
+    resultat.collisions = bilan.collisions;
+    resultat.erreur = bilan.erreur;
+    return simule;
 }
 
 void NCLanceurBatch::ClasseResultat(ResultatPlan& resultat)
 {
-    // The ".out" holds the alerts of the turning stocks' replay and of the run, after the error
-    // that stopped it if any; the old ".err" of the plan goes.
+    // The ".out" holds the error that stopped the run if any, in its own words, then the
+    // alerts of the turning stocks' replay and of the run; the old ".err" of the plan goes.
     const CString sortie = GetCheminSortieBatch(resultat.chemin);
     std::string texte;
     if (!resultat.erreur.IsEmpty()) texte = "Error: " + resultat.erreur.str() + "\n";
+    for (const CString& ligne : resultat.details) texte += ligne.str() + "\n";
     texte += resultat.alertesTournage;
     texte += LitTout(GetCheminAlerte());
     CString erreur;
@@ -543,10 +689,14 @@ void NCLanceurBatch::Imprime(const ResultatPlan& r)
     if (!r.film.IsEmpty()) std::fprintf(f, "  film of the run: %s\n", Hote(r.film).c_str());
     if (r.moteur == "Z-buffer" && r.image.IsEmpty() && r.film.IsEmpty() && r.reussi)
         std::fprintf(f, "  no picture or film: the plan has no stock for the Z-buffer to cut\n");
-    if (r.reussi)
+    if (r.reussi) {
         std::fprintf(f, "  simulated\n");
-    else
-        std::fprintf(f, "  failed: %s\n", r.erreur.c_str());
+        return;
+    }
+    std::fprintf(f, "  failed: %s\n", r.erreur.c_str());
+    for (size_t i = 0; i < r.details.size() && i < 20; ++i) std::fprintf(f, "    %s\n", r.details[i].c_str());
+    if (r.details.size() > 20)
+        std::fprintf(f, "    ... %zu more lines in %s\n", r.details.size() - 20, Hote(r.sortie).c_str());
 }
 
 void NCLanceurBatch::Restaure(CUser* utilisateur, NCGammeSelection* gamme)

@@ -16,6 +16,7 @@
 // leaves the batch plan of the user it was serving in place.
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,15 @@ class CUser;
 class NCGamme;
 class NCGammeElement;
 class NCGammeSelection;
+class VerrouTravail;
 
 class NCLanceurBatch {
 public:
     struct Reglages {
         // The engine of the plans whose simulation element does not ask for the solid kit.
         int typeSimulation = 4; // Z-buffer
-        // How long one plan's simulation may run, in milliseconds.
+        // How long one plan's simulation may go without reaching a further record, in
+        // milliseconds: a long program runs as long as it advances.
         DWORD delai = 600000;
         // The picture and film of the stock of a Z-buffer run, of that size (multiples of 16).
         bool image = true;
@@ -68,12 +71,16 @@ public:
         double volumeTournage = 0.0;
         // The alerts the turning stocks' replay wrote, filed before the run's in the ".out".
         std::string alertesTournage;
+        // What the error stands on, in its own words (the channels' log lines, the file's
+        // read errors), filed after it.
+        std::vector<CString> details;
         // The holder clashes of each tool, as the report gives them (empty: none).
         std::vector<CString> collisionsOutils;
         CString sortie, image, film; // the files written (empty: none)
     };
 
     explicit NCLanceurBatch(Reglages reglages);
+    ~NCLanceurBatch();
 
     // The run (Lance). gamme: the document's plan, current again at the end and reloaded from
     // its file when it has one (null: none). True when every named plan succeeded and the run
@@ -85,6 +92,9 @@ public:
 
 private:
     bool Interrompu();
+    // Takes the lock of the work folder for the rest of the run, unless this run holds it
+    // already; false (said) when another's run was not waited for to its end.
+    bool PrendTravail(const CString& dossier);
     void LanceUtilisateur(CUser& utilisateur);
     void LancePlan(CUser& utilisateur, const NCGammeElement& element);
     bool Simule(NCGammeSelection& gamme, ResultatPlan& resultat, const CString& base);
@@ -99,6 +109,8 @@ private:
     Reglages m_reglages;
     std::vector<ResultatPlan> m_resultats;
     bool m_bInterrompu = false;
+    bool m_bEchecTravail = false;
+    std::vector<std::unique_ptr<VerrouTravail>> m_verrous;
     CString m_sRapport;
     bool m_bRapport = false;
     std::string m_texteRapport;

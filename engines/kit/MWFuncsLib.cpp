@@ -250,15 +250,18 @@ int MWFuncsLib::Termine()
     return s;
 }
 
-int MWFuncsLib::CallBackDiagnostic(uint32_t severite, int numero, int, const char*, const void*)
+int MWFuncsLib::CallBackDiagnostic(uint32_t severite, int numero, int, const char* texte, const void*)
 {
     MWFuncsLib* b = Instance ? Instance : &GetMWFuncsLib();
     b->m_nDernierDiagnostic = numero;
     if (numero == LI_DIAG_CONTACT || numero == LI_DIAG_CONTACT_PORTE_OUTIL) b->m_bAbandon = true;
     if (numero == LI_DIAG_CONTACT) b->m_bContactOutil = true;
     if (numero == LI_DIAG_CONTACT_PORTE_OUTIL) b->m_bContactPorteOutil = true;
-    if (numero == 1011) {
-        b->ErreurRun().SetErreur(GetMessage(3, 23, 0, 3));
+    const CString detail = texte && *texte ? CString(" (") + texte + ")" : CString();
+    if (numero == LI_DIAG_MEMOIRE) {
+        b->ErreurRun().SetErreur(GetMessage(3, 23, 0, 3) + detail);
+    } else if (numero == LI_DIAG_CELLULE_BUDGET) {
+        b->ErreurRun().SetWarning(GetMessage(3, 23, 0, 5) + detail);
     } else if (numero == 446 ||
                ((severite & LI_DIAG_ERREUR) && numero != 102 && numero != 449 && numero != 1299 && numero != 1300)) {
         b->ErreurRun().SetErreur(GetMessage(3, 23, 0, 0));

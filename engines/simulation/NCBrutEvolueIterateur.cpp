@@ -17,7 +17,7 @@
 #include "machine/state/NCEtatMachine.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeBrut.h"
-#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/FichierSortie.h"
 #include "scene/objects/NCObjetGraphique.h"
 #include "scene/turning/NCBrutEvolueHistorique.h"
 #include "services/messages/CMessage.h"
@@ -215,7 +215,7 @@ void NCBrutEvolueIterateur::AvanceMouvement()
                 m_pBrut->EnleveOutil(NCRepere3D(), int(m_courant.GetNumero()), region, NCVecteur3D(), TOLERANCE_TOUR) ==
                     1 &&
                 rapide)
-                m_journal.EcritTexte(GetMessage(3, 16, 8, 0), &m_courant);
+                m_journal.EcritBrut(m_courant);
             if (dynamic_cast<NCOutilTournage*>(outil) && canal.pointsBalayage.GetNombre() > 0) {
                 NCObjetGraphique insert;
                 insert.SetPosition(mvt.GetRepereFin());
@@ -272,7 +272,8 @@ void RecalculeBrutEvolue(NCBrutEvolueHistorique& historique)
     NCBrutEvolueIterateur iterateur(gamme, &historique);
     iterateur.DebutRecords(liste);
     try {
-        iterateur.Initialise();
+        // A stock the plan's state does not hold (its file did not load) has nothing to replay.
+        if (!iterateur.Initialise()) return;
     } catch (const NCSimuThreadException&) {
         return; // the alert file cannot be written: no replay
     }
@@ -285,7 +286,7 @@ void TourneBruts(NCGamme& gamme, UINT& etats, double& volume)
 {
     // The alert file holds every stock's lines: emptied here once, appended to by each replay.
     // A file that cannot be opened keeps each stock's replay from starting.
-    if (FILE* alertes = OuvreFichier(GetCheminAlerte(), "w")) std::fclose(alertes);
+    if (FILE* alertes = OuvreEcritureSansLien(GetCheminAlerte(), false)) std::fclose(alertes);
     for (int k = 0;; ++k) {
         auto* element = dynamic_cast<NCGammeBrut*>(gamme.GetElement(k, NCGammeElement::TYPE_BRUT));
         if (!element) break;

@@ -374,11 +374,34 @@ void NCIterateurSimuZb::ConstruitScene()
     // The tile volumes of the main session, against which each move's removal is counted.
     if (m_sessions.empty()) return;
     NCSimuZBSession& principale = *m_sessions[size_t(m_nSessionPrincipale)];
+    SignaleCellulesGrossieres(principale);
     m_dVolumeInitial = 0.0;
     for (size_t c = 0; c < m_correspondances.size(); ++c) {
         if (!m_brides[c]) m_dVolumeInitial += ZBVolumeGrille(principale.GetGrille(int(c)));
         MesureTuiles(c);
     }
+}
+
+void NCIterateurSimuZb::SignaleCellulesGrossieres(NCSimuZBSession& session)
+{
+    CGL* vue = session.GetVue();
+    if (!vue || vue->GetEtendueVue() <= 0.0f) return;
+    const float echelle =
+        float(std::min(vue->GetLargeur(), vue->GetHauteur())) / vue->GetEtendueVue() / 2.0f * float(m_nResolution);
+    if (echelle <= 0.0f) return;
+    const double cellule = 1.0 / double(echelle);
+    // The finest tolerance of the stocks the run cuts.
+    double tolerance = 0.0;
+    for (size_t c = 0; c < m_correspondances.size(); ++c) {
+        if (m_brides[c]) continue;
+        auto* set = dynamic_cast<NCObjetSet*>(static_cast<NCAttributBrut*>(m_correspondances[c].moteur)->GetObjet());
+        const double t = set ? double(set->GetTolerance()) : 0.0;
+        if (t > 0.0 && (tolerance == 0.0 || t < tolerance)) tolerance = t;
+    }
+    if (tolerance <= 0.0 || cellule <= tolerance) return;
+    CString texte;
+    texte.Format("%s: %.3f mm against %.3f mm", GetMessage(3, 23, 0, 4).c_str(), cellule, tolerance);
+    GetErreur().SetWarning(texte);
 }
 
 void NCIterateurSimuZb::MesureTuiles(size_t c)
@@ -528,11 +551,8 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
             k.ZBAlerteGrille = mode;
             k.ZBAlerteMouvement = mode;
             if (outil.famille == 30) {
-                if (outil.prisme)
-                    ZBCoupePrisme(k, g, &m_grilleTour, mouvements->identifiant, outil.sectionsTour[0], outil.planPrisme,
-                                  &plage);
-                else
-                    for (const std::vector<float>& section : outil.sectionsTour)
+                for (const std::vector<float>& section : outil.sectionsTour)
+                    if (!section.empty())
                         ZBCoupeTour(k, g, &m_grilleTour, mouvements->identifiant, section,
                                     ZBRepereTourBrut(m_repereBrut), TOLERANCE_TOUR, &plage);
             } else if (!BalaieEtCoupe(k, g, outil.balayage, *mouvements, &plage)) {

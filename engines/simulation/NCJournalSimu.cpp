@@ -4,6 +4,7 @@
 #include "engines/simulation/NCSimuThreadException.h"
 #include "engines/simulation/NCTextesProgrammes.h"
 #include "plan/process/NCGamme.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 #include "scene/collision/NCCollision.h"
 #include "scene/settings/NCAlerteParam.h"
@@ -15,7 +16,8 @@ NCJournalSimu::~NCJournalSimu() { Ferme(); }
 
 void NCJournalSimu::Ouverture(const CString& chemin, const char* mode)
 {
-    m_pFichier = OuvreFichier(chemin, mode);
+    // Written, the journal is never written through a link.
+    m_pFichier = mode[0] == 'r' ? OuvreFichier(chemin, mode) : OuvreEcritureSansLien(chemin, mode[0] == 'a');
     if (!m_pFichier) throw NCSimuThreadException();
 }
 

@@ -128,6 +128,18 @@ void NCSimuThread::SetTexteEtat(const CString& texte)
     m_sTexteEtat = texte;
 }
 
+CString NCSimuThread::GetEchec() const
+{
+    std::lock_guard<std::mutex> garde(m_verrouTexte);
+    return m_sEchec;
+}
+
+void NCSimuThread::NoteEchec(const CString& texte)
+{
+    std::lock_guard<std::mutex> garde(m_verrouTexte);
+    if (m_sEchec.IsEmpty()) m_sEchec = texte.IsEmpty() ? GetMessage(3, 23, 0, 0) : texte;
+}
+
 void NCSimuThread::AjouteVue(CGL* vue)
 {
     std::lock_guard<std::mutex> garde(m_verrouVues);
@@ -193,8 +205,15 @@ void NCSimuThread::NoteArretVolume(const CString& texte)
 
 bool NCSimuThread::NoteErreur(const NCConsult::Indice* position)
 {
+    // A warning of the engine (its cells coarser than asked, ...) goes to the journal once;
+    // the run goes on.
+    if (m_erreur.IsWarning()) {
+        m_pJournal->EcritTexte(m_erreur.GetWarning(), position);
+        Notifie(MSG_SIMU_JOURNAL);
+    }
     if (!m_erreur.IsErreur()) return false;
     const CString texte = m_erreur.GetErreur();
+    NoteEchec(texte);
     m_pJournal->EcritTexte(texte, position);
     Notifie(MSG_SIMU_JOURNAL);
     return true;
@@ -265,6 +284,10 @@ int NCSimuThread::Run()
     }
     m_erreur.Init();
     {
+        std::lock_guard<std::mutex> garde(m_verrouTexte);
+        m_sEchec.Empty();
+    }
+    {
         std::lock_guard<std::mutex> garde(m_verrouVues);
         if (m_pCadre) m_pCadre->ListeVuesScene(m_vuesScene);
     }
@@ -273,6 +296,7 @@ int NCSimuThread::Run()
         RunMoteur();
     } catch (const NCSimuThreadException&) {
         // The journal cannot be written: the run stops here.
+        NoteEchec(GetMessage(3, 21, 1, 0));
         Avertit(GetMessage(3, 21, 1, 0), m_bBatch);
     }
     FinSimulation();
@@ -282,6 +306,7 @@ int NCSimuThread::Run()
 void NCSimuThread::ErreurDepart(int slot)
 {
     const CString texte = m_erreur.GetErreur();
+    NoteEchec(GetMessage(3, 12, 0, 0) + " " + texte);
     Avertit(GetMessage(3, 12, 0, 0) + " " + texte, m_bBatch);
     m_pJournal->EcritTexte(texte, nullptr);
     Notifie(MSG_SIMU_JOURNAL);
@@ -371,7 +396,8 @@ void NCSimuThread::RunMoteur()
         } catch (const NCSimuThreadException&) {
             throw;
         } catch (...) {
-            // The run's engine failed: the journal says so and the run ends normally.
+            // The run's engine failed: the journal says so and the run ends, failed.
+            NoteEchec(GetMessage(3, 23, 0, 0));
             m_pJournal->EcritTexte(GetMessage(3, 23, 0, 0), nullptr);
             Notifie(MSG_SIMU_JOURNAL);
             Termine(nullptr, moteur, true);

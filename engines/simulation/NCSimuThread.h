@@ -120,6 +120,10 @@ public:
     // The run is over and the thread waits in the end handshake.
     bool IsEnFin() const { return m_bEnFin; }
     bool IsFini() const { return m_bFini; }
+    // Why the run failed (its engine did not start, reported an error or threw, or the
+    // journal could not be written): the first such text; empty while the run has not failed.
+    // A finished run that failed is not a simulated plan.
+    CString GetEchec() const;
     bool IsArrets() const { return m_bArrets; }
     void SetArrets(bool oui) { m_bArrets = oui; }
     bool IsFilm() const { return m_bFilm; }
@@ -192,10 +196,15 @@ private:
     // The capture rules of the image settings at one step of a Z-buffer run: a picture of
     // the run's film when they ask for one (du: the views are due).
     void ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& position, bool du);
+    // The capture test of the image settings at a position (du: the views are due there).
+    bool IsImageCapture(const NCConsult::Indice& position, bool du);
     // The pause block of the Z-buffer loop: 0 aborted, 1 restart, 2 resumed.
     int PauseZb(NCIterateurSimu& moteur, bool arret);
-    // A pending error of the run goes to the journal; true when there was one.
+    // A pending warning, then a pending error of the run go to the journal; true when there was an
+    // error.
     bool NoteErreur(const NCConsult::Indice* position);
+    // Keeps the first reason the run failed.
+    void NoteEchec(const CString& texte);
     void ErreurDepart(int slot);
     void RunMoteur();
     int RunSelection();
@@ -234,6 +243,7 @@ private:
     NCImageParam* m_pImages = nullptr;
     mutable std::mutex m_verrouTexte;
     CString m_sTexteEtat;
+    CString m_sEchec;
     NCMessageErreur m_erreur;
     NCEvaluateurArret m_evaluateur;
     // Running from its creation: a run that has not reached its loop yet is not paused, so

@@ -12,6 +12,7 @@ NCCrochetJournalGamme CrochetJournal = nullptr;
 } // namespace
 
 void SetCrochetJournalGamme(NCCrochetJournalGamme crochet) { CrochetJournal = crochet; }
+NCCrochetJournalGamme GetCrochetJournalGamme() { return CrochetJournal; }
 
 void EcritJournalGamme(const char* texte)
 {

@@ -4,6 +4,7 @@
 // batch runs without a window).
 typedef void (*NCCrochetJournalGamme)(const char* texte);
 void SetCrochetJournalGamme(NCCrochetJournalGamme crochet);
+NCCrochetJournalGamme GetCrochetJournalGamme();
 
 void EcritJournalGamme(const char* texte);
 // The catalogue text [3,30,c,0], a blank and the detail.

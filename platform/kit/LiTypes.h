@@ -237,6 +237,11 @@ constexpr uint32_t LI_DIAG_WARNING = 0x20000000u;
 // stock, and a holder met the stock.
 constexpr int LI_DIAG_CONTACT = 450;
 constexpr int LI_DIAG_CONTACT_PORTE_OUTIL = 451;
+// The kit would hold more than its memory budget (LI_CONTROL_VI_MEMOIRE): what it was asked
+// to make is refused (an error); the cells of a new grid are coarser than the cell asked for,
+// so that the grid and its display fit the budget (a warning, the cell in the text).
+constexpr int LI_DIAG_MEMOIRE = 1011;
+constexpr int LI_DIAG_CELLULE_BUDGET = 1012;
 
 // Shader classes.
 enum : int32_t {

@@ -1,5 +1,6 @@
 #include "platform/win32/FichierSortie.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +49,14 @@ int CopieContenu(const std::string& hote, FILE* flux, bool ajout)
 
 FichierSortie::~FichierSortie() { Abandonne(); }
 
+std::string FichierSortie::PrefixeTemporaire(const std::string& feuille)
+{
+    // A name the folder takes holds 255 bytes: the leaf is cut so that its temporary file's
+    // name fits whenever the leaf does.
+    constexpr size_t LONGUEUR_NOM = 255, AJOUT = 8; // ".", "." and six characters
+    return "." + feuille.substr(0, std::min(feuille.size(), LONGUEUR_NOM - AJOUT)) + ".";
+}
+
 void FichierSortie::Echoue(int erreur) { m_erreur = std::strerror(erreur ? erreur : EIO); }
 
 bool FichierSortie::Debute(const char* chemin, bool ajout)
@@ -64,7 +73,7 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
     const size_t barre = m_hote.find_last_of('/');
     const std::string dossier = barre == std::string::npos ? std::string() : m_hote.substr(0, barre + 1);
     const std::string feuille = barre == std::string::npos ? m_hote : m_hote.substr(barre + 1);
-    std::string modele = dossier + "." + feuille + ".XXXXXX";
+    std::string modele = dossier + FichierSortie::PrefixeTemporaire(feuille) + "XXXXXX";
     const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
     if (fd < 0) {
         Echoue(errno);
@@ -155,4 +164,23 @@ bool CopieFichierSur(const char* source, const char* cible, CString& erreur)
         return false;
     }
     return true;
+}
+
+FILE* OuvreEcritureSansLien(const char* chemin, bool ajout)
+{
+    const std::string hote = CheminHote(chemin ? chemin : "").str();
+    if (hote.empty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (ajout ? O_APPEND : O_TRUNC);
+    int fd = ::open(hote.c_str(), drapeaux, 0644);
+    struct stat etat;
+    if (fd < 0 && errno == ELOOP && ::lstat(hote.c_str(), &etat) == 0 && S_ISLNK(etat.st_mode) &&
+        ::unlink(hote.c_str()) == 0)
+        fd = ::open(hote.c_str(), drapeaux | O_EXCL, 0644);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, ajout ? "a" : "w");
+    if (!f) ::close(fd);
+    return f;
 }

@@ -40,6 +40,10 @@ public:
     // Why the last Ouvre or Termine failed (the system's text, e.g. "No space left on device").
     const CString& GetErreur() const { return m_erreur; }
 
+    // The name of the temporary files of a target leaf, up to their six random characters:
+    // "." and the leaf (cut to fit a name's length) and ".".
+    static std::string PrefixeTemporaire(const std::string& feuille);
+
 private:
     bool Debute(const char* chemin, bool ajout);
     void Echoue(int erreur);
@@ -55,3 +59,9 @@ private:
 // Copies a file through a FichierSortie; false, with the reason, when it cannot be read or
 // written whole.
 bool CopieFichierSur(const char* source, const char* cible, CString& erreur);
+
+// Opens a file for writing in place (emptied, or appended to with ajout) without writing
+// through a link: a link standing at the path is replaced by a new file, so a journal that is
+// written line by line can never fill a file the link points to. Null (errno set) when the
+// file cannot be opened.
+FILE* OuvreEcritureSansLien(const char* chemin, bool ajout);

@@ -276,7 +276,13 @@ void NCObjetSet::EchangeElements(NCFile& fichier)
     const bool lecture = fichier.IsLecture();
     if (lecture) ViderElements();
     unsigned int nombre = GetNbElements();
-    if (fichier.EchangeNonSigne("element taille", nombre) != 4) return;
+    if (fichier.EchangeNonSigne("element taille", nombre) != 4) {
+        // A stock or fixture file states its element count at the end of its [General]
+        // chapter: without it, the file was cut short.
+        if (lecture && &fichier == this)
+            fichier.SignaleErreurLecture("element taille", "the file has no element count: it is cut short");
+        return;
+    }
     const int ligneTaille = lecture ? fichier.GetNumeroLigneCle("element taille") : 0;
     CString nom;
     for (unsigned int i = 0; i < nombre; ++i) {
@@ -288,6 +294,9 @@ void NCObjetSet::EchangeElements(NCFile& fichier)
             NCObjetElement* e = lecture ? m_pElements->AjouteElement() : GetElement(i);
             if (lecture) Adopte(*e, false);
             e->Echange(fichier);
+            // An element chapter of a stock or fixture file ends with its validation flag.
+            if (lecture && &fichier == this && fichier.GetNumeroLigneCle("validation_complete") == 0)
+                fichier.SignaleErreurLecture("validation_complete", "the element's chapter is cut short");
         }
         fichier.SortSousSection();
         if (!present) {

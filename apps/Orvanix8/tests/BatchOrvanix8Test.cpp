@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "apps/dev-gamme/tests/FilmsBatch.h"
 #include "apps/dev-gamme/tests/LanceRecalcul.h"
-#include "platform/vfw/WinVfw.h"
 
 namespace fs = std::filesystem;
 
@@ -25,42 +25,6 @@ std::string ElementPlan(const std::string& nom)
     return "\n[element gamme gamme de gamme]\n\nnom = " + nom + "\nm_use = 1\n";
 }
 
-// The frames of the film's video stream and its labels, each checked to be the label of its
-// frame; -1 when the film does not open or a stream is missing.
-int ImagesFilm(const std::string& chemin)
-{
-    AVIFileInit();
-    PAVIFILE fichier = nullptr;
-    int images = -1;
-    if (AVIFileOpen(&fichier, chemin.c_str(), OF_READ, nullptr) == AVIERR_OK) {
-        PAVISTREAM video = nullptr, texte = nullptr;
-        if (AVIFileGetStream(fichier, &video, streamtypeVIDEO, 0) == AVIERR_OK &&
-            AVIFileGetStream(fichier, &texte, streamtypeTEXT, 0) == AVIERR_OK &&
-            AVIStreamLength(video) == AVIStreamLength(texte)) {
-            images = int(AVIStreamLength(video));
-            for (LONG i = 0; i < images; ++i) {
-                char libelle[64] = {};
-                LONG octets = 0;
-                AVIStreamRead(texte, i, 1, libelle, sizeof libelle - 1, &octets, nullptr);
-                char attendu[32];
-                std::snprintf(attendu, sizeof attendu, "frame%4d,", int(i));
-                if (std::string(libelle).rfind(attendu, 0) != 0) images = -1;
-            }
-        }
-        if (video) AVIStreamRelease(video);
-        if (texte) AVIStreamRelease(texte);
-        AVIFileRelease(fichier);
-    }
-    AVIFileExit();
-    return images;
-}
-
-bool IsJpegEntier(const std::string& octets)
-{
-    return octets.size() > 4 && uint8_t(octets[0]) == 0xFF && uint8_t(octets[1]) == 0xD8 &&
-           uint8_t(octets[octets.size() - 2]) == 0xFF && uint8_t(octets.back()) == 0xD9;
-}
-
 // Names of a folder that a write in progress would leave: hidden temporary files and films
 // not yet renamed.
 std::vector<std::string> Temporaires(const std::string& dossier)
@@ -68,7 +32,8 @@ std::vector<std::string> Temporaires(const std::string& dossier)
     std::vector<std::string> r;
     for (const auto& e : fs::directory_iterator(dossier)) {
         const std::string nom = e.path().filename().string();
-        if ((nom[0] == '.' && nom != ".gitkeep") || e.path().extension() == ".part") r.push_back(nom);
+        if ((nom[0] == '.' && nom != ".gitkeep" && nom != ".orvanix-travail.lock") || e.path().extension() == ".part")
+            r.push_back(nom);
     }
     return r;
 }
@@ -116,7 +81,7 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     // The lathe's result holds the turning stock's replay alert, then the run's, which names
     // its block.
     const std::string tour2 = installation.Lit("Batch/tour2.out");
-    EXPECT_TRUE(std::regex_search(tour2, std::regex("(^|\n)\\[[0-9,]+\\] Rapid move in the material\n"
+    EXPECT_TRUE(std::regex_search(tour2, std::regex("(^|\n)\\[[0-9,]+\\] Stock\n"
                                                     "(.*\n)*\\[[0-9,]+\\] N[0-9]+ Rapid move in the material\n")))
         << tour2;
 

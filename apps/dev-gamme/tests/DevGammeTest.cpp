@@ -1,8 +1,11 @@
 // orvanix-dev-gamme run as a user runs it, on a fresh copy of the default installation: the
 // exit status says whether the job succeeded, every message names what it comes from and is
 // printed once, and what a run leaves on disk is whole and its own.
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <thread>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,7 +103,7 @@ std::vector<std::string> Caches(const std::string& dossier)
     std::error_code e;
     for (fs::directory_iterator it(dossier, e), fin; !e && it != fin; it.increment(e)) {
         const std::string nom = it->path().filename().string();
-        if (nom[0] == '.' && nom != ".gitkeep" && nom != ".orvanix-dev-gamme.lock") r.push_back(nom);
+        if (nom[0] == '.' && nom != ".gitkeep" && nom != ".orvanix-travail.lock") r.push_back(nom);
     }
     return r;
 }
@@ -120,7 +123,7 @@ TEST(DevGamme, TheSamplePlansRunWithoutAnErrorAndKeepTheirFiles)
     // The run files are kept in the plan's folder only, and nothing half-written is left.
     for (const auto& e : fs::directory_iterator(installation.Demo("Travail")))
         EXPECT_TRUE(e.is_directory() || e.path().filename() == ".gitkeep" ||
-                    e.path().filename() == ".orvanix-dev-gamme.lock")
+                    e.path().filename() == ".orvanix-travail.lock")
             << e.path();
 }
 
@@ -439,6 +442,33 @@ TEST(DevGamme, ASignalStopsTheRunAndLeavesWholeFiles)
         EXPECT_NE(r.sortie.find("motions: " + std::to_string(lignes) + " end points"), std::string::npos) << r.sortie;
     }
     EXPECT_TRUE(Caches(installation.Demo("Travail/tourne")).empty());
+}
+
+TEST(DevGamme, ASignalStopsASimulationUnderWay)
+{
+    // 20,000 blocks simulated: the signal comes at the first tenth and the run stops there.
+    InstallationRecalcul installation;
+    std::string programme = "N10 G21 G90 G17 G94\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X0 Y0 Z5\nN50 G1 Z-1 F200\n";
+    for (int b = 0; b < 20000; ++b)
+        programme += "X" + std::to_string(b % 40) + " Y" + std::to_string((b / 40) % 30) + " F2000\n";
+    installation.Ecrit("ISO/long.iso", programme + "G0 Z50\nM5\nM30\n");
+    std::string plan = installation.Lit("Gammes/fraiseuse3.ovn");
+    installation.Ecrit("Gammes/long.ovn", plan.substr(0, plan.find("[element gamme programme iso]")) +
+                                              "[element gamme programme iso]\n\nnom = long.iso\nm_use = 1\n");
+    auto p = installation.Demarre({"-s", "-e", "4", installation.Demo("Gammes/long.ovn")});
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    std::string sortie;
+    while (sortie.find("simulating: ") == std::string::npos && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::ifstream f(p.capture, std::ios::binary);
+        sortie.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    kill(p.pid, SIGTERM);
+    const ResultatRecalcul r = InstallationRecalcul::Attend(p);
+    EXPECT_EQ(r.code, 128 + SIGTERM) << r.sortie;
+    EXPECT_NE(r.sortie.find("the run was interrupted"), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("simulating: 100%"), std::string::npos) << r.sortie;
+    EXPECT_EQ(r.sortie.find("result: simulated"), std::string::npos) << r.sortie;
 }
 
 TEST(DevGamme, APlanOfAnotherInstallationNeedsItsHome)

@@ -71,6 +71,12 @@ public:
     };
     Processus Demarre(const std::vector<std::string>& arguments, const OptionsLancement& options = {}) const
     {
+        return DemarreProgramme(m_programme, arguments, options);
+    }
+    // The same with another program of the suite, on the same installation.
+    Processus DemarreProgramme(const std::string& programme, const std::vector<std::string>& arguments,
+                               const OptionsLancement& options = {}) const
+    {
         std::vector<std::pair<std::string, std::string>> environnement = {
             {"ORVANIX_HOME", Racine()},
             {"ORVANIX_HKLM", Racine() + "/data/registry/HKLM.reg"},
@@ -80,7 +86,7 @@ public:
         environnement.insert(environnement.end(), options.environnement.begin(), options.environnement.end());
         Processus p;
         p.capture = Racine() + "/sortie" + std::to_string(m_lancements++) + ".txt";
-        std::vector<std::string> args{m_programme};
+        std::vector<std::string> args{programme};
         args.insert(args.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());

@@ -111,14 +111,28 @@ TEST_F(LanceurBatch, ARunOverThreeUsersConsumesTheirBatchesAndRestoresTheUserAnd
     EXPECT_EQ(rapport.find("absent"), std::string::npos) << rapport;
 }
 
-TEST_F(LanceurBatch, ABatchPlanThatDoesNotLoadIsLeftInPlace)
+TEST_F(LanceurBatch, ABatchPlanThatDoesNotLoadFailsTheRunAndIsLeftInPlace)
 {
-    m_dossier.Ecrit(Fichier("deux", 17, "deux-BATCH.ovn"), "not a plan\n");
-    NCLanceurBatch lanceur({});
-    EXPECT_TRUE(lanceur.Lance(nullptr));
-    EXPECT_EQ(m_dossier.Lit(Fichier("deux", 17, "deux-BATCH.ovn")), "not a plan\n");
-    EXPECT_FALSE(m_dossier.Existe(Fichier("deux", 17, "deux-BATCH.tmp")));
-    EXPECT_EQ(UtilisateurCourant, Cherche(0));
+    // Empty, binary, cut in its header: each a failure of the run, filed beside the batch.
+    const std::vector<std::string> batches = {"",
+                                              std::string("\x7f"
+                                                          "ELF\0\x01\x02",
+                                                          7),
+                                              "[[gam", "not a plan\n"};
+    for (const std::string& batch : batches) {
+        SCOPED_TRACE(batch);
+        m_dossier.Ecrit(Fichier("deux", 17, "deux-BATCH.ovn"), batch);
+        NCLanceurBatch lanceur({});
+        EXPECT_FALSE(lanceur.Lance(nullptr));
+        ASSERT_EQ(lanceur.GetResultats().size(), 1u);
+        EXPECT_FALSE(lanceur.GetResultats()[0].reussi);
+        EXPECT_EQ(
+            m_dossier.Lit(Fichier("deux", 17, "deux-BATCH.out")).rfind("Error: the batch plan cannot be loaded", 0),
+            0u);
+        EXPECT_EQ(m_dossier.Lit(Fichier("deux", 17, "deux-BATCH.ovn")), batch);
+        EXPECT_FALSE(m_dossier.Existe(Fichier("deux", 17, "deux-BATCH.tmp")));
+        EXPECT_EQ(UtilisateurCourant, Cherche(0));
+    }
 }
 
 TEST_F(LanceurBatch, AnInterruptedRunLeavesTheBatchOfItsUserInPlace)

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <array>
@@ -23,6 +24,11 @@ constexpr double CELLULE_PAR_DEFAUT = 0.1;
 constexpr double MEMOIRE_PAR_DEFAUT = 2048.0; // megabytes
 // Bytes a ray of the grids takes with two entries, its share of the tile's arrays included.
 constexpr double OCTETS_PAR_RAYON = 40.0;
+// Bytes a ray costs with the display of the surface it crosses: the grids', and four
+// triangles (a box's surface over its rays) in the block meshes and the polygon lists.
+constexpr double OCTETS_PAR_RAYON_AFFICHE = OCTETS_PAR_RAYON + 4.0 * (33.0 + NCKitDexel::OCTETS_TRIANGLE_LISTE);
+// The share of the budget a new grid's estimate may take.
+constexpr double PART_BUDGET = 0.75;
 
 double Norme(const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 double Scalaire(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
@@ -299,7 +305,7 @@ void NCKitDexel::DetruitPrimitive(NCPrimitiveDexel* p)
     p->outil.reset();
     p->triangles.clear();
     p->triangles.shrink_to_fit();
-    p->maillages.clear();
+    p->OublieMaillages();
     p->contours.clear();
     for (auto& s : m_sessions) {
         auto& v = s->solides;
@@ -349,13 +355,46 @@ double NCKitDexel::Cellule(const double min[3], const double max[3], const LtBor
         if (const LtBornes* r = region) etendue = std::max({r->v[1] - r->v[0], r->v[3] - r->v[2], r->v[5] - r->v[4]});
         if (etendue > 0) h = etendue / v;
     }
-    double budget = MEMOIRE_PAR_DEFAUT;
-    if (Controle(LI_CONTROL_VI_MEMOIRE, v) && v > 0) budget = v;
     const double aires = e[0] * e[1] + e[1] * e[2] + e[2] * e[0];
-    h = std::max(h, std::sqrt(aires * OCTETS_PAR_RAYON / (budget * 1024.0 * 1024.0)));
+    h = std::max(h, std::sqrt(aires * OCTETS_PAR_RAYON_AFFICHE / (PART_BUDGET * Budget())));
     // Grid coordinates are 16-bit.
     h = std::max(h, std::max({e[0], e[1], e[2]}) / 32000.0);
     return h;
+}
+
+double NCKitDexel::Budget() const
+{
+    double v;
+    return (Controle(LI_CONTROL_VI_MEMOIRE, v) && v > 0 ? v : MEMOIRE_PAR_DEFAUT) * 1024.0 * 1024.0;
+}
+
+size_t NCKitDexel::Occupation() const
+{
+    size_t octets = 0;
+    for (const auto& p : m_primitives) {
+        if (p->dexel) octets += p->dexel->Memoire();
+        octets += p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
+    }
+    for (const auto& e : m_environnements)
+        for (const auto& [p, s] : e->solides)
+            if (s) octets += s->Memoire();
+    return octets;
+}
+
+bool NCKitDexel::Place(double octets, const char* quoi)
+{
+    const double total = double(Occupation()) + octets;
+    if (total <= Budget()) return true;
+    Refuse(total, quoi);
+    return false;
+}
+
+void NCKitDexel::Refuse(double total, const char* quoi)
+{
+    char texte[256];
+    std::snprintf(texte, sizeof texte, "%s would take the kit to %.0f MB, beyond its budget of %.0f MB", quoi,
+                  total / 1048576.0, Budget() / 1048576.0);
+    Diagnostic(LI_DIAG_ERREUR, LI_DIAG_MEMOIRE, texte);
 }
 
 const LtBornes* NCKitDexel::RegionSession() const
@@ -387,8 +426,17 @@ NCSolideDexel* NCKitDexel::Dexel(NCPrimitiveDexel* p)
     const LtBornes* region = RegionSession();
     if (region) CoupeBoite(*region, min, max);
     const double h = Cellule(min, max, region);
+    const NCReseauDexel reseau = NCReseauDexel::Sur(min, max, h);
+    if (!Place(double(reseau.NombreRayons()) * OCTETS_PAR_RAYON, "The grids of a solid")) return nullptr;
+    double demandee;
+    if (Controle(LI_CONTROL_VI_CELLULE, demandee) && demandee > 0 && h > demandee * 1.001 &&
+        !(m_session && m_session->mode == 2)) {
+        char texte[160];
+        std::snprintf(texte, sizeof texte, "%.4g mm instead of %.4g mm", h, demandee);
+        Diagnostic(LI_DIAG_WARNING, LI_DIAG_CELLULE_BUDGET, texte);
+    }
     auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
-    if (!s->Dimensionne(NCReseauDexel::Sur(min, max, h))) return nullptr;
+    if (!s->Dimensionne(reseau)) return nullptr;
     s->RemplitTriangles(p->triangles.data(), p->triangles.size() / 9, IndexMateriau(p->materiau), 0);
     if (region) s->Borne(min, max);
     p->dexel = std::move(s);
@@ -415,7 +463,7 @@ void NCKitDexel::RegrilleRegion(NCPrimitiveDexel* p)
     s->Borne(min, max);
     p->dexel = std::move(s);
     p->volumeInitial = p->dexel->Volume();
-    p->maillages.clear();
+    p->OublieMaillages();
     p->blocsAEnvoyer.clear();
     p->toutAEnvoyer = true;
 }
@@ -757,6 +805,7 @@ LtPrimitive NCKitDexel::LiPrimitiveSolidExtract(LtPrimitive solide)
 {
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return nullptr;
+    if (p->dexel && !Place(double(p->dexel->Memoire()), "A copy of a solid")) return nullptr;
     NCPrimitiveDexel* c = NouvellePrimitive(NCPrimitiveDexel::SOLIDE);
     c->genre = p->genre;
     c->materiau = p->materiau;
@@ -1020,7 +1069,8 @@ LtEnvironment NCKitDexel::LiMWEnvironmentSave()
     Environnement* e = Cree(m_environnements);
     if (m_session)
         for (NCPrimitiveDexel* p : m_session->solides)
-            if (p->dexel) e->solides[p] = std::shared_ptr<NCSolideDexel>(p->dexel->Copie());
+            if (p->dexel && Place(double(p->dexel->Memoire()), "A saved copy of a solid"))
+                e->solides[p] = std::shared_ptr<NCSolideDexel>(p->dexel->Copie());
     return reinterpret_cast<LtEnvironment>(e);
 }
 LtStatus NCKitDexel::LiMWEnvironmentRestore(LtEnvironment environnement)
@@ -1031,7 +1081,7 @@ LtStatus NCKitDexel::LiMWEnvironmentRestore(LtEnvironment environnement)
         if (!m_vivantes.count(p) || !s) continue;
         p->dexel = s->Copie();
         p->dexel->NoteToutModifie();
-        p->maillages.clear();
+        p->OublieMaillages();
         p->toutAEnvoyer = true;
     }
     return LI_OK;
@@ -1141,7 +1191,14 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     NCPrimitiveDexel* p = Primitive(solide);
     if (!p || !p->IsSolide()) return LI_STATUS_ARGUMENT;
     if (!p->dexel && !Dexel(p)) return LI_STATUS_ARGUMENT;
-    p->MetAJourMaillages();
+    // The solid's meshes and lists may take what the rest of the kit leaves of the budget.
+    const size_t propre = p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
+    const double reste = Budget() - double(Occupation() - propre);
+    if (!p->MetAJourMaillages(reste > 0 ? size_t(reste) : 0, OCTETS_TRIANGLE_LISTE)) {
+        const size_t occupe = Occupation() - p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
+        Refuse(double(occupe + p->CoutMaillages(OCTETS_TRIANGLE_LISTE)), "The display of a machined solid");
+        return LI_STATUS_MEMOIRE;
+    }
     std::vector<int> blocs;
     // The whole surface for new lists: the lists made before belong to another owner.
     if (tout == 0) p->listes.clear();

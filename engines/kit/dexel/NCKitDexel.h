@@ -26,9 +26,19 @@ public:
 
     // The cell edge a new grid gets: the control LI_CONTROL_VI_CELLULE (0.1 by default), or
     // for RealVision the box's largest extent (the region's, for a box cut to the session's
-    // region) over its resolution, made larger where the grids of the box would not fit the
-    // memory budget (LI_CONTROL_VI_MEMOIRE megabytes).
+    // region) over its resolution, made larger where the grids of the box and the display of
+    // their surface would not fit three quarters of the memory budget (LI_CONTROL_VI_MEMOIRE
+    // megabytes, 2048 by default); the rest is left for what the cuts add.
     double Cellule(const double min[3], const double max[3], const LtBornes* region = nullptr) const;
+    // The memory budget, in bytes.
+    double Budget() const;
+    // What the kit holds for its solids, in bytes: their grids, the grids of saved
+    // environments, the meshes of their blocks and the polygon lists made from them (at what
+    // a triangle costs the lists' owner). The kit refuses, with diagnostic LI_DIAG_MEMOIRE,
+    // grids and meshes that would take it beyond its budget.
+    size_t Occupation() const;
+    // Bytes a triangle of a polygon list costs its owner (the display objects), measured.
+    static constexpr size_t OCTETS_TRIANGLE_LISTE = 68;
     // The kit's record of a handle (null for a handle it did not make).
     NCPrimitiveDexel* Primitive(LtPrimitive p) const;
     // The grids of a solid, made from its triangles when it has none yet; in a session with
@@ -297,6 +307,10 @@ private:
     LtCouleur CouleurMateriau(LtMaterial m, const LtCouleur& defaut) const;
     void Diagnostic(uint32_t severite, int numero, const char* texte);
     bool Controle(int32_t controle, double& valeur) const;
+    // False, with diagnostic LI_DIAG_MEMOIRE, when that many more bytes would take the kit
+    // beyond its budget; what names what was refused.
+    bool Place(double octets, const char* quoi);
+    void Refuse(double total, const char* quoi);
     double Tolerance(const NCPrimitiveDexel* corps, const NCSolideDexel& brut) const;
     // Sweeps a body and its holders from their pose to the new one through the stocks they
     // meet; false for a failed sweep.

@@ -2,9 +2,17 @@
 
 #include <unordered_map>
 
-void NCPrimitiveDexel::MetAJourMaillages()
+size_t NCPrimitiveDexel::Octets(const NCMaillageBloc& m)
 {
-    if (!dexel || !dexel->IsDimensionne()) return;
+    // A map node's share too.
+    return 64 + m.sommets.capacity() * sizeof(float) + m.cles.capacity() * sizeof(int64_t) +
+           m.triangles.capacity() * sizeof(int) + m.coupes.capacity() * sizeof(uint32_t) + m.materiaux.capacity() +
+           m.marques.capacity();
+}
+
+bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
+{
+    if (!dexel || !dexel->IsDimensionne()) return true;
     std::vector<uint8_t>& modifies = dexel->BlocsModifies();
     const int nx = dexel->NombreBlocs(0), ny = dexel->NombreBlocs(1), nz = dexel->NombreBlocs(2);
     for (int k = 0; k < nz; ++k)
@@ -12,18 +20,30 @@ void NCPrimitiveDexel::MetAJourMaillages()
             for (int i = 0; i < nx; ++i) {
                 const int b = dexel->IndexBloc(i, j, k);
                 if (!modifies[size_t(b)]) continue;
+                if (CoutMaillages(coutTriangle) > limite) return false;
                 modifies[size_t(b)] = 0;
                 bandesDessin.blocs.erase(b);
                 NCMaillageBloc m;
                 const bool plein = NCMaillageDexel::MailleBloc(*dexel, i, j, k, m);
                 const auto ancien = maillages.find(b);
                 if (!plein && ancien == maillages.end()) continue;
-                if (plein)
+                if (ancien != maillages.end()) {
+                    octetsMaillages -= Octets(ancien->second);
+                    trianglesMaillages -= ancien->second.NombreTriangles();
+                }
+                if (plein) {
+                    m.sommets.shrink_to_fit();
+                    m.cles.shrink_to_fit();
+                    m.triangles.shrink_to_fit();
+                    octetsMaillages += Octets(m);
+                    trianglesMaillages += m.NombreTriangles();
                     maillages[b] = std::move(m);
-                else
+                } else {
                     maillages.erase(ancien);
+                }
                 blocsAEnvoyer.push_back(b);
             }
+    return true;
 }
 
 void NCPrimitiveDexel::Maillage(NCMaillageBloc& out)

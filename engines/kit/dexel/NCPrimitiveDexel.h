@@ -3,6 +3,7 @@
 // grids with a mesh of each block kept for display, sections and picking), a moving body
 // (tool, rapid copy, holder, turning insert, polygon tool), or a section (contours).
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -35,6 +36,9 @@ struct NCPrimitiveDexel {
     // The mesh of each block and the blocks whose mesh changed since the polygon lists got
     // them; the polygon list of each block.
     std::map<int, NCMaillageBloc> maillages;
+    // What the meshes hold: their bytes and their triangles.
+    size_t octetsMaillages = 0;
+    size_t trianglesMaillages = 0;
     std::vector<int> blocsAEnvoyer;
     std::map<int, void*> listes;
     bool toutAEnvoyer = true;
@@ -77,8 +81,20 @@ struct NCPrimitiveDexel {
     std::vector<NCSectionDexel::Contour> contours;
 
     bool IsSolide() const { return sorte == SOLIDE; }
-    // Meshes the blocks that changed and notes them for the polygon lists.
-    void MetAJourMaillages();
+    // Meshes the blocks that changed and notes them for the polygon lists. With a limit,
+    // stops once the meshes cost more (their bytes and their triangles at coutTriangle bytes
+    // each more): false, the blocks not meshed left to a later call.
+    bool MetAJourMaillages(size_t limite = SIZE_MAX, size_t coutTriangle = 0);
+    // The cost of the meshes at coutTriangle more bytes a triangle.
+    size_t CoutMaillages(size_t coutTriangle) const { return octetsMaillages + trianglesMaillages * coutTriangle; }
+    // The bytes a block's mesh holds.
+    static size_t Octets(const NCMaillageBloc& m);
+    // Forgets every block's mesh.
+    void OublieMaillages()
+    {
+        maillages.clear();
+        octetsMaillages = trianglesMaillages = 0;
+    }
     // The whole surface, welded.
     void Maillage(NCMaillageBloc& out);
     // The point through the placement.

@@ -39,7 +39,7 @@ struct AtelierComparaison {
         // Cells of about 0.5 mm in both sessions: the rapid cut's resolution would make them
         // far finer, the memory budget keeps them coarse.
         kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.5));
-        kit.LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.03));
+        kit.LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.44));
         LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 12, 0, 8, 0, 5}}, LI_SOLIDE_BRUT);
         LtPrimitive piece = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 12, 0, 8, 0, 3}}, LI_SOLIDE_COMPARAISON);
         lib.SetBoite(0, 0, 0, 12, 8, 5, 0);

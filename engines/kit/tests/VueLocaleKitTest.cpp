@@ -28,7 +28,7 @@ struct AtelierVueLocale {
         lib.SetKit(&kit);
         lib.SetErreurRun(&erreur);
         GetMWFuncsLib().SetKit(&kit);
-        kit.LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.12));
+        kit.LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(1.76));
         outil = kit.LiPrimitiveCreateBallEndTool(30, RAYON);
     }
     ~AtelierVueLocale()

@@ -2,6 +2,8 @@
 #include "controller/execution/tests/InstallationEssai.h"
 
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/files/TexteValeurs.h"
 #include "engines/simulation/MessagesSimulation.h"
@@ -42,6 +44,30 @@ TEST_F(JournalSimu, WritesEachLineWholeWithItsPosition)
     journal.Ouvre(chemin);
     journal.Ferme();
     EXPECT_EQ(dossier.Lit("alerte.out"), "");
+}
+
+TEST_F(JournalSimu, ALinkAtTheJournalsPlaceIsReplacedNeverWrittenThrough)
+{
+    // Emptied at a run's start, or appended to by a stock's replay: either way the outside
+    // file keeps its text and the journal is a file of its own.
+    for (const bool ajout : {false, true}) {
+        SCOPED_TRACE(ajout);
+        DossierTemporaire dossier;
+        dossier.Ecrit("dehors.txt", "to keep\n");
+        ASSERT_EQ(::symlink(dossier.Hote("dehors.txt").c_str(), dossier.Hote("alerte.out").c_str()), 0);
+        NCJournalSimu journal;
+        if (ajout)
+            journal.OuvreAjout(dossier.Win("alerte.out"));
+        else
+            journal.Ouvre(dossier.Win("alerte.out"));
+        journal.Ferme();
+        journal.EcritTexte("an alert", nullptr);
+        EXPECT_EQ(dossier.Lit("dehors.txt"), "to keep\n");
+        EXPECT_EQ(dossier.Lit("alerte.out"), "an alert\n");
+        struct stat etat;
+        ASSERT_EQ(::lstat(dossier.Hote("alerte.out").c_str(), &etat), 0);
+        EXPECT_TRUE(S_ISREG(etat.st_mode));
+    }
 }
 
 TEST_F(JournalSimu, AlertLinesTakeTheTextOfTheFirstLatchedFlagInTheirOrder)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "geometry/models/parts/NCPiece.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
@@ -149,6 +152,41 @@ TEST_F(NCObjetSetTest, ElementCountIsCheckedAgainstTheFile)
         EXPECT_LE(brut.GetNbElements(), c.attendus) << c.compte;
         if (c.attendus == 1) {
             EXPECT_EQ(brut.GetNbElements(), 1u);
+        }
+    }
+}
+
+// A stock or fixture file cut anywhere before its last value is not whole: its load reports
+// it, however the cut falls (in its [General] chapter, in an element's, in the fixture's own).
+TEST_F(NCObjetSetTest, AStockOrFixtureFileCutShortIsRefused)
+{
+    NCBrut brut;
+    brut.SetNom("coupe.rgh");
+    brut.AjouteBoite(NCVecteur3D(-10, -10, -20), NCVecteur3D(50, 30, 0));
+    ASSERT_EQ(brut.SauveSous(m_Dossier.Win("bruts/entier.rgh")), 0);
+    NCBride bride;
+    bride.SetNom("coupe.clp");
+    bride.AjouteBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
+    ASSERT_EQ(bride.SauveSous(m_Dossier.Win("brides/entier.clp")), 0);
+    struct Cas {
+        std::string entier, coupe, derniere;
+        std::function<std::unique_ptr<NCObjetSet>()> nouveau;
+    };
+    const Cas cas[] = {
+        {"bruts/entier.rgh", "bruts/coupe.rgh", "validation_complete = ", [] { return std::make_unique<NCBrut>(); }},
+        {"brides/entier.clp", "brides/coupe.clp", "calcul_bride_revo = ", [] { return std::make_unique<NCBride>(); }},
+    };
+    for (const Cas& c : cas) {
+        const std::string fichier = m_Dossier.Lit(c.entier);
+        std::unique_ptr<NCObjetSet> entier = c.nouveau();
+        ASSERT_EQ(entier->Charge(m_Dossier.Win(c.entier)), 0);
+        ASSERT_TRUE(entier->GetErreursLecture().empty()) << c.entier;
+        const size_t fin = fichier.rfind(c.derniere) + c.derniere.size();
+        for (size_t coupe = fichier.find("[General]"); coupe < fin; ++coupe) {
+            m_Dossier.Ecrit(c.coupe, fichier.substr(0, coupe));
+            std::unique_ptr<NCObjetSet> lu = c.nouveau();
+            const int statut = lu->Charge(m_Dossier.Win(c.coupe));
+            EXPECT_TRUE(statut != 0 || !lu->GetErreursLecture().empty()) << fichier.substr(0, coupe);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Test helper: runs a decoder program with an argument vector (fork and exec, no shell),
-// its standard output captured in a file and its standard input empty, with optional extra
-// environment values and a file-size limit that makes writes beyond it fail.
+// its standard output captured in a file and its standard input empty (or the file given),
+// with optional extra environment values and a file-size limit that makes writes beyond it
+// fail.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -52,7 +53,7 @@ inline void PrepareEnfant(const std::vector<std::pair<std::string, std::string>>
 
 inline ResultatProgramme LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments,
                                         const std::vector<std::pair<std::string, std::string>>& environnement = {},
-                                        long limiteTaille = -1)
+                                        long limiteTaille = -1, const std::string& entree = "")
 {
     const DossierTemporaire dossier;
     const std::string capture = dossier.Hote("stdout.txt");
@@ -69,7 +70,7 @@ inline ResultatProgramme LanceProgramme(const std::string& programme, const std:
             close(fd);
         }
         // No terminal on the standard input: a program that waits for a key there ends.
-        const int nul = open("/dev/null", O_RDONLY);
+        const int nul = open(entree.empty() ? "/dev/null" : entree.c_str(), O_RDONLY);
         if (nul >= 0) {
             dup2(nul, 0);
             close(nul);

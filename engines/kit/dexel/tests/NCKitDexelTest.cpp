@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -102,6 +103,35 @@ TEST(NCKitDexel, AFlatEndSlotRemovesItsExactVolumeAndMeshesClosedWithinACell)
         pire = std::max(pire, std::fabs(std::max(boite, -fente)));
     }
     EXPECT_LT(pire, 0.1);
+}
+
+TEST(NCKitDexel, AStockBeyondTheMemoryBudgetGetsCoarserCellsSaidAndTheKitRefusesToGrowBeyondIt)
+{
+    // A 200 mm cube at 0.1 mm would take about 5 GB with its display; the budget is 16 MB.
+    NCKitDexel kit;
+    kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.1));
+    kit.LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(16));
+    kit.LiCallBackSet(LI_CALL_DIAGNOSTIC, reinterpret_cast<LtRappel>(&NoteDiagnostic));
+    Diagnostics.clear();
+    LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 200, 0, 200, 0, 200}}, LI_SOLIDE_BRUT);
+    kit.LiMachiningSessionCreate(kit.LiPrimitiveReferenceCreate(brut), 1);
+    ASSERT_EQ(kit.LiViUpdatePolygons(brut, 0), LI_OK);
+    NCPrimitiveDexel* p = kit.Primitive(brut);
+    ASSERT_TRUE(p->dexel);
+    EXPECT_GT(p->dexel->Reseau().cellule, 1.0);
+    EXPECT_EQ(std::count(Diagnostics.begin(), Diagnostics.end(), LI_DIAG_CELLULE_BUDGET), 1);
+    EXPECT_EQ(std::count(Diagnostics.begin(), Diagnostics.end(), LI_DIAG_MEMOIRE), 0);
+    EXPECT_LE(double(kit.Occupation() + p->CoutMaillages(NCKitDexel::OCTETS_TRIANGLE_LISTE)), kit.Budget());
+    double volume = 0;
+    kit.LiViSolidGetVolume(brut, volume);
+    EXPECT_NEAR(volume, 8e6, 0.01 * 8e6);
+
+    // With the budget cut below what the grids hold, the display is refused, and so is a copy.
+    kit.LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.5));
+    p->dexel->NoteToutModifie();
+    EXPECT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_STATUS_MEMOIRE);
+    EXPECT_EQ(kit.LiPrimitiveSolidExtract(brut), nullptr);
+    EXPECT_EQ(std::count(Diagnostics.begin(), Diagnostics.end(), LI_DIAG_MEMOIRE), 2);
 }
 
 TEST(NCKitDexel, ABallEndGrooveRemovesItsExactVolume)

@@ -1,0 +1,63 @@
+#pragma once
+// The model-entity writer of the CATIA V4 decoder: one output file, every word big-endian
+// (32-bit integers, reals as 32-bit singles), written at once with unbuffered writes.
+//
+// XHMVER = "2000" selects the newer record variant, read again at each record. A write that
+// fails is kept (EcritureEchouee), so that a run can say its file is short.
+#include <cstdint>
+#include <string>
+
+#include "apps/cad-decoders/shared/VecteursPolynomes.h"
+
+// The output file's descriptor (-1: none).
+extern int OutFile;
+
+// Creates the output file (mode 0777 less the creation mask, truncating); false when it
+// cannot be created.
+bool CreeSortie(const std::string& chemin);
+void FermeSortie();
+bool EcritureEchouee();
+bool VarianteRecente();
+
+// The header record: 0x5600 and this decoder's identifier 0x6810.
+void EcritEntete();
+void EcritMots(const int32_t* mots, int nombre);
+void EcritReels(const double* valeurs, int nombre);
+
+// A pole arc: up to 22 poles on [t0, t1] (Part of the entity reader's in-memory records).
+constexpr int kPolesMax = kPasGrillePatch;
+struct pole_arc {
+    int n = 0;
+    double t0 = 0.0, t1 = 1.0;
+    double poles[kPolesMax][3] = {};
+};
+// A pole patch: na x nb poles (row j holds the na poles of second-direction index j).
+struct pole_patch {
+    int na = 0, nb = 0;
+    double boite[4] = {0, 0, 1, 1};
+    double poles[kPolesMax][kPolesMax][3] = {};
+};
+// An axis system as the plane pass writes it: a name and a 3 x 4 matrix by rows.
+struct axis_record {
+    char nom[81] = {};
+    double m[3][4] = {};
+};
+
+void write_point(int couche, const double p[3]);
+void write_line(int couche, const double p[6]);
+void write_conic(int couche, const double c[3], const double a[3], const double b[3], double t0, double t1);
+void write_cpole(int couche, const pole_arc& arc);
+void write_spole(int couche, const pole_patch& patch, bool composite);
+void write_plan(int couche, const double o[3], const double u[3], const double v[3]);
+void write_ncpl(int nombre);
+void write_cpl(const axis_record& axes);
+void write_cpl_defaut();
+void write_nspline(int couche, int premier, int nbNoeuds, const double* noeuds, int nbPoles, const double* poles,
+                   const double intervalle[2]);
+void write_nsurf(int couche, int genre, int a, int b, int nbNoeudsU, const double* noeudsU, int nbNoeudsV,
+                 const double* noeudsV, int polesU, int polesV, const double* poles);
+
+// The file position (for the segment count of a contour, rewritten later), and a rewrite of
+// one word there.
+long PositionSortie();
+void ReecritMot(long position, int32_t mot);

@@ -1,0 +1,103 @@
+// A plan simulated without a window as the batch and the developer program simulate it: an
+// engine that reports an error is no simulated plan, a run that keeps advancing is not cut by
+// its delay, and the caller gets control back only once the run's thread has ended.
+#include "engines/simulation/tests/SimulationEssai.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engines/batch/SimulationSansFenetre.h"
+#include "engines/kit/MWFuncsLib.h"
+#include "engines/simulation/MessagesSimulation.h"
+#include "services/messages/CMessage.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The window-free frame with something done to the run as each position message comes: the
+// thread waits for it, as it would for a view being drawn.
+class CadreAction : public NCCadreSansFenetre {
+public:
+    using NCCadreSansFenetre::NCCadreSansFenetre;
+    std::function<void(int)> action; // the number of the position message
+    std::atomic<int> postes{0};
+
+    void PosteMessage(UINT message, WPARAM w, LPARAM l) override
+    {
+        ++postes;
+        if (message == MSG_SIMU_POSITION && action) action(m_nPositions++);
+        NCCadreSansFenetre::PosteMessage(message, w, l);
+    }
+
+private:
+    int m_nPositions = 0;
+};
+
+class SimulationSansFenetreTest : public SimulationEssai {
+protected:
+    void TearDown() override
+    {
+        GetMWFuncsLib().Kit().LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0));
+        SimulationEssai::TearDown();
+    }
+};
+
+TEST_F(SimulationSansFenetreTest, AnEngineThatFailsMidRunIsNoSimulatedPlan)
+{
+    // The solid kit's budget falls below what its stock holds after the first refresh: the
+    // next display of the machined stock is refused and the engine stops with that error.
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_KIT);
+    CadreAction cadre(&g);
+    cadre.action = [](int n) {
+        if (n == 1) GetMWFuncsLib().Kit().LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.01));
+    };
+    BilanSimulation bilan;
+    EXPECT_FALSE(SimuleSansFenetre(g, cadre, ReglagesSimulationSansFenetre(), bilan));
+    EXPECT_FALSE(bilan.reussi);
+    EXPECT_EQ(bilan.erreur.Find(GetMessage(3, 23, 0, 3)), 0) << bilan.erreur.c_str();
+    EXPECT_EQ(GetThreadSimulation(&g), nullptr);
+}
+
+TEST_F(SimulationSansFenetreTest, ARunThatKeepsAdvancingIsNotCutByItsDelay)
+{
+    // 1,500 blocks, each display step held 1 ms by the frame: the run takes longer than the
+    // delay, which only bounds how long it may go without reaching a further record.
+    std::string programme = "N10 G21 G90 G17 G94\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X0 Y0 Z5\nN50 G1 Z-1 F200\n";
+    for (int i = 0; i < 1500; ++i)
+        programme += "X" + std::to_string(i % 40) + " Y" + std::to_string(i % 2) + " F2000\n";
+    programme += "G0 Z50\nM5\nM30\n";
+    PlanUnProgramme("long.iso", programme);
+    NCGammeSelection& g = PrepareGamme("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    CadreAction cadre(&g);
+    cadre.action = [](int) { std::this_thread::sleep_for(1ms); };
+    ReglagesSimulationSansFenetre reglages;
+    reglages.delai = 1000;
+    const auto debut = std::chrono::steady_clock::now();
+    BilanSimulation bilan;
+    EXPECT_TRUE(SimuleSansFenetre(g, cadre, reglages, bilan)) << bilan.erreur.c_str();
+    EXPECT_GT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(reglages.delai));
+    EXPECT_GT(bilan.volume, 0.0);
+}
+
+TEST_F(SimulationSansFenetreTest, TheCallerGetsControlBackOnlyOnceTheRunsThreadEnded)
+{
+    // Each display step takes 300 ms in the frame; the run may not stall for 1 ms nor take
+    // 1 ms to stop: the thread, still in the frame, is waited for to its end.
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    CadreAction cadre(&g);
+    cadre.action = [](int) { std::this_thread::sleep_for(300ms); };
+    ReglagesSimulationSansFenetre reglages;
+    reglages.delai = 1;
+    reglages.delaiArret = 1;
+    BilanSimulation bilan;
+    EXPECT_FALSE(SimuleSansFenetre(g, cadre, reglages, bilan));
+    EXPECT_NE(bilan.erreur.Find("no further record"), -1) << bilan.erreur.c_str();
+    EXPECT_EQ(GetThreadSimulation(&g), nullptr);
+    const int postes = cadre.postes;
+    std::this_thread::sleep_for(400ms);
+    EXPECT_EQ(cadre.postes, postes);
+}
+
+} // namespace
