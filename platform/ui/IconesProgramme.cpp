@@ -1,6 +1,8 @@
 #include "platform/ui/IconesProgramme.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -474,16 +476,106 @@ void MesureOutil(QPainter& p) { SymboleMesure(p, 5); }
 void MesureCercle(QPainter& p) { SymboleMesure(p, 6); }
 void MesureOutilPlan(QPainter& p) { SymboleMesure(p, 7); }
 
+// The states of a plan element in the plan tree: used but not loaded, loaded, not used.
+void EtatAttente(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 120, 120), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(8, 8, 16, 16));
+}
+
+void EtatCharge(QPainter& p)
+{
+    p.setPen(QPen(VERT.darker(140), 1.5));
+    p.setBrush(VERT);
+    p.drawEllipse(QRectF(7, 7, 18, 18));
+    p.setPen(QPen(Qt::white, 3));
+    p.drawPolyline(QPolygonF({QPointF(11, 16), QPointF(15, 20), QPointF(21, 11)}));
+}
+
+void EtatInutilise(QPainter& p)
+{
+    p.setPen(QPen(ROUGE, 4));
+    p.drawLine(QPointF(9, 9), QPointF(23, 23));
+    p.drawLine(QPointF(23, 9), QPointF(9, 23));
+}
+
+// The row marks of the variable lists: a box with a plus or a minus, a branch, a branch's end.
+void Boite(QPainter& p, bool plus)
+{
+    p.setPen(QPen(QColor(110, 110, 110), 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5, 5, 22, 22));
+    p.setPen(QPen(TEXTE, 3));
+    p.drawLine(QPointF(10, 16), QPointF(22, 16));
+    if (plus) p.drawLine(QPointF(16, 10), QPointF(16, 22));
+}
+
+void BoitePlus(QPainter& p) { Boite(p, true); }
+void BoiteMoins(QPainter& p) { Boite(p, false); }
+
+void Branche(QPainter& p, bool fin)
+{
+    p.setPen(QPen(QColor(130, 130, 130), 2, Qt::DotLine));
+    p.drawLine(QPointF(16, 0), QPointF(16, fin ? 16 : 32));
+    p.drawLine(QPointF(16, 16), QPointF(32, 16));
+}
+
+void BrancheSuite(QPainter& p) { Branche(p, false); }
+void BrancheFin(QPainter& p) { Branche(p, true); }
+void Vide(QPainter&) {}
+
+// How a run is shown: by its time (a clock), block by block, or only its end (a flag).
+void AffichageTemps(QPainter& p)
+{
+    p.setPen(QPen(TEXTE, 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(4, 4, 24, 24));
+    p.drawLine(QPointF(16, 16), QPointF(16, 8));
+    p.drawLine(QPointF(16, 16), QPointF(22, 19));
+}
+
+void AffichageBlocs(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(i == 1 ? JAUNE : QColor(Qt::white));
+        p.drawRect(QRectF(4, 4 + 9 * i, 24, 7));
+    }
+}
+
+void AffichageFin(QPainter& p)
+{
+    p.setPen(QPen(TEXTE, 2));
+    p.drawLine(QPointF(8, 4), QPointF(8, 29));
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j) {
+            p.setBrush((i + j) % 2 ? QColor(Qt::white) : TEXTE);
+            p.drawRect(QRectF(9 + 5 * i, 4 + 5 * j, 5, 5));
+        }
+}
+
 const std::map<std::string, Dessin>& Dessins()
 {
     static const std::map<std::string, Dessin> dessins = {
+        {"orvanix-affichage-blocs", AffichageBlocs},
+        {"orvanix-affichage-fin", AffichageFin},
+        {"orvanix-affichage-temps", AffichageTemps},
         {"orvanix-aretes", Aretes},
+        {"orvanix-boite-moins", BoiteMoins},
+        {"orvanix-boite-plus", BoitePlus},
+        {"orvanix-branche", BrancheSuite},
+        {"orvanix-branche-fin", BrancheFin},
         {"orvanix-brut", Brut},
         {"orvanix-bride", Bride},
         {"orvanix-canaux", Canaux},
         {"orvanix-chargement", Chargement},
         {"orvanix-comparaison", Comparaison},
         {"orvanix-filaire", Filaire},
+        {"orvanix-etat-attente", EtatAttente},
+        {"orvanix-etat-charge", EtatCharge},
+        {"orvanix-etat-inutilise", EtatInutilise},
         {"orvanix-film", Film},
         {"orvanix-fonction", Fonction},
         {"orvanix-gamme", Gamme},
@@ -515,6 +607,7 @@ const std::map<std::string, Dessin>& Dessins()
         {"orvanix-synchro", Synchro},
         {"orvanix-trajectoire", Trajectoire},
         {"orvanix-usinage", Usinage},
+        {"orvanix-vide", Vide},
         {"orvanix-utilisateur", Utilisateur},
         {"orvanix-utilisateur-courant", UtilisateurCourant},
         {"orvanix-vitesse", Vitesse},
@@ -533,6 +626,36 @@ QPixmap Dessine(Dessin dessin, int cote)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(qreal(cote) / 32.0, qreal(cote) / 32.0);
     dessin(p);
+    return image;
+}
+
+// The start-up picture: the mill cutting its stock on the left, the program's name beside it.
+QImage ImageAccueil(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_ARGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fond(0, 0, 0, hauteur);
+    fond.setColorAt(0, QColor(46, 70, 110));
+    fond.setColorAt(1, QColor(14, 24, 44));
+    p.fillRect(image.rect(), fond);
+    const int cote = hauteur * 3 / 4;
+    p.save();
+    p.translate(hauteur / 8, hauteur / 8);
+    p.scale(qreal(cote) / 32.0, qreal(cote) / 32.0);
+    Usinage(p);
+    p.restore();
+    QFont police = p.font();
+    police.setBold(true);
+    const QRect texte(cote + hauteur / 4, 0, largeur - cote - hauteur / 3, hauteur);
+    // The largest letters that fit beside the drawing.
+    for (int taille = hauteur / 5; taille > 6; --taille) {
+        police.setPixelSize(taille);
+        if (QFontMetrics(police).horizontalAdvance("ORVANIX") <= texte.width()) break;
+    }
+    p.setFont(police);
+    p.setPen(Qt::white);
+    p.drawText(texte, Qt::AlignVCenter | Qt::AlignLeft, "ORVANIX");
     return image;
 }
 
@@ -560,4 +683,10 @@ QIcon IconeNommee(const char* nom)
         return icone;
     }
     return QIcon::fromTheme(QString::fromLatin1(nom));
+}
+
+QImage ImageNommee(const char* nom, int largeur, int hauteur)
+{
+    if (nom && std::string(nom) == "orvanix-accueil") return ImageAccueil(largeur, hauteur);
+    return QImage();
 }

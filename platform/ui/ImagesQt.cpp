@@ -91,14 +91,24 @@ namespace {
 // A strip of icons on the toolbars' light grey, which the toolbars make transparent.
 QImage BandeDIcones(const NCModuleRessources::BandeIcones& bande)
 {
+    // A picture of ours that is no icon stands alone in its strip.
+    if (bande.noms.size() == 1) {
+        const QImage seule = ImageNommee(bande.noms[0], bande.largeur, bande.hauteur);
+        if (!seule.isNull()) return seule;
+    }
     QImage image(bande.largeur * int(bande.noms.size()), bande.hauteur, QImage::Format_ARGB32);
-    image.fill(QColor(192, 192, 192));
+    // A picture alone (a window's background) keeps its transparency.
+    image.fill(bande.noms.size() == 1 && bande.largeur > 32 ? QColor(Qt::transparent) : QColor(192, 192, 192));
     QPainter p(&image);
     const int cote = std::min(bande.largeur, bande.hauteur);
     for (size_t i = 0; i < bande.noms.size(); ++i) {
-        const QIcon icone = IconeNommee(bande.noms[i]);
+        // A name ending in ":gris" is the icon greyed, as a disabled control shows it.
+        CString nom = bande.noms[i];
+        const bool gris = nom.Right(5) == ":gris";
+        if (gris) nom = nom.Left(nom.GetLength() - 5);
+        const QIcon icone = IconeNommee(nom);
         if (icone.isNull()) continue;
-        const QPixmap dessin = icone.pixmap(QSize(cote, cote));
+        const QPixmap dessin = icone.pixmap(QSize(cote, cote), gris ? QIcon::Disabled : QIcon::Normal);
         p.drawPixmap(int(i) * bande.largeur + (bande.largeur - dessin.width()) / 2,
                      (bande.hauteur - dessin.height()) / 2, dessin);
     }

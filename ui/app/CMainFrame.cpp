@@ -340,6 +340,10 @@ void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
                 if (zb && (m.l == 15 || m.l == 16)) CopieEcranZb(vue->GetScene(), *zb, m.l == 15);
                 vue->GetScene().SetMode(int(m.l));
                 vue->GetScene().Redessine();
+                // Each display step of the run is on screen before the run goes on (the
+                // thread waits for this message's reply), so the machining is seen step by
+                // step rather than in the repaints the window system gathers.
+                if (zb && (m.l == 15 || m.l == 16)) vue->UpdateWindow();
             }
     }
 }

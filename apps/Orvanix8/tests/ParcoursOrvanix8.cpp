@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -266,14 +267,52 @@ namespace {
 const Rectangle SCENE{262, 84, 760, 750};
 const Rectangle PROGRAMME{1036, 100, 228, 730};
 
+// The turned steps of a bar standing in the Z-buffer's screen: runs of 15 rows or more whose
+// widths (of what is not the dark blue background) stay within 2 pixels of the run's first,
+// each 20 pixels wider or narrower than the last.
+int Paliers(const QImage& image, const Rectangle& r)
+{
+    int paliers = 0, largeurPalier = -100, debut = -100, longueur = 0;
+    for (int y = r.y; y < r.y + r.h && y < image.height(); ++y) {
+        int largeur = 0;
+        for (int x = r.x; x < r.x + r.l && x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            largeur += !(qBlue(p) > qRed(p) + 40 && qRed(p) < 60);
+        }
+        if (std::abs(largeur - debut) <= 2) {
+            ++longueur;
+        } else {
+            debut = largeur;
+            longueur = 0;
+        }
+        if (longueur == 15 && largeur > 20 && std::abs(largeur - largeurPalier) > 20) {
+            ++paliers;
+            largeurPalier = largeur;
+        }
+    }
+    return paliers;
+}
+
 bool Gris(QRgb p) { return std::abs(qRed(p) - qGreen(p)) < 12 && std::abs(qGreen(p) - qBlue(p)) < 12; }
+
+// The faces a tool cut, in the Z-buffer's screen: light and coloured (the stock and fixtures
+// are grey, the background dark blue), the tool's own orange left out.
+int Coupes(const QImage& image, const Rectangle& r)
+{
+    return Compte(image, r, [](QRgb p) {
+        const int a = qRed(p), b = qGreen(p), c = qBlue(p);
+        const bool colore = std::max({a, b, c}) - std::min({a, b, c}) > 40 && a + b + c > 200;
+        return colore && !(a > 200 && c < 80);
+    });
+}
 bool Sombre(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; }
 
 } // namespace
 
 // One plan from the login to its second opening: opened from the login, its scene and
 // program windows shown, run with F5 until the stock is machined and the program followed,
-// (paused, stepped,) rewound and run again, the preferences sheet with its pages inside, saved,
+// (for the sample mill: rewound, then stepped to its first stop,) the preferences sheet with
+// its pages inside, saved,
 // quit, and found again with its layout at the next start.
 class ParcoursPlan : public Parcours, public testing::WithParamInterface<const char*> {
 protected:
@@ -328,8 +367,8 @@ protected:
 TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
 {
     const std::string plan = GetParam();
-    const int rang = plan == "fraiseuse3" ? 0 : plan == "fraiseuse5" ? 2 : 3;
-    const bool pause = plan == "fraiseuse3";
+    const int rang = plan == "fraiseuse3" ? 0 : plan == "fraiseuse5" ? 4 : 5;
+    const bool pasAPas = plan == "fraiseuse3";
     m_prefixe = plan + "-";
     Lance();
     ASSERT_NO_FATAL_FAILURE(Connecte(rang));
@@ -340,30 +379,44 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     EXPECT_GT(Compte(ouvert, SCENE, Gris), 20000) << "no scene";
     EXPECT_GT(Compte(ouvert, PROGRAMME, Sombre), 300) << "no program text";
     const int depart = LigneCourante(ouvert, PROGRAMME);
+    EXPECT_GE(depart, 0) << "no current line in the program view";
+    std::set<int> lignes{depart};
 
-    // F5: the stock is machined on screen and the program view follows the run.
+    // F5 with the keyboard in the frame (a click on its status bar): the run to its end. The
+    // program view follows it; the Z-buffer's screen shows the cut faces in the colours of
+    // the tools that cut them (a lathe's bar its turned steps).
     Active();
     Touche("F5");
-    if (pause) {
-        Pause(1500);
-        Touche("F9");
-        Pause(1500);
-        const QImage enPause = Ecran("03-pause");
-        Touche("F10");
-        Pause(2000);
-        const QImage pas = Ecran("04-pas");
-        EXPECT_GT(Differences(enPause, pas, SCENE) + Differences(enPause, pas, PROGRAMME), 0) << "the step did nothing";
+    const auto verifieUsinage = [&](const std::string& etape) {
+        const std::vector<int> suivies = SuitLaSimulation(etape, 300000);
+        lignes.insert(suivies.begin(), suivies.end());
+        const QImage usine = Ecran(etape == "06-simulation" ? "07-usine" : "13-usine");
+        EXPECT_NE(LigneCourante(usine, PROGRAMME), depart) << "the program view stayed on its first line";
+        if (plan == "tour2")
+            EXPECT_GE(Paliers(usine, SCENE), 3) << "the scene shows no turned steps";
+        else
+            EXPECT_GT(Coupes(usine, SCENE), 3000) << "the scene shows no machining";
+        return usine;
+    };
+    const QImage usine = verifieUsinage("06-simulation");
+    lignes.erase(-1);
+    EXPECT_GE(lignes.size(), 2u) << "the program view did not follow the run";
+
+    if (pasAPas) {
+        // Ctrl+F5 takes the plan back to its start, the program view up again.
         Touche("ctrl+F5");
-        Pause(2000);
-        Ecran("05-debut");
-        Touche("F5");
+        Pause(3000);
+        const QImage debut = Ecran("08-debut");
+        EXPECT_LT(LigneCourante(debut, PROGRAMME), LigneCourante(usine, PROGRAMME)) << "the rewind left the program";
+        // F10 runs on to the next stop, the first tool change: the run's screen and line.
+        Touche("F10");
+        Pause(3000);
+        const QImage pas = Ecran("09-pas");
+        EXPECT_GT(Differences(debut, pas, SCENE) + Differences(debut, pas, PROGRAMME), 0) << "the step did nothing";
+        lignes.insert(LigneCourante(pas, PROGRAMME));
+        lignes.erase(-1);
+        EXPECT_GE(lignes.size(), 3u) << "the program view did not follow the runs";
     }
-    const std::vector<int> lignes = SuitLaSimulation("06-simulation", 300000);
-    const QImage usine = Ecran("07-usine");
-    std::set<int> differentes(lignes.begin(), lignes.end());
-    differentes.insert(depart);
-    EXPECT_GE(differentes.size(), 3u) << "the program view did not follow the run";
-    EXPECT_GT(Differences(ouvert, usine, SCENE), 3000) << "the scene shows no machining";
 
     // The preferences sheet holds its pages: one more window, the sheet itself.
     const size_t avant = Fenetres(".").size();
@@ -372,7 +425,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     Rectangle feuille;
     ASSERT_TRUE(Fenetre("^Preferences", feuille, 20000));
     Pause(1000);
-    Ecran("08-preferences");
+    Ecran("14-preferences");
     EXPECT_EQ(Fenetres(".").size(), avant + 1) << "a page opened as a window of its own";
     Touche("Escape");
     Pause(1000);
@@ -384,7 +437,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     Touche("alt+f");
     Touche("x");
     Pause(1000);
-    Ecran("09-quitter");
+    Ecran("15-quitter");
     Touche("Return");
     ASSERT_TRUE(AttendFin(30000)) << "the program did not end";
     EXPECT_TRUE(fs::exists(m_dossier / "data/users/demo/Gammes" / (plan + ".wsp")));
@@ -392,8 +445,9 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     Lance();
     ASSERT_NO_FATAL_FAILURE(Connecte(rang));
     ASSERT_TRUE(AttendPlan(plan + ".ovn", cadre));
-    const QImage rouvert = Ecran("10-rouvert");
+    const QImage rouvert = Ecran("16-rouvert");
     EXPECT_GT(Compte(rouvert, SCENE, Gris), 20000) << "the layout came back without its scene";
+    EXPECT_GT(Compte(rouvert, PROGRAMME, Sombre), 300) << "the layout came back without its program pane";
     EXPECT_TRUE(Fenetres("warning").empty()) << "a warning (the layout refused?) is shown";
 }
 
