@@ -117,7 +117,7 @@ void CUlvo::EnregistreEtat(int type, int argument)
             }
             int rapide = 0;
             p->m_nG = LitEntier(*this, VS_RAPID, rapide) && rapide == 1 ? 0 : 1;
-            p->SetProgrammeLigne(GetNumeroProgramme(), t.premiereLigne);
+            p->SetProgrammeLigne(p->GetProgramme(), t.premiereLigne);
             return;
         }
         case HEAD: {

@@ -21,11 +21,9 @@ namespace {
 // What the running machine asks of the controllers it holds (it sits below them).
 void DetruitControleur(CUlvo* ulvo) { delete ulvo; }
 
-void PositionProgramme(const CUlvo* ulvo, int& programme, int& ligne)
-{
-    programme = ulvo->GetNumeroProgramme();
-    ligne = ulvo->GetNumeroLigne();
-}
+// Where the channel stands for the records it stamps: the innermost program file being run,
+// so that a block's records name that block's program and line, not the main program's.
+void PositionProgramme(const CUlvo* ulvo, int& programme, int& ligne) { ulvo->PositionProgramme(programme, ligne); }
 
 void SignaleControleur(CUlvo* ulvo, const char* texte) { SignaleErreurInterpreteur(ulvo, "%s", texte); }
 

@@ -113,19 +113,31 @@ bool CBloc::TermineePar(const CValeur& v, char** ou)
 
 CMacroLine::CMacroLine(int ligne, const char* texte, CMacroLine* precedent)
 {
+    std::string source = texte ? texte : "";
+    Normalise(ligne, source.data(), precedent);
+}
+
+CMacroLine::CMacroLine(int ligne, char* texte, CMacroLine* precedent)
+{
+    char vide[1] = {0};
+    Normalise(ligne, texte ? texte : vide, precedent);
+}
+
+void CMacroLine::Normalise(int ligne, char* texte, CMacroLine* precedent)
+{
     m_ligne = ligne;
-    if (!texte) texte = "";
     std::string copie;
     copie.reserve(std::strlen(texte));
     bool simple = false, double_ = false, commence = false;
-    for (const char* p = texte; *p && *p != '\r' && *p != '\n'; ++p) {
+    for (char* p = texte; *p && *p != '\r' && *p != '\n'; ++p) {
         char c = *p;
         if (c == '\'' && !double_) {
             simple = !simple;
         } else if (c == '"' && !simple) {
             double_ = !double_;
         } else if (!simple && !double_) {
-            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+            // Upper-cased in the source too.
+            if (c >= 'a' && c <= 'z') *p = c = char(c - 'a' + 'A');
             if (Blanc(c)) {
                 c = ' ';
                 if (commence && !copie.empty() && copie.back() == ' ') continue;

@@ -50,12 +50,17 @@ protected:
 };
 
 // A macro line: the text normalised (letters upper-cased outside quotes, tabs made blanks,
-// inner runs of blanks collapsed to one, trailing blanks removed; leading blanks kept).
+// inner runs of blanks collapsed to one, trailing blanks removed; leading blanks kept). A
+// source text that can be written is upper-cased in place as well.
 class CMacroLine : public CBloc {
 public:
     CMacroLine(int ligne, const char* texte, CMacroLine* precedent);
+    CMacroLine(int ligne, char* texte, CMacroLine* precedent);
     // A name of letters, digits and "_" at the very start followed by ":" becomes the
     // label; the statement start moves past the colon and its blanks.
     bool LitEtiquette();
     CMacroLine* Suivante() const { return static_cast<CMacroLine*>(m_suivant); }
+
+private:
+    void Normalise(int ligne, char* texte, CMacroLine* precedent);
 };

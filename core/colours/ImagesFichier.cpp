@@ -113,23 +113,6 @@ bool LitBmp24(const char* nom, NCBitmap& bitmap)
     return true;
 }
 
-bool CopieFichier(const char* source, const char* cible)
-{
-    FILE* e = OuvreFichier(source, "rb");
-    if (!e) return false;
-    FILE* s = OuvreFichier(cible, "wb");
-    if (!s) {
-        std::fclose(e);
-        return false;
-    }
-    char tampon[65536];
-    size_t n;
-    bool ok = true;
-    while (ok && (n = std::fread(tampon, 1, sizeof tampon, e)) > 0) ok = std::fwrite(tampon, 1, n, s) == n;
-    std::fclose(e);
-    return std::fclose(s) == 0 && ok;
-}
-
 } // namespace
 
 bool LitImageFichier(const char* nom, NCBitmap& bitmap)
@@ -157,14 +140,11 @@ bool LitImageFichier(const char* nom, NCBitmap& bitmap)
 bool EcritImageFichier(const char* nom, NCBitmap& bitmap)
 {
     const CString cible(nom ? nom : "");
-    if (cible.GetLength() < 3 || bitmap.IsVide()) return false;
-    const CString bmp = cible.Left(cible.GetLength() - 3) + "bmp";
-    if (!bitmap.EcritFichierBmp(bmp)) return false;
+    if (bitmap.IsVide()) return false;
     const int point = cible.ReverseFind('.');
     CString extension = point >= 0 ? cible.Mid(point) : CString();
     extension.MakeLower();
-    if (extension == ".bmp") return true;
-    if (extension == ".dib") return CopieFichier(bmp, cible);
+    if (extension == ".bmp" || extension == ".dib") return bitmap.EcritFichierBmp(cible);
     if (extension != ".jpg") return false;
     FILE* f = OuvreFichier(cible, "wb");
     if (!f) return false;

@@ -6,9 +6,9 @@ class NCBitmap;
 // Reads a JPEG or 24-bit BMP file into the bitmap as a 24-bit image. False, with the bitmap
 // a blank 0 × 0 image, when the file is missing, damaged, of another format or not 24 bits.
 bool LitImageFichier(const char* nom, NCBitmap& bitmap);
-// Writes the bitmap as a BMP file named after the target with "bmp" as its last three
-// characters, then converts it into the format of the target's extension (".bmp", ".dib",
-// or ".jpg"); false when the file is not written or the format is not provided.
+// Writes the bitmap to the target in the format of its extension, without regard to case
+// (".bmp" and ".dib" as BMP, ".jpg" as JPEG), and no other file; false when the file is not
+// written or the format is not provided (nothing is written then).
 bool EcritImageFichier(const char* nom, NCBitmap& bitmap);
 // Installs the two functions as LecteurImage and EcrivainImage.
 void InstalleCrochetsImage();

@@ -2,6 +2,7 @@
 #include "geometry/models/parts/NCPiece.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "scene/sets/NCObjetElement.h"
 #include "scene/sets/NCObjetSet.h"
+#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
 #include "services/paths/CheminsUtilisateur.h"
 
 namespace {
@@ -368,12 +371,17 @@ void InstalleCorpsPieces()
 void FacettesDepuisCorps(NCObjetCol& objet, LtPrimitive corps)
 {
     objet.Vider();
-    const CString chemin = GetCheminUtilisateur(14, "exporttmp000.stl");
-    if (!ExporteStl(corps, chemin.c_str(), false)) return;
-    NCModel modele;
-    modele.SetNomFichier(chemin.c_str());
-    modele.SetFormat(8);
-    modele.LitStlBinaire(objet);
+    // A file of this call's own, so that calls at once never read each other's facets.
+    const CString dossier = RepertoireDuChemin(GetCheminUtilisateur(14, "exporttmp.stl"));
+    const CString chemin = CreeFichierTemporaire(dossier, "exporttmp", ".stl");
+    if (chemin.IsEmpty()) return;
+    if (ExporteStl(corps, chemin.c_str(), false)) {
+        NCModel modele;
+        modele.SetNomFichier(chemin.c_str());
+        modele.SetFormat(8);
+        modele.LitStlBinaire(objet);
+    }
+    std::remove(CheminHote(chemin).c_str());
 }
 
 void ContoursCorps(NCObjetCol& objet, LtPrimitive corps, int debut, NCListeFilPoint& contour)

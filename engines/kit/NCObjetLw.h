@@ -63,8 +63,9 @@ bool ChargeCorpsPiece(const char* chemin, NCMaillageCol& cible);
 // The kit layer's services for parts of the body format, for start-up.
 void InstalleCorpsPieces();
 
-// Replaces the object's geometry by the facets of the body, through a binary STL file
-// "exporttmp000.stl" of the current user's work folder (slot 14).
+// Replaces the object's geometry by the facets of the body, through a binary STL file of
+// its own ("exporttmp" and six characters) in the current user's work folder (slot 14),
+// removed after use.
 void FacettesDepuisCorps(NCObjetCol& objet, LtPrimitive corps);
 // Appends the edges of every face loop of the body to the contour list (kinds 3 at a loop's
 // start, 4 along it, 5 closing it), after a first point that carries the start number.

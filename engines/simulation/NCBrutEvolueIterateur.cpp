@@ -215,7 +215,7 @@ void NCBrutEvolueIterateur::AvanceMouvement()
                 m_pBrut->EnleveOutil(NCRepere3D(), int(m_courant.GetNumero()), region, NCVecteur3D(), TOLERANCE_TOUR) ==
                     1 &&
                 rapide)
-                m_journal.EcritTexte(GetMessage(3, 16, 8, 0), &m_courant);
+                m_journal.EcritBrut(m_courant);
             if (dynamic_cast<NCOutilTournage*>(outil) && canal.pointsBalayage.GetNombre() > 0) {
                 NCObjetGraphique insert;
                 insert.SetPosition(mvt.GetRepereFin());

@@ -551,11 +551,8 @@ void NCIterateurSimuZb::AppliqueMouvements(NCSimuZBSession& session, Outil& outi
             k.ZBAlerteGrille = mode;
             k.ZBAlerteMouvement = mode;
             if (outil.famille == 30) {
-                if (outil.prisme)
-                    ZBCoupePrisme(k, g, &m_grilleTour, mouvements->identifiant, outil.sectionsTour[0], outil.planPrisme,
-                                  &plage);
-                else
-                    for (const std::vector<float>& section : outil.sectionsTour)
+                for (const std::vector<float>& section : outil.sectionsTour)
+                    if (!section.empty())
                         ZBCoupeTour(k, g, &m_grilleTour, mouvements->identifiant, section,
                                     ZBRepereTourBrut(m_repereBrut), TOLERANCE_TOUR, &plage);
             } else if (!BalaieEtCoupe(k, g, outil.balayage, *mouvements, &plage)) {

@@ -259,10 +259,6 @@ private:
         // axis (x, r pairs), which the turning cut revolves.
         NCOutil* outil = nullptr;
         std::vector<float> sectionsTour[2];
-        // The part does not turn under the move: the region's prism across the insert's
-        // thickness (in sectionsTour[0], both sides of the axis).
-        bool prisme = false;
-        ZBPlanPrisme planPrisme;
         // The assembly, whose tool, holder and extension are outlined over the screens.
         const NCOutilLibElement* assemblage = nullptr;
         // The holder and extension, swept after the tool when the holder check is on.
@@ -278,7 +274,8 @@ private:
     int IndexOutilGlobal(const NCOutilLibElement* assemblage) const;
     // A turning tool is mounted somewhere in the run's records.
     bool IsPlanTournage() const;
-    // The region a turning tool sweeps over the move, kept in the tool's record.
+    // The region a turning tool sweeps over the move, kept in the tool's record; none where
+    // the part does not turn, as a turning tool removes nothing there.
     void PrepareTournage(Outil& outil, const NCMvtTool& mouvement, bool rapide, bool pieceTournante);
     void PrepareAlertes(const NCVecteur3D& debut, const NCVecteur3D& fin, const NCVecteur3D& axeDebut,
                         const NCVecteur3D& axeFin);

@@ -196,6 +196,8 @@ private:
     // The capture rules of the image settings at one step of a Z-buffer run: a picture of
     // the run's film when they ask for one (du: the views are due).
     void ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& position, bool du);
+    // The capture test of the image settings at a position (du: the views are due there).
+    bool IsImageCapture(const NCConsult::Indice& position, bool du);
     // The pause block of the Z-buffer loop: 0 aborted, 1 restart, 2 resumed.
     int PauseZb(NCIterateurSimu& moteur, bool arret);
     // A pending warning, then a pending error of the run go to the journal; true when there was an

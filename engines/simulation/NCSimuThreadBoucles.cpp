@@ -156,6 +156,13 @@ void NCSimuThread::Boucle(const Variante& v, int slot)
             }
         }
         if (NoteErreur(&position)) break;
+        // A film frame is taken where the image settings ask for one; the views are then
+        // refreshed first, so the frame shows this step.
+        bool image = false;
+        if (v.capture && m_bFilm && m_pImages && m_pEtatPas->IsPasFait()) {
+            image = IsImageCapture(position, m_pEtatPas->IsAffichageDu());
+            if (image) m_pEtatPas->SetForce(true);
+        }
         if (m_pEtatPas->IsAffichageDu()) {
             Rafraichit(v, m);
             m_pEtatPas->RAZ();
@@ -166,6 +173,7 @@ void NCSimuThread::Boucle(const Variante& v, int slot)
             Progression(1, int(position.GetNumero()), 0);
             m_pEtatPas->SetPas(0);
         }
+        if (image) Notifie(MSG_SIMU_FILM, FILM_IMAGE, LPARAM(m_pImages->GetDerniereCapture()));
         {
             std::lock_guard<std::timed_mutex> affichage(m_verrouAffichage);
             m.Pas(*m_pEtatPas);
@@ -317,6 +325,20 @@ int NCSimuThread::PauseZb(NCIterateurSimu& moteur, bool arret)
     return 2;
 }
 
+bool NCSimuThread::IsImageCapture(const NCConsult::Indice& position, bool du)
+{
+    const NCConsult::Record* r = position.GetRecord();
+    NCPositionImage p;
+    p.record = int(position.GetNumero());
+    p.changementOutil = r && r->GetType() == NCConsult::CHG_TOOL;
+    if (const auto* c = dynamic_cast<const NCConsult::RecordCanal*>(r)) {
+        p.programme = c->GetProgramme();
+        p.ligne = c->GetLigne();
+    }
+    p.affichageDu = du;
+    return m_pImages->IsImage(p);
+}
+
 void NCSimuThread::ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& position, bool du)
 {
     const NCConsult::Record* r = position.GetRecord();
@@ -332,17 +354,7 @@ void NCSimuThread::ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& p
         genre = ZB_FILM_ENTIERE;
         image = true;
     }
-    if (m_pEtatPas->IsPasFait()) {
-        NCPositionImage p;
-        p.record = int(position.GetNumero());
-        p.changementOutil = type == NCConsult::CHG_TOOL;
-        if (const auto* c = dynamic_cast<const NCConsult::RecordCanal*>(r)) {
-            p.programme = c->GetProgramme();
-            p.ligne = c->GetLigne();
-        }
-        p.affichageDu = du;
-        image = m_pImages->IsImage(p) || image;
-    }
+    if (m_pEtatPas->IsPasFait()) image = IsImageCapture(position, du) || image;
     if (!image) return;
     VerrouAffichage verrou(zb);
     zb.MetAJourAffichage();

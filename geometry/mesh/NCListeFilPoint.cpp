@@ -190,7 +190,7 @@ void NCListeFilPoint::CalculeTransparence(const NCRepere3D& modeleVue, const NCV
         const NCFilPoint& f = *Element(i);
         const int type = f.GetType();
         if (type < 3 || type > 5) continue;
-        const float d = modeleVue.TransformePoint(f.GetPoint()).z - referenceOeil.z;
+        const float d = (modeleVue.TransformePoint(f.GetPoint()) - referenceOeil).Norme();
         m_pOpacites[k++] = OpaciteFondu(d, g, 1.0f);
     }
 }

@@ -90,10 +90,10 @@ public:
     float* AlloueOpacites(unsigned int n);
     // The fade reset: frees the opacities.
     void LibereOpacites();
-    // Depth fade of the contour lines: one opacity a polyline point (kinds 3, 4 and 5, in
-    // the order the wire drawing counts them), from how far the point, through the model-view
-    // frame, lies in front of the reference point in eye coordinates, for the view extent.
-    // No polyline point: no table.
+    // Distance fade of the contour lines: one opacity a polyline point (kinds 3, 4 and 5, in
+    // the order the wire drawing counts them), from the point's distance, through the
+    // model-view frame, to the reference point in eye coordinates (on whatever side of it),
+    // for the view extent. No polyline point: no table.
     void CalculeTransparence(const NCRepere3D& modeleVue, const NCVecteur3D& referenceOeil, float etendue);
 
 private:

@@ -526,11 +526,16 @@ bool DecoupeBoucle(const Poly& p, const NCVecteur3D& d, const NCVecteur3D& norma
             x = c;
         }
         if (arete == n) continue;
+        // A ray that runs along the loop's own boundary cuts nothing: its end reached along
+        // edges that run exactly along d (either way round from the vertex), or its middle
+        // on the boundary, would leave a piece of no area.
         const size_t e1 = arete, e2 = (arete + 1) % n;
-        if ((!Distincts(x, p[e1]) && SuitDirection(p, v, pas, d, e1)) ||
-            (!Distincts(x, p[e2]) && SuitDirection(p, v, pas, d, e2)))
-            continue;
-        if (!Dedans(p, (p[v] + x) * 0.5f, normale, false)) continue;
+        bool leLongDuBord = false;
+        for (size_t e : {e1, e2})
+            if (!Distincts(x, p[e]) && (SuitDirection(p, v, pas, d, e) || SuitDirection(p, v, -pas, d, e)))
+                leLongDuBord = true;
+        const NCVecteur3D milieu = (p[v] + x) * 0.5f;
+        if (leLongDuBord || SurBord(p, milieu) || !Dedans(p, milieu, normale, false)) continue;
         Poly premier{p[v]}, second{p[v], x};
         for (size_t k = (v + 1) % n; k != e2; k = (k + 1) % n) AjouteSiDistinct(premier, p[k]);
         AjouteSiDistinct(premier, x);

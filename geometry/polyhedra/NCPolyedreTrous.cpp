@@ -65,6 +65,8 @@ int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA
         s = &v[ns];
         q = &v[nq];
     }
+    // The facet by its place: the tables may be reallocated while it is refined below.
+    const size_t place = size_t(f - tabFacettes->GetElements());
     f->sommets[0] = r;
     f->sommets[1] = q;
     f->sommets[2] = s;
@@ -79,6 +81,7 @@ int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA
     if (affine) {
         int minimum = 0;
         SupprimeFacettesPlates(seule, minimum, true, t);
+        f = &tabFacettes->GetElements()[place];
     }
     int k1 = 0, k2 = 0, numero = 0;
     if (f->actif && f->TrouveIntersection(k1, k2, numero, t)) {

@@ -487,11 +487,26 @@ bool NCContour::ConstruitSegments(float a)
 
     // A closed segment (a whole circle) is split at its middle so that its ends differ. The
     // split point is taken on the curve itself: the same circle bounding a neighbour is cut
-    // at the same point from its own discretisation, and the two must meet for sewing.
-    for (size_t i = 0; i < m_Segments.size() && i < 100000; ++i) {
+    // at the same point from its own discretisation, and the two must meet for sewing. Only
+    // a middle strictly inside the segment's own span splits it (another one would split a
+    // neighbour and leave this one as it was); each split halves the span, and a segment is
+    // split at most a few times, so the work stays bounded by the number of segments.
+    constexpr int DECOUPES_MAX = 8;
+    int decoupes = 0;
+    for (size_t i = 0; i < m_Segments.size(); ++i) {
         NCContourSegment* s = m_Segments[i];
-        if (Distance(s->PointPremier(), s->PointDernier()) >= 0.001f || s->m_fLongueur <= 1.0f) continue;
-        if (Decoupe(s->m_fTMilieu, true)) --i;
+        if (Distance(s->PointPremier(), s->PointDernier()) >= 0.001f || s->m_fLongueur <= 1.0f) {
+            decoupes = 0;
+            continue;
+        }
+        const float milieu = s->m_fTMilieu;
+        const bool dedans = s->m_fTContour[0] < milieu && milieu < s->m_fTContour[1];
+        if (dedans && decoupes < DECOUPES_MAX && Decoupe(milieu, true)) {
+            ++decoupes;
+            --i;
+        } else {
+            decoupes = 0;
+        }
     }
     return true;
 }

@@ -16,18 +16,7 @@ bool Egaux(const NCVecteur3D& a, const NCVecteur3D& b, float tol)
     return std::fabs(a.x - b.x) < tol && std::fabs(a.y - b.y) < tol && std::fabs(a.z - b.z) < tol;
 }
 
-// The placement of a frame: its angles when the frame is a rotation, the frame itself otherwise.
-NCMiseEnPosition Placement(const NCRepere3D& repere)
-{
-    NCMiseEnPosition mep;
-    try {
-        mep.SetRepere(repere);
-        for (int i = 0; i < 3; ++i) mep.SetTranslation(i, repere.m[3][i]);
-    } catch (int) {
-        mep.SetRepereExplicite(repere);
-    }
-    return mep;
-}
+NCMiseEnPosition Placement(const NCRepere3D& repere) { return NCMiseEnPosition::DepuisRepere(repere); }
 
 // A frame whose Z axis is the direction, at the point.
 NCRepere3D RepereAxe(const NCVecteur3D& direction, const NCVecteur3D& origine)

@@ -413,15 +413,15 @@ void Lecture(Instance* inst)
                 }
         }
         const int n = ::poll(attente.data(), attente.size(), -1);
-        if (inst->arret) return;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (attente[0].revents) {
+        if (n < 0 && errno != EINTR) return;
+        // The stop is read after the drain: a stop signalled before the drain is seen here,
+        // one signalled after it leaves its byte for the next poll.
+        if (n > 0 && attente[0].revents) {
             char tampon[64];
             while (::read(inst->signal[0], tampon, sizeof tampon) == ssize_t(sizeof tampon)) {}
         }
+        if (inst->arret) return;
+        if (n < 0) continue;
         bool reveille = false;
         std::lock_guard<std::mutex> g(inst->verrou);
         for (Conversation* c : inst->finies) {

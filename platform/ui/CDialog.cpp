@@ -61,6 +61,9 @@ QWidget* CDialog::CreeWidget(const CREATESTRUCT& cs, QWidget* parent)
         if (cs.dwExStyle & WS_EX_TOPMOST) drapeaux |= Qt::WindowStaysOnTopHint;
     }
     auto* dialogue = new DialogueQt(this, parent, drapeaux);
+    // A QDialog always makes itself a window: a child dialog (a property page, a page of a
+    // dialog) lies inside its parent.
+    if (cs.style & WS_CHILD) dialogue->setWindowFlags(Qt::Widget);
     dialogue->setSizeGripEnabled(false);
     if (m_pModeleEnCours && m_pModeleEnCours->taillePolice > 0) {
         QFont police(QtDeTexte(m_pModeleEnCours->police));

@@ -453,3 +453,16 @@ int WinStat(const char* chemin, struct stat* etat)
     }
     return ::stat(hote, etat);
 }
+
+CString CreeFichierTemporaire(const char* dossier, const char* prefixe, const char* suffixe)
+{
+    std::string hote = CheminHote(dossier ? dossier : "").c_str();
+    if (hote.empty()) return CString();
+    if (hote.back() != '/') hote += '/';
+    const std::string fin = suffixe ? suffixe : "";
+    std::string modele = hote + (prefixe ? prefixe : "") + "XXXXXX" + fin;
+    const int fd = ::mkostemps(modele.data(), int(fin.size()), O_CLOEXEC);
+    if (fd < 0) return CString();
+    ::close(fd);
+    return CheminWindows(modele.c_str());
+}

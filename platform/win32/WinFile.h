@@ -37,3 +37,8 @@ int WinAccessW(const wchar_t* chemin, int mode);
 
 // _stat through the seam; 0 on success, -1 otherwise.
 int WinStat(const char* chemin, struct stat* etat);
+
+// Creates an empty file of a name no other caller holds in the folder (a stored path ending
+// with a backslash or not): prefix, six unique characters, suffix. Its stored path, or empty
+// when the folder does not take it. The caller removes it.
+CString CreeFichierTemporaire(const char* dossier, const char* prefixe, const char* suffixe);

@@ -38,15 +38,21 @@ struct NCProcessus {
     std::shared_ptr<EtatProcessus> etat;
 };
 
+std::string ProgrammeInstalle(const char* programme)
+{
+    std::string nom(programme ? programme : "");
+    if (nom.size() > 4 && strcasecmp(nom.c_str() + nom.size() - 4, ".exe") == 0 && WinAccess(nom.c_str(), F_OK) != 0)
+        nom.erase(nom.size() - 4);
+    return nom;
+}
+
 namespace {
 
 // Without a host path (empty), nothing starts.
 std::string ProgrammeHote(const char* programme)
 {
     if (!programme || !*programme) return std::string();
-    std::string nom(programme);
-    if (nom.size() > 4 && strcasecmp(nom.c_str() + nom.size() - 4, ".exe") == 0) nom.erase(nom.size() - 4);
-    return CheminHote(nom.c_str()).str();
+    return CheminHote(ProgrammeInstalle(programme).c_str()).str();
 }
 
 // Starts the program; descripteur >= 0 becomes the child's descriptor 3 and the environment

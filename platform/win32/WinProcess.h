@@ -20,6 +20,9 @@ typedef NCProcessus* HPROCESSUS;
 // Starts the program at a stored (Windows-form) path with the arguments; the ".exe" that
 // program names carry is dropped on this platform. Null when it cannot be started.
 HPROCESSUS LanceProcessus(const char* programme, const std::vector<std::string>& arguments);
+// The file a stored program name stands for: the suite's programs are installed without the
+// ".exe" their names carry, which goes unless a file of the exact name exists.
+std::string ProgrammeInstalle(const char* programme);
 // The same from a host path, taken as it stands.
 HPROCESSUS LanceProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments);
 // As LanceProcessus, handing the program a short text (at most 4,096 bytes) through the one

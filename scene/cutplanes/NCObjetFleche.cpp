@@ -192,6 +192,11 @@ void NCObjetFleche::Construit()
         const NCVecteur3D axes[3] = {NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0), NCVecteur3D(0, 0, 1)};
         const NCCouleur couleurs[4] = {NCCouleur(250, 0, 0), NCCouleur(0, 250, 0), NCCouleur(0, 0, 250),
                                        NCCouleur(250, 250, 0)};
+        // The table is exactly these four: each merged piece finds its own entry, and the
+        // entries the merges append for the parts' contours are folded back onto them.
+        NCTab<NCCouleur>& table = GetTableCouleurs();
+        table.Vide();
+        for (const NCCouleur& c : couleurs) *table.AjouteElement() = c;
         for (int i = 0; i < 4; ++i) {
             NCProfilEvolue profil;
             if (i < 3) {
@@ -206,6 +211,14 @@ void NCObjetFleche::Construit()
             partie.SetCouleur(couleurs[i]);
             Ajouter(partie);
         }
+        for (UINT k = 0; m_pContour && k < m_pContour->GetNombre(); ++k) {
+            NCFilPoint& p = *m_pContour->Element(k);
+            const intptr_t v = p.GetValeur();
+            if (p.GetType() != 1 || v < 4 || UINT(v) >= table.GetNombre()) continue;
+            for (int j = 0; j < 4; ++j)
+                if (*table.Element(UINT(v)) == couleurs[j]) p.SetReference(j);
+        }
+        if (table.GetNombre() > 4) table.ImposeNombre(4);
         CalculerBoite();
     } else if (m_nType >= 14 && m_nType <= 17) {
         // A letter or the rotation ring over a pin merged into the arrow.

@@ -133,6 +133,18 @@ void NCMiseEnPosition::SetRepere(const NCRepere3D& repere)
     m_translation = repere.GetOrigine();
 }
 
+NCMiseEnPosition NCMiseEnPosition::DepuisRepere(const NCRepere3D& repere)
+{
+    NCMiseEnPosition mep;
+    try {
+        mep.SetRepere(repere);
+        for (int i = 0; i < 3; ++i) mep.SetTranslation(i, repere.m[3][i]);
+    } catch (int) {
+        mep.SetRepereExplicite(repere);
+    }
+    return mep;
+}
+
 void NCMiseEnPosition::SetRepereZYX(const NCRepere3D& repere)
 {
     if (!repere.IsOrthonorme()) throw ERREUR_REPERE_INDICE;

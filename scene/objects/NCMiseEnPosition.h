@@ -37,6 +37,9 @@ public:
     void SetRepere(const NCRepere3D& repere);
     // Inverse of GetRepere; throws ERREUR_REPERE_INDICE for a frame that is not orthonormal.
     void SetRepereZYX(const NCRepere3D& repere);
+    // The placement of a frame: its angles (SetRepere) and origin when the frame is a
+    // rotation, the frame itself (explicit) otherwise.
+    static NCMiseEnPosition DepuisRepere(const NCRepere3D& repere);
 
     int Echange(NCFile& fichier);
 

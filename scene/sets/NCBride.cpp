@@ -23,6 +23,8 @@ int NCBride::Echange(NCFile& fichier)
 {
     NCObjetSet::Echange(fichier);
     fichier.EchangeSection("Specifique_Bride");
-    fichier.EchangeBooleen("calcul_bride_revo", m_bCalculBrideRevo);
+    // The last line of a fixture file: without it, the file was cut short.
+    if (fichier.EchangeBooleen("calcul_bride_revo", m_bCalculBrideRevo) != 4 && fichier.IsLecture() && &fichier == this)
+        fichier.SignaleErreurLecture("calcul_bride_revo", "the fixture file is cut short");
     return 4;
 }

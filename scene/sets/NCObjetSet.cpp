@@ -294,6 +294,9 @@ void NCObjetSet::EchangeElements(NCFile& fichier)
             NCObjetElement* e = lecture ? m_pElements->AjouteElement() : GetElement(i);
             if (lecture) Adopte(*e, false);
             e->Echange(fichier);
+            // An element chapter of a stock or fixture file ends with its validation flag.
+            if (lecture && &fichier == this && fichier.GetNumeroLigneCle("validation_complete") == 0)
+                fichier.SignaleErreurLecture("validation_complete", "the element's chapter is cut short");
         }
         fichier.SortSousSection();
         if (!present) {

@@ -351,9 +351,10 @@ int CUser::Echange(NCFile& fichier, bool substitution)
     return 4;
 }
 
-void VerifieRepertoiresUtilisateur()
+void VerifieRepertoiresUtilisateur() { VerifieRepertoiresUtilisateur(UtilisateurCourant); }
+
+void VerifieRepertoiresUtilisateur(CUser* u)
 {
-    CUser* u = UtilisateurCourant;
     if (!u) return;
     NCFileSystem fs(true);
     bool demande = false;

@@ -85,3 +85,5 @@ private:
 // For each default sub-folder slot of the current user that does not exist: asks once
 // whether to create the missing folders, then asks for each one.
 void VerifieRepertoiresUtilisateur();
+// The same for a given user (the login's chosen one, before he is current).
+void VerifieRepertoiresUtilisateur(CUser* u);

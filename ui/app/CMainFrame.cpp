@@ -242,13 +242,19 @@ void CMainFrame::SertMessage(const NCCadreSansFenetre::Message& m)
 {
     NCSimuThread* thread = GetSimulation();
     NCGamme* gamme = GetGammeCourante();
+    // A state a message points at is read only while its sender waits: the current thread's
+    // engine's display state (a message left from a thread that was stopped since is not).
+    NCIterateurSimu* moteur = thread ? thread->GetIterateur() : nullptr;
+    const auto etatDuMoteur = [moteur](uintptr_t p) {
+        return moteur && p == reinterpret_cast<uintptr_t>(&moteur->GetEtatAffichage());
+    };
     switch (m.numero) {
     case MSG_SIMU_SCENES: RafraichitScenes(); return;
     case MSG_SIMU_VUES_PROGRAMME: SynchroniseVuesProgramme(); return;
     case MSG_SIMU_JOURNAL: AfficheAlertes(GetCheminAlerte()); return;
     case MSG_SIMU_ETAT:
         // The engine's display state, read while the thread waits for the reply.
-        if (m.w && thread && gamme && gamme->GetEtat(0)) {
+        if (etatDuMoteur(uintptr_t(m.w)) && gamme && gamme->GetEtat(0)) {
             NCEtat* etat = gamme->GetEtat(0);
             CopieEtatComplet(thread->GetTypeMoteur(), *reinterpret_cast<const NCEtat*>(m.w), *etat);
             if (m.l == 1 || m.l == 3) etat->PlaceObjets();
@@ -256,7 +262,7 @@ void CMainFrame::SertMessage(const NCCadreSansFenetre::Message& m)
         return;
     case MSG_SIMU_ETAT_ZBUFFER:
         // A pause of a Z-buffer run: the plan's state at its position, and the engine's own.
-        if (m.w && gamme && gamme->GetEtat(0)) {
+        if (m.w && etatDuMoteur(uintptr_t(m.l)) && gamme && gamme->GetEtat(0)) {
             NCConsult::Indice position = *reinterpret_cast<const NCConsult::Indice*>(m.w);
             position.CalculeEtat(*gamme->GetEtat(0));
             gamme->GetEtat(0)->PlaceObjets();
@@ -316,7 +322,10 @@ void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
         std::vector<CSceneView*> vues;
         GetListeSceneViews(vues);
         NCSimuThread* thread = GetSimulation();
-        auto* zb = dynamic_cast<NCIterateurSimuZb*>(thread ? thread->GetIterateur() : nullptr);
+        // A display mode left from a run that was stopped since changes nothing.
+        if (!thread) return;
+        auto* zb = dynamic_cast<NCIterateurSimuZb*>(thread->GetIterateur());
+        if ((m.l == 15 || m.l == 16) && !zb) return;
         for (CSceneView* vue : vues)
             if ((m.w == 0 && vue != zoom) || static_cast<CGL*>(&vue->GetScene()) == reinterpret_cast<CGL*>(m.w)) {
                 if (zb && (m.l == 15 || m.l == 16)) CopieEcranZb(vue->GetScene(), *zb, m.l == 15);

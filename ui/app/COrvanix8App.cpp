@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "platform/mfc/CObject.h"
 #include "platform/ui/CDocTemplate.h"
@@ -12,6 +15,8 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/vfw/WinVfw.h"
+#include "platform/win32/WinFile.h"
+#include "platform/win32/WinProcess.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/SECSplashWnd.h"
 #include "engines/kit/MWFuncsLib.h"
@@ -327,6 +332,11 @@ bool COrvanix8App::ResoudCheminGamme(const char* nom, CString& chemin) const
         chemin = n;
         return true;
     }
+    // A host path (the desktop entry's form, "/home/..."): its stored form.
+    if (n[0] == '/') {
+        chemin = CheminWindows(n);
+        return !chemin.IsEmpty();
+    }
     if (!UtilisateurCourant) return false;
     const CString complet = fs.GetCheminAbsolu(UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES) + n);
     for (int i = 0; i < NB_REPERTOIRES; ++i) {
@@ -337,6 +347,33 @@ bool COrvanix8App::ResoudCheminGamme(const char* nom, CString& chemin) const
         return !chemin.IsEmpty();
     }
     return false;
+}
+
+bool COrvanix8App::IsEcritureUtilisateur(const CString& chemin) const
+{
+    namespace fs = std::filesystem;
+    if (!UtilisateurCourant || chemin.GetLength() < 4) return false;
+    std::vector<fs::path> dossiers;
+    for (int i = 0; i < NB_REPERTOIRES; ++i) {
+        const CString dossier = UtilisateurCourant->GetRepertoire(i);
+        std::error_code e;
+        const fs::path reel = fs::weakly_canonical(fs::path(CheminHote(dossier).c_str()), e);
+        if (e || dossier.GetLength() < 2) continue;
+        dossiers.push_back(reel.filename().empty() ? reel.parent_path() : reel);
+    }
+    // The plan and the files written beside it: its layouts and its display file.
+    const CString base = chemin.Left(chemin.GetLength() - 4);
+    for (const CString& fichier : {chemin, base + ".wsp", base + ".wsp2", base + ".scn"}) {
+        std::error_code e;
+        const fs::path reel = fs::weakly_canonical(fs::path(CheminHote(fichier).c_str()), e);
+        if (e) return false;
+        const bool dedans = std::any_of(dossiers.begin(), dossiers.end(), [&](const fs::path& d) {
+            const auto fin = std::mismatch(d.begin(), d.end(), reel.begin(), reel.end());
+            return fin.first == d.end() && fin.second != reel.end();
+        });
+        if (!dedans) return false;
+    }
+    return true;
 }
 
 CDocument* COrvanix8App::OpenDocumentFile(LPCTSTR lpszFileName)
@@ -358,8 +395,11 @@ bool COrvanix8App::VerifieEspacesTravail(const char* espace)
     const CString premier(espace ? espace : "");
     if (premier.IsEmpty()) return false;
     NCFileSystem fs;
-    const CString programme =
-        RegistreProgramme.LitValeur("REPSOFTWARE", GetCleRegistre(), HKEY_LOCAL_MACHINE) + "Orvanix8.exe";
+    // The program as installed here (without the ".exe" of its stored name).
+    const CString programme(
+        ProgrammeInstalle(RegistreProgramme.LitValeur("REPSOFTWARE", GetCleRegistre(), HKEY_LOCAL_MACHINE) +
+                          "Orvanix8.exe")
+            .c_str());
     if (!fs.Existe(programme)) return false;
     bool reponse = false;
     for (const CString& fichier : {premier, premier + "2"}) {
@@ -547,7 +587,8 @@ void COrvanix8App::ExecuteCommandeDDE()
     case DDE_SAVEAS: {
         CString chemin;
         if (!gamme) break;
-        if (ResoudCheminGamme(texte, chemin))
+        // Every file the save writes lies, links followed, inside the user's folders.
+        if (ResoudCheminGamme(texte, chemin) && IsEcritureUtilisateur(chemin))
             gamme->DoSave(chemin, TRUE);
         else
             BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 2, 0) + " " + texte, MB_OK | MB_ICONWARNING);

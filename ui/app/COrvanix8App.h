@@ -51,6 +51,9 @@ public:
     // the current user's plans folder and may not leave the user's folders (false); an
     // absolute one stays.
     bool ResoudCheminGamme(const char* nom, CString& chemin) const;
+    // Whether a save under that plan path writes only inside the current user's folders, once
+    // every link on the way is followed (the plan, its layouts and its display file).
+    bool IsEcritureUtilisateur(const CString& chemin) const;
 
     // Runs the login, the given user preselected; true when a user logged in.
     virtual bool Connecte(const char* preselection);

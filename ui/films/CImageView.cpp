@@ -72,7 +72,9 @@ bool CImageView::OuvreFilm(const char* chemin)
 {
     FermeFilm();
     m_sFilm = chemin;
-    m_bAvi = ExtensionFichier(chemin, true) == "avi";
+    CString extension = ExtensionFichier(chemin, true);
+    extension.MakeLower();
+    m_bAvi = extension == "avi";
     if (!m_bAvi) {
         m_pFichier = OuvreFichier(chemin, "rb+");
         if (!m_pFichier) return false;

@@ -27,7 +27,7 @@ public:
     CImageView();
     ~CImageView() override;
 
-    // Opens a film (closing the one open): an AVI film when the extension is exactly "avi",
+    // Opens a film (closing the one open): an AVI film when the extension is "avi" in any case,
     // else a frame film; the first frame is read (the next paint shows it). False, with the
     // view closed, when the film cannot be opened or is damaged.
     bool OuvreFilm(const char* chemin);

@@ -141,6 +141,8 @@ void CGLView::OnMouseMove(UINT, CPoint point)
 
 void CGLView::Bouton(int bouton, CPoint point)
 {
+    // A second press of a button held makes no gesture: what it started goes on.
+    if (IsBas(bouton)) return;
     if (IsEtatBouton()) FinManipulations(point.x, point.y);
     if (bouton == GAUCHE && (m_bModeLoupe || m_bModeRectangle)) {
         // The box is dragged from here; the release applies it.

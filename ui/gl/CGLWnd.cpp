@@ -93,8 +93,12 @@ void CGLWnd::OnMouseMove(UINT, CPoint point) { Deplace(point.x, point.y); }
 void CGLWnd::Bouton(int bouton, UINT message, UINT drapeaux, CPoint point)
 {
     const bool manipulation = GetScene().IsManipulation();
-    FinManipulations(point.x, point.y);
-    if (DispatchAppui(bouton, point.x, point.y) || manipulation) return;
+    // A second press of a button held makes no gesture: what it started goes on.
+    if (!IsBas(bouton)) {
+        FinManipulations(point.x, point.y);
+        if (DispatchAppui(bouton, point.x, point.y)) return;
+    }
+    if (manipulation) return;
     if (CWnd* parent = GetParent()) parent->SendMessage(message, drapeaux, MAKELPARAM(point.x, point.y));
 }
 
@@ -142,8 +146,12 @@ void CGLWnd::AppliqueGroupe(int groupe, int x, int y)
         Reinitialise();
         return;
     case 60:
-        if (m_bMenuPartout || scene.Selectionne(x, y, CGL::SELECTION_OBJET) != 0) SurMenuContextuel(x, y);
-        Reinitialise();
+        // A menu takes the button's release, so the states are reset after one; with no menu
+        // the button stays down and the next press makes a pair with it.
+        if (m_bMenuPartout || scene.Selectionne(x, y, CGL::SELECTION_OBJET) != 0) {
+            SurMenuContextuel(x, y);
+            Reinitialise();
+        }
         return;
     default: NCSourisGL::AppliqueGroupe(groupe, x, y); return;
     }

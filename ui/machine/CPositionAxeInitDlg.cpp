@@ -255,7 +255,10 @@ void CPositionAxeInitDlg::Deplace(bool tester)
 {
     m_pEtat->PlaceObjets();
     if (tester) TesteCollisions();
-    RafraichitScenes();
+    if (m_crochetRafraichit)
+        m_crochetRafraichit();
+    else
+        RafraichitScenes();
 }
 
 void CPositionAxeInitDlg::OnHScroll(UINT, UINT, CScrollBar*)
@@ -302,7 +305,10 @@ void CPositionAxeInitDlg::OnOK()
     OnSaisie();
     if (m_pEtat) m_pEtat->EffaceCollisions();
     ShowWindow(SW_HIDE);
-    RafraichitScenes();
+    if (m_crochetRafraichit)
+        m_crochetRafraichit();
+    else
+        RafraichitScenes();
 }
 
 void CPositionAxeInitDlg::OnCancel()
@@ -325,7 +331,10 @@ void CPositionAxeInitDlg::OnCancel()
     RemplitPositions();
     MetAJourLignes();
     ShowWindow(SW_HIDE);
-    RafraichitScenes();
+    if (m_crochetRafraichit)
+        m_crochetRafraichit();
+    else
+        RafraichitScenes();
 }
 
 void CPositionAxeInitDlg::SauveCourses()

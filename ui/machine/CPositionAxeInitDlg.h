@@ -107,6 +107,9 @@ public:
     // Called with the state object of the selected row's element each time a row is selected
     // (the simulator selects it in the plan tree); none by default.
     std::function<void(CPositionAxeInitDlg&, NCAttributEntite*)> m_crochetSelection;
+    // Called after each move of the machine in place of the simulator's scene refresh (the
+    // machine builder redraws its own view); none by default.
+    std::function<void()> m_crochetRafraichit;
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

@@ -5,14 +5,10 @@
 #include <string>
 
 #include "core/files/UtilitairesTexte.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
-#include "services/filesystem/NCFileSystem.h"
-#include "services/paths/CheminsUtilisateur.h"
-#include "services/paths/OperationsFichier.h"
 
 namespace {
-
-const char* const FICHIER_TEMPORAIRE = "_NCTexteFile_SetLines_Tmp.iso";
 
 // One line of the file without its end: false at the end of the file with nothing read.
 bool LitLigne(FILE* f, std::string& ligne)
@@ -187,9 +183,9 @@ bool NCTextFile::LitLignesAvecVides(int a, int b, NCListeProgString& lignes, con
 bool NCTextFile::RemplaceLignes(int premiere, int nombre, NCListeProgString& nouvelles, const char* sortie)
 {
     if (nombre < 1 || premiere < 0 || UINT(premiere + nombre) > nbLignes) return false;
-    const CString temporaire = GetCheminTravail(FICHIER_TEMPORAIRE);
-    FILE* f = OuvreFichier(temporaire, "wb");
-    if (!f) return false;
+    // A temporary file of its own beside the output, renamed over it once written whole.
+    FichierSortie f;
+    if (!f.Ouvre(sortie)) return false;
     bool ok = true;
     const bool numeroteAvant = numerote;
     numerote = false;
@@ -198,17 +194,14 @@ bool NCTextFile::RemplaceLignes(int premiere, int nombre, NCListeProgString& nou
         niveau = lien = 0;
         if (k > 0 && !LitLignes(de, k, lues)) ok = false;
         for (UINT i = 0; i < lues.GetNombre(); ++i)
-            if (std::fprintf(f, "%s\r\n", lues.Element(i)->texte.c_str()) < 0) ok = false;
+            if (std::fprintf(f.GetFlux(), "%s\r\n", lues.Element(i)->texte.c_str()) < 0) ok = false;
     };
     ecrit(0, premiere);
     for (UINT i = 0; i < nouvelles.GetNombre(); ++i)
-        if (std::fprintf(f, "%s\r\n", nouvelles.Element(i)->texte.c_str()) < 0) ok = false;
+        if (std::fprintf(f.GetFlux(), "%s\r\n", nouvelles.Element(i)->texte.c_str()) < 0) ok = false;
     ecrit(premiere + nombre, int(nbLignes) - premiere - nombre);
     numerote = numeroteAvant;
-    if (std::fclose(f) != 0) ok = false;
-    if (ok) ok = CopieFichier(temporaire, sortie);
-    NCFileSystem().SupprimeFichier(temporaire);
-    if (!ok) return false;
+    if (!ok || !f.Termine()) return false;
     Charge(sortie);
     return true;
 }

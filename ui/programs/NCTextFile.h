@@ -51,7 +51,8 @@ public:
     bool LitLignesAvecVides(int a, int b, NCListeProgString& lignes, const std::vector<NCLigneVide>& vides);
 
     // Writes the file with lines premiere to premiere+nombre-1 replaced by the rows' texts to
-    // sortie (through "_NCTexteFile_SetLines_Tmp.iso" of the work folder) and indexes it.
+    // sortie (through a temporary file of its own beside it, so that a failed write leaves
+    // sortie as it was) and indexes it.
     bool RemplaceLignes(int premiere, int nombre, NCListeProgString& nouvelles, const char* sortie);
     bool RemplaceLigne(int ligne, const char* texte, const char* sortie);
 

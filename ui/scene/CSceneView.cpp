@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engines/simulation/NCOngletMesures.h"
+#include "engines/simulation/NCSimuThread.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributHead.h"
@@ -168,6 +169,16 @@ int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CSceneView::OnDestroy()
 {
+    // A run that draws into this scene goes on in another one, or stops with the last; a run
+    // of the kit machines this view's bodies and stops below.
+    NCSimuThread* thread = GetSimulation();
+    if (thread && thread->GetScene() == &m_scene && m_scene.GetIndiceVueKit() < 0) {
+        CSceneView* autre = GetGammeDoc() ? GetGammeDoc()->GetSceneLibre(this) : nullptr;
+        if (autre)
+            thread->SetScene(&autre->GetScene());
+        else
+            ArreteSimulation();
+    }
     if (CGammeDoc* document = GetGammeDoc()) {
         document->LibereVueKit(this);
         document->OublieVueZoom(this);

@@ -125,9 +125,9 @@ BOOL CUserDlgLogin::OnInitDialog()
 void CUserDlgLogin::ChoisitUtilisateur(const char* nom)
 {
     CUser* u = ListeUsersGlobal ? ListeUsersGlobal->ChercheUtilisateur(nom) : nullptr;
-    UtilisateurCourant = u;
+    m_pChoisi = u;
     if (!u) return;
-    VerifieRepertoiresUtilisateur();
+    VerifieRepertoiresUtilisateur(u);
     if (PreferencesCourantes) PreferencesCourantes->Charge(u->GetCheminPreferences());
 
     m_gammes.ResetContent();
@@ -158,7 +158,11 @@ bool CUserDlgLogin::VerifieMotDePasse(bool cacher)
         AfxGetApp()->m_pMainWnd = GetApplication() ? GetApplication()->GetMainFrame() : nullptr;
         ShowWindow(SW_HIDE);
     }
-    if (UtilisateurCourant && UtilisateurCourant->VerifieMotDePasse(m_mot_de_passe)) return true;
+    // The chosen user becomes current only with his password.
+    if (m_pChoisi && m_pChoisi->VerifieMotDePasse(m_mot_de_passe)) {
+        UtilisateurCourant = m_pChoisi;
+        return true;
+    }
     m_motDePasse.SetWindowText("");
     m_mot_de_passe.Empty();
     Avertit(Message(3, 3, 1));
@@ -182,10 +186,10 @@ void CUserDlgLogin::Reprend()
 CString CUserDlgLogin::GammeSelectionnee() const
 {
     const int i = m_gammes.GetCurSel();
-    if (i < 0 || !UtilisateurCourant) return CString();
+    if (i < 0 || !m_pChoisi) return CString();
     CString entree;
     m_gammes.GetText(i, entree);
-    return FichierEntree(*UtilisateurCourant, entree);
+    return FichierEntree(*m_pChoisi, entree);
 }
 
 void CUserDlgLogin::Connecte(Connexion action)

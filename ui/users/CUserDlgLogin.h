@@ -34,9 +34,10 @@ public:
     void SetPreselection(const char* nom) { m_preselection = nom; }
 
     BOOL OnInitDialog() override;
-    // Makes the user of that name current, loads his preferences and lists his plans; no
-    // such user leaves none current.
+    // Chooses the user of that name, loads his preferences and lists his plans; he becomes
+    // the current user only once his password is checked (no such user: none chosen).
     void ChoisitUtilisateur(const char* nom);
+    CUser* GetUtilisateurChoisi() const { return m_pChoisi; }
 
     CString m_utilisateur;
     CString m_mot_de_passe;
@@ -56,6 +57,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CUser* m_pChoisi = nullptr;
     enum class Connexion { Ouvrir, Nouveau, Entrer };
     // Reads and checks the password; a wrong one empties the box and shows [3,3,1]. With
     // cacher, the main frame is the main window and the dialog is hidden meanwhile, and both

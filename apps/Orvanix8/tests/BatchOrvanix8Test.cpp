@@ -81,7 +81,7 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
     // The lathe's result holds the turning stock's replay alert, then the run's, which names
     // its block.
     const std::string tour2 = installation.Lit("Batch/tour2.out");
-    EXPECT_TRUE(std::regex_search(tour2, std::regex("(^|\n)\\[[0-9,]+\\] Rapid move in the material\n"
+    EXPECT_TRUE(std::regex_search(tour2, std::regex("(^|\n)\\[[0-9,]+\\] Stock\n"
                                                     "(.*\n)*\\[[0-9,]+\\] N[0-9]+ Rapid move in the material\n")))
         << tour2;
 

@@ -71,6 +71,11 @@ TEST(CMacroLine, NormalisesOutsideQuotes)
         CMacroLine l(1, c.source, nullptr);
         EXPECT_STREQ(l.m_texte, c.texte) << c.source;
     }
+    // A source that can be written is upper-cased in place, its quotes and blanks kept.
+    char source[] = "  a =  b\t+ 'x'   ";
+    CMacroLine l(1, source, nullptr);
+    EXPECT_STREQ(source, "  A =  B\t+ 'x'   ");
+    EXPECT_STREQ(l.m_texte, "  A = B + 'x'");
 }
 
 TEST(CMacroLine, ReadsALabel)

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(CUlvoRecords, ChannelRecordsTakeTheControllersProgramAndLineMinusOne)
+TEST(CUlvoRecords, ChannelRecordsTakeTheControllersProgramPositionAndLineMinusOne)
 {
     NCMachineMove machine;
     essai::MachineFraiseuse(*machine.GetMachine());
@@ -19,10 +19,15 @@ TEST(CUlvoRecords, ChannelRecordsTakeTheControllersProgramAndLineMinusOne)
     machine.SetUlvo(0, ulvo); // the running machine owns it from now on
     NCConsult::ListeRecords* decodee = machine.CreeListesRecords(0);
     NCConsult::ListeRecords* executee = machine.GetListeRecordsExecutee(0);
+    // The program position: the innermost program file being run (here none, so the current
+    // call and block), not the main program's line.
     ulvo->SetPositionProgramme(4, 12);
+    int programme = -1, ligne = -1;
+    ulvo->PositionProgramme(programme, ligne);
     auto* c = static_cast<NCConsult::RecordCanal*>(decodee->AjouteRecord(NCConsult::COMMENT));
-    EXPECT_EQ(c->GetProgramme(), 4);
-    EXPECT_EQ(c->GetLigne(), 11);
+    EXPECT_EQ(c->GetProgramme(), programme);
+    EXPECT_EQ(c->GetLigne(), ligne - 1);
+    EXPECT_NE(c->GetProgramme(), 4);
     // Register records carry no program; the executed store looks up nothing.
     EXPECT_EQ(decodee->AjouteRecord(NCConsult::REGISTRE)->IsCanal(), false);
     auto* e = static_cast<NCConsult::RecordCanal*>(executee->AjouteRecord(NCConsult::COMMENT));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -285,7 +286,7 @@ TEST(ImagesFichierTest, JpegRoundTripThroughTheHooks)
     NCBitmap b = Degrade(16, 8);
     const std::string jpg = d.Hote("image.jpg");
     ASSERT_TRUE(b.Sauve(jpg.c_str()));
-    EXPECT_TRUE(std::filesystem::exists(d.Hote("image.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(d.Hote("image.bmp")));
     NCBitmap lu;
     ASSERT_TRUE(lu.ChargeFichier(jpg.c_str()));
     ASSERT_EQ(lu.GetLargeur(), 16);
@@ -324,15 +325,28 @@ TEST(ImagesFichierTest, ReaderRefusesMissingDamagedAndOtherFormats)
     EXPECT_EQ(b.GetPixel(1, 0), 0x00FF00u);
 }
 
-TEST(ImagesFichierTest, WriterHandlesBmpDibAndRefusesOtherFormats)
+TEST(ImagesFichierTest, WriterWritesOnlyTheFileAskedForAndRefusesOtherFormats)
 {
     DossierTemporaire d;
     NCBitmap b = Degrade(3, 2);
-    EXPECT_TRUE(EcritImageFichier(d.Hote("a.dib").c_str(), b));
-    EXPECT_EQ(Contenu(d.Hote("a.dib")), Contenu(d.Hote("a.bmp")));
+    ASSERT_TRUE(EcritImageFichier(d.Hote("a.dib").c_str(), b));
+    ASSERT_TRUE(EcritImageFichier(d.Hote("b.BMP").c_str(), b));
+    EXPECT_EQ(Contenu(d.Hote("a.dib")), Contenu(d.Hote("b.BMP")));
+    EXPECT_FALSE(d.Existe("a.bmp"));
+
+    // A refused format writes nothing and leaves a picture of the same stem as it was.
+    std::ofstream(d.Hote("x.bmp")) << "kept";
+    EXPECT_FALSE(EcritImageFichier(d.Hote("x.gif").c_str(), b));
+    EXPECT_EQ(Contenu(d.Hote("x.bmp")), (std::vector<char>{'k', 'e', 'p', 't'}));
+    EXPECT_FALSE(EcritImageFichier(d.Hote("y.jpeg").c_str(), b));
     EXPECT_FALSE(EcritImageFichier(d.Hote("a.tga").c_str(), b));
+    ASSERT_TRUE(EcritImageFichier(d.Hote("z.jpg").c_str(), b));
     NCBitmap vide;
     EXPECT_FALSE(EcritImageFichier(d.Hote("v.jpg").c_str(), vide));
+    std::vector<std::string> fichiers;
+    for (const auto& e : std::filesystem::directory_iterator(d.Racine())) fichiers.push_back(e.path().filename());
+    std::sort(fichiers.begin(), fichiers.end());
+    EXPECT_EQ(fichiers, (std::vector<std::string>{"a.dib", "b.BMP", "x.bmp", "z.jpg"}));
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "engines/kit/CorpsKit.h"
 #include "engines/kit/MWFuncsLib.h"
@@ -15,6 +18,7 @@
 #include "geometry/models/parts/NCPiece.h"
 #include "platform/kit/LiKit.h"
 #include "platform/win32/WinFile.h"
+#include "platform/win32/tests/ReglageEnvironnement.h"
 
 namespace fs = std::filesystem;
 
@@ -130,6 +134,34 @@ TEST_F(CorpsPiece, FilesWithoutAnAcceptedHeaderOrBodyAreRefused)
     SetFonctionsCorpsPiece(NCFonctionsCorpsPiece());
     EXPECT_FALSE(Piece(Chemin("titre.arbel"))->VerifieFichierCorps());
     EXPECT_FALSE(Piece(Chemin("titre.arbel"))->ChargeFichierCorps(cible));
+}
+
+// Facets of two bodies taken at once: each call reads its own body's facets through a file
+// of its own in the work folder, and leaves no file there.
+TEST_F(CorpsPiece, FacetsOfTwoBodiesAtOnceAreEachTheirOwnAndLeaveNoFile)
+{
+    ReglageEnvironnement tmp("TMPDIR", m_dossier.c_str());
+    LiKit& kit = GetMWFuncsLib().Kit();
+    ASSERT_EQ(GetMWFuncsLib().Initialise(), 0);
+    LtPrimitive corps[2] = {Boite(), kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 40, 0, 10, 0, 5}}, LI_SOLIDE_BRUT)};
+    const float longueurs[2] = {20, 40};
+    bool justes[2] = {true, true};
+    std::vector<std::thread> fils;
+    for (int k = 0; k < 2; ++k)
+        fils.emplace_back([&, k] {
+            for (int i = 0; i < 20 && justes[k]; ++i) {
+                NCObjetCol objet;
+                FacettesDepuisCorps(objet, corps[k]);
+                objet.CalculerBoite();
+                justes[k] =
+                    objet.GetNombreFaces() > 0 && std::abs(objet.GetBoite(false).GetMax().x - longueurs[k]) < 0.05f;
+            }
+        });
+    for (std::thread& t : fils) t.join();
+    for (LtPrimitive c : corps) kit.LiPrimitiveDestroy(c);
+    EXPECT_TRUE(justes[0]);
+    EXPECT_TRUE(justes[1]);
+    EXPECT_TRUE(fs::is_empty(m_dossier));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The lathe sample: the turning stock's replay turns the bar to the shoulders the two inserts'
 // nose centres leave and writes a rapid move that cuts to the alert file; a replay that meets
 // a channel it has no entry for stops with a line there; the Z-buffer removes what the
-// profile loses, and only the insert's prism from a part that does not turn.
+// profile loses, and nothing from a part that does not turn.
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include <filesystem>
@@ -56,7 +56,8 @@ TEST_F(BrutTournage, TheLathePlanTurnsTheBarToTheShouldersOfItsNoseCentres)
     ASSERT_NE(premier, nullptr);
     EXPECT_NE(premier->m_sections.GetPremier()->valeur.Contient(NCVecteur2D(-10.0f, 16.5f), 0.01f), 0);
     // Tool 3's approach in rapid cuts the face the first tool left at radius 17.
-    EXPECT_NE(Lit("Travail/alerte.out").find("] " + std::string(GetMessage(3, 16, 8, 0).c_str())), std::string::npos)
+    EXPECT_NE(Lit("Travail/alerte.out").find("] " + std::string(GetMessage(3, 16, 7, 0).c_str()) + "\n"),
+              std::string::npos)
         << Lit("Travail/alerte.out");
 }
 
@@ -79,7 +80,7 @@ TEST_F(BrutTournage, EveryTurningStockOfAPlanKeepsItsAlertsInTheAlertFile)
     double volume = 0.0;
     TourneBruts(g, etats, volume);
     const std::string alertes = Lit("Travail/alerte.out");
-    const std::string rapide = "] " + std::string(GetMessage(3, 16, 8, 0).c_str());
+    const std::string rapide = "] " + std::string(GetMessage(3, 16, 7, 0).c_str()) + "\n";
     size_t lignes = 0;
     for (size_t i = alertes.find(rapide); i != std::string::npos; i = alertes.find(rapide, i + 1)) ++lignes;
     EXPECT_EQ(lignes, 2u) << alertes;
@@ -147,17 +148,14 @@ TEST_F(TourZb, TheZBufferRemovesWhatTheTurnedProfileLoses)
     EXPECT_NEAR(zb, profil, 0.002 * profil);
 }
 
-TEST_F(TourZb, WithTheSpindleStoppedATurningToolCutsOnlyItsInsertsPrism)
+TEST_F(TourZb, WithTheSpindleStoppedATurningToolRemovesNothing)
 {
     std::string programme = Lit("ISO/arbre.iso");
     programme.replace(programme.find("N30 S1200 M4"), 12, "N30 S1200 M5");
     Ecrit("ISO/arbre.iso", programme);
     const auto [zb, profil] = Volumes();
     EXPECT_EQ(profil, 0.0) << "the part does not turn";
-    // The inserts, 3 mm thick, scratch the bar along their paths: far less than the turning.
-    EXPECT_GT(zb, 100.0);
-    EXPECT_LT(zb, 5000.0);
-    EXPECT_TRUE(Journal(GetMessage(3, 16, 1, 0)));
+    EXPECT_EQ(zb, 0.0) << "nor does the Z-buffer remove anything";
 }
 
 } // namespace

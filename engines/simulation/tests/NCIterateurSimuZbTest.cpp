@@ -58,6 +58,27 @@ TEST_F(SimulationZb, TheSampleMillRemovesMaterialPerToolAndProgram)
     EXPECT_TRUE(zb.GetAlertes().GetNombre() == 0) << "the sample cuts at feed with the spindle on";
 }
 
+TEST_F(SimulationZb, CellsCoarserThanTheStocksToleranceAreSaidInTheJournal)
+{
+    // The view of a run without windows holds the stock: a one-metre block's cells are about
+    // 1.2 mm, coarser than its 0.5 mm tolerance; the sample block's are not.
+    struct Cas {
+        const char* bmax;
+        bool dit;
+    } cas[] = {{"bmax = 50.000000 30.000000 0.000000", false}, {"bmax = 990 990 0", true}};
+    const std::string stock = Lit("Bruts/bloc60x40.rgh");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bmax);
+        std::string s = stock;
+        s.replace(s.find("bmax = "), s.find('\n', s.find("bmax = ")) - s.find("bmax = "), c.bmax);
+        Ecrit("Bruts/bloc60x40.rgh", s);
+        m_cadre.Efface();
+        Simule("fraiseuse3.ovn");
+        EXPECT_EQ(Journal(GetMessage(3, 23, 0, 4)), c.dit);
+        ASSERT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    }
+}
+
 TEST_F(SimulationZb, ASlotRemovesItsExactVolume)
 {
     // A 10 mm flat cutter plunged 2 mm into the stock and moved 20 mm: a slot of 20 x 10

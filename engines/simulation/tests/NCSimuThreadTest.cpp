@@ -14,6 +14,7 @@
 #include "plan/current/NCParamPas.h"
 #include "plan/current/NCParamTrajectoire.h"
 #include "platform/win32/WinEvent.h"
+#include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
 
 namespace {
@@ -73,6 +74,27 @@ TEST_F(SimuThread, DynamicRunReachesItsEndThenWaitsForTheStop)
     EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
     EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
     EXPECT_EQ(Numeros().back(), MSG_SIMU_FIN);
+}
+
+TEST_F(SimuThread, ADynamicRunCapturingEveryRefreshSendsAFrameForEach)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    NCImageParam* images = g.GetImageParam();
+    ASSERT_NE(images, nullptr);
+    images->SetPasRafraichissement(true);
+    images->SetValeurPasRafraichissement(0);
+    NCSimuThread* t = Lance();
+    ASSERT_TRUE(AttendQue([t] { return t->IsFini(); }));
+    // The frames: one at each refresh, at growing records, then the end's frame and stop.
+    std::vector<LPARAM> records;
+    for (const auto& m : m_cadre.GetMessages())
+        if (m.numero == MSG_SIMU_FILM && m.w == FILM_IMAGE) records.push_back(m.l);
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_FILM, FILM_DEBUT), 1);
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_FILM, FILM_ARRET), 1);
+    ASSERT_GT(records.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(records.begin(), records.end()));
+    EXPECT_EQ(records.back(), LPARAM(t->GetIterateur()->GetFin().GetNumero()));
+    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
 }
 
 TEST_F(SimuThread, PausesResumesAndStopsWithAVisibleFrame)
@@ -187,10 +209,16 @@ protected:
             EXPECT_TRUE(pause);
             if (!pause || m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) < n) break;
             textes.push_back(t->GetTexteEtat());
+            if (const NCIterateurSimu* moteur = t->GetIterateur()) {
+                const NCConsult::Indice i = moteur->GetCourant();
+                m_positions.emplace_back(i.GetProgramme(0, 0), i.GetLigne(0, 0));
+            }
             SetEvent(t->GetEvenement(NCSimuThread::REPRISE));
         }
         return textes;
     }
+    // Channel 0's program and line at each pause.
+    std::vector<std::pair<int, int>> m_positions;
 };
 
 } // namespace
@@ -215,6 +243,26 @@ TEST_F(ArretsThread, EveryTenBlocksOfTheChannel)
     const std::vector<CString> arrets = Arrets(t);
     ASSERT_GE(arrets.size(), 2u);
     for (const CString& a : arrets) EXPECT_EQ(a, GetMessage(7, 2, 0, 1));
+    // Ten lines apart within a program, counted afresh in each.
+    using P = std::pair<int, int>;
+    EXPECT_EQ(m_positions, (std::vector<P>{{1, 10}, {1, 20}, {2, 10}, {3, 10}}));
+}
+
+TEST_F(ArretsThread, EveryTenBlocksWhenEveryBlockCarriesAFeed)
+{
+    // Forty motion blocks, each with its feed: the feed records name their block's program
+    // and line, as the motions do, so the count runs on through them.
+    std::string poche = "(F)\nN10 G21 G90 G17 G94\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X-10 Y-10 Z5\n";
+    for (int i = 0; i < 40; ++i) poche += "N" + std::to_string(50 + 10 * i) + " G1 X" + std::to_string(i) + " F500\n";
+    Ecrit("ISO/poche.iso", poche + "N900 M30\n");
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_DYNAMIQUE);
+    g.GetArretParam()->SetPasBloc(true);
+    g.GetArretParam()->SetValeurPasBloc(10);
+    Arrets(Lance(true));
+    using P = std::pair<int, int>;
+    ASSERT_GE(m_positions.size(), 4u);
+    EXPECT_EQ(std::vector<P>(m_positions.begin(), m_positions.begin() + 4),
+              (std::vector<P>{{1, 10}, {1, 20}, {1, 30}, {1, 40}}));
 }
 
 TEST_F(ArretsThread, TheStopCodeAndABreakpointOfTheProgramView)

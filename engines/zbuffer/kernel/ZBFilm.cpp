@@ -131,7 +131,9 @@ int Analyse(LectureFilm& film, std::vector<Enregistrement>& enregistrements)
         const int32_t longueur = film.I32(p);
         if (longueur < 8 || !film.Lisible(p + 4, size_t(longueur))) return -1;
         Enregistrement e{p + 12, longueur - 8, film.I32(p + 4), film.I32(p + 8)};
-        if (table != (e.genre == ZB_FILM_COULEURS)) return -1;
+        // A file that does not begin with a colour table is no film; a film that lacks one
+        // further on is damaged.
+        if (table != (e.genre == ZB_FILM_COULEURS)) return p == 4 ? 1 : -1;
         if (e.genre == ZB_FILM_COULEURS) {
             if (e.longueur < 4) return -1;
             const int32_t nombre = film.I32(e.donnees);

@@ -131,14 +131,17 @@ int ZBTuileSolide::Soustrait(const ZBTuileSolide& b, float tolerance)
             int16_t& tete = m_tetes[size_t(r * w + c)];
             int a = tete, e = b.m_tetes[size_t(r * b.w + c)];
             if (a < 0 || e < 0) continue;
-            int precedent = -1, nA = 0, nB = 0;
+            int precedent = -1, avant = -1, nA = 0, nB = 0;
+            bool precedentCopie = false; // the last kept entry is one of the other's
             // Links an entry of this tile after the last one kept.
             auto lie = [&](int i) {
                 if (precedent < 0)
                     tete = int16_t(i);
                 else
                     m_entrees[size_t(precedent)].suivant = int16_t(i);
+                avant = precedent;
                 precedent = i;
+                precedentCopie = false;
             };
             while (a >= 0 && e >= 0) {
                 const float za = m_entrees[size_t(a)].profondeur;
@@ -157,13 +160,25 @@ int ZBTuileSolide::Soustrait(const ZBTuileSolide& b, float tolerance)
                     ++nA;
                     ++nB;
                 } else if (eb.profondeur > za) {
-                    if (nA % 2 == 1) {
+                    if (nA % 2 == 1 && precedentCopie &&
+                        std::fabs(m_entrees[size_t(precedent)].profondeur - eb.profondeur) < tolerance) {
+                        // The other leaves and enters again at one depth (pieces that touch):
+                        // no face there, and no span of no thickness between the two.
+                        if (m_entrees[size_t(precedent)].drapeaux != 0) --alertes;
+                        LibereEntree(precedent);
+                        precedent = avant;
+                        avant = -1;
+                        precedentCopie = false;
+                        if (precedent < 0) tete = -1;
+                        ligneChangee = true;
+                    } else if (nA % 2 == 1) {
                         // The other's surface inside this material becomes one of its faces.
                         if (eb.drapeaux != 0) ++alertes;
                         const int n = AlloueEntree();
                         if (n >= 0) {
                             m_entrees[size_t(n)] = eb;
                             lie(n);
+                            precedentCopie = true;
                         }
                     }
                     e = eb.suivant;

@@ -170,6 +170,7 @@ void ZBInitOutilBalaye(ZBOutilBalaye* o)
     o->genre = 0;
     o->couleur = -1;
     o->nbPoints = 0;
+    o->nbPointsFermeture = 0;
     o->N = 0;
     o->points = nullptr;
     o->nbSection = 0;
@@ -202,6 +203,7 @@ bool ZBFixeProfil(ZBOutilBalaye* o, const ZBPointProfil* points, int nombre)
     std::free(o->points);
     o->points = nullptr;
     o->nbPoints = 0;
+    o->nbPointsFermeture = 0;
     if (nombre <= 0) return true;
     o->points = static_cast<ZBPointProfil*>(std::malloc(size_t(nombre) * sizeof(ZBPointProfil)));
     if (!o->points) return false;
@@ -223,6 +225,7 @@ int ZBPrepareOutilBalaye(ZBEtatNoyau& k, int ligne, float tolerance, ZBOutilBala
     if (std::fabs(dernier.r) > 0.001f) {
         if (!AjoutePoint(o, ZBPointProfil{dernier.r, dernier.z, 0.0f, 1.0f, 0.0f})) return 0;
         if (!AjoutePoint(o, ZBPointProfil{0.0f, dernier.z, 0.0f, 1.0f, 0.0f})) return 0;
+        o->nbPointsFermeture = 2;
     }
 
     o->zmin = o->zmax = o->points[0].z;

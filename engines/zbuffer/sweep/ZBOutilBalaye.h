@@ -69,6 +69,9 @@ struct ZBOutilBalaye {
     int genre = 0; // 0 general profile, 1 flat end, 2 ball end, 3 torus
     int couleur = -1;
     int nbPoints = 0;
+    // Closing points the preparation appended over the top of the profile (0 or 2): none
+    // for a profile that already ends on the axis.
+    int nbPointsFermeture = 0;
     int N = 0; // sectors per half turn
     ZBPointProfil* points = nullptr;
     int nbSection = 0;

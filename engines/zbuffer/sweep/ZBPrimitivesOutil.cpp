@@ -44,8 +44,8 @@ void ZBPrimitivesOutil(ZBOutilBalaye* o, const float* position, float s)
     ZBPerpendiculaire(w, u);
     Vect3Vectoriel(w, u, v);
     const int N = o->N > 0 ? o->N : 4;
-    // The preparation appended two closing points over the top; the real ones come before.
-    const int dernier = o->nbPoints > 3 ? o->nbPoints - 3 : o->nbPoints - 1;
+    // The last real point: before the closing points when the preparation appended them.
+    const int dernier = std::max(0, o->nbPoints - 1 - o->nbPointsFermeture);
     const ZBPointProfil* P = o->points;
     const float origine[3] = {0, 0, 0};
     if (P[dernier].r > 0.001f)

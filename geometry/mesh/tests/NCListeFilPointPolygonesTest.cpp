@@ -290,4 +290,41 @@ TEST(NCListeFilPointPolygones, NormalisedSectionsAreConvexHoleFreeAndKeepTheirAr
     EXPECT_EQ(vide.GetNombre(), 0u);
 }
 
+TEST(NCListeFilPointPolygones, NormalisationMakesNoSliverAndLeavesAnAlignedSquareAsItIs)
+{
+    // Holes whose sides lie on the cut lines: every piece encloses material.
+    const struct {
+        const char* nom;
+        std::vector<std::vector<NCVecteur3D>> boucles;
+        float aire;
+    } cas[] = {
+        {"a square with a centred hole",
+         {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {{3, 3, 0}, {7, 3, 0}, {7, 7, 0}, {3, 7, 0}}},
+         100.0f - 16.0f},
+        {"a U shape",
+         {{{0, 0, 0}, {30, 0, 0}, {30, 20, 0}, {20, 20, 0}, {20, 10, 0}, {10, 10, 0}, {10, 20, 0}, {0, 20, 0}}},
+         600 - 100},
+    };
+    for (const auto& k : cas) {
+        NCListeFilPoint c = Contour(k.boucles);
+        c.Normalise();
+        float aire = 0.0f;
+        for (const auto& p : Liste(c)) {
+            EXPECT_GT(Aire(p), 0.01f) << k.nom;
+            EXPECT_TRUE(Convexe(p)) << k.nom;
+            aire += Aire(p);
+        }
+        EXPECT_NEAR(aire, k.aire, 1e-2f) << k.nom;
+    }
+
+    // A square with a point in the middle of a side and a repeated corner: its four corners,
+    // from its first one.
+    NCListeFilPoint carre = Contour({{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
+    carre.Normalise();
+    EXPECT_EQ(Types(carre), (std::vector<int>{3, 4, 4, 4, 5}));
+    const NCVecteur3D coins[] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 0}};
+    for (UINT i = 0; i < 5 && i < carre.GetNombre(); ++i)
+        EXPECT_TRUE(carre.Element(i)->GetPoint().EgalAvecTolerance(coins[i], 1e-6f)) << i;
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -70,6 +71,26 @@ TEST(NCListeFilPointTest, CopyAppendAndOpacities)
     a.RAZ();
     EXPECT_EQ(a.GetOpacites(), nullptr);
     EXPECT_EQ(a.GetNombre(), 0u);
+}
+
+TEST(NCListeFilPointTest, PointsFadeWithTheirDistanceToTheReferenceWhateverTheSide)
+{
+    // Reference at the eye-space origin, extent 10: in front, behind, beside, and within.
+    NCListeFilPoint c;
+    const NCVecteur3D points[] = {{0, 0, 25}, {0, 0, -25}, {25, 0, 0}, {0, 0, 5}, {0, 20, 0}, {40, 0, 0}};
+    for (const NCVecteur3D& p : points) c.AjouteElement()->Set(p, 4);
+    c.AjouteElement()->SetEntier(7); // no own point: no factor
+    c.CalculeTransparence(NCRepere3D(), NCVecteur3D(0, 0, 0), 10.0f);
+    ASSERT_NE(c.GetOpacites(), nullptr);
+    const float attendus[] = {0.25f, 0.25f, 0.25f, 1.0f, 0.5f, 0.05f};
+    for (size_t i = 0; i < std::size(attendus); ++i) EXPECT_NEAR(c.GetOpacites()[i], attendus[i], 1e-6f) << i;
+    // The model-view frame carries the points into eye space first.
+    NCRepere3D recul;
+    recul.SetOrigine(NCVecteur3D(0, 0, -25));
+    NCListeFilPoint un;
+    un.AjouteElement()->Set(NCVecteur3D(0, 0, 0), 3);
+    un.CalculeTransparence(recul, NCVecteur3D(0, 0, 0), 10.0f);
+    EXPECT_NEAR(un.GetOpacites()[0], 0.25f, 1e-6f);
 }
 
 TEST(NCListeFilPointTest, TheTagBeforeAnIndexIsTheNearestStoredIntegerAtOrBeforeIt)

@@ -1,19 +1,45 @@
 // DDE conversations over local sockets: connects by topic, the four transactions, advise
 // loops, wild connects, a client in a second process, and the peer check that refuses any
-// peer but the accepted user.
+// peer but the accepted user, and an instance that ends at once whenever its reader wakes.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/dde/WinDde.h"
 #include "platform/dde/tests/ClientDdeEssai.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
+
+namespace {
+
+// This program's read stands in for the C library's: while held, a read of any thread but the
+// test's waits a moment first, so that the owner acts between the reading thread's wake-up
+// and its drain of the signal pipe.
+std::atomic<bool> g_lecturesRetenues{false};
+std::atomic<bool> g_lectureRetenue{false};
+std::thread::id g_proprietaire;
+
+} // namespace
+
+extern "C" ssize_t read(int fd, void* tampon, size_t n)
+{
+    if (g_lecturesRetenues && std::this_thread::get_id() != g_proprietaire) {
+        g_lectureRetenue = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return ::syscall(SYS_read, fd, tampon, n);
+}
 
 namespace {
 
@@ -232,6 +258,35 @@ TEST_F(Dde, TheServicesFolderIsTheUsersOwnAndASecondServerOfANameIsRefused)
     DdeFreeStringHandle(second, chemin);
     DdeUninitialize(second);
     EXPECT_NE(stat((d + "/%2E%2E%2F%2E%2E%2FX").c_str(), &s), 0);
+}
+
+TEST_F(Dde, AnInstanceEndedWhileItsReaderWakesEndsAtOnce)
+{
+    // The reader woke for the registration's signal; the owner ends the instance before the
+    // reader drains the signal pipe, so the drain takes the end's wake-up byte too.
+    DWORD inst = 0;
+    ASSERT_EQ(DdeInitialize(&inst, RappelServeur, 0, 0), DMLERR_NO_ERROR);
+    HSZ nom = DdeCreateStringHandle(inst, "ORVFIN", CP_WINANSI);
+    g_proprietaire = std::this_thread::get_id();
+    g_lecturesRetenues = true;
+    ASSERT_NE(DdeNameService(inst, nom, nullptr, DNS_REGISTER), nullptr);
+    DdeFreeStringHandle(inst, nom);
+    while (!g_lectureRetenue) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::atomic<bool> fini{false};
+    std::thread fin([&] {
+        DdeUninitialize(inst);
+        fini = true;
+    });
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fini && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    g_lecturesRetenues = false;
+    if (!fini) {
+        ADD_FAILURE() << "DdeUninitialize did not return";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    fin.join();
 }
 
 } // namespace

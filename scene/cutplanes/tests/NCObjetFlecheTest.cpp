@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "scene/cutplanes/NCObjetFleche.h"
 
 namespace {
@@ -49,6 +51,17 @@ TEST(NCObjetFleche, TheTriadAndChangesOfKind)
     EXPECT_NEAR(max.y, 40, 0.1f);
     EXPECT_NEAR(max.z, 40, 0.1f);
     EXPECT_NEAR(min.z, -10, 0.1f) << "the ball below the origin";
+    // Red, green, blue and yellow, and nothing else; every piece takes one of them.
+    NCTab<NCCouleur>& couleurs = triade.GetTableCouleurs();
+    ASSERT_EQ(couleurs.GetNombre(), 4u);
+    const NCCouleur attendues[4] = {NCCouleur(250, 0, 0), NCCouleur(0, 250, 0), NCCouleur(0, 0, 250),
+                                    NCCouleur(250, 250, 0)};
+    for (UINT i = 0; i < 4; ++i) EXPECT_TRUE(*couleurs.Element(i) == attendues[i]) << i;
+    std::set<int> utilisees;
+    NCListeTabFixe<NCCollisionFixe>* pieces = triade.GetListeCollisionFixe();
+    ASSERT_NE(pieces, nullptr);
+    for (UINT i = 0; i < pieces->GetNombre(); ++i) utilisees.insert(pieces->Element(i)->m_nCouleur);
+    EXPECT_EQ(utilisees, (std::set<int>{0, 1, 2, 3}));
 
     NCObjetFleche f(12);
     f.SetType(4);

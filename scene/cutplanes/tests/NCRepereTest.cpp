@@ -74,6 +74,8 @@ TEST(NCRepereTest, AxesKeepTheirLengthOnScreenWhateverTheZoom)
         EXPECT_NEAR(longueurs.back(), x.x - o.x, 3);
     }
     EXPECT_NEAR(longueurs[0], longueurs[1], 2);
+    // Size 80 draws axes of 40 pixels.
+    EXPECT_NEAR(longueurs[0], 40, 2);
     // Another style, one nothing draws, and the transparent pass draw no red axis.
     for (const int style : {2, 7}) {
         repere.SetStyle(style);

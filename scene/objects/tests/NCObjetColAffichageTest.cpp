@@ -434,7 +434,7 @@ TEST(NCObjetColAffichageTest, DepthFadePassGivesContourPointsTheirOpacities)
     NCListeFilPoint& contour = *objet.GetContour();
     contour.AjouteElement()->SetReference(0);
     contour.AjouteElement()->Set(NCVecteur3D(0, 0, -5), 3);
-    contour.AjouteElement()->Set(NCVecteur3D(1, 0, 20), 4);
+    contour.AjouteElement()->Set(NCVecteur3D(0, 0, 20), 4);
     contour.AjouteElement()->Set(NCVecteur3D(1, 1, 50), 6); // a marker: not counted
     contour.AjouteElement()->Set(NCVecteur3D(0, 1, 35), 5);
     // Only the pass of display mode 24 computes them.
@@ -444,7 +444,7 @@ TEST(NCObjetColAffichageTest, DepthFadePassGivesContourPointsTheirOpacities)
     scene.SetModeAffichage(24);
     objet.DessineMode24(&scene);
     ASSERT_EQ(contour.GetNombreOpacites(), 3u);
-    const float attendu[3] = {1.0f, 0.25f, 0.05f}; // 0, 2.5 and 4 extents in front
+    const float attendu[3] = {1.0f, 0.25f, 0.05f}; // 0, 2.5 and 4 extents away
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(contour.GetOpacites()[i], attendu[i], 1e-6f) << i;
     objet.DessineMode25(&scene);
     EXPECT_EQ(contour.GetOpacites(), nullptr);

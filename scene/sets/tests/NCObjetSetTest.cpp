@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "geometry/models/parts/NCPiece.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
@@ -153,23 +156,38 @@ TEST_F(NCObjetSetTest, ElementCountIsCheckedAgainstTheFile)
     }
 }
 
-// A stock file cut anywhere in its [General] chapter is not a stock: its load reports it.
-TEST_F(NCObjetSetTest, AStockFileCutInItsGeneralChapterIsRefused)
+// A stock or fixture file cut anywhere before its last value is not whole: its load reports
+// it, however the cut falls (in its [General] chapter, in an element's, in the fixture's own).
+TEST_F(NCObjetSetTest, AStockOrFixtureFileCutShortIsRefused)
 {
-    const std::string fichier =
-        "[[brut]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.1\n\n[General]\n\nnum = 0\n"
-        "nom = bloc.rgh\ncouleur = 6 9868950,1.000000,1.000000,0.300000,50.000000,0,0,1.000000,\n"
-        "objet_set_tol = 0.500000\nobjet_set_tol_revol = 1.000000\nelement taille = 1\n\n"
-        "[element 0:nouvelle_section]\n\ntype = 1\nbmin = -10 -10 -20\nbmax = 50 30 0\n";
-    NCBrut entier;
-    m_Dossier.Ecrit("bruts/entier.rgh", fichier);
-    ASSERT_EQ(entier.Charge(m_Dossier.Win("bruts/entier.rgh")), 0);
-    ASSERT_TRUE(entier.GetErreursLecture().empty());
-    for (size_t coupe = fichier.find("[General]"); coupe < fichier.find("[element 0"); ++coupe) {
-        m_Dossier.Ecrit("bruts/coupe.rgh", fichier.substr(0, coupe));
-        NCBrut brut;
-        const int statut = brut.Charge(m_Dossier.Win("bruts/coupe.rgh"));
-        EXPECT_TRUE(statut != 0 || !brut.GetErreursLecture().empty()) << fichier.substr(0, coupe);
+    NCBrut brut;
+    brut.SetNom("coupe.rgh");
+    brut.AjouteBoite(NCVecteur3D(-10, -10, -20), NCVecteur3D(50, 30, 0));
+    ASSERT_EQ(brut.SauveSous(m_Dossier.Win("bruts/entier.rgh")), 0);
+    NCBride bride;
+    bride.SetNom("coupe.clp");
+    bride.AjouteBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
+    ASSERT_EQ(bride.SauveSous(m_Dossier.Win("brides/entier.clp")), 0);
+    struct Cas {
+        std::string entier, coupe, derniere;
+        std::function<std::unique_ptr<NCObjetSet>()> nouveau;
+    };
+    const Cas cas[] = {
+        {"bruts/entier.rgh", "bruts/coupe.rgh", "validation_complete = ", [] { return std::make_unique<NCBrut>(); }},
+        {"brides/entier.clp", "brides/coupe.clp", "calcul_bride_revo = ", [] { return std::make_unique<NCBride>(); }},
+    };
+    for (const Cas& c : cas) {
+        const std::string fichier = m_Dossier.Lit(c.entier);
+        std::unique_ptr<NCObjetSet> entier = c.nouveau();
+        ASSERT_EQ(entier->Charge(m_Dossier.Win(c.entier)), 0);
+        ASSERT_TRUE(entier->GetErreursLecture().empty()) << c.entier;
+        const size_t fin = fichier.rfind(c.derniere) + c.derniere.size();
+        for (size_t coupe = fichier.find("[General]"); coupe < fin; ++coupe) {
+            m_Dossier.Ecrit(c.coupe, fichier.substr(0, coupe));
+            std::unique_ptr<NCObjetSet> lu = c.nouveau();
+            const int statut = lu->Charge(m_Dossier.Win(c.coupe));
+            EXPECT_TRUE(statut != 0 || !lu->GetErreursLecture().empty()) << fichier.substr(0, coupe);
+        }
     }
 }
 

@@ -609,6 +609,81 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(17, 0, 1, numeros[m_nType])",
          {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
         {"plan/current/ObjetsSceneGamme.cpp", "GetMessage(9, 2, 2, n)", {}},
+        // The machine builder (its own catalogue).
+        {"apps/Travex/frame/CMainFrame.cpp",
+         "GetMessage(c.a, c.b, c.c, c.d)",
+         {{1, 1, 0, 0},  {1, 1, 1, 0},   {1, 1, 1, 1},  {1, 1, 2, 0},  {1, 1, 2, 1},  {1, 1, 3, 0},  {1, 1, 3, 1},
+          {1, 1, 4, 0},  {1, 1, 4, 1},   {1, 1, 5, 0},  {1, 1, 6, 0},  {1, 1, 7, 0},  {1, 1, 9, 0},  {1, 1, 10, 0},
+          {1, 1, 10, 1}, {1, 3, 0, 0},   {1, 3, 1, 0},  {1, 3, 1, 1},  {1, 3, 2, 0},  {1, 3, 2, 1},  {1, 3, 2, 2},
+          {1, 3, 2, 3},  {1, 3, 2, 4},   {1, 3, 4, 0},  {1, 3, 4, 1},  {1, 3, 5, 0},  {1, 3, 5, 1},  {1, 3, 6, 0},
+          {1, 3, 6, 1},  {1, 3, 7, 0},   {1, 3, 7, 1},  {1, 3, 8, 0},  {1, 3, 8, 1},  {1, 3, 9, 0},  {1, 3, 9, 1},
+          {1, 3, 10, 0}, {1, 3, 10, 1},  {1, 3, 11, 0}, {1, 3, 11, 1}, {1, 3, 12, 0}, {1, 3, 12, 1}, {1, 3, 13, 0},
+          {1, 3, 13, 1}, {1, 3, 14, 0},  {1, 3, 14, 1}, {1, 3, 16, 0}, {1, 3, 16, 1}, {1, 3, 17, 0}, {1, 3, 18, 0},
+          {1, 3, 19, 0}, {1, 3, 27, 0},  {1, 3, 27, 1}, {1, 4, 0, 0},  {1, 4, 1, 0},  {1, 4, 1, 1},  {1, 4, 2, 0},
+          {1, 4, 2, 1},  {1, 4, 3, 0},   {1, 4, 3, 1},  {1, 4, 4, 0},  {1, 4, 4, 1},  {1, 4, 6, 0},  {1, 4, 6, 1},
+          {1, 4, 8, 0},  {1, 4, 8, 1},   {1, 4, 9, 0},  {1, 4, 9, 1},  {1, 4, 10, 0}, {1, 4, 10, 1}, {1, 4, 16, 0},
+          {1, 4, 16, 1}, {1, 4, 18, 1},  {1, 4, 20, 0}, {1, 4, 20, 1}, {1, 5, 0, 0},  {1, 5, 0, 1},  {1, 6, 0, 0},
+          {1, 6, 0, 1},  {1, 7, 0, 0},   {1, 7, 1, 0},  {1, 7, 1, 1},  {1, 7, 1, 2},  {1, 7, 2, 0},  {1, 7, 2, 1},
+          {1, 11, 8, 0}, {2, 149, 0, 0}, {6, 4, 2, 0},  {8, 1, 0, 0},  {8, 3, 3, 0},  {8, 4, 0, 0},  {8, 5, 0, 0},
+          {17, 0, 4, 0}, {17, 0, 5, 0}}},
+        {"apps/Travex/tree/NCMachineTree.cpp",
+         "GetMessage(1, a, b, 0)",
+         {{1, 3, 9, 0},   {1, 3, 11, 0},  {1, 4, 1, 0},   {1, 4, 2, 0},   {1, 4, 3, 0},   {1, 4, 4, 0},
+          {1, 4, 7, 0},   {1, 4, 8, 0},   {1, 9, 1, 0},   {1, 9, 2, 0},   {1, 9, 3, 0},   {1, 9, 6, 0},
+          {1, 11, 2, 0},  {1, 11, 3, 0},  {1, 11, 4, 0},  {1, 11, 6, 0},  {1, 11, 8, 0},  {1, 11, 11, 0},
+          {1, 11, 13, 0}, {1, 11, 15, 0}, {1, 11, 16, 0}, {1, 11, 17, 0}, {1, 11, 18, 0}, {1, 11, 19, 0}}},
+        {"apps/Travex/document/CNomMachineDlg.cpp",
+         "GetMessage(2, g, 0, m_bNouveau ? 0 : 1)",
+         {{2, 12, 0, 0}, {2, 12, 0, 1}, {2, 151, 0, 0}, {2, 151, 0, 1}}},
+        {"apps/Travex/document/CNomMachineDlg.cpp", "GetMessage(2, g, 1, 0)", {{2, 12, 1, 0}, {2, 151, 1, 0}}},
+        {"apps/Travex/document/TravexDoc.cpp", "GetMessage(3, 13, b, c)", {{3, 13, 0, 5}, {3, 13, 7, 0}}},
+        {"apps/Travex/panels/CSelectionOutilDlg.cpp", "GetMessage(2, 36, groupe, 1)", {{2, 36, 8, 1}, {2, 36, 9, 1}}},
+        {"apps/Travex/panels/CSelectionOutilDlg.cpp",
+         "GetMessage(2, 36, groupe, drapeau ? 3 : 2)",
+         {{2, 36, 8, 2}, {2, 36, 8, 3}, {2, 36, 9, 2}, {2, 36, 9, 3}}},
+        {"apps/Travex/panels/CSelectionOutilDlg.cpp",
+         "GetMessage(2, 36, 7, c + 1)",
+         {{2, 36, 7, 1}, {2, 36, 7, 2}, {2, 36, 7, 3}, {2, 36, 7, 4}, {2, 36, 7, 5}, {2, 36, 7, 6}}},
+        {"apps/Travex/properties/CParametreHeadDlg.cpp",
+         "GetMessage(2, 116, 1, mode <= 2 ? int(mode) : 0)",
+         {{2, 116, 1, 0}, {2, 116, 1, 1}, {2, 116, 1, 2}}},
+        {"apps/Travex/properties/CProprieteMachineDlg.cpp",
+         "GetMessage(titres[i].a, titres[i].b, titres[i].c, 0)",
+         {{2, 23, 0, 0},
+          {2, 70, 0, 0},
+          {2, 116, 0, 0},
+          {2, 117, 0, 0},
+          {2, 117, 3, 0},
+          {2, 119, 0, 0},
+          {2, 150, 0, 0}}},
+        {"apps/Travex/properties/CProprieteMachineDlg.cpp",
+         "GetMessage(2, 149, 0, b.texte)",
+         {{2, 149, 0, 1}, {2, 149, 0, 2}}},
+        {"apps/Travex/properties/CMachineDlgCollision.cpp",
+         "GetMessage(2, 150, 1, k)",
+         {{2, 150, 1, 0}, {2, 150, 1, 1}, {2, 150, 1, 2}, {2, 150, 1, 3}}},
+        {"apps/Travex/properties/OutilsProprietes.cpp",
+         "GetMessage(2, 116, 2, k)",
+         {{2, 116, 2, 0}, {2, 116, 2, 1}, {2, 116, 2, 2}}},
+        {"apps/Travex/properties/OutilsProprietes.cpp",
+         "GetMessage(c.a, c.b, c.c, c.d)",
+         {{2, 70, 1, 0},
+          {2, 116, 0, 1},
+          {2, 116, 0, 3},
+          {2, 116, 0, 4},
+          {2, 117, 1, 0},
+          {2, 117, 1, 3},
+          {2, 117, 1, 4},
+          {2, 117, 3, 1},
+          {2, 117, 3, 2},
+          {2, 117, 3, 3},
+          {2, 117, 3, 4},
+          {2, 117, 3, 5},
+          {2, 119, 0, 1},
+          {2, 119, 0, 2}}},
+        {"apps/Travex/entities/OutilsPages.cpp",
+         "GetMessage(17, 0, 1, cles[type])",
+         {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
     };
     return sites;
 }
@@ -886,6 +961,10 @@ void ClesInternes(const std::string& source, std::set<Cle>& cles)
     }
 }
 
+// Programs with a catalogue of their own: their sources look their keys up there, not in the
+// simulator's (the language list of the program, beside the simulator's).
+const std::pair<const char*, const char*> kCataloguesPropres[] = {{"apps/Travex/", "travex8.txt"}};
+
 std::string TexteCle(const Cle& c)
 {
     return "[" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + "," +
@@ -917,21 +996,38 @@ protected:
         }
         const fs::path messages = racine / "data" / "messages";
         m_systeme = ClesCatalogue(messages / "systeme.txt");
-        std::istringstream langues(Lit(messages / "messages8.txt"));
-        for (std::string ligne; std::getline(langues, ligne);) {
+        m_langues = Langues(messages, "messages8.txt");
+        for (const auto& [prefixe, liste] : kCataloguesPropres) m_propres[prefixe] = Langues(messages, liste);
+    }
+
+    using ListeLangues = std::vector<std::pair<std::string, std::set<Cle>>>;
+    static ListeLangues Langues(const fs::path& messages, const char* liste)
+    {
+        ListeLangues langues;
+        std::istringstream lignes(Lit(messages / liste));
+        for (std::string ligne; std::getline(lignes, ligne);) {
             const size_t egal = ligne.find('=');
             if (egal == std::string::npos) continue;
             std::string fichier = ligne.substr(egal + 1);
             while (!fichier.empty() && (fichier.back() == '\r' || fichier.back() == ' ')) fichier.pop_back();
-            m_langues.emplace_back(fichier, ClesCatalogue(messages / fichier));
+            langues.emplace_back(fichier, ClesCatalogue(messages / fichier));
         }
+        return langues;
+    }
+    // The language catalogues a source file's lookups go to.
+    const ListeLangues& LanguesDe(const std::string& fichier) const
+    {
+        for (const auto& [prefixe, langues] : m_propres)
+            if (fichier.rfind(prefixe, 0) == 0) return langues;
+        return m_langues;
     }
 
     std::map<std::string, Nom> m_noms;
     std::vector<Appel> m_appels;
     std::set<Cle> m_internes;
     std::set<Cle> m_systeme;
-    std::vector<std::pair<std::string, std::set<Cle>>> m_langues;
+    ListeLangues m_langues;
+    std::map<std::string, ListeLangues> m_propres;
 };
 
 TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
@@ -985,7 +1081,7 @@ TEST_F(MessagesUtilises, EveryKeyTheCodeLooksUpIsInTheCatalogues)
                 continue;
             }
             if (a.source == Source::Interpreteur && m_internes.count(cle)) continue;
-            for (const auto& [fichier, cles] : m_langues)
+            for (const auto& [fichier, cles] : LanguesDe(a.fichier))
                 EXPECT_TRUE(cles.count(cle))
                     << ou << ", missing from " << fichier
                     << (a.source == Source::Interpreteur ? " and from the built-in texts" : "");
@@ -998,6 +1094,8 @@ TEST_F(MessagesUtilises, EveryCatalogueGivesEachKeyOnce)
     const fs::path messages = fs::path(ORVANIX_SOURCE_DIR) / "data" / "messages";
     std::vector<std::string> fichiers = {"systeme.txt"};
     for (const auto& langue : m_langues) fichiers.push_back(langue.first);
+    for (const auto& [prefixe, langues] : m_propres)
+        for (const auto& langue : langues) fichiers.push_back(langue.first);
     for (const std::string& fichier : fichiers)
         for (const Cle& c : ClesEnDouble(messages / fichier))
             ADD_FAILURE() << TexteCle(c) << " is given twice in " << fichier;
@@ -1006,12 +1104,17 @@ TEST_F(MessagesUtilises, EveryCatalogueGivesEachKeyOnce)
 TEST_F(MessagesUtilises, EveryLanguageHoldsTheSameKeys)
 {
     ASSERT_FALSE(m_langues.empty());
-    const auto& [premier, reference] = m_langues.front();
-    for (const auto& [fichier, cles] : m_langues) {
-        for (const Cle& c : reference)
-            EXPECT_TRUE(cles.count(c)) << TexteCle(c) << " of " << premier << " missing from " << fichier;
-        for (const Cle& c : cles)
-            EXPECT_TRUE(reference.count(c)) << TexteCle(c) << " of " << fichier << " missing from " << premier;
+    std::vector<const ListeLangues*> listes = {&m_langues};
+    for (const auto& [prefixe, langues] : m_propres) listes.push_back(&langues);
+    for (const ListeLangues* liste : listes) {
+        ASSERT_FALSE(liste->empty());
+        const auto& [premier, reference] = liste->front();
+        for (const auto& [fichier, cles] : *liste) {
+            for (const Cle& c : reference)
+                EXPECT_TRUE(cles.count(c)) << TexteCle(c) << " of " << premier << " missing from " << fichier;
+            for (const Cle& c : cles)
+                EXPECT_TRUE(reference.count(c)) << TexteCle(c) << " of " << fichier << " missing from " << premier;
+        }
     }
 }
 

@@ -164,15 +164,28 @@ TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
     int essais = 0;
     bool ouvert = false;
     CString reste;
+    // The user chosen in the dialog is not the current user before his password is right.
+    CUser* choisiAvant = nullptr;
+    CUser* courantAvant = reinterpret_cast<CUser*>(1);
+    CUser* courantApres = reinterpret_cast<CUser*>(1);
     // Wrong password: a warning, the box emptied, the dialog open; then cancelled.
-    RepondConnexion("faux", IDOK, {}, [&](CUserDlgLogin& d) {
+    const auto avant = [&](CUserDlgLogin& d) {
+        choisiAvant = d.GetUtilisateurChoisi();
+        courantAvant = UtilisateurCourant;
+    };
+    RepondConnexion("faux", IDOK, avant, [&](CUserDlgLogin& d) {
         ++essais;
+        courantApres = UtilisateurCourant;
         ouvert = d.IsWindowVisible();
         d.GetDlgItem(CUserDlgLogin::IDC_PASSWORD)->GetWindowText(reste);
         d.SendMessage(WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_FALSE(Demarre("-u demo"));
     EXPECT_EQ(essais, 1);
+    ASSERT_NE(choisiAvant, nullptr);
+    EXPECT_EQ(std::string(choisiAvant->GetNom().c_str()), "demo");
+    EXPECT_EQ(courantAvant, nullptr);
+    EXPECT_EQ(courantApres, nullptr);
     EXPECT_TRUE(ouvert);
     EXPECT_TRUE(reste.IsEmpty());
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
@@ -306,6 +319,18 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     EXPECT_EQ(s.texte, "ack\nrefused\n");
     EXPECT_TRUE(AttendQue([&] { return Lit("data/users/demo/Gammes/trois.ovn") == "plan two saved"; }));
     EXPECT_EQ(std::string(m_app->Gamme()->GetPathName().c_str()), std::string(Win("data/users/demo/Gammes/trois.ovn")));
+    // SAVEAS writes nothing outside the user's folders: neither by an absolute path nor
+    // through a link in the plans folder.
+    fs::create_directories(m_dossier.Hote("dehors"));
+    fs::create_directory_symlink(m_dossier.Hote("dehors"), m_dossier.Hote("data/users/demo/Gammes/lien"));
+    const size_t boites = m_boites.GetBoites().size();
+    for (const std::string& nom : {std::string(Win("dehors/quatre.ovn")), std::string("lien\\cinq.ovn")}) {
+        s = LanceClientDde({"ORVANIX8", "GAMME", "exec=SAVEAS " + nom}, pompe);
+        EXPECT_EQ(s.texte, "ack\n") << nom;
+    }
+    EXPECT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() == boites + 2; }));
+    EXPECT_TRUE(fs::is_empty(m_dossier.Hote("dehors")));
+    EXPECT_EQ(std::string(m_app->Gamme()->GetPathName().c_str()), std::string(Win("data/users/demo/Gammes/trois.ovn")));
 
     // USER closes the plan and asks the named user's password in the login.
     std::string preselection;
@@ -330,8 +355,9 @@ std::vector<CRect> Cadres(CDocument* gamme)
 
 TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
 {
-    Ecrit("bin/Orvanix8.exe", "program");
-    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // The program as it is installed here, without the ".exe" of its stored name.
+    Ecrit("bin/Orvanix8", "program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() - std::chrono::hours(1));
     RepondConnexion("");
     ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
     CDocument* gamme = m_app->Gamme();
@@ -365,8 +391,8 @@ TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
 
     // A layout older than the program is stale: deleted, said, and the plan opens alone.
     m_app->Gamme()->OnCloseDocument();
-    Ecrit("bin/Orvanix8.exe", "newer program");
-    fs::last_write_time(m_dossier.Hote("bin/Orvanix8.exe"), fs::file_time_type::clock::now() + std::chrono::hours(1));
+    Ecrit("bin/Orvanix8", "newer program");
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() + std::chrono::hours(1));
     ASSERT_NE(m_app->OuvreGamme(chemin, true), nullptr);
     EXPECT_EQ(Cadres(m_app->Gamme()).size(), 1u);
     EXPECT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/essai.wsp")));

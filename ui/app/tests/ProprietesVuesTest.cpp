@@ -223,6 +223,36 @@ TEST_F(ProprietesVues, TheStopCommandPausesARunningSimulationAtARecordAndTheRunG
     EXPECT_GT(gamme->GetIndiceCourant().GetNumero(), arret);
 }
 
+TEST_F(ProprietesVues, DestroyingTheSceneFrameARunDrawsIntoHandsItOnOrStopsTheRun)
+{
+    OuvrePlan(1000, 700);
+    OuvreScene();
+    CSceneView* premiere = GetSceneViewActive();
+    ASSERT_NE(premiere, nullptr);
+    OuvreFenetre(1);
+    std::vector<CSceneView*> scenes = Vues<CSceneView>(m_document);
+    ASSERT_EQ(scenes.size(), 2u);
+    CSceneView* seconde = scenes[0] == premiere ? scenes[1] : scenes[0];
+    Dynamique();
+    m_document->OnUsinerBrut();
+    ASSERT_TRUE(AttendEnCoursSansServir());
+    NCSimuThread* thread = GetSimulation();
+    ASSERT_NE(thread, nullptr);
+    CSceneView* dessinee = thread->GetScene() == &premiere->GetScene() ? premiere : seconde;
+    CSceneView* autre = dessinee == premiere ? seconde : premiere;
+    ASSERT_EQ(thread->GetScene(), &dessinee->GetScene());
+
+    // Another scene is left: the run goes on in it.
+    dessinee->GetParentFrame()->DestroyWindow();
+    ASSERT_EQ(GetSimulation(), thread);
+    EXPECT_EQ(thread->GetScene(), &autre->GetScene());
+
+    // The last one: the run stops and its thread is gone.
+    autre->GetParentFrame()->DestroyWindow();
+    EXPECT_EQ(GetSimulation(), nullptr);
+    EXPECT_TRUE(Vues<CSceneView>(m_document).empty());
+}
+
 TEST_F(ProprietesVues, ClosingASceneFrameWhileTheSimulationRunsSaysSoAndKeepsTheFrame)
 {
     OuvrePlan(1000, 700);

@@ -492,7 +492,7 @@ TEST_F(GammeDocFenetres, TheLoadTurnsTheLatheStockAndItsAlertsReachThePane)
     // The second tool's rapid approach cuts the face the first one left.
     EXPECT_EQ(cadre->alertes, std::vector<CString>{GetCheminAlerte()});
     const std::string texte = Lit("Travail/alerte.out");
-    EXPECT_NE(texte.find(GetMessage(3, 16, 8, 0).c_str()), std::string::npos) << texte;
+    EXPECT_NE(texte.find(GetMessage(3, 16, 7, 0).c_str()), std::string::npos) << texte;
 
     // A mill plan has no stock that turns.
     CGammeDoc* fraisage = Ouvre("fraiseuse3.ovn");

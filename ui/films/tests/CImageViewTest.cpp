@@ -32,9 +32,9 @@ protected:
 
     // An AVI film through the Motion-JPEG compressor: frame k a grey of 30 k, its label
     // carrying drapeaux[k].
-    std::string Avi(const std::vector<uint32_t>& drapeaux)
+    std::string Avi(const std::vector<uint32_t>& drapeaux, const std::string& nom = "film.avi")
     {
-        const std::string chemin = m_dossier.Hote("film.avi");
+        const std::string chemin = m_dossier.Hote(nom);
         NCCompressor compresseurs;
         NCEnregistrementFilm film;
         EXPECT_TRUE(film.Demarre(chemin.c_str(), RECT{0, 0, L - 1, H - 1}, compresseurs, nullptr, false));
@@ -99,6 +99,7 @@ TEST_F(CImageViewTest, EveryNthFrameIsShownAndThePlanFollowsIt)
 TEST_F(CImageViewTest, GoingToARecordShowsTheLastFrameAtOrBeforeIt)
 {
     const std::string avi = Avi({10, 20, 30, 40});
+    const std::string majuscules = Avi({10, 20, 30, 40}, "FILM2.AVI");
     const std::string lpg = m_dossier.Hote("film.lpg");
     {
         EcritureFilmImages f(lpg);
@@ -108,7 +109,7 @@ TEST_F(CImageViewTest, GoingToARecordShowsTheLastFrameAtOrBeforeIt)
         UINT record;
         uint32_t montre;
     };
-    for (const std::string& film : {avi, lpg}) {
+    for (const std::string& film : {avi, majuscules, lpg}) {
         CImageView vue;
         ASSERT_TRUE(vue.OuvreFilm(film.c_str())) << film;
         for (const Cas& c : {Cas{25, 20}, Cas{30, 30}, Cas{5, 10}, Cas{40, 40}}) {
@@ -160,9 +161,6 @@ TEST_F(CImageViewTest, APartialFrameFilmIsRebuiltFromItsLastFullFrame)
 
 TEST_F(CImageViewTest, FilesThatAreNoFilmsAreRefused)
 {
-    const std::string avi = Avi({1, 2});
-    const std::string majuscules = m_dossier.Hote("FILM.AVI");
-    std::filesystem::copy_file(avi, majuscules);
     // A video stream alone.
     const std::string sansTexte = m_dossier.Hote("video.avi");
     {
@@ -191,7 +189,7 @@ TEST_F(CImageViewTest, FilesThatAreNoFilmsAreRefused)
         AVIFileRelease(f);
     }
     const std::string tronque = m_dossier.Fichier("tronque.lpg", std::string("\x20\0\0\0", 4));
-    for (const std::string& chemin : {majuscules, sansTexte, tronque, m_dossier.Hote("absent.avi")}) {
+    for (const std::string& chemin : {sansTexte, tronque, m_dossier.Hote("absent.avi")}) {
         CImageView vue;
         EXPECT_FALSE(vue.OuvreFilm(chemin.c_str())) << chemin;
         EXPECT_FALSE(vue.IsOuvert()) << chemin;

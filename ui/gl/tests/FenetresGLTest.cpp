@@ -253,6 +253,29 @@ TEST_F(CGLWndTest, AChordOfTwoButtonsStartsItsBindingAndItsLastReleaseIsTheChord
     EXPECT_EQ(fenetre.scene.GetEtatManipulation(), NCGL::ETAT_REPOS);
 }
 
+TEST_F(CGLWndTest, PressesThatMakeNoNewGestureLeaveTheManipulationAlone)
+{
+    // Profile 6 binds the left button then the right one (1, 2), not the right then the left
+    // (2, 1): that press starts nothing and, with no manipulation running, reaches the parent.
+    fenetre.GetEvenements().InitProfil(6);
+    fenetre.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, 60));
+    const int droit = fenetre.scene.GetEtatManipulation();
+    const int appuis = parent.appuisGauche;
+    fenetre.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, MAKELPARAM(60, 60));
+    EXPECT_NE(fenetre.scene.GetEtatManipulation(), NCGL::ETAT_ROTATION_AXE);
+    EXPECT_EQ(parent.appuisGauche, appuis + (droit == NCGL::ETAT_REPOS ? 1 : 0));
+    fenetre.SendMessage(WM_LBUTTONUP, MK_RBUTTON, MAKELPARAM(60, 60));
+    fenetre.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(60, 60));
+
+    // A second left press before the release leaves the left button's rotation running.
+    fenetre.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 70));
+    ASSERT_EQ(fenetre.scene.GetEtatManipulation(), NCGL::ETAT_ROTATION_AXE);
+    fenetre.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 70));
+    EXPECT_EQ(fenetre.scene.GetEtatManipulation(), NCGL::ETAT_ROTATION_AXE);
+    fenetre.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(70, 70));
+    EXPECT_EQ(fenetre.scene.GetEtatManipulation(), NCGL::ETAT_REPOS);
+}
+
 TEST_F(CGLWndTest, ARecentReleaseLastsOneClickPeriod)
 {
     fenetre.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 60));
@@ -340,8 +363,11 @@ TEST_F(CGLViewTest, OverAComputedImageOnlyPicksAndMenusRemain)
     EXPECT_EQ(vue->menus, 1);
     vue->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(60, 60));
     AttendFinClic();
-    // Back to an ordinary display, the left button turns the view again.
+    // Back to an ordinary display, the left button turns the view again; a second press
+    // before the release leaves the turn running.
     vue->scene.SetMode(0);
+    vue->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 60));
+    EXPECT_EQ(vue->scene.GetEtatManipulation(), NCGL::ETAT_ROTATION_AXE);
     vue->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 60));
     EXPECT_EQ(vue->scene.GetEtatManipulation(), NCGL::ETAT_ROTATION_AXE);
     vue->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 60));

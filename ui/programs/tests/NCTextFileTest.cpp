@@ -2,7 +2,11 @@
 // searching, the growing log file and the annotation strippers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "ui/programs/NCTextFile.h"
@@ -117,6 +121,34 @@ TEST(NCTextFile, ReplacesLinesThroughATemporaryCopyAndStandsForTheOutput)
     EXPECT_FALSE(f.RemplaceLignes(0, 0, nouvelles, sortie.c_str()));
     EXPECT_FALSE(f.RemplaceLignes(3, 2, nouvelles, sortie.c_str()));
     EXPECT_FALSE(f.RemplaceLigne(4, "W", sortie.c_str()));
+}
+
+TEST(NCTextFile, ReplacementsOfTwoFilesAtOnceEachWriteTheirOwnTextAndLeaveNoOtherFile)
+{
+    DossierTemporaire dossier;
+    const char* noms[2] = {"p.iso", "q.iso"};
+    bool justes[2] = {true, true};
+    std::vector<std::thread> fils;
+    for (int k = 0; k < 2; ++k)
+        fils.emplace_back([&, k] {
+            NCTextFile f;
+            const std::string source = dossier.Fichier(noms[k], Programme(200));
+            for (int i = 0; i < 60 && justes[k]; ++i) {
+                const std::string texte = std::string(noms[k]) + " " + std::to_string(i);
+                justes[k] = f.Charge(source.c_str()) && f.RemplaceLigne(100, texte.c_str(), source.c_str());
+                NCListeProgString lue(1);
+                justes[k] = justes[k] && f.GetNbLignes() == 200 && f.LitLignes(100, 1, lue) &&
+                            Textes(lue) == std::vector<std::string>{texte};
+            }
+        });
+    for (std::thread& t : fils) t.join();
+    EXPECT_TRUE(justes[0]);
+    EXPECT_TRUE(justes[1]);
+    std::vector<std::string> fichiers;
+    for (const auto& e : std::filesystem::directory_iterator(dossier.Racine()))
+        fichiers.push_back(e.path().filename().string());
+    std::sort(fichiers.begin(), fichiers.end());
+    EXPECT_EQ(fichiers, (std::vector<std::string>{"p.iso", "q.iso"}));
 }
 
 TEST(NCTextFile, SearchesForwardBackwardWithCaseAndWholeWords)

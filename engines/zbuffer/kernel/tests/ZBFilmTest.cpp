@@ -234,4 +234,11 @@ TEST_F(Film, DamagedFilesAreRefused)
     Ecrit(autre);
     EXPECT_EQ(ZBFilmPremiere(*k, 0, lu, ZB_FILM_PREMIERE), 1) << "no film";
     EXPECT_EQ(ZBFilmLitEntete(*k), 1);
+
+    // The magic, then a frame at once: no colour table to begin with, so no film.
+    std::vector<uint8_t> sansTable = bon;
+    sansTable.erase(sansTable.begin() + 4, sansTable.begin() + std::ptrdiff_t(trame));
+    Ecrit(sansTable);
+    EXPECT_EQ(ZBFilmLitEntete(*k), 1);
+    EXPECT_EQ(ZBFilmPremiere(*k, 0, lu, ZB_FILM_PREMIERE), 1);
 }

@@ -175,6 +175,22 @@ TEST_F(Comparaison, SurfacesWithinTheToleranceCancelInBothZones)
     }
 }
 
+TEST_F(Comparaison, APartOfTouchingBlocksLeavesNoExcessAtTheirSharedFace)
+{
+    // The part in two blocks, one on the other along the view's depth, as the stock.
+    Prepare(10.0f);
+    gestion.GetPiece().ConstruireBoite(NCVecteur3D(1, 1, 0), NCVecteur3D(19, 19, 4));
+    NCObjetCol dessus;
+    dessus.ConstruireBoite(NCVecteur3D(1, 1, 4), NCVecteur3D(19, 19, 10));
+    gestion.GetPiece().Ajouter(dessus);
+    Compare(3);
+    for (const ZBSolid* s : {ecran->GetSolidePlus(), ecran->GetSolideMoins()}) {
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(s->GetEntree(x, y), nullptr) << x << "," << y;
+    }
+}
+
 TEST_F(Comparaison, DistancesAreShownInTheirBands)
 {
     Prepare(9.65f);

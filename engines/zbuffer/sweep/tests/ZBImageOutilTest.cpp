@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
@@ -54,6 +56,34 @@ TEST(ZBPrimitivesOutil, ACutterIsPolygonsAroundItsAxisClosedByDiscs)
     }
     EXPECT_EQ(disques, 1) << "the top alone";
     EXPECT_EQ(triangles, 8);
+
+    // A profile that ends on the axis (a flat bottom, a side, a cone up to a point): no
+    // closing points were added, so its last segment is drawn and no top disc.
+    ZBOutilBalaye pointe;
+    ZBInitOutilBalaye(&pointe);
+    const float c = float(std::sqrt(0.5));
+    const ZBPointProfil profil[] = {{0, 0, 0, -1, 1}, {5, 0, 0, -1, 1}, {5, 0, 1, 0, 1},
+                                    {5, 10, 1, 0, 1}, {5, 10, c, c, 1}, {0, 15, c, c, 1}};
+    ASSERT_TRUE(ZBFixeProfil(&pointe, profil, 6));
+    ASSERT_EQ(ZBPrepareOutilBalaye(noyau.k, 0, 0.1f, &pointe, 0), 1);
+    pointe.N = 4;
+    ZBPrimitivesOutil(&pointe, axe, 1.0f);
+    int quads = 0;
+    float haut = 0.0f;
+    disques = triangles = 0;
+    for (int p = 0; p < pointe.nbPrimitives; ++p) {
+        const ZBPrimitive& q = pointe.primitives[p];
+        disques += q.n == 8 ? 1 : 0;
+        quads += q.n == 4 ? 1 : 0;
+        triangles += q.n == 3 ? 1 : 0;
+        for (int v = 0; v < q.n; ++v) haut = std::max(haut, q.sommets[v].p[2]);
+    }
+    EXPECT_EQ(pointe.nbPrimitives, 17);
+    EXPECT_EQ(disques, 1) << "the bottom alone";
+    EXPECT_EQ(quads, 8);
+    EXPECT_EQ(triangles, 8);
+    EXPECT_NEAR(haut, 15.0f, 1e-4f);
+    ZBLibereOutilBalaye(&pointe);
 }
 
 class Superposition : public testing::Test {

@@ -1,0 +1,123 @@
+#include "apps/Travex/app/FonctionsTravex.h"
+
+#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/frame/CMainFrame.h"
+#include "apps/Travex/views/CScene.h"
+#include "apps/Travex/views/TravexView.h"
+#include "core/containers/NCTab.h"
+#include "machine/state/EtatGammeCourante.h"
+#include "platform/ui/CWinApp.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
+
+namespace travex {
+
+namespace {
+
+TravexDoc* documentCharge = nullptr;
+
+void MachinesEnCours(NCTab<NCMachineMove*>& machines)
+{
+    machines.Vide();
+    if (NCMachineMove* m = GetMachineMoveCourante()) *machines.AjouteElement() = m;
+}
+
+// The builder has no plan to bring its state to.
+void SansGamme(NCEtat&) {}
+
+} // namespace
+
+TravexDoc* GetDocumentMachineCourant()
+{
+    CMainFrame* cadre = CMainFrame::GetInstance();
+    if (cadre && cadre->GetSafeHwnd())
+        if (auto* d = dynamic_cast<TravexDoc*>(cadre->GetActiveDocument())) {
+            documentCharge = d;
+            return d;
+        }
+    return documentCharge;
+}
+
+void OublieDocument(TravexDoc* document)
+{
+    if (documentCharge == document) documentCharge = nullptr;
+}
+
+void RedessineVue()
+{
+    if (TravexDoc* d = GetDocumentMachineCourant())
+        if (TravexView* v = d->GetVue()) v->GetSceneTravex().Redessine();
+}
+
+void ActiveVueMachine()
+{
+    CMainFrame* cadre = CMainFrame::GetInstance();
+    TravexDoc* d = GetDocumentMachineCourant();
+    if (cadre && d && d->GetVue()) cadre->SetActiveView(d->GetVue());
+}
+
+void MetAJourInterface()
+{
+    CMainFrame* cadre = CMainFrame::GetInstance();
+    if (cadre && cadre->GetSafeHwnd()) cadre->RecalcLayout();
+    if (TravexDoc* d = GetDocumentMachineCourant()) {
+        d->MetAJourFenetres(true);
+        if (TravexView* v = d->GetVue()) v->RechargeEvenements();
+    }
+}
+
+NCMachineMove* GetMachineMoveCourante()
+{
+    TravexDoc* d = GetDocumentMachineCourant();
+    return d ? d->GetMachineMove() : nullptr;
+}
+
+NCEtat* GetEtatCourant()
+{
+    TravexDoc* d = GetDocumentMachineCourant();
+    return d ? d->GetEtat() : nullptr;
+}
+
+NCEtatMachine* GetEtatMachineCourant()
+{
+    TravexDoc* d = GetDocumentMachineCourant();
+    return d ? d->GetEtatMachine() : nullptr;
+}
+
+void ReconstruitEtatMachine()
+{
+    if (TravexDoc* d = GetDocumentMachineCourant()) d->ReconstruitEtat();
+}
+
+void PlaceObjetsCourants()
+{
+    if (TravexDoc* d = GetDocumentMachineCourant()) d->PlaceObjets();
+}
+
+void TraiteMessagesEnAttente() { AfxPompeMessages(); }
+
+CString TexteVersion()
+{
+    CString texte;
+    texte.Format("%s v%d.%d.%d - %s", GetMessage(2, 1, 1, 0).c_str(), 1, 1, 2, "Release");
+    return texte;
+}
+
+CString DateVersion() { return "08/2004"; }
+
+bool VerifieTransmissionUtilisateur(const CString&)
+{
+    // The simulator's one-time hand-off is not there yet: nobody is taken without a login.
+    return false;
+}
+
+void InstalleFonctionsTravex() { SetFonctionsGammeCourante(MachinesEnCours, SansGamme); }
+
+bool IsBibliothequeNative(const CString& nom)
+{
+    CString e = NCFileSystem::GetExtension(nom);
+    e.MakeLower();
+    return e == "dll" || e == "mgi" || e == "so" || e == "dylib";
+}
+
+} // namespace travex

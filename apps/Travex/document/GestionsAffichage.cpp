@@ -1,0 +1,156 @@
+#include "apps/Travex/document/GestionsAffichage.h"
+
+#include "machine/state/NCAttributHead.h"
+#include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
+#include "tools/factory/CreeOutil.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
+
+namespace travex {
+
+GestionBrut::GestionBrut() : m_pBrut(new NCBrut) {}
+
+GestionBrut::GestionBrut(const GestionBrut& autre) : m_pBrut(new NCBrut) { *this = autre; }
+
+GestionBrut& GestionBrut::operator=(const GestionBrut& autre)
+{
+    if (&autre == this) return *this;
+    m_nType = autre.m_nType;
+    NCVecteur3D a, b;
+    float h1 = 0, h2 = 0, r1 = 0, r2 = 0;
+    if (m_nType == TYPE_FICHIER)
+        ChargeFichier(autre.m_pBrut->GetNomFichier());
+    else if (m_nType == TYPE_BOITE && autre.GetBoite(a, b))
+        SetBoite(a, b);
+    else if (m_nType == TYPE_CYLINDRE && autre.GetCylindre(a, b, h1, h2, r1, r2))
+        SetCylindre(a, b, h1, h2, r1, r2);
+    else
+        m_pBrut->ViderElements();
+    return *this;
+}
+
+GestionBrut::~GestionBrut() = default;
+
+void GestionBrut::ChargeFichier(const CString& fichier)
+{
+    m_nType = TYPE_FICHIER;
+    m_pBrut->ViderElements();
+    if (!fichier.IsEmpty() && m_pBrut->Charge(fichier) != 0) m_pBrut->ViderElements();
+    m_pBrut->SetNomFichier(fichier);
+}
+
+void GestionBrut::SetBoite(const NCVecteur3D& min, const NCVecteur3D& max)
+{
+    m_nType = TYPE_BOITE;
+    m_pBrut->ViderElements();
+    m_pBrut->AjouteBoite(min, max);
+}
+
+void GestionBrut::SetCylindre(const NCVecteur3D& origine, const NCVecteur3D& axe, float hMin, float hMax, float rMin,
+                              float rMax)
+{
+    m_nType = TYPE_CYLINDRE;
+    m_pBrut->ViderElements();
+    m_pBrut->AjouteCylindre(origine, axe, hMin, hMax, rMin, rMax);
+}
+
+bool GestionBrut::GetBoite(NCVecteur3D& min, NCVecteur3D& max) const
+{
+    NCObjetElement* e = m_pBrut->GetElement(0);
+    if (!e || e->GetType() != NCObjetElement::TYPE_BOITE) return false;
+    e->GetBoite(min, max);
+    return true;
+}
+
+bool GestionBrut::GetCylindre(NCVecteur3D& origine, NCVecteur3D& axe, float& hMin, float& hMax, float& rMin,
+                              float& rMax) const
+{
+    NCObjetElement* e = m_pBrut->GetElement(0);
+    if (!e || e->GetType() != NCObjetElement::TYPE_CYLINDRE) return false;
+    e->GetParametres(origine, axe, hMin, hMax, rMin, rMax);
+    return true;
+}
+
+GestionOutil::GestionOutil() : m_pLibrairie(new NCOutilLib) {}
+
+GestionOutil::GestionOutil(const GestionOutil& autre) : m_pLibrairie(new NCOutilLib) { *this = autre; }
+
+GestionOutil& GestionOutil::operator=(const GestionOutil& autre)
+{
+    if (&autre == this) return *this;
+    m_pAttribut = autre.m_pAttribut;
+    Set(autre.m_nType, autre.GetFichierLibrairie(), autre.m_nNumero);
+    return *this;
+}
+
+GestionOutil::~GestionOutil() = default;
+
+CString GestionOutil::GetFichierLibrairie() const { return m_pLibrairie->GetNomFichier(); }
+
+void GestionOutil::ChargeLibrairie(const CString& fichier)
+{
+    m_pLibrairie = std::make_unique<NCOutilLib>();
+    m_pOutil = nullptr;
+    if (!fichier.IsEmpty() && m_pLibrairie->Charge(fichier) != 0) m_pLibrairie = std::make_unique<NCOutilLib>();
+    m_pLibrairie->SetNomFichier(fichier);
+}
+
+void GestionOutil::ChoisitOutil(int n)
+{
+    m_pOutil = nullptr;
+    NCOutilLibElement* e =
+        n >= 0 && n < m_pLibrairie->GetNombre() ? m_pLibrairie->GetElement(NCOutilIndice(n)) : nullptr;
+    if (!e || !e->GetOutil()) {
+        m_nNumero = -1;
+        return;
+    }
+    m_nNumero = n;
+    m_pOutil = e->GetOutil();
+    m_pOutil->ConstruitProfil();
+}
+
+void GestionOutil::OutilParDefaut(int type)
+{
+    m_nType = type == TYPE_TOUR ? TYPE_TOUR : TYPE_FRAISE;
+    m_pLibrairie = std::make_unique<NCOutilLib>();
+    NCOutil* outil = CreeOutil(m_nType == TYPE_TOUR ? 14 : 1, 0);
+    m_pOutil = nullptr;
+    if (!outil) return;
+    outil->InitDefaut();
+    m_pLibrairie->AjouteOutil(outil);
+    m_nNumero = 0;
+    m_pOutil = outil;
+    m_pOutil->ConstruitProfil();
+}
+
+void GestionOutil::VideLibrairie()
+{
+    m_pLibrairie = std::make_unique<NCOutilLib>();
+    m_pOutil = nullptr;
+    m_nNumero = -1;
+}
+
+void GestionOutil::Set(int type, const CString& librairie, int numero)
+{
+    m_nType = type;
+    if (type == TYPE_LIBRAIRIE && !librairie.IsEmpty()) {
+        ChargeLibrairie(librairie);
+        ChoisitOutil(numero);
+        if (m_pOutil) return;
+    }
+    OutilParDefaut(type == TYPE_TOUR ? TYPE_TOUR : TYPE_FRAISE);
+}
+
+void GestionOutil::Monte(int numero)
+{
+    if (!m_pAttribut) return;
+    NCOutilLibElement* e = m_nNumero >= 0 && m_nNumero < m_pLibrairie->GetNombre()
+                               ? m_pLibrairie->GetElement(NCOutilIndice(m_nNumero))
+                               : nullptr;
+    if (e) m_pLibrairie->AppliqueCouleurs(NCOutilIndice(m_nNumero));
+    m_pAttribut->SetOutil(numero, e ? 1 : 0, 0, e);
+}
+
+} // namespace travex

@@ -1,0 +1,176 @@
+#include "apps/Travex/entities/MachineEntiteMepDlg.h"
+
+#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/entities/OutilsPages.h"
+#include "apps/Travex/views/CScene.h"
+#include "apps/Travex/views/TravexView.h"
+#include "machine/kinematics/NCCinematiqueParallele.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/model/NCMachineEntiteIhm.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/WinControles.h"
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+namespace travex {
+
+BEGIN_MESSAGE_MAP(MachineEntiteMepDlg, NCPreTranslateDialog)
+ON_CONTROL_RANGE(EN_KILLFOCUS, MachineEntiteMepDlg::IDC_TY, MachineEntiteMepDlg::IDC_TZ, OnQuitteChamp)
+ON_BN_CLICKED(MachineEntiteMepDlg::IDC_TOUT, OnTout)
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+MachineEntiteMepDlg::MachineEntiteMepDlg(TravexView* vue, NCMachine* machine, NCMachineEntite* entite, int liaison)
+    : NCPreTranslateDialog(IDD), m_pVue(vue), m_nLiaison(liaison)
+{
+    SetMachine(machine);
+    SetEntite(entite);
+}
+
+void MachineEntiteMepDlg::DoDataExchange(CDataExchange* pDX)
+{
+    NCPreTranslateDialog::DoDataExchange(pDX);
+    EchangePlacement(pDX, m_translation, m_rotation);
+    DDX_Check(pDX, IDC_TOUT, m_bTout);
+}
+
+BOOL MachineEntiteMepDlg::OnInitDialog()
+{
+    NCPreTranslateDialog::OnInitDialog();
+    SetWindowText(GetMessage(2, 10, 0, 0));
+    EcritTextes(*this, {{1129, 2, 10, 1, 0},
+                        {1225, 2, 10, 1, 1},
+                        {1227, 2, 10, 1, 2},
+                        {1305, 2, 10, 1, 3},
+                        {1257, 2, 10, 2, 0},
+                        {1258, 2, 10, 2, 1},
+                        {1259, 2, 10, 2, 2},
+                        {1260, 2, 10, 2, 3},
+                        {IDC_TOUT, 2, 10, 3, 0}});
+    AfficheMiseEnPosition();
+    return TRUE;
+}
+
+void MachineEntiteMepDlg::SetEntite(NCMachineEntite* entite)
+{
+    m_pEntite = entite;
+    m_deplacees.Vide();
+    m_sauvegardes.Vide();
+    if (!entite || !m_pMachine) return;
+    m_deplacees.SetMachineListe(m_pMachine);
+    m_pMachine->GetDescendants(entite, m_deplacees);
+    NCCinematiqueParallele* tete = entite->IsParallele() ? entite->GetCinematiqueParallele() : nullptr;
+    if (tete)
+        for (UINT i = 0; i < tete->GetNombre(); ++i) *m_deplacees.AjouteElement() = tete->GetEntiteIndice(i);
+    else
+        *m_deplacees.AjouteElement() = entite;
+    for (UINT i = 0; i < m_deplacees.GetNombre(); ++i)
+        *m_sauvegardes.AjouteElement() = m_deplacees.GetEntiteIndice(i)->GetMiseEnPosition();
+}
+
+void MachineEntiteMepDlg::AfficheMiseEnPosition()
+{
+    if (!m_pEntite) return;
+    if (GetSafeHwnd()) ActiveControles(*this, {IDC_TOUT}, m_deplacees.GetNombre() > 1);
+    const NCMiseEnPosition& placement = m_pEntite->GetMiseEnPosition();
+    for (int i = 0; i < 3; ++i) {
+        m_translation[i] = placement.GetTranslation(i);
+        float a = 0;
+        placement.GetRotation(a, i);
+        m_rotation[i] = a * DEGRES;
+    }
+    m_courant = placement;
+    if (GetSafeHwnd()) UpdateData(FALSE);
+}
+
+void MachineEntiteMepDlg::Applique()
+{
+    if (!m_pEntite) return;
+    UpdateData(TRUE);
+    NCMiseEnPosition nouveau;
+    for (int i = 0; i < 3; ++i) {
+        m_rotation[i] = ReduitAngle(m_rotation[i]);
+        nouveau.SetTranslation(i, m_translation[i]);
+        nouveau.SetRotation(i, m_rotation[i]);
+    }
+    UpdateData(FALSE);
+    DeplaceEntites(nouveau);
+    RafraichitVues();
+}
+
+void MachineEntiteMepDlg::DeplaceEntites(const NCMiseEnPosition& nouveau)
+{
+    // The change that takes the placement last applied to the new one; composed on the right
+    // of each moved entity's placement.
+    const NCMiseEnPosition changement =
+        NCMiseEnPosition::DepuisRepere(m_courant.GetRepereXYZ().InverseOrthonorme() * nouveau.GetRepereXYZ());
+    const bool liaison = m_nLiaison != 0;
+    if (m_bTout && m_deplacees.GetNombre() > 1) {
+        for (UINT i = 0; i < m_deplacees.GetNombre(); ++i)
+            if (NCMachineEntiteIhm* ihm = m_deplacees.GetEntiteIndice(i)->GetIhm())
+                ihm->ComposeLiaison(changement, liaison);
+    } else if (NCMachineEntiteIhm* ihm = m_pEntite->GetIhm()) {
+        ihm->ComposeLiaison(changement, liaison);
+    }
+    m_courant = nouveau;
+    ReconstruitEtatMachine();
+    PlaceObjetsCourants();
+}
+
+void MachineEntiteMepDlg::RafraichitVues()
+{
+    if (m_pVue) {
+        m_pVue->GetSceneTravex().PlaceSol();
+        m_pVue->RedrawWindow();
+    }
+    AfficheEntiteInfo(nullptr);
+}
+
+void MachineEntiteMepDlg::OnQuitteChamp(UINT id)
+{
+    if (id != IDC_TX && id != IDC_TY && id != IDC_TZ && id != IDC_RX && id != IDC_RY && id != IDC_RZ) return;
+    // Leaving a field for Cancel restores without applying the half-typed value.
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && focus->GetDlgCtrlID() == IDCANCEL) return;
+    Applique();
+}
+
+BOOL MachineEntiteMepDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const int spin = IdSpin(lParam);
+    if (spin < IDC_SPIN_TX || spin > IDC_SPIN_RZ) return NCPreTranslateDialog::OnNotify(wParam, lParam, pResult);
+    UpdateData(TRUE);
+    const float pas = PasSpin(lParam, 10);
+    if (spin < IDC_SPIN_TX + 3)
+        m_translation[spin - IDC_SPIN_TX] += pas;
+    else
+        m_rotation[spin - IDC_SPIN_TX - 3] += pas;
+    UpdateData(FALSE);
+    Applique();
+    *pResult = 0;
+    return TRUE;
+}
+
+void MachineEntiteMepDlg::OnOK()
+{
+    if (TravexDoc* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
+    RafraichitVues();
+    ShowWindow(SW_HIDE);
+}
+
+void MachineEntiteMepDlg::OnCancel()
+{
+    const bool liaison = m_nLiaison != 0;
+    for (UINT i = 0; i < m_deplacees.GetNombre() && i < m_sauvegardes.GetNombre(); ++i)
+        if (NCMachineEntiteIhm* ihm = m_deplacees.GetEntiteIndice(i)->GetIhm())
+            ihm->PlaceLiaison(*m_sauvegardes.Element(i), liaison);
+    if (m_pEntite) m_courant = m_pEntite->GetMiseEnPosition();
+    ReconstruitEtatMachine();
+    PlaceObjetsCourants();
+    RafraichitVues();
+    ShowWindow(SW_HIDE);
+}
+
+} // namespace travex

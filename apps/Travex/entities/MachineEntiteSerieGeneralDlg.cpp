@@ -1,0 +1,393 @@
+#include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
+
+#include "platform/ui/CDataExchange.h"
+#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/entities/MachineEntiteSerieDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
+#include "apps/Travex/entities/OutilsPages.h"
+#include "machine/model/ChaineMachine.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/model/NCMachineEntiteIhm.h"
+#include "services/messages/CMessage.h"
+#include "ui/simulation/ControlesSimulation.h"
+
+namespace travex {
+
+BEGIN_MESSAGE_MAP(MachineEntiteSerieGeneralDlg, NCPreTranslateDialog)
+ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_BATI, OnBati)
+ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_AXE, OnAxe)
+ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_TABLE, OnTable)
+ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_TETE, OnTete)
+ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_MONTAGE, OnMontage)
+ON_CBN_SELCHANGE(MachineEntiteSerieGeneralDlg::IDC_PARENT, OnChangeParent)
+ON_CBN_SELCHANGE(MachineEntiteSerieGeneralDlg::IDC_LIAISON, OnChangeLiaison)
+ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_NOM, OnNom)
+ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_REGISTRE, OnRegistre)
+ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_CANAL, OnCanal)
+END_MESSAGE_MAP()
+
+namespace {
+
+bool IsRacine(NCMachineEntite* e)
+{
+    TravexDoc* document = GetDocumentMachineCourant();
+    return document && document->IsEntiteRacine(e);
+}
+
+} // namespace
+
+MachineEntiteSerieGeneralDlg::MachineEntiteSerieGeneralDlg(NCMachine* machine, MachineEntiteSerieDlg* proprietaire)
+    : NCPreTranslateDialog(IDD), m_pMachine(machine), m_pProprietaire(proprietaire)
+{
+}
+
+void MachineEntiteSerieGeneralDlg::SetEntite(NCMachineEntite* entite)
+{
+    m_pEntite = entite;
+    if (m_pDetails) m_pDetails->SetEntite(entite);
+}
+
+void MachineEntiteSerieGeneralDlg::DoDataExchange(CDataExchange* pDX)
+{
+    NCPreTranslateDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_REGISTRE, m_nRegistre);
+    DDX_Text(pDX, IDC_NOM, m_nom);
+    DDX_Text(pDX, IDC_ID, m_nId);
+    DDX_Text(pDX, IDC_CANAL, m_nCanal);
+    DDX_Check(pDX, IDC_PILOTE, m_bPilote);
+    DDX_Check(pDX, IDC_MONTAGE, m_bMontage);
+}
+
+BOOL MachineEntiteSerieGeneralDlg::OnInitDialog()
+{
+    NCPreTranslateDialog::OnInitDialog();
+    m_bChargement = true;
+    m_parent.SubclassDlgItem(IDC_PARENT, this);
+    m_liaison.SubclassDlgItem(IDC_LIAISON, this);
+    EcritTextes(*this, {{1224, 2, 3, 1, 0},
+                        {1222, 2, 3, 1, 1},
+                        {1096, 2, 3, 1, 2},
+                        {1226, 2, 3, 1, 3},
+                        {6003, 2, 3, 1, 4},
+                        {1093, 2, 3, 2, 0},
+                        {IDC_AXE, 2, 3, 2, 1},
+                        {IDC_TABLE, 2, 3, 2, 2},
+                        {IDC_TETE, 2, 3, 2, 3},
+                        {IDC_BATI, 2, 3, 2, 4},
+                        {IDC_MONTAGE, 2, 3, 2, 5},
+                        {1088, 2, 3, 3, 0},
+                        {1092, 2, 3, 4, 0},
+                        {IDC_PILOTE, 2, 3, 5, 1}});
+    m_numId.AttacheBitmap(IDC_NUM_ID, this, 148);
+    m_numRegistre.AttacheBitmap(IDC_NUM_REGISTRE, this, 148);
+    ActiveControle(*this, IDC_PILOTE, false);
+    return TRUE;
+}
+
+int MachineEntiteSerieGeneralDlg::TypeLiaisonDeLigne(int ligne)
+{
+    if (ligne < 0 || ligne >= m_liaison.GetCount()) return 6;
+    CString texte;
+    m_liaison.GetLBText(ligne, texte);
+    for (int t = 0; t <= 6; ++t)
+        if (texte == NomTypeLiaison(t)) return t;
+    return 6;
+}
+
+int MachineEntiteSerieGeneralDlg::LigneDeTypeLiaison(int type)
+{
+    const CString nom = NomTypeLiaison(type);
+    for (int i = 0; i < m_liaison.GetCount() && i < 7; ++i) {
+        CString texte;
+        m_liaison.GetLBText(i, texte);
+        if (texte == nom) return i;
+    }
+    return -1;
+}
+
+void MachineEntiteSerieGeneralDlg::RemplitTypesLiaison()
+{
+    m_liaison.ResetContent();
+    if (!m_pEntite || !m_pMachine) return;
+    if (IsEntiteAncree(*m_pMachine, m_pEntite)) {
+        for (int t : {NCLiaison::AUCUNE, NCLiaison::TRANSLATION, NCLiaison::ROTATION, NCLiaison::ROTULE})
+            m_liaison.AddString(NomTypeLiaison(t));
+        return;
+    }
+    if (m_pEntite->IsTable() || m_pEntite->IsTete()) {
+        m_liaison.AddString(NomTypeLiaison(NCLiaison::FIXE));
+        return;
+    }
+    m_liaison.AddString(NomTypeLiaison(NCLiaison::AUCUNE));
+    if (!IsRacine(m_pEntite)) {
+        m_liaison.AddString(NomTypeLiaison(NCLiaison::TRANSLATION));
+        m_liaison.AddString(NomTypeLiaison(NCLiaison::ROTATION));
+    }
+}
+
+void MachineEntiteSerieGeneralDlg::ChoisitBouton(int id)
+{
+    CheckRadioButton(IDC_AXE, IDC_BATI, id);
+    for (int b : {IDC_AXE, IDC_TABLE, IDC_TETE, IDC_BATI}) CocheControle(*this, b, b == id);
+}
+
+void MachineEntiteSerieGeneralDlg::AfficheEntite()
+{
+    if (!m_pEntite) return;
+    m_bChargement = true;
+    m_nTypeLiaison = int(m_pEntite->GetLiaison().GetType());
+    m_nom = m_pEntite->GetNom();
+    m_nId = m_pEntite->GetId();
+    ActiveControles(*this, {IDC_ID, IDC_NUM_ID}, false);
+    m_nRegistre = m_pEntite->GetRegistre();
+    m_nCanal = m_pEntite->GetCanal();
+    UpdateData(FALSE);
+    if (IsRacine(m_pEntite)) {
+        OnBati();
+        ActiveControles(*this, {IDC_AXE, IDC_TABLE, IDC_TETE}, false);
+        ActiveControle(*this, IDC_BATI, true);
+    } else {
+        ActiveControles(*this, {IDC_AXE, IDC_TABLE, IDC_TETE, IDC_BATI}, true);
+        if (m_pEntite->IsTable())
+            OnTable();
+        else if (m_pEntite->IsTete())
+            OnTete();
+        else
+            OnAxe();
+    }
+    // The parent list: the current parent and the axes the entity may hang from.
+    m_parent.ResetContent();
+    m_parents.clear();
+    int selection = 0, compte = 0;
+    NCCinematique* liste = m_pMachine ? &m_pMachine->GetChaineOrdonnee() : nullptr;
+    if (liste)
+        for (UINT i = 0; i < liste->GetNombre(); ++i) {
+            NCMachineEntite* e = liste->GetEntiteIndice(i);
+            if (!e || e == m_pEntite) continue;
+            bool offert = true;
+            if (e == m_pEntite->GetParent()) {
+                selection = compte;
+            } else if (selection != compte) {
+                int pas = 0;
+                offert = e->IsAxe() && e->GetNom() != m_pEntite->GetNom() && !e->EstDescendant(m_pEntite, pas);
+            }
+            if (!offert) continue;
+            m_parent.AddString(e->GetNom());
+            m_parents.push_back(e->GetId());
+            ++compte;
+        }
+    if (compte)
+        m_parent.SetCurSel(selection);
+    else
+        m_parent.AddString(GetMessage(16, 0, 0, 1));
+    ActiveControle(*this, IDC_PARENT, !m_pEntite->IsBase0());
+    RemplitTypesLiaison();
+    m_liaison.SetCurSel(LigneDeTypeLiaison(int(m_pEntite->GetLiaison().GetType())));
+    m_bPilote = m_pEntite->IsPilote() ? 1 : 0;
+    UpdateData(FALSE);
+    OnPilote();
+    m_bMontage = m_pEntite->IsMontage() ? 1 : 0;
+    UpdateData(FALSE);
+    m_bChargement = false;
+}
+
+void MachineEntiteSerieGeneralDlg::FinEcriture()
+{
+    m_pEntite->SetModifie(true);
+    AfficheEntiteInfo(m_pEntite);
+}
+
+void MachineEntiteSerieGeneralDlg::AppliqueType()
+{
+    if (m_bChargement || !m_pEntite) return;
+    UpdateData(TRUE);
+    if (IsCoche(*this, IDC_BATI)) {
+        m_pEntite->SetType(NCMachineEntite::ELEMENT_Axe);
+        m_pEntite->SetRegistre(-1);
+        m_nRegistre = -1;
+    } else if (IsCoche(*this, IDC_AXE)) {
+        m_pEntite->SetType(NCMachineEntite::ELEMENT_Axe);
+    } else if (IsCoche(*this, IDC_TABLE) || IsCoche(*this, IDC_TETE)) {
+        m_pEntite->SetType(IsCoche(*this, IDC_TABLE) ? NCMachineEntite::ELEMENT_Table : NCMachineEntite::ELEMENT_Tete);
+        m_pEntite->SetRegistre(-1);
+        m_nRegistre = -1;
+    }
+    if (m_pProprietaire) m_pProprietaire->ActiveOnglets();
+    m_pEntite->GetLiaison().SetType(unsigned(m_nTypeLiaison));
+    m_bPilote = m_nTypeLiaison != NCLiaison::AUCUNE && m_nTypeLiaison != NCLiaison::FIXE ? 1 : 0;
+    UpdateData(FALSE);
+    OnPilote();
+    FinEcriture();
+}
+
+void MachineEntiteSerieGeneralDlg::OnBati()
+{
+    if (m_pEntite) m_pEntite->SetType(NCMachineEntite::ELEMENT_Axe);
+    ChoisitBouton(IDC_BATI);
+    RemplitTypesLiaison();
+    m_nTypeLiaison = NCLiaison::AUCUNE;
+    m_liaison.SetCurSel(LigneDeTypeLiaison(NCLiaison::AUCUNE));
+    ActiveRegistre(false);
+    m_parent.SetCurSel(0);
+    ActiveControle(*this, IDC_PARENT, false);
+    if (m_pEntite) m_pEntite->SetMoteur(false);
+    if (!m_bChargement) AppliqueType();
+    if (m_pProprietaire && m_pProprietaire->GetEtat() == CExpandingDialog::ETAT_DEPLOYE)
+        m_pProprietaire->DisposeBoutons(true);
+}
+
+void MachineEntiteSerieGeneralDlg::OnAxe()
+{
+    if (m_pEntite) m_pEntite->SetType(NCMachineEntite::ELEMENT_Axe);
+    ChoisitBouton(IDC_AXE);
+    ActiveRegistre(m_nTypeLiaison != NCLiaison::AUCUNE);
+    RemplitTypesLiaison();
+    ActiveControle(*this, IDC_PARENT, !m_pEntite || !m_pEntite->IsBase0());
+    bool applique = false;
+    if (m_nTypeLiaison != NCLiaison::TRANSLATION && m_nTypeLiaison != NCLiaison::ROTATION &&
+        m_nTypeLiaison != NCLiaison::AUCUNE) {
+        m_nTypeLiaison = NCLiaison::TRANSLATION;
+        m_bPilote = 1;
+        UpdateData(FALSE);
+        if (!m_bChargement) AppliqueType();
+        OnPilote();
+        applique = true;
+    }
+    m_liaison.SetCurSel(LigneDeTypeLiaison(m_nTypeLiaison));
+    if (m_pEntite && m_nTypeLiaison != NCLiaison::ROTATION) m_pEntite->SetMoteur(false);
+    if (!m_bChargement && !applique) AppliqueType();
+}
+
+void MachineEntiteSerieGeneralDlg::OnTable() { ChoisitTypeFixe(NCMachineEntite::ELEMENT_Table, IDC_TABLE); }
+
+void MachineEntiteSerieGeneralDlg::OnTete() { ChoisitTypeFixe(NCMachineEntite::ELEMENT_Tete, IDC_TETE); }
+
+void MachineEntiteSerieGeneralDlg::ChoisitTypeFixe(unsigned type, int bouton)
+{
+    if (m_pEntite) m_pEntite->SetType(type);
+    ChoisitBouton(bouton);
+    m_nTypeLiaison = NCLiaison::FIXE;
+    if (!m_bChargement) AppliqueType();
+    RemplitTypesLiaison();
+    m_liaison.SetCurSel(LigneDeTypeLiaison(m_nTypeLiaison));
+    ActiveRegistre(false);
+    ActiveControle(*this, IDC_PARENT, true);
+}
+
+void MachineEntiteSerieGeneralDlg::ActiveRegistre(bool actif)
+{
+    ActiveControles(*this, {IDC_REGISTRE, IDC_NUM_REGISTRE}, actif);
+    m_bPilote = 0;
+    UpdateData(FALSE);
+}
+
+void MachineEntiteSerieGeneralDlg::OnPilote()
+{
+    UpdateData(TRUE);
+    ActiveControles(*this, {IDC_REGISTRE, IDC_NUM_REGISTRE}, m_bPilote != 0);
+    if (m_pProprietaire) m_pProprietaire->ActiveBoutonDetails();
+    if (!m_pEntite) return;
+    if (m_bPilote) {
+        if (m_pEntite->GetRegistre() < 0)
+            NumeroteRegistre();
+        else
+            m_nRegistre = m_pEntite->GetRegistre();
+    } else {
+        m_nRegistre = -1;
+        m_pEntite->SetRegistre(-1);
+    }
+    if (m_pDetails) {
+        m_pDetails->AfficheControles();
+        m_pDetails->AfficheEntite();
+    }
+    if (m_pMachine) ReconstruitEtatMachine();
+    UpdateData(FALSE);
+    if (!m_bChargement) m_pEntite->SetModifie(true);
+    AfficheEntiteInfo(m_pEntite);
+}
+
+void MachineEntiteSerieGeneralDlg::NumeroteRegistre()
+{
+    if (!m_pEntite || !m_pMachine) return;
+    m_nRegistre = m_pMachine->GetDernierRegistre() + 1;
+    m_pEntite->SetRegistre(m_nRegistre);
+    m_bPilote = 1;
+    UpdateData(FALSE);
+    FinEcriture();
+}
+
+void MachineEntiteSerieGeneralDlg::OnChangeParent()
+{
+    if (m_bChargement || !m_pEntite || !m_pMachine) return;
+    const int ligne = m_parent.GetCurSel();
+    if (ligne < 0 || ligne >= int(m_parents.size())) return;
+    if (NCMachineEntite* parent = m_pMachine->GetEntite(m_parents[size_t(ligne)])) {
+        m_pEntite->SetParent(parent);
+        ReconstruitEtatMachine();
+    }
+    FinEcriture();
+}
+
+void MachineEntiteSerieGeneralDlg::AppliqueLiaison()
+{
+    if (m_bChargement || !m_pEntite) return;
+    UpdateData(TRUE);
+    m_nTypeLiaison = TypeLiaisonDeLigne(m_liaison.GetCurSel());
+    NCLiaison& l = m_pEntite->GetLiaison();
+    if (m_nTypeLiaison == NCLiaison::TRANSLATION)
+        l.SetCourses(0, -1000, 1000);
+    else if (m_nTypeLiaison == NCLiaison::ROTATION)
+        l.SetCourses(0, -360, 360);
+    else
+        l.SetCourses(0, 0, 0);
+    AppliqueType();
+    if (m_pProprietaire) m_pProprietaire->ChangeOnglet(0);
+    if (m_pDetails) {
+        m_pDetails->SetDegreLiberte(0);
+        if (m_pDetails->GetSafeHwnd() && m_pDetails->IsWindowVisible()) m_pDetails->AfficheEntite();
+        if (m_pDetails->IsAfficheLiaison() || m_pDetails->IsAfficheNom()) RedessineVue();
+    }
+    AfficheEntiteInfo(m_pEntite);
+}
+
+void MachineEntiteSerieGeneralDlg::OnNom()
+{
+    if (m_bChargement || !m_pEntite) return;
+    UpdateData(TRUE);
+    if (m_nom.IsEmpty()) return;
+    m_pEntite->SetNom(m_nom);
+    if (m_pEntite->IsTable() || m_pEntite->IsTete()) RedessineVue();
+    FinEcriture();
+}
+
+void MachineEntiteSerieGeneralDlg::OnRegistre()
+{
+    if (m_bChargement || !m_pEntite) return;
+    UpdateData(TRUE);
+    m_pEntite->SetRegistre(m_nRegistre);
+    FinEcriture();
+}
+
+void MachineEntiteSerieGeneralDlg::OnCanal()
+{
+    if (m_bChargement || !m_pEntite) return;
+    UpdateData(TRUE);
+    if (m_nCanal < 0) {
+        m_nCanal = 0;
+        UpdateData(FALSE);
+    }
+    m_pEntite->SetCanal(m_nCanal);
+    FinEcriture();
+}
+
+void MachineEntiteSerieGeneralDlg::OnMontage()
+{
+    if (m_bChargement || !m_pEntite) return;
+    UpdateData(TRUE);
+    m_pEntite->SetMontage(m_bMontage != 0);
+    FinEcriture();
+}
+
+} // namespace travex
