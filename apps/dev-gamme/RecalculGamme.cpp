@@ -48,7 +48,7 @@ std::string Hote(const CString& chemin) { return CheminHote(chemin).str(); }
 bool IsFichierExecution(const std::string& nom)
 {
     static const std::string noms =
-        R"((stat_iso\.txt|main_\d+_\d+\.apt|nctape_errors_\d+_\d+\.log|init\d+|.+\.mouvements\.txt))";
+        R"((stat_iso\.txt|main_\d+_\d+\.apt|nctape_errors_\d+_\d+\.log|init\d+|.+\.mouvements\.txt|.+\.trajet\.txt))";
     static const std::regex fichier(noms), temporaire("\\." + noms + "\\.\\w{6}");
     return std::regex_match(nom, fichier) || std::regex_match(nom, temporaire);
 }
@@ -197,13 +197,15 @@ int Calcule(const fs::path& plan, const fs::path& garde, JournalRecalcul& journa
         std::fprintf(sortie, "\n");
         const std::string nom = plan.stem().string();
         const CString mouvements = CheminWindows((garde / (nom + ".mouvements.txt")).c_str());
+        const CString trajet = CheminWindows((garde / (nom + ".trajet.txt")).c_str());
         CString erreur;
-        const int points = EcritMouvements(*gamme, mouvements, erreur);
+        const int points = EcritMouvements(*gamme, mouvements, erreur, &trajet);
         if (points < 0) {
             SignaleEchecEcriture(mouvements, erreur);
             std::fprintf(sortie, "  motions: not written\n");
         } else {
             std::fprintf(sortie, "  motions: %d end points in %s\n", points, Hote(mouvements).c_str());
+            std::fprintf(sortie, "  path: every point of the motions in %s\n", Hote(trajet).c_str());
         }
     } else {
         std::fprintf(sortie, "  records: none, the plan did not run\n");
@@ -258,11 +260,25 @@ bool ConnecteUtilisateur(const char* nom, FILE* sortie)
     return true;
 }
 
-int EcritMouvements(NCGamme& gamme, const CString& fichier, CString& erreur)
+namespace {
+
+void EcritPosition(FILE* flux, const NCMachinePosition& position)
 {
-    FichierSortie f;
+    for (UINT k = 0; k < position.GetNombre(); ++k) std::fprintf(flux, k ? " %.6f" : "%.6f", position.Get(k));
+    std::fputc('\n', flux);
+}
+
+} // namespace
+
+int EcritMouvements(NCGamme& gamme, const CString& fichier, CString& erreur, const CString* trajet)
+{
+    FichierSortie f, t;
     if (!f.Ouvre(fichier)) {
         erreur = f.GetErreur();
+        return -1;
+    }
+    if (trajet && !t.Ouvre(*trajet)) {
+        erreur = t.GetErreur();
         return -1;
     }
     int mouvements = 0;
@@ -272,19 +288,27 @@ int EcritMouvements(NCGamme& gamme, const CString& fichier, CString& erreur)
         for (UINT i = 0; i < liste->GetNombre(); ++i) {
             NCConsult::Record* r = liste->GetRecord(i);
             const UINT pas = r->GetNombrePas();
-            for (UINT p = 0; p < (pas ? pas : 1); ++p) r->Applique(p, &etat);
-            if (!r->IsMouvement() && r->GetType() != NCConsult::MOUVEMENT_GLOBAL) continue;
+            const bool mouvement = r->IsMouvement() || r->GetType() == NCConsult::MOUVEMENT_GLOBAL;
+            for (UINT p = 0; p < (pas ? pas : 1); ++p) {
+                r->Applique(p, &etat);
+                NCEtatMachine* machine = etat.GetEtatMachine(0u);
+                if (!trajet || !mouvement || !machine) continue;
+                std::fprintf(t.GetFlux(), "%d ", mouvements + 1);
+                EcritPosition(t.GetFlux(), machine->GetPosition());
+            }
+            if (!mouvement) continue;
             NCEtatMachine* machine = etat.GetEtatMachine(0u);
             if (!machine) continue;
-            const NCMachinePosition& position = machine->GetPosition();
-            for (UINT k = 0; k < position.GetNombre(); ++k)
-                std::fprintf(f.GetFlux(), k ? " %.6f" : "%.6f", position.Get(k));
-            std::fputc('\n', f.GetFlux());
+            EcritPosition(f.GetFlux(), machine->GetPosition());
             ++mouvements;
         }
     }
     if (!f.Termine()) {
         erreur = f.GetErreur();
+        return -1;
+    }
+    if (trajet && !t.Termine()) {
+        erreur = t.GetErreur();
         return -1;
     }
     return mouvements;

@@ -27,7 +27,8 @@ bool ConnecteUtilisateur(const char* nom, FILE* sortie);
 // keeps the run's files in the work folder's sub-folder named after the plan: the main
 // programs, error logs and statistics the run wrote, and the end point of every motion
 // record of the plan's store (of every global motion of a merged store), one line
-// "x y z ..." of machine 0's registers, in "<plan>.mouvements.txt". The runs of one user
+// "x y z ..." of machine 0's registers, in "<plan>.mouvements.txt", and every point of those
+// motions in "<plan>.trajet.txt" (EcritMouvements). The runs of one user
 // take turns in the work folder (a lock), whose run files are removed before each run, so
 // that only this run's files are kept; a kept file is always whole, and the folder holds
 // nothing of an earlier run. Prints what happened, every error with the file it concerns, and
@@ -35,8 +36,10 @@ bool ConnecteUtilisateur(const char* nom, FILE* sortie);
 int RecalculeGamme(const char* fichier, FILE* sortie, const ReglagesSimulation* simulation = nullptr);
 
 // The end point of every motion record of the store of the plan, as written above: the
-// number of end points, or -1 (with the reason) when the file could not be written whole.
-int EcritMouvements(NCGamme& gamme, const CString& fichier, CString& erreur);
+// number of end points, or -1 (with the reason) when a file could not be written whole.
+// With trajet, every point of those motions too (each sub-step of a circular or grouped
+// record), one line "n x y z ..." a point, n the motion's line in fichier.
+int EcritMouvements(NCGamme& gamme, const CString& fichier, CString& erreur, const CString* trajet = nullptr);
 
 // The signal that asked the program to stop (0 while none): a running plan stops at its
 // channels' next check, and no plan starts after it.

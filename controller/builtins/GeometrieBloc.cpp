@@ -23,7 +23,9 @@ bool CentreArcRayon(const NCVecteur3D& s, const NCVecteur3D& e, const NCVecteur3
     if (longueur > 0.0f) u = d * (1.0f / longueur);
     const bool assez = rayon + tolerance >= demiCorde;
     float ecart = 0.0f;
-    if (assez && demiCorde <= rayon - tolerance) ecart = std::sqrt(rayon * rayon - demiCorde * demiCorde);
+    // Only a radius short of half the chord puts the centre on the chord: one just over it
+    // (a little less than a half turn) has its centre off the chord by sqrt(r^2 - h^2).
+    if (assez && demiCorde < rayon) ecart = std::sqrt((rayon - demiCorde) * (rayon + demiCorde));
     const NCVecteur3D p = n.ProduitVectoriel(u);
     centre = s + u * demiCorde + p * (r > 0.0f ? ecart : -ecart);
     return assez;
@@ -36,12 +38,14 @@ float EcartFinArc(const NCVecteur3D& e, const NCVecteur3D& centre, const NCVecte
 
 float AngleArc(const NCVecteur3D& s, const NCVecteur3D& e, const NCVecteur3D& centre, const NCVecteur3D& n, int tours)
 {
+    // Seen in the plane of the arc: a helix rises along the normal, which is no part of its
+    // sweep.
     float angle = 0.0f;
-    if ((e - s).Norme() < 0.001f) {
+    if (DansLePlan(e - s, n).Norme() < 0.001f) {
         angle = kTour;
     } else {
         // Unit radii: the angle routine takes short vectors for null ones.
-        NCVecteur3D a = s - centre, b = e - centre;
+        NCVecteur3D a = DansLePlan(s - centre, n), b = DansLePlan(e - centre, n);
         if (a.Norme() > 1e-6f) a *= 1.0f / a.Norme();
         if (b.Norme() > 1e-6f) b *= 1.0f / b.Norme();
         NCAngle oriente;

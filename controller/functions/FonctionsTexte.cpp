@@ -448,7 +448,14 @@ void UNDEFVariable(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur
 {
     Args a(argument);
     Compte(m, a, "UNDEF", 1);
-    Reference(m, a.v[0], "UNDEF", 1).element->Libere();
+    const ReferenceVariable r = Reference(m, a.v[0], "UNDEF", 1);
+    // A built-in takes the undefined value as a write, with what its write does (TCOR: the
+    // compensation ends), and its check.
+    if (r.variable && r.variable->GetIdBuiltin() > 0 && Controleur(m)) {
+        Ecrit(m, r, CValeur(), "UNDEF");
+        return;
+    }
+    r.element->Libere();
 }
 
 void InstalleFonctionsTexte()

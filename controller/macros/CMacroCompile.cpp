@@ -348,7 +348,11 @@ bool CMacro::EvaluateurInchange(const Compilee& c) const
 void CMacro::ExecuteCompilee(const Compilee& c)
 {
     if (c.efface) {
-        c.cible.Element()->Libere();
+        // A built-in takes the undefined value as a write (UNDEFVariable).
+        if (const int id = c.cible.variable->GetIdBuiltin(); id > 0)
+            m_ulvo->EcritVariableInterne(id, c.cible.positions, c.cible.Element(), CValeur(), "UNDEF", c.cible.indice);
+        else
+            c.cible.Element()->Libere();
         return;
     }
     NiveauOperandes niveau(*this);

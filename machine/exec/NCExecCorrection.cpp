@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/geometry/NCAngle.h"
-#include "core/geometry/NCVecteur2D.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "machine/exec/EtatExecution.h"
 #include "machine/model/NCMachine.h"
@@ -72,6 +71,42 @@ bool IsConvexe(float angle, float limite) { return angle > limite + 1e-5f; }
 bool IsDegenere(const NCVecteur3D& a, const NCVecteur3D& b)
 {
     return std::fabs(a.x - b.x) < 0.001f && std::fabs(a.y - b.y) < 0.001f && std::fabs(a.z - b.z) < 0.001f;
+}
+
+// Where the offset of a line meets the offset of an arc, in the plane normal to the unit
+// axe: the line runs through the joint point j along the unit direction d, offset by r along
+// its unit normal n; the arc about centre is offset radially by dr, its offset circle passing
+// dr beyond j. The meeting point nearer the offset joint j + r n, in the plane of the centre;
+// false when they do not meet. The gap between the offset joint and the offset circle is
+// taken from the angle between the radius and the normal, not as a difference of lengths: a
+// joint tangent but for the decimals of its program gives its point to the micrometre.
+bool RencontreDecalages(const NCVecteur3D& j, const NCVecteur3D& d, const NCVecteur3D& n, float r,
+                        const NCVecteur3D& centre, const NCVecteur3D& axe, float dr, NCVecteur3D& resultat)
+{
+    const NCVecteur3D u3 = Perpendiculaire(j - centre, axe);
+    const NCVecteur3D d3 = Unitaire(Perpendiculaire(d, axe)), n3 = Unitaire(Perpendiculaire(n, axe));
+    const double u[3] = {u3.x, u3.y, u3.z}, dd[3] = {d3.x, d3.y, d3.z}, nn[3] = {n3.x, n3.y, n3.z};
+    auto scalaire = [](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const double rayon = std::sqrt(scalaire(u, u));
+    if (rayon < 1e-9 || !(rayon + dr > 0.0)) return false;
+    const double cosinus = scalaire(u, nn) / rayon;
+    const double vectoriel[3] = {u[1] * nn[2] - u[2] * nn[1], u[2] * nn[0] - u[0] * nn[2], u[0] * nn[1] - u[1] * nn[0]};
+    const double sinus2 = scalaire(vectoriel, vectoriel) / (rayon * rayon);
+    // |u + r n|^2 - (rayon + dr)^2 = r^2 - dr^2 + 2 rayon (r cos - dr).
+    double ecart = double(r) * r - double(dr) * dr;
+    const double k = dr != 0.0f ? double(r) / dr : 0.0;
+    if (std::fabs(std::fabs(k) - 1.0) < 1e-6 && k * cosinus > 0.0)
+        ecart += -2.0 * rayon * dr * sinus2 / (1.0 + k * cosinus);
+    else
+        ecart += 2.0 * rayon * (r * cosinus - dr);
+    // s^2 + 2 b s + ecart = 0 along d from the offset joint; the root of least size.
+    const double b = scalaire(u, dd);
+    const double discriminant = b * b - ecart;
+    if (discriminant < 0.0) return false;
+    const double q = b + std::copysign(std::sqrt(discriminant), b);
+    const double s = q != 0.0 ? -ecart / q : 0.0;
+    resultat = centre + u3 + n3 * r + d3 * float(s);
+    return true;
 }
 
 } // namespace
@@ -916,7 +951,6 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
     const float signe = cur.GetRayonSigne() >= 0.0f ? -1.0f : 1.0f;
     const float y = signe * (axe.ProduitScalaire(cur.GetNormale()) >= 0.0f ? 1.0f : -1.0f);
     const float v = cur.compensation.GetValeurAbsolue();
-    const float rayon = c->m_fRayon;
     // The radial offset of a point; a circle smaller than the radius on the inside collapses
     // onto its centre rather than passing to the other side.
     auto radial = [&](const NCVecteur3D& q) {
@@ -1004,38 +1038,16 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             ajouteNez(compense);
         }
     } else {
-        const NCVecteur3D centrePlan = cur.frameInverse.TourneVecteur(centre);
-        // The line through a corner point along a direction against the offset circle, in
-        // the plane of cur; the meeting point nearer the corner point, or none.
-        auto intersecte = [&](const NCVecteur3D& p, const NCVecteur3D& d, float r, float z, NCVecteur3D& resultat) {
-            if (!(r > 0.0f)) return false;
-            const NCVecteur3D pp = cur.frameInverse.TourneVecteur(p);
-            NCVecteur3D dp = cur.frameInverse.TourneVecteur(d);
-            NCVecteur2D d2(dp.x, dp.y);
-            const float l = std::sqrt(d2.x * d2.x + d2.y * d2.y);
-            if (l < 1e-6f) return false;
-            d2 = NCVecteur2D(d2.x / l, d2.y / l);
-            NCVecteur2D sorties[2];
-            if (!IntersecteDroiteCercle2D(NCVecteur2D(pp.x, pp.y), d2, NCVecteur2D(centrePlan.x, centrePlan.y), r,
-                                          sorties))
-                return false;
-            auto distance = [&](const NCVecteur2D& s) {
-                return (s.x - pp.x) * (s.x - pp.x) + (s.y - pp.y) * (s.y - pp.y);
-            };
-            const NCVecteur2D& s = distance(sorties[0]) <= distance(sorties[1]) ? sorties[0] : sorties[1];
-            resultat = cur.frame.TourneVecteur(NCVecteur3D(s.x, s.y, z));
-            return true;
-        };
         NCVecteur3D entree, sortie;
         bool entreeCoupee = false, sortieCoupee = false;
         if (!IsConvexe(prev.cornerAngle, settings.m_fAngleLimiteCoin))
-            entreeCoupee = intersecte(prev.GetCoin(), prev.incomingDirection,
-                                      rayon + y * prev.compensation.GetValeurAbsolue(), centrePlan.z, entree);
+            entreeCoupee = RencontreDecalages(debut, prev.incomingDirection, prev.incomingNormal, prev.GetRayonSigne(),
+                                              centre, axe, y * prev.compensation.GetValeurAbsolue(), entree);
         if (!entreeCoupee) entree = pointRecord(0, machineA->GetPosition());
         if (!IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin)) {
-            const NCVecteur3D haut = centre + axe * (fin - debut).ProduitScalaire(axe);
-            sortieCoupee = intersecte(cur.GetCoin(), cur.outgoingDirection, rayon + y * v,
-                                      cur.frameInverse.TourneVecteur(haut).z, sortie);
+            sortieCoupee = RencontreDecalages(fin, cur.outgoingDirection, cur.outgoingNormal, cur.GetRayonSigne(),
+                                              centre, axe, y * v, sortie);
+            if (sortieCoupee) sortie += axe * (fin - debut).ProduitScalaire(axe);
         }
         if (!sortieCoupee) sortie = pointRecord(n - 1, machineA->GetPosition());
         const NCVecteur3D rEntree = Perpendiculaire(entree - centre, axe);

@@ -15,6 +15,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/Avertissements.h"
 #include "services/registry/NCRegistre.h"
+#include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/gl/ImageFenetreGL.h"
@@ -524,7 +525,11 @@ void CMachineDlg::OnTravex()
     }
     const CString programme = GetProgrammeTravex();
     const std::vector<std::string> arguments = GetArgumentsTravex(cinematique);
-    if (HPROCESSUS processus = LanceProcessus(programme, arguments)) {
+    // The logged-in user is handed over: the machine builder takes him without a login.
+    CPassationUtilisateur passation;
+    HPROCESSUS processus = UtilisateurCourant ? passation.Lance(programme, arguments, *UtilisateurCourant)
+                                              : LanceProcessus(programme, arguments);
+    if (processus) {
         // The machine builder edits the files the dialog shows: the dialog waits for it.
         AttendProcessus(processus);
         FermeProcessus(processus);

@@ -9,6 +9,7 @@
 #include "platform/ui/CWinApp.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
+#include "services/users/CPassationUtilisateur.h"
 
 namespace travex {
 
@@ -105,11 +106,7 @@ CString TexteVersion()
 
 CString DateVersion() { return "08/2004"; }
 
-bool VerifieTransmissionUtilisateur(const CString&)
-{
-    // The simulator's one-time hand-off is not there yet: nobody is taken without a login.
-    return false;
-}
+bool VerifieTransmissionUtilisateur(const CString& nom) { return AccepteUtilisateurTransmis(nom); }
 
 void InstalleFonctionsTravex() { SetFonctionsGammeCourante(MachinesEnCours, SansGamme); }
 

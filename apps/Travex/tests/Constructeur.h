@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QFocusEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/SECTabWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -50,6 +54,32 @@ inline void Tape(CWnd* champ, const QString& texte)
     ligne->setFocus();
     ligne->selectAll();
     QTest::keyClicks(ligne, texte);
+}
+
+// The focus leaves an edit (the edit's own event, as when the user tabs away).
+inline void QuitteChamp(CWnd* champ)
+{
+    ASSERT_NE(champ, nullptr);
+    QFocusEvent sortie(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(champ->GetWidget(), &sortie);
+}
+
+// A value typed into a control of the window, then the focus leaves it.
+inline void Saisit(CWnd& fenetre, int id, const QString& texte)
+{
+    ASSERT_NO_FATAL_FAILURE(Tape(fenetre.GetDlgItem(id), texte));
+    ASSERT_NO_FATAL_FAILURE(QuitteChamp(fenetre.GetDlgItem(id)));
+}
+
+inline void CliqueControle(CWnd& fenetre, int id) { Clique(fenetre.GetDlgItem(id)); }
+
+// A click on a tab of a tab window.
+inline void CliqueOnglet(SECTabWnd& onglets, int i)
+{
+    QTabWidget* qt = onglets.GetOngletsQt();
+    ASSERT_NE(qt, nullptr);
+    QTabBar* barre = qt->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(i).center());
 }
 
 // Runs the action once a window of that class is shown (a modal dialog's loop is then running).
@@ -129,6 +159,7 @@ protected:
     // The main window as a picture, in the build folder "captures".
     void Capture(const char* nom)
     {
+        Attend(100);
         const QPixmap image = CaptureFenetre(m_cadre->GetWidget());
         ASSERT_FALSE(image.isNull());
         const QString dossier = QStringLiteral(ORVANIX_BINARY_DIR "/captures");

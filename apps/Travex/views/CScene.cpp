@@ -113,7 +113,10 @@ void CScene::ActiveLumiere(int i)
 {
     NCLight** lumiere = i >= 0 ? m_lumieres.Element(UINT(i)) : nullptr;
     if (!lumiere || !*lumiere) return;
+    // The light placed in its frame, the frame taken off again for the scene.
     (*lumiere)->EmpileRepere(*this);
+    (*lumiere)->Applique(*this);
+    (*lumiere)->DepileRepere(*this);
 }
 
 void CScene::UneLumiere()

@@ -19,6 +19,11 @@ TEST(GeometrieBloc, TheRadiusSignChoosesTheCentreSide)
     EXPECT_NEAR(c.y, std::sqrt(75.0f), 1e-4);
     ASSERT_TRUE(CentreArcRayon(s, e, kZ, -10, 0.001f, c, h));
     EXPECT_NEAR(c.y, -std::sqrt(75.0f), 1e-4);
+    // A radius just over half the chord: the centre off the chord all the same (R5.005 on a
+    // 10 mm chord: 0.2237 mm), whatever the tolerance.
+    ASSERT_TRUE(CentreArcRayon(s, e, kZ, 5.005f, 0.01f, c, h));
+    EXPECT_NEAR(c.x, 5, 1e-5);
+    EXPECT_NEAR(c.y, std::sqrt(5.005 * 5.005 - 25.0), 1e-5);
     // A component along the normal does not count in the chord (a helix).
     ASSERT_TRUE(CentreArcRayon(s, NCVecteur3D(10, 0, 7), kZ, 5, 0.001f, c, h));
     EXPECT_FLOAT_EQ(h, 5);
@@ -56,6 +61,12 @@ TEST(GeometrieBloc, EndCheckAndSweep)
         {NCVecteur3D(0, -10, 0), kZ, 1, 3 * pi / 2 + 2 * pi},
         {s, kZ, 0, 2 * pi}, // end on start: a full circle
         {s, kZ, 2, 6 * pi},
+        // Helices: the rise along the normal is no part of the sweep.
+        {NCVecteur3D(10, 0, 3), kZ, 0, 2 * pi},
+        {NCVecteur3D(-10, 0, -2), kZ, 0, pi},
+        {NCVecteur3D(7.0710678f, 7.0710678f, 1), kZ, 0, pi / 4},
+        {NCVecteur3D(5, -8.660254f, -4), kZ, 0, 5 * pi / 3},
+        {NCVecteur3D(7.0710678f, -7.0710678f, 20), NCVecteur3D(0, 0, -1), 1, pi / 4 + 2 * pi},
     };
     for (const Cas& k : cas) EXPECT_NEAR(AngleArc(s, k.e, c, k.n, k.tours), k.angle, 1e-4) << k.tours;
 }

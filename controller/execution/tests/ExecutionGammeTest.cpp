@@ -33,11 +33,24 @@ namespace {
 
 using namespace NCConsult;
 
-class ExecutionGamme : public InstallationEssai {};
+std::string PlanFraiseuse(const std::string& programme, const std::string& initialisation = "");
+
+class ExecutionGamme : public InstallationEssai {
+protected:
+    // The program run alone on the sample mill as ISO/<nom>.iso, its channel reporting no
+    // error.
+    NCGammeSelection& SansErreur(const std::string& nom, const std::string& programme)
+    {
+        Ecrit("ISO/" + nom + ".iso", programme);
+        Ecrit("Gammes/" + nom + ".ovn", PlanFraiseuse(nom + ".iso"));
+        NCGammeSelection& gamme = Recalcule(nom + ".ovn");
+        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+        return gamme;
+    }
+};
 
 // A plan of the sample mill with its tool library, running ISO/<programme>, after an
 // initialisation element when one is given.
-std::string PlanFraiseuse(const std::string& programme, const std::string& initialisation = "");
 
 // Plan text: the given elements after the file's header.
 std::string Plan(const std::string& elements)
@@ -92,6 +105,67 @@ std::vector<std::string> LignesFixture(const std::filesystem::path& fichier)
     for (std::string ligne; std::getline(f, ligne);)
         if (!ligne.empty()) lignes.push_back(ligne);
     return lignes;
+}
+
+using Point = std::array<double, 3>;
+
+Point Point3(const NCMachinePosition& p) { return {p.Get(0u), p.Get(1u), p.Get(2u)}; }
+
+// rs274's arc of a fixture line: after its end point, the centre (at the start's height along
+// the normal), the unit normal of the counter-clockwise sense and the turns.
+struct ArcFixture {
+    Point centre, normale;
+    int tours = 1;
+};
+
+double Scalaire(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+Point Moins(const Point& a, const Point& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+double Distance(const Point& a, const Point& b) { return std::sqrt(Scalaire(Moins(a, b), Moins(a, b))); }
+
+// How far the points of a move lie from rs274's arc from debut to fin (its radius and height
+// going evenly with the angle, as rs274's do), and how far the middles of the chords between
+// them lie from it. The points must run through the whole sweep in its sense: an end short of
+// it or beyond counts as its length of arc.
+std::pair<double, double> EcartsArc(const std::vector<Point>& points, const Point& debut, const Point& fin,
+                                    const ArcFixture& arc)
+{
+    const Point& c = arc.centre;
+    const Point& n = arc.normale;
+    auto plan = [&](const Point& v) {
+        const double h = Scalaire(v, n);
+        return Point{v[0] - h * n[0], v[1] - h * n[1], v[2] - h * n[2]};
+    };
+    const Point ds = Moins(debut, c), de = Moins(fin, c), ps = plan(ds), pe = plan(de);
+    const double r0 = std::sqrt(Scalaire(ps, ps)), r1 = std::sqrt(Scalaire(pe, pe));
+    const Point u = {ps[0] / r0, ps[1] / r0, ps[2] / r0};
+    const Point w = {n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+    const double tour = 2 * std::acos(-1.0);
+    double balayage = std::fmod(std::atan2(Scalaire(pe, w), Scalaire(pe, u)) + tour, tour);
+    if (Distance(ps, pe) < 1e-6 || balayage < 1e-9) balayage = tour;
+    balayage += tour * (arc.tours - 1);
+    const double h0 = Scalaire(ds, n), h1 = Scalaire(de, n);
+    auto surArc = [&](double t) {
+        const double f = std::clamp(t / balayage, 0.0, 1.0), a = std::clamp(t, 0.0, balayage);
+        const double r = r0 + (r1 - r0) * f, h = h0 + (h1 - h0) * f;
+        Point q;
+        for (int k = 0; k < 3; ++k) q[k] = c[k] + r * (std::cos(a) * u[k] + std::sin(a) * w[k]) + h * n[k];
+        return q;
+    };
+    double ecart = 0, ecartCorde = 0, dernier = 0;
+    Point precedent = debut;
+    for (const Point& p : points) {
+        const Point d = Moins(p, c);
+        const double a = std::atan2(Scalaire(d, w), Scalaire(d, u));
+        // The angle nearest the last one: the points run through the sweep in order.
+        const double t = a + tour * std::round((dernier - a) / tour);
+        ecart = std::max(ecart, Distance(p, surArc(t)));
+        const Point milieu = {(p[0] + precedent[0]) / 2, (p[1] + precedent[1]) / 2, (p[2] + precedent[2]) / 2};
+        ecartCorde = std::max(ecartCorde, Distance(milieu, surArc((dernier + t) / 2)));
+        dernier = t;
+        precedent = p;
+    }
+    ecart = std::max(ecart, std::fabs(dernier - balayage) * std::max(r0, r1));
+    return {ecart, ecartCorde};
 }
 
 // The radius each left compensation of a run ends up with, in turn (G41 is recorded before
@@ -639,10 +713,16 @@ TEST_F(ExecutionGamme, AMachineThatIsNotReadyIsNamedToTheUser)
     EXPECT_TRUE(nomme);
 }
 
-TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274Does)
+TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274DoesAndCutsItsArcs)
 {
     // Programs of our own (controller/execution/tests/rs274/*.ngc) and the end points rs274
-    // gave for them (*.points, recorded by scripts/compare-rs274 --record): work offsets
+    // gave for them (*.points, recorded by scripts/compare-rs274 --record), with the centre,
+    // sense and turns of each of its arcs: every point of our circular and helical moves lies
+    // on rs274's arc within a micrometre, and their chords within the mill's tolerance of
+    // 0.01 mm. Helices of a full turn, a half, an eighth and more in the three planes; R arcs
+    // just short of a half turn; arcs of a program that selects no plane; cutter
+    // compensation ending on the programmed point of its G40 block, in G18 too, and tangent
+    // joints of lines and arcs with three decimals; G28/G30 under a length correction. Work offsets
     // written by G10 L2/L20, G59.1-G59.3, G92 and G92.1-G92.3 (incremental moves right after them, on axes
     // not programmed since), G53, G28/G30 and G28.1/G30.1; canned cycles G73 G74 G81-G86 G88 G89 with
     // G90/G91, G98/G99, L repeats and holes at the current position; numbered variables
@@ -651,31 +731,90 @@ TEST_F(ExecutionGamme, TheSampleMillEndsEveryMoveWhereRs274Does)
     // words in any order.
     namespace fs = std::filesystem;
     const fs::path dossier = fs::path(ORVANIX_SOURCE_DIR) / "controller/execution/tests/rs274";
-    size_t programmes = 0;
-    for (const fs::directory_entry& e : fs::directory_iterator(dossier)) {
-        if (e.path().extension() != ".ngc") continue;
-        ++programmes;
-        SCOPED_TRACE(e.path().filename().string());
-        std::ifstream source(e.path());
-        Ecrit("ISO/rs274.iso", std::string(std::istreambuf_iterator<char>(source), {}));
-        Ecrit("Gammes/rs274.ovn", PlanFraiseuse("rs274.iso"));
-        NCGammeSelection& gamme = Recalcule("rs274.ovn");
-        EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "");
+    size_t programmes = 0, arcs = 0;
+    // One program's checks; a fatal one ends that program only.
+    const auto verifie = [&](const fs::path& programme) {
+        SCOPED_TRACE(programme.filename().string());
+        std::ifstream source(programme);
+        NCGammeSelection& gamme = SansErreur("rs274", std::string(std::istreambuf_iterator<char>(source), {}));
         const std::vector<NCMachinePosition> fins = Positions(gamme.GetListeRecordsCourante());
-        fs::path points = e.path();
+        const std::vector<std::vector<NCMachinePosition>> trajets = Trajets(gamme.GetListeRecordsCourante());
+        fs::path points = programme;
         const std::vector<std::string> attendus = LignesFixture(points.replace_extension(".points"));
         ASSERT_FALSE(attendus.empty());
         ASSERT_EQ(fins.size(), attendus.size());
+        ASSERT_EQ(trajets.size(), fins.size());
+        Point debut{};
         for (size_t i = 0; i < fins.size(); ++i) {
             std::istringstream ligne(attendus[i]);
+            Point fin;
             for (UINT k = 0; k < 3; ++k) {
-                double v = 0;
-                ligne >> v;
-                EXPECT_NEAR(fins[i].Get(k), v, 1e-3) << "move " << i + 1 << ", axis " << k;
+                ligne >> fin[k];
+                EXPECT_NEAR(fins[i].Get(k), fin[k], 1e-3) << "move " << i + 1 << ", axis " << k;
             }
+            ArcFixture arc;
+            if (ligne >> arc.centre[0] >> arc.centre[1] >> arc.centre[2] >> arc.normale[0] >> arc.normale[1] >>
+                arc.normale[2] >> arc.tours) {
+                ++arcs;
+                std::vector<Point> p;
+                for (const NCMachinePosition& q : trajets[i]) p.push_back(Point3(q));
+                // rs274 prints four decimals: its arcs are known to 0.05 micrometre.
+                const auto [ecart, corde] = EcartsArc(p, debut, fin, arc);
+                EXPECT_LE(ecart, 1e-3) << "move " << i + 1;
+                EXPECT_LE(corde, 0.01 + 1e-3) << "move " << i + 1;
+            }
+            debut = fin;
         }
+    };
+    for (const fs::directory_entry& e : fs::directory_iterator(dossier)) {
+        if (e.path().extension() != ".ngc") continue;
+        ++programmes;
+        verifie(e.path());
     }
     EXPECT_GE(programmes, 5u);
+    EXPECT_GE(arcs, 20u);
+}
+
+TEST_F(ExecutionGamme, CutterCompensationInG19IsThatOfG17WithTheAxesTurned)
+{
+    // rs274 has no compensation in the YZ plane: the compensation fixture (lines, arcs, the
+    // G40 block and the moves after it) with X Y Z, I J K and G17 turned to Y Z X, J K I and
+    // G19 runs the same path, every point of it, with the axes turned.
+    namespace fs = std::filesystem;
+    std::ifstream source(fs::path(ORVANIX_SOURCE_DIR) / "controller/execution/tests/rs274/compensation.ngc");
+    const std::string g17(std::istreambuf_iterator<char>(source), {});
+    std::string g19 = g17;
+    int parentheses = 0;
+    for (size_t i = 0; i < g19.size(); ++i) {
+        char& c = g19[i];
+        parentheses += c == '(' ? 1 : (c == ')' ? -1 : 0);
+        if (parentheses > 0) continue;
+        static const std::string de = "XYZIJK", vers = "YZXJKI";
+        if (const size_t k = de.find(c); k != std::string::npos) c = vers[k];
+        if (g19.compare(i, 3, "G17") == 0) g19[i + 2] = '9';
+    }
+    std::vector<std::vector<NCMachinePosition>> trajets[2];
+    for (int k = 0; k < 2; ++k) trajets[k] = Trajets(SansErreur("plan", k ? g19 : g17).GetListeRecordsCourante());
+    ASSERT_EQ(trajets[1].size(), trajets[0].size());
+    ASSERT_GE(trajets[0].size(), 10u);
+    for (size_t i = 0; i < trajets[0].size(); ++i) {
+        ASSERT_EQ(trajets[1][i].size(), trajets[0][i].size()) << "move " << i + 1;
+        for (size_t p = 0; p < trajets[0][i].size(); ++p) {
+            const NCMachinePosition &a = trajets[0][i][p], &b = trajets[1][i][p];
+            EXPECT_NEAR(b.Get(0u), a.Get(2u), 1e-4) << "move " << i + 1 << ", point " << p;
+            EXPECT_NEAR(b.Get(1u), a.Get(0u), 1e-4) << "move " << i + 1 << ", point " << p;
+            EXPECT_NEAR(b.Get(2u), a.Get(1u), 1e-4) << "move " << i + 1 << ", point " << p;
+        }
+    }
+}
+
+TEST_F(ExecutionGamme, WhileLoopsTakeTheirNumberAfterABlankAsFanucWritesIt)
+{
+    // DO 1 ... END 1 as the Fanuc manual writes them, and DO2 ... END2 without the blank.
+    NCGammeSelection& gamme =
+        SansErreur("boucles", "G21 G90 G17 G94\nG0 X0 Y0 Z0\n#1=0\nWHILE [#1 LT 3] DO 1\n#1=[#1+1]\nG1 X#1 F100\n"
+                              "END 1\nWHILE [#1 LT 5] DO2\n#1=[#1+1]\nG1 Y#1\nEND2\nM30\n");
+    VerifieFins<2>(Positions(gamme.GetListeRecordsCourante()), {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 4}, {3, 5}}, 1e-4);
 }
 
 TEST_F(ExecutionGamme, WhatTheSampleMillRefusesItSaysOnceAndGoesOn)

@@ -52,6 +52,25 @@ inline std::vector<NCMachinePosition> Positions(NCConsult::ListeRecords* liste)
     return positions;
 }
 
+// The same replay, every position of each move: one after each sub-step of its record.
+inline std::vector<std::vector<NCMachinePosition>> Trajets(NCConsult::ListeRecords* liste)
+{
+    std::vector<std::vector<NCMachinePosition>> trajets;
+    NCEtat etat;
+    MetAJourEtatGammeCourante(etat);
+    for (UINT i = 0; liste && i < liste->GetNombre(); ++i) {
+        NCConsult::Record* r = liste->GetRecord(i);
+        const bool mouvement = r->IsMouvement() || r->GetType() == NCConsult::MOUVEMENT_GLOBAL;
+        if (mouvement) trajets.emplace_back();
+        for (UINT p = 0; p < r->GetNombrePas(); ++p) {
+            r->Applique(p, &etat);
+            if (NCEtatMachine* machine = etat.GetEtatMachine(0u); mouvement && machine)
+                trajets.back().push_back(machine->GetPosition());
+        }
+    }
+    return trajets;
+}
+
 class InstallationEssai : public testing::Test {
 protected:
     void SetUp() override

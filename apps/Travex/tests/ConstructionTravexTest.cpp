@@ -1,0 +1,197 @@
+// A machine built from New through the builder's windows: the tree, the entity dialog's
+// pages and its elements, saved and read back; OK and Cancel of the entity dialog.
+#include <fstream>
+#include <sstream>
+
+#include "apps/Travex/app/IdentifiantsTravex.h"
+#include "apps/Travex/document/CNomMachineDlg.h"
+#include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
+#include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
+#include "apps/Travex/tests/Constructeur.h"
+#include "apps/Travex/tree/NCMachineTree.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/running/NCMachineMove.h"
+#include "scene/sets/NCObjetElement.h"
+
+using namespace travex;
+
+namespace {
+
+std::string LitFichier(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+class ConstructionTravex : public Constructeur {
+protected:
+    // New: the name typed in the name dialog, then OK.
+    void NouvelleMachine(const char* nom)
+    {
+        const QString texte = nom;
+        QuandVisible<CNomMachineDlg>([texte](CNomMachineDlg& d) {
+            Saisit(d, CNomMachineDlg::IDC_NOM, texte);
+            CliqueControle(d, IDOK);
+        });
+        Commande(ID_FILE_NEW);
+        ASSERT_NE(m_document->GetMachine(), nullptr);
+    }
+
+    // An entity of the command added under the parent chosen in the tree: its name typed,
+    // for an axis its direction from the details page's main-axis button; the dialog stays
+    // open for the caller.
+    MachineEntiteSerieDlg* Ajoute(UINT commande, NCMachineEntite* parent, const char* nom, int bouton = 0)
+    {
+        m_document->GetArbre()->Selectionne(parent);
+        Commande(commande);
+        MachineEntiteSerieDlg* d = m_document->GetDialogueSerie();
+        EXPECT_TRUE(d && d->IsWindowVisible());
+        if (!d) return nullptr;
+        Saisit(d->GetPageGenerale(), MachineEntiteSerieGeneralDlg::IDC_NOM, nom);
+        if (bouton) {
+            if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteSerieDlg::IDC_DETAILS);
+            CliqueControle(d->GetPageDetails(), bouton);
+        }
+        return d;
+    }
+
+    // A new element of the entity's graphic tab, made a box or a cylinder, its fields typed.
+    void AjouteElement(MachineEntiteSerieDlg& d, int type, std::vector<std::pair<int, const char*>> champs)
+    {
+        CliqueOnglet(d.GetOngletsHaut(), 1);
+        CliqueControle(d.GetPageElements(), MachineEntiteGraphicDlg::IDC_NOUVEAU);
+        // The element's definition is in the expanded part.
+        if (!d.IsDeploye()) CliqueControle(d, MachineEntiteSerieDlg::IDC_DETAILS);
+        CliqueOnglet(d.GetOngletsBas(), 0);
+        MachineEntiteGraphicDefinitionDlg& definition = d.GetPageDefinition();
+        ASSERT_TRUE(definition.IsWindowVisible());
+        CliqueControle(definition, type);
+        CWnd& page = type == MachineEntiteGraphicDefinitionDlg::IDC_BOITE
+                         ? static_cast<CWnd&>(definition.GetPageBoite())
+                         : definition.GetPageCylindre();
+        for (const auto& [id, texte] : champs) Saisit(page, id, texte);
+    }
+
+    NCMachineEntite* Entite(const char* nom)
+    {
+        NCCinematique& chaine = m_document->GetMachine()->GetCinematique();
+        for (UINT i = 0; i < chaine.GetNombre(); ++i)
+            if (chaine.GetEntiteIndice(i)->GetNom() == nom) return chaine.GetEntiteIndice(i);
+        return nullptr;
+    }
+};
+
+TEST_F(ConstructionTravex, AThreeAxisMachineFromNewIsSavedAsExpectedAndRunsAsAMachineOfTheSimulator)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre());
+    ASSERT_NO_FATAL_FAILURE(NouvelleMachine("essai3"));
+    NCMachine* machine = m_document->GetMachine();
+    NCMachineEntite* racine = machine->GetEntiteBase();
+    ASSERT_NE(racine, nullptr);
+
+    using D = MachineEntiteSerieGeneralDetailsDlg;
+    using B = MachineEntiteCubeDlg;
+    using C = MachineEntiteCylindreDlg;
+    MachineEntiteSerieDlg* d = Ajoute(ID_AJOUTE_BATI, racine, "bati");
+    ASSERT_NE(d, nullptr);
+    ASSERT_NO_FATAL_FAILURE(AjouteElement(*d, MachineEntiteGraphicDefinitionDlg::IDC_BOITE,
+                                          {{B::IDC_XMIN, "-300"},
+                                           {B::IDC_YMIN, "-200"},
+                                           {B::IDC_ZMIN, "-100"},
+                                           {B::IDC_XMAX, "300"},
+                                           {B::IDC_YMAX, "200"},
+                                           {B::IDC_ZMAX, "0"}}));
+    CliqueControle(*d, IDOK);
+    NCMachineEntite* bati = Entite("bati");
+    ASSERT_NE(bati, nullptr);
+    ASSERT_EQ(bati->GetNbElements(), 1u);
+    EXPECT_EQ(bati->GetElement(0)->GetType(), unsigned(NCObjetElement::TYPE_BOITE));
+
+    d = Ajoute(ID_AJOUTE_AXE, bati, "X", D::IDC_PLUS_X);
+    ASSERT_NE(d, nullptr);
+    CliqueControle(*d, IDOK);
+    d = Ajoute(ID_AJOUTE_AXE, Entite("X"), "Y", D::IDC_PLUS_Y);
+    CliqueControle(*d, IDOK);
+    d = Ajoute(ID_AJOUTE_TABLE, Entite("Y"), "table");
+    CliqueControle(*d, IDOK);
+    d = Ajoute(ID_AJOUTE_AXE, bati, "Z", D::IDC_PLUS_Z);
+    ASSERT_NO_FATAL_FAILURE(AjouteElement(*d, MachineEntiteGraphicDefinitionDlg::IDC_CYLINDRE,
+                                          {{C::IDC_HMIN, "0"}, {C::IDC_HMAX, "150"}, {C::IDC_RMAX, "40"}}));
+    CliqueControle(*d, IDOK);
+    d = Ajoute(ID_AJOUTE_TETE, Entite("Z"), "broche");
+    CliqueControle(*d, IDOK);
+
+    // The tree holds the chain: X, Y and the table under the frame, Z and the head beside.
+    EXPECT_GE(m_document->GetArbre()->GetCount(), 8u) << "the machine, the floor and the entities";
+    for (const char* nom : {"X", "Y", "table", "Z", "broche"}) ASSERT_NE(Entite(nom), nullptr) << nom;
+    EXPECT_EQ(Entite("Y")->GetParent(), Entite("X"));
+    EXPECT_EQ(Entite("table")->GetParent(), Entite("Y"));
+    EXPECT_EQ(Entite("broche")->GetParent(), Entite("Z"));
+    EXPECT_EQ(Entite("X")->GetRegistre(), 0);
+    EXPECT_EQ(Entite("Y")->GetRegistre(), 1);
+    EXPECT_EQ(Entite("Z")->GetRegistre(), 2);
+    EXPECT_TRUE(Entite("table")->IsTable());
+    EXPECT_TRUE(Entite("broche")->IsTete());
+    ASSERT_EQ(Entite("Z")->GetNbElements(), 1u);
+    EXPECT_EQ(Entite("Z")->GetElement(0)->GetType(), unsigned(NCObjetElement::TYPE_CYLINDRE));
+
+    Commande(ID_FILE_SAVE);
+    EXPECT_FALSE(m_document->IsModified());
+    EXPECT_GE(m_document->GetArbre()->GetCount(), 8u) << "the tree stays after the save";
+    const std::string kin = Hote("data/users/demo/Machines/essai3/control.kin");
+    const std::string texte = LitFichier(kin);
+    const std::string attendu = LitFichier(std::string(ORVANIX_SOURCE_DIR) + "/apps/Travex/tests/donnees/essai3.kin");
+    EXPECT_EQ(texte, attendu);
+    Attend(200);
+    Capture("travex-essai3");
+
+    // The simulator's machine loads the kinematics as a machine that can run.
+    NCMachineMove running;
+    running.SetCinematique("essai3");
+    EXPECT_TRUE(running.ChargeMachine());
+    ASSERT_NE(running.GetMachine(), nullptr);
+    EXPECT_EQ(running.GetMachine()->GetNbTables(), 1u);
+    EXPECT_EQ(running.GetMachine()->GetNbTetes(), 1u);
+}
+
+TEST_F(ConstructionTravex, OkKeepsTheEntitysChangesAndCancelPutsItBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_NE(machine, nullptr);
+    NCMachineEntite* x = machine->GetEntiteRegistre(0);
+    ASSERT_NE(x, nullptr);
+    const CString nom = x->GetNom();
+    const NCVecteur3D direction = x->GetLiaison().GetDirection();
+
+    // Cancel: a new name and direction typed, then Cancel.
+    m_document->GetArbre()->Selectionne(x);
+    Commande(ID_PROPRIETES);
+    MachineEntiteSerieDlg* d = m_document->GetDialogueSerie();
+    ASSERT_TRUE(d && d->IsWindowVisible());
+    Saisit(d->GetPageGenerale(), MachineEntiteSerieGeneralDlg::IDC_NOM, "renomme");
+    EXPECT_EQ(x->GetNom(), CString("renomme")) << "the page writes at once";
+    if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteSerieDlg::IDC_DETAILS);
+    CliqueControle(d->GetPageDetails(), MachineEntiteSerieGeneralDetailsDlg::IDC_MOINS_Z);
+    CliqueControle(*d, IDCANCEL);
+    EXPECT_FALSE(d->IsWindowVisible());
+    x = machine->GetEntiteRegistre(0);
+    EXPECT_EQ(x->GetNom(), nom);
+    EXPECT_FLOAT_EQ(x->GetLiaison().GetDirection().z, direction.z);
+    EXPECT_FALSE(m_document->IsModified());
+
+    // OK: the new name stays and the document is modified.
+    m_document->GetArbre()->Selectionne(x);
+    Commande(ID_PROPRIETES);
+    Saisit(d->GetPageGenerale(), MachineEntiteSerieGeneralDlg::IDC_NOM, "X2");
+    CliqueControle(*d, IDOK);
+    EXPECT_EQ(machine->GetEntiteRegistre(0)->GetNom(), CString("X2"));
+    EXPECT_TRUE(m_document->IsModified());
+}
