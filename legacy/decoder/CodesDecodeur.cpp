@@ -53,6 +53,7 @@ void DefautsCodesDecodeur(NoyauAncien& k)
     d.cfg.reels238[2] = pouces ? 0.00008f : 0.002f;
     d.cfg.reels238[3] = 180.0f;
     d.in.modeCentreSortie = 0;
+    d.tr.modeCentre = 1;
     // The code table: free entries, then the 31 default words.
     for (EntreeCode& e : t.codes) {
         e.fonction = -2;

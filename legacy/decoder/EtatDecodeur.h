@@ -512,6 +512,7 @@ struct Traduction {
     int planRotatifActif = 0;
     int modeCentre = 1;
     int rayonProgramme = 0;
+    float rayon = 0.0f; // the block's radius word
     int troisPoints = 0;
     float pointsTrois[3][3] = {};
     int origineCourante = 0;

@@ -614,6 +614,8 @@ void SyntaxeHeiden(NoyauAncien& k)
     c.caractere228 = '%';
     c.caractere229 = '%';
     c.codeSansLettres = 31;
+    // I, J and K give the circle centre itself.
+    Dec(k).tr.modeCentre = 2;
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
         {10, "T", "TT1", 2, ND, "", ND, 13},
