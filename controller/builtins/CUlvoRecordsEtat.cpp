@@ -133,8 +133,10 @@ void CUlvo::EnregistreEtat(int type, int argument)
             c->m_nTeteTrajectoire = indice;
             if (machine) machine->GetTetes().SetTeteCourante(indice, m_numeroMachine, m_canal);
             if (auto* r = Nouveau<RecordHead>(*this, HEAD)) {
-                r->m_nTete = c->m_nTete;
-                r->m_nTeteTrajectoire = c->m_nTeteTrajectoire;
+                r->m_nTete = NumeroTete(this, c->m_nTete);
+                r->m_nTeteTrajectoire = numero;
+                r->m_nIndiceTete = c->m_nTete;
+                r->m_nIndiceTeteTrajectoire = c->m_nTeteTrajectoire;
             }
             if (m_outil.montageAccessoires) MonteAccessoiresTete(indice);
             return;
@@ -152,8 +154,10 @@ void CUlvo::EnregistreEtat(int type, int argument)
             c->m_nTable = indice;
             c->m_nTableTrajectoire = argument == 1 ? precedente : indice;
             if (auto* r = Nouveau<RecordTable>(*this, TABLE)) {
-                r->m_nTable = c->m_nTable;
-                r->m_nTableTrajectoire = c->m_nTableTrajectoire;
+                r->m_nTable = numero;
+                r->m_nTableTrajectoire = NumeroTable(this, m_numeroMachine, c->m_nTableTrajectoire);
+                r->m_nIndiceTable = c->m_nTable;
+                r->m_nIndiceTableTrajectoire = c->m_nTableTrajectoire;
             }
             return;
         }
@@ -423,8 +427,10 @@ void CUlvo::AjouteRecordEtat(int type)
             return;
         case HEAD:
             if (auto* r = Nouveau<RecordHead>(*this, HEAD)) {
-                r->m_nTete = c->m_nTete;
-                r->m_nTeteTrajectoire = c->m_nTeteTrajectoire;
+                r->m_nTete = NumeroTete(this, c->m_nTete);
+                r->m_nTeteTrajectoire = NumeroTete(this, c->m_nTeteTrajectoire);
+                r->m_nIndiceTete = c->m_nTete;
+                r->m_nIndiceTeteTrajectoire = c->m_nTeteTrajectoire;
             }
             if (m_outil.montageAccessoires) MonteAccessoiresTete(c->m_nTete);
             return;
