@@ -322,7 +322,8 @@ int DessineEcransVue(NoyauAncien& k)
     return ZBDessineEcrans(k.zb) ? 1 : 0;
 }
 
-int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& s, const float* debut, const float* fin, unsigned identifiant)
+int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& s, const float* debut, const float* fin, unsigned identifiant,
+                     ZBPlageModifiee* plages)
 {
     if (s.items.empty()) return 0;
     ZBOutilBalaye outil;
@@ -339,7 +340,7 @@ int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& s, const float* debut, 
         if (!ZBBalaieOutil(&outil, g, fin, debut)) continue;
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
-        ZBCoupeGrille(k.zb, g, identifiant, &outil, &plage);
+        ZBCoupeGrille(k.zb, g, identifiant, &outil, plages ? &plages[i] : &plage);
         ++touches;
     }
     ZBLibereOutilBalaye(&outil);

@@ -51,6 +51,7 @@ int DessineEcransVue(NoyauAncien& k);
 // A mesh's facets as the engine's faceted stock.
 void FacettesDeMaillage(const ZBMaillage& m, ZBFacettes& out);
 // Sweeps a tool section from start to end (tip then unit axis, six floats each) into every
-// active screen; the number of screens it touched.
+// active screen; the number of screens it touched. With plages (one a screen), the changed
+// ranges of the screens are widened there.
 int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& section, const float* debut, const float* fin,
-                     unsigned identifiant);
+                     unsigned identifiant, struct ZBPlageModifiee* plages = nullptr);
