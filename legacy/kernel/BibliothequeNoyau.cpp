@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engines/zbuffer/kernel/CRasView.h"
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/CommandesSlots.h"
 #include "legacy/kernel/EcransNoyau.h"
@@ -112,6 +113,17 @@ int VueRedimensionne(NoyauAncien& k, int, int largeur, int hauteur)
 void VuePeint(NoyauAncien& k)
 {
     if (k.bibliotheque.fenetre) DessineEcransVue(k);
+}
+
+void VuePeintDC(NoyauAncien& k, NCContexteGdi* dc)
+{
+    if (!k.bibliotheque.fenetre) return;
+    if (CRasView* v = VueCourante(k)) v->Peint(dc);
+}
+
+const EnregistrementTrajet* TablePas(NoyauAncien& k)
+{
+    return k.trajet.enregistrements.empty() ? nullptr : k.trajet.enregistrements.data();
 }
 
 void TexteStocke(NoyauAncien& k, const char* texte)

@@ -6,6 +6,8 @@
 #include <string>
 
 struct NoyauAncien;
+struct NCContexteGdi;
+struct EnregistrementTrajet;
 
 struct EtatBibliotheque {
     void* fenetre = nullptr;
@@ -34,10 +36,14 @@ int SimulationZBFin(NoyauAncien& k);
 int ObjetBoite(NoyauAncien& k, int slot, const float* coins);
 int VueRedimensionne(NoyauAncien& k, int a, int largeur, int hauteur);
 void VuePeint(NoyauAncien& k);
+// Paints the raster view into a device context (its palette applied); nothing without a window.
+void VuePeintDC(NoyauAncien& k, NCContexteGdi* dc);
 void TexteStocke(NoyauAncien& k, const char* texte);
 void TexteLibere(NoyauAncien& k);
 int DecodeFichierNC(NoyauAncien& k, const char* nom);
 int DecodeFichierNC2(NoyauAncien& k, const char* nom);
+// The records of the decoded path table (null when it is empty).
+const EnregistrementTrajet* TablePas(NoyauAncien& k);
 void MessagesConsole(NoyauAncien& k);
 void OvnLibArrete(NoyauAncien& k);
 int MotCleLit(NoyauAncien& k, const char* ligne, int cle, int* position);

@@ -162,6 +162,7 @@ struct NoyauAncien {
     int modeProfondeur = 0, modeProfondeurObjet = 0;
     std::vector<std::pair<std::string, int>> matieres; // material names and their ids
     int couleurContour = 15;
+    int modeTrajectoire = 0; // tool moves are also drawn as segments into the view's picture
     EtatComparaison comparaison;
 
     // Turning: the simulated element and the trace list.

@@ -1,5 +1,6 @@
 // The older kernel's own simulation run: a straight slot milled in a box stock, its picture
-// film and material snapshot read back, and the steps and pictures of the run.
+// film and material snapshot read back, the steps and pictures of the run, and a run driven
+// by a host through the library entry points.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 #include "engines/zbuffer/tiles/ZBFichierTuiles.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "legacy/kernel/BibliothequeNoyau.h"
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/MaillageNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
@@ -40,11 +42,8 @@ struct Atelier {
     {
         OuvreVueRaster(k, 840, 520);
         LitTableOutils(k, nullptr, "defaut.lib");
-        ObjetNoyau& o = k.slots.objets[0];
-        ObjetInit(k, &o);
-        o.genre = 4;
-        const float a[3] = {0, 0, -30}, b[3] = {100, 60, 0};
-        MaillageBoite(&o.maillage, a, b, 9);
+        const float coins[6] = {0, 0, -30, 100, 60, 0};
+        ObjetBoite(k, 0, coins);
         const float m[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         std::copy(m, m + 9, k.vue.matrice);
         k.vue.echelle = 8.0f;
@@ -142,4 +141,50 @@ TEST(SimulationNoyau, PasImagesEtFusionDesMouvements)
     // A run with nothing to replay stops at once.
     Atelier v;
     EXPECT_NE(ZBSimule(v.k, 0, 1), 0);
+}
+
+TEST(BibliothequeNoyau, RunDUnHoteSurUnBrutEnBoite)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    LitTableOutils(k, nullptr, "defaut.lib");
+    // Nothing to machine: no run.
+    EXPECT_EQ(SimulationZBDebut(k, 1), 0);
+    EXPECT_EQ(SimulationZBMouvement(k, 0, 1, 2, 3), 0);
+    int fenetre = 0;
+    ASSERT_EQ(OvnLibDemarre(k, &fenetre), 1);
+    EXPECT_EQ(VueRedimensionne(k, 0, 400, 300), 1);
+    EXPECT_EQ(LargeurRaster(k), 400);
+    const float coins[6] = {0, 0, -20, 40, 30, 0};
+    ASSERT_EQ(ObjetBoite(k, 0, coins), 1);
+    k.vue.echelle = 8.0f;
+    k.vue.decalageX = -160.0f, k.vue.decalageY = -120.0f;
+    ASSERT_EQ(SimulationZBDebut(k, 1), 1);
+    EXPECT_EQ(SimulationZBDebut(k, 1), 0); // already open
+    ZBGrilleTuiles* g = Ecran(k, 0);
+    ASSERT_NE(g->tuiles, nullptr);
+    const double avant = ZBVolumeGrille(g);
+    EXPECT_NEAR(avant, 40.0 * 30.0 * 20.0, 0.01 * 24000.0);
+    // Down into the stock, a slot 20 long, up again.
+    EXPECT_EQ(SimulationZBMouvement(k, 1, 10, 15, 5), 1);
+    EXPECT_EQ(SimulationZBMouvement(k, 0, 10, 15, -5), 1);
+    EXPECT_EQ(SimulationZBMouvement(k, 0, 30, 15, -5), 1);
+    EXPECT_EQ(SimulationZBMouvement(k, 1, 30, 15, 5), 1);
+    const double exact = (20.0 * 10.0 + 3.14159265358979 * 25.0) * 5.0;
+    EXPECT_NEAR(avant - ZBVolumeGrille(g), exact, 0.01 * exact);
+    EXPECT_EQ(SimulationZBFin(k), 1);
+    EXPECT_EQ(SimulationZBFin(k), 0);
+    EXPECT_EQ(SimulationZBMouvement(k, 0, 1, 2, 3), 0);
+    // The run's film is whole on disk.
+    EXPECT_TRUE(std::filesystem::exists(k.simulation.film));
+    EXPECT_FALSE(std::filesystem::exists(k.simulation.filmTemporaire));
+    // The path table, the stored text cut to its buffer, the scratch file names.
+    EXPECT_EQ(TablePas(k), nullptr);
+    Mouvement(k, 1, 1, 2, 3, 1);
+    ASSERT_NE(TablePas(k), nullptr);
+    EXPECT_EQ(TablePas(k)->valeurs[2], 3.0f);
+    TexteStocke(k, std::string(400, 'x').c_str());
+    EXPECT_EQ(k.bibliotheque.texteStocke.size(), 255u);
+    EXPECT_NE(FichierTrace(k).find("ovn6"), std::string::npos);
+    EXPECT_NE(FichierConsultation(k).find("ncnslt.inf"), std::string::npos);
 }
