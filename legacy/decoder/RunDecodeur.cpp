@@ -47,7 +47,16 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
         d.axesMin[j] = 100000.0f;
         d.axesMax[j] = -100000.0f;
     }
-    // The run works on a copy of the variables read from files and forms.
+    // The run starts from the start values (the tool at the origin, absolute input in the XY
+    // plane, the configuration's units) on a copy of the variables read from files and forms.
+    Interpreteur& in = d.in;
+    for (float& a : in.axes) a = 0.0f;
+    for (int j = 0; j < 3; ++j) in.positionOutil[j] = in.positionPrecedente[j] = 0.0f;
+    in.modeMouvement = in.modeInitial;
+    in.plan = 1;
+    in.facteurUnite = 1.0f;
+    d.tr.modeIncremental = 0;
+    d.tr.appelGenere = 0;
     RecopieVariables(k);
     if (OuvreBande(k, bande.c_str(), 0) == 0) {
         r.ouvert = 1;
@@ -67,8 +76,12 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             ExecuteMouvementBloc(k);
             RazMotsProgrammes(k);
             FinBlocExecution(k);
+            // The sub-program the generator wrote for the block's symbolic string is read next.
+            const bool genere = d.tr.appelGenere != 0;
+            d.tr.appelGenere = 0;
             ResetBloc(k, 1);
             d.in.modeMouvement = d.lec.modeSuivant;
+            if (genere) EntreSection(k);
             if (limite > 0 && ++d.instructionsSansMouvement > limite) {
                 SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, 1901), limite);
                 r.limiteAtteinte = 1;

@@ -97,3 +97,41 @@ TEST_F(Bandes, FanucVariablesExpressionsEtSauts)
                              "G1 X[#1+#3] F100.\nIF [#3 LT 3] GOTO 30\nGOTO 50\nG0 X99.\nN50 M30\n");
     Verifie(fins, {{10, 10, 12.5f}, {11, 10, 12.5f}, {12, 10, 12.5f}, {13, 10, 12.5f}});
 }
+
+TEST_F(Bandes, UneBandeDeChaqueFamille)
+{
+    const struct {
+        const char* configuration;
+        const char* bande;
+        std::vector<Fin> fins;
+    } cas[] = {
+        {"heiden.cfg",
+         "%P G71 *\nN10 G00 G90 X+0 Y+0 Z+10 *\nN20 G01 Z-1 F100 *\nN30 X+20 *\nN40 G02 X+30 Y-10 I+30 J+0 *\n"
+         "N50 G91 G01 X-10 *\nN60 G90 G00 Z+10 *\nN70 M30 *\n",
+         {{0, 0, 10}, {0, 0, -1}, {20, 0, -1}, {30, -10, -1}, {20, -10, -1}, {20, -10, 10}}},
+        {"num760.cfg",
+         "%10\nN10 G0 X0 Y0 Z5\nN20 G1 Z-1 F100\nN30 X10 Y5\nN40 G3 X0 Y15 I-10 J0\nN50 G91 G1 X5\nN60 M2\n",
+         {{0, 0, 5}, {0, 0, -1}, {10, 5, -1}, {0, 15, -1}, {5, 15, -1}}},
+        {"sinumerik.cfg",
+         "%MPF1\nN10 G0 X0 Y0 Z5\nN20 G1 X10 Y10 F100\nN30 G2 X20 Y0 I0 J-10\nN40 M30\n",
+         {{0, 0, 5}, {10, 10, 5}, {20, 0, 5}}},
+        // FIDIA lengths are whole micrometres.
+        {"fidia.cfg",
+         "N10 G0 X0 Y0 Z5000\nN20 G1 X10000 F100\nN30 G91 Y-5000\nN40 M30\n",
+         {{0, 0, 5}, {10, 0, 5}, {10, -5, 5}}},
+        {"maho.cfg",
+         "N10 G0 X0 Y0 Z5\nN20 G1 X10 F100\nN30 G2 X20 Y0 R5\nN40 M30\n",
+         {{0, 0, 5}, {10, 0, 5}, {20, 0, 5}}},
+        {"plasma.cfg", "%1\nN10 G0 X0 Y0\nN20 G1 X30 Y40 F1000\nN30 M30\n", {{0, 0, 0}, {30, 40, 0}}},
+        {"genelec.cfg",
+         "%1\nN10 G0 X0 Y0 Z2\nN20 G21 X10 F100\nN30 G1 Y10\nN40 M30\n",
+         {{0, 0, 2}, {10, 0, 2}, {10, 10, 2}}},
+        {"mazak.cfg", "N10 G0 X1. Y2. Z3.\nN20 G1 X4. F100.\nN30 M30\n", {{1, 2, 3}, {4, 2, 3}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.configuration);
+        VideTableEnregistrements(k);
+        Configure(c.configuration);
+        Verifie(Decode(c.bande), c.fins);
+    }
+}
