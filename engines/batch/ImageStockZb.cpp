@@ -20,10 +20,12 @@ constexpr Couleur ALERTE{225, 60, 50};
 constexpr Couleur BRIDE{105, 105, 110};
 
 // The nearest surface of a cell of a grid: its depth and the mark of the cut that made it.
-bool Surface(ZBGrilleTuiles& g, int x, int y, float& profondeur, uint32_t& identifiant)
+// (The tile found here, inline: a frame reads a cell and its neighbours for every pixel.)
+inline bool Surface(const ZBGrilleTuiles& g, int x, int y, float& profondeur, uint32_t& identifiant)
 {
-    ZBTuile* t = ZBTuileCellule(&g, x, y);
-    if (!t || !t->tetes || !t->entrees) return false;
+    if (!g.tuiles || x < 0 || y < 0 || x >= g.nx || y >= g.ny) return false;
+    const ZBTuile* t = &g.tuiles[x / ZB_TAILLE_TUILE + (y / ZB_TAILLE_TUILE) * g.tuilesX];
+    if (!t->tetes || !t->entrees) return false;
     const int tete = t->tetes[(y - t->y0) * t->w + (x - t->x0)];
     if (tete < 0 || tete >= t->nombre) return false;
     const ZBEntree& e = t->entrees[tete];
@@ -33,7 +35,7 @@ bool Surface(ZBGrilleTuiles& g, int x, int y, float& profondeur, uint32_t& ident
 }
 
 // How a cell faces the light, from the depth slopes to its neighbours (depths in cells).
-float Eclairage(ZBGrilleTuiles& g, int x, int y, float z)
+inline float Eclairage(const ZBGrilleTuiles& g, int x, int y, float z)
 {
     auto pente = [&](int dx, int dy) {
         float p = 0.0f, q = 0.0f;
