@@ -1,0 +1,69 @@
+#pragma once
+// A developer test of the construction of collision geometry: the tested object copied with
+// its pieces merged into one, rebuilt as a mesh of shared vertices with a table of the face
+// across each edge, folds between adjacent triangles corrected by moving vertices, and the
+// corrected mesh built as the single piece of a result object.
+#include <ostream>
+
+#include "geometry/mesh/NCCollisionConstruct.h"
+#include "scene/objects/NCObjetCol.h"
+
+class NCFacetteCollision;
+
+// The face across each edge of a face: entry j for edge j (from corner j to the next); the
+// face count where the edge has no neighbour.
+struct voisin_tab {
+    unsigned int faces[4];
+};
+
+// A construction record that also knows its faces' neighbours and a state per face.
+class NCCollisionConstruct2 : public NCCollisionConstruct {
+public:
+    NCCollisionConstruct2() = default;
+    ~NCCollisionConstruct2() override;
+
+    // The first face (other than the face itself) that shares each edge, either way round;
+    // false when an edge has none.
+    bool CalculeVoisins();
+    // One correction pass: the edge that two triangles share is raised out of the fold when
+    // the apex of the neighbour lies above the face's plane. True when an edge moved.
+    bool Corrige();
+    void RazEtats();
+    // The neighbour table, one line a face: its number, then the face across each edge ("-"
+    // for none).
+    void EcritVoisins(std::ostream& sortie);
+
+    unsigned int GetNbFaces() const { return m_nbSommetsFaces.GetNombre(); }
+    // The first corner of face i (the corner counts of the faces before it).
+    unsigned int PremierCoin(unsigned int i) const;
+
+    NCListeTabFixe<voisin_tab> m_voisins{400};
+    NCListeTabFixe<int> m_etats{400};
+};
+
+class NCTestCollisionConstruct {
+public:
+    // Copies the object merged into one piece, imports it and computes the neighbours; the
+    // result is whether every edge has a neighbour.
+    bool Prepare(NCObjetCol& source);
+    // The construction record rebuilt from the first piece of the working object: corners
+    // closer than 0.001 share one vertex (the last such vertex in the list); a triangle with
+    // two corners on one vertex, a quadrilateral with two consecutive ones and any other face
+    // are left out.
+    void Importe();
+    // Correction passes until one moves nothing, then the result object built from the
+    // record; false (result untouched) when 100 passes did not settle.
+    bool Execute();
+    int GetNbFaces() const { return int(m_construction.GetNbFaces()); }
+    // The first three corners of the face.
+    void RemplitFacette(int face, NCFacetteCollision& facette);
+
+    NCObjetCol& GetTravail() { return m_travail; }
+    NCCollisionConstruct2& GetConstruction() { return m_construction; }
+    NCObjetCol& GetResultat() { return m_resultat; }
+
+private:
+    NCObjetCol m_travail;
+    NCCollisionConstruct2 m_construction;
+    NCObjetCol m_resultat;
+};
