@@ -1,8 +1,10 @@
 #include "ui/batch/NCTestCollisionConstruct.h"
 
 #include "geometry/mesh/NCCollisionFixe.h"
+#include "core/geometry/TestsGeometriques.h"
 #include "geometry/mesh/NCFacetteCollision.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -211,4 +213,252 @@ void NCTestCollisionConstruct::RemplitFacette(int face, NCFacetteCollision& face
     for (unsigned int k = 0; k < 3; ++k)
         facette.points.GetElements()[k] =
             *m_construction.m_points.Element(*m_construction.m_indicesSommets.Element(s + k));
+}
+
+// ---- experiments ----
+
+namespace {
+
+// The position of a corner of the record.
+NCVecteur3D Coin(NCCollisionConstruct2& r, unsigned int coin)
+{
+    return *r.m_points.Element(*r.m_indicesSommets.Element(coin));
+}
+
+} // namespace
+
+void NCCollisionConstruct2::RegroupeFacesPlanes(float tolerance, NCObjetCol& destination)
+{
+    Regroupe(tolerance, destination, true);
+}
+
+void NCCollisionConstruct2::RegroupeFaces(float tolerance, NCObjetCol& destination)
+{
+    Regroupe(tolerance, destination, false);
+}
+
+void NCCollisionConstruct2::Regroupe(float tolerance, NCObjetCol& destination, bool plan)
+{
+    destination.SetTableCouleurs(64);
+    for (int i = 0; i < 64; ++i) {
+        NCCouleur c;
+        c.SetRGB(BYTE(((i % 4) + 1) * 64), BYTE((((i / 4) % 4) + 1) * 64), BYTE((((i / 16) % 4) + 1) * 64));
+        destination.SetCouleurIndex(i, c);
+    }
+    int couleur = 0;
+    const unsigned int n = GetNbFaces();
+    for (unsigned int i = 0; i < n; ++i) {
+        if (*m_etats.Element(i) != 0) continue;
+        NCFacetteCollision facette;
+        GetFacette(facette, i);
+        const NCVecteur3D normale = facette.normale;
+        const NCVecteur3D p0 = facette.GetNombre() > 0 ? facette.Point(0) : NCVecteur3D();
+        m_etats.SetElement(i, 1);
+        int candidats = 0;
+        for (unsigned int k = 0; k < n; ++k) {
+            if (*m_etats.Element(k) != 0) continue;
+            bool dedans = true;
+            if (plan) {
+                const unsigned int s = PremierCoin(k), c = *m_nbSommetsFaces.Element(k);
+                for (unsigned int v = 0; v < c && dedans; ++v)
+                    dedans = std::fabs(normale.ProduitScalaire(Coin(*this, s + v) - p0)) <= tolerance;
+            } else {
+                dedans = tolerance >= 0.0f;
+            }
+            if (!dedans) continue;
+            m_etats.SetElement(k, 2);
+            ++candidats;
+        }
+        if (candidats <= 1) continue;
+        if (EtendRegion(i) > 1) {
+            NCCollisionConstruct* piece = destination.AjouterCollisionConstruct();
+            piece->m_nCouleur = couleur;
+            couleur = couleur == 63 ? 0 : couleur + 1;
+            CopieRegion(*piece);
+        } else {
+            m_etats.SetElement(i, 5);
+        }
+    }
+}
+
+int NCCollisionConstruct2::EtendRegion(unsigned int graine)
+{
+    const unsigned int n = GetNbFaces();
+    m_etats.SetElement(graine, 4);
+    int ajoutees = 0;
+    for (bool change = true; change;) {
+        change = false;
+        for (unsigned int i = 0; i < n; ++i) {
+            if (*m_etats.Element(i) != 4) continue;
+            const unsigned int c = *m_nbSommetsFaces.Element(i);
+            for (unsigned int j = 0; j < c && j < 4; ++j) {
+                const unsigned int k = m_voisins.Element(i)->faces[j];
+                if (k >= n || *m_etats.Element(k) != 2) continue;
+                m_etats.SetElement(k, 4);
+                ++ajoutees;
+                change = true;
+            }
+        }
+    }
+    return ajoutees;
+}
+
+void NCCollisionConstruct2::CopieRegion(NCCollisionConstruct& destination)
+{
+    const unsigned int n = GetNbFaces();
+    for (unsigned int i = 0; i < n; ++i) {
+        if (*m_etats.Element(i) != 4) continue;
+        const unsigned int s = PremierCoin(i), c = *m_nbSommetsFaces.Element(i);
+        *destination.m_nbSommetsFaces.AjouteElement() = static_cast<unsigned char>(c);
+        for (unsigned int v = 0; v < c; ++v) {
+            *destination.m_indicesSommets.AjouteElement() = destination.m_points.GetNombre();
+            *destination.m_points.AjouteElement() = Coin(*this, s + v);
+        }
+        const unsigned int normale = destination.m_normales.GetNombre();
+        *destination.m_normales.AjouteElement() = NormalePlan(Coin(*this, s), Coin(*this, s + 1), Coin(*this, s + 2));
+        for (unsigned int v = 0; v < c; ++v) *destination.m_indicesNormales.AjouteElement() = normale;
+        m_etats.SetElement(i, 3);
+    }
+}
+
+bool NCCollisionConstruct2::TesteConvexite(NCVecteur3D& centre1, NCVecteur3D& normale1, NCVecteur3D& centre2,
+                                           NCVecteur3D& normale2, int& nombre)
+{
+    nombre = 0;
+    bool convexe = true;
+    const unsigned int n = GetNbFaces();
+    for (unsigned int i = 0; i < n; ++i) {
+        const unsigned int s = PremierCoin(i);
+        for (unsigned int f = 1; f <= 3; ++f) {
+            const NCVecteur3D d = Coin(*this, s + (f - 1)), e = Coin(*this, s + (f % 3)),
+                              r = Coin(*this, s + ((f + 1) % 3));
+            const unsigned int k = m_voisins.Element(i)->faces[f - 1];
+            if (k >= n) continue;
+            const NCVecteur3D n1 = NormalePlan(d, e, r);
+            const unsigned int t = PremierCoin(k);
+            const NCVecteur3D a = Coin(*this, t), b = Coin(*this, t + 1), c = Coin(*this, t + 2);
+            const NCVecteur3D n2 = NormalePlan(a, b, c);
+            NCVecteur3D w = e - d;
+            w.Normalise();
+            if (w.ProduitScalaire(n1.ProduitVectoriel(n2)) >= 0.0f) continue;
+            centre1 = (d + e + r) * (1.0f / 3.0f);
+            normale1 = n1;
+            centre2 = (a + b + c) * (1.0f / 3.0f);
+            normale2 = n2;
+            ++nombre;
+            convexe = false;
+        }
+    }
+    return convexe;
+}
+
+bool NCTestCollisionConstruct::OrienteFaces(NCObjetCol& objet)
+{
+    m_travail.Copier(objet, true);
+    Importe();
+    NCCollisionConstruct2& r = m_construction;
+    r.CalculeVoisins();
+    const unsigned int n = r.GetNbFaces();
+    std::vector<unsigned int> premiers(n);
+    for (unsigned int i = 0; i < n; ++i) premiers[i] = r.PremierCoin(i);
+    std::vector<bool> vue(n, false);
+    // Reverses face i's corners and its neighbour entries with them.
+    const auto retourne = [&](unsigned int i) {
+        const unsigned int s = premiers[i], c = *r.m_nbSommetsFaces.Element(i);
+        for (unsigned int m = 0; m < c / 2; ++m) {
+            const unsigned int a = *r.m_indicesSommets.Element(s + m);
+            r.m_indicesSommets.SetElement(s + m, *r.m_indicesSommets.Element(s + c - 1 - m));
+            r.m_indicesSommets.SetElement(s + c - 1 - m, a);
+        }
+        unsigned int* e = r.m_voisins.Element(i)->faces;
+        if (c == 3)
+            std::swap(e[0], e[1]);
+        else if (c == 4)
+            std::swap(e[0], e[2]);
+    };
+    if (n > 0) {
+        // Face 0 outwards: an even count of crossings along its normal, beyond 0.1.
+        const unsigned int c0 = *r.m_nbSommetsFaces.Element(0);
+        NCVecteur3D centre;
+        for (unsigned int v = 0; v < c0; ++v) centre += Coin(r, v);
+        centre = centre * (1.0f / float(c0));
+        const NCVecteur3D direction = r.m_indicesNormales.GetNombre() > 0
+                                          ? *r.m_normales.Element(*r.m_indicesNormales.Element(0))
+                                          : NCVecteur3D(0, 0, 1);
+        int croisements = 0;
+        for (unsigned int k = 0; k < n; ++k) {
+            NCFacetteCollision facette;
+            const unsigned int s = premiers[k], c = *r.m_nbSommetsFaces.Element(k);
+            for (unsigned int v = 0; v < c; ++v) facette.SetPoint(v, Coin(r, s + v));
+            facette.CalculeNormale();
+            NCVecteur3D point;
+            if (facette.IntersecteDroite(centre, direction, point, nullptr) &&
+                (point - centre).ProduitScalaire(direction) > 0.1f)
+                ++croisements;
+        }
+        if (croisements % 2 == 1) retourne(0);
+        vue[0] = true;
+    }
+    for (bool nouvelle = true; nouvelle;) {
+        nouvelle = false;
+        for (unsigned int j = 0; j < n; ++j) {
+            if (!vue[j]) continue;
+            const unsigned int sj = premiers[j], nj = *r.m_nbSommetsFaces.Element(j);
+            for (unsigned int e = 0; e < nj && e < 4; ++e) {
+                const unsigned int k = r.m_voisins.Element(j)->faces[e];
+                if (k >= n || vue[k]) continue;
+                const unsigned int debut = *r.m_indicesSommets.Element(sj + e);
+                const unsigned int fin = *r.m_indicesSommets.Element(sj + (e + 1) % nj);
+                const unsigned int sk = premiers[k], nk = *r.m_nbSommetsFaces.Element(k);
+                for (unsigned int v = 0; v < nk; ++v)
+                    if (*r.m_indicesSommets.Element(sk + v) == debut) {
+                        // The same direction along the shared edge: face k runs the wrong way.
+                        if (*r.m_indicesSommets.Element(sk + (v + 1) % nk) == fin) retourne(k);
+                        break;
+                    }
+                vue[k] = true;
+                nouvelle = true;
+            }
+        }
+    }
+    // The object rebuilt from the record, one flat normal a face.
+    objet.Vider();
+    objet.CreerListeConstruct();
+    NCCollisionConstruct* record = objet.AjouterCollisionConstruct();
+    for (unsigned int i = 0; i < n; ++i) {
+        const unsigned int s = premiers[i], c = *r.m_nbSommetsFaces.Element(i);
+        *record->m_nbSommetsFaces.AjouteElement() = static_cast<unsigned char>(c);
+        for (unsigned int v = 0; v < c; ++v) {
+            *record->m_indicesSommets.AjouteElement() = *r.m_indicesSommets.Element(s + v);
+            *record->m_indicesNormales.AjouteElement() = i;
+        }
+        *record->m_normales.AjouteElement() = NormalePlan(Coin(r, s), Coin(r, s + 1), Coin(r, s + 2));
+    }
+    for (unsigned int p = 0; p < r.m_points.GetNombre(); ++p)
+        *record->m_points.AjouteElement() = *r.m_points.Element(p);
+    objet.FinirConstruction();
+    return true;
+}
+
+bool NCTestCollisionConstruct::ConstruitRegionsPlanes(NCObjetCol& source)
+{
+    m_travail.Copier(source, true);
+    Importe();
+    if (!m_construction.CalculeVoisins()) return false;
+    m_resultat.Vider();
+    m_resultat.CreerListeConstruct();
+    m_construction.RazEtats();
+    m_construction.RegroupeFacesPlanes(0.01f, m_resultat);
+    m_construction.RegroupeFaces(0.01f, m_resultat);
+    m_resultat.FinirConstruction();
+    return true;
+}
+
+bool NCTestCollisionConstruct::VerifieConvexite(NCObjetCol& source, NCVecteur3D& centre1, NCVecteur3D& normale1,
+                                                NCVecteur3D& centre2, NCVecteur3D& normale2, int& nombre)
+{
+    m_travail.Copier(source, true);
+    Importe();
+    if (!m_construction.CalculeVoisins()) return true;
+    return m_construction.TesteConvexite(centre1, normale1, centre2, normale2, nombre);
 }

@@ -37,8 +37,27 @@ public:
     // The first corner of face i (the corner counts of the faces before it).
     unsigned int PremierCoin(unsigned int i) const;
 
+    // ---- experiments ----
+    // Regions of the faces still unvisited: each face in turn seeds the faces within the
+    // tolerance of its plane (RegroupeFacesPlanes) or every unvisited face (RegroupeFaces);
+    // a region of the seed and at least two more faces becomes a piece of the destination,
+    // coloured from a table of 64 colours in turn.
+    void RegroupeFacesPlanes(float tolerance, NCObjetCol& destination);
+    void RegroupeFaces(float tolerance, NCObjetCol& destination);
+    // The candidates (state 2) joined to the seed across edges (state 4): their count.
+    int EtendRegion(unsigned int graine);
+    // The faces of the region, each with its own corners and one flat normal; they become
+    // state 3.
+    void CopieRegion(NCCollisionConstruct& destination);
+    // False at a concave shared edge (see VerifieConvexite).
+    bool TesteConvexite(NCVecteur3D& centre1, NCVecteur3D& normale1, NCVecteur3D& centre2, NCVecteur3D& normale2,
+                        int& nombre);
+
     NCListeTabFixe<voisin_tab> m_voisins{400};
     NCListeTabFixe<int> m_etats{400};
+
+private:
+    void Regroupe(float tolerance, NCObjetCol& destination, bool plan);
 };
 
 class NCTestCollisionConstruct {
@@ -57,6 +76,19 @@ public:
     int GetNbFaces() const { return int(m_construction.GetNbFaces()); }
     // The first three corners of the face.
     void RemplitFacette(int face, NCFacetteCollision& facette);
+
+    // ---- experiments on the same record ----
+    // The object rebuilt with its faces turned consistently: face 0 points outwards (a ray
+    // from its centre along its normal crosses the object an even number of times), and the
+    // faces joined to it follow its corner order across their shared edges. True.
+    bool OrienteFaces(NCObjetCol& objet);
+    // The source split into coloured regions of faces lying in one plane within 0.01, each a
+    // piece of the result object; false (result untouched) for an open mesh.
+    bool ConstruitRegionsPlanes(NCObjetCol& source);
+    // True when no shared edge of the closed source is concave; the outputs describe the last
+    // concave edge met (each counted from both of its faces). An open mesh is not tested.
+    bool VerifieConvexite(NCObjetCol& source, NCVecteur3D& centre1, NCVecteur3D& normale1, NCVecteur3D& centre2,
+                          NCVecteur3D& normale2, int& nombre);
 
     NCObjetCol& GetTravail() { return m_travail; }
     NCCollisionConstruct2& GetConstruction() { return m_construction; }

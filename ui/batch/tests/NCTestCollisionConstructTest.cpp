@@ -1,6 +1,7 @@
 // The collision construction test on small meshes: corners merged within 0.001 (the last
 // match winning), degenerate faces left out, the neighbour table of a closed and an open mesh,
-// the correction of a fold and the result it builds; and on the installation's vice.
+// the correction of a fold and the result it builds, convexity, orientation and planar
+// regions; and on the installation's vice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
+#include "core/geometry/TestsGeometriques.h"
 #include "geometry/mesh/NCFacetteCollision.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCObjetElement.h"
@@ -23,7 +25,9 @@ using Face = std::vector<NCVecteur3D>;
 void Remplit(NCObjetCol& objet, const std::vector<Face>& faces)
 {
     NCCollisionConstruct record;
-    for (const Face& f : faces) record.AjouteFacette(int(f.size()), f.data(), NCVecteur3D(0, 0, 1));
+    for (const Face& f : faces)
+        record.AjouteFacette(int(f.size()), f.data(),
+                             f.size() >= 3 ? NormalePlan(f[0], f[1], f[2]) : NCVecteur3D(0, 0, 1));
     objet.AjouterCollisionFixe()->Construit(record);
 }
 
@@ -131,6 +135,72 @@ TEST(TestCollisionConstruct, AFoldIsRaisedByAtLeastTheLeastMoveAndTheResultIsBui
     ASSERT_EQ(facette.GetNombre(), 3u);
     EXPECT_FLOAT_EQ(facette.Point(2).x, 10.0f);
     EXPECT_FLOAT_EQ(facette.Point(2).y, 10.0f);
+}
+
+// The faces of a tetrahedron, every one turned inwards.
+std::vector<Face> TetraedreRetourne()
+{
+    std::vector<Face> faces = Tetraedre();
+    for (Face& f : faces) std::reverse(f.begin(), f.end());
+    return faces;
+}
+
+int Concaves(NCObjetCol& objet)
+{
+    NCTestCollisionConstruct test;
+    NCVecteur3D c1, n1, c2, n2;
+    int nombre = -1;
+    test.VerifieConvexite(objet, c1, n1, c2, n2, nombre);
+    return nombre;
+}
+
+TEST(TestCollisionConstruct, ConvexityAndOrientationOfATetrahedron)
+{
+    NCObjetCol dehors, dedans;
+    Remplit(dehors, Tetraedre());
+    Remplit(dedans, TetraedreRetourne());
+    EXPECT_EQ(Concaves(dehors), 0);
+    EXPECT_EQ(Concaves(dedans), 12) << "six edges, each met from both of its faces";
+    // The outputs stay as they were on a convex mesh.
+    NCTestCollisionConstruct test;
+    NCVecteur3D c1(7, 7, 7), n1, c2, n2;
+    int nombre = 0;
+    EXPECT_TRUE(test.VerifieConvexite(dehors, c1, n1, c2, n2, nombre));
+    EXPECT_FLOAT_EQ(c1.x, 7.0f);
+
+    // Turned inwards, then one face of it turned back: both come out facing outwards.
+    std::vector<Face> melange = TetraedreRetourne();
+    std::reverse(melange[2].begin(), melange[2].end());
+    for (const std::vector<Face>& faces : {TetraedreRetourne(), melange}) {
+        NCObjetCol objet;
+        Remplit(objet, faces);
+        NCTestCollisionConstruct oriente;
+        EXPECT_TRUE(oriente.OrienteFaces(objet));
+        EXPECT_EQ(objet.GetNombreFaces(), 4);
+        EXPECT_EQ(Concaves(objet), 0);
+    }
+}
+
+TEST(TestCollisionConstruct, FacesInOnePlaneBecomeOneColouredRegion)
+{
+    // A pyramid whose square base is a fan of four triangles about its centre: the base is
+    // one region; each side lies alone in its plane and makes none.
+    const NCVecteur3D a(0, 0, 0), b(10, 0, 0), c(10, 10, 0), d(0, 10, 0), m(5, 5, 0), h(5, 5, 8);
+    NCObjetCol pyramide;
+    Remplit(pyramide, {{m, b, a}, {m, c, b}, {m, d, c}, {m, a, d}, {a, b, h}, {b, c, h}, {c, d, h}, {d, a, h}});
+    NCTestCollisionConstruct test;
+    ASSERT_TRUE(test.ConstruitRegionsPlanes(pyramide));
+    NCObjetCol& regions = test.GetResultat();
+    ASSERT_NE(regions.GetListeCollisionFixe(), nullptr);
+    ASSERT_EQ(regions.GetListeCollisionFixe()->GetNombre(), 1u);
+    EXPECT_EQ(regions.GetNombreFaces(), 4);
+    EXPECT_EQ(regions.GetNombreCouleurs(), 64);
+    // An open mesh is refused. (A test object reads the first piece it copied: a fresh one.)
+    NCObjetCol ouvert;
+    Remplit(ouvert, {{m, b, a}, {m, c, b}, {m, d, c}});
+    NCTestCollisionConstruct autre;
+    EXPECT_FALSE(autre.ConstruitRegionsPlanes(ouvert));
+    EXPECT_EQ(autre.GetResultat().GetNombreFaces(), 0);
 }
 
 class TestCollisionVice : public InstallationEssai {};
