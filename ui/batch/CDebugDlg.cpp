@@ -59,21 +59,8 @@ void CDebugExportDlg::OnSuiv()
     if (!m_pTest) return;
     if (!m_pDebug) {
         // The face is shown as an object of the plan's state, carried by the last stock.
-        NCGammeSelection* gamme = GetGammeSelection();
-        NCEtatObjet* objets = gamme ? gamme->GetEtatObjet() : nullptr;
-        if (objets) {
-            NCAttributObjet* attribut = objets->AjouteElement();
-            *attribut = NCAttributObjet(NCAttributObjet::OBJET_PORTE, nullptr);
-            // The new attribute takes the object over: it is deleted with it.
-            m_pDebug = new NCObjetDebug3D;
-            attribut->SetObjet(m_pDebug, true);
-            NCEtat* etat = objets->GetEtat();
-            NCEtatBrut* bruts = etat ? &etat->GetBruts() : nullptr;
-            attribut->SetSupport(bruts && bruts->GetNombre() > 0 ? bruts->Element(bruts->GetNombre() - 1)->GetSupport()
-                                                                 : nullptr);
-            attribut->SetTable(nullptr);
-            attribut->SetActif(true);
-        }
+        m_pDebug = new NCObjetDebug3D;
+        if (!PlaceObjetDebug(m_pDebug)) m_pDebug = nullptr;
     }
     if (++m_nFace >= m_pTest->GetNbFaces()) m_nFace = 0;
     if (m_pDebug && m_pTest->GetNbFaces() > 0) {

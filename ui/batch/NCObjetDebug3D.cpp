@@ -5,7 +5,12 @@
 
 #include "core/colours/NCCouleurBase.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "machine/state/NCAttributObjet.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatObjet.h"
+#include "plan/current/NCGammeSelection.h"
 #include "scene/gl/NCGL.h"
+#include "ui/document/AccesseursApplication.h"
 
 NCObjetDebug3D::~NCObjetDebug3D() = default;
 
@@ -60,4 +65,25 @@ void NCObjetDebug3D::Dessiner(NCGL* scene)
     scene->ActiveEclairage();
     glLineWidth(1.0f);
     glPopAttrib();
+}
+
+bool PlaceObjetDebug(NCObjetDebug3D* objet)
+{
+    NCGammeSelection* gamme = GetGammeSelection();
+    NCEtatObjet* objets = gamme ? gamme->GetEtatObjet() : nullptr;
+    if (!objets) {
+        delete objet;
+        return false;
+    }
+    NCAttributObjet* attribut = objets->AjouteElement();
+    *attribut = NCAttributObjet(NCAttributObjet::OBJET_PORTE, nullptr);
+    // The new attribute takes the object over: it is deleted with it.
+    attribut->SetObjet(objet, true);
+    NCEtat* etat = objets->GetEtat();
+    NCEtatBrut* bruts = etat ? &etat->GetBruts() : nullptr;
+    attribut->SetSupport(bruts && bruts->GetNombre() > 0 ? bruts->Element(bruts->GetNombre() - 1)->GetSupport()
+                                                         : nullptr);
+    attribut->SetTable(nullptr);
+    attribut->SetActif(true);
+    return true;
 }

@@ -21,3 +21,8 @@ public:
     NCVecteur3D m_fin;
     NCVecteur3D m_croisement;
 };
+
+// Places the object in the current plan's state as a placed object (kind 16) that owns it,
+// drawn, carried by the carrier of the state's last stock; false (and the object deleted)
+// without a plan.
+bool PlaceObjetDebug(NCObjetDebug3D* objet);

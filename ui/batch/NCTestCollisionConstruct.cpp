@@ -3,6 +3,9 @@
 #include "geometry/mesh/NCCollisionFixe.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/mesh/NCFacetteCollision.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "services/paths/CheminsUtilisateur.h"
+#include "ui/batch/NCObjetDebug3D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +72,15 @@ bool NCCollisionConstruct2::CalculeVoisins()
     return ferme;
 }
 
+int NCCollisionConstruct2::CoinOppose(unsigned int k, unsigned int i)
+{
+    const voisin_tab& v = *m_voisins.Element(k);
+    if (v.faces[0] == i) return 2;
+    if (v.faces[1] == i) return 0;
+    if (v.faces[2] == i) return 1;
+    return -1;
+}
+
 bool NCCollisionConstruct2::Corrige()
 {
     const unsigned int n = GetNbFaces();
@@ -85,15 +97,8 @@ bool NCCollisionConstruct2::Corrige()
             const unsigned int k = m_voisins.Element(i)->faces[f % 3];
             if (k >= n) continue;
             // The apex of the neighbour: its corner opposite the shared edge.
-            const voisin_tab& vk = *m_voisins.Element(k);
             const unsigned int t = PremierCoin(k);
-            int sommet = -1;
-            if (vk.faces[0] == i)
-                sommet = 2;
-            else if (vk.faces[1] == i)
-                sommet = 0;
-            else if (vk.faces[2] == i)
-                sommet = 1;
+            const int sommet = CoinOppose(k, i);
             if (sommet < 0) continue;
             const NCVecteur3D d = position(t + unsigned(sommet));
             const NCVecteur3D n1 = Unitaire((b - a).ProduitVectoriel(c - a));
@@ -138,6 +143,8 @@ void NCCollisionConstruct2::EcritVoisins(std::ostream& sortie)
         sortie << '\n';
     }
 }
+
+NCTestCollisionConstruct::NCTestCollisionConstruct() : m_sDossierCorrection(GetCheminTravail("")) {}
 
 bool NCTestCollisionConstruct::Prepare(NCObjetCol& source)
 {
@@ -461,4 +468,69 @@ bool NCTestCollisionConstruct::VerifieConvexite(NCObjetCol& source, NCVecteur3D&
     Importe();
     if (!m_construction.CalculeVoisins()) return true;
     return m_construction.TesteConvexite(centre1, normale1, centre2, normale2, nombre);
+}
+
+bool NCCollisionConstruct2::BasculeDiagonale()
+{
+    const unsigned int n = GetNbFaces();
+    for (unsigned int i = 0; i < n; ++i) {
+        const unsigned int s = PremierCoin(i);
+        for (unsigned int f = 1; f <= 3; ++f) {
+            const unsigned int c0 = s + (f - 1), c1 = s + (f % 3), c2 = s + ((f + 1) % 3);
+            const NCVecteur3D a = Coin(*this, c0), b = Coin(*this, c1), c = Coin(*this, c2);
+            const unsigned int k1 = m_voisins.Element(i)->faces[f % 3];
+            const unsigned int k2 = m_voisins.Element(i)->faces[f - 1];
+            if (k1 >= n || k2 >= n) continue;
+            const int o1 = CoinOppose(k1, i), o2 = CoinOppose(k2, i);
+            if (o1 < 0 || o2 < 0) continue;
+            const unsigned int t = PremierCoin(k1);
+            const unsigned int sommet1 = *m_indicesSommets.Element(t + unsigned(o1));
+            const NCVecteur3D d1 = *m_points.Element(sommet1);
+            const NCVecteur3D d2 = Coin(*this, PremierCoin(k2) + unsigned(o2));
+            NCFacetteCollision triangle;
+            triangle.SetPoint(0, b);
+            triangle.SetPoint(1, c);
+            triangle.SetPoint(2, d1);
+            triangle.CalculeNormale();
+            NCVecteur3D u = d2 - a;
+            u.Normalise();
+            NCVecteur3D x;
+            if (!triangle.IntersecteDroite(a, u, x, nullptr)) continue;
+            if ((x - a).ProduitScalaire(u) <= 0.01f || (d2 - x).ProduitScalaire(u) <= 0.01f) continue;
+            auto* debug = new NCObjetDebug3D;
+            debug->m_facette = triangle;
+            debug->m_debut = a;
+            debug->m_fin = d2;
+            debug->m_croisement = x;
+            PlaceObjetDebug(debug);
+            // The diagonal b-c of the pair becomes a-d1; the neighbour table is left as it was.
+            const unsigned int sa = *m_indicesSommets.Element(c0), sb = *m_indicesSommets.Element(c1),
+                               sc = *m_indicesSommets.Element(c2);
+            m_indicesSommets.SetElement(c0, sb);
+            m_indicesSommets.SetElement(c1, sommet1);
+            m_indicesSommets.SetElement(c2, sa);
+            m_indicesSommets.SetElement(t, sa);
+            m_indicesSommets.SetElement(t + 1, sommet1);
+            m_indicesSommets.SetElement(t + 2, sc);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NCTestCollisionConstruct::EcritCorrection(NCObjetCol& source)
+{
+    m_travail.Copier(source, true);
+    Importe();
+    // Passes while the mesh stays closed and a pass moves something, at most as many as an
+    // execution makes.
+    for (int passe = 0; passe <= PASSES_MAX; ++passe)
+        if (!m_construction.CalculeVoisins() || !m_construction.Corrige()) break;
+    m_travail.Vider();
+    m_travail.AjouterCollisionFixe()->Construit(m_construction);
+    NCPiece piece;
+    piece.SetFormat(NCModel::FORMAT_Stl);
+    const CString base = m_sDossierCorrection + "correction.stl";
+    piece.SetNomFichier(base);
+    return piece.SauveObjetCol(base, "_col", m_travail, -1) == 0;
 }

@@ -9,6 +9,7 @@
 #include "scene/objects/NCObjetCol.h"
 
 class NCFacetteCollision;
+class NCObjetDebug3D;
 
 // The face across each edge of a face: entry j for edge j (from corner j to the next); the
 // face count where the edge has no neighbour.
@@ -49,6 +50,14 @@ public:
     // The faces of the region, each with its own corners and one flat normal; they become
     // state 3.
     void CopieRegion(NCCollisionConstruct& destination);
+    // The first pair of triangles whose shared diagonal the line from a face's corner to the
+    // apex of its neighbour across the corner's first edge crosses (beyond 0.01 on both
+    // sides): the diagonal is flipped, the neighbour table left as it was, and the triangle,
+    // the line and the crossing shown in the current plan's scenes. False when none.
+    bool BasculeDiagonale();
+    // The corner of face k opposite the edge it shares with face i; -1 when k does not list i
+    // among its first three neighbours.
+    int CoinOppose(unsigned int k, unsigned int i);
     // False at a concave shared edge (see VerifieConvexite).
     bool TesteConvexite(NCVecteur3D& centre1, NCVecteur3D& normale1, NCVecteur3D& centre2, NCVecteur3D& normale2,
                         int& nombre);
@@ -62,6 +71,8 @@ private:
 
 class NCTestCollisionConstruct {
 public:
+    NCTestCollisionConstruct();
+
     // Copies the object merged into one piece, imports it and computes the neighbours; the
     // result is whether every edge has a neighbour.
     bool Prepare(NCObjetCol& source);
@@ -90,6 +101,14 @@ public:
     bool VerifieConvexite(NCObjetCol& source, NCVecteur3D& centre1, NCVecteur3D& normale1, NCVecteur3D& centre2,
                           NCVecteur3D& normale2, int& nombre);
 
+    // The source corrected while it stays closed and a pass moves something (at most 101
+    // passes), written as the collision facet file "correction.stl_col" of the correction
+    // folder; false when it cannot be written.
+    bool EcritCorrection(NCObjetCol& source);
+    // The folder of the correction file (stored form, ending with '\'): the user's work
+    // folder unless set.
+    void SetDossierCorrection(const CString& dossier) { m_sDossierCorrection = dossier; }
+
     NCObjetCol& GetTravail() { return m_travail; }
     NCCollisionConstruct2& GetConstruction() { return m_construction; }
     NCObjetCol& GetResultat() { return m_resultat; }
@@ -98,4 +117,5 @@ private:
     NCObjetCol m_travail;
     NCCollisionConstruct2 m_construction;
     NCObjetCol m_resultat;
+    CString m_sDossierCorrection;
 };

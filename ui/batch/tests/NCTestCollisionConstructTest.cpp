@@ -12,6 +12,7 @@
 #include "controller/execution/tests/InstallationEssai.h"
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/mesh/NCFacetteCollision.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/users/CUser.h"
@@ -201,6 +202,47 @@ TEST(TestCollisionConstruct, FacesInOnePlaneBecomeOneColouredRegion)
     NCTestCollisionConstruct autre;
     EXPECT_FALSE(autre.ConstruitRegionsPlanes(ouvert));
     EXPECT_EQ(autre.GetResultat().GetNombreFaces(), 0);
+}
+
+TEST(TestCollisionConstruct, TheDiagonalOfAPairCrossedFromTheThirdFaceIsFlipped)
+{
+    // Face 0 (a, b, c); across b-c face 1 with its apex d1 below, across a-b face 2 with its
+    // apex d2: the line from a to d2 crosses the triangle (b, c, d1) half way.
+    const NCVecteur3D a(0, 0, 0), b(10, 0, 0), c(0, 10, 0), d1(10, 10, -5), d2(12, 12, -2);
+    NCObjetCol source;
+    Remplit(source, {{a, b, c}, {c, b, d1}, {b, a, d2}});
+    NCTestCollisionConstruct test;
+    test.Prepare(source);
+    NCCollisionConstruct2& r = test.GetConstruction();
+    // Without a plan the debug object is not placed; the flip is made all the same.
+    EXPECT_TRUE(r.BasculeDiagonale());
+    const auto face = [&](unsigned int s) {
+        return std::vector<unsigned int>{*r.m_indicesSommets.Element(s), *r.m_indicesSommets.Element(s + 1),
+                                         *r.m_indicesSommets.Element(s + 2)};
+    };
+    EXPECT_EQ(face(0), (std::vector<unsigned int>{1, 3, 0})) << "(b, d1, a)";
+    EXPECT_EQ(face(3), (std::vector<unsigned int>{0, 3, 2})) << "(a, d1, c)";
+
+    // A flat pair: the line runs in the triangle's plane and crosses nothing.
+    NCObjetCol plat;
+    Remplit(plat, {{a, b, c}, {c, b, NCVecteur3D(10, 10, 0)}, {b, a, NCVecteur3D(5, -5, 0)}});
+    NCTestCollisionConstruct rien;
+    rien.Prepare(plat);
+    EXPECT_FALSE(rien.GetConstruction().BasculeDiagonale());
+}
+
+TEST(TestCollisionConstruct, TheCorrectionIsWrittenAsACollisionFacetFile)
+{
+    DossierTemporaire dossier;
+    NCObjetCol source;
+    Remplit(source, Tetraedre());
+    NCTestCollisionConstruct test;
+    test.SetDossierCorrection(dossier.Win(""));
+    ASSERT_TRUE(test.EcritCorrection(source));
+    ASSERT_TRUE(dossier.Existe("correction.stl_col"));
+    NCObjetCol lu;
+    ASSERT_FALSE(lu.LireFichierCol(dossier.Win("correction.stl"), "_col", -1)) << "read back (false: no error)";
+    EXPECT_EQ(lu.GetNombreFaces(), 4);
 }
 
 class TestCollisionVice : public InstallationEssai {};
