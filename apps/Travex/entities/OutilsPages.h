@@ -62,5 +62,8 @@ void PlaceBouton(CWnd& dialogue, int id, int place);
 void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3]);
 // Shows or hides the controls of a window.
 void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre);
+// The controls that the window's template leaves hidden hidden (the window layer shows every
+// control of a dialog that shows).
+void CacheControlesMasques(CWnd& fenetre, UINT idd);
 
 } // namespace travex
