@@ -122,9 +122,7 @@ int SECTabWnd::Place(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap)
     const QString texte = QtSansMnemonique(lpszLabel);
     const int index = nIndex < 0 ? onglets->addTab(contenu, texte) : onglets->insertTab(nIndex, contenu, texte);
     m_bChangementProgramme = false;
-    // The tab widget shows a tab's window when the tab becomes current; a window in a holder
-    // shows with its holder.
-    if (contenu != page || onglets->currentWidget() == page) page->show();
+    page->show();
     PlacePartagee(onglets->currentIndex());
     m_onglets.insert(m_onglets.begin() + index, pWnd->m_hWnd);
     if (nIDBitmap) SetTabIcon(index, nIDBitmap);

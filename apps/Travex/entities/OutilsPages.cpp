@@ -10,6 +10,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/NCModuleRessources.h"
+#include "platform/ui/SECTabWnd.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/CListCtrl.h"
@@ -186,6 +187,15 @@ void CacheControlesMasques(CWnd& fenetre, UINT idd)
     for (const NCControleModele& c : modele->controles)
         if (!(c.style & WS_VISIBLE))
             if (CWnd* controle = fenetre.GetDlgItem(c.id)) controle->ShowWindow(SW_HIDE);
+}
+
+void CacheOngletsInactifs(SECTabWnd& onglets)
+{
+    int courant = -1;
+    onglets.GetActiveTab(courant);
+    CWnd* actif = onglets.GetTabWnd(courant);
+    for (int i = 0; i < onglets.GetTabCount(); ++i)
+        if (CWnd* page = onglets.GetTabWnd(i); page && page != actif) page->ShowWindow(SW_HIDE);
 }
 
 } // namespace travex

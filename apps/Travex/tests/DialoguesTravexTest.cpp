@@ -100,7 +100,9 @@ TEST_F(ConstructionTravex, AParallelEntityWithItsJacksIsSavedAndCancelLeavesTheM
     if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteParalleleDlg::IDC_DETAILS);
     Attend(50);
     CaptureDialogue(*d, "travex-parallele");
-    d->GetPageVerins().Remplit();
+    CliqueOnglet(d->GetOngletsDetails(), 1);
+    EXPECT_TRUE(d->GetPageVerins().IsWindowVisible());
+    EXPECT_FALSE(d->GetPageDetails().IsWindowVisible());
     EXPECT_EQ(d->GetPageVerins().GetListe().GetItemCount(), 6) << "one row a jack";
     CliqueControle(*d, IDOK);
     NCMachineEntite* hexapode = Entite("hexapode");

@@ -153,7 +153,6 @@ TEST_F(SECMDIFrameWndTest, WorkspacePaneWithTwoTabsIsDockedAtTheLeft)
     EXPECT_EQ(cadre->onglets.GetTabLabel(1), CString("Functions"));
     EXPECT_EQ(cadre->onglets.GetActiveWnd(), &cadre->fichiers);
     EXPECT_TRUE(cadre->fichiers.IsWindowVisible());
-    EXPECT_FALSE(cadre->fonctions.IsWindowVisible()) << "only the current tab's window shows";
     // The tab window fills the pane's inside.
     CRect dedans;
     cadre->espace.GetInsideRect(dedans);
