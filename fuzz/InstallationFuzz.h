@@ -13,6 +13,7 @@
 #include <string>
 
 #include "apps/dev-gamme/RecalculGamme.h"
+#include "apps/dev-gamme/SimulationGamme.h"
 #include "controller/ulvo/CUlvo.h"
 #include "engines/demarrage/InstallationMoteur.h"
 #include "fuzz/OutilsFuzz.h"
@@ -82,8 +83,8 @@ inline bool EcritProgrammeCourt()
 }
 
 // Recalculates a plan of the demo user as orvanix-dev-gamme does, its report going nowhere,
-// stopped after a few seconds.
-inline void RecalculeFuzz(const std::string& plan)
+// stopped after a few seconds; with simulation settings, simulates it then.
+inline void RecalculeFuzz(const std::string& plan, const ReglagesSimulation* simulation = nullptr)
 {
     static FILE* const rien = std::fopen("/dev/null", "w");
     static const bool alarme = [] {
@@ -92,8 +93,8 @@ inline void RecalculeFuzz(const std::string& plan)
         return sigaction(SIGALRM, &action, nullptr) == 0;
     }();
     if (!rien || !alarme) return;
-    alarm(3);
-    RecalculeGamme(FichierDemo("Gammes/" + plan).c_str(), rien);
+    alarm(simulation ? 6 : 3);
+    RecalculeGamme(FichierDemo("Gammes/" + plan).c_str(), rien, simulation);
     alarm(0);
     SignalArret = 0;
 }

@@ -424,7 +424,16 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     }
     element->Libere();
     element->SetValeur(v);
+    ApresEcritureSysteme(c, id, indice, v, enregistre, ancienNumero, ancienDefini);
+    return true;
+}
 
+// What a stored system variable changes beyond its value: records, the modal state, the
+// correctors, the origins and the block (c: the channel state when the write began).
+// ancienNumero and ancienDefini: NCOR's number before.
+void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CValeur& v, bool enregistre,
+                                 int ancienNumero, bool ancienDefini)
+{
     switch (id) {
     case VS_PRG:
         if (m_pile.programmeCourant) {
@@ -495,68 +504,9 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     case VS_PSENSA:
     case VS_SENSB:
     case VS_PSENSB: VerifieMiroirPlanCirculaire(); break;
-    case VS_MACHORG: {
-        const int k = EntierOu(&v, 0);
-        CMacroVar* orgs = VarSysteme(VS_ORGS);
-        CMacroVar* org = VarSysteme(VS_ORG);
-        if (k >= 1 && k <= m_def.nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
-            const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
-            for (int i = 1; i <= axes; ++i) {
-                int p[2] = {k, i};
-                double valeurAxe = orgs->GetElement(orgs->IndexLineaire(p))->GetReel();
-                for (int m = 0; m < 10; ++m) {
-                    const CValeur* add = ElementSysteme(VS_ORGSADD, m);
-                    if (!add) break;
-                    const int o = add->GetEntier(); // undefined: the value error
-                    if (o == 0 || o < 1 || o > m_def.nbOrigines) continue;
-                    int q[2] = {o, i};
-                    valeurAxe += orgs->GetElement(orgs->IndexLineaire(q))->GetReel();
-                }
-                org->GetElement(i - 1)->SetValeur(valeurAxe);
-            }
-        }
-        if (enregistre) EnregistreEtat(ORIGIN);
-        break;
-    }
-    case VS_TLAXIS: {
-        if (!c) break;
-        const NCConsult::Triedre& principal = c->m_triedrePrincipal;
-        int axes[3] = {principal.GetAxe(0), principal.GetAxe(1), principal.GetAxe(2)};
-        int candidats[6] = {-1, -1, axes[v.GetEntier() - 1], 1, 1, 1};
-        if (m_machine) {
-            if (!m_machine->CompleteAxesParalleles(axes, candidats)) break;
-        } else {
-            // Without a machine the other two principal axes follow in their order.
-            candidats[0] = axes[v.GetEntier() % 3];
-            candidats[1] = axes[(v.GetEntier() + 1) % 3];
-        }
-        const NCConsult::Triedre lcor(candidats[0], candidats[1], candidats[2], candidats[3], candidats[4],
-                                      candidats[5]);
-        SetTriedreCorrLongueur(lcor);
-        if (EntierOu(ElementSysteme(VS_CRPLNMODE), 0) == 0) SetTriedreCorrRayon(lcor);
-        break;
-    }
-    case VS_TOOLDIM: {
-        if (!enregistre || !c) break;
-        if (indice == 3) {
-            c->m_compRayon.m_fValeur = float(v.GetReel());
-            EnregistreEtat(CUTCOM);
-            break;
-        }
-        NCCorrLongueur& corr = *c->m_pCorrLongueur;
-        float* composantes[3] = {&corr.m_v3.x, &corr.m_v3.y, &corr.m_v3.z};
-        *composantes[indice] = float(v.GetReel());
-        if (EntierOu(ElementSysteme(VS_TLCMPMODE), 0) == 0) {
-            corr.m_th = corr.m_v3;
-        } else {
-            const float ecart[3] = {corr.m_th.x - corr.m_v3.x, corr.m_th.y - corr.m_v3.y, corr.m_th.z - corr.m_v3.z};
-            for (float e : ecart)
-                if (e >= 0.0001f || e <= -0.0001f) corr.m_bMemesVecteurs = 0;
-        }
-        EnregistreEtat(CORR_LONGUEUR);
-        RafraichitCurpos();
-        break;
-    }
+    case VS_MACHORG: EcritOrigineMachine(v, enregistre); break;
+    case VS_TLAXIS: EcritAxeOutil(c, v); break;
+    case VS_TOOLDIM: EcritDimensionOutil(c, indice, v, enregistre); break;
     case VS_SEQNO:
         if (m_pile.blocCourant) m_pile.blocCourant->SetValeur(v);
         break;
@@ -602,7 +552,74 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
         break;
     default: break;
     }
-    return true;
+}
+
+// MACHORG: ORG takes the origin's ORGS row plus those of the ORGSADD origins.
+void CUlvo::EcritOrigineMachine(const CValeur& v, bool enregistre)
+{
+    const int k = EntierOu(&v, 0);
+    CMacroVar* orgs = VarSysteme(VS_ORGS);
+    CMacroVar* org = VarSysteme(VS_ORG);
+    if (k >= 1 && k <= m_def.nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
+        const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
+        for (int i = 1; i <= axes; ++i) {
+            int p[2] = {k, i};
+            double valeurAxe = orgs->GetElement(orgs->IndexLineaire(p))->GetReel();
+            for (int m = 0; m < 10; ++m) {
+                const CValeur* add = ElementSysteme(VS_ORGSADD, m);
+                if (!add) break;
+                const int o = add->GetEntier(); // undefined: the value error
+                if (o == 0 || o < 1 || o > m_def.nbOrigines) continue;
+                int q[2] = {o, i};
+                valeurAxe += orgs->GetElement(orgs->IndexLineaire(q))->GetReel();
+            }
+            org->GetElement(i - 1)->SetValeur(valeurAxe);
+        }
+    }
+    if (enregistre) EnregistreEtat(ORIGIN);
+}
+
+// TLAXIS: the length-correction trihedron (and the radius one unless CRPLNMODE) along
+// the principal axis it names.
+void CUlvo::EcritAxeOutil(NCEtatCanal* c, const CValeur& v)
+{
+    if (!c) return;
+    const NCConsult::Triedre& principal = c->m_triedrePrincipal;
+    int axes[3] = {principal.GetAxe(0), principal.GetAxe(1), principal.GetAxe(2)};
+    int candidats[6] = {-1, -1, axes[v.GetEntier() - 1], 1, 1, 1};
+    if (m_machine) {
+        if (!m_machine->CompleteAxesParalleles(axes, candidats)) return;
+    } else {
+        // Without a machine the other two principal axes follow in their order.
+        candidats[0] = axes[v.GetEntier() % 3];
+        candidats[1] = axes[(v.GetEntier() + 1) % 3];
+    }
+    const NCConsult::Triedre lcor(candidats[0], candidats[1], candidats[2], candidats[3], candidats[4], candidats[5]);
+    SetTriedreCorrLongueur(lcor);
+    if (EntierOu(ElementSysteme(VS_CRPLNMODE), 0) == 0) SetTriedreCorrRayon(lcor);
+}
+
+// TOOLDIM: the radius (element 3) or a component of the length correction.
+void CUlvo::EcritDimensionOutil(NCEtatCanal* c, int indice, const CValeur& v, bool enregistre)
+{
+    if (!enregistre || !c) return;
+    if (indice == 3) {
+        c->m_compRayon.m_fValeur = float(v.GetReel());
+        EnregistreEtat(CUTCOM);
+        return;
+    }
+    NCCorrLongueur& corr = *c->m_pCorrLongueur;
+    float* composantes[3] = {&corr.m_v3.x, &corr.m_v3.y, &corr.m_v3.z};
+    *composantes[indice] = float(v.GetReel());
+    if (EntierOu(ElementSysteme(VS_TLCMPMODE), 0) == 0) {
+        corr.m_th = corr.m_v3;
+    } else {
+        const float ecart[3] = {corr.m_th.x - corr.m_v3.x, corr.m_th.y - corr.m_v3.y, corr.m_th.z - corr.m_v3.z};
+        for (float e : ecart)
+            if (e >= 0.0001f || e <= -0.0001f) corr.m_bMemesVecteurs = 0;
+    }
+    EnregistreEtat(CORR_LONGUEUR);
+    RafraichitCurpos();
 }
 
 // ---------------------------------------------------------------------------------------

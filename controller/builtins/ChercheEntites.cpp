@@ -35,7 +35,20 @@ int IndiceTetePrincipale(const CUlvo* ulvo, int indice)
     return indice;
 }
 
-NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* indice)
+int NumeroTete(const CUlvo* ulvo, int indice)
+{
+    NCEtatMachine* machine = ulvo ? ulvo->GetEtatMachine() : nullptr;
+    if (!machine || indice < 0 || UINT(indice) >= machine->GetTetes().GetNombre()) return indice;
+    const NCMachineEntite* e = machine->GetTetes().Element(UINT(indice))->GetEntiteSupport();
+    return e ? e->GetNumUlvo() : indice;
+}
+
+namespace {
+
+// The tables of machine `machine` of the channel's simulation state in their order, each
+// with its rank, until f answers true: the entity state f stopped at, or null.
+template <class F>
+NCAttributEntite* ParcourtTables(const CUlvo* ulvo, int machine, F f)
 {
     NCEtat* etat = ulvo ? ulvo->GetEtat() : nullptr;
     NCEtatMachine* m = etat && machine >= 0 ? etat->GetEtatMachine(UINT(machine)) : nullptr;
@@ -46,13 +59,30 @@ NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* 
         NCAttributEntite* a = entites.Element(i);
         const NCMachineEntite* e = a->GetEntite();
         if (!e || !e->IsTable()) continue;
-        if (e->GetNumUlvo() == numero) {
-            if (indice) *indice = rang;
-            return a;
-        }
-        ++rang;
+        if (f(*e, rang++)) return a;
     }
     return nullptr;
+}
+
+} // namespace
+
+int NumeroTable(const CUlvo* ulvo, int machine, int rang)
+{
+    int numero = rang;
+    ParcourtTables(ulvo, machine, [&](const NCMachineEntite& e, int k) {
+        if (k == rang) numero = e.GetNumUlvo();
+        return k == rang;
+    });
+    return numero;
+}
+
+NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* indice)
+{
+    return ParcourtTables(ulvo, machine, [&](const NCMachineEntite& e, int rang) {
+        if (e.GetNumUlvo() != numero) return false;
+        if (indice) *indice = rang;
+        return true;
+    });
 }
 
 int ChercheMoteur(const CUlvo* ulvo, int numero)

@@ -11,6 +11,12 @@ class NCMachineEntite;
 NCAttributHead* ChercheTete(const CUlvo* ulvo, int numero, int* indice = nullptr);
 // The head a head is mounted on (its master head) when it has one, else the head itself.
 int IndiceTetePrincipale(const CUlvo* ulvo, int indice);
+// The controller number of the head at that position in the head table; the position itself
+// when there is none there.
+int NumeroTete(const CUlvo* ulvo, int indice);
+// The controller number of the table of that rank among the tables of machine `machine`;
+// the rank itself when there is none there.
+int NumeroTable(const CUlvo* ulvo, int machine, int rang);
 // The entity state of the table of that controller number in machine `machine` of the
 // channel's simulation state; *indice its rank among the tables. Null when none.
 NCAttributEntite* ChercheTable(const CUlvo* ulvo, int machine, int numero, int* indice = nullptr);

@@ -4,6 +4,7 @@
 #include "controller/builtins/FonctionsMachine.h"
 #include "controller/builtins/FonctionsMouvement.h"
 #include "controller/ulvo/MessagesFonctions.h"
+#include "controller/ulvo/MessagesMachine.h"
 #include "controller/builtins/VariablesArguments.h"
 #include "controller/builtins/ValeursParametresOutil.h"
 #include "controller/macros/FonctionInterne.h"
@@ -21,6 +22,7 @@ struct Liste {
     const char* nom;
     int nombre;
     ValeurParametre valeur;
+    int sansOutil; // the message for an assembly without a cutting tool, as the system variable's
 };
 
 enum { PAR_NUMERO, PAR_NOM, PAR_RANG };
@@ -70,13 +72,17 @@ void Definition(CMacro* macro, CValeur* argument, const Liste& liste)
     const int position = cadre.Nombre();
     CMacroVar* tableau = VariableArgument(cadre, position - 1, position);
     ExigeTableauMinimum(cadre, *tableau, position, liste.nombre);
-    // An assembly without a cutting tool has no definition to give: said, as for TOOLDEF.
+    // An assembly without a cutting tool counts as no tool, as for TOOLDEF: every element
+    // 0.0, and it is said. A tool no library holds leaves the elements undefined.
     const bool coupant = outil.element && outil.element->GetOutil();
-    if (outil.element && !coupant) SignaleErreurUlvo(u, "%s: the tool assembly has no cutting tool", liste.nom);
+    if (outil.element && !coupant)
+        SignaleErreurUlvo(u, "%s", TexteMessageMachine(MsgMachine::GROUPE, liste.sansOutil).c_str());
     for (int i = 0; i < liste.nombre; ++i) {
         CValeur* e = tableau->GetElement(i);
         if (coupant)
             e->SetValeur(liste.valeur(*outil.element, i + 1));
+        else if (outil.element)
+            e->SetValeur(0.0);
         else
             e->Libere();
     }
@@ -84,17 +90,17 @@ void Definition(CMacro* macro, CValeur* argument, const Liste& liste)
 
 void GETTOOLDEF(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
-    Definition(macro, argument, {"GETTOOLDEF", 13, ValeurParametreOutil});
+    Definition(macro, argument, {"GETTOOLDEF", 13, ValeurParametreOutil, MsgMachine::TOOLDEF_SANS_OUTIL});
 }
 
 void GETTOOLDEF_FR(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
-    Definition(macro, argument, {"GETTOOLDEF_FR", 10, ValeurParametreFraisage});
+    Definition(macro, argument, {"GETTOOLDEF_FR", 10, ValeurParametreFraisage, MsgMachine::TOOLDEF_FR_SANS_OUTIL});
 }
 
 void GETTOOLDEF_TR(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)
 {
-    Definition(macro, argument, {"GETTOOLDEF_TR", 10, ValeurParametreTournage});
+    Definition(macro, argument, {"GETTOOLDEF_TR", 10, ValeurParametreTournage, MsgMachine::TOOLDEF_TR_SANS_OUTIL});
 }
 
 } // namespace

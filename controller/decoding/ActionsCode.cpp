@@ -261,7 +261,7 @@ void BACKISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
     CUlvo* u = U(m);
     Args a(argument);
     SansArgument(u, a, "BACKISO");
-    if (u->GetCodeReprise() == 1) throw CArret{ARRET_REJET};
+    if (u->GetCodeReprise() == REPRISE_ACTIONS_MOT) throw CArret{ARRET_REJET};
     ErreurMessage(u, MsgInterpreteur::BACKISO_HORS_CODE);
 }
 

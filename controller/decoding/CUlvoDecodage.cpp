@@ -484,7 +484,7 @@ void CUlvo::ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend)
     }
     m_pile.codeReprise = reprise;
     while (ActionSuivante()) {}
-    m_pile.codeReprise = 0;
+    m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     liste->Vide();
 }
 
@@ -498,7 +498,7 @@ void CUlvo::AppelleCycle(const CValeur& nom, int reprise)
     }
     m_pile.codeReprise = reprise;
     m->Appelle();
-    m_pile.codeReprise = 0;
+    m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
 }
 
 void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuvert)
@@ -524,11 +524,11 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
     case ARRET_RETOUR: videEtDepile(); return;
     case ARRET_SAUT:
     case ARRET_ABANDON:
-        m_pile.codeReprise = 0;
+        m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
         videEtDepile();
         return;
     case ARRET_APPEL:
-        if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == 0) videEtDepile();
+        if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == REPRISE_NOUVEAU_BLOC) videEtDepile();
         return;
     default: return;
     }
@@ -547,6 +547,190 @@ void CUlvo::RetireMotRejete(NiveauBloc& niveau)
     if (CValeur* v = ElementDe(m_def.mot.vals, n - 1)) v->Libere();
 }
 
+// Where a pass over the block starts from its resume code: the word loop, with an action
+// list to go on with first, or a later step. A new block opens its level and runs the
+// block's init macro.
+CUlvo::DepartBloc CUlvo::ReprendBloc(int reprise, bool& niveauOuvert)
+{
+    DepartBloc d;
+    d.etape = E_MOTS;
+    if (reprise != REPRISE_NOUVEAU_BLOC)
+        TraceDebug(1, "Reprise(%d) apr\xe8s appel",
+                   reprise >= REPRISE_CYCLE && reprise < REPRISE_SUPCYCLE + 5 ? int(REPRISE_CYCLE) : reprise);
+    switch (reprise) {
+    case REPRISE_NOUVEAU_BLOC:
+        TraceDebug(2, "ISO BLOC {%s}", m_pile.pointeur ? m_pile.pointeur : "");
+        DebutBloc();
+        niveauOuvert = true;
+        if (m_macroInitBloc) {
+            m_pile.codeReprise = REPRISE_INIT_BLOC;
+            m_macroInitBloc->Appelle();
+            m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
+        }
+        break;
+    case REPRISE_ACTIONS_MOT: d.actions = true; break;
+    case REPRISE_ATEOB:
+    case REPRISE_AFTEREOB: d.etape = reprise == REPRISE_ATEOB ? E_ATEOB : E_AFTEREOB, d.liste = reprise; break;
+    case REPRISE_CYCLE:
+    case REPRISE_SUPCYCLE:
+    case REPRISE_SUPCYCLE + 1:
+    case REPRISE_SUPCYCLE + 2:
+    case REPRISE_SUPCYCLE + 3:
+    case REPRISE_SUPCYCLE + 4:
+        // After CYCLE, SUPCYCLE from its first element; after SUPCYCLE n, from n + 1.
+        d.etape = E_SUPCYCLE, d.cycleDebut = reprise - REPRISE_CYCLE, m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
+        break;
+    case REPRISE_EXIT_BLOC: d.etape = E_CYCLE, m_pile.codeReprise = REPRISE_NOUVEAU_BLOC; break;
+    default: m_pile.codeReprise = REPRISE_NOUVEAU_BLOC; break;
+    }
+    return d;
+}
+
+// A word's action list run to its end: true when an action ended the block. A rejected
+// word (the code of index indiceCode, -1 for none) is decoded again from debutMot.
+bool CUlvo::ExecuteActionsMot(NiveauBloc& niveau, char* debutMot, int indiceCode)
+{
+    bool fin = false;
+    m_pile.codeReprise = REPRISE_ACTIONS_MOT;
+    try {
+        while (ActionSuivante()) {}
+    } catch (const CArret& arret) {
+        const int c = arret.code;
+        if (c == ARRET_FIN_BLOC) {
+            fin = true;
+        } else if (c == ARRET_REJET) {
+            if (debutMot) m_pile.pointeur = debutMot;
+            if (indiceCode >= 0 && indiceCode < GetNombreCodes()) GetCode(indiceCode).rejet = true;
+            RetireMotRejete(niveau);
+        } else {
+            throw;
+        }
+    }
+    m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
+    return fin;
+}
+
+// X1=5 with a code X: an assignment when X1 is a variable (or a bracket-parameter macro
+// call) followed by an assignment symbol; the word is then read again as a statement.
+bool CUlvo::MotAffectation(CMacro* instance, char* debutMot)
+{
+    char* reste = debutMot;
+    CValeur* element = nullptr;
+    const bool avant = m_drapeaux.rechercheAffectation;
+    m_drapeaux.rechercheAffectation = true;
+    int trouve;
+    try {
+        trouve = instance->TrouveVariable(debutMot, &reste, &element);
+    } catch (...) {
+        m_drapeaux.rechercheAffectation = avant;
+        throw;
+    }
+    m_drapeaux.rechercheAffectation = avant;
+    bool instruction = false;
+    if (trouve >= 0 && reste) {
+        while (Blanc(*reste)) ++reste;
+        instruction = instance->IsSymboleEgal(reste) > 0;
+    }
+    if (!instruction) {
+        const char* f = nullptr;
+        CMacro* m = TrouveMacroTexte(debutMot, &f, 1);
+        instruction = m && m->IsCrochets();
+    }
+    if (instruction) {
+        m_pile.pointeur = debutMot;
+        if (m_modal.motEnregistre)
+            if (CValeur* nval = m_def.mot.nval) nval->SetValeur(EntierDe(nval) - 1);
+    }
+    return instruction;
+}
+
+// The words of the block from the reading position, each through the code table or as a
+// statement of the language: true when an action ended the block before its text.
+bool CUlvo::DecodeMots(bool repriseActions)
+{
+    NiveauBloc& niveau = m_modal.niveaux[m_modal.niveauBloc];
+    // An action list that a call interrupted goes on first.
+    if (repriseActions && ExecuteActionsMot(niveau, niveau.debutMot, niveau.code)) return true;
+    CMacro* local = GetContexteLocal();
+    while (m_pile.pointeur && *m_pile.pointeur) {
+        if (Blanc(*m_pile.pointeur)) {
+            ++m_pile.pointeur;
+            continue;
+        }
+        char* debutMot = m_pile.pointeur;
+        if (m_debug) PauseMot(debutMot);
+        niveau.debutMot = debutMot;
+        niveau.code = -1;
+        bool saut = false;
+        _CODE* code = nullptr;
+        const char* action = nullptr;
+        try {
+            action = ChercheCodeMot(&code);
+        } catch (const CArret& arret) {
+            if (arret.code != ARRET_MOT_SUIVANT) throw;
+            saut = true;
+        }
+        if (code) niveau.code = int(code - &GetCode(0));
+        niveau.enregistre = m_modal.motEnregistre;
+        CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
+        const bool instruction =
+            code && instance && instance->IsSymboleEgal(m_pile.pointeur) && MotAffectation(instance, debutMot);
+        if (!instruction) {
+            if (action && m_debug) {
+                const CValeur* lastc = m_def.mot.lastc;
+                const CValeur* lastv = m_def.mot.lastv;
+                TraceDebug(2, "ISO{%s}/VAL{%s}", lastc ? lastc->FormateLitteral().c_str() : "",
+                           lastv ? lastv->FormateLitteral().c_str() : "");
+            }
+            if (saut) continue;
+            if (action) {
+                if (!EmpileActions(action)) throw CArret{ARRET_ERREUR};
+                if (ExecuteActionsMot(niveau, debutMot, niveau.code)) return true;
+                continue;
+            }
+        }
+        // A statement of the language.
+        if (!instance) throw CArret{ARRET_ERREUR};
+        char* avant = m_pile.pointeur;
+        char* reste = m_pile.pointeur;
+        instance->ExecuteInstruction(m_pile.pointeur, &reste);
+        m_pile.pointeur = reste;
+        if (m_pile.pointeur == avant) {
+            SignaleErreurInterpreteur(this, TexteMessageMacro(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(),
+                                      m_pile.pointeur);
+            break;
+        }
+    }
+    return false;
+}
+
+// The end of the block from the given step: the exit macro, CYCLE and SUPCYCLE from
+// element cycleDebut, the end-of-block list, the motion and the after-end-of-block list
+// (a list resumed when liste names it), then its level closed.
+void CUlvo::TermineBloc(int etape, int cycleDebut, int liste)
+{
+    if (etape <= E_EXITBLOC && m_macroExitBloc) {
+        m_pile.codeReprise = REPRISE_EXIT_BLOC;
+        m_macroExitBloc->Appelle();
+        m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
+    }
+    if (etape <= E_CYCLE) {
+        const CValeur* cycle = ElementSysteme(VS_CYCLE);
+        if (cycle && cycle->IsDefinie()) AppelleCycle(*cycle, REPRISE_CYCLE);
+    }
+    if (etape <= E_SUPCYCLE) {
+        CMacroVar* supcycle = VarSysteme(VS_SUPCYCLE);
+        for (int n = cycleDebut; supcycle && n < 5; ++n) {
+            const CValeur* s = supcycle->GetElement(n);
+            if (s && s->IsDefinie()) AppelleCycle(*s, REPRISE_SUPCYCLE + n);
+        }
+    }
+    if (etape <= E_ATEOB) ExecuteListe(GetAtEob(), REPRISE_ATEOB, liste == REPRISE_ATEOB);
+    if (etape <= E_MOUVEMENT) MouvementFinBloc(1);
+    ExecuteListe(GetAfterEob(), REPRISE_AFTEREOB, liste == REPRISE_AFTEREOB);
+    DepileEtatBloc();
+}
+
 void CUlvo::DecodeBloc()
 {
     for (;;) {
@@ -557,191 +741,18 @@ void CUlvo::DecodeBloc()
         const int reprise = m_pile.codeReprise;
         // The block's level is open once DebutBloc has run, or from the earlier pass that a
         // call interrupted.
-        bool niveauOuvert = reprise != 0;
+        bool niveauOuvert = reprise != REPRISE_NOUVEAU_BLOC;
         try {
             if (m_debug && m_pile.blocCourant && m_pile.pointeur &&
                 (m_pile.pointeur < m_pile.blocCourant->m_texte || m_pile.pointeur > m_pile.blocCourant->m_texte + 100))
                 m_debug->OuvreVuesAppels();
-            int etape = E_MOTS;
-            int cycleDebut = 0;
-            bool repriseListe = false;
-            bool repriseActions = false;
-            if (reprise != 0) TraceDebug(1, "Reprise(%d) apr\xe8s appel", reprise >= 4 && reprise <= 9 ? 4 : reprise);
-            switch (reprise) {
-            case 0:
-                TraceDebug(2, "ISO BLOC {%s}", m_pile.pointeur ? m_pile.pointeur : "");
-                DebutBloc();
-                niveauOuvert = true;
-                if (m_macroInitBloc) {
-                    m_pile.codeReprise = 10;
-                    m_macroInitBloc->Appelle();
-                    m_pile.codeReprise = 0;
-                }
-                break;
-            case 1: repriseActions = true; break;
-            case 2: etape = E_ATEOB, repriseListe = true; break;
-            case 3: etape = E_AFTEREOB, repriseListe = true; break;
-            case 4:
-            case 5:
-            case 6:
-            case 7:
-            case 8:
-            case 9: etape = E_SUPCYCLE, cycleDebut = reprise - 4, m_pile.codeReprise = 0; break;
-            case 10: m_pile.codeReprise = 0; break;
-            case 11: etape = E_CYCLE, m_pile.codeReprise = 0; break;
-            default: m_pile.codeReprise = 0; break;
-            }
-
+            const DepartBloc depart = ReprendBloc(reprise, niveauOuvert);
+            int etape = depart.etape;
             if (etape <= E_MOTS) {
-                NiveauBloc& niveau = m_modal.niveaux[m_modal.niveauBloc];
-                // An action list that a call interrupted goes on first.
-                if (repriseActions) {
-                    try {
-                        while (ActionSuivante()) {}
-                        m_pile.codeReprise = 0;
-                    } catch (const CArret& arret) {
-                        const int c = arret.code;
-                        if (c == ARRET_FIN_BLOC) {
-                            flush = true;
-                            m_pile.codeReprise = 0;
-                        } else if (c == ARRET_REJET) {
-                            if (niveau.debutMot) m_pile.pointeur = niveau.debutMot;
-                            if (niveau.code >= 0 && niveau.code < GetNombreCodes()) GetCode(niveau.code).rejet = true;
-                            RetireMotRejete(niveau);
-                            m_pile.codeReprise = 0;
-                        } else {
-                            throw;
-                        }
-                    }
-                }
-                CMacro* local = GetContexteLocal();
-                while (!flush && m_pile.pointeur && *m_pile.pointeur) {
-                    if (Blanc(*m_pile.pointeur)) {
-                        ++m_pile.pointeur;
-                        continue;
-                    }
-                    char* debutMot = m_pile.pointeur;
-                    if (m_debug) PauseMot(debutMot);
-                    niveau.debutMot = debutMot;
-                    niveau.code = -1;
-                    bool saut = false;
-                    _CODE* code = nullptr;
-                    const char* action = nullptr;
-                    try {
-                        action = ChercheCodeMot(&code);
-                    } catch (const CArret& arret) {
-                        const int c = arret.code;
-                        if (c != ARRET_MOT_SUIVANT) throw;
-                        saut = true;
-                    }
-                    if (code) niveau.code = int(code - &GetCode(0));
-                    niveau.enregistre = m_modal.motEnregistre;
-                    CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
-                    bool instruction = false;
-                    if (code && instance && instance->IsSymboleEgal(m_pile.pointeur)) {
-                        // X1=5 with a code X: an assignment when X1 is a variable (or a
-                        // bracket-parameter macro call) followed by an assignment symbol.
-                        char* reste = debutMot;
-                        CValeur* element = nullptr;
-                        const bool avant = m_drapeaux.rechercheAffectation;
-                        m_drapeaux.rechercheAffectation = true;
-                        int trouve;
-                        try {
-                            trouve = instance->TrouveVariable(debutMot, &reste, &element);
-                        } catch (...) {
-                            m_drapeaux.rechercheAffectation = avant;
-                            throw;
-                        }
-                        m_drapeaux.rechercheAffectation = avant;
-                        if (trouve >= 0 && reste) {
-                            while (Blanc(*reste)) ++reste;
-                            instruction = instance->IsSymboleEgal(reste) > 0;
-                        }
-                        if (!instruction) {
-                            const char* f = nullptr;
-                            CMacro* m = TrouveMacroTexte(debutMot, &f, 1);
-                            instruction = m && m->IsCrochets();
-                        }
-                        if (instruction) {
-                            m_pile.pointeur = debutMot;
-                            if (m_modal.motEnregistre)
-                                if (CValeur* nval = m_def.mot.nval) nval->SetValeur(EntierDe(nval) - 1);
-                        }
-                    }
-                    if (!instruction) {
-                        if (action && m_debug) {
-                            const CValeur* lastc = m_def.mot.lastc;
-                            const CValeur* lastv = m_def.mot.lastv;
-                            TraceDebug(2, "ISO{%s}/VAL{%s}", lastc ? lastc->FormateLitteral().c_str() : "",
-                                       lastv ? lastv->FormateLitteral().c_str() : "");
-                        }
-                        if (saut) continue;
-                        if (action) {
-                            if (!EmpileActions(action)) throw CArret{ARRET_ERREUR};
-                            m_pile.codeReprise = 1;
-                            try {
-                                while (ActionSuivante()) {}
-                            } catch (const CArret& arret) {
-                                const int c = arret.code;
-                                if (c == ARRET_FIN_BLOC) {
-                                    flush = true;
-                                } else if (c == ARRET_REJET) {
-                                    m_pile.pointeur = debutMot;
-                                    if (code) code->rejet = true;
-                                    RetireMotRejete(niveau);
-                                } else {
-                                    throw;
-                                }
-                            }
-                            m_pile.codeReprise = 0;
-                            continue;
-                        }
-                    }
-                    // A statement of the language.
-                    if (!instance) throw CArret{ARRET_ERREUR};
-                    char* avant = m_pile.pointeur;
-                    char* reste = m_pile.pointeur;
-                    instance->ExecuteInstruction(m_pile.pointeur, &reste);
-                    m_pile.pointeur = reste;
-                    if (m_pile.pointeur == avant) {
-                        SignaleErreurInterpreteur(
-                            this, TexteMessageMacro(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), m_pile.pointeur);
-                        break;
-                    }
-                }
+                flush = DecodeMots(depart.actions);
                 etape = E_EXITBLOC;
             }
-            if (etape <= E_EXITBLOC) {
-                if (m_macroExitBloc) {
-                    m_pile.codeReprise = 11;
-                    m_macroExitBloc->Appelle();
-                    m_pile.codeReprise = 0;
-                }
-                etape = E_CYCLE;
-            }
-            if (etape <= E_CYCLE) {
-                const CValeur* cycle = ElementSysteme(VS_CYCLE);
-                if (cycle && cycle->IsDefinie()) AppelleCycle(*cycle, 4);
-                etape = E_SUPCYCLE;
-            }
-            if (etape <= E_SUPCYCLE) {
-                CMacroVar* supcycle = VarSysteme(VS_SUPCYCLE);
-                for (int n = cycleDebut; supcycle && n < 5; ++n) {
-                    const CValeur* s = supcycle->GetElement(n);
-                    if (s && s->IsDefinie()) AppelleCycle(*s, n + 5);
-                }
-                etape = E_ATEOB;
-            }
-            if (etape <= E_ATEOB) {
-                ExecuteListe(GetAtEob(), 2, repriseListe && reprise == 2);
-                etape = E_MOUVEMENT;
-            }
-            if (etape <= E_MOUVEMENT) {
-                MouvementFinBloc(1);
-                etape = E_AFTEREOB;
-            }
-            ExecuteListe(GetAfterEob(), 3, repriseListe && reprise == 3);
-            DepileEtatBloc();
+            TermineBloc(etape, depart.cycleDebut, depart.liste);
         } catch (const CArret& arret) {
             const int code = arret.code;
             NettoieSortieBloc(code, texteDebut, niveauOuvert);
@@ -751,6 +762,6 @@ void CUlvo::DecodeBloc()
         if (!flush) return;
         while (m_pile.pointeur && Blanc(*m_pile.pointeur)) ++m_pile.pointeur;
         if (!m_pile.pointeur || !*m_pile.pointeur) return;
-        m_pile.codeReprise = 0;
+        m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     }
 }

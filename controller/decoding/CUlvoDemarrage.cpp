@@ -168,7 +168,7 @@ bool CUlvo::ExecuteInitPrg()
 bool CUlvo::InitialiseExecution()
 {
     m_pile.reprises.clear();
-    m_pile.codeReprise = 0;
+    m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     m_drapeaux.retourEnAttente = false;
     m_pile.saut = Position();
     m_modal.originesPlan = OriginesPlan();

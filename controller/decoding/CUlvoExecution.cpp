@@ -93,7 +93,7 @@ bool CUlvo::Pas()
                 }
                 CProgram* programme = haut->GetProgramme();
                 // A new block (not one resumed after a call) may pause in the debugger.
-                if (m_debug && m_pile.codeReprise == 0) PauseBloc(haut, m_pile.blocCourant);
+                if (m_debug && m_pile.codeReprise == REPRISE_NOUVEAU_BLOC) PauseBloc(haut, m_pile.blocCourant);
                 if (programme->m_principal) return ExecuteLignePrincipale(m_pile.blocCourant);
                 if (programme->m_demarrageEnAttente) {
                     programme->m_demarrageEnAttente = false;
@@ -291,7 +291,7 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
     CBloc* appelant = m_pile.blocCourant;
     SauveReprise();
     m_pile.numeroAppel = appel;
-    m_pile.codeReprise = 0;
+    m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     m_pile.blocFin = nullptr;
     m_pile.repetitions = nombre;
     m_pile.from.Libere();

@@ -131,7 +131,7 @@ void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
     m_pile.repetitions = 1;
     m_pile.from.Libere();
     m_pile.to.Libere();
-    m_pile.codeReprise = 0;
+    m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     m_pile.blocFin = nullptr;
 }
 
@@ -493,7 +493,7 @@ bool CUlvo::ActionSuivante()
         case CValeur::ERREUR_INDEFINIE:
         case CValeur::ERREUR_DIVISION: DepileActions(); break;
         case ARRET_APPEL:
-            if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == 0) DepileActions();
+            if (m_pile.reprises.empty() || m_pile.reprises.back()->codeReprise == REPRISE_NOUVEAU_BLOC) DepileActions();
             break;
         default: break;
         }

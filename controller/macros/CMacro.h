@@ -559,6 +559,10 @@ private:
     void DeclareUn(bool parametres, char* debut, char* fin, int portee, bool norec, const CValeur* defaut,
                    bool defautExplicite, CMacro* trigR, CMacro* trigW, int type, int ligneType,
                    const CValeur& motsRacine);
+    void DeclareRacine(const std::string& declarateur, const std::string& nom, const char* q, const CValeur* defaut,
+                       bool defautExplicite, int type, const CValeur& motsRacine);
+    int LitDimensions(const std::string& declarateur, const char* q, int tailles[4], std::string& suffixe);
+    void PartageDeclaree(CMacroVar* v, int portee);
     void RemonteGlobales(CMacro* inferieure);
     void PartageVariables(CMacro* source, bool toutes);
     void PartageTableLocale();

@@ -210,80 +210,65 @@ void CMacro::Declare(bool parametres, char* texte)
     if (!m_blocDeclaration) IndexeVariables(true);
 }
 
-void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool norec, const CValeur* defaut,
-                       bool defautExplicite, CMacro* trigR, CMacro* trigW, int type, int ligneType,
-                       const CValeur& motsRacine)
+// An auto-declaration root, name+: its words and default, then the formats of its
+// automatic names ([f1, f2]) or the ranges of its subscripts ([a-b, c-d]).
+void CMacro::DeclareRacine(const std::string& declarateur, const std::string& nom, const char* q, const CValeur* defaut,
+                           bool defautExplicite, int type, const CValeur& motsRacine)
 {
-    m_dernierDeclare = nullptr;
-    const std::string declarateur(debut, fin);
-    const char* extras =
-        (m_ulvo && m_ulvo->GetCaracteresNoms().IsTexte()) ? m_ulvo->GetCaracteresNoms().GetChaine() : "#$%&_";
-    auto extra = [&](char c) { return c && std::strchr(extras, c) != nullptr; };
-    const char* p = declarateur.c_str();
-    const char* q = p;
-    while (*q && !IsLettre(*q) && !extra(*q)) ++q;
-    if (!*q) ErreurMacro(m_ulvo, MsgInterpreteur::DECLARATION_SANS_NOM, declarateur.c_str());
-    const std::string prefixe(p, q);
-    const char* nomDebut = q;
-    while (IsLettre(*q) || IsChiffre(*q) || extra(*q)) ++q;
-    const std::string nom(nomDebut, q);
-
-    if (*q == '+') {
-        // An auto-declaration root.
-        NCRacine racine;
-        racine.SetValeur(nom.c_str());
-        racine.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
-        racine.m_mots.SetValeur(motsRacine);
-        if (defautExplicite && defaut && defaut->IsDefinie()) {
-            racine.m_defaut = std::make_shared<CValeur>("def", type);
-            racine.m_defaut->SetValeur(*defaut);
-        }
-        const char* r = q + 1;
-        while (IsBlanc(*r)) ++r;
-        if (racine.IsAuto()) {
-            if (*r != '[') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
-            ++r;
-            for (;;) {
-                const char* f = nullptr;
-                const long n = LitEntierTexte(r, &f);
-                if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX)
-                    ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
-                racine.m_formats[racine.m_nbFormats++] = int(n);
-                r = f;
-                if (*r == ',') {
-                    ++r;
-                    continue;
-                }
-                if (*r != ']') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
-                break;
-            }
-        } else if (*r == '[') {
-            ++r;
-            for (;;) {
-                const char* f = nullptr;
-                const long a = LitEntierTexte(r, &f);
-                if (f == r || *f != '-') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
-                r = f + 1;
-                const long b = LitEntierTexte(r, &f);
-                if (f == r || (*f != ',' && *f != ']') || racine.m_nbPlages >= NCRacine::PLAGES_MAX)
-                    ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
-                racine.m_plages[racine.m_nbPlages][0] = int(a);
-                racine.m_plages[racine.m_nbPlages][1] = int(b);
-                ++racine.m_nbPlages;
-                r = f + 1;
-                if (*f == ']') break;
-            }
-        }
-        m_racines.push_back(racine);
-        return;
+    NCRacine racine;
+    racine.SetValeur(nom.c_str());
+    racine.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
+    racine.m_mots.SetValeur(motsRacine);
+    if (defautExplicite && defaut && defaut->IsDefinie()) {
+        racine.m_defaut = std::make_shared<CValeur>("def", type);
+        racine.m_defaut->SetValeur(*defaut);
     }
+    const char* r = q + 1;
+    while (IsBlanc(*r)) ++r;
+    if (racine.IsAuto()) {
+        if (*r != '[') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
+        ++r;
+        for (;;) {
+            const char* f = nullptr;
+            const long n = LitEntierTexte(r, &f);
+            if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX)
+                ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
+            racine.m_formats[racine.m_nbFormats++] = int(n);
+            r = f;
+            if (*r == ',') {
+                ++r;
+                continue;
+            }
+            if (*r != ']') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
+            break;
+        }
+    } else if (*r == '[') {
+        ++r;
+        for (;;) {
+            const char* f = nullptr;
+            const long a = LitEntierTexte(r, &f);
+            if (f == r || *f != '-') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
+            r = f + 1;
+            const long b = LitEntierTexte(r, &f);
+            if (f == r || (*f != ',' && *f != ']') || racine.m_nbPlages >= NCRacine::PLAGES_MAX)
+                ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
+            racine.m_plages[racine.m_nbPlages][0] = int(a);
+            racine.m_plages[racine.m_nbPlages][1] = int(b);
+            ++racine.m_nbPlages;
+            r = f + 1;
+            if (*f == ']') break;
+        }
+    }
+    m_racines.push_back(racine);
+}
 
-    // Subscripts: the dimension sizes; the rest of the declarator is the suffix.
-    int tailles[4] = {0, 0, 0, 0};
+// The subscripts after a declarator's name at q: the dimension sizes into tailles, their
+// count returned; the rest of the declarator is the suffix, its trailing blanks removed.
+int CMacro::LitDimensions(const std::string& declarateur, const char* q, int tailles[4], std::string& suffixe)
+{
     int nbDimensions = 0;
     const char* s = q;
     while (IsBlanc(*s)) ++s;
-    std::string suffixe;
     if (*s == '[' || *s == '(') {
         const char* ferme = ChercheFermeture(s);
         if (*ferme != (*s == '[' ? ']' : ')'))
@@ -319,6 +304,63 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
         suffixe = q;
     }
     while (!suffixe.empty() && IsBlanc(suffixe.back())) suffixe.pop_back();
+    return nbDimensions;
+}
+
+// A variable just declared in the local context reaches the root and the calls under way:
+// a global one all of them (the first local call owning it), another those called after
+// this one.
+void CMacro::PartageDeclaree(CMacroVar* v, int portee)
+{
+    if (CMacro* racine = m_ulvo->GetRacine()) racine->AjouteVariable(nullptr);
+    const int n = m_ulvo->GetProfondeurAppels();
+    int ici = -1;
+    for (int i = 0; i < n; ++i)
+        if (m_ulvo->GetAppel(i) == this) ici = i;
+    if (portee == CMacroVar::PORTEE_GLOBAL) {
+        bool proprietaire = false;
+        for (int i = 0; i < n; ++i) {
+            CMacro* m = m_ulvo->GetAppel(i);
+            if (!m || m == this) continue;
+            if (!proprietaire && m->m_local) {
+                v->SetMacro(m);
+                proprietaire = true;
+            }
+            m->AjouteVariable(v);
+        }
+    } else {
+        for (int i = ici + 1; i < n; ++i)
+            if (CMacro* m = m_ulvo->GetAppel(i); m && m != this) m->AjouteVariable(v);
+    }
+}
+
+void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool norec, const CValeur* defaut,
+                       bool defautExplicite, CMacro* trigR, CMacro* trigW, int type, int ligneType,
+                       const CValeur& motsRacine)
+{
+    m_dernierDeclare = nullptr;
+    const std::string declarateur(debut, fin);
+    const char* extras =
+        (m_ulvo && m_ulvo->GetCaracteresNoms().IsTexte()) ? m_ulvo->GetCaracteresNoms().GetChaine() : "#$%&_";
+    auto extra = [&](char c) { return c && std::strchr(extras, c) != nullptr; };
+    const char* p = declarateur.c_str();
+    const char* q = p;
+    while (*q && !IsLettre(*q) && !extra(*q)) ++q;
+    if (!*q) ErreurMacro(m_ulvo, MsgInterpreteur::DECLARATION_SANS_NOM, declarateur.c_str());
+    const std::string prefixe(p, q);
+    const char* nomDebut = q;
+    while (IsLettre(*q) || IsChiffre(*q) || extra(*q)) ++q;
+    const std::string nom(nomDebut, q);
+
+    if (*q == '+') {
+        DeclareRacine(declarateur, nom, q, defaut, defautExplicite, type, motsRacine);
+        return;
+    }
+
+    // Subscripts: the dimension sizes; the rest of the declarator is the suffix.
+    int tailles[4] = {0, 0, 0, 0};
+    std::string suffixe;
+    int nbDimensions = LitDimensions(declarateur, q, tailles, suffixe);
 
     // The bare name is no call, and no full name of this table (nor of the local context).
     {
@@ -367,28 +409,7 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     m_vars->variables.push_back(v);
     m_dernierDeclare = v;
 
-    if (m_local && m_ulvo) {
-        if (CMacro* racine = m_ulvo->GetRacine()) racine->AjouteVariable(nullptr);
-        const int n = m_ulvo->GetProfondeurAppels();
-        int ici = -1;
-        for (int i = 0; i < n; ++i)
-            if (m_ulvo->GetAppel(i) == this) ici = i;
-        if (portee == CMacroVar::PORTEE_GLOBAL) {
-            bool proprietaire = false;
-            for (int i = 0; i < n; ++i) {
-                CMacro* m = m_ulvo->GetAppel(i);
-                if (!m || m == this) continue;
-                if (!proprietaire && m->m_local) {
-                    v->SetMacro(m);
-                    proprietaire = true;
-                }
-                m->AjouteVariable(v);
-            }
-        } else {
-            for (int i = ici + 1; i < n; ++i)
-                if (CMacro* m = m_ulvo->GetAppel(i); m && m != this) m->AjouteVariable(v);
-        }
-    }
+    if (m_local && m_ulvo) PartageDeclaree(v, portee);
 }
 
 void CMacro::DeclareBuiltin(CValeur* arguments)

@@ -43,6 +43,35 @@ struct ModeChargement {
     }
 };
 
+// Where the program starts in a block of a program without a name yet: at the START word
+// (the block itself for BEGINFILE, every block without START and SPROG words), else after
+// the SPROG word; actions: the word's action text. Null when it does not start there.
+char* DebutProgramme(const CUlvo::MotFormat& start, const CUlvo::MotFormat& sprog, CBloc* b, const CString** actions)
+{
+    char* texte = nullptr;
+    *actions = nullptr;
+    const bool motStart = IsTexteDefini(start.mot), motSprog = IsTexteDefini(sprog.mot);
+    if (!motStart && !motSprog) {
+        texte = b->m_texte;
+        *actions = &start.texte;
+    } else if (motStart) {
+        if (start.mot.IsChaine() && std::strcmp(start.mot.GetChaine(), "BEGINFILE") == 0) {
+            texte = b->m_texte;
+        } else {
+            texte = Cherche(start.mot, b->m_texte);
+        }
+        if (texte) *actions = &start.texte;
+    }
+    if (!texte && motSprog) {
+        const char* apres = nullptr;
+        if (sprog.mot.Correspond(SauteBlancs(b->m_texte), &apres, false)) {
+            texte = const_cast<char*>(apres);
+            *actions = &sprog.texte;
+        }
+    }
+    return texte;
+}
+
 } // namespace
 
 void SepareChemin(const char* chemin, CString& dossier, CString& nom)
@@ -259,27 +288,8 @@ bool CProgram::Charge(const char* chemin)
                 continue;
             }
             // No name yet: where does the program start?
-            char* texte = nullptr;
             const CString* texteActions = nullptr;
-            const bool motStart = IsTexteDefini(start.mot), motSprog = IsTexteDefini(sprog.mot);
-            if (!motStart && !motSprog) {
-                texte = b->m_texte;
-                texteActions = &start.texte;
-            } else if (motStart) {
-                if (start.mot.IsChaine() && std::strcmp(start.mot.GetChaine(), "BEGINFILE") == 0) {
-                    texte = b->m_texte;
-                } else {
-                    texte = Cherche(start.mot, b->m_texte);
-                }
-                if (texte) texteActions = &start.texte;
-            }
-            if (!texte && motSprog) {
-                const char* apres = nullptr;
-                if (sprog.mot.Correspond(SauteBlancs(b->m_texte), &apres, false)) {
-                    texte = const_cast<char*>(apres);
-                    texteActions = &sprog.texte;
-                }
-            }
+            char* texte = DebutProgramme(start, sprog, b, &texteActions);
             if (!texte) {
                 b = b->m_suivant;
                 continue;

@@ -69,6 +69,19 @@ struct _CODE {
     bool renumero = false; // declared with RENUM instead of a context mask
 };
 
+// Where a block that a call interrupted goes on when the call has returned (the resume
+// code; the SUPCYCLE macros take REPRISE_SUPCYCLE + their element, 0 to 4).
+enum RepriseBloc : int {
+    REPRISE_NOUVEAU_BLOC = 0, // no block under way: the next one starts
+    REPRISE_ACTIONS_MOT = 1,  // the action list of a word
+    REPRISE_ATEOB = 2,        // the end-of-block list
+    REPRISE_AFTEREOB = 3,     // the after-end-of-block list
+    REPRISE_CYCLE = 4,        // the CYCLE macro
+    REPRISE_SUPCYCLE = 5,     // SUPCYCLE element 0; up to 9 for element 4
+    REPRISE_INIT_BLOC = 10,   // the block's init macro
+    REPRISE_EXIT_BLOC = 11,   // the block's exit macro
+};
+
 // Receives every line the controller writes to the channel's error log.
 typedef void (*CJournalUlvo)(void* donnees, int canal, const char* texte);
 
@@ -1078,6 +1091,7 @@ private:
 
     // Formats (see CUlvoFormats.cpp).
     bool LitExpressionFormat(const char* debut, const char* p, int format, CValeur& v, const char** fin);
+    bool LitExpressionCrochets(const char* texte, const char* p, CValeur& v, const char** fin);
 
     struct Liaison {
         NCEtat* etat = nullptr;
@@ -1127,7 +1141,7 @@ private:
         CValeur from, to;
         int repetitions = 1;
         int numeroAppel = 0;
-        int codeReprise = 0;
+        int codeReprise = REPRISE_NOUVEAU_BLOC;
         int typeRecherche = 0;
         CBloc* blocFin = nullptr;
     };
@@ -1174,9 +1188,38 @@ private:
     static void EcritureAxe(void* donnees, CValeur* valeur);
     void InstalleCrochetsAxes();
     void IndexeCodes();
+    // The kinds of EnregistreEtat that build more than one value.
+    // The steps of EcritVariableSysteme after the value is stored.
+    void ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CValeur& v, bool enregistre, int ancienNumero,
+                              bool ancienDefini);
+    void EcritOrigineMachine(const CValeur& v, bool enregistre);
+    void EcritAxeOutil(NCEtatCanal* c, const CValeur& v);
+    void EcritDimensionOutil(NCEtatCanal* c, int indice, const CValeur& v, bool enregistre);
+    void EnregistrePassant();
+    void EnregistreTete(NCEtatCanal* c, NCEtatMachine* machine);
+    void EnregistreTable(NCEtatCanal* c, int argument);
+    void EnregistreBroche(NCEtatCanal* c, NCEtatCanal& e, NCEtatMachine* machine);
+    void EnregistreOrigine(NCEtatCanal* c, NCEtatCanal& e, NCEtatMachine* machine);
+    void EnregistreCopieAxes(NCEtatMachine* machine);
+    void EnregistreAvance(NCEtatCanal* c);
+    void EnregistreMoteurPilote(NCEtatCanal* c);
+    void EnregistreRtcp(NCEtatCanal* c, NCEtatCanal& e);
+    void EnregistreArrosage(NCEtatMachine* machine, int argument);
     void NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuvert);
     void ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend);
     void RetireMotRejete(NiveauBloc& niveau);
+    // The steps of DecodeBloc: where a pass starts, the words, a word's actions, the end.
+    struct DepartBloc {
+        int etape = 0;        // the first step of the pass
+        int cycleDebut = 0;   // the first SUPCYCLE element
+        int liste = 0;        // the end-of-block list resumed (REPRISE_ATEOB or REPRISE_AFTEREOB), 0 for none
+        bool actions = false; // a word's action list goes on first
+    };
+    DepartBloc ReprendBloc(int reprise, bool& niveauOuvert);
+    bool DecodeMots(bool repriseActions);
+    bool ExecuteActionsMot(NiveauBloc& niveau, char* debutMot, int indiceCode);
+    bool MotAffectation(CMacro* instance, char* debutMot);
+    void TermineBloc(int etape, int cycleDebut, int liste);
     // Message 16 with the program file and the line (13 with the text for a text).
     void SignaleLigne();
     void AppelleCycle(const CValeur& nom, int reprise);
@@ -1417,7 +1460,7 @@ private:
         CValeur to{"m_To"};                             // end of the searched range
         int repetitions = 1;                            // repeat count of the current call
         int numeroAppel = 0;                            // number of the current call
-        int codeReprise = 0;                            // how decoding resumes
+        int codeReprise = REPRISE_NOUVEAU_BLOC;         // how decoding resumes
         int typeRecherche = 0;                          // kind of the pending search
         CBloc* blocFin = nullptr;                       // block that ends the call
         std::vector<std::unique_ptr<Reprise>> reprises; // the resume frames

@@ -24,6 +24,48 @@ bool CommencePar(const char* p, const CValeur& v, const char** apres)
     return true;
 }
 
+// A value of an alphanumeric format at p: its start mark, up to its longest length of
+// characters it allows (bracketed groups whole with OPT_GROUPES), its end mark.
+bool LitTexteFormat(const CFormat* f, const char* p, CValeur& v, const char** fin)
+{
+    if (f->m_debut.IsDefinie() && !CommencePar(p, f->m_debut, &p)) return false;
+    if (f->m_longueurMax >= 1) {
+        std::string valeur;
+        while (*p && int(valeur.size()) < f->m_longueurMax) {
+            if ((f->m_opts & CFormat::OPT_GROUPES) && (*p == '(' || *p == '[')) {
+                const char* fermeture = ChercheFermeture(p);
+                if (*fermeture == ')' || *fermeture == ']') {
+                    valeur.append(p, fermeture + 1);
+                    p = fermeture + 1;
+                    continue;
+                }
+            }
+            if (f->m_fin.IsDefinie() && CommencePar(p, f->m_fin, nullptr)) break;
+            if (f->m_inclus.IsTexte() && !f->m_inclus.Contient(*p)) break;
+            if (f->m_exclus.IsTexte() && f->m_exclus.Contient(*p)) break;
+            valeur += *p++;
+        }
+        if (f->m_opts & CFormat::OPT_OTE_BLANCS_FIN)
+            while (!valeur.empty() && IsBlanc(valeur.back())) valeur.pop_back();
+        v.SetValeur(valeur.c_str());
+    }
+    if (f->m_fin.IsDefinie()) {
+        const char* apres = nullptr;
+        if (CommencePar(p, f->m_fin, &apres))
+            p = apres;
+        else if (*p || !(f->m_opts & CFormat::OPT_FIN_FACULTATIVE)) {
+            v.Libere();
+            return false;
+        }
+    }
+    if (v.IsDefinie() ? v.Longueur() < f->m_longueurMin : f->m_longueurMin >= 1) {
+        v.Libere();
+        return false;
+    }
+    *fin = p;
+    return true;
+}
+
 } // namespace
 
 // The expression fallback of numeric formats: the whole text from its start.
@@ -48,6 +90,39 @@ bool CUlvo::LitExpressionFormat(const char* debut, const char*, int format, CVal
     return true;
 }
 
+// A value given as a bracketed expression at p, a sign before it (X-[#1 + 2]): false when
+// p opens none of the EXPR= marks.
+bool CUlvo::LitExpressionCrochets(const char* texte, const char* p, CValeur& v, const char** fin)
+{
+    const bool moins = *p == '-';
+    const char* ouverture = p + (*p == '-' || *p == '+');
+    for (int i = 0; i < 3 && m_def.exprOuvrantes[i].IsDefinie(); ++i) {
+        const char* apres = nullptr;
+        if (!CommencePar(ouverture, m_def.exprOuvrantes[i], &apres)) continue;
+        if (m_def.bexp0 && IsBlanc(*apres)) {
+            v.SetValeur(0);
+            *fin = apres + 1;
+            return true;
+        }
+        const char* reste = apres;
+        if (!m_langage->EvalueExpression(m_langage->GetMacroCourante(), apres, &reste, v) || !v.IsDefinie()) {
+            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::EXPRESSION_INVALIDE).c_str(), texte);
+            throw CArret{ARRET_ERREUR};
+        }
+        if (m_def.exprFermantes[i].IsDefinie()) {
+            while (IsBlanc(*reste)) ++reste;
+            if (!CommencePar(reste, m_def.exprFermantes[i], &reste)) {
+                SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::PARENTHESE_FERMANTE).c_str(), texte);
+                throw CArret{ARRET_ERREUR};
+            }
+        }
+        if (moins && v.IsNumerique()) v.Negation();
+        *fin = reste;
+        return true;
+    }
+    return false;
+}
+
 bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CValeur& v)
 {
     v.Libere();
@@ -65,76 +140,10 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
     if (f->m_opts & CFormat::OPT_SAUTE_BLANCS)
         while (IsBlanc(*p)) ++p;
 
-    // A value given as a bracketed expression.
     const bool paires = m_def.exprOuvrantes[0].IsDefinie();
-    if (!(f->m_opts & CFormat::OPT_SANS_EXPRESSION)) {
-        // A sign may come before the expression: X-[#1 + 2].
-        const bool moins = *p == '-';
-        const char* ouverture = p + (*p == '-' || *p == '+');
-        for (int i = 0; i < 3 && m_def.exprOuvrantes[i].IsDefinie(); ++i) {
-            const char* apres = nullptr;
-            if (!CommencePar(ouverture, m_def.exprOuvrantes[i], &apres)) continue;
-            if (m_def.bexp0 && IsBlanc(*apres)) {
-                v.SetValeur(0);
-                *fin = apres + 1;
-                return true;
-            }
-            const char* reste = apres;
-            if (!m_langage->EvalueExpression(m_langage->GetMacroCourante(), apres, &reste, v) || !v.IsDefinie()) {
-                SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::EXPRESSION_INVALIDE).c_str(), texte);
-                throw CArret{ARRET_ERREUR};
-            }
-            if (m_def.exprFermantes[i].IsDefinie()) {
-                while (IsBlanc(*reste)) ++reste;
-                if (!CommencePar(reste, m_def.exprFermantes[i], &reste)) {
-                    SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::PARENTHESE_FERMANTE).c_str(), texte);
-                    throw CArret{ARRET_ERREUR};
-                }
-            }
-            if (moins && v.IsNumerique()) v.Negation();
-            *fin = reste;
-            return true;
-        }
-    }
+    if (!(f->m_opts & CFormat::OPT_SANS_EXPRESSION) && LitExpressionCrochets(texte, p, v, fin)) return true;
 
-    if (f->m_genreA) {
-        if (f->m_debut.IsDefinie() && !CommencePar(p, f->m_debut, &p)) return false;
-        if (f->m_longueurMax >= 1) {
-            std::string valeur;
-            while (*p && int(valeur.size()) < f->m_longueurMax) {
-                if ((f->m_opts & CFormat::OPT_GROUPES) && (*p == '(' || *p == '[')) {
-                    const char* fermeture = ChercheFermeture(p);
-                    if (*fermeture == ')' || *fermeture == ']') {
-                        valeur.append(p, fermeture + 1);
-                        p = fermeture + 1;
-                        continue;
-                    }
-                }
-                if (f->m_fin.IsDefinie() && CommencePar(p, f->m_fin, nullptr)) break;
-                if (f->m_inclus.IsTexte() && !f->m_inclus.Contient(*p)) break;
-                if (f->m_exclus.IsTexte() && f->m_exclus.Contient(*p)) break;
-                valeur += *p++;
-            }
-            if (f->m_opts & CFormat::OPT_OTE_BLANCS_FIN)
-                while (!valeur.empty() && IsBlanc(valeur.back())) valeur.pop_back();
-            v.SetValeur(valeur.c_str());
-        }
-        if (f->m_fin.IsDefinie()) {
-            const char* apres = nullptr;
-            if (CommencePar(p, f->m_fin, &apres))
-                p = apres;
-            else if (*p || !(f->m_opts & CFormat::OPT_FIN_FACULTATIVE)) {
-                v.Libere();
-                return false;
-            }
-        }
-        if (v.IsDefinie() ? v.Longueur() < f->m_longueurMin : f->m_longueurMin >= 1) {
-            v.Libere();
-            return false;
-        }
-        *fin = p;
-        return true;
-    }
+    if (f->m_genreA) return LitTexteFormat(f, p, v, fin);
 
     // Decimal and integer formats.
     const char* debutNombre = p;

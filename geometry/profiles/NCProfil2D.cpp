@@ -2,6 +2,7 @@
 
 #include "core/geometry/NCAngle.h"
 #include "geometry/profiles/Contours2D.h"
+#include "geometry/profiles/IntersectionsSections.h"
 #include "platform/win32/OuvreFichier.h"
 
 #include <algorithm>
@@ -244,4 +245,19 @@ void NCProfil2D::SupprimeSommet(UINT i)
         if (k != i) reste.push_back(At(k));
     RAZ();
     for (const NCProfil2DElement& e : reste) *AjouteElement() = e;
+}
+
+bool NCProfil2D::SeCoupe(float tolerance) const
+{
+    const std::vector<NCVecteur2D> p = SommetsProfil2D(*this);
+    const size_t n = p.size();
+    if (n <= 3) return true;
+    const size_t aretes = n - 1;
+    for (size_t i = 0; i < aretes; ++i)
+        for (size_t j = i + 2; j < aretes; ++j) {
+            if (i == 0 && j == aretes - 1) continue; // the closing edge follows the first
+            NCVecteur2D q1, q2;
+            if (IntersecteSegmentsTolerance(p[i], p[i + 1], p[j], p[j + 1], q1, q2, tolerance) > 0) return true;
+        }
+    return false;
 }

@@ -52,6 +52,10 @@ public:
     float GetYMin() const;
     float GetYMax() const;
     bool EstDirect() const;
+    // True when two edges that do not follow each other meet (within the tolerance); the
+    // polyline is closed (its last vertex repeats the first). A polyline of 3 vertices or
+    // fewer cannot bound anything and counts as crossing itself.
+    bool SeCoupe(float tolerance) const;
     void Inverse();
     void Simplifie(float tolerance);
     int Contient(const NCVecteur2D& p, float tolerance) const;

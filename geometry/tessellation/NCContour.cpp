@@ -493,6 +493,7 @@ bool NCContour::ConstruitSegments(float a)
     // split at most a few times, so the work stays bounded by the number of segments.
     constexpr int DECOUPES_MAX = 8;
     int decoupes = 0;
+    size_t reste = DECOUPES_MAX * (m_Segments.size() + 1); // splits of the whole contour
     for (size_t i = 0; i < m_Segments.size(); ++i) {
         NCContourSegment* s = m_Segments[i];
         if (Distance(s->PointPremier(), s->PointDernier()) >= 0.001f || s->m_fLongueur <= 1.0f) {
@@ -501,8 +502,9 @@ bool NCContour::ConstruitSegments(float a)
         }
         const float milieu = s->m_fTMilieu;
         const bool dedans = s->m_fTContour[0] < milieu && milieu < s->m_fTContour[1];
-        if (dedans && decoupes < DECOUPES_MAX && Decoupe(milieu, true)) {
+        if (dedans && decoupes < DECOUPES_MAX && reste > 0 && Decoupe(milieu, true)) {
             ++decoupes;
+            --reste;
             --i;
         } else {
             decoupes = 0;

@@ -278,6 +278,74 @@ bool Croisent(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c, 
     return IntersectionSegments2D(NCSegment2D(a, b), NCSegment2D(c, d), x);
 }
 
+// The edges (r, r + 1) of the ring by the cells of a uniform grid over the ring's box that
+// their boxes touch, so that a link is tested against the edges near it only: every edge it
+// crosses shares a cell with it. About one cell an edge.
+class CellulesAnneau {
+public:
+    explicit CellulesAnneau(Anneau& anneau) : m_anneau(anneau)
+    {
+        const int K = int(anneau.GetNombre());
+        if (K < 2) return;
+        m_min = m_max = anneau.Element(0)->m_UV;
+        for (int r = 1; r < K; ++r) {
+            const NCVecteur2D& p = anneau.Element(UINT(r))->m_UV;
+            m_min.x = std::min(m_min.x, p.x);
+            m_min.y = std::min(m_min.y, p.y);
+            m_max.x = std::max(m_max.x, p.x);
+            m_max.y = std::max(m_max.y, p.y);
+        }
+        m_n = std::max(1, int(std::sqrt(double(K))));
+        m_cellules.assign(size_t(m_n) * size_t(m_n), {});
+        for (int r = 0; r + 1 < K; ++r) {
+            int x0, y0, x1, y1;
+            Cases(anneau.Element(UINT(r))->m_UV, anneau.Element(UINT(r + 1))->m_UV, x0, y0, x1, y1);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) m_cellules[size_t(y) * size_t(m_n) + size_t(x)].push_back(r);
+        }
+        m_vu.assign(size_t(K), -1);
+    }
+    // Whether the segment a-b crosses a ring edge other than those that end at node qi.
+    bool Croise(const NCVecteur2D& a, const NCVecteur2D& b, int qi)
+    {
+        if (m_cellules.empty()) return false;
+        ++m_passe;
+        int x0, y0, x1, y1;
+        Cases(a, b, x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                for (int r : m_cellules[size_t(y) * size_t(m_n) + size_t(x)]) {
+                    if (m_vu[size_t(r)] == m_passe || r == qi || r + 1 == qi) continue;
+                    m_vu[size_t(r)] = m_passe;
+                    if (Croisent(a, b, m_anneau.Element(UINT(r))->m_UV, m_anneau.Element(UINT(r + 1))->m_UV))
+                        return true;
+                }
+        return false;
+    }
+
+private:
+    int Case(float v, float min, float max) const
+    {
+        if (!(max > min)) return 0;
+        const double c = double(v - min) / double(max - min) * m_n;
+        return int(std::clamp(c, 0.0, double(m_n - 1)));
+    }
+    void Cases(const NCVecteur2D& a, const NCVecteur2D& b, int& x0, int& y0, int& x1, int& y1) const
+    {
+        x0 = Case(std::min(a.x, b.x), m_min.x, m_max.x);
+        x1 = Case(std::max(a.x, b.x), m_min.x, m_max.x);
+        y0 = Case(std::min(a.y, b.y), m_min.y, m_max.y);
+        y1 = Case(std::max(a.y, b.y), m_min.y, m_max.y);
+    }
+
+    Anneau& m_anneau;
+    NCVecteur2D m_min, m_max;
+    int m_n = 0;
+    std::vector<std::vector<int>> m_cellules;
+    std::vector<int> m_vu;
+    int m_passe = 0;
+};
+
 // Each ring node is linked to the nearest contour point in its outward sector, when the
 // link leaves the contour inwards and crosses neither the ring nor the contour.
 void LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anneau, float du, float dv)
@@ -313,6 +381,7 @@ void LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anne
             q.m_nCodeLien = code;
         }
     }
+    CellulesAnneau cellules(anneau);
     for (int qi = 0; qi < K; ++qi) {
         NCContourNode& q = *anneau.Element(UINT(qi));
         if (q.m_nLien < 0) continue;
@@ -321,11 +390,7 @@ void LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anne
         const NCFacetSommetBord& am = *ext.Element(ia == 0 ? nc - 2 : UINT(ia - 1));
         const NCFacetSommetBord& ap = *ext.Element(UINT(ia + 1) >= nc - 1 ? 0 : UINT(ia + 1));
         bool libre = TourneAGauche(am.m_UV, a.m_UV, q.m_UV) && TourneAGauche(a.m_UV, ap.m_UV, q.m_UV);
-        for (int r = 0; libre && r + 1 < K; ++r) {
-            if (r == qi || r + 1 == qi) continue;
-            if (Croisent(q.m_UV, a.m_UV, anneau.Element(UINT(r))->m_UV, anneau.Element(UINT(r + 1))->m_UV))
-                libre = false;
-        }
+        if (libre && cellules.Croise(q.m_UV, a.m_UV, qi)) libre = false;
         if (libre) libre = NCTriangulation::LienLibre(q.m_UV, a, e.n, e.contours);
         if (!libre) {
             q.m_nLien = -1;

@@ -5,12 +5,16 @@
 #include <cstring>
 
 #include "engines/zbuffer/kernel/CRasView.h"
+#include "engines/zbuffer/kernel/ZBFilm.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "engines/zbuffer/tiles/ZBEcran.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 #include "engines/zbuffer/tiles/ZBFichierTuiles.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "legacy/kernel/Brides.h"
+#include "legacy/kernel/CommandesSlots.h"
+#include "legacy/kernel/Geometrie2D.h"
+#include "legacy/kernel/ImageProfondeur.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/ObjetsNoyau.h"
@@ -322,7 +326,8 @@ int DessineEcransVue(NoyauAncien& k)
     return ZBDessineEcrans(k.zb) ? 1 : 0;
 }
 
-int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& s, const float* debut, const float* fin, unsigned identifiant)
+int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& s, const float* debut, const float* fin, unsigned identifiant,
+                     ZBPlageModifiee* plages)
 {
     if (s.items.empty()) return 0;
     ZBOutilBalaye outil;
@@ -339,9 +344,150 @@ int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& s, const float* debut, 
         if (!ZBBalaieOutil(&outil, g, fin, debut)) continue;
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
-        ZBCoupeGrille(k.zb, g, identifiant, &outil, &plage);
+        ZBCoupeGrille(k.zb, g, identifiant, &outil, plages ? &plages[i] : &plage);
         ++touches;
     }
     ZBLibereOutilBalaye(&outil);
     return touches;
+}
+
+namespace {
+
+bool RectangleVide(const int* r) { return !r || r[0] > r[2] || r[1] > r[3]; }
+
+// The tools swept into the screens, the tile boxes widened; the screens touched.
+int OutilsDuMouvement(NoyauAncien& k, const SectionOutil* outils, int nombre, const float* debut, const float* fin,
+                      unsigned identifiant, int (*boites)[4])
+{
+    ZBPlageModifiee plages[ZB_NB_ECRANS];
+    for (int i = 0; i < ZB_NB_ECRANS; ++i) {
+        if (boites)
+            plages[i] = ZBPlageModifiee{boites[i][0], boites[i][1], boites[i][2], boites[i][3]};
+        else
+            ZBPlageVide(Ecran(k, i), &plages[i]);
+    }
+    int touches = 0;
+    for (int t = 0; outils && t < nombre; ++t)
+        touches += OutilsDansEcrans(k, outils[t], debut, fin, identifiant, plages);
+    if (boites)
+        for (int i = 0; i < ZB_NB_ECRANS; ++i)
+            boites[i][0] = plages[i].x0, boites[i][1] = plages[i].y0, boites[i][2] = plages[i].x1,
+            boites[i][3] = plages[i].y1;
+    return touches;
+}
+
+// The move's segment drawn into the view's picture; its pixel box (empty for a single point).
+void SegmentDuMouvement(NoyauAncien& k, const float* debut, const float* fin, int* boite)
+{
+    DessineSegmentVue(k, debut, fin);
+    EnvoieSegments(k, 1);
+    int a[2], b[2];
+    ProjettePointVue(k, k.vue, debut, a);
+    ProjettePointVue(k, k.vue, fin, b);
+    if (a[0] == b[0] && a[1] == b[1]) {
+        boite[0] = boite[1] = 1, boite[2] = boite[3] = 0;
+        return;
+    }
+    boite[0] = std::max(std::min(a[0], b[0]), 0), boite[1] = std::max(std::min(a[1], b[1]), 0);
+    boite[2] = std::min(std::max(a[0], b[0]), LargeurRaster(k) - 1);
+    boite[3] = std::min(std::max(a[1], b[1]), HauteurRaster(k) - 1);
+}
+
+} // namespace
+
+int DessineMouvement(NoyauAncien& k, const SectionOutil* outils, int nombre, const float* debut, const float* fin, int,
+                     int (*boites)[4], int* zone, int* nouvelle, int premier, int second)
+{
+    ZBImage* image = ImageCourante(k);
+    if (!image) return 0;
+    const int touches = OutilsDuMouvement(k, outils, nombre, debut, fin, unsigned(std::max(premier, 0)), boites);
+    const bool vide = RectangleVide(nouvelle);
+    if (!vide && k.zb.ZBFichierImage) {
+        const int x0 = std::max(nouvelle[0], 0), y0 = std::max(nouvelle[1], 0);
+        const int x1 = std::min(nouvelle[2], LargeurRaster(k) - 1), y1 = std::min(nouvelle[3], HauteurRaster(k) - 1);
+        if (x0 <= x1 && y0 <= y1)
+            ZBEcritImageCompressee(k.zb, second, premier, x0, y0, x1 - x0 + 1, y1 - y0 + 1, image);
+    }
+    if (k.modeTrajectoire) {
+        int boite[4];
+        SegmentDuMouvement(k, debut, fin, boite);
+        if (!vide) std::memcpy(nouvelle, boite, sizeof boite);
+        RafraichitEcrans(k, boites, zone, vide ? nullptr : nouvelle);
+        return touches;
+    }
+    if (!vide) nouvelle[0] = nouvelle[1] = 1, nouvelle[2] = nouvelle[3] = 0;
+    RafraichitEcrans(k, boites, zone, nullptr);
+    return touches;
+}
+
+int DessineMouvementSimple(NoyauAncien& k, const SectionOutil* outils, int nombre, const float* debut, const float* fin,
+                           int objet, int (*boites)[4], int* zone, int* nouvelle)
+{
+    if (!ImageCourante(k)) return 0;
+    const int touches = OutilsDuMouvement(k, outils, nombre, debut, fin, 0, boites);
+    if (k.modeTrajectoire && objet >= 0) {
+        int boite[4];
+        SegmentDuMouvement(k, debut, fin, boite);
+    }
+    RafraichitEcrans(k, boites, zone, RectangleVide(nouvelle) ? nullptr : nouvelle);
+    return touches;
+}
+
+int ChangeCouleur(NoyauAncien& k, const int* requete)
+{
+    const int c = requete[0];
+    if (c < 0 || c >= NB_COULEURS_VUE) return 1;
+    ConstruitPalette(k, 0);
+    char nom[8];
+    std::snprintf(nom, sizeof nom, "#%02x%02x%02x", std::clamp(requete[1], 0, 255), std::clamp(requete[2], 0, 255),
+                  std::clamp(requete[3], 0, 255));
+    k.zb.ZBCouleursNommees[size_t(c)].nom = nom;
+    ConstruitPalette(k, 0);
+    MetPaletteVue(k);
+    return 0;
+}
+
+void DessineOrigines(NoyauAncien& k)
+{
+    for (int i = 0; i < 250; ++i)
+        if (k.decodeur.origineUtilisee[i]) DessineOrigine(k, i);
+    EnvoieSegments(k, 1);
+}
+
+int CadreMatiere(NoyauAncien& k, int i)
+{
+    if (!ImageCourante(k) || i < 0 || i >= NB_SLOTS_OBJETS) return 1;
+    const float* vue = k.vue.matrice;
+    float l[4] = {1e30f, -1e30f, 1e30f, -1e30f};
+    // The stock is slot i's object; the loop takes it with the others.
+    for (int s = 0; s < NB_SLOTS_OBJETS; ++s) {
+        ModeleEncombrement(k, s, vue, l, nullptr);
+        ObjetEncombrement(k, s, vue, l);
+    }
+    const float repere[12] = {vue[0], vue[1], vue[2], vue[3], vue[4], vue[5], vue[6], vue[7], vue[8], 0, 0, 0};
+    for (int s = 0; s < NB_SLOTS_BRIDES; ++s) {
+        float b[4];
+        if (BrideEncombrement(k, s, repere, b) != 0) continue;
+        l[0] = std::min(l[0], b[0]), l[1] = std::max(l[1], b[2]);
+        l[2] = std::min(l[2], b[1]), l[3] = std::max(l[3], b[3]);
+    }
+    if (l[0] > l[1] || l[2] > l[3]) return 1;
+    // The box in window pixels (y downwards).
+    const float L = float(LargeurRaster(k)), H = float(HauteurRaster(k)), e = k.vue.echelle;
+    const float x0 = e * l[0] + k.vue.decalageX + float(LargeurRaster(k) / 2);
+    const float x1 = e * l[1] + k.vue.decalageX + float(LargeurRaster(k) / 2);
+    const float y0 = float(HauteurRaster(k) / 2) - (e * l[3] + k.vue.decalageY);
+    const float y1 = float(HauteurRaster(k) / 2) - (e * l[2] + k.vue.decalageY);
+    constexpr float MARGE = 80.0f;
+    // The shift that brings [a, b] within the margins of [0, n]: none when it lies inside or
+    // cannot fit.
+    auto decalage = [](float a, float b, float n) {
+        if (b - a > n - 2 * MARGE) return 0.0f;
+        if (a < MARGE) return MARGE - a;
+        if (b > n - MARGE) return n - MARGE - b;
+        return 0.0f;
+    };
+    k.vue.decalageX += decalage(x0, x1, L);
+    k.vue.decalageY -= decalage(y0, y1, H);
+    return 0;
 }

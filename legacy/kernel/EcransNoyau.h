@@ -51,6 +51,29 @@ int DessineEcransVue(NoyauAncien& k);
 // A mesh's facets as the engine's faceted stock.
 void FacettesDeMaillage(const ZBMaillage& m, ZBFacettes& out);
 // Sweeps a tool section from start to end (tip then unit axis, six floats each) into every
-// active screen; the number of screens it touched.
+// active screen; the number of screens it touched. With plages (one a screen), the changed
+// ranges of the screens are widened there.
 int OutilsDansEcrans(NoyauAncien& k, const SectionOutil& section, const float* debut, const float* fin,
-                     unsigned identifiant);
+                     unsigned identifiant, struct ZBPlageModifiee* plages = nullptr);
+// A move of the tools (nombre sections) from debut to fin (tip then unit axis, six floats each)
+// swept into the active screens, the changed tile boxes widened in boites (one a screen). In
+// the trajectory mode the move is also drawn into the view's picture. A non-empty nouvelle
+// (x0 y0 x1 y1, pixels, inclusive) is recorded into the open film as a frame of kind second
+// tagged premier; in the trajectory mode it then becomes the box of the drawn segment (empty
+// for a single point), otherwise it is emptied and not refreshed. Ends with RafraichitEcrans.
+// The number of screens touched; 0 without a view.
+int DessineMouvement(NoyauAncien& k, const SectionOutil* outils, int nombre, const float* debut, const float* fin,
+                     int objet, int (*boites)[4], int* zone, int* nouvelle, int premier, int second);
+// The same without any film output; the segment is drawn only in the trajectory mode and
+// when an object is given (objet >= 0).
+int DessineMouvementSimple(NoyauAncien& k, const SectionOutil* outils, int nombre, const float* debut, const float* fin,
+                           int objet, int (*boites)[4], int* zone, int* nouvelle);
+// A view colour (requete: colour, red, green, blue, 0 to 255) given new values, the palette
+// rebuilt. 0, 1 for an unknown colour.
+int ChangeCouleur(NoyauAncien& k, const int* requete);
+// The origins in use of the current program drawn as their markers.
+void DessineOrigines(NoyauAncien& k);
+// The view's offset shifted so that the window box of screen i's stock, grown by the slots'
+// models, objects and clamps, keeps 80 pixels from the window's edges (unchanged when it
+// already does, or when it cannot fit). 0, 1 without a view or anything to frame.
+int CadreMatiere(NoyauAncien& k, int i);

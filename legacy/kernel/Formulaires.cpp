@@ -183,6 +183,27 @@ int ChoisitOptionAffichage(NoyauAncien& k, int* mode)
 
 void FermeListeChoix(NoyauAncien& k) { FermeListe(k, k.listeChoix); }
 
+void VideListeChoix(NoyauAncien& k)
+{
+    for (EntreeChoix& e : k.choix.entrees) std::free(e.texte);
+    k.choix.entrees.clear();
+}
+
+EntreeChoix* RemplitListeChoix(NoyauAncien& k, const std::vector<std::string>& textes, const std::vector<int>& marques,
+                               size_t taille)
+{
+    VideListeChoix(k);
+    for (size_t i = 0; i < textes.size(); ++i) {
+        char* t = Duplique(textes[i].c_str(), taille);
+        if (!t) {
+            VideListeChoix(k);
+            return nullptr;
+        }
+        k.choix.entrees.push_back(EntreeChoix{t, i < marques.size() ? marques[i] : 0});
+    }
+    return k.choix.entrees.data();
+}
+
 void FermeListeChoixSeconde(NoyauAncien& k) { FermeListe(k, k.listeChoixSeconde); }
 
 void OuvreListeFichiers(NoyauAncien& k)

@@ -5,6 +5,7 @@
 // reference, and reads the values back when the display answers 0 or more.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct NoyauAncien;
@@ -59,6 +60,12 @@ int PoseQuestion(NoyauAncien& k, const char* detail);
 int ChoisitOptionAffichage(NoyauAncien& k, int* mode);
 
 void FermeListeChoix(NoyauAncien& k);
+// The kernel's choice list filled with entries of their own texts (taille bytes each, cut);
+// marked by marques (missing: unmarked). Null when memory runs out (the list then empty).
+EntreeChoix* RemplitListeChoix(NoyauAncien& k, const std::vector<std::string>& textes, const std::vector<int>& marques,
+                               size_t taille = 80);
+// The choice list's entries freed.
+void VideListeChoix(NoyauAncien& k);
 void FermeListeChoixSeconde(NoyauAncien& k);
 void OuvreListeFichiers(NoyauAncien& k);
 int RappelListeFichiers(NoyauAncien& k, int liste, int commande, int evenement);

@@ -1,13 +1,54 @@
 #include "legacy/kernel/InterfaceNoyau.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/VueRaster.h"
 
 namespace {
 
 InterfaceNoyau& Interface(NoyauAncien& k) { return k.interface ? *k.interface : *k.interfaceDefaut; }
+
+// A form, choice or list drawn into the raster view as a panel: a frame with its title and
+// one line a field (label and value) or entry (marked ones with a "*"), when a view is open.
+void DessinePanneau(NoyauAncien& k, const char* titre, const std::vector<std::string>& lignes)
+{
+    if (!VueCourante(k) || !ImageCourante(k)) return;
+    int e[4];
+    TexteEtendue(k, "Aj", nullptr, e);
+    const int ch = e[3] > 0 ? e[3] : 12, marge = 6;
+    const int W = LargeurRaster(k);
+    const int l = std::min(W - 2 * marge, 40 * (e[2] > 0 ? e[2] / 2 : 5));
+    const int h = (int(lignes.size()) + 1) * (ch + 2) + 2 * marge;
+    RectanglePlein(k, marge, marge, l, h, COULEUR_GRIS);
+    RectanglePlein(k, marge, marge, l, ch + 4, COULEUR_BLEU);
+    int p[2] = {marge + 4, marge + 2};
+    TexteVue(k, titre ? titre : "", p, COULEUR_BLANC);
+    for (const std::string& t : lignes) {
+        p[1] += ch + 2;
+        TexteVue(k, t.c_str(), p, COULEUR_BLANC);
+    }
+    ++k.panneauxDessines;
+}
+
+std::vector<std::string> LignesChamps(int nombre, const ChampFormulaire* champs)
+{
+    std::vector<std::string> r;
+    for (int i = 0; champs && i < nombre; ++i)
+        r.push_back(std::string(champs[i].libelle ? champs[i].libelle : "") + " " +
+                    (champs[i].valeur ? champs[i].valeur : ""));
+    return r;
+}
+
+std::vector<std::string> LignesEntrees(int nombre, const EntreeChoix* entrees)
+{
+    std::vector<std::string> r;
+    for (int i = 0; entrees && i < nombre; ++i)
+        r.push_back(std::string(entrees[i].selection ? "* " : "  ") + (entrees[i].texte ? entrees[i].texte : ""));
+    return r;
+}
 
 const char* Titre(const char* titre) { return titre ? titre : ""; }
 
@@ -60,16 +101,19 @@ const char* InterfaceNoyau::TexteChoisi(NoyauAncien&, int) { return nullptr; }
 
 int AfficheFormulaire(NoyauAncien& k, const char* titre, int nombre, ChampFormulaire* champs, const char* aide)
 {
+    DessinePanneau(k, titre, LignesChamps(nombre, champs));
     return Interface(k).AfficheFormulaire(k, titre, nombre, champs, aide);
 }
 
 int AfficheChoix(NoyauAncien& k, const char* titre, int nombre, EntreeChoix* entrees, const char* aide)
 {
+    DessinePanneau(k, titre, LignesEntrees(nombre, entrees));
     return Interface(k).AfficheChoix(k, titre, nombre, entrees, aide);
 }
 
 int AfficheListeSelection(NoyauAncien& k, const char* titre, int nombre, EntreeChoix* items, const char* aide)
 {
+    DessinePanneau(k, titre, LignesEntrees(nombre, items));
     return Interface(k).AfficheListeSelection(k, titre, nombre, items, aide);
 }
 

@@ -20,19 +20,34 @@
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/EntitesApt.h"
 #include "legacy/kernel/ChaineNoyau.h"
+#include "legacy/decoder/ModesSelection.h"
+#include "legacy/kernel/BibliothequeNoyau.h"
 #include "legacy/kernel/Commandes.h"
+#include "legacy/kernel/CommandesOutils.h"
+#include "legacy/kernel/CommandesSlots.h"
+#include "legacy/kernel/Configurations.h"
+#include "legacy/kernel/DeplacementsManuels.h"
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/EcransReference.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/ImageProfondeur.h"
 #include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/Instantanes.h"
+#include "legacy/kernel/LectureMouvements.h"
 #include "legacy/kernel/Machines.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/ObjetsNoyau.h"
 #include "legacy/kernel/OutilsNoyau.h"
+#include "legacy/kernel/PlansCoupe.h"
+#include "legacy/kernel/Poche.h"
+#include "legacy/kernel/RapportControle.h"
+#include "legacy/kernel/ScanCollisions.h"
+#include "legacy/kernel/SimulationNoyau.h"
 #include "legacy/kernel/Trajet.h"
+#include "legacy/kernel/VuesNoyau.h"
+#include "legacy/kernel/ZoomsNoyau.h"
 
 // The view record of the raster view: a scale, offsets and a 3 x 3 matrix (rows).
 struct VueRaster {
@@ -91,6 +106,7 @@ struct NoyauAncien {
     std::string fichierCourant;
     MenusNoyau menus;
     int largeurFenetre = 640, hauteurFenetre = 480;
+    int panneauxDessines = 0; // forms, choices, lists and panels drawn into the raster view
 
     // Files.
     std::string cheminBase; // the temporary base path of the current job
@@ -146,12 +162,44 @@ struct NoyauAncien {
     int modeProfondeur = 0, modeProfondeurObjet = 0;
     std::vector<std::pair<std::string, int>> matieres; // material names and their ids
     int couleurContour = 15;
+    int modeTrajectoire = 0; // tool moves are also drawn as segments into the view's picture
     EtatComparaison comparaison;
 
     // Turning: the simulated element and the trace list.
     int elementSimulation = 0;
     int lignesTraceTournage = 0;
     int fenetreTraceTournage = -1;
+
+    // Interaction: the mode of the view (the panel mode of the commands), the pointer, the
+    // mode word and the one after it, the manual-move and pick flags, the turning switch.
+    int modeInteraction = 0;
+    int curseur[2] = {0, 0};
+    int motMode[2] = {0, 0};
+    int deplacementManuel = 0;
+    int drapeauPick = 0;
+    int tournage = 0;
+    std::string fichierTrace; // the log file (empty: "ovn.log" in the scratch folder)
+    int modeTrace = 0;
+
+    // Collisions, views, section planes, manual moves, slot commands, pick modes.
+    EtatCollisions collisions;
+    EtatVues vues;
+    EtatPlans plans;
+    EtatManuel manuel;
+    EtatSlotsCommandes slotsCommandes;
+    EtatSelection selection;
+    EtatConfiguration configuration;
+    EtatLecturePoints lecture;
+    EtatControle controle;
+    EtatApt apt;
+    EtatSimulation simulation;
+    EtatCommandesOutils commandesOutils;
+    CyclePoche poche;
+    EtatBibliotheque bibliotheque;
+    EtatZooms zooms;
+    // The kernel's text list (rebuilt when marked).
+    std::vector<std::string> textes;
+    int textesAReconstruire = 0;
     ZBEtatNoyau zb;
 };
 

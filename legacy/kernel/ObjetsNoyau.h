@@ -64,8 +64,12 @@ struct ModeleNoyau {
 
 struct PlacementSlot {
     int genre = 0;
-    float matrices[5][9];
-    float vecteurs[5][3];
+    float matrices[5][9] = {{1, 0, 0, 0, 1, 0, 0, 0, 1},
+                            {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                            {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                            {1, 0, 0, 0, 1, 0, 0, 0, 1},
+                            {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+    float vecteurs[5][3] = {};
 };
 
 struct ElementBride {
@@ -115,6 +119,12 @@ struct SlotsNoyau {
     int afficheTournage = 1;    // turning states get display meshes
     int genreModeleCourant = 0; // the kind of the model being read (2 profile, 9 repaired)
     int secondMorceau = 0;      // a turned stock keeps its second piece after a cut-off
+    // Per table (models, objects, clamps) and slot: the visible word and the alternative one
+    // (used when a path is loaded in display kinds 1, 5 and 7).
+    int visibles[3][NB_SLOTS_OBJETS] = {
+        {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}};
+    int visiblesAlternatifs[3][NB_SLOTS_OBJETS] = {
+        {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1}};
 };
 
 void ObjetInit(NoyauAncien& k, ObjetNoyau* objet);

@@ -497,6 +497,17 @@ const ZBMaillage* MaillageOutil(NoyauAncien& k, int i)
                                 float(p.r * std::sin(a)), p.z);
         }
     }
+    // The faces of the solid of revolution of the profile, closed to the axis at both ends:
+    // the tool's collision polyhedra and its shaded display.
+    if (profil.size() >= 2) {
+        std::vector<float> uv;
+        if (profil.front().r > 0.001f) uv.insert(uv.end(), {profil.front().z, 0.0f});
+        for (const ZBPointProfil& p : profil) uv.insert(uv.end(), {p.z, p.r});
+        if (profil.back().r > 0.001f) uv.insert(uv.end(), {profil.back().z, 0.0f});
+        ZBMaillage faces;
+        if (ObjetMaillageRevolution(k, &faces, 3, int(uv.size() / 2), uv.data(), 1))
+            for (ZBGroupeFaces& g : faces.patches) m.patches.push_back(std::move(g));
+    }
     MaillageFinalise(&m);
     return &m;
 }

@@ -42,6 +42,7 @@ struct FenetreNoyau {
     int outilRetenu = -1;
     float angleTournage = -1.0f;
     int existe = 0;
+    int famille = 0; // the tool family of the window's machine: 0 milling, 30 turning, 60 other
 };
 
 struct TableOutils {

@@ -1,13 +1,17 @@
 #include "legacy/kernel/ServicesNoyau.h"
 
+#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
 #include "engines/zbuffer/kernel/ZBFichiers.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/ParametresFichiers.h"
+#include "legacy/kernel/ProfilsObjets.h"
 #include "legacy/kernel/VueRaster.h"
+#include "platform/win32/WinFile.h"
 #include "platform/win32/WinSon.h"
 
 void Bip(NoyauAncien&) { Beep(2000, 300); }
@@ -34,10 +38,29 @@ int ConfirmeMessage(NoyauAncien& k, const char* titre, const char* texte, int mo
     return 1;
 }
 
+void CheminLog(NoyauAncien& k, std::string& out)
+{
+    if (!k.fichierTrace.empty())
+        out = k.fichierTrace;
+    else
+        CheminTemporaire(k, out, "ovn.log");
+}
+
 int EcritTrace(NoyauAncien& k, int genre, const char* texte)
 {
     if (!texte || !*texte) return 0;
     Journal(k, texte);
+    // In batch or trace mode the text also goes to the log file.
+    if (k.modeBatch || k.modeTrace) {
+        std::string chemin;
+        CheminLog(k, chemin);
+        if (FILE* f = WinFopen(chemin.c_str(), "a")) {
+            std::fprintf(f, "%s\n", texte);
+            std::fclose(f);
+        } else {
+            Journal(k, TexteMsgMenu(k, 751));
+        }
+    }
     if (genre == 3) {
         Bip(k);
         return 0;

@@ -16,6 +16,8 @@ int ConfirmeMessage(NoyauAncien& k, const char* titre, const char* texte, int mo
 // The kernel's trace: kinds 3 (beep) and 11 (question) as the message display; the text goes
 // to the journal. Returns the question's answer, else 0.
 int EcritTrace(NoyauAncien& k, int genre, const char* texte);
+// The kernel's log file: the one named, else "ovn.log" in the scratch folder.
+void CheminLog(NoyauAncien& k, std::string& out);
 // Rebuilds the 256-entry palette of the Z-buffer kernel the views draw with.
 void ConstruitPalette(NoyauAncien& k, int raz);
 

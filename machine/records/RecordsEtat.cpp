@@ -104,14 +104,14 @@ void RecordChgTool::Copie(const Record& autre)
 
 void RecordHead::AppliqueMachine(UINT, NCEtatMachine* m)
 {
-    if (m) m->GetTetes().SetTeteCourante(m_nTeteTrajectoire, GetMachine(), GetCanal());
+    if (m) m->GetTetes().SetTeteCourante(m_nIndiceTeteTrajectoire, GetMachine(), GetCanal());
 }
 
 void RecordHead::AppliqueCanal(NCEtatCanal* c)
 {
     if (!c) return;
-    c->m_nTete = m_nTete;
-    c->m_nTeteTrajectoire = m_nTeteTrajectoire;
+    c->m_nTete = m_nIndiceTete;
+    c->m_nTeteTrajectoire = m_nIndiceTeteTrajectoire;
 }
 
 int RecordHead::Ecrit(CString& texte)
@@ -127,13 +127,15 @@ void RecordHead::Copie(const Record& autre)
     const RecordHead& r = static_cast<const RecordHead&>(autre);
     m_nTete = r.m_nTete;
     m_nTeteTrajectoire = r.m_nTeteTrajectoire;
+    m_nIndiceTete = r.m_nIndiceTete;
+    m_nIndiceTeteTrajectoire = r.m_nIndiceTeteTrajectoire;
 }
 
 void RecordTable::AppliqueCanal(NCEtatCanal* c)
 {
     if (!c) return;
-    c->m_nTable = m_nTable;
-    c->m_nTableTrajectoire = m_nTableTrajectoire;
+    c->m_nTable = m_nIndiceTable;
+    c->m_nTableTrajectoire = m_nIndiceTableTrajectoire;
 }
 
 int RecordTable::Ecrit(CString& texte)
@@ -149,6 +151,8 @@ void RecordTable::Copie(const Record& autre)
     const RecordTable& r = static_cast<const RecordTable&>(autre);
     m_nTable = r.m_nTable;
     m_nTableTrajectoire = r.m_nTableTrajectoire;
+    m_nIndiceTable = r.m_nIndiceTable;
+    m_nIndiceTableTrajectoire = r.m_nIndiceTableTrajectoire;
 }
 
 void RecordMoteur::AppliqueMachine(UINT, NCEtatMachine* m)

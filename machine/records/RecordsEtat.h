@@ -70,8 +70,12 @@ public:
     int Ecrit(CString& texte) override;
     void Copie(const Record& autre) override;
 
+    // The controller numbers of the main head and of the current head.
     int m_nTete = 0;
     int m_nTeteTrajectoire = 0;
+    // Their places among the machine state's heads, which the replay sets.
+    int m_nIndiceTete = 0;
+    int m_nIndiceTeteTrajectoire = 0;
 };
 
 // Kind 14.
@@ -81,8 +85,12 @@ public:
     int Ecrit(CString& texte) override;
     void Copie(const Record& autre) override;
 
+    // The controller numbers of the new table and of the table the toolpath keeps.
     int m_nTable = 0;
     int m_nTableTrajectoire = 0;
+    // Their ranks among the machine's tables, which the replay sets.
+    int m_nIndiceTable = 0;
+    int m_nIndiceTableTrajectoire = 0;
 };
 
 // Kind 25: state 0 off, 7 clockwise, 8 counter-clockwise.

@@ -458,7 +458,7 @@ int GetTableReference(NCGamme& plan)
     if (!liste) return 0;
     for (UINT i = liste->GetNombre(); i-- > 0;) {
         const Record* r = liste->GetRecord(i);
-        if (r->GetType() == TABLE) return static_cast<const RecordTable*>(r)->m_nTable;
+        if (r->GetType() == TABLE) return static_cast<const RecordTable*>(r)->m_nIndiceTable;
     }
     return 0;
 }

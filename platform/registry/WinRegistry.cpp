@@ -124,9 +124,9 @@ const char* NomRacine(bool machine) { return machine ? "HKEY_LOCAL_MACHINE" : "H
 // or a change through a handle opened without KEY_SET_VALUE.
 LONG Designe(HKEY cle, HKEY__& designee, bool change = false)
 {
-    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER) {
-        designee.machine = cle == HKEY_LOCAL_MACHINE;
-        designee.chemin.clear();
+    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER || cle == HKEY_CLASSES_ROOT) {
+        designee.machine = cle != HKEY_CURRENT_USER;
+        designee.chemin = cle == HKEY_CLASSES_ROOT ? "SOFTWARE\\Classes" : "";
         designee.acces = KEY_ALL_ACCESS;
     } else if (cle && Ouvertes().count(cle) != 0) {
         designee = *cle;
@@ -372,9 +372,20 @@ LONG RegDeleteKey(HKEY cle, LPCSTR sousCle)
 
 LONG RegCloseKey(HKEY cle)
 {
-    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER) return ERROR_SUCCESS;
+    if (cle == HKEY_LOCAL_MACHINE || cle == HKEY_CURRENT_USER || cle == HKEY_CLASSES_ROOT) return ERROR_SUCCESS;
     std::lock_guard<std::mutex> garde(Verrou());
     if (!cle || Ouvertes().erase(cle) == 0) return ERROR_INVALID_HANDLE;
     delete cle;
+    return ERROR_SUCCESS;
+}
+
+LONG RegConnectRegistry(LPCSTR machine, HKEY racine, HKEY* resultat)
+{
+    if (!resultat) return ERROR_INVALID_PARAMETER;
+    *resultat = nullptr;
+    if (machine && *machine) return ERROR_ACCESS_DENIED;
+    if (racine != HKEY_LOCAL_MACHINE && racine != HKEY_CURRENT_USER && racine != HKEY_CLASSES_ROOT)
+        return ERROR_INVALID_HANDLE;
+    *resultat = racine;
     return ERROR_SUCCESS;
 }

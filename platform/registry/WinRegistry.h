@@ -11,6 +11,8 @@
 typedef struct HKEY__* HKEY;
 typedef DWORD REGSAM;
 
+// HKEY_CLASSES_ROOT is the machine's classes, HKEY_LOCAL_MACHINE\SOFTWARE\Classes.
+#define HKEY_CLASSES_ROOT ((HKEY)(uintptr_t)0x80000000u)
 #define HKEY_CURRENT_USER ((HKEY)(uintptr_t)0x80000001u)
 #define HKEY_LOCAL_MACHINE ((HKEY)(uintptr_t)0x80000002u)
 
@@ -106,6 +108,9 @@ LONG RegDeleteValue(HKEY cle, LPCSTR nom);
 LONG RegDeleteKey(HKEY cle, LPCSTR sousCle);
 
 LONG RegCloseKey(HKEY cle);
+
+// The root key of the local registry (machine null or empty); another machine's is refused.
+LONG RegConnectRegistry(LPCSTR machine, HKEY racine, HKEY* resultat);
 
 // Where the hives and the installation lie (host paths, without a final '/').
 //

@@ -145,16 +145,21 @@ bool AccepteUtilisateurTransmis(const char* nomUtilisateur, std::time_t maintena
     std::string contenu;
     const bool lu = LitRecord(pris, contenu);
     ::unlink(pris.c_str());
-    if (!lu) return false;
+    return lu && RecordPassationValide(contenu, nomUtilisateur, maintenant);
+}
 
+bool RecordPassationValide(const std::string& contenu, const char* nomUtilisateur, std::time_t maintenant)
+{
+    if (!nomUtilisateur) return false;
     const std::string attendu = std::string(kEntete) + "\n";
     if (contenu.compare(0, attendu.size(), attendu) != 0) return false;
     const char* temps = contenu.c_str() + attendu.size();
     char* fin = nullptr;
     const long long ecrit = std::strtoll(temps, &fin, 10);
     if (fin == temps || *fin != '\n') return false;
-    const std::string nom = std::string(fin + 1);
-    if (nom != std::string(nomUtilisateur) + "\n") return false;
+    // The rest is the name and its end of line, nothing more (a NUL inside ends no comparison).
+    if (contenu.compare(size_t(fin + 1 - contenu.c_str()), std::string::npos, std::string(nomUtilisateur) + "\n") != 0)
+        return false;
     // A record from the future (a clock set back) is no better than an old one.
     return ecrit <= maintenant + 5 && maintenant - ecrit <= CPassationUtilisateur::kDuree;
 }

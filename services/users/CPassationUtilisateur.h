@@ -52,3 +52,6 @@ private:
 // name (exact comparison) that is not older than CPassationUtilisateur::kDuree. The hand-off
 // is read and consumed whatever the answer, so it never serves twice.
 bool AccepteUtilisateurTransmis(const char* nomUtilisateur, std::time_t maintenant = std::time(nullptr));
+// The check of a claimed record's text: a record of the user of that name, written at most
+// CPassationUtilisateur::kDuree seconds before now (and not after it).
+bool RecordPassationValide(const std::string& contenu, const char* nomUtilisateur, std::time_t maintenant);

@@ -11,6 +11,7 @@
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CFraiseCAO2DDlg.h"
 #include "ui/tools/CFraiseFormeDlg.h"
+#include "ui/tools/CFraiseProfilDlg.h"
 #include "ui/tools/COutilsDlg.h"
 
 const std::vector<COutilsDlgDefinition::Forme>& COutilsDlgDefinition::GetFormes()
@@ -26,7 +27,8 @@ const std::vector<COutilsDlgDefinition::Forme>& COutilsDlgDefinition::GetFormes(
 
 COutilsDlgDefinition::COutilsDlgDefinition()
 {
-    // In the order of creation: 3-D, APT, chamfer, conical, drill, insert, standard, tap.
+    // In the order of creation: 3-D, APT, chamfer, conical, drill, insert, standard, tap,
+    // profile.
     m_formes.push_back(std::make_unique<CFraise3TDlg>());
     m_formes.push_back(std::make_unique<CFraiseApt5Dlg>());
     m_formes.push_back(std::make_unique<CFraiseChanfreinDlg>());
@@ -35,6 +37,7 @@ COutilsDlgDefinition::COutilsDlgDefinition()
     m_formes.push_back(std::make_unique<CFraisePlaquetteDlg>());
     m_formes.push_back(std::make_unique<CFraiseStandardDlg>());
     m_formes.push_back(std::make_unique<CFraiseTaraudDlg>());
+    m_formes.push_back(std::make_unique<CFraiseProfilDlg>());
     m_pCAO2D = std::make_unique<CFraiseCAO2DDlg>(0);
 }
 

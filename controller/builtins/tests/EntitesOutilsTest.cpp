@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "controller/builtins/tests/EnvironnementBuiltins.h"
+#include "controller/ulvo/MessagesMachine.h"
+#include "services/messages/NumerosInterpreteur.h"
 
 namespace {
 
@@ -89,11 +91,15 @@ TEST_F(EntitesOutils, ToolDefinitionsByNumberNameAndRow)
     ASSERT_EQ(Execute("GETTOOLDEF(55,DEF)"), 0);
     EXPECT_FALSE(Element("DEF[1]")->IsDefinie());
     EXPECT_FALSE(Message("GETTOOLDEF"));
-    // An assembly without a cutting tool: undefined elements, and it is said.
+    // An assembly without a cutting tool counts as no tool, as for TOOLDEF: 0.0 in every
+    // element, and it is said.
     m_fraise->SetOutil(nullptr);
     ASSERT_EQ(Execute("GETTOOLDEF(\"row\",0,DEF)"), 0);
-    EXPECT_FALSE(Element("DEF[1]")->IsDefinie());
-    EXPECT_TRUE(Message("GETTOOLDEF: the tool assembly has no cutting tool"));
+    for (const char* e : {"DEF[1]", "DEF[7]", "DEF[13]"}) {
+        ASSERT_TRUE(Element(e)->IsDefinie()) << e;
+        EXPECT_DOUBLE_EQ(Element(e)->GetReel(), 0.0) << e;
+    }
+    EXPECT_TRUE(Message(TexteMessageMachine(MsgMachine::GROUPE, MsgMachine::TOOLDEF_SANS_OUTIL).c_str()));
     EXPECT_EQ(Execute("GETTOOLDEF(12,PETIT)"), 3); // fewer than 13 elements
     EXPECT_EQ(Execute("GETTOOLDEF(\"rang\",1,DEF)"), 3);
 }

@@ -150,8 +150,11 @@ TEST_F(RecordsEtat, HeadsTablesAndTheAccessoriesOfAHead)
     ASSERT_EQ(Execute("HEADCHG()"), 0);
     auto* h = Dernier<RecordHead>(HEAD);
     ASSERT_NE(h, nullptr);
-    EXPECT_EQ(h->m_nTete, 0);
-    EXPECT_EQ(h->m_nTeteTrajectoire, 1);
+    // The record names the heads by their controller numbers, the replay by their places.
+    EXPECT_EQ(h->m_nTete, 1);
+    EXPECT_EQ(h->m_nTeteTrajectoire, 2);
+    EXPECT_EQ(h->m_nIndiceTete, 0);
+    EXPECT_EQ(h->m_nIndiceTeteTrajectoire, 1);
     // Accessory 8 carries head 2: mounted; 9 in its place: taken off.
     std::vector<std::pair<int, int>> montages;
     for (UINT i = avant; i < m_records->GetNombre(); ++i)
@@ -167,7 +170,8 @@ TEST_F(RecordsEtat, HeadsTablesAndTheAccessoriesOfAHead)
     ASSERT_EQ(Execute("TABLE=4"), 0);
     EXPECT_EQ(Nombre(HEAD, apres) + Nombre(TABLE, apres), 0);
     ASSERT_EQ(Execute("TABLE=1"), 0);
-    EXPECT_EQ(Dernier<RecordTable>(TABLE)->m_nTable, 0);
+    EXPECT_EQ(Dernier<RecordTable>(TABLE)->m_nTable, 1);
+    EXPECT_EQ(Dernier<RecordTable>(TABLE)->m_nIndiceTable, 0);
 }
 
 TEST_F(RecordsEtat, StatesAppendedUnconditionally)

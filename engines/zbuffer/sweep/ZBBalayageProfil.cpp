@@ -219,8 +219,18 @@ int ZBBalayageConvexe(ZBOutilBalaye* o, const float* fin, const float* debut, in
         return 0;
     }
     const Secteurs& secteurs = Secteurs::De(o->N);
-    // The profile point that reaches furthest across the motion, direction by direction.
-    auto silhouette = [&](const float* e, const float* a) {
+    // The profile point that reaches furthest across the motion, direction by direction (the
+    // lowest of equals), and the last point of the run that follows it at the same reach: a
+    // part keeps its repeated corners and the points of its straight pieces, and a flank
+    // that runs along the silhouette is swept whole.
+    std::vector<int> jP, jQ;
+    try {
+        jP.resize(size_t(S));
+        jQ.resize(size_t(S));
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    auto silhouette = [&](const float* e, const float* a, int& fin) {
         float ea[3], oo[3];
         Vect3Vectoriel(e, a, ea);
         Vect3Vectoriel(g, ea, oo);
@@ -236,21 +246,23 @@ int ZBBalayageConvexe(ZBOutilBalaye* o, const float* fin, const float* debut, in
                 meilleur = i;
             }
         }
+        fin = meilleur;
+        while (fin + 1 < n && pts[fin + 1].r * pe + pts[fin + 1].z * pa >= max - 1e-5f) ++fin;
         return meilleur;
     };
     for (int k = 0; k < S; ++k) {
         float eP[3], eQ[3];
         secteurs.Dir(k, 0, r.hP, r.wP, eP);
         secteurs.Dir(k, 0, r.hQ, r.wQ, eQ);
-        iP[size_t(k)] = silhouette(eP, aP);
-        iQ[size_t(k)] = silhouette(eQ, aQ);
+        iP[size_t(k)] = silhouette(eP, aP, jP[size_t(k)]);
+        iQ[size_t(k)] = silhouette(eQ, aQ, jQ[size_t(k)]);
     }
     for (int k = 0; k < S; ++k) {
         const size_t a = size_t((k + S - 1) % S), b = size_t(k), c = size_t((k + 1) % S);
         loP[b] = ZBMin3(iP[a], iP[b], iP[c]);
-        hiP[b] = ZBMax3(iP[a], iP[b], iP[c]);
+        hiP[b] = ZBMax3(jP[a], jP[b], jP[c]);
         loQ[b] = ZBMin3(iQ[a], iQ[b], iQ[c]);
-        hiQ[b] = ZBMax3(iQ[a], iQ[b], iQ[c]);
+        hiQ[b] = ZBMax3(jQ[a], jQ[b], jQ[c]);
     }
     Enveloppe(o, P, aP, Q, aQ, r, mode);
     if (n >= 2 && pts[n - 2].r > 0.001f) Disques(o, n - 2, P, aP, Q, aQ, r);

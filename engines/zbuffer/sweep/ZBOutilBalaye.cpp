@@ -61,29 +61,6 @@ int BornePrimitives(int n, int N)
     return 4 + segments * (6 * N + 1) + 2 * N * n + N + 3;
 }
 
-// Drops the repeated points and the interior points of straight runs of a part, so that each
-// flat end of the part is one segment: the convex sweep closes a part with the disc of its
-// last segment and sweeps only the segments next to its silhouette.
-void Redresse(std::vector<ZBPointProfil>& points)
-{
-    std::vector<ZBPointProfil> r;
-    for (const ZBPointProfil& p : points) {
-        if (!r.empty() && std::fabs(p.r - r.back().r) < 1e-6f && std::fabs(p.z - r.back().z) < 1e-6f) continue;
-        if (r.size() >= 2) {
-            const ZBPointProfil& a = r[r.size() - 2];
-            const ZBPointProfil& b = r.back();
-            const float d1r = b.r - a.r, d1z = b.z - a.z, d2r = p.r - b.r, d2z = p.z - b.z;
-            const float l = std::sqrt((d1r * d1r + d1z * d1z) * (d2r * d2r + d2z * d2z));
-            if (std::fabs(d1r * d2z - d1z * d2r) <= 1e-6f * l && d1r * d2r + d1z * d2z > 0.0f) {
-                r.back() = p;
-                continue;
-            }
-        }
-        r.push_back(p);
-    }
-    points.swap(r);
-}
-
 // Cuts the profile where it turns outwards again while rising; the parts become sub-records.
 bool SeparePartie(ZBEtatNoyau& k, ZBOutilBalaye* o, float tolerance)
 {
@@ -121,7 +98,6 @@ bool SeparePartie(ZBEtatNoyau& k, ZBOutilBalaye* o, float tolerance)
             points.push_back(ZBPointProfil{P[fin].r, P[fin].z, 0, 0, 1.0f});
             points.push_back(ZBPointProfil{0.0f, P[fin].z, 0, 0, 1.0f});
         }
-        Redresse(points);
         // Points without a normal take the normal of the segment to the next point.
         const size_t n = points.size();
         for (size_t i = 0; i < n; ++i) {

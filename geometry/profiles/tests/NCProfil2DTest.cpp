@@ -303,3 +303,20 @@ TEST(NCProfil2D, LocalisateurAnswersAsContient)
     LocalisateurSection vide(NCProfil2D(), 0.001f);
     EXPECT_EQ(0, vide.Contient(NCVecteur2D(0, 0)));
 }
+
+TEST(NCProfil2D, AClosedPolylineCrossesItselfWhenTwoEdgesApartMeet)
+{
+    struct Cas {
+        const char* quoi;
+        Sommets sommets;
+        bool coupe;
+    };
+    const Cas cas[] = {
+        {"a square", kCarre, false},
+        {"a triangle", {{0, 0}, {2, 0}, {1, 1}, {0, 0}}, false},
+        {"a bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}, {0, 0}}, true},
+        {"a vertex touching an edge", {{0, 0}, {4, 0}, {4, 4}, {2, 0}, {0, 4}, {0, 0}}, true},
+        {"two distinct points", {{0, 0}, {1, 0}, {0, 0}}, true},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Section(c.sommets).SeCoupe(0.0001f), c.coupe) << c.quoi;
+}

@@ -4,20 +4,26 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 
+#include "engines/zbuffer/kernel/ZBFilm.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "legacy/kernel/BibliothequeNoyau.h"
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/EcransReference.h"
 #include "legacy/kernel/EvaluationEntites.h"
 #include "legacy/kernel/FacettesSurfaces.h"
 #include "legacy/kernel/ImageProfondeur.h"
+#include "legacy/kernel/MaillageNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/ProfilsObjets.h"
+#include "legacy/kernel/SectionsOutils.h"
 #include "legacy/kernel/Tournage.h"
 #include "legacy/kernel/VueRaster.h"
 #include "legacy/kernel/tests/NoyauEssai.h"
@@ -191,4 +197,125 @@ TEST(EcransReference, ComparaisonDuBrutAvecLaPiece)
     // Cancelled: nothing made.
     EXPECT_EQ(ZBCompareBrut(k, Ecran(k, 0)), 0);
     k.interface = nullptr;
+}
+
+namespace {
+
+// A box stock 40 x 30 x 20 (top at z = 0) in slot 0, seen from above in a 320 x 240 view, its
+// screen framed, and the end mill FR10 (radius 5) as a sweep section.
+struct Brut {
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    SectionOutil fraise;
+    Brut()
+    {
+        OuvreVueRaster(k, 320, 240);
+        LitTableOutils(k, nullptr, "defaut.lib");
+        const float coins[6] = {0, 0, -20, 40, 30, 0};
+        ObjetBoite(k, 0, coins);
+        // The screen framed at 8 cells a unit, the view then at 2 pixels a unit.
+        k.vue.echelle = 8.0f;
+        CadreEcran(k, 0, RequeteEcran{2, 1});
+        k.vue.echelle = 2.0f;
+        k.vue.decalageX = -40.0f, k.vue.decalageY = -30.0f;
+        for (int i = 0; i < k.outils.nombre; ++i)
+            if (k.outils.outils[size_t(i)].numero == 1 && SectionOutilFil(k, i, 0.01f, &fraise))
+                BalayageOutil(k, i, 0.01f, &fraise, 0);
+    }
+    ~Brut() { ZBLibereSlot(&fraise); }
+    int Pixel(int x, int y)
+    {
+        return ImageCourante(k)->pixels[size_t(y) * size_t(ImageCourante(k)->octetsLigne) + size_t(x)];
+    }
+};
+
+} // namespace
+
+TEST(EcransNoyau, MouvementsDessinesDansLesEcransEtLeFilm)
+{
+    Brut b;
+    NoyauAncien& k = b.k;
+    ZBGrilleTuiles* g = Ecran(k, 0);
+    ASSERT_NE(g->tuiles, nullptr);
+    ASSERT_FALSE(b.fraise.items.empty());
+    DessineEcransVue(k);
+    k.zb.ZBNomFilm = b.n.dossier.Chemin("mouvements.pic");
+    ASSERT_EQ(ZBFilmCree(k.zb), 0);
+    const double avant = ZBVolumeGrille(g);
+    // A slot 20 long and 5 deep: its volume taken, the changed tiles in the boxes; the new
+    // area recorded as a frame of kind 256 tagged 7, then emptied outside the trajectory mode.
+    const float debut[6] = {10, 15, -5, 0, 0, 1}, fin[6] = {30, 15, -5, 0, 0, 1};
+    int boites[8][4], zone[4] = {0, 0, 0, 0}, nouvelle[4] = {100, 90, 180, 160};
+    for (int i = 0; i < 8; ++i)
+        boites[i][0] = Ecran(k, i)->tuilesX, boites[i][1] = Ecran(k, i)->tuilesY, boites[i][2] = boites[i][3] = 0;
+    EXPECT_EQ(DessineMouvement(k, &b.fraise, 1, debut, fin, 0, boites, zone, nouvelle, 7, ZB_FILM_PARTIELLE), 1);
+    const double exact = (20.0 * 10.0 + 3.14159265358979 * 25.0) * 5.0;
+    EXPECT_NEAR(avant - ZBVolumeGrille(g), exact, 0.01 * exact);
+    EXPECT_GT(nouvelle[0], nouvelle[2]);
+    // The trajectory mode draws the move into the picture; the new area becomes its box, and
+    // stays empty for a move that does not leave its pixel.
+    k.modeTrajectoire = 1;
+    const float d2[6] = {10, 5, 5, 0, 0, 1}, f2[6] = {30, 5, 5, 0, 0, 1};
+    const int avantPixel = b.Pixel(150, 140);
+    int n2[4] = {0, 0, 10, 10};
+    DessineMouvement(k, &b.fraise, 1, d2, f2, 0, boites, zone, n2, 8, 2);
+    // (10, 5) and (30, 5) in the window: x = 2 x - 40 + 160, y = 120 - (2 y - 30).
+    EXPECT_EQ(n2[0], 140);
+    EXPECT_EQ(n2[2], 180);
+    EXPECT_EQ(n2[1], 140);
+    EXPECT_EQ(n2[3], 140);
+    EXPECT_NE(b.Pixel(150, 140), avantPixel);
+    int n3[4] = {0, 0, 10, 10};
+    DessineMouvement(k, &b.fraise, 1, d2, d2, 0, boites, zone, n3, 9, 2);
+    EXPECT_GT(n3[0], n3[2]);
+    ASSERT_EQ(ZBFilmFerme(k.zb, 10), 0);
+    std::vector<int> numeros;
+    ASSERT_TRUE(ZBFilmNumeros(k.zb, numeros));
+    for (int tag : {7, 8, 9, 10}) EXPECT_EQ(std::count(numeros.begin(), numeros.end(), tag), 1) << tag;
+    // Without a view nothing is drawn.
+    NoyauAncien sans;
+    EXPECT_EQ(DessineMouvementSimple(sans, &b.fraise, 1, debut, fin, 0, nullptr, zone, nullptr), 0);
+}
+
+TEST(EcransNoyau, CadrageDuBrutCouleursEtOrigines)
+{
+    Brut b;
+    NoyauAncien& k = b.k;
+    // The stock spans x 120..200 and y 90..150 of the window: more than 80 pixels from every
+    // edge, the offset stays; shifted to the left edge, it comes back to 80 pixels from it.
+    ASSERT_EQ(CadreMatiere(k, 0), 0);
+    EXPECT_FLOAT_EQ(k.vue.decalageX, -40.0f);
+    EXPECT_FLOAT_EQ(k.vue.decalageY, -30.0f);
+    k.vue.decalageX = -150.0f;
+    k.vue.decalageY = -100.0f; // y 160..220: past the bottom margin
+    ASSERT_EQ(CadreMatiere(k, 0), 0);
+    EXPECT_FLOAT_EQ(k.vue.decalageX, -80.0f);
+    EXPECT_FLOAT_EQ(k.vue.decalageY, -40.0f);
+    // Too large to keep the margins: left as it is.
+    k.vue.echelle = 10.0f;
+    ASSERT_EQ(CadreMatiere(k, 0), 0);
+    EXPECT_FLOAT_EQ(k.vue.decalageX, -80.0f);
+    NoyauAncien sans;
+    EXPECT_EQ(CadreMatiere(sans, 0), 1);
+
+    // A colour given new values: its palette byte shows them.
+    const int jaune[4] = {COULEUR_JAUNE, 10, 20, 30};
+    ASSERT_EQ(ChangeCouleur(k, jaune), 0);
+    const RGBQUAD& q = k.zb.ZBTableCouleurs[OctetCouleur(k, COULEUR_JAUNE)];
+    EXPECT_EQ(int(q.rgbRed), 10);
+    EXPECT_EQ(int(q.rgbGreen), 20);
+    EXPECT_EQ(int(q.rgbBlue), 30);
+    const int inconnue[4] = {NB_COULEURS_VUE, 0, 0, 0};
+    EXPECT_EQ(ChangeCouleur(k, inconnue), 1);
+
+    // Only the origins in use get their marker.
+    k.vue.echelle = 2.0f, k.vue.decalageX = -40.0f, k.vue.decalageY = -30.0f;
+    EffaceFenetre(k);
+    k.decodeur.origines[3][0] = 20, k.decodeur.origines[3][1] = 15;
+    k.decodeur.origines[4][0] = 0, k.decodeur.origines[4][1] = 0;
+    k.decodeur.origineUtilisee[3] = 1;
+    DessineOrigines(k);
+    // (20, 15) is at (160, 120): the marker's cross passes through it; (0, 0) at (120, 150).
+    EXPECT_NE(b.Pixel(160, 120), b.Pixel(5, 5));
+    EXPECT_EQ(b.Pixel(120, 150), b.Pixel(5, 5));
 }

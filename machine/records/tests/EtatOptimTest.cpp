@@ -141,7 +141,7 @@ void Remplit(ListeRecords& l, UINT nombre, unsigned graine)
         }
         case 23: {
             auto* h = Ajoute<RecordHead>(l, HEAD);
-            h->m_nTeteTrajectoire = entier(2);
+            h->m_nIndiceTeteTrajectoire = entier(2);
             r = h;
             break;
         }

@@ -83,8 +83,8 @@ TEST_F(Etats, ToolHeadTableAndMotorRecords)
     EXPECT_NE(Texte(outil).find(" chg tool : head=0, outil=-1"), std::string::npos);
 
     auto* table = Ajoute<RecordTable>(*m.liste, TABLE);
-    table->m_nTable = 1;
-    table->m_nTableTrajectoire = 2;
+    table->m_nIndiceTable = 1;
+    table->m_nIndiceTableTrajectoire = 2;
     table->SetProgrammeLigne(7, 71);
     table->Applique(0, &etat);
     EXPECT_EQ(c->m_nTableTrajectoire, 2);
@@ -97,8 +97,8 @@ TEST_F(Etats, ToolHeadTableAndMotorRecords)
     EXPECT_EQ(c->m_nLigne, 72);
 
     auto* tete = Ajoute<RecordHead>(*m.liste, HEAD);
-    tete->m_nTete = 1;
-    tete->m_nTeteTrajectoire = 5;
+    tete->m_nIndiceTete = 1;
+    tete->m_nIndiceTeteTrajectoire = 5;
     tete->Applique(0, &etat);
     EXPECT_EQ(c->m_nTete, 1);
     EXPECT_FALSE(M().GetTetes().Element(0)->IsTeteCourante());

@@ -209,4 +209,29 @@ TEST_F(WinRegistryTest, StoresAreFoundFromTheSettings)
     }
 }
 
+TEST_F(WinRegistryTest, ClassesRootIsTheMachineClassesKey)
+{
+    HKEY racine = nullptr;
+    ASSERT_EQ(RegConnectRegistry(nullptr, HKEY_CLASSES_ROOT, &racine), ERROR_SUCCESS);
+    EXPECT_EQ(racine, HKEY_CLASSES_ROOT);
+    EXPECT_EQ(RegConnectRegistry("\\\\autre", HKEY_LOCAL_MACHINE, &racine), ERROR_ACCESS_DENIED);
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, "CLSID\\{1}\\InProcServer32", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &h, nullptr),
+              ERROR_SUCCESS);
+    const char serveur[] = "C:\\Module\\a.dll";
+    ASSERT_EQ(RegSetValueEx(h, "", 0, REG_SZ, reinterpret_cast<const BYTE*>(serveur), sizeof serveur), ERROR_SUCCESS);
+    RegCloseKey(h);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\CLSID\\{1}\\InProcServer32", 0, KEY_READ, &h),
+              ERROR_SUCCESS)
+        << "written into the machine's store";
+    char lu[64];
+    DWORD taille = sizeof lu;
+    ASSERT_EQ(RegQueryValueEx(h, "", nullptr, nullptr, reinterpret_cast<BYTE*>(lu), &taille), ERROR_SUCCESS);
+    EXPECT_STREQ(lu, serveur);
+    RegCloseKey(h);
+    EXPECT_EQ(RegDeleteKey(HKEY_CLASSES_ROOT, "CLSID\\{1}"), ERROR_SUCCESS);
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CLASSES_ROOT, "CLSID\\{1}", 0, KEY_READ, &h), ERROR_FILE_NOT_FOUND);
+}
+
 } // namespace

@@ -222,4 +222,27 @@ TEST_F(CDialogTest, MissingTemplateOrControlIsRefused)
     modele.DestroyWindow();
 }
 
+TEST_F(CDialogTest, AChildDialogIsAPaneInsideItsParent)
+{
+    CWnd hote;
+    ASSERT_TRUE(
+        hote.CreateEx(0, nullptr, "hote", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr, nullptr));
+    NCModeleDialogue modele;
+    modele.rect = RECT{0, 0, 100, 50};
+    modele.style = WS_CHILD;
+    CDialog pane;
+    ASSERT_TRUE(pane.CreateIndirect(modele, &hote));
+    pane.MoveWindow(10, 20, 120, 60);
+    pane.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(pane.GetWidget()->isWindow());
+    RECT r{};
+    pane.GetWindowRect(&r);
+    POINT coin{10, 20};
+    hote.ClientToScreen(&coin);
+    EXPECT_EQ(r.left, coin.x);
+    EXPECT_EQ(r.top, coin.y);
+    pane.DestroyWindow();
+    hote.DestroyWindow();
+}
+
 } // namespace

@@ -90,6 +90,19 @@ const Modele kModeles[] = {
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 2, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 3, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
     {"Complete", 5, Source::Interpreteur, {F(16), F(2), 5, F(0)}, "controller/builtins/FonctionsTriedres.cpp"},
+    // The profile editor's file-local helpers (its own catalogue, see kCataloguesPropres).
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/CChanfreinDlg.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/CMainFrame.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/COptionPreferencesDlg.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/CUserLoginKalvexDlg.cpp"},
+    {"Texte", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/Kalvex8Doc.cpp"},
+    {"Texte", 3, Source::Principal, {1, 2, 3, F(0)}, "apps/Kalvex8/Kalvex8View.cpp"},
+    {"Texte", 2, Source::Principal, {F(2), F(6), 1, 2}, "apps/Kalvex8/COptionPreferencesDlgRepere.cpp"},
+    {"texte", 2, Source::Principal, {F(2), F(2), 1, 2}, "apps/Kalvex8/CDefinitionViewCirculaire.cpp"},
+    {"texte", 2, Source::Principal, {F(2), F(3), 1, 2}, "apps/Kalvex8/CDefinitionViewLineaire.cpp"},
+    {"Message", 4, Source::Principal, {1, 2, 3, 4}, "apps/Kalvex8/NCProfilGraph.cpp"},
+    {"Invite", 1, Source::Principal, {F(8), F(0), F(0), 1}, "apps/Kalvex8/Kalvex8Doc.cpp"},
+    {"EcritMaximum", 3, Source::Principal, {F(2), F(4), 2, F(0)}, "apps/Kalvex8/CChanfreinDlg.cpp"},
 };
 
 // Lookups whose numbers are computed: each is listed with the keys it can ask for (none when
@@ -570,6 +583,9 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"plan/execution/CommentairesGamme.cpp", "K(cle)", {}},
         {"controller/programs/CProgram.cpp", "TexteMessageMacro(etape)", {{16, 0, 115, 0}, {16, 0, 116, 0}}},
         {"controller/builtins/FonctionsNurbs.cpp", "TexteMessageFonctions(groupe, numero)", {}},
+        {"controller/builtins/FonctionsDefinitionOutil.cpp",
+         "TexteMessageMachine(MsgMachine::GROUPE, liste.sansOutil)",
+         {{16, 2, 62, 0}, {16, 2, 63, 0}}},
         {"controller/builtins/FonctionsMoteurs.cpp", "TexteMessageFonctions(MsgMachine::GROUPE, numero)", {}},
         {"controller/builtins/FonctionsMoteurs.cpp", "Signale(u, message)", {{16, 2, 70, 0}, {16, 2, 90, 0}}},
         {"controller/builtins/FonctionsTriedres.cpp", "Fatal(u, messageNombre)", {}},
@@ -609,6 +625,76 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(17, 0, 1, numeros[m_nType])",
          {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
         {"plan/current/ObjetsSceneGamme.cpp", "GetMessage(9, 2, 2, n)", {}},
+        // The profile editor's helpers pass their numbers on.
+        {"apps/Kalvex8/CChanfreinDlg.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/CMainFrame.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/COptionPreferencesDlg.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/CUserLoginKalvexDlg.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/Kalvex8Doc.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/NCProfilGraph.cpp", "GetMessage(a, b, c, d)", {}},
+        {"apps/Kalvex8/Kalvex8View.cpp", "GetMessage(a, b, c, 0)", {}},
+        {"apps/Kalvex8/COptionPreferencesDlgRepere.cpp", "GetMessage(2, 6, b, c)", {}},
+        {"apps/Kalvex8/CDefinitionViewCirculaire.cpp", "GetMessage(2, 2, b, c)", {}},
+        {"apps/Kalvex8/CDefinitionViewLineaire.cpp", "GetMessage(2, 3, b, c)", {}},
+        {"apps/Kalvex8/Kalvex8Doc.cpp", "Texte(8, 0, 0, n)", {}},
+        {"apps/Kalvex8/CChanfreinDlg.cpp", "Texte(2, 4, cle, 0)", {}},
+        // The profile editor's tables of texts: menus, command prompts, tool bars, pages.
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(c.a, c.b, c.c, c.d)",
+         {{4, 1, 1, 0}, {4, 1, 2, 0}, {4, 1, 3, 0}, {4, 1, 4, 0}, {4, 1, 5, 0}, {4, 1, 7, 0}, {4, 2, 1, 0},
+          {4, 2, 2, 0}, {4, 2, 3, 0}, {4, 2, 4, 0}, {4, 2, 5, 0}, {4, 2, 6, 0}, {4, 2, 7, 0}, {4, 2, 8, 0},
+          {4, 2, 9, 1}, {4, 2, 9, 2}, {4, 2, 9, 3}, {4, 2, 9, 4}, {4, 2, 9, 5}, {4, 2, 9, 6}, {4, 3, 1, 0},
+          {4, 3, 2, 0}, {4, 3, 3, 0}, {4, 3, 4, 0}, {4, 3, 5, 0}, {4, 3, 6, 0}, {4, 3, 7, 0}, {4, 4, 1, 0},
+          {4, 4, 2, 0}, {4, 4, 3, 0}, {4, 4, 4, 0}, {4, 4, 5, 0}, {4, 4, 6, 0}, {4, 4, 7, 0}, {4, 4, 8, 0},
+          {4, 5, 1, 0}, {4, 6, 1, 0}, {4, 7, 1, 0}, {4, 7, 2, 0}}},
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(i.a, i.b, i.c, i.d)",
+         {{4, 1, 1, 0}, {4, 1, 2, 0}, {4, 1, 3, 0}, {4, 1, 4, 0}, {4, 1, 5, 0}, {4, 1, 7, 0}, {4, 2, 2, 0},
+          {4, 2, 3, 0}, {4, 2, 4, 0}, {4, 2, 5, 0}, {4, 2, 6, 0}, {4, 2, 7, 0}, {4, 2, 8, 0}, {4, 2, 9, 1},
+          {4, 2, 9, 2}, {4, 2, 9, 3}, {4, 2, 9, 4}, {4, 2, 9, 5}, {4, 2, 9, 6}, {4, 3, 1, 0}, {4, 3, 2, 0},
+          {4, 3, 3, 0}, {4, 3, 4, 0}, {4, 3, 5, 0}, {4, 3, 6, 0}, {4, 3, 7, 0}, {4, 4, 1, 0}, {4, 4, 2, 0},
+          {4, 4, 3, 0}, {4, 4, 4, 0}, {4, 4, 5, 0}, {4, 4, 6, 0}, {4, 4, 7, 0}, {4, 4, 8, 0}, {4, 5, 1, 0},
+          {4, 6, 1, 0}, {4, 7, 1, 0}, {4, 7, 2, 0}, {5, 1, 0, 0}, {5, 2, 0, 0}, {5, 3, 0, 0}, {5, 4, 0, 0},
+          {5, 5, 0, 0}}},
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(5, i + 1, 0, 0)",
+         {{5, 1, 0, 0}, {5, 2, 0, 0}, {5, 3, 0, 0}, {5, 4, 0, 0}, {5, 5, 0, 0}}},
+        {"apps/Kalvex8/CMainFrame.cpp",
+         "Texte(4, t.b, 0, 0)",
+         {{4, 1, 0, 0}, {4, 2, 0, 0}, {4, 3, 0, 0}, {4, 4, 0, 0}, {4, 5, 0, 0}, {4, 6, 0, 0}, {4, 7, 0, 0}}},
+        {"apps/Kalvex8/COptionPreferencesDlgRepere.cpp",
+         "Texte(t.b, t.c)",
+         {{2, 6, 1, 0}, {2, 6, 1, 1}, {2, 6, 1, 2}, {2, 6, 2, 0}, {2, 6, 3, 0}, {2, 6, 4, 0},
+          {2, 6, 4, 1}, {2, 6, 4, 2}, {2, 6, 4, 3}, {2, 6, 4, 4}, {2, 6, 5, 0}, {2, 6, 5, 1},
+          {2, 6, 5, 2}, {2, 6, 5, 3}, {2, 6, 5, 4}, {2, 6, 5, 5}, {2, 6, 6, 0}, {2, 6, 6, 1},
+          {2, 6, 6, 2}, {2, 6, 7, 0}, {2, 6, 7, 1}, {2, 6, 7, 2}, {2, 6, 8, 0}, {2, 6, 8, 1}}},
+        {"apps/Kalvex8/COptionPreferencesDlg.cpp",
+         "Texte(2, 7, t.b, t.c)",
+         {{2, 7, 1, 0},
+          {2, 7, 1, 1},
+          {2, 7, 1, 2},
+          {2, 7, 2, 0},
+          {2, 7, 2, 1},
+          {2, 7, 2, 2},
+          {2, 7, 2, 3},
+          {2, 7, 3, 0},
+          {2, 7, 3, 1},
+          {2, 7, 4, 0},
+          {2, 7, 4, 1}}},
+
+        // The labels both definition panes share, for the arc pane (2) and the line pane (3).
+        {"apps/Kalvex8/CDefinitionView.cpp",
+         "GetMessage(2, a, b, c)",
+         {{2, 2, 1, 0},
+          {2, 2, 3, 0},
+          {2, 2, 3, 1},
+          {2, 2, 3, 2},
+          {2, 2, 4, 0},
+          {2, 3, 1, 0},
+          {2, 3, 3, 0},
+          {2, 3, 3, 1},
+          {2, 3, 3, 2},
+          {2, 3, 4, 0}}},
         // The machine builder (its own catalogue).
         {"apps/Travex/frame/CMainFrame.cpp",
          "GetMessage(c.a, c.b, c.c, c.d)",
@@ -963,7 +1049,8 @@ void ClesInternes(const std::string& source, std::set<Cle>& cles)
 
 // Programs with a catalogue of their own: their sources look their keys up there, not in the
 // simulator's (the language list of the program, beside the simulator's).
-const std::pair<const char*, const char*> kCataloguesPropres[] = {{"apps/Travex/", "travex8.txt"}};
+const std::pair<const char*, const char*> kCataloguesPropres[] = {{"apps/Travex/", "travex8.txt"},
+                                                                  {"apps/Kalvex8/", "kalvex8.txt"}};
 
 std::string TexteCle(const Cle& c)
 {
@@ -1044,6 +1131,7 @@ TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
     EXPECT_TRUE(trouve("controller/macros/CUlvoMacros.cpp", "TexteMessageMacro(MsgInterpreteur::MACRO_INCONNUE)"));
     EXPECT_EQ(m_noms.count("MsgMachine::OUTIL_HORS_BIBLIOTHEQUES"), 1u);
     EXPECT_GE(m_langues.size(), 2u);
+    EXPECT_TRUE(trouve("apps/Kalvex8/CMainFrame.cpp", "Texte("));
     EXPECT_FALSE(m_internes.empty());
     EXPECT_FALSE(m_systeme.empty());
 }

@@ -3,6 +3,9 @@
 // row and flagged, each column following its channel's position, a click moving the plan to
 // a row, times growing down a column, and column borders that cannot be dragged too far.
 #include "ui/programs/NCMultiConsultView.h"
+
+#include <algorithm>
+
 #include "ui/programs/tests/FenetreVueProgramme.h"
 
 namespace {
@@ -14,6 +17,19 @@ protected:
         m_gamme = &Recalcule(plan);
         return OuvreVue(900, 500);
     }
+    // The view made tall enough for every row of every column, whatever the platform's font
+    // and screen: what a test reads of the rows then does not depend on them.
+    void MontreToutesLesLignes(NCMultiConsultView* vue)
+    {
+        int lignes = 0;
+        for (int c = 0; c < vue->GetNbColonnes(); ++c)
+            lignes = std::max(lignes, int(vue->GetColonne(c).GetNbLignesVide()));
+        CRect cadre, client;
+        vue->GetParentFrame()->GetWindowRect(&cadre);
+        vue->GetClientRect(&client);
+        const int manque = 16 + (lignes + 1) * vue->GetHauteurLigne() - client.Height();
+        if (manque > 0) vue->GetParentFrame()->MoveWindow(0, 0, cadre.Width(), cadre.Height() + manque);
+    }
     static int RangCourant(NCMultiInfo& c) { return FenetreVueProgramme::RangCourant(c.lignes); }
 
     NCGammeSelection* m_gamme = nullptr;
@@ -23,6 +39,7 @@ TEST_F(VueMultiCanal, TheChannelsMeetingLinesStandOnOneFlaggedRow)
 {
     NCMultiConsultView* vue = Ouvre("fraiseuse3_chargeur.ovn");
     ASSERT_NE(vue, nullptr);
+    MontreToutesLesLignes(vue);
     ASSERT_EQ(vue->GetNbColonnes(), 2);
     ASSERT_FALSE(vue->GetColonne(0).IsVide());
     ASSERT_FALSE(vue->GetColonne(1).IsVide());
@@ -52,10 +69,11 @@ TEST_F(VueMultiCanal, TheChannelsMeetingLinesStandOnOneFlaggedRow)
             vides += vue->GetColonne(c).lignes.Element(i)->vide == 1;
     EXPECT_GT(vides, 0);
 
-    // The rows of a column are reached at times that never go back.
+    // The rows of a column, all shown, are reached at times that never go back.
     for (int c = 0; c < 2; ++c) {
         NCMultiInfo& col = vue->GetColonne(c);
         ASSERT_EQ(col.temps.size(), size_t(col.lignes.GetNombre())) << c;
+        ASSERT_EQ(col.lignes.GetNombre(), col.GetNbLignesVide()) << c;
         double avant = 0;
         for (size_t i = 0; i < col.temps.size(); ++i) {
             if (col.lignes.Element(UINT(i))->vide == 1) continue;

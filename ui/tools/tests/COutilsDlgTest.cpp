@@ -24,6 +24,7 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/kinds/NCOutilForet.h"
+#include "tools/kinds/NCOutilProfil.h"
 #include "tools/kinds/NCOutilStandard.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -31,6 +32,7 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CFraiseFormeDlg.h"
+#include "ui/tools/CFraiseProfilDlg.h"
 #include "ui/tools/COutilLibDlgParametres.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/COutilsDlgCorrection.h"
@@ -381,5 +383,50 @@ TEST_F(OutilsDlgTest, AnAptPointConeLongerThanTheCuttingLengthIsRefusedWithItsMe
         EXPECT_EQ(TexteControle(*apt, CFraiseApt5Dlg::IDC_LONG_COUPE),
                   TexteReel(static_cast<NCOutilFraisage*>(d.GetOutilCourant())->GetLongueurCoupe()));
         EXPECT_NE(TexteControle(*apt, CFraiseApt5Dlg::IDC_LONG_COUPE), CString("20"));
+    });
+}
+
+TEST_F(OutilsDlgTest, AProfileCutterNamesAnNcpFileCreatedEmptyAndSaysWhenTheEditorCannotStart)
+{
+    NCScriptBoites boites;
+    Outils([&](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        COutilsDlgDefinition& definition = *d.GetPageDefinition();
+        definition.ChangeForme(10);
+        auto* page = dynamic_cast<CFraiseProfilDlg*>(definition.GetFormeAffichee());
+        ASSERT_NE(page, nullptr);
+        auto* outil = dynamic_cast<NCOutilProfil*>(d.GetOutilCourant());
+        ASSERT_NE(outil, nullptr);
+        // A typed name takes the extension ".ncp" in place of its own; the file is created as
+        // an empty profile of the tool profile folder.
+        for (const char* nom : {"forme", "forme.txt"}) {
+            SCOPED_TRACE(nom);
+            Saisit(*page, CFraiseProfilDlg::IDC_FICHIER, nom);
+            EXPECT_EQ(outil->GetNomFichier(), CString("forme.ncp"));
+            EXPECT_EQ(TexteControle(*page, CFraiseProfilDlg::IDC_FICHIER), CString("forme.ncp"));
+        }
+        NCProfilEvolue lu;
+        ASSERT_EQ(lu.Charge(demo->GetCheminComplet(9, "forme.ncp")), 0);
+        EXPECT_EQ(lu.GetNombre(), 0u);
+        // A profile drawn before is read again under the same name, never written over.
+        NCProfilEvolue carre;
+        for (auto [x, y] : {std::pair{0.0f, 0.0f}, {5.0f, 0.0f}, {5.0f, 20.0f}, {0.0f, 20.0f}}) {
+            NCVecteur2DEvolue p;
+            p.m_point = NCVecteur2D(x, y);
+            carre.AjouteElement(p);
+        }
+        ASSERT_EQ(carre.SauveSous(demo->GetCheminComplet(9, "forme.ncp")), 0);
+        Saisit(*page, CFraiseProfilDlg::IDC_FICHIER, "forme.ncp");
+        ASSERT_NE(outil->GetProfilOutil(), nullptr);
+        EXPECT_EQ(outil->GetProfilOutil()->GetNombre(), 4u);
+        // The editor is not installed beside the programs here: the warning names it, and the
+        // tool keeps its file.
+        const size_t avant = boites.GetBoites().size();
+        Clique(*page, CFraiseProfilDlg::IDC_EDITEUR);
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1);
+        EXPECT_GE(boites.GetBoites().back().texte.Find("Kalvex8"), 0);
+        EXPECT_GE(boites.GetBoites().back().texte.Find(GetMessage(3, 12, 1, 1)), 0);
+        EXPECT_EQ(outil->GetNomFichier(), CString("forme.ncp"));
+        EXPECT_EQ(outil->GetProfilOutil()->GetNombre(), 4u);
     });
 }

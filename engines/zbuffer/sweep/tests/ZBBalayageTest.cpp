@@ -158,7 +158,13 @@ TEST(Balayage, AProfileWithANeckLeavesTheUndercutMaterial)
     ZBDefinitFraise(noyau.k, 0, 20, 3, 0);
     ASSERT_EQ(ZBPrepareOutilBalaye(noyau.k, 0, 0.01f, &o, 1), 1);
     ASSERT_EQ(o.nbParties, 3); // the wide bottom, the neck, the shank
-    for (int i = 0; i < o.nbParties; ++i) EXPECT_EQ(o.parties[i].genre, 0);
+    // Each part keeps its points, a part's ends off the axis closed to it through their
+    // corner again: 7 + 2, 2 + 3 + 2 and 2 + 4 + 2 points.
+    const int points[3] = {9, 7, 8};
+    for (int i = 0; i < o.nbParties; ++i) {
+        EXPECT_EQ(o.parties[i].genre, 0);
+        EXPECT_EQ(o.parties[i].nbPoints, points[i]) << i;
+    }
     const double v0 = ZBVolumeGrille(g);
     auto deplace = [&](const float* a, const float* b) {
         const float debut[6] = {a[0], a[1], a[2], 0, 0, 1}, fin[6] = {b[0], b[1], b[2], 0, 0, 1};

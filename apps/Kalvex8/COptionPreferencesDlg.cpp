@@ -1,0 +1,140 @@
+#include "apps/Kalvex8/COptionPreferencesDlg.h"
+
+#include <cstdlib>
+
+#include "apps/Kalvex8/ValeursKalvex8.h"
+#include "apps/Kalvex8/GeometrieKalvex8.h"
+#include "apps/Kalvex8/Kalvex8App.h"
+#include "apps/Kalvex8/Kalvex8Doc.h"
+#include "apps/Kalvex8/NCProfilPreference.h"
+#include "core/files/TexteValeurs.h"
+#include "services/application/ObjetsProgramme.h"
+
+namespace kalvex {
+
+namespace {
+
+CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
+
+} // namespace
+
+// ---- document page ----
+
+COptionPreferencesDlgDocument::COptionPreferencesDlgDocument() : CPropertyPage(IDD), m_titre(Texte(2, 7, 0, 0))
+{
+    m_psp.dwFlags |= PSP_USETITLE;
+    m_psp.pszTitle = m_titre;
+}
+
+BOOL COptionPreferencesDlgDocument::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    const struct {
+        int id, b, c;
+    } textes[] = {{1026, 1, 0}, {1027, 1, 1}, {1028, 1, 2}, {1035, 2, 0}, {1031, 2, 1}, {1032, 2, 2},
+                  {1033, 2, 3}, {1106, 3, 0}, {1107, 3, 1}, {1123, 4, 0}, {1037, 4, 1}};
+    for (const auto& t : textes) SetDlgItemText(t.id, Texte(2, 7, t.b, t.c));
+    m_coupant.Attache(IDC_COULEUR_COUPANT, this);
+    m_nonCoupant.Attache(IDC_COULEUR_NON_COUPANT, this);
+    AfficheValeurs();
+    return TRUE;
+}
+
+void COptionPreferencesDlgDocument::AfficheValeurs()
+{
+    const NCProfilPreference& p = GetPreferencesProfil();
+    const int n = p.m_decimales;
+    EcritReel(*this, IDC_LARGEUR, p.m_largeurDocument, n);
+    EcritReel(*this, IDC_HAUTEUR, p.m_hauteurDocument, n);
+    EcritReel(*this, IDC_TRAIT, float(p.m_largeurTrait), n);
+    EcritReel(*this, IDC_PROFONDEUR, p.m_profondeurExtrusion, n);
+    CString texte;
+    FormateEntier(texte, n);
+    SetDlgItemText(IDC_DECIMALES, texte);
+    m_coupant.SetCouleur(p.GetCouleur(0));
+    m_nonCoupant.SetCouleur(p.GetCouleur(1));
+}
+
+void COptionPreferencesDlgDocument::LitValeurs()
+{
+    NCProfilPreference& p = GetPreferencesProfil();
+    p.m_largeurDocument = LitReel(*this, IDC_LARGEUR);
+    p.m_hauteurDocument = LitReel(*this, IDC_HAUTEUR);
+    p.m_largeurTrait = LitEntier(*this, IDC_TRAIT);
+    p.SetCouleur(0, m_coupant.GetCouleur());
+    p.SetCouleur(1, m_nonCoupant.GetCouleur());
+    p.m_profondeurExtrusion = LitReel(*this, IDC_PROFONDEUR);
+    p.m_decimales = LitEntier(*this, IDC_DECIMALES);
+}
+
+// ---- tolerance page ----
+
+COptionPreferencesDlgTolerances::COptionPreferencesDlgTolerances() : CPropertyPage(IDD), m_titre(Texte(2, 9, 0, 0))
+{
+    m_psp.dwFlags |= PSP_USETITLE;
+    m_psp.pszTitle = m_titre;
+}
+
+BOOL COptionPreferencesDlgTolerances::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    SetDlgItemText(1119, Texte(2, 9, 1, 0));
+    SetDlgItemText(1120, Texte(2, 9, 1, 1));
+    SetDlgItemText(1122, Texte(2, 9, 2, 0));
+    SetDlgItemText(1123, Texte(2, 9, 2, 1));
+    AfficheValeurs();
+    return TRUE;
+}
+
+void COptionPreferencesDlgTolerances::AfficheValeurs()
+{
+    const NCProfilPreference& p = GetPreferencesProfil();
+    EcritReel(*this, IDC_DISCRETISATION, p.m_toleranceArc, 2);
+    EcritReel(*this, IDC_ANGLE, p.m_toleranceAngle * 180.0f / kPi, 2);
+}
+
+void COptionPreferencesDlgTolerances::LitValeurs()
+{
+    NCProfilPreference& p = GetPreferencesProfil();
+    p.m_toleranceArc = LitReel(*this, IDC_DISCRETISATION);
+    p.m_toleranceAngle = LitReel(*this, IDC_ANGLE) * kPi / 180.0f;
+}
+
+// ---- the sheet ----
+
+COptionPreferencesDlg::COptionPreferencesDlg()
+    : m_pRepere(new COptionPreferencesDlgRepere), m_pDocument(new COptionPreferencesDlgDocument),
+      m_pTolerances(new COptionPreferencesDlgTolerances)
+{
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    AddPage(m_pRepere);
+    AddPage(m_pDocument);
+    AddPage(m_pTolerances);
+}
+
+COptionPreferencesDlg::~COptionPreferencesDlg()
+{
+    delete m_pRepere;
+    delete m_pDocument;
+    delete m_pTolerances;
+}
+
+BOOL COptionPreferencesDlg::OnInitDialog()
+{
+    const BOOL resultat = NCPPropertySheet::OnInitDialog();
+    SetWindowText(Texte(2, 5, 0, 0));
+    return resultat;
+}
+
+void COptionPreferencesDlg::OnOK()
+{
+    // A page never shown has no window and keeps the stored values.
+    if (m_pRepere->m_hWnd) m_pRepere->LitValeurs();
+    if (m_pDocument->m_hWnd) m_pDocument->LitValeurs();
+    if (m_pTolerances->m_hWnd) m_pTolerances->LitValeurs();
+    GetPreferencesProfil().SauveSous(CString());
+    if (Kalvex8Doc* d = GetDocumentCourant()) d->AppliquePreferences();
+    NCPPropertySheet::OnOK();
+}
+
+} // namespace kalvex

@@ -1,0 +1,14 @@
+#pragma once
+// Numbers in the editor's dialogs and panes: written rounded half away from zero to a number
+// of decimals (the preferences' by default) without trailing zeros, read with the C library's
+// conversion (a text that is no number reads as 0).
+#include "platform/ui/CWnd.h"
+
+namespace kalvex {
+
+CString TexteReel(float valeur, int decimales = -1);
+void EcritReel(CWnd& fenetre, int id, float valeur, int decimales = -1);
+float LitReel(const CWnd& fenetre, int id);
+int LitEntier(const CWnd& fenetre, int id);
+
+} // namespace kalvex

@@ -1,0 +1,454 @@
+// The profile editor's main window driven as a user drives it, with the window system's own
+// mouse and key events: a closed profile drawn with the mouse and snapped to the grid, undone
+// and redone step by step; pieces selected by clicks and changed by values typed into the
+// definition panel; a chamfer and a fillet from their dialog; a dimension edited in place;
+// the profile saved, reopened and saved again byte for byte; and the 3-D preview of the
+// revolved profile, read back from its pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <GL/glew.h>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "apps/Kalvex8/CChanfreinDlg.h"
+#include "apps/Kalvex8/CDefinitionView.h"
+#include "apps/Kalvex8/CDefinitionViewLineaire.h"
+#include "apps/Kalvex8/CMainFrame.h"
+#include "apps/Kalvex8/IdentifiantsKalvex8.h"
+#include "apps/Kalvex8/Kalvex8App.h"
+#include "apps/Kalvex8/Kalvex8View.h"
+#include "apps/Kalvex8/Kalvex8View3D.h"
+#include "apps/Kalvex8/NCEditDlg.h"
+#include "apps/Kalvex8/RessourcesKalvex8.h"
+#include "apps/Kalvex8/tests/EssaiKalvex8.h"
+#include "platform/gl/NCContexteGLHorsEcran.h"
+#include "platform/ui/CSingleDocTemplate.h"
+#include "platform/ui/NCPontQt.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "services/users/tests/UtilisateurEssai.h"
+
+namespace kalvex {
+namespace {
+
+bool En(const NCVecteur2D& p, float x, float y) { return std::fabs(p.x - x) < 1e-4f && std::fabs(p.y - y) < 1e-4f; }
+
+QObject* Cible(CWnd& fenetre)
+{
+    if (QWindow* surface = fenetre.GetSurfaceFocus()) return surface;
+    return fenetre.GetWidget();
+}
+
+void Souris(CWnd& vue, QEvent::Type type, Qt::MouseButton bouton, Qt::MouseButtons boutons, QPoint p,
+            Qt::KeyboardModifiers touches = Qt::NoModifier)
+{
+    POINT ecran{p.x(), p.y()};
+    vue.ClientToScreen(&ecran);
+    QMouseEvent e(type, QPointF(p), QPointF(p), QPointF(ecran.x, ecran.y), bouton, boutons, touches);
+    QCoreApplication::sendEvent(Cible(vue), &e);
+}
+
+void Deplace(CWnd& vue, QPoint p) { Souris(vue, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p); }
+
+void Clic(CWnd& vue, QPoint p, Qt::KeyboardModifiers touches = Qt::NoModifier)
+{
+    // A held Ctrl is pressed in the view first, as the user does: the view's bindings of a key
+    // with a button wait for the key.
+    const bool ctrl = touches & Qt::ControlModifier;
+    auto touche = [&](QEvent::Type type) {
+        QKeyEvent e(type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(Cible(vue), &e);
+    };
+    if (ctrl) touche(QEvent::KeyPress);
+    Deplace(vue, p);
+    Souris(vue, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p, touches);
+    Souris(vue, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p, touches);
+    if (ctrl) touche(QEvent::KeyRelease);
+    // The release's click period passes before the next press.
+    Attend(130);
+}
+
+void DoubleClic(CWnd& vue, QPoint p)
+{
+    Deplace(vue, p);
+    Souris(vue, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, p);
+    Souris(vue, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
+    Souris(vue, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, p);
+    Souris(vue, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
+}
+
+// Types the text as keys into the emptied control; then Return, unless told not to.
+void Tape(CWnd& controle, const char* texte, bool entree = true)
+{
+    // The keys go to the window that has the focus: its top-level window is made active first
+    // (a click in the drawing gives the focus to the drawing's own surface).
+    QWidget* w = controle.GetWidget();
+    QWidget* haut = w->window();
+    haut->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(haut));
+    controle.SetFocus();
+    controle.SetWindowText("");
+    QTest::keyClicks(w, texte);
+    if (entree) QTest::keyClick(w, Qt::Key_Return);
+}
+
+// The modal dialog up, of that class, once it shows.
+template <class Dialogue>
+Dialogue* AttendDialogue()
+{
+    Dialogue* d = nullptr;
+    AttendQue([&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        d = modal ? dynamic_cast<Dialogue*>(NCPont::FenetreDeObjet(modal)) : nullptr;
+        return d && d->IsWindowVisible();
+    });
+    return d;
+}
+
+class FenetresKalvex8 : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ChargeCatalogueKalvex();
+        GetPreferencesProfil().RetablitDefauts();
+        // A user of the temporary folder: closing writes its preference and layout files there.
+        m_utilisateur = std::make_unique<UtilisateurEssai>(
+            m_dossier, std::initializer_list<std::pair<int, const char*>>{{9, "profils/"}, {14, "travail/"}});
+        m_application = std::make_unique<Kalvex8App>();
+        m_application->SetRessources(&RessourcesKalvex8());
+        m_modele = new CSingleDocTemplate(128, RUNTIME_CLASS(Kalvex8Doc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(Kalvex8View));
+        m_application->AddDocTemplate(m_modele);
+        m_document = dynamic_cast<Kalvex8Doc*>(m_modele->OpenDocumentFile(nullptr));
+        ASSERT_NE(m_document, nullptr);
+        POSITION pos = m_document->GetFirstViewPosition();
+        m_cadre = dynamic_cast<CMainFrame*>(m_document->GetNextView(pos)->GetParentFrame());
+        ASSERT_NE(m_cadre, nullptr);
+        m_application->m_pMainWnd = m_cadre;
+        m_cadre->MoveWindow(0, 0, 1000, 720);
+        m_cadre->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(AttendQue([&] { return m_cadre->GetVue2D() && m_cadre->GetVue2D()->IsWindowVisible(); }));
+        Attend(50);
+        // A grid of 5 units shown, the cursor taken to its nodes.
+        m_document->m_grille = true;
+        m_document->m_aimant = true;
+    }
+    void TearDown() override
+    {
+        if (m_document) m_document->SetModifiedFlag(FALSE);
+        if (m_cadre) m_cadre->DestroyWindow();
+        m_application.reset();
+        GetPreferencesProfil().RetablitDefauts();
+    }
+
+    Kalvex8View& Vue() { return *m_cadre->GetVue2D(); }
+    NCProfilGraph& Profil() { return *m_document->GetProfil(); }
+    // The window point of a point of the drawing.
+    QPoint Pixel(float x, float y)
+    {
+        const NCVecteur3D p = Vue().GetSceneProfil().SceneVersFenetre(NCVecteur3D(x, y, 0));
+        return QPoint(int(std::lround(p.x)), int(std::lround(p.y)));
+    }
+    void Commande(UINT id) { m_cadre->SendMessage(WM_COMMAND, id); }
+    // The profile drawn with the mouse, each click a little off the grid's node it means.
+    void DessineAvecLaSouris()
+    {
+        Clic(Vue(), Pixel(0.3f, -0.2f));
+        Clic(Vue(), Pixel(20.2f, 0.4f));
+        Clic(Vue(), Pixel(19.6f, 10.3f));
+        Commande(ID_TRACE_ARC);
+        Clic(Vue(), Pixel(20.3f, 15.2f)); // the centre
+        Clic(Vue(), Pixel(20.4f, 19.7f)); // the end, brought onto the circle
+        Clic(Vue(), Pixel(0.2f, 20.1f));
+        Commande(ID_FERME_PROFIL);
+    }
+
+    NCScriptBoites m_boites;
+    DossierTemporaire m_dossier;
+    std::unique_ptr<UtilisateurEssai> m_utilisateur;
+    std::unique_ptr<Kalvex8App> m_application;
+    CSingleDocTemplate* m_modele = nullptr;
+    Kalvex8Doc* m_document = nullptr;
+    CMainFrame* m_cadre = nullptr;
+};
+
+TEST_F(FenetresKalvex8, AProfileDrawnWithTheMouseSnapsToTheGridAndUndoesStepByStep)
+{
+    std::vector<NCProfilGraph> etats;
+    const auto note = [&] { etats.push_back(Profil()); };
+    Clic(Vue(), Pixel(0.3f, -0.2f));
+    note();
+    Clic(Vue(), Pixel(20.2f, 0.4f));
+    note();
+    Clic(Vue(), Pixel(19.6f, 10.3f));
+    note();
+    Commande(ID_TRACE_ARC);
+    Clic(Vue(), Pixel(20.3f, 15.2f));
+    note(); // the centre's click records the profile as it stands
+    Clic(Vue(), Pixel(20.4f, 19.7f));
+    note();
+    Clic(Vue(), Pixel(0.2f, 20.1f));
+    note();
+    Commande(ID_FERME_PROFIL);
+    note();
+
+    NCProfilGraph& p = Profil();
+    ASSERT_EQ(p.GetNombre(), 6u);
+    ASSERT_EQ(etats.size(), 7u);
+    EXPECT_TRUE(p.IsFerme());
+    EXPECT_EQ(m_document->m_mode, Kalvex8Doc::MODE_SELECTION) << "closing the profile ends drawing";
+    EXPECT_TRUE(En(p.GetElement(0)->m_point, 0, 0)) << "snapped to the grid";
+    EXPECT_TRUE(En(p.GetElement(1)->m_point, 20, 0));
+    EXPECT_TRUE(En(p.GetElement(2)->m_point, 20, 10));
+    const NCVecteur2DEvolue& arc = *p.GetElement(3);
+    ASSERT_EQ(arc.m_type, 1);
+    EXPECT_TRUE(En(arc.m_arc.center, 20, 15));
+    EXPECT_TRUE(En(arc.m_arc.start, 20, 10));
+    EXPECT_TRUE(En(arc.m_arc.end, 20, 20));
+    EXPECT_EQ(arc.m_arc.direction, 0) << "a counter-clockwise profile draws counter-clockwise arcs";
+    EXPECT_TRUE(En(p.GetElement(4)->m_point, 0, 20));
+    EXPECT_EQ(p.VerifieProfil(), NCProfilGraph::PROFIL_BON);
+
+    // Undo goes back through each recorded state exactly, and redo comes forward again.
+    for (int i = int(etats.size()) - 2; i >= 0; --i) {
+        Commande(ID_ANNULE);
+        EXPECT_TRUE(MemeProfil(Profil(), etats[size_t(i)])) << "undo to step " << i;
+    }
+    for (size_t i = 1; i < etats.size(); ++i) {
+        Commande(ID_REFAIT);
+        EXPECT_TRUE(MemeProfil(Profil(), etats[i])) << "redo to step " << i;
+    }
+    EXPECT_TRUE(Profil().IsFerme());
+}
+
+TEST_F(FenetresKalvex8, AValueTypedInTheDefinitionPanelMovesTheSelectedPiece)
+{
+    DessineAvecLaSouris();
+    ASSERT_TRUE(Profil().IsFerme());
+    // A click on the top piece selects it and shows its definition.
+    Clic(Vue(), Pixel(10.0f, 20.0f));
+    ASSERT_EQ(m_document->ElementSelectionne(0), Profil().GetElement(4));
+    CDefinitionView* definition = m_cadre->GetDefinition();
+    ASSERT_EQ(definition->GetTypePanneau(), CDefinitionView::PANNEAU_LINEAIRE);
+    CDefinitionViewLineaire& pane = definition->GetLineaire();
+    CString texte;
+    pane.GetDlgItemText(CDefinitionViewLineaire::IDC_LONGUEUR, texte);
+    EXPECT_EQ(texte, "20");
+    // Its start is locked by default: the end moves along the piece to the new length, and the
+    // closing piece follows it.
+    Tape(*pane.GetDlgItem(CDefinitionViewLineaire::IDC_LONGUEUR), "15");
+    ASSERT_TRUE(AttendQue([&] { return En(Profil().GetElement(4)->m_point, 5, 20); }));
+    EXPECT_TRUE(Profil().IsFerme());
+    pane.GetDlgItemText(CDefinitionViewLineaire::IDC_LONGUEUR, texte);
+    EXPECT_EQ(texte, "15") << "the pane shows the new value";
+    // (The edit left for it, the horizontal extent, records a step of its own: it compares the
+    // -15 it shows with the extent's absolute value.)
+    pane.GetDlgItem(CDefinitionViewLineaire::IDC_LONGUEUR)->SetFocus();
+    const size_t etapes = m_document->GetUndo().GetNombre();
+    Tape(*pane.GetDlgItem(CDefinitionViewLineaire::IDC_LONGUEUR), "15.0004");
+    EXPECT_EQ(m_document->GetUndo().GetNombre(), etapes) << "a change below 0.001 does nothing";
+}
+
+TEST_F(FenetresKalvex8, AChamferAndAFilletComeFromTheirDialog)
+{
+    DessineAvecLaSouris();
+    // The bottom piece, then a ctrl-click on the closing piece: the corner at the origin.
+    Clic(Vue(), Pixel(10.0f, 0.0f));
+    Clic(Vue(), Pixel(0.0f, 10.0f), Qt::ControlModifier);
+    ASSERT_EQ(m_document->GetNombreSelection(), 2);
+    QTimer::singleShot(0, [&] {
+        CChanfreinDlg* d = AttendDialogue<CChanfreinDlg>();
+        ASSERT_NE(d, nullptr);
+        d->CheckRadioButton(CChanfreinDlg::IDC_CHANFREIN, CChanfreinDlg::IDC_CONGE, CChanfreinDlg::IDC_CHANFREIN);
+        d->SendMessage(WM_COMMAND, MAKEWPARAM(CChanfreinDlg::IDC_CHANFREIN, BN_CLICKED));
+        CString maximum;
+        d->GetDlgItemText(CChanfreinDlg::IDC_DISTANCE1_MAX, maximum);
+        EXPECT_NE(maximum.Find("20"), -1) << maximum;
+        Tape(*d->GetDlgItem(CChanfreinDlg::IDC_DISTANCE1), "4", false);
+        Tape(*d->GetDlgItem(CChanfreinDlg::IDC_DISTANCE2), "3", false);
+        d->GetDlgItem(CChanfreinDlg::IDC_OK)->SendMessage(BM_CLICK);
+    });
+    Commande(ID_CHANFREIN);
+    NCProfilGraph& p = Profil();
+    ASSERT_EQ(p.GetNombre(), 7u);
+    EXPECT_TRUE(En(p.Premier()->m_point, 4, 0)) << "the cut starts 4 along the bottom piece";
+    EXPECT_TRUE(En(p.DernierElement()->m_point, 4, 0)) << "the profile stays closed";
+    EXPECT_TRUE(En(p.GetElement(5)->m_point, 0, 3));
+    EXPECT_FALSE(m_document->GetParametresChanfrein().m_conge) << "the choice is remembered";
+
+    // A fillet at the top left corner; a radius too large is refused first.
+    Clic(Vue(), Pixel(10.0f, 20.0f));
+    Clic(Vue(), Pixel(0.0f, 12.0f), Qt::ControlModifier);
+    ASSERT_EQ(m_document->GetNombreSelection(), 2);
+    QTimer::singleShot(0, [&] {
+        CChanfreinDlg* d = AttendDialogue<CChanfreinDlg>();
+        ASSERT_NE(d, nullptr);
+        d->CheckRadioButton(CChanfreinDlg::IDC_CHANFREIN, CChanfreinDlg::IDC_CONGE, CChanfreinDlg::IDC_CONGE);
+        d->SendMessage(WM_COMMAND, MAKEWPARAM(CChanfreinDlg::IDC_CONGE, BN_CLICKED));
+        Tape(*d->GetDlgItem(CChanfreinDlg::IDC_RAYON), "50", false);
+        d->GetDlgItem(CChanfreinDlg::IDC_OK)->SendMessage(BM_CLICK);
+        EXPECT_TRUE(d->IsWindowVisible()) << "a radius above the largest keeps the dialog open";
+        Tape(*d->GetDlgItem(CChanfreinDlg::IDC_RAYON), "5", false);
+        d->GetDlgItem(CChanfreinDlg::IDC_OK)->SendMessage(BM_CLICK);
+    });
+    Commande(ID_CHANFREIN);
+    ASSERT_EQ(p.GetNombre(), 8u);
+    const NCVecteur2DEvolue& conge = *p.GetElement(5);
+    ASSERT_EQ(conge.m_type, 1);
+    EXPECT_TRUE(En(conge.m_arc.center, 5, 15));
+    EXPECT_TRUE(En(conge.m_arc.start, 5, 20));
+    EXPECT_TRUE(En(conge.m_arc.end, 0, 15));
+    ASSERT_GE(m_boites.GetBoites().size(), 1u);
+    EXPECT_EQ(m_boites.GetBoites().back().texte, Texte(3, 0, 0, 5));
+    EXPECT_TRUE(p.IsFerme());
+    EXPECT_EQ(p.VerifieProfil(), NCProfilGraph::PROFIL_BON);
+}
+
+TEST_F(FenetresKalvex8, ADimensionEditedInPlaceMovesItsElement)
+{
+    DessineAvecLaSouris();
+    Commande(ID_COTES);
+    Vue().GetSceneProfil().Redessine();
+    // The horizontal dimension of the top piece.
+    NCProfilCote* cote = nullptr;
+    for (UINT i = 0; i < m_document->GetCotes().GetNombre(); ++i) {
+        NCProfilCote* c = m_document->GetCotes().GetCote(int(i));
+        if (c->GetSorte() == NCProfilCote::HORIZONTALE && c->GetElement() == Profil().GetElement(4)) cote = c;
+    }
+    ASSERT_NE(cote, nullptr);
+    const RECT r = cote->GetRectangle();
+    ASSERT_GT(r.right, r.left) << "the dimension's text was drawn";
+    EXPECT_FLOAT_EQ(cote->GetValeur(), 20.0f);
+    const QPoint texte((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    QTimer::singleShot(0, [&] {
+        NCEditDlg* editeur = AttendDialogue<NCEditDlg>();
+        ASSERT_NE(editeur, nullptr);
+        CString valeur;
+        editeur->GetEdit().GetWindowText(valeur);
+        EXPECT_EQ(valeur, "20") << "the editor starts from the value shown";
+        Tape(editeur->GetEdit(), "12");
+    });
+    DoubleClic(Vue(), texte);
+    ASSERT_TRUE(AttendQue([&] { return En(Profil().GetElement(4)->m_point, 8, 20); }));
+    EXPECT_TRUE(Profil().IsFerme());
+}
+
+TEST_F(FenetresKalvex8, ASavedProfileReopensAndSavesAgainByteForByte)
+{
+    DessineAvecLaSouris();
+    m_boites.AjouteFichier(m_dossier.Win("un.ncp"));
+    Commande(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(m_dossier.Existe("un.ncp"));
+    EXPECT_FALSE(m_document->IsModified());
+    const std::string un = m_dossier.Lit("un.ncp");
+    const NCProfilGraph avant(Profil());
+
+    m_boites.AjouteFichier(m_dossier.Win("un.ncp"));
+    Commande(ID_FILE_OPEN);
+    EXPECT_TRUE(MemeProfil(Profil(), avant));
+    EXPECT_TRUE(Profil().IsFerme());
+    m_boites.AjouteFichier(m_dossier.Win("deux.ncp"));
+    Commande(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_dossier.Lit("deux.ncp"), un);
+
+    // An open profile refuses to be saved: the document stays modified, so closing still asks.
+    Clic(Vue(), Pixel(0.0f, 10.0f));
+    Commande(ID_SUPPRIME);
+    ASSERT_FALSE(Profil().IsFerme());
+    Commande(ID_FILE_SAVE);
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(m_dossier.Lit("deux.ncp"), un) << "the refused save wrote nothing";
+}
+
+TEST_F(FenetresKalvex8, ClosingAsksToQuitThenOnceToSaveAndNoWritesNothing)
+{
+    DessineAvecLaSouris();
+    m_boites.AjouteFichier(m_dossier.Win("un.ncp"));
+    Commande(ID_FILE_SAVE_AS);
+    Clic(Vue(), Pixel(0.0f, 10.0f));
+    Commande(ID_SUPPRIME);
+    ASSERT_TRUE(m_document->IsModified());
+    const std::string avant = m_dossier.Lit("un.ncp");
+    const size_t boites = m_boites.GetBoites().size();
+    m_boites.AjouteReponse(IDYES); // quit
+    m_boites.AjouteReponse(IDNO);  // do not save
+    m_cadre->SendMessage(WM_CLOSE);
+    // The frame and the document are gone with the window.
+    m_cadre = nullptr;
+    m_document = nullptr;
+    ASSERT_EQ(m_boites.GetBoites().size(), boites + 2) << "the save question comes once";
+    EXPECT_EQ(m_boites.GetBoites()[boites].texte, Texte(9, 2, 1, 5));
+    EXPECT_EQ(m_boites.GetBoites()[boites + 1].texte, Texte(9, 2, 1, 3));
+    EXPECT_EQ(m_dossier.Lit("un.ncp"), avant);
+}
+
+TEST_F(FenetresKalvex8, ThePreviewShowsTheProfileTurnedAboutItsAxis)
+{
+    // A ring section away from the axis, in the plane of the horizontal X and the vertical Z,
+    // drawn cutting: the cutting colour red, the other green.
+    GetPreferencesProfil().SetCouleur(0, RGB(255, 0, 0));
+    GetPreferencesProfil().SetCouleur(1, RGB(0, 255, 0));
+    Commande(ID_COUPANT);
+    ASSERT_EQ(m_document->m_coupant, 0);
+    Clic(Vue(), Pixel(10, 0));
+    Clic(Vue(), Pixel(20, 0));
+    Clic(Vue(), Pixel(20, 10));
+    Clic(Vue(), Pixel(10, 10));
+    Commande(ID_FERME_PROFIL);
+    ASSERT_TRUE(Profil().IsFerme());
+    EXPECT_FALSE(m_document->m_extrusion);
+    Kalvex8View3D& apercu = *m_cadre->GetVue3D();
+    CScene& scene = apercu.GetSceneProfil();
+    auto* contexte = dynamic_cast<NCContexteGLHorsEcran*>(scene.GetContexte());
+    ASSERT_NE(contexte, nullptr);
+    std::vector<BYTE> rgba;
+    const auto lit = [&] {
+        scene.Redessine();
+        glFinish();
+        ASSERT_TRUE(contexte->LitPixels(rgba));
+        ASSERT_EQ(rgba.size(), size_t(4 * scene.GetLargeur() * scene.GetHauteur())) << "the pane is drawn whole";
+    };
+    // The pixel of a point is red, lit or shaded: red well above green and blue. A point off
+    // the pane is not.
+    const auto rouge = [&](const NCVecteur3D& p) {
+        const int l = scene.GetLargeur(), h = scene.GetHauteur();
+        const NCVecteur3D f = scene.SceneVersFenetre(p);
+        const int x = int(std::lround(f.x)), y = int(std::lround(f.y));
+        if (x < 0 || x >= l || y < 0 || y >= h) return false;
+        const BYTE* c = &rgba[size_t(4 * (y * l + x))];
+        return c[0] > c[1] + 40 && c[0] > c[2] + 40;
+    };
+    // From the side (the fitted view): turned about Z the section shows on both sides of the
+    // axis, and the near half of the ring covers the axis.
+    lit();
+    EXPECT_TRUE(rouge(NCVecteur3D(15, 0, 5))) << "the section itself";
+    EXPECT_TRUE(rouge(NCVecteur3D(-15, 0, 5))) << "the section turned half a turn";
+    EXPECT_TRUE(rouge(NCVecteur3D(0, 0, 5))) << "the near half of the ring";
+    EXPECT_FALSE(rouge(NCVecteur3D(0, 0, 15))) << "above the ring";
+    EXPECT_FALSE(rouge(NCVecteur3D(25, 0, 5))) << "beyond the ring";
+    // From above at an angle the hole about the axis opens.
+    Commande(ID_VUE3D_ISOMETRIQUE);
+    lit();
+    EXPECT_TRUE(rouge(NCVecteur3D(15, 0, 5)));
+    EXPECT_TRUE(rouge(NCVecteur3D(0, 15, 5)));
+    EXPECT_FALSE(rouge(NCVecteur3D(0, 0, 5))) << "the hole";
+
+    // As an extrusion (pushed along the plane's normal) the section shows on one side only.
+    Commande(ID_VUE3D_AJUSTEE);
+    Commande(ID_REVOLUTION);
+    EXPECT_TRUE(m_document->m_extrusion);
+    lit();
+    EXPECT_TRUE(rouge(NCVecteur3D(15, 0, 5)));
+    EXPECT_FALSE(rouge(NCVecteur3D(-15, 0, 5)));
+    EXPECT_FALSE(rouge(NCVecteur3D(0, 0, 5)));
+}
+
+} // namespace
+} // namespace kalvex

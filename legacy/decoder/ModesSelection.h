@@ -1,0 +1,60 @@
+#pragma once
+// Pick modes of the raster view (30.107): entering an interaction mode with its status
+// message, the snap grid forms and the snaps (on a grid placed in an origin, and on a grid in
+// an axis view), the zone under the cursor, the orientation of picked chain elements, the
+// choice of the current object set, and the colour lists of the colour groups and the tools.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+struct NoyauAncien;
+
+struct GrilleAccroche {
+    int genre = 1; // 1 cartesian, 2 polar
+    float pas1 = 10.0f, pas2 = 15.0f;
+    float placement[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float bornes[4] = {-100, -100, 100, 100}; // cartesian min x, min y, max x, max y; polar: max radius first
+    float origine[3] = {0, 0, 0};
+    int tableOrigine = -1;
+};
+
+struct ZoneEcran {
+    int premier[4] = {}; // x0, y0, x1, y1 (side +1)
+    int second[4] = {};  // (side -1)
+};
+
+struct EtatSelection {
+    bool avecGrille = false;
+    GrilleAccroche grille;
+    int axeGrilleVue = 2;
+    float hauteurGrilleVue = 0.0f, pasGrilleVue = 10.0f;
+    float planGrilleVue[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::vector<int> chaine;       // the picked path elements
+    std::vector<int> orientations; // +1 or -1 each
+    int signeChaine = 1;
+    int drapeauChaine = 0;
+    std::map<int, std::vector<float>> extremites; // element: start and end points (6 floats)
+    std::vector<ZoneEcran> zones;
+    std::vector<int> groupes; // colour index of each colour group
+    std::vector<uint32_t> couleurs = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0x00ffff, 0xff00ff};
+    std::vector<int> couleursOutils, marquesOutils; // per tool of the table
+    int ensembles[9] = {};
+    int ensembleCourant = 0;
+    int entreeModeImage = 0;
+};
+
+void ChoisitMode(NoyauAncien& k, int mode);
+int SaisitGrille(NoyauAncien& k);
+int SaisitGrilleVue(NoyauAncien& k, int formulaireAxe);
+void FermeListeMode(NoyauAncien& k);
+int ZoneSousCurseur(NoyauAncien& k, int* cote);
+int AccrocheGrille(NoyauAncien& k, const int* curseur, float* point);
+int AxesVue(NoyauAncien& k, int* premier, int* second, int* profondeur);
+int AccrocheGrilleVue(NoyauAncien& k, const int* curseur, float* point);
+void OrienteMaillon(NoyauAncien& k, int i);
+int ChoisitEnsemble(NoyauAncien& k);
+int ListeCouleurs(NoyauAncien& k);
+int ColoreOutils(NoyauAncien& k, int groupe);
+int ListeGroupesCouleurs(NoyauAncien& k, int nombre);
+// The point of space at depth 0 of a view that projects to a screen point.
+void EcranVersEspace(NoyauAncien& k, const struct VueRaster& vue, int x, int y, float* out);
