@@ -11,10 +11,12 @@
 #include "engines/zbuffer/tiles/ZBFacettes.h"
 #include "engines/zbuffer/tiles/ZBFichierTuiles.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "legacy/kernel/AssemblageMachine.h"
 #include "legacy/kernel/Brides.h"
 #include "legacy/kernel/CommandesSlots.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/ImageProfondeur.h"
+#include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/ObjetsNoyau.h"
@@ -445,6 +447,16 @@ int ChangeCouleur(NoyauAncien& k, const int* requete)
     ConstruitPalette(k, 0);
     MetPaletteVue(k);
     return 0;
+}
+
+void PoseMachine(NoyauAncien& k)
+{
+    float v[NB_REGISTRES_CHAINE];
+    for (int i = 0; i < NB_REGISTRES_CHAINE; ++i)
+        v[i] = k.etat.axes[i] + (k.machine.decalagesActifs ? k.machine.decalages1[i] : 0.0f);
+    PlacementMachine pose;
+    PlaceMachine(k, k.etat.numerosOutils, k.machine.stationCourante, v, &pose);
+    PoseMachineInterface(k, v, pose);
 }
 
 void DessineOrigines(NoyauAncien& k)

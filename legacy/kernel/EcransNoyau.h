@@ -71,6 +71,9 @@ int DessineMouvementSimple(NoyauAncien& k, const SectionOutil* outils, int nombr
 // A view colour (requete: colour, red, green, blue, 0 to 255) given new values, the palette
 // rebuilt. 0, 1 for an unknown colour.
 int ChangeCouleur(NoyauAncien& k, const int* requete);
+// The machine placed for the current axis values (plus the machine's axis offsets while they
+// are on) and handed to the interface's pose hook.
+void PoseMachine(NoyauAncien& k);
 // The origins in use of the current program drawn as their markers.
 void DessineOrigines(NoyauAncien& k);
 // The view's offset shifted so that the window box of screen i's stock, grown by the slots'

@@ -99,6 +99,8 @@ int InterfaceNoyau::DialogueFichier(NoyauAncien& k, const char* titre, int, cons
 
 const char* InterfaceNoyau::TexteChoisi(NoyauAncien&, int) { return nullptr; }
 
+void InterfaceNoyau::PoseMachine(NoyauAncien&, const float*, const PlacementMachine&) {}
+
 int AfficheFormulaire(NoyauAncien& k, const char* titre, int nombre, ChampFormulaire* champs, const char* aide)
 {
     DessinePanneau(k, titre, LignesChamps(nombre, champs));
@@ -136,6 +138,11 @@ int DialogueFichier(NoyauAncien& k, const char* titre, int mode, const char* dos
 }
 
 const char* TexteChoisi(NoyauAncien& k, int liste) { return Interface(k).TexteChoisi(k, liste); }
+
+void PoseMachineInterface(NoyauAncien& k, const float* valeurs, const PlacementMachine& pose)
+{
+    Interface(k).PoseMachine(k, valeurs, pose);
+}
 
 void PrepareFormulaire(NoyauAncien&) {}
 void EnregistreRappel(NoyauAncien& k, RappelListe rappel) { k.rappelEnregistre = rappel; }

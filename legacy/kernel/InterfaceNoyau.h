@@ -13,6 +13,7 @@ struct ChampFormulaire;
 struct EntreeChoix;
 struct CurseurTrajet;
 struct InstantaneMachine;
+struct PlacementMachine;
 
 // The event routine of a list window: (list handle, command, event); events 2 line
 // activated, 3 closed, 4 line chosen.
@@ -38,6 +39,9 @@ public:
                                 char* choisi, size_t taille, const char* filtre);
     // The text of the chosen line of an open list; null for none.
     virtual const char* TexteChoisi(NoyauAncien& k, int liste);
+    // The display hook of the machine's pose: the axis values and the frames of every body and
+    // station placed for them. The default draws nothing.
+    virtual void PoseMachine(NoyauAncien& k, const float* valeurs, const PlacementMachine& pose);
 };
 
 // The entry points (through the installed interface, or the default one).
@@ -49,6 +53,7 @@ int AfficheListeRappel(NoyauAncien& k, const char* titre, const std::vector<cons
 int DialogueFichier(NoyauAncien& k, const char* titre, int mode, const char* dossier, const char* nom, char* choisi,
                     size_t taille, const char* filtre);
 const char* TexteChoisi(NoyauAncien& k, int liste);
+void PoseMachineInterface(NoyauAncien& k, const float* valeurs, const PlacementMachine& pose);
 
 void PrepareFormulaire(NoyauAncien& k);
 void EnregistreRappel(NoyauAncien& k, RappelListe rappel);

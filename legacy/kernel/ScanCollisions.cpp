@@ -10,6 +10,7 @@
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/DeplacementsManuels.h"
+#include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/ImageProfondeur.h"
 #include "legacy/kernel/InterfaceNoyau.h"
@@ -682,7 +683,12 @@ int ZBBorneCourses(NoyauAncien& k, float* v)
     char t[800];
     std::snprintf(t, sizeof t, "%s %s %s", TexteMsgMenu(k, 478), c.noms[dernier].c_str(), TexteMsgMenu(k, 475));
     Debut(k, 0);
-    if (k.affichage) EnvoieSegments(k, 1);
+    if (k.affichage) {
+        // The pose and the origin marks redrawn at the clamped values.
+        if (k.machine.chargee && k.vues.afficheMachine) PoseMachine(k);
+        if (k.modeAffichage != 2) DessineOrigines(k);
+        EnvoieSegments(k, 1);
+    }
     Fin(k);
     EcritTrace(k, 3, t);
     if (k.modeInteraction == 6 || k.modeInteraction == 10) {

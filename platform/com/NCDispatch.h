@@ -6,6 +6,16 @@
 #include <vector>
 
 #include "platform/com/ComTypes.h"
+#include "platform/win32/WinTypes.h"
+
+// An object that shows a window in its container (an ActiveX control placed on a form).
+class NCControleOle {
+public:
+    virtual ~NCControleOle() = default;
+    // Creates the control's window as a child of the container's window, at rect (client
+    // coordinates of the parent) with that id; null when it cannot.
+    virtual HWND CreeFenetre(HWND parent, const RECT& rect, UINT id) = 0;
+};
 
 class NCDispatch {
 public:
@@ -15,6 +25,8 @@ public:
     virtual HRESULT Invoke(DISPID id, const std::vector<NCVariant>& arguments, NCVariant* resultat) = 0;
     // The identifier of a method by its name, without regard to case; DISP_E_UNKNOWNNAME.
     virtual HRESULT GetIDOfName(const char* nom, DISPID* id) = 0;
+    // The object's control interface; null when it is no control.
+    virtual NCControleOle* GetControle() { return nullptr; }
 };
 
 class NCFabriqueClasse {

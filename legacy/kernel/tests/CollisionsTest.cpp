@@ -5,7 +5,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "legacy/kernel/AssemblageMachine.h"
 #include "legacy/kernel/Collisions.h"
+#include "legacy/kernel/EcransNoyau.h"
+#include "legacy/kernel/InterfaceNoyau.h"
+#include "legacy/kernel/Machines.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MaillageNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
@@ -320,4 +324,49 @@ TEST(CoursesEtLongueurs, BornesDesAxesEtRechercheDeLongueurOutil)
     c.longueurs = {30.4f};
     ColRapportLongueurs(k);
     EXPECT_NE(n.dossier.Lit("ovn.log").find(" 7 :    30"), std::string::npos) << n.dossier.Lit("ovn.log");
+}
+
+namespace {
+
+// Keeps the poses handed to the display hook.
+class InterfacePose : public InterfaceNoyau {
+public:
+    std::vector<std::vector<float>> valeurs;
+    std::vector<PlacementMachine> poses;
+    void PoseMachine(NoyauAncien&, const float* v, const PlacementMachine& p) override
+    {
+        valeurs.emplace_back(v, v + NB_REGISTRES_CHAINE);
+        poses.push_back(p);
+    }
+};
+
+} // namespace
+
+TEST(CoursesEtLongueurs, LaPoseDeLaMachineSuitLesAxesBornes)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    InterfacePose pose;
+    k.interface = &pose;
+    ASSERT_EQ(ChargeMachineFichier(k, essai::Source("data/users/demo/Machines/fraiseuse5/control.kin").c_str()), 0);
+    k.affichage = 1;
+    for (int i = 1; i <= 9; ++i) k.collisions.courses[i][0] = -100.0f, k.collisions.courses[i][1] = 100.0f;
+    // X past its travel: brought back, and the machine posed there.
+    k.etat.axes[0] = 150.0f;
+    EXPECT_EQ(ZBBorneCourses(k, k.etat.axes), 1);
+    ASSERT_EQ(pose.poses.size(), 1u);
+    EXPECT_FLOAT_EQ(pose.valeurs[0][0], 100.0f);
+    // Posed again at X = 0: the tool point moves by the travel of X along one axis.
+    k.etat.axes[0] = 0.0f;
+    PoseMachine(k);
+    ASSERT_EQ(pose.poses.size(), 2u);
+    float d = 0.0f;
+    for (int i = 0; i < 3; ++i) d += std::fabs(pose.poses[0].pointOutil[i] - pose.poses[1].pointOutil[i]);
+    EXPECT_NEAR(d, 100.0f, 1e-3f);
+    // With the machine display switched off, a clamp poses nothing.
+    k.vues.afficheMachine = 0;
+    k.etat.axes[1] = -120.0f;
+    EXPECT_EQ(ZBBorneCourses(k, k.etat.axes), 2);
+    EXPECT_EQ(pose.poses.size(), 2u);
+    k.interface = nullptr;
 }

@@ -1,0 +1,335 @@
+#include "apps/Roviruzavu/ModuleInstallation.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "apps/Roviruzavu/CFileList.h"
+#include "apps/Wendrel/CFileFinder.h"
+#include "platform/win32/WinFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Hote(const CString& chemin) { return std::string(CheminHote(chemin).c_str()); }
+
+// A folder name of one component: no separator, not "." or "..", no drive.
+bool NomDossierSur(const CString& nom)
+{
+    return !nom.IsEmpty() && nom != "." && nom != ".." && nom.FindOneOf("\\/:") < 0;
+}
+
+// A class identifier as registry key names hold it: braces around hexadecimal digits and dashes.
+bool ClsidValide(const CString& c)
+{
+    if (c.GetLength() != 38 || c[0] != '{' || c[37] != '}') return false;
+    for (int i = 1; i < 37; ++i) {
+        const char x = c[i];
+        if (i == 9 || i == 14 || i == 19 || i == 24) {
+            if (x != '-') return false;
+        } else if (!std::isxdigit(static_cast<unsigned char>(x)))
+            return false;
+    }
+    return true;
+}
+
+// True when the host path lies inside the folder or is the folder (both resolved, links followed).
+bool Dedans(const fs::path& chemin, const fs::path& dossier)
+{
+    std::error_code ec1, ec2;
+    const fs::path c = fs::weakly_canonical(chemin, ec1), d = fs::weakly_canonical(dossier, ec2);
+    if (ec1 || ec2) return false;
+    const fs::path r = c.lexically_relative(d);
+    return !r.empty() && *r.begin() != "..";
+}
+
+bool EcritValeur(HKEY racine, const CString& cle, const char* nom, const CString& donnees)
+{
+    HKEY base = nullptr, k = nullptr;
+    if (RegConnectRegistry(nullptr, racine, &base) != ERROR_SUCCESS) return false;
+    DWORD disposition = 0;
+    bool ok = RegCreateKeyEx(base, cle, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &k,
+                             &disposition) == ERROR_SUCCESS;
+    if (ok)
+        ok = RegSetValueEx(k, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(donnees.c_str()),
+                           DWORD(donnees.GetLength() + 1)) == ERROR_SUCCESS;
+    if (k) RegCloseKey(k);
+    RegCloseKey(base);
+    return ok;
+}
+
+void SupprimeCle(HKEY racine, const CString& cle)
+{
+    HKEY base = nullptr;
+    if (RegConnectRegistry(nullptr, racine, &base) != ERROR_SUCCESS) return;
+    RegDeleteKey(base, cle);
+    RegCloseKey(base);
+}
+
+} // namespace
+
+CModuleInstallation::CModuleInstallation(const CString& dossierProgramme) : m_dossierProgramme(dossierProgramme) {}
+
+CModuleInstallation::~CModuleInstallation() { CloseArchive(); }
+
+bool CModuleInstallation::ReadDescriptor()
+{
+    m_lignes.clear();
+    std::ifstream f(Hote(m_dossierProgramme + "Module\\Module.txt"));
+    if (!f) return false;
+    for (std::string ligne; std::getline(f, ligne);) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        m_lignes.push_back(ligne.c_str());
+        if (ligne == "ENDDESCRIPTIF") break;
+    }
+    return true;
+}
+
+CString CModuleInstallation::GetDescriptorValue(const char* cle) const
+{
+    const CString motif = CString(cle) + "=";
+    for (const CString& l : m_lignes) {
+        const int p = l.Find(motif);
+        if (p >= 0) return l.Mid(p + motif.GetLength());
+    }
+    return CString();
+}
+
+bool CModuleInstallation::PrepareArchive(CString& erreur)
+{
+    CloseArchive();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string modele = std::string(tmp && *tmp ? tmp : "/tmp") + "/Module-XXXXXX.zip";
+    const int d = mkstemps(modele.data(), 4); // created with the owner's rights only
+    if (d < 0) {
+        erreur = "Impossible de cr\xe9"
+                 "er la copie de l'archive.";
+        return false;
+    }
+    close(d);
+    m_copie = CheminWindows(modele.c_str());
+    std::error_code ec;
+    fs::copy_file(Hote(m_dossierProgramme + "Module\\Module.zip"), modele, fs::copy_options::overwrite_existing, ec);
+    if (ec || !m_archive.Open(m_copie)) {
+        erreur.Format("Impossible d'ouvrir l'archive %sModule\\Module.zip.", m_dossierProgramme.c_str());
+        return false;
+    }
+    return true;
+}
+
+void CModuleInstallation::PurgePath()
+{
+    m_noms.clear();
+    for (int i = 0; i < m_archive.GetCount(); ++i) {
+        CZipFileHeader e;
+        m_archive.GetFileInfo(e, i);
+        m_noms.push_back(e.m_szFileName);
+    }
+    while (!m_noms.empty()) {
+        const int b = m_noms[0].Find('\\');
+        if (b < 0) break;
+        const CString prefixe = m_noms[0].Left(b + 1);
+        for (const CString& n : m_noms)
+            if (n.Left(prefixe.GetLength()) != prefixe) return;
+        for (CString& n : m_noms) n = n.Mid(prefixe.GetLength());
+    }
+}
+
+void CModuleInstallation::CloseArchive()
+{
+    m_archive.Close();
+    if (!m_copie.IsEmpty()) {
+        std::error_code ec;
+        fs::remove(Hote(m_copie), ec);
+        m_copie.Empty();
+    }
+}
+
+bool CModuleInstallation::IsSolidWorksInstalled()
+{
+    return !ReadRootValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Setup\\SolidWorks Folder").IsEmpty();
+}
+
+CString CModuleInstallation::ReadRegistryValue(HKEY cle, const CString& chemin)
+{
+    const int b = chemin.Find('\\');
+    if (b < 0) {
+        char tampon[260];
+        DWORD taille = sizeof tampon, type = 0;
+        if (RegQueryValueEx(cle, chemin, nullptr, &type, reinterpret_cast<BYTE*>(tampon), &taille) != ERROR_SUCCESS ||
+            (type != REG_SZ && type != REG_EXPAND_SZ))
+            return CString();
+        tampon[sizeof tampon - 1] = '\0';
+        return CString(tampon);
+    }
+    HKEY sous = nullptr;
+    if (RegOpenKeyEx(cle, chemin.Left(b), 0, KEY_ALL_ACCESS, &sous) != ERROR_SUCCESS) return CString();
+    const CString valeur = ReadRegistryValue(sous, chemin.Mid(b + 1));
+    RegCloseKey(sous);
+    return valeur;
+}
+
+CString CModuleInstallation::ReadRootValue(HKEY racine, const CString& chemin)
+{
+    HKEY base = nullptr;
+    if (RegConnectRegistry(nullptr, racine, &base) != ERROR_SUCCESS) return CString();
+    const CString valeur = ReadRegistryValue(base, chemin);
+    RegCloseKey(base);
+    return valeur;
+}
+
+CString CModuleInstallation::GetInstalledServer() const
+{
+    return ReadRootValue(HKEY_CLASSES_ROOT, GetDescriptorValue("PATH"));
+}
+
+CString CModuleInstallation::GetModuleFolder(const CString& installation) const
+{
+    return installation + GetDescriptorValue("NOM_MODULE");
+}
+
+bool CModuleInstallation::ExtractModule(const CString& installation, CString& erreur,
+                                        const std::function<void(const CString&)>& afficheEntree)
+{
+    const CString nom = GetDescriptorValue("NOM_MODULE");
+    if (!NomDossierSur(nom)) {
+        erreur.Format("Nom de module incorrect: \"%s\".", nom.c_str());
+        return false;
+    }
+    const CString module = GetModuleFolder(installation);
+    const fs::path hote = Hote(module);
+    // Every name is checked before anything is written.
+    for (int i = 0; i < m_archive.GetCount(); ++i) {
+        CZipFileHeader e;
+        m_archive.GetFileInfo(e, i);
+        const CString purge = size_t(i) < m_noms.size() ? m_noms[size_t(i)] : e.m_szFileName;
+        std::string relatif = purge.c_str();
+        for (char& c : relatif)
+            if (c == '\\') c = '/';
+        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / relatif, hote)) {
+            erreur.Format("L'archive contient une entr\xe9"
+                          "e refus\xe9"
+                          "e: \"%s\".",
+                          e.m_szFileName.c_str());
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::create_directory(hote, ec);
+    if (!fs::is_directory(hote)) {
+        erreur.Format("Impossible de cr\xe9"
+                      "er le dossier %s.",
+                      module.c_str());
+        return false;
+    }
+    for (int i = 0; i < m_archive.GetCount(); ++i) {
+        const CString& purge = m_noms[size_t(i)];
+        if (afficheEntree) afficheEntree(purge);
+        if (!m_archive.ExtractFile(i, module, purge, 65535)) {
+            erreur.Format("Impossible d'extraire %s dans %s.", purge.c_str(), module.c_str());
+            return false;
+        }
+    }
+    if (afficheEntree) afficheEntree(CString());
+    return true;
+}
+
+bool CModuleInstallation::RegisterModule(const CString& installation, CString& erreur)
+{
+    const CString nom = GetDescriptorValue("NOM_MODULE"), dll = GetDescriptorValue("DLLNAME");
+    const CString clsid = GetDescriptorValue("CLSID"), info = GetDescriptorValue("INFO");
+    if (!NomDossierSur(nom) || !NomEntreeSur(dll) || !ClsidValide(clsid)) {
+        erreur = "Le descriptif du module est incomplet ou incorrect (NOM_MODULE, DLLNAME, CLSID).";
+        return false;
+    }
+    CString serveur, cle;
+    serveur.Format("%s%s\\%s", installation.c_str(), nom.c_str(), dll.c_str());
+    bool ok = true;
+    cle.Format("CLSID\\%s", clsid.c_str());
+    ok = ok && EcritValeur(HKEY_CLASSES_ROOT, cle, "", info);
+    cle.Format("CLSID\\%s\\InProcServer32", clsid.c_str());
+    ok = ok && EcritValeur(HKEY_CLASSES_ROOT, cle, "", serveur);
+    cle.Format("SOFTWARE\\SolidWorks\\Applications\\%s", nom.c_str());
+    ok = ok && EcritValeur(HKEY_LOCAL_MACHINE, cle, "CLSID", clsid);
+    cle.Format("SOFTWARE\\SolidWorks\\Startup\\Applications\\%s", nom.c_str());
+    ok = ok && EcritValeur(HKEY_CURRENT_USER, cle, "", clsid);
+    if (!ok)
+        erreur = "Impossible d'\xe9"
+                 "crire dans la base de registre.";
+    return ok;
+}
+
+void CModuleInstallation::UnregisterModule()
+{
+    const CString nom = GetDescriptorValue("NOM_MODULE"), clsid = GetDescriptorValue("CLSID");
+    CString cle;
+    if (ClsidValide(clsid)) {
+        cle.Format("CLSID\\%s\\InProcServer32", clsid.c_str());
+        SupprimeCle(HKEY_CLASSES_ROOT, cle);
+        cle.Format("CLSID\\%s", clsid.c_str());
+        SupprimeCle(HKEY_CLASSES_ROOT, cle);
+    }
+    if (NomDossierSur(nom)) {
+        cle.Format("SOFTWARE\\SolidWorks\\Applications\\%s", nom.c_str());
+        SupprimeCle(HKEY_LOCAL_MACHINE, cle);
+        cle.Format("SOFTWARE\\SolidWorks\\Startup\\Applications\\%s", nom.c_str());
+        SupprimeCle(HKEY_CURRENT_USER, cle);
+    }
+}
+
+bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreur)
+{
+    const CString nom = GetDescriptorValue("NOM_MODULE"), dll = GetDescriptorValue("DLLNAME");
+    CString fin;
+    fin.Format("\\%s\\%s", nom.c_str(), dll.c_str());
+    CString s = serveur;
+    s.Replace('/', '\\');
+    if (!NomDossierSur(nom) || !NomEntreeSur(dll) || s.GetLength() <= fin.GetLength() ||
+        s.Right(fin.GetLength()).CompareNoCase(fin) != 0) {
+        erreur.Format("Le module install\xe9"
+                      " (%s) n'est pas dans un dossier %s: rien n'est supprim\xe9"
+                      ".",
+                      serveur.c_str(), nom.c_str());
+        return false;
+    }
+    UnregisterModule();
+    const CString module = s.Left(s.GetLength() - fin.GetLength()) + "\\" + nom;
+    const fs::path racine = Hote(module);
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(racine, ec))) return true; // nothing left on disk
+    // An entry reached through a link inside the folder is not the module's: it stays.
+    const auto aLui = [&](const CFileEntry& e) { return Dedans(fs::path(Hote(e.path)).parent_path(), racine); };
+    CFileList fichiers;
+    fichiers.ScanFolder(module + "\\", "*.*", true, CFileFinder::SORT_PATH, false);
+    for (int i = 0; i < fichiers.GetCount(); ++i)
+        if (aLui(fichiers.GetEntry(i))) fs::remove(Hote(fichiers.GetEntry(i).path), ec);
+    CFileList dossiers;
+    dossiers.ScanFolder(module + "\\", "*.*", true, CFileFinder::SORT_PATH, true);
+    std::vector<CString> restants;
+    for (int i = 0; i < dossiers.GetCount(); ++i)
+        if (dossiers.GetEntry(i).IsFolder() && aLui(dossiers.GetEntry(i)))
+            restants.push_back(dossiers.GetEntry(i).path);
+    for (bool retire = true; retire;) {
+        retire = false;
+        for (auto i = restants.begin(); i != restants.end(); ++i)
+            if (fs::remove(Hote(*i), ec)) {
+                restants.erase(i);
+                retire = true;
+                break;
+            }
+    }
+    fs::remove(racine, ec);
+    if (fs::exists(fs::symlink_status(racine, ec))) {
+        erreur.Format("Le dossier %s n'a pas pu être supprim\xe9"
+                      " entièrement.",
+                      module.c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The services of the installer's steps: the module descriptor "Module\Module.txt" (KEY=value
+// lines up to "ENDDESCRIPTIF"), the module archive "Module\Module.zip" (worked on as a private
+// copy), the registry entries that make the module a COM server and an add-in of the CAD
+// host, the extraction into the chosen folder and the removal of an installed copy.
+//
+// Each operation that can fail says why in its error text: the installer reports it and stops.
+#include <functional>
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "platform/registry/WinRegistry.h"
+#include "platform/zip/CZipArchive.h"
+
+class CModuleInstallation {
+public:
+    // dossierProgramme: the installer's folder, ending with '\'.
+    explicit CModuleInstallation(const CString& dossierProgramme);
+    ~CModuleInstallation();
+    CModuleInstallation(const CModuleInstallation&) = delete;
+    CModuleInstallation& operator=(const CModuleInstallation&) = delete;
+
+    // The lines of "Module\Module.txt" up to and with "ENDDESCRIPTIF"; false when the file
+    // cannot be opened (no lines).
+    bool ReadDescriptor();
+    const std::vector<CString>& GetDescriptorLines() const { return m_lignes; }
+    // The rest of the first line that holds key + "=" anywhere in it; empty when none.
+    CString GetDescriptorValue(const char* cle) const;
+
+    // Copies "Module\Module.zip" into a fresh temporary file readable by its owner only (a new
+    // one each time, removed by CloseArchive) and opens it.
+    bool PrepareArchive(CString& erreur);
+    // The entry names in archive order with their common leading folders removed.
+    void PurgePath();
+    const std::vector<CString>& GetEntryNames() const { return m_noms; }
+    // Closes the archive and deletes its copy.
+    void CloseArchive();
+    CString GetArchiveCopy() const { return m_copie; }
+
+    // The host's own installation value under HKEY_LOCAL_MACHINE\SOFTWARE\SolidWorks.
+    static bool IsSolidWorksInstalled();
+    // A value read through a path of keys: "a\b\name" opens a, then b, and reads name; a path
+    // ending with '\' names the key's default value. Empty when anything is missing.
+    static CString ReadRegistryValue(HKEY cle, const CString& chemin);
+    static CString ReadRootValue(HKEY racine, const CString& chemin);
+    // The installed copy's server path: the descriptor's PATH under HKEY_CLASSES_ROOT.
+    CString GetInstalledServer() const;
+
+    // The module folder: installation folder (ending with '\') + module name.
+    CString GetModuleFolder(const CString& installation) const;
+    // Extracts every entry into the module folder under its purged name, after checking that
+    // every name stays inside that folder (an absolute name, one holding ".." or one that
+    // resolves elsewhere refuses the whole archive before anything is written). afficheEntree
+    // is told each entry's name before it is extracted, then an empty text.
+    bool ExtractModule(const CString& installation, CString& erreur,
+                       const std::function<void(const CString&)>& afficheEntree = {});
+    // The four registry values of the module installed in that folder.
+    bool RegisterModule(const CString& installation, CString& erreur);
+    // Deletes the four keys (missing ones are fine).
+    void UnregisterModule();
+    // Unregisters the module and deletes the installed copy's module folder: the folder that
+    // the server path names as <folder>\<module name>\<DLLNAME>; any other server path is
+    // refused and nothing is deleted. Links inside the folder are removed, never followed.
+    bool UninstallModule(const CString& serveur, CString& erreur);
+
+private:
+    CString m_dossierProgramme;
+    std::vector<CString> m_lignes;
+    CZipArchive m_archive;
+    CString m_copie;
+    std::vector<CString> m_noms;
+};

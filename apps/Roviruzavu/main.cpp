@@ -1,0 +1,9 @@
+// Roviruzavu: installs the CAD host's add-in module described by Module\Module.txt from
+// Module\Module.zip beside the program, and registers it.
+#include "apps/Roviruzavu/RoviruzavuApp.h"
+
+int main(int argc, char** argv)
+{
+    CRoviruzavuApp application;
+    return application.Lance(argc, argv);
+}

@@ -1,0 +1,300 @@
+// The installer on a temporary distribution folder, installation folder and registry: its
+// dialog runs its steps as the user answers the boxes and the folder picker, and the module's
+// services are checked on their own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "apps/Roviruzavu/CFolderDialog.h"
+#include "apps/Roviruzavu/CRoviruzavuDlg.h"
+#include "apps/Roviruzavu/ModuleInstallation.h"
+#include "apps/Roviruzavu/RoviruzavuApp.h"
+#include "platform/registry/RegistreFichier.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/TexteQt.h"
+#include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinFile.h"
+#include "platform/zip/tests/EcritZip.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Clsid = "{6A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}";
+
+class Installation : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        NCSystemeFenetres::Instance().SetRessources(&RessourcesRoviruzavu());
+        char modele[] = "/tmp/orvanix_installation_XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        racine = modele;
+        fs::create_directories(racine / "dist/Module");
+        fs::create_directories(racine / "Programmes");
+        ancienHklm = std::getenv("ORVANIX_HKLM") ? std::getenv("ORVANIX_HKLM") : "";
+        ancienHkcu = std::getenv("ORVANIX_HKCU") ? std::getenv("ORVANIX_HKCU") : "";
+        setenv("ORVANIX_HKLM", (racine / "HKLM.reg").c_str(), 1);
+        setenv("ORVANIX_HKCU", (racine / "HKCU.reg").c_str(), 1);
+        setenv("TMPDIR", (racine / "tmp").c_str(), 1);
+        fs::create_directories(racine / "tmp");
+        std::ofstream(racine / "dist/Module/Module.txt")
+            << "NOM_MODULE=Wendrel\nDLLNAME=bin\\Wendrel.dll\nCLSID=" << Clsid << "\nINFO=Transfert Orvanix\n"
+            << "PATH=CLSID\\" << Clsid << "\\InProcServer32\\\nENDDESCRIPTIF\nNOM_MODULE=autre\n";
+        Archive({{"Setup/Files/bin/Wendrel.dll", "bibliotheque"}, {"Setup/Files/data/InternalInfo.inf", "etat"}});
+        CAD(true);
+    }
+    void TearDown() override
+    {
+        setenv("ORVANIX_HKLM", ancienHklm.c_str(), 1);
+        setenv("ORVANIX_HKCU", ancienHkcu.c_str(), 1);
+        unsetenv("TMPDIR");
+        fs::remove_all(racine);
+    }
+    void Archive(const std::vector<std::pair<std::string, std::string>>& entrees)
+    {
+        fs::remove(racine / "dist/Module/Module.zip");
+        ASSERT_TRUE(EcritZip((racine / "dist/Module/Module.zip").string(), entrees));
+    }
+    // The CAD host's own installation value.
+    void CAD(bool installe)
+    {
+        HKEY k = nullptr;
+        if (installe) {
+            ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Setup", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                     nullptr, &k, nullptr),
+                      ERROR_SUCCESS);
+            const char v[] = "C:\\CAO";
+            RegSetValueEx(k, "SolidWorks Folder", 0, REG_SZ, reinterpret_cast<const BYTE*>(v), sizeof v);
+            RegCloseKey(k);
+        } else
+            RegDeleteKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Setup");
+    }
+    CString Win(const fs::path& p) const { return CheminWindows(p.string().c_str()); }
+    CString Dist() const { return Win(racine / "dist") + "\\"; }
+    static CString Valeur(HKEY racine, const char* chemin)
+    {
+        return CModuleInstallation::ReadRootValue(racine, chemin);
+    }
+    static std::string Lit(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    // Runs the installer's dialog; each time the folder picker opens, the next folder of the
+    // list is typed in it and OK pressed (an empty one cancels it); once the steps have ended
+    // (or a step failed), "Quitter" is pressed.
+    INT_PTR Lance(CRoviruzavuDlg& d, std::vector<CString> dossiers)
+    {
+        // The picker as the installer prepares it, each time it takes a folder.
+        struct Choix : CFolderDialog {
+            int ValidateSelection(const CString& chemin, CString& status) override
+            {
+                initiales.push_back(m_selectionInitiale);
+                legendes.push_back(m_legende);
+                return CFolderDialog::ValidateSelection(chemin, status);
+            }
+            std::vector<CString> initiales, legendes;
+        } choix;
+        d.SetFolderDialog(&choix);
+        QTimer pilote;
+        QObject::connect(&pilote, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || w->windowTitle() != "Localisation Installation" || dossiers.empty()) continue;
+                auto* nom = w->findChild<QLineEdit*>();
+                if (!nom) continue;
+                const CString dossier = dossiers.front();
+                dossiers.erase(dossiers.begin());
+                nom->clear();
+                QTest::keyClicks(nom, QtDeTexte(dossier));
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text() == (dossier.IsEmpty() ? "Cancel" : "OK")) QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+            if (d.m_hWnd && (d.GetStep() >= CRoviruzavuDlg::ETAPE_FIN || d.HasFailed()))
+                QTest::mouseClick(d.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+        });
+        pilote.start(20);
+        const INT_PTR r = d.DoModal();
+        pilote.stop();
+        dossiersInitiaux = choix.initiales;
+        legendes = choix.legendes;
+        return r;
+    }
+
+    fs::path racine;
+    std::string ancienHklm, ancienHkcu;
+    std::vector<CString> dossiersInitiaux, legendes;
+};
+
+TEST_F(Installation, TheStepsExtractAndRegisterTheModuleInTheChosenFolder)
+{
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDNO);  // not in the first folder chosen: the picker opens again
+    boites.AjouteReponse(IDYES); // in the second one
+    CRoviruzavuDlg d(Dist());
+    const CString programmes = Win(racine / "Programmes");
+    EXPECT_EQ(Lance(d, {Win(racine), programmes}), IDOK);
+    ASSERT_FALSE(d.HasFailed()) << d.GetStatusText();
+    EXPECT_EQ(d.GetStep(), int(CRoviruzavuDlg::ETAPE_FIN));
+    EXPECT_EQ(d.GetStatusText(), CString("Installation Termin\xe9"
+                                         "e."));
+    EXPECT_EQ(d.GetModuleName(), CString("Wendrel"));
+    // Each time the picker starts again from its default folder.
+    EXPECT_EQ(dossiersInitiaux, (std::vector<CString>{"C:\\Program Files", "C:\\Program Files"}));
+    EXPECT_EQ(legendes, (std::vector<CString>{"Localisation Installation", "Localisation Installation"}));
+    ASSERT_EQ(boites.GetBoites().size(), 2u);
+    EXPECT_EQ(boites.GetBoites()[1].texte,
+              "Voulez vous installater le module dans le dossier:\r\n" + programmes + "\\");
+    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "bibliotheque");
+    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/data/InternalInfo.inf"), "etat");
+    EXPECT_FALSE(fs::exists(racine / "Wendrel"));
+
+    const CString cle = CString("CLSID\\") + Clsid;
+    EXPECT_EQ(Valeur(HKEY_CLASSES_ROOT, cle + "\\"), CString("Transfert Orvanix"));
+    EXPECT_EQ(Valeur(HKEY_CLASSES_ROOT, cle + "\\InProcServer32\\"), programmes + "\\Wendrel\\bin\\Wendrel.dll");
+    EXPECT_EQ(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID"), CString(Clsid));
+    EXPECT_EQ(Valeur(HKEY_CURRENT_USER, "SOFTWARE\\SolidWorks\\Startup\\Applications\\Wendrel\\"), CString(Clsid));
+    // The private copy of the archive is gone.
+    EXPECT_TRUE(fs::is_empty(racine / "tmp"));
+}
+
+TEST_F(Installation, AnInstalledCopyIsUninstalledFromItsOwnFolderOnly)
+{
+    {
+        NCScriptBoites boites;
+        boites.AjouteReponse(IDYES);
+        CRoviruzavuDlg d(Dist());
+        Lance(d, {Win(racine / "Programmes")});
+        ASSERT_EQ(d.GetStep(), int(CRoviruzavuDlg::ETAPE_FIN));
+    }
+    // A file the user left in the module's folder goes with it; a link to a folder outside is
+    // removed, never followed.
+    std::ofstream(racine / "Programmes/Wendrel/data/notes.txt") << "x";
+    fs::create_directories(racine / "ailleurs");
+    std::ofstream(racine / "ailleurs/garde.txt") << "x";
+    fs::create_directory_symlink(racine / "ailleurs", racine / "Programmes/Wendrel/lien");
+    std::ofstream(racine / "Programmes/voisin.txt") << "x";
+
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES); // uninstall
+    boites.AjouteReponse(IDNO);  // and stop there
+    CRoviruzavuDlg d(Dist());
+    EXPECT_EQ(Lance(d, {}), IDCANCEL);
+    ASSERT_EQ(boites.GetBoites().size(), 2u);
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              CString("Le module est d\xe9j\xe0 install\xe9.\r\nVoulez vous le d\xe9sinstaller?..."));
+    EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+    EXPECT_TRUE(fs::exists(racine / "Programmes/voisin.txt"));
+    EXPECT_TRUE(fs::exists(racine / "ailleurs/garde.txt"));
+    EXPECT_TRUE(Valeur(HKEY_CLASSES_ROOT, CString("CLSID\\") + Clsid + "\\InProcServer32\\").IsEmpty());
+    EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
+    EXPECT_TRUE(Valeur(HKEY_CURRENT_USER, "SOFTWARE\\SolidWorks\\Startup\\Applications\\Wendrel\\").IsEmpty());
+}
+
+TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
+{
+    struct Cas {
+        std::vector<std::pair<std::string, std::string>> entrees;
+    };
+    for (const Cas& c :
+         {Cas{{{"Wendrel.dll", "x"}, {"../../evil.txt", "x"}}},
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}}}) {
+        Archive(c.entrees);
+        NCScriptBoites boites;
+        boites.AjouteReponse(IDYES);
+        CRoviruzavuDlg d(Dist());
+        Lance(d, {Win(racine / "Programmes")});
+        EXPECT_TRUE(d.HasFailed()) << c.entrees.back().first;
+        EXPECT_EQ(d.GetStep(), 3);
+        EXPECT_NE(d.GetStatusText().Find("refus"), -1) << d.GetStatusText();
+        EXPECT_EQ(boites.GetBoites().size(), 2u);
+        EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+        EXPECT_FALSE(fs::exists(racine / "evil.txt"));
+        EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
+    }
+}
+
+TEST_F(Installation, WithoutTheCadHostTheEntryListIsBuiltThenTheProgramStops)
+{
+    CAD(false);
+    NCScriptBoites boites;
+    CRoviruzavuDlg d(Dist());
+    EXPECT_EQ(Lance(d, {}), IDCANCEL);
+    EXPECT_EQ(d.GetStep(), 1);
+    EXPECT_EQ(d.GetModule().GetEntryNames(), (std::vector<CString>{"bin\\Wendrel.dll", "data\\InternalInfo.inf"}));
+    ASSERT_EQ(boites.GetBoites().size(), 1u);
+    EXPECT_EQ(boites.GetBoites()[0].texte.Left(28), CString("SolidWorks n'est pas install"));
+}
+
+TEST_F(Installation, AMissingDescriptorOrArchiveIsReported)
+{
+    fs::remove(racine / "dist/Module/Module.zip");
+    {
+        NCScriptBoites boites;
+        CRoviruzavuDlg d(Dist());
+        Lance(d, {});
+        EXPECT_TRUE(d.HasFailed());
+        EXPECT_EQ(d.GetStep(), 0);
+        ASSERT_EQ(boites.GetBoites().size(), 1u);
+        EXPECT_NE(boites.GetBoites()[0].texte.Find("Module.zip"), -1);
+    }
+    fs::remove(racine / "dist/Module/Module.txt");
+    NCScriptBoites boites;
+    CRoviruzavuDlg d(Dist());
+    Lance(d, {});
+    EXPECT_TRUE(d.HasFailed());
+    EXPECT_NE(d.GetStatusText().Find("Module.txt"), -1);
+}
+
+TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    EXPECT_EQ(m.GetDescriptorLines().size(), 6u) << "up to ENDDESCRIPTIF, which is kept";
+    EXPECT_EQ(m.GetDescriptorValue("NOM_MODULE"), CString("Wendrel")) << "the first line wins";
+    EXPECT_EQ(m.GetDescriptorValue("OM_MODULE"), CString("Wendrel")) << "the key may stand anywhere";
+    EXPECT_TRUE(m.GetDescriptorValue("nom_module").IsEmpty());
+
+    struct Cas {
+        std::vector<std::pair<std::string, std::string>> entrees;
+        std::vector<CString> noms;
+    };
+    for (const Cas& c : {Cas{{{"Mod/a.dll", ""}, {"Mod/sub/b.txt", ""}}, {"a.dll", "sub\\b.txt"}},
+                         Cas{{{"Mod/a.dll", ""}, {"Other/b.txt", ""}}, {"Mod\\a.dll", "Other\\b.txt"}},
+                         Cas{{{"a/b/c.txt", ""}}, {"c.txt"}}}) {
+        Archive(c.entrees);
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        EXPECT_EQ(m.GetEntryNames(), c.noms);
+        m.CloseArchive();
+    }
+
+    CString erreur;
+    ASSERT_TRUE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << erreur;
+    const CString cle = CString("CLSID\\") + Clsid;
+    // Without its final backslash the path names a value of the key before it.
+    EXPECT_TRUE(Valeur(HKEY_CLASSES_ROOT, cle + "\\InProcServer32").IsEmpty());
+    EXPECT_FALSE(Valeur(HKEY_CLASSES_ROOT, cle + "\\InProcServer32\\").IsEmpty());
+    EXPECT_FALSE(m.GetInstalledServer().IsEmpty());
+    // A server path outside a folder of the module's name is refused; nothing is deleted.
+    fs::create_directories(racine / "Programmes/Autre/bin");
+    std::ofstream(racine / "Programmes/Autre/bin/Wendrel.dll") << "x";
+    EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Autre/bin/Wendrel.dll"), erreur));
+    EXPECT_TRUE(fs::exists(racine / "Programmes/Autre/bin/Wendrel.dll"));
+    EXPECT_FALSE(m.GetInstalledServer().IsEmpty()) << "still registered";
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "platform/zip/CZipArchive.h"
+
+#include <minizip/unzip.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/win32/WinFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Composant(const std::string& nom, size_t debut, size_t fin) { return nom.substr(debut, fin - debut); }
+
+} // namespace
+
+bool NomEntreeSur(const char* nom)
+{
+    const std::string n = nom ? nom : "";
+    if (n.empty() || n[0] == '\\' || n[0] == '/' || (n.size() >= 2 && n[1] == ':')) return false;
+    size_t debut = 0;
+    for (size_t i = 0; i <= n.size(); ++i)
+        if (i == n.size() || n[i] == '\\' || n[i] == '/') {
+            if (Composant(n, debut, i) == "..") return false;
+            debut = i + 1;
+        }
+    return true;
+}
+
+CZipArchive::~CZipArchive() { Close(); }
+
+bool CZipArchive::Open(const char* chemin, int)
+{
+    Close();
+    const std::string hote = CheminHote(chemin).c_str();
+    unzFile zip = unzOpen64(hote.c_str());
+    if (!zip) return false;
+    std::vector<CZipFileHeader> entrees;
+    for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
+        unz_file_info64 info;
+        char nom[4096];
+        if (unzGetCurrentFileInfo64(zip, &info, nom, sizeof nom, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            unzClose(zip);
+            return false;
+        }
+        CZipFileHeader e;
+        std::string n = nom;
+        for (char& c : n)
+            if (c == '/') c = '\\';
+        e.m_bDossier = !n.empty() && n.back() == '\\';
+        e.m_szFileName = n.c_str();
+        e.m_uUncomprSize = info.uncompressed_size;
+        entrees.push_back(e);
+    }
+    m_zip = zip;
+    m_entrees = std::move(entrees);
+    return true;
+}
+
+bool CZipArchive::GetFileInfo(CZipFileHeader& entete, int index) const
+{
+    if (index < 0 || index >= GetCount()) return false;
+    entete = m_entrees[size_t(index)];
+    return true;
+}
+
+bool CZipArchive::ExtractFile(int index, const char* dossier, const char* nom, unsigned tailleTampon)
+{
+    if (!m_zip || index < 0 || index >= GetCount() || !NomEntreeSur(nom)) return false;
+    std::string relatif = nom;
+    for (char& c : relatif)
+        if (c == '\\') c = '/';
+    const fs::path cible = fs::path(CheminHote(dossier).c_str()) / relatif;
+    std::error_code ec;
+    if (m_entrees[size_t(index)].m_bDossier) {
+        fs::create_directories(cible, ec);
+        return fs::is_directory(cible);
+    }
+    fs::create_directories(cible.parent_path(), ec);
+    unzFile zip = static_cast<unzFile>(m_zip);
+    if (unzGoToFirstFile(zip) != UNZ_OK) return false;
+    for (int i = 0; i < index; ++i)
+        if (unzGoToNextFile(zip) != UNZ_OK) return false;
+    if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
+    const fs::path provisoire = cible.string() + ".partiel";
+    bool ok = true;
+    {
+        std::ofstream sortie(provisoire, std::ios::binary | std::ios::trunc);
+        std::vector<char> tampon(tailleTampon ? tailleTampon : 65535);
+        ok = bool(sortie);
+        for (int lus; ok && (lus = unzReadCurrentFile(zip, tampon.data(), unsigned(tampon.size()))) != 0;) {
+            if (lus < 0)
+                ok = false;
+            else
+                ok = bool(sortie.write(tampon.data(), lus));
+        }
+        sortie.close();
+        ok = ok && !sortie.fail();
+    }
+    // The check of the entry's CRC.
+    if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
+    if (ok) fs::rename(provisoire, cible, ec);
+    if (!ok || ec) {
+        fs::remove(provisoire, ec);
+        return false;
+    }
+    return true;
+}
+
+void CZipArchive::Close()
+{
+    if (m_zip) unzClose(static_cast<unzFile>(m_zip));
+    m_zip = nullptr;
+    m_entrees.clear();
+}
