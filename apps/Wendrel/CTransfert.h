@@ -60,6 +60,9 @@ public:
     // Adds the user to the users file (through the users service, a checked name, no
     // password) and makes the user's folder tree; true when the user is there afterwards.
     bool RegisterUser(const CString& repertoireUtilisateurs, const CString& nom);
+    // The names of the users of the users file of that root, in file order (read by the
+    // users service); none when the file is missing or unreadable.
+    static std::vector<CString> UserNames(const CString& repertoireUtilisateurs);
     static void MakeUserFolders(const CString& dossier);
     // "document title without extension" + "@" + simulation name, blanks made "_".
     CString MakeJobName(SC_Simulation& simulation, int& unite);

@@ -91,6 +91,17 @@ bool CTransfert::RegisterUser(const CString& repertoire, const CString& nom)
     return true;
 }
 
+std::vector<CString> CTransfert::UserNames(const CString& repertoire)
+{
+    std::vector<CString> noms;
+    const CString fichier = repertoire + "users.lst";
+    ListeUsers liste;
+    if (repertoire.IsEmpty() || !CatalogueSystemePret() || WinAccess(fichier, 0) != 0 || liste.Charge(fichier) != 0)
+        return noms;
+    for (auto* n = liste.GetListe().GetPremier(); n; n = n->Suivant()) noms.push_back(n->valeur.GetNom());
+    return noms;
+}
+
 CString CTransfert::MakeJobName(SC_Simulation& simulation, int& unite)
 {
     HoteDocument* d = m_hote ? m_hote->GetDocumentActif() : nullptr;
