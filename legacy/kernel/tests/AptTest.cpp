@@ -81,7 +81,7 @@ TEST(AptGeometrie, PointsDroitesCerclesEtMatricesDeChaqueFacon)
     Instruction(k, 10001, "P4", {{5, 0}, {JETON_DROITE, Ref(k, "L7")}, {JETON_DROITE, Ref(k, "L9")}});
     ProcheDe(Donnees(k, "P4"), {3, 3});
     // Circles: centre and radius as numbers (2-D and 3-D), centre and radius words, centre and a
-    // point on it, three points, tangent to two lines.
+    // point on it, three points, tangent to two lines or to one.
     Instruction(k, 10003, "C1", {N(1), N(2), N(4)});
     ProcheDe(Donnees(k, "C1"), {1, 2, 5, 4, 0, 6.2831853f});
     Instruction(k, 10003, "C2", {N(1), N(2), N(3), N(4)});
@@ -96,6 +96,11 @@ TEST(AptGeometrie, PointsDroitesCerclesEtMatricesDeChaqueFacon)
     Instruction(k, 10003, "C6",
                 {{JETON_DROITE, Ref(k, "L1")}, {31, 0}, {JETON_DROITE, Ref(k, "L9")}, {32, 0}, {23, 0}, N(2)});
     ProcheDe(Donnees(k, "C6"), {5, 2}); // left of L1 by 2 (Y = 2), right of L9 going up by 2 (X = 5)
+    // Through a point, tangent to a line, with a radius: P1 lies on L1 moved left by 2, so the
+    // centre is 2 further along it.
+    Instruction(k, 10003, "C7",
+                {{2, 0}, {JETON_POINT, Ref(k, "P1")}, {27, 0}, {JETON_DROITE, Ref(k, "L1")}, {31, 0}, {23, 0}, N(2)});
+    ProcheDe(Donnees(k, "C7"), {3, 2, 5, 2});
     Instruction(k, 10001, "P5", {{2, 0}, {JETON_CERCLE, Ref(k, "C3")}});
     ProcheDe(Donnees(k, "P5"), {1, 2, 5});
     // Matrices: twelve numbers, a translation, rotations about Z, X and Y.
