@@ -18,13 +18,14 @@
 #include "scene/settings/NCAlerteParam.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+#include "services/messages/NumerosSimulateur.h"
 
 bool OuvreKitMoteur(NCIterateurSimu& moteur)
 {
     MWFuncsLib& b = GetMWFuncsLib();
     b.SetErreurRun(&moteur.GetErreur());
     if (!b.IsDemarre() && b.Initialise() != 0) {
-        moteur.GetErreur().SetErreur(GetMessage(3, 15, 4, 0));
+        moteur.GetErreur().SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::SESSION, 0));
         return false;
     }
     b.DetruitSession();

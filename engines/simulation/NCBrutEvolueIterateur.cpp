@@ -25,6 +25,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 #include "tools/model/NCOutilTournage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ void NCBrutEvolueIterateur::RejoueTout()
             if (m_courant.GetNumero() == numero && m_courant.GetPas() == sousPas) break; // the store ended
         }
     } catch (const std::exception& e) {
-        m_journal.EcritTexte(GetMessage(3, 16, 14, 0) + " " + e.what(), &m_courant);
+        m_journal.EcritTexte(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::TOURNAGE_INTERROMPU, 0) + " " + e.what(),
+                             &m_courant);
         return;
     } catch (const NCSimuThreadException&) {
         // The alert file itself cannot be written: nothing to tell it.
@@ -220,7 +222,7 @@ void NCBrutEvolueIterateur::AvanceMouvement()
                 NCObjetGraphique insert;
                 insert.SetPosition(mvt.GetRepereFin());
                 if (m_pBrut->TestePoints(b, canal.pointsBalayage, insert, canal.repereBrut))
-                    m_journal.EcritTexte(GetMessage(3, 16, 3, 0), &m_courant);
+                    m_journal.EcritTexte(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::NON_COUPANT, 0), &m_courant);
             }
         } else {
             if (m_pBrut->GetNombreEtats() == 0) m_pBrut->Initialise(NCRepere3D(), TOLERANCE_TOUR);

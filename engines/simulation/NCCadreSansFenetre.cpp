@@ -11,6 +11,7 @@
 #include "platform/win32/WinEvent.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "services/messages/NumerosSimulateur.h"
 
 void NCCadreSansFenetre::PosteMessage(UINT message, WPARAM w, LPARAM l)
 {
@@ -149,7 +150,11 @@ std::vector<std::string> NCCadreSansFenetre::GetJournal() const
 CString NCCadreSansFenetre::GetLibelleProgres() const
 {
     std::lock_guard<std::mutex> garde(m_verrou);
-    return m_nLibelle == 0 ? GetMessage(7, 1, 0, 2) : m_nLibelle == 1 ? GetMessage(7, 1, 0, 1) : CString();
+    return m_nLibelle == 0
+               ? GetMessage(7, MsgModesSimulation::GROUPE, MsgModesSimulation::RUBRIQUE, MsgModesSimulation::REJEU)
+           : m_nLibelle == 1
+               ? GetMessage(7, MsgModesSimulation::GROUPE, MsgModesSimulation::RUBRIQUE, MsgModesSimulation::SIMULATION)
+               : CString();
 }
 
 CString NCCadreSansFenetre::GetRapportVolume() const

@@ -1,23 +1,26 @@
 #include "engines/simulation/NCCollisionDetecte.h"
 
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 CString NCCollisionDetecte::GetTexteType(int type)
 {
     switch (type) {
-    case 1: return GetMessage(13, 1, 2, 0);
-    case 2: return GetMessage(13, 1, 3, 0);
-    case 3: return GetMessage(13, 1, 6, 0);
-    case 4: return GetMessage(13, 1, 4, 0);
-    case 5: return GetMessage(13, 1, 5, 0);
-    default: return GetMessage(13, 1, 10, 0);
+    case 1: return GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::MACHINE, 0);
+    case 2: return GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::BRUT, 0);
+    case 3: return GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::BRIDE, 0);
+    case 4: return GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::PIECE, 0);
+    case 5: return GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::OUTIL, 0);
+    default: return GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::OBJET, 0);
     }
 }
 
 CString NCCollisionDetecte::GetTexte() const
 {
     if (!m_pA || !m_pB) return CString();
-    return GetMessage(13, 1, 1, 0) + " " + GetTexteType(m_nTypeA) + " " + GetMessage(13, 1, 1, 1) + " " +
+    return GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::ENTRE, MsgCollisions::ENTRE_DE) + " " +
+           GetTexteType(m_nTypeA) + " " +
+           GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::ENTRE, MsgCollisions::ENTRE_ET) + " " +
            GetTexteType(m_nTypeB);
 }
 

@@ -7,6 +7,7 @@
 #include "scene/settings/NCArretParam.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 bool NCEvaluateurArret::IsPasArret() const { return m_pParametres && m_pParametres->IsPasArret(); }
 
@@ -43,7 +44,8 @@ void NCEvaluateurArret::Arme(const NCConsult::Indice* position, bool arrets, con
         *m_points.AjouteElement() = point;
     }
     if (code && vues.empty() && !m_bMessageSansVue) {
-        BoiteMessage(GetMessage(3, 11, 23, 0), GetMessage(2, 1, 1, 0), MB_OK);
+        BoiteMessage(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::ARRET_CODE_SANS_FENETRE, 0),
+                     GetMessage(2, MsgLegendes::GROUPE, MsgLegendes::AVERTISSEMENT, 0), MB_OK);
         m_bMessageSansVue = true;
     }
 }
@@ -58,14 +60,18 @@ bool NCEvaluateurArret::Evalue(const NCConsult::Indice& position, NCEtat& etat, 
         return true;
     };
     const NCConsult::Record* r = position.GetRecord();
-    if (p.IsChangementOutil() && r && r->GetType() == NCConsult::CHG_TOOL) return raison(GetMessage(7, 2, 0, 2));
+    if (p.IsChangementOutil() && r && r->GetType() == NCConsult::CHG_TOOL)
+        return raison(
+            GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::CHANGEMENT_OUTIL));
     if (p.IsPasAlarme() && m_nCompteurAlarme == int(p.GetValeurPasAlarme())) {
         m_nCompteurAlarme = 0;
-        return raison(GetMessage(7, 2, 0, 4));
+        return raison(
+            GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::NOMBRE_ALARMES));
     }
     if (p.IsVolumeLimite() && m_bVolumeAtteint) {
         m_bVolumeAtteint = false;
-        return raison(GetMessage(7, 2, 0, 5));
+        return raison(
+            GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::VOLUME_RUPTURE));
     }
     if (p.IsPasBloc()) {
         for (UINT m = 0; m < etat.GetNombreMachines(); ++m) {
@@ -81,7 +87,8 @@ bool NCEvaluateurArret::Evalue(const NCConsult::Indice& position, NCEtat& etat, 
                 }
                 if (couple->AvanceLignes(position.GetProgramme(numero, canal), position.GetLigne(numero, canal),
                                          int(p.GetValeurPasBloc())))
-                    return raison(GetMessage(7, 2, 0, 1));
+                    return raison(GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS,
+                                             MsgEtatSimulation::NOMBRE_BLOCS));
             }
         }
     }
@@ -93,8 +100,11 @@ bool NCEvaluateurArret::Evalue(const NCConsult::Indice& position, NCEtat& etat, 
         const int programme = position.GetProgramme(vue.GetMachine(), vue.GetCanal());
         const int ligne = position.GetLigne(vue.GetMachine(), vue.GetCanal());
         if (m_bPointsArmes && point->IsActif() && point->Franchit(programme, ligne, vue))
-            return raison(GetMessage(7, 2, 0, 6));
-        if (p.IsArretCode() && point->FranchitCible(programme, ligne, vue)) return raison(GetMessage(7, 2, 0, 3));
+            return raison(
+                GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::POINT_ARRET));
+        if (p.IsArretCode() && point->FranchitCible(programme, ligne, vue))
+            return raison(
+                GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::CODE_ARRET));
     }
     return false;
 }
@@ -115,6 +125,9 @@ CString NCEvaluateurArret::RapportVolume() const
     FormateReel(enleve, m_fVolumeEnleve * 0.001f);
     FormateReel(rupture, m_fVolumeRupture * 0.001f);
     FormateReel(difference, (m_fVolumeEnleve - m_fVolumeRupture) * 0.001f);
-    return GetMessage(4, 2, 8, 1) + " " + outil + "\n" + GetMessage(4, 2, 8, 0) + enleve + " cm3\n" +
-           GetMessage(4, 2, 8, 2) + " " + enleve + " - " + rupture + " = " + difference + " cm3\n\n";
+    return GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::RUBRIQUE, MsgRapportVolume::OUTIL) + " " + outil +
+           "\n" + GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::RUBRIQUE, MsgRapportVolume::VOLUME_ENLEVE) +
+           enleve + " cm3\n" +
+           GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::RUBRIQUE, MsgRapportVolume::ENLEVE_MOINS_RUPTURE) +
+           " " + enleve + " - " + rupture + " = " + difference + " cm3\n\n";
 }

@@ -21,6 +21,7 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 NCIterateurSimu::NCIterateurSimu(int type, NCGammeSelection* gamme, bool clsb)
     : m_nType(type), m_pTabAlertes(new NCTabAlerteDetecte), m_pGamme(gamme), m_bClsb(clsb)
@@ -259,7 +260,8 @@ void NCIterateurSimu::NoteHorsSelection()
 {
     if (m_bHorsSelectionNote) return;
     m_bHorsSelectionNote = true;
-    if (m_pThread && m_pThread->GetJournal()) m_pThread->GetJournal()->EcritTexte(GetMessage(3, 16, 13, 0), &m_courant);
+    if (m_pThread && m_pThread->GetJournal())
+        m_pThread->GetJournal()->EcritTexte(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::HORS_PLAGE, 0), &m_courant);
 }
 
 bool NCIterateurSimu::IsActif(NCParamTrajectoire* t)

@@ -28,6 +28,7 @@
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ LtPrimitive NCIterateurSimuLw::ConstruitCorpsBrut(NCObjetLw& corps, NCAttributBr
         return corps.GetCorps();
     }
     if (!IsListeCompatible(set)) {
-        erreur.SetErreur(GetMessage(3, 12, 14, 1));
+        erreur.SetErreur(GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::BRUT_NON_USINABLE,
+                                    MsgSimulationImpossible::PAR_LE_KIT));
         return nullptr;
     }
     return corps.CreeCorpsKit(set);
@@ -169,7 +171,7 @@ bool NCIterateurSimuLw::Initialise()
         if (NCObjetSet* set = EnsembleDe(brut); set && set->GetTolerance() > 0.0f)
             tolerance = std::min(tolerance, set->GetTolerance());
     }
-    if (m_attributsBruts.GetNombre() == 0) erreur.SetErreur(GetMessage(3, 15, 1, 0));
+    if (m_attributsBruts.GetNombre() == 0) erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::SANS_BRUT, 0));
     b.InstalleCallBacksKit();
 
     if (!erreur.IsErreur()) {
@@ -190,7 +192,8 @@ bool NCIterateurSimuLw::Initialise()
         NCAttributBrut& brut = **m_attributsBruts.Element(k);
         const LtPrimitive solide = ConstruitCorpsBrut(corps, brut, erreur);
         if (erreur.IsErreur() && !solide && EnsembleDe(&brut) && !EnsembleDe(&brut)->ContientCorpsSimulation()) break;
-        if (!solide || erreur.IsErreur()) erreur.SetErreur(TexteNumero(GetMessage(3, 15, 3, 0), int(k)));
+        if (!solide || erreur.IsErreur())
+            erreur.SetErreur(TexteNumero(GetMessage(3, MsgKit::GROUPE, MsgKit::CORPS_BRUT, 0), int(k)));
         b.SetBrut(int(k), solide);
     }
 
@@ -233,7 +236,7 @@ bool NCIterateurSimuLw::Initialise()
     try {
         if (!erreur.IsErreur()) CreeOutils();
     } catch (const MWException&) {
-        if (!erreur.IsErreur()) erreur.SetErreur(GetMessage(3, 15, 4, 0));
+        if (!erreur.IsErreur()) erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::SESSION, 0));
     }
     delete m_pVolumes;
     m_pVolumes = nullptr;
@@ -248,7 +251,7 @@ bool NCIterateurSimuLw::Initialise()
         } catch (const MWException&) {
             s = 2;
         }
-        if (s != 0) erreur.SetErreur(GetMessage(3, 15, 4, 0));
+        if (s != 0) erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::SESSION, 0));
     }
     for (UINT k = 0; k < m_corpsBruts.GetNombre() && !erreur.IsErreur(); ++k) {
         NCObjetLw& corps = **m_corpsBruts.Element(k);

@@ -23,6 +23,7 @@
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ bool NCIterateurSimuRapidCut::Initialise()
         boite = brut->GetObjet() && brut->GetObjet()->GetExtremites(min, max, false);
     }
     if (!brut) {
-        erreur.SetErreur(GetMessage(3, 15, 1, 0));
+        erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::SANS_BRUT, 0));
         return false;
     }
     b.InstalleCallBacksKit();
@@ -116,7 +117,7 @@ bool NCIterateurSimuRapidCut::Initialise()
         if (solide && !erreur.IsErreur()) {
             b.SetBrut(0, solide);
         } else {
-            CString texte = GetMessage(3, 15, 3, 0);
+            CString texte = GetMessage(3, MsgKit::GROUPE, MsgKit::CORPS_BRUT, 0);
             texte.AppendFormat("%d", int(m_nBrut));
             erreur.SetErreur(texte);
         }
@@ -139,7 +140,7 @@ bool NCIterateurSimuRapidCut::Initialise()
         try {
             CreeOutils();
         } catch (const MWException&) {
-            if (!erreur.IsErreur()) erreur.SetErreur(GetMessage(3, 15, 4, 0));
+            if (!erreur.IsErreur()) erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::SESSION, 0));
         }
         delete m_pVolumes;
         m_pVolumes = nullptr;
@@ -154,7 +155,7 @@ bool NCIterateurSimuRapidCut::Initialise()
             s = 2;
         }
         if (s != 0) {
-            erreur.SetErreur(GetMessage(3, 15, 4, 0));
+            erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::SESSION, 0));
             return false;
         }
     }

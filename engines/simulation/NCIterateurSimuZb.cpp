@@ -37,6 +37,7 @@
 #include "tools/model/NCOutil.h"
 #include "tools/model/NCOutilFraisage.h"
 #include "scene/gl/CGL.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -254,7 +255,8 @@ bool NCIterateurSimuZb::Initialise()
     m_dVolumeEnleve = 0.0;
     m_bMouvementOutil = false;
     if (m_nFenetres >= 20) {
-        GetErreur().SetErreur(GetMessage(3, 12, 15, 0));
+        GetErreur().SetErreur(
+            GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::TROP_DE_ZBUFFERS, 0));
         return false;
     }
 
@@ -400,7 +402,10 @@ void NCIterateurSimuZb::SignaleCellulesGrossieres(NCSimuZBSession& session)
     }
     if (tolerance <= 0.0 || cellule <= tolerance) return;
     CString texte;
-    texte.Format("%s: %.3f mm against %.3f mm", GetMessage(3, 23, 0, 4).c_str(), cellule, tolerance);
+    texte.Format(
+        "%s: %.3f mm against %.3f mm",
+        GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::CELLULES_GROSSIERES).c_str(),
+        cellule, tolerance);
     GetErreur().SetWarning(texte);
 }
 

@@ -9,6 +9,7 @@
 #include "scene/collision/NCCollision.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 NCJournalSimu::NCJournalSimu(NCGamme* gamme, NCTextesProgrammes* textes) : m_pGamme(gamme), m_pTextes(textes) {}
 
@@ -86,7 +87,10 @@ void NCJournalSimu::EcritLigne(const CString& texte) { Ecrit(texte + "\n"); }
 void NCJournalSimu::EcritValeur(const CString& nom, float valeur)
 {
     CString ligne;
-    ligne.Format("[%s]  %s %5.3f \n", nom.c_str(), GetMessage(7, 2, 1, 1).c_str(), double(valeur));
+    ligne.Format(
+        "[%s]  %s %5.3f \n", nom.c_str(),
+        GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::MESURES, MsgEtatSimulation::VALEUR).c_str(),
+        double(valeur));
     Ecrit(ligne);
 }
 
@@ -94,7 +98,7 @@ void NCJournalSimu::EcritCollision(const NCCollision& marqueur, const NCConsult:
 {
     CString point, suite, ligne;
     FormateVecteur(point, marqueur.GetPoint1());
-    suite.Format("  %s  [%s]", GetMessage(13, 1, 7, 0).c_str(), point.c_str());
+    suite.Format("  %s  [%s]", GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::A, 0).c_str(), point.c_str());
     ligne.Format("[%s] %s    %s\n", Position(position).c_str(), marqueur.GetLibelle().c_str(), suite.c_str());
     Ecrit(ligne);
 }
@@ -110,11 +114,12 @@ CString NCJournalSimu::TexteAlerte(const NCAlerteParam& a) const
     if (a.IsDetectionSignalee(P::DETECTION_LONGUEUR)) {
         CString tete;
         if (a.IsLongueurDepassee()) {
-            tete = GetMessage(3, 16, 12, 4) + " : ";
+            tete = GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::SORTIE_OUTIL, MsgAlertes::SORTIE_PORTE_OUTIL) + " : ";
         } else {
             CString longueur;
             FormateReel(longueur, a.GetValeurLongueur());
-            tete = GetMessage(3, 16, 12, 0) + " " + longueur + " " + GetMessage(3, 16, 12, 1) + " : ";
+            tete = GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::SORTIE_OUTIL, MsgAlertes::SORTIE_DE) + " " + longueur +
+                   " " + GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::SORTIE_OUTIL, MsgAlertes::SORTIE_MM) + " : ";
         }
         CString brut;
         if (m_pGamme)
@@ -122,21 +127,30 @@ CString NCJournalSimu::TexteAlerte(const NCAlerteParam& a) const
                 brut = e->GetNom();
         CString outil;
         FormateEntier(outil, int(a.GetDernierOutil()));
-        return tete + brut + " " + GetMessage(3, 16, 12, 2) + " " + GetMessage(3, 16, 12, 3) + " " + outil;
+        return tete + brut + " " +
+               GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::SORTIE_OUTIL, MsgAlertes::SORTIE_OUTIL_MOT) + " " +
+               GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::SORTIE_OUTIL, MsgAlertes::SORTIE_NUMERO) + " " + outil;
     }
-    if (a.IsDetectionSignalee(P::DETECTION_RAPIDE)) return GetMessage(3, 16, 8, 0);
-    if (a.IsDetectionSignalee(P::DETECTION_CADENCE)) return GetMessage(3, 16, 2, 0);
-    if (a.IsDetectionSignalee(P::DETECTION_BROCHE)) return GetMessage(3, 16, 1, 0);
-    if (a.IsDetectionSignalee(P::DETECTION_NON_COUPANT)) return GetMessage(3, 16, 3, 0);
-    if (a.IsDetectionSignalee(P::DETECTION_ATTACHEMENT)) return GetMessage(3, 16, 4, 0);
-    if (a.IsDetectionSignalee(P::DETECTION_BRIDE)) return GetMessage(3, 16, 5, 0);
+    if (a.IsDetectionSignalee(P::DETECTION_RAPIDE))
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::RAPIDE_MATIERE, 0);
+    if (a.IsDetectionSignalee(P::DETECTION_CADENCE))
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::AVANCE_LIMITE, 0);
+    if (a.IsDetectionSignalee(P::DETECTION_BROCHE))
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::BROCHE_ARRETEE, 0);
+    if (a.IsDetectionSignalee(P::DETECTION_NON_COUPANT))
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::NON_COUPANT, 0);
+    if (a.IsDetectionSignalee(P::DETECTION_ATTACHEMENT))
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::ATTACHEMENT, 0);
+    if (a.IsDetectionSignalee(P::DETECTION_BRIDE)) return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::BRIDE, 0);
     if (a.IsDetectionSignalee(P::DETECTION_VOLUME)) {
         CString outil;
         FormateEntier(outil, int(a.GetDernierOutil()));
-        return GetMessage(3, 16, 6, 0) + " " + outil;
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::VOLUME_RUPTURE, 0) + " " + outil;
     }
-    if (a.IsDetectionSignalee(P::DETECTION_BRUT_DEPLACE)) return GetMessage(3, 16, 9, 0);
-    if (a.IsDetectionSignalee(P::DETECTION_BRIDE_DEPLACEE)) return GetMessage(3, 16, 9, 2);
+    if (a.IsDetectionSignalee(P::DETECTION_BRUT_DEPLACE))
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::DEPLACE, MsgAlertes::DEPLACE_BRUT);
+    if (a.IsDetectionSignalee(P::DETECTION_BRIDE_DEPLACEE))
+        return GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::DEPLACE, MsgAlertes::DEPLACE_BRIDE);
     return CString();
 }
 
@@ -155,6 +169,12 @@ void NCJournalSimu::EcritAlertes(const NCConsult::Indice& position, const NCAler
     Ecrit(ligne);
 }
 
-void NCJournalSimu::EcritBrut(const NCConsult::Indice& position) { EcritTexte(GetMessage(3, 16, 7, 0), &position); }
+void NCJournalSimu::EcritBrut(const NCConsult::Indice& position)
+{
+    EcritTexte(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::BRUT, 0), &position);
+}
 
-void NCJournalSimu::EcritBrutFin(const NCConsult::Indice& position) { EcritTexte(GetMessage(3, 16, 10, 0), &position); }
+void NCJournalSimu::EcritBrutFin(const NCConsult::Indice& position)
+{
+    EcritTexte(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::FIN_BRUT, 0), &position);
+}

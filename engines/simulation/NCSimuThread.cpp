@@ -26,6 +26,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ NCSimuThread::NCSimuThread(CGL* scene, NCGammeSelection* gamme, NCCadreSimulatio
         m_pImages = gamme->GetImageParam();
         m_pReserve = gamme->GetReserveParam();
     }
-    m_sTexteEtat = GetMessage(7, 2, 0, 0);
+    m_sTexteEtat = GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::EN_COURS);
     for (HANDLE& e : m_evenements) e = CreateEvent(nullptr, FALSE, FALSE, nullptr);
     for (HANDLE& e : m_reponses) e = CreateEvent(nullptr, FALSE, FALSE, nullptr);
 }
@@ -137,7 +138,10 @@ CString NCSimuThread::GetEchec() const
 void NCSimuThread::NoteEchec(const CString& texte)
 {
     std::lock_guard<std::mutex> garde(m_verrouTexte);
-    if (m_sEchec.IsEmpty()) m_sEchec = texte.IsEmpty() ? GetMessage(3, 23, 0, 0) : texte;
+    if (m_sEchec.IsEmpty())
+        m_sEchec = texte.IsEmpty()
+                       ? GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::ECHEC)
+                       : texte;
 }
 
 void NCSimuThread::AjouteVue(CGL* vue)
@@ -198,7 +202,8 @@ void NCSimuThread::NoteJournal(const CString& texte)
 
 void NCSimuThread::NoteArretVolume(const CString& texte)
 {
-    if (texte != GetMessage(7, 2, 0, 5)) return;
+    if (texte != GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::VOLUME_RUPTURE))
+        return;
     const CString rapport = m_evaluateur.RapportVolume();
     Notifie(MSG_SIMU_VOLUME_LIMITE, WPARAM(&rapport));
 }
@@ -227,7 +232,7 @@ void Avertit(const CString& texte, bool batch)
         AfficheMessageEtat(texte);
         return;
     }
-    BoiteMessage(texte, GetMessage(2, 1, 1, 0), MB_OK | MB_ICONWARNING);
+    BoiteMessage(texte, GetMessage(2, MsgLegendes::GROUPE, MsgLegendes::AVERTISSEMENT, 0), MB_OK | MB_ICONWARNING);
 }
 
 } // namespace
@@ -296,8 +301,8 @@ int NCSimuThread::Run()
         RunMoteur();
     } catch (const NCSimuThreadException&) {
         // The journal cannot be written: the run stops here.
-        NoteEchec(GetMessage(3, 21, 1, 0));
-        Avertit(GetMessage(3, 21, 1, 0), m_bBatch);
+        NoteEchec(GetMessage(3, MsgFichiersSimulation::GROUPE, MsgFichiersSimulation::JOURNAL_NON_ECRIT, 0));
+        Avertit(GetMessage(3, MsgFichiersSimulation::GROUPE, MsgFichiersSimulation::JOURNAL_NON_ECRIT, 0), m_bBatch);
     }
     FinSimulation();
     return 0;
@@ -306,8 +311,9 @@ int NCSimuThread::Run()
 void NCSimuThread::ErreurDepart(int slot)
 {
     const CString texte = m_erreur.GetErreur();
-    NoteEchec(GetMessage(3, 12, 0, 0) + " " + texte);
-    Avertit(GetMessage(3, 12, 0, 0) + " " + texte, m_bBatch);
+    NoteEchec(GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::INTRODUCTION, 0) + " " + texte);
+    Avertit(GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::INTRODUCTION, 0) + " " + texte,
+            m_bBatch);
     m_pJournal->EcritTexte(texte, nullptr);
     Notifie(MSG_SIMU_JOURNAL);
     Progression(3, 0, 0);
@@ -330,9 +336,11 @@ void NCSimuThread::RunMoteur()
         moteur = CreeMoteur(m_nTypeMoteur, m_bVarianteCollision);
     } catch (...) {
         moteur = nullptr;
-        m_erreur.SetErreur(GetMessage(3, 23, 0, 0));
+        m_erreur.SetErreur(GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::ECHEC));
     }
-    if (!moteur && !m_erreur.IsErreur()) m_erreur.SetErreur(GetMessage(3, 12, 19, 0));
+    if (!moteur && !m_erreur.IsErreur())
+        m_erreur.SetErreur(
+            GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::MOTEUR_INDISPONIBLE, 0));
     m_moteurs[slot] = moteur;
     if (moteur) {
         moteur->SetThread(this);
@@ -365,7 +373,7 @@ void NCSimuThread::RunMoteur()
             if (moteur->GetFin().GetNumero() > moteur->GetDebut().GetNumero())
                 Progression(0, int(moteur->GetDebut().GetNumero()), int(moteur->GetFin().GetNumero()));
             else
-                m_erreur.SetErreur(GetMessage(3, 15, 9, 0));
+                m_erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::PLAGE_VIDE, 0));
         }
     }
     for (bool encore = true; encore;) {
@@ -373,11 +381,15 @@ void NCSimuThread::RunMoteur()
         if (moteur && !m_erreur.IsErreur()) {
             try {
                 if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(moteur)) zb->SetNombreFenetres(m_nFenetres);
-                if (!moteur->Initialise() && !m_erreur.IsErreur()) m_erreur.SetErreur(GetMessage(3, 23, 0, 0));
+                if (!moteur->Initialise() && !m_erreur.IsErreur())
+                    m_erreur.SetErreur(
+                        GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::ECHEC));
             } catch (const NCSimuThreadException&) {
                 throw;
             } catch (...) {
-                if (!m_erreur.IsErreur()) m_erreur.SetErreur(GetMessage(3, 23, 0, 0));
+                if (!m_erreur.IsErreur())
+                    m_erreur.SetErreur(
+                        GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::ECHEC));
             }
         }
         if (m_erreur.IsErreur()) {
@@ -397,8 +409,9 @@ void NCSimuThread::RunMoteur()
             throw;
         } catch (...) {
             // The run's engine failed: the journal says so and the run ends, failed.
-            NoteEchec(GetMessage(3, 23, 0, 0));
-            m_pJournal->EcritTexte(GetMessage(3, 23, 0, 0), nullptr);
+            NoteEchec(GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::ECHEC));
+            m_pJournal->EcritTexte(
+                GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::ECHEC), nullptr);
             Notifie(MSG_SIMU_JOURNAL);
             Termine(nullptr, moteur, true);
         }
@@ -418,7 +431,8 @@ int NCSimuThread::RunSelection()
     moteur->SetCollision(false);
     if (NCGammeMachine* machine = m_pGamme->GetMachine(0)) {
         moteur->SetMachine(machine->GetMachineMove(), m_pGamme->GetListeRecordsCourante(), true);
-        if (moteur->GetFin().GetNumero() <= moteur->GetDebut().GetNumero()) m_erreur.SetErreur(GetMessage(3, 15, 9, 0));
+        if (moteur->GetFin().GetNumero() <= moteur->GetDebut().GetNumero())
+            m_erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::PLAGE_VIDE, 0));
     }
     if (!m_erreur.IsErreur()) moteur->Initialise();
     const bool joue = !m_erreur.IsErreur();

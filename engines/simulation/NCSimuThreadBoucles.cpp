@@ -17,6 +17,7 @@
 #include "scene/settings/NCArretParam.h"
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 void NCSimuThread::MetAJourVues(NCIterateurSimu* moteur, bool programmes)
 {
@@ -45,7 +46,7 @@ void NCSimuThread::NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice&
 
 bool NCSimuThread::EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position)
 {
-    SetTexteEtat(GetMessage(7, 2, 0, 0));
+    SetTexteEtat(GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::EN_COURS));
     if (!m_bArrets) return false;
     CString texte;
     if (!m_evaluateur.Evalue(position, moteur.GetEtatAffichage(), &texte, m_vuesProgramme)) return false;
@@ -230,7 +231,7 @@ void NCSimuThread::BoucleSelection()
     Notifie(MSG_SIMU_TOURNAGE);
     Notifie(MSG_SIMU_SCENES, WPARAM(m_pScene));
     while (!m.IsFini()) {
-        SetTexteEtat(GetMessage(7, 2, 0, 0));
+        SetTexteEtat(GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::EN_COURS));
         if (Signale(m_evenements[DEMANDE_PAUSE])) break;
         if (Signale(m_evenements[ABANDON]) || m_bArretDemande) {
             SetEvent(m_evenements[ABANDON_ACQUITTE]);

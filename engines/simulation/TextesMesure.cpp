@@ -7,6 +7,7 @@
 #include "engines/simulation/NCOngletMesures.h"
 #include "machine/state/NCAttributMesure.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ float DistancePlan(const NCAttributMesure& plan, const NCVecteur3D& p)
 // The heading of a tool measure.
 CString EnTete(const NCResultatMesure& r, const CString& nom)
 {
-    CString t = r.circulaire ? GetMessage(14, 2, 1, 4) : GetMessage(14, 2, 1, 0);
+    CString t =
+        r.circulaire
+            ? GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::COUPE_CIRCULAIRE)
+            : GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::COUPE);
     return t + (nom.IsEmpty() ? CString(" : ") : CString(" ") + nom + " : ");
 }
 
@@ -67,13 +71,17 @@ CString PositionOutil(const NCAttributMesure& m, const NCResultatMesure& r, cons
 {
     const NCVecteur3D p = Affiche(m, objet.TransformePoint(r.pointOutil));
     const NCVecteur3D a = AfficheDirection(m, objet.TourneVecteur(r.axeOutil));
-    return CString("  ") + GetMessage(14, 2, 1, 5) + " ( " + P(p) + " )" + "    " + GetMessage(14, 2, 1, 6) + " [ " +
-           " " + Reel(a.x) + ", " + Reel(a.y) + ", " + Reel(a.z) + " ]";
+    return CString("  ") +
+           GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::POSITION) + " ( " +
+           P(p) + " )" + "    " +
+           GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::AXE) + " [ " + " " +
+           Reel(a.x) + ", " + Reel(a.y) + ", " + Reel(a.z) + " ]";
 }
 
 CString Rayon(const NCResultatMesure& r)
 {
-    return CString("  ") + GetMessage(14, 2, 1, 12) + " : " + Reel(r.diametre / 2.0f);
+    return CString("  ") + GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::RAYON) +
+           " : " + Reel(r.diametre / 2.0f);
 }
 
 } // namespace
@@ -83,9 +91,10 @@ void AfficheResultatMesure(NCOngletMesures& onglet, const NCAffichageMesure& dem
 {
     if (demande.type == NCAffichageMesure::VALEUR) {
         const float v = demande.valeur;
-        const CString cle = v == 0.0f  ? GetMessage(14, 1, 1, 16)
-                            : v > 0.0f ? GetMessage(14, 1, 1, 14)
-                                       : GetMessage(14, 1, 1, 15);
+        const CString cle =
+            v == 0.0f  ? GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::SUR_LA_PIECE)
+            : v > 0.0f ? GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::SUREPAISSEUR)
+                       : GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::TALONNAGE);
         const CString ligne = cle + " = " + Reel(std::fabs(v)) + " mm\n";
         onglet.AjouteTexte(ligne);
         if (mesure) {
@@ -106,57 +115,72 @@ void AfficheResultatMesure(NCOngletMesures& onglet, const NCAffichageMesure& dem
     case 1:
     case 2: {
         if (!autre) break;
-        resume = GetMessage(14, 1, 1, 2) + Nom(N) + " = " + Reel(O.Distance(Origine(*autre))) + "\n";
+        resume = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DISTANCE) + Nom(N) + " = " +
+                 Reel(O.Distance(Origine(*autre))) + "\n";
         ecrit(resume);
         break;
     }
     case 3: {
         const CString p = P(Affiche(*mesure, O));
-        resume = N.IsEmpty() ? GetMessage(14, 1, 1, 3) + "= ( " + p + " )\n"
-                             : GetMessage(14, 1, 1, 3) + " " + N + " = ( " + p + " )\n";
+        resume = N.IsEmpty()
+                     ? GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::POINT) + "= ( " + p + " )\n"
+                     : GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::POINT) + " " + N + " = ( " +
+                           p + " )\n";
         ecrit(resume);
         break;
     }
     case 4:
     case 18: {
         const bool plan = mesure->GetTypeMesure() == 18;
-        const CString l1 = (plan ? GetMessage(14, 2, 1, 11) : GetMessage(14, 1, 1, 0)) + Nom(N) + " : \n";
+        const CString l1 =
+            (plan ? GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::PLAN_REFERENCE)
+                  : GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::PLAN)) +
+            Nom(N) + " : \n";
         ecrit(l1);
-        ecrit(GetMessage(14, 1, 1, 3) + " = ( " + P(Affiche(*mesure, O)) + " )\n");
-        ecrit(GetMessage(14, 1, 1, 8) + "= ( " + P(AfficheDirection(*mesure, mesure->GetRepereGlobal().GetAxeZ())) +
-              " )\n");
+        ecrit(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::POINT) + " = ( " +
+              P(Affiche(*mesure, O)) + " )\n");
+        ecrit(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::NORMALE) + "= ( " +
+              P(AfficheDirection(*mesure, mesure->GetRepereGlobal().GetAxeZ())) + " )\n");
         if (plan) resume = l1;
         break;
     }
     case 5: {
         if (!autre) break;
-        resume = GetMessage(14, 1, 1, 4) + Nom(N) + " / " + GetMessage(14, 1, 1, 0) + Nom(N2) + " : " +
+        resume = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DISTANCE_ENTRE) + Nom(N) + " / " +
+                 GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::PLAN) + Nom(N2) + " : " +
                  Reel(DistancePlan(*autre, O)) + "\n";
         ecrit(resume);
         break;
     }
     case 6:
-        ecrit(GetMessage(14, 1, 1, 1) + Nom(N) + " : " + P(Affiche(*mesure, O)) + "\n");
-        resume = GetMessage(14, 1, 1, 1);
+        ecrit(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::POINT_1) + Nom(N) + " : " +
+              P(Affiche(*mesure, O)) + "\n");
+        resume = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::POINT_1);
         break;
     case 7: {
         if (!autre) break;
         const NCVecteur3D D = AfficheDirection(*mesure, O - Origine(*autre));
-        ecrit(GetMessage(14, 1, 1, 3) + " : " + P(Affiche(*mesure, O)) + "\n");
-        resume = GetMessage(14, 1, 1, 4) + Nom(N) + " / " + GetMessage(14, 1, 1, 1) + Nom(N2) + " : " +
+        ecrit(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::POINT) + " : " +
+              P(Affiche(*mesure, O)) + "\n");
+        resume = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DISTANCE_ENTRE) + Nom(N) + " / " +
+                 GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::POINT_1) + Nom(N2) + " : " +
                  Reel(D.Norme()) + "\n";
         ecrit(resume);
-        ecrit(GetMessage(14, 1, 1, 11) + " = " + Reel(std::fabs(D.x)) + "\n");
-        ecrit(GetMessage(14, 1, 1, 12) + " = " + Reel(std::fabs(D.y)) + "\n");
-        ecrit(GetMessage(14, 1, 1, 13) + " = " + Reel(std::fabs(D.z)) + "\n");
+        ecrit(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DX) + " = " + Reel(std::fabs(D.x)) +
+              "\n");
+        ecrit(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DY) + " = " + Reel(std::fabs(D.y)) +
+              "\n");
+        ecrit(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DZ) + " = " + Reel(std::fabs(D.z)) +
+              "\n");
         break;
     }
     case 12: {
         if (!autre) break;
         NCAngle a;
         a.AngleEntre(mesure->GetRepereGlobal().GetAxeZ(), autre->GetRepereGlobal().GetAxeZ());
-        resume = GetMessage(14, 1, 1, 18) + Nom(N) + (N2.IsEmpty() ? CString() : CString(" / ") + N2) + " = " +
-                 Reel(float(a) * NCRadiansVersDegres) + " deg\n";
+        resume = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::ANGLE) + Nom(N) +
+                 (N2.IsEmpty() ? CString() : CString(" / ") + N2) + " = " + Reel(float(a) * NCRadiansVersDegres) +
+                 " deg\n";
         ecrit(resume);
         break;
     }
@@ -165,20 +189,26 @@ void AfficheResultatMesure(NCOngletMesures& onglet, const NCAffichageMesure& dem
         const NCVecteur3D p1 = RepereObjet(*mesure).TransformePoint(r->pointOutil);
         const NCVecteur3D p2 = RepereObjet(*autre).TransformePoint(autre->GetResultat()->pointOutil);
         const NCVecteur3D D = AfficheDirection(*mesure, p1 - p2);
-        resume = GetMessage(14, 2, 1, 3) + " " + N + (N2.IsEmpty() ? CString(": ") : CString(" / ") + N2 + " : ") +
-                 Reel(D.Norme());
+        resume =
+            GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::DISTANCE_POSITIONS) +
+            " " + N + (N2.IsEmpty() ? CString(": ") : CString(" / ") + N2 + " : ") + Reel(D.Norme());
         ecrit(resume);
-        ecrit(CString("  ") + GetMessage(14, 1, 1, 20) + " ( " + P(Affiche(*mesure, p1)) + " )\n");
-        ecrit(CString("  ") + GetMessage(14, 1, 1, 21) + " ( " + P(Affiche(*mesure, p2)) + " )\n");
-        ecrit(CString("  ") + GetMessage(14, 1, 1, 11) + " = " + Reel(std::fabs(D.x)) + ", " +
-              GetMessage(14, 1, 1, 12) + " = " + Reel(std::fabs(D.y)) + ", " + GetMessage(14, 1, 1, 13) + " = " +
-              Reel(std::fabs(D.z)) + "\n");
+        ecrit(CString("  ") + GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::PREMIER_POINT) +
+              " ( " + P(Affiche(*mesure, p1)) + " )\n");
+        ecrit(CString("  ") + GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::SECOND_POINT) +
+              " ( " + P(Affiche(*mesure, p2)) + " )\n");
+        ecrit(CString("  ") + GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DX) + " = " +
+              Reel(std::fabs(D.x)) + ", " + GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DY) +
+              " = " + Reel(std::fabs(D.y)) + ", " +
+              GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DZ) + " = " + Reel(std::fabs(D.z)) +
+              "\n");
         break;
     }
     case 16: {
         const NCGeometrieMesure* g = mesure->GetGeometrie();
         const float rayon = g ? g->GetRayon() : mesure->GetArc().m_arc.GetRayon();
-        resume = GetMessage(14, 1, 1, 19) + Nom(N) + " = " + Reel(rayon) + " mm\n";
+        resume = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::RAYON) + Nom(N) + " = " +
+                 Reel(rayon) + " mm\n";
         ecrit(resume);
         break;
     }
@@ -188,9 +218,13 @@ void AfficheResultatMesure(NCOngletMesures& onglet, const NCAffichageMesure& dem
             ecrit(EnTete(*r, N));
             ecrit(PositionOutil(*mesure, *r, RepereObjet(*mesure)));
         }
-        ecrit(CString("  ") + GetMessage(14, 2, 1, 1) + " : " + Entier(r->outil.m_nNumero));
+        ecrit(CString("  ") +
+              GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::OUTIL) + " : " +
+              Entier(r->outil.m_nNumero));
         resume = Rayon(*r);
-        ecrit(resume + "          " + GetMessage(14, 2, 1, 2) + " : " + Reel(r->diametre));
+        ecrit(resume + "          " +
+              GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::DIAMETRE) + " : " +
+              Reel(r->diametre));
         break;
     }
     case 19: {
@@ -198,18 +232,28 @@ void AfficheResultatMesure(NCOngletMesures& onglet, const NCAffichageMesure& dem
         const NCRepere3D objet = RepereObjet(*mesure);
         ecrit(EnTete(*r, N));
         ecrit(PositionOutil(*mesure, *r, objet));
-        ecrit(CString("  ") + GetMessage(14, 2, 1, 1) + " : " + Entier(r->outil.m_nNumero));
+        ecrit(CString("  ") +
+              GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::OUTIL) + " : " +
+              Entier(r->outil.m_nNumero));
         const float d1 = std::fabs(DistancePlan(*autre, objet.TransformePoint(r->pointOutil)));
         const NCVecteur3D axe = objet.TourneVecteur(r->axeOutil);
         if (axe.IsColineaire(0.001f, autre->GetRepereGlobal().GetAxeZ())) {
             const float d2 = std::fabs(DistancePlan(*autre, objet.TransformePoint(r->pointOutil2)));
-            ecrit(CString("  ") + GetMessage(14, 2, 1, 8) + " = " + Reel(d2));
-            resume = CString("  ") + GetMessage(14, 2, 1, 9) + " = " + Reel(d1);
+            ecrit(CString("  ") +
+                  GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::BOUT_PLAN) +
+                  " = " + Reel(d2));
+            resume = CString("  ") +
+                     GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::POINTE_PLAN) +
+                     " = " + Reel(d1);
         } else {
-            resume = CString("  ") + GetMessage(14, 1, 1, 4) + " = " + Reel(d1);
+            resume = CString("  ") +
+                     GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DISTANCE_ENTRE) + " = " +
+                     Reel(d1);
         }
         ecrit(resume);
-        ecrit(Rayon(*r) + "          " + GetMessage(14, 2, 1, 2) + " : " + Reel(r->diametre));
+        ecrit(Rayon(*r) + "          " +
+              GetMessage(14, MsgMesuresOutil::GROUPE, MsgMesuresOutil::RUBRIQUE, MsgMesuresOutil::DIAMETRE) + " : " +
+              Reel(r->diametre));
         break;
     }
     default: break;
@@ -222,5 +266,5 @@ void EffaceResultatsMesure(NCOngletMesures& onglet) { onglet.Efface(); }
 
 void SignaleEchecMesure(NCOngletMesures& onglet, int code)
 {
-    if (code > 0) onglet.AjouteTexte(GetMessage(14, 3, 0, 0));
+    if (code > 0) onglet.AjouteTexte(GetMessage(14, MsgCoupeTrouvee::GROUPE, MsgCoupeTrouvee::OUTIL_INTROUVABLE, 0));
 }

@@ -924,6 +924,227 @@ void NCExecCorrection::ContourneAngle(const NCExecPoint& x, bool avecEntree)
     emet(x.outgoingOffset);
 }
 
+namespace {
+
+// The registers an arc's points are read and written on: the nose offset added on the
+// length-compensation axes, points read and written on the radius-compensation ones, from
+// the record's own points (all at once for an arc cut from its circle).
+struct RegistresArc {
+    const NCConsult::RecordMouvementCirculaire* c;
+    const float* cercle; // the points of an arc cut from its circle, three floats a point; null otherwise
+    const int* registres;
+    UINT nRegistres;
+    int axesL[3];
+    int axesR[3];
+    float decalageNez[3];
+
+    void CopiePoint(NCMachinePosition& position, UINT k) const
+    {
+        if (!cercle) {
+            c->CopiePoint(position, k, false);
+            return;
+        }
+        const float* v = cercle + size_t(k) * 3;
+        for (UINT i = 0; i < nRegistres; ++i)
+            if (registres[i] >= 0) position.Ref(UINT(registres[i])) = v[i];
+    }
+    void AjouteNez(NCMachinePosition& p) const
+    {
+        for (int k = 0; k < 3; ++k)
+            if (axesL[k] >= 0) p.Ref(UINT(axesL[k])) += decalageNez[k];
+    }
+    NCVecteur3D LitR(const NCMachinePosition& p) const
+    {
+        return NCVecteur3D(axesR[0] >= 0 ? p.Get(UINT(axesR[0])) : 0.0f, axesR[1] >= 0 ? p.Get(UINT(axesR[1])) : 0.0f,
+                           axesR[2] >= 0 ? p.Get(UINT(axesR[2])) : 0.0f);
+    }
+    void EcritR(NCMachinePosition& p, const NCVecteur3D& v) const
+    {
+        const float w[3] = {v.x, v.y, v.z};
+        for (int k = 0; k < 3; ++k)
+            if (axesR[k] >= 0) p.Set(UINT(axesR[k]), w[k]);
+    }
+    // Every register the points read or write lies below taille (none grows the positions).
+    bool Dedans(UINT taille) const
+    {
+        auto dedans = [&](int r) { return r < 0 || UINT(r) < taille; };
+        for (int k = 0; k < 3; ++k)
+            if (!dedans(axesR[k]) || !dedans(axesL[k])) return false;
+        for (UINT i = 0; i < nRegistres; ++i)
+            if (!dedans(registres[i])) return false;
+        return true;
+    }
+};
+
+void EcritLigne(float* lignes, UINT k, const NCVecteur3D& v)
+{
+    float* l = lignes + size_t(k) * 3;
+    l[0] = v.x, l[1] = v.y, l[2] = v.z;
+}
+
+NCVecteur3D LitLigne(const float* lignes, UINT k)
+{
+    const float* l = lignes + size_t(k) * 3;
+    return NCVecteur3D(l[0], l[1], l[2]);
+}
+
+// The radial offset of a point by y v from the arc's axis; a circle smaller than the radius
+// on the inside collapses onto its centre rather than passing to the other side.
+NCVecteur3D DecaleRadial(const NCVecteur3D& q, const NCVecteur3D& centre, const NCVecteur3D& axe, float y, float v)
+{
+    const NCVecteur3D d = Perpendiculaire(q - centre, axe);
+    const float l = d.Norme();
+    if (l < 1e-6f) return q;
+    float nouveau = l + y * v;
+    if (nouveau < 0.0f) nouveau = 0.0f;
+    return q + d * ((nouveau - l) / l);
+}
+
+// For each column of the record, the first and last radius axis naming its register; true
+// when the columns are the radius axes in their order.
+bool ColonnesArc(const NCConsult::RecordMouvementGroupe& r, const int axesR[3], int premierAxe[3], int dernierAxe[3])
+{
+    const UINT m = r.GetNombreRegistres();
+    const int* colonnes = r.GetRegistres();
+    for (UINT j = 0; j < m && j < 3; ++j) {
+        premierAxe[j] = dernierAxe[j] = -1;
+        for (int a = 0; a < 3; ++a)
+            if (axesR[a] == colonnes[j]) {
+                if (premierAxe[j] < 0) premierAxe[j] = a;
+                dernierAxe[j] = a;
+            }
+    }
+    return m == 3 && premierAxe[0] == 0 && premierAxe[1] == 1 && premierAxe[2] == 2 && dernierAxe[0] == 0 &&
+           dernierAxe[1] == 1 && dernierAxe[2] == 2;
+}
+
+// The programmed points of an arc in compensation coordinates, three floats a point, read
+// straight from the record: each radius register as the position would hold it, the point's
+// value of that register (the last column naming it), else the target's, then the nose
+// offset added on each length axis naming it, in axis order.
+void LitProgrammesDirects(const RegistresArc& a, const NCMachinePosition& cible, UINT n, float* programmes)
+{
+    const int* axesR = a.axesR;
+    const float* cercle = a.cercle;
+    int colonne[3] = {-1, -1, -1};
+    float base[3] = {0, 0, 0};
+    int nez[3][3];
+    int nNez[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        if (axesR[k] < 0) continue;
+        for (UINT i = 0; i < a.nRegistres; ++i)
+            if (a.registres[i] == axesR[k]) colonne[k] = int(i);
+        base[k] = cible.Get(UINT(axesR[k]));
+        for (int l = 0; l < 3; ++l)
+            if (a.axesL[l] == axesR[k]) nez[k][nNez[k]++] = l;
+    }
+    const float* corrigeesArc = a.c->GetValeursCorrigees();
+    // The usual arc: the three axes read from the circle's points, each with one nose offset
+    // or none.
+    const bool troisAxes = cercle && colonne[0] >= 0 && colonne[1] >= 0 && colonne[2] >= 0;
+    const bool unNez = troisAxes && nNez[0] == 1 && nNez[1] == 1 && nNez[2] == 1;
+    const bool sansNez = troisAxes && nNez[0] == 0 && nNez[1] == 0 && nNez[2] == 0;
+    if (unNez || sansNez) {
+        const int c0 = colonne[0], c1 = colonne[1], c2 = colonne[2];
+        const float n0 = unNez ? a.decalageNez[nez[0][0]] : 0.0f;
+        const float n1 = unNez ? a.decalageNez[nez[1][0]] : 0.0f;
+        const float n2 = unNez ? a.decalageNez[nez[2][0]] : 0.0f;
+        auto lit = [&](auto avecNez) {
+            for (UINT k = 0; k < n; ++k) {
+                const float* l = cercle + size_t(k) * 3;
+                float* w = programmes + size_t(k) * 3;
+                if constexpr (decltype(avecNez)::value) {
+                    w[0] = l[c0] + n0, w[1] = l[c1] + n1, w[2] = l[c2] + n2;
+                } else {
+                    w[0] = l[c0], w[1] = l[c1], w[2] = l[c2];
+                }
+            }
+        };
+        if (unNez)
+            lit(std::true_type());
+        else
+            lit(std::false_type());
+        return;
+    }
+    for (UINT k = 0; k < n; ++k) {
+        float tampon[3];
+        const float* ligne = cercle              ? cercle + size_t(k) * 3
+                             : a.c->HasNominal() ? a.c->LitPoint(k, tampon)
+                             : corrigeesArc      ? corrigeesArc + size_t(k) * a.nRegistres
+                                                 : nullptr;
+        float w[3] = {0, 0, 0};
+        for (int j = 0; j < 3; ++j) {
+            if (axesR[j] < 0) continue;
+            float x = ligne && colonne[j] >= 0 ? ligne[colonne[j]] : base[j];
+            for (int i = 0; i < nNez[j]; ++i) x += a.decalageNez[nez[j][i]];
+            w[j] = x;
+        }
+        EcritLigne(programmes, k, NCVecteur3D(w[0], w[1], w[2]));
+    }
+}
+
+// Where the compensated arc starts and ends: the radial directions of its entry and exit
+// points and the compensated points they give.
+struct BornesArc {
+    NCVecteur3D centre, axe;
+    NCVecteur3D rEntree, rSortie;
+    NCVecteur3D cibleEntree, cibleSortie;
+    float y, v; // the side and the value of the offset
+};
+
+// The compensated point of each programmed point: from the end the exit's while it lies
+// past the exit, from the start the entry's while it lies before the entry, else its radial
+// offset. The last point not past the exit is returned.
+UINT CompensePoints(const BornesArc& b, const float* programmes, float* compenses, UINT n)
+{
+    UINT dernier = n ? n - 1 : 0;
+    bool arrete = false;
+    for (UINT k = n; k-- > 0;) {
+        const NCVecteur3D rk = Perpendiculaire(LitLigne(programmes, k) - b.centre, b.axe);
+        if (b.rSortie.ProduitVectoriel(rk).ProduitScalaire(b.axe) > 0.0f) {
+            EcritLigne(compenses, k, b.cibleSortie);
+            continue;
+        }
+        dernier = k;
+        arrete = true;
+        break;
+    }
+    if (!arrete) dernier = n ? n - 1 : 0;
+    bool propre = false;
+    for (UINT k = 0; k <= dernier && k < n; ++k) {
+        const NCVecteur3D q = LitLigne(programmes, k);
+        const NCVecteur3D rk = Perpendiculaire(q - b.centre, b.axe);
+        if (!propre && rk.ProduitVectoriel(b.rEntree).ProduitScalaire(b.axe) > 0.0f) {
+            EcritLigne(compenses, k, b.cibleEntree);
+        } else {
+            EcritLigne(compenses, k, DecaleRadial(q, b.centre, b.axe, b.y, b.v));
+            propre = true;
+        }
+    }
+    return dernier;
+}
+
+// The record's columns are the radius registers in register order: the programmed value of
+// a register is that of any axis naming it, the compensated one that of the last axis naming
+// it (written last).
+void CopieColonnes(NCConsult::RecordMouvementGroupe& r, const float* programmes, const float* compenses, UINT n,
+                   const int premierAxe[3], const int dernierAxe[3])
+{
+    const UINT m = r.GetNombreRegistres();
+    float* valeurs = r.GetValeurs();
+    float* corrigees = r.GetValeursCorrigees();
+    for (UINT k = 0; k < n; ++k) {
+        const float* p = programmes + size_t(k) * 3;
+        const float* q = compenses + size_t(k) * 3;
+        for (UINT j = 0; j < m; ++j) {
+            valeurs[k * m + j] = p[premierAxe[j]];
+            corrigees[k * m + j] = q[dernierAxe[j]];
+        }
+    }
+}
+
+} // namespace
+
 void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint& cur)
 {
     const auto* c = static_cast<const NCConsult::RecordMouvementCirculaire*>(currentRecord);
@@ -951,81 +1172,33 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
     const float signe = cur.GetRayonSigne() >= 0.0f ? -1.0f : 1.0f;
     const float y = signe * (axe.ProduitScalaire(cur.GetNormale()) >= 0.0f ? 1.0f : -1.0f);
     const float v = cur.compensation.GetValeurAbsolue();
-    // The radial offset of a point; a circle smaller than the radius on the inside collapses
-    // onto its centre rather than passing to the other side.
-    auto radial = [&](const NCVecteur3D& q) {
-        const NCVecteur3D d = Perpendiculaire(q - centre, axe);
-        const float l = d.Norme();
-        if (l < 1e-6f) return q;
-        float nouveau = l + y * v;
-        if (nouveau < 0.0f) nouveau = 0.0f;
-        return q + d * ((nouveau - l) / l);
-    };
-    // An arc cut from its circle gives all its points at once (computed once an arc).
-    const float* cercle = c->LitPoints(arcPoints);
-    const int* registres = c->GetRegistres();
-    const UINT nRegistres = c->GetNombreRegistres();
-    auto copiePoint = [&](NCMachinePosition& position, UINT k) {
-        if (!cercle) {
-            c->CopiePoint(position, k, false);
-            return;
-        }
-        const float* v = cercle + size_t(k) * 3;
-        for (UINT i = 0; i < nRegistres; ++i)
-            if (registres[i] >= 0) position.Ref(UINT(registres[i])) = v[i];
-    };
-    // The trihedra's registers, read once for the point loops: the nose offset added on the
-    // length-compensation registers, points read and written on the radius-compensation ones.
+    // The trihedra's registers, read once for the point loops; an arc cut from its circle
+    // gives all its points at once (computed once an arc).
     const NCConsult::Triedre& lcor = channelA->m_triedreLCor;
     const NCConsult::Triedre& rcor = channelA->m_triedreRCor;
-    const int axesL[3] = {lcor.GetAxe(0), lcor.GetAxe(1), lcor.GetAxe(2)};
-    const int axesR[3] = {rcor.GetAxe(0), rcor.GetAxe(1), rcor.GetAxe(2)};
-    const float decalageNez[3] = {noseOffset.x, noseOffset.y, noseOffset.z};
-    auto ajouteNez = [&](NCMachinePosition& p) {
-        for (int k = 0; k < 3; ++k)
-            if (axesL[k] >= 0) p.Ref(UINT(axesL[k])) += decalageNez[k];
-    };
-    auto litR = [&](const NCMachinePosition& p) {
-        return NCVecteur3D(axesR[0] >= 0 ? p.Get(UINT(axesR[0])) : 0.0f, axesR[1] >= 0 ? p.Get(UINT(axesR[1])) : 0.0f,
-                           axesR[2] >= 0 ? p.Get(UINT(axesR[2])) : 0.0f);
-    };
-    auto ecritR = [&](NCMachinePosition& p, const NCVecteur3D& v) {
-        const float w[3] = {v.x, v.y, v.z};
-        for (int k = 0; k < 3; ++k)
-            if (axesR[k] >= 0) p.Set(UINT(axesR[k]), w[k]);
-    };
+    const RegistresArc a{c,
+                         c->LitPoints(arcPoints),
+                         c->GetRegistres(),
+                         c->GetNombreRegistres(),
+                         {lcor.GetAxe(0), lcor.GetAxe(1), lcor.GetAxe(2)},
+                         {rcor.GetAxe(0), rcor.GetAxe(1), rcor.GetAxe(2)},
+                         {noseOffset.x, noseOffset.y, noseOffset.z}};
     auto pointRecord = [&](UINT k, const NCMachinePosition& base) {
         scratchPosition = base;
-        copiePoint(scratchPosition, k);
-        ajouteNez(scratchPosition);
-        return litR(scratchPosition);
-    };
-
-    // Every register the points read or write lies inside the positions (none grows them).
-    auto registresDedans = [&] {
-        const UINT taille = std::min(toProgrammed.GetNombre(), toCompensated.GetNombre());
-        auto dedans = [&](int r) { return r < 0 || UINT(r) < taille; };
-        for (int k = 0; k < 3; ++k)
-            if (!dedans(axesR[k]) || !dedans(axesL[k])) return false;
-        for (UINT i = 0; i < nRegistres; ++i)
-            if (!dedans(registres[i])) return false;
-        return true;
+        a.CopiePoint(scratchPosition, k);
+        a.AjouteNez(scratchPosition);
+        return a.LitR(scratchPosition);
     };
     UINT dernierEcrit = n ? n - 1 : 0;
     bool direct = false;
     NCContexteCercle contexte;
     contexte.SetCanal(*channelA);
-    // The record made before its points in the direct case, its columns' first and last
-    // radius axes, and whether they are the radius axes in their order.
-    NCConsult::RecordMouvementGroupe* cercleDirect = nullptr;
-    int premierAxe[3] = {0, 0, 0}, dernierAxe[3] = {0, 0, 0};
-    bool identite = false;
     // Programmed point k of the trajectory: the target with the record's point and the nose.
     auto programmePoint = [&](UINT k) -> NCMachinePosition& {
         NCMachinePosition& programme = t.GetPoint(k);
         programme = toProgrammed;
-        copiePoint(programme, k);
-        ajouteNez(programme);
+        a.CopiePoint(programme, k);
+        a.AjouteNez(programme);
         return programme;
     };
     if (cur.collapsed) {
@@ -1034,8 +1207,8 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             programmePoint(k);
             NCMachinePosition& compense = t.GetPoint2(k);
             compense = toCompensated;
-            ecritR(compense, q);
-            ajouteNez(compense);
+            a.EcritR(compense, q);
+            a.AjouteNez(compense);
         }
     } else {
         NCVecteur3D entree, sortie;
@@ -1050,147 +1223,47 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             if (sortieCoupee) sortie += axe * (fin - debut).ProduitScalaire(axe);
         }
         if (!sortieCoupee) sortie = pointRecord(n - 1, machineA->GetPosition());
-        const NCVecteur3D rEntree = Perpendiculaire(entree - centre, axe);
-        const NCVecteur3D rSortie = Perpendiculaire(sortie - centre, axe);
-        const NCVecteur3D ciblesEntree = entreeCoupee ? entree : radial(entree);
-        const NCVecteur3D ciblesSortie = sortieCoupee ? sortie : radial(sortie);
+        const BornesArc bornes{centre,
+                               axe,
+                               Perpendiculaire(entree - centre, axe),
+                               Perpendiculaire(sortie - centre, axe),
+                               entreeCoupee ? entree : DecaleRadial(entree, centre, axe, y, v),
+                               sortieCoupee ? sortie : DecaleRadial(sortie, centre, axe, y, v),
+                               y,
+                               v};
 
         // Without an axis macro on the points, the record takes the points' registers straight
         // from the rows below, and only the positions read afterwards (the last one written
         // and the last one) are made.
-        direct = n > 0 && !t.IsMacroSurPoints() && registresDedans();
+        direct =
+            n > 0 && !t.IsMacroSurPoints() && a.Dedans(std::min(toProgrammed.GetNombre(), toCompensated.GetNombre()));
         // The programmed and compensated points in compensation coordinates, three floats a
         // point: in the record's own tables when its columns are the radius axes in their
         // order (the record is made first then), else in the work vectors.
+        NCConsult::RecordMouvementGroupe* cercleDirect = direct ? t.CreeCirculaire(contexte, n) : nullptr;
+        int premierAxe[3] = {0, 0, 0}, dernierAxe[3] = {0, 0, 0};
+        const bool identite = cercleDirect && ColonnesArc(*cercleDirect, a.axesR, premierAxe, dernierAxe);
         float* programmes = nullptr;
         float* compenses = nullptr;
-        if (direct) {
-            cercleDirect = t.CreeCirculaire(contexte, n);
-            const UINT m = cercleDirect->GetNombreRegistres();
-            const int* colonnes = cercleDirect->GetRegistres();
-            for (UINT j = 0; j < m && j < 3; ++j) {
-                premierAxe[j] = dernierAxe[j] = -1;
-                for (int a = 0; a < 3; ++a)
-                    if (axesR[a] == colonnes[j]) {
-                        if (premierAxe[j] < 0) premierAxe[j] = a;
-                        dernierAxe[j] = a;
-                    }
-            }
-            identite = m == 3 && premierAxe[0] == 0 && premierAxe[1] == 1 && premierAxe[2] == 2 && dernierAxe[0] == 0 &&
-                       dernierAxe[1] == 1 && dernierAxe[2] == 2;
-            if (identite) {
-                programmes = cercleDirect->GetValeurs();
-                compenses = cercleDirect->GetValeursCorrigees();
-            }
-        }
-        if (!identite) {
+        if (identite) {
+            programmes = cercleDirect->GetValeurs();
+            compenses = cercleDirect->GetValeursCorrigees();
+        } else {
             if (arcProgrammed.size() < size_t(n) * 3) arcProgrammed.resize(size_t(n) * 3);
             if (arcOffsets.size() < size_t(n) * 3) arcOffsets.resize(size_t(n) * 3);
             programmes = arcProgrammed.data();
             compenses = arcOffsets.data();
         }
-        auto ecrit = [](float* lignes, UINT k, const NCVecteur3D& v) {
-            float* l = lignes + size_t(k) * 3;
-            l[0] = v.x, l[1] = v.y, l[2] = v.z;
-        };
-        auto lu = [](const float* lignes, UINT k) {
-            const float* l = lignes + size_t(k) * 3;
-            return NCVecteur3D(l[0], l[1], l[2]);
-        };
-        if (direct) {
-            // Each radius register as the position would hold it: the point's value of that
-            // register (the last column naming it), else the target's, then the nose offset
-            // added on each length axis naming it, in axis order.
-            int colonne[3] = {-1, -1, -1};
-            float base[3] = {0, 0, 0};
-            int nez[3][3];
-            int nNez[3] = {0, 0, 0};
-            for (int a = 0; a < 3; ++a) {
-                if (axesR[a] < 0) continue;
-                for (UINT i = 0; i < nRegistres; ++i)
-                    if (registres[i] == axesR[a]) colonne[a] = int(i);
-                base[a] = toProgrammed.Get(UINT(axesR[a]));
-                for (int l = 0; l < 3; ++l)
-                    if (axesL[l] == axesR[a]) nez[a][nNez[a]++] = l;
-            }
-            const float* corrigeesArc = c->GetValeursCorrigees();
-            // The usual arc: the three axes read from the circle's points, each with one nose
-            // offset or none.
-            const bool troisAxes = cercle && colonne[0] >= 0 && colonne[1] >= 0 && colonne[2] >= 0;
-            const bool unNez = troisAxes && nNez[0] == 1 && nNez[1] == 1 && nNez[2] == 1;
-            const bool sansNez = troisAxes && nNez[0] == 0 && nNez[1] == 0 && nNez[2] == 0;
-            if (unNez || sansNez) {
-                const int c0 = colonne[0], c1 = colonne[1], c2 = colonne[2];
-                const float n0 = unNez ? decalageNez[nez[0][0]] : 0.0f;
-                const float n1 = unNez ? decalageNez[nez[1][0]] : 0.0f;
-                const float n2 = unNez ? decalageNez[nez[2][0]] : 0.0f;
-                auto lit = [&](auto avecNez) {
-                    for (UINT k = 0; k < n; ++k) {
-                        const float* l = cercle + size_t(k) * 3;
-                        float* w = programmes + size_t(k) * 3;
-                        if constexpr (decltype(avecNez)::value) {
-                            w[0] = l[c0] + n0, w[1] = l[c1] + n1, w[2] = l[c2] + n2;
-                        } else {
-                            w[0] = l[c0], w[1] = l[c1], w[2] = l[c2];
-                        }
-                    }
-                };
-                if (unNez)
-                    lit(std::true_type());
-                else
-                    lit(std::false_type());
-            }
-            for (UINT k = 0; !unNez && !sansNez && k < n; ++k) {
-                float tampon[3];
-                const float* ligne = cercle            ? cercle + size_t(k) * 3
-                                     : c->HasNominal() ? c->LitPoint(k, tampon)
-                                     : corrigeesArc    ? corrigeesArc + size_t(k) * nRegistres
-                                                       : nullptr;
-                float w[3] = {0, 0, 0};
-                for (int a = 0; a < 3; ++a) {
-                    if (axesR[a] < 0) continue;
-                    float x = ligne && colonne[a] >= 0 ? ligne[colonne[a]] : base[a];
-                    for (int i = 0; i < nNez[a]; ++i) x += decalageNez[nez[a][i]];
-                    w[a] = x;
-                }
-                ecrit(programmes, k, NCVecteur3D(w[0], w[1], w[2]));
-            }
-        } else {
-            for (UINT k = 0; k < n; ++k) ecrit(programmes, k, litR(programmePoint(k)));
-        }
-        auto point = [&](UINT k) { return lu(programmes, k); };
-        // Every point gets its compensated point below: from the end while it lies past the
-        // exit, from the start up to the last one before it.
-        UINT dernier = n ? n - 1 : 0;
-        bool arrete = false;
-        for (UINT k = n; k-- > 0;) {
-            const NCVecteur3D rk = Perpendiculaire(point(k) - centre, axe);
-            if (rSortie.ProduitVectoriel(rk).ProduitScalaire(axe) > 0.0f) {
-                ecrit(compenses, k, ciblesSortie);
-                continue;
-            }
-            dernier = k;
-            arrete = true;
-            break;
-        }
-        if (!arrete) dernier = n ? n - 1 : 0;
-        bool propre = false;
-        for (UINT k = 0; k <= dernier && k < n; ++k) {
-            const NCVecteur3D q = point(k);
-            const NCVecteur3D rk = Perpendiculaire(q - centre, axe);
-            if (!propre && rk.ProduitVectoriel(rEntree).ProduitScalaire(axe) > 0.0f) {
-                ecrit(compenses, k, ciblesEntree);
-            } else {
-                ecrit(compenses, k, radial(q));
-                propre = true;
-            }
-        }
+        if (direct)
+            LitProgrammesDirects(a, toProgrammed, n, programmes);
+        else
+            for (UINT k = 0; k < n; ++k) EcritLigne(programmes, k, a.LitR(programmePoint(k)));
+        dernierEcrit = CompensePoints(bornes, programmes, compenses, n);
         auto compense = [&](UINT k) {
             NCMachinePosition& q = t.GetPoint2(k);
             q = toCompensated;
-            ecritR(q, lu(compenses, k));
+            a.EcritR(q, LitLigne(compenses, k));
         };
-        dernierEcrit = dernier;
         if (direct) {
             for (const UINT k : {dernierEcrit, n - 1}) {
                 programmePoint(k);
@@ -1199,27 +1272,10 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         } else {
             for (UINT k = 0; k < n; ++k) compense(k);
         }
-        if (direct && !identite) {
-            // The record's columns are the radius registers in register order: the programmed
-            // value of a register is that of any axis naming it, the compensated one that of
-            // the last axis naming it (written last).
-            const UINT m = cercleDirect->GetNombreRegistres();
-            float* valeurs = cercleDirect->GetValeurs();
-            float* corrigees = cercleDirect->GetValeursCorrigees();
-            for (UINT k = 0; k < n; ++k) {
-                const float* p = programmes + size_t(k) * 3;
-                const float* q = compenses + size_t(k) * 3;
-                for (UINT j = 0; j < m; ++j) {
-                    valeurs[k * m + j] = p[premierAxe[j]];
-                    corrigees[k * m + j] = q[dernierAxe[j]];
-                }
-            }
-        }
+        if (direct && !identite) CopieColonnes(*cercleDirect, programmes, compenses, n, premierAxe, dernierAxe);
     }
     t.AppliqueMacrosAxes();
-    if (!direct) {
-        t.EmetCirculaire(contexte);
-    }
+    if (!direct) t.EmetCirculaire(contexte);
     if (n) {
         toCompensated = t.GetPoint2(dernierEcrit);
         toProgrammed = t.GetPoint(dernierEcrit);

@@ -6,6 +6,7 @@
 #include "machine/state/NCEtat.h"
 #include "scene/settings/NCArretParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -99,17 +100,24 @@ TEST(NCEvaluateurArret, RulesInTheirOrderAndTheCounters)
     // One alarm with M = 1 stops once; the counter starts again.
     e.SetCompteurAlarme(1);
     EXPECT_TRUE(e.Evalue(position, etat, &texte, vues));
-    EXPECT_EQ(texte, GetMessage(7, 2, 0, 4));
+    EXPECT_EQ(texte,
+              GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::NOMBRE_ALARMES));
     EXPECT_EQ(e.GetCompteurAlarme(), 0);
 
     // A tool reaching its limit stops once; the same tool again does not arm it.
     e.NoteVolumeLimite(3, 5100.0f, 5000.0f);
     EXPECT_TRUE(e.Evalue(position, etat, &texte, vues));
-    EXPECT_EQ(texte, GetMessage(7, 2, 0, 5));
+    EXPECT_EQ(texte,
+              GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::VOLUME_RUPTURE));
     e.NoteVolumeLimite(3, 5200.0f, 5000.0f);
     EXPECT_FALSE(e.IsVolumeAtteint());
-    EXPECT_EQ(e.RapportVolume(), GetMessage(4, 2, 8, 1) + " 3\n" + GetMessage(4, 2, 8, 0) + "5.1 cm3\n" +
-                                     GetMessage(4, 2, 8, 2) + " 5.1 - 5 = 0.1 cm3\n\n");
+    EXPECT_EQ(e.RapportVolume(),
+              GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::RUBRIQUE, MsgRapportVolume::OUTIL) + " 3\n" +
+                  GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::RUBRIQUE, MsgRapportVolume::VOLUME_ENLEVE) +
+                  "5.1 cm3\n" +
+                  GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::RUBRIQUE,
+                             MsgRapportVolume::ENLEVE_MOINS_RUPTURE) +
+                  " 5.1 - 5 = 0.1 cm3\n\n");
 
     // The full reset at the start of a run clears the counters and the volume record.
     e.SetCompteurAlarme(5);

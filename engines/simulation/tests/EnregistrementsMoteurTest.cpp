@@ -11,6 +11,7 @@
 #include "scene/objects/NCObjet.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 TEST(NCTabAlerteDetecte, AnAlertThatRepeatsIsKeptOnceAtItsFirstPlace)
 {
@@ -70,11 +71,13 @@ TEST(NCTabCollisionDetecte, APairIsFoundInEitherOrderOnItsMachineAndChannel)
     EXPECT_NE(NCTabCollisionDetecte::Cherche(NCCollisionDetecte(&b, &a, 3, 1), &table), nullptr);
     EXPECT_EQ(NCTabCollisionDetecte::Cherche(NCCollisionDetecte(&a, &c, 1, 3), &table), nullptr);
     EXPECT_EQ(NCTabCollisionDetecte::Cherche(NCCollisionDetecte(&a, &b, 1, 3, 7, 2, 1, 0), &table), nullptr);
-    EXPECT_EQ(NCCollisionDetecte(&a, &b, 1, 3).GetTexte(), GetMessage(13, 1, 1, 0) + " " + GetMessage(13, 1, 2, 0) +
-                                                               " " + GetMessage(13, 1, 1, 1) + " " +
-                                                               GetMessage(13, 1, 6, 0));
+    EXPECT_EQ(NCCollisionDetecte(&a, &b, 1, 3).GetTexte(),
+              GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::ENTRE, MsgCollisions::ENTRE_DE) + " " +
+                  GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::MACHINE, 0) + " " +
+                  GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::ENTRE, MsgCollisions::ENTRE_ET) + " " +
+                  GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::BRIDE, 0));
     EXPECT_EQ(NCCollisionDetecte(&a, nullptr, 1, 3).GetTexte(), "");
-    EXPECT_EQ(NCCollisionDetecte::GetTexteType(9), GetMessage(13, 1, 10, 0));
+    EXPECT_EQ(NCCollisionDetecte::GetTexteType(9), GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::OBJET, 0));
 }
 
 TEST(NCLiiRemovedAndRuptureVolume, TotalsPerToolAndProgramAgainstTheLimit)

@@ -14,6 +14,7 @@
 #include "scene/collision/NCCollision.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 class JournalSimu : public InstallationEssai {};
@@ -36,10 +37,13 @@ TEST_F(JournalSimu, WritesEachLineWholeWithItsPosition)
     journal.EcritCollision(marqueur, position);
     CString point;
     FormateVecteur(point, marqueur.GetPoint1());
-    EXPECT_EQ(dossier.Lit("alerte.out"), "plain\n[12,3] placed\nline\n[volume]  " +
-                                             std::string(GetMessage(7, 2, 1, 1).c_str()) +
-                                             " 1.235 \n[12,3] head / vice      " + GetMessage(13, 1, 7, 0).c_str() +
-                                             "  [" + point.c_str() + "]\n");
+    EXPECT_EQ(
+        dossier.Lit("alerte.out"),
+        "plain\n[12,3] placed\nline\n[volume]  " +
+            std::string(GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::MESURES, MsgEtatSimulation::VALEUR)
+                            .c_str()) +
+            " 1.235 \n[12,3] head / vice      " + GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::A, 0).c_str() +
+            "  [" + point.c_str() + "]\n");
     // Preparing the next run empties the file.
     journal.Ouvre(chemin);
     journal.Ferme();
@@ -82,12 +86,15 @@ TEST_F(JournalSimu, AlertLinesTakeTheTextOfTheFirstLatchedFlagInTheirOrder)
         std::vector<int> drapeaux;
         CString texte;
     } cas[] = {
-        {{P::DETECTION_CADENCE, P::DETECTION_RAPIDE}, GetMessage(3, 16, 8, 0)},
-        {{P::DETECTION_CADENCE}, GetMessage(3, 16, 2, 0)},
-        {{P::DETECTION_BROCHE, P::DETECTION_ATTACHEMENT}, GetMessage(3, 16, 1, 0)},
-        {{P::DETECTION_BRIDE_DEPLACEE}, GetMessage(3, 16, 9, 2)},
+        {{P::DETECTION_CADENCE, P::DETECTION_RAPIDE}, GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::RAPIDE_MATIERE, 0)},
+        {{P::DETECTION_CADENCE}, GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::AVANCE_LIMITE, 0)},
+        {{P::DETECTION_BROCHE, P::DETECTION_ATTACHEMENT},
+         GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::BROCHE_ARRETEE, 0)},
+        {{P::DETECTION_BRIDE_DEPLACEE},
+         GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::DEPLACE, MsgAlertes::DEPLACE_BRIDE)},
     };
-    EXPECT_FALSE(GetMessage(3, 16, 8, 0).IsEmpty()) << "the catalogue is loaded";
+    EXPECT_FALSE(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::RAPIDE_MATIERE, 0).IsEmpty())
+        << "the catalogue is loaded";
     EXPECT_EQ(journal.TexteAlerte(P()), "");
     for (const Cas& c : cas) {
         P alertes;
@@ -98,7 +105,7 @@ TEST_F(JournalSimu, AlertLinesTakeTheTextOfTheFirstLatchedFlagInTheirOrder)
     P volume;
     volume.SignaleVolume(7, 12.0f, 5.0f);
     volume.MemoriseDetections();
-    EXPECT_EQ(journal.TexteAlerte(volume), GetMessage(3, 16, 6, 0) + " 7");
+    EXPECT_EQ(journal.TexteAlerte(volume), GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::VOLUME_RUPTURE, 0) + " 7");
 
     // No block label without program texts: two blanks between position and text; nothing
     // latched writes nothing.
@@ -107,7 +114,8 @@ TEST_F(JournalSimu, AlertLinesTakeTheTextOfTheFirstLatchedFlagInTheirOrder)
     journal.EcritAlertes(position, rapide);
     rapide.MemoriseDetections();
     journal.EcritAlertes(position, rapide);
-    EXPECT_EQ(dossier.Lit("alerte.out"), "[4,0]  " + std::string(GetMessage(3, 16, 8, 0).c_str()) + "\n");
+    EXPECT_EQ(dossier.Lit("alerte.out"),
+              "[4,0]  " + std::string(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::RAPIDE_MATIERE, 0).c_str()) + "\n");
 }
 
 TEST(NCJournalSimu, BlockLabelsAreTheNumberOfAnNBlock)

@@ -17,6 +17,7 @@
 #include "scene/sets/NCMoteurSolide.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(SimulationLw, WithoutAStockTheRunDoesNotStart)
     ASSERT_NE(Lance(), nullptr);
     ASSERT_TRUE(AttendQue([this] {
         m_cadre.Sert(0);
-        return Journal(GetMessage(3, 15, 1, 0));
+        return Journal(GetMessage(3, MsgKit::GROUPE, MsgKit::SANS_BRUT, 0));
     }));
 }
 
@@ -170,7 +171,7 @@ TEST_F(AlertesLw, CuttingInRapidIsAnAlertWithItsBlock)
     EXPECT_EQ(TypesAlertes(*lw), std::vector<int>{2});
     ASSERT_EQ(lw->GetAlertes().GetNombre(), 1u);
     EXPECT_EQ(lw->GetAlertes().Element(0)->m_nProgramme, 1);
-    EXPECT_TRUE(Journal("N65 " + GetMessage(3, 16, 8, 0)));
+    EXPECT_TRUE(Journal("N65 " + GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::RAPIDE_MATIERE, 0)));
 }
 
 TEST_F(AlertesLw, CuttingWithTheSpindleStoppedIsAnAlertAndLeavesTheMaterial)
@@ -184,7 +185,7 @@ TEST_F(AlertesLw, CuttingWithTheSpindleStoppedIsAnAlertAndLeavesTheMaterial)
     ASSERT_FALSE(types.empty());
     EXPECT_EQ(types.front(), 1);
     for (int t : types) EXPECT_TRUE(t == 1 || t == 2) << t;
-    EXPECT_TRUE(Journal(GetMessage(3, 16, 1, 0)));
+    EXPECT_TRUE(Journal(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::BROCHE_ARRETEE, 0)));
 }
 
 TEST(FacettesTournage, TheChordStepsRiseToTheNextMultipleOfSixteen)

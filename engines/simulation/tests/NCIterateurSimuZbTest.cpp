@@ -13,6 +13,7 @@
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
 #include "scene/settings/NCReserveParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ TEST_F(SimulationZb, CellsCoarserThanTheStocksToleranceAreSaidInTheJournal)
         Ecrit("Bruts/bloc60x40.rgh", s);
         m_cadre.Efface();
         Simule("fraiseuse3.ovn");
-        EXPECT_EQ(Journal(GetMessage(3, 23, 0, 4)), c.dit);
+        EXPECT_EQ(Journal(GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE,
+                                     MsgEchecsMoteur::CELLULES_GROSSIERES)),
+                  c.dit);
         ASSERT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
     }
 }
@@ -112,7 +115,7 @@ TEST_F(AlertesZb, CuttingInRapidIsAnAlertWithItsBlock)
     EXPECT_EQ(TypesAlertes(zb), std::vector<int>{2});
     ASSERT_EQ(zb.GetAlertes().GetNombre(), 1u);
     EXPECT_EQ(zb.GetAlertes().Element(0)->m_nProgramme, 1);
-    EXPECT_TRUE(Journal("N65 " + GetMessage(3, 16, 8, 0)));
+    EXPECT_TRUE(Journal("N65 " + GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::RAPIDE_MATIERE, 0)));
 }
 
 TEST_F(AlertesZb, CuttingWithTheSpindleStoppedIsAnAlert)
@@ -122,7 +125,7 @@ TEST_F(AlertesZb, CuttingWithTheSpindleStoppedIsAnAlert)
     const std::vector<int> types = TypesAlertes(zb);
     ASSERT_FALSE(types.empty());
     for (int t : types) EXPECT_EQ(t, 1);
-    EXPECT_TRUE(Journal(GetMessage(3, 16, 1, 0)));
+    EXPECT_TRUE(Journal(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::BROCHE_ARRETEE, 0)));
 }
 
 TEST_F(AlertesZb, ARetractInRapidIsNoAlert)
@@ -186,7 +189,8 @@ TEST_F(SimulationZb, ACollisionOfTheToolWithTheViceIsReportedOncePerPlace)
     EXPECT_EQ(lignes, std::vector<int>{7});
     const std::vector<std::string> journal = m_cadre.GetJournal();
     ASSERT_EQ(journal.size(), 3u);
-    for (const std::string& l : journal) EXPECT_NE(l.find(GetMessage(13, 1, 7, 0).c_str()), std::string::npos) << l;
+    for (const std::string& l : journal)
+        EXPECT_NE(l.find(GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::A, 0).c_str()), std::string::npos) << l;
 }
 
 namespace {

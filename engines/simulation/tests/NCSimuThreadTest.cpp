@@ -16,6 +16,7 @@
 #include "platform/win32/WinEvent.h"
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(SimuThread, ARangeThatEndsBeforeItStartsIsNothingToSimulate)
     g.GetParamTrajectoire()->Fin().Set(0, 0);
     NCSimuThread* t = Lance();
     ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); }));
-    EXPECT_TRUE(Journal(GetMessage(3, 15, 9, 0)));
+    EXPECT_TRUE(Journal(GetMessage(3, MsgKit::GROUPE, MsgKit::PLAGE_VIDE, 0)));
     EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
 }
 
@@ -230,7 +231,8 @@ TEST_F(ArretsThread, ToolChangesStopOncePerPass)
     NCSimuThread* t = Lance(true);
     const std::vector<CString> arrets = Arrets(t);
     // The sample's four programs change tools once each.
-    EXPECT_EQ(arrets, std::vector<CString>(4, GetMessage(7, 2, 0, 2)));
+    EXPECT_EQ(arrets, std::vector<CString>(4, GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS,
+                                                         MsgEtatSimulation::CHANGEMENT_OUTIL)));
     EXPECT_TRUE(t->IsFini());
 }
 
@@ -242,7 +244,9 @@ TEST_F(ArretsThread, EveryTenBlocksOfTheChannel)
     NCSimuThread* t = Lance(true);
     const std::vector<CString> arrets = Arrets(t);
     ASSERT_GE(arrets.size(), 2u);
-    for (const CString& a : arrets) EXPECT_EQ(a, GetMessage(7, 2, 0, 1));
+    for (const CString& a : arrets)
+        EXPECT_EQ(a,
+                  GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::NOMBRE_BLOCS));
     // Ten lines apart within a program, counted afresh in each.
     using P = std::pair<int, int>;
     EXPECT_EQ(m_positions, (std::vector<P>{{1, 10}, {1, 20}, {2, 10}, {3, 10}}));
@@ -282,8 +286,10 @@ TEST_F(ArretsThread, TheStopCodeAndABreakpointOfTheProgramView)
     NCSimuThread* t = Lance(true);
     const std::vector<CString> arrets = Arrets(t);
     ASSERT_EQ(arrets.size(), 2u);
-    EXPECT_EQ(arrets[0], GetMessage(7, 2, 0, 3));
-    EXPECT_EQ(arrets[1], GetMessage(7, 2, 0, 6));
+    EXPECT_EQ(arrets[0],
+              GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::CODE_ARRET));
+    EXPECT_EQ(arrets[1],
+              GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, MsgEtatSimulation::POINT_ARRET));
 }
 
 TEST_F(ArretsThread, AStartCommandBeforeTheRunBeganSkipsNoStop)

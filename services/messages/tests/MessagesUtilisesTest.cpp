@@ -1063,7 +1063,8 @@ protected:
     void SetUp() override
     {
         const fs::path racine = ORVANIX_SOURCE_DIR;
-        m_noms = NomsMessages(Lit(racine / "services" / "messages" / "NumerosInterpreteur.h"));
+        m_noms = NomsMessages(Lit(racine / "services" / "messages" / "NumerosInterpreteur.h") +
+                              Lit(racine / "services" / "messages" / "NumerosSimulateur.h"));
         for (const char* dossier : {"platform", "core", "services", "geometry", "tools", "machine", "scene", "plan",
                                     "controller", "engines", "legacy", "ui", "apps"}) {
             if (!fs::exists(racine / dossier)) continue;
@@ -1130,6 +1131,7 @@ TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
     EXPECT_TRUE(trouve("controller/definition/CUlvoOptions.cpp", "TexteMessage(MsgInterpreteur::ARGUMENT_AU_MOINS)"));
     EXPECT_TRUE(trouve("controller/macros/CUlvoMacros.cpp", "TexteMessageMacro(MsgInterpreteur::MACRO_INCONNUE)"));
     EXPECT_EQ(m_noms.count("MsgMachine::OUTIL_HORS_BIBLIOTHEQUES"), 1u);
+    EXPECT_EQ(m_noms.count("MsgAlertes::RAPIDE_MATIERE"), 1u);
     EXPECT_GE(m_langues.size(), 2u);
     EXPECT_TRUE(trouve("apps/Kalvex8/CMainFrame.cpp", "Texte("));
     EXPECT_FALSE(m_internes.empty());
@@ -1175,6 +1177,19 @@ TEST_F(MessagesUtilises, EveryKeyTheCodeLooksUpIsInTheCatalogues)
                     << (a.source == Source::Interpreteur ? " and from the built-in texts" : "");
         }
     }
+}
+
+TEST_F(MessagesUtilises, TheSimulationDriverNamesTheNumbersOfItsKeys)
+{
+    // As the controller's, the driver's look-ups name the group and the number of their keys
+    // (NumerosSimulateur.h); a bare number there is refused.
+    bool vu = false;
+    for (const Appel& a : m_appels) {
+        if (a.fichier.rfind("engines/simulation/", 0) != 0) continue;
+        vu = true;
+        EXPECT_TRUE(!a.calcule && a.groupesNommes.size() >= 2) << a.fichier << ":" << a.ligne << ": " << a.texte;
+    }
+    EXPECT_TRUE(vu);
 }
 
 TEST_F(MessagesUtilises, EveryCatalogueGivesEachKeyOnce)

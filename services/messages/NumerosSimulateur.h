@@ -1,0 +1,168 @@
+#pragma once
+// The numbers of the simulator's messages, [catalogue,groupe,numero,sous-numero] of the
+// catalogues, one namespace a group of a catalogue: its GROUPE is the key's second number,
+// and where one number of the group holds several texts, its RUBRIQUE the third. A call site
+// writes the catalogue's number and names the others here (the controller's own are in
+// NumerosInterpreteur.h).
+
+// [2,1,n,0]: captions of the message boxes.
+namespace MsgLegendes {
+inline constexpr int GROUPE = 1;
+inline constexpr int AVERTISSEMENT = 1; // Orvanix warning
+} // namespace MsgLegendes
+
+// [3,11,n,0]: errors of the installation and the windows.
+namespace MsgErreursFenetres {
+inline constexpr int GROUPE = 11;
+inline constexpr int ARRET_CODE_SANS_FENETRE = 23; // No program window is open: the stop at a code cannot be armed.
+} // namespace MsgErreursFenetres
+
+// [3,12,n,d]: what keeps a simulation from starting.
+namespace MsgSimulationImpossible {
+inline constexpr int GROUPE = 12;
+inline constexpr int INTRODUCTION = 0;         // The simulation cannot run:
+inline constexpr int BRUT_NON_USINABLE = 14;   // [3,12,14,d]: a stock element the engine cannot machine
+inline constexpr int PAR_LE_KIT = 1;           // [3,12,14,1] ...neither a box, a cylinder nor a part model
+inline constexpr int TROP_DE_ZBUFFERS = 15;    // Too many Z-buffer windows are open.
+inline constexpr int MOTEUR_INDISPONIBLE = 19; // This simulation engine is not available in this program.
+} // namespace MsgSimulationImpossible
+
+// [3,15,n,0]: the solid kit's engine.
+namespace MsgKit {
+inline constexpr int GROUPE = 15;
+inline constexpr int SANS_BRUT = 1;  // The solid kit has no stock to machine.
+inline constexpr int CORPS_BRUT = 3; // The kit body of this stock cannot be built:
+inline constexpr int SESSION = 4;    // The solid kit's machining session cannot be started.
+inline constexpr int PLAGE_VIDE = 9; // Nothing to simulate: the end of the range does not come after its start.
+} // namespace MsgKit
+
+// [3,16,n,d]: the alerts of the simulation journal.
+namespace MsgAlertes {
+inline constexpr int GROUPE = 16;
+inline constexpr int BROCHE_ARRETEE = 1;       // Cut with the spindle stopped
+inline constexpr int AVANCE_LIMITE = 2;        // Feed rate above the tool's limit
+inline constexpr int NON_COUPANT = 3;          // Non-cutting part of the tool in the material
+inline constexpr int ATTACHEMENT = 4;          // Tool holder in the material
+inline constexpr int BRIDE = 5;                // Tool against the fixture
+inline constexpr int VOLUME_RUPTURE = 6;       // Rupture volume reached by tool
+inline constexpr int BRUT = 7;                 // Stock
+inline constexpr int RAPIDE_MATIERE = 8;       // Rapid move in the material
+inline constexpr int DEPLACE = 9;              // [3,16,9,d]: an element moved while machined
+inline constexpr int DEPLACE_BRUT = 0;         // [3,16,9,0] Stock moved while machined
+inline constexpr int DEPLACE_BRIDE = 2;        // [3,16,9,2] Fixture moved while machined
+inline constexpr int FIN_BRUT = 10;            // End of stock
+inline constexpr int SORTIE_OUTIL = 12;        // [3,16,12,d]: the tool's stick-out
+inline constexpr int SORTIE_DE = 0;            // [3,16,12,0] Stick-out of
+inline constexpr int SORTIE_MM = 1;            // [3,16,12,1] mm needed
+inline constexpr int SORTIE_OUTIL_MOT = 2;     // [3,16,12,2] tool
+inline constexpr int SORTIE_NUMERO = 3;        // [3,16,12,3] number
+inline constexpr int SORTIE_PORTE_OUTIL = 4;   // [3,16,12,4] Holder length exceeded
+inline constexpr int HORS_PLAGE = 13;          // Records outside the selected range or tools were not simulated.
+inline constexpr int TOURNAGE_INTERROMPU = 14; // The turning stock's replay stopped here; ...
+} // namespace MsgAlertes
+
+// [3,21,n,0]: the files of a simulation.
+namespace MsgFichiersSimulation {
+inline constexpr int GROUPE = 21;
+inline constexpr int JOURNAL_NON_ECRIT = 1; // The simulation journal (alerte.out) cannot be written.
+} // namespace MsgFichiersSimulation
+
+// [3,23,0,d]: failures of a simulation engine while it runs.
+namespace MsgEchecsMoteur {
+inline constexpr int GROUPE = 23;
+inline constexpr int RUBRIQUE = 0;
+inline constexpr int ECHEC = 0;               // The simulation engine failed; the run stops here.
+inline constexpr int CELLULES_GROSSIERES = 4; // The Z-buffer's cells, which follow the view, are coarser than...
+} // namespace MsgEchecsMoteur
+
+// [4,2,8,d]: the volume report of a stop.
+namespace MsgRapportVolume {
+inline constexpr int GROUPE = 2;
+inline constexpr int RUBRIQUE = 8;
+inline constexpr int VOLUME_ENLEVE = 0;        // Removed volume:
+inline constexpr int OUTIL = 1;                // Tool
+inline constexpr int ENLEVE_MOINS_RUPTURE = 2; // Removed minus rupture volume:
+} // namespace MsgRapportVolume
+
+// [7,1,0,d]: the kinds of run.
+namespace MsgModesSimulation {
+inline constexpr int GROUPE = 1;
+inline constexpr int RUBRIQUE = 0;
+inline constexpr int SIMULATION = 1; // Simulation
+inline constexpr int REJEU = 2;      // Replay
+} // namespace MsgModesSimulation
+
+// [7,2,n,d]: the status of a run and the reasons it stops.
+namespace MsgEtatSimulation {
+inline constexpr int GROUPE = 2;
+inline constexpr int ARRETS = 0;           // [7,2,0,d]: the status and the stops
+inline constexpr int EN_COURS = 0;         // [7,2,0,0] Simulation running
+inline constexpr int NOMBRE_BLOCS = 1;     // [7,2,0,1] Stop: block count reached
+inline constexpr int CHANGEMENT_OUTIL = 2; // [7,2,0,2] Stop: tool change
+inline constexpr int CODE_ARRET = 3;       // [7,2,0,3] Stop: stop code reached
+inline constexpr int NOMBRE_ALARMES = 4;   // [7,2,0,4] Stop: alarm count reached
+inline constexpr int VOLUME_RUPTURE = 5;   // [7,2,0,5] Stop: rupture volume of a tool reached
+inline constexpr int POINT_ARRET = 6;      // [7,2,0,6] Stop: breakpoint
+inline constexpr int MESURES = 1;          // [7,2,1,d]: the journal's measured values
+inline constexpr int VALEUR = 1;           // [7,2,1,1] value
+} // namespace MsgEtatSimulation
+
+// [13,1,n,d]: collisions.
+namespace MsgCollisions {
+inline constexpr int GROUPE = 1;
+inline constexpr int ENTRE = 1;    // [13,1,1,d]: the sentence's words
+inline constexpr int ENTRE_DE = 0; // [13,1,1,0] Collision between
+inline constexpr int ENTRE_ET = 1; // [13,1,1,1] and
+inline constexpr int MACHINE = 2;  // machine
+inline constexpr int BRUT = 3;     // stock
+inline constexpr int PIECE = 4;    // part
+inline constexpr int OUTIL = 5;    // tool
+inline constexpr int BRIDE = 6;    // fixture
+inline constexpr int A = 7;        // at
+inline constexpr int OBJET = 10;   // object
+} // namespace MsgCollisions
+
+// [14,1,1,d]: measures on the machined stock.
+namespace MsgMesures {
+inline constexpr int GROUPE = 1;
+inline constexpr int RUBRIQUE = 1;
+inline constexpr int PLAN = 0;           // Plane
+inline constexpr int POINT_1 = 1;        // Point 1
+inline constexpr int DISTANCE = 2;       // Distance
+inline constexpr int POINT = 3;          // Point
+inline constexpr int DISTANCE_ENTRE = 4; // Distance
+inline constexpr int NORMALE = 8;        // Normal
+inline constexpr int DX = 11;            // dX
+inline constexpr int DY = 12;            // dY
+inline constexpr int DZ = 13;            // dZ
+inline constexpr int SUREPAISSEUR = 14;  // Material left
+inline constexpr int TALONNAGE = 15;     // Gouge
+inline constexpr int SUR_LA_PIECE = 16;  // On the part
+inline constexpr int ANGLE = 18;         // Angle
+inline constexpr int RAYON = 19;         // Radius
+inline constexpr int PREMIER_POINT = 20; // Point 1
+inline constexpr int SECOND_POINT = 21;  // Point 2
+} // namespace MsgMesures
+
+// [14,2,1,d]: measures of the tool's cuts.
+namespace MsgMesuresOutil {
+inline constexpr int GROUPE = 2;
+inline constexpr int RUBRIQUE = 1;
+inline constexpr int COUPE = 0;              // Tool cut
+inline constexpr int OUTIL = 1;              // Tool
+inline constexpr int DIAMETRE = 2;           // Diameter
+inline constexpr int DISTANCE_POSITIONS = 3; // Distance between tool positions
+inline constexpr int COUPE_CIRCULAIRE = 4;   // Tool circular cut
+inline constexpr int POSITION = 5;           // Position
+inline constexpr int AXE = 6;                // Axis
+inline constexpr int BOUT_PLAN = 8;          // Tool tip to plane
+inline constexpr int POINTE_PLAN = 9;        // Tool point to plane
+inline constexpr int PLAN_REFERENCE = 11;    // Reference plane
+inline constexpr int RAYON = 12;             // Radius
+} // namespace MsgMesuresOutil
+
+// [14,3,n,0]: the search of the cut under a picked point.
+namespace MsgCoupeTrouvee {
+inline constexpr int GROUPE = 3;
+inline constexpr int OUTIL_INTROUVABLE = 0; // The tool that cut this point could not be found.
+} // namespace MsgCoupeTrouvee
