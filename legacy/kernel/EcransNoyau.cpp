@@ -69,23 +69,25 @@ void FacettesDeMaillage(const ZBMaillage& m, ZBFacettes& out)
 
 void RafraichitEcrans(NoyauAncien& k, int (*boites)[4], int* zone, const int* nouvelle)
 {
-    for (int i = 0; i < ZB_NB_ECRANS; ++i)
-        if (boites) BoiteVide(Ecran(k, i), boites[i]);
-    if (k.modeBatch || !nouvelle) {
-        if (nouvelle)
-            std::memcpy(zone, nouvelle, 4 * sizeof(int));
-        else
-            std::fill(zone, zone + 4, 0);
-        // The tiles shown are unmarked: the display that receives the rectangles is an empty
-        // hook here.
+    // Outside batch runs the changed tiles in each active screen's last box (every tile
+    // without boxes) are shown and unmarked; the display that receives the areas and tiles is
+    // an empty hook here. Batch runs keep the marks.
+    if (!k.modeBatch)
         for (int i = 0; i < ZB_NB_ECRANS; ++i) {
             ZBGrilleTuiles* g = Ecran(k, i);
             if (!g->actif || !g->tuiles) continue;
-            for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) g->tuiles[t].modifie = 0;
+            int b[4] = {0, 0, g->tuilesX, g->tuilesY};
+            if (boites) std::memcpy(b, boites[i], sizeof b);
+            for (int ty = std::max(b[1], 0); ty < std::min(b[3], g->tuilesY); ++ty)
+                for (int tx = std::max(b[0], 0); tx < std::min(b[2], g->tuilesX); ++tx)
+                    g->tuiles[ty * g->tuilesX + tx].modifie = 0;
         }
-        return;
-    }
-    std::memcpy(zone, nouvelle, 4 * sizeof(int));
+    for (int i = 0; i < ZB_NB_ECRANS; ++i)
+        if (boites) BoiteVide(Ecran(k, i), boites[i]);
+    if (nouvelle)
+        std::memcpy(zone, nouvelle, 4 * sizeof(int));
+    else
+        std::fill(zone, zone + 4, 0);
 }
 
 int ActiveEcran(NoyauAncien& k, int i, int* boite, int redessine)

@@ -252,6 +252,24 @@ TEST(EcransNoyau, MouvementsDessinesDansLesEcransEtLeFilm)
     const double exact = (20.0 * 10.0 + 3.14159265358979 * 25.0) * 5.0;
     EXPECT_NEAR(avant - ZBVolumeGrille(g), exact, 0.01 * exact);
     EXPECT_GT(nouvelle[0], nouvelle[2]);
+    // The screens refreshed: the changed tiles unmarked, the boxes empty again. A batch run
+    // keeps the marks of the tiles it changed.
+    auto marquees = [&] {
+        int n = 0;
+        for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) n += g->tuiles[t].modifie ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(marquees(), 0);
+    EXPECT_EQ(boites[0][0], g->tuilesX);
+    EXPECT_EQ(boites[0][2], 0);
+    k.modeBatch = 1;
+    const float d1[6] = {10, 25, -5, 0, 0, 1}, f1[6] = {20, 25, -5, 0, 0, 1};
+    EXPECT_EQ(DessineMouvement(k, &b.fraise, 1, d1, f1, 0, boites, zone, nullptr, 0, 2), 1);
+    EXPECT_GT(marquees(), 0);
+    EXPECT_EQ(boites[0][0], g->tuilesX);
+    k.modeBatch = 0;
+    RafraichitEcrans(k, nullptr, zone, nullptr);
+    EXPECT_EQ(marquees(), 0);
     // The trajectory mode draws the move into the picture; the new area becomes its box, and
     // stays empty for a move that does not leave its pixel.
     k.modeTrajectoire = 1;
