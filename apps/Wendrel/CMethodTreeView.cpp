@@ -1,5 +1,6 @@
 #include "apps/Wendrel/CMethodTreeView.h"
 
+#include "apps/Wendrel/CSimulationPage.h"
 #include "apps/Wendrel/CWendrelAddin.h"
 #include "apps/Wendrel/DialoguesAddin.h"
 #include "apps/Wendrel/EvenementsHote.h"
@@ -100,9 +101,12 @@ void CMethodTree::OnProperties()
 {
     const HTREEITEM h = GetSelectedItem();
     auto* s = h ? reinterpret_cast<SC_Simulation*>(GetItemData(h)) : nullptr;
-    if (!s || !m_simulations || !m_simulations->SelectSimulation(s)) return;
-    // The property page of the simulation is not built here: the simulation only becomes
-    // the current one.
+    CWendrelAddin* addin = CWendrelAddin::GetInstance();
+    if (!s || !m_simulations || !addin || !m_simulations->SelectSimulation(s)) return;
+    HoteApplication* hote = addin->GetHote();
+    HoteDocument* document = hote ? hote->GetDocumentActif() : nullptr;
+    if (document && document->GetType() == CWendrelAddin::TypeAssemblage) document->PrepareAssemblage(false);
+    CSimulationPage::ShowFor(*addin, s);
 }
 
 BEGIN_MESSAGE_MAP(CMethodTreeView, CWnd)

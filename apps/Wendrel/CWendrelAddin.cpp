@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/Wendrel/CSimulationPage.h"
 #include "apps/Wendrel/EvenementsHote.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
@@ -14,19 +15,22 @@ CWendrelAddin::CWendrelAddin(HoteApplication* hote) : m_hote(hote), m_attributs(
 CWendrelAddin::~CWendrelAddin()
 {
     // A sink takes itself out of the list.
+    ClosePropertyPage();
     while (!m_sinks.empty()) delete m_sinks.front();
-    if (m_module) FreeLibrary(m_module);
     if (s_instance == this) s_instance = nullptr;
 }
 
 bool CWendrelAddin::Connect()
 {
-    m_module = LoadLibrary("Wendrel.dll");
-    if (!m_module) {
+    // The library itself, for its folder: the host's load keeps it, so this count is given
+    // back at once (the library can go when the host unloads it).
+    HMODULE module = LoadLibrary("Wendrel.dll");
+    if (!module) {
         NCBoitesMessage::Affiche(nullptr, "Impossible d'ouvrir la dll", nullptr, MB_OK);
     } else {
         char chemin[260];
-        const DWORD n = GetModuleFileName(m_module, chemin, sizeof chemin);
+        const DWORD n = GetModuleFileName(module, chemin, sizeof chemin);
+        FreeLibrary(module);
         const CString c(n ? chemin : "");
         const int b = c.ReverseFind('\\');
         m_dossierAddin = b >= 0 ? c.Left(b + 1) : CString();
@@ -54,9 +58,16 @@ void CWendrelAddin::Disconnect()
     if (HoteCadre* cadre = m_hote->GetCadre())
         for (int type = TypePiece; type <= TypePlan; ++type)
             if (m_menus[type - 1]) cadre->RetireMenu(type, TitreMenu, "");
+    ClosePropertyPage();
     while (!m_sinks.empty()) delete m_sinks.front();
     m_hote = nullptr;
     m_attributs.SetHote(nullptr);
+}
+
+void CWendrelAddin::ClosePropertyPage()
+{
+    delete m_page;
+    m_page = nullptr;
 }
 
 void CWendrelAddin::ForgetHote()

@@ -11,6 +11,7 @@
 #include "platform/com/ModulesWin.h"
 
 class CEventSink;
+class CSimulationPage;
 class NCModuleRessources;
 
 class CWendrelAddin {
@@ -54,6 +55,11 @@ public:
     CAddinSettings& GetSettings() { return m_reglages; }
     CSimulationAttributes& GetAttributes() { return m_attributs; }
     bool HasMenu(int typeDocument) const;
+    // The add-in's one property page; null until the first is shown. The add-in owns it.
+    CSimulationPage* GetPropertyPage() const { return m_page; }
+    void SetPropertyPage(CSimulationPage* page) { m_page = page; }
+    // Deletes the property page.
+    void ClosePropertyPage();
 
     // The title of the add-in's menu.
     static const char* const TitreMenu;
@@ -66,7 +72,7 @@ private:
     std::vector<CEventSink*> m_sinks;
     const NCModuleRessources* m_ressourcesSauvees = nullptr;
     bool m_bRessourcesSauvees = false;
-    HMODULE m_module = nullptr;
+    CSimulationPage* m_page = nullptr;
     CString m_dossierAddin;
     CSimulationAttributes m_attributs;
     CAddinSettings m_reglages;

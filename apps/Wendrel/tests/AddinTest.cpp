@@ -16,6 +16,7 @@
 #include "apps/Wendrel/CWendrelAddin.h"
 #include "apps/Wendrel/EvenementsHote.h"
 #include "apps/Wendrel/OutilsArbre.h"
+#include "apps/Wendrel/tests/InstallationAddin.h"
 #include "platform/cadhost/HoteCaoScripte.h"
 #include "platform/com/ModulesWin.h"
 #include "platform/registry/RegistreFichier.h"
@@ -37,12 +38,6 @@ class Addin : public testing::Test {
 protected:
     void SetUp() override
     {
-        NCRegistre::OublieValeursForcees();
-        fs::copy(WENDREL_DOSSIER, d.Hote("addin"), fs::copy_options::recursive);
-        fs::copy_file(WENDREL_BIBLIOTHEQUE, d.Hote("addin/Wendrel.so"));
-        fs::create_directories(d.Hote("users"));
-        fs::copy_file(ORVANIX_SOURCE_DIR "/data/users/users.lst", d.Hote("users/users.lst"));
-        Registre(true);
         hote.resolveur = [this](const CString& module, const CString& fonction) {
             EXPECT_EQ(module, CString("Wendrel"));
             if (auto f = reinterpret_cast<PFN_Rappel>(GetProcAddress(m_module, fonction))) f();
@@ -56,16 +51,7 @@ protected:
         }
         if (m_module) FreeLibrary(m_module);
     }
-    // The machine's registry: the simulator installed (its users' root) or not.
-    void Registre(bool installe)
-    {
-        RegistreFichier hklm;
-        hklm.Charge(ORVANIX_SOURCE_DIR "/data/registry/HKLM.reg");
-        RegistreFichier::Cle& ancienne = hklm.CreeCle("SOFTWARE\\Halvorn\\ORVANIX2000\\2.0");
-        RegistreFichier::EcritValeur(ancienne, "REPUSERS", RegistreFichier::TYPE_TEXTE,
-                                     installe ? std::string(d.Win("users/")) : std::string());
-        hklm.Ecrit(d.Hote("HKLM.reg"), "HKEY_LOCAL_MACHINE");
-    }
+    void Registre(bool installe) { installation.Registre(installe); }
     // Loads the add-in's library as the host does and calls its entry.
     int Charge()
     {
@@ -117,10 +103,8 @@ protected:
         pilote->start(20);
     }
 
-    DossierTemporaire d;
-    ReglageEnvironnement home{"ORVANIX_HOME", CheminWindows(ORVANIX_SOURCE_DIR).c_str()};
-    ReglageEnvironnement hklm{"ORVANIX_HKLM", d.Hote("HKLM.reg").c_str()};
-    ReglageEnvironnement hkcu{"ORVANIX_HKCU", d.Hote("HKCU.reg").c_str()};
+    InstallationAddin installation;
+    DossierTemporaire& d = installation.d;
     NCScriptBoites boites;
     HoteCaoScripte hote;
     HMODULE m_module = nullptr;
