@@ -1,8 +1,11 @@
 #include "legacy/decoder/CodesDecodeur.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/NomsFonctions.h"
 #include "legacy/kernel/NoyauAncien.h"
 
 namespace {
@@ -27,9 +30,31 @@ int Arrondit(double v)
 
 } // namespace
 
+TablesDecodeur::TablesDecodeur() : etat(std::make_unique<EtatDecodeur>()) {}
+TablesDecodeur::~TablesDecodeur() = default;
+
+EtatDecodeur& Dec(NoyauAncien& k) { return *k.decodeur.etat; }
+
 void DefautsCodesDecodeur(NoyauAncien& k)
 {
     TablesDecodeur& t = k.decodeur;
+    EtatDecodeur& d = Dec(k);
+    const bool pouces = d.cfg.sortieEnPouces != 0;
+    // Output, time and variants.
+    t.sortie.active = 1;
+    if (t.sortie.fichier) std::fclose(t.sortie.fichier);
+    t.sortie.fichier = nullptr;
+    t.sortie.file.clear();
+    d.tempsUsinage = 0.0f;
+    d.cfg.varianteOkuma = d.cfg.varianteCincinnati = 0;
+    for (int& m : d.in.modesRotatifs) m = 0;
+    d.cfg.reels238[0] = 90.0f;
+    d.cfg.reels238[1] = 179.0f;
+    d.cfg.reels238[2] = pouces ? 0.00008f : 0.002f;
+    d.cfg.reels238[3] = 180.0f;
+    d.in.modeCentreSortie = 0;
+    d.tr.modeCentre = 1;
+    // The code table: free entries, then the 31 default words.
     for (EntreeCode& e : t.codes) {
         e.fonction = -2;
         e.nombre = 1;
@@ -61,12 +86,52 @@ void DefautsCodesDecodeur(NoyauAncien& k)
         t.codes[13 + i].parametre = 10 + i;
     }
     t.nbCodes = 31;
-    t.formats[0] = FormatMot{0, 0, 0, 2, 0, 0, 1, 1.0f};
-    for (int i = 1; i < NB_FORMATS_DECODEUR; ++i) t.formats[i] = FormatMot{};
+    d.cfg.codeSansLettres = -1;
+    // Formats.
+    for (FormatMot& f : t.formats) f = FormatMot{1, 0, 0, 4, 3, 0, 0, 1.0f, 0, 99};
+    t.formats[0].point = 0;
+    t.formats[0].chiffresEntiers = 2;
+    t.formats[0].chiffresDecimaux = 0;
+    t.formats[1].chiffresEntiers = 5;
+    t.formats[1].zeroEntier = 1;
+    // G functions, with their default groups.
     for (FonctionG& g : t.fonctionsG) g = FonctionG{};
-    for (int g : {0, 1, 2, 3, 40, 41, 42, 90, 91}) t.fonctionsG[g].valeur = float(g);
+    struct {
+        int bit;
+        int debut, fin;
+    } const groupes[] = {{13, 2, 3},     {13, 12, 13},   {3, 4, 4},      {2, 16, 16},    {1, 17, 19},   {14, 22, 25},
+                         {15, 31, 32},   {16, 33, 33},   {17, 34, 34},   {18, 35, 35},   {19, 36, 36},  {20, 37, 37},
+                         {11, 38, 38},   {21, 39, 39},   {9, 41, 42},    {9, 47, 47},    {22, 48, 48},  {23, 50, 50},
+                         {24, 63, 63},   {0, 72, 76},    {0, 80, 89},    {0, 157, 159},  {0, 180, 189}, {4, 77, 77},
+                         {5, 79, 79},    {8, 92, 92},    {29, 94, 94},   {30, 95, 95},   {10, 99, 99},  {12, 100, 100},
+                         {25, 102, 113}, {26, 131, 140}, {26, 151, 151}, {27, 142, 142}, {28, 160, 169}};
+    for (const auto& g : groupes)
+        for (int f = g.debut; f <= g.fin; ++f) t.fonctionsG[f].groupesG = 1 << g.bit;
+    for (auto& tr : d.cfg.triplets) tr[0] = tr[1] = tr[2] = -1;
+    for (float& m : d.cfg.reelsM) m = -2.0f;
+    for (int& e : d.cfg.entiers) e = -1;
+    for (DeclarationVariable& v : d.cfg.declarations) v = DeclarationVariable{};
+    // Axis travel wide open.
+    for (int r = 0; r < 30; ++r) {
+        k.machine.limitesMin[r] = -100000.0f;
+        k.machine.limitesMax[r] = 100000.0f;
+    }
+    // Comment delimiters of macro headers.
+    d.cfg.caracteres227[0] = '(';
+    d.cfg.caracteres227[1] = ')';
+    for (int i = 2; i < 6; ++i) d.cfg.caracteres227[i] = 0;
+    d.cfg.caracteres230[0] = d.cfg.caracteres230[1] = d.cfg.caracteres230[2] = 0;
+    d.cfg.caracteres264[0] = d.cfg.caracteres264[1] = 0;
+    d.cfg.nbPaires227 = 0;
     for (int r = 0; r <= 30; ++r) t.resolutions[r] = 1000.0f;
-    t.sortie.active = 1;
+    CalculeResolutions(k);
+}
+
+void CalculeResolutions(NoyauAncien& k)
+{
+    for (FormatMot& f : k.decodeur.formats) f.resolution = float(std::pow(10.0, std::max(0, f.chiffresDecimaux)));
+    Interpreteur& in = Dec(k).in;
+    if (in.modeCentreSortie == 0) Dec(k).tr.echellesCodes[FN_II] = Dec(k).tr.echellesCodes[FN_XX];
 }
 
 int FonctionDefinie(NoyauAncien& k, int fonction)
@@ -305,7 +370,7 @@ void EcritArc(NoyauAncien& k)
     const TablesDecodeur& t = k.decodeur;
     const int g = e.sensArc == 3 ? 3 : 2;
     const int gEcrit = sens > 0 ? g : 5 - g;
-    EcritMot(k, 0, t.fonctionsG[gEcrit].valeur, 0);
+    EcritMot(k, 0, t.fonctionsG[gEcrit].numero, 0);
     for (int i = 0; i < 3; ++i) {
         if (i == plan) continue;
         EcritMot(k, 2 + i, fin[i] / t.uniteLongueur, 0);

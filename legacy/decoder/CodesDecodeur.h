@@ -5,10 +5,12 @@
 // word queue of the block being written and the line it becomes. The decoder defaults give the
 // G word, the axis words X to W, I J K and the secondary axis words.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct NoyauAncien;
+struct EtatDecodeur;
 
 constexpr int NB_CODES_DECODEUR = 200;
 constexpr int NB_FORMATS_DECODEUR = 20;
@@ -25,15 +27,20 @@ struct EntreeCode {
     int suivant = -1;
 };
 
+// A number format: its ten words w1 to w10 (w8 the real). Read as a value, w1 tells whether
+// it carries a point, w4 and w5 the digits before and after it, w7 whether a whole number
+// is taken as written, w9 and w10 the window of digits of a chained word.
 struct FormatMot {
     int point = 1; // below 1 no point (integer count of the resolution), 1 ".", 2 ","
     int zerosTete = 0;
     int zerosQueue = 0;
-    int chiffresEntiers = 5;
+    int chiffresEntiers = 4;
     int chiffresDecimaux = 3;
     int signePlus = 0;
     int zeroEntier = 0;
     float resolution = 1000.0f;
+    int premierChiffre = 0;
+    int dernierChiffre = 99;
 };
 
 struct MotFile {
@@ -42,12 +49,15 @@ struct MotFile {
     int genre = 0;
 };
 
-// The G function table of the block writer: the value written for a G function number (-1
-// when the controller has none) and whether it is modal.
+// A numbered G function: the G number that calls it (-2 none), its action (0 not modal, 1
+// modal, 2 and 3 variants), its G-group mask and its link to a variable triple (-1 none).
 struct FonctionG {
-    float valeur = -1.0f;
-    int modal = 1;
+    float numero = -2.0f;
+    int action = 0;
+    int groupesG = 0;
+    int lien = -1;
 };
+constexpr int NB_FONCTIONS_G = 200;
 
 struct SortieIso {
     int active = 1;
@@ -64,10 +74,14 @@ struct SortieIso {
 };
 
 struct TablesDecodeur {
+    TablesDecodeur();
+    ~TablesDecodeur();
+    TablesDecodeur(const TablesDecodeur&) = delete;
+    TablesDecodeur& operator=(const TablesDecodeur&) = delete;
     EntreeCode codes[NB_CODES_DECODEUR];
     int nbCodes = 0;
     FormatMot formats[NB_FORMATS_DECODEUR];
-    FonctionG fonctionsG[100];
+    FonctionG fonctionsG[NB_FONCTIONS_G];
     SortieIso sortie;
     int typeControleur = 1;
     int etatDecodeur = 0; // the decoder's state (3, 6 ...)
@@ -89,10 +103,17 @@ struct TablesDecodeur {
     int lignesDix[NB_CODES_DECODEUR][10] = {};
     int optionReglage[2] = {0, 0};
     int reglageSpecial = 0;
+    // The rest of the decoder's state (channels, syntax, block, tapes, variables, moves).
+    std::unique_ptr<EtatDecodeur> etat;
 };
 
-// The decoder defaults of the code table (31 entries) and formats.
+// The decoder's state of a kernel.
+EtatDecodeur& Dec(NoyauAncien& k);
+
+// The decoder defaults of every configuration table (InitDefautsDecodeur).
 void DefautsCodesDecodeur(NoyauAncien& k);
+// The resolution of every format (10 to the power of its decimals).
+void CalculeResolutions(NoyauAncien& k);
 // The row index of the first row of a code function; -2 when its name begins with "?"; -1
 // when none.
 int FonctionDefinie(NoyauAncien& k, int fonction);

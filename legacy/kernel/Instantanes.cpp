@@ -32,7 +32,7 @@ void ConvertitAxesSortie(NoyauAncien& k, const float* valeurs, float* out)
 void CodeG(NoyauAncien& k, int fonction)
 {
     const FonctionG& g = k.decodeur.fonctionsG[fonction];
-    EcritMotBloc(k, 0, g.valeur, 0);
+    EcritMotBloc(k, 0, g.numero, 0);
 }
 
 void EtapesCompensationIncrement(NoyauAncien& k, const InstantaneMachine* s)
@@ -166,9 +166,9 @@ void EcritBlocJonction(NoyauAncien& k, const InstantaneMachine* s, const Instant
     const TablesDecodeur& d = k.decodeur;
     const int mode = s->mode;
     if (mode == 0) {
-        if (!(precedent->mode == 0 && d.fonctionsG[1].modal)) CodeG(k, 1);
+        if (!(precedent->mode == 0 && d.fonctionsG[1].action)) CodeG(k, 1);
     } else if (mode == 1 || mode < 0) {
-        if (!(precedent->mode == mode && d.fonctionsG[0].modal && mode != -1)) CodeG(k, 0);
+        if (!(precedent->mode == mode && d.fonctionsG[0].action && mode != -1)) CodeG(k, 0);
     } else if (mode == 2 || mode == 3) {
         std::memcpy(e.cercle + 4, s->pointOutil, 3 * sizeof(float));
         std::memcpy(e.cercle + 7, e.pointOutil, 3 * sizeof(float));
@@ -197,10 +197,10 @@ void EcritBlocReprise(NoyauAncien& k, const InstantaneMachine* s, int forceLinea
     const TablesDecodeur& d = k.decodeur;
     switch (e.mode) {
     case 0:
-        if (!(s->mode == 0 && d.fonctionsG[1].modal)) CodeG(k, 1);
+        if (!(s->mode == 0 && d.fonctionsG[1].action)) CodeG(k, 1);
         break;
     case 1:
-        if (!(s->mode == 1 && d.fonctionsG[0].modal)) CodeG(k, 0);
+        if (!(s->mode == 1 && d.fonctionsG[0].action)) CodeG(k, 0);
         break;
     case 2:
     case 3: {

@@ -61,8 +61,8 @@ TEST_F(Codes, FileDeMotsEtNumerotation)
     FinBlocIso(k);
     FinBlocIso(k);
     ASSERT_EQ(k.decodeur.sortie.lignes.size(), 2u);
-    EXPECT_EQ(k.decodeur.sortie.lignes[0], "G1G90X10.");
-    EXPECT_EQ(k.decodeur.sortie.lignes[1], "X20.");
+    EXPECT_EQ(k.decodeur.sortie.lignes[0], "G1G90X10");
+    EXPECT_EQ(k.decodeur.sortie.lignes[1], "X20");
     EcritMot(k, 0, -2, 0); // an unconfigured function is ignored
     FinBlocIso(k);
     EXPECT_EQ(k.decodeur.sortie.lignes.size(), 2u);

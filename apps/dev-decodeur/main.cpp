@@ -1,0 +1,146 @@
+// orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] TAPE: a developer program.
+// Runs the older NC decoder on a tape with a controller configuration (by default the
+// installation's FANUC sample) and prints the motion records it wrote, one a line, then the
+// decoder's report. The exit status is 0 when the run reported no error, 1 when the
+// configuration or the tape cannot be read, 2 when the run reported errors or was stopped by
+// the statement limit, and 64 for a wrong command line.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/RunDecodeur.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/Trajet.h"
+#include "platform/registry/WinRegistry.h"
+#include "platform/win32/WinFile.h"
+
+namespace {
+
+const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] tape\n"
+                           "  -c config           the controller configuration (default: the installation's\n"
+                           "                      data/legacy/decodeur/fanuc.cfg)\n"
+                           "  --ends              only the end point of each block's move\n"
+                           "  --max-statements n  blocks read without a move before the run is stopped\n"
+                           "                      (default 100000, 0 for no limit)\n";
+
+int Usage(const char* programme, const char* erreur)
+{
+    if (erreur) std::fprintf(stderr, "%s: %s\n", programme, erreur);
+    std::fprintf(erreur ? stderr : stdout, kUsage, programme);
+    return erreur ? 64 : 0;
+}
+
+const char* NomControleur(int type)
+{
+    switch (type) {
+    case 1: return "NUM760";
+    case 2: return "CNTEXT";
+    case 3: return "FIDIA";
+    case 4: return "FANUC";
+    case 5: return "MAHO";
+    case 6: return "HEIDEN";
+    case 10: return "MAZAK";
+    case 12: return "PLASMA";
+    case 13: return "GENELEC";
+    case 14: return "SINUM8M";
+    case 15: return "SINUMERIK";
+    default: return "default";
+    }
+}
+
+// The move kind of a motion mode.
+const char* Genre(int mode)
+{
+    switch (mode % 10) {
+    case 0: return "G1";
+    case 1: return "G0";
+    case 2: return "G2";
+    case 3: return "G3";
+    default: return "G?";
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string configuration, bande;
+    bool finsSeules = false;
+    long limite = 100000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help") return Usage(argv[0], nullptr);
+        if (a == "-c") {
+            if (++i >= argc) return Usage(argv[0], "-c needs a configuration file");
+            configuration = argv[i];
+        } else if (a == "--ends") {
+            finsSeules = true;
+        } else if (a == "--max-statements") {
+            if (++i >= argc) return Usage(argv[0], "--max-statements needs a number");
+            char* fin = nullptr;
+            errno = 0;
+            limite = std::strtol(argv[i], &fin, 10);
+            if (fin == argv[i] || *fin || errno || limite < 0)
+                return Usage(argv[0], "--max-statements needs a number of at least 0");
+        } else if (!a.empty() && a[0] == '-') {
+            return Usage(argv[0], ("unknown option " + a).c_str());
+        } else if (bande.empty()) {
+            bande = a;
+        } else {
+            return Usage(argv[0], "one tape at a time");
+        }
+    }
+    if (bande.empty()) return Usage(argv[0], "no tape given");
+    const std::string installation = CheminHote(GetRepertoireInstallation().c_str()).c_str();
+    if (configuration.empty()) configuration = installation + "/data/legacy/decodeur/fanuc.cfg";
+
+    NoyauAncien k;
+    if (OuvreNoyau(k, (installation + "/data/legacy").c_str()) != 0) {
+        std::fprintf(stderr, "%s: the decoder cannot start in %s/data/legacy\n", argv[0], installation.c_str());
+        return 1;
+    }
+    if (ChargeConfigurationDecodeur(k, configuration) != 0) {
+        std::fprintf(stderr, "%s: cannot read the configuration %s\n", argv[0], configuration.c_str());
+        FermeNoyau(k);
+        return 1;
+    }
+    const EtatDecodeur& d = Dec(k);
+    const int type = d.cfg.canaux[0].typeControleur;
+    std::printf("configuration: %s (%s, controller type %d)\n", configuration.c_str(), NomControleur(type), type);
+    std::printf("tape: %s\n", bande.c_str());
+    const ResultatDecodage r = DecodeBandeComplete(k, bande, limite);
+    if (!r.ouvert) {
+        for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", l.c_str());
+        std::fprintf(stderr, "%s: cannot read the tape %s\n", argv[0], bande.c_str());
+        FermeNoyau(k);
+        return 1;
+    }
+    int mouvements = 0;
+    const auto& enr = k.trajet.enregistrements;
+    for (size_t i = 0; i < enr.size(); ++i) {
+        const EnregistrementTrajet& e = enr[i];
+        if (e.genre != 2) continue;
+        ++mouvements;
+        if (finsSeules) {
+            // The last motion record of its block: the end of a straight move or of an arc.
+            bool dernier = true;
+            for (size_t j = i + 1; j < enr.size(); ++j) {
+                if (enr[j].genre != 2) continue;
+                dernier = enr[j].bloc != e.bloc;
+                break;
+            }
+            if (!dernier) continue;
+        }
+        std::printf("N%-5d %s%s X%.4f Y%.4f Z%.4f T%d\n", e.bloc, Genre(e.code), e.code >= 10 ? " end" : "",
+                    double(e.valeurs[0]), double(e.valeurs[1]), double(e.valeurs[2]), e.outil);
+    }
+    std::printf("report:\n");
+    for (const std::string& l : r.rapport) std::printf("  %s\n", l.c_str());
+    std::printf("blocks: %d, motion records: %d, errors: %d%s\n", r.blocs, mouvements, r.erreurs,
+                r.limiteAtteinte ? ", stopped by the statement limit" : "");
+    FermeNoyau(k);
+    return r.erreurs || r.limiteAtteinte ? 2 : 0;
+}

@@ -1,0 +1,56 @@
+// The developer program of the older decoder, run as its user runs it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "apps/cad-decoders/shared/tests/LanceProgramme.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+
+namespace {
+
+const std::string kEchantillons = ORVANIX_SOURCE_DIR "/data/legacy/decodeur/";
+
+ResultatProgramme Lance(const std::vector<std::string>& arguments)
+{
+    return LanceProgramme(DEV_DECODEUR_PROGRAMME, arguments, {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}});
+}
+
+} // namespace
+
+TEST(DevDecodeur, BandeFanucDeLInstallation)
+{
+    const ResultatProgramme r = Lance({"--ends", kEchantillons + "bandes/fanuc-poche.nc"});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("(FANUC, controller type 4)"), std::string::npos) << r.sortie;
+    // Each block's end point, worked out by hand from the tape.
+    const char* fins[] = {
+        "N4     G0 X0.0000 Y0.0000 Z5.0000",        "N5     G1 X0.0000 Y0.0000 Z-1.0000",
+        "N6     G1 X20.0000 Y0.0000 Z-1.0000",      "N7     G1 X20.0000 Y10.0000 Z-1.0000",
+        "N8     G3 end X10.0000 Y20.0000 Z-1.0000", "N9     G2 end X0.0000 Y10.0000 Z-1.0000",
+        "N10    G1 X-5.0000 Y5.0000 Z-1.0000",      "N11    G0 X-5.0000 Y5.0000 Z5.0000",
+    };
+    size_t p = 0;
+    for (const char* f : fins) {
+        const size_t q = r.sortie.find(f, p);
+        ASSERT_NE(q, std::string::npos) << f << "\n" << r.sortie;
+        p = q;
+    }
+    EXPECT_NE(r.sortie.find("errors: 0"), std::string::npos);
+}
+
+TEST(DevDecodeur, ErreursDeLigneDeCommande)
+{
+    const DossierTemporaire dossier;
+    EXPECT_EQ(Lance({}).code, 64);
+    EXPECT_EQ(Lance({"--max-statements", "x", "a.nc"}).code, 64);
+    EXPECT_EQ(Lance({"--bad", "a.nc"}).code, 64);
+    const ResultatProgramme absent = Lance({dossier.Hote("absent.nc")});
+    EXPECT_EQ(absent.code, 1);
+    EXPECT_EQ(Lance({"-c", dossier.Hote("absent.cfg"), kEchantillons + "bandes/fanuc-poche.nc"}).code, 1);
+    // A tape that jumps back on itself for ever is stopped by the statement limit.
+    std::ofstream(dossier.Hote("boucle.nc")) << "N10 G90\nN20 GOTO 10\n";
+    const ResultatProgramme boucle = Lance({"--max-statements", "50", dossier.Hote("boucle.nc")});
+    EXPECT_EQ(boucle.code, 2) << boucle.sortie;
+    EXPECT_NE(boucle.sortie.find("stopped by the statement limit"), std::string::npos) << boucle.sortie;
+}

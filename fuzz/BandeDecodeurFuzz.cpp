@@ -1,0 +1,18 @@
+// The older decoder's NC tapes: the input decoded as a tape with the installation's FANUC and
+// HEIDEN configurations, under a statement limit so that a tape that loops ends.
+#include "fuzz/DecodeurAncien.h"
+#include "legacy/decoder/RunDecodeur.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
+{
+    NoyauAncien& k = DecodeurFuzz();
+    const std::string chemin = FichierEntree("bande", donnees, taille, ".nc");
+    if (chemin.empty()) return 0;
+    for (const char* configuration : {"fanuc.cfg", "heiden.cfg"}) {
+        if (ChargeConfigurationDecodeur(k, ConfigurationEchantillon(configuration)) != 0) continue;
+        DecodeBandeComplete(k, chemin, 200);
+        VideTableEnregistrements(k);
+        Dec(k).rapport.clear();
+    }
+    return 0;
+}

@@ -1,0 +1,693 @@
+#include "legacy/decoder/Bandes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include "legacy/decoder/BlocDecodeur.h"
+#include "legacy/decoder/MacrosAppel.h"
+#include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/ParametresFichiers.h"
+#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
+
+namespace {
+
+void Message(NoyauAncien& k, int cle) { SignaleMessage(k, 2, TexteMsgMenu(k, cle)); }
+void MessageChemin(NoyauAncien& k, int cle, const std::string& chemin)
+{
+    SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, cle), chemin.c_str());
+}
+
+bool Niveau(NoyauAncien& k, int niveau)
+{
+    return niveau >= 0 && niveau < NB_NIVEAUX_BANDE && Dec(k).lec.niveaux[niveau].fichier;
+}
+
+// The longest block-skip prefix that begins the text (0 when none), with its index.
+size_t PrefixeSaut(NoyauAncien& k, const char* texte, int* indice)
+{
+    size_t meilleur = 0;
+    for (int i = 0; i < NB_PREFIXES_SAUT; ++i) {
+        const std::string& p = Dec(k).cfg.prefixes[i].texte;
+        if (!p.empty() && p.size() > meilleur && std::strncmp(texte, p.c_str(), p.size()) == 0) {
+            meilleur = p.size();
+            if (indice) *indice = i;
+        }
+    }
+    return meilleur;
+}
+
+// Builds the sequence index of a level.
+void ConstruitIndex(NoyauAncien& k, int niveau)
+{
+    EtatDecodeur& d = Dec(k);
+    NiveauBande& l = d.lec.niveaux[niveau];
+    FILE* f = l.fichier;
+    const long sauve = std::ftell(f);
+    std::rewind(f);
+    const int lab = FonctionDefinie(k, FN_LAB);
+    const char* nn1 = NomCodeFonction(k, FN_NN1);
+    std::string ligne;
+    if (lab < 0) {
+        for (;;) {
+            const long position = std::ftell(f);
+            if (!LitLigneBande(f, ligne)) break;
+            const char* t = ligne.c_str();
+            while (*t == ' ' || *t == '\t') ++t;
+            t += PrefixeSaut(k, t, nullptr);
+            while (*t == ' ' || *t == '\t') ++t;
+            int n = 0;
+            if (*t == 'N' && std::sscanf(t + 1, "%d", &n) == 1)
+                AjouteSequence(k, niveau, n, position);
+            else if (nn1 && *nn1 && std::strncmp(t, nn1, std::strlen(nn1)) == 0 &&
+                     std::sscanf(t + std::strlen(nn1), "%d", &n) == 1)
+                AjouteSequence(k, niveau, n, position);
+        }
+    } else {
+        // Labels by the block decoder in scan mode; the block being run is kept aside.
+        const BlocDecode sauveBloc = d.bloc;
+        const int sautSauve = d.lec.sautEnCours;
+        const bool seulPremier = std::strcmp(k.decodeur.codes[lab].lettres, "N") == 0;
+        int ouverts[10], nbOuverts = 0;
+        for (;;) {
+            const long position = std::ftell(f);
+            if (!LitLigneBande(f, ligne)) break;
+            ResetBloc(k, 0);
+            DecodeBloc(k, ligne, 1);
+            d.bloc.commentaire = 0;
+            d.bloc.texteCommentaire.clear();
+            for (int i = 0; i < (seulPremier ? std::min(1, d.bloc.nbMots) : d.bloc.nbMots); ++i) {
+                if (d.bloc.mots[i].code != lab) continue;
+                const int v = int(d.bloc.mots[i].valeur);
+                if (v != 0) {
+                    AjouteSequence(k, niveau, v, position);
+                    if (nbOuverts < 10) ouverts[nbOuverts++] = v;
+                } else if (nbOuverts > 0) {
+                    AjouteSequence(k, niveau, -ouverts[--nbOuverts], position);
+                }
+            }
+        }
+        d.bloc = sauveBloc;
+        d.lec.sautEnCours = sautSauve;
+    }
+    std::fseek(f, sauve, SEEK_SET);
+}
+
+// Copies the lines of a file from a position while the read position stays at most `fin`
+// (the line starting at `fin` included) into a file.
+void CopieLignes(FILE* source, long debut, long fin, FILE* cible)
+{
+    std::fseek(source, debut, SEEK_SET);
+    std::string ligne;
+    for (;;) {
+        const long p = std::ftell(source);
+        if (p > fin || !LitLigneBande(source, ligne)) break;
+        std::fprintf(cible, "%s\n", ligne.c_str());
+    }
+}
+
+// Whether a text at a position is one of the positions that skips leave aside: a message
+// character, a comment-opening character or the start of a comment-opening word.
+bool PositionIgnoree(NoyauAncien& k, const char* t)
+{
+    const ConfigurationControleur& c = Dec(k).cfg;
+    const char ch = *t;
+    if (!ch) return false;
+    if ((c.caracteres227[4] && ch == c.caracteres227[4]) || (c.caracteres227[5] && ch == c.caracteres227[5]))
+        return true;
+    if ((c.caracteres227[0] && ch == c.caracteres227[0]) || (c.caracteres227[2] && ch == c.caracteres227[2]))
+        return true;
+    for (int i = 0; i < c.nbPaires227; ++i) {
+        const std::string& m = c.paires227[i][0];
+        if (!m.empty() && std::strncmp(t, m.c_str(), m.size()) == 0) return true;
+    }
+    return false;
+}
+
+bool Structuree(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
+int TypeControleur(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
+
+} // namespace
+
+void InitRepertoireBandes(NoyauAncien& k)
+{
+    Lecture& l = Dec(k).lec;
+    if (const char* nct = LitParametre(k, "XHMNCT", nullptr))
+        l.dossierBandes = std::string(nct) + "\\";
+    else if (const char* path = LitParametre(k, "XHMPATH", nullptr))
+        l.dossierBandes = std::string(path) + "\\nctape\\";
+    else
+        l.dossierBandes = ".\\";
+}
+
+void InitRepertoireMemoire(NoyauAncien& k)
+{
+    Lecture& l = Dec(k).lec;
+    if (const char* mem = LitParametre(k, "XHMMEM", nullptr))
+        l.dossierMemoire = std::string(mem) + "\\";
+    else
+        l.dossierMemoire = l.dossierBandes;
+}
+
+bool LitLigneBande(FILE* f, std::string& ligne)
+{
+    ligne.clear();
+    if (!f) return false;
+    int c;
+    bool lu = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        lu = true;
+        if (c == '\n') break;
+        ligne += char(c);
+    }
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    return lu;
+}
+
+int OuvreBande(NoyauAncien& k, const char* chemin, int mode)
+{
+    EtatDecodeur& d = Dec(k);
+    FILE* f = chemin ? OuvreFichier(chemin, "rb") : nullptr;
+    if (!f) {
+        MessageChemin(k, 757, chemin ? chemin : "");
+        return 1;
+    }
+    if (EmpileBande(k, f, chemin, 0) != 0) {
+        std::fclose(f);
+        return 1;
+    }
+    if (k.trajet.enregistrements.empty()) {
+        struct stat s {};
+        const long taille = stat(HoteDe(chemin).c_str(), &s) == 0 ? long(s.st_size) : 0;
+        TailleTableEnregistrements(k, size_t(std::max(100000L, taille / 20)), 100000);
+    }
+    d.lec.bandeCommencee = mode == 2 ? 0 : 1;
+    d.bloc.action = ActionBloc{};
+    LibereIndexSequences(k, d.lec.niveau);
+    d.lec.niveaux[d.lec.niveau].sequenceCourante = 0;
+    return 0;
+}
+
+int EmpileBande(NoyauAncien& k, FILE* f, const char* chemin, int genre)
+{
+    EtatDecodeur& d = Dec(k);
+    Lecture& l = d.lec;
+    if (l.niveau + 1 >= NB_NIVEAUX_BANDE) {
+        SignaleMessageFormat(k, 3, "%s %d", TextePp(k, 35), NB_NIVEAUX_BANDE);
+        return 1;
+    }
+    if (l.niveau >= 0) {
+        NiveauBande& courant = l.niveaux[l.niveau];
+        courant.localesSauvees.clear();
+        for (const VariableControleur& v : d.magasins[1])
+            if (v.genre == 7) courant.localesSauvees.emplace_back(v.numero, v.valeur);
+    }
+    ++l.niveau;
+    NiveauBande& n = l.niveaux[l.niveau];
+    n = NiveauBande{};
+    n.fichier = f;
+    n.chemin = chemin ? chemin : "";
+    n.genre = genre;
+    return 0;
+}
+
+void DepileBande(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Lecture& l = d.lec;
+    if (l.niveau < 0) return;
+    NiveauBande& n = l.niveaux[l.niveau];
+    if (n.fichier) std::fclose(n.fichier);
+    if (n.listing) std::fclose(n.listing);
+    const bool fin = n.enregistreFin;
+    n = NiveauBande{};
+    --l.niveau;
+    if (fin) EtatInitial(k, 9);
+    if (l.niveau >= 0)
+        for (const auto& [numero, valeur] : l.niveaux[l.niveau].localesSauvees)
+            if (VariableControleur* v = TrouveVariable(k, 1, 7, numero)) v->valeur = valeur;
+}
+
+void FermeBandes(NoyauAncien& k)
+{
+    while (Dec(k).lec.niveau >= 0) DepileBande(k);
+}
+
+void LibereIndexSequences(NoyauAncien& k, int niveau)
+{
+    if (niveau < 0 || niveau >= NB_NIVEAUX_BANDE) return;
+    NiveauBande& n = Dec(k).lec.niveaux[niveau];
+    n.numeros.clear();
+    n.positionsNumeros.clear();
+    n.numeros.shrink_to_fit();
+    n.positionsNumeros.shrink_to_fit();
+}
+
+void AjouteSequence(NoyauAncien& k, int niveau, int numero, long position)
+{
+    if (niveau < 0 || niveau >= NB_NIVEAUX_BANDE) return;
+    NiveauBande& n = Dec(k).lec.niveaux[niveau];
+    if (n.numeros.size() == n.numeros.capacity()) {
+        n.numeros.reserve(n.numeros.size() + 1000);
+        n.positionsNumeros.reserve(n.positionsNumeros.size() + 1000);
+    }
+    n.numeros.push_back(numero);
+    n.positionsNumeros.push_back(position);
+}
+
+int NiveauRecherche(NoyauAncien& k, int niveau)
+{
+    const Lecture& l = Dec(k).lec;
+    while (niveau > 0 && l.niveaux[niveau].genre == 4) --niveau;
+    return niveau;
+}
+
+long ChercheSequence(NoyauAncien& k, int niveau, int numero, int direction)
+{
+    if (!Niveau(k, niveau)) return -1;
+    NiveauBande& n = Dec(k).lec.niveaux[niveau];
+    if (n.numeros.empty()) ConstruitIndex(k, niveau);
+    const long e = std::ftell(n.fichier);
+    for (size_t i = 0; i < n.numeros.size(); ++i) {
+        if (direction == -1 && n.positionsNumeros[i] > e) break;
+        if (direction == 1 && n.positionsNumeros[i] < e) continue;
+        if (n.numeros[i] == numero) return n.positionsNumeros[i];
+    }
+    return -1;
+}
+
+void NomSection(NoyauAncien& k, int n, std::string& out)
+{
+    char tampon[1024];
+    NomTemporaire(k, tampon, sizeof tampon, n);
+    out = tampon;
+}
+
+int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
+{
+    EtatDecodeur& d = Dec(k);
+    if (premier < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    niveau = NiveauRecherche(k, niveau);
+    if (!Niveau(k, niveau)) return 0;
+    if (dernier < 0 && TypeControleur(k) != 6) dernier = premier;
+    const long a = ChercheSequence(k, niveau, premier, 0);
+    const long b = ChercheSequence(k, niveau, dernier, 0);
+    if (a < 0 || b < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    if (b < a) {
+        Message(k, 411);
+        return 0;
+    }
+    NiveauBande& l = d.lec.niveaux[niveau];
+    int numero = d.lec.numeroSection;
+    if (d.bloc.action.action != 16) {
+        if (a == l.positionBloc || b == l.positionBloc) {
+            Message(k, 414);
+            return 0;
+        }
+        numero = d.lec.numeroSection + 1;
+    }
+    std::string nom;
+    NomSection(k, numero, nom);
+    FILE* cible = OuvreFichier(nom.c_str(), "wb");
+    if (!cible) {
+        MessageChemin(k, 756, nom);
+        Message(k, 412);
+        return 0;
+    }
+    const long sauve = std::ftell(l.fichier);
+    CopieLignes(l.fichier, a, b, cible);
+    std::fclose(cible);
+    std::fseek(l.fichier, sauve, SEEK_SET);
+    return 1;
+}
+
+int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
+{
+    EtatDecodeur& d = Dec(k);
+    if (numero < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    niveau = NiveauRecherche(k, niveau);
+    if (!Niveau(k, niveau)) return 0;
+    const long a = ChercheSequence(k, niveau, numero, 0);
+    if (a < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    NiveauBande& l = d.lec.niveaux[niveau];
+    const long sauve = std::ftell(l.fichier);
+    std::fseek(l.fichier, a, SEEK_SET);
+    std::string ligne;
+    long fin = -1;
+    for (;;) {
+        const long p = std::ftell(l.fichier);
+        if (!LitLigneBande(l.fichier, ligne)) break;
+        const char* t = ligne.c_str();
+        while (*t == ' ') ++t;
+        if (std::strncmp(t, "M99", 3) == 0) {
+            fin = p;
+            break;
+        }
+    }
+    std::fseek(l.fichier, sauve, SEEK_SET);
+    if (fin < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    int n = d.lec.numeroSection;
+    if (d.bloc.action.action != 25) {
+        if (a == l.positionBloc) {
+            Message(k, 414);
+            return 0;
+        }
+        n = d.lec.numeroSection + 1;
+    }
+    std::string nom;
+    NomSection(k, n, nom);
+    FILE* cible = OuvreFichier(nom.c_str(), "wb");
+    if (!cible) {
+        MessageChemin(k, 756, nom);
+        Message(k, 412);
+        return 0;
+    }
+    CopieLignes(l.fichier, a, fin, cible);
+    std::fclose(cible);
+    std::fseek(l.fichier, sauve, SEEK_SET);
+    return 1;
+}
+
+int ExtraitEntreMarques(NoyauAncien& k, int niveau, int drapeaux)
+{
+    EtatDecodeur& d = Dec(k);
+    niveau = NiveauRecherche(k, niveau);
+    if (!Niveau(k, niveau)) return 410;
+    const std::string& debut = d.bloc.etiquette;
+    const std::string& finMarque = d.bloc.marqueFin;
+    NiveauBande& l = d.lec.niveaux[niveau];
+    const long sauve = std::ftell(l.fichier);
+    std::rewind(l.fichier);
+    long a = -1, b = -1;
+    std::string ligne;
+    for (;;) {
+        const long p = std::ftell(l.fichier);
+        if (!LitLigneBande(l.fichier, ligne)) break;
+        if (a < 0 && !debut.empty() && ligne.compare(0, debut.size(), debut) == 0) {
+            a = std::ftell(l.fichier);
+        } else if (b < 0 && !finMarque.empty() && ligne.compare(0, finMarque.size(), finMarque) == 0 &&
+                   (!(drapeaux & 1) || a >= 0)) {
+            b = p;
+        }
+        if (a >= 0 && b >= 0) break;
+    }
+    auto Echec = [&](int message) {
+        std::fseek(l.fichier, sauve, SEEK_SET);
+        if (!(drapeaux & 2)) Message(k, message);
+        return message;
+    };
+    if (a < 0 || b < 0) return Echec(410);
+    if (b < a) return Echec(411);
+    std::string nom;
+    NomSection(k, d.lec.numeroSection + 1, nom);
+    FILE* cible = OuvreFichier(nom.c_str(), "wb");
+    if (!cible) return Echec(412);
+    std::fseek(l.fichier, a, SEEK_SET);
+    for (;;) {
+        const long p = std::ftell(l.fichier);
+        if (p >= b || !LitLigneBande(l.fichier, ligne)) break;
+        if (std::ftell(l.fichier) > b) break;
+        std::fprintf(cible, "%s\n", ligne.c_str());
+    }
+    std::fclose(cible);
+    std::fseek(l.fichier, sauve, SEEK_SET);
+    return 0;
+}
+
+int EntreSection(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    std::string nom;
+    NomSection(k, d.lec.numeroSection + 1, nom);
+    FILE* f = OuvreFichier(nom.c_str(), "rb");
+    if (!f) {
+        MessageChemin(k, 757, nom);
+        Message(k, 412);
+        d.statutTrace = -1;
+        return 1;
+    }
+    ++d.lec.numeroSection;
+    if (EmpileBande(k, f, nom.c_str(), 4) != 0) {
+        std::fclose(f);
+        return 1;
+    }
+    return 0;
+}
+
+void PositionneBande(NoyauAncien& k, int niveau, long position)
+{
+    EtatDecodeur& d = Dec(k);
+    if (!Niveau(k, niveau)) return;
+    NiveauBande& l = d.lec.niveaux[niveau];
+    FILE* f = l.fichier;
+    const long courant = std::ftell(f);
+    std::string ligne;
+    int lignes = 0;
+    if (position > courant) {
+        while (std::ftell(f) < position && LitLigneBande(f, ligne)) ++lignes;
+    } else if (position < courant) {
+        std::fseek(f, position, SEEK_SET);
+        while (std::ftell(f) < courant && LitLigneBande(f, ligne)) --lignes;
+    }
+    std::fseek(f, position, SEEK_SET);
+    d.lec.lignesPassees = lignes;
+    EtatInitial(k, 0);
+    ++l.compteurBlocs;
+    l.copieCompteur = l.compteurBlocs;
+    EtatInitial(k, 13);
+    --l.compteurBlocs;
+}
+
+int SautSequence(NoyauAncien& k, int niveau, int numero, int direction)
+{
+    EtatDecodeur& d = Dec(k);
+    if (numero < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    d.lec.sautEnCours = 1;
+    long p = -1;
+    const int type = TypeControleur(k);
+    if (type == 4 || type == 6) {
+        p = ChercheSequence(k, niveau, numero, direction);
+        if (p < 0 && direction == 1) p = ChercheSequence(k, niveau, numero, 0);
+    } else {
+        p = ChercheSequence(k, niveau, numero, direction);
+        while (p < 0 && niveau > 0 && d.lec.niveaux[niveau].genre == 4) {
+            DepileBande(k);
+            niveau = d.lec.niveau;
+            p = ChercheSequence(k, niveau, numero, direction);
+        }
+    }
+    d.lec.sautEnCours = 0;
+    if (p < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    PositionneBande(k, niveau, p);
+    return 1;
+}
+
+int SautEtiquette(NoyauAncien& k, int niveau, int direction)
+{
+    EtatDecodeur& d = Dec(k);
+    if (!Niveau(k, niveau)) return 0;
+    const bool deuxPoints = d.cfg.varianteSiemens840d != 0;
+    std::string cible = d.bloc.etiquette;
+    if (deuxPoints) cible += ":";
+    if (cible.empty() || cible == ":") {
+        Message(k, 410);
+        return 0;
+    }
+    NiveauBande& l = d.lec.niveaux[niveau];
+    FILE* f = l.fichier;
+    const long e = std::ftell(f);
+    std::rewind(f);
+    std::string ligne;
+    long trouve = -1;
+    for (;;) {
+        const long p = std::ftell(f);
+        if (!LitLigneBande(f, ligne)) break;
+        const char* t = ligne.c_str();
+        while (*t == ' ' || *t == '\t') ++t;
+        bool ok = false;
+        if (deuxPoints) {
+            if (direction == 1 && p <= e) continue;
+            if (direction == -1 && p >= e) continue;
+            if (std::strncmp(t, cible.c_str(), cible.size()) == 0) ok = true;
+            for (const char* s = t; !ok && (s = std::strstr(s, cible.c_str())) != nullptr; ++s)
+                if (s == t || s[-1] == ' ') ok = true;
+        } else {
+            ok = std::strncmp(t, cible.c_str(), cible.size()) == 0;
+        }
+        if (ok) {
+            trouve = p;
+            break;
+        }
+    }
+    std::fseek(f, e, SEEK_SET);
+    if (trouve < 0) {
+        Message(k, 410);
+        return 0;
+    }
+    PositionneBande(k, niveau, trouve);
+    return 1;
+}
+
+void SauteVersSinon(NoyauAncien& k, int niveau, int fonction)
+{
+    EtatDecodeur& d = Dec(k);
+    if (!Niveau(k, niveau)) return;
+    const char* cible = NomCodeFonction(k, fonction);
+    const char* finSi = NomCodeFonction(k, FN_COND_ENDI);
+    const bool structure = Structuree(k) || TypeControleur(k) == 1;
+    const bool finAccepte = d.cfg.varianteSiemens840d || TypeControleur(k) == 1;
+    FILE* f = d.lec.niveaux[niveau].fichier;
+    const long depart = std::ftell(f);
+    std::string ligne;
+    int profondeur = 0, lignes = 0;
+    for (;;) {
+        const long debutLigne = std::ftell(f);
+        if (!LitLigneBande(f, ligne)) break;
+        ++lignes;
+        for (const char* t = ligne.c_str(); *t; ++t) {
+            if (PositionIgnoree(k, t)) break;
+            if (std::strncmp(t, "IF", 2) == 0) {
+                ++profondeur;
+                ++t;
+                continue;
+            }
+            if (finSi && *finSi && std::strncmp(t, finSi, std::strlen(finSi)) == 0 && profondeur > 0) {
+                --profondeur;
+                t += std::strlen(finSi) - 1;
+                continue;
+            }
+            const bool estCible = cible && *cible && std::strncmp(t, cible, std::strlen(cible)) == 0;
+            const bool estFin = finSi && *finSi && std::strncmp(t, finSi, std::strlen(finSi)) == 0;
+            if (profondeur == 0 && ((estCible && structure) || (estFin && finAccepte))) {
+                if (fonction == FN_COND_ELSE || fonction == FN_COND_ENDI) {
+                    std::fseek(f, debutLigne, SEEK_SET);
+                    --lignes;
+                }
+                d.lec.lignesPassees = lignes;
+                (void)depart;
+                EtatInitial(k, 0);
+                return;
+            }
+        }
+    }
+    AfficheMessage(k, TextePp(k, 74));
+}
+
+void SauteFinBoucle(NoyauAncien& k, int niveau, int boucle, int fonction)
+{
+    EtatDecodeur& d = Dec(k);
+    if (!Niveau(k, niveau)) return;
+    const bool structure = Structuree(k) || TypeControleur(k) == 1;
+    if (!structure && boucle <= 0) return;
+    const char* fin = NomCodeFonction(k, fonction);
+    const char* ouverture = fonction == FN_COND_END ? "WHILE" : "FOR";
+    FILE* f = d.lec.niveaux[niveau].fichier;
+    std::string ligne;
+    int profondeur = 0;
+    while (LitLigneBande(f, ligne)) {
+        for (const char* t = ligne.c_str(); *t; ++t) {
+            if (PositionIgnoree(k, t)) break;
+            if (std::strncmp(t, ouverture, std::strlen(ouverture)) == 0) {
+                ++profondeur;
+                break;
+            }
+            if (!fin || !*fin || std::strncmp(t, fin, std::strlen(fin)) != 0) continue;
+            if (structure) {
+                if (profondeur > 0) {
+                    --profondeur;
+                    break;
+                }
+                if (d.lec.bouclesOuvertes > 0) --d.lec.bouclesOuvertes;
+                EtatInitial(k, 0);
+                return;
+            }
+            const char* s = t + std::strlen(fin);
+            while (*s == ' ') ++s;
+            char nombre[16];
+            std::snprintf(nombre, sizeof nombre, "%d", boucle);
+            if (std::strncmp(s, nombre, std::strlen(nombre)) == 0 &&
+                !std::isdigit(static_cast<unsigned char>(s[std::strlen(nombre)]))) {
+                EtatInitial(k, 0);
+                return;
+            }
+        }
+    }
+    AfficheMessage(k, TextePp(k, 74));
+}
+
+int InsereMacro(NoyauAncien& k, const char* nom)
+{
+    EtatDecodeur& d = Dec(k);
+    if (d.bloc.action.action == 7) {
+        d.lec.nbMacrosInserees = 0;
+        return 1;
+    }
+    const std::string n = nom ? nom : "";
+    const std::string chemin = d.cfg.canaux[d.cfg.canalCourant].texte7 + n;
+    FILE* macro = OuvreFichier(chemin.c_str(), "rb");
+    if (!macro) {
+        MessageChemin(k, 757, chemin);
+        SignaleMessageFormat(k, 2, "%s %s", TextePp(k, 57), n.c_str());
+        return 5;
+    }
+    std::string section;
+    NomSection(k, d.lec.numeroSection + 1, section);
+    FILE* cible = OuvreFichier(section.c_str(), d.lec.nbMacrosInserees == 0 ? "wb" : "ab");
+    if (!cible) {
+        std::fclose(macro);
+        MessageChemin(k, 756, section);
+        return 2;
+    }
+    ++d.lec.nbMacrosInserees;
+    std::string court = n;
+    if (court.compare(0, 6, "macro_") == 0) court.erase(0, 6);
+    d.lec.macrosUtilisees += court + " ";
+    const char o = d.cfg.caracteres227[0], c = d.cfg.caracteres227[1];
+    if (o && c)
+        std::fprintf(cible, "%c ------ %s ------ %c\n", o, n.c_str(), c);
+    else
+        std::fprintf(cible, "\n");
+    std::string ligne;
+    while (LitLigneBande(macro, ligne)) std::fprintf(cible, "%s\n", ligne.c_str());
+    std::fclose(macro);
+    std::fclose(cible);
+    return 0;
+}
+
+int AppelMacro(NoyauAncien& k, const char* nom) { return InsereMacro(k, nom); }
+
+int ExisteMacro(NoyauAncien& k, const char* nom)
+{
+    const EtatDecodeur& d = Dec(k);
+    const std::string chemin = d.cfg.canaux[d.cfg.canalCourant].texte7 + (nom ? nom : "");
+    return WinAccess(chemin.c_str(), 0) == 0 ? 0 : 1;
+}

@@ -1,0 +1,469 @@
+#include "legacy/decoder/ConfigurationControleur.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/files/LignesTexte.h"
+#include "engines/zbuffer/kernel/ZBMessages.h"
+#include "legacy/decoder/Compagnons.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/decoder/Syntaxes.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "platform/win32/OuvreFichier.h"
+
+namespace {
+
+// Passes over one comma at the position.
+void PasseVirgule(const char* ligne, int& p)
+{
+    if (ligne[p] == ',') ++p;
+}
+
+// The variable declaration of keyword 372.
+void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, int n, const std::string& type)
+{
+    if (n < 0 || n >= NB_DECLARATIONS) return;
+    DeclarationVariable& v = Dec(k).cfg.declarations[n];
+    if (acces == "R") v.acces = 0;
+    if (acces == "W") v.acces = 1;
+    if (acces == "RW") v.acces = 2;
+    static const char* types[] = {"FLOAT", "REAL", "INT", "CHAR", "STRING", "AXIS", "FRAME", "BOOL"};
+    static const int valeurs[] = {0, 0, 1, 2, 3, 4, 5, 6};
+    for (int i = 0; i < 8; ++i)
+        if (type == types[i]) v.type = valeurs[i];
+    v.nbElements = 0;
+    for (int& d : v.dimensions) d = 0;
+    int utilisees = 0;
+    auto Esperluette = [&]() {
+        if (nom.empty() || nom.back() != '&') return false;
+        nom.pop_back();
+        v.longueurPrefixe = int(nom.size());
+        v.dimensions[0] = 9;
+        v.nbElements = 9;
+        utilisees = 1;
+        return true;
+    };
+    if (!nom.empty() && nom.back() == ']') {
+        nom.pop_back();
+        const size_t crochet = nom.rfind('[');
+        if (crochet != std::string::npos) {
+            const std::string liste = nom.substr(crochet + 1);
+            nom.resize(crochet);
+            Esperluette();
+            int p = 0;
+            const char* l = liste.c_str();
+            int valeur = 0;
+            while (LitChampEntier(l, p, valeur)) {
+                if (utilisees < 8) {
+                    v.nbElements = (v.nbElements == 0 ? 1 : v.nbElements) * (valeur + 1);
+                    v.dimensions[utilisees++] = valeur + 1;
+                }
+            }
+        }
+    }
+    if (v.type == 5) {
+        if (v.nbElements == 0) v.nbElements = 1;
+        if (utilisees < 8 && v.dimensions[utilisees] == 0) {
+            v.dimensions[utilisees++] = 10;
+            v.nbElements *= 10;
+        }
+        if (utilisees < 8) {
+            v.dimensions[utilisees++] = 3;
+            v.nbElements *= 3;
+        }
+    }
+    if (utilisees == 0) Esperluette();
+    if (nom.size() > 19) nom.resize(19);
+    v.nom = nom;
+}
+
+// Keyword 233: a word of the code table.
+void DefinitCode(NoyauAncien& k, const char* ligne, int p, const std::string& brute)
+{
+    TablesDecodeur& t = k.decodeur;
+    EtatDecodeur& d = Dec(k);
+    std::string nom, lettres, groupes, chaine;
+    LitChampTexte(ligne, p, nom, 30);
+    const int fonction = CodeFonctionParNom(k, nom.c_str());
+    if (fonction == -2) return;
+    LitChampTexte(ligne, p, lettres, 10);
+    int format = 0, parametre = 0, nombre = 0;
+    LitChampEntier(ligne, p, format);
+    LitChampEntier(ligne, p, parametre);
+    const bool nombreLu = LitChampEntier(ligne, p, nombre);
+    LitChampTexte(ligne, p, groupes, 30);
+    LitChampTexte(ligne, p, chaine, 30);
+    int slot = fonction >= 2 && fonction <= 10 ? fonction - 1 : SlotCodeFonction(k, fonction);
+    if (slot < 0 || nom == "NOACT" || nom == "APPEL") {
+        slot = -1;
+        for (int i = 10; i < t.nbCodes; ++i)
+            if (t.codes[i].fonction == -2) {
+                slot = i;
+                break;
+            }
+        if (slot < 0) slot = t.nbCodes;
+        if (slot >= NB_CODES_DECODEUR) {
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 826), brute.c_str());
+            return;
+        }
+        if (slot == t.nbCodes) ++t.nbCodes;
+        t.codes[slot].fonction = fonction;
+    }
+    EntreeCode& e = t.codes[slot];
+    e.fonction = fonction;
+    if (!lettres.empty() && static_cast<unsigned char>(lettres[0]) == 181) lettres[0] = ',';
+    std::snprintf(e.lettres, sizeof e.lettres, "%s", lettres.c_str());
+    e.nbLettres = int(std::strlen(e.lettres));
+    if (lettres.empty()) d.cfg.codeSansLettres = slot;
+    e.format = format + 10;
+    e.parametre = parametre;
+    e.nombre = nombreLu ? nombre : 1;
+    std::string g = groupes;
+    e.groupesG = g.empty() ? 0 : MasqueGroupesG(k, g.data());
+    EnchaineCode(k, slot, chaine.c_str());
+}
+
+void LitLigne(NoyauAncien& k, const std::string& brute)
+{
+    const std::string propre = NettoieLigneConfiguration(brute);
+    if (propre.empty()) return;
+    TablesDecodeur& t = k.decodeur;
+    ConfigurationControleur& c = Dec(k).cfg;
+    const char* ligne = propre.c_str();
+    static const int ordre[] = {224, 373, 383, 225, 226, 693, 544, 227, 228, 229, 230, 264, 366,
+                                231, 232, 233, 234, 235, 586, 384, 385, 236, 237, 372, 238};
+    int cle = 0, p = 0;
+    for (int n : ordre) {
+        int position = 0;
+        if (MotCleCompare(k, ligne, n, &position) == 0) {
+            cle = n;
+            p = position;
+            break;
+        }
+    }
+    CanalControleur& canal = c.canaux[c.canalCourant];
+    int n = 0, v = 0;
+    float r = 0.0f;
+    switch (cle) {
+    case 224: {
+        const int type = TypeControleurParNom(ligne + p);
+        if (type >= 0)
+            canal.typeControleur = type;
+        else
+            SignaleMessageTxt(k, 2, 120);
+        LitSyntaxeControleur(k, type < 0 ? -1 : type);
+        break;
+    }
+    case 373: {
+        c.varianteCincinnati = c.varianteOkuma = c.varianteSiemens840d = c.varianteTigre = c.varianteDixi =
+            c.varianteHeller = c.varianteBosch220 = 0;
+        const int type = TypeControleurParNom(ligne + p);
+        if (type >= 0) canal.typeControleur = type;
+        std::string nom;
+        LitChampTexte(ligne, p, nom, 30);
+        int* drapeaux[] = {&c.varianteCincinnati, &c.varianteOkuma,  &c.varianteSiemens840d, &c.varianteTigre,
+                           &c.varianteDixi,       &c.varianteHeller, &c.varianteBosch220};
+        static const char* noms[] = {"cincinnati", "okuma", "siemens840d", "tigre", "dixi", "heller", "Bosch220"};
+        for (int i = 0; i < 7; ++i)
+            if (nom == noms[i]) {
+                *drapeaux[i] = 1;
+                break;
+            }
+        break;
+    }
+    case 383: c.drapeau383 = 1; break;
+    case 225: c.drapeau225 = 1; break;
+    case 226: c.drapeau225 = 0; break;
+    case 693: LitChampEntier(ligne, p, c.entier693); break;
+    case 544: {
+        int lus = 0;
+        for (std::string& m : c.motsListe544) m.clear();
+        while (lus < 20) {
+            const int avant = p;
+            LitChampTexte(ligne, p, c.motsListe544[lus], 10);
+            if (p == avant) break;
+            ++lus;
+        }
+        c.modeListe544 = lus >= 2 ? 2 : 0;
+        break;
+    }
+    case 227: {
+        static const int places[6] = {4, 0, 1, 2, 3, 5};
+        for (int i : places) LitChampCaractere(ligne, p, c.caracteres227[i]);
+        c.nbPaires227 = 0;
+        while (c.nbPaires227 < 20) {
+            std::string a, b;
+            LitChampTexte(ligne, p, a, 18);
+            if (a.empty()) break;
+            LitChampTexte(ligne, p, b, 18);
+            c.paires227[c.nbPaires227][0] = a;
+            c.paires227[c.nbPaires227][1] = b;
+            ++c.nbPaires227;
+        }
+        break;
+    }
+    case 228: LitChampCaractere(ligne, p, c.caractere228); break;
+    case 229: LitChampCaractere(ligne, p, c.caractere229); break;
+    case 230:
+        for (char& ch : c.caracteres230) LitChampCaractere(ligne, p, ch);
+        break;
+    case 264:
+        for (char& ch : c.caracteres264) LitChampCaractere(ligne, p, ch);
+        break;
+    case 366: c.drapeau366 = 1; break;
+    case 231: {
+        LitChampEntier(ligne, p, n);
+        int w[9];
+        for (int& x : w) LitChampEntier(ligne, p, x);
+        if (n + 10 < 0 || n + 10 >= NB_FORMATS_DECODEUR) break;
+        FormatMot& f = t.formats[n + 10];
+        f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
+        f.zeroEntier = w[5], f.signePlus = w[6], f.premierChiffre = w[7], f.dernierChiffre = w[8];
+        break;
+    }
+    case 232: {
+        int w[7];
+        for (int& x : w) LitChampEntier(ligne, p, x);
+        const int i = t.codes[1].format;
+        if (i < 0 || i >= NB_FORMATS_DECODEUR) break;
+        FormatMot& f = t.formats[i];
+        f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
+        f.zeroEntier = w[5], f.signePlus = w[6];
+        break;
+    }
+    case 233: DefinitCode(k, ligne, p, brute); break;
+    case 234: {
+        std::string nom;
+        LitChampTexte(ligne, p, nom, 30);
+        const int s = SlotCodeFonction(k, CodeFonctionParNom(k, nom.c_str()));
+        if (s >= 0) {
+            EntreeCode& e = t.codes[s];
+            e.fonction = -2, e.nombre = 1, e.groupesG = 0, e.suivant = -1;
+        }
+        break;
+    }
+    case 235: {
+        LitChampEntier(ligne, p, n);
+        LitChampReel(ligne, p, r);
+        LitChampEntier(ligne, p, v);
+        int lien = 0;
+        if (!LitChampEntier(ligne, p, lien)) lien = -1;
+        if (n < 0 || n >= NB_FONCTIONS_G) break;
+        t.fonctionsG[n].numero = r;
+        t.fonctionsG[n].action = v;
+        t.fonctionsG[n].lien = lien;
+        break;
+    }
+    case 586: LitDefinition586(k, ligne + p); break;
+    case 384: {
+        int a = 0, b = 0;
+        LitChampEntier(ligne, p, n);
+        LitChampEntier(ligne, p, a);
+        LitChampEntier(ligne, p, b);
+        if (n < 0 || n >= NB_TRIPLETS) break;
+        c.triplets[n][0] = 3, c.triplets[n][1] = a, c.triplets[n][2] = b;
+        break;
+    }
+    case 385: {
+        int valeur = 0, numero = 0;
+        LitChampEntier(ligne, p, valeur);
+        while (LitChampEntier(ligne, p, numero))
+            for (FonctionG& g : t.fonctionsG)
+                if (int(g.numero) == numero) g.lien = valeur;
+        break;
+    }
+    case 236:
+        LitChampEntier(ligne, p, n);
+        LitChampReel(ligne, p, r);
+        if (n >= 0 && n < NB_FONCTIONS) c.reelsM[n] = r;
+        break;
+    case 237:
+        LitChampEntier(ligne, p, n);
+        LitChampEntier(ligne, p, v);
+        if (n >= 0 && n < NB_FONCTIONS) c.entiers[n] = v;
+        break;
+    case 372: {
+        std::string nom, acces, type;
+        LitChampTexte(ligne, p, nom, 30);
+        LitChampTexte(ligne, p, acces, 30);
+        LitChampEntier(ligne, p, n);
+        LitChampTexte(ligne, p, type, 30);
+        DeclareVariable(k, nom, acces, n, type);
+        break;
+    }
+    case 238:
+        for (float& x : c.reels238) LitChampReel(ligne, p, x);
+        break;
+    default:
+        if (brute.empty() || brute[0] != '#') SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 217), brute.c_str());
+        break;
+    }
+}
+
+} // namespace
+
+std::string NettoieLigneConfiguration(const std::string& ligne)
+{
+    std::string s;
+    for (size_t i = 0; i < ligne.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(ligne[i]);
+        if (c < 32 || c == ' ') continue;
+        if (c == '#') {
+            size_t j = i + 1;
+            while (j < ligne.size() && (static_cast<unsigned char>(ligne[j]) < 32 || ligne[j] == ' ')) ++j;
+            if (j < ligne.size() && ligne[j] == '#') {
+                s += '#';
+                i = j;
+                continue;
+            }
+            break;
+        }
+        s += char(c);
+    }
+    return s;
+}
+
+void LitLignesConfiguration(NoyauAncien& k, const std::string& texte)
+{
+    for (std::string_view l : DecoupeLignes(texte)) {
+        std::string ligne(l);
+        while (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        LitLigne(k, ligne);
+    }
+    CalculeResolutions(k);
+}
+
+void LitConfigurationControleur(NoyauAncien& k)
+{
+    ConfigurationControleur& c = Dec(k).cfg;
+    c.drapeau366 = 0;
+    const std::string chemin = c.dossierConfiguration + c.canaux[c.canalCourant].configuration;
+    FILE* f = OuvreFichier(chemin.c_str(), "rt");
+    if (!f) {
+        NotifieMessage(k, 757, chemin.c_str());
+        EnregistreErreurChargement((std::string(TexteMsgMenu(k, 757)) + chemin).c_str());
+        return;
+    }
+    std::string ligne;
+    while (LitLigneFichier(f, ligne)) LitLigne(k, ligne);
+    std::fclose(f);
+    // The resolutions follow the formats the file gave.
+    CalculeResolutions(k);
+}
+
+bool LitChampEntier(const char* ligne, int& position, int& destination)
+{
+    destination = 0;
+    int p = position;
+    std::string chiffres;
+    while (ligne[p] == '+' || ligne[p] == '-' || (ligne[p] >= '0' && ligne[p] <= '9')) {
+        if (chiffres.size() < 79) chiffres += ligne[p];
+        ++p;
+    }
+    if (!chiffres.empty()) destination = int(std::strtol(chiffres.c_str(), nullptr, 10));
+    PasseVirgule(ligne, p);
+    if (p == position) return false;
+    position = p;
+    return true;
+}
+
+void LitChampReel(const char* ligne, int& position, float& destination)
+{
+    destination = 0.0f;
+    int p = position;
+    std::string chiffres;
+    while (ligne[p] == '+' || ligne[p] == '-' || ligne[p] == '.' || (ligne[p] >= '0' && ligne[p] <= '9')) {
+        if (chiffres.size() < 79) chiffres += ligne[p];
+        ++p;
+    }
+    if (!chiffres.empty()) destination = std::strtof(chiffres.c_str(), nullptr);
+    PasseVirgule(ligne, p);
+    position = p;
+}
+
+void LitChampCaractere(const char* ligne, int& position, char& destination)
+{
+    destination = 0;
+    int p = position;
+    for (;;) {
+        const unsigned char c = static_cast<unsigned char>(ligne[p]);
+        if (c == 0 || c == ',' || (c >= 31 && c < 128)) break;
+        ++p;
+    }
+    if (ligne[p] && ligne[p] != ',') destination = ligne[p++];
+    PasseVirgule(ligne, p);
+    position = p;
+}
+
+void LitChampTexte(const char* ligne, int& position, std::string& destination, size_t taille)
+{
+    destination.clear();
+    int p = position, crochets = 0;
+    while (ligne[p]) {
+        const char c = ligne[p];
+        if (c == ',' && crochets <= 0) break;
+        if (c == '[') ++crochets;
+        if (c == ']') --crochets;
+        if (static_cast<unsigned char>(c) >= 32 && destination.size() + 1 < taille) destination += c;
+        ++p;
+    }
+    PasseVirgule(ligne, p);
+    position = p;
+}
+
+void DefinitEntreeCode(NoyauAncien& k, int slot, int fonction, const char* lettres, int format, int parametre,
+                       int nombre, int groupesG, int suivant)
+{
+    if (slot < 0 || slot >= NB_CODES_DECODEUR) return;
+    EntreeCode& e = k.decodeur.codes[slot];
+    e.fonction = fonction;
+    std::snprintf(e.lettres, sizeof e.lettres, "%s", lettres ? lettres : "");
+    e.nbLettres = int(std::strlen(e.lettres));
+    e.format = format;
+    e.parametre = parametre;
+    e.nombre = nombre;
+    e.groupesG = groupesG;
+    e.suivant = suivant;
+}
+
+void EnchaineCode(NoyauAncien& k, int slot, const char* nomFonction)
+{
+    if (!nomFonction || !*nomFonction) return;
+    int s = SlotCodeFonction(k, CodeFonctionParNom(k, nomFonction));
+    if (s < 0) return;
+    // The walk stops at a slot met twice: a chain never closes on itself.
+    bool vus[NB_CODES_DECODEUR] = {};
+    EntreeCode* codes = k.decodeur.codes;
+    while (s >= 0 && s < NB_CODES_DECODEUR && !vus[s]) {
+        vus[s] = true;
+        if (s == slot) return;
+        if (codes[s].suivant < 0) {
+            codes[s].suivant = slot;
+            return;
+        }
+        s = codes[s].suivant;
+    }
+}
+
+int SlotCodeFonction(NoyauAncien& k, int fonction) { return FonctionDefinie(k, fonction); }
+
+void LitSyntaxeControleur(NoyauAncien& k, int type)
+{
+    switch (type) {
+    case 2: break;
+    case 3: SyntaxeFidia(k); break;
+    case 4:
+    case 10: SyntaxeFanuc(k); break;
+    case 5: SyntaxeMaho(k); break;
+    case 6: SyntaxeHeiden(k); break;
+    case 9:
+    case 15: SyntaxeSinumerik(k); break;
+    case 12: SyntaxePlasma(k); break;
+    case 13: SyntaxeGenelec(k); break;
+    case 14: SyntaxeSinum8M(k); break;
+    default: SyntaxeParDefaut(k); break;
+    }
+}

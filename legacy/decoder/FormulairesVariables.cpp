@@ -1,0 +1,279 @@
+#include "legacy/decoder/FormulairesVariables.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/ItemsAffichage.h"
+#include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
+#include "legacy/kernel/Formulaires.h"
+#include "legacy/kernel/InterfaceNoyau.h"
+#include "legacy/kernel/NoyauAncien.h"
+
+namespace {
+
+struct LibelleGenre {
+    const char* aide;
+    int libelle, titre; // menu texts; 0: the letters of VAR_1 or VAR_2
+};
+
+LibelleGenre Libelles(int genre)
+{
+    switch (genre) {
+    case 1: return {"Manuel<0-213", 420, 421};
+    case 2: return {"Manuel<0-214", 422, 423};
+    case 3: return {"Manuel<0-215", 0, 0};
+    case 4: return {"Manuel<0-216", 0, 0};
+    case 5: return {"Manuel<0-213", 425, 426};
+    case 6: return {"Manuel<0-213", 427, 428};
+    case 8: return {"Manuel<0-213", 1023, 1024};
+    default: return {"Manuel<0-213", 420, 421};
+    }
+}
+
+std::string Lettres(NoyauAncien& k, int fonction)
+{
+    const char* l = NomCodeFonction(k, fonction);
+    return l ? l : "";
+}
+
+std::string LibelleDe(NoyauAncien& k, int genre)
+{
+    const LibelleGenre l = Libelles(genre);
+    if (l.libelle) return TexteMsgMenu(k, l.libelle);
+    return Lettres(k, genre == 3 ? FN_VAR_1 : FN_VAR_2);
+}
+
+std::string TitreDe(NoyauAncien& k, int genre)
+{
+    const LibelleGenre l = Libelles(genre);
+    if (l.titre) return TexteMsgMenu(k, l.titre);
+    return std::string(TexteMsgMenu(k, 424)) + " " + LibelleDe(k, genre);
+}
+
+bool AffichageEchelle(const VariableControleur& v) { return !(v.lien >= 0 && v.genre != 3 && v.genre != 4); }
+
+std::string ValeurAffichee(NoyauAncien& k, const VariableControleur& v)
+{
+    float valeur = ValeurVariable(k, &v);
+    if (AffichageEchelle(v)) valeur *= v.echelle;
+    char t[64];
+    if (v.genre == 8)
+        std::snprintf(t, sizeof t, "%d", int(valeur));
+    else
+        std::snprintf(t, sizeof t, "%5.3f", valeur);
+    return t;
+}
+
+} // namespace
+
+void FormulaireVariables(NoyauAncien& k, int genre)
+{
+    std::vector<VariableControleur*> variables;
+    for (VariableControleur& v : Dec(k).magasins[0])
+        if (v.genre == genre && v.numero >= 0) variables.push_back(&v);
+    if (variables.empty()) {
+        SignaleMessageTxt(k, 2, 80);
+        return;
+    }
+    SignaleMessageTxt(k, 2, 80 + genre);
+    const std::string libelle = LibelleDe(k, genre);
+    std::vector<ChampFormulaire> champs(variables.size());
+    for (size_t i = 0; i < variables.size(); ++i) {
+        char l[300];
+        std::snprintf(l, sizeof l, " %s %d :", libelle.c_str(), variables[i]->numero);
+        ChampCree(&champs[i], l, ValeurAffichee(k, *variables[i]).c_str(), 15);
+    }
+    if (AfficheFormulaire(k, TitreDe(k, genre).c_str(), int(champs.size()), champs.data(), Libelles(genre).aide) >= 0)
+        for (size_t i = 0; i < variables.size(); ++i) {
+            float valeur = 0.0f;
+            if (std::sscanf(champs[i].valeur, "%f", &valeur) != 1) continue;
+            VariableControleur& v = *variables[i];
+            if (AffichageEchelle(v) && v.echelle != 0.0f) valeur /= v.echelle;
+            AffecteVariable(k, &v, valeur);
+        }
+    for (ChampFormulaire& c : champs) ChampLibere(&c);
+}
+
+int FormulaireSaisieVariable(NoyauAncien& k, int)
+{
+    EtatDecodeur& d = Dec(k);
+    const int type = d.cfg.canaux[d.cfg.canalCourant].typeControleur;
+    std::vector<std::string> textes;
+    std::vector<int> genres;
+    if (type == 1 || type == 6) {
+        for (int g : {5, 6, 8}) textes.push_back(TitreDe(k, g)), genres.push_back(g);
+        textes.push_back(TexteMsgMenu(k, 423)), genres.push_back(2);
+    } else {
+        textes.push_back(TexteMsgMenu(k, 421)), genres.push_back(1);
+        textes.push_back(TexteMsgMenu(k, 423)), genres.push_back(2);
+    }
+    if (FonctionDefinie(k, FN_VAR_1) >= 1) textes.push_back(TitreDe(k, 3)), genres.push_back(3);
+    if (FonctionDefinie(k, FN_VAR_2) > 0) textes.push_back(TitreDe(k, 4)), genres.push_back(4);
+    SignaleMessageTxt(k, 2, 85);
+    std::vector<EntreeChoix> entrees(textes.size());
+    for (size_t i = 0; i < textes.size(); ++i) entrees[i].texte = textes[i].data();
+    const int choix = AfficheChoix(k, TexteMsgMenu(k, 429), int(entrees.size()), entrees.data(), "Manuel<0-217");
+    if (choix < 0 || choix >= int(genres.size())) return 1;
+    d.lec.genreSaisie = genres[size_t(choix)];
+    d.lec.saisieNumero.clear();
+    d.lec.saisieValeur.clear();
+    return 0;
+}
+
+int EvenementSaisieVariable(NoyauAncien& k, int champ, int evenement)
+{
+    EtatDecodeur& d = Dec(k);
+    const int genre = d.lec.genreSaisie;
+    if (evenement == 3) return 1;
+    if (evenement == 2 && champ == 0) {
+        int n = 0;
+        if (std::sscanf(d.lec.saisieNumero.c_str(), "%d", &n) == 1) {
+            const VariableControleur* v = TrouveVariable(k, 0, genre, n);
+            char t[64] = {};
+            if (v)
+                std::snprintf(t, sizeof t, "%5.3f", ValeurVariable(k, v) * (AffichageEchelle(*v) ? v->echelle : 1.0f));
+            d.lec.saisieValeur = t;
+        }
+        return 1;
+    }
+    if (evenement == 4) {
+        int n = 0;
+        if (!d.lec.saisieNumero.empty() && std::sscanf(d.lec.saisieNumero.c_str(), "%i", &n) == 1 && n != 0) {
+            const std::string& v = d.lec.saisieValeur;
+            if (v.empty() || v == "delete" || v == "non") {
+                SupprimeVariable(k, genre, n);
+            } else {
+                float valeur = 0.0f;
+                std::sscanf(v.c_str(), "%f", &valeur);
+                DefinitVariable(k, 0, genre, n, valeur);
+            }
+        }
+        d.lec.saisieNumero.clear();
+        d.lec.saisieValeur.clear();
+        return 0;
+    }
+    return 1;
+}
+
+void FormulaireModes(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    static const int textes[7] = {433, 434, 131, 133, 642, 643, 690};
+    std::vector<std::string> t;
+    std::vector<EntreeChoix> entrees(7);
+    for (int i = 0; i < 7; ++i) t.emplace_back(TexteMsgMenu(k, textes[i]));
+    static const int valeurs1[4] = {1, 0, 2, 3};
+    for (int i = 0; i < 7; ++i) {
+        entrees[size_t(i)].texte = t[size_t(i)].data();
+        entrees[size_t(i)].selection = i < 4 ? valeurs1[i] == d.lec.modeFormulaire1 : (i - 4) == d.lec.modeFormulaire2;
+    }
+    AfficheChoix(k, TexteMsgMenu(k, 435), 7, entrees.data(), "Manuel<0-218");
+}
+
+int EvenementModes(NoyauAncien& k, int choix, int evenement)
+{
+    EtatDecodeur& d = Dec(k);
+    static const int valeurs1[4] = {1, 0, 2, 3};
+    if (evenement == 2) {
+        if (choix >= 0 && choix < 4) d.lec.choixModes[0] = choix;
+        if (choix >= 4 && choix < 7) d.lec.choixModes[1] = choix - 4;
+    } else if (evenement == 4) {
+        d.lec.modeFormulaire1 = valeurs1[d.lec.choixModes[0] & 3];
+        d.lec.modeFormulaire2 = d.lec.choixModes[1];
+        VideItemsAffichage(k);
+    }
+    return 1;
+}
+
+int DeclarationDuNumero(NoyauAncien& k, int n)
+{
+    const ConfigurationControleur& c = Dec(k).cfg;
+    for (int i = 0; i < NB_DECLARATIONS; ++i) {
+        const DeclarationVariable& v = c.declarations[i];
+        const int b = c.entiers[i];
+        if (n == b && !v.nom.empty()) return i;
+        if (v.nbElements != 0 && b <= n && n < b + v.nbElements) return i;
+        if (v.longueurPrefixe != -1)
+            for (int a = 0; a < 9; ++a)
+                if (c.entiers[a] >= 0 && n == b + c.entiers[a]) return i;
+    }
+    return -1;
+}
+
+std::string NomGenreVariable(NoyauAncien& k, int genre, int numero, const char* defaut)
+{
+    EtatDecodeur& d = Dec(k);
+    const char* t = nullptr;
+    std::string nom;
+    switch (genre) {
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 8: t = NomCodeFonction(k, FN_DD); break;
+    case 3:
+        t = NomCodeFonction(k, FN_VAR_1);
+        if (d.cfg.varianteSiemens840d) {
+            t = NomCodeFonction(k, FN_VAR_2);
+            const int i = DeclarationDuNumero(k, numero);
+            if (i >= 0) return d.cfg.declarations[i].nom;
+        }
+        break;
+    case 4: t = NomCodeFonction(k, FN_VAR_2); break;
+    case 7: nom = NomItemAffichage(k, numero); return nom.empty() ? std::string(defaut ? defaut : "") : nom;
+    default: t = TexteMsgMenu(k, 1582); break;
+    }
+    return t ? t : (defaut ? defaut : "");
+}
+
+std::string NomVariableDeclaree(NoyauAncien& k, int genre, int n)
+{
+    EtatDecodeur& d = Dec(k);
+    char texte[200];
+    std::snprintf(texte, sizeof texte, "%d", n);
+    std::string t = texte;
+    const int i = genre == 3 && d.cfg.varianteSiemens840d ? DeclarationDuNumero(k, n) : -1;
+    if (i >= 0) {
+        const DeclarationVariable& v = d.cfg.declarations[i];
+        const int b = d.cfg.entiers[i];
+        int r = n - b;
+        t.clear();
+        bool lettre = false;
+        if (v.longueurPrefixe != -1) {
+            static const char lettres[] = "XYZABCUVW";
+            char l = '?';
+            for (int a = 0; a < 9; ++a)
+                if (d.cfg.entiers[a] == r % 9) l = lettres[a];
+            t += l;
+            r /= 9;
+            lettre = true;
+        }
+        if (v.nbElements != 0 && (!lettre || v.dimensions[1] != 0)) {
+            t += "[";
+            for (int j = lettre ? 1 : 0; j < 8; ++j) {
+                if (v.dimensions[j] == 0) continue;
+                char c[16];
+                std::snprintf(c, sizeof c, "%01d,", r % v.dimensions[j]);
+                t += c;
+                r /= v.dimensions[j];
+            }
+            if (!t.empty() && t.back() == ',') t.pop_back();
+            t += "]";
+        }
+        static const char* types[] = {" (REAL)", " (INT)", " (CHAR)", " (STRING)", " (AXIS)", " (FRAME)", " (BOOL)"};
+        t += v.type >= 1 && v.type <= 6 ? types[v.type] : types[0];
+        return t;
+    }
+    if (genre == 3 || genre == 4) {
+        const char* l = NomCodeFonction(k, genre == 3 && !d.cfg.varianteSiemens840d ? FN_VAR_1 : FN_VAR_2);
+        if (l && *l && l[std::strlen(l) - 1] >= '0' && l[std::strlen(l) - 1] <= '9') {
+            std::snprintf(texte, sizeof texte, "%02d", n);
+            t = texte;
+        }
+    }
+    return t;
+}

@@ -1,0 +1,97 @@
+#include "legacy/decoder/RunDecodeur.h"
+
+#include <cstdio>
+
+#include "legacy/decoder/Bandes.h"
+#include "legacy/decoder/BlocDecodeur.h"
+#include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/ConfigurationControleur.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/ExecutionBloc.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
+#include "legacy/kernel/MessagesNoyau.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "platform/win32/OuvreFichier.h"
+
+int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration)
+{
+    EtatDecodeur& d = Dec(k);
+    DefautsCodesDecodeur(k);
+    const size_t coupe = configuration.find_last_of("/\\");
+    d.cfg.canalCourant = 0;
+    d.cfg.dossierConfiguration = coupe == std::string::npos ? "" : configuration.substr(0, coupe + 1);
+    d.cfg.canaux[0].configuration = coupe == std::string::npos ? configuration : configuration.substr(coupe + 1);
+    FILE* f = OuvreFichier(configuration.c_str(), "rt");
+    if (!f) {
+        NotifieMessage(k, 757, configuration.c_str());
+        return 1;
+    }
+    std::fclose(f);
+    LitConfigurationControleur(k);
+    k.decodeur.typeControleur = d.cfg.canaux[0].typeControleur;
+    return 0;
+}
+
+ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite)
+{
+    EtatDecodeur& d = Dec(k);
+    ResultatDecodage r;
+    const size_t debutRapport = d.rapport.size();
+    const int erreursAvant = d.nbErreurs;
+    d.decodage = 1;
+    d.statutTrace = 0;
+    d.limiteInstructions = limite;
+    d.instructionsSansMouvement = 0;
+    for (int j = 0; j < 9; ++j) {
+        d.axesMin[j] = 100000.0f;
+        d.axesMax[j] = -100000.0f;
+    }
+    // The run starts from the start values (the tool at the origin, absolute input in the XY
+    // plane, the configuration's units) on a copy of the variables read from files and forms.
+    Interpreteur& in = d.in;
+    for (float& a : in.axes) a = 0.0f;
+    for (int j = 0; j < 3; ++j) in.positionOutil[j] = in.positionPrecedente[j] = 0.0f;
+    in.modeMouvement = in.modeInitial;
+    in.plan = 1;
+    in.facteurUnite = 1.0f;
+    d.tr.modeIncremental = 0;
+    d.tr.appelGenere = 0;
+    RecopieVariables(k);
+    if (OuvreBande(k, bande.c_str(), 0) == 0) {
+        r.ouvert = 1;
+        std::string ligne;
+        while (d.statutTrace >= 0 && d.lec.niveau >= 0) {
+            NiveauBande& n = d.lec.niveaux[d.lec.niveau];
+            if (!LitLigneBande(n.fichier, ligne)) {
+                if (d.lec.niveau == 0) break;
+                DepileBande(k);
+                continue;
+            }
+            ++n.compteurBlocs;
+            ++r.blocs;
+            DecodeBloc(k, ligne, 0);
+            d.lec.curseur = 0;
+            while (ExecuteMotsBloc(k) && d.statutTrace >= 0) {}
+            ExecuteMouvementBloc(k);
+            RazMotsProgrammes(k);
+            FinBlocExecution(k);
+            // The sub-program the generator wrote for the block's symbolic string is read next.
+            const bool genere = d.tr.appelGenere != 0;
+            d.tr.appelGenere = 0;
+            ResetBloc(k, 1);
+            d.in.modeMouvement = d.lec.modeSuivant;
+            if (genere) EntreSection(k);
+            if (limite > 0 && ++d.instructionsSansMouvement > limite) {
+                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, 1901), limite);
+                r.limiteAtteinte = 1;
+                break;
+            }
+        }
+        FermeBandes(k);
+    }
+    d.decodage = 0;
+    r.erreurs = d.nbErreurs - erreursAvant;
+    r.rapport.assign(d.rapport.begin() + long(debutRapport), d.rapport.end());
+    return r;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A decoding run of the decoder over one NC tape: the decoder defaults, the controller
+// configuration of the channel (which runs the syntax reader of its family), the tape opened
+// as level 0, then block after block decoded, its words carried out and its move written as
+// path records, until the tape ends, an end-of-program word or a fatal error stops the trace,
+// or the statement limit is reached (blocks read one after the other without a move).
+#include <string>
+#include <vector>
+
+struct NoyauAncien;
+
+struct ResultatDecodage {
+    int ouvert = 0;         // the tape could be opened
+    int blocs = 0;          // blocks read
+    int erreurs = 0;        // error reports of the run
+    int limiteAtteinte = 0; // the statement limit stopped the run
+    std::vector<std::string> rapport;
+};
+
+// Reads the configuration file (a path) into the decoder's tables of channel 0, after the
+// decoder defaults; 0, or 1 when it cannot be opened.
+int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration);
+// Decodes a tape (a path) with the tables in force, on a working copy of the variables read
+// (LitFichierVariables). limite: blocks without a move before the
+// run is stopped (0 none).
+ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite);

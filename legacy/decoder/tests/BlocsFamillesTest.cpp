@@ -1,0 +1,124 @@
+// Lines of each controller family decoded into the block record: the code function and
+// value of each word, worked out by hand from the family's syntax.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "legacy/decoder/BlocDecodeur.h"
+#include "legacy/decoder/ConfigurationControleur.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/InterfaceDecodeur.h"
+#include "legacy/decoder/LectureMots.h"
+#include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/RunDecodeur.h"
+#include "legacy/kernel/NoyauAncien.h"
+
+namespace {
+
+struct Mot {
+    int fonction;
+    float valeur;
+};
+
+struct Blocs : testing::Test {
+    NoyauAncien k;
+    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void TearDown() override { FermeNoyau(k); }
+    void Configure(const std::string& echantillon)
+    {
+        ASSERT_EQ(ChargeConfigurationDecodeur(k, ORVANIX_SOURCE_DIR "/data/legacy/decodeur/" + echantillon), 0);
+    }
+    // The words of a line: sequence numbers as -2, words without a code left out.
+    std::vector<Mot> Decode(const std::string& ligne)
+    {
+        std::string t = ligne;
+        DecodeBloc(k, t, 0);
+        const BlocDecode& b = Dec(k).bloc;
+        std::vector<Mot> mots;
+        for (int i = 0; i < b.nbMots; ++i) {
+            const int c = b.mots[i].code;
+            if (c == -2)
+                mots.push_back({-2, b.mots[i].valeur});
+            else if (c >= 0 && c < k.decodeur.nbCodes)
+                mots.push_back({k.decodeur.codes[c].fonction, b.mots[i].valeur});
+        }
+        nonLu = b.nonLu;
+        ResetBloc(k, 0);
+        return mots;
+    }
+    std::string nonLu;
+};
+
+std::string Texte(const std::vector<Mot>& mots)
+{
+    std::string t;
+    for (const Mot& m : mots)
+        t += std::string(NomParCodeFonction(m.fonction) ? NomParCodeFonction(m.fonction) : "?") + "=" +
+             std::to_string(m.valeur) + " ";
+    return t;
+}
+
+} // namespace
+
+TEST_F(Blocs, AdressesEtValeursDeChaqueFamille)
+{
+    const struct {
+        const char* configuration;
+        const char* ligne;
+        std::vector<Mot> mots;
+    } cas[] = {
+        {"fanuc.cfg", "N10 G1 X10.5 Y-3. F100.", {{-2, 10}, {FN_GG, 1}, {FN_XX, 10.5f}, {FN_YY, -3}, {FN_FF, 100}}},
+        {"fanuc.cfg", "G1 X[2*3+1]", {{FN_GG, 1}, {FN_XX, 7}}},
+        {"heiden.cfg",
+         "N20 G01 X+30 Y-2.5 F150 *",
+         {{-2, 20}, {FN_GG, 1}, {FN_XX, 30}, {FN_YY, -2.5f}, {FN_FF, 150}, {FN_NOACT, 0}}},
+        {"num760.cfg", "N30 G2 X10 Y5 I2 J0", {{-2, 30}, {FN_GG, 2}, {FN_XX, 10}, {FN_YY, 5}, {FN_II, 2}, {FN_JJ, 0}}},
+    };
+    for (const auto& c : cas) {
+        Configure(c.configuration);
+        const std::vector<Mot> mots = Decode(c.ligne);
+        ASSERT_EQ(mots.size(), c.mots.size()) << c.ligne << ": " << Texte(mots) << " unread '" << nonLu << "'";
+        for (size_t i = 0; i < mots.size(); ++i) {
+            EXPECT_EQ(mots[i].fonction, c.mots[i].fonction) << c.ligne << " word " << i << ": " << Texte(mots);
+            EXPECT_NEAR(mots[i].valeur, c.mots[i].valeur, 1e-4) << c.ligne << " word " << i << ": " << Texte(mots);
+        }
+        EXPECT_EQ(nonLu, "") << c.ligne;
+    }
+}
+
+TEST_F(Blocs, InstructionsStructureesNumReecrites)
+{
+    Configure("num760.cfg");
+    LitLignesConfiguration(k, "crochets=[,],\n");
+    const struct {
+        const char* texte;
+        int longueur;
+        const char* recrit;
+        const char* attente;
+        int etatDo;
+    } cas[] = {
+        // Blanks stay in the condition; the word reader passes over them.
+        {"WHILE E1<10 DO X5", 5, "WHILE[ E1<10 ]DO", "X5", 0},
+        {"WHILE E1<10", 5, "WHILE[ E1<10]DO", "", 1},
+        {"IF E1>2", 2, "IF[ E1>2]THEN", "", 0},
+    };
+    for (const auto& c : cas) {
+        Dec(k).lec.etatDo = 0;
+        std::string t = c.texte;
+        int p = 0;
+        EXPECT_EQ(RecritInstruction(k, t, p, c.longueur), 1) << c.texte;
+        EXPECT_EQ(t, c.recrit) << c.texte;
+        EXPECT_EQ(Dec(k).lec.texteAttente, c.attente) << c.texte;
+        EXPECT_EQ(Dec(k).lec.etatDo, c.etatDo) << c.texte;
+    }
+    // Two IFs without their ends: the IF stack holds both.
+    RazPileSi(k);
+    for (int i = 0; i < 2; ++i) {
+        std::string t = "IF E1>2";
+        int p = 0;
+        RecritInstruction(k, t, p, 2);
+    }
+    EXPECT_EQ(Dec(k).lec.si.sommet, 1);
+}

@@ -1,0 +1,137 @@
+// Tapes of each controller family decoded into path records: the end point of every block's
+// move, worked out by hand from the tape.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/RunDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/Trajet.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+
+namespace {
+
+struct Fin {
+    float x, y, z;
+};
+
+struct Bandes : testing::Test {
+    NoyauAncien k;
+    DossierTemporaire dossier;
+    ResultatDecodage r;
+    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void TearDown() override { FermeNoyau(k); }
+    std::string Ecrit(const std::string& nom, const std::string& texte)
+    {
+        std::ofstream(dossier.Hote(nom), std::ios::binary) << texte;
+        return dossier.Hote(nom);
+    }
+    // The sample configuration of the installation, then lines of the test's own.
+    void Configure(const char* echantillon, const std::string& suite = "")
+    {
+        std::ifstream f(std::string(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/") + echantillon);
+        std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(texte.empty()) << echantillon;
+        ASSERT_EQ(ChargeConfigurationDecodeur(k, Ecrit("controleur.cfg", texte + suite)), 0);
+    }
+    // The end point of each block's move, in the order of the tape.
+    std::vector<Fin> Decode(const std::string& bande, long limite = 1000)
+    {
+        r = DecodeBandeComplete(k, Ecrit("bande.nc", bande), limite);
+        std::vector<Fin> fins;
+        const auto& e = k.trajet.enregistrements;
+        for (size_t i = 0; i < e.size(); ++i) {
+            if (e[i].genre != 2) continue;
+            bool dernier = true;
+            for (size_t j = i + 1; j < e.size(); ++j)
+                if (e[j].genre == 2) {
+                    dernier = e[j].bloc != e[i].bloc;
+                    break;
+                }
+            if (dernier) fins.push_back({e[i].valeurs[0], e[i].valeurs[1], e[i].valeurs[2]});
+        }
+        return fins;
+    }
+    std::string Rapport() const
+    {
+        std::string t;
+        for (const std::string& l : r.rapport) t += l + "\n";
+        return t;
+    }
+    void Verifie(const std::vector<Fin>& obtenues, const std::vector<Fin>& attendues)
+    {
+        ASSERT_EQ(obtenues.size(), attendues.size()) << Rapport();
+        for (size_t i = 0; i < attendues.size(); ++i) {
+            EXPECT_NEAR(obtenues[i].x, attendues[i].x, 1e-3) << "move " << i << "\n" << Rapport();
+            EXPECT_NEAR(obtenues[i].y, attendues[i].y, 1e-3) << "move " << i;
+            EXPECT_NEAR(obtenues[i].z, attendues[i].z, 1e-3) << "move " << i;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Bandes, FanucMouvementsEtArcs)
+{
+    Configure("fanuc.cfg");
+    const auto fins = Decode("%\nO1\nN1 G21 G17 G90\nN2 G0 X0. Y0. Z5.\nN3 G1 Z-1. F200.\nN4 X20.\n"
+                             "N5 G3 X10. Y10. I-10. J0.\nN6 G2 X0. Y20. R10.\nN7 G91 G1 X-5. Y-5.\n"
+                             "N8 G2 X10. Y0. R-5.\nN9 G90 G18 G2 X5. Z-11. I0. K-5.\nN10 M30\nN11 G0 X99.\n");
+    // The quarter of N5 turns about (10, 0); N6 about (0, 10), R10 the short way; N8 a half turn
+    // (a negative radius takes the long side, here both are half turns); N9 in the ZX plane.
+    Verifie(fins,
+            {{0, 0, 5}, {0, 0, -1}, {20, 0, -1}, {10, 10, -1}, {0, 20, -1}, {-5, 15, -1}, {5, 15, -1}, {5, 15, -11}});
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+}
+
+TEST_F(Bandes, FanucVariablesExpressionsEtSauts)
+{
+    Configure("fanuc.cfg");
+    LitFichierVariables(k, Ecrit("machine.var", "variable3=500,12.5\n").c_str());
+    const auto fins = Decode("%\nO2\n#1=10.\n#2=[#1+5.]*2\nG90 G0 X#1 Y[#2/3.] Z#500\n#3=0\nN30 #3=#3+1\n"
+                             "G1 X[#1+#3] F100.\nIF [#3 LT 3] GOTO 30\nGOTO 50\nG0 X99.\nN50 M30\n");
+    Verifie(fins, {{10, 10, 12.5f}, {11, 10, 12.5f}, {12, 10, 12.5f}, {13, 10, 12.5f}});
+}
+
+TEST_F(Bandes, UneBandeDeChaqueFamille)
+{
+    const struct {
+        const char* configuration;
+        const char* bande;
+        std::vector<Fin> fins;
+    } cas[] = {
+        {"heiden.cfg",
+         "%P G71 *\nN10 G00 G90 X+0 Y+0 Z+10 *\nN20 G01 Z-1 F100 *\nN30 X+20 *\nN40 G02 X+30 Y-10 I+30 J+0 *\n"
+         "N50 G91 G01 X-10 *\nN60 G90 G00 Z+10 *\nN70 M30 *\n",
+         {{0, 0, 10}, {0, 0, -1}, {20, 0, -1}, {30, -10, -1}, {20, -10, -1}, {20, -10, 10}}},
+        {"num760.cfg",
+         "%10\nN10 G0 X0 Y0 Z5\nN20 G1 Z-1 F100\nN30 X10 Y5\nN40 G3 X0 Y15 I-10 J0\nN50 G91 G1 X5\nN60 M2\n",
+         {{0, 0, 5}, {0, 0, -1}, {10, 5, -1}, {0, 15, -1}, {5, 15, -1}}},
+        {"sinumerik.cfg",
+         "%MPF1\nN10 G0 X0 Y0 Z5\nN20 G1 X10 Y10 F100\nN30 G2 X20 Y0 I0 J-10\nN40 M30\n",
+         {{0, 0, 5}, {10, 10, 5}, {20, 0, 5}}},
+        // FIDIA lengths are whole micrometres.
+        {"fidia.cfg",
+         "N10 G0 X0 Y0 Z5000\nN20 G1 X10000 F100\nN30 G91 Y-5000\nN40 M30\n",
+         {{0, 0, 5}, {10, 0, 5}, {10, -5, 5}}},
+        {"maho.cfg",
+         "N10 G0 X0 Y0 Z5\nN20 G1 X10 F100\nN30 G2 X20 Y0 R5\nN40 M30\n",
+         {{0, 0, 5}, {10, 0, 5}, {20, 0, 5}}},
+        {"plasma.cfg", "%1\nN10 G0 X0 Y0\nN20 G1 X30 Y40 F1000\nN30 M30\n", {{0, 0, 0}, {30, 40, 0}}},
+        {"genelec.cfg",
+         "%1\nN10 G0 X0 Y0 Z2\nN20 G21 X10 F100\nN30 G1 Y10\nN40 M30\n",
+         {{0, 0, 2}, {10, 0, 2}, {10, 10, 2}}},
+        {"mazak.cfg", "N10 G0 X1. Y2. Z3.\nN20 G1 X4. F100.\nN30 M30\n", {{1, 2, 3}, {4, 2, 3}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.configuration);
+        VideTableEnregistrements(k);
+        Configure(c.configuration);
+        Verifie(Decode(c.bande), c.fins);
+    }
+}
