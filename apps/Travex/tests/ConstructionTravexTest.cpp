@@ -1,6 +1,8 @@
 // A machine built from New through the builder's windows: the tree, the entity dialog's
 // pages and its elements, saved and read back; OK and Cancel of the entity dialog.
 #include "apps/Travex/tests/Construction.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/setup/CMachineDlg.h"
 #include "machine/running/NCMachineMove.h"
 #include "scene/sets/NCObjetElement.h"
 
@@ -77,6 +79,24 @@ TEST_F(ConstructionTravex, AThreeAxisMachineFromNewIsSavedAsExpectedAndRunsAsAMa
     ASSERT_NE(running.GetMachine(), nullptr);
     EXPECT_EQ(running.GetMachine()->GetNbTables(), 1u);
     EXPECT_EQ(running.GetMachine()->GetNbTetes(), 1u);
+
+    // The simulator's machine dialog offers the new kinematics and loads it.
+    NCSystemeFenetres& fenetres = NCSystemeFenetres::Instance();
+    const NCModuleRessources* ressources = fenetres.GetRessources();
+    fenetres.SetRessources(&RessourcesOrvanix8());
+    CMachineDlg dialogue(UtilisateurCourant, "fraiseuse3.mch", nullptr);
+    QTimer::singleShot(0, [&dialogue] {
+        ASSERT_TRUE(AttendQue([&dialogue] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+        auto* cinematiques = dynamic_cast<CComboBox*>(dialogue.GetDlgItem(CMachineDlg::IDC_CINEMATIQUE));
+        if (cinematiques) ChoisitCombo(*cinematiques, "essai3");
+        EXPECT_NE(cinematiques, nullptr);
+        NCMachineMove* charge = dialogue.GetMachineMove();
+        EXPECT_TRUE(charge && charge->GetMachine() && charge->GetMachine()->GetNbEntites() >= 6);
+        EXPECT_EQ(charge ? charge->GetCinematique() : CString(), CString("essai3"));
+        dialogue.EndDialog(IDCANCEL);
+    });
+    dialogue.DoModal();
+    fenetres.SetRessources(ressources);
 }
 
 TEST_F(ConstructionTravex, OkKeepsTheEntitysChangesAndCancelPutsItBack)
