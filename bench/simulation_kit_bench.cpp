@@ -4,9 +4,11 @@
 // Each reports its moves a second, the memory of its stock and the removed volume against the
 // exact volume at 0.1 mm. The argument is the display step in blocks (0: no display): the
 // kit's display meshes the changed parts of the stock again. Rates are over real time: the
-// Z-buffer engine cuts on every core, the kit on one.
+// Z-buffer engine cuts on every core, the kit on one. With a display every block, the kit's
+// run reports its time against the run without display beside the goal of at most 1.5.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -102,6 +104,9 @@ void Regle(Moteur& moteur, NCGammeSelection& g, int blocs)
     moteur.SetArretParam(g.GetArretParam());
 }
 
+// The real time of the kit's last run without display (s).
+double s_secondesSansAffichage = 0.0;
+
 void BM_SimulationKit(benchmark::State& state)
 {
     NCGammeSelection* g = Gamme();
@@ -109,7 +114,7 @@ void BM_SimulationKit(benchmark::State& state)
         state.SkipWithError("the installation cannot start");
         return;
     }
-    double retire = 0.0, memoire = 0.0;
+    double retire = 0.0, memoire = 0.0, secondes = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto moteur = std::make_unique<NCIterateurSimuLw>(g);
@@ -120,7 +125,9 @@ void BM_SimulationKit(benchmark::State& state)
             return;
         }
         state.ResumeTiming();
+        const auto debut = std::chrono::steady_clock::now();
         Joue(*moteur, *g);
+        secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
         state.PauseTiming();
         retire = moteur->GetVolumeEnleve(0);
         auto& kit = static_cast<NCKitDexel&>(KitDexel());
@@ -130,8 +137,13 @@ void BM_SimulationKit(benchmark::State& state)
         state.ResumeTiming();
     }
     poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
+    if (state.range(0) == 0) s_secondesSansAffichage = secondes;
+    if (state.range(0) == 1 && s_secondesSansAffichage > 0.0) {
+        state.counters["vs_no_display"] = secondes / s_secondesSansAffichage;
+        state.counters["goal_vs_no_display"] = 1.5;
+    }
 }
-BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_SimulationZBuffer(benchmark::State& state)
 {

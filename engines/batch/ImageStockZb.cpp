@@ -20,10 +20,12 @@ constexpr Couleur ALERTE{225, 60, 50};
 constexpr Couleur BRIDE{105, 105, 110};
 
 // The nearest surface of a cell of a grid: its depth and the mark of the cut that made it.
-bool Surface(ZBGrilleTuiles& g, int x, int y, float& profondeur, uint32_t& identifiant)
+// (The tile found here, inline: a frame reads a cell and its neighbours for every pixel.)
+inline bool Surface(const ZBGrilleTuiles& g, int x, int y, float& profondeur, uint32_t& identifiant)
 {
-    ZBTuile* t = ZBTuileCellule(&g, x, y);
-    if (!t || !t->tetes || !t->entrees) return false;
+    if (!g.tuiles || x < 0 || y < 0 || x >= g.nx || y >= g.ny) return false;
+    const ZBTuile* t = &g.tuiles[x / ZB_TAILLE_TUILE + (y / ZB_TAILLE_TUILE) * g.tuilesX];
+    if (!t->tetes || !t->entrees) return false;
     const int tete = t->tetes[(y - t->y0) * t->w + (x - t->x0)];
     if (tete < 0 || tete >= t->nombre) return false;
     const ZBEntree& e = t->entrees[tete];
@@ -33,7 +35,7 @@ bool Surface(ZBGrilleTuiles& g, int x, int y, float& profondeur, uint32_t& ident
 }
 
 // How a cell faces the light, from the depth slopes to its neighbours (depths in cells).
-float Eclairage(ZBGrilleTuiles& g, int x, int y, float z)
+inline float Eclairage(const ZBGrilleTuiles& g, int x, int y, float z)
 {
     auto pente = [&](int dx, int dy) {
         float p = 0.0f, q = 0.0f;
@@ -63,23 +65,75 @@ void VersReference(const ZBGrilleTuiles& g, int x, int y, float z, const ZBReper
 
 bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image)
 {
+    NCFilmStockZb film;
+    return film.Dessine(moteur, largeur, hauteur, image);
+}
+
+bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image)
+{
     image.largeur = std::max(16, largeur);
     image.hauteur = std::max(16, hauteur);
     image.pas = (3 * image.largeur + 3) / 4 * 4;
-    image.bits.assign(size_t(image.pas) * size_t(image.hauteur), 0);
-    for (int y = 0; y < image.hauteur; ++y) {
-        const float t = float(y) / float(image.hauteur - 1); // 0 at the bottom row
-        uint8_t* ligne = image.bits.data() + size_t(y) * size_t(image.pas);
-        for (int x = 0; x < image.largeur; ++x) {
-            ligne[3 * x + 0] = uint8_t(FOND_BAS.b + (FOND_HAUT.b - FOND_BAS.b) * t);
-            ligne[3 * x + 1] = uint8_t(FOND_BAS.g + (FOND_HAUT.g - FOND_BAS.g) * t);
-            ligne[3 * x + 2] = uint8_t(FOND_BAS.r + (FOND_HAUT.r - FOND_BAS.r) * t);
+    if (m_bCadre && (image.largeur != m_nLargeur || image.hauteur != m_nHauteur)) m_bCadre = false;
+    if (m_fond.size() != size_t(image.pas) * size_t(image.hauteur)) {
+        m_fond.assign(size_t(image.pas) * size_t(image.hauteur), 0);
+        for (int y = 0; y < image.hauteur; ++y) {
+            const float t = float(y) / float(image.hauteur - 1); // 0 at the bottom row
+            uint8_t* ligne = m_fond.data() + size_t(y) * size_t(image.pas);
+            for (int x = 0; x < image.largeur; ++x) {
+                ligne[3 * x + 0] = uint8_t(FOND_BAS.b + (FOND_HAUT.b - FOND_BAS.b) * t);
+                ligne[3 * x + 1] = uint8_t(FOND_BAS.g + (FOND_HAUT.g - FOND_BAS.g) * t);
+                ligne[3 * x + 2] = uint8_t(FOND_BAS.r + (FOND_HAUT.r - FOND_BAS.r) * t);
+            }
         }
     }
+    image.bits = m_fond;
     if (moteur.GetNombreSessions() <= 0) return false;
     moteur.CoupeLot(); // the moves that wait to be cut together
     NCSimuZBSession& session = moteur.GetSession(moteur.GetSessionPrincipale());
+    if (!m_bCadre && !Cadre(moteur, session, image)) return false;
 
+    const size_t n = size_t(image.largeur) * size_t(image.hauteur);
+    std::vector<float> profondeurs(n, -1e30f);
+    bool vu = false;
+    for (const Grille& grille : m_grilles) {
+        ZBGrilleTuiles* g = session.GetGrille(grille.indice);
+        if (!g || !g->tuiles) continue;
+        for (int py = 0; py < image.hauteur; ++py) {
+            // Picture rows run downwards like the grid's; the bits keep the bottom row first.
+            uint8_t* ligne = image.bits.data() + size_t(image.hauteur - 1 - py) * size_t(image.pas);
+            for (int px = 0; px < image.largeur; ++px) {
+                const size_t k = size_t(py) * size_t(image.largeur) + size_t(px);
+                const Pixel& p = grille.pixels[k];
+                if (p.x < 0) continue;
+                float z = 0.0f;
+                uint32_t id = 0;
+                if (!Surface(*g, p.x, p.y, z, id)) continue;
+                // The depth in the reference frame decides which grid is seen.
+                const float r = p.base + p.pente * z;
+                float& plusProche = profondeurs[k];
+                if (r <= plusProche) continue;
+                plusProche = r;
+                vu = vu || !grille.bride;
+                const Couleur c = grille.bride               ? BRIDE
+                                  : (id & ZB_MARQUES_ALERTE) ? ALERTE
+                                  : (id & 0x00FFFFFFu) != 0u ? USINE
+                                                             : BRUT;
+                // Deeper surfaces darker, so that pockets and steps read apart.
+                const float hauteurRelative =
+                    m_fZmax > m_fZmin ? std::clamp((r - m_fZmin) / (m_fZmax - m_fZmin), 0.0f, 1.0f) : 1.0f;
+                const float lumiere = Eclairage(*g, p.x, p.y, z) * (0.55f + 0.45f * hauteurRelative);
+                ligne[3 * px + 0] = uint8_t(std::min(255.0f, c.b * lumiere));
+                ligne[3 * px + 1] = uint8_t(std::min(255.0f, c.g * lumiere));
+                ligne[3 * px + 2] = uint8_t(std::min(255.0f, c.r * lumiere));
+            }
+        }
+    }
+    return vu;
+}
+
+bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, const NCImageStock& image)
+{
     // The grids with tiles, the first stock grid giving the picture's frame.
     std::vector<int> grilles;
     int reference = -1;
@@ -119,43 +173,37 @@ bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImage
                                    (ymax - ymin + 1.0f) / (float(image.hauteur) * (1.0f - 2.0f * marge)));
     const float cx = 0.5f * (xmin + xmax), cy = 0.5f * (ymin + ymax);
 
-    std::vector<float> profondeurs(size_t(image.largeur) * size_t(image.hauteur), -1e30f);
-    for (int py = 0; py < image.hauteur; ++py) {
-        // Picture rows run downwards like the grid's; the bits keep the bottom row first.
-        uint8_t* ligne = image.bits.data() + size_t(image.hauteur - 1 - py) * size_t(image.pas);
+    m_grilles.clear();
+    for (int i : grilles) {
+        Grille grille{i, moteur.IsGrilleBride(i), {}};
+        grille.pixels.resize(size_t(image.largeur) * size_t(image.hauteur));
+        m_grilles.push_back(std::move(grille));
+    }
+    for (int py = 0; py < image.hauteur; ++py)
         for (int px = 0; px < image.largeur; ++px) {
             const float rx = cx + (float(px) + 0.5f - 0.5f * float(image.largeur)) * echelle;
             const float ry = cy + (float(py) + 0.5f - 0.5f * float(image.hauteur)) * echelle;
             const float cellule[3] = {rx, ry, 0.0f};
             float modele[3];
             ZBVersModele(&vueReference, cellule, modele);
-            for (int i : grilles) {
-                ZBGrilleTuiles& g = *session.GetGrille(i);
+            for (Grille& grille : m_grilles) {
+                ZBGrilleTuiles& g = *session.GetGrille(grille.indice);
                 float q[3];
                 ZBVersGrille(&g.vue, modele, q);
                 const int x = int(std::floor(q[0] + 0.5f)), y = int(std::floor(q[1] + 0.5f));
-                float z = 0.0f;
-                uint32_t id = 0;
-                if (!Surface(g, x, y, z, id)) continue;
-                // The depth in the reference frame decides which grid is seen.
-                float r[3];
-                VersReference(g, x, y, z, vueReference, r);
-                float& plusProche = profondeurs[size_t(py) * size_t(image.largeur) + size_t(px)];
-                if (r[2] <= plusProche) continue;
-                plusProche = r[2];
-                const Couleur c = moteur.IsGrilleBride(i)    ? BRIDE
-                                  : (id & ZB_MARQUES_ALERTE) ? ALERTE
-                                  : (id & 0x00FFFFFFu) != 0u ? USINE
-                                                             : BRUT;
-                // Deeper surfaces darker, so that pockets and steps read apart.
-                const float hauteurRelative =
-                    zmax > zmin ? std::clamp((r[2] - zmin) / (zmax - zmin), 0.0f, 1.0f) : 1.0f;
-                const float lumiere = Eclairage(g, x, y, z) * (0.55f + 0.45f * hauteurRelative);
-                ligne[3 * px + 0] = uint8_t(std::min(255.0f, c.b * lumiere));
-                ligne[3 * px + 1] = uint8_t(std::min(255.0f, c.g * lumiere));
-                ligne[3 * px + 2] = uint8_t(std::min(255.0f, c.r * lumiere));
+                Pixel& p = grille.pixels[size_t(py) * size_t(image.largeur) + size_t(px)];
+                p = Pixel{-1, -1, 0.0f, 0.0f};
+                if (x < 0 || y < 0 || x >= g.nx || y >= g.ny) continue;
+                float r0[3], r1[3];
+                VersReference(g, x, y, 0.0f, vueReference, r0);
+                VersReference(g, x, y, 1.0f, vueReference, r1);
+                p = Pixel{x, y, r0[2], r1[2] - r0[2]};
             }
         }
-    }
+    m_fZmin = zmin;
+    m_fZmax = zmax;
+    m_nLargeur = image.largeur;
+    m_nHauteur = image.hauteur;
+    m_bCadre = true;
     return true;
 }

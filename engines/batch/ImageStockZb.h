@@ -8,6 +8,7 @@
 #include <vector>
 
 class NCIterateurSimuZb;
+class NCSimuZBSession;
 
 struct NCImageStock {
     int largeur = 0;
@@ -20,3 +21,29 @@ struct NCImageStock {
 // caller holds the engine's display lock or runs on its thread. False, with a picture of the
 // background only, when no stock grid holds material.
 bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image);
+
+// The frames of a film of one run: the stock framed once, at the first frame that shows
+// material, and each pixel's cell of every grid looked up once, so that a frame costs a read
+// of the cells the picture shows.
+class NCFilmStockZb {
+public:
+    bool Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image);
+
+private:
+    // The frame from the material the grids hold now; false when they hold none.
+    bool Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, const NCImageStock& image);
+    struct Pixel {
+        int32_t x, y;      // the cell of the grid the pixel shows, x < 0 outside it
+        float base, pente; // its depth in the reference frame: base + pente × the cell's depth
+    };
+    struct Grille {
+        int indice;
+        bool bride;
+        std::vector<Pixel> pixels;
+    };
+    bool m_bCadre = false;
+    int m_nLargeur = 0, m_nHauteur = 0;
+    float m_fZmin = 0.0f, m_fZmax = 0.0f;
+    std::vector<uint8_t> m_fond;
+    std::vector<Grille> m_grilles;
+};

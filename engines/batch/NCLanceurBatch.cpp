@@ -154,7 +154,7 @@ private:
         if (!moteur) return;
         NCImageStock image;
         moteur->Verrouille();
-        const bool stock = DessineStockZb(*moteur, m_film.GetLargeur(), m_film.GetHauteur(), image);
+        const bool stock = m_dessin.Dessine(*moteur, m_film.GetLargeur(), m_film.GetHauteur(), image);
         moteur->Deverrouille();
         // A run without stock material has nothing to film.
         if (stock) m_film.AjouteImageBits(image.bits.data(), image.largeur, image.hauteur, image.pas, m_nRecord);
@@ -165,6 +165,7 @@ private:
     NCGammeSelection* m_pGamme;
     NCCompressor m_compresseurs;
     NCEnregistrementFilm m_film;
+    NCFilmStockZb m_dessin;
     UINT m_nEcart;
     UINT m_nRecord = 0;
     UINT m_nRecordFilme = 0;

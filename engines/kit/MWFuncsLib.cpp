@@ -460,8 +460,9 @@ void MWFuncsLib::RafraichitBruts()
         if (!o) continue;
         o->Verrouille();
         m_pObjetCourant = o;
+        // Only the pieces of the blocks that changed are rewritten, each with its own box.
         kit.LiViUpdatePolygons(static_cast<LtPrimitive>(o->GetCorps()), 1);
-        o->CalculerBoite();
+        o->CalculerBoiteDesPieces();
         o->Deverrouille();
     }
     m_pObjetCourant = courant;

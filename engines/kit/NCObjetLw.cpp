@@ -102,6 +102,7 @@ void NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
     if (piece) {
         piece->Vide();
         CopieMaillage(piece, maillage);
+        piece->CalculerBoite();
         SetConstruit(true);
         InvaliderListes();
     }
@@ -113,6 +114,7 @@ void NCObjetLw::VidePiece(NCCollisionFixe* piece)
     Verrouille();
     if (piece) {
         piece->Vide();
+        piece->CalculerBoite();
         InvaliderListes();
     }
     Deverrouille();
@@ -177,7 +179,6 @@ void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
         piece->m_pCouleursFacettes[f] = couleur;
         piece->m_pValeursFacettes[f] = m.coupes ? m.coupes[f] : 0;
     }
-    piece->CalculerBoite();
 }
 
 LtPrimitive NCObjetLw::ConstruitCorps(NCObjetCol* source, float tolerance, int variante, int genre)

@@ -134,6 +134,9 @@ public:
     void SetSelection(bool oui) { m_bSelection = oui; }
     bool IsBatch() const { return m_bBatch; }
     void SetBatch(bool oui) { m_bBatch = oui; }
+    // A run without a window: no scene shows its display, which is then refreshed only for a
+    // film frame, a pause and the end.
+    bool IsSansAffichage() const { return m_bBatch && !m_pScene; }
     int GetTypeMoteur() const { return m_nTypeMoteur; }
     bool IsVarianteCollision() const { return m_bVarianteCollision; }
     bool IsSuiviProgrammes() const { return m_bSuiviProgrammes; }
@@ -184,7 +187,8 @@ private:
     void Boucle(const Variante& v, int slot);
     // The pause block; false when the loop is to leave as aborted.
     bool Pause(const Variante& v, NCIterateurSimu& moteur, bool arret);
-    void Rafraichit(const Variante& v, NCIterateurSimu& moteur);
+    // The views follow the step; the engine's display is refreshed too when `affichage`.
+    void Rafraichit(const Variante& v, NCIterateurSimu& moteur, bool affichage = true);
     // The end of a loop: normal or aborted.
     void Termine(const Variante* v, NCIterateurSimu* moteur, bool normal);
     void NoteAlertes(NCIterateurSimu& moteur, const NCConsult::Indice& position, bool latch);
@@ -192,7 +196,7 @@ private:
     void Rearme(const NCConsult::Indice& position);
     // The status text of a step, and the stop evaluator's answer when stop points are on.
     bool EvalueArret(NCIterateurSimu& moteur, const NCConsult::Indice& position);
-    void RafraichitZb(NCIterateurSimu& moteur);
+    void RafraichitZb(NCIterateurSimu& moteur, bool affichage = true);
     // The capture rules of the image settings at one step of a Z-buffer run: a picture of
     // the run's film when they ask for one (du: the views are due).
     void ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& position, bool du);

@@ -61,10 +61,10 @@ void NCSimuThread::Rearme(const NCConsult::Indice& position)
     m_evaluateur.Arme(&position, m_bArrets, m_vuesProgramme);
 }
 
-void NCSimuThread::Rafraichit(const Variante& v, NCIterateurSimu& moteur)
+void NCSimuThread::Rafraichit(const Variante& v, NCIterateurSimu& moteur, bool affichage)
 {
     MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
-    moteur.MetAJourAffichage();
+    if (affichage) moteur.MetAJourAffichage();
     if (v.rafraichit == 1) Notifie(MSG_SIMU_TOURNAGE);
     if (v.rafraichit == 5 || v.rafraichit == 9)
         Notifie(MSG_SIMU_MODE_SCENE, WPARAM(m_pScene), LPARAM(v.rafraichit));
@@ -165,7 +165,7 @@ void NCSimuThread::Boucle(const Variante& v, int slot)
             if (image) m_pEtatPas->SetForce(true);
         }
         if (m_pEtatPas->IsAffichageDu()) {
-            Rafraichit(v, m);
+            Rafraichit(v, m, image || !IsSansAffichage());
             m_pEtatPas->RAZ();
         } else if (m_pEtatPas->IsPasFait() && (v.sinon == 2 || (v.sinon == 1 && m.IsCollision()))) {
             MetAJourVues(&m, false);
@@ -276,10 +276,10 @@ constexpr LPARAM MODE_ZB_CHANGEMENTS = 16;
 
 } // namespace
 
-void NCSimuThread::RafraichitZb(NCIterateurSimu& moteur)
+void NCSimuThread::RafraichitZb(NCIterateurSimu& moteur, bool affichage)
 {
     MetAJourVues(&moteur, m_bSuiviProgrammes && m_pEtatPas->IsBlocChange());
-    {
+    if (affichage) {
         VerrouAffichage verrou(moteur);
         moteur.MetAJourAffichage();
     }
@@ -415,7 +415,7 @@ int NCSimuThread::BoucleZb()
         const bool du = m_pEtatPas->IsAffichageDu();
         if (film) ImageFilmZb(*film, position, du);
         if (du) {
-            RafraichitZb(m);
+            RafraichitZb(m, !IsSansAffichage());
             m_pEtatPas->RAZ();
         }
         if (m_pEtatPas->GetPas() >= 100) {

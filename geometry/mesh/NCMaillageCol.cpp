@@ -100,27 +100,37 @@ void NCMaillageCol::Transformer(const NCRepere3D& repere)
 
 void NCMaillageCol::CalculerBoite()
 {
+    if (m_pPieces && m_pPieces->GetNombre() > 0) {
+        const UINT n = m_pPieces->GetNombre();
+        for (UINT i = 0; i < n; ++i) m_pPieces->Element(i)->CalculerBoite();
+        CalculerBoiteDesPieces();
+        return;
+    }
     // The geometry changed: the search tree refers to the old arrays.
     OublieArbre();
     InvaliderListes();
     m_boite.m_Min.SetInfini();
     m_boite.m_Max.SetMoinsInfini();
-    if (m_pPieces && m_pPieces->GetNombre() > 0) {
-        const UINT n = m_pPieces->GetNombre();
-        for (UINT i = 0; i < n; ++i) {
-            NCCollisionFixe* piece = m_pPieces->Element(i);
-            piece->CalculerBoite();
-            m_boite.m_Min.Minimise(piece->m_min);
-            m_boite.m_Max.Maximise(piece->m_max);
-        }
-        return;
-    }
     const UINT nc = m_pContour->GetNombre();
     for (UINT i = 0; i < nc; ++i) {
         const NCVecteur3D* p = m_pContour->Element(i)->GetPointPropre();
         if (!p) continue;
         m_boite.m_Min.Minimise(*p);
         m_boite.m_Max.Maximise(*p);
+    }
+}
+
+void NCMaillageCol::CalculerBoiteDesPieces()
+{
+    OublieArbre();
+    InvaliderListes();
+    m_boite.m_Min.SetInfini();
+    m_boite.m_Max.SetMoinsInfini();
+    const UINT n = m_pPieces ? m_pPieces->GetNombre() : 0;
+    for (UINT i = 0; i < n; ++i) {
+        const NCCollisionFixe* piece = m_pPieces->Element(i);
+        m_boite.m_Min.Minimise(piece->m_min);
+        m_boite.m_Max.Maximise(piece->m_max);
     }
 }
 

@@ -54,6 +54,9 @@ public:
 
     // Box, merge and copy.
     void CalculerBoite();
+    // The box from the pieces' own boxes, as whoever changed a piece left it: for an object
+    // whose pieces are rewritten a few at a time, each recomputing its own box.
+    void CalculerBoiteDesPieces();
     void SetBoite(const NCBoite3D& boite);
     // The box in the object's axes, or through the placement frame.
     NCBoite3D GetBoite(bool place);

@@ -46,9 +46,11 @@ protected:
 
 TEST_F(SimulationSansFenetreTest, AnEngineThatFailsMidRunIsNoSimulatedPlan)
 {
-    // The solid kit's budget falls below what its stock holds after the first refresh: the
-    // next display of the machined stock is refused and the engine stops with that error.
+    // The solid kit's budget falls below what its stock holds after the first refresh. A run
+    // without a window meshes the machined stock only for the clash check, which is on: the
+    // next mesh is refused and the engine stops with that error.
     NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_KIT);
+    g.GetGammeSimulation()->SetCollision(1);
     CadreAction cadre(&g);
     cadre.action = [](int n) {
         if (n == 1) GetMWFuncsLib().Kit().LiControlSet(LI_CONTROL_VI_MEMOIRE, LtDonnee::Reel(0.01));

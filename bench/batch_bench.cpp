@@ -1,0 +1,64 @@
+// The batch run of the sample installation's demo user, as "Orvanix8 -b" runs it: every
+// sample plan loaded, recalculated and simulated by the Z-buffer engine without a window,
+// with the picture and film of each stock (argument 1) and without (0). The run with films
+// gives what the films cost against the run without, beside the goal of at most a quarter.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench/InstallationBench.h"
+#include "engines/batch/NCLanceurBatch.h"
+
+namespace {
+
+// The real time of the last run without films (s).
+double s_secondesSansFilm = 0.0;
+
+void BM_BatchEchantillons(benchmark::State& state)
+{
+    static const bench::fs::path demo = [] {
+        const bench::fs::path d = bench::Installation("batch_bench");
+        // The converters of the sample models are the programs built beside this one.
+        std::error_code e;
+        const bench::fs::path programmes = bench::fs::read_symlink("/proc/self/exe", e).parent_path();
+        if (!d.empty() && !e) ::setenv("ORVANIX_BIN", CheminWindows(programmes.c_str()).c_str(), 1);
+        return d;
+    }();
+    if (demo.empty()) {
+        state.SkipWithError("the installation cannot start");
+        return;
+    }
+    static const std::string batch = bench::LitFichier(demo / "Batch/demo-BATCH.ovn");
+    const bool films = state.range(0) != 0;
+    double secondes = 0.0;
+    size_t plans = 0, reussis = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The run consumes the batch plan: it is written again before each run.
+        {
+            std::ofstream f(demo / "Batch/demo-BATCH.ovn", std::ios::binary | std::ios::trunc);
+            f << batch;
+        }
+        NCLanceurBatch::Reglages reglages;
+        reglages.image = films;
+        reglages.film = films;
+        NCLanceurBatch lanceur(reglages);
+        state.ResumeTiming();
+        const auto debut = std::chrono::steady_clock::now();
+        lanceur.Lance(nullptr);
+        secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        plans = lanceur.GetResultats().size();
+        reussis = 0;
+        for (const NCLanceurBatch::ResultatPlan& r : lanceur.GetResultats()) reussis += r.reussi ? 1 : 0;
+    }
+    state.counters["plans"] = double(plans);
+    state.counters["simulated"] = double(reussis);
+    if (!films) s_secondesSansFilm = secondes;
+    if (films && s_secondesSansFilm > 0.0) {
+        state.counters["films_vs_run"] = (secondes - s_secondesSansFilm) / s_secondesSansFilm;
+        state.counters["goal_films_vs_run"] = 0.25;
+    }
+}
+BENCHMARK(BM_BatchEchantillons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace
