@@ -304,7 +304,8 @@ void Machine(benchmark::State& state, const Job& job)
     state.counters["volume_error_pct"] = 100.0 * (retire - exact) / exact;
 }
 
-// The goal: 200 x 200 mm, 0.1 mm cells, about 100,000 moves; tool tolerance 0.01 mm and 0.1 mm.
+// The goal: 200 x 200 mm, 0.1 mm cells, about 100,000 moves; tool tolerance 0.01 mm and 0.1 mm;
+// 50,000 moves a second on one core and 300,000 over every core, each printed beside its figure.
 // The moves are cut in closed form, which does not depend on the tolerance: on one core, move
 // after move, and as batches spread over every core of the machine.
 void BM_FinitionBille(benchmark::State& state)
@@ -312,6 +313,7 @@ void BM_FinitionBille(benchmark::State& state)
     Job job;
     job.tolerance = float(state.range(0)) / 1000.0f;
     Machine(state, job);
+    state.counters["goal_moves_per_s"] = 50000.0;
 }
 BENCHMARK(BM_FinitionBille)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -320,6 +322,7 @@ void BM_FinitionBilleCoeurs(benchmark::State& state)
     Job job;
     job.fils = Coeurs();
     Machine(state, job);
+    state.counters["goal_moves_per_s"] = 300000.0;
 }
 BENCHMARK(BM_FinitionBilleCoeurs)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -396,6 +399,7 @@ void BM_MatiereFraiche(benchmark::State& state)
         secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     Compteurs(state, double(n), RayonsTouches(points, R, echelle), kOctetsRayonCoupe, fils, secondes);
+    if (fils == 0) state.counters["goal_bandwidth_fraction"] = 0.6;
 }
 BENCHMARK(BM_MatiereFraiche)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

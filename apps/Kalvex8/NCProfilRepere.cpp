@@ -12,8 +12,9 @@ namespace kalvex {
 
 namespace {
 
-// The integer nearest to v, ties away from zero.
-float Arrondi(float v) { return v >= 0.0f ? std::floor(v + 0.5f) : std::ceil(v - 0.5f); }
+// The integer nearest to v, ties away from zero; never -0 (a point snapped from just below an
+// axis is saved as 0, not "-0.000000").
+float Arrondi(float v) { return (v >= 0.0f ? std::floor(v + 0.5f) : std::ceil(v - 0.5f)) + 0.0f; }
 
 } // namespace
 

@@ -236,6 +236,9 @@ TEST(GrilleKalvex8, TheGridSnapTakesTheNearestNodeInsideItsZone)
         r.m_zoneAccrocheGrille = c.zone;
         EXPECT_FLOAT_EQ(repere.AimanteGrille(NCVecteur3D(c.x, c.x, 7)).x, c.attendu) << c.zone << " " << c.x;
     }
+    // Snapped from just below the axis: 0, not -0 (which the profile file would keep).
+    r.m_zoneAccrocheGrille = 0.4f;
+    EXPECT_FALSE(std::signbit(repere.AimanteGrille(NCVecteur3D(-0.2f, -0.2f, 0)).y));
     GetPreferencesProfil().RetablitDefauts();
 }
 

@@ -68,11 +68,12 @@ TEST(WinProcess, ATextReachesTheChildThroughItsOneInheritedDescriptor)
     DossierTemporaire dossier;
     const std::string sortie = dossier.Hote("sortie");
     // The child writes what it reads on descriptor 3, the variable's value, and whether it holds
-    // a descriptor above 3 (the caller's pipe end or anything else).
+    // a descriptor from 4 to 64 (the caller's pipe end or anything else). Each is tried by the
+    // shell itself: a listing of its descriptors would race with the pipes of its own commands.
     const std::vector<std::string> arguments = {
         "-c",
         "cat <&3 >\"$1\"; echo \"|$ORVANIX_TEXTE_ESSAI|\" >>\"$1\"; "
-        "ls /proc/$$/fd | grep -qxE '[4-9]|[1-9][0-9]+' && echo fuite >>\"$1\"; exit 0",
+        "for n in $(seq 4 64); do ( true <&$n ) 2>/dev/null && echo fuite $n >>\"$1\"; done; exit 0",
         "sh", sortie};
     ReglageEnvironnement ancien("ORVANIX_TEXTE_ESSAI", "99"); // a value of the caller's is replaced
     HPROCESSUS p = LanceProcessus("/bin/sh", arguments);
