@@ -1,6 +1,8 @@
 #include "apps/Wendrel/CSimulationPage.h"
 
+#include "apps/Wendrel/CExportDefinitionDlg.h"
 #include "apps/Wendrel/CTransfert.h"
+#include "apps/Wendrel/DialoguesAddin.h"
 #include "apps/Wendrel/CWendrelAddin.h"
 #include "apps/Wendrel/SC_Simulation.h"
 #include "platform/ui/CFileDialog.h"
@@ -267,11 +269,13 @@ void CSimulationPage::OnButton(int id)
         OnButton(ID_OUTILS);
         break;
     }
-    case ID_OUTILS:
-        // The export definition dialog is not built: the simulation keeps its machine,
-        // controller and tool values as they are.
+    case ID_OUTILS: {
+        CExportDefinitionDlg definition(m_addin.GetSettings(), m_addin.GetAddinFolder());
+        definition.Setup(m_simulation);
+        LanceDialogueAddin(definition);
         Refresh();
         break;
+    }
     case ID_LANCER: {
         m_simulation->CaptureSelection();
         const CString p = m_simulation->GetPreferences();

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include "apps/Wendrel/CMethodTreeView.h"
 #include "apps/Wendrel/CWendrelAddin.h"
 #include "apps/Wendrel/EvenementsHote.h"
@@ -13,6 +18,7 @@
 #include "platform/com/ModulesWin.h"
 #include "platform/registry/RegistreFichier.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/TexteQt.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
 #include "services/registry/NCRegistre.h"
@@ -121,12 +127,27 @@ TEST_F(Page, TheMethodsPageIsLaidOutAndFollowsItsSimulation)
     EXPECT_EQ(std::distance(fs::directory_iterator(d.Hote("users")), fs::directory_iterator()), 1)
         << "only the users file";
 
-    // "Charger Iso": the program and its setup sheet's tool.
+    // "Charger Iso": the program and its setup sheet's tool, then the export definition,
+    // closed by its visible button.
     boites.AjouteFichier(d.Win("cam/Op1.txt"));
+    bool definition = false;
+    QTimer pilote;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().endsWith("finition export"))
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->isVisible() && b->text() == "OK") {
+                        definition = true;
+                        QTest::mouseClick(b, Qt::LeftButton);
+                    }
+    });
+    pilote.start(20);
     EXPECT_EQ(hote.PressePage(104), S_OK);
     EXPECT_EQ(p->Controle(103)->texte, CString("Op1.txt"));
     EXPECT_TRUE(p->Controle(112)->actif);
     EXPECT_EQ(page.GetSimulation()->m_tools.size(), 1u);
+    EXPECT_TRUE(definition);
+    pilote.stop();
 
     // "Par Défaut" makes these preferences the default of new simulations.
     EXPECT_EQ(hote.PressePage(123), S_OK);
