@@ -75,7 +75,7 @@ bool FormateModele(const CString& modele, const std::vector<ArgumentModele>& arg
         const char conversion = *p;
         if (!conversion || suivant >= arguments.size()) return false;
         ++p;
-        std::string specification(debut, size_t(p - debut - 1 - longueur.size()));
+        std::string directive(debut, size_t(p - debut - 1 - longueur.size()));
         const ArgumentModele& a = arguments[suivant++];
         char tampon[512];
         int n = -1;
@@ -83,16 +83,16 @@ bool FormateModele(const CString& modele, const std::vector<ArgumentModele>& arg
             if (a.type != ArgumentModele::Entier || (!longueur.empty() && longueur != "l" && longueur != "h"))
                 return false;
             if (conversion == 'c')
-                n = std::snprintf(tampon, sizeof tampon, (specification + 'c').c_str(),
+                n = std::snprintf(tampon, sizeof tampon, (directive + 'c').c_str(),
                                   int(static_cast<unsigned char>(a.entier)));
             else
-                n = std::snprintf(tampon, sizeof tampon, (specification + "l" + conversion).c_str(), a.entier);
+                n = std::snprintf(tampon, sizeof tampon, (directive + "l" + conversion).c_str(), a.entier);
         } else if (std::strchr("fFeEgGaA", conversion)) {
             if (a.type != ArgumentModele::Reel || (!longueur.empty() && longueur != "l")) return false;
-            n = std::snprintf(tampon, sizeof tampon, (specification + conversion).c_str(), a.reel);
+            n = std::snprintf(tampon, sizeof tampon, (directive + conversion).c_str(), a.reel);
         } else if (conversion == 's') {
             if (a.type != ArgumentModele::Texte || !longueur.empty()) return false;
-            std::string format = specification + "s";
+            std::string format = directive + "s";
             const int besoin = std::snprintf(nullptr, 0, format.c_str(), a.texte.c_str());
             if (besoin < 0) return false;
             std::string t(size_t(besoin) + 1, '\0');

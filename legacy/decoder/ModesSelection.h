@@ -1,5 +1,5 @@
 #pragma once
-// Pick modes of the raster view (30.107): entering an interaction mode with its status
+// Pick modes of the raster view: entering an interaction mode with its status
 // message, the snap grid forms and the snaps (on a grid placed in an origin, and on a grid in
 // an axis view), the zone under the cursor, the orientation of picked chain elements, the
 // choice of the current object set, and the colour lists of the colour groups and the tools.

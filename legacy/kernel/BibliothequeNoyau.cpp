@@ -58,7 +58,7 @@ int SimulationZBDebut(NoyauAncien& k, int outil)
     EtatBibliotheque& b = k.bibliotheque;
     CommandeEfface(k);
     if (b.runOuvert) return 0;
-    // The slots with a stock or an object take part (their screens set up, Part 29.106).
+    // The slots with a stock or an object take part (their screens set up).
     bool un = false;
     for (int i = 0; i < 8; ++i) {
         const int e = SlotEtat(k, i);

@@ -294,9 +294,20 @@ HACCEL CFrameWnd::GetDefaultAccelerator()
     return m_hAccelTable;
 }
 
+namespace {
+CFrameWnd::TextesCommande TextesProgramme = nullptr;
+}
+
+void CFrameWnd::SetTextesCommandes(TextesCommande textes) { TextesProgramme = textes; }
+
 void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 {
     rMessage.Empty();
+    // The program's own texts of its commands, when it gives them.
+    if (TextesProgramme) {
+        CString bulle;
+        if (TextesProgramme(nID, rMessage, bulle)) return;
+    }
     const NCModuleRessources* r = AfxGetRessources();
     if (!r) return;
     rMessage = r->GetChaine(nID);
@@ -364,10 +375,12 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         nID = outil ? UINT(outil->GetDlgCtrlID()) : 0;
     }
     if (nID == 0) return FALSE;
-    CString texte;
-    if (const NCModuleRessources* r = AfxGetRessources()) texte = r->GetChaine(nID);
-    const int saut = texte.Find('\n');
-    texte = saut >= 0 ? texte.Mid(saut + 1) : CString();
+    CString texte, invite;
+    if (!TextesProgramme || !TextesProgramme(nID, invite, texte)) {
+        if (const NCModuleRessources* r = AfxGetRessources()) texte = r->GetChaine(nID);
+        const int saut = texte.Find('\n');
+        texte = saut >= 0 ? texte.Mid(saut + 1) : CString();
+    }
     if (large) {
         auto* t = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
         const std::wstring w = QtDeTexte(texte).toStdWString();

@@ -43,6 +43,11 @@ public:
     virtual HACCEL GetDefaultAccelerator();
     // The prompt of a command: its string resource up to the line feed.
     virtual void GetMessageString(UINT nID, CString& rMessage) const;
+    // The program's texts of a command for every frame: its status-bar prompt and its
+    // tooltip, true when the program knows the command (the resources' strings serve then no
+    // more). Null: the resources' strings.
+    using TextesCommande = bool (*)(UINT id, CString& invite, CString& bulle);
+    static void SetTextesCommandes(TextesCommande textes);
     void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);
     BOOL IsFrameWnd() const { return TRUE; }

@@ -1,5 +1,12 @@
 #include "platform/ui/ImagesQt.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+
+#include "platform/ui/IconesProgramme.h"
+
 #include <cstring>
 
 #include "platform/gdi/RessourcesBitmap.h"
@@ -79,10 +86,44 @@ QImage ImageDeSection(HBITMAP bitmap)
     return Convertit(*e, couleurs, nombre, GetPixelsSection(bitmap), ligne * hauteur);
 }
 
+namespace {
+
+// A strip of icons on the toolbars' light grey, which the toolbars make transparent.
+QImage BandeDIcones(const NCModuleRessources::BandeIcones& bande)
+{
+    // A picture of ours that is no icon stands alone in its strip.
+    if (bande.noms.size() == 1) {
+        const QImage seule = ImageNommee(bande.noms[0], bande.largeur, bande.hauteur);
+        if (!seule.isNull()) return seule;
+    }
+    QImage image(bande.largeur * int(bande.noms.size()), bande.hauteur, QImage::Format_ARGB32);
+    // A picture alone (a window's background) keeps its transparency.
+    image.fill(bande.noms.size() == 1 && bande.largeur > 32 ? QColor(Qt::transparent) : QColor(192, 192, 192));
+    QPainter p(&image);
+    const int cote = std::min(bande.largeur, bande.hauteur);
+    for (size_t i = 0; i < bande.noms.size(); ++i) {
+        // A name ending in ":gris" is the icon greyed, as a disabled control shows it.
+        CString nom = bande.noms[i];
+        const bool gris = nom.Right(5) == ":gris";
+        if (gris) nom = nom.Left(nom.GetLength() - 5);
+        const QIcon icone = IconeNommee(nom);
+        if (icone.isNull()) continue;
+        const QPixmap dessin = icone.pixmap(QSize(cote, cote), gris ? QIcon::Disabled : QIcon::Normal);
+        p.drawPixmap(int(i) * bande.largeur + (bande.largeur - dessin.width()) / 2,
+                     (bande.hauteur - dessin.height()) / 2, dessin);
+    }
+    return image;
+}
+
+} // namespace
+
 QImage ImageDeRessource(UINT id)
 {
     const NCRessourceBitmap* r = nullptr;
-    if (const NCModuleRessources* module = NCSystemeFenetres::Instance().GetRessources()) r = module->GetBitmap(id);
+    const NCModuleRessources* module = NCSystemeFenetres::Instance().GetRessources();
+    if (module)
+        if (const NCModuleRessources::BandeIcones* bande = module->GetBandeIcones(id)) return BandeDIcones(*bande);
+    if (module) r = module->GetBitmap(id);
     if (!r) r = TrouveRessourceBitmap(int(id));
     return r ? ImageDeDIB(r->donnees, r->taille) : QImage();
 }

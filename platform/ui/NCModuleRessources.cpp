@@ -489,6 +489,20 @@ public:
             if (erreur.empty()) erreur = mot + " needs an id";
             return false;
         }
+        if (Majuscules(mot, "ICONS")) {
+            // The images of a bitmap strip as icon names, in their order (a theme's names or
+            // the program's own drawings).
+            long largeur = 0, hauteur = 0;
+            if (mots.size() < 5 || !Nombre(mots[2], largeur, erreur) || !Nombre(mots[3], hauteur, erreur) ||
+                largeur <= 0 || hauteur <= 0) {
+                if (erreur.empty()) erreur = "ICONS needs an id, a width, a height and names";
+                return false;
+            }
+            NCModuleRessources::BandeIcones bande{int(largeur), int(hauteur), {}};
+            for (size_t i = 4; i < mots.size(); ++i) bande.noms.push_back(CString(mots[i].texte));
+            m_module.AjouteBandeIcones(UINT(id), std::move(bande));
+            return true;
+        }
         if (Majuscules(mot, "MENU")) {
             std::vector<NCElementMenu> elements;
             if (!Menu(l, elements, erreur)) return false;

@@ -107,6 +107,19 @@ public:
         int nombre;
     };
     const std::vector<ImageProvisoire>& GetImagesProvisoires() const { return m_provisoires; }
+    // A bitmap strip given by the names of its icons (an ICONS line): each image is the
+    // icon of that name, drawn at the strip's size.
+    struct BandeIcones {
+        int largeur;
+        int hauteur;
+        std::vector<CString> noms;
+    };
+    const BandeIcones* GetBandeIcones(UINT id) const
+    {
+        const auto i = m_icones.find(id);
+        return i == m_icones.end() ? nullptr : &i->second;
+    }
+    void AjouteBandeIcones(UINT id, BandeIcones bande) { m_icones[id] = std::move(bande); }
     // The files named by BITMAP lines, as written.
     const std::map<UINT, CString>& GetFichiersBitmaps() const { return m_fichiers; }
     // The table of bitmaps, to register with the bitmap resources of the engine.
@@ -136,4 +149,5 @@ private:
     std::vector<NCRessourceBitmap> m_bitmaps;
     std::vector<ImageProvisoire> m_provisoires;
     std::map<UINT, CString> m_fichiers;
+    std::map<UINT, BandeIcones> m_icones;
 };

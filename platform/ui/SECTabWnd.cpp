@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/ui/ImagesQt.h"
@@ -24,6 +25,19 @@ BOOL SECTabWnd::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     if (pParentWnd) pParentWnd->GetClientRect(&zone);
     return CWnd::Create("SECTabWnd", nullptr, dwStyle | WS_CHILD, zone, pParentWnd, nID);
 }
+
+namespace {
+
+// The holder of a window in one of the tabs that show it: the window fills it.
+QWidget* NouveauSupport()
+{
+    auto* support = new QWidget;
+    auto* disposition = new QVBoxLayout(support);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    return support;
+}
+
+} // namespace
 
 QWidget* SECTabWnd::CreeWidget(const CREATESTRUCT&, QWidget* parent)
 {
@@ -64,39 +78,66 @@ QWidget* SECTabWnd::GetWidgetClient() const { return m_pAttente ? m_pAttente : G
 
 void SECTabWnd::NoteActivation(int nIndex)
 {
+    PlacePartagee(nIndex);
     AppliquePolices();
     if (m_bChangementProgramme || nIndex < 0) return;
     NMHDR n{};
     NotifieParent(&n, TCN_SELCHANGE);
 }
 
-int SECTabWnd::AddTab(CWnd* pWnd, LPCTSTR lpszLabel, UINT nIDBitmap)
+int SECTabWnd::AddTab(CWnd* pWnd, LPCTSTR lpszLabel, UINT nIDBitmap) { return Place(pWnd, -1, lpszLabel, nIDBitmap); }
+
+int SECTabWnd::InsertTab(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap)
+{
+    return Place(pWnd, nIndex < 0 || nIndex >= GetTabCount() ? -1 : nIndex, lpszLabel, nIDBitmap);
+}
+
+int SECTabWnd::Place(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap)
 {
     QTabWidget* onglets = GetOngletsQt();
     if (!onglets || !pWnd || !pWnd->GetWidgetExterieur()) return -1;
+    QWidget* page = pWnd->GetWidgetExterieur();
     m_bChangementProgramme = true;
-    const int index = onglets->addTab(pWnd->GetWidgetExterieur(), QtSansMnemonique(lpszLabel));
+    // A window that a tab shows already: that tab and the new one each get a holder.
+    if (const int premier = onglets->indexOf(page); premier >= 0) {
+        QWidget* support = NouveauSupport();
+        const QString texte = onglets->tabText(premier);
+        const QIcon icone = onglets->tabIcon(premier);
+        const bool actif = onglets->isTabEnabled(premier);
+        const int courant = onglets->currentIndex();
+        onglets->removeTab(premier);
+        onglets->insertTab(premier, support, icone, texte);
+        onglets->setTabEnabled(premier, actif);
+        support->layout()->addWidget(page);
+        m_supports[support] = page;
+        onglets->setCurrentIndex(courant);
+    }
+    bool partagee = false;
+    for (const auto& [support, fenetre] : m_supports) partagee = partagee || fenetre == page;
+    QWidget* contenu = page;
+    if (partagee) {
+        contenu = NouveauSupport();
+        m_supports[contenu] = page;
+    }
+    const QString texte = QtSansMnemonique(lpszLabel);
+    const int index = nIndex < 0 ? onglets->addTab(contenu, texte) : onglets->insertTab(nIndex, contenu, texte);
     m_bChangementProgramme = false;
-    pWnd->GetWidgetExterieur()->show();
-    m_onglets.push_back(pWnd->m_hWnd);
+    page->show();
+    PlacePartagee(onglets->currentIndex());
+    m_onglets.insert(m_onglets.begin() + index, pWnd->m_hWnd);
     if (nIDBitmap) SetTabIcon(index, nIDBitmap);
     AppliquePolices();
     return index;
 }
 
-int SECTabWnd::InsertTab(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap)
+void SECTabWnd::PlacePartagee(int nIndex)
 {
     QTabWidget* onglets = GetOngletsQt();
-    if (nIndex < 0 || nIndex >= GetTabCount()) return AddTab(pWnd, lpszLabel, nIDBitmap);
-    if (!onglets || !pWnd || !pWnd->GetWidgetExterieur()) return -1;
-    m_bChangementProgramme = true;
-    const int index = onglets->insertTab(nIndex, pWnd->GetWidgetExterieur(), QtSansMnemonique(lpszLabel));
-    m_bChangementProgramme = false;
-    pWnd->GetWidgetExterieur()->show();
-    m_onglets.insert(m_onglets.begin() + index, pWnd->m_hWnd);
-    if (nIDBitmap) SetTabIcon(index, nIDBitmap);
-    AppliquePolices();
-    return index;
+    QWidget* support = onglets && nIndex >= 0 ? onglets->widget(nIndex) : nullptr;
+    const auto trouve = m_supports.find(support);
+    if (trouve == m_supports.end() || !trouve->second || trouve->second->parentWidget() == support) return;
+    support->layout()->addWidget(trouve->second);
+    trouve->second->show();
 }
 
 BOOL SECTabWnd::RemoveTab(int nIndex)
@@ -107,7 +148,16 @@ BOOL SECTabWnd::RemoveTab(int nIndex)
     m_bChangementProgramme = true;
     onglets->removeTab(nIndex);
     m_bChangementProgramme = false;
-    page->setParent(m_pAttente);
+    if (const auto trouve = m_supports.find(page); trouve != m_supports.end()) {
+        // The holder goes; its window waits unless another tab shows it.
+        QWidget* fenetre = trouve->second;
+        m_supports.erase(trouve);
+        if (fenetre && fenetre->parentWidget() == page) fenetre->setParent(m_pAttente);
+        delete page;
+        PlacePartagee(onglets->currentIndex());
+    } else {
+        page->setParent(m_pAttente);
+    }
     m_onglets.erase(m_onglets.begin() + nIndex);
     return TRUE;
 }

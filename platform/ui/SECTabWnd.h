@@ -2,7 +2,11 @@
 // A tab window: tabs that each show a window of the program (created with this window as
 // its parent, then added as a tab), with labels, small images from the program's bitmaps
 // and fonts for the active and the other tabs. A tab the user picks becomes active and the
-// parent hears of it (WM_NOTIFY TCN_SELCHANGE).
+// parent hears of it (WM_NOTIFY TCN_SELCHANGE). One window may be shown by several tabs: it
+// moves into the tab that becomes active.
+#include <QPointer>
+#include <QWidget>
+#include <map>
 #include <vector>
 
 #include "platform/ui/CWnd.h"
@@ -45,7 +49,15 @@ public:
 protected:
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     void AppliquePolices();
+    // The window of the tab at nIndex (before it when nIndex is -1 or past the end: appended).
+    int Place(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap);
+    // The window that several tabs show moved into the holder of the tab at nIndex.
+    void PlacePartagee(int nIndex);
     DECLARE_MESSAGE_MAP()
+
+    // The holders of the tabs of windows that several tabs show, with their window (null once
+    // the window is gone).
+    std::map<QWidget*, QPointer<QWidget>> m_supports;
 
     QWidget* m_pAttente = nullptr;
     std::vector<HWND> m_onglets;

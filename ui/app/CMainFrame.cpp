@@ -151,6 +151,15 @@ bool CreeComboBarre(CComboBox& combo, CToolBar* barre, UINT id, int largeur)
 
 CMainFrame* CadreProgramme = nullptr;
 
+// Every frame's command texts, in the user's language: the prompt (the idle one too) and the
+// tooltip of the catalogue; a command without one shows none.
+bool TextesCommandeCadre(UINT id, CString& invite, CString& bulle)
+{
+    invite = id == AFX_IDS_IDLEMESSAGE ? CatalogueMessages.GetMessage(3, 48, 5, 0) : CMainFrame::GetTexteInvite(id);
+    bulle = CMainFrame::GetTexteBulle(id);
+    return true;
+}
+
 // The Z-buffer engine's own picture into the software image of a scene view, which the
 // picture display modes show: scaled to the view, rows from the top, blue, green, red.
 // The engine's screens are drawn whole at the view's size the first time, when it is asked
@@ -331,6 +340,10 @@ void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
                 if (zb && (m.l == 15 || m.l == 16)) CopieEcranZb(vue->GetScene(), *zb, m.l == 15);
                 vue->GetScene().SetMode(int(m.l));
                 vue->GetScene().Redessine();
+                // Each display step of the run is on screen before the run goes on (the
+                // thread waits for this message's reply), so the machining is seen step by
+                // step rather than in the repaints the window system gathers.
+                if (zb && (m.l == 15 || m.l == 16)) vue->UpdateWindow();
             }
     }
 }
@@ -366,6 +379,7 @@ CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
 
 CMainFrame::~CMainFrame()
 {
+    if (CadreProgramme == this) CFrameWnd::SetTextesCommandes(nullptr);
     m_pServeurDDE.reset();
     m_pPanneauActif = nullptr;
     if (CadreProgramme == this) CadreProgramme = nullptr;
@@ -374,6 +388,7 @@ CMainFrame::~CMainFrame()
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (SECMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    CFrameWnd::SetTextesCommandes(&TextesCommandeCadre);
     // The picture centred on black behind the documents' windows.
     m_fondMDI.SetImage(714);
     m_fondMDI.SetCouleurFond(RGB(0, 0, 0));
@@ -458,6 +473,9 @@ void CMainFrame::AppliqueGrandesIcones()
     for (size_t i = 0; i < NB_BARRES; ++i) {
         Barre& b = m_barres[i];
         if (!b.definition || !b.barre.m_hWnd) continue;
+        // The buttons take the size of the strip's images, which they are cut from.
+        const SIZE image = m_bGrandesIcones ? SIZE{24, 22} : SIZE{16, 15};
+        b.barre.SetSizes(SIZE{image.cx + 7, image.cy + 7}, image);
         b.barre.LoadBitmap(m_bGrandesIcones ? b.definition->bitmapGrand : b.definition->bitmap);
     }
     RecalcLayout();

@@ -132,6 +132,16 @@ public:
         m_pVueImage6 = nullptr;
     }
 
+    // The menus in the user's language (MenusCadre.cpp): the menu bar relabelled, then every
+    // popup rebuilt from the catalogue (the number of menu-bar entries visited).
+    void MetAJourMenus() override;
+    void RenommeBarreMenus();
+    int ReconstruitMenus();
+    // The status-bar prompt and the tooltip of a command from the catalogue; empty for a
+    // command that has none.
+    static CString GetTexteInvite(UINT id);
+    static CString GetTexteBulle(UINT id);
+
     // The toolbars take the normal or the large bitmaps as the preferences say.
     void AppliqueGrandesIcones();
     bool IsGrandesIcones() const { return m_bGrandesIcones; }

@@ -17,6 +17,7 @@
 #include "platform/vfw/WinVfw.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/WinProcess.h"
+#include "platform/ui/IconesProgramme.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/SECSplashWnd.h"
 #include "engines/kit/MWFuncsLib.h"
@@ -145,7 +146,8 @@ void COrvanix8App::EnregistreModeles()
 
 BOOL COrvanix8App::InitInstance()
 {
-    AVIFileInit();                       // closed by ExitInstance, which follows a refused start too
+    AVIFileInit(); // closed by ExitInstance, which follows a refused start too
+    InstalleThemeIcones();
     if (!ListeUsersGlobal) return FALSE; // the catalogues did not load
     // The scene windows draw in their own window's context (none without a display).
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
@@ -165,6 +167,7 @@ BOOL COrvanix8App::InitInstance()
         m_pMainFrame = nullptr;
         return FALSE;
     }
+    m_pMainFrame->MetAJourMenus();
     m_pMainFrame->SetTitle("ORVANIX " + GetVersionCourte());
     m_pMainFrame->OnUpdateFrameTitle(TRUE);
     if (PreferencesCourantes != &m_preferences) m_pPreferencesAvant = PreferencesCourantes;
@@ -185,6 +188,8 @@ BOOL COrvanix8App::InitInstance()
         return FALSE;
     }
     m_pMainWnd = m_pMainFrame;
+    // The logged-in user's rights choose the user menu's items.
+    m_pMainFrame->MetAJourMenus();
 
     if (batch) {
         NouvelleGamme();
@@ -479,6 +484,8 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
     CDocument* document = m_pModeleVue->OpenDocumentFile(fichier, TRUE);
     // Without a layout of its own the plan opens with its scene and program windows.
     if (auto* gamme = dynamic_cast<CGammeDoc*>(document)) gamme->OuvreFenetresParDefaut();
+    // The view menu lists the plan's saved views.
+    if (m_pMainFrame) m_pMainFrame->MetAJourMenus();
     return document;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/app/NCWorkspaceManagerEx.h"
 
+#include <QDockWidget>
+#include <QMainWindow>
 #include <algorithm>
 #include <ctime>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/SECDockableFrame.h"
 #include "platform/ui/SECFrameBar.h"
+#include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/SECMultiDocTemplate.h"
 #include "platform/ui/WinStyles.h"
 #include "ui/plan/CGammeView.h"
@@ -100,6 +103,24 @@ CFrameWnd* FenetrePrincipale()
     return app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
 }
 
+// The side a docked pane lies on, as a dock bar id, and its breadth across that side; 0 for a
+// pane that floats or is not docked in the main frame.
+UINT CoteAncrage(SECFrameBar* barre, int& largeur)
+{
+    CFrameWnd* principal = FenetrePrincipale();
+    QMainWindow* fenetre = principal ? principal->GetCadreQt() : nullptr;
+    QDockWidget* dock = barre ? barre->GetDockQt() : nullptr;
+    if (!fenetre || !dock || barre->IsFloating()) return 0;
+    largeur = 0;
+    switch (fenetre->dockWidgetArea(dock)) {
+    case Qt::LeftDockWidgetArea: largeur = dock->width(); return AFX_IDW_DOCKBAR_LEFT;
+    case Qt::RightDockWidgetArea: largeur = dock->width(); return AFX_IDW_DOCKBAR_RIGHT;
+    case Qt::TopDockWidgetArea: largeur = dock->height(); return AFX_IDW_DOCKBAR_TOP;
+    case Qt::BottomDockWidgetArea: largeur = dock->height(); return AFX_IDW_DOCKBAR_BOTTOM;
+    default: return 0;
+    }
+}
+
 CMDIChildWnd* CadreActif()
 {
     CWinApp* app = AfxGetApp();
@@ -175,7 +196,15 @@ int NCWorkspaceManagerEx::Capture()
         const bool flottant = barre && barre->IsFloating();
         WINDOWPLACEMENT wp{};
         wp.length = sizeof wp;
-        if (!flottant && c.cadre->GetWindowPlacement(&wp)) n->SetPropertyBytes("WindowPlacement", &wp, sizeof wp);
+        // A docked frame is known by its side and breadth (the docking toolkit's own state).
+        int largeur = 0;
+        const UINT cote = CoteAncrage(barre, largeur);
+        if (cote) {
+            n->SetPropertyInt("DockedViewBar", int(cote));
+            n->SetPropertyInt("DockedViewSize", largeur);
+        } else if (!flottant && c.cadre->GetWindowPlacement(&wp)) {
+            n->SetPropertyBytes("WindowPlacement", &wp, sizeof wp);
+        }
         n->SetPropertyInt("IsActiveChildFrame", c.cadre == actif ? 1 : 0);
         n->SetPropertyInt("DockedViewFloating", flottant ? 1 : 0);
         if (flottant) {
@@ -508,11 +537,27 @@ bool NCWorkspaceManagerEx::CreeCadreEnfant(SECPersistentTreeNode* noeud, CDocume
         CView* vue = pv ? document->GetNextView(pv) : nullptr;
         cadre = vue ? vue->GetParentFrame() : nullptr;
     } else {
-        // A frame saved floating comes back as a floating pane.
+        // A frame saved floating comes back as a floating pane, one saved docked docked on its
+        // side with its breadth.
         auto* ancrable = dynamic_cast<SECMultiDocTemplate*>(modele);
-        cadre = ancrable && EstCadreFlottant(noeud) ? ancrable->CreateDockingFrame(document, nullptr, FALSE)
-                                                    : modele->CreateNewFrame(document, nullptr);
+        int cote = 0, largeur = 0;
+        const bool ancre = ancrable && noeud->GetPropertyInt("DockedViewBar", cote) && cote != 0;
+        if (ancre) {
+            cadre = ancrable->CreateDockingFrame(document, nullptr, TRUE, UINT(cote));
+            auto* principal = dynamic_cast<SECMDIFrameWnd*>(FenetrePrincipale());
+            SECFrameBar* barre = cadre ? BarreCadre(cadre) : nullptr;
+            if (principal && barre && noeud->GetPropertyInt("DockedViewSize", largeur) && largeur > 0)
+                principal->DockControlBarEx(barre, UINT(cote), 0, 0, 1.0f, largeur);
+        } else {
+            cadre = ancrable && EstCadreFlottant(noeud) ? ancrable->CreateDockingFrame(document, nullptr, FALSE)
+                                                        : modele->CreateNewFrame(document, nullptr);
+        }
         if (cadre) modele->InitialUpdateFrame(cadre, document, TRUE);
+        if (cadre && ancre) {
+            int actif = 0;
+            if (noeud->GetPropertyInt("IsActiveChildFrame", actif) && actif) cadre->ActivateFrame();
+            return true;
+        }
     }
     if (!cadre) return false;
     Place(cadre, noeud);

@@ -133,6 +133,19 @@ CString LigneElement(NCGammeElement& e)
 // Display modes in which the scene shows a computed image.
 bool IsImageCalculee(int mode) { return (mode >= 2 && mode <= 4) || (mode >= 18 && mode <= 21); }
 
+// The Z-buffer's screens show the stocks and fixtures alone, at the extent the view has when
+// the run starts: a view that frames much more (the whole machine) is brought onto them, its
+// direction kept.
+void CadreSurObjets(CScene& scene)
+{
+    NCVecteur3D min, max;
+    if (!scene.GetBoite(min, max, 5)) return;
+    const float rayon = (max - min).Norme() * 0.5f;
+    if (rayon <= 0.0f || scene.GetVue().m_fZoom <= 2.0f * rayon) return;
+    scene.AjusteVueSur((min + max) * 0.5f, rayon);
+    scene.AppliqueVue(true);
+}
+
 bool IsSceneActiveImage()
 {
     CSceneView* vue = GetSceneViewActive();
@@ -962,6 +975,7 @@ void CGammeDoc::LanceSimulation(bool pasAPas)
     auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
     CScene* scene = vue ? &vue->GetScene() : nullptr;
     if (scene && (type == 2 || type == 3)) scene->ChangeReference(NCGLVue::REFERENCE_TABLE);
+    if (scene && type == int(NCGammeSimulation::SIMULATION_ZBUFFER)) CadreSurObjets(*scene);
     if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, scene, cadre, pasAPas))
         thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));
 }

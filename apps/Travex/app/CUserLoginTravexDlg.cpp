@@ -1,5 +1,6 @@
 #include "apps/Travex/app/CUserLoginTravexDlg.h"
 
+#include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/app/FonctionsTravex.h"
 #include "apps/Travex/app/TravexApp.h"
 #include "apps/Travex/document/TravexDoc.h"
@@ -28,6 +29,7 @@ CUserLoginTravexDlg::CUserLoginTravexDlg(CWnd* parent) : CDialog(IDD, parent), m
 BOOL CUserLoginTravexDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    CacheControlesMasques(*this, IDD);
     m_users.SubclassDlgItem(IDC_USER, this);
     m_machines.SubclassDlgItem(IDC_MACHINES, this);
     SetDlgItemText(IDC_LIBELLE_USER, GetMessage(2, 29, 1, 0));

@@ -1,5 +1,6 @@
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 
+#include "apps/Travex/entities/OutilsPages.h"
 #include <cmath>
 
 #include "platform/ui/CDataExchange.h"
@@ -181,6 +182,7 @@ void MachineEntiteGraphicDefinitionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteGraphicDefinitionDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
+    CacheControlesMasques(*this, IDD);
     m_boutonBoite.AttacheBitmap(IDC_BOITE, this, 155);
     m_boutonCylindre.AttacheBitmap(IDC_CYLINDRE, this, 154);
     m_boutonModele.AttacheBitmap(IDC_MODELE, this, 153);

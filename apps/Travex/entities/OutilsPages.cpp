@@ -7,7 +7,10 @@
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/views/TravexInfoView.h"
 #include "core/files/TexteValeurs.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/NCModuleRessources.h"
+#include "platform/ui/SECTabWnd.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/CListCtrl.h"
@@ -161,6 +164,7 @@ void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3
 
 void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& haut, CRect& bas)
 {
+    CacheControlesMasques(dialogue, 174);
     boutons.ok.AttacheBitmap(IDOK, &dialogue, 231);
     boutons.annuler.AttacheBitmap(IDCANCEL, &dialogue, 230);
     boutons.details.AttacheBitmap(1216, &dialogue, 247);
@@ -173,6 +177,25 @@ void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& 
             cadre->GetWindowRect(r);
             dialogue.ScreenToClient(r);
         }
+}
+
+void CacheControlesMasques(CWnd& fenetre, UINT idd)
+{
+    const NCModuleRessources* ressources = AfxGetRessources();
+    const NCModeleDialogue* modele = ressources ? ressources->GetDialogue(idd) : nullptr;
+    if (!modele) return;
+    for (const NCControleModele& c : modele->controles)
+        if (!(c.style & WS_VISIBLE))
+            if (CWnd* controle = fenetre.GetDlgItem(c.id)) controle->ShowWindow(SW_HIDE);
+}
+
+void CacheOngletsInactifs(SECTabWnd& onglets)
+{
+    int courant = -1;
+    onglets.GetActiveTab(courant);
+    CWnd* actif = onglets.GetTabWnd(courant);
+    for (int i = 0; i < onglets.GetTabCount(); ++i)
+        if (CWnd* page = onglets.GetTabWnd(i); page && page != actif) page->ShowWindow(SW_HIDE);
 }
 
 } // namespace travex

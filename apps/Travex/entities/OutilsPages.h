@@ -15,6 +15,8 @@ class CWnd;
 class NCObjetElement;
 class NCMachineEntite;
 
+class SECTabWnd;
+
 namespace travex {
 
 // Degrees shown = radians x 57.295776; radians stored = degrees x 0.017453292.
@@ -62,5 +64,10 @@ void PlaceBouton(CWnd& dialogue, int id, int place);
 void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3]);
 // Shows or hides the controls of a window.
 void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre);
+// The controls that the window's template leaves hidden hidden (the window layer shows every
+// control of a dialog that shows).
+void CacheControlesMasques(CWnd& fenetre, UINT idd);
+// The windows of the tabs other than the current one hidden (each shows when its tab is picked).
+void CacheOngletsInactifs(SECTabWnd& onglets);
 
 } // namespace travex

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QFocusEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -83,8 +84,9 @@ inline void CliqueOnglet(SECTabWnd& onglets, int i)
 }
 
 // Runs the action once a window of that class is shown (a modal dialog's loop is then running).
+// The watch ends with the action; the caller may end it sooner by deleting it.
 template <class Fenetre>
-void QuandVisible(std::function<void(Fenetre&)> action)
+QPointer<QTimer> QuandVisible(std::function<void(Fenetre&)> action)
 {
     auto* minuterie = new QTimer;
     QObject::connect(minuterie, &QTimer::timeout, [=] {
@@ -96,6 +98,7 @@ void QuandVisible(std::function<void(Fenetre&)> action)
         action(*dynamic_cast<Fenetre*>(trouvee));
     });
     minuterie->start(5);
+    return minuterie;
 }
 
 class Constructeur : public testing::Test {
@@ -126,10 +129,12 @@ protected:
     CString Windows(const char* chemin) { return CheminWindows(m_dossier.Hote(chemin).c_str()); }
 
     // The builder starts with that argument vector; the login, when it shows, is answered
-    // by clicks: the demo user, no password, OK.
+    // by clicks: the demo user, no password, OK (m_bLogin then says it showed).
     void Demarre(std::vector<CString> arguments = {})
     {
-        QuandVisible<travex::CUserLoginTravexDlg>([](travex::CUserLoginTravexDlg& login) {
+        m_bLogin = false;
+        QPointer<QTimer> login = QuandVisible<travex::CUserLoginTravexDlg>([this](travex::CUserLoginTravexDlg& login) {
+            m_bLogin = true;
             login.ChoisitUtilisateur("demo");
             Clique(login.GetDlgItem(travex::CUserLoginTravexDlg::IDC_OK));
         });
@@ -142,6 +147,7 @@ protected:
         m_app->m_argc = int(m_arguments.size());
         m_app->m_argv = m_argv.data();
         const BOOL demarre = m_app->InitInstance();
+        if (login) delete login.data();
         for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "message: " << b.texte.c_str();
         ASSERT_TRUE(demarre);
         m_cadre = travex::CMainFrame::GetInstance();
@@ -175,4 +181,5 @@ protected:
     std::unique_ptr<travex::TravexApp> m_app;
     travex::CMainFrame* m_cadre = nullptr;
     travex::TravexDoc* m_document = nullptr;
+    bool m_bLogin = false;
 };

@@ -1,92 +1,12 @@
 // A machine built from New through the builder's windows: the tree, the entity dialog's
 // pages and its elements, saved and read back; OK and Cancel of the entity dialog.
-#include <fstream>
-#include <sstream>
-
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/document/CNomMachineDlg.h"
-#include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
-#include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
-#include "apps/Travex/entities/MachineEntiteSerieDlg.h"
-#include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
-#include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
-#include "apps/Travex/tests/Constructeur.h"
-#include "apps/Travex/tree/NCMachineTree.h"
-#include "machine/model/NCMachineEntite.h"
+#include "apps/Travex/tests/Construction.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/setup/CMachineDlg.h"
 #include "machine/running/NCMachineMove.h"
 #include "scene/sets/NCObjetElement.h"
 
 using namespace travex;
-
-namespace {
-
-std::string LitFichier(const std::string& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-} // namespace
-
-class ConstructionTravex : public Constructeur {
-protected:
-    // New: the name typed in the name dialog, then OK.
-    void NouvelleMachine(const char* nom)
-    {
-        const QString texte = nom;
-        QuandVisible<CNomMachineDlg>([texte](CNomMachineDlg& d) {
-            Saisit(d, CNomMachineDlg::IDC_NOM, texte);
-            CliqueControle(d, IDOK);
-        });
-        Commande(ID_FILE_NEW);
-        ASSERT_NE(m_document->GetMachine(), nullptr);
-    }
-
-    // An entity of the command added under the parent chosen in the tree: its name typed,
-    // for an axis its direction from the details page's main-axis button; the dialog stays
-    // open for the caller.
-    MachineEntiteSerieDlg* Ajoute(UINT commande, NCMachineEntite* parent, const char* nom, int bouton = 0)
-    {
-        m_document->GetArbre()->Selectionne(parent);
-        Commande(commande);
-        MachineEntiteSerieDlg* d = m_document->GetDialogueSerie();
-        EXPECT_TRUE(d && d->IsWindowVisible());
-        if (!d) return nullptr;
-        Saisit(d->GetPageGenerale(), MachineEntiteSerieGeneralDlg::IDC_NOM, nom);
-        if (bouton) {
-            if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteSerieDlg::IDC_DETAILS);
-            CliqueControle(d->GetPageDetails(), bouton);
-        }
-        return d;
-    }
-
-    // A new element of the entity's graphic tab, made a box or a cylinder, its fields typed.
-    void AjouteElement(MachineEntiteSerieDlg& d, int type, std::vector<std::pair<int, const char*>> champs)
-    {
-        CliqueOnglet(d.GetOngletsHaut(), 1);
-        CliqueControle(d.GetPageElements(), MachineEntiteGraphicDlg::IDC_NOUVEAU);
-        // The element's definition is in the expanded part.
-        if (!d.IsDeploye()) CliqueControle(d, MachineEntiteSerieDlg::IDC_DETAILS);
-        CliqueOnglet(d.GetOngletsBas(), 0);
-        MachineEntiteGraphicDefinitionDlg& definition = d.GetPageDefinition();
-        ASSERT_TRUE(definition.IsWindowVisible());
-        CliqueControle(definition, type);
-        CWnd& page = type == MachineEntiteGraphicDefinitionDlg::IDC_BOITE
-                         ? static_cast<CWnd&>(definition.GetPageBoite())
-                         : definition.GetPageCylindre();
-        for (const auto& [id, texte] : champs) Saisit(page, id, texte);
-    }
-
-    NCMachineEntite* Entite(const char* nom)
-    {
-        NCCinematique& chaine = m_document->GetMachine()->GetCinematique();
-        for (UINT i = 0; i < chaine.GetNombre(); ++i)
-            if (chaine.GetEntiteIndice(i)->GetNom() == nom) return chaine.GetEntiteIndice(i);
-        return nullptr;
-    }
-};
 
 TEST_F(ConstructionTravex, AThreeAxisMachineFromNewIsSavedAsExpectedAndRunsAsAMachineOfTheSimulator)
 {
@@ -159,6 +79,24 @@ TEST_F(ConstructionTravex, AThreeAxisMachineFromNewIsSavedAsExpectedAndRunsAsAMa
     ASSERT_NE(running.GetMachine(), nullptr);
     EXPECT_EQ(running.GetMachine()->GetNbTables(), 1u);
     EXPECT_EQ(running.GetMachine()->GetNbTetes(), 1u);
+
+    // The simulator's machine dialog offers the new kinematics and loads it.
+    NCSystemeFenetres& fenetres = NCSystemeFenetres::Instance();
+    const NCModuleRessources* ressources = fenetres.GetRessources();
+    fenetres.SetRessources(&RessourcesOrvanix8());
+    CMachineDlg dialogue(UtilisateurCourant, "fraiseuse3.mch", nullptr);
+    QTimer::singleShot(0, [&dialogue] {
+        ASSERT_TRUE(AttendQue([&dialogue] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+        auto* cinematiques = dynamic_cast<CComboBox*>(dialogue.GetDlgItem(CMachineDlg::IDC_CINEMATIQUE));
+        if (cinematiques) ChoisitCombo(*cinematiques, "essai3");
+        EXPECT_NE(cinematiques, nullptr);
+        NCMachineMove* charge = dialogue.GetMachineMove();
+        EXPECT_TRUE(charge && charge->GetMachine() && charge->GetMachine()->GetNbEntites() >= 6);
+        EXPECT_EQ(charge ? charge->GetCinematique() : CString(), CString("essai3"));
+        dialogue.EndDialog(IDCANCEL);
+    });
+    dialogue.DoModal();
+    fenetres.SetRessources(ressources);
 }
 
 TEST_F(ConstructionTravex, OkKeepsTheEntitysChangesAndCancelPutsItBack)

@@ -213,14 +213,14 @@ TEST_F(ExecutionGamme, SamplePlanRunsIntoTheChannelsStoreWithItsLogAndStatistics
     EXPECT_EQ(gamme.GetListeRecords(), nullptr);
 
     // One line an element: the machine, the library, the stock and the vice, the four
-    // programs.
+    // programs, the simulation settings.
     const auto appel = [&](const char* programme) {
         return "NCTAPE/\"" + std::string(m_dossier.Win(Demo(std::string("ISO/") + programme)).c_str()) + "\"\n";
     };
     EXPECT_EQ(Lit("Travail/main_0_0.apt"), "PPRINT/\"Machine  fraiseuse3.mch\"\nPPRINT/\"Load ToolLib = 0 \"\n"
                                            "PPRINT/\"Stock  2\"\nPPRINT/\"Fixture  3\"\n" +
                                                appel("poche.iso") + appel("contour.iso") + appel("percage.iso") +
-                                               appel("trous.iso"));
+                                               appel("trous.iso") + "PPRINT/\"Simulation  \"\n");
     EXPECT_EQ(Records(liste, ETAT).size(), 1u);
     // The stock (kind 2) and the vice (kind 3) placed and mounted by their plan lines.
     std::vector<std::pair<int, int>> montages;

@@ -221,3 +221,33 @@ TEST_F(SECMDIFrameWndTest, ADockedViewTakesTheCommandsOnceActiveAndCanGoBackToAC
 }
 
 } // namespace
+
+TEST_F(SECMDIFrameWndTest, AWindowShownByTwoTabsMovesIntoTheTabPicked)
+{
+    SECTabWnd& onglets = cadre->onglets;
+    EXPECT_EQ(onglets.AddTab(&cadre->fichiers, "Files again"), 2);
+    ASSERT_EQ(onglets.GetTabCount(), 3);
+    EXPECT_EQ(onglets.GetTabLabel(0), CString("Files"));
+    EXPECT_EQ(onglets.GetTabLabel(2), CString("Files again"));
+    EXPECT_EQ(onglets.GetTabWnd(2), &cadre->fichiers);
+    QTabBar* barre = onglets.GetOngletsQt()->tabBar();
+    QWidget* liste = cadre->fichiers.GetWidget();
+    for (int i : {2, 1, 0, 2}) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(i).center());
+        int actif = -1;
+        ASSERT_TRUE(onglets.GetActiveTab(actif));
+        EXPECT_EQ(actif, i);
+        EXPECT_EQ(cadre->fichiers.IsWindowVisible() != FALSE, i != 1);
+        EXPECT_EQ(cadre->fonctions.IsWindowVisible() != FALSE, i == 1);
+        if (i != 1) {
+            EXPECT_TRUE(onglets.GetOngletsQt()->widget(i)->isAncestorOf(liste));
+            EXPECT_EQ(liste->size(), onglets.GetOngletsQt()->widget(i)->size()) << "the window fills its tab";
+        }
+    }
+    // The second tab removed, the first shows the window again.
+    EXPECT_TRUE(onglets.RemoveTab(2));
+    onglets.ActivateTab(0);
+    EXPECT_TRUE(cadre->fichiers.IsWindowVisible());
+    EXPECT_TRUE(onglets.GetOngletsQt()->widget(0)->isAncestorOf(liste));
+}

@@ -27,8 +27,8 @@ TEST_F(Simulateur, APlanOfTheCommandLineOpensWithItsTreeSceneAndProgramWindows)
         ASSERT_NE(document, nullptr) << nom;
         CGammeViewTree* arbre = document->GetArbreGamme();
         ASSERT_NE(arbre, nullptr) << nom;
-        // Machine, library, stock, vice and the four programs.
-        EXPECT_EQ(arbre->GetTree().GetCount(), 8u) << nom;
+        // Machine, library, stock, vice, the four programs and the simulation settings.
+        EXPECT_EQ(arbre->GetTree().GetCount(), 9u) << nom;
         EXPECT_EQ(GetNbSceneViews(), 1) << nom;
         EXPECT_TRUE(HasVueProgramme()) << nom;
         EXPECT_TRUE(m_boites.GetBoites().empty()) << nom;

@@ -3,6 +3,9 @@
 // stop command at a record and run on from it; a scene frame kept open while it runs.
 #include <gtest/gtest.h>
 
+#include <QDockWidget>
+#include <QMainWindow>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -171,6 +174,41 @@ TEST_F(ProprietesVues, AFloatingProgramPaneComesBackFloatingWhereItWas)
     Attend(20);
     SECFrameBar* revenue = nullptr;
     ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, revenue));
+}
+
+TEST_F(ProprietesVues, ADockedProgramPaneComesBackDockedOnItsSideAndTheSceneStaysInSight)
+{
+    OuvrePlan(1000, 700);
+    OuvreScene();
+    POSITION pos = m_app->GetFirstDocTemplatePosition();
+    for (int i = 0; i < 2; ++i) m_app->GetNextDocTemplate(pos);
+    auto* modele = dynamic_cast<SECMultiDocTemplate*>(m_app->GetNextDocTemplate(pos));
+    ASSERT_NE(modele, nullptr);
+    CFrameWnd* cadre = modele->CreateDockingFrame(m_document, nullptr, TRUE, AFX_IDW_DOCKBAR_RIGHT);
+    ASSERT_NE(cadre, nullptr);
+    modele->InitialUpdateFrame(cadre, m_document, TRUE);
+    Attend(20);
+
+    const CString chemin = m_document->GetPathName();
+    m_app->SauveEspaceTravail(chemin);
+    const std::string texte = LitTexte(chemin.Left(chemin.GetLength() - 4) + ".wsp");
+    EXPECT_NE(texte.find("DockedViewBar=" + std::to_string(AFX_IDW_DOCKBAR_RIGHT) + "\n"), std::string::npos) << texte;
+
+    // Opened again: the pane docked on the right again, not an MDI window over the scene.
+    m_document->SetModifiedFlag(FALSE);
+    m_document->OnCloseDocument();
+    m_document = dynamic_cast<CGammeDoc*>(m_app->OuvreGamme(chemin, true));
+    ASSERT_NE(m_document, nullptr);
+    Attend(20);
+    std::vector<NCConsultView*> programmes = Vues<NCConsultView>(m_document);
+    ASSERT_EQ(programmes.size(), 1u);
+    auto* ancrable = dynamic_cast<SECDockableFrame*>(programmes[0]->GetParentFrame());
+    ASSERT_NE(ancrable, nullptr) << "the program pane came back as an MDI window";
+    SECFrameBar* barre = ancrable->GetBarreAncrage();
+    ASSERT_NE(barre, nullptr);
+    EXPECT_FALSE(barre->IsFloating());
+    EXPECT_EQ(m_cadre->GetCadreQt()->dockWidgetArea(barre->GetDockQt()), Qt::RightDockWidgetArea);
+    EXPECT_EQ(Vues<CSceneView>(m_document).size(), 1u);
 }
 
 TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayout)

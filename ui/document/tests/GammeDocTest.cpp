@@ -252,8 +252,8 @@ TEST_F(GammeDocFenetres, ASamplePlanShowsItsTreeAndAScene)
     CTreeGamme& tree = arbre->GetTree();
     ASSERT_NE(tree.GetRootItem(), nullptr);
     EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), CString("fraiseuse3.mch"));
-    // Machine, library, stock, vice and the four programs, all loaded.
-    EXPECT_EQ(tree.GetCount(), 8u);
+    // Machine, library, stock, vice, the four programs and the simulation settings, all loaded.
+    EXPECT_EQ(tree.GetCount(), 9u);
     EXPECT_EQ(tree.GetItemState(tree.GetRootItem(), TVIS_STATEIMAGEMASK) >> 12, 2u);
 
     CSceneView* vue = NouvelleScene(document);
@@ -477,7 +477,7 @@ TEST_F(GammeDocFenetres, TheBatchRunsOnTheOpenDocumentAndGivesItsPlanBack)
     EXPECT_EQ(GetGammeCourante(), gamme);
     EXPECT_EQ(gamme->GetNomFichier(), fichier);
     EXPECT_EQ(UtilisateurCourant, ListeUsersGlobal->ChercheUtilisateur("demo"));
-    EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 8u);
+    EXPECT_EQ(document->GetArbreGamme()->GetTree().GetCount(), 9u);
     EXPECT_EQ(GetNbSceneViews(), 1);
 }
 

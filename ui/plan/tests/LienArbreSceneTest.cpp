@@ -122,7 +122,9 @@ TEST_F(LienArbreScene, AClickOnAnItemHighlightsItsObjectAndAClickBesideTheItemsC
     ASSERT_FALSE(Surlignes().empty());
     Arbre().MoveWindow(0, 0, 250, 400); // room below the items
     CRect dernier;
-    ASSERT_TRUE(Arbre().GetItemRect(Arbre().ChercheItem(Programme(3)), &dernier, FALSE));
+    HTREEITEM bas = Arbre().ChercheItem(Programme(3));
+    for (HTREEITEM suivant; bas && (suivant = Arbre().GetNextSiblingItem(bas));) bas = suivant;
+    ASSERT_TRUE(Arbre().GetItemRect(bas, &dernier, FALSE));
     ASSERT_LT(dernier.bottom + 4, Widget()->viewport()->height()) << "room below the items";
     ASSERT_EQ(Arbre().HitTest(CPoint(5, dernier.bottom + 3)), nullptr);
     Clique(CPoint(5, dernier.bottom + 3));

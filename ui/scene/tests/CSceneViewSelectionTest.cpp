@@ -228,7 +228,7 @@ TEST_F(SceneSelection, AClickOnTheCutStockSeenAslantMovesThePlanToTheRecordThatC
         int tete = -1;
         const int tuile = ZBCelluleTete(g, int(std::lround(q.y)), int(std::lround(q.x)), &tete);
         for (int e = tuile < 0 ? -1 : tete; e >= 0; e = g->tuiles[tuile].entrees[e].suivant)
-            if (std::fabs(g->tuiles[tuile].entrees[e].profondeur - q.z) < 0.5f)
+            if (std::fabs(g->tuiles[tuile].entrees[e].profondeur - q.z) < std::max(0.5f, 0.25f / cellule))
                 attendu = int(g->tuiles[tuile].entrees[e].identifiant & 0x00FFFFFFu);
     }
     ASSERT_GT(attendu, 0) << "the floor was cut";

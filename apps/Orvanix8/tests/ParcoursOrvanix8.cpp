@@ -1,0 +1,455 @@
+// The simulator as a person uses it: the real Orvanix8 process on a copy of the sample
+// installation, under the virtual display, driven by real input events (xdotool sends them
+// through the X server's test extension) and looked at through the screen's pixels. Every
+// step writes its screen as a picture into ORVANIX_PARCOURS_IMAGES (or the test's folder).
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a program from an argument vector (no shell) and gives back what it wrote.
+std::string Execute(const std::vector<std::string>& arguments)
+{
+    int tube[2];
+    if (pipe(tube) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int erreur = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(tube[1]);
+    std::string sortie;
+    if (erreur == 0) {
+        char tampon[4096];
+        for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) sortie.append(tampon, size_t(n));
+        int statut = 0;
+        waitpid(pid, &statut, 0);
+    }
+    close(tube[0]);
+    return sortie;
+}
+
+void Xdotool(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> a{"xdotool"};
+    a.insert(a.end(), arguments.begin(), arguments.end());
+    Execute(a);
+}
+
+bool AttendQue(const std::function<bool()>& condition, int millisecondes)
+{
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
+    while (std::chrono::steady_clock::now() < fin) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return condition();
+}
+
+void Pause(int millisecondes) { std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes)); }
+
+struct Rectangle {
+    int x = 0, y = 0, l = 0, h = 0;
+};
+
+// The visible top-level windows whose name matches, with their rectangles.
+std::vector<std::pair<std::string, Rectangle>> Fenetres(const std::string& nom)
+{
+    std::vector<std::pair<std::string, Rectangle>> fenetres;
+    std::istringstream ids(Execute({"xdotool", "search", "--onlyvisible", "--name", nom}));
+    for (std::string id; ids >> id;) {
+        Rectangle r;
+        std::istringstream geometrie(Execute({"xdotool", "getwindowgeometry", "--shell", id}));
+        for (std::string ligne; std::getline(geometrie, ligne);) {
+            const size_t egal = ligne.find('=');
+            if (egal == std::string::npos) continue;
+            const std::string cle = ligne.substr(0, egal);
+            const int valeur = std::atoi(ligne.c_str() + egal + 1);
+            if (cle == "X") r.x = valeur;
+            if (cle == "Y") r.y = valeur;
+            if (cle == "WIDTH") r.l = valeur;
+            if (cle == "HEIGHT") r.h = valeur;
+        }
+        if (r.l > 10 && r.h > 10) fenetres.emplace_back(id, r);
+    }
+    return fenetres;
+}
+
+// Pixels of a rectangle of the screen that satisfy a test.
+int Compte(const QImage& image, const Rectangle& r, const std::function<bool(QRgb)>& test)
+{
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h && y < image.height(); ++y)
+        for (int x = r.x; x < r.x + r.l && x < image.width(); ++x) n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+// Pixels that differ between two screens in a rectangle.
+int Differences(const QImage& a, const QImage& b, const Rectangle& r)
+{
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h && y < a.height() && y < b.height(); ++y)
+        for (int x = r.x; x < r.x + r.l && x < a.width() && x < b.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60;
+        }
+    return n;
+}
+
+// The row of the program view's current-line mark (its yellow band), or -1.
+int LigneCourante(const QImage& image, const Rectangle& programme)
+{
+    int meilleure = -1, plus = 0;
+    for (int y = programme.y; y < programme.y + programme.h && y < image.height(); ++y) {
+        int n = 0;
+        for (int x = programme.x; x < programme.x + programme.l && x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) > 170 && qGreen(p) > 170 && qBlue(p) < 90;
+        }
+        if (n > plus) {
+            plus = n;
+            meilleure = y;
+        }
+    }
+    return plus > 20 ? meilleure : -1;
+}
+
+class Parcours : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char nom[] = "parcours";
+        static char* argv[] = {nom, nullptr};
+        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run it through scripts/avec-affichage-virtuel";
+        char modele[] = "/tmp/orvanix-parcours-XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        m_dossier = modele;
+        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_dossier / "data", fs::copy_options::recursive);
+        const char* images = std::getenv("ORVANIX_PARCOURS_IMAGES");
+        m_images = images && *images ? fs::path(images) : m_dossier / "images";
+        fs::create_directories(m_images);
+        setenv("ORVANIX_HOME", m_dossier.c_str(), 1);
+        setenv("ORVANIX_HKLM", (m_dossier / "data/registry/HKLM.reg").c_str(), 1);
+        setenv("ORVANIX_HKCU", (m_dossier / "HKCU.reg").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_dossier / "xdg").c_str(), 1);
+        // A runtime folder of its own: the program's DDE service lives there, so that no other
+        // simulator running for the same user answers this one's start.
+        fs::create_directories(m_dossier / "run");
+        fs::permissions(m_dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
+        setenv("XDG_RUNTIME_DIR", (m_dossier / "run").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+
+    void TearDown() override
+    {
+        Arrete();
+        std::error_code e;
+        if (!std::getenv("ORVANIX_PARCOURS_GARDE")) fs::remove_all(m_dossier, e);
+    }
+
+    void Lance(const std::vector<std::string>& arguments = {})
+    {
+        std::vector<std::string> a{ORVANIX8_PROGRAMME};
+        a.insert(a.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (const std::string& s : a) argv.push_back(const_cast<char*>(s.c_str()));
+        argv.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+    }
+
+    // Waits for the program to end by itself (after its exit command).
+    bool AttendFin(int millisecondes)
+    {
+        const bool fini = AttendQue(
+            [&] {
+                int statut = 0;
+                return m_pid <= 0 || waitpid(m_pid, &statut, WNOHANG) == m_pid;
+            },
+            millisecondes);
+        if (fini) m_pid = 0;
+        return fini;
+    }
+
+    void Arrete()
+    {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        if (!AttendFin(5000)) {
+            kill(m_pid, SIGKILL);
+            int statut = 0;
+            waitpid(m_pid, &statut, 0);
+        }
+        m_pid = 0;
+    }
+
+    // The screen now, written as the step's picture.
+    QImage Ecran(const std::string& etape)
+    {
+        QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        image.save(QString::fromStdString((m_images / (m_prefixe + etape + ".png")).string()));
+        return image;
+    }
+
+    // The first visible window of that name, waited for.
+    bool Fenetre(const std::string& nom, Rectangle& r, int millisecondes = 60000)
+    {
+        return AttendQue(
+            [&] {
+                const auto f = Fenetres(nom);
+                if (f.empty()) return false;
+                m_id = f.front().first;
+                r = f.front().second;
+                return true;
+            },
+            millisecondes);
+    }
+
+    void Clique(int x, int y, int fois = 1)
+    {
+        Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+        Pause(150);
+        Xdotool({"click", "--repeat", std::to_string(fois), "--delay", "80", "1"});
+        Pause(300);
+    }
+
+    void Touche(const std::string& touche)
+    {
+        Xdotool({"key", touche});
+        Pause(300);
+    }
+
+    fs::path m_dossier, m_images;
+    std::string m_prefixe, m_id;
+    pid_t m_pid = 0;
+};
+
+} // namespace
+
+namespace {
+
+// Where the windows of a plan lie on the virtual screen (1280 x 1024) once it is open: the
+// scene maximised in the middle, the program pane on the right.
+const Rectangle SCENE{262, 84, 760, 750};
+const Rectangle PROGRAMME{1036, 100, 228, 730};
+
+// The turned steps of a bar standing in the Z-buffer's screen: runs of 15 rows or more whose
+// widths (of what is not the dark blue background) stay within 2 pixels of the run's first,
+// each 20 pixels wider or narrower than the last.
+int Paliers(const QImage& image, const Rectangle& r)
+{
+    int paliers = 0, largeurPalier = -100, debut = -100, longueur = 0;
+    for (int y = r.y; y < r.y + r.h && y < image.height(); ++y) {
+        int largeur = 0;
+        for (int x = r.x; x < r.x + r.l && x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            largeur += !(qBlue(p) > qRed(p) + 40 && qRed(p) < 60);
+        }
+        if (std::abs(largeur - debut) <= 2) {
+            ++longueur;
+        } else {
+            debut = largeur;
+            longueur = 0;
+        }
+        if (longueur == 15 && largeur > 20 && std::abs(largeur - largeurPalier) > 20) {
+            ++paliers;
+            largeurPalier = largeur;
+        }
+    }
+    return paliers;
+}
+
+bool Gris(QRgb p) { return std::abs(qRed(p) - qGreen(p)) < 12 && std::abs(qGreen(p) - qBlue(p)) < 12; }
+
+// The faces a tool cut, in the Z-buffer's screen: light and coloured (the stock and fixtures
+// are grey, the background dark blue), the tool's own orange left out.
+int Coupes(const QImage& image, const Rectangle& r)
+{
+    return Compte(image, r, [](QRgb p) {
+        const int a = qRed(p), b = qGreen(p), c = qBlue(p);
+        const bool colore = std::max({a, b, c}) - std::min({a, b, c}) > 40 && a + b + c > 200;
+        return colore && !(a > 200 && c < 80);
+    });
+}
+bool Sombre(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; }
+
+} // namespace
+
+// One plan from the login to its second opening: opened from the login, its scene and
+// program windows shown, run with F5 until the stock is machined and the program followed,
+// (for the sample mill: rewound, then stepped to its first stop,) the preferences sheet with
+// its pages inside, saved,
+// quit, and found again with its layout at the next start.
+class ParcoursPlan : public Parcours, public testing::WithParamInterface<const char*> {
+protected:
+    // The login of the demo user, the plan chosen in its list and opened.
+    void Connecte(int rang)
+    {
+        Rectangle connexion;
+        ASSERT_TRUE(Fenetre("^ORVANIX [0-9]", connexion)) << "no login window";
+        Pause(1500);
+        Ecran("01-connexion");
+        // The plan list, one row a plan; then Open.
+        Clique(connexion.x + 60, connexion.y + 98 + 13 * rang);
+        Clique(connexion.x + 395, connexion.y + 101);
+    }
+
+    // The main frame with the plan, once the loading is over.
+    bool AttendPlan(const std::string& plan, Rectangle& cadre)
+    {
+        if (!Fenetre("ORVANIX.* - " + plan, cadre, 120000)) return false;
+        Pause(3000);
+        return AttendQue([] { return Fenetres("^Loading").empty(); }, 60000);
+    }
+
+    // Puts the keyboard in the main frame (a click on its status bar).
+    void Active()
+    {
+        Clique(640, 1012);
+        Pause(300);
+    }
+
+    // Runs until the program view's line stops moving; the lines it went through.
+    std::vector<int> SuitLaSimulation(const std::string& etape, int millisecondes)
+    {
+        std::vector<int> lignes;
+        int stable = 0;
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
+        for (int i = 0; std::chrono::steady_clock::now() < fin; ++i) {
+            const QImage e = Ecran(etape + "-" + std::to_string(i));
+            const int ligne = LigneCourante(e, PROGRAMME);
+            if (!lignes.empty() && lignes.back() == ligne)
+                ++stable;
+            else
+                stable = 0;
+            lignes.push_back(ligne);
+            if (stable >= 4) break;
+            Pause(700);
+        }
+        return lignes;
+    }
+};
+
+TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
+{
+    const std::string plan = GetParam();
+    const int rang = plan == "fraiseuse3" ? 0 : plan == "fraiseuse5" ? 4 : 5;
+    const bool pasAPas = plan == "fraiseuse3";
+    m_prefixe = plan + "-";
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(rang));
+    Rectangle cadre;
+    ASSERT_TRUE(AttendPlan(plan + ".ovn", cadre)) << "the plan did not open";
+    const QImage ouvert = Ecran("02-plan-ouvert");
+    // Its scene shows the machine and its stock, its program pane the program's text.
+    EXPECT_GT(Compte(ouvert, SCENE, Gris), 20000) << "no scene";
+    EXPECT_GT(Compte(ouvert, PROGRAMME, Sombre), 300) << "no program text";
+    const int depart = LigneCourante(ouvert, PROGRAMME);
+    EXPECT_GE(depart, 0) << "no current line in the program view";
+    std::set<int> lignes{depart};
+
+    // F5 with the keyboard in the frame (a click on its status bar): the run to its end. The
+    // program view follows it; the Z-buffer's screen shows the cut faces in the colours of
+    // the tools that cut them (a lathe's bar its turned steps).
+    Active();
+    Touche("F5");
+    const auto verifieUsinage = [&](const std::string& etape) {
+        const std::vector<int> suivies = SuitLaSimulation(etape, 300000);
+        lignes.insert(suivies.begin(), suivies.end());
+        const QImage usine = Ecran(etape == "06-simulation" ? "07-usine" : "13-usine");
+        EXPECT_NE(LigneCourante(usine, PROGRAMME), depart) << "the program view stayed on its first line";
+        if (plan == "tour2")
+            EXPECT_GE(Paliers(usine, SCENE), 3) << "the scene shows no turned steps";
+        else
+            EXPECT_GT(Coupes(usine, SCENE), 3000) << "the scene shows no machining";
+        return usine;
+    };
+    const QImage usine = verifieUsinage("06-simulation");
+    lignes.erase(-1);
+    EXPECT_GE(lignes.size(), 2u) << "the program view did not follow the run";
+
+    if (pasAPas) {
+        // Ctrl+F5 takes the plan back to its start, the program view up again.
+        Touche("ctrl+F5");
+        Pause(3000);
+        const QImage debut = Ecran("08-debut");
+        EXPECT_LT(LigneCourante(debut, PROGRAMME), LigneCourante(usine, PROGRAMME)) << "the rewind left the program";
+        // F10 runs on to the next stop, the first tool change: the run's screen and line.
+        Touche("F10");
+        Pause(3000);
+        const QImage pas = Ecran("09-pas");
+        EXPECT_GT(Differences(debut, pas, SCENE) + Differences(debut, pas, PROGRAMME), 0) << "the step did nothing";
+        lignes.insert(LigneCourante(pas, PROGRAMME));
+        lignes.erase(-1);
+        EXPECT_GE(lignes.size(), 3u) << "the program view did not follow the runs";
+    }
+
+    // The preferences sheet holds its pages: one more window, the sheet itself.
+    const size_t avant = Fenetres(".").size();
+    Touche("alt+o");
+    Touche("p");
+    Rectangle feuille;
+    ASSERT_TRUE(Fenetre("^Preferences", feuille, 20000));
+    Pause(1000);
+    Ecran("14-preferences");
+    EXPECT_EQ(Fenetres(".").size(), avant + 1) << "a page opened as a window of its own";
+    Touche("Escape");
+    Pause(1000);
+
+    // Saved, quit, started again: the plan opens with its layout.
+    Active();
+    Touche("ctrl+s");
+    Pause(1500);
+    Touche("alt+f");
+    Touche("x");
+    Pause(1000);
+    Ecran("15-quitter");
+    Touche("Return");
+    ASSERT_TRUE(AttendFin(30000)) << "the program did not end";
+    EXPECT_TRUE(fs::exists(m_dossier / "data/users/demo/Gammes" / (plan + ".wsp")));
+
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(rang));
+    ASSERT_TRUE(AttendPlan(plan + ".ovn", cadre));
+    const QImage rouvert = Ecran("16-rouvert");
+    EXPECT_GT(Compte(rouvert, SCENE, Gris), 20000) << "the layout came back without its scene";
+    EXPECT_GT(Compte(rouvert, PROGRAMME, Sombre), 300) << "the layout came back without its program pane";
+    EXPECT_TRUE(Fenetres("warning").empty()) << "a warning (the layout refused?) is shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, ParcoursPlan, testing::Values("fraiseuse3", "fraiseuse5", "tour2"),
+                         [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });

@@ -1,0 +1,156 @@
+#pragma once
+// The builder's window tests that build or edit a machine: New through the name dialog,
+// entities added from the tree with their names and directions typed, box and cylinder
+// elements, and the small gestures on the layer's lists, grids and drop-downs.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <fstream>
+#include <sstream>
+
+#include "apps/Travex/app/IdentifiantsTravex.h"
+#include "apps/Travex/document/CNomMachineDlg.h"
+#include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
+#include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
+#include "apps/Travex/tests/Constructeur.h"
+#include "apps/Travex/tree/NCMachineTree.h"
+#include "machine/model/NCMachineEntite.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CListBox.h"
+#include "ui/controls/CGridListCtrl.h"
+#include "ui/controls/CInPlaceEdit.h"
+#include "ui/controls/CInPlaceList.h"
+#include "ui/controls/NCListCtrl.h"
+
+inline std::string LitFichier(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The entry of that text chosen in a drop-down, as the user clicks it in its open list.
+inline void ChoisitCombo(CComboBox& combo, const QString& texte)
+{
+    auto* q = qobject_cast<QComboBox*>(combo.GetWidget());
+    ASSERT_NE(q, nullptr);
+    const int i = q->findText(texte);
+    ASSERT_GE(i, 0) << texte.toStdString();
+    q->showPopup();
+    QAbstractItemView* vue = q->view();
+    ASSERT_TRUE(AttendQue([vue] { return vue->isVisible(); }));
+    const QModelIndex index = vue->model()->index(i, 0);
+    vue->scrollTo(index);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(index).center());
+    AttendQue([vue] { return !vue->isVisible(); }, 1000);
+}
+
+// A click on the row of a list box (with Ctrl in a multiple-selection list: it toggles).
+inline void CliqueListe(CListBox& liste, int ligne, Qt::KeyboardModifiers touches = {})
+{
+    auto* q = qobject_cast<QListWidget*>(liste.GetWidget());
+    ASSERT_NE(q, nullptr);
+    ASSERT_LT(ligne, q->count());
+    QTest::mouseClick(q->viewport(), Qt::LeftButton, touches, q->visualItemRect(q->item(ligne)).center());
+}
+
+inline int LigneListe(CListBox& liste, const char* texte) { return liste.FindStringExact(-1, texte); }
+
+// A cell of a grid edited: the text put into its editor, then Enter.
+inline bool TapeCellule(CGridListCtrl& grille, int ligne, int colonne, const char* texte)
+{
+    if (!grille.EditeCellule(ligne, colonne)) return false;
+    CInPlaceEdit* editeur = grille.GetEditeur();
+    if (!editeur) return false;
+    editeur->SetWindowText(texte);
+    editeur->SendMessage(WM_CHAR, VK_RETURN, 0);
+    return true;
+}
+
+// The entry of that text chosen in the drop-down of a list's cell, then Enter.
+inline bool ChoisitCellule(NCListCtrl& liste, int ligne, int colonne, const char* texte)
+{
+    liste.EditeCellule(ligne, colonne);
+    CInPlaceList* choix = liste.GetListeOuverte();
+    if (!choix) return false;
+    const int i = choix->FindStringExact(-1, texte);
+    if (i < 0) return false;
+    choix->SetCurSel(i);
+    choix->FermeListe();
+    choix->Termine(false);
+    return true;
+}
+
+// A window of the builder as a picture, in the build folder "captures".
+inline void CaptureDialogue(CWnd& fenetre, const char* nom)
+{
+    Attend(100);
+    const QPixmap image = CaptureFenetre(fenetre.GetWidget()->window());
+    ASSERT_FALSE(image.isNull());
+    const QString dossier = QStringLiteral(ORVANIX_BINARY_DIR "/captures");
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(image.save(dossier + "/" + nom + "-" + QGuiApplication::platformName() + ".png"));
+}
+
+class ConstructionTravex : public Constructeur {
+protected:
+    // New: the name typed in the name dialog, then OK.
+    void NouvelleMachine(const char* nom)
+    {
+        const QString texte = nom;
+        QuandVisible<travex::CNomMachineDlg>([texte](travex::CNomMachineDlg& d) {
+            Saisit(d, travex::CNomMachineDlg::IDC_NOM, texte);
+            CliqueControle(d, IDOK);
+        });
+        Commande(ID_FILE_NEW);
+        ASSERT_NE(m_document->GetMachine(), nullptr);
+    }
+
+    // An entity of the command added under the parent chosen in the tree: its name typed,
+    // for an axis its direction from the details page's main-axis button; the dialog stays
+    // open for the caller.
+    travex::MachineEntiteSerieDlg* Ajoute(UINT commande, NCMachineEntite* parent, const char* nom, int bouton = 0)
+    {
+        m_document->GetArbre()->Selectionne(parent);
+        Commande(commande);
+        travex::MachineEntiteSerieDlg* d = m_document->GetDialogueSerie();
+        EXPECT_TRUE(d && d->IsWindowVisible());
+        if (!d) return nullptr;
+        Saisit(d->GetPageGenerale(), travex::MachineEntiteSerieGeneralDlg::IDC_NOM, nom);
+        if (bouton) {
+            if (!d->IsDeploye()) CliqueControle(*d, travex::MachineEntiteSerieDlg::IDC_DETAILS);
+            CliqueControle(d->GetPageDetails(), bouton);
+        }
+        return d;
+    }
+
+    // A new element of the entity's graphic tab, made a box or a cylinder, its fields typed.
+    void AjouteElement(travex::MachineEntiteSerieDlg& d, int type, std::vector<std::pair<int, const char*>> champs)
+    {
+        CliqueOnglet(d.GetOngletsHaut(), 1);
+        CliqueControle(d.GetPageElements(), travex::MachineEntiteGraphicDlg::IDC_NOUVEAU);
+        // The element's definition is in the expanded part.
+        if (!d.IsDeploye()) CliqueControle(d, travex::MachineEntiteSerieDlg::IDC_DETAILS);
+        CliqueOnglet(d.GetOngletsBas(), 0);
+        travex::MachineEntiteGraphicDefinitionDlg& definition = d.GetPageDefinition();
+        ASSERT_TRUE(definition.IsWindowVisible());
+        CliqueControle(definition, type);
+        CWnd& page = type == travex::MachineEntiteGraphicDefinitionDlg::IDC_BOITE
+                         ? static_cast<CWnd&>(definition.GetPageBoite())
+                         : definition.GetPageCylindre();
+        for (const auto& [id, texte] : champs) Saisit(page, id, texte);
+    }
+
+    NCMachineEntite* Entite(const char* nom)
+    {
+        NCCinematique& chaine = m_document->GetMachine()->GetCinematique();
+        for (UINT i = 0; i < chaine.GetNombre(); ++i)
+            if (chaine.GetEntiteIndice(i)->GetNom() == nom) return chaine.GetEntiteIndice(i);
+        return nullptr;
+    }
+};

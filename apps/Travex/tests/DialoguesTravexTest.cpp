@@ -1,0 +1,321 @@
+// The builder's dialogs driven as the user does: a parallel entity and its jacks, the
+// machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
+// the construction of points and edges.
+#include <QTabBar>
+
+#include "apps/Travex/construction/CCreationAreteDlg.h"
+#include "apps/Travex/construction/CCreationPointDlg.h"
+#include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
+#include "apps/Travex/entities/MachineEntiteParalleleGeneralDetailsDlg.h"
+#include "apps/Travex/entities/MachineEntiteParalleleGeneralDlg.h"
+#include "apps/Travex/properties/CMoteurDlg.h"
+#include "apps/Travex/properties/CNumerotationLvoDlg.h"
+#include "apps/Travex/properties/CPilotageLvoDlg.h"
+#include "apps/Travex/properties/CProprieteMachineDlg.h"
+#include "apps/Travex/properties/CRtcpConfigDlg.h"
+#include "apps/Travex/properties/NCInsertionMachineDlg.h"
+#include "apps/Travex/tests/Construction.h"
+#include "apps/Travex/views/TravexInfoView.h"
+#include "machine/kinematics/NCCinematiqueParallele.h"
+#include "machine/kinematics/NCRtcpConfig.h"
+#include "machine/running/NCMachineMove.h"
+#include "platform/ui/CPropertySheet.h"
+#include "platform/ui/CTabCtrl.h"
+#include "scene/objects/NCObjetArete.h"
+#include "scene/objects/NCObjetPoint.h"
+#include "services/messages/CMessage.h"
+
+using namespace travex;
+
+namespace {
+
+// The tabs of the machine's property sheet.
+enum { ONGLET_PILOTAGE = 2, ONGLET_RTCP = 3, ONGLET_MOTEURS = 4, ONGLET_NUMEROTATION = 6 };
+
+NCMachineEntite* EntiteDe(NCMachine& machine, const char* nom)
+{
+    NCCinematique& chaine = machine.GetCinematique();
+    for (UINT i = 0; i < chaine.GetNombre(); ++i)
+        if (chaine.GetEntiteIndice(i)->GetNom() == nom) return chaine.GetEntiteIndice(i);
+    return nullptr;
+}
+
+void CliqueOngletFeuille(CPropertySheet& feuille, int i)
+{
+    auto* barre = qobject_cast<QTabBar*>(feuille.GetTabControl()->GetWidget());
+    ASSERT_NE(barre, nullptr);
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(i).center());
+    ASSERT_EQ(feuille.GetActiveIndex(), i);
+}
+
+// The row of the grid of the entity of that name (its label ends with the name); -1 when none.
+int LigneGrille(CListCtrl& grille, const char* nom)
+{
+    const CString fin = CString(" ") + nom;
+    for (int i = 0; i < grille.GetItemCount(); ++i) {
+        const CString texte = grille.GetItemText(i, 0);
+        if (texte.GetLength() >= fin.GetLength() && texte.Right(fin.GetLength()) == fin) return i;
+    }
+    return -1;
+}
+
+// The check box of a row toggled by the keyboard (the row made current, then Space).
+void BasculeCoche(CListCtrl& grille, int ligne)
+{
+    auto* vue = qobject_cast<QTreeWidget*>(grille.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    ASSERT_GE(ligne, 0);
+    vue->setFocus();
+    vue->setCurrentItem(vue->topLevelItem(ligne));
+    QTest::keyClick(vue, Qt::Key_Space);
+}
+
+} // namespace
+
+TEST_F(ConstructionTravex, AParallelEntityWithItsJacksIsSavedAndCancelLeavesTheMachineAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_NE(machine, nullptr);
+    const int avant = machine->GetNbEntites();
+
+    // Cancel: the new entity goes again.
+    m_document->GetArbre()->Selectionne(Entite("X"));
+    Commande(ID_AJOUTE_PARALLELE);
+    MachineEntiteParalleleDlg* d = m_document->GetDialogueParallele();
+    ASSERT_TRUE(d && d->IsWindowVisible());
+    EXPECT_GT(machine->GetNbEntites(), avant) << "the dialog edits a live entity";
+    CliqueControle(*d, IDCANCEL);
+    EXPECT_FALSE(d->IsWindowVisible());
+    EXPECT_EQ(machine->GetNbEntites(), avant);
+    EXPECT_FALSE(m_document->IsModified());
+
+    // OK: six jacks typed, then the entity saved with them.
+    m_document->GetArbre()->Selectionne(Entite("X"));
+    Commande(ID_AJOUTE_PARALLELE);
+    ASSERT_TRUE(d->IsWindowVisible());
+    Saisit(d->GetPageGenerale(), MachineEntiteParalleleGeneralDlg::IDC_NOM, "hexapode");
+    Saisit(d->GetPageGenerale(), MachineEntiteParalleleGeneralDlg::IDC_VERINS, "6");
+    EXPECT_EQ(d->GetPageGenerale().GetNbVerins(), 6);
+    if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteParalleleDlg::IDC_DETAILS);
+    Attend(50);
+    CaptureDialogue(*d, "travex-parallele");
+    CliqueOnglet(d->GetOngletsDetails(), 1);
+    EXPECT_TRUE(d->GetPageVerins().IsWindowVisible());
+    EXPECT_FALSE(d->GetPageDetails().IsWindowVisible());
+    EXPECT_EQ(d->GetPageVerins().GetListe().GetItemCount(), 6) << "one row a jack";
+    CliqueControle(*d, IDOK);
+    NCMachineEntite* hexapode = Entite("hexapode");
+    ASSERT_NE(hexapode, nullptr);
+    EXPECT_TRUE(hexapode->IsParallele());
+    EXPECT_EQ(hexapode->GetParent(), Entite("X"));
+    ASSERT_NE(hexapode->GetCinematiqueParallele(), nullptr);
+    EXPECT_EQ(hexapode->GetCinematiqueParallele()->GetNbVerins(), 6);
+    EXPECT_TRUE(m_document->IsModified());
+
+    Commande(ID_FILE_SAVE);
+    EXPECT_FALSE(m_document->IsModified());
+    NCMachine relue;
+    ASSERT_EQ(relue.ChargeMachine(m_document->GetCheminKin()), 0);
+    NCMachineEntite* lu = EntiteDe(relue, "hexapode");
+    ASSERT_NE(lu, nullptr);
+    EXPECT_TRUE(lu->IsParallele());
+    ASSERT_NE(lu->GetCinematiqueParallele(), nullptr);
+    EXPECT_EQ(lu->GetCinematiqueParallele()->GetNbVerins(), 6);
+}
+
+TEST_F(ConstructionTravex, ThePropertySheetMotorisesNumbersDrivesAndConfiguresRtcpOnTheFiveAxisHead)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_NE(machine, nullptr);
+    ASSERT_NE(Entite("B"), nullptr);
+    const UINT rtcpAvant = machine->GetListeRtcpConfig().GetNombre();
+    const CString kin = m_document->GetCheminKin();
+    const std::string texteAvant = LitFichier(Hote("data/users/demo/Machines/fraiseuse5/control.kin"));
+    const CString controleur = Windows("data/users/demo/Controleurs/fraisage5_iso/control.lvo");
+
+    // Cancel first: every page's change is undone.
+    QuandVisible<CProprieteMachineDlg>([this](CProprieteMachineDlg& feuille) {
+        CliqueOngletFeuille(feuille, ONGLET_MOTEURS);
+        BasculeCoche(feuille.GetPageMoteurs().GetGrille(), LigneGrille(feuille.GetPageMoteurs().GetGrille(), "B"));
+        EXPECT_TRUE(Entite("B")->IsMoteur());
+        CliqueOngletFeuille(feuille, ONGLET_RTCP);
+        CliqueControle(feuille.GetPageRtcp(), CRtcpConfigDlg::IDC_NOUVEAU);
+        Clique(&feuille.GetBoutonAnnuler());
+    });
+    Commande(ID_PROPRIETES_MACHINE);
+    EXPECT_FALSE(Entite("B")->IsMoteur());
+    EXPECT_EQ(machine->GetListeRtcpConfig().GetNombre(), rtcpAvant);
+    Commande(ID_FILE_SAVE);
+    EXPECT_EQ(LitFichier(Hote("data/users/demo/Machines/fraiseuse5/control.kin")), texteAvant);
+
+    // OK: B motorised and numbered, the sample ISO definition as the controller, a second RTCP
+    // configuration on B and C with its pivot; a native library refused on the way.
+    QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
+        CliqueOngletFeuille(feuille, ONGLET_MOTEURS);
+        CMoteurDlg& moteurs = feuille.GetPageMoteurs();
+        BasculeCoche(moteurs.GetGrille(), LigneGrille(moteurs.GetGrille(), "B"));
+        EXPECT_TRUE(Entite("B")->IsMoteur());
+        // The tolerance field keeps its odd rounding: 12.5 shows 10.
+        Saisit(moteurs, CMoteurDlg::IDC_TOLERANCE, "12.5");
+        CString tolerance;
+        moteurs.GetDlgItemText(CMoteurDlg::IDC_TOLERANCE, tolerance);
+        EXPECT_EQ(tolerance, CString("10"));
+
+        CliqueOngletFeuille(feuille, ONGLET_NUMEROTATION);
+        CNumerotationLvoDlg& numeros = feuille.GetPageNumerotation();
+        const int ligne = LigneGrille(numeros.GetGrille(), "B");
+        ASSERT_GE(ligne, 0) << "a motorised axis is numbered";
+        EXPECT_TRUE(TapeCellule(numeros.GetGrille(), ligne, 1, "7"));
+        EXPECT_EQ(Entite("B")->GetNumUlvo(), 7);
+
+        CliqueOngletFeuille(feuille, ONGLET_PILOTAGE);
+        CPilotageLvoDlg& pilotage = feuille.GetPagePilotage();
+        m_boites.AjouteFichier(Windows("data/users/demo/Controleurs/fraisage5_iso/libpilote.so"));
+        CliqueControle(pilotage, CPilotageLvoDlg::IDC_PARCOURIR);
+        ASSERT_EQ(m_boites.GetBoites().size(), 1u) << "a native driver library is refused";
+        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(2, 117, 3, 13)), 0);
+        EXPECT_EQ(machine->GetNomMGI().Find(".so"), -1);
+        // The sample definition has no CALL_MU: B's number 3 makes the check fail, 0 passes.
+        CWnd* erreurs = pilotage.GetDlgItem(CPilotageLvoDlg::IDC_ERREURS);
+        m_boites.AjouteFichier(controleur.c_str());
+        CliqueControle(pilotage, CPilotageLvoDlg::IDC_PARCOURIR);
+        EXPECT_EQ(machine->GetNomMGI(), CString("fraisage5_iso\\control.lvo"));
+        EXPECT_TRUE(erreurs->IsWindowVisible());
+        int b = -1;
+        for (int i = 0; i < pilotage.GetGrille().GetItemCount(); ++i)
+            if (pilotage.GetGrille().GetItemText(i, 0).Find("B :") == 0) b = i;
+        ASSERT_GE(b, 0);
+        EXPECT_EQ(pilotage.GetGrille().GetItemText(b, 1), CString("3"));
+        EXPECT_TRUE(TapeCellule(pilotage.GetGrille(), b, 1, "0"));
+        EXPECT_EQ(Entite("B")->GetCallMu(), 0u);
+        m_boites.AjouteFichier(controleur.c_str());
+        CliqueControle(pilotage, CPilotageLvoDlg::IDC_PARCOURIR);
+        EXPECT_FALSE(erreurs->IsWindowVisible());
+        EXPECT_EQ(m_boites.GetBoites().size(), 1u) << "no message for a definition that loads";
+
+        CliqueOngletFeuille(feuille, ONGLET_RTCP);
+        CRtcpConfigDlg& rtcp = feuille.GetPageRtcp();
+        CliqueControle(rtcp, CRtcpConfigDlg::IDC_NOUVEAU);
+        const int nouvelle = rtcp.GetGrille().GetItemCount() - 1;
+        ASSERT_EQ(nouvelle, int(rtcpAvant));
+        EXPECT_TRUE(ChoisitCellule(rtcp.GetGrille(), nouvelle, 2, "B"));
+        EXPECT_TRUE(ChoisitCellule(rtcp.GetGrille(), nouvelle, 3, "C"));
+        Saisit(rtcp, CRtcpConfigDlg::IDC_PIVOT_Z, "-150");
+        CaptureDialogue(feuille, "travex-proprietes");
+        Clique(&feuille.GetBoutonOk());
+    });
+    Commande(ID_PROPRIETES_MACHINE);
+    EXPECT_TRUE(m_document->IsModified());
+    Commande(ID_FILE_SAVE);
+
+    NCMachine relue;
+    ASSERT_EQ(relue.ChargeMachine(kin), 0);
+    NCMachineEntite* b = EntiteDe(relue, "B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->IsMoteur());
+    EXPECT_EQ(b->GetNumUlvo(), 7);
+    EXPECT_EQ(relue.GetNomMGI(), CString("fraisage5_iso\\control.lvo"));
+    EXPECT_EQ(b->GetCallMu(), 0u);
+    NCListeRtcpConfig& configurations = relue.GetListeRtcpConfig();
+    ASSERT_EQ(configurations.GetNombre(), rtcpAvant + 1);
+    NCRtcpConfig& c = *configurations.Element(rtcpAvant);
+    ASSERT_GE(c.GetNomsAxes().GetNombre(), 2u);
+    EXPECT_EQ(*c.GetNomsAxes().Element(0), CString("B"));
+    EXPECT_EQ(*c.GetNomsAxes().Element(1), CString("C"));
+    EXPECT_FLOAT_EQ(c.GetPivot().z, -150.0f);
+}
+
+TEST_F(ConstructionTravex, AKinematicsInsertionCopiesTheOtherMachinesChainUnderTheChosenAxis)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    const int avant = machine->GetNbEntites();
+    NCMachine tour;
+    ASSERT_EQ(tour.ChargeMachine(Windows("data/users/demo/Machines/tour2/control.kin")), 0);
+    const CString autre = Windows("data/users/demo/Machines/tour2/control.kin");
+
+    // Cancel inserts nothing.
+    QuandVisible<NCInsertionMachineDlg>([](NCInsertionMachineDlg& d) { CliqueControle(d, IDCANCEL); });
+    Commande(ID_INSERE_CINEMATIQUE);
+    EXPECT_EQ(machine->GetNbEntites(), avant);
+
+    QuandVisible<NCInsertionMachineDlg>([&](NCInsertionMachineDlg& d) {
+        m_boites.AjouteFichier(autre.c_str());
+        CliqueControle(d, NCInsertionMachineDlg::IDC_PARCOURIR);
+        ChoisitCombo(d.GetListeEntites(), "Z : 2");
+        EXPECT_EQ(d.GetEntite(), Entite("Z"));
+        CliqueControle(d, IDOK);
+    });
+    Commande(ID_INSERE_CINEMATIQUE);
+    EXPECT_GT(machine->GetNbEntites(), avant);
+    EXPECT_TRUE(m_document->IsModified());
+    // Every entity of the lathe but its root hangs now below Z.
+    NCCinematique dessous(machine);
+    machine->GetDescendants(Entite("Z"), dessous);
+    EXPECT_GE(int(dessous.GetNombre()), 1 + tour.GetNbEntites() - 2) << "the head and the lathe's chain";
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+}
+
+TEST_F(ConstructionTravex, PointsAndEdgesAreBuiltFromTypedPointsAndCancelRemovesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    TravexInfoView* info = m_document->GetVueInfo();
+    ASSERT_NE(info, nullptr);
+    const auto saisitPoint = [](CWnd& d, int k, const char* x, const char* y, const char* z) {
+        Saisit(d, 1027 + k, x);
+        Saisit(d, 1030 + k, y);
+        Saisit(d, 1033 + k, z);
+    };
+
+    // An edge between two points.
+    Commande(ID_ARETE_DEUX_POINTS);
+    CCreationAreteDlg* arete = m_document->GetPanneauArete();
+    ASSERT_TRUE(arete && arete->IsWindowVisible());
+    saisitPoint(*arete, 0, "0", "0", "0");
+    saisitPoint(*arete, 1, "100", "0", "40");
+    auto* bord = dynamic_cast<NCObjetArete*>(arete->GetResultat());
+    ASSERT_NE(bord, nullptr);
+    EXPECT_FLOAT_EQ(bord->GetFin().x, 100.0f);
+    EXPECT_FLOAT_EQ(bord->GetFin().z, 40.0f);
+    CliqueControle(*arete, IDOK);
+    EXPECT_FALSE(arete->IsWindowVisible());
+    EXPECT_EQ(info->GetObjets().GetNombre(), 1u) << "the edge stays after OK";
+
+    // The middle of two points, and the centre of the circle through three.
+    struct Cas {
+        UINT commande;
+        std::vector<std::array<const char*, 3>> points;
+        float x, y, z;
+    };
+    const Cas cas[] = {
+        {ID_POINT_MILIEU, {{"0", "0", "0"}, {"100", "50", "20"}}, 50, 25, 10},
+        {ID_POINT_TROIS_POINTS, {{"10", "0", "0"}, {"-10", "0", "0"}, {"0", "10", "0"}}, 0, 0, 0},
+    };
+    CCreationPointDlg* point = nullptr;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        Commande(c.commande);
+        point = m_document->GetPanneauPoint();
+        ASSERT_TRUE(point && point->IsWindowVisible());
+        for (size_t k = 0; k < c.points.size(); ++k)
+            saisitPoint(*point, int(k), c.points[k][0], c.points[k][1], c.points[k][2]);
+        auto* resultat = dynamic_cast<NCObjetPoint*>(point->GetResultat());
+        ASSERT_NE(resultat, nullptr);
+        EXPECT_NEAR(resultat->GetPoint().x, c.x, 1e-4);
+        EXPECT_NEAR(resultat->GetPoint().y, c.y, 1e-4);
+        EXPECT_NEAR(resultat->GetPoint().z, c.z, 1e-4);
+        CString texte;
+        point->GetDlgItemText(1036, texte);
+        EXPECT_FLOAT_EQ(float(std::atof(texte)), c.x);
+        if (c.commande == ID_POINT_MILIEU) {
+            EXPECT_FALSE(point->GetDlgItem(1029)->IsWindowVisible()) << "no third row in the middle mode";
+            CliqueControle(*point, IDOK);
+        }
+    }
+    const UINT objets = info->GetObjets().GetNombre();
+    EXPECT_EQ(objets, 3u) << "the edge, the middle point and the centre";
+    CliqueControle(*point, IDCANCEL);
+    EXPECT_EQ(info->GetObjets().GetNombre(), objets - 1) << "Cancel removes the point it built";
+}

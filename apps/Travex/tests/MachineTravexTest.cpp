@@ -1,0 +1,215 @@
+// The builder as a program: the hand-off of the user, the import of older machines, the
+// tree's cut and paste, the special positions, cycle times and collision pairs saved and
+// read back, and the machine taken by the simulator's machine dialog.
+#include <unistd.h>
+
+#include "apps/Travex/panels/CPositionSpecialeDlg.h"
+#include "apps/Travex/properties/CMachineDlgCollision.h"
+#include "apps/Travex/properties/CMachineDlgTemps.h"
+#include "apps/Travex/properties/CProprieteMachineDlg.h"
+#include "apps/Travex/tests/Construction.h"
+#include "apps/Travex/views/CScene.h"
+#include "apps/Travex/views/TravexView.h"
+#include "core/geometry/NCBoite3D.h"
+#include "machine/state/NCAttributEntite.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/imports/tests/DescriptionsEssai.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/state/NCMachinePosition.h"
+#include "platform/ui/CPropertySheet.h"
+#include "platform/ui/CTabCtrl.h"
+#include "services/users/CPassationUtilisateur.h"
+#include "services/users/CUser.h"
+
+using namespace travex;
+
+namespace {
+
+// The simulator's side of a hand-off: a record of the user, its token on a descriptor named
+// by the variable, as the program inherits it.
+void TransmetUtilisateur(const char* nom, CPassationUtilisateur& passation)
+{
+    const std::string jeton = passation.Prepare(nom);
+    ASSERT_FALSE(jeton.empty());
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    ASSERT_EQ(::write(tube[1], jeton.data(), jeton.size()), ssize_t(jeton.size()));
+    ::close(tube[1]);
+    ::setenv(CPassationUtilisateur::kVariable, std::to_string(tube[0]).c_str(), 1);
+}
+
+// A right click on the entity's item of the tree; the popup menu is answered with the command.
+void MenuArbre(NCMachineTree& arbre, NCMachineEntite* entite, NCScriptBoites& boites, UINT commande)
+{
+    ASSERT_NE(entite, nullptr);
+    HTREEITEM item = arbre.ChercheItem(entite);
+    ASSERT_NE(item, nullptr);
+    CRect r;
+    ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
+    auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    boites.AjouteChoixMenu(commande);
+    QTest::mouseClick(vue->viewport(), Qt::RightButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+    Attend(20);
+}
+
+} // namespace
+
+class PassationTravex : public Constructeur {
+protected:
+    DossierTemporaire m_passations;
+    ReglageEnvironnement m_dossierPassations{"ORVANIX_PASSATIONS", m_passations.Hote("p").c_str()};
+    ReglageEnvironnement m_variable{CPassationUtilisateur::kVariable, nullptr};
+};
+
+TEST_F(PassationTravex, TheUserHandedOverByTheSimulatorIsTakenWithoutTheLogin)
+{
+    CPassationUtilisateur passation;
+    ASSERT_NO_FATAL_FAILURE(TransmetUtilisateur("demo", passation));
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin"), "demo"}));
+    EXPECT_FALSE(m_bLogin);
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    EXPECT_EQ(UtilisateurCourant->GetNom(), CString("demo"));
+    ASSERT_NE(m_document->GetMachine(), nullptr);
+    EXPECT_EQ(m_document->GetNom(), CString("fraiseuse3"));
+}
+
+TEST_F(PassationTravex, AUserNamedWithoutAHandOffOrWithAnotherNameGoesThroughTheLogin)
+{
+    CPassationUtilisateur passation;
+    ASSERT_NO_FATAL_FAILURE(TransmetUtilisateur("autre", passation));
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin"), "demo"}));
+    EXPECT_TRUE(m_bLogin) << "a hand-off of another user does not serve";
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    EXPECT_EQ(UtilisateurCourant->GetNom(), CString("demo"));
+    ASSERT_NE(m_document->GetMachine(), nullptr);
+}
+
+TEST_F(ConstructionTravex, AnOlderMachineAndANeutralDescriptionAreImportedIntoMachineFolders)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre());
+    // An older machine file: its kinematics folder lies below the file's folder.
+    essai::EcritModelesCinqAxes(m_dossier, "anciens/donnees/kin5");
+    m_dossier.Ecrit("anciens/donnees/kin5/data", essai::CinqAxes());
+    m_dossier.Ecrit("anciens/m5.mac", "[[MACHINE ORVANIX]]\n\n[General]\nType = 0\nCinematique = kin5\n\n[Courses]\n"
+                                      "Course min = -500;-400;-300;-90;-720;\nCourse max = 500;400;300;30;720;\n");
+    m_boites.AjouteFichier(Windows("anciens/m5.mac").c_str());
+    Commande(ID_IMPORTE_MACHINE_OVN6);
+    EXPECT_TRUE(m_boites.GetBoites().empty()) << m_boites.GetBoites()[0].texte.c_str();
+    ASSERT_NE(m_document->GetMachine(), nullptr);
+    EXPECT_EQ(m_document->GetNom(), CString("kin5"));
+    ASSERT_NO_FATAL_FAILURE(essai::VerifieCinqAxesStructure(*m_document->GetMachine(), "kin5"));
+    NCMachine relue;
+    ASSERT_EQ(relue.ChargeMachine(Windows("data/users/demo/Machines/kin5/control.kin")), 0);
+    EXPECT_EQ(relue.GetNbEntites(), 9);
+
+    // A neutral description: the machine is named in the name dialog.
+    essai::EcritModelesCinqAxes(m_dossier, "neutre");
+    m_dossier.Ecrit("neutre/cinq.txt", essai::CinqAxes());
+    m_boites.AjouteFichier(Windows("neutre/cinq.txt").c_str());
+    QuandVisible<CNomMachineDlg>([](CNomMachineDlg& d) {
+        Saisit(d, CNomMachineDlg::IDC_NOM, "cinq_axes");
+        CliqueControle(d, IDOK);
+    });
+    Commande(ID_IMPORTE_MACHINE_OVN6);
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+    EXPECT_EQ(m_document->GetNom(), CString("cinq_axes"));
+    ASSERT_EQ(relue.ChargeMachine(Windows("data/users/demo/Machines/cinq_axes/control.kin")), 0);
+    EXPECT_EQ(relue.GetNbEntites(), 9);
+    NCMachineEntite* b = nullptr;
+    for (UINT i = 0; i < relue.GetCinematique().GetNombre(); ++i)
+        if (relue.GetCinematique().GetEntiteIndice(i)->GetNom() == "b") b = relue.GetCinematique().GetEntiteIndice(i);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetRegistre(), 4);
+}
+
+TEST_F(ConstructionTravex, ASubtreeCutFromTheTreeIsPastedUnderAnotherEntity)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachineTree& arbre = *m_document->GetArbre();
+    NCMachineEntite* z = Entite("Z");
+    ASSERT_NE(z, nullptr);
+    ASSERT_EQ(Entite("broche")->GetParent(), z);
+    const int entites = m_document->GetMachine()->GetNbEntites();
+    ASSERT_NO_FATAL_FAILURE(MenuArbre(arbre, z, m_boites, ID_ENTITE_COUPER));
+    EXPECT_EQ(z->GetParent(), Entite("bati")) << "cutting moves nothing yet";
+    ASSERT_NO_FATAL_FAILURE(MenuArbre(arbre, Entite("Y"), m_boites, ID_ENTITE_COLLER));
+    EXPECT_EQ(Entite("Z")->GetParent(), Entite("Y"));
+    EXPECT_EQ(Entite("broche")->GetParent(), Entite("Z")) << "the branch moves with its root";
+    EXPECT_EQ(m_document->GetMachine()->GetNbEntites(), entites);
+    EXPECT_TRUE(m_document->IsModified());
+    EXPECT_EQ(arbre.GetParentItem(arbre.ChercheItem(Entite("Z"))), arbre.ChercheItem(Entite("Y")));
+
+    // Saved and read back, Z hangs from Y.
+    Commande(ID_FILE_SAVE);
+    NCMachine relue;
+    ASSERT_EQ(relue.ChargeMachine(m_document->GetCheminKin()), 0);
+    NCMachineEntite *zLu = nullptr, *yLu = nullptr;
+    for (UINT i = 0; i < relue.GetCinematique().GetNombre(); ++i) {
+        NCMachineEntite* e = relue.GetCinematique().GetEntiteIndice(i);
+        if (e->GetNom() == "Z") zLu = e;
+        if (e->GetNom() == "Y") yLu = e;
+    }
+    ASSERT_TRUE(zLu && yLu);
+    EXPECT_EQ(zLu->GetParentId(), yLu->GetId());
+}
+
+TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAndReadBackByteForByte)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    const UINT positions = machine->GetPositionsSpeciales().GetNombre();
+
+    // A special position named and placed in the grid.
+    Commande(ID_POSITIONS_SPECIALES);
+    CPositionSpecialeDlg* speciales = m_document->GetPanneauPositionSpeciale();
+    ASSERT_TRUE(speciales && speciales->IsWindowVisible());
+    CliqueControle(*speciales, CPositionSpecialeDlg::IDC_NOUVEAU);
+    const int ligne = speciales->GetGrille().GetItemCount() - 1;
+    ASSERT_EQ(ligne, int(positions));
+    EXPECT_TRUE(TapeCellule(speciales->GetGrille(), ligne, 0, "chargement"));
+    EXPECT_TRUE(TapeCellule(speciales->GetGrille(), ligne, 1, "125.5"));
+    CliqueControle(*speciales, IDOK);
+    ASSERT_EQ(machine->GetPositionsSpeciales().GetNombre(), positions + 1);
+    EXPECT_EQ(machine->GetPositionsSpeciales().Element(positions)->GetNom(), CString("chargement"));
+
+    // Cycle times and a collision pair on the machine sheet.
+    QuandVisible<CProprieteMachineDlg>([](CProprieteMachineDlg& feuille) {
+        auto* barre = qobject_cast<QTabBar*>(feuille.GetTabControl()->GetWidget());
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
+        CMachineDlgTemps& temps = feuille.GetPageTemps();
+        Saisit(temps, CMachineDlgTemps::IDC_BLOC, "0.25");
+        Saisit(temps, CMachineDlgTemps::IDC_BLOC + 1, "6.5");
+        EXPECT_TRUE(TapeCellule(temps.GetGrille(), 0, 1, "12000"));
+
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
+        CMachineDlgCollision& collisions = feuille.GetPageCollision();
+        const int z = LigneListe(collisions.GetGauche(), "Z");
+        ASSERT_GE(z, 0);
+        CliqueListe(collisions.GetGauche(), z);
+        const int table = LigneListe(collisions.GetDroite(), "table");
+        ASSERT_GE(table, 0);
+        const bool avant = collisions.GetDroite().GetSel(table) > 0;
+        CliqueListe(collisions.GetDroite(), table, Qt::ControlModifier);
+        EXPECT_NE(collisions.GetDroite().GetSel(table) > 0, avant) << "the pair toggles";
+        Clique(&feuille.GetBoutonOk());
+    });
+    Commande(ID_PROPRIETES_MACHINE);
+    EXPECT_FLOAT_EQ(machine->GetTemps().m_fBloc, 0.25f);
+    EXPECT_FLOAT_EQ(machine->GetTemps().m_fChgTool, 6.5f);
+    EXPECT_TRUE(m_document->IsModified());
+    Commande(ID_FILE_SAVE);
+    const std::string chemin = Hote("data/users/demo/Machines/fraiseuse3/control.kin");
+    const std::string sauve = LitFichier(chemin);
+    EXPECT_NE(sauve.find("nom = chargement"), std::string::npos);
+    EXPECT_NE(sauve.find("bloc = 0.250000"), std::string::npos);
+    EXPECT_NE(sauve.find("chg_tool = 6.500000"), std::string::npos);
+
+    // Read again and written unchanged: the same bytes.
+    NCMachine relue;
+    ASSERT_EQ(relue.ChargeMachine(m_document->GetCheminKin()), 0);
+    ASSERT_EQ(relue.GetPositionsSpeciales().GetNombre(), positions + 1);
+    EXPECT_FLOAT_EQ(relue.GetPositionsSpeciales().Element(positions)->Get(0), 125.5f);
+    ASSERT_EQ(relue.SauveMachine(Windows("data/users/demo/Machines/fraiseuse3/relue.kin")), 0);
+    EXPECT_EQ(LitFichier(Hote("data/users/demo/Machines/fraiseuse3/relue.kin")), sauve);
+}
