@@ -11,8 +11,11 @@ void DeplacementRotatif(NoyauAncien& k);
 void DeplacementRapide(NoyauAncien& k);
 bool CycleActif(NoyauAncien& k);
 int CompareTempsAxe(const void* a, const void* b);
-// The kernel's point move: the active cycle at the point, else a rapid or plain move.
+// The point move of CL statements: a rapid move (by the rapid strategy) or a plain move.
 void MouvementPoint(NoyauAncien& k);
+// The axis values of the current tool position and axis: rotary axes from the tool axis,
+// linear axes by the inverse kinematics, the further groups from the extra-axis values.
+void AxesCibles(NoyauAncien& k);
 
 // The kinematics of the current channel (no tool: tool points are program points placed by
 // the origin): axis values (9, from X) to the tool point and axis, and back.

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "legacy/decoder/Compensation.h"
-#include "legacy/decoder/Cycles.h"
+#include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -20,7 +20,10 @@ namespace {
 
 Interpreteur& In(NoyauAncien& k) { return Dec(k).in; }
 
-// The axis values of the current tool position and axis (rotary axes, inverse kinematics).
+bool Tour(NoyauAncien& k) { return Dec(k).lec.genreCanal >= 2 && Dec(k).lec.genreCanal <= 5; }
+
+} // namespace
+
 void AxesCibles(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
@@ -34,7 +37,7 @@ void AxesCibles(NoyauAncien& k)
     for (int i = 0; i < 18; ++i) in.axes[13 + i] = in.axesExtra[i];
 }
 
-bool Tour(NoyauAncien& k) { return Dec(k).lec.genreCanal >= 2 && Dec(k).lec.genreCanal <= 5; }
+namespace {
 
 // The offset of the offset codes 45 to 48: the radius once or twice on each axis along the
 // direction, with its sign.
@@ -376,17 +379,9 @@ void DeplacementRapide(NoyauAncien& k)
 void MouvementPoint(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    if (CycleActif(k)) {
-        bool axesModaux = false;
-        for (int i = 0; i < 12; ++i) axesModaux = axesModaux || in.cycle.drapeauxAxes[i] > 0;
-        if (axesModaux)
-            ExecuteCycleAxesModaux(k);
-        else
-            ExecuteCycle(k);
-    } else if (in.modeMouvement == 1) {
+    if (in.modeMouvement == 1)
         DeplacementRapide(k);
-    } else {
+    else
         ExecuteDeplacement(k);
-    }
     if (in.brocheTour.tourne) RepereBroche(k);
 }
