@@ -535,7 +535,10 @@ void TraiteArcCl(NoyauAncien& k)
     if (Vect3Normalise(a.axe)) a.axe[0] = 0, a.axe[1] = 0, a.axe[2] = 1;
     if (P(k, 4))
         for (int i = 0; i < 3; ++i) in.axeOutil[i] = V(k, 4, i);
-    in.modeMouvement = 2;
+    // The sense of the arc is its axis: along the normal of its plane it turns as G2 does.
+    float somme = 0.0f;
+    for (float v : a.axe) somme += std::fabs(v) > 0.999f ? v : 0.0f;
+    in.modeMouvement = somme < 0.0f ? 3 : 2;
     if (Dec(k).sortieIsoCl) {
         EcritBlocCirculaire(k);
         FinBlocIso(k);

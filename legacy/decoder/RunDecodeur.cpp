@@ -14,6 +14,7 @@
 #include "legacy/decoder/VariablesControleur.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/Trajet.h"
 #include "platform/win32/OuvreFichier.h"
 
 int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration)
@@ -117,12 +118,15 @@ ResultatCl ExecuteClComplet(NoyauAncien& k, const std::string& cl, int dispositi
     s.active = iso ? 1 : 0;
     s.file.clear();
     d.sortieIsoCl = iso ? 1 : 0;
+    // The ISO output is no simulation: the path records it leaves are taken back.
+    const size_t enregistrements = k.trajet.enregistrements.size();
     if (OuvreFichierCl(k, cl, disposition, listing) == 0) {
         r.ouvert = 1;
         r.commandes = ExecuteFichierCl(k);
         if (iso) FinBlocIso(k);
         FermeFichierCl(k);
     }
+    if (iso && k.trajet.enregistrements.size() > enregistrements) k.trajet.enregistrements.resize(enregistrements);
     d.sortieIsoCl = 0;
     s.active = active;
     r.temps = d.tempsUsinage;

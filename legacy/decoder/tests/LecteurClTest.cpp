@@ -86,7 +86,7 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
         float x, y, z;
     };
     const std::vector<Point> trajet = {{-1, 3, 0, 0, 0},   {1, 3, 0, 0, 5},     {0, 3, 0, 0, -2},  {0, 3, 40, 0, -2},
-                                       {0, 3, 40, 20, -2}, {12, 3, 30, 30, -2}, {0, 3, 0, 30, -2}, {0, 3, 0, 0, -2},
+                                       {0, 3, 40, 20, -2}, {13, 3, 30, 30, -2}, {0, 3, 0, 30, -2}, {0, 3, 0, 0, -2},
                                        {1, 3, 0, 0, 50},   {-1, 5, 0, 0, 50},   {0, 5, 0, 0, 50}};
     for (int d = 1; d <= 5; ++d) {
         SCOPED_TRACE("layout " + std::to_string(d));
@@ -102,7 +102,7 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
         int pasArc = 0;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
             if (e.genre != 2) continue;
-            if (e.code == 2) {
+            if (e.code == 3) {
                 ++pasArc;
                 EXPECT_NEAR(std::hypot(e.valeurs[0] - 30.0f, e.valeurs[1] - 20.0f), 10.0f, 1e-3f);
                 continue;
@@ -122,4 +122,107 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
         EXPECT_EQ(s.iso, iso) << Lignes(s.iso);
         EXPECT_NEAR(s.temps, r.temps, 1e-4f);
     }
+}
+
+TEST(ReelsIbm, Conversions)
+{
+    struct Cas {
+        uint32_t ibm;
+        float attendu;
+    } cas[] = {{0x41100000u, 1.0f},
+               {0xC1100000u, -1.0f},
+               {0x42640000u, 100.0f},
+               {0x40800000u, 0.5f},
+               {0x00100000u, 0.0f},
+               {0x0000FFFFu, 0.0f},
+               {0x3F100000u, 1.0f / 256.0f},
+               {0x21100000u, 0.0f}, // an exponent more than 30 below 64
+               {0x4110000Fu, 1.0f + 15.0f / 1048576.0f}};
+    for (const Cas& c : cas) EXPECT_FLOAT_EQ(IbmVersIeee(c.ibm), c.attendu) << std::hex << c.ibm;
+}
+
+// Records around the main program: what the reader makes of them, in a layout.
+struct CasCl : FichiersCl {
+    ResultatCl r;
+    std::string listing;
+    void Execute(const std::vector<Enregistrement>& p, int d, bool iso = false)
+    {
+        const std::string cl = Ecrit("cas.cl", ecrivain_cl::Ecrit(p, d));
+        r = ExecuteClComplet(k, cl, d, dossier.Hote("cas.apt"), iso);
+        listing = Lit(dossier.Hote("cas.apt"));
+    }
+    // The straight and arc records of the path.
+    std::vector<int> Modes()
+    {
+        std::vector<int> m;
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+            if (e.genre == 2 && (m.empty() || m.back() != e.code)) m.push_back(e.code);
+        return m;
+    }
+};
+
+TEST_F(CasCl, UnCercleHorsDesRayonsPermisNOuvreAucunArc)
+{
+    for (double rayon : {10000.0, 0.001}) {
+        for (int d : {1, 3, 5}) {
+            SCOPED_TRACE("layout " + std::to_string(d) + " radius " + std::to_string(rayon));
+            std::vector<Mot> cercle = {I(0), I(4), I(0), I(0), I(0)};
+            if (d == 5) cercle.push_back(I(0));
+            for (double v : {0.0, 0.0, 0.0, 0.0, 0.0, 1.0, rayon}) cercle.push_back(V(v));
+            Execute({{5000, 3, {V(0), V(0), V(0)}},
+                     {3000, 2, cercle},
+                     {5000, 5, {V(10), V(0), V(0), V(10), V(10), V(0)}},
+                     {14000, 0, {}}},
+                    d, true);
+            EXPECT_EQ(r.iso, (std::vector<std::string>{"N1G1X10Y0Z0", "N2Y10"})) << Lignes(r.iso);
+        }
+    }
+}
+
+TEST_F(CasCl, LignesDeListing)
+{
+    // A text longer than a line is cut at 80 columns, the last one '*'; TLAXIS given by a
+    // keyword makes no line and no command; the other TLAXIS does.
+    std::vector<Mot> texte;
+    for (int i = 0; i < 13; ++i) texte.push_back(T("ABCDEF"));
+    Execute({{2000, 1044, texte}, {9000, 1, {K(71), V(0), V(1)}}, {9000, 1, {V(0), V(0), V(1)}}, {14000, 0, {}}}, 3);
+    const std::string premiere = listing.substr(0, listing.find('\n'));
+    EXPECT_EQ(premiere.size(), 80u);
+    EXPECT_EQ(premiere.substr(0, 13), "PPRINT ABCDEF");
+    EXPECT_EQ(premiere.back(), '*');
+    EXPECT_EQ(listing.substr(premiere.size() + 1), "TLAXIS   0.000,   0.000,   1.000\n");
+    EXPECT_EQ(r.commandes, 2);
+}
+
+TEST_F(CasCl, LongueursMensongeresEtTexteInvalide)
+{
+    const std::vector<Enregistrement> p = {
+        {5000, 3, {V(0), V(0), V(0)}}, {5000, 5, {V(10), V(0), V(0)}}, {5000, 5, {V(20), V(0), V(0)}}, {14000, 0, {}}};
+    // Layout 1: the second record claims more than its block holds.
+    std::string f = ecrivain_cl::Ecrit(p, 1);
+    const size_t second = 4 + 12 + 4 + 24 + 16;
+    uint16_t faux = 2000;
+    std::memcpy(&f[second], &faux, 2);
+    const ResultatCl r1 = ExecuteClComplet(k, Ecrit("a.cl", f), 1, "", true);
+    EXPECT_TRUE(r1.iso.empty()) << Lignes(r1.iso);
+    EXPECT_GE(r1.erreurs, 1);
+    // Layout 3: a record longer than the file.
+    std::string g = ecrivain_cl::Ecrit(p, 3);
+    faux = 60000;
+    std::memcpy(&g[2], &faux, 2);
+    const ResultatCl r3 = ExecuteClComplet(k, Ecrit("b.cl", g), 3, "", true);
+    EXPECT_TRUE(r3.iso.empty());
+    // Layout 4: a character that is no field stops the trace.
+    std::string t = ecrivain_cl::Ecrit(p, 4);
+    t[t.find("F+1")] = 'Q';
+    VideTableEnregistrements(k);
+    const ResultatCl r4 = ExecuteClComplet(k, Ecrit("c.cl", t), 4, "", false);
+    EXPECT_EQ(Dec(k).statutTrace, -1);
+    EXPECT_GE(r4.erreurs, 1);
+    const std::string rapport = Lignes(Dec(k).rapport);
+    EXPECT_NE(rapport.find("CL record length does not fit its block or buffer: 2000"), std::string::npos) << rapport;
+    EXPECT_NE(rapport.find("Bad character in the CL text record"), std::string::npos) << rapport;
+    // The same records with true lengths.
+    Execute(p, 1, true);
+    EXPECT_EQ(r.iso, (std::vector<std::string>{"N1G1X10Y0Z0", "N2X20"}));
 }
