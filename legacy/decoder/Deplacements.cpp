@@ -308,15 +308,40 @@ void DeplacementRotatif(NoyauAncien& k)
     FinDeplacement(k);
 }
 
+namespace {
+
+// The start (the previous axis values) and the target (the axis values of the current tool
+// position and axis) of a rapid move split into segments.
+void DepartCible(NoyauAncien& k, float* depart, float* cible)
+{
+    Interpreteur& in = In(k);
+    for (int i = 0; i < 9; ++i) depart[i] = in.axesPrecedents[1 + i];
+    AxesCibles(k);
+    for (int i = 0; i < 9; ++i) cible[i] = in.axes[1 + i];
+}
+
+// One rapid segment to axis values: the tool position and axis follow by the kinematics.
+void SegmentRapide(NoyauAncien& k, const float* axes)
+{
+    Interpreteur& in = In(k);
+    std::memcpy(in.axes + 1, axes, 9 * sizeof(float));
+    float pt[3], axe[3];
+    CinematiqueDirecte(k, in.axes + 1, pt, axe);
+    std::memcpy(in.positionOutil, pt, sizeof pt);
+    std::memcpy(in.axeOutil, axe, sizeof axe);
+    in.modeMouvement = 1;
+    ExecuteDeplacement(k);
+}
+
+} // namespace
+
 void DeplacementRapide(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
+    float depart[9], cible[9];
     if (in.strategieRapide == 1) {
-        float depart[9], cible[9];
-        for (int i = 0; i < 9; ++i) depart[i] = in.axesPrecedents[1 + i];
-        AxesCibles(k);
-        for (int i = 0; i < 9; ++i) cible[i] = in.axes[1 + i];
+        DepartCible(k, depart, cible);
         float paires[9][2];
         float somme = 0.0f;
         for (int i = 0; i < 9; ++i) {
@@ -327,32 +352,26 @@ void DeplacementRapide(NoyauAncien& k)
             somme += paires[i][1];
         }
         if (somme < 0.01f) {
-            in.modeMouvement = 1;
-            ExecuteDeplacement(k);
+            SegmentRapide(k, cible);
             return;
         }
+        // Each axis arrives in turn, the slower ones still moving.
         std::qsort(paires, 9, sizeof paires[0], CompareTempsAxe);
+        float axes[9];
+        std::memcpy(axes, depart, sizeof axes);
         for (int p = 0; p < 9; ++p) {
             if (paires[p][0] < 0 || paires[p][1] <= 0.00001f) continue;
             for (int q = p; q < 9; ++q) {
                 if (paires[q][0] < 0) continue;
                 const int a = int(paires[q][0]);
-                in.axes[1 + a] = depart[a] + (cible[a] - depart[a]) * std::min(1.0f, paires[p][1] / paires[q][1]);
+                axes[a] = depart[a] + (cible[a] - depart[a]) * std::min(1.0f, paires[p][1] / paires[q][1]);
             }
-            float pt[3], axe[3];
-            CinematiqueDirecte(k, in.axes + 1, pt, axe);
-            std::memcpy(in.positionOutil, pt, sizeof pt);
-            std::memcpy(in.axeOutil, axe, sizeof axe);
-            in.modeMouvement = 1;
-            ExecuteDeplacement(k);
+            SegmentRapide(k, axes);
         }
         return;
     }
     if (in.strategieRapide == 2) {
-        float depart[9], cible[9];
-        for (int i = 0; i < 9; ++i) depart[i] = in.axesPrecedents[1 + i];
-        AxesCibles(k);
-        for (int i = 0; i < 9; ++i) cible[i] = in.axes[1 + i];
+        DepartCible(k, depart, cible);
         const bool monte = cible[2] > depart[2];
         const int etapes[3][9] = {
             {0, 0, 1, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 1, 1, 0, 0, 0, 0}};
@@ -362,13 +381,7 @@ void DeplacementRapide(NoyauAncien& k)
         for (int e : ordre) {
             for (int i = 0; i < 9; ++i)
                 if (etapes[e][i]) courant[i] = cible[i];
-            std::memcpy(in.axes + 1, courant, sizeof courant);
-            float pt[3], axe[3];
-            CinematiqueDirecte(k, in.axes + 1, pt, axe);
-            std::memcpy(in.positionOutil, pt, sizeof pt);
-            std::memcpy(in.axeOutil, axe, sizeof axe);
-            in.modeMouvement = 1;
-            ExecuteDeplacement(k);
+            SegmentRapide(k, courant);
         }
         return;
     }

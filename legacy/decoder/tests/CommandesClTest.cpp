@@ -203,3 +203,36 @@ TEST_F(Commandes, TransformsDOrigine)
     for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(inverse[i], avant[i]);
     EXPECT_NE(Rapport().find("cannot be inverted"), std::string::npos);
 }
+
+TEST_F(Commandes, RapidesParStrategie)
+{
+    auto Points = [&]() {
+        std::vector<std::vector<float>> p;
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+            if (e.genre == 2) p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
+        VideTableEnregistrements(k);
+        return p;
+    };
+    using P = std::vector<std::vector<float>>;
+    auto Egaux = [](const P& a, const P& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            for (int j = 0; j < 3; ++j)
+                if (std::fabs(a[i][size_t(j)] - b[i][size_t(j)]) > 1e-3f) return false;
+        return true;
+    };
+    // Axis by axis at 10000 mm/min each: X arrives first, then Y, then Z.
+    In().strategieRapide = 1;
+    Execute(9001, {{0, 0}, {0, 0}, {0, 0}});
+    Execute(5);
+    Point(30, 60, 90);
+    EXPECT_TRUE(Egaux(Points(), P{{30, 30, 30}, {30, 60, 60}, {30, 60, 90}}));
+    EXPECT_NEAR(Dec(k).tempsUsinage, 0.54f, 1e-5f);
+    // Z first on the way up, last on the way down (the rotary stage moves nothing).
+    In().strategieRapide = 2;
+    Execute(5);
+    Point(0, 0, 100);
+    Execute(5);
+    Point(20, 10, 0);
+    EXPECT_TRUE(Egaux(Points(), P{{30, 60, 100}, {0, 0, 100}, {0, 0, 100}, {0, 0, 100}, {20, 10, 100}, {20, 10, 0}}));
+}
