@@ -41,6 +41,27 @@ struct Commandes : testing::Test {
         ExecuteCommande(k);
     }
     void Point(float x, float y, float z) { Execute(9002, {{0, x}, {0, y}, {0, z}}); }
+    // An arc command in the XY plane: centre, radius, the axis's Z, start and end.
+    void Arc(const float* c, float r, float axeZ, const float* debut, const float* fin)
+    {
+        Execute(9003, {{2, 0},
+                       {0, c[0]},
+                       {0, c[1]},
+                       {0, 0},
+                       {0, r},
+                       {3003, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, axeZ},
+                       {57, 0},
+                       {0, debut[0]},
+                       {0, debut[1]},
+                       {0, 0},
+                       {58, 0},
+                       {0, fin[0]},
+                       {0, fin[1]},
+                       {0, 0}});
+    }
     std::string Rapport() const
     {
         std::string t;
@@ -150,23 +171,10 @@ TEST_F(Commandes, BlocsIsoDroitsEtCirculaires)
     // The same point again in the same mode writes nothing.
     Point(40, 0, 0);
     // A full circle about (40, 10): both in-plane words although they did not change.
-    Execute(9003, {{2, 0},
-                   {0, 40},
-                   {0, 10},
-                   {0, 0},
-                   {0, 10},
-                   {3003, 0},
-                   {0, 0},
-                   {0, 0},
-                   {0, -1},
-                   {57, 0},
-                   {0, 40},
-                   {0, 0},
-                   {0, 0},
-                   {58, 0},
-                   {0, 40},
-                   {0, 0},
-                   {0, 0}});
+    {
+        const float c[2] = {40, 10}, debut[2] = {40, 0}, fin[2] = {40, 0};
+        Arc(c, 10, -1, debut, fin);
+    }
     // A numbering statement: from 100 by 10.
     Execute(1019, {{0, 100}, {66, 10}});
     Point(50, 0, 0);
@@ -396,23 +404,10 @@ TEST_F(Compensation, CoinsArrondisEtDemarrageSurArc)
     c.etat = 1;
     c.cote = 2;
     c.rayon = 5.0f;
-    Execute(9003, {{2, 0},
-                   {0, 0},
-                   {0, 10},
-                   {0, 0},
-                   {0, 10},
-                   {3003, 0},
-                   {0, 0},
-                   {0, 0},
-                   {0, -1},
-                   {57, 0},
-                   {0, 0},
-                   {0, 0},
-                   {0, 0},
-                   {58, 0},
-                   {0, 10},
-                   {0, 10},
-                   {0, 0}});
+    {
+        const float c[2] = {0, 10}, debut[2] = {0, 0}, fin[2] = {10, 10};
+        Arc(c, 10, -1, debut, fin);
+    }
     EXPECT_NE(Rapport().find("cannot start or end on an arc"), std::string::npos) << Rapport();
     for (float v : c.decalageApplique) EXPECT_EQ(v, 0.0f);
 }
