@@ -620,6 +620,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"ui/simulation/CMesureDlg.cpp",
          "GetMessage(2, 171, 7 + k, 0)",
          {{2, 171, 7, 0}, {2, 171, 8, 0}, {2, 171, 9, 0}}},
+        {"ui/controls/NCEditVal.cpp", "GetMessage(a, b, c, 0)", {{3, 25, 0, 0}, {16, 1, 104, 0}}},
         {"ui/users/CUserDlgDossiers.cpp", "GetMessage(1, n, 0, 0)", {}},
         {"ui/users/CUserDlgDossiers.cpp", "Systeme(l.defautSysteme)",
          ClesSysteme1({24, 3, 6, 9, 12, 15, 18, 21, 27, 43, 30, 33, 36, 46})},

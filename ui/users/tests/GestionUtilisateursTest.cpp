@@ -17,11 +17,14 @@
 #include "platform/ui/WinIdentifiants.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
+#include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/users/CUserDlgChgLogin.h"
 #include "ui/users/CUserDlgDelete.h"
+#include "ui/users/CUserDlgInfo.h"
 #include "ui/users/CUserDlgLogin.h"
 #include "ui/users/CUserDlgModif.h"
 #include "ui/users/CUserDlgNew.h"
@@ -223,6 +226,64 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
     EXPECT_FALSE(fs::exists(Racine("carol")));
     EXPECT_EQ(m_dossier.Lit("ailleurs/gammes/a.ovn"), "plan");
     EXPECT_TRUE(fs::is_directory(Racine("demo")));
+}
+
+TEST_F(GestionUtilisateurs, AChangeOfUserNeedsThePasswordUnlessAnAdministratorAsksAndOnlyHeChangesTheCompany)
+{
+    DefinitionUtilisateur def;
+    def.nom = "carol";
+    def.motDePasse = "c4rol";
+    def.dossiers = {{0, 0, m_dossier.Win("data/users/carol/")}};
+    CUser* carol = ListeUsersGlobal->CreeUtilisateur(m_demo, def);
+    ASSERT_NE(carol, nullptr);
+    m_demo->SetMotDePasse("d3mo");
+    // Carol asks for demo: a wrong password keeps her, the right one changes the user.
+    UtilisateurCourant = carol;
+    for (const char* motDePasse : {"faux", "d3mo"}) {
+        CUserDlgChgLogin d;
+        EXPECT_EQ(Pilote(d,
+                         [&] {
+                             EXPECT_TRUE(d.GetDlgItem(CUserDlgChgLogin::IDC_PASSWORD)->IsWindowVisible());
+                             Choisit(d, CUserDlgChgLogin::IDC_USER, "demo");
+                             Tape(d, CUserDlgChgLogin::IDC_PASSWORD, motDePasse);
+                             Clique(d, IDOK);
+                         }),
+                  IDOK);
+    }
+    EXPECT_EQ(UtilisateurCourant, m_demo);
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+    EXPECT_EQ(m_boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 3, 1, 0));
+    EXPECT_EQ(std::string(RegistreProgramme.LitValeur("LASTUSER", GetCleRegistre(), HKEY_CURRENT_USER).c_str()),
+              "demo");
+    // The administrator takes carol's place without her password.
+    {
+        CUserDlgChgLogin d;
+        Pilote(d, [&] {
+            EXPECT_FALSE(d.GetDlgItem(CUserDlgChgLogin::IDC_PASSWORD)->IsWindowVisible());
+            Choisit(d, CUserDlgChgLogin::IDC_USER, "carol");
+            Clique(d, IDOK);
+        });
+    }
+    EXPECT_EQ(UtilisateurCourant, carol);
+
+    // Carol changes her e-mail address; the company's details she cannot change stay.
+    const CString societe = ListeUsersGlobal->m_sNomSociete;
+    {
+        CUserDlgInfo d;
+        Pilote(d, [&] {
+            EXPECT_FALSE(d.GetDlgItem(2600)->IsWindowEnabled());
+            EXPECT_FALSE(d.GetDlgItem(CUserDlgInfo::IDC_NOM_UTILISATEUR)->IsWindowEnabled());
+            d.SetDlgItemText(2600, "Autre");
+            Tape(d, CUserDlgInfo::IDC_EMAIL_UTILISATEUR, "carol@atelier");
+            Capture(d, "utilisateur-informations");
+            Clique(d, IDOK);
+        });
+    }
+    ListeUsers relue;
+    ASSERT_EQ(relue.Charge(ListeUsersGlobal->GetNomFichier()), 0);
+    EXPECT_EQ(relue.m_sNomSociete, societe);
+    ASSERT_NE(relue.ChercheUtilisateur("carol"), nullptr);
+    EXPECT_EQ(relue.ChercheUtilisateur("carol")->GetWeb(), "carol@atelier");
 }
 
 } // namespace
