@@ -19,17 +19,13 @@ namespace {
 
 class CCadreTournage : public SECMDIFrameWnd, public NCCadreDocument {};
 
-class VueTournage : public InstallationEssai {
+class VueTournage : public PlanSceneEssai<CCadreTournage> {
 protected:
     void SetUp() override
     {
-        InstallationEssai::SetUp();
-        InstalleMoteur();
-        ASSERT_TRUE(application.InitInstance());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(application.m_pMainWnd->GetWidget()));
-        application.m_pMainWnd->GetWidget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(application.m_pMainWnd->GetWidget()));
-        ASSERT_NO_FATAL_FAILURE(OuvrePlanScene(application, m_dossier.Win(Demo("Gammes/tour2.ovn")), document, vue));
+        m_plan = "Gammes/tour2.ovn";
+        PlanSceneEssai::SetUp();
+        if (HasFatalFailure()) return;
         NCGamme* gamme = document->GetGamme();
         for (int i = 0; i < gamme->GetNbElements(NCGammeElement::TYPE_BRUT) && !stock; ++i)
             if (auto* b = dynamic_cast<NCGammeBrut*>(gamme->GetElement(i, NCGammeElement::TYPE_BRUT));
@@ -44,11 +40,7 @@ protected:
     void TearDown() override
     {
         page.reset();
-        application.FermePanneaux();
-        if (CWnd* principal = application.m_pMainWnd) principal->SendMessage(WM_CLOSE);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        application.SetRessources(nullptr);
-        InstallationEssai::TearDown();
+        PlanSceneEssai::TearDown();
     }
     NCVueTournageScene& Scene() { return page->GetControle().GetScene(); }
     // The dial's point at that angle and distance from the centre, in window pixels (top down).
@@ -78,9 +70,6 @@ protected:
             }
         return n;
     }
-    CApplicationSceneEssai<CCadreTournage> application;
-    CGammeDoc* document = nullptr;
-    CSceneView* vue = nullptr;
     NCGammeBrut* stock = nullptr;
     std::unique_ptr<CSceneDlgVueTournage> page;
 };
