@@ -1,6 +1,7 @@
 // The builder as a program: the hand-off of the user, the import of older machines, the
 // tree's cut and paste, the special positions, cycle times and collision pairs saved and
 // read back, and the machine taken by the simulator's machine dialog.
+#include <QWindow>
 #include <unistd.h>
 
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
@@ -16,8 +17,10 @@
 #include "machine/imports/tests/DescriptionsEssai.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCMachinePosition.h"
+#include "machine/state/RequetesEtat.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTabCtrl.h"
+#include "platform/ui/NCPontQt.h"
 #include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
 
@@ -174,13 +177,18 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_EQ(machine->GetPositionsSpeciales().Element(positions)->GetNom(), CString("chargement"));
 
     // Cycle times and a collision pair on the machine sheet.
-    QuandVisible<CProprieteMachineDlg>([](CProprieteMachineDlg& feuille) {
+    ASSERT_FALSE(machine->GetTemps().m_bUseAcceleration);
+    QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
         auto* barre = qobject_cast<QTabBar*>(feuille.GetTabControl()->GetWidget());
         QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
         CMachineDlgTemps& temps = feuille.GetPageTemps();
         Saisit(temps, CMachineDlgTemps::IDC_BLOC, "0.25");
         Saisit(temps, CMachineDlgTemps::IDC_BLOC + 1, "6.5");
         EXPECT_TRUE(TapeCellule(temps.GetGrille(), 0, 1, "12000"));
+        // The acceleration box, clicked: the machine uses accelerations.
+        CliqueControle(temps, CMachineDlgTemps::IDC_ACCELERATION);
+        EXPECT_EQ(temps.IsDlgButtonChecked(CMachineDlgTemps::IDC_ACCELERATION), BST_CHECKED);
+        EXPECT_TRUE(machine->GetTemps().m_bUseAcceleration);
 
         QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
         CMachineDlgCollision& collisions = feuille.GetPageCollision();
@@ -204,6 +212,7 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_NE(sauve.find("nom = chargement"), std::string::npos);
     EXPECT_NE(sauve.find("bloc = 0.250000"), std::string::npos);
     EXPECT_NE(sauve.find("chg_tool = 6.500000"), std::string::npos);
+    EXPECT_NE(sauve.find("use_acceleration = 1"), std::string::npos);
 
     // Read again and written unchanged: the same bytes.
     NCMachine relue;
@@ -212,4 +221,60 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_FLOAT_EQ(relue.GetPositionsSpeciales().Element(positions)->Get(0), 125.5f);
     ASSERT_EQ(relue.SauveMachine(Windows("data/users/demo/Machines/fraiseuse3/relue.kin")), 0);
     EXPECT_EQ(LitFichier(Hote("data/users/demo/Machines/fraiseuse3/relue.kin")), sauve);
+}
+
+TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValue)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    TravexView* vue = m_document->GetVue();
+    ASSERT_NE(vue, nullptr);
+    CScene& scene = vue->GetSceneTravex();
+    // Under the virtual display the view draws into its own OpenGL window, which takes the
+    // mouse and the keys.
+    QWindow* surface = nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (NCPont::FenetreExacte(w) == vue) surface = w;
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(AttendQue([&] { return surface->isExposed(); }));
+
+    // Where a translation axis shows, found by picking a grid of points (no event).
+    NCMachineEntite* axe = nullptr;
+    QPoint clic;
+    for (int y = 6; y < scene.GetHauteur() && !axe; y += 12)
+        for (int x = 6; x < scene.GetLargeur() && !axe; x += 12) {
+            int compteur = 1;
+            NumerotePourSelection(m_document->GetEtat(), compteur);
+            scene.Selectionne(x, y, CGL::SELECTION_OBJET);
+            NCMachineEntite* e = vue->GetEntitePointee();
+            if (e && e->GetRegistre() >= 0 && e->GetLiaison().GetType() == NCLiaison::TRANSLATION) {
+                axe = e;
+                clic = QPoint(x, y);
+            }
+        }
+    ASSERT_NE(axe, nullptr);
+    vue->SetEntiteChoisie(nullptr);
+
+    // The pick gesture of the default mouse bindings there (a double click of the left
+    // button) picks the axis: the tree selects it.
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, clic);
+    ASSERT_TRUE(AttendQue([&] { return vue->GetEntiteChoisie() == axe; })) << axe->GetNom();
+    EXPECT_EQ(m_document->GetArbre()->GetEntiteSelectionnee(), axe);
+
+    // M held and the button dragged: the axis's value follows the mouse, within its travel.
+    const UINT registre = UINT(axe->GetRegistre());
+    const float avant = m_document->GetEtatMachine()->GetPosition().Get(registre);
+    QTest::keyPress(surface, Qt::Key_M);
+    QTest::mousePress(surface, Qt::LeftButton, {}, clic);
+    for (int k = 1; k <= 8; ++k) QTest::mouseMove(surface, clic + QPoint(8 * k, -4 * k));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, clic + QPoint(64, -32));
+    QTest::keyRelease(surface, Qt::Key_M);
+    const float apres = m_document->GetEtatMachine()->GetPosition().Get(registre);
+    EXPECT_NE(apres, avant) << axe->GetNom();
+    EXPECT_GE(apres, axe->GetLiaison().GetCourseMin(0));
+    EXPECT_LE(apres, axe->GetLiaison().GetCourseMax(0));
+    // Without M the same drag turns the view and leaves the axis where it is.
+    QTest::mousePress(surface, Qt::LeftButton, {}, clic);
+    for (int k = 1; k <= 8; ++k) QTest::mouseMove(surface, clic + QPoint(8 * k, -4 * k));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, clic + QPoint(64, -32));
+    EXPECT_EQ(m_document->GetEtatMachine()->GetPosition().Get(registre), apres);
 }

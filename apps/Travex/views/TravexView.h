@@ -41,6 +41,9 @@ public:
     void OnDraw(CDC* pDC) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void FinLoupe() override;
+    // The pick gesture of the mouse bindings: the entity there is picked and selected in the
+    // machine tree.
+    void ActionPoint(int x, int y) override { PiqueEntite(x, y); }
     void MenuContextuel(int x, int y) override;
 
 protected:
