@@ -6,6 +6,7 @@
 
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
 #include "apps/Travex/properties/CMachineDlgCollision.h"
+#include "apps/Travex/properties/CMachineDlgFrames.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CProprieteMachineDlg.h"
 #include "apps/Travex/tests/Construction.h"
@@ -277,4 +278,56 @@ TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValu
     for (int k = 1; k <= 8; ++k) QTest::mouseMove(surface, clic + QPoint(8 * k, -4 * k));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, clic + QPoint(64, -32));
     EXPECT_EQ(m_document->GetEtatMachine()->GetPosition().Get(registre), apres);
+}
+
+TEST_F(ConstructionTravex, TheCollisionAndCycleTimeFramesHostTheirPageAndTheirOkAndCancelAreThePages)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    const float bloc = machine->GetTemps().m_fBloc;
+
+    // The cycle-time frame, modal: its page over the placeholder, which stays hidden; Cancel
+    // puts the typed time back, OK keeps it.
+    for (const int bouton : {IDCANCEL, IDOK}) {
+        CMachineDlgTempsFrame frame(m_cadre);
+        frame.SetMachine(machine);
+        bool vu = false;
+        QuandVisible<CMachineDlgTempsFrame>([&](CMachineDlgTempsFrame& f) {
+            CMachineDlgTemps& page = f.GetPage();
+            vu = page.IsWindowVisible() && page.GetParent() == &f && !f.GetDlgItem(6028)->IsWindowVisible();
+            EXPECT_EQ(page.GetGrille().GetItemCount(), 3) << "X, Y and Z";
+            Saisit(page, CMachineDlgTemps::IDC_BLOC, "1.5");
+            EXPECT_FLOAT_EQ(machine->GetTemps().m_fBloc, 1.5f) << "the page changes the machine at once";
+            CliqueControle(f, bouton);
+        });
+        EXPECT_EQ(frame.DoModal(), bouton);
+        EXPECT_TRUE(vu) << bouton;
+        EXPECT_FLOAT_EQ(machine->GetTemps().m_fBloc, bouton == IDOK ? 1.5f : bloc) << bouton;
+    }
+
+    // The collision frame, modeless: Cancel gives the pairs back and hides it; shown again, its
+    // page is as it was.
+    CMachineDlgCollisionFrame collisions(m_cadre);
+    ASSERT_TRUE(collisions.Create(CMachineDlgCollisionFrame::IDD, m_cadre));
+    collisions.SetMachine(machine);
+    collisions.Rafraichit();
+    collisions.ShowWindow(SW_SHOW);
+    CMachineDlgCollision& page = collisions.GetPage();
+    ASSERT_TRUE(page.IsWindowVisible());
+    const int z = LigneListe(page.GetGauche(), "Z");
+    const int table = LigneListe(page.GetDroite(), "table");
+    ASSERT_GE(z, 0);
+    ASSERT_GE(table, 0);
+    NCTableCollision& paires = machine->GetTableCollision();
+    const int idZ = Entite("Z")->GetId(), idTable = Entite("table")->GetId();
+    const bool avant = paires.IsCollision(idZ, idTable);
+    CliqueListe(page.GetGauche(), z);
+    CliqueListe(page.GetDroite(), table, Qt::ControlModifier);
+    EXPECT_NE(paires.IsCollision(idZ, idTable), avant) << "the pair toggled";
+    CliqueControle(collisions, IDCANCEL);
+    EXPECT_FALSE(collisions.IsWindowVisible());
+    EXPECT_EQ(machine->GetTableCollision().IsCollision(idZ, idTable), avant);
+    collisions.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(page.IsWindowVisible());
+    collisions.DestroyWindow();
 }
