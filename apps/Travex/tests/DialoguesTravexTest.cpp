@@ -2,7 +2,6 @@
 // machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
 // the construction of points and edges.
 #include <QTabBar>
-#include <QWindow>
 
 #include "apps/Travex/construction/CCreationAreteDlg.h"
 #include "apps/Travex/construction/CCreationPointDlg.h"
@@ -26,7 +25,6 @@
 #include "machine/state/PiquageEtat.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTabCtrl.h"
-#include "platform/ui/NCPontQt.h"
 #include "scene/objects/NCObjetArete.h"
 #include "scene/objects/NCObjetPoint.h"
 #include "services/messages/CMessage.h"
@@ -332,11 +330,8 @@ TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachine
     TravexView* vue = m_document->GetVue();
     ASSERT_NE(vue, nullptr);
     CScene& scene = vue->GetSceneTravex();
-    QWindow* surface = nullptr;
-    for (QWindow* w : QGuiApplication::allWindows())
-        if (NCPont::FenetreExacte(w) == vue) surface = w;
-    ASSERT_NE(surface, nullptr) << "the view's OpenGL window under the virtual display";
-    ASSERT_TRUE(AttendQue([&] { return surface->isExposed(); }));
+    EvenementsVue evenements(*vue);
+    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
 
     // Two window points where the machine's geometry has a vertex on an edge, found as the
     // scene locates them (no event).
@@ -359,7 +354,7 @@ TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachine
     for (int k = 0; k < 2; ++k) {
         CliqueControle(*dialogue, NCConstructionDlg::IDC_PIQUE1 + k);
         EXPECT_FALSE(dialogue->IsWindowVisible()) << k;
-        QTest::mouseDClick(surface, Qt::LeftButton, {}, sommets[size_t(k)].first);
+        evenements.DoubleClic(sommets[size_t(k)].first);
         ASSERT_TRUE(AttendQue([&] { return dialogue->IsPointDefini(k); })) << k;
         EXPECT_TRUE(dialogue->IsWindowVisible()) << k;
         EXPECT_NEAR((dialogue->GetPoint(k) - sommets[size_t(k)].second).Norme(), 0.0, 1e-3) << k;

@@ -1,7 +1,6 @@
 // The builder as a program: the hand-off of the user, the import of older machines, the
 // tree's cut and paste, the special positions, cycle times and collision pairs saved and
 // read back, and the machine taken by the simulator's machine dialog.
-#include <QWindow>
 #include <unistd.h>
 
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
@@ -21,7 +20,6 @@
 #include "machine/state/RequetesEtat.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTabCtrl.h"
-#include "platform/ui/NCPontQt.h"
 #include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
 
@@ -230,13 +228,8 @@ TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValu
     TravexView* vue = m_document->GetVue();
     ASSERT_NE(vue, nullptr);
     CScene& scene = vue->GetSceneTravex();
-    // Under the virtual display the view draws into its own OpenGL window, which takes the
-    // mouse and the keys.
-    QWindow* surface = nullptr;
-    for (QWindow* w : QGuiApplication::allWindows())
-        if (NCPont::FenetreExacte(w) == vue) surface = w;
-    ASSERT_NE(surface, nullptr);
-    ASSERT_TRUE(AttendQue([&] { return surface->isExposed(); }));
+    EvenementsVue evenements(*vue);
+    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
 
     // Where a translation axis shows, found by picking a grid of points (no event).
     NCMachineEntite* axe = nullptr;
@@ -257,26 +250,26 @@ TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValu
 
     // The pick gesture of the default mouse bindings there (a double click of the left
     // button) picks the axis: the tree selects it.
-    QTest::mouseDClick(surface, Qt::LeftButton, {}, clic);
+    evenements.DoubleClic(clic);
     ASSERT_TRUE(AttendQue([&] { return vue->GetEntiteChoisie() == axe; })) << axe->GetNom();
     EXPECT_EQ(m_document->GetArbre()->GetEntiteSelectionnee(), axe);
 
     // M held and the button dragged: the axis's value follows the mouse, within its travel.
     const UINT registre = UINT(axe->GetRegistre());
     const float avant = m_document->GetEtatMachine()->GetPosition().Get(registre);
-    QTest::keyPress(surface, Qt::Key_M);
-    QTest::mousePress(surface, Qt::LeftButton, {}, clic);
-    for (int k = 1; k <= 8; ++k) QTest::mouseMove(surface, clic + QPoint(8 * k, -4 * k));
-    QTest::mouseRelease(surface, Qt::LeftButton, {}, clic + QPoint(64, -32));
-    QTest::keyRelease(surface, Qt::Key_M);
+    evenements.Touche(Qt::Key_M, true);
+    evenements.Appui(clic);
+    for (int k = 1; k <= 8; ++k) evenements.Deplace(clic + QPoint(8 * k, -4 * k));
+    evenements.Relache(clic + QPoint(64, -32));
+    evenements.Touche(Qt::Key_M, false);
     const float apres = m_document->GetEtatMachine()->GetPosition().Get(registre);
     EXPECT_NE(apres, avant) << axe->GetNom();
     EXPECT_GE(apres, axe->GetLiaison().GetCourseMin(0));
     EXPECT_LE(apres, axe->GetLiaison().GetCourseMax(0));
     // Without M the same drag turns the view and leaves the axis where it is.
-    QTest::mousePress(surface, Qt::LeftButton, {}, clic);
-    for (int k = 1; k <= 8; ++k) QTest::mouseMove(surface, clic + QPoint(8 * k, -4 * k));
-    QTest::mouseRelease(surface, Qt::LeftButton, {}, clic + QPoint(64, -32));
+    evenements.Appui(clic);
+    for (int k = 1; k <= 8; ++k) evenements.Deplace(clic + QPoint(8 * k, -4 * k));
+    evenements.Relache(clic + QPoint(64, -32));
     EXPECT_EQ(m_document->GetEtatMachine()->GetPosition().Get(registre), apres);
 }
 
