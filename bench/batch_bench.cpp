@@ -7,23 +7,14 @@
 
 #include <chrono>
 
-#include <sys/resource.h>
-
 #include "bench/InstallationBench.h"
+#include "bench/Processeur.h"
 #include "engines/batch/NCLanceurBatch.h"
 
 namespace {
 
 // The real and processor times of the last run without films (s).
 double s_secondesSansFilm = 0.0, s_processeurSansFilm = 0.0;
-
-// The processor time of every thread of the process so far (s).
-double Processeur()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
-}
 
 void BM_BatchEchantillons(benchmark::State& state)
 {
@@ -56,10 +47,10 @@ void BM_BatchEchantillons(benchmark::State& state)
         NCLanceurBatch lanceur(reglages);
         state.ResumeTiming();
         const auto debut = std::chrono::steady_clock::now();
-        const double processeurDebut = Processeur();
+        const double processeurDebut = bench::Processeur();
         lanceur.Lance(nullptr);
         secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        processeur = Processeur() - processeurDebut;
+        processeur = bench::Processeur() - processeurDebut;
         plans = lanceur.GetResultats().size();
         reussis = 0;
         for (const NCLanceurBatch::ResultatPlan& r : lanceur.GetResultats()) reussis += r.reussi ? 1 : 0;
