@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "apps/CATIAOVN/CatalogueCatia.h"
+#include "apps/CATIAOVN/ContexteFonction.h"
 #include "apps/CATIAOVN/ConvertisseursCatia.h"
 #include "apps/CATIAOVN/EcrivainCatia.h"
 #include "apps/CATIAOVN/LecteurEntites.h"
@@ -143,34 +144,13 @@ void lire_model(int& erreur)
 
 void list_filtre()
 {
-    filtre_nom = {"ALL"};
-    filtre_adr = {0};
-    filtre_nbr = 1;
-    int precedent = 0, filtre = 0, fin = 0, erreur = 0;
-    for (;;) {
-        gisfil(&NUM_M, &precedent, &filtre, &fin, &erreur);
-        if (erreur) {
-            interceptErreur(erreur);
-            return;
-        }
-        if (fin == 1) return;
-        // The table is full: the model's further filters are not listed.
-        if (filtre_nbr == kFiltresMax) {
-            AfficheFormat(" Erreur : Nombre de filtres > a %d \n", kFiltresMax - 1);
-            return;
-        }
-        char nom[72];
-        int longueur = 0;
-        giride(&NUM_M, &filtre, &longueur, nom, &erreur);
-        if (erreur) {
-            interceptErreur(erreur);
-            return;
-        }
-        filtre_nom.push_back(TexteCatia(nom, size_t(std::min(std::max(longueur, 0), 71))));
-        filtre_adr.push_back(filtre);
-        ++filtre_nbr;
-        precedent = filtre;
-    }
+    const int erreur = ListeFiltresModele(NUM_M, kFiltresMax, filtre_nom, filtre_adr);
+    filtre_nbr = int(filtre_nom.size());
+    // A full table: the model's further filters are not listed.
+    if (erreur == kFiltresTablePleine)
+        AfficheFormat(" Erreur : Nombre de filtres > a %d \n", kFiltresMax - 1);
+    else if (erreur)
+        interceptErreur(erreur);
 }
 
 void app_filtre()

@@ -1,5 +1,6 @@
 #include "apps/CATIAOVN/ContexteFonction.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/cad/ChampsCatia.h"
+#include "platform/cad/InterfaceCatiaV4.h"
 
 void codeEspace(std::string& texte)
 {
@@ -184,4 +188,24 @@ bool EcritParTemporaire(const std::string& chemin, const std::string& texte, std
         return false;
     }
     return true;
+}
+
+int ListeFiltresModele(int modele, int max, std::vector<std::string>& noms, std::vector<int>& adresses)
+{
+    noms = {"ALL"};
+    adresses = {0};
+    int precedent = 0, filtre = 0, fin = 0, erreur = 0;
+    for (;;) {
+        gisfil(&modele, &precedent, &filtre, &fin, &erreur);
+        if (erreur) return erreur;
+        if (fin == 1) return 0;
+        if (int(noms.size()) >= max) return kFiltresTablePleine;
+        char nom[72];
+        int longueur = 0;
+        giride(&modele, &filtre, &longueur, nom, &erreur);
+        if (erreur) return erreur;
+        noms.push_back(TexteCatia(nom, size_t(std::min(std::max(longueur, 0), 71))));
+        adresses.push_back(filtre);
+        precedent = filtre;
+    }
 }

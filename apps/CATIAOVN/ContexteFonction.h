@@ -46,6 +46,13 @@ bool DecoupeLignes(const std::string& texte, size_t largeur, size_t lignesMax, s
 // A small text file read whole into its lines, with the same bounds.
 bool LitLignesBornees(const std::string& chemin, size_t largeur, size_t lignesMax, std::vector<std::string>& lignes,
                       std::string& raison);
+// The model's named filters, read through the CATIA interface into a table that starts with
+// "ALL" (address 0) and holds at most `max` entries. Answers 0 once every filter is listed,
+// CATIA's error code, or kFiltresTablePleine when the model has more filters than the table
+// holds (the table then keeps the first ones).
+constexpr int kFiltresTablePleine = -80;
+int ListeFiltresModele(int modele, int max, std::vector<std::string>& noms, std::vector<int>& adresses);
+
 // Writes the text into a new temporary file beside the target and renames it over the
 // target once written whole; false, with the reason, and the target untouched otherwise.
 bool EcritParTemporaire(const std::string& chemin, const std::string& texte, std::string& raison);

@@ -31,32 +31,13 @@ const char kTypeModele[8] = "MODEL  ";
 
 void interceptErreur(int code) { gilerr(&code); }
 
-// An error code of ours for a model with more filters than the table holds.
-constexpr int kTropDeFiltres = -80;
-
 int list_filtre()
 {
-    filtre_nom = {"ALL"};
-    filtre_adr = {0};
-    filtre_nbr = 1;
-    int precedent = 0, filtre = 0, fin = 0, erreur = 0;
-    for (;;) {
-        gisfil(&NUM_M, &precedent, &filtre, &fin, &erreur);
-        if (erreur) return erreur;
-        if (fin == 1) return 0;
-        if (filtre_nbr == kFiltresTable) {
-            std::printf(" The model has more than %d filters: it cannot be handed to CATIAOVN.\n", kFiltresTable - 1);
-            return kTropDeFiltres;
-        }
-        char nom[72];
-        int longueur = 0;
-        giride(&NUM_M, &filtre, &longueur, nom, &erreur);
-        if (erreur) return erreur;
-        filtre_nom.push_back(TexteCatia(nom, size_t(std::min(std::max(longueur, 0), 71))));
-        filtre_adr.push_back(filtre);
-        ++filtre_nbr;
-        precedent = filtre;
-    }
+    const int erreur = ListeFiltresModele(NUM_M, kFiltresTable, filtre_nom, filtre_adr);
+    filtre_nbr = int(filtre_nom.size());
+    if (erreur == kFiltresTablePleine)
+        std::printf(" The model has more than %d filters: it cannot be handed to CATIAOVN.\n", kFiltresTable - 1);
+    return erreur;
 }
 
 int lirecourant()
@@ -77,7 +58,7 @@ int lirecourant()
     }
     file_dscou = TexteCatia(nom, 80);
     erreur = list_filtre();
-    if (erreur == kTropDeFiltres) return erreur;
+    if (erreur == kFiltresTablePleine) return erreur;
     if (erreur) {
         interceptErreur(erreur);
         return erreur;

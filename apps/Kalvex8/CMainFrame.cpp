@@ -207,14 +207,17 @@ void CMainFrame::ConstruitMenus()
         UINT id; // 0 a separator
         int a, b, c, d;
     };
-    const auto popup = [](CMenu& menu, std::initializer_list<Item> items) {
-        menu.CreatePopupMenu();
+    const auto ajoute = [](CMenu& menu, std::initializer_list<Item> items) {
         for (const Item& i : items) {
             if (i.id == 0)
                 menu.AppendMenu(MF_SEPARATOR);
             else
                 menu.AppendMenu(MF_STRING, i.id, i.a ? Texte(i.a, i.b, i.c, i.d) : CString());
         }
+    };
+    const auto popup = [&ajoute](CMenu& menu, std::initializer_list<Item> items) {
+        menu.CreatePopupMenu();
+        ajoute(menu, items);
     };
     CMenu barre;
     barre.CreateMenu();
@@ -236,29 +239,24 @@ void CMainFrame::ConstruitMenus()
                    {ID_BARRE_VUE3D, 5, 5, 0, 0}});
     affichage.CreatePopupMenu();
     affichage.AppendMenu(MF_POPUP, UINT_PTR(barres.Detach()), Texte(4, 2, 1, 0));
-    for (const Item& i : std::initializer_list<Item>{{ID_VIEW_STATUS_BAR, 4, 2, 2, 0},
-                                                     {0, 0, 0, 0, 0},
-                                                     {ID_POINTS, 4, 2, 3, 0},
-                                                     {ID_GRILLE, 4, 2, 4, 0},
-                                                     {ID_AIMANT, 4, 2, 8, 0},
-                                                     {ID_COTES, 4, 2, 5, 0},
-                                                     {ID_COTES_REVOLUTION, 4, 2, 6, 0},
-                                                     {0, 0, 0, 0, 0},
-                                                     {ID_VUE2D_AJUSTEE, 4, 2, 9, 6},
-                                                     {0, 0, 0, 0, 0},
-                                                     {ID_REVOLUTION, 4, 2, 7, 0},
-                                                     {0, 0, 0, 0, 0},
-                                                     {ID_VUE3D_ISOMETRIQUE, 4, 2, 9, 1},
-                                                     {ID_VUE3D_AJUSTEE, 4, 2, 9, 2},
-                                                     {0, 0, 0, 0, 0},
-                                                     {ID_VUE3D_FILAIRE, 4, 2, 9, 3},
-                                                     {ID_VUE3D_FACETTES, 4, 2, 9, 4},
-                                                     {ID_VUE3D_IMAGE, 4, 2, 9, 5}}) {
-        if (i.id == 0)
-            affichage.AppendMenu(MF_SEPARATOR);
-        else
-            affichage.AppendMenu(MF_STRING, i.id, Texte(i.a, i.b, i.c, i.d));
-    }
+    ajoute(affichage, {{ID_VIEW_STATUS_BAR, 4, 2, 2, 0},
+                       {0, 0, 0, 0, 0},
+                       {ID_POINTS, 4, 2, 3, 0},
+                       {ID_GRILLE, 4, 2, 4, 0},
+                       {ID_AIMANT, 4, 2, 8, 0},
+                       {ID_COTES, 4, 2, 5, 0},
+                       {ID_COTES_REVOLUTION, 4, 2, 6, 0},
+                       {0, 0, 0, 0, 0},
+                       {ID_VUE2D_AJUSTEE, 4, 2, 9, 6},
+                       {0, 0, 0, 0, 0},
+                       {ID_REVOLUTION, 4, 2, 7, 0},
+                       {0, 0, 0, 0, 0},
+                       {ID_VUE3D_ISOMETRIQUE, 4, 2, 9, 1},
+                       {ID_VUE3D_AJUSTEE, 4, 2, 9, 2},
+                       {0, 0, 0, 0, 0},
+                       {ID_VUE3D_FILAIRE, 4, 2, 9, 3},
+                       {ID_VUE3D_FACETTES, 4, 2, 9, 4},
+                       {ID_VUE3D_IMAGE, 4, 2, 9, 5}});
     popup(dessin, {{ID_TRACE_SEGMENT, 4, 4, 1, 0},
                    {ID_TRACE_ARC, 4, 4, 2, 0},
                    {0, 0, 0, 0, 0},
