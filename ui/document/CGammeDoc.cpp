@@ -61,6 +61,7 @@ ON_COMMAND(ID_SIMULATION_USINER, OnUsinerBrut)
 ON_COMMAND(ID_SIMULATION_PAS_A_PAS, OnUsinerPasAPas)
 ON_COMMAND(ID_SIMULATION_ARRETER, OnArreterUsinage)
 ON_COMMAND(ID_SIMULATION_PARAMETRES, OnParametresUsinage)
+ON_UPDATE_COMMAND_UI(ID_SIMULATION_PARAMETRES, OnUpdateParametresUsinage)
 ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
 ON_COMMAND(ID_SIMULATION_COMPARAISON, OnComparaison)
 ON_COMMAND(ID_SIMULATION_PLANS_COUPE, OnPlansCoupe)
@@ -600,6 +601,9 @@ void CGammeDoc::OnParametresUsinage()
     if (feuille.DoModal() != IDOK) return;
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourCurseurSimulation(true);
 }
+
+// The sheet edits the simulation of the scene in front: greyed while no scene view is.
+void CGammeDoc::OnUpdateParametresUsinage(CCmdUI* pCmdUI) { pCmdUI->Enable(GetSceneViewActive() && m_pGamme); }
 
 void CGammeDoc::OnZoomFenetre()
 {

@@ -354,7 +354,8 @@ protected:
         Pause(300);
     }
 
-    // Runs until the program view's line stops moving; the lines it went through.
+    // Runs until the run ends and the program view's line stops moving; the lines it went
+    // through.
     std::vector<int> SuitLaSimulation(const std::string& etape, int millisecondes)
     {
         std::vector<int> lignes;
@@ -368,7 +369,8 @@ protected:
             else
                 stable = 0;
             lignes.push_back(ligne);
-            if (stable >= 4) break;
+            // A long cut keeps its line: the run is over once the progress bar has gone too.
+            if (stable >= 4 && !EnCours(e)) break;
             Pause(700);
         }
         return lignes;
