@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/win32/WinFile.h"
+#include "platform/zip/EntreeZip.h"
 
 namespace fs = std::filesystem;
 
@@ -85,29 +85,7 @@ bool CZipArchive::ExtractFile(int index, const char* dossier, const char* nom, u
     for (int i = 0; i < index; ++i)
         if (unzGoToNextFile(zip) != UNZ_OK) return false;
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
-    const fs::path provisoire = cible.string() + ".partiel";
-    bool ok = true;
-    {
-        std::ofstream sortie(provisoire, std::ios::binary | std::ios::trunc);
-        std::vector<char> tampon(tailleTampon ? tailleTampon : 65535);
-        ok = bool(sortie);
-        for (int lus; ok && (lus = unzReadCurrentFile(zip, tampon.data(), unsigned(tampon.size()))) != 0;) {
-            if (lus < 0)
-                ok = false;
-            else
-                ok = bool(sortie.write(tampon.data(), lus));
-        }
-        sortie.close();
-        ok = ok && !sortie.fail();
-    }
-    // The check of the entry's CRC.
-    if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
-    if (ok) fs::rename(provisoire, cible, ec);
-    if (!ok || ec) {
-        fs::remove(provisoire, ec);
-        return false;
-    }
-    return true;
+    return EcritEntreeCourante(zip, cible, tailleTampon ? tailleTampon : 65535);
 }
 
 void CZipArchive::Close()

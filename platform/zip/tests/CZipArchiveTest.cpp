@@ -35,7 +35,8 @@ TEST_F(CZipArchiveTest, NamesWithBackslashesAndEntriesExtractedUnderTheirFolders
 {
     const std::string zip = (dossier / "m.zip").string();
     const std::string gros(200000, 'x');
-    ASSERT_TRUE(EcritZip(zip, {{"Mod/a.dll", "binaire"}, {"Mod/sub/", ""}, {"Mod/sub/b.txt", gros}}));
+    ASSERT_TRUE(
+        EcritZip(zip, std::vector<EntreeEssai>{{"Mod/a.dll", "binaire"}, {"Mod/sub/", ""}, {"Mod/sub/b.txt", gros}}));
     CZipArchive a;
     ASSERT_TRUE(a.Open(zip.c_str()));
     ASSERT_EQ(a.GetCount(), 3);
@@ -64,7 +65,7 @@ TEST_F(CZipArchiveTest, NamesLeavingTheFolderAreRefused)
     for (const char* nom : {"a", "a\\b.txt", "..a\\b", "a..\\b", "a/b"}) EXPECT_TRUE(NomEntreeSur(nom)) << nom;
 
     const std::string zip = (dossier / "m.zip").string();
-    ASSERT_TRUE(EcritZip(zip, {{"../evil.txt", "x"}}));
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{{"../evil.txt", "x"}}));
     CZipArchive a;
     ASSERT_TRUE(a.Open(zip.c_str()));
     CZipFileHeader e;

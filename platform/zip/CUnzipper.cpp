@@ -1,0 +1,217 @@
+#include "platform/zip/CUnzipper.h"
+
+#include <minizip/unzip.h>
+
+#include <filesystem>
+
+#include "platform/win32/WinFile.h"
+#include "platform/zip/CZipArchive.h"
+#include "platform/zip/CheminsZip.h"
+#include "platform/zip/EntreeZip.h"
+#include "platform/zip/FichiersZip.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kBloc = 2048;
+constexpr uint32_t kAttributDossier = 16;
+constexpr int kNomMax = 260;
+constexpr int kCommentaireMax = 255;
+
+CString Joint(const CString& dossier, const CString& nom)
+{
+    if (dossier.IsEmpty() || dossier[dossier.GetLength() - 1] == '\\') return dossier + nom;
+    return dossier + "\\" + nom;
+}
+
+} // namespace
+
+CUnzipper::CUnzipper(const char* chemin)
+{
+    if (chemin) Ouvre(chemin);
+}
+
+CUnzipper::~CUnzipper() { Ferme(); }
+
+bool CUnzipper::Ouvre(const char* chemin)
+{
+    Ferme();
+    if (!chemin || !*chemin) return false;
+    const CString absolu = CheminZipAbsolu(chemin);
+    if (absolu.IsEmpty()) return false;
+    unzFile z = unzOpen64(CheminHote(absolu).c_str());
+    if (!z) return false;
+    m_zip = z;
+    m_sortie = absolu.Left(absolu.ReverseFind('\\') + 1);
+    return true;
+}
+
+bool CUnzipper::Ferme()
+{
+    bool ok = true;
+    if (m_zip) {
+        unzFile z = static_cast<unzFile>(m_zip);
+        unzCloseCurrentFile(z);
+        ok = unzClose(z) == UNZ_OK;
+    }
+    m_zip = nullptr;
+    m_sortie.Empty();
+    return ok;
+}
+
+bool CUnzipper::SetRepertoireSortie(const char* dossier)
+{
+    if (!dossier || !*dossier) return false;
+    std::error_code ec;
+    const CString hote = CheminHote(dossier);
+    if (fs::exists(hote.c_str(), ec) && !fs::is_directory(hote.c_str(), ec)) return false;
+    m_sortie = dossier;
+    m_sortie.Replace('/', '\\');
+    return CreeRepertoireRecursif(m_sortie);
+}
+
+int32_t CUnzipper::GetNombreFichiers()
+{
+    if (!m_zip) return 0;
+    unz_global_info64 info;
+    if (unzGetGlobalInfo64(static_cast<unzFile>(m_zip), &info) != UNZ_OK) return 0;
+    return int32_t(info.number_entry);
+}
+
+bool CUnzipper::ExtensionEgale(const char* extension)
+{
+    if (!extension || !*extension) return true;
+    InfoFichierZip info;
+    if (!GetInfoFichier(info)) return false;
+    const CString feuille = FeuilleZip(info.szNomFichier);
+    const int point = feuille.ReverseFind('.');
+    return point >= 0 && feuille.Mid(point + 1).CompareNoCase(extension) == 0;
+}
+
+bool CUnzipper::PremierFichier(const char* extension)
+{
+    if (!m_zip) return false;
+    unzFile z = static_cast<unzFile>(m_zip);
+    if (unzGoToFirstFile(z) != UNZ_OK) return false;
+    while (!ExtensionEgale(extension))
+        if (unzGoToNextFile(z) != UNZ_OK) return false;
+    return true;
+}
+
+bool CUnzipper::FichierSuivant(const char* extension)
+{
+    if (!m_zip) return false;
+    unzFile z = static_cast<unzFile>(m_zip);
+    do {
+        if (unzGoToNextFile(z) != UNZ_OK) return false;
+    } while (!ExtensionEgale(extension));
+    return true;
+}
+
+bool CUnzipper::GetInfoFichier(InfoFichierZip& info)
+{
+    info = InfoFichierZip();
+    if (!m_zip) return false;
+    unz_file_info64 brut;
+    char nom[kNomMax + 1] = {};
+    char commentaire[kCommentaireMax + 1] = {};
+    if (unzGetCurrentFileInfo64(static_cast<unzFile>(m_zip), &brut, nom, sizeof nom, nullptr, 0, commentaire,
+                                sizeof commentaire) != UNZ_OK)
+        return false;
+    // A name cut to the buffer would name another file.
+    if (brut.size_filename > kNomMax) return false;
+    info.szNomFichier = nom;
+    info.szNomFichier.Replace('/', '\\');
+    info.szCommentaire = commentaire;
+    info.dwVersion = uint32_t(brut.version);
+    info.dwVersionNecessaire = uint32_t(brut.version_needed);
+    info.dwFlags = uint32_t(brut.flag);
+    info.dwMethodeCompression = uint32_t(brut.compression_method);
+    info.dwDateHeureDos = uint32_t(brut.dosDate);
+    info.dwCRC = uint32_t(brut.crc);
+    info.dwTailleCompressee = uint32_t(brut.compressed_size);
+    info.dwTailleNonCompressee = uint32_t(brut.uncompressed_size);
+    info.dwAttributsInternes = uint32_t(brut.internal_fa);
+    info.dwAttributsExternes = uint32_t(brut.external_fa);
+    info.bRepertoire = (info.dwAttributsExternes & kAttributDossier) != 0 ||
+                       (!info.szNomFichier.IsEmpty() && info.szNomFichier[info.szNomFichier.GetLength() - 1] == '\\');
+    return true;
+}
+
+bool CUnzipper::GetInfoFichier(int index, InfoFichierZip& info) { return VaAuFichier(index) && GetInfoFichier(info); }
+
+bool CUnzipper::VaAuFichier(int index)
+{
+    if (!m_zip || index < 0 || index >= GetNombreFichiers()) return false;
+    unzFile z = static_cast<unzFile>(m_zip);
+    if (unzGoToFirstFile(z) != UNZ_OK) return false;
+    for (int i = 0; i < index; ++i)
+        if (unzGoToNextFile(z) != UNZ_OK) return false;
+    return true;
+}
+
+bool CUnzipper::VaAuFichier(const char* nom, bool feuilleSeule)
+{
+    if (!m_zip || !nom || !*nom) return false;
+    CString cherche = nom;
+    cherche.Replace('/', '\\');
+    InfoFichierZip info;
+    for (bool ok = PremierFichier(); ok; ok = FichierSuivant())
+        if (GetInfoFichier(info) && info.szNomFichier.CompareNoCase(cherche) == 0) return true;
+    if (!feuilleSeule) return false;
+    for (bool ok = PremierFichier(); ok; ok = FichierSuivant())
+        if (GetInfoFichier(info) && FeuilleZip(info.szNomFichier).CompareNoCase(cherche) == 0) return true;
+    return false;
+}
+
+bool CUnzipper::ExtraitFichier(const char* destination, bool ignoreChemins)
+{
+    if (!m_zip) return false;
+    CString dest = destination && *destination ? CString(destination) : m_sortie;
+    dest.Replace('/', '\\');
+    if (!CreeRepertoireRecursif(dest)) return false;
+    InfoFichierZip info;
+    if (!GetInfoFichier(info)) return false;
+    if (!NomEntreeSur(info.szNomFichier) || EntreeEstLien(info.dwVersion, info.dwAttributsExternes)) return false;
+    const fs::path base = CheminHote(dest).c_str();
+
+    if (info.bRepertoire) {
+        if (ignoreChemins) return true;
+        const CString dossier = Joint(dest, info.szNomFichier);
+        const fs::path hote = CheminHote(dossier).c_str();
+        if (!CheminDansDossier(hote, base) || !CreeRepertoireRecursif(dossier)) return false;
+        std::error_code ec;
+        return CheminDansDossier(hote, base) && fs::is_directory(hote, ec);
+    }
+
+    const CString nom = ignoreChemins ? FeuilleZip(info.szNomFichier) : info.szNomFichier;
+    if (nom.IsEmpty()) return false;
+    const CString cible = Joint(dest, nom);
+    const fs::path hote = CheminHote(cible).c_str();
+    // Checked before the folders are made and again after, so that no link inside the
+    // destination carries the file elsewhere.
+    if (!CheminDansDossier(hote.parent_path(), base) || !CreeRepertoireParent(cible)) return false;
+    std::error_code ec;
+    if (!CheminDansDossier(hote.parent_path(), base) || fs::is_directory(fs::symlink_status(hote, ec))) return false;
+    unzFile z = static_cast<unzFile>(m_zip);
+    if (unzOpenCurrentFile(z) != UNZ_OK) return false;
+    if (!EcritEntreeCourante(z, hote, kBloc)) return false;
+    AppliqueDateFichier(cible, info.dwDateHeureDos);
+    return true;
+}
+
+bool CUnzipper::ExtraitFichier(int index, const char* destination, bool ignoreChemins)
+{
+    return VaAuFichier(index) && ExtraitFichier(destination, ignoreChemins);
+}
+
+bool CUnzipper::ExtraitVers(const char* destination, bool ignoreChemins)
+{
+    if (!m_zip || !destination || !*destination) return false;
+    if (!CreeRepertoireRecursif(destination)) return false;
+    if (!PremierFichier()) return false;
+    do ExtraitFichier(destination, ignoreChemins);
+    while (FichierSuivant());
+    return true;
+}

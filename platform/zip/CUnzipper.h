@@ -1,0 +1,59 @@
+#pragma once
+// Reads zip archives (over minizip): entries walked, looked up and extracted under a
+// destination folder. Names read with '/' are given with backslashes. An entry that is
+// absolute, holds "..", is a link or would land outside the destination is never written.
+#include <cstdint>
+
+#include "platform/mfc/CString.h"
+
+struct InfoFichierZip {
+    CString szNomFichier;
+    CString szCommentaire;
+    uint32_t dwVersion = 0;
+    uint32_t dwVersionNecessaire = 0;
+    uint32_t dwFlags = 0;
+    uint32_t dwMethodeCompression = 0;
+    uint32_t dwDateHeureDos = 0;
+    uint32_t dwCRC = 0;
+    uint32_t dwTailleCompressee = 0;
+    uint32_t dwTailleNonCompressee = 0;
+    uint32_t dwAttributsInternes = 0;
+    uint32_t dwAttributsExternes = 0;
+    bool bRepertoire = false;
+};
+
+class CUnzipper {
+public:
+    explicit CUnzipper(const char* chemin = nullptr);
+    virtual ~CUnzipper();
+    CUnzipper(const CUnzipper&) = delete;
+    CUnzipper& operator=(const CUnzipper&) = delete;
+
+    bool Ouvre(const char* chemin);
+    bool Ferme();
+    bool IsOuvert() const { return m_zip != nullptr; }
+    const CString& GetRepertoireSortie() const { return m_sortie; }
+    bool SetRepertoireSortie(const char* dossier);
+
+    int32_t GetNombreFichiers();
+    // With an extension (no dot), the walk stops only at entries of that extension.
+    bool PremierFichier(const char* extension = nullptr);
+    bool FichierSuivant(const char* extension = nullptr);
+    bool GetInfoFichier(InfoFichierZip& info);
+    bool GetInfoFichier(int index, InfoFichierZip& info);
+    bool VaAuFichier(int index);
+    bool VaAuFichier(const char* nom, bool feuilleSeule = false);
+
+    // A missing destination means the output folder.
+    bool ExtraitFichier(const char* destination = nullptr, bool ignoreChemins = false);
+    bool ExtraitFichier(int index, const char* destination = nullptr, bool ignoreChemins = false);
+    // Every entry in archive order; true when the archive has one, even if some failed.
+    bool ExtraitVers(const char* destination, bool ignoreChemins = false);
+    bool Extrait(bool ignoreChemins = false) { return ExtraitVers(m_sortie, ignoreChemins); }
+
+private:
+    bool ExtensionEgale(const char* extension);
+
+    void* m_zip = nullptr;
+    CString m_sortie;
+};

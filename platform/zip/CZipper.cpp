@@ -1,0 +1,194 @@
+#include "platform/zip/CZipper.h"
+
+#include <minizip/zip.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win32/WinFile.h"
+#include "platform/zip/CheminsZip.h"
+#include "platform/zip/FichiersZip.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kBloc = 2048;
+constexpr uint32_t kAttributLectureSeule = 1;
+constexpr uint32_t kAttributDossier = 16;
+constexpr uint32_t kAttributArchive = 32;
+
+bool CommencePar(const CString& texte, const CString& debut)
+{
+    return texte.GetLength() >= debut.GetLength() && texte.Left(debut.GetLength()).CompareNoCase(debut) == 0;
+}
+
+} // namespace
+
+CZipper::CZipper(const char* chemin, const char* racine, bool ajout)
+{
+    if (chemin) Ouvre(chemin, racine, ajout);
+}
+
+CZipper::~CZipper() { Ferme(); }
+
+bool CZipper::Ouvre(const char* chemin, const char* racine, bool ajout)
+{
+    Ferme();
+    if (!chemin || !*chemin) return false;
+    const CString absolu = CheminZipAbsolu(chemin);
+    if (absolu.IsEmpty()) return false;
+    const CString hote = CheminHote(absolu);
+    std::error_code ec;
+    const bool existe = fs::is_regular_file(hote.c_str(), ec);
+    zipFile z = zipOpen64(hote.c_str(), ajout && existe ? APPEND_STATUS_CREATEAFTER : APPEND_STATUS_CREATE);
+    if (!z) return false;
+    m_zip = z;
+    if (!racine) {
+        m_racine = absolu.Left(absolu.ReverseFind('\\') + 1);
+    } else if (*racine) {
+        const CString r = CheminZipAbsolu(racine);
+        m_racine = r.IsEmpty() ? CString(racine) : r;
+        m_racine.Replace('/', '\\');
+        if (m_racine[m_racine.GetLength() - 1] != '\\') m_racine += '\\';
+    }
+    return true;
+}
+
+bool CZipper::Ferme()
+{
+    bool ok = true;
+    if (m_zip) ok = zipClose(static_cast<zipFile>(m_zip), nullptr) == ZIP_OK;
+    m_zip = nullptr;
+    m_racine.Empty();
+    m_info = InfoArchiveZip();
+    return ok;
+}
+
+CString CZipper::PrepareCheminSource(const char* chemin) const
+{
+    CString c = chemin ? chemin : "";
+    c.Replace('/', '\\');
+    if (CheminZipEstAbsolu(c)) return c;
+    return m_racine + c;
+}
+
+bool CZipper::NomDansRacine(const CString& chemin, CString& nom) const
+{
+    const CString absolu = CheminZipAbsolu(chemin);
+    if (absolu.IsEmpty() || m_racine.IsEmpty() || !CommencePar(absolu, m_racine)) return false;
+    nom = absolu.Mid(m_racine.GetLength());
+    return true;
+}
+
+bool CZipper::EcritEntree(const CString& nom, const CString& source, bool dossier)
+{
+    const CString hote = CheminHote(source);
+    struct stat etat;
+    zip_fileinfo info{};
+    if (::stat(hote.c_str(), &etat) == 0) {
+        std::tm local{};
+        const time_t quand = etat.st_mtime;
+        if (localtime_r(&quand, &local)) info.dosDate = DateHeureDos(local);
+        info.external_fa = dossier ? kAttributDossier : kAttributArchive;
+        if (::access(hote.c_str(), W_OK) != 0) info.external_fa |= kAttributLectureSeule;
+    }
+    zipFile z = static_cast<zipFile>(m_zip);
+    if (dossier) {
+        if (zipOpenNewFileInZip(z, nom, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) !=
+            ZIP_OK)
+            return false;
+        return zipCloseFileInZip(z) == ZIP_OK;
+    }
+    FILE* f = fopen(hote.c_str(), "rbe");
+    if (!f) return false;
+    int r = zipOpenNewFileInZip(z, nom, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    if (r == ZIP_OK) {
+        ++m_info.nFichiers;
+        std::vector<char> tampon(kBloc);
+        for (size_t lus; (lus = fread(tampon.data(), 1, kBloc, f)) > 0;) {
+            m_info.nOctets += int32_t(lus);
+            r = zipWriteInFileInZip(z, tampon.data(), unsigned(lus));
+            if (r != ZIP_OK) break;
+        }
+        if (ferror(f)) r = ZIP_ERRNO;
+        const int fin = zipCloseFileInZip(z);
+        if (r == ZIP_OK) r = fin;
+    }
+    fclose(f);
+    return r == ZIP_OK;
+}
+
+bool CZipper::AjouteFichier(const char* chemin, bool ignoreChemins)
+{
+    if (!m_zip || !chemin) return false;
+    CString brut = chemin;
+    brut.Replace('/', '\\');
+    if (!ignoreChemins && CommencePar(brut, "..\\")) return false;
+    const CString source = PrepareCheminSource(brut);
+    CString nom;
+    if (ignoreChemins) {
+        nom = FeuilleZip(brut);
+    } else if (CheminZipEstAbsolu(brut)) {
+        if (!NomDansRacine(brut, nom)) return false;
+    } else {
+        nom = CommencePar(brut, ".\\") ? brut.Mid(2) : brut;
+    }
+    if (nom.IsEmpty()) return false;
+    return EcritEntree(nom, source, false);
+}
+
+bool CZipper::AjouteFichierDans(const char* chemin, const char* dossier)
+{
+    if (!m_zip || !chemin) return false;
+    CString d = dossier ? dossier : "";
+    if (d.Find(':') >= 0) return false;
+    d.Replace('/', '\\');
+    CString nom = d + "\\" + FeuilleZip(chemin);
+    while (!nom.IsEmpty() && nom[0] == '\\') nom = nom.Mid(1);
+    return EcritEntree(nom, PrepareCheminSource(chemin), false);
+}
+
+bool CZipper::AjouteRepertoire(const char* dossier, bool ignoreChemins)
+{
+    if (!m_zip || !dossier) return false;
+    ++m_info.nRepertoires;
+    CString source = PrepareCheminSource(dossier);
+    while (source.GetLength() > 1 && source[source.GetLength() - 1] == '\\')
+        source = source.Left(source.GetLength() - 1);
+    CString nom;
+    if (ignoreChemins)
+        nom = FeuilleZip(source);
+    else if (!NomDansRacine(source, nom))
+        return false;
+    if (nom.IsEmpty()) return false;
+    const CString hote = CheminHote(source);
+    std::error_code ec;
+    // A missing folder would give an archive that holds nothing of it.
+    if (!fs::is_directory(hote.c_str(), ec)) return false;
+    EcritEntree(nom + "\\", source, true);
+
+    std::vector<fs::directory_entry> entrees;
+    for (fs::directory_iterator it(hote.c_str(), ec), fin; !ec && it != fin; it.increment(ec)) entrees.push_back(*it);
+    std::sort(entrees.begin(), entrees.end(), [](const fs::directory_entry& a, const fs::directory_entry& b) {
+        return CString(a.path().filename().c_str()).CompareNoCase(b.path().filename().c_str()) < 0;
+    });
+    for (const fs::directory_entry& e : entrees) {
+        const std::string feuille = e.path().filename().string();
+        if (feuille.empty() || feuille[0] == '.') continue;
+        const CString enfant = source + "\\" + CheminWindows(feuille.c_str());
+        // A linked folder is not walked: it could hold the tree itself.
+        if (e.is_symlink(ec) && e.is_directory(ec)) continue;
+        if (e.is_directory(ec))
+            AjouteRepertoire(enfant, ignoreChemins);
+        else
+            AjouteFichier(enfant, ignoreChemins);
+    }
+    return true;
+}

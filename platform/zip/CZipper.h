@@ -1,0 +1,42 @@
+#pragma once
+// Writes zip archives of files and folder trees (over minizip, entries deflated). Entry names
+// are relative to a root folder and separated by backslashes; every folder is an entry of its
+// own whose name ends with a backslash.
+#include <cstdint>
+
+#include "platform/mfc/CString.h"
+
+struct InfoArchiveZip {
+    int32_t nFichiers = 0;
+    int32_t nRepertoires = 0;
+    int32_t nOctets = 0;
+};
+
+class CZipper {
+public:
+    explicit CZipper(const char* chemin = nullptr, const char* racine = nullptr, bool ajout = false);
+    virtual ~CZipper();
+    CZipper(const CZipper&) = delete;
+    CZipper& operator=(const CZipper&) = delete;
+
+    // A new archive replaces any old file, except with ajout on an existing file, which the
+    // archive follows. The root becomes the archive's folder when none is given.
+    bool Ouvre(const char* chemin, const char* racine = nullptr, bool ajout = false);
+    bool Ferme();
+    InfoArchiveZip GetInfo() const { return m_info; }
+    const CString& GetRacine() const { return m_racine; }
+
+    bool AjouteFichier(const char* chemin, bool ignoreChemins = false);
+    bool AjouteFichierDans(const char* chemin, const char* dossier);
+    // True once the folder's own entry was written, whatever befell its content.
+    bool AjouteRepertoire(const char* dossier, bool ignoreChemins = false);
+
+private:
+    CString PrepareCheminSource(const char* chemin) const;
+    bool NomDansRacine(const CString& chemin, CString& nom) const;
+    bool EcritEntree(const CString& nom, const CString& source, bool dossier);
+
+    void* m_zip = nullptr;
+    CString m_racine;
+    InfoArchiveZip m_info;
+};

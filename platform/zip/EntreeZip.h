@@ -1,0 +1,19 @@
+#pragma once
+// What the zip readers share: the checks an entry passes before it is written, and the copy
+// of minizip's current entry into a host file.
+#include <filesystem>
+
+#include "platform/mfc/CString.h"
+
+// True when an entry's external attributes (made on a Unix host) mark a symbolic link.
+bool EntreeEstLien(unsigned long versionAuteur, unsigned long attributsExternes);
+
+// True when host path cible lies inside the folder dossier once every link of its existing
+// part is resolved (the folder itself counts as inside).
+bool CheminDansDossier(const std::filesystem::path& cible, const std::filesystem::path& dossier);
+
+// Inflates minizip's current entry (already opened) into cible through a new file beside it,
+// renamed over cible once the whole entry was written: a failed copy leaves no partial file,
+// and an existing link at cible is replaced, never followed. Closes the entry; false when a
+// read, a write or the entry's CRC check fails.
+bool EcritEntreeCourante(void* zip, const std::filesystem::path& cible, unsigned tailleTampon);

@@ -1,0 +1,16 @@
+#pragma once
+// File helpers of the zip layer, on stored (Windows-form) paths: folders created with their
+// parents, DOS date-times set and read.
+#include <cstdint>
+#include <ctime>
+
+// True when the path ends up an existing folder (an existing file makes it fail).
+bool CreeRepertoireRecursif(const char* dossier);
+// The folder part before the last backslash; false when the path holds none.
+bool CreeRepertoireParent(const char* chemin);
+// Sets the file's last-write time from a DOS date-time read as local time.
+bool AppliqueDateFichier(const char* chemin, uint32_t dateHeureDos);
+// Last-write time of the file, as local time when versLocal is set (UTC otherwise).
+bool GetDateModification(const char* chemin, std::tm& date, bool versLocal);
+
+uint32_t DateHeureDos(const std::tm& local);
