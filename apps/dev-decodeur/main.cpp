@@ -1,9 +1,12 @@
-// orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] TAPE: a developer program.
-// Runs the older NC decoder on a tape with a controller configuration (by default the
-// installation's FANUC sample) and prints the motion records it wrote, one a line, then the
-// decoder's report. The exit status is 0 when the run reported no error, 1 when the
-// configuration or the tape cannot be read, 2 when the run reported errors or was stopped by
-// the statement limit, and 64 for a wrong command line.
+// orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] TAPE, or
+// orvanix-dev-decodeur [-c CONFIG] --cl LAYOUT [--listing APT] [--iso OUT] CLFILE: a developer
+// program. Runs the older NC decoder on a tape, or on a CL file of a layout (1 to 5), with a
+// controller configuration (by default the installation's FANUC sample) and prints the motion
+// records it wrote, one a line, then the decoder's report; a CL file also gets its APT listing
+// and its machining time, and, with --iso, is written as the ISO program of the controller.
+// The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
+// the CL file cannot be read or an output cannot be written, 2 when the run reported errors or
+// was stopped by the statement limit, and 64 for a wrong command line.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,16 +23,20 @@
 namespace {
 
 const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] tape\n"
+                           "       %s [-c config] [--ends] --cl layout [--listing apt] [--iso out] clfile\n"
                            "  -c config           the controller configuration (default: the installation's\n"
                            "                      data/legacy/decodeur/fanuc.cfg)\n"
                            "  --ends              only the end point of each block's move\n"
                            "  --max-statements n  blocks read without a move before the run is stopped\n"
-                           "                      (default 100000, 0 for no limit)\n";
+                           "                      (default 100000, 0 for no limit)\n"
+                           "  --cl layout         the input is a CL file of that layout (1 to 5)\n"
+                           "  --listing apt       writes the CL file's APT listing there\n"
+                           "  --iso out           writes the CL file as ISO blocks there\n";
 
 int Usage(const char* programme, const char* erreur)
 {
     if (erreur) std::fprintf(stderr, "%s: %s\n", programme, erreur);
-    std::fprintf(erreur ? stderr : stdout, kUsage, programme);
+    std::fprintf(erreur ? stderr : stdout, kUsage, programme, programme);
     return erreur ? 64 : 0;
 }
 
@@ -70,6 +77,8 @@ int main(int argc, char** argv)
     std::string configuration, bande;
     bool finsSeules = false;
     long limite = 100000;
+    int disposition = 0;
+    std::string listing, iso;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") return Usage(argv[0], nullptr);
@@ -85,6 +94,14 @@ int main(int argc, char** argv)
             limite = std::strtol(argv[i], &fin, 10);
             if (fin == argv[i] || *fin || errno || limite < 0)
                 return Usage(argv[0], "--max-statements needs a number of at least 0");
+        } else if (a == "--cl") {
+            if (++i >= argc) return Usage(argv[0], "--cl needs a layout");
+            const std::string v = argv[i];
+            if (v.size() != 1 || v[0] < '1' || v[0] > '5') return Usage(argv[0], "--cl needs a layout from 1 to 5");
+            disposition = v[0] - '0';
+        } else if (a == "--listing" || a == "--iso") {
+            if (++i >= argc) return Usage(argv[0], (a + " needs a file").c_str());
+            (a == "--iso" ? iso : listing) = argv[i];
         } else if (!a.empty() && a[0] == '-') {
             return Usage(argv[0], ("unknown option " + a).c_str());
         } else if (bande.empty()) {
@@ -93,7 +110,8 @@ int main(int argc, char** argv)
             return Usage(argv[0], "one tape at a time");
         }
     }
-    if (bande.empty()) return Usage(argv[0], "no tape given");
+    if (bande.empty()) return Usage(argv[0], disposition ? "no CL file given" : "no tape given");
+    if (!disposition && (!listing.empty() || !iso.empty())) return Usage(argv[0], "--listing and --iso need --cl");
     const std::string installation = CheminHote(GetRepertoireInstallation().c_str()).c_str();
     if (configuration.empty()) configuration = installation + "/data/legacy/decodeur/fanuc.cfg";
 
@@ -110,8 +128,38 @@ int main(int argc, char** argv)
     const EtatDecodeur& d = Dec(k);
     const int type = d.cfg.canaux[0].typeControleur;
     std::printf("configuration: %s (%s, controller type %d)\n", configuration.c_str(), NomControleur(type), type);
-    std::printf("tape: %s\n", bande.c_str());
-    const ResultatDecodage r = DecodeBandeComplete(k, bande, limite);
+    ResultatDecodage r;
+    float temps = 0.0f;
+    if (disposition) {
+        std::printf("CL file: %s (layout %d)\n", bande.c_str(), disposition);
+        const ResultatCl c = ExecuteClComplet(k, bande, disposition, listing, false);
+        if (!c.ouvert) {
+            std::fprintf(stderr, "%s: cannot read the CL file %s\n", argv[0], bande.c_str());
+            FermeNoyau(k);
+            return 1;
+        }
+        r.ouvert = 1;
+        r.blocs = c.commandes;
+        r.erreurs = c.erreurs;
+        r.rapport = c.rapport;
+        temps = c.temps;
+        if (!iso.empty()) {
+            const ResultatCl s = ExecuteClComplet(k, bande, disposition, "", true);
+            std::FILE* f = std::fopen(iso.c_str(), "w");
+            if (!f) {
+                std::fprintf(stderr, "%s: cannot write %s\n", argv[0], iso.c_str());
+                FermeNoyau(k);
+                return 1;
+            }
+            for (const std::string& l : s.iso) std::fprintf(f, "%s\n", l.c_str());
+            std::fclose(f);
+            r.erreurs += s.erreurs;
+            std::printf("ISO program: %s (%zu blocks)\n", iso.c_str(), s.iso.size());
+        }
+    } else {
+        std::printf("tape: %s\n", bande.c_str());
+        r = DecodeBandeComplete(k, bande, limite);
+    }
     if (!r.ouvert) {
         for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", l.c_str());
         std::fprintf(stderr, "%s: cannot read the tape %s\n", argv[0], bande.c_str());
@@ -139,8 +187,12 @@ int main(int argc, char** argv)
     }
     std::printf("report:\n");
     for (const std::string& l : r.rapport) std::printf("  %s\n", l.c_str());
-    std::printf("blocks: %d, motion records: %d, errors: %d%s\n", r.blocs, mouvements, r.erreurs,
-                r.limiteAtteinte ? ", stopped by the statement limit" : "");
+    if (disposition)
+        std::printf("commands: %d, motion records: %d, machining time: %.3f s, errors: %d\n", r.blocs, mouvements,
+                    double(temps), r.erreurs);
+    else
+        std::printf("blocks: %d, motion records: %d, errors: %d%s\n", r.blocs, mouvements, r.erreurs,
+                    r.limiteAtteinte ? ", stopped by the statement limit" : "");
     FermeNoyau(k);
     return r.erreurs || r.limiteAtteinte ? 2 : 0;
 }

@@ -3,10 +3,12 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <jpeglib.h>
 
 #include "core/colours/CrochetsImage.h"
+#include "core/colours/FormatsImage.h"
 #include "core/colours/NCBitmap.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/OuvreFichier.h"
@@ -129,9 +131,17 @@ bool LitImageFichier(const char* nom, NCBitmap& bitmap)
     if (lus == 2 && signature[0] == 0xFF && signature[1] == 0xD8) {
         ok = DecodeJpeg(f, bitmap);
         std::fclose(f);
-    } else {
+    } else if (lus == 2 && signature[0] == 'B' && signature[1] == 'M') {
         std::fclose(f);
-        ok = lus == 2 && signature[0] == 'B' && signature[1] == 'M' && LitBmp24(nom, bitmap);
+        ok = LitBmp24(nom, bitmap);
+    } else {
+        std::vector<uint8_t> donnees;
+        uint8_t bloc[65536];
+        for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;) donnees.insert(donnees.end(), bloc, bloc + n);
+        const bool lu = !std::ferror(f);
+        std::fclose(f);
+        ok = lu && LitImageFormat(ReconnaitFormatImage(donnees.data(), donnees.size(), nom), donnees.data(),
+                                  donnees.size(), bitmap);
     }
     if (!ok) bitmap.Cree(0, 0);
     return ok;
@@ -145,10 +155,19 @@ bool EcritImageFichier(const char* nom, NCBitmap& bitmap)
     CString extension = point >= 0 ? cible.Mid(point) : CString();
     extension.MakeLower();
     if (extension == ".bmp" || extension == ".dib") return bitmap.EcritFichierBmp(cible);
-    if (extension != ".jpg") return false;
+    if (extension == ".jpg") {
+        FILE* f = OuvreFichier(cible, "wb");
+        if (!f) return false;
+        const bool ok = EncodeJpeg(f, bitmap);
+        return std::fclose(f) == 0 && ok;
+    }
+    // The other formats are encoded whole first, so that a failure writes nothing.
+    std::vector<uint8_t> fichier;
+    const NCFormatImage format = FormatExtension(cible);
+    if (format == NCFormatImage::Inconnu || !EncodeImageFormat(format, bitmap, fichier)) return false;
     FILE* f = OuvreFichier(cible, "wb");
     if (!f) return false;
-    const bool ok = EncodeJpeg(f, bitmap);
+    const bool ok = std::fwrite(fichier.data(), 1, fichier.size(), f) == fichier.size();
     return std::fclose(f) == 0 && ok;
 }
 

@@ -19,3 +19,23 @@
 99 Length word without a decimal point
 100 Missing companion word
 101 after
+2 Unknown CL record type
+11 Unknown MULTAX record subtype
+12 Only canonical circles are read
+29 Too many argument slots
+30 The statement takes no argument:
+31 Statement
+32  too many values
+33 unexpected keyword
+38 Unknown command code
+39 Unknown keyword
+50 Command without handler:
+51 Spindle speed too low
+52 GOHOME takes no argument
+64 A point needs 3, 4, 6 or 7 values
+70 The origin's orientation cannot be inverted
+73 Clamped rotary axis moves:
+76 Unknown arc record
+80 Unknown cutter record subtype
+102 Null move
+403 The arc axis is not a main axis; written in YZ

@@ -207,7 +207,8 @@ void InitEnregistrement(NoyauAncien& k, EnregistrementTrajet* e)
     EtatDecodeur& d = Dec(k);
     e->canal = int16_t(d.cfg.canalCourant + 1);
     const int n = d.lec.niveau;
-    e->bloc = n >= 0 ? d.lec.niveaux[n].compteurBlocs : 0;
+    // A CL file being read numbers its records by statement.
+    e->bloc = n >= 0 ? d.lec.niveaux[n].compteurBlocs : (d.cl.fichier ? d.cl.compteurInstructions : 0);
     e->lien = 0;
     e->classe = int16_t(k.etat.classe);
 }

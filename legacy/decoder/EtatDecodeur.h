@@ -286,6 +286,10 @@ struct FichierCl {
     int secondPris = 0;
     int echoConsole = 0;
     int listingSuspendu = 0;
+    FILE* listing = nullptr; // the APT listing of the file being read
+    int finFichier = 0;
+    int compteurInstructions = 0, derniereInstruction = 0;
+    std::string dossierAptsrc, dossierClfile;
 };
 
 // The cutter compensation state.
@@ -755,5 +759,9 @@ struct EtatDecodeur {
     float axesMin[9] = {}, axesMax[9] = {};
     int compteurRun = 0;
     std::string cheminGenerateur; // the sub-program generator (absolute, from the installation)
+    // CL runs: moves written as ISO blocks instead of traced (the simulated output), and the
+    // host path of the run's text file of print and display texts (empty: none is written).
+    int sortieIsoCl = 0;
+    std::string fichierTextes;
     std::vector<ItemAffichage> items;
 };

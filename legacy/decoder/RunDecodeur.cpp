@@ -5,13 +5,16 @@
 #include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/BlocDecodeur.h"
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/ConfigurationControleur.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/ExecutionBloc.h"
+#include "legacy/decoder/LecteurCl.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/decoder/VariablesControleur.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/Trajet.h"
 #include "platform/win32/OuvreFichier.h"
 
 int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration)
@@ -93,5 +96,42 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     d.decodage = 0;
     r.erreurs = d.nbErreurs - erreursAvant;
     r.rapport.assign(d.rapport.begin() + long(debutRapport), d.rapport.end());
+    return r;
+}
+
+ResultatCl ExecuteClComplet(NoyauAncien& k, const std::string& cl, int disposition, const std::string& listing,
+                            bool iso)
+{
+    EtatDecodeur& d = Dec(k);
+    ResultatCl r;
+    const size_t debutRapport = d.rapport.size();
+    const int erreursAvant = d.nbErreurs;
+    InitEtatMouvement(k);
+    InitInterpreteur(k);
+    d.statutTrace = 0;
+    d.in.facteurUnite = 1.0f;
+    d.tr.modeIncremental = 0;
+    SortieIso& s = k.decodeur.sortie;
+    const size_t debutIso = s.lignes.size();
+    // Only the ISO run queues words; a traced run leaves the output untouched.
+    const int active = s.active;
+    s.active = iso ? 1 : 0;
+    s.file.clear();
+    d.sortieIsoCl = iso ? 1 : 0;
+    // The ISO output is no simulation: the path records it leaves are taken back.
+    const size_t enregistrements = k.trajet.enregistrements.size();
+    if (OuvreFichierCl(k, cl, disposition, listing) == 0) {
+        r.ouvert = 1;
+        r.commandes = ExecuteFichierCl(k);
+        if (iso) FinBlocIso(k);
+        FermeFichierCl(k);
+    }
+    if (iso && k.trajet.enregistrements.size() > enregistrements) k.trajet.enregistrements.resize(enregistrements);
+    d.sortieIsoCl = 0;
+    s.active = active;
+    r.temps = d.tempsUsinage;
+    r.erreurs = d.nbErreurs - erreursAvant;
+    r.rapport.assign(d.rapport.begin() + long(debutRapport), d.rapport.end());
+    r.iso.assign(s.lignes.begin() + long(debutIso), s.lignes.end());
     return r;
 }

@@ -24,3 +24,18 @@ int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration
 // (LitFichierVariables). limite: blocks without a move before the
 // run is stopped (0 none).
 ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite);
+
+struct ResultatCl {
+    int ouvert = 0;     // the CL file could be opened
+    int commandes = 0;  // commands executed
+    int erreurs = 0;    // error reports of the run
+    float temps = 0.0f; // the machining time, seconds
+    std::vector<std::string> rapport;
+    std::vector<std::string> iso; // the ISO blocks written (ISO output only)
+};
+
+// Runs a CL file (a path) in a layout (1 to 5) with the tables in force, from the reset
+// interpreter: its statements listed as APT source (listing: a path, empty for none) and
+// executed into path records, or, with `iso`, written as ISO blocks instead.
+ResultatCl ExecuteClComplet(NoyauAncien& k, const std::string& cl, int disposition, const std::string& listing,
+                            bool iso);

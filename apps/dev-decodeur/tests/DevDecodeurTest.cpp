@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "apps/cad-decoders/shared/tests/LanceProgramme.h"
@@ -53,4 +54,26 @@ TEST(DevDecodeur, ErreursDeLigneDeCommande)
     const ResultatProgramme boucle = Lance({"--max-statements", "50", dossier.Hote("boucle.nc")});
     EXPECT_EQ(boucle.code, 2) << boucle.sortie;
     EXPECT_NE(boucle.sortie.find("stopped by the statement limit"), std::string::npos) << boucle.sortie;
+}
+
+TEST(DevDecodeur, FichierClEnProgrammeIso)
+{
+    const DossierTemporaire dossier;
+    const ResultatProgramme r = Lance({"--ends", "--cl", "2", "--listing", dossier.Hote("essai.apt"), "--iso",
+                                       dossier.Hote("essai.iso"), kEchantillons + "cl/essai-2.cl"});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("G3 end X30.0000 Y30.0000 Z-2.0000 T3"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("machining time: 23.038 s, errors: 0"), std::string::npos) << r.sortie;
+    std::ifstream f(dossier.Hote("essai.iso"));
+    const std::string iso((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(iso, "N1G0X0Y0Z5\nN2G1Z-2F200\nN3X40F400\nN4Y20\nN5G3X30Y30I30J20\nN6G1X0\nN7Y0\nN8G0Z50\nN9G1\n");
+    std::ifstream a(dossier.Hote("essai.apt"));
+    std::string premiere;
+    std::getline(a, premiere);
+    EXPECT_EQ(premiere, "PARTNO ESSAI CL");
+
+    EXPECT_EQ(Lance({"--cl", "6", "a.cl"}).code, 64);
+    EXPECT_EQ(Lance({"--iso", "a.iso", "a.nc"}).code, 64);
+    EXPECT_EQ(Lance({"--cl", "1", dossier.Hote("absent.cl")}).code, 1);
+    EXPECT_EQ(Lance({"--cl", "1", "--iso", dossier.Hote("absent/essai.iso"), kEchantillons + "cl/essai-1.cl"}).code, 1);
 }

@@ -336,10 +336,10 @@ TEST(ImagesFichierTest, WriterWritesOnlyTheFileAskedForAndRefusesOtherFormats)
 
     // A refused format writes nothing and leaves a picture of the same stem as it was.
     std::ofstream(d.Hote("x.bmp")) << "kept";
-    EXPECT_FALSE(EcritImageFichier(d.Hote("x.gif").c_str(), b));
+    EXPECT_FALSE(EcritImageFichier(d.Hote("x.png").c_str(), b));
     EXPECT_EQ(Contenu(d.Hote("x.bmp")), (std::vector<char>{'k', 'e', 'p', 't'}));
     EXPECT_FALSE(EcritImageFichier(d.Hote("y.jpeg").c_str(), b));
-    EXPECT_FALSE(EcritImageFichier(d.Hote("a.tga").c_str(), b));
+    EXPECT_FALSE(EcritImageFichier(d.Hote("a.webp").c_str(), b));
     ASSERT_TRUE(EcritImageFichier(d.Hote("z.jpg").c_str(), b));
     NCBitmap vide;
     EXPECT_FALSE(EcritImageFichier(d.Hote("v.jpg").c_str(), vide));

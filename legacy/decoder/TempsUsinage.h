@@ -1,0 +1,15 @@
+#pragma once
+// Machining time: every move adds its time (length, per-axis rapid speeds, feed mode and
+// value, spindle speeds, constant cutting speed) to the running time in seconds, and the feed
+// word of the generated ISO program is kept up to date.
+struct NoyauAncien;
+struct EnregistrementTrajet;
+
+void TempsDeplacement(NoyauAncien& k);
+float TempsLongueur(NoyauAncien& k, float longueur, const EnregistrementTrajet* enregistrement);
+float TempsArcVitesseCoupe(NoyauAncien& k, float longueur, const EnregistrementTrajet* enregistrement);
+float LongueurArc(NoyauAncien& k);
+float AngleArc(NoyauAncien& k);
+void TempsSegmentSpline(NoyauAncien& k, int enregistrement, float longueur);
+// The time of a path at constant cutting speed between two radii.
+float TempsVitesseCoupe(NoyauAncien& k, float longueur, float r1, float r2);
