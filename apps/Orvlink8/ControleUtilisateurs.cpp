@@ -7,6 +7,8 @@
 #include "platform/com/RegistreCom.h"
 #include "platform/registry/WinRegistry.h"
 #include "platform/ui/CDC.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
@@ -44,12 +46,35 @@ bool FichierExiste(const CString& chemin)
     return !chemin.IsEmpty() && WinStat(chemin, &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
-class PageProprietes : public NCDispatch {
+// The control's property page: dialog 200, "General", with no field (the control has no
+// property), placed by the container in its property frame.
+class PageProprietes : public CDialog, public NCDispatch, public NCControleOle {
 public:
-    PageProprietes() { ++ObjetsVivants; }
-    ~PageProprietes() override { --ObjetsVivants; }
+    enum { IDD = 200 };
+    PageProprietes() : CDialog(IDD) { ++ObjetsVivants; }
+    ~PageProprietes() override
+    {
+        if (m_hWnd) DestroyWindow();
+        --ObjetsVivants;
+    }
     HRESULT Invoke(DISPID, const std::vector<NCVariant>&, NCVariant*) override { return DISP_E_MEMBERNOTFOUND; }
     HRESULT GetIDOfName(const char*, DISPID*) override { return DISP_E_UNKNOWNNAME; }
+    NCControleOle* GetControle() override { return this; }
+    HWND CreeFenetre(HWND parent, const RECT& rect, UINT id) override
+    {
+        CWnd* cadre = CWnd::FromHandle(parent);
+        if (!cadre || m_hWnd) return nullptr;
+        NCModeleDialogue modele;
+        modele.rect = {0, 0, 250, 62};
+        modele.style = WS_CHILD | WS_VISIBLE;
+        modele.titre = "General";
+        modele.taillePolice = 8;
+        modele.police = "MS Sans Serif";
+        if (!CreateIndirect(modele, cadre)) return nullptr;
+        SetDlgCtrlID(int(id));
+        MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        return m_hWnd;
+    }
 };
 
 template <class T>
@@ -232,6 +257,13 @@ HWND ControleUtilisateurs::CreeFenetre(HWND parent, const RECT& rect, UINT id)
     if (!conteneur || m_hWnd) return nullptr;
     if (!Create(nullptr, m_identite.nom, WS_CHILD | WS_VISIBLE, rect, conteneur, id)) return nullptr;
     return m_hWnd;
+}
+
+void ControleUtilisateurs::DoPropExchange(NCEchangeProprietes& echange)
+{
+    DWORD version = VersionControle;
+    echange.ExchangeVersion(version, VersionControle);
+    if (echange.IsLoading()) m_versionChargee = version;
 }
 
 void ControleUtilisateurs::OnPaint()

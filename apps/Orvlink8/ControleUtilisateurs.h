@@ -47,6 +47,10 @@ public:
     HRESULT GetIDOfName(const char* nom, DISPID* id) override;
     NCControleOle* GetControle() override { return this; }
     HWND CreeFenetre(HWND parent, const RECT& rect, UINT id) override;
+    // Only the control's version (1.0) is kept; the version loaded is kept for the control.
+    void DoPropExchange(NCEchangeProprietes& echange) override;
+    DWORD GetVersionChargee() const { return m_versionChargee; }
+    enum : DWORD { VersionControle = 0x10000 };
 
     // The methods, as the dispatch table calls them.
     void init();
@@ -65,6 +69,7 @@ protected:
 
 private:
     const IdentiteControle& m_identite;
+    DWORD m_versionChargee = VersionControle;
 };
 
 // The class objects and the registration of a build (what its library exports).

@@ -150,6 +150,10 @@ CSimulationPage::CSimulationPage(CWendrelAddin& addin, SC_Simulation* simulation
 CSimulationPage::~CSimulationPage()
 {
     if (auto* g = static_cast<CWendrelPageHandler*>(m_gestionnaire)) g->Oublie();
+    if (m_progression) {
+        m_progression->DestroyWindow();
+        delete m_progression;
+    }
 }
 
 void CSimulationPage::ShowFor(CWendrelAddin& addin, SC_Simulation* simulation)
@@ -281,7 +285,9 @@ void CSimulationPage::OnButton(int id)
         const CString p = m_simulation->GetPreferences();
         if (p.GetLength() < 6 || p[5] != '2') return;
         CTransfert transfert(m_addin.GetHote(), m_addin.GetAddinFolder(), m_addin.GetSettings());
+        // The progress window shows only when models or the tool library are exported.
         CProgressionTransfert* progression = nullptr;
+        if (p[0] == '2' || p[2] == '2') progression = CTransferProgressDlg::Open(m_progression);
         transfert.ExportAndStart(*m_simulation, progression);
         break;
     }

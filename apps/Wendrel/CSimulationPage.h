@@ -5,6 +5,7 @@
 // the start of the simulation. The page's handler passes the host's calls to the page.
 #include "platform/cadhost/InterfaceHoteCao.h"
 
+class CTransferProgressDlg;
 class CWendrelAddin;
 class SC_DocumentSimulation;
 class SC_Simulation;
@@ -47,6 +48,7 @@ public:
     SC_Simulation* GetSimulation() const { return m_simulation; }
     void SetSimulation(SC_Simulation* simulation) { m_simulation = simulation; }
     HotePage* GetPage() const { return m_page; }
+    CTransferProgressDlg* GetProgressWindow() const { return m_progression; }
 
     // What the handler passes on.
     void OnClose(int raison);
@@ -66,4 +68,5 @@ private:
     HotePage* m_page = nullptr;
     HoteGestionnairePage* m_gestionnaire = nullptr; // kept by the library (the host holds it)
     HoteControlePage* m_controles[30] = {};
+    CTransferProgressDlg* m_progression = nullptr; // made by the first export that shows it
 };

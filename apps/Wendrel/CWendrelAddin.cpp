@@ -98,6 +98,28 @@ void CWendrelAddin::AddMenu()
                              "Wendrel@MenuItemCB, Wendrel application menu item");
 }
 
+void CWendrelAddin::AddToolbar()
+{
+    HoteCadre* cadre = m_hote ? m_hote->GetCadre() : nullptr;
+    if (!cadre) return;
+    m_nBarre = cadre->AjouteBarreOutils("Wendrel", "Sample Toolbar", IDB_BARRE_PETITE, IDB_BARRE_GRANDE, -1, 15);
+    if (!m_nBarre) return;
+    for (int i = 0; i < 3; ++i) {
+        CString commande;
+        commande.Format("ToolbarCB%d@updateButton,Button %d\nButton%d tooltip", i, i, i);
+        cadre->AjouteCommandeBarre("Wendrel", m_nBarre, i, commande);
+    }
+    cadre->AfficheBarreOutils("Wendrel", m_nBarre);
+}
+
+void CWendrelAddin::RemoveToolbar()
+{
+    HoteCadre* cadre = m_hote ? m_hote->GetCadre() : nullptr;
+    if (!cadre || !m_nBarre) return;
+    cadre->RetireBarreOutils("Wendrel", m_nBarre);
+    m_nBarre = 0;
+}
+
 bool CWendrelAddin::HasMenu(int typeDocument) const
 {
     return typeDocument >= TypePiece && typeDocument <= TypePlan && m_menus[typeDocument - 1];

@@ -38,6 +38,13 @@ public:
     // Adds the add-in's menu for the active document's type, once a type.
     void UpdateMenus();
 
+    // The add-in's toolbar of three buttons (their callbacks do nothing), for every document
+    // type; connect does not add it. Nothing when the host gives no toolbar.
+    void AddToolbar();
+    void RemoveToolbar();
+    long GetToolbarId() const { return m_nBarre; }
+    enum { IDB_BARRE_PETITE = 17783, IDB_BARRE_GRANDE = 17784 };
+
     void AddSink(CEventSink* sink);
     // False when the sink is not in the list.
     bool RemoveSink(CEventSink* sink);
@@ -69,6 +76,7 @@ private:
 
     HoteApplication* m_hote;
     BYTE m_menus[3] = {0, 0, 0}; // parts, assemblies, drawings
+    long m_nBarre = 0;
     std::vector<CEventSink*> m_sinks;
     const NCModuleRessources* m_ressourcesSauvees = nullptr;
     bool m_bRessourcesSauvees = false;

@@ -2,7 +2,131 @@
 
 #include "apps/Wendrel/CTransfert.h"
 #include "apps/Wendrel/CWendrelAddin.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
+#include "platform/win32/WinFile.h"
+
+BEGIN_MESSAGE_MAP(CPathLabel, CStatic)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+UINT CPathLabel::GetDrawFormat() const
+{
+    return m_format | (m_mode == EllipseChemin ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS);
+}
+
+void CPathLabel::AppliqueTexte(const char* texte)
+{
+    CStatic::AppliqueTexte(texte);
+    Invalidate();
+}
+
+CString CPathLabel::GetShownText()
+{
+    CClientDC dc(this);
+    CWnd* parent = GetParent();
+    if (parent && parent->GetFont()) dc.SelectObject(parent->GetFont());
+    RECT r;
+    GetClientRect(&r);
+    CString texte;
+    GetWindowText(texte);
+    return dc.GetFittedText(texte, r.right - r.left, GetDrawFormat());
+}
+
+void CPathLabel::OnPaint()
+{
+    CPaintDC dc(this);
+    RECT r;
+    GetClientRect(&r);
+    dc.FillSolidRect(&r, GetSysColor(COLOR_BTNFACE));
+    CWnd* parent = GetParent();
+    CFont* ancienne = parent && parent->GetFont() ? dc.SelectObject(parent->GetFont()) : nullptr;
+    dc.SetBkMode(TRANSPARENT);
+    CString texte;
+    GetWindowText(texte);
+    dc.DrawText(texte, -1, &r, GetDrawFormat());
+    if (ancienne) dc.SelectObject(ancienne);
+}
+
+CTransferProgressDlg* CTransferProgressDlg::Open(CTransferProgressDlg*& slot)
+{
+    if (slot) {
+        if (slot->m_hWnd && !slot->IsWindowVisible()) slot->ShowWindow(SW_SHOW);
+        return slot;
+    }
+    auto* fenetre = new CTransferProgressDlg;
+    CWendrelAddin* addin = CWendrelAddin::GetInstance();
+    if (addin) addin->SwitchResources();
+    fenetre->Create(IDD, nullptr);
+    if (addin) addin->RestoreResources();
+    slot = fenetre;
+    return fenetre;
+}
+
+BOOL CTransferProgressDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (CWnd* cadre = GetDlgItem(IDC_CADRE)) {
+        RECT r;
+        cadre->GetClientRect(&r);
+        m_animation.Create(WS_CHILD | WS_VISIBLE | ACS_CENTER | ACS_TRANSPARENT | ACS_AUTOPLAY, r, cadre,
+                           IDC_ANIMATION);
+        m_animation.Stop();
+        m_animation.Close();
+        m_animation.SetWindowPos(nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        // The add-in folder ends with a backslash already; a missing clip leaves the frame
+        // empty.
+        CWendrelAddin* addin = CWendrelAddin::GetInstance();
+        CString clip;
+        clip.Format("%s\\data\\res\\filecopy.avi", addin ? addin->GetAddinFolder().c_str() : "");
+        m_animation.Open(clip);
+        cadre->InvalidateRect(&r);
+    }
+    m_statut.SubclassDlgItem(IDC_STATUT, this);
+    m_statut.SetMode(CPathLabel::EllipseChemin);
+    RedrawWindow();
+    return TRUE;
+}
+
+void CTransferProgressDlg::SetStatus(const CString& texte)
+{
+    m_statut.SetWindowText(texte);
+    SetActiveWindow();
+    UpdateWindow();
+}
+
+void CTransferProgressDlg::Close() { OnCancel(); }
+
+BEGIN_MESSAGE_MAP(CTextViewDlg, CDialog)
+ON_BN_CLICKED(CTextViewDlg::IDC_SAUVEGARDER, OnSauvegarder)
+END_MESSAGE_MAP()
+
+BOOL CTextViewDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetDlgItemText(IDC_TEXTE, m_texte);
+    return TRUE;
+}
+
+void CTextViewDlg::OnSauvegarder()
+{
+    CFileDialog choix(FALSE, "txt", "SansNom", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "Texte info (*.txt)|*.txt|",
+                      this);
+    if (choix.DoModal() != IDOK) return;
+    // A file that cannot be made is not reported; the viewer stays open either way.
+    if (FILE* f = WinFopen(choix.GetPathName(), "w")) {
+        std::fwrite(m_texte.c_str(), 1, size_t(m_texte.GetLength()), f);
+        std::fclose(f);
+    }
+}
+
+void ShowTextDialog(const CString& texte)
+{
+    CTextViewDlg vue(texte);
+    LanceDialogueAddin(vue);
+}
 
 BOOL CRenameDlg::OnInitDialog()
 {

@@ -267,7 +267,7 @@ bool LibereExport(NCFileSystem& fs, const CString& dossier, const CString& nom, 
     }
     if (!fs.IsRepertoire(e)) return true;
     const CString question =
-        GetMessage(3, 11, 8, 0) + " " + e + GetMessage(3, 11, 8, 1) + " " + GetMessage(3, 11, 8, 2);
+        GetMessage(3, 11, 42, 0) + " " + e + GetMessage(3, 11, 8, 1) + " " + GetMessage(3, 11, 8, 2);
     if (QuestionEchange(question) != IDYES) return false;
     if (fs.SupprimeRepertoire(e, true)) return true;
     MessageEchange(GetMessage(3, 11, 4, 0) + " " + e);

@@ -297,7 +297,7 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive)
     bool extraire = true;
     if (fs.IsRepertoire(dossier)) {
         const CString question =
-            GetMessage(3, 11, 8, 0) + " " + dossier + " " + GetMessage(3, 11, 8, 1) + " " + GetMessage(3, 11, 7, 2);
+            GetMessage(3, 11, 42, 0) + " " + dossier + " " + GetMessage(3, 11, 8, 1) + " " + GetMessage(3, 11, 7, 2);
         extraire = QuestionEchange(question) == IDYES;
         if (extraire && !fs.SupprimeRepertoire(dossier, true)) {
             MessageEchange(GetMessage(3, 11, 4, 0) + " " + dossier);

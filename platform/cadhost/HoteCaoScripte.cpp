@@ -481,6 +481,61 @@ bool CadreScripte::RetireMenu(int typeDocument, const CString& titre, const CStr
     return false;
 }
 
+// ---- toolbars ----
+
+CadreScripte::Barre* CadreScripte::TrouveBarre(const CString& module, long id)
+{
+    for (Barre& b : barres)
+        if (b.id == id && b.module == module) return &b;
+    return nullptr;
+}
+
+long CadreScripte::AjouteBarreOutils(const CString& module, const CString& titre, UINT petites, UINT grandes,
+                                     int position, int typesDocuments)
+{
+    hote->Note("AjouteBarreOutils " + module + " " + titre);
+    if (refuseBarres) return 0;
+    Barre b;
+    b.id = barres.empty() ? 1 : barres.back().id + 1;
+    b.module = module;
+    b.titre = titre;
+    b.petites = petites;
+    b.grandes = grandes;
+    b.position = position;
+    b.typesDocuments = typesDocuments;
+    barres.push_back(b);
+    return b.id;
+}
+
+bool CadreScripte::AjouteCommandeBarre(const CString& module, long barre, int index, const CString& commande)
+{
+    Barre* b = TrouveBarre(module, barre);
+    if (!b) return false;
+    b->commandes.emplace_back(index, commande);
+    return true;
+}
+
+bool CadreScripte::AfficheBarreOutils(const CString& module, long barre)
+{
+    Barre* b = TrouveBarre(module, barre);
+    if (!b) return false;
+    b->affichee = true;
+    return true;
+}
+
+bool CadreScripte::RetireBarreOutils(const CString& module, long barre)
+{
+    CString appel;
+    appel.Format("RetireBarreOutils %s %ld", module.c_str(), barre);
+    hote->Note(appel);
+    for (auto i = barres.begin(); i != barres.end(); ++i)
+        if (i->id == barre && i->module == module) {
+            barres.erase(i);
+            return true;
+        }
+    return false;
+}
+
 // ---- application ----
 
 HoteCaoScripte::HoteCaoScripte()
@@ -665,6 +720,23 @@ bool HoteCaoScripte::ChoisitMenu(const CString& texte)
             module.Trim();
             fonction.Trim();
             resolveur(module, fonction);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HoteCaoScripte::PresseBouton(long barre, int index)
+{
+    for (const auto& b : cadre.barres) {
+        if (b.id != barre || !b.affichee) continue;
+        for (const auto& [i, commande] : b.commandes) {
+            if (i != index) continue;
+            const int a = commande.Find('@');
+            if (a < 0 || !resolveur) return false;
+            CString fonction = commande.Left(a);
+            fonction.Trim();
+            resolveur(b.module, fonction);
             return true;
         }
     }

@@ -261,6 +261,11 @@ public:
     bool AjouteMenu(const CString& titre, int position) override;
     bool AjouteElementMenu(const CString& menu, const CString& texte, int position, const CString& rappel) override;
     bool RetireMenu(int typeDocument, const CString& titre, const CString& sousMenu) override;
+    long AjouteBarreOutils(const CString& module, const CString& titre, UINT petites, UINT grandes, int position,
+                           int typesDocuments) override;
+    bool AjouteCommandeBarre(const CString& module, long barre, int index, const CString& commande) override;
+    bool AfficheBarreOutils(const CString& module, long barre) override;
+    bool RetireBarreOutils(const CString& module, long barre) override;
 
     HoteCaoScripte* hote = nullptr;
     struct Element {
@@ -273,6 +278,18 @@ public:
         std::vector<Element> elements;
     };
     std::vector<Menu> menus;
+    struct Barre {
+        long id = 0;
+        CString module, titre;
+        UINT petites = 0, grandes = 0;
+        int position = 0, typesDocuments = 0;
+        std::vector<std::pair<int, CString>> commandes; // index, command
+        bool affichee = false;
+    };
+    std::vector<Barre> barres;
+    // Toolbars are refused (the id answered is 0).
+    bool refuseBarres = false;
+    Barre* TrouveBarre(const CString& module, long id);
 };
 
 class HoteCaoScripte : public HoteApplication {
@@ -311,6 +328,8 @@ public:
     // Chooses a menu item of the menu bar of the active document's type: calls the function
     // its callback names through the resolver; false when no such item is shown.
     bool ChoisitMenu(const CString& texte);
+    // Presses button index of a shown toolbar: calls the module's function its command names.
+    bool PresseBouton(long barre, int index);
     // The page's handler told what the user did on the page.
     PageScripte* GetPage() { return pages.empty() ? nullptr : pages.back().get(); }
     HRESULT CochePage(int id, bool coche);

@@ -267,6 +267,16 @@ public:
     // function "Module@Fonction" (then ",hint" texts).
     virtual bool AjouteElementMenu(const CString& menu, const CString& texte, int position, const CString& rappel) = 0;
     virtual bool RetireMenu(int typeDocument, const CString& titre, const CString& sousMenu) = 0;
+    // A toolbar of a module, with its small and large button strips (bitmap resources of the
+    // module) for the document types given as bits (1 parts, 2 assemblies, 4 drawings, 8 none
+    // open); the answer is its id, 0 when it was not made.
+    virtual long AjouteBarreOutils(const CString& module, const CString& titre, UINT petites, UINT grandes,
+                                   int position, int typesDocuments) = 0;
+    // Button index of the strip; the command is "Fonction@FonctionEtat,hint\ntooltip", the
+    // functions being the module's exports.
+    virtual bool AjouteCommandeBarre(const CString& module, long barre, int index, const CString& commande) = 0;
+    virtual bool AfficheBarreOutils(const CString& module, long barre) = 0;
+    virtual bool RetireBarreOutils(const CString& module, long barre) = 0;
 };
 
 class HoteApplication : public HoteSource {

@@ -21,6 +21,27 @@ QString Texte(LPCTSTR texte, int n)
     return QtDeTexte(s);
 }
 
+// A path too wide for the width keeps its start and its last component, with "..." between:
+// the start is shortened first; then, when the last component alone does not fit, its end.
+QString CheminRaccourci(const QString& t, const QFontMetrics& mesure, int largeur)
+{
+    if (mesure.horizontalAdvance(t) <= largeur) return t;
+    const int barre = t.lastIndexOf('\\');
+    const QString fin = barre >= 0 ? t.mid(barre) : QString();
+    for (int n = barre; n > 0; --n) {
+        const QString essai = t.left(n) + "..." + fin;
+        if (mesure.horizontalAdvance(essai) <= largeur) return essai;
+    }
+    return mesure.elidedText(barre >= 0 ? "..." + fin : t, Qt::ElideRight, largeur);
+}
+
+QString Ajuste(const QString& t, const QFontMetrics& mesure, int largeur, UINT format)
+{
+    if (format & DT_PATH_ELLIPSIS) return CheminRaccourci(t, mesure, largeur);
+    if (format & DT_END_ELLIPSIS) return mesure.elidedText(t, Qt::ElideRight, largeur);
+    return t;
+}
+
 } // namespace
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF couleur)
@@ -122,10 +143,19 @@ int CDC::DrawText(LPCTSTR texte, int n, LPRECT rect, UINT format)
     if (!m_pPeintre) return 0;
     m_pPeintre->save();
     m_pPeintre->setPen(QtDeCouleur(m_couleurTexte));
-    if (format & DT_END_ELLIPSIS) t = mesure.elidedText(t, Qt::ElideRight, zone.width());
+    t = Ajuste(t, mesure, zone.width(), format);
     m_pPeintre->drawText(zone, drapeaux, t);
     m_pPeintre->restore();
     return occupe.height();
+}
+
+CString CDC::GetFittedText(LPCTSTR texte, int largeur, UINT format) const
+{
+    const QFont police =
+        m_pPeintre
+            ? m_pPeintre->font()
+            : PoliceDe(m_pPolice, m_pFenetre && m_pFenetre->GetWidget() ? m_pFenetre->GetWidget()->font() : QFont());
+    return TexteDeQt(Ajuste(Texte(texte, -1), QFontMetrics(police), largeur, format));
 }
 
 CSize CDC::GetTextExtent(LPCTSTR texte, int n) const

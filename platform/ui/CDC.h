@@ -30,6 +30,7 @@ struct PAINTSTRUCT {
 #define DT_NOCLIP 0x0100u
 #define DT_CALCRECT 0x0400u
 #define DT_NOPREFIX 0x0800u
+#define DT_PATH_ELLIPSIS 0x4000u
 #define DT_END_ELLIPSIS 0x8000u
 #define TRANSPARENT 1
 #define OPAQUE 2
@@ -58,6 +59,8 @@ public:
     BOOL TextOut(int x, int y, LPCTSTR texte, int n = -1);
     // Draws or (DT_CALCRECT) measures a text in a rectangle; the text's height.
     int DrawText(LPCTSTR texte, int n, LPRECT rect, UINT format);
+    // The text DrawText shows in that width with the ellipsis flags of the format.
+    CString GetFittedText(LPCTSTR texte, int largeur, UINT format) const;
     CSize GetTextExtent(LPCTSTR texte, int n = -1) const;
     COLORREF SetTextColor(COLORREF couleur);
     COLORREF SetBkColor(COLORREF couleur);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "platform/ui/CAnimateCtrl.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
@@ -35,6 +36,7 @@ CWnd* Cree(const char* nom)
         {"msctls_trackbar32", [] { return static_cast<CWnd*>(new CSliderCtrl); }},
         {"msctls_updown32", [] { return static_cast<CWnd*>(new CSpinButtonCtrl); }},
         {"msctls_progress32", [] { return static_cast<CWnd*>(new CProgressCtrl); }},
+        {"SysAnimate32", [] { return static_cast<CWnd*>(new CAnimateCtrl); }},
     };
     for (const auto& s : standards)
         if (strcasecmp(s.classe, n) == 0) return s.fabrique();

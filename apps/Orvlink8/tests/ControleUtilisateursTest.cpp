@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
+#include <map>
 
 #include "platform/com/ModulesWin.h"
 #include "platform/com/RegistreCom.h"
@@ -251,6 +252,69 @@ TEST_F(Controles, AFormHostingTheControlListsTheUsersAndTheUserPicksOne)
     EXPECT_EQ(static_cast<CListBox*>(encore.GetDlgItem(FormeUtilisateurs::IDC_LISTE))->GetCurSel(), 0);
     encore.DestroyWindow();
     delete encore.m_controle;
+}
+
+TEST_F(Controles, TheControlKeepsOnlyItsVersionAndItsPageIsAnEmptyGeneralPage)
+{
+    struct Cas {
+        const char* bibliotheque;
+        const char* nom;
+        const IdentiteControle& identite;
+    };
+    for (const Cas& c : {Cas{ORVLINK8_BIBLIOTHEQUE, "Orvlink8.so", IdentiteOrvlink8},
+                         Cas{ORVLINK_BIBLIOTHEQUE, "Orvlink.so", IdentiteOrvlink}}) {
+        NCDispatch* o = Cree(c.bibliotheque, c.nom, c.identite);
+        ASSERT_NE(o, nullptr);
+        NCControleOle* controle = o->GetControle();
+        ASSERT_NE(controle, nullptr);
+        // Saved: the version 1.0 and nothing else.
+        std::map<std::string, DWORD> sauve;
+        NCEchangeProprietes sauvegarde(false, sauve);
+        controle->DoPropExchange(sauvegarde);
+        EXPECT_EQ(sauve, (std::map<std::string, DWORD>{{"_Version", 0x10000}})) << c.nom;
+        // Loaded: the version stored, or 1.0 from a form that holds none.
+        auto* u = dynamic_cast<ControleUtilisateurs*>(o);
+        ASSERT_NE(u, nullptr);
+        std::map<std::string, DWORD> ancien = {{"_Version", 0x10001}};
+        NCEchangeProprietes chargement(true, ancien);
+        controle->DoPropExchange(chargement);
+        EXPECT_EQ(u->GetVersionChargee(), 0x10001u);
+        std::map<std::string, DWORD> vide;
+        NCEchangeProprietes rien(true, vide);
+        controle->DoPropExchange(rien);
+        EXPECT_EQ(u->GetVersionChargee(), 0x10000u);
+        EXPECT_TRUE(vide.empty()) << "loading writes nothing";
+
+        // The property page in a container's frame: "General", with no field.
+        NCDispatch* page = nullptr;
+        ASSERT_EQ(CoCreateInstance(c.identite.clsidPage, &page), S_OK) << c.nom;
+        ASSERT_NE(page->GetControle(), nullptr);
+        CDialog cadre;
+        NCModeleDialogue modele;
+        modele.rect = {0, 0, 280, 120};
+        modele.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+        modele.titre = "Proprietes";
+        ASSERT_TRUE(cadre.CreateIndirect(modele));
+        const HWND h = page->GetControle()->CreeFenetre(cadre.m_hWnd, RECT{8, 8, 300, 160}, 300);
+        ASSERT_NE(h, nullptr);
+        CWnd* fenetre = CWnd::FromHandle(h);
+        EXPECT_EQ(fenetre->GetParent(), &cadre);
+        EXPECT_EQ(cadre.GetDlgItem(300), fenetre);
+        ASSERT_TRUE(AttendQue([&] { return fenetre->IsWindowVisible(); }));
+        CString titre;
+        fenetre->GetWindowText(titre);
+        EXPECT_EQ(titre, CString("General"));
+        EXPECT_EQ(fenetre->GetWindow(GW_CHILD), nullptr) << "no field";
+        RECT r;
+        fenetre->GetWindowRect(&r);
+        EXPECT_EQ(r.right - r.left, 292);
+        EXPECT_EQ(page->GetControle()->CreeFenetre(cadre.m_hWnd, RECT{8, 8, 300, 160}, 301), nullptr)
+            << "one window a page";
+        delete page;
+        cadre.DestroyWindow();
+        delete o;
+    }
+    EXPECT_TRUE(boites.GetBoites().empty());
 }
 
 } // namespace

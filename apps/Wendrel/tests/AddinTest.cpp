@@ -14,15 +14,19 @@
 
 #include "apps/Wendrel/CMethodTreeView.h"
 #include "apps/Wendrel/CWendrelAddin.h"
+#include "apps/Wendrel/Diagnostics.h"
 #include "apps/Wendrel/EvenementsHote.h"
 #include "apps/Wendrel/OutilsArbre.h"
 #include "apps/Wendrel/tests/InstallationAddin.h"
 #include "platform/cadhost/HoteCaoScripte.h"
 #include "platform/com/ModulesWin.h"
 #include "platform/registry/RegistreFichier.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/ImagesQt.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/TexteQt.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinDebogage.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
 #include "services/registry/NCRegistre.h"
@@ -226,6 +230,9 @@ TEST_F(Addin, TheMethodTreeListsCreatesDeletesAndRenamesMethods)
     ASSERT_TRUE(AttendQue([&] { return widget->isVisible(); }));
     boites.AjouteChoixMenu(CMethodTree::ID_NOUVELLE);
     const QPoint racine = widget->visualItemRect(widget->topLevelItem(0)).center();
+    // The menu opens where the cursor is, as on the host: the pointer goes there first.
+    QCursor::setPos(widget->viewport()->mapToGlobal(racine));
+    ASSERT_TRUE(AttendQue([&] { return QCursor::pos() == widget->viewport()->mapToGlobal(racine); }));
     QTest::mouseClick(widget->viewport(), Qt::RightButton, Qt::NoModifier, racine);
     ASSERT_TRUE(AttendQue([&] { return Methodes(arbre).size() == 1; }));
     arbre.OnNewMethod();
@@ -337,6 +344,92 @@ TEST_F(Addin, TheUserChoiceListsTheUsersAndCreatesOne)
     EXPECT_NE(d.Lit("addin/data/InternalInfo.inf").find("Zoe"), std::string::npos);
     EXPECT_NE(d.Lit("users/users.lst").find("Zoe"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(d.Hote("users/Zoe/Jobs")));
+}
+
+TEST_F(Addin, TheToolbarComesWithThreeButtonsOfTheLibraryAndGoesByItsId)
+{
+    hote.actif = &hote.AjouteDocument(1, "Bride.SLDPRT", "C:\\CAO\\Bride.SLDPRT");
+    ASSERT_EQ(Charge(), 1);
+    CWendrelAddin* a = CWendrelAddin::GetInstance();
+    EXPECT_TRUE(hote.cadre.barres.empty()) << "connect adds no toolbar";
+    a->AddToolbar();
+    ASSERT_EQ(hote.cadre.barres.size(), 1u);
+    const CadreScripte::Barre b = hote.cadre.barres[0];
+    EXPECT_EQ(b.module, CString("Wendrel"));
+    EXPECT_EQ(b.titre, CString("Sample Toolbar"));
+    EXPECT_EQ(b.position, -1);
+    EXPECT_EQ(b.typesDocuments, 15);
+    EXPECT_TRUE(b.affichee);
+    EXPECT_EQ(a->GetToolbarId(), b.id);
+    ASSERT_EQ(b.commandes.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        CString attendu;
+        attendu.Format("ToolbarCB%d@updateButton,Button %d\nButton%d tooltip", i, i, i);
+        EXPECT_EQ(b.commandes[size_t(i)], std::make_pair(i, attendu));
+        // The command's two functions are the library's exports.
+        EXPECT_NE(GetProcAddress(m_module, attendu.Left(attendu.Find('@'))), nullptr) << i;
+        EXPECT_TRUE(hote.PresseBouton(b.id, i));
+    }
+    auto etat = reinterpret_cast<int (*)()>(GetProcAddress(m_module, "updateButton"));
+    ASSERT_NE(etat, nullptr);
+    EXPECT_EQ(etat(), 1);
+    // The strips are the add-in's bitmaps: three buttons of 16 and of 24 pixels.
+    a->SwitchResources();
+    EXPECT_EQ(ImageDeRessource(b.petites).size(), QSize(48, 16));
+    EXPECT_EQ(ImageDeRessource(b.grandes).size(), QSize(72, 24));
+    a->RestoreResources();
+
+    a->RemoveToolbar();
+    EXPECT_TRUE(hote.cadre.barres.empty());
+    a->RemoveToolbar();
+    EXPECT_EQ(std::count(hote.appels.begin(), hote.appels.end(), CString("RetireBarreOutils Wendrel 1")), 1)
+        << "removed once, by its id";
+
+    // A toolbar the host does not make gets no command and is never removed.
+    hote.cadre.refuseBarres = true;
+    a->AddToolbar();
+    EXPECT_EQ(a->GetToolbarId(), 0);
+    a->RemoveToolbar();
+    EXPECT_EQ(std::count_if(hote.appels.begin(), hote.appels.end(),
+                            [](const CString& c) { return c.Find("RetireBarreOutils") >= 0; }),
+              1);
+}
+
+TEST(Diagnostics, AFailedAssertionIsReportedAndTheUserChoosesWhatFollows)
+{
+    std::string sortie;
+    auto ancienne = SetEcouteDebogueur([&](const char* t) { sortie += t; });
+    {
+        NCScriptBoites boites;
+        boites.AjouteReponse(IDIGNORE);
+        boites.AjouteReponse(IDRETRY);
+        EXPECT_FALSE(WendrelAssertFailedLine("CTransfert.cpp", 42)) << "Ignore goes on";
+        EXPECT_TRUE(WendrelAssertFailedLine("CTransfert.cpp", 43)) << "Retry breaks into the debugger";
+        EXPECT_EQ(sortie, "Assertion Failed: File CTransfert.cpp, Line 42\nAssertion Failed: File CTransfert.cpp, "
+                          "Line 43\n");
+        ASSERT_EQ(boites.GetBoites().size(), 2u);
+        EXPECT_EQ(boites.GetBoites()[0].titre, CString("Assertion Failed!"));
+        EXPECT_EQ(boites.GetBoites()[0].texte, CString("File CTransfert.cpp, Line 42"));
+        EXPECT_EQ(boites.GetBoites()[0].type & 0xFu, MB_ABORTRETRYIGNORE);
+    }
+    EXPECT_EXIT(
+        {
+            NCScriptBoites boites;
+            boites.AjouteReponse(IDABORT);
+            WendrelAssertFailedLine("CTransfert.cpp", 44);
+        },
+        testing::ExitedWithCode(3), "")
+        << "Abort ends the process";
+
+    // The trace: printf's formats, after the program's name when it has one.
+    sortie.clear();
+    WendrelTrace("%d outils sur %s\n", 2, "fraiseuse3");
+    {
+        CWinApp application("Wendrel");
+        WendrelTrace("%s", "connecte");
+    }
+    EXPECT_EQ(sortie, "2 outils sur fraiseuse3\nWendrel: connecte");
+    SetEcouteDebogueur(ancienne);
 }
 
 } // namespace

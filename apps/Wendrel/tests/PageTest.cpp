@@ -12,6 +12,8 @@
 
 #include "apps/Wendrel/CMethodTreeView.h"
 #include "apps/Wendrel/CWendrelAddin.h"
+#include "apps/Wendrel/DialoguesAddin.h"
+#include "apps/Wendrel/SC_Simulation.h"
 #include "apps/Wendrel/EvenementsHote.h"
 #include "apps/Wendrel/tests/InstallationAddin.h"
 #include "platform/cadhost/HoteCaoScripte.h"
@@ -19,6 +21,7 @@
 #include "platform/registry/RegistreFichier.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/TexteQt.h"
+#include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
 #include "services/registry/NCRegistre.h"
@@ -74,10 +77,10 @@ protected:
             if (auto* e = dynamic_cast<swAssemblyEvents*>(s)) vue = e->GetView();
         EXPECT_NE(vue, nullptr);
         hote.ActiveVue(*assemblage->vues[0]);
-        CMethodTree& arbre = vue->GetTree();
-        arbre.OnNewMethod();
-        arbre.SelectItem(arbre.GetChildItem(arbre.m_racine));
-        arbre.OnProperties();
+        arbre = &vue->GetTree();
+        arbre->OnNewMethod();
+        arbre->SelectItem(arbre->GetChildItem(arbre->m_racine));
+        arbre->OnProperties();
         EXPECT_NE(addin->GetPropertyPage(), nullptr);
         return *addin->GetPropertyPage();
     }
@@ -88,6 +91,7 @@ protected:
     HoteCaoScripte hote;
     DocumentScripte* assemblage = nullptr;
     CWendrelAddin* addin = nullptr;
+    CMethodTree* arbre = nullptr;
     HMODULE bibliotheque = nullptr;
 };
 
@@ -170,6 +174,41 @@ TEST_F(Page, TheMethodsPageIsLaidOutAndFollowsItsSimulation)
     addin->ClosePropertyPage();
     EXPECT_EQ(addin->GetPropertyPage(), nullptr);
     EXPECT_EQ(hote.PressePage(123), E_FAIL) << "a call after the page went";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Page, StartingTheSimulationShowsProgressOnlyWhenModelsOrToolsAreExported)
+{
+    // The simulator the page starts: a stand-in that notes its arguments.
+    d.Ecrit("bin/Orvanix8", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$0.arguments\"\n");
+    fs::permissions(d.Hote("bin/Orvanix8"), fs::perms::owner_all);
+    ReglageEnvironnement bin{"ORVANIX_BIN", d.Win("bin").c_str()};
+    CSimulationPage& page = Ouvre();
+    addin->GetSettings().SetStateLine(1, "cao");
+    // The default preferences export the models: the window is made, shown the steps, then
+    // hidden at the end; the next start reuses it.
+    EXPECT_EQ(hote.PressePage(113), S_OK);
+    CTransferProgressDlg* fenetre = page.GetProgressWindow();
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_FALSE(fenetre->IsWindowVisible());
+    CString statut;
+    fenetre->GetStatusLabel().GetWindowText(statut);
+    EXPECT_FALSE(statut.IsEmpty());
+    EXPECT_TRUE(fs::exists(d.Hote("users/cao/Jobs")));
+    EXPECT_TRUE(AttendQue([&] { return d.Lit("bin/Orvanix8.arguments").find("-ucao") != std::string::npos; }));
+    EXPECT_EQ(hote.PressePage(113), S_OK);
+    EXPECT_EQ(page.GetProgressWindow(), fenetre);
+
+    // Neither models nor tools: no window for a page that has none yet.
+    addin->ClosePropertyPage();
+    arbre->OnProperties();
+    CSimulationPage& autre = *addin->GetPropertyPage();
+    autre.GetSimulation()->SetPreferences("121112");
+    EXPECT_EQ(hote.PressePage(113), S_OK);
+    EXPECT_EQ(autre.GetProgressWindow(), nullptr);
 }
 
 } // namespace

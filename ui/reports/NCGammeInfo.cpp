@@ -1,0 +1,223 @@
+#include "ui/reports/NCGammeInfo.h"
+
+#include <algorithm>
+
+#include "controller/ulvo/CUlvo.h"
+#include "core/files/TexteValeurs.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsModaux.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/state/EtatGammeCourante.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatCanal.h"
+#include "machine/state/NCEtatMachine.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammeProgrammeIso.h"
+#include "plan/process/NCGamme.h"
+#include "services/application/ObjetsProgramme.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
+#include "tools/model/NCOutilFraisage.h"
+#include "ui/programs/NCResumeSimulation.h"
+#include "ui/reports/NCDonneesRapport.h"
+
+namespace {
+
+CString Reel(float v)
+{
+    CString t;
+    FormateReel(t, v);
+    return t;
+}
+
+// The report's texts of one library tool: identity and dimensions.
+NCOutilRapport DecritOutil(const CString& bibliotheque, NCOutilLibElement* element)
+{
+    NCOutilRapport r;
+    r.bibliotheque = bibliotheque;
+    NCOutil* outil = element ? element->GetOutil() : nullptr;
+    if (!outil) return r;
+    r.identifiant.Format("%d", int(outil->GetNum()));
+    r.type = CatalogueMessages.GetMessageTexte(outil->GetCleNomType());
+    r.nom = outil->GetReference();
+    const CString sansObjet = CatalogueMessages.GetMessage(2, 4, 11, 2);
+    r.longueurTotale = sansObjet;
+    if (auto* fraise = dynamic_cast<NCOutilFraisage*>(outil)) {
+        r.diametre = Reel(2.0f * fraise->GetRayon());
+        r.longueur = Reel(fraise->GetLongueurCoupe());
+        r.longueurTotale = Reel(fraise->GetLongueurTotale());
+        // Drills, taps and chamfer cutters have no corner radius.
+        const int type = outil->GetType();
+        r.secondeDimension = type == 2 || type == 3 || type == 6 ? sansObjet : Reel(fraise->GetRayonBout());
+    }
+    return r;
+}
+
+void Cumule(NCOutilRapport& o, float dt, float avance, float vitesse, int compensation, bool rapide)
+{
+    o.utilise = true;
+    o.tempsTotal += dt;
+    if (rapide) o.tempsRapide += dt;
+    o.avanceMax = std::max(o.avanceMax, avance);
+    o.avanceMin = std::min(o.avanceMin, avance);
+    o.vitesseMax = std::max(o.vitesseMax, vitesse);
+    o.vitesseMin = std::min(o.vitesseMin, vitesse);
+    o.distance += dt * avance * 0.016666668f;
+    if (o.compensation == 9 && compensation != 9) o.compensation = compensation;
+}
+
+// The program a channel record runs: its own number, or the call it is in.
+class AppelsCanal {
+public:
+    // Follows the calls and returns; false for the call and return records themselves.
+    bool Programme(const NCConsult::Record* r, int& appel)
+    {
+        if (r->GetType() == NCConsult::PROG_CALL) {
+            m_pile.push_back(static_cast<const NCConsult::RecordProgCall*>(r)->m_nAppel);
+            return false;
+        }
+        if (r->GetType() == NCConsult::PROG_RET) {
+            if (!m_pile.empty()) m_pile.pop_back();
+            return false;
+        }
+        const int propre = static_cast<const NCConsult::RecordCanal*>(r)->GetProgramme();
+        appel = propre != 0 || m_pile.empty() ? propre : m_pile.back();
+        return true;
+    }
+
+private:
+    std::vector<int> m_pile;
+};
+
+} // namespace
+
+int NCOutilsCanal::GetNbOutilsUtilises() const
+{
+    int n = 0;
+    for (const NCBibliothequeRapport& b : bibliotheques)
+        n += int(std::count_if(b.outils.begin(), b.outils.end(), [](const NCOutilRapport& o) { return o.utilise; }));
+    return n;
+}
+
+int NCGammeInfo::GetNbMachines() const { return m_pGamme ? m_pGamme->GetNbElements(NCGammeElement::TYPE_MACHINE) : 0; }
+
+int NCGammeInfo::GetNbCanaux(int m) const
+{
+    auto* element =
+        m_pGamme ? static_cast<NCGammeMachine*>(m_pGamme->GetElement(m, NCGammeElement::TYPE_MACHINE)) : nullptr;
+    NCMachineMove* machine = element ? element->GetMachineMove() : nullptr;
+    return machine ? machine->GetNbCanaux() : 0;
+}
+
+void NCGammeInfo::Invalide() { m_outils.clear(); }
+
+const NCOutilsCanal* NCGammeInfo::GetOutilInfo(int m, int c)
+{
+    std::unique_ptr<NCOutilsCanal>& cache = m_outils[{m, c}];
+    if (cache) return cache.get();
+    NCConsult::ListeRecords* liste = m_pGamme ? m_pGamme->GetListeRecordsCourante() : nullptr;
+    if (!liste || m < 0 || c < 0 || c >= GetNbCanaux(m)) return nullptr;
+    auto outils = std::make_unique<NCOutilsCanal>();
+    // One entry per main-list element, the tools of each library in library order.
+    std::map<const NCOutilLib*, UINT> rangs;
+    for (auto* n = m_pGamme->GetListe().GetPremier(); n; n = n->Suivant()) {
+        NCBibliothequeRapport& b = outils->bibliotheques.emplace_back();
+        NCGammeElement* e = n->valeur;
+        NCOutilLib* lib = e && e->GetType() == NCGammeElement::TYPE_OUTIL_LIB ? e->GetOutilLib() : nullptr;
+        if (!lib) continue;
+        b.nom = e->GetNom();
+        rangs[lib] = UINT(outils->bibliotheques.size() - 1);
+        for (NCOutilLibElement* t : lib->GetElements()) b.outils.push_back(DecritOutil(b.nom, t));
+    }
+    NCEtat etat;
+    MetAJourEtatGammeCourante(etat);
+    const NCOutilLibElement* precedent = nullptr;
+    float dernier = -1.0f;
+    for (UINT n = 0; n < liste->GetNombre(); ++n) {
+        NCConsult::Record* r = liste->GetRecord(n);
+        const UINT pas = r->GetNombrePas();
+        for (UINT p = 0; p < pas; ++p) r->Applique(p, &etat);
+        if (!r->IsCanal() || r->GetMachine() != m || r->GetCanal() != c) continue;
+        const float t = r->GetTemps(pas - 1);
+        const float dt = dernier >= 0.0f && t > dernier ? t - dernier : 0.0f;
+        dernier = std::max(dernier, t);
+        if (!NCConsult::ListeRecords::IsMouvement(r)) continue;
+        NCEtatMachine* machine = etat.GetEtatMachine(UINT(m));
+        NCEtatCanal* canal = machine ? machine->GetEtatCanal(UINT(c)) : nullptr;
+        NCOutilLibElement* outil = canal ? canal->m_pOutil : nullptr;
+        if (!outil) continue;
+        if (outil != precedent) ++outils->changements;
+        precedent = outil;
+        auto rang = rangs.find(outil->GetLib());
+        if (rang == rangs.end()) continue;
+        const std::vector<NCOutilLibElement*>& elements = outil->GetLib()->GetElements();
+        const auto k = std::find(elements.begin(), elements.end(), outil) - elements.begin();
+        std::vector<NCOutilRapport>& liste = outils->bibliotheques[rang->second].outils;
+        if (size_t(k) >= liste.size()) continue;
+        Cumule(liste[size_t(k)], dt, canal->m_avance.m_fAvanceMm, canal->m_broche.m_vitesse.GetFloat(),
+               canal->m_compRayon.m_nType, canal->m_nMouvement == 0);
+    }
+    cache = std::move(outils);
+    return cache.get();
+}
+
+std::vector<NCProgInfo> NCGammeInfo::GetProgInfo(int m, int c)
+{
+    std::vector<NCProgInfo> infos;
+    if (!m_pGamme) return infos;
+    // The call numbers under which each program of the channel ran, to its position.
+    std::map<int, size_t> positions;
+    int k = 0;
+    for (auto* n = m_pGamme->GetListe().GetPremier(); n; n = n->Suivant()) {
+        NCProgInfo& info = infos.emplace_back();
+        NCGammeElement* e = n->valeur;
+        const bool programme = e && (e->GetType() == NCGammeElement::TYPE_PROGRAMME_ISO ||
+                                     e->GetType() == NCGammeElement::TYPE_PROGRAMME_APT);
+        if (!programme || e->GetNumeroMachine() != m || e->GetNumeroCanal() != c) continue;
+        info.pas = 0;
+        info.fin = 0.0f;
+        const CString taille = TexteTailleFichier(static_cast<NCGammeProgrammeIso*>(e)->CheminVersionCourante());
+        info.taille = taille.IsEmpty() ? CString("0 Ko") : taille;
+        for (int appel : NumerosAppelProgramme(m_pGamme, m, c, k)) positions[appel] = infos.size() - 1;
+        ++k;
+    }
+    NCConsult::ListeRecords* liste = m_pGamme->GetListeRecordsCourante();
+    AppelsCanal appels;
+    for (UINT n = 0; liste && n < liste->GetNombre(); ++n) {
+        const NCConsult::Record* r = liste->GetRecord(n);
+        int appel = 0;
+        if (!r->IsCanal() || r->GetMachine() != m || r->GetCanal() != c || !appels.Programme(r, appel)) continue;
+        auto position = positions.find(appel);
+        if (position == positions.end()) continue;
+        NCProgInfo& info = infos[position->second];
+        info.pas += int(r->GetNombrePas());
+        info.fin = std::max(info.fin, r->GetTemps(r->GetNombrePas() - 1));
+    }
+    return infos;
+}
+
+void NCGammeInfo::GetNomAxe(int m, int c, int r, CString& nom, int& numero) const
+{
+    nom.Empty();
+    numero = -1;
+    auto* element =
+        m_pGamme ? static_cast<NCGammeMachine*>(m_pGamme->GetElement(m, NCGammeElement::TYPE_MACHINE)) : nullptr;
+    NCMachineMove* machine = element ? element->GetMachineMove() : nullptr;
+    CUlvo* ulvo = machine ? machine->GetUlvoCanal(c) : nullptr;
+    if (!ulvo || r < 0 || r >= machine->GetNbRegistres()) return;
+    const int axe = machine->GetRegistreAxe(c, r);
+    if (axe < 0 || axe >= ulvo->GetNombreAxes()) return;
+    const CValeur& v = ulvo->GetNomAxe(axe);
+    if (!v.IsTexte()) return;
+    nom = v.GetChaine();
+    numero = axe + 1;
+}
+
+void NCGammeInfo::CalculeCourses(int m, int c, NCListeTabFixe<ValeurAxe>& liste)
+{
+    NCDonneesRapport(m_pGamme).CoursesAxes(m, c, liste);
+}
+
+CString NCGammeInfo::FormateDuree(float secondes) { return NCDonneesRapport::TexteDuree(secondes); }

@@ -1,0 +1,426 @@
+#include "ui/reports/NCVariablesRapport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "core/files/TexteValeurs.h"
+#include "core/geometry/NCBoite3D.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/running/NCMachineMove.h"
+#include "plan/elements/NCGammeBride.h"
+#include "plan/elements/NCGammeBrut.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammePiece.h"
+#include "plan/process/NCGamme.h"
+#include "platform/win32/OuvreFichier.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCBrut.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+#include "tools/library/NCOutilLib.h"
+#include "ui/reports/NCGammeInfo.h"
+#include "ui/reports/NCImagesRapport.h"
+
+const char* const NomNumeroDePage = "NCNumeroDePage";
+
+namespace {
+
+CString M(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
+
+CString Entier(int n)
+{
+    CString t;
+    t.Format("%d", n);
+    return t;
+}
+
+CString Reel(float v)
+{
+    CString t;
+    FormateReel(t, v);
+    return t;
+}
+
+// What one computation works on.
+struct Contexte {
+    NCGamme* gamme = nullptr;
+    NCImagesRapport* images = nullptr;
+    int machine = 0;
+    int canal = 0;
+    NCGammeInfo* info = nullptr;
+    std::vector<NCProgInfo> programmes;
+};
+
+// The elements of the type that belong to the report machine and channel, in plan order.
+std::vector<NCGammeElement*> Elements(const Contexte& x, int type)
+{
+    std::vector<NCGammeElement*> r;
+    for (auto* n = x.gamme ? x.gamme->GetListe().GetPremier() : nullptr; n; n = n->Suivant()) {
+        NCGammeElement* e = n->valeur;
+        if (e && e->GetType() == type && e->GetNumeroMachine() == x.machine && e->GetNumeroCanal() == x.canal)
+            r.push_back(e);
+    }
+    return r;
+}
+
+CString Feuille(CString chemin)
+{
+    chemin.Replace('/', '\\');
+    const int i = chemin.ReverseFind('\\');
+    return i < 0 ? chemin : chemin.Mid(i + 1);
+}
+
+bool FournitUtilisateur(XslVariable& v, Contexte&)
+{
+    const CString nom = v.GetNom();
+    if (nom != "NCUtilisateurNom" && nom != "NCUtilisateurEMail") return false;
+    if (UtilisateurCourant)
+        v.AjouteValeur(nom == "NCUtilisateurNom" ? UtilisateurCourant->GetNom() : UtilisateurCourant->GetWeb());
+    return true;
+}
+
+bool FournitSociete(XslVariable& v, Contexte&)
+{
+    const CString nom = v.GetNom();
+    const ListeUsers* u = ListeUsersGlobal;
+    if (nom == "NCSocieteNom")
+        v.AjouteValeur(u ? u->m_sNomSociete : CString());
+    else if (nom == "NCSocieteAdresse")
+        v.AjouteValeur(u ? u->m_sAdresseSociete + " " + u->m_sCodePostalSociete + " " + u->m_sVilleSociete : CString());
+    else if (nom == "NCSocieteTel")
+        v.AjouteValeur(u ? u->m_sTelSociete : CString());
+    else if (nom == "NCSocieteFax")
+        v.AjouteValeur(u ? u->m_sFaxSociete : CString());
+    else if (nom == "NCSocieteWeb")
+        v.AjouteValeur(u ? u->m_sEMailSociete : CString());
+    else
+        return false;
+    return true;
+}
+
+bool FournitDateCreation(XslVariable& v, Contexte&)
+{
+    if (v.GetNom() != "NCDateCreation") return false;
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char texte[128];
+    std::strftime(texte, sizeof texte, "%H : %M , %A, %d %B, %Y", &local);
+    v.AjouteValeur(texte);
+    return true;
+}
+
+// An element of the plan's list as NCGammeListe describes it; empty for other types.
+CString DecritElementGamme(NCGammeElement* e)
+{
+    switch (e->GetType()) {
+    case NCGammeElement::TYPE_PROGRAMME_ISO: return M(2, 4, 15, 1) + e->GetNom();
+    case NCGammeElement::TYPE_PROGRAMME_APT: return M(2, 4, 15, 2) + e->GetNom();
+    case NCGammeElement::TYPE_BRIDE: return M(2, 4, 15, 3) + e->GetNom();
+    case NCGammeElement::TYPE_BRUT: return M(2, 4, 15, 4) + e->GetNom();
+    case NCGammeElement::TYPE_OUTIL_LIB: return M(2, 4, 15, 5) + e->GetNom();
+    case NCGammeElement::TYPE_INITIALISATION: return M(2, 4, 15, 6) + ".";
+    case NCGammeElement::TYPE_CHG_POSITION: return M(2, 4, 15, 7) + e->GetNom();
+    case NCGammeElement::TYPE_MONTAGE: return M(2, 4, 15, 8) + e->GetNom();
+    case NCGammeElement::TYPE_DEMONTAGE: return M(2, 4, 15, 9) + e->GetNom();
+    case NCGammeElement::TYPE_SAUVEGARDE: return M(2, 4, 15, 10) + e->GetNom();
+    default: return CString();
+    }
+}
+
+bool FournitGamme(XslVariable& v, Contexte& x)
+{
+    const CString nom = v.GetNom();
+    if (nom == "NCGammeNom") {
+        if (x.gamme) v.AjouteValeur(NomFichierDuChemin(x.gamme->GetNomFichier()));
+        return true;
+    }
+    if (nom != "NCGammeListe") return false;
+    int position = 0;
+    for (auto* n = x.gamme ? x.gamme->GetListe().GetPremier() : nullptr; n; n = n->Suivant()) {
+        const CString texte = n->valeur ? DecritElementGamme(n->valeur) : CString();
+        if (!texte.IsEmpty()) v.AjouteValeur(Entier(++position) + " : " + texte);
+    }
+    return true;
+}
+
+NCMachineMove* MachineMove(NCGammeElement* e)
+{
+    return e ? static_cast<NCGammeMachine*>(e)->GetMachineMove() : nullptr;
+}
+
+bool FournitMachine(XslVariable& v, Contexte& x)
+{
+    const CString nom = v.GetNom();
+    const bool parNom = nom == "NCMachineNom" || nom == "NCMachineNomParPage";
+    const bool parControleur = nom == "NCMachineControlleur" || nom == "NCMachineControlleurParPage";
+    const bool registre = nom == "NCMachineNomRegistre" || nom == "NCMachineNomAxe" || nom == "NCMachineCourseMin" ||
+                          nom == "NCMachineCourseMax";
+    if (!parNom && !parControleur && !registre) return false;
+    for (NCGammeElement* e : Elements(x, NCGammeElement::TYPE_MACHINE)) {
+        NCMachineMove* machine = MachineMove(e);
+        if (parNom) v.AjouteValeur(Feuille(e->GetNom()));
+        if (parControleur) v.AjouteValeur(machine ? machine->GetControleur() : CString());
+        if (!registre || !machine) continue;
+        // The register variables need a controller on the first channel.
+        if (!machine->GetUlvoCanal(0)) return false;
+        for (int r = 0; r < machine->GetNbRegistres(); ++r) {
+            NCMachineEntite* entite = machine->GetEntiteRegistre(r);
+            CString t;
+            if (nom == "NCMachineNomAxe") {
+                CString axe;
+                int numero = -1;
+                x.info->GetNomAxe(x.machine, x.canal, r, axe, numero);
+                t.Format("%s ( %d )", LPCTSTR(axe), numero);
+                v.AjouteValeur(t);
+                continue;
+            }
+            if (!entite) continue;
+            if (nom == "NCMachineNomRegistre") {
+                t.Format(" %s ( %d )", LPCTSTR(entite->GetNom()), r);
+                v.AjouteValeur(t);
+                continue;
+            }
+            const NCLiaison& l = entite->GetLiaison();
+            const bool min = nom == "NCMachineCourseMin";
+            v.AjouteValeur(l.GetNbDegresLiberte() == 0 ? CString("0")
+                                                       : Reel(min ? l.GetCourseMin(0) : l.GetCourseMax(0)));
+        }
+    }
+    return true;
+}
+
+// The object an element of type part, stock or fixture stands for: its file and its box.
+bool DecritObjet(NCGammeElement* e, CString& fichier, CString& dimensions)
+{
+    NCObjetGraphique* objet = nullptr;
+    if (e->GetType() == NCGammeElement::TYPE_BRUT) {
+        NCBrut* b = static_cast<NCGammeBrut*>(e)->GetBrut();
+        if (b) fichier = b->GetNomFichier();
+        objet = b;
+    } else if (e->GetType() == NCGammeElement::TYPE_BRIDE) {
+        NCBride* b = static_cast<NCGammeBride*>(e)->GetBride();
+        if (b) fichier = b->GetNomFichier();
+        objet = b;
+    }
+    NCVecteur3D a, b;
+    if (objet) {
+        NCBoite3D boite;
+        objet->GetBoite(boite, false);
+        a = boite.GetMin();
+        b = boite.GetMax();
+    } else if (e->GetType() == NCGammeElement::TYPE_PIECE) {
+        fichier = e->GetNom();
+        if (!static_cast<NCGammePiece*>(e)->GetBoite(a, b, false)) return false;
+    } else {
+        return false;
+    }
+    FormatePaireVecteurs(dimensions, a, b);
+    return true;
+}
+
+// NCModele*, NCBrut* and NCBride* of the parts, stocks and fixtures.
+bool FournitObjets(XslVariable& v, Contexte& x, const char* prefixe, int type)
+{
+    const CString nom = v.GetNom();
+    const CString p(prefixe);
+    if (nom.Left(p.GetLength()) != p) return false;
+    const CString suite = nom.Mid(p.GetLength());
+    if (suite != "Nom" && suite != "Fichier" && suite != "Dim") return false;
+    for (NCGammeElement* e : Elements(x, type)) {
+        CString fichier, dimensions;
+        DecritObjet(e, fichier, dimensions);
+        v.AjouteValeur(suite == "Nom" ? e->GetNom() : suite == "Fichier" ? Feuille(fichier) : dimensions);
+    }
+    return true;
+}
+
+bool FournitModele(XslVariable& v, Contexte& x) { return FournitObjets(v, x, "NCModele", NCGammeElement::TYPE_PIECE); }
+bool FournitBrut(XslVariable& v, Contexte& x) { return FournitObjets(v, x, "NCBrut", NCGammeElement::TYPE_BRUT); }
+bool FournitBride(XslVariable& v, Contexte& x) { return FournitObjets(v, x, "NCBride", NCGammeElement::TYPE_BRIDE); }
+
+bool FournitProgramme(XslVariable& v, Contexte& x)
+{
+    const CString nom = v.GetNom();
+    if (nom == "NCProgrammeNom") {
+        for (NCGammeElement* e : Elements(x, NCGammeElement::TYPE_PROGRAMME_ISO)) v.AjouteValeur(e->GetNom());
+        return true;
+    }
+    if (nom == "NCProgrammeTypeUsinage") {
+        v.AjouteValeur("_Obsolète");
+        return true;
+    }
+    if (nom != "NCProgrammeBloc" && nom != "NCProgrammeTempsUsinage" && nom != "NCProgrammeTaille") return false;
+    for (const NCProgInfo& p : x.programmes) {
+        if (p.pas == -1) continue;
+        v.AjouteValeur(nom == "NCProgrammeBloc"           ? Entier(p.pas)
+                       : nom == "NCProgrammeTempsUsinage" ? NCGammeInfo::FormateDuree(p.fin)
+                                                          : p.taille);
+    }
+    return true;
+}
+
+bool FournitLibOutil(XslVariable& v, Contexte& x)
+{
+    const CString nom = v.GetNom();
+    if (nom != "NCLibOutilNom" && nom != "NCLibOutilNbrOutil" && nom != "NCLibOutilCompDef") return false;
+    for (NCGammeElement* e : Elements(x, NCGammeElement::TYPE_OUTIL_LIB)) {
+        NCOutilLib* lib = e->GetOutilLib();
+        if (nom == "NCLibOutilNom")
+            v.AjouteValeur(e->GetNom());
+        else if (nom == "NCLibOutilNbrOutil")
+            v.AjouteValeur(Entier(lib ? int(lib->GetElements().size()) : 0));
+        else if (lib)
+            v.AjouteValeur(M(2, 13, 26 + lib->GetModeCorrectionRayon(), 0) + " ; " +
+                           M(2, 13, 30 + lib->GetModeCorrectionLongueur(), 0));
+    }
+    return true;
+}
+
+// The tool texts, for every tool or for the used ones ("NCOutilUtilise...").
+bool FournitOutils(XslVariable& v, Contexte& x, bool utilises)
+{
+    const CString nom = v.GetNom();
+    const CString prefixe = utilises ? "NCOutilUtilise" : "NCOutil";
+    if (nom.Left(prefixe.GetLength()) != prefixe) return false;
+    const std::string champ = nom.Mid(prefixe.GetLength()).c_str();
+    static const char* const champs[] = {
+        "ParentLib",    "Numero", "Type",  "Reference", "Diametre", "RayonTore", "LgUtile",         "LgTotale",
+        "Compensation", "AvMin",  "AvMax", "RotMin",    "RotMax",   "TpsUsin",   "NumeroDeMachine", "NumeroDeCanal"};
+    if (std::find(std::begin(champs), std::end(champs), champ) == std::end(champs)) return false;
+    // Every machine element of the report machine and channel, every channel of it.
+    for (int m = 0; x.gamme && m < x.info->GetNbMachines(); ++m) {
+        NCGammeElement* e = x.gamme->GetElement(m, NCGammeElement::TYPE_MACHINE);
+        if (!e || e->GetNumeroMachine() != x.machine || e->GetNumeroCanal() != x.canal) continue;
+        for (int c = 0; c < x.info->GetNbCanaux(m); ++c) {
+            const NCOutilsCanal* outils = x.info->GetOutilInfo(m, c);
+            for (size_t b = 0; outils && b < outils->bibliotheques.size(); ++b) {
+                for (const NCOutilRapport& o : outils->bibliotheques[b].outils) {
+                    if (utilises && !o.utilise) continue;
+                    const bool jamais = !utilises && o.tempsTotal == 0.0f;
+                    CString t;
+                    if (champ == "ParentLib")
+                        t = o.bibliotheque;
+                    else if (champ == "Numero")
+                        t = o.identifiant;
+                    else if (champ == "Type")
+                        t = o.type;
+                    else if (champ == "Reference")
+                        t = o.nom;
+                    else if (champ == "Diametre")
+                        t = o.diametre;
+                    else if (champ == "RayonTore")
+                        t = o.secondeDimension;
+                    else if (champ == "LgUtile")
+                        t = o.longueur;
+                    else if (champ == "LgTotale")
+                        t = o.longueurTotale;
+                    else if (champ == "Compensation")
+                        t = M(2, 4, 14, o.compensation == 9 ? 1 : 2);
+                    else if (champ == "AvMin")
+                        t = jamais ? CString("---") : Reel(o.avanceMin);
+                    else if (champ == "AvMax")
+                        t = jamais ? CString("---") : Reel(o.avanceMax);
+                    else if (champ == "RotMin")
+                        t = jamais ? CString("---") : Reel(o.vitesseMin);
+                    else if (champ == "RotMax")
+                        t = jamais ? CString("---") : Reel(o.vitesseMax);
+                    else if (champ == "TpsUsin")
+                        t = NCGammeInfo::FormateDuree(o.tempsTotal);
+                    else if (champ == "NumeroDeMachine")
+                        t = Entier(m);
+                    else
+                        t = Entier(c);
+                    v.AjouteValeur(t);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool FournitOutil(XslVariable& v, Contexte& x) { return FournitOutils(v, x, false); }
+bool FournitOutilUsage(XslVariable& v, Contexte& x) { return FournitOutils(v, x, true); }
+
+bool FournitImageJalon(XslVariable& v, Contexte&)
+{
+    if (v.GetNom() != "NCUsinageImageJalon") return false;
+    v.AjouteValeur("N/A");
+    return true;
+}
+
+void AjouteNoms(XslVariable& v, NCListeTabFixe<NCVariableGraphique>& liste, bool inclusSeuls)
+{
+    for (UINT i = 0; i < liste.GetNombre(); ++i)
+        if (!inclusSeuls || liste.Element(i)->inclus) v.AjouteValeur(liste.Element(i)->nom);
+}
+
+bool FournitImage(XslVariable& v, Contexte& x)
+{
+    const CString nom = v.GetNom();
+    NCImagesRapport& images = *x.images;
+    if (nom == "NCMachineImage")
+        v.AjouteValeur(images.m_nomMachine);
+    else if (nom.GetLength() == 15 && nom.Left(13) == "NCImportImage" && isdigit((unsigned char)nom[13]) &&
+             isdigit((unsigned char)nom[14])) {
+        const int n = atoi(nom.Mid(13));
+        if (n < 1 || n > NCImagesRapport::NombreImports) return false;
+        v.AjouteValeur(images.GetNomImport(n - 1));
+    } else if (nom == "NCModeleImage")
+        AjouteNoms(v, images.m_modeles, false);
+    else if (nom == "NCBrutImage")
+        AjouteNoms(v, images.m_bruts, false);
+    else if (nom == "NCBrideImage")
+        AjouteNoms(v, images.m_brides, false);
+    else if (nom == "NCOutilImage")
+        AjouteNoms(v, images.m_outils, false);
+    else if (nom == "NCOutilUtiliseImage")
+        AjouteNoms(v, images.m_outils, true);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int PagesSuivantes(XslVariable& v)
+{
+    const int n = v.GetSecondIndice();
+    const int valeurs = int(v.GetNbValeurs());
+    if (n <= 0 || valeurs <= n + 1) return 0;
+    return (valeurs + n) / (n + 1) - 1;
+}
+
+int CalculeValeursVariables(NCListeXslVariables& variables, NCImagesRapport& images, int machine, int canal)
+{
+    Contexte x;
+    x.gamme = GetGammeCourante();
+    x.images = &images;
+    x.machine = machine;
+    x.canal = canal;
+    NCGammeInfo info(x.gamme);
+    x.info = &info;
+    x.programmes = info.GetProgInfo(machine, canal);
+    typedef bool (*Fournisseur)(XslVariable&, Contexte&);
+    static const Fournisseur fournisseurs[] = {
+        FournitUtilisateur, FournitBride,      FournitBrut,         FournitGamme,    FournitMachine,
+        FournitModele,      FournitOutilUsage, FournitOutil,        FournitLibOutil, FournitProgramme,
+        FournitSociete,     FournitImageJalon, FournitDateCreation, FournitImage,
+    };
+    int suivantes = 0;
+    for (UINT i = 0; i < variables.GetNombre(); ++i) {
+        XslVariable& v = *variables.Element(i);
+        bool connu = false;
+        for (Fournisseur f : fournisseurs)
+            if ((connu = f(v, x))) break;
+        if (!connu) v.AjouteValeur(M(2, 4, 11, 2));
+        suivantes = std::max(suivantes, PagesSuivantes(v));
+    }
+    return suivantes;
+}

@@ -1,0 +1,267 @@
+// The report of a sample plan exported with the installation's page models: the models
+// chosen and renumbered, the pages with the run's own figures and their follow-on pages, the
+// control and launch pages; and the report read back as Chromium renders it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "controller/execution/tests/InstallationEssai.h"
+#include "machine/records/ListeRecords.h"
+#include "platform/ui/NCBoitesMessage.h"
+#include "ui/reports/NCExportXml.h"
+#include "ui/reports/NCGammeInfo.h"
+#include "ui/reports/NCImagesRapport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+NCListeTabFixe<CString> Choix(std::initializer_list<const char*> noms)
+{
+    NCListeTabFixe<CString> choix;
+    for (const char* n : noms) *choix.AjouteElement() = n;
+    return choix;
+}
+
+class ExportRapport : public InstallationEssai {
+protected:
+    // The files of the report folder of the plan under "rapports".
+    std::set<std::string> Fichiers(const std::string& plan = "fraiseuse3") const
+    {
+        std::set<std::string> r;
+        for (const auto& e : fs::directory_iterator(m_dossier.Hote("rapports/" + plan)))
+            r.insert(e.path().filename().string());
+        return r;
+    }
+    std::string Page(const std::string& nom) const { return m_dossier.Lit("rapports/fraiseuse3/" + nom); }
+    bool Exporte(const NCListeTabFixe<CString>& choix, const CString& modeles, CString* erreur = nullptr)
+    {
+        return ExporteXml(modeles, m_dossier.Win("rapports"), choix, m_images, 0, 0, erreur);
+    }
+    CString Standard() const { return m_dossier.Win(Demo("XML/Standard/")); }
+
+    NCImagesRapport m_images;
+};
+
+// The element of a page: the values of NCx__0__i in index order.
+std::vector<std::string> Valeurs(const std::string& page, const std::string& nom)
+{
+    std::vector<std::string> r;
+    const std::regex e("<" + nom + "__0__([0-9]+)>([^<]*)</");
+    for (auto i = std::sregex_iterator(page.begin(), page.end(), e); i != std::sregex_iterator(); ++i)
+        r.push_back((*i)[2]);
+    return r;
+}
+
+TEST_F(ExportRapport, ChosenModelsInTheChosenOrder)
+{
+    Recalcule("fraiseuse3.ovn");
+    for (int k = 1; k <= 3; ++k) {
+        const std::string nom = std::string(1, char('A' + k - 1));
+        m_dossier.Ecrit("modeles/Mod" + std::to_string(k) + ".xsl",
+                        "<!--PAGE:" + nom + "-->\n<xsl:value-of select=\"NCGammeNom__0__0\"/>\n");
+        m_dossier.Ecrit("modeles/Pag" + std::to_string(k) + ".xml", "<AUCTIONBLOCK/>\n");
+    }
+    m_dossier.Ecrit("modeles/ShoplaneControl.htm",
+                    "var doclst = x\n var DocMax=1\n<OPTION VALUE='a'>\n <option value='b'>\n");
+    ASSERT_TRUE(Exporte(Choix({"C", "A"}), m_dossier.Win("modeles")));
+    EXPECT_EQ(Fichiers(),
+              (std::set<std::string>{"Mod1.xsl", "Mod2.xsl", "Pag1.xml", "Pag2.xml", "ShoplaneControl.htm"}));
+    EXPECT_EQ(Page("Mod1.xsl").substr(0, 13), "<!--PAGE:C-->");
+    EXPECT_EQ(Page("Mod2.xsl").substr(0, 13), "<!--PAGE:A-->");
+    EXPECT_EQ(Valeurs(Page("Pag1.xml"), "NCGammeNom"), std::vector<std::string>{"fraiseuse3.ovn"});
+    EXPECT_EQ(Valeurs(Page("Pag2.xml"), "NCNumeroDePage"), std::vector<std::string>{"2/2"});
+    EXPECT_EQ(Page("ShoplaneControl.htm"), "var doclst = [\"Pag1.xml\",\"Pag2.xml\"];\nvar docmax = 1;\n"
+                                           "<OPTION VALUE='page0'>C\n<OPTION VALUE='page1'>A\n\n\n");
+    EXPECT_FALSE(m_dossier.Existe("rapports/fraiseuse3.tmp"));
+
+    // An existing report: No leaves it as it is; Yes replaces it. No choice: no page.
+    {
+        NCScriptBoites boites;
+        boites.AjouteReponse(IDNO);
+        CString erreur = "x";
+        EXPECT_FALSE(Exporte(Choix({"B"}), m_dossier.Win("modeles"), &erreur));
+        EXPECT_TRUE(erreur.IsEmpty());
+        ASSERT_EQ(boites.GetBoites().size(), 1u);
+        EXPECT_NE(boites.GetBoites()[0].texte.Find(m_dossier.Win("rapports/fraiseuse3/")), -1);
+        EXPECT_EQ(Page("Mod2.xsl").substr(0, 13), "<!--PAGE:A-->");
+    }
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES);
+    ASSERT_TRUE(Exporte(Choix({}), m_dossier.Win("modeles")));
+    EXPECT_EQ(Fichiers(), std::set<std::string>{"ShoplaneControl.htm"});
+    EXPECT_NE(Page("ShoplaneControl.htm").find("var docmax = -1;"), std::string::npos);
+}
+
+TEST_F(ExportRapport, FailuresLeaveNoHalfReport)
+{
+    CString erreur;
+    SetGammeCourante(nullptr);
+    EXPECT_FALSE(Exporte(Choix({"Plan"}), Standard(), &erreur));
+    EXPECT_EQ(erreur, CatalogueMessages.GetMessage(3, 11, 8, 4));
+    Recalcule("fraiseuse3.ovn");
+    // A model folder that does not exist is no report.
+    m_dossier.CreeDossier("rapports");
+    EXPECT_FALSE(Exporte(Choix({"Plan"}), m_dossier.Win("absent"), &erreur));
+    EXPECT_NE(erreur.Find(CatalogueMessages.GetMessage(3, 11, 8, 7)), -1) << erreur;
+    // The destination is a file: the report cannot be made.
+    m_dossier.Ecrit("fichier", "x");
+    EXPECT_FALSE(ExporteXml(Standard(), m_dossier.Win("fichier"), Choix({"Plan"}), m_images, 0, 0, &erreur));
+    EXPECT_NE(erreur.Find(CatalogueMessages.GetMessage(3, 11, 8, 6)), -1) << erreur;
+    EXPECT_EQ(fs::directory_iterator(m_dossier.Hote("rapports")), fs::directory_iterator());
+}
+
+// The run's own figures: the tools each library entry ran, the programs' steps and times.
+struct Figures {
+    std::vector<std::string> outils;
+    std::vector<std::string> programmes;
+    std::vector<std::string> temps;
+    float fin = 0.0f;
+};
+
+Figures FiguresDuRun(NCGamme& gamme)
+{
+    Figures f;
+    NCGammeInfo info(&gamme);
+    const NCOutilsCanal* outils = info.GetOutilInfo(0, 0);
+    for (size_t b = 0; outils && b < outils->bibliotheques.size(); ++b)
+        for (const NCOutilRapport& o : outils->bibliotheques[b].outils)
+            if (o.utilise) f.outils.push_back(o.identifiant.c_str());
+    for (const NCProgInfo& p : info.GetProgInfo(0, 0)) {
+        if (p.pas < 0) continue;
+        f.temps.push_back(NCGammeInfo::FormateDuree(p.fin).c_str());
+        f.fin = std::max(f.fin, p.fin);
+    }
+    return f;
+}
+
+TEST_F(ExportRapport, TheSamplePlanWithTheInstalledModels)
+{
+    NCGamme& gamme = Recalcule("fraiseuse3.ovn");
+    const Figures figures = FiguresDuRun(gamme);
+    NCConsult::ListeRecords* liste = gamme.GetListeRecordsCourante();
+    ASSERT_TRUE(liste && liste->GetNombre() > 0);
+    NCConsult::Record* dernier = liste->GetRecord(liste->GetNombre() - 1);
+    EXPECT_NEAR(figures.fin, dernier->GetTemps(dernier->GetNombrePas() - 1), 1e-3);
+    EXPECT_NEAR(figures.fin, 107.671f, 5e-4); // the sample's cycle time
+    EXPECT_EQ(figures.temps.back(), "1' 47\"");
+
+    ASSERT_TRUE(Exporte(Choix({"Outils", "Plan", "Programmes", "Images"}), Standard()));
+    const std::set<std::string> fichiers = Fichiers();
+    for (const char* nom : {"Mod1.xsl", "Pag1.xml", "Mod2.xsl", "Pag2.xml", "Mod3.xsl", "Pag3.xml", "Mod3_2.xsl",
+                            "Pag3_2.xml", "Mod4.xsl", "Pag4.xml", "NCLaunch.htm", "ShoplaneControl.htm", "Orvanix.css"})
+        EXPECT_EQ(fichiers.count(nom), 1u) << nom;
+    EXPECT_EQ(fichiers.count("ShoplaneVisu.htm"), 0u);
+
+    // Tools first, as chosen: the tools the run used, with their library.
+    const std::string outils = Page("Pag1.xml");
+    EXPECT_EQ(Valeurs(outils, "NCOutilUtiliseNumero"), figures.outils);
+    ASSERT_FALSE(figures.outils.empty());
+    EXPECT_EQ(Valeurs(outils, "NCOutilUtiliseParentLib")[0], "fraisage.lib");
+    EXPECT_EQ(Valeurs(outils, "NCNumeroDePage"), std::vector<std::string>{"1/5"});
+    // The plan page: the plan, its machine and its listed elements.
+    const std::string plan = Page("Pag2.xml");
+    EXPECT_EQ(Valeurs(plan, "NCGammeNom"), std::vector<std::string>{"fraiseuse3.ovn"});
+    EXPECT_EQ(Valeurs(plan, "NCMachineNom"), std::vector<std::string>{"fraiseuse3.mch"});
+    EXPECT_EQ(Valeurs(plan, "NCUtilisateurNom"), std::vector<std::string>{"demo"});
+    const std::vector<std::string> elements = Valeurs(plan, "NCGammeListe");
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(elements[0], "1 : " + std::string(CatalogueMessages.GetMessage(2, 4, 15, 5)) + "fraisage.lib");
+    // The programs, three a page: the fourth on the follow-on page, with the run's times.
+    const std::string programmes = Page("Pag3.xml") + Page("Pag3_2.xml");
+    EXPECT_EQ(Valeurs(programmes, "NCProgrammeNom"),
+              (std::vector<std::string>{"poche.iso", "contour.iso", "percage.iso", "trous.iso"}));
+    EXPECT_EQ(Valeurs(programmes, "NCProgrammeTempsUsinage"), figures.temps);
+    EXPECT_EQ(Valeurs(Page("Pag3_2.xml"), "NCNumeroDePage"), std::vector<std::string>{"4/5"});
+    EXPECT_EQ(Valeurs(Page("Pag3.xml"), "NCMachineNomAxe").size(), 3u);
+    EXPECT_NE(Page("ShoplaneControl.htm")
+                  .find("var modlst = [\"Mod1.xsl\",\"Mod2.xsl\",\"Mod3.xsl\",\"Mod3_2.xsl\","
+                        "\"Mod4.xsl\"];"),
+              std::string::npos);
+}
+
+// Runs a program from an argument vector with its standard output into a file; its status.
+int Execute(const std::vector<std::string>& arguments, const std::string& sortie)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int erreur = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int statut = -1;
+    if (erreur == 0) waitpid(pid, &statut, 0);
+    return erreur == 0 ? statut : -1;
+}
+
+std::string Chromium()
+{
+    for (const char* nom : {"chromium", "chromium-browser"})
+        for (const char* dossier : {"/usr/bin/", "/usr/local/bin/"})
+            if (fs::exists(std::string(dossier) + nom)) return std::string(dossier) + nom;
+    return {};
+}
+
+// The text of the elements of that class in a rendered page, in order.
+std::vector<std::string> Cellules(const std::string& dom, const std::string& classe)
+{
+    std::vector<std::string> r;
+    const std::regex e("class=\"" + classe + "\">\\s*([^<]*?)\\s*<");
+    for (auto i = std::sregex_iterator(dom.begin(), dom.end(), e); i != std::sregex_iterator(); ++i)
+        r.push_back((*i)[1]);
+    return r;
+}
+
+TEST_F(ExportRapport, ReadInHeadlessChromium)
+{
+    const std::string chromium = Chromium();
+    if (chromium.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-packages installs it)";
+    NCGamme& gamme = Recalcule("fraiseuse3.ovn");
+    const Figures figures = FiguresDuRun(gamme);
+    ASSERT_TRUE(Exporte(Choix({"Plan", "Outils", "Programmes"}), Standard()));
+    const std::string lancement = "file://" + m_dossier.Hote("rapports/fraiseuse3/NCLaunch.htm");
+    std::vector<std::string> doms;
+    for (int p = 0; p < 4; ++p) {
+        const std::string sortie = m_dossier.Hote("dom" + std::to_string(p) + ".html");
+        const int statut =
+            Execute({chromium, "--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
+                     "--user-data-dir=" + m_dossier.Hote("profil"), "--virtual-time-budget=3000", "--dump-dom",
+                     lancement + "#page" + std::to_string(p)},
+                    sortie);
+        ASSERT_EQ(statut, 0);
+        doms.push_back(m_dossier.Lit("dom" + std::to_string(p) + ".html"));
+        // The launch page opens the control page, which lays out page p.
+        ASSERT_NE(doms.back().find("data-page=\"" + std::to_string(p) + "\""), std::string::npos) << doms.back();
+        EXPECT_EQ(doms.back().find("class=\"erreur\""), std::string::npos) << doms.back();
+        EXPECT_EQ(Cellules(doms.back(), "numero").at(0), std::to_string(p + 1) + "/4");
+    }
+    EXPECT_EQ(Cellules(doms[0], "valeur plan"), std::vector<std::string>{"fraiseuse3.ovn"});
+    EXPECT_EQ(Cellules(doms[0], "machine"), std::vector<std::string>{"fraiseuse3.mch"});
+    std::vector<std::string> outils = Cellules(doms[1], "numero");
+    outils.erase(outils.begin()); // the page number
+    EXPECT_EQ(outils, figures.outils);
+    // The programs over two pages, with the run's times; the axes on the first.
+    std::vector<std::string> temps = Cellules(doms[2], "temps");
+    const std::vector<std::string> suite = Cellules(doms[3], "temps");
+    temps.insert(temps.end(), suite.begin(), suite.end());
+    EXPECT_EQ(temps, figures.temps);
+    EXPECT_EQ(Cellules(doms[3], "programme"), std::vector<std::string>{"trous.iso"});
+    EXPECT_EQ(Cellules(doms[2], "axe").size(), 3u);
+}
+
+} // namespace
