@@ -189,6 +189,8 @@ protected:
     void OnFilm();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    void OnExporterGamme();
+    void OnImporterGamme();
     void OnUpdateLumieres(CCmdUI* pCmdUI);
     // 33129: the batch dialog, then its choice: scheduled, run now on the active plan (a new
     // one when none is open), or the scheduled run cancelled.
