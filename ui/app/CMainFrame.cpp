@@ -62,6 +62,8 @@
 #include "machine/state/NCEtat.h"
 #include "ui/document/NCDefilClass.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/exchange/ExportGamme.h"
+#include "plan/exchange/ImportGamme.h"
 #include "plan/process/NCGamme.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
@@ -106,6 +108,8 @@ ON_UPDATE_COMMAND_UI(33158, OnUpdateMouvementAxes)
 ON_COMMAND(33159, OnLumieres)
 ON_UPDATE_COMMAND_UI(33159, OnUpdateLumieres)
 ON_COMMAND(33129, OnBatchExecuter)
+ON_COMMAND(33058, OnExporterGamme)
+ON_COMMAND(33060, OnImporterGamme)
 ON_COMMAND(33157, OnMiseEnPosition)
 ON_UPDATE_COMMAND_UI(33157, OnUpdateMiseEnPosition)
 ON_COMMAND(32810, OnLibrairieOutils)
@@ -981,6 +985,19 @@ bool CMainFrame::DupliqueEspaceTravailGamme()
     NCFileSystem fs;
     m_espaceSimulation.m_fichier = espace + "2";
     return fs.Existe(espace) && fs.CopieFichier(espace, espace + "2", false);
+}
+
+void CMainFrame::OnExporterGamme()
+{
+    auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+    if (UtilisateurCourant && document) ExporteGamme(*UtilisateurCourant, document->GetGamme());
+}
+
+void CMainFrame::OnImporterGamme()
+{
+    if (!UtilisateurCourant) return;
+    ImporteGamme(*UtilisateurCourant);
+    RafraichitArbreUtilisateur(false);
 }
 
 void CMainFrame::OnBatchExecuter()

@@ -195,6 +195,8 @@ protected:
     void OnChangeUtilisateur();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    void OnExporterGamme();
+    void OnImporterGamme();
     void OnUpdateLumieres(CCmdUI* pCmdUI);
     // The view menu: each toolbar and pane shown when hidden and hidden when shown, its entry
     // checked while it is shown.
