@@ -1,22 +1,22 @@
 #pragma once
-// A question and an edit field (461): the field starts with the text given when it is not
-// empty, and OK copies it back into that text.
+// The question dialog (461): one question, one line typed as the answer. The caller's text is
+// shown first and becomes the answer on OK; Cancel leaves it as it was.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBitmapButton.h"
 
 class NCDialogBox : public CDialog {
     DECLARE_DYNAMIC(NCDialogBox)
 public:
-    enum { IDD = 461, IDC_QUESTION = 2301, IDC_TEXTE = 2302 };
-
-    NCDialogBox(const CString& titre, const CString& question, CString* texte, CWnd* pParent = nullptr);
-    ~NCDialogBox() override;
-
-    INT_PTR DoModal() override;
+    enum { IDD = 461, IDC_QUESTION = 1793, IDC_REPONSE = 1794 };
+    NCDialogBox(const char* titre, const char* question, CString* reponse, CWnd* pParent = nullptr);
     BOOL OnInitDialog() override;
+
+protected:
     void OnOK() override;
 
 private:
-    CString m_sTitre;
-    CString m_sQuestion;
-    CString* m_pTexte;
+    NCBitmapButton m_ok, m_annuler;
+    CString m_question;
+    CString m_titre;
+    CString* m_pReponse;
 };

@@ -91,8 +91,8 @@ TEST(FenetresEchangeGamme, TheNameDialogStartsWithTheNameAndGivesBackWhatWasType
     NCDialogBox dialogue("Import", "Name of the plan", &nom);
     EXPECT_EQ(Execute(dialogue,
                       [&] {
-                          EXPECT_EQ(TexteControle(dialogue, NCDialogBox::IDC_TEXTE), CString("P1.ovn"));
-                          Tape(dialogue, NCDialogBox::IDC_TEXTE, "Job7");
+                          EXPECT_EQ(TexteControle(dialogue, NCDialogBox::IDC_REPONSE), CString("P1.ovn"));
+                          Tape(dialogue, NCDialogBox::IDC_REPONSE, "Job7");
                           Clique(dialogue, IDOK);
                       }),
               IDOK);
@@ -100,7 +100,7 @@ TEST(FenetresEchangeGamme, TheNameDialogStartsWithTheNameAndGivesBackWhatWasType
 
     NCDialogBox annule("Import", "Name of the plan", &nom);
     Execute(annule, [&] {
-        Tape(annule, NCDialogBox::IDC_TEXTE, "Autre");
+        Tape(annule, NCDialogBox::IDC_REPONSE, "Autre");
         Clique(annule, IDCANCEL);
     });
     EXPECT_EQ(nom, CString("Job7"));
