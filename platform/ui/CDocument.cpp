@@ -164,8 +164,9 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
             m_pDocTemplate->GetDocString(extension, CDocTemplate::filterExt))
             filtre = nom + "|*" + extension + "||";
         if (extension.Left(1) == ".") extension = extension.Mid(1);
-        CFileDialog choix(FALSE, extension, m_strTitle, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filtre,
-                          AfxGetMainWnd());
+        // The dialog opens in the document's folder, on its name; a new document's title.
+        const CString propose = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+        CFileDialog choix(FALSE, extension, propose, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filtre, AfxGetMainWnd());
         if (choix.DoModal() != IDOK) return FALSE;
         chemin = choix.GetPathName();
     }

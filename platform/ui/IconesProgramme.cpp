@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -556,6 +558,217 @@ void AffichageFin(QPainter& p)
         }
 }
 
+// ---- the tool list's kinds: cutters seen from the side, lathe inserts from above ----
+
+void Queue(QPainter& p)
+{
+    // The shank every cutter hangs from.
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER);
+    p.drawRect(QRectF(12, 1, 8, 12));
+}
+
+void Helice(QPainter& p, qreal gauche, qreal droite, qreal haut, qreal bas)
+{
+    p.setPen(QPen(ACIER_SOMBRE, 1.2));
+    for (qreal t = haut + 2; t < bas - 2; t += 4) p.drawLine(QPointF(gauche, t + 3), QPointF(droite, t));
+}
+
+void Corps(QPainter& p, const QPolygonF& contour)
+{
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER.lighter(118));
+    p.drawPolygon(contour);
+}
+
+void OutilStandard(QPainter& p)
+{
+    Queue(p);
+    Corps(p, QPolygonF({{10, 13}, {22, 13}, {22, 30}, {10, 30}}));
+    Helice(p, 10, 22, 13, 30);
+}
+
+void OutilTorique(QPainter& p)
+{
+    Queue(p);
+    QPainterPath corps;
+    corps.moveTo(10, 13);
+    corps.lineTo(22, 13);
+    corps.lineTo(22, 25);
+    corps.quadTo(22, 30, 17, 30);
+    corps.lineTo(15, 30);
+    corps.quadTo(10, 30, 10, 25);
+    corps.closeSubpath();
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER.lighter(118));
+    p.drawPath(corps);
+    Helice(p, 10, 22, 13, 27);
+}
+
+void OutilTroisTailles(QPainter& p)
+{
+    // A slotting disc on a thin neck.
+    Queue(p);
+    Corps(p, QPolygonF({{14, 13}, {18, 13}, {18, 22}, {14, 22}}));
+    Corps(p, QPolygonF({{3, 22}, {29, 22}, {29, 29}, {3, 29}}));
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    for (qreal x = 6; x < 29; x += 5) p.drawLine(QPointF(x, 22), QPointF(x - 2, 29));
+}
+
+void OutilChanfrein(QPainter& p)
+{
+    Queue(p);
+    Corps(p, QPolygonF({{6, 13}, {26, 13}, {16, 30}}));
+}
+
+void OutilConique(QPainter& p)
+{
+    Queue(p);
+    Corps(p, QPolygonF({{9, 13}, {23, 13}, {19, 30}, {13, 30}}));
+    Helice(p, 11, 21, 13, 30);
+}
+
+void OutilForet(QPainter& p)
+{
+    Queue(p);
+    Corps(p, QPolygonF({{11, 13}, {21, 13}, {21, 26}, {16, 31}, {11, 26}}));
+    Helice(p, 11, 21, 13, 27);
+}
+
+void OutilPlaquettes(QPainter& p)
+{
+    // A body carrying gold inserts at its corners.
+    Queue(p);
+    Corps(p, QPolygonF({{7, 13}, {25, 13}, {25, 28}, {7, 28}}));
+    p.setPen(QPen(BRUT_SOMBRE, 1));
+    p.setBrush(JAUNE);
+    p.drawRect(QRectF(5, 23, 6, 6));
+    p.drawRect(QRectF(21, 23, 6, 6));
+}
+
+void OutilSpecial(QPainter& p)
+{
+    Queue(p);
+    Corps(p, QPolygonF({{10, 13}, {22, 13}, {26, 20}, {22, 30}, {10, 30}, {6, 20}}));
+    p.setPen(QPen(ROUGE, 2));
+    p.drawLine(QPointF(16, 17), QPointF(16, 25));
+}
+
+void OutilFixe(QPainter& p)
+{
+    // A tool held still: a block on its holder.
+    Bloc(p, ACIER, ACIER_SOMBRE, 4, 10, 18, 16, 6);
+    p.setPen(QPen(ROUGE, 2));
+    p.drawLine(QPointF(8, 18), QPointF(18, 18));
+}
+
+void OutilTaraud(QPainter& p)
+{
+    Queue(p);
+    Corps(p, QPolygonF({{11, 13}, {21, 13}, {21, 27}, {18, 31}, {14, 31}, {11, 27}}));
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    for (qreal t = 15; t < 29; t += 2.5) p.drawLine(QPointF(11, t), QPointF(21, t + 1.2));
+}
+
+void OutilAutre(QPainter& p)
+{
+    Queue(p);
+    Corps(p, QPolygonF({{10, 13}, {22, 13}, {22, 30}, {10, 30}}));
+    QFont police = p.font();
+    police.setBold(true);
+    police.setPixelSize(12);
+    p.setFont(police);
+    p.setPen(TEXTE);
+    p.drawText(QRectF(10, 14, 12, 16), Qt::AlignCenter, "?");
+}
+
+void OutilAlesoir(QPainter& p)
+{
+    // A reamer: straight flutes along its body.
+    Queue(p);
+    Corps(p, QPolygonF({{11, 13}, {21, 13}, {21, 28}, {19, 30}, {13, 30}, {11, 28}}));
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    for (qreal x = 13.5; x < 21; x += 2.5) p.drawLine(QPointF(x, 14), QPointF(x, 29));
+}
+
+void OutilPalpeur(QPainter& p)
+{
+    // A probe: its stylus and ruby ball.
+    Queue(p);
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER.lighter(118));
+    p.drawRect(QRectF(10, 13, 12, 7));
+    p.setPen(QPen(ACIER_SOMBRE, 2));
+    p.drawLine(QPointF(16, 20), QPointF(16, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ROUGE);
+    p.drawEllipse(QPointF(16, 28), 3.5, 3.5);
+}
+
+void OutilFil(QPainter& p)
+{
+    // The wire of a wire-cut machine between its two guides.
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER);
+    p.drawRect(QRectF(9, 2, 14, 6));
+    p.drawRect(QRectF(9, 24, 14, 6));
+    p.setPen(QPen(QColor(190, 120, 40), 2));
+    p.drawLine(QPointF(16, 8), QPointF(16, 24));
+}
+
+// A lathe insert of n sides (0 a round one, -1 a rhombus, -2 a parallelogram) on the tip of
+// its holder.
+void Plaquette(QPainter& p, int cotes)
+{
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER);
+    p.drawRect(QRectF(16, 16, 15, 9));
+    p.setPen(QPen(BRUT_SOMBRE, 1));
+    p.setBrush(JAUNE);
+    const QPointF c(13, 15);
+    if (cotes == 0) {
+        p.drawEllipse(c, 9, 9);
+    } else if (cotes < 0) {
+        const qreal decale = cotes == -1 ? 0 : 4;
+        p.drawPolygon(QPolygonF({{3, 15}, {13 + decale, 5}, {23, 15}, {13 - decale, 25}}));
+    } else {
+        QPolygonF polygone;
+        for (int i = 0; i < cotes; ++i) {
+            const qreal a = 2 * 3.14159265 * i / cotes - 3.14159265 / 2;
+            polygone << c + QPointF(9.5 * std::cos(a), 9.5 * std::sin(a));
+        }
+        p.drawPolygon(polygone);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(BRUT_SOMBRE);
+    p.drawEllipse(c, 2, 2);
+}
+
+void PlaquetteTriangle(QPainter& p) { Plaquette(p, 3); }
+void PlaquetteCarree(QPainter& p) { Plaquette(p, 4); }
+void PlaquettePentagone(QPainter& p) { Plaquette(p, 5); }
+void PlaquetteHexagone(QPainter& p) { Plaquette(p, 6); }
+void PlaquetteOctogone(QPainter& p) { Plaquette(p, 8); }
+void PlaquetteRonde(QPainter& p) { Plaquette(p, 0); }
+void PlaquetteLosange(QPainter& p) { Plaquette(p, -1); }
+void PlaquetteParallelogramme(QPainter& p) { Plaquette(p, -2); }
+
+void PlaquetteProfil(QPainter& p)
+{
+    // An insert of a drawn profile.
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER);
+    p.drawRect(QRectF(16, 16, 15, 9));
+    QPainterPath profil;
+    profil.moveTo(4, 18);
+    profil.cubicTo(4, 6, 14, 4, 22, 8);
+    profil.lineTo(22, 22);
+    profil.quadTo(12, 26, 4, 18);
+    p.setPen(QPen(BRUT_SOMBRE, 1));
+    p.setBrush(JAUNE);
+    p.drawPath(profil);
+}
+
 const std::map<std::string, Dessin>& Dessins()
 {
     static const std::map<std::string, Dessin> dessins = {
@@ -593,6 +806,29 @@ const std::map<std::string, Dessin>& Dessins()
         {"orvanix-mesure-point", MesurePoint},
         {"orvanix-mise-en-position", MiseEnPosition},
         {"orvanix-ombre", Ombre},
+        {"orvanix-outil-3t", OutilTroisTailles},
+        {"orvanix-outil-alesoir", OutilAlesoir},
+        {"orvanix-outil-autre", OutilAutre},
+        {"orvanix-outil-chanfrein", OutilChanfrein},
+        {"orvanix-outil-conique", OutilConique},
+        {"orvanix-outil-fil", OutilFil},
+        {"orvanix-outil-fixe", OutilFixe},
+        {"orvanix-outil-foret", OutilForet},
+        {"orvanix-outil-palpeur", OutilPalpeur},
+        {"orvanix-outil-plaquettes", OutilPlaquettes},
+        {"orvanix-outil-special", OutilSpecial},
+        {"orvanix-outil-standard", OutilStandard},
+        {"orvanix-outil-taraud", OutilTaraud},
+        {"orvanix-outil-torique", OutilTorique},
+        {"orvanix-plaquette-carree", PlaquetteCarree},
+        {"orvanix-plaquette-hexagone", PlaquetteHexagone},
+        {"orvanix-plaquette-losange", PlaquetteLosange},
+        {"orvanix-plaquette-octogone", PlaquetteOctogone},
+        {"orvanix-plaquette-parallelogramme", PlaquetteParallelogramme},
+        {"orvanix-plaquette-pentagone", PlaquettePentagone},
+        {"orvanix-plaquette-profil", PlaquetteProfil},
+        {"orvanix-plaquette-ronde", PlaquetteRonde},
+        {"orvanix-plaquette-triangle", PlaquetteTriangle},
         {"orvanix-outils", Outils},
         {"orvanix-piece", Piece},
         {"orvanix-plans-coupe", PlansCoupe},

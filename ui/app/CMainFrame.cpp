@@ -72,6 +72,7 @@ ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(33159, OnLumieres)
+ON_UPDATE_COMMAND_UI(33159, OnUpdateLumieres)
 ON_COMMAND(33129, OnBatchExecuter)
 ON_COMMAND(33157, OnMiseEnPosition)
 ON_COMMAND(32810, OnLibrairieOutils)
@@ -589,6 +590,15 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
 void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGammeCourante() != nullptr); }
 
 bool CMainFrame::IsVueFilm() const { return m_pVueImage || m_pVueImage6; }
+
+CWnd* CMainFrame::GetPanneauEspaceTravail() const { return m_pWorkspace.get(); }
+
+void CMainFrame::OnUpdateLumieres(CCmdUI* pCmdUI)
+{
+    // The plan's light element is what the dialog edits: without one there is nothing to open.
+    NCGamme* gamme = GetGammeCourante();
+    pCmdUI->Enable(gamme && gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+}
 
 void CMainFrame::OnLumieres()
 {

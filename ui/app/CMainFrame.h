@@ -123,6 +123,7 @@ public:
     void AfficheVariables(NCEtat* etat) override;
     // A film window is open.
     bool IsVueFilm() const override;
+    CWnd* GetPanneauEspaceTravail() const override;
     // The film views the film command opened (a film, a picture film), or null.
     CImageView* GetVueImage() const { return m_pVueImage; }
     CImageView6* GetVueImage6() const { return m_pVueImage6; }
@@ -188,6 +189,7 @@ protected:
     void OnFilm();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    void OnUpdateLumieres(CCmdUI* pCmdUI);
     // 33129: the batch dialog, then its choice: scheduled, run now on the active plan (a new
     // one when none is open), or the scheduled run cancelled.
     void OnBatchExecuter();

@@ -243,7 +243,7 @@ void NCWorkspaceManagerEx::SauveProprietesVues(SECPersistentTreeNode* racine)
     for (size_t j = 0; j < vues.size(); ++j) {
         CFrameWnd* cadre = vues[j]->GetParentFrame();
         if (!cadre->IsWindowVisible()) continue;
-        const NCGLVue& camera = vues[j]->GetScene().GetVue();
+        const NCGLVue& camera = vues[j]->GetScene().GetVueDurable();
         CString texte, nom;
         texte.Format("%d", camera.m_nReference);
         // The frame component by component: the first ones of its four rows, then the

@@ -463,6 +463,9 @@ void ArreteSimulation()
         // A computed image held its frame's size: the frame may be sized again.
         if (v.GetScene().IsImage()) LibereCadre(v.GetParentFrame());
         v.GetScene().SetModeAffichage(0);
+        // The OpenGL scene shows the whole machine again, not the stocks' framing of a
+        // Z-buffer run (the machine's table would fill it).
+        v.GetScene().RestaureVueAvantCadrage();
     });
     GardeResumeSimulation(thread);
     // The kit's local views go with the run that machined them.

@@ -61,6 +61,7 @@ ON_COMMAND(ID_SIMULATION_USINER, OnUsinerBrut)
 ON_COMMAND(ID_SIMULATION_PAS_A_PAS, OnUsinerPasAPas)
 ON_COMMAND(ID_SIMULATION_ARRETER, OnArreterUsinage)
 ON_COMMAND(ID_SIMULATION_PARAMETRES, OnParametresUsinage)
+ON_UPDATE_COMMAND_UI(ID_SIMULATION_PARAMETRES, OnUpdateParametresUsinage)
 ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
 ON_COMMAND(ID_SIMULATION_COMPARAISON, OnComparaison)
 ON_COMMAND(ID_SIMULATION_PLANS_COUPE, OnPlansCoupe)
@@ -135,15 +136,15 @@ bool IsImageCalculee(int mode) { return (mode >= 2 && mode <= 4) || (mode >= 18 
 
 // The Z-buffer's screens show the stocks and fixtures alone, at the extent the view has when
 // the run starts: a view that frames much more (the whole machine) is brought onto them, its
-// direction kept.
+// direction kept, for as long as the run's screens show.
 void CadreSurObjets(CScene& scene)
 {
     NCVecteur3D min, max;
     if (!scene.GetBoite(min, max, 5)) return;
     const float rayon = (max - min).Norme() * 0.5f;
     if (rayon <= 0.0f || scene.GetVue().m_fZoom <= 2.0f * rayon) return;
-    scene.AjusteVueSur((min + max) * 0.5f, rayon);
-    scene.AppliqueVue(true);
+    // The view the user had comes back when the run's screens go (ArreteSimulation).
+    scene.CadreTemporairement((min + max) * 0.5f, rayon);
 }
 
 bool IsSceneActiveImage()
@@ -600,6 +601,9 @@ void CGammeDoc::OnParametresUsinage()
     if (feuille.DoModal() != IDOK) return;
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourCurseurSimulation(true);
 }
+
+// The sheet edits the simulation of the scene in front: greyed while no scene view is.
+void CGammeDoc::OnUpdateParametresUsinage(CCmdUI* pCmdUI) { pCmdUI->Enable(GetSceneViewActive() && m_pGamme); }
 
 void CGammeDoc::OnZoomFenetre()
 {

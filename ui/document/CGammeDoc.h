@@ -84,6 +84,7 @@ public:
     void OnUsinerPasAPas();
     void OnArreterUsinage();
     void OnParametresUsinage();
+    void OnUpdateParametresUsinage(CCmdUI* pCmdUI);
     void OnZoomFenetre();
     // Opens the comparison dialog on the active scene view.
     void OnComparaison();

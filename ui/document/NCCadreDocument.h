@@ -7,6 +7,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
 
+class CWnd;
 class NCEtat;
 
 class NCCadreDocument {
@@ -65,6 +66,8 @@ public:
     // Widths and heights the zoom window's layout reads.
     virtual int GetLargeurEspaceTravail() const { return 0; }
     virtual int GetHauteurInformation() const { return 0; }
+    // The workspace pane (the user's files and functions), where panels open; none without.
+    virtual CWnd* GetPanneauEspaceTravail() const { return nullptr; }
 };
 
 // The main window as the document sees it; null when it is no simulator frame.

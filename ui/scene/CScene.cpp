@@ -305,6 +305,41 @@ void CScene::AppliqueVue(bool reset)
 
 namespace {
 
+bool MemeVue(const NCGLVue& a, const NCGLVue& b)
+{
+    return a.m_nReference == b.m_nReference && a.m_fZoom == b.m_fZoom && a.m_repereObservateur == b.m_repereObservateur;
+}
+
+} // namespace
+
+void CScene::CadreTemporairement(const NCVecteur3D& centre, float rayon)
+{
+    if (!m_vueAvantCadrage || !m_vueCadree || !MemeVue(GetVue(), *m_vueCadree)) m_vueAvantCadrage = GetVue();
+    AjusteVueSur(centre, rayon);
+    AppliqueVue(true);
+    m_vueCadree = GetVue();
+}
+
+bool CScene::RestaureVueAvantCadrage()
+{
+    const bool restaure = m_vueAvantCadrage && m_vueCadree && MemeVue(GetVue(), *m_vueCadree);
+    if (restaure) {
+        GetVue() = *m_vueAvantCadrage;
+        AppliqueVue(true);
+    }
+    m_vueAvantCadrage.reset();
+    m_vueCadree.reset();
+    return restaure;
+}
+
+const NCGLVue& CScene::GetVueDurable() const
+{
+    if (m_vueAvantCadrage && m_vueCadree && MemeVue(GetVue(), *m_vueCadree)) return *m_vueAvantCadrage;
+    return GetVue();
+}
+
+namespace {
+
 NCGammeLight* ElementLumieres(NCGamme* gamme)
 {
     return gamme ? dynamic_cast<NCGammeLight*>(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT)) : nullptr;

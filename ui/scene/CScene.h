@@ -5,6 +5,7 @@
 // simulation (the view slides back onto it while the simulation thread waits), and the
 // pause of the simulation around a view change of a live display.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/geometry/NCRepere3D.h"
@@ -69,6 +70,12 @@ public:
     bool ApresChangementVue() override;
     // One step of the recentring animation, then the view.
     void AppliqueVue(bool reset = true) override;
+    // A view brought onto a sphere for a while (a Z-buffer run's screens show the stocks
+    // alone): the view before comes back with RestaureVueAvantCadrage, unless the user moved
+    // the framed view since; GetVueDurable is the view a layout keeps meanwhile.
+    void CadreTemporairement(const NCVecteur3D& centre, float rayon);
+    bool RestaureVueAvantCadrage();
+    const NCGLVue& GetVueDurable() const;
     // The OpenGL model: the plan's state (the follow of the stock decided first).
     void DessineScene() override;
     // The plan's light element lights the scene when the plan has one (its ambient level
@@ -249,4 +256,6 @@ private:
     };
     ResultatComparaison m_resultat;
     bool m_bDessinComparaison = false;
+    std::optional<NCGLVue> m_vueAvantCadrage;
+    std::optional<NCGLVue> m_vueCadree;
 };

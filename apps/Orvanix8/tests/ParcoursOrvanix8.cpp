@@ -266,6 +266,15 @@ namespace {
 // scene maximised in the middle, the program pane on the right.
 const Rectangle SCENE{262, 84, 760, 750};
 const Rectangle PROGRAMME{1036, 100, 228, 730};
+// The simulation toolbar's run and pause buttons; the status bar's progress field.
+const int BOUTON_USINER_X = 594, BOUTON_PAUSE_X = 658, BOUTONS_Y = 37;
+const Rectangle PROGRESSION{75, 1004, 1200, 14};
+
+// The progress bar's blue in the status bar: a run is under way (running or paused).
+bool EnCours(const QImage& image)
+{
+    return Compte(image, PROGRESSION, [](QRgb p) { return qBlue(p) > qRed(p) + 80 && qBlue(p) > 150; }) > 30;
+}
 
 // The turned steps of a bar standing in the Z-buffer's screen: runs of 15 rows or more whose
 // widths (of what is not the dark blue background) stay within 2 pixels of the run's first,
@@ -306,14 +315,16 @@ int Coupes(const QImage& image, const Rectangle& r)
     });
 }
 bool Sombre(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; }
+// The blue of a scene's background.
+bool Fond(QRgb p) { return qBlue(p) > qRed(p) + 40; }
 
 } // namespace
 
 // One plan from the login to its second opening: opened from the login, its scene and
-// program windows shown, run with F5 until the stock is machined and the program followed,
-// (for the sample mill: rewound, then stepped to its first stop,) the preferences sheet with
-// its pages inside, saved,
-// quit, and found again with its layout at the next start.
+// program windows shown, run with F5 until the stock is machined and the program followed
+// (for the sample mill: paused at once and resumed with the toolbar's buttons, rewound, then
+// stepped to its first stop and run again to the end), the preferences sheet with its pages
+// inside, saved, quit, and found again with its layout at the next start.
 class ParcoursPlan : public Parcours, public testing::WithParamInterface<const char*> {
 protected:
     // The login of the demo user, the plan chosen in its list and opened.
@@ -343,7 +354,8 @@ protected:
         Pause(300);
     }
 
-    // Runs until the program view's line stops moving; the lines it went through.
+    // Runs until the run ends and the program view's line stops moving; the lines it went
+    // through.
     std::vector<int> SuitLaSimulation(const std::string& etape, int millisecondes)
     {
         std::vector<int> lignes;
@@ -357,7 +369,8 @@ protected:
             else
                 stable = 0;
             lignes.push_back(ligne);
-            if (stable >= 4) break;
+            // A long cut keeps its line: the run is over once the progress bar has gone too.
+            if (stable >= 4 && !EnCours(e)) break;
             Pause(700);
         }
         return lignes;
@@ -387,35 +400,55 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     // the tools that cut them (a lathe's bar its turned steps).
     Active();
     Touche("F5");
-    const auto verifieUsinage = [&](const std::string& etape) {
+    if (pasAPas) {
+        // The toolbar's pause at once: the run stays where it is, under way, until the run
+        // button takes it on.
+        Clique(BOUTON_PAUSE_X, BOUTONS_Y);
+        Pause(1500);
+        const QImage arrete = Ecran("03-pause");
+        Pause(2000);
+        const QImage encore = Ecran("04-pause");
+        EXPECT_TRUE(EnCours(encore)) << "the run ended instead of pausing";
+        EXPECT_EQ(Differences(arrete, encore, SCENE) + Differences(arrete, encore, PROGRAMME), 0)
+            << "the paused run went on";
+        Clique(BOUTON_USINER_X, BOUTONS_Y);
+    }
+    const auto verifieUsinage = [&](const std::string& etape, const std::string& fin) {
         const std::vector<int> suivies = SuitLaSimulation(etape, 300000);
         lignes.insert(suivies.begin(), suivies.end());
-        const QImage usine = Ecran(etape == "06-simulation" ? "07-usine" : "13-usine");
+        const QImage usine = Ecran(fin);
+        EXPECT_FALSE(EnCours(usine)) << "the run did not end (" << fin << ")";
         EXPECT_NE(LigneCourante(usine, PROGRAMME), depart) << "the program view stayed on its first line";
         if (plan == "tour2")
-            EXPECT_GE(Paliers(usine, SCENE), 3) << "the scene shows no turned steps";
+            EXPECT_GE(Paliers(usine, SCENE), 3) << "the scene shows no turned steps (" << fin << ")";
         else
-            EXPECT_GT(Coupes(usine, SCENE), 3000) << "the scene shows no machining";
+            EXPECT_GT(Coupes(usine, SCENE), 3000) << "the scene shows no machining (" << fin << ")";
         return usine;
     };
-    const QImage usine = verifieUsinage("06-simulation");
+    const QImage usine = verifieUsinage("06-simulation", "07-usine");
     lignes.erase(-1);
     EXPECT_GE(lignes.size(), 2u) << "the program view did not follow the run";
 
     if (pasAPas) {
-        // Ctrl+F5 takes the plan back to its start, the program view up again.
+        // Ctrl+F5 takes the plan back to its start, the program view up again and the scene
+        // back to the machine as it opened.
         Touche("ctrl+F5");
         Pause(3000);
         const QImage debut = Ecran("08-debut");
         EXPECT_LT(LigneCourante(debut, PROGRAMME), LigneCourante(usine, PROGRAMME)) << "the rewind left the program";
+        EXPECT_LT(Differences(ouvert, debut, SCENE), SCENE.l * SCENE.h / 50) << "the rewound scene is not the plan's";
         // F10 runs on to the next stop, the first tool change: the run's screen and line.
         Touche("F10");
         Pause(3000);
         const QImage pas = Ecran("09-pas");
+        EXPECT_TRUE(EnCours(pas)) << "the step ended the run";
         EXPECT_GT(Differences(debut, pas, SCENE) + Differences(debut, pas, PROGRAMME), 0) << "the step did nothing";
         lignes.insert(LigneCourante(pas, PROGRAMME));
         lignes.erase(-1);
         EXPECT_GE(lignes.size(), 3u) << "the program view did not follow the runs";
+        // The run button takes the stopped run on to its end.
+        Clique(BOUTON_USINER_X, BOUTONS_Y);
+        verifieUsinage("10-reprise", "11-usine");
     }
 
     // The preferences sheet holds its pages: one more window, the sheet itself.
@@ -447,6 +480,8 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     ASSERT_TRUE(AttendPlan(plan + ".ovn", cadre));
     const QImage rouvert = Ecran("16-rouvert");
     EXPECT_GT(Compte(rouvert, SCENE, Gris), 20000) << "the layout came back without its scene";
+    // The machine in its background, not the table filling the view (the framing of a run).
+    EXPECT_GT(Compte(rouvert, SCENE, Fond), 20000) << "the scene came back framed on the stocks";
     EXPECT_GT(Compte(rouvert, PROGRAMME, Sombre), 300) << "the layout came back without its program pane";
     EXPECT_TRUE(Fenetres("warning").empty()) << "a warning (the layout refused?) is shown";
 }

@@ -7,7 +7,13 @@
 
 #include <QMdiArea>
 
+#include "plan/elements/NCGammeElement.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/IconesProgramme.h"
+#include "platform/ui/NCModuleRessources.h"
+#include "platform/ui/TexteQt.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
 #include "platform/ui/WinControles.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
@@ -95,6 +101,45 @@ TEST_F(Simulateur, TheMainFrameIsMadeWithItsControlsStatusBarAndBackground)
     EXPECT_TRUE(m_cadre->GetFondMDI().HasImage());
     EXPECT_EQ(m_cadre->GetFondMDI().GetCouleurFond(), RGB(0, 0, 0));
     EXPECT_EQ(m_cadre->GetFondMDI().m_hWnd, m_cadre->m_hWndMDIClient);
+}
+
+// Every bitmap strip of the simulator's resources is drawn from named icons, ours or the
+// theme's: a placeholder or an unknown name leaves an empty button or list mark.
+TEST_F(Simulateur, EveryBitmapStripIsDrawnFromIconsThatExist)
+{
+    InstalleThemeIcones();
+    const NCModuleRessources& module = RessourcesOrvanix8();
+    ASSERT_FALSE(module.GetImagesProvisoires().empty());
+    for (const NCModuleRessources::ImageProvisoire& image : module.GetImagesProvisoires()) {
+        SCOPED_TRACE(image.id);
+        const NCModuleRessources::BandeIcones* bande = module.GetBandeIcones(image.id);
+        ASSERT_NE(bande, nullptr) << "a strip of placeholder squares";
+        EXPECT_FALSE(bande->noms.empty());
+        for (const CString& nom : bande->noms) {
+            // A ":gris" name is the icon drawn disabled.
+            const CString base = nom.Find(':') >= 0 ? nom.Left(nom.Find(':')) : nom;
+            EXPECT_TRUE(IsIconeDessinee(base) || QIcon::hasThemeIcon(QtDeTexte(base)) ||
+                        !ImageNommee(base, image.largeur, image.hauteur).isNull())
+                << nom;
+        }
+    }
+}
+
+// The lights command edits the plan's light element: greyed for a plan without one.
+TEST_F(Simulateur, TheLightsCommandIsGreyedForAPlanWithoutLights)
+{
+    OuvrePlan(1000, 700);
+    const auto actif = [this] {
+        CTestCmdUI etat;
+        etat.m_nID = 33159;
+        etat.DoUpdate(m_cadre, FALSE);
+        return etat.m_bEnabled;
+    };
+    ASSERT_EQ(GetGammeCourante()->GetPremierElement(NCGammeElement::TYPE_LIGHT), nullptr);
+    EXPECT_FALSE(actif());
+    GetGammeCourante()->AjouteElementFin("lumieres", NCGammeElement::TYPE_LIGHT);
+    ASSERT_NE(GetGammeCourante()->GetPremierElement(NCGammeElement::TYPE_LIGHT), nullptr);
+    EXPECT_TRUE(actif());
 }
 
 TEST_F(Simulateur, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing)

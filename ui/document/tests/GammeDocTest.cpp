@@ -32,11 +32,13 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeSimulation.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "scene/cutplanes/NCPlansCoupe.h"
@@ -880,9 +882,19 @@ TEST_F(GammeDocFenetres, TheStockUnderTheCursorMarksTheRotationCentreAndIsRemove
 // engine and refreshes the speed controls, Cancel changes nothing.
 TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationElement)
 {
-    CGammeDoc* document = nullptr;
-    CSceneView* vue = nullptr;
-    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    // Greyed until a scene view is in front: the sheet edits that scene's simulation.
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    const auto actif = [document] {
+        CTestCmdUI etat;
+        etat.m_nID = ID_SIMULATION_PARAMETRES;
+        etat.DoUpdate(document, FALSE);
+        return etat.m_bEnabled;
+    };
+    EXPECT_FALSE(actif());
+    CSceneView* vue = NouvelleScene(document);
+    ASSERT_NE(vue, nullptr);
+    EXPECT_TRUE(actif());
     NCGammeSelection* gamme = document->GetGamme();
     auto* simulation = new NCGammeSimulation;
     simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_KIT);
@@ -897,6 +909,65 @@ TEST_F(GammeDocFenetres, TheMachiningParametersCommandEditsThePlansSimulationEle
                   unsigned(ok ? NCGammeSimulation::SIMULATION_ZBUFFER : NCGammeSimulation::SIMULATION_KIT));
         EXPECT_EQ(cadre->curseurs, ok ? 1 : 0);
     }
+}
+
+// A Z-buffer run frames the scene on the stocks, which its screens show alone; the rewind gives
+// the scene the view it had (a layout saved meanwhile keeps that one), unless the user moved
+// the framed view since.
+TEST_F(GammeDocFenetres, TheRewindOfAZBufferRunGivesTheSceneTheViewItHad)
+{
+    CGammeDoc* document = nullptr;
+    CSceneView* vue = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
+    CScene& scene = vue->GetScene();
+    NCGammeSelection* gamme = document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
+    gamme->SetGammeSimulation(simulation);
+    cadre->sansFenetre.SetGamme(gamme);
+    cadre->vuesGL.push_back(&scene);
+    const NCGLVue avant = scene.GetVue();
+    const auto usine = [&] {
+        document->OnUsinerBrut();
+        return AttendQue([] { return IsSimulationTerminee(); });
+    };
+    ASSERT_TRUE(usine());
+    EXPECT_LT(scene.GetVue().m_fZoom, avant.m_fZoom * 0.5f) << "the run's screens did not frame the stocks";
+    EXPECT_EQ(scene.GetVueDurable().m_fZoom, avant.m_fZoom);
+    document->OnDebutUsinage();
+    EXPECT_EQ(scene.GetVue().m_fZoom, avant.m_fZoom);
+    EXPECT_TRUE(scene.GetVue().m_repereObservateur == avant.m_repereObservateur);
+    EXPECT_EQ(scene.GetVue().m_nReference, avant.m_nReference);
+
+    ASSERT_TRUE(usine());
+    scene.GetVue().m_fZoom *= 1.5f;
+    const float zoomUtilisateur = scene.GetVue().m_fZoom;
+    EXPECT_EQ(scene.GetVueDurable().m_fZoom, zoomUtilisateur);
+    document->OnDebutUsinage();
+    EXPECT_EQ(scene.GetVue().m_fZoom, zoomUtilisateur);
+}
+
+// Save As proposes the plan's own path, so that its dialog opens in the plan's folder on its
+// name, not in the process's working folder.
+TEST_F(GammeDocFenetres, SaveAsOpensInThePlansFolderOnItsName)
+{
+    CGammeDoc* document = Ouvre("fraiseuse3.ovn");
+    ASSERT_NE(document, nullptr);
+    struct Proposition : NCRepondeurBoites {
+        CString chemin;
+        int Repond(const char*, const char*, UINT) override { return IDCANCEL; }
+        int ChoisitFichier(bool, const char*, CString& propose) override
+        {
+            chemin = propose;
+            return IDCANCEL;
+        }
+    } proposition;
+    NCSystemeFenetres& systeme = NCSystemeFenetres::Instance();
+    NCRepondeurBoites* precedent = systeme.GetRepondeur();
+    systeme.SetRepondeur(&proposition);
+    document->OnEnregistrerSous();
+    systeme.SetRepondeur(precedent);
+    EXPECT_EQ(proposition.chemin, m_dossier.Win(Demo("Gammes/fraiseuse3.ovn")));
 }
 
 // The measure dialog opened by a measure tool: a vertex snap puts the point on the block's
