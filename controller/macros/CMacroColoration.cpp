@@ -3,11 +3,13 @@
 // expressions, declarations), nothing evaluated and nothing reported: a part that cannot be
 // read gives an error run and reading stops there.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "controller/macros/CMacro.h"
 #include "controller/macros/ColorationMacro.h"
 #include "controller/macros/FonctionInterne.h"
+#include "controller/macros/NCRacine.h"
 #include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
 #include "controller/values/TexteMacro.h"
@@ -46,6 +48,7 @@ public:
     void Ligne(CMacroLine* ligne);
     char* Instruction(char* p);
     char* Affectation(char* p);
+    char* AffectationImplicite(CUlvo* ulvo, char* q);
     char* Condition(char* p);
     char* Expression(char* p);
     char* Operande(char* p);
@@ -229,12 +232,39 @@ char* ColorationMacro::Affectation(char* p)
         AjouteSegment(p, SegmentCouleur::VARIABLE);
         r = SauteBlancs(r);
         const int egal = m.IsSymboleEgal(r);
-        if (!egal) return Erreur(r);
-        AjouteSegment(r, SegmentCouleur::OPERATEUR);
-        return Expression(r + egal);
+        if (egal) {
+            AjouteSegment(r, SegmentCouleur::OPERATEUR);
+            return Expression(r + egal);
+        }
+        CUlvo* ulvo = m.GetUlvo();
+        if (!ulvo || !ulvo->IsImpliciteEgal()) return Erreur(r);
+        return AffectationImplicite(ulvo, r);
     }
     default: return Erreur(p);
     }
+}
+
+// An assignment without "=" (IMPLICITEQ): the value in one of the controller's expression
+// bracket pairs, or a bare expression when none opens there.
+char* ColorationMacro::AffectationImplicite(CUlvo* ulvo, char* q)
+{
+    for (int i = 0; i < 3; ++i) {
+        const CValeur& ouvrante = ulvo->GetExpressionOuvrante(i);
+        if (!IsTexteDefini(ouvrante)) break;
+        const char* debut = nullptr;
+        if (!ouvrante.Correspond(q, &debut, false)) continue;
+        AjouteSegment(q, SegmentCouleur::OPERATEUR);
+        char* e = Expression(const_cast<char*>(debut));
+        if (!e) return nullptr;
+        const CValeur& fermante = ulvo->GetExpressionFermante(i);
+        if (!IsTexteDefini(fermante)) return e;
+        char* s = SauteBlancs(e);
+        const char* apres = nullptr;
+        if (!fermante.Correspond(s, &apres, false)) return Erreur(s);
+        AjouteSegment(s, SegmentCouleur::OPERATEUR);
+        return const_cast<char*>(apres);
+    }
+    return Expression(q);
 }
 
 // A call at p: the name, then the bracketed argument text when there is one.
@@ -409,7 +439,23 @@ char* ColorationMacro::Declaration(char* p)
         }
         if (!nom(*p)) return Erreur(p);
         AjouteSegment(p, SegmentCouleur::VARIABLE);
+        char* debutNom = p;
         while (nom(*p)) ++p;
+        if (*p == '+') {
+            // A root: its ranges, or an AUTO root's formats, as the declaration reads them.
+            NCRacine racine;
+            racine.SetValeur(std::string(debutNom, p).c_str());
+            AjouteSegment(p, SegmentCouleur::MOT_CLE);
+            char* q = SauteBlancs(p + 1);
+            const char* fin = racine.LitSuite(p + 1);
+            if (!fin) return Erreur(q);
+            if (*q == '[') {
+                AjouteSegment(q, SegmentCouleur::OPERATEUR);
+                if (fin - 1 > q + 1) AjouteSegment(q + 1, SegmentCouleur::LITTERAL);
+                AjouteSegment(const_cast<char*>(fin) - 1, SegmentCouleur::OPERATEUR);
+            }
+            p = const_cast<char*>(fin);
+        }
         if (*p == '[') {
             char* fermeture = std::strchr(p, ']');
             if (!fermeture) return Erreur(p);

@@ -223,42 +223,9 @@ void CMacro::DeclareRacine(const std::string& declarateur, const std::string& no
         racine.m_defaut = std::make_shared<CValeur>("def", type);
         racine.m_defaut->SetValeur(*defaut);
     }
-    const char* r = q + 1;
-    while (IsBlanc(*r)) ++r;
-    if (racine.IsAuto()) {
-        if (*r != '[') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
-        ++r;
-        for (;;) {
-            const char* f = nullptr;
-            const long n = LitEntierTexte(r, &f);
-            if (f == r || racine.m_nbFormats >= NCRacine::FORMATS_MAX)
-                ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
-            racine.m_formats[racine.m_nbFormats++] = int(n);
-            r = f;
-            if (*r == ',') {
-                ++r;
-                continue;
-            }
-            if (*r != ']') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_DECLARATION, declarateur.c_str());
-            break;
-        }
-    } else if (*r == '[') {
-        ++r;
-        for (;;) {
-            const char* f = nullptr;
-            const long a = LitEntierTexte(r, &f);
-            if (f == r || *f != '-') ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
-            r = f + 1;
-            const long b = LitEntierTexte(r, &f);
-            if (f == r || (*f != ',' && *f != ']') || racine.m_nbPlages >= NCRacine::PLAGES_MAX)
-                ErreurMacro(m_ulvo, MsgInterpreteur::AUTO_INDICES, declarateur.c_str());
-            racine.m_plages[racine.m_nbPlages][0] = int(a);
-            racine.m_plages[racine.m_nbPlages][1] = int(b);
-            ++racine.m_nbPlages;
-            r = f + 1;
-            if (*f == ']') break;
-        }
-    }
+    if (!racine.LitSuite(q + 1))
+        ErreurMacro(m_ulvo, racine.IsAuto() ? MsgInterpreteur::AUTO_DECLARATION : MsgInterpreteur::AUTO_INDICES,
+                    declarateur.c_str());
     m_racines.push_back(racine);
 }
 

@@ -18,6 +18,10 @@ public:
     bool IsAuto() const;
     // True when n lies in one of the ranges (or when there are none).
     bool DansPlages(int n) const;
+    // What may follow the root's "+" at the text (blanks first): for AUTO the "[f1, f2 ...]"
+    // format numbers it needs, for any other root optional "[a-b, c-d ...]" index ranges, kept
+    // in the root. The text after them, or null when they are malformed or too many.
+    const char* LitSuite(const char* texte);
 
     std::shared_ptr<CValeur> m_defaut; // named "def", of the declared type; null when none
     int m_nbPlages = 0;

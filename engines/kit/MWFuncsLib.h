@@ -237,6 +237,18 @@ public:
     int CoupeClash(int k, NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, int& code, bool& fait);
     // The same in a one-stock session.
     int CoupeClashRapide(NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, int& code, bool& fait);
+    // The kit motion steps (PasKit.cpp). The clash flags cleared.
+    int RAZChocs();
+    // One step by its motion class: a milling step (class 2) not limited to collision
+    // checking goes to TraitePasTournant, any other to the general cut (CoupeClash). The
+    // status is 0, or 2 when the kit raised the clash flag; fait tells that a cut was made.
+    int TraitePas(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool collisionSeule, bool& fait);
+    // A milling step: the clash flags cleared; nothing without the tool's bodies, else its
+    // cut with clash detection (the alternate body record for a turning tool's milling).
+    int TraitePasTournant(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool& fait);
+    // The one-stock cut of a step (multi-cut or rapid cut): with clash detection for a
+    // milling step not limited to collision checking, plain otherwise; the same status.
+    int CoupePasSimple(NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool collisionSeule, bool& fait);
     // The tool's search holder rebuilt for the lengths; true when it was.
     bool RefaitOutil(const NCOutilIndice& reference, NCOutilLibElement* assemblage, const NCLongueursOutil& longueurs);
     MWTool* GetOutils() const { return m_pOutils.get(); }

@@ -97,6 +97,9 @@ public:
     int GetNombreCorps() const { return int(m_corps.size()); }
     MWCorpsOutil* GetCorpsIndex(int i) { return i >= 0 && i < int(m_corps.size()) ? &m_corps[size_t(i)] : nullptr; }
     int GetMoteur() const { return m_nMoteur; }
+    // The engine kind the next bodies are built and placed for (CreeOutils takes it from the
+    // plan's build; CreeOutilsLib builds for the kind set).
+    void SetMoteur(int moteur) { m_nMoteur = moteur; }
     LtMaterial GetMateriau(int table, int i) const;
 
     // Placement during the run.

@@ -104,6 +104,7 @@ inline constexpr int NOMBRE_ALARMES = 4;   // [7,2,0,4] Stop: alarm count reache
 inline constexpr int VOLUME_RUPTURE = 5;   // [7,2,0,5] Stop: rupture volume of a tool reached
 inline constexpr int POINT_ARRET = 6;      // [7,2,0,6] Stop: breakpoint
 inline constexpr int MESURES = 1;          // [7,2,1,d]: the journal's measured values
+inline constexpr int BLOCS_ECART = 0;      // [7,2,1,0] title of the alert-block report
 inline constexpr int VALEUR = 1;           // [7,2,1,1] value
 } // namespace MsgEtatSimulation
 

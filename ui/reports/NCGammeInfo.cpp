@@ -1,11 +1,14 @@
 #include "ui/reports/NCGammeInfo.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachineEntite.h"
+#include "core/containers/NCListeDEvolue.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsEvenement.h"
 #include "machine/records/RecordsModaux.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/EtatGammeCourante.h"
@@ -16,6 +19,7 @@
 #include "plan/elements/NCGammeProgrammeIso.h"
 #include "plan/process/NCGamme.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
@@ -218,6 +222,98 @@ void NCGammeInfo::GetNomAxe(int m, int c, int r, CString& nom, int& numero) cons
 void NCGammeInfo::CalculeCourses(int m, int c, NCListeTabFixe<ValeurAxe>& liste)
 {
     NCDonneesRapport(m_pGamme).CoursesAxes(m, c, liste);
+}
+
+int NCGammeInfo::GetElementProgramme(int n) const
+{
+    if (n < 0 || !m_pGamme) return -1;
+    int position = 0;
+    for (auto* e = m_pGamme->GetListe().GetPremier(); e; e = e->Suivant(), ++position) {
+        const int type = e->valeur ? e->valeur->GetType() : 0;
+        if ((type == NCGammeElement::TYPE_PROGRAMME_ISO || type == NCGammeElement::TYPE_PROGRAMME_APT) && n-- == 0)
+            return position;
+    }
+    return -1;
+}
+
+int NCGammeInfo::GetNumeroProgramme(int cible) const
+{
+    int numero = 1, position = 0;
+    for (auto* e = m_pGamme ? m_pGamme->GetListe().GetPremier() : nullptr; e && position < cible;
+         e = e->Suivant(), ++position) {
+        const int type = e->valeur ? e->valeur->GetType() : 0;
+        if (type == NCGammeElement::TYPE_PROGRAMME_ISO || type == NCGammeElement::TYPE_PROGRAMME_APT)
+            ++numero;
+        else if (type == NCGammeElement::TYPE_DEB_SYNCHRO_MACHINE || type == NCGammeElement::TYPE_DEB_SYNCHRO_CANAL)
+            numero = 1;
+    }
+    return numero;
+}
+
+const std::vector<InfoErreur>& NCGammeInfo::GetErreurs(int p, int m, int c)
+{
+    m_erreurs.clear();
+    if (!m_pGamme || m < 0 || m >= GetNbMachines()) return m_erreurs;
+    // The program (from 0) of each call number of the channel.
+    std::map<int, int> programmes;
+    for (int k = 0; k < m_pGamme->GetNbProgrammes(m, c); ++k)
+        for (int appel : NumerosAppelProgramme(m_pGamme, m, c, k)) programmes[appel] = k;
+    // The program of each error record of the channel.
+    std::map<int, int> erreurs;
+    NCConsult::ListeRecords* liste = m_pGamme->GetListeRecordsCourante();
+    AppelsCanal appels;
+    for (UINT n = 0; liste && n < liste->GetNombre(); ++n) {
+        const NCConsult::Record* r = liste->GetRecord(n);
+        int appel = 0;
+        if (!r->IsCanal() || r->GetMachine() != m || r->GetCanal() != c || !appels.Programme(r, appel)) continue;
+        if (r->GetType() != NCConsult::TAG_ERREUR) continue;
+        auto k = programmes.find(appel);
+        if (k != programmes.end())
+            erreurs[static_cast<const NCConsult::RecordTagErreur*>(r)->m_nErreur] = k->second + 1;
+    }
+    NCListeDEvolue<CString> lignes;
+    if (!lignes.Lit(GetCheminErreursBande(m, c))) return m_erreurs;
+    int lues = 0;
+    for (auto* l = lignes.GetPremier(); l && lues++ <= 1000; l = l->Suivant()) {
+        const CString& ligne = l->valeur;
+        const int fin = ligne.Find('}');
+        InfoErreur e;
+        if (ligne.Left(1) != "{" || fin <= 2 ||
+            std::sscanf(ligne.Mid(1, fin - 1), "%d,%d,%d", &e.machine, &e.canal, &e.numero) != 3)
+            continue;
+        e.message = ligne.Mid(fin + 1);
+        auto programme = erreurs.find(e.numero);
+        if (programme != erreurs.end()) e.programme = programme->second;
+        if (e.programme == p + 1) m_erreurs.push_back(e);
+    }
+    return m_erreurs;
+}
+
+CString NCGammeInfo::GetNomAxeTexte(int m, int c, int r) const
+{
+    auto* element =
+        m_pGamme ? static_cast<NCGammeMachine*>(m_pGamme->GetElement(m, NCGammeElement::TYPE_MACHINE)) : nullptr;
+    NCMachineMove* machine = element ? element->GetMachineMove() : nullptr;
+    if (!machine || r < 0 || r >= machine->GetNbRegistres() || machine->GetRegistreAxe(c, r) < 0) return "-";
+    CString nom;
+    int numero = -1;
+    GetNomAxe(m, c, r, nom, numero);
+    return nom;
+}
+
+float NCGammeInfo::ModuloTour(bool rotatif, float valeur)
+{
+    return rotatif ? valeur - 360.0f * float(int(valeur * 0.0027777778f)) : valeur;
+}
+
+bool NCGammeInfo::SupprimeAxesSansNom(NCListeTabFixe<ValeurAxe>& liste)
+{
+    NCListeTabFixe<ValeurAxe> gardees(liste.GetTailleBloc());
+    for (UINT i = 0; i < liste.GetNombre(); ++i)
+        if (!liste.Element(i)->nom.IsEmpty()) *gardees.AjouteElement() = *liste.Element(i);
+    const bool retire = gardees.GetNombre() != liste.GetNombre();
+    if (retire) liste = gardees;
+    return retire;
 }
 
 CString NCGammeInfo::FormateDuree(float secondes) { return NCDonneesRapport::TexteDuree(secondes); }

@@ -15,6 +15,16 @@
 
 class NCGamme;
 
+// One error of a controller log: its number, machine, channel, program (from 1; -1 when no
+// record tells it) and message.
+struct InfoErreur {
+    int numero = 0;
+    int machine = 0;
+    int canal = 0;
+    int programme = -1;
+    CString message;
+};
+
 // One tool of one library as a report shows it, with what it did on the channel.
 struct NCOutilRapport {
     CString bibliotheque; // the tool-library element's name
@@ -72,6 +82,21 @@ public:
     void GetNomAxe(int m, int c, int r, CString& nom, int& numero) const;
     // Name, 0, smallest and largest value of each named axis of the channel.
     void CalculeCourses(int m, int c, NCListeTabFixe<ValeurAxe>& liste);
+    // The position (0 first, main list) of program element n (ISO or APT, from 0); -1 for
+    // n = -1 or when the plan has no such program.
+    int GetElementProgramme(int n) const;
+    // The number of the program element at that position as the plan counts programs: from
+    // 1, again from 1 after each start of machine or channel synchronisation.
+    int GetNumeroProgramme(int position) const;
+    // The errors the controller of machine m, channel c logged in its program p (from 0).
+    const std::vector<InfoErreur>& GetErreurs(int p, int m, int c);
+    // The axis name of register r: "-" when the channel does not use it.
+    CString GetNomAxeTexte(int m, int c, int r) const;
+
+    // The value less its whole turns for a rotary axis.
+    static float ModuloTour(bool rotatif, float valeur);
+    // Removes the entries without a name, the others kept in order; true when one went.
+    static bool SupprimeAxesSansNom(NCListeTabFixe<ValeurAxe>& liste);
     // Machine elements of the plan and channels of one.
     int GetNbMachines() const;
     int GetNbCanaux(int m) const;
@@ -84,4 +109,5 @@ public:
 private:
     NCGamme* m_pGamme;
     std::map<std::pair<int, int>, std::unique_ptr<NCOutilsCanal>> m_outils;
+    std::vector<InfoErreur> m_erreurs;
 };

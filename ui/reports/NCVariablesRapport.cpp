@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
 
+#include "core/containers/NCListeDEvolue.h"
 #include "core/files/TexteValeurs.h"
 #include "core/geometry/NCBoite3D.h"
+#include "engines/simulation/NCTextesProgrammes.h"
+#include "machine/exec/NCRapportExecution.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "machine/records/Indice.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/records/RecordsEvenement.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/elements/NCGammeBride.h"
 #include "plan/elements/NCGammeBrut.h"
+#include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammePiece.h"
 #include "plan/process/NCGamme.h"
@@ -21,6 +29,8 @@
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/NumerosInterpreteur.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/library/NCOutilLib.h"
@@ -126,7 +136,20 @@ CString DecritElementGamme(NCGammeElement* e)
     case NCGammeElement::TYPE_BRUT: return M(2, 4, 15, 4) + e->GetNom();
     case NCGammeElement::TYPE_OUTIL_LIB: return M(2, 4, 15, 5) + e->GetNom();
     case NCGammeElement::TYPE_INITIALISATION: return M(2, 4, 15, 6) + ".";
-    case NCGammeElement::TYPE_CHG_POSITION: return M(2, 4, 15, 7) + e->GetNom();
+    case NCGammeElement::TYPE_CHG_POSITION: {
+        const NCMiseEnPosition& mep = static_cast<NCGammeChgPosition*>(e)->GetMiseEnPosition();
+        CString t = M(2, 4, 15, 7) + e->GetNom() + " " + M(2, 4, 15, 14) + "(";
+        for (int i = 0; i < 3; ++i) t += (i ? "," : "") + Reel(mep.GetTranslation(i));
+        t += ") " + M(2, 4, 15, 15) + "(";
+        for (int i = 0; i < 3; ++i) {
+            float angle = 0.0f;
+            mep.GetRotation(angle, i);
+            CString a;
+            FormateAngle(a, angle);
+            t += (i ? "," : "") + a;
+        }
+        return t + ")";
+    }
     case NCGammeElement::TYPE_MONTAGE: return M(2, 4, 15, 8) + e->GetNom();
     case NCGammeElement::TYPE_DEMONTAGE: return M(2, 4, 15, 9) + e->GetNom();
     case NCGammeElement::TYPE_SAUVEGARDE: return M(2, 4, 15, 10) + e->GetNom();
@@ -348,6 +371,143 @@ bool FournitOutils(XslVariable& v, Contexte& x, bool utilises)
 bool FournitOutil(XslVariable& v, Contexte& x) { return FournitOutils(v, x, false); }
 bool FournitOutilUsage(XslVariable& v, Contexte& x) { return FournitOutils(v, x, true); }
 
+// One alert or error of the report: the block that raised it, its message, its block number.
+struct LigneSignalee {
+    CString bloc;
+    CString message;
+    CString numero;
+};
+
+// Reads a text file line by line, each without its line end; false when it cannot be read.
+bool LitLignes(const CString& chemin, std::vector<CString>& lignes)
+{
+    NCListeDEvolue<CString> texte;
+    if (!texte.Lit(chemin)) return false;
+    for (auto* l = texte.GetPremier(); l; l = l->Suivant()) lignes.push_back(l->valeur);
+    return true;
+}
+
+// The block of the record at a position of the current store.
+CString TexteBlocRecord(NCTextesProgrammes& textes, NCConsult::ListeRecords* liste, int numero, int pas)
+{
+    if (!liste || numero < 0 || UINT(numero) >= liste->GetNombre()) return CString();
+    NCConsult::Indice position;
+    position.SetListe(liste);
+    position.Set(UINT(numero), UINT(std::max(pas, 0)));
+    return textes.GetTexteBloc(position);
+}
+
+CString TexteBlocAlerte(NCTextesProgrammes& textes, NCConsult::ListeRecords* liste, const CString& ligne)
+{
+    const int fin = ligne.Find(']');
+    if (ligne.Left(1) != "[" || fin < 3) return CString();
+    int numero = 0, pas = 0;
+    if (std::sscanf(ligne.Mid(1, fin - 1), "%d,%d", &numero, &pas) < 1) return CString();
+    return TexteBlocRecord(textes, liste, numero, pas);
+}
+
+// The block of the error record of that machine, channel and number.
+CString TexteBlocErreur(NCTextesProgrammes& textes, NCConsult::ListeRecords* liste, const CString& ligne)
+{
+    const int fin = ligne.Find('}');
+    int m = 0, c = 0, n = 0;
+    if (ligne.Left(1) != "{" || fin < 3 || std::sscanf(ligne.Mid(1, fin - 1), "%d,%d,%d", &m, &c, &n) != 3)
+        return CString();
+    for (UINT i = 0; liste && i < liste->GetNombre(); ++i) {
+        const NCConsult::Record* r = liste->GetRecord(i);
+        if (r->GetType() != NCConsult::TAG_ERREUR || r->GetMachine() != m || r->GetCanal() != c) continue;
+        if (static_cast<const NCConsult::RecordTagErreur*>(r)->m_nErreur == n)
+            return TexteBlocRecord(textes, liste, int(i), 0);
+    }
+    return CString();
+}
+
+CString NettoieMessage(CString texte)
+{
+    texte.Replace('<', ' ');
+    texte.Replace('>', ' ');
+    return texte;
+}
+
+// The alerts of the run's alert file: "[record,step] message".
+std::vector<LigneSignalee> CollecteAlertes(const Contexte& x)
+{
+    std::vector<LigneSignalee> alertes;
+    std::vector<CString> lignes;
+    if (!x.gamme || !LitLignes(GetCheminAlerte(), lignes)) return alertes;
+    NCTextesProgrammes textes(x.gamme);
+    for (const CString& ligne : lignes) {
+        const int crochet = ligne.Find(']');
+        if (ligne.Find('[') < 0 || crochet < 0) continue;
+        alertes.push_back(
+            {TexteBlocAlerte(textes, x.gamme->GetListeRecordsCourante(), ligne), ligne.Mid(crochet + 2), ""});
+    }
+    return alertes;
+}
+
+// Whether an error is left out: without a filter, one without message; with one, one whose
+// message starts with it.
+bool Ecarte(const CString& message, const CString& filtre)
+{
+    CString m(message);
+    m.TrimLeft();
+    return filtre.IsEmpty() ? message.IsEmpty() : m.Left(filtre.GetLength()) == filtre;
+}
+
+// The fixed start of the travel-limit error's text.
+CString DebutHorsCourse()
+{
+    const CString texte = NCRapportExecution::Texte(MsgMachine::COURSE_DEPASSEE);
+    const int format = texte.Find('%');
+    return format < 0 ? texte : texte.Left(format);
+}
+
+// The errors of the channel's controller log, "{machine,channel,number}block/message", but
+// those the filter leaves out.
+std::vector<LigneSignalee> CollecteErreurs(const Contexte& x, const CString& filtre)
+{
+    std::vector<LigneSignalee> erreurs;
+    std::vector<CString> lignes;
+    if (!x.gamme || !LitLignes(GetCheminErreursBande(x.machine, x.canal), lignes)) return erreurs;
+    NCTextesProgrammes textes(x.gamme);
+    for (const CString& ligne : lignes) {
+        if (ligne.Find('{') < 0) continue;
+        const int barre = ligne.Find('/');
+        const int accolade = ligne.Find('}');
+        CString message = NettoieMessage(barre >= 0 ? ligne.Mid(barre + 1) : ligne.Mid(accolade + 1));
+        if (Ecarte(message, filtre)) continue;
+        // The controller writes the block number between the brace and the slash.
+        CString numero = barre > accolade && accolade >= 0 ? ligne.Mid(accolade + 1, barre - accolade - 1) : CString();
+        numero.Trim();
+        erreurs.push_back({TexteBlocErreur(textes, x.gamme->GetListeRecordsCourante(), ligne), message, numero});
+    }
+    return erreurs;
+}
+
+bool FournitAlerte(XslVariable& v, Contexte& x)
+{
+    const CString nom = v.GetNom();
+    if (nom != "NCAlerteBloc" && nom != "NCAlerteTypeErreur") return false;
+    for (const LigneSignalee& a : CollecteAlertes(x)) v.AjouteValeur(nom == "NCAlerteBloc" ? a.bloc : a.message);
+    return true;
+}
+
+bool FournitErreur(XslVariable& v, Contexte& x)
+{
+    const CString nom = v.GetNom();
+    const bool sansCourse = nom == "NCErreurBlocSansHorsCourse" || nom == "NCErreurTypeSansHorsCourse";
+    if (nom != "NCErreurBloc" && nom != "NCErreurNumeroBloc" && !sansCourse) return false;
+    for (const LigneSignalee& e : CollecteErreurs(x, sansCourse ? DebutHorsCourse() : CString())) {
+        if (nom == "NCErreurBloc" || nom == "NCErreurBlocSansHorsCourse")
+            v.AjouteValeur(e.bloc);
+        else if (nom == "NCErreurTypeSansHorsCourse")
+            v.AjouteValeur(e.message);
+        else
+            v.AjouteValeur(e.numero);
+    }
+    return true;
+}
+
 bool FournitImageJalon(XslVariable& v, Contexte&)
 {
     if (v.GetNom() != "NCUsinageImageJalon") return false;
@@ -409,8 +569,8 @@ int CalculeValeursVariables(NCListeXslVariables& variables, NCImagesRapport& ima
     x.programmes = info.GetProgInfo(machine, canal);
     typedef bool (*Fournisseur)(XslVariable&, Contexte&);
     static const Fournisseur fournisseurs[] = {
-        FournitUtilisateur, FournitBride,      FournitBrut,         FournitGamme,    FournitMachine,
-        FournitModele,      FournitOutilUsage, FournitOutil,        FournitLibOutil, FournitProgramme,
+        FournitUtilisateur, FournitAlerte,     FournitBride,        FournitBrut,  FournitErreur,   FournitGamme,
+        FournitMachine,     FournitModele,     FournitOutilUsage,   FournitOutil, FournitLibOutil, FournitProgramme,
         FournitSociete,     FournitImageJalon, FournitDateCreation, FournitImage,
     };
     int suivantes = 0;

@@ -14,11 +14,12 @@ namespace {
 // A controller whose definition declares a few variables and the function F, and the macro T
 // made of the lines given.
 struct Definition {
-    explicit Definition(const std::string& corps)
+    explicit Definition(const std::string& corps, const std::string& options = "")
     {
-        const std::string chemin = dossier.Fichier("control.lvo", "MACRO=F(X)\nMRETURN(X*2)\nENDMACRO\n"
-                                                                  "DECLARE INT A,B,I\nDECLARE STRING S\n"
-                                                                  "MACRO=T\n" +
+        const std::string chemin = dossier.Fichier("control.lvo", options +
+                                                                      "MACRO=F(X)\nMRETURN(X*2)\nENDMACRO\n"
+                                                                      "DECLARE INT A,B,I\nDECLARE STRING S\n"
+                                                                      "MACRO=T\n" +
                                                                       corps + "\nENDMACRO\n");
         charge = ulvo.LitDefinition(chemin.c_str(), "essai");
     }
@@ -79,6 +80,42 @@ TEST(ColorationMacro, LinesAreColouredByTheGrammarOfExecution)
         {10, "2: 13:B 10:= 16:)"},
     };
     for (const Cas& c : cas) EXPECT_EQ(d.Runs(c.ligne), c.runs) << "line " << c.ligne;
+}
+
+TEST(ColorationMacro, ImplicitAssignmentsAndDeclarationRootsAreColouredAsTheyAreRead)
+{
+    const std::string lignes = "B{A+1}\n"
+                               "B{A+1\n"
+                               "B 3\n"
+                               "DECLARE INT R+[1-5,8-9]\n"
+                               "DECLARE INT R+[1-]\n"
+                               "DECLARE INT AUTO+[2,3]\n"
+                               "DECLARE INT AUTO+\n"
+                               "DECLARE INT R+\n";
+    Definition implicite(lignes, "OPTIONS=IMPLICITEQ\nEXPR=\"{\",\"}\"\n"), simple(lignes);
+    ASSERT_TRUE(implicite.charge);
+    ASSERT_TRUE(simple.charge);
+    struct Cas {
+        Definition* d;
+        int ligne;
+        const char* runs;
+    } cas[] = {
+        {&implicite, 0, "2: 13:B 10:{ 13:A 10:+ 11:1 10:}"},
+        // The closing text missing: the error run stands at the end of the line.
+        {&implicite, 1, "2: 13:B 10:{ 13:A 10:+ 11:1 16:"},
+        {&implicite, 2, "2: 13:B  11:3"},
+        // Without IMPLICITEQ an assignment needs its "=".
+        {&simple, 0, "2: 13:B 16:{A+1}"},
+        {&simple, 3, "2: 6:DECLARE  6:INT  13:R 6:+ 10:[ 11:1-5,8-9 10:]"},
+        // A range that is not two integers, or an AUTO root without its formats.
+        {&simple, 4, "2: 6:DECLARE  6:INT  13:R 6:+ 16:[1-]"},
+        {&simple, 5, "2: 6:DECLARE  6:INT  13:AUTO 6:+ 10:[ 11:2,3 10:]"},
+        {&simple, 6, "2: 6:DECLARE  6:INT  13:AUTO 6:+ 16:"},
+        // A root without ranges accepts every index.
+        {&simple, 7, "2: 6:DECLARE  6:INT  13:R 6:+"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(c.d->Runs(c.ligne), c.runs) << (c.d == &simple ? "" : "IMPLICITEQ ") << "line " << c.ligne;
 }
 
 TEST(ColorationMacro, BlocksAreSkippedByTheMaskOrSplitAtTheirDecodingStart)

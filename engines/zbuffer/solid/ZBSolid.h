@@ -13,6 +13,7 @@
 #include "core/geometry/NCBoite3D.h"
 #include "core/geometry/NCPln.h"
 #include "core/geometry/NCRepere3D.h"
+#include "platform/mfc/CString.h"
 
 class NCAttribut;
 class NCComparParam;
@@ -74,6 +75,14 @@ struct TYPE_RECZONE_2 {
     float profondeur = 0.0f;
     int16_t suivant = -1;
     uint8_t zone = 0;
+};
+
+// One line of the alert-block report: an NC block, its pixels over the limit and the largest
+// distance among them.
+struct TYPE_ALERTE_BLOC_2 {
+    uint32_t bloc = 0;
+    uint32_t nombre = 0;
+    float maximum = 0.0f;
 };
 
 // A link of the zone labelling: a neighbouring tile's entry and its zone.
@@ -230,6 +239,12 @@ public:
     void ColorieEcarts(NCImageProfondeur& image, NCComparParam& parametres) const;
     // Every pixel's deviation marked as without stock (100000).
     void PrepareEcarts();
+    // The alert-block report appended to the user's alert file (or the file given): for every
+    // NC block, the pixels whose first span ends more than 0.1 from the part's nearest point;
+    // the blocks with 10 such pixels or more are written in block order with their largest
+    // distance. The first 1000 blocks met are counted; the raw stock (block 0) is not written.
+    void RapportBlocs(NCObjet* piece);
+    void RapportBlocs(NCObjet* piece, const CString& chemin) const;
 
     // A connected piece of the solid's material, as the zone analysis finds it.
     struct Zone {

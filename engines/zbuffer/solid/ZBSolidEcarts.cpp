@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "engines/zbuffer/solid/ZBSolid.h"
+#include "engines/simulation/NCJournalSimu.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/settings/NCComparParam.h"
+#include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
+#include "services/paths/CheminsUtilisateur.h"
 
 namespace {
 
@@ -159,4 +163,48 @@ void ZBSolid::ColorieEcarts(NCImageProfondeur& image, NCComparParam& parametres)
             o[1] = uint8_t(rvb[1] * k);
             o[2] = uint8_t(rvb[0] * k);
         }
+}
+
+void ZBSolid::RapportBlocs(NCObjet* piece) { RapportBlocs(piece, GetCheminAlerte()); }
+
+void ZBSolid::RapportBlocs(NCObjet* piece, const CString& chemin) const
+{
+    NCJournalSimu journal;
+    journal.OuvreAjout(chemin);
+    std::vector<TYPE_ALERTE_BLOC_2> blocs;
+    for (int x = 0; x < m_nLargeur; ++x)
+        for (int y = 0; y < m_nHauteur; ++y) {
+            const std::vector<TYPE_RECZONE_2> entrees = GetEntrees(x, y);
+            if (entrees.size() < 2) continue;
+            const TYPE_RECZONE_2& f = entrees[0];
+            const TYPE_RECZONE_2& b = entrees[1];
+            const float epaisseur = std::fabs(b.profondeur - f.profondeur);
+            const NCVecteur3D Q = m_inverse.TransformePoint(NCVecteur3D(float(x), float(y), b.profondeur));
+            NCVecteur3D proche, normale;
+            float ecart = epaisseur;
+            if (piece && piece->PointLePlusProche(Q, proche, normale, epaisseur)) ecart = Q.Distance(proche);
+            if (ecart <= 0.1f) continue;
+            const uint32_t bloc = uint32_t(b.proprietaire);
+            auto r = std::find_if(blocs.begin(), blocs.end(),
+                                  [bloc](const TYPE_ALERTE_BLOC_2& e) { return e.bloc == bloc; });
+            if (r == blocs.end()) {
+                if (blocs.size() < 1000) blocs.push_back({bloc, 1, ecart});
+                continue;
+            }
+            ++r->nombre;
+            r->maximum = std::max(r->maximum, ecart);
+        }
+    std::stable_sort(blocs.begin(), blocs.end(),
+                     [](const TYPE_ALERTE_BLOC_2& a, const TYPE_ALERTE_BLOC_2& b) { return a.bloc < b.bloc; });
+    CString titre;
+    titre.Format(
+        "\n\n%s\n",
+        GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::MESURES, MsgEtatSimulation::BLOCS_ECART).c_str());
+    journal.EcritLigne(titre);
+    for (const TYPE_ALERTE_BLOC_2& r : blocs) {
+        if (r.bloc == 0 || r.nombre < 10) continue;
+        CString numero;
+        numero.Format("%d", int(r.bloc));
+        journal.EcritValeur(numero, r.maximum);
+    }
 }

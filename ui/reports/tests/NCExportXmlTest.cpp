@@ -8,13 +8,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "controller/execution/tests/InstallationEssai.h"
+#include "engines/batch/NCLanceurBatch.h"
+#include "engines/simulation/NCTextesProgrammes.h"
+#include "machine/exec/NCRapportExecution.h"
+#include "machine/records/Indice.h"
+#include "platform/win32/WinFile.h"
+#include "services/messages/NumerosInterpreteur.h"
 #include "machine/records/ListeRecords.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "ui/reports/NCExportXml.h"
@@ -53,6 +62,12 @@ protected:
 
     NCImagesRapport m_images;
 };
+
+// A list reference of a model, one a line.
+std::string Reference(const char* nom, int dernier)
+{
+    return "<td><xsl:value-of select=\"" + std::string(nom) + "__0__" + std::to_string(dernier) + "\"/></td>\n";
+}
 
 // The element of a page: the values of NCx__0__i in index order.
 std::vector<std::string> Valeurs(const std::string& page, const std::string& nom)
@@ -120,6 +135,42 @@ TEST_F(ExportRapport, FailuresLeaveNoHalfReport)
     EXPECT_FALSE(ExporteXml(Standard(), m_dossier.Win("fichier"), Choix({"Plan"}), m_images, 0, 0, &erreur));
     EXPECT_NE(erreur.Find(CatalogueMessages.GetMessage(3, 11, 8, 6)), -1) << erreur;
     EXPECT_EQ(fs::directory_iterator(m_dossier.Hote("rapports")), fs::directory_iterator());
+}
+
+TEST_F(ExportRapport, AlertsAndErrorsOfTheRun)
+{
+    NCGamme& gamme = Recalcule("fraiseuse3.ovn");
+    const CString course = NCRapportExecution::Texte(MsgMachine::COURSE_DEPASSEE);
+    CString horsCourse;
+    horsCourse.Format(course, "X", 600.0, -500.0, 500.0);
+    NCTextesProgrammes textes(&gamme);
+    NCConsult::Indice position;
+    position.SetListe(gamme.GetListeRecordsCourante());
+    const auto bloc = [&](UINT n) {
+        position.Set(n, 0);
+        return std::string(textes.GetTexteBloc(position).c_str());
+    };
+    UINT second = 121;
+    while (second < 400 && (bloc(second).empty() || bloc(second) == bloc(120))) ++second;
+    Ecrit("Travail/alerte.out",
+          "[120,0] Rapid move into the stock\nno alert here\n[" + std::to_string(second) + "] Spindle stopped\n");
+    Ecrit("Travail/nctape_errors_0_0.log", "{0,0,3}N12/ Bad word <G99>\n{0,0,4}N20/" + std::string(horsCourse.c_str()) +
+                                               "\nReading the controller definition (x)\n{0,0,5}/\n");
+    m_dossier.Ecrit("modeles/Mod1.xsl", "<!--PAGE:E-->\n" + Reference("NCAlerteBloc", 3) +
+                                            Reference("NCAlerteTypeErreur", 3) + Reference("NCErreurBloc", 3) +
+                                            Reference("NCErreurNumeroBloc", 3) +
+                                            Reference("NCErreurTypeSansHorsCourse", 3));
+    m_dossier.Ecrit("modeles/Pag1.xml", "<AUCTIONBLOCK/>\n");
+    ASSERT_TRUE(Exporte(Choix({"E"}), m_dossier.Win("modeles")));
+    const std::string page = Page("Pag1.xml");
+
+    ASSERT_FALSE(bloc(120).empty());
+    EXPECT_EQ(Valeurs(page, "NCAlerteBloc"), (std::vector<std::string>{bloc(120), bloc(second)}));
+    EXPECT_EQ(Valeurs(page, "NCAlerteTypeErreur"),
+              (std::vector<std::string>{"Rapid move into the stock", "Spindle stopped"}));
+    // Angle brackets become blanks; the travel-limit error is left out of the last list only.
+    EXPECT_EQ(Valeurs(page, "NCErreurNumeroBloc"), (std::vector<std::string>{"N12", "N20"}));
+    EXPECT_EQ(Valeurs(page, "NCErreurTypeSansHorsCourse"), std::vector<std::string>{" Bad word  G99 "});
 }
 
 // The run's own figures: the tools each library entry ran, the programs' steps and times.
@@ -227,6 +278,33 @@ std::vector<std::string> Cellules(const std::string& dom, const std::string& cla
     return r;
 }
 
+// The page p of the report as Chromium lays it out from the launch page; a screenshot of
+// it into the folder ORVANIX_IMAGES_RAPPORT names, when it is set.
+std::string Rendu(const DossierTemporaire& dossier, const std::string& chromium, int p, const char* image = nullptr)
+{
+    const std::string lancement =
+        "file://" + dossier.Hote("rapports/fraiseuse3/NCLaunch.htm") + "#page" + std::to_string(p);
+    const std::vector<std::string> options{chromium,
+                                           "--headless",
+                                           "--no-sandbox",
+                                           "--disable-gpu",
+                                           "--allow-file-access-from-files",
+                                           "--user-data-dir=" + dossier.Hote("profil"),
+                                           "--virtual-time-budget=3000",
+                                           "--window-size=1100,720"};
+    const std::string sortie = dossier.Hote("dom.html");
+    std::vector<std::string> dom = options;
+    dom.insert(dom.end(), {"--dump-dom", lancement});
+    EXPECT_EQ(Execute(dom, sortie), 0);
+    const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT");
+    if (image && vers) {
+        std::vector<std::string> capture = options;
+        capture.insert(capture.end(), {"--screenshot=" + (fs::path(vers) / image).string(), lancement});
+        EXPECT_EQ(Execute(capture, dossier.Hote("capture.txt")), 0);
+    }
+    return dossier.Lit("dom.html");
+}
+
 TEST_F(ExportRapport, ReadInHeadlessChromium)
 {
     const std::string chromium = Chromium();
@@ -234,17 +312,9 @@ TEST_F(ExportRapport, ReadInHeadlessChromium)
     NCGamme& gamme = Recalcule("fraiseuse3.ovn");
     const Figures figures = FiguresDuRun(gamme);
     ASSERT_TRUE(Exporte(Choix({"Plan", "Outils", "Programmes"}), Standard()));
-    const std::string lancement = "file://" + m_dossier.Hote("rapports/fraiseuse3/NCLaunch.htm");
     std::vector<std::string> doms;
     for (int p = 0; p < 4; ++p) {
-        const std::string sortie = m_dossier.Hote("dom" + std::to_string(p) + ".html");
-        const int statut =
-            Execute({chromium, "--headless", "--no-sandbox", "--disable-gpu", "--allow-file-access-from-files",
-                     "--user-data-dir=" + m_dossier.Hote("profil"), "--virtual-time-budget=3000", "--dump-dom",
-                     lancement + "#page" + std::to_string(p)},
-                    sortie);
-        ASSERT_EQ(statut, 0);
-        doms.push_back(m_dossier.Lit("dom" + std::to_string(p) + ".html"));
+        doms.push_back(Rendu(m_dossier, chromium, p, p == 1 ? "rapport-outils.png" : nullptr));
         // The launch page opens the control page, which lays out page p.
         ASSERT_NE(doms.back().find("data-page=\"" + std::to_string(p) + "\""), std::string::npos) << doms.back();
         EXPECT_EQ(doms.back().find("class=\"erreur\""), std::string::npos) << doms.back();
@@ -261,7 +331,50 @@ TEST_F(ExportRapport, ReadInHeadlessChromium)
     temps.insert(temps.end(), suite.begin(), suite.end());
     EXPECT_EQ(temps, figures.temps);
     EXPECT_EQ(Cellules(doms[3], "programme"), std::vector<std::string>{"trous.iso"});
-    EXPECT_EQ(Cellules(doms[2], "axe").size(), 3u);
+    EXPECT_EQ(Cellules(doms[2], "axe"), (std::vector<std::string>{"X ( 1 )", "Y ( 2 )", "Z ( 3 )"}));
+    EXPECT_EQ(Cellules(doms[2], "course-min"), (std::vector<std::string>{"-500", "-400", "-300"}));
+}
+
+TEST_F(ExportRapport, TheBatchRunsPictureInTheReport)
+{
+    const std::string chromium = Chromium();
+    if (chromium.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-packages installs it)";
+    // Orvanix8 -b's run of the sample plan: its cycle time and the picture of its stock.
+    Ecrit("Batch/demo-BATCH.ovn", "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+                                  "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n");
+    NCLanceurBatch::Reglages reglages;
+    reglages.film = false;
+    NCLanceurBatch lanceur(reglages);
+    lanceur.Lance(nullptr);
+    ASSERT_EQ(lanceur.GetResultats().size(), 1u);
+    const NCLanceurBatch::ResultatPlan& run = lanceur.GetResultats()[0];
+    ASSERT_TRUE(run.reussi) << run.erreur.c_str();
+    ASSERT_FALSE(run.sortie.IsEmpty());
+    ASSERT_FALSE(run.image.IsEmpty());
+    EXPECT_NEAR(run.tempsCycle, 107.671, 5e-4);
+
+    // The report of the plan the run simulated, the run's picture imported into it.
+    NCGamme& gamme = Recalcule("fraiseuse3.ovn");
+    const Figures figures = FiguresDuRun(gamme);
+    EXPECT_NEAR(figures.fin, run.tempsCycle, 1e-3);
+    m_images.SetImport(0, run.image);
+    ASSERT_TRUE(Exporte(Choix({"Programmes", "Images"}), Standard()));
+    const auto lit = [](const std::string& chemin) {
+        std::ifstream f(chemin, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string copie = m_dossier.Hote("rapports/fraiseuse3/" + std::string(m_images.GetNomImport(0).c_str()));
+    EXPECT_EQ(lit(copie), lit(CheminHote(run.image).c_str()));
+    const std::string programmes = Rendu(m_dossier, chromium, 1);
+    EXPECT_EQ(Cellules(programmes, "temps"), std::vector<std::string>{figures.temps.back()});
+    EXPECT_EQ(figures.temps.back(), "1' 47\"");
+    const std::string images = Rendu(m_dossier, chromium, 2, "rapport-images.png");
+    // The picture shown is the run's, at the size the batch drew it.
+    const std::regex importee("<img class=\"import\" src=\"([^\"]+)\" data-largeur=\"([0-9]+)\"");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(images, m, importee)) << images;
+    EXPECT_EQ(m[1], m_images.GetNomImport(0).c_str());
+    EXPECT_EQ(m[2], std::to_string(reglages.largeurImage));
 }
 
 } // namespace

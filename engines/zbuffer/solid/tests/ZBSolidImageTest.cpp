@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engines/zbuffer/solid/ZBSolid.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/settings/NCComparParam.h"
+#include "services/messages/CMessage.h"
 
 namespace {
 
@@ -296,4 +298,45 @@ TEST_F(Ecarts, TheNearestPointDescendsToThePartsSurface)
     ASSERT_TRUE(seul.PointLePlusProche(NCVecteur3D(10, 5, 3), 100.0f, p));
     EXPECT_FLOAT_EQ(p.x, 30.0f);
     EXPECT_FALSE(seul.PointLePlusProche(NCVecteur3D(-5, 5, 3), 100.0f, p)) << "more than 31 pixels away";
+}
+
+// The alert-block report: the blocks whose spans end more than 0.1 from the part, written when
+// they have 10 pixels or more, in block order with their largest distance.
+TEST(RapportBlocs, BlocksOfTenPixelsOverTheLimitAreReportedInOrder)
+{
+    // The part's top face at z = 10 mm; each span's far surface lies at 10 + its distance.
+    NCObjetCol pieceObjet;
+    pieceObjet.ConstruireBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(20, 20, 10));
+    ZBSolid brut;
+    brut.Dimensionne(nullptr, 0, Echelle2(), 40, 40, 0, 0);
+    struct Region {
+        int x0, n, bloc;
+        float ecart;
+    };
+    // Columns from x0, n pixels each in row 20; scanned x first, so block 45 comes first.
+    const Region regions[] = {
+        {2, 10, 45, 0.2f},  // reported
+        {14, 12, 42, 0.3f}, // reported after 45's scan but before it in the report
+        {28, 9, 43, 0.5f},  // nine pixels: not reported
+        {38, 2, 44, 0.05f}, // not over the limit
+    };
+    for (const Region& r : regions)
+        for (int i = 0; i < r.n; ++i) {
+            const int x = r.x0 + i;
+            brut.InserePoint(x, 20, Entree(2 * 12.0f, r.bloc));
+            brut.InserePoint(x, 20, Entree(2 * (10 + r.ecart + 0.01f * float(i % 2)), r.bloc));
+        }
+    // Raw stock (owner 0) over the limit is never reported.
+    for (int x = 0; x < 40; ++x) {
+        brut.InserePoint(x, 30, Entree(2 * 12.0f, 0));
+        brut.InserePoint(x, 30, Entree(2 * 11.0f, 0));
+    }
+    DossierTemporaire d;
+    const CString chemin = d.Chemin("alerte.out");
+    d.Fichier("alerte.out", "before\n");
+    brut.RapportBlocs(&pieceObjet, chemin);
+    const std::string valeur = GetMessage(7, 2, 1, 1).c_str();
+    const std::string attendu = "before\n\n\n" + std::string(GetMessage(7, 2, 1, 0).c_str()) + "\n\n" + "[42]  " +
+                                valeur + " 0.310 \n" + "[45]  " + valeur + " 0.210 \n";
+    EXPECT_EQ(d.Lit("alerte.out"), attendu);
 }

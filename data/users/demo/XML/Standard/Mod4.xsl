@@ -63,6 +63,35 @@
 </xsl:attribute>
 </img>
 </xsl:if>
+<h2>Imported pictures</h2>
+<xsl:if test="NCImportImage01__0__0 != ''">
+<img class="import">
+<xsl:attribute name="src">
+<xsl:value-of select="NCImportImage01__0__0"/>
+</xsl:attribute>
+</img>
+</xsl:if>
+<xsl:if test="NCImportImage02__0__0 != ''">
+<img class="import">
+<xsl:attribute name="src">
+<xsl:value-of select="NCImportImage02__0__0"/>
+</xsl:attribute>
+</img>
+</xsl:if>
+<xsl:if test="NCImportImage03__0__0 != ''">
+<img class="import">
+<xsl:attribute name="src">
+<xsl:value-of select="NCImportImage03__0__0"/>
+</xsl:attribute>
+</img>
+</xsl:if>
+<xsl:if test="NCImportImage04__0__0 != ''">
+<img class="import">
+<xsl:attribute name="src">
+<xsl:value-of select="NCImportImage04__0__0"/>
+</xsl:attribute>
+</img>
+</xsl:if>
 </div>
 </xsl:for-each>
 </xsl:template>

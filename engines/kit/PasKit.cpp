@@ -1,0 +1,45 @@
+// The kit motion steps: one step handed to the kit's cuts by its motion class, with the kit's
+// clash flag as the step's status.
+#include "engines/kit/MWFuncsLib.h"
+#include "engines/kit/MWTool.h"
+#include "engines/simulation/NCMvtTool.h"
+
+int MWFuncsLib::RAZChocs()
+{
+    RazDiagnostic();
+    return 0;
+}
+
+int MWFuncsLib::TraitePas(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool collisionSeule,
+                          bool& fait)
+{
+    fait = false;
+    if (type && type->GetClasse() == 2 && !collisionSeule) return TraitePasTournant(k, pas, type, options, fait);
+    int statut = 0;
+    CoupeClash(k, pas, type, options, statut, fait);
+    return statut;
+}
+
+int MWFuncsLib::TraitePasTournant(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool& fait)
+{
+    fait = false;
+    RAZChocs();
+    if (!pas || !type || !m_pOutils->GetCorps(ReferenceOutilTete(pas->GetTete()))) return 0;
+    int code = 0;
+    CoupeClash(k, pas, type, options, code, fait);
+    return m_bAbandon ? 2 : 0;
+}
+
+int MWFuncsLib::CoupePasSimple(NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool collisionSeule,
+                               bool& fait)
+{
+    fait = false;
+    RAZChocs();
+    if (type && type->GetClasse() == 2 && !collisionSeule) {
+        int code = 0;
+        CoupeClashRapide(pas, type, options, code, fait);
+        return m_bAbandon ? 2 : 0;
+    }
+    CoupeSessionUnique(pas, type, options, fait);
+    return 0;
+}

@@ -1,0 +1,158 @@
+// The kit motion steps: the dispatch of a step by its motion class, the clash flag as the
+// step's status, and the slot a step cuts in the depth-grid kit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/kit/MWFuncsLib.h"
+#include "engines/kit/MWTool.h"
+#include "engines/kit/dexel/NCKitDexel.h"
+#include "engines/simulation/NCMvtTool.h"
+#include "geometry/profiles/NCMessageErreur.h"
+#include "machine/state/NCAttributHead.h"
+#include "platform/kit/LiKitEnregistreur.h"
+#include "scene/settings/NCAlerteParam.h"
+#include "tools/factory/CreeOutil.h"
+#include "tools/kinds/NCOutilStandard.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+
+namespace {
+
+constexpr double RAYON = 5.0;
+constexpr double CELLULE = 0.5;
+
+// A library of its own over the kit given, with a 60 x 40 x 20 stock in its tables and the
+// bodies of one flat-end cutter of radius 5 used by the plan's tool changes.
+template <class Kit>
+struct Atelier {
+    Kit kit;
+    MWFuncsLib lib;
+    NCMessageErreur erreur;
+    NCOutilLib bibliotheque;
+    NCAttributHead tete;
+    LtPrimitive brut = nullptr;
+    std::vector<LtPrimitive> bruts; // the session's stock, head 0
+
+    explicit Atelier(int session)
+    {
+        lib.SetKit(&kit);
+        lib.SetErreurRun(&erreur);
+        GetMWFuncsLib().SetKit(&kit);
+        GetMWFuncsLib().SetErreurRun(&erreur);
+        EXPECT_EQ(lib.Initialise(), 0);
+        kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(CELLULE));
+        brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 60, 0, 40, 0, 20}}, LI_SOLIDE_BRUT);
+        lib.SetBoite(0, 0, 0, 60, 40, 20, 0);
+        lib.AlloueBruts(1);
+        lib.SetBrut(0, brut);
+        NCOutil* outil = CreeOutil(1, 0);
+        if (auto* s = dynamic_cast<NCOutilStandard*>(outil)) s->SetParametres(float(2 * RAYON), 0.0f, 30.0f, 50.0f);
+        NCOutilLibElement* element = bibliotheque.AjouteOutil(outil);
+        NCListeTabFixe<NCOutilIndice> utilises(10);
+        *utilises.AjouteElement() = NCOutilIndice(0, 1, 7);
+        LtReference liste = nullptr;
+        bruts = {brut};
+        lib.GetOutils()->SetContexte(&bruts, &bruts, 1);
+        lib.GetOutils()->SetMoteur(session == 0 ? 0 : session);
+        lib.GetOutils()->CreeOutilsLib(7, &bibliotheque, utilises, liste);
+        tete.SetOutil(0, 1, 7, element);
+        lib.ConstruitListeSession();
+        if (session) {
+            EXPECT_EQ(lib.CreeSession(session), 0);
+        }
+    }
+    ~Atelier()
+    {
+        lib.Termine();
+        GetMWFuncsLib().SetKit(nullptr);
+        GetMWFuncsLib().SetErreurRun(nullptr);
+    }
+    // A straight step of the cutter at z from x0 to x1 along y = 20: the kit layer places the
+    // tool at the step's FIN frame and drives it to its DEBUT frame.
+    NCMvtTool Pas(double x0, double x1, double z)
+    {
+        NCMvtTool m;
+        m.SetTete(&tete);
+        m.SetFin(NCVecteur3D(float(x0), 20, float(z)), NCVecteur3D(0, 0, 1));
+        m.SetDebut(NCVecteur3D(float(x1), 20, float(z)), NCVecteur3D(0, 0, 1));
+        return m;
+    }
+    double Volume()
+    {
+        double v = 0;
+        EXPECT_EQ(kit.LiViSolidGetVolume(brut, v), LI_OK);
+        return v;
+    }
+};
+
+NCTypeMvtTool Type(int code)
+{
+    NCTypeMvtTool t;
+    t.m_nCode = code;
+    return t;
+}
+
+TEST(PasKit, AStepCutsTheSlotOfTheToolWithinACell)
+{
+    // The cutter enters the stock from outside and runs 5 mm deep: a slot with a round end,
+    // cut by the milling route and by the kit engine's general cut of the same step.
+    const double longueur = 30, profondeur = 5;
+    const double attendu = (2 * RAYON * longueur + M_PI * RAYON * RAYON / 2) * profondeur;
+    double volumes[2] = {0, 0};
+    for (const bool general : {false, true}) {
+        Atelier<NCKitDexel> a(1);
+        const double avant = a.Volume();
+        NCTypeMvtTool type = Type(2);
+        NCAlerteParam options;
+        bool fait = false;
+        NCMvtTool pas = a.Pas(-10, 30, 15);
+        EXPECT_EQ(a.lib.TraitePas(0, &pas, &type, &options, general, fait), 0);
+        EXPECT_TRUE(fait);
+        volumes[general] = avant - a.Volume();
+        // Depth lines every half millimetre in three directions give the volume well within
+        // one cell layer over the slot's walls; 1 % is about a tenth of that.
+        EXPECT_NEAR(volumes[general], attendu, 0.01 * attendu) << (general ? "general" : "milling");
+    }
+    EXPECT_NEAR(volumes[0], volumes[1], CELLULE * CELLULE * CELLULE);
+}
+
+TEST(PasKit, StepsReportTheKitsClashByTheirRoute)
+{
+    struct Cas {
+        const char* nom;
+        int code;
+        bool collisionSeule, sansOutil, simple;
+        const char* coupe; // the kit cut the diagnostic comes with
+        int statut;
+        bool fait;
+    } cas[] = {
+        {"milling step", 2, false, false, false, "LiViToolDoLinearCut", 2, true},
+        {"collision checking only", 2, true, false, false, "LiViToolDoLinearCut", 2, true},
+        // The general route reports no clash for a step that is not milling.
+        {"multi-axis step", 11, false, false, false, "LiViToolDoLinearCut", 0, true},
+        {"no tool bodies", 2, false, true, false, "LiViToolDoLinearCut", 0, false},
+        {"one-stock milling step", 2, false, false, true, "LiRvToolDoLinearCut", 2, true},
+        {"one-stock step, collision only", 2, true, false, true, "LiRvToolDoLinearCut", 0, true},
+    };
+    for (const Cas& c : cas) {
+        Atelier<LiKitEnregistreur> a(0);
+        a.kit.ScriptDiagnostic(c.coupe, LI_DIAG_WARNING, LI_DIAG_CONTACT);
+        NCAttributHead autre;
+        autre.SetOutil(3, 1, 7, nullptr); // no bodies for tool 3
+        NCMvtTool pas = a.Pas(0, 10, 15);
+        if (c.sansOutil) pas.SetTete(&autre);
+        NCTypeMvtTool type = Type(c.code);
+        NCAlerteParam options;
+        bool fait = !c.fait;
+        const int statut = c.simple ? a.lib.CoupePasSimple(&pas, &type, &options, c.collisionSeule, fait)
+                                    : a.lib.TraitePas(0, &pas, &type, &options, c.collisionSeule, fait);
+        EXPECT_EQ(statut, c.statut) << c.nom;
+        EXPECT_EQ(fait, c.fait) << c.nom;
+        EXPECT_EQ(a.kit.Appels_(c.coupe).size(), c.fait ? 1u : 0u) << c.nom;
+    }
+}
+
+} // namespace
