@@ -11,12 +11,14 @@
 #include <functional>
 
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/TexteQt.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/WinFile.h"
 #include "ui/controls/NCDialogBox.h"
 #include "ui/frames/CDirSelectDlg.h"
 #include "ui/reports/CImportOVN2000ConfirmationDlg.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/ControlesSimulation.h"
 
 namespace {
@@ -87,6 +89,11 @@ TEST(FenetresEchangeGamme, TheConfirmationShowsOneRowAKindAndGivesBackItsDecisio
 
 TEST(FenetresEchangeGamme, TheNameDialogStartsWithTheNameAndGivesBackWhatWasTyped)
 {
+    // The dialog's template is one of the simulator's resources.
+    NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
+    struct Remet {
+        ~Remet() { NCSystemeFenetres::Instance().SetRessources(nullptr); }
+    } remet;
     CString nom = "P1.ovn";
     NCDialogBox dialogue("Import", "Name of the plan", &nom);
     EXPECT_EQ(Execute(dialogue,
