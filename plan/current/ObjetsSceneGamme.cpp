@@ -451,17 +451,18 @@ bool CopieAspectMemeFichier(NCGamme* gamme, NCGammeElement* element)
 {
     CString fichier;
     NCObjet* cible = gamme ? ObjetFichier(element, fichier) : nullptr;
-    if (!cible) return false;
-    bool copie = false;
+    // An element read from no file shares its look with none.
+    if (!cible || fichier.IsEmpty()) return false;
+    NCObjet* source = nullptr;
     for (NCNoeudListeD<NCGammeElement*>* n = gamme->GetListe().GetPremier(); n; n = n->Suivant()) {
         NCGammeElement* autre = n->valeur;
         if (!autre || autre == element || autre->GetType() != element->GetType()) continue;
         CString nom;
-        NCObjet* source = ObjetFichier(autre, nom);
-        if (!source || nom != fichier) continue;
-        cible->SetCouleur(source->GetCouleur(0));
-        static_cast<NCVueProprieteObjet&>(*cible) = static_cast<const NCVueProprieteObjet&>(*source);
-        copie = true;
+        NCObjet* objet = ObjetFichier(autre, nom);
+        if (objet && nom == fichier) source = objet; // the last one
     }
-    return copie;
+    if (!source) return false;
+    cible->SetCouleur(source->GetCouleur(0));
+    static_cast<NCVueProprieteObjet&>(*cible) = static_cast<const NCVueProprieteObjet&>(*source);
+    return true;
 }
