@@ -308,12 +308,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
             Action(k, d.cfg.varianteOkuma ? 23 : 10);
         }
         break;
-    case 69:
-        for (float& c : tr.centreRotation) c = 0.0f;
-        Mat33Identite(tr.rotation);
-        Mat33Identite(tr.rotationInverse);
-        TraceEtat(k, 28);
-        break;
+    case 69: RazRepereProgramme(k); break;
     case 70:
         in.facteurUnite = d.cfg.sortieEnPouces ? 1.0f : 25.4f;
         ChoisitG(k, 70, {70, 71});
@@ -521,6 +516,15 @@ int SensRepere(NoyauAncien& k)
     }
     const float m = tr.echelles[a] * tr.echelles[b];
     return m < 0.0f ? -1 : 1;
+}
+
+void RazRepereProgramme(NoyauAncien& k)
+{
+    Traduction& tr = Dec(k).tr;
+    for (float& c : tr.centreRotation) c = 0.0f;
+    Mat33Identite(tr.rotation);
+    Mat33Identite(tr.rotationInverse);
+    TraceEtat(k, 28);
 }
 
 void RecalculeProgrammes(NoyauAncien& k)

@@ -19,6 +19,8 @@ void FixeModeMouvement(NoyauAncien& k, int m);
 void ReglageDonnees(NoyauAncien& k);
 // +1 when the programmed frame keeps its orientation in the working plane, -1 when mirrored.
 int SensRepere(NoyauAncien& k);
+// The programmed frame back to none (centre 0, identity).
+void RazRepereProgramme(NoyauAncien& k);
 // The programmed values of the axes recomputed from the current axis values.
 void RecalculeProgrammes(NoyauAncien& k);
 // The modal flag of a G function (its slot: its number, or itself for -1; never an unmapped one).

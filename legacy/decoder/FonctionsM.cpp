@@ -6,6 +6,7 @@
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/MacrosAppel.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/OutilsVariables.h"
@@ -183,10 +184,7 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         ChangeOutil(k, in.outilCourant);
         break;
     case 22:
-        for (float& c : tr.centreRotation) c = 0.0f;
-        Mat33Identite(tr.rotation);
-        Mat33Identite(tr.rotationInverse);
-        TraceEtat(k, 28);
+        RazRepereProgramme(k);
         Macro(k, m);
         tr.modeM20 = 0;
         ChangeOutil(k, in.outilCourant);
