@@ -29,7 +29,7 @@
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/models/parts/LanceProgramme.h"
 #include "geometry/models/parts/NCPiece.h"
-#include "geometry/models/parts/tests/ProprietesMaillage.h"
+#include "geometry/mesh/NCCollisionFixe.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtat.h"
@@ -50,8 +50,25 @@
 
 namespace {
 
-// The volume a mesh encloses.
-double Volume(NCMaillageCol& objet) { return MesureMaillage(objet, 1e-3).volume; }
+// The volume a mesh encloses (positive when its facets face outwards).
+double Volume(NCMaillageCol& objet)
+{
+    double v = 0.0;
+    NCListeTabFixe<NCCollisionFixe>* pieces = objet.GetListeCollisionFixe();
+    for (UINT ip = 0; pieces && ip < pieces->GetNombre(); ++ip)
+        for (const NCFacettePiece& f : pieces->Element(ip)->Facettes()) {
+            if (!f.SommetsValides()) continue;
+            const NCVecteur3D a = f.Point(0);
+            for (int k = 1; k + 1 < f.Nombre(); ++k) {
+                const NCVecteur3D b = f.Point(k), c = f.Point(k + 1);
+                v += (double(a.x) * (double(b.y) * c.z - double(b.z) * c.y) +
+                      double(a.y) * (double(b.z) * c.x - double(b.x) * c.z) +
+                      double(a.z) * (double(b.x) * c.y - double(b.y) * c.x)) /
+                     6.0;
+            }
+        }
+    return v;
+}
 
 double VolumeKit(LtPrimitive corps)
 {
