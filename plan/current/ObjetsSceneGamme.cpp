@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCAttributHead.h"
@@ -11,29 +12,22 @@
 #include "machine/state/RequetesEtat.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/NCParamTrajectoire.h"
+#include "plan/elements/NCGammeBride.h"
+#include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeSol.h"
+#include "plan/process/TypesElementGamme.h"
 #include "scene/objects/NCSol.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
 
-int IconeTypeElement(int type)
-{
-    switch (type) {
-    case 1: return 11;
-    case 2: return 1;
-    case 3: return 10;
-    case 4: return 4;
-    case 5: return 5;
-    case 6: return 9;
-    case 7: return 7;
-    case 8: return 2;
-    case 9: return 13;
-    case 30: return 12;
-    default: return 16;
-    }
-}
+// The icon of an element type is that of the user's folder holding its files.
+int IconeTypeElement(int type) { return GetRepertoireTypeElement(type); }
 
 CString LibelleTypeElement(int type)
 {
@@ -400,5 +394,75 @@ bool ConstruitObjetsGamme(NCGamme* gamme)
             objet->SetActif(true);
     }
     PlaceSols(gamme);
+    return true;
+}
+
+bool AligneMachine(NCGamme* gamme, NCGammeMachine* element)
+{
+    if (!gamme || !element) return false;
+    auto* premiere = static_cast<NCGammeMachine*>(gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE));
+    NCMiseEnPosition& mep = element->GetMiseEnPosition();
+    float dz = 0.0f;
+    if (element != premiere && gamme->GetRangDansType(element) != 0) {
+        NCVecteur3D min1, max1, min2, max2;
+        if (!premiere || !premiere->GetMachine() || !element->GetMachine() ||
+            !GetBoiteMachine(*premiere->GetMachine(), min1, max1) ||
+            !GetBoiteMachine(*element->GetMachine(), min2, max2))
+            return false;
+        dz = min1.z - min2.z;
+    }
+    for (int i = 0; i < 3; ++i) {
+        mep.SetRotation(i, 0.0f);
+        mep.SetTranslation(i, i == 2 ? dz : 0.0f);
+    }
+    element->PrepareImplantation();
+    return true;
+}
+
+namespace {
+
+// The object of a part, fixture or stock element and the name of the file it was loaded from;
+// none for other elements.
+NCObjet* ObjetFichier(NCGammeElement* element, CString& fichier)
+{
+    switch (element ? element->GetType() : 0) {
+    case NCGammeElement::TYPE_PIECE: {
+        NCObjetElement* o = static_cast<NCGammePiece*>(element)->GetObjetElement();
+        if (o) fichier = o->GetNomFichier();
+        return o;
+    }
+    case NCGammeElement::TYPE_BRIDE: {
+        NCBride* b = static_cast<NCGammeBride*>(element)->GetBride();
+        if (b) fichier = b->GetNomFichier();
+        return b;
+    }
+    case NCGammeElement::TYPE_BRUT: {
+        NCBrut* b = static_cast<NCGammeBrut*>(element)->GetBrut();
+        if (b) fichier = b->GetNomFichier();
+        return b;
+    }
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+bool CopieAspectMemeFichier(NCGamme* gamme, NCGammeElement* element)
+{
+    CString fichier;
+    NCObjet* cible = gamme ? ObjetFichier(element, fichier) : nullptr;
+    // An element read from no file shares its look with none.
+    if (!cible || fichier.IsEmpty()) return false;
+    NCObjet* source = nullptr;
+    for (NCNoeudListeD<NCGammeElement*>* n = gamme->GetListe().GetPremier(); n; n = n->Suivant()) {
+        NCGammeElement* autre = n->valeur;
+        if (!autre || autre == element || autre->GetType() != element->GetType()) continue;
+        CString nom;
+        NCObjet* objet = ObjetFichier(autre, nom);
+        if (objet && nom == fichier) source = objet; // the last one
+    }
+    if (!source) return false;
+    cible->SetCouleur(source->GetCouleur(0));
+    static_cast<NCVueProprieteObjet&>(*cible) = static_cast<const NCVueProprieteObjet&>(*source);
     return true;
 }

@@ -83,6 +83,15 @@ float TailleSol(float diagonale);
 // Sizes and places the floors under the machines and the mounted objects; nothing changes
 // without a floor, a machine element or a box.
 bool PlaceSols(NCGamme* gamme);
+// A machine element placed on the first machine: the first (or one at place 0 among the
+// machines) gets the identity placement, a further one only the Z translation that puts its
+// definition's box bottom at the first's; its base frame goes back to the one loaded. False,
+// nothing changed, when a box cannot be computed.
+bool AligneMachine(NCGamme* gamme, NCGammeMachine* element);
+// A part, fixture or stock element takes the colour and per-view properties of the other
+// elements of its type whose object comes from the same file (names compared exactly; the
+// last in plan order wins); false when there is none.
+bool CopieAspectMemeFichier(NCGamme* gamme, NCGammeElement* element);
 // The plan's own scene objects in its simulation state, made again: one placed floor (kind
 // 9) a used floor element, placed under the machines and the mounted objects. False without
 // a simulation state.

@@ -263,6 +263,13 @@ public:
     // (the stock's) to the part's surface. Largest volume first.
     void AnalyseZones(NCObjet* piece);
     const std::vector<Zone>& GetZones() const { return m_zones; }
+    int GetNbZones() const { return int(m_zones.size()); }
+    // By the labels the last analysis wrote (255 on the entries it left out): hiding a zone
+    // sets bit 0 of its entries' flags, showing clears it; the entries a part of the tool that
+    // must not cut made (flags 255) are left as they are. Changed tiles are rendered again.
+    void MasqueZone(int etiquette, bool masque);
+    // Removes the hidden entries from their lists and renders the solid again; how many.
+    int SupprimeMasques();
 
     // Solid kind of a stock drawn with the cut planes.
     static constexpr int TYPE_BRUT_COUPE = 5;

@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr int32_t PROPRIETAIRE_LIBERE = -2; // the owner of a freed slot
+constexpr uint8_t ZONE_AUCUNE = 255;        // the label of an entry in no zone
+
 // One span of a pixel: its two entries and depths (near above far).
 struct Intervalle {
     int x, y;
@@ -31,6 +34,8 @@ int Racine(std::vector<int>& parent, int i)
 void ZBSolid::AnalyseZones(NCObjet* piece)
 {
     m_zones.clear();
+    for (ZBTuileSolide& t : m_tuiles)
+        for (int i = 0; t.HasStockage() && i < t.m_nUtilises; ++i) t.m_entrees[size_t(i)].zone = ZONE_AUCUNE;
     std::vector<Intervalle> spans;
     // The first span of each pixel and how many it has.
     std::vector<int> debut(size_t(m_nLargeur) * size_t(m_nHauteur), 0), nombre(debut.size(), 0);
@@ -107,4 +112,47 @@ void ZBSolid::AnalyseZones(NCObjet* piece)
     // Labels follow the zones' order of discovery, which each zone keeps; the list is given
     // largest first.
     std::stable_sort(m_zones.begin(), m_zones.end(), [](const Zone& a, const Zone& b) { return a.volume > b.volume; });
+}
+
+void ZBSolid::MasqueZone(int etiquette, bool masque)
+{
+    // Labels are one byte and the last value marks no zone.
+    if (etiquette < 0 || etiquette >= ZONE_AUCUNE) return;
+    for (ZBTuileSolide& t : m_tuiles) {
+        bool change = false;
+        for (int i = 0; t.HasStockage() && i < t.m_nUtilises; ++i) {
+            TYPE_RECZONE_2& e = t.m_entrees[size_t(i)];
+            if (e.proprietaire == PROPRIETAIRE_LIBERE || e.zone != uint8_t(etiquette) || e.drapeaux == 255) continue;
+            const uint8_t drapeaux = masque ? uint8_t(e.drapeaux | 1u) : uint8_t(e.drapeaux & ~1u);
+            change = change || drapeaux != e.drapeaux;
+            e.drapeaux = drapeaux;
+        }
+        if (change) Colorie(t, true);
+    }
+}
+
+int ZBSolid::SupprimeMasques()
+{
+    int retirees = 0;
+    for (ZBTuileSolide& t : m_tuiles)
+        for (int16_t& tete : t.m_tetes) {
+            int precedente = -1;
+            for (int i = tete; i >= 0;) {
+                TYPE_RECZONE_2& e = t.m_entrees[size_t(i)];
+                const int suivante = e.suivant;
+                if ((e.drapeaux & 1u) && e.drapeaux != 255) {
+                    if (precedente < 0)
+                        tete = int16_t(suivante);
+                    else
+                        t.m_entrees[size_t(precedente)].suivant = int16_t(suivante);
+                    t.LibereEntree(i);
+                    ++retirees;
+                } else {
+                    precedente = i;
+                }
+                i = suivante;
+            }
+        }
+    if (retirees) Recolore(true, m_nSens);
+    return retirees;
 }

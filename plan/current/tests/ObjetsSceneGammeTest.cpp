@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "machine/model/ChaineMachine.h"
+#include "machine/model/tests/MachineEssai.h"
 #include "machine/state/NCAttributObjet.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatObjet.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeBride.h"
+#include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeSol.h"
 #include "plan/process/NCGamme.h"
 #include "scene/objects/NCSol.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
 
 namespace {
 
@@ -174,6 +185,96 @@ TEST(ObjetsSceneGamme, SceneObjectsRebuiltHoldOnePlacedFloorAUsedFloorElement)
         EXPECT_EQ(ChercheObjetType(objets, 1, NCAttributObjet::ZERO_MACHINE), nullptr);
     }
     EXPECT_FALSE(ConstruitObjetsGamme(nullptr));
+}
+
+// A machine element whose definition holds one plain entity with that box.
+NCGammeMachine* MachineBoite(NCGamme& gamme, float zMin, float zMax, bool boite = true)
+{
+    auto* e = static_cast<NCGammeMachine*>(gamme.CreerElement(E::TYPE_MACHINE));
+    gamme.AjouteElement(e);
+    NCMachine& m = *e->GetMachine();
+    AjouteEntiteBase(m, "socle", 9999);
+    if (boite) {
+        NCMachineEntite* bati = essai::Entite(m, "bati", 1, 0, -1);
+        bati->GetLiaison().SetType(NCLiaison::AUCUNE);
+        bati->AjouteBoite(NCVecteur3D(-100, -100, zMin), NCVecteur3D(100, 100, zMax));
+    }
+    NCMiseEnPosition& mep = e->GetMiseEnPosition();
+    for (int i = 0; i < 3; ++i) {
+        mep.SetRotation(i, 30.0f);
+        mep.SetTranslation(i, 7.0f);
+    }
+    return e;
+}
+
+TEST(ObjetsSceneGamme, FurtherMachinesStandAtTheFloorOfTheFirst)
+{
+    NCGamme gamme;
+    NCGammeMachine* premiere = MachineBoite(gamme, 0, 1000);
+    NCGammeMachine* seconde = MachineBoite(gamme, -500, 100);
+    NCGammeMachine* sansBoite = MachineBoite(gamme, 0, 0, false);
+    struct Cas {
+        NCGammeMachine* machine;
+        bool aligne;
+        float z, angle; // the placement's translation along Z and each rotation (radians) after the call
+    } cas[] = {
+        {premiere, true, 0.0f, 0.0f},
+        {seconde, true, 500.0f, 0.0f},
+        // Without a box nothing changes.
+        {sansBoite, false, 7.0f, float(M_PI / 6)},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(AligneMachine(&gamme, c.machine), c.aligne) << c.z;
+        const NCMiseEnPosition& mep = c.machine->GetMiseEnPosition();
+        EXPECT_FLOAT_EQ(mep.GetTranslation(0), c.aligne ? 0.0f : 7.0f);
+        EXPECT_FLOAT_EQ(mep.GetTranslation(2), c.z);
+        for (int i = 0; i < 3; ++i) {
+            float angle = -1;
+            mep.GetRotation(angle, i);
+            EXPECT_FLOAT_EQ(angle, c.angle) << i;
+        }
+    }
+    EXPECT_FALSE(AligneMachine(&gamme, nullptr));
+}
+
+TEST(ObjetsSceneGamme, ElementsOfOneFileShareTheColourAndViewsOfTheLastOther)
+{
+    NCGamme gamme;
+    auto ajoute = [&](int type, const char* fichier, int couleur) {
+        NCGammeElement* e = gamme.CreerElement(type);
+        gamme.AjouteElement(e);
+        NCObjet* o = type == E::TYPE_PIECE   ? static_cast<NCObjet*>(static_cast<NCGammePiece*>(e)->GetObjetElement())
+                     : type == E::TYPE_BRIDE ? static_cast<NCObjet*>(static_cast<NCGammeBride*>(e)->GetBride())
+                                             : static_cast<NCObjet*>(static_cast<NCGammeBrut*>(e)->GetBrut());
+        if (type == E::TYPE_PIECE)
+            static_cast<NCGammePiece*>(e)->GetObjetElement()->SetNomFichier(fichier);
+        else
+            dynamic_cast<NCFile*>(o)->SetNomFichier(fichier);
+        o->SetCouleur(NCCouleur::CouleurPalette(couleur));
+        o->SetTypeAff(0, couleur % 3);
+        return std::make_pair(e, o);
+    };
+    auto [cible, objet] = ajoute(E::TYPE_BRIDE, "C:\\BRIDES\\ETAU.OVN", 1);
+    ajoute(E::TYPE_BRIDE, "C:\\BRIDES\\ETAU.OVN", 2);
+    ajoute(E::TYPE_BRIDE, "C:\\BRIDES\\etau.ovn", 3); // another name: exact comparison
+    ajoute(E::TYPE_BRUT, "C:\\BRIDES\\ETAU.OVN", 4);  // another type
+    ajoute(E::TYPE_BRIDE, "C:\\BRIDES\\ETAU.OVN", 5); // the last of the same file wins
+    auto [piece, objetPiece] = ajoute(E::TYPE_PIECE, "C:\\PIECES\\P1.OVN", 6);
+
+    ASSERT_TRUE(CopieAspectMemeFichier(&gamme, cible));
+    EXPECT_EQ(objet->GetCouleur(0), NCCouleur::CouleurPalette(5));
+    EXPECT_EQ(objet->GetProprietes()->Element(0)->type_aff, 2);
+    // Alone with its file, or of a type without a file, nothing changes.
+    EXPECT_FALSE(CopieAspectMemeFichier(&gamme, piece));
+    EXPECT_EQ(objetPiece->GetCouleur(0), NCCouleur::CouleurPalette(6));
+    NCGammeElement* sol = gamme.CreerElement(E::TYPE_SOL);
+    gamme.AjouteElement(sol);
+    EXPECT_FALSE(CopieAspectMemeFichier(&gamme, sol));
+    // Elements read from no file share nothing.
+    auto [sansFichier, objetSans] = ajoute(E::TYPE_BRIDE, "", 7);
+    ajoute(E::TYPE_BRIDE, "", 8);
+    EXPECT_FALSE(CopieAspectMemeFichier(&gamme, sansFichier));
+    EXPECT_EQ(objetSans->GetCouleur(0), NCCouleur::CouleurPalette(7));
 }
 
 } // namespace

@@ -340,3 +340,45 @@ TEST(RapportBlocs, BlocksOfTenPixelsOverTheLimitAreReportedInOrder)
                                 valeur + " 0.310 \n" + "[45]  " + valeur + " 0.210 \n";
     EXPECT_EQ(d.Lit("alerte.out"), attendu);
 }
+
+// Zone labels: two blocks of material apart and a span too thin to be one; hiding a zone,
+// showing it again and removing the hidden entries act on that zone's entries only.
+TEST(ZonesSolide, AZoneIsHiddenShownOrRemovedByItsLabel)
+{
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, NCRepere3D(), 30, 10, 0, 0);
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 1; x < 5; ++x) { // the larger block
+            s.InserePoint(x, y, Entree(8.0f));
+            s.InserePoint(x, y, Entree(2.0f));
+        }
+        for (int x = 20; x < 22; ++x) { // the smaller one, across the tile border at 18
+            s.InserePoint(x, y, Entree(6.0f));
+            s.InserePoint(x, y, Entree(4.0f));
+        }
+    }
+    s.InserePoint(10, 8, Entree(5.0f));
+    s.InserePoint(10, 8, Entree(5.0005f));
+    s.AnalyseZones(nullptr);
+    ASSERT_EQ(s.GetNbZones(), 2);
+    const int grande = s.GetZones()[0].etiquette, petite = s.GetZones()[1].etiquette;
+    ASSERT_EQ(s.GetZones()[0].pixels, 16);
+    auto cachees = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 2; y < 6; ++y)
+            for (int x = x0; x < x1; ++x)
+                for (const TYPE_RECZONE_2& e : s.GetEntrees(x, y)) n += e.drapeaux & 1;
+        return n;
+    };
+    s.MasqueZone(petite, true);
+    EXPECT_EQ(cachees(20, 22), 16);
+    EXPECT_EQ(cachees(1, 5), 0);
+    s.MasqueZone(grande, true);
+    s.MasqueZone(grande, false);
+    EXPECT_EQ(cachees(1, 5), 0);
+    EXPECT_EQ(s.SupprimeMasques(), 16);
+    EXPECT_TRUE(s.GetEntrees(20, 3).empty());
+    EXPECT_EQ(s.GetEntrees(3, 3).size(), 2u);
+    EXPECT_EQ(s.GetEntrees(10, 8).size(), 2u) << "the thin span belongs to no zone and stays";
+    EXPECT_EQ(s.SupprimeMasques(), 0);
+}
