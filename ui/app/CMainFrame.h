@@ -187,6 +187,7 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
+    void OnExportXml();
     // The users dialogs (defined with them, in ui/users).
     void OnNouvelUtilisateur();
     void OnModifieUtilisateur();
