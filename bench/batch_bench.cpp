@@ -1,18 +1,20 @@
 // The batch run of the sample installation's demo user, as "Orvanix8 -b" runs it: every
 // sample plan loaded, recalculated and simulated by the Z-buffer engine without a window,
 // with the picture and film of each stock (argument 1) and without (0). The run with films
-// gives what the films cost against the run without, beside the goal of at most a quarter.
+// gives what the films cost against the run without, beside the goal of at most a quarter:
+// over real time, and over the process's processor time, which a loaded machine disturbs less.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "bench/InstallationBench.h"
+#include "bench/Processeur.h"
 #include "engines/batch/NCLanceurBatch.h"
 
 namespace {
 
-// The real time of the last run without films (s).
-double s_secondesSansFilm = 0.0;
+// The real and processor times of the last run without films (s).
+double s_secondesSansFilm = 0.0, s_processeurSansFilm = 0.0;
 
 void BM_BatchEchantillons(benchmark::State& state)
 {
@@ -30,7 +32,7 @@ void BM_BatchEchantillons(benchmark::State& state)
     }
     static const std::string batch = bench::LitFichier(demo / "Batch/demo-BATCH.ovn");
     const bool films = state.range(0) != 0;
-    double secondes = 0.0;
+    double secondes = 0.0, processeur = 0.0;
     size_t plans = 0, reussis = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,17 +47,24 @@ void BM_BatchEchantillons(benchmark::State& state)
         NCLanceurBatch lanceur(reglages);
         state.ResumeTiming();
         const auto debut = std::chrono::steady_clock::now();
+        const double processeurDebut = bench::Processeur();
         lanceur.Lance(nullptr);
         secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        processeur = bench::Processeur() - processeurDebut;
         plans = lanceur.GetResultats().size();
         reussis = 0;
         for (const NCLanceurBatch::ResultatPlan& r : lanceur.GetResultats()) reussis += r.reussi ? 1 : 0;
     }
     state.counters["plans"] = double(plans);
     state.counters["simulated"] = double(reussis);
-    if (!films) s_secondesSansFilm = secondes;
-    if (films && s_secondesSansFilm > 0.0) {
+    state.counters["cpu_s"] = processeur;
+    if (!films) {
+        s_secondesSansFilm = secondes;
+        s_processeurSansFilm = processeur;
+    }
+    if (films && s_secondesSansFilm > 0.0 && s_processeurSansFilm > 0.0) {
         state.counters["films_vs_run"] = (secondes - s_secondesSansFilm) / s_secondesSansFilm;
+        state.counters["films_vs_run_cpu"] = (processeur - s_processeurSansFilm) / s_processeurSansFilm;
         state.counters["goal_films_vs_run"] = 0.25;
     }
 }

@@ -5,7 +5,8 @@
 // exact volume at 0.1 mm. The argument is the display step in blocks (0: no display): the
 // kit's display meshes the changed parts of the stock again. Rates are over real time: the
 // Z-buffer engine cuts on every core, the kit on one. With a display every block, the kit's
-// run reports its time against the run without display beside the goal of at most 1.5.
+// run reports its time against the run without display beside the goal of at most 1.5, over
+// real time and over processor time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include "bench/InstallationBench.h"
 #include "bench/PocheEssai.h"
+#include "bench/Processeur.h"
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/dexel/NCKitDexel.h"
 #include "engines/kit/dexel/NCSolideDexel.h"
@@ -104,8 +106,8 @@ void Regle(Moteur& moteur, NCGammeSelection& g, int blocs)
     moteur.SetArretParam(g.GetArretParam());
 }
 
-// The real time of the kit's last run without display (s).
-double s_secondesSansAffichage = 0.0;
+// The real and processor times of the kit's last run without display (s).
+double s_secondesSansAffichage = 0.0, s_processeurSansAffichage = 0.0;
 
 void BM_SimulationKit(benchmark::State& state)
 {
@@ -114,7 +116,7 @@ void BM_SimulationKit(benchmark::State& state)
         state.SkipWithError("the installation cannot start");
         return;
     }
-    double retire = 0.0, memoire = 0.0, secondes = 0.0;
+    double retire = 0.0, memoire = 0.0, secondes = 0.0, processeur = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto moteur = std::make_unique<NCIterateurSimuLw>(g);
@@ -126,8 +128,10 @@ void BM_SimulationKit(benchmark::State& state)
         }
         state.ResumeTiming();
         const auto debut = std::chrono::steady_clock::now();
+        const double processeurDebut = bench::Processeur();
         Joue(*moteur, *g);
         secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        processeur = bench::Processeur() - processeurDebut;
         state.PauseTiming();
         retire = moteur->GetVolumeEnleve(0);
         auto& kit = static_cast<NCKitDexel&>(KitDexel());
@@ -137,9 +141,13 @@ void BM_SimulationKit(benchmark::State& state)
         state.ResumeTiming();
     }
     poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
-    if (state.range(0) == 0) s_secondesSansAffichage = secondes;
-    if (state.range(0) == 1 && s_secondesSansAffichage > 0.0) {
+    if (state.range(0) == 0) {
+        s_secondesSansAffichage = secondes;
+        s_processeurSansAffichage = processeur;
+    }
+    if (state.range(0) == 1 && s_secondesSansAffichage > 0.0 && s_processeurSansAffichage > 0.0) {
         state.counters["vs_no_display"] = secondes / s_secondesSansAffichage;
+        state.counters["vs_no_display_cpu"] = processeur / s_processeurSansAffichage;
         state.counters["goal_vs_no_display"] = 1.5;
     }
 }

@@ -65,7 +65,8 @@ void VersReference(const ZBGrilleTuiles& g, int x, int y, float z, const ZBReper
 
 bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image)
 {
-    NCFilmStockZb film;
+    // Drawn whole, leaving the film marks to the film.
+    NCFilmStockZb film(false);
     return film.Dessine(moteur, largeur, hauteur, image);
 }
 
@@ -91,45 +92,95 @@ bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur,
     if (moteur.GetNombreSessions() <= 0) return false;
     moteur.CoupeLot(); // the moves that wait to be cut together
     NCSimuZBSession& session = moteur.GetSession(moteur.GetSessionPrincipale());
-    if (!m_bCadre && !Cadre(moteur, session, image)) return false;
+    if (!m_bCadre) {
+        if (!Cadre(moteur, session, image)) return false;
+        m_bTout = true;
+    }
 
-    const size_t n = size_t(image.largeur) * size_t(image.hauteur);
-    std::vector<float> profondeurs(n, -1e30f);
+    // The tiles changed since the last frame, and their neighbours, whose cells shade the
+    // pixels of the changed ones.
+    bool tout = m_bTout || !m_bSuivi;
+    for (Grille& grille : m_grilles) {
+        ZBGrilleTuiles* g = session.GetGrille(grille.indice);
+        const void* tuiles = g ? g->tuiles : nullptr;
+        if (tuiles != grille.tuiles || (g && (g->tuilesX != grille.tuilesX || g->tuilesY != grille.tuilesY))) {
+            tout = true;
+            grille.tuiles = tuiles;
+            grille.tuilesX = g ? g->tuilesX : 0;
+            grille.tuilesY = g ? g->tuilesY : 0;
+        }
+        grille.changees.assign(size_t(grille.tuilesX) * size_t(grille.tuilesY), 0);
+        if (!g || !g->tuiles || !m_bSuivi) continue;
+        for (int ty = 0; ty < g->tuilesY; ++ty)
+            for (int tx = 0; tx < g->tuilesX; ++tx) {
+                ZBTuile& t = g->tuiles[tx + ty * g->tuilesX];
+                if (!(t.modifie & ZB_MODIFIE_FILM)) continue;
+                t.modifie &= uint8_t(~ZB_MODIFIE_FILM);
+                for (int y = std::max(0, ty - 1); y <= std::min(g->tuilesY - 1, ty + 1); ++y)
+                    for (int x = std::max(0, tx - 1); x <= std::min(g->tuilesX - 1, tx + 1); ++x)
+                        grille.changees[size_t(x + y * g->tuilesX)] = 1;
+            }
+    }
+    m_bTout = false;
+    if (tout) {
+        m_image = m_fond;
+        m_vus.assign(size_t(image.largeur) * size_t(image.hauteur), 0);
+        m_nVus = 0;
+    }
+    for (int py = 0; py < image.hauteur; ++py)
+        for (int px = 0; px < image.largeur; ++px) {
+            const size_t k = size_t(py) * size_t(image.largeur) + size_t(px);
+            bool change = tout;
+            for (size_t i = 0; i < m_grilles.size() && !change; ++i) {
+                const Grille& grille = m_grilles[i];
+                const Pixel& p = grille.pixels[k];
+                change = p.x >= 0 && !grille.changees.empty() &&
+                         grille.changees[size_t(p.x / ZB_TAILLE_TUILE + (p.y / ZB_TAILLE_TUILE) * grille.tuilesX)];
+            }
+            if (change) DessinePixel(session, px, py, image.pas);
+        }
+    image.bits = m_image;
+    return m_nVus > 0;
+}
+
+void NCFilmStockZb::DessinePixel(NCSimuZBSession& session, int px, int py, int pas)
+{
+    const size_t k = size_t(py) * size_t(m_nLargeur) + size_t(px);
+    // Picture rows run downwards like the grid's; the bits keep the bottom row first.
+    const size_t octet = size_t(m_nHauteur - 1 - py) * size_t(pas) + 3 * size_t(px);
+    uint8_t* pixel = m_image.data() + octet;
+    std::copy(m_fond.data() + octet, m_fond.data() + octet + 3, pixel);
+    float plusProche = -1e30f;
     bool vu = false;
     for (const Grille& grille : m_grilles) {
-        ZBGrilleTuiles* g = session.GetGrille(grille.indice);
+        const ZBGrilleTuiles* g = session.GetGrille(grille.indice);
         if (!g || !g->tuiles) continue;
-        for (int py = 0; py < image.hauteur; ++py) {
-            // Picture rows run downwards like the grid's; the bits keep the bottom row first.
-            uint8_t* ligne = image.bits.data() + size_t(image.hauteur - 1 - py) * size_t(image.pas);
-            for (int px = 0; px < image.largeur; ++px) {
-                const size_t k = size_t(py) * size_t(image.largeur) + size_t(px);
-                const Pixel& p = grille.pixels[k];
-                if (p.x < 0) continue;
-                float z = 0.0f;
-                uint32_t id = 0;
-                if (!Surface(*g, p.x, p.y, z, id)) continue;
-                // The depth in the reference frame decides which grid is seen.
-                const float r = p.base + p.pente * z;
-                float& plusProche = profondeurs[k];
-                if (r <= plusProche) continue;
-                plusProche = r;
-                vu = vu || !grille.bride;
-                const Couleur c = grille.bride               ? BRIDE
-                                  : (id & ZB_MARQUES_ALERTE) ? ALERTE
-                                  : (id & 0x00FFFFFFu) != 0u ? USINE
-                                                             : BRUT;
-                // Deeper surfaces darker, so that pockets and steps read apart.
-                const float hauteurRelative =
-                    m_fZmax > m_fZmin ? std::clamp((r - m_fZmin) / (m_fZmax - m_fZmin), 0.0f, 1.0f) : 1.0f;
-                const float lumiere = Eclairage(*g, p.x, p.y, z) * (0.55f + 0.45f * hauteurRelative);
-                ligne[3 * px + 0] = uint8_t(std::min(255.0f, c.b * lumiere));
-                ligne[3 * px + 1] = uint8_t(std::min(255.0f, c.g * lumiere));
-                ligne[3 * px + 2] = uint8_t(std::min(255.0f, c.r * lumiere));
-            }
-        }
+        const Pixel& p = grille.pixels[k];
+        if (p.x < 0) continue;
+        float z = 0.0f;
+        uint32_t id = 0;
+        if (!Surface(*g, p.x, p.y, z, id)) continue;
+        // The depth in the reference frame decides which grid is seen.
+        const float r = p.base + p.pente * z;
+        if (r <= plusProche) continue;
+        plusProche = r;
+        vu = vu || !grille.bride;
+        const Couleur c = grille.bride               ? BRIDE
+                          : (id & ZB_MARQUES_ALERTE) ? ALERTE
+                          : (id & 0x00FFFFFFu) != 0u ? USINE
+                                                     : BRUT;
+        // Deeper surfaces darker, so that pockets and steps read apart.
+        const float hauteurRelative =
+            m_fZmax > m_fZmin ? std::clamp((r - m_fZmin) / (m_fZmax - m_fZmin), 0.0f, 1.0f) : 1.0f;
+        const float lumiere = Eclairage(*g, p.x, p.y, z) * (0.55f + 0.45f * hauteurRelative);
+        pixel[0] = uint8_t(std::min(255.0f, c.b * lumiere));
+        pixel[1] = uint8_t(std::min(255.0f, c.g * lumiere));
+        pixel[2] = uint8_t(std::min(255.0f, c.r * lumiere));
     }
-    return vu;
+    if (vu != bool(m_vus[k])) {
+        m_vus[k] = uint8_t(vu);
+        m_nVus = vu ? m_nVus + 1 : m_nVus - 1;
+    }
 }
 
 bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, const NCImageStock& image)
@@ -175,7 +226,9 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
 
     m_grilles.clear();
     for (int i : grilles) {
-        Grille grille{i, moteur.IsGrilleBride(i), {}};
+        Grille grille;
+        grille.indice = i;
+        grille.bride = moteur.IsGrilleBride(i);
         grille.pixels.resize(size_t(image.largeur) * size_t(image.hauteur));
         m_grilles.push_back(std::move(grille));
     }

@@ -4,6 +4,7 @@
 // surface slopes of the grids, the stock's own surface in steel, the surfaces that cuts made
 // in gold, those cut under an alert in red, and the fixtures in grey. Used for the pictures
 // and the films of batch runs.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,10 +24,13 @@ struct NCImageStock {
 bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image);
 
 // The frames of a film of one run: the stock framed once, at the first frame that shows
-// material, and each pixel's cell of every grid looked up once, so that a frame costs a read
-// of the cells the picture shows.
+// material, and each pixel's cell of every grid looked up once. A film follows the tiles'
+// film marks: a frame draws again only the pixels that show a tile changed since the last
+// frame, or its neighbour (the shading reads the next cells), and clears the marks. Without
+// following, every frame is drawn whole and the marks stay for the film.
 class NCFilmStockZb {
 public:
+    explicit NCFilmStockZb(bool suivi = true) : m_bSuivi(suivi) {}
     bool Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image);
 
 private:
@@ -37,13 +41,24 @@ private:
         float base, pente; // its depth in the reference frame: base + pente × the cell's depth
     };
     struct Grille {
-        int indice;
-        bool bride;
+        int indice = 0;
+        bool bride = false;
         std::vector<Pixel> pixels;
+        const void* tuiles = nullptr; // the tiles drawn last, to see a grid laid anew
+        int tuilesX = 0, tuilesY = 0;
+        std::vector<uint8_t> changees; // per tile: it or a neighbour changed since the last frame
     };
+    // Draws one pixel (picture row py from the top) over the background.
+    void DessinePixel(NCSimuZBSession& session, int px, int py, int pas);
+
+    bool m_bSuivi;
+    bool m_bTout = true;
     bool m_bCadre = false;
     int m_nLargeur = 0, m_nHauteur = 0;
     float m_fZmin = 0.0f, m_fZmax = 0.0f;
     std::vector<uint8_t> m_fond;
+    std::vector<uint8_t> m_image; // the last frame
+    std::vector<uint8_t> m_vus;   // 1 where the pixel shows stock
+    size_t m_nVus = 0;
     std::vector<Grille> m_grilles;
 };

@@ -206,7 +206,7 @@ bool NCIterateurSimuZb::RecoloreObjet(NCAttribut* objet)
                 entree.identifiant &= ~ZB_MARQUES_ALERTE;
                 entree.couleur = uint8_t(base);
             }
-            t.modifie = 1;
+            t.modifie = ZB_MODIFIE;
         }
         s->GetPlage(c) = ZBPlageModifiee{0, 0, g->tuilesX, g->tuilesY};
     }

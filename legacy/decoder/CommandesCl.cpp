@@ -502,7 +502,9 @@ void TraiteDepartCl(NoyauAncien& k)
     std::memcpy(in.positionPrecedente, point, sizeof point);
     std::memcpy(in.axePrecedent, axe, sizeof axe);
     std::memcpy(in.axesPrecedents, in.axes, sizeof in.axes);
-    AxesVersProgramme(k, in.axes + 1, in.derniersProgrammes);
+    float programmes[26];
+    AxesVersProgramme(k, in.axes + 1, programmes);
+    std::memcpy(in.derniersProgrammes, programmes, sizeof in.derniersProgrammes);
 }
 
 void TraitePointCl(NoyauAncien& k)

@@ -221,13 +221,18 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
     }
     const int attente = c.enregistrementEnAttente;
     if (c.etat == 2) {
+        const float zero[3] = {};
         if (estArc) {
+            // Compensation cannot end on an arc: the offsets go to nothing.
             SignaleMessage(k, 2, TexteMsgMenu(k, 405));
+            std::memcpy(c.decalageApplique, zero, sizeof zero);
+            std::memcpy(c.decalagePrecedent, zero, sizeof zero);
             return 1;
         }
-        // The last compensated element ends on its offset; the cancelling move leaves it.
-        const float zero[3] = {};
+        // The last compensated element ends on its offset; the cancelling move leaves it and
+        // ends on the programmed point.
         std::memcpy(c.decalageApplique, zero, sizeof zero);
+        EcritPosition(k, 1, zero);
         c.etat = 3;
         return 0;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "legacy/decoder/Compensation.h"
+#include "legacy/decoder/Cycles.h"
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -392,7 +393,9 @@ void DeplacementRapide(NoyauAncien& k)
 void MouvementPoint(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    if (in.modeMouvement == 1)
+    if (CycleActif(k))
+        ExecuteCycle(k);
+    else if (in.modeMouvement == 1)
         DeplacementRapide(k);
     else
         ExecuteDeplacement(k);

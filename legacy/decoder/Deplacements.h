@@ -11,7 +11,8 @@ void DeplacementRotatif(NoyauAncien& k);
 void DeplacementRapide(NoyauAncien& k);
 bool CycleActif(NoyauAncien& k);
 int CompareTempsAxe(const void* a, const void* b);
-// The point move of CL statements: a rapid move (by the rapid strategy) or a plain move.
+// The point move of CL statements: the active cycle at the point, else a rapid move (by the
+// rapid strategy) or a plain move.
 void MouvementPoint(NoyauAncien& k);
 // The axis values of the current tool position and axis: rotary axes from the tool axis,
 // linear axes by the inverse kinematics, the further groups from the extra-axis values.

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <type_traits>
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/ImagesQt.h"
@@ -38,6 +39,15 @@ public:
     BoutonQt(CWnd* w, QWidget* parent) : NCWidgetPont<Q>(w, parent) {}
 
 protected:
+    // As on Windows, a check box or a radio button takes a click anywhere in its window, not
+    // only on its box and its text.
+    bool hitButton(const QPoint& pos) const override
+    {
+        if constexpr (std::is_same_v<Q, QPushButton>)
+            return Q::hitButton(pos);
+        else
+            return this->rect().contains(pos);
+    }
     void nextCheckState() override
     {
         if (auto* b = dynamic_cast<CButton*>(this->GetFenetre())) b->EtatSuivant();

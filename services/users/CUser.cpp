@@ -228,7 +228,14 @@ void CUser::SetRepertoire(int n, int type, const char* nom)
     else if (type == 1)
         valeur = GetNomRepertoire(0) + nom;
     if (type == 2) {
-        if (n != 15 && n != 18) return;
+        // A shared slot keeps no folder of its own (the XML and texture slots record the
+        // main folder), but it is shared all the same.
+        if (n != 15 && n != 18) {
+            m_repertoires[n].nom.Empty();
+            m_repertoires[n].chemin.Empty();
+            m_repertoires[n].type = 2;
+            return;
+        }
         valeur = GetNomRepertoire(0) + nom;
     }
     NCFileSystem::NormaliseRepertoire(valeur);

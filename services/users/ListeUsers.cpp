@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "core/files/UtilitairesTexte.h"
 
 namespace {
 
@@ -18,6 +21,35 @@ namespace {
 const int OrdreRecalage[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 14, 13, 15, 18, 17};
 // The slots compared when looking for a path's owner, in this order.
 const int OrdreProprietaire[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 17};
+
+// The slots whose place a user who is not an administrator may not change.
+bool SlotVerrouille(int n) { return n == 0 || n == 15 || n == 17 || n == 18; }
+
+// A folder's host path with its links resolved (the part that does not exist kept as given).
+std::filesystem::path Resolu(const CString& dossier)
+{
+    std::error_code e;
+    std::filesystem::path p = std::filesystem::weakly_canonical(CheminHote(dossier).str(), e);
+    return e ? std::filesystem::path() : p;
+}
+
+// True when b is a or lies inside it.
+bool Contient(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    auto ia = a.begin(), ib = b.begin();
+    for (; ia != a.end(); ++ia, ++ib) {
+        if (ia->empty()) continue; // a trailing separator
+        if (ib == b.end() || *ia != *ib) return false;
+    }
+    return true;
+}
+
+CString FormeRepertoire(const CString& texte)
+{
+    CString c(texte);
+    NCFileSystem::NormaliseRepertoire(c);
+    return c;
+}
 
 bool Possede(const CUser& u, const CString& dossier)
 {
@@ -156,4 +188,85 @@ bool ListeUsers::SupprimeUtilisateur(const char* nom)
     }
     m_utilisateurs.SupprimeFin();
     return true;
+}
+
+bool ListeUsers::IsMembre(const CUser* u) const
+{
+    if (!u) return false;
+    for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant())
+        if (&n->valeur == u) return true;
+    return false;
+}
+
+CUser* ListeUsers::CreeUtilisateur(const CUser* demandeur, const DefinitionUtilisateur& d, ResultatGestion* resultat)
+{
+    ResultatGestion r = ResultatGestion::Fait;
+    if (!IsMembre(demandeur) || !demandeur->IsAdministrateur())
+        r = ResultatGestion::Refuse;
+    else if (ChercheUtilisateur(ExpandeVariables(d.nom)))
+        r = ResultatGestion::NomPris;
+    if (resultat) *resultat = r;
+    if (r != ResultatGestion::Fait) return nullptr;
+    CUser* u = AjouteUtilisateur();
+    if (!u) return nullptr;
+    u->SetNom(d.nom);
+    u->SetMotDePasse(d.motDePasse);
+    u->SetParDefaut(false);
+    u->SetAdministrateur(d.administrateur);
+    for (const auto& f : d.dossiers) u->SetRepertoire(f.slot, f.type, f.texte);
+    return u;
+}
+
+ResultatGestion ListeUsers::ModifieUtilisateur(const CUser* demandeur, CUser* cible, const DefinitionUtilisateur& d)
+{
+    if (!IsMembre(demandeur) || !IsMembre(cible)) return ResultatGestion::Refuse;
+    if (!demandeur->IsAdministrateur()) {
+        if (cible != demandeur || d.administrateur || d.nom != cible->GetNomBrut()) return ResultatGestion::Refuse;
+        for (const auto& r : d.dossiers) {
+            if (r.type != cible->GetTypeRepertoire(r.slot)) return ResultatGestion::Refuse;
+            if (SlotVerrouille(r.slot) && r.type != 2 &&
+                FormeRepertoire(r.type == 1 ? cible->GetNomRepertoire(0) + r.texte : r.texte) !=
+                    FormeRepertoire(cible->GetDefinitionRepertoire(r.slot).nom))
+                return ResultatGestion::Refuse;
+        }
+    }
+    const CUser* homonyme = ChercheUtilisateur(ExpandeVariables(d.nom));
+    if (homonyme && homonyme != cible) return ResultatGestion::NomPris;
+    cible->SetNom(d.nom);
+    if (!d.motDePasse.IsEmpty()) cible->SetMotDePasse(d.motDePasse);
+    cible->SetAdministrateur(d.administrateur);
+    for (const auto& r : d.dossiers) cible->ModifieRepertoire(r.slot, r.type, r.texte);
+    return ResultatGestion::Fait;
+}
+
+bool ListeUsers::IsDossierSupprimable(const CUser& u) const
+{
+    const CString dossier = u.GetRepertoire(0);
+    if (dossier.IsEmpty() || dossier != FormeRepertoire(u.GetDefinitionRepertoire(0).nom)) return false;
+    const std::filesystem::path cible = Resolu(dossier);
+    if (cible.empty() || cible == cible.root_path()) return false;
+    for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant()) {
+        if (&n->valeur == &u) continue;
+        for (int slot = 0; slot < CUser::NombreRepertoires; ++slot) {
+            const CString autre = n->valeur.GetRepertoire(slot);
+            if (autre.IsEmpty()) continue;
+            const std::filesystem::path p = Resolu(autre);
+            if (!p.empty() && Contient(cible, p)) return false;
+        }
+    }
+    return true;
+}
+
+ResultatGestion ListeUsers::SupprimeUtilisateur(const CUser* demandeur, const char* nom, bool avecDossiers)
+{
+    if (!IsMembre(demandeur) || !demandeur->IsAdministrateur()) return ResultatGestion::Refuse;
+    CUser* u = ChercheUtilisateur(nom);
+    if (!u) return ResultatGestion::Introuvable;
+    if (u == demandeur || u->IsParDefaut()) return ResultatGestion::Refuse;
+    if (avecDossiers && !IsDossierSupprimable(*u)) return ResultatGestion::DossierProtege;
+    const CString dossier = u->GetRepertoire(0);
+    SupprimeUtilisateur(CString(nom));
+    if (!avecDossiers) return ResultatGestion::Fait;
+    return NCFileSystem(true).SupprimeRepertoire(dossier, true) ? ResultatGestion::Fait
+                                                                : ResultatGestion::DossierNonSupprime;
 }

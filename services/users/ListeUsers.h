@@ -1,9 +1,36 @@
 #pragma once
 // The users directory "users.lst": the installation's company details and the list of
 // users, a chapter file of one element chapter per user.
+#include <vector>
+
 #include "core/containers/NCListeDEvolue.h"
 #include "core/files/NCFileListe.h"
 #include "services/users/CUser.h"
+
+// A user's record as the users forms give it. Slot 0 (the main folder) comes first among
+// the folders; each folder is stored in the order given.
+struct DefinitionUtilisateur {
+    struct Dossier {
+        int slot;
+        int type;
+        CString texte;
+    };
+    CString nom; // as entered (references kept)
+    // Creation: the password. Modification: an empty text keeps the stored password.
+    CString motDePasse;
+    bool administrateur = false;
+    std::vector<Dossier> dossiers;
+};
+
+// What a management request of the users directory came to.
+enum class ResultatGestion {
+    Fait,
+    Refuse,             // the requester may not do it; nothing changed
+    Introuvable,        // no such user; nothing changed
+    NomPris,            // another user has that name; nothing changed
+    DossierProtege,     // the main folder may not be deleted; nothing changed
+    DossierNonSupprime, // the user is removed, his main folder could not be deleted whole
+};
 
 class ListeUsers : public NCFileListe {
 public:
@@ -35,6 +62,24 @@ public:
     // The name of the user whose folders hold the path (the public user first); empty.
     CString GetProprietaire(const char* chemin);
     bool SupprimeUtilisateur(const char* nom);
+
+    // Management on behalf of a user of this directory: only an administrator creates,
+    // modifies or deletes another user; any user modifies himself, but neither his rights,
+    // his name, his main folder nor the kind of a folder, nor the XML, texture and batch
+    // folders. A refused request changes nothing. The caller saves the directory.
+    bool IsMembre(const CUser* u) const;
+    // The new user at the end of the list, his folders created; none when refused (resultat
+    // says why).
+    CUser* CreeUtilisateur(const CUser* demandeur, const DefinitionUtilisateur& d, ResultatGestion* resultat = nullptr);
+    // The record changed and every folder whose place changed moved there (copied, then
+    // removed at its old place once the copy is complete).
+    ResultatGestion ModifieUtilisateur(const CUser* demandeur, CUser* cible, const DefinitionUtilisateur& d);
+    // Removes the user (neither the public user nor the requester) and, with avecDossiers, his
+    // main folder with all it holds: never a main folder written with an environment
+    // reference, and never one that holds, once links are resolved, a folder of another user.
+    ResultatGestion SupprimeUtilisateur(const CUser* demandeur, const char* nom, bool avecDossiers);
+    // True when the user's main folder may be deleted with him (see SupprimeUtilisateur).
+    bool IsDossierSupprimable(const CUser& u) const;
 
     CString m_sNomSociete;
     CString m_sAdresseSociete;

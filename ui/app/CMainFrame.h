@@ -187,6 +187,12 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
+    // The users dialogs (defined with them, in ui/users).
+    void OnNouvelUtilisateur();
+    void OnModifieUtilisateur();
+    void OnSupprimeUtilisateur();
+    void OnInformationsUtilisateur();
+    void OnChangeUtilisateur();
     // The lights panel on the current plan's light element.
     void OnLumieres();
     void OnUpdateLumieres(CCmdUI* pCmdUI);

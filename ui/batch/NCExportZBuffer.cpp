@@ -61,7 +61,7 @@ void NCExportZBuffer::FusionneSegments(ZBGrilleTuiles& g)
                     e[h].suivant = e[s2].suivant;
                     ZBLibereEntree(t, s1, compteRendu);
                     ZBLibereEntree(t, s2, compteRendu);
-                    t->modifie = 1;
+                    t->modifie = ZB_MODIFIE;
                 } else {
                     h = s1;
                 }

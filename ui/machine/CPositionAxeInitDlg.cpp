@@ -85,7 +85,8 @@ BOOL CPositionAxeInitDlg::OnInitDialog()
     } colonnes[] = {{1, 0.2f}, {4, 0.16f}, {2, 0.16f}, {3, 0.16f}, {5, 0.16f}, {0, 0.15f}};
     for (int c = 0; c < 6; ++c)
         m_grille.InsertColumn(c, GetMessage(2, 109, 2, colonnes[c].d), LVCFMT_LEFT, int(w * colonnes[c].part));
-    m_curseur.SetRange(0, CURSEUR_MAX);
+    m_curseur.SetZero(225);
+    m_curseur.SetAngleMax(CURSEUR_MAX);
     const auto texte = [this](int id, const CString& t) {
         if (CWnd* c = GetDlgItem(id)) c->SetWindowText(t);
     };
@@ -201,7 +202,8 @@ void CPositionAxeInitDlg::AfficheValeur()
     SetDlgItemText(IDC_MINIMUM, Reel(m_fMin));
     SetDlgItemText(IDC_MAXIMUM, Reel(m_fMax));
     const float f = m_fMax > m_fMin ? float(CURSEUR_MAX) * (m_fValeur - m_fMin) / (m_fMax - m_fMin) : 0.0f;
-    m_curseur.SetPos(int(f < 0 ? f - 0.5f : f + 0.5f));
+    m_curseur.SetTexte(m_grille.GetItemText(m_nLigne, 0));
+    m_curseur.SetPosition(int(f < 0 ? f - 0.5f : f + 0.5f));
     SetDlgItemText(IDC_VALEUR, Reel(m_fValeur));
     SetDlgItemText(IDC_SAISIE, Reel(m_fValeur));
     m_bMiseAJour = true;

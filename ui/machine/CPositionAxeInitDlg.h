@@ -14,7 +14,7 @@
 
 #include "machine/state/NCMachinePosition.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CSliderCtrl.h"
+#include "ui/controls/CRoundSliderCtrl.h"
 #include "ui/controls/CGridListCtrl.h"
 
 class CInPlaceEdit;
@@ -47,7 +47,7 @@ public:
         IDC_GROUPE_SPECIALE = 5027
     };
     enum { TIMER_ANIMATION = 1, PERIODE_ANIMATION = 100 };
-    // The slider's last position: 270 degrees of the course.
+    // The slider's last position: the dial sweeps 270 degrees from its zero at 225 degrees.
     static constexpr int CURSEUR_MAX = 270;
 
     CPositionAxeInitDlg(NCEtat* etat, NCMachineMove* machine, CWnd* parent = nullptr);
@@ -167,5 +167,5 @@ private:
     NCReserveParam* m_pParametresCollision = nullptr;
     CString m_sCollision;
     CGridListCtrl m_grille;
-    CSliderCtrl m_curseur;
+    CRoundSliderCtrl m_curseur;
 };

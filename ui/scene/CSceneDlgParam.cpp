@@ -1,11 +1,13 @@
 #include "ui/scene/CSceneDlgParam.h"
 
 #include "plan/current/NCGammeSelection.h"
+#include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeElement.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CSceneDlgCouleur.h"
+#include "ui/scene/CSceneDlgVueTournage.h"
 
 BEGIN_MESSAGE_MAP(CSceneDlgParam, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CSceneDlgParam::IDC_TAB, OnChangeOnglet)
@@ -87,15 +89,23 @@ BOOL CSceneDlgParam::OnInitDialog()
         page->MoveWindow(&interieur);
         m_onglets.InsertItem(int(i), GetMessage(2, 54, libelles[i].c, libelles[i].d));
     }
+    auto* stock = dynamic_cast<NCGammeBrut*>(m_pElement);
+    if (stock && stock->IsBrutEvolueActif()) {
+        m_pTournage = std::make_unique<CSceneDlgVueTournage>(stock->GetBrut());
+        m_pTournage->Cree(&m_onglets);
+        m_pTournage->MoveWindow(&interieur);
+        m_onglets.InsertItem(int(m_pages.size()), GetMessage(2, 54, 17, 0));
+    }
     ChoisitPage(m_nPageInitiale >= 0 && m_nPageInitiale < GetNombrePages() ? m_nPageInitiale : 0);
     return TRUE;
 }
 
 void CSceneDlgParam::ChoisitPage(int i)
 {
-    if (i < 0 || i >= GetNombrePages()) return;
+    if (i < 0 || i >= GetNombrePages() + (m_pTournage ? 1 : 0)) return;
     m_onglets.SetCurSel(i);
     for (int p = 0; p < GetNombrePages(); ++p) m_pages[size_t(p)]->ShowWindow(p == i ? SW_SHOW : SW_HIDE);
+    if (m_pTournage) m_pTournage->ShowWindow(i == GetNombrePages() ? SW_SHOW : SW_HIDE);
 }
 
 void CSceneDlgParam::OnChangeOnglet(NMHDR*, LRESULT* pResult)
@@ -118,6 +128,7 @@ void CSceneDlgParam::OnCancel()
         const int index = PagesNumerotees(m_pElement) ? int(i) : -1;
         AppliqueCouleurElement(gamme, m_pElement, index, m_sauvees[i]);
     }
+    if (m_pTournage) m_pTournage->Annule();
     RafraichitTout();
     Termine();
 }

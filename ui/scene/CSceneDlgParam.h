@@ -4,6 +4,7 @@
 // apply their changes at once; OK keeps them and saves the element's object file, Cancel
 // gives the element back the colours it had when the dialog opened. Either ends the dialog
 // through the application, which forgets and destroys it.
+#include <memory>
 #include <vector>
 
 #include "core/colours/NCCouleur.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/CTabCtrl.h"
 
 class CSceneDlgCouleur;
+class CSceneDlgVueTournage;
 class NCGammeElement;
 
 class CSceneDlgParam : public CDialog {
@@ -28,6 +30,7 @@ public:
 
     NCGammeElement* GetElement() const { return m_pElement; }
     int GetNombrePages() const { return int(m_pages.size()); }
+    CSceneDlgVueTournage* GetPageTournage() const { return m_pTournage.get(); }
     CSceneDlgCouleur* GetPage(int i) const { return m_pages[size_t(i)]; }
     // The page shown.
     void ChoisitPage(int i);
@@ -51,4 +54,6 @@ private:
     CTabCtrl m_onglets;
     std::vector<CSceneDlgCouleur*> m_pages;
     std::vector<NCCouleur> m_sauvees;
+    // The turning page of a stock with a turning state, after the colour pages.
+    std::unique_ptr<CSceneDlgVueTournage> m_pTournage;
 };

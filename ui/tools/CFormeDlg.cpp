@@ -11,6 +11,17 @@ CFormeDlg::CFormeDlg(UINT idd, bool (*accepte)(const NCOutil&), std::vector<Cham
 {
 }
 
+BOOL CFormeDlg::OnInitDialog()
+{
+    COutilsDlgPage::OnInitDialog();
+    m_editions.clear();
+    for (const Champ& champ : m_champs) {
+        auto edition = std::make_unique<NCEditVal>();
+        if (edition->SubclassDlgItem(UINT(champ.id), this)) m_editions.push_back(std::move(edition));
+    }
+    return TRUE;
+}
+
 CPorteFormes* CFormeDlg::GetPorte() const { return GetPorteFormes(); }
 
 NCOutil* CFormeDlg::GetOutil() const

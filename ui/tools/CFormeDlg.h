@@ -5,8 +5,10 @@
 // would make the object invalid is refused), then the boxes show again what it kept. The
 // object is always asked from the page, which asks the host: a sub-dialog keeps no pointer.
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "ui/controls/NCEditVal.h"
 #include "ui/tools/COutilsDlgPage.h"
 
 class NCOutil;
@@ -60,6 +62,10 @@ public:
     void Applique();
     const std::vector<Champ>& GetChamps() const { return m_champs; }
 
+    // The boxes become expression boxes: a formula typed for a dimension is evaluated when
+    // the box is left, before the dimensions are written.
+    BOOL OnInitDialog() override;
+
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // Called before the write: false refuses it (the boxes are shown again).
@@ -75,4 +81,5 @@ private:
     UINT m_nIDD;
     bool (*m_pAccepte)(const NCOutil&);
     std::vector<Champ> m_champs;
+    std::vector<std::unique_ptr<NCEditVal>> m_editions;
 };

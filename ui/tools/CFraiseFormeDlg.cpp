@@ -39,7 +39,7 @@ CFraiseFormeDlg::CFraiseFormeDlg(UINT idd, int idLibelle, int a, int b, int c, i
 
 BOOL CFraiseFormeDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CFormeDlg::OnInitDialog();
     SetDlgItemText(m_nIdLibelle, GetMessage(m_cle[0], m_cle[1], m_cle[2], m_cle[3]));
     return TRUE;
 }

@@ -2,6 +2,7 @@
 // The profile cutter: the profile file its outline is read from (in the user's tool profile
 // folder), chosen, typed or drawn in the profile editor, which the sub-dialog starts on it and
 // waits for. Both profile kinds show it; only the profile cutter (type 10) has a file here.
+#include "ui/controls/NCBitmapButton.h"
 #include "ui/tools/CFraiseFormeDlg.h"
 
 class NCOutilProfil;
@@ -31,4 +32,6 @@ private:
     // assembly; an empty name first, so that the same name is read again.
     static void ChangeFichier(NCOutilProfil& outil, const CString& relatif);
     void OnParcourir();
+
+    NCBitmapButton m_parcourir;
 };

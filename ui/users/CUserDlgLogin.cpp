@@ -2,7 +2,6 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "plan/process/NCGamme.h"
-#include "platform/registry/WinRegistry.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -16,6 +15,7 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CMainFrame.h"
+#include "ui/users/CommandesUtilisateurs.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgLogin, CDialog)
 
@@ -45,19 +45,6 @@ CString FichierEntree(const CUser& u, const CString& entree)
     CString chemin = fs.GetCheminAbsolu(u.GetCheminComplet(REPERTOIRE_GAMMES, entree));
     if (NCFileSystem::IsRaccourci(chemin)) chemin = fs.ResoudRaccourci(chemin);
     return chemin;
-}
-
-// Writes LASTUSER under the program's key of the user's hive.
-bool EcritDernierUtilisateur(const CString& nom)
-{
-    HKEY cle = nullptr;
-    if (RegCreateKeyEx(HKEY_CURRENT_USER, GetCleRegistre(), 0, nullptr, 0, KEY_WRITE, nullptr, &cle, nullptr) !=
-        ERROR_SUCCESS)
-        return false;
-    const bool ok = RegSetValueEx(cle, "LASTUSER", 0, REG_SZ, reinterpret_cast<const BYTE*>(nom.c_str()),
-                                  DWORD(nom.GetLength() + 1)) == ERROR_SUCCESS;
-    RegCloseKey(cle);
-    return ok;
 }
 
 } // namespace
@@ -100,6 +87,8 @@ BOOL CUserDlgLogin::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetVersionLogiciel());
+    m_ok.AttacheBitmap(IDOK, this, 842);
+    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
     const struct {
         int id, a, b, c;
     } textes[] = {{1314, 2, 29, 1},       {1337, 2, 29, 2},        {1539, 2, 29, 3},

@@ -10,6 +10,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListBox.h"
 #include "platform/mfc/CStringList.h"
+#include "ui/controls/NCBitmapButton.h"
 
 class CUser;
 
@@ -72,6 +73,7 @@ private:
     CEdit m_motDePasse;
     CListBox m_gammes;
     CButton m_espace;
+    NCBitmapButton m_ok, m_annuler;
     CString m_preselection;
 };
 

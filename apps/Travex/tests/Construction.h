@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <QWindow>
 #include <fstream>
 #include <sstream>
 
@@ -21,10 +22,55 @@
 #include "machine/model/NCMachineEntite.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/NCPontQt.h"
 #include "ui/controls/CGridListCtrl.h"
 #include "ui/controls/CInPlaceEdit.h"
 #include "ui/controls/CInPlaceList.h"
 #include "ui/controls/NCListCtrl.h"
+
+// The mouse and the keys of a 3-D view as the user gives them: to the view's own OpenGL
+// window under a display, to its widget off screen (where it draws into a buffer).
+class EvenementsVue {
+public:
+    explicit EvenementsVue(CWnd& vue) : m_widget(vue.GetWidget())
+    {
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (NCPont::FenetreExacte(w) == &vue) m_surface = w;
+    }
+    // The view can take events (its window is shown).
+    bool Pret() const { return m_surface ? m_surface->isExposed() : m_widget && m_widget->isVisible(); }
+    void DoubleClic(QPoint p) { Souris(&QTest::mouseDClick, &QTest::mouseDClick, p); }
+    void Appui(QPoint p) { Souris(&QTest::mousePress, &QTest::mousePress, p); }
+    void Relache(QPoint p) { Souris(&QTest::mouseRelease, &QTest::mouseRelease, p); }
+    void Deplace(QPoint p)
+    {
+        if (m_surface)
+            QTest::mouseMove(m_surface, p);
+        else
+            QTest::mouseMove(m_widget, p);
+    }
+    void Touche(Qt::Key touche, bool bas)
+    {
+        if (m_surface)
+            bas ? QTest::keyPress(m_surface, touche) : QTest::keyRelease(m_surface, touche);
+        else
+            bas ? QTest::keyPress(m_widget, touche) : QTest::keyRelease(m_widget, touche);
+    }
+
+private:
+    using SourisFenetre = void (*)(QWindow*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint, int);
+    using SourisWidget = void (*)(QWidget*, Qt::MouseButton, Qt::KeyboardModifiers, QPoint, int);
+    void Souris(SourisFenetre f, SourisWidget w, QPoint p)
+    {
+        if (m_surface)
+            f(m_surface, Qt::LeftButton, {}, p, -1);
+        else
+            w(m_widget, Qt::LeftButton, {}, p, -1);
+    }
+
+    QWidget* m_widget;
+    QWindow* m_surface = nullptr;
+};
 
 inline std::string LitFichier(const std::string& chemin)
 {

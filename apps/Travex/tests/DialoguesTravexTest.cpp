@@ -15,10 +15,14 @@
 #include "apps/Travex/properties/CRtcpConfigDlg.h"
 #include "apps/Travex/properties/NCInsertionMachineDlg.h"
 #include "apps/Travex/tests/Construction.h"
+#include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexInfoView.h"
+#include "apps/Travex/views/TravexView.h"
 #include "machine/kinematics/NCCinematiqueParallele.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/state/NCPointMesure.h"
+#include "machine/state/PiquageEtat.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTabCtrl.h"
 #include "scene/objects/NCObjetArete.h"
@@ -318,4 +322,57 @@ TEST_F(ConstructionTravex, PointsAndEdgesAreBuiltFromTypedPointsAndCancelRemoves
     EXPECT_EQ(objets, 3u) << "the edge, the middle point and the centre";
     CliqueControle(*point, IDCANCEL);
     EXPECT_EQ(info->GetObjets().GetNombre(), objets - 1) << "Cancel removes the point it built";
+}
+
+TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachinesEdges)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    TravexView* vue = m_document->GetVue();
+    ASSERT_NE(vue, nullptr);
+    CScene& scene = vue->GetSceneTravex();
+    EvenementsVue evenements(*vue);
+    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
+
+    // Two window points where the machine's geometry has a vertex on an edge, found as the
+    // scene locates them (no event).
+    std::vector<std::pair<QPoint, NCVecteur3D>> sommets;
+    for (int y = 20; y < scene.GetHauteur() && sommets.size() < 2; y += 30)
+        for (int x = 20; x < scene.GetLargeur() && sommets.size() < 2; x += 30) {
+            NCPointMesure requete(0, NCPointMesure::CHOIX_NOMME, 1, true, nullptr);
+            if (!PiqueEtat(x, y, &scene, nullptr, m_document->GetEtat(), &requete) || !requete.m_bTrouve) continue;
+            const NCVecteur3D p = requete.m_premierGlobal.GetOrigine();
+            if (sommets.empty() || (p - sommets[0].second).Norme() > 1) sommets.push_back({QPoint(x, y), p});
+        }
+    ASSERT_EQ(sommets.size(), 2u);
+
+    // Each point picked as the user does: its pick button, then the pick gesture (a double
+    // click) in the view; the dialog hides while it waits for the pick.
+    Commande(ID_POINT_MILIEU);
+    CCreationPointDlg* dialogue = m_document->GetPanneauPoint();
+    ASSERT_TRUE(dialogue && dialogue->IsWindowVisible());
+    TravexInfoView* info = m_document->GetVueInfo();
+    for (int k = 0; k < 2; ++k) {
+        CliqueControle(*dialogue, NCConstructionDlg::IDC_PIQUE1 + k);
+        EXPECT_FALSE(dialogue->IsWindowVisible()) << k;
+        evenements.DoubleClic(sommets[size_t(k)].first);
+        ASSERT_TRUE(AttendQue([&] { return dialogue->IsPointDefini(k); })) << k;
+        EXPECT_TRUE(dialogue->IsWindowVisible()) << k;
+        EXPECT_NEAR((dialogue->GetPoint(k) - sommets[size_t(k)].second).Norme(), 0.0, 1e-3) << k;
+        ASSERT_NE(dialogue->GetMarqueur(k), nullptr) << "the pick leaves a marker";
+    }
+    const NCVecteur3D milieu = (sommets[0].second + sommets[1].second) * 0.5f;
+    auto* resultat = dynamic_cast<NCObjetPoint*>(dialogue->GetResultat());
+    ASSERT_NE(resultat, nullptr);
+    EXPECT_NEAR((resultat->GetPoint() - milieu).Norme(), 0.0, 1e-3);
+    CString texte;
+    dialogue->GetDlgItemText(1036, texte);
+    EXPECT_NEAR(std::atof(texte), milieu.x, 1e-2);
+
+    Capture("travex-point-milieu");
+
+    // OK keeps the point; the pick markers go.
+    CliqueControle(*dialogue, IDOK);
+    EXPECT_FALSE(dialogue->IsWindowVisible());
+    ASSERT_EQ(info->GetObjets().GetNombre(), 1u);
+    EXPECT_EQ(info->GetObjets().GetObjet(0), resultat);
 }

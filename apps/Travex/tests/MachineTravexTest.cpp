@@ -5,6 +5,7 @@
 
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
 #include "apps/Travex/properties/CMachineDlgCollision.h"
+#include "apps/Travex/properties/CMachineDlgFrames.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CProprieteMachineDlg.h"
 #include "apps/Travex/tests/Construction.h"
@@ -16,6 +17,7 @@
 #include "machine/imports/tests/DescriptionsEssai.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCMachinePosition.h"
+#include "machine/state/RequetesEtat.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTabCtrl.h"
 #include "services/users/CPassationUtilisateur.h"
@@ -174,13 +176,18 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_EQ(machine->GetPositionsSpeciales().Element(positions)->GetNom(), CString("chargement"));
 
     // Cycle times and a collision pair on the machine sheet.
-    QuandVisible<CProprieteMachineDlg>([](CProprieteMachineDlg& feuille) {
+    ASSERT_FALSE(machine->GetTemps().m_bUseAcceleration);
+    QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
         auto* barre = qobject_cast<QTabBar*>(feuille.GetTabControl()->GetWidget());
         QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(1).center());
         CMachineDlgTemps& temps = feuille.GetPageTemps();
         Saisit(temps, CMachineDlgTemps::IDC_BLOC, "0.25");
         Saisit(temps, CMachineDlgTemps::IDC_BLOC + 1, "6.5");
         EXPECT_TRUE(TapeCellule(temps.GetGrille(), 0, 1, "12000"));
+        // The acceleration box, clicked: the machine uses accelerations.
+        CliqueControle(temps, CMachineDlgTemps::IDC_ACCELERATION);
+        EXPECT_EQ(temps.IsDlgButtonChecked(CMachineDlgTemps::IDC_ACCELERATION), BST_CHECKED);
+        EXPECT_TRUE(machine->GetTemps().m_bUseAcceleration);
 
         QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
         CMachineDlgCollision& collisions = feuille.GetPageCollision();
@@ -204,6 +211,7 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_NE(sauve.find("nom = chargement"), std::string::npos);
     EXPECT_NE(sauve.find("bloc = 0.250000"), std::string::npos);
     EXPECT_NE(sauve.find("chg_tool = 6.500000"), std::string::npos);
+    EXPECT_NE(sauve.find("use_acceleration = 1"), std::string::npos);
 
     // Read again and written unchanged: the same bytes.
     NCMachine relue;
@@ -212,4 +220,107 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_FLOAT_EQ(relue.GetPositionsSpeciales().Element(positions)->Get(0), 125.5f);
     ASSERT_EQ(relue.SauveMachine(Windows("data/users/demo/Machines/fraiseuse3/relue.kin")), 0);
     EXPECT_EQ(LitFichier(Hote("data/users/demo/Machines/fraiseuse3/relue.kin")), sauve);
+}
+
+TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValue)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    TravexView* vue = m_document->GetVue();
+    ASSERT_NE(vue, nullptr);
+    CScene& scene = vue->GetSceneTravex();
+    EvenementsVue evenements(*vue);
+    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
+
+    // Where a translation axis shows, found by picking a grid of points (no event).
+    NCMachineEntite* axe = nullptr;
+    QPoint clic;
+    for (int y = 6; y < scene.GetHauteur() && !axe; y += 12)
+        for (int x = 6; x < scene.GetLargeur() && !axe; x += 12) {
+            int compteur = 1;
+            NumerotePourSelection(m_document->GetEtat(), compteur);
+            scene.Selectionne(x, y, CGL::SELECTION_OBJET);
+            NCMachineEntite* e = vue->GetEntitePointee();
+            if (e && e->GetRegistre() >= 0 && e->GetLiaison().GetType() == NCLiaison::TRANSLATION) {
+                axe = e;
+                clic = QPoint(x, y);
+            }
+        }
+    ASSERT_NE(axe, nullptr);
+    vue->SetEntiteChoisie(nullptr);
+
+    // The pick gesture of the default mouse bindings there (a double click of the left
+    // button) picks the axis: the tree selects it.
+    evenements.DoubleClic(clic);
+    ASSERT_TRUE(AttendQue([&] { return vue->GetEntiteChoisie() == axe; })) << axe->GetNom();
+    EXPECT_EQ(m_document->GetArbre()->GetEntiteSelectionnee(), axe);
+
+    // M held and the button dragged: the axis's value follows the mouse, within its travel.
+    const UINT registre = UINT(axe->GetRegistre());
+    const float avant = m_document->GetEtatMachine()->GetPosition().Get(registre);
+    evenements.Touche(Qt::Key_M, true);
+    evenements.Appui(clic);
+    for (int k = 1; k <= 8; ++k) evenements.Deplace(clic + QPoint(8 * k, -4 * k));
+    evenements.Relache(clic + QPoint(64, -32));
+    evenements.Touche(Qt::Key_M, false);
+    const float apres = m_document->GetEtatMachine()->GetPosition().Get(registre);
+    EXPECT_NE(apres, avant) << axe->GetNom();
+    EXPECT_GE(apres, axe->GetLiaison().GetCourseMin(0));
+    EXPECT_LE(apres, axe->GetLiaison().GetCourseMax(0));
+    // Without M the same drag turns the view and leaves the axis where it is.
+    evenements.Appui(clic);
+    for (int k = 1; k <= 8; ++k) evenements.Deplace(clic + QPoint(8 * k, -4 * k));
+    evenements.Relache(clic + QPoint(64, -32));
+    EXPECT_EQ(m_document->GetEtatMachine()->GetPosition().Get(registre), apres);
+}
+
+TEST_F(ConstructionTravex, TheCollisionAndCycleTimeFramesHostTheirPageAndTheirOkAndCancelAreThePages)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    const float bloc = machine->GetTemps().m_fBloc;
+
+    // The cycle-time frame, modal: its page over the placeholder, which stays hidden; Cancel
+    // puts the typed time back, OK keeps it.
+    for (const int bouton : {IDCANCEL, IDOK}) {
+        CMachineDlgTempsFrame frame(m_cadre);
+        frame.SetMachine(machine);
+        bool vu = false;
+        QuandVisible<CMachineDlgTempsFrame>([&](CMachineDlgTempsFrame& f) {
+            CMachineDlgTemps& page = f.GetPage();
+            vu = page.IsWindowVisible() && page.GetParent() == &f && !f.GetDlgItem(6028)->IsWindowVisible();
+            EXPECT_EQ(page.GetGrille().GetItemCount(), 3) << "X, Y and Z";
+            Saisit(page, CMachineDlgTemps::IDC_BLOC, "1.5");
+            EXPECT_FLOAT_EQ(machine->GetTemps().m_fBloc, 1.5f) << "the page changes the machine at once";
+            CliqueControle(f, bouton);
+        });
+        EXPECT_EQ(frame.DoModal(), bouton);
+        EXPECT_TRUE(vu) << bouton;
+        EXPECT_FLOAT_EQ(machine->GetTemps().m_fBloc, bouton == IDOK ? 1.5f : bloc) << bouton;
+    }
+
+    // The collision frame, modeless: Cancel gives the pairs back and hides it; shown again, its
+    // page is as it was.
+    CMachineDlgCollisionFrame collisions(m_cadre);
+    ASSERT_TRUE(collisions.Create(CMachineDlgCollisionFrame::IDD, m_cadre));
+    collisions.SetMachine(machine);
+    collisions.Rafraichit();
+    collisions.ShowWindow(SW_SHOW);
+    CMachineDlgCollision& page = collisions.GetPage();
+    ASSERT_TRUE(page.IsWindowVisible());
+    const int z = LigneListe(page.GetGauche(), "Z");
+    const int table = LigneListe(page.GetDroite(), "table");
+    ASSERT_GE(z, 0);
+    ASSERT_GE(table, 0);
+    NCTableCollision& paires = machine->GetTableCollision();
+    const int idZ = Entite("Z")->GetId(), idTable = Entite("table")->GetId();
+    const bool avant = paires.IsCollision(idZ, idTable);
+    CliqueListe(page.GetGauche(), z);
+    CliqueListe(page.GetDroite(), table, Qt::ControlModifier);
+    EXPECT_NE(paires.IsCollision(idZ, idTable), avant) << "the pair toggled";
+    CliqueControle(collisions, IDCANCEL);
+    EXPECT_FALSE(collisions.IsWindowVisible());
+    EXPECT_EQ(machine->GetTableCollision().IsCollision(idZ, idTable), avant);
+    collisions.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(page.IsWindowVisible());
+    collisions.DestroyWindow();
 }

@@ -138,6 +138,15 @@ NCMachineEntite* TravexView::GetEntitePointee()
     return m_pEntite;
 }
 
+void TravexView::ActionPoint(int x, int y)
+{
+    if (m_scene.IsSelectionActive()) {
+        m_scene.ActionSelection(x, y);
+        return;
+    }
+    PiqueEntite(x, y);
+}
+
 void TravexView::PiqueEntite(int x, int y)
 {
     TravexDoc* document = GetDocument();

@@ -41,6 +41,9 @@ public:
     void OnDraw(CDC* pDC) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void FinLoupe() override;
+    // The pick gesture of the mouse bindings: the point or edge a construction dialog asks
+    // for while it asks, else the entity there, picked and selected in the machine tree.
+    void ActionPoint(int x, int y) override;
     void MenuContextuel(int x, int y) override;
 
 protected:

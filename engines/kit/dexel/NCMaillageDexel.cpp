@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engines/kit/dexel/NCSolideDexel.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 
 namespace {
 
@@ -63,6 +64,28 @@ private:
     std::vector<Entree> m_entrees;
 };
 
+// True when no face of the grid along Z lies at a depth in [bas, haut) over the lattice
+// window [i0, i1] x [j0, j1]: every ray there has all its faces below or all above, an even
+// count either way. Read from the rows' depth ranges, which the cuts keep.
+bool SansFaceDans(const ZBGrilleTuiles& g, int i0, int i1, int j0, int j1, float bas, float haut)
+{
+    if (!g.tuiles) return true;
+    // Grid rows run down the lattice's j.
+    const int gy0 = std::max(0, g.ny - 1 - j1), gy1 = std::min(g.ny - 1, g.ny - 1 - j0);
+    const int gx0 = std::max(0, i0), gx1 = std::min(g.nx - 1, i1);
+    for (int ty = gy0 / ZB_TAILLE_TUILE; ty <= gy1 / ZB_TAILLE_TUILE; ++ty)
+        for (int tx = gx0 / ZB_TAILLE_TUILE; tx <= gx1 / ZB_TAILLE_TUILE; ++tx) {
+            const ZBTuile& t = g.tuiles[tx + ty * g.tuilesX];
+            if (t.nombre == 0 || !t.tetes || !t.lignes) continue;
+            if (t.profondeurMax < bas || t.profondeurMin >= haut) continue;
+            for (int y = std::max(gy0, int(t.y0)); y <= std::min(gy1, t.y1 - 1); ++y) {
+                const ZBLigneTuile& r = t.lignes[y - t.y0];
+                if (r.drapeau && !(r.max < bas || r.min >= haut)) return false;
+            }
+        }
+    return true;
+}
+
 struct Quad {
     int cubes[4]; // local cube indices, counter-clockwise seen from outside
     const Entree* entree;
@@ -97,6 +120,8 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
         if (W[a] < 2) return false;
     }
 
+    // A block that no face along Z reaches lies all outside: nothing to read.
+    if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return false;
     Rayons z;
     z.Lit(solide, 2, lo[0], lo[1], W[0], W[1]);
     // Nothing to do when no ray along Z changes within the block's levels and all agree.

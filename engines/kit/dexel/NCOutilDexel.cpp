@@ -427,12 +427,19 @@ void NCOutilDexel::BoiteBalayage(const NCPoseDexel& a, const NCPoseDexel& b, dou
         min[i] = 1e300;
         max[i] = -1e300;
     }
+    // The body lies within its radius of the axis between its two heights. When the axis
+    // keeps its direction, the discs at the two heights reach r sqrt(1 - axe_i^2) along axis
+    // i: a vertical tool's box ends at its tip. A turning axis takes the whole radius.
+    const bool fixe = a.axe[0] == b.axe[0] && a.axe[1] == b.axe[1] && a.axe[2] == b.axe[2];
+    double marge[3];
+    for (int i = 0; i < 3; ++i)
+        marge[i] = fixe ? m_rayon * std::sqrt(std::max(0.0, 1.0 - a.axe[i] * a.axe[i])) : m_rayon;
     for (const NCPoseDexel* q : {&a, &b})
         for (double h : {m_bas, m_haut})
             for (int i = 0; i < 3; ++i) {
                 const double v = q->p[i] + h * q->axe[i];
-                min[i] = std::min(min[i], v - m_rayon);
-                max[i] = std::max(max[i], v + m_rayon);
+                min[i] = std::min(min[i], v - marge[i]);
+                max[i] = std::max(max[i], v + marge[i]);
             }
 }
 

@@ -20,6 +20,10 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
             for (int i = 0; i < nx; ++i) {
                 const int b = dexel->IndexBloc(i, j, k);
                 if (!modifies[size_t(b)]) continue;
+                if (!dexel->IsBlocAMailler(i, j, k)) {
+                    modifies[size_t(b)] = 0;
+                    continue;
+                }
                 if (CoutMaillages(coutTriangle) > limite) return false;
                 modifies[size_t(b)] = 0;
                 bandesDessin.blocs.erase(b);
@@ -43,6 +47,7 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
                 }
                 blocsAEnvoyer.push_back(b);
             }
+    dexel->MaillagesAJour();
     return true;
 }
 

@@ -87,6 +87,7 @@ bool NCSolideDexel::Dimensionne(const NCReseauDexel& reseau)
     m_tuilesModifiees.assign(m_volumesTuiles.size(), 0);
     for (int a = 0; a < 3; ++a) m_blocs[a] = (reseau.n[a] + BLOC - 1) / BLOC;
     m_blocsModifies.assign(size_t(m_blocs[0]) * size_t(m_blocs[1]) * size_t(m_blocs[2]), 1);
+    m_bToutModifie = true;
     return true;
 }
 
@@ -256,6 +257,39 @@ void NCSolideDexel::NoteToutModifie()
 {
     std::fill(m_blocsModifies.begin(), m_blocsModifies.end(), 1);
     std::fill(m_tuilesModifiees.begin(), m_tuilesModifiees.end(), 1);
+    m_bToutModifie = true;
+}
+
+bool NCSolideDexel::IsBlocAMailler(int bi, int bj, int bk) const
+{
+    if (m_bToutModifie) return true;
+    // The lattice window the block's mesh reads (NCMaillageDexel::MailleBloc).
+    const int b[3] = {bi * BLOC, bj * BLOC, bk * BLOC};
+    int lo[3], hi[3];
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = std::clamp(b[a] - 1, 0, m_reseau.n[a] - 1);
+        hi[a] = std::clamp(b[a] + BLOC + 1, 0, m_reseau.n[a] - 1);
+    }
+    for (int axe = 0; axe < 3; ++axe) {
+        const ZBGrilleTuiles& g = m_grilles[axe];
+        if (!g.tuiles) continue;
+        const int u = AxeU(axe), v = AxeV(axe);
+        // Grid rows run down the lattice's v.
+        const int tx0 = lo[u] / ZB_TAILLE_TUILE, tx1 = std::min(g.nx - 1, hi[u]) / ZB_TAILLE_TUILE;
+        const int ty0 = std::max(0, g.ny - 1 - hi[v]) / ZB_TAILLE_TUILE, ty1 = (g.ny - 1 - lo[v]) / ZB_TAILLE_TUILE;
+        for (int ty = ty0; ty <= ty1; ++ty)
+            for (int tx = tx0; tx <= tx1; ++tx)
+                if (g.tuiles[tx + ty * g.tuilesX].modifie & ZB_MODIFIE_AFFICHAGE) return true;
+    }
+    return false;
+}
+
+void NCSolideDexel::MaillagesAJour()
+{
+    m_bToutModifie = false;
+    for (ZBGrilleTuiles& g : m_grilles)
+        if (g.tuiles)
+            for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) g.tuiles[i].modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
 }
 
 double NCSolideDexel::Volume()

@@ -69,6 +69,12 @@ public:
     int NombreBlocs(int axe) const { return m_blocs[axe]; }
     int IndexBloc(int bi, int bj, int bk) const { return bi + m_blocs[0] * (bj + m_blocs[1] * bk); }
     std::vector<uint8_t>& BlocsModifies() { return m_blocsModifies; }
+    // Whether a block marked changed must be meshed again: some ray it reads lies in a tile
+    // changed since the meshes were last brought up to date (or everything changed). Cut
+    // boxes mark whole blocks; the tiles' display marks tell which of them the cut reached.
+    bool IsBlocAMailler(int bi, int bj, int bk) const;
+    // The meshes follow the grids: the tiles' display marks are cleared.
+    void MaillagesAJour();
     // The box of the material, in model units; false for an empty solid.
     bool Boite(double min[3], double max[3]) const;
     bool IsVide() const;
@@ -101,6 +107,7 @@ private:
     std::vector<uint8_t> m_tuilesModifiees;
     int m_blocs[3] = {0, 0, 0};
     std::vector<uint8_t> m_blocsModifies;
+    bool m_bToutModifie = true;
 };
 
 // Interval operations on the ascending entries of a ray: union, intersection and difference

@@ -232,7 +232,7 @@ void ZBRectangleModifie(const ZBEtatNoyau& k, const ZBPlageModifiee* plages, int
         for (int ty = std::max(p.y0, 0); ty < std::min(p.y1, g->tuilesY); ++ty)
             for (int tx = std::max(p.x0, 0); tx < std::min(p.x1, g->tuilesX); ++tx) {
                 const ZBTuile& t = g->tuiles[ty * g->tuilesX + tx];
-                if (!t.modifie) continue;
+                if (!(t.modifie & ZB_MODIFIE_AFFICHAGE)) continue;
                 int r[4];
                 if (!ZBRectangleEcran(k, g->reglages.celluleReference[0], g->reglages.celluleReference[1], t.x0, t.y0,
                                       t.x0 + t.w, t.y0 + t.h, r))

@@ -87,7 +87,7 @@ void PourEntreesCellules(ZBGrilleTuiles* g, Action action)
         for (int c = 0; c < tuile.w * tuile.h; ++c)
             for (int e = tuile.tetes[c]; e >= 0; e = tuile.entrees[e].suivant)
                 change = action(tuile.entrees[e]) || change;
-        if (change) tuile.modifie = 1;
+        if (change) tuile.modifie = ZB_MODIFIE;
     }
 }
 
@@ -176,7 +176,7 @@ int ZBSupprimeMarques(ZBGrilleTuiles* g)
         if (!perdu) continue;
         for (int y = 0; y < tuile.h; ++y) ZBResumeLigne(&tuile, y);
         if (ZBBornesTuile(&tuile) == 1) ZBLibereTuile(&tuile);
-        tuile.modifie = 1;
+        tuile.modifie = ZB_MODIFIE;
     }
     return 0;
 }

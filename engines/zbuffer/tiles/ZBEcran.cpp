@@ -137,7 +137,7 @@ void ZBDessineGrille(ZBEtatNoyau& k, ZBGrilleTuiles* g)
     for (int n = 0; n < g->tuilesX * g->tuilesY; ++n) {
         ZBTuile* t = &g->tuiles[n];
         if (t->nombre > 0) ZBDessineTuile(k, Reference(*g, 0), Reference(*g, 1), t, false);
-        t->modifie = 0;
+        t->modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
     }
 }
 
@@ -158,9 +158,9 @@ void ZBMajZoneModifiee(ZBEtatNoyau& k, const ZBPlageModifiee* plages, int* recta
         for (int ty = std::max(p.y0, 0); ty < std::min(p.y1, g.tuilesY); ++ty)
             for (int tx = std::max(p.x0, 0); tx < std::min(p.x1, g.tuilesX); ++tx) {
                 ZBTuile* t = &g.tuiles[ty * g.tuilesX + tx];
-                if (!t->modifie) continue;
+                if (!(t->modifie & ZB_MODIFIE_AFFICHAGE)) continue;
                 ZBAfficheTuileEcran(k, s, t, tolerance);
-                t->modifie = 0;
+                t->modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
                 int r[4];
                 if (!ZBRectangleEcran(k, Reference(g, 0), Reference(g, 1), t->x0, t->y0, t->x0 + t->w, t->y0 + t->h, r))
                     continue;

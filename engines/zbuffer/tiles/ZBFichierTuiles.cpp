@@ -113,7 +113,7 @@ void AjouteTuile(std::vector<uint8_t>& o, const ZBTuile* t)
     if (t->nombre > 0) PlageCodage(t, min, max);
     const size_t p = o.size();
     o.resize(p + ZB_ENREGISTREMENT_TUILE, 0);
-    o[p] = t->modifie;
+    o[p] = (t->modifie & ZB_MODIFIE_AFFICHAGE) ? 1 : 0;
     Pose(o, p + 2, t->x0);
     Pose(o, p + 4, t->y0);
     Pose(o, p + 6, t->w);
@@ -209,7 +209,7 @@ int LitTuile(const std::vector<uint8_t>& o, size_t& p, ZBTuile* t, int x0, int y
         Prend<int16_t>(r, 8) != h || Prend<int16_t>(r, 10) != x0 + w || Prend<int16_t>(r, 12) != y0 + h)
         return ABIME;
     ZBInitTuile(t, x0, y0, w, h);
-    t->modifie = r[0];
+    t->modifie = r[0] ? ZB_MODIFIE : 0;
     t->profondeurMin = Prend<float>(r, 20);
     t->profondeurMax = Prend<float>(r, 24);
     const int nombre = Prend<int16_t>(r, 28), haut = Prend<int16_t>(r, 36);

@@ -56,7 +56,7 @@ void ZBInitTuile(ZBTuile* t, int x0, int y0, int w, int h)
 int ZBAlloueEntree(ZBTuile* t, ZBCompteRendu& cr)
 {
     if (t->hautLibre > 0) {
-        t->modifie = 1;
+        t->modifie = ZB_MODIFIE;
         return t->pileLibre[--t->hautLibre];
     }
     if (t->capacite == 0) {
@@ -84,7 +84,7 @@ int ZBAlloueEntree(ZBTuile* t, ZBCompteRendu& cr)
         t->entrees = entrees;
         t->capacite = int16_t(capacite);
     }
-    t->modifie = 1;
+    t->modifie = ZB_MODIFIE;
     return t->nombre++;
 }
 
@@ -106,7 +106,7 @@ void ZBLibereEntree(ZBTuile* t, int index, ZBCompteRendu& cr)
     }
     if (t->hautLibre < t->capaciteLibre) t->pileLibre[t->hautLibre++] = int16_t(index);
     t->entrees[index].identifiant = ZB_ENTREE_LIBEREE;
-    t->modifie = 1;
+    t->modifie = ZB_MODIFIE;
 }
 
 void ZBLibereTuile(ZBTuile* t)

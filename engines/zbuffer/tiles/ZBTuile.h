@@ -3,7 +3,7 @@
 // crosses the material's surface, highest (nearest the viewer) first; consecutive pairs bound
 // material. A tile allocates its arrays with its first entry, keeps a depth range and per-row
 // ranges so that whole tiles and rows can be skipped, reuses released entries through a free
-// stack, and carries a changed flag for the display refresh. Indices are 16-bit: a tile holds
+// stack, and carries changed flags for the display refresh and for the films. Indices are 16-bit: a tile holds
 // at most 32767 entries, and an allocation past that answers -1 like any other failure.
 #include <cstdint>
 
@@ -38,8 +38,14 @@ struct ZBLigneTuile {
 
 struct ZBLien; // contour links of the stock pieces
 
+// The changed flags of a tile: every change sets both; the display refresh and the film
+// drawer each clear their own once they have drawn the tile.
+constexpr uint8_t ZB_MODIFIE_AFFICHAGE = 1;
+constexpr uint8_t ZB_MODIFIE_FILM = 2;
+constexpr uint8_t ZB_MODIFIE = ZB_MODIFIE_AFFICHAGE | ZB_MODIFIE_FILM;
+
 struct ZBTuile {
-    uint8_t modifie;
+    uint8_t modifie; // ZB_MODIFIE_* flags
     int16_t x0, y0, w, h, x1, y1;
     int16_t* tetes; // w * h first-entry indices, -1 where the ray meets no material
     float profondeurMin, profondeurMax;
@@ -117,7 +123,7 @@ inline void ZBEcritDessus(ZBTuile* brut, int tete, const ZBEntree& f, ZBCompteRe
     d.ombre = f.ombre;
     d.profondeur = f.profondeur;
     d.morceau = 0;
-    brut->modifie = 1;
+    brut->modifie = ZB_MODIFIE;
     if (d.identifiant & ZB_MARQUES_ALERTE) compteRendu.alerte = true;
 }
 inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu)

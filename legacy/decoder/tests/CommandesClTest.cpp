@@ -2,6 +2,7 @@
 // and the ISO block writers, each driven through the command record as a CL file fills it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
+#include "legacy/decoder/EbauchageTour.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
 #include "legacy/decoder/RunDecodeur.h"
@@ -39,6 +41,27 @@ struct Commandes : testing::Test {
         ExecuteCommande(k);
     }
     void Point(float x, float y, float z) { Execute(9002, {{0, x}, {0, y}, {0, z}}); }
+    // An arc command in the XY plane: centre, radius, the axis's Z, start and end.
+    void Arc(const float* c, float r, float axeZ, const float* debut, const float* fin)
+    {
+        Execute(9003, {{2, 0},
+                       {0, c[0]},
+                       {0, c[1]},
+                       {0, 0},
+                       {0, r},
+                       {3003, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, axeZ},
+                       {57, 0},
+                       {0, debut[0]},
+                       {0, debut[1]},
+                       {0, 0},
+                       {58, 0},
+                       {0, fin[0]},
+                       {0, fin[1]},
+                       {0, 0}});
+    }
     std::string Rapport() const
     {
         std::string t;
@@ -148,23 +171,10 @@ TEST_F(Commandes, BlocsIsoDroitsEtCirculaires)
     // The same point again in the same mode writes nothing.
     Point(40, 0, 0);
     // A full circle about (40, 10): both in-plane words although they did not change.
-    Execute(9003, {{2, 0},
-                   {0, 40},
-                   {0, 10},
-                   {0, 0},
-                   {0, 10},
-                   {3003, 0},
-                   {0, 0},
-                   {0, 0},
-                   {0, -1},
-                   {57, 0},
-                   {0, 40},
-                   {0, 0},
-                   {0, 0},
-                   {58, 0},
-                   {0, 40},
-                   {0, 0},
-                   {0, 0}});
+    {
+        const float c[2] = {40, 10}, debut[2] = {40, 0}, fin[2] = {40, 0};
+        Arc(c, 10, -1, debut, fin);
+    }
     // A numbering statement: from 100 by 10.
     Execute(1019, {{0, 100}, {66, 10}});
     Point(50, 0, 0);
@@ -235,4 +245,278 @@ TEST_F(Commandes, RapidesParStrategie)
     Execute(5);
     Point(20, 10, 0);
     EXPECT_TRUE(Egaux(Points(), P{{30, 60, 100}, {0, 0, 100}, {0, 0, 100}, {0, 0, 100}, {20, 10, 100}, {20, 10, 0}}));
+}
+
+// Cutter radius compensation on a closed contour: a square of 40 walked counter-clockwise
+// with the tool (radius 5) on the right, outside the square, from an approach move to an
+// exit move. The compensated path is each tool record moved by the last offset before it.
+struct Compensation : Commandes {
+    std::vector<std::vector<float>> Compense()
+    {
+        std::vector<std::vector<float>> p;
+        float decalage[3] = {};
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
+            if (e.genre == 5) std::copy(e.valeurs, e.valeurs + 3, decalage);
+            if (e.genre == 2 && e.code >= 0)
+                p.push_back({e.valeurs[0] + decalage[0], e.valeurs[1] + decalage[1], e.valeurs[2] + decalage[2]});
+        }
+        return p;
+    }
+    std::vector<std::vector<float>> Carre(float angleArrondi)
+    {
+        Dec(k).cfg.reels238[0] = angleArrondi;
+        Execute(1009, {{0, 600}});
+        Execute(9001, {{0, -10}, {0, -10}, {0, 0}});
+        EtatCompensation& c = In().comp;
+        c.etat = 1;
+        c.cote = 2;
+        c.rayon = 5.0f;
+        for (auto [x, y] : {std::pair{0, 0}, {40, 0}, {40, 40}, {0, 40}, {0, 0}}) Point(float(x), float(y), 0);
+        c.etat = 2;
+        Point(-10, -10, 0);
+        return Compense();
+    }
+};
+
+TEST_F(Compensation, CarreAvecCoinsEnIntersection)
+{
+    const std::vector<std::vector<float>> p = Carre(120.0f);
+    const std::vector<std::vector<float>> attendu = {{0, -5, 0},  {45, -5, 0}, {45, 45, 0},
+                                                     {-5, 45, 0}, {-5, 0, 0},  {-10, -10, 0}};
+    ASSERT_EQ(p.size(), attendu.size()) << Rapport();
+    for (size_t i = 0; i < p.size(); ++i)
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(p[i][size_t(j)], attendu[i][size_t(j)], 1e-3f) << i << " " << j;
+    EXPECT_EQ(In().comp.etat, 0);
+}
+
+// Turning roughing between a finished profile (a shoulder) and its stock, passes along X
+// stepping 2 in Z, as the cycle's walk gives them by hand.
+struct Ebauchage : Commandes {
+    void Profils(float profondeur)
+    {
+        Dec(k).lec.genreCanal = 2; // a lathe: the motion mode is modal
+        CycleTournage& t = In().tour;
+        t = CycleTournage{};
+        t.orientation = 1;
+        t.profondeur2 = 1.0f; // the depth given: the value after profile 1 is taken
+        const float points[6][2] = {{10, 0}, {10, -6}, {30, -6}, {10, 0}, {30, 0}, {30, -6}};
+        for (int i = 0; i < 6; ++i) t.points[i][0] = points[i][0], t.points[i][1] = points[i][1];
+        t.nb1 = 3;
+        t.nb2 = 3;
+        t.valeurs[3] = profondeur;
+    }
+    // The feed moves of the path as (x, z).
+    std::vector<std::vector<float>> Passes()
+    {
+        std::vector<std::vector<float>> p;
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+            if (e.genre == 2 && e.code == 0) p.push_back({e.valeurs[0], e.valeurs[2]});
+        return p;
+    }
+};
+
+TEST_F(Ebauchage, PassesEntreUnEpaulementEtSonBrut)
+{
+    Execute(1009, {{0, 100}});
+    Profils(2.0f);
+    CycleEbauchageTour(k);
+    const std::vector<std::vector<float>> attendu = {{30, 0},  {10, 0},  {10, -2}, {30, -2}, {30, 0},  {10, 0},
+                                                     {10, -4}, {30, -4}, {30, -2}, {10, -2}, {10, -6}, {30, -6},
+                                                     {30, -4}, {10, -4}, {10, -6}, {30, -6}, {30, -6}};
+    const auto p = Passes();
+    ASSERT_EQ(p.size(), attendu.size());
+    for (size_t i = 0; i < p.size(); ++i) {
+        EXPECT_NEAR(p[i][0], attendu[i][0], 1e-3f) << i;
+        EXPECT_NEAR(p[i][1], attendu[i][1], 1e-3f) << i;
+    }
+    EXPECT_EQ(In().modeMouvement, 1);
+}
+
+TEST_F(Ebauchage, ProfondeurNulleEtSurepaisseurs)
+{
+    // No depth: the pass line never moves and the cycle ends after the first approach.
+    Profils(0.0f);
+    CycleEbauchageTour(k);
+    const std::vector<std::vector<float>> attendu = {{30, 0}, {10, 0}, {30, 0}, {10, 0}, {30, 0}};
+    const auto p = Passes();
+    ASSERT_EQ(p.size(), attendu.size());
+    for (size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i][0], attendu[i][0], 1e-3f) << i;
+    // Allowances: the last point of profile 1 keeps its x, the first its z.
+    Profils(2.0f);
+    In().tour.surepaisseur1 = 1.0f;
+    In().tour.surepaisseur2 = 0.5f;
+    CycleEbauchageTour(k);
+    const CycleTournage& t = In().tour;
+    EXPECT_FLOAT_EQ(t.points[0][0], 11.0f);
+    EXPECT_FLOAT_EQ(t.points[0][1], 0.0f);
+    EXPECT_FLOAT_EQ(t.points[1][0], 11.0f);
+    EXPECT_FLOAT_EQ(t.points[1][1], -5.5f);
+    EXPECT_FLOAT_EQ(t.points[2][0], 30.0f);
+    EXPECT_FLOAT_EQ(t.points[2][1], -5.5f);
+}
+
+TEST(CentreArcProfil, LeSensChoisitLeCentre)
+{
+    const float p[2] = {0, 0}, q[2] = {10, 0};
+    float c[2] = {99, 99};
+    ASSERT_EQ(CentreArcProfil(p, q, 2, 5.0f, c), 0);
+    EXPECT_NEAR(c[0], 5.0f, 1e-4f);
+    EXPECT_NEAR(c[1], 0.0f, 1e-3f);
+    ASSERT_EQ(CentreArcProfil(p, q, 2, 10.0f, c), 0);
+    const float c2 = c[1];
+    ASSERT_EQ(CentreArcProfil(p, q, 3, 10.0f, c), 0);
+    EXPECT_NEAR(c[1], -c2, 1e-4f);
+    EXPECT_NEAR(std::fabs(c2), std::sqrt(75.0f), 1e-3f);
+    // Counter-clockwise from p to q in (x, z): the centre on the side that makes it so.
+    EXPECT_GT(c2, 0.0f);
+    float inchange[2] = {1, 2};
+    EXPECT_EQ(CentreArcProfil(p, q, 2, 4.0f, inchange), 1);
+    EXPECT_EQ(inchange[0], 1.0f);
+}
+
+TEST_F(Compensation, CoinsArrondisEtDemarrageSurArc)
+{
+    // With a rounding angle of 80 each outside corner of 90 degrees is a rounding arc: the
+    // side ends on its own offset and the arc of at least 10 steps turns around the corner.
+    const std::vector<std::vector<float>> p = Carre(80.0f);
+    int arrondis = 0;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements) arrondis += e.genre == 5 && e.sousGenre == 4;
+    EXPECT_GE(arrondis, 3 * 10); // the three corners between the sides
+    const std::vector<std::vector<float>> coins = {{40, -5, 0}, {45, 0, 0}, {45, 40, 0},
+                                                   {40, 45, 0}, {0, 45, 0}, {-5, 40, 0}};
+    for (const std::vector<float>& c : coins) {
+        bool trouve = false;
+        for (const std::vector<float>& q : p)
+            trouve = trouve || (std::fabs(q[0] - c[0]) < 1e-3f && std::fabs(q[1] - c[1]) < 1e-3f);
+        EXPECT_TRUE(trouve) << c[0] << " " << c[1];
+    }
+    // Every point of the path keeps the radius from the square's outline.
+    for (const std::vector<float>& q : p) {
+        if (q[0] < -5.001f || q[0] > 45.001f || q[1] < -5.001f || q[1] > 45.001f) continue;
+        const float dx = std::max({0.0f - q[0], q[0] - 40.0f, 0.0f}), dy = std::max({0.0f - q[1], q[1] - 40.0f, 0.0f});
+        if (q[0] >= 0 && q[0] <= 40 && q[1] >= 0 && q[1] <= 40) continue; // the approach and the exit
+        EXPECT_NEAR(std::hypot(dx, dy), 5.0f, 1e-2f) << q[0] << " " << q[1];
+    }
+    // Compensation cannot start on an arc: reported, no offset.
+    VideTableEnregistrements(k);
+    EtatCompensation& c = In().comp;
+    c = EtatCompensation{};
+    c.etat = 1;
+    c.cote = 2;
+    c.rayon = 5.0f;
+    {
+        const float c[2] = {0, 10}, debut[2] = {0, 0}, fin[2] = {10, 10};
+        Arc(c, 10, -1, debut, fin);
+    }
+    EXPECT_NE(Rapport().find("cannot start or end on an arc"), std::string::npos) << Rapport();
+    for (float v : c.decalageApplique) EXPECT_EQ(v, 0.0f);
+}
+
+// Canned cycles at points of the XY plane on the FANUC mill (controller type 4), from a start
+// 20 above the part: R 2 above the point, depth 10 below it, return to R.
+struct Cycles : Commandes {
+    void Cycle(int entree, int etat = 1)
+    {
+        Execute(1009, {{0, 100}});
+        Execute(9001, {{0, 0}, {0, 0}, {0, 20}});
+        EtatCycle& c = In().cycle;
+        c = EtatCycle{};
+        c.etat = etat;
+        c.fin = 0;
+        c.entree = entree;
+        c.valeurR = 2.0f;
+        c.profondeur = -10.0f;
+        for (int i = 0; i < 9; ++i) c.axesDepart[i] = In().axes[1 + i];
+    }
+    // The tool records of the path as (mode, z) at each x.
+    std::vector<std::vector<float>> Trajet()
+    {
+        std::vector<std::vector<float>> p;
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+            if (e.genre == 2) p.push_back({float(e.code), e.valeurs[0], e.valeurs[1], e.valeurs[2]});
+        return p;
+    }
+    void Verifie(const std::vector<std::vector<float>>& attendu)
+    {
+        const auto p = Trajet();
+        ASSERT_EQ(p.size(), attendu.size()) << Rapport();
+        for (size_t i = 0; i < p.size(); ++i)
+            for (size_t j = 0; j < 4; ++j) EXPECT_NEAR(p[i][j], attendu[i][j], 1e-3f) << i << " " << j;
+    }
+};
+
+TEST_F(Cycles, PerçageSimpleEtTemporisation)
+{
+    Cycle(1);
+    Point(10, 10, 0);
+    Point(20, 10, 0);
+    // Rapid over the point at the start height, down to R, feed to the depth, rapid back to
+    // R; the next point from R.
+    Verifie({{1, 10, 10, 20},
+             {1, 10, 10, 2},
+             {0, 10, 10, -10},
+             {1, 10, 10, 2},
+             {1, 20, 10, 2},
+             {1, 20, 10, 2},
+             {0, 20, 10, -10},
+             {1, 20, 10, 2}});
+    // Entry 2 dwells at the bottom; a one-shot cycle ends after its point.
+    VideTableEnregistrements(k);
+    Cycle(2, 2);
+    In().cycle.tempo = 1.5f;
+    const float avant = Dec(k).tempsUsinage;
+    Point(10, 10, 0);
+    // Times: 10 over, 18 down and 12 back at rapid (0.06, 0.108, 0.072 s), 12 at 100 mm/min
+    // (7.2 s), the dwell 1.5 s.
+    EXPECT_NEAR(Dec(k).tempsUsinage - avant, 0.06f + 0.108f + 7.2f + 1.5f + 0.072f, 1e-3f);
+    EXPECT_EQ(In().cycle.etat, 0);
+    Point(20, 10, 0);
+    EXPECT_NEAR(Trajet().back()[3], 0.0f, 1e-3f); // a plain move now
+}
+
+TEST_F(Cycles, DebourrageEtPocheCirculaire)
+{
+    // Entry 7 with pecks of 5 from R: 12 / 5 gives 3 equal pecks of 4, each retracted to R,
+    // and one unit back down above the level reached before the next.
+    Cycle(7);
+    In().cycle.pecks = 1;
+    In().cycle.increment1 = 5.0f;
+    Point(10, 10, 0);
+    Verifie({{1, 10, 10, 20},
+             {1, 10, 10, 2},
+             {0, 10, 10, -2},
+             {4, 10, 10, 2},
+             {1, 10, 10, -1},
+             {0, 10, 10, -6},
+             {4, 10, 10, 2},
+             {1, 10, 10, -5},
+             {0, 10, 10, -10},
+             {4, 10, 10, 2},
+             {4, 10, 10, 2}});
+    // Entry 11 mills circles of the pocket at the bottom: step 0.9 x the tool radius (4.5 for
+    // a cutter of 10), radii 4.5 and 9 below half of a 20 diameter.
+    VideTableEnregistrements(k);
+    Execute(6000, {{0, 10}});
+    Cycle(11);
+    In().cycle.diametre = 20.0f;
+    In().modeArc = 3;
+    Point(10, 10, 0);
+    std::vector<float> rayons;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+        if (e.genre == 2 && e.code == 3 && std::fabs(e.valeurs[2] + 10) < 1e-3f)
+            rayons.push_back(std::hypot(e.valeurs[0] - 10, e.valeurs[1] - 10));
+    ASSERT_FALSE(rayons.empty());
+    EXPECT_NEAR(*std::min_element(rayons.begin(), rayons.end()), 4.5f, 1e-3f);
+    EXPECT_NEAR(*std::max_element(rayons.begin(), rayons.end()), 9.0f, 1e-3f);
+}
+
+TEST_F(Cycles, CycleNonModeleSansParametres)
+{
+    // A cycle the decoder does not model on this controller, whose parameters are all zero,
+    // makes no move at all.
+    Dec(k).cfg.canaux[0].typeControleur = 1;
+    Cycle(40);
+    const size_t avant = k.trajet.enregistrements.size();
+    Point(10, 10, 0);
+    EXPECT_EQ(k.trajet.enregistrements.size(), avant);
 }

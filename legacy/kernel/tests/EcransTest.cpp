@@ -253,10 +253,10 @@ TEST(EcransNoyau, MouvementsDessinesDansLesEcransEtLeFilm)
     EXPECT_NEAR(avant - ZBVolumeGrille(g), exact, 0.01 * exact);
     EXPECT_GT(nouvelle[0], nouvelle[2]);
     // The screens refreshed: the changed tiles unmarked, the boxes empty again. A batch run
-    // keeps the marks of the tiles it changed.
+    // keeps the marks of the tiles it changed. (The display marks: the films keep their own.)
     auto marquees = [&] {
         int n = 0;
-        for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) n += g->tuiles[t].modifie ? 1 : 0;
+        for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) n += (g->tuiles[t].modifie & ZB_MODIFIE_AFFICHAGE) ? 1 : 0;
         return n;
     };
     EXPECT_EQ(marquees(), 0);

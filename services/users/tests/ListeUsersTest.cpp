@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "services/application/ObjetsProgramme.h"
 #include "platform/win32/tests/DossierTemporaire.h"
+#include "platform/win32/tests/ReglageEnvironnement.h"
 #include "services/users/CUser.h"
 
 namespace {
@@ -303,6 +306,172 @@ TEST_F(UsersTest, VerifieRepertoiresCreeLesDossiersManquants)
     UtilisateurCourant = u;
     VerifieRepertoiresUtilisateur(); // no window: each box answers its default, Yes
     EXPECT_TRUE(d.Existe("u/Gammes"));
+}
+
+// The management requests of the users forms, on a directory of an administrator, a
+// public user and a plain user, each with his main folder.
+class GestionUsers : public UsersTest {
+protected:
+    void SetUp() override
+    {
+        UsersTest::SetUp();
+        admin = Ajoute("admin", true);
+        publique = Ajoute("public", false);
+        publique->SetParDefaut(true);
+        publique->SetRepertoire(7, 1, "Machines\\");
+        bob = Ajoute("bob", false);
+        bob->SetRepertoire(6, 1, "Gammes\\");
+        bob->SetRepertoire(11, 3, d.Win("elsewhere/iso/"));
+        bob->SetRepertoire(17, 3, d.Win("elsewhere/batch/"));
+    }
+    CUser* Ajoute(const char* nom, bool administrateur)
+    {
+        CUser* u = liste.AjouteUtilisateur();
+        u->SetNom(nom);
+        u->SetAdministrateur(administrateur);
+        u->SetRepertoire(0, 0, d.Win(std::string("users/") + nom + "/"));
+        return u;
+    }
+    // The definition that leaves the user as he is (no new password).
+    DefinitionUtilisateur Telle(const CUser& u)
+    {
+        DefinitionUtilisateur def;
+        def.nom = u.GetNomBrut();
+        def.administrateur = u.IsAdministrateur();
+        def.dossiers.push_back({0, 0, u.GetDefinitionRepertoire(0).nom});
+        for (int n = 1; n < CUser::NombreRepertoires; ++n) {
+            const CUserRepertoire r = u.GetDefinitionRepertoire(n);
+            if (r.type == 1) def.dossiers.push_back({n, 1, r.nom.Mid(u.GetNomRepertoire(0).GetLength())});
+            if (r.type == 2 || r.type == 3) def.dossiers.push_back({n, r.type, r.type == 3 ? r.nom : CString()});
+        }
+        return def;
+    }
+    CUser* admin;
+    CUser* publique;
+    CUser* bob;
+};
+
+TEST_F(GestionUsers, OnlyAnAdministratorOfTheDirectoryCreatesModifiesOrDeletesAnotherUser)
+{
+    CUser etranger; // an administrator who is not in the directory
+    etranger.SetAdministrateur(true);
+    DefinitionUtilisateur nouveau;
+    nouveau.nom = "carol";
+    nouveau.dossiers = {{0, 0, d.Win("users/carol/")}};
+    ResultatGestion r = ResultatGestion::Fait;
+    for (const CUser* demandeur : {(const CUser*)bob, (const CUser*)&etranger, (const CUser*)nullptr}) {
+        EXPECT_EQ(liste.CreeUtilisateur(demandeur, nouveau, &r), nullptr);
+        EXPECT_EQ(r, ResultatGestion::Refuse);
+        DefinitionUtilisateur def = Telle(*admin);
+        def.motDePasse = "pris";
+        EXPECT_EQ(liste.ModifieUtilisateur(demandeur, admin, def), ResultatGestion::Refuse);
+        EXPECT_EQ(liste.SupprimeUtilisateur(demandeur, "admin", false), ResultatGestion::Refuse);
+    }
+    EXPECT_EQ(liste.ChercheUtilisateur("carol"), nullptr);
+    EXPECT_FALSE(d.Existe("users/carol"));
+    EXPECT_TRUE(admin->VerifieMotDePasse(""));
+    EXPECT_NE(liste.ChercheUtilisateur("admin"), nullptr);
+    // Neither the public user nor the requester himself can be deleted.
+    EXPECT_EQ(liste.SupprimeUtilisateur(admin, "public", false), ResultatGestion::Refuse);
+    EXPECT_EQ(liste.SupprimeUtilisateur(admin, "admin", false), ResultatGestion::Refuse);
+    EXPECT_EQ(liste.SupprimeUtilisateur(admin, "nobody", false), ResultatGestion::Introuvable);
+    EXPECT_EQ(liste.GetListe().GetNombre(), 3u);
+}
+
+TEST_F(GestionUsers, AUserChangesHisPasswordAndOtherFoldersButNotHisRightsNameOrMainFolder)
+{
+    struct Cas {
+        const char* quoi;
+        std::function<void(DefinitionUtilisateur&)> change;
+    };
+    const std::vector<Cas> refuses = {
+        {"rights", [](DefinitionUtilisateur& def) { def.administrateur = true; }},
+        {"name", [](DefinitionUtilisateur& def) { def.nom = "robert"; }},
+        {"main folder", [this](DefinitionUtilisateur& def) { def.dossiers[0].texte = d.Win("users/robert/"); }},
+        {"kind of a folder",
+         [](DefinitionUtilisateur& def) {
+             def.dossiers.push_back({7, 2, ""});
+         }},
+        {"batch folder",
+         [this](DefinitionUtilisateur& def) {
+             for (auto& f : def.dossiers)
+                 if (f.slot == 17) f.texte = d.Win("b/");
+         }},
+    };
+    for (const Cas& c : refuses) {
+        DefinitionUtilisateur def = Telle(*bob);
+        def.motDePasse = "neuf";
+        c.change(def);
+        EXPECT_EQ(liste.ModifieUtilisateur(bob, bob, def), ResultatGestion::Refuse) << c.quoi;
+        EXPECT_TRUE(bob->VerifieMotDePasse("")) << c.quoi;
+        EXPECT_FALSE(bob->IsAdministrateur());
+        EXPECT_EQ(bob->GetNom(), "bob");
+    }
+    d.Ecrit("elsewhere/iso/p.iso", "G0");
+    DefinitionUtilisateur def = Telle(*bob);
+    def.motDePasse = "neuf";
+    for (auto& f : def.dossiers)
+        if (f.slot == 11) f.texte = d.Win("mine/iso/");
+    EXPECT_EQ(liste.ModifieUtilisateur(bob, bob, def), ResultatGestion::Fait);
+    EXPECT_TRUE(bob->VerifieMotDePasse("neuf"));
+    EXPECT_EQ(d.Lit("mine/iso/p.iso"), "G0");
+    EXPECT_FALSE(d.Existe("elsewhere/iso"));
+    // An empty password keeps the stored one; a name another user has is refused.
+    def = Telle(*bob);
+    def.nom = "admin";
+    EXPECT_EQ(liste.ModifieUtilisateur(admin, bob, def), ResultatGestion::NomPris);
+    def.nom = "bobby";
+    EXPECT_EQ(liste.ModifieUtilisateur(admin, bob, def), ResultatGestion::Fait);
+    EXPECT_EQ(bob->GetNom(), "bobby");
+    EXPECT_TRUE(bob->VerifieMotDePasse("neuf"));
+}
+
+TEST_F(GestionUsers, ANewUserGetsHisFoldersAndSharesThePublicOnes)
+{
+    DefinitionUtilisateur def;
+    def.nom = "carol";
+    def.motDePasse = "c4";
+    def.dossiers = {{0, 0, d.Win("users/carol/")}, {6, 1, "Gammes\\"}, {7, 2, ""}, {15, 2, ""}};
+    ResultatGestion r;
+    CUser* carol = liste.CreeUtilisateur(admin, def, &r);
+    ASSERT_NE(carol, nullptr);
+    EXPECT_EQ(r, ResultatGestion::Fait);
+    EXPECT_TRUE(carol->VerifieMotDePasse("c4"));
+    EXPECT_FALSE(carol->VerifieMotDePasse(""));
+    EXPECT_TRUE(d.Existe("users/carol/Gammes"));
+    EXPECT_EQ(carol->GetRepertoire(7), publique->GetRepertoire(7));
+    EXPECT_EQ(carol->GetTypeRepertoire(7), 2);
+    EXPECT_EQ(liste.CreeUtilisateur(admin, def, &r), nullptr);
+    EXPECT_EQ(r, ResultatGestion::NomPris);
+}
+
+TEST_F(GestionUsers, DeletingWithTheFoldersRemovesOnlyAMainFolderThatHoldsNoOtherUsersFolder)
+{
+    d.Ecrit("users/bob/Gammes/a.ovn", "plan");
+    d.Ecrit("elsewhere/iso/p.iso", "G0");
+    // A main folder written with a reference, and one whose link leads to the public user's.
+    const ReglageEnvironnement racine("ORVANIX_TEST_USERS_ROOT", d.Win("users").c_str());
+    CUser* ref = Ajoute("ref", false);
+    ref->SetRepertoire(0, 0, "%ORVANIX_TEST_USERS_ROOT%\\ref\\");
+    CUser* lien = Ajoute("lien", false);
+    std::filesystem::create_directory_symlink(d.Hote("users"), d.Hote("lien"));
+    lien->SetRepertoire(0, 0, d.Win("lien/public/"));
+    EXPECT_FALSE(liste.IsDossierSupprimable(*ref));
+    EXPECT_FALSE(liste.IsDossierSupprimable(*lien));
+    EXPECT_EQ(liste.SupprimeUtilisateur(admin, "ref", true), ResultatGestion::DossierProtege);
+    EXPECT_EQ(liste.SupprimeUtilisateur(admin, "lien", true), ResultatGestion::DossierProtege);
+    EXPECT_NE(liste.ChercheUtilisateur("ref"), nullptr);
+    EXPECT_TRUE(d.Existe("users/ref"));
+    EXPECT_TRUE(d.Existe("users/public"));
+    // Without his folders the user goes and they stay; with them his main folder goes, and
+    // his folders outside it stay.
+    EXPECT_EQ(liste.SupprimeUtilisateur(admin, "ref", false), ResultatGestion::Fait);
+    EXPECT_TRUE(d.Existe("users/ref"));
+    ASSERT_TRUE(liste.IsDossierSupprimable(*bob));
+    EXPECT_EQ(liste.SupprimeUtilisateur(admin, "bob", true), ResultatGestion::Fait);
+    EXPECT_EQ(liste.ChercheUtilisateur("bob"), nullptr);
+    EXPECT_FALSE(d.Existe("users/bob"));
+    EXPECT_EQ(d.Lit("elsewhere/iso/p.iso"), "G0");
 }
 
 } // namespace

@@ -108,8 +108,7 @@ protected:
         InstalleMoteur();
         ASSERT_TRUE(application.InitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(application.m_pMainWnd->GetWidget()));
-        ASSERT_NO_FATAL_FAILURE(
-            OuvrePlanScene(application, m_dossier.Win(Demo("Gammes/fraiseuse3.ovn")), document, vue));
+        ASSERT_NO_FATAL_FAILURE(OuvrePlanScene(application, m_dossier.Win(Demo(m_plan)), document, vue));
         vue->GetScene().SetStyleAffichage(2);
     }
     void TearDown() override
@@ -121,6 +120,8 @@ protected:
         InstallationEssai::TearDown();
     }
 
+    // The plan the test opens, in the demo user's folder.
+    std::string m_plan = "Gammes/fraiseuse3.ovn";
     CApplicationSceneEssai<Cadre> application;
     CGammeDoc* document = nullptr;
     CSceneView* vue = nullptr;

@@ -409,3 +409,49 @@ TEST(NCKitDexel, TriangleSurfacesCloseAcrossEdgesThatFourFacesShare)
         EXPECT_EQ(kit.LiPrimitiveGetSolidClosure(p), 1) << inverse;
     }
 }
+
+namespace {
+
+// A welded mesh as sorted triangles of lattice cubes with their cut and material, and each
+// cube's vertex: the same surface whatever the order the blocks were meshed in.
+struct SurfaceCanonique {
+    std::vector<std::array<int64_t, 5>> triangles;
+    std::map<int64_t, std::array<float, 3>> sommets;
+    bool operator==(const SurfaceCanonique&) const = default;
+};
+
+SurfaceCanonique Canonique(const NCMaillageBloc& m)
+{
+    SurfaceCanonique s;
+    for (size_t t = 0; t < m.NombreTriangles(); ++t) {
+        std::array<int64_t, 3> c;
+        for (int e = 0; e < 3; ++e) c[size_t(e)] = m.cles[size_t(m.triangles[3 * t + size_t(e)])];
+        std::rotate(c.begin(), std::min_element(c.begin(), c.end()), c.end());
+        s.triangles.push_back({c[0], c[1], c[2], int64_t(m.coupes[t]), int64_t(m.materiaux[t]) * 2 + m.marques[t]});
+    }
+    std::sort(s.triangles.begin(), s.triangles.end());
+    for (size_t v = 0; v < m.cles.size(); ++v)
+        s.sommets[m.cles[v]] = {m.sommets[3 * v], m.sommets[3 * v + 1], m.sommets[3 * v + 2]};
+    return s;
+}
+
+} // namespace
+
+// The stock's mesh kept up to date after each move, block by block where the moves reached,
+// is the mesh of the whole solid made anew: moves in the air, short steps, a plunge.
+TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
+{
+    Atelier a(0, 0, 0, 40, 30, 20, 0.2);
+    LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 3), LtPoint{5, 5, 25});
+    const LtPoint passage[] = {{5, 5, 17},   {12, 5, 17},  {12.4, 5.3, 17}, {12.4, 9, 17}, {5, 9, 17},  {5, 9, 25},
+                               {30, 22, 25}, {30, 22, 12}, {30.5, 22, 12},  {20, 15, 14},  {20, 15, 30}};
+    NCMaillageBloc suivi, entier;
+    for (const LtPoint& p : passage) {
+        a.kit.LiViToolDoLinearCut(b, p);
+        a.Brut()->Maillage(suivi);
+        NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
+        ASSERT_TRUE(Canonique(suivi) == Canonique(entier)) << "after the move to " << p.x << " " << p.y << " " << p.z;
+    }
+    EXPECT_TRUE(Ferme(suivi));
+    EXPECT_GT(a.Enleve(), 100.0);
+}

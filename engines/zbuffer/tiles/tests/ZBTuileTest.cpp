@@ -100,7 +100,7 @@ TEST(ZBTuile, EntriesComeFromTheFreeStackFirstAndTheTileRefusesPastSixteenBits)
     t->modifie = 0;
     ZBLibereEntree(t, a, cr);
     EXPECT_EQ(t->entrees[a].identifiant, ZB_ENTREE_LIBEREE);
-    EXPECT_EQ(t->modifie, 1);
+    EXPECT_EQ(t->modifie, ZB_MODIFIE);
     EXPECT_EQ(ZBAlloueEntree(t, cr), a);
     EXPECT_EQ(ZBAlloueEntree(t, cr), b + 1);
     int derniere = 0;
@@ -219,7 +219,7 @@ TEST(ZBTuile, SummariesFollowATopFaceCutDeeper)
     EXPECT_FLOAT_EQ(t->lignes[6].min, 1.0f);
     EXPECT_FLOAT_EQ(t->profondeurMax, 6.0f);
     EXPECT_EQ(t->entrees[t->tetes[6 * 18 + 4]].identifiant, 77u);
-    EXPECT_EQ(t->modifie, 1);
+    EXPECT_EQ(t->modifie, ZB_MODIFIE);
 }
 
 TEST(ZBTuile, ACellThatCannotTakeBothFacesOfTheToolIsLeftWhole)
@@ -254,7 +254,7 @@ TEST(ZBTuile, ATileWhoseMaterialIsAllRemovedReleasesItsArrays)
     ZBSoustraitTuile(brut.T(), outil.T(), 0.001f, cr);
     EXPECT_EQ(brut.T()->nombre, 0);
     EXPECT_EQ(brut.T()->tetes, nullptr);
-    EXPECT_EQ(brut.T()->modifie, 1);
+    EXPECT_EQ(brut.T()->modifie, ZB_MODIFIE);
     EXPECT_TRUE(Profondeurs(&brut.grille, 0, 0).empty());
 }
 

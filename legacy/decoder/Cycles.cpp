@@ -1,0 +1,266 @@
+#include "legacy/decoder/Cycles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/CommandesCl.h"
+#include "legacy/decoder/Deplacements.h"
+#include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/MacrosAppel.h"
+#include "legacy/decoder/MouvementsCirculaires.h"
+#include "legacy/kernel/Geometrie2D.h"
+#include "legacy/kernel/NoyauAncien.h"
+
+namespace {
+
+Interpreteur& In(NoyauAncien& k) { return Dec(k).in; }
+
+int Genre(NoyauAncien& k)
+{
+    const ConfigurationControleur& c = Dec(k).cfg;
+    return c.canaux[c.canalCourant].typeControleur;
+}
+
+bool Tour(NoyauAncien& k) { return Dec(k).lec.genreCanal >= 2 && Dec(k).lec.genreCanal <= 5; }
+
+// The tool-axis register of the cycle axis (0 X, 1 Y, 2 Z).
+int Registre(const float* axe)
+{
+    int r = 2;
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(axe[i]) > std::fabs(axe[r])) r = i;
+    return r;
+}
+
+// The level of the point of `position` whose tool-axis register is v.
+float NiveauRegistre(const EtatCycle& c, const float* position, float v)
+{
+    const int r = Registre(c.axe);
+    return (v - position[r]) * (c.axe[r] < 0 ? -1.0f : 1.0f);
+}
+
+float Niveau(const EtatCycle& c, const float* position, const float* point)
+{
+    float d[3];
+    Vect3Difference(position, point, d);
+    return Vect3Scalaire(d, c.axe);
+}
+
+// One move of the cycle to the point at a level above P: mode 0 feed, 1 rapid, 4 rapid
+// retraction.
+void Va(NoyauAncien& k, const float* P, float niveau, int mode)
+{
+    Interpreteur& in = In(k);
+    const EtatCycle& c = in.cycle;
+    for (int i = 0; i < 3; ++i) in.positionOutil[i] = P[i] + niveau * c.axe[i];
+    in.modeMouvement = mode;
+    ExecuteDeplacement(k);
+}
+
+void Tempo(NoyauAncien& k)
+{
+    const EtatCycle& c = In(k).cycle;
+    if (c.tempo > 0.0f) Dec(k).tempsUsinage += std::min(c.tempo, In(k).limiteTempo);
+}
+
+// The cycle record: the cycle's G number and its bottom point.
+void EnregistreCycle(NoyauAncien& k, const float* fond)
+{
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 15);
+    if (!e) return;
+    const EtatCycle& c = In(k).cycle;
+    e->code = int16_t(c.entree >= 0 && c.entree < NB_FONCTIONS ? int(c.tableG[c.entree]) : 0);
+    for (int i = 0; i < 3; ++i) e->valeurs[i] = fond[i];
+}
+
+} // namespace
+
+void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float* r, float* retour, float* depart)
+{
+    Interpreteur& in = In(k);
+    EtatCycle& c = in.cycle;
+    if (c.drapeauDepart)
+        for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axesPrecedents[1 + i];
+    else
+        for (int i = 0; i < 9; ++i) in.axesPrecedents[1 + i] = c.axesDepart[i];
+    float p[3] = {position[0], position[1], position[2]};
+    const int genre = Genre(k);
+    if (Dec(k).tr.modeIncremental && genre == 4)
+        for (int i = 0; i < 3; ++i) p[i] += c.valeurR * c.axe[i];
+    float S[3];
+    CinematiqueDirecte(k, c.axesDepart, S, nullptr);
+    *depart = Niveau(c, p, S);
+    if (c.modeR == 1)
+        *r = c.valeurR;
+    else if (c.modeR == 2)
+        *r = NiveauRegistre(c, p, c.valeurR);
+    else if (c.modeR == 0 && (genre == 1 || genre == 4))
+        *r = *depart;
+    else if (c.modeR > 2)
+        *r = Niveau(c, p, c.pointReference);
+    else
+        *r = 0.0f;
+    if (c.modeProfondeur == 1)
+        *profondeur = c.profondeur;
+    else if (c.modeProfondeur == 2)
+        *profondeur = NiveauRegistre(c, p, c.profondeur);
+    else if (c.modeProfondeur == 3)
+        *profondeur = *r - c.profondeur;
+    else
+        *profondeur = 0.0f;
+    const int reg = Registre(c.axe);
+    if (c.modeRetour == 2 || c.modeRetour == 3) c.retour = c.axesDepart[reg];
+    switch (c.modeRetour) {
+    case 4: *retour = NiveauRegistre(c, p, c.retour); break;
+    case 3: *retour = c.retour - p[reg]; break;
+    case 1: *retour = c.retour + (c.modeProfondeur == 3 ? *r : 0.0f); break;
+    case 2: *retour = Niveau(c, p, c.pointReference); break;
+    default: *retour = *r; break;
+    }
+    if (genre == 6) {
+        *profondeur += *r;
+        *r = 0.0f;
+        *retour = 0.0f;
+    }
+}
+
+void CyclePocheCirculaire(NoyauAncien& k, int mode, const float* point, float diametre, float pas)
+{
+    if ((mode != 2 && mode != 3) || diametre < 0.01f || pas < 0.01f) return;
+    const float centre[3] = {point[0], point[1], point[2]}; // the point may be the tool position
+    Interpreteur& in = In(k);
+    const EtatCycle& c = in.cycle;
+    // The first in-plane axis of the working plane.
+    const int axe = in.plan == 3 ? 1 : 0;
+    for (float r = pas; r < diametre * 0.5f; r += pas) {
+        float p[3] = {centre[0], centre[1], centre[2]};
+        p[axe] += r;
+        std::memcpy(in.positionOutil, p, sizeof p);
+        in.modeMouvement = 0;
+        ExecuteDeplacement(k);
+        DefinitionArc& a = in.arc;
+        a = DefinitionArc{};
+        std::memcpy(a.centre, centre, sizeof a.centre);
+        std::memcpy(a.debut, p, sizeof p);
+        std::memcpy(a.fin, p, sizeof p);
+        for (int i = 0; i < 3; ++i) a.axe[i] = mode == 3 ? -c.axe[i] : c.axe[i];
+        a.rayon = r;
+        in.modeMouvement = mode;
+        ExecuteArc(k, 0);
+        std::memcpy(in.positionOutil, centre, 3 * sizeof(float));
+        in.modeMouvement = 0;
+        ExecuteDeplacement(k);
+    }
+}
+
+void ExecuteCycle(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    EtatCycle& c = in.cycle;
+    const int genre = Genre(k);
+    if (Tour(k)) std::memcpy(c.axe, in.axeOutil, sizeof c.axe);
+    bool donne = false;
+    for (int i = 1; i <= 9; ++i) donne = donne || in.axesDonnes[i] != 0;
+    const int g = c.entree >= 0 && c.entree < NB_FONCTIONS ? int(c.tableG[c.entree]) : 0;
+    const bool modele = genre == 4 || genre == 5 || c.entree < 23;
+    if (!modele || (Tour(k) && (genre == 14 || genre == 15))) {
+        // The controller's own cycle: its macro at the point.
+        float somme = 0.0f;
+        for (const float* t : {c.parametres[0], c.parametres[1]})
+            for (int i = 0; i < 26; ++i) somme += std::fabs(t[i]);
+        if (somme == 0.0f) {
+            in.sansSortie = 0;
+            return;
+        }
+        in.sansSortie = 1;
+        c.fin = 1;
+        in.modeMouvement = 1;
+        ExecuteDeplacement(k);
+        char nom[32];
+        std::snprintf(nom, sizeof nom, "G%d.mac", g);
+        AppelMacro(k, nom);
+        if (c.etat == 2) c.etat = 0;
+        return;
+    }
+    if (c.forceRetour) c.modeRetour = 4, c.retour = c.valeurForceRetour;
+    if (c.modeRetour == 0) c.retour = c.valeurR;
+    float P[3];
+    std::memcpy(P, in.positionOutil, sizeof P);
+    float prof, R, ret, st;
+    if (c.phase == 1) {
+        // The cycle's first block: to the point in the plane at the previous height.
+        const int m = c.modeRetour;
+        const int reg = Registre(c.axe);
+        in.positionOutil[reg] = in.positionPrecedente[reg];
+        in.modeMouvement = 1;
+        ExecuteDeplacement(k);
+        for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
+        PlansCycle(k, P, &prof, &R, &ret, &st);
+        c.phase = 2;
+        c.modeRetour = m;
+        return;
+    }
+    PlansCycle(k, P, &prof, &R, &ret, &st);
+    float S[3];
+    CinematiqueDirecte(k, c.axesDepart, S, nullptr);
+    if (!donne) {
+        // A repeat without a new point: to R only.
+        Va(k, P, R, 1);
+    } else {
+        if (!c.forceRetour) {
+            if (c.phase == 2) {
+                Va(k, P, (c.modeRetour == 0 ? Niveau(c, P, c.pointReference) : ret), 1);
+                c.phase = 0;
+            }
+            Va(k, P, R > st ? R : st, 1);
+        } else {
+            Va(k, P, ret > st ? ret : st, 1);
+        }
+        Va(k, P, R, 1);
+        float fond[3];
+        for (int i = 0; i < 3; ++i) fond[i] = P[i] + prof * c.axe[i];
+        EnregistreCycle(k, fond);
+        const int entree = c.entree;
+        const float rayonOutil = std::fabs(in.geometrieOutil[0]) * 0.5f;
+        if (c.pecks && c.increment1 > 0.001f) {
+            const float L0 = c.forceRetour ? ret : R;
+            int n = int(std::fabs((L0 - prof) / c.increment1)) + 1;
+            n = std::min(n, 50);
+            const float pas = (L0 - prof) / float(n);
+            for (int i = 1; i <= n; ++i) {
+                const float niveau = L0 - float(i) * pas;
+                Va(k, P, niveau, 0);
+                if (entree == 7) Tempo(k);
+                if (entree == 11) {
+                    float centre[3];
+                    for (int j = 0; j < 3; ++j) centre[j] = P[j] + niveau * c.axe[j];
+                    CyclePocheCirculaire(k, in.modeArc, centre, c.diametre, 0.9f * rayonOutil);
+                }
+                Va(k, P, c.forceRetour ? ret : R, 4);
+                if ((genre == 1 || genre == 4) && i < n) Va(k, P, niveau + 1.0f, 1);
+            }
+            Va(k, P, ret, (ret == R && genre != 6) ? 4 : 1);
+        } else {
+            Va(k, P, prof, 0);
+            if (entree == 11) CyclePocheCirculaire(k, in.modeArc, in.positionOutil, c.diametre, 0.9f * rayonOutil);
+            if (entree == 2 || entree == 4 || entree == 9) Tempo(k);
+            int mode = (genre >= 4 && genre <= 6) || c.modeProfondeur == 3 ? 1 : 4;
+            if (genre == 1 && (entree == 4 || entree == 5 || entree == 9)) mode = 0;
+            Va(k, P, c.forceRetour ? R : ret, mode);
+        }
+    }
+    // Closing: the next cycle starts from here.
+    for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
+    if (c.entree != 11) {
+        std::memcpy(in.positionOutil, P, sizeof P);
+        AxesCibles(k);
+    }
+    FinDeplacement(k);
+    if (c.etat == 2) c.etat = 0;
+    if (c.modeProfondeur == 3) c.modeRetour = 0;
+}

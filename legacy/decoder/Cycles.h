@@ -1,0 +1,14 @@
+#pragma once
+// Canned cycles of the CL execution: while a cycle is active every point move becomes one
+// cycle at that point (approach, plunge at once or in pecks, bottom actions, return), each
+// step an ordinary move; cycles the decoder does not model run the controller's macro
+// "G%d.mac" instead. The levels of the cycle planes are signed distances along the cycle
+// axis measured from the point.
+struct NoyauAncien;
+
+void ExecuteCycle(NoyauAncien& k);
+// The levels of the depth, the R plane, the return plane and the start from a position.
+void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float* r, float* retour, float* depart);
+// Circles of a circular pocket at the bottom of cycle entry 11: radii step, 2 step, ... below
+// half the diameter, in circular mode 2 or 3.
+void CyclePocheCirculaire(NoyauAncien& k, int mode, const float* centre, float diametre, float pas);

@@ -1,0 +1,112 @@
+#include "ui/users/CUserDlgChgLogin.h"
+
+#include "core/preferences/NCPreferenceLib.h"
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CDocTemplate.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/registry/NCRegistre.h"
+#include "services/registry/VersionLogiciel.h"
+#include "services/users/ListeUsers.h"
+#include "ui/app/CMainFrame.h"
+#include "ui/app/COrvanix8App.h"
+#include "ui/trees/CTreeUsers.h"
+#include "ui/users/CUserDlgDossiers.h"
+#include "ui/users/CommandesUtilisateurs.h"
+
+IMPLEMENT_DYNAMIC(CUserDlgChgLogin, CDialog)
+
+BEGIN_MESSAGE_MAP(CUserDlgChgLogin, CDialog)
+ON_CBN_SELCHANGE(CUserDlgChgLogin::IDC_USER, OnSelchangeUser)
+ON_EN_KILLFOCUS(CUserDlgChgLogin::IDC_PASSWORD, OnKillfocusPassword)
+END_MESSAGE_MAP()
+
+CUserDlgChgLogin::CUserDlgChgLogin(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+BOOL CUserDlgChgLogin::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_ok.AttacheBitmap(IDOK, this, 842);
+    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_users.SubclassDlgItem(IDC_USER, this);
+    SetWindowText(CatalogueMessages.GetMessage(2, 35, 0, 0));
+    SetDlgItemText(1314, CatalogueMessages.GetMessage(2, 35, 1, 0));
+    SetDlgItemText(1337, CatalogueMessages.GetMessage(2, 35, 2, 0));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
+    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    if (ListeUsersGlobal)
+        for (UINT i = 0; i < ListeUsersGlobal->GetListe().GetNombre(); ++i)
+            m_users.AddString(ListeUsersGlobal->GetListe().Element(i)->GetNom());
+    ElargitListeNoms(m_users);
+    if (UtilisateurCourant) m_users.SetCurSel(m_users.FindStringExact(-1, UtilisateurCourant->GetNom()));
+    m_users.GetWindowText(m_utilisateur);
+    if (UtilisateurCourant && UtilisateurCourant->IsAdministrateur()) {
+        GetDlgItem(1337)->ShowWindow(SW_HIDE);
+        GetDlgItem(IDC_PASSWORD)->ShowWindow(SW_HIDE);
+    }
+    return TRUE;
+}
+
+void CUserDlgChgLogin::OnSelchangeUser() { m_users.GetWindowText(m_utilisateur); }
+
+void CUserDlgChgLogin::OnKillfocusPassword() { GetDlgItemText(IDC_PASSWORD, m_mot_de_passe); }
+
+void CUserDlgChgLogin::OnOK()
+{
+    GetDlgItemText(IDC_PASSWORD, m_mot_de_passe);
+    if (UtilisateurCourant && ListeUsersGlobal) {
+        CUser* choisi = ListeUsersGlobal->ChercheUtilisateur(m_utilisateur);
+        // An administrator takes over any user; anyone else needs that user's password.
+        if (!choisi || (!UtilisateurCourant->IsAdministrateur() && !choisi->VerifieMotDePasse(m_mot_de_passe)))
+            AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 3, 1, 0));
+        else
+            Change();
+    }
+    m_mot_de_passe.Empty();
+    COrvanix8App* app = GetApplication();
+    if (app && app->GetMainFrame()) app->GetMainFrame()->AppliqueGrandesIcones();
+    EndDialog(IDOK);
+}
+
+void CUserDlgChgLogin::Change()
+{
+    const CString ancien = UtilisateurCourant->GetNom();
+    UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur(m_utilisateur);
+    VerifieRepertoiresUtilisateur();
+    if (PreferencesCourantes) PreferencesCourantes->Charge(UtilisateurCourant->GetCheminPreferences());
+    if (!EcritDernierUtilisateur(m_utilisateur)) AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 8, 2, 0));
+    COrvanix8App* app = GetApplication();
+    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
+    if (!cadre) return;
+    cadre->GetGestionnaireEspace().SetCleRegistre(GetCleRegistre() + m_utilisateur);
+    // Each addition goes to the top of the list: the last value ends first.
+    for (int i = 0; i < 4; ++i) {
+        CString fichier =
+            RegistreProgramme.LitValeur(CString("Workspace") + char('0' + i),
+                                        GetCleRegistre() + m_utilisateur + "\\__MRUFileList\\", HKEY_CURRENT_USER);
+        fichier.Replace(".wsp", ".ovn");
+        if (!fichier.IsEmpty()) app->AddToRecentFileList(fichier);
+    }
+    if (CTreeUsers* arbre = ArbreUtilisateurs()) {
+        if (PreferencesCourantes && PreferencesCourantes->m_bAllUsers) {
+            arbre->AfficheTousUtilisateurs();
+            if (HTREEITEM racine = arbre->ChercheRacine(ancien)) {
+                arbre->Replie(racine);
+                arbre->RemplitItem(racine);
+            }
+        } else {
+            arbre->AfficheUtilisateurCourant();
+        }
+        if (HTREEITEM racine = arbre->ChercheRacine(UtilisateurCourant->GetNom())) {
+            arbre->RemplitItem(racine);
+            arbre->Deploie(racine);
+        }
+    }
+    cadre->MetAJourMenus();
+    if (CDocTemplate* modele = app->GetModeleGamme())
+        if (CDocument* gamme = modele->OpenDocumentFile(nullptr)) {
+            const CString chemin = UtilisateurCourant->GetCheminComplet(6, gamme->GetTitle());
+            gamme->SetPathName(chemin, FALSE);
+            app->AddToRecentFileList(chemin);
+        }
+}

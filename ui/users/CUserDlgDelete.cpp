@@ -1,0 +1,103 @@
+#include "ui/users/CUserDlgDelete.h"
+
+#include "core/files/UtilitairesTexte.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/ListeUsers.h"
+#include "ui/trees/CTreeUsers.h"
+#include "ui/users/CUserDlgDossiers.h"
+#include "ui/users/CommandesUtilisateurs.h"
+
+IMPLEMENT_DYNAMIC(CUserDlgDelete, CDialog)
+
+BEGIN_MESSAGE_MAP(CUserDlgDelete, CDialog)
+ON_CBN_SELCHANGE(CUserDlgDelete::IDC_UTILISATEURS, OnSelchangeUtilisateurs)
+END_MESSAGE_MAP()
+
+CUserDlgDelete::CUserDlgDelete(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+BOOL CUserDlgDelete::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_ok.AttacheBitmap(IDOK, this, 842);
+    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_utilisateurs.SubclassDlgItem(IDC_UTILISATEURS, this);
+    m_dossiers.SubclassDlgItem(IDC_DOSSIERS, this);
+    SetWindowText(CatalogueMessages.GetMessage(2, 34, 0, 0));
+    SetDlgItemText(1541, CatalogueMessages.GetMessage(2, 34, 1, 0));
+    SetDlgItemText(1552, CatalogueMessages.GetMessage(2, 34, 2, 0));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
+    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    if (ListeUsersGlobal) {
+        for (UINT i = 0; i < ListeUsersGlobal->GetListe().GetNombre(); ++i) {
+            const CUser* u = ListeUsersGlobal->GetListe().Element(i);
+            if (!u->IsParDefaut() && u != UtilisateurCourant) m_utilisateurs.AddString(u->GetNomBrut());
+        }
+    }
+    ElargitListeNoms(m_utilisateurs);
+    m_utilisateurs.SetCurSel(0);
+    m_dossiers.AddString(CatalogueMessages.GetMessage(6, 1, 4, 0));
+    m_dossiers.AddString(CatalogueMessages.GetMessage(6, 1, 3, 0));
+    m_dossiers.SetCurSel(0);
+    OnSelchangeUtilisateurs();
+    return TRUE;
+}
+
+CUser* CUserDlgDelete::Choisi() const
+{
+    CString nom;
+    m_utilisateurs.GetWindowText(nom);
+    return ListeUsersGlobal && !nom.IsEmpty() ? ListeUsersGlobal->ChercheUtilisateur(ExpandeVariables(nom)) : nullptr;
+}
+
+void CUserDlgDelete::OnSelchangeUtilisateurs()
+{
+    CUser* u = Choisi();
+    if (!u) return;
+    // Only a main folder that can go with its user may be chosen for deletion.
+    if (!ListeUsersGlobal->IsDossierSupprimable(*u)) {
+        m_dossiers.SetCurSel(0);
+        m_dossiers.EnableWindow(FALSE);
+    } else {
+        m_dossiers.EnableWindow(TRUE);
+    }
+}
+
+void CUserDlgDelete::OnOK()
+{
+    CUser* u = Choisi();
+    const bool avecDossiers = m_dossiers.GetCurSel() == 1;
+    EndDialog(IDOK);
+    if (!u) return;
+    const CString nom = u->GetNom();
+    const CString dossier = u->GetRepertoire(0);
+    if (avecDossiers) {
+        const int reponse = BoiteMessageApplication(CatalogueMessages.GetMessage(3, 7, 1, 0) + dossier + " ?",
+                                                    MB_YESNOCANCEL | MB_ICONWARNING);
+        if (reponse == IDCANCEL) return;
+        if (reponse == IDNO) {
+            if (ListeUsersGlobal->SupprimeUtilisateur(UtilisateurCourant, nom, false) != ResultatGestion::Fait) {
+                AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0));
+                return;
+            }
+            ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+            if (CTreeUsers* arbre = ArbreUtilisateurs())
+                if (HTREEITEM racine = arbre->ChercheRacine(nom)) arbre->SupprimeItem(racine);
+            RafraichitUtilisateurs(false);
+            return;
+        }
+    }
+    switch (ListeUsersGlobal->SupprimeUtilisateur(UtilisateurCourant, nom, avecDossiers)) {
+    case ResultatGestion::Fait: break;
+    case ResultatGestion::DossierNonSupprime:
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 7, 2, 0) + dossier + "!");
+        break;
+    case ResultatGestion::DossierProtege: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 7, 3, 0)); return;
+    case ResultatGestion::Introuvable: return;
+    default: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0)); return;
+    }
+    ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+    if (CTreeUsers* arbre = ArbreUtilisateurs())
+        if (HTREEITEM racine = arbre->ChercheRacine(nom)) arbre->SupprimeItem(racine);
+    RafraichitUtilisateurs(false);
+}

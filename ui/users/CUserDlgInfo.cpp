@@ -1,0 +1,72 @@
+#include "ui/users/CUserDlgInfo.h"
+
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/ListeUsers.h"
+
+IMPLEMENT_DYNAMIC(CUserDlgInfo, CDialog)
+
+namespace {
+
+// The company edits and the directory's value each shows, in the order OK writes them back.
+struct Champ {
+    int edition;
+    CString ListeUsers::*valeur;
+};
+const Champ Champs[] = {
+    {2601, &ListeUsers::m_sAdresseSociete}, {2608, &ListeUsers::m_sCodePostalSociete},
+    {2603, &ListeUsers::m_sFaxSociete},     {2600, &ListeUsers::m_sNomSociete},
+    {2602, &ListeUsers::m_sTelSociete},     {2610, &ListeUsers::m_sVilleSociete},
+    {2605, &ListeUsers::m_sEMailSociete},
+};
+
+} // namespace
+
+CUserDlgInfo::CUserDlgInfo(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+BOOL CUserDlgInfo::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_ok.AttacheBitmap(IDOK, this, 842);
+    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    SetWindowText(CatalogueMessages.GetMessage(2, 122, 0, 0));
+    const struct {
+        int id, b, c;
+    } textes[] = {{2592, 1, 0}, {2593, 1, 1}, {2594, 1, 2}, {2607, 1, 3}, {2609, 1, 4}, {2595, 1, 5},
+                  {2596, 1, 6}, {2597, 1, 7}, {2598, 2, 0}, {1306, 2, 1}, {2599, 2, 2}};
+    for (const auto& t : textes) SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, 122, t.b, t.c));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
+    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    const bool administrateur = UtilisateurCourant && UtilisateurCourant->IsAdministrateur();
+    for (const Champ& c : Champs) {
+        if (ListeUsersGlobal) SetDlgItemText(c.edition, ListeUsersGlobal->*c.valeur);
+        GetDlgItem(c.edition)->EnableWindow(administrateur);
+    }
+    if (UtilisateurCourant) {
+        SetDlgItemText(IDC_NOM_UTILISATEUR, UtilisateurCourant->GetNom());
+        SetDlgItemText(IDC_EMAIL_UTILISATEUR, UtilisateurCourant->GetWeb());
+    }
+    GetDlgItem(IDC_NOM_UTILISATEUR)->EnableWindow(administrateur);
+    return TRUE;
+}
+
+void CUserDlgInfo::OnOK()
+{
+    // What a user without full rights cannot change is written back as it was shown.
+    const bool administrateur = UtilisateurCourant && UtilisateurCourant->IsAdministrateur();
+    CString t;
+    if (ListeUsersGlobal && administrateur)
+        for (const Champ& c : Champs) {
+            GetDlgItemText(c.edition, t);
+            ListeUsersGlobal->*c.valeur = t;
+        }
+    if (UtilisateurCourant) {
+        if (administrateur) {
+            GetDlgItemText(IDC_NOM_UTILISATEUR, t);
+            UtilisateurCourant->SetNom(t);
+        }
+        GetDlgItemText(IDC_EMAIL_UTILISATEUR, t);
+        UtilisateurCourant->SetWeb(t);
+    }
+    if (ListeUsersGlobal) ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+    EndDialog(IDOK);
+}

@@ -1,0 +1,138 @@
+#include "ui/users/CUserDlgModif.h"
+
+#include "core/files/UtilitairesTexte.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "ui/users/CommandesUtilisateurs.h"
+
+IMPLEMENT_DYNAMIC(CUserDlgModif, CUserDlgDossiers)
+
+BEGIN_MESSAGE_MAP(CUserDlgModif, CUserDlgDossiers)
+ON_CBN_SELCHANGE(CUserDlgModif::IDC_UTILISATEURS, OnSelchangeUtilisateurs)
+END_MESSAGE_MAP()
+
+CUserDlgModif::CUserDlgModif(CWnd* pParent) : CUserDlgDossiers(IDD, true, pParent)
+{
+    if (UtilisateurCourant) m_nom_initial = UtilisateurCourant->GetNomBrut();
+}
+
+BOOL CUserDlgModif::OnInitDialog()
+{
+    CUserDlgDossiers::OnInitDialog();
+    m_utilisateurs.SubclassDlgItem(IDC_UTILISATEURS, this);
+    SetWindowText(CatalogueMessages.GetMessage(2, 50, 2, 0));
+    const struct {
+        int id, c;
+    } textes[] = {{1371, 1}, {1306, 2}, {IDC_LIBELLE_ADMINISTRATEUR, 3}, {1337, 4}, {1369, 5}, {1332, 9}};
+    for (const auto& t : textes) SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, 50, t.c, 0));
+    for (int i = 0; i < NombreLignes; ++i) {
+        const Ligne& l = Lignes[i];
+        SetDlgItemText(int(l.libelle), CatalogueMessages.GetMessage(2, 50, 10 + i, 0));
+        SetDlgItemText(int(l.local), CatalogueMessages.GetMessage(2, 50, 6, 0));
+        SetDlgItemText(int(l.publique), CatalogueMessages.GetMessage(2, 50, 7, 0));
+        SetDlgItemText(int(l.autre), CatalogueMessages.GetMessage(2, 50, 8, 0));
+    }
+    RemplitUtilisateurs();
+    return TRUE;
+}
+
+void CUserDlgModif::RemplitUtilisateurs()
+{
+    if (!UtilisateurCourant || !ListeUsersGlobal) return;
+    const bool administrateur = UtilisateurCourant->IsAdministrateur();
+    m_utilisateurs.ResetContent();
+    if (administrateur) {
+        for (UINT i = 0; i < ListeUsersGlobal->GetListe().GetNombre(); ++i)
+            m_utilisateurs.AddString(ListeUsersGlobal->GetListe().Element(i)->GetNom());
+    } else {
+        m_utilisateurs.AddString(UtilisateurCourant->GetNom());
+    }
+    m_administrateur.ResetContent();
+    if (administrateur) {
+        m_administrateur.AddString(CatalogueMessages.GetMessage(6, 1, 4, 0));
+        m_administrateur.AddString(CatalogueMessages.GetMessage(6, 1, 3, 0));
+    } else {
+        m_administrateur.ShowWindow(SW_HIDE);
+        SetDlgItemText(IDC_LIBELLE_ADMINISTRATEUR,
+                       CatalogueMessages.GetMessage(2, 50, 3, 0) + " " + CatalogueMessages.GetMessage(6, 1, 4, 0));
+    }
+    m_utilisateurs.SetCurSel(m_utilisateurs.FindStringExact(-1, ExpandeVariables(m_nom_initial)));
+    AfficheUtilisateur(m_nom_initial);
+}
+
+void CUserDlgModif::AfficheUtilisateur(const char* nom)
+{
+    CUser* u = ListeUsersGlobal ? ListeUsersGlobal->ChercheUtilisateur(ExpandeVariables(nom)) : nullptr;
+    m_utilisateur_modifie = u;
+    if (!u) return;
+    const bool administrateur = UtilisateurCourant && UtilisateurCourant->IsAdministrateur();
+    m_administrateur.SetCurSel(u->IsAdministrateur() ? 1 : 0);
+    SetDlgItemText(IDC_NOM, u->GetNomBrut());
+    GetDlgItem(IDC_NOM)->EnableWindow(administrateur && !u->IsParDefaut());
+    // The stored password is never shown.
+    SetDlgItemText(IDC_MOT_DE_PASSE, "");
+    SetDlgItemText(IDC_CONFIRMATION, "");
+    SetDlgItemText(IDC_PRINCIPAL, u->GetNomRepertoire(0));
+    GetDlgItem(IDC_PRINCIPAL)->EnableWindow(administrateur);
+    GetDlgItem(IDC_PARCOURIR_PRINCIPAL)->EnableWindow(administrateur);
+    for (const Ligne& l : Lignes) {
+        GetDlgItem(int(l.publique))->EnableWindow(!u->IsParDefaut());
+        switch (u->GetTypeRepertoire(l.slot)) {
+        case 1: MontreOption(l, 1, u->GetCheminRelatifRepertoire(0, u->GetRepertoire(l.slot))); break;
+        case 2: MontreOption(l, 2, FormePublique(l)); break;
+        case 3: MontreOption(l, 3, u->GetRepertoire(l.slot)); break;
+        default: break;
+        }
+        if (!administrateur) {
+            for (UINT id : {l.local, l.publique, l.autre}) GetDlgItem(int(id))->EnableWindow(FALSE);
+            if (l.slot == 15 || l.slot == 17 || l.slot == 18)
+                for (UINT id : {l.edition, l.parcourir}) GetDlgItem(int(id))->EnableWindow(FALSE);
+        }
+    }
+}
+
+void CUserDlgModif::OnSelchangeUtilisateurs()
+{
+    CString nom;
+    m_utilisateurs.GetWindowText(nom);
+    AfficheUtilisateur(nom);
+}
+
+CString CUserDlgModif::DossierDepart() const { return Texte(IDC_PRINCIPAL); }
+
+CString CUserDlgModif::TexteAutre(const Ligne& l) const
+{
+    return m_utilisateur_modifie ? m_utilisateur_modifie->GetRepertoire(l.slot) : Texte(l.edition);
+}
+
+void CUserDlgModif::OnOK()
+{
+    const CString nom = Texte(IDC_NOM);
+    if (nom.IsEmpty()) {
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 1, 0));
+        return;
+    }
+    if (!m_utilisateur_modifie || !ListeUsersGlobal) return;
+    if (Texte(IDC_MOT_DE_PASSE) != Texte(IDC_CONFIRMATION)) {
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 2, 0));
+        return;
+    }
+    DefinitionUtilisateur d;
+    d.nom = nom;
+    d.motDePasse = Texte(IDC_MOT_DE_PASSE);
+    CString droits;
+    // A hidden rights list gives no rights.
+    if (UtilisateurCourant && UtilisateurCourant->IsAdministrateur()) m_administrateur.GetWindowText(droits);
+    d.administrateur = droits == TexteOui();
+    LitDossiers(d, Texte(IDC_PRINCIPAL));
+    if (m_utilisateur_modifie == UtilisateurCourant && !FermeGammeOuverte(CatalogueMessages.GetMessage(3, 4, 3, 0)))
+        return;
+    switch (ListeUsersGlobal->ModifieUtilisateur(UtilisateurCourant, m_utilisateur_modifie, d)) {
+    case ResultatGestion::Fait: break;
+    case ResultatGestion::NomPris: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 3, 0)); return;
+    default: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0)); return;
+    }
+    ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+    RafraichitUtilisateurs(true);
+    EndDialog(IDOK);
+}
