@@ -142,6 +142,14 @@ void CRenameDlg::OnOK()
     CDialog::OnOK();
 }
 
+BOOL CTransferAboutDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CacheControlesMasques(*this, IDD);
+    if (auto* image = static_cast<CStatic*>(GetDlgItem(IDC_IMAGE))) image->SetBitmapRessource(IDB_IMAGE);
+    return TRUE;
+}
+
 INT_PTR LanceDialogueAddin(CDialog& dialogue)
 {
     // Our layer reads the template when the dialog runs: the add-in's resources stay
@@ -164,6 +172,7 @@ CAddinUserDlg::CAddinUserDlg() : CDialog(IDD) {}
 BOOL CAddinUserDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    CacheControlesMasques(*this, IDD);
     CWendrelAddin* addin = CWendrelAddin::GetInstance();
     auto* liste = static_cast<CListBox*>(GetDlgItem(IDC_LISTE));
     if (!addin || !liste) return TRUE;

@@ -88,8 +88,10 @@ private:
 
 class CTransferAboutDlg : public CDialog {
 public:
-    enum { IDD = 17777 };
+    enum { IDD = 17777, IDC_IMAGE = 1012, IDB_IMAGE = 17780 };
     CTransferAboutDlg() : CDialog(IDD) {}
+    // The add-in's picture beside its name and version.
+    BOOL OnInitDialog() override;
 };
 
 // Runs a dialog of the add-in: its resources current while it is made.

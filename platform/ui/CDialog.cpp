@@ -266,3 +266,13 @@ LRESULT CDialog::DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam)
     default: return CWnd::DefautSansEvenement(message, wParam, lParam);
     }
 }
+
+void CacheControlesMasques(CWnd& fenetre, UINT idd)
+{
+    const NCModuleRessources* ressources = AfxGetRessources();
+    const NCModeleDialogue* modele = ressources ? ressources->GetDialogue(idd) : nullptr;
+    if (!modele) return;
+    for (const NCControleModele& c : modele->controles)
+        if (!(c.style & WS_VISIBLE))
+            if (CWnd* controle = fenetre.GetDlgItem(c.id)) controle->ShowWindow(SW_HIDE);
+}

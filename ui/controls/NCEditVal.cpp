@@ -1,12 +1,10 @@
 #include "ui/controls/NCEditVal.h"
 
-#include <QApplication>
-#include <QPalette>
-#include <QWidget>
 #include <cstdlib>
 
 #include "controller/expressions/CExpression.h"
 #include "core/files/TexteValeurs.h"
+#include "ui/controls/CouleursControle.h"
 #include "machine/values/CArret.h"
 #include "platform/gdi/WinGdi.h"
 #include "platform/ui/WinMessages.h"
@@ -21,21 +19,8 @@ ON_WM_CREATE()
 ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
 
-namespace {
-
-QColor Couleur(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-
-// The system's colour of a role of the button palette.
-COLORREF Systeme(QPalette::ColorGroup groupe, QPalette::ColorRole role)
-{
-    const QColor c = QApplication::palette().color(groupe, role);
-    return RGB(c.red(), c.green(), c.blue());
-}
-
-} // namespace
-
 NCEditVal::NCEditVal()
-    : m_couleurTexte(Systeme(QPalette::Active, QPalette::ButtonText)), m_couleurFond(RGB(217, 247, 255))
+    : m_couleurTexte(CouleurSysteme(QPalette::Active, QPalette::ButtonText)), m_couleurFond(RGB(217, 247, 255))
 {
 }
 
@@ -54,24 +39,13 @@ void NCEditVal::PreSubclassWindow()
 
 void NCEditVal::AppliqueCouleurs()
 {
-    QWidget* w = GetWidget();
-    if (!w) return;
     // Enabled: the box's colours; disabled: button face and grey text whatever they are.
-    QPalette p = w->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Base, Couleur(m_couleurFond));
-        p.setColor(g, QPalette::Text, Couleur(m_couleurTexte));
-    }
-    const QPalette systeme = QApplication::palette();
-    p.setColor(QPalette::Disabled, QPalette::Base, systeme.color(QPalette::Active, QPalette::Button));
-    p.setColor(QPalette::Disabled, QPalette::Text, systeme.color(QPalette::Disabled, QPalette::Text));
-    w->setPalette(p);
-    w->update();
+    ::AppliqueCouleurs(GetWidget(), m_couleurTexte, m_couleurFond, QPalette::Text, QPalette::Base, false);
 }
 
 void NCEditVal::SetCouleurTexte(COLORREF couleur)
 {
-    m_couleurTexte = couleur == COLORREF(-1) ? Systeme(QPalette::Active, QPalette::ButtonText) : couleur;
+    m_couleurTexte = couleur == COLORREF(-1) ? CouleurSysteme(QPalette::Active, QPalette::ButtonText) : couleur;
     AppliqueCouleurs();
 }
 

@@ -179,16 +179,6 @@ void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& 
         }
 }
 
-void CacheControlesMasques(CWnd& fenetre, UINT idd)
-{
-    const NCModuleRessources* ressources = AfxGetRessources();
-    const NCModeleDialogue* modele = ressources ? ressources->GetDialogue(idd) : nullptr;
-    if (!modele) return;
-    for (const NCControleModele& c : modele->controles)
-        if (!(c.style & WS_VISIBLE))
-            if (CWnd* controle = fenetre.GetDlgItem(c.id)) controle->ShowWindow(SW_HIDE);
-}
-
 void CacheOngletsInactifs(SECTabWnd& onglets)
 {
     int courant = -1;

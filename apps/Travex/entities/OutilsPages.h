@@ -3,6 +3,7 @@
 // the conversions between radians and the degrees shown, and the short texts of numbers.
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/mfc/CString.h"
+#include "platform/ui/CDialog.h"
 #include <initializer_list>
 
 #include "platform/win32/WinTypes.h"
@@ -64,9 +65,6 @@ void PlaceBouton(CWnd& dialogue, int id, int place);
 void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3]);
 // Shows or hides the controls of a window.
 void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre);
-// The controls that the window's template leaves hidden hidden (the window layer shows every
-// control of a dialog that shows).
-void CacheControlesMasques(CWnd& fenetre, UINT idd);
 // The windows of the tabs other than the current one hidden (each shows when its tab is picked).
 void CacheOngletsInactifs(SECTabWnd& onglets);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -159,10 +160,28 @@ TEST_F(Addin, ConnectsOnceAddsAMenuPerDocumentTypeAndFollowsTheAssemblies)
     assemblage.refuseStockage = true;
     EXPECT_EQ(hote.Sauve(assemblage), E_FAIL);
 
-    // The about box from its menu item, closed by its OK.
+    // The about box from its menu item, with the add-in's picture, closed by its OK.
     hote.Active(&assemblage);
-    Repond("A propos", "");
+    bool image = false, annuler = false;
+    int vu = 0;
+    QTimer pilote;
+    QObject::connect(&pilote, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowTitle() != "A propos" || ++vu < 4) continue;
+            for (QLabel* l : w->findChildren<QLabel*>()) image = image || !l->pixmap().isNull();
+            fs::create_directories("captures");
+            CaptureFenetre(w).save("captures/wendrel-apropos.png");
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                annuler = annuler || (b->text() == "Cancel" && b->isVisible());
+                if (b->text() == "OK") QTest::mouseClick(b, Qt::LeftButton);
+            }
+            pilote.stop();
+        }
+    });
+    pilote.start(20);
     EXPECT_TRUE(hote.ChoisitMenu("&A propos de Transfert"));
+    EXPECT_TRUE(image);
+    EXPECT_FALSE(annuler) << "the template hides Cancel";
 
     const size_t sinks = a->GetSinks().size();
     hote.Ferme(assemblage);
