@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     if (chemin.empty()) return 0;
     if (ChargeConfigurationDecodeur(k, ConfigurationEchantillon("fanuc.cfg")) != 0) return 0;
     const std::string listing = chemin + ".apt";
+    RetireALaFin(listing);
     for (int disposition = 1; disposition <= 5; ++disposition) {
         ExecuteClComplet(k, chemin, disposition, listing, false);
         if (disposition == 4) ExecuteClComplet(k, chemin, disposition, "", true);

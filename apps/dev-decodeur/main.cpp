@@ -7,6 +7,7 @@
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
 // the CL file cannot be read or an output cannot be written, 2 when the run reported errors or
 // was stopped by the statement limit, and 64 for a wrong command line.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +139,11 @@ int main(int argc, char** argv)
             FermeNoyau(k);
             return 1;
         }
+        if (!c.listingEcrit) {
+            std::fprintf(stderr, "%s: cannot write the listing %s\n", argv[0], listing.c_str());
+            FermeNoyau(k);
+            return 1;
+        }
         r.ouvert = 1;
         r.blocs = c.commandes;
         r.erreurs = c.erreurs;
@@ -152,8 +158,15 @@ int main(int argc, char** argv)
                 return 1;
             }
             for (const std::string& l : s.iso) std::fprintf(f, "%s\n", l.c_str());
-            std::fclose(f);
-            r.erreurs += s.erreurs;
+            const bool ecrit = !std::ferror(f);
+            if ((std::fclose(f) != 0) | !ecrit) {
+                std::fprintf(stderr, "%s: cannot write %s\n", argv[0], iso.c_str());
+                FermeNoyau(k);
+                return 1;
+            }
+            // The second run reads the same file again: its errors are the first run's, counted
+            // once, unless writing the blocks met more.
+            r.erreurs = std::max(r.erreurs, s.erreurs);
             std::printf("ISO program: %s (%zu blocks)\n", iso.c_str(), s.iso.size());
         }
     } else {

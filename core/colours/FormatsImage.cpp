@@ -636,6 +636,8 @@ bool EncodeImageFormat(NCFormatImage format, const NCBitmap& bitmap, std::vector
     case NCFormatImage::Tga:
     case NCFormatImage::Pcx:
         if (bitmap.GetLargeur() > 65535 || bitmap.GetHauteur() > 65535) return false;
+        // A PCX row's byte count, even, is a 16-bit field.
+        if (format == NCFormatImage::Pcx && bitmap.GetLargeur() > 65534) return false;
         if (format == NCFormatImage::Tga)
             EncodeTga(bitmap, fichier);
         else

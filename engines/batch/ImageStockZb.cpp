@@ -97,48 +97,64 @@ bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur,
         m_bTout = true;
     }
 
-    // The tiles changed since the last frame, and their neighbours, whose cells shade the
-    // pixels of the changed ones.
+    // A grid laid anew is drawn whole; its pixels are grouped again by the tiles of their cells.
     bool tout = m_bTout || !m_bSuivi;
     for (Grille& grille : m_grilles) {
         ZBGrilleTuiles* g = session.GetGrille(grille.indice);
         const void* tuiles = g ? g->tuiles : nullptr;
-        if (tuiles != grille.tuiles || (g && (g->tuilesX != grille.tuilesX || g->tuilesY != grille.tuilesY))) {
-            tout = true;
-            grille.tuiles = tuiles;
-            grille.tuilesX = g ? g->tuilesX : 0;
-            grille.tuilesY = g ? g->tuilesY : 0;
-        }
-        grille.changees.assign(size_t(grille.tuilesX) * size_t(grille.tuilesY), 0);
+        if (tuiles == grille.tuiles && (!g || (g->tuilesX == grille.tuilesX && g->tuilesY == grille.tuilesY))) continue;
+        tout = true;
+        grille.tuiles = tuiles;
+        grille.tuilesX = g ? g->tuilesX : 0;
+        grille.tuilesY = g ? g->tuilesY : 0;
+        Regroupe(grille);
+    }
+    m_bTout = false;
+    const size_t n = size_t(image.largeur) * size_t(image.hauteur);
+    if (tout) {
+        m_image = m_fond;
+        m_vus.assign(n, 0);
+        m_nVus = 0;
+        m_sales.assign(n, 0);
+    }
+    // The pixels of the tiles changed since the last frame and of their neighbours, whose
+    // cells shade the changed ones; the film marks cleared.
+    m_liste.clear();
+    for (Grille& grille : m_grilles) {
+        ZBGrilleTuiles* g = session.GetGrille(grille.indice);
         if (!g || !g->tuiles || !m_bSuivi) continue;
         for (int ty = 0; ty < g->tuilesY; ++ty)
             for (int tx = 0; tx < g->tuilesX; ++tx) {
                 ZBTuile& t = g->tuiles[tx + ty * g->tuilesX];
                 if (!(t.modifie & ZB_MODIFIE_FILM)) continue;
                 t.modifie &= uint8_t(~ZB_MODIFIE_FILM);
+                if (tout) continue;
                 for (int y = std::max(0, ty - 1); y <= std::min(g->tuilesY - 1, ty + 1); ++y)
-                    for (int x = std::max(0, tx - 1); x <= std::min(g->tuilesX - 1, tx + 1); ++x)
-                        grille.changees[size_t(x + y * g->tuilesX)] = 1;
+                    for (int x = std::max(0, tx - 1); x <= std::min(g->tuilesX - 1, tx + 1); ++x) {
+                        const size_t v = size_t(x + y * g->tuilesX);
+                        if (grille.prises[v]) continue;
+                        grille.prises[v] = 1;
+                        grille.liste.push_back(int32_t(v));
+                        for (int32_t i = grille.debuts[v]; i < grille.debuts[v + 1]; ++i) {
+                            const int32_t k = grille.ordre[size_t(i)];
+                            if (m_sales[size_t(k)]) continue;
+                            m_sales[size_t(k)] = 1;
+                            m_liste.push_back(k);
+                        }
+                    }
             }
+        for (int32_t v : grille.liste) grille.prises[size_t(v)] = 0;
+        grille.liste.clear();
     }
-    m_bTout = false;
     if (tout) {
-        m_image = m_fond;
-        m_vus.assign(size_t(image.largeur) * size_t(image.hauteur), 0);
-        m_nVus = 0;
-    }
-    for (int py = 0; py < image.hauteur; ++py)
-        for (int px = 0; px < image.largeur; ++px) {
-            const size_t k = size_t(py) * size_t(image.largeur) + size_t(px);
-            bool change = tout;
-            for (size_t i = 0; i < m_grilles.size() && !change; ++i) {
-                const Grille& grille = m_grilles[i];
-                const Pixel& p = grille.pixels[k];
-                change = p.x >= 0 && !grille.changees.empty() &&
-                         grille.changees[size_t(p.x / ZB_TAILLE_TUILE + (p.y / ZB_TAILLE_TUILE) * grille.tuilesX)];
-            }
-            if (change) DessinePixel(session, px, py, image.pas);
+        for (int py = 0; py < image.hauteur; ++py)
+            for (int px = 0; px < image.largeur; ++px) DessinePixel(session, px, py, image.pas);
+    } else {
+        for (int32_t k : m_liste) {
+            DessinePixel(session, k % image.largeur, k / image.largeur, image.pas);
+            m_sales[size_t(k)] = 0;
         }
+    }
     image.bits = m_image;
     return m_nVus > 0;
 }
@@ -183,6 +199,26 @@ void NCFilmStockZb::DessinePixel(NCSimuZBSession& session, int px, int py, int p
     }
 }
 
+void NCFilmStockZb::Regroupe(Grille& grille)
+{
+    const size_t tuiles = size_t(grille.tuilesX) * size_t(grille.tuilesY);
+    grille.debuts.assign(tuiles + 1, 0);
+    grille.prises.assign(tuiles, 0);
+    grille.liste.clear();
+    auto tuile = [&](const Pixel& p) -> size_t {
+        if (p.x < 0) return tuiles;
+        const size_t t = size_t(p.x / ZB_TAILLE_TUILE) + size_t(p.y / ZB_TAILLE_TUILE) * size_t(grille.tuilesX);
+        return p.x / ZB_TAILLE_TUILE < grille.tuilesX && p.y / ZB_TAILLE_TUILE < grille.tuilesY ? t : tuiles;
+    };
+    for (const Pixel& p : grille.pixels)
+        if (const size_t t = tuile(p); t < tuiles) ++grille.debuts[t + 1];
+    for (size_t t = 0; t < tuiles; ++t) grille.debuts[t + 1] += grille.debuts[t];
+    grille.ordre.assign(size_t(grille.debuts[tuiles]), 0);
+    std::vector<int32_t> suivant(grille.debuts.begin(), grille.debuts.end() - 1);
+    for (size_t k = 0; k < grille.pixels.size(); ++k)
+        if (const size_t t = tuile(grille.pixels[k]); t < tuiles) grille.ordre[size_t(suivant[t]++)] = int32_t(k);
+}
+
 bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, const NCImageStock& image)
 {
     // The grids with tiles, the first stock grid giving the picture's frame.
@@ -202,20 +238,24 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
     for (int i : grilles) {
         if (moteur.IsGrilleBride(i)) continue;
         ZBGrilleTuiles& g = *session.GetGrille(i);
-        for (int y = 0; y < g.ny; ++y)
-            for (int x = 0; x < g.nx; ++x) {
-                float z = 0.0f;
-                uint32_t id = 0;
-                if (!Surface(g, x, y, z, id)) continue;
-                float r[3];
-                VersReference(g, x, y, z, vueReference, r);
-                xmin = std::min(xmin, r[0]);
-                xmax = std::max(xmax, r[0]);
-                ymin = std::min(ymin, r[1]);
-                ymax = std::max(ymax, r[1]);
-                zmin = std::min(zmin, r[2]);
-                zmax = std::max(zmax, r[2]);
-            }
+        for (int n = 0; n < g.tuilesX * g.tuilesY; ++n) {
+            const ZBTuile& t = g.tuiles[n];
+            if (!t.tetes || !t.entrees || t.nombre == 0) continue;
+            for (int y = t.y0; y < t.y1; ++y)
+                for (int x = t.x0; x < t.x1; ++x) {
+                    float z = 0.0f;
+                    uint32_t id = 0;
+                    if (!Surface(g, x, y, z, id)) continue;
+                    float r[3];
+                    VersReference(g, x, y, z, vueReference, r);
+                    xmin = std::min(xmin, r[0]);
+                    xmax = std::max(xmax, r[0]);
+                    ymin = std::min(ymin, r[1]);
+                    ymax = std::max(ymax, r[1]);
+                    zmin = std::min(zmin, r[2]);
+                    zmax = std::max(zmax, r[2]);
+                }
+        }
     }
     if (xmin > xmax) return false;
     // Reference cells per pixel, with a margin around the stock.

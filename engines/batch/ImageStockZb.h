@@ -46,10 +46,16 @@ private:
         std::vector<Pixel> pixels;
         const void* tuiles = nullptr; // the tiles drawn last, to see a grid laid anew
         int tuilesX = 0, tuilesY = 0;
-        std::vector<uint8_t> changees; // per tile: it or a neighbour changed since the last frame
+        // The pixels grouped by the tile of their cell: those of tile t are
+        // ordre[debuts[t] .. debuts[t + 1]).
+        std::vector<int32_t> debuts, ordre;
+        std::vector<uint8_t> prises; // the tiles whose pixels a frame took
+        std::vector<int32_t> liste;  // and their indices
     };
     // Draws one pixel (picture row py from the top) over the background.
     void DessinePixel(NCSimuZBSession& session, int px, int py, int pas);
+    // Groups the grid's pixels by the tiles of its current layout.
+    static void Regroupe(Grille& grille);
 
     bool m_bSuivi;
     bool m_bTout = true;
@@ -60,5 +66,7 @@ private:
     std::vector<uint8_t> m_image; // the last frame
     std::vector<uint8_t> m_vus;   // 1 where the pixel shows stock
     size_t m_nVus = 0;
+    std::vector<uint8_t> m_sales; // the pixels a frame draws again
+    std::vector<int32_t> m_liste; // and their indices
     std::vector<Grille> m_grilles;
 };

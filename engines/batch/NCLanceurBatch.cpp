@@ -503,6 +503,7 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
     resultat.plan = nom;
     resultat.chemin = utilisateur.GetCheminComplet(REPERTOIRE_GAMMES, nom);
     if (m_reglages.sortie) std::fprintf(m_reglages.sortie, "plan %s\n", Hote(resultat.chemin).c_str());
+    if (m_reglages.progression) m_reglages.progression(resultat.utilisateur, nom, m_resultats.size());
     const CString base = GetCheminSortieBatch(resultat.chemin);
     VideTemporairesPlan(base);
 

@@ -46,6 +46,9 @@ public:
         FILE* sortie = nullptr;
         // Asked again and again: true stops the run as soon as it can.
         std::function<bool()> interruption;
+        // Told before each named plan is run: its user, its name as the batch names it, and
+        // how many plans were run before it.
+        std::function<void(const CString& utilisateur, const CString& plan, size_t rang)> progression;
         // The windows' message pump, let through again and again while a plan is simulated.
         std::function<void()> pompe;
         // The reload of the document's plan at the end, after its file was read again (none:

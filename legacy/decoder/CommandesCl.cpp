@@ -77,11 +77,10 @@ const NomNumero* Cherche(const NomNumero (&t)[N], int numero)
     return nullptr;
 }
 
-std::string NomCommande(NoyauAncien& k, int code)
+std::string NomCommande(int code)
 {
     const NomNumero* e = Cherche(CODES, code);
     return e ? e->nom : std::to_string(code);
-    (void)k;
 }
 
 std::string NomMot(int mot)
@@ -435,7 +434,7 @@ void TraiteValeurs(NoyauAncien& k, int genre)
         AxeOutilDepuisRotatifs(k, in.axes + 4, in.axeOutil);
         std::memcpy(in.positionPrecedente, in.positionOutil, sizeof in.positionOutil);
         std::memcpy(in.axePrecedent, in.axeOutil, sizeof in.axeOutil);
-        if (outil >= 0 && outil < 2000) d.outilsUtilises[outil] = 1;
+        d.outilsUtilises[outil] = 1;
         EcritAxes(k, 2);
         EcritOutil(k, -1, in.positionOutil);
         TraceEtat(k, 15);
@@ -676,7 +675,7 @@ void LitArguments(NoyauAncien& k)
         return;
     }
     if (c.nbMots <= 0) return;
-    const std::string nom = NomCommande(k, c.code);
+    const std::string nom = NomCommande(c.code);
     if (n == 0) {
         SignaleMessageFormat(k, 2, "%s %s", TextePp(k, 30), nom.c_str());
         return;

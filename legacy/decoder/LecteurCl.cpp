@@ -632,13 +632,15 @@ int OuvreFichierCl(NoyauAncien& k, const std::string& chemin, int disposition, c
     return 0;
 }
 
-void FermeFichierCl(NoyauAncien& k)
+bool FermeFichierCl(NoyauAncien& k)
 {
     FichierCl& f = F(k);
+    bool listingEcrit = true;
     if (f.fichier) std::fclose(f.fichier);
-    if (f.listing) std::fclose(f.listing);
+    if (f.listing) listingEcrit = !std::ferror(f.listing) && std::fclose(f.listing) == 0;
     f.fichier = nullptr;
     f.listing = nullptr;
+    return listingEcrit;
 }
 
 bool FinFichierCl(NoyauAncien& k) { return F(k).finFichier != 0 || !F(k).fichier; }
@@ -753,10 +755,15 @@ void LitEnregistrementCl(NoyauAncien& k)
         entete = d == 5 ? 24 : 16;
         break;
     case 14000:
-        if (sousType == 0) f.finFichier = 1;
-        if (d == 5) SauteCl(k, 4);
-        f.nbUnites = 0;
-        return;
+        if (sousType == 0) {
+            f.finFichier = 1;
+            if (d == 5) SauteCl(k, 4);
+            f.nbUnites = 0;
+            return;
+        }
+        // Another subtype: its body is read past and left unused.
+        entete = 16;
+        break;
     case 1000:
     case 17220:
     case 28000:

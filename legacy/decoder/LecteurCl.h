@@ -18,7 +18,9 @@ struct NoyauAncien;
 // Opens a CL file (host path) in a layout for reading, and an APT listing beside it (host
 // path; empty: none). 0, or 1 when the CL file cannot be opened.
 int OuvreFichierCl(NoyauAncien& k, const std::string& chemin, int disposition, const std::string& listing);
-void FermeFichierCl(NoyauAncien& k);
+// Closes the CL file and its listing: false when a listing was open and could not be
+// written whole.
+bool FermeFichierCl(NoyauAncien& k);
 // True once the file's end (FINI, or the end of the data) is reached or the reading stopped.
 bool FinFichierCl(NoyauAncien& k);
 // Reads one physical record into the word buffer.

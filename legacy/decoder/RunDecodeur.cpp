@@ -122,9 +122,10 @@ ResultatCl ExecuteClComplet(NoyauAncien& k, const std::string& cl, int dispositi
     const size_t enregistrements = k.trajet.enregistrements.size();
     if (OuvreFichierCl(k, cl, disposition, listing) == 0) {
         r.ouvert = 1;
+        const bool listingOuvert = listing.empty() || d.cl.listing;
         r.commandes = ExecuteFichierCl(k);
         if (iso) FinBlocIso(k);
-        FermeFichierCl(k);
+        r.listingEcrit = FermeFichierCl(k) && listingOuvert;
     }
     if (iso && k.trajet.enregistrements.size() > enregistrements) k.trajet.enregistrements.resize(enregistrements);
     d.sortieIsoCl = 0;

@@ -26,10 +26,11 @@ int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration
 ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite);
 
 struct ResultatCl {
-    int ouvert = 0;     // the CL file could be opened
-    int commandes = 0;  // commands executed
-    int erreurs = 0;    // error reports of the run
-    float temps = 0.0f; // the machining time, seconds
+    int ouvert = 0;           // the CL file could be opened
+    int commandes = 0;        // commands executed
+    int erreurs = 0;          // error reports of the run
+    bool listingEcrit = true; // the listing asked for was opened and written whole
+    float temps = 0.0f;       // the machining time, seconds
     std::vector<std::string> rapport;
     std::vector<std::string> iso; // the ISO blocks written (ISO output only)
 };

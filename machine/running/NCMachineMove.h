@@ -132,10 +132,14 @@ public:
         int profondeur = 0;
         std::string racineSource;
         std::string racineCible;
+        // The folder of the first definition, relative to the source base: included names
+        // are read from there, as the controller reads them.
+        CString dossierDefinition;
     };
     // Copies a controller definition and the folders of its inclusions from one controller
-    // folder to another, within a copy run (a fresh one starts a new run). Included names that
-    // are absolute or climb ("..") are refused and logged; only folders strictly inside the
+    // folder to another, within a copy run (a fresh one starts a new run). Included names are
+    // read from the first definition's folder, as the controller reads them; those that are
+    // absolute or climb above the source base are refused and logged; only folders strictly inside the
     // target base are replaced, and only from folders inside the source base.
     static void CopieAvecInclusions(const CString& sourceBase, const CString& cibleBase, const CString& nom,
                                     CopieInclusions& copie);

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/containers/NCListeS.h"
 #include "machine/running/NCMachineMove.h"
@@ -80,13 +81,33 @@ bool NomInclus(const CString& ligne, CString& nom)
     return true;
 }
 
-// The parent of the folder part of base\nom, without final separator.
-CString NouvelleBase(const CString& base, const CString& nom)
+// An included name, read as the controller reads it: relative to the folder of the definition
+// the run started from (dossier, relative to the source base, with its final backslash).
+// False when it is absolute or climbs above the base.
+bool NomDepuisDefinition(const CString& dossier, const CString& inclus, CString& nom)
 {
-    CString parent = RepertoireParent(DossierDe(base + "\\" + nom));
-    while (!parent.IsEmpty() && (parent.Right(1) == "\\" || parent.Right(1) == "/"))
-        parent = parent.Left(parent.GetLength() - 1);
-    return parent;
+    if (inclus.IsEmpty() || IsCheminAbsolu(inclus) || inclus[0] == '\\' || inclus[0] == '/') return false;
+    if (inclus.GetLength() > 1 && inclus[1] == ':') return false;
+    std::vector<std::string> niveaux;
+    const std::string texte = (dossier + inclus).str();
+    size_t debut = 0;
+    for (size_t i = 0; i <= texte.size(); ++i) {
+        if (i < texte.size() && texte[i] != '\\') continue;
+        const std::string niveau = texte.substr(debut, i - debut);
+        debut = i + 1;
+        if (niveau.empty() || niveau == ".") continue;
+        if (niveau != "..") {
+            niveaux.push_back(niveau);
+        } else {
+            if (niveaux.empty()) return false;
+            niveaux.pop_back();
+        }
+    }
+    if (niveaux.empty()) return false;
+    std::string r;
+    for (const std::string& n : niveaux) r += (r.empty() ? "" : "\\") + n;
+    nom = CString(r);
+    return true;
 }
 
 } // namespace
@@ -100,6 +121,9 @@ void NCMachineMove::CopieAvecInclusions(const CString& sourceBase, const CString
     if (etat.profondeur == 0) {
         etat.racineSource = Canonique(sourceBase);
         etat.racineCible = Canonique(cibleBase);
+        CString n = nom;
+        n.Replace('/', '\\');
+        etat.dossierDefinition = n.Left(n.ReverseFind('\\') + 1);
     }
     if (IsNomRefuse(nom)) {
         Refuse(etat, "name", nom);
@@ -143,9 +167,13 @@ void NCMachineMove::CopieAvecInclusions(const CString& sourceBase, const CString
         fin = c == EOF;
         if (tampon.compare(0, 8, "#include") != 0 && tampon.compare(0, 8, "#INCLUDE") != 0) continue;
         ligne = tampon.c_str();
-        CString inclus;
+        CString inclus, relatif;
         if (!NomInclus(ligne, inclus)) continue;
-        CopieAvecInclusions(NouvelleBase(sourceBase, inclus), NouvelleBase(cibleBase, inclus), inclus, etat);
+        if (!NomDepuisDefinition(etat.dossierDefinition, inclus, relatif)) {
+            Refuse(etat, "name", inclus);
+            continue;
+        }
+        CopieAvecInclusions(sourceBase, cibleBase, relatif, etat);
     }
     std::fclose(f);
 }

@@ -18,6 +18,7 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeSol.h"
+#include "plan/process/TypesElementGamme.h"
 #include "scene/objects/NCSol.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
@@ -25,22 +26,8 @@
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
 
-int IconeTypeElement(int type)
-{
-    switch (type) {
-    case 1: return 11;
-    case 2: return 1;
-    case 3: return 10;
-    case 4: return 4;
-    case 5: return 5;
-    case 6: return 9;
-    case 7: return 7;
-    case 8: return 2;
-    case 9: return 13;
-    case 30: return 12;
-    default: return 16;
-    }
-}
+// The icon of an element type is that of the user's folder holding its files.
+int IconeTypeElement(int type) { return GetRepertoireTypeElement(type); }
 
 CString LibelleTypeElement(int type)
 {
@@ -464,17 +451,18 @@ bool CopieAspectMemeFichier(NCGamme* gamme, NCGammeElement* element)
 {
     CString fichier;
     NCObjet* cible = gamme ? ObjetFichier(element, fichier) : nullptr;
-    if (!cible) return false;
-    bool copie = false;
+    // An element read from no file shares its look with none.
+    if (!cible || fichier.IsEmpty()) return false;
+    NCObjet* source = nullptr;
     for (NCNoeudListeD<NCGammeElement*>* n = gamme->GetListe().GetPremier(); n; n = n->Suivant()) {
         NCGammeElement* autre = n->valeur;
         if (!autre || autre == element || autre->GetType() != element->GetType()) continue;
         CString nom;
-        NCObjet* source = ObjetFichier(autre, nom);
-        if (!source || nom != fichier) continue;
-        cible->SetCouleur(source->GetCouleur(0));
-        static_cast<NCVueProprieteObjet&>(*cible) = static_cast<const NCVueProprieteObjet&>(*source);
-        copie = true;
+        NCObjet* objet = ObjetFichier(autre, nom);
+        if (objet && nom == fichier) source = objet; // the last one
     }
-    return copie;
+    if (!source) return false;
+    cible->SetCouleur(source->GetCouleur(0));
+    static_cast<NCVueProprieteObjet&>(*cible) = static_cast<const NCVueProprieteObjet&>(*source);
+    return true;
 }

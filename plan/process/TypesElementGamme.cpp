@@ -89,3 +89,20 @@ int TypeElementDuChapitre(const CString& nom)
         if (reste == NomsMinuscules()[size_t(i)]) return i;
     return 0;
 }
+
+int GetRepertoireTypeElement(int type)
+{
+    switch (type) {
+    case 1: return 11;
+    case 2: return 1;
+    case 3: return 10;
+    case 4: return 4;
+    case 5: return 5;
+    case 6: return 9;
+    case 7: return 7;
+    case 8: return 2;
+    case 9: return 13;
+    case 30: return 12;
+    default: return 16;
+    }
+}

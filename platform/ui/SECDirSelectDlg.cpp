@@ -92,11 +92,9 @@ SECDirSelectDlg::SECDirSelectDlg(LPCTSTR lpszTitle, DWORD dwFlags, LPCTSTR lpszI
 
 SECDirSelectDlg::~SECDirSelectDlg() = default;
 
-INT_PTR SECDirSelectDlg::DoModal()
-{
-    const NCModeleDialogue modele = ModeleChoixDossier(m_strTitre);
-    return ExecuteModele(modele);
-}
+NCModeleDialogue SECDirSelectDlg::Modele() const { return ModeleChoixDossier(m_strTitre); }
+
+INT_PTR SECDirSelectDlg::DoModal() { return ExecuteModele(Modele()); }
 
 BOOL SECDirSelectDlg::OnInitDialog()
 {

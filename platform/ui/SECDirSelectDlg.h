@@ -5,6 +5,7 @@
 // form, converted at the file seam); otherwise it says so and stays open. A derived dialog adds
 // its own controls in OnInitDialog (the controls' ids are below).
 #include "platform/ui/CDialog.h"
+#include "platform/ui/NCModuleRessources.h"
 
 #define SECDIR_CHEMIN_COURANT 1088
 #define SECDIR_ETIQUETTE_DOSSIERS 1089
@@ -38,6 +39,8 @@ public:
     DWORD m_dwFlags = 0;
 
 protected:
+    // The dialog's template; a derived chooser adds its controls to it.
+    virtual NCModeleDialogue Modele() const;
     void OnDoubleClicDossier();
     void OnChoixDossier();
     void OnChoixLecteur();

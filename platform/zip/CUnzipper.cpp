@@ -116,8 +116,10 @@ bool CUnzipper::GetInfoFichier(InfoFichierZip& info)
     unz_file_info64 brut;
     char nom[kNomMax + 1] = {};
     char commentaire[kCommentaireMax + 1] = {};
-    if (unzGetCurrentFileInfo64(static_cast<unzFile>(m_zip), &brut, nom, sizeof nom, nullptr, 0, commentaire,
-                                sizeof commentaire) != UNZ_OK)
+    // One byte of each buffer is kept for the end of the text: minizip ends a text only when
+    // it is shorter than the room given.
+    if (unzGetCurrentFileInfo64(static_cast<unzFile>(m_zip), &brut, nom, kNomMax, nullptr, 0, commentaire,
+                                kCommentaireMax) != UNZ_OK)
         return false;
     // A name cut to the buffer would name another file.
     if (brut.size_filename > kNomMax) return false;

@@ -41,8 +41,10 @@ bool CZipArchive::Open(const char* chemin, int)
     std::vector<CZipFileHeader> entrees;
     for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
         unz_file_info64 info;
-        char nom[4096];
-        if (unzGetCurrentFileInfo64(zip, &info, nom, sizeof nom, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        // One byte is kept for the end of the name; a name cut to the buffer would name another file.
+        char nom[4096] = {};
+        if (unzGetCurrentFileInfo64(zip, &info, nom, sizeof nom - 1, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            info.size_filename >= sizeof nom) {
             unzClose(zip);
             return false;
         }

@@ -42,6 +42,7 @@ public:
     NCFileSystem& operator=(const NCFileSystem&) = delete;
 
     bool GetSauvegarde() const { return m_sauvegarde; }
+    void SetSauvegarde(bool sauvegarde) { m_sauvegarde = sauvegarde; }
 
     // Path texts (no file-system access).
     static bool IsCheminAbsolu(const char* chemin);

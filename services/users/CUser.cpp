@@ -1,5 +1,6 @@
 #include "services/users/CUser.h"
 
+#include <iterator>
 #include <sodium.h>
 
 #include "core/files/NCFile.h"
@@ -299,6 +300,24 @@ CString CUser::GetCheminPreferences() const
 void CUser::CreeRepertoireBatch()
 {
     if (GetRepertoire(17).IsEmpty()) SetRepertoire(17, 1, "BATCH");
+}
+
+void CUser::Renomme(const char* nom)
+{
+    if (GetNom() == ExpandeVariables(nom)) {
+        SetNom(nom);
+        return;
+    }
+    const bool batch = !GetRepertoire(17).IsEmpty();
+    const CString anciens[] = {GetCheminPreferences(), batch ? GetCheminBatch() : CString(),
+                               batch ? GetCheminBatchTemporaire() : CString()};
+    SetNom(nom);
+    const CString nouveaux[] = {GetCheminPreferences(), batch ? GetCheminBatch() : CString(),
+                                batch ? GetCheminBatchTemporaire() : CString()};
+    NCFileSystem fs(true);
+    for (size_t i = 0; i < std::size(anciens); ++i)
+        if (!anciens[i].IsEmpty() && !nouveaux[i].IsEmpty() && fs.Existe(anciens[i]) && !fs.Existe(nouveaux[i]))
+            fs.RenommeFichier(anciens[i], nouveaux[i]);
 }
 
 CString CUser::CheminBatch(const char* suffixe)

@@ -22,6 +22,8 @@ public:
     CString GetNom() const { return m_nom; }
     CString GetNomBrut() const { return m_nomBrut; }
     void SetNom(const char* nom);
+    // Renames the user: his preferences and batch files, named after him, follow him.
+    void Renomme(const char* nom);
     CString GetWeb() const { return m_web; }
     void SetWeb(const char* web) { m_web = web; }
 

@@ -220,19 +220,26 @@ CUser* ListeUsers::CreeUtilisateur(const CUser* demandeur, const DefinitionUtili
 ResultatGestion ListeUsers::ModifieUtilisateur(const CUser* demandeur, CUser* cible, const DefinitionUtilisateur& d)
 {
     if (!IsMembre(demandeur) || !IsMembre(cible)) return ResultatGestion::Refuse;
+    // Whether a row names another place than the slot's folder today.
+    const auto deplace = [cible](const DefinitionUtilisateur::Dossier& r) {
+        return r.type != 2 && FormeRepertoire(r.type == 1 ? cible->GetNomRepertoire(0) + r.texte : r.texte) !=
+                                  FormeRepertoire(cible->GetDefinitionRepertoire(r.slot).nom);
+    };
     if (!demandeur->IsAdministrateur()) {
         if (cible != demandeur || d.administrateur || d.nom != cible->GetNomBrut()) return ResultatGestion::Refuse;
         for (const auto& r : d.dossiers) {
             if (r.type != cible->GetTypeRepertoire(r.slot)) return ResultatGestion::Refuse;
-            if (SlotVerrouille(r.slot) && r.type != 2 &&
-                FormeRepertoire(r.type == 1 ? cible->GetNomRepertoire(0) + r.texte : r.texte) !=
-                    FormeRepertoire(cible->GetDefinitionRepertoire(r.slot).nom))
-                return ResultatGestion::Refuse;
+            if (SlotVerrouille(r.slot) && deplace(r)) return ResultatGestion::Refuse;
         }
     }
     const CUser* homonyme = ChercheUtilisateur(ExpandeVariables(d.nom));
     if (homonyme && homonyme != cible) return ResultatGestion::NomPris;
-    cible->SetNom(d.nom);
+    // A moved folder's old place is emptied and removed: never one that holds another's folder.
+    for (const auto& r : d.dossiers)
+        if (cible->GetTypeRepertoire(r.slot) != 2 && deplace(r) &&
+            TientDossierDAutrui(*cible, cible->GetRepertoire(r.slot)))
+            return ResultatGestion::DossierProtege;
+    cible->Renomme(d.nom);
     if (!d.motDePasse.IsEmpty()) cible->SetMotDePasse(d.motDePasse);
     cible->SetAdministrateur(d.administrateur);
     for (const auto& r : d.dossiers) cible->ModifieRepertoire(r.slot, r.type, r.texte);
@@ -244,17 +251,23 @@ bool ListeUsers::IsDossierSupprimable(const CUser& u) const
     const CString dossier = u.GetRepertoire(0);
     if (dossier.IsEmpty() || dossier != FormeRepertoire(u.GetDefinitionRepertoire(0).nom)) return false;
     const std::filesystem::path cible = Resolu(dossier);
-    if (cible.empty() || cible == cible.root_path()) return false;
+    return !cible.empty() && cible != cible.root_path() && !TientDossierDAutrui(u, dossier);
+}
+
+bool ListeUsers::TientDossierDAutrui(const CUser& u, const CString& dossier) const
+{
+    const std::filesystem::path cible = Resolu(dossier);
+    if (cible.empty()) return false;
     for (auto* n = m_utilisateurs.GetPremier(); n; n = n->Suivant()) {
         if (&n->valeur == &u) continue;
         for (int slot = 0; slot < CUser::NombreRepertoires; ++slot) {
             const CString autre = n->valeur.GetRepertoire(slot);
             if (autre.IsEmpty()) continue;
             const std::filesystem::path p = Resolu(autre);
-            if (!p.empty() && Contient(cible, p)) return false;
+            if (!p.empty() && Contient(cible, p)) return true;
         }
     }
-    return true;
+    return false;
 }
 
 ResultatGestion ListeUsers::SupprimeUtilisateur(const CUser* demandeur, const char* nom, bool avecDossiers)

@@ -73,6 +73,8 @@ public:
     CUser* CreeUtilisateur(const CUser* demandeur, const DefinitionUtilisateur& d, ResultatGestion* resultat = nullptr);
     // The record changed and every folder whose place changed moved there (copied, then
     // removed at its old place once the copy is complete).
+    // A folder moved away from a place that holds another user's folder is refused
+    // (DossierProtege): the move would remove that folder with the old place.
     ResultatGestion ModifieUtilisateur(const CUser* demandeur, CUser* cible, const DefinitionUtilisateur& d);
     // Removes the user (neither the public user nor the requester) and, with avecDossiers, his
     // main folder with all it holds: never a main folder written with an environment
@@ -90,5 +92,9 @@ public:
     CString m_sEMailSociete;
 
 private:
+    // True when the folder (a stored form) holds, once links are resolved, a folder of a user
+    // other than u, or is one.
+    bool TientDossierDAutrui(const CUser& u, const CString& dossier) const;
+
     NCListeDEvolue<CUser> m_utilisateurs;
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <QToolBar>
 #include <QUrl>
+#include <QWidget>
 #include <iterator>
 
 #include "core/preferences/NCPreferenceLib.h"
@@ -26,6 +27,7 @@
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/NCBarreVitesse.h"
+#include "plan/elements/NCGammeMachine.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "scene/settings/NCComparParam.h"
 #include "scene/settings/NCImageParam.h"
@@ -60,6 +62,8 @@
 #include "machine/state/NCEtat.h"
 #include "ui/document/NCDefilClass.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/exchange/ExportGamme.h"
+#include "plan/exchange/ImportGamme.h"
 #include "plan/process/NCGamme.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
@@ -76,10 +80,38 @@ ON_COMMAND(32990, OnModifieUtilisateur)
 ON_COMMAND(33005, OnSupprimeUtilisateur)
 ON_COMMAND(33154, OnInformationsUtilisateur)
 ON_COMMAND(32997, OnChangeUtilisateur)
+ON_UPDATE_COMMAND_UI(32908, OnUpdatePanneaux)
+ON_COMMAND(32910, OnBasculeInformations)
+ON_UPDATE_COMMAND_UI(32910, OnUpdatePanneaux)
+ON_COMMAND_RANGE(32957, 32957, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(32957, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(32969, 32969, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(32969, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(33056, 33056, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(33056, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(32971, 32971, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(32971, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(32970, 32970, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(32970, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(33063, 33063, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(33063, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(33072, 33072, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(33072, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(33146, 33146, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(33146, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(33192, 33192, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(33192, OnUpdateBasculeBarre)
+ON_COMMAND(32881, OnPleinEcran)
+ON_UPDATE_COMMAND_UI(32881, OnUpdatePleinEcran)
+ON_COMMAND(33158, OnMouvementAxes)
+ON_UPDATE_COMMAND_UI(33158, OnUpdateMouvementAxes)
 ON_COMMAND(33159, OnLumieres)
 ON_UPDATE_COMMAND_UI(33159, OnUpdateLumieres)
 ON_COMMAND(33129, OnBatchExecuter)
+ON_COMMAND(33058, OnExporterGamme)
+ON_COMMAND(33060, OnImporterGamme)
 ON_COMMAND(33157, OnMiseEnPosition)
+ON_UPDATE_COMMAND_UI(33157, OnUpdateMiseEnPosition)
 ON_COMMAND(32810, OnLibrairieOutils)
 ON_COMMAND(32811, OnChargeBrut)
 ON_COMMAND(32813, OnChargeBride)
@@ -295,6 +327,15 @@ void CMainFrame::SertMessage(const NCCadreSansFenetre::Message& m)
         }
         return;
     }
+    case MSG_SIMU_RAPPORT:
+        // A pause or the end: the reports of the state the run stopped at, whatever the
+        // position messages the 250 ms pace left out.
+        if (gamme) {
+            m_nDernierStatut = 0;
+            EcritFichierStatut(gamme->GetEtat(0));
+            EcritFichierInfo();
+        }
+        return;
     case MSG_SIMU_PROGRES_POSITION:
     case MSG_SIMU_PROGRES_DEBUT:
     case MSG_SIMU_PROGRES_FIN:
@@ -598,6 +639,77 @@ bool CMainFrame::IsVueFilm() const { return m_pVueImage || m_pVueImage6; }
 
 CWnd* CMainFrame::GetPanneauEspaceTravail() const { return m_pWorkspace.get(); }
 
+namespace {
+
+// The view menu's toolbar entries and the toolbars they show or hide.
+struct CommandeBarre {
+    UINT commande;
+    UINT barre;
+};
+const CommandeBarre BARRES_VUE[] = {
+    {32957, CMainFrame::BARRE_PRINCIPALE}, {32969, CMainFrame::BARRE_CHARGEMENT}, {33056, CMainFrame::BARRE_FENETRES},
+    {32971, CMainFrame::BARRE_SCENE},      {32970, CMainFrame::BARRE_PROGRAMME},  {33063, CMainFrame::BARRE_SIMULATION},
+    {33072, CMainFrame::BARRE_MESURE},     {33146, CMainFrame::BARRE_DETAIL},     {33192, CMainFrame::BARRE_VITESSE},
+};
+
+UINT BarreDeCommande(UINT commande)
+{
+    for (const CommandeBarre& c : BARRES_VUE)
+        if (c.commande == commande) return c.barre;
+    return 0;
+}
+
+} // namespace
+
+void CMainFrame::OnBasculeBarre(UINT commande)
+{
+    CToolBar* barre = GetBarreOutils(BarreDeCommande(commande));
+    if (barre && barre->m_hWnd) ShowControlBar(barre, !barre->IsWindowVisible(), FALSE);
+}
+
+void CMainFrame::OnUpdateBasculeBarre(CCmdUI* pCmdUI)
+{
+    CToolBar* barre = GetBarreOutils(BarreDeCommande(pCmdUI->m_nID));
+    pCmdUI->Enable(barre && barre->m_hWnd);
+    pCmdUI->SetCheck(barre && barre->m_hWnd && barre->IsWindowVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnUpdatePanneaux(CCmdUI* pCmdUI)
+{
+    CWnd* panneau = pCmdUI->m_nID == 32908 ? static_cast<CWnd*>(m_pWorkspace.get()) : m_pInformation.get();
+    pCmdUI->SetCheck(panneau && panneau->m_hWnd && panneau->IsWindowVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnPleinEcran()
+{
+    // The frame over the whole screen, its menus kept so that the same entry brings it back.
+    QWidget* fenetre = GetWidget();
+    if (!fenetre) return;
+    if (fenetre->isFullScreen())
+        fenetre->showMaximized();
+    else
+        fenetre->showFullScreen();
+}
+
+void CMainFrame::OnUpdatePleinEcran(CCmdUI* pCmdUI)
+{
+    QWidget* fenetre = GetWidget();
+    pCmdUI->SetCheck(fenetre && fenetre->isFullScreen() ? 1 : 0);
+}
+
+void CMainFrame::OnMouvementAxes()
+{
+    NCGamme* gamme = GetGammeCourante();
+    CCommandesElement commandes;
+    if (gamme) commandes.PositionAxes(gamme->GetPremiereMachine(), nullptr);
+}
+
+void CMainFrame::OnUpdateMouvementAxes(CCmdUI* pCmdUI)
+{
+    NCGamme* gamme = GetGammeCourante();
+    pCmdUI->Enable(gamme && gamme->GetPremiereMachine() && !IsSimulationEnCours());
+}
+
 void CMainFrame::OnUpdateLumieres(CCmdUI* pCmdUI)
 {
     // The plan's light element is what the dialog edits: without one there is nothing to open.
@@ -610,6 +722,12 @@ void CMainFrame::OnLumieres()
     NCGamme* gamme = GetGammeCourante();
     CCommandesElement commandes;
     if (gamme) commandes.OuvreLumieres(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+}
+
+void CMainFrame::OnUpdateMiseEnPosition(CCmdUI* pCmdUI)
+{
+    // Placements move the plan's objects: not while a run (running, paused or ended) holds them.
+    pCmdUI->Enable(GetGammeCourante() && !IsThreadSimulation());
 }
 
 void CMainFrame::OnMiseEnPosition()
@@ -867,6 +985,19 @@ bool CMainFrame::DupliqueEspaceTravailGamme()
     NCFileSystem fs;
     m_espaceSimulation.m_fichier = espace + "2";
     return fs.Existe(espace) && fs.CopieFichier(espace, espace + "2", false);
+}
+
+void CMainFrame::OnExporterGamme()
+{
+    auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+    if (UtilisateurCourant && document) ExporteGamme(*UtilisateurCourant, document->GetGamme());
+}
+
+void CMainFrame::OnImporterGamme()
+{
+    if (!UtilisateurCourant) return;
+    ImporteGamme(*UtilisateurCourant);
+    RafraichitArbreUtilisateur(false);
 }
 
 void CMainFrame::OnBatchExecuter()

@@ -195,11 +195,25 @@ protected:
     void OnChangeUtilisateur();
     // The lights panel on the current plan's light element.
     void OnLumieres();
+    void OnExporterGamme();
+    void OnImporterGamme();
     void OnUpdateLumieres(CCmdUI* pCmdUI);
+    // The view menu: each toolbar and pane shown when hidden and hidden when shown, its entry
+    // checked while it is shown.
+    void OnBasculeBarre(UINT commande);
+    void OnUpdateBasculeBarre(CCmdUI* pCmdUI);
+    void OnBasculeInformations() { BasculeInformations(true); }
+    void OnUpdatePanneaux(CCmdUI* pCmdUI);
+    void OnPleinEcran();
+    void OnUpdatePleinEcran(CCmdUI* pCmdUI);
+    // The axis start-position panel of the plan's machine, with the plan's clearances.
+    void OnMouvementAxes();
+    void OnUpdateMouvementAxes(CCmdUI* pCmdUI);
     // 33129: the batch dialog, then its choice: scheduled, run now on the active plan (a new
     // one when none is open), or the scheduled run cancelled.
     void OnBatchExecuter();
     void OnMiseEnPosition();
+    void OnUpdateMiseEnPosition(CCmdUI* pCmdUI);
     // 32810: the tool-library dialog for the current user, on no library.
     void OnLibrairieOutils();
     void OnChargeBrut();

@@ -28,6 +28,7 @@
 #include "services/registry/VersionLogiciel.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
+#include "ui/reports/FenetresEchangeGamme.h"
 #include "ui/app/CAboutDlg.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
@@ -103,6 +104,7 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
+    InstalleFenetresEchangeGamme();
 }
 
 COrvanix8App::~COrvanix8App()

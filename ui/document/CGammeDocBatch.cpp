@@ -2,6 +2,9 @@
 #include "engines/batch/NCLanceurBatch.h"
 #include "plan/current/NCGammeSelection.h"
 #include "platform/ui/CWinApp.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/messages/CMessage.h"
+#include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
 
@@ -19,10 +22,19 @@ void CGammeDoc::LanceBatch()
     DetruitFenetresProgramme();
     NCLanceurBatch::Reglages reglages;
     reglages.pompe = AfxPompeMessages;
+    // The status line follows the run; the user tree lists the consumed batches afresh.
+    reglages.progression = [](const CString& utilisateur, const CString& plan, size_t rang) {
+        CString texte;
+        texte.Format("%s %u: %s (%s)", GetMessage(13, 0, 2, 0).c_str(), unsigned(rang + 1), plan.c_str(),
+                     utilisateur.c_str());
+        AfficheMessageEtat(texte);
+    };
     reglages.recharge = [this](NCGammeSelection&) { ChargeGamme(true, 0, false); };
     NCLanceurBatch lanceur(reglages);
     lanceur.Lance(m_pGamme);
     m_bBatch = false;
+    AfficheMessageEtat(GetMessage(13, 0, 2, 1));
+    RafraichitArbreUtilisateur(false);
     UpdateAllViews(nullptr);
     if (espace) application->RestaureEspacesTravail(chemin);
 }

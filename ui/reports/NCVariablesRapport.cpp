@@ -23,11 +23,13 @@
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeChgPosition.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "geometry/models/parts/NCPiece.h"
 #include "plan/elements/NCGammePiece.h"
 #include "plan/process/NCGamme.h"
 #include "platform/win32/OuvreFichier.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/NumerosInterpreteur.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -248,6 +250,24 @@ bool DecritObjet(NCGammeElement* e, CString& fichier, CString& dimensions)
     return true;
 }
 
+// The kinds and the source files of the elements of a stock's or fixture's set, joined:
+// "kind.  2: kind.  " and so on.
+void DecritEnsemble(NCObjetSet* ensemble, CString& types, CString& sources)
+{
+    for (UINT k = 0; ensemble && k < ensemble->GetNbElements(); ++k) {
+        NCObjetElement* e = ensemble->GetElement(k);
+        if (!e) continue;
+        CString prefixe;
+        if (k > 0) prefixe.Format("%d: ", int(k) + 1);
+        types += prefixe + e->GetNomType() + ".  ";
+        const bool cao = e->GetType() == NCObjetElement::TYPE_PIECE && e->GetPieceSansCharger();
+        sources +=
+            prefixe +
+            (cao && UtilisateurCourant ? UtilisateurCourant->GetRepertoire(8) + e->GetNomFichier() : M(11, 9, 0, 0)) +
+            ".  ";
+    }
+}
+
 // NCModele*, NCBrut* and NCBride* of the parts, stocks and fixtures.
 bool FournitObjets(XslVariable& v, Contexte& x, const char* prefixe, int type)
 {
@@ -255,11 +275,31 @@ bool FournitObjets(XslVariable& v, Contexte& x, const char* prefixe, int type)
     const CString p(prefixe);
     if (nom.Left(p.GetLength()) != p) return false;
     const CString suite = nom.Mid(p.GetLength());
-    if (suite != "Nom" && suite != "Fichier" && suite != "Dim") return false;
+    if (suite != "Nom" && suite != "Fichier" && suite != "Dim" && suite != "Type" && suite != "FichierOriginal")
+        return false;
     for (NCGammeElement* e : Elements(x, type)) {
         CString fichier, dimensions;
         DecritObjet(e, fichier, dimensions);
-        v.AjouteValeur(suite == "Nom" ? e->GetNom() : suite == "Fichier" ? Feuille(fichier) : dimensions);
+        if (suite == "Nom")
+            v.AjouteValeur(e->GetNom());
+        else if (suite == "Fichier")
+            v.AjouteValeur(Feuille(fichier));
+        else if (suite == "Dim")
+            v.AjouteValeur(dimensions);
+        else if (type == NCGammeElement::TYPE_PIECE) {
+            NCPiece* piece = static_cast<NCGammePiece*>(e)->GetPiece();
+            if (suite == "Type")
+                v.AjouteValeur(piece ? NCModel::GetNomFormat(piece->GetFormat()) : CString());
+            else
+                v.AjouteValeur(piece ? piece->GetNomFichier() : CString());
+        } else {
+            NCObjetSet* ensemble = type == NCGammeElement::TYPE_BRUT
+                                       ? static_cast<NCObjetSet*>(static_cast<NCGammeBrut*>(e)->GetBrut())
+                                       : static_cast<NCObjetSet*>(static_cast<NCGammeBride*>(e)->GetBride());
+            CString types, sources;
+            DecritEnsemble(ensemble, types, sources);
+            v.AjouteValeur(suite == "Type" ? types : sources);
+        }
     }
     return true;
 }

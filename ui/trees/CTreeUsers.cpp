@@ -22,6 +22,9 @@
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/exchange/ExportGamme.h"
+#include "plan/exchange/ImportGamme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/OperationsFichier.h"
 #include "services/users/CUser.h"
@@ -59,6 +62,8 @@ ON_COMMAND(CTreeUsers::ID_DANS_BATCH, OnDansBatch)
 ON_COMMAND(CTreeUsers::ID_HORS_BATCH, OnHorsBatch)
 ON_COMMAND(CTreeUsers::ID_OUVRE_BATCH, OnOuvreBatch)
 ON_COMMAND(CTreeUsers::ID_LANCE_BATCH, OnLanceBatch)
+ON_COMMAND(CTreeUsers::ID_IMPORTER, OnImporter)
+ON_COMMAND(CTreeUsers::ID_EXPORTER, OnExporter)
 END_MESSAGE_MAP()
 
 namespace {
@@ -70,7 +75,8 @@ constexpr UINT kExplorer = CTreeUsers::ID_EXPLORER, kAjoute = CTreeUsers::ID_AJO
                kSupprimer = NCTreeCtrl::ID_SUPPRIMER, kRenommer = NCTreeCtrl::ID_RENOMMER,
                kDossier = CTreeUsers::ID_NOUVEAU_DOSSIER, kProprietes = NCTreeCtrl::ID_PROPRIETES,
                kDansBatch = CTreeUsers::ID_DANS_BATCH, kHorsBatch = CTreeUsers::ID_HORS_BATCH,
-               kOuvreBatch = CTreeUsers::ID_OUVRE_BATCH, kLanceBatch = CTreeUsers::ID_LANCE_BATCH;
+               kOuvreBatch = CTreeUsers::ID_OUVRE_BATCH, kLanceBatch = CTreeUsers::ID_LANCE_BATCH,
+               kImporter = CTreeUsers::ID_IMPORTER, kExporter = CTreeUsers::ID_EXPORTER;
 constexpr UINT kSurItem = 0x46;
 
 CString Message(int a, int b, int c, int d = 0) { return CatalogueMessages.GetMessage(a, b, c, d); }
@@ -780,6 +786,7 @@ std::vector<UINT> CTreeUsers::GetEntreesMenu(HTREEITEM item) const
         ajoute({kCopier, kColler, kRaccourci});
         if (Contient({4, 5, 7, 9, 10, 11}, n)) ajoute({kSep, kNouveau});
         ajoute({kSep, kDossier});
+        if (n == B_GAMMES) ajoute({kSep, kImporter});
         return e;
     }
     if (type == DOSSIER) {
@@ -793,10 +800,12 @@ std::vector<UINT> CTreeUsers::GetEntreesMenu(HTREEITEM item) const
         return e;
     }
     // Files.
-    if (n == B_APT || n == B_ISO || n == B_RESULTATS) {
-        ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer});
+    if (n == B_APT || n == B_ISO) {
+        ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kImporter, kExporter});
+    } else if (n == B_RESULTATS) {
+        ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kImporter});
     } else if (n == B_GAMMES) {
-        ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kProprietes, kSep, kDansBatch});
+        ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kExporter, kSep, kProprietes, kSep, kDansBatch});
     } else if (n == B_BATCH) {
         e.push_back(kHorsBatch);
     } else {
@@ -839,6 +848,8 @@ void CTreeUsers::AfficheMenu(UINT, int x, int y)
         case kHorsBatch: libelle = Message(1, 9, 14); break;
         case kOuvreBatch: libelle = Message(1, 9, 16); break;
         case kLanceBatch: libelle = Message(1, 9, 15); break;
+        case kImporter: libelle = Message(1, 9, 10); break;
+        case kExporter: libelle = Message(1, 9, 11); break;
         default: break;
         }
         menu.AppendMenu(MF_STRING, id, libelle);
@@ -1620,4 +1631,25 @@ void CTreeUsers::OnOuvreBatch()
 void CTreeUsers::OnLanceBatch()
 {
     if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 33129, 0);
+}
+
+// ---- plan archives ----
+
+void CTreeUsers::OnImporter()
+{
+    HTREEITEM h = GetSelectedItem();
+    if (!h || !GetUtilisateur(h) || !UtilisateurCourant) return;
+    ImporteGamme(*UtilisateurCourant);
+    Rafraichit(h);
+}
+
+void CTreeUsers::OnExporter()
+{
+    HTREEITEM h = GetSelectedItem();
+    CUser* proprietaire = h ? GetUtilisateur(h) : nullptr;
+    if (!proprietaire || GetTypeItem(h) != FICHIER) return;
+    NCGammeSelection plan;
+    plan.Charge(GetCheminComplet(h));
+    plan.SetNomFichier(GetCheminComplet(h));
+    ExporteGamme(*proprietaire, &plan);
 }

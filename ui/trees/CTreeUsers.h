@@ -151,6 +151,8 @@ protected:
     void OnHorsBatch();
     void OnOuvreBatch();
     void OnLanceBatch();
+    void OnImporter();
+    void OnExporter();
     DECLARE_MESSAGE_MAP()
 
 private:

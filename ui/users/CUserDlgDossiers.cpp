@@ -86,7 +86,12 @@ void CUserDlgDossiers::LitDossiers(DefinitionUtilisateur& d, const CString& prin
     d.dossiers.push_back({0, 0, principal});
     for (const Ligne& l : Lignes) {
         switch (GetOption(l)) {
-        case 1: d.dossiers.push_back({l.slot, 1, TexteDefaut(l)}); break;
+        case 1: {
+            // The row's place as shown: a local folder keeps its own name.
+            const CString texte = Texte(l.edition);
+            d.dossiers.push_back({l.slot, 1, texte.IsEmpty() ? TexteDefaut(l) : texte});
+            break;
+        }
         case 2: d.dossiers.push_back({l.slot, 2, CString()}); break;
         case 3: d.dossiers.push_back({l.slot, 3, Texte(l.edition)}); break;
         default: break;

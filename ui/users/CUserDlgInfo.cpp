@@ -2,6 +2,7 @@
 
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/ListeUsers.h"
+#include "ui/users/CUserDlgDossiers.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgInfo, CDialog)
 
@@ -62,7 +63,13 @@ void CUserDlgInfo::OnOK()
     if (UtilisateurCourant) {
         if (administrateur) {
             GetDlgItemText(IDC_NOM_UTILISATEUR, t);
-            UtilisateurCourant->SetNom(t);
+            // A name another user has is refused, as in the modify dialog.
+            const CUser* homonyme = ListeUsersGlobal ? ListeUsersGlobal->ChercheUtilisateur(t) : nullptr;
+            if (homonyme && homonyme != UtilisateurCourant) {
+                AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 3, 0));
+                return;
+            }
+            if (t != UtilisateurCourant->GetNom()) UtilisateurCourant->Renomme(t);
         }
         GetDlgItemText(IDC_EMAIL_UTILISATEUR, t);
         UtilisateurCourant->SetWeb(t);

@@ -395,6 +395,23 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     EXPECT_GE(depart, 0) << "no current line in the program view";
     std::set<int> lignes{depart};
 
+    if (pasAPas) {
+        // The positioning panel opens at the workspace pane's corner, clear of the menus and
+        // toolbars.
+        Active();
+        Touche("alt+c");
+        Touche("Return");
+        Rectangle panneau;
+        ASSERT_TRUE(Fenetre("^Positioning", panneau, 20000));
+        Pause(1000);
+        Ecran("03-positionnement");
+        EXPECT_GE(panneau.y, 50) << "the positioning panel covers the menus";
+        // Its Cancel button, in its bottom right corner.
+        Clique(panneau.x + panneau.l - 55, panneau.y + panneau.h - 22);
+        EXPECT_TRUE(AttendQue([] { return Fenetres("^Positioning").empty(); }, 10000)) << "Cancel left the panel";
+        Pause(1000);
+    }
+
     // F5 with the keyboard in the frame (a click on its status bar): the run to its end. The
     // program view follows it; the Z-buffer's screen shows the cut faces in the colours of
     // the tools that cut them (a lathe's bar its turned steps).

@@ -24,7 +24,7 @@ std::vector<CWnd*> VuesMachine()
 // top and shown.
 void PlacePage(CDialog& frame, CDialog& page, UINT idd)
 {
-    CWnd* cadre = frame.GetDlgItem(6028);
+    CWnd* cadre = frame.GetDlgItem(CadrePageMachine::IDC_CADRE);
     if (!page.Create(idd, &frame) || !cadre) return;
     CRect r;
     cadre->GetWindowRect(r);
@@ -35,74 +35,76 @@ void PlacePage(CDialog& frame, CDialog& page, UINT idd)
 
 } // namespace
 
-CMachineDlgCollisionFrame::CMachineDlgCollisionFrame(CWnd* parent)
-    : NCPreTranslateDialog(IDD, parent), m_page(std::make_unique<CMachineDlgCollision>(VuesMachine(), nullptr, nullptr))
+CadrePageMachine::CadrePageMachine(UINT idd, CWnd* parent, std::unique_ptr<CDialog> page, UINT idPage, int titre)
+    : NCPreTranslateDialog(idd, parent), m_page(std::move(page)), m_idd(idd), m_idPage(idPage), m_titre(titre)
 {
 }
 
-CMachineDlgCollisionFrame::~CMachineDlgCollisionFrame()
+CadrePageMachine::~CadrePageMachine()
 {
-    if (m_page && m_page->GetSafeHwnd()) m_page->DestroyWindow();
+    if (m_page->GetSafeHwnd()) m_page->DestroyWindow();
 }
 
-void CMachineDlgCollisionFrame::SetMachine(NCMachine* machine) { m_page->SetMachine(machine); }
-
-void CMachineDlgCollisionFrame::Rafraichit() { m_page->Rafraichit(); }
-
-BOOL CMachineDlgCollisionFrame::OnInitDialog()
+BOOL CadrePageMachine::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 149, 0, 0));
-    CacheControlesMasques(*this, IDD);
-    PlacePage(*this, *m_page, CMachineDlgCollision::IDD);
+    SetWindowText(GetMessage(2, m_titre, 0, 0));
+    CacheControlesMasques(*this, m_idd);
+    PlacePage(*this, *m_page, m_idPage);
     return TRUE;
 }
 
+CMachineDlgCollisionFrame::CMachineDlgCollisionFrame(CWnd* parent)
+    : CadrePageMachine(IDD, parent, std::make_unique<CMachineDlgCollision>(VuesMachine(), nullptr, nullptr),
+                       CMachineDlgCollision::IDD, 149)
+{
+}
+
+CMachineDlgCollision& CMachineDlgCollisionFrame::GetPage() { return static_cast<CMachineDlgCollision&>(Page()); }
+
+void CMachineDlgCollisionFrame::SetMachine(NCMachine* machine) { GetPage().SetMachine(machine); }
+
+void CMachineDlgCollisionFrame::Rafraichit() { GetPage().Rafraichit(); }
+
 void CMachineDlgCollisionFrame::OnOK()
 {
-    m_page->Valide();
+    GetPage().Valide();
     ShowWindow(SW_HIDE);
 }
 
 void CMachineDlgCollisionFrame::OnCancel()
 {
-    m_page->Annule();
+    GetPage().Annule();
     ShowWindow(SW_HIDE);
 }
 
 CMachineDlgTempsFrame::CMachineDlgTempsFrame(CWnd* parent)
-    : NCPreTranslateDialog(IDD, parent), m_page(std::make_unique<CMachineDlgTemps>(nullptr, parent))
+    : CadrePageMachine(IDD, parent, std::make_unique<CMachineDlgTemps>(nullptr, parent), CMachineDlgTemps::IDD, 23)
 {
 }
 
-CMachineDlgTempsFrame::~CMachineDlgTempsFrame()
-{
-    if (m_page && m_page->GetSafeHwnd()) m_page->DestroyWindow();
-}
+CMachineDlgTemps& CMachineDlgTempsFrame::GetPage() { return static_cast<CMachineDlgTemps&>(Page()); }
 
-void CMachineDlgTempsFrame::SetMachine(NCMachine* machine) { m_page->SetMachine(machine); }
+void CMachineDlgTempsFrame::SetMachine(NCMachine* machine) { GetPage().SetMachine(machine); }
 
-void CMachineDlgTempsFrame::Rafraichit() { m_page->Rafraichit(); }
+void CMachineDlgTempsFrame::Rafraichit() { GetPage().Rafraichit(); }
 
 BOOL CMachineDlgTempsFrame::OnInitDialog()
 {
-    NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 23, 0, 0));
-    CacheControlesMasques(*this, IDD);
-    PlacePage(*this, *m_page, CMachineDlgTemps::IDD);
-    m_page->Rafraichit();
+    CadrePageMachine::OnInitDialog();
+    GetPage().Rafraichit();
     return TRUE;
 }
 
 void CMachineDlgTempsFrame::OnOK()
 {
-    m_page->Valide();
+    GetPage().Valide();
     EndDialog(IDOK);
 }
 
 void CMachineDlgTempsFrame::OnCancel()
 {
-    m_page->Annule();
+    GetPage().Annule();
     EndDialog(IDCANCEL);
 }
 

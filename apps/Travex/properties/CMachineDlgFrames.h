@@ -14,41 +14,50 @@ namespace travex {
 class CMachineDlgCollision;
 class CMachineDlgTemps;
 
-class CMachineDlgCollisionFrame : public NCPreTranslateDialog {
+// A frame that owns one page, made from its template over the frame's placeholder.
+class CadrePageMachine : public NCPreTranslateDialog {
 public:
-    enum { IDD = 202, IDC_CADRE = 6028 };
-    // The page's list of views holds the main frame's machine view.
-    explicit CMachineDlgCollisionFrame(CWnd* parent = nullptr);
-    ~CMachineDlgCollisionFrame() override;
-
-    void SetMachine(NCMachine* machine);
-    void Rafraichit();
-    CMachineDlgCollision& GetPage() { return *m_page; }
-
+    enum { IDC_CADRE = 6028 };
+    ~CadrePageMachine() override;
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
+
+protected:
+    // titre: the catalogue group of the frame's title, [2, titre, 0, 0].
+    CadrePageMachine(UINT idd, CWnd* parent, std::unique_ptr<CDialog> page, UINT idPage, int titre);
+    CDialog& Page() { return *m_page; }
 
 private:
-    std::unique_ptr<CMachineDlgCollision> m_page;
+    std::unique_ptr<CDialog> m_page;
+    UINT m_idd, m_idPage;
+    int m_titre;
 };
 
-class CMachineDlgTempsFrame : public NCPreTranslateDialog {
+class CMachineDlgCollisionFrame : public CadrePageMachine {
 public:
-    enum { IDD = 224, IDC_CADRE = 6028 };
-    explicit CMachineDlgTempsFrame(CWnd* parent = nullptr);
-    ~CMachineDlgTempsFrame() override;
+    enum { IDD = 202 };
+    // The page's list of views holds the main frame's machine view.
+    explicit CMachineDlgCollisionFrame(CWnd* parent = nullptr);
 
     void SetMachine(NCMachine* machine);
     void Rafraichit();
-    CMachineDlgTemps& GetPage() { return *m_page; }
+    CMachineDlgCollision& GetPage();
+
+    void OnOK() override;
+    void OnCancel() override;
+};
+
+class CMachineDlgTempsFrame : public CadrePageMachine {
+public:
+    enum { IDD = 224 };
+    explicit CMachineDlgTempsFrame(CWnd* parent = nullptr);
+
+    void SetMachine(NCMachine* machine);
+    void Rafraichit();
+    CMachineDlgTemps& GetPage();
 
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-
-private:
-    std::unique_ptr<CMachineDlgTemps> m_page;
 };
 
 } // namespace travex

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
     BITMAPINFO entree = InfoDib24(L, H);
     entree.bmiHeader.biSizeImage = DWORD(pas * H);
     BITMAPINFO sortie{};
-    ICCompressGetFormat(c.hic, &entree, &sortie);
+    // Any step that fails fails the build: the add-in would ship a broken clip.
+    bool ok = c.hic && ICCompressGetFormat(c.hic, &entree, &sortie) == ICERR_OK;
     AVISTREAMINFO iv{};
     iv.fccType = streamtypeVIDEO;
     iv.fccHandler = FOURCC_DIB;
@@ -30,9 +31,9 @@ int main(int argc, char** argv)
     iv.dwRate = 10;
     iv.rcFrame = {0, 0, L, H};
     PAVISTREAM v = nullptr;
-    AVIFileCreateStream(f, &v, &iv);
-    AVIStreamSetFormat(v, 0, &sortie, sizeof(BITMAPINFOHEADER));
-    ICSeqCompressFrameStart(&c, &entree);
+    ok = ok && AVIFileCreateStream(f, &v, &iv) == AVIERR_OK &&
+         AVIStreamSetFormat(v, 0, &sortie, sizeof(BITMAPINFOHEADER)) == AVIERR_OK &&
+         ICSeqCompressFrameStart(&c, &entree);
     auto px = [&](std::vector<BYTE>& p, int x, int y, int r, int g, int b) {
         if (x < 0 || x >= L || y < 0 || y >= H) return;
         BYTE* q = p.data() + size_t(H - 1 - y) * pas + 3 * size_t(x);
@@ -45,7 +46,7 @@ int main(int argc, char** argv)
             for (int x = x0; x < x1; ++x) px(p, x, y, r, g, b);
     };
     const int n = 12;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; ok && k < n; ++k) {
         std::vector<BYTE> p(pas * H);
         rect(p, 0, 0, L, H, 255, 0, 255); // background, the colour made transparent
         // two folders
@@ -63,11 +64,11 @@ int main(int argc, char** argv)
         BOOL cle = FALSE;
         LONG taille = 0;
         void* d = ICSeqCompressFrame(&c, 0, p.data(), &cle, &taille);
-        AVIStreamWrite(v, k, 1, d, taille, AVIIF_KEYFRAME, nullptr, nullptr);
+        ok = d && AVIStreamWrite(v, k, 1, d, taille, AVIIF_KEYFRAME, nullptr, nullptr) == AVIERR_OK;
     }
     ICSeqCompressFrameEnd(&c);
     ICCompressorFree(&c);
-    AVIStreamRelease(v);
+    if (v) AVIStreamRelease(v);
     AVIFileRelease(f);
-    return 0;
+    return ok ? 0 : 1;
 }

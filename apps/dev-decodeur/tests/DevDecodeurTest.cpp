@@ -76,4 +76,7 @@ TEST(DevDecodeur, FichierClEnProgrammeIso)
     EXPECT_EQ(Lance({"--iso", "a.iso", "a.nc"}).code, 64);
     EXPECT_EQ(Lance({"--cl", "1", dossier.Hote("absent.cl")}).code, 1);
     EXPECT_EQ(Lance({"--cl", "1", "--iso", dossier.Hote("absent/essai.iso"), kEchantillons + "cl/essai-1.cl"}).code, 1);
+    EXPECT_EQ(Lance({"--cl", "1", "--listing", dossier.Hote("absent/essai.apt"), kEchantillons + "cl/essai-1.cl"}).code,
+              1);
+    EXPECT_EQ(Lance({"--cl", "1", "--iso", "/dev/full", kEchantillons + "cl/essai-1.cl"}).code, 1);
 }

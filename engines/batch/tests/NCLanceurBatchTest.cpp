@@ -81,8 +81,14 @@ TEST_F(LanceurBatch, ARunOverThreeUsersConsumesTheirBatchesAndRestoresTheUserAnd
     NCGammeSelection document;
     ASSERT_EQ(document.Charge(m_dossier.Win(Fichier("un", 6, "ouvert.ovn"))), 0);
     SetGammeCourante(&document);
-    NCLanceurBatch lanceur({});
+    NCLanceurBatch::Reglages reglages;
+    std::vector<std::string> progression;
+    reglages.progression = [&progression](const CString& u, const CString& plan, size_t rang) {
+        progression.push_back(u.str() + " " + plan.str() + " " + std::to_string(rang));
+    };
+    NCLanceurBatch lanceur(reglages);
     EXPECT_FALSE(lanceur.Lance(&document)); // the absent plan failed
+    EXPECT_EQ(progression, std::vector<std::string>{"trois absent.ovn 0"});
 
     EXPECT_EQ(UtilisateurCourant, Cherche(0));
     EXPECT_EQ(GetGammeCourante(), &document);

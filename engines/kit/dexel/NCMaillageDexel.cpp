@@ -12,33 +12,47 @@ namespace {
 
 using Entree = NCSolideDexel::Entree;
 
-// The rays of one grid over a window of the lattice, in one array.
+// The rays of one grid over a window of the lattice, in one array: all read at once, or
+// each when first asked for.
 class Rayons {
 public:
     void Lit(const NCSolideDexel& s, int axe, int u0, int v0, int largeur, int hauteur)
     {
+        Prepare(s, axe, u0, v0, largeur, hauteur);
+        for (int v = 0; v < hauteur; ++v)
+            for (int u = 0; u < largeur; ++u) Charge(Index(u0 + u, v0 + v));
+    }
+    void Prepare(const NCSolideDexel& s, int axe, int u0, int v0, int largeur, int hauteur)
+    {
+        m_solide = &s;
+        m_axe = axe;
         m_u0 = u0;
         m_v0 = v0;
         m_largeur = largeur;
-        m_debuts.assign(size_t(largeur) * size_t(hauteur) + 1, 0);
+        m_debuts.assign(size_t(largeur) * size_t(hauteur), -1);
+        m_fins.assign(m_debuts.size(), -1);
         m_entrees.clear();
-        for (int v = 0; v < hauteur; ++v)
-            for (int u = 0; u < largeur; ++u) {
-                s.AjouteRayon(axe, u0 + u, v0 + v, m_entrees);
-                m_debuts[size_t(u + v * largeur) + 1] = int(m_entrees.size());
-            }
     }
-    const Entree* Debut(int u, int v) const { return m_entrees.data() + m_debuts[Index(u, v)]; }
-    const Entree* Fin(int u, int v) const { return m_entrees.data() + m_debuts[Index(u, v) + 1]; }
+    // (Reading a ray may move the entries: a pointer holds until the next ray is read.)
+    const Entree* Debut(int u, int v)
+    {
+        const size_t i = Charge(Index(u, v));
+        return m_entrees.data() + m_debuts[i];
+    }
+    const Entree* Fin(int u, int v)
+    {
+        const size_t i = Charge(Index(u, v));
+        return m_entrees.data() + m_fins[i];
+    }
     // The number of entries below the depth.
-    int Sous(int u, int v, float profondeur) const
+    int Sous(int u, int v, float profondeur)
     {
         const Entree* d = Debut(u, v);
         return int(
             std::lower_bound(d, Fin(u, v), profondeur, [](const Entree& e, float p) { return e.profondeur < p; }) - d);
     }
     // The first entry in [p, p + 1), or null.
-    const Entree* Dans(int u, int v, int p) const
+    const Entree* Dans(int u, int v, int p)
     {
         const Entree* d = Debut(u, v);
         const Entree* f = Fin(u, v);
@@ -46,7 +60,7 @@ public:
         return e != f && e->profondeur < float(p + 1) ? e : nullptr;
     }
     // The entry nearest to the depth, or null for an empty ray.
-    const Entree* Proche(int u, int v, float profondeur) const
+    const Entree* Proche(int u, int v, float profondeur)
     {
         const Entree* d = Debut(u, v);
         const Entree* f = Fin(u, v);
@@ -59,8 +73,20 @@ public:
 
 private:
     size_t Index(int u, int v) const { return size_t((u - m_u0) + (v - m_v0) * m_largeur); }
-    int m_u0 = 0, m_v0 = 0, m_largeur = 0;
-    std::vector<int> m_debuts;
+    // The ray read if it was not yet.
+    size_t Charge(size_t i)
+    {
+        if (m_debuts[i] < 0) {
+            m_debuts[i] = int(m_entrees.size());
+            m_solide->AjouteRayon(m_axe, m_u0 + int(i % size_t(m_largeur)), m_v0 + int(i / size_t(m_largeur)),
+                                  m_entrees);
+            m_fins[i] = int(m_entrees.size());
+        }
+        return i;
+    }
+    const NCSolideDexel* m_solide = nullptr;
+    int m_axe = 0, m_u0 = 0, m_v0 = 0, m_largeur = 0;
+    std::vector<int> m_debuts, m_fins;
     std::vector<Entree> m_entrees;
 };
 
@@ -88,7 +114,9 @@ bool SansFaceDans(const ZBGrilleTuiles& g, int i0, int i1, int j0, int j1, float
 
 struct Quad {
     int cubes[4]; // local cube indices, counter-clockwise seen from outside
-    const Entree* entree;
+    // The face's cut number, material and mark, from the crossing's entry (0 without one).
+    uint32_t coupe;
+    uint8_t materiau, marque;
 };
 
 } // namespace
@@ -156,9 +184,11 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
             }
         }
 
+    // The rays along X and Y give the crossings of the edges of their direction: read only
+    // where an edge crosses.
     Rayons x, y;
-    x.Lit(solide, 0, lo[1], lo[2], W[1], W[2]);
-    y.Lit(solide, 1, lo[2], lo[0], W[2], W[0]);
+    x.Prepare(solide, 0, lo[1], lo[2], W[1], W[2]);
+    y.Prepare(solide, 1, lo[2], lo[0], W[2], W[0]);
 
     // The cubes whose vertices the block needs: corners c .. c + 1 inside the window.
     int clo[3], chi[3], CW[3];
@@ -236,7 +266,9 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
                     } else {
                         for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[3 - c];
                     }
-                    quad.entree = entree;
+                    quad.coupe = entree ? entree->identifiant : 0;
+                    quad.materiau = entree ? entree->materiau : 0;
+                    quad.marque = entree ? entree->marque : 0;
                     quads.push_back(quad);
                 }
             }
@@ -264,9 +296,9 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
     };
     for (const Quad& q : quads) {
         const int v[4] = {sommet(q.cubes[0]), sommet(q.cubes[1]), sommet(q.cubes[2]), sommet(q.cubes[3])};
-        const uint32_t coupe = q.entree ? q.entree->identifiant : 0;
-        const uint8_t materiau = q.entree ? q.entree->materiau : 0;
-        const uint8_t marque = q.entree ? q.entree->marque : 0;
+        const uint32_t coupe = q.coupe;
+        const uint8_t materiau = q.materiau;
+        const uint8_t marque = q.marque;
         // Split along the shorter diagonal.
         const int triangles[2][3] = {{v[0], v[1], v[2]}, {v[0], v[2], v[3]}};
         const int autres[2][3] = {{v[0], v[1], v[3]}, {v[1], v[2], v[3]}};

@@ -141,17 +141,14 @@ void NCSolideDexel::LitCellule(const ZBTuile& t, int cellule, std::vector<Entree
 void NCSolideDexel::AjouteCellule(const ZBTuile& t, int cellule, std::vector<Entree>& entrees) const
 {
     if (!t.tetes) return;
-    // The tile lists a cell from its deepest entry up: the entries are written from the end.
-    size_t n = 0;
-    for (int e = t.tetes[cellule]; e >= 0; e = t.entrees[e].suivant) ++n;
+    // The tile lists a cell from its highest entry down: the entries are turned round.
     const size_t debut = entrees.size();
-    entrees.resize(debut + n);
-    size_t i = debut + n;
     for (int e = t.tetes[cellule]; e >= 0; e = t.entrees[e].suivant) {
         const ZBEntree& z = t.entrees[e];
-        entrees[--i] = Entree{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
-                              uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)};
+        entrees.push_back(Entree{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
+                                 uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)});
     }
+    std::reverse(entrees.begin() + long(debut), entrees.end());
 }
 
 void NCSolideDexel::LitRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const

@@ -116,6 +116,8 @@ void ZBSolid::AnalyseZones(NCObjet* piece)
 
 void ZBSolid::MasqueZone(int etiquette, bool masque)
 {
+    // Labels are one byte and the last value marks no zone.
+    if (etiquette < 0 || etiquette >= ZONE_AUCUNE) return;
     for (ZBTuileSolide& t : m_tuiles) {
         bool change = false;
         for (int i = 0; t.HasStockage() && i < t.m_nUtilises; ++i) {

@@ -133,7 +133,7 @@ void RetireGrilleOutil(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBGrilleTuiles* o, ZBP
             ZBTuile& brut = g->tuiles[ty * g->tuilesX + tx];
             ZBSoustraitTuile(&brut, &outil, t, compteRendu);
             ZBVideTuile(&outil);
-            if (!brut.modifie || !plage) continue;
+            if (!(brut.modifie & ZB_MODIFIE_AFFICHAGE) || !plage) continue;
             plage->x0 = std::min(plage->x0, tx);
             plage->y0 = std::min(plage->y0, ty);
             plage->x1 = std::max(plage->x1, tx + 1);

@@ -127,6 +127,9 @@ TEST_F(Bandes, UneBandeDeChaqueFamille)
          "%1\nN10 G0 X0 Y0 Z2\nN20 G21 X10 F100\nN30 G1 Y10\nN40 M30\n",
          {{0, 0, 2}, {10, 0, 2}, {10, 10, 2}}},
         {"mazak.cfg", "N10 G0 X1. Y2. Z3.\nN20 G1 X4. F100.\nN30 M30\n", {{1, 2, 3}, {4, 2, 3}}},
+        {"sinum8m.cfg",
+         "%8\nN10 G0 X0. Y0. Z5.\nN20 G1 Z-1. F100\nN30 X20.\nN40 G3 X10. Y10. I-10. J0.\nN50 G91 G1 Y5.\nN60 M30\n",
+         {{0, 0, 5}, {0, 0, -1}, {20, 0, -1}, {10, 10, -1}, {10, 15, -1}}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.configuration);

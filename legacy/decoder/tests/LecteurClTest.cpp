@@ -226,3 +226,14 @@ TEST_F(CasCl, LongueursMensongeresEtTexteInvalide)
     Execute(p, 1, true);
     EXPECT_EQ(r.iso, (std::vector<std::string>{"N1G1X10Y0Z0", "N2X20"}));
 }
+
+TEST_F(CasCl, UnEnregistrementDeFinDUnAutreSousTypeEstPasseAvecSonCorps)
+{
+    // A 14000 record of subtype 1 with a body ends nothing: the moves after it are read.
+    const std::vector<Enregistrement> p = {
+        {5000, 3, {V(0), V(0), V(0)}}, {14000, 1, {V(7)}}, {5000, 5, {V(10), V(0), V(0)}}, {14000, 0, {}}};
+    for (int disposition = 1; disposition <= 5; ++disposition) {
+        Execute(p, disposition, true);
+        EXPECT_EQ(r.iso, (std::vector<std::string>{"N1G1X10Y0Z0"})) << "layout " << disposition;
+    }
+}

@@ -31,10 +31,11 @@ protected:
 
 TEST_F(CopieAvecInclusions, CopiesTheDefinitionFolderAndEachIncludedFolderOnce)
 {
-    m_Dossier.Ecrit("src/ctrl/control.lvo", "CODE,G,1=MOT,1,NOOP()\n#include \"commun/a.inc\"\n"
-                                            "#INCLUDE \"commun\\b.inc\"\n#include sans guillemets\n"
+    m_Dossier.Ecrit("src/ctrl/control.lvo", "CODE,G,1=MOT,1,NOOP()\n#include \"../commun/a.inc\"\n"
+                                            "#INCLUDE \"..\\commun\\b.inc\"\n#include sans guillemets\n"
                                             "  #include \"ignore/x.inc\"\n");
-    m_Dossier.Ecrit("src/commun/a.inc", "#include \"outils\\t.inc\"\n");
+    // Included names are read from the first definition's folder, as the controller reads them.
+    m_Dossier.Ecrit("src/commun/a.inc", "#include \"..\\outils\\t.inc\"\n");
     m_Dossier.Ecrit("src/commun/b.inc", "B\n");
     m_Dossier.Ecrit("src/outils/t.inc", "T\n");
     m_Dossier.Ecrit("src/ignore/x.inc", "X\n");
@@ -52,8 +53,8 @@ TEST_F(CopieAvecInclusions, CopiesTheDefinitionFolderAndEachIncludedFolderOnce)
 TEST_F(CopieAvecInclusions, ClimbingAndAbsoluteNamesAreRefused)
 {
     m_Dossier.Ecrit("dehors/precieux.txt", "garde\n");
-    m_Dossier.Ecrit("src/ctrl/control.lvo", "#include \"..\\dehors\\precieux.txt\"\n#include \"C:\\abs\\x.inc\"\n"
-                                            "#include \"/abs/x.inc\"\n#include \"ok/y.inc\"\n");
+    m_Dossier.Ecrit("src/ctrl/control.lvo", "#include \"..\\..\\dehors\\precieux.txt\"\n#include \"C:\\abs\\x.inc\"\n"
+                                            "#include \"/abs/x.inc\"\n#include \"../ok/y.inc\"\n");
     m_Dossier.Ecrit("src/ok/y.inc", "Y\n");
     Copie("ctrl\\control.lvo");
     EXPECT_EQ(Refus(), 3u);
@@ -89,7 +90,7 @@ TEST_F(CopieAvecInclusions, NoFolderAboveTheTargetOrHoldingTheSourceIsReplaced)
 
 TEST_F(CopieAvecInclusions, AFileThatIncludesItselfStops)
 {
-    m_Dossier.Ecrit("src/ctrl/boucle.lvo", "#include \"ctrl\\boucle.lvo\"\n#include \"ctrl/boucle.lvo\"\n");
+    m_Dossier.Ecrit("src/ctrl/boucle.lvo", "#include \"boucle.lvo\"\n#include \"../ctrl/boucle.lvo\"\n");
     Copie("ctrl\\boucle.lvo");
     EXPECT_TRUE(Existe("dst/ctrl/boucle.lvo"));
     EXPECT_EQ(Refus(), 0u);

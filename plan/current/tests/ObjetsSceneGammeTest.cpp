@@ -270,6 +270,11 @@ TEST(ObjetsSceneGamme, ElementsOfOneFileShareTheColourAndViewsOfTheLastOther)
     NCGammeElement* sol = gamme.CreerElement(E::TYPE_SOL);
     gamme.AjouteElement(sol);
     EXPECT_FALSE(CopieAspectMemeFichier(&gamme, sol));
+    // Elements read from no file share nothing.
+    auto [sansFichier, objetSans] = ajoute(E::TYPE_BRIDE, "", 7);
+    ajoute(E::TYPE_BRIDE, "", 8);
+    EXPECT_FALSE(CopieAspectMemeFichier(&gamme, sansFichier));
+    EXPECT_EQ(objetSans->GetCouleur(0), NCCouleur::CouleurPalette(7));
 }
 
 } // namespace

@@ -152,6 +152,19 @@ TEST_F(CZipperTest, EntriesAreFoundByExtensionAndByNameWithoutRegardToCase)
     EXPECT_FALSE(z.VaAuFichier(-1));
 }
 
+TEST_F(CZipperTest, AnEntryCommentLongerThanItsRoomIsCutToIt)
+{
+    const std::string archive = (racine / "c.zip").string();
+    ASSERT_TRUE(EcritZip(archive, std::vector<EntreeEssai>{{"a.txt", "a", false, std::string(300, 'c')},
+                                                           {"b.txt", "b", false, "court"}}));
+    CUnzipper z(archive.c_str());
+    InfoFichierZip info;
+    ASSERT_TRUE(z.GetInfoFichier(0, info));
+    EXPECT_EQ(info.szCommentaire.str(), std::string(255, 'c'));
+    ASSERT_TRUE(z.GetInfoFichier(1, info));
+    EXPECT_EQ(info.szCommentaire, CString("court"));
+}
+
 TEST_F(CZipperTest, HostileEntriesChangeNothingOutsideTheDestination)
 {
     const fs::path dest = racine / "dest";

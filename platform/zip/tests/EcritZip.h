@@ -13,6 +13,7 @@ struct EntreeEssai {
     std::string nom;
     std::string contenu;
     bool lien = false;
+    std::string commentaire;
 };
 
 inline bool EcritZip(const std::string& chemin, const std::vector<EntreeEssai>& entrees)
@@ -27,7 +28,8 @@ inline bool EcritZip(const std::string& chemin, const std::vector<EntreeEssai>& 
             auteur |= 3u << 8; // made on Unix: the mode stands in the high 16 bits
             info.external_fa = uLong(S_IFLNK | 0777) << 16;
         }
-        ok = ok && zipOpenNewFileInZip4(z, e.nom.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+        const char* commentaire = e.commentaire.empty() ? nullptr : e.commentaire.c_str();
+        ok = ok && zipOpenNewFileInZip4(z, e.nom.c_str(), &info, nullptr, 0, nullptr, 0, commentaire, Z_DEFLATED,
                                         Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
                                         nullptr, 0, auteur, 0) == ZIP_OK;
         ok = ok && zipWriteInFileInZip(z, e.contenu.data(), unsigned(e.contenu.size())) == ZIP_OK;

@@ -421,9 +421,37 @@ TEST_F(GestionUsers, AUserChangesHisPasswordAndOtherFoldersButNotHisRightsNameOr
     def.nom = "admin";
     EXPECT_EQ(liste.ModifieUtilisateur(admin, bob, def), ResultatGestion::NomPris);
     def.nom = "bobby";
+    d.Ecrit("users/bob/bob.prf", "preferences");
     EXPECT_EQ(liste.ModifieUtilisateur(admin, bob, def), ResultatGestion::Fait);
     EXPECT_EQ(bob->GetNom(), "bobby");
+    // His preferences, named after him, follow him.
+    EXPECT_EQ(d.Lit("users/bob/bobby.prf"), "preferences");
+    EXPECT_FALSE(d.Existe("users/bob/bob.prf"));
     EXPECT_TRUE(bob->VerifieMotDePasse("neuf"));
+}
+
+TEST_F(GestionUsers, AFolderIsNeverMovedAwayFromAPlaceThatHoldsAnotherUsersFolder)
+{
+    // Pointed at the administrator's main folder, then moved on: the second move would empty
+    // and remove that folder with everything the administrator keeps in it.
+    d.Ecrit("users/admin/plan.ovn", "P");
+    const auto iso = [this](const char* place) {
+        DefinitionUtilisateur def = Telle(*bob);
+        for (auto& f : def.dossiers)
+            if (f.slot == 11) f.texte = d.Win(place);
+        return liste.ModifieUtilisateur(bob, bob, def);
+    };
+    ASSERT_EQ(iso("users/admin/"), ResultatGestion::Fait);
+    const CString pointe = bob->GetDefinitionRepertoire(11).nom;
+    EXPECT_EQ(iso("mine/x/"), ResultatGestion::DossierProtege);
+    EXPECT_EQ(d.Lit("users/admin/plan.ovn"), "P");
+    EXPECT_EQ(bob->GetDefinitionRepertoire(11).nom, pointe);
+    // Nor by an administrator: a folder another user shares stays where it is.
+    DefinitionUtilisateur def = Telle(*bob);
+    for (auto& f : def.dossiers)
+        if (f.slot == 11) f.texte = d.Win("mine/y/");
+    EXPECT_EQ(liste.ModifieUtilisateur(admin, bob, def), ResultatGestion::DossierProtege);
+    EXPECT_EQ(d.Lit("users/admin/plan.ovn"), "P");
 }
 
 TEST_F(GestionUsers, ANewUserGetsHisFoldersAndSharesThePublicOnes)

@@ -17,6 +17,8 @@
 #include "platform/ui/WinControles.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
+#include "ui/app/CDockingInformation.h"
+#include "ui/app/CDockingWorkspace.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/frames/BarreCadre.h"
 #include "ui/frames/NCCadreEnfantBarre.h"
@@ -140,6 +142,39 @@ TEST_F(Simulateur, TheLightsCommandIsGreyedForAPlanWithoutLights)
     GetGammeCourante()->AjouteElementFin("lumieres", NCGammeElement::TYPE_LIGHT);
     ASSERT_NE(GetGammeCourante()->GetPremierElement(NCGammeElement::TYPE_LIGHT), nullptr);
     EXPECT_TRUE(actif());
+}
+
+// The view menu shows a hidden toolbar or pane and hides a shown one, its entry checked
+// while it is shown; the frame has no program toolbar of its own, whose entry is greyed.
+TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
+{
+    OuvrePlan(1000, 700);
+    const auto etat = [this](UINT id) {
+        CTestCmdUI e;
+        e.m_nID = id;
+        e.DoUpdate(m_cadre, FALSE);
+        return std::make_pair(e.m_bEnabled != FALSE, e.m_nCoche);
+    };
+    const std::pair<UINT, CWnd*> cas[] = {
+        {32957, m_cadre->GetBarreOutils(CMainFrame::BARRE_PRINCIPALE)},
+        {33063, m_cadre->GetBarreOutils(CMainFrame::BARRE_SIMULATION)},
+        {33072, m_cadre->GetBarreOutils(CMainFrame::BARRE_MESURE)},
+        {33192, m_cadre->GetBarreOutils(CMainFrame::BARRE_VITESSE)},
+        {32910, m_cadre->GetDockingInformation()},
+        {32908, m_cadre->GetDockingWorkspace()},
+    };
+    for (const auto& [commande, fenetre] : cas) {
+        SCOPED_TRACE(commande);
+        ASSERT_NE(fenetre, nullptr);
+        const bool avant = fenetre->IsWindowVisible() != FALSE;
+        EXPECT_EQ(etat(commande).second, avant ? 1 : 0);
+        m_cadre->SendMessage(WM_COMMAND, commande, 0);
+        EXPECT_EQ(fenetre->IsWindowVisible() != FALSE, !avant);
+        EXPECT_EQ(etat(commande).second, avant ? 0 : 1);
+        m_cadre->SendMessage(WM_COMMAND, commande, 0);
+        EXPECT_EQ(fenetre->IsWindowVisible() != FALSE, avant);
+    }
+    EXPECT_FALSE(etat(32970).first);
 }
 
 TEST_F(Simulateur, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing)

@@ -54,4 +54,27 @@ TEST_F(OngletStatut, TheStatusTabShowsTheStatusOfTheRunsCurrentState)
     EXPECT_EQ(statut.GetLineCount(), 1);
 }
 
+// A run's last position messages come faster than the tab is written: once the run has told
+// its end, the tab shows the state the run stopped in, its last tool (FB6, the second) and
+// position.
+TEST_F(OngletStatut, AtTheEndOfARunTheStatusTabShowsTheLastToolAndPosition)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    NCGammeSelection* gamme = m_document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
+    gamme->SetGammeSimulation(simulation);
+    CSceneView* scene = GetSceneViewActive();
+    ASSERT_NE(LanceThreadSimulation(gamme, scene ? &scene->GetScene() : nullptr, m_cadre, false), nullptr);
+    NCRichEditView& statut = m_cadre->GetDockingInformation()->GetStatut();
+    EXPECT_TRUE(AttendQue([&] { return IsSimulationTerminee() && Montre(statut, "FB6"); }, 120000));
+    EXPECT_FALSE(Montre(statut, "FR10"));
+    NCEtatCanal* canal = gamme->GetEtat(0) ? gamme->GetEtat(0)->GetEtatCanal(0, 0) : nullptr;
+    ASSERT_NE(canal, nullptr);
+    CString z;
+    z.Format("Z : %5.3f", double(canal->m_position.Get(2)));
+    EXPECT_TRUE(Montre(statut, z)) << LPCTSTR(z);
+}
+
 } // namespace

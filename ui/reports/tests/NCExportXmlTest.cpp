@@ -229,6 +229,18 @@ TEST_F(ExportRapport, TheSamplePlanWithTheInstalledModels)
     const std::vector<std::string> elements = Valeurs(plan, "NCGammeListe");
     ASSERT_FALSE(elements.empty());
     EXPECT_EQ(elements[0], "1 : " + std::string(CatalogueMessages.GetMessage(2, 4, 15, 5)) + "fraisage.lib");
+    // Its stock and fixture: name, what their sets are made of, their extent.
+    EXPECT_EQ(Valeurs(plan, "NCBrutNom"), std::vector<std::string>{"bloc60x40.rgh"});
+    EXPECT_EQ(Valeurs(plan, "NCBrideNom"), std::vector<std::string>{"etau_100.clp"});
+    for (const char* nom : {"NCBrutType", "NCBrideType", "NCBrutDim", "NCBrideDim"}) {
+        const std::vector<std::string> v = Valeurs(plan, nom);
+        ASSERT_EQ(v.size(), 1u) << nom;
+        EXPECT_FALSE(v[0].empty()) << nom;
+    }
+    const std::string boite = CatalogueMessages.GetMessage(11, 2, 0, 0).c_str();
+    EXPECT_EQ(Valeurs(plan, "NCBrutType")[0], boite + ".  ");
+    EXPECT_EQ(Valeurs(plan, "NCBrideType")[0], boite + ".  2: " + boite + ".  3: " + boite + ".  ");
+    EXPECT_EQ(Valeurs(plan, "NCBrutDim")[0].substr(0, 2), "( ");
     // The programs, three a page: the fourth on the follow-on page, with the run's times.
     const std::string programmes = Page("Pag3.xml") + Page("Pag3_2.xml");
     EXPECT_EQ(Valeurs(programmes, "NCProgrammeNom"),

@@ -11,6 +11,8 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/exchange/ExportGamme.h"
+#include "plan/exchange/ImportGamme.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWnd.h"
 #include "services/application/CrochetsApplication.h"
@@ -378,14 +380,15 @@ TEST_F(ArbreUtilisateurs, TheMenuFollowsKindBranchRightsAndOwnership)
     HTREEITEM plan = Enfant(plans, "tour2.ovn");
     HTREEITEM programme = Enfant(iso, "poche.iso");
     EXPECT_EQ(m_arbre.GetEntreesMenu(racine), (V{NCTreeCtrl::ID_NOUVEAU, sep, NCTreeCtrl::ID_PROPRIETES}));
-    EXPECT_EQ(m_arbre.GetEntreesMenu(plans), (V{NCTreeCtrl::ID_COPIER, NCTreeCtrl::ID_COLLER,
-                                                NCTreeCtrl::ID_COLLER_RACCOURCI, sep, CTreeUsers::ID_NOUVEAU_DOSSIER}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(plans),
+              (V{NCTreeCtrl::ID_COPIER, NCTreeCtrl::ID_COLLER, NCTreeCtrl::ID_COLLER_RACCOURCI, sep,
+                 CTreeUsers::ID_NOUVEAU_DOSSIER, sep, CTreeUsers::ID_IMPORTER}));
     EXPECT_EQ(m_arbre.GetEntreesMenu(iso),
               (V{CTreeUsers::ID_AJOUTE_PROGRAMMES, NCTreeCtrl::ID_COPIER, NCTreeCtrl::ID_COLLER,
                  NCTreeCtrl::ID_COLLER_RACCOURCI, sep, NCTreeCtrl::ID_NOUVEAU, sep, CTreeUsers::ID_NOUVEAU_DOSSIER}));
     EXPECT_EQ(m_arbre.GetEntreesMenu(plan),
               (V{NCTreeCtrl::ID_COUPER, NCTreeCtrl::ID_COPIER, sep, NCTreeCtrl::ID_SUPPRIMER, NCTreeCtrl::ID_RENOMMER,
-                 sep, NCTreeCtrl::ID_PROPRIETES, sep, CTreeUsers::ID_DANS_BATCH}));
+                 sep, CTreeUsers::ID_EXPORTER, sep, NCTreeCtrl::ID_PROPRIETES, sep, CTreeUsers::ID_DANS_BATCH}));
     EXPECT_EQ(m_arbre.GetEntreesMenu(Branche(17)), (V{CTreeUsers::ID_OUVRE_BATCH, CTreeUsers::ID_LANCE_BATCH}));
 
     // Another user's items, seen by a user without full rights: copy only (and properties
@@ -599,3 +602,45 @@ TEST_F(ArbreUtilisateurs, ANewFixtureIsNamedWrittenEmptyAndListed)
 }
 
 } // namespace
+
+namespace {
+
+ChoixExport& ChoixEssai()
+{
+    static ChoixExport choix;
+    return choix;
+}
+
+} // namespace
+
+TEST_F(ArbreUtilisateurs, ExportOnAPlanFileWritesItsArchiveAndImportOnThePlansBranchAsksForAFile)
+{
+    ChoixEssai() = ChoixExport{m_dossier.Win("echange/"), true};
+    m_dossier.CreeDossier("echange");
+    CrochetChoixExport = [](const CString&, const CString&, ChoixExport& choix) {
+        choix = ChoixEssai();
+        return true;
+    };
+    m_arbre.SelectItem(Enfant(Branche(6), "tour2.ovn"));
+    m_arbre.SendMessage(WM_COMMAND, CTreeUsers::ID_EXPORTER, 0);
+    CrochetChoixExport = nullptr;
+    EXPECT_TRUE(m_dossier.Existe("echange/tour2.zip"));
+    EXPECT_FALSE(m_dossier.Existe("echange/tour2"));
+
+    // Import: the file chosen is the archive just written; it lands in the demo user's plans.
+    CrochetFichierImport = [](const CString&, CString& chemin) {
+        chemin = ChoixEssai().dossier + "tour2.zip";
+        return true;
+    };
+    CrochetNomImport = [](const CString&, const CString&, CString& nom) {
+        nom = "tour2_copie";
+        return true;
+    };
+    m_arbre.SelectItem(Branche(6));
+    m_arbre.SendMessage(WM_COMMAND, CTreeUsers::ID_IMPORTER, 0);
+    CrochetFichierImport = nullptr;
+    CrochetNomImport = nullptr;
+    EXPECT_TRUE(std::filesystem::exists(Demo("Gammes/tour2_copie.ovn")));
+    m_arbre.Deploie(Branche(6));
+    EXPECT_NE(Enfant(Branche(6), "tour2_copie.ovn"), nullptr);
+}

@@ -179,8 +179,12 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
         });
     }
 
-    // The administrator moves carol's plans to a folder of her own outside her main folder.
+    // The administrator moves carol's plans to a folder of her own outside her main folder;
+    // her local ISO folder, of a name of its own, stays where it is.
     UtilisateurCourant = m_demo;
+    ASSERT_EQ(carol->GetTypeRepertoire(11), 1);
+    carol->ModifieRepertoire(11, 1, "MesIso\\");
+    const CString iso = carol->GetDefinitionRepertoire(11).nom;
     m_dossier.Ecrit("data/users/carol/Gammes/a.ovn", "plan");
     const CString ailleurs = m_dossier.Win("ailleurs/gammes/");
     {
@@ -198,6 +202,7 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
                   IDOK);
     }
     EXPECT_EQ(carol->GetRepertoire(6), ailleurs);
+    EXPECT_EQ(carol->GetDefinitionRepertoire(11).nom, iso);
     EXPECT_EQ(m_dossier.Lit("ailleurs/gammes/a.ovn"), "plan");
     EXPECT_FALSE(fs::exists(Racine("carol") + "/Gammes"));
     EXPECT_TRUE(carol->VerifieMotDePasse("c4rol")); // empty password boxes keep it

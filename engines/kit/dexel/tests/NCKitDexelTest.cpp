@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engines/kit/dexel/NCMaillageDexel.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 
 namespace {
 
@@ -342,9 +343,9 @@ TEST(NCKitDexel, SolidsGoThroughBodyFilesAndSTL)
     Atelier a(0, 0, 0, 30, 20, 10, 0.2);
     LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 3), LtPoint{5, 10, 8});
     a.kit.LiViToolDoLinearCut(f, LtPoint{25, 10, 8});
-    const std::filesystem::path dossier = std::filesystem::path(testing::TempDir()) / "kitdexel_fichiers";
-    std::filesystem::create_directories(dossier);
-    const std::string corps = (dossier / "corps.bin").string(), stl = (dossier / "corps.stl").string();
+    // A folder of its own: suites running at once share the temporary folder.
+    const DossierTemporaire dossier;
+    const std::string corps = dossier.Hote("corps.bin"), stl = dossier.Hote("corps.stl");
     LtFichier fichier = a.kit.LiFileOpen(corps.c_str(), 2);
     ASSERT_NE(fichier, nullptr);
     ASSERT_EQ(a.kit.LiMWUViSolidSaveToFile(fichier, 1, 1, a.brut), LI_OK);
@@ -371,7 +372,6 @@ TEST(NCKitDexel, SolidsGoThroughBodyFilesAndSTL)
     NCMaillageBloc m;
     a.Brut()->Maillage(m);
     EXPECT_EQ(std::filesystem::file_size(stl), 84 + 50 * m.NombreTriangles());
-    std::filesystem::remove_all(dossier);
 }
 
 } // namespace

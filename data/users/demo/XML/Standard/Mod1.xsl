@@ -49,6 +49,91 @@
 </tr>
 </xsl:if>
 </table>
+<h2>Stock and fixtures</h2>
+<table class="objets">
+<tr><th>Stock</th><th>Made of</th><th>Extent</th></tr>
+<xsl:if test="NCBrutNom__0__0 != ''">
+<tr>
+<td class="brut">
+<xsl:value-of select="NCBrutNom__0__0"/>
+</td>
+<td class="brut-type">
+<xsl:value-of select="NCBrutType__0__0"/>
+</td>
+<td class="brut-dim">
+<xsl:value-of select="NCBrutDim__0__0"/>
+</td>
+</tr>
+</xsl:if>
+<xsl:if test="NCBrutNom__0__1 != ''">
+<tr>
+<td class="brut">
+<xsl:value-of select="NCBrutNom__0__1"/>
+</td>
+<td class="brut-type">
+<xsl:value-of select="NCBrutType__0__1"/>
+</td>
+<td class="brut-dim">
+<xsl:value-of select="NCBrutDim__0__1"/>
+</td>
+</tr>
+</xsl:if>
+<xsl:if test="NCBrutNom__0__2 != ''">
+<tr>
+<td class="brut">
+<xsl:value-of select="NCBrutNom__0__2"/>
+</td>
+<td class="brut-type">
+<xsl:value-of select="NCBrutType__0__2"/>
+</td>
+<td class="brut-dim">
+<xsl:value-of select="NCBrutDim__0__2"/>
+</td>
+</tr>
+</xsl:if>
+</table>
+<table class="objets">
+<tr><th>Fixture</th><th>Made of</th><th>Extent</th></tr>
+<xsl:if test="NCBrideNom__0__0 != ''">
+<tr>
+<td class="bride">
+<xsl:value-of select="NCBrideNom__0__0"/>
+</td>
+<td class="bride-type">
+<xsl:value-of select="NCBrideType__0__0"/>
+</td>
+<td class="bride-dim">
+<xsl:value-of select="NCBrideDim__0__0"/>
+</td>
+</tr>
+</xsl:if>
+<xsl:if test="NCBrideNom__0__1 != ''">
+<tr>
+<td class="bride">
+<xsl:value-of select="NCBrideNom__0__1"/>
+</td>
+<td class="bride-type">
+<xsl:value-of select="NCBrideType__0__1"/>
+</td>
+<td class="bride-dim">
+<xsl:value-of select="NCBrideDim__0__1"/>
+</td>
+</tr>
+</xsl:if>
+<xsl:if test="NCBrideNom__0__2 != ''">
+<tr>
+<td class="bride">
+<xsl:value-of select="NCBrideNom__0__2"/>
+</td>
+<td class="bride-type">
+<xsl:value-of select="NCBrideType__0__2"/>
+</td>
+<td class="bride-dim">
+<xsl:value-of select="NCBrideDim__0__2"/>
+</td>
+</tr>
+</xsl:if>
+</table>
 <h2>Plan elements</h2>
 <table class="elements">
 <tr><th>Element</th></tr>

@@ -1,0 +1,83 @@
+// A sample plan moved to a second user, once as an archive and once as an export folder, runs
+// in that user's batch with the same results as in the user it came from.
+#include <filesystem>
+
+#include "controller/execution/tests/InstallationEssai.h"
+#include "engines/batch/NCLanceurBatch.h"
+#include "plan/exchange/ExportGamme.h"
+#include "plan/exchange/ImportGamme.h"
+#include "services/users/CUser.h"
+
+namespace {
+
+class EchangeGammeBatch : public InstallationEssai {
+protected:
+    void SetUp() override
+    {
+        InstallationEssai::SetUp();
+        m_second = ListeUsersGlobal->AjouteUtilisateur();
+        m_second->SetNom("second");
+        for (int n = 0; n < CUser::NombreRepertoires; ++n) {
+            const std::string dossier = "second/" + std::to_string(n) + "/";
+            m_dossier.CreeDossier(dossier);
+            m_second->SetRepertoire(n, 3, m_dossier.Win(dossier));
+        }
+        m_dossier.CreeDossier("echange");
+    }
+    void TearDown() override
+    {
+        ListeUsersGlobal->SupprimeUtilisateur("second");
+        InstallationEssai::TearDown();
+    }
+    // A batch plan naming the two sample plans.
+    static std::string Batch()
+    {
+        std::string batch = "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n";
+        for (const char* plan : {"fraiseuse5.ovn", "tour2.ovn"})
+            batch += std::string("\n[element gamme gamme de gamme]\n\nnom = ") + plan + "\nm_use = 1\n";
+        return batch;
+    }
+    CUser* m_second = nullptr;
+};
+
+TEST_F(EchangeGammeBatch, ARoundTripThroughArchiveAndFolderKeepsVolumesAndCycleTime)
+{
+    CUser& demo = *UtilisateurCourant;
+    for (const char* plan : {"fraiseuse5.ovn", "tour2.ovn"}) {
+        const CString source = m_dossier.Win(Demo(std::string("Gammes/") + plan));
+        ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/zip/"), true}), 1);
+        ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/dossier/"), false}), 1);
+        const std::string nom = std::filesystem::path(plan).stem().string();
+        ASSERT_EQ(ImporteFichierGamme(*m_second, m_dossier.Win("echange/zip/" + nom + ".zip")), 1) << plan;
+        // The second import keeps the first one's files aside.
+        ASSERT_EQ(ImporteFichierGamme(*m_second, m_dossier.Win("echange/dossier/" + nom + "/" + plan)), 1);
+        EXPECT_TRUE(m_dossier.Existe("second/6/" + nom + "_old0.ovn")) << plan;
+    }
+    UtilisateurCourant = &demo;
+
+    Ecrit("Batch/demo-BATCH.ovn", Batch());
+    m_dossier.Ecrit("second/17/second-BATCH.ovn", Batch());
+    NCLanceurBatch::Reglages reglages;
+    reglages.image = reglages.film = false;
+    NCLanceurBatch lanceur(reglages);
+    lanceur.Lance(nullptr);
+    ASSERT_EQ(lanceur.GetResultats().size(), 4u);
+    for (size_t i = 0; i < 2; ++i) {
+        const auto& ici = lanceur.GetResultats()[i];
+        const auto& la = lanceur.GetResultats()[i + 2];
+        EXPECT_EQ(ici.utilisateur, "demo");
+        EXPECT_EQ(la.utilisateur, "second");
+        ASSERT_TRUE(ici.reussi) << ici.erreur.c_str();
+        ASSERT_TRUE(la.reussi) << la.erreur.c_str();
+        EXPECT_EQ(la.plan, ici.plan);
+        EXPECT_GT(ici.tempsCycle, 0.0);
+        EXPECT_GT(ici.volumeEnleve, 0.0);
+        EXPECT_DOUBLE_EQ(la.tempsCycle, ici.tempsCycle) << ici.plan.c_str();
+        EXPECT_DOUBLE_EQ(la.volumeEnleve, ici.volumeEnleve) << ici.plan.c_str();
+        EXPECT_DOUBLE_EQ(la.volumeTournage, ici.volumeTournage) << ici.plan.c_str();
+        EXPECT_EQ(la.records, ici.records);
+        EXPECT_EQ(la.alertes, ici.alertes);
+    }
+}
+
+} // namespace

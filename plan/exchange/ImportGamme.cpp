@@ -1,0 +1,343 @@
+#include "plan/exchange/ImportGamme.h"
+
+#include <deque>
+#include <utility>
+
+#include "core/containers/NCListeS.h"
+#include "machine/model/NCMachine.h"
+#include "machine/running/NCMachineMove.h"
+#include "plan/current/NCGammeSelection.h"
+#include "plan/elements/CheminsGamme.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/exchange/EchangeGamme.h"
+#include "plan/process/NCGamme.h"
+#include "plan/process/TypesElementGamme.h"
+#include "platform/mfc/CStringList.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/filesystem/ArchivesZip.h"
+#include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
+#include "services/paths/FonctionsChemin.h"
+#include "services/registry/NCRegistre.h"
+#include "services/users/CUser.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+#include "tools/model/NCOutil.h"
+
+NCCrochetConfirmeImport CrochetConfirmeImport = nullptr;
+NCCrochetNomImport CrochetNomImport = nullptr;
+NCCrochetFichierImport CrochetFichierImport = nullptr;
+
+namespace {
+
+int RangDuType(int type)
+{
+    for (int i = 0; i < 8; ++i)
+        if (kTypesConfirmation[i] == type) return i;
+    return -1;
+}
+
+void MessageNomRefuse(const CString& nom) { MessageEchange(GetMessage(3, 11, 40, 0) + " " + nom); }
+
+// One import: the user, the export folder it reads and the copies it makes.
+struct Import {
+    Import(CUser& u, const CString& x) : utilisateur(u), source(x) {}
+    CUser& utilisateur;
+    CString source; // X, with its final backslash
+    NCFileSystem fs{true};
+    // Files of the records first (newest first), then the files they depend on, in order.
+    std::deque<std::pair<CString, CString>> copies;
+
+    // A name read from the plan or archive, taken in X and in the user's folder; false (said)
+    // when it is refused.
+    bool Chemins(int repertoire, const CString& nom, CString& de, CString& vers)
+    {
+        CString n = nom;
+        n.Replace('/', '\\');
+        if (!IsNomEchangeSur(n)) {
+            MessageNomRefuse(nom);
+            return false;
+        }
+        de = source + n;
+        vers = utilisateur.GetCheminComplet(repertoire, n);
+        if (IsEcritureAutorisee(vers)) return true;
+        MessageNomRefuse(vers);
+        return false;
+    }
+    void AjouteDependant(int repertoire, const CString& nom)
+    {
+        CString de, vers;
+        if (Chemins(repertoire, nom, de, vers)) copies.emplace_back(de, vers);
+    }
+    // Copied now unless it is the same file already.
+    void CopieMaintenant(int repertoire, const CString& nom)
+    {
+        CString de, vers;
+        if (!Chemins(repertoire, nom, de, vers)) return;
+        if (!fs.CopieFichierAvecSauvegarde(de, vers)) MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
+    }
+    void AjouteSiDifferent(int repertoire, const CString& nom)
+    {
+        CString de, vers;
+        if (!Chemins(repertoire, nom, de, vers) || !fs.Existe(de)) return;
+        if (!fs.Existe(vers) || !fs.CompareFichiers(de, vers, 10240)) copies.emplace_back(de, vers);
+    }
+};
+
+void ImporteEnsemble(Import& i, NCObjetSet& ensemble, const STRUCT_OVERWRITE& r, bool maintenant)
+{
+    if (ensemble.Charge(r.source) != 0) return;
+    for (UINT k = 0; k < ensemble.GetNbElements(); ++k) {
+        NCObjetElement* element = ensemble.GetElement(k);
+        if (element->GetType() == NCObjetElement::TYPE_PIECE && element->GetPieceSansCharger() &&
+            !element->GetNomFichier().IsEmpty()) {
+            if (maintenant)
+                i.CopieMaintenant(ensemble.GetRepertoirePieces(), element->GetNomFichier());
+            else
+                i.AjouteSiDifferent(ensemble.GetRepertoirePieces(), element->GetNomFichier());
+        } else if (maintenant && element->GetType() == NCObjetElement::TYPE_PROFIL &&
+                   !element->GetNomProfil().IsEmpty()) {
+            i.CopieMaintenant(ensemble.GetRepertoire(), element->GetNomProfil());
+        }
+    }
+}
+
+void ImporteOutils(Import& i, const STRUCT_OVERWRITE& r)
+{
+    NCOutilLib librairie;
+    if (librairie.Charge(r.source) != 0) return;
+    for (NCOutilLibElement* assemblage : librairie.GetElements()) {
+        const std::pair<NCOutil*, int> outils[] = {
+            {assemblage->GetOutil(), 9}, {assemblage->GetAttachement(), 3}, {assemblage->GetRallonge(), 3}};
+        for (const auto& [outil, repertoire] : outils)
+            if (outil && outil->IsFichierExterne() && !outil->GetNomFichierExterne().IsEmpty())
+                i.AjouteDependant(repertoire, outil->GetNomFichierExterne());
+    }
+}
+
+// False when the machine folder could not be installed: the import ends there.
+bool ImporteMachine(Import& i, const STRUCT_OVERWRITE& r)
+{
+    NCMachineMove machine;
+    if (machine.Charge(r.source) != 0) return true;
+    if (!machine.GetFichierVariable().IsEmpty()) i.AjouteSiDifferent(13, DernierElement(machine.GetFichierVariable()));
+    if (!machine.GetFichierOutil().IsEmpty()) i.AjouteSiDifferent(9, DernierElement(machine.GetFichierOutil()));
+
+    CUser& u = i.utilisateur;
+    const CString base = SansSeparateur(i.source);
+    const CString controleurs = SansSeparateur(u.GetRepertoire(2));
+    NCMachineMove::CopieInclusions serie;
+    if (!machine.GetControleur().IsEmpty())
+        NCMachineMove::CopieAvecInclusions(base, controleurs, machine.GetControleur(), serie);
+
+    // The machine folder replaces the user's of the same name (the old one is kept aside).
+    const CString cinematique = machine.GetCinematique();
+    CString de = i.source + cinematique;
+    CString vers = u.GetRepertoire(7) + cinematique;
+    NormaliseRepertoire(de);
+    NormaliseRepertoire(vers);
+    if (!IsNomEchangeSur(cinematique) || !IsEcritureAutorisee(vers)) {
+        MessageNomRefuse(cinematique);
+        return false;
+    }
+    if (!i.fs.RemplaceRepertoire(de, vers)) {
+        MessageEchange(GetMessage(3, 11, 6, 0) + " " + de);
+        return false;
+    }
+    NCMachine definition;
+    if (definition.Charge(vers + "control.kin") == 0 && !definition.GetNomMGI().IsEmpty())
+        NCMachineMove::CopieAvecInclusions(base, controleurs, definition.GetNomMGI(), serie);
+    return true;
+}
+
+bool DejaTraite(NCListeS<CString>& traites, const CString& source)
+{
+    for (UINT k = 0; k < traites.GetNombre(); ++k)
+        if (traites.Element(k)->CompareNoCase(source) == 0) return true;
+    *traites.AjouteElement() = source;
+    return false;
+}
+
+} // namespace
+
+void RangsConfirmation::Initialise(const EnregistrementsImport& enregistrements, bool ancienne)
+{
+    for (int k = 0; k < 8; ++k) present[k] = coche[k] = absent[k] = false;
+    for (const STRUCT_OVERWRITE& r : enregistrements) {
+        const int k = RangDuType(r.type);
+        if (k < 0) continue;
+        present[k] = r.type != NCGammeElement::TYPE_MACHINE || !ancienne;
+        coche[k] = r.IsAgi();
+        absent[k] = r.absent != 0;
+    }
+}
+
+void RangsConfirmation::Applique(EnregistrementsImport& enregistrements) const
+{
+    for (STRUCT_OVERWRITE& r : enregistrements) {
+        const int k = RangDuType(r.type);
+        if (k < 0) continue;
+        const BYTE decision = coche[k] && present[k] ? 1 : 0;
+        r.copie = r.absent = decision;
+    }
+}
+
+int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString& destination,
+                       EnregistrementsImport& enregistrements, BYTE defaut, int& sauvegarde)
+{
+    enregistrements.clear();
+    sauvegarde = 1;
+    NCFileSystem fs(false);
+    const CString dossier = NCFileSystem::GetRepertoireFichier(source, true);
+    bool ancienne = false;
+    if (fs.Existe(source)) {
+        enregistrements.push_back(
+            {source, destination, NCGammeElement::TYPE_GAMME, defaut, BYTE(!fs.Existe(destination))});
+        NCGammeSelection plan;
+        plan.Charge(source);
+        ancienne = EstFichierGamme2000(source);
+        for (NCIterateurGamme it(plan, false); !it.EstFini(); it.Suivant()) {
+            NCGammeElement* element = it.GetElement();
+            if (!element || !IsTypeFichierEchange(element->GetType()) || element->GetNomPropre().IsEmpty()) continue;
+            CString nom = element->GetNomPropre();
+            nom.Replace('/', '\\');
+            if (!IsNomEchangeSur(nom)) {
+                MessageNomRefuse(nom);
+                continue;
+            }
+            const CString vers = utilisateur.GetCheminComplet(GetRepertoireTypeElement(element->GetType()), nom);
+            if (!IsEcritureAutorisee(vers)) {
+                MessageNomRefuse(vers);
+                continue;
+            }
+            STRUCT_OVERWRITE r{dossier + nom, vers, element->GetType(), defaut, BYTE(!fs.Existe(vers))};
+            if (ancienne && r.type == NCGammeElement::TYPE_MACHINE) r.copie = r.absent = 0;
+            enregistrements.push_back(r);
+        }
+    }
+    if (enregistrements.empty()) return IDCANCEL;
+    if (CrochetConfirmeImport) return CrochetConfirmeImport(enregistrements, ancienne, sauvegarde);
+    RangsConfirmation rangs;
+    rangs.Initialise(enregistrements, ancienne);
+    rangs.Applique(enregistrements);
+    return IDOK;
+}
+
+bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
+{
+    UtilisateurEchange courant(utilisateur);
+    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true));
+    CString nom = NCFileSystem::GetNomFichier(plan);
+    if (CrochetNomImport && !CrochetNomImport(GetMessage(2, 82, 0, 0), GetMessage(2, 82, 1, 0), nom)) return false;
+    nom = SansExtension(nom);
+    if (!IsNomFeuille(nom)) {
+        MessageNomRefuse(nom);
+        return false;
+    }
+    const CString destination = utilisateur.GetRepertoire(6) + nom + ".ovn";
+    EnregistrementsImport enregistrements;
+    int sauvegarde = 1;
+    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 1, sauvegarde) != IDOK) return false;
+    i.fs.SetSauvegarde(sauvegarde != 0);
+
+    NCListeS<CString> traites;
+    for (const STRUCT_OVERWRITE& r : enregistrements) {
+        if (!r.IsAgi() || DejaTraite(traites, r.source)) continue;
+        if (r.type != NCGammeElement::TYPE_PIECE && r.type != NCGammeElement::TYPE_BRUT)
+            i.copies.emplace_front(r.source, r.destination);
+        switch (r.type) {
+        case NCGammeElement::TYPE_PIECE: {
+            NCObjetElement element;
+            if (element.Charge(r.source) == 0 && element.GetPieceSansCharger() && !element.GetNomFichier().IsEmpty())
+                i.CopieMaintenant(8, element.GetNomFichier());
+            if (!i.fs.CopieFichierAvecSauvegarde(r.source, r.destination))
+                MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+            break;
+        }
+        case NCGammeElement::TYPE_BRIDE: {
+            NCBride bride;
+            ImporteEnsemble(i, bride, r, false);
+            break;
+        }
+        case NCGammeElement::TYPE_BRUT: {
+            NCBrut brut;
+            ImporteEnsemble(i, brut, r, true);
+            if (!i.fs.CopieFichierAvecSauvegarde(r.source, r.destination))
+                MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+            break;
+        }
+        case NCGammeElement::TYPE_OUTIL_LIB: ImporteOutils(i, r); break;
+        case NCGammeElement::TYPE_MACHINE:
+            if (!ImporteMachine(i, r)) return false;
+            break;
+        default: break;
+        }
+    }
+    for (const auto& [de, vers] : i.copies)
+        if (!i.fs.CopieFichierAvecSauvegarde(de, vers)) MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
+
+    const CString espace = utilisateur.GetRepertoire(6) + nom + ".wsp";
+    if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
+    const CString scene = i.source + NCFileSystem::GetNomSansExtension(plan) + ".scn";
+    if (i.fs.Existe(scene)) i.fs.CopieFichier(scene, utilisateur.GetRepertoire(6) + nom + ".scn", false);
+    if (i.fs.IsRepertoire(i.source + "Texture\\"))
+        i.fs.CopieRepertoire(i.source + "Texture\\", utilisateur.GetRepertoire(18));
+    MessageEchange(GetMessage(6, 3, 1, 0), MB_ICONINFORMATION);
+    return true;
+}
+
+CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive)
+{
+    if (!ArchiveContientExtension(archive, "ovn")) return CString();
+    NCFileSystem fs(false);
+    const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(archive) + "\\";
+    bool extraire = true;
+    if (fs.IsRepertoire(dossier)) {
+        const CString question =
+            GetMessage(3, 11, 42, 0) + " " + dossier + " " + GetMessage(3, 11, 8, 1) + " " + GetMessage(3, 11, 7, 2);
+        extraire = QuestionEchange(question) == IDYES;
+        if (extraire && !fs.SupprimeRepertoire(dossier, true)) {
+            MessageEchange(GetMessage(3, 11, 4, 0) + " " + dossier);
+            extraire = false;
+        }
+    }
+    if (extraire) ExtraitArchiveZip(archive, dossier);
+    CStringList* plans = fs.ListeFichiers(dossier + "*.ovn", 128, true);
+    CString plan = plans && !plans->IsEmpty() ? plans->GetHead() : CString();
+    delete plans;
+    return plan;
+}
+
+int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin)
+{
+    CString plan = chemin;
+    const bool archive = IsFichierZip(chemin);
+    if (archive) plan = ExtraitArchiveGamme(utilisateur, chemin);
+    NCFileSystem fs(false);
+    int32_t resultat = 0;
+    if (plan.IsEmpty()) {
+        MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 21, 0));
+        return 0;
+    }
+    if (fs.Existe(plan)) {
+        if (EstFichierGammeV8(plan))
+            resultat = ImporteGammeV8(utilisateur, plan) ? 1 : 0;
+        else
+            MessageEchange(GetMessage(3, 1, 18, 0) + chemin);
+    }
+    if (archive) {
+        const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
+        if (fs.IsRepertoire(dossier)) fs.SupprimeRepertoire(dossier, true);
+    }
+    return resultat;
+}
+
+int32_t ImporteGamme(CUser& utilisateur)
+{
+    CString chemin;
+    if (!CrochetFichierImport || !CrochetFichierImport(GetMessage(6, 2, 17, 0), chemin)) return 0;
+    return ImporteFichierGamme(utilisateur, chemin);
+}

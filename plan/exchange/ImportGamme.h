@@ -1,0 +1,59 @@
+#pragma once
+// Import of a process plan exported as a folder or a zip archive into a user's folders: the
+// plan into the plans folder under the name the user gives, every file its elements refer to
+// into the user's folder of its kind, after a confirmation of the kinds that overwrite.
+// Names read from the plan or the archive that are absolute or leave their folder are refused.
+#include <cstdint>
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "platform/win32/WinTypes.h"
+
+class CUser;
+
+// One file the import may copy.
+struct STRUCT_OVERWRITE {
+    CString source;      // in the export folder
+    CString destination; // in the user's folders
+    int32_t type = 0;    // element type, or 32 for the plan itself
+    BYTE copie = 0;      // the default choice, then the decision
+    BYTE absent = 0;     // the destination did not exist; then the decision too
+    bool IsAgi() const { return copie || absent; }
+};
+using EnregistrementsImport = std::vector<STRUCT_OVERWRITE>;
+
+// The kinds of the confirmation's rows, in their order.
+constexpr int kTypesConfirmation[8] = {32, 7, 6, 4, 5, 3, 1, 2};
+
+// The confirmation's rows for the records: for each kind, whether a record has it (present:
+// the machine row only for a plan of the current format) and whether it is ticked (the last
+// record of the kind decides). Then, once the rows are chosen, every record of a row takes
+// its decision.
+struct RangsConfirmation {
+    bool present[8] = {};
+    bool coche[8] = {};
+    bool absent[8] = {};
+    void Initialise(const EnregistrementsImport& enregistrements, bool ancienne);
+    void Applique(EnregistrementsImport& enregistrements) const;
+};
+
+// The confirmation dialog (the application installs it): IDOK or IDCANCEL; it leaves the
+// decisions in the records and the backup option in sauvegarde. Without it the rows keep
+// what the records propose.
+typedef int (*NCCrochetConfirmeImport)(EnregistrementsImport& enregistrements, bool ancienne, int& sauvegarde);
+extern NCCrochetConfirmeImport CrochetConfirmeImport;
+// The plan's name dialog: false when cancelled. Without it the proposed name is kept.
+typedef bool (*NCCrochetNomImport)(const CString& titre, const CString& question, CString& nom);
+extern NCCrochetNomImport CrochetNomImport;
+// The file-open dialog of the import: false when cancelled (and without it).
+typedef bool (*NCCrochetFichierImport)(const CString& filtre, CString& chemin);
+extern NCCrochetFichierImport CrochetFichierImport;
+
+int32_t ImporteGamme(CUser& utilisateur);
+// From the file chosen: a zip archive is extracted into the work folder first, and that
+// extraction removed at the end. 1 imported, 0 otherwise.
+int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin);
+CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive);
+int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString& destination,
+                       EnregistrementsImport& enregistrements, BYTE defaut, int& sauvegarde);
+bool ImporteGammeV8(CUser& utilisateur, const CString& plan);
