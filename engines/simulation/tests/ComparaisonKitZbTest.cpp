@@ -2,14 +2,13 @@
 // stock in the bands that the Z-buffer comparison's deviation map gives the same stock and part.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/dexel/NCKitDexel.h"
+#include "engines/kit/tests/ImageKitEssai.h"
 #include "engines/simulation/NCSimuComparaison.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -17,18 +16,17 @@
 #include "geometry/profiles/NCMessageErreur.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
-#include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/settings/NCComparParam.h"
 
 namespace {
 
-using RGB = std::array<int, 3>;
+using RGB = essai::ImageKit::RGB;
 
 // A 16 x 8 x 5 stock over a part of four 4 mm steps along x: 3 high (2 mm of excess), 4.5
 // (0.5 mm, on a band limit), 4.8 (0.2 mm) and 6 (1 mm of material missing).
 const float kHauteurs[4] = {3.0f, 4.5f, 4.8f, 6.0f};
-constexpr int kLargeur = 64, kHauteur = 32; // 4 pixels a millimetre
+constexpr int kLargeur = 64, kHauteur = 32; // the Z-buffer grid, 4 pixels a millimetre
 
 RGB Octets(const NCCouleurBase& c)
 {
@@ -51,7 +49,6 @@ struct SessionKit {
     NCMessageErreur erreur;
     NCGamme gamme;
     NCGamme* ancienne = GetGammeCourante();
-    NCContexteGLHorsEcran contexte;
     int session = -1;
 
     explicit SessionKit(int mode)
@@ -92,30 +89,9 @@ struct SessionKit {
         GetMWFuncsLib().SetErreurRun(nullptr);
         SetGammeCourante(ancienne);
     }
-    // The kit's picture seen from above.
-    std::vector<BYTE> Image()
-    {
-        std::vector<BYTE> rgba;
-        if (!contexte.IsCree() && !contexte.Cree(kLargeur, kHauteur)) return rgba;
-        contexte.RendCourant();
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_LIGHTING);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, 16, 0, 8, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        kit.LiExecute(LI_EXECUTE_REN_MU_POLYGONS);
-        contexte.LitPixels(rgba);
-        return rgba;
-    }
-    static RGB Pixel(const std::vector<BYTE>& rgba, double x, double y)
-    {
-        const size_t i = 4 * (size_t(kHauteur - 1 - int(y * 4)) * kLargeur + size_t(x * 4));
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
+    // The kit's picture seen from above, 4 pixels a millimetre.
+    essai::ImageKit image{16, 8};
+    std::vector<BYTE> Image() { return image.Rend(kit); }
 };
 
 // The Z-buffer comparison's deviation map of the same stock and part, viewed from above.
@@ -179,7 +155,7 @@ TEST(ComparaisonKit, TheKitRouteShowsTheBandsOfTheZBufferComparison)
                     attendu = ecart > 0.5f     ? Octets(parametres.GetCouleur(0).GetCouleurBase())
                               : ecart <= -0.5f ? Octets(parametres.GetCouleur(9).GetCouleurBase())
                                                : Octets(Tolerance());
-                EXPECT_EQ(SessionKit::Pixel(image, x, y), attendu)
+                EXPECT_EQ(kit.image.Pixel(image, x, y), attendu)
                     << c.nom << " at " << x << "," << y << ": deviation " << ecart;
             }
     }

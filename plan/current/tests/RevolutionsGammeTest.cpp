@@ -11,10 +11,10 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/NCObjetRevol.h"
-#include "machine/model/tests/MachinesDefinition.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/running/tests/GammeEssai.h"
+#include "machine/running/tests/TableTournanteEssai.h"
 #include "machine/state/NCAttributEntite.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtat.h"
@@ -34,11 +34,7 @@ class Revolutions : public testing::Test {
 protected:
     void SetUp() override
     {
-        NCMachine& m = *machine.GetMachine();
-        essai::CinqAxesTeteTable(m);
-        m.GetEntite(6)->SetMoteur(true);
-        m.MiseAJour();
-        machine.MetAJourCanaux();
+        essai::TableTournante(machine);
         etat = new NCEtat;
         gamme.SetEtat(0, etat);
         MetAJourEtatGammeCourante(*etat);
