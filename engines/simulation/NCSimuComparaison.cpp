@@ -131,6 +131,7 @@ bool NCSimuComparaison::CompareKit(NCComparParam& parametres)
 void NCSimuComparaison::Efface()
 {
     m_gestion.FinComparaison();
+    if (!ZBFuncsLib::GetIterateur()) GetMWFuncsLib().EffaceComparaison();
     m_image = NCImageProfondeur();
     m_bResultat = false;
     ++m_nVersion;

@@ -45,7 +45,8 @@ public:
     bool CompareKit(NCComparParam& parametres);
     // Asks the follower whether to stop, busy meanwhile.
     bool TesteInterruption(NCSuiviComparaison* suivi);
-    // The comparison screen and picture emptied.
+    // The comparison screen and picture emptied; without a Z-buffer run, the live kit
+    // session's stock back in its own colours.
     void Efface();
 
     // The deviation the last completed comparison found at a pixel of its picture: by zones

@@ -158,6 +158,12 @@ TEST(ComparaisonKit, TheKitRouteShowsTheBandsOfTheZBufferComparison)
                 EXPECT_EQ(kit.image.Pixel(image, x, y), attendu)
                     << c.nom << " at " << x << "," << y << ": deviation " << ecart;
             }
+        // Cleared, the stock shows its own colour everywhere.
+        comparaison.Efface();
+        const std::vector<BYTE> efface = kit.Image();
+        const RGB propre = kit.image.Pixel(efface, 2, 2);
+        EXPECT_NE(propre, kit.image.Pixel(image, 2, 2)) << c.nom;
+        for (double x : {6.0, 10.0, 14.0}) EXPECT_EQ(kit.image.Pixel(efface, x, 2), propre) << c.nom << " at " << x;
     }
 }
 
