@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/BlocDecodeur.h"
 #include "legacy/decoder/ConfigurationControleur.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -23,8 +24,9 @@ struct Mot {
 };
 
 struct Blocs : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
-    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
     void TearDown() override { FermeNoyau(k); }
     void Configure(const std::string& echantillon)
     {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/ChainesSymboliques.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MotsBloc.h"
@@ -17,9 +18,10 @@
 namespace {
 
 struct Chaines : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
     DossierTemporaire dossier;
-    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
     void TearDown() override { FermeNoyau(k); }
     void Configure(const std::string& texte)
     {

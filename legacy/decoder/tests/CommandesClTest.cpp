@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/EbauchageTour.h"
@@ -21,10 +22,11 @@
 namespace {
 
 struct Commandes : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
     void SetUp() override
     {
-        ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0);
+        ASSERT_EQ(donnees.Ouvre(k), 0);
         ASSERT_EQ(ChargeConfigurationDecodeur(k, ORVANIX_SOURCE_DIR "/data/legacy/decodeur/fanuc.cfg"), 0);
         InitEtatMouvement(k);
         InitInterpreteur(k);

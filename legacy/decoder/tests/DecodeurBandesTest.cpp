@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/RunDecodeur.h"
 #include "legacy/decoder/VariablesControleur.h"
@@ -21,10 +22,11 @@ struct Fin {
 };
 
 struct Bandes : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
     DossierTemporaire dossier;
     ResultatDecodage r;
-    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
     void TearDown() override { FermeNoyau(k); }
     std::string Ecrit(const std::string& nom, const std::string& texte)
     {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/LecteurCl.h"
 #include "legacy/decoder/RunDecodeur.h"
@@ -21,11 +22,12 @@ using namespace ecrivain_cl;
 namespace {
 
 struct FichiersCl : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
     DossierTemporaire dossier;
     void SetUp() override
     {
-        ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0);
+        ASSERT_EQ(donnees.Ouvre(k), 0);
         ASSERT_EQ(ChargeConfigurationDecodeur(k, ORVANIX_SOURCE_DIR "/data/legacy/decodeur/fanuc.cfg"), 0);
     }
     void TearDown() override { FermeNoyau(k); }

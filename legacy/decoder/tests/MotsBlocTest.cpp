@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/BlocDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -19,9 +20,10 @@
 namespace {
 
 struct MotsBloc : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
     DossierTemporaire dossier;
-    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
     void TearDown() override
     {
         FermeBandes(k);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/ConfigurationControleur.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -13,8 +14,9 @@
 namespace {
 
 struct Syntaxe : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
-    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
     void TearDown() override { FermeNoyau(k); }
     void Charge(const char* controleur)
     {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsParametres.h"
 #include "legacy/decoder/RunDecodeur.h"
@@ -20,10 +21,11 @@ namespace {
 using Points = std::vector<std::vector<float>>;
 
 struct TapesTraduites : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
     DossierTemporaire dossier;
     ResultatDecodage r;
-    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
     void TearDown() override { FermeNoyau(k); }
     std::string Ecrit(const std::string& nom, const std::string& texte)
     {
