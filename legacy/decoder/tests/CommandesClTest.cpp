@@ -438,13 +438,13 @@ struct Cycles : Commandes {
             if (e.genre == 2) p.push_back({float(e.code), e.valeurs[0], e.valeurs[1], e.valeurs[2]});
         return p;
     }
-    void Verifie(const std::vector<std::vector<float>>& attendu)
+    void Compare(const std::vector<std::vector<float>>& p, const std::vector<std::vector<float>>& attendu)
     {
-        const auto p = Trajet();
         ASSERT_EQ(p.size(), attendu.size()) << Rapport();
         for (size_t i = 0; i < p.size(); ++i)
-            for (size_t j = 0; j < 4; ++j) EXPECT_NEAR(p[i][j], attendu[i][j], 1e-3f) << i << " " << j;
+            for (size_t j = 0; j < attendu[i].size(); ++j) EXPECT_NEAR(p[i][j], attendu[i][j], 1e-3f) << i << " " << j;
     }
+    void Verifie(const std::vector<std::vector<float>>& attendu) { Compare(Trajet(), attendu); }
 };
 
 TEST_F(Cycles, PerçageSimpleEtTemporisation)
@@ -533,13 +533,7 @@ struct PochesMaho : Cycles {
             if (e[0] == 0.0f) p.push_back({e[1], e[2]});
         return p;
     }
-    void Verifie2D(const std::vector<std::vector<float>>& attendu)
-    {
-        const auto p = Droites();
-        ASSERT_EQ(p.size(), attendu.size()) << Rapport();
-        for (size_t i = 0; i < p.size(); ++i)
-            for (size_t j = 0; j < 2; ++j) EXPECT_NEAR(p[i][j], attendu[i][j], 1e-3f) << i << " " << j;
-    }
+    void Verifie2D(const std::vector<std::vector<float>>& attendu) { Compare(Droites(), attendu); }
     void Depart()
     {
         Cycle(79);
