@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MacrosFichiers.h"
@@ -16,11 +17,12 @@
 namespace {
 
 struct Macros : testing::Test {
+    NoyauDonnees donnees;
     NoyauAncien k;
     DossierTemporaire dossier;
     void SetUp() override
     {
-        ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0);
+        ASSERT_EQ(donnees.Ouvre(k), 0);
         ASSERT_EQ(ChargeConfigurationDecodeur(k, ORVANIX_SOURCE_DIR "/data/legacy/decodeur/fanuc.cfg"), 0);
     }
     void TearDown() override { FermeNoyau(k); }
