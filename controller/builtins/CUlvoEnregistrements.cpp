@@ -51,10 +51,10 @@ void CUlvo::CompteLigneEnregistrement()
 
 void CUlvo::EtapeElement()
 {
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.ElementSysteme(VS_INTERP);
     if (!interp || !interp->IsNumerique() || interp->GetEntier() != 6 || !m_modal.changementsRegistres[0]) return;
     // PGP is read for its side effects on the channel's built-in state.
-    CMacroVar* pgp = VarSysteme(VS_PGP);
+    CMacroVar* pgp = m_def.VarSysteme(VS_PGP);
     if (!pgp) return;
     int positions[5] = {1, 1, 0, 0, 0};
     LitVariableInterne(VS_PGP, positions, pgp->GetElement(0));

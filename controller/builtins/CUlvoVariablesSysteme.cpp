@@ -247,14 +247,14 @@ void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element,
         }
         if (EcritDirect(*this, id, element, valeur, m_drapeaux.enregistrement)) return;
     }
-    CMacroVar* v = VarSysteme(id);
+    CMacroVar* v = m_def.VarSysteme(id);
     EcritVariableSysteme(id, IndiceElement(id, positions, element, indice), element, valeur,
                          v ? v->GetTexteNomComplet() : texte);
 }
 
 int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element, int connu) const
 {
-    const CMacroVar* v = VarSysteme(id);
+    const CMacroVar* v = m_def.VarSysteme(id);
     if (!v || !element) return 0;
     // An element is at one index only: the one expected, when it holds element, is it.
     if (connu >= 0 && connu < v->GetNombreElements() && v->GetElement(connu) == element) return connu;
@@ -386,7 +386,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     if (EcritDirect(*this, id, element, v, enregistre)) return true;
     // FEEDMODE's unit-relative modes take the unit of UNITS.
     if (id == VS_FEEDMODE && v.IsEntier()) {
-        const int unites = EntierOu(ElementSysteme(VS_UNITS), -1);
+        const int unites = EntierOu(m_def.ElementSysteme(VS_UNITS), -1);
         if (v.GetEntier() == CodeNC::UNITS_MN && (unites == CodeNC::MM || unites == CodeNC::INCH))
             copie->SetValeur(unites == CodeNC::MM ? CodeNC::MM_MN : CodeNC::INCH_MN);
         if (v.GetEntier() == CodeNC::UNITS_TOUR && (unites == CodeNC::MM || unites == CodeNC::INCH))
@@ -402,7 +402,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     }
     // A scaling factor of 0 could not be undone.
     if ((id == VS_SENS || id == VS_SENSA || id == VS_SENSB) && v.IsNumerique() && v.GetReel() == 0.0) {
-        const CMacroVar* variable = VarSysteme(id);
+        const CMacroVar* variable = m_def.VarSysteme(id);
         SignaleErreurUlvo(this, TexteMessageMachine(MsgInterpreteur::VALEUR_REFUSEE).c_str(),
                           variable ? variable->GetTexteNomComplet() : "", nom ? nom : "");
         throw CArret{ARRET_ERREUR};
@@ -442,7 +442,7 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
         }
         break;
     case VS_MODE: {
-        CMacroVar* mode = VarSysteme(VS_MODE);
+        CMacroVar* mode = m_def.VarSysteme(VS_MODE);
         const int n = m_def.nbAxes;
         if (indice == 0)
             for (int k = 2; k < 2 + n; ++k)
@@ -454,9 +454,9 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
     }
     case VS_INTERP:
         if (v.GetEntier() == CodeNC::POLY) {
-            if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
+            if (CValeur* d = m_def.ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
             for (int k = 0; k < 9; ++k)
-                if (CValeur* e = ElementSysteme(VS_CPOLY, k)) e->Libere();
+                if (CValeur* e = m_def.ElementSysteme(VS_CPOLY, k)) e->Libere();
         }
         break;
     case VS_ORG: EnregistreEtat(ORIGIN); break;
@@ -483,7 +483,7 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
         break;
     case VS_COOLNT: EnregistreEtat(ARROSAGE, indice); break;
     case VS_FEEDMODE:
-        if (enregistre && ElementSysteme(VS_FEEDRAT) && ElementSysteme(VS_FEEDRAT)->IsDefinie())
+        if (enregistre && m_def.ElementSysteme(VS_FEEDRAT) && m_def.ElementSysteme(VS_FEEDRAT)->IsDefinie())
             EnregistreEtat(FEEDRAT);
         break;
     case VS_TEMPO:
@@ -558,15 +558,15 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
 void CUlvo::EcritOrigineMachine(const CValeur& v, bool enregistre)
 {
     const int k = EntierOu(&v, 0);
-    CMacroVar* orgs = VarSysteme(VS_ORGS);
-    CMacroVar* org = VarSysteme(VS_ORG);
+    CMacroVar* orgs = m_def.VarSysteme(VS_ORGS);
+    CMacroVar* org = m_def.VarSysteme(VS_ORG);
     if (k >= 1 && k <= m_def.nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
         const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
         for (int i = 1; i <= axes; ++i) {
             int p[2] = {k, i};
             double valeurAxe = orgs->GetElement(orgs->IndexLineaire(p))->GetReel();
             for (int m = 0; m < 10; ++m) {
-                const CValeur* add = ElementSysteme(VS_ORGSADD, m);
+                const CValeur* add = m_def.ElementSysteme(VS_ORGSADD, m);
                 if (!add) break;
                 const int o = add->GetEntier(); // undefined: the value error
                 if (o == 0 || o < 1 || o > m_def.nbOrigines) continue;
@@ -596,7 +596,7 @@ void CUlvo::EcritAxeOutil(NCEtatCanal* c, const CValeur& v)
     }
     const NCConsult::Triedre lcor(candidats[0], candidats[1], candidats[2], candidats[3], candidats[4], candidats[5]);
     SetTriedreCorrLongueur(lcor);
-    if (EntierOu(ElementSysteme(VS_CRPLNMODE), 0) == 0) SetTriedreCorrRayon(lcor);
+    if (EntierOu(m_def.ElementSysteme(VS_CRPLNMODE), 0) == 0) SetTriedreCorrRayon(lcor);
 }
 
 // TOOLDIM: the radius (element 3) or a component of the length correction.
@@ -611,7 +611,7 @@ void CUlvo::EcritDimensionOutil(NCEtatCanal* c, int indice, const CValeur& v, bo
     NCCorrLongueur& corr = *c->m_pCorrLongueur;
     float* composantes[3] = {&corr.m_v3.x, &corr.m_v3.y, &corr.m_v3.z};
     *composantes[indice] = float(v.GetReel());
-    if (EntierOu(ElementSysteme(VS_TLCMPMODE), 0) == 0) {
+    if (EntierOu(m_def.ElementSysteme(VS_TLCMPMODE), 0) == 0) {
         corr.m_th = corr.m_v3;
     } else {
         const float ecart[3] = {corr.m_th.x - corr.m_v3.x, corr.m_th.y - corr.m_v3.y, corr.m_th.z - corr.m_v3.z};

@@ -29,7 +29,7 @@ void PRFOPEN(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     std::vector<double>& programmees = u->GetValeursProgrammees();
     sauve.assign(100, 0.0);
     curpos.assign(100, 0.0);
-    CMacroVar* cp = u->VarSysteme(CUlvo::VS_CURPOS);
+    CMacroVar* cp = u->GetDefinition().VarSysteme(CUlvo::VS_CURPOS);
     for (int a = 1; a <= 100; ++a) {
         const int r = Registre(u, a);
         if (r >= 0 && size_t(r) < programmees.size()) sauve[size_t(a - 1)] = programmees[size_t(r)];
@@ -51,7 +51,7 @@ void PRFCLOSE(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*
     if (sauve.size() < 100) return;
     std::vector<double>& programmees = u->GetValeursProgrammees();
     std::vector<double>& nouvelles = u->GetNouvellesValeurs();
-    CMacroVar* cp = u->VarSysteme(CUlvo::VS_CURPOS);
+    CMacroVar* cp = u->GetDefinition().VarSysteme(CUlvo::VS_CURPOS);
     for (int a = 1; a <= 100; ++a) {
         const int r = Registre(u, a);
         if (r < 0) continue;

@@ -353,7 +353,7 @@ void AddCode(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* 
     const int format = cadre.Entier(2, 2);
     const CString action = cadre.Chaine(3, 3);
     CUlvo* u = cadre.GetUlvo();
-    if (u->ChercheCode(nom.c_str(), unsigned(masque)) >= 0) {
+    if (u->GetDefinition().ChercheCode(nom.c_str(), unsigned(masque)) >= 0) {
         if (resultat) resultat->SetValeur(0);
         return;
     }

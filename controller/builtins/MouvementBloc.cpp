@@ -163,7 +163,7 @@ bool CUlvo::AppliqueOriginesBloc(std::vector<double>& valeurs)
 void CUlvo::AdopteOrigines(const NCMachinePosition& nouvelles)
 {
     NCEtatCanal* canal = GetEtatCanal();
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    CMacroVar* curpos = m_def.VarSysteme(VS_CURPOS);
     if (!canal || !curpos) return;
     NCOrigine& o = canal->m_origine;
     const int n = m_nbRegistresCanal;
@@ -218,7 +218,7 @@ void CUlvo::CorrectionLongueurBloc()
         pris = true;
     }
     if (!pris) return;
-    const CValeur* mode = ElementSysteme(VS_TLCMPMODE);
+    const CValeur* mode = m_def.ElementSysteme(VS_TLCMPMODE);
     if (!mode || !mode->IsNumerique() || mode->GetEntier() == 0) {
         c.m_val = c.m_th;
         c.m_v4 = c.m_v3;
@@ -306,7 +306,7 @@ bool CUlvo::MouvementProfil(int genre)
     if (profil->IsVide()) return true;
     const int sens = EgalEntier(m_def.bloc.interp, CodeNC::CLW) ? ProfilSlot::HORAIRE : ProfilSlot::TRIGO;
     if (IsCercleEcrit(3)) {
-        const double rayon = Reel(ElementSysteme(VS_CIR, 3));
+        const double rayon = Reel(m_def.ElementSysteme(VS_CIR, 3));
         if (!profil->AjouteArcRayon(xy[0], xy[1], rayon, sens))
             SignaleErreurUlvo(
                 this, TexteMessageFonctions(MsgInterpreteur::GROUPE, MsgInterpreteur::ARC_HORS_RAYON).c_str(), rayon);
@@ -434,7 +434,7 @@ bool CUlvo::MouvementCirculaire()
     NCVecteur3D centre;
     float rayon = 0.0f;
     if (IsCercleEcrit(3)) {
-        const float r = float(Reel(ElementSysteme(VS_CIR, 3)));
+        const float r = float(Reel(m_def.ElementSysteme(VS_CIR, 3)));
         float demiCorde = 0.0f;
         if (!CentreArcRayon(s, e, normale, r, tolerance, centre, demiCorde))
             SignaleErreurInterpreteur(
@@ -476,7 +476,7 @@ bool CUlvo::MouvementCirculaire()
                                   double(ecart));
 
     int tours = 0;
-    if (IsCercleEcrit(4)) tours = int(Reel(ElementSysteme(VS_CIR, 4)));
+    if (IsCercleEcrit(4)) tours = int(Reel(m_def.ElementSysteme(VS_CIR, 4)));
     const float angle = AngleArc(s, e, centre, normale, tours);
 
     canal->m_nCercleG = genre;
@@ -554,8 +554,8 @@ void CUlvo::ResynchronisePositions(bool blocEnCours)
 
     m_modal.valeursPrecedentes = valeurs;
     if (m_modal.nouvellesValeurs.size() < size_t(n)) m_modal.nouvellesValeurs.resize(size_t(n), 0.0);
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
-    CMacroVar* axe = VarSysteme(VS_AXE);
+    CMacroVar* curpos = m_def.VarSysteme(VS_CURPOS);
+    CMacroVar* axe = m_def.VarSysteme(VS_AXE);
     const bool suivi = m_modal.suiviAxes;
     m_modal.suiviAxes = false;
     for (int i = 0; i < n; ++i) {

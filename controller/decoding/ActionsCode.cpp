@@ -63,13 +63,14 @@ void Vrai(CValeur* resultat, bool v) { resultat->SetValeur(v ? 1 : 0); }
 // A value read with a format from the reading position into LASTV; LASTDEC its text.
 bool LitAvecFormat(CUlvo* u, int format, CValeur* resultat)
 {
-    CValeur* lastv = u->ElementSysteme(CUlvo::VS_LASTV);
+    CValeur* lastv = u->GetDefinition().ElementSysteme(CUlvo::VS_LASTV);
     CValeur brouillon;
     CValeur& v = lastv ? *lastv : brouillon;
     char* p = Pointeur(u);
     const char* fin = p;
     if (!u->LitValeurFormat(p, &fin, format, v)) return false;
-    if (CValeur* d = u->ElementSysteme(CUlvo::VS_LASTDEC)) d->SetValeur(std::string(p, size_t(fin - p)).c_str());
+    if (CValeur* d = u->GetDefinition().ElementSysteme(CUlvo::VS_LASTDEC))
+        d->SetValeur(std::string(p, size_t(fin - p)).c_str());
     u->SetPointeur(const_cast<char*>(fin));
     resultat->Libere();
     resultat->SetValeur(v);
@@ -95,7 +96,7 @@ void NEXTI(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     int format = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[1], format)) ErreurValeur(u, "NEXTI", 2);
     u->SetPointeur(const_cast<char*>(apres));
-    if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur(motif.c_str());
+    if (CValeur* t = u->GetDefinition().ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur(motif.c_str());
     if (!LitAvecFormat(u, format, resultat)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::NEXTI_FORMAT).c_str(), motif.c_str(), format);
         throw CArret{ARRET_ERREUR};
@@ -110,12 +111,12 @@ void NEXTISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resu
     SauteBlancs(u);
     char* p = Pointeur(u);
     if (!*p) return Vrai(resultat, false);
-    CValeur* lastv = u->ElementSysteme(CUlvo::VS_LASTV);
+    CValeur* lastv = u->GetDefinition().ElementSysteme(CUlvo::VS_LASTV);
     CValeur brouillon;
     const char* fin = p;
     _CODE* code = nullptr;
     if (!u->TrouveCode(p, &fin, &code, lastv ? *lastv : brouillon)) return Vrai(resultat, false);
-    if (CValeur* c = u->ElementSysteme(CUlvo::VS_LASTC)) c->SetValeur(code->nom.c_str());
+    if (CValeur* c = u->GetDefinition().ElementSysteme(CUlvo::VS_LASTC)) c->SetValeur(code->nom.c_str());
     u->SetPointeur(const_cast<char*>(fin));
     Vrai(resultat, true);
 }
@@ -127,7 +128,7 @@ void NEXTV(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     if (a.n != 1) ErreurNombre(u, "NEXTV", 1);
     int format = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], format)) ErreurValeur(u, "NEXTV", 1);
-    if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur("NEXTV");
+    if (CValeur* t = u->GetDefinition().ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur("NEXTV");
     if (!LitAvecFormat(u, format, resultat)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::NEXTV_FORMAT).c_str(), format);
         throw CArret{ARRET_ERREUR};

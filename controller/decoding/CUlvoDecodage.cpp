@@ -139,9 +139,9 @@ void CUlvo::InstalleCrochetsAxes()
             m_crochets.push_back(std::move(c));
         }
     };
-    installe(VarSysteme(VS_AXE), false);
-    installe(VarSysteme(VS_CIR), true);
-    CMacroVar* axe = VarSysteme(VS_AXE);
+    installe(m_def.VarSysteme(VS_AXE), false);
+    installe(m_def.VarSysteme(VS_CIR), true);
+    CMacroVar* axe = m_def.VarSysteme(VS_AXE);
     m_modal.axesEcrits.assign(size_t((axe ? axe->GetNombreElements() : 0) + 2), 0);
 }
 
@@ -272,7 +272,7 @@ void CUlvo::DebutBloc()
     }
     const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
-        if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
+        if (CValeur* d = m_def.ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -294,7 +294,7 @@ void CUlvo::CopiePositions()
     EffaceProgrammesBloc();
     const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
-        if (CMacroVar* cpoly = VarSysteme(VS_CPOLY))
+        if (CMacroVar* cpoly = m_def.VarSysteme(VS_CPOLY))
             for (int i = 0; i < 9; ++i)
                 if (CValeur* c = cpoly->GetElement(i)) c->Libere();
 }
@@ -406,7 +406,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
                 if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
                 EcritTexte(trycode, e.nom);
                 const char* finValeur = retenus[k].fin;
-                if (FormatSansValeur(e.format)) {
+                if (m_def.FormatSansValeur(e.format)) {
                     valeur.Libere();
                 } else if (!LitValeurFormat(retenus[k].fin, &finValeur, e.format, valeur)) {
                     continue;
@@ -435,7 +435,7 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     if (!TrouveCode(m_pile.pointeur, &fin, &c, valeur)) return nullptr;
     m_pile.pointeur = const_cast<char*>(fin);
     *code = c;
-    if (!valeur.IsDefinie() && !FormatSansValeur(c->format)) return "NOOP()";
+    if (!valeur.IsDefinie() && !m_def.FormatSansValeur(c->format)) return "NOOP()";
     CValeur* lastc = m_def.mot.lastc;
     EcritTexte(lastc, c->nom);
     CValeur* nvalValeur = m_def.mot.nval;
@@ -600,7 +600,7 @@ bool CUlvo::ExecuteActionsMot(NiveauBloc& niveau, char* debutMot, int indiceCode
             fin = true;
         } else if (c == ARRET_REJET) {
             if (debutMot) m_pile.pointeur = debutMot;
-            if (indiceCode >= 0 && indiceCode < GetNombreCodes()) GetCode(indiceCode).rejet = true;
+            if (indiceCode >= 0 && indiceCode < m_def.GetNombreCodes()) ChangeCode(indiceCode).rejet = true;
             RetireMotRejete(niveau);
         } else {
             throw;
@@ -670,7 +670,7 @@ bool CUlvo::DecodeMots(bool repriseActions)
             if (arret.code != ARRET_MOT_SUIVANT) throw;
             saut = true;
         }
-        if (code) niveau.code = int(code - &GetCode(0));
+        if (code) niveau.code = int(code - &m_def.GetCode(0));
         niveau.enregistre = m_modal.motEnregistre;
         CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
         const bool instruction =
@@ -715,11 +715,11 @@ void CUlvo::TermineBloc(int etape, int cycleDebut, int liste)
         m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     }
     if (etape <= E_CYCLE) {
-        const CValeur* cycle = ElementSysteme(VS_CYCLE);
+        const CValeur* cycle = m_def.ElementSysteme(VS_CYCLE);
         if (cycle && cycle->IsDefinie()) AppelleCycle(*cycle, REPRISE_CYCLE);
     }
     if (etape <= E_SUPCYCLE) {
-        CMacroVar* supcycle = VarSysteme(VS_SUPCYCLE);
+        CMacroVar* supcycle = m_def.VarSysteme(VS_SUPCYCLE);
         for (int n = cycleDebut; supcycle && n < 5; ++n) {
             const CValeur* s = supcycle->GetElement(n);
             if (s && s->IsDefinie()) AppelleCycle(*s, REPRISE_SUPCYCLE + n);

@@ -212,7 +212,7 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
         m_pile.programmeLigne->LibereBlocs();
         m_pile.programmeLigne = nullptr;
     }
-    if (CValeur* dossier = ElementSysteme(VS_JOBPRGDIR)) {
+    if (CValeur* dossier = m_def.ElementSysteme(VS_JOBPRGDIR)) {
         dossier->Libere();
         if (m_pile.repertoireLigne) dossier->SetValeur(m_pile.repertoireLigne(m_pile.donneesLigne, this, ligne - 1));
     }
@@ -254,11 +254,11 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
 void CUlvo::EcritVariablesProgramme()
 {
     if (!m_pile.programmeCourant) return;
-    if (CValeur* v = ElementSysteme(VS_PRGNAME)) {
+    if (CValeur* v = m_def.ElementSysteme(VS_PRGNAME)) {
         v->Libere();
         v->SetValeur(m_pile.programmeCourant->m_nom);
     }
-    if (CValeur* v = ElementSysteme(VS_PRGDIR)) {
+    if (CValeur* v = m_def.ElementSysteme(VS_PRGDIR)) {
         v->Libere();
         v->SetValeur(m_pile.programmeCourant->m_dossier);
     }

@@ -155,8 +155,9 @@ void CUlvo::RetourAppel()
         EnregistreRetourProgramme();
     }
     if (m_pile.programmeCourant) {
-        if (CMacroVar* v = GetVariableSysteme("PRGNAME")) v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_nom);
-        if (CMacroVar* v = GetVariableSysteme("PRGDIR"))
+        if (CMacroVar* v = m_def.GetVariableSysteme("PRGNAME"))
+            v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_nom);
+        if (CMacroVar* v = m_def.GetVariableSysteme("PRGDIR"))
             v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_dossier);
         m_drapeaux.enregistreProgramme = m_pile.programmeCourant->m_genreInterne != CProgram::TEXTE_PDECODE;
     }
@@ -289,7 +290,7 @@ bool CUlvo::PreAnalyseBloc()
     CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
     CMacroVar* trycode = m_def.variablesSysteme[ID_TRYCODE - 1].variable;
     // 3. A word read with its format: the sequence number or the label.
-    auto litMot = [&](const MotFormat& mot, bool etiquette) {
+    auto litMot = [&](const DefinitionUlvo::MotFormat& mot, bool etiquette) {
         if (mot.format < 0) return;
         char* debut = p;
         char* q = p;
@@ -420,34 +421,14 @@ const char* CUlvo::ActionSousCode(const char* texte)
     CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
     if (!v || !v->IsNumerique()) return nullptr;
-    const SousCode* s = TrouveSousCode(table, v->GetEntier());
+    const DefinitionUlvo::SousCode* s = m_def.TrouveSousCode(table, v->GetEntier());
     return s ? s->texte.c_str() : nullptr;
 }
 
-std::vector<CUlvo::SousCode>& CUlvo::ChangeSousCodes(int table)
+std::vector<DefinitionUlvo::SousCode>& CUlvo::ChangeSousCodes(int table)
 {
     m_def.sousCodesIndexes[table] = false;
     return m_def.sousCodes[table];
-}
-
-const CUlvo::SousCode* CUlvo::TrouveSousCode(int table, int numero)
-{
-    const std::vector<SousCode>& t = m_def.sousCodes[table];
-    if (numero < 0 || numero >= INDEX_SOUS_CODES) {
-        for (const SousCode& s : t)
-            if (s.numero == numero) return &s;
-        return nullptr;
-    }
-    std::vector<int>& index = m_def.indexSousCodes[table];
-    if (!m_def.sousCodesIndexes[table]) {
-        // Numbers are unique in a table.
-        index.assign(INDEX_SOUS_CODES, 0);
-        for (size_t i = 0; i < t.size(); ++i)
-            if (t[i].numero >= 0 && t[i].numero < INDEX_SOUS_CODES) index[size_t(t[i].numero)] = int(i) + 1;
-        m_def.sousCodesIndexes[table] = true;
-    }
-    const int place = index[size_t(numero)];
-    return place ? &t[size_t(place - 1)] : nullptr;
 }
 
 bool CUlvo::ActionSuivante()

@@ -77,7 +77,7 @@ void NCCanalUlvo::SetDebug(int mode)
     if (!local) return;
     if (mode == 0)
         m_ulvo->SetDebug(false);
-    else if (mode == 1 || (mode == 2 && (m_ulvo->IsDebugDemande() || local->IsDebug())))
+    else if (mode == 1 || (mode == 2 && (m_ulvo->GetDefinition().IsDebugDemande() || local->IsDebug())))
         m_ulvo->SetDebug(true);
 }
 
@@ -168,6 +168,6 @@ void NCCanalUlvo::SignaleErreur(const char* texte) { SignaleErreurUlvo(m_ulvo, "
 
 void NCCanalUlvo::AjoutePhase(const char* nom) { m_ulvo->AjoutePhase(nom); }
 
-NCListePhases* NCCanalUlvo::GetPhases() const { return m_ulvo->GetPhases(); }
+NCListePhases* NCCanalUlvo::GetPhases() const { return m_ulvo->GetDefinition().GetPhases(); }
 
-NCListeBalises* NCCanalUlvo::GetBalises() const { return m_ulvo->GetBalises(); }
+NCListeBalises* NCCanalUlvo::GetBalises() const { return m_ulvo->GetDefinition().GetBalises(); }

@@ -24,7 +24,7 @@ constexpr double kRadian = 57.29577951308232;
 constexpr int kIdMtrx = CUlvo::VS_MTRX;
 
 CUlvo* U(CMacro* m) { return Controleur(m); }
-bool Degres(CMacro* m) { return U(m) && U(m)->GetModeAngle() == 2; }
+bool Degres(CMacro* m) { return U(m) && U(m)->GetDefinition().GetModeAngle() == 2; }
 
 // ---------------------------------------------------------------------------------------
 // Numeric functions

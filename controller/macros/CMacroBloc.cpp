@@ -51,10 +51,10 @@ void CMacro::FinBloc()
     int codes[CUlvo::PASSANTS_BLOC_MAX];
     double valeurs[CUlvo::PASSANTS_BLOC_MAX];
     const int n = programme ? programme->LitPositions(u->GetPositionPassant(), codes, valeurs) : 0;
-    CMacroVar* axe = u->VarSysteme(CUlvo::VS_AXE);
+    CMacroVar* axe = u->GetDefinition().VarSysteme(CUlvo::VS_AXE);
     for (int i = 0; i < n && i < CUlvo::PASSANTS_BLOC_MAX; ++i) {
-        if (codes[i] < 0 || codes[i] >= u->GetNombrePassants()) continue;
-        const int a = u->GetPassant(codes[i]).axe[0];
+        if (codes[i] < 0 || codes[i] >= u->GetDefinition().GetNombrePassants()) continue;
+        const int a = u->GetDefinition().GetPassant(codes[i]).axe[0];
         CValeur* e = axe && a >= 1 ? axe->GetElement(a - 1) : nullptr;
         if (e) e->SetValeur(valeurs[i]); // the write hook marks the axis touched
     }

@@ -85,7 +85,7 @@ CMacro* CUlvo::TrouveMacro(const char* nom, bool signale)
 {
     if (!nom || !*nom) return nullptr;
     if (CMacro* m = TrouveMacroNom(nom)) return m;
-    CMacro* m = m_def.nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom, "") : nullptr;
+    CMacro* m = m_def.nbMacros < DefinitionUlvo::MACROS_MAX ? m_langage->CreeMacro(nom, "") : nullptr;
     if (m) {
         const CString dossier =
             m_def.repertoireMacros.IsTexte() ? CString(m_def.repertoireMacros.GetChaine()) : CString(".\\");

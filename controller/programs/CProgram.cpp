@@ -46,7 +46,8 @@ struct ModeChargement {
 // Where the program starts in a block of a program without a name yet: at the START word
 // (the block itself for BEGINFILE, every block without START and SPROG words), else after
 // the SPROG word; actions: the word's action text. Null when it does not start there.
-char* DebutProgramme(const CUlvo::MotFormat& start, const CUlvo::MotFormat& sprog, CBloc* b, const CString** actions)
+char* DebutProgramme(const DefinitionUlvo::MotFormat& start, const DefinitionUlvo::MotFormat& sprog, CBloc* b,
+                     const CString** actions)
 {
     char* texte = nullptr;
     *actions = nullptr;
@@ -226,8 +227,8 @@ bool CProgram::Charge(const char* chemin)
     ModeChargement mode(u);
     const bool position = m_premier != nullptr;
     if (position) u->EntreProgramme(this, m_premier, m_premier->m_texte);
-    const CUlvo::MotFormat& start = u->GetStart();
-    const CUlvo::MotFormat& sprog = u->GetSprog();
+    const DefinitionUlvo::MotFormat& start = u->GetDefinition().GetStart();
+    const DefinitionUlvo::MotFormat& sprog = u->GetDefinition().GetSprog();
     CProgram* courant = this;
     CProgram* nouveau = nullptr;
     // The message of a failure: start actions or block decoding while the program is loaded.

@@ -22,6 +22,7 @@
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
+#include "controller/ulvo/DefinitionUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/ListeActions.h"
 #include "controller/values/CValeur.h"
@@ -58,17 +59,6 @@ class ListeRecords;
 class Triedre;
 } // namespace NCConsult
 
-// One entry of the code table: a word of an NC block and the actions it runs.
-struct _CODE {
-    unsigned masque = 0;   // CTXT bits under which the code is valid; 0 when not given
-    CString nom;           // the code's word
-    CString mot2;          // the third field of the CODE line
-    int format = 0;        // format that reads the code's value; 0 for none
-    CString action;        // comma-separated actions run when the code is met
-    bool rejet = false;    // reject the next occurrence once (set at run time)
-    bool renumero = false; // declared with RENUM instead of a context mask
-};
-
 // Where a block that a call interrupted goes on when the call has returned (the resume
 // code; the SUPCYCLE macros take REPRISE_SUPCYCLE + their element, 0 to 4).
 enum RepriseBloc : int {
@@ -87,64 +77,6 @@ typedef void (*CJournalUlvo)(void* donnees, int canal, const char* texte);
 
 class CUlvo {
 public:
-    // Capacities of the definition.
-    enum {
-        NB_FORMATS_INITIAUX = 30,
-        FORMAT_MAX = 999,
-        NB_TABLES_SOUS_CODES = 11,
-        SOUS_CODES_MAX = 1000,
-        INDEX_SOUS_CODES = 1000,
-        MACROS_MAX = 200,
-        AXES_MAX = 100,
-        OPSKIP_MAX = 20,
-        TYPES_MAX = 10,
-        PASSANT_MAX = 10,
-        CONDITIONS_MAX = 90,
-        ORIGINES_MAX = 1000,
-        NB_VARIABLES_SYSTEME = 89,
-    };
-
-    struct SousCode {
-        int numero = 0;
-        CString texte;
-    };
-    struct MotFormat { // START, SPROG, SEQ and LABEL
-        CValeur mot;
-        int format = -1;
-        CString texte;
-    };
-    struct LigneType { // a row of TYPE=
-        CValeur valeurs[4];
-        int taille = 0;
-    };
-    struct Passant { // a letter of the pass-through table
-        char lettre = 0;
-        int valeur = 0;
-        int axe[2] = {-1, -1};
-    };
-    struct OpSkip {
-        CValeur mot;
-        int bit = 0;
-    };
-    struct VariableSysteme {
-        const char* nom;
-        int nbDimensions;
-        int tailles[3];
-        int id;
-        CMacroVar* variable;
-    };
-    struct EntreeMenu { // machine-menu entries
-        int genre = 0;  // 1 check box, 2 combo box, 3 edit box
-        // An integer label stands for the channel's message of that number.
-        CValeur libelle, element, libelle2;
-        CString variable;
-    };
-    struct MessageControleur { // messages defined by AddMessage=
-        CString nom;           // the language
-        int numero = 0;
-        CString texte;
-    };
-
     CUlvo(NCMachineMove* machine, int canal);
     CUlvo(const CUlvo&) = delete;
     CUlvo& operator=(const CUlvo&) = delete;
@@ -168,13 +100,6 @@ public:
     bool LitValeurFormat(const char* texte, const char** fin, int format, CValeur& valeur);
     bool FormateValeur(const CValeur& valeur, int format, CString& texte);
     void FormateNumero(const CValeur& valeur, int format, CValeur& resultat);
-    // Format 0, or a text format that reads no characters: the code takes no value.
-    bool FormatSansValeur(int format)
-    {
-        if (format == 0) return true;
-        const CFormat* f = GetFormat(format);
-        return f && f->m_genreA && f->m_longueurMax < 1;
-    }
     int GetFormatLu() const { return m_modal.formatLu; }
 
     // A code added at run time (after the file's codes; removed at the next program start).
@@ -297,74 +222,24 @@ public:
     bool IsEnregistrement() const { return m_drapeaux.enregistrement; }
     void SetEnregistrement(bool on) { m_drapeaux.enregistrement = on; }
 
-    // The definition as read.
-    int GetNombreCodes() const { return int(m_def.codes.GetNombre()); }
-    int GetNombreCodesFichier() const { return m_def.nbCodesFichier; }
-    _CODE& GetCode(int i) { return *m_def.codes.Element(UINT(i)); }
-    int ChercheCode(const char* nom, unsigned masque);
-    const std::vector<SousCode>& GetSousCodes(int table) const { return m_def.sousCodes[table]; }
-    CFormat* GetFormat(int n)
+    // The definition as read; the codes and formats changed at run time.
+    const DefinitionUlvo& GetDefinition() const { return m_def; }
+    _CODE& ChangeCode(int i) { return *m_def.codes.Element(UINT(i)); }
+    CFormat* ChangeFormat(int n)
     {
         return n >= 0 && n < int(m_def.formats.GetNombre()) ? m_def.formats.Element(UINT(n)) : nullptr;
     }
-    int GetNombreMacros() const { return m_def.nbMacros; }
-    CMacro* GetMacro(int i) const { return (i >= 0 && i < m_def.nbMacros) ? m_def.macros[i] : nullptr; }
     // The macro of exactly that name (case folded with NOCASE).
     CMacro* TrouveMacroNom(const char* nom);
-    const VariableSysteme& GetVariableSysteme(int i) const { return m_def.variablesSysteme[i]; }
-    CMacroVar* GetVariableSysteme(const char* nom) const;
-
-    // Options.
-    bool IsNoCase() const { return m_def.noCase; }
-    bool IsImpliciteEgal() const { return m_def.impliciteEgal; }
-    bool IsTab0() const { return m_def.tab0; }
-    bool IsBexp0() const { return m_def.bexp0; }
-    bool IsAtanDivise() const { return m_def.atanDivise; }
-    bool IsPassant() const { return m_def.passantActif; }
-    bool IsCommentaires() const { return m_def.commentaires; }
     bool IsCorrecteursGlobaux() const { return m_outil.correcteursGlobaux; }
-    bool IsDebugDemande() const { return m_def.debugDemande; }
-    int GetModeAngle() const { return m_def.modeAngle; }
-    unsigned GetMasqueCercle() const { return m_def.masqueCercle; }
-    int GetFormatExpression() const { return m_def.formatExpression; }
-    bool IsFormatExpressionAuto() const { return m_def.formatExpressionAuto; }
-    const CValeur& GetCaracteresNoms() const { return m_def.caracteresNoms; }
-    const CValeur& GetMarqueSpeciale(int i) const { return m_def.marquesSpeciales[i]; }
-    const CValeur& GetExpressionOuvrante(int i) const { return m_def.exprOuvrantes[i]; }
-    const CValeur& GetExpressionFermante(int i) const { return m_def.exprFermantes[i]; }
-    int GetNombreAxes() const { return m_def.nbAxes; }
-    const CValeur& GetNomAxe(int i) const { return m_def.nomsAxes[i]; }
-    int GetRegistreAxe(int i) const { return m_def.registresAxes[i]; }
-    int GetNombreOpSkip() const { return m_def.nbOpSkip; }
-    const OpSkip& GetOpSkip(int i) const { return m_def.opSkip[i]; }
-    int GetNombreTypes() const { return m_def.nbTypes; }
-    const LigneType& GetLigneType(int i) const { return m_def.types[i]; }
     bool IsTraductionCoupee() const { return m_drapeaux.traductionCoupee; }
     void SetTraductionCoupee(bool on) { m_drapeaux.traductionCoupee = on; }
-    int GetNombrePassants() const { return m_def.nbPassants; }
-    const Passant& GetPassant(int i) const { return m_def.passants[i]; }
     const CValeur& GetNomCorrecteur(int i) const { return m_outil.nomsCorrecteurs[i]; }
-    const MotFormat& GetStart() const { return m_def.start; }
-    const MotFormat& GetSprog() const { return m_def.sprog; }
-    const MotFormat& GetSeq() const { return m_def.seq; }
-    const MotFormat& GetLabel() const { return m_def.label; }
-    bool IsContexteExclusif(int bit) const { return bit >= 0 && bit < 32 && m_def.contextesExclusifs[bit]; }
-    int GetNombreOrigines() const { return m_def.nbOrigines; }
-    const std::vector<CString>& GetInfosSupplementaires() const { return m_def.infosSupplementaires; }
-    const std::vector<EntreeMenu>& GetMenuMachine() const { return m_def.menuMachine; }
-    const std::vector<MessageControleur>& GetMessagesControleur() const { return m_def.messagesControleur; }
-    const std::vector<int>& GetAxesOrigine() const { return m_def.axesOrigine; }
-    const CValeur& GetCheminDefinition() const { return m_def.cheminDefinition; }
-    const CValeur& GetRepertoireInclusion() const { return m_def.repertoireInclusion; }
 
     // Program tags declared by the definition and phases met by the programs; the index of
     // an entry is its number in the tag and phase records.
     int AjouteBalise(const NCBalise& balise);
     int AjoutePhase(const char* nom);
-    NCListeBalises* GetBalises() const { return m_def.balises.Get(); }
-    NCListePhases* GetPhases() const { return m_def.phases.Get(); }
-    const NCRefPtr<NCListeBalises>& GetRefBalises() const { return m_def.balises; }
-    const NCRefPtr<NCListePhases>& GetRefPhases() const { return m_def.phases; }
     void VidePhases() { m_def.phases->Vide(); }
 
     // ----- Macro language: macro lookup, the call stack, macro calls, built-in variables
@@ -375,20 +250,9 @@ public:
     CMacro* TrouveMacroTexte(const char* texte, const char** fin, int niveau);
     // The controller's copy of the built-in names (made on first use).
     TableFonctionsInternes& GetFonctionsInternes();
-    // Changes whenever the macro table changes (what a text may call).
-    uint64_t GetVersionMacros() const { return m_def.versionMacros; }
-    // Some macro's name may begin with that character (letter case folded with NOCASE).
-    bool MacroPossible(char c) const
-    {
-        if (m_def.nbMacros == 0) return false;
-        if (!m_def.macrosTriees) return true;
-        if (m_def.noCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        return m_def.premiereMacro[static_cast<unsigned char>(c)] >= 0;
-    }
     // The macro of that name, read from "<macro folder><name>.mac" when it is not known;
     // null (message 22 when signale) when there is none.
     CMacro* TrouveMacro(const char* nom, bool signale);
-    const CValeur& GetRepertoireMacros() const { return m_def.repertoireMacros; }
     void SetRepertoireMacros(const char* dossier) { m_def.repertoireMacros.SetValeur(dossier); }
     CMacro* GetContexteLocal() const;
     CMacro* GetRacine() const;
@@ -491,10 +355,8 @@ public:
     void ExecuteAction(char* texte);
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.
     const char* ActionSousCode(const char* texte);
-    // The entry of that number in a sub-code table; null when none. Tables change only
-    // through ChangeSousCodes.
-    const SousCode* TrouveSousCode(int table, int numero);
-    std::vector<SousCode>& ChangeSousCodes(int table);
+    // Sub-code tables change only through ChangeSousCodes.
+    std::vector<DefinitionUlvo::SousCode>& ChangeSousCodes(int table);
 
     // ----- Block decoding (controller/decoding)
     enum {
@@ -712,13 +574,6 @@ public:
         m_modal.axesPrincipaux[0] = x, m_modal.axesPrincipaux[1] = y, m_modal.axesPrincipaux[2] = z;
     }
 
-    // The system variable of that id (1 to 89); ids as in the table of the controller.
-    CMacroVar* VarSysteme(int id) const
-    {
-        return id >= 1 && id <= int(m_def.variablesSysteme.size()) ? m_def.variablesSysteme[size_t(id - 1)].variable
-                                                                   : nullptr;
-    }
-    CValeur* ElementSysteme(int id, int i = 0) const { return ElementDe(VarSysteme(id), i); }
     // Element i of variable v; null without the variable or the element.
     static CValeur* ElementDe(const CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; }
     // ----- Machine built-ins: system variables, channel state records, tool corrections,
@@ -1061,7 +916,7 @@ private:
     bool OptionOptions(const char* texte);
     bool OptionPassant(const char* texte);
     bool OptionPassantAxe(const char* texte);
-    bool OptionMotFormat(MotFormat& mot, const char* texte, bool avecFormat);
+    bool OptionMotFormat(DefinitionUlvo::MotFormat& mot, const char* texte, bool avecFormat);
     bool OptionDebug(const char* texte);
     bool OptionSetBalise(const char* texte);
     bool OptionAddMessage(const char* texte);
@@ -1279,113 +1134,7 @@ private:
     UINT m_recordsVus = 0;
     std::vector<FichierRecord> m_fichiersRecord;
 
-    // What the word lookup reads and writes at every word, cached like the definition's other
-    // system variables: they and their elements are made once with the definition.
-    struct ElementsMot {
-        CValeur* lastv = nullptr;
-        CValeur* lastc = nullptr;
-        CValeur* lastdec = nullptr;
-        CValeur* trycode = nullptr;
-        CValeur* ctxt = nullptr;
-        CValeur* nval = nullptr;
-        CValeur* commentaire = nullptr;
-        CMacroVar* codes = nullptr;
-        CMacroVar* vals = nullptr;
-    };
-    // What the block start, the block move and the block end read at every block, the same way.
-    struct VariablesBloc {
-        CMacroVar* curpos = nullptr;
-        CMacroVar* axe = nullptr;
-        CMacroVar* mode = nullptr;
-        CMacroVar* cir = nullptr;
-        CMacroVar* curcir = nullptr;
-        CMacroVar* macpos = nullptr;
-        CValeur* interp = nullptr;
-        CValeur* rapid = nullptr;
-    };
-
-    // Frames, profiles, positions.
-    // The definition read from control.lvo: words, formats, codes, sub-codes, macros,
-    // system variables and the options' tables.
-    struct Definition {
-        MotFormat start;                     // the START word, its format and actions
-        MotFormat sprog;                     // the SPROG word (internal program start)
-        MotFormat seq;                       // the SEQ word (sequence numbers) and its format
-        MotFormat label;                     // the LABEL word and its format
-        NCListeTabFixe<CFormat> formats{50}; // formats by number (0 to 29 made at creation)
-        int formatExpression = -1;           // format of numbers in expressions (EXPFORMAT=), -1 for none
-        bool formatExpressionAuto = false;   // EXPFORMAT= AUTO
-        int nbCodesFichier = 0;              // codes the file defined; codes after them were added at run time
-        NCTab<_CODE> codes{100, 100};        // the code table
-        bool contextesExclusifs[32] = {};    // LIMITED_CONTEXT= bits
-        std::vector<SousCode> sousCodes[NB_TABLES_SOUS_CODES]; // the sub-code tables
-        // Where each number from 0 to INDEX_SOUS_CODES - 1 lies in its table (its place + 1,
-        // 0 when absent), made again when the table has changed.
-        std::vector<int> indexSousCodes[NB_TABLES_SOUS_CODES];
-        bool sousCodesIndexes[NB_TABLES_SOUS_CODES] = {};
-        int premiereMacro[256];          // first macro of each first character in the sorted table, -1 for none
-        int nombreMacrosLettre[256];     // macros of each first character
-        int nbMacros = 0;                // macros in the table
-        CMacro* macros[MACROS_MAX] = {}; // the macro table (owned through the language)
-        bool macrosTriees = true;        // the macro index is up to date
-        uint64_t versionMacros = 0;      // changes whenever the macro table changes
-        std::unique_ptr<TableFonctionsInternes> fonctionsInternes; // the controller's copy of the built-in names
-        std::vector<VariableSysteme> variablesSysteme;             // the system variable table
-        CMacroVar* varAxe = nullptr;                               // the cached AXE variable
-        CMacroVar* varTool = nullptr;                              // the cached TOOL variable
-        CMacroVar* varOrg = nullptr;                               // the cached ORG variable
-        CMacroVar* varOrgs = nullptr;                              // the cached ORGS variable
-        CMacroVar* varMotor = nullptr;                             // the cached MOTOR variable
-        CMacroVar* varModeCallMu = nullptr;                        // the cached MODE_CALL_MU variable
-        CMacroVar* varMachOrg = nullptr;                           // the cached MACHORG variable
-        CValeur* phase = nullptr;                                  // element 1 of PHASE
-        ElementsMot mot;                                           // the word lookup's elements
-        VariablesBloc bloc;                                        // the block move's variables
-        int nbOrigines = 0;                                        // origins declared (NORG=)
-        int nbAxes = 9;                                            // axis names (NAXE=)
-        CValeur nomsAxes[AXES_MAX];                                // the axis names
-        int registresAxes[AXES_MAX] = {};                          // the register of each axis name
-        int nbOpSkip = 0;                                          // entries of the optional-skip table (OPSKIP=)
-        OpSkip opSkip[OPSKIP_MAX];                                 // the optional-skip words and their bits
-        CValeur exprOuvrantes[3];                                  // opening marks of expressions (EXPR=)
-        CValeur exprFermantes[3];                                  // closing marks of expressions
-        bool impliciteEgal = false;                                // IMPLICITEQ: an assignment without "="
-        bool noCase = false;                                       // NOCASE: names without regard to case
-        bool tab0 = false;                                         // TAB0
-        unsigned masqueCercle = 7;                                 // circle option mask
-        CValeur marquesSpeciales[3];                               // SPCHARS= marks (continuation and others)
-        CValeur cheminDefinition;                                  // the definition file
-        CValeur secondChemin;                                      // the second definition file
-        CValeur caracteresNoms;                                    // characters allowed in variable names
-        int modeAngle = 1;                                         // ANGDEC: 1 radians, 2 degrees
-        CValeur repertoireMachine;                                 // the machine folder
-        CValeur repertoireUtilisateur;                             // the user's folder
-        CValeur repertoireInclusion;                               // the folder of included files
-        int nbTypes = 0;                                           // rows of the type table (TYPE=)
-        LigneType types[TYPES_MAX];                                // the type rows
-        int nbPassants = 0;                                   // counted entries of the pass-through table (PASSANT=)
-        Passant passants[PASSANT_MAX];                        // the pass-through letters
-        bool commentaires = true;                             // comments are recorded (NOCOMMENT clears it)
-        bool bexp0 = false;                                   // BEXP0
-        bool atanDivise = false;                              // ATANDIV: ATAN[y]/[x] is ATAN2
-        bool passantActif = false;                            // pass-through blocks are on
-        bool debugDemande = false;                            // DEBUG= asked for the debugger
-        std::vector<CString> infosSupplementaires;            // MachineAddInfo= lines
-        std::vector<EntreeMenu> menuMachine;                  // machine-menu entries
-        std::vector<MessageControleur> messagesControleur;    // AddMessage= messages
-        std::vector<int> axesOrigine;                         // ORGAXES= axes
-        NCRefPtr<NCListeBalises> balises{new NCListeBalises}; // tags declared by the definition
-        NCRefPtr<NCListePhases> phases{new NCListePhases};    // phases met by the programs
-        std::vector<std::unique_ptr<CMacroVar>>
-            variablesInitiales;      // copies of the local context's variables at the end of loading
-        CValeur repertoireMacros;    // the folder of macro files
-        int premierCode[256];        // first sorted code of each first character
-        int nombreCodesLettre[256];  // codes of each first character
-        int codesIndexes = -1;       // the code count the index was built for
-        unsigned masqueExclusif = 0; // the LIMITED_CONTEXT bits of the index
-        bool indexNoCase = false;    // the index folds case
-    };
-    Definition m_def;
+    DefinitionUlvo m_def;
 
     // The modal state of decoding: the open block levels and their end-of-block lists,
     // the axes and circle elements the block wrote, the frame, circle and profile state.

@@ -720,7 +720,7 @@ CString CFrameDebug::CleRegistre() const
 {
     CString cle = kCleUlvo;
     if (ulvo) {
-        const CValeur& definition = ulvo->GetCheminDefinition();
+        const CValeur& definition = ulvo->GetDefinition().GetCheminDefinition();
         if (definition.IsTexte()) cle += definition.GetChaine();
     }
     return cle.GetLength() > TAILLE_CLE ? cle.Left(TAILLE_CLE) : cle;
@@ -857,8 +857,8 @@ template <class F>
 void PourChaqueListe(CUlvo* ulvo, const std::vector<CUlvoTextView*>& vues, F f)
 {
     if (ulvo) {
-        for (int i = 0; i < ulvo->GetNombreMacros(); ++i)
-            if (CMacro* m = ulvo->GetMacro(i)) f(static_cast<CBloc*>(m->GetPremiereLigne()));
+        for (int i = 0; i < ulvo->GetDefinition().GetNombreMacros(); ++i)
+            if (CMacro* m = ulvo->GetDefinition().GetMacro(i)) f(static_cast<CBloc*>(m->GetPremiereLigne()));
         for (CProgram* p = ulvo->GetPremierProgramme(); p; p = p->m_suivant) f(p->m_premier);
     }
     for (CUlvoTextView* v : vues) {

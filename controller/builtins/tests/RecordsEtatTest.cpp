@@ -40,7 +40,7 @@ TEST_F(RecordsEtat, ChangedOnlyOrAlways)
         {"", "CIRPLAN=17", TRIEDRE_CIR, 1},
     };
     // Origins added to the machine origins: none.
-    for (int m = 0; m < 10; ++m) m_ulvo->ElementSysteme(CUlvo::VS_ORGSADD, m)->SetValeur(0);
+    for (int m = 0; m < 10; ++m) m_ulvo->GetDefinition().ElementSysteme(CUlvo::VS_ORGSADD, m)->SetValeur(0);
     for (const Cas& c : cas) {
         if (*c.preparation) {
             ASSERT_EQ(Execute(c.preparation), 0) << c.preparation;

@@ -35,7 +35,7 @@ void LitValeurSuivante(CMacro* macro, const FonctionInterne&, CValeur* argument,
     CValeur lu;
     if (!u->LitValeurFormat(u->GetPointeur(), &fin, format, lu)) throw CArret{ARRET_ERREUR};
     u->SetPointeur(const_cast<char*>(fin));
-    u->GetVariableSysteme("LASTV")->GetElement(0)->SetValeur(lu);
+    u->GetDefinition().GetVariableSysteme("LASTV")->GetElement(0)->SetValeur(lu);
     resultat->SetValeur(lu);
 }
 

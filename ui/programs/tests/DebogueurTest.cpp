@@ -128,9 +128,9 @@ TEST_F(Debogueur, OpensOnTheChannelWithItsMacrosAndTextsAndIgnoresTheCloseBox)
     EXPECT_EQ(f->GetTrace()->GetBuffer()->NombreLignes(), 1);
     // One row a macro of the controller, in its order, with its debug flag.
     CListCtrlCheckboxB& liste = f->GetMacros()->GetListe();
-    ASSERT_GT(m_ulvo->GetNombreMacros(), 5);
-    ASSERT_EQ(liste.GetItemCount(), m_ulvo->GetNombreMacros());
-    CMacro* m = m_ulvo->GetMacro(2);
+    ASSERT_GT(m_ulvo->GetDefinition().GetNombreMacros(), 5);
+    ASSERT_EQ(liste.GetItemCount(), m_ulvo->GetDefinition().GetNombreMacros());
+    CMacro* m = m_ulvo->GetDefinition().GetMacro(2);
     EXPECT_EQ(std::string(liste.GetItemText(2, 0).c_str()), m->GetTexteNom());
     EXPECT_EQ(std::string(liste.GetItemText(2, 1).c_str()), "UnChecked");
     // A click on the Debug cell switches the macro's debugging at once, a second one back.
@@ -211,7 +211,8 @@ TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
     CFrameDebug* f = Ouvre();
     ASSERT_NE(f, nullptr);
     CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
-    CMacro* autre = m_ulvo->GetMacro(0) == sortie ? m_ulvo->GetMacro(1) : m_ulvo->GetMacro(0);
+    CMacro* autre = m_ulvo->GetDefinition().GetMacro(0) == sortie ? m_ulvo->GetDefinition().GetMacro(1)
+                                                                  : m_ulvo->GetDefinition().GetMacro(0);
     ASSERT_NE(sortie, nullptr);
     ASSERT_NE(Ligne(autre, 1), nullptr);
     EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
@@ -519,7 +520,8 @@ TEST_F(Debogueur, TheWatchListFollowsTheSelectedNameAndIsKeptForTheController)
     EXPECT_EQ(f->GetNomsSurveilles().size(), 201u);
     m_ulvo->SetDebug(false);
     HKEY cle = nullptr;
-    const CString chemin = CString("SOFTWARE\\Halvorn\\Orvanix8\\ULVO\\") + m_ulvo->GetCheminDefinition().GetChaine();
+    const CString chemin =
+        CString("SOFTWARE\\Halvorn\\Orvanix8\\ULVO\\") + m_ulvo->GetDefinition().GetCheminDefinition().GetChaine();
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, chemin.Left(CFrameDebug::TAILLE_CLE).c_str(), 0, nullptr, 0, KEY_WRITE,
                              nullptr, &cle, nullptr),
               ERROR_SUCCESS);
