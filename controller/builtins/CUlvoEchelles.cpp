@@ -28,9 +28,9 @@ struct Echelle {
     int interrupteur, facteur, centre;
 };
 constexpr Echelle kEchelles[3] = {
-    {0, CUlvo::VS_SENS, CUlvo::VS_PSENS},
-    {1, CUlvo::VS_SENSA, CUlvo::VS_PSENSA},
-    {2, CUlvo::VS_SENSB, CUlvo::VS_PSENSB},
+    {0, VS_SENS, VS_PSENS},
+    {1, VS_SENSA, VS_PSENSA},
+    {2, VS_SENSB, VS_PSENSB},
 };
 
 struct Vecteur {
@@ -112,7 +112,7 @@ void Newtool(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     const int premier = cadre.Entier(0, 1);
     const int second = cadre.Entier(1, 2);
     CUlvo* ulvo = cadre.GetUlvo();
-    CMacroVar* info = ulvo ? ulvo->GetDefinition().VarSysteme(CUlvo::VS_TOOLINFO) : nullptr;
+    CMacroVar* info = ulvo ? ulvo->GetDefinition().VarSysteme(VS_TOOLINFO) : nullptr;
     if (!info) return;
     for (int i = 0; i < info->GetNombreElements(); ++i) info->GetElement(i)->Libere();
     if (info->GetNombreElements() < 2) return;

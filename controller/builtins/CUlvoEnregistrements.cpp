@@ -68,7 +68,7 @@ void CMacro::OuvreFichierRecord()
     pile.emplace_back();
     CMacro* definition = GetDefinition();
     if (definition->IsRecordOnce() && definition->m_indiceRecord >= 0) {
-        pile.back().numeroAppel = u->GetCompteurAppels();
+        pile.back().numeroAppel = u->GetPile().GetCompteurAppels();
         return;
     }
     // Only a bare name, numbered by depth, in the user's temporary folder.
@@ -79,7 +79,7 @@ void CMacro::OuvreFichierRecord()
     CUlvo::FichierRecord& entree = pile.back();
     entree.chemin = chemin;
     entree.fichier = OuvreFichier(chemin.c_str(), "w");
-    entree.numeroAppel = u->GetCompteurAppels();
+    entree.numeroAppel = u->GetPile().GetCompteurAppels();
     definition->m_indiceRecord = int(pile.size()) - 1;
 }
 

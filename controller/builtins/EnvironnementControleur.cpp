@@ -57,8 +57,8 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
             }
             if (CValeur* e = m_def.ElementSysteme(VS_ORG, i)) e->SetValeur(valeur);
         }
-        OriginesPlan& memoire = m_modal.originesPlan;
-        memoire = OriginesPlan();
+        EtatModalUlvo::OriginesPlan& memoire = m_modal.originesPlan;
+        memoire = EtatModalUlvo::OriginesPlan();
         memoire.actives = true;
         memoire.machorg = o;
         auto garde = [](const CMacroVar* v, std::vector<double>& valeurs) {
@@ -93,7 +93,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
     unsigned masque = 0;
     for (int j = 0; j < m_def.nbOpSkip && j < env->GetNbOpskips(); ++j)
         if (const bool* on = env->GetOpskip(j); on && *on) masque |= unsigned(m_def.opSkip[j].bit);
-    SetMasqueSauts(masque);
+    m_pile.SetMasqueSauts(masque);
 
     // The start position of the machine, reached by a recorded move.
     if (env->m_bNewPosition && m_definitionMachine && env->m_nPosition >= 0 &&
@@ -138,7 +138,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
         CValeur* tool = m_def.ElementSysteme(VS_TOOL);
         if (tool) tool->SetValeur(env->m_nTool);
         NCPlaceOutil place;
-        place.position = GetPositionGamme();
+        place.position = m_modal.GetPositionGamme();
         place.machine = m_numeroMachine;
         place.canal = m_canal;
         const NCOutilTrouve trouve = ChercheOutilLibElement(place, env->m_nTool);

@@ -152,7 +152,7 @@ void AddStatePosition(CMacro* macro, const FonctionInterne&, CValeur* argument, 
     CMacroVar* tableau = VariableArgument(cadre, 0, 1);
     const int n = ExigePosition(cadre, *tableau, 1);
     CUlvo* ulvo = cadre.GetUlvo();
-    NCMachinePosition* p = ulvo->GetPositionsEtat().AjouteElement();
+    NCMachinePosition* p = ulvo->GetEtatModal().GetPositionsEtat().AjouteElement();
     if (p->GetNombre() == 0) p->SetNbRegistres(UINT(n));
     bool nan = false;
     for (int i = 0; i < n; ++i) {

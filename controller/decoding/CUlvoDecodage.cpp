@@ -155,19 +155,14 @@ bool CUlvo::IsAxeEcrit(int r) const
 
 unsigned char* CUlvo::GetDrapeauxNiveau()
 {
-    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < NIVEAUX_BLOC ? m_modal.niveaux[m_modal.niveauBloc].drapeaux
-                                                                        : nullptr;
+    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < EtatModalUlvo::NIVEAUX_BLOC
+               ? m_modal.niveaux[m_modal.niveauBloc].drapeaux
+               : nullptr;
 }
 
 CUlvoAtEob* CUlvo::GetAtEob() { return m_modal.atEob[m_modal.niveauBloc + 1].get(); }
 
 CUlvoAtEob* CUlvo::GetAfterEob() { return m_modal.afterEob[m_modal.niveauBloc + 1].get(); }
-
-char* CUlvo::GetDebutMot() const
-{
-    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < NIVEAUX_BLOC ? m_modal.niveaux[m_modal.niveauBloc].debutMot
-                                                                        : nullptr;
-}
 
 // ---------------------------------------------------------------------------------------
 // Per-block state
@@ -185,17 +180,17 @@ void CUlvo::SignaleLigne()
 
 void CUlvo::EmpileEtatBloc()
 {
-    if (m_modal.niveauBloc >= NIVEAUX_BLOC - 1) {
+    if (m_modal.niveauBloc >= EtatModalUlvo::NIVEAUX_BLOC - 1) {
         SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(MsgInterpreteur::NIVEAUX_BLOCS).c_str());
         SignaleLigne();
         throw CArret{ARRET_STOP};
     }
     if (m_modal.niveauBloc >= 0) {
-        NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
+        EtatModalUlvo::NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
         const int nval = EntierDe(m_def.mot.nval);
-        if (nval > CODES_NIVEAU_MAX) {
+        if (nval > EtatModalUlvo::CODES_NIVEAU_MAX) {
             SignaleErreurUlvo(this, "A block that holds more than %d codes cannot start a nested block",
-                              int(CODES_NIVEAU_MAX));
+                              int(EtatModalUlvo::CODES_NIVEAU_MAX));
             throw CArret{ARRET_ERREUR};
         }
         n.commentaire.Libere();
@@ -218,7 +213,7 @@ void CUlvo::DepileEtatBloc()
     if (m_modal.niveauBloc < 0) return;
     --m_modal.niveauBloc;
     if (m_modal.niveauBloc < 0) return;
-    NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
+    EtatModalUlvo::NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
     if (CValeur* c = m_def.mot.commentaire) {
         c->Libere();
         c->SetValeur(n.commentaire);
@@ -342,11 +337,6 @@ void CUlvo::IndexeCodes()
     m_def.masqueExclusif = 0;
     for (int j = 0; j < 32; ++j)
         if (m_def.contextesExclusifs[j]) m_def.masqueExclusif |= 1u << unsigned(j);
-}
-
-bool CUlvo::CompareNomCode(int i, const char* texte, const char** fin)
-{
-    return NomEnTete(m_def.codes.Element(UINT(i))->nom.c_str(), texte, m_def.noCase, fin);
 }
 
 bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur)
@@ -535,7 +525,7 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
 }
 
 // The word decoded again: the code it was taken for is no code of the block.
-void CUlvo::RetireMotRejete(NiveauBloc& niveau)
+void CUlvo::RetireMotRejete(EtatModalUlvo::NiveauBloc& niveau)
 {
     if (!niveau.enregistre) return;
     niveau.enregistre = false;
@@ -588,7 +578,7 @@ CUlvo::DepartBloc CUlvo::ReprendBloc(int reprise, bool& niveauOuvert)
 
 // A word's action list run to its end: true when an action ended the block. A rejected
 // word (the code of index indiceCode, -1 for none) is decoded again from debutMot.
-bool CUlvo::ExecuteActionsMot(NiveauBloc& niveau, char* debutMot, int indiceCode)
+bool CUlvo::ExecuteActionsMot(EtatModalUlvo::NiveauBloc& niveau, char* debutMot, int indiceCode)
 {
     bool fin = false;
     m_pile.codeReprise = REPRISE_ACTIONS_MOT;
@@ -648,7 +638,7 @@ bool CUlvo::MotAffectation(CMacro* instance, char* debutMot)
 // statement of the language: true when an action ended the block before its text.
 bool CUlvo::DecodeMots(bool repriseActions)
 {
-    NiveauBloc& niveau = m_modal.niveaux[m_modal.niveauBloc];
+    EtatModalUlvo::NiveauBloc& niveau = m_modal.niveaux[m_modal.niveauBloc];
     // An action list that a call interrupted goes on first.
     if (repriseActions && ExecuteActionsMot(niveau, niveau.debutMot, niveau.code)) return true;
     CMacro* local = GetContexteLocal();

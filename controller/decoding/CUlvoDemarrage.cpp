@@ -97,7 +97,7 @@ void CUlvo::Reinitialise(bool avecAffectations)
         fixe(id, 0);
     // The work offsets the plan set in this run stay: a program that selects one finds it.
     if (m_modal.originesPlan.actives) {
-        const OriginesPlan& o = m_modal.originesPlan;
+        const EtatModalUlvo::OriginesPlan& o = m_modal.originesPlan;
         auto reprend = [](CMacroVar* v, const std::vector<double>& valeurs) {
             for (int i = 0; v && i < v->GetNombreElements() && i < int(valeurs.size()); ++i)
                 v->GetElement(i)->SetValeur(valeurs[size_t(i)]);
@@ -170,8 +170,8 @@ bool CUlvo::InitialiseExecution()
     m_pile.reprises.clear();
     m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     m_drapeaux.retourEnAttente = false;
-    m_pile.saut = Position();
-    m_modal.originesPlan = OriginesPlan();
+    m_pile.saut = PileProgrammes::Position();
+    m_modal.originesPlan = EtatModalUlvo::OriginesPlan();
     InitialiseDefinition();
     Reinitialise(true);
     if (s_mouvement.initialisePositions) s_mouvement.initialisePositions(this);
@@ -197,7 +197,7 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
         m_debug->DebutExecution();
     }
     CBloc* premier = programme->m_premier;
-    SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
+    m_pile.SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
     EcritVariablesProgramme();
     if (CValeur* lnum = m_def.ElementSysteme(VS_LNUM)) lnum->SetValeur(premier ? premier->m_ligne : 0);
     m_drapeaux.premiereErreur = true;
@@ -218,7 +218,7 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     }
     // Initialisation reset the block's reading position: the program starts at its start block.
     CBloc* debut = programme->m_debut ? programme->m_debut : premier;
-    SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
+    m_pile.SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
     m_drapeaux.marche = true;
     return true;
 }

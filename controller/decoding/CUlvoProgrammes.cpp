@@ -81,15 +81,15 @@ CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
 void CUlvo::OublieProgramme(const CProgram* programme)
 {
     if (!programme) return;
-    if (m_pile.programmeCourant == programme) SetPosition(nullptr, nullptr, nullptr);
+    if (m_pile.programmeCourant == programme) m_pile.SetPosition(nullptr, nullptr, nullptr);
     if (m_pile.programmeLigne == programme) m_pile.programmeLigne = nullptr;
     if (m_programmeSource == programme) m_programmeSource = nullptr;
-    const auto oublie = [programme](Position& p) {
-        if (p.programme == programme) p = Position{};
+    const auto oublie = [programme](PileProgrammes::Position& p) {
+        if (p.programme == programme) p = PileProgrammes::Position{};
     };
     oublie(m_pile.saut);
     oublie(m_pile.retourSaut);
-    for (Position& marque : m_pile.marques) oublie(marque);
+    for (PileProgrammes::Position& marque : m_pile.marques) oublie(marque);
 }
 
 void CUlvo::LibereProgrammes()
@@ -105,7 +105,7 @@ void CUlvo::LibereProgrammes()
 
 void CUlvo::SauveReprise()
 {
-    auto r = std::make_unique<Reprise>();
+    auto r = std::make_unique<PileProgrammes::Reprise>();
     r->programme = m_pile.programmeCourant;
     r->bloc = m_pile.blocCourant;
     r->pointeur = m_pile.pointeur;
@@ -121,12 +121,12 @@ void CUlvo::SauveReprise()
 
 void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
 {
-    if (m_pile.reprises.size() >= size_t(REPRISES_MAX)) {
-        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
+    if (m_pile.reprises.size() >= size_t(PileProgrammes::REPRISES_MAX)) {
+        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(PileProgrammes::REPRISES_MAX));
         throw CArret{ARRET_ERREUR};
     }
     SauveReprise();
-    SetPosition(programme, bloc, texte);
+    m_pile.SetPosition(programme, bloc, texte);
     m_pile.typeRecherche = 1;
     m_pile.repetitions = 1;
     m_pile.from.Libere();
@@ -139,9 +139,9 @@ void CUlvo::RetourAppel()
 {
     if (m_pile.reprises.empty()) return;
     const bool fichier = m_pile.programmeCourant && m_pile.programmeCourant->m_genreInterne == CProgram::FICHIER;
-    std::unique_ptr<Reprise> r = std::move(m_pile.reprises.back());
+    std::unique_ptr<PileProgrammes::Reprise> r = std::move(m_pile.reprises.back());
     m_pile.reprises.pop_back();
-    SetPosition(r->programme, r->bloc, r->pointeur);
+    m_pile.SetPosition(r->programme, r->bloc, r->pointeur);
     m_pile.typeRecherche = r->typeRecherche;
     m_pile.from.Libere();
     m_pile.from.SetValeur(r->from);
@@ -287,8 +287,8 @@ bool CUlvo::PreAnalyseBloc()
         }
     }
     p = SauteBlancs(p);
-    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
-    CMacroVar* trycode = m_def.variablesSysteme[ID_TRYCODE - 1].variable;
+    CMacroVar* lastv = m_def.variablesSysteme[VS_LASTV - 1].variable;
+    CMacroVar* trycode = m_def.variablesSysteme[VS_TRYCODE - 1].variable;
     // 3. A word read with its format: the sequence number or the label.
     auto litMot = [&](const DefinitionUlvo::MotFormat& mot, bool etiquette) {
         if (mot.format < 0) return;
@@ -312,7 +312,7 @@ bool CUlvo::PreAnalyseBloc()
             return;
         }
         if (valeur) valeur->SetValeur(lu);
-        SetPosition(m_pile.programmeCourant, b, const_cast<char*>(fin));
+        m_pile.SetPosition(m_pile.programmeCourant, b, const_cast<char*>(fin));
         if (!mot.texte.IsEmpty()) {
             if (EmpileActions(mot.texte.c_str()))
                 while (ActionSuivante()) {}
@@ -343,7 +343,7 @@ bool CUlvo::PreAnalyseBloc()
 
 std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
 {
-    ListesActions& listes = m_pile.listesActions;
+    PileProgrammes::ListesActions& listes = m_pile.listesActions;
     // The same text at the same address is mostly a code's own actions again: its entry is
     // taken back without hashing the text.
     PileProgrammes::ListeRetenue& retenue =
@@ -365,7 +365,7 @@ std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
     if (entree) return liste;
     // Texts made while running (lists joined for the end of a block) could fill the table:
     // it starts again past a size no dialect's own codes reach.
-    if (listes.size() >= LISTES_ACTIONS_MAX) {
+    if (listes.size() >= PileProgrammes::LISTES_ACTIONS_MAX) {
         listes.clear();
         for (PileProgrammes::ListeRetenue& r : m_pile.listesRetenues) r = {};
     }
@@ -377,8 +377,8 @@ std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
 bool CUlvo::EmpileActions(const char* texte)
 {
     if (!texte) return false;
-    if (m_pile.profondeurActions >= ACTIONS_MAX) {
-        SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(ACTIONS_MAX));
+    if (m_pile.profondeurActions >= PileProgrammes::ACTIONS_MAX) {
+        SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(PileProgrammes::ACTIONS_MAX));
         throw CArret{ARRET_ERREUR};
     }
     if (m_debug) {
@@ -387,7 +387,7 @@ bool CUlvo::EmpileActions(const char* texte)
         m_debug->Trace(4, trace.c_str());
     }
     if (size_t(m_pile.profondeurActions) == m_pile.actions.size()) m_pile.actions.emplace_back();
-    NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
+    PileProgrammes::NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
     niveau.liste = ListeDe(texte);
     niveau.suivante = 0;
     ++niveau.liste->m_lecteurs;
@@ -400,7 +400,7 @@ void CUlvo::DepileActions()
     if (m_pile.profondeurActions <= 0) return;
     if (m_debug) m_debug->Trace(4, "\\ EXEC{...}");
     --m_pile.profondeurActions;
-    NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
+    PileProgrammes::NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
     --niveau.liste->m_lecteurs;
     niveau.liste.reset();
 }
@@ -418,7 +418,7 @@ const char* CUlvo::ActionSousCode(const char* texte)
         SignaleErreurUlvo(this, "%s", TexteMessageMacro(MsgInterpreteur::SOUS_CODE_ABSENT).c_str());
         throw CArret{ARRET_ERREUR};
     }
-    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
+    CMacroVar* lastv = m_def.variablesSysteme[VS_LASTV - 1].variable;
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
     if (!v || !v->IsNumerique()) return nullptr;
     const DefinitionUlvo::SousCode* s = m_def.TrouveSousCode(table, v->GetEntier());
@@ -434,7 +434,7 @@ std::vector<DefinitionUlvo::SousCode>& CUlvo::ChangeSousCodes(int table)
 bool CUlvo::ActionSuivante()
 {
     if (m_pile.profondeurActions <= 0) return false;
-    NiveauActions* niveau = &m_pile.actions[size_t(m_pile.profondeurActions - 1)];
+    PileProgrammes::NiveauActions* niveau = &m_pile.actions[size_t(m_pile.profondeurActions - 1)];
     if (niveau->suivante >= niveau->liste->GetNombre()) {
         DepileActions();
         return false;

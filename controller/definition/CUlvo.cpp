@@ -54,6 +54,16 @@ constexpr DefinitionVariable kVariablesSysteme[] = {
     {"TABLE", 0, {}},
 };
 static_assert(sizeof kVariablesSysteme / sizeof kVariablesSysteme[0] == DefinitionUlvo::NB_VARIABLES_SYSTEME);
+// The ids of the system variables are the rows of this table.
+constexpr bool MemeNom(const char* a, const char* b)
+{
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+static_assert(int(VS_TABLE) == int(DefinitionUlvo::NB_VARIABLES_SYSTEME) &&
+              MemeNom(kVariablesSysteme[VS_TRYCODE - 1].nom, "TRYCODE") &&
+              MemeNom(kVariablesSysteme[VS_PRGDIR - 1].nom, "PRGDIR") &&
+              MemeNom(kVariablesSysteme[VS_TABLE - 1].nom, "TABLE"));
 
 // Rows sized to the channel's axis registers at creation.
 bool ParAxe(const char* nom)

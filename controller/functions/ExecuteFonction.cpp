@@ -47,8 +47,8 @@ struct EchangePointeur {
     void Echange()
     {
         if (!ulvo) return;
-        char* p = ulvo->GetPointeur();
-        ulvo->SetPointeur(*curseur);
+        char* p = ulvo->GetPile().GetPointeur();
+        ulvo->GetPile().SetPointeur(*curseur);
         *curseur = p;
     }
 };

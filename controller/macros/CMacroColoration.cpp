@@ -503,7 +503,7 @@ void CMacro::ColoreLigneCode(CBloc* bloc, std::vector<SegmentCouleur>& segments)
     segments.clear();
     if (!bloc || !bloc->m_texte) return;
     ColorationMacro coloration(*this, bloc->m_texte, segments);
-    if (m_ulvo && (bloc->m_sauts & m_ulvo->GetMasqueSauts())) {
+    if (m_ulvo && (bloc->m_sauts & m_ulvo->GetPile().GetMasqueSauts())) {
         coloration.AjouteSegment(nullptr, SegmentCouleur::COMMENTAIRE);
         return;
     }

@@ -165,7 +165,7 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     // tells it from a text of another list at the same address. An action run as a statement
     // keeps its compiled form with the list; other texts of an action have their own entry
     // here, up to a bound.
-    if (ListeActions* liste = m_ulvo->GetListeActions()) {
+    if (ListeActions* liste = m_ulvo->GetPile().GetListeActions()) {
         if (ListeActions::Retenu* r = liste->RetenuDe(texte)) {
             if (r->proprietaire != d || !r->objet) {
                 r->objet = std::make_shared<Compilee>();

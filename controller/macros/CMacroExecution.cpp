@@ -780,14 +780,14 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
     }
     if (m_local && m_ulvo) {
         // A block of the NC program: the block decoder reads it from here.
-        m_ulvo->SetPointeur(texte);
+        m_ulvo->GetPile().SetPointeur(texte);
         try {
             m_ulvo->DecodeBloc();
         } catch (...) {
-            if (reste) *reste = m_ulvo->GetPointeur();
+            if (reste) *reste = m_ulvo->GetPile().GetPointeur();
             throw;
         }
-        if (reste) *reste = m_ulvo->GetPointeur();
+        if (reste) *reste = m_ulvo->GetPile().GetPointeur();
         return;
     }
     char* fin = texte;

@@ -67,7 +67,7 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     }
     bool exposant = false;
     if (formatNombre && m_ulvo)
-        if (const CFormat* f = m_ulvo->GetDefinition().GetFormat(m_ulvo->GetFormatLu()))
+        if (const CFormat* f = m_ulvo->GetDefinition().GetFormat(m_ulvo->GetEtatModal().GetFormatLu()))
             exposant = (f->m_opts & CFormat::OPT_EXPOSANT) != 0;
     // The number's characters, a comma taken as the decimal point.
     char local[64];

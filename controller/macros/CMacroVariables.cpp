@@ -280,14 +280,14 @@ int CMacro::LitDimensions(const std::string& declarateur, const char* q, int tai
 void CMacro::PartageDeclaree(CMacroVar* v, int portee)
 {
     if (CMacro* racine = m_ulvo->GetRacine()) racine->AjouteVariable(nullptr);
-    const int n = m_ulvo->GetProfondeurAppels();
+    const int n = m_ulvo->GetPile().GetProfondeurAppels();
     int ici = -1;
     for (int i = 0; i < n; ++i)
-        if (m_ulvo->GetAppel(i) == this) ici = i;
+        if (m_ulvo->GetPile().GetAppel(i) == this) ici = i;
     if (portee == CMacroVar::PORTEE_GLOBAL) {
         bool proprietaire = false;
         for (int i = 0; i < n; ++i) {
-            CMacro* m = m_ulvo->GetAppel(i);
+            CMacro* m = m_ulvo->GetPile().GetAppel(i);
             if (!m || m == this) continue;
             if (!proprietaire && m->m_local) {
                 v->SetMacro(m);
@@ -297,7 +297,7 @@ void CMacro::PartageDeclaree(CMacroVar* v, int portee)
         }
     } else {
         for (int i = ici + 1; i < n; ++i)
-            if (CMacro* m = m_ulvo->GetAppel(i); m && m != this) m->AjouteVariable(v);
+            if (CMacro* m = m_ulvo->GetPile().GetAppel(i); m && m != this) m->AjouteVariable(v);
     }
 }
 
@@ -393,8 +393,8 @@ void CMacro::DeclareBuiltin(CValeur* arguments)
     }
     CMacro* cible = nullptr;
     if (m_ulvo) {
-        for (int i = m_ulvo->GetProfondeurAppels() - 1; i >= 0 && !cible; --i) {
-            CMacro* m = m_ulvo->GetAppel(i);
+        for (int i = m_ulvo->GetPile().GetProfondeurAppels() - 1; i >= 0 && !cible; --i) {
+            CMacro* m = m_ulvo->GetPile().GetAppel(i);
             if (m && m->m_local && m->m_programme && !m->m_programme->m_partageVariables) cible = m;
         }
         if (!cible && m_ulvo->GetContexteLocal()) cible = m_ulvo->GetContexteLocal()->GetInstanceCourante();

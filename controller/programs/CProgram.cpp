@@ -93,17 +93,17 @@ CProgram::CProgram(CUlvo* ulvo, CProgram* precedent, int mode) : m_ulvo(ulvo)
         if (m_suivant) m_suivant->m_precedent = this;
         precedent->m_suivant = this;
     } else if (ulvo && mode == EN_TETE) {
-        m_suivant = ulvo->GetPremierProgramme();
+        m_suivant = ulvo->GetPile().GetPremierProgramme();
         if (m_suivant) m_suivant->m_precedent = this;
-        ulvo->SetPremierProgramme(this);
+        ulvo->GetPile().SetPremierProgramme(this);
     } else if (ulvo && mode == EN_FIN) {
-        CProgram* dernier = ulvo->GetPremierProgramme();
+        CProgram* dernier = ulvo->GetPile().GetPremierProgramme();
         while (dernier && dernier->m_suivant) dernier = dernier->m_suivant;
         if (dernier) {
             dernier->m_suivant = this;
             m_precedent = dernier;
         } else {
-            ulvo->SetPremierProgramme(this);
+            ulvo->GetPile().SetPremierProgramme(this);
         }
     }
 }
@@ -111,7 +111,7 @@ CProgram::CProgram(CUlvo* ulvo, CProgram* precedent, int mode) : m_ulvo(ulvo)
 CProgram::~CProgram()
 {
     Vide();
-    if (m_ulvo && m_ulvo->GetPremierProgramme() == this) m_ulvo->SetPremierProgramme(m_suivant);
+    if (m_ulvo && m_ulvo->GetPile().GetPremierProgramme() == this) m_ulvo->GetPile().SetPremierProgramme(m_suivant);
     if (m_precedent) m_precedent->m_suivant = m_suivant;
     if (m_suivant) m_suivant->m_precedent = m_precedent;
     if (m_ulvo) m_ulvo->OublieProgramme(this);
@@ -242,7 +242,7 @@ bool CProgram::Charge(const char* chemin)
         return true;
     };
     auto prepare = [&](CBloc* b) {
-        u->SetPosition(courant, b, b->m_courant);
+        u->GetPile().SetPosition(courant, b, b->m_courant);
         u->PreAnalyseBloc();
     };
     try {
@@ -260,7 +260,7 @@ bool CProgram::Charge(const char* chemin)
                     nouveau->m_interne = std::make_unique<Interne>();
                     nouveau->m_interne->parent = this;
                     nouveau->m_interne->premiereLigne = b->m_ligne;
-                    u->SetPosition(nouveau, b, const_cast<char*>(apres));
+                    u->GetPile().SetPosition(nouveau, b, const_cast<char*>(apres));
                     actions(sprog.texte);
                     if (nouveau->m_nom.IsDefinie()) {
                         if (!u->JointLignesSuite(courant)) {
@@ -272,9 +272,10 @@ bool CProgram::Charge(const char* chemin)
                         if (b->m_precedent) b->m_precedent->m_suivant = nullptr;
                         b->m_precedent = nullptr;
                         if (courant->m_interne) u->EcritProgrammeInterne(courant);
-                        CBloc* debut = u->GetBlocCourant() ? u->GetBlocCourant() : b;
+                        CBloc* debut = u->GetPile().GetBlocCourant() ? u->GetPile().GetBlocCourant() : b;
                         nouveau->m_debut = debut;
-                        if (u->GetPointeur() && u->GetBlocCourant() == debut) debut->m_courant = u->GetPointeur();
+                        if (u->GetPile().GetPointeur() && u->GetPile().GetBlocCourant() == debut)
+                            debut->m_courant = u->GetPile().GetPointeur();
                         courant = nouveau;
                         nouveau = nullptr;
                         b = debut;
@@ -295,12 +296,13 @@ bool CProgram::Charge(const char* chemin)
                 b = b->m_suivant;
                 continue;
             }
-            u->SetPosition(courant, b, texte);
+            u->GetPile().SetPosition(courant, b, texte);
             if (texteActions && actions(*texteActions)) {
                 if (!courant->m_nom.IsDefinie()) courant->m_nom.SetValeur(courant->m_fichier);
-                CBloc* debut = u->GetBlocCourant() ? u->GetBlocCourant() : b;
+                CBloc* debut = u->GetPile().GetBlocCourant() ? u->GetPile().GetBlocCourant() : b;
                 courant->m_debut = debut;
-                if (u->GetPointeur() && u->GetBlocCourant() == debut) debut->m_courant = u->GetPointeur();
+                if (u->GetPile().GetPointeur() && u->GetPile().GetBlocCourant() == debut)
+                    debut->m_courant = u->GetPile().GetPointeur();
                 b = debut;
             } else {
                 courant->m_nom.SetValeur(courant->m_fichier);

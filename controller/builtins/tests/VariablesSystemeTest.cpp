@@ -62,7 +62,7 @@ TEST_F(VariablesSysteme, WritesAreCheckedAndConverted)
 TEST_F(VariablesSysteme, BuiltinsOffTheListsAreReadAndWrittenAsStored)
 {
     int lues = 0, ecrites = 0;
-    for (int id = 1; id <= CUlvo::VS_TABLE; ++id) {
+    for (int id = 1; id <= VS_TABLE; ++id) {
         CMacroVar* v = m_ulvo->GetDefinition().VarSysteme(id);
         CValeur* e = v ? v->GetElement(0) : nullptr;
         if (!e) continue;
@@ -214,7 +214,7 @@ TEST_F(VariablesSysteme, CallModeFlagsOfTheChannel)
 
 TEST_F(VariablesSysteme, EnvironmentFolders)
 {
-    m_ulvo->SetDossierProgrammes(0, "M:\\memoire\\");
+    m_ulvo->GetPile().SetDossierProgrammes(0, "M:\\memoire\\");
     ASSERT_EQ(Execute("S=VARENV(\"MEMORY\")"), 0);
     EXPECT_EQ(Valeur("S"), "M:\\memoire\\");
     ASSERT_EQ(Execute("S=VARENV(\"DIR_TEMPORARY\")"), 0);

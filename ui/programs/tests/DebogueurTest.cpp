@@ -218,7 +218,7 @@ TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
     EXPECT_GT(pauses[1].ligne, 0);
     // The run went on to its end; the macro's tab closed when its call ended.
     EXPECT_TRUE(f->GetVuesSource().empty());
-    EXPECT_NE(m_ulvo->GetStatutArret(), int(ARRET_STOP));
+    EXPECT_NE(m_ulvo->GetPile().GetStatutArret(), int(ARRET_STOP));
 }
 
 TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
@@ -244,7 +244,7 @@ TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
     EXPECT_EQ(vue->GetBuffer()->ChercheMarque(CUlvoTextBuffer::MARQUE_ARRET), -1);
     EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
     // A block of a loaded program counts too.
-    CProgram* p = m_ulvo->GetPremierProgramme();
+    CProgram* p = m_ulvo->GetPile().GetPremierProgramme();
     ASSERT_TRUE(p && p->m_premier);
     p->m_premier->m_pointArret = 1;
     EXPECT_TRUE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
@@ -408,7 +408,7 @@ TEST_F(Debogueur, TheAbortCommandEndsTheRunAsAFailureAndHidesTheFrame)
     });
     Ligne(sortie, 1)->m_pointArret = 0;
     EXPECT_EQ(pauses, 1);
-    EXPECT_EQ(m_ulvo->GetStatutArret(), int(ARRET_STOP));
+    EXPECT_EQ(m_ulvo->GetPile().GetStatutArret(), int(ARRET_STOP));
     EXPECT_FALSE(f->IsWindowVisible());
     EXPECT_TRUE(f->GetVuesSource().empty());
 }
@@ -424,8 +424,8 @@ TEST_F(Debogueur, ShowAllOpensATabForEveryLevelOfTheCallStackInItsOrder)
     LanceEnPause(f, [&](CFrameDebug* cadre) {
         Ligne(sortie, 1)->m_pointArret = 0;
         niveaux = 0;
-        for (int i = 0; i < m_ulvo->GetProfondeurAppels(); ++i)
-            if (m_ulvo->GetAppel(i) && m_ulvo->GetAppel(i) != m_ulvo->GetRacine()) ++niveaux;
+        for (int i = 0; i < m_ulvo->GetPile().GetProfondeurAppels(); ++i)
+            if (m_ulvo->GetPile().GetAppel(i) && m_ulvo->GetPile().GetAppel(i) != m_ulvo->GetRacine()) ++niveaux;
         // The nested pause of the command ends with the resume posted before it.
         cadre->PostMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
         cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_TOUT_VOIR);
