@@ -48,10 +48,10 @@ public:
     typedef CString (*RepertoireLigne)(void* donnees, CUlvo* ulvo, int ligne);
     typedef void (*RappelCommentaire)(void* donnees, CUlvo* ulvo, const char* texte);
 
-    PileProgrammes();
+    PileProgrammes() = default;
     PileProgrammes(const PileProgrammes&) = delete;
     PileProgrammes& operator=(const PileProgrammes&) = delete;
-    ~PileProgrammes();
+    ~PileProgrammes() = default;
 
     // Program position: current program number and line of the channel.
     int GetNumeroProgramme() const { return numeroProgramme; }
