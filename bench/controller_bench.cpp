@@ -76,7 +76,7 @@ void ChargeDefinition(benchmark::State& state)
             state.SkipWithError(("the definition did not load: " + premiere).c_str());
             break;
         }
-        benchmark::DoNotOptimize(u.GetNombreCodes());
+        benchmark::DoNotOptimize(u.GetDefinition().GetNombreCodes());
     }
     std::filesystem::remove(chemin);
     state.SetItemsProcessed(state.iterations() * lignes);

@@ -107,7 +107,7 @@ void DecodageIso(benchmark::State& state)
         while (ulvo->Pas()) {}
 
         state.PauseTiming();
-        if (ulvo->GetStatutArret() != ARRET_FIN || ulvo->GetNombreErreurs() != 0) {
+        if (ulvo->GetPile().GetStatutArret() != ARRET_FIN || ulvo->GetNombreErreurs() != 0) {
             state.SkipWithError("the program did not run to its end without errors");
             return;
         }

@@ -80,7 +80,7 @@ void CUlvo::EcritCorrecteur(int champ, int outil, int numero, double valeur)
 
 int CUlvo::GetNumeroOutilCourant(bool indefiniPermis) const
 {
-    const CValeur* tool = ElementSysteme(VS_TOOL);
+    const CValeur* tool = m_def.ElementSysteme(VS_TOOL);
     if (!tool || (indefiniPermis && !tool->IsDefinie())) return -1;
     // An undefined or textual TOOL is the value error of the frame.
     const int n = tool->GetEntier();

@@ -28,9 +28,9 @@ struct Echelle {
     int interrupteur, facteur, centre;
 };
 constexpr Echelle kEchelles[3] = {
-    {0, CUlvo::VS_SENS, CUlvo::VS_PSENS},
-    {1, CUlvo::VS_SENSA, CUlvo::VS_PSENSA},
-    {2, CUlvo::VS_SENSB, CUlvo::VS_PSENSB},
+    {0, VS_SENS, VS_PSENS},
+    {1, VS_SENSA, VS_PSENSA},
+    {2, VS_SENSB, VS_PSENSB},
 };
 
 struct Vecteur {
@@ -49,11 +49,11 @@ double Scalaire(const Vecteur& a, const Vecteur& b) { return a.x * b.x + a.y * b
 void CUlvo::AppliqueEchelles(const double* entree, double* sortie, int n)
 {
     for (int i = 0; i < n; ++i) sortie[i] = entree[i];
-    const CMacroVar* senson = VarSysteme(VS_SENSON);
+    const CMacroVar* senson = m_def.VarSysteme(VS_SENSON);
     for (const Echelle& e : kEchelles) {
         if (!Active(senson, e.interrupteur)) continue;
-        const CMacroVar* centres = VarSysteme(e.centre);
-        const CMacroVar* facteurs = VarSysteme(e.facteur);
+        const CMacroVar* centres = m_def.VarSysteme(e.centre);
+        const CMacroVar* facteurs = m_def.VarSysteme(e.facteur);
         for (int i = 0; i < n; ++i) {
             const double centre = Element(centres, i);
             sortie[i] = centre + Element(facteurs, i) * (sortie[i] - centre);
@@ -64,12 +64,12 @@ void CUlvo::AppliqueEchelles(const double* entree, double* sortie, int n)
 void CUlvo::RetireEchelles(const double* entree, double* sortie, int n)
 {
     for (int i = 0; i < n; ++i) sortie[i] = entree[i];
-    const CMacroVar* senson = VarSysteme(VS_SENSON);
+    const CMacroVar* senson = m_def.VarSysteme(VS_SENSON);
     for (int k = 2; k >= 0; --k) {
         const Echelle& e = kEchelles[k];
         if (!Active(senson, e.interrupteur)) continue;
-        const CMacroVar* centres = VarSysteme(e.centre);
-        const CMacroVar* facteurs = VarSysteme(e.facteur);
+        const CMacroVar* centres = m_def.VarSysteme(e.centre);
+        const CMacroVar* facteurs = m_def.VarSysteme(e.facteur);
         for (int i = 0; i < n; ++i) {
             const double centre = Element(centres, i);
             const double facteur = Element(facteurs, i);
@@ -81,7 +81,7 @@ void CUlvo::RetireEchelles(const double* entree, double* sortie, int n)
 
 void CUlvo::VerifieMiroirPlanCirculaire()
 {
-    const CValeur* plan = ElementSysteme(VS_CIRPLAN);
+    const CValeur* plan = m_def.ElementSysteme(VS_CIRPLAN);
     const int p = plan && plan->IsNumerique() ? plan->GetEntier() : 0;
     // Normal, first and second direction of the three circular planes (XY, YZ, ZX); any
     // other value has no mirror to check.
@@ -112,7 +112,7 @@ void Newtool(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     const int premier = cadre.Entier(0, 1);
     const int second = cadre.Entier(1, 2);
     CUlvo* ulvo = cadre.GetUlvo();
-    CMacroVar* info = ulvo ? ulvo->VarSysteme(CUlvo::VS_TOOLINFO) : nullptr;
+    CMacroVar* info = ulvo ? ulvo->GetDefinition().VarSysteme(VS_TOOLINFO) : nullptr;
     if (!info) return;
     for (int i = 0; i < info->GetNombreElements(); ++i) info->GetElement(i)->Libere();
     if (info->GetNombreElements() < 2) return;

@@ -51,10 +51,10 @@ void CUlvo::CompteLigneEnregistrement()
 
 void CUlvo::EtapeElement()
 {
-    const CValeur* interp = ElementSysteme(VS_INTERP);
+    const CValeur* interp = m_def.ElementSysteme(VS_INTERP);
     if (!interp || !interp->IsNumerique() || interp->GetEntier() != 6 || !m_modal.changementsRegistres[0]) return;
     // PGP is read for its side effects on the channel's built-in state.
-    CMacroVar* pgp = VarSysteme(VS_PGP);
+    CMacroVar* pgp = m_def.VarSysteme(VS_PGP);
     if (!pgp) return;
     int positions[5] = {1, 1, 0, 0, 0};
     LitVariableInterne(VS_PGP, positions, pgp->GetElement(0));
@@ -68,7 +68,7 @@ void CMacro::OuvreFichierRecord()
     pile.emplace_back();
     CMacro* definition = GetDefinition();
     if (definition->IsRecordOnce() && definition->m_indiceRecord >= 0) {
-        pile.back().numeroAppel = u->GetCompteurAppels();
+        pile.back().numeroAppel = u->GetPile().GetCompteurAppels();
         return;
     }
     // Only a bare name, numbered by depth, in the user's temporary folder.
@@ -79,7 +79,7 @@ void CMacro::OuvreFichierRecord()
     CUlvo::FichierRecord& entree = pile.back();
     entree.chemin = chemin;
     entree.fichier = OuvreFichier(chemin.c_str(), "w");
-    entree.numeroAppel = u->GetCompteurAppels();
+    entree.numeroAppel = u->GetPile().GetCompteurAppels();
     definition->m_indiceRecord = int(pile.size()) - 1;
 }
 

@@ -37,7 +37,7 @@ R* Nouveau(CUlvo& u, int type)
 // The integer value of a scalar system variable; false when it is not a number.
 bool LitEntier(const CUlvo& u, int id, int& n, int indice = 0)
 {
-    const CValeur* v = u.ElementSysteme(id, indice);
+    const CValeur* v = u.GetDefinition().ElementSysteme(id, indice);
     if (!v || !v->IsNumerique()) return false;
     n = v->GetEntier();
     return true;
@@ -45,7 +45,7 @@ bool LitEntier(const CUlvo& u, int id, int& n, int indice = 0)
 
 bool LitReel(const CUlvo& u, int id, double& x)
 {
-    const CValeur* v = u.ElementSysteme(id);
+    const CValeur* v = u.GetDefinition().ElementSysteme(id);
     if (!v || !v->IsNumerique()) return false;
     x = v->GetReel();
     return true;
@@ -54,7 +54,7 @@ bool LitReel(const CUlvo& u, int id, double& x)
 const CValeur& Valeur(const CUlvo& u, int id)
 {
     static const CValeur indefinie{};
-    const CValeur* v = u.ElementSysteme(id);
+    const CValeur* v = u.GetDefinition().ElementSysteme(id);
     return v ? *v : indefinie;
 }
 
@@ -71,7 +71,7 @@ CString TexteSansGuillemets(const CValeur& v)
 
 CString CUlvo::NomOrigine(int o) const
 {
-    const CValeur* nom = ElementSysteme(VS_ORGNAMES, o - 1);
+    const CValeur* nom = m_def.ElementSysteme(VS_ORGNAMES, o - 1);
     if (o < 1 || !nom || !nom->IsDefinie()) return CString();
     return TexteSansGuillemets(*nom);
 }
@@ -208,7 +208,7 @@ void CUlvo::EnregistreOrigine(NCEtatCanal* c, NCEtatCanal& e, NCEtatMachine* mac
     if (o > 0 && m_machine)
         for (UINT j = 0; j < n; ++j) {
             const int a = m_machine->GetRegistreAxe(m_canal, int(j));
-            const CValeur* v = a >= 0 ? ElementSysteme(VS_ORG, a) : nullptr;
+            const CValeur* v = a >= 0 ? m_def.ElementSysteme(VS_ORG, a) : nullptr;
             if (v && v->IsNumerique()) origine.m_position2.Set(j, float(v->GetReel()));
         }
     origine.m_registres.RAZ();

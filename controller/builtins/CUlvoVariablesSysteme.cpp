@@ -40,27 +40,27 @@ struct Controle {
     int nombre;
 };
 constexpr Controle kControles[] = {
-    {CUlvo::VS_MODE, "MODE", false, {CodeNC::ABS, CodeNC::INC}, 2},
-    {CUlvo::VS_INTERP, "INTERP", false, {CodeNC::LIN, CodeNC::CLW, CodeNC::CCLW, CodeNC::POLY, CodeNC::NURBS}, 5},
-    {CUlvo::VS_RAPID, "RAPID", false, {CodeNC::OFF, CodeNC::ON}, 2},
-    {CUlvo::VS_TCOR, "TCOR", true, {CodeNC::LEFT, CodeNC::RIGHT, CodeNC::SPACE}, 3},
-    {CUlvo::VS_MILL, "MILL", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
-    {CUlvo::VS_COOLNT, "COOLNT", false, {CodeNC::OFF, CodeNC::ON}, 2},
-    {CUlvo::VS_FEEDMODE,
+    {VS_MODE, "MODE", false, {CodeNC::ABS, CodeNC::INC}, 2},
+    {VS_INTERP, "INTERP", false, {CodeNC::LIN, CodeNC::CLW, CodeNC::CCLW, CodeNC::POLY, CodeNC::NURBS}, 5},
+    {VS_RAPID, "RAPID", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {VS_TCOR, "TCOR", true, {CodeNC::LEFT, CodeNC::RIGHT, CodeNC::SPACE}, 3},
+    {VS_MILL, "MILL", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
+    {VS_COOLNT, "COOLNT", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {VS_FEEDMODE,
      "FEEDMODE",
      false,
      {CodeNC::MM_MN, CodeNC::V_L, CodeNC::V_LS, CodeNC::MM_TOUR, CodeNC::INCH_MN, CodeNC::INCH_TOUR},
      6},
-    {CUlvo::VS_CIRPLAN, "CIRPLAN", false, {CodeNC::PLAN_XY, CodeNC::PLAN_YZ, CodeNC::PLAN_ZX}, 3},
-    {CUlvo::VS_UNITS, "UNITS", false, {CodeNC::MM, CodeNC::INCH}, 2},
-    {CUlvo::VS_TURN, "TURN", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
-    {CUlvo::VS_RTCP, "RTCP", false, {CodeNC::OFF, CodeNC::ON}, 2},
-    {CUlvo::VS_CSSMODE, "CSSMODE", false, {CodeNC::OFF, CodeNC::ON}, 2},
-    {CUlvo::VS_TCOR_MODE, "TCOR_MODE", true, {CodeNC::SPACE, CodeNC::PLAN_INTERPO, CodeNC::CINQ_AXES}, 3},
+    {VS_CIRPLAN, "CIRPLAN", false, {CodeNC::PLAN_XY, CodeNC::PLAN_YZ, CodeNC::PLAN_ZX}, 3},
+    {VS_UNITS, "UNITS", false, {CodeNC::MM, CodeNC::INCH}, 2},
+    {VS_TURN, "TURN", false, {CodeNC::OFF, CodeNC::CLW, CodeNC::CCLW}, 3},
+    {VS_RTCP, "RTCP", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {VS_CSSMODE, "CSSMODE", false, {CodeNC::OFF, CodeNC::ON}, 2},
+    {VS_TCOR_MODE, "TCOR_MODE", true, {CodeNC::SPACE, CodeNC::PLAN_INTERPO, CodeNC::CINQ_AXES}, 3},
 };
 
 // The check of each id, found at every write without a search.
-constexpr int kIdsControles = CUlvo::VS_TABLE + 1;
+constexpr int kIdsControles = VS_TABLE + 1;
 constexpr std::array<signed char, kIdsControles> kControleParId = [] {
     std::array<signed char, kIdsControles> t{};
     t.fill(-1);
@@ -101,21 +101,21 @@ void Verifie(CUlvo* ulvo, const Controle& c, const CValeur& valeur, const char* 
 bool EcritDirect(CUlvo& u, int id, CValeur* element, const CValeur& valeur, bool enregistre)
 {
     switch (id) {
-    case CUlvo::VS_INTERP:
+    case VS_INTERP:
         if (valeur.IsEntier() && valeur.GetEntier() == CodeNC::POLY) return false;
         [[fallthrough]];
-    case CUlvo::VS_RAPID:
-    case CUlvo::VS_UNITS:
+    case VS_RAPID:
+    case VS_UNITS:
         if (!Admise(*ControleDe(id), valeur)) return false;
         element->Libere();
         element->SetValeur(valeur);
         return true;
-    case CUlvo::VS_FEEDRAT:
+    case VS_FEEDRAT:
         element->Libere();
         element->SetValeur(valeur);
         if (enregistre) u.EnregistreEtat(FEEDRAT);
         return true;
-    case CUlvo::VS_SPINDL:
+    case VS_SPINDL:
         element->Libere();
         element->SetValeur(valeur);
         if (enregistre && valeur.IsDefinie()) u.EnregistreEtat(SPINDL);
@@ -137,19 +137,19 @@ void AxesPlan(int plan, int axes[3])
 bool LueParControleur(int id)
 {
     switch (id) {
-    case CUlvo::VS_PRG:
-    case CUlvo::VS_TOOLDIM:
-    case CUlvo::VS_SEQNO:
-    case CUlvo::VS_LABEL:
-    case CUlvo::VS_LNUM:
-    case CUlvo::VS_TOOLDEF:
-    case CUlvo::VS_TOOLDEF_FR:
-    case CUlvo::VS_TOOLDEF_TR:
-    case CUlvo::VS_MPOS:
-    case CUlvo::VS_TOUCHED:
-    case CUlvo::VS_MU:
-    case CUlvo::VS_MOTOR:
-    case CUlvo::VS_CHANNEL_NUMBER: return true;
+    case VS_PRG:
+    case VS_TOOLDIM:
+    case VS_SEQNO:
+    case VS_LABEL:
+    case VS_LNUM:
+    case VS_TOOLDEF:
+    case VS_TOOLDEF_FR:
+    case VS_TOOLDEF_TR:
+    case VS_MPOS:
+    case VS_TOUCHED:
+    case VS_MU:
+    case VS_MOTOR:
+    case VS_CHANNEL_NUMBER: return true;
     default: return false;
     }
 }
@@ -160,52 +160,52 @@ bool EcriturePropre(int id)
 {
     if (ControleDe(id)) return true;
     switch (id) {
-    case CUlvo::VS_FEEDMODE:
-    case CUlvo::VS_TLAXIS:
-    case CUlvo::VS_SENS:
-    case CUlvo::VS_SENSA:
-    case CUlvo::VS_SENSB:
-    case CUlvo::VS_PSENS:
-    case CUlvo::VS_SENSON:
-    case CUlvo::VS_PSENSA:
-    case CUlvo::VS_PSENSB:
-    case CUlvo::VS_MU:
-    case CUlvo::VS_MPOS:
-    case CUlvo::VS_NCOR:
-    case CUlvo::VS_ORG:
-    case CUlvo::VS_MACHORG:
-    case CUlvo::VS_PGP:
-    case CUlvo::VS_PRG:
-    case CUlvo::VS_MODE:
-    case CUlvo::VS_INTERP:
-    case CUlvo::VS_FEEDRAT:
-    case CUlvo::VS_SPINDL:
-    case CUlvo::VS_TCOR:
-    case CUlvo::VS_TCOR_MODE:
-    case CUlvo::VS_MILL:
-    case CUlvo::VS_TURN:
-    case CUlvo::VS_COOLNT:
-    case CUlvo::VS_TEMPO:
-    case CUlvo::VS_CIRPLAN:
-    case CUlvo::VS_TOOLDIM:
-    case CUlvo::VS_SEQNO:
-    case CUlvo::VS_LABEL:
-    case CUlvo::VS_RTCP:
-    case CUlvo::VS_MTRX:
-    case CUlvo::VS_TPQR:
-    case CUlvo::VS_TOUCHED:
-    case CUlvo::VS_CSSMODE:
-    case CUlvo::VS_CSSVAL:
-    case CUlvo::VS_CSSAXE:
-    case CUlvo::VS_CSSRAD:
-    case CUlvo::VS_SPINDLMIN:
-    case CUlvo::VS_SPINDLMAX:
-    case CUlvo::VS_CSSMAX:
-    case CUlvo::VS_PHASE:
-    case CUlvo::VS_COPY_AXE:
-    case CUlvo::VS_MOTOR:
-    case CUlvo::VS_MODE_CALL_MU:
-    case CUlvo::VS_TABLE: return true;
+    case VS_FEEDMODE:
+    case VS_TLAXIS:
+    case VS_SENS:
+    case VS_SENSA:
+    case VS_SENSB:
+    case VS_PSENS:
+    case VS_SENSON:
+    case VS_PSENSA:
+    case VS_PSENSB:
+    case VS_MU:
+    case VS_MPOS:
+    case VS_NCOR:
+    case VS_ORG:
+    case VS_MACHORG:
+    case VS_PGP:
+    case VS_PRG:
+    case VS_MODE:
+    case VS_INTERP:
+    case VS_FEEDRAT:
+    case VS_SPINDL:
+    case VS_TCOR:
+    case VS_TCOR_MODE:
+    case VS_MILL:
+    case VS_TURN:
+    case VS_COOLNT:
+    case VS_TEMPO:
+    case VS_CIRPLAN:
+    case VS_TOOLDIM:
+    case VS_SEQNO:
+    case VS_LABEL:
+    case VS_RTCP:
+    case VS_MTRX:
+    case VS_TPQR:
+    case VS_TOUCHED:
+    case VS_CSSMODE:
+    case VS_CSSVAL:
+    case VS_CSSAXE:
+    case VS_CSSRAD:
+    case VS_SPINDLMIN:
+    case VS_SPINDLMAX:
+    case VS_CSSMAX:
+    case VS_PHASE:
+    case VS_COPY_AXE:
+    case VS_MOTOR:
+    case VS_MODE_CALL_MU:
+    case VS_TABLE: return true;
     default: return false;
     }
 }
@@ -247,14 +247,14 @@ void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element,
         }
         if (EcritDirect(*this, id, element, valeur, m_drapeaux.enregistrement)) return;
     }
-    CMacroVar* v = VarSysteme(id);
+    CMacroVar* v = m_def.VarSysteme(id);
     EcritVariableSysteme(id, IndiceElement(id, positions, element, indice), element, valeur,
                          v ? v->GetTexteNomComplet() : texte);
 }
 
 int CUlvo::IndiceElement(int id, const int* positions, const CValeur* element, int connu) const
 {
-    const CMacroVar* v = VarSysteme(id);
+    const CMacroVar* v = m_def.VarSysteme(id);
     if (!v || !element) return 0;
     // An element is at one index only: the one expected, when it holds element, is it.
     if (connu >= 0 && connu < v->GetNombreElements() && v->GetElement(connu) == element) return connu;
@@ -353,7 +353,7 @@ void CUlvo::LitVariableSysteme(int id, int indice, CValeur* element)
         element->SetValeur(valeur);
         return;
     }
-    case VS_MPOS: element->SetValeur(GetMpos(indice)); return;
+    case VS_MPOS: element->SetValeur(m_modal.GetMpos(indice)); return;
     case VS_TOUCHED: element->SetValeur(IsProgrammeBloc(indice) ? 1 : 0); return;
     case VS_MU: element->SetValeur(1); return;
     case VS_MOTOR: {
@@ -386,7 +386,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     if (EcritDirect(*this, id, element, v, enregistre)) return true;
     // FEEDMODE's unit-relative modes take the unit of UNITS.
     if (id == VS_FEEDMODE && v.IsEntier()) {
-        const int unites = EntierOu(ElementSysteme(VS_UNITS), -1);
+        const int unites = EntierOu(m_def.ElementSysteme(VS_UNITS), -1);
         if (v.GetEntier() == CodeNC::UNITS_MN && (unites == CodeNC::MM || unites == CodeNC::INCH))
             copie->SetValeur(unites == CodeNC::MM ? CodeNC::MM_MN : CodeNC::INCH_MN);
         if (v.GetEntier() == CodeNC::UNITS_TOUR && (unites == CodeNC::MM || unites == CodeNC::INCH))
@@ -402,7 +402,7 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     }
     // A scaling factor of 0 could not be undone.
     if ((id == VS_SENS || id == VS_SENSA || id == VS_SENSB) && v.IsNumerique() && v.GetReel() == 0.0) {
-        const CMacroVar* variable = VarSysteme(id);
+        const CMacroVar* variable = m_def.VarSysteme(id);
         SignaleErreurUlvo(this, TexteMessageMachine(MsgInterpreteur::VALEUR_REFUSEE).c_str(),
                           variable ? variable->GetTexteNomComplet() : "", nom ? nom : "");
         throw CArret{ARRET_ERREUR};
@@ -442,7 +442,7 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
         }
         break;
     case VS_MODE: {
-        CMacroVar* mode = VarSysteme(VS_MODE);
+        CMacroVar* mode = m_def.VarSysteme(VS_MODE);
         const int n = m_def.nbAxes;
         if (indice == 0)
             for (int k = 2; k < 2 + n; ++k)
@@ -454,9 +454,9 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
     }
     case VS_INTERP:
         if (v.GetEntier() == CodeNC::POLY) {
-            if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
+            if (CValeur* d = m_def.ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
             for (int k = 0; k < 9; ++k)
-                if (CValeur* e = ElementSysteme(VS_CPOLY, k)) e->Libere();
+                if (CValeur* e = m_def.ElementSysteme(VS_CPOLY, k)) e->Libere();
         }
         break;
     case VS_ORG: EnregistreEtat(ORIGIN); break;
@@ -483,7 +483,7 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
         break;
     case VS_COOLNT: EnregistreEtat(ARROSAGE, indice); break;
     case VS_FEEDMODE:
-        if (enregistre && ElementSysteme(VS_FEEDRAT) && ElementSysteme(VS_FEEDRAT)->IsDefinie())
+        if (enregistre && m_def.ElementSysteme(VS_FEEDRAT) && m_def.ElementSysteme(VS_FEEDRAT)->IsDefinie())
             EnregistreEtat(FEEDRAT);
         break;
     case VS_TEMPO:
@@ -558,15 +558,15 @@ void CUlvo::ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CVale
 void CUlvo::EcritOrigineMachine(const CValeur& v, bool enregistre)
 {
     const int k = EntierOu(&v, 0);
-    CMacroVar* orgs = VarSysteme(VS_ORGS);
-    CMacroVar* org = VarSysteme(VS_ORG);
+    CMacroVar* orgs = m_def.VarSysteme(VS_ORGS);
+    CMacroVar* org = m_def.VarSysteme(VS_ORG);
     if (k >= 1 && k <= m_def.nbOrigines && orgs && org && orgs->GetNombreDimensions() == 2) {
         const int axes = std::min(org->GetNombreElements(), orgs->GetDimension(1));
         for (int i = 1; i <= axes; ++i) {
             int p[2] = {k, i};
             double valeurAxe = orgs->GetElement(orgs->IndexLineaire(p))->GetReel();
             for (int m = 0; m < 10; ++m) {
-                const CValeur* add = ElementSysteme(VS_ORGSADD, m);
+                const CValeur* add = m_def.ElementSysteme(VS_ORGSADD, m);
                 if (!add) break;
                 const int o = add->GetEntier(); // undefined: the value error
                 if (o == 0 || o < 1 || o > m_def.nbOrigines) continue;
@@ -596,7 +596,7 @@ void CUlvo::EcritAxeOutil(NCEtatCanal* c, const CValeur& v)
     }
     const NCConsult::Triedre lcor(candidats[0], candidats[1], candidats[2], candidats[3], candidats[4], candidats[5]);
     SetTriedreCorrLongueur(lcor);
-    if (EntierOu(ElementSysteme(VS_CRPLNMODE), 0) == 0) SetTriedreCorrRayon(lcor);
+    if (EntierOu(m_def.ElementSysteme(VS_CRPLNMODE), 0) == 0) SetTriedreCorrRayon(lcor);
 }
 
 // TOOLDIM: the radius (element 3) or a component of the length correction.
@@ -611,7 +611,7 @@ void CUlvo::EcritDimensionOutil(NCEtatCanal* c, int indice, const CValeur& v, bo
     NCCorrLongueur& corr = *c->m_pCorrLongueur;
     float* composantes[3] = {&corr.m_v3.x, &corr.m_v3.y, &corr.m_v3.z};
     *composantes[indice] = float(v.GetReel());
-    if (EntierOu(ElementSysteme(VS_TLCMPMODE), 0) == 0) {
+    if (EntierOu(m_def.ElementSysteme(VS_TLCMPMODE), 0) == 0) {
         corr.m_th = corr.m_v3;
     } else {
         const float ecart[3] = {corr.m_th.x - corr.m_v3.x, corr.m_th.y - corr.m_v3.y, corr.m_th.z - corr.m_v3.z};

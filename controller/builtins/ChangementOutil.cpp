@@ -49,7 +49,7 @@ NCPlaceOutil GetPlaceOutils(const CUlvo* ulvo)
 {
     NCPlaceOutil place;
     if (!ulvo) return place;
-    place.position = ulvo->GetPositionGamme();
+    place.position = ulvo->GetEtatModal().GetPositionGamme();
     place.machine = ulvo->GetNumeroMachine();
     place.canal = ulvo->GetCanal();
     return place;
@@ -78,7 +78,7 @@ void ExecuteChangementOutil(CUlvo& ulvo, const NCOutilTrouve& outil, int numero)
         if (c->m_nTete != c->m_nTeteTrajectoire) AjouteChgTool(ulvo, c->m_nTete, outil);
     }
     // The pending correctors (NCOR[3], NCOR[4]) or the current ones are applied again.
-    CMacroVar* ncor = ulvo.VarSysteme(CUlvo::VS_NCOR);
+    CMacroVar* ncor = ulvo.GetDefinition().VarSysteme(VS_NCOR);
     for (int i = 1; i <= 2 && ncor; ++i) {
         CValeur* attente = ncor->GetElement(i + 1);
         CValeur* courant = ncor->GetElement(i - 1);
@@ -88,7 +88,7 @@ void ExecuteChangementOutil(CUlvo& ulvo, const NCOutilTrouve& outil, int numero)
             valeur = *attente;
         else if (courant->IsDefinie())
             valeur = *courant;
-        if (valeur.IsDefinie()) ulvo.EcritVariableSysteme(CUlvo::VS_NCOR, i - 1, courant, valeur, "NCOR");
+        if (valeur.IsDefinie()) ulvo.EcritVariableSysteme(VS_NCOR, i - 1, courant, valeur, "NCOR");
         attente->Libere();
     }
     // The length correction moves the programmed position.
@@ -101,13 +101,13 @@ void MetAJourCorrectionRayon(CUlvo& ulvo)
     if (!c) return;
     NCCompRayon& comp = c->m_compRayon;
     if (ulvo.IsEnregistrement()) {
-        const CValeur* mode = ulvo.ElementSysteme(CUlvo::VS_TCOR_MODE);
-        const CValeur* type = ulvo.ElementSysteme(CUlvo::VS_TCOR);
-        const CValeur* numero = ulvo.ElementSysteme(CUlvo::VS_NCOR, 1);
+        const CValeur* mode = ulvo.GetDefinition().ElementSysteme(VS_TCOR_MODE);
+        const CValeur* type = ulvo.GetDefinition().ElementSysteme(VS_TCOR);
+        const CValeur* numero = ulvo.GetDefinition().ElementSysteme(VS_NCOR, 1);
         comp.m_nMode = mode && mode->IsDefinie() ? mode->GetEntier() : 9;
         comp.m_nType = type && type->IsDefinie() ? type->GetEntier() : 9;
         // A mirrored circular plane swaps left and right.
-        if (ulvo.IsMiroirCirculaire() && (comp.m_nType == 10 || comp.m_nType == 11))
+        if (ulvo.GetEtatModal().IsMiroirCirculaire() && (comp.m_nType == 10 || comp.m_nType == 11))
             comp.m_nType = comp.m_nType == 10 ? 11 : 10;
         if (comp.m_nType == 12) {
             comp.m_nMode = 12;
@@ -138,7 +138,7 @@ void MetAJourCorrectionLongueur(CUlvo& ulvo, bool change)
     NCCorrLongueur& corr = *c->m_pCorrLongueur;
     const NCVecteur3D zero(0.0f, 0.0f, 0.0f);
     if (ulvo.IsEnregistrement()) {
-        const CValeur* ncor = ulvo.ElementSysteme(CUlvo::VS_NCOR, 0);
+        const CValeur* ncor = ulvo.GetDefinition().ElementSysteme(VS_NCOR, 0);
         if (ncor && ncor->IsDefinie()) {
             corr.m_nNumero = ncor->GetEntier();
             if (corr.m_nNumero > 0) {
@@ -200,12 +200,12 @@ void Toolchg(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
             outil.indice = h->GetReferenceOutil();
             outil.positionLib = h->GetReferenceOutil2();
         }
-        if (CValeur* tool = ulvo->ElementSysteme(CUlvo::VS_TOOL))
+        if (CValeur* tool = ulvo->GetDefinition().ElementSysteme(VS_TOOL))
             tool->SetValeur(outil.element && outil.element->GetOutil() ? int(outil.element->GetOutil()->GetNum()) : 0);
         ExecuteChangementOutil(*ulvo, outil, -1);
         return;
     }
-    const CValeur* tool = ulvo->ElementSysteme(CUlvo::VS_TOOL);
+    const CValeur* tool = ulvo->GetDefinition().ElementSysteme(VS_TOOL);
     const int numero = tool ? tool->GetEntier() : 0;
     ExecuteChangementOutil(*ulvo, ChercheOutilLibElement(GetPlaceOutils(ulvo), numero), numero);
 }

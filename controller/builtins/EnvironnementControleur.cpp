@@ -28,7 +28,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
     // Origins: the table's values by origin and register, for the registers with an axis.
     if (env->IsUseOrigines()) {
         NCOriginesInitiales& init = env->GetOrigines();
-        CMacroVar* orgs = VarSysteme(VS_ORGS);
+        CMacroVar* orgs = m_def.VarSysteme(VS_ORGS);
         const int registres = init.GetNbRegistres();
         for (int j = 1; orgs && j <= m_def.nbOrigines && j <= init.GetNbOrigines(); ++j)
             for (int r = 0; r < registres; ++r) {
@@ -39,7 +39,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
                 if (CValeur* e = orgs->GetElement(orgs->IndexLineaire(position))) e->SetValeur(v->GetReel());
             }
         const int o = init.GetMachorg();
-        if (CValeur* m = ElementSysteme(VS_MACHORG)) m->SetValeur(o);
+        if (CValeur* m = m_def.ElementSysteme(VS_MACHORG)) m->SetValeur(o);
         for (int i = 0; i < n; ++i) {
             double valeur = 0.0;
             auto origine = [&](int j) {
@@ -50,15 +50,15 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
             if (o >= 1 && o <= m_def.nbOrigines) {
                 valeur = origine(o);
                 for (int k = 0; k < 10; ++k) {
-                    const CValeur* add = ElementSysteme(VS_ORGSADD, k);
+                    const CValeur* add = m_def.ElementSysteme(VS_ORGSADD, k);
                     const int m = add && add->IsNumerique() ? add->GetEntier() : 0;
                     if (m >= 1 && m <= m_def.nbOrigines) valeur += origine(m);
                 }
             }
-            if (CValeur* e = ElementSysteme(VS_ORG, i)) e->SetValeur(valeur);
+            if (CValeur* e = m_def.ElementSysteme(VS_ORG, i)) e->SetValeur(valeur);
         }
-        OriginesPlan& memoire = m_modal.originesPlan;
-        memoire = OriginesPlan();
+        EtatModalUlvo::OriginesPlan& memoire = m_modal.originesPlan;
+        memoire = EtatModalUlvo::OriginesPlan();
         memoire.actives = true;
         memoire.machorg = o;
         auto garde = [](const CMacroVar* v, std::vector<double>& valeurs) {
@@ -68,7 +68,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
             }
         };
         garde(orgs, memoire.orgs);
-        garde(VarSysteme(VS_ORG), memoire.org);
+        garde(m_def.VarSysteme(VS_ORG), memoire.org);
         EnregistreEtat(NCConsult::ORIGIN);
     }
 
@@ -93,7 +93,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
     unsigned masque = 0;
     for (int j = 0; j < m_def.nbOpSkip && j < env->GetNbOpskips(); ++j)
         if (const bool* on = env->GetOpskip(j); on && *on) masque |= unsigned(m_def.opSkip[j].bit);
-    SetMasqueSauts(masque);
+    m_pile.SetMasqueSauts(masque);
 
     // The start position of the machine, reached by a recorded move.
     if (env->m_bNewPosition && m_definitionMachine && env->m_nPosition >= 0 &&
@@ -110,7 +110,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
     if (env->m_bNewTable && canal) {
         int indice = -1;
         if (ChercheTable(this, m_numeroMachine, env->m_nTable, &indice)) {
-            if (CValeur* t = ElementSysteme(VS_TABLE)) t->SetValeur(env->m_nTable);
+            if (CValeur* t = m_def.ElementSysteme(VS_TABLE)) t->SetValeur(env->m_nTable);
             canal->m_nTable = indice;
             canal->m_nTableTrajectoire = indice;
             EnregistreEtat(NCConsult::TABLE);
@@ -124,7 +124,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
     if (env->m_bNewHead && canal) {
         int indice = -1;
         if (ChercheTete(this, env->m_nHead, &indice)) {
-            if (CValeur* h = ElementSysteme(VS_HEAD)) h->SetValeur(env->m_nHead);
+            if (CValeur* h = m_def.ElementSysteme(VS_HEAD)) h->SetValeur(env->m_nHead);
             canal->SetTete(indice);
             AjouteRecordEtat(NCConsult::HEAD);
         } else {
@@ -135,10 +135,10 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
     }
 
     if (env->m_bNewTool) {
-        CValeur* tool = ElementSysteme(VS_TOOL);
+        CValeur* tool = m_def.ElementSysteme(VS_TOOL);
         if (tool) tool->SetValeur(env->m_nTool);
         NCPlaceOutil place;
-        place.position = GetPositionGamme();
+        place.position = m_modal.GetPositionGamme();
         place.machine = m_numeroMachine;
         place.canal = m_canal;
         const NCOutilTrouve trouve = ChercheOutilLibElement(place, env->m_nTool);

@@ -336,7 +336,8 @@ void CopieRegistre(CUlvo& source, CUlvo& cible, UINT r)
 {
     const float v = source.GetPosition(0).Get(r);
     cible.GetPosition(0).Set(r, v);
-    if (cible.GetPositionEnregistree().GetNombre() > r) cible.GetPositionEnregistree().Set(r, v);
+    if (cible.GetEtatModal().GetPositionEnregistree().GetNombre() > r)
+        cible.GetEtatModal().GetPositionEnregistree().Set(r, v);
     if (NCEtatMachine* m = cible.GetEtatMachine()) m->GetPosition().Set(r, v);
 }
 
@@ -421,8 +422,9 @@ void GetStatePosition(CMacro* macro, const FonctionInterne&, CValeur* argument, 
     if (cadre.Nombre() != 1 && cadre.Nombre() != 2) cadre.Exige(2);
     CUlvo* u = cadre.GetUlvo();
     const bool macroAxe = u->IsDansMacroAxe();
-    const NCMachinePosition& courante = macroAxe ? u->GetPositionSuivanteMacro() : u->GetPosition(0);
-    const NCMachinePosition& precedente = macroAxe ? u->GetPositionPrecedenteMacro() : u->GetPositionEnregistree();
+    const NCMachinePosition& courante = macroAxe ? u->GetEtatModal().GetPositionSuivanteMacro() : u->GetPosition(0);
+    const NCMachinePosition& precedente =
+        macroAxe ? u->GetEtatModal().GetPositionPrecedenteMacro() : u->GetEtatModal().GetPositionEnregistree();
     for (int i = 0; i < cadre.Nombre(); ++i) {
         CMacroVar* v = VariableArgument(cadre, i, i + 1);
         const int n = ExigePosition(cadre, *v, i + 1);

@@ -136,7 +136,7 @@ void FindAnglesAround2Axes(CMacro* macro, const FonctionInterne&, CValeur* argum
     ResoutDeuxRotations(LitVecteur(*v[0]), LitVecteur(*v[1]), LitVecteur(*v[2]), LitVecteur(*v[3]), a1, b1, a2, b2,
                         nombre);
     if (nombre == 0) a1 = b1 = a2 = b2 = 0.0f;
-    const bool degres = cadre.GetUlvo() && cadre.GetUlvo()->GetModeAngle() == 2;
+    const bool degres = cadre.GetUlvo() && cadre.GetUlvo()->GetDefinition().GetModeAngle() == 2;
     const float angles[4] = {a1, b1, a2, b2};
     for (int k = 0; k < 4; ++k) {
         const float a = degres ? angles[k] * kDegres : angles[k];
@@ -152,7 +152,7 @@ void AddStatePosition(CMacro* macro, const FonctionInterne&, CValeur* argument, 
     CMacroVar* tableau = VariableArgument(cadre, 0, 1);
     const int n = ExigePosition(cadre, *tableau, 1);
     CUlvo* ulvo = cadre.GetUlvo();
-    NCMachinePosition* p = ulvo->GetPositionsEtat().AjouteElement();
+    NCMachinePosition* p = ulvo->GetEtatModal().GetPositionsEtat().AjouteElement();
     if (p->GetNombre() == 0) p->SetNbRegistres(UINT(n));
     bool nan = false;
     for (int i = 0; i < n; ++i) {

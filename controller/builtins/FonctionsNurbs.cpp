@@ -401,7 +401,7 @@ void NURBS_Interp(CMacro* macro, const FonctionInterne&, CValeur* argument, CVal
         mouvants.Set(UINT(it.b), true);
     }
     // The channel's programmed position by register.
-    const std::vector<double>& valeurs = u->GetValeursProgrammees();
+    const std::vector<double>& valeurs = u->GetEtatModal().GetValeursProgrammees();
     it.programme.SetNbRegistres(UINT(valeurs.size()));
     for (UINT r = 0; r < valeurs.size(); ++r) it.programme.Set(r, float(valeurs[r]));
 

@@ -137,8 +137,8 @@ NCOrientationCanal Orientation(CadreFonction& cadre, const char* message)
     CUlvo* u = cadre.GetUlvo();
     NCOrientationCanal c;
     if (u) {
-        c.r1 = u->GetRegistreRotatif(0);
-        c.r2 = u->GetRegistreRotatif(1);
+        c.r1 = u->GetEtatModal().GetRegistreRotatif(0);
+        c.r2 = u->GetEtatModal().GetRegistreRotatif(1);
     }
     if (c.r1 < 0 || c.r2 < 0) ErreurFatale(u, "%s", message);
     c.machine = u->GetMachine();
@@ -177,7 +177,8 @@ void VECTOANG(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*
     float solutions[2][2] = {};
     int n = 0;
     try {
-        n = CalculeAnglesOutil(c, v, sansLimites, machine, cadre.GetUlvo()->GetPositionOrientation(), solutions);
+        n = CalculeAnglesOutil(c, v, sansLimites, machine, cadre.GetUlvo()->GetEtatModal().GetPositionOrientation(),
+                               solutions);
     } catch (const NCMachineException&) {
         ErreurFatale(cadre.GetUlvo(), "%s", "_KQ_VECTOANG : les axes rotatifs ne sont pas entre la table et la tete");
     }
@@ -198,7 +199,8 @@ void ANGTOVEC(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*
     ExigeTableauMinimum(cadre, *direction, 2, 3);
     float a[2];
     LitValeurs(*angles, a, 2);
-    EcritVecteur(*direction, CalculeDirectionOutil(c, a[0], a[1], machine, cadre.GetUlvo()->GetPositionOrientation()));
+    EcritVecteur(*direction, CalculeDirectionOutil(c, a[0], a[1], machine,
+                                                   cadre.GetUlvo()->GetEtatModal().GetPositionOrientation()));
 }
 
 void DOMVTCOR(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*, char**)

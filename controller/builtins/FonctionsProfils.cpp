@@ -24,19 +24,19 @@ void PRFOPEN(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     if (slot < 0 || slot > 9) cadre.ErreurArgument(1);
     CUlvo* u = cadre.GetUlvo();
     // The programmed position by controller axis, and CURPOS as it stands.
-    std::vector<double>& sauve = u->GetPositionProfil();
-    std::vector<double>& curpos = u->GetCurposProfil();
-    std::vector<double>& programmees = u->GetValeursProgrammees();
+    std::vector<double>& sauve = u->GetEtatModal().GetPositionProfil();
+    std::vector<double>& curpos = u->GetEtatModal().GetCurposProfil();
+    std::vector<double>& programmees = u->GetEtatModal().GetValeursProgrammees();
     sauve.assign(100, 0.0);
     curpos.assign(100, 0.0);
-    CMacroVar* cp = u->VarSysteme(CUlvo::VS_CURPOS);
+    CMacroVar* cp = u->GetDefinition().VarSysteme(VS_CURPOS);
     for (int a = 1; a <= 100; ++a) {
         const int r = Registre(u, a);
         if (r >= 0 && size_t(r) < programmees.size()) sauve[size_t(a - 1)] = programmees[size_t(r)];
         const CValeur* v = cp && a <= cp->GetNombreElements() ? cp->GetElement(a - 1) : nullptr;
         if (v && v->IsNumerique()) curpos[size_t(a - 1)] = v->GetReel();
     }
-    u->SetProfilOuvert(slot);
+    u->GetEtatModal().SetProfilOuvert(slot);
     if (ProfilSlot* p = u->GetProfil(slot)) p->Vide();
 }
 
@@ -45,13 +45,13 @@ void PRFCLOSE(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*
     CadreFonction cadre(macro, "PRFCLOSE", argument);
     cadre.Exige(0);
     CUlvo* u = cadre.GetUlvo();
-    u->SetProfilOuvert(-1);
-    const std::vector<double>& sauve = u->GetPositionProfil();
-    const std::vector<double>& curpos = u->GetCurposProfil();
+    u->GetEtatModal().SetProfilOuvert(-1);
+    const std::vector<double>& sauve = u->GetEtatModal().GetPositionProfil();
+    const std::vector<double>& curpos = u->GetEtatModal().GetCurposProfil();
     if (sauve.size() < 100) return;
-    std::vector<double>& programmees = u->GetValeursProgrammees();
-    std::vector<double>& nouvelles = u->GetNouvellesValeurs();
-    CMacroVar* cp = u->VarSysteme(CUlvo::VS_CURPOS);
+    std::vector<double>& programmees = u->GetEtatModal().GetValeursProgrammees();
+    std::vector<double>& nouvelles = u->GetEtatModal().GetNouvellesValeurs();
+    CMacroVar* cp = u->GetDefinition().VarSysteme(VS_CURPOS);
     for (int a = 1; a <= 100; ++a) {
         const int r = Registre(u, a);
         if (r < 0) continue;

@@ -353,7 +353,7 @@ void AddCode(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* 
     const int format = cadre.Entier(2, 2);
     const CString action = cadre.Chaine(3, 3);
     CUlvo* u = cadre.GetUlvo();
-    if (u->ChercheCode(nom.c_str(), unsigned(masque)) >= 0) {
+    if (u->GetDefinition().ChercheCode(nom.c_str(), unsigned(masque)) >= 0) {
         if (resultat) resultat->SetValeur(0);
         return;
     }
@@ -377,12 +377,12 @@ void SetRotary(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur
     const int registres[2] = {reglages ? reglages->GetRegistreAxeControleur(a) : -1,
                               reglages ? reglages->GetRegistreAxeControleur(b) : -1};
     if (registres[0] < 0 || registres[1] < 0) ErreurFataleInterpreteur(u, "%s", "_KQ_SetRotary : axes mu non trouves");
-    for (int k = 0; k < 2; ++k) u->SetRegistreRotatif(k, registres[k]);
+    for (int k = 0; k < 2; ++k) u->GetEtatModal().SetRegistreRotatif(k, registres[k]);
     for (int k = 0; k < 2; ++k) {
         NCMachineEntite* e =
             u->GetDefinitionMachine() ? u->GetDefinitionMachine()->GetEntiteRegistre(registres[k]) : nullptr;
         if (e && e->GetLiaison().GetType() == NCLiaison::ROTATION) continue;
-        u->SetRegistreRotatif(k, -1);
+        u->GetEtatModal().SetRegistreRotatif(k, -1);
         ErreurFataleInterpreteur(u, "%s", "_KQ_SetRotary : axes non rotatif");
     }
 }
@@ -456,7 +456,7 @@ void Varenv(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur* r
     } else if (cle == "REP_ARMOIRES" || cle == "DIR_CONTROL") {
         dossier = GetRepertoireUtilisateur(2);
     } else if (cle == "MEMORY") {
-        const CValeur& memoire = u->GetDossierProgrammes(0);
+        const CValeur& memoire = u->GetPile().GetDossierProgrammes(0);
         dossier = memoire.IsChaine() ? memoire.GetChaine() : "";
     } else {
         ErreurFatale(u, TexteMessageMachine(MsgInterpreteur::VARENV_CLE).c_str(), cle.c_str());

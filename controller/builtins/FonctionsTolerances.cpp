@@ -80,7 +80,7 @@ void SetMachineTolerance(CMacro* macro, const FonctionInterne&, CValeur* argumen
     if (!champ->reel)
         t.m_nNombrePointsMax = CValeur::Tronque(double(valeur));
     else
-        t.*champ->reel = champ->angle && ulvo->GetModeAngle() == 2 ? valeur * kVersRadians : valeur;
+        t.*champ->reel = champ->angle && ulvo->GetDefinition().GetModeAngle() == 2 ? valeur * kVersRadians : valeur;
     if (resultat) resultat->SetValeur(1);
 }
 
@@ -97,7 +97,7 @@ void GetMachineTolerance(CMacro* macro, const FonctionInterne&, CValeur* argumen
     const Champ* champ = ChampDuNom(nom);
     if (!champ) Echec(ulvo, "GetMachineTolerance", "invalid tolerance name");
     float valeur = champ->reel ? t.*champ->reel : float(t.m_nNombrePointsMax);
-    if (champ->angle && ulvo->GetModeAngle() == 2) valeur *= kVersDegres;
+    if (champ->angle && ulvo->GetDefinition().GetModeAngle() == 2) valeur *= kVersDegres;
     if (resultat) resultat->SetValeur(double(valeur));
 }
 

@@ -258,7 +258,7 @@ void GetRotationMatrix(CMacro* macro, const FonctionInterne&, CValeur* argument,
     float angle = 0.0f;
     NCRepere3D r;
     if (!CalculeMatriceRotation(u, v, w, n, angle, r)) return Resultat(resultat, 0);
-    const bool degres = cadre.GetUlvo() && cadre.GetUlvo()->GetModeAngle() == 2;
+    const bool degres = cadre.GetUlvo() && cadre.GetUlvo()->GetDefinition().GetModeAngle() == 2;
     if (resultat) resultat->SetValeur(double(degres ? angle * kDegres : angle));
     EcritRepere(*repere, r);
 }

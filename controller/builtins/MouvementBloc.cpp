@@ -95,14 +95,14 @@ bool CUlvo::CalculePositionsProgrammees()
         std::copy(m_modal.nouvellesValeurs.begin(), m_modal.nouvellesValeurs.begin() + n, m_modal.valeursBloc.begin());
 
     // The circle centre along the slots of the second circular trihedron.
-    const bool centre = IsCercleEcrit(0) || IsCercleEcrit(1) || IsCercleEcrit(2);
+    const bool centre = m_modal.IsCercleEcrit(0) || m_modal.IsCercleEcrit(1) || m_modal.IsCercleEcrit(2);
     if (centre) {
         NCEtatCanal* canal = GetEtatCanal();
         for (int k = 0; k < 3; ++k) {
             const int r = canal ? canal->m_triedreCir2.GetAxe(k) : k;
             const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
             const double precedente = a >= 0 && a < n ? m_modal.valeursPrecedentes[size_t(a)] : 0.0;
-            if (IsCercleEcrit(k)) {
+            if (m_modal.IsCercleEcrit(k)) {
                 m_modal.centreCercle[k] = Reel(ElementDe(cir, k));
                 if (EgalEntier(ElementDe(mode, n + k + 2), CodeNC::INC)) m_modal.centreCercle[k] += precedente;
             } else {
@@ -116,7 +116,7 @@ bool CUlvo::CalculePositionsProgrammees()
     if (EgalEntier(interp, CodeNC::CLW) || EgalEntier(interp, CodeNC::CCLW)) {
         const unsigned bits = m_def.masqueCercle;
         if (!(bits & 1)) return false;
-        if ((bits & 2) && IsCercleEcrit(3)) return true;
+        if ((bits & 2) && m_modal.IsCercleEcrit(3)) return true;
         if ((bits & 4) && centre) return true;
         return bouge;
     }
@@ -163,7 +163,7 @@ bool CUlvo::AppliqueOriginesBloc(std::vector<double>& valeurs)
 void CUlvo::AdopteOrigines(const NCMachinePosition& nouvelles)
 {
     NCEtatCanal* canal = GetEtatCanal();
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    CMacroVar* curpos = m_def.VarSysteme(VS_CURPOS);
     if (!canal || !curpos) return;
     NCOrigine& o = canal->m_origine;
     const int n = m_nbRegistresCanal;
@@ -218,7 +218,7 @@ void CUlvo::CorrectionLongueurBloc()
         pris = true;
     }
     if (!pris) return;
-    const CValeur* mode = ElementSysteme(VS_TLCMPMODE);
+    const CValeur* mode = m_def.ElementSysteme(VS_TLCMPMODE);
     if (!mode || !mode->IsNumerique() || mode->GetEntier() == 0) {
         c.m_val = c.m_th;
         c.m_v4 = c.m_v3;
@@ -264,7 +264,7 @@ void CUlvo::PositionMachineBloc()
     for (UINT r = 0; r < programme.GetNombre() && r < m_modal.valeursProgrammees.size(); ++r)
         m_modal.valeursProgrammees[r] = programme.Get(r);
     // MPOS reads the programmed machine coordinates.
-    for (int i = 0; i < NB_MPOS && size_t(i) < m_modal.valeursProgrammees.size(); ++i)
+    for (int i = 0; i < EtatModalUlvo::NB_MPOS && size_t(i) < m_modal.valeursProgrammees.size(); ++i)
         SetMpos(i, m_modal.valeursProgrammees[size_t(i)]);
     NCMachinePosition& courante = m_positions[0];
     NCEtatCanal* canal = GetEtatCanal();
@@ -305,8 +305,8 @@ bool CUlvo::MouvementProfil(int genre)
     // An arc with no profile to append to is passed over (the first move must be linear).
     if (profil->IsVide()) return true;
     const int sens = EgalEntier(m_def.bloc.interp, CodeNC::CLW) ? ProfilSlot::HORAIRE : ProfilSlot::TRIGO;
-    if (IsCercleEcrit(3)) {
-        const double rayon = Reel(ElementSysteme(VS_CIR, 3));
+    if (m_modal.IsCercleEcrit(3)) {
+        const double rayon = Reel(m_def.ElementSysteme(VS_CIR, 3));
         if (!profil->AjouteArcRayon(xy[0], xy[1], rayon, sens))
             SignaleErreurUlvo(
                 this, TexteMessageFonctions(MsgInterpreteur::GROUPE, MsgInterpreteur::ARC_HORS_RAYON).c_str(), rayon);
@@ -433,8 +433,8 @@ bool CUlvo::MouvementCirculaire()
         m_records && m_records->GetTolerances() ? m_records->GetTolerances()->m_fErreurMaxiInterpo : 0.01f;
     NCVecteur3D centre;
     float rayon = 0.0f;
-    if (IsCercleEcrit(3)) {
-        const float r = float(Reel(ElementSysteme(VS_CIR, 3)));
+    if (m_modal.IsCercleEcrit(3)) {
+        const float r = float(Reel(m_def.ElementSysteme(VS_CIR, 3)));
         float demiCorde = 0.0f;
         if (!CentreArcRayon(s, e, normale, r, tolerance, centre, demiCorde))
             SignaleErreurInterpreteur(
@@ -476,7 +476,7 @@ bool CUlvo::MouvementCirculaire()
                                   double(ecart));
 
     int tours = 0;
-    if (IsCercleEcrit(4)) tours = int(Reel(ElementSysteme(VS_CIR, 4)));
+    if (m_modal.IsCercleEcrit(4)) tours = int(Reel(m_def.ElementSysteme(VS_CIR, 4)));
     const float angle = AngleArc(s, e, centre, normale, tours);
 
     canal->m_nCercleG = genre;
@@ -554,8 +554,8 @@ void CUlvo::ResynchronisePositions(bool blocEnCours)
 
     m_modal.valeursPrecedentes = valeurs;
     if (m_modal.nouvellesValeurs.size() < size_t(n)) m_modal.nouvellesValeurs.resize(size_t(n), 0.0);
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
-    CMacroVar* axe = VarSysteme(VS_AXE);
+    CMacroVar* curpos = m_def.VarSysteme(VS_CURPOS);
+    CMacroVar* axe = m_def.VarSysteme(VS_AXE);
     const bool suivi = m_modal.suiviAxes;
     m_modal.suiviAxes = false;
     for (int i = 0; i < n; ++i) {

@@ -21,7 +21,7 @@ int ConstruitChemin(const CUlvo* ulvo, CString& destination, const char* nom, in
     if (genre == 2 || genre == 5) dossier = 1;
     if (genre == 3) dossier = 0;
     if (dossier < 0) return genre - 5;
-    destination = ulvo ? TexteDossier(ulvo->GetDossierProgrammes(dossier)) : "";
+    destination = ulvo ? TexteDossier(ulvo->GetPile().GetDossierProgrammes(dossier)) : "";
     destination += nom;
     return 0;
 }

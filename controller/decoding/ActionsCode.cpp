@@ -29,7 +29,7 @@ CUlvo* U(CMacro* m)
 
 char* Pointeur(CUlvo* u)
 {
-    char* p = u->GetPointeur();
+    char* p = u->GetPile().GetPointeur();
     if (!p) {
         static char vide[1] = {0};
         return vide;
@@ -50,7 +50,7 @@ void SauteBlancs(CUlvo* u)
 {
     char* p = Pointeur(u);
     while (Blanc(*p)) ++p;
-    u->SetPointeur(p);
+    u->GetPile().SetPointeur(p);
 }
 
 void SansArgument(CUlvo* u, const Args& a, const char* nom)
@@ -63,14 +63,15 @@ void Vrai(CValeur* resultat, bool v) { resultat->SetValeur(v ? 1 : 0); }
 // A value read with a format from the reading position into LASTV; LASTDEC its text.
 bool LitAvecFormat(CUlvo* u, int format, CValeur* resultat)
 {
-    CValeur* lastv = u->ElementSysteme(CUlvo::VS_LASTV);
+    CValeur* lastv = u->GetDefinition().ElementSysteme(VS_LASTV);
     CValeur brouillon;
     CValeur& v = lastv ? *lastv : brouillon;
     char* p = Pointeur(u);
     const char* fin = p;
     if (!u->LitValeurFormat(p, &fin, format, v)) return false;
-    if (CValeur* d = u->ElementSysteme(CUlvo::VS_LASTDEC)) d->SetValeur(std::string(p, size_t(fin - p)).c_str());
-    u->SetPointeur(const_cast<char*>(fin));
+    if (CValeur* d = u->GetDefinition().ElementSysteme(VS_LASTDEC))
+        d->SetValeur(std::string(p, size_t(fin - p)).c_str());
+    u->GetPile().SetPointeur(const_cast<char*>(fin));
     resultat->Libere();
     resultat->SetValeur(v);
     return true;
@@ -94,8 +95,8 @@ void NEXTI(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     }
     int format = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[1], format)) ErreurValeur(u, "NEXTI", 2);
-    u->SetPointeur(const_cast<char*>(apres));
-    if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur(motif.c_str());
+    u->GetPile().SetPointeur(const_cast<char*>(apres));
+    if (CValeur* t = u->GetDefinition().ElementSysteme(VS_TRYCODE)) t->SetValeur(motif.c_str());
     if (!LitAvecFormat(u, format, resultat)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::NEXTI_FORMAT).c_str(), motif.c_str(), format);
         throw CArret{ARRET_ERREUR};
@@ -110,13 +111,13 @@ void NEXTISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resu
     SauteBlancs(u);
     char* p = Pointeur(u);
     if (!*p) return Vrai(resultat, false);
-    CValeur* lastv = u->ElementSysteme(CUlvo::VS_LASTV);
+    CValeur* lastv = u->GetDefinition().ElementSysteme(VS_LASTV);
     CValeur brouillon;
     const char* fin = p;
     _CODE* code = nullptr;
     if (!u->TrouveCode(p, &fin, &code, lastv ? *lastv : brouillon)) return Vrai(resultat, false);
-    if (CValeur* c = u->ElementSysteme(CUlvo::VS_LASTC)) c->SetValeur(code->nom.c_str());
-    u->SetPointeur(const_cast<char*>(fin));
+    if (CValeur* c = u->GetDefinition().ElementSysteme(VS_LASTC)) c->SetValeur(code->nom.c_str());
+    u->GetPile().SetPointeur(const_cast<char*>(fin));
     Vrai(resultat, true);
 }
 
@@ -127,7 +128,7 @@ void NEXTV(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     if (a.n != 1) ErreurNombre(u, "NEXTV", 1);
     int format = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], format)) ErreurValeur(u, "NEXTV", 1);
-    if (CValeur* t = u->ElementSysteme(CUlvo::VS_TRYCODE)) t->SetValeur("NEXTV");
+    if (CValeur* t = u->GetDefinition().ElementSysteme(VS_TRYCODE)) t->SetValeur("NEXTV");
     if (!LitAvecFormat(u, format, resultat)) {
         SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::NEXTV_FORMAT).c_str(), format);
         throw CArret{ARRET_ERREUR};
@@ -143,7 +144,7 @@ void NEXTL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* result
     char* p = Pointeur(u);
     resultat->SetValeur(p);
     // The line is taken whole: nothing of it is decoded as words.
-    u->SetPointeur(p + std::strlen(p));
+    u->GetPile().SetPointeur(p + std::strlen(p));
 }
 
 void BLOC(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
@@ -154,7 +155,7 @@ void BLOC(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resulta
     int n = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], n) || (n != 1 && n != 2)) ErreurValeur(u, "BLOC", 1);
     char* p = Pointeur(u);
-    CBloc* b = u->GetBlocCourant();
+    CBloc* b = u->GetPile().GetBlocCourant();
     if (n == 2 || !b) {
         resultat->SetValeur(n == 2 ? p : "");
         return;
@@ -171,7 +172,7 @@ void NEXTB(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur* resu
     const bool suivant = f.code == 70;
     SansArgument(u, a, suivant ? "NEXTB" : "PREVB");
     const bool trouve = suivant ? u->BlocSuivantActif() : u->BlocPrecedentActif();
-    if (trouve) u->SetPointeur(u->GetBlocCourant()->m_courant);
+    if (trouve) u->GetPile().SetPointeur(u->GetPile().GetBlocCourant()->m_courant);
     Vrai(resultat, trouve);
 }
 
@@ -194,7 +195,7 @@ void NEXTC(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur* resu
     if (DrapeauBlancs(m, u, a, 0, nom, 1)) SauteBlancs(u);
     char* p = Pointeur(u);
     resultat->SetValeur(*p);
-    if (avance && *p) u->SetPointeur(p + 1);
+    if (avance && *p) u->GetPile().SetPointeur(p + 1);
 }
 
 void TESTNC(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resultat, char**)
@@ -221,13 +222,13 @@ void DECPTR(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
     if (!Evaluateur(m)->EvalueEntier(a.v[0], n)) ErreurValeur(u, "DECPTR", 1);
     char* p = Pointeur(u);
     // The position stays inside the block's text.
-    CBloc* b = u->GetBlocCourant();
+    CBloc* b = u->GetPile().GetBlocCourant();
     const char* debut = b ? b->m_texte : p;
     const char* fin = b ? debut + std::strlen(debut) : p + std::strlen(p);
     if (p < debut || p > fin) debut = p, fin = p + std::strlen(p);
     long cible = long(p - debut) + n;
     cible = std::max(0L, std::min(cible, long(fin - debut)));
-    u->SetPointeur(const_cast<char*>(debut) + cible);
+    u->GetPile().SetPointeur(const_cast<char*>(debut) + cible);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -253,7 +254,7 @@ void FLUSHB(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
     if (a.n == 1 && !Evaluateur(m)->EvalueEntier(a.v[0], drapeau)) ErreurValeur(u, "FLUSHB", 1);
     if (drapeau != 0) throw CArret{ARRET_ABANDON};
     char* p = Pointeur(u);
-    u->SetPointeur(p + std::strlen(p));
+    u->GetPile().SetPointeur(p + std::strlen(p));
 }
 
 void BACKISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
@@ -261,7 +262,7 @@ void BACKISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
     CUlvo* u = U(m);
     Args a(argument);
     SansArgument(u, a, "BACKISO");
-    if (u->GetCodeReprise() == REPRISE_ACTIONS_MOT) throw CArret{ARRET_REJET};
+    if (u->GetPile().GetCodeReprise() == REPRISE_ACTIONS_MOT) throw CArret{ARRET_REJET};
     ErreurMessage(u, MsgInterpreteur::BACKISO_HORS_CODE);
 }
 
@@ -272,10 +273,10 @@ void BACKISO(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, cha
 // when the called program returns (the reading position is the one saved by the call).
 void ApresAppel(CUlvo* u, char** curseur)
 {
-    CBloc* b = u->GetBlocCourant();
+    CBloc* b = u->GetPile().GetBlocCourant();
     if (!curseur || !*curseur || !b) return;
     const char* debut = b->m_texte;
-    if (*curseur >= debut && *curseur <= debut + std::strlen(debut)) u->SetPointeur(*curseur);
+    if (*curseur >= debut && *curseur <= debut + std::strlen(debut)) u->GetPile().SetPointeur(*curseur);
 }
 
 void RETURN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**)
@@ -283,14 +284,14 @@ void RETURN(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char
     CUlvo* u = U(m);
     Args a(argument);
     SansArgument(u, a, "RETURN");
-    u->SetRepetitions(u->GetRepetitions() - 1);
-    if (u->GetRepetitions() <= 0) u->FinAppel();
-    if (u->GetFrom().IsDefinie()) {
-        const CValeur de(u->GetFrom());
-        u->ChercheBloc(u->GetTypeRecherche(), de, 3, true);
-    } else if (CProgram* p = u->GetProgrammeCourant()) {
+    u->GetPile().SetRepetitions(u->GetPile().GetRepetitions() - 1);
+    if (u->GetPile().GetRepetitions() <= 0) u->FinAppel();
+    if (u->GetPile().GetFrom().IsDefinie()) {
+        const CValeur de(u->GetPile().GetFrom());
+        u->ChercheBloc(u->GetPile().GetTypeRecherche(), de, 3, true);
+    } else if (CProgram* p = u->GetPile().GetProgrammeCourant()) {
         CBloc* debut = p->m_debut ? p->m_debut : p->m_premier;
-        u->PoseSaut(p, debut, debut ? debut->m_courant : nullptr);
+        u->GetPile().PoseSaut(p, debut, debut ? debut->m_courant : nullptr);
     }
     throw CArret{ARRET_SAUT};
 }
@@ -319,7 +320,7 @@ void CALL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**
     int genre = 0;
     if (a.v[0].IsDefinie()) {
         programme = u->TrouveProgramme(true, a.v[0], &genre);
-    } else if (CProgram* courant = u->GetProgrammeCourant()) {
+    } else if (CProgram* courant = u->GetPile().GetProgrammeCourant()) {
         CValeur chemin;
         chemin.SetValeur(courant->GetChemin());
         programme = u->TrouveProgramme(false, chemin, &genre);
@@ -380,24 +381,24 @@ void JUMP(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**
     if (!Evaluateur(m)->EvalueEntier(a.v[2], sens)) ErreurValeur(u, "JUMP", 3);
     if (a.n == 4 && !Evaluateur(m)->EvalueEntier(a.v[3], signale)) ErreurValeur(u, "JUMP", 4);
     // From a program made from text, the search is made in the program file it came from.
-    CProgram* const programme = u->GetProgrammeCourant();
-    CBloc* const bloc = u->GetBlocCourant();
-    char* const pointeur = u->GetPointeur();
+    CProgram* const programme = u->GetPile().GetProgrammeCourant();
+    CBloc* const bloc = u->GetPile().GetBlocCourant();
+    char* const pointeur = u->GetPile().GetPointeur();
     if (programme && programme->m_genreInterne != CProgram::FICHIER) {
         CProgram* fichier = nullptr;
         CBloc* blocFichier = nullptr;
         char* texteFichier = nullptr;
         if (u->CherchePositionFichier(fichier, blocFichier, texteFichier))
-            u->SetPosition(fichier, blocFichier, texteFichier);
+            u->GetPile().SetPosition(fichier, blocFichier, texteFichier);
     }
     bool trouve = false;
     try {
         trouve = u->ChercheBloc(type, a.v[1], sens, signale != 0);
     } catch (...) {
-        u->SetPosition(programme, bloc, pointeur);
+        u->GetPile().SetPosition(programme, bloc, pointeur);
         throw;
     }
-    u->SetPosition(programme, bloc, pointeur);
+    u->GetPile().SetPosition(programme, bloc, pointeur);
     if (trouve) throw CArret{ARRET_SAUT};
     if (signale) throw CArret{ARRET_ERREUR};
 }
@@ -437,8 +438,8 @@ void SETMARK(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, c
     }
     int n = 0;
     if (!Evaluateur(m)->EvalueEntier(a.v[0], n)) ErreurValeur(u, nom, 1);
-    if (n < 1 || n > CUlvo::MARQUES_MAX) {
-        SignaleErreurUlvo(u, "%s: mark %d, 1 to %d expected", nom, n, int(CUlvo::MARQUES_MAX));
+    if (n < 1 || n > PileProgrammes::MARQUES_MAX) {
+        SignaleErreurUlvo(u, "%s: mark %d, 1 to %d expected", nom, n, int(PileProgrammes::MARQUES_MAX));
         throw CArret{ARRET_ERREUR};
     }
     if (pose) {
@@ -533,7 +534,7 @@ void ATEOB(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, cha
 {
     CUlvo* u = U(m);
     const bool apres = f.code == 83;
-    if (u->GetNiveauBloc() < 0)
+    if (u->GetEtatModal().GetNiveauBloc() < 0)
         ErreurMessage(u, apres ? MsgInterpreteur::AFTEREOB_HORS_BLOC : MsgInterpreteur::ATEOB_HORS_BLOC);
     const std::string texte = argument && argument->IsDefinie() ? TexteEcrit(*argument) : std::string();
     (apres ? u->GetAfterEob() : u->GetAtEob())->Ajoute(0, texte.c_str());
@@ -553,7 +554,7 @@ void ATEOBP(CMacro* m, const FonctionInterne& f, CValeur* argument, CValeur*, ch
         SignaleErreurUlvo(u, TexteMessageDecodage(MsgInterpreteur::ARGUMENTS_19).c_str(), nom);
         throw CArret{ARRET_ERREUR};
     }
-    if (u->GetNiveauBloc() < 0)
+    if (u->GetEtatModal().GetNiveauBloc() < 0)
         ErreurMessage(u, apres ? MsgInterpreteur::AFTEREOB_HORS_BLOC : MsgInterpreteur::ATEOB_HORS_BLOC);
     CUlvoAtEob* liste = apres ? u->GetAfterEob() : u->GetAtEob();
     const CString format = TexteMessageDecodage(MsgInterpreteur::SORTE_VARIABLE) + ". %s";
@@ -635,7 +636,7 @@ void EVAL(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, char**
     char* p = Pointeur(u);
     char* reste = p;
     const bool vrai = instance->EvalueCondition(p, &reste);
-    u->SetPointeur(reste);
+    u->GetPile().SetPointeur(reste);
     LanceMacro(u, a.v[vrai ? 0 : 1]);
 }
 

@@ -139,9 +139,9 @@ void CUlvo::InstalleCrochetsAxes()
             m_crochets.push_back(std::move(c));
         }
     };
-    installe(VarSysteme(VS_AXE), false);
-    installe(VarSysteme(VS_CIR), true);
-    CMacroVar* axe = VarSysteme(VS_AXE);
+    installe(m_def.VarSysteme(VS_AXE), false);
+    installe(m_def.VarSysteme(VS_CIR), true);
+    CMacroVar* axe = m_def.VarSysteme(VS_AXE);
     m_modal.axesEcrits.assign(size_t((axe ? axe->GetNombreElements() : 0) + 2), 0);
 }
 
@@ -155,19 +155,14 @@ bool CUlvo::IsAxeEcrit(int r) const
 
 unsigned char* CUlvo::GetDrapeauxNiveau()
 {
-    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < NIVEAUX_BLOC ? m_modal.niveaux[m_modal.niveauBloc].drapeaux
-                                                                        : nullptr;
+    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < EtatModalUlvo::NIVEAUX_BLOC
+               ? m_modal.niveaux[m_modal.niveauBloc].drapeaux
+               : nullptr;
 }
 
 CUlvoAtEob* CUlvo::GetAtEob() { return m_modal.atEob[m_modal.niveauBloc + 1].get(); }
 
 CUlvoAtEob* CUlvo::GetAfterEob() { return m_modal.afterEob[m_modal.niveauBloc + 1].get(); }
-
-char* CUlvo::GetDebutMot() const
-{
-    return m_modal.niveauBloc >= 0 && m_modal.niveauBloc < NIVEAUX_BLOC ? m_modal.niveaux[m_modal.niveauBloc].debutMot
-                                                                        : nullptr;
-}
 
 // ---------------------------------------------------------------------------------------
 // Per-block state
@@ -185,17 +180,17 @@ void CUlvo::SignaleLigne()
 
 void CUlvo::EmpileEtatBloc()
 {
-    if (m_modal.niveauBloc >= NIVEAUX_BLOC - 1) {
+    if (m_modal.niveauBloc >= EtatModalUlvo::NIVEAUX_BLOC - 1) {
         SignaleErreurInterpreteur(this, "%s", TexteMessageDecodage(MsgInterpreteur::NIVEAUX_BLOCS).c_str());
         SignaleLigne();
         throw CArret{ARRET_STOP};
     }
     if (m_modal.niveauBloc >= 0) {
-        NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
+        EtatModalUlvo::NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
         const int nval = EntierDe(m_def.mot.nval);
-        if (nval > CODES_NIVEAU_MAX) {
+        if (nval > EtatModalUlvo::CODES_NIVEAU_MAX) {
             SignaleErreurUlvo(this, "A block that holds more than %d codes cannot start a nested block",
-                              int(CODES_NIVEAU_MAX));
+                              int(EtatModalUlvo::CODES_NIVEAU_MAX));
             throw CArret{ARRET_ERREUR};
         }
         n.commentaire.Libere();
@@ -218,7 +213,7 @@ void CUlvo::DepileEtatBloc()
     if (m_modal.niveauBloc < 0) return;
     --m_modal.niveauBloc;
     if (m_modal.niveauBloc < 0) return;
-    NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
+    EtatModalUlvo::NiveauBloc& n = m_modal.niveaux[m_modal.niveauBloc];
     if (CValeur* c = m_def.mot.commentaire) {
         c->Libere();
         c->SetValeur(n.commentaire);
@@ -272,7 +267,7 @@ void CUlvo::DebutBloc()
     }
     const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
-        if (CValeur* d = ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
+        if (CValeur* d = m_def.ElementSysteme(VS_DPOLY)) d->SetValeur(1.0);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -294,7 +289,7 @@ void CUlvo::CopiePositions()
     EffaceProgrammesBloc();
     const CValeur* interp = m_def.bloc.interp;
     if (interp && interp->IsNumerique() && interp->GetEntier() == 23)
-        if (CMacroVar* cpoly = VarSysteme(VS_CPOLY))
+        if (CMacroVar* cpoly = m_def.VarSysteme(VS_CPOLY))
             for (int i = 0; i < 9; ++i)
                 if (CValeur* c = cpoly->GetElement(i)) c->Libere();
 }
@@ -342,11 +337,6 @@ void CUlvo::IndexeCodes()
     m_def.masqueExclusif = 0;
     for (int j = 0; j < 32; ++j)
         if (m_def.contextesExclusifs[j]) m_def.masqueExclusif |= 1u << unsigned(j);
-}
-
-bool CUlvo::CompareNomCode(int i, const char* texte, const char** fin)
-{
-    return NomEnTete(m_def.codes.Element(UINT(i))->nom.c_str(), texte, m_def.noCase, fin);
 }
 
 bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur)
@@ -406,7 +396,7 @@ bool CUlvo::TrouveCode(const char* texte, const char** fin, _CODE** code, CValeu
                 if (e.masque == 0 && ((passe == 1 && ctxt != 0) || exclusif)) continue;
                 EcritTexte(trycode, e.nom);
                 const char* finValeur = retenus[k].fin;
-                if (FormatSansValeur(e.format)) {
+                if (m_def.FormatSansValeur(e.format)) {
                     valeur.Libere();
                 } else if (!LitValeurFormat(retenus[k].fin, &finValeur, e.format, valeur)) {
                     continue;
@@ -435,7 +425,7 @@ const char* CUlvo::ChercheCodeMot(_CODE** code)
     if (!TrouveCode(m_pile.pointeur, &fin, &c, valeur)) return nullptr;
     m_pile.pointeur = const_cast<char*>(fin);
     *code = c;
-    if (!valeur.IsDefinie() && !FormatSansValeur(c->format)) return "NOOP()";
+    if (!valeur.IsDefinie() && !m_def.FormatSansValeur(c->format)) return "NOOP()";
     CValeur* lastc = m_def.mot.lastc;
     EcritTexte(lastc, c->nom);
     CValeur* nvalValeur = m_def.mot.nval;
@@ -535,7 +525,7 @@ void CUlvo::NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuver
 }
 
 // The word decoded again: the code it was taken for is no code of the block.
-void CUlvo::RetireMotRejete(NiveauBloc& niveau)
+void CUlvo::RetireMotRejete(EtatModalUlvo::NiveauBloc& niveau)
 {
     if (!niveau.enregistre) return;
     niveau.enregistre = false;
@@ -588,7 +578,7 @@ CUlvo::DepartBloc CUlvo::ReprendBloc(int reprise, bool& niveauOuvert)
 
 // A word's action list run to its end: true when an action ended the block. A rejected
 // word (the code of index indiceCode, -1 for none) is decoded again from debutMot.
-bool CUlvo::ExecuteActionsMot(NiveauBloc& niveau, char* debutMot, int indiceCode)
+bool CUlvo::ExecuteActionsMot(EtatModalUlvo::NiveauBloc& niveau, char* debutMot, int indiceCode)
 {
     bool fin = false;
     m_pile.codeReprise = REPRISE_ACTIONS_MOT;
@@ -600,7 +590,7 @@ bool CUlvo::ExecuteActionsMot(NiveauBloc& niveau, char* debutMot, int indiceCode
             fin = true;
         } else if (c == ARRET_REJET) {
             if (debutMot) m_pile.pointeur = debutMot;
-            if (indiceCode >= 0 && indiceCode < GetNombreCodes()) GetCode(indiceCode).rejet = true;
+            if (indiceCode >= 0 && indiceCode < m_def.GetNombreCodes()) ChangeCode(indiceCode).rejet = true;
             RetireMotRejete(niveau);
         } else {
             throw;
@@ -648,7 +638,7 @@ bool CUlvo::MotAffectation(CMacro* instance, char* debutMot)
 // statement of the language: true when an action ended the block before its text.
 bool CUlvo::DecodeMots(bool repriseActions)
 {
-    NiveauBloc& niveau = m_modal.niveaux[m_modal.niveauBloc];
+    EtatModalUlvo::NiveauBloc& niveau = m_modal.niveaux[m_modal.niveauBloc];
     // An action list that a call interrupted goes on first.
     if (repriseActions && ExecuteActionsMot(niveau, niveau.debutMot, niveau.code)) return true;
     CMacro* local = GetContexteLocal();
@@ -670,7 +660,7 @@ bool CUlvo::DecodeMots(bool repriseActions)
             if (arret.code != ARRET_MOT_SUIVANT) throw;
             saut = true;
         }
-        if (code) niveau.code = int(code - &GetCode(0));
+        if (code) niveau.code = int(code - &m_def.GetCode(0));
         niveau.enregistre = m_modal.motEnregistre;
         CMacro* instance = local ? local->GetInstanceCourante() : nullptr;
         const bool instruction =
@@ -715,11 +705,11 @@ void CUlvo::TermineBloc(int etape, int cycleDebut, int liste)
         m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     }
     if (etape <= E_CYCLE) {
-        const CValeur* cycle = ElementSysteme(VS_CYCLE);
+        const CValeur* cycle = m_def.ElementSysteme(VS_CYCLE);
         if (cycle && cycle->IsDefinie()) AppelleCycle(*cycle, REPRISE_CYCLE);
     }
     if (etape <= E_SUPCYCLE) {
-        CMacroVar* supcycle = VarSysteme(VS_SUPCYCLE);
+        CMacroVar* supcycle = m_def.VarSysteme(VS_SUPCYCLE);
         for (int n = cycleDebut; supcycle && n < 5; ++n) {
             const CValeur* s = supcycle->GetElement(n);
             if (s && s->IsDefinie()) AppelleCycle(*s, REPRISE_SUPCYCLE + n);

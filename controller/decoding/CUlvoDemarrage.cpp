@@ -41,13 +41,13 @@ bool LanceMacroDemarrage(CUlvo* ulvo, const char* nom)
 
 void CUlvo::Reinitialise(bool avecAffectations)
 {
-    auto element = [this](int id, int i) { return ElementSysteme(id, i); };
+    auto element = [this](int id, int i) { return m_def.ElementSysteme(id, i); };
     auto fixe = [&](int id, auto valeur) {
-        if (CMacroVar* v = VarSysteme(id))
+        if (CMacroVar* v = m_def.VarSysteme(id))
             for (int i = 0; i < v->GetNombreElements(); ++i) v->GetElement(i)->SetValeur(valeur);
     };
     auto indefini = [&](int id, int n) {
-        if (CMacroVar* v = VarSysteme(id))
+        if (CMacroVar* v = m_def.VarSysteme(id))
             for (int i = 0; i < v->GetNombreElements() && (n < 0 || i < n); ++i) v->GetElement(i)->Libere();
     };
     if (CValeur* mu = element(VS_MU, 0)) mu->SetValeur(1);
@@ -97,14 +97,14 @@ void CUlvo::Reinitialise(bool avecAffectations)
         fixe(id, 0);
     // The work offsets the plan set in this run stay: a program that selects one finds it.
     if (m_modal.originesPlan.actives) {
-        const OriginesPlan& o = m_modal.originesPlan;
+        const EtatModalUlvo::OriginesPlan& o = m_modal.originesPlan;
         auto reprend = [](CMacroVar* v, const std::vector<double>& valeurs) {
             for (int i = 0; v && i < v->GetNombreElements() && i < int(valeurs.size()); ++i)
                 v->GetElement(i)->SetValeur(valeurs[size_t(i)]);
         };
-        reprend(VarSysteme(VS_ORGS), o.orgs);
-        reprend(VarSysteme(VS_ORG), o.org);
-        if (CValeur* m = ElementSysteme(VS_MACHORG)) m->SetValeur(o.machorg);
+        reprend(m_def.VarSysteme(VS_ORGS), o.orgs);
+        reprend(m_def.VarSysteme(VS_ORG), o.org);
+        if (CValeur* m = m_def.ElementSysteme(VS_MACHORG)) m->SetValeur(o.machorg);
     }
     for (int id : {VS_CYCLE, VS_SUPCYCLE, VS_HEAD_RTCP, VS_PHASE, VS_CSSVAL, VS_RAPID, VS_NCOR, VS_TOOLDIM, VS_COOLNT,
                    VS_TEMPO, VS_TLAXIS, VS_TCOR, VS_MODE, VS_INTERP, VS_CIR, VS_AXE})
@@ -132,7 +132,7 @@ void CUlvo::Reinitialise(bool avecAffectations)
     fixe(VS_UNITS, 21);
     fixe(VS_TCOR_MODE, 29);
     fixe(VS_CIRPLAN, 16);
-    if (CMacroVar* mtrx = VarSysteme(VS_MTRX))
+    if (CMacroVar* mtrx = m_def.VarSysteme(VS_MTRX))
         for (int i = 0; i < mtrx->GetNombreElements(); ++i)
             mtrx->GetElement(i)->SetValeur((i < 9 && i % 4 == 0) ? 1.0 : 0.0);
     for (int id : {VS_SENS, VS_SENSA, VS_SENSB}) fixe(id, 1.0);
@@ -156,7 +156,7 @@ void CUlvo::Reinitialise(bool avecAffectations)
     for (auto& l : m_modal.afterEob) l->Vide();
     DebutBloc();
     m_modal.suiviAxes = true;
-    for (int i = 0; i < GetNombreCodes(); ++i) GetCode(i).rejet = false;
+    for (int i = 0; i < m_def.GetNombreCodes(); ++i) ChangeCode(i).rejet = false;
 }
 
 bool CUlvo::ExecuteInitPrg()
@@ -170,8 +170,8 @@ bool CUlvo::InitialiseExecution()
     m_pile.reprises.clear();
     m_pile.codeReprise = REPRISE_NOUVEAU_BLOC;
     m_drapeaux.retourEnAttente = false;
-    m_pile.saut = Position();
-    m_modal.originesPlan = OriginesPlan();
+    m_pile.saut = PileProgrammes::Position();
+    m_modal.originesPlan = EtatModalUlvo::OriginesPlan();
     InitialiseDefinition();
     Reinitialise(true);
     if (s_mouvement.initialisePositions) s_mouvement.initialisePositions(this);
@@ -197,9 +197,9 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
         m_debug->DebutExecution();
     }
     CBloc* premier = programme->m_premier;
-    SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
+    m_pile.SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
     EcritVariablesProgramme();
-    if (CValeur* lnum = ElementSysteme(VS_LNUM)) lnum->SetValeur(premier ? premier->m_ligne : 0);
+    if (CValeur* lnum = m_def.ElementSysteme(VS_LNUM)) lnum->SetValeur(premier ? premier->m_ligne : 0);
     m_drapeaux.premiereErreur = true;
     for (const CString& m : m_pile.messagesEnAttente) SignaleErreurUlvo(this, "%s", m.c_str());
     m_pile.messagesEnAttente.clear();
@@ -218,7 +218,7 @@ bool CUlvo::DemarreProgramme(const CValeur& nom)
     }
     // Initialisation reset the block's reading position: the program starts at its start block.
     CBloc* debut = programme->m_debut ? programme->m_debut : premier;
-    SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
+    m_pile.SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
     m_drapeaux.marche = true;
     return true;
 }

@@ -88,7 +88,7 @@ bool CUlvo::Pas()
                     if (m_pile.saut.programme) m_pile.programmeCourant = m_pile.saut.programme;
                     m_pile.blocCourant = m_pile.saut.bloc;
                     if (m_pile.saut.texte) m_pile.pointeur = m_pile.saut.texte;
-                    m_pile.saut = Position();
+                    m_pile.saut = PileProgrammes::Position();
                     return true;
                 }
                 CProgram* programme = haut->GetProgramme();
@@ -212,7 +212,7 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
         m_pile.programmeLigne->LibereBlocs();
         m_pile.programmeLigne = nullptr;
     }
-    if (CValeur* dossier = ElementSysteme(VS_JOBPRGDIR)) {
+    if (CValeur* dossier = m_def.ElementSysteme(VS_JOBPRGDIR)) {
         dossier->Libere();
         if (m_pile.repertoireLigne) dossier->SetValeur(m_pile.repertoireLigne(m_pile.donneesLigne, this, ligne - 1));
     }
@@ -254,11 +254,11 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
 void CUlvo::EcritVariablesProgramme()
 {
     if (!m_pile.programmeCourant) return;
-    if (CValeur* v = ElementSysteme(VS_PRGNAME)) {
+    if (CValeur* v = m_def.ElementSysteme(VS_PRGNAME)) {
         v->Libere();
         v->SetValeur(m_pile.programmeCourant->m_nom);
     }
-    if (CValeur* v = ElementSysteme(VS_PRGDIR)) {
+    if (CValeur* v = m_def.ElementSysteme(VS_PRGDIR)) {
         v->Libere();
         v->SetValeur(m_pile.programmeCourant->m_dossier);
     }
@@ -268,12 +268,12 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
 {
     if (!programme) return false;
     // Refused before anything is pushed or recorded.
-    if (m_pile.reprises.size() >= size_t(REPRISES_MAX)) {
-        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
+    if (m_pile.reprises.size() >= size_t(PileProgrammes::REPRISES_MAX)) {
+        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(PileProgrammes::REPRISES_MAX));
         throw CArret{ARRET_ERREUR};
     }
-    if (m_pile.nbAppels >= APPELS_MAX) {
-        SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
+    if (m_pile.nbAppels >= PileProgrammes::APPELS_MAX) {
+        SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(PileProgrammes::APPELS_MAX));
         throw CArret{ARRET_ERREUR};
     }
     CMacro* local = GetContexteLocal();
@@ -298,7 +298,7 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
     m_pile.to.Libere();
     if (de.IsDefinie()) {
         CBloc* premier = programme->m_premier;
-        SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
+        m_pile.SetPosition(programme, premier, premier ? premier->m_courant : nullptr);
         EcritVariablesProgramme();
         m_pile.typeRecherche = type;
         m_pile.from.SetValeur(de);
@@ -308,7 +308,7 @@ bool CUlvo::AppelleProgramme(CProgram* programme, int type, const CValeur& de, c
         return true;
     }
     CBloc* debut = programme->m_debut ? programme->m_debut : programme->m_premier;
-    SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
+    m_pile.SetPosition(programme, debut, debut ? debut->m_courant : nullptr);
     EcritVariablesProgramme();
     m_pile.typeRecherche = RECHERCHE_LIGNE;
     if (debut) m_pile.from.SetValeur(debut->m_ligne);
@@ -348,7 +348,7 @@ void CUlvo::PositionProgramme(int& appel, int& ligne) const
         return;
     }
     for (auto it = m_pile.reprises.rbegin(); it != m_pile.reprises.rend(); ++it) {
-        const Reprise& r = **it;
+        const PileProgrammes::Reprise& r = **it;
         if (r.programme && r.programme->m_genreInterne == CProgram::FICHIER) {
             appel = r.numeroAppel;
             ligne = r.bloc ? r.bloc->m_ligne : 1;
@@ -407,7 +407,7 @@ recommence:
     } else if (m_pile.programmeCourant) {
         CBloc* debut =
             m_pile.programmeCourant->m_debut ? m_pile.programmeCourant->m_debut : m_pile.programmeCourant->m_premier;
-        m_pile.saut = Position{m_pile.programmeCourant, debut, debut ? debut->m_courant : nullptr};
+        m_pile.saut = PileProgrammes::Position{m_pile.programmeCourant, debut, debut ? debut->m_courant : nullptr};
     }
     throw CArret{ARRET_SAUT};
 }
@@ -453,8 +453,8 @@ bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool sig
         default: b = b->m_precedent; break;
         }
     }
-    if (b) m_pile.saut = Position{programme, b, b->m_courant};
-    SetPosition(programme, blocSauve, pointeurSauve);
+    if (b) m_pile.saut = PileProgrammes::Position{programme, b, b->m_courant};
+    m_pile.SetPosition(programme, blocSauve, pointeurSauve);
     if (!b && signale)
         SignaleErreurUlvo(this, TexteMessageDecodage(MsgInterpreteur::BLOC_INTROUVABLE).c_str(),
                           valeur.FormateLitteral().c_str());
@@ -463,7 +463,7 @@ bool CUlvo::ChercheBloc(int type, const CValeur& valeur, int direction, bool sig
 
 void CUlvo::SauveRetourSaut()
 {
-    m_pile.retourSaut = Position{m_pile.programmeCourant, m_pile.blocCourant, m_pile.pointeur};
+    m_pile.retourSaut = PileProgrammes::Position{m_pile.programmeCourant, m_pile.blocCourant, m_pile.pointeur};
     m_pile.sautRetour = false;
 }
 
@@ -474,14 +474,14 @@ void CUlvo::AppliqueSautRetour()
         m_pile.blocCourant = m_pile.saut.bloc;
         m_pile.pointeur = m_pile.saut.texte;
     }
-    m_pile.saut = Position();
+    m_pile.saut = PileProgrammes::Position();
     m_pile.sautRetour = true;
 }
 
 bool CUlvo::CherchePositionFichier(CProgram*& programme, CBloc*& bloc, char*& texte) const
 {
     for (auto it = m_pile.reprises.rbegin(); it != m_pile.reprises.rend(); ++it) {
-        const Reprise& r = **it;
+        const PileProgrammes::Reprise& r = **it;
         if (r.programme && r.programme->m_genreInterne == CProgram::FICHIER) {
             programme = r.programme;
             bloc = r.bloc;
@@ -504,15 +504,15 @@ bool CUlvo::RetourSaut()
 
 bool CUlvo::PoseMarque(int n)
 {
-    if (n < 1 || n > MARQUES_MAX) return false;
-    m_pile.marques[n - 1] = Position{m_pile.programmeCourant, m_pile.blocCourant, m_pile.pointeur};
+    if (n < 1 || n > PileProgrammes::MARQUES_MAX) return false;
+    m_pile.marques[n - 1] = PileProgrammes::Position{m_pile.programmeCourant, m_pile.blocCourant, m_pile.pointeur};
     return true;
 }
 
 int CUlvo::AllerMarque(int n)
 {
-    if (n < 1 || n > MARQUES_MAX) return -1;
-    const Position& m = m_pile.marques[n - 1];
+    if (n < 1 || n > PileProgrammes::MARQUES_MAX) return -1;
+    const PileProgrammes::Position& m = m_pile.marques[n - 1];
     if (!m.bloc || m.programme != m_pile.programmeCourant) return 1;
     m_pile.blocCourant = m.bloc;
     m_pile.pointeur = m.texte;

@@ -14,9 +14,9 @@ bool Defini(const CValeur& v) { return v.IsTexte() && v.Longueur() > 0; }
 
 bool CUlvo::HasCycle()
 {
-    const CValeur* cycle = ElementSysteme(VS_CYCLE);
+    const CValeur* cycle = m_def.ElementSysteme(VS_CYCLE);
     if (cycle && cycle->IsDefinie()) return true;
-    CMacroVar* supcycle = VarSysteme(VS_SUPCYCLE);
+    CMacroVar* supcycle = m_def.VarSysteme(VS_SUPCYCLE);
     for (int i = 0; supcycle && i < 5; ++i) {
         const CValeur* s = supcycle->GetElement(i);
         if (s && s->IsDefinie()) return true;
@@ -35,8 +35,8 @@ bool CUlvo::LitBlocPassant()
     char codes[4 * PASSANTS_BLOC_MAX] = {};
     double valeurs[PASSANTS_BLOC_MAX];
     int n = 0;
-    CValeur* lastv = ElementSysteme(VS_LASTV);
-    CValeur* trycode = ElementSysteme(VS_TRYCODE);
+    CValeur* lastv = m_def.ElementSysteme(VS_LASTV);
+    CValeur* trycode = m_def.ElementSysteme(VS_TRYCODE);
     CValeur brouillon;
     CValeur& valeur = lastv ? *lastv : brouillon;
     auto refuse = [&]() {
@@ -110,8 +110,8 @@ CValeur CUlvo::LitNumeroSequence(const char* texte)
             if (!m_def.seq.mot.Correspond(p, &apres, false)) return resultat;
             p = apres;
         }
-        if (CValeur* trycode = ElementSysteme(VS_TRYCODE)) trycode->SetValeur(m_def.seq.mot);
-        CValeur* lastv = ElementSysteme(VS_LASTV);
+        if (CValeur* trycode = m_def.ElementSysteme(VS_TRYCODE)) trycode->SetValeur(m_def.seq.mot);
+        CValeur* lastv = m_def.ElementSysteme(VS_LASTV);
         CValeur brouillon;
         CValeur& valeur = lastv ? *lastv : brouillon;
         const char* fin = p;

@@ -81,15 +81,15 @@ CProgram* CUlvo::ChargeProgramme(const char* chemin, CValeur& nom)
 void CUlvo::OublieProgramme(const CProgram* programme)
 {
     if (!programme) return;
-    if (m_pile.programmeCourant == programme) SetPosition(nullptr, nullptr, nullptr);
+    if (m_pile.programmeCourant == programme) m_pile.SetPosition(nullptr, nullptr, nullptr);
     if (m_pile.programmeLigne == programme) m_pile.programmeLigne = nullptr;
     if (m_programmeSource == programme) m_programmeSource = nullptr;
-    const auto oublie = [programme](Position& p) {
-        if (p.programme == programme) p = Position{};
+    const auto oublie = [programme](PileProgrammes::Position& p) {
+        if (p.programme == programme) p = PileProgrammes::Position{};
     };
     oublie(m_pile.saut);
     oublie(m_pile.retourSaut);
-    for (Position& marque : m_pile.marques) oublie(marque);
+    for (PileProgrammes::Position& marque : m_pile.marques) oublie(marque);
 }
 
 void CUlvo::LibereProgrammes()
@@ -105,7 +105,7 @@ void CUlvo::LibereProgrammes()
 
 void CUlvo::SauveReprise()
 {
-    auto r = std::make_unique<Reprise>();
+    auto r = std::make_unique<PileProgrammes::Reprise>();
     r->programme = m_pile.programmeCourant;
     r->bloc = m_pile.blocCourant;
     r->pointeur = m_pile.pointeur;
@@ -121,12 +121,12 @@ void CUlvo::SauveReprise()
 
 void CUlvo::EntreProgramme(CProgram* programme, CBloc* bloc, char* texte)
 {
-    if (m_pile.reprises.size() >= size_t(REPRISES_MAX)) {
-        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(REPRISES_MAX));
+    if (m_pile.reprises.size() >= size_t(PileProgrammes::REPRISES_MAX)) {
+        SignaleErreurUlvo(this, "Too many nested program calls (%d)", int(PileProgrammes::REPRISES_MAX));
         throw CArret{ARRET_ERREUR};
     }
     SauveReprise();
-    SetPosition(programme, bloc, texte);
+    m_pile.SetPosition(programme, bloc, texte);
     m_pile.typeRecherche = 1;
     m_pile.repetitions = 1;
     m_pile.from.Libere();
@@ -139,9 +139,9 @@ void CUlvo::RetourAppel()
 {
     if (m_pile.reprises.empty()) return;
     const bool fichier = m_pile.programmeCourant && m_pile.programmeCourant->m_genreInterne == CProgram::FICHIER;
-    std::unique_ptr<Reprise> r = std::move(m_pile.reprises.back());
+    std::unique_ptr<PileProgrammes::Reprise> r = std::move(m_pile.reprises.back());
     m_pile.reprises.pop_back();
-    SetPosition(r->programme, r->bloc, r->pointeur);
+    m_pile.SetPosition(r->programme, r->bloc, r->pointeur);
     m_pile.typeRecherche = r->typeRecherche;
     m_pile.from.Libere();
     m_pile.from.SetValeur(r->from);
@@ -155,8 +155,9 @@ void CUlvo::RetourAppel()
         EnregistreRetourProgramme();
     }
     if (m_pile.programmeCourant) {
-        if (CMacroVar* v = GetVariableSysteme("PRGNAME")) v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_nom);
-        if (CMacroVar* v = GetVariableSysteme("PRGDIR"))
+        if (CMacroVar* v = m_def.GetVariableSysteme("PRGNAME"))
+            v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_nom);
+        if (CMacroVar* v = m_def.GetVariableSysteme("PRGDIR"))
             v->GetElement(0)->SetValeur(m_pile.programmeCourant->m_dossier);
         m_drapeaux.enregistreProgramme = m_pile.programmeCourant->m_genreInterne != CProgram::TEXTE_PDECODE;
     }
@@ -286,10 +287,10 @@ bool CUlvo::PreAnalyseBloc()
         }
     }
     p = SauteBlancs(p);
-    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
-    CMacroVar* trycode = m_def.variablesSysteme[ID_TRYCODE - 1].variable;
+    CMacroVar* lastv = m_def.variablesSysteme[VS_LASTV - 1].variable;
+    CMacroVar* trycode = m_def.variablesSysteme[VS_TRYCODE - 1].variable;
     // 3. A word read with its format: the sequence number or the label.
-    auto litMot = [&](const MotFormat& mot, bool etiquette) {
+    auto litMot = [&](const DefinitionUlvo::MotFormat& mot, bool etiquette) {
         if (mot.format < 0) return;
         char* debut = p;
         char* q = p;
@@ -311,7 +312,7 @@ bool CUlvo::PreAnalyseBloc()
             return;
         }
         if (valeur) valeur->SetValeur(lu);
-        SetPosition(m_pile.programmeCourant, b, const_cast<char*>(fin));
+        m_pile.SetPosition(m_pile.programmeCourant, b, const_cast<char*>(fin));
         if (!mot.texte.IsEmpty()) {
             if (EmpileActions(mot.texte.c_str()))
                 while (ActionSuivante()) {}
@@ -342,7 +343,7 @@ bool CUlvo::PreAnalyseBloc()
 
 std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
 {
-    ListesActions& listes = m_pile.listesActions;
+    PileProgrammes::ListesActions& listes = m_pile.listesActions;
     // The same text at the same address is mostly a code's own actions again: its entry is
     // taken back without hashing the text.
     PileProgrammes::ListeRetenue& retenue =
@@ -364,7 +365,7 @@ std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
     if (entree) return liste;
     // Texts made while running (lists joined for the end of a block) could fill the table:
     // it starts again past a size no dialect's own codes reach.
-    if (listes.size() >= LISTES_ACTIONS_MAX) {
+    if (listes.size() >= PileProgrammes::LISTES_ACTIONS_MAX) {
         listes.clear();
         for (PileProgrammes::ListeRetenue& r : m_pile.listesRetenues) r = {};
     }
@@ -376,8 +377,8 @@ std::shared_ptr<ListeActions> CUlvo::ListeDe(const char* texte)
 bool CUlvo::EmpileActions(const char* texte)
 {
     if (!texte) return false;
-    if (m_pile.profondeurActions >= ACTIONS_MAX) {
-        SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(ACTIONS_MAX));
+    if (m_pile.profondeurActions >= PileProgrammes::ACTIONS_MAX) {
+        SignaleErreurUlvo(this, "Too many nested action lists (%d)", int(PileProgrammes::ACTIONS_MAX));
         throw CArret{ARRET_ERREUR};
     }
     if (m_debug) {
@@ -386,7 +387,7 @@ bool CUlvo::EmpileActions(const char* texte)
         m_debug->Trace(4, trace.c_str());
     }
     if (size_t(m_pile.profondeurActions) == m_pile.actions.size()) m_pile.actions.emplace_back();
-    NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
+    PileProgrammes::NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
     niveau.liste = ListeDe(texte);
     niveau.suivante = 0;
     ++niveau.liste->m_lecteurs;
@@ -399,7 +400,7 @@ void CUlvo::DepileActions()
     if (m_pile.profondeurActions <= 0) return;
     if (m_debug) m_debug->Trace(4, "\\ EXEC{...}");
     --m_pile.profondeurActions;
-    NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
+    PileProgrammes::NiveauActions& niveau = m_pile.actions[size_t(m_pile.profondeurActions)];
     --niveau.liste->m_lecteurs;
     niveau.liste.reset();
 }
@@ -417,43 +418,23 @@ const char* CUlvo::ActionSousCode(const char* texte)
         SignaleErreurUlvo(this, "%s", TexteMessageMacro(MsgInterpreteur::SOUS_CODE_ABSENT).c_str());
         throw CArret{ARRET_ERREUR};
     }
-    CMacroVar* lastv = m_def.variablesSysteme[ID_LASTV - 1].variable;
+    CMacroVar* lastv = m_def.variablesSysteme[VS_LASTV - 1].variable;
     const CValeur* v = lastv ? lastv->GetElement(0) : nullptr;
     if (!v || !v->IsNumerique()) return nullptr;
-    const SousCode* s = TrouveSousCode(table, v->GetEntier());
+    const DefinitionUlvo::SousCode* s = m_def.TrouveSousCode(table, v->GetEntier());
     return s ? s->texte.c_str() : nullptr;
 }
 
-std::vector<CUlvo::SousCode>& CUlvo::ChangeSousCodes(int table)
+std::vector<DefinitionUlvo::SousCode>& CUlvo::ChangeSousCodes(int table)
 {
     m_def.sousCodesIndexes[table] = false;
     return m_def.sousCodes[table];
 }
 
-const CUlvo::SousCode* CUlvo::TrouveSousCode(int table, int numero)
-{
-    const std::vector<SousCode>& t = m_def.sousCodes[table];
-    if (numero < 0 || numero >= INDEX_SOUS_CODES) {
-        for (const SousCode& s : t)
-            if (s.numero == numero) return &s;
-        return nullptr;
-    }
-    std::vector<int>& index = m_def.indexSousCodes[table];
-    if (!m_def.sousCodesIndexes[table]) {
-        // Numbers are unique in a table.
-        index.assign(INDEX_SOUS_CODES, 0);
-        for (size_t i = 0; i < t.size(); ++i)
-            if (t[i].numero >= 0 && t[i].numero < INDEX_SOUS_CODES) index[size_t(t[i].numero)] = int(i) + 1;
-        m_def.sousCodesIndexes[table] = true;
-    }
-    const int place = index[size_t(numero)];
-    return place ? &t[size_t(place - 1)] : nullptr;
-}
-
 bool CUlvo::ActionSuivante()
 {
     if (m_pile.profondeurActions <= 0) return false;
-    NiveauActions* niveau = &m_pile.actions[size_t(m_pile.profondeurActions - 1)];
+    PileProgrammes::NiveauActions* niveau = &m_pile.actions[size_t(m_pile.profondeurActions - 1)];
     if (niveau->suivante >= niveau->liste->GetNombre()) {
         DepileActions();
         return false;

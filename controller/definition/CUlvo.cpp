@@ -53,7 +53,17 @@ constexpr DefinitionVariable kVariablesSysteme[] = {
     {"TCOR_MODE", 0, {}},   {"MOTOR", 0, {}},      {"MODE_CALL_MU", 0, {}}, {"CHANNEL_NUMBER", 0, {}},
     {"TABLE", 0, {}},
 };
-static_assert(sizeof kVariablesSysteme / sizeof kVariablesSysteme[0] == CUlvo::NB_VARIABLES_SYSTEME);
+static_assert(sizeof kVariablesSysteme / sizeof kVariablesSysteme[0] == DefinitionUlvo::NB_VARIABLES_SYSTEME);
+// The ids of the system variables are the rows of this table.
+constexpr bool MemeNom(const char* a, const char* b)
+{
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+static_assert(int(VS_TABLE) == int(DefinitionUlvo::NB_VARIABLES_SYSTEME) &&
+              MemeNom(kVariablesSysteme[VS_TRYCODE - 1].nom, "TRYCODE") &&
+              MemeNom(kVariablesSysteme[VS_PRGDIR - 1].nom, "PRGDIR") &&
+              MemeNom(kVariablesSysteme[VS_TABLE - 1].nom, "TABLE"));
 
 // Rows sized to the channel's axis registers at creation.
 bool ParAxe(const char* nom)
@@ -84,11 +94,11 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(ca
         m_def.nombreMacrosLettre[i] = 0;
     }
     m_langage.reset(s_fabriqueLangage ? s_fabriqueLangage(this) : new CLangageFormules(this));
-    m_def.variablesSysteme.reserve(NB_VARIABLES_SYSTEME);
-    for (int i = 0; i < NB_VARIABLES_SYSTEME; ++i) {
+    m_def.variablesSysteme.reserve(DefinitionUlvo::NB_VARIABLES_SYSTEME);
+    for (int i = 0; i < DefinitionUlvo::NB_VARIABLES_SYSTEME; ++i) {
         const DefinitionVariable& d = kVariablesSysteme[i];
-        m_def.variablesSysteme.push_back(
-            VariableSysteme{d.nom, d.nbDimensions, {d.tailles[0], d.tailles[1], d.tailles[2]}, i + 1, nullptr});
+        m_def.variablesSysteme.push_back(DefinitionUlvo::VariableSysteme{
+            d.nom, d.nbDimensions, {d.tailles[0], d.tailles[1], d.tailles[2]}, i + 1, nullptr});
     }
     CreeVariablesSysteme();
     CreeFormats();
@@ -114,7 +124,7 @@ CUlvo::~CUlvo()
     for (int i = 0; i < m_def.nbMacros; ++i) m_langage->DetruitMacro(m_def.macros[i]);
     m_def.nbMacros = 0;
     m_def.variablesInitiales.clear();
-    for (VariableSysteme& v : m_def.variablesSysteme) v.variable = nullptr;
+    for (DefinitionUlvo::VariableSysteme& v : m_def.variablesSysteme) v.variable = nullptr;
     m_def.varMachOrg = nullptr;
     m_def.mot = {};
     m_def.bloc = {};
@@ -124,7 +134,7 @@ CUlvo::~CUlvo()
 void CUlvo::CreeFormats()
 {
     m_def.formats.Vide();
-    for (int i = 0; i < NB_FORMATS_INITIAUX; ++i) {
+    for (int i = 0; i < DefinitionUlvo::NB_FORMATS_INITIAUX; ++i) {
         CFormat* f = m_def.formats.Element(UINT(i));
         f->Raz();
         f->m_numero = i;
@@ -140,7 +150,7 @@ void CUlvo::CreeVariablesSysteme()
     std::vector<CMacroVar*> variables;
     variables.reserve(m_def.variablesSysteme.size());
     const CValeur vide{};
-    for (VariableSysteme& v : m_def.variablesSysteme) {
+    for (DefinitionUlvo::VariableSysteme& v : m_def.variablesSysteme) {
         if (ParAxe(v.nom)) v.tailles[0] = r;
         if (!std::strcmp(v.nom, "MODE")) v.tailles[0] = r + 5;
         if (!std::strcmp(v.nom, "ORGS")) v.tailles[0] = 0, v.tailles[1] = r;
@@ -164,20 +174,21 @@ void CUlvo::CreeVariablesSysteme()
         variables.push_back(var);
     }
     m_langage->Reinitialise(variables);
-    m_def.varAxe = GetVariableSysteme("AXE");
-    m_def.varTool = GetVariableSysteme("TOOL");
-    m_def.varOrg = GetVariableSysteme("ORG");
-    m_def.varOrgs = GetVariableSysteme("ORGS");
-    m_def.varMotor = GetVariableSysteme("MOTOR");
-    m_def.varModeCallMu = GetVariableSysteme("MODE_CALL_MU");
-    m_def.varMachOrg = GetVariableSysteme("MACHORG");
-    m_def.phase = GetVariableSysteme("PHASE")->GetElement(0);
-    m_def.mot = {ElementSysteme(VS_LASTV),   ElementSysteme(VS_LASTC), ElementSysteme(VS_LASTDEC),
-                 ElementSysteme(VS_TRYCODE), ElementSysteme(VS_CTXT),  ElementSysteme(VS_NVAL),
-                 ElementSysteme(VS_COMMENT), VarSysteme(VS_CODES),     VarSysteme(VS_VALS)};
-    m_def.bloc = {VarSysteme(VS_CURPOS), VarSysteme(VS_AXE),    VarSysteme(VS_MODE),       VarSysteme(VS_CIR),
-                  VarSysteme(VS_CURCIR), VarSysteme(VS_MACPOS), ElementSysteme(VS_INTERP), ElementSysteme(VS_RAPID)};
-    CMacroVar* ncor = GetVariableSysteme("NCOR");
+    m_def.varAxe = m_def.GetVariableSysteme("AXE");
+    m_def.varTool = m_def.GetVariableSysteme("TOOL");
+    m_def.varOrg = m_def.GetVariableSysteme("ORG");
+    m_def.varOrgs = m_def.GetVariableSysteme("ORGS");
+    m_def.varMotor = m_def.GetVariableSysteme("MOTOR");
+    m_def.varModeCallMu = m_def.GetVariableSysteme("MODE_CALL_MU");
+    m_def.varMachOrg = m_def.GetVariableSysteme("MACHORG");
+    m_def.phase = m_def.GetVariableSysteme("PHASE")->GetElement(0);
+    m_def.mot = {m_def.ElementSysteme(VS_LASTV),   m_def.ElementSysteme(VS_LASTC), m_def.ElementSysteme(VS_LASTDEC),
+                 m_def.ElementSysteme(VS_TRYCODE), m_def.ElementSysteme(VS_CTXT),  m_def.ElementSysteme(VS_NVAL),
+                 m_def.ElementSysteme(VS_COMMENT), m_def.VarSysteme(VS_CODES),     m_def.VarSysteme(VS_VALS)};
+    m_def.bloc = {m_def.VarSysteme(VS_CURPOS),     m_def.VarSysteme(VS_AXE),      m_def.VarSysteme(VS_MODE),
+                  m_def.VarSysteme(VS_CIR),        m_def.VarSysteme(VS_CURCIR),   m_def.VarSysteme(VS_MACPOS),
+                  m_def.ElementSysteme(VS_INTERP), m_def.ElementSysteme(VS_RAPID)};
+    CMacroVar* ncor = m_def.GetVariableSysteme("NCOR");
     for (int i = 0; i < ncor->GetNombreElements(); ++i) ncor->GetElement(i)->SetTypeDeclare(VALEUR::TYPE_INT);
     InstalleCrochetsAxes();
     m_modal.nouvellesValeurs.assign(size_t(r), 0.0);
@@ -186,19 +197,12 @@ void CUlvo::CreeVariablesSysteme()
     m_modal.niveauBloc = -1;
 }
 
-CMacroVar* CUlvo::GetVariableSysteme(const char* nom) const
-{
-    for (const VariableSysteme& v : m_def.variablesSysteme)
-        if (!std::strcmp(v.nom, nom)) return v.variable;
-    return nullptr;
-}
-
 void CUlvo::RazDefinitions()
 {
     m_def.codes.Vide();
     m_def.nbCodesFichier = 0;
     m_def.codesIndexes = -1;
-    for (int t = 0; t < NB_TABLES_SOUS_CODES; ++t) ChangeSousCodes(t).clear();
+    for (int t = 0; t < DefinitionUlvo::NB_TABLES_SOUS_CODES; ++t) ChangeSousCodes(t).clear();
 }
 
 void CUlvo::LibereDefinitions() { RazDefinitions(); }
@@ -215,14 +219,14 @@ void CUlvo::DefautsDefinition()
     ++m_def.versionMacros;
     m_pile.numeroProgramme = 0;
     m_pile.numeroLigne = 0;
-    if (CMacroVar* ctxt = GetVariableSysteme("CTXT")) ctxt->GetElement(0)->SetValeur(0);
+    if (CMacroVar* ctxt = m_def.GetVariableSysteme("CTXT")) ctxt->GetElement(0)->SetValeur(0);
     m_drapeaux.enregistrement = false;
     m_def.formatExpression = -1;
     m_def.formatExpressionAuto = false;
     m_def.nbTypes = 0;
     m_def.nbPassants = 0;
     const char lettres[4] = {'N', 'X', 'Y', 'Z'};
-    for (int i = 0; i < PASSANT_MAX; ++i) m_def.passants[i] = Passant();
+    for (int i = 0; i < DefinitionUlvo::PASSANT_MAX; ++i) m_def.passants[i] = DefinitionUlvo::Passant();
     for (int i = 0; i < 4; ++i) {
         m_def.passants[i].lettre = lettres[i];
         m_def.passants[i].valeur = 3;
@@ -325,13 +329,4 @@ int CUlvo::AjoutePhase(const char* nom)
     if (trouve >= 0) return trouve;
     *liste.AjouteElement() = nom;
     return int(liste.GetNombre()) - 1;
-}
-
-int CUlvo::ChercheCode(const char* nom, unsigned masque)
-{
-    for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) {
-        const _CODE& c = *m_def.codes.Element(i);
-        if (c.masque == masque && c.nom == nom) return int(i);
-    }
-    return -1;
 }

@@ -287,7 +287,7 @@ bool CUlvo::TraiteCondition(Chargement& c, const char* texte)
     };
     switch (code) {
     case CLangageUlvo::MOT_IF: {
-        if (c.conditions.size() >= CONDITIONS_MAX) return false;
+        if (c.conditions.size() >= DefinitionUlvo::CONDITIONS_MAX) return false;
         Chargement::Niveau n;
         n.ligne = c.numeroLigne;
         n.fichier = m_positionDefinition.fichier;
@@ -358,19 +358,20 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
     }
     if (plages.empty() || *p != ':') return false;
     const CString action(p + 1);
-    std::vector<SousCode>& table = ChangeSousCodes(c.sousCode);
+    std::vector<DefinitionUlvo::SousCode>& table = ChangeSousCodes(c.sousCode);
     bool plein = false;
     for (const auto& [a, b] : plages) {
         for (long n = a; n <= b; ++n) {
-            auto existant = std::find_if(table.begin(), table.end(), [&](const SousCode& s) { return s.numero == n; });
+            auto existant = std::find_if(table.begin(), table.end(),
+                                         [&](const DefinitionUlvo::SousCode& s) { return s.numero == n; });
             if (existant != table.end()) {
                 existant->texte = action;
-            } else if (table.size() < size_t(SOUS_CODES_MAX)) {
-                table.push_back(SousCode{int(n), action});
+            } else if (table.size() < size_t(DefinitionUlvo::SOUS_CODES_MAX)) {
+                table.push_back(DefinitionUlvo::SousCode{int(n), action});
             } else {
                 // Full: only the numbers already present can still change.
                 plein = true;
-                for (SousCode& s : table)
+                for (DefinitionUlvo::SousCode& s : table)
                     if (s.numero >= n && s.numero <= b) s.texte = action;
                 break;
             }
@@ -425,7 +426,7 @@ bool CUlvo::TraiteCode(Chargement& c, const char* texte)
     code.format = format;
     code.action = action;
     // The key set answers at once; a key left by an ERASE line is checked in the table.
-    if (!c.codes.insert(CleCode(code)).second && ChercheCode(code.nom.c_str(), code.masque) >= 0) {
+    if (!c.codes.insert(CleCode(code)).second && m_def.ChercheCode(code.nom.c_str(), code.masque) >= 0) {
         SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CODE_DEJA_DEFINI).c_str(), code.nom.c_str(), code.masque);
         c.erreur = true;
         return true;
@@ -524,7 +525,7 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         }
         if (ecrase) m_langage->VideMacro(macro);
     } else {
-        macro = m_def.nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom.c_str(), entete) : nullptr;
+        macro = m_def.nbMacros < DefinitionUlvo::MACROS_MAX ? m_langage->CreeMacro(nom.c_str(), entete) : nullptr;
         if (!macro) {
             // A full macro table, or a language without macros: the block is refused.
             SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
@@ -579,7 +580,7 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
         c.erreur = true;
         return false;
     }
-    if (n > FORMAT_MAX) {
+    if (n > DefinitionUlvo::FORMAT_MAX) {
         SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;

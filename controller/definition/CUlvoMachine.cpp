@@ -45,7 +45,7 @@ NCConsult::ListeRecords* ListeControleur(const CUlvo* ulvo) { return ulvo->GetLi
 
 CUlvo* CreeControleur(NCMachineMove* machine, int canal) { return new CUlvo(machine, canal); }
 
-int NombreOrigines(const CUlvo* ulvo) { return ulvo->GetNombreOrigines(); }
+int NombreOrigines(const CUlvo* ulvo) { return ulvo->GetDefinition().GetNombreOrigines(); }
 
 void LieEtats(CUlvo* ulvo, NCEtat* decodage, NCEtat* auxiliaire, NCEtat* machine)
 {
@@ -125,7 +125,7 @@ CValeur ValeurEvaluee(CUlvo* ulvo, const CString& nom)
 // controller's variable, a new entry takes the variable's value.
 void DeclareMenus(CUlvo* ulvo, NCMachineCanal& canal0)
 {
-    for (const CUlvo::EntreeMenu& e : ulvo->GetMenuMachine()) {
+    for (const DefinitionUlvo::EntreeMenu& e : ulvo->GetDefinition().GetMenuMachine()) {
         // The controller's kinds are the menu's (1 check box, 2 combo box, 3 edit box).
         static_assert(NCMachineMenuUlvo::CASE_A_COCHER == 1 && NCMachineMenuUlvo::LISTE == 2 &&
                       NCMachineMenuUlvo::EDITION == 3);
@@ -164,7 +164,7 @@ bool LitPourMachine(CUlvo* ulvo, Lecture lecture)
     NCMachineCanal* canal0 = machine ? machine->GetCanal(0) : nullptr;
     if (!canal0) return lue;
     if (ulvo->GetCanal() == 0)
-        for (const CUlvo::MessageControleur& m : ulvo->GetMessagesControleur())
+        for (const DefinitionUlvo::MessageControleur& m : ulvo->GetDefinition().GetMessagesControleur())
             canal0->AjouteMessage(m.nom, m.numero, m.texte);
     DeclareMenus(ulvo, *canal0);
     return lue;

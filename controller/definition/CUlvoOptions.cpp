@@ -49,7 +49,7 @@ void CUlvo::ResetOptionsChargement()
     m_def.masqueCercle = 7;
     m_def.caracteresNoms.SetValeur("#$%&_");
     const char* axes[9] = {"X", "Y", "Z", "A", "B", "C", "U", "V", "W"};
-    for (int i = 0; i < AXES_MAX; ++i) {
+    for (int i = 0; i < DefinitionUlvo::AXES_MAX; ++i) {
         m_def.nomsAxes[i].Libere();
         m_def.registresAxes[i] = 0;
     }
@@ -63,7 +63,7 @@ void CUlvo::ResetOptionsChargement()
         m_def.exprOuvrantes[i].Libere();
         m_def.exprFermantes[i].Libere();
     }
-    for (MotFormat* m : {&m_def.start, &m_def.sprog, &m_def.seq, &m_def.label}) {
+    for (DefinitionUlvo::MotFormat* m : {&m_def.start, &m_def.sprog, &m_def.seq, &m_def.label}) {
         m->mot.Libere();
         m->mot.SetMajuscules(false);
         m->texte.Empty();
@@ -214,18 +214,19 @@ void CUlvo::Efface(CValeur* a, int n)
         else if (n == 4)
             m_langage->SupprimeBloc(macro, a[2], a[3]);
     } else if (genre.CompareNoCase("SCODE") == 0) {
-        if (n < 3 || !a[1].IsEntier() || a[1].GetEntier() < 0 || a[1].GetEntier() >= NB_TABLES_SOUS_CODES) {
+        if (n < 3 || !a[1].IsEntier() || a[1].GetEntier() < 0 ||
+            a[1].GetEntier() >= DefinitionUlvo::NB_TABLES_SOUS_CODES) {
             SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ARGUMENTS_MINIMUM).c_str(), "ERASE", genre.c_str(),
                               3);
             throw CArret{ARRET_ERREUR};
         }
-        std::vector<SousCode>& table = ChangeSousCodes(a[1].GetEntier());
+        std::vector<DefinitionUlvo::SousCode>& table = ChangeSousCodes(a[1].GetEntier());
         for (int i = 2; i < n; ++i) {
             if (!a[i].IsNumerique()) continue;
             const int valeur = a[i].GetEntier();
-            table.erase(
-                std::remove_if(table.begin(), table.end(), [&](const SousCode& s) { return s.numero == valeur; }),
-                table.end());
+            table.erase(std::remove_if(table.begin(), table.end(),
+                                       [&](const DefinitionUlvo::SousCode& s) { return s.numero == valeur; }),
+                        table.end());
         }
     } else if (genre.CompareNoCase("CODE") == 0) {
         if (n != 3) {
@@ -235,7 +236,7 @@ void CUlvo::Efface(CValeur* a, int n)
         }
         const CString nom = Texte(a[1]);
         const unsigned masque = a[2].IsNumerique() ? unsigned(a[2].GetEntier()) : 0u;
-        const int i = ChercheCode(nom.c_str(), masque);
+        const int i = m_def.ChercheCode(nom.c_str(), masque);
         if (i < 0) {
             SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::ERASE_CODE).c_str(), nom.c_str(), masque);
             throw CArret{ARRET_ERREUR};
@@ -262,8 +263,8 @@ bool CUlvo::OptionExpFormat(const char* texte)
 bool CUlvo::OptionType(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
-    if (e.size() < 4 || e.size() > 5 || m_def.nbTypes >= TYPES_MAX) return false;
-    LigneType& ligne = m_def.types[m_def.nbTypes];
+    if (e.size() < 4 || e.size() > 5 || m_def.nbTypes >= DefinitionUlvo::TYPES_MAX) return false;
+    DefinitionUlvo::LigneType& ligne = m_def.types[m_def.nbTypes];
     for (int i = 0; i < 4; ++i) ligne.valeurs[i].SetValeur(e[size_t(i)]);
     if (e.size() == 5) {
         if (!EstEntier(e[4])) return false;
@@ -334,7 +335,7 @@ bool CUlvo::OptionPassant(const char* texte)
     CFstrtok l;
     l.SetChaine(texte);
     int k = 0;
-    while (k < PASSANT_MAX) {
+    while (k < DefinitionUlvo::PASSANT_MAX) {
         CValeur lettre;
         if (!l.LitValeur(",", lettre)) break;
         if (!lettre.IsTexte() || lettre.Longueur() != 1) break;
@@ -347,7 +348,7 @@ bool CUlvo::OptionPassant(const char* texte)
         m_def.passants[k].axe[0] = m_def.passants[k].axe[1] = -1;
         ++k;
     }
-    if (k == PASSANT_MAX && !l.IsFin()) return false; // more pairs than the table holds
+    if (k == DefinitionUlvo::PASSANT_MAX && !l.IsFin()) return false; // more pairs than the table holds
     m_def.nbPassants = k;
     return true;
 }
@@ -365,7 +366,7 @@ bool CUlvo::OptionPassantAxe(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionMotFormat(MotFormat& mot, const char* texte, bool avecFormat)
+bool CUlvo::OptionMotFormat(DefinitionUlvo::MotFormat& mot, const char* texte, bool avecFormat)
 {
     CFstrtok l;
     l.SetChaine(texte);
@@ -424,20 +425,22 @@ bool CUlvo::OptionSetBalise(const char* texte)
     modele.nom = nom;
     if (propriete == "name3d") {
         const int i = AjouteBalise(modele);
-        GetBalises()->Element(UINT(i))->nom3d = e.size() > 2 ? Texte(e[2]) : CString();
+        m_def.GetBalises()->Element(UINT(i))->nom3d = e.size() > 2 ? Texte(e[2]) : CString();
     } else if (propriete == "symbol") {
         int n = 0;
         if (!entier(2, n)) return illisible(2);
-        GetBalises()->Element(UINT(AjouteBalise(modele)))->symbole = n;
+        m_def.GetBalises()->Element(UINT(AjouteBalise(modele)))->symbole = n;
     } else if (propriete == "allhead") {
         int n = 0;
         if (!entier(2, n)) return illisible(2);
-        GetBalises()->Element(UINT(AjouteBalise(modele)))->toutesTetes = n != 0;
+        m_def.GetBalises()->Element(UINT(AjouteBalise(modele)))->toutesTetes = n != 0;
     } else if (propriete == "color") {
         int rvb[3] = {0, 0, 0};
         for (int k = 0; k < 3; ++k)
             if (!entier(size_t(2 + k), rvb[k]) || rvb[k] < 0 || rvb[k] > 255) return illisible(2 + k);
-        GetBalises()->Element(UINT(AjouteBalise(modele)))->couleur.Set(rvb[0], rvb[1], rvb[2], 0.7f, 0.5f, 0.3f, 50.0f);
+        m_def.GetBalises()
+            ->Element(UINT(AjouteBalise(modele)))
+            ->couleur.Set(rvb[0], rvb[1], rvb[2], 0.7f, 0.5f, 0.3f, 50.0f);
     } else if (propriete == "size") {
         double x = 0;
         if (e.size() > 2 && e[2].IsNumerique())
@@ -451,7 +454,7 @@ bool CUlvo::OptionSetBalise(const char* texte)
                 return illisible(2);
             x = v.GetReel();
         }
-        GetBalises()->Element(UINT(AjouteBalise(modele)))->taille = float(x);
+        m_def.GetBalises()->Element(UINT(AjouteBalise(modele)))->taille = float(x);
     } else {
         AjouteBalise(modele); // any other property does nothing more
     }
@@ -502,7 +505,8 @@ bool CUlvo::OptionAddMessage(const char* texte)
     if (m_canal != 0) return true; // messages are defined by the first channel
     // Every line is kept, in order: the channel settings join the texts of one number and
     // choose the language.
-    m_def.messagesControleur.push_back(MessageControleur{Texte(e[0]), numero, e.size() > 2 ? Texte(e[2]) : CString()});
+    m_def.messagesControleur.push_back(
+        DefinitionUlvo::MessageControleur{Texte(e[0]), numero, e.size() > 2 ? Texte(e[2]) : CString()});
     return true;
 }
 
@@ -512,7 +516,7 @@ bool CUlvo::OptionMenu(int genre, const char* texte)
     const bool liste = genre == 2; // a combo box has its choices before its variable
     const size_t attendus = liste ? 4 : 3;
     if (e.size() < attendus - 1 || e.size() > attendus) return false;
-    EntreeMenu entree;
+    DefinitionUlvo::EntreeMenu entree;
     entree.genre = genre;
     entree.libelle = LibelleMenu(e[0]);
     size_t i = 1;
@@ -524,7 +528,7 @@ bool CUlvo::OptionMenu(int genre, const char* texte)
     }
     entree.variable = Texte(e[i]);
     if (i + 1 < e.size()) entree.libelle2 = LibelleMenu(e[i + 1]);
-    for (EntreeMenu& existante : m_def.menuMachine)
+    for (DefinitionUlvo::EntreeMenu& existante : m_def.menuMachine)
         if (existante.variable == entree.variable) {
             existante = entree;
             return true;
@@ -538,11 +542,11 @@ bool CUlvo::OptionNorg(const char* texte)
     CFstrtok l;
     l.SetChaine(texte);
     int n = 0;
-    if (!l.LitEntier(",", n) || n < 0 || n > ORIGINES_MAX) return false;
+    if (!l.LitEntier(",", n) || n < 0 || n > DefinitionUlvo::ORIGINES_MAX) return false;
     m_def.nbOrigines = n;
     const int tailles[2] = {n, m_nbRegistresCanal};
     if (m_def.varOrgs) m_def.varOrgs->Redimensionne(2, tailles);
-    CMacroVar* noms = GetVariableSysteme("ORGNAMES");
+    CMacroVar* noms = m_def.GetVariableSysteme("ORGNAMES");
     if (!noms) return true;
     noms->Redimensionne(1, &n);
     for (int k = 0; k < n; ++k) {
@@ -581,13 +585,14 @@ bool CUlvo::OptionNaxe(Chargement& c, const char* texte)
     const std::vector<CValeur> e = Elements(texte);
     if (e.empty() || !EstEntier(e[0]) || e[0].GetEntier() < 0) return false;
     const int n = e[0].GetEntier();
-    if (n > AXES_MAX) {
-        SignaleErreurUlvo(this, TexteMessage(MsgMachine::GROUPE, MsgMachine::TROP_D_AXES).c_str(), int(AXES_MAX));
+    if (n > DefinitionUlvo::AXES_MAX) {
+        SignaleErreurUlvo(this, TexteMessage(MsgMachine::GROUPE, MsgMachine::TROP_D_AXES).c_str(),
+                          int(DefinitionUlvo::AXES_MAX));
         MarqueErreurChargement(c);
         return true;
     }
     m_def.nbAxes = n;
-    for (int k = 0; k < AXES_MAX; ++k) {
+    for (int k = 0; k < DefinitionUlvo::AXES_MAX; ++k) {
         m_def.nomsAxes[k].Libere();
         m_def.registresAxes[k] = 0;
     }
@@ -616,7 +621,7 @@ bool CUlvo::OptionOrgAxes(const char* texte)
         int axe = 0;
         if (!LitEntierC(item, axe)) return false;
         if (canal != m_canal) continue;
-        if (axe < 1 || axe > AXES_MAX) return false;
+        if (axe < 1 || axe > DefinitionUlvo::AXES_MAX) return false;
         m_def.axesOrigine.push_back(axe);
     }
     return true;
@@ -629,14 +634,15 @@ bool CUlvo::OptionOpSkip(const char* texte)
     for (const CValeur& v : e) {
         const CString mot = Texte(v);
         if (mot.IsEmpty()) continue;
-        if (n == OPSKIP_MAX) return false;
+        if (n == DefinitionUlvo::OPSKIP_MAX) return false;
         m_def.opSkip[n].mot.SetValeur(mot);
         ++n;
     }
     m_def.nbOpSkip = n;
-    std::stable_sort(m_def.opSkip, m_def.opSkip + n, [](const OpSkip& a, const OpSkip& b) {
-        return CExpression::CompareSymboles(a.mot.GetChaine(), b.mot.GetChaine()) < 0;
-    });
+    std::stable_sort(m_def.opSkip, m_def.opSkip + n,
+                     [](const DefinitionUlvo::OpSkip& a, const DefinitionUlvo::OpSkip& b) {
+                         return CExpression::CompareSymboles(a.mot.GetChaine(), b.mot.GetChaine()) < 0;
+                     });
     for (int k = 0; k < n; ++k) m_def.opSkip[k].bit = 1 << k;
     return true;
 }

@@ -60,15 +60,15 @@ void NCCanalUlvo::SetEtats(NCEtat* etat, NCEtat* etat2, NCEtat* etatMachine, NCE
 
 void NCCanalUlvo::SetRepertoires(const char* memoire, const char* programmes, const char* premierProgramme)
 {
-    m_ulvo->SetRepertoireMemoire(memoire);
-    m_ulvo->SetDossierProgrammes(0, programmes ? programmes : "");
-    m_ulvo->SetDossierProgrammes(1, premierProgramme ? premierProgramme : "");
+    m_ulvo->GetPile().SetRepertoireMemoire(memoire);
+    m_ulvo->GetPile().SetDossierProgrammes(0, programmes ? programmes : "");
+    m_ulvo->GetPile().SetDossierProgrammes(1, premierProgramme ? premierProgramme : "");
 }
 
 void NCCanalUlvo::InstalleRappels(NCGamme* gamme)
 {
-    m_ulvo->SetRappelLigne(RappelLigne, RepertoireLigne, gamme);
-    m_ulvo->SetRappelCommentaire(RappelCommentaire, gamme);
+    m_ulvo->GetPile().SetRappelLigne(RappelLigne, RepertoireLigne, gamme);
+    m_ulvo->GetPile().SetRappelCommentaire(RappelCommentaire, gamme);
 }
 
 void NCCanalUlvo::SetDebug(int mode)
@@ -77,7 +77,7 @@ void NCCanalUlvo::SetDebug(int mode)
     if (!local) return;
     if (mode == 0)
         m_ulvo->SetDebug(false);
-    else if (mode == 1 || (mode == 2 && (m_ulvo->IsDebugDemande() || local->IsDebug())))
+    else if (mode == 1 || (mode == 2 && (m_ulvo->GetDefinition().IsDebugDemande() || local->IsDebug())))
         m_ulvo->SetDebug(true);
 }
 
@@ -107,17 +107,17 @@ bool NCCanalUlvo::ChargeProgrammePrincipal(const char* fichier)
 
 void NCCanalUlvo::LibereBlocs()
 {
-    if (CProgram* p = m_ulvo->GetProgrammeCourant()) p->LibereBlocs();
+    if (CProgram* p = m_ulvo->GetPile().GetProgrammeCourant()) p->LibereBlocs();
     // The main line's last program too: the next line of the main program would free it,
     // and the run keeps no block of it (a later search loads it again).
-    if (CProgram* p = m_ulvo->GetProgrammePrincipalCourant()) p->LibereBlocs();
+    if (CProgram* p = m_ulvo->GetPile().GetProgrammePrincipalCourant()) p->LibereBlocs();
 }
 
 bool NCCanalUlvo::IsContexteExecution() const { return m_ulvo->GetContexteLocal() != nullptr; }
 
 bool NCCanalUlvo::Pas() { return m_ulvo->Pas(); }
 
-int NCCanalUlvo::GetStatutArret() const { return m_ulvo->GetStatutArret(); }
+int NCCanalUlvo::GetStatutArret() const { return m_ulvo->GetPile().GetStatutArret(); }
 
 void NCCanalUlvo::SetEnCours(bool enCours) { m_ulvo->SetMarche(enCours); }
 
@@ -168,6 +168,6 @@ void NCCanalUlvo::SignaleErreur(const char* texte) { SignaleErreurUlvo(m_ulvo, "
 
 void NCCanalUlvo::AjoutePhase(const char* nom) { m_ulvo->AjoutePhase(nom); }
 
-NCListePhases* NCCanalUlvo::GetPhases() const { return m_ulvo->GetPhases(); }
+NCListePhases* NCCanalUlvo::GetPhases() const { return m_ulvo->GetDefinition().GetPhases(); }
 
-NCListeBalises* NCCanalUlvo::GetBalises() const { return m_ulvo->GetBalises(); }
+NCListeBalises* NCCanalUlvo::GetBalises() const { return m_ulvo->GetDefinition().GetBalises(); }

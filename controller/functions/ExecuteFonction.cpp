@@ -47,8 +47,8 @@ struct EchangePointeur {
     void Echange()
     {
         if (!ulvo) return;
-        char* p = ulvo->GetPointeur();
-        ulvo->SetPointeur(*curseur);
+        char* p = ulvo->GetPile().GetPointeur();
+        ulvo->GetPile().SetPointeur(*curseur);
         *curseur = p;
     }
 };
@@ -110,13 +110,13 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
     case 66: // NOOP
         return true;
     case 64: throw CArret{ARRET_FIN}; // ENDPRG
-    case 108: resultat->SetValeur(m_ulvo ? m_ulvo->GetNombreAxes() : 0); return true;
+    case 108: resultat->SetValeur(m_ulvo ? m_ulvo->GetDefinition().GetNombreAxes() : 0); return true;
     case 112: { // SETFORMAT
         Arguments a(argument);
         if (a.n != 3) Nombre(m_ulvo, "SETFORMAT", 3);
         int n = 0, p = 0;
         const bool lu = EvalueEntier(a.valeurs[0], n) && EvalueEntier(a.valeurs[1], p) && EvalueValeur(a.valeurs[2]);
-        CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
+        CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->ChangeFormat(n) : nullptr;
         if (!f) {
             SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::SETFORMAT_NUMERO).c_str());
             throw CArret{ARRET_ERREUR};
@@ -129,7 +129,7 @@ bool CMacro::ExecuteFonction(const FonctionInterne* appel, CValeur* argument, CV
         if (a.n != 2) Nombre(m_ulvo, "GETFORMAT", 2);
         int n = 0, p = 0;
         const bool lu = EvalueEntier(a.valeurs[0], n) && EvalueEntier(a.valeurs[1], p);
-        CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetFormat(n) : nullptr;
+        const CFormat* f = lu && n > 0 && m_ulvo ? m_ulvo->GetDefinition().GetFormat(n) : nullptr;
         if (!f) {
             SignaleErreurUlvo(m_ulvo, "%s", TexteMessageMacro(MsgInterpreteur::GETFORMAT_NUMERO).c_str());
             throw CArret{ARRET_ERREUR};

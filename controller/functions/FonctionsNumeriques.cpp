@@ -21,10 +21,10 @@ using Args = ArgumentsFonction<10>;
 
 constexpr double kDegre = 0.017453292519943295;
 constexpr double kRadian = 57.29577951308232;
-constexpr int kIdMtrx = CUlvo::VS_MTRX;
+constexpr int kIdMtrx = VS_MTRX;
 
 CUlvo* U(CMacro* m) { return Controleur(m); }
-bool Degres(CMacro* m) { return U(m) && U(m)->GetModeAngle() == 2; }
+bool Degres(CMacro* m) { return U(m) && U(m)->GetDefinition().GetModeAngle() == 2; }
 
 // ---------------------------------------------------------------------------------------
 // Numeric functions

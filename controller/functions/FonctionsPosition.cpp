@@ -64,7 +64,7 @@ ProfilSlot* CUlvo::GetProfil(int slot) { return slot >= 0 && slot < 10 ? m_modal
 
 void CUlvo::MetAJourRepere()
 {
-    CMacroVar* mtrx = VarSysteme(VS_MTRX);
+    CMacroVar* mtrx = m_def.VarSysteme(VS_MTRX);
     if (!mtrx || mtrx->GetNombreElements() < 12) return;
     for (int i = 0; i < 9; ++i) {
         const CValeur* e = mtrx->GetElement(i);
@@ -112,13 +112,6 @@ void CUlvo::MetAJourRepere()
 // ---------------------------------------------------------------------------------------
 // Positions
 
-int CUlvo::NumerosAxes(int* valeurs) const
-{
-    const int n = NombreRegistresMachine();
-    for (int i = 0; i < n; ++i) valeurs[i] = i;
-    return n;
-}
-
 void CUlvo::EcritPosition(int slot)
 {
     if (slot < 0 || slot > 3) return;
@@ -161,7 +154,7 @@ int CUlvo::CalculeCurpos()
         if (r < 0 && !m_machine) r = i;
         if (r >= 0 && r < n) m_modal.valeursAxes[size_t(i)] = registres[size_t(r)];
     }
-    CMacroVar* curpos = VarSysteme(VS_CURPOS);
+    CMacroVar* curpos = m_def.VarSysteme(VS_CURPOS);
     for (int i = 0; curpos && i < axes; ++i)
         if (CValeur* c = curpos->GetElement(i)) c->SetValeur(m_modal.valeursAxes[size_t(i)]);
     return axes;
@@ -209,7 +202,7 @@ void CUlvo::SetCurPos()
     if (canal && canal->m_pCorrLongueur && canal->m_pCorrLongueur->m_nNumero >= 0 &&
         !canal->m_pCorrLongueur->m_bMemesVecteurs) {
         NCCorrLongueur& c = *canal->m_pCorrLongueur;
-        const CValeur* mode = ElementSysteme(VS_TLCMPMODE);
+        const CValeur* mode = m_def.ElementSysteme(VS_TLCMPMODE);
         bool change = false;
         if (mode && mode->IsNumerique() && mode->GetEntier() != 0) {
             bool regle = true;
@@ -261,7 +254,7 @@ void CUlvo::SetCurPos()
             r->GetRegistres()[i] = int(i);
             r->Valeur(0, i) = courante.Get(i);
         }
-        const CValeur* rapide = ElementSysteme(VS_RAPID);
+        const CValeur* rapide = m_def.ElementSysteme(VS_RAPID);
         r->m_nG = rapide && rapide->IsNumerique() && rapide->GetEntier() == 1 ? 0 : 1;
     }
 }

@@ -352,7 +352,7 @@ void FEXIST(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur* resul
     const int choix = EvalueEntier(m, a.v[1], "FEXIST", 2);
     std::string chemin;
     if (choix == 1 || choix == 2) {
-        const CValeur& dossier = U(m)->GetDossierProgrammes(choix - 1);
+        const CValeur& dossier = U(m)->GetPile().GetDossierProgrammes(choix - 1);
         if (dossier.IsTexte()) chemin = dossier.GetChaine();
     }
     chemin += a.v[0].Formate().c_str();

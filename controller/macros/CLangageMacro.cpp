@@ -169,7 +169,7 @@ bool CLangageMacro::SupprimeVariable(const char* nom)
     if (!m_local) return false;
     CValeur v;
     v.SetValeur(nom ? nom : "");
-    v.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
+    v.SetMajuscules(m_ulvo && m_ulvo->GetDefinition().IsNoCase());
     return m_local->SupprimeVariable(v);
 }
 

@@ -170,7 +170,7 @@ CMacro::CMacro(CUlvo* ulvo, const char* nom) : m_ulvo(ulvo)
 {
     if (m_ulvo) m_pile = &m_ulvo->GetPileOperandes();
     m_nom.SetValeur(nom ? nom : "");
-    m_nom.SetMajuscules(ulvo && ulvo->IsNoCase());
+    m_nom.SetMajuscules(ulvo && ulvo->GetDefinition().IsNoCase());
     InitialiseTables();
     m_noControl = std::make_shared<std::vector<CValeur>>();
 }
@@ -371,7 +371,7 @@ bool CMacro::SetTests(const char* texte)
 {
     const std::vector<std::string> items = Items(texte);
     if (items.size() > 10) return false;
-    const bool nocase = m_ulvo && m_ulvo->IsNoCase();
+    const bool nocase = m_ulvo && m_ulvo->GetDefinition().IsNoCase();
     for (size_t i = 0; i < 8; ++i) {
         MacroOperateur& o = i < 6 ? m_comparaisons[i] : m_logiques[i - 6];
         o.code = i < 6 ? int(11 + i) : int(21 + i - 6);
@@ -405,7 +405,7 @@ bool CMacro::SetOperateurs(const char* texte)
 {
     const std::vector<std::string> items = Items(texte);
     if (items.size() > 9) return false;
-    const bool nocase = m_ulvo && m_ulvo->IsNoCase();
+    const bool nocase = m_ulvo && m_ulvo->GetDefinition().IsNoCase();
     for (size_t i = 0; i < 8; ++i) {
         MacroOperateur& o = m_arith[i];
         o.code = int(i + 1);
@@ -437,7 +437,7 @@ bool CMacro::AjouteOperateurUtilisateur(const char* texte)
     CMacro* macro = m_ulvo ? m_ulvo->TrouveMacroTexte(items[1].c_str(), nullptr, RECHERCHE_APRES_VARIABLES) : nullptr;
     if (!macro) return false;
     MacroOperateur& o = m_utilisateurs[m_nbUtilisateurs];
-    FixeSymbole(o.symbole, symbole, m_ulvo->IsNoCase());
+    FixeSymbole(o.symbole, symbole, m_ulvo->GetDefinition().IsNoCase());
     o.priorite = avec ? priorite : (m_nbUtilisateurs < 8 ? kPrioritesArith[m_nbUtilisateurs] : 1);
     o.code = 9;
     o.macro = macro;
@@ -458,7 +458,7 @@ bool CMacro::SetEgal(const char* texte)
 void CMacro::LitMots(MotCleMacro* mots, int n, const char* texte)
 {
     const std::vector<std::string> items = Items(texte);
-    const bool nocase = m_ulvo && m_ulvo->IsNoCase();
+    const bool nocase = m_ulvo && m_ulvo->GetDefinition().IsNoCase();
     for (int i = 0; i < n; ++i) FixeSymbole(mots[i].mot, size_t(i) < items.size() ? items[size_t(i)] : "", nocase);
     IndexeTables();
 }
@@ -497,7 +497,7 @@ bool CMacro::SetMotsGoto(const char* texte)
     if (items.size() != 3) return false;
     for (const std::string& i : items)
         if (i.empty()) return false;
-    const bool nocase = m_ulvo && m_ulvo->IsNoCase();
+    const bool nocase = m_ulvo && m_ulvo->GetDefinition().IsNoCase();
     for (int i = 0; i < 3; ++i) {
         std::string mot = items[size_t(i)] + " ";
         if (nocase)

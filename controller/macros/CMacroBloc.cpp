@@ -16,7 +16,7 @@ namespace {
 // reading went on to the next block: it becomes the pending jump target.
 bool Avance(CUlvo* ulvo)
 {
-    CBloc* avant = ulvo->GetBlocCourant();
+    CBloc* avant = ulvo->GetPile().GetBlocCourant();
     try {
         ulvo->BlocSuivant();
     } catch (const CArret& arret) {
@@ -30,8 +30,9 @@ bool Avance(CUlvo* ulvo)
             throw CArret{ARRET_STOP};
         }
     }
-    CBloc* apres = ulvo->GetBlocCourant();
-    if (apres && apres != avant) ulvo->PoseSaut(ulvo->GetProgrammeCourant(), apres, ulvo->GetPointeur());
+    CBloc* apres = ulvo->GetPile().GetBlocCourant();
+    if (apres && apres != avant)
+        ulvo->GetPile().PoseSaut(ulvo->GetPile().GetProgrammeCourant(), apres, ulvo->GetPile().GetPointeur());
     return true;
 }
 
@@ -47,14 +48,14 @@ CMacroVar* CMacro::ChercheArgument(int index) const
 void CMacro::FinBloc()
 {
     CUlvo* u = m_ulvo;
-    CProgram* programme = u->GetProgrammeCourant();
+    CProgram* programme = u->GetPile().GetProgrammeCourant();
     int codes[CUlvo::PASSANTS_BLOC_MAX];
     double valeurs[CUlvo::PASSANTS_BLOC_MAX];
-    const int n = programme ? programme->LitPositions(u->GetPositionPassant(), codes, valeurs) : 0;
-    CMacroVar* axe = u->VarSysteme(CUlvo::VS_AXE);
+    const int n = programme ? programme->LitPositions(u->GetEtatModal().GetPositionPassant(), codes, valeurs) : 0;
+    CMacroVar* axe = u->GetDefinition().VarSysteme(VS_AXE);
     for (int i = 0; i < n && i < CUlvo::PASSANTS_BLOC_MAX; ++i) {
-        if (codes[i] < 0 || codes[i] >= u->GetNombrePassants()) continue;
-        const int a = u->GetPassant(codes[i]).axe[0];
+        if (codes[i] < 0 || codes[i] >= u->GetDefinition().GetNombrePassants()) continue;
+        const int a = u->GetDefinition().GetPassant(codes[i]).axe[0];
         CValeur* e = axe && a >= 1 ? axe->GetElement(a - 1) : nullptr;
         if (e) e->SetValeur(valeurs[i]); // the write hook marks the axis touched
     }
@@ -72,13 +73,13 @@ void CMacro::ContinueBloc()
         FinBloc();
         return;
     }
-    CBloc* bloc = u->GetBlocCourant();
+    CBloc* bloc = u->GetPile().GetBlocCourant();
     m_ligneCourante = bloc;
-    m_position = u->GetPointeur();
+    m_position = u->GetPile().GetPointeur();
     m_deplace = false;
     ExecuteLigne();
     if (m_ligneCourante != bloc && m_ligneCourante) {
-        u->PoseSaut(u->GetProgrammeCourant(), m_ligneCourante, m_ligneCourante->m_courant);
+        u->GetPile().PoseSaut(u->GetPile().GetProgrammeCourant(), m_ligneCourante, m_ligneCourante->m_courant);
         return;
     }
     Avance(u);

@@ -237,7 +237,7 @@ char* ColorationMacro::Affectation(char* p)
             return Expression(r + egal);
         }
         CUlvo* ulvo = m.GetUlvo();
-        if (!ulvo || !ulvo->IsImpliciteEgal()) return Erreur(r);
+        if (!ulvo || !ulvo->GetDefinition().IsImpliciteEgal()) return Erreur(r);
         return AffectationImplicite(ulvo, r);
     }
     default: return Erreur(p);
@@ -249,14 +249,14 @@ char* ColorationMacro::Affectation(char* p)
 char* ColorationMacro::AffectationImplicite(CUlvo* ulvo, char* q)
 {
     for (int i = 0; i < 3; ++i) {
-        const CValeur& ouvrante = ulvo->GetExpressionOuvrante(i);
+        const CValeur& ouvrante = ulvo->GetDefinition().GetExpressionOuvrante(i);
         if (!IsTexteDefini(ouvrante)) break;
         const char* debut = nullptr;
         if (!ouvrante.Correspond(q, &debut, false)) continue;
         AjouteSegment(q, SegmentCouleur::OPERATEUR);
         char* e = Expression(const_cast<char*>(debut));
         if (!e) return nullptr;
-        const CValeur& fermante = ulvo->GetExpressionFermante(i);
+        const CValeur& fermante = ulvo->GetDefinition().GetExpressionFermante(i);
         if (!IsTexteDefini(fermante)) return e;
         char* s = SauteBlancs(e);
         const char* apres = nullptr;
@@ -503,7 +503,7 @@ void CMacro::ColoreLigneCode(CBloc* bloc, std::vector<SegmentCouleur>& segments)
     segments.clear();
     if (!bloc || !bloc->m_texte) return;
     ColorationMacro coloration(*this, bloc->m_texte, segments);
-    if (m_ulvo && (bloc->m_sauts & m_ulvo->GetMasqueSauts())) {
+    if (m_ulvo && (bloc->m_sauts & m_ulvo->GetPile().GetMasqueSauts())) {
         coloration.AjouteSegment(nullptr, SegmentCouleur::COMMENTAIRE);
         return;
     }

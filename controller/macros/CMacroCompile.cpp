@@ -165,7 +165,7 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
     // tells it from a text of another list at the same address. An action run as a statement
     // keeps its compiled form with the list; other texts of an action have their own entry
     // here, up to a bound.
-    if (ListeActions* liste = m_ulvo->GetListeActions()) {
+    if (ListeActions* liste = m_ulvo->GetPile().GetListeActions()) {
         if (ListeActions::Retenu* r = liste->RetenuDe(texte)) {
             if (r->proprietaire != d || !r->objet) {
                 r->objet = std::make_shared<Compilee>();
@@ -197,7 +197,7 @@ CMacro::Compilee* CMacro::Compilation(char* texte, int genre)
 inline CMacro::Compilee* CMacro::Compile(Compilee& c, char* texte, int genre, const CBloc* ligne, uint64_t action)
 {
     if (c.ligne == ligne && c.action == action && c.texte == texte && c.table == m_vars &&
-        c.version == m_vars->version && c.versionMacros == m_ulvo->GetVersionMacros() &&
+        c.version == m_vars->version && c.versionMacros == m_ulvo->GetDefinition().GetVersionMacros() &&
         (c.genre == 0 || texte[c.fin] == c.finTexte) && (!c.efface || EvaluateurInchange(c))) {
         if (c.genre != genre) return nullptr;
         return ResoutElements(c) ? &c : nullptr;
@@ -215,7 +215,7 @@ CMacro::Compilee* CMacro::Recompile(Compilee& c, char* texte, int genre, const C
     c.texte = texte;
     c.table = m_vars;
     c.version = m_vars->version;
-    c.versionMacros = m_ulvo->GetVersionMacros();
+    c.versionMacros = m_ulvo->GetDefinition().GetVersionMacros();
     c.genre = 0;
     c.efface = false;
     char* reste = nullptr;
@@ -389,8 +389,8 @@ bool CMacro::SautConnu(const CBloc* ligne, char* texte, char** fin) const
     const CMacro* d = const_cast<CMacro*>(this)->GetDefinition();
     if (!d->m_sautsCompiles) return false;
     const SautCompile* s = TrouveEntreeLigne(d->m_sautsCompiles.get(), COMPILEES, texte, ligne);
-    if (!s || s->table != m_vars || s->version != m_vars->version || s->versionMacros != m_ulvo->GetVersionMacros() ||
-        texte[s->fin] != s->finTexte)
+    if (!s || s->table != m_vars || s->version != m_vars->version ||
+        s->versionMacros != m_ulvo->GetDefinition().GetVersionMacros() || texte[s->fin] != s->finTexte)
         return false;
     *fin = texte + s->fin;
     return true;
@@ -465,15 +465,16 @@ char* CMacro::SauteConditionLigne(char* texte)
     CMacro* d = GetDefinition();
     if (!d->m_sautsCompiles) d->m_sautsCompiles.reset(new SautCompile[COMPILEES]);
     SautCompile& s = EntreeLigne(d->m_sautsCompiles.get(), COMPILEES, texte, ligne);
-    const uint64_t version = m_vars->version, versionMacros = m_ulvo->GetVersionMacros();
+    const uint64_t version = m_vars->version, versionMacros = m_ulvo->GetDefinition().GetVersionMacros();
     if (s.ligne == ligne && s.texte == texte && s.table == m_vars && s.version == version &&
         s.versionMacros == versionMacros && texte[s.fin] == s.finTexte)
         return texte + s.fin;
     const int appels = m_appelsSautes;
     SauteCondition(texte, &r);
     // Kept only for a text of the line that nothing ran in or changed the tables of.
-    if (m_appelsSautes != appels || m_vars->version != version || m_ulvo->GetVersionMacros() != versionMacros ||
-        texte < ligne->m_texte || r > ligne->m_texte + std::strlen(ligne->m_texte))
+    if (m_appelsSautes != appels || m_vars->version != version ||
+        m_ulvo->GetDefinition().GetVersionMacros() != versionMacros || texte < ligne->m_texte ||
+        r > ligne->m_texte + std::strlen(ligne->m_texte))
         return r;
     s.ligne = ligne;
     s.texte = texte;

@@ -380,7 +380,7 @@ void CMacro::SauteBranche(CBloc* ligne)
     const size_t h = PlaceLigne(nullptr, ligne, COMPILEES), h2 = (h + 1) % COMPILEES;
     const bool seconde = entrees[h].ligne != ligne && (entrees[h2].ligne == ligne || entrees[h].ligne);
     BrancheCompilee& b = entrees[seconde ? h2 : h];
-    const uint64_t versionMacros = m_ulvo->GetVersionMacros();
+    const uint64_t versionMacros = m_ulvo->GetDefinition().GetVersionMacros();
     const bool valable =
         b.ligne == ligne && b.table == m_vars && b.version == m_vars->version && b.versionMacros == versionMacros;
     // A search that met an IF not read yet is made again, a few times.
@@ -780,14 +780,14 @@ void CMacro::ExecuteSimple(bool aChargement, char* texte, char** reste)
     }
     if (m_local && m_ulvo) {
         // A block of the NC program: the block decoder reads it from here.
-        m_ulvo->SetPointeur(texte);
+        m_ulvo->GetPile().SetPointeur(texte);
         try {
             m_ulvo->DecodeBloc();
         } catch (...) {
-            if (reste) *reste = m_ulvo->GetPointeur();
+            if (reste) *reste = m_ulvo->GetPile().GetPointeur();
             throw;
         }
-        if (reste) *reste = m_ulvo->GetPointeur();
+        if (reste) *reste = m_ulvo->GetPile().GetPointeur();
         return;
     }
     char* fin = texte;
@@ -912,8 +912,8 @@ void CMacro::LitInstruction(char* texte, char** reste, bool formatNombre)
     // An assignment.
     char* finReference = r;
     const int ligneType = variable->GetLigneType();
-    if (ligneType >= 0 && m_ulvo && ligneType < m_ulvo->GetNombreTypes()) {
-        const CUlvo::LigneType& ligne = m_ulvo->GetLigneType(ligneType);
+    if (ligneType >= 0 && m_ulvo && ligneType < m_ulvo->GetDefinition().GetNombreTypes()) {
+        const DefinitionUlvo::LigneType& ligne = m_ulvo->GetDefinition().GetLigneType(ligneType);
         const int d = variable->GetNombreDimensions();
         if (d > 0 && positions[0] == d - 1) {
             // A whole item of the type: the type's macro assigns it from the text.
@@ -940,24 +940,24 @@ void CMacro::LitInstruction(char* texte, char** reste, bool formatNombre)
     const int n = IsSymboleEgal(q);
     if (n) {
         Affecte(q + n, &r, valeur, formatNombre);
-    } else if (!m_ulvo || !m_ulvo->IsImpliciteEgal()) {
+    } else if (!m_ulvo || !m_ulvo->GetDefinition().IsImpliciteEgal()) {
         SignaleErreurUlvo(m_ulvo, TexteMessageMacro(MsgInterpreteur::TEXTE_APRES_INSTRUCTION).c_str(), q);
         *reste = q;
         return;
     } else {
         bool paire = false;
         for (int i = 0; i < 3 && !paire; ++i) {
-            const CValeur& ouvrante = m_ulvo->GetExpressionOuvrante(i);
+            const CValeur& ouvrante = m_ulvo->GetDefinition().GetExpressionOuvrante(i);
             if (!IsTexteDefini(ouvrante)) break;
             const char* debut = nullptr;
             if (!ouvrante.Correspond(q, &debut, false)) continue;
             paire = true;
             char* e = const_cast<char*>(debut);
             if (!EvalueExpression(e, &r, valeur, formatNombre)) {
-                if (!m_ulvo->IsBexp0()) ErreurMacro(m_ulvo, MsgInterpreteur::EXPRESSION_INVALIDE, q);
+                if (!m_ulvo->GetDefinition().IsBexp0()) ErreurMacro(m_ulvo, MsgInterpreteur::EXPRESSION_INVALIDE, q);
                 valeur.SetValeur(0);
             }
-            const CValeur& fermante = m_ulvo->GetExpressionFermante(i);
+            const CValeur& fermante = m_ulvo->GetDefinition().GetExpressionFermante(i);
             if (IsTexteDefini(fermante)) {
                 const char* apres = nullptr;
                 char* s = SauteBlancs(r);
@@ -972,8 +972,8 @@ void CMacro::LitInstruction(char* texte, char** reste, bool formatNombre)
     *reste = SauteBlancs(r);
 
     // The type's macro after an assignment of one of its elements.
-    if (ligneType >= 0 && m_ulvo && ligneType < m_ulvo->GetNombreTypes()) {
-        const CValeur& nomMacro = m_ulvo->GetLigneType(ligneType).valeurs[3];
+    if (ligneType >= 0 && m_ulvo && ligneType < m_ulvo->GetDefinition().GetNombreTypes()) {
+        const CValeur& nomMacro = m_ulvo->GetDefinition().GetLigneType(ligneType).valeurs[3];
         CMacro* m = nomMacro.IsTexte() ? m_ulvo->TrouveMacroNom(nomMacro.GetChaine()) : nullptr;
         const int d = variable->GetNombreDimensions();
         if (m && !m->IsEnMarche() && m->GetNombreInstances() == 0 && d > 0 && positions[0] >= d) {

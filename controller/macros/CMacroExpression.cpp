@@ -33,14 +33,14 @@ bool Identifiant(char c)
 
 bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool formatNombre)
 {
-    if (m_local && formatNombre && m_ulvo && m_ulvo->GetFormatExpression() != -1 && IsChiffre(*texte)) {
-        CFormat* f = m_ulvo->GetFormat(m_ulvo->GetFormatExpression());
+    if (m_local && formatNombre && m_ulvo && m_ulvo->GetDefinition().GetFormatExpression() != -1 && IsChiffre(*texte)) {
+        CFormat* f = m_ulvo->ChangeFormat(m_ulvo->GetDefinition().GetFormatExpression());
         const unsigned opts = f ? f->m_opts : 0;
         if (f) f->m_opts |= CFormat::OPT_SANS_EXPRESSION;
         const char* fin = texte;
         bool lu = false;
         try {
-            lu = m_ulvo->LitValeurFormat(texte, &fin, m_ulvo->GetFormatExpression(), resultat);
+            lu = m_ulvo->LitValeurFormat(texte, &fin, m_ulvo->GetDefinition().GetFormatExpression(), resultat);
         } catch (...) {
             if (f) f->m_opts = opts;
             throw;
@@ -67,7 +67,8 @@ bool CMacro::LitNombre(char* texte, char** reste, CValeur& resultat, bool format
     }
     bool exposant = false;
     if (formatNombre && m_ulvo)
-        if (CFormat* f = m_ulvo->GetFormat(m_ulvo->GetFormatLu())) exposant = (f->m_opts & CFormat::OPT_EXPOSANT) != 0;
+        if (const CFormat* f = m_ulvo->GetDefinition().GetFormat(m_ulvo->GetEtatModal().GetFormatLu()))
+            exposant = (f->m_opts & CFormat::OPT_EXPOSANT) != 0;
     // The number's characters, a comma taken as the decimal point.
     char local[64];
     std::string grand;
@@ -610,7 +611,7 @@ void CMacro::Affecte(char* texte, char** reste, CValeur& cible, bool formatNombr
         if (reste) *reste = r;
         return;
     }
-    if (m_ulvo && m_ulvo->IsBexp0()) {
+    if (m_ulvo && m_ulvo->GetDefinition().IsBexp0()) {
         cible.SetValeur(0);
         if (reste) *reste = r;
         return;
@@ -651,7 +652,7 @@ const FonctionInterne* CMacro::AtanDeuxTermes(const FonctionInterne* f, char*& r
 {
     // With ATANDIV, ATAN[y]/[x] is the arc tangent of y/x in the quadrant of (x, y), as ISO
     // macro programs write it; any other ATAN stays the one-argument function.
-    if (!m_ulvo || !m_ulvo->IsAtanDivise() || f->code != kCodeAtan || !arguments.IsChaine()) return f;
+    if (!m_ulvo || !m_ulvo->GetDefinition().IsAtanDivise() || f->code != kCodeAtan || !arguments.IsChaine()) return f;
     if (r[-1] != m_fermante || r[0] != '/' || r[1] != m_ouvrante) return f;
     char* fermeture = ChercheFermeture(r + 1);
     if (*fermeture != m_fermante || fermeture == r + 1) return f;
@@ -700,7 +701,7 @@ const FonctionInterne* CMacro::ReconnaitFonction(char* texte, char** reste, CVal
 const FonctionInterne* CMacro::ReconnaitAppelMacro(char* texte, char** reste, CValeur& arguments, int niveau,
                                                    FonctionInterne& appel)
 {
-    if (!m_ulvo || !m_ulvo->MacroPossible(*texte)) return nullptr;
+    if (!m_ulvo || !m_ulvo->GetDefinition().MacroPossible(*texte)) return nullptr;
     const char* finNom = nullptr;
     CMacro* m = m_ulvo->TrouveMacroTexte(texte, &finNom, niveau);
     if (!m) return nullptr;

@@ -88,9 +88,9 @@ bool CMacroVar::Reconnait(Reference& ref)
         if (!Partenaires(*p, *fermeture)) ErreurReference(ref.ulvo, MsgInterpreteur::CROCHETS);
         std::string indices(p + 1, fermeture);
         if (m_ligneType >= 0 && ref.ulvo && !ref.ulvo->IsTraductionCoupee() &&
-            m_ligneType < ref.ulvo->GetNombreTypes()) {
+            m_ligneType < ref.ulvo->GetDefinition().GetNombreTypes()) {
             // Subscript translation: the type's macro rewrites the subscript text.
-            const CValeur& macro = ref.ulvo->GetLigneType(m_ligneType).valeurs[2];
+            const CValeur& macro = ref.ulvo->GetDefinition().GetLigneType(m_ligneType).valeurs[2];
             if (macro.IsTexte() && ref.ulvo->GetLangage()) {
                 CValeur arguments[2], resultat;
                 arguments[0].SetValeur(m_nomComplet);

@@ -146,8 +146,8 @@ void CMacro::Declare(bool parametres, char* texte)
     }
     if (type == VALEUR::TYPE_QUELCONQUE && m_ulvo) {
         char* apresLigne = nullptr;
-        for (int i = 0; i < m_ulvo->GetNombreTypes(); ++i) {
-            const CValeur& nom = m_ulvo->GetLigneType(i).valeurs[0];
+        for (int i = 0; i < m_ulvo->GetDefinition().GetNombreTypes(); ++i) {
+            const CValeur& nom = m_ulvo->GetDefinition().GetLigneType(i).valeurs[0];
             char* apres = nullptr;
             if (Attribut(nom, p, &apres, false)) ligneType = i, apresLigne = apres;
         }
@@ -217,7 +217,7 @@ void CMacro::DeclareRacine(const std::string& declarateur, const std::string& no
 {
     NCRacine racine;
     racine.SetValeur(nom.c_str());
-    racine.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
+    racine.SetMajuscules(m_ulvo && m_ulvo->GetDefinition().IsNoCase());
     racine.m_mots.SetValeur(motsRacine);
     if (defautExplicite && defaut && defaut->IsDefinie()) {
         racine.m_defaut = std::make_shared<CValeur>("def", type);
@@ -280,14 +280,14 @@ int CMacro::LitDimensions(const std::string& declarateur, const char* q, int tai
 void CMacro::PartageDeclaree(CMacroVar* v, int portee)
 {
     if (CMacro* racine = m_ulvo->GetRacine()) racine->AjouteVariable(nullptr);
-    const int n = m_ulvo->GetProfondeurAppels();
+    const int n = m_ulvo->GetPile().GetProfondeurAppels();
     int ici = -1;
     for (int i = 0; i < n; ++i)
-        if (m_ulvo->GetAppel(i) == this) ici = i;
+        if (m_ulvo->GetPile().GetAppel(i) == this) ici = i;
     if (portee == CMacroVar::PORTEE_GLOBAL) {
         bool proprietaire = false;
         for (int i = 0; i < n; ++i) {
-            CMacro* m = m_ulvo->GetAppel(i);
+            CMacro* m = m_ulvo->GetPile().GetAppel(i);
             if (!m || m == this) continue;
             if (!proprietaire && m->m_local) {
                 v->SetMacro(m);
@@ -297,7 +297,7 @@ void CMacro::PartageDeclaree(CMacroVar* v, int portee)
         }
     } else {
         for (int i = ici + 1; i < n; ++i)
-            if (CMacro* m = m_ulvo->GetAppel(i); m && m != this) m->AjouteVariable(v);
+            if (CMacro* m = m_ulvo->GetPile().GetAppel(i); m && m != this) m->AjouteVariable(v);
     }
 }
 
@@ -307,8 +307,9 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
 {
     m_dernierDeclare = nullptr;
     const std::string declarateur(debut, fin);
-    const char* extras =
-        (m_ulvo && m_ulvo->GetCaracteresNoms().IsTexte()) ? m_ulvo->GetCaracteresNoms().GetChaine() : "#$%&_";
+    const char* extras = (m_ulvo && m_ulvo->GetDefinition().GetCaracteresNoms().IsTexte())
+                             ? m_ulvo->GetDefinition().GetCaracteresNoms().GetChaine()
+                             : "#$%&_";
     auto extra = [&](char c) { return c && std::strchr(extras, c) != nullptr; };
     const char* p = declarateur.c_str();
     const char* q = p;
@@ -341,21 +342,21 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
     CMacroVar* existant = nullptr;
     CValeur nomComplet;
     nomComplet.SetValeur(complet.c_str());
-    nomComplet.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
+    nomComplet.SetMajuscules(m_ulvo && m_ulvo->GetDefinition().IsNoCase());
     if (ChercheParNom(nomComplet, &existant) >= 0) ErreurMacro(m_ulvo, MsgInterpreteur::DEJA_DECLAREE, complet.c_str());
     CMacro* local = m_ulvo ? m_ulvo->GetContexteLocal() : nullptr;
     if (!m_local && local && local->GetInstanceCourante()->ChercheParNom(nomComplet, &existant) >= 0)
         ErreurMacro(m_ulvo, MsgInterpreteur::DEJA_DECLAREE, complet.c_str());
 
     if (ligneType >= 0) {
-        const int propre = m_ulvo->GetLigneType(ligneType).taille;
+        const int propre = m_ulvo->GetDefinition().GetLigneType(ligneType).taille;
         if (propre > 1) {
             if (nbDimensions >= 3) ErreurMacro(m_ulvo, MsgInterpreteur::CROCHETS_INDICE, declarateur.c_str());
             tailles[nbDimensions++] = propre;
         }
     }
 
-    const int premierIndice = (m_local && m_ulvo && m_ulvo->IsTab0()) ? 0 : 1;
+    const int premierIndice = (m_local && m_ulvo && m_ulvo->GetDefinition().IsTab0()) ? 0 : 1;
     CValeur vPrefixe, vSuffixe;
     if (!prefixe.empty()) vPrefixe.SetValeur(prefixe.c_str());
     if (!suffixe.empty()) vSuffixe.SetValeur(suffixe.c_str());
@@ -372,7 +373,7 @@ void CMacro::DeclareUn(bool parametres, char* debut, char* fin, int portee, bool
             v->SetTrace(true);
     }
     if (parametres) v->SetIndiceParametre(m_nbParametres++);
-    v->SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
+    v->SetMajuscules(m_ulvo && m_ulvo->GetDefinition().IsNoCase());
     m_vars->variables.push_back(v);
     m_dernierDeclare = v;
 
@@ -392,8 +393,8 @@ void CMacro::DeclareBuiltin(CValeur* arguments)
     }
     CMacro* cible = nullptr;
     if (m_ulvo) {
-        for (int i = m_ulvo->GetProfondeurAppels() - 1; i >= 0 && !cible; --i) {
-            CMacro* m = m_ulvo->GetAppel(i);
+        for (int i = m_ulvo->GetPile().GetProfondeurAppels() - 1; i >= 0 && !cible; --i) {
+            CMacro* m = m_ulvo->GetPile().GetAppel(i);
             if (m && m->m_local && m->m_programme && !m->m_programme->m_partageVariables) cible = m;
         }
         if (!cible && m_ulvo->GetContexteLocal()) cible = m_ulvo->GetContexteLocal()->GetInstanceCourante();
@@ -485,7 +486,7 @@ int CMacro::ResoutVariable(char* texte, char** reste, CMacroVar** variable, CVal
 int CMacro::ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CValeur** element, int* positions,
                              bool syntaxe)
 {
-    const bool nocase = m_ulvo && m_ulvo->IsNoCase();
+    const bool nocase = m_ulvo && m_ulvo->GetDefinition().IsNoCase();
     const unsigned char c = static_cast<unsigned char>(nocase ? Majuscule(*texte) : *texte);
     const TableVariables& t = *m_vars;
     const int premier = t.premiere[c];
@@ -604,7 +605,7 @@ int CMacro::ChercheParNom(const CValeur& nom, CMacroVar** variable)
 {
     if (!nom.IsTexte()) return -1;
     const char* texte = nom.GetChaine();
-    const bool nocase = m_ulvo && m_ulvo->IsNoCase();
+    const bool nocase = m_ulvo && m_ulvo->GetDefinition().IsNoCase();
     const unsigned char c = static_cast<unsigned char>(nocase ? Majuscule(*texte) : *texte);
     const TableVariables& t = *m_vars;
     if (t.premiere[c] < 0) return -1;
@@ -622,7 +623,7 @@ int CMacro::ChercheElement(const CValeur& nom, CMacroVar** variable, int* indice
     *indice = 0;
     const int id = ChercheParNom(nom, variable);
     if (id >= 0 || !nom.IsTexte()) return id;
-    const bool nocase = m_ulvo && m_ulvo->IsNoCase();
+    const bool nocase = m_ulvo && m_ulvo->GetDefinition().IsNoCase();
     const char* texte = nom.GetChaine();
     const unsigned char c = static_cast<unsigned char>(nocase ? Majuscule(*texte) : *texte);
     const TableVariables& t = *m_vars;

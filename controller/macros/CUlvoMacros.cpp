@@ -85,7 +85,7 @@ CMacro* CUlvo::TrouveMacro(const char* nom, bool signale)
 {
     if (!nom || !*nom) return nullptr;
     if (CMacro* m = TrouveMacroNom(nom)) return m;
-    CMacro* m = m_def.nbMacros < MACROS_MAX ? m_langage->CreeMacro(nom, "") : nullptr;
+    CMacro* m = m_def.nbMacros < DefinitionUlvo::MACROS_MAX ? m_langage->CreeMacro(nom, "") : nullptr;
     if (m) {
         const CString dossier =
             m_def.repertoireMacros.IsTexte() ? CString(m_def.repertoireMacros.GetChaine()) : CString(".\\");
@@ -106,8 +106,8 @@ CMacro* CUlvo::TrouveMacro(const char* nom, bool signale)
 
 void CUlvo::EmpileAppel(CMacro* contexte, bool finAuDepilement)
 {
-    if (m_pile.nbAppels >= APPELS_MAX) {
-        SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(APPELS_MAX));
+    if (m_pile.nbAppels >= PileProgrammes::APPELS_MAX) {
+        SignaleErreurUlvo(this, "The call stack is full (%d programs and macros)", int(PileProgrammes::APPELS_MAX));
         throw CArret{ARRET_ERREUR};
     }
     m_pile.appels[m_pile.nbAppels].contexte = contexte;
@@ -136,12 +136,12 @@ void CUlvo::TraceAppel(char sens, CMacro* contexte)
 void CUlvo::DepileAppel()
 {
     if (m_pile.nbAppels <= 0) return;
-    const Appel haut = m_pile.appels[m_pile.nbAppels - 1];
+    const PileProgrammes::Appel haut = m_pile.appels[m_pile.nbAppels - 1];
     CMacro* c = haut.contexte;
     TraceAppel('\\', c);
     FermeVueSource(c);
     --m_pile.nbAppels;
-    m_pile.appels[m_pile.nbAppels] = Appel();
+    m_pile.appels[m_pile.nbAppels] = PileProgrammes::Appel();
     if (haut.fin && c) {
         CProgram* texteProgramme =
             c->IsLocal() && c->GetProgramme() && c->GetProgramme()->m_genreInterne != CProgram::FICHIER

@@ -46,7 +46,8 @@ struct ModeChargement {
 // Where the program starts in a block of a program without a name yet: at the START word
 // (the block itself for BEGINFILE, every block without START and SPROG words), else after
 // the SPROG word; actions: the word's action text. Null when it does not start there.
-char* DebutProgramme(const CUlvo::MotFormat& start, const CUlvo::MotFormat& sprog, CBloc* b, const CString** actions)
+char* DebutProgramme(const DefinitionUlvo::MotFormat& start, const DefinitionUlvo::MotFormat& sprog, CBloc* b,
+                     const CString** actions)
 {
     char* texte = nullptr;
     *actions = nullptr;
@@ -92,17 +93,17 @@ CProgram::CProgram(CUlvo* ulvo, CProgram* precedent, int mode) : m_ulvo(ulvo)
         if (m_suivant) m_suivant->m_precedent = this;
         precedent->m_suivant = this;
     } else if (ulvo && mode == EN_TETE) {
-        m_suivant = ulvo->GetPremierProgramme();
+        m_suivant = ulvo->GetPile().GetPremierProgramme();
         if (m_suivant) m_suivant->m_precedent = this;
-        ulvo->SetPremierProgramme(this);
+        ulvo->GetPile().SetPremierProgramme(this);
     } else if (ulvo && mode == EN_FIN) {
-        CProgram* dernier = ulvo->GetPremierProgramme();
+        CProgram* dernier = ulvo->GetPile().GetPremierProgramme();
         while (dernier && dernier->m_suivant) dernier = dernier->m_suivant;
         if (dernier) {
             dernier->m_suivant = this;
             m_precedent = dernier;
         } else {
-            ulvo->SetPremierProgramme(this);
+            ulvo->GetPile().SetPremierProgramme(this);
         }
     }
 }
@@ -110,7 +111,7 @@ CProgram::CProgram(CUlvo* ulvo, CProgram* precedent, int mode) : m_ulvo(ulvo)
 CProgram::~CProgram()
 {
     Vide();
-    if (m_ulvo && m_ulvo->GetPremierProgramme() == this) m_ulvo->SetPremierProgramme(m_suivant);
+    if (m_ulvo && m_ulvo->GetPile().GetPremierProgramme() == this) m_ulvo->GetPile().SetPremierProgramme(m_suivant);
     if (m_precedent) m_precedent->m_suivant = m_suivant;
     if (m_suivant) m_suivant->m_precedent = m_precedent;
     if (m_ulvo) m_ulvo->OublieProgramme(this);
@@ -226,8 +227,8 @@ bool CProgram::Charge(const char* chemin)
     ModeChargement mode(u);
     const bool position = m_premier != nullptr;
     if (position) u->EntreProgramme(this, m_premier, m_premier->m_texte);
-    const CUlvo::MotFormat& start = u->GetStart();
-    const CUlvo::MotFormat& sprog = u->GetSprog();
+    const DefinitionUlvo::MotFormat& start = u->GetDefinition().GetStart();
+    const DefinitionUlvo::MotFormat& sprog = u->GetDefinition().GetSprog();
     CProgram* courant = this;
     CProgram* nouveau = nullptr;
     // The message of a failure: start actions or block decoding while the program is loaded.
@@ -241,7 +242,7 @@ bool CProgram::Charge(const char* chemin)
         return true;
     };
     auto prepare = [&](CBloc* b) {
-        u->SetPosition(courant, b, b->m_courant);
+        u->GetPile().SetPosition(courant, b, b->m_courant);
         u->PreAnalyseBloc();
     };
     try {
@@ -259,7 +260,7 @@ bool CProgram::Charge(const char* chemin)
                     nouveau->m_interne = std::make_unique<Interne>();
                     nouveau->m_interne->parent = this;
                     nouveau->m_interne->premiereLigne = b->m_ligne;
-                    u->SetPosition(nouveau, b, const_cast<char*>(apres));
+                    u->GetPile().SetPosition(nouveau, b, const_cast<char*>(apres));
                     actions(sprog.texte);
                     if (nouveau->m_nom.IsDefinie()) {
                         if (!u->JointLignesSuite(courant)) {
@@ -271,9 +272,10 @@ bool CProgram::Charge(const char* chemin)
                         if (b->m_precedent) b->m_precedent->m_suivant = nullptr;
                         b->m_precedent = nullptr;
                         if (courant->m_interne) u->EcritProgrammeInterne(courant);
-                        CBloc* debut = u->GetBlocCourant() ? u->GetBlocCourant() : b;
+                        CBloc* debut = u->GetPile().GetBlocCourant() ? u->GetPile().GetBlocCourant() : b;
                         nouveau->m_debut = debut;
-                        if (u->GetPointeur() && u->GetBlocCourant() == debut) debut->m_courant = u->GetPointeur();
+                        if (u->GetPile().GetPointeur() && u->GetPile().GetBlocCourant() == debut)
+                            debut->m_courant = u->GetPile().GetPointeur();
                         courant = nouveau;
                         nouveau = nullptr;
                         b = debut;
@@ -294,12 +296,13 @@ bool CProgram::Charge(const char* chemin)
                 b = b->m_suivant;
                 continue;
             }
-            u->SetPosition(courant, b, texte);
+            u->GetPile().SetPosition(courant, b, texte);
             if (texteActions && actions(*texteActions)) {
                 if (!courant->m_nom.IsDefinie()) courant->m_nom.SetValeur(courant->m_fichier);
-                CBloc* debut = u->GetBlocCourant() ? u->GetBlocCourant() : b;
+                CBloc* debut = u->GetPile().GetBlocCourant() ? u->GetPile().GetBlocCourant() : b;
                 courant->m_debut = debut;
-                if (u->GetPointeur() && u->GetBlocCourant() == debut) debut->m_courant = u->GetPointeur();
+                if (u->GetPile().GetPointeur() && u->GetPile().GetBlocCourant() == debut)
+                    debut->m_courant = u->GetPile().GetPointeur();
                 b = debut;
             } else {
                 courant->m_nom.SetValeur(courant->m_fichier);

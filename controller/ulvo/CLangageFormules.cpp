@@ -48,7 +48,7 @@ bool CLangageFormules::Configure(Option option, const char* texte)
                 m_motsIf[i].mot.SetValeur(mot);
             else
                 m_motsIf[i].mot.Libere();
-            m_motsIf[i].mot.SetMajuscules(m_ulvo && m_ulvo->IsNoCase());
+            m_motsIf[i].mot.SetMajuscules(m_ulvo && m_ulvo->GetDefinition().IsNoCase());
         }
         return true;
     }
@@ -84,7 +84,7 @@ int CLangageFormules::ReconnaitMotCle(const char* texte, const char** reste)
 
 bool CLangageFormules::EvalueExpression(CMacro*, const char* texte, const char** reste, CValeur& v)
 {
-    m_expression.SetUniteAngle(m_ulvo && m_ulvo->GetModeAngle() == CExpression::UNITE_DEGRES ? 2 : 0);
+    m_expression.SetUniteAngle(m_ulvo && m_ulvo->GetDefinition().GetModeAngle() == CExpression::UNITE_DEGRES ? 2 : 0);
     // A system variable may stand alone as a formula.
     CValeur* element = nullptr;
     const char* r = nullptr;

@@ -12,24 +12,21 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
-#include "controller/ulvo/NCGestionNouveauPrg.h"
 #include "controller/ulvo/NCTableNurbs.h"
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
+#include "controller/ulvo/DefinitionUlvo.h"
+#include "controller/ulvo/EtatModalUlvo.h"
+#include "controller/ulvo/PileProgrammes.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/ListeActions.h"
 #include "controller/values/CValeur.h"
 #include "controller/values/PileOperandes.h"
 #include "machine/values/CArret.h"
 #include "core/containers/NCListeTabFixe.h"
-#include "core/containers/NCRefPtr.h"
-#include "core/containers/NCTab.h"
 #include "machine/state/NCMachinePosition.h"
 #include "plan/current/NCBalise.h"
 #include "platform/mfc/CString.h"
@@ -58,93 +55,11 @@ class ListeRecords;
 class Triedre;
 } // namespace NCConsult
 
-// One entry of the code table: a word of an NC block and the actions it runs.
-struct _CODE {
-    unsigned masque = 0;   // CTXT bits under which the code is valid; 0 when not given
-    CString nom;           // the code's word
-    CString mot2;          // the third field of the CODE line
-    int format = 0;        // format that reads the code's value; 0 for none
-    CString action;        // comma-separated actions run when the code is met
-    bool rejet = false;    // reject the next occurrence once (set at run time)
-    bool renumero = false; // declared with RENUM instead of a context mask
-};
-
-// Where a block that a call interrupted goes on when the call has returned (the resume
-// code; the SUPCYCLE macros take REPRISE_SUPCYCLE + their element, 0 to 4).
-enum RepriseBloc : int {
-    REPRISE_NOUVEAU_BLOC = 0, // no block under way: the next one starts
-    REPRISE_ACTIONS_MOT = 1,  // the action list of a word
-    REPRISE_ATEOB = 2,        // the end-of-block list
-    REPRISE_AFTEREOB = 3,     // the after-end-of-block list
-    REPRISE_CYCLE = 4,        // the CYCLE macro
-    REPRISE_SUPCYCLE = 5,     // SUPCYCLE element 0; up to 9 for element 4
-    REPRISE_INIT_BLOC = 10,   // the block's init macro
-    REPRISE_EXIT_BLOC = 11,   // the block's exit macro
-};
-
 // Receives every line the controller writes to the channel's error log.
 typedef void (*CJournalUlvo)(void* donnees, int canal, const char* texte);
 
 class CUlvo {
 public:
-    // Capacities of the definition.
-    enum {
-        NB_FORMATS_INITIAUX = 30,
-        FORMAT_MAX = 999,
-        NB_TABLES_SOUS_CODES = 11,
-        SOUS_CODES_MAX = 1000,
-        INDEX_SOUS_CODES = 1000,
-        MACROS_MAX = 200,
-        AXES_MAX = 100,
-        OPSKIP_MAX = 20,
-        TYPES_MAX = 10,
-        PASSANT_MAX = 10,
-        CONDITIONS_MAX = 90,
-        ORIGINES_MAX = 1000,
-        NB_VARIABLES_SYSTEME = 89,
-    };
-
-    struct SousCode {
-        int numero = 0;
-        CString texte;
-    };
-    struct MotFormat { // START, SPROG, SEQ and LABEL
-        CValeur mot;
-        int format = -1;
-        CString texte;
-    };
-    struct LigneType { // a row of TYPE=
-        CValeur valeurs[4];
-        int taille = 0;
-    };
-    struct Passant { // a letter of the pass-through table
-        char lettre = 0;
-        int valeur = 0;
-        int axe[2] = {-1, -1};
-    };
-    struct OpSkip {
-        CValeur mot;
-        int bit = 0;
-    };
-    struct VariableSysteme {
-        const char* nom;
-        int nbDimensions;
-        int tailles[3];
-        int id;
-        CMacroVar* variable;
-    };
-    struct EntreeMenu { // machine-menu entries
-        int genre = 0;  // 1 check box, 2 combo box, 3 edit box
-        // An integer label stands for the channel's message of that number.
-        CValeur libelle, element, libelle2;
-        CString variable;
-    };
-    struct MessageControleur { // messages defined by AddMessage=
-        CString nom;           // the language
-        int numero = 0;
-        CString texte;
-    };
-
     CUlvo(NCMachineMove* machine, int canal);
     CUlvo(const CUlvo&) = delete;
     CUlvo& operator=(const CUlvo&) = delete;
@@ -168,14 +83,6 @@ public:
     bool LitValeurFormat(const char* texte, const char** fin, int format, CValeur& valeur);
     bool FormateValeur(const CValeur& valeur, int format, CString& texte);
     void FormateNumero(const CValeur& valeur, int format, CValeur& resultat);
-    // Format 0, or a text format that reads no characters: the code takes no value.
-    bool FormatSansValeur(int format)
-    {
-        if (format == 0) return true;
-        const CFormat* f = GetFormat(format);
-        return f && f->m_genreA && f->m_longueurMax < 1;
-    }
-    int GetFormatLu() const { return m_modal.formatLu; }
 
     // A code added at run time (after the file's codes; removed at the next program start).
     void AjouteCode(const _CODE& code);
@@ -207,11 +114,6 @@ public:
     bool IsMuet() const { return m_drapeaux.muet; }
     void SetPremiereErreur(bool on) { m_drapeaux.premiereErreur = on; }
     int GetNombreErreurs() const { return m_drapeaux.nombreErreurs; }
-    void RazErreurs()
-    {
-        m_drapeaux.nombreErreurs = 0;
-        m_drapeaux.serieErreur = 0;
-    }
     int GetSerieErreur() const { return m_drapeaux.serieErreur; }
     void SetJournal(CJournalUlvo journal, void* donnees)
     {
@@ -270,125 +172,52 @@ public:
     CLangageUlvo* GetLangage() const { return m_langage.get(); }
     CMacro* GetMacroAppelMachine() const { return m_macroAppelMachine; }
 
-    // Program position: current program number and line of the channel.
-    int GetNumeroProgramme() const { return m_pile.numeroProgramme; }
-    int GetNumeroLigne() const { return m_pile.numeroLigne; }
-    void SetPositionProgramme(int programme, int ligne)
-    {
-        m_pile.numeroProgramme = programme;
-        m_pile.numeroLigne = ligne;
-    }
     // Entering line `ligne` of the main program: the store's main-program line becomes
     // ligne - 1 and a main-line record is appended.
     void EntreLignePrincipale(int ligne);
 
-    // The running flag (cleared when plan execution ends the channel) and the memory folder
-    // (undefined, or a folder ending with a backslash) where its programs are looked for.
-    bool IsMarche() const { return m_drapeaux.marche; }
+    // The running flag (cleared when plan execution ends the channel).
     void SetMarche(bool on) { m_drapeaux.marche = on; }
-    const CValeur& GetRepertoireMemoire() const { return m_pile.repertoireMemoire; }
-    void SetRepertoireMemoire(const char* dossier)
-    {
-        m_pile.repertoireMemoire.Libere();
-        if (dossier && *dossier) m_pile.repertoireMemoire.SetValeur(dossier);
-    }
 
     // Recording of the channel's records.
     bool IsEnregistrement() const { return m_drapeaux.enregistrement; }
     void SetEnregistrement(bool on) { m_drapeaux.enregistrement = on; }
 
-    // The definition as read.
-    int GetNombreCodes() const { return int(m_def.codes.GetNombre()); }
-    int GetNombreCodesFichier() const { return m_def.nbCodesFichier; }
-    _CODE& GetCode(int i) { return *m_def.codes.Element(UINT(i)); }
-    int ChercheCode(const char* nom, unsigned masque);
-    const std::vector<SousCode>& GetSousCodes(int table) const { return m_def.sousCodes[table]; }
-    CFormat* GetFormat(int n)
+    // The definition as read; the codes and formats changed at run time.
+    const DefinitionUlvo& GetDefinition() const { return m_def; }
+    // The program stack: the loaded programs, the reading position, calls, jumps and marks.
+    PileProgrammes& GetPile() { return m_pile; }
+    const PileProgrammes& GetPile() const { return m_pile; }
+    // The modal state of decoding: block levels, the axes the block wrote, frame and profiles.
+    EtatModalUlvo& GetEtatModal() { return m_modal; }
+    const EtatModalUlvo& GetEtatModal() const { return m_modal; }
+    _CODE& ChangeCode(int i) { return *m_def.codes.Element(UINT(i)); }
+    CFormat* ChangeFormat(int n)
     {
         return n >= 0 && n < int(m_def.formats.GetNombre()) ? m_def.formats.Element(UINT(n)) : nullptr;
     }
-    int GetNombreMacros() const { return m_def.nbMacros; }
-    CMacro* GetMacro(int i) const { return (i >= 0 && i < m_def.nbMacros) ? m_def.macros[i] : nullptr; }
     // The macro of exactly that name (case folded with NOCASE).
     CMacro* TrouveMacroNom(const char* nom);
-    const VariableSysteme& GetVariableSysteme(int i) const { return m_def.variablesSysteme[i]; }
-    CMacroVar* GetVariableSysteme(const char* nom) const;
-
-    // Options.
-    bool IsNoCase() const { return m_def.noCase; }
-    bool IsImpliciteEgal() const { return m_def.impliciteEgal; }
-    bool IsTab0() const { return m_def.tab0; }
-    bool IsBexp0() const { return m_def.bexp0; }
-    bool IsAtanDivise() const { return m_def.atanDivise; }
-    bool IsPassant() const { return m_def.passantActif; }
-    bool IsCommentaires() const { return m_def.commentaires; }
     bool IsCorrecteursGlobaux() const { return m_outil.correcteursGlobaux; }
-    bool IsDebugDemande() const { return m_def.debugDemande; }
-    int GetModeAngle() const { return m_def.modeAngle; }
-    unsigned GetMasqueCercle() const { return m_def.masqueCercle; }
-    int GetFormatExpression() const { return m_def.formatExpression; }
-    bool IsFormatExpressionAuto() const { return m_def.formatExpressionAuto; }
-    const CValeur& GetCaracteresNoms() const { return m_def.caracteresNoms; }
-    const CValeur& GetMarqueSpeciale(int i) const { return m_def.marquesSpeciales[i]; }
-    const CValeur& GetExpressionOuvrante(int i) const { return m_def.exprOuvrantes[i]; }
-    const CValeur& GetExpressionFermante(int i) const { return m_def.exprFermantes[i]; }
-    int GetNombreAxes() const { return m_def.nbAxes; }
-    const CValeur& GetNomAxe(int i) const { return m_def.nomsAxes[i]; }
-    int GetRegistreAxe(int i) const { return m_def.registresAxes[i]; }
-    int GetNombreOpSkip() const { return m_def.nbOpSkip; }
-    const OpSkip& GetOpSkip(int i) const { return m_def.opSkip[i]; }
-    int GetNombreTypes() const { return m_def.nbTypes; }
-    const LigneType& GetLigneType(int i) const { return m_def.types[i]; }
     bool IsTraductionCoupee() const { return m_drapeaux.traductionCoupee; }
-    void SetTraductionCoupee(bool on) { m_drapeaux.traductionCoupee = on; }
-    int GetNombrePassants() const { return m_def.nbPassants; }
-    const Passant& GetPassant(int i) const { return m_def.passants[i]; }
     const CValeur& GetNomCorrecteur(int i) const { return m_outil.nomsCorrecteurs[i]; }
-    const MotFormat& GetStart() const { return m_def.start; }
-    const MotFormat& GetSprog() const { return m_def.sprog; }
-    const MotFormat& GetSeq() const { return m_def.seq; }
-    const MotFormat& GetLabel() const { return m_def.label; }
-    bool IsContexteExclusif(int bit) const { return bit >= 0 && bit < 32 && m_def.contextesExclusifs[bit]; }
-    int GetNombreOrigines() const { return m_def.nbOrigines; }
-    const std::vector<CString>& GetInfosSupplementaires() const { return m_def.infosSupplementaires; }
-    const std::vector<EntreeMenu>& GetMenuMachine() const { return m_def.menuMachine; }
-    const std::vector<MessageControleur>& GetMessagesControleur() const { return m_def.messagesControleur; }
-    const std::vector<int>& GetAxesOrigine() const { return m_def.axesOrigine; }
-    const CValeur& GetCheminDefinition() const { return m_def.cheminDefinition; }
-    const CValeur& GetRepertoireInclusion() const { return m_def.repertoireInclusion; }
 
     // Program tags declared by the definition and phases met by the programs; the index of
     // an entry is its number in the tag and phase records.
     int AjouteBalise(const NCBalise& balise);
     int AjoutePhase(const char* nom);
-    NCListeBalises* GetBalises() const { return m_def.balises.Get(); }
-    NCListePhases* GetPhases() const { return m_def.phases.Get(); }
-    const NCRefPtr<NCListeBalises>& GetRefBalises() const { return m_def.balises; }
-    const NCRefPtr<NCListePhases>& GetRefPhases() const { return m_def.phases; }
     void VidePhases() { m_def.phases->Vide(); }
 
     // ----- Macro language: macro lookup, the call stack, macro calls, built-in variables
-    enum { APPELS_MAX = 50 };
     // The macro whose name begins the text and may be called from there (see the macro
     // language), at a SEARCH level not above niveau; *fin after the name (and the blanks
     // before a bracket). Without fin the name must be the whole text.
     CMacro* TrouveMacroTexte(const char* texte, const char** fin, int niveau);
     // The controller's copy of the built-in names (made on first use).
     TableFonctionsInternes& GetFonctionsInternes();
-    // Changes whenever the macro table changes (what a text may call).
-    uint64_t GetVersionMacros() const { return m_def.versionMacros; }
-    // Some macro's name may begin with that character (letter case folded with NOCASE).
-    bool MacroPossible(char c) const
-    {
-        if (m_def.nbMacros == 0) return false;
-        if (!m_def.macrosTriees) return true;
-        if (m_def.noCase && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-        return m_def.premiereMacro[static_cast<unsigned char>(c)] >= 0;
-    }
     // The macro of that name, read from "<macro folder><name>.mac" when it is not known;
     // null (message 22 when signale) when there is none.
     CMacro* TrouveMacro(const char* nom, bool signale);
-    const CValeur& GetRepertoireMacros() const { return m_def.repertoireMacros; }
     void SetRepertoireMacros(const char* dossier) { m_def.repertoireMacros.SetValeur(dossier); }
     CMacro* GetContexteLocal() const;
     CMacro* GetRacine() const;
@@ -399,15 +228,12 @@ public:
     bool IsRechercheAffectation() const { return m_drapeaux.rechercheAffectation; }
     void SetRechercheAffectation(bool on) { m_drapeaux.rechercheAffectation = on; }
     bool IsAutoDeclaration() const { return m_drapeaux.autoDeclaration; }
-    void SetAutoDeclaration(bool on) { m_drapeaux.autoDeclaration = on; }
     // Call stack of programs and macros; popping an entry pushed with finAuDepilement ends
     // its instance (and deletes a program made from text).
     void EmpileAppel(CMacro* contexte, bool finAuDepilement);
     void DepileAppel();
     void DepileTout();
     void TraceAppel(char sens, CMacro* contexte);
-    int GetProfondeurAppels() const { return m_pile.nbAppels; }
-    CMacro* GetAppel(int i) const { return (i >= 0 && i < m_pile.nbAppels) ? m_pile.appels[i].contexte : nullptr; }
     // A macro used as a function: the argument text split, its values evaluated (an "&name"
     // is passed by reference), the macro run; the result takes its return value.
     bool AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& resultat);
@@ -434,11 +260,6 @@ public:
 
     // ----- Programs: the loaded programs, the reading position, resume frames, program
     // loading's preparation steps and the action lists of codes (CUlvoProgrammes.cpp)
-    enum { REPRISES_MAX = 20, ACTIONS_MAX = 231, LISTES_ACTIONS_MAX = 4096 };
-    // Ids of system variables (their row in the table, from 1).
-    enum { ID_PRG = 2, ID_LASTV = 4, ID_TRYCODE = 44, ID_PRGNAME = 46, ID_PRGDIR = 68 };
-    CProgram* GetPremierProgramme() const { return m_pile.programmes; }
-    void SetPremierProgramme(CProgram* p) { m_pile.programmes = p; }
     // The program of that file, loaded when it is not in the list or has no blocks; nom
     // receives its name (undefined, and null returned, when it cannot be loaded).
     CProgram* ChargeProgramme(const char* chemin, CValeur& nom);
@@ -446,29 +267,14 @@ public:
     // Called by a program that goes: the run's places in it (the current position, the
     // program of plan lines, jumps and marks) are cleared so that nothing points into it.
     void OublieProgramme(const CProgram* programme);
-    // The folders searched for program files; internal programs are written in the first.
-    const CValeur& GetDossierProgrammes(int i) const { return m_pile.dossiersProgrammes[i]; }
-    void SetDossierProgrammes(int i, const char* dossier) { m_pile.dossiersProgrammes[i].SetValeur(dossier); }
-    CProgram* GetProgrammeCourant() const { return m_pile.programmeCourant; }
-    CBloc* GetBlocCourant() const { return m_pile.blocCourant; }
-    char* GetPointeur() const { return m_pile.pointeur; }
-    void SetPointeur(char* p) { m_pile.pointeur = p; }
-    void SetPosition(CProgram* programme, CBloc* bloc, char* pointeur)
-    {
-        m_pile.programmeCourant = programme;
-        m_pile.blocCourant = bloc;
-        m_pile.pointeur = pointeur;
-    }
     bool IsChargement() const { return m_drapeaux.chargement; }
     void SetChargement(bool on) { m_drapeaux.chargement = on; }
     bool IsEnregistreProgramme() const { return m_drapeaux.enregistreProgramme; }
     void SetEnregistreProgramme(bool on) { m_drapeaux.enregistreProgramme = on; }
-    int GetCodeReprise() const { return m_pile.codeReprise; }
     // Pushes a resume frame for the current state and positions on bloc at texte.
     void EntreProgramme(CProgram* programme, CBloc* bloc, char* texte);
     // Pops the newest resume frame and restores its state.
     void RetourAppel();
-    int GetNombreReprises() const { return int(m_pile.reprises.size()); }
     // Refuses a second loaded program of the same identifier and file (message 194) and
     // joins continuation lines (the first and third SPCHARS marks).
     bool JointLignesSuite(CProgram* programme);
@@ -481,28 +287,17 @@ public:
     // The action stack: a list of comma-separated actions run one by one by the root macro.
     bool EmpileActions(const char* texte);
     bool ActionSuivante();
-    // The innermost action list being run; null when none.
-    ListeActions* GetListeActions() const
-    {
-        return m_pile.profondeurActions > 0 ? m_pile.actions[size_t(m_pile.profondeurActions - 1)].liste.get()
-                                            : nullptr;
-    }
     void DepileActions();
     void ExecuteAction(char* texte);
     // The action text of "SCODE=<table>" for the value of LASTV; null when none.
     const char* ActionSousCode(const char* texte);
-    // The entry of that number in a sub-code table; null when none. Tables change only
-    // through ChangeSousCodes.
-    const SousCode* TrouveSousCode(int table, int numero);
-    std::vector<SousCode>& ChangeSousCodes(int table);
+    // Sub-code tables change only through ChangeSousCodes.
+    std::vector<DefinitionUlvo::SousCode>& ChangeSousCodes(int table);
 
     // ----- Block decoding (controller/decoding)
     enum {
-        NIVEAUX_BLOC = 9,      // block levels 0 to 8 (-1 outside any block)
         CODES_BLOC_MAX = 80,   // codes of one block (CODES, VALS)
-        CODES_NIVEAU_MAX = 20, // codes of a block kept while a deeper level runs
         CANDIDATS_MAX = 100,   // code entries retained for one word
-        MARQUES_MAX = 10,      // SETMARK slots 1 to 10
         PASSANTS_BLOC_MAX = 10 // pass-through words of one block
     };
     // Per-level flags: the level has a pending motion / a pending element step.
@@ -514,7 +309,6 @@ public:
     const char* ChercheCodeMot(_CODE** code);
     // The code entry whose name begins the text and whose value reads with its format.
     bool TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur);
-    bool CompareNomCode(int i, const char* texte, const char** fin);
     // Per-block state: opens a level with empty lists and codes, closes it.
     void DebutBloc();
     void EmpileEtatBloc();
@@ -523,8 +317,6 @@ public:
     void MouvementFinBloc(int drapeau);
     // The axis positions go to CURPOS, the circle data to CURCIR; written flags cleared.
     void CopiePositions();
-    int GetNiveauBloc() const { return m_modal.niveauBloc; }
-    void SetCodeReprise(int code) { m_pile.codeReprise = code; }
     // The at-end-of-block and after-end-of-block lists of the current level.
     CUlvoAtEob* GetAtEob();
     CUlvoAtEob* GetAfterEob();
@@ -532,28 +324,21 @@ public:
     unsigned char* GetDrapeauxNiveau();
     // Axis register r (from 1) written since the last motion; any axis when r is 0.
     bool IsAxeEcrit(int r) const;
-    bool IsCercleEcrit(int i) const { return i >= 0 && i < 6 && m_modal.cerclesEcrits[i]; }
-    bool IsSuiviAxes() const { return m_modal.suiviAxes; }
-    void SetSuiviAxes(bool on) { m_modal.suiviAxes = on; }
     // The first ten per-register change flags of the channel.
-    unsigned char* GetChangementsRegistres() { return m_modal.changementsRegistres; }
     // Block preparation: a block made only of pass-through words is read in one go.
     bool LitBlocPassant();
     // CYCLE or a SUPCYCLE entry names a macro.
     bool HasCycle();
     // Offset of the position record of the last pass-through block in the current program.
-    int GetPositionPassant() const { return m_modal.positionPassant; }
     // The sequence number at the start of a text (undefined when there is none).
     CValeur LitNumeroSequence(const char* texte);
     // The word of the current block being decoded (for BACKISO after a call) and the
     // reading position at the start of the current pass.
-    char* GetDebutMot() const;
 
     // ----- Program execution and calls (controller/decoding)
     enum { RECHERCHE_SEQUENCE = 1, RECHERCHE_ETIQUETTE = 2, RECHERCHE_TEXTE = 3, RECHERCHE_LIGNE = 4 };
     // One execution step; false when the channel stopped (GetStatutArret says why).
     bool Pas();
-    int GetStatutArret() const { return m_pile.statutArret; }
     bool AppelleProgramme(CProgram* programme, int type, const CValeur& de, const CValeur& a, int nombre);
     void FinAppel();
     void BlocSuivant();
@@ -566,19 +351,6 @@ public:
     void Reinitialise(bool avecAffectations);
     void PositionProgramme(int& appel, int& ligne) const;
     CProgram* ProgrammeReelCourant() const;
-    int GetNumeroAppel() const { return m_pile.numeroAppel; }
-    int GetCompteurAppels() const { return m_pile.compteurAppels; }
-    const CValeur& GetFrom() const { return m_pile.from; }
-    const CValeur& GetTo() const { return m_pile.to; }
-    int GetRepetitions() const { return m_pile.repetitions; }
-    int GetTypeRecherche() const { return m_pile.typeRecherche; }
-    CBloc* GetBlocFin() const { return m_pile.blocFin; }
-    void SetRepetitions(int n) { m_pile.repetitions = n; }
-    // The pending jump (program, block, text) that the next step applies.
-    bool IsSautEnAttente() const { return m_pile.saut.bloc != nullptr; }
-    CBloc* GetBlocSaut() const { return m_pile.saut.bloc; }
-    void AnnuleSaut() { m_pile.saut = Position(); }
-    void PoseSaut(CProgram* programme, CBloc* bloc, char* texte) { m_pile.saut = Position{programme, bloc, texte}; }
     // JUMPR's return point, and the SETMARK slots (1 to 10).
     void SauveRetourSaut();
     // The pending jump applied at once (JUMPR): it becomes the current block and position.
@@ -589,9 +361,6 @@ public:
     bool PoseMarque(int n);
     // 0: done; 1: the mark belongs to another program; -1: no such slot.
     int AllerMarque(int n);
-    bool IsRetourEnAttente() const { return m_drapeaux.retourEnAttente; }
-    unsigned GetMasqueSauts() const { return m_pile.masqueSauts; }
-    void SetMasqueSauts(unsigned masque) { m_pile.masqueSauts = masque; }
     // Program start (the operations of the controller object that start and end a run).
     bool ExecuteInitPrg();
     bool InitialiseExecution();
@@ -601,25 +370,6 @@ public:
     // dossierMemoire (cleared when empty), the program file is loaded, the channel is marked
     // started and the program is started; false when it cannot be loaded or started.
     bool LanceProgramme(const char* dossierMemoire, const char* programme);
-    // The program opened by the last NCTAPE/ line of a main program.
-    CProgram* GetProgrammePrincipalCourant() const { return m_pile.programmeLigne; }
-    // What plan execution installs on a channel: the callback of every main-program line
-    // (with its text from the decoding start and its 0-based line number), the folder the
-    // plan gives that line, and the callback of every recorded comment.
-    typedef void (*RappelLigne)(void* donnees, CUlvo* ulvo, const char* texte, int ligne);
-    typedef CString (*RepertoireLigne)(void* donnees, CUlvo* ulvo, int ligne);
-    typedef void (*RappelCommentaire)(void* donnees, CUlvo* ulvo, const char* texte);
-    void SetRappelLigne(RappelLigne rappel, RepertoireLigne repertoire, void* donnees)
-    {
-        m_pile.rappelLigne = rappel;
-        m_pile.repertoireLigne = repertoire;
-        m_pile.donneesLigne = donnees;
-    }
-    void SetRappelCommentaire(RappelCommentaire rappel, void* donnees)
-    {
-        m_pile.rappelCommentaire = rappel;
-        m_pile.donneesCommentaire = donnees;
-    }
     // The application's services to a running channel: window messages let through every
     // 100 steps, the global cancel request read then, and the progress of main-program lines.
     struct ServicesApplication {
@@ -685,136 +435,26 @@ public:
     // ----- Frames, profiles and positions of the general built-ins (controller/functions)
     // MTRX as doubles: rotation rows, inverse and origin; the inclined plane follows it.
     void MetAJourRepere();
-    const double* GetMtrx() const { return m_modal.mtrx; }
-    const double* GetMtrxInverse() const { return m_modal.mtrxInverse; }
-    const double* GetMtrxOrigine() const { return m_modal.mtrxOrigine; }
     ProfilSlot* GetProfil(int slot);
-    int GetProfilOuvert() const { return m_modal.profilOuvert; }
-    void SetProfilOuvert(int slot) { m_modal.profilOuvert = slot; }
     void SetCurPos();
     void UpdateCurPos();
     int CalculeCurpos();
     int RafraichitCurpos() { return CalculeCurpos(); }
     void EcritPosition(int slot);
     void EcritPositionEtAxes(int slot);
-    int NumerosAxes(int* valeurs) const;
     void InitChemins();
-    void SetValeurMoinsUn(int, CValeur& v) { v.SetValeur(-1); }
     void Filetage(int, int, int, double, double, double) {}
-    std::vector<double>& GetNouvellesValeurs() { return m_modal.nouvellesValeurs; }
     // Programmed values: one a machine register, and the channel's axis values.
-    std::vector<double>& GetValeursProgrammees() { return m_modal.valeursProgrammees; }
-    std::vector<double>& GetValeursAxes() { return m_modal.valeursAxes; }
     // The three principal axis registers of the channel.
-    int GetAxePrincipal(int i) const { return m_modal.axesPrincipaux[i]; }
     void SetAxesPrincipaux(int x, int y, int z)
     {
         m_modal.axesPrincipaux[0] = x, m_modal.axesPrincipaux[1] = y, m_modal.axesPrincipaux[2] = z;
     }
 
-    // The system variable of that id (1 to 89); ids as in the table of the controller.
-    CMacroVar* VarSysteme(int id) const
-    {
-        return id >= 1 && id <= int(m_def.variablesSysteme.size()) ? m_def.variablesSysteme[size_t(id - 1)].variable
-                                                                   : nullptr;
-    }
-    CValeur* ElementSysteme(int id, int i = 0) const { return ElementDe(VarSysteme(id), i); }
     // Element i of variable v; null without the variable or the element.
     static CValeur* ElementDe(const CMacroVar* v, int i) { return v ? v->GetElement(i) : nullptr; }
     // ----- Machine built-ins: system variables, channel state records, tool corrections,
     // correctors, scalings (controller/builtins)
-    // Ids of the system variables: their row in the table, from 1.
-    enum {
-        VS_CTXT = 1,
-        VS_PRG,
-        VS_AXE,
-        VS_LASTV,
-        VS_SCODE,
-        VS_MODE,
-        VS_INTERP,
-        VS_FEEDRAT,
-        VS_TOOL,
-        VS_SPINDL,
-        VS_ORG,
-        VS_VAR,
-        VS_LASTC,
-        VS_CYCLE,
-        VS_RAPID,
-        VS_TCOR,
-        VS_NCOR,
-        VS_MILL,
-        VS_COOLNT,
-        VS_FEEDMODE,
-        VS_TEMPO,
-        VS_CIR,
-        VS_CIRPLAN,
-        VS_COMMENT,
-        VS_SENS,
-        VS_CURPOS,
-        VS_MACHORG,
-        VS_TLAXIS,
-        VS_TOOLDIM,
-        VS_SEQNO,
-        VS_CURCIR,
-        VS_UNITS,
-        VS_LABEL,
-        VS_CODES,
-        VS_VALS,
-        VS_NVAL,
-        VS_TURN,
-        VS_PGP,
-        VS_HEAD,
-        VS_MTRX,
-        VS_TOOLDEF,
-        VS_ORGS,
-        VS_RTCP,
-        VS_TRYCODE,
-        VS_MPOS,
-        VS_PRGNAME,
-        VS_CPOLY,
-        VS_DPOLY,
-        VS_RTCPM,
-        VS_LNUM,
-        VS_MACPOS,
-        VS_TPQR,
-        VS_ORGNAMES,
-        VS_TLCMPMODE,
-        VS_FREE,
-        VS_ORGSADD,
-        VS_TOOLINFO,
-        VS_RAPIDMODE,
-        VS_PSENS,
-        VS_SENSON,
-        VS_SENSA,
-        VS_PSENSA,
-        VS_SENSB,
-        VS_PSENSB,
-        VS_CRPLNMODE,
-        VS_SUPCYCLE,
-        VS_LASTDEC,
-        VS_PRGDIR,
-        VS_TOUCHED,
-        VS_CSSMODE,
-        VS_CSSVAL,
-        VS_CSSAXE,
-        VS_CSSRAD,
-        VS_SPINDLMIN,
-        VS_SPINDLMAX,
-        VS_TLCHGMODE,
-        VS_HEAD_RTCP,
-        VS_PHASE,
-        VS_CSSMAX,
-        VS_MU,
-        VS_COPY_AXE,
-        VS_JOBPRGDIR,
-        VS_TOOLDEF_FR,
-        VS_TOOLDEF_TR,
-        VS_TCOR_MODE,
-        VS_MOTOR,
-        VS_MODE_CALL_MU,
-        VS_CHANNEL_NUMBER,
-        VS_TABLE
-    };
     // The read hook: element `indice` (from 0) of system variable id takes the value that
     // lives in the channel; other variables keep their stored value.
     void LitVariableSysteme(int id, int indice, CValeur* element);
@@ -832,11 +472,6 @@ public:
     void SetAxesPrincipaux(const NCConsult::Triedre& triedre);
     // The registers (plus 1, 0 for none) kept in the controller's circular,
     // radius-compensation and principal slots, and the axis numbers of the circular plane.
-    int GetSlotCirculaire(int i) const { return m_modal.slotsCirculaires[i]; }
-    int GetSlotCorrRayon(int i) const { return m_outil.slotsCorrRayon[i]; }
-    int GetSlotPrincipal(int i) const { return m_modal.axesPrincipaux[i] + 1; }
-    int GetAxeCirculaire(int i) const { return m_modal.axesCirculaires[i]; }
-    int GetRegistreCirculaire(int i) const { return m_modal.registresCirculaires[i]; }
     // The automatic motors of the current head and table follow the spindle direction.
     void PiloteMoteurTete();
     void PiloteMoteurTable();
@@ -913,7 +548,6 @@ public:
     // The circular mirror flag from the circular plane and the scalings, then the length
     // correction and the radius compensation recomputed and recorded.
     void VerifieMiroirPlanCirculaire();
-    bool IsMiroirCirculaire() const { return m_modal.miroirCirculaire; }
 
     // The per-block programmed flags: 100 axis registers (the AXE elements, from 0), then
     // 6 circle elements, then 10 PGP elements; the first two follow the writes of AXE and CIR
@@ -930,35 +564,22 @@ public:
                (m_modal.marquesNiveau[size_t(niveau)] & marque);
     }
     void MarqueNiveau(int marque);
-    void EffaceMarquesNiveau(int niveau)
-    {
-        if (niveau >= 0 && size_t(niveau) < m_modal.marquesNiveau.size()) m_modal.marquesNiveau[size_t(niveau)] = 0;
-    }
     // The programmed machine coordinates that MPOS reads (kept by the block motion).
-    enum { NB_MPOS = 9 };
-    double GetMpos(int i) const { return i >= 0 && i < NB_MPOS ? m_modal.mpos[i] : 0.0; }
     void SetMpos(int i, double v)
     {
-        if (i >= 0 && i < NB_MPOS) m_modal.mpos[i] = v;
+        if (i >= 0 && i < EtatModalUlvo::NB_MPOS) m_modal.mpos[i] = v;
     }
 
     // The plan position before which the channel's tool libraries lie (every library of the
     // plan when negative, the default).
-    int GetPositionGamme() const { return m_modal.positionGamme; }
-    void SetPositionGamme(int position) { m_modal.positionGamme = position; }
 
     // The two rotary axis registers of SetRotary (-1 until set).
-    int GetRegistreRotatif(int i) const { return m_modal.registresRotatifs[i]; }
-    void SetRegistreRotatif(int i, int r) { m_modal.registresRotatifs[i] = r; }
 
     // ----- Machine built-ins II: block moves, kinematics, axes, NURBS and motors
     // (controller/builtins)
     // The machine positions AddStatePosition keeps for the channel.
-    NCListeTabFixe<NCMachinePosition>& GetPositionsEtat() { return m_modal.positionsEtat; }
     // The working position of the tool-direction built-ins (each call overwrites it).
-    NCMachinePosition& GetPositionOrientation() { return m_modal.positionOrientation; }
     NCTableNurbs& GetTableNurbs() { return m_tableNurbs; }
-    NCGestionNouveauPrg& GetNouveauxProgrammes() { return m_pile.nouveauxProgrammes; }
     // The spindle rotation value the SPINDL record takes (as MILL and TURN give it).
     void SetSensBroche(int sens) { m_outil.sensBroche.SetValeur(sens); }
 
@@ -988,18 +609,14 @@ public:
     // written while one is open, else those being read.
     void GetProgrammeLigneCourante(int& programme, int& ligne);
     // The machine position the next move starts from (the last recorded move's end).
-    NCMachinePosition& GetPositionEnregistree() { return m_modal.positionEnregistree; }
     // Axis i (from 0) is programmed in the block being computed.
     bool IsAxeProgramme(int i) const
     {
         return i >= 0 && size_t(i) < m_modal.axesBloc.size() && m_modal.axesBloc[size_t(i)];
     }
-    const std::vector<double>& GetValeursBloc() const { return m_modal.valeursBloc; }
     // The axis macros of the machine elements run on the points of a move: while one runs,
     // GetStatePosition reads the previous and the next positions given to it.
     bool IsDansMacroAxe() const { return m_drapeaux.dansMacroAxe; }
-    NCMachinePosition& GetPositionPrecedenteMacro() { return m_modal.precedenteMacro; }
-    NCMachinePosition& GetPositionSuivanteMacro() { return m_modal.suivanteMacro; }
     int GetCompteurMacrosAxes() const { return m_drapeaux.compteurMacrosAxes; }
     // Runs the machine's axis macro b for one point (the CALL_MU macro with b); the positions
     // it recorded with AddStatePosition come back in order.
@@ -1011,8 +628,6 @@ public:
     // no CALL_MU macro or the macro stopped.
     bool AppelleCallMu(int b, NCMachinePosition& position);
     // The programmed position PRFOPEN saves and PRFCLOSE restores (by controller axis).
-    std::vector<double>& GetPositionProfil() { return m_modal.positionProfil; }
-    std::vector<double>& GetCurposProfil() { return m_modal.curposProfil; }
 
     // The language the controller was made with. Installed process-wide by the macro
     // language; without one the controller evaluates formulas only (CLangageFormules).
@@ -1061,7 +676,7 @@ private:
     bool OptionOptions(const char* texte);
     bool OptionPassant(const char* texte);
     bool OptionPassantAxe(const char* texte);
-    bool OptionMotFormat(MotFormat& mot, const char* texte, bool avecFormat);
+    bool OptionMotFormat(DefinitionUlvo::MotFormat& mot, const char* texte, bool avecFormat);
     bool OptionDebug(const char* texte);
     bool OptionSetBalise(const char* texte);
     bool OptionAddMessage(const char* texte);
@@ -1123,37 +738,15 @@ private:
     CJournalUlvo m_journal = nullptr;
     void* m_donneesJournal = nullptr;
 
-    // Action lists: each text split once and kept by its text; a level of the stack reads
-    // one list.
-    struct NiveauActions {
-        std::shared_ptr<ListeActions> liste;
-        size_t suivante = 0; // the next action to run
-    };
-    using ListesActions = std::unordered_map<std::string_view, std::shared_ptr<ListeActions>>;
     // The list of a text for a new level of the stack.
     std::shared_ptr<ListeActions> ListeDe(const char* texte);
 
     // Programs.
-    struct Reprise {
-        CProgram* programme = nullptr;
-        CBloc* bloc = nullptr;
-        char* pointeur = nullptr;
-        CValeur from, to;
-        int repetitions = 1;
-        int numeroAppel = 0;
-        int codeReprise = REPRISE_NOUVEAU_BLOC;
-        int typeRecherche = 0;
-        CBloc* blocFin = nullptr;
-    };
     // Saves the reading position, range, repeat count, call number, resume code, search type
     // and end block as a new resume frame.
     void SauveReprise();
 
     // Macro language.
-    struct Appel {
-        CMacro* contexte = nullptr;
-        bool fin = false;
-    };
     PileOperandes m_pileOperandes;
     static LectureInterne s_lectureInterne;
     static EcritureInterne s_ecritureInterne;
@@ -1168,18 +761,6 @@ private:
     int IndiceElement(int id, const int* positions, const CValeur* element, int connu = -1) const;
     std::unique_ptr<NCEtatCanal> m_etatEnregistre;
     // Block decoding.
-    struct NiveauBloc {
-        // The enclosing level's block state, saved while this deeper level runs.
-        CValeur commentaire;
-        int nval = 0;
-        CValeur codes[CODES_NIVEAU_MAX], vals[CODES_NIVEAU_MAX];
-        // Pending motion, pending element step and three more flags.
-        unsigned char drapeaux[5] = {};
-        // The word being decoded and its code (BACKISO after a call comes back here).
-        char* debutMot = nullptr;
-        int code = -1;
-        bool enregistre = false; // the word went into CODES and VALS
-    };
     struct CrochetAxe {
         CUlvo* ulvo;
         int registre; // from 1; the CIR index from 0 for a circle element
@@ -1207,7 +788,7 @@ private:
     void EnregistreArrosage(NCEtatMachine* machine, int argument);
     void NettoieSortieBloc(int code, const char* debutPasse, bool niveauOuvert);
     void ExecuteListe(CUlvoAtEob* liste, int reprise, bool reprend);
-    void RetireMotRejete(NiveauBloc& niveau);
+    void RetireMotRejete(EtatModalUlvo::NiveauBloc& niveau);
     // The steps of DecodeBloc: where a pass starts, the words, a word's actions, the end.
     struct DepartBloc {
         int etape = 0;        // the first step of the pass
@@ -1217,7 +798,7 @@ private:
     };
     DepartBloc ReprendBloc(int reprise, bool& niveauOuvert);
     bool DecodeMots(bool repriseActions);
-    bool ExecuteActionsMot(NiveauBloc& niveau, char* debutMot, int indiceCode);
+    bool ExecuteActionsMot(EtatModalUlvo::NiveauBloc& niveau, char* debutMot, int indiceCode);
     bool MotAffectation(CMacro* instance, char* debutMot);
     void TermineBloc(int etape, int cycleDebut, int liste);
     // Message 16 with the program file and the line (13 with the text for a text).
@@ -1228,11 +809,6 @@ private:
     std::vector<std::unique_ptr<CrochetAxe>> m_crochets;
 
     // Program execution.
-    struct Position {
-        CProgram* programme = nullptr;
-        CBloc* bloc = nullptr;
-        char* texte = nullptr;
-    };
     void SuiteApresRetour();
     void EcritVariablesProgramme();
     bool ExecuteLignePrincipale(CBloc* bloc);
@@ -1279,220 +855,10 @@ private:
     UINT m_recordsVus = 0;
     std::vector<FichierRecord> m_fichiersRecord;
 
-    // What the word lookup reads and writes at every word, cached like the definition's other
-    // system variables: they and their elements are made once with the definition.
-    struct ElementsMot {
-        CValeur* lastv = nullptr;
-        CValeur* lastc = nullptr;
-        CValeur* lastdec = nullptr;
-        CValeur* trycode = nullptr;
-        CValeur* ctxt = nullptr;
-        CValeur* nval = nullptr;
-        CValeur* commentaire = nullptr;
-        CMacroVar* codes = nullptr;
-        CMacroVar* vals = nullptr;
-    };
-    // What the block start, the block move and the block end read at every block, the same way.
-    struct VariablesBloc {
-        CMacroVar* curpos = nullptr;
-        CMacroVar* axe = nullptr;
-        CMacroVar* mode = nullptr;
-        CMacroVar* cir = nullptr;
-        CMacroVar* curcir = nullptr;
-        CMacroVar* macpos = nullptr;
-        CValeur* interp = nullptr;
-        CValeur* rapid = nullptr;
-    };
+    DefinitionUlvo m_def;
 
-    // Frames, profiles, positions.
-    // The definition read from control.lvo: words, formats, codes, sub-codes, macros,
-    // system variables and the options' tables.
-    struct Definition {
-        MotFormat start;                     // the START word, its format and actions
-        MotFormat sprog;                     // the SPROG word (internal program start)
-        MotFormat seq;                       // the SEQ word (sequence numbers) and its format
-        MotFormat label;                     // the LABEL word and its format
-        NCListeTabFixe<CFormat> formats{50}; // formats by number (0 to 29 made at creation)
-        int formatExpression = -1;           // format of numbers in expressions (EXPFORMAT=), -1 for none
-        bool formatExpressionAuto = false;   // EXPFORMAT= AUTO
-        int nbCodesFichier = 0;              // codes the file defined; codes after them were added at run time
-        NCTab<_CODE> codes{100, 100};        // the code table
-        bool contextesExclusifs[32] = {};    // LIMITED_CONTEXT= bits
-        std::vector<SousCode> sousCodes[NB_TABLES_SOUS_CODES]; // the sub-code tables
-        // Where each number from 0 to INDEX_SOUS_CODES - 1 lies in its table (its place + 1,
-        // 0 when absent), made again when the table has changed.
-        std::vector<int> indexSousCodes[NB_TABLES_SOUS_CODES];
-        bool sousCodesIndexes[NB_TABLES_SOUS_CODES] = {};
-        int premiereMacro[256];          // first macro of each first character in the sorted table, -1 for none
-        int nombreMacrosLettre[256];     // macros of each first character
-        int nbMacros = 0;                // macros in the table
-        CMacro* macros[MACROS_MAX] = {}; // the macro table (owned through the language)
-        bool macrosTriees = true;        // the macro index is up to date
-        uint64_t versionMacros = 0;      // changes whenever the macro table changes
-        std::unique_ptr<TableFonctionsInternes> fonctionsInternes; // the controller's copy of the built-in names
-        std::vector<VariableSysteme> variablesSysteme;             // the system variable table
-        CMacroVar* varAxe = nullptr;                               // the cached AXE variable
-        CMacroVar* varTool = nullptr;                              // the cached TOOL variable
-        CMacroVar* varOrg = nullptr;                               // the cached ORG variable
-        CMacroVar* varOrgs = nullptr;                              // the cached ORGS variable
-        CMacroVar* varMotor = nullptr;                             // the cached MOTOR variable
-        CMacroVar* varModeCallMu = nullptr;                        // the cached MODE_CALL_MU variable
-        CMacroVar* varMachOrg = nullptr;                           // the cached MACHORG variable
-        CValeur* phase = nullptr;                                  // element 1 of PHASE
-        ElementsMot mot;                                           // the word lookup's elements
-        VariablesBloc bloc;                                        // the block move's variables
-        int nbOrigines = 0;                                        // origins declared (NORG=)
-        int nbAxes = 9;                                            // axis names (NAXE=)
-        CValeur nomsAxes[AXES_MAX];                                // the axis names
-        int registresAxes[AXES_MAX] = {};                          // the register of each axis name
-        int nbOpSkip = 0;                                          // entries of the optional-skip table (OPSKIP=)
-        OpSkip opSkip[OPSKIP_MAX];                                 // the optional-skip words and their bits
-        CValeur exprOuvrantes[3];                                  // opening marks of expressions (EXPR=)
-        CValeur exprFermantes[3];                                  // closing marks of expressions
-        bool impliciteEgal = false;                                // IMPLICITEQ: an assignment without "="
-        bool noCase = false;                                       // NOCASE: names without regard to case
-        bool tab0 = false;                                         // TAB0
-        unsigned masqueCercle = 7;                                 // circle option mask
-        CValeur marquesSpeciales[3];                               // SPCHARS= marks (continuation and others)
-        CValeur cheminDefinition;                                  // the definition file
-        CValeur secondChemin;                                      // the second definition file
-        CValeur caracteresNoms;                                    // characters allowed in variable names
-        int modeAngle = 1;                                         // ANGDEC: 1 radians, 2 degrees
-        CValeur repertoireMachine;                                 // the machine folder
-        CValeur repertoireUtilisateur;                             // the user's folder
-        CValeur repertoireInclusion;                               // the folder of included files
-        int nbTypes = 0;                                           // rows of the type table (TYPE=)
-        LigneType types[TYPES_MAX];                                // the type rows
-        int nbPassants = 0;                                   // counted entries of the pass-through table (PASSANT=)
-        Passant passants[PASSANT_MAX];                        // the pass-through letters
-        bool commentaires = true;                             // comments are recorded (NOCOMMENT clears it)
-        bool bexp0 = false;                                   // BEXP0
-        bool atanDivise = false;                              // ATANDIV: ATAN[y]/[x] is ATAN2
-        bool passantActif = false;                            // pass-through blocks are on
-        bool debugDemande = false;                            // DEBUG= asked for the debugger
-        std::vector<CString> infosSupplementaires;            // MachineAddInfo= lines
-        std::vector<EntreeMenu> menuMachine;                  // machine-menu entries
-        std::vector<MessageControleur> messagesControleur;    // AddMessage= messages
-        std::vector<int> axesOrigine;                         // ORGAXES= axes
-        NCRefPtr<NCListeBalises> balises{new NCListeBalises}; // tags declared by the definition
-        NCRefPtr<NCListePhases> phases{new NCListePhases};    // phases met by the programs
-        std::vector<std::unique_ptr<CMacroVar>>
-            variablesInitiales;      // copies of the local context's variables at the end of loading
-        CValeur repertoireMacros;    // the folder of macro files
-        int premierCode[256];        // first sorted code of each first character
-        int nombreCodesLettre[256];  // codes of each first character
-        int codesIndexes = -1;       // the code count the index was built for
-        unsigned masqueExclusif = 0; // the LIMITED_CONTEXT bits of the index
-        bool indexNoCase = false;    // the index folds case
-    };
-    Definition m_def;
+    EtatModalUlvo m_modal;
 
-    // The modal state of decoding: the open block levels and their end-of-block lists,
-    // the axes and circle elements the block wrote, the frame, circle and profile state.
-    // ORGS, MACHORG and ORG as the plan's environment set them in this run.
-    struct OriginesPlan {
-        bool actives = false;
-        std::vector<double> orgs; // ORGS elements in their order
-        int machorg = 0;
-        std::vector<double> org; // ORG elements in their order
-    };
-    struct EtatModal {
-        int formatLu = 0;                                       // the format of the value read last
-        OriginesPlan originesPlan;                              // the plan's work offsets of this run
-        int slotsCirculaires[3] = {};                           // profile slots of the circle axes
-        int axesCirculaires[3] = {1, 2, 3};                     // the circle plane axes (1, 2, 3)
-        int registresCirculaires[3] = {0, 1, 2};                // their registers
-        bool miroirCirculaire = false;                          // the circle plane is mirrored
-        int registresRotatifs[2] = {-1, -1};                    // registers of the two rotary axes, -1 for none
-        int positionGamme = -1;                                 // plan position of the channel, -1 for none
-        bool pgpBloc[10] = {};                                  // PGP programs of the block
-        std::vector<unsigned char> marquesNiveau;               // marks of the block levels
-        double mpos[NB_MPOS] = {};                              // MPOS values
-        int niveauBloc = -1;                                    // the innermost open block level, -1 for none
-        NiveauBloc niveaux[NIVEAUX_BLOC];                       // the saved state of each block level
-        std::unique_ptr<CUlvoAtEob> atEob[NIVEAUX_BLOC + 1];    // end-of-block lists of each level
-        std::unique_ptr<CUlvoAtEob> afterEob[NIVEAUX_BLOC + 1]; // after-end-of-block lists of each level
-        bool suiviAxes = true;                                  // touched-axis tracking is on
-        std::vector<unsigned char> axesEcrits;                  // axes the block wrote, by register from 1
-        unsigned char cerclesEcrits[6] = {};                    // CIR elements the block wrote
-        unsigned char changementsRegistres[10] = {};            // register changes of the block
-        bool motEnregistre = false;                             // the last word found went into CODES and VALS
-        int positionPassant = -1;                               // reading position of a pass-through block, -1 for none
-        std::vector<double> nouvellesValeurs;                   // the block's new programmed values by channel axis
-        NCListeTabFixe<NCMachinePosition> positionsEtat{100};   // positions the axis macros record
-        NCMachinePosition positionOrientation;                  // position of the tool orientation built-ins
-        std::vector<double> valeursPrecedentes;                 // programmed values before the block
-        std::vector<double> valeursBloc;                        // the block's programmed values
-        std::vector<unsigned char> axesBloc;                    // axes the block programs
-        double centreCercle[3] = {0, 0, 0};                     // the block's circle centre
-        double centreEchelle[3] = {0, 0, 0};                    // centre of the axis scaling
-        NCMachinePosition positionEnregistree;                  // the machine position last recorded
-        std::vector<double> positionProfil;                     // position along the open profile
-        NCMachinePosition precedenteMacro;                      // previous position given to an axis macro
-        NCMachinePosition suivanteMacro;                        // next position given to an axis macro
-        std::vector<double> curposProfil;                       // CURPOS at the open profile
-        double mtrx[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};           // MTRX rotation
-        double mtrxInverse[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};    // its inverse
-        double mtrxOrigine[3] = {0, 0, 0};                      // MTRX origin
-        std::unique_ptr<ProfilSlot> profils[10];                // the channel profile slots
-        int profilOuvert = -1;                                  // the open profile slot, -1 for none
-        std::vector<double> valeursProgrammees;                 // programmed values of the profile moves
-        std::vector<double> valeursAxes;                        // axis values of the profile moves
-        int axesPrincipaux[3] = {0, 1, 2};                      // the principal axes
-        std::vector<double> valeursMachine;                     // axis values of the machine position
-        std::optional<NCMachinePosition> positionsTravail[3];   // working positions of the block move
-    };
-    EtatModal m_modal;
-
-    // The loaded programs, the reading position, resume frames, action readers, the call
-    // stack of programs and macros, jumps and marks.
-    struct PileProgrammes {
-        std::vector<CString> messagesEnAttente;         // messages reported at the next program start
-        CValeur repertoireMemoire;                      // the memory folder, undefined or ending with a backslash
-        int numeroProgramme = 0;                        // the program number of the channel
-        int numeroLigne = 0;                            // the line of the channel
-        CProgram* programmes = nullptr;                 // the loaded programs
-        CValeur dossiersProgrammes[2];                  // folders searched for program files
-        CProgram* programmeCourant = nullptr;           // the current program
-        CBloc* blocCourant = nullptr;                   // the current block
-        char* pointeur = nullptr;                       // the reading position in the block
-        CValeur from{"m_From"};                         // start of the searched range
-        CValeur to{"m_To"};                             // end of the searched range
-        int repetitions = 1;                            // repeat count of the current call
-        int numeroAppel = 0;                            // number of the current call
-        int codeReprise = REPRISE_NOUVEAU_BLOC;         // how decoding resumes
-        int typeRecherche = 0;                          // kind of the pending search
-        CBloc* blocFin = nullptr;                       // block that ends the call
-        std::vector<std::unique_ptr<Reprise>> reprises; // the resume frames
-        std::vector<NiveauActions> actions;             // action lists being run, innermost last
-        ListesActions listesActions;                    // the action lists met, split once
-        // The lists last found for a text, by its address: the table's entry (valid until
-        // the table is emptied) and the text it was found for.
-        struct ListeRetenue {
-            const char* texte = nullptr;
-            const std::shared_ptr<ListeActions>* liste = nullptr;
-        };
-        ListeRetenue listesRetenues[64];
-        uint64_t serieActions = 0;                     // the last list number given
-        Appel appels[APPELS_MAX];                      // the call stack of programs and macros
-        int nbAppels = 0;                              // its depth
-        int profondeurActions = 0;                     // action readers in use
-        int statutArret = 0;                           // the stop code of the last step
-        int compteurAppels = 0;                        // calls made
-        int compteurInternes = 0;                      // internal programs made
-        Position saut;                                 // the pending jump
-        Position retourSaut;                           // where a jump returns
-        bool sautRetour = false;                       // the jump returns
-        Position marques[MARQUES_MAX];                 // SETMARK marks
-        unsigned masqueSauts = 0;                      // marks set
-        CProgram* programmeLigne = nullptr;            // the main program of plan lines
-        RappelLigne rappelLigne = nullptr;             // the plan line callback
-        RepertoireLigne repertoireLigne = nullptr;     // the plan line folder callback
-        void* donneesLigne = nullptr;                  // their data
-        RappelCommentaire rappelCommentaire = nullptr; // the plan comment callback
-        void* donneesCommentaire = nullptr;            // its data
-        NCGestionNouveauPrg nouveauxProgrammes;        // the new-program list
-    };
     PileProgrammes m_pile;
 
     // The tool and its correctors: corrector names and table, radius-correction slots,

@@ -127,7 +127,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
 {
     v.Libere();
     m_modal.formatLu = numero;
-    CFormat* f = GetFormat(numero);
+    const CFormat* f = m_def.GetFormat(numero);
     if (!f || !f->m_defini) {
         SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FORMAT_NON_DEFINI).c_str(), numero);
         return false;
@@ -266,7 +266,7 @@ bool CUlvo::LitValeurFormat(const char* texte, const char** fin, int numero, CVa
 bool CUlvo::FormateValeur(const CValeur& valeur, int numero, CString& texte)
 {
     texte.Empty();
-    CFormat* f = GetFormat(numero);
+    const CFormat* f = m_def.GetFormat(numero);
     if (!f || !f->m_defini) {
         SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FORMAT_NON_DEFINI).c_str(), numero);
         return false;

@@ -10,7 +10,6 @@
 #include <mutex>
 #include <sys/stat.h>
 
-#include "controller/ulvo/CUlvo.h"
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/batch/FichiersBatch.h"

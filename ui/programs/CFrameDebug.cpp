@@ -486,8 +486,8 @@ void CFrameDebug::MetAJourTitre(CUlvoTextView* vue)
 void CFrameDebug::OuvreVuesAppels()
 {
     if (!ulvo) return;
-    for (int i = 0; i < ulvo->GetProfondeurAppels(); ++i) {
-        CMacro* c = ulvo->GetAppel(i);
+    for (int i = 0; i < ulvo->GetPile().GetProfondeurAppels(); ++i) {
+        CMacro* c = ulvo->GetPile().GetAppel(i);
         if (!c || c->GetVueSource() || c == ulvo->GetRacine()) continue;
         c->SetVueSource(IsProgramme(c) ? InsereVueProgramme(i, c, c->GetLigneCourante()) : InsereVueMacro(i, c));
     }
@@ -720,7 +720,7 @@ CString CFrameDebug::CleRegistre() const
 {
     CString cle = kCleUlvo;
     if (ulvo) {
-        const CValeur& definition = ulvo->GetCheminDefinition();
+        const CValeur& definition = ulvo->GetDefinition().GetCheminDefinition();
         if (definition.IsTexte()) cle += definition.GetChaine();
     }
     return cle.GetLength() > TAILLE_CLE ? cle.Left(TAILLE_CLE) : cle;
@@ -857,9 +857,9 @@ template <class F>
 void PourChaqueListe(CUlvo* ulvo, const std::vector<CUlvoTextView*>& vues, F f)
 {
     if (ulvo) {
-        for (int i = 0; i < ulvo->GetNombreMacros(); ++i)
-            if (CMacro* m = ulvo->GetMacro(i)) f(static_cast<CBloc*>(m->GetPremiereLigne()));
-        for (CProgram* p = ulvo->GetPremierProgramme(); p; p = p->m_suivant) f(p->m_premier);
+        for (int i = 0; i < ulvo->GetDefinition().GetNombreMacros(); ++i)
+            if (CMacro* m = ulvo->GetDefinition().GetMacro(i)) f(static_cast<CBloc*>(m->GetPremiereLigne()));
+        for (CProgram* p = ulvo->GetPile().GetPremierProgramme(); p; p = p->m_suivant) f(p->m_premier);
     }
     for (CUlvoTextView* v : vues) {
         CMacro* source = v->GetBuffer() ? v->GetBuffer()->GetSource() : nullptr;
@@ -913,7 +913,7 @@ void CFrameDebug::OnUpdateEntreAppels(CCmdUI* pCmdUI) { pCmdUI->SetCheck(entreDa
 void CFrameDebug::OnToutVoir()
 {
     // Only a controller that runs has a call stack to show and to pause in.
-    if (!ulvo || ulvo->GetProfondeurAppels() == 0) return;
+    if (!ulvo || ulvo->GetPile().GetProfondeurAppels() == 0) return;
     OuvreVuesAppels();
     Attend();
 }

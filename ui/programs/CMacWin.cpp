@@ -30,15 +30,15 @@ void CMacWin::OnSize(UINT nType, int cx, int cy)
 void CMacWin::Remplit(CUlvo* ulvo)
 {
     m_liste.DeleteAllItems();
-    const int n = ulvo ? ulvo->GetNombreMacros() : 0;
+    const int n = ulvo ? ulvo->GetDefinition().GetNombreMacros() : 0;
     for (int i = 0; i < n; ++i) {
-        CMacro* m = ulvo->GetMacro(i);
+        CMacro* m = ulvo->GetDefinition().GetMacro(i);
         m_liste.InsertItem(i, m ? m->GetTexteNom() : "");
         m_liste.SetItemData(i, DWORD_PTR(m));
     }
     m_liste.SetColonneCheckbox(COLONNE_DEBUG);
     for (int i = 0; i < n; ++i) {
-        const CMacro* m = ulvo->GetMacro(i);
+        const CMacro* m = ulvo->GetDefinition().GetMacro(i);
         m_liste.SetEtat(i, COLONNE_DEBUG, m && m->IsDebug() ? CListCtrlCheckbox::COCHEE : CListCtrlCheckbox::DECOCHEE);
     }
 }

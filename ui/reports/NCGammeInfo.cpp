@@ -213,8 +213,8 @@ void NCGammeInfo::GetNomAxe(int m, int c, int r, CString& nom, int& numero) cons
     CUlvo* ulvo = machine ? machine->GetUlvoCanal(c) : nullptr;
     if (!ulvo || r < 0 || r >= machine->GetNbRegistres()) return;
     const int axe = machine->GetRegistreAxe(c, r);
-    if (axe < 0 || axe >= ulvo->GetNombreAxes()) return;
-    const CValeur& v = ulvo->GetNomAxe(axe);
+    if (axe < 0 || axe >= ulvo->GetDefinition().GetNombreAxes()) return;
+    const CValeur& v = ulvo->GetDefinition().GetNomAxe(axe);
     if (!v.IsTexte()) return;
     nom = v.GetChaine();
     numero = axe + 1;

@@ -36,9 +36,9 @@ void CFctInitDlgOPSKIP::LitEnvironnement()
     m_interrupteurs.clear();
     NCMachineEnviron& env = *m_pFeuille->GetEnvironnement();
     const CUlvo* ulvo = m_pFeuille->GetUlvo();
-    const int n = ulvo ? ulvo->GetNombreOpSkip() : 0;
+    const int n = ulvo ? ulvo->GetDefinition().GetNombreOpSkip() : 0;
     for (int i = 0; i < n; ++i) {
-        m_liste.InsertItem(i, ulvo->GetOpSkip(i).mot.Formate());
+        m_liste.InsertItem(i, ulvo->GetDefinition().GetOpSkip(i).mot.Formate());
         m_interrupteurs.push_back(false);
     }
     for (int i = 0; i < env.GetNbOpskips(); ++i) {

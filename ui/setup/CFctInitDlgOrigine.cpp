@@ -34,7 +34,7 @@ END_MESSAGE_MAP()
 CFctInitDlgOrigine::CFctInitDlgOrigine(CFctInitDlg* feuille) : NCPreTranslatePropertyPage(IDD), m_pFeuille(feuille)
 {
     NCMachineMove* machine = feuille->GetMachine();
-    if (CUlvo* ulvo = feuille->GetUlvo()) m_nOrigines = std::max(0, ulvo->GetNombreOrigines());
+    if (CUlvo* ulvo = feuille->GetUlvo()) m_nOrigines = std::max(0, ulvo->GetDefinition().GetNombreOrigines());
     m_nRegistres = machine ? std::max(0, machine->GetNbRegistres()) : 0;
     m_valeurs.assign(size_t(m_nOrigines) * size_t(m_nRegistres), 0.0);
 }
@@ -97,7 +97,7 @@ void CFctInitDlgOrigine::ConstruitColonnes()
         // The controller axis that drives the register, when one does.
         const int axe = machine ? machine->GetRegistreAxe(m_pFeuille->GetCanal(), r) : -1;
         CString axeNom = "?";
-        if (ulvo && axe >= 0) axeNom = ulvo->GetNomAxe(axe).Formate();
+        if (ulvo && axe >= 0) axeNom = ulvo->GetDefinition().GetNomAxe(axe).Formate();
         CString titre;
         titre.Format("%s (%s)", nom.c_str(), axeNom.c_str());
         m_grille.InsertColumn(colonne++, titre, LVCFMT_LEFT, largeur);

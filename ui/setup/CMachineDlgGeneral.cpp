@@ -41,7 +41,7 @@ void CMachineDlgGeneral::AfficheMachine()
     CheckRadioButton(IDC_DIRECT, IDC_PLONGEE, mode == 1 ? IDC_DECOMPOSE : mode == 2 ? IDC_PLONGEE : IDC_DIRECT);
     CString texte;
     if (CUlvo* ulvo = machine->GetUlvo(0))
-        for (const CString& ligne : ulvo->GetInfosSupplementaires()) texte += ligne + "\n";
+        for (const CString& ligne : ulvo->GetDefinition().GetInfosSupplementaires()) texte += ligne + "\n";
     SetDlgItemText(IDC_COMMENTAIRE, texte);
 }
 

@@ -76,7 +76,7 @@ std::vector<int> CMachineDlgMULVO::RegistresMachine(NCMachineMove& machine) cons
 std::vector<int> CMachineDlgMULVO::RegistresTriedre(NCMachineMove& machine) const
 {
     std::vector<int> registres;
-    const int axes = m_pUlvo ? m_pUlvo->GetNombreAxes() : 0;
+    const int axes = m_pUlvo ? m_pUlvo->GetDefinition().GetNombreAxes() : 0;
     for (int r : RegistresMachine(machine))
         if (r < axes) registres.push_back(r);
     return registres;
@@ -104,9 +104,10 @@ void CMachineDlgMULVO::AfficheMachine()
 
     // Choice lists.
     m_choixControleur.push_back("<undef>");
-    for (int i = 0; i < m_pUlvo->GetNombreAxes(); ++i) {
+    for (int i = 0; i < m_pUlvo->GetDefinition().GetNombreAxes(); ++i) {
         CString texte;
-        texte.Format("%s ( %d )", CString(m_pUlvo->GetNomAxe(i).GetChaine()).c_str(), m_pUlvo->GetRegistreAxe(i));
+        texte.Format("%s ( %d )", CString(m_pUlvo->GetDefinition().GetNomAxe(i).GetChaine()).c_str(),
+                     m_pUlvo->GetDefinition().GetRegistreAxe(i));
         m_choixControleur.push_back(texte);
     }
     m_choixControleur.push_back(GetMessage(2, 133, 4, 1));
@@ -134,8 +135,8 @@ void CMachineDlgMULVO::AfficheMachine()
         int axe = canal->GetAxeRegistre(r); // 0-based position in the controller's axes
         if (axe < 0 && automatique) {
             const CString nom = machine->GetEntiteRegistre(r)->GetNom();
-            for (int i = 0; i < m_pUlvo->GetNombreAxes() && axe < 0; ++i)
-                if (nom.CompareNoCase(CString(m_pUlvo->GetNomAxe(i).GetChaine())) == 0) {
+            for (int i = 0; i < m_pUlvo->GetDefinition().GetNombreAxes() && axe < 0; ++i)
+                if (nom.CompareNoCase(CString(m_pUlvo->GetDefinition().GetNomAxe(i).GetChaine())) == 0) {
                     axe = i;
                     canal->SetAxeRegistre(r, i + 1);
                 }
@@ -172,7 +173,7 @@ void CMachineDlgMULVO::ChoisitCorrespondance(int ligne, int choix)
     const std::vector<int> registres = RegistresMachine(*machine);
     const int r = ligne >= 0 && ligne < int(registres.size()) ? registres[size_t(ligne)] : 0;
     // The last choice names no register of the controller: it is refused.
-    if (choix < 0 || choix > m_pUlvo->GetNombreAxes()) return;
+    if (choix < 0 || choix > m_pUlvo->GetDefinition().GetNombreAxes()) return;
     canal->SetAxeRegistre(r, choix);
     machine->SetModifie(true);
     if (ligne >= 0 && ligne < m_correspondance.GetItemCount())

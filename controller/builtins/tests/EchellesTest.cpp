@@ -29,17 +29,17 @@ TEST_F(Echelles, MirrorOfTheCircularPlane)
     for (const char* i :
          {"PSENS[1]=0", "PSENS[2]=0", "PSENS[3]=0", "SENS[1]=1", "SENS[2]=1", "SENS[3]=1", "SENSON[1]=1", "CIRPLAN=16"})
         ASSERT_EQ(Execute(i), 0) << i;
-    EXPECT_FALSE(m_ulvo->IsMiroirCirculaire());
+    EXPECT_FALSE(m_ulvo->GetEtatModal().IsMiroirCirculaire());
     ASSERT_EQ(Execute("SENS[1]=-1"), 0);
-    EXPECT_TRUE(m_ulvo->IsMiroirCirculaire());
+    EXPECT_TRUE(m_ulvo->GetEtatModal().IsMiroirCirculaire());
     ASSERT_EQ(Execute("SENS[2]=-1"), 0);
-    EXPECT_FALSE(m_ulvo->IsMiroirCirculaire());
+    EXPECT_FALSE(m_ulvo->GetEtatModal().IsMiroirCirculaire());
     // X mirrored has no effect in the YZ plane; Z mirrored has.
     ASSERT_EQ(Execute("SENS[2]=1"), 0);
     ASSERT_EQ(Execute("CIRPLAN=17"), 0);
-    EXPECT_FALSE(m_ulvo->IsMiroirCirculaire());
+    EXPECT_FALSE(m_ulvo->GetEtatModal().IsMiroirCirculaire());
     ASSERT_EQ(Execute("SENS[3]=-1"), 0);
-    EXPECT_TRUE(m_ulvo->IsMiroirCirculaire());
+    EXPECT_TRUE(m_ulvo->GetEtatModal().IsMiroirCirculaire());
     // A mirrored plane turns a left compensation into a right one.
     ASSERT_EQ(Execute("TCOR=10"), 0);
     EXPECT_EQ(m_canal->m_compRayon.m_nType, 11);
@@ -50,7 +50,7 @@ TEST_F(Echelles, NoCircularPlaneNoMirrorCheck)
     for (const char* i : {"PSENS[1]=0", "PSENS[2]=0", "PSENS[3]=0", "SENS[1]=-1", "SENS[2]=1", "SENS[3]=1"})
         ASSERT_EQ(Execute(i), 0) << i;
     ASSERT_EQ(Execute("SENSON[1]=1"), 0); // CIRPLAN still undefined
-    EXPECT_FALSE(m_ulvo->IsMiroirCirculaire());
+    EXPECT_FALSE(m_ulvo->GetEtatModal().IsMiroirCirculaire());
     const UINT avant = m_records->GetNombre();
     m_ulvo->VerifieMiroirPlanCirculaire();
     EXPECT_EQ(m_records->GetNombre(), avant);
@@ -59,9 +59,9 @@ TEST_F(Echelles, NoCircularPlaneNoMirrorCheck)
 TEST_F(Echelles, CircularPlaneSetsTheCircularTrihedron)
 {
     ASSERT_EQ(Execute("CIRPLAN=18"), 0); // ZX: axes 3, 1, 2
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(m_ulvo->GetAxeCirculaire(k), (k + 2) % 3 + 1) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(m_ulvo->GetEtatModal().GetAxeCirculaire(k), (k + 2) % 3 + 1) << k;
     EXPECT_EQ(m_canal->m_triedreCir, NCConsult::Triedre(2, 0, 1));
-    EXPECT_EQ(m_ulvo->GetSlotCirculaire(0), 3);
+    EXPECT_EQ(m_ulvo->GetEtatModal().GetSlotCirculaire(0), 3);
     EXPECT_EQ(m_canal->m_triedreCir2, NCConsult::Triedre(2, 0, 1));
 }
 

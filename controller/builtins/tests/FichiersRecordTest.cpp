@@ -48,7 +48,7 @@ TEST_F(FichiersRecord, NestedRecordMacrosWriteOneFileADepth)
 {
     m_dossier.Ecrit("tmp/garde", "");
     const UINT avant = m_records->GetNombre();
-    const int appels = m_ulvo->GetCompteurAppels();
+    const int appels = m_ulvo->GetPile().GetCompteurAppels();
     ASSERT_EQ(Execute("EXTERNE()"), 0);
     const std::vector<Record*> appelsRec = DeType(PROG_CALL, avant), retours = DeType(PROG_RET, avant);
     ASSERT_EQ(appelsRec.size(), 2u);

@@ -96,7 +96,7 @@ TEST_F(Synchronisation, ProgramAndLineOfTheCurrentLine)
     EXPECT_EQ(Valeur("A"), std::to_string(appel));
     EXPECT_EQ(Valeur("N"), std::to_string(ligne));
     // A program being written stands for the one read.
-    NCGestionNouveauPrgElement& e = *m_ulvo->GetNouveauxProgrammes().AjouteFin();
+    NCGestionNouveauPrgElement& e = *m_ulvo->GetPile().GetNouveauxProgrammes().AjouteFin();
     e.m_fichier = stdout;
     e.m_numeroProgramme = 9;
     e.m_nombreLignes = 3;

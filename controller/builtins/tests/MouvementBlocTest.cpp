@@ -61,7 +61,7 @@ TEST_F(MouvementBloc, LinearMovesInAbsoluteAndIncrementalModes)
     EXPECT_FLOAT_EQ(Registre(1), 4.0f);
     EXPECT_DOUBLE_EQ(Reel("CURPOS[1]"), 15);
     EXPECT_DOUBLE_EQ(Reel("CURPOS[2]"), 4);
-    EXPECT_DOUBLE_EQ(m_ulvo->GetMpos(0), 15);
+    EXPECT_DOUBLE_EQ(m_ulvo->GetEtatModal().GetMpos(0), 15);
 }
 
 TEST_F(MouvementBloc, ABlockWithoutAxesMovesNothingButRecordsANewPqr)
@@ -194,7 +194,7 @@ TEST_F(MouvementBloc, AnOpenProfileTakesTheMovesAndTheMachineStays)
     EXPECT_EQ(p->GetElement(0).type, ProfilSlot::LIGNE);
     EXPECT_EQ(p->GetElement(1).type, ProfilSlot::ARC);
     EXPECT_DOUBLE_EQ(p->GetElement(1).rayon, 10.0);
-    EXPECT_EQ(m_ulvo->GetProfilOuvert(), -1);
+    EXPECT_EQ(m_ulvo->GetEtatModal().GetProfilOuvert(), -1);
 }
 
 TEST_F(MouvementBloc, ProfileSlotArguments)
@@ -319,7 +319,7 @@ protected:
     int Lance(const std::string& texte)
     {
         m_dossier.Ecrit("p.iso", texte);
-        m_ulvo->SetDossierProgrammes(0, (m_dossier.Hote() + "/").c_str());
+        m_ulvo->GetPile().SetDossierProgrammes(0, (m_dossier.Hote() + "/").c_str());
         CValeur nom;
         if (!m_ulvo->ChargeProgramme(m_dossier.Hote("p.iso").c_str(), nom) || !m_ulvo->DemarreProgramme(nom)) return -1;
         m_ulvo->SetEnregistrement(true);

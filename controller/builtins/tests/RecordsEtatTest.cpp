@@ -40,7 +40,7 @@ TEST_F(RecordsEtat, ChangedOnlyOrAlways)
         {"", "CIRPLAN=17", TRIEDRE_CIR, 1},
     };
     // Origins added to the machine origins: none.
-    for (int m = 0; m < 10; ++m) m_ulvo->ElementSysteme(CUlvo::VS_ORGSADD, m)->SetValeur(0);
+    for (int m = 0; m < 10; ++m) m_ulvo->GetDefinition().ElementSysteme(VS_ORGSADD, m)->SetValeur(0);
     for (const Cas& c : cas) {
         if (*c.preparation) {
             ASSERT_EQ(Execute(c.preparation), 0) << c.preparation;
@@ -190,7 +190,7 @@ TEST_F(RecordsEtat, StatesAppendedUnconditionally)
 TEST_F(RecordsEtat, CommentsGoToTheHook)
 {
     std::vector<std::string> commentaires;
-    m_ulvo->SetRappelCommentaire(
+    m_ulvo->GetPile().SetRappelCommentaire(
         [](void* d, CUlvo*, const char* t) { static_cast<std::vector<std::string>*>(d)->push_back(t); }, &commentaires);
     ASSERT_EQ(Execute("COMMENT=\"usinage\""), 0);
     EXPECT_EQ(Nombre(COMMENT), 0); // assigning COMMENT records nothing itself

@@ -142,11 +142,11 @@ TEST_F(TetesTables, CodesRotaryAxesAndKinaxe)
     EXPECT_EQ(Valeur("B"), "0");
     EXPECT_EQ(Valeur("N"), "1");
     ASSERT_EQ(Execute("SetRotary(4,5)"), 0);
-    EXPECT_EQ(m_ulvo->GetRegistreRotatif(0), 3);
-    EXPECT_EQ(m_ulvo->GetRegistreRotatif(1), 4);
+    EXPECT_EQ(m_ulvo->GetEtatModal().GetRegistreRotatif(0), 3);
+    EXPECT_EQ(m_ulvo->GetEtatModal().GetRegistreRotatif(1), 4);
     EXPECT_EQ(Execute("SetRotary(1,4)"), 3);
     EXPECT_TRUE(Message("_KQ_SetRotary : axes non rotatif"));
-    EXPECT_EQ(m_ulvo->GetRegistreRotatif(0), -1);
+    EXPECT_EQ(m_ulvo->GetEtatModal().GetRegistreRotatif(0), -1);
     EXPECT_EQ(Execute("SetRotary(4,9)"), 3);
     EXPECT_TRUE(Message("axes mu non trouves"));
     NCModesRotatifs& modes = *m_machine.GetCanal(0)->GetModesRotatifs();

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(TolerancesDegres, RotaryTolerancesInDegrees)
 {
-    ASSERT_EQ(m_ulvo->GetModeAngle(), 2);
+    ASSERT_EQ(m_ulvo->GetDefinition().GetModeAngle(), 2);
     ASSERT_EQ(Execute("A=SetMachineTolerance(0,0,\"rotary_move\",1)"), 0);
     EXPECT_NEAR(m_machine.GetCanal(0)->GetTolerances()->m_fDecoupageRotatif, 0.0174533f, 1e-7f);
     ASSERT_EQ(Execute("X=GetMachineTolerance(0,0,\"rotary_move\")"), 0);

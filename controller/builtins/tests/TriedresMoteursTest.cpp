@@ -144,10 +144,10 @@ TEST_F(Triedres, StatePositionsNeedAWholeMachinePosition)
 {
     for (int i = 1; i <= 5; ++i) ASSERT_EQ(Execute("P[" + std::to_string(i) + "]=" + std::to_string(i * 10)), 0);
     ASSERT_EQ(Execute("AddStatePosition(P)"), 0);
-    ASSERT_EQ(m_ulvo->GetPositionsEtat().GetNombre(), 1u);
-    EXPECT_FLOAT_EQ(m_ulvo->GetPositionsEtat().Element(0)->Get(4), 50.0f);
+    ASSERT_EQ(m_ulvo->GetEtatModal().GetPositionsEtat().GetNombre(), 1u);
+    EXPECT_FLOAT_EQ(m_ulvo->GetEtatModal().GetPositionsEtat().Element(0)->Get(4), 50.0f);
     EXPECT_EQ(Execute("AddStatePosition(Q)"), 3); // four elements for five registers
-    EXPECT_EQ(m_ulvo->GetPositionsEtat().GetNombre(), 1u);
+    EXPECT_EQ(m_ulvo->GetEtatModal().GetPositionsEtat().GetNombre(), 1u);
 }
 
 TEST_F(Triedres, MotorsAndAutomaticSwitches)

@@ -62,8 +62,8 @@ TEST_F(VariablesSysteme, WritesAreCheckedAndConverted)
 TEST_F(VariablesSysteme, BuiltinsOffTheListsAreReadAndWrittenAsStored)
 {
     int lues = 0, ecrites = 0;
-    for (int id = 1; id <= CUlvo::VS_TABLE; ++id) {
-        CMacroVar* v = m_ulvo->VarSysteme(id);
+    for (int id = 1; id <= VS_TABLE; ++id) {
+        CMacroVar* v = m_ulvo->GetDefinition().VarSysteme(id);
         CValeur* e = v ? v->GetElement(0) : nullptr;
         if (!e) continue;
         const std::string nom = v->GetTexteNomComplet();
@@ -172,7 +172,7 @@ TEST_F(VariablesSysteme, ValuesReadFromTheChannel)
 
 TEST_F(VariablesSysteme, OriginsFromTheOriginTable)
 {
-    ASSERT_EQ(m_ulvo->GetNombreOrigines(), 2);
+    ASSERT_EQ(m_ulvo->GetDefinition().GetNombreOrigines(), 2);
     // ORGS(k, i) = 10 k + i; origin 2 with origin 1 added.
     for (int k = 1; k <= 2; ++k)
         for (int i = 1; i <= 5; ++i)
@@ -214,7 +214,7 @@ TEST_F(VariablesSysteme, CallModeFlagsOfTheChannel)
 
 TEST_F(VariablesSysteme, EnvironmentFolders)
 {
-    m_ulvo->SetDossierProgrammes(0, "M:\\memoire\\");
+    m_ulvo->GetPile().SetDossierProgrammes(0, "M:\\memoire\\");
     ASSERT_EQ(Execute("S=VARENV(\"MEMORY\")"), 0);
     EXPECT_EQ(Valeur("S"), "M:\\memoire\\");
     ASSERT_EQ(Execute("S=VARENV(\"DIR_TEMPORARY\")"), 0);

@@ -71,7 +71,7 @@ public:
         ulvo = std::make_unique<CUlvo>(&m_machine, 0);
         ulvo->SetJournal(Journal, &lignes);
         ulvo->SetRepertoireMacros(Chemin().c_str());
-        ulvo->SetDossierProgrammes(0, Chemin().c_str());
+        ulvo->GetPile().SetDossierProgrammes(0, Chemin().c_str());
         charge = ulvo->LitDefinition(Ecrit("control.lvo", definition).c_str(), "essai");
         ulvo->SetListeRecords(&records);
         lignes.clear();

@@ -141,10 +141,10 @@ TEST(Debogueur, TheAbortCommandStopsTheRunAndHidesTheWindow)
     canal.ulvo->SetFenetreDebug(&fenetre);
     Ligne(*canal.ulvo, 2)->m_pointArret = 1;
     canal.Lance("p.iso", "X1\nX2\n");
-    EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_STOP);
+    EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), ARRET_STOP);
     EXPECT_EQ(fenetre.lignes, std::vector<int>{1});
     EXPECT_FALSE(fenetre.montree);
-    EXPECT_EQ(canal.ulvo->GetProfondeurAppels(), 0);
+    EXPECT_EQ(canal.ulvo->GetPile().GetProfondeurAppels(), 0);
     canal.ulvo->SetFenetreDebug(nullptr);
 }
 

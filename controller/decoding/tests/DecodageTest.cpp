@@ -133,6 +133,6 @@ TEST(Decodage, TenthNestedBlockLevelStopsTheChannel)
     CanalEssai canal(kDefinitionMots);
     canal.Lance("p.iso", "D\n");
     EXPECT_TRUE(canal.Message("More than nine nested block levels")) << canal.Journal();
-    EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_STOP);
-    EXPECT_EQ(canal.ulvo->GetProfondeurAppels(), 0);
+    EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), ARRET_STOP);
+    EXPECT_EQ(canal.ulvo->GetPile().GetProfondeurAppels(), 0);
 }

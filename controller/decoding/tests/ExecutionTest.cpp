@@ -70,7 +70,7 @@ TEST(Execution, CallsRangesAndReturns)
         canal.Ecrit("ret.iso", kRetour);
         canal.Lance("main.iso", c.programme);
         EXPECT_EQ(canal.Valeur("K"), c.k) << c.nom << "\n" << canal.Journal();
-        EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_FIN) << c.nom << "\n" << canal.Journal();
+        EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), ARRET_FIN) << c.nom << "\n" << canal.Journal();
         EXPECT_EQ(canal.NombreRecords(NCConsult::PROG_CALL), c.appels) << c.nom;
         EXPECT_EQ(canal.NombreRecords(NCConsult::PROG_RET), c.appels) << c.nom;
         EXPECT_TRUE(canal.lignes.empty()) << c.nom << "\n" << canal.Journal();
@@ -111,10 +111,10 @@ TEST(Execution, FailedCallsAreReportedWithTheirLine)
     for (const Cas& c : cas) {
         CanalEssai canal(kDefinitionAppels);
         canal.Lance("main.iso", c.programme);
-        EXPECT_EQ(canal.ulvo->GetStatutArret(), c.statut) << c.nom << "\n" << canal.Journal();
+        EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), c.statut) << c.nom << "\n" << canal.Journal();
         for (const char* m : c.messages) EXPECT_TRUE(canal.Message(m)) << c.nom << ": " << m << "\n" << canal.Journal();
-        EXPECT_EQ(canal.ulvo->GetProfondeurAppels(), 0) << c.nom;
-        EXPECT_EQ(canal.ulvo->GetNombreReprises(), 0) << c.nom;
+        EXPECT_EQ(canal.ulvo->GetPile().GetProfondeurAppels(), 0) << c.nom;
+        EXPECT_EQ(canal.ulvo->GetPile().GetNombreReprises(), 0) << c.nom;
     }
     // The missing file is passed over: the next block ran.
     CanalEssai canal(kDefinitionAppels);
@@ -129,7 +129,7 @@ TEST(Execution, RecordingOfSubCodeErrorsFollowsTheProgramKind)
         CanalEssai canal(kDefinitionAppels);
         canal.Lance("main.iso", enregistre ? "N1 V1\n" : "N1 U1\n");
         EXPECT_EQ(canal.Message("No sub-code action for Q with the value 5"), enregistre) << canal.Journal();
-        EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_FIN) << canal.Journal();
+        EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), ARRET_FIN) << canal.Journal();
     }
 }
 
@@ -159,9 +159,9 @@ TEST(Execution, MessagesArePumpedEveryHundredStepsAndACancelStops)
     s_annule = true;
     int encore = 0;
     while (canal.ulvo->Pas()) ++encore;
-    EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_STOP);
+    EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), ARRET_STOP);
     EXPECT_LT(encore, 101);
-    EXPECT_EQ(canal.ulvo->GetProfondeurAppels(), 0);
+    EXPECT_EQ(canal.ulvo->GetPile().GetProfondeurAppels(), 0);
     CUlvo::SetServicesApplication(CUlvo::ServicesApplication());
 }
 
@@ -181,7 +181,7 @@ TEST(Execution, MainProgramLines)
     CanalEssai canal(kDefinitionAppels);
     canal.Ecrit("un.iso", "K=K+1\n");
     std::vector<Ligne> lignes;
-    canal.ulvo->SetRappelLigne(RappelLigne, nullptr, &lignes);
+    canal.ulvo->GetPile().SetRappelLigne(RappelLigne, nullptr, &lignes);
     CValeur nom;
     CProgram* p = canal.ulvo->ChargeProgramme(
         canal.Ecrit("main_0_0.apt", "NCTAPE/absent.iso\nPPRINT/Machine 1\nNCTAPE/un.iso\nPPRINT/fin\n").c_str(), nom);
@@ -189,7 +189,7 @@ TEST(Execution, MainProgramLines)
     p->m_principal = true;
     ASSERT_TRUE(canal.ulvo->DemarreProgramme(nom));
     while (canal.ulvo->Pas()) {}
-    EXPECT_EQ(canal.ulvo->GetStatutArret(), ARRET_FIN);
+    EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), ARRET_FIN);
     // A PPRINT/ line gives a main-line record and the callback, a missing file is reported
     // and passed over, a found one runs.
     ASSERT_EQ(lignes.size(), 4u);
@@ -211,17 +211,17 @@ TEST(Execution, TheRunningMachineStartsAProgramWithItsMemoryFolder)
     CUlvo* u = canal.ulvo.get();
     // A missing file: nothing starts, the folder is still given.
     EXPECT_FALSE(lance(u, "M:\\memoire\\", (canal.Chemin() + "absent.iso").c_str()));
-    ASSERT_TRUE(u->GetDossierProgrammes(0).IsChaine());
-    EXPECT_STREQ(u->GetDossierProgrammes(0).GetChaine(), "M:\\memoire\\");
+    ASSERT_TRUE(u->GetPile().GetDossierProgrammes(0).IsChaine());
+    EXPECT_STREQ(u->GetPile().GetDossierProgrammes(0).GetChaine(), "M:\\memoire\\");
     EXPECT_FALSE(u->IsEnregistrement());
     // No memory folder: the value is cleared; the program is started and runs to its end.
     const std::string programme = canal.Ecrit("main.iso", "N1 K=K+3\nN2 K=K*2\n");
     ASSERT_TRUE(lance(u, "", programme.c_str())) << canal.Journal();
-    EXPECT_FALSE(u->GetDossierProgrammes(0).IsDefinie());
+    EXPECT_FALSE(u->GetPile().GetDossierProgrammes(0).IsDefinie());
     EXPECT_TRUE(u->IsEnregistrement());
     EXPECT_FALSE(u->Recharge()); // no variable rebuild while a program runs
     int pas = 0;
     while (pas < 100 && u->Pas()) ++pas;
     EXPECT_EQ(canal.Valeur("K"), "6") << canal.Journal();
-    EXPECT_EQ(u->GetStatutArret(), ARRET_FIN);
+    EXPECT_EQ(u->GetPile().GetStatutArret(), ARRET_FIN);
 }

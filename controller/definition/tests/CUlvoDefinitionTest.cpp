@@ -88,40 +88,41 @@ TEST(CUlvoDefinition, FixtureWithIncludeConditionalLongAndBadLines)
 
     // Every other line was read: codes from both files and the taken branch only.
     std::vector<std::string> noms;
-    for (int i = 0; i < u.GetNombreCodes(); ++i) noms.push_back(u.GetCode(i).nom.c_str());
+    for (int i = 0; i < u.GetDefinition().GetNombreCodes(); ++i)
+        noms.push_back(u.GetDefinition().GetCode(i).nom.c_str());
     const std::vector<std::string> codes = {"G", "G", "X", "XY", "M", "OUI", "LONG", "SUITE"};
     EXPECT_EQ(noms, codes);
-    EXPECT_EQ(u.GetCode(6).action.GetLength(), 801 * 7 - 1); // the long line is read whole
-    EXPECT_EQ(u.GetCode(7).format, 2);
-    EXPECT_EQ(u.GetCode(1).masque, 2u);
+    EXPECT_EQ(u.GetDefinition().GetCode(6).action.GetLength(), 801 * 7 - 1); // the long line is read whole
+    EXPECT_EQ(u.GetDefinition().GetCode(7).format, 2);
+    EXPECT_EQ(u.GetDefinition().GetCode(1).masque, 2u);
 
-    EXPECT_TRUE(u.IsNoCase());
-    EXPECT_TRUE(u.IsTab0());
-    EXPECT_EQ(u.GetMasqueCercle(), 5u);
-    EXPECT_EQ(u.GetNombreAxes(), 3);
-    EXPECT_EQ(u.GetNomAxe(2), "Z");
-    EXPECT_EQ(u.GetRegistreAxe(2), 3);
-    EXPECT_TRUE(u.IsContexteExclusif(0));
-    EXPECT_TRUE(u.IsContexteExclusif(4));
-    EXPECT_FALSE(u.IsContexteExclusif(1));
-    ASSERT_EQ(u.GetNombreOpSkip(), 3);
-    EXPECT_EQ(u.GetOpSkip(0).mot, "/1");
-    EXPECT_EQ(u.GetOpSkip(1).mot, "/2");
-    EXPECT_EQ(u.GetOpSkip(2).mot, "/");
-    EXPECT_EQ(u.GetOpSkip(2).bit, 4);
-    ASSERT_EQ(u.GetInfosSupplementaires().size(), 1u);
-    EXPECT_EQ(u.GetInfosSupplementaires()[0], "included");
+    EXPECT_TRUE(u.GetDefinition().IsNoCase());
+    EXPECT_TRUE(u.GetDefinition().IsTab0());
+    EXPECT_EQ(u.GetDefinition().GetMasqueCercle(), 5u);
+    EXPECT_EQ(u.GetDefinition().GetNombreAxes(), 3);
+    EXPECT_EQ(u.GetDefinition().GetNomAxe(2), "Z");
+    EXPECT_EQ(u.GetDefinition().GetRegistreAxe(2), 3);
+    EXPECT_TRUE(u.GetDefinition().IsContexteExclusif(0));
+    EXPECT_TRUE(u.GetDefinition().IsContexteExclusif(4));
+    EXPECT_FALSE(u.GetDefinition().IsContexteExclusif(1));
+    ASSERT_EQ(u.GetDefinition().GetNombreOpSkip(), 3);
+    EXPECT_EQ(u.GetDefinition().GetOpSkip(0).mot, "/1");
+    EXPECT_EQ(u.GetDefinition().GetOpSkip(1).mot, "/2");
+    EXPECT_EQ(u.GetDefinition().GetOpSkip(2).mot, "/");
+    EXPECT_EQ(u.GetDefinition().GetOpSkip(2).bit, 4);
+    ASSERT_EQ(u.GetDefinition().GetInfosSupplementaires().size(), 1u);
+    EXPECT_EQ(u.GetDefinition().GetInfosSupplementaires()[0], "included");
 
-    const auto& sous = u.GetSousCodes(3);
+    const auto& sous = u.GetDefinition().GetSousCodes(3);
     ASSERT_EQ(sous.size(), 4u);
     EXPECT_EQ(sous[0].numero, 1);
     EXPECT_EQ(sous[2].numero, 6);
     EXPECT_EQ(sous[2].texte, "OTHER");
     EXPECT_EQ(sous[3].texte, "TEXT");
 
-    EXPECT_TRUE(u.GetFormat(3)->m_defini);
-    EXPECT_EQ(u.GetFormat(3)->m_chiffres, 4);
-    EXPECT_EQ(u.GetFormat(2)->m_debut, "<");
+    EXPECT_TRUE(u.GetDefinition().GetFormat(3)->m_defini);
+    EXPECT_EQ(u.GetDefinition().GetFormat(3)->m_chiffres, 4);
+    EXPECT_EQ(u.GetDefinition().GetFormat(2)->m_debut, "<");
 }
 
 TEST(CUlvoDefinition, CleanLoadSortsCodesAndKeepsTheFileCount)
@@ -134,15 +135,15 @@ TEST(CUlvoDefinition, CleanLoadSortsCodesAndKeepsTheFileCount)
     ASSERT_TRUE(c.charge) << (c.lignes.empty() ? "" : c.lignes[0]);
     EXPECT_TRUE(c.lignes.empty());
     EXPECT_TRUE(c.ulvo.IsDefinitionChargee());
-    EXPECT_EQ(c.ulvo.GetNombreCodesFichier(), 5);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetNombreCodesFichier(), 5);
     const char* ordre[] = {"G", "G", "G", "XY", "X"};
     const unsigned masques[] = {0x10, 2, 1, 0, 0};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(c.ulvo.GetCode(i).nom, ordre[i]);
-        EXPECT_EQ(c.ulvo.GetCode(i).masque, masques[i]);
+        EXPECT_EQ(c.ulvo.GetDefinition().GetCode(i).nom, ordre[i]);
+        EXPECT_EQ(c.ulvo.GetDefinition().GetCode(i).masque, masques[i]);
     }
-    EXPECT_EQ(c.ulvo.GetCode(0).format, 6);
-    EXPECT_EQ(c.ulvo.GetCode(0).action, "C()");
+    EXPECT_EQ(c.ulvo.GetDefinition().GetCode(0).format, 6);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetCode(0).action, "C()");
     EXPECT_EQ(c.ulvo.GetMacroAppelMachine(), nullptr);
 }
 
@@ -210,7 +211,8 @@ TEST(CUlvoDefinition, ConditionalBranches)
                  "!IF 0 THEN\n!IF 1 THEN\nCODE,F=X,0,N\n!ELSE\nCODE,G=X,0,N\n!ENDIF\n!ENDIF\n");
     ASSERT_TRUE(c.charge) << (c.lignes.empty() ? "" : c.lignes[0]);
     std::vector<std::string> noms;
-    for (int i = 0; i < c.ulvo.GetNombreCodes(); ++i) noms.push_back(c.ulvo.GetCode(i).nom.c_str());
+    for (int i = 0; i < c.ulvo.GetDefinition().GetNombreCodes(); ++i)
+        noms.push_back(c.ulvo.GetDefinition().GetCode(i).nom.c_str());
     EXPECT_EQ(noms, (std::vector<std::string>{"B", "C"}));
 }
 
@@ -219,14 +221,14 @@ TEST(CUlvoDefinition, IncludesRelativeToTheDefinitionFolder)
     Chargement c("#include \"a.inc\"\nCODE,Z=X,0,N\n",
                  {{"a.inc", "CODE,A=X,0,N\n#INCLUDE \"b.inc\"\n"}, {"b.inc", "CODE,B=X,0,N\n"}});
     ASSERT_TRUE(c.charge);
-    EXPECT_EQ(c.ulvo.GetNombreCodes(), 3);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetNombreCodes(), 3);
 
     Chargement absent("CODE,A=X,0,N\n#include \"absent.inc\"\nCODE,B=X,0,N\n");
     EXPECT_FALSE(absent.charge);
     ASSERT_EQ(absent.lignes.size(), 2u);
     EXPECT_NE(absent.lignes[0].find("absent.inc"), std::string::npos);
     EXPECT_EQ(absent.lignes[1], "Line 2: error while the line was read, loading stops: #include \"absent.inc\"");
-    EXPECT_EQ(absent.ulvo.GetNombreCodes(), 1); // loading stopped at the include
+    EXPECT_EQ(absent.ulvo.GetDefinition().GetNombreCodes(), 1); // loading stopped at the include
 
     // A file that includes itself stops at the include depth.
     Chargement boucle("#include \"control.lvo\"\n");
@@ -271,7 +273,7 @@ TEST(CUlvoDefinition, SubCodeTablesHoldAThousandEntries)
     Chargement c("STARTSUBCODE:1\n1-999:A\n1000-2000000000:B\n5:C\nENDSUBCODE\n");
     EXPECT_FALSE(c.charge);
     EXPECT_EQ(c.lignes, (Lignes{"A sub-code table is full (1000 entries)"}));
-    const auto& t = c.ulvo.GetSousCodes(1);
+    const auto& t = c.ulvo.GetDefinition().GetSousCodes(1);
     ASSERT_EQ(t.size(), 1000u);
     EXPECT_EQ(t[999].numero, 1000);
     EXPECT_EQ(t[999].texte, "B");
@@ -308,17 +310,17 @@ TEST(CUlvoDefinition, EmptyMarkItemsStayUndefined)
 {
     Chargement c("SPCHARS=,;,&\nEXPR=,],{,}\n");
     ASSERT_TRUE(c.charge) << (c.lignes.empty() ? "" : c.lignes[0]);
-    EXPECT_FALSE(c.ulvo.GetMarqueSpeciale(0).IsDefinie());
-    EXPECT_EQ(c.ulvo.GetMarqueSpeciale(1), ";");
-    EXPECT_EQ(c.ulvo.GetMarqueSpeciale(2), "&");
-    EXPECT_FALSE(c.ulvo.GetExpressionOuvrante(0).IsDefinie());
-    EXPECT_EQ(c.ulvo.GetExpressionFermante(0), "]");
+    EXPECT_FALSE(c.ulvo.GetDefinition().GetMarqueSpeciale(0).IsDefinie());
+    EXPECT_EQ(c.ulvo.GetDefinition().GetMarqueSpeciale(1), ";");
+    EXPECT_EQ(c.ulvo.GetDefinition().GetMarqueSpeciale(2), "&");
+    EXPECT_FALSE(c.ulvo.GetDefinition().GetExpressionOuvrante(0).IsDefinie());
+    EXPECT_EQ(c.ulvo.GetDefinition().GetExpressionFermante(0), "]");
 
     Chargement zero("SPCHARS=0,,\n");
     ASSERT_TRUE(zero.charge);
-    EXPECT_EQ(zero.ulvo.GetMarqueSpeciale(0), "0");
-    EXPECT_FALSE(zero.ulvo.GetMarqueSpeciale(1).IsDefinie());
-    EXPECT_FALSE(zero.ulvo.GetMarqueSpeciale(2).IsDefinie());
+    EXPECT_EQ(zero.ulvo.GetDefinition().GetMarqueSpeciale(0), "0");
+    EXPECT_FALSE(zero.ulvo.GetDefinition().GetMarqueSpeciale(1).IsDefinie());
+    EXPECT_FALSE(zero.ulvo.GetDefinition().GetMarqueSpeciale(2).IsDefinie());
 }
 
 TEST(CUlvoDefinition, OptionValues)
@@ -354,71 +356,72 @@ TEST(CUlvoDefinition, OptionValues)
     EXPECT_EQ(c.lignes,
               (Lignes{"AddMessage: argument 2 has the wrong type", "SetBalise: argument 2 has the wrong type"}));
     CUlvo& u = c.ulvo;
-    EXPECT_TRUE(u.IsNoCase() && u.IsImpliciteEgal() && u.IsPassant() && u.IsBexp0());
-    EXPECT_FALSE(u.IsCommentaires());
-    EXPECT_EQ(u.GetModeAngle(), 2);
+    EXPECT_TRUE(u.GetDefinition().IsNoCase() && u.GetDefinition().IsImpliciteEgal() && u.GetDefinition().IsPassant() &&
+                u.GetDefinition().IsBexp0());
+    EXPECT_FALSE(u.GetDefinition().IsCommentaires());
+    EXPECT_EQ(u.GetDefinition().GetModeAngle(), 2);
     EXPECT_FALSE(u.IsCorrecteursGlobaux());
-    EXPECT_EQ(u.GetFormatExpression(), 3);
-    EXPECT_TRUE(u.IsFormatExpressionAuto());
-    EXPECT_EQ(u.GetMarqueSpeciale(1), ")");
-    EXPECT_FALSE(u.GetMarqueSpeciale(2).IsDefinie());
-    EXPECT_EQ(u.GetCaracteresNoms(), "#_");
+    EXPECT_EQ(u.GetDefinition().GetFormatExpression(), 3);
+    EXPECT_TRUE(u.GetDefinition().IsFormatExpressionAuto());
+    EXPECT_EQ(u.GetDefinition().GetMarqueSpeciale(1), ")");
+    EXPECT_FALSE(u.GetDefinition().GetMarqueSpeciale(2).IsDefinie());
+    EXPECT_EQ(u.GetDefinition().GetCaracteresNoms(), "#_");
     EXPECT_EQ(u.GetNomCorrecteur(1), "R");
     EXPECT_EQ(u.GetNomCorrecteur(2), "X (lathe)");
-    EXPECT_EQ(u.GetNombreAxes(), 2);
-    EXPECT_EQ(u.GetRegistreAxe(0), 7);
-    EXPECT_FALSE(u.GetNomAxe(1).IsDefinie()); // the list ended at x
-    EXPECT_EQ(u.GetAxesOrigine(), (std::vector<int>{1, 2}));
-    ASSERT_EQ(u.GetNombrePassants(), 2);
-    EXPECT_EQ(u.GetPassant(0).lettre, 'A');
-    EXPECT_EQ(u.GetPassant(0).valeur, 2);
-    EXPECT_EQ(u.GetPassant(1).axe[0], 5);
-    EXPECT_EQ(u.GetSeq().mot, "N");
-    EXPECT_TRUE(u.GetSeq().mot.IsMajuscules());
-    EXPECT_EQ(u.GetSeq().format, 1);
-    EXPECT_EQ(u.GetSeq().texte, "seq text");
-    EXPECT_EQ(u.GetLabel().mot, "LBL");
-    EXPECT_EQ(u.GetStart().mot, "BEGINFILE");
-    EXPECT_EQ(u.GetStart().texte, "START()");
-    EXPECT_EQ(u.GetExpressionOuvrante(1), "{");
-    EXPECT_EQ(u.GetExpressionFermante(0), "]");
-    ASSERT_EQ(u.GetNombreTypes(), 2);
-    EXPECT_EQ(u.GetLigneType(0).taille, 12);
-    EXPECT_EQ(u.GetLigneType(0).valeurs[3], "M3");
-    EXPECT_EQ(u.GetLigneType(1).taille, 4);
-    EXPECT_FALSE(u.GetLigneType(1).valeurs[3].IsDefinie());
-    EXPECT_EQ(u.GetNombreOrigines(), 3);
-    CMacroVar* noms = u.GetVariableSysteme("ORGNAMES");
+    EXPECT_EQ(u.GetDefinition().GetNombreAxes(), 2);
+    EXPECT_EQ(u.GetDefinition().GetRegistreAxe(0), 7);
+    EXPECT_FALSE(u.GetDefinition().GetNomAxe(1).IsDefinie()); // the list ended at x
+    EXPECT_EQ(u.GetDefinition().GetAxesOrigine(), (std::vector<int>{1, 2}));
+    ASSERT_EQ(u.GetDefinition().GetNombrePassants(), 2);
+    EXPECT_EQ(u.GetDefinition().GetPassant(0).lettre, 'A');
+    EXPECT_EQ(u.GetDefinition().GetPassant(0).valeur, 2);
+    EXPECT_EQ(u.GetDefinition().GetPassant(1).axe[0], 5);
+    EXPECT_EQ(u.GetDefinition().GetSeq().mot, "N");
+    EXPECT_TRUE(u.GetDefinition().GetSeq().mot.IsMajuscules());
+    EXPECT_EQ(u.GetDefinition().GetSeq().format, 1);
+    EXPECT_EQ(u.GetDefinition().GetSeq().texte, "seq text");
+    EXPECT_EQ(u.GetDefinition().GetLabel().mot, "LBL");
+    EXPECT_EQ(u.GetDefinition().GetStart().mot, "BEGINFILE");
+    EXPECT_EQ(u.GetDefinition().GetStart().texte, "START()");
+    EXPECT_EQ(u.GetDefinition().GetExpressionOuvrante(1), "{");
+    EXPECT_EQ(u.GetDefinition().GetExpressionFermante(0), "]");
+    ASSERT_EQ(u.GetDefinition().GetNombreTypes(), 2);
+    EXPECT_EQ(u.GetDefinition().GetLigneType(0).taille, 12);
+    EXPECT_EQ(u.GetDefinition().GetLigneType(0).valeurs[3], "M3");
+    EXPECT_EQ(u.GetDefinition().GetLigneType(1).taille, 4);
+    EXPECT_FALSE(u.GetDefinition().GetLigneType(1).valeurs[3].IsDefinie());
+    EXPECT_EQ(u.GetDefinition().GetNombreOrigines(), 3);
+    CMacroVar* noms = u.GetDefinition().GetVariableSysteme("ORGNAMES");
     ASSERT_EQ(noms->GetNombreElements(), 3);
     EXPECT_EQ(*noms->GetElement(0), "G54");
     EXPECT_FALSE(noms->GetElement(1)->IsDefinie());
-    EXPECT_EQ(u.GetVariableSysteme("ORGS")->GetDimension(0), 3);
-    EXPECT_FALSE(u.IsDebugDemande()); // the item for this channel (0) is 0
-    ASSERT_EQ(u.GetMessagesControleur().size(), 1u);
-    EXPECT_EQ(u.GetMessagesControleur()[0].numero, 12);
-    ASSERT_EQ(u.GetMenuMachine().size(), 2u);
-    EXPECT_EQ(u.GetMenuMachine()[0].genre, 3); // V1 was replaced by the edit box
-    EXPECT_EQ(u.GetMenuMachine()[1].genre, 2); // the combo box
-    EXPECT_EQ(u.GetMenuMachine()[0].libelle, "Text");
-    EXPECT_TRUE(u.GetMenuMachine()[1].libelle == "Label");
-    EXPECT_EQ(u.GetMenuMachine()[1].element.GetEntier(), 4);
-    EXPECT_EQ(u.GetMenuMachine()[1].libelle2.GetEntier(), 9);
-    ASSERT_EQ(u.GetBalises()->GetNombre(), 2u);
-    NCBalise* t1 = u.GetBalises()->Element(0);
+    EXPECT_EQ(u.GetDefinition().GetVariableSysteme("ORGS")->GetDimension(0), 3);
+    EXPECT_FALSE(u.GetDefinition().IsDebugDemande()); // the item for this channel (0) is 0
+    ASSERT_EQ(u.GetDefinition().GetMessagesControleur().size(), 1u);
+    EXPECT_EQ(u.GetDefinition().GetMessagesControleur()[0].numero, 12);
+    ASSERT_EQ(u.GetDefinition().GetMenuMachine().size(), 2u);
+    EXPECT_EQ(u.GetDefinition().GetMenuMachine()[0].genre, 3); // V1 was replaced by the edit box
+    EXPECT_EQ(u.GetDefinition().GetMenuMachine()[1].genre, 2); // the combo box
+    EXPECT_EQ(u.GetDefinition().GetMenuMachine()[0].libelle, "Text");
+    EXPECT_TRUE(u.GetDefinition().GetMenuMachine()[1].libelle == "Label");
+    EXPECT_EQ(u.GetDefinition().GetMenuMachine()[1].element.GetEntier(), 4);
+    EXPECT_EQ(u.GetDefinition().GetMenuMachine()[1].libelle2.GetEntier(), 9);
+    ASSERT_EQ(u.GetDefinition().GetBalises()->GetNombre(), 2u);
+    NCBalise* t1 = u.GetDefinition().GetBalises()->Element(0);
     EXPECT_EQ(t1->nom, "T1");
     EXPECT_EQ(t1->taille, 2.5f);
     EXPECT_EQ(t1->couleur.GetPacked() & 0xFF, 10u);
-    EXPECT_EQ(u.GetBalises()->Element(1)->nom3d, "Label");
-    EXPECT_EQ(u.GetBalises()->Element(1)->symbole, 0);
+    EXPECT_EQ(u.GetDefinition().GetBalises()->Element(1)->nom3d, "Label");
+    EXPECT_EQ(u.GetDefinition().GetBalises()->Element(1)->symbole, 0);
 
     // Every load starts from the defaults again.
     Chargement vide("CODE,A=B,0,C\n");
-    EXPECT_FALSE(vide.ulvo.IsNoCase());
-    EXPECT_EQ(vide.ulvo.GetNombreAxes(), 9);
-    EXPECT_EQ(vide.ulvo.GetNomAxe(8), "W");
+    EXPECT_FALSE(vide.ulvo.GetDefinition().IsNoCase());
+    EXPECT_EQ(vide.ulvo.GetDefinition().GetNombreAxes(), 9);
+    EXPECT_EQ(vide.ulvo.GetDefinition().GetNomAxe(8), "W");
     EXPECT_EQ(vide.ulvo.GetNomCorrecteur(4), "ITN");
-    EXPECT_EQ(vide.ulvo.GetPassant(3).lettre, 'Z');
-    EXPECT_EQ(vide.ulvo.GetNombrePassants(), 0);
+    EXPECT_EQ(vide.ulvo.GetDefinition().GetPassant(3).lettre, 'Z');
+    EXPECT_EQ(vide.ulvo.GetDefinition().GetNombrePassants(), 0);
 }
 
 TEST(CUlvoDefinition, EraseLines)
@@ -426,10 +429,10 @@ TEST(CUlvoDefinition, EraseLines)
     Chargement c("CODE,G1=X,0,A\nCODE,G1,1=X,0,B\nERASE(CODE,G1,0)\nSTARTSUBCODE:2\n1-4:T\nENDSUBCODE\n"
                  "ERASE(SCODE,2,2,3)\n");
     ASSERT_TRUE(c.charge) << (c.lignes.empty() ? "" : c.lignes[0]);
-    ASSERT_EQ(c.ulvo.GetNombreCodes(), 1);
-    EXPECT_EQ(c.ulvo.GetCode(0).masque, 1u);
-    ASSERT_EQ(c.ulvo.GetSousCodes(2).size(), 2u);
-    EXPECT_EQ(c.ulvo.GetSousCodes(2)[1].numero, 4);
+    ASSERT_EQ(c.ulvo.GetDefinition().GetNombreCodes(), 1);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetCode(0).masque, 1u);
+    ASSERT_EQ(c.ulvo.GetDefinition().GetSousCodes(2).size(), 2u);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetSousCodes(2)[1].numero, 4);
 
     const std::vector<CasLigne> cas = {
         {"ERASE()\n",
@@ -537,7 +540,7 @@ protected:
     void TearDown() override { CUlvo::SetFabriqueLangage(m_fabrique); }
     CUlvo::FabriqueLangage m_fabrique = nullptr;
     static LangageEssai& L(CUlvo& u) { return *static_cast<LangageEssai*>(u.GetLangage()); }
-    static std::string Nom(CUlvo& u, int i) { return LangageEssai::M(u.GetMacro(i))->nom; }
+    static std::string Nom(CUlvo& u, int i) { return LangageEssai::M(u.GetDefinition().GetMacro(i))->nom; }
 };
 
 TEST_F(MacrosDefinition, BlocksFlagsOrderAndBindings)
@@ -552,16 +555,16 @@ TEST_F(MacrosDefinition, BlocksFlagsOrderAndBindings)
                  "V=12 W=3\n");
     ASSERT_TRUE(c.charge) << (c.lignes.empty() ? "" : c.lignes[0]);
     CUlvo& u = c.ulvo;
-    ASSERT_EQ(u.GetNombreMacros(), 5);
+    ASSERT_EQ(u.GetDefinition().GetNombreMacros(), 5);
     // Names by the symbol rule: a name before every name that is its prefix.
     const std::vector<std::string> ordre = {"A", "CALL_MU_LIGHT", "INITBLOC", "XY", "X"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Nom(u, i), ordre[size_t(i)]);
-    const MacroEssai* x = LangageEssai::M(u.GetMacro(4));
+    const MacroEssai* x = LangageEssai::M(u.GetDefinition().GetMacro(4));
     EXPECT_EQ(x->lignes, (std::vector<std::string>{"new 1", "new 2"}));
     EXPECT_EQ(x->entete, "X(A,B),RECORD,SEARCH=3");
     EXPECT_EQ(x->drapeaux.at(CLangageUlvo::SEARCH), 3);
     EXPECT_EQ(x->drapeaux.at(CLangageUlvo::RECORD), 1);
-    const MacroEssai* xy = LangageEssai::M(u.GetMacro(3));
+    const MacroEssai* xy = LangageEssai::M(u.GetDefinition().GetMacro(3));
     EXPECT_EQ(xy->drapeaux.at(CLangageUlvo::CROCHETS), 1);
     EXPECT_EQ(xy->drapeaux.at(CLangageUlvo::NOSEP), 1);
     MacroEssai* init = LangageEssai::M(u.TrouveMacroNom("INITBLOC"));
@@ -589,11 +592,11 @@ TEST_F(MacrosDefinition, RefusedBlocks)
         EXPECT_EQ(ch.lignes, k.lignes) << k.definition;
         // A refused body is skipped: the line after it is read as a definition line again.
         if (std::string(k.definition).find("CODE,Z") != std::string::npos) {
-            EXPECT_EQ(ch.ulvo.GetNombreCodes(), 1);
+            EXPECT_EQ(ch.ulvo.GetDefinition().GetNombreCodes(), 1);
         }
     }
     Chargement casse("MACRO=M1\nBROKEN\nENDMACRO\n");
-    EXPECT_EQ(casse.ulvo.GetNombreMacros(), 0); // a new macro whose body failed is removed
+    EXPECT_EQ(casse.ulvo.GetDefinition().GetNombreMacros(), 0); // a new macro whose body failed is removed
     EXPECT_EQ(L(casse.ulvo).vivantes.size(), 0u);
 }
 
@@ -603,7 +606,7 @@ TEST_F(MacrosDefinition, TheMacroTableIsBounded)
     for (int i = 0; i < 201; ++i) texte += "MACRO=M" + std::to_string(i) + "\nENDMACRO\n";
     Chargement c(texte);
     EXPECT_FALSE(c.charge);
-    EXPECT_EQ(c.ulvo.GetNombreMacros(), 200);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetNombreMacros(), 200);
     EXPECT_EQ(c.lignes, (Lignes{"The body of the macro M200 cannot be read"}));
 }
 
@@ -613,13 +616,13 @@ TEST_F(MacrosDefinition, ReloadReadsTheStoredFileAgain)
     ASSERT_TRUE(c.charge);
     c.dossier.Ecrit("control.lvo", "CODE,A=B,0,C\nCODE,B=B,0,C\n");
     EXPECT_TRUE(c.ulvo.Recharge());
-    EXPECT_EQ(c.ulvo.GetNombreCodes(), 2);
-    EXPECT_EQ(c.ulvo.GetNombreMacros(), 0);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetNombreCodes(), 2);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetNombreMacros(), 0);
     EXPECT_EQ(L(c.ulvo).vivantes.size(), 0u);
     c.ulvo.SetEnregistrement(true);
     c.dossier.Ecrit("control.lvo", "CODE,A=B,0,C\n");
     EXPECT_FALSE(c.ulvo.Recharge()); // nothing happens while the channel records
-    EXPECT_EQ(c.ulvo.GetNombreCodes(), 2);
+    EXPECT_EQ(c.ulvo.GetDefinition().GetNombreCodes(), 2);
 }
 
 } // namespace
@@ -634,13 +637,13 @@ TEST(CUlvoDefinition, ProgramStartRemovesAddedCodesAndRestoresVariables)
     _CODE ajoute;
     ajoute.nom = "NEW";
     u.AjouteCode(ajoute);
-    u.GetCode(0).rejet = true;
-    CValeur* ctxt = u.GetVariableSysteme("CTXT")->GetElement(0);
+    u.ChangeCode(0).rejet = true;
+    CValeur* ctxt = u.GetDefinition().GetVariableSysteme("CTXT")->GetElement(0);
     ctxt->SetValeur(5);
-    ASSERT_EQ(u.GetNombreCodes(), 3);
+    ASSERT_EQ(u.GetDefinition().GetNombreCodes(), 3);
     u.InitialiseDefinition();
-    EXPECT_EQ(u.GetNombreCodes(), 2);
-    EXPECT_FALSE(u.GetCode(0).rejet);
+    EXPECT_EQ(u.GetDefinition().GetNombreCodes(), 2);
+    EXPECT_FALSE(u.GetDefinition().GetCode(0).rejet);
     EXPECT_EQ(ctxt->GetEntier(), 0);
 }
 

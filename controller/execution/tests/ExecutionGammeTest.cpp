@@ -1208,7 +1208,7 @@ TEST_F(ExecutionGamme, RecalculatingThePlanAgainLeavesNothingPointingIntoFreedPr
     CUlvo* ulvo = gamme.GetMachine(0)->GetMachineMove()->GetUlvo(0);
     ASSERT_NE(ulvo, nullptr);
     const auto charge = [ulvo](const CProgram* programme) {
-        for (const CProgram* p = ulvo->GetPremierProgramme(); p; p = p->m_suivant)
+        for (const CProgram* p = ulvo->GetPile().GetPremierProgramme(); p; p = p->m_suivant)
             if (p == programme) return true;
         return false;
     };
@@ -1225,10 +1225,10 @@ TEST_F(ExecutionGamme, RecalculatingThePlanAgainLeavesNothingPointingIntoFreedPr
         EXPECT_EQ(Records(liste, PROG_CALL).size(), 6u) << "run " << fois;
         EXPECT_EQ(Erreurs("Travail/nctape_errors_0_0.log"), "") << "run " << fois;
         // The last program a plan line opened stays loaded until the next run.
-        ASSERT_NE(ulvo->GetProgrammePrincipalCourant(), nullptr) << "run " << fois;
-        EXPECT_TRUE(charge(ulvo->GetProgrammePrincipalCourant())) << "run " << fois;
+        ASSERT_NE(ulvo->GetPile().GetProgrammePrincipalCourant(), nullptr) << "run " << fois;
+        EXPECT_TRUE(charge(ulvo->GetPile().GetProgrammePrincipalCourant())) << "run " << fois;
     }
     ulvo->LibereProgrammes();
-    EXPECT_EQ(ulvo->GetPremierProgramme(), nullptr);
-    EXPECT_EQ(ulvo->GetProgrammePrincipalCourant(), nullptr);
+    EXPECT_EQ(ulvo->GetPile().GetPremierProgramme(), nullptr);
+    EXPECT_EQ(ulvo->GetPile().GetProgrammePrincipalCourant(), nullptr);
 }

@@ -106,7 +106,7 @@ TEST(FonctionsGenerales, ErrorKindsAreCountedOrNot)
     EXPECT_EQ(canal.Valeur("R"), "1");
     CanalEssai arret(kDeclarations);
     arret.Lance("main.iso", "ERROR(\"e\",1)\nR=1\n");
-    EXPECT_EQ(arret.ulvo->GetStatutArret(), ARRET_STOP);
+    EXPECT_EQ(arret.ulvo->GetPile().GetStatutArret(), ARRET_STOP);
 }
 
 TEST(FonctionsGenerales, NumericVectorAndFrameBuiltins)
@@ -150,8 +150,8 @@ TEST(FonctionsGenerales, WritingTheWorkFrameMovesTheInclinedPlane)
 {
     CanalEssai canal(kDeclarations);
     canal.Lance("main.iso", "MKROT(MTRX,1.5707963267948966,3)\n");
-    EXPECT_NEAR(canal.ulvo->GetMtrx()[1], 1.0, 1e-9);
-    EXPECT_NEAR(canal.ulvo->GetMtrxInverse()[3], 1.0, 1e-9);
+    EXPECT_NEAR(canal.ulvo->GetEtatModal().GetMtrx()[1], 1.0, 1e-9);
+    EXPECT_NEAR(canal.ulvo->GetEtatModal().GetMtrxInverse()[3], 1.0, 1e-9);
     const int avant = canal.NombreRecords(NCConsult::PLAN_INCLINE);
     CanalEssai second(kDeclarations);
     second.Lance("main.iso", "MATIDENT(MTRX)\n");
@@ -216,7 +216,7 @@ TEST(FonctionsGenerales, PositionBuiltinsGoThroughTheWorkFrame)
         canal.Lance("main.iso", std::string(c.cadre) + "\n");
         // MTRX written element by element: the plane follows at the next frame built-in.
         canal.ulvo->MetAJourRepere();
-        std::vector<double>& p = canal.ulvo->GetValeursProgrammees();
+        std::vector<double>& p = canal.ulvo->GetEtatModal().GetValeursProgrammees();
         ASSERT_GE(p.size(), 3u);
         for (int k = 0; k < 3; ++k) p[size_t(k)] = c.programme[k];
         canal.ulvo->SetCurPos();

@@ -132,7 +132,7 @@ TEST(ColorationMacro, BlocksAreSkippedByTheMaskOrSplitAtTheirDecodingStart)
     EXPECT_EQ(runs[0].type, SegmentCouleur::MOT_CLE);
     EXPECT_EQ(runs[1].type, SegmentCouleur::DEBUT);
     EXPECT_EQ(runs[1].position, 5);
-    d.ulvo.SetMasqueSauts(1);
+    d.ulvo.GetPile().SetMasqueSauts(1);
     local->ColoreLigneCode(&bloc, runs);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].type, SegmentCouleur::COMMENTAIRE);

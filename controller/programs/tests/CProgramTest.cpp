@@ -31,11 +31,11 @@ void LitValeurSuivante(CMacro* macro, const FonctionInterne&, CValeur* argument,
     int format = 0;
     if (DecoupeArguments(argument, valeurs, 10) != 1 || !macro->EvalueEntier(valeurs[0], format))
         throw CArret{ARRET_ERREUR};
-    const char* fin = u->GetPointeur();
+    const char* fin = u->GetPile().GetPointeur();
     CValeur lu;
-    if (!u->LitValeurFormat(u->GetPointeur(), &fin, format, lu)) throw CArret{ARRET_ERREUR};
-    u->SetPointeur(const_cast<char*>(fin));
-    u->GetVariableSysteme("LASTV")->GetElement(0)->SetValeur(lu);
+    if (!u->LitValeurFormat(u->GetPile().GetPointeur(), &fin, format, lu)) throw CArret{ARRET_ERREUR};
+    u->GetPile().SetPointeur(const_cast<char*>(fin));
+    u->GetDefinition().GetVariableSysteme("LASTV")->GetElement(0)->SetValeur(lu);
     resultat->SetValeur(lu);
 }
 
@@ -60,7 +60,7 @@ protected:
         u->SetJournal(Journal, &lignes);
         ASSERT_TRUE(u->LitDefinition(lvo.c_str(), "essai")) << (lignes.empty() ? "" : lignes.back());
         lignes.clear();
-        u->SetDossierProgrammes(0, (sorties.Hote("") + "/").c_str());
+        u->GetPile().SetDossierProgrammes(0, (sorties.Hote("") + "/").c_str());
     }
     static std::vector<std::string> Textes(const CProgram* p)
     {
@@ -163,7 +163,7 @@ TEST_F(Programmes, ATwiceNumberedProgramIsRefused)
     ASSERT_FALSE(lignes.empty());
     // The message names the file and line of the second definition.
     EXPECT_EQ(lignes[0], "The program 1 is defined twice piece.iso:3 / ");
-    EXPECT_EQ(u->GetPremierProgramme(), nullptr);
+    EXPECT_EQ(u->GetPile().GetPremierProgramme(), nullptr);
 }
 
 TEST_F(Programmes, PrintOutEmptyAndMissingFiles)
@@ -224,7 +224,7 @@ TEST_F(Programmes, ALoadingErrorIsReported)
     ASSERT_FALSE(lignes.empty());
     EXPECT_EQ(lignes.back(), "A block cannot be decoded while the program is loaded piece.iso:2 / ");
     EXPECT_FALSE(u->IsChargement());
-    EXPECT_EQ(u->GetNombreReprises(), 0);
+    EXPECT_EQ(u->GetPile().GetNombreReprises(), 0);
 }
 
 TEST_F(Programmes, AnInternalProgramOutlivesItsFilesProgram)
@@ -239,9 +239,9 @@ TEST_F(Programmes, AnInternalProgramOutlivesItsFilesProgram)
     // Its blocks (one with a text of its own after the join) stay while it does.
     delete p;
     EXPECT_EQ(Textes(interne), (std::vector<std::string>{"O2", "X2  Y3", ""}));
-    EXPECT_EQ(u->GetPremierProgramme(), interne);
+    EXPECT_EQ(u->GetPile().GetPremierProgramme(), interne);
     delete interne;
-    EXPECT_EQ(u->GetPremierProgramme(), nullptr);
+    EXPECT_EQ(u->GetPile().GetPremierProgramme(), nullptr);
 }
 
 // Cut as the file's lines were read one by one: at line feeds, a last line without one when

@@ -83,7 +83,7 @@ class FormatsUlvo : public ::testing::Test {
 protected:
     void Definit(int n, char genre, const char* texte)
     {
-        CFormat* f = u.GetFormat(n);
+        CFormat* f = u.ChangeFormat(n);
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(f->Lit(genre, texte)) << texte;
         f->m_numero = n;
@@ -156,7 +156,7 @@ TEST_F(FormatsUlvo, ExpressionsInValues)
     EXPECT_EQ(v.GetEntier(), 7);
     EXPECT_STREQ(fin, "Y");
 
-    CFormat* sans = u.GetFormat(1);
+    CFormat* sans = u.ChangeFormat(1);
     sans->m_opts = CFormat::OPT_SANS_EXPRESSION;
     ASSERT_TRUE(u.LitValeurFormat("2*3", &fin, 1, v));
     EXPECT_EQ(v.GetReel(), 2.0);
@@ -226,8 +226,8 @@ TEST_F(FormatsUlvo, WritesValues)
     EXPECT_THROW(u.FormateNumero(s("x"), 3, resultat), CArret);
     ASSERT_FALSE(lignes.empty());
     EXPECT_EQ(lignes.back(), "The value cannot be written with format 3");
-    EXPECT_TRUE(u.FormatSansValeur(0));
-    EXPECT_FALSE(u.FormatSansValeur(3));
+    EXPECT_TRUE(u.GetDefinition().FormatSansValeur(0));
+    EXPECT_FALSE(u.GetDefinition().FormatSansValeur(3));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST(CUlvoRecords, ChannelRecordsTakeTheControllersProgramPositionAndLineMinusOn
     NCConsult::ListeRecords* executee = machine.GetListeRecordsExecutee(0);
     // The program position: the innermost program file being run (here none, so the current
     // call and block), not the main program's line.
-    ulvo->SetPositionProgramme(4, 12);
+    ulvo->GetPile().SetPositionProgramme(4, 12);
     int programme = -1, ligne = -1;
     ulvo->PositionProgramme(programme, ligne);
     auto* c = static_cast<NCConsult::RecordCanal*>(decodee->AjouteRecord(NCConsult::COMMENT));

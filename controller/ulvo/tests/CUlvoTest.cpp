@@ -38,33 +38,33 @@ TEST(CUlvo, SystemVariablesFollowTheChannelsRegisters)
     CUlvo u(&m.machine, 0);
     EXPECT_EQ(u.GetDefinitionMachine(), m.machine.GetMachine());
     EXPECT_EQ(u.GetPosition(0).GetNombre(), UINT(m.machine.GetNbRegistres() + 1));
-    EXPECT_EQ(u.GetVariableSysteme("AXE")->GetNombreElements(), 5);
-    EXPECT_STREQ(u.GetVariableSysteme("AXE")->GetElement(4)->GetNom(), "AXE[5]");
-    EXPECT_EQ(u.GetVariableSysteme("MODE")->GetNombreElements(), 10);
-    CMacroVar* orgs = u.GetVariableSysteme("ORGS");
+    EXPECT_EQ(u.GetDefinition().GetVariableSysteme("AXE")->GetNombreElements(), 5);
+    EXPECT_STREQ(u.GetDefinition().GetVariableSysteme("AXE")->GetElement(4)->GetNom(), "AXE[5]");
+    EXPECT_EQ(u.GetDefinition().GetVariableSysteme("MODE")->GetNombreElements(), 10);
+    CMacroVar* orgs = u.GetDefinition().GetVariableSysteme("ORGS");
     EXPECT_EQ(orgs->GetNombreDimensions(), 2);
     EXPECT_EQ(orgs->GetDimension(0), 0);
     EXPECT_EQ(orgs->GetDimension(1), 5);
-    CMacroVar* macpos = u.GetVariableSysteme("MACPOS");
+    CMacroVar* macpos = u.GetDefinition().GetVariableSysteme("MACPOS");
     EXPECT_EQ(macpos->GetNombreElements(), 15);
-    EXPECT_EQ(u.GetVariableSysteme("CODES")->GetNombreElements(), 80);
-    EXPECT_EQ(u.GetVariableSysteme("MTRX")->GetNombreElements(), 12);
-    EXPECT_TRUE(u.GetVariableSysteme("MACHORG")->GetElement(0)->IsEntier());
-    EXPECT_EQ(u.GetVariableSysteme("NCOR")->GetElement(2)->GetTypeDeclare(), VALEUR::TYPE_INT);
-    for (int i = 0; i < CUlvo::NB_VARIABLES_SYSTEME; ++i) {
-        const CUlvo::VariableSysteme& v = u.GetVariableSysteme(i);
+    EXPECT_EQ(u.GetDefinition().GetVariableSysteme("CODES")->GetNombreElements(), 80);
+    EXPECT_EQ(u.GetDefinition().GetVariableSysteme("MTRX")->GetNombreElements(), 12);
+    EXPECT_TRUE(u.GetDefinition().GetVariableSysteme("MACHORG")->GetElement(0)->IsEntier());
+    EXPECT_EQ(u.GetDefinition().GetVariableSysteme("NCOR")->GetElement(2)->GetTypeDeclare(), VALEUR::TYPE_INT);
+    for (int i = 0; i < DefinitionUlvo::NB_VARIABLES_SYSTEME; ++i) {
+        const DefinitionUlvo::VariableSysteme& v = u.GetDefinition().GetVariableSysteme(i);
         EXPECT_EQ(v.id, i + 1);
         EXPECT_EQ(v.variable->GetIdBuiltin(), i + 1);
         EXPECT_EQ(v.variable->GetPortee(), CMacroVar::PORTEE_GLOBAL);
     }
-    EXPECT_STREQ(u.GetVariableSysteme(88).nom, "TABLE");
+    EXPECT_STREQ(u.GetDefinition().GetVariableSysteme(88).nom, "TABLE");
     // The world state of the channel is bound at creation.
     EXPECT_EQ(u.GetEtat(), m.machine.GetEtatCanal(0));
 
     // Another channel without entities has no axis registers.
     CUlvo autre(&m.machine, 1);
-    EXPECT_EQ(autre.GetVariableSysteme("AXE")->GetNombreElements(), 1);
-    EXPECT_EQ(autre.GetVariableSysteme("MODE")->GetNombreElements(), 5);
+    EXPECT_EQ(autre.GetDefinition().GetVariableSysteme("AXE")->GetNombreElements(), 1);
+    EXPECT_EQ(autre.GetDefinition().GetVariableSysteme("MODE")->GetNombreElements(), 5);
 }
 
 TEST(CUlvo, CreationDefaults)
@@ -72,14 +72,15 @@ TEST(CUlvo, CreationDefaults)
     CUlvo u(nullptr, 2);
     EXPECT_EQ(u.GetCanal(), 2);
     EXPECT_FALSE(u.IsDefinitionChargee());
-    for (int i = 0; i < CUlvo::NB_FORMATS_INITIAUX; ++i) EXPECT_EQ(u.GetFormat(i)->m_defini, i == 0);
-    EXPECT_EQ(u.GetFormat(CUlvo::NB_FORMATS_INITIAUX), nullptr);
-    EXPECT_EQ(u.GetPassant(0).lettre, 'N');
-    EXPECT_EQ(u.GetPassant(3).valeur, 3);
-    EXPECT_EQ(u.GetNombrePassants(), 0);
+    for (int i = 0; i < DefinitionUlvo::NB_FORMATS_INITIAUX; ++i)
+        EXPECT_EQ(u.GetDefinition().GetFormat(i)->m_defini, i == 0);
+    EXPECT_EQ(u.GetDefinition().GetFormat(DefinitionUlvo::NB_FORMATS_INITIAUX), nullptr);
+    EXPECT_EQ(u.GetDefinition().GetPassant(0).lettre, 'N');
+    EXPECT_EQ(u.GetDefinition().GetPassant(3).valeur, 3);
+    EXPECT_EQ(u.GetDefinition().GetNombrePassants(), 0);
     EXPECT_EQ(u.GetNomCorrecteur(0), "Length");
-    EXPECT_EQ(u.GetFormatExpression(), -1);
-    EXPECT_EQ(u.GetVariableSysteme("CTXT")->GetElement(0)->GetEntier(), 0);
+    EXPECT_EQ(u.GetDefinition().GetFormatExpression(), -1);
+    EXPECT_EQ(u.GetDefinition().GetVariableSysteme("CTXT")->GetElement(0)->GetEntier(), 0);
     EXPECT_NE(u.GetLangage(), nullptr);
 }
 
@@ -89,12 +90,12 @@ TEST(CUlvo, OriginsFollowMachorg)
     CUlvo u(&m.machine, 0);
     Lignes lignes;
     u.SetJournal(Journal, &lignes);
-    CMacroVar* org = u.GetVariableSysteme("ORG");
+    CMacroVar* org = u.GetDefinition().GetVariableSysteme("ORG");
     org->GetElement(0)->SetValeur(12.5);
     EXPECT_EQ(u.GetOrigine(0), 0.0);
     u.SetOrigine(1, 3.0);
     EXPECT_FALSE(org->GetElement(1)->IsDefinie());
-    u.GetVariableSysteme("MACHORG")->GetElement(0)->SetValeur(1);
+    u.GetDefinition().GetVariableSysteme("MACHORG")->GetElement(0)->SetValeur(1);
     EXPECT_EQ(u.GetOrigine(0), 12.5);
     u.SetOrigine(1, 3.0);
     EXPECT_EQ(org->GetElement(1)->GetReel(), 3.0);
@@ -193,12 +194,12 @@ TEST(CUlvo, TagsAndPhasesAreFoundByName)
     EXPECT_EQ(u.AjouteBalise(b), 1);
     a.taille = 99;
     EXPECT_EQ(u.AjouteBalise(a), 0);
-    EXPECT_EQ(u.GetBalises()->GetNombre(), 2u);
-    EXPECT_EQ(u.GetBalises()->Element(0)->taille, 10.0f); // the list is unchanged
+    EXPECT_EQ(u.GetDefinition().GetBalises()->GetNombre(), 2u);
+    EXPECT_EQ(u.GetDefinition().GetBalises()->Element(0)->taille, 10.0f); // the list is unchanged
     EXPECT_EQ(u.AjoutePhase("roughing"), 0);
     EXPECT_EQ(u.AjoutePhase("finishing"), 1);
     EXPECT_EQ(u.AjoutePhase("roughing"), 0);
-    NCRefPtr<NCListePhases> partage = u.GetRefPhases();
+    NCRefPtr<NCListePhases> partage = u.GetDefinition().GetRefPhases();
     EXPECT_EQ(partage.GetNombreReferences(), 2);
     u.VidePhases();
     EXPECT_EQ(partage->GetNombre(), 0u);

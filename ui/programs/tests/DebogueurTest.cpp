@@ -143,9 +143,9 @@ TEST_F(Debogueur, OpensOnTheChannelWithItsMacrosAndTextsAndIgnoresTheCloseBox)
     for (const CString& l : libelles) EXPECT_NE(l.Left(1), "_") << l.c_str();
     // One row a macro of the controller, in its order, with its debug flag.
     CListCtrlCheckboxB& liste = f->GetMacros()->GetListe();
-    ASSERT_GT(m_ulvo->GetNombreMacros(), 5);
-    ASSERT_EQ(liste.GetItemCount(), m_ulvo->GetNombreMacros());
-    CMacro* m = m_ulvo->GetMacro(2);
+    ASSERT_GT(m_ulvo->GetDefinition().GetNombreMacros(), 5);
+    ASSERT_EQ(liste.GetItemCount(), m_ulvo->GetDefinition().GetNombreMacros());
+    CMacro* m = m_ulvo->GetDefinition().GetMacro(2);
     EXPECT_EQ(std::string(liste.GetItemText(2, 0).c_str()), m->GetTexteNom());
     EXPECT_EQ(std::string(liste.GetItemText(2, 1).c_str()), "UnChecked");
     // A click on the Debug cell switches the macro's debugging at once, a second one back.
@@ -218,7 +218,7 @@ TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
     EXPECT_GT(pauses[1].ligne, 0);
     // The run went on to its end; the macro's tab closed when its call ended.
     EXPECT_TRUE(f->GetVuesSource().empty());
-    EXPECT_NE(m_ulvo->GetStatutArret(), int(ARRET_STOP));
+    EXPECT_NE(m_ulvo->GetPile().GetStatutArret(), int(ARRET_STOP));
 }
 
 TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
@@ -226,7 +226,8 @@ TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
     CFrameDebug* f = Ouvre();
     ASSERT_NE(f, nullptr);
     CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
-    CMacro* autre = m_ulvo->GetMacro(0) == sortie ? m_ulvo->GetMacro(1) : m_ulvo->GetMacro(0);
+    CMacro* autre = m_ulvo->GetDefinition().GetMacro(0) == sortie ? m_ulvo->GetDefinition().GetMacro(1)
+                                                                  : m_ulvo->GetDefinition().GetMacro(0);
     ASSERT_NE(sortie, nullptr);
     ASSERT_NE(Ligne(autre, 1), nullptr);
     EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
@@ -243,7 +244,7 @@ TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
     EXPECT_EQ(vue->GetBuffer()->ChercheMarque(CUlvoTextBuffer::MARQUE_ARRET), -1);
     EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
     // A block of a loaded program counts too.
-    CProgram* p = m_ulvo->GetPremierProgramme();
+    CProgram* p = m_ulvo->GetPile().GetPremierProgramme();
     ASSERT_TRUE(p && p->m_premier);
     p->m_premier->m_pointArret = 1;
     EXPECT_TRUE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
@@ -407,7 +408,7 @@ TEST_F(Debogueur, TheAbortCommandEndsTheRunAsAFailureAndHidesTheFrame)
     });
     Ligne(sortie, 1)->m_pointArret = 0;
     EXPECT_EQ(pauses, 1);
-    EXPECT_EQ(m_ulvo->GetStatutArret(), int(ARRET_STOP));
+    EXPECT_EQ(m_ulvo->GetPile().GetStatutArret(), int(ARRET_STOP));
     EXPECT_FALSE(f->IsWindowVisible());
     EXPECT_TRUE(f->GetVuesSource().empty());
 }
@@ -423,8 +424,8 @@ TEST_F(Debogueur, ShowAllOpensATabForEveryLevelOfTheCallStackInItsOrder)
     LanceEnPause(f, [&](CFrameDebug* cadre) {
         Ligne(sortie, 1)->m_pointArret = 0;
         niveaux = 0;
-        for (int i = 0; i < m_ulvo->GetProfondeurAppels(); ++i)
-            if (m_ulvo->GetAppel(i) && m_ulvo->GetAppel(i) != m_ulvo->GetRacine()) ++niveaux;
+        for (int i = 0; i < m_ulvo->GetPile().GetProfondeurAppels(); ++i)
+            if (m_ulvo->GetPile().GetAppel(i) && m_ulvo->GetPile().GetAppel(i) != m_ulvo->GetRacine()) ++niveaux;
         // The nested pause of the command ends with the resume posted before it.
         cadre->PostMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
         cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_TOUT_VOIR);
@@ -534,7 +535,8 @@ TEST_F(Debogueur, TheWatchListFollowsTheSelectedNameAndIsKeptForTheController)
     EXPECT_EQ(f->GetNomsSurveilles().size(), 201u);
     m_ulvo->SetDebug(false);
     HKEY cle = nullptr;
-    const CString chemin = CString("SOFTWARE\\Halvorn\\Orvanix8\\ULVO\\") + m_ulvo->GetCheminDefinition().GetChaine();
+    const CString chemin =
+        CString("SOFTWARE\\Halvorn\\Orvanix8\\ULVO\\") + m_ulvo->GetDefinition().GetCheminDefinition().GetChaine();
     ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, chemin.Left(CFrameDebug::TAILLE_CLE).c_str(), 0, nullptr, 0, KEY_WRITE,
                              nullptr, &cle, nullptr),
               ERROR_SUCCESS);

@@ -214,7 +214,7 @@ TEST_F(FctInitDlgTest, ACorrectorRowIsEditedAndOkWaitsForItsCorrectorNumber)
 TEST_F(FctInitDlgTest, TheOpskipAndIsoBlocksKeepTheSwitchesBeyondTheControllersAndCutLongBlocks)
 {
     NCMachineEnviron environnement(machine);
-    const int n = machine->GetUlvoCanal(0)->GetNombreOpSkip();
+    const int n = machine->GetUlvoCanal(0)->GetDefinition().GetNombreOpSkip();
     for (int i = 0; i < n + 2; ++i) environnement.AjouteOpskip(i == n + 1);
     Execute(environnement, [n](CFctInitDlg& f) {
         f.SetActivePage(&f.GetPageOPSKIP());
