@@ -10,6 +10,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/SECTabWnd.h"
 #include "ui/controls/CExpandingDialog.h"
+#include "ui/controls/NCBitmapButton.h"
 #include "ui/controls/CGridListCtrl.h"
 
 class CImageList;
@@ -188,6 +189,7 @@ private:
     NCOutlibGLWnd* m_pApercu = nullptr;
     SECTabWnd m_jeux[NB_JEUX];
     CComboBox m_choix;
+    NCBitmapButton m_ok, m_annuler;
     CGridListCtrl m_liste;
     NCOutilLib* m_pLib = nullptr;
     NCOutilLib* m_pReference = nullptr;
