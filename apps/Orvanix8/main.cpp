@@ -47,7 +47,7 @@ int Usage(const char* programme, const char* erreur)
 {
     if (erreur) std::fprintf(stderr, "%s: %s\n", programme, erreur);
     std::fprintf(erreur ? stderr : stdout,
-                 "usage: %s -b [--slurm [--partition P]]\n"
+                 "usage: %s -b [--slurm [--partition P] [--node N]]\n"
                  "  -b  runs the batch of every user without a window: each plan named by a user's\n"
                  "      batch plan (<user>-BATCH.ovn in the user's batch folder) is simulated, its\n"
                  "      result (.out), picture (.jpg) and film (.avi) filed beside it, and the report\n"
@@ -56,7 +56,7 @@ int Usage(const char* programme, const char* erreur)
                  "      (each task this program's -b on its plan against this installation), waits for\n"
                  "      the array while printing its progress, and files every plan's results and\n"
                  "      report lines as a local run does; a failed or cancelled task is that plan's\n"
-                 "      failure. --partition P submits to the partition P.\n"
+                 "      failure. --partition P submits to the partition P, --node N to its node N.\n"
                  "The installation is ORVANIX_HOME (else the program's own); a signal stops the run.\n",
                  programme);
     return erreur ? 64 : 0;
@@ -81,10 +81,11 @@ static int Bilan(const std::vector<NCLanceurBatch::ResultatPlan>& resultats, boo
 }
 
 // The batch run on a Slurm cluster: its summary and exit status as the local run's.
-static int LanceCluster(const char* programme, const std::string& partition)
+static int LanceCluster(const char* programme, const std::string& partition, const std::string& noeud)
 {
     NCBatchCluster::Reglages reglages;
     reglages.partition = partition;
+    reglages.noeud = noeud;
     reglages.sortie = stdout;
     reglages.interruption = Annulation;
     NCBatchCluster cluster(reglages);
@@ -101,7 +102,7 @@ static int LanceBatch(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bool batch = false, slurm = false;
-    std::string partition, taches;
+    std::string partition, noeud, taches;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-b" || a == "/b")
@@ -110,6 +111,8 @@ static int LanceBatch(int argc, char** argv)
             slurm = true;
         else if (a == "--partition" && i + 1 < argc && argv[i + 1][0] != '-')
             partition = argv[++i];
+        else if (a == "--node" && i + 1 < argc && argv[i + 1][0] != '-')
+            noeud = argv[++i];
         else if (a == "-h" || a == "--help")
             return Usage(argv[0], nullptr);
         else if (batch && taches.empty() && NCBatchCluster::IsFichierTaches(a))
@@ -118,7 +121,8 @@ static int LanceBatch(int argc, char** argv)
             return Usage(argv[0], ("unknown argument " + a).c_str());
     }
     if (!batch) return Usage(argv[0], "give -b");
-    if (!partition.empty() && !slurm) return Usage(argv[0], "--partition goes with --slurm");
+    if ((!partition.empty() || !noeud.empty()) && !slurm)
+        return Usage(argv[0], "--partition and --node go with --slurm");
     if (slurm && !taches.empty()) return Usage(argv[0], "a cluster task does not submit again");
     if (slurm) {
         const CString raison = NCBatchCluster::RaisonIndisponible();
@@ -156,7 +160,7 @@ static int LanceBatch(int argc, char** argv)
     }
     UtilisateurCourant = utilisateur;
     if (!taches.empty()) return NCBatchCluster::LanceTache(taches, stdout, Annulation);
-    if (slurm) return LanceCluster(argv[0], partition);
+    if (slurm) return LanceCluster(argv[0], partition, noeud);
 
     NCGammeSelection document;
     SetGammeCourante(&document);

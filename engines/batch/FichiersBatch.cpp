@@ -55,18 +55,20 @@ bool EcritFichier(const CString& chemin, const void* donnees, size_t taille, CSt
     return true;
 }
 
-CString LigneDate()
+CString TexteDate(long long moment)
 {
     static const char* const jours[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     static const char* const mois[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
-    const std::time_t t = std::time(nullptr);
+    const std::time_t t = std::time_t(moment);
     std::tm h{};
     localtime_r(&t, &h);
     CString date;
-    date.Format("%s %d %s %d\n", jours[h.tm_wday], h.tm_mday, mois[h.tm_mon], h.tm_year + 1900);
+    date.Format("%s %d %s %d", jours[h.tm_wday], h.tm_mday, mois[h.tm_mon], h.tm_year + 1900);
     return date;
 }
+
+CString LigneDate() { return TexteDate(std::time(nullptr)) + "\n"; }
 
 CString LigneHeure(bool fin, bool retrait, bool videApres)
 {

@@ -17,7 +17,9 @@ std::string LitTout(const CString& chemin);
 // Writes the bytes as the whole file, through a temporary file renamed into place; false,
 // with the reason, when it could not.
 bool EcritFichier(const CString& chemin, const void* donnees, size_t taille, CString& erreur);
-// The report's first line: the weekday, day, month and year of now.
+// The weekday, day, month and year of a moment ("Monday 28 December 2026").
+CString TexteDate(long long moment);
+// The report's first line: the date of now.
 CString LigneDate();
 // A clock line of the report: the start or end text, the hour, minute and second of now.
 CString LigneHeure(bool fin, bool retrait, bool videApres);

@@ -1,5 +1,6 @@
 #include "engines/batch/NCBatchCluster.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -158,6 +159,56 @@ CString NCBatchCluster::RaisonIndisponible()
             return CString("Slurm is not installed on this computer (") + programme +
                    " cannot be found): the batch cannot run on a cluster";
     return CString();
+}
+
+namespace {
+
+// The distinct first words of sinfo's lines for the arguments.
+bool ListeSinfo(const std::vector<std::string>& arguments, std::vector<std::string>& noms)
+{
+    std::string sortie;
+    if (ExecuteProcessusHote(ChercheProgramme("sinfo"), arguments, sortie) != 0) return false;
+    for (const std::string& ligne : Lignes(sortie)) {
+        std::istringstream s(ligne);
+        std::string nom;
+        if (!(s >> nom)) continue;
+        if (!nom.empty() && nom.back() == '*') nom.pop_back(); // the default partition's mark
+        if (std::find(noms.begin(), noms.end(), nom) == noms.end()) noms.push_back(nom);
+    }
+    return true;
+}
+
+} // namespace
+
+bool NCBatchCluster::Partitions(std::vector<std::string>& noms) { return ListeSinfo({"-h", "-o", "%R"}, noms); }
+
+bool NCBatchCluster::Noeuds(const std::string& partition, std::vector<std::string>& noms)
+{
+    std::vector<std::string> arguments = {"-h", "-N", "-o", "%N"};
+    if (!partition.empty()) arguments.push_back("--partition=" + partition);
+    return ListeSinfo(arguments, noms);
+}
+
+bool NCBatchCluster::VerifiePlace(const std::string& partition, const std::string& noeud, CString& raison)
+{
+    raison = RaisonIndisponible();
+    if (!raison.IsEmpty()) return false;
+    std::vector<std::string> partitions, noeuds;
+    if (!Partitions(partitions)) {
+        raison = "the cluster does not answer (sinfo)";
+        return false;
+    }
+    if (!partition.empty() && std::find(partitions.begin(), partitions.end(), partition) == partitions.end()) {
+        raison = CString("no partition ") + partition.c_str();
+        return false;
+    }
+    if (noeud.empty()) return true;
+    if (!Noeuds(partition, noeuds) || std::find(noeuds.begin(), noeuds.end(), noeud) == noeuds.end()) {
+        raison =
+            CString("no node ") + noeud.c_str() + (partition.empty() ? "" : " in the partition ") + partition.c_str();
+        return false;
+    }
+    return true;
 }
 
 bool NCBatchCluster::IsFichierTaches(const std::string& fichier)

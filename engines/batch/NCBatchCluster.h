@@ -61,6 +61,13 @@ public:
 
     // Why this computer cannot submit to a Slurm cluster (empty: it can).
     static CString RaisonIndisponible();
+    // The cluster's partitions, and the nodes of one, as sinfo lists them (each name once, in
+    // its order); false when sinfo cannot answer.
+    static bool Partitions(std::vector<std::string>& noms);
+    static bool Noeuds(const std::string& partition, std::vector<std::string>& noms);
+    // The node (empty: any) is one of the partition's (empty: the cluster's); false, with the
+    // reason, when the cluster does not offer it.
+    static bool VerifiePlace(const std::string& partition, const std::string& noeud, CString& raison);
 
     // A task of the array (the task file as the cluster hands it to the program, the task's
     // number from SLURM_ARRAY_TASK_ID): its plan run with its user's work and batch folders

@@ -52,7 +52,11 @@
 #include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrutDlg.h"
 #include "ui/setup/CPieceDlg.h"
+#include "engines/batch/NCBatchCluster.h"
+#include "ui/batch/CBatchEditorDlg.h"
 #include "ui/batch/CBatchGammeDlg.h"
+#include "ui/batch/CBatchListeDlg.h"
+#include "ui/batch/CBatchResultDlg.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/setup/CMachineDlg.h"
@@ -117,7 +121,10 @@ ON_COMMAND(33158, OnMouvementAxes)
 ON_UPDATE_COMMAND_UI(33158, OnUpdateMouvementAxes)
 ON_COMMAND(33159, OnLumieres)
 ON_UPDATE_COMMAND_UI(33159, OnUpdateLumieres)
+ON_COMMAND(33128, OnBatchAjouter)
 ON_COMMAND(33129, OnBatchExecuter)
+ON_COMMAND(33131, OnBatchGeneral)
+ON_COMMAND(33132, OnBatchGamme)
 ON_COMMAND(33058, OnExporterGamme)
 ON_UPDATE_COMMAND_UI(33058, OnUpdateGammeNonVide)
 ON_COMMAND(33060, OnImporterGamme)
@@ -1189,11 +1196,25 @@ void CMainFrame::OnBatchExecuter()
     NCPlanificateurTache planificateur;
     const CString tache = "Orvanix2000.job";
     switch (dialogue.GetChoix()) {
-    case CBatchGammeDlg::CHOIX_PLUS_TARD:
-        planificateur.Programme(tache, GetRepertoireLogiciels() + "Orvanix8.exe", "-b", dialogue.GetMoment(),
-                                dialogue.GetUtilisateur(), dialogue.GetMotDePasse(), dialogue.IsDistant(),
-                                dialogue.GetPoste(), dialogue.GetFrequence());
+    case CBatchGammeDlg::CHOIX_PLUS_TARD: {
+        // Another computer is a node of the Slurm cluster: the work item submits the batch there.
+        CString parametres = "-b";
+        if (dialogue.IsDistant()) {
+            CString raison;
+            if (!NCBatchCluster::VerifiePlace(dialogue.GetPartition().c_str(), dialogue.GetPoste().c_str(), raison)) {
+                AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 21, 4) + " " + raison, MB_OK);
+                return;
+            }
+            parametres += " --slurm";
+            if (!dialogue.GetPartition().IsEmpty()) parametres += " --partition " + dialogue.GetPartition();
+            if (!dialogue.GetPoste().IsEmpty()) parametres += " --node " + dialogue.GetPoste();
+        }
+        if (planificateur.Programme(tache, GetRepertoireLogiciels() + "Orvanix8.exe", parametres, dialogue.GetMoment(),
+                                    dialogue.GetUtilisateur(), dialogue.GetMotDePasse(), dialogue.IsDistant(),
+                                    dialogue.GetPoste(), dialogue.GetFrequence()) != 0)
+            AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 21, 3), MB_OK);
         break;
+    }
     case CBatchGammeDlg::CHOIX_MAINTENANT: {
         if (IsThreadSimulation()) {
             AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 22, 1), MB_OK);
@@ -1209,4 +1230,29 @@ void CMainFrame::OnBatchExecuter()
     case CBatchGammeDlg::CHOIX_ANNULATION: planificateur.Annule(tache); break;
     default: break;
     }
+}
+
+void CMainFrame::OnBatchAjouter()
+{
+    CBatchListeDlg dialogue(this);
+    dialogue.DoModal();
+    RafraichitArbreUtilisateur(false);
+}
+
+void CMainFrame::OnBatchGeneral()
+{
+    CBatchEditorDlg dialogue(1, CString(), nullptr, this);
+    dialogue.DoModal();
+}
+
+void CMainFrame::OnBatchGamme()
+{
+    CBatchResultDlg dialogue(this);
+    dialogue.DoModal();
+    if (!dialogue.IsOuverture()) return;
+    // The plan opens as its user's, who is current for the time of the opening.
+    CUser* avant = UtilisateurCourant;
+    if (dialogue.GetUtilisateurPlan()) UtilisateurCourant = dialogue.GetUtilisateurPlan();
+    if (COrvanix8App* app = GetApplication()) app->OuvreGamme(dialogue.GetPlanAOuvrir(), true);
+    UtilisateurCourant = avant;
 }

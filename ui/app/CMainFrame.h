@@ -234,6 +234,9 @@ protected:
     // 33129: the batch dialog, then its choice: scheduled, run now on the active plan (a new
     // one when none is open), or the scheduled run cancelled.
     void OnBatchExecuter();
+    void OnBatchAjouter();
+    void OnBatchGeneral();
+    void OnBatchGamme();
     void OnMiseEnPosition();
     void OnUpdateMiseEnPosition(CCmdUI* pCmdUI);
     // 32810: the tool-library dialog for the current user, on no library.

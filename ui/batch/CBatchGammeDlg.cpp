@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engines/batch/NCBatchCluster.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/WinPlanificateur.h"
@@ -18,6 +19,7 @@ ON_BN_CLICKED(CBatchGammeDlg::IDC_ANNULER_PROGRAMMATION, OnAnnulerProgrammation)
 ON_EN_CHANGE(CBatchGammeDlg::IDC_UTILISATEUR, OnChangeUtilisateur)
 ON_EN_CHANGE(CBatchGammeDlg::IDC_MOT_DE_PASSE, OnChangeMotDePasse)
 ON_CBN_SELCHANGE(CBatchGammeDlg::IDC_FREQUENCE, OnChangeFrequence)
+ON_BN_CLICKED(CBatchGammeDlg::IDC_POSTE_DISTANT, OnPosteDistant)
 END_MESSAGE_MAP()
 
 namespace {
@@ -58,8 +60,6 @@ NCDateHeure CBatchGammeDlg::Maintenant() const
 BOOL CBatchGammeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    for (int id : {int(IDC_POSTE_DISTANT), int(IDC_LIBELLE_POSTE)})
-        if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_HIDE);
     SetWindowText(GetMessage(2, 113, 0, 0));
     EcritTextes(*this, {{IDC_MAINTENANT, 2, 113, 0, 1},
                         {IDC_PLUS_TARD, 2, 113, 0, 2},
@@ -103,6 +103,27 @@ void CBatchGammeDlg::Choisit(int bouton)
 void CBatchGammeDlg::OnMaintenant() { Choisit(IDC_MAINTENANT); }
 void CBatchGammeDlg::OnPlusTard() { Choisit(IDC_PLUS_TARD); }
 void CBatchGammeDlg::OnAnnulerProgrammation() { Choisit(IDC_ANNULER_PROGRAMMATION); }
+CString CBatchGammeDlg::RaisonSansCluster() const { return NCBatchCluster::RaisonIndisponible(); }
+
+void CBatchGammeDlg::OnPosteDistant()
+{
+    // Without Slurm there is no other computer to choose: said, nothing changes.
+    if (!RaisonSansCluster().IsEmpty()) {
+        AfxMessageBox(GetMessage(3, 11, 21, 5), MB_OK);
+        return;
+    }
+    CSelectComputerDlg choix(this, CreeReseau());
+    if (choix.DoModal() != IDOK) return;
+    m_bDistant = true;
+    m_sPoste.Empty();
+    m_sPartition.Empty();
+    if (!choix.GetSelection().empty()) {
+        m_sPoste = choix.GetSelection().front().ordinateur;
+        m_sPartition = choix.GetSelection().front().domaine;
+    }
+    SetDlgItemText(IDC_LIBELLE_POSTE, GetMessage(2, 113, 4, 1) + " " + m_sPoste + " (" + m_sPartition + ")");
+}
+
 void CBatchGammeDlg::OnChangeUtilisateur() { GetDlgItemText(IDC_UTILISATEUR, m_sUtilisateur); }
 void CBatchGammeDlg::OnChangeMotDePasse() { GetDlgItemText(IDC_MOT_DE_PASSE, m_sMotDePasse); }
 

@@ -1,8 +1,12 @@
 #pragma once
-// The run of the batches (594): now, later (a time, a date, a frequency and the account of the
-// run), or the cancel of the scheduled run. The caller reads the choice after an OK. The
+// The run of the batches (594): now, later (a time, a date, a frequency, the account of the
+// run and, optionally, a node of the Slurm cluster to run it on), or the cancel of the
+// scheduled run. The caller reads the choice after an OK. The
 // account's password stays in memory only.
 #include "platform/ui/CDialog.h"
+#include <memory>
+
+#include "ui/batch/CSelectComputerDlg.h"
 #include "ui/batch/NCPlanificateurTache.h"
 
 class CBatchGammeDlg : public CDialog {
@@ -40,7 +44,9 @@ public:
     const CString& GetUtilisateur() const { return m_sUtilisateur; }
     const CString& GetMotDePasse() const { return m_sMotDePasse; }
     bool IsDistant() const { return m_bDistant; }
+    // The cluster node chosen and its partition.
     const CString& GetPoste() const { return m_sPoste; }
+    const CString& GetPartition() const { return m_sPartition; }
 
     // A time "HH:mm" and a date "dd-MM-yyyy" read; false for a text that is not one.
     static bool LitHeure(const CString& texte, NCDateHeure& moment);
@@ -51,6 +57,11 @@ public:
 protected:
     // The local time now (a test gives its own).
     virtual NCDateHeure Maintenant() const;
+    // The network the computer picker walks (null: the cluster's).
+    virtual std::unique_ptr<CSelectComputerNetwork> CreeReseau() const { return nullptr; }
+    // Why no cluster node can be chosen here (empty: it can).
+    virtual CString RaisonSansCluster() const;
+    void OnPosteDistant();
     void OnMaintenant();
     void OnPlusTard();
     void OnAnnulerProgrammation();
@@ -70,4 +81,5 @@ private:
     CString m_sMotDePasse;
     bool m_bDistant = false;
     CString m_sPoste;
+    CString m_sPartition;
 };

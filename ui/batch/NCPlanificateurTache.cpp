@@ -1,6 +1,7 @@
 #include "ui/batch/NCPlanificateurTache.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,9 @@ int NCPlanificateurTache::Programme(const CString& nom, const CString& applicati
                                     const NCDateHeure& moment, const CString&, const CString&, bool distant,
                                     const CString&, int frequence)
 {
-    // The work item runs as the user who makes it, on this computer.
-    if (distant) std::fputs("Error:  Probleme acces Computeur Distant\n", stdout);
+    // The work item runs as the user who makes it; another computer is a Slurm node, which
+    // the parameters name (the work item submits the batch there).
+    (void)distant;
     if (moment.mois < 1 || moment.mois > 12 || moment.jour < 1 || moment.jour > 31 || moment.heure < 0 ||
         moment.heure > 23 || moment.minute < 0 || moment.minute > 59) {
         SupprimeTachePlanifiee(nom.c_str());
@@ -61,7 +63,8 @@ int NCPlanificateurTache::Programme(const CString& nom, const CString& applicati
     if (programme.size() > 4 && CString(programme.substr(programme.size() - 4).c_str()).CompareNoCase(".exe") == 0)
         programme.resize(programme.size() - 4);
     std::vector<std::string> arguments;
-    if (!parametres.IsEmpty()) arguments.push_back(parametres.c_str());
+    std::istringstream mots(parametres.c_str());
+    for (std::string mot; mots >> mot;) arguments.push_back(mot);
     const int resultat = CreeTachePlanifiee(nom.c_str(), programme, arguments, declencheur);
     if (resultat != 0) std::fputs("Error: Could not save object\n", stdout);
     return resultat;

@@ -13,6 +13,7 @@
 
 #include "apps/dev-gamme/tests/FilmsBatch.h"
 #include "apps/dev-gamme/tests/LanceRecalcul.h"
+#include "engines/batch/NCBatchCluster.h"
 
 namespace fs = std::filesystem;
 
@@ -167,12 +168,35 @@ TEST_F(ClusterOrvanix8, ARefusedSubmissionChangesNothing)
     InstallationRecalcul installation(ORVANIX8_PROGRAMME);
     PrepareBatch(installation, 2);
     const std::string batch = installation.Lit("Batch/demo-BATCH.ovn");
-    const ResultatRecalcul r = installation.Lance({"-b", "--slurm", "--partition", "nosuchpartition"});
-    EXPECT_EQ(r.code, 1) << r.sortie;
-    EXPECT_NE(r.sortie.find("the cluster refused the batch"), std::string::npos) << r.sortie;
-    EXPECT_NE(r.sortie.find("invalid partition"), std::string::npos) << r.sortie;
-    EXPECT_EQ(installation.Lit("Batch/demo-BATCH.ovn"), batch);
-    EXPECT_FALSE(installation.Existe("Travail/BatchReport.txt"));
+    const struct {
+        std::vector<std::string> arguments;
+        const char* raison;
+    } cas[] = {{{"-b", "--slurm", "--partition", "nosuchpartition"}, "invalid partition"},
+               {{"-b", "--slurm", "--node", "nosuchnode"}, "node"}};
+    for (const auto& c : cas) {
+        const ResultatRecalcul r = installation.Lance(c.arguments);
+        EXPECT_EQ(r.code, 1) << r.sortie;
+        EXPECT_NE(r.sortie.find("the cluster refused the batch"), std::string::npos) << r.sortie;
+        EXPECT_NE(r.sortie.find(c.raison), std::string::npos) << r.sortie;
+        EXPECT_EQ(installation.Lit("Batch/demo-BATCH.ovn"), batch);
+        EXPECT_FALSE(installation.Existe("Travail/BatchReport.txt"));
+    }
+}
+
+// The computer picker's network: the local cluster's one partition and its one node, which
+// the scheduling checks before it makes a work item.
+TEST_F(ClusterOrvanix8, TheClustersPartitionsAndNodesAreWhatSinfoLists)
+{
+    std::vector<std::string> partitions, noeuds;
+    ASSERT_TRUE(NCBatchCluster::Partitions(partitions));
+    EXPECT_EQ(partitions, std::vector<std::string>{"local"});
+    ASSERT_TRUE(NCBatchCluster::Noeuds("local", noeuds));
+    ASSERT_EQ(noeuds.size(), 1u);
+    CString raison;
+    EXPECT_TRUE(NCBatchCluster::VerifiePlace("local", noeuds[0], raison)) << raison.c_str();
+    EXPECT_FALSE(NCBatchCluster::VerifiePlace("local", "nosuchnode", raison));
+    EXPECT_NE(raison.Find("nosuchnode"), -1);
+    EXPECT_FALSE(NCBatchCluster::VerifiePlace("nosuchpartition", "", raison));
 }
 
 } // namespace

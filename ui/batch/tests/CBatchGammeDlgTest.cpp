@@ -62,7 +62,7 @@ TEST_F(BatchGammeDlg, RunNowAndTheCancelOfTheScheduledRunGiveTheirChoice)
                           EXPECT_TRUE(IsCoche(d, D::IDC_MAINTENANT));
                           EXPECT_FALSE(IsActif(d, D::IDC_HEURE));
                           EXPECT_FALSE(IsActif(d, D::IDC_MOT_DE_PASSE));
-                          EXPECT_FALSE(d.GetDlgItem(D::IDC_POSTE_DISTANT)->IsWindowVisible());
+                          EXPECT_FALSE(IsActif(d, D::IDC_POSTE_DISTANT)); // a cluster node is for a later run
                           Clique(d, IDOK);
                       }),
               IDOK);

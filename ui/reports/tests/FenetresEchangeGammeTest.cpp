@@ -13,6 +13,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/TexteQt.h"
+#include "platform/ui/tests/OutilsDialogues.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/WinFile.h"
 #include "ui/controls/NCDialogBox.h"
@@ -25,21 +26,9 @@ namespace {
 
 using D = CImportOVN2000ConfirmationDlg;
 
-INT_PTR Execute(CDialog& d, const std::function<void()>& etapes)
-{
-    QTimer::singleShot(0, [&d, etapes] {
-        ASSERT_TRUE(AttendQue([&d] { return d.m_hWnd && d.IsWindowVisible(); }));
-        etapes();
-    });
-    return d.DoModal();
-}
+INT_PTR Execute(CDialog& d, const std::function<void()>& etapes) { return ExecuteDialogue(d, etapes); }
 
-void Clique(CWnd& d, int id)
-{
-    auto* bouton = qobject_cast<QAbstractButton*>(d.GetDlgItem(id)->GetWidget());
-    ASSERT_NE(bouton, nullptr);
-    QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(4, bouton->height() / 2));
-}
+void Clique(CWnd& d, int id) { CliqueBouton(d, id); }
 
 void Tape(CWnd& d, int id, const char* texte)
 {
