@@ -53,15 +53,14 @@ void DecoupeSelection(const CString& selection, CString& nom, int& premier, int&
     nom = reste.Left(u - 1);
 }
 
-bool LitMorceaux(const CString& chemin, NCListeDEvolue<CString>& lignes, FILE*& fichier)
+bool LitMorceaux(const CString& chemin, NCListeDEvolue<CString>& lignes)
 {
     lignes.Vide();
-    fichier = chemin.IsEmpty() ? nullptr : OuvreFichier(chemin, "r");
+    FILE* fichier = chemin.IsEmpty() ? nullptr : OuvreFichier(chemin, "r");
     if (!fichier) return false;
     char morceau[512];
     while (std::fgets(morceau, sizeof morceau, fichier)) lignes.Ajoute(CString(morceau));
     std::fclose(fichier);
-    fichier = nullptr;
     return true;
 }
 
@@ -88,11 +87,7 @@ bool Copie(const CString& source, const CString& cible)
 
 } // namespace
 
-bool LitLignesMorceaux(const CString& chemin, NCListeDEvolue<CString>& lignes)
-{
-    FILE* f = nullptr;
-    return LitMorceaux(chemin, lignes, f);
-}
+bool LitLignesMorceaux(const CString& chemin, NCListeDEvolue<CString>& lignes) { return LitMorceaux(chemin, lignes); }
 
 CString XslVariable::GetValeur(UINT n)
 {
@@ -102,7 +97,7 @@ CString XslVariable::GetValeur(UINT n)
 
 // ---- model ----
 
-bool NCFileXsl::Charge() { return LitMorceaux(m_nomFichier, m_lignes, m_fichier); }
+bool NCFileXsl::Charge() { return LitMorceaux(m_nomFichier, m_lignes); }
 
 void NCFileXsl::LitNomPage()
 {

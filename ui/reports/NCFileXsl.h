@@ -86,7 +86,6 @@ public:
 
 private:
     NCListeDEvolue<CString> m_lignes;
-    FILE* m_fichier = nullptr;
     CString m_nomFichier;
     CString m_nomPage;
 };
