@@ -99,6 +99,8 @@ public:
                 return const_cast<NCArete*>(&a);
         }
     }
+    // Brings the first slot of the side p q into the cache ahead of its Trouve call.
+    void Anticipe(const NCSommet* p, const NCSommet* q) const { __builtin_prefetch(&m_cases[Case(p, q)]); }
     // The edge's ends are set and no edge of the same ends is in the table.
     void Ajoute(const NCArete& a, int numero)
     {
@@ -190,8 +192,13 @@ void NCPolyedre::LieFacettes()
     progression.DebutEtape(int(nf), 5);
     AretesParCote parCote(tabAretes->GetElements(), size_t(nf) * 3 / 2 + 1);
     CellulesDesSommets cellulesSommets(grille, *tabSommets);
+    constexpr UINT Avance = 16;
     for (UINT i = 0; i < nf; ++i) {
         progression.Element(int(i));
+        // The slots are read at random: those of a facet further on are fetched meanwhile.
+        if (i + Avance < nf && facettes[i + Avance].actif)
+            for (int k = 0; k < 3; ++k)
+                parCote.Anticipe(facettes[i + Avance].sommets[k], facettes[i + Avance].sommets[(k + 1) % 3]);
         NCFacette* f = &facettes[i];
         if (!f->actif) continue;
         for (int k = 0; k < 3; ++k) {
