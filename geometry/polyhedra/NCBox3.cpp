@@ -190,13 +190,18 @@ void NCBox3::AjouteSommet(NCSommet* s)
 void NCBox3::AjouteArete(NCArete* a)
 {
     if (!grille) return;
+    NCBox* cellules[16];
+    int n = 0;
+    for (const NCSommet* s : a->sommets)
+        if (s) n += BoitesDuPoint(*s, cellules + n);
+    AjouteArete(a, cellules, n);
+}
+
+void NCBox3::AjouteArete(NCArete* a, NCBox* const* cellulesBouts, int nombre)
+{
+    if (!grille) return;
     Plage plage;
-    NCBox* boites[8];
-    for (const NCSommet* s : a->sommets) {
-        if (!s) continue;
-        const int n = BoitesDuPoint(*s, boites);
-        for (int i = 0; i < n; ++i) plage.Ajoute(*boites[i]);
-    }
+    for (int i = 0; i < nombre; ++i) plage.Ajoute(*cellulesBouts[i]);
     if (plage.EstVide()) return;
     for (int i = plage.min[0]; i <= plage.max[0]; ++i)
         for (int j = plage.min[1]; j <= plage.max[1]; ++j)

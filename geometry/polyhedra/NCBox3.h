@@ -32,6 +32,9 @@ public:
     void EtendMax(int axe, float v);
     void AjouteSommet(NCSommet* s);
     void AjouteArete(NCArete* a);
+    // The same, given the cells of the edge's ends as BoitesDuPoint gives them (in any
+    // order, repeats allowed).
+    void AjouteArete(NCArete* a, NCBox* const* cellulesBouts, int nombre);
     void AjouteFacette(NCFacette* f);
 
     NCBox* Cellule(int i, int j, int k) const { return &grille[i][j][k]; }

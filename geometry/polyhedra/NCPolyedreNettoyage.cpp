@@ -54,6 +54,14 @@ public:
         tete = numero;
     }
 
+    // Where the head of p's own cube lies, to fetch it ahead of the Candidats call: the heads
+    // are read at random, and a miss there is most of the weld's time. (The caller fetches:
+    // a function that only fetches counts as pure, and its calls are dropped.)
+    const int* Tete(const NCVecteur3D& p) const
+    {
+        return &tetes[Case({Composante(p.x), Composante(p.y), Composante(p.z)})];
+    }
+
     // Calls f with the number of every vertex kept whose cube may hold a vertex within the
     // weld distance of p (others too: f tests them).
     template <class F>
@@ -179,6 +187,8 @@ void NCPolyedre::FactoriseSommets(float tol)
         // The corners' cells are found ahead on several threads, a block of facets at a
         // time: the grid does not change here, nor do the vertices the corners point to.
         constexpr UINT Bloc = 65536;
+        // How many facets ahead the corners' cubes are fetched.
+        constexpr UINT Avance = 16;
         std::vector<CellulesCoin> coins(3 * size_t(std::min(nf, Bloc)));
         while (i < nf) {
             const UINT debut = i, fin = std::min(nf, i + Bloc);
@@ -192,6 +202,9 @@ void NCPolyedre::FactoriseSommets(float tol)
             });
             for (; i < fin; ++i) {
                 progression.Element(int(i));
+                if (i + Avance < fin)
+                    for (const NCSommet* v : facettes[i + Avance].sommets)
+                        if (v) __builtin_prefetch(positions.Tete(*v));
                 SoudeCoins(&coins[3 * size_t(i - debut)], facettes[i], *nouveaux, positions);
             }
         }

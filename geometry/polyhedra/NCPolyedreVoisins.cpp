@@ -99,6 +99,10 @@ public:
                 return const_cast<NCArete*>(&a);
         }
     }
+    // The first slot of the side p q, to fetch it ahead of its Trouve call (the caller fetches,
+    // as a call that only fetches may be dropped), and the edge it names for now, if any.
+    const int* Premiere(const NCSommet* p, const NCSommet* q) const { return &m_cases[Case(p, q)]; }
+    const NCArete* Occupant(const int* slot) const { return *slot < 0 ? nullptr : &m_aretes[*slot]; }
     // The edge's ends are set and no edge of the same ends is in the table.
     void Ajoute(const NCArete& a, int numero)
     {
@@ -190,8 +194,21 @@ void NCPolyedre::LieFacettes()
     progression.DebutEtape(int(nf), 5);
     AretesParCote parCote(tabAretes->GetElements(), size_t(nf) * 3 / 2 + 1);
     CellulesDesSommets cellulesSommets(grille, *tabSommets);
+    constexpr UINT Avance = 16;
     for (UINT i = 0; i < nf; ++i) {
         progression.Element(int(i));
+        // The slots and the edges are read at random: those of the sides of facets further
+        // on are fetched meanwhile, the slots first, then the edges they name by then.
+        if (i + 2 * Avance < nf && facettes[i + 2 * Avance].actif) {
+            const NCFacette& g = facettes[i + 2 * Avance];
+            for (int k = 0; k < 3; ++k) __builtin_prefetch(parCote.Premiere(g.sommets[k], g.sommets[(k + 1) % 3]));
+        }
+        if (i + Avance < nf && facettes[i + Avance].actif) {
+            const NCFacette& g = facettes[i + Avance];
+            for (int k = 0; k < 3; ++k)
+                if (const NCArete* a = parCote.Occupant(parCote.Premiere(g.sommets[k], g.sommets[(k + 1) % 3])))
+                    __builtin_prefetch(a->sommets);
+        }
         NCFacette* f = &facettes[i];
         if (!f->actif) continue;
         for (int k = 0; k < 3; ++k) {
@@ -224,8 +241,14 @@ void NCPolyedre::LieFacettes()
         }
     }
     NCArete* aretes = tabAretes->GetElements();
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i)
-        if (aretes[i].actif) grille.AjouteArete(&aretes[i]);
+    // The ends' cells are those worked out above: the grid did not change meanwhile.
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+        NCArete& a = aretes[i];
+        if (!a.actif) continue;
+        NCBox* cellules[16];
+        const int n = cellulesSommets.CellulesDuCote(*a.sommets[0], *a.sommets[1], cellules);
+        grille.AjouteArete(&a, cellules, n);
+    }
     for (UINT i = 0; i < nf; ++i) {
         facettes[i].numero = int(i);
         if (facettes[i].actif) grille.AjouteFacette(&facettes[i]);
