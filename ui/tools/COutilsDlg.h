@@ -4,6 +4,7 @@
 // tools). The pages and their sub-dialogs reach the library and the selected assembly only
 // through the host operations below. The dialog owns the library it edits; the reference
 // library (the user's templates, one assembly a tool type) stays with the application.
+#include "ui/controls/NCBitmapButton.h"
 #include <memory>
 
 #include "platform/mfc/CString.h"
@@ -188,6 +189,10 @@ private:
     NCOutlibGLWnd* m_pApercu = nullptr;
     SECTabWnd m_jeux[NB_JEUX];
     CComboBox m_choix;
+    // The picture buttons: new library, the five list buttons, parameters, save, OK and
+    // Cancel; Details shows the arrow of the state it leads to.
+    NCBitmapButton m_boutons[10];
+    NCBitmapButton m_details;
     CGridListCtrl m_liste;
     NCOutilLib* m_pLib = nullptr;
     NCOutilLib* m_pReference = nullptr;
