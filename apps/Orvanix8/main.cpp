@@ -13,8 +13,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "controller/ulvo/CUlvo.h"
+#include "engines/batch/NCBatchCluster.h"
 #include "engines/batch/NCLanceurBatch.h"
 #include "engines/demarrage/InstallationMoteur.h"
 #include "plan/current/NCGammeSelection.h"
@@ -45,11 +47,16 @@ int Usage(const char* programme, const char* erreur)
 {
     if (erreur) std::fprintf(stderr, "%s: %s\n", programme, erreur);
     std::fprintf(erreur ? stderr : stdout,
-                 "usage: %s -b\n"
+                 "usage: %s -b [--slurm [--partition P]]\n"
                  "  -b  runs the batch of every user without a window: each plan named by a user's\n"
                  "      batch plan (<user>-BATCH.ovn in the user's batch folder) is simulated, its\n"
                  "      result (.out), picture (.jpg) and film (.avi) filed beside it, and the report\n"
                  "      BatchReport.txt written in the default user's work folder.\n"
+                 "  --slurm  runs the plans on a Slurm cluster instead, one job array, one plan a task\n"
+                 "      (each task this program's -b on its plan against this installation), waits for\n"
+                 "      the array while printing its progress, and files every plan's results and\n"
+                 "      report lines as a local run does; a failed or cancelled task is that plan's\n"
+                 "      failure. --partition P submits to the partition P.\n"
                  "The installation is ORVANIX_HOME (else the program's own); a signal stops the run.\n",
                  programme);
     return erreur ? 64 : 0;
@@ -57,21 +64,69 @@ int Usage(const char* programme, const char* erreur)
 
 } // namespace
 
+// The batch's summary and exit status, locally or on a cluster.
+static int Bilan(const std::vector<NCLanceurBatch::ResultatPlan>& resultats, bool reussi, const char* arret)
+{
+    int echecs = 0;
+    for (const auto& r : resultats) echecs += r.reussi ? 0 : 1;
+    std::printf("batch: %zu plans, %zu simulated, %d failed\n", resultats.size(), resultats.size() - size_t(echecs),
+                echecs);
+    const CString rapport = GetCheminRapportBatch();
+    if (!rapport.IsEmpty()) std::printf("report: %s\n", CheminHote(rapport).c_str());
+    if (signalArret) {
+        std::printf("stopped by a signal (%s)%s\n", strsignal(signalArret), arret);
+        return 128 + signalArret;
+    }
+    return reussi ? 0 : 1;
+}
+
+// The batch run on a Slurm cluster: its summary and exit status as the local run's.
+static int LanceCluster(const char* programme, const std::string& partition)
+{
+    NCBatchCluster::Reglages reglages;
+    reglages.partition = partition;
+    reglages.sortie = stdout;
+    reglages.interruption = Annulation;
+    NCBatchCluster cluster(reglages);
+    const bool reussi = cluster.Lance();
+    if (!cluster.GetErreur().IsEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", programme, cluster.GetErreur().c_str());
+        return 1;
+    }
+    return Bilan(cluster.GetResultats(), reussi, ": the cluster's tasks were cancelled");
+}
+
 // The batch run without a window.
 static int LanceBatch(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    bool batch = false;
+    bool batch = false, slurm = false;
+    std::string partition, taches;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-b" || a == "/b")
             batch = true;
+        else if (a == "--slurm")
+            slurm = true;
+        else if (a == "--partition" && i + 1 < argc && argv[i + 1][0] != '-')
+            partition = argv[++i];
         else if (a == "-h" || a == "--help")
             return Usage(argv[0], nullptr);
+        else if (batch && taches.empty() && NCBatchCluster::IsFichierTaches(a))
+            taches = a; // a task of a cluster batch: the job's file, as the cluster hands it over
         else
             return Usage(argv[0], ("unknown argument " + a).c_str());
     }
     if (!batch) return Usage(argv[0], "give -b");
+    if (!partition.empty() && !slurm) return Usage(argv[0], "--partition goes with --slurm");
+    if (slurm && !taches.empty()) return Usage(argv[0], "a cluster task does not submit again");
+    if (slurm) {
+        const CString raison = NCBatchCluster::RaisonIndisponible();
+        if (!raison.IsEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", argv[0], raison.c_str());
+            return 1;
+        }
+    }
 
     struct sigaction action = {};
     action.sa_handler = Arret;
@@ -100,6 +155,8 @@ static int LanceBatch(int argc, char** argv)
         return 1;
     }
     UtilisateurCourant = utilisateur;
+    if (!taches.empty()) return NCBatchCluster::LanceTache(taches, stdout, Annulation);
+    if (slurm) return LanceCluster(argv[0], partition);
 
     NCGammeSelection document;
     SetGammeCourante(&document);
@@ -110,17 +167,7 @@ static int LanceBatch(int argc, char** argv)
     const bool reussi = lanceur.Lance(&document);
     SetGammeCourante(nullptr);
 
-    int echecs = 0;
-    for (const auto& r : lanceur.GetResultats()) echecs += r.reussi ? 0 : 1;
-    std::printf("batch: %zu plans, %zu simulated, %d failed\n", lanceur.GetResultats().size(),
-                lanceur.GetResultats().size() - size_t(echecs), echecs);
-    const CString rapport = GetCheminRapportBatch();
-    if (!rapport.IsEmpty()) std::printf("report: %s\n", CheminHote(rapport).c_str());
-    if (signalArret) {
-        std::printf("stopped by a signal (%s)\n", strsignal(signalArret));
-        return 128 + signalArret;
-    }
-    return reussi ? 0 : 1;
+    return Bilan(lanceur.GetResultats(), reussi, "");
 }
 
 int main(int argc, char** argv)

@@ -13,6 +13,7 @@
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "engines/batch/FichiersBatch.h"
 #include "engines/batch/ImageStockZb.h"
 #include "engines/batch/SimulationSansFenetre.h"
 #include "engines/batch/VerrouTravail.h"
@@ -50,56 +51,14 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 
+using namespace FichiersBatch;
+
 namespace {
 
 // The plans folder of a user: relative plan names of a batch plan resolve there.
 constexpr int REPERTOIRE_GAMMES = 6;
 constexpr int REPERTOIRE_TRAVAIL = 14;
 constexpr int REPERTOIRE_BATCH = 17;
-
-std::string Hote(const CString& chemin) { return CheminHote(chemin).str(); }
-
-bool Existe(const CString& chemin)
-{
-    struct stat e;
-    return !chemin.IsEmpty() && ::stat(Hote(chemin).c_str(), &e) == 0 && S_ISREG(e.st_mode);
-}
-
-void Supprime(const CString& chemin)
-{
-    if (!chemin.IsEmpty()) std::remove(Hote(chemin).c_str());
-}
-
-// The whole text of a file; empty when it cannot be read.
-std::string LitTout(const CString& chemin)
-{
-    std::string texte;
-    if (FILE* f = OuvreFichier(chemin, "rb")) {
-        char bloc[4096];
-        for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;) texte.append(bloc, n);
-        std::fclose(f);
-    }
-    return texte;
-}
-
-// Writes the bytes as the whole file, through a temporary file renamed into place.
-bool EcritFichier(const CString& chemin, const void* donnees, size_t taille, CString& erreur)
-{
-    FichierSortie f;
-    if (!f.Ouvre(chemin)) {
-        erreur = f.GetErreur();
-        return false;
-    }
-    if (taille && std::fwrite(donnees, 1, taille, f.GetFlux()) != taille) {
-        erreur = std::strerror(errno);
-        return false;
-    }
-    if (!f.Termine()) {
-        erreur = f.GetErreur();
-        return false;
-    }
-    return true;
-}
 
 // The frame of a batch simulation: the window-free frame, which also films the stock at the
 // display steps of the Z-buffer run, no closer than a share of the run's records, so that a
@@ -357,18 +316,6 @@ bool NCLanceurBatch::Interrompu()
     return m_bInterrompu;
 }
 
-CString NCLanceurBatch::LigneHeure(bool fin, bool retrait, bool videApres)
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm h{};
-    localtime_r(&t, &h);
-    CString ligne;
-    ligne.Format("%s%s  %d:%d  %d s\n%s", retrait ? "  " : "",
-                 (fin ? CatalogueMessages.GetMessage(13, 0, 1, 1) : CatalogueMessages.GetMessage(13, 0, 1, 0)).c_str(),
-                 h.tm_hour, h.tm_min, h.tm_sec, videApres ? "\n" : "");
-    return ligne;
-}
-
 void NCLanceurBatch::AjouteRapport(const char* texte)
 {
     if (!m_bRapport) return;
@@ -407,16 +354,7 @@ bool NCLanceurBatch::Lance(NCGammeSelection* gamme)
     m_texteRapport.clear();
     m_bRapport = !m_sRapport.IsEmpty();
     if (m_bRapport) {
-        static const char* const jours[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                            "Thursday", "Friday", "Saturday"};
-        static const char* const mois[] = {"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
-        const std::time_t t = std::time(nullptr);
-        std::tm h{};
-        localtime_r(&t, &h);
-        CString date;
-        date.Format("%s %d %s %d\n", jours[h.tm_wday], h.tm_mday, mois[h.tm_mon], h.tm_year + 1900);
-        AjouteRapport(date + LigneHeure(false, false, true));
+        AjouteRapport(LigneDate() + LigneHeure(false, false, true));
     }
 
     if (ListeUsersGlobal) {

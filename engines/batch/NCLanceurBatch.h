@@ -106,8 +106,6 @@ private:
     void Restaure(CUser* utilisateur, NCGammeSelection* gamme);
     void AjouteRapport(const char* texte);
     void EcritRapport();
-    // A clock line of the report: the start or end text, the hour, minute and second.
-    CString LigneHeure(bool fin, bool retrait, bool videApres);
 
     Reglages m_reglages;
     std::vector<ResultatPlan> m_resultats;

@@ -519,7 +519,8 @@ void TraitePointCl(NoyauAncien& k)
 void TraiteArcCl(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{2, 4}, {3003, 3}, {57, 3}, {58, 3}, {3017, 3}});
+    // Keyword 28 (the turns of a helix) ends the arcs of translated blocks.
+    Declare(k, {{2, 4}, {3003, 3}, {57, 3}, {58, 3}, {3017, 3}, {28, 1}});
     if (!P(k, 0) || !P(k, 1) || !P(k, 3)) {
         AfficheMessage(k, TextePp(k, 59));
         return;

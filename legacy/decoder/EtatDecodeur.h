@@ -504,7 +504,9 @@ struct Traduction {
     float pointRotation[3] = {};
     int modeTableRotative = 0;
     int mouvementBloc = 0;
-    int modeProfilCapture = 0;
+    int modeProfilCapture = 0;          // 1 the finished profile, 2 the stock profile is captured
+    int modeCycle = 0;                  // the cycle mode flag of G functions 114 to 116
+    int modeOkuma2 = 0, modeOkuma3 = 0; // the mode words of M functions 105 to 109
     int modeIncremental = 0;
     int modePolaire = 0, transformationPolaire = 0;
     int modeSpline = 0;
@@ -669,6 +671,7 @@ struct Lecture {
     int modesAffichage[17] = {};
     std::string extensionAppel;
     int sectionGeneree = 0; // the generator wrote the block's sub-program
+    int sectionAEntrer = 0; // the block copied a section or a macro: it is read next
     int cycleContinue = 0;
     int drapeauAxeOutil = 0;
     int mouvementRequis = 0;

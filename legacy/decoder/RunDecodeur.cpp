@@ -8,6 +8,7 @@
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/ConfigurationControleur.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/ActionsBloc.h"
 #include "legacy/decoder/ExecutionBloc.h"
 #include "legacy/decoder/LecteurCl.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -61,6 +62,12 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     d.tr.modeIncremental = 0;
     d.tr.appelGenere = 0;
     RecopieVariables(k);
+    // The numbered section files of the run are named after the tape ("%s_%d.%d").
+    const std::string base = k.cheminBase;
+    const size_t point = bande.find_last_of('.'), dossier = bande.find_last_of("/\\");
+    k.cheminBase = point != std::string::npos && (dossier == std::string::npos || point > dossier)
+                       ? bande.substr(0, point)
+                       : bande;
     if (OuvreBande(k, bande.c_str(), 0) == 0) {
         r.ouvert = 1;
         std::string ligne;
@@ -76,12 +83,15 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             DecodeBloc(k, ligne, 0);
             d.lec.curseur = 0;
             while (ExecuteMotsBloc(k) && d.statutTrace >= 0) {}
-            ExecuteMouvementBloc(k);
+            // The block's action, its comment and its move, each a call.
+            for (int n = 0; n < 64 && d.statutTrace >= 0 && ExecuteMouvementBloc(k); ++n) {}
             RazMotsProgrammes(k);
             FinBlocExecution(k);
-            // The sub-program the generator wrote for the block's symbolic string is read next.
-            const bool genere = d.tr.appelGenere != 0;
+            // The sub-program the generator wrote for the block's symbolic string, the section
+            // or the macro the block copied, is read next.
+            const bool genere = d.tr.appelGenere != 0 || d.lec.sectionAEntrer || d.lec.nbMacrosInserees > 0;
             d.tr.appelGenere = 0;
+            d.lec.sectionAEntrer = 0;
             ResetBloc(k, 1);
             d.in.modeMouvement = d.lec.modeSuivant;
             if (genere) EntreSection(k);
@@ -93,6 +103,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
         }
         FermeBandes(k);
     }
+    k.cheminBase = base;
     d.decodage = 0;
     r.erreurs = d.nbErreurs - erreursAvant;
     r.rapport.assign(d.rapport.begin() + long(debutRapport), d.rapport.end());

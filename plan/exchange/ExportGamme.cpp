@@ -260,10 +260,17 @@ bool LibereExport(NCFileSystem& fs, const CString& dossier, const CString& nom, 
         const CString question =
             GetMessage(3, 11, 7, 0) + " " + dossier + nom + ".zip " + GetMessage(3, 11, 7, 1) + GetMessage(3, 11, 7, 2);
         if (QuestionEchange(question) != IDYES) return false;
-        if (fs.SupprimeFichier(archive) || !fs.Existe(archive)) return true;
-        if (fs.SupprimeRepertoire(e, true)) return true;
-        MessageEchange(GetMessage(3, 11, 3, 0) + " " + dossier + nom + ".zip");
-        return false;
+        // Both go: the archive packs the whole folder, so files an older export left there
+        // would travel with this one's.
+        if (fs.Existe(archive) && !fs.SupprimeFichier(archive) && fs.Existe(archive)) {
+            MessageEchange(GetMessage(3, 11, 3, 0) + " " + dossier + nom + ".zip");
+            return false;
+        }
+        if (fs.IsRepertoire(e) && !fs.SupprimeRepertoire(e, true)) {
+            MessageEchange(GetMessage(3, 11, 4, 0) + " " + e);
+            return false;
+        }
+        return true;
     }
     if (!fs.IsRepertoire(e)) return true;
     const CString question =

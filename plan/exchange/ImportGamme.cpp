@@ -289,8 +289,9 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
     return true;
 }
 
-CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive)
+CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive, bool* extraite)
 {
+    if (extraite) *extraite = false;
     if (!ArchiveContientExtension(archive, "ovn")) return CString();
     NCFileSystem fs(false);
     const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(archive) + "\\";
@@ -304,7 +305,11 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive)
             extraire = false;
         }
     }
-    if (extraire) ExtraitArchiveZip(archive, dossier);
+    if (extraire) {
+        // The extraction is this import's own, removed at its end, whatever became of it.
+        if (extraite) *extraite = true;
+        if (ExtraitArchiveZip(archive, dossier) != 1) return CString();
+    }
     CStringList* plans = fs.ListeFichiers(dossier + "*.ovn", 128, true);
     CString plan = plans && !plans->IsEmpty() ? plans->GetHead() : CString();
     delete plans;
@@ -315,23 +320,23 @@ int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin)
 {
     CString plan = chemin;
     const bool archive = IsFichierZip(chemin);
-    if (archive) plan = ExtraitArchiveGamme(utilisateur, chemin);
+    bool extraite = false;
+    if (archive) plan = ExtraitArchiveGamme(utilisateur, chemin, &extraite);
     NCFileSystem fs(false);
     int32_t resultat = 0;
-    if (plan.IsEmpty()) {
+    const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
+    if (plan.IsEmpty() && extraite)
+        MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 22, 0) + " " + dossier);
+    else if (plan.IsEmpty())
         MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 21, 0));
-        return 0;
-    }
-    if (fs.Existe(plan)) {
+    else if (fs.Existe(plan)) {
         if (EstFichierGammeV8(plan))
             resultat = ImporteGammeV8(utilisateur, plan) ? 1 : 0;
         else
             MessageEchange(GetMessage(3, 1, 18, 0) + chemin);
     }
-    if (archive) {
-        const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
-        if (fs.IsRepertoire(dossier)) fs.SupprimeRepertoire(dossier, true);
-    }
+    // Only an extraction this import made goes: a folder the user chose to keep stays.
+    if (extraite && fs.IsRepertoire(dossier)) fs.SupprimeRepertoire(dossier, true);
     return resultat;
 }
 

@@ -53,7 +53,10 @@ int32_t ImporteGamme(CUser& utilisateur);
 // From the file chosen: a zip archive is extracted into the work folder first, and that
 // extraction removed at the end. 1 imported, 0 otherwise.
 int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin);
-CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive);
+// The plan of an archive extracted into the work folder (a folder of that name already there
+// is replaced when the user agrees, else its plan is taken); extraite tells whether this call
+// extracted it. Empty when the extraction failed.
+CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive, bool* extraite = nullptr);
 int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString& destination,
                        EnregistrementsImport& enregistrements, BYTE defaut, int& sauvegarde);
 bool ImporteGammeV8(CUser& utilisateur, const CString& plan);

@@ -185,4 +185,67 @@ int AttendProcessus(HPROCESSUS processus)
 
 void FermeProcessus(HPROCESSUS processus) { delete processus; }
 
+int ExecuteProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments, std::string& sortie)
+{
+    sortie.clear();
+    if (chemin.empty()) return -2;
+    std::vector<std::string> textes{chemin};
+    textes.insert(textes.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& t : textes) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0) return -2;
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) {
+        ::close(tube[0]);
+        ::close(tube[1]);
+        return -2;
+    }
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 2);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    pid_t pid = 0;
+    const int erreur = posix_spawn(&pid, chemin.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(tube[1]);
+    if (erreur != 0) {
+        ::close(tube[0]);
+        return -2;
+    }
+    char tampon[4096];
+    for (;;) {
+        const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (sortie.size() < (1u << 20)) sortie.append(tampon, size_t(n));
+    }
+    ::close(tube[0]);
+    int statut = 0;
+    pid_t r;
+    while ((r = waitpid(pid, &statut, 0)) < 0 && errno == EINTR) {}
+    return (r == pid && WIFEXITED(statut)) ? WEXITSTATUS(statut) : -1;
+}
+
+std::string ChercheProgramme(const std::string& nom)
+{
+    if (nom.empty()) return std::string();
+    if (nom.find('/') != std::string::npos) return ::access(nom.c_str(), X_OK) == 0 ? nom : std::string();
+    const char* chemins = std::getenv("PATH");
+    std::string liste = chemins ? chemins : "/usr/local/bin:/usr/bin:/bin";
+    for (size_t debut = 0; debut <= liste.size();) {
+        size_t fin = liste.find(':', debut);
+        if (fin == std::string::npos) fin = liste.size();
+        const std::string dossier = liste.substr(debut, fin - debut);
+        if (!dossier.empty()) {
+            const std::string candidat = dossier + "/" + nom;
+            struct stat etat {};
+            if (::stat(candidat.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) && ::access(candidat.c_str(), X_OK) == 0)
+                return candidat;
+        }
+        debut = fin + 1;
+    }
+    return std::string();
+}
+
 void Sleep(DWORD millisecondes) { std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes)); }

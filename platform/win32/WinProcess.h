@@ -37,6 +37,13 @@ HPROCESSUS LanceProcessusAvecTexte(const char* programme, const std::vector<std:
 std::string LitTexteHerite(const char* variable);
 // STILL_ACTIVE while the process runs, then its exit code (1 when a signal ended it).
 BOOL GetExitCodeProcess(HPROCESSUS processus, DWORD* code);
+// Runs the program at a host path to its end and gives what it wrote on its standard output
+// and error (together, at most 1 MB kept): its exit code, -1 when a signal ended it, -2 when
+// it could not be started.
+int ExecuteProcessusHote(const std::string& chemin, const std::vector<std::string>& arguments, std::string& sortie);
+// The host path of a program looked up in the folders of PATH (a name with a '/' taken as it
+// stands); empty when there is none that can be run.
+std::string ChercheProgramme(const std::string& nom);
 // Waits for the end of the process: its exit code, or -1 when a signal ended it.
 int AttendProcessus(HPROCESSUS processus);
 // Releases the handle; the process itself runs on.

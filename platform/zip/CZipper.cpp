@@ -93,9 +93,7 @@ bool CZipper::EcritEntree(const CString& nom, const CString& source, bool dossie
     struct stat etat;
     zip_fileinfo info{};
     if (::stat(hote.c_str(), &etat) == 0) {
-        std::tm local{};
-        const time_t quand = etat.st_mtime;
-        if (localtime_r(&quand, &local)) info.dosDate = DateHeureDos(local);
+        info.dosDate = DateHeureDosFichier(etat);
         info.external_fa = dossier ? kAttributDossier : kAttributArchive;
         if (::access(hote.c_str(), W_OK) != 0) info.external_fa |= kAttributLectureSeule;
     }

@@ -64,10 +64,9 @@ bool AppliqueDateFichier(const char* chemin, uint32_t dos)
     return utimensat(AT_FDCWD, hote.c_str(), temps, 0) == 0;
 }
 
-bool GetDateModification(const char* chemin, std::tm& date, bool versLocal)
+uint32_t DateHeureDosFichier(const struct stat& etat)
 {
-    struct stat etat;
-    if (WinStat(chemin, &etat) != 0) return false;
+    std::tm local{};
     const time_t quand = etat.st_mtime;
-    return (versLocal ? localtime_r(&quand, &date) : gmtime_r(&quand, &date)) != nullptr;
+    return localtime_r(&quand, &local) ? DateHeureDos(local) : 0;
 }

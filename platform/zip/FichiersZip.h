@@ -3,6 +3,7 @@
 // parents, DOS date-times set and read.
 #include <cstdint>
 #include <ctime>
+#include <sys/stat.h>
 
 // True when the path ends up an existing folder (an existing file makes it fail).
 bool CreeRepertoireRecursif(const char* dossier);
@@ -10,7 +11,8 @@ bool CreeRepertoireRecursif(const char* dossier);
 bool CreeRepertoireParent(const char* chemin);
 // Sets the file's last-write time from a DOS date-time read as local time.
 bool AppliqueDateFichier(const char* chemin, uint32_t dateHeureDos);
-// Last-write time of the file, as local time when versLocal is set (UTC otherwise).
-bool GetDateModification(const char* chemin, std::tm& date, bool versLocal);
+// The DOS date-time (local time) of a file's last write, as its status gives it; 0 when it
+// cannot be read as a local time.
+uint32_t DateHeureDosFichier(const struct stat& etat);
 
 uint32_t DateHeureDos(const std::tm& local);

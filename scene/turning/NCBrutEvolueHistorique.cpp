@@ -348,14 +348,20 @@ void NCBrutEvolueHistorique::Affiche(int record, bool secteurs)
     }
 }
 
-bool NCBrutEvolueHistorique::EcritProfil(const char* nom)
+const NCBrutEvolue* NCBrutEvolueHistorique::GetSectionAffichee()
 {
     NCListeBrutEvolueRecord* G = GetRecord(m_nRecordAffiche);
-    if (!G || G->m_sections.GetNombre() == 0) return false;
+    if (!G || G->m_sections.GetNombre() == 0) return nullptr;
     const NCBrutEvolue* garde = &G->m_sections.GetPremier()->valeur;
     for (NCNoeudListeS<NCBrutEvolue>* s = G->m_sections.GetPremier(); s; s = s->Suivant())
         if (s->valeur.GetAireSignee() > garde->GetAireSignee()) garde = &s->valeur;
-    return garde->Ecrit(nom);
+    return garde;
+}
+
+bool NCBrutEvolueHistorique::EcritProfil(const char* nom)
+{
+    const NCBrutEvolue* section = GetSectionAffichee();
+    return section && section->Ecrit(nom);
 }
 
 bool NCBrutEvolueHistorique::TestePoints(const NCVecteur2D& decalage, const NCListeTabFixe<NCVecteur3D>& points,

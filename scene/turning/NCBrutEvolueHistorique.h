@@ -87,6 +87,8 @@ public:
     void Affiche(int record, bool secteurs);
     // The displayed state's largest section as a section text file.
     bool EcritProfil(const char* nom);
+    // That section; none when the displayed state has none.
+    const NCBrutEvolue* GetSectionAffichee();
     // True when a tool point, offset by (u, v) and placed by the frame, lies in the last state.
     bool TestePoints(const NCVecteur2D& decalage, const NCListeTabFixe<NCVecteur3D>& points,
                      const NCObjetGraphique& outil, const NCRepere3D& repere);

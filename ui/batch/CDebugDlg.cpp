@@ -9,6 +9,7 @@
 #include "machine/state/NCEtatObjet.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeBrut.h"
+#include "plan/elements/NCGammeElement.h"
 #include "platform/ui/WinMessages.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
@@ -16,17 +17,10 @@
 #include "ui/batch/NCTestCollisionConstruct.h"
 #include "ui/document/AccesseursApplication.h"
 
-namespace {
-
-// The type code of stock elements in a plan.
-constexpr int ELEMENT_BRUT = 5;
-
-} // namespace
-
 CDebugExportDlg::CDebugExportDlg(CWnd* parent) : CDialog(IDD, parent)
 {
     if (NCGammeSelection* gamme = GetGammeSelection())
-        m_pBrut = dynamic_cast<NCGammeBrut*>(gamme->GetPremierElement(ELEMENT_BRUT));
+        m_pBrut = dynamic_cast<NCGammeBrut*>(gamme->GetPremierElement(NCGammeElement::TYPE_BRUT));
 }
 
 CDebugExportDlg::~CDebugExportDlg() = default;

@@ -3,16 +3,24 @@
 #include "engines/kit/CorpsKit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/NCObjetLw.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
+#include "geometry/mesh/NCListeFilPoint.h"
+#include "geometry/models/exchange/EcritIges.h"
 #include "geometry/models/parts/NCModel.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributMep.h"
+#include "plan/elements/NCGammeBrut.h"
 #include "plan/process/NCGamme.h"
+#include "platform/win32/WinFile.h"
+#include "scene/turning/NCBrutEvolueHistorique.h"
+#include "tools/library/NCOutilLib.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/gl/CGL.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -36,6 +44,26 @@ bool EcritFacettes(NCAttribut& attribut, const CString& chemin, bool vrml, bool 
     NCModel modele(8);
     modele.SetNomFichier(chemin);
     return vrml ? modele.ExporteVrml(*liste) : modele.ExporteStl(*liste, texte);
+}
+
+// The largest faceting tolerance of the current plan's tool libraries, from 0.
+float ToleranceOutils()
+{
+    float tolerance = 0.0f;
+    NCGamme* gamme = GetGammeCourante();
+    for (int i = 0; gamme; ++i) {
+        NCGammeElement* element = gamme->GetElement(i, NCGammeElement::TYPE_OUTIL_LIB);
+        if (!element) break;
+        if (NCOutilLib* lib = element->GetOutilLib()) tolerance = std::max(tolerance, lib->GetToleranceMax());
+    }
+    return tolerance;
+}
+
+// Size of a written file; -1 when it is missing.
+long long Taille(const CString& chemin)
+{
+    struct stat etat {};
+    return WinStat(chemin, &etat) == 0 ? (long long)etat.st_size : -1;
 }
 
 } // namespace
@@ -97,6 +125,11 @@ BOOL CSceneDlgExportObj::OnInitDialog()
     if (!associe) dernier = std::min(dernier, 2);
     for (int i = 0; i <= dernier; ++i) AjouteFormat(i, i + 1);
     m_format.SetCurSel(m_format.GetCount() > 3 ? 3 : 0);
+    if (GetBrutTourne()) AjouteFormat(5, PROFIL_TOURNAGE);
+    if (brut) {
+        NCObjetCol* objet = static_cast<NCAttributBrut*>(m_pAttribut)->GetObjetCollision();
+        if ((objet && objet->GetNombreFaces() > 0) || GetBrutTourne()) AjouteFormat(6, IGES);
+    }
     return TRUE;
 }
 
@@ -110,6 +143,8 @@ CString CSceneDlgExportObj::Extension() const
     case STL_TEXTE: return "stl";
     case VRML: return "wrl";
     case CORPS_KIT: return IsThreadSimulation() ? "arbel" : "rgh";
+    case PROFIL_TOURNAGE: return "rgh";
+    case IGES: return "igs";
     default: return CString();
     }
 }
@@ -159,37 +194,84 @@ void CSceneDlgExportObj::OnOK()
     CDialog::OnOK();
 }
 
+NCGammeBrut* CSceneDlgExportObj::GetBrutTourne() const
+{
+    if (!m_pAttribut || m_pAttribut->GetType() != NCAttribut::BRUT) return nullptr;
+    auto* brut = dynamic_cast<NCGammeBrut*>(static_cast<NCGammeElement*>(m_pAttribut->GetObjetAssocie()));
+    return brut && brut->IsBrutEvolueActif() ? brut : nullptr;
+}
+
 bool CSceneDlgExportObj::Ecrit(const CString& chemin, const CString& extension, int code)
 {
-    const bool texte = code == STL_TEXTE;
-    if (m_nClasse == CGL::CLASSE_KIT || m_nClasse == CGL::CLASSE_KIT2) {
-        MWFuncsLib& kit = GetMWFuncsLib();
-        kit.ExporteStlBrut(kit.GetNbBruts() - 1, chemin, texte);
-        m_sEcrit = chemin;
-        return true;
+    // The writers fill a new file of the folder, renamed over the target once it holds the
+    // whole object.
+    const CString dossier = GetRepertoireUtilisateur(DOSSIER_EXPORT);
+    const CString temporaire = CreeFichierTemporaire(dossier, ".export.", "." + extension);
+    if (temporaire.IsEmpty()) {
+        AfxMessageBox(GetMessage(3, 30, 3, 0) + " " + chemin, MB_OK | MB_ICONWARNING);
+        return false;
     }
-    if (m_nClasse == CGL::CLASSE_IMAGE) {
-        ZBFuncsLib::ExporteObjet(m_pointZBuffer, chemin);
-        m_sEcrit = chemin;
-        return true;
-    }
-    if (!m_pAttribut) return true;
-    // A machined stock of the kit is written from its kit body.
-    auto* brut = m_pAttribut->GetType() == NCAttribut::BRUT ? static_cast<NCAttributBrut*>(m_pAttribut) : nullptr;
-    auto* lw = brut ? dynamic_cast<NCObjetLw*>(brut->GetObjetGraphique()) : nullptr;
-    bool ecrit = false;
-    if (extension == "arbel") {
-        ecrit = lw && lw->GetCorps() && SauveCorpsArbel(lw->GetCorps(), chemin);
-    } else if (extension == "stl" || extension == "wrl") {
-        if (lw && lw->GetCorps() && extension == "stl" && IsThreadSimulation())
-            ecrit = ExporteStl(lw->GetCorps(), chemin, texte);
+    int avertissement = 2;
+    const bool ecrit = EcritFormat(temporaire, extension, code, avertissement) && Taille(temporaire) > 0;
+    if (!ecrit || std::rename(CheminHote(temporaire).c_str(), CheminHote(chemin).c_str()) != 0) {
+        std::remove(CheminHote(temporaire).c_str());
+        if (ecrit || avertissement == 0)
+            AfxMessageBox(GetMessage(3, 30, 3, 0) + " " + chemin, MB_OK | MB_ICONWARNING);
         else
-            ecrit = EcritFacettes(*m_pAttribut, chemin, extension == "wrl", texte);
-    }
-    if (!ecrit) {
-        Avertit(3, 11, 17, 2);
+            Avertit(3, 11, 17, avertissement);
         return false;
     }
     m_sEcrit = chemin;
     return true;
+}
+
+bool CSceneDlgExportObj::EcritFormat(const CString& chemin, const CString& extension, int code, int& avertissement)
+{
+    const bool texte = code == STL_TEXTE;
+    // What the writer refused to write is a write failure unless a branch says otherwise.
+    avertissement = 0;
+    if (m_nClasse == CGL::CLASSE_KIT || m_nClasse == CGL::CLASSE_KIT2) {
+        MWFuncsLib& kit = GetMWFuncsLib();
+        return kit.ExporteStlBrut(kit.GetNbBruts() - 1, chemin, texte);
+    }
+    if (m_nClasse == CGL::CLASSE_IMAGE) {
+        ZBFuncsLib::ExporteObjet(m_pointZBuffer, chemin);
+        avertissement = 2;
+        return true;
+    }
+    if (!m_pAttribut) return false;
+    avertissement = 2;
+    // A machined stock of the kit is written from its kit body.
+    auto* brut = m_pAttribut->GetType() == NCAttribut::BRUT ? static_cast<NCAttributBrut*>(m_pAttribut) : nullptr;
+    auto* lw = brut ? dynamic_cast<NCObjetLw*>(brut->GetObjetGraphique()) : nullptr;
+    if (extension == "arbel") return lw && lw->GetCorps() && SauveCorpsArbel(lw->GetCorps(), chemin);
+    if (extension == "rgh") {
+        NCGammeBrut* tourne = GetBrutTourne();
+        return tourne && tourne->GetEtatTournage()->EcritProfil(chemin);
+    }
+    if (extension == "igs") {
+        const NCRepere3D identite;
+        const NCRepere3D* repere = IsDlgButtonChecked(IDC_POSITION) ? nullptr : &identite;
+        // A turned stock's contour is its current profile, in the profile's own plane.
+        if (NCGammeBrut* tourne = GetBrutTourne()) {
+            const NCBrutEvolue* section = tourne->GetEtatTournage()->GetSectionAffichee();
+            if (!section || section->GetNombre() < 2) return false;
+            NCMaillageCol profil;
+            for (UINT i = 0; i < section->GetNombre(); ++i)
+                profil.GetContour()->AjouteElement()->Set(NCVecteur3D(section->At(i).x, section->At(i).y, 0.0f),
+                                                          i == 0                          ? 3
+                                                          : i + 1 == section->GetNombre() ? 5
+                                                                                          : 4);
+            avertissement = 0;
+            return WriteIges(chemin, profil, repere, ToleranceOutils());
+        }
+        NCObjetCol* objet = brut ? brut->GetObjetCollision() : nullptr;
+        avertissement = 1;
+        if (!objet || objet->GetNombreFaces() == 0) return false;
+        avertissement = 0;
+        return WriteIges(chemin, *objet, repere, ToleranceOutils());
+    }
+    if (lw && lw->GetCorps() && extension == "stl" && IsThreadSimulation())
+        return ExporteStl(lw->GetCorps(), chemin, texte);
+    return EcritFacettes(*m_pAttribut, chemin, extension == "wrl", texte);
 }

@@ -105,7 +105,8 @@ public:
         }
         return p;
     }
-    static ResultatRecalcul Attend(const Processus& p, const OptionsLancement& options = {})
+    static ResultatRecalcul Attend(const Processus& p, const OptionsLancement& options = {},
+                                   std::chrono::seconds delai = std::chrono::seconds(60))
     {
         ResultatRecalcul r;
         if (p.pid <= 0) return r;
@@ -115,7 +116,7 @@ public:
         }
         // A run that does not end is killed: the test then fails instead of hanging.
         int etat = 0;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto limite = std::chrono::steady_clock::now() + delai;
         while (waitpid(p.pid, &etat, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > limite) {
                 kill(p.pid, SIGKILL);

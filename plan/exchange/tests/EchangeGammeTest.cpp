@@ -157,7 +157,12 @@ TEST_F(EchangeGamme, AnExportFolderHoldsThePlanAndEveryFileItNamesRelativeToIt)
 
 TEST_F(EchangeGamme, AnArchiveReplacesTheFolderAndAnsweringNoLeavesAnOldOneAlone)
 {
+    // An older export's folder and archive: once the user agrees, neither's files travel.
+    d.Ecrit("sortie/P1/vieux.iso", "G0 X0\n");
+    d.Ecrit("sortie/P1.zip", "old archive");
     ASSERT_EQ(Exporte(true), 1);
+    ASSERT_FALSE(Boites().empty());
+    EXPECT_EQ(Boites()[0].type & 0xF, MB_YESNO);
     EXPECT_FALSE(d.Existe("sortie/P1"));
     std::vector<std::string> noms;
     {
@@ -170,6 +175,7 @@ TEST_F(EchangeGamme, AnArchiveReplacesTheFolderAndAnsweringNoLeavesAnOldOneAlone
     EXPECT_EQ(noms.front(), "P1\\");
     for (const std::string& n : noms) EXPECT_EQ(n.rfind("P1\\", 0), 0u) << n;
     EXPECT_NE(std::find(noms.begin(), noms.end(), "P1\\fraiseuse3\\control.kin"), noms.end());
+    EXPECT_EQ(std::find(noms.begin(), noms.end(), "P1\\vieux.iso"), noms.end());
 
     const std::string avant = d.Lit("sortie/P1.zip");
     Reponse() = IDNO;
@@ -211,6 +217,29 @@ TEST_F(EchangeGamme, AnImportedArchiveLandsInTheUsersFoldersAndASecondOneKeepsTh
     EXPECT_FALSE(d.Existe("b/6/P1_old1.ovn"));
     ASSERT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 1);
     EXPECT_TRUE(d.Existe("b/6/P1_old1.ovn"));
+}
+
+TEST_F(EchangeGamme, AKeptWorkFolderStaysAndAFailedExtractionIsSaid)
+{
+    ASSERT_EQ(Exporte(true), 1);
+    UtilisateurCourant = &b;
+    // The user keeps the folder of that name in his work folder: it is not removed after.
+    d.Ecrit("b/14/P1/garde.txt", "mine");
+    Reponse() = IDNO;
+    EXPECT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 0);
+    EXPECT_EQ(d.Lit("b/14/P1/garde.txt"), "mine");
+    EXPECT_FALSE(d.Existe("b/6/P1.ovn"));
+
+    // A place the archive cannot be extracted to: said, and nothing installed.
+    fs::remove_all(d.Hote("b/14/P1"));
+    d.Ecrit("b/14/P1", "a file in the way");
+    Boites().clear();
+    EXPECT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 0);
+    ASSERT_EQ(Boites().size(), 1u);
+    // The extraction's message names the folder (the no-plan message names none).
+    EXPECT_NE(Boites()[0].texte.find(d.Win("b/14/P1/").str()), std::string::npos) << Boites()[0].texte;
+    EXPECT_FALSE(d.Existe("b/6/P1.ovn"));
+    EXPECT_EQ(d.Lit("b/14/P1"), "a file in the way");
 }
 
 TEST_F(EchangeGamme, TheConfirmationRowsFollowTheRecordsAndDecideForEveryRecordOfTheirKind)

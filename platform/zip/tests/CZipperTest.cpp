@@ -264,10 +264,9 @@ TEST_F(CZipperTest, DosDateTimesGoBothWays)
     EXPECT_EQ(dos >> 16, uint32_t((39 << 9) | (6 << 5) | 17));
     EXPECT_EQ(dos & 0xFFFF, uint32_t((13 << 11) | (45 << 5) | 15));
     ASSERT_TRUE(AppliqueDateFichier((racine / "f").c_str(), dos));
-    std::tm lu{};
-    ASSERT_TRUE(GetDateModification((racine / "f").c_str(), lu, true));
-    EXPECT_EQ(DateHeureDos(lu), dos);
-    EXPECT_FALSE(GetDateModification((racine / "absent").c_str(), lu, true));
+    struct stat etat {};
+    ASSERT_EQ(::stat((racine / "f").c_str(), &etat), 0);
+    EXPECT_EQ(DateHeureDosFichier(etat), dos);
 }
 
 } // namespace

@@ -425,7 +425,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 154, 3, 3}}},
         {"ui/reports/CSceneDlgExportObj.cpp",
          "GetMessage(a, b, c, d)",
-         {{3, 11, 17, 0}, {3, 11, 12, 0}, {3, 11, 17, 2}}},
+         {{3, 11, 17, 0}, {3, 11, 12, 0}, {3, 11, 17, 1}, {3, 11, 17, 2}}},
         {"ui/reports/CSceneDlgExportObj.cpp",
          "GetMessage(2, 96, 3, entree)",
          {{2, 96, 3, 0}, {2, 96, 3, 1}, {2, 96, 3, 2}, {2, 96, 3, 3}, {2, 96, 3, 4}, {2, 96, 3, 5}, {2, 96, 3, 6}}},

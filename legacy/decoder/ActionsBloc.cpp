@@ -1,0 +1,341 @@
+#include "legacy/decoder/ActionsBloc.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "legacy/decoder/Bandes.h"
+#include "legacy/decoder/CommandesCl.h"
+#include "legacy/decoder/Deplacements.h"
+#include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FonctionsG.h"
+#include "legacy/decoder/FonctionsM.h"
+#include "legacy/decoder/MacrosAppel.h"
+#include "legacy/decoder/MouvementsBloc.h"
+#include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/OutilsVariables.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/kernel/Geometrie2D.h"
+#include "legacy/kernel/MessagesNoyau.h"
+#include "legacy/kernel/NoyauAncien.h"
+
+namespace {
+
+// The pending jump to a sequence number: carried out at the block end, after the move.
+constexpr int ACTION_SAUT = 8;
+
+int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
+
+int Fait(NoyauAncien& k)
+{
+    Dec(k).bloc.action.action = 0;
+    Dec(k).tr.mouvementBloc = 0;
+    return 1;
+}
+
+// A command of one text (2022: a translated line, 2023: a translation note), executed.
+void CommandeTexte(NoyauAncien& k, int code, const std::string& texte)
+{
+    CommandeCl& c = Dec(k).commande;
+    c.code = code;
+    c.nbMots = 0;
+    CopieBornee(c.texte, texte, TAILLE_TEXTE_COMMANDE);
+    ExecuteCommande(k);
+}
+
+void NoteSection(NoyauAncien& k, const std::string& de, const std::string& a)
+{
+    const char* m = TexteMsgMenu(k, 919);
+    char t[256];
+    std::snprintf(t, sizeof t, " %s %s --> %s %s", m, de.c_str(), m, a.c_str());
+    CommandeTexte(k, 2023, t);
+}
+
+bool Programme(NoyauAncien& k, int f) { return Dec(k).tr.motsProgrammes[f] != 0; }
+
+float Valeur(NoyauAncien& k, int f) { return Dec(k).tr.valeursProgrammees[f]; }
+
+// The move of the block as a motion command, executed.
+void Mouvement(NoyauAncien& k)
+{
+    // The motion mode of a tape is modal: the move's end (which clears it for CL moves)
+    // leaves it as the block set it.
+    Interpreteur& in = Dec(k).in;
+    const int mode = in.modeMouvement;
+    MouvementBlocVersCl(k);
+    if (Dec(k).commande.code != 0)
+        ExecuteCommande(k);
+    else
+        LibereCommande(k);
+    in.modeMouvement = mode;
+}
+
+void Rotation(int axe, float angle, float* m)
+{
+    float r[9], p[9];
+    Mat33Rotation(axe, angle, r);
+    Mat33Produit(m, r, p);
+    std::memcpy(m, p, sizeof p);
+}
+
+int QueueCommune(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Traduction& tr = d.tr;
+    Interpreteur& in = d.in;
+    BlocDecode& b = d.bloc;
+    const int niveau = d.lec.niveau;
+    if (!tr.mouvementBloc) {
+        if (b.commentaire) {
+            b.commentaire = 0;
+            CommandeTexte(k, 1044, b.texteCommentaire);
+            return 1;
+        }
+        if (tr.drapeauNote && niveau <= 18) {
+            tr.drapeauNote = 0;
+            char t[256];
+            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, 918), tr.noteTraduction.c_str());
+            CommandeTexte(k, 2023, t);
+            return 1;
+        }
+        if (niveau < 0) return 0;
+        NiveauBande& l = d.lec.niveaux[niveau];
+        if (l.repetitions == 0) return 0;
+        if (Type(k) == 6 && b.action.action != 40 && b.action.action != 41) return 0;
+        if (b.action.action == 40 || b.action.action == 41) b.action.action = 0;
+        const int avant = l.repetitions--;
+        if (avant > 1) {
+            PositionneBande(k, niveau, l.positionRepetition);
+        } else if (tr.finRepetition < 0) {
+            for (int i = 0; i < 9; ++i) tr.valeursProgrammees[FN_XX + i] = 0.0f;
+            tr.valeurLigne = 0.0f;
+        }
+        return 0;
+    }
+    if (tr.modeProfilCapture == 1 || tr.modeProfilCapture == 2) {
+        // The point goes to the captured profile; the tool does not move.
+        CaptureProfil& p = tr.profil;
+        CycleTournage& t = in.tour;
+        float programmes[27] = {}, axes[27];
+        float courants[26];
+        AxesVersProgramme(k, in.axes + 1, courants);
+        for (int i = 0; i < 9; ++i)
+            programmes[i] = Programme(k, FN_XX + i) ? Valeur(k, FN_XX + i) : (tr.modeIncremental ? 0.0f : courants[i]);
+        ProgrammeVersAxes(k, programmes, axes);
+        if (p.nb < NB_POINTS_PROFIL) {
+            t.points[p.nb][0] = axes[0];
+            t.points[p.nb][1] = axes[2];
+            const int genre = in.modeMouvement;
+            t.genres[p.nb] = genre;
+            t.valeurs[p.nb] = (genre == 2 || genre == 3) ? std::fabs(tr.rayon) : 0.0f;
+            if (tr.modeProfilCapture == 2 && p.capture1 != 0.0f) t.genres[p.nb] = 11, t.valeurs[p.nb] = p.capture1;
+            if (tr.modeProfilCapture == 2 && p.capture2 != 0.0f) t.genres[p.nb] = 12, t.valeurs[p.nb] = p.capture2;
+            ++p.nb;
+        }
+        for (int i = 0; i < 9; ++i) in.axes[1 + i] = axes[i];
+        tr.mouvementBloc = 0;
+        return 1;
+    }
+    if (d.defautsOutilCharges == 1 && tr.changementOutilEnAttente) {
+        tr.changementOutilEnAttente = 0;
+        if (tr.outilProgramme != in.outilCourant) ChangeOutil(k, tr.outilProgramme);
+        EmetCommande(k, 1055, {{0, float(tr.outilProgramme)}});
+        if (b.action.action != 26) b.action.action = 0;
+        return 1;
+    }
+    Mouvement(k);
+    if (tr.mouvementBloc != 2) tr.mouvementBloc = 0;
+    if (b.action.action != 26 && b.action.action != ACTION_SAUT) b.action.action = 0;
+    if (d.cfg.varianteSiemens840d && tr.repereSauve) {
+        std::memcpy(tr.rotation, tr.rotationSauvee, sizeof tr.rotation);
+        std::memcpy(tr.rotationInverse, tr.inverseSauvee, sizeof tr.rotationInverse);
+        std::memcpy(tr.centreRotation, tr.centreSauve, sizeof tr.centreRotation);
+        tr.repereSauve = 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+int ExecuteMouvementBloc(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Traduction& tr = d.tr;
+    Interpreteur& in = d.in;
+    BlocDecode& b = d.bloc;
+    ActionBloc& a = b.action;
+    const int niveau = d.lec.niveau;
+    if (d.statutTrace < 0) return 0;
+    switch (a.action) {
+    case 2: {
+        // Origin preset: the current position becomes the programmed one.
+        const bool cumule = Type(k) == 4;
+        for (int i = 0; i < 9; ++i) {
+            if (cumule && !Programme(k, FN_XX + i)) continue;
+            tr.decalagesOrigine[i] = in.axes[1 + i] - tr.echelles[i] * Valeur(k, FN_XX + i);
+        }
+        Fait(k);
+        TraceEtat(k, 11);
+        return 1;
+    }
+    case 4: {
+        if (tr.nomEnAttente && niveau < 19) {
+            tr.lignesProgramme[0] = tr.lignesProgramme[1];
+            tr.nomPrecedent = tr.nomSousProgramme;
+            if (AppelMacro(k, tr.nomSousProgramme.c_str()) == 0) d.lec.sectionAEntrer = 1;
+            char t[256];
+            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, 918), tr.noteTraduction.c_str());
+            CommandeTexte(k, 2023, t);
+            tr.nomEnAttente = 0;
+        } else {
+            CommandeTexte(k, 2022, tr.prefixeProgramme + tr.nomPrecedent + tr.suffixeProgramme);
+            tr.nomPrecedent = tr.nomSousProgramme;
+        }
+        a.action = 0;
+        return 1;
+    }
+    case 5:
+        if (d.defautsOutilCharges)
+            tr.changementOutilEnAttente = 1;
+        else
+            EmetCommande(k, 1055, {{0, float(tr.outilProgramme)}});
+        a.action = 0;
+        return 1;
+    case 6:
+        for (int i = 0; i < 9; ++i) {
+            const float v = Valeur(k, FN_XX + i);
+            if (!Programme(k, FN_XX + i) || v == 0.0f) continue;
+            const float avant = tr.echelles[i];
+            tr.echelles[i] = v > 0.0f ? 1.0f : -1.0f;
+            if (avant != tr.echelles[i]) in.axes[1 + i] = -in.axes[1 + i];
+        }
+        TraceEtat(k, 25);
+        TraceEtat(k, 11);
+        return Fait(k);
+    case 7:
+    case 39:
+        if (tr.mouvementBloc) {
+            Mouvement(k);
+            tr.mouvementBloc = 0;
+            return 1;
+        }
+        if (ExtraitSection(k, niveau, int(a.p1), int(a.p2))) {
+            d.lec.sectionAEntrer = 1;
+            NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
+        }
+        if (a.action == 39) TraceEtat(k, 77);
+        return Fait(k);
+    case 10: {
+        // Rotation of the frame about the programmed centre by the block's angle (its radius
+        // word on FANUC, else programmed value 12).
+        const float angle = tr.rayonProgramme ? tr.rayon : Valeur(k, FN_XX + 12);
+        if (Type(k) == 4 && std::fabs(angle) <= 0.001f) return Fait(k);
+        int axe = 3;
+        const float direction[3] = {Valeur(k, FN_XX + 9), Valeur(k, FN_XX + 10), Valeur(k, FN_XX + 11)};
+        if (std::fabs(direction[0]) > 0.999f) axe = 1;
+        if (std::fabs(direction[1]) > 0.999f) axe = 2;
+        float c[3];
+        for (int i = 0; i < 3; ++i) c[i] = Programme(k, FN_XX + i) ? Valeur(k, FN_XX + i) : 0.0f;
+        Rotation(axe, angle, tr.rotation);
+        Mat33Inverse(tr.rotation, tr.rotationInverse);
+        float rc[3];
+        Mat33FoisVect3(tr.rotation, c, rc);
+        for (int i = 0; i < 3; ++i) tr.centreRotation[i] = c[i] - rc[i];
+        TraceEtat(k, 28);
+        return Fait(k);
+    }
+    case 12: return Fait(k);
+    case 13:
+        for (int g : {7, 82, 84}) TraceEtat(k, g);
+        a.action = 0;
+        return 1;
+    case 14:
+        if (niveau >= 19) {
+            SignaleMessageFormat(k, 2, "%s %d", TextePp(k, 35), 20);
+            d.statutTrace = -1;
+        } else {
+            Mat33Identite(tr.rotation);
+            const float* r = niveau >= 0 ? d.lec.niveaux[niveau].rotations : nullptr;
+            if (r)
+                for (int i = 0; i < 3; ++i)
+                    if (r[i] != 0.0f) Rotation(i + 1, r[i], tr.rotation);
+            Mat33Inverse(tr.rotation, tr.rotationInverse);
+            TraceEtat(k, 28);
+        }
+        a.action = 0;
+        return 1;
+    case 15:
+        ChangeOutil(k, in.outilCourant);
+        TraceEtat(k, 5);
+        a.action = 0;
+        return 1;
+    case 17:
+    case 18:
+        for (int i = 0; i < 9; ++i) {
+            if (!Programme(k, FN_XX + i)) continue;
+            if (a.action == 17) {
+                tr.echelles[i] = -1.0f;
+            } else {
+                tr.echelles[i] = 1.0f;
+            }
+        }
+        TraceEtat(k, 25);
+        TraceEtat(k, 11);
+        return Fait(k);
+    case 19:
+    case 42:
+        if (ExtraitEntreMarques(k, niveau, a.action == 42 ? 1 : 0) == 0) {
+            d.lec.sectionAEntrer = 1;
+            NoteSection(k, b.etiquette, b.marqueFin);
+        }
+        return Fait(k);
+    case 20:
+        if (a.p1 > 0.0f || b.conditionBranche > 0.0f) SautEtiquette(k, niveau, int(a.p3));
+        return Fait(k);
+    case 30:
+    case 31:
+        for (int i = 0; i < 3; ++i) {
+            const bool p = Programme(k, FN_XX + i);
+            if (a.action == 30)
+                tr.translation[i] = p ? Valeur(k, FN_XX + i) : 0.0f;
+            else if (p)
+                tr.translation[i] += Valeur(k, FN_XX + i);
+        }
+        TraceEtat(k, 28);
+        return Fait(k);
+    case 32:
+    case 33:
+        if (a.action == 32) Mat33Identite(tr.rotation);
+        for (int axe : {3, 2, 1})
+            if (Programme(k, FN_XX + axe - 1)) Rotation(axe, Valeur(k, FN_XX + axe - 1), tr.rotation);
+        Mat33Inverse(tr.rotation, tr.rotationInverse);
+        TraceEtat(k, 28);
+        return Fait(k);
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+        for (int i = 0; i < 3; ++i) {
+            const bool p = Programme(k, FN_XX + i);
+            float& e = tr.echelles[i];
+            if (a.action == 34) e = p ? Valeur(k, FN_XX + i) : 1.0f;
+            if (a.action == 35 && p) e *= Valeur(k, FN_XX + i);
+            if (a.action == 36) e = p ? -1.0f : 1.0f;
+            if (a.action == 37 && p) e = -e;
+        }
+        TraceEtat(k, 25);
+        return Fait(k);
+    case 40: {
+        const int n = int(a.p1);
+        if (niveau >= 0) {
+            const int r = n >= 0 && n < NB_LABELS ? n : 0;
+            d.lec.niveaux[niveau].positionRepetition = d.labels[r].position;
+        }
+        break;
+    }
+    default: break;
+    }
+    return QueueCommune(k);
+}

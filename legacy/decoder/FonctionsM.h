@@ -1,0 +1,14 @@
+#pragma once
+// The M functions of the block translation: the configuration maps each of 200 functions to
+// the M number that calls it; an M word runs its function (stops, spindle, coolant, tool
+// change, clamps, modal groups, cycle starts, sub-program call and return) as commands of the
+// command record, or a built-in range (M1000 to M1241), or expands "M%d.mac".
+#include <initializer_list>
+#include <utility>
+
+struct NoyauAncien;
+
+// An M word: 0, or 1 for a negative M number (the trace is stopped).
+int TraiteCodeM(NoyauAncien& k, float valeur);
+// Writes a command of plain values and keywords (non-zero first: a keyword) and executes it.
+void EmetCommande(NoyauAncien& k, int code, std::initializer_list<std::pair<int, float>> mots);

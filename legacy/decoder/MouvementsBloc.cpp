@@ -1,0 +1,272 @@
+#include "legacy/decoder/MouvementsBloc.h"
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "legacy/decoder/Deplacements.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/kernel/Geometrie2D.h"
+#include "legacy/kernel/MessagesNoyau.h"
+#include "legacy/kernel/NoyauAncien.h"
+
+namespace {
+
+int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
+
+// The in-plane axes (first, second) and the normal of the working plane.
+void AxesDuPlan(int plan, int& a, int& b, int& n)
+{
+    switch (plan) {
+    case 2: a = 2, b = 0, n = 1; break; // ZX
+    case 3: a = 1, b = 2, n = 0; break; // YZ
+    default: a = 0, b = 1, n = 2; break;
+    }
+}
+
+void Mot(CommandeCl& c, int mot, float valeur)
+{
+    if (c.nbMots >= NB_MOTS_COMMANDE) return;
+    c.mots[c.nbMots] = mot;
+    c.valeurs[c.nbMots] = valeur;
+    ++c.nbMots;
+}
+
+void Triple(CommandeCl& c, const float* v)
+{
+    for (int i = 0; i < 3; ++i) Mot(c, 0, v[i]);
+}
+
+// The arc command: centre and radius, axis, first and last point, and the value after keyword 28.
+void CommandeArc(CommandeCl& c, const float* centre, float rayon, const float* axe, const float* debut,
+                 const float* fin, float tours)
+{
+    c.code = 9003;
+    c.nbMots = 0;
+    Mot(c, 2, 0.0f);
+    Triple(c, centre);
+    Mot(c, 0, rayon);
+    Mot(c, 3003, 0.0f);
+    Triple(c, axe);
+    Mot(c, 57, 0.0f);
+    Triple(c, debut);
+    Mot(c, 58, 0.0f);
+    Triple(c, fin);
+    Mot(c, 28, 0.0f);
+    Mot(c, 0, tours);
+}
+
+float Distance(const float* a, const float* b, int i, int j) { return std::hypot(a[i] - b[i], a[j] - b[j]); }
+
+// The centre of a circle through three points; 1 when they are in line.
+int CentreTroisPoints(const float* p, const float* q, const float* r, float* centre)
+{
+    float u[3], w[3], n[3];
+    Vect3Difference(q, p, u);
+    Vect3Difference(r, q, w);
+    Vect3Vectoriel(u, w, n);
+    if (Vect3Normalise(n)) return 1;
+    // The bisector of p-q and of q-r, each along n x chord, intersected in the plane.
+    float m1[3], m2[3], d1[3], d2[3];
+    for (int i = 0; i < 3; ++i) m1[i] = (p[i] + q[i]) * 0.5f, m2[i] = (q[i] + r[i]) * 0.5f;
+    Vect3Vectoriel(n, u, d1);
+    Vect3Vectoriel(n, w, d2);
+    // m1 + s d1 = m2 + t d2: solved by the cross products with d2.
+    float d1d2[3], m[3], md2[3];
+    Vect3Vectoriel(d1, d2, d1d2);
+    const float den = Vect3Scalaire(d1d2, d1d2);
+    if (den < 1e-12f) return 1;
+    Vect3Difference(m2, m1, m);
+    Vect3Vectoriel(m, d2, md2);
+    const float s = Vect3Scalaire(md2, d1d2) / den;
+    for (int i = 0; i < 3; ++i) centre[i] = m1[i] + s * d1[i];
+    return 0;
+}
+
+} // namespace
+
+void DecalagesOrigine(NoyauAncien& k, float* valeurs)
+{
+    const Traduction& tr = Dec(k).tr;
+    if (tr.repereLocal) return;
+    for (int i = 0; i < 9; ++i)
+        valeurs[i] += tr.offsetsOrigine[2][i] + tr.offsetsOrigine[3][i] + tr.decalagesOrigine[i];
+    if (tr.origineCourante & 0xff)
+        for (int i = 0; i < 9; ++i) valeurs[i] += tr.offsetsOrigine[0][i] + tr.offsetsOrigine[1][i];
+}
+
+void ProgrammeVersAxes(NoyauAncien& k, const float* programmes, float* out)
+{
+    EtatDecodeur& d = Dec(k);
+    const Traduction& tr = d.tr;
+    const Interpreteur& in = d.in;
+    float v[27];
+    std::memcpy(v, programmes, sizeof v);
+    int a, b, n;
+    AxesDuPlan(in.plan, a, b, n);
+    if (tr.transformationPolaire) {
+        const float p1 = v[a], q = v[b];
+        v[a] = std::sqrt(p1 * p1 + q * q);
+        v[b] = 0.0f;
+        v[9] = float(std::atan2(q, p1) * 57.29577951308232);
+    } else {
+        // The point, the centre words and the third triple turned by the programmed frame.
+        for (int t : {0, 9, 6}) {
+            float r[3];
+            Mat33FoisVect3(tr.rotation, v + t, r);
+            std::memcpy(v + t, r, sizeof r);
+        }
+        if (!tr.modeIncremental)
+            for (int i = 0; i < 3; ++i) v[i] += tr.centreRotation[i];
+    }
+    for (int i = 0; i < 9; ++i) v[i] *= tr.echelles[i];
+    if (tr.modeIncremental) {
+        for (int i = 0; i < 9; ++i) v[i] += in.axes[1 + i];
+    } else {
+        DecalagesOrigine(k, v);
+    }
+    std::memcpy(out, v, sizeof v);
+}
+
+void MouvementBlocVersCl(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    Traduction& tr = d.tr;
+    CommandeCl& c = d.commande;
+    c.code = 0;
+    c.nbMots = 0;
+    // The programmed values: the block's words, the current position for the axes it leaves.
+    float courants[26];
+    AxesVersProgramme(k, in.axes + 1, courants);
+    float p[27] = {};
+    for (int i = 0; i < 9; ++i) {
+        const int f = FN_XX + i;
+        p[i] = tr.motsProgrammes[f] ? tr.valeursProgrammees[f] : (tr.modeIncremental ? 0.0f : courants[i]);
+    }
+    for (int i = 0; i < 3; ++i) p[9 + i] = tr.motsProgrammes[FN_II + i] ? tr.valeursProgrammees[FN_II + i] : 0.0f;
+    float cible[27];
+    ProgrammeVersAxes(k, p, cible);
+    const bool rotation = tr.rotation[0] < 0.9998f || tr.rotation[4] < 0.9998f || tr.rotation[8] < 0.9998f;
+    const bool cycle = CycleActif(k);
+    if (!tr.planRotatifActif && !cycle && !rotation)
+        for (int i = 0; i < 9; ++i)
+            if (!tr.motsProgrammes[FN_XX + i]) cible[i] = in.axes[1 + i];
+    int a, b, n;
+    AxesDuPlan(in.plan, a, b, n);
+    if (cycle && Type(k) == 4 && tr.motsProgrammes[FN_XX + n]) {
+        // FANUC: the word of the cycle axis is the bottom of the hole; the point stays at the
+        // current level.
+        EtatCycle& cy = in.cycle;
+        if (tr.modeIncremental) {
+            cy.profondeur = -tr.valeursProgrammees[FN_XX + n];
+            cy.modeProfondeur = 3;
+        } else {
+            cy.profondeur = cible[n];
+            cy.modeProfondeur = 2;
+        }
+        cible[n] = in.axes[1 + n];
+    }
+    float fin[3], axe[3];
+    CinematiqueDirecte(k, cible, fin, axe);
+    const int mode = in.modeMouvement;
+    if (mode == 0 || mode == 1 || mode == 4) {
+        c.code = 9002;
+        Triple(c, fin);
+        bool change = false;
+        for (int i = 0; i < 3; ++i) change = change || std::fabs(axe[i] - in.axeOutil[i]) > 0.001f;
+        if (change) Triple(c, axe);
+        return;
+    }
+    float debut[3];
+    std::memcpy(debut, in.positionOutil, sizeof debut);
+    if (mode == 2 || mode == 3) {
+        float centre[3];
+        const float* mots = cible + 9; // the centre words, turned and scaled
+        const float du = fin[a] - debut[a], dv = fin[b] - debut[b];
+        const float corde = std::sqrt(du * du + dv * dv);
+        if (tr.rayonProgramme) {
+            const float r = std::fabs(tr.rayon);
+            if (d.cfg.varianteTigre && corde < 0.001f) {
+                for (int i = 0; i < 3; ++i) centre[i] = mots[i];
+            } else {
+                float h2 = r * r - corde * corde / 4.0f;
+                if (h2 < 0.001f && std::fabs(2.0f * r - corde) > 0.001f) {
+                    AfficheMessage(k, TextePp(k, 58));
+                    h2 = 0.0f;
+                }
+                float s = tr.rayon < 0.0f ? -1.0f : 1.0f;
+                if (tr.rayonProgramme != 2) s *= mode == 3 ? 1.0f : -1.0f;
+                for (int i = 0; i < 3; ++i)
+                    if (i != n && tr.echelles[i] < 0.0f) s = -s;
+                const float h = corde > 0.0f ? s * std::sqrt(std::fabs(h2)) / corde : 0.0f;
+                centre[a] = (debut[a] + fin[a]) / 2.0f - h * dv;
+                centre[b] = (debut[b] + fin[b]) / 2.0f + h * du;
+                centre[n] = debut[n];
+            }
+        } else if (tr.modeCentre == 1) {
+            for (int i = 0; i < 3; ++i) centre[i] = debut[i] + (tr.motsProgrammes[FN_II + i] ? p[9 + i] : 0.0f);
+            centre[n] = debut[n];
+        } else if (tr.modeCentre == 3) {
+            // Unsigned offsets: the sign combination that puts both points at one radius.
+            float meilleur = 1e30f;
+            std::memcpy(centre, debut, sizeof centre);
+            for (int sa : {1, -1})
+                for (int sb : {1, -1}) {
+                    float essai[3];
+                    std::memcpy(essai, debut, sizeof essai);
+                    essai[a] += float(sa) * std::fabs(p[9 + a]);
+                    essai[b] += float(sb) * std::fabs(p[9 + b]);
+                    const float r1 = Distance(debut, essai, a, b), r2 = Distance(fin, essai, a, b);
+                    const float ecart = std::fabs(r1 * r1 - r2 * r2);
+                    if (ecart < 1.0f && ecart < meilleur) {
+                        meilleur = ecart;
+                        std::memcpy(centre, essai, sizeof centre);
+                    }
+                }
+        } else {
+            for (int i = 0; i < 3; ++i) centre[i] = tr.motsProgrammes[FN_II + i] ? mots[i] : debut[i];
+            centre[n] = debut[n];
+        }
+        const float r1 = Distance(debut, centre, a, b), r2 = Distance(fin, centre, a, b);
+        if (std::fabs(r1 - r2) > 0.01f)
+            SignaleMessageFormat(k, 2, "%s : %s%5.4f", TextePp(k, 58), TexteMsgMenu(k, 920), double(r1 - r2));
+        float axeArc[3] = {0, 0, 0};
+        axeArc[n] = mode == 2 ? 1.0f : -1.0f;
+        float tourne[3];
+        Mat33FoisVect3(tr.rotation, axeArc, tourne);
+        float tours = 0.0f;
+        const float vn = tr.motsProgrammes[FN_II + n] ? p[9 + n] : 0.0f;
+        if (std::fabs(vn) > 0.001f) tours = d.cfg.varianteSiemens840d ? vn - 1.0f : std::fabs((fin[n] - debut[n]) / vn);
+        CommandeArc(c, centre, r1, tourne, debut, fin, tours);
+        return;
+    }
+    if (mode == 20 || mode == 21) {
+        if (!tr.troisPoints) {
+            std::memcpy(tr.pointsTrois[0], debut, sizeof debut);
+            std::memcpy(tr.pointsTrois[1], fin, sizeof fin);
+            tr.troisPoints = 1;
+            return;
+        }
+        tr.troisPoints = 0;
+        std::memcpy(tr.pointsTrois[2], fin, sizeof fin);
+        float centre[3];
+        if (CentreTroisPoints(tr.pointsTrois[0], tr.pointsTrois[1], tr.pointsTrois[2], centre)) {
+            AfficheMessage(k, TextePp(k, 58));
+            return;
+        }
+        float u[3], w[3], normale[3];
+        Vect3Difference(tr.pointsTrois[1], tr.pointsTrois[0], u);
+        Vect3Difference(tr.pointsTrois[2], tr.pointsTrois[1], w);
+        Vect3Vectoriel(u, w, normale);
+        Vect3Normalise(normale);
+        // The arc axis turns as G2 does along the normal: a counter-clockwise arc is -normal.
+        for (float& x : normale) x = -x;
+        const float rayon = Vect3Distance(tr.pointsTrois[0], centre);
+        const float* dernier = mode == 21 ? tr.pointsTrois[0] : tr.pointsTrois[2];
+        CommandeArc(c, centre, rayon, normale, tr.pointsTrois[0], dernier, 0.0f);
+        return;
+    }
+}

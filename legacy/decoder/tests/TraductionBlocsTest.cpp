@@ -1,0 +1,140 @@
+// Tapes whose G words start cutter compensation, canned cycles and the turning roughing,
+// decoded through the block actions and the motion commands; the path worked out by hand.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/RunDecodeur.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/OutilsNoyau.h"
+#include "legacy/kernel/Trajet.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+
+namespace {
+
+using Points = std::vector<std::vector<float>>;
+
+struct TapesTraduites : testing::Test {
+    NoyauAncien k;
+    DossierTemporaire dossier;
+    ResultatDecodage r;
+    void SetUp() override { ASSERT_EQ(OuvreNoyau(k, ORVANIX_SOURCE_DIR "/data/legacy"), 0); }
+    void TearDown() override { FermeNoyau(k); }
+    std::string Ecrit(const std::string& nom, const std::string& texte)
+    {
+        std::ofstream(dossier.Hote(nom), std::ios::binary) << texte;
+        return dossier.Hote(nom);
+    }
+    // The installation's FANUC configuration, then the test's own lines.
+    void Configure(const std::string& suite = "")
+    {
+        std::ifstream f(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/fanuc.cfg");
+        const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(ChargeConfigurationDecodeur(k, Ecrit("fanuc.cfg", texte + suite)), 0);
+    }
+    void Decode(const std::string& bande) { r = DecodeBandeComplete(k, Ecrit("bande.nc", bande), 1000); }
+    // Every tool-position record, with the offset record in force added (compensated paths).
+    Points Trajet(bool avecDecalage, int seulementCode = -1)
+    {
+        Points p;
+        float decalage[3] = {};
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
+            if (e.genre == 5 && avecDecalage) std::copy(e.valeurs, e.valeurs + 3, decalage);
+            if (e.genre != 2 || e.code < 0 || (seulementCode >= 0 && e.code != seulementCode)) continue;
+            p.push_back({e.valeurs[0] + decalage[0], e.valeurs[1] + decalage[1], e.valeurs[2] + decalage[2]});
+        }
+        return p;
+    }
+    std::string Rapport() const
+    {
+        std::string t;
+        for (const std::string& l : r.rapport) t += l + "\n";
+        return t;
+    }
+    void Verifie(const Points& obtenu, const Points& attendu)
+    {
+        ASSERT_EQ(obtenu.size(), attendu.size()) << Rapport();
+        for (size_t i = 0; i < attendu.size(); ++i)
+            for (size_t j = 0; j < attendu[i].size(); ++j)
+                EXPECT_NEAR(obtenu[i][j], attendu[i][j], 1e-3f) << "point " << i << " axis " << j << "\n" << Rapport();
+    }
+};
+
+} // namespace
+
+TEST_F(TapesTraduites, CompensationG42SurUnContourFerme)
+{
+    Configure();
+    // Tool 1, of radius 5, walks a 40 mm square counter-clockwise with the tool on its right
+    // (outside); corners by extended intersection.
+    k.outils.nombre = 1;
+    OutilAncien& o = k.outils.outils[0];
+    o.numero = 1, o.genre = 1, o.rayon = 5.0f;
+    Dec(k).cfg.reels238[0] = 120.0f;
+    Decode("%\nO10\nN1 G90 G17 G0 X-10. Y-10. Z0\nN2 T1\nN3 G42 G1 X0 Y0 F600.\nN4 X40.\nN5 Y40.\nN6 X0\nN7 Y0\n"
+           "N8 G40 X-10. Y-10.\nN9 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    // The approach ends at the first side's offset point, each corner at the intersection of
+    // the offset sides, the exit on its programmed point.
+    Verifie(Trajet(true),
+            {{-10, -10, 0}, {0, -5, 0}, {45, -5, 0}, {45, 45, 0}, {-5, 45, 0}, {-5, 0, 0}, {-10, -10, 0}});
+    EXPECT_EQ(Dec(k).in.comp.etat, 0);
+}
+
+TEST_F(TapesTraduites, CyclesDePercageFanuc)
+{
+    Configure();
+    Decode("%\nO20\nN1 G90 G17 G0 X0 Y0 Z10.\nN2 G99 G81 X10. Y10. Z-5. R2. F100.\nN3 X20.\n"
+           "N4 G98 G83 X30. Y10. Z-6. R2. Q3.\nN5 G80 G0 Z50.\nN6 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    // G81 (G99): over the hole at the current level, rapid to R, feed to the bottom, back to
+    // R; the next hole is reached at the R level. G83 (G98) from Z10: three equal pecks of
+    // 8/3 between R (Z2) and the bottom (Z-6), each retracting to R and coming back one unit
+    // above the depth reached, then the return to the start level; G80 then Z50.
+    const float u = 8.0f / 3.0f;
+    Verifie(Trajet(false),
+            {{0, 0, 10},  {10, 10, 10},    {10, 10, 2},         {10, 10, -5}, {10, 10, 2},         {20, 10, 2},
+             {20, 10, 2}, {20, 10, -5},    {20, 10, 2},         {30, 10, 10}, {30, 10, 2},         {30, 10, 2 - u},
+             {30, 10, 2}, {30, 10, 3 - u}, {30, 10, 2 - 2 * u}, {30, 10, 2},  {30, 10, 3 - 2 * u}, {30, 10, -6},
+             {30, 10, 2}, {30, 10, 10},    {30, 10, 50}});
+    // Each hole leaves its cycle record with the G number and the bottom point.
+    std::vector<int> cycles;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+        if (e.genre == 15) cycles.push_back(e.code);
+    EXPECT_EQ(cycles, (std::vector<int>{81, 81, 83}));
+}
+
+TEST_F(TapesTraduites, EbauchageTourEntreDeuxProfils)
+{
+    // A lathe: G160 opens the finished profile (pass depth 2 along Z), a second G160 the
+    // stock, G80 roughs between them.
+    Configure("fonction_g=160,160,1\ncode=CTURN_R,DZ,1,150\n");
+    Dec(k).lec.genreCanal = 2;
+    Decode("%\nO30\nN1 G0 X40. Z5.\nN2 G160 DZ2.\nN3 G1 X10. Z0 F100.\nN4 Z-6.\nN5 X30.\nN6 G160\nN7 X10. Z0\n"
+           "N8 X30.\nN9 Z-6.\nN10 G80\nN11 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    // The shoulder's passes, as the roughing walks them (x, z): in along X at Z0, along the
+    // finished profile to the next pass line, out to the stock and along it, ...
+    Points passes;
+    for (const auto& p : Trajet(false, 0)) passes.push_back({p[0], p[2]});
+    Verifie(passes, {{30, 0},
+                     {10, 0},
+                     {10, -2},
+                     {30, -2},
+                     {30, 0},
+                     {10, 0},
+                     {10, -4},
+                     {30, -4},
+                     {30, -2},
+                     {10, -2},
+                     {10, -6},
+                     {30, -6},
+                     {30, -4},
+                     {10, -4},
+                     {10, -6},
+                     {30, -6},
+                     {30, -6}});
+}
