@@ -2,11 +2,13 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -45,16 +47,41 @@ void Bloc(QPainter& p, const QColor& face, const QColor& cote, qreal x, qreal y,
     p.drawPath(flanc);
 }
 
+// The helix marks of a cutter's body between its sides, from its top to its bottom.
+void Helice(QPainter& p, qreal gauche, qreal droite, qreal haut, qreal bas)
+{
+    p.setPen(QPen(ACIER_SOMBRE, 1.2));
+    for (qreal t = haut + 2; t < bas - 2; t += 4) p.drawLine(QPointF(gauche, t + 3), QPointF(droite, t));
+}
+
+// A cutter's body, lighter than its shank.
+void Corps(QPainter& p, const QPolygonF& contour)
+{
+    p.setPen(QPen(ACIER_SOMBRE, 1));
+    p.setBrush(ACIER.lighter(118));
+    p.drawPolygon(contour);
+}
+
+// Bold letters centred in a rectangle.
+void Texte(QPainter& p, const QRectF& r, const char* texte, int taille, const QColor& couleur, bool italique = false)
+{
+    QFont police = p.font();
+    police.setBold(true);
+    police.setItalic(italique);
+    police.setPixelSize(taille);
+    p.setFont(police);
+    p.setPen(couleur);
+    p.drawText(r, Qt::AlignCenter, texte);
+}
+
 void Fraise(QPainter& p, qreal x, qreal y, qreal h)
 {
     // A milling cutter: shank, fluted body and its helix marks.
     p.setPen(QPen(ACIER_SOMBRE, 1));
     p.setBrush(ACIER);
     p.drawRect(QRectF(x - 3, y, 6, h * 0.45));
-    p.setBrush(ACIER.lighter(115));
-    p.drawRect(QRectF(x - 4, y + h * 0.45, 8, h * 0.55));
-    p.setPen(QPen(ACIER_SOMBRE, 1.2));
-    for (qreal t = y + h * 0.5; t < y + h - 2; t += 4) p.drawLine(QPointF(x - 4, t + 3), QPointF(x + 4, t));
+    Corps(p, QPolygonF(QRectF(x - 4, y + h * 0.45, 8, h * 0.55)));
+    Helice(p, x - 4, x + 4, y + h * 0.5 - 2, y + h);
 }
 
 void Brut(QPainter& p) { Bloc(p, BRUT, BRUT_SOMBRE, 3, 9, 20, 14, 7); }
@@ -105,12 +132,7 @@ void Programme(QPainter& p, const char* lettres, const QColor& couleur)
     p.drawRect(QRectF(5, 2, 22, 28));
     p.setPen(QPen(QColor(160, 160, 170), 1));
     for (int y = 8; y < 28; y += 4) p.drawLine(QPointF(8, y), QPointF(24, y));
-    QFont police = p.font();
-    police.setBold(true);
-    police.setPixelSize(11);
-    p.setFont(police);
-    p.setPen(couleur);
-    p.drawText(QRectF(6, 14, 21, 14), Qt::AlignCenter, lettres);
+    Texte(p, QRectF(6, 14, 21, 14), lettres, 11, couleur);
 }
 
 void ProgrammeIso(QPainter& p) { Programme(p, "G", QColor(20, 110, 40)); }
@@ -197,13 +219,8 @@ void Axes(QPainter& p, const char* a, const char* b)
     p.drawLine(QPointF(7, 25), QPointF(27, 25));
     p.setPen(QPen(VERT, 2));
     p.drawLine(QPointF(7, 25), QPointF(7, 5));
-    QFont police = p.font();
-    police.setBold(true);
-    police.setPixelSize(10);
-    p.setFont(police);
-    p.setPen(TEXTE);
-    p.drawText(QRectF(17, 14, 14, 10), Qt::AlignCenter, a);
-    p.drawText(QRectF(9, 2, 12, 10), Qt::AlignCenter, b);
+    Texte(p, QRectF(17, 14, 14, 10), a, 10, TEXTE);
+    Texte(p, QRectF(9, 2, 12, 10), b, 10, TEXTE);
 }
 
 void VueXY(QPainter& p) { Axes(p, "X", "Y"); }
@@ -361,13 +378,7 @@ void Fonction(QPainter& p)
     p.setPen(QPen(QColor(100, 60, 140), 1));
     p.setBrush(QColor(190, 160, 230));
     p.drawRoundedRect(QRectF(3, 6, 26, 20), 4, 4);
-    QFont police = p.font();
-    police.setItalic(true);
-    police.setBold(true);
-    police.setPixelSize(14);
-    p.setFont(police);
-    p.setPen(QColor(60, 20, 100));
-    p.drawText(QRectF(3, 6, 26, 20), Qt::AlignCenter, "f(x)");
+    Texte(p, QRectF(3, 6, 26, 20), "f(x)", 14, QColor(60, 20, 100), true);
 }
 
 void Simulation(QPainter& p)
@@ -568,19 +579,6 @@ void Queue(QPainter& p)
     p.drawRect(QRectF(12, 1, 8, 12));
 }
 
-void Helice(QPainter& p, qreal gauche, qreal droite, qreal haut, qreal bas)
-{
-    p.setPen(QPen(ACIER_SOMBRE, 1.2));
-    for (qreal t = haut + 2; t < bas - 2; t += 4) p.drawLine(QPointF(gauche, t + 3), QPointF(droite, t));
-}
-
-void Corps(QPainter& p, const QPolygonF& contour)
-{
-    p.setPen(QPen(ACIER_SOMBRE, 1));
-    p.setBrush(ACIER.lighter(118));
-    p.drawPolygon(contour);
-}
-
 void OutilStandard(QPainter& p)
 {
     Queue(p);
@@ -674,12 +672,7 @@ void OutilAutre(QPainter& p)
 {
     Queue(p);
     Corps(p, QPolygonF({{10, 13}, {22, 13}, {22, 30}, {10, 30}}));
-    QFont police = p.font();
-    police.setBold(true);
-    police.setPixelSize(12);
-    p.setFont(police);
-    p.setPen(TEXTE);
-    p.drawText(QRectF(10, 14, 12, 16), Qt::AlignCenter, "?");
+    Texte(p, QRectF(10, 14, 12, 16), "?", 12, TEXTE);
 }
 
 void OutilAlesoir(QPainter& p)
@@ -865,6 +858,45 @@ QPixmap Dessine(Dessin dessin, int cote)
     return image;
 }
 
+// A drawing greyed as a disabled control shows it: light grey, half transparent.
+QPixmap Grise(const QPixmap& dessin)
+{
+    QImage image = dessin.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = 128 + qGray(ligne[x]) / 2;
+            ligne[x] = qRgba(g, g, g, qAlpha(ligne[x]) / 2);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// Our drawings as icons: each size is drawn when it is asked for, not beforehand.
+class MoteurDessin : public QIconEngine {
+public:
+    explicit MoteurDessin(Dessin dessin) : m_dessin(dessin) {}
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State etat) override
+    {
+        p->drawPixmap(r, pixmap(r.size(), mode, etat));
+    }
+    QPixmap pixmap(const QSize& taille, QIcon::Mode mode, QIcon::State) override
+    {
+        const int cote = std::max(1, std::min(taille.width(), taille.height()));
+        const QPixmap dessin = Dessine(m_dessin, cote);
+        return mode == QIcon::Disabled ? Grise(dessin) : dessin;
+    }
+    QSize actualSize(const QSize& taille, QIcon::Mode, QIcon::State) override
+    {
+        const int cote = std::min(taille.width(), taille.height());
+        return QSize(cote, cote);
+    }
+    QIconEngine* clone() const override { return new MoteurDessin(m_dessin); }
+
+private:
+    Dessin m_dessin;
+};
+
 // The start-up picture: the mill cutting its stock on the left, the program's name beside it.
 QImage ImageAccueil(int largeur, int hauteur)
 {
@@ -913,11 +945,7 @@ QIcon IconeNommee(const char* nom)
 {
     if (!nom || !*nom) return QIcon();
     const auto d = Dessins().find(nom);
-    if (d != Dessins().end()) {
-        QIcon icone;
-        for (int cote : {16, 22, 24, 32, 48}) icone.addPixmap(Dessine(d->second, cote));
-        return icone;
-    }
+    if (d != Dessins().end()) return QIcon(new MoteurDessin(d->second));
     return QIcon::fromTheme(QString::fromLatin1(nom));
 }
 

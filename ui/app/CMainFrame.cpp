@@ -55,10 +55,13 @@
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/setup/CMachineDlg.h"
 #include "engines/simulation/MessagesSimulation.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/RoutinesMoteur.h"
 #include "machine/records/Indice.h"
+#include "scene/gl/EcritImage.h"
 #include "scene/gl/NCGLImage.h"
+#include "platform/ui/CFileDialog.h"
 #include "machine/state/NCEtat.h"
 #include "ui/document/NCDefilClass.h"
 #include "plan/current/NCGammeSelection.h"
@@ -74,6 +77,10 @@ ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
 ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
+ON_COMMAND(33091, OnExporteScene)
+ON_UPDATE_COMMAND_UI(33091, OnUpdateGammeNonVide)
+ON_COMMAND(33201, OnChargeVideo)
+ON_COMMAND(32928, OnPanneauActif)
 ON_COMMAND(32908, BasculeWorkspace)
 ON_COMMAND(32961, OnNouvelUtilisateur)
 ON_COMMAND(32990, OnModifieUtilisateur)
@@ -109,6 +116,7 @@ ON_COMMAND(33159, OnLumieres)
 ON_UPDATE_COMMAND_UI(33159, OnUpdateLumieres)
 ON_COMMAND(33129, OnBatchExecuter)
 ON_COMMAND(33058, OnExporterGamme)
+ON_UPDATE_COMMAND_UI(33058, OnUpdateGammeNonVide)
 ON_COMMAND(33060, OnImporterGamme)
 ON_COMMAND(33157, OnMiseEnPosition)
 ON_UPDATE_COMMAND_UI(33157, OnUpdateMiseEnPosition)
@@ -189,11 +197,13 @@ bool CreeComboBarre(CComboBox& combo, CToolBar* barre, UINT id, int largeur)
 
 CMainFrame* CadreProgramme = nullptr;
 
-// Every frame's command texts, in the user's language: the prompt (the idle one too) and the
-// tooltip of the catalogue; a command without one shows none.
+// Every frame's command texts, in the user's language: the prompt and the tooltip of the
+// catalogue. A command without a prompt shows the idle one ("Ready") rather than an empty
+// status bar; a command without a tooltip shows none.
 bool TextesCommandeCadre(UINT id, CString& invite, CString& bulle)
 {
-    invite = id == AFX_IDS_IDLEMESSAGE ? CatalogueMessages.GetMessage(3, 48, 5, 0) : CMainFrame::GetTexteInvite(id);
+    invite = id == AFX_IDS_IDLEMESSAGE ? CString() : CMainFrame::GetTexteInvite(id);
+    if (invite.IsEmpty()) invite = CatalogueMessages.GetMessage(3, 48, 5, 0);
     bulle = CMainFrame::GetTexteBulle(id);
     return true;
 }
@@ -340,10 +350,17 @@ void CMainFrame::SertMessage(const NCCadreSansFenetre::Message& m)
     case MSG_SIMU_PROGRES_DEBUT:
     case MSG_SIMU_PROGRES_FIN:
     case MSG_SIMU_PROGRES_LIBELLE:
-    case MSG_SIMU_PROGRES_PAUSE:
+    case MSG_SIMU_PROGRES_PAUSE: {
         if (!m_pDefil) m_pDefil = std::make_unique<NCDefilClass>(&m_barreEtat);
-        m_pDefil->Sert(m.numero, m.w, m.l, thread ? thread->GetTexteEtat().c_str() : "");
+        // A pause no stop point caused still holds the running text: the bar says it paused.
+        CString texte = thread ? thread->GetTexteEtat() : CString();
+        if (m.numero == MSG_SIMU_PROGRES_PAUSE &&
+            texte == CatalogueMessages.GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS,
+                                                  MsgEtatSimulation::EN_COURS))
+            texte = CatalogueMessages.GetMessage(8, 6, 3, 0);
+        m_pDefil->Sert(m.numero, m.w, m.l, texte.c_str());
         return;
+    }
     default: SertVues(m); return;
     }
 }
@@ -363,6 +380,10 @@ void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
         else
             RafraichitScenes();
         SetEvent(film->GetEvenementImage());
+        return;
+    }
+    if (m.numero == MSG_SIMU_FILM && m.w >= FILM_DEBUT && m.w <= FILM_ARRET) {
+        SertFilm(UINT(m.w), UINT(m.l));
         return;
     }
     if (m.numero == MSG_FILM_FIN) {
@@ -393,6 +414,35 @@ void CMainFrame::SertVues(const NCCadreSansFenetre::Message& m)
                 if (zb && (m.l == 15 || m.l == 16)) vue->UpdateWindow();
             }
     }
+}
+
+CString CMainFrame::NomFilmAvi(const CString& nom)
+{
+    const CString extension = NCFileSystem::GetExtension(nom);
+    if (extension.CompareNoCase("avi") == 0) return nom;
+    const int point = nom.Find('.');
+    return (point < 0 ? nom : nom.Left(point)) + ".avi";
+}
+
+void CMainFrame::SertFilm(UINT variante, UINT record)
+{
+    CSceneView* vue = CSceneView::GetVueCourante();
+    if (variante == FILM_IMAGE) {
+        if (vue) vue->AjouteImageFilm(record);
+        return;
+    }
+    if (variante == FILM_ARRET) {
+        if (vue) vue->ArreteFilm();
+        return;
+    }
+    NCGamme* gamme = GetGammeCourante();
+    NCImageParam* images = gamme ? gamme->GetImageParam() : nullptr;
+    if (!vue || !images) return;
+    images->SetNomFichier(NomFilmAvi(images->GetNomFichier()));
+    if (vue->DemarreFilm(images->GetCheminFilm())) return;
+    // The run goes on without its film.
+    if (NCSimuThread* thread = GetSimulation()) thread->SetFilm(false);
+    BoiteMessageApplication(CatalogueMessages.GetMessage(3, 11, 31, 2), MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::AppliqueEspaceSimulation()
@@ -495,7 +545,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     m_espace.SetCleRegistre(GetCleRegistre());
     m_pServeurDDE = std::make_unique<COvnDdeSrv>();
-    if (!m_pServeurDDE->Create(COvnDdeSrv::SERVICE)) {
+    // Another simulator keeping the service (a batch run beside the user's) leaves this one
+    // without it, as it should; any other failure is told.
+    if (!m_pServeurDDE->Create(COvnDdeSrv::SERVICE) && !TransmetCommandeDDE(nullptr)) {
         CString texte;
         texte.Format("Service failed to start. Error: %d", int(m_pServeurDDE->GetLastError()));
         BoiteMessageApplication(texte, MB_OK);
@@ -638,6 +690,11 @@ void CMainFrame::OnUpdateImprimeOnglet(CCmdUI* pCmdUI) { pCmdUI->Enable(GetGamme
 bool CMainFrame::IsVueFilm() const { return m_pVueImage || m_pVueImage6; }
 
 CWnd* CMainFrame::GetPanneauEspaceTravail() const { return m_pWorkspace.get(); }
+
+void CMainFrame::ActiveMesuresInformation()
+{
+    if (m_pInformation && m_pInformation->m_hWnd) m_pInformation->ActiveMesures();
+}
 
 namespace {
 
@@ -820,6 +877,112 @@ void CMainFrame::OnFilm()
         vue->OuvreFilm(film);
     }
     cadre->ShowWindow(SW_SHOWNORMAL);
+}
+
+void CMainFrame::OuvreFilm(const CString& chemin)
+{
+    if (IsThreadSimulation()) {
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 11, 31, 0), MB_OK);
+        return;
+    }
+    if (m_pVueImage) {
+        if (CFrameWnd* cadre = m_pVueImage->GetParentFrame()) MDIActivate(cadre);
+        m_pVueImage->SetNomFilm(chemin);
+        m_pVueImage->OuvreFilm(chemin);
+        return;
+    }
+    if (m_pVueImage6) {
+        if (CFrameWnd* cadre = m_pVueImage6->GetParentFrame()) MDIActivate(cadre);
+        m_pVueImage6->SetNomImages(chemin);
+        m_pVueImage6->OuvreImages();
+        return;
+    }
+    COrvanix8App* app = GetApplication();
+    if (!app) return;
+    app->SetBarreCourante(512);
+    const bool images = chemin.GetLength() >= 4 && chemin.Right(4) == ".pic";
+    CDocTemplate* modele = images ? app->GetModeleImage6() : app->GetModeleImage();
+    CDocument* document = app->GetPremiereGamme();
+    CFrameWnd* cadre = modele ? modele->CreateNewFrame(document, nullptr) : nullptr;
+    if (!cadre) return;
+    modele->InitialUpdateFrame(cadre, document, TRUE);
+    if (auto* vue = dynamic_cast<CImageView6*>(cadre->GetActiveView())) {
+        m_pVueImage6 = vue;
+        vue->PaletteParDefaut();
+        vue->SetNomImages(chemin);
+        vue->OuvreImages();
+    } else if (auto* vue = dynamic_cast<CImageView*>(cadre->GetActiveView())) {
+        m_pVueImage = vue;
+        vue->SetNomFilm(chemin);
+        vue->OuvreFilm(chemin);
+    }
+    cadre->ShowWindow(SW_SHOWNORMAL);
+}
+
+void CMainFrame::OnChargeVideo()
+{
+    for (CView* vue : {static_cast<CView*>(m_pVueImage), static_cast<CView*>(m_pVueImage6)})
+        if (CFrameWnd* cadre = vue ? vue->GetParentFrame() : nullptr) cadre->DestroyWindow();
+    OublieVuesFilm();
+    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, CatalogueMessages.GetMessage(2, 151, 0, 0), this);
+    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(12) : CString();
+    dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
+    if (dialogue.DoModal() != IDOK) return;
+    OuvreFilm(dialogue.GetPathName());
+}
+
+void CMainFrame::OnUpdateGammeNonVide(CCmdUI* pCmdUI)
+{
+    NCGamme* gamme = GetGammeCourante();
+    pCmdUI->Enable(gamme && gamme->GetNombre() > 0);
+}
+
+void CMainFrame::OnExporteScene()
+{
+    if (!GetGammeCourante()) return;
+    CFileDialog dialogue(FALSE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         CatalogueMessages.GetMessage(6, 2, 8, 0), this);
+    const CString titre = CatalogueMessages.GetMessage(2, 102, 0, 0);
+    const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(14) : CString();
+    dialogue.m_ofn.lpstrTitle = titre.c_str();
+    dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
+    if (dialogue.DoModal() != IDOK) return;
+    CString chemin = dialogue.GetPathName();
+    const CString extension = NCFileSystem::GetExtension(chemin);
+    // Only JPEG pictures are written: another extension is refused rather than replaced.
+    if (!extension.IsEmpty() && extension != "jpg") {
+        BoiteMessageApplication(CatalogueMessages.GetMessage(2, 102, 1, 0), MB_OK);
+        return;
+    }
+    if (extension.IsEmpty()) chemin += ".jpg";
+    NCFileSystem::NormaliseChemin(chemin);
+    RafraichitScenes();
+    // The plan's scene window in front, else its first one.
+    COrvanix8App* app = GetApplication();
+    CDocument* document = app ? app->GetPremiereGamme() : nullptr;
+    CSceneView* vue = GetSceneViewActive();
+    if (vue && vue->GetDocument() != document) vue = nullptr;
+    for (POSITION pos = document && !vue ? document->GetFirstViewPosition() : nullptr; pos && !vue;)
+        vue = dynamic_cast<CSceneView*>(document->GetNextView(pos));
+    int ecrit = 0;
+    if (vue && vue->GetSafeHwnd()) {
+        CScene& scene = vue->GetScene();
+        scene.Redessine();
+        scene.ActiveContexte();
+        ecrit = EcritImageContexte(chemin, scene.GetLargeur(), scene.GetHauteur());
+    }
+    BoiteMessageApplication(ecrit ? CatalogueMessages.GetMessage(2, 102, 2, 0) + " " + chemin
+                                  : CatalogueMessages.GetMessage(2, 102, 3, 0),
+                            MB_OK);
+}
+
+void CMainFrame::OnPanneauActif()
+{
+    CString nom = "NULL";
+    if (m_pPanneauActif && m_pPanneauActif->m_hWnd) m_pPanneauActif->GetWindowText(nom);
+    CString texte;
+    texte.Format("Window is: %s", nom.c_str());
+    BoiteMessageApplication(texte, MB_OK);
 }
 
 void CMainFrame::MetAJourBarreVitesse()

@@ -118,6 +118,7 @@ public:
     void AfficheErreurs() override;
     void AfficheMesure(const CString& texte) override;
     void EffaceMesures() override;
+    void ActiveMesuresInformation() override;
     CString GetTexteMesures() const override;
     void EffaceInformation() override;
     void AfficheVariables(NCEtat* etat) override;
@@ -127,6 +128,9 @@ public:
     // The film views the film command opened (a film, a picture film), or null.
     CImageView* GetVueImage() const { return m_pVueImage; }
     CImageView6* GetVueImage6() const { return m_pVueImage6; }
+    // Opens a film (".pic": a picture film of the Z-buffer engine) in the film view already
+    // open, or in a new film window; refused with a box while a simulation thread exists.
+    void OuvreFilm(const CString& chemin);
     void OublieVuesFilm()
     {
         m_pVueImage = nullptr;
@@ -184,9 +188,26 @@ protected:
     // position (1044, at most four times a second), the status bar's progress (1029 to 1032,
     // 1037), then SertVues.
     void SertMessage(const NCCadreSansFenetre::Message& m);
+    // The film of a run in the film's scene view (1038): started (1), a frame tagged with its
+    // record (2), ended (3). A film that cannot start is told, and the run goes on without.
+    void SertFilm(UINT variante, UINT record);
+
+public:
+    // The film name the recorder writes: kept when its extension is "avi", else its part
+    // before the first dot with ".avi".
+    static CString NomFilmAvi(const CString& nom);
+
+protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
+    // 33091: the picture of the plan's scene window written as a JPEG file the user names.
+    void OnExporteScene();
+    void OnUpdateGammeNonVide(CCmdUI* pCmdUI);
+    // 33201: the film views closed, then a film or picture film the user chooses opened.
+    void OnChargeVideo();
+    // 32928: a box naming the docking pane activated last.
+    void OnPanneauActif();
     // The users dialogs (defined with them, in ui/users).
     void OnNouvelUtilisateur();
     void OnModifieUtilisateur();

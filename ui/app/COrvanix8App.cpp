@@ -1,4 +1,5 @@
 #include "ui/app/COrvanix8App.h"
+#include "ui/app/COvnDdeSrv.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -154,6 +155,8 @@ BOOL COrvanix8App::InitInstance()
     // The scene windows draw in their own window's context (none without a display).
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
     AnalyseLigneCommande(m_lpCmdLine, m_parametres);
+    // One simulator a user's desktop: another one already running takes this start's plan.
+    if (!m_parametres.IsBatch() && TransmetAuSimulateurOuvert()) return FALSE;
     // Switching a channel's debugging on opens its debugger window; a batch run never pauses.
     if (!m_parametres.IsBatch()) SetFabriqueDebogueur(&CFrameDebug::Fabrique);
     SetRessources(&RessourcesOrvanix8());
@@ -219,6 +222,15 @@ BOOL COrvanix8App::InitInstance()
     if (!RegisterShellFileTypes("-j", erreur))
         std::fprintf(stderr, "Orvanix8: the plan type is not registered with the desktop: %s\n", erreur.c_str());
     return TRUE;
+}
+
+bool COrvanix8App::TransmetAuSimulateurOuvert()
+{
+    const CString commande = m_parametres.IsFichier() ? "OPEN " + m_parametres.GetFichier() : CString();
+    if (!TransmetCommandeDDE(commande.IsEmpty() ? nullptr : commande.c_str())) return false;
+    if (commande.IsEmpty())
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 11, 44, 0), MB_OK | MB_ICONINFORMATION);
+    return true;
 }
 
 int COrvanix8App::ExitInstance()

@@ -120,6 +120,9 @@ protected:
 
 private:
     void ExecuteCommandeDDE();
+    // Another simulator already serves the user's desktop: the plan of the command line is
+    // handed to it as a DDE "OPEN" (without one the user is told), and this start ends.
+    bool TransmetAuSimulateurOuvert();
     // The user's layout state (the recent layouts) from the registry into the frame's manager.
     void ChargeEtatEspace();
     NCPlayImage* LancePlayImage(NCVueFilm* vue, NCImageParam* images);

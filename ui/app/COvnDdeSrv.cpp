@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "platform/ui/CWinApp.h"
 #include "services/application/CrochetsApplication.h"
@@ -81,6 +82,26 @@ void EcritReponseDDE(const char* texte)
     if (!serveur) return;
     serveur->m_bReponseEnAttente = true;
     serveur->m_Items[0].SetData(texte);
+}
+
+bool TransmetCommandeDDE(const char* commande)
+{
+    DWORD instance = 0;
+    if (DdeInitialize(&instance, nullptr, 0, 0) != DMLERR_NO_ERROR) return false;
+    HSZ service = DdeCreateStringHandle(instance, COvnDdeSrv::SERVICE, CP_WINANSI);
+    HSZ topic = DdeCreateStringHandle(instance, "GAMME", CP_WINANSI);
+    HCONV conv = DdeConnect(instance, service, topic, nullptr);
+    if (conv && commande) {
+        std::string texte = commande;
+        DWORD resultat = 0;
+        DdeClientTransaction(reinterpret_cast<BYTE*>(texte.data()), DWORD(texte.size() + 1), conv, nullptr, CF_TEXT,
+                             XTYP_EXECUTE, 10000, &resultat);
+    }
+    if (conv) DdeDisconnect(conv);
+    DdeFreeStringHandle(instance, service);
+    DdeFreeStringHandle(instance, topic);
+    DdeUninitialize(instance);
+    return conv != nullptr;
 }
 
 bool TesteServeurDDE()

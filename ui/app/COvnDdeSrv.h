@@ -43,3 +43,7 @@ public:
 void EcritReponseDDE(const char* texte);
 // True when no server answers on "ORVANIX8" / "CONFIG".
 bool TesteServeurDDE();
+// As a client of another simulator's server ("ORVANIX8" / "GAMME"): hands it the command
+// (none when null). False when no server answered; true once one did, whatever it made of
+// the command.
+bool TransmetCommandeDDE(const char* commande);

@@ -459,6 +459,7 @@ void ArreteSimulation()
     NCSimuThread* thread = GetSimulation();
     if (!thread) return;
     PourScenes([](CSceneView& v) {
+        v.ArreteFilm();
         v.OublieZoom();
         // A computed image held its frame's size: the frame may be sized again.
         if (v.GetScene().IsImage()) LibereCadre(v.GetParentFrame());

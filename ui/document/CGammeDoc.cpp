@@ -15,6 +15,7 @@
 #include "plan/current/NCParamPas.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatObjet.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
@@ -50,6 +51,7 @@
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/SECMultiDocTemplate.h"
 #include "ui/simulation/CComparaisonDialog.h"
+#include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
 
@@ -65,6 +67,8 @@ ON_UPDATE_COMMAND_UI(ID_SIMULATION_PARAMETRES, OnUpdateParametresUsinage)
 ON_COMMAND(ID_SIMULATION_ZOOM_FENETRE, OnZoomFenetre)
 ON_COMMAND(ID_SIMULATION_COMPARAISON, OnComparaison)
 ON_COMMAND(ID_SIMULATION_PLANS_COUPE, OnPlansCoupe)
+ON_COMMAND(ID_SIMULATION_MESURE, OnMesure)
+ON_UPDATE_COMMAND_UI(ID_SIMULATION_MESURE, OnUpdateMesure)
 ON_UPDATE_COMMAND_UI(ID_SIMULATION_ZOOM_FENETRE, OnUpdateZoomFenetre)
 ON_COMMAND(ID_NOUVELLE_SCENE, OnNouvelleFenetreScene)
 ON_COMMAND(ID_NOUVEAU_PROGRAMME, OnNouvelleFenetreProgramme)
@@ -83,6 +87,15 @@ using E = NCGammeElement;
 
 // The main frame's bar hidden while the comparison dialog is open.
 constexpr UINT BARRE_CACHEE_COMPARAISON = 59403;
+// The main frame's measure toolbar, which the measure command shows and hides.
+constexpr UINT BARRE_MESURE = 59401;
+
+CControlBar* BarreMesure(CFrameWnd*& cadre)
+{
+    cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CControlBar* barre = cadre ? cadre->GetControlBar(BARRE_MESURE) : nullptr;
+    return barre && barre->m_hWnd ? barre : nullptr;
+}
 
 // The program views of the document, in its order.
 template <class F>
@@ -651,6 +664,55 @@ void CGammeDoc::OnComparaison()
         if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE_COMPARAISON))
             cadre->ShowControlBar(barre, FALSE, FALSE);
     dialogue->ShowWindow(SW_SHOW);
+}
+
+void CGammeDoc::OnMesure()
+{
+    if (IsSimulationEnCours()) return;
+    CFrameWnd* cadre = nullptr;
+    CControlBar* barre = BarreMesure(cadre);
+    if (!barre) return;
+    const bool montre = !barre->IsWindowVisible();
+    cadre->ShowControlBar(barre, montre, FALSE);
+    m_bBarreMesureVue = montre;
+    if (!montre)
+        RetireMesures();
+    else if (NCCadreDocument* c = GetCadreDocument())
+        c->ActiveMesuresInformation();
+}
+
+void CGammeDoc::OnUpdateMesure(CCmdUI* pCmdUI)
+{
+    CFrameWnd* cadre = nullptr;
+    CControlBar* barre = BarreMesure(cadre);
+    const bool visible = barre && barre->IsWindowVisible();
+    pCmdUI->SetCheck(visible ? 1 : 0);
+    // The bar closed by its own box: the same clean-up as the command's.
+    if (m_bBarreMesureVue && !visible) {
+        RetireMesures();
+        RafraichitScenes();
+    }
+    m_bBarreMesureVue = visible;
+}
+
+void CGammeDoc::RetireMesures()
+{
+    if (m_pGamme) {
+        NCListeD<NCGammeElement*>& seconde = m_pGamme->GetSecondeListe();
+        for (UINT i = seconde.GetNombre(); i-- > 0;)
+            if (NCGammeElement* e = seconde.Element(i) ? *seconde.Element(i) : nullptr;
+                e && e->GetType() == E::TYPE_MESURE) {
+                seconde.Supprime(i);
+                delete e;
+            }
+    }
+    PourScenes(*this, [](CSceneView& v) {
+        bool affichees = false;
+        EffaceMesures(v.GetScene().GetEtat(), affichees);
+    });
+    if (NCApplicationDocument* application = GetApplicationDocument())
+        if (CMesureDlg* dialogue = application->GetDlgMesure(); dialogue && dialogue->GetSafeHwnd())
+            dialogue->DestroyWindow();
 }
 
 void CGammeDoc::OnPlansCoupe()

@@ -91,6 +91,10 @@ public:
     // Opens the cut-plane panel on the simulation's scene (the plan's cut-plane element made
     // when it has none).
     void OnPlansCoupe();
+    // Shows the main frame's measure toolbar when hidden (the measures tab in front), hides it
+    // when shown: the plan's measure elements, the scenes' measures and the measure dialog go.
+    void OnMesure();
+    void OnUpdateMesure(CCmdUI* pCmdUI);
     // The zoom window: a rectangle drawn in a scene view while the run waits opens a second
     // scene window zoomed on it, and the run starts again in that window: the Z-buffer run
     // with a session of that window, the rapid-cut run as the kit's local view of the stock
@@ -136,6 +140,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The measures leave the plan, its scene views and the measure dialog.
+    void RetireMesures();
     // The batch result beside the plan in the user's batch folder: its text to the alerts.
     void AfficheResultatBatch(const CString& chemin);
     // After a full reload: the turning stocks replayed over the new records.
@@ -151,5 +157,7 @@ private:
     CSceneView* m_pVueZoom = nullptr;
     bool m_bBatch = false;
     bool m_bEchecChargement = false;
+    // The measure toolbar was shown at the last check of its command.
+    bool m_bBarreMesureVue = false;
     std::unique_ptr<NCResumeSimulation> m_pResume;
 };

@@ -51,6 +51,8 @@ public:
     // every text cleared.
     virtual void AfficheMesure(const CString& texte) { (void)texte; }
     virtual void EffaceMesures() {}
+    // The measures tab of the information pane in front.
+    virtual void ActiveMesuresInformation() {}
     // The measures tab's lines, each ended by a carriage return and line feed.
     virtual CString GetTexteMesures() const { return CString(); }
     virtual void MetAJourInformation() {}

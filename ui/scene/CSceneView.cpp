@@ -26,6 +26,8 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammeSimulation.h"
+#include "plan/process/NCGamme.h"
 #include "platform/gl/FormatPixels.h"
 #include "platform/ui/WinTouches.h"
 #include "scene/gl/EcritImage.h"
@@ -145,8 +147,14 @@ bool IsModeImageRefuse(const CScene& scene)
 
 CSceneView::CSceneView() = default;
 
+namespace {
+CSceneView* VueFilm = nullptr;
+} // namespace
+
 CSceneView::~CSceneView()
 {
+    ArreteFilm();
+    if (VueFilm == this) VueFilm = nullptr;
     NCApplicationDocument* application = GetApplicationDocument();
     CMesureDlg* mesure = application ? application->GetDlgMesure() : nullptr;
     if (mesure && mesure->GetScene() == &m_scene) mesure->SetScene(nullptr);
@@ -188,6 +196,37 @@ void CSceneView::OnDestroy()
     m_scene.ArreteAnimation();
     CGLView::OnDestroy();
 }
+
+CSceneView* CSceneView::GetVueCourante()
+{
+    if (!VueFilm) VueFilm = GetSceneViewActive();
+    return VueFilm;
+}
+
+bool CSceneView::DemarreFilm(const CString& chemin)
+{
+    ArreteFilm();
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (!application || !GetSafeHwnd()) return false;
+    NCGamme* gamme = GetGammeCourante();
+    NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : GetSimulationPreferences();
+    CRect client;
+    GetClientRect(&client);
+    m_scene.Redessine();
+    m_scene.ActiveContexte();
+    return m_film.Demarre(chemin, client, application->GetCompresseurs(),
+                          simulation ? simulation->GetImageParam() : nullptr);
+}
+
+void CSceneView::AjouteImageFilm(unsigned int drapeaux)
+{
+    if (!m_film.IsEnregistrement()) return;
+    // The frame the run drew last (the thread waits for this message's reply).
+    m_scene.ActiveContexte();
+    m_film.AjouteImage(drapeaux);
+}
+
+void CSceneView::ArreteFilm() { m_film.Arrete(); }
 
 void CSceneView::OnTimer(UINT_PTR nIDEvent)
 {

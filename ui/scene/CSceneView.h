@@ -5,6 +5,7 @@
 // saved views and the commands on the object under the cursor, with their context menus.
 #include <vector>
 
+#include "scene/films/NCEnregistrementFilm.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/gl/CGLView.h"
@@ -185,6 +186,21 @@ protected:
     void OnTransparent();
     DECLARE_MESSAGE_MAP()
 
+    // ---- the film of a run (one scene view records at a time) ----
+    // The film's scene view: the active scene view the first time one is needed, kept while
+    // it lives.
+    static CSceneView* GetVueCourante();
+    // Starts an AVI film of this view into the file (a running one stopped first), with the
+    // compressor and quality of the film settings of the plan, else of the preferences; the
+    // first frame is taken at once. False when no film could be set up.
+    bool DemarreFilm(const CString& chemin);
+    // One frame of what the view shows, its flags in the frame's label; nothing unless
+    // recording.
+    void AjouteImageFilm(unsigned int drapeaux);
+    // Ends the film; harmless when none runs.
+    void ArreteFilm();
+    const NCEnregistrementFilm& GetFilm() const { return m_film; }
+
 private:
     bool IsRefuseModeImage() const;
     // The kind of the attribute of the last pick; -1 when nothing was picked.
@@ -206,4 +222,5 @@ private:
     int m_nSelection = 0;
     CPoint m_pointContexte;
     int m_nF6 = 0;
+    NCEnregistrementFilm m_film;
 };

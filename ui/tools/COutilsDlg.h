@@ -4,13 +4,13 @@
 // tools). The pages and their sub-dialogs reach the library and the selected assembly only
 // through the host operations below. The dialog owns the library it edits; the reference
 // library (the user's templates, one assembly a tool type) stays with the application.
-#include "ui/controls/NCBitmapButton.h"
 #include <memory>
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/SECTabWnd.h"
 #include "ui/controls/CExpandingDialog.h"
+#include "ui/controls/NCBitmapButton.h"
 #include "ui/controls/CGridListCtrl.h"
 
 class CImageList;

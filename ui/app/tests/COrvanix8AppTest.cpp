@@ -30,6 +30,7 @@
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
+#include "ui/app/COvnDdeSrv.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/users/CUserDlgLogin.h"
@@ -339,6 +340,34 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     EXPECT_EQ(s.texte, "ack\n");
     EXPECT_TRUE(AttendQue([&] { return preselection == "demo" && m_app->Gamme() == nullptr; }));
     EXPECT_NE(UtilisateurCourant, nullptr);
+}
+
+// A second simulator started while one runs hands the plan of its command line to the
+// first over DDE and ends before any login or window; without a plan it says that one runs.
+// With none running, the start goes on and serves the desktop itself.
+TEST_F(Application, ASecondStartHandsItsPlanToTheRunningSimulatorAndEnds)
+{
+    auto premier = std::make_unique<COvnDdeSrv>();
+    ASSERT_TRUE(premier->Create(COvnDdeSrv::SERVICE));
+    ASSERT_FALSE(Demarre("-u demo -j essai.ovn"));
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_OPEN);
+    EXPECT_EQ(m_app->GetTexteCommandeDDE(), CString("essai.ovn"));
+    EXPECT_TRUE(m_boites.GetBoites().empty()) << Boites();
+    m_app.reset();
+    ASSERT_FALSE(Demarre("-u demo"));
+    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_AUCUNE);
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u) << Boites();
+    EXPECT_EQ(m_boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 11, 44, 0));
+    m_app.reset();
+    premier.reset();
+
+    RepondConnexion("");
+    ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    EXPECT_EQ(m_boites.GetBoites().size(), 1u) << Boites();
+    EXPECT_NE(m_app->GetMainFrame()->GetServeurDDE(), nullptr);
+    EXPECT_TRUE(TransmetCommandeDDE(nullptr)) << "the new simulator serves the desktop";
 }
 
 // The frames of the plan on screen with their normal rectangles.

@@ -5,8 +5,11 @@
 // from the registry.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMdiArea>
+#include <filesystem>
 
+#include "engines/simulation/MessagesSimulation.h"
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -15,6 +18,10 @@
 #include "platform/ui/TexteQt.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "platform/ui/WinControles.h"
+#include "platform/ui/WinMessages.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
+#include "platform/win32/WinFile.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
 #include "ui/app/CDockingInformation.h"
@@ -175,6 +182,134 @@ TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
         EXPECT_EQ(fenetre->IsWindowVisible() != FALSE, avant);
     }
     EXPECT_FALSE(etat(32970).first);
+}
+
+// A run the user paused reads "Pause" in the status bar's progress pane, not the running
+// text the thread holds while it goes on; a stop keeps its own reason.
+TEST_F(Simulateur, APausedRunSaysSoInTheStatusBar)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    NCSECCustomStatusBar* barre = m_cadre->GetBarreEtat();
+    // Stepped: the run stops at its first tool change and says so.
+    m_document->OnUsinerPasAPas();
+    ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && barre->IsProgressBar(); }, 60000));
+    const CString arret = CatalogueMessages.GetMessage(7, 2, 0, 2);
+    EXPECT_TRUE(AttendQue([&] { return barre->GetProgressText() == arret; })) << barre->GetProgressText().c_str();
+    // A pause the user asked for leaves the thread's running text: the bar tells the pause.
+    NCSimuThread* thread = GetSimulation();
+    thread->SetTexteEtat(CatalogueMessages.GetMessage(7, 2, 0, 0));
+    m_cadre->PosteMessage(MSG_SIMU_PROGRES_PAUSE, 0, 10);
+    const CString pause = CatalogueMessages.GetMessage(8, 6, 3, 0);
+    EXPECT_TRUE(AttendQue([&] { return barre->GetProgressText() == pause; })) << barre->GetProgressText().c_str();
+}
+
+// The status bar's prompt of a command is its catalogue text; a command without a prompt
+// key shows the idle prompt, never an empty bar. The tooltip request gets its key's text, or
+// nothing for a command without one.
+TEST_F(Simulateur, TheStatusBarPromptsAndTooltipsComeFromTheCatalogue)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    struct Cas {
+        UINT commande;
+        CString invite, bulle;
+    };
+    const CString pret = CatalogueMessages.GetMessage(3, 48, 5, 0);
+    const Cas cas[] = {
+        {33042, CatalogueMessages.GetMessage(1, 4, 1, 1), CatalogueMessages.GetMessage(8, 6, 4, 0)},
+        {33091, CatalogueMessages.GetMessage(1, 1, 15, 1), CString()},
+        {33232, pret, CatalogueMessages.GetMessage(8, 3, 15, 0)},
+        {AFX_IDS_IDLEMESSAGE, pret, CString()},
+    };
+    ASSERT_FALSE(pret.IsEmpty());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.commande);
+        m_cadre->SendMessage(WM_SETMESSAGESTRING, c.commande);
+        EXPECT_EQ(m_cadre->GetBarreEtat()->GetPaneText(0), c.invite);
+        TOOLTIPTEXTA bulle{};
+        bulle.hdr.idFrom = c.commande;
+        bulle.hdr.code = TTN_NEEDTEXTA;
+        m_cadre->SendMessage(WM_NOTIFY, c.commande, LPARAM(&bulle));
+        EXPECT_EQ(CString(bulle.szText), c.bulle);
+    }
+}
+
+// Export scene writes the plan's scene window as a JPEG picture: a name without extension
+// takes ".jpg", another extension (JPG in capitals too) is refused with a box, and the box
+// after writing names the file.
+TEST_F(Simulateur, ExportSceneWritesTheSceneWindowAsAJpegPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    namespace fs = std::filesystem;
+    const CString dossier = UtilisateurCourant->GetRepertoire(14);
+    struct Cas {
+        const char* nom;
+        const char* ecrit; // null: refused
+    };
+    const Cas cas[] = {{"vue", "vue.jpg"}, {"vue2.jpg", "vue2.jpg"}, {"vue3.JPG", nullptr}, {"vue4.png", nullptr}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const size_t avant = m_boites.GetBoites().size();
+        m_boites.AjouteFichier(dossier + c.nom);
+        m_cadre->SendMessage(WM_COMMAND, 33091, 0);
+        ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
+        const CString texte = m_boites.GetBoites().back().texte;
+        if (!c.ecrit) {
+            EXPECT_EQ(texte, CatalogueMessages.GetMessage(2, 102, 1, 0));
+            EXPECT_FALSE(fs::exists(CheminHote(dossier + c.nom).c_str()));
+            continue;
+        }
+        const std::string fichier = CheminHote(dossier + c.ecrit).c_str();
+        EXPECT_EQ(texte.Left(CatalogueMessages.GetMessage(2, 102, 2, 0).GetLength()),
+                  CatalogueMessages.GetMessage(2, 102, 2, 0));
+        EXPECT_NE(texte.Find(c.ecrit), -1);
+        ASSERT_TRUE(fs::exists(fichier));
+        QImage image(QString::fromStdString(fichier));
+        EXPECT_EQ(image.width(), GetSceneViewActive()->GetScene().GetLargeur());
+        EXPECT_GT(image.width(), 100);
+    }
+}
+
+// The measure command shows the measure toolbar and hides it again; hidden, the plan's measure
+// elements go. The active-pane command names the pane activated last.
+TEST_F(Simulateur, TheMeasureCommandTogglesTheMeasureBarAndTheActivePaneIsNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    CToolBar* barre = m_cadre->GetBarreOutils(CMainFrame::BARRE_MESURE);
+    ASSERT_FALSE(barre->IsWindowVisible());
+    NCGamme* gamme = m_document->GetGamme();
+    struct Mesure : NCGammeElement {
+        Mesure() : NCGammeElement(TYPE_MESURE, CATEGORIE_OBJET, false) {}
+    };
+    gamme->AjouteElement(new Mesure, true);
+    ASSERT_NE(gamme->ChercheElement(NCGammeElement::TYPE_MESURE, true), nullptr);
+    const auto coche = [this] {
+        CTestCmdUI e;
+        e.m_nID = 33073;
+        e.DoUpdate(m_cadre, FALSE);
+        return e.m_nCoche;
+    };
+    m_cadre->SendMessage(WM_COMMAND, 33073, 0);
+    EXPECT_TRUE(barre->IsWindowVisible());
+    EXPECT_EQ(coche(), 1);
+    EXPECT_NE(gamme->ChercheElement(NCGammeElement::TYPE_MESURE, true), nullptr);
+    m_cadre->SendMessage(WM_COMMAND, 33073, 0);
+    EXPECT_FALSE(barre->IsWindowVisible());
+    EXPECT_EQ(coche(), 0);
+    EXPECT_EQ(gamme->ChercheElement(NCGammeElement::TYPE_MESURE, true), nullptr);
+
+    m_cadre->SetPanneauActif(nullptr);
+    m_cadre->SendMessage(WM_COMMAND, 32928, 0);
+    ASSERT_FALSE(m_boites.GetBoites().empty());
+    EXPECT_EQ(m_boites.GetBoites().back().texte, CString("Window is: NULL"));
+    m_cadre->SetPanneauActif(m_cadre->GetDockingInformation());
+    m_cadre->SendMessage(WM_COMMAND, 32928, 0);
+    CString nom;
+    m_cadre->GetDockingInformation()->GetWindowText(nom);
+    EXPECT_EQ(m_boites.GetBoites().back().texte, "Window is: " + nom);
+    m_cadre->SetPanneauActif(nullptr);
 }
 
 TEST_F(Simulateur, HelpOpensTheFileOfTheLanguageOrSaysItIsMissing)

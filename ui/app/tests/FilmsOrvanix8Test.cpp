@@ -1,7 +1,8 @@
 // The picture film of a Z-buffer run played back in the simulator: the sample plan's run
 // through the main frame writes its ".pic" film, the film command opens it in the OpenGL
 // film window, the film thread plays it to its end with the plan following each frame,
-// a second playback is stopped midway, and the window rewinds and finds the next tool change.
+// a second playback is stopped midway, and the window rewinds and finds the next tool change;
+// a windowed run records its scene into an AVI film; load a video opens a chosen film.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/Record.h"
+#include "platform/vfw/WinVfw.h"
 #include "scene/settings/NCImageParam.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
@@ -137,4 +139,99 @@ TEST_F(FilmsZBuffer, TheRunsPictureFilmPlaysInTheFilmWindowAndThePlanFollowsItsF
     const size_t k = numeros.size() / 2;
     m_document->GetGamme()->SetRecordArret(UINT(numeros[k + 1] - 1));
     EXPECT_EQ(vue->GetPosition(), numeros[k]);
+}
+
+namespace {
+
+// The frames and labels of an AVI film.
+struct FilmLu {
+    LONG images = 0;
+    std::vector<std::string> libelles;
+};
+bool LitFilm(const CString& chemin, FilmLu& film)
+{
+    PAVIFILE fichier = nullptr;
+    if (AVIFileOpen(&fichier, chemin, OF_READ, nullptr) != AVIERR_OK) return false;
+    PAVISTREAM video = nullptr, libelles = nullptr;
+    const bool lu = AVIFileGetStream(fichier, &video, streamtypeVIDEO, 0) == AVIERR_OK &&
+                    AVIFileGetStream(fichier, &libelles, streamtypeTEXT, 0) == AVIERR_OK;
+    if (lu) {
+        film.images = AVIStreamLength(video);
+        for (LONG i = 0; i < AVIStreamLength(libelles); ++i) {
+            char texte[64] = {};
+            LONG octets = 0;
+            if (AVIStreamRead(libelles, i, 1, texte, sizeof texte - 1, &octets, nullptr) == AVIERR_OK && octets > 0)
+                film.libelles.emplace_back(texte);
+        }
+    }
+    if (video) AVIStreamRelease(video);
+    if (libelles) AVIStreamRelease(libelles);
+    AVIFileRelease(fichier);
+    return lu;
+}
+
+} // namespace
+
+// A windowed run with the film on records what its scene view shows into the AVI film the
+// settings name (an ".lpg" name becomes ".avi"), one labelled frame a capture and the end.
+TEST_F(Simulateur, AWindowedRunRecordsItsSceneIntoTheAviFilmOfTheSettings)
+{
+    const std::pair<const char*, const char*> noms[] = {
+        {"matiere.avi", "matiere.avi"}, {"matiere.lpg", "matiere.avi"}, {"matiere.old.lpg", "matiere.avi"},
+        {"essai", "essai.avi"},         {"Film.AVI", "Film.AVI"},       {"a.b.avi", "a.b.avi"},
+    };
+    for (const auto& [nom, avi] : noms) EXPECT_EQ(CMainFrame::NomFilmAvi(nom), CString(avi)) << nom;
+
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(800, 600));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    fs::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(12)).c_str());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout(NCIterateurSimu::DYNAMIQUE, [](NCGammeSimulation& s) {
+        NCImageParam& images = *s.GetImageParam();
+        images.SetNomFichier("essai.lpg");
+        images.SetChangementOutil(true);
+    }));
+    NCImageParam* images = m_document->GetGamme()->GetImageParam();
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->GetNomFichier(), CString("essai.avi"));
+    FilmLu film;
+    ASSERT_TRUE(LitFilm(images->GetCheminFilm(), film)) << images->GetCheminFilm().c_str();
+    // The first frame, one a tool change, the end.
+    EXPECT_GE(film.images, 3);
+    ASSERT_EQ(LONG(film.libelles.size()), film.images);
+    EXPECT_EQ(film.libelles.front(), "frame   0,flags=00000000");
+    EXPECT_NE(film.libelles[1].find(",flags=8"), std::string::npos) << film.libelles[1] << ": a tool change frame";
+    EXPECT_TRUE(m_boites.GetBoites().empty());
+    EXPECT_FALSE(CSceneView::GetVueCourante()->GetFilm().IsEnregistrement());
+}
+
+// A film that cannot be written is told once, and the run goes on to its end without it.
+TEST_F(Simulateur, ARunWhoseFilmCannotBeWrittenSaysSoAndGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(800, 600));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout(NCIterateurSimu::DYNAMIQUE, [](NCGammeSimulation& s) {
+        s.GetImageParam()->SetNomFichier("absent\\essai.avi");
+        s.GetImageParam()->SetChangementOutil(true);
+    }));
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+    EXPECT_EQ(m_boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 11, 31, 2));
+}
+
+// Load a video: the film views close first, the dialog starts in the films folder, and the
+// chosen film opens in a new film window; during a run it is refused with a box.
+TEST_F(FilmsZBuffer, LoadAVideoOpensTheChosenFilmInANewFilmWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(FilmeZBuffer());
+    ASSERT_NE(OuvreFilm(), nullptr);
+    const CString film = UtilisateurCourant->GetRepertoire(12) + "essai.pic";
+    m_boites.AjouteFichier("");
+    m_cadre->SendMessage(WM_COMMAND, 33201, 0);
+    Attend(10);
+    EXPECT_EQ(m_cadre->GetVueImage6(), nullptr) << "the film view closed before the dialog";
+    m_boites.AjouteFichier(film);
+    m_cadre->SendMessage(WM_COMMAND, 33201, 0);
+    CImageView6* vue = m_cadre->GetVueImage6();
+    ASSERT_NE(vue, nullptr);
+    EXPECT_TRUE(vue->IsOuvert());
+    EXPECT_TRUE(m_boites.GetBoites().empty());
 }

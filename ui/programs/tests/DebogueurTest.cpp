@@ -15,6 +15,7 @@
 #include "machine/values/CodesUlvo.h"
 #include "plan/process/NCGamme.h"
 #include "platform/registry/WinRegistry.h"
+#include "platform/ui/CMenu.h"
 #include "ui/programs/CFrameDebug.h"
 #include "ui/programs/CListVariable.h"
 #include "ui/programs/CMacWin.h"
@@ -126,6 +127,20 @@ TEST_F(Debogueur, OpensOnTheChannelWithItsMacrosAndTextsAndIgnoresTheCloseBox)
     EXPECT_EQ(std::string(bas.GetTabLabel(0).c_str()), "MACROS");
     EXPECT_EQ(std::string(bas.GetTabLabel(3).c_str()), "KINE");
     EXPECT_EQ(f->GetTrace()->GetBuffer()->NombreLignes(), 1);
+    // The menu shows words, no placeholder label.
+    CMenu* barre = f->GetMenu();
+    ASSERT_NE(barre, nullptr);
+    std::vector<CString> libelles;
+    for (UINT i = 0; i < barre->GetMenuItemCount(); ++i) {
+        CString texte;
+        barre->GetMenuString(i, texte, MF_BYPOSITION);
+        libelles.push_back(texte);
+        if (CMenu* popup = barre->GetSubMenu(int(i)))
+            for (UINT j = 0; j < popup->GetMenuItemCount(); ++j)
+                if (popup->GetMenuString(j, texte, MF_BYPOSITION) > 0) libelles.push_back(texte);
+    }
+    ASSERT_GE(libelles.size(), 10u);
+    for (const CString& l : libelles) EXPECT_NE(l.Left(1), "_") << l.c_str();
     // One row a macro of the controller, in its order, with its debug flag.
     CListCtrlCheckboxB& liste = f->GetMacros()->GetListe();
     ASSERT_GT(m_ulvo->GetNombreMacros(), 5);

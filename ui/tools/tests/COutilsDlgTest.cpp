@@ -69,6 +69,16 @@ TEST_F(OutilsDlgTest, OpensTheSampleLibraryWithItsRowsAndTheFirstSelected)
         EXPECT_TRUE(d.SelectionneElement(2));
         EXPECT_EQ(d.GetOutilCourant()->GetReference(), CString("FR20"));
         EXPECT_FALSE(d.SelectionneElement(3));
+        // Its caption and buttons in the user's language; the template's hidden buttons (import,
+        // export, the places of the button rows) stay hidden.
+        CString texte;
+        d.GetWindowText(texte);
+        EXPECT_EQ(texte, GetMessage(2, 13, 0, 0));
+        d.GetDlgItem(IDOK)->GetWindowText(texte);
+        EXPECT_EQ(texte, GetMessage(6, 1, 1, 0));
+        for (int id : {IDOK, IDCANCEL, int(D::IDC_DETAILS)}) EXPECT_TRUE(d.GetDlgItem(id)->IsWindowVisible()) << id;
+        for (int id : {int(D::IDC_IMPORTER), int(D::IDC_EXPORTER), 1125, 3, 4, 1124, 1127, 1392, 1393, 1126})
+            EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
     });
     EXPECT_EQ(r, IDCANCEL);
 }
