@@ -48,6 +48,7 @@ int SimuleGamme(NCGammeSelection& gamme, const ReglagesSimulation& reglages, FIL
     const bool simule = SimuleSansFenetre(gamme, cadre, simulation, bilan);
     std::fprintf(sortie, "  simulation: %s engine, %u records, cycle time %.3f s\n", NomMoteurSimulation(bilan.type),
                  bilan.records, bilan.tempsCycle);
+    if (bilan.cellule > 0.0) std::fprintf(sortie, "  cells: %.4f mm\n", bilan.cellule);
     const auto noms = NomsProgrammes(*liste);
     std::fprintf(sortie, "  removed volume: %.3f mm3\n", bilan.volume);
     for (const NCRemovedVolume& v : bilan.volumes) {

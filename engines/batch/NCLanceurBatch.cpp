@@ -80,15 +80,19 @@ public:
         const RECT client{0, 0, largeur - 1, hauteur - 1};
         return m_film.Demarre(chemin, client, m_compresseurs, nullptr, false) && m_film.IsEnregistrement();
     }
-    // The last frame, then the film closed; the number of frames.
+    // The last frame, then the film closed; the number of frames. The last frame stays for
+    // the still picture: the same view, framed once for both.
     int TermineFilm()
     {
         if (!m_film.IsEnregistrement()) return 0;
         Filme(true);
+        m_bDerniere = m_bStock;
         const int images = m_film.GetNumeroImage();
         m_film.Arrete();
         return images;
     }
+    // The film's last frame when it showed the stock.
+    const NCImageStock* DerniereImage() const { return m_bDerniere ? &m_image : nullptr; }
     void AbandonneFilm() { m_film.Arrete(); }
 
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override
@@ -111,12 +115,12 @@ private:
         if (!derniere && m_bFilme && (m_nRecord == m_nRecordFilme || m_nRecord < m_nRecordFilme + m_nEcart)) return;
         NCIterateurSimuZb* moteur = Moteur();
         if (!moteur) return;
-        NCImageStock image;
         moteur->Verrouille();
-        const bool stock = m_dessin.Dessine(*moteur, m_film.GetLargeur(), m_film.GetHauteur(), image);
+        m_bStock = m_dessin.Dessine(*moteur, m_film.GetLargeur(), m_film.GetHauteur(), m_image);
         moteur->Deverrouille();
         // A run without stock material has nothing to film.
-        if (stock) m_film.AjouteImageBits(image.bits.data(), image.largeur, image.hauteur, image.pas, m_nRecord);
+        if (m_bStock)
+            m_film.AjouteImageBits(m_image.bits.data(), m_image.largeur, m_image.hauteur, m_image.pas, m_nRecord);
         m_nRecordFilme = m_nRecord;
         m_bFilme = true;
     }
@@ -125,6 +129,8 @@ private:
     NCCompressor m_compresseurs;
     NCEnregistrementFilm m_film;
     NCFilmStockZb m_dessin;
+    NCImageStock m_image; // the frame drawn last
+    bool m_bStock = false, m_bDerniere = false;
     UINT m_nEcart;
     UINT m_nRecord = 0;
     UINT m_nRecordFilme = 0;
@@ -541,16 +547,27 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     reglages.interruption = [this] { return Interrompu(); };
     reglages.pompe = m_reglages.pompe;
     reglages.sortie = m_reglages.sortie;
-    // The run reached its end: the clashes, the picture of the machined stock and the film's
-    // last frame, while the engine still holds them.
+    // The run reached its end: the clashes, the film's last frame and the picture of the
+    // machined stock, while the engine still holds them.
     reglages.fin = [&](NCIterateurSimu& moteur) {
         resultat.collisionsOutils = LignesCollisionsOutils(gamme, &moteur);
+        const int images = filme ? cadre.TermineFilm() : 0;
         auto* zb = dynamic_cast<NCIterateurSimuZb*>(&moteur);
         if (zb && m_reglages.image) {
-            NCImageStock image;
-            zb->Verrouille();
-            const bool dessine = DessineStockZb(*zb, m_reglages.largeurImage, m_reglages.hauteurImage, image);
-            zb->Deverrouille();
+            // The picture is the film's last frame, the same view of the same size; without a
+            // film it is drawn.
+            NCImageStock dessin;
+            const NCImageStock* derniere = filme ? cadre.DerniereImage() : nullptr;
+            if (derniere && (derniere->largeur != std::max(16, m_reglages.largeurImage) ||
+                             derniere->hauteur != std::max(16, m_reglages.hauteurImage)))
+                derniere = nullptr;
+            bool dessine = derniere != nullptr;
+            if (!derniere) {
+                zb->Verrouille();
+                dessine = DessineStockZb(*zb, m_reglages.largeurImage, m_reglages.hauteurImage, dessin);
+                zb->Deverrouille();
+            }
+            const NCImageStock& image = derniere ? *derniere : dessin;
             std::vector<BYTE> jpeg;
             const CString chemin = racine + ".jpg";
             CString erreur;
@@ -563,7 +580,6 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
                 resultat.image = chemin;
         }
         if (filme) {
-            const int images = cadre.TermineFilm();
             filme = false;
             // The film's file is renamed into place only when it was written whole.
             if (images > 0 && Existe(partiel) && std::rename(Hote(partiel).c_str(), Hote(film).c_str()) == 0)
@@ -583,6 +599,7 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
     resultat.records = bilan.records;
     resultat.tempsCycle = bilan.tempsCycle;
     resultat.volumeEnleve = bilan.volume;
+    resultat.cellule = bilan.cellule;
     resultat.alertes = bilan.alertes;
     resultat.collisions = bilan.collisions;
     resultat.erreur = bilan.erreur;
@@ -616,10 +633,12 @@ void NCLanceurBatch::Imprime(const ResultatPlan& r)
 {
     FILE* f = m_reglages.sortie;
     if (!f) return;
-    if (!r.moteur.IsEmpty())
-        std::fprintf(f,
-                     "  %s engine, %u records: cycle time %.3f s, removed volume %.3f mm3, %u alerts, %u collisions\n",
+    if (!r.moteur.IsEmpty()) {
+        std::fprintf(f, "  %s engine, %u records: cycle time %.3f s, removed volume %.3f mm3, %u alerts, %u collisions",
                      r.moteur.c_str(), r.records, r.tempsCycle, r.volumeEnleve, r.alertes, r.collisions);
+        if (r.cellule > 0.0) std::fprintf(f, ", cells of %.4f mm", r.cellule);
+        std::fprintf(f, "\n");
+    }
     if (r.etatsTournage > 0)
         std::fprintf(f, "  turning stock: %u shapes, removed volume %.3f mm3 by its profile\n", r.etatsTournage,
                      r.volumeTournage);

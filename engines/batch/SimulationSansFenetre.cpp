@@ -4,6 +4,7 @@
 
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimuDynamic.h"
+#include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/PiloteSimulation.h"
@@ -46,6 +47,7 @@ void LitResultats(NCIterateurSimu& moteur, BilanSimulation& bilan)
             bilan.volume += volumes->Element(i)->volume;
         }
     bilan.alertes = moteur.GetAlertes().GetNombre();
+    if (auto* zb = dynamic_cast<NCIterateurSimuZb*>(&moteur)) bilan.cellule = zb->GetCellule();
     if (auto* dynamique = dynamic_cast<NCIterateurSimuDynamic*>(&moteur))
         bilan.collisions = dynamique->GetCollisions().GetNombre();
 }

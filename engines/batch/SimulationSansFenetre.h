@@ -46,6 +46,9 @@ struct BilanSimulation {
     // The volume removed per machine, channel, tool and program, and their sum.
     std::vector<NCRemovedVolume> volumes;
     double volume = 0.0;
+    // The edge of the Z-buffer's cells (mm), which its view of the stock gives; 0 for another
+    // engine.
+    double cellule = 0.0;
     UINT alertes = 0;
     UINT collisions = 0;
 };

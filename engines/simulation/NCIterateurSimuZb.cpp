@@ -362,8 +362,7 @@ void NCIterateurSimuZb::ConstruitScene()
             rotation[3 * i + 1] = ligne.y;
             rotation[3 * i + 2] = ligne.z;
         }
-        const float echelle =
-            float(std::min(vue->GetLargeur(), vue->GetHauteur())) / vue->GetEtendueVue() / 2.0f * float(m_nResolution);
+        const float echelle = EchelleVue(*vue);
         for (size_t c = 0; c < m_correspondances.size(); ++c) {
             ZBGrilleTuiles* grille = session->GetGrille(int(c));
             if (geometries[c].facettes.empty()) continue;
@@ -384,12 +383,27 @@ void NCIterateurSimuZb::ConstruitScene()
     }
 }
 
+float NCIterateurSimuZb::EchelleVue(const CGL& vue) const
+{
+    if (vue.GetEtendueVue() <= 0.0f) return 0.0f;
+    return float(std::min(vue.GetLargeur(), vue.GetHauteur())) / vue.GetEtendueVue() / 2.0f * float(m_nResolution);
+}
+
+double NCIterateurSimuZb::GetCellule() const
+{
+    if (m_sessions.empty()) return 0.0;
+    NCSimuZBSession& principale = *m_sessions[size_t(m_nSessionPrincipale)];
+    for (int c = 0; c < NCSimuZBSession::NB_GRILLES; ++c) {
+        const ZBGrilleTuiles* g = principale.GetGrille(c);
+        if (g && g->tuiles && g->vue.echelle > 0.0f) return 1.0 / double(g->vue.echelle);
+    }
+    return 0.0;
+}
+
 void NCIterateurSimuZb::SignaleCellulesGrossieres(NCSimuZBSession& session)
 {
     CGL* vue = session.GetVue();
-    if (!vue || vue->GetEtendueVue() <= 0.0f) return;
-    const float echelle =
-        float(std::min(vue->GetLargeur(), vue->GetHauteur())) / vue->GetEtendueVue() / 2.0f * float(m_nResolution);
+    const float echelle = vue ? EchelleVue(*vue) : 0.0f;
     if (echelle <= 0.0f) return;
     const double cellule = 1.0 / double(echelle);
     // The finest tolerance of the stocks the run cuts.

@@ -99,6 +99,12 @@ public:
     // Grid cells per pixel of the view (at least 1).
     void SetResolution(int resolution) { m_nResolution = resolution < 1 ? 1 : resolution; }
     int GetResolution() const { return m_nResolution; }
+    // Grid cells per model unit in a session seen in the view: its pixels over its extent,
+    // times the resolution; 0 for a view without an extent. A run with a window and one without
+    // (its own view of the stock) both size their cells by it.
+    float EchelleVue(const CGL& vue) const;
+    // The cell edge of the main session's grids in model units; 0 before they are built.
+    double GetCellule() const;
 
     ZBEtatNoyau& GetNoyau() { return *m_pNoyau; }
     int GetNombreSessions() const { return int(m_sessions.size()); }

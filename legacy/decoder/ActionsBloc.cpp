@@ -180,6 +180,23 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 11);
         return 1;
     }
+    case 3: {
+        // Positioning: the axes take the programmed values (added in incremental mode) and
+        // the tool is there, without a move.
+        for (int i = 0; i < 9; ++i) {
+            if (!Programme(k, FN_XX + i)) continue;
+            const float v = tr.echelles[i] * Valeur(k, FN_XX + i);
+            in.axes[1 + i] = tr.modeIncremental ? in.axes[1 + i] + v : v;
+        }
+        float point[3], axe[3];
+        CinematiqueDirecte(k, in.axes + 1, point, axe);
+        std::memcpy(in.positionOutil, point, sizeof point);
+        std::memcpy(in.positionPrecedente, point, sizeof point);
+        std::memcpy(in.axesPrecedents, in.axes, sizeof in.axes);
+        for (int i = 0; i < 9; ++i) tr.axesPosition[i] = in.axes[1 + i];
+        TraceEtat(k, 11);
+        return Fait(k);
+    }
     case 4: {
         if (tr.nomEnAttente && niveau < 19) {
             tr.lignesProgramme[0] = tr.lignesProgramme[1];

@@ -756,6 +756,7 @@ struct EtatDecodeur {
     // The statement limit of a run (blocks read without a move); 0 none.
     long limiteInstructions = 0;
     long instructionsSansMouvement = 0;
+    long limiteBlocs = 0; // the most blocks a run reads (a harness bound; 0 none)
     int arretLimite = 0;
     // The run report.
     int outilsUtilises[2000] = {};

@@ -9,6 +9,7 @@
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/FonctionsM.h"
+#include "legacy/decoder/FonctionsParametres.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/OutilsVariables.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -29,6 +30,15 @@ int IndiceAxe(int f)
 
 int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
 
+// A number of a section call: the first bound while it is not set, else the last.
+void BorneSection(ActionBloc& a, float v)
+{
+    if (a.p1 < 0.0f)
+        a.p1 = v;
+    else
+        a.p2 = v;
+}
+
 } // namespace
 
 int ExecuteMotsBloc(NoyauAncien& k)
@@ -46,7 +56,9 @@ int ExecuteMotsBloc(NoyauAncien& k)
             // The sequence number, or the target of a pending jump.
             const int n = d.lec.niveau;
             if (b.action.action == ACTION_SAUT)
-                b.action.p1 = std::fabs(v);
+                b.action.p2 = std::fabs(v), b.action.p3 = 1.0f;
+            else if (b.action.action == 7 || b.action.action == 16)
+                BorneSection(b.action, v);
             else if (n >= 0)
                 d.lec.niveaux[n].sequenceCourante = int(v);
             continue;
@@ -61,6 +73,29 @@ int ExecuteMotsBloc(NoyauAncien& k)
             continue;
         }
         switch (f) {
+        case FN_PRG1:
+            // The call of the section from a label to its end (HEIDEN "L n,r").
+            b.action.action = 7;
+            b.action.p1 = v;
+            b.action.p2 = -v;
+            break;
+        case FN_COP:
+            b.action.action = 7;
+            b.action.p1 = b.action.p2 = -1.0f;
+            if (d.lec.niveau >= 0 && d.lec.niveaux[d.lec.niveau].repetitions == 0)
+                d.lec.niveaux[d.lec.niveau].repetitions = int(v);
+            break;
+        case FN_NN1:
+        case FN_NN2:
+            if (b.action.action == 7 || b.action.action == 16) BorneSection(b.action, v);
+            break;
+        case FN_OP_NUM:
+            // The numbered parameter functions: FN on HEIDEN, @ on the SINUMERIK controllers.
+            if (Type(k) == 6)
+                TraiteFonctionFN(k, int(v));
+            else if (Type(k) == 14 || Type(k) == 15)
+                TraiteFonctionArobase(k, int(v));
+            return 1;
         case FN_GG: TraiteCodeG(k, v); return 1;
         case FN_MM: TraiteCodeM(k, v); return 1;
         case FN_II:
@@ -137,8 +172,9 @@ int ExecuteMotsBloc(NoyauAncien& k)
                     saute = false;
             if (saute) {
                 b.action.action = ACTION_SAUT;
-                b.action.p1 = std::fabs(v);
-                b.action.p2 = 1.0f;
+                b.action.p1 = 1.0f;
+                b.action.p2 = std::fabs(v);
+                b.action.p3 = 1.0f;
             }
             break;
         }
@@ -153,9 +189,12 @@ int FinBlocExecution(NoyauAncien& k)
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
     if (b.action.action != ACTION_SAUT) return 0;
-    const int numero = int(std::lround(b.action.p1));
+    // A jump request: taken or not, the label, the direction.
+    const bool pris = b.action.p1 > 0.0f;
+    const int numero = int(std::lround(b.action.p2));
+    const int direction = b.action.p3 < 0.0f ? -1 : 1;
     b.action = ActionBloc{};
-    return SautSequence(k, d.lec.niveau, numero, 1);
+    return pris ? SautSequence(k, d.lec.niveau, numero, direction) : 0;
 }
 
 void RazMotsProgrammes(NoyauAncien& k)

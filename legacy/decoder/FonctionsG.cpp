@@ -210,6 +210,25 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         tr.modePolaire = 1;
         if (d.cfg.varianteTigre) tr.mouvementBloc = 1;
         break;
+    case 38:
+        if (Type(k) == 6) {
+            // HEIDEN: the block's label is noted at the read position of its level.
+            BlocDecode& b = d.bloc;
+            for (int i = d.lec.curseur; i < b.nbMots; ++i) {
+                if (b.mots[i].code < 0 || FonctionDuSlot(k, b.mots[i].code) != FN_LAB) continue;
+                b.mots[i].code = -1;
+                const int n = int(b.mots[i].valeur);
+                const int slot = n >= 0 && n < NB_LABELS ? n : 0;
+                const int niveau = d.lec.niveau;
+                if (niveau >= 0 && d.lec.niveaux[niveau].fichier) {
+                    d.labels[slot].numero = n;
+                    d.labels[slot].position = d.lec.niveaux[niveau].positionBloc;
+                    d.labels[slot].flux = d.lec.niveaux[niveau].fichier;
+                }
+                break;
+            }
+        }
+        break;
     case 40:
         ArretCompensation(k, e.action);
         ChoisitG(k, 40, {40, 41, 42, 47});
@@ -322,6 +341,11 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 74: CycleFixe(k, 4); break;
     case 75: CycleFixe(k, 11); break;
     case 76: CycleFixe(k, 6); break;
+    case 77:
+        // A call of a section of the program's own text (its numbers follow).
+        MouvementEnAttente(k);
+        Action(k, 7, -1.0f, -1.0f);
+        break;
     case 79:
         MouvementEnAttente(k);
         Action(k, 8, 1.0f, -1.0f, 0.0f);
@@ -682,8 +706,8 @@ void ReglageDonnees(NoyauAncien& k)
         const int P = int(prg + 0.001f);
         const int L = int(l);
         auto Pose = [&](int numero, float valeur) {
-            DefinitVariable(k, 0, 3, numero, valeur);
-            if (VariableControleur* v = TrouveVariable(k, 0, 3, numero)) NoteVariable(k, v);
+            DefinitVariable(k, 1, 3, numero, valeur);
+            if (VariableControleur* v = TrouveVariable(k, 1, 3, numero)) NoteVariable(k, v);
         };
         BlocDecode& b = d.bloc;
         auto ParAxe = [&](int base) {
@@ -712,8 +736,8 @@ void ReglageDonnees(NoyauAncien& k)
     while (LitMotBloc(k, FN_OP_ADDR, &adresse) == 0) {
         float valeur = 0.0f;
         if (LitMotBloc(k, FN_OP_VAL, &valeur) != 0) continue;
-        DefinitVariable(k, 0, 4, int(adresse), valeur);
-        if (VariableControleur* v = TrouveVariable(k, 0, 4, int(adresse))) NoteVariable(k, v);
+        DefinitVariable(k, 1, 4, int(adresse), valeur);
+        if (VariableControleur* v = TrouveVariable(k, 1, 4, int(adresse))) NoteVariable(k, v);
     }
 }
 
@@ -736,8 +760,8 @@ int TraiteCodeG(NoyauAncien& k, float valeur)
         if (e.numero == -2.0f || int(e.numero) != g) continue;
         if (e.lien >= 0 && e.lien < NB_TRIPLETS) {
             const int genre = d.cfg.triplets[e.lien][0], numero = d.cfg.triplets[e.lien][1];
-            DefinitVariable(k, 0, genre, numero, e.numero);
-            if (VariableControleur* v = TrouveVariable(k, 0, genre, numero)) NoteVariable(k, v);
+            DefinitVariable(k, 1, genre, numero, e.numero);
+            if (VariableControleur* v = TrouveVariable(k, 1, genre, numero)) NoteVariable(k, v);
         }
         if (d.tr.modeProfilCapture != 0 && f > 3 && f != 80 && f != 160) return 0;
         if (ExecuteFonctionG(k, f, g, valeur)) return 0;

@@ -79,7 +79,7 @@ void ArgumentsLocaux(NoyauAncien& k, bool relache)
     n.argumentsDonnes = 1;
     if (!d.cfg.passageArguments) return;
     for (int j = 0; j < NB_ARGUMENTS_NIVEAU; ++j) {
-        VariableControleur* v = TrouveVariable(k, 0, 4, base + j);
+        VariableControleur* v = TrouveVariable(k, 1, 4, base + j);
         n.argumentDonne[j] = v ? 1 : 0;
         if (!v) continue;
         n.arguments[j] = ValeurVariable(k, v);

@@ -73,6 +73,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
         std::string ligne;
         while (d.statutTrace >= 0 && d.lec.niveau >= 0) {
             NiveauBande& n = d.lec.niveaux[d.lec.niveau];
+            n.positionBloc = std::ftell(n.fichier);
             if (!LitLigneBande(n.fichier, ligne)) {
                 if (d.lec.niveau == 0) break;
                 DepileBande(k);
@@ -95,7 +96,8 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             ResetBloc(k, 1);
             d.in.modeMouvement = d.lec.modeSuivant;
             if (genere) EntreSection(k);
-            if (limite > 0 && ++d.instructionsSansMouvement > limite) {
+            if ((limite > 0 && ++d.instructionsSansMouvement > limite) ||
+                (d.limiteBlocs > 0 && r.blocs > d.limiteBlocs)) {
                 SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, 1901), limite);
                 r.limiteAtteinte = 1;
                 break;

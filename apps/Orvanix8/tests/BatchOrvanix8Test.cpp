@@ -67,15 +67,19 @@ TEST(BatchOrvanix8, TheSampleBatchFilesEveryPlanAndAFailingPlanDoesNotStopIt)
         << r.sortie;
     EXPECT_GT(std::stod(tour[1]), 10000.0);
     EXPECT_NEAR(std::stod(tour[1]), std::stod(tour[2]), 0.005 * std::stod(tour[2]));
-    // The mill removes material: its summary says how much, and its picture shows the stock.
+    // The mill removes material: its summary says how much and on which cells (those of an
+    // extent of 1.2 times the 60 mm block on 1,000 pixels, two cells a pixel), and its picture
+    // shows the stock.
     std::smatch m;
     ASSERT_TRUE(
         std::regex_search(r.sortie, m,
                           std::regex("fraiseuse3\\.ovn\n(?:  simulating: .*\n)*  Z-buffer engine, [0-9]+ records: "
-                                     "cycle time ([0-9.]+) s, removed volume ([0-9.]+) mm3, 0 alerts")))
+                                     "cycle time ([0-9.]+) s, removed volume ([0-9.]+) mm3, 0 alerts, [0-9]+ "
+                                     "collisions, cells of ([0-9.]+) mm\n")))
         << r.sortie;
     EXPECT_GT(std::stod(m[1]), 0.0);
     EXPECT_GT(std::stod(m[2]), 1000.0);
+    EXPECT_EQ(m[3], "0.0720");
     EXPECT_TRUE(IsJpegEntier(installation.Lit("Batch/fraiseuse3.jpg")));
     EXPECT_EQ(installation.Lit("Batch/abime.out").rfind("Error: the plan file cannot be loaded", 0), 0u);
     // The lathe's result holds the turning stock's replay alert, then the run's, which names

@@ -497,6 +497,9 @@ TEST(DevGamme, TheSimulateModePrintsWhatTheRunFound)
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_NE(r.sortie.find("  simulation: Z-buffer engine, "), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("cycle time "), std::string::npos) << r.sortie;
+    // The cells as a windowed run's view gives them: an extent of 1.2 times the 60 mm block on
+    // 1,000 pixels, at two cells a pixel.
+    EXPECT_NE(r.sortie.find("  cells: 0.0720 mm\n"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("machine 0 channel 0 tool 1 program 1 (poche.iso): "), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("  alerts: 1\n"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("  collisions: 0\n"), std::string::npos) << r.sortie;

@@ -140,10 +140,9 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
     constexpr int B = NCSolideDexel::BLOC;
     const int b[3] = {bi * B, bj * B, bk * B};
     int lo[3], hi[3], W[3];
+    solide.FenetreBloc(bi, bj, bk, lo, hi);
     for (int a = 0; a < 3; ++a) {
         if (b[a] >= R.n[a]) return false;
-        lo[a] = std::max(0, b[a] - 1);
-        hi[a] = std::min(R.n[a] - 1, b[a] + B + 1);
         W[a] = hi[a] - lo[a] + 1;
         if (W[a] < 2) return false;
     }

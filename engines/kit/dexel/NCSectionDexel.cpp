@@ -18,7 +18,6 @@ std::vector<NCSectionDexel::Contour> NCSectionDexel::Coupe(const NCSolideDexel& 
     if (n < 1e-12) return contours;
     const double N[3] = {normale[0] / n, normale[1] / n, normale[2] / n};
     const double d0 = N[0] * point[0] + N[1] * point[1] + N[2] * point[2];
-    constexpr int B = NCSolideDexel::BLOC;
     const double h = R.cellule;
     // An edge of the mesh is named by its two vertices' keys; a crossing goes from the edge
     // where a triangle enters the plane's positive side to the edge where it leaves it.
@@ -28,12 +27,14 @@ std::vector<NCSectionDexel::Contour> NCSectionDexel::Coupe(const NCSolideDexel& 
     for (int bk = 0; bk < solide.NombreBlocs(2); ++bk)
         for (int bj = 0; bj < solide.NombreBlocs(1); ++bj)
             for (int bi = 0; bi < solide.NombreBlocs(0); ++bi) {
-                // The block's cubes reach one cell beyond it: does the plane pass through?
+                // The block's mesh lies within the window it reads: does the plane pass through?
+                int lo[3], hi[3];
+                solide.FenetreBloc(bi, bj, bk, lo, hi);
                 double dmin = 1e300, dmax = -1e300;
                 for (int c = 0; c < 8; ++c) {
-                    const double p[3] = {R.Coordonnee(0, double(bi * B + ((c & 1) ? B + 1 : -1))),
-                                         R.Coordonnee(1, double(bj * B + ((c & 2) ? B + 1 : -1))),
-                                         R.Coordonnee(2, double(bk * B + ((c & 4) ? B + 1 : -1)))};
+                    const double p[3] = {R.Coordonnee(0, double((c & 1) ? hi[0] : lo[0])),
+                                         R.Coordonnee(1, double((c & 2) ? hi[1] : lo[1])),
+                                         R.Coordonnee(2, double((c & 4) ? hi[2] : lo[2]))};
                     const double d = N[0] * p[0] + N[1] * p[1] + N[2] * p[2] - d0;
                     dmin = std::min(dmin, d);
                     dmax = std::max(dmax, d);

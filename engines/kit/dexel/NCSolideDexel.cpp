@@ -225,29 +225,45 @@ void NCSolideDexel::NoteTuilesModifiees(int axe, const ZBPlageModifiee& plage)
 void NCSolideDexel::NoteBoiteModifiee(const double min[3], const double max[3])
 {
     if (m_blocsModifies.empty()) return;
-    int b0[3], b1[3];
+    int i0[3], i1[3];
     for (int a = 0; a < 3; ++a) {
         // A face moves at most into the cells next to the box: their cubes change too.
-        const double i0 = std::floor(m_reseau.Indice(a, min[a])) - 1, i1 = std::ceil(m_reseau.Indice(a, max[a])) + 1;
-        b0[a] = std::clamp(int(std::floor(i0 / BLOC)), 0, m_blocs[a] - 1);
-        b1[a] = std::clamp(int(std::floor(i1 / BLOC)), 0, m_blocs[a] - 1);
-        if (i1 < 0 || i0 >= m_reseau.n[a]) return;
+        i0[a] = int(std::floor(m_reseau.Indice(a, min[a]))) - 1;
+        i1[a] = int(std::ceil(m_reseau.Indice(a, max[a]))) + 1;
+        if (i1[a] < 0 || i0[a] >= m_reseau.n[a]) return;
+    }
+    int b0[3], b1[3];
+    for (int a = 0; a < 3; ++a) {
+        b0[a] = std::clamp(int(std::floor(double(i0[a]) / BLOC)), 0, m_blocs[a] - 1);
+        b1[a] = std::clamp(int(std::floor(double(i1[a]) / BLOC)), 0, m_blocs[a] - 1);
     }
     for (int k = b0[2]; k <= b1[2]; ++k)
         for (int j = b0[1]; j <= b1[1]; ++j)
             for (int i = b0[0]; i <= b1[0]; ++i) m_blocsModifies[size_t(IndexBloc(i, j, k))] = 1;
     // The volume counts the tiles of the grid along Z under the box.
-    const ZBGrilleTuiles& g = m_grilles[2];
-    const double i0 = m_reseau.Indice(0, min[0]) - 1, i1 = m_reseau.Indice(0, max[0]) + 1;
-    const double j0 = m_reseau.Indice(1, min[1]) - 1, j1 = m_reseau.Indice(1, max[1]) + 1;
-    ZBPlageModifiee plage;
-    plage.x0 = std::max(0, int(std::floor(i0)) / ZB_TAILLE_TUILE);
-    plage.x1 = std::min(g.tuilesX, int(std::ceil(i1)) / ZB_TAILLE_TUILE + 1);
-    // Grid rows run down the lattice's j.
-    const int gy0 = g.ny - 1 - int(std::ceil(j1)), gy1 = g.ny - 1 - int(std::floor(j0));
-    plage.y0 = std::max(0, gy0) / ZB_TAILLE_TUILE;
-    plage.y1 = std::min(g.tuilesY, std::max(0, gy1) / ZB_TAILLE_TUILE + 1);
-    NoteTuilesModifiees(2, plage);
+    NoteTuilesModifiees(2, TuilesFenetre(2, i0[0], i1[0], i0[1], i1[1]));
+}
+
+void NCSolideDexel::FenetreBloc(int bi, int bj, int bk, int lo[3], int hi[3]) const
+{
+    const int b[3] = {bi * BLOC, bj * BLOC, bk * BLOC};
+    for (int a = 0; a < 3; ++a) {
+        lo[a] = std::clamp(b[a] - 1, 0, m_reseau.n[a] - 1);
+        hi[a] = std::clamp(b[a] + BLOC + 1, 0, m_reseau.n[a] - 1);
+    }
+}
+
+ZBPlageModifiee NCSolideDexel::TuilesFenetre(int axe, int u0, int u1, int v0, int v1) const
+{
+    const ZBGrilleTuiles& g = m_grilles[axe];
+    u0 = std::max(u0, 0);
+    u1 = std::min(u1, g.nx - 1);
+    v0 = std::max(v0, 0);
+    v1 = std::min(v1, g.ny - 1);
+    if (u0 > u1 || v0 > v1) return ZBPlageModifiee{0, 0, 0, 0};
+    // Grid rows run down the lattice's v.
+    return ZBPlageModifiee{u0 / ZB_TAILLE_TUILE, (g.ny - 1 - v1) / ZB_TAILLE_TUILE, u1 / ZB_TAILLE_TUILE + 1,
+                           (g.ny - 1 - v0) / ZB_TAILLE_TUILE + 1};
 }
 
 void NCSolideDexel::NoteToutModifie()
@@ -260,22 +276,15 @@ void NCSolideDexel::NoteToutModifie()
 bool NCSolideDexel::IsBlocAMailler(int bi, int bj, int bk) const
 {
     if (m_bToutModifie) return true;
-    // The lattice window the block's mesh reads (NCMaillageDexel::MailleBloc).
-    const int b[3] = {bi * BLOC, bj * BLOC, bk * BLOC};
     int lo[3], hi[3];
-    for (int a = 0; a < 3; ++a) {
-        lo[a] = std::clamp(b[a] - 1, 0, m_reseau.n[a] - 1);
-        hi[a] = std::clamp(b[a] + BLOC + 1, 0, m_reseau.n[a] - 1);
-    }
+    FenetreBloc(bi, bj, bk, lo, hi);
     for (int axe = 0; axe < 3; ++axe) {
         const ZBGrilleTuiles& g = m_grilles[axe];
         if (!g.tuiles) continue;
         const int u = AxeU(axe), v = AxeV(axe);
-        // Grid rows run down the lattice's v.
-        const int tx0 = lo[u] / ZB_TAILLE_TUILE, tx1 = std::min(g.nx - 1, hi[u]) / ZB_TAILLE_TUILE;
-        const int ty0 = std::max(0, g.ny - 1 - hi[v]) / ZB_TAILLE_TUILE, ty1 = (g.ny - 1 - lo[v]) / ZB_TAILLE_TUILE;
-        for (int ty = ty0; ty <= ty1; ++ty)
-            for (int tx = tx0; tx <= tx1; ++tx)
+        const ZBPlageModifiee p = TuilesFenetre(axe, lo[u], hi[u], lo[v], hi[v]);
+        for (int ty = p.y0; ty < p.y1; ++ty)
+            for (int tx = p.x0; tx < p.x1; ++tx)
                 if (g.tuiles[tx + ty * g.tuilesX].modifie & ZB_MODIFIE_AFFICHAGE) return true;
     }
     return false;

@@ -69,6 +69,14 @@ public:
     int NombreBlocs(int axe) const { return m_blocs[axe]; }
     int IndexBloc(int bi, int bj, int bk) const { return bi + m_blocs[0] * (bj + m_blocs[1] * bk); }
     std::vector<uint8_t>& BlocsModifies() { return m_blocsModifies; }
+    // The lattice window a block's mesh reads: its points and one more on each side, within
+    // the lattice (lo .. hi on each axis).
+    void FenetreBloc(int bi, int bj, int bk, int lo[3], int hi[3]) const;
+    // The tiles of the grid along the axis that hold its rays over lattice points u0 .. u1 of
+    // the grid's first axis and v0 .. v1 of its second (a window that may reach past the
+    // lattice): tile columns x0 .. x1 - 1, rows y0 .. y1 - 1; empty when the window misses the
+    // grid.
+    ZBPlageModifiee TuilesFenetre(int axe, int u0, int u1, int v0, int v1) const;
     // Whether a block marked changed must be meshed again: some ray it reads lies in a tile
     // changed since the meshes were last brought up to date (or everything changed). Cut
     // boxes mark whole blocks; the tiles' display marks tell which of them the cut reached.

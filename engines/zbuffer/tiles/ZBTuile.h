@@ -124,7 +124,7 @@ inline void ZBEcritDessus(ZBTuile* brut, int tete, const ZBEntree& f, ZBCompteRe
     d.profondeur = f.profondeur;
     d.morceau = 0;
     brut->modifie = ZB_MODIFIE;
-    if (d.identifiant & ZB_MARQUES_ALERTE) compteRendu.alerte = true;
+    if (f.identifiant & ZB_MARQUES_ALERTE) compteRendu.alerte = true;
 }
 inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu)
 {

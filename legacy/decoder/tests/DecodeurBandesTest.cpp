@@ -127,9 +127,44 @@ TEST_F(Bandes, UneBandeDeChaqueFamille)
          "%1\nN10 G0 X0 Y0 Z2\nN20 G21 X10 F100\nN30 G1 Y10\nN40 M30\n",
          {{0, 0, 2}, {10, 0, 2}, {10, 10, 2}}},
         {"mazak.cfg", "N10 G0 X1. Y2. Z3.\nN20 G1 X4. F100.\nN30 M30\n", {{1, 2, 3}, {4, 2, 3}}},
+        // HEIDEN FN functions: Q1 counts up by 10 (FN1) until FN12 (Q1 < 30) stops going back
+        // to label 1.
+        {"heiden.cfg",
+         "%FN G71 *\nN10 G00 G90 X+0 Y+0 Z+10 *\nN20 D00 Q1 P01 +0 *\nN30 G98 L1 *\nN40 D01 Q1 P01 +Q1 P02 +10 *\n"
+         "N50 G91 G01 X+10 F100 *\nN60 D12 P01 +Q1 P02 +30 P03 +1 *\nN70 G90 G00 Z+20 *\nN80 M30 *\n",
+         {{0, 0, 10}, {10, 0, 10}, {20, 0, 10}, {30, 0, 10}, {30, 0, 20}}},
+        // A HEIDEN label call runs the section from label 5 to label 0 as a sub-program.
+        {"heiden.cfg",
+         "%LBL G71 *\nN5 G00 G90 Z+20 *\nN10 X+0 Y+0 Z+10 *\nN20 L5,0 *\nN30 G00 X+50 *\nN40 M30 *\nN50 G98 L5 *\n"
+         "N60 G01 X+10 F100 *\nN70 Y+10 *\nN80 G98 L0 *\n",
+         {{0, 0, 20}, {0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {50, 10, 10}}},
+        // SINUMERIK @ functions: R1 = 0 (@201), R1 + 1 (@620), back to N30 while R1 <= 3 (@123).
+        {"sinumerik.cfg",
+         "%MPF2\nN10 G0 X0 Y0 Z5\nN20 @201 R1 K0\nN30 @620 R1\nN40 G91 G1 X10 F100\nN50 @123 R1 K3 K-30\n"
+         "N60 G90 G0 Z20\nN70 M30\n",
+         {{0, 0, 5}, {10, 0, 5}, {20, 0, 5}, {30, 0, 5}, {40, 0, 5}, {40, 0, 20}}},
+        // MAHO: G22 runs the blocks N1= to N2= of the program again (incremental here).
+        {"maho.cfg",
+         "N10 G0 X0 Y0 Z5\nN20 G91 G1 X10 F100\nN30 Y10\nN40 G90\nN50 G22 N1=20 N2=30\nN60 M30\n",
+         {{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {20, 10, 5}, {20, 20, 5}}},
+        // PLASMA: G92 places the torch without a move; GOTO skips N50.
+        {"plasma.cfg",
+         "%1\nN10 G0 X0 Y0\nN20 G92 X100 Y100\nN30 G1 X110 Y100 F1000\nN40 GOTO 60\nN50 G1 X0 Y0\nN60 G1 X110 Y110\n"
+         "N70 M30\n",
+         {{0, 0, 0}, {110, 100, 0}, {110, 110, 0}}},
+        // GENELEC: G23 is the counter-clockwise arc (centre words in micrometres).
+        {"genelec.cfg",
+         "%1\nN10 G0 X0 Y0 Z2\nN20 G21 X10 F100\nN30 G23 X0 Y10 I-10000 J0\nN40 M30\n",
+         {{0, 0, 2}, {10, 0, 2}, {0, 10, 2}}},
         {"sinum8m.cfg",
          "%8\nN10 G0 X0. Y0. Z5.\nN20 G1 Z-1. F100\nN30 X20.\nN40 G3 X10. Y10. I-10. J0.\nN50 G91 G1 Y5.\nN60 M30\n",
          {{0, 0, 5}, {0, 0, -1}, {20, 0, -1}, {10, 10, -1}, {10, 15, -1}}},
+        // SINUMERIK 840D declared variables in axis words (last: the variant stays set for the
+        // configurations read after it, which do not name one).
+        {"sinumerik840d.cfg",
+         "%MPF3\nN10 DEF REAL LONG=12.5\nN15 DEF INT FOIS=2\nN20 G0 X0 Y0 Z5\nN30 G1 X=LONG Y=LONG*FOIS F100\n"
+         "N40 M30\n",
+         {{0, 0, 5}, {12.5f, 25, 5}}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.configuration);

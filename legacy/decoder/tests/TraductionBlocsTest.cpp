@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FonctionsParametres.h"
 #include "legacy/decoder/RunDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/Trajet.h"
@@ -28,12 +30,13 @@ struct TapesTraduites : testing::Test {
         std::ofstream(dossier.Hote(nom), std::ios::binary) << texte;
         return dossier.Hote(nom);
     }
-    // The installation's FANUC configuration, then the test's own lines.
-    void Configure(const std::string& suite = "")
+    // A configuration of the installation (FANUC by default), then the test's own lines.
+    void Configure(const std::string& suite = "", const std::string& echantillon = "fanuc.cfg")
     {
-        std::ifstream f(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/fanuc.cfg");
+        std::ifstream f(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/" + echantillon);
         const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        ASSERT_EQ(ChargeConfigurationDecodeur(k, Ecrit("fanuc.cfg", texte + suite)), 0);
+        ASSERT_FALSE(texte.empty()) << echantillon;
+        ASSERT_EQ(ChargeConfigurationDecodeur(k, Ecrit("controleur.cfg", texte + suite)), 0);
     }
     void Decode(const std::string& bande) { r = DecodeBandeComplete(k, Ecrit("bande.nc", bande), 1000); }
     // Every tool-position record, with the offset record in force added (compensated paths).
@@ -137,4 +140,45 @@ TEST_F(TapesTraduites, EbauchageTourEntreDeuxProfils)
                      {10, -6},
                      {30, -6},
                      {30, -6}});
+}
+
+TEST_F(TapesTraduites, FonctionsFnSurLesParametresQ)
+{
+    Configure("", "heiden.cfg");
+    Decode("%P G71 *\nN10 D00 Q1 P01 +9 *\nN20 D05 Q2 P01 +Q1 *\nN30 D13 Q3 P01 +1 P02 +1 *\n"
+           "N40 D04 Q4 P01 +Q1 P02 -Q2 *\nN50 D02 Q5 P01 +1 *\nN60 M30 *\n");
+    EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 4, 1), 9.0f);
+    EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 4, 2), 3.0f);          // the square root
+    EXPECT_NEAR(ValeurVariableParNumero(k, 4, 3), 0.7853982f, 1e-6f); // atan2 in radians
+    EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 4, 4), -3.0f);         // 9 / -Q2
+    EXPECT_EQ(TrouveVariable(k, 1, 4, 5), nullptr) << "FN2 with one operand writes nothing";
+}
+
+TEST_F(TapesTraduites, FonctionsArobaseSurLesParametresR)
+{
+    Configure("", "sinumerik.cfg");
+    Decode("%MPF4\nN10 @201 R1 K-2.5\nN20 @610 R2 R1\nN30 @630 R3 K30\nN40 @622 R1\nN50 @201 R5\nN60 @999 R1\n"
+           "N70 M30\n");
+    EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, 2), 2.5f); // |R1|
+    EXPECT_NEAR(ValeurVariableParNumero(k, 3, 3), 0.5f, 1e-6f);
+    EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, 1), -3.0f); // floor(-2.5)
+    // Too few operands: applied with the missing one 0, and reported; an unassigned number
+    // runs its macro, reported when it is missing.
+    EXPECT_NE(TrouveVariable(k, 1, 3, 5), nullptr);
+    EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, 5), 0.0f);
+    EXPECT_NE(Rapport().find("@201"), std::string::npos) << Rapport();
+    EXPECT_NE(Rapport().find("_@999"), std::string::npos) << Rapport();
+}
+
+TEST(CompareValeurs, SixGenresAuMillimePres)
+{
+    const struct {
+        int genre;
+        float a, b;
+        int attendu;
+    } cas[] = {{1, 1.0f, 1.0005f, 0}, {1, 1.0f, 1.01f, 1}, {2, 1.0f, 1.0005f, 1}, {2, 1.0f, 1.01f, 0},
+               {3, 1.0005f, 1.0f, 1}, {3, 1.01f, 1.0f, 0}, {4, 0.9f, 1.0f, 1},    {4, 1.0f, 1.0f, 0},
+               {5, 0.9995f, 1.0f, 1}, {5, 0.9f, 1.0f, 0},  {6, 1.1f, 1.0f, 1},    {6, 1.0f, 1.0f, 0},
+               {7, 0.0f, 5.0f, 1}};
+    for (const auto& c : cas) EXPECT_EQ(CompareValeurs(c.genre, c.a, c.b), c.attendu) << c.genre << " " << c.a;
 }

@@ -1,0 +1,366 @@
+#include "legacy/decoder/FonctionsParametres.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/MacrosAppel.h"
+#include "legacy/decoder/MotsBloc.h"
+#include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
+#include "legacy/kernel/MessagesNoyau.h"
+#include "legacy/kernel/NoyauAncien.h"
+
+namespace {
+
+constexpr double DEG = 0.017453292519943295;
+constexpr int NB_OPERANDES = 50;
+constexpr int NB_OPERANDES_AROBASE = 30;
+
+struct Operandes {
+    float valeurs[NB_OPERANDES] = {};
+    int parametres[NB_OPERANDES] = {};
+    int nombre = 0;
+    bool Ajoute(int parametre, float valeur, int limite = NB_OPERANDES)
+    {
+        if (nombre >= limite) return false;
+        parametres[nombre] = parametre;
+        valeurs[nombre] = valeur;
+        ++nombre;
+        return true;
+    }
+};
+
+// The code function of word j of the block, or FN_NOTHING past its end or for a word without code.
+int Fonction(NoyauAncien& k, int j)
+{
+    const BlocDecode& b = Dec(k).bloc;
+    if (j < 0 || j >= b.nbMots || b.mots[j].code < 0) return FN_NOTHING;
+    return FonctionDuSlot(k, b.mots[j].code);
+}
+
+float Mot(NoyauAncien& k, int j) { return Dec(k).bloc.mots[j].valeur; }
+
+void Ecrit(NoyauAncien& k, int genre, int numero, float valeur)
+{
+    if (VariableControleur* v = DefinitVariable(k, 1, genre, numero, valeur)) NoteVariable(k, v);
+}
+
+// A jump request: taken or not, to a label, in a direction.
+void Saut(NoyauAncien& k, bool pris, float label, float direction)
+{
+    ActionBloc& a = Dec(k).bloc.action;
+    a.action = 8;
+    a.p1 = pris ? 1.0f : 0.0f;
+    a.p2 = std::fabs(label);
+    a.p3 = direction;
+}
+
+float Signe(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+
+// The arguments of the next call level: flags cleared, then those given.
+NiveauBande* NiveauSuivant(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    const int n = d.lec.niveau + 1;
+    if (n < 0 || n >= NB_NIVEAUX_BANDE) return nullptr;
+    NiveauBande& l = d.lec.niveaux[n];
+    for (int& f : l.argumentDonne) f = 0;
+    return &l;
+}
+
+} // namespace
+
+int CompareValeurs(int genre, float a, float b)
+{
+    const float d = a - b;
+    switch (genre) {
+    case 1: return std::fabs(d) >= 0.001f ? 1 : 0;
+    case 2: return std::fabs(d) < 0.001f ? 1 : 0;
+    case 3: return d <= 0.001f ? 1 : 0;
+    case 4: return d < 0.0f ? 1 : 0;
+    case 5: return d >= -0.001f ? 1 : 0;
+    case 6: return d > 0.0f ? 1 : 0;
+    default: return 1;
+    }
+}
+
+int TraiteFonctionFN(NoyauAncien& k, int n)
+{
+    EtatDecodeur& d = Dec(k);
+    int& i = d.lec.curseur;
+    Operandes o;
+    int cible = -1;
+    if (Fonction(k, i) == FN_VAR_2) {
+        cible = int(Mot(k, i));
+        o.Ajoute(cible, ValeurVariableParNumero(k, 4, cible));
+        ++i;
+    }
+    // The operands: a parameter number (P) and the word of its value.
+    while (Fonction(k, i) == FN_VAR_1) {
+        const int parametre = int(Mot(k, i));
+        ++i;
+        const int f = Fonction(k, i);
+        if (f == FN_VAR_2) {
+            o.Ajoute(parametre, ValeurVariableParNumero(k, 4, int(Mot(k, i))));
+            ++i;
+        } else if (f == FN_OP_PLUS || f == FN_OP_MOINS || f == FN_OP_EGAL2 || f == FN_OP_EGAL3) {
+            // A signed value or Q parameter ("+" and "-" read as the signed assignments too).
+            const float signe = f == FN_OP_MOINS || f == FN_OP_EGAL3 ? -1.0f : 1.0f;
+            float v = Mot(k, i);
+            ++i;
+            if (Fonction(k, i) == FN_VAR_2) {
+                v = ValeurVariableParNumero(k, 4, int(Mot(k, i)));
+                ++i;
+            }
+            o.Ajoute(parametre, signe * v);
+        } else if (f == FN_OP_EGAL) {
+            o.Ajoute(parametre, Mot(k, i));
+            ++i;
+        }
+    }
+    const int c = o.nombre;
+    const float* op = o.valeurs;
+    if (n >= 9 && n <= 12) {
+        if (c != 3) return n;
+        static const int genres[4] = {1, 2, 3, 5};
+        const int test = CompareValeurs(genres[n - 9], op[0], op[1]);
+        Saut(k, test == 0, op[2], 1.0f);
+        return test;
+    }
+    float r = 0.0f;
+    bool calcul = true;
+    switch (n) {
+    case 0: calcul = c >= 2, r = c >= 2 ? op[1] : 0.0f; break;
+    case 1: calcul = c >= 3, r = calcul ? op[1] + op[2] : 0.0f; break;
+    case 2: calcul = c >= 3, r = calcul ? op[1] - op[2] : 0.0f; break;
+    case 3: calcul = c >= 3, r = calcul ? op[1] * op[2] : 0.0f; break;
+    case 4: calcul = c >= 3, r = calcul ? op[1] / op[2] : 0.0f; break;
+    case 5: calcul = c >= 2, r = calcul ? std::sqrt(std::fabs(op[1])) : 0.0f; break;
+    case 6: calcul = c >= 2, r = calcul ? float(std::sin(op[1] * DEG)) : 0.0f; break;
+    case 7: calcul = c >= 2, r = calcul ? float(std::cos(op[1] * DEG)) : 0.0f; break;
+    case 8: calcul = c >= 3, r = calcul ? std::sqrt(op[1] * op[1] + op[2] * op[2]) : 0.0f; break;
+    case 13: calcul = c >= 3, r = calcul ? float(std::atan2(op[1], op[2])) : 0.0f; break;
+    default: {
+        // A call of the sub-program named by the number, the operands as its arguments.
+        d.bloc.action.action = 4;
+        char nom[16];
+        std::snprintf(nom, sizeof nom, "%d", n);
+        d.tr.nomSousProgramme = nom;
+        d.tr.nomEnAttente = 1;
+        if (NiveauBande* l = NiveauSuivant(k)) {
+            for (int j = 0; j < c; ++j) {
+                const int a = o.parametres[j] - d.lec.baseLocale;
+                if (a < 0 || a >= NB_ARGUMENTS_NIVEAU) continue;
+                l->argumentDonne[a] = 1;
+                l->arguments[a] = op[j];
+            }
+        }
+        return 0;
+    }
+    }
+    if (!calcul || cible < 0) return n;
+    Ecrit(k, 4, cible, r);
+    return 0;
+}
+
+void TraiteFonctionArobase(NoyauAncien& k, int n)
+{
+    EtatDecodeur& d = Dec(k);
+    Traduction& tr = d.tr;
+    BlocDecode& b = d.bloc;
+    int& i = d.lec.curseur;
+    const int debut = i;
+    Operandes o;
+    int erreur = 0;
+    for (;; ++i) {
+        const int f = Fonction(k, i);
+        bool pris = true;
+        if (f == FN_VAR_A)
+            n = 10 * n + 10;
+        else if (f == FN_VAR_B)
+            n = 10 * n + 11;
+        else if (f == FN_VAR_1 || f == FN_VAR_2 || f == FN_REP)
+            pris = o.Ajoute(int(Mot(k, i)), ValeurVariableParNumero(k, 3, int(Mot(k, i))), NB_OPERANDES_AROBASE);
+        else if (f == FN_OP_CONST || f == FN_KK) // a constant K, read as the centre word K outside conditions
+            pris = o.Ajoute(0, Mot(k, i), NB_OPERANDES_AROBASE);
+        else if (f == FN_OP_EGAL)
+            pris = o.Ajoute(int(Mot(k, i)), 0.0f, NB_OPERANDES_AROBASE);
+        else
+            break;
+        if (!pris) erreur = 3;
+    }
+    int attendu = 0;
+    switch (n) {
+    case 100:
+    case 620:
+    case 621:
+    case 622: attendu = 1; break;
+    case 29:
+    case 41:
+    case 43:
+    case 201:
+    case 361:
+    case 367:
+    case 370:
+    case 440:
+    case 610:
+    case 613:
+    case 630:
+    case 631:
+    case 632:
+    case 634: attendu = 2; break;
+    case 371:
+    case 432:
+    case 614:
+    case 637: attendu = 3; break;
+    case 320:
+    case 330:
+    case 380:
+    case 430: attendu = 4; break;
+    default:
+        if ((n >= 112 && n <= 116) || (n >= 121 && n <= 126)) attendu = 3;
+        break;
+    }
+    if (n != 111 && n != 706 && !erreur) {
+        if (o.nombre < attendu) erreur = 4;
+        if (o.nombre > attendu && attendu > 0) erreur = 3;
+    }
+    const float* op = o.valeurs;
+    const int* p = o.parametres;
+    const int* e = d.cfg.entiers;
+    auto R = [&](int numero) { return ValeurVariableParNumero(k, 3, numero); };
+    auto PoseR = [&](int numero, float v) { Ecrit(k, 3, numero, v); };
+    auto Entree = [&](int j) { return j >= 0 && j < NB_FONCTIONS ? e[j] : 0; };
+    auto Axe = [&](int numero, float valeur, int* drapeau) {
+        static const int fonctions[9] = {FN_XX, FN_YY, FN_ZZ, FN_UU, FN_VV, FN_WW, FN_BB, FN_AA, FN_CC};
+        if (numero < 1 || numero > 9) return false;
+        const int f = fonctions[numero - 1];
+        tr.valeursProgrammees[f] = tr.echellesCodes[f] * d.in.facteurUnite * valeur;
+        tr.motsProgrammes[f] = 1;
+        if (drapeau) *drapeau = 1;
+        return true;
+    };
+    switch (n) {
+    case 29:
+        if (p[0] >= 10000 && p[0] <= 19999) {
+            if (TrouveVariable(k, 1, 4, int(op[1])))
+                PoseR((p[0] - 10000) / 100, ValeurVariableParNumero(k, 4, int(op[1])));
+        } else if (p[0] / 20000 == 1) {
+            if (TrouveVariable(k, 1, 3, (p[0] - 20000) / 100)) Ecrit(k, 4, int(op[1]), R((p[0] - 20000) / 100));
+        }
+        break;
+    case 31:
+    case 714: break;
+    case 41:
+        for (int j = p[0]; j <= p[1] && j - p[0] < 10000; ++j)
+            if (TrouveVariable(k, 1, 3, j)) {
+                PoseR(Entree(47) + j - p[0], R(j));
+                PoseR(j, 0.0f);
+            }
+        break;
+    case 43:
+        for (int j = p[0]; j <= p[1] && j - p[0] < 10000; ++j) PoseR(j, R(Entree(47) + j - p[0]));
+        break;
+    case 100: Saut(k, true, op[0], Signe(op[0])); break;
+    case 111:
+        Saut(k, false, 0.0f, 1.0f);
+        for (int j = 1; j + 1 < o.nombre; j += 2)
+            if (CompareValeurs(1, op[0], op[j]) == 0) {
+                Saut(k, true, op[j + 1], Signe(op[j + 1]));
+                break;
+            }
+        break;
+    case 201: PoseR(p[0], op[1]); break;
+    case 320:
+        PoseR(p[0], 0.0f); // the tool data readers give nothing in this system
+        break;
+    case 330: PoseR(p[0], R(Entree(40 + int(op[1])) + 20 * int(op[3]) + int(op[2]) - 1)); break;
+    case 361: PoseR(p[0], R(int(op[1]) - 1 + Entree(10))); break;
+    case 367: {
+        static const int paires[7][2] = {{0, 1}, {0, 1}, {2, 0}, {1, 2}, {1, 7}, {7, 0}, {6, 7}};
+        const int plan = d.in.plan >= 1 && d.in.plan <= 6 ? d.in.plan : 0;
+        PoseR(p[0], float(Entree(paires[plan][0])));
+        PoseR(p[0] + 1, float(Entree(paires[plan][1])));
+        const int c = tr.correctionLongueur - 1;
+        const float v = c >= 0 && c < 9 ? float(Entree(c)) : 0.0f;
+        PoseR(p[0] + 2, v);
+        PoseR(p[0] + 3, v);
+        break;
+    }
+    case 370: PoseR(p[0], float(tr.correcteurCourant)); break;
+    case 371: PoseR(p[0], 0.0f); break;
+    case 380: PoseR(p[0], 1.0f); break;
+    case 430: {
+        const int base = int(op[2]) == 1 ? Entree(50 + int(op[0])) : Entree(40 + int(op[0]));
+        PoseR(Entree(int(op[1]) - 1) + base, op[3]);
+        TraceEtat(k, int(op[0]) + 53);
+        break;
+    }
+    case 432:
+        tr.mouvementBloc = 0;
+        for (int f = FN_XX; f <= FN_ZZ3; ++f) tr.valeursProgrammees[f] = 0.0f, tr.motsProgrammes[f] = 0;
+        if (int(op[1]) >= 1 && int(op[1]) <= 6 && Axe(int(op[1]), op[2], nullptr)) {
+            b.action.action = 3;
+            b.action.p1 = op[0];
+            b.action.p2 = 60.0f;
+        } else {
+            erreur = 5;
+        }
+        break;
+    case 440: {
+        const int axe = int(std::fabs(op[0]));
+        if (Axe(axe, op[1],
+                axe >= 4 && axe <= 6 ? &tr.drapeauxEntrainement[0]
+                                     : (axe >= 7 ? &tr.drapeauxEntrainement[1] : nullptr)))
+            tr.mouvementBloc = 1;
+        else
+            erreur = 5;
+        break;
+    }
+    case 610: PoseR(p[0], std::fabs(op[1])); break;
+    case 613: PoseR(p[0], std::sqrt(op[1])); break;
+    case 614: PoseR(p[0], std::sqrt(op[2] * op[2] + op[1] * op[1])); break;
+    case 620: PoseR(p[0], op[0] + 1.0f); break;
+    case 621: PoseR(p[0], op[0] - 1.0f); break;
+    case 622: PoseR(p[0], std::floor(op[0])); break;
+    case 630: PoseR(p[0], float(std::sin(op[1] * DEG))); break;
+    case 631: PoseR(p[0], float(std::cos(op[1] * DEG))); break;
+    case 632: PoseR(p[0], float(std::tan(op[1] * DEG))); break;
+    case 634: PoseR(p[0], float(std::asin(op[1]) / DEG)); break;
+    case 637: PoseR(p[0], float(std::atan2(op[1], op[2]))); break;
+    case 706:
+        // The stored G value runs next as a G word of the block.
+        if (i - 1 >= 0 && i - 1 < b.nbMots) {
+            const int slot = FonctionDefinie(k, FN_GG);
+            if (slot >= 0) {
+                b.mots[debut - 1].code = slot;
+                b.mots[debut - 1].valeur = tr.valeurGStockee;
+                i = debut - 1;
+            }
+        }
+        break;
+    default:
+        if ((n >= 112 && n <= 116) || (n >= 121 && n <= 126)) {
+            const int test = CompareValeurs(n - (n <= 116 ? 110 : 120), op[0], op[1]);
+            Saut(k, n <= 116 ? test == 0 : test == 1, op[2], Signe(op[2]));
+            break;
+        }
+        // Not assigned: the macro of its number, the block's further words as its arguments.
+        if (d.lec.niveau < 19)
+            if (NiveauBande* l = NiveauSuivant(k))
+                for (int j = debut, a = 0; j < b.nbMots && a < NB_ARGUMENTS_NIVEAU; ++j, ++a) {
+                    l->argumentDonne[a] = 1;
+                    l->arguments[a] = b.mots[j].valeur;
+                }
+        char nom[32];
+        std::snprintf(nom, sizeof nom, "@%d.mac", n);
+        erreur = AppelMacro(k, nom);
+        if (erreur) SignaleMessageFormat(k, 2, "%s %s_@%d", TextePp(k, 23), TexteMsgMenu(k, 918), n);
+        return;
+    }
+    if (erreur == 3 || erreur == 4 || erreur == 5)
+        SignaleMessageFormat(k, 2, "%s @%d", TextePp(k, erreur == 3 ? 63 : (erreur == 4 ? 65 : 67)), n);
+}
