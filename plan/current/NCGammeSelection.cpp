@@ -10,6 +10,7 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatObjet.h"
 #include "machine/state/RequetesEtat.h"
+#include "plan/current/LignesJournal.h"
 #include "plan/current/NCConstructeurTrajectoire.h"
 #include "plan/current/NCParamPas.h"
 #include "plan/current/NCParamTrajectoire.h"
@@ -353,35 +354,21 @@ void NCGammeSelection::BasculeFinTrajectoire(int programme, int ligne, int machi
 
 void NCGammeSelection::AllerALigneJournal(const CString& texte)
 {
-    const int accolade = texte.Find('{');
-    const int ferme = accolade >= 0 ? texte.Find('}', accolade) : -1;
-    if (accolade >= 0 && ferme > accolade) {
-        int machine = 0, canal = 0, numero = 0;
-        if (std::sscanf(texte.Mid(accolade + 1, ferme - accolade - 1).c_str(), "%d,%d,%d", &machine, &canal, &numero) ==
-            3) {
-            NCConsult::ListeRecords* liste = GetListeRecordsCourante();
-            for (UINT i = 0; liste && i < liste->GetNombre(); ++i) {
-                const NCConsult::Record* r = liste->GetRecord(i);
-                if (r->GetType() != NCConsult::TAG_ERREUR || r->GetMachine() != machine || r->GetCanal() != canal ||
-                    static_cast<const NCConsult::RecordTagErreur*>(r)->m_nErreur != numero)
-                    continue;
-                m_indice.SetListe(liste);
-                m_indice.Set(i, 0);
-                SynchroniseVues();
-                break;
-            }
-            return;
-        }
-    }
-    const int crochet = texte.Find('[');
-    const int fin = crochet >= 0 ? texte.Find(']') : -1;
-    if (crochet >= 0 && fin > crochet) {
-        int numero = 0, pas = 0;
-        const int n = std::sscanf(texte.Mid(crochet + 1, fin - crochet - 1).c_str(), "%d,%d", &numero, &pas);
-        if (n == 2) m_indice.Set(UINT(numero), UINT(pas));
-        if (n == 1) m_indice.Set(UINT(numero), 0);
+    NCLigneErreur erreur;
+    if (LitLigneErreur(texte, erreur)) {
+        NCConsult::ListeRecords* liste = GetListeRecordsCourante();
+        const int i = ChercheRecordErreur(liste, erreur);
+        if (i < 0) return;
+        m_indice.SetListe(liste);
+        m_indice.Set(UINT(i), 0);
         SynchroniseVues();
-        MarqueCollisionJournal(*this, texte, texte.Mid(fin + 1));
+        return;
+    }
+    NCLigneAlerte alerte;
+    if (LitLigneAlerte(texte, alerte)) {
+        if (alerte.valeurs > 0) m_indice.Set(UINT(alerte.record), alerte.valeurs == 2 ? UINT(alerte.pas) : 0);
+        SynchroniseVues();
+        MarqueCollisionJournal(*this, texte, texte.Mid(alerte.fin + 1));
         return;
     }
     MarqueCollisionJournal(*this, texte, CString());

@@ -1,3 +1,4 @@
+#include "ui/reports/CXmlWizardDlg.h"
 #include "ui/app/CMainFrame.h"
 
 #include <QDesktopServices>
@@ -77,6 +78,7 @@ ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
 ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
 ON_COMMAND(33108, OnFilm)
+ON_COMMAND(33121, OnExportXml)
 ON_COMMAND(33091, OnExporteScene)
 ON_UPDATE_COMMAND_UI(33091, OnUpdateGammeNonVide)
 ON_COMMAND(33201, OnChargeVideo)
@@ -842,6 +844,14 @@ int CMainFrame::OuvreMachine(CUser* utilisateur, const CString& chemin)
 {
     CMachineDlg dialogue(utilisateur, chemin, this);
     return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
+}
+
+void CMainFrame::OnExportXml()
+{
+    // The report of the active plan; nothing without one.
+    if (!GetGammeCourante()) return;
+    CXmlWizardDlg wizard(this);
+    wizard.DoModal();
 }
 
 void CMainFrame::OnFilm()

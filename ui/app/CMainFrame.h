@@ -201,6 +201,7 @@ protected:
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
+    void OnExportXml();
     // 33091: the picture of the plan's scene window written as a JPEG file the user names.
     void OnExporteScene();
     void OnUpdateGammeNonVide(CCmdUI* pCmdUI);

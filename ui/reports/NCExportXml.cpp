@@ -10,6 +10,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "ui/reports/NCFileXsl.h"
 #include "ui/reports/NCImagesRapport.h"
+#include "ui/reports/NCVariablesRapport.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void ChoisitModeles(const CString& p, const NCListeTabFixe<CString>& choix)
 void EcritPages(const CString& p, NCImagesRapport& images, int machine, int canal, NCListeTabFixe<NomFichier>& pages)
 {
     int total = 0;
+    NCContexteRapport contexte(GetGammeCourante(), images, machine, canal);
     for (int k = 1; Lisible(Nom(p, "Mod", k, ".xsl")); ++k) {
         const CString fichierModele = Nom(p, "Mod", k, ".xsl");
         const CString fichierPage = Nom(p, "Pag", k, ".xml");
@@ -91,7 +93,7 @@ void EcritPages(const CString& p, NCImagesRapport& images, int machine, int cana
         modele.Charge();
         NCListeXslVariables variables(100);
         modele.ListeVariables(variables);
-        const int suivantes = modele.CalculeVariables(variables, images, machine, canal);
+        const int suivantes = modele.CalculeVariables(variables, contexte);
         total += 1 + suivantes;
         modele.CreePagesSuivantes(fichierPage, fichierModele, suivantes);
         modele.LitNomPage();

@@ -202,6 +202,11 @@ int NCFileXsl::CalculeVariables(NCListeXslVariables& variables, NCImagesRapport&
     return CalculeValeursVariables(variables, images, machine, canal);
 }
 
+int NCFileXsl::CalculeVariables(NCListeXslVariables& variables, NCContexteRapport& contexte)
+{
+    return CalculeValeursVariables(variables, contexte);
+}
+
 void NCFileXsl::CreePagesSuivantes(const CString& page, const CString& modele, int n)
 {
     m_nomFichier = modele;

@@ -10,6 +10,7 @@
 #include "platform/mfc/CString.h"
 
 class NCImagesRapport;
+struct NCContexteRapport;
 class NomFichier;
 
 // One variable reference of a model: its name, its first index (part of its identity), and
@@ -72,6 +73,7 @@ public:
     void MarqueImages(NCImagesRapport& images);
     // The values of the variables for that machine and channel; the follow-on page count.
     int CalculeVariables(NCListeXslVariables& variables, NCImagesRapport& images, int machine, int canal);
+    int CalculeVariables(NCListeXslVariables& variables, NCContexteRapport& contexte);
     // Copies of the page and this model for the follow-on pages 2 to n + 1 ("Pag3_2.xml",
     // "Mod3_2.xsl" ...); the model takes the model path as its name.
     void CreePagesSuivantes(const CString& page, const CString& modele, int n);

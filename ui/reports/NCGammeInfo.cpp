@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "plan/current/LignesJournal.h"
 #include "controller/ulvo/CUlvo.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachineEntite.h"
@@ -276,12 +277,13 @@ const std::vector<InfoErreur>& NCGammeInfo::GetErreurs(int p, int m, int c)
     int lues = 0;
     for (auto* l = lignes.GetPremier(); l && lues++ <= 1000; l = l->Suivant()) {
         const CString& ligne = l->valeur;
-        const int fin = ligne.Find('}');
+        NCLigneErreur lue;
+        if (!LitLigneErreur(ligne, lue)) continue;
         InfoErreur e;
-        if (ligne.Left(1) != "{" || fin <= 2 ||
-            std::sscanf(ligne.Mid(1, fin - 1), "%d,%d,%d", &e.machine, &e.canal, &e.numero) != 3)
-            continue;
-        e.message = ligne.Mid(fin + 1);
+        e.machine = lue.machine;
+        e.canal = lue.canal;
+        e.numero = lue.numero;
+        e.message = ligne.Mid(lue.fin + 1);
         auto programme = erreurs.find(e.numero);
         if (programme != erreurs.end()) e.programme = programme->second;
         if (e.programme == p + 1) m_erreurs.push_back(e);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "plan/current/LignesJournal.h"
 #include "core/containers/NCListeDEvolue.h"
 #include "core/files/TexteValeurs.h"
 #include "core/geometry/NCBoite3D.h"
@@ -59,15 +60,7 @@ CString Reel(float v)
     return t;
 }
 
-// What one computation works on.
-struct Contexte {
-    NCGamme* gamme = nullptr;
-    NCImagesRapport* images = nullptr;
-    int machine = 0;
-    int canal = 0;
-    NCGammeInfo* info = nullptr;
-    std::vector<NCProgInfo> programmes;
-};
+typedef NCContexteRapport Contexte;
 
 // The elements of the type that belong to the report machine and channel, in plan order.
 std::vector<NCGammeElement*> Elements(const Contexte& x, int type)
@@ -412,11 +405,7 @@ bool FournitOutil(XslVariable& v, Contexte& x) { return FournitOutils(v, x, fals
 bool FournitOutilUsage(XslVariable& v, Contexte& x) { return FournitOutils(v, x, true); }
 
 // One alert or error of the report: the block that raised it, its message, its block number.
-struct LigneSignalee {
-    CString bloc;
-    CString message;
-    CString numero;
-};
+typedef NCLigneSignalee LigneSignalee;
 
 // Reads a text file line by line, each without its line end; false when it cannot be read.
 bool LitLignes(const CString& chemin, std::vector<CString>& lignes)
@@ -439,27 +428,16 @@ CString TexteBlocRecord(NCTextesProgrammes& textes, NCConsult::ListeRecords* lis
 
 CString TexteBlocAlerte(NCTextesProgrammes& textes, NCConsult::ListeRecords* liste, const CString& ligne)
 {
-    const int fin = ligne.Find(']');
-    if (ligne.Left(1) != "[" || fin < 3) return CString();
-    int numero = 0, pas = 0;
-    if (std::sscanf(ligne.Mid(1, fin - 1), "%d,%d", &numero, &pas) < 1) return CString();
-    return TexteBlocRecord(textes, liste, numero, pas);
+    NCLigneAlerte alerte;
+    if (!LitLigneAlerte(ligne, alerte) || alerte.valeurs < 1) return CString();
+    return TexteBlocRecord(textes, liste, alerte.record, alerte.pas);
 }
 
-// The block of the error record of that machine, channel and number.
-CString TexteBlocErreur(NCTextesProgrammes& textes, NCConsult::ListeRecords* liste, const CString& ligne)
+// The block of the error record the line names.
+CString TexteBlocErreur(NCTextesProgrammes& textes, NCConsult::ListeRecords* liste, const NCLigneErreur& erreur)
 {
-    const int fin = ligne.Find('}');
-    int m = 0, c = 0, n = 0;
-    if (ligne.Left(1) != "{" || fin < 3 || std::sscanf(ligne.Mid(1, fin - 1), "%d,%d,%d", &m, &c, &n) != 3)
-        return CString();
-    for (UINT i = 0; liste && i < liste->GetNombre(); ++i) {
-        const NCConsult::Record* r = liste->GetRecord(i);
-        if (r->GetType() != NCConsult::TAG_ERREUR || r->GetMachine() != m || r->GetCanal() != c) continue;
-        if (static_cast<const NCConsult::RecordTagErreur*>(r)->m_nErreur == n)
-            return TexteBlocRecord(textes, liste, int(i), 0);
-    }
-    return CString();
+    const int i = ChercheRecordErreur(liste, erreur);
+    return i < 0 ? CString() : TexteBlocRecord(textes, liste, i, 0);
 }
 
 CString NettoieMessage(CString texte)
@@ -511,6 +489,8 @@ std::vector<LigneSignalee> CollecteErreurs(const Contexte& x, const CString& fil
     if (!x.gamme || !LitLignes(GetCheminErreursBande(x.machine, x.canal), lignes)) return erreurs;
     NCTextesProgrammes textes(x.gamme);
     for (const CString& ligne : lignes) {
+        NCLigneErreur lue;
+        const bool erreur = LitLigneErreur(ligne, lue);
         if (ligne.Find('{') < 0) continue;
         const int barre = ligne.Find('/');
         const int accolade = ligne.Find('}');
@@ -519,16 +499,31 @@ std::vector<LigneSignalee> CollecteErreurs(const Contexte& x, const CString& fil
         // The controller writes the block number between the brace and the slash.
         CString numero = barre > accolade && accolade >= 0 ? ligne.Mid(accolade + 1, barre - accolade - 1) : CString();
         numero.Trim();
-        erreurs.push_back({TexteBlocErreur(textes, x.gamme->GetListeRecordsCourante(), ligne), message, numero});
+        erreurs.push_back(
+            {erreur ? TexteBlocErreur(textes, x.gamme->GetListeRecordsCourante(), lue) : CString(), message, numero});
     }
     return erreurs;
+}
+
+// The run's alerts and errors, read once for the whole export.
+const std::vector<LigneSignalee>& Alertes(Contexte& x)
+{
+    if (!x.alertes) x.alertes = CollecteAlertes(x);
+    return *x.alertes;
+}
+
+const std::vector<LigneSignalee>& Erreurs(Contexte& x, const CString& filtre)
+{
+    auto e = x.erreurs.find(filtre.c_str());
+    if (e == x.erreurs.end()) e = x.erreurs.emplace(filtre.c_str(), CollecteErreurs(x, filtre)).first;
+    return e->second;
 }
 
 bool FournitAlerte(XslVariable& v, Contexte& x)
 {
     const CString nom = v.GetNom();
     if (nom != "NCAlerteBloc" && nom != "NCAlerteTypeErreur") return false;
-    for (const LigneSignalee& a : CollecteAlertes(x)) v.AjouteValeur(nom == "NCAlerteBloc" ? a.bloc : a.message);
+    for (const LigneSignalee& a : Alertes(x)) v.AjouteValeur(nom == "NCAlerteBloc" ? a.bloc : a.message);
     return true;
 }
 
@@ -537,7 +532,7 @@ bool FournitErreur(XslVariable& v, Contexte& x)
     const CString nom = v.GetNom();
     const bool sansCourse = nom == "NCErreurBlocSansHorsCourse" || nom == "NCErreurTypeSansHorsCourse";
     if (nom != "NCErreurBloc" && nom != "NCErreurNumeroBloc" && !sansCourse) return false;
-    for (const LigneSignalee& e : CollecteErreurs(x, sansCourse ? DebutHorsCourse() : CString())) {
+    for (const LigneSignalee& e : Erreurs(x, sansCourse ? DebutHorsCourse() : CString())) {
         if (nom == "NCErreurBloc" || nom == "NCErreurBlocSansHorsCourse")
             v.AjouteValeur(e.bloc);
         else if (nom == "NCErreurTypeSansHorsCourse")
@@ -597,16 +592,20 @@ int PagesSuivantes(XslVariable& v)
     return (valeurs + n) / (n + 1) - 1;
 }
 
+NCContexteRapport::NCContexteRapport(NCGamme* g, NCImagesRapport& i, int m, int c)
+    : gamme(g), images(&i), machine(m), canal(c), info(std::make_unique<NCGammeInfo>(g)),
+      programmes(info->GetProgInfo(m, c))
+{
+}
+
 int CalculeValeursVariables(NCListeXslVariables& variables, NCImagesRapport& images, int machine, int canal)
 {
-    Contexte x;
-    x.gamme = GetGammeCourante();
-    x.images = &images;
-    x.machine = machine;
-    x.canal = canal;
-    NCGammeInfo info(x.gamme);
-    x.info = &info;
-    x.programmes = info.GetProgInfo(machine, canal);
+    NCContexteRapport contexte(GetGammeCourante(), images, machine, canal);
+    return CalculeValeursVariables(variables, contexte);
+}
+
+int CalculeValeursVariables(NCListeXslVariables& variables, NCContexteRapport& x)
+{
     typedef bool (*Fournisseur)(XslVariable&, Contexte&);
     static const Fournisseur fournisseurs[] = {
         FournitUtilisateur, FournitAlerte,     FournitBride,        FournitBrut,  FournitErreur,   FournitGamme,

@@ -3,11 +3,6 @@
 // control and launch pages; and the report read back as Chromium renders it.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,12 +24,12 @@
 #include "ui/reports/NCExportXml.h"
 #include "ui/reports/NCGammeInfo.h"
 #include "ui/reports/NCImagesRapport.h"
-
-extern char** environ;
+#include "ui/reports/tests/RenduChromium.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace rendu_chromium;
 
 NCListeTabFixe<CString> Choix(std::initializer_list<const char*> noms)
 {
@@ -174,29 +169,6 @@ TEST_F(ExportRapport, AlertsAndErrorsOfTheRun)
 }
 
 // The run's own figures: the tools each library entry ran, the programs' steps and times.
-struct Figures {
-    std::vector<std::string> outils;
-    std::vector<std::string> programmes;
-    std::vector<std::string> temps;
-    float fin = 0.0f;
-};
-
-Figures FiguresDuRun(NCGamme& gamme)
-{
-    Figures f;
-    NCGammeInfo info(&gamme);
-    const NCOutilsCanal* outils = info.GetOutilInfo(0, 0);
-    for (size_t b = 0; outils && b < outils->bibliotheques.size(); ++b)
-        for (const NCOutilRapport& o : outils->bibliotheques[b].outils)
-            if (o.utilise) f.outils.push_back(o.identifiant.c_str());
-    for (const NCProgInfo& p : info.GetProgInfo(0, 0)) {
-        if (p.pas < 0) continue;
-        f.temps.push_back(NCGammeInfo::FormateDuree(p.fin).c_str());
-        f.fin = std::max(f.fin, p.fin);
-    }
-    return f;
-}
-
 TEST_F(ExportRapport, TheSamplePlanWithTheInstalledModels)
 {
     NCGamme& gamme = Recalcule("fraiseuse3.ovn");
@@ -254,67 +226,11 @@ TEST_F(ExportRapport, TheSamplePlanWithTheInstalledModels)
               std::string::npos);
 }
 
-// Runs a program from an argument vector with its standard output into a file; its status.
-int Execute(const std::vector<std::string>& arguments, const std::string& sortie)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int erreur = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int statut = -1;
-    if (erreur == 0) waitpid(pid, &statut, 0);
-    return erreur == 0 ? statut : -1;
-}
-
-std::string Chromium()
-{
-    for (const char* nom : {"chromium", "chromium-browser"})
-        for (const char* dossier : {"/usr/bin/", "/usr/local/bin/"})
-            if (fs::exists(std::string(dossier) + nom)) return std::string(dossier) + nom;
-    return {};
-}
-
-// The text of the elements of that class in a rendered page, in order.
-std::vector<std::string> Cellules(const std::string& dom, const std::string& classe)
-{
-    std::vector<std::string> r;
-    const std::regex e("class=\"" + classe + "\">\\s*([^<]*?)\\s*<");
-    for (auto i = std::sregex_iterator(dom.begin(), dom.end(), e); i != std::sregex_iterator(); ++i)
-        r.push_back((*i)[1]);
-    return r;
-}
-
-// The page p of the report as Chromium lays it out from the launch page; a screenshot of
-// it into the folder ORVANIX_IMAGES_RAPPORT names, when it is set.
+// Page p of the report under "rapports" as Chromium lays it out.
 std::string Rendu(const DossierTemporaire& dossier, const std::string& chromium, int p, const char* image = nullptr)
 {
-    const std::string lancement =
-        "file://" + dossier.Hote("rapports/fraiseuse3/NCLaunch.htm") + "#page" + std::to_string(p);
-    const std::vector<std::string> options{chromium,
-                                           "--headless",
-                                           "--no-sandbox",
-                                           "--disable-gpu",
-                                           "--allow-file-access-from-files",
-                                           "--user-data-dir=" + dossier.Hote("profil"),
-                                           "--virtual-time-budget=3000",
-                                           "--window-size=1100,720"};
-    const std::string sortie = dossier.Hote("dom.html");
-    std::vector<std::string> dom = options;
-    dom.insert(dom.end(), {"--dump-dom", lancement});
-    EXPECT_EQ(Execute(dom, sortie), 0);
-    const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT");
-    if (image && vers) {
-        std::vector<std::string> capture = options;
-        capture.insert(capture.end(), {"--screenshot=" + (fs::path(vers) / image).string(), lancement});
-        EXPECT_EQ(Execute(capture, dossier.Hote("capture.txt")), 0);
-    }
-    return dossier.Lit("dom.html");
+    return rendu_chromium::Rendu(dossier.Hote("rapports/fraiseuse3/NCLaunch.htm"), dossier.Racine(), chromium, p,
+                                 image);
 }
 
 TEST_F(ExportRapport, ReadInHeadlessChromium)
