@@ -53,7 +53,9 @@ private:
     NCBitmap& m_b;
 };
 
-// Any colour-table lookup of these readers: an index beyond the table refuses the file.
+// The colour-table lookups of the TGA and PCX readers, whose headers give the table their
+// pixels use: an index beyond it refuses the file. (A GIF pixel beyond its table is black, as
+// a bitmap's own table answers 0 past its colours.)
 struct TableCouleurs {
     std::vector<uint32_t> couleurs;
     bool Cherche(size_t i, uint32_t& c) const
@@ -577,34 +579,39 @@ bool EncodeTiff(const NCBitmap& bitmap, std::vector<uint8_t>& fichier)
     return ok && !fichier.empty();
 }
 
-bool Extension(const char* nom, const char* extension)
-{
-    CString n(nom ? nom : "");
-    n.MakeLower();
-    const int longueur = int(std::strlen(extension));
-    return n.GetLength() >= longueur && n.Right(longueur) == extension;
-}
-
 } // namespace
 
 NCFormatImage FormatExtension(const char* nom)
 {
-    if (Extension(nom, ".gif")) return NCFormatImage::Gif;
-    if (Extension(nom, ".tif") || Extension(nom, ".tiff")) return NCFormatImage::Tiff;
-    if (Extension(nom, ".tga")) return NCFormatImage::Tga;
-    if (Extension(nom, ".pcx")) return NCFormatImage::Pcx;
+    const CString n(nom ? nom : "");
+    const int point = n.ReverseFind('.');
+    CString e = point >= 0 ? n.Mid(point) : CString();
+    e.MakeLower();
+    if (e == ".gif") return NCFormatImage::Gif;
+    if (e == ".tif" || e == ".tiff") return NCFormatImage::Tiff;
+    if (e == ".tga") return NCFormatImage::Tga;
+    if (e == ".pcx") return NCFormatImage::Pcx;
+    if (e == ".bmp" || e == ".dib") return NCFormatImage::Bmp;
+    if (e == ".jpg") return NCFormatImage::Jpeg;
     return NCFormatImage::Inconnu;
+}
+
+NCFormatImage ReconnaitFormatImage(const uint8_t* d, size_t n, const uint8_t* pied, const char* nom)
+{
+    if (n >= 6 && (std::memcmp(d, "GIF87a", 6) == 0 || std::memcmp(d, "GIF89a", 6) == 0)) return NCFormatImage::Gif;
+    if (n >= 4 && (std::memcmp(d, "II", 2) == 0 || std::memcmp(d, "MM", 2) == 0) && d[2] + d[3] >= 42 &&
+        d[2] + d[3] <= 43 && (d[0] == 'I' ? d[3] == 0 : d[2] == 0))
+        return NCFormatImage::Tiff;
+    if (n >= 4 && d[0] == 0x0A && d[1] <= 5 && d[2] <= 1 && (d[3] == 1 || d[3] == 4 || d[3] == 8))
+        return NCFormatImage::Pcx;
+    const char signature[] = "TRUEVISION-XFILE.";
+    if (pied && std::memcmp(pied, signature, sizeof signature) == 0) return NCFormatImage::Tga;
+    return FormatExtension(nom) == NCFormatImage::Tga ? NCFormatImage::Tga : NCFormatImage::Inconnu;
 }
 
 NCFormatImage ReconnaitFormatImage(const uint8_t* d, size_t n, const char* nom)
 {
-    if (n >= 6 && (std::memcmp(d, "GIF87a", 6) == 0 || std::memcmp(d, "GIF89a", 6) == 0)) return NCFormatImage::Gif;
-    if (n >= 4 && (std::memcmp(d, "II*\0", 4) == 0 || std::memcmp(d, "MM\0*", 4) == 0)) return NCFormatImage::Tiff;
-    if (n >= 4 && d[0] == 0x0A && d[1] <= 5 && d[2] <= 1 && (d[3] == 1 || d[3] == 4 || d[3] == 8))
-        return NCFormatImage::Pcx;
-    const char pied[] = "TRUEVISION-XFILE.";
-    if (n >= 18 + 26 && std::memcmp(d + n - 18, pied, sizeof pied) == 0) return NCFormatImage::Tga;
-    return FormatExtension(nom) == NCFormatImage::Tga ? NCFormatImage::Tga : NCFormatImage::Inconnu;
+    return ReconnaitFormatImage(d, n, d && n >= 18 + 26 ? d + n - 18 : nullptr, nom);
 }
 
 bool LitImageFormat(NCFormatImage format, const uint8_t* d, size_t n, NCBitmap& bitmap)
@@ -615,7 +622,7 @@ bool LitImageFormat(NCFormatImage format, const uint8_t* d, size_t n, NCBitmap& 
         case NCFormatImage::Tiff: ok = DecodeTiff(d, n, bitmap); break;
         case NCFormatImage::Tga: ok = DecodeTga(d, n, bitmap); break;
         case NCFormatImage::Pcx: ok = DecodePcx(d, n, bitmap); break;
-        case NCFormatImage::Inconnu: break;
+        default: break;
         }
     if (!ok) bitmap.Cree(0, 0);
     return ok;
@@ -643,7 +650,7 @@ bool EncodeImageFormat(NCFormatImage format, const NCBitmap& bitmap, std::vector
         else
             EncodePcx(bitmap, fichier);
         return true;
-    case NCFormatImage::Inconnu: break;
+    default: break;
     }
     return false;
 }

@@ -9,12 +9,17 @@
 
 class NCBitmap;
 
-enum class NCFormatImage { Inconnu, Gif, Tiff, Tga, Pcx };
+// Bmp and Jpeg are named by extensions only: their readers and writers are the image hooks'.
+enum class NCFormatImage { Inconnu, Gif, Tiff, Tga, Pcx, Bmp, Jpeg };
 
-// The format of a file from its first bytes; TGA, which has no signature, from its footer or
-// from the name's extension (".tga", without regard to case).
+// The format of a file from its first bytes (classic TIFF or BigTIFF); TGA, which has no
+// signature, from its footer or from the name's extension (".tga", without regard to case).
 NCFormatImage ReconnaitFormatImage(const uint8_t* donnees, size_t taille, const char* nom);
-// The format a file name's extension asks for (".gif", ".tif" or ".tiff", ".tga", ".pcx").
+// The same from the file's first bytes and, when the file holds 44 bytes or more, its last 18
+// (the TGA footer; null otherwise), so that a file is known before it is read whole.
+NCFormatImage ReconnaitFormatImage(const uint8_t* tete, size_t taille, const uint8_t* pied, const char* nom);
+// The format a file name's extension asks for (".gif", ".tif" or ".tiff", ".tga", ".pcx",
+// ".bmp" or ".dib", ".jpg"), without regard to case.
 NCFormatImage FormatExtension(const char* nom);
 
 // Each reads the whole file held in memory into the bitmap as a 24-bit image.

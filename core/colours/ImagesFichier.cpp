@@ -124,24 +124,30 @@ bool LitImageFichier(const char* nom, NCBitmap& bitmap)
         bitmap.Cree(0, 0);
         return false;
     }
-    BYTE signature[2] = {0, 0};
-    const size_t lus = std::fread(signature, 1, 2, f);
-    std::rewind(f);
+    uint8_t tete[8] = {};
+    const size_t lus = std::fread(tete, 1, sizeof tete, f);
     bool ok = false;
-    if (lus == 2 && signature[0] == 0xFF && signature[1] == 0xD8) {
+    if (lus >= 2 && tete[0] == 0xFF && tete[1] == 0xD8) {
+        std::rewind(f);
         ok = DecodeJpeg(f, bitmap);
         std::fclose(f);
-    } else if (lus == 2 && signature[0] == 'B' && signature[1] == 'M') {
+    } else if (lus >= 2 && tete[0] == 'B' && tete[1] == 'M') {
         std::fclose(f);
         ok = LitBmp24(nom, bitmap);
     } else {
+        // The format is known from the first bytes and the TGA footer before the file is read.
+        uint8_t pied[18];
+        const bool aPied = std::fseek(f, -long(sizeof pied), SEEK_END) == 0 && std::ftell(f) >= 26 &&
+                           std::fread(pied, 1, sizeof pied, f) == sizeof pied;
+        const NCFormatImage format = ReconnaitFormatImage(tete, lus, aPied ? pied : nullptr, nom);
         std::vector<uint8_t> donnees;
+        bool lu = format != NCFormatImage::Inconnu && std::fseek(f, 0, SEEK_SET) == 0;
         uint8_t bloc[65536];
-        for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;) donnees.insert(donnees.end(), bloc, bloc + n);
-        const bool lu = !std::ferror(f);
+        for (size_t n; lu && (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;)
+            donnees.insert(donnees.end(), bloc, bloc + n);
+        lu = lu && !std::ferror(f);
         std::fclose(f);
-        ok = lu && LitImageFormat(ReconnaitFormatImage(donnees.data(), donnees.size(), nom), donnees.data(),
-                                  donnees.size(), bitmap);
+        ok = lu && LitImageFormat(format, donnees.data(), donnees.size(), bitmap);
     }
     if (!ok) bitmap.Cree(0, 0);
     return ok;
@@ -151,11 +157,9 @@ bool EcritImageFichier(const char* nom, NCBitmap& bitmap)
 {
     const CString cible(nom ? nom : "");
     if (bitmap.IsVide()) return false;
-    const int point = cible.ReverseFind('.');
-    CString extension = point >= 0 ? cible.Mid(point) : CString();
-    extension.MakeLower();
-    if (extension == ".bmp" || extension == ".dib") return bitmap.EcritFichierBmp(cible);
-    if (extension == ".jpg") {
+    const NCFormatImage format = FormatExtension(cible);
+    if (format == NCFormatImage::Bmp) return bitmap.EcritFichierBmp(cible);
+    if (format == NCFormatImage::Jpeg) {
         FILE* f = OuvreFichier(cible, "wb");
         if (!f) return false;
         const bool ok = EncodeJpeg(f, bitmap);
@@ -163,7 +167,6 @@ bool EcritImageFichier(const char* nom, NCBitmap& bitmap)
     }
     // The other formats are encoded whole first, so that a failure writes nothing.
     std::vector<uint8_t> fichier;
-    const NCFormatImage format = FormatExtension(cible);
     if (format == NCFormatImage::Inconnu || !EncodeImageFormat(format, bitmap, fichier)) return false;
     FILE* f = OuvreFichier(cible, "wb");
     if (!f) return false;

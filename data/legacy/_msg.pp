@@ -39,3 +39,10 @@
 80 Unknown cutter record subtype
 102 Null move
 403 The arc axis is not a main axis; written in YZ
+23 Sub-program call failed
+49 Negative M code
+63 Too many operands of the function
+65 Too few operands of the function
+67 The function's axis number is out of range
+95 The tool does not fit the slot
+97 The tool does not fit the pocket

@@ -983,6 +983,21 @@ void MWFuncsLib::AppliqueComparaisonRealVision()
         Kit().LiRvDefineComparison(1, m_nSeuils, m_seuils, m_couleursComparaison.data());
 }
 
+void MWFuncsLib::EffaceComparaison()
+{
+    if (!ASession() || m_nBruts == 0 || m_nPieces == 0) return;
+    switch (m_nModeSession) {
+    case 3: Kit().LiMuDefineComparison(0, nullptr, nullptr); break;
+    case 2: Kit().LiRvDefineComparison(1, 0, nullptr, nullptr); break;
+    case 1:
+        if (m_nBrutCourant < m_nBruts && m_nPieceCourante < m_nPieces)
+            Kit().LiViDefineComparison(m_bruts[size_t(m_nBrutCourant)], m_pieces[size_t(m_nPieceCourante)], 0, nullptr,
+                                       nullptr, 0);
+        break;
+    default: break;
+    }
+}
+
 double MWFuncsLib::GetVolumeEnleve(int i)
 {
     LiKit& kit = Kit();

@@ -218,6 +218,8 @@ public:
     void AppliqueComparaisonVisicut();
     void AppliqueComparaisonMultiCut();
     void AppliqueComparaisonRealVision();
+    // The live session's stock back in its own colours: its comparison holds no band.
+    void EffaceComparaison();
     int GetNbSeuils() const { return m_nSeuils; }
     const double* GetSeuils() const { return m_seuils; }
     int GetNbCouleursComparaison() const { return m_nCouleursComparaison; }

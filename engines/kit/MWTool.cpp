@@ -221,12 +221,14 @@ void MWTool::Construit(NCGamme* gamme, int moteur, NCLiClsbTool* clsb, LtReferen
     ReserveMateriaux(somme);
     for (int k = 0; k < nombre; ++k) {
         NCGammeElement* e = gamme->GetElement(k, NCGammeElement::TYPE_OUTIL_LIB);
-        CreeOutilsLib(e ? e->GetNumero() : 0, e ? e->GetOutilLib() : nullptr, utilises, liste);
+        CreeOutilsLib(moteur, e ? e->GetNumero() : 0, e ? e->GetOutilLib() : nullptr, utilises, liste);
     }
 }
 
-void MWTool::CreeOutilsLib(int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOutilIndice>& utilises, LtReference& liste)
+void MWTool::CreeOutilsLib(int moteur, int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOutilIndice>& utilises,
+                           LtReference& liste)
 {
+    m_nMoteur = moteur;
     if (!lib) {
         GetMWFuncsLib().ErreurRun().SetErreur(GetMessage(3, 15, 8, 0));
         throw MWException{};

@@ -92,14 +92,13 @@ public:
     // own added to the running session; 2 when the tool has no body or no holder results.
     int RecreeAttachementClsb(const NCOutilIndice& reference, NCOutilLibElement* element,
                               const NCLongueursOutil& longueurs, std::vector<LtReference>& listes);
-    void CreeOutilsLib(int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOutilIndice>& utilises, LtReference& liste);
+    // The bodies of one library's tools used by the plan, built and placed for the engine kind.
+    void CreeOutilsLib(int moteur, int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOutilIndice>& utilises,
+                       LtReference& liste);
     MWCorpsOutil* GetCorps(const NCOutilIndice& reference);
     int GetNombreCorps() const { return int(m_corps.size()); }
     MWCorpsOutil* GetCorpsIndex(int i) { return i >= 0 && i < int(m_corps.size()) ? &m_corps[size_t(i)] : nullptr; }
     int GetMoteur() const { return m_nMoteur; }
-    // The engine kind the next bodies are built and placed for (CreeOutils takes it from the
-    // plan's build; CreeOutilsLib builds for the kind set).
-    void SetMoteur(int moteur) { m_nMoteur = moteur; }
     LtMaterial GetMateriau(int table, int i) const;
 
     // Placement during the run.

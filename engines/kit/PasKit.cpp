@@ -1,5 +1,6 @@
-// The kit motion steps: one step handed to the kit's cuts by its motion class, with the kit's
-// clash flag as the step's status.
+// The kit motion steps: one step handed to the kit's cuts by its motion class; the status is
+// the one those cuts give (CoupeClash, CoupeClashRapide), so a step reports a clash as the
+// engines' own cuts do.
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/MWTool.h"
 #include "engines/simulation/NCMvtTool.h"
@@ -25,9 +26,9 @@ int MWFuncsLib::TraitePasTournant(int k, NCMvtTool* pas, NCTypeMvtTool* type, NC
     fait = false;
     RAZChocs();
     if (!pas || !type || !m_pOutils->GetCorps(ReferenceOutilTete(pas->GetTete()))) return 0;
-    int code = 0;
-    CoupeClash(k, pas, type, options, code, fait);
-    return m_bAbandon ? 2 : 0;
+    int statut = 0;
+    CoupeClash(k, pas, type, options, statut, fait);
+    return statut;
 }
 
 int MWFuncsLib::CoupePasSimple(NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool collisionSeule,
@@ -35,11 +36,10 @@ int MWFuncsLib::CoupePasSimple(NCMvtTool* pas, NCTypeMvtTool* type, NCAlertePara
 {
     fait = false;
     RAZChocs();
-    if (type && type->GetClasse() == 2 && !collisionSeule) {
-        int code = 0;
-        CoupeClashRapide(pas, type, options, code, fait);
-        return m_bAbandon ? 2 : 0;
-    }
-    CoupeSessionUnique(pas, type, options, fait);
-    return 0;
+    int statut = 0;
+    if (type && type->GetClasse() == 2 && !collisionSeule)
+        CoupeClashRapide(pas, type, options, statut, fait);
+    else
+        CoupeSessionUnique(pas, type, options, fait);
+    return statut;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "engines/zbuffer/solid/NCEcranZB.h"
@@ -51,7 +52,7 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
     };
     if (arrete()) return false;
     NCIterateurSimuZb* zb = ZBFuncsLib::GetIterateur();
-    if (!zb) return false;
+    if (!zb) return CompareKit(parametres);
     const ZBGrilleTuiles* grille = zb->GetSession(0).GetGrille(0);
     if (!grille || grille->nx <= 0 || grille->ny <= 0) return false;
     if (suivi) suivi->NombrePhases(PHASES);
@@ -109,9 +110,28 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
     return true;
 }
 
+bool NCSimuComparaison::CompareKit(NCComparParam& parametres)
+{
+    MWFuncsLib& kit = GetMWFuncsLib();
+    if (!kit.ASession() || kit.GetNbBruts() == 0 || kit.GetNbPieces() == 0) return false;
+    switch (kit.GetModeSession()) {
+    case 3: kit.AppliqueComparaisonMultiCut(); break;
+    case 2: kit.AppliqueComparaisonRealVision(); break;
+    case 1:
+        // Zone analysis is the Z-buffer comparison's alone.
+        if (parametres.GetMode() == 3) return false;
+        kit.AppliqueComparaisonVisicut();
+        break;
+    default: return false;
+    }
+    ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
+    return true;
+}
+
 void NCSimuComparaison::Efface()
 {
     m_gestion.FinComparaison();
+    if (!ZBFuncsLib::GetIterateur()) GetMWFuncsLib().EffaceComparaison();
     m_image = NCImageProfondeur();
     m_bResultat = false;
     ++m_nVersion;

@@ -2,7 +2,8 @@
 // The plan's comparison of one machined stock with one part, on the engine of the running
 // simulation: the chosen pair, the run in phases reported to a follower that may also stop
 // it, and the comparison screen it leaves (picture and deviations) until it is cleared.
-// Only the Z-buffer engine compares; with any other engine a run does nothing.
+// The Z-buffer engine compares in its grids; without a Z-buffer run, a live kit session shows
+// its own stock in the comparison's bands instead (the kit's picture, no deviation query).
 #include "engines/zbuffer/fonctions/NCGestionComparaison.h"
 
 class NCComparParam;
@@ -34,11 +35,18 @@ public:
 
     // Compares, in the plan's state, the stock of the stored index with the part of the
     // stored index, in the parameters' mode. Busy while it runs; false when nothing was
-    // compared (no Z-buffer run, no such stock or part, or stopped before the end).
+    // compared (no Z-buffer run nor kit session, no such stock or part, or stopped before
+    // the end).
     bool Calcule(NCGamme& gamme, NCComparParam& parametres, NCSuiviComparaison* suivi);
+    // The kit route: the live kit session (multi-cut, rapid cut, or the solid engine's unless
+    // the parameters ask for zone analysis) paints its stock by its distance to the part in
+    // the parameters' bands and the views are redrawn; false without a session holding a
+    // stock and a part.
+    bool CompareKit(NCComparParam& parametres);
     // Asks the follower whether to stop, busy meanwhile.
     bool TesteInterruption(NCSuiviComparaison* suivi);
-    // The comparison screen and picture emptied.
+    // The comparison screen and picture emptied; without a Z-buffer run, the live kit
+    // session's stock back in its own colours.
     void Efface();
 
     // The deviation the last completed comparison found at a pixel of its picture: by zones

@@ -3,6 +3,7 @@
 #include "services/application/CrochetsApplication.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -334,7 +335,12 @@ int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSeg
     const float d = (milieu - m.m_Point).Norme();
     // Also refuses a non-finite evaluation.
     if (!(d <= l * 0.33333334f)) return 0;
-    if (std::fabs((m.m_Point - milieu).ProduitScalaire(n)) <= m_fTolerance) return 0;
+    // A deviation within the coordinates' rounding is no shape to follow: below that floor a
+    // tolerance would halve the segment on noise down to the depth limit.
+    const float echelle = std::max({std::fabs(a.m_Point.x), std::fabs(a.m_Point.y), std::fabs(a.m_Point.z),
+                                    std::fabs(b.m_Point.x), std::fabs(b.m_Point.y), std::fabs(b.m_Point.z)});
+    const float plancher = 4.0f * std::numeric_limits<float>::epsilon() * echelle;
+    if (std::fabs((m.m_Point - milieu).ProduitScalaire(n)) <= std::max(m_fTolerance, plancher)) return 0;
     NCListeTabFixe<NCVecteur2D> gauche(10), droite(10);
     const int ng = Subdivise(a, m, &gauche, profondeur + 1);
     const int nd = Subdivise(m, b, &droite, profondeur + 1);

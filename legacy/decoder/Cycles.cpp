@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
@@ -12,7 +13,9 @@
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MacrosAppel.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
+#include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/Geometrie2D.h"
+#include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 
 namespace {
@@ -128,32 +131,129 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
     }
 }
 
+namespace {
+
+// The arc of a pocket or a slot, from the tool position about a centre to an end, in the
+// cycle's circular mode.
+void ArcCycle(NoyauAncien& k, int mode, const float* centre, float rayon, const float* fin)
+{
+    Interpreteur& in = In(k);
+    const EtatCycle& c = in.cycle;
+    DefinitionArc& a = in.arc;
+    a = DefinitionArc{};
+    std::memcpy(a.centre, centre, sizeof a.centre);
+    std::memcpy(a.debut, in.positionOutil, sizeof a.debut);
+    std::memcpy(a.fin, fin, sizeof a.fin);
+    for (int i = 0; i < 3; ++i) a.axe[i] = mode == 3 ? -c.axe[i] : c.axe[i];
+    a.rayon = rayon;
+    in.modeMouvement = mode;
+    ExecuteArc(k, 0);
+}
+
+void Ligne(NoyauAncien& k, const float* p)
+{
+    Interpreteur& in = In(k);
+    std::memcpy(in.positionOutil, p, 3 * sizeof(float));
+    in.modeMouvement = 0;
+    ExecuteDeplacement(k);
+}
+
+// The first in-plane axis of the working plane.
+int PremierAxe(NoyauAncien& k) { return In(k).plan == 3 ? 1 : (In(k).plan == 2 ? 2 : 0); }
+
+// One circle of a pocket: out from the centre along the first in-plane axis, a full turn,
+// back to the centre.
+void CerclePoche(NoyauAncien& k, int mode, const float* centre, float r)
+{
+    float p[3] = {centre[0], centre[1], centre[2]};
+    p[PremierAxe(k)] += r;
+    Ligne(k, p);
+    ArcCycle(k, mode, centre, r, p);
+    Ligne(k, centre);
+}
+
+// The radii step, 2 step, ... below the final radius, then the final radius itself.
+std::vector<float> RayonsPasses(float pas, float final)
+{
+    std::vector<float> r;
+    for (float v = pas; v < final - 0.001f && r.size() < 10000; v += pas) r.push_back(v);
+    r.push_back(final);
+    return r;
+}
+
+} // namespace
+
 void CyclePocheCirculaire(NoyauAncien& k, int mode, const float* point, float diametre, float pas)
 {
     if ((mode != 2 && mode != 3) || diametre < 0.01f || pas < 0.01f) return;
     const float centre[3] = {point[0], point[1], point[2]}; // the point may be the tool position
-    Interpreteur& in = In(k);
-    const EtatCycle& c = in.cycle;
-    // The first in-plane axis of the working plane.
-    const int axe = in.plan == 3 ? 1 : 0;
-    for (float r = pas; r < diametre * 0.5f; r += pas) {
-        float p[3] = {centre[0], centre[1], centre[2]};
-        p[axe] += r;
-        std::memcpy(in.positionOutil, p, sizeof p);
-        in.modeMouvement = 0;
-        ExecuteDeplacement(k);
-        DefinitionArc& a = in.arc;
-        a = DefinitionArc{};
-        std::memcpy(a.centre, centre, sizeof a.centre);
-        std::memcpy(a.debut, p, sizeof p);
-        std::memcpy(a.fin, p, sizeof p);
-        for (int i = 0; i < 3; ++i) a.axe[i] = mode == 3 ? -c.axe[i] : c.axe[i];
-        a.rayon = r;
-        in.modeMouvement = mode;
-        ExecuteArc(k, 0);
-        std::memcpy(in.positionOutil, centre, 3 * sizeof(float));
-        in.modeMouvement = 0;
-        ExecuteDeplacement(k);
+    for (float r = pas; r < diametre * 0.5f; r += pas) CerclePoche(k, mode, centre, r);
+}
+
+void CyclePocheCirculairePourcent(NoyauAncien& k, int mode, const float* point)
+{
+    if (mode != 2 && mode != 3) return;
+    const float centre[3] = {point[0], point[1], point[2]};
+    const EtatCycle& c = In(k).cycle;
+    const float diametreOutil = std::fabs(In(k).geometrieOutil[0]);
+    const float pas = diametreOutil * c.pourcentage / 100.0f;
+    float final = c.diametre * 0.5f - diametreOutil * 0.5f;
+    if (final < 0.001f) {
+        AfficheMessage(k, TextePp(k, 97));
+        final = 0.0f;
+    }
+    if (c.diametre < 0.01f || pas < 0.01f) {
+        AfficheMessage(k, TextePp(k, 97));
+        return;
+    }
+    if (final < 0.001f) return;
+    for (float r : RayonsPasses(pas, final)) CerclePoche(k, mode, centre, r);
+}
+
+void CycleRainure(NoyauAncien& k, int mode, const float* point)
+{
+    if (mode != 2 && mode != 3) return;
+    const float centre[3] = {point[0], point[1], point[2]};
+    EtatCycle& c = In(k).cycle;
+    c.pourcentage = 70.0f;
+    c.diametre = c.largeurRainure;
+    const float diametreOutil = std::fabs(In(k).geometrieOutil[0]);
+    const float rayonOutil = diametreOutil * 0.5f;
+    const float pas = diametreOutil * 0.7f;
+    float final = c.largeurRainure * 0.5f - rayonOutil;
+    if (final < 0.001f) {
+        AfficheMessage(k, TextePp(k, 95));
+        final = 0.0f;
+    }
+    float droite = c.longueurRainure - 2.0f * (final + rayonOutil);
+    if (droite < 0.001f) {
+        AfficheMessage(k, TextePp(k, 95));
+        final = 0.0f;
+        droite =
+            c.longueurRainure - 2.0f * rayonOutil > 0.0f ? c.longueurRainure - 2.0f * rayonOutil : c.longueurRainure;
+    }
+    if (pas < 0.01f) {
+        AfficheMessage(k, TextePp(k, 95));
+        return;
+    }
+    // Closed oblongs whose straight sides run along Y, from the centre to T.
+    const int a = PremierAxe(k);
+    float T[3] = {centre[0], centre[1] + droite, centre[2]};
+    for (float r : RayonsPasses(pas, final)) {
+        Ligne(k, T);
+        float p[3] = {T[0], T[1], T[2]};
+        p[a] += r;
+        Ligne(k, p);
+        float q[3] = {T[0], T[1], T[2]};
+        q[a] -= r;
+        if (r > 0.0f) ArcCycle(k, mode, T, r, q);
+        float m[3] = {centre[0], centre[1], centre[2]};
+        m[a] -= r;
+        Ligne(k, m);
+        float n[3] = {centre[0], centre[1], centre[2]};
+        n[a] += r;
+        if (r > 0.0f) ArcCycle(k, mode, centre, r, n);
+        Ligne(k, p);
     }
 }
 
@@ -227,6 +327,18 @@ void ExecuteCycle(NoyauAncien& k)
         EnregistreCycle(k, fond);
         const int entree = c.entree;
         const float rayonOutil = std::fabs(in.geometrieOutil[0]) * 0.5f;
+        // MAHO pocket and slot cycles: their circular mode, set once.
+        int modePoche = in.modeArc;
+        if (genre == 5 && entree >= 77 && entree <= 79) {
+            if (c.modeArcPoche == 0) c.modeArcPoche = 3;
+            modePoche = c.modeArcPoche;
+            if (!c.pourcentageDonne && c.pourcentage < 5.0f) c.pourcentage = 70.0f;
+        }
+        auto ActionFond = [&]() {
+            if (genre != 5) return;
+            if (entree == 79) CyclePocheCirculairePourcent(k, modePoche, in.positionOutil);
+            if (entree == 78) CycleRainure(k, modePoche, in.positionOutil);
+        };
         if (c.pecks && c.increment1 > 0.001f) {
             const float L0 = c.forceRetour ? ret : R;
             int n = int(std::fabs((L0 - prof) / c.increment1)) + 1;
@@ -235,6 +347,7 @@ void ExecuteCycle(NoyauAncien& k)
             for (int i = 1; i <= n; ++i) {
                 const float niveau = L0 - float(i) * pas;
                 Va(k, P, niveau, 0);
+                ActionFond();
                 if (entree == 7) Tempo(k);
                 if (entree == 11) {
                     float centre[3];
@@ -248,7 +361,8 @@ void ExecuteCycle(NoyauAncien& k)
         } else {
             Va(k, P, prof, 0);
             if (entree == 11) CyclePocheCirculaire(k, in.modeArc, in.positionOutil, c.diametre, 0.9f * rayonOutil);
-            if (entree == 2 || entree == 4 || entree == 9) Tempo(k);
+            ActionFond();
+            if (entree == 2 || entree == 4 || entree == 9 || genre == 5) Tempo(k);
             int mode = (genre >= 4 && genre <= 6) || c.modeProfondeur == 3 ? 1 : 4;
             if (genre == 1 && (entree == 4 || entree == 5 || entree == 9)) mode = 0;
             Va(k, P, c.forceRetour ? R : ret, mode);

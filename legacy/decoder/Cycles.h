@@ -12,3 +12,10 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
 // Circles of a circular pocket at the bottom of cycle entry 11: radii step, 2 step, ... below
 // half the diameter, in circular mode 2 or 3.
 void CyclePocheCirculaire(NoyauAncien& k, int mode, const float* centre, float diametre, float pas);
+// The circular pocket of the MAHO cycle 79: circles of radii step, 2 step, ... up to the final
+// radius (the pocket's half diameter less the tool radius), the step a percentage of the tool
+// diameter; post-processor message 97 when the tool does not fit.
+void CyclePocheCirculairePourcent(NoyauAncien& k, int mode, const float* centre);
+// The slot of the MAHO cycle 78 (length along Y, width): closed oblongs at radii step,
+// 2 step, ... up to the final radius; message 95 when the tool does not fit.
+void CycleRainure(NoyauAncien& k, int mode, const float* centre);

@@ -751,8 +751,9 @@ struct EtatDecodeur {
     int familleOutilReconnue = -1;
     std::string fichierDefautsOutil;
     int defautsOutilCharges = 0;
-    // Macro files.
+    // Macro files, and the lines their macros insert into the program being edited.
     std::vector<MacroCommande> macros[2];
+    std::vector<std::string> lignesInserees;
     // The statement limit of a run (blocks read without a move); 0 none.
     long limiteInstructions = 0;
     long instructionsSansMouvement = 0;

@@ -70,8 +70,9 @@ void FacettesDeMaillage(const ZBMaillage& m, ZBFacettes& out)
 void RafraichitEcrans(NoyauAncien& k, int (*boites)[4], int* zone, const int* nouvelle)
 {
     // Outside batch runs the changed tiles in each active screen's last box (every tile
-    // without boxes) are shown and unmarked; the display that receives the areas and tiles is
-    // an empty hook here. Batch runs keep the marks.
+    // without boxes) are shown and lose their display mark (the film drawer clears its own);
+    // the display that receives the areas and tiles is an empty hook here. Batch runs keep
+    // the marks.
     if (!k.modeBatch)
         for (int i = 0; i < ZB_NB_ECRANS; ++i) {
             ZBGrilleTuiles* g = Ecran(k, i);
@@ -80,7 +81,7 @@ void RafraichitEcrans(NoyauAncien& k, int (*boites)[4], int* zone, const int* no
             if (boites) std::memcpy(b, boites[i], sizeof b);
             for (int ty = std::max(b[1], 0); ty < std::min(b[3], g->tuilesY); ++ty)
                 for (int tx = std::max(b[0], 0); tx < std::min(b[2], g->tuilesX); ++tx)
-                    g->tuiles[ty * g->tuilesX + tx].modifie = 0;
+                    g->tuiles[ty * g->tuilesX + tx].modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
         }
     for (int i = 0; i < ZB_NB_ECRANS; ++i)
         if (boites) BoiteVide(Ecran(k, i), boites[i]);
@@ -104,7 +105,7 @@ int ActiveEcran(NoyauAncien& k, int i, int* boite, int redessine)
     }
     g->actif = 1;
     k.ecrans[i].actif = 1;
-    for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) g->tuiles[t].modifie = 0;
+    for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) g->tuiles[t].modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
     if (boite) BoiteVide(g, boite);
     if (redessine && k.modeBatch) DessineEcransVue(k);
     return 0;

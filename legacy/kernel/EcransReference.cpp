@@ -62,7 +62,7 @@ int ZBCopieTuile(const ZBTuile* s, ZBTuile* c)
     ZBInitTuile(c, s->x0, s->y0, s->w, s->h);
     c->profondeurMin = s->profondeurMin;
     c->profondeurMax = s->profondeurMax;
-    c->modifie = 1;
+    c->modifie = ZB_MODIFIE;
     if (!s->tetes || !s->entrees) return 0;
     const size_t cellules = size_t(s->w) * size_t(s->h);
     c->tetes = Copie(s->tetes, cellules + ZB_MARGE_TETES);

@@ -336,7 +336,8 @@ void NCObjetRevol::Calcule()
 
 bool NCObjetRevol::Sauve()
 {
-    if (m_nType == TETE) return true;
+    // A head, or an object read from no file, keeps no cache file.
+    if (m_nType == TETE || m_nom.IsEmpty()) return true;
     NCFileSystem().SupprimeFichier(m_fichierCache.c_str());
     int32_t utilises = 0;
     for (const auto& e : m_cache) utilises += e->m_bUtilise ? 1 : 0;
@@ -363,7 +364,7 @@ bool NCObjetRevol::Sauve()
 
 bool NCObjetRevol::Charge()
 {
-    if (m_nType == TETE) return true;
+    if (m_nType == TETE || m_nom.IsEmpty()) return true;
     FILE* f = OuvreFichier(m_fichierCache.c_str(), "rb");
     if (!f) return false;
     std::vector<std::unique_ptr<NCObjetRevolElement>> lus;

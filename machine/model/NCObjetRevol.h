@@ -58,10 +58,14 @@ public:
     void MetAJour(NCEtat* etat);
     // The tool of a head (kind 5): a new tool empties the cache and the envelope.
     void SetOutil(NCOutilLibElement* outil);
-    // The cache file; both do nothing and succeed for a head.
+    // The cache file; both do nothing and succeed for a head or an object of no file.
     bool Charge();
     bool Sauve();
 
+    // What Definit gave: the attribute kind, its index among its kind, the machine.
+    int GetTypeAttribut() const { return m_nType; }
+    int GetIndiceAttribut() const { return m_nIndice; }
+    int GetMachineAttribut() const { return m_nMachine; }
     bool IsCalcule() const { return m_bCalcule; }
     bool IsActif() const { return m_bActif; }
     void SetActif(bool actif) { m_bActif = actif; }

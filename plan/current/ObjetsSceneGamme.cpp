@@ -137,6 +137,18 @@ bool PourChaqueProgramme(NCGamme* gamme, F f)
     return true;
 }
 
+// The object's display type of the view (of each of its views for every view) set again.
+void RepriseTypeAffichage(NCAttribut* objet, int vue)
+{
+    if (vue != NCVueProprieteObjet::TOUTES_VUES) {
+        objet->SetTypeAff(vue, objet->GetTypeAff(vue));
+        return;
+    }
+    NCListeTabFixe<TYPE_prop>* proprietes = objet->GetProprietes();
+    for (UINT i = 0; proprietes && i < proprietes->GetNombre(); ++i)
+        objet->SetTypeAff(int(i), proprietes->Element(i)->type_aff);
+}
+
 // The highlight of an object and of what it draws, their parts included.
 void PoseSurlignage(NCAttribut* objet, int vue, int etat)
 {
@@ -198,6 +210,33 @@ void SurligneObjet(NCGamme* gamme, NCAttribut* objet, int vue)
 {
     EffaceSurlignage(gamme, vue);
     if (objet && gamme && gamme->GetEtat(0)) PoseSurlignage(objet, vue, 0);
+}
+
+void ReappliqueAffichage(NCGamme* gamme, NCAttribut* objet, int vue)
+{
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    if (!etat) return;
+    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
+    for (UINT i = 0; i < attributs.GetNombre(); ++i) {
+        NCAttribut* a = *attributs.Element(i);
+        if (!a) continue;
+        if (a == objet)
+            PoseSurlignage(a, vue, 0);
+        else
+            RepriseTypeAffichage(a, vue);
+    }
+}
+
+void ReinitialiseAffichage(NCGamme* gamme, int vue)
+{
+    NCEtat* etat = gamme ? gamme->GetEtat(0) : nullptr;
+    if (!etat) return;
+    NCTab<NCAttribut*>& attributs = etat->GetAttributs();
+    for (UINT i = 0; i < attributs.GetNombre(); ++i)
+        if (NCAttribut* a = *attributs.Element(i)) {
+            PoseSurlignage(a, vue, 2);
+            RepriseTypeAffichage(a, vue);
+        }
 }
 
 int ChercherAttribut(NCGamme* gamme, NCGammeElement* element, NCAttribut*& objet)

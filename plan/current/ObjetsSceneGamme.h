@@ -50,6 +50,14 @@ void EffaceSurlignage(NCGamme* gamme, int vue);
 // them all.
 void SurligneObjet(NCGamme* gamme, NCAttribut* objet, int vue);
 
+// Every object of the first state's attribute table but the one given takes its display type
+// again in the view (each of its views for 999999); the one given, if any, is highlighted there
+// as SurligneObjet does.
+void ReappliqueAffichage(NCGamme* gamme, NCAttribut* objet, int vue);
+// Every object of the first state's attribute table without highlight in the view, as
+// EffaceSurlignage clears it, and its display types taken again.
+void ReinitialiseAffichage(NCGamme* gamme, int vue);
+
 // What a display command acts on: scope 0 (the whole state), 1 (the machine of the object)
 // or 2 (the object alone); false when nothing can be resolved.
 bool CibleAffichage(NCGamme* gamme, NCGammeElement* element, int numero, int& portee, NCAttribut*& objet);

@@ -1,6 +1,7 @@
 #include "plan/process/NCGamme.h"
 
 #include "core/files/NCFileChapitre.h"
+#include "machine/model/NCObjetRevol.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEtat.h"
 #include "machine/records/NCStatistiqueCanal.h"
@@ -72,11 +73,18 @@ void NCGamme::VideListe(NCListeD<NCGammeElement*>& liste)
     liste.Vide();
 }
 
+void NCGamme::DetruitRevolutions()
+{
+    for (NCNoeudListeD<NCObjetRevol*>* n = m_revolutions.GetPremier(); n; n = n->Suivant()) delete n->valeur;
+    m_revolutions.Vide();
+}
+
 void NCGamme::Vide()
 {
     DetruitThreadSimulation();
     m_threads.Vide();
     VideListe(m_liste);
+    DetruitRevolutions();
     m_vues.Vide();
     for (NCEtat* etat : m_etats)
         if (etat) etat->Vide();

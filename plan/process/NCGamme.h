@@ -24,6 +24,7 @@ class NCGammeMachine;
 class NCLight;
 class NCGammeOutilLib;
 class NCGammeSimulation;
+class NCObjetRevol;
 class NCImageParam;
 class NCReserveParam;
 struct NCOutilIndice;
@@ -53,6 +54,9 @@ public:
     // Deletes every main-list element (except main programs, type 27, which the plan never
     // deletes), empties the main list and resets the states.
     void Vide();
+    // The bodies of revolution of the plan's state (owned), and their deletion.
+    NCListeD<NCObjetRevol*>& GetRevolutions() { return m_revolutions; }
+    void DetruitRevolutions();
     // Vide, then the same for the second list.
     void DetruitListes();
 
@@ -316,6 +320,7 @@ private:
     NCListeD<CWinThread*> m_threads;
     NCListeD<NCGammeElement*> m_liste;
     NCListeD<NCGammeElement*> m_seconde;
+    NCListeD<NCObjetRevol*> m_revolutions;
     NCEtat* m_etats[NOMBRE_ETATS] = {nullptr, nullptr, nullptr};
     NCConsult::ListeRecords* m_pListeRecords = nullptr;
     NCConsult::ListeRecords* m_pListeRecordsCourante = nullptr;

@@ -151,6 +151,9 @@ public:
     virtual LtStatus LiViSolidSetOrientation(LtPrimitive solide, const LtPoint& x, const LtPoint& z) = 0;
     // Turns the body about the axis through the point by the angle (degrees), cutting.
     virtual LtStatus LiViSolidRotate(LtPrimitive corps, const LtPoint& centre, const LtPoint& axe, double angle) = 0;
+    // Paints the stock by its signed distance to the part (positive outside it): colour k
+    // over ascending threshold k - 1 and at or under threshold k, colour 0 at or under the
+    // first, colour nombre over the last; nombre + 1 colours.
     virtual LtStatus LiViDefineComparison(LtPrimitive brut, LtPrimitive piece, int nombre, const double* seuils,
                                           const LtMaterial* couleurs, int drapeau) = 0;
 

@@ -25,6 +25,7 @@
 #include "services/users/CUser.h"
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
+#include "ui/app/CShortcutDlg.h"
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/NCBarreVitesse.h"
@@ -128,6 +129,7 @@ ON_COMMAND(32813, OnChargeBride)
 ON_COMMAND(33029, OnChargePiece)
 ON_COMMAND(32809, OnMachine)
 ON_COMMAND(32882, OnPreferences)
+ON_COMMAND(32858, OnRaccourcis)
 ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
@@ -567,6 +569,13 @@ CToolBar* CMainFrame::GetBarreOutils(UINT id)
 }
 
 void CMainFrame::OnPreferences() { OuvrePreferences(); }
+
+void CMainFrame::OnRaccourcis()
+{
+    CShortcutDlg dialogue(this);
+    dialogue.Prepare(*this);
+    if (dialogue.DoModal() == IDOK && dialogue.IsModifie()) dialogue.AppliqueEtSauve();
+}
 
 void CMainFrame::AppliqueGrandesIcones()
 {

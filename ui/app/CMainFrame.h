@@ -244,6 +244,8 @@ protected:
     void OnMachine() { OuvreMachine(nullptr, CString()); }
     // 32882: the preferences sheet of the current user.
     void OnPreferences();
+    // 32858: the keyboard-shortcut dialog; its table applied and stored after OK.
+    void OnRaccourcis();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();

@@ -1,5 +1,6 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
+#include "ui/app/CShortcutDlg.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -267,6 +268,8 @@ bool COrvanix8App::Connecte(const char* preselection)
     m_pMainWnd = &dialogue;
     const INT_PTR r = dialogue.DoModal();
     m_pMainWnd = m_pMainFrame;
+    // The user's own shortcuts from the login on.
+    if (r == IDOK) CShortcutDlg().ChargeEtAppliqueRaccourcis();
     return r == IDOK;
 }
 

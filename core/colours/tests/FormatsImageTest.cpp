@@ -1,6 +1,7 @@
 #include "core/colours/FormatsImage.h"
 
 #include <gtest/gtest.h>
+#include <tiffio.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -213,6 +214,43 @@ TEST(FormatsImageTest, FormatIsKnownBySignatureThenByTgaFooterOrName)
     const uint8_t autre[] = {0, 0, 2, 0};
     EXPECT_EQ(ReconnaitFormatImage(autre, 4, "C:\\IMAGES\\FOND.TGA"), NCFormatImage::Tga);
     EXPECT_EQ(ReconnaitFormatImage(autre, 4, "fond.png"), NCFormatImage::Inconnu);
+    // BigTIFF by its signature, either byte order; a wrong version is no TIFF.
+    const uint8_t grandII[] = {'I', 'I', 0x2B, 0, 8, 0, 0, 0}, grandMM[] = {'M', 'M', 0, 0x2B, 0, 8, 0, 0},
+                  mauvais[] = {'I', 'I', 0, 0x2A, 8, 0, 0, 0};
+    EXPECT_EQ(ReconnaitFormatImage(grandII, 8, "x"), NCFormatImage::Tiff);
+    EXPECT_EQ(ReconnaitFormatImage(grandMM, 8, "x"), NCFormatImage::Tiff);
+    EXPECT_EQ(ReconnaitFormatImage(mauvais, 8, "x"), NCFormatImage::Inconnu);
+}
+
+// A BigTIFF picture written by libtiff reads to its pixels through the image hook.
+TEST(FormatsImageTest, BigTiffPicturesRead)
+{
+    DossierTemporaire d;
+    const std::string chemin = d.Hote("grand.tif");
+    TIFF* t = TIFFOpen(chemin.c_str(), "w8");
+    ASSERT_NE(t, nullptr);
+    const uint32_t l = 3, h = 2;
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, l);
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, h);
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, h);
+    for (uint32_t y = 0; y < h; ++y) {
+        uint8_t ligne[9];
+        for (uint32_t x = 0; x < l; ++x)
+            ligne[3 * x] = uint8_t(80 * x), ligne[3 * x + 1] = uint8_t(100 * y), ligne[3 * x + 2] = 7;
+        ASSERT_GE(TIFFWriteScanline(t, ligne, y, 0), 0);
+    }
+    TIFFClose(t);
+    NCBitmap b;
+    ASSERT_TRUE(LitImageFichier(chemin.c_str(), b));
+    ASSERT_EQ(b.GetLargeur(), 3);
+    ASSERT_EQ(b.GetHauteur(), 2);
+    // Rows top to bottom in the file, bottom to top in the bitmap.
+    EXPECT_EQ(b.GetPixel(2, 1), DWORD(160) << 16 | 0 << 8 | 7);
+    EXPECT_EQ(b.GetPixel(1, 0), DWORD(80) << 16 | DWORD(100) << 8 | 7);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <array>
 #include <map>
 #include <unordered_map>
@@ -750,28 +751,46 @@ LtStatus NCKitDexel::LiPrimitiveSolidUnion(LtPrimitive solide, LtPrimitive autre
     NCPrimitiveDexel* p = Primitive(solide);
     NCPrimitiveDexel* q = Primitive(autre);
     if (!p || !q || p == q || !p->IsSolide() || !q->IsSolide()) return LI_STATUS_ARGUMENT;
-    // Made on a lattice over both.
+    // On a lattice over both: made so at the first union, grown when a later operand reaches
+    // beyond it.
+    double min[3], max[3], qmin[3], qmax[3];
+    const bool bp = p->dexel ? p->dexel->Boite(min, max) : BoiteTriangles(p->triangles, min, max);
+    const bool bq = q->dexel ? q->dexel->Boite(qmin, qmax) : BoiteTriangles(q->triangles, qmin, qmax);
+    if (!bp && !p->dexel) return LI_STATUS_ARGUMENT;
+    for (int a = 0; a < 3 && bq; ++a) {
+        min[a] = bp ? std::min(min[a], qmin[a]) : qmin[a];
+        max[a] = bp ? std::max(max[a], qmax[a]) : qmax[a];
+    }
     if (!p->dexel) {
-        double min[3], max[3], qmin[3], qmax[3];
-        if (!BoiteTriangles(p->triangles, min, max)) return LI_STATUS_ARGUMENT;
-        const bool bq = q->dexel ? q->dexel->Boite(qmin, qmax) : BoiteTriangles(q->triangles, qmin, qmax);
-        if (bq)
-            for (int a = 0; a < 3; ++a) {
-                min[a] = std::min(min[a], qmin[a]);
-                max[a] = std::max(max[a], qmax[a]);
-            }
+        const NCReseauDexel reseau = NCReseauDexel::Sur(min, max, Cellule(min, max));
+        if (!Place(double(reseau.NombreRayons()) * OCTETS_PAR_RAYON, "The grids of a solid")) return LI_STATUS_MEMOIRE;
         auto s = std::make_unique<NCSolideDexel>(m_noyau.Noyau());
-        if (!s->Dimensionne(NCReseauDexel::Sur(min, max, Cellule(min, max)))) return LI_STATUS_MEMOIRE;
+        if (!s->Dimensionne(reseau)) return LI_STATUS_MEMOIRE;
         s->RemplitTriangles(p->triangles.data(), p->triangles.size() / 9, IndexMateriau(p->materiau), 0);
         p->dexel = std::move(s);
+    } else if (bp || bq) {
+        const NCReseauDexel& r = p->dexel->Reseau();
+        const NCReseauDexel besoin = NCReseauDexel::Sur(min, max, r.cellule);
+        bool couvert = true;
+        for (int a = 0; a < 3; ++a)
+            couvert = couvert && besoin.origine[a] >= r.origine[a] - 1e-9 * r.cellule &&
+                      besoin.Coordonnee(a, besoin.n[a] - 1) <= r.Coordonnee(a, r.n[a] - 1) + 1e-9 * r.cellule;
+        if (!couvert) {
+            if (!Place(double(besoin.NombreRayons()) * OCTETS_PAR_RAYON, "The grids of a solid"))
+                return LI_STATUS_MEMOIRE;
+            std::unique_ptr<NCSolideDexel> s = p->dexel->SurReseau(besoin);
+            if (!s) return LI_STATUS_MEMOIRE;
+            p->dexel = std::move(s);
+            p->OublieMaillages();
+            p->blocsAEnvoyer.clear();
+        }
     }
     NCSolideDexel* b = q->dexel.get();
     std::unique_ptr<NCSolideDexel> tampon;
     if (!MemeReseau(*p->dexel, b, tampon, q->dexel ? std::vector<float>() : q->triangles, IndexMateriau(q->materiau)))
         return LI_STATUS_MEMOIRE;
     p->dexel->Union(*b);
-    p->volumeInitial = p->dexel->Volume();
-    p->toutAEnvoyer = true;
+    FinBooleen(p);
     DetruitPrimitive(q);
     return LI_OK;
 }
@@ -786,10 +805,17 @@ LtStatus NCKitDexel::LiPrimitiveSolidIntersect(LtPrimitive solide, LtPrimitive a
     if (!MemeReseau(*p->dexel, b, tampon, q->dexel ? std::vector<float>() : q->triangles, IndexMateriau(q->materiau)))
         return LI_STATUS_MEMOIRE;
     p->dexel->Intersection(*b);
-    p->volumeInitial = p->dexel->Volume();
-    p->toutAEnvoyer = true;
+    FinBooleen(p);
     DetruitPrimitive(q);
     return LI_OK;
+}
+void NCKitDexel::FinBooleen(NCPrimitiveDexel* p)
+{
+    // The grids hold the result: the triangles the solid was made of no longer describe it.
+    p->triangles.clear();
+    p->triangles.shrink_to_fit();
+    p->volumeInitial = p->dexel->Volume();
+    p->toutAEnvoyer = true;
 }
 LtStatus NCKitDexel::LiPrimitiveSolidTransform(LtPrimitive solide, LtTransform transform)
 {
@@ -975,14 +1001,8 @@ LtPrimitive NCKitDexel::LiPrimitiveCreatePolygonTool(LtPrimitive solide)
 {
     NCPrimitiveDexel* s = Primitive(solide);
     if (!s || !s->IsSolide()) return nullptr;
-    std::vector<float> t = s->triangles;
-    if (t.empty() && s->dexel) {
-        NCMaillageBloc m;
-        s->Maillage(m);
-        for (int i : m.triangles) t.insert(t.end(), &m.sommets[3 * size_t(i)], &m.sommets[3 * size_t(i)] + 3);
-    }
     auto o = std::make_unique<NCOutilDexel>(m_noyau.Noyau());
-    if (!o->PreparePolygone(t)) return nullptr;
+    if (!o->PreparePolygone(s->Triangles())) return nullptr;
     return reinterpret_cast<LtPrimitive>(NouveauCorps(std::move(o)));
 }
 LtPrimitive NCKitDexel::LiPrimitiveCreateToolHolder(LtProfile profil)
@@ -1425,7 +1445,10 @@ LtStatus NCKitDexel::LiViDefineComparison(LtPrimitive brut, LtPrimitive piece, i
     if (!b || !q || nombre < 0 || (nombre > 0 && (!seuils || !couleurs))) return LI_STATUS_ARGUMENT;
     b->piece = q;
     b->seuils.assign(seuils, seuils + nombre);
-    b->bandes.assign(couleurs, couleurs + nombre + 1);
+    if (couleurs)
+        b->bandes.assign(couleurs, couleurs + nombre + 1);
+    else
+        b->bandes.clear();
     b->toutAEnvoyer = true;
     return LI_OK;
 }
@@ -2428,14 +2451,7 @@ void NCKitDexel::BandesComparaison(NCPrimitiveDexel* s, const NCMaillageBloc& m,
     bandes.clear();
     if (!s->piece || s->seuils.empty() || !s->dexel) return;
     if (distance.IsVide()) {
-        NCPrimitiveDexel* piece = s->piece;
-        std::vector<float> t = piece->triangles;
-        if (t.empty() && piece->dexel) {
-            NCMaillageBloc mp;
-            piece->Maillage(mp);
-            for (int i : mp.triangles) t.insert(t.end(), &mp.sommets[3 * size_t(i)], &mp.sommets[3 * size_t(i)] + 3);
-        }
-        distance.Prepare(t);
+        distance.Prepare(s->piece->Triangles());
         if (distance.IsVide()) return;
     }
     double portee = 0.0;
@@ -2451,8 +2467,10 @@ void NCKitDexel::BandesComparaison(NCPrimitiveDexel* s, const NCMaillageBloc& m,
         double q[3];
         s->Place(centre, q);
         const double d = distance.Distance(q, portee);
+        // Band k holds the distances over threshold k - 1 and at or under threshold k, as the
+        // comparison settings band a deviation.
         size_t k = 0;
-        while (k < s->seuils.size() && d >= s->seuils[k]) ++k;
+        while (k < s->seuils.size() && d > s->seuils[k]) ++k;
         if (k < s->bandes.size() && k < 127) bandes[f] = int8_t(k);
     }
 }
@@ -2536,7 +2554,13 @@ LtStatus NCKitDexel::LiExecute(int32_t renduId)
         glEnable(GLenum(GL_CLIP_PLANE0 + plan));
         ++plan;
     }
-    for (NCPrimitiveDexel* p : m_session->solides) Dessine(p);
+    // A part that a stock is compared with is not drawn: it would hide the stock where the
+    // stock lies inside it, the gouges the comparison shows.
+    std::set<const NCPrimitiveDexel*> comparees;
+    for (const NCPrimitiveDexel* p : m_session->solides)
+        if (p->piece && !p->seuils.empty()) comparees.insert(p->piece);
+    for (NCPrimitiveDexel* p : m_session->solides)
+        if (!comparees.count(p)) Dessine(p);
     for (int i = 0; i < plan; ++i) glDisable(GLenum(GL_CLIP_PLANE0 + i));
     return LI_OK;
 }

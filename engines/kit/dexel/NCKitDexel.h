@@ -325,6 +325,8 @@ private:
     // The comparison bands given to every stock of the current session of that mode, against
     // its last part.
     LtStatus ComparaisonSession(int mode, int nombre, const double* seuils, const LtMaterial* couleurs);
+    // After a boolean: the solid is its grids alone.
+    void FinBooleen(NCPrimitiveDexel* solide);
     // The comparison band of each face of a block of a compared stock (-1 where none applies;
     // empty when the stock is not compared); the part's distance is prepared once.
     void BandesComparaison(NCPrimitiveDexel* solide, const NCMaillageBloc& maillage, NCDistanceDexel& distance,

@@ -82,3 +82,14 @@ void NCPrimitiveDexel::Place(const double p[3], double out[3]) const
     out[1] = r[1];
     out[2] = r[2];
 }
+
+std::vector<float> NCPrimitiveDexel::Triangles()
+{
+    if (!triangles.empty() || !dexel) return triangles;
+    NCMaillageBloc m;
+    Maillage(m);
+    std::vector<float> t;
+    t.reserve(m.triangles.size() * 3);
+    for (int i : m.triangles) t.insert(t.end(), &m.sommets[3 * size_t(i)], &m.sommets[3 * size_t(i)] + 3);
+    return t;
+}

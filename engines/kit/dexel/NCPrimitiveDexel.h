@@ -97,6 +97,9 @@ struct NCPrimitiveDexel {
     }
     // The whole surface, welded.
     void Maillage(NCMaillageBloc& out);
+    // The surface as triangles (nine floats each, own frame): those it was made of while they
+    // describe it, else its grids' mesh.
+    std::vector<float> Triangles();
     // The point through the placement.
     void Place(const double p[3], double out[3]) const;
 };

@@ -431,6 +431,39 @@ void PourRayons(const NCSolideDexel& a, const NCSolideDexel* b, int axe, F&& f)
 
 } // namespace
 
+std::unique_ptr<NCSolideDexel> NCSolideDexel::SurReseau(const NCReseauDexel& reseau) const
+{
+    if (!IsDimensionne() || reseau.cellule != m_reseau.cellule) return nullptr;
+    // The lattice points' shift, in cells along each axis.
+    int d[3];
+    for (int a = 0; a < 3; ++a) {
+        const double k = (m_reseau.origine[a] - reseau.origine[a]) / reseau.cellule;
+        d[a] = int(std::lround(k));
+        if (std::fabs(k - double(d[a])) > 1e-6) return nullptr;
+    }
+    auto s = std::make_unique<NCSolideDexel>(*m_noyau);
+    if (!s->Dimensionne(reseau)) return nullptr;
+    std::vector<Entree> e;
+    for (int axe = 0; axe < 3; ++axe) {
+        const float hors = float(reseau.n[axe] - 1);
+        PourRayons(*this, nullptr, axe, [&](int iu, int iv) {
+            LitRayon(axe, iu, iv, e);
+            // Pairs beyond the new lattice's ends are cut at them.
+            std::vector<Entree> r;
+            for (size_t i = 0; i + 1 < e.size(); i += 2) {
+                Entree a = e[i], b = e[i + 1];
+                a.profondeur = std::max(0.0f, a.profondeur + float(d[axe]));
+                b.profondeur = std::min(hors, b.profondeur + float(d[axe]));
+                if (a.profondeur < b.profondeur) r.insert(r.end(), {a, b});
+            }
+            s->EcritRayon(axe, iu + d[AxeU(axe)], iv + d[AxeV(axe)], r);
+        });
+    }
+    s->Resume();
+    s->NoteToutModifie();
+    return s;
+}
+
 void NCSolideDexel::Union(const NCSolideDexel& autre)
 {
     if (!autre.m_reseau.Egal(m_reseau)) return;

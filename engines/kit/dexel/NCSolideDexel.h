@@ -89,6 +89,10 @@ public:
 
     // A copy of the grids.
     std::unique_ptr<NCSolideDexel> Copie() const;
+    // A copy on another lattice of the same cell whose points are points of this one (as the
+    // lattices of one cell are): the rays moved whole, the material outside it dropped. Null
+    // when the lattices do not align or the tiles cannot be had.
+    std::unique_ptr<NCSolideDexel> SurReseau(const NCReseauDexel& reseau) const;
     // Booleans with a solid on the same lattice; the solid keeps its own entries where both
     // have a face.
     void Union(const NCSolideDexel& autre);

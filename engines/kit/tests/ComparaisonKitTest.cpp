@@ -3,22 +3,20 @@
 // stock's distance to its part.
 #include <gtest/gtest.h>
 
-#include <GL/glew.h>
-
 #include <array>
 #include <vector>
 
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/dexel/NCKitDexel.h"
+#include "engines/kit/tests/ImageKitEssai.h"
 #include "geometry/profiles/NCMessageErreur.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
-#include "platform/gl/NCContexteGLHorsEcran.h"
 #include "scene/settings/NCComparParam.h"
 
 namespace {
 
-using RGB = std::array<int, 3>;
+using RGB = essai::ImageKit::RGB;
 
 // A 12 x 8 x 5 stock over a 12 x 8 x 3 part, with a slot cut 1 mm into the part along y = 4
 // from x = 5 to 7 by a cutter of radius 3, in a kit session of the given mode.
@@ -71,34 +69,11 @@ struct AtelierComparaison {
         *p.GetTableCouleurs()->Element(9) = NCCouleur(BYTE(0), BYTE(0), BYTE(255));
         return p;
     }
-    // The kit's picture seen from above (x to the right, y up), 4 pixels a millimetre.
-    std::vector<BYTE> Image()
-    {
-        std::vector<BYTE> rgba;
-        if (!contexte.IsCree() && !contexte.Cree(48, 32)) return rgba;
-        contexte.RendCourant();
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_LIGHTING);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, 12, 0, 8, -20, 20);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        kit.LiExecute(LI_EXECUTE_REN_MU_POLYGONS);
-        contexte.LitPixels(rgba);
-        return rgba;
-    }
-    // The pixel over a point of the stock's top view.
-    static RGB Pixel(const std::vector<BYTE>& rgba, double x, double y)
-    {
-        const size_t i = 4 * (size_t(32 - 1 - int(y * 4)) * 48 + size_t(x * 4));
-        return {rgba[i], rgba[i + 1], rgba[i + 2]};
-    }
+    // The kit's picture seen from above, 4 pixels a millimetre.
+    std::vector<BYTE> Image() { return image.Rend(kit); }
 
     int session = -1;
-    NCContexteGLHorsEcran contexte;
+    essai::ImageKit image{12, 8};
 };
 
 } // namespace
@@ -118,19 +93,18 @@ TEST(ComparaisonKit, TheLiveSessionsPaintTheStockByItsDistanceToThePart)
         ASSERT_EQ(a.session, 0) << c.nom;
         const std::vector<BYTE> avant = a.Image();
         ASSERT_FALSE(avant.empty()) << "no off-screen OpenGL";
-        const RGB brut = AtelierComparaison::Pixel(avant, 1, 7.5);
+        const RGB brut = a.image.Pixel(avant, 1, 7.5);
         EXPECT_NE(brut, (RGB{255, 255, 255})) << c.nom << ": the stock is drawn";
-        EXPECT_EQ(AtelierComparaison::Pixel(avant, 6, 4), brut) << c.nom << ": one colour before a comparison";
+        EXPECT_EQ(a.image.Pixel(avant, 6, 4), brut) << c.nom << ": one colour before a comparison";
 
         a.Parametres();
         (a.lib.*c.autre)();
-        EXPECT_EQ(AtelierComparaison::Pixel(a.Image(), 1, 7.5), brut) << c.nom << ": the other session's colours";
+        EXPECT_EQ(a.image.Pixel(a.Image(), 1, 7.5), brut) << c.nom << ": the other session's colours";
         (a.lib.*c.applique)();
         ASSERT_EQ(a.lib.GetNbSeuils(), 3) << c.nom;
         const std::vector<BYTE> apres = a.Image();
-        EXPECT_EQ(AtelierComparaison::Pixel(apres, 1, 7.5), (RGB{255, 0, 0}))
-            << c.nom << ": the top 2 mm over the part";
-        EXPECT_EQ(AtelierComparaison::Pixel(apres, 6, 4), (RGB{0, 0, 255})) << c.nom << ": the slot 1 mm in";
+        EXPECT_EQ(a.image.Pixel(apres, 1, 7.5), (RGB{255, 0, 0})) << c.nom << ": the top 2 mm over the part";
+        EXPECT_EQ(a.image.Pixel(apres, 6, 4), (RGB{0, 0, 255})) << c.nom << ": the slot 1 mm in";
 
         // Applied at every render: the same colours keep their materials, a new colour shows.
         const std::vector<LtMaterial> materiaux = a.lib.GetCouleursComparaison();
@@ -138,6 +112,6 @@ TEST(ComparaisonKit, TheLiveSessionsPaintTheStockByItsDistanceToThePart)
         EXPECT_EQ(a.lib.GetCouleursComparaison(), materiaux) << c.nom;
         *a.gamme.GetComparParam()->GetTableCouleurs()->Element(0) = NCCouleur(BYTE(0), BYTE(255), BYTE(0));
         (a.lib.*c.applique)();
-        EXPECT_EQ(AtelierComparaison::Pixel(a.Image(), 1, 7.5), (RGB{0, 255, 0})) << c.nom;
+        EXPECT_EQ(a.image.Pixel(a.Image(), 1, 7.5), (RGB{0, 255, 0})) << c.nom;
     }
 }

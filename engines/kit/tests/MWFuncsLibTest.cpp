@@ -247,7 +247,7 @@ struct Fraise {
         NCListeTabFixe<NCOutilIndice> utilises(10);
         *utilises.AjouteElement() = NCOutilIndice(0, 1, 7);
         lib.GetOutils()->SetContexte(nullptr, nullptr, 0);
-        lib.GetOutils()->CreeOutilsLib(7, &bibliotheque, utilises, liste);
+        lib.GetOutils()->CreeOutilsLib(1, 7, &bibliotheque, utilises, liste);
         tete.SetOutil(0, 1, 7, element);
     }
 };

@@ -56,8 +56,7 @@ struct Atelier {
         LtReference liste = nullptr;
         bruts = {brut};
         lib.GetOutils()->SetContexte(&bruts, &bruts, 1);
-        lib.GetOutils()->SetMoteur(session == 0 ? 0 : session);
-        lib.GetOutils()->CreeOutilsLib(7, &bibliotheque, utilises, liste);
+        lib.GetOutils()->CreeOutilsLib(session, 7, &bibliotheque, utilises, liste);
         tete.SetOutil(0, 1, 7, element);
         lib.ConstruitListeSession();
         if (session) {
@@ -128,6 +127,7 @@ TEST(PasKit, StepsReportTheKitsClashByTheirRoute)
         const char* coupe; // the kit cut the diagnostic comes with
         int statut;
         bool fait;
+        bool rapide = false; // rapid-move detection asked
     } cas[] = {
         {"milling step", 2, false, false, false, "LiViToolDoLinearCut", 2, true},
         {"collision checking only", 2, true, false, false, "LiViToolDoLinearCut", 2, true},
@@ -136,6 +136,9 @@ TEST(PasKit, StepsReportTheKitsClashByTheirRoute)
         {"no tool bodies", 2, false, true, false, "LiViToolDoLinearCut", 0, false},
         {"one-stock milling step", 2, false, false, true, "LiRvToolDoLinearCut", 2, true},
         {"one-stock step, collision only", 2, true, false, true, "LiRvToolDoLinearCut", 0, true},
+        // Under rapid-move detection the cuts check no clash: the steps report none either.
+        {"milling step, rapid detection", 2, false, false, false, "LiViToolDoLinearCut", 0, true, true},
+        {"one-stock step, rapid detection", 2, false, false, true, "LiRvToolDoLinearCut", 0, true, true},
     };
     for (const Cas& c : cas) {
         Atelier<LiKitEnregistreur> a(0);
@@ -146,6 +149,7 @@ TEST(PasKit, StepsReportTheKitsClashByTheirRoute)
         if (c.sansOutil) pas.SetTete(&autre);
         NCTypeMvtTool type = Type(c.code);
         NCAlerteParam options;
+        options.SetDetection(NCAlerteParam::DETECTION_RAPIDE, c.rapide);
         bool fait = !c.fait;
         const int statut = c.simple ? a.lib.CoupePasSimple(&pas, &type, &options, c.collisionSeule, fait)
                                     : a.lib.TraitePas(0, &pas, &type, &options, c.collisionSeule, fait);

@@ -248,7 +248,7 @@ public:
 
     // A connected piece of the solid's material, as the zone analysis finds it.
     struct Zone {
-        int etiquette = 0; // the label its entries carry (modulo 256)
+        int etiquette = 0; // its number; its entries carry it when it is below 255, else 255
         int pixels = 0;
         double volume = 0.0;    // cubic model units
         float epaisseur = 0.0f; // its thickest span along the view ray, model units

@@ -2,6 +2,7 @@
 // view, and the colouring of the screen image by deviation.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "engines/simulation/NCJournalSimu.h"
@@ -172,27 +173,34 @@ void ZBSolid::RapportBlocs(NCObjet* piece, const CString& chemin) const
     NCJournalSimu journal;
     journal.OuvreAjout(chemin);
     std::vector<TYPE_ALERTE_BLOC_2> blocs;
+    std::unordered_map<uint32_t, size_t> index;
+    // The spans' thickness is in depth steps; the part is searched in model lengths.
+    const float pas = m_inverse.TourneVecteur(NCVecteur3D(0, 0, 1)).Norme();
+    std::vector<TYPE_RECZONE_2> entrees;
     for (int x = 0; x < m_nLargeur; ++x)
         for (int y = 0; y < m_nHauteur; ++y) {
-            const std::vector<TYPE_RECZONE_2> entrees = GetEntrees(x, y);
+            entrees = GetEntrees(x, y);
             if (entrees.size() < 2) continue;
             const TYPE_RECZONE_2& f = entrees[0];
             const TYPE_RECZONE_2& b = entrees[1];
-            const float epaisseur = std::fabs(b.profondeur - f.profondeur);
+            const float epaisseur = std::fabs(b.profondeur - f.profondeur) * pas;
             const NCVecteur3D Q = m_inverse.TransformePoint(NCVecteur3D(float(x), float(y), b.profondeur));
             NCVecteur3D proche, normale;
             float ecart = epaisseur;
             if (piece && piece->PointLePlusProche(Q, proche, normale, epaisseur)) ecart = Q.Distance(proche);
             if (ecart <= 0.1f) continue;
             const uint32_t bloc = uint32_t(b.proprietaire);
-            auto r = std::find_if(blocs.begin(), blocs.end(),
-                                  [bloc](const TYPE_ALERTE_BLOC_2& e) { return e.bloc == bloc; });
-            if (r == blocs.end()) {
-                if (blocs.size() < 1000) blocs.push_back({bloc, 1, ecart});
+            const auto r = index.find(bloc);
+            if (r == index.end()) {
+                if (blocs.size() < 1000) {
+                    index.emplace(bloc, blocs.size());
+                    blocs.push_back({bloc, 1, ecart});
+                }
                 continue;
             }
-            ++r->nombre;
-            r->maximum = std::max(r->maximum, ecart);
+            TYPE_ALERTE_BLOC_2& e = blocs[r->second];
+            ++e.nombre;
+            e.maximum = std::max(e.maximum, ecart);
         }
     std::stable_sort(blocs.begin(), blocs.end(),
                      [](const TYPE_ALERTE_BLOC_2& a, const TYPE_ALERTE_BLOC_2& b) { return a.bloc < b.bloc; });

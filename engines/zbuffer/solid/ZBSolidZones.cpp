@@ -90,7 +90,9 @@ void ZBSolid::AnalyseZones(NCObjet* piece)
         }
         const Intervalle& s = spans[i];
         Zone& z = m_zones[size_t(numero[size_t(r)])];
-        s.tuile->m_entrees[size_t(s.pres)].zone = s.tuile->m_entrees[size_t(s.loin)].zone = uint8_t(numero[size_t(r)]);
+        // Labels are one byte and the last value marks no zone: zones past it keep no label.
+        const uint8_t etiquette = numero[size_t(r)] < ZONE_AUCUNE ? uint8_t(numero[size_t(r)]) : ZONE_AUCUNE;
+        s.tuile->m_entrees[size_t(s.pres)].zone = s.tuile->m_entrees[size_t(s.loin)].zone = etiquette;
         ++z.pixels;
         z.volume += cellule * double(s.haut - s.bas);
         z.epaisseur = std::max(z.epaisseur, (s.haut - s.bas) * pas);

@@ -98,11 +98,13 @@ TEST(RaffinementAretes, ChordRuleHalvesWhileTheMidPointStrays)
     s.m_fCourbure = 10.0f;
     t.m_fTolerance = 0.01f;
     EXPECT_EQ(t.SubdiviseSegment(Extremite(s, -1, 0), Extremite(s, 1, 0), &sortie), 0);
-    // A zero tolerance ends at the depth limit instead of halving forever.
+    // A zero tolerance stops where the deviation is a float's rounding (about 1e-7 here, so
+    // chords of a few thousandths), instead of halving down to the depth limit on rounding noise.
     s.m_fCourbure = 0.2f;
     t.m_fTolerance = 0.0f;
     const int n = t.SubdiviseSegment(Extremite(s, -1, 0), Extremite(s, 1, 0), &sortie);
-    EXPECT_GT(n, 0);
+    EXPECT_GT(n, 250);
+    EXPECT_LT(n, 8000);
     EXPECT_EQ(sortie.GetNombre(), UINT(n));
 }
 

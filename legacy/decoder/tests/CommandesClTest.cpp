@@ -10,11 +10,13 @@
 
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
+#include "legacy/decoder/Cycles.h"
 #include "legacy/decoder/EbauchageTour.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
 #include "legacy/decoder/RunDecodeur.h"
 #include "legacy/decoder/TempsUsinage.h"
+#include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/Trajet.h"
 
@@ -436,13 +438,13 @@ struct Cycles : Commandes {
             if (e.genre == 2) p.push_back({float(e.code), e.valeurs[0], e.valeurs[1], e.valeurs[2]});
         return p;
     }
-    void Verifie(const std::vector<std::vector<float>>& attendu)
+    void Compare(const std::vector<std::vector<float>>& p, const std::vector<std::vector<float>>& attendu)
     {
-        const auto p = Trajet();
         ASSERT_EQ(p.size(), attendu.size()) << Rapport();
         for (size_t i = 0; i < p.size(); ++i)
-            for (size_t j = 0; j < 4; ++j) EXPECT_NEAR(p[i][j], attendu[i][j], 1e-3f) << i << " " << j;
+            for (size_t j = 0; j < attendu[i].size(); ++j) EXPECT_NEAR(p[i][j], attendu[i][j], 1e-3f) << i << " " << j;
     }
+    void Verifie(const std::vector<std::vector<float>>& attendu) { Compare(Trajet(), attendu); }
 };
 
 TEST_F(Cycles, PerçageSimpleEtTemporisation)
@@ -519,4 +521,68 @@ TEST_F(Cycles, CycleNonModeleSansParametres)
     const size_t avant = k.trajet.enregistrements.size();
     Point(10, 10, 0);
     EXPECT_EQ(k.trajet.enregistrements.size(), avant);
+}
+
+// The MAHO pocket and slot cycles at the bottom of a hole (tool of diameter 10): the straight
+// feed moves between their circles, worked out by hand, and every arc point at its pass radius.
+struct PochesMaho : Cycles {
+    std::vector<std::vector<float>> Droites()
+    {
+        std::vector<std::vector<float>> p;
+        for (const auto& e : Trajet())
+            if (e[0] == 0.0f) p.push_back({e[1], e[2]});
+        return p;
+    }
+    void Verifie2D(const std::vector<std::vector<float>>& attendu) { Compare(Droites(), attendu); }
+    void Depart()
+    {
+        Cycle(79);
+        Execute(9001, {{0, 0}, {0, 0}, {0, -10}});
+        In().geometrieOutil[0] = 10.0f;
+        VideTableEnregistrements(k);
+    }
+};
+
+TEST_F(PochesMaho, PocheCirculaireEnPourcentDuDiametre)
+{
+    Depart();
+    EtatCycle& c = In().cycle;
+    c.diametre = 40.0f;
+    c.pourcentage = 70.0f;
+    const float centre[3] = {0, 0, -10};
+    CyclePocheCirculairePourcent(k, 3, centre);
+    // Step 7 (70 % of 10), final radius 20 - 5: circles at 7, 14 and exactly 15.
+    Verifie2D({{7, 0}, {0, 0}, {14, 0}, {0, 0}, {15, 0}, {0, 0}});
+    for (const auto& e : Trajet())
+        if (e[0] == 3.0f) {
+            const float r = std::hypot(e[1], e[2]);
+            EXPECT_TRUE(std::fabs(r - 7) < 1e-2f || std::fabs(r - 14) < 1e-2f || std::fabs(r - 15) < 1e-2f) << r;
+        }
+    // A tool wider than the pocket: reported, no move; a straight mode: nothing.
+    VideTableEnregistrements(k);
+    c.diametre = 8.0f;
+    CyclePocheCirculairePourcent(k, 3, centre);
+    CyclePocheCirculairePourcent(k, 1, centre);
+    EXPECT_TRUE(Trajet().empty());
+    EXPECT_NE(Rapport().find(TextePp(k, 97)), std::string::npos) << Rapport();
+}
+
+TEST_F(PochesMaho, RainureEnOblongsFermes)
+{
+    Depart();
+    EtatCycle& c = In().cycle;
+    c.longueurRainure = 60.0f;
+    c.largeurRainure = 30.0f;
+    const float centre[3] = {0, 0, -10};
+    CycleRainure(k, 3, centre);
+    // Final radius 15 - 5 = 10, straight sides 60 - 2 x 15 = 30 along Y: passes at 7 and 10,
+    // each to T (0, 30), out to T + r, a half turn to T - r, down to the centre - r, a half
+    // turn to the centre + r, up to T + r.
+    Verifie2D({{0, 30}, {7, 30}, {-7, 0}, {7, 30}, {0, 30}, {10, 30}, {-10, 0}, {10, 30}});
+    EXPECT_FLOAT_EQ(c.diametre, 30.0f);
+    // A slot too short for the tool: reported.
+    c.longueurRainure = 8.0f;
+    c.largeurRainure = 30.0f;
+    CycleRainure(k, 3, centre);
+    EXPECT_NE(Rapport().find(TextePp(k, 95)), std::string::npos) << Rapport();
 }

@@ -337,3 +337,29 @@ TEST(EcransNoyau, CadrageDuBrutCouleursEtOrigines)
     EXPECT_NE(b.Pixel(160, 120), b.Pixel(5, 5));
     EXPECT_EQ(b.Pixel(120, 150), b.Pixel(5, 5));
 }
+
+// Refreshing or activating a screen clears the tiles' display marks only: the film drawer's
+// marks stay for the next frame of the film.
+TEST(EcransNoyau, LeRafraichissementLaisseLesMarquesDuFilm)
+{
+    Brut b;
+    NoyauAncien& k = b.k;
+    ZBGrilleTuiles* g = Ecran(k, 0);
+    ASSERT_NE(g->tuiles, nullptr);
+    const int n = g->tuilesX * g->tuilesY;
+    auto compte = [&](uint8_t marque) {
+        int c = 0;
+        for (int t = 0; t < n; ++t) c += (g->tuiles[t].modifie & marque) ? 1 : 0;
+        return c;
+    };
+    for (int fois = 0; fois < 2; ++fois) {
+        for (int t = 0; t < n; ++t) g->tuiles[t].modifie = ZB_MODIFIE;
+        int zone[4] = {0, 0, 0, 0};
+        if (fois == 0)
+            RafraichitEcrans(k, nullptr, zone, nullptr);
+        else
+            ActiveEcran(k, 0, nullptr, 0);
+        EXPECT_EQ(compte(ZB_MODIFIE_AFFICHAGE), 0) << fois;
+        EXPECT_EQ(compte(ZB_MODIFIE_FILM), n) << fois;
+    }
+}

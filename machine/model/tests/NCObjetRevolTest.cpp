@@ -10,6 +10,7 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/running/tests/GammeEssai.h"
+#include "machine/running/tests/TableTournanteEssai.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtat.h"
@@ -24,11 +25,7 @@ class ObjetRevol : public testing::Test {
 protected:
     void SetUp() override
     {
-        NCMachine& m = *machine.GetMachine();
-        essai::CinqAxesTeteTable(m);
-        m.GetEntite(6)->SetMoteur(true);
-        m.MiseAJour();
-        machine.MetAJourCanaux();
+        essai::TableTournante(machine);
         MetAJourEtatGammeCourante(etat);
         brut.AjouteBoite(NCVecteur3D(10, 0, 0), NCVecteur3D(20, 5, 10));
         etat.DimensionneBruts(1);

@@ -278,3 +278,45 @@ TEST(ObjetsSceneGamme, ElementsOfOneFileShareTheColourAndViewsOfTheLastOther)
 }
 
 } // namespace
+
+// Two stocks of the plan's state, one highlighted grey in view 0 after a change of display type:
+// reapplying highlights the one given and gives the other its type again, keeping its grey;
+// resetting clears every highlight and keeps every type.
+TEST(ObjetsSceneGamme, ReapplyingAndResettingTheDisplayKeepTheTypesAndSetTheHighlights)
+{
+    NCGamme gamme;
+    gamme.SetEtat(0, new NCEtat);
+    NCEtat& etat = *gamme.GetEtat(0);
+    NCBrut a, b;
+    etat.DimensionneBruts(2);
+    NCAttribut* gris = etat.AjouteBrut(&a, nullptr, 0, nullptr);
+    NCAttribut* choisi = etat.AjouteBrut(&b, nullptr, 0, nullptr);
+    ASSERT_NE(gris, nullptr);
+    ASSERT_NE(choisi, nullptr);
+    etat.MiseAJourListes();
+    for (int vue : {0, 1}) {
+        gris->SetTypeAff(vue, 1);
+        gris->SetTypeAff(vue, 5);
+        gris->SetSurligneGris(vue, true);
+        choisi->SetTypeAff(vue, 0);
+    }
+
+    ReappliqueAffichage(&gamme, choisi, 0);
+    EXPECT_EQ(gris->GetTypeAff(0), 5);
+    EXPECT_EQ(gris->GetOldTypeAff(0), 5) << "the type applied again";
+    EXPECT_EQ(gris->GetOldTypeAff(1), 1) << "another view untouched";
+    EXPECT_EQ(gris->GetSurlignage(0, true), 1);
+    EXPECT_EQ(choisi->GetSurlignage(0, true), 0);
+    EXPECT_EQ(choisi->GetSurlignage(1, true), 2);
+
+    ReinitialiseAffichage(&gamme, NCVueProprieteObjet::TOUTES_VUES);
+    for (int vue : {0, 1}) {
+        EXPECT_EQ(gris->GetSurlignage(vue, true), 2) << vue;
+        EXPECT_EQ(choisi->GetSurlignage(vue, true), 2) << vue;
+        EXPECT_EQ(gris->GetTypeAff(vue), 5) << vue;
+        EXPECT_EQ(gris->GetOldTypeAff(vue), 5) << vue;
+        EXPECT_EQ(choisi->GetTypeAff(vue), 0) << vue;
+    }
+    ReappliqueAffichage(nullptr, choisi, 0);
+    ReinitialiseAffichage(nullptr, 0);
+}

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 #include <QMdiArea>
 #include <filesystem>
 
 #include "engines/simulation/MessagesSimulation.h"
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CMultiDocTemplate.h"
+#include "platform/ui/NCAccelerateurs.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/IconesProgramme.h"
 #include "platform/ui/NCModuleRessources.h"
@@ -26,6 +31,7 @@
 #include "services/registry/NCRegistre.h"
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/CDockingWorkspace.h"
+#include "ui/app/CShortcutDlg.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/frames/BarreCadre.h"
 #include "ui/frames/NCCadreEnfantBarre.h"
@@ -437,6 +443,90 @@ TEST_F(Simulateur, AFrameShowingAComputedImageKeepsItsSizeUntilReleased)
     // The end of the run gives the sizing back.
     LibereCadre(cadre);
     EXPECT_EQ(cadre->GetStyle() & (WS_THICKFRAME | WS_MAXIMIZEBOX), DWORD(WS_THICKFRAME | WS_MAXIMIZEBOX));
+}
+
+// The key-binding command: the plan's commands by their menu names with their keys; a key
+// pressed after Create becomes a command's shortcut, Remove takes one away; after OK the plan
+// windows take the new table, which is stored for the user and applied again at the next
+// login. A damaged stored table is refused.
+TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindowsTake)
+{
+    std::vector<ACCEL> lu;
+    const std::vector<ACCEL> table{{FVIRTKEY | FCONTROL, 'U', 33098}, {FVIRTKEY, VK_F5, 33042}};
+    ASSERT_TRUE(CShortcutDlg::Lit(CShortcutDlg::Ecrit(table), lu));
+    ASSERT_EQ(lu.size(), 2u);
+    EXPECT_EQ(lu[0].key, 'U');
+    EXPECT_EQ(lu[1].cmd, 33042);
+    for (const char* abime : {"1,2", "1,2,3;x", "999,1,1;", "1,70000,1;"})
+        EXPECT_FALSE(CShortcutDlg::Lit(abime, lu)) << abime;
+
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    auto* modele = dynamic_cast<CMultiDocTemplate*>(m_app->GetModeleGamme());
+    ASSERT_NE(modele, nullptr);
+    const auto cles = [&] {
+        std::vector<CString> t;
+        for (const ACCEL& a : SECShortcutDlg::EntreesTable(modele->m_hAccelTable))
+            if (a.cmd == 33098) t.push_back(SECShortcutDlg::TexteRaccourci(a));
+        return t;
+    };
+    ASSERT_EQ(cles(), std::vector<CString>{"F10"});
+
+    // A user without full rights: the add-user and delete-user commands are not offered.
+    ASSERT_NE(UtilisateurCourant, nullptr);
+    UtilisateurCourant->SetAdministrateur(false);
+    CShortcutDlg dialogue(m_cadre);
+    dialogue.Prepare(*m_cadre);
+    std::vector<CString> vus, apres;
+    CString nom, titre;
+    bool utilisateurs = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(AttendQue([&] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+        dialogue.GetWindowText(titre);
+        auto* commandes = static_cast<CListBox*>(dialogue.GetDlgItem(SECShortcutDlg::IDC_COMMANDES));
+        auto* raccourcis = static_cast<CListBox*>(dialogue.GetDlgItem(SECShortcutDlg::IDC_RACCOURCIS));
+        const auto lit = [&] {
+            std::vector<CString> t;
+            for (int i = 0; i < raccourcis->GetCount(); ++i) {
+                CString s;
+                raccourcis->GetText(i, s);
+                t.push_back(s);
+            }
+            return t;
+        };
+        for (int i = 0; i < commandes->GetCount(); ++i) {
+            utilisateurs = utilisateurs || commandes->GetItemData(i) == 32961 || commandes->GetItemData(i) == 33005;
+            if (commandes->GetItemData(i) != 33098) continue;
+            commandes->SetCurSel(i);
+            commandes->GetText(i, nom);
+            dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(SECShortcutDlg::IDC_COMMANDES, LBN_SELCHANGE), 0);
+        }
+        vus = lit();
+        dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(SECShortcutDlg::IDC_CREER, BN_CLICKED), 0);
+        QTest::keyClick(commandes->GetWidget(), Qt::Key_U, Qt::ControlModifier);
+        Attend(10);
+        raccourcis->SetCurSel(0);
+        dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(SECShortcutDlg::IDC_SUPPRIMER, BN_CLICKED), 0);
+        apres = lit();
+        dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    ASSERT_EQ(dialogue.DoModal(), IDOK);
+    EXPECT_EQ(titre, CatalogueMessages.GetMessage(2, 5, 0, 0));
+    EXPECT_EQ(nom.Left(CatalogueMessages.GetMessage(1, 4, 0, 0).GetLength()).Find('&'), -1) << nom.c_str();
+    EXPECT_NE(nom.Find(':'), -1) << nom.c_str();
+    EXPECT_FALSE(utilisateurs);
+    EXPECT_EQ(vus, std::vector<CString>{"F10"});
+    EXPECT_EQ(apres, std::vector<CString>{"Ctrl+U"});
+    ASSERT_TRUE(dialogue.IsModifie());
+    dialogue.AppliqueEtSauve();
+    EXPECT_EQ(cles(), std::vector<CString>{"Ctrl+U"});
+
+    // The next login: the resources' table again, then the stored one applied.
+    DestroyAcceleratorTable(modele->m_hAccelTable);
+    modele->m_hAccelTable = LoadAccelerators(131);
+    ASSERT_EQ(cles(), std::vector<CString>{"F10"});
+    CShortcutDlg().ChargeEtAppliqueRaccourcis();
+    EXPECT_EQ(cles(), std::vector<CString>{"Ctrl+U"});
 }
 
 } // namespace

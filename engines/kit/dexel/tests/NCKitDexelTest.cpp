@@ -455,3 +455,63 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
     EXPECT_TRUE(Ferme(suivi));
     EXPECT_GT(a.Enleve(), 100.0);
 }
+
+// A union of three boxes whose last reaches beyond the first two, and an intersection of two
+// overlapping boxes: the grids hold the whole result, and so does the surface that the
+// comparison and the polygon tool take from the solid.
+TEST(NCKitDexel, BooleansGiveTheirWholeResultToTheGridsAndTheSurface)
+{
+    struct Cas {
+        const char* nom;
+        bool union_;
+        std::vector<LtBornes> boites;
+        double volume;
+        double min[3], max[3];
+    };
+    const Cas cas[] = {
+        {"union",
+         true,
+         {LtBornes{{0, 4, 0, 8, 0, 6}}, LtBornes{{4, 8, 0, 8, 0, 3}}, LtBornes{{8, 12, 0, 8, 0, 4.5f}}},
+         4 * 8 * (6 + 3 + 4.5),
+         {0, 0, 0},
+         {12, 8, 6}},
+        {"intersection",
+         false,
+         {LtBornes{{0, 10, 0, 10, 0, 10}}, LtBornes{{5, 15, -5, 5, 0, 20}}},
+         5 * 5 * 10,
+         {5, 0, 0},
+         {10, 5, 10}},
+    };
+    const double cellule = 0.25;
+    for (const Cas& c : cas) {
+        NCKitDexel kit;
+        kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(cellule));
+        LtPrimitive s = kit.LiPrimitiveCreateBoxSolid(c.boites[0], LI_SOLIDE_COMPARAISON);
+        for (size_t i = 1; i < c.boites.size(); ++i) {
+            LtPrimitive b = kit.LiPrimitiveCreateBoxSolid(c.boites[i], LI_SOLIDE_COMPARAISON);
+            ASSERT_EQ(c.union_ ? kit.LiPrimitiveSolidUnion(s, b) : kit.LiPrimitiveSolidIntersect(s, b), LI_OK) << c.nom;
+        }
+        double volume = 0;
+        kit.LiViSolidGetVolume(s, volume);
+        EXPECT_NEAR(volume, c.volume, 0.01 * c.volume) << c.nom << ": the grids";
+
+        const std::vector<float> t = kit.Primitive(s)->Triangles();
+        ASSERT_FALSE(t.empty()) << c.nom;
+        double v = 0, min[3] = {1e300, 1e300, 1e300}, max[3] = {-1e300, -1e300, -1e300};
+        for (size_t i = 0; i + 8 < t.size(); i += 9) {
+            v += (double(t[i]) * (double(t[i + 4]) * t[i + 8] - double(t[i + 5]) * t[i + 7]) -
+                  double(t[i + 1]) * (double(t[i + 3]) * t[i + 8] - double(t[i + 5]) * t[i + 6]) +
+                  double(t[i + 2]) * (double(t[i + 3]) * t[i + 7] - double(t[i + 4]) * t[i + 6])) /
+                 6.0;
+            for (int k = 0; k < 9; ++k) {
+                min[k % 3] = std::min(min[k % 3], double(t[i + size_t(k)]));
+                max[k % 3] = std::max(max[k % 3], double(t[i + size_t(k)]));
+            }
+        }
+        EXPECT_NEAR(v, c.volume, 0.01 * c.volume) << c.nom << ": the surface";
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_NEAR(min[a], c.min[a], cellule) << c.nom << ": the surface's box, axis " << a;
+            EXPECT_NEAR(max[a], c.max[a], cellule) << c.nom << ": the surface's box, axis " << a;
+        }
+    }
+}

@@ -326,6 +326,12 @@ TEST(RapportBlocs, BlocksOfTenPixelsOverTheLimitAreReportedInOrder)
             brut.InserePoint(x, 20, Entree(2 * 12.0f, r.bloc));
             brut.InserePoint(x, 20, Entree(2 * (10 + r.ecart + 0.01f * float(i % 2)), r.bloc));
         }
+    // A span 0.6 mm thick whose far surface is 1.1 mm over the part: the part lies beyond the
+    // span's thickness (1.2 depth steps at 2 a millimetre), so the thickness is the deviation.
+    for (int x = 0; x < 10; ++x) {
+        brut.InserePoint(x, 25, Entree(2 * 11.7f, 46));
+        brut.InserePoint(x, 25, Entree(2 * 11.1f, 46));
+    }
     // Raw stock (owner 0) over the limit is never reported.
     for (int x = 0; x < 40; ++x) {
         brut.InserePoint(x, 30, Entree(2 * 12.0f, 0));
@@ -337,7 +343,8 @@ TEST(RapportBlocs, BlocksOfTenPixelsOverTheLimitAreReportedInOrder)
     brut.RapportBlocs(&pieceObjet, chemin);
     const std::string valeur = GetMessage(7, 2, 1, 1).c_str();
     const std::string attendu = "before\n\n\n" + std::string(GetMessage(7, 2, 1, 0).c_str()) + "\n\n" + "[42]  " +
-                                valeur + " 0.310 \n" + "[45]  " + valeur + " 0.210 \n";
+                                valeur + " 0.310 \n" + "[45]  " + valeur + " 0.210 \n" + "[46]  " + valeur +
+                                " 0.600 \n";
     EXPECT_EQ(d.Lit("alerte.out"), attendu);
 }
 
@@ -381,4 +388,30 @@ TEST(ZonesSolide, AZoneIsHiddenShownOrRemovedByItsLabel)
     EXPECT_EQ(s.GetEntrees(3, 3).size(), 2u);
     EXPECT_EQ(s.GetEntrees(10, 8).size(), 2u) << "the thin span belongs to no zone and stays";
     EXPECT_EQ(s.SupprimeMasques(), 0);
+}
+
+// Labels are one byte: past 254 zones the entries keep no label, so hiding zone 0 hides its
+// own entries only and not those of zone 256.
+TEST(ZonesSolide, ZonesPastTheLastLabelAreNotTakenForTheFirst)
+{
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, NCRepere3D(), 40, 40, 0, 0);
+    // 400 spans apart, each a zone.
+    for (int y = 0; y < 40; y += 2)
+        for (int x = 0; x < 40; x += 2) {
+            s.InserePoint(x, y, Entree(8.0f));
+            s.InserePoint(x, y, Entree(2.0f));
+        }
+    s.AnalyseZones(nullptr);
+    ASSERT_EQ(s.GetNbZones(), 400);
+    s.MasqueZone(0, true);
+    int cachees = 0, sansEtiquette = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            for (const TYPE_RECZONE_2& e : s.GetEntrees(x, y)) {
+                cachees += e.drapeaux & 1;
+                sansEtiquette += e.zone == 255 ? 1 : 0;
+            }
+    EXPECT_EQ(cachees, 2);
+    EXPECT_EQ(sansEtiquette, 2 * (400 - 255));
 }

@@ -1,0 +1,153 @@
+#include "plan/current/RevolutionsGamme.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/containers/NCListeTabFixe.h"
+#include "core/preferences/NCPreferenceDebug.h"
+#include "core/preferences/NCPreferenceLib.h"
+#include "machine/model/NCLiaison.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/model/NCObjetRevol.h"
+#include "machine/records/Indice.h"
+#include "machine/state/NCAttributEntite.h"
+#include "machine/state/NCAttributHead.h"
+#include "machine/state/NCAttributMep.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
+#include "machine/state/RequetesEtat.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammeMachine.h"
+#include "plan/process/NCGamme.h"
+#include "scene/sets/NCObjetSet.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutilLibElement.h"
+
+namespace {
+
+using E = NCGammeElement;
+
+// The state's lock for the lifetime of an update.
+struct Verrou {
+    explicit Verrou(NCEtat& etat) : m_etat(etat) { m_etat.GetVerrou().Verrouille(); }
+    ~Verrou() { m_etat.GetVerrou().Deverrouille(); }
+    NCEtat& m_etat;
+};
+
+// A machine element that turns what it carries: a motor-driven head, table or rotary axis.
+bool IsRotatif(const NCAttributEntite& attribut)
+{
+    const NCMachineEntite* e = attribut.GetEntite();
+    return e && e->IsMoteur() && (e->IsTete() || e->IsTable() || e->GetLiaison().GetType() == NCLiaison::ROTATION);
+}
+
+// The file a body's cache goes beside, and whether the attribute gets a body: a fixture by its
+// object's file, a machine element with objects of its own by its file, a head by its tool's
+// library (none without a tool).
+bool NomRevolution(NCAttribut& attribut, CString& nom)
+{
+    nom = CString();
+    switch (attribut.GetType()) {
+    case NCAttribut::BRIDE: {
+        auto* objets = dynamic_cast<NCObjetSet*>(static_cast<NCAttributBride&>(attribut).GetObjet());
+        if (objets) nom = objets->GetNomFichier();
+        return true;
+    }
+    case NCAttribut::ENTITE: {
+        NCMachineEntite* e = static_cast<NCAttributEntite&>(attribut).GetEntite();
+        if (!e || e->GetNbElements() == 0) return false;
+        nom = e->GetNomFichier();
+        return true;
+    }
+    case NCAttribut::HEAD: {
+        NCOutilLibElement* outil = static_cast<NCAttributHead&>(attribut).GetOutil();
+        if (outil && outil->GetLib()) nom = outil->GetLib()->GetNomFichier();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool IsRevolutionsDemandees()
+{
+    return PreferencesCourantes && PreferencesCourantes->GetDebug() &&
+           PreferencesCourantes->GetDebug()->m_bCalculObjetRevol;
+}
+
+int ConstruitRevolutions(NCGamme& gamme)
+{
+    if (!IsRevolutionsDemandees()) return 0;
+    gamme.DetruitRevolutions();
+    NCConsult::ListeRecords* records = gamme.GetListeRecordsCourante();
+    NCEtat* etat = gamme.GetEtat(0);
+    if (!records || !etat) return 0;
+    // The state where the first program or initialisation starts.
+    bool debut = false;
+    int position = int(gamme.GetNombre());
+    for (int type : {E::TYPE_PROGRAMME_ISO, E::TYPE_PROGRAMME_APT, E::TYPE_INITIALISATION})
+        if (NCGammeElement* e = gamme.GetPremierElement(type)) {
+            debut = true;
+            position = std::min(position, gamme.GetNumeroElement(e));
+        }
+    if (!debut) return 0;
+    NCConsult::Indice(records, UINT(std::max(0, position - 1)), 0).CalculeEtat(*etat);
+    etat->PlaceObjets();
+
+    int nombre = 0;
+    std::set<NCAttribut*> faits;
+    for (UINT b = 0; b < etat->GetNombreMachines(); ++b) {
+        NCEtatEntite& entites = etat->GetEtatMachine(b)->GetEntites();
+        for (UINT i = 0; i < entites.GetNombre(); ++i) {
+            NCAttributEntite* porteur = entites.Element(i);
+            if (!IsRotatif(*porteur)) continue;
+            NCListeTabFixe<NCAttribut*> portes(16);
+            ChercheAttributsPortes(etat, porteur, portes);
+            *portes.AjouteElement() = porteur;
+            for (UINT k = 0; k < portes.GetNombre(); ++k) {
+                NCAttribut* a = *portes.Element(k);
+                CString nom;
+                if (!faits.insert(a).second || !NomRevolution(*a, nom)) continue;
+                auto* revol = new NCObjetRevol;
+                *gamme.GetRevolutions().AjouteFin() = revol;
+                revol->Definit(nom, a->GetType(), RangAttributType(etat, a), int(b));
+                revol->Prepare(etat);
+                if (a->GetType() == NCAttribut::ENTITE) static_cast<NCAttributEntite*>(a)->SetObjetRevol(revol);
+                if (a->GetType() == NCAttribut::HEAD) static_cast<NCAttributHead*>(a)->SetObjetRevol(revol);
+                ++nombre;
+            }
+        }
+    }
+    return nombre;
+}
+
+void MetAJourRevolutions(NCGamme& gamme, NCEtat& etat)
+{
+    if (!IsRevolutionsDemandees()) return;
+    Verrou verrou(etat);
+    for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant())
+        if (n->valeur && n->valeur->IsActif()) n->valeur->MetAJour(&etat);
+}
+
+void ActiveRevolutions(NCGamme& gamme, NCEtat& etat)
+{
+    if (!IsRevolutionsDemandees()) return;
+    Verrou verrou(etat);
+    for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant()) {
+        NCObjetRevol* revol = n->valeur;
+        if (!revol) continue;
+        NCAttribut* a = ChercheAttributType(&etat, revol->GetIndiceAttribut(), revol->GetTypeAttribut());
+        if (a && a->GetType() == NCAttribut::HEAD) revol->SetOutil(static_cast<NCAttributHead*>(a)->GetOutil());
+        revol->SetActif(a && a->IsActif());
+    }
+}
+
+bool SauveRevolutions(NCGamme& gamme)
+{
+    bool ok = true;
+    for (int i = 0; NCGammeMachine* m = gamme.GetMachine(i); ++i) ok = m->SauveFichier() && ok;
+    for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant())
+        if (n->valeur) ok = n->valeur->Sauve() && ok;
+    return ok;
+}

@@ -1,0 +1,175 @@
+// The plan's bodies of revolution: which objects get one and when, which follow the state,
+// and the preference that turns them all off.
+#include "plan/current/RevolutionsGamme.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/preferences/NCPreferenceDebug.h"
+#include "core/preferences/NCPreferenceLib.h"
+#include "machine/model/NCMachine.h"
+#include "machine/model/NCMachineEntite.h"
+#include "machine/model/NCObjetRevol.h"
+#include "machine/records/ListeRecords.h"
+#include "machine/running/NCMachineMove.h"
+#include "machine/running/tests/GammeEssai.h"
+#include "machine/running/tests/TableTournanteEssai.h"
+#include "machine/state/NCAttributEntite.h"
+#include "machine/state/NCAttributMep.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
+#include "plan/elements/NCGammeElement.h"
+#include "plan/process/NCGamme.h"
+#include "platform/win32/tests/DossierTemporaire.h"
+#include "scene/sets/NCBride.h"
+
+namespace {
+
+using E = NCGammeElement;
+
+// The five-axis test machine whose C table turns, a fixture on its table off the C axis, and a
+// plan whose simulation state holds them, with a record store.
+class Revolutions : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        essai::TableTournante(machine);
+        etat = new NCEtat;
+        gamme.SetEtat(0, etat);
+        MetAJourEtatGammeCourante(*etat);
+        d.Ecrit("bride.fix", "fixture");
+        bride.SetNomFichier(d.Win("bride.fix"));
+        bride.AjouteBoite(NCVecteur3D(10, 0, 0), NCVecteur3D(20, 5, 10));
+        etat->DimensionneBrides(1);
+        attribut = etat->AjouteBride(&bride, nullptr, 0, &machine);
+        etat->MiseAJourListes();
+        etat->PlaceObjets();
+        gamme.SetListeRecordsCourante(gamme.CreeListeRecords());
+        debug = PreferencesCourantes->GetDebug()->m_bCalculObjetRevol;
+        PreferencesCourantes->GetDebug()->m_bCalculObjetRevol = true;
+    }
+    void TearDown() override { PreferencesCourantes->GetDebug()->m_bCalculObjetRevol = debug; }
+
+    void Ajoute(int type) { gamme.AjouteElement(gamme.CreerElement(type)); }
+    std::vector<NCObjetRevol*> Corps()
+    {
+        std::vector<NCObjetRevol*> v;
+        for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant())
+            v.push_back(n->valeur);
+        return v;
+    }
+    NCObjetRevol* CorpsDe(int type)
+    {
+        for (NCObjetRevol* r : Corps())
+            if (r->GetTypeAttribut() == type) return r;
+        return nullptr;
+    }
+
+    NCMachineMove machine;
+    essai::GammeEssai courante{&machine};
+    NCGamme gamme;
+    NCEtat* etat = nullptr;
+    NCBride bride;
+    NCAttributBride* attribut = nullptr;
+    DossierTemporaire d;
+    bool debug = true;
+};
+
+TEST_F(Revolutions, TheFirstProgramOrInitialisationStartsTheBodiesOfWhatTurns)
+{
+    struct Cas {
+        std::vector<int> elements;
+        bool corps;
+    };
+    const Cas cas[] = {
+        {{E::TYPE_PROGRAMME_ISO}, true},
+        {{E::TYPE_BRUT, E::TYPE_PROGRAMME_APT}, true},
+        {{E::TYPE_INITIALISATION}, true},
+        {{E::TYPE_BRUT, E::TYPE_PIECE}, false},
+        {{}, false},
+    };
+    for (const Cas& c : cas) {
+        std::vector<NCGammeElement*> elements;
+        for (int t : c.elements) {
+            elements.push_back(gamme.CreerElement(t));
+            gamme.AjouteElement(elements.back());
+        }
+        const int n = ConstruitRevolutions(gamme);
+        for (int t : c.elements) gamme.RetireTypeElements(t);
+        for (NCGammeElement* e : elements) delete e;
+        EXPECT_EQ(n, int(Corps().size()));
+        EXPECT_EQ(n > 0, c.corps) << c.elements.size() << " elements";
+        if (!c.corps) continue;
+        // The fixture turns with the table: its body is built and handed its envelope.
+        NCObjetRevol* b = CorpsDe(NCAttribut::BRIDE);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->IsCalcule());
+        EXPECT_EQ(b->GetElementRotatif(), machine.GetMachine()->GetEntite(6));
+        EXPECT_EQ(b->GetFichierCache(), d.Win("bride.fix") + "_3_0_rev");
+        // The table carries a cylinder of its own: an element body, handed to its attribute.
+        NCObjetRevol* t = CorpsDe(NCAttribut::ENTITE);
+        ASSERT_NE(t, nullptr);
+        NCAttributEntite* table =
+            etat->GetEtatMachine(0u)->GetEntites().ChercheAttribut(machine.GetMachine()->GetEntite(6));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->GetObjetRevol(), t);
+    }
+    // Made again, not added to.
+    Ajoute(E::TYPE_PROGRAMME_ISO);
+    const int n = ConstruitRevolutions(gamme);
+    EXPECT_EQ(ConstruitRevolutions(gamme), n);
+    EXPECT_EQ(int(Corps().size()), n);
+
+    // Without a record store nothing is made, and the old bodies are gone.
+    gamme.SetListeRecordsCourante(nullptr);
+    EXPECT_EQ(ConstruitRevolutions(gamme), 0);
+    EXPECT_TRUE(Corps().empty());
+}
+
+TEST_F(Revolutions, OnlyActiveBodiesFollowTheStateAndThePreferenceTurnsEverythingOff)
+{
+    Ajoute(E::TYPE_PROGRAMME_ISO);
+    ASSERT_GT(ConstruitRevolutions(gamme), 0);
+    NCObjetRevol* b = CorpsDe(NCAttribut::BRIDE);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->GetNombreCache(), 1);
+
+    // The fixture moved on the table: an active body computes a second envelope.
+    auto deplace = [&](float x) {
+        attribut->SetRepereRelatif(NCRepere3D(NCVecteur3D(x, 0, 0)));
+        etat->PlaceObjets();
+        MetAJourRevolutions(gamme, *etat);
+    };
+    attribut->SetActif(false);
+    ActiveRevolutions(gamme, *etat);
+    EXPECT_FALSE(b->IsActif());
+    deplace(5);
+    EXPECT_EQ(b->GetNombreCache(), 1) << "an inactive body stays";
+    attribut->SetActif(true);
+    ActiveRevolutions(gamme, *etat);
+    EXPECT_TRUE(b->IsActif());
+    deplace(5);
+    EXPECT_EQ(b->GetNombreCache(), 2);
+
+    // With the preference off the three operations do nothing.
+    PreferencesCourantes->GetDebug()->m_bCalculObjetRevol = false;
+    const size_t avant = Corps().size();
+    EXPECT_EQ(ConstruitRevolutions(gamme), 0);
+    EXPECT_EQ(Corps().size(), avant) << "the bodies are kept";
+    deplace(8);
+    EXPECT_EQ(b->GetNombreCache(), 2);
+    attribut->SetActif(false);
+    ActiveRevolutions(gamme, *etat);
+    EXPECT_TRUE(b->IsActif());
+}
+
+TEST_F(Revolutions, TheBodiesWriteTheirCacheFiles)
+{
+    Ajoute(E::TYPE_PROGRAMME_ISO);
+    ASSERT_GT(ConstruitRevolutions(gamme), 0);
+    EXPECT_TRUE(SauveRevolutions(gamme));
+    EXPECT_TRUE(d.Existe("bride.fix_3_0_rev"));
+}
+
+} // namespace
