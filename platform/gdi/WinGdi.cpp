@@ -1,6 +1,8 @@
 #include "platform/gdi/WinGdi.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -287,11 +289,49 @@ DWORD LitPixelContexte(HDC dc, int x, int y)
     return v.Lit(x, y);
 }
 
+namespace {
+
+constexpr int NombreCouleursSysteme = 31;
+
+// Read by any thread, changed by SetSysColors.
+struct TableCouleursSysteme {
+    std::array<std::atomic<COLORREF>, NombreCouleursSysteme> c;
+    TableCouleursSysteme()
+    {
+        for (auto& x : c) x = RGB(0, 0, 0);
+        c[COLOR_WINDOW] = RGB(255, 255, 255);
+        c[COLOR_WINDOWFRAME] = RGB(100, 100, 100);
+        c[COLOR_APPWORKSPACE] = RGB(171, 171, 171);
+        c[COLOR_HIGHLIGHT] = RGB(0, 120, 215);
+        c[COLOR_HIGHLIGHTTEXT] = RGB(255, 255, 255);
+        c[COLOR_BTNFACE] = RGB(240, 240, 240);
+        c[COLOR_BTNSHADOW] = RGB(160, 160, 160);
+        c[COLOR_GRAYTEXT] = RGB(109, 109, 109);
+        c[COLOR_BTNHIGHLIGHT] = RGB(255, 255, 255);
+    }
+};
+
+std::array<std::atomic<COLORREF>, NombreCouleursSysteme>& CouleursSysteme()
+{
+    static TableCouleursSysteme table;
+    return table.c;
+}
+
+} // namespace
+
 COLORREF GetSysColor(int index)
 {
-    // The classic light-grey face of buttons; other elements are not used by the engine.
-    if (index == COLOR_BTNFACE) return RGB(240, 240, 240);
-    return RGB(0, 0, 0);
+    if (index < 0 || index >= NombreCouleursSysteme) return RGB(0, 0, 0);
+    return CouleursSysteme()[size_t(index)];
+}
+
+BOOL SetSysColors(int nombre, const int* elements, const COLORREF* couleurs)
+{
+    if (nombre < 0 || (nombre > 0 && (!elements || !couleurs))) return FALSE;
+    for (int i = 0; i < nombre; ++i)
+        if (elements[i] >= 0 && elements[i] < NombreCouleursSysteme)
+            CouleursSysteme()[size_t(elements[i])] = couleurs[i];
+    return TRUE;
 }
 
 HPALETTE CreatePalette(const LOGPALETTE* palette)

@@ -59,7 +59,18 @@ typedef DWORD COLORREF; // red in the low byte
 #define SRCCOPY 0x00CC0020u
 #define COLORONCOLOR 3
 #define HALFTONE 4
+// System colours (GetSysColor indexes).
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWFRAME 6
+#define COLOR_WINDOWTEXT 8
+#define COLOR_APPWORKSPACE 12
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
 #define COLOR_BTNFACE 15
+#define COLOR_BTNSHADOW 16
+#define COLOR_GRAYTEXT 17
+#define COLOR_BTNTEXT 18
+#define COLOR_BTNHIGHLIGHT 20
 
 struct NCSectionDIB;
 struct NCContexteGdi;
@@ -109,7 +120,12 @@ int StretchDIBits(HDC dc, int xd, int yd, int ld, int hd, int xs, int ys, int ls
 // 0x00RRGGBB of the pixel of a context (top-down), or 0xFFFFFFFF outside it or without bitmap.
 DWORD LitPixelContexte(HDC dc, int x, int y);
 
+// The colours of the desktop scheme (those of a default Windows scheme at start); black for
+// an index outside the table.
 COLORREF GetSysColor(int index);
+// Changes system colours (the scheme of the whole program); windows hear of it by
+// WM_SYSCOLORCHANGE, which the window layer sends.
+BOOL SetSysColors(int nombre, const int* elements, const COLORREF* couleurs);
 
 // Logical palettes. Our displays are true colour: no context reserves static colours or
 // realises a palette, so GetDeviceCaps answers no palette capability and the system palette

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "platform/mfc/CGdiObjets.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/ImagesQt.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/TexteQt.h"
 
@@ -43,6 +45,58 @@ QString Ajuste(const QString& t, const QFontMetrics& mesure, int largeur, UINT f
 }
 
 } // namespace
+
+CDC::CDC() = default;
+
+CDC::~CDC() { DeleteDC(); }
+
+BOOL CDC::CreateCompatibleDC(CDC* pDC)
+{
+    DeleteDC();
+    m_bMemoire = true;
+    if (pDC && pDC->m_pPeintre)
+        m_policeMemoire = pDC->m_pPeintre->font();
+    else if (pDC && pDC->m_pFenetre && pDC->m_pFenetre->GetWidget())
+        m_policeMemoire = pDC->m_pFenetre->GetWidget()->font();
+    m_pFenetre = pDC ? pDC->m_pFenetre : nullptr;
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_bMemoire) return FALSE;
+    m_peintreBitmap.reset();
+    m_pPeintre = nullptr;
+    m_pBitmap = nullptr;
+    m_bMemoire = false;
+    return TRUE;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    CBitmap* avant = m_pBitmap;
+    if (!m_bMemoire) return nullptr;
+    m_peintreBitmap.reset();
+    m_pPeintre = nullptr;
+    m_pBitmap = bitmap;
+    if (bitmap && !bitmap->IsVide()) {
+        m_peintreBitmap = std::make_unique<QPainter>(&bitmap->GetImage());
+        m_peintreBitmap->setFont(m_policeMemoire);
+        m_pPeintre = m_peintreBitmap.get();
+    }
+    return avant;
+}
+
+const QImage* CDC::GetImage() const { return m_pBitmap && !m_pBitmap->IsVide() ? &m_pBitmap->GetImage() : nullptr; }
+
+BOOL CDC::BitBlt(int x, int y, int largeur, int hauteur, CDC* source, int xs, int ys, DWORD rop)
+{
+    const QImage* image = source ? source->GetImage() : nullptr;
+    if (!m_pPeintre || !image || rop != SRCCOPY) return FALSE;
+    if (largeur <= 0 || hauteur <= 0) return TRUE;
+    m_pPeintre->drawImage(QPoint(x, y), *image, QRect(xs, ys, largeur, hauteur));
+    return TRUE;
+}
 
 void CDC::FillSolidRect(LPCRECT rect, COLORREF couleur)
 {

@@ -3,12 +3,17 @@
 // windows use, over a QPainter. A CClientDC measures text with the window's font; Qt draws
 // windows only while they paint, so its drawing calls are refused (they answer FALSE) and
 // the callers draw in their paint handlers instead.
+#include <QFont>
+#include <memory>
+
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/CRect.h"
 
 class CWnd;
+class CBitmap;
 class CPen;
+class QImage;
 class CFont;
 class QPainter;
 
@@ -38,10 +43,10 @@ struct PAINTSTRUCT {
 class CDC : public CObject {
     DECLARE_DYNAMIC(CDC)
 public:
-    CDC() = default;
+    CDC();
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
-    ~CDC() override = default;
+    ~CDC() override;
 
     // The Qt painter behind the context; null when it cannot draw.
     QPainter* GetPeintre() const { return m_pPeintre; }
@@ -70,6 +75,16 @@ public:
     // Selects a pen (its colour draws lines and frames) or a font; the previous one.
     CPen* SelectObject(CPen* plume);
     CFont* SelectObject(CFont* police);
+    // A memory context compatible with that one (its font): it draws into the bitmap
+    // selected in it.
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+    // Selects a bitmap into a memory context; the previous one.
+    CBitmap* SelectObject(CBitmap* bitmap);
+    // The pixels of the bitmap selected in a memory context; null for any other context.
+    const QImage* GetImage() const;
+    // Copies a rectangle of the bitmap selected in a memory context (SRCCOPY).
+    BOOL BitBlt(int x, int y, int largeur, int hauteur, CDC* source, int xs, int ys, DWORD rop);
     // Draws DIB pixels scaled into the rectangle (the image views' software pictures).
     int StretchDIBits(int xd, int yd, int ld, int hd, int xs, int ys, int ls, int hs, const void* bits,
                       const BITMAPINFO* info, UINT usage, DWORD rop);
@@ -83,6 +98,11 @@ protected:
     CPoint m_position;
     CPen* m_pPlume = nullptr;
     CFont* m_pPolice = nullptr;
+    // A memory context: its painter over the selected bitmap.
+    bool m_bMemoire = false;
+    QFont m_policeMemoire;
+    CBitmap* m_pBitmap = nullptr;
+    std::unique_ptr<QPainter> m_peintreBitmap;
 };
 
 // The context of a paint message (WM_PAINT); painting outside it draws nothing.

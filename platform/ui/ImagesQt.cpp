@@ -117,15 +117,33 @@ QImage BandeDIcones(const NCModuleRessources::BandeIcones& bande)
 
 } // namespace
 
+const NCRessourceBitmap* TrouveDIBRessource(UINT id)
+{
+    const NCModuleRessources* module = NCSystemeFenetres::Instance().GetRessources();
+    if (module && module->GetBandeIcones(id)) return nullptr;
+    const NCRessourceBitmap* r = module ? module->GetBitmap(id) : nullptr;
+    return r ? r : TrouveRessourceBitmap(int(id));
+}
+
 QImage ImageDeRessource(UINT id)
 {
-    const NCRessourceBitmap* r = nullptr;
     const NCModuleRessources* module = NCSystemeFenetres::Instance().GetRessources();
     if (module)
         if (const NCModuleRessources::BandeIcones* bande = module->GetBandeIcones(id)) return BandeDIcones(*bande);
-    if (module) r = module->GetBitmap(id);
-    if (!r) r = TrouveRessourceBitmap(int(id));
+    const NCRessourceBitmap* r = TrouveDIBRessource(id);
     return r ? ImageDeDIB(r->donnees, r->taille) : QImage();
+}
+
+void RemplaceGris(QImage& image, COLORREF couleur)
+{
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb par = qRgb(GetRValue(couleur), GetGValue(couleur), GetBValue(couleur));
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((ligne[x] & 0x00FFFFFFu) == 0x00C0C0C0u && (ligne[x] >> 24) != 0) ligne[x] = par;
+    }
 }
 
 QImage FondTransparent(const QImage& image)

@@ -22,9 +22,6 @@ const int OrdreRecalage[] = {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 14, 13, 15, 18,
 // The slots compared when looking for a path's owner, in this order.
 const int OrdreProprietaire[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 17};
 
-// The slots whose place a user who is not an administrator may not change.
-bool SlotVerrouille(int n) { return n == 0 || n == 15 || n == 17 || n == 18; }
-
 // A folder's host path with its links resolved (the part that does not exist kept as given).
 std::filesystem::path Resolu(const CString& dossier)
 {
@@ -229,7 +226,7 @@ ResultatGestion ListeUsers::ModifieUtilisateur(const CUser* demandeur, CUser* ci
         if (cible != demandeur || d.administrateur || d.nom != cible->GetNomBrut()) return ResultatGestion::Refuse;
         for (const auto& r : d.dossiers) {
             if (r.type != cible->GetTypeRepertoire(r.slot)) return ResultatGestion::Refuse;
-            if (SlotVerrouille(r.slot) && deplace(r)) return ResultatGestion::Refuse;
+            if (IsSlotVerrouille(r.slot) && deplace(r)) return ResultatGestion::Refuse;
         }
     }
     const CUser* homonyme = ChercheUtilisateur(ExpandeVariables(d.nom));

@@ -82,6 +82,9 @@ public:
     ResultatGestion SupprimeUtilisateur(const CUser* demandeur, const char* nom, bool avecDossiers);
     // True when the user's main folder may be deleted with him (see SupprimeUtilisateur).
     bool IsDossierSupprimable(const CUser& u) const;
+    // True for the slots whose place a user who is not an administrator may not change (the
+    // main, XML export, batch and texture folders).
+    static bool IsSlotVerrouille(int slot) { return slot == 0 || slot == 15 || slot == 17 || slot == 18; }
 
     CString m_sNomSociete;
     CString m_sAdresseSociete;

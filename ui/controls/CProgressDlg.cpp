@@ -18,6 +18,7 @@ BOOL CProgressDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_barre.SubclassDlgItem(IDC_BARRE, this);
     m_liste.SubclassDlgItem(IDC_LISTE, this);
+    m_arret.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 883, this);
     SetWindowText(GetMessage(2, 52, 0, 0));
     if (CWnd* libelle = GetDlgItem(IDC_LIBELLE)) libelle->SetWindowText(GetMessage(2, 52, 1, 0));
     if (CWnd* arret = GetDlgItem(IDCANCEL)) arret->SetWindowText(GetMessage(2, 52, 3, 0));

@@ -5,6 +5,7 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "ui/controls/NCBitmapButton.h"
 
 class CProgressDlg : public CDialog {
 public:
@@ -45,6 +46,7 @@ private:
 
     CProgressCtrl m_barre;
     CListBox m_liste;
+    NCBitmapButton m_arret;
     bool m_bArrete = false;
     int m_nLignes = 0;
     int m_nDebut[3] = {1, 0, 0};

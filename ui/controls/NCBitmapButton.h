@@ -1,18 +1,20 @@
 #pragma once
-// A push button of a dialog that shows a bitmap of the program's resources beside its text
-// (the light grey of the bitmap made transparent).
-#include "platform/ui/CButton.h"
+// The picture button the dialogs declare: a bitmap button whose bitmap is loaded with its
+// colour table remapped to the system colours of its first loading (black, dark grey, light
+// grey and white become the button text, shadow, face and highlight colours), so that its
+// greys follow the user's colour scheme; it keeps those colours after a system colour change.
+#include "ui/controls/NCSECBitmapButton.h"
 
-class NCBitmapButton : public CButton {
-    DECLARE_DYNAMIC(NCBitmapButton)
+class NCBitmapButton : public stingray::foundation::NCSECBitmapButton {
 public:
     NCBitmapButton() = default;
-    // Takes the dialog's control and gives it the bitmap; false when the control is missing.
+    using NCSECBitmapButton::AttacheBitmap;
+    // The dialog's control with that bitmap, the caption at the right of the bitmap, or the
+    // bitmap centred when the control has no text.
     BOOL AttacheBitmap(UINT nIDControle, CWnd* pParent, UINT nIDBitmap);
-    // Another bitmap for the attached button.
-    void ChangeBitmap(UINT nIDBitmap);
-    UINT GetBitmapId() const { return m_nBitmap; }
 
-private:
-    UINT m_nBitmap = 0;
+protected:
+    BOOL ChargeBitmap() override;
+    void OnSysColorChange() {}
+    DECLARE_MESSAGE_MAP()
 };

@@ -12,8 +12,8 @@ NCDialogBox::NCDialogBox(const char* titre, const char* question, CString* repon
 BOOL NCDialogBox::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     SetWindowText(m_titre);
     SetDlgItemText(IDC_QUESTION, m_question);
     SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));

@@ -268,6 +268,8 @@ BOOL CSceneDlgVueTournage::OnInitDialog()
     SetDlgItemText(3076, CatalogueMessages.GetMessage(2, 54, 17, 1));
     SetDlgItemText(3077, CatalogueMessages.GetMessage(2, 54, 17, 2));
     SetDlgItemText(3081, CatalogueMessages.GetMessage(2, 54, 17, 3));
+    if (m_imagePremier.SubclassDlgItem(3078, this)) m_imagePremier.SetBitmapRessource(937);
+    if (m_imageSecond.SubclassDlgItem(3079, this)) m_imageSecond.SetBitmapRessource(22903);
     if (CWnd* cadre = GetDlgItem(IDC_CADRE)) {
         CRect r;
         cadre->GetWindowRect(r);

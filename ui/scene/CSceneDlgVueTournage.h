@@ -3,6 +3,7 @@
 // of its display starts and how far it opens) edited in two fields or by dragging the two
 // arrows of a small OpenGL dial. Every change goes to the stock at once, so the scene views
 // show it; a cancel of the parameters dialog puts back the angles the page started from.
+#include "platform/ui/CStatic.h"
 #include "platform/ui/CEdit.h"
 #include "scene/gl/NCGL.h"
 #include "ui/controls/NCPreTranslateDialog.h"
@@ -95,6 +96,7 @@ protected:
 private:
     NCBrut* m_pBrut;
     NCVueTournageCtrl m_controle;
+    CStatic m_imagePremier, m_imageSecond;
     float m_fPremierInitial;
     float m_fSecondInitial;
 };

@@ -30,7 +30,8 @@ const NCModeleObjetDlg kModele{CBrideDlg::IDD,
                                {1607, 1392, 1393, 1606},
                                1595,
                                3097,
-                               3098};
+                               3098,
+                               871};
 } // namespace
 
 CBrideDlg::CBrideDlg(CUser* utilisateur, const CString& nom, CWnd* pParent)

@@ -34,7 +34,8 @@ const NCModeleObjetDlg kModele{CBrutDlg::IDD,
                                {1274, 1392, 1393, 1273},
                                1267,
                                3086,
-                               3089};
+                               3089,
+                               872};
 } // namespace
 
 CBrutDlg::CBrutDlg(CUser* utilisateur, const CString& nom, CWnd* pParent)

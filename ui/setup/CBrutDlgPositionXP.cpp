@@ -35,6 +35,10 @@ BOOL CBrutDlgPositionXP::OnInitDialog()
     for (int n = 1; n <= 9; ++n) SetDlgItemText(kLibelles[n - 1], Libelle(n));
     m_machines.SubclassDlgItem(IDC_MACHINE, this);
     m_tables.SubclassDlgItem(IDC_TABLE, this);
+    for (int i = 0; i < 6; ++i) {
+        m_edits[i].SubclassDlgItem(UINT(kEdits[i]), this);
+        m_edits[i].SetEvalueSurEntree(true);
+    }
     if (m_bCombosAuDebut) {
         RemplitComboMachines(m_machines, 0);
         RemplitComboTables(m_tables, 0, 0);
@@ -64,12 +68,10 @@ void CBrutDlgPositionXP::GetMiseEnPosition(NCMiseEnPosition* mep)
 {
     if (!mep) return;
     NCMiseEnPosition lue;
+    // A text that does not evaluate is reported and reads as 0.
     for (int i = 0; i < 3 && m_hWnd; ++i) {
-        CString texte;
-        GetDlgItemText(kEdits[i], texte);
-        lue.SetTranslation(i, LitReel(texte));
-        GetDlgItemText(kEdits[3 + i], texte);
-        lue.SetRotationRadians(i, LitReel(texte) * kRadians);
+        lue.SetTranslation(i, m_edits[i].GetSafeHwnd() ? m_edits[i].GetValeur() : 0.0f);
+        lue.SetRotationRadians(i, (m_edits[3 + i].GetSafeHwnd() ? m_edits[3 + i].GetValeur() : 0.0f) * kRadians);
     }
     const int machine = m_machines.m_hWnd ? m_machines.GetCurSel() : -1;
     const int table = m_tables.m_hWnd ? m_tables.GetCurSel() : -1;

@@ -2,6 +2,7 @@
 // The placement page of the stock dialog in plan mode: translation, rotations (shown in
 // degrees, stored in radians), machine and table of the edited plan element. The fixture and
 // part pages differ only by their template, their label keys and their empty combos at start.
+#include "ui/controls/NCEditVal.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 
@@ -40,4 +41,6 @@ protected:
     bool m_bCombosAuDebut;
     CComboBox m_machines;
     CComboBox m_tables;
+    // Translation X, Y, Z and rotations about X, Y, Z (degrees), evaluated on Enter.
+    NCEditVal m_edits[6];
 };

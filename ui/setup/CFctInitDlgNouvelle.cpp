@@ -23,6 +23,7 @@ CFctInitDlgNouvelle::CFctInitDlgNouvelle(const CString& repertoire, CWnd* pParen
 BOOL CFctInitDlgNouvelle::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_boutons.Attache(this);
     SetWindowText(GetMessage(2, 167, 0, 0));
     EcritTextes(*this, {{IDC_LIBELLE, 2, 167, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
     return TRUE;

@@ -2,6 +2,7 @@
 // Names a new variable file (2841) in a folder (by default the user's variable folder): the
 // name may carry no extension but ".var", and may not name a file that exists there.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsOkAnnuler.h"
 
 class CFctInitDlgNouvelle : public CDialog {
     DECLARE_DYNAMIC(CFctInitDlgNouvelle)
@@ -24,4 +25,5 @@ public:
 private:
     CString m_sRepertoire;
     CString m_sNom;
+    NCBoutonsOkAnnuler m_boutons;
 };

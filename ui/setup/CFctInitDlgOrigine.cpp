@@ -73,6 +73,8 @@ BOOL CFctInitDlgOrigine::OnInitDialog()
                         {IDC_LIBELLE_ELEMENT, 2, 79, 7, 2}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.InitStyle(0);
+    m_active.SubclassDlgItem(IDC_ACTIVE, this);
+    m_reference.SubclassDlgItem(IDC_REFERENCE, this);
     LitEnvironnement();
     return TRUE;
 }
@@ -128,19 +130,19 @@ void CFctInitDlgOrigine::LitEnvironnement()
             m_nommees.push_back(o);
             if (o > 0) m_lignes.push_back(o);
         }
-    if (CComboBox* active = ListeControle(*this, IDC_ACTIVE)) {
-        active->ResetContent();
-        for (int o : m_nommees) active->AddString(NomOrigine(o));
-        active->SetCurSel(init.GetMachorg());
+    if (m_active.GetSafeHwnd()) {
+        m_active.ResetContent();
+        for (int o : m_nommees) m_active.InsereChaine(-1, NomOrigine(o));
+        m_active.SetCurSel(init.GetMachorg());
     }
     ConstruitColonnes();
     m_nReference = 0;
     RemplitValeurs();
-    if (CComboBox* reference = ListeControle(*this, IDC_REFERENCE)) {
-        reference->ResetContent();
-        for (int o : m_nommees) reference->AddString(NomOrigine(o));
-        if (m_pFeuille->GetGamme()) reference->AddString(GetMessage(2, 79, 5, 0));
-        reference->SetCurSel(0);
+    if (m_reference.GetSafeHwnd()) {
+        m_reference.ResetContent();
+        for (int o : m_nommees) m_reference.InsereChaine(-1, NomOrigine(o));
+        if (m_pFeuille->GetGamme()) m_reference.InsereChaine(-1, GetMessage(2, 79, 5, 0));
+        m_reference.SetCurSel(0);
     }
     // The machine's tables and heads and the plan's objects, for a reference taken on an
     // object.

@@ -8,6 +8,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "machine/records/Triedre.h"
 
+#include "ui/controls/NCComboBox.h"
 #include "ui/controls/NCPreTranslatePropertyPage.h"
 #include "ui/setup/CListOrgs.h"
 
@@ -76,6 +77,7 @@ private:
 
     CFctInitDlg* m_pFeuille;
     CListOrgs m_grille;
+    NCComboBox m_active, m_reference;
     int m_nOrigines = 0;
     int m_nRegistres = 0;
     std::vector<double> m_valeurs;

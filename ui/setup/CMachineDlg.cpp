@@ -1,5 +1,8 @@
 #include "ui/setup/CMachineDlg.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include "core/files/UtilitairesTexte.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "machine/model/NCMachine.h"
@@ -140,6 +143,15 @@ BOOL CMachineDlg::OnInitDialog()
     m_comboNom.SubclassDlgItem(IDC_NOM, this);
     m_comboControleur.SubclassDlgItem(IDC_CONTROLEUR, this);
     m_comboCinematique.SubclassDlgItem(IDC_CINEMATIQUE, this);
+    const struct {
+        int id;
+        UINT bitmap;
+    } boutons[] = {{IDC_NOUVELLE, 847}, {IDC_TRAVEX, 846}, {IDOK, 842}, {IDCANCEL, 841}, {IDC_SAUVE, 845}};
+    static_assert(std::size(boutons) == std::extent_v<decltype(m_boutons)>);
+    for (size_t i = 0; i < std::size(boutons); ++i)
+        m_boutons[i].AttacheBitmap(UINT(boutons[i].id), NCBitmapButton::GAUCHE, boutons[i].bitmap, this);
+    m_details.AttacheBitmap(IDC_DETAILS, NCBitmapButton::GAUCHE, 844, this);
+    if (m_aide.SubclassDlgItem(IDC_AIDE, this)) m_aide.SetCouleurFond(RGB(255, 255, 255));
     ActiveControle(*this, IDC_DETAILS, false);
     if (CWnd* erreurs = GetDlgItem(IDC_ERREURS)) erreurs->ShowWindow(SW_HIDE);
     RemplitControleurs();
@@ -262,13 +274,13 @@ void CMachineDlg::RemplitMachines()
 {
     m_comboNom.ResetContent();
     if (m_bModeGamme) {
-        m_comboNom.AddString(m_nom);
+        m_comboNom.InsereChaine(-1, m_nom);
         m_comboNom.SetCurSel(0);
     } else {
-        m_comboNom.AddString("");
+        m_comboNom.InsereChaine(-1, "");
         CStringList liste;
         ListeMachines(m_pUtilisateur, liste);
-        for (POSITION p = liste.GetHeadPosition(); p;) m_comboNom.AddString(liste.GetNext(p));
+        for (POSITION p = liste.GetHeadPosition(); p;) m_comboNom.InsereChaine(-1, liste.GetNext(p));
         const int trouve = m_nom.IsEmpty() ? CB_ERR : m_comboNom.FindString(-1, m_nom);
         if (trouve == CB_ERR) {
             m_comboNom.SetCurSel(0);
@@ -615,6 +627,7 @@ void CMachineDlg::EtatChange(int etat)
         if (deploye) m_onglets.ActivateTab(0);
     }
     PlaceBoutons(deploye);
+    if (m_details.GetSafeHwnd()) m_details.ChangeBitmap(deploye ? 843 : 844);
 }
 
 void CMachineDlg::PlaceBoutons(bool deploye)

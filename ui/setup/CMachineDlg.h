@@ -13,6 +13,9 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/SECTabWnd.h"
+#include "ui/controls/NCBitmapButton.h"
+#include "ui/controls/NCComboBox.h"
+#include "ui/controls/NCStatic.h"
 #include "ui/controls/CExpandingDialog.h"
 #include "ui/gl/NCMachineGLWnd.h"
 
@@ -134,8 +137,15 @@ private:
     bool IsPlaceholder(int id) const;
 
     CButton m_nouvelle, m_travex, m_erreurs;
-    CComboBox m_comboNom, m_comboControleur, m_comboCinematique;
+    NCComboBox m_comboNom;
+    CComboBox m_comboControleur, m_comboCinematique;
     SECTabWnd m_onglets;
+    // The picture buttons: new installation, start Travex, OK, Cancel and save; Details shows
+    // the arrow of the state it leads to.
+    NCBitmapButton m_boutons[5];
+    NCBitmapButton m_details;
+    // The pages' prompt, on white.
+    NCStatic m_aide;
     CMachineDlgAssociations* m_pAssociations;
     CMachineDlgTolerance* m_pTolerance;
     CMachineDlgGeneral* m_pGeneral;

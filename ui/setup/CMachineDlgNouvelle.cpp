@@ -35,6 +35,7 @@ CMachineDlgNouvelle::CMachineDlgNouvelle(int mode, CWnd* parent)
 BOOL CMachineDlgNouvelle::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_boutons.Attache(this);
     SetWindowText(GetMessage(2, 31, 0, m_nMode));
     SetDlgItemText(IDC_LIBELLE, GetMessage(2, 31, 1, m_nMode));
     SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));

@@ -4,6 +4,7 @@
 // is taken or that carries another extension than the installation's. The name stays in
 // the dialog after OK (empty when nothing was typed).
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsOkAnnuler.h"
 
 class CUser;
 
@@ -37,4 +38,5 @@ private:
     CUser* m_pUtilisateur = nullptr;
     CString m_dossier;
     CString m_nom;
+    NCBoutonsOkAnnuler m_boutons;
 };

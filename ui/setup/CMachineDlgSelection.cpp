@@ -70,6 +70,7 @@ BOOL CMachineDlgSelection::CreeFenetre(bool autoDestruction)
 BOOL CMachineDlgSelection::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_boutons.Attache(this);
     SetWindowText(GetMessage(2, 134, 0, 0));
     EcritTextes(*this, {{IDC_OK, 2, 134, 1, 0},
                         {IDC_ANNULER, 2, 134, 2, 0},

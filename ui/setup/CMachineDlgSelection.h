@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsOkAnnuler.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 
@@ -57,4 +58,5 @@ private:
     CImageList m_vignettes;
     CListCtrl m_liste;
     bool m_bAutoDestruction = false;
+    NCBoutonsOkAnnuler m_boutons;
 };

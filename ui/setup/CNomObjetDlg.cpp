@@ -33,6 +33,8 @@ BOOL CNomObjetDlg::OnInitDialog()
     SetDlgItemText(m_modele.libelle, CatalogueMessages.GetMessage(2, m_modele.cleTitre, 1, 0));
     SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
     SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     if (!m_sNom.IsEmpty()) SetDlgItemText(m_modele.edit, m_sNom);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 // against the kind's extension and the target folder. The name comes back with its
 // extension, or empty when the edit was left empty.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBitmapButton.h"
 
 class CUser;
 
@@ -37,4 +38,5 @@ protected:
     CUser* m_pUtilisateur;
     CString m_sRepertoire;
     CString m_sNom;
+    NCBitmapButton m_ok, m_annuler;
 };

@@ -1,5 +1,7 @@
 #include "ui/setup/CObjetDlg.h"
 
+#include <iterator>
+#include <type_traits>
 #include <algorithm>
 #include <memory>
 
@@ -111,6 +113,24 @@ BOOL CObjetDlg::OnInitDialog()
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
 
     m_combo.SubclassDlgItem(m_modele.combo, this);
+    const struct {
+        int id, alignement;
+        UINT bitmap;
+    } boutons[] = {{m_modele.nouveau, NCBitmapButton::GAUCHE, m_modele.bitmapNouveau},
+                   {m_modele.nouvelElement, NCBitmapButton::CENTRE, 808},
+                   {m_modele.supprimeElement, NCBitmapButton::CENTRE, 804},
+                   {m_modele.monte, NCBitmapButton::CENTRE, 812},
+                   {m_modele.descend, NCBitmapButton::CENTRE, 805},
+                   {IDC_TOL, NCBitmapButton::GAUCHE, 940},
+                   {m_modele.sauver, NCBitmapButton::GAUCHE, 845},
+                   {IDOK, NCBitmapButton::GAUCHE, 842},
+                   {IDCANCEL, NCBitmapButton::GAUCHE, 841}};
+    static_assert(std::size(boutons) == std::extent_v<decltype(m_boutons)>);
+    // A part has no element list: its buttons are missing from the template.
+    for (size_t i = 0; i < std::size(boutons); ++i)
+        if (boutons[i].id && GetDlgItem(boutons[i].id))
+            m_boutons[i].AttacheBitmap(UINT(boutons[i].id), boutons[i].alignement, boutons[i].bitmap, this);
+    m_details.AttacheBitmap(UINT(m_modele.details), NCBitmapButton::GAUCHE, 844, this);
     m_editTolerance.SubclassDlgItem(IDC_TOL_FACETTES, this);
     m_editRevolution.SubclassDlgItem(IDC_TOL_REVOLUTION, this);
     for (CNumEdit* e : {&m_editTolerance, &m_editRevolution}) {
@@ -641,6 +661,7 @@ void CObjetDlg::OnDetails()
 {
     const bool deploye = GetEtat() == ETAT_DEPLOYE;
     if (m_pOnglets) m_pOnglets->ShowWindow(deploye ? SW_SHOW : SW_HIDE);
+    if (m_details.GetSafeHwnd()) m_details.ChangeBitmap(deploye ? 843 : 844);
     const int boutons[4] = {m_modele.sauver, IDOK, IDCANCEL, m_modele.details};
     const int* marques = deploye ? m_modele.marquesDeploye : m_modele.marquesReduit;
     for (int k = 0; k < 4; ++k) {

@@ -4,6 +4,7 @@
 // the tab window of the pages that edit the current element. In library mode the dialog
 // works on a user's folder; in plan mode on one plan element, whose placement OK also stores.
 // The stock and the fixture are object sets; the part overrides the object hooks.
+#include "ui/controls/NCBitmapButton.h"
 #include <vector>
 
 #include "platform/ui/CComboBox.h"
@@ -41,6 +42,7 @@ struct NCModeleObjetDlg {
     int marquesDeploye[4]; // the same, expanded
     int apercu;
     int libelleTolerance, libelleRevolution;
+    UINT bitmapNouveau; // the new-object button's picture
 };
 
 class CObjetDlg : public CExpandingDialog {
@@ -189,6 +191,10 @@ protected:
     CNumEdit m_editTolerance;
     CNumEdit m_editRevolution;
     CComboBox m_combo;
+    // The picture buttons: new object, the list's four buttons, "Tol", save, OK, Cancel;
+    // Details shows the arrow of the state it leads to.
+    NCBitmapButton m_boutons[9];
+    NCBitmapButton m_details;
     CGridListCtrl m_liste;
     int m_nDernierOnglet = 0;
     bool m_bFocusListe = false;

@@ -39,7 +39,8 @@ const NCModeleObjetDlg kModele{CPieceDlg::IDD,
                                {2529, 1392, 1393, 2530},
                                1694,
                                3095,
-                               3096};
+                               3096,
+                               873};
 
 NCObjetElement* NouvellePiece()
 {

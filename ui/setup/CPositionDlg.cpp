@@ -124,6 +124,8 @@ CNumSpinCtrl& CPositionDlg::GetSpin(int id)
 BOOL CPositionDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_boutons.Attache(this);
+    m_raz.AttacheBitmap(IDC_RAZ, NCBitmapButton::GAUCHE, 886, this);
     SetWindowText(GetMessage(2, 63, 0, 0));
     EcritTextes(*this, {{1658, 2, 63, 1, 0},
                         {IDC_SANS_CALAGE, 2, 63, 2, 0},

@@ -9,6 +9,7 @@
 #include "core/containers/NCListeD.h"
 #include "core/geometry/NCRepere3D.h"
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsOkAnnuler.h"
 #include "platform/ui/CListBox.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "ui/controls/CNumEdit.h"
@@ -134,4 +135,6 @@ private:
     CListBox m_origines;
     CNumEdit m_edits[8];
     CNumSpinCtrl m_spins[8];
+    NCBoutonsOkAnnuler m_boutons;
+    NCBitmapButton m_raz;
 };

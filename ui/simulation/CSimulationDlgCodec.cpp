@@ -46,6 +46,9 @@ BOOL CSimulationDlgCodec::OnInitDialog()
                         {IDOK, 2, 163, 3, 0},
                         {IDCANCEL, 2, 163, 4, 0}});
     SetDlgItemText(IDC_POURCENT, "");
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
+    m_liste.SubclassDlgItem(IDC_LISTE, this);
     CWaitCursor attente;
     NCImageParam* image = m_pElement ? m_pElement->GetImageParam() : nullptr;
     CComboBox* liste = ListeControle(*this, IDC_LISTE);
@@ -59,7 +62,7 @@ BOOL CSimulationDlgCodec::OnInitDialog()
             CString nom;
             bool trouve = false;
             m_pCompresseurs->GetNomCompresseur(i, nom, trouve);
-            liste->AddString(nom);
+            m_liste.InsereChaine(-1, nom);
         }
         if (int(image->GetIndiceCompresseur()) < nombre) {
             liste->SetCurSel(int(image->GetIndiceCompresseur()));
@@ -75,7 +78,7 @@ BOOL CSimulationDlgCodec::OnInitDialog()
         m_pCompresseurs->GetNomCompresseur(liste->GetCurSel(), nom, trouve);
         ActiveQualite(trouve);
     } else {
-        liste->AddString(image->GetNomCodec());
+        m_liste.InsereChaine(-1, image->GetNomCodec());
         liste->SetCurSel(0);
         ActiveControles(*this, {IDC_LIBELLE_CODEC, IDC_LISTE, IDC_LIBELLE_QUALITE, IDC_QUALITE, IDC_POURCENT}, false);
     }

@@ -3,6 +3,8 @@
 // percent. While a simulation or a film view holds the compressors, or none is installed,
 // only the stored compressor is shown. The steps page reads the three results after OK.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBitmapButton.h"
+#include "ui/controls/NCComboBox.h"
 
 class NCCompressor;
 class NCGammeSimulation;
@@ -40,6 +42,8 @@ private:
     int m_nIndice = -1;
     int m_nQualite = -1;
     CString m_sNom;
+    NCComboBox m_liste;
+    NCBitmapButton m_ok, m_annuler;
 };
 
 // The application's compressor catalogue; null without the simulator's application.

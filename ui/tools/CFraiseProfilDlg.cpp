@@ -43,7 +43,7 @@ CFraiseProfilDlg::CFraiseProfilDlg() : CFraiseFormeDlg(IDD, IDC_LIBELLE, 2, 41, 
 BOOL CFraiseProfilDlg::OnInitDialog()
 {
     CFraiseFormeDlg::OnInitDialog();
-    m_parcourir.AttacheBitmap(IDC_PARCOURIR, this, 838);
+    m_parcourir.AttacheBitmap(IDC_PARCOURIR, NCBitmapButton::CENTRE, 838, this);
     SetDlgItemText(IDC_PARCOURIR, "...");
     SetDlgItemText(IDC_EDITEUR, GetMessage(2, 20, 16, 0));
     MetAJour();

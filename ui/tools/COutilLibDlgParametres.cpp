@@ -29,6 +29,7 @@ COutilLibDlgParametres::COutilLibDlgParametres(NCOutilLib* lib, CWnd* parent)
 BOOL COutilLibDlgParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_boutons.Attache(this);
     SetWindowText(GetMessage(2, 13, 39, 0));
     EcritTextes(*this, {{IDOK, 6, 1, 1, 0},
                         {IDCANCEL, 6, 1, 2, 0},

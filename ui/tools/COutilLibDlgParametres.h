@@ -3,6 +3,7 @@
 // the four faceting tolerances of CAD tools and accessories. The dialog edits copies and
 // writes them into the library on OK; Cancel leaves the library as it was.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsOkAnnuler.h"
 #include "ui/controls/CNumEdit.h"
 
 class NCOutilLib;
@@ -59,4 +60,5 @@ private:
     int m_nModeLongueur;
     float m_fTolerances[NB_TOLERANCES];
     CNumEdit m_edits[NB_TOLERANCES];
+    NCBoutonsOkAnnuler m_boutons;
 };

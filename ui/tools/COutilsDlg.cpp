@@ -1,6 +1,8 @@
 #include "ui/tools/COutilsDlg.h"
 
 #include <cstdlib>
+#include <iterator>
+#include <type_traits>
 
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CImageList.h"
@@ -93,8 +95,6 @@ BOOL COutilsDlg::OnInitDialog()
     CExpandingDialog::OnInitDialog();
     // The template's hidden buttons (import, export, the button rows' places) stay hidden.
     CacheControlesMasques(*this, IDD);
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(true);
     SetWindowText(GetMessage(2, 13, 0, 0));
     EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, 13, 1, 0},
@@ -105,6 +105,18 @@ BOOL COutilsDlg::OnInitDialog()
                         {IDOK, 6, 1, 1, 0},
                         {IDCANCEL, 6, 1, 2, 0}});
     m_choix.SubclassDlgItem(IDC_LIBRAIRIE, this);
+    const struct {
+        int id, alignement;
+        UINT bitmap;
+    } boutons[] = {{IDC_NOUVELLE, NCBitmapButton::GAUCHE, 863},   {IDC_FRAISE, NCBitmapButton::CENTRE, 809},
+                   {IDC_SUPPRIME, NCBitmapButton::CENTRE, 804},   {IDC_TOURNAGE, NCBitmapButton::CENTRE, 810},
+                   {IDC_MODELE, NCBitmapButton::CENTRE, 803},     {IDC_PALPEUR, NCBitmapButton::CENTRE, 897},
+                   {IDC_PARAMETRES, NCBitmapButton::GAUCHE, 863}, {IDC_SAUVER, NCBitmapButton::GAUCHE, 845},
+                   {IDOK, NCBitmapButton::GAUCHE, 842},           {IDCANCEL, NCBitmapButton::GAUCHE, 841}};
+    static_assert(std::size(boutons) == std::extent_v<decltype(m_boutons)>);
+    for (size_t i = 0; i < std::size(boutons); ++i)
+        m_boutons[i].AttacheBitmap(UINT(boutons[i].id), boutons[i].alignement, boutons[i].bitmap, this);
+    m_details.AttacheBitmap(IDC_DETAILS, NCBitmapButton::GAUCHE, 844, this);
 
     CRect zone;
     if (CWnd* cadre = GetDlgItem(IDC_PAGES)) {
@@ -209,10 +221,12 @@ void COutilsDlg::EtatChange(int etat)
         if (!m_pOutilCourant) return;
         AfficheJeuPages(m_pOutilCourant->GetFamille());
         DeplaceBoutons(true);
+        m_details.ChangeBitmap(843);
     } else {
         for (SECTabWnd& jeu : m_jeux)
             if (jeu.m_hWnd) jeu.ShowWindow(SW_HIDE);
         DeplaceBoutons(false);
+        m_details.ChangeBitmap(844);
     }
     ActiveControle(*this, IDC_DETAILS, true);
 }

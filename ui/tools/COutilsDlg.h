@@ -189,7 +189,10 @@ private:
     NCOutlibGLWnd* m_pApercu = nullptr;
     SECTabWnd m_jeux[NB_JEUX];
     CComboBox m_choix;
-    NCBitmapButton m_ok, m_annuler;
+    // The picture buttons: new library, the five list buttons, parameters, save, OK and
+    // Cancel; Details shows the arrow of the state it leads to.
+    NCBitmapButton m_boutons[10];
+    NCBitmapButton m_details;
     CGridListCtrl m_liste;
     NCOutilLib* m_pLib = nullptr;
     NCOutilLib* m_pReference = nullptr;

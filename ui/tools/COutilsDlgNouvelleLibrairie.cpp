@@ -21,6 +21,7 @@ COutilsDlgNouvelleLibrairie::COutilsDlgNouvelleLibrairie(CUser* utilisateur, con
 BOOL COutilsDlgNouvelleLibrairie::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_boutons.Attache(this);
     SetWindowText(GetMessage(2, 45, 0, 0));
     EcritTextes(*this, {{IDOK, 6, 1, 1, 0},
                         {IDCANCEL, 6, 1, 2, 0},

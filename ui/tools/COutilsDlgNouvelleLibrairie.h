@@ -4,6 +4,7 @@
 // user's file tree on one of its folders.
 #include "platform/mfc/CString.h"
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsOkAnnuler.h"
 
 class CUser;
 
@@ -40,4 +41,5 @@ private:
     int m_nModeRayon = 1;
     int m_nModeLongueur = 0;
     CUser* m_pUtilisateur = nullptr;
+    NCBoutonsOkAnnuler m_boutons;
 };

@@ -47,6 +47,7 @@ BOOL COutilsDlgParametres::OnInitDialog()
 
 void COutilsDlgParametres::InitialiseCommun()
 {
+    if (!m_temoin.GetSafeHwnd()) m_temoin.SubclassDlgItem(IDC_TEMOIN, this);
     EcritTextes(*this, {{3127, 2, 159, 13, 0},
                         {3130, 2, 159, 13, 1},
                         {3131, 2, 159, 13, 2},
@@ -109,8 +110,7 @@ void COutilsDlgParametres::MetAJourCouleur(bool temoin)
     CocheControle(*this, IDC_COULEUR_PROPRE, !defaut);
     ActiveControle(*this, IDC_PUIT, !defaut);
     if (CWnd* puit = GetDlgItem(IDC_PUIT)) puit->Invalidate(TRUE);
-    if (temoin)
-        if (CWnd* t = GetDlgItem(IDC_TEMOIN)) t->Invalidate(TRUE);
+    if (temoin && m_temoin.GetSafeHwnd()) m_temoin.SetCouleurFond(CouleurDefaut(*m_pElement));
 }
 
 void COutilsDlgParametres::MetAJour()

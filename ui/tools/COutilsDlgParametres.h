@@ -3,6 +3,7 @@
 // (tolerance kind), machining colour, maximum feed, the gauge lengths of the assembly and
 // its break volume. Each change goes into the tool or the assembly at once. The turning
 // parameters page shares its numbers, phase, colour and feed.
+#include "ui/controls/NCStatic.h"
 #include "platform/win32/WinTypes.h"
 #include "ui/tools/COutilsDlgPage.h"
 
@@ -59,4 +60,6 @@ protected:
     NCOutil* m_pOutil = nullptr;
     NCOutilLibElement* m_pElement = nullptr;
     COLORREF m_couleur = 0;
+    // The swatch of the default machining colour.
+    NCStatic m_temoin;
 };

@@ -27,6 +27,7 @@ CRepereManuelDlg::CRepereManuelDlg(NCPiece* piece, CWnd* parent) : CDialog(IDD, 
 BOOL CRepereManuelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_boutons.Attache(this);
     // Beside the parent: the left edge at its right edge, the bottoms level.
     if (CWnd* parent = GetParent()) {
         CRect cadre, propre;

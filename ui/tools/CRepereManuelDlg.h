@@ -4,6 +4,7 @@
 // nothing.
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsOkAnnuler.h"
 
 class NCPiece;
 
@@ -30,4 +31,5 @@ private:
     NCVecteur3D m_origine;
     float m_rotations[3] = {0.0f, 0.0f, 0.0f};
     int m_nSymetrie = 0;
+    NCBoutonsOkAnnuler m_boutons;
 };

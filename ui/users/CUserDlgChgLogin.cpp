@@ -26,8 +26,8 @@ CUserDlgChgLogin::CUserDlgChgLogin(CWnd* pParent) : CDialog(IDD, pParent) {}
 BOOL CUserDlgChgLogin::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     m_users.SubclassDlgItem(IDC_USER, this);
     SetWindowText(CatalogueMessages.GetMessage(2, 35, 0, 0));
     SetDlgItemText(1314, CatalogueMessages.GetMessage(2, 35, 1, 0));

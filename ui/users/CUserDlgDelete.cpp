@@ -19,8 +19,8 @@ CUserDlgDelete::CUserDlgDelete(CWnd* pParent) : CDialog(IDD, pParent) {}
 BOOL CUserDlgDelete::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     m_utilisateurs.SubclassDlgItem(IDC_UTILISATEURS, this);
     m_dossiers.SubclassDlgItem(IDC_DOSSIERS, this);
     SetWindowText(CatalogueMessages.GetMessage(2, 34, 0, 0));
@@ -71,23 +71,15 @@ void CUserDlgDelete::OnOK()
     if (!u) return;
     const CString nom = u->GetNom();
     const CString dossier = u->GetRepertoire(0);
+    bool supprimeDossiers = avecDossiers;
     if (avecDossiers) {
+        // No keeps the folders and still deletes the user.
         const int reponse = BoiteMessageApplication(CatalogueMessages.GetMessage(3, 7, 1, 0) + dossier + " ?",
                                                     MB_YESNOCANCEL | MB_ICONWARNING);
         if (reponse == IDCANCEL) return;
-        if (reponse == IDNO) {
-            if (ListeUsersGlobal->SupprimeUtilisateur(UtilisateurCourant, nom, false) != ResultatGestion::Fait) {
-                AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0));
-                return;
-            }
-            ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
-            if (CTreeUsers* arbre = ArbreUtilisateurs())
-                if (HTREEITEM racine = arbre->ChercheRacine(nom)) arbre->SupprimeItem(racine);
-            RafraichitUtilisateurs(false);
-            return;
-        }
+        supprimeDossiers = reponse == IDYES;
     }
-    switch (ListeUsersGlobal->SupprimeUtilisateur(UtilisateurCourant, nom, avecDossiers)) {
+    switch (ListeUsersGlobal->SupprimeUtilisateur(UtilisateurCourant, nom, supprimeDossiers)) {
     case ResultatGestion::Fait: break;
     case ResultatGestion::DossierNonSupprime:
         AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 7, 2, 0) + dossier + "!");

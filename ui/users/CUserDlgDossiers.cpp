@@ -54,12 +54,13 @@ CUserDlgDossiers::CUserDlgDossiers(UINT idd, bool modification, CWnd* pParent)
 BOOL CUserDlgDossiers::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     m_ok.SetWindowText(CatalogueMessages.GetMessage(6, 1, 1, 0));
     m_annuler.SetWindowText(CatalogueMessages.GetMessage(6, 1, 2, 0));
-    m_parcourirPrincipal.AttacheBitmap(IDC_PARCOURIR_PRINCIPAL, this, 838);
-    for (int i = 0; i < NombreLignes; ++i) m_parcourir[i].AttacheBitmap(Lignes[i].parcourir, this, 838);
+    m_parcourirPrincipal.AttacheBitmap(IDC_PARCOURIR_PRINCIPAL, NCBitmapButton::CENTRE, 838, this);
+    for (int i = 0; i < NombreLignes; ++i)
+        m_parcourir[i].AttacheBitmap(Lignes[i].parcourir, NCBitmapButton::CENTRE, 838, this);
     m_administrateur.SubclassDlgItem(IDC_ADMINISTRATEUR, this);
     return TRUE;
 }

@@ -27,8 +27,8 @@ CUserDlgInfo::CUserDlgInfo(CWnd* pParent) : CDialog(IDD, pParent) {}
 BOOL CUserDlgInfo::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     SetWindowText(CatalogueMessages.GetMessage(2, 122, 0, 0));
     const struct {
         int id, b, c;

@@ -87,8 +87,11 @@ BOOL CUserDlgLogin::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetVersionLogiciel());
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
+    m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
+    m_ouvrir.AttacheBitmap(IDC_OUVRIR, NCBitmapButton::GAUCHE, 865, this);
+    m_nouveau.AttacheBitmap(IDC_NOUVEAU, NCBitmapButton::GAUCHE, 853, this);
+    m_supprimer.AttacheBitmap(IDC_SUPPRIMER, NCBitmapButton::GAUCHE, 867, this);
     const struct {
         int id, a, b, c;
     } textes[] = {{1314, 2, 29, 1},       {1337, 2, 29, 2},        {1539, 2, 29, 3},

@@ -73,7 +73,7 @@ private:
     CEdit m_motDePasse;
     CListBox m_gammes;
     CButton m_espace;
-    NCBitmapButton m_ok, m_annuler;
+    NCBitmapButton m_ok, m_annuler, m_ouvrir, m_nouveau, m_supprimer;
     CString m_preselection;
 };
 

@@ -85,7 +85,7 @@ void CUserDlgModif::AfficheUtilisateur(const char* nom)
         }
         if (!administrateur) {
             for (UINT id : {l.local, l.publique, l.autre}) GetDlgItem(int(id))->EnableWindow(FALSE);
-            if (l.slot == 15 || l.slot == 17 || l.slot == 18)
+            if (ListeUsers::IsSlotVerrouille(l.slot))
                 for (UINT id : {l.edition, l.parcourir}) GetDlgItem(int(id))->EnableWindow(FALSE);
         }
     }

@@ -68,10 +68,6 @@ void CUserDlgNew::OnOK()
         return;
     }
     if (ExpandeVariables(principal) == RacineUtilisateurs()) principal += nom;
-    if (ListeUsersGlobal && ListeUsersGlobal->ChercheUtilisateur(nom)) {
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 3, 0));
-        return;
-    }
     if (Texte(IDC_MOT_DE_PASSE) != Texte(IDC_CONFIRMATION)) {
         AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 4, 0));
         return;
@@ -86,9 +82,11 @@ void CUserDlgNew::OnOK()
     LitDossiers(d, principal);
     ResultatGestion resultat;
     m_nouvel_utilisateur = ListeUsersGlobal->CreeUtilisateur(UtilisateurCourant, d, &resultat);
-    if (resultat == ResultatGestion::Refuse) {
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0));
-        return;
+    // A refused request or a name already taken says why and keeps the dialog open.
+    switch (resultat) {
+    case ResultatGestion::Refuse: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0)); return;
+    case ResultatGestion::NomPris: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 3, 0)); return;
+    default: break;
     }
     EndDialog(IDOK);
     if (!m_nouvel_utilisateur) return;

@@ -238,13 +238,27 @@ TEST_F(PlacementPiece, ThePartsPlacementPageMovesItsPlanElement)
         Clique(dialogue, 2528);
         CBrutDlgPositionXP* page = dialogue.GetPagePosition();
         ASSERT_NE(page, nullptr);
-        page->SetDlgItemText(CBrutDlgPositionXP::IDC_TX, "12.5");
+        // An expression typed in X is replaced by its value on Enter; a text that is not one
+        // expression in Y is reported at OK and reads as 0.
+        dialogue.GetWidget()->activateWindow();
+        QTest::qWaitForWindowActive(dialogue.GetWidget());
+        CWnd* x = page->GetDlgItem(CBrutDlgPositionXP::IDC_TX);
+        x->SetWindowText("");
+        x->SetFocus();
+        QTest::keyClicks(x->GetWidget(), "25/2");
+        QTest::keyClick(x->GetWidget(), Qt::Key_Return);
+        page->GetDlgItemText(CBrutDlgPositionXP::IDC_TX, affiche);
+        EXPECT_EQ(affiche, "12.5000");
+        page->SetDlgItemText(CBrutDlgPositionXP::IDC_TY, "2*[3+4]");
         page->SetDlgItemText(CBrutDlgPositionXP::IDC_RZ, "90");
         Clique(dialogue, IDOK);
     });
     EXPECT_EQ(resultat, IDOK);
+    ASSERT_FALSE(boites.GetBoites().empty());
+    EXPECT_NE(boites.GetBoites().back().texte.Find("2*[3+4]"), -1);
     const NCMiseEnPosition& mep = piece->GetMiseEnPosition();
     EXPECT_FLOAT_EQ(mep.GetTranslation(0), 12.5f);
+    EXPECT_FLOAT_EQ(mep.GetTranslation(1), 0.0f);
     float rz = 0.0f;
     mep.GetRotation(rz, 2);
     EXPECT_NEAR(rz, 1.5707963f, 1e-6f);

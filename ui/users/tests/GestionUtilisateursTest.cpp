@@ -115,6 +115,10 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
     ASSERT_EQ(Cree("carol", "c4rol", true), IDOK)
         << (m_boites.GetBoites().empty() ? "" : m_boites.GetBoites()[0].texte.c_str());
     ASSERT_EQ(Cree("dave", "d4ve"), IDOK);
+    // A name already taken is refused with its reason and the dialog stays open (OK, then Cancel).
+    EXPECT_EQ(Cree("dave", "x"), IDCANCEL);
+    ASSERT_FALSE(m_boites.GetBoites().empty());
+    EXPECT_EQ(m_boites.GetBoites().back().texte, CatalogueMessages.GetMessage(3, 2, 3, 0));
     CUser* carol = ListeUsersGlobal->ChercheUtilisateur("carol");
     ASSERT_NE(carol, nullptr);
     EXPECT_FALSE(carol->IsAdministrateur());
@@ -289,6 +293,26 @@ TEST_F(GestionUtilisateurs, AChangeOfUserNeedsThePasswordUnlessAnAdministratorAs
     EXPECT_EQ(relue.m_sNomSociete, societe);
     ASSERT_NE(relue.ChercheUtilisateur("carol"), nullptr);
     EXPECT_EQ(relue.ChercheUtilisateur("carol")->GetWeb(), "carol@atelier");
+}
+
+TEST_F(GestionUtilisateurs, NoToTheFoldersQuestionDeletesTheUserAndKeepsHisFolders)
+{
+    ASSERT_EQ(Cree("frank", "fr"), IDOK);
+    ASSERT_TRUE(fs::is_directory(Racine("frank")));
+    m_boites.AjouteReponse(IDNO);
+    {
+        CUserDlgDelete d;
+        Pilote(d, [&] {
+            Choisit(d, CUserDlgDelete::IDC_UTILISATEURS, "frank");
+            Choisit(d, CUserDlgDelete::IDC_DOSSIERS, CatalogueMessages.GetMessage(6, 1, 3, 0).c_str());
+            Clique(d, IDOK);
+        });
+    }
+    EXPECT_EQ(ListeUsersGlobal->ChercheUtilisateur("frank"), nullptr);
+    EXPECT_TRUE(fs::is_directory(Racine("frank")));
+    ListeUsers relue;
+    ASSERT_EQ(relue.Charge(ListeUsersGlobal->GetNomFichier()), 0);
+    EXPECT_EQ(relue.ChercheUtilisateur("frank"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "ui/controls/NCRadioButton.h"
+
+IMPLEMENT_DYNAMIC(NCRadioButton, CButton)

@@ -1,0 +1,3 @@
+#include "ui/controls/NCStatic.h"
+
+IMPLEMENT_DYNAMIC(NCStatic, CStatic)
