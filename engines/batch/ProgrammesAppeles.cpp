@@ -2,6 +2,7 @@
 
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "engines/batch/GammeCourante.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeElement.h"
@@ -11,15 +12,6 @@
 #include "plan/process/NCGamme.h"
 
 namespace {
-
-// The plan current for the length of one recalculation, the one before given back after.
-struct GammeCourante {
-    explicit GammeCourante(NCGamme* gamme) : m_avant(GetGammeCourante()) { SetGammeCourante(gamme); }
-    ~GammeCourante() { SetGammeCourante(m_avant); }
-    GammeCourante(const GammeCourante&) = delete;
-    GammeCourante& operator=(const GammeCourante&) = delete;
-    NCGamme* m_avant;
-};
 
 // The program files the controller holds: a run keeps every program it loaded until the next
 // run sets the channel up. The channel's main program, which the plan generates, is left out.
