@@ -169,8 +169,8 @@ void CMacroView::OngletChoisi(int indice)
 }
 
 BEGIN_MESSAGE_MAP(CUtilView, CPanneauDebug)
-ON_COMMAND(CFrameDebug::ID_SUPPRIME_VARIABLE, OnSupprimeVariable)
-ON_UPDATE_COMMAND_UI(CFrameDebug::ID_SUPPRIME_VARIABLE, OnUpdateSupprimeVariable)
+ON_COMMAND(ID_DEBOGUEUR_SUPPRIME_VARIABLE, OnSupprimeVariable)
+ON_UPDATE_COMMAND_UI(ID_DEBOGUEUR_SUPPRIME_VARIABLE, OnUpdateSupprimeVariable)
 END_MESSAGE_MAP()
 
 void CUtilView::OngletChoisi(int indice)
@@ -200,26 +200,26 @@ void CUtilView::OnUpdateSupprimeVariable(CCmdUI* pCmdUI)
 BEGIN_MESSAGE_MAP(CFrameDebug, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
-ON_COMMAND(CFrameDebug::ID_MOT, OnMot)
-ON_COMMAND(CFrameDebug::ID_PAS, OnPas)
-ON_COMMAND(CFrameDebug::ID_CONTINUE, OnContinue)
-ON_COMMAND(CFrameDebug::ID_QUITTE, OnQuitte)
-ON_COMMAND(CFrameDebug::ID_PAUSE, OnPause)
-ON_UPDATE_COMMAND_UI(CFrameDebug::ID_PAUSE, OnUpdatePause)
-ON_COMMAND(CFrameDebug::ID_ABANDON, OnAbandon)
-ON_COMMAND(CFrameDebug::ID_POINT_ARRET, OnPointArret)
-ON_COMMAND(CFrameDebug::ID_EFFACE_ARRETS, OnEffaceArrets)
-ON_UPDATE_COMMAND_UI(CFrameDebug::ID_EFFACE_ARRETS, OnUpdateEffaceArrets)
-ON_COMMAND(CFrameDebug::ID_AJOUTE_VARIABLE, OnAjouteVariable)
-ON_COMMAND(CFrameDebug::ID_ENTRE_APPELS, OnEntreAppels)
-ON_UPDATE_COMMAND_UI(CFrameDebug::ID_ENTRE_APPELS, OnUpdateEntreAppels)
-ON_COMMAND(CFrameDebug::ID_TOUT_VOIR, OnToutVoir)
-ON_COMMAND(CFrameDebug::ID_ARRET_ERREUR, OnArretErreur)
-ON_UPDATE_COMMAND_UI(CFrameDebug::ID_ARRET_ERREUR, OnUpdateArretErreur)
-ON_COMMAND_RANGE(CFrameDebug::ID_TRACE_INFOS, CFrameDebug::ID_TRACE_INFOS, OnTrace)
-ON_COMMAND_RANGE(CFrameDebug::ID_TRACE_APPELS, CFrameDebug::ID_TRACE_EXEC, OnTrace)
-ON_UPDATE_COMMAND_UI_RANGE(CFrameDebug::ID_TRACE_INFOS, CFrameDebug::ID_TRACE_INFOS, OnUpdateTrace)
-ON_UPDATE_COMMAND_UI_RANGE(CFrameDebug::ID_TRACE_APPELS, CFrameDebug::ID_TRACE_EXEC, OnUpdateTrace)
+ON_COMMAND(ID_DEBOGUEUR_MOT, OnMot)
+ON_COMMAND(ID_DEBOGUEUR_PAS, OnPas)
+ON_COMMAND(ID_DEBOGUEUR_CONTINUE, OnContinue)
+ON_COMMAND(ID_DEBOGUEUR_QUITTE, OnQuitte)
+ON_COMMAND(ID_DEBOGUEUR_PAUSE, OnPause)
+ON_UPDATE_COMMAND_UI(ID_DEBOGUEUR_PAUSE, OnUpdatePause)
+ON_COMMAND(ID_DEBOGUEUR_ABANDON, OnAbandon)
+ON_COMMAND(ID_DEBOGUEUR_POINT_ARRET, OnPointArret)
+ON_COMMAND(ID_DEBOGUEUR_EFFACE_ARRETS, OnEffaceArrets)
+ON_UPDATE_COMMAND_UI(ID_DEBOGUEUR_EFFACE_ARRETS, OnUpdateEffaceArrets)
+ON_COMMAND(ID_DEBOGUEUR_AJOUTE_VARIABLE, OnAjouteVariable)
+ON_COMMAND(ID_DEBOGUEUR_ENTRE_APPELS, OnEntreAppels)
+ON_UPDATE_COMMAND_UI(ID_DEBOGUEUR_ENTRE_APPELS, OnUpdateEntreAppels)
+ON_COMMAND(ID_DEBOGUEUR_TOUT_VOIR, OnToutVoir)
+ON_COMMAND(ID_DEBOGUEUR_ARRET_ERREUR, OnArretErreur)
+ON_UPDATE_COMMAND_UI(ID_DEBOGUEUR_ARRET_ERREUR, OnUpdateArretErreur)
+ON_COMMAND_RANGE(ID_DEBOGUEUR_TRACE_INFOS, ID_DEBOGUEUR_TRACE_INFOS, OnTrace)
+ON_COMMAND_RANGE(ID_DEBOGUEUR_TRACE_APPELS, ID_DEBOGUEUR_TRACE_EXEC, OnTrace)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DEBOGUEUR_TRACE_INFOS, ID_DEBOGUEUR_TRACE_INFOS, OnUpdateTrace)
+ON_UPDATE_COMMAND_UI_RANGE(ID_DEBOGUEUR_TRACE_APPELS, ID_DEBOGUEUR_TRACE_EXEC, OnUpdateTrace)
 END_MESSAGE_MAP()
 
 CFrameDebug::CFrameDebug(CUlvo* u) : ulvo(u) {}
@@ -582,8 +582,8 @@ bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& v
     if (!ulvo || nom.IsEmpty()) return false;
     CMacro* contextes[] = {ulvo->GetMacroCourante(), ulvo->GetContexteLocal()};
     // A name that does not resolve reports nothing.
-    const bool muet = ulvo->IsMuet();
-    ulvo->SetMuet(true);
+    const bool muet = ulvo->GetDrapeaux().IsMuet();
+    ulvo->GetDrapeaux().SetMuet(true);
     bool trouve = false;
     try {
         for (CMacro* c : contextes) {
@@ -609,7 +609,7 @@ bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& v
         valeur = nullptr;
         trouve = false;
     }
-    ulvo->SetMuet(muet);
+    ulvo->GetDrapeaux().SetMuet(muet);
     return trouve;
 }
 
@@ -637,8 +637,8 @@ bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const
     CMacro* contexte =
         ulvo ? (ulvo->GetMacroCourante() ? ulvo->GetMacroCourante() : ulvo->GetContexteLocal()) : nullptr;
     if (!contexte || !element || !texte) return false;
-    const bool muet = ulvo->IsMuet();
-    ulvo->SetMuet(true);
+    const bool muet = ulvo->GetDrapeaux().IsMuet();
+    ulvo->GetDrapeaux().SetMuet(true);
     bool ecrit = false;
     try {
         std::string copie(texte);
@@ -648,7 +648,7 @@ bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const
             while (*reste == ' ' || *reste == '\t') ++reste;
             ecrit = *reste == 0;
         }
-        ulvo->SetMuet(muet);
+        ulvo->GetDrapeaux().SetMuet(muet);
         if (ecrit) {
             auto* v = const_cast<CMacroVar*>(variable);
             int indice = -1;
@@ -666,7 +666,7 @@ bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const
     } catch (int) {
         ecrit = false;
     }
-    ulvo->SetMuet(muet);
+    ulvo->GetDrapeaux().SetMuet(muet);
     return ecrit;
 }
 
@@ -926,10 +926,10 @@ namespace {
 int BitTrace(UINT id)
 {
     switch (id) {
-    case CFrameDebug::ID_TRACE_APPELS: return CFrameDebug::TRACE_APPELS;
-    case CFrameDebug::ID_TRACE_ISO: return CFrameDebug::TRACE_ISO;
-    case CFrameDebug::ID_TRACE_EXEC: return CFrameDebug::TRACE_EXEC;
-    case CFrameDebug::ID_TRACE_INFOS: return CFrameDebug::TRACE_INFOS;
+    case ID_DEBOGUEUR_TRACE_APPELS: return CFrameDebug::TRACE_APPELS;
+    case ID_DEBOGUEUR_TRACE_ISO: return CFrameDebug::TRACE_ISO;
+    case ID_DEBOGUEUR_TRACE_EXEC: return CFrameDebug::TRACE_EXEC;
+    case ID_DEBOGUEUR_TRACE_INFOS: return CFrameDebug::TRACE_INFOS;
     default: return 0;
     }
 }
