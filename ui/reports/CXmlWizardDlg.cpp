@@ -12,9 +12,11 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "tools/library/NCOutilLib.h"
 #include "services/messages/CMessage.h"
+#include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDocument.h"
 #include "ui/reports/CXmlWizardExport.h"
 #include "ui/reports/CXmlWizardMasque.h"
+#include "ui/reports/CXmlWizardScreenshot.h"
 #include "ui/reports/NCFileXsl.h"
 #include "ui/reports/NCImagesRapport.h"
 
@@ -71,6 +73,9 @@ CXmlWizardDlg::~CXmlWizardDlg()
     delete m_pMasque;
     delete m_pDocument;
     delete m_pExport;
+    delete m_pCapture;
+    if (m_pScreenshot && m_pScreenshot->GetSafeHwnd()) m_pScreenshot->DestroyWindow();
+    delete m_pScreenshot;
 }
 
 void CXmlWizardDlg::VideModeles()
@@ -100,13 +105,16 @@ BOOL CXmlWizardDlg::OnInitDialog()
     m_pMasque = new CXmlWizardMasque(this);
     m_pDocument = new CXmlWizardDocument(this);
     m_pExport = new CXmlWizardExport(this);
+    m_pCapture = new CXmlWizardCapture(this);
     m_pIntro->Create(CXmlWizardIntro::IDD, this);
     m_pMasque->Create(CXmlWizardMasque::IDD, this);
     m_pDocument->Create(CXmlWizardDocument::IDD, this);
+    m_pCapture->Create(CXmlWizardCapture::IDD, this);
     m_pExport->Create(CXmlWizardExport::IDD, this);
-    for (CDialog* page : {static_cast<CDialog*>(m_pIntro), static_cast<CDialog*>(m_pMasque),
-                          static_cast<CDialog*>(m_pDocument), static_cast<CDialog*>(m_pExport)})
-        page->MoveWindow(&cadre);
+    for (CDialog* page : Pages()) page->MoveWindow(&cadre);
+    // The capture dialogs are popups of the wizard, hidden until a page opens them.
+    m_pScreenshot = new CXmlWizardScreenshot(this);
+    m_pScreenshot->Create(CXmlWizardScreenshot::IDD, this);
     Initialise();
     return TRUE;
 }
@@ -126,8 +134,7 @@ void CXmlWizardDlg::Initialise()
 
 void CXmlWizardDlg::AffichePage(int page)
 {
-    for (CDialog* p : {static_cast<CDialog*>(m_pIntro), static_cast<CDialog*>(m_pMasque),
-                       static_cast<CDialog*>(m_pDocument), static_cast<CDialog*>(m_pExport)})
+    for (CDialog* p : Pages())
         if (p) p->ShowWindow(SW_HIDE);
     GetDlgItem(IDC_PRECEDENT)->EnableWindow(FALSE);
     GetDlgItem(IDC_SUIVANT)->EnableWindow(FALSE);
@@ -161,6 +168,16 @@ void CXmlWizardDlg::AffichePage(int page)
             m_pDocument->MetAJour();
         }
         break;
+    case 4:
+        SetWindowText(GetMessage(2, 131, 5, 0));
+        SetInstructions(GetMessage(2, 131, 5, 4));
+        m_pCapture->ShowWindow(SW_SHOW);
+        if (m_bImages && (m_nPrecedente == 3 || m_nPrecedente == 5)) {
+            m_pCapture->InitialiseChoix();
+            GetDlgItem(IDC_PRECEDENT)->EnableWindow(TRUE);
+            SetBoutonTerminer(false);
+        }
+        break;
     case 5:
         SetWindowText(GetMessage(2, 131, 4, 10));
         SetInstructions(GetMessage(2, 131, 4, 3));
@@ -179,10 +196,8 @@ void CXmlWizardDlg::OnSuivant()
     if (m_nPage == 3) {
         m_pDocument->TransmetChoix();
         m_bImages = RechercheImages();
-        // The pictures are the ones the store was given: there is no capture page, so the
-        // wizard goes on to the destination.
         m_nPrecedente = 3;
-        AffichePage(5);
+        AffichePage(m_bImages ? 4 : 5);
         return;
     }
     if (m_nPage == 5) {
@@ -195,7 +210,7 @@ void CXmlWizardDlg::OnSuivant()
 
 void CXmlWizardDlg::OnPrecedent()
 {
-    if (m_nPage == 5) {
+    if (m_nPage == 5 && !m_bImages) {
         m_nPrecedente = 5;
         AffichePage(3);
         return;
@@ -203,6 +218,11 @@ void CXmlWizardDlg::OnPrecedent()
     if (m_nPage <= 1) return;
     m_nPrecedente = m_nPage;
     AffichePage(m_nPage - 1);
+}
+
+std::array<CDialog*, 5> CXmlWizardDlg::Pages() const
+{
+    return {m_pIntro, m_pMasque, m_pDocument, m_pCapture, m_pExport};
 }
 
 void CXmlWizardDlg::Ferme()
@@ -222,6 +242,12 @@ void CXmlWizardDlg::SetBoutonTerminer(bool terminer)
 }
 
 void CXmlWizardDlg::SetInstructions(const CString& texte) { SetDlgItemText(IDC_INSTRUCTIONS, texte); }
+
+void CXmlWizardDlg::DesactivePourPopup(CWnd& popup)
+{
+    EnableWindow(FALSE);
+    popup.EnableWindow(TRUE);
+}
 
 void CXmlWizardDlg::SauveFond()
 {

@@ -2,8 +2,8 @@
 // The XML export wizard (dialog 649): the report of the current plan made of the page models
 // of a folder, led through five pages shown one at a time over the frame's page area: an
 // introduction, the folder of page models with the machine and channel, the models chosen,
-// the pictures (shown only when the chosen models ask for pictures and a capture page is
-// there), and the destination with the summary and the export itself.
+// the pictures (shown only when the chosen models ask for pictures), and the destination with the summary and the export itself.
+#include <array>
 #include <memory>
 
 #include "core/colours/NCCouleurBase.h"
@@ -13,9 +13,11 @@
 #include "platform/ui/CStatic.h"
 #include "ui/controls/NCBitmapButton.h"
 
+class CXmlWizardCapture;
 class CXmlWizardDocument;
 class CXmlWizardExport;
 class CXmlWizardMasque;
+class CXmlWizardScreenshot;
 class NCFileXsl;
 class NCImagesRapport;
 
@@ -61,6 +63,9 @@ public:
     void Ferme();
     void SetBoutonTerminer(bool terminer);
     void SetInstructions(const CString& texte);
+    // The wizard disabled while one of its popups is in use; the popup, a child window of the
+    // wizard here, stays usable as an owned window does.
+    void DesactivePourPopup(CWnd& popup);
     void SauveFond();
     void RestaureFond();
     // The models Mod1.xsl, Mod2.xsl ... of the folder up to the first missing one, loaded with
@@ -91,16 +96,22 @@ public:
     CXmlWizardMasque* GetPageMasque() const { return m_pMasque; }
     CXmlWizardDocument* GetPageDocument() const { return m_pDocument; }
     CXmlWizardExport* GetPageExport() const { return m_pExport; }
+    CXmlWizardCapture* GetPageCapture() const { return m_pCapture; }
+    CXmlWizardScreenshot* GetScreenshot() const { return m_pScreenshot; }
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     void VideModeles();
+    // The five pages, in their order.
+    std::array<CDialog*, 5> Pages() const;
 
     CXmlWizardIntro* m_pIntro = nullptr;
     CXmlWizardDocument* m_pDocument = nullptr;
     CXmlWizardExport* m_pExport = nullptr;
+    CXmlWizardCapture* m_pCapture = nullptr;
+    CXmlWizardScreenshot* m_pScreenshot = nullptr;
     int m_nPage = 1;
     int m_nPrecedente = 0;
     bool m_bModeleModifie = false;
