@@ -2,6 +2,7 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/reports/CXmlWizardDlg.h"
+#include "ui/reports/CXmlWizardImport.h"
 #include "ui/reports/CXmlWizardScreenshot.h"
 #include "ui/reports/NCImagesRapport.h"
 
@@ -13,6 +14,7 @@ ON_BN_CLICKED(CXmlWizardCapture::IDC_BRIDE, MetAJourBoutonCapture)
 ON_BN_CLICKED(CXmlWizardCapture::IDC_USINAGE, MetAJourBoutonCapture)
 ON_BN_CLICKED(CXmlWizardCapture::IDC_EFFACER, OnEffacer)
 ON_BN_CLICKED(CXmlWizardCapture::IDC_CAPTURE, OnLanceCapture)
+ON_BN_CLICKED(CXmlWizardCapture::IDC_IMPORT, OnImporteImages)
 END_MESSAGE_MAP()
 
 CXmlWizardCapture::CXmlWizardCapture(CXmlWizardDlg* wizard) : CDialog(IDD, wizard), m_pWizard(wizard) {}
@@ -56,8 +58,7 @@ void CXmlWizardCapture::InitialiseChoix()
     Pose(IDC_USINAGE, images.m_usinages.GetNombre() > 0);
     Pose(IDC_MODELE, images.m_modeles.GetNombre() > 0);
     Pose(IDC_OUTILS, images.m_outils.GetNombre() > 0);
-    // The import of the user's own pictures is not offered yet.
-    GetDlgItem(IDC_IMPORT)->EnableWindow(FALSE);
+    GetDlgItem(IDC_IMPORT)->EnableWindow(images.IsImportUtilise());
     CheckDlgButton(IDC_EFFACER, BST_CHECKED);
     images.m_bEfface = true;
     MetAJourBoutonCapture();
@@ -73,6 +74,15 @@ void CXmlWizardCapture::OnEffacer() { m_pWizard->GetImages().m_bEfface = Coche(I
 void CXmlWizardCapture::OnLanceCapture()
 {
     CXmlWizardScreenshot* dialogue = m_pWizard->GetScreenshot();
+    if (!dialogue || !dialogue->GetSafeHwnd()) return;
+    dialogue->ShowWindow(SW_SHOW);
+    m_pWizard->DesactivePourPopup(*dialogue);
+    dialogue->Ouvre();
+}
+
+void CXmlWizardCapture::OnImporteImages()
+{
+    CXmlWizardImport* dialogue = m_pWizard->GetImport();
     if (!dialogue || !dialogue->GetSafeHwnd()) return;
     dialogue->ShowWindow(SW_SHOW);
     m_pWizard->DesactivePourPopup(*dialogue);

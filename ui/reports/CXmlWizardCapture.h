@@ -36,6 +36,7 @@ public:
     void MetAJourBoutonCapture();
     void OnEffacer();
     void OnLanceCapture();
+    void OnImporteImages();
 
     bool IsMachine() const { return Coche(IDC_MACHINE); }
     bool IsBride() const { return Coche(IDC_BRIDE); }

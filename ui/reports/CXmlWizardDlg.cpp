@@ -15,8 +15,10 @@
 #include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDocument.h"
 #include "ui/reports/CXmlWizardExport.h"
+#include "ui/reports/CXmlWizardImport.h"
 #include "ui/reports/CXmlWizardMasque.h"
 #include "ui/reports/CXmlWizardScreenshot.h"
+#include "ui/reports/CXmlWizardTool.h"
 #include "ui/reports/NCFileXsl.h"
 #include "ui/reports/NCImagesRapport.h"
 
@@ -24,18 +26,6 @@ namespace {
 
 // The palette entry of the background the picture previews change.
 constexpr int COULEUR_FOND = 34;
-
-// The tools of the plan's libraries, each of which can have a picture.
-int NombreOutils(NCGamme* gamme)
-{
-    int n = 0;
-    for (int i = 0; gamme; ++i) {
-        NCGammeElement* element = gamme->GetElement(i, NCGammeElement::TYPE_OUTIL_LIB);
-        if (!element) break;
-        if (NCOutilLib* lib = element->GetOutilLib()) n += lib->GetNombre();
-    }
-    return n;
-}
 
 CString Numero(int n)
 {
@@ -74,8 +64,11 @@ CXmlWizardDlg::~CXmlWizardDlg()
     delete m_pDocument;
     delete m_pExport;
     delete m_pCapture;
-    if (m_pScreenshot && m_pScreenshot->GetSafeHwnd()) m_pScreenshot->DestroyWindow();
-    delete m_pScreenshot;
+    for (CDialog* popup :
+         {static_cast<CDialog*>(m_pScreenshot), static_cast<CDialog*>(m_pImport), static_cast<CDialog*>(m_pTool)}) {
+        if (popup && popup->GetSafeHwnd()) popup->DestroyWindow();
+        delete popup;
+    }
 }
 
 void CXmlWizardDlg::VideModeles()
@@ -115,6 +108,10 @@ BOOL CXmlWizardDlg::OnInitDialog()
     // The capture dialogs are popups of the wizard, hidden until a page opens them.
     m_pScreenshot = new CXmlWizardScreenshot(this);
     m_pScreenshot->Create(CXmlWizardScreenshot::IDD, this);
+    m_pImport = new CXmlWizardImport(this);
+    m_pImport->Create(CXmlWizardImport::IDD, this);
+    m_pTool = new CXmlWizardTool(this);
+    m_pTool->Create(CXmlWizardTool::IDD, this);
     Initialise();
     return TRUE;
 }
@@ -198,6 +195,12 @@ void CXmlWizardDlg::OnSuivant()
         m_bImages = RechercheImages();
         m_nPrecedente = 3;
         AffichePage(m_bImages ? 4 : 5);
+        return;
+    }
+    if (m_nPage == 4 && m_bImages && m_pCapture->IsOutils()) {
+        m_pTool->Lance();
+        m_nPrecedente = 4;
+        AffichePage(5);
         return;
     }
     if (m_nPage == 5) {
@@ -312,7 +315,8 @@ bool CXmlWizardDlg::RechercheImages()
                     nombre(NCGammeElement::TYPE_PIECE));
         dimensionne(s, bruts, m_pImages->m_bruts, &NCImagesRapport::AjouteBruts, nombre(NCGammeElement::TYPE_BRUT));
         dimensionne(f, brides, m_pImages->m_brides, &NCImagesRapport::AjouteBrides, nombre(NCGammeElement::TYPE_BRIDE));
-        dimensionne(t, outils, m_pImages->m_outils, &NCImagesRapport::AjouteOutils, NombreOutils(gamme));
+        dimensionne(t, outils, m_pImages->m_outils, &NCImagesRapport::AjouteOutils,
+                    CXmlWizardTool::CompteOutils(gamme));
     }
     return voulues;
 }

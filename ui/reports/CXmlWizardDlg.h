@@ -16,8 +16,10 @@
 class CXmlWizardCapture;
 class CXmlWizardDocument;
 class CXmlWizardExport;
+class CXmlWizardImport;
 class CXmlWizardMasque;
 class CXmlWizardScreenshot;
+class CXmlWizardTool;
 class NCFileXsl;
 class NCImagesRapport;
 
@@ -98,6 +100,8 @@ public:
     CXmlWizardExport* GetPageExport() const { return m_pExport; }
     CXmlWizardCapture* GetPageCapture() const { return m_pCapture; }
     CXmlWizardScreenshot* GetScreenshot() const { return m_pScreenshot; }
+    CXmlWizardImport* GetImport() const { return m_pImport; }
+    CXmlWizardTool* GetTool() const { return m_pTool; }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -112,6 +116,8 @@ private:
     CXmlWizardExport* m_pExport = nullptr;
     CXmlWizardCapture* m_pCapture = nullptr;
     CXmlWizardScreenshot* m_pScreenshot = nullptr;
+    CXmlWizardImport* m_pImport = nullptr;
+    CXmlWizardTool* m_pTool = nullptr;
     int m_nPage = 1;
     int m_nPrecedente = 0;
     bool m_bModeleModifie = false;

@@ -1,6 +1,5 @@
 #include "ui/reports/CXmlWizardScreenshot.h"
 
-#include "core/colours/ImagesFichier.h"
 #include "core/colours/NCPaletteCouleur.h"
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCEvenement.h"
@@ -24,6 +23,7 @@
 #include "ui/gl/NCMachineGLWnd.h"
 #include "ui/gl/NCObjetGraphiqueGLWnd.h"
 #include "ui/gl/NCObjetSetGLWnd.h"
+#include "ui/reports/ApercuImage.h"
 #include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDlg.h"
 
@@ -31,8 +31,6 @@ namespace {
 
 // The palette entry of the previews' background.
 constexpr int COULEUR_FOND = 34;
-// The picture shown where there is none.
-constexpr UINT BITMAP_SANS_IMAGE = 675;
 
 // What each kind of picture lists, how its pictures are named and where they go.
 struct Categorie {
@@ -231,25 +229,20 @@ void CXmlWizardScreenshot::SelectionneLigne(CListCtrl& liste, int ligne)
     if (ligne >= 0) liste.EnsureVisible(ligne, FALSE);
 }
 
-void CXmlWizardScreenshot::OnModeCapture()
-{
-    CheckDlgButton(IDC_MODE_CAPTURE, BST_CHECKED);
-    CheckDlgButton(IDC_MODE_VISUALISATION, BST_UNCHECKED);
-    m_nMode = 1;
-    GetDlgItem(IDC_CAPTURER)->EnableWindow(TRUE);
-    if (m_pApercu && m_pApercu->GetSafeHwnd()) m_pApercu->ShowWindow(SW_SHOW);
-    m_image.ShowWindow(SW_HIDE);
-    MetAJour();
-}
+void CXmlWizardScreenshot::OnModeCapture() { PoseMode(1); }
 
-void CXmlWizardScreenshot::OnModeVisualisation()
+void CXmlWizardScreenshot::OnModeVisualisation() { PoseMode(2); }
+
+void CXmlWizardScreenshot::PoseMode(int mode)
 {
-    CheckDlgButton(IDC_MODE_CAPTURE, BST_UNCHECKED);
-    CheckDlgButton(IDC_MODE_VISUALISATION, BST_CHECKED);
-    m_nMode = 2;
-    GetDlgItem(IDC_CAPTURER)->EnableWindow(FALSE);
-    if (m_pApercu && m_pApercu->GetSafeHwnd()) m_pApercu->ShowWindow(SW_HIDE);
-    m_image.ShowWindow(SW_SHOW);
+    const bool capture = mode == 1;
+    CheckDlgButton(IDC_MODE_CAPTURE, capture ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_MODE_VISUALISATION, capture ? BST_UNCHECKED : BST_CHECKED);
+    m_nMode = mode;
+    GetDlgItem(IDC_CAPTURER)->EnableWindow(capture);
+    // The preview in capture mode, the recorded picture in viewing mode.
+    if (m_pApercu && m_pApercu->GetSafeHwnd()) m_pApercu->ShowWindow(capture ? SW_SHOW : SW_HIDE);
+    m_image.ShowWindow(capture ? SW_HIDE : SW_SHOW);
     MetAJour();
 }
 
@@ -387,11 +380,7 @@ CString CXmlWizardScreenshot::GetFichierCapture()
     return liste && k >= 0 && UINT(k) < liste->GetNombre() ? liste->Element(UINT(k))->chemin : CString();
 }
 
-bool CXmlWizardScreenshot::ChargeApercu()
-{
-    const CString chemin = GetFichierCapture();
-    return !chemin.IsEmpty() && NCFileSystem(true).Existe(chemin) && LitImageFichier(chemin, m_chargeur);
-}
+bool CXmlWizardScreenshot::ChargeApercu() { return MontreImage(m_image, GetFichierCapture()); }
 
 bool CXmlWizardScreenshot::Capture()
 {
@@ -431,10 +420,7 @@ void CXmlWizardScreenshot::MetAJourApercu()
 {
     AppliqueFond(IsDlgButtonChecked(IDC_FOND_BLANC) == BST_CHECKED);
     if (m_nMode != 1 || !m_pApercu || !m_pApercu->GetSafeHwnd()) {
-        if (ChargeApercu())
-            m_image.SetBitmap(m_chargeur.GetHBITMAP());
-        else
-            m_image.SetBitmapRessource(BITMAP_SANS_IMAGE);
+        ChargeApercu();
         SetDlgItemText(IDC_FICHIER, GetFichierCapture());
         return;
     }

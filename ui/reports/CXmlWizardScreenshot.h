@@ -5,7 +5,6 @@
 // It works on a copy of the wizard's image store, kept with Finish and dropped with Cancel.
 #include <memory>
 
-#include "core/colours/NCBitmap.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/CDialog.h"
@@ -57,6 +56,7 @@ public:
     void RemplitElements(int ligne);
     CString GetNomNouvelleCapture();
     CString GetFichierCapture();
+    // The recorded picture of the selected element in the picture control; true when read.
     bool ChargeApercu();
     bool Capture();
     void AffecteImage(const CString& chemin);
@@ -90,6 +90,8 @@ private:
     // The rows of the elements of that category row, without a refresh.
     void ListeElements(int ligne);
     void OnFondBlanc() { MetAJourApercu(); }
+    // Capture (1) or viewing (2) mode.
+    void PoseMode(int mode);
     // Icons, capture button, Finish text and file name: MetAJour without the preview.
     void MetAJourEtat();
     void MetAJourNom();
@@ -111,7 +113,6 @@ private:
     CRect m_rectApercu;
     std::unique_ptr<CGLWnd> m_pApercu;
     int m_nMode = 1;
-    NCBitmap m_chargeur;
     NCListeTabFixe<NCGammeElement*> m_allumes{100};
     CListCtrl m_categories;
     CListCtrl m_elements;

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <regex>
@@ -24,7 +25,9 @@
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/ui/CProgressCtrl.h"
 #include "platform/win32/WinFile.h"
+#include "scene/gl/EcritImage.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
@@ -34,8 +37,10 @@
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/CXmlWizardDocument.h"
 #include "ui/reports/CXmlWizardExport.h"
+#include "ui/reports/CXmlWizardImport.h"
 #include "ui/reports/CXmlWizardMasque.h"
 #include "ui/reports/CXmlWizardScreenshot.h"
+#include "ui/reports/CXmlWizardTool.h"
 #include "ui/reports/NCImagesRapport.h"
 #include "ui/reports/tests/RenduChromium.h"
 
@@ -410,5 +415,134 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
     EXPECT_LT(t.ecart, 6.0) << "the stock's picture is on the page at " << t.ou.x() << ", " << t.ou.y();
     if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
         std::filesystem::copy_file(png, std::filesystem::path(vers) / "rapport-captures.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(WizardXml, ImportedPicturesAndToolPicturesGoIntoTheReport)
+{
+    // A gallery page of two imported pictures and the tools' pictures, beside the installed ones.
+    const std::string modeles = m_dossier.Hote("data/users/demo/XML/Standard/");
+    {
+        std::ofstream m(modeles + "Mod5.xsl");
+        m << "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+             "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
+             "<!--PAGE : Galerie -->\n<xsl:template match=\"/\">\n"
+             "<p><xsl:value-of select=\"AUCTIONBLOCK/ITEM/NCImportImage03__0__0\"/></p>\n"
+             "<p><xsl:value-of select=\"AUCTIONBLOCK/ITEM/NCImportImage05__0__0\"/></p>\n"
+             "<p><xsl:value-of select=\"AUCTIONBLOCK/ITEM/NCOutilImage__0__0\"/></p>\n"
+             "</xsl:template>\n</xsl:stylesheet>\n";
+        std::ofstream(modeles + "Pag5.xml") << "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<AUCTIONBLOCK>\n"
+                                               "  <ITEM>\n  </ITEM>\n</AUCTIONBLOCK>\n";
+    }
+    // Two pictures of the user's own.
+    std::vector<BYTE> pixels(3 * 40 * 30, 200);
+    const std::string rouge = m_dossier.Hote("rouge.jpg"), bleu = m_dossier.Hote("bleu.jpg");
+    ASSERT_EQ(EcritJpeg(pixels.data(), CheminWindows(rouge.c_str()).c_str(), 40, 30, 120, false), 1);
+    ASSERT_EQ(EcritJpeg(pixels.data(), CheminWindows(bleu.c_str()).c_str(), 40, 30, 120, false), 1);
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
+    const Figures figures = FiguresDuRun(*m_document->GetGamme());
+    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    std::filesystem::create_directories(CheminHote(destination).c_str());
+    CXmlWizardExport::OuvrePage = [](const CString&) {};
+    const CString outils = UtilisateurCourant->GetRepertoire(9);
+
+    Ouvre([&](CXmlWizardDlg& w) {
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        CXmlWizardDocument* document = w.GetPageDocument();
+        auto* disponibles = static_cast<CListBox*>(document->GetDlgItem(CXmlWizardDocument::IDC_DISPONIBLES));
+        ASSERT_EQ(disponibles->GetCount(), 5);
+        disponibles->SetSel(4);
+        Clique(document, CXmlWizardDocument::IDC_AJOUTE);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 4);
+        CXmlWizardCapture* page = w.GetPageCapture();
+        EXPECT_TRUE(page->IsOutils());
+        EXPECT_FALSE(page->GetDlgItem(CXmlWizardCapture::IDC_CAPTURE)->IsWindowEnabled()) << "nothing to capture";
+        ASSERT_TRUE(page->GetDlgItem(CXmlWizardCapture::IDC_IMPORT)->IsWindowEnabled());
+
+        // The import dialog lists the two slots the page uses.
+        CXmlWizardImport* import = w.GetImport();
+        const auto ouvre = [&] {
+            Clique(page, CXmlWizardCapture::IDC_IMPORT);
+            ASSERT_TRUE(import->IsWindowVisible());
+            EXPECT_FALSE(w.IsWindowEnabled());
+            EXPECT_TRUE(import->IsWindowEnabled());
+        };
+        ASSERT_NO_FATAL_FAILURE(ouvre());
+        CListCtrl& liste = import->GetListe();
+        EXPECT_EQ(Lignes(liste), (std::vector<std::string>{"NCImportImage03", "NCImportImage05"}));
+        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_TERMINER), GetMessage(2, 131, 8, 9));
+        // A missing file is refused and the slot keeps nothing; the next row is chosen.
+        ASSERT_NO_FATAL_FAILURE(CliqueLigne(liste, 0));
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(m_dossier.Hote("absent.jpg").c_str()));
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(3, 11, 26, 3));
+        EXPECT_FALSE(import->GetCopie().IsImportAffecte(2));
+        EXPECT_EQ(liste.GetNextItem(-1, LVNI_SELECTED), 1);
+        // A file chosen by browsing, then one typed; the selection stays on the last row.
+        ASSERT_NO_FATAL_FAILURE(CliqueLigne(liste, 0));
+        m_boites.AjouteFichier(CheminWindows(rouge.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_PARCOURIR);
+        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_FICHIER), CheminWindows(rouge.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(bleu.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        EXPECT_EQ(liste.GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(import->GetCopie().GetNomImport(2), "rouge.jpg");
+        EXPECT_EQ(import->GetCopie().GetNomImport(4), "bleu.jpg");
+        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_TERMINER), GetMessage(2, 131, 8, 2));
+        if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
+            import->GetWidget()->grab().save(QString(vers) + "/assistant-import.png");
+        // Cancel keeps the wizard's pictures as they were; Finish takes them.
+        Clique(import, CXmlWizardImport::IDC_ANNULER);
+        EXPECT_FALSE(import->IsWindowVisible());
+        EXPECT_TRUE(w.IsWindowEnabled());
+        EXPECT_EQ(w.GetImages().CompteImportsAffectes(), 0);
+        ASSERT_NO_FATAL_FAILURE(ouvre());
+        EXPECT_EQ(import->GetCopie().CompteImportsAffectes(), 0);
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(rouge.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(bleu.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        Clique(import, CXmlWizardImport::IDC_TERMINER);
+        EXPECT_EQ(w.GetImages().CompteImportsAffectes(), 2);
+
+        // Next draws every tool of the plan's library and marks the ones the run used.
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 5);
+        EXPECT_FALSE(w.GetTool()->IsWindowVisible());
+        EXPECT_TRUE(w.IsWindowEnabled());
+        const auto& images = w.GetImages();
+        // The sample's library holds three tools.
+        ASSERT_EQ(images.m_outils.GetNombre(), 3u);
+        EXPECT_EQ(w.GetTool()->GetProgression().GetPos(), 3);
+        int inclus = 0;
+        for (UINT i = 0; i < 3; ++i) {
+            const NCVariableGraphique& v = *const_cast<NCImagesRapport&>(images).m_outils.Element(i);
+            CString attendu;
+            attendu.Format("fraisage_tool_%u.jpg", i);
+            EXPECT_EQ(v.chemin, outils + attendu);
+            EXPECT_EQ(v.nom, attendu);
+            const QImage image = LitJpeg(v.chemin);
+            EXPECT_GT(image.width(), 50) << v.chemin.c_str();
+            inclus += v.inclus ? 1 : 0;
+        }
+        ASSERT_LT(figures.outils.size(), 3u) << "a tool of the library the run did not use";
+        EXPECT_EQ(inclus, int(figures.outils.size())) << "the tools the run used";
+        const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
+        EXPECT_GE(resume.Find(GetMessage(2, 131, 4, 12) + " 2 / 2"), 0) << resume.c_str();
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+    });
+    EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    const CString dossier = destination + "\\fraiseuse3\\";
+    for (const char* f : {"rouge.jpg", "bleu.jpg", "fraisage_tool_0.jpg", "fraisage_tool_2.jpg"})
+        EXPECT_TRUE(std::filesystem::exists(CheminHote(dossier + f).c_str())) << f;
+    EXPECT_TRUE(std::filesystem::exists(rouge)) << "imported pictures are never erased";
+    if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
+        std::filesystem::copy_file(CheminHote(dossier + "fraisage_tool_0.jpg").c_str(),
+                                   std::filesystem::path(vers) / "rapport-outil.jpg",
                                    std::filesystem::copy_options::overwrite_existing);
 }
