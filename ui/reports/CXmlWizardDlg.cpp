@@ -24,9 +24,6 @@
 
 namespace {
 
-// The palette entry of the background the picture previews change.
-constexpr int COULEUR_FOND = 34;
-
 CString Numero(int n)
 {
     CString t;
@@ -252,21 +249,9 @@ void CXmlWizardDlg::DesactivePourPopup(CWnd& popup)
     popup.EnableWindow(TRUE);
 }
 
-void CXmlWizardDlg::SauveFond()
-{
-    if (!PreferencesCourantes) return;
-    m_bFondDegrade = PreferencesCourantes->m_bCouleurFondDegrade;
-    if (NCPaletteCouleur* palette = PreferencesCourantes->GetPalette())
-        m_couleurFond = palette->GetCouleur(COULEUR_FOND);
-}
+void CXmlWizardDlg::SauveFond() { m_fond.Sauve(); }
 
-void CXmlWizardDlg::RestaureFond()
-{
-    if (!PreferencesCourantes) return;
-    PreferencesCourantes->m_bCouleurFondDegrade = m_bFondDegrade;
-    if (NCPaletteCouleur* palette = PreferencesCourantes->GetPalette())
-        palette->SetCouleur(COULEUR_FOND, m_couleurFond);
-}
+void CXmlWizardDlg::RestaureFond() { m_fond.Restaure(); }
 
 int CXmlWizardDlg::ChargeModeles(const CString& dossier)
 {

@@ -6,12 +6,12 @@
 #include <array>
 #include <memory>
 
-#include "core/colours/NCCouleurBase.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CStatic.h"
 #include "ui/controls/NCBitmapButton.h"
+#include "ui/reports/ApercuImage.h"
 
 class CXmlWizardCapture;
 class CXmlWizardDocument;
@@ -126,8 +126,7 @@ private:
     NCListeTabFixe<CString> m_choisis{100};
     CString m_sDestination;
     std::unique_ptr<NCImagesRapport> m_pImages;
-    bool m_bFondDegrade = true;
-    NCCouleurBase m_couleurFond;
+    NCFondApercu m_fond;
     int m_nMachine = 0;
     int m_nCanal = 0;
     CXmlWizardMasque* m_pMasque = nullptr;

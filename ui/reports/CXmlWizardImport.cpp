@@ -27,10 +27,7 @@ BOOL CXmlWizardImport::OnInitDialog()
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     m_image.SubclassDlgItem(IDC_IMAGE, this);
     m_image.SetBitmapRessource(BITMAP_SANS_IMAGE);
-    m_liste.SetExtendedStyle(m_liste.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_TWOCLICKACTIVATE);
-    m_liste.InsertColumn(0, GetMessage(2, 131, 8, 1), LVCFMT_CENTER, 182);
-    m_pIcones = std::make_unique<CImageList>();
-    if (m_pIcones->Create(669, 16, 1, RGB(255, 255, 255))) m_liste.SetImageList(m_pIcones.get(), LVSIL_SMALL);
+    PrepareListe(m_liste, m_pIcones, GetMessage(2, 131, 8, 1), 182);
     SetWindowText(GetMessage(2, 131, 8, 0));
     SetDlgItemText(IDC_ANNULER, GetMessage(2, 131, 8, 3));
     SetDlgItemText(IDC_EFFACER, GetMessage(2, 131, 8, 7));
@@ -56,19 +53,13 @@ int CXmlWizardImport::LigneDuSlot(int slot) const
     return ligne;
 }
 
-void CXmlWizardImport::Selectionne(int ligne)
-{
-    for (int i = 0; i < m_liste.GetItemCount(); ++i)
-        m_liste.SetItemState(i, i == ligne ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
-}
-
 void CXmlWizardImport::Ouvre()
 {
     m_pImages = &m_pWizard->GetImages();
     m_copie = *m_pImages;
     m_liste.DeleteAllItems();
     RemplitListe();
-    Selectionne(0);
+    SelectionneLigne(m_liste, 0);
     const CString premier = m_copie.GetImport(SlotDeLaLigne(0));
     if (!premier.IsEmpty() && NCFileSystem(true).Existe(premier)) AfficheImage(premier);
     MetAJourIcones();
@@ -153,7 +144,7 @@ void CXmlWizardImport::OnAffecter()
     } else {
         AfxMessageBox(GetMessage(3, 11, 26, 3), MB_OK);
     }
-    if (ligne >= 0 && ligne + 1 < m_liste.GetItemCount()) Selectionne(ligne + 1);
+    if (ligne >= 0 && ligne + 1 < m_liste.GetItemCount()) SelectionneLigne(m_liste, ligne + 1);
     MetAJourIcones();
 }
 

@@ -64,7 +64,6 @@ private:
     void OnClicListe(NMHDR* pNMHDR, LRESULT* pResult);
     void OnKillFocusFichier();
     int LigneSelectionnee() const { return m_liste.GetNextItem(-1, LVNI_SELECTED); }
-    void Selectionne(int ligne);
 
     CXmlWizardDlg* m_pWizard;
     std::unique_ptr<CImageList> m_pIcones;

@@ -1,6 +1,5 @@
 #include "ui/reports/CXmlWizardScreenshot.h"
 
-#include "core/colours/NCPaletteCouleur.h"
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCEvenement.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -28,9 +27,6 @@
 #include "ui/reports/CXmlWizardDlg.h"
 
 namespace {
-
-// The palette entry of the previews' background.
-constexpr int COULEUR_FOND = 34;
 
 // What each kind of picture lists, how its pictures are named and where they go.
 struct Categorie {
@@ -138,16 +134,10 @@ BOOL CXmlWizardScreenshot::OnInitDialog()
     SetDlgItemText(IDC_CAPTURER, GetMessage(2, 131, 7, 3));
     m_image.SubclassDlgItem(IDC_IMAGE, this);
     m_image.SetBitmapRessource(BITMAP_SANS_IMAGE);
-    m_pIcones = std::make_unique<CImageList>();
-    const bool icones = m_pIcones->Create(669, 16, 1, RGB(255, 255, 255));
-    const auto prepare = [&](CListCtrl& liste, UINT id, const CString& titre) {
-        liste.SubclassDlgItem(id, this);
-        liste.SetExtendedStyle(liste.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_TWOCLICKACTIVATE);
-        liste.InsertColumn(0, titre, LVCFMT_CENTER, 176);
-        if (icones) liste.SetImageList(m_pIcones.get(), LVSIL_SMALL);
-    };
-    prepare(m_categories, IDC_CATEGORIES, GetMessage(2, 131, 7, 5));
-    prepare(m_elements, IDC_ELEMENTS, GetMessage(2, 131, 7, 6));
+    m_categories.SubclassDlgItem(IDC_CATEGORIES, this);
+    m_elements.SubclassDlgItem(IDC_ELEMENTS, this);
+    PrepareListe(m_categories, m_pIcones, GetMessage(2, 131, 7, 5), 176);
+    PrepareListe(m_elements, m_pIcones, GetMessage(2, 131, 7, 6), 176);
     if (CWnd* zone = GetDlgItem(IDC_APERCU)) {
         zone->GetWindowRect(&m_rectApercu);
         ScreenToClient(&m_rectApercu);
@@ -220,13 +210,6 @@ int CXmlWizardScreenshot::IndiceSelectionne() const
 {
     const Categorie* c = Trouve(GetCategorie(LigneCategorie()));
     return c ? IndiceDansGamme(m_pGamme, ElementSelectionne(), c->type) : -1;
-}
-
-void CXmlWizardScreenshot::SelectionneLigne(CListCtrl& liste, int ligne)
-{
-    for (int i = 0; i < liste.GetItemCount(); ++i)
-        liste.SetItemState(i, i == ligne ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (ligne >= 0) liste.EnsureVisible(ligne, FALSE);
 }
 
 void CXmlWizardScreenshot::OnModeCapture() { PoseMode(1); }
@@ -406,14 +389,10 @@ void CXmlWizardScreenshot::AffecteImage(const CString& chemin)
 
 void CXmlWizardScreenshot::AppliqueFond(bool blanc)
 {
-    if (!blanc) {
+    if (blanc)
+        NCFondApercu::Blanc();
+    else
         m_pWizard->RestaureFond();
-        return;
-    }
-    if (!PreferencesCourantes) return;
-    PreferencesCourantes->m_bCouleurFondDegrade = false;
-    if (NCPaletteCouleur* palette = PreferencesCourantes->GetPalette())
-        palette->SetCouleur(COULEUR_FOND, NCCouleurBase(255, 255, 255));
 }
 
 void CXmlWizardScreenshot::MetAJourApercu()

@@ -101,7 +101,6 @@ private:
     // The selected element's entry among the elements of its type, -1 for none.
     int IndiceSelectionne() const;
     bool IsCaptureElement(int categorie, NCGammeElement* element) const;
-    void SelectionneLigne(CListCtrl& liste, int ligne);
     void AppliqueProfil(CGLWnd& fenetre);
 
     CXmlWizardDlg* m_pWizard;

@@ -1,7 +1,5 @@
 #include "ui/reports/CXmlWizardTool.h"
 
-#include "core/colours/NCPaletteCouleur.h"
-#include "core/preferences/NCPreferenceLib.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWinApp.h"
@@ -18,7 +16,6 @@
 
 namespace {
 
-constexpr int COULEUR_FOND = 34;
 // The user's tool library folder.
 constexpr int DOSSIER_OUTILS = 9;
 
@@ -164,15 +161,10 @@ void CXmlWizardTool::MarqueOutilsUtilises()
 
 void CXmlWizardTool::AppliqueFond(bool blanc)
 {
-    if (!PreferencesCourantes) return;
-    NCPaletteCouleur* palette = PreferencesCourantes->GetPalette();
     if (blanc) {
-        m_bFondDegrade = PreferencesCourantes->m_bCouleurFondDegrade;
-        if (palette) m_couleurFond = palette->GetCouleur(COULEUR_FOND);
-        PreferencesCourantes->m_bCouleurFondDegrade = false;
-        if (palette) palette->SetCouleur(COULEUR_FOND, NCCouleurBase(255, 255, 255));
+        m_fond.Sauve();
+        NCFondApercu::Blanc();
     } else {
-        PreferencesCourantes->m_bCouleurFondDegrade = m_bFondDegrade;
-        if (palette) palette->SetCouleur(COULEUR_FOND, m_couleurFond);
+        m_fond.Restaure();
     }
 }

@@ -5,10 +5,10 @@
 // run of the chosen machine and channel.
 #include <memory>
 
-#include "core/colours/NCCouleurBase.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "ui/reports/ApercuImage.h"
 #include "ui/reports/NCImagesRapport.h"
 
 class CXmlWizardDlg;
@@ -53,7 +53,6 @@ private:
     NCImagesRapport* m_pImages = nullptr;
     NCGamme* m_pGamme = nullptr;
     std::unique_ptr<NCOutlibGLWnd> m_pApercu;
-    bool m_bFondDegrade = true;
-    NCCouleurBase m_couleurFond;
+    NCFondApercu m_fond;
     CProgressCtrl m_progression;
 };

@@ -20,6 +20,7 @@
 
 #include "core/colours/ImagesFichier.h"
 #include "core/colours/NCBitmap.h"
+#include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/NCPontQt.h"
@@ -307,6 +308,8 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
     const CString brut = UtilisateurCourant->GetRepertoire(5) + "bloc60x40_rgh.jpg";
     const CString bride = UtilisateurCourant->GetRepertoire(4) + "etau_100_clp.jpg";
     const CString machine = UtilisateurCourant->GetRepertoire(7) + "fraiseuse3_mac.jpg";
+    ASSERT_NE(PreferencesCourantes, nullptr);
+    const bool degrade = PreferencesCourantes->m_bCouleurFondDegrade;
 
     Ouvre([&](CXmlWizardDlg& w) {
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
@@ -390,6 +393,7 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
     });
     ASSERT_FALSE(m_boites.GetBoites().empty());
     EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    EXPECT_EQ(PreferencesCourantes->m_bCouleurFondDegrade, degrade) << "the user's background is put back";
     const CString dossier = destination + "\\fraiseuse3\\";
     const std::string copie = CheminHote(dossier + "bloc60x40_rgh.jpg").c_str();
     ASSERT_TRUE(std::filesystem::exists(copie));
