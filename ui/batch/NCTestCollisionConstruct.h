@@ -1,10 +1,10 @@
 #pragma once
-#include <vector>
 // A developer test of the construction of collision geometry: the tested object copied with
 // its pieces merged into one, rebuilt as a mesh of shared vertices with a table of the face
 // across each edge, folds between adjacent triangles corrected by moving vertices, and the
 // corrected mesh built as the single piece of a result object.
 #include <ostream>
+#include <vector>
 
 #include "geometry/mesh/NCCollisionConstruct.h"
 #include "scene/objects/NCObjetCol.h"
