@@ -3,7 +3,8 @@
 // catalogues, one namespace a group of a catalogue: its GROUPE is the key's second number,
 // and where one number of the group holds several texts, its RUBRIQUE the third. A call site
 // writes the catalogue's number and names the others here (the controller's own are in
-// NumerosInterpreteur.h).
+// NumerosInterpreteur.h). The windows name here the numbers of the groups they share with
+// the simulator, their other groups in ui/controls/NumerosFenetres.h.
 
 // [2,1,n,0]: captions of the message boxes.
 namespace MsgLegendes {
@@ -15,6 +16,23 @@ inline constexpr int AVERTISSEMENT = 1; // Orvanix warning
 namespace MsgErreursFenetres {
 inline constexpr int GROUPE = 11;
 inline constexpr int ARRET_CODE_SANS_FENETRE = 23; // No program window is open: the stop at a code cannot be armed.
+inline constexpr int FICHIER = 7;                  // The file
+inline constexpr int DOSSIER_RAPPORT = 8;          // "The report folder "
+inline constexpr int EXISTE_DEJA_REMPLACER = 1;    // [3,11,8,1] already exists. Replace it?
+inline constexpr int EXTENSION_PAS_ACCEPTEE_DONNEZ = 12;     // This file extension is not accepted: give the name al...
+inline constexpr int FICHIER_SOUS_GAMME_NE = 18;             // The sub-plan file cannot be loaded.
+inline constexpr int NOM_REFUSE_SEUL_NOM = 21;               // "Name refused (one name, no folder): "
+inline constexpr int FENETRE_ZOOM_OFFERTE_SIMULATION = 24;   // The zoom window is offered by the Z-buffer simulation...
+inline constexpr int RUBRIQUE_ANGLE_POINTE_DOIT_VALOIR = 27; // [3,11,27,d]: The point angle must be at least
+inline constexpr int ANGLE_POINTE_DOIT_VALOIR = 1;           // [3,11,27,1] The point angle must be at least
+inline constexpr int DEGRES_SOIT = 2;                        // [3,11,27,2] degrees, or
+inline constexpr int RADIANS_DIAMETRE_LONGUEUR_COUPE = 3;    // [3,11,27,3] radians, for this diameter and cutting le...
+inline constexpr int DISPLAY_LISTS_SERVENT_FENETRES = 30;    // Display lists are used by the scene windows opened fr...
+inline constexpr int ARRETEZ_SIMULATION_AVANT_CHARGER = 31;  // Stop the simulation before loading a video.
+inline constexpr int VUE_FILM_ENREGISTRE_FERMEZ = 1;         // [3,11,31,1] A film view is recording: close it before...
+inline constexpr int RUBRIQUE_ELEMENT = 33;                  // [3,11,33,d]: The element
+inline constexpr int ELEMENT = 1;                            // [3,11,33,1] The element
+inline constexpr int PAS_PU_ETRE_CHARGE = 2;                 // [3,11,33,2] could not be loaded: the plan stops loadi...
 } // namespace MsgErreursFenetres
 
 // [3,12,n,d]: what keeps a simulation from starting.
@@ -25,6 +43,10 @@ inline constexpr int BRUT_NON_USINABLE = 14;   // [3,12,14,d]: a stock element t
 inline constexpr int PAR_LE_KIT = 1;           // [3,12,14,1] ...neither a box, a cylinder nor a part model
 inline constexpr int TROP_DE_ZBUFFERS = 15;    // Too many Z-buffer windows are open.
 inline constexpr int MOTEUR_INDISPONIBLE = 19; // This simulation engine is not available in this program.
+inline constexpr int RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME = 1; // [3,12,1,d]: Cannot start the program:
+inline constexpr int IMPOSSIBLE_LANCER_PROGRAMME = 1;          // [3,12,1,1] Cannot start the program:
+inline constexpr int IMPOSSIBLE_LIRE_FICHIER = 3;              // [3,12,1,3] Cannot read the file
+inline constexpr int GAMME_VIENT_GAMME_2000 = 18;              // This plan comes from Gamme 2000 and cannot be opene...
 } // namespace MsgSimulationImpossible
 
 // [3,15,n,0]: the solid kit's engine.
@@ -34,6 +56,7 @@ inline constexpr int SANS_BRUT = 1;  // The solid kit has no stock to machine.
 inline constexpr int CORPS_BRUT = 3; // The kit body of this stock cannot be built:
 inline constexpr int SESSION = 4;    // The solid kit's machining session cannot be started.
 inline constexpr int PLAGE_VIDE = 9; // Nothing to simulate: the end of the range does not come after its start.
+inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT = 5; // A simulation is running: stop it before closing the plan.
 } // namespace MsgKit
 
 // [3,16,n,d]: the alerts of the simulation journal.

@@ -41,6 +41,7 @@
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -246,7 +247,8 @@ bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
     const CString chemin = CheminGamme(REPERTOIRE_GAMMES, element->GetNom());
     auto sousGamme = std::make_unique<NCGammeSelection>();
     if (chemin.IsEmpty() || sousGamme->Charge(chemin) != 0) {
-        AfxMessageBox(GetMessage(3, 11, 18, 0), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER_SOUS_GAMME_NE, 0),
+                      MB_OK | MB_ICONWARNING);
         return false;
     }
     // The sheet edits the sub-plan's own simulation element; a sub-plan without one edits a

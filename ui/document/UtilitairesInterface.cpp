@@ -16,6 +16,7 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/plan/CGammeView.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ CStringList* ListeFichiersFiltres(const CString& dossier, const CString& motifs,
 int ListeTextures(const CUser& utilisateur, CStringList& liste)
 {
     liste.RemoveAll();
-    liste.AddTail(GetMessage(2, 54, 6, 2));
+    liste.AddTail(GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::AUCUNE_TEXTURE));
     NCFileSystem systeme(true);
     std::unique_ptr<CStringList> fichiers(systeme.ListeFichiers(utilisateur.GetRepertoire(18) + "*.*", 128, true));
     int nombre = 0;
