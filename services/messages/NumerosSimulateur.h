@@ -10,6 +10,7 @@
 namespace MsgLegendes {
 inline constexpr int GROUPE = 1;
 inline constexpr int AVERTISSEMENT = 1; // Orvanix warning
+inline constexpr int OK = 3;            // OK
 } // namespace MsgLegendes
 
 // [3,11,n,0]: errors of the installation and the windows.
@@ -33,6 +34,28 @@ inline constexpr int VUE_FILM_ENREGISTRE_FERMEZ = 1;         // [3,11,31,1] A fi
 inline constexpr int RUBRIQUE_ELEMENT = 33;                  // [3,11,33,d]: The element
 inline constexpr int ELEMENT = 1;                            // [3,11,33,1] The element
 inline constexpr int PAS_PU_ETRE_CHARGE = 2;                 // [3,11,33,2] could not be loaded: the plan stops loadi...
+inline constexpr int EXISTE_DEJA = 1;                        // [3,11,7,1] already exists.
+inline constexpr int REMPLACER = 3;                          // [3,11,7,3] Replace it?
+inline constexpr int AUCUNE_GAMME_OUVERTE = 4;               // [3,11,8,4] No plan is open.
+inline constexpr int DOSSIER_RAPPORT_NE_PEUT = 6;            // [3,11,8,6] The report folder cannot be written:
+inline constexpr int MODELE_PAGE_NE_PEUT = 7;                // [3,11,8,7] A page model cannot be copied:
+inline constexpr int IMPOSSIBLE_CREER_DOSSIER = 9;           // Cannot create the folder
+inline constexpr int AUCUN_OBJET_SELECTIONNE_EXPORT = 17;    // No object is picked to export.
+inline constexpr int OBJET_SELECTIONNE_RIEN_ECRIRE = 2;      // [3,11,17,2] The picked object has nothing to write in...
+inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER_BATCH = 19;   // Cannot write the batch file.
+inline constexpr int GAMME_DEJA_BATCH = 20;                  // This plan is in the batch already.
+inline constexpr int MOT_PASSE_VIDE_CONTINUER = 1;           // [3,11,21,1] The password is empty. Go on?
+inline constexpr int EXECUTION_DOIT_ETRE_POSTERIEURE = 2;    // [3,11,21,2] The run must be later than now.
+inline constexpr int BATCH_PAS_PU_ETRE = 3;                  // [3,11,21,3] The batch could not be scheduled.
+inline constexpr int CLUSTER_OFFRE_PAS_NOEUD = 4;            // [3,11,21,4] The cluster offers no such node or partit...
+inline constexpr int SLURM_PAS_INSTALLE_ORDINATEUR = 5;      // [3,11,21,5] Slurm is not installed on this computer:...
+inline constexpr int NOM_EXISTE_DEJA = 22;                   // "This name exists already: "
+inline constexpr int SIMULATION_COURS_BATCH_NE = 1;          // [3,11,22,1] A simulation is running: the batch cannot...
+inline constexpr int RUBRIQUE_DOSSIER = 25;                  // [3,11,25,d]: The folder
+inline constexpr int DOSSIER = 1;                            // [3,11,25,1] The folder
+inline constexpr int EXISTE_PAS_CREER = 2;                   // [3,11,25,2] does not exist. Create it?
+inline constexpr int PAS_ENREGISTREMENT_VIDEO_FILM = 2;      // [3,11,31,2] No video recording: the film cannot be wr...
+inline constexpr int ORVANIX8_DEJA_LANCE_FENETRE = 44;       // Orvanix8 is running already: its window opens the pla...
 } // namespace MsgErreursFenetres
 
 // [3,12,n,d]: what keeps a simulation from starting.
@@ -47,6 +70,7 @@ inline constexpr int RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME = 1; // [3,12,1,d]: Ca
 inline constexpr int IMPOSSIBLE_LANCER_PROGRAMME = 1;          // [3,12,1,1] Cannot start the program:
 inline constexpr int IMPOSSIBLE_LIRE_FICHIER = 3;              // [3,12,1,3] Cannot read the file
 inline constexpr int GAMME_VIENT_GAMME_2000 = 18;              // This plan comes from Gamme 2000 and cannot be opene...
+inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT = 8;       // A simulation is running: stop it before closing thi...
 } // namespace MsgSimulationImpossible
 
 // [3,15,n,0]: the solid kit's engine.
@@ -105,6 +129,12 @@ inline constexpr int RUBRIQUE = 8;
 inline constexpr int VOLUME_ENLEVE = 0;        // Removed volume:
 inline constexpr int OUTIL = 1;                // Tool
 inline constexpr int ENLEVE_MOINS_RUPTURE = 2; // Removed minus rupture volume:
+inline constexpr int INFORMATION = 0;          // Information
+inline constexpr int ALERTES = 2;              // Alerts
+inline constexpr int ERREURS = 3;              // Errors
+inline constexpr int VARIABLES = 4;            // Variables
+inline constexpr int MESURES = 5;              // Measures
+inline constexpr int SELECTION = 9;            // Selection
 } // namespace MsgRapportVolume
 
 // [7,1,0,d]: the kinds of run.

@@ -13,6 +13,8 @@
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "ui/app/CMainFrame.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -33,9 +35,6 @@ Item C(UINT id, int a, int b, int c, int d) { return Item{id, {a, b, c, d}, {}, 
 Item S() { return Item{}; }
 Item P(int a, int b, int c, int d, std::vector<Item> sous) { return Item{0, {a, b, c, d}, std::move(sous), true}; }
 
-// The identity of a saved view's item, the first of sixteen.
-constexpr UINT ID_VUE_SAUVEE_PREMIERE = 33212;
-
 CString Texte(const Cle& c) { return CatalogueMessages.GetMessage(c.a, c.b, c.c, c.d); }
 
 // The popups of the menu bar by their label key [1,n,0,0].
@@ -43,90 +42,101 @@ std::vector<Item> Popup(int n, bool administrateur)
 {
     switch (n) {
     case 1:
-        return {C(57600, 1, 1, 1, 0),
-                C(57601, 1, 1, 2, 0),
-                C(57602, 1, 1, 3, 0),
+        return {C(ID_FILE_NEW, 1, 1, 1, 0),
+                C(ID_FILE_OPEN, 1, 1, 2, 0),
+                C(ID_FILE_CLOSE, 1, 1, 3, 0),
                 S(),
-                P(1, 1, 13, 0, {C(33058, 1, 1, 25, 0), C(33091, 1, 1, 14, 0), C(33121, 1, 1, 15, 0)}),
-                P(1, 1, 26, 0, {C(33060, 1, 1, 31, 0)}),
+                P(1, 1, 13, 0,
+                  {C(ID_EXPORTE_GAMME, 1, 1, 25, 0), C(ID_EXPORTE_IMAGE_SCENE, 1, 1, 14, 0),
+                   C(ID_EXPORTE_XML, 1, 1, 15, 0)}),
+                P(1, 1, 26, 0, {C(ID_IMPORTE_GAMME, 1, 1, 31, 0)}),
                 S(),
                 P(1, 1, 32, 0,
-                  {C(33235, 1, 1, 32, 1), C(33236, 1, 1, 32, 2), C(33237, 1, 1, 32, 3), C(33238, 1, 1, 32, 4),
-                   C(33239, 1, 1, 32, 5), C(33241, 1, 1, 32, 7)}),
+                  {C(ID_IMPRIME_ONGLET_STATUT, 1, 1, 32, 1), C(ID_IMPRIME_ONGLET_INFORMATION, 1, 1, 32, 2),
+                   C(ID_IMPRIME_ONGLET_ALERTES, 1, 1, 32, 3), C(ID_IMPRIME_ONGLET_ERREURS, 1, 1, 32, 4),
+                   C(ID_IMPRIME_ONGLET_MESURES, 1, 1, 32, 5), C(ID_IMPRIME_ONGLETS_TOUS, 1, 1, 32, 7)}),
                 S(),
-                C(57603, 1, 1, 4, 0),
-                C(57604, 1, 1, 5, 0),
+                C(ID_FILE_SAVE, 1, 1, 4, 0),
+                C(ID_FILE_SAVE_AS, 1, 1, 5, 0),
                 S(),
-                C(33201, 1, 1, 30, 0),
+                C(ID_CHARGE_VIDEO, 1, 1, 30, 0),
                 S(),
                 P(1, 1, 7, 0,
-                  {C(32809, 1, 1, 8, 0), C(32810, 1, 1, 9, 0), C(32811, 1, 1, 10, 0), C(33029, 1, 1, 11, 0),
-                   C(32813, 1, 1, 12, 0)}),
+                  {C(ID_CHARGE_MACHINE, 1, 1, 8, 0), C(ID_CHARGE_LIBRAIRIE_OUTILS, 1, 1, 9, 0),
+                   C(ID_CHARGE_BRUT, 1, 1, 10, 0), C(ID_CHARGE_PIECE, 1, 1, 11, 0), C(ID_CHARGE_BRIDE, 1, 1, 12, 0)}),
                 S(),
-                C(57616, 1, 1, 18, 0),
+                C(ID_FILE_MRU_FILE1, 1, 1, 18, 0),
                 S(),
-                C(57665, 1, 1, 24, 0)};
+                C(ID_APP_EXIT, 1, 1, 24, 0)};
     case 3:
         return {P(1, 3, 1, 0,
-                  {C(32957, 8, 1, 0, 0), C(33056, 8, 2, 0, 0), C(32969, 8, 5, 0, 0), C(32971, 8, 3, 0, 0),
-                   C(32970, 8, 4, 0, 0), C(33063, 8, 6, 0, 0), C(33072, 8, 7, 0, 0), C(33146, 8, 12, 0, 0),
-                   C(33192, 8, 16, 0, 0), S(), C(33004, 1, 3, 3, 0)}),
-                C(59393, 1, 3, 4, 0),
+                  {C(ID_BASCULE_BARRE_PRINCIPALE, 8, 1, 0, 0), C(ID_BASCULE_BARRE_FENETRES, 8, 2, 0, 0),
+                   C(ID_BASCULE_BARRE_CHARGEMENT, 8, 5, 0, 0), C(ID_BASCULE_BARRE_SCENE, 8, 3, 0, 0),
+                   C(ID_BASCULE_BARRE_PROGRAMME, 8, 4, 0, 0), C(ID_BASCULE_BARRE_SIMULATION, 8, 6, 0, 0),
+                   C(ID_BASCULE_BARRE_MESURE, 8, 7, 0, 0), C(ID_BASCULE_BARRE_DETAIL, 8, 12, 0, 0),
+                   C(ID_BASCULE_BARRE_VITESSE, 8, 16, 0, 0), S(), C(ID_PERSONNALISE_BARRES, 1, 3, 3, 0)}),
+                C(ID_VIEW_STATUS_BAR, 1, 3, 4, 0),
                 S(),
-                C(32818, 1, 3, 5, 0),
-                C(32819, 1, 3, 6, 0),
-                C(32820, 1, 3, 7, 0),
-                C(33017, 1, 3, 8, 0),
-                C(33155, 1, 3, 30, 0),
+                C(ID_VUE_XY, 1, 3, 5, 0),
+                C(ID_VUE_XZ, 1, 3, 6, 0),
+                C(ID_VUE_YZ, 1, 3, 7, 0),
+                C(ID_VUE_AJUSTEE, 1, 3, 8, 0),
+                C(ID_VUE_BOUT_OUTIL, 1, 3, 30, 0),
                 S(),
-                C(32874, 1, 3, 9, 0),
-                C(32875, 1, 3, 10, 0),
-                C(32876, 1, 3, 11, 0),
+                C(ID_STYLE_FILAIRE, 1, 3, 9, 0),
+                C(ID_STYLE_ARETES, 1, 3, 10, 0),
+                C(ID_STYLE_OMBRE, 1, 3, 11, 0),
                 S(),
-                C(32901, 1, 3, 12, 0),
-                C(32830, 1, 3, 31, 0),
+                C(ID_VUE_TRAJECTOIRE, 1, 3, 12, 0),
+                C(ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, 1, 3, 31, 0),
                 S(),
-                C(33242, 1, 3, 34, 0),
-                C(33243, 1, 3, 35, 0),
+                C(ID_PROGRAMMES_ECLATER, 1, 3, 34, 0),
+                C(ID_PROGRAMMES_FERMER, 1, 3, 35, 0),
                 S(),
-                C(32881, 1, 3, 19, 0),
+                C(ID_PLEIN_ECRAN, 1, 3, 19, 0),
                 S(),
-                C(33062, 1, 3, 27, 0),
+                C(ID_VUE_LOUPE, 1, 3, 27, 0),
                 S(),
-                P(1, 11, 25, 5, {C(33210, 1, 11, 25, 1), C(33211, 1, 11, 25, 0), S()}),
+                P(1, 11, 25, 5, {C(ID_VUE_AJOUTE_SAUVEGARDE, 1, 11, 25, 1), C(ID_VUE_GESTIONNAIRE, 1, 11, 25, 0), S()}),
                 S(),
-                C(33249, 1, 11, 29, 0),
-                C(33250, 1, 11, 30, 0)};
-    case 13: return {C(33157, 1, 13, 1, 0), C(33158, 1, 13, 2, 0), C(33159, 1, 13, 3, 0)};
+                C(ID_VUE_OMBRES, 1, 11, 29, 0),
+                C(ID_VUE_PASSES, 1, 11, 30, 0)};
+    case 13:
+        return {C(ID_MISE_EN_POSITION, 1, 13, 1, 0), C(ID_MOUVEMENT_AXES, 1, 13, 2, 0), C(ID_LUMIERES, 1, 13, 3, 0)};
     case 4:
-        return {C(33041, 1, 4, 7, 0), C(33042, 1, 4, 1, 0), C(33098, 1, 4, 8, 0), C(32967, 1, 4, 5, 0),
-                C(33044, 1, 4, 9, 0)};
-    case 14: return {C(33064, 1, 14, 1, 0), C(33073, 1, 14, 2, 0), C(33104, 1, 14, 3, 0), C(33108, 1, 14, 4, 0)};
+        return {C(ID_SIMULATION_DEBUT, 1, 4, 7, 0), C(ID_SIMULATION_USINER, 1, 4, 1, 0),
+                C(ID_SIMULATION_PAS_A_PAS, 1, 4, 8, 0), C(ID_SIMULATION_ARRETER, 1, 4, 5, 0),
+                C(ID_SIMULATION_PARAMETRES, 1, 4, 9, 0)};
+    case 14:
+        return {C(ID_SIMULATION_COMPARAISON, 1, 14, 1, 0), C(ID_SIMULATION_MESURE, 1, 14, 2, 0),
+                C(ID_SIMULATION_PLANS_COUPE, 1, 14, 3, 0), C(ID_SIMULATION_FILM, 1, 14, 4, 0)};
     case 7:
-        return {C(33052, 1, 7, 11, 0),
-                C(33053, 1, 7, 12, 0),
-                C(33054, 1, 7, 13, 0),
+        return {C(ID_NOUVELLE_SCENE, 1, 7, 11, 0),
+                C(ID_NOUVEAU_PROGRAMME, 1, 7, 12, 0),
+                C(ID_NOUVEAU_MULTI_PROGRAMME, 1, 7, 13, 0),
                 S(),
-                C(43004, 1, 7, 2, 0),
+                C(ID_RAFRAICHIT, 1, 7, 2, 0),
                 S(),
-                C(57650, 1, 7, 3, 0),
-                C(57651, 1, 7, 4, 0),
-                C(57652, 1, 7, 5, 0),
-                C(57649, 1, 7, 6, 0),
+                C(ID_WINDOW_CASCADE, 1, 7, 3, 0),
+                C(ID_WINDOW_TILE_HORZ, 1, 7, 4, 0),
+                C(ID_WINDOW_TILE_VERT, 1, 7, 5, 0),
+                C(ID_WINDOW_ARRANGE, 1, 7, 6, 0),
                 S(),
-                C(32908, 1, 7, 8, 0),
-                C(32910, 1, 7, 9, 0)};
+                C(ID_BASCULE_WORKSPACE, 1, 7, 8, 0),
+                C(ID_BASCULE_INFORMATIONS, 1, 7, 9, 0)};
     case 12:
-        return {C(33128, 1, 12, 1, 0), S(), C(33129, 1, 12, 2, 0), S(),
-                P(1, 12, 3, 0, {C(33131, 1, 12, 3, 1), C(33132, 1, 12, 3, 2)})};
-    case 6: return {C(32882, 1, 6, 1, 0), C(32858, 1, 3, 18, 0)};
+        return {C(ID_BATCH_AJOUTER, 1, 12, 1, 0), S(), C(ID_BATCH_EXECUTER, 1, 12, 2, 0), S(),
+                P(1, 12, 3, 0, {C(ID_BATCH_GENERAL, 1, 12, 3, 1), C(ID_BATCH_GAMME, 1, 12, 3, 2)})};
+    case 6: return {C(ID_PREFERENCES, 1, 6, 1, 0), C(ID_RACCOURCIS, 1, 3, 18, 0)};
     case 10: {
         std::vector<Item> items;
-        if (administrateur) items = {C(32961, 1, 10, 1, 0), C(33005, 1, 10, 2, 0)};
-        for (const Item& i : {C(32997, 1, 10, 3, 0), C(32990, 1, 10, 4, 0), C(33154, 1, 10, 5, 0)}) items.push_back(i);
+        if (administrateur) items = {C(ID_UTILISATEUR_NOUVEAU, 1, 10, 1, 0), C(ID_UTILISATEUR_SUPPRIMER, 1, 10, 2, 0)};
+        for (const Item& i : {C(ID_UTILISATEUR_CHANGER, 1, 10, 3, 0), C(ID_UTILISATEUR_MODIFIER, 1, 10, 4, 0),
+                              C(ID_UTILISATEUR_INFORMATIONS, 1, 10, 5, 0)})
+            items.push_back(i);
         return items;
     }
-    case 8: return {C(57670, 1, 8, 4, 0), S(), C(57664, 1, 8, 5, 0)};
+    case 8: return {C(ID_HELP, 1, 8, 4, 0), S(), C(ID_APP_ABOUT, 1, 8, 5, 0)};
     default: return {};
     }
 }
@@ -157,7 +167,8 @@ void AjouteVuesSauvees(CMenu& menu)
     NCGamme* gamme = GetGammeCourante();
     if (!gamme) return;
     NCGLListeVues& vues = gamme->GetListeVues();
-    const CString numero = CatalogueMessages.GetMessage(1, 11, 25, 3);
+    const CString numero =
+        CatalogueMessages.GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::NUMERO);
     for (UINT j = 0; j < vues.GetNombre() && j < 16; ++j) {
         const NCGLVue* vue = vues.Element(j);
         CString texte;
@@ -165,7 +176,7 @@ void AjouteVuesSauvees(CMenu& menu)
             texte.Format("%s%d : %s", numero.c_str(), int(j), vue->m_sNom.c_str());
         else
             texte.Format("%s%d", numero.c_str(), int(j));
-        menu.AppendMenu(MF_STRING, ID_VUE_SAUVEE_PREMIERE + j, texte);
+        menu.AppendMenu(MF_STRING, ID_VUE_SAUVEGARDE_PREMIERE + j, texte);
     }
 }
 
@@ -234,7 +245,9 @@ int CMainFrame::ReconstruitMenus()
             for (int j = 0; j < int(sous->GetMenuItemCount()); ++j) {
                 CString texte;
                 sous->GetMenuString(UINT(j), texte, MF_BYPOSITION);
-                if (texte != CatalogueMessages.GetMessage(1, 11, 25, 5)) continue;
+                if (texte != CatalogueMessages.GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES,
+                                                          MsgMenusVue::VUES_SAUVEGARDEES))
+                    continue;
                 if (CMenu* vues = sous->GetSubMenu(j)) AjouteVuesSauvees(*vues);
             }
         }
@@ -252,59 +265,202 @@ struct CommandeCle {
 
 // The status-bar prompt of each command.
 const CommandeCle INVITES[] = {
-    {32794, {1, 2, 8, 1}},  {32809, {1, 1, 8, 1}},   {32810, {1, 1, 9, 1}},   {32811, {1, 1, 10, 1}},
-    {32813, {1, 1, 12, 1}}, {32816, {1, 1, 22, 1}},  {32818, {1, 3, 5, 1}},   {32819, {1, 3, 6, 1}},
-    {32820, {1, 3, 7, 1}},  {32830, {1, 3, 31, 1}},  {32838, {1, 2, 9, 1}},   {32840, {1, 4, 2, 1}},
-    {32841, {1, 4, 3, 1}},  {32854, {1, 7, 7, 1}},   {32856, {1, 1, 13, 1}},  {32858, {1, 3, 18, 1}},
-    {32872, {1, 2, 6, 1}},  {32874, {1, 3, 9, 1}},   {32875, {1, 3, 10, 1}},  {32876, {1, 3, 11, 1}},
-    {32878, {1, 3, 17, 1}}, {32881, {1, 3, 19, 1}},  {32882, {1, 6, 1, 1}},   {32908, {1, 7, 8, 1}},
-    {32910, {1, 7, 9, 1}},  {32957, {1, 3, 22, 1}},  {32961, {1, 10, 1, 0}},  {32967, {1, 4, 5, 1}},
-    {32969, {1, 3, 23, 1}}, {32970, {1, 3, 26, 1}},  {32971, {1, 3, 25, 1}},  {32972, {1, 3, 24, 1}},
-    {32990, {1, 10, 4, 0}}, {32997, {1, 10, 3, 0}},  {33002, {1, 2, 7, 1}},   {33004, {1, 3, 3, 1}},
-    {33005, {1, 10, 2, 0}}, {33028, {1, 4, 6, 1}},   {33029, {1, 1, 11, 1}},  {33041, {1, 4, 7, 1}},
-    {33042, {1, 4, 1, 1}},  {33044, {1, 4, 9, 1}},   {33052, {1, 7, 11, 1}},  {33053, {1, 7, 12, 1}},
-    {33054, {1, 7, 13, 1}}, {33058, {1, 1, 25, 1}},  {33060, {1, 1, 26, 1}},  {33062, {1, 3, 27, 1}},
-    {33064, {1, 14, 1, 0}}, {33073, {1, 14, 2, 0}},  {33091, {1, 1, 15, 1}},  {33098, {1, 4, 8, 1}},
-    {33104, {1, 14, 3, 0}}, {33108, {1, 14, 4, 0}},  {33121, {1, 1, 14, 1}},  {33128, {1, 12, 1, 0}},
-    {33129, {1, 12, 2, 0}}, {33131, {1, 12, 3, 1}},  {33132, {1, 12, 3, 2}},  {33146, {1, 3, 29, 0}},
-    {33154, {1, 10, 5, 0}}, {33157, {1, 13, 1, 0}},  {33158, {1, 13, 2, 0}},  {33159, {1, 13, 3, 0}},
-    {33184, {8, 16, 1, 0}}, {33185, {8, 16, 2, 0}},  {33186, {8, 16, 3, 0}},  {33187, {8, 16, 4, 0}},
-    {33188, {8, 16, 5, 0}}, {33192, {1, 3, 32, 0}},  {33193, {8, 16, 1, 0}},  {33194, {8, 16, 3, 0}},
-    {33195, {8, 16, 6, 0}}, {33196, {8, 16, 6, 0}},  {33201, {1, 1, 30, 0}},  {33235, {1, 1, 32, 1}},
-    {33236, {1, 1, 32, 2}}, {33237, {1, 1, 32, 3}},  {33238, {1, 1, 32, 4}},  {33239, {1, 1, 32, 5}},
-    {33241, {1, 1, 32, 7}}, {33249, {1, 11, 29, 0}}, {33250, {1, 11, 30, 0}}, {43004, {1, 7, 2, 1}},
-    {57600, {1, 1, 1, 1}},  {57601, {1, 1, 2, 1}},   {57602, {1, 1, 3, 1}},   {57603, {1, 1, 4, 1}},
-    {57604, {1, 1, 5, 1}},  {57606, {1, 1, 19, 1}},  {57607, {1, 1, 21, 1}},  {57609, {1, 1, 20, 1}},
-    {57616, {1, 1, 18, 1}}, {57634, {1, 2, 4, 1}},   {57635, {1, 2, 3, 1}},   {57636, {1, 2, 10, 1}},
-    {57637, {1, 2, 5, 1}},  {57641, {1, 2, 11, 1}},  {57643, {1, 2, 1, 1}},   {57644, {1, 2, 2, 1}},
-    {57649, {1, 7, 6, 1}},  {57650, {1, 7, 3, 1}},   {57651, {1, 7, 4, 1}},   {57652, {1, 7, 5, 1}},
-    {57664, {1, 8, 5, 1}},  {57665, {1, 1, 24, 1}},  {57666, {1, 8, 1, 1}},   {57670, {1, 8, 4, 1}},
-    {59392, {1, 3, 2, 1}},  {59393, {1, 3, 4, 1}},
+    {ID_ALLER_A_LIGNE, {1, 2, 8, 1}},
+    {ID_CHARGE_MACHINE, {1, 1, 8, 1}},
+    {ID_CHARGE_LIBRAIRIE_OUTILS, {1, 1, 9, 1}},
+    {ID_CHARGE_BRUT, {1, 1, 10, 1}},
+    {ID_CHARGE_BRIDE, {1, 1, 12, 1}},
+    {ID_CHARGE_ELEMENTS, {1, 1, 22, 1}},
+    {ID_VUE_XY, {1, 3, 5, 1}},
+    {ID_VUE_XZ, {1, 3, 6, 1}},
+    {ID_VUE_YZ, {1, 3, 7, 1}},
+    {ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, {1, 3, 31, 1}},
+    {ID_CHERCHE_SUIVANT, {1, 2, 9, 1}},
+    {ID_SIMULATION_BLOC_SUIVANT, {1, 4, 2, 1}},
+    {ID_SIMULATION_BLOC_PRECEDENT, {1, 4, 3, 1}},
+    {ID_NOUVELLE_FENETRE, {1, 7, 7, 1}},
+    {ID_EXPORTE_OBJETS, {1, 1, 13, 1}},
+    {ID_RACCOURCIS, {1, 3, 18, 1}},
+    {ID_CHERCHE_TEXTE, {1, 2, 6, 1}},
+    {ID_STYLE_FILAIRE, {1, 3, 9, 1}},
+    {ID_STYLE_ARETES, {1, 3, 10, 1}},
+    {ID_STYLE_OMBRE, {1, 3, 11, 1}},
+    {ID_VUE_OUTILS, {1, 3, 17, 1}},
+    {ID_PLEIN_ECRAN, {1, 3, 19, 1}},
+    {ID_PREFERENCES, {1, 6, 1, 1}},
+    {ID_BASCULE_WORKSPACE, {1, 7, 8, 1}},
+    {ID_BASCULE_INFORMATIONS, {1, 7, 9, 1}},
+    {ID_BASCULE_BARRE_PRINCIPALE, {1, 3, 22, 1}},
+    {ID_UTILISATEUR_NOUVEAU, {1, 10, 1, 0}},
+    {ID_SIMULATION_ARRETER, {1, 4, 5, 1}},
+    {ID_BASCULE_BARRE_CHARGEMENT, {1, 3, 23, 1}},
+    {ID_BASCULE_BARRE_PROGRAMME, {1, 3, 26, 1}},
+    {ID_BASCULE_BARRE_SCENE, {1, 3, 25, 1}},
+    {ID_BASCULE_BARRE, {1, 3, 24, 1}},
+    {ID_UTILISATEUR_MODIFIER, {1, 10, 4, 0}},
+    {ID_UTILISATEUR_CHANGER, {1, 10, 3, 0}},
+    {ID_REMPLACE_TEXTE, {1, 2, 7, 1}},
+    {ID_PERSONNALISE_BARRES, {1, 3, 3, 1}},
+    {ID_UTILISATEUR_SUPPRIMER, {1, 10, 2, 0}},
+    {ID_CHARGE_PROGRAMMES, {1, 4, 6, 1}},
+    {ID_CHARGE_PIECE, {1, 1, 11, 1}},
+    {ID_SIMULATION_DEBUT, {1, 4, 7, 1}},
+    {ID_SIMULATION_USINER, {1, 4, 1, 1}},
+    {ID_SIMULATION_PARAMETRES, {1, 4, 9, 1}},
+    {ID_NOUVELLE_SCENE, {1, 7, 11, 1}},
+    {ID_NOUVEAU_PROGRAMME, {1, 7, 12, 1}},
+    {ID_NOUVEAU_MULTI_PROGRAMME, {1, 7, 13, 1}},
+    {ID_EXPORTE_GAMME, {1, 1, 25, 1}},
+    {ID_IMPORTE_GAMME, {1, 1, 26, 1}},
+    {ID_VUE_LOUPE, {1, 3, 27, 1}},
+    {ID_SIMULATION_COMPARAISON, {1, 14, 1, 0}},
+    {ID_SIMULATION_MESURE, {1, 14, 2, 0}},
+    {ID_EXPORTE_IMAGE_SCENE, {1, 1, 15, 1}},
+    {ID_SIMULATION_PAS_A_PAS, {1, 4, 8, 1}},
+    {ID_SIMULATION_PLANS_COUPE, {1, 14, 3, 0}},
+    {ID_SIMULATION_FILM, {1, 14, 4, 0}},
+    {ID_EXPORTE_XML, {1, 1, 14, 1}},
+    {ID_BATCH_AJOUTER, {1, 12, 1, 0}},
+    {ID_BATCH_EXECUTER, {1, 12, 2, 0}},
+    {ID_BATCH_GENERAL, {1, 12, 3, 1}},
+    {ID_BATCH_GAMME, {1, 12, 3, 2}},
+    {ID_BASCULE_BARRE_DETAIL, {1, 3, 29, 0}},
+    {ID_UTILISATEUR_INFORMATIONS, {1, 10, 5, 0}},
+    {ID_MISE_EN_POSITION, {1, 13, 1, 0}},
+    {ID_MOUVEMENT_AXES, {1, 13, 2, 0}},
+    {ID_LUMIERES, {1, 13, 3, 0}},
+    {ID_VITESSE_DELAI, {8, 16, 1, 0}},
+    {ID_VITESSE_VALEUR_DELAI, {8, 16, 2, 0}},
+    {ID_VITESSE_BLOCS, {8, 16, 3, 0}},
+    {ID_VITESSE_BLOC_PLUS, {8, 16, 4, 0}},
+    {ID_VITESSE_BLOC_MOINS, {8, 16, 5, 0}},
+    {ID_BASCULE_BARRE_VITESSE, {1, 3, 32, 0}},
+    {ID_VITESSE_MENU_DELAI, {8, 16, 1, 0}},
+    {ID_VITESSE_MENU_BLOCS, {8, 16, 3, 0}},
+    {ID_VITESSE_MENU_SANS_ATTENTE, {8, 16, 6, 0}},
+    {ID_VITESSE_SANS_ATTENTE, {8, 16, 6, 0}},
+    {ID_CHARGE_VIDEO, {1, 1, 30, 0}},
+    {ID_IMPRIME_ONGLET_STATUT, {1, 1, 32, 1}},
+    {ID_IMPRIME_ONGLET_INFORMATION, {1, 1, 32, 2}},
+    {ID_IMPRIME_ONGLET_ALERTES, {1, 1, 32, 3}},
+    {ID_IMPRIME_ONGLET_ERREURS, {1, 1, 32, 4}},
+    {ID_IMPRIME_ONGLET_MESURES, {1, 1, 32, 5}},
+    {ID_IMPRIME_ONGLETS_TOUS, {1, 1, 32, 7}},
+    {ID_VUE_OMBRES, {1, 11, 29, 0}},
+    {ID_VUE_PASSES, {1, 11, 30, 0}},
+    {ID_RAFRAICHIT, {1, 7, 2, 1}},
+    {ID_FILE_NEW, {1, 1, 1, 1}},
+    {ID_FILE_OPEN, {1, 1, 2, 1}},
+    {ID_FILE_CLOSE, {1, 1, 3, 1}},
+    {ID_FILE_SAVE, {1, 1, 4, 1}},
+    {ID_FILE_SAVE_AS, {1, 1, 5, 1}},
+    {ID_FILE_PRINT_SETUP, {1, 1, 19, 1}},
+    {ID_FILE_PRINT, {1, 1, 21, 1}},
+    {ID_FILE_PRINT_PREVIEW, {1, 1, 20, 1}},
+    {ID_FILE_MRU_FILE1, {1, 1, 18, 1}},
+    {ID_EDIT_COPY, {1, 2, 4, 1}},
+    {ID_EDIT_CUT, {1, 2, 3, 1}},
+    {ID_EDIT_FIND, {1, 2, 10, 1}},
+    {ID_EDIT_PASTE, {1, 2, 5, 1}},
+    {ID_EDIT_REPLACE, {1, 2, 11, 1}},
+    {ID_EDIT_UNDO, {1, 2, 1, 1}},
+    {ID_EDIT_REDO, {1, 2, 2, 1}},
+    {ID_WINDOW_ARRANGE, {1, 7, 6, 1}},
+    {ID_WINDOW_CASCADE, {1, 7, 3, 1}},
+    {ID_WINDOW_TILE_HORZ, {1, 7, 4, 1}},
+    {ID_WINDOW_TILE_VERT, {1, 7, 5, 1}},
+    {ID_APP_ABOUT, {1, 8, 5, 1}},
+    {ID_APP_EXIT, {1, 1, 24, 1}},
+    {ID_HELP_INDEX, {1, 8, 1, 1}},
+    {ID_HELP, {1, 8, 4, 1}},
+    {ID_VIEW_TOOLBAR, {1, 3, 2, 1}},
+    {ID_VIEW_STATUS_BAR, {1, 3, 4, 1}},
 };
 
 // The tooltip of each toolbar button and of the speed toolbar's controls.
 const CommandeCle BULLES[] = {
-    {32809, {8, 5, 1, 0}},  {32810, {8, 5, 2, 0}},  {32811, {8, 5, 3, 0}},  {32813, {8, 5, 5, 0}},
-    {32818, {8, 3, 4, 0}},  {32819, {8, 3, 6, 0}},  {32820, {8, 3, 5, 0}},  {32830, {8, 4, 8, 0}},
-    {32856, {8, 5, 6, 0}},  {32874, {8, 3, 7, 0}},  {32875, {8, 3, 8, 0}},  {32876, {8, 3, 9, 0}},
-    {32901, {8, 3, 10, 0}}, {32965, {8, 4, 1, 0}},  {32966, {8, 4, 4, 0}},  {32967, {8, 6, 3, 0}},
-    {33000, {8, 4, 5, 0}},  {33006, {8, 3, 1, 0}},  {33017, {8, 3, 3, 0}},  {33018, {8, 3, 14, 0}},
-    {33029, {8, 5, 4, 0}},  {33034, {8, 4, 3, 0}},  {33035, {8, 4, 2, 0}},  {33036, {8, 4, 6, 0}},
-    {33037, {8, 4, 7, 0}},  {33038, {8, 4, 9, 0}},  {33039, {8, 4, 10, 0}}, {33041, {8, 6, 1, 0}},
-    {33042, {8, 6, 4, 0}},  {33043, {8, 6, 2, 0}},  {33044, {8, 6, 5, 0}},  {33046, {8, 3, 2, 0}},
-    {33052, {8, 2, 1, 0}},  {33053, {8, 2, 2, 0}},  {33054, {8, 2, 7, 0}},  {33057, {8, 4, 11, 0}},
-    {33062, {8, 3, 12, 0}}, {33064, {8, 6, 6, 0}},  {33071, {8, 7, 1, 0}},  {33073, {8, 6, 7, 0}},
-    {33074, {8, 7, 2, 0}},  {33075, {8, 7, 3, 0}},  {33076, {8, 7, 4, 0}},  {33077, {8, 7, 5, 0}},
-    {33078, {8, 7, 6, 0}},  {33079, {8, 8, 1, 0}},  {33080, {8, 8, 2, 0}},  {33081, {8, 8, 3, 0}},
-    {33082, {8, 8, 4, 0}},  {33098, {8, 6, 8, 0}},  {33104, {8, 6, 9, 0}},  {33108, {8, 9, 0, 0}},
-    {33111, {8, 4, 12, 0}}, {33112, {8, 7, 8, 0}},  {33113, {8, 7, 9, 0}},  {33114, {8, 7, 11, 0}},
-    {33116, {8, 7, 10, 0}}, {33117, {8, 12, 0, 0}}, {33122, {8, 7, 12, 0}}, {33123, {8, 4, 13, 0}},
-    {33124, {8, 4, 13, 1}}, {33125, {8, 4, 13, 2}}, {33148, {8, 7, 13, 0}}, {33151, {8, 4, 16, 0}},
-    {33176, {8, 2, 3, 0}},  {33177, {8, 2, 4, 0}},  {33178, {8, 2, 6, 0}},  {33180, {8, 2, 5, 0}},
-    {33183, {8, 4, 17, 0}}, {33201, {8, 1, 13, 0}}, {33203, {8, 4, 18, 0}}, {33232, {8, 3, 15, 0}},
-    {57600, {8, 1, 1, 0}},  {57601, {8, 1, 2, 0}},  {57603, {8, 1, 3, 0}},  {57607, {8, 1, 10, 0}},
-    {57634, {8, 1, 6, 0}},  {57635, {8, 1, 5, 0}},  {57637, {8, 1, 7, 0}},  {57643, {8, 1, 8, 0}},
-    {57644, {8, 1, 9, 0}},  {57670, {8, 1, 12, 0}},
+    {ID_CHARGE_MACHINE, {8, 5, 1, 0}},
+    {ID_CHARGE_LIBRAIRIE_OUTILS, {8, 5, 2, 0}},
+    {ID_CHARGE_BRUT, {8, 5, 3, 0}},
+    {ID_CHARGE_BRIDE, {8, 5, 5, 0}},
+    {ID_VUE_XY, {8, 3, 4, 0}},
+    {ID_VUE_XZ, {8, 3, 6, 0}},
+    {ID_VUE_YZ, {8, 3, 5, 0}},
+    {ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, {8, 4, 8, 0}},
+    {ID_EXPORTE_OBJETS, {8, 5, 6, 0}},
+    {ID_STYLE_FILAIRE, {8, 3, 7, 0}},
+    {ID_STYLE_ARETES, {8, 3, 8, 0}},
+    {ID_STYLE_OMBRE, {8, 3, 9, 0}},
+    {ID_VUE_TRAJECTOIRE, {8, 3, 10, 0}},
+    {ID_PROGRAMME_PREMIERE_LIGNE, {8, 4, 1, 0}},
+    {ID_PROGRAMME_DERNIERE_LIGNE, {8, 4, 4, 0}},
+    {ID_SIMULATION_ARRETER, {8, 6, 3, 0}},
+    {ID_PROGRAMME_CHERCHE, {8, 4, 5, 0}},
+    {ID_VUE_REPERE_MACHINE, {8, 3, 1, 0}},
+    {ID_VUE_AJUSTEE, {8, 3, 3, 0}},
+    {ID_VUE_REFERENCE, {8, 3, 14, 0}},
+    {ID_CHARGE_PIECE, {8, 5, 4, 0}},
+    {ID_PROGRAMME_BLOC_SUIVANT, {8, 4, 3, 0}},
+    {ID_PROGRAMME_BLOC_PRECEDENT, {8, 4, 2, 0}},
+    {ID_PROGRAMME_DEBUT_TRAJECTOIRE, {8, 4, 6, 0}},
+    {ID_PROGRAMME_FIN_TRAJECTOIRE, {8, 4, 7, 0}},
+    {ID_PROGRAMME_OUVRE, {8, 4, 9, 0}},
+    {ID_PROGRAMME_FERME, {8, 4, 10, 0}},
+    {ID_SIMULATION_DEBUT, {8, 6, 1, 0}},
+    {ID_SIMULATION_USINER, {8, 6, 4, 0}},
+    {ID_SIMULATION_CHARGE_PROGRAMMES, {8, 6, 2, 0}},
+    {ID_SIMULATION_PARAMETRES, {8, 6, 5, 0}},
+    {ID_VUE_REPERE_PIECE, {8, 3, 2, 0}},
+    {ID_NOUVELLE_SCENE, {8, 2, 1, 0}},
+    {ID_NOUVEAU_PROGRAMME, {8, 2, 2, 0}},
+    {ID_NOUVEAU_MULTI_PROGRAMME, {8, 2, 7, 0}},
+    {ID_PROGRAMME_EDITION, {8, 4, 11, 0}},
+    {ID_VUE_LOUPE, {8, 3, 12, 0}},
+    {ID_SIMULATION_COMPARAISON, {8, 6, 6, 0}},
+    {ID_MESURE_EPAISSEUR, {8, 7, 1, 0}},
+    {ID_SIMULATION_MESURE, {8, 6, 7, 0}},
+    {ID_MESURE_OPTION, {8, 7, 2, 0}},
+    {ID_MESURE_POINT, {8, 7, 3, 0}},
+    {ID_MESURE_PLAN, {8, 7, 4, 0}},
+    {ID_MESURE_EFFACE, {8, 7, 5, 0}},
+    {ID_MESURE_DISTANCE, {8, 7, 6, 0}},
+    {ID_IMAGE_PREMIERE, {8, 8, 1, 0}},
+    {ID_IMAGE_PRECEDENTE, {8, 8, 2, 0}},
+    {ID_IMAGE_SUIVANTE, {8, 8, 3, 0}},
+    {ID_IMAGE_DERNIERE, {8, 8, 4, 0}},
+    {ID_SIMULATION_PAS_A_PAS, {8, 6, 8, 0}},
+    {ID_SIMULATION_PLANS_COUPE, {8, 6, 9, 0}},
+    {ID_SIMULATION_FILM, {8, 9, 0, 0}},
+    {ID_PROGRAMME_SUPPRIME_MARQUES, {8, 4, 12, 0}},
+    {ID_MESURE_DIAMETRE, {8, 7, 8, 0}},
+    {ID_MESURE_POSITION_OUTIL, {8, 7, 9, 0}},
+    {ID_MESURE_ANGLE, {8, 7, 11, 0}},
+    {ID_MESURE_CERCLE, {8, 7, 10, 0}},
+    {ID_SIMULATION_ZOOM_FENETRE, {8, 12, 0, 0}},
+    {ID_MESURE_OUTIL_PLAN, {8, 7, 12, 0}},
+    {ID_PROGRAMME_ENREGISTRE, {8, 4, 13, 0}},
+    {ID_PROGRAMME_ENREGISTRE_SOUS, {8, 4, 13, 1}},
+    {ID_PROGRAMME_ENREGISTRE_TOUT, {8, 4, 13, 2}},
+    {ID_MESURE_EDITEUR, {8, 7, 13, 0}},
+    {ID_PROGRAMME_ANNULE_COPIE, {8, 4, 16, 0}},
+    {ID_ARBRE_GAMME_SEUL, {8, 2, 3, 0}},
+    {ID_ARBRE_GAMME_BATCH, {8, 2, 4, 0}},
+    {ID_MONTRE_CANAUX, {8, 2, 6, 0}},
+    {ID_BATCH_SEUL, {8, 2, 5, 0}},
+    {ID_PROGRAMME_NUMEROTATION, {8, 4, 17, 0}},
+    {ID_CHARGE_VIDEO, {8, 1, 13, 0}},
+    {ID_PROGRAMME_BLOC_COURANT, {8, 4, 18, 0}},
+    {ID_VUE_STANDARD, {8, 3, 15, 0}},
+    {ID_FILE_NEW, {8, 1, 1, 0}},
+    {ID_FILE_OPEN, {8, 1, 2, 0}},
+    {ID_FILE_SAVE, {8, 1, 3, 0}},
+    {ID_FILE_PRINT, {8, 1, 10, 0}},
+    {ID_EDIT_COPY, {8, 1, 6, 0}},
+    {ID_EDIT_CUT, {8, 1, 5, 0}},
+    {ID_EDIT_PASTE, {8, 1, 7, 0}},
+    {ID_EDIT_UNDO, {8, 1, 8, 0}},
+    {ID_EDIT_REDO, {8, 1, 9, 0}},
+    {ID_HELP, {8, 1, 12, 0}},
 };
 
 const Cle* Chercher(const CommandeCle* table, size_t n, UINT id)

@@ -11,12 +11,14 @@
 #include "services/printing/ImpressionListes.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCFenetreTexte.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCRichEditView, CRichEditCtrl)
 
 BEGIN_MESSAGE_MAP(NCRichEditView, CRichEditCtrl)
 ON_WM_RBUTTONDOWN()
-ON_COMMAND(NCFenetreTexte::ID_IMPRIME, OnImprime)
+ON_COMMAND(ID_TEXTE_IMPRIME, OnImprime)
 END_MESSAGE_MAP()
 
 NCRichEditView::NCRichEditView()
@@ -24,7 +26,7 @@ NCRichEditView::NCRichEditView()
     const NCPolicePreferee police = NCPolicePreferee::Lit();
     m_nTaille = police.taille;
     m_sPolice = police.nom;
-    m_sEntete = CatalogueMessages.GetMessage(18, 1, 0, 0) + " : test d'impression";
+    m_sEntete = CatalogueMessages.GetMessage(18, MsgOrvanix::GROUPE, MsgOrvanix::ORVANIX8, 0) + " : test d'impression";
 }
 
 void NCRichEditView::SetLargeurLigne(int twips) { SetLargeurCible(twips); }
@@ -59,7 +61,8 @@ bool NCRichEditView::Charge(const char* chemin)
         StreamInTexte(contenu);
     NCGamme* gamme = GetGammeCourante();
     const CString nom = gamme ? NomFichierDuChemin(gamme->GetNomFichier()) : CString();
-    m_sEntete = CatalogueMessages.GetMessage(18, 1, 0, 0) + (nom.IsEmpty() ? CString() : " : " + nom);
+    m_sEntete = CatalogueMessages.GetMessage(18, MsgOrvanix::GROUPE, MsgOrvanix::ORVANIX8, 0) +
+                (nom.IsEmpty() ? CString() : " : " + nom);
     CRichEditCtrl::SetTabulation(m_nTabulation);
     return true;
 }

@@ -9,6 +9,21 @@
 #include "services/messages/NumerosInterpreteur.h"
 #include "services/messages/NumerosSimulateur.h"
 
+// [1,1,n,d]: &File
+namespace MsgFichier {
+inline constexpr int GROUPE = 1;
+inline constexpr int RAPPORT_XML = 15;           // &XML report...
+inline constexpr int ECRIT_IMAGE_SCENE_JPEG = 1; // [1,1,15,1] Writes the picture of the scene as a JPEG file
+} // namespace MsgFichier
+
+// [1,4,n,d]: the Simulation menu
+namespace MsgMenuSimulation {
+inline constexpr int GROUPE = 4;
+inline constexpr int SIMULATION = 0;       // &Simulation
+inline constexpr int USINER_TF5 = 1;       // &Machine\tF5
+inline constexpr int LANCE_SIMULATION = 1; // [1,4,1,1] Runs the simulation
+} // namespace MsgMenuSimulation
+
 // [1,11,n,d]: the scene view's context menus
 namespace MsgMenusVue {
 inline constexpr int GROUPE = 11;
@@ -25,6 +40,7 @@ inline constexpr int RAZ_COULEUR = 23;           // Reset colours
 inline constexpr int GESTIONNAIRE_VUES = 25;     // View manager
 inline constexpr int NUMERO = 3;                 // [1,11,25,3] Number
 inline constexpr int NOM = 4;                    // [1,11,25,4] Name
+inline constexpr int VUES_SAUVEGARDEES = 5;      // [1,11,25,5] Sa&ved views
 inline constexpr int GAMME_GARDE_PLUS_16 = 6;    // [1,11,25,6] A plan holds at most 16 saved views.
 } // namespace MsgMenusVue
 
@@ -45,6 +61,22 @@ namespace MsgImprimer {
 inline constexpr int GROUPE = 16;
 inline constexpr int IMPRIMER = 1; // Print
 } // namespace MsgImprimer
+
+// [2,4,n,d]: Machine installation
+namespace MsgInstallationMachine {
+inline constexpr int GROUPE = 4;
+inline constexpr int RUBRIQUE_TEXTE_11 = 11;      // [2,4,11,d]: n/a
+inline constexpr int TEXTE_2 = 2;                 // [2,4,11,2] n/a
+inline constexpr int RUBRIQUE_PROGRAMME_ISO = 15; // [2,4,15,d]: "ISO program "
+inline constexpr int BIBLIOTHEQUE_OUTILS = 5;     // [2,4,15,5] "Tool library "
+} // namespace MsgInstallationMachine
+
+// [2,5,n,d]: Keyboard shortcuts
+namespace MsgRaccourcisClavier {
+inline constexpr int GROUPE = 5;
+inline constexpr int RACCOURCIS_CLAVIER = 0;                // Keyboard shortcuts
+inline constexpr int APPUYEZ_TOUCHES_NOUVEAU_RACCOURCI = 7; // Press the new shortcut's keys (Escape: none)
+} // namespace MsgRaccourcisClavier
 
 // [2,13,n,d]: Tool library
 namespace MsgLibrairieOutils {
@@ -137,8 +169,11 @@ inline constexpr int AUTRE = 7;              // Other
 // [2,30,n,d]: Choose a folder
 namespace MsgChoisissezDossier {
 inline constexpr int GROUPE = 30;
-inline constexpr int CHOISISSEZ_DOSSIER = 0;   // Choose a folder
-inline constexpr int DOSSIER_ATTACHEMENTS = 4; // Folder of the holders
+inline constexpr int CHOISISSEZ_DOSSIER = 0;           // Choose a folder
+inline constexpr int RAPPORT_ECRIT = 3;                // [2,30,0,3] The report is written.
+inline constexpr int RAPPORT_PAS_PU_ETRE = 5;          // [2,30,0,5] The report could not be written.
+inline constexpr int DOSSIER_ATTACHEMENTS = 4;         // Folder of the holders
+inline constexpr int REGROUPER_EXPORT_ARCHIVE_ZIP = 5; // Pack the export into a zip archive
 } // namespace MsgChoisissezDossier
 
 // [2,31,n,d]: New machine installation
@@ -222,6 +257,9 @@ inline constexpr int AFFICHAGE_TRAJECTOIRE = 10;                // Toolpath disp
 // [2,52,n,d]: Loading the plan
 namespace MsgChargementGamme {
 inline constexpr int GROUPE = 52;
+inline constexpr int CHARGEMENT_GAMME = 0;          // Loading the plan
+inline constexpr int ELEMENTS_CHARGER = 1;          // Elements to load:
+inline constexpr int ARRETER = 3;                   // Stop
 inline constexpr int EXECUTION_PROGRAMMES = 4;      // Programs run
 inline constexpr int CONSTRUCTION_BRUTS = 5;        // Stocks built
 inline constexpr int CONSTRUCTION_OBJETS_SCENE = 1; // [2,52,5,1] Scene objects built
@@ -390,6 +428,19 @@ inline constexpr int SCENE_GARDE_MOINS_LUMIERE = 5; // The scene keeps at least 
 inline constexpr int SCENE_PLUS_SEPT_LUMIERES = 6;  // The scene holds at most seven lights.
 } // namespace MsgLumieresScene
 
+// [2,96,n,d]: Export the object to a file
+namespace MsgExporterObjetSous {
+inline constexpr int GROUPE = 96;
+inline constexpr int EXPORTER_OBJET_SOUS_FICHIER = 0; // Export the object to a file
+inline constexpr int NOM_FICHIER = 1;                 // File name:
+inline constexpr int FORMAT = 2;                      // Format:
+inline constexpr int STL_BINAIRE = 3;                 // STL binary
+inline constexpr int BRUT_Z_BUFFER = 4;               // [2,96,3,4] Z-buffer stock
+inline constexpr int RESOLUTION = 4;                  // Resolution:
+inline constexpr int RUBRIQUE_POSITION_COURANTE = 5;  // [2,96,5,d]: Current position
+inline constexpr int POSITION_COURANTE = 1;           // [2,96,5,1] Current position
+} // namespace MsgExporterObjetSous
+
 // [2,99,n,d]: OPSKIP
 namespace MsgOpskip {
 inline constexpr int GROUPE = 99;
@@ -405,6 +456,15 @@ inline constexpr int GROUPE = 101;
 inline constexpr int DECALAGE = 0;                   // Offset
 inline constexpr int REGLAGES_DECALAGE_ONT_PAS = 13; // [2,101,0,13] The offset settings were not applied. Apply them?
 } // namespace MsgDecalage
+
+// [2,102,n,d]: Export the scene
+namespace MsgExporterScene {
+inline constexpr int GROUPE = 102;
+inline constexpr int EXPORTER_SCENE = 0;         // Export the scene
+inline constexpr int SCENE_ECRIT_IMAGE_JPEG = 1; // The scene is written as a JPEG picture only: give a name ending i...
+inline constexpr int IMAGE_SCENE_ETE_ECRITE = 2; // The picture of the scene was written to
+inline constexpr int IMAGE_SCENE_PAS_PU = 3;     // The picture of the scene could not be written.
+} // namespace MsgExporterScene
 
 // [2,103,n,d]: Stock and part comparison
 namespace MsgComparaisonBrutPiece {
@@ -448,6 +508,51 @@ inline constexpr int ARRETER = 2;              // [2,109,7,2] Stop
 inline constexpr int DETECTION_COLLISIONS = 8; // Collision detection
 } // namespace MsgPositionAxes
 
+// [2,113,n,d]: Batch run
+namespace MsgExecutionBatch {
+inline constexpr int GROUPE = 113;
+inline constexpr int EXECUTION_BATCH = 0; // Batch run
+inline constexpr int FREQUENCE = 3;       // Frequency
+inline constexpr int FOIS = 1;            // [2,113,3,1] Once
+inline constexpr int TOUS_JOURS = 2;      // [2,113,3,2] Every day
+inline constexpr int TOUTES_SEMAINES = 3; // [2,113,3,3] Every week
+inline constexpr int TOUS_MOIS = 4;       // [2,113,3,4] Every month
+inline constexpr int POSTE_DISTANT = 4;   // Remote computer
+inline constexpr int NOEUD_CLUSTER = 1;   // [2,113,4,1] Cluster node
+} // namespace MsgExecutionBatch
+
+// [2,114,n,d]: Batch results
+namespace MsgResultatsBatch {
+inline constexpr int GROUPE = 114;
+inline constexpr int RESULTATS_BATCH = 0;      // Batch results
+inline constexpr int GAMME_1 = 1;              // Plan
+inline constexpr int DATE = 1;                 // [2,114,1,1] Date
+inline constexpr int LIGNES_ERREUR = 2;        // [2,114,1,2] Error lines
+inline constexpr int LIGNES_SORTIE = 3;        // [2,114,1,3] Output lines
+inline constexpr int RAPPORT = 2;              // Report
+inline constexpr int OUVRIR = 1;               // [2,114,2,1] Open
+inline constexpr int RAPPORT_GAMME = 10;       // Report of the plan
+inline constexpr int IMPRIMER = 11;            // Print
+inline constexpr int RAPPORT_BATCH_20 = 20;    // Batch report
+inline constexpr int RAPPORT_BATCH_GAMME = 21; // Batch report of one plan
+inline constexpr int UTILISATEUR = 1;          // [2,114,21,1] User:
+inline constexpr int GAMME = 2;                // [2,114,21,2] Plan:
+inline constexpr int ERREURS = 3;              // [2,114,21,3] Errors:
+inline constexpr int SORTIE = 4;               // [2,114,21,4] Output:
+inline constexpr int RAPPORT_BATCH = 22;       // Batch report
+} // namespace MsgResultatsBatch
+
+// [2,115,n,d]: Batch
+namespace MsgBatch {
+inline constexpr int GROUPE = 115;
+inline constexpr int BATCH = 0;                           // Batch
+inline constexpr int GAMMES_BATCH_CHAQUE_UTILISATEUR = 1; // [2,115,0,1] The plans of every user's batch
+inline constexpr int GAMME = 1;                           // Plan
+inline constexpr int MACHINE = 1;                         // [2,115,1,1] Machine
+inline constexpr int UTILISATEUR = 2;                     // [2,115,1,2] User
+inline constexpr int PAS_MACHINE = 10;                    // (no machine)
+} // namespace MsgBatch
+
 // [2,117,n,d]: Correction
 namespace MsgCorrection {
 inline constexpr int GROUPE = 117;
@@ -476,6 +581,22 @@ inline constexpr int ANNULER = 5;                      // Cancel
 inline constexpr int CHAQUE_CORRECTEUR_DOIT_AVOIR = 6; // Every corrector needs a corrector number.
 } // namespace MsgCharger
 
+// [2,128,n,d]: Import of a plan
+namespace MsgImportGamme {
+inline constexpr int GROUPE = 128;
+inline constexpr int IMPORT_GAMME = 0;     // Import of a plan
+inline constexpr int NOUVEAU = 2;          // New
+inline constexpr int REMPLACER = 3;        // Replace
+inline constexpr int GAMME = 4;            // Plan
+inline constexpr int MACHINE = 1;          // [2,128,4,1] Machine
+inline constexpr int LIBRAIRIE_OUTILS = 2; // [2,128,4,2] Tool library
+inline constexpr int BRIDE = 3;            // [2,128,4,3] Fixture
+inline constexpr int BRUT = 4;             // [2,128,4,4] Stock
+inline constexpr int PIECE = 5;            // [2,128,4,5] Part
+inline constexpr int PROGRAMME_ISO = 6;    // [2,128,4,6] ISO program
+inline constexpr int PROGRAMME_APT = 7;    // [2,128,4,7] APT program
+} // namespace MsgImportGamme
+
 // [2,129,n,d]: Tolerances
 namespace MsgTolerances {
 inline constexpr int GROUPE = 129;
@@ -485,6 +606,43 @@ inline constexpr int FACETTES = 11;                 // [2,129,10,11] Facets
 inline constexpr int REVOLUTION = 12;               // [2,129,10,12] Revolution
 inline constexpr int TOLERANCE_NOMBRE_DECIMAL = 30; // [2,129,10,30] A tolerance is a decimal number:
 } // namespace MsgTolerances
+
+// [2,131,n,d]: Plan report
+namespace MsgRapportGamme {
+inline constexpr int GROUPE = 131;
+inline constexpr int RAPPORT_GAMME = 0;                       // Plan report
+inline constexpr int SUIVANT = 5;                             // [2,131,0,5] Next >
+inline constexpr int PRECEDENT = 6;                           // [2,131,0,6] < Previous
+inline constexpr int ANNULER = 7;                             // [2,131,0,7] Cancel
+inline constexpr int TERMINER = 8;                            // [2,131,0,8] Finish
+inline constexpr int RAPPORT_GAMME_1 = 1;                     // Plan report
+inline constexpr int ASSISTANT_ECRIT_RAPPORT_CONSULTABLE = 1; // [2,131,1,1] This wizard writes a browsable report of...
+inline constexpr int RAPPORT_GAMME_MODELES_PAGES = 2;         // Plan report: page models
+inline constexpr int CHOISISSEZ_DOSSIER_MODELES_PAGES = 1;    // [2,131,2,1] Choose the folder of page models, and th...
+inline constexpr int RAPPORT_GAMME_PAGES = 3;                 // Plan report: pages
+inline constexpr int TEXTE_1 = 1;                             // [2,131,3,1] >>
+inline constexpr int TEXTE_2 = 2;                             // [2,131,3,2] <<
+inline constexpr int TEXTE_3 = 3;                             // [2,131,3,3] >
+inline constexpr int TEXTE_4 = 4;                             // [2,131,3,4] <
+inline constexpr int CHOISISSEZ_PAGES_RAPPORT_ORDRE = 5;      // [2,131,3,5] Choose the pages of the report, in the o...
+inline constexpr int PAGES_NON_CHOISIES = 6;                  // [2,131,3,6] Pages not chosen
+inline constexpr int PAGES_CHOISIES = 7;                      // [2,131,3,7] Pages chosen
+inline constexpr int RUBRIQUE_PARCOURIR = 4;                  // [2,131,4,d]: Browse...
+inline constexpr int PARCOURIR = 1;                           // [2,131,4,1] Browse...
+inline constexpr int DESTINATION = 2;                         // [2,131,4,2] Destination:
+inline constexpr int CHOISISSEZ_DOSSIER_SOUS_LEQUEL = 3;      // [2,131,4,3] Choose the folder under which the report...
+inline constexpr int MODELES_PAGES = 4;                       // [2,131,4,4] Page models:
+inline constexpr int PAGES = 5;                               // [2,131,4,5] Pages:
+inline constexpr int DESTINATION_6 = 6;                       // [2,131,4,6] Destination:
+inline constexpr int OUVRIR_RAPPORT_FOIS_ECRIT = 7;           // [2,131,4,7] Open the report once it is written
+inline constexpr int RESUME = 8;                              // [2,131,4,8] Summary
+inline constexpr int TEXTE_9 = 9;                             // [2,131,4,9] ...
+inline constexpr int RAPPORT_GAMME_DESTINATION = 10;          // [2,131,4,10] Plan report: destination
+inline constexpr int IMAGES = 11;                             // [2,131,4,11] Pictures:
+inline constexpr int IMAGES_IMPORTEES = 12;                   // [2,131,4,12] Imported pictures:
+inline constexpr int IMAGES_OUTILS = 13;                      // [2,131,4,13] Tool pictures:
+inline constexpr int CHOISISSEZ_DOSSIER = 6;                  // Choose a folder
+} // namespace MsgRapportGamme
 
 // [2,132,n,d]: Film playback
 namespace MsgLectureFilm {
@@ -529,6 +687,12 @@ inline constexpr int BLOCS_G0_SEULEMENT = 5;     // [2,136,2,5] Only G0 blocks
 inline constexpr int OK = 3;                     // OK
 inline constexpr int ANNULER = 4;                // Cancel
 } // namespace MsgNumerotationBlocs
+
+// [2,151,n,d]: Films (*.avi;*.pic)|*.avi;*.pic|All files (*.*)|*.*||
+namespace MsgFilmsAviPic {
+inline constexpr int GROUPE = 151;
+inline constexpr int FILMS_AVI_PIC_AVI = 0; // Films (*.avi;*.pic)|*.avi;*.pic|All files (*.*)|*.*||
+} // namespace MsgFilmsAviPic
 
 // [2,154,n,d]: Display reference
 namespace MsgReferenceAffichage {
@@ -603,6 +767,21 @@ inline constexpr int VALIDATION_PAS_ABOUTI = 15;         // [2,164,0,15] The val
 inline constexpr int ELEMENT_VALIDE = 16;                // [2,164,0,16] The element is valid.
 inline constexpr int ETAPE = 18;                         // [2,164,0,18] Step
 } // namespace MsgValidation
+
+// [2,165,n,d]: Add to selection
+namespace MsgSelectionner {
+inline constexpr int GROUPE = 165;
+inline constexpr int RUBRIQUE_SELECTIONNER = 0; // [2,165,0,d]: Add to selection
+inline constexpr int SELECTIONNER = 1;          // [2,165,0,1] Add to selection
+} // namespace MsgSelectionner
+
+// [2,166,n,d]: Remove
+namespace MsgRetirer {
+inline constexpr int GROUPE = 166;
+inline constexpr int RUBRIQUE_RETIRER = 0; // [2,166,0,d]: Remove
+inline constexpr int RETIRER = 1;          // [2,166,0,1] Remove
+inline constexpr int VIDER = 2;            // [2,166,0,2] Clear
+} // namespace MsgRetirer
 
 // [2,167,n,d]: New variable file
 namespace MsgNouveauFichierVariables {
@@ -679,31 +858,68 @@ inline constexpr int GROUPE = 17;
 inline constexpr int DONNEZ_NOM_FICHIER = 1; // Give a file name.
 } // namespace MsgDonnezNomFichier
 
+// [3,25,n,d]: This is not an expression:
+namespace MsgCeciPasExpression {
+inline constexpr int GROUPE = 25;
+inline constexpr int CECI_PAS_EXPRESSION = 0; // This is not an expression:
+} // namespace MsgCeciPasExpression
+
 // [3,30,n,d]: Not loaded:
 namespace MsgNonCharge {
 inline constexpr int GROUPE = 30;
-inline constexpr int NON_CHARGE = 1;                // Not loaded:
-inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER = 3; // Cannot write the file
+inline constexpr int NON_CHARGE = 1;                 // Not loaded:
+inline constexpr int NON_ECRIT_HORS_REPERTOIRES = 2; // Not written, outside the user's folders:
+inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER = 3;  // Cannot write the file
 } // namespace MsgNonCharge
+
+// [3,46,n,d]: The help file cannot be opened:
+namespace MsgFichierAideNe {
+inline constexpr int GROUPE = 46;
+inline constexpr int FICHIER_AIDE_NE_PEUT = 1; // The help file cannot be opened:
+} // namespace MsgFichierAideNe
 
 // [3,48,n,d]: a plan that gives no motion to simulate
 namespace MsgGammeSansMouvement {
 inline constexpr int GROUPE = 48;
 inline constexpr int GAMME_NE_DONNE_AUCUN = 1;          // This plan gives no motion to simulate: it has no machine,...
 inline constexpr int GAMME_PAS_ENREGISTREE_DOSSIER = 2; // The plan is not saved: this folder does not exist:
+inline constexpr int AUCUN_UTILISATEUR_NE_PORTE = 3;    // No user has this name:
+inline constexpr int PRET = 5;                          // Ready
 } // namespace MsgGammeSansMouvement
+
+// [4,1,n,d]: Workspace
+namespace MsgEspaceTravail {
+inline constexpr int GROUPE = 1;
+inline constexpr int ESPACE_TRAVAIL = 0; // Workspace
+inline constexpr int UTILISATEURS = 1;   // Users
+inline constexpr int FONCTIONS = 2;      // Functions
+} // namespace MsgEspaceTravail
 
 // [4,3,n,d]: Status
 namespace MsgStatut {
 inline constexpr int GROUPE = 3;
+inline constexpr int STATUT = 0;             // Status
 inline constexpr int MACHINE = 1;            // Machine
 inline constexpr int CANAL = 1;              // [4,3,1,1] channel
 inline constexpr int POSITION_PROGRAMME = 2; // Program position
+inline constexpr int PROGRAMME = 1;          // [4,3,2,1] Program
 inline constexpr int LIGNE = 2;              // [4,3,2,2] Line
+inline constexpr int BLOC = 3;               // [4,3,2,3] Block
 inline constexpr int POSITION = 3;           // Position
 inline constexpr int OUTIL_COUPE = 4;        // Tool and cutting
 inline constexpr int OUTIL = 1;              // [4,3,4,1] Tool
+inline constexpr int AVANCE_MM_MIN = 2;      // [4,3,4,2] Feed (mm/min)
+inline constexpr int BROCHE_TR_MIN = 3;      // [4,3,4,3] Spindle (rpm)
+inline constexpr int TEMPS = 5;              // Time
+inline constexpr int TEMPS_CUMULE = 1;       // [4,3,5,1] Cumulated time (s)
+inline constexpr int TEMPS_BLOC = 2;         // [4,3,5,2] Block time (s)
 } // namespace MsgStatut
+
+// [4,4,n,d]: Info
+namespace MsgInfo {
+inline constexpr int GROUPE = 4;
+inline constexpr int INFO = 0; // Info
+} // namespace MsgInfo
 
 // [5,1,n,d]: Preferences
 namespace MsgPreferences {
@@ -720,12 +936,13 @@ inline constexpr int INITIALISATION_CONTROLEUR = 0; // Controller initialisation
 // [6,1,n,d]: the dialogs' common buttons and the plan document's strings
 namespace MsgCommandesDialogues {
 inline constexpr int GROUPE = 1;
-inline constexpr int OK = 1;        // OK
-inline constexpr int ANNULER = 2;   // Cancel
-inline constexpr int OUI = 3;       // Yes
-inline constexpr int NON = 4;       // No
-inline constexpr int DETAILS = 7;   // Details >>
-inline constexpr int DETAILS_8 = 8; // << Details
+inline constexpr int OK = 1;                             // OK
+inline constexpr int ANNULER = 2;                        // Cancel
+inline constexpr int OUI = 3;                            // Yes
+inline constexpr int NON = 4;                            // No
+inline constexpr int DETAILS = 7;                        // Details >>
+inline constexpr int DETAILS_8 = 8;                      // << Details
+inline constexpr int NGAMME_NGAMME_NFICHIERS_GAMME = 11; // \nGamme\nGamme\nPlan files (*.ovn)\n.ovn\nOrvanix2000.Doc...
 } // namespace MsgCommandesDialogues
 
 // [6,2,n,d]: the file dialogs' filters
@@ -734,6 +951,7 @@ inline constexpr int GROUPE = 2;
 inline constexpr int BIBLIOTHEQUES_OUTILS_LIB_LIB = 1;       // Tool libraries (*.lib)|*.lib|All files (*.*)|*.*||
 inline constexpr int FICHIERS_VARIABLES_VAR_VAR = 2;         // Variable files (*.var)|*.var|All files (*.*)|*.*||
 inline constexpr int SIMULATIONS_SAUVEGARDEES_ARBEL_STL = 3; // Saved simulations (*.arbel;*.stl;*.mat;*.rgh;*.igs)|*...
+inline constexpr int IMAGES_JPEG_JPG_JPG = 8;                // JPEG pictures (*.jpg)|*.jpg||
 inline constexpr int PROFILS_NCP_NCP_TOUS = 10;              // Profiles (*.ncp)|*.ncp|All files (*.*)|*.*||
 inline constexpr int FICHIERS_CAO_IGS_IGES = 11;             // CAD files (*.igs;*.iges;*.dxf;*.stl;*.too;*.ncp)|*.ig...
 inline constexpr int FICHIERS_OUTILS_TOURNAGE_TOO = 15;      // Turning tool files (*.too;*.ncp;*.dxf;*.igs)|*.too;*....
@@ -743,13 +961,17 @@ inline constexpr int FICHIERS_OUTILS_TOURNAGE_TOO = 15;      // Turning tool fil
 namespace MsgGammeEteImportee {
 inline constexpr int GROUPE = 3;
 inline constexpr int ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE = 3; // Save the changes of the open process plan?
+inline constexpr int DISPOSITION_FENETRES_GAMME_PERIMEE = 2;      // [6,3,3,2] The window layout of this plan is out...
 } // namespace MsgGammeEteImportee
 
 // [6,4,n,d]: Programs of the plan were changed. Save them?
 namespace MsgProgrammesGammeOnt {
 inline constexpr int GROUPE = 4;
 inline constexpr int PROGRAMMES_GAMME_ONT_ETE = 1; // Programs of the plan were changed. Save them?
+inline constexpr int NOUVEAU_DOSSIER = 3;          // New folder
 inline constexpr int SUPPRIMER_GAMME = 4;          // "Delete the process plan "
+inline constexpr int RUBRIQUE_QUITTER_ORVANIX = 6; // [6,4,6,d]: Quit Orvanix?
+inline constexpr int QUITTER_ORVANIX = 1;          // [6,4,6,1] Quit Orvanix?
 } // namespace MsgProgrammesGammeOnt
 
 // [6,9,n,d]: Keep only the picked piece of the stock?
@@ -765,21 +987,49 @@ inline constexpr int GROUPE = 10;
 inline constexpr int CONSERVER_MODIFICATIONS_PROGRAMME = 0; // Keep the changes made to the program?
 } // namespace MsgConserverModificationsProgramme
 
+// [7,3,n,d]: Press a key
+namespace MsgAppuyerTouche {
+inline constexpr int GROUPE = 3;
+inline constexpr int APPUYER_TOUCHE = 0; // Press a key
+} // namespace MsgAppuyerTouche
+
 // [7,4,n,d]: dynamic
 namespace MsgDynamique {
 inline constexpr int GROUPE = 4;
 inline constexpr int DYNAMIQUE = 1; // dynamic
+inline constexpr int AUCUN = 2;     // none
 } // namespace MsgDynamique
 
 // [8,3,n,d]: Scene
 namespace MsgScene {
 inline constexpr int GROUPE = 3;
-inline constexpr int IMAGE_FILM = 13; // Film frame
+inline constexpr int IMAGE_FILM = 13;   // Film frame
+inline constexpr int VUE_STANDARD = 15; // Standard view
 } // namespace MsgScene
+
+// [8,6,n,d]: Simulation
+namespace MsgSimulation {
+inline constexpr int GROUPE = 6;
+inline constexpr int PAUSE = 3;  // Pause
+inline constexpr int USINER = 4; // Machine
+} // namespace MsgSimulation
+
+// [8,9,n,d]: Images
+namespace MsgImages {
+inline constexpr int GROUPE = 9;
+inline constexpr int IMAGES = 0; // Images
+} // namespace MsgImages
+
+// [8,14,n,d]: "Channel "
+namespace MsgCanal {
+inline constexpr int GROUPE = 14;
+inline constexpr int CANAL = 0; // "Channel "
+} // namespace MsgCanal
 
 // [8,16,n,d]: Simulation speed
 namespace MsgVitesseSimulation {
 inline constexpr int GROUPE = 16;
+inline constexpr int VITESSE_SIMULATION = 0;         // Simulation speed
 inline constexpr int RUBRIQUE_AJOUTER_SELECTION = 7; // [8,16,7,d]: Add to selection
 inline constexpr int AJOUTER_SELECTION = 1;          // [8,16,7,1] Add to selection
 inline constexpr int RETIRER_SELECTION = 2;          // [8,16,7,2] Remove from selection
@@ -794,12 +1044,30 @@ inline constexpr int VUE_SUIVANT_ZX = 1;          // [8,17,0,1] View along ZX
 inline constexpr int VUE_SUIVANT_XZ = 2;          // [8,17,0,2] View along XZ
 } // namespace MsgVueSuivantZx
 
+// [9,1,n,d]: APT program
+namespace MsgProgrammeApt {
+inline constexpr int GROUPE = 1;
+inline constexpr int BRIDES = 4;          // Fixtures
+inline constexpr int GAMMES = 6;          // Process plans
+inline constexpr int MACHINES = 7;        // Machines
+inline constexpr int PROGRAMMES_ISO = 11; // ISO programs
+} // namespace MsgProgrammeApt
+
 // [9,2,n,d]: Cabinet
 namespace MsgArmoire {
 inline constexpr int GROUPE = 2;
-inline constexpr int RUBRIQUE_AUCUN_ELEMENT = 3; // [9,2,3,d]: No element
-inline constexpr int AUCUN_ELEMENT = 1;          // [9,2,3,1] No element
+inline constexpr int RUBRIQUE_AUCUN_ELEMENT = 3;                   // [9,2,3,d]: No element
+inline constexpr int AUCUN_ELEMENT = 1;                            // [9,2,3,1] No element
+inline constexpr int SYNCHRONISATION_CANAUX_DEMANDE_MACHINE = 2;   // [9,2,3,2] A channel synchronisation needs a mac...
+inline constexpr int SYNCHRONISATION_CANAUX_DEMANDE_MACHINE_3 = 3; // [9,2,3,3] A channel synchronisation needs a mac...
+inline constexpr int ELEMENT_NE_PEUT_PAS = 4;                      // [9,2,3,4] This element cannot be inserted here.
 } // namespace MsgArmoire
+
+// [11,2,n,d]: Box
+namespace MsgBoite {
+inline constexpr int GROUPE = 2;
+inline constexpr int BOITE = 0; // Box
+} // namespace MsgBoite
 
 // [11,4,n,d]: Model
 namespace MsgModele {
@@ -820,3 +1088,28 @@ inline constexpr int GROUPE = 3;
 inline constexpr int PROGRAMME_TEXTE = 1; // Program//Text
 inline constexpr int RUBRIQUE_OUTIL = 2;  // [15,3,2,d]: Tool
 } // namespace MsgProgrammeTexte
+
+// [15,4,n,d]: Tool table
+namespace MsgTableauOutils {
+inline constexpr int GROUPE = 4;
+inline constexpr int RUBRIQUE_PROGRAMMES_PLAN = 0; // [15,4,0,d]: Programs of the plan
+inline constexpr int OPTIONS_SIMULATION = 8;       // Simulation options
+inline constexpr int MOTEUR = 1;                   // [15,4,8,1] Engine
+inline constexpr int CONTROLES = 2;                // [15,4,8,2] Checks
+} // namespace MsgTableauOutils
+
+// [17,1,n,d]: Key
+namespace MsgTouche {
+inline constexpr int GROUPE = 1;
+inline constexpr int TOUCHE = 0;      // Key
+inline constexpr int MAJ = 1;         // [17,1,0,1] Shift
+inline constexpr int CTRL = 2;        // [17,1,0,2] Ctrl
+inline constexpr int PAVE = 37;       // [17,1,0,37] Num *
+inline constexpr int ALT_GAUCHE = 44; // [17,1,0,44] Left Alt
+} // namespace MsgTouche
+
+// [18,1,n,d]: ORVANIX8
+namespace MsgOrvanix {
+inline constexpr int GROUPE = 1;
+inline constexpr int ORVANIX8 = 0; // ORVANIX8
+} // namespace MsgOrvanix

@@ -18,10 +18,10 @@ ON_WM_RBUTTONDOWN()
 ON_NOTIFY_REFLECT(NM_CLICK, OnClic)
 ON_NOTIFY_REFLECT(NM_DBLCLK, OnDoubleClic)
 ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnFinEdition)
-ON_COMMAND(ID_TRANSMET, OnTransmet)
-ON_COMMAND(ID_RETIRE, OnRetire)
-ON_COMMAND(ID_RETIRE_TOUT, OnRetireTout)
-ON_COMMAND(ID_SUPPRIME_DEBOGUEUR, OnSupprimeDebogueur)
+ON_COMMAND(ID_VARIABLES_TRANSMET, OnTransmet)
+ON_COMMAND(ID_VARIABLES_RETIRE, OnRetire)
+ON_COMMAND(ID_VARIABLES_RETIRE_TOUT, OnRetireTout)
+ON_COMMAND(ID_VARIABLES_SUPPRIME_DEBOGUEUR, OnSupprimeDebogueur)
 END_MESSAGE_MAP()
 
 CListVariable::~CListVariable()
@@ -209,24 +209,24 @@ void CListVariable::ConstruitMenu(CMenu& menu) const
     switch (m_nMode) {
     case MODE_SURVEILLANCE:
         if (selection)
-            menu.AppendMenu(MF_STRING, ID_TRANSMET,
+            menu.AppendMenu(MF_STRING, ID_VARIABLES_TRANSMET,
                             CatalogueMessages.GetMessage(8, MsgVitesseSimulation::GROUPE,
                                                          MsgVitesseSimulation::RUBRIQUE_AJOUTER_SELECTION,
                                                          MsgVitesseSimulation::AJOUTER_SELECTION));
         break;
     case MODE_SELECTION:
         if (selection)
-            menu.AppendMenu(MF_STRING, ID_RETIRE,
+            menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE,
                             CatalogueMessages.GetMessage(8, MsgVitesseSimulation::GROUPE,
                                                          MsgVitesseSimulation::RUBRIQUE_AJOUTER_SELECTION,
                                                          MsgVitesseSimulation::RETIRER_SELECTION));
         if (GetItemCount() > 1)
-            menu.AppendMenu(MF_STRING, ID_RETIRE_TOUT,
+            menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE_TOUT,
                             CatalogueMessages.GetMessage(8, MsgVitesseSimulation::GROUPE,
                                                          MsgVitesseSimulation::RUBRIQUE_AJOUTER_SELECTION,
                                                          MsgVitesseSimulation::TOUT_RETIRER));
         break;
-    default: menu.AppendMenu(MF_STRING, ID_SUPPRIME_DEBOGUEUR, "_Remove"); break;
+    default: menu.AppendMenu(MF_STRING, ID_VARIABLES_SUPPRIME_DEBOGUEUR, "_Remove"); break;
     }
 }
 
@@ -261,5 +261,5 @@ void CListVariable::OnRetireTout()
 
 void CListVariable::OnSupprimeDebogueur()
 {
-    if (CWnd* p = GetParentFrame()) p->SendMessage(WM_COMMAND, ID_SUPPRIME_DEBOGUEUR);
+    if (CWnd* p = GetParentFrame()) p->SendMessage(WM_COMMAND, ID_VARIABLES_SUPPRIME_DEBOGUEUR);
 }

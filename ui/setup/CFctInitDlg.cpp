@@ -84,10 +84,10 @@ BOOL CFctInitDlg::OnInitDialog()
         CString texte;
         int gauche;
     } boutons[4] = {
-        {ID_CHARGE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::CHARGER, 0), client.left + 8},
-        {ID_SAUVE_SOUS, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ENREGISTRER_SOUS, 0), client.left + 88},
-        {ID_VALIDE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::OK, 0), client.right - 163},
-        {ID_ANNULE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ANNULER, 0), client.right - 83}};
+        {ID_FCTINIT_CHARGE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::CHARGER, 0), client.left + 8},
+        {ID_FCTINIT_SAUVE_SOUS, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ENREGISTRER_SOUS, 0), client.left + 88},
+        {ID_FCTINIT_VALIDE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::OK, 0), client.right - 163},
+        {ID_FCTINIT_ANNULE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ANNULER, 0), client.right - 83}};
     for (int i = 0; i < 4; ++i) {
         const auto& b = boutons[i];
         const CRect rect(b.gauche, client.bottom - 30, b.gauche + 75, client.bottom - 4);
@@ -101,12 +101,12 @@ BOOL CFctInitDlg::OnInitDialog()
 BOOL CFctInitDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
-    case ID_CHARGE: Charge(); return TRUE;
-    case ID_SAUVE_SOUS: SauveSous(); return TRUE;
-    case ID_VALIDE:
+    case ID_FCTINIT_CHARGE: Charge(); return TRUE;
+    case ID_FCTINIT_SAUVE_SOUS: SauveSous(); return TRUE;
+    case ID_FCTINIT_VALIDE:
         if (Valide()) EndDialog(IDOK);
         return TRUE;
-    case ID_ANNULE: EndDialog(IDCANCEL); return TRUE;
+    case ID_FCTINIT_ANNULE: EndDialog(IDCANCEL); return TRUE;
     case IDOK: // Enter in a page: the sheet's own OK
         if (HIWORD(wParam) == 0) {
             if (Valide()) EndDialog(IDOK);

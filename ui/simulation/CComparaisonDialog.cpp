@@ -27,6 +27,7 @@
 #include "ui/simulation/CComparaisonDlg.h"
 #include "ui/simulation/CComparaisonDlgGenerale.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CComparaisonDialog, CDialog)
@@ -40,9 +41,6 @@ ON_CBN_SELCHANGE(IDC_PIECES, OnSelectionPiece)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The main frame's bar hidden while the dialog is open.
-constexpr UINT BARRE_CACHEE = 59403;
 
 // The comparison of the plan's running simulation, or none.
 NCSimuComparaison* ComparaisonGamme(NCGamme* gamme)
@@ -240,7 +238,7 @@ void CComparaisonDialog::OnCancel()
     RafraichitScenes();
     // The main frame's bar that the comparison command hid comes back.
     if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
-        if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE)) cadre->ShowControlBar(barre, TRUE, FALSE);
+        if (CControlBar* barre = cadre->GetControlBar(IDW_BARRE_DETAIL)) cadre->ShowControlBar(barre, TRUE, FALSE);
     ShowWindow(SW_HIDE);
 }
 

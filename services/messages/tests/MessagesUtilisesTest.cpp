@@ -256,7 +256,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER, 3 + c)",
          {{2, 161, 0, 3}, {2, 161, 0, 4}, {2, 161, 0, 5}, {2, 161, 0, 6}}},
         {"ui/controls/NCListCtrl.cpp",
-         "GetMessage(17, 1, 0, n)",
+         "GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, n)",
          {{17, 1, 0, 0},  {17, 1, 0, 1},  {17, 1, 0, 2},  {17, 1, 0, 3},  {17, 1, 0, 4},  {17, 1, 0, 5},
           {17, 1, 0, 6},  {17, 1, 0, 7},  {17, 1, 0, 8},  {17, 1, 0, 9},  {17, 1, 0, 10}, {17, 1, 0, 11},
           {17, 1, 0, 12}, {17, 1, 0, 13}, {17, 1, 0, 14}, {17, 1, 0, 15}, {17, 1, 0, 16}, {17, 1, 0, 17},
@@ -287,7 +287,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, 20 + l)",
          {{2, 129, 10, 20}, {2, 129, 10, 21}, {2, 129, 10, 22}, {2, 129, 10, 23}, {2, 129, 10, 24}, {2, 129, 10, 25}}},
         {"ui/trees/CTreeGammeEdition.cpp",
-         "GetMessage(1, 11, entree.n, entree.m)",
+         "GetMessage(1, MsgMenusVue::GROUPE, entree.n, entree.m)",
          {{1, 11, 1, 0},  {1, 11, 2, 0},  {1, 11, 3, 0},  {1, 11, 4, 0},  {1, 11, 4, 1},  {1, 11, 5, 0},
           {1, 11, 6, 0},  {1, 11, 8, 0},  {1, 11, 10, 0}, {1, 11, 11, 0}, {1, 11, 12, 0}, {1, 11, 13, 0},
           {1, 11, 16, 0}, {1, 11, 17, 0}, {1, 11, 23, 0}, {1, 11, 24, 0}, {1, 11, 26, 0}, {1, 11, 27, 0},
@@ -433,11 +433,13 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(a, b, c, d)",
          {{3, 11, 17, 0}, {3, 11, 12, 0}, {3, 11, 17, 1}, {3, 11, 17, 2}}},
         {"ui/reports/CSceneDlgExportObj.cpp",
-         "GetMessage(2, 96, 3, entree)",
+         "GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::STL_BINAIRE, entree)",
          {{2, 96, 3, 0}, {2, 96, 3, 1}, {2, 96, 3, 2}, {2, 96, 3, 3}, {2, 96, 3, 4}, {2, 96, 3, 5}, {2, 96, 3, 6}}},
-        {"ui/reports/CSceneDlgExportObj.cpp", "GetMessage(2, 96, 4, i)", {{2, 96, 4, 1}, {2, 96, 4, 2}, {2, 96, 4, 3}}},
+        {"ui/reports/CSceneDlgExportObj.cpp",
+         "GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::RESOLUTION, i)",
+         {{2, 96, 4, 1}, {2, 96, 4, 2}, {2, 96, 4, 3}}},
         {"ui/reports/CXmlWizardMasque.cpp",
-         "GetMessage(2, 131, 2, i + 2)",
+         "GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_MODELES_PAGES, i + 2)",
          {{2, 131, 2, 2},
           {2, 131, 2, 3},
           {2, 131, 2, 4},
@@ -450,7 +452,9 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"ui/simulation/CComparaisonDialog.cpp",
          "GetMessage(2, MsgComparaisonBrutPiece::GROUPE, texte, 0)",
          {{2, 103, 11, 0}, {2, 103, 12, 0}, {2, 103, 13, 0}, {2, 103, 16, 0}}},
-        {"ui/trees/COngletJournal.cpp", "GetMessage(15, 4, 0, k)", {{15, 4, 0, 1}, {15, 4, 0, 2}, {15, 4, 0, 3}}},
+        {"ui/trees/COngletJournal.cpp",
+         "GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN, k)",
+         {{15, 4, 0, 1}, {15, 4, 0, 2}, {15, 4, 0, 3}}},
         {"ui/programs/NCResumeSimulation.cpp",
          "GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::DYNAMIQUE, moteur->GetType())",
          {{7, 4, 1, 0}, {7, 4, 1, 1}, {7, 4, 1, 2}, {7, 4, 1, 3}, {7, 4, 1, 4}}},
@@ -569,10 +573,10 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "M(2, 13, 30 + lib->GetModeCorrectionLongueur(), 0)",
          {{2, 13, 30, 0}, {2, 13, 31, 0}, {2, 13, 32, 0}}},
         {"ui/reports/NCDonneesRapport.cpp",
-         "GetMessage(7, 4, 1, type)",
+         "GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::DYNAMIQUE, type)",
          {{7, 4, 1, 0}, {7, 4, 1, 1}, {7, 4, 1, 2}, {7, 4, 1, 3}, {7, 4, 1, 4}}},
         {"ui/reports/NCDonneesRapport.cpp",
-         "GetMessage(7, 4, 2, d)",
+         "GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::AUCUN, d)",
          {{7, 4, 2, 1},
           {7, 4, 2, 2},
           {7, 4, 2, 3},
@@ -723,7 +727,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {3, 3, 2, 0},
           {3, 8, 2, 0}}},
         {"ui/app/CShortcutDlg.cpp",
-         "GetMessage(2, 5, t.c, 0)",
+         "GetMessage(2, MsgRaccourcisClavier::GROUPE, t.c, 0)",
          {{2, 5, 1, 0}, {2, 5, 2, 0}, {2, 5, 3, 0}, {2, 5, 4, 0}, {2, 5, 5, 0}, {2, 5, 6, 0}}},
         {"ui/app/CShortcutDlg.cpp", "GetMessage(1, MENUS[p], 0, 0)", ClesSysteme1({1, 3, 13, 4, 14, 7, 12, 6, 10, 8})},
         {"ui/app/CMainFrame.cpp",
@@ -1026,7 +1030,7 @@ std::map<std::string, Nom> NomsMessages(const std::string& source)
     for (std::string ligne; std::getline(lignes, ligne);) {
         char nom[128] = {};
         int valeur = 0;
-        if (std::sscanf(ligne.c_str(), "namespace %127[A-Za-z_] {", nom) == 1) {
+        if (std::sscanf(ligne.c_str(), "namespace %127[A-Za-z0-9_] {", nom) == 1) {
             espace = nom;
             groupe = -1;
         } else if (std::sscanf(ligne.c_str(), "inline constexpr int %127[A-Z0-9_] = %d;", nom, &valeur) == 2) {
@@ -1359,9 +1363,7 @@ TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
     // number there is refused. A computed part stays computed (a group taken from a table
     // leaves its numbers to that table), and a sub-number may be a bare 0 (the number's own
     // text).
-    const std::vector<std::string> dossiers = {
-        "ui/setup/",  "ui/tools/",       "ui/users/",    "ui/machine/", "ui/plan/",       "ui/films/",   "ui/gl/",
-        "ui/panels/", "ui/preferences/", "ui/programs/", "ui/scene/",   "ui/simulation/", "ui/document/"};
+    const std::vector<std::string> dossiers = {"ui/"};
     auto nu = [](const std::string& t) { return IsEntier(t); };
     bool vu = false;
     for (const Appel& a : m_appels) {

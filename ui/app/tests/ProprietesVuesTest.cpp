@@ -18,6 +18,8 @@
 #include "ui/app/tests/Simulateur.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -246,7 +248,7 @@ TEST_F(ProprietesVues, TheStopCommandPausesARunningSimulationAtARecordAndTheRunG
     m_document->OnUsinerBrut();
     ASSERT_TRUE(AttendEnCoursSansServir());
     NCSimuThread* thread = GetSimulation();
-    m_cadre->SendMessage(WM_COMMAND, 32967, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_ARRETER, 0);
     ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }, 10000));
     EXPECT_FALSE(IsSimulationTerminee());
     const UINT arret = gamme->GetIndiceCourant().GetNumero();
@@ -304,7 +306,9 @@ TEST_F(ProprietesVues, ClosingASceneFrameWhileTheSimulationRunsSaysSoAndKeepsThe
     ASSERT_TRUE(AttendEnCoursSansServir());
     enfant->SendMessage(WM_CLOSE);
     ASSERT_EQ(m_boites.GetBoites().size(), boites + 1);
-    EXPECT_EQ(m_boites.GetBoites().back().texte, CatalogueMessages.GetMessage(3, 12, 8, 0));
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              CatalogueMessages.GetMessage(3, MsgSimulationImpossible::GROUPE,
+                                           MsgSimulationImpossible::SIMULATION_COURS_ARRETEZ_AVANT, 0));
     Attend(20);
     std::vector<CSceneView*> scenes = Vues<CSceneView>(m_document);
     ASSERT_EQ(scenes.size(), 1u);

@@ -26,6 +26,8 @@
 #include "ui/reports/CXmlWizardExport.h"
 #include "ui/reports/CXmlWizardMasque.h"
 #include "ui/reports/tests/RenduChromium.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -66,7 +68,7 @@ protected:
             etapes(*wizard);
             if (wizard->IsWindowVisible()) wizard->GetDlgItem(CXmlWizardDlg::IDC_ANNULER)->SendMessage(BM_CLICK);
         });
-        m_cadre->SendMessage(WM_COMMAND, 33121, 0);
+        m_cadre->SendMessage(WM_COMMAND, ID_EXPORTE_XML, 0);
         EXPECT_TRUE(vu) << "the command opened the wizard";
     }
     static void Clique(CWnd* parent, UINT bouton) { parent->GetDlgItem(bouton)->SendMessage(BM_CLICK); }
@@ -119,7 +121,8 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
         // 5: the destination, the summary and Finish.
         ASSERT_EQ(w.GetPage(), 5);
-        EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT), GetMessage(2, 131, 0, 8));
+        EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT),
+                  GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::TERMINER));
         const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
         EXPECT_GE(resume.Find(w.GetRepertoireModeles()), 0) << resume.c_str();
         EXPECT_GE(resume.Find("Plan . Outils . Programmes . Images . "), 0) << resume.c_str();
@@ -128,7 +131,9 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
     });
     ASSERT_FALSE(m_boites.GetBoites().empty());
-    EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
+                         MsgChoisissezDossier::RAPPORT_ECRIT));
     const CString lancement = destination + "\\fraiseuse3\\NCLaunch.htm";
     EXPECT_EQ(ouverte, lancement) << "the launch page is opened when the report is written";
     ASSERT_TRUE(std::filesystem::exists(CheminHote(lancement).c_str()));
