@@ -56,6 +56,8 @@ inline constexpr int DOSSIER = 1;                            // [3,11,25,1] The 
 inline constexpr int EXISTE_PAS_CREER = 2;                   // [3,11,25,2] does not exist. Create it?
 inline constexpr int PAS_ENREGISTREMENT_VIDEO_FILM = 2;      // [3,11,31,2] No video recording: the film cannot be wr...
 inline constexpr int ORVANIX8_DEJA_LANCE_FENETRE = 44;       // Orvanix8 is running already: its window opens the pla...
+inline constexpr int RUBRIQUE_FICHIER_IMAGE_EXISTE_PAS = 26; // [3,11,26,d]: The picture file does not exist.
+inline constexpr int FICHIER_IMAGE_EXISTE_PAS = 3;           // [3,11,26,3] The picture file does not exist.
 } // namespace MsgErreursFenetres
 
 // [3,12,n,d]: what keeps a simulation from starting.

@@ -16,7 +16,7 @@ inline constexpr int RAPPORT_XML = 15;           // &XML report...
 inline constexpr int ECRIT_IMAGE_SCENE_JPEG = 1; // [1,1,15,1] Writes the picture of the scene as a JPEG file
 } // namespace MsgFichier
 
-// [1,4,n,d]: the Simulation menu
+// [1,4,n,d]: &Simulation
 namespace MsgMenuSimulation {
 inline constexpr int GROUPE = 4;
 inline constexpr int SIMULATION = 0;       // &Simulation
@@ -641,7 +641,51 @@ inline constexpr int RAPPORT_GAMME_DESTINATION = 10;          // [2,131,4,10] Pl
 inline constexpr int IMAGES = 11;                             // [2,131,4,11] Pictures:
 inline constexpr int IMAGES_IMPORTEES = 12;                   // [2,131,4,12] Imported pictures:
 inline constexpr int IMAGES_OUTILS = 13;                      // [2,131,4,13] Tool pictures:
+inline constexpr int RAPPORT_GAMME_IMAGES = 5;                // Plan report: pictures
+inline constexpr int CAPTURER_IMAGES = 1;                     // [2,131,5,1] Capture the pictures...
+inline constexpr int EFFACER_FICHIERS_IMAGES_CAPTUREES = 2;   // [2,131,5,2] Delete the captured picture files once t...
+inline constexpr int IMAGES_GAMME = 3;                        // [2,131,5,3] Pictures of the plan
+inline constexpr int CHOISISSEZ_IMAGES_RAPPORT = 4;           // [2,131,5,4] Choose the pictures of the report.
+inline constexpr int USINAGE = 5;                             // [2,131,5,5] Machining
+inline constexpr int PIECES = 6;                              // [2,131,5,6] Parts
+inline constexpr int MACHINE = 7;                             // [2,131,5,7] Machine
+inline constexpr int BRUTS = 8;                               // [2,131,5,8] Stocks
+inline constexpr int BRIDES = 9;                              // [2,131,5,9] Fixtures
+inline constexpr int IMPORTER_IMAGES = 10;                    // [2,131,5,10] Import pictures...
+inline constexpr int AUTRES_IMAGES = 11;                      // [2,131,5,11] Other pictures
+inline constexpr int IMAGES_OUTILS_FAITES_PASSANT = 12;       // [2,131,5,12] Pictures of the tools (made when you go...
 inline constexpr int CHOISISSEZ_DOSSIER = 6;                  // Choose a folder
+inline constexpr int IMAGES_RAPPORT = 7;                      // Pictures of the report
+inline constexpr int TYPES_IMAGES = 1;                        // [2,131,7,1] Kinds of pictures
+inline constexpr int TERMINER_2 = 2;                          // [2,131,7,2] Finish
+inline constexpr int CAPTURER = 3;                            // [2,131,7,3] Capture
+inline constexpr int ANNULER_4 = 4;                           // [2,131,7,4] Cancel
+inline constexpr int TYPE = 5;                                // [2,131,7,5] Kind
+inline constexpr int ELEMENT = 6;                             // [2,131,7,6] Element
+inline constexpr int CHOISISSEZ_TYPE_ELEMENT_ORIENTEZ = 7;    // [2,131,7,7] Choose a kind and an element, turn the v...
+inline constexpr int MACHINE_8 = 8;                           // [2,131,7,8] Machine
+inline constexpr int BRUTS_9 = 9;                             // [2,131,7,9] Stocks
+inline constexpr int BRIDES_10 = 10;                          // [2,131,7,10] Fixtures
+inline constexpr int AUCUNE_IMAGE_CHOISIE = 13;               // [2,131,7,13] (no picture chosen)
+inline constexpr int CHOISISSEZ_ABORD_ELEMENT_CAPTURER = 14;  // [2,131,7,14] Choose the element to capture first.
+inline constexpr int MODE = 15;                               // [2,131,7,15] Mode
+inline constexpr int EFFACER_IMAGE = 16;                      // [2,131,7,16] Delete the picture
+inline constexpr int TERMINER_TOUT_CAPTURE = 17;              // [2,131,7,17] Finish (all captured)
+inline constexpr int FOND_BLANC = 18;                         // [2,131,7,18] White background
+inline constexpr int CAPTURE = 19;                            // [2,131,7,19] Capture
+inline constexpr int VISUALISATION = 20;                      // [2,131,7,20] View
+inline constexpr int IMAGES_IMPORTEES_8 = 8;                  // Imported pictures
+inline constexpr int IMAGE = 1;                               // [2,131,8,1] Picture
+inline constexpr int TERMINER_2_2 = 2;                        // [2,131,8,2] Finish
+inline constexpr int ANNULER_3 = 3;                           // [2,131,8,3] Cancel
+inline constexpr int AFFECTER = 4;                            // [2,131,8,4] Assign
+inline constexpr int FICHIER = 5;                             // [2,131,8,5] File:
+inline constexpr int CHOISISSEZ_IMAGE = 6;                    // [2,131,8,6] Choose a picture
+inline constexpr int EFFACER = 7;                             // [2,131,8,7] Clear
+inline constexpr int CHOISISSEZ_VARIABLE_IMAGE_PUIS = 8;      // [2,131,8,8] Choose a picture variable, then a JPEG f...
+inline constexpr int TERMINER_IMAGES_MANQUANTES = 9;          // [2,131,8,9] Finish (pictures missing)
+inline constexpr int IMAGES_OUTILS_9 = 9;                     // Pictures of the tools
+inline constexpr int ARRETER = 1;                             // [2,131,9,1] Stop
 } // namespace MsgRapportGamme
 
 // [2,132,n,d]: Film playback

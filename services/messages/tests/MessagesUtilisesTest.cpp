@@ -438,6 +438,12 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"ui/reports/CSceneDlgExportObj.cpp",
          "GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::RESOLUTION, i)",
          {{2, 96, 4, 1}, {2, 96, 4, 2}, {2, 96, 4, 3}}},
+        {"ui/reports/CXmlWizardScreenshot.cpp",
+         "GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, CATEGORIES[i].texte)",
+         {{2, 131, 7, 8}, {2, 131, 7, 9}, {2, 131, 7, 10}, {2, 131, 7, 11}, {2, 131, 7, 12}}},
+        {"ui/reports/CXmlWizardScreenshot.cpp",
+         "GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, c.texte)",
+         {{2, 131, 7, 8}, {2, 131, 7, 9}, {2, 131, 7, 10}, {2, 131, 7, 11}, {2, 131, 7, 12}}},
         {"ui/reports/CXmlWizardMasque.cpp",
          "GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_MODELES_PAGES, i + 2)",
          {{2, 131, 2, 2},
@@ -1360,9 +1366,8 @@ TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
 {
     // The windows' GetMessage look-ups name the group and the number of their keys
     // (ui/controls/NumerosFenetres.h, NumerosSimulateur.h, NumerosInterpreteur.h): a bare
-    // number there is refused. A computed part stays computed (a group taken from a table
-    // leaves its numbers to that table), and a sub-number may be a bare 0 (the number's own
-    // text).
+    // number there is refused. A computed part stays computed, and a sub-number may be a bare
+    // 0 (the number's own text).
     const std::vector<std::string> dossiers = {"ui/"};
     auto nu = [](const std::string& t) { return IsEntier(t); };
     bool vu = false;
@@ -1374,7 +1379,6 @@ TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
         std::vector<std::string> arguments;
         size_t fin = 0;
         if (!Arguments(a.texte, a.texte.find('('), arguments, fin) || arguments.size() != 4) continue;
-        if (!nu(arguments[1]) && !m_noms.count(arguments[1])) continue;
         vu = true;
         EXPECT_FALSE(nu(arguments[1]) || nu(arguments[2]) || (nu(arguments[3]) && arguments[3] != "0"))
             << a.fichier << ":" << a.ligne << ": " << a.texte << ": a bare catalogue number";
