@@ -1366,8 +1366,9 @@ TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
 {
     // The windows' GetMessage look-ups name the group and the number of their keys
     // (ui/controls/NumerosFenetres.h, NumerosSimulateur.h, NumerosInterpreteur.h): a bare
-    // number there is refused. A computed part stays computed, and a sub-number may be a bare
-    // 0 (the number's own text).
+    // number there is refused. A computed part stays computed (a group taken from a table
+    // leaves its numbers to that table), and a sub-number may be a bare 0 (the number's own
+    // text).
     const std::vector<std::string> dossiers = {"ui/"};
     auto nu = [](const std::string& t) { return IsEntier(t); };
     bool vu = false;
@@ -1379,6 +1380,7 @@ TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
         std::vector<std::string> arguments;
         size_t fin = 0;
         if (!Arguments(a.texte, a.texte.find('('), arguments, fin) || arguments.size() != 4) continue;
+        if (!nu(arguments[1]) && !m_noms.count(arguments[1])) continue;
         vu = true;
         EXPECT_FALSE(nu(arguments[1]) || nu(arguments[2]) || (nu(arguments[3]) && arguments[3] != "0"))
             << a.fichier << ":" << a.ligne << ": " << a.texte << ": a bare catalogue number";
