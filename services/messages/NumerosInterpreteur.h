@@ -8,6 +8,7 @@
 // program execution and the general built-ins.
 namespace MsgInterpreteur {
 inline constexpr int GROUPE = 0;
+inline constexpr int ORIGINE_MACHINE = 132;             // Machine origin (the origins dialog's name of origin 0)
 inline constexpr int FICHIER_NON_OUVERT = 1;            // Cannot open the file %s
 inline constexpr int TABLE_SOUS_CODES_PLEINE = 2;       // A sub-code table is full
 inline constexpr int FORMAT_EGAL_ATTENDU = 3;           // Line %d: '=' expected after the format number
@@ -184,6 +185,7 @@ inline constexpr int ELSE_ENDIF = 215;                  // ELSEIF and ELSE need 
 // circles and NURBS.
 namespace MsgMouvement {
 inline constexpr int GROUPE = 1;
+inline constexpr int MACHINE_CANAL = 1;         // Machine %d, channel %d (the error window's title)
 inline constexpr int MACHINE_SANS_TABLE = 2;    // Machine %d has no table %d
 inline constexpr int MACHINE_SANS_TETE = 3;     // Machine %d has no head %d
 inline constexpr int RTCP_ABSENTE = 4;          // No RTCP configuration %d
@@ -192,6 +194,10 @@ inline constexpr int HORS_CERCLE = 6;           // The end point is off the circ
 inline constexpr int NURBS_POINTS = 7;          // NURBS_Interp: not enough points
 inline constexpr int NURBS_NOEUD_NUL = 8;       // NURBS_Interp: the last knot of the curve is null
 inline constexpr int NURBS_POINTS_DEGRE = 9;    // NURBS_Interp: not enough points for the degree
+// The texts of the group that the windows show.
+inline constexpr int EVALUATION_IMPOSSIBLE = 104;      // Cannot evaluate:
+inline constexpr int NOM_FICHIER_CARACTERES = 105;     // A file name holds only letters, digits, blanks, '-' and '_'.
+inline constexpr int BOITE_MAXIMUM_SOUS_MINIMUM = 106; // A box or cylinder has a maximum below its minimum.
 } // namespace MsgMouvement
 
 // [16,2,n]: the machine: its built-ins, the running machine and the executors of a channel.

@@ -3,18 +3,61 @@
 // catalogues, one namespace a group of a catalogue: its GROUPE is the key's second number,
 // and where one number of the group holds several texts, its RUBRIQUE the third. A call site
 // writes the catalogue's number and names the others here (the controller's own are in
-// NumerosInterpreteur.h).
+// NumerosInterpreteur.h). The windows name here the numbers of the groups they share with
+// the simulator, their other groups in ui/controls/NumerosFenetres.h.
 
 // [2,1,n,0]: captions of the message boxes.
 namespace MsgLegendes {
 inline constexpr int GROUPE = 1;
 inline constexpr int AVERTISSEMENT = 1; // Orvanix warning
+inline constexpr int OK = 3;            // OK
 } // namespace MsgLegendes
 
 // [3,11,n,0]: errors of the installation and the windows.
 namespace MsgErreursFenetres {
 inline constexpr int GROUPE = 11;
 inline constexpr int ARRET_CODE_SANS_FENETRE = 23; // No program window is open: the stop at a code cannot be armed.
+inline constexpr int FICHIER = 7;                  // The file
+inline constexpr int DOSSIER_RAPPORT = 8;          // "The report folder "
+inline constexpr int EXISTE_DEJA_REMPLACER = 1;    // [3,11,8,1] already exists. Replace it?
+inline constexpr int EXTENSION_PAS_ACCEPTEE_DONNEZ = 12;     // This file extension is not accepted: give the name al...
+inline constexpr int FICHIER_SOUS_GAMME_NE = 18;             // The sub-plan file cannot be loaded.
+inline constexpr int NOM_REFUSE_SEUL_NOM = 21;               // "Name refused (one name, no folder): "
+inline constexpr int FENETRE_ZOOM_OFFERTE_SIMULATION = 24;   // The zoom window is offered by the Z-buffer simulation...
+inline constexpr int RUBRIQUE_ANGLE_POINTE_DOIT_VALOIR = 27; // [3,11,27,d]: The point angle must be at least
+inline constexpr int ANGLE_POINTE_DOIT_VALOIR = 1;           // [3,11,27,1] The point angle must be at least
+inline constexpr int DEGRES_SOIT = 2;                        // [3,11,27,2] degrees, or
+inline constexpr int RADIANS_DIAMETRE_LONGUEUR_COUPE = 3;    // [3,11,27,3] radians, for this diameter and cutting le...
+inline constexpr int DISPLAY_LISTS_SERVENT_FENETRES = 30;    // Display lists are used by the scene windows opened fr...
+inline constexpr int ARRETEZ_SIMULATION_AVANT_CHARGER = 31;  // Stop the simulation before loading a video.
+inline constexpr int VUE_FILM_ENREGISTRE_FERMEZ = 1;         // [3,11,31,1] A film view is recording: close it before...
+inline constexpr int RUBRIQUE_ELEMENT = 33;                  // [3,11,33,d]: The element
+inline constexpr int ELEMENT = 1;                            // [3,11,33,1] The element
+inline constexpr int PAS_PU_ETRE_CHARGE = 2;                 // [3,11,33,2] could not be loaded: the plan stops loadi...
+inline constexpr int EXISTE_DEJA = 1;                        // [3,11,7,1] already exists.
+inline constexpr int REMPLACER = 3;                          // [3,11,7,3] Replace it?
+inline constexpr int AUCUNE_GAMME_OUVERTE = 4;               // [3,11,8,4] No plan is open.
+inline constexpr int DOSSIER_RAPPORT_NE_PEUT = 6;            // [3,11,8,6] The report folder cannot be written:
+inline constexpr int MODELE_PAGE_NE_PEUT = 7;                // [3,11,8,7] A page model cannot be copied:
+inline constexpr int IMPOSSIBLE_CREER_DOSSIER = 9;           // Cannot create the folder
+inline constexpr int AUCUN_OBJET_SELECTIONNE_EXPORT = 17;    // No object is picked to export.
+inline constexpr int OBJET_SELECTIONNE_RIEN_ECRIRE = 2;      // [3,11,17,2] The picked object has nothing to write in...
+inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER_BATCH = 19;   // Cannot write the batch file.
+inline constexpr int GAMME_DEJA_BATCH = 20;                  // This plan is in the batch already.
+inline constexpr int MOT_PASSE_VIDE_CONTINUER = 1;           // [3,11,21,1] The password is empty. Go on?
+inline constexpr int EXECUTION_DOIT_ETRE_POSTERIEURE = 2;    // [3,11,21,2] The run must be later than now.
+inline constexpr int BATCH_PAS_PU_ETRE = 3;                  // [3,11,21,3] The batch could not be scheduled.
+inline constexpr int CLUSTER_OFFRE_PAS_NOEUD = 4;            // [3,11,21,4] The cluster offers no such node or partit...
+inline constexpr int SLURM_PAS_INSTALLE_ORDINATEUR = 5;      // [3,11,21,5] Slurm is not installed on this computer:...
+inline constexpr int NOM_EXISTE_DEJA = 22;                   // "This name exists already: "
+inline constexpr int SIMULATION_COURS_BATCH_NE = 1;          // [3,11,22,1] A simulation is running: the batch cannot...
+inline constexpr int RUBRIQUE_DOSSIER = 25;                  // [3,11,25,d]: The folder
+inline constexpr int DOSSIER = 1;                            // [3,11,25,1] The folder
+inline constexpr int EXISTE_PAS_CREER = 2;                   // [3,11,25,2] does not exist. Create it?
+inline constexpr int PAS_ENREGISTREMENT_VIDEO_FILM = 2;      // [3,11,31,2] No video recording: the film cannot be wr...
+inline constexpr int ORVANIX8_DEJA_LANCE_FENETRE = 44;       // Orvanix8 is running already: its window opens the pla...
+inline constexpr int RUBRIQUE_FICHIER_IMAGE_EXISTE_PAS = 26; // [3,11,26,d]: The picture file does not exist.
+inline constexpr int FICHIER_IMAGE_EXISTE_PAS = 3;           // [3,11,26,3] The picture file does not exist.
 } // namespace MsgErreursFenetres
 
 // [3,12,n,d]: what keeps a simulation from starting.
@@ -25,6 +68,11 @@ inline constexpr int BRUT_NON_USINABLE = 14;   // [3,12,14,d]: a stock element t
 inline constexpr int PAR_LE_KIT = 1;           // [3,12,14,1] ...neither a box, a cylinder nor a part model
 inline constexpr int TROP_DE_ZBUFFERS = 15;    // Too many Z-buffer windows are open.
 inline constexpr int MOTEUR_INDISPONIBLE = 19; // This simulation engine is not available in this program.
+inline constexpr int RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME = 1; // [3,12,1,d]: Cannot start the program:
+inline constexpr int IMPOSSIBLE_LANCER_PROGRAMME = 1;          // [3,12,1,1] Cannot start the program:
+inline constexpr int IMPOSSIBLE_LIRE_FICHIER = 3;              // [3,12,1,3] Cannot read the file
+inline constexpr int GAMME_VIENT_GAMME_2000 = 18;              // This plan comes from Gamme 2000 and cannot be opene...
+inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT = 8;       // A simulation is running: stop it before closing thi...
 } // namespace MsgSimulationImpossible
 
 // [3,15,n,0]: the solid kit's engine.
@@ -34,6 +82,7 @@ inline constexpr int SANS_BRUT = 1;  // The solid kit has no stock to machine.
 inline constexpr int CORPS_BRUT = 3; // The kit body of this stock cannot be built:
 inline constexpr int SESSION = 4;    // The solid kit's machining session cannot be started.
 inline constexpr int PLAGE_VIDE = 9; // Nothing to simulate: the end of the range does not come after its start.
+inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT = 5; // A simulation is running: stop it before closing the plan.
 } // namespace MsgKit
 
 // [3,16,n,d]: the alerts of the simulation journal.
@@ -82,6 +131,12 @@ inline constexpr int RUBRIQUE = 8;
 inline constexpr int VOLUME_ENLEVE = 0;        // Removed volume:
 inline constexpr int OUTIL = 1;                // Tool
 inline constexpr int ENLEVE_MOINS_RUPTURE = 2; // Removed minus rupture volume:
+inline constexpr int INFORMATION = 0;          // Information
+inline constexpr int ALERTES = 2;              // Alerts
+inline constexpr int ERREURS = 3;              // Errors
+inline constexpr int VARIABLES = 4;            // Variables
+inline constexpr int MESURES = 5;              // Measures
+inline constexpr int SELECTION = 9;            // Selection
 } // namespace MsgRapportVolume
 
 // [7,1,0,d]: the kinds of run.

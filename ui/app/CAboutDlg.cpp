@@ -2,6 +2,7 @@
 
 #include "services/application/ObjetsProgramme.h"
 #include "services/registry/VersionLogiciel.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD) {}
 
@@ -10,6 +11,7 @@ BOOL CAboutDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowText("ORVANIX");
     if (CWnd* version = GetDlgItem(1006)) version->SetWindowText(GetVersionLogiciel());
-    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(CatalogueMessages.GetMessage(2, 1, 3, 0));
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetWindowText(CatalogueMessages.GetMessage(2, MsgLegendes::GROUPE, MsgLegendes::OK, 0));
     return TRUE;
 }

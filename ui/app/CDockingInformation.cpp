@@ -5,6 +5,7 @@
 #include "platform/win32/OuvreFichier.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/programs/DessinLignes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CDockingInformation, CDockingMsgWnd)
 
@@ -36,13 +37,18 @@ int CDockingInformation::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_statut.SetTabulation(720, false);
     m_information.SetLargeurLigne(20000);
     m_information.SetTabulation(1200, false);
-    m_onglets.AddTab(&m_statut, CatalogueMessages.GetMessage(4, 3, 0, 0));
-    m_onglets.AddTab(&m_information, CatalogueMessages.GetMessage(4, 4, 0, 0));
-    m_onglets.AddTab(&m_variables, CatalogueMessages.GetMessage(4, 2, 4, 0));
-    m_onglets.AddTab(&m_selection, CatalogueMessages.GetMessage(4, 2, 9, 0));
-    m_onglets.AddTab(&m_alertes, CatalogueMessages.GetMessage(4, 2, 2, 0));
-    m_onglets.AddTab(&m_erreurs, CatalogueMessages.GetMessage(4, 2, 3, 0));
-    m_onglets.AddTab(&m_mesures, CatalogueMessages.GetMessage(4, 2, 5, 0));
+    m_onglets.AddTab(&m_statut, CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::STATUT, 0));
+    m_onglets.AddTab(&m_information, CatalogueMessages.GetMessage(4, MsgInfo::GROUPE, MsgInfo::INFO, 0));
+    m_onglets.AddTab(&m_variables,
+                     CatalogueMessages.GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::VARIABLES, 0));
+    m_onglets.AddTab(&m_selection,
+                     CatalogueMessages.GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::SELECTION, 0));
+    m_onglets.AddTab(&m_alertes,
+                     CatalogueMessages.GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::ALERTES, 0));
+    m_onglets.AddTab(&m_erreurs,
+                     CatalogueMessages.GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::ERREURS, 0));
+    m_onglets.AddTab(&m_mesures,
+                     CatalogueMessages.GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::MESURES, 0));
     m_onglets.ActivateTab(0);
     AppliquePolice();
     return 0;

@@ -3,6 +3,7 @@
 #include "platform/ui/WinStyles.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/programs/DessinLignes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CDockingWorkspace, CDockingMsgWnd)
 
@@ -25,8 +26,10 @@ int CDockingWorkspace::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_utilisateurs.Create(style, r, &m_onglets, ID_UTILISATEURS) ||
         !m_fonctions.Create(style, r, &m_onglets, ID_FONCTIONS))
         return -1;
-    m_onglets.AddTab(&m_utilisateurs, CatalogueMessages.GetMessage(4, 1, 1, 0), 790);
-    m_onglets.AddTab(&m_fonctions, CatalogueMessages.GetMessage(4, 1, 2, 0), 791);
+    m_onglets.AddTab(&m_utilisateurs,
+                     CatalogueMessages.GetMessage(4, MsgEspaceTravail::GROUPE, MsgEspaceTravail::UTILISATEURS, 0), 790);
+    m_onglets.AddTab(&m_fonctions,
+                     CatalogueMessages.GetMessage(4, MsgEspaceTravail::GROUPE, MsgEspaceTravail::FONCTIONS, 0), 791);
     m_onglets.ActivateTab(0);
     AppliquePolice();
     return 0;

@@ -75,6 +75,7 @@
 #include "plan/exchange/ImportGamme.h"
 #include "plan/process/NCGamme.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 
@@ -229,7 +230,8 @@ CMainFrame* CadreProgramme = nullptr;
 bool TextesCommandeCadre(UINT id, CString& invite, CString& bulle)
 {
     invite = id == AFX_IDS_IDLEMESSAGE ? CString() : CMainFrame::GetTexteInvite(id);
-    if (invite.IsEmpty()) invite = CatalogueMessages.GetMessage(3, 48, 5, 0);
+    if (invite.IsEmpty())
+        invite = CatalogueMessages.GetMessage(3, MsgGammeSansMouvement::GROUPE, MsgGammeSansMouvement::PRET, 0);
     bulle = CMainFrame::GetTexteBulle(id);
     return true;
 }
@@ -383,7 +385,7 @@ void CMainFrame::SertMessage(const NCCadreSansFenetre::Message& m)
         if (m.numero == MSG_SIMU_PROGRES_PAUSE &&
             texte == CatalogueMessages.GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS,
                                                   MsgEtatSimulation::EN_COURS))
-            texte = CatalogueMessages.GetMessage(8, 6, 3, 0);
+            texte = CatalogueMessages.GetMessage(8, MsgSimulation::GROUPE, MsgSimulation::PAUSE, 0);
         m_pDefil->Sert(m.numero, m.w, m.l, texte.c_str());
         return;
     }
@@ -468,7 +470,10 @@ void CMainFrame::SertFilm(UINT variante, UINT record)
     if (vue->DemarreFilm(images->GetCheminFilm())) return;
     // The run goes on without its film.
     if (NCSimuThread* thread = GetSimulation()) thread->SetFilm(false);
-    BoiteMessageApplication(CatalogueMessages.GetMessage(3, 11, 31, 2), MB_OK | MB_ICONWARNING);
+    BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                         MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER,
+                                                         MsgErreursFenetres::PAS_ENREGISTREMENT_VIDEO_FILM),
+                            MB_OK | MB_ICONWARNING);
 }
 
 void CMainFrame::AppliqueEspaceSimulation()
@@ -547,7 +552,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_barreVitesse.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
                                  IDW_BARRE_VITESSE))
         return -1;
-    m_barreVitesse.SetWindowText(CatalogueMessages.GetMessage(8, 16, 0, 0));
+    m_barreVitesse.SetWindowText(
+        CatalogueMessages.GetMessage(8, MsgVitesseSimulation::GROUPE, MsgVitesseSimulation::VITESSE_SIMULATION, 0));
     m_barreVitesse.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
     DockControlBarEx(&m_barreVitesse, AFX_IDW_DOCKBAR_TOP, 4, 1);
     ShowControlBar(&m_barreVitesse, TRUE, TRUE);
@@ -557,15 +563,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     MetAJourBarreVitesse();
 
     m_pWorkspace = std::make_unique<CDockingWorkspace>();
-    if (!m_pWorkspace->Create(this, CatalogueMessages.GetMessage(4, 1, 0, 0), WS_CHILD | WS_VISIBLE | CBRS_LEFT,
-                              CBRS_EX_STDCONTEXTMENU, 59648))
+    if (!m_pWorkspace->Create(
+            this, CatalogueMessages.GetMessage(4, MsgEspaceTravail::GROUPE, MsgEspaceTravail::ESPACE_TRAVAIL, 0),
+            WS_CHILD | WS_VISIBLE | CBRS_LEFT, CBRS_EX_STDCONTEXTMENU, 59648))
         return -1;
     m_pWorkspace->EnableDocking(CBRS_ALIGN_ANY);
     DockControlBarEx(m_pWorkspace.get(), AFX_IDW_DOCKBAR_LEFT, 0, 0, 0.25f, 250);
 
     m_pInformation = std::make_unique<CDockingInformation>();
-    if (!m_pInformation->Create(this, CatalogueMessages.GetMessage(4, 2, 0, 0), WS_CHILD | WS_VISIBLE | CBRS_LEFT,
-                                CBRS_EX_STDCONTEXTMENU, 59649))
+    if (!m_pInformation->Create(
+            this, CatalogueMessages.GetMessage(4, MsgRapportVolume::GROUPE, MsgRapportVolume::INFORMATION, 0),
+            WS_CHILD | WS_VISIBLE | CBRS_LEFT, CBRS_EX_STDCONTEXTMENU, 59649))
         return -1;
     m_pInformation->EnableDocking(CBRS_ALIGN_ANY);
     DockControlBarEx(m_pInformation.get(), AFX_IDW_DOCKBAR_BOTTOM, 1, 1, 0.75f, 150);
@@ -927,7 +935,9 @@ void CMainFrame::OnFilm()
 void CMainFrame::OuvreFilm(const CString& chemin)
 {
     if (IsThreadSimulation()) {
-        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 11, 31, 0), MB_OK);
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                             MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER, 0),
+                                MB_OK);
         return;
     }
     if (m_pVueImage) {
@@ -969,7 +979,9 @@ void CMainFrame::OnChargeVideo()
     for (CView* vue : {static_cast<CView*>(m_pVueImage), static_cast<CView*>(m_pVueImage6)})
         if (CFrameWnd* cadre = vue ? vue->GetParentFrame() : nullptr) cadre->DestroyWindow();
     OublieVuesFilm();
-    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, CatalogueMessages.GetMessage(2, 151, 0, 0), this);
+    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
+                         CatalogueMessages.GetMessage(2, MsgFilmsAviPic::GROUPE, MsgFilmsAviPic::FILMS_AVI_PIC_AVI, 0),
+                         this);
     const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(12) : CString();
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     if (dialogue.DoModal() != IDOK) return;
@@ -985,9 +997,11 @@ void CMainFrame::OnUpdateGammeNonVide(CCmdUI* pCmdUI)
 void CMainFrame::OnExporteScene()
 {
     if (!GetGammeCourante()) return;
-    CFileDialog dialogue(FALSE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         CatalogueMessages.GetMessage(6, 2, 8, 0), this);
-    const CString titre = CatalogueMessages.GetMessage(2, 102, 0, 0);
+    CFileDialog dialogue(
+        FALSE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        CatalogueMessages.GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::IMAGES_JPEG_JPG_JPG, 0), this);
+    const CString titre =
+        CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE, MsgExporterScene::EXPORTER_SCENE, 0);
     const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(14) : CString();
     dialogue.m_ofn.lpstrTitle = titre.c_str();
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
@@ -996,7 +1010,9 @@ void CMainFrame::OnExporteScene()
     const CString extension = NCFileSystem::GetExtension(chemin);
     // Only JPEG pictures are written: another extension is refused rather than replaced.
     if (!extension.IsEmpty() && extension != "jpg") {
-        BoiteMessageApplication(CatalogueMessages.GetMessage(2, 102, 1, 0), MB_OK);
+        BoiteMessageApplication(
+            CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE, MsgExporterScene::SCENE_ECRIT_IMAGE_JPEG, 0),
+            MB_OK);
         return;
     }
     if (extension.IsEmpty()) chemin += ".jpg";
@@ -1016,9 +1032,11 @@ void CMainFrame::OnExporteScene()
         scene.ActiveContexte();
         ecrit = EcritImageContexte(chemin, scene.GetLargeur(), scene.GetHauteur());
     }
-    BoiteMessageApplication(ecrit ? CatalogueMessages.GetMessage(2, 102, 2, 0) + " " + chemin
-                                  : CatalogueMessages.GetMessage(2, 102, 3, 0),
-                            MB_OK);
+    BoiteMessageApplication(
+        ecrit ? CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE, MsgExporterScene::IMAGE_SCENE_ETE_ECRITE, 0) +
+                    " " + chemin
+              : CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE, MsgExporterScene::IMAGE_SCENE_PAS_PU, 0),
+        MB_OK);
 }
 
 void CMainFrame::OnPanneauActif()
@@ -1065,10 +1083,16 @@ void CMainFrame::OnClose()
 {
     COrvanix8App* app = GetApplication();
     if (app && app->IsSimulationEnCours()) {
-        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 15, 5, 0), MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(
+            CatalogueMessages.GetMessage(3, MsgKit::GROUPE, MsgKit::SIMULATION_COURS_ARRETEZ_AVANT, 0),
+            MB_OK | MB_ICONWARNING);
         return;
     }
-    if (BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 6, 1), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (BoiteMessageApplication(CatalogueMessages.GetMessage(6, MsgProgrammesGammeOnt::GROUPE,
+                                                             MsgProgrammesGammeOnt::RUBRIQUE_QUITTER_ORVANIX,
+                                                             MsgProgrammesGammeOnt::QUITTER_ORVANIX),
+                                MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
     if (PreferencesCourantes && UtilisateurCourant)
         PreferencesCourantes->SauveSous(UtilisateurCourant->GetCheminPreferences());
     if (app)
@@ -1099,7 +1123,7 @@ void CMainFrame::RemplitComboCanaux(bool actif, int nombre, int courant)
 {
     if (!m_comboCanaux.m_hWnd) return;
     m_comboCanaux.ResetContent();
-    const CString libelle = CatalogueMessages.GetMessage(8, 14, 0, 0);
+    const CString libelle = CatalogueMessages.GetMessage(8, MsgCanal::GROUPE, MsgCanal::CANAL, 0);
     for (int i = 0; i < nombre; ++i) {
         CString texte;
         texte.Format("%s%d", libelle.c_str(), i);
@@ -1179,7 +1203,10 @@ CString CMainFrame::WinHelp(DWORD_PTR, UINT nCmd)
     NCFileSystem::NormaliseChemin(normal);
     // There is no help viewer of our own: the desktop opens the file with the one it knows.
     if (!fs.Existe(normal) || !QDesktopServices::openUrl(QUrl::fromLocalFile(QtDeTexte(CheminHote(normal)))))
-        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 46, 1, 0) + " " + normal, MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(
+            CatalogueMessages.GetMessage(3, MsgFichierAideNe::GROUPE, MsgFichierAideNe::FICHIER_AIDE_NE_PEUT, 0) + " " +
+                normal,
+            MB_OK | MB_ICONWARNING);
     return normal;
 }
 
@@ -1221,7 +1248,11 @@ void CMainFrame::OnBatchExecuter()
         if (dialogue.IsDistant()) {
             CString raison;
             if (!NCBatchCluster::VerifiePlace(dialogue.GetPartition().c_str(), dialogue.GetPoste().c_str(), raison)) {
-                AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 21, 4) + " " + raison, MB_OK);
+                AfxMessageBox(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                           MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                                           MsgErreursFenetres::CLUSTER_OFFRE_PAS_NOEUD) +
+                                  " " + raison,
+                              MB_OK);
                 return;
             }
             parametres += " --slurm";
@@ -1231,12 +1262,18 @@ void CMainFrame::OnBatchExecuter()
         if (planificateur.Programme(tache, GetRepertoireLogiciels() + "Orvanix8.exe", parametres, dialogue.GetMoment(),
                                     dialogue.GetUtilisateur(), dialogue.GetMotDePasse(), dialogue.IsDistant(),
                                     dialogue.GetPoste(), dialogue.GetFrequence()) != 0)
-            AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 21, 3), MB_OK);
+            AfxMessageBox(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                       MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                                       MsgErreursFenetres::BATCH_PAS_PU_ETRE),
+                          MB_OK);
         break;
     }
     case CBatchGammeDlg::CHOIX_MAINTENANT: {
         if (IsThreadSimulation()) {
-            AfxMessageBox(CatalogueMessages.GetMessage(3, 11, 22, 1), MB_OK);
+            AfxMessageBox(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                       MsgErreursFenetres::NOM_EXISTE_DEJA,
+                                                       MsgErreursFenetres::SIMULATION_COURS_BATCH_NE),
+                          MB_OK);
             return;
         }
         auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());

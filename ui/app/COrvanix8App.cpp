@@ -61,6 +61,7 @@
 #include "ui/setup/DialoguesSetup.h"
 #include "ui/simulation/DialoguesSimulation.h"
 #include "ui/tools/DialoguesOutils.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(COrvanix8App, CWinApp)
 
@@ -211,7 +212,8 @@ BOOL COrvanix8App::InitInstance()
         if (ResoudCheminGamme(m_parametres.GetFichier(), chemin))
             OpenDocumentFile(chemin);
         else
-            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 1, 0) + " " + m_parametres.GetFichier(),
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) +
+                                        " " + m_parametres.GetFichier(),
                                     MB_OK | MB_ICONWARNING);
     }
     ChargeEtatEspace();
@@ -237,7 +239,9 @@ bool COrvanix8App::TransmetAuSimulateurOuvert()
     const CString commande = m_parametres.IsFichier() ? "OPEN " + m_parametres.GetFichier() : CString();
     if (!TransmetCommandeDDE(commande.IsEmpty() ? nullptr : commande.c_str())) return false;
     if (commande.IsEmpty())
-        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 11, 44, 0), MB_OK | MB_ICONINFORMATION);
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                             MsgErreursFenetres::ORVANIX8_DEJA_LANCE_FENETRE, 0),
+                                MB_OK | MB_ICONINFORMATION);
     return true;
 }
 
@@ -335,7 +339,10 @@ bool COrvanix8App::FermeGammeApresQuestion()
     if (!gamme) return true;
     // A save that fails keeps the plan open, modified.
     if (gamme->IsModified() &&
-        BoiteMessageApplication(CatalogueMessages.GetMessage(6, 3, 3, 0), MB_YESNO | MB_ICONWARNING) == IDYES &&
+        BoiteMessageApplication(
+            CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
+                                         MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0),
+            MB_YESNO | MB_ICONWARNING) == IDYES &&
         !gamme->DoFileSave())
         return false;
     gamme->SetModifiedFlag(FALSE);
@@ -489,7 +496,9 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
     // A plan that is not there opens nothing and leaves the open one as it is.
     NCFileSystem fs;
     if (!fs.Existe(fichier)) {
-        BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 1, 0) + " " + fichier, MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) +
+                                    " " + fichier,
+                                MB_OK | MB_ICONWARNING);
         return nullptr;
     }
     if (!FermeGammeApresQuestion()) return nullptr;
@@ -502,7 +511,10 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
             m_pMainFrame->GetGestionnaireSimulation().m_fichier = espace + "2";
             return GetPremiereGamme();
         }
-        BoiteMessage(CatalogueMessages.GetMessage(6, 3, 3, 2), CatalogueMessages.GetMessage(2, 1, 1, 0),
+        BoiteMessage(CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
+                                                  MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE,
+                                                  MsgGammeEteImportee::DISPOSITION_FENETRES_GAMME_PERIMEE),
+                     CatalogueMessages.GetMessage(2, MsgLegendes::GROUPE, MsgLegendes::AVERTISSEMENT, 0),
                      MB_OK | MB_ICONWARNING);
     }
     CDocument* document = m_pModeleVue->OpenDocumentFile(fichier, TRUE);
@@ -516,8 +528,10 @@ CDocument* COrvanix8App::OuvreGamme(const char* chemin, bool espaceTravail)
 bool COrvanix8App::NouvelleGamme()
 {
     if (CDocument* gamme = GetPremiereGamme()) {
-        const int r =
-            BoiteMessageApplication(CatalogueMessages.GetMessage(6, 3, 3, 0), MB_YESNOCANCEL | MB_ICONWARNING);
+        const int r = BoiteMessageApplication(
+            CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
+                                         MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0),
+            MB_YESNOCANCEL | MB_ICONWARNING);
         if (r == IDCANCEL) return false;
         if (r == IDYES) gamme->DoFileSave();
         gamme->SetModifiedFlag(FALSE);
@@ -609,7 +623,9 @@ void COrvanix8App::ExecuteCommandeDDE()
         if (ResoudCheminGamme(texte, chemin))
             OpenDocumentFile(chemin);
         else
-            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 1, 0) + " " + texte, MB_OK | MB_ICONWARNING);
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) +
+                                        " " + texte,
+                                    MB_OK | MB_ICONWARNING);
         break;
     }
     case DDE_SAVE:
@@ -622,14 +638,20 @@ void COrvanix8App::ExecuteCommandeDDE()
         if (ResoudCheminGamme(texte, chemin) && IsEcritureUtilisateur(chemin))
             gamme->DoSave(chemin, TRUE);
         else
-            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 30, 2, 0) + " " + texte, MB_OK | MB_ICONWARNING);
+            BoiteMessageApplication(
+                CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_ECRIT_HORS_REPERTOIRES, 0) +
+                    " " + texte,
+                MB_OK | MB_ICONWARNING);
         break;
     }
     case DDE_USER: {
         // A name that is no user is refused; the open plan stays until the user logged in
         // with his password (a cancelled login keeps the user before and his plan).
         if (!ListeUsersGlobal || !ListeUsersGlobal->ChercheUtilisateur(texte)) {
-            BoiteMessageApplication(CatalogueMessages.GetMessage(3, 48, 3, 0) + " " + texte, MB_OK | MB_ICONWARNING);
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgGammeSansMouvement::GROUPE,
+                                                                 MsgGammeSansMouvement::AUCUN_UTILISATEUR_NE_PORTE, 0) +
+                                        " " + texte,
+                                    MB_OK | MB_ICONWARNING);
             break;
         }
         CUser* avant = UtilisateurCourant;

@@ -13,6 +13,7 @@
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -128,19 +129,26 @@ void CShortcutDlg::ChargeEtAppliqueRaccourcis()
     if (!table.empty()) AppliqueTable(table);
 }
 
-CString CShortcutDlg::GetTexteCapture() const { return CatalogueMessages.GetMessage(2, 5, 7, 0); }
+CString CShortcutDlg::GetTexteCapture() const
+{
+    return CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE,
+                                        MsgRaccourcisClavier::APPUYEZ_TOUCHES_NOUVEAU_RACCOURCI, 0);
+}
 
 BOOL CShortcutDlg::OnInitDialog()
 {
     m_ok.AttacheBitmap(IDOK, this, 842);
     m_annuler.AttacheBitmap(IDCANCEL, this, 841);
-    SetWindowText(CatalogueMessages.GetMessage(2, 5, 0, 0));
+    SetWindowText(
+        CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, MsgRaccourcisClavier::RACCOURCIS_CLAVIER, 0));
     const struct {
         int id, c;
     } textes[] = {{1059, 6}, {1060, 3}, {1058, 1}, {IDC_CREER, 2}, {IDC_TOUT, 4}, {IDC_SUPPRIMER, 5}};
-    for (const auto& t : textes) SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, 5, t.c, 0));
-    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    for (const auto& t : textes)
+        SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, t.c, 0));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL,
+                   CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     // The menu part of each name in the catalogue's words, the ampersands gone.
     CMenu ressource;
     std::vector<CString> menus;

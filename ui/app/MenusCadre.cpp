@@ -14,6 +14,7 @@
 #include "services/users/CUser.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -166,7 +167,8 @@ void AjouteVuesSauvees(CMenu& menu)
     NCGamme* gamme = GetGammeCourante();
     if (!gamme) return;
     NCGLListeVues& vues = gamme->GetListeVues();
-    const CString numero = CatalogueMessages.GetMessage(1, 11, 25, 3);
+    const CString numero =
+        CatalogueMessages.GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::NUMERO);
     for (UINT j = 0; j < vues.GetNombre() && j < 16; ++j) {
         const NCGLVue* vue = vues.Element(j);
         CString texte;
@@ -243,7 +245,9 @@ int CMainFrame::ReconstruitMenus()
             for (int j = 0; j < int(sous->GetMenuItemCount()); ++j) {
                 CString texte;
                 sous->GetMenuString(UINT(j), texte, MF_BYPOSITION);
-                if (texte != CatalogueMessages.GetMessage(1, 11, 25, 5)) continue;
+                if (texte != CatalogueMessages.GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES,
+                                                          MsgMenusVue::VUES_SAUVEGARDEES))
+                    continue;
                 if (CMenu* vues = sous->GetSubMenu(j)) AjouteVuesSauvees(*vues);
             }
         }

@@ -12,6 +12,7 @@
 #include "services/printing/ImpressionListes.h"
 #include "services/users/CUser.h"
 #include "ui/batch/FichiersBatchUtilisateur.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchEditorDlg, CDialog)
 
@@ -73,18 +74,18 @@ BOOL CBatchEditorDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_ok.AttacheBitmap(IDOK, this, 842);
     m_imprimer.AttacheBitmap(IDCANCEL, this, 926);
-    SetDlgItemText(IDCANCEL, GetMessage(2, 114, 11, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::IMPRIMER, 0));
     const CString rapport = GetCheminRapportBatch();
     m_lignes.clear();
     if (m_nMode != 0) {
-        m_sTitre = GetMessage(2, 114, 22, 0);
+        m_sTitre = GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH, 0);
         LitLignes(rapport, m_lignes);
-        SetWindowText(GetMessage(2, 114, 20, 0));
+        SetWindowText(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_20, 0));
         m_texte.SetWindowText(FichiersBatch::LitTout(rapport).c_str());
         return TRUE;
     }
-    SetWindowText(GetMessage(2, 114, 10, 0));
-    m_sTitre = GetMessage(2, 114, 21, 0);
+    SetWindowText(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_GAMME, 0));
+    m_sTitre = GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME, 0);
     if (!m_pUtilisateur) return TRUE;
     // The report names a plan by its host path.
     const CString chemin = m_pUtilisateur->GetCheminComplet(6, m_sPlan);
@@ -92,8 +93,12 @@ BOOL CBatchEditorDlg::OnInitDialog()
     LitRapport(rapport, CheminHote(chemin), debut, fin);
     std::vector<CString> date;
     LitLignes(rapport, date);
-    m_lignes.push_back(GetMessage(2, 114, 21, 1) + " " + m_pUtilisateur->GetNom());
-    m_lignes.push_back(GetMessage(2, 114, 21, 2) + " " + m_sPlan);
+    m_lignes.push_back(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME,
+                                  MsgResultatsBatch::UTILISATEUR) +
+                       " " + m_pUtilisateur->GetNom());
+    m_lignes.push_back(
+        GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME, MsgResultatsBatch::GAMME) +
+        " " + m_sPlan);
     m_lignes.push_back(date.empty() ? CString() : date.front());
     m_lignes.push_back(debut);
     m_lignes.push_back(CString());
@@ -101,12 +106,14 @@ BOOL CBatchEditorDlg::OnInitDialog()
     const CString sortie = FichierBatchPlan(*m_pUtilisateur, m_sPlan, ".out");
     std::vector<CString> lignes;
     if (LitLignes(erreurs, lignes)) {
-        m_lignes.push_back(GetMessage(2, 114, 21, 3));
+        m_lignes.push_back(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME,
+                                      MsgResultatsBatch::ERREURS));
         m_lignes.insert(m_lignes.end(), lignes.begin(), lignes.end());
     }
     lignes.clear();
     if (LitLignes(sortie, lignes)) {
-        m_lignes.push_back(GetMessage(2, 114, 21, 4));
+        m_lignes.push_back(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME,
+                                      MsgResultatsBatch::SORTIE));
         m_lignes.insert(m_lignes.end(), lignes.begin(), lignes.end());
     }
     m_lignes.push_back(fin);

@@ -9,6 +9,7 @@
 #include "platform/win32/WinPlanificateur.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchGammeDlg, CDialog)
 
@@ -60,7 +61,7 @@ NCDateHeure CBatchGammeDlg::Maintenant() const
 BOOL CBatchGammeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 113, 0, 0));
+    SetWindowText(GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::EXECUTION_BATCH, 0));
     EcritTextes(*this, {{IDC_MAINTENANT, 2, 113, 0, 1},
                         {IDC_PLUS_TARD, 2, 113, 0, 2},
                         {IDC_ANNULER_PROGRAMMATION, 2, 113, 0, 3},
@@ -77,10 +78,14 @@ BOOL CBatchGammeDlg::OnInitDialog()
     SetDlgItemText(IDC_MOT_DE_PASSE, m_sMotDePasse);
     if (auto* frequence = static_cast<CComboBox*>(GetDlgItem(IDC_FREQUENCE))) {
         frequence->ResetContent();
-        frequence->AddString(GetMessage(2, 113, 3, 1));
-        frequence->AddString(GetMessage(2, 113, 3, 2));
-        frequence->AddString(GetMessage(2, 113, 3, 3));
-        frequence->AddString(GetMessage(2, 113, 3, 4));
+        frequence->AddString(
+            GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::FREQUENCE, MsgExecutionBatch::FOIS));
+        frequence->AddString(
+            GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::FREQUENCE, MsgExecutionBatch::TOUS_JOURS));
+        frequence->AddString(
+            GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::FREQUENCE, MsgExecutionBatch::TOUTES_SEMAINES));
+        frequence->AddString(
+            GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::FREQUENCE, MsgExecutionBatch::TOUS_MOIS));
         frequence->SetCurSel(0);
     }
     // The time and date fields start at the current minute, in their display formats.
@@ -109,7 +114,9 @@ void CBatchGammeDlg::OnPosteDistant()
 {
     // Without Slurm there is no other computer to choose: said, nothing changes.
     if (!RaisonSansCluster().IsEmpty()) {
-        AfxMessageBox(GetMessage(3, 11, 21, 5), MB_OK);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                 MsgErreursFenetres::SLURM_PAS_INSTALLE_ORDINATEUR),
+                      MB_OK);
         return;
     }
     CSelectComputerDlg choix(this, CreeReseau());
@@ -121,7 +128,9 @@ void CBatchGammeDlg::OnPosteDistant()
         m_sPoste = choix.GetSelection().front().ordinateur;
         m_sPartition = choix.GetSelection().front().domaine;
     }
-    SetDlgItemText(IDC_LIBELLE_POSTE, GetMessage(2, 113, 4, 1) + " " + m_sPoste + " (" + m_sPartition + ")");
+    SetDlgItemText(IDC_LIBELLE_POSTE, GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::POSTE_DISTANT,
+                                                 MsgExecutionBatch::NOEUD_CLUSTER) +
+                                          " " + m_sPoste + " (" + m_sPartition + ")");
 }
 
 void CBatchGammeDlg::OnChangeUtilisateur() { GetDlgItemText(IDC_UTILISATEUR, m_sUtilisateur); }
@@ -174,10 +183,16 @@ void CBatchGammeDlg::OnOK()
         GetDlgItemText(IDC_DATE, date);
         NCDateHeure moment;
         if (!LitHeure(heure, moment) || !LitDate(date, moment) || !IsPlusTard(moment, Maintenant())) {
-            AfxMessageBox(GetMessage(3, 11, 21, 2), MB_OK);
+            AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                     MsgErreursFenetres::EXECUTION_DOIT_ETRE_POSTERIEURE),
+                          MB_OK);
             return;
         }
-        if (m_sMotDePasse.IsEmpty() && AfxMessageBox(GetMessage(3, 11, 21, 1), MB_OKCANCEL) == IDCANCEL) return;
+        if (m_sMotDePasse.IsEmpty() &&
+            AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                     MsgErreursFenetres::MOT_PASSE_VIDE_CONTINUER),
+                          MB_OKCANCEL) == IDCANCEL)
+            return;
         m_moment = moment;
         m_nChoix = CHOIX_PLUS_TARD;
     } else if (IsCoche(*this, IDC_MAINTENANT)) {

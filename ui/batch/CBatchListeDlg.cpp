@@ -15,6 +15,7 @@
 #include "services/users/ListeUsers.h"
 #include "ui/batch/FichiersBatchUtilisateur.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchListeDlg, CDialog)
 
@@ -78,16 +79,19 @@ BOOL CBatchListeDlg::OnInitDialog()
     m_supprimer.AttacheBitmap(IDC_SUPPRIMER, this, 804);
     m_ok.AttacheBitmap(IDOK, this, 842);
     m_annuler.AttacheBitmap(IDCANCEL, this, 841);
-    SetWindowText(GetMessage(2, 115, 0, 0));
-    m_libelle.SetWindowText(GetMessage(2, 115, 0, 1));
+    SetWindowText(GetMessage(2, MsgBatch::GROUPE, MsgBatch::BATCH, 0));
+    m_libelle.SetWindowText(
+        GetMessage(2, MsgBatch::GROUPE, MsgBatch::BATCH, MsgBatch::GAMMES_BATCH_CHAQUE_UTILISATEUR));
     m_liste.SetExtendedStyle(0x2021);
     m_liste.ModifyStyle(LVS_SINGLESEL, 0);
     CRect fenetre;
     m_liste.GetWindowRect(fenetre);
     const double largeur = fenetre.Width();
-    m_liste.InsertColumn(0, GetMessage(2, 115, 1, 0), LVCFMT_LEFT, int(largeur * 0.37));
-    m_liste.InsertColumn(1, GetMessage(2, 115, 1, 1), LVCFMT_LEFT, int(largeur * 0.33));
-    m_liste.InsertColumn(2, GetMessage(2, 115, 1, 2), LVCFMT_LEFT, int(largeur * 0.292));
+    m_liste.InsertColumn(0, GetMessage(2, MsgBatch::GROUPE, MsgBatch::GAMME, 0), LVCFMT_LEFT, int(largeur * 0.37));
+    m_liste.InsertColumn(1, GetMessage(2, MsgBatch::GROUPE, MsgBatch::GAMME, MsgBatch::MACHINE), LVCFMT_LEFT,
+                         int(largeur * 0.33));
+    m_liste.InsertColumn(2, GetMessage(2, MsgBatch::GROUPE, MsgBatch::GAMME, MsgBatch::UTILISATEUR), LVCFMT_LEFT,
+                         int(largeur * 0.292));
     RemplitListe();
     return TRUE;
 }
@@ -102,7 +106,7 @@ void CBatchListeDlg::RemplitListe()
     for (size_t i = 0; i < plans.size(); ++i) {
         const int ligne = m_liste.InsertItem(int(i), NCFileSystem::GetNomFichier(plans[i]));
         NCGamme plan;
-        CString machine = GetMessage(2, 115, 10, 0);
+        CString machine = GetMessage(2, MsgBatch::GROUPE, MsgBatch::PAS_MACHINE, 0);
         CUser* proprietaire = i < m_proprietaires.size() && ListeUsersGlobal
                                   ? ListeUsersGlobal->ChercheUtilisateur(m_proprietaires[i])
                                   : nullptr;
@@ -139,7 +143,7 @@ bool CBatchListeDlg::AjoutePlans(const std::vector<CString>& chemins)
     for (const CString& chemin : chemins) {
         if (NCFileSystem::GetExtension(chemin).Compare("ovn") != 0 || !fs.Existe(chemin)) continue;
         if (IsListe(chemin)) {
-            AfxMessageBox(GetMessage(3, 11, 20, 0), MB_OK);
+            AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::GAMME_DEJA_BATCH, 0), MB_OK);
             continue;
         }
         AjouteSousGamme(m_gamme, chemin);
@@ -188,7 +192,10 @@ bool CBatchListeDlg::EnregistreBatchs()
         for (size_t i = 0; i < plans.size() && i < m_proprietaires.size(); ++i)
             if (m_proprietaires[i] == u.GetNom()) siens.push_back(plans[i]);
         if (!EcritBatchUtilisateur(u, siens)) {
-            AfxMessageBox(GetMessage(3, 11, 19, 0) + " " + u.GetCheminBatch(), MB_OK);
+            AfxMessageBox(
+                GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH, 0) +
+                    " " + u.GetCheminBatch(),
+                MB_OK);
             tous = false;
         }
     }

@@ -14,6 +14,7 @@
 #include "services/users/ListeUsers.h"
 #include "ui/batch/CBatchEditorDlg.h"
 #include "ui/batch/FichiersBatchUtilisateur.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchResultDlg, CDialog)
 
@@ -65,9 +66,10 @@ BOOL CBatchResultDlg::OnInitDialog()
     m_ok.AttacheBitmap(IDOK, this, 842);
     m_edition.AttacheBitmap(IDC_EDITION, this, 898);
     m_ouvrir.AttacheBitmap(IDC_OUVRIR, this, 865);
-    SetWindowText(GetMessage(2, 114, 0, 0));
-    SetDlgItemText(IDC_EDITION, GetMessage(2, 114, 2, 0));
-    SetDlgItemText(IDC_OUVRIR, GetMessage(2, 114, 2, 1));
+    SetWindowText(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RESULTATS_BATCH, 0));
+    SetDlgItemText(IDC_EDITION, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT, 0));
+    SetDlgItemText(IDC_OUVRIR,
+                   GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT, MsgResultatsBatch::OUVRIR));
     if (ListeUsersGlobal)
         for (auto* n = ListeUsersGlobal->GetListe().GetPremier(); n; n = n->Suivant())
             m_utilisateurs.AddString(n->valeur.GetNom());
@@ -76,10 +78,17 @@ BOOL CBatchResultDlg::OnInitDialog()
     CRect fenetre;
     m_liste.GetWindowRect(fenetre);
     const double largeur = fenetre.Width();
-    m_liste.InsertColumn(0, GetMessage(2, 114, 1, 0), LVCFMT_LEFT, int(largeur * 0.30));
-    m_liste.InsertColumn(1, GetMessage(2, 114, 1, 1), LVCFMT_LEFT, int(largeur * 0.35));
-    m_liste.InsertColumn(2, GetMessage(2, 114, 1, 2), LVCFMT_LEFT, int(largeur * 0.174));
-    m_liste.InsertColumn(3, GetMessage(2, 114, 1, 3), LVCFMT_LEFT, int(largeur * 0.174));
+    m_liste.InsertColumn(0, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::GAMME_1, 0), LVCFMT_LEFT,
+                         int(largeur * 0.30));
+    m_liste.InsertColumn(1,
+                         GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::GAMME_1, MsgResultatsBatch::DATE),
+                         LVCFMT_LEFT, int(largeur * 0.35));
+    m_liste.InsertColumn(
+        2, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::GAMME_1, MsgResultatsBatch::LIGNES_ERREUR),
+        LVCFMT_LEFT, int(largeur * 0.174));
+    m_liste.InsertColumn(
+        3, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::GAMME_1, MsgResultatsBatch::LIGNES_SORTIE),
+        LVCFMT_LEFT, int(largeur * 0.174));
     RemplitListe();
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/CProgressDlg.h"
 
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CProgressDlg::CProgressDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -18,9 +19,11 @@ BOOL CProgressDlg::OnInitDialog()
     m_barre.SubclassDlgItem(IDC_BARRE, this);
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     m_arret.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 883, this);
-    SetWindowText(GetMessage(2, 52, 0, 0));
-    if (CWnd* libelle = GetDlgItem(IDC_LIBELLE)) libelle->SetWindowText(GetMessage(2, 52, 1, 0));
-    if (CWnd* arret = GetDlgItem(IDCANCEL)) arret->SetWindowText(GetMessage(2, 52, 3, 0));
+    SetWindowText(GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::CHARGEMENT_GAMME, 0));
+    if (CWnd* libelle = GetDlgItem(IDC_LIBELLE))
+        libelle->SetWindowText(GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::ELEMENTS_CHARGER, 0));
+    if (CWnd* arret = GetDlgItem(IDCANCEL))
+        arret->SetWindowText(GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::ARRETER, 0));
     if (m_barre.GetSafeHwnd()) {
         m_barre.SetRange32(0, 100);
         m_barre.SetPos(0);

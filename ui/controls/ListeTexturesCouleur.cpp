@@ -14,6 +14,7 @@
 #include "services/paths/OperationsFichier.h"
 #include "services/users/CUser.h"
 #include "ui/controls/UtilitairesControles.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void RemplitListeTextures(CComboBox& boite, CStringList& noms)
     if (UtilisateurCourant)
         ListeTextures(*UtilisateurCourant, noms);
     else
-        noms.AddTail(GetMessage(2, 54, 6, 2));
+        noms.AddTail(GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::AUCUNE_TEXTURE));
     for (POSITION pos = noms.GetHeadPosition(); pos;) boite.AddString(noms.GetNext(pos));
     boite.AddString("...");
 }
@@ -73,7 +74,8 @@ int ParcourtTexture(CWnd* parent, CComboBox& boite, CStringList& noms, CString& 
     CreeArborescence(cible.Left(std::max(0, cible.ReverseFind('\\'))));
     if (cible.CompareNoCase(choix.GetPathName()) != 0 && !CopieFichier(choix.GetPathName(), cible)) {
         // Not copied: nothing is chosen, as with Cancel, rather than a name without its file.
-        AfxMessageBox(GetMessage(3, 1, 9, 0) + "\n" + cible, MB_OK | MB_ICONERROR);
+        AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0) + "\n" + cible,
+                      MB_OK | MB_ICONERROR);
         nom.Empty();
         return 0;
     }

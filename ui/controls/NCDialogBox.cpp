@@ -1,6 +1,7 @@
 #include "ui/controls/NCDialogBox.h"
 
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCDialogBox, CDialog)
 
@@ -16,8 +17,8 @@ BOOL NCDialogBox::OnInitDialog()
     m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     SetWindowText(m_titre);
     SetDlgItemText(IDC_QUESTION, m_question);
-    SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
+    SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     if (m_pReponse && !m_pReponse->IsEmpty()) SetDlgItemText(IDC_REPONSE, *m_pReponse);
     return TRUE;
 }

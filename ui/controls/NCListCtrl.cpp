@@ -11,6 +11,7 @@
 #include "ui/controls/CInPlaceKeyCapt.h"
 #include "ui/controls/CInPlaceList.h"
 #include "ui/controls/EditionCellule.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCListCtrl, CListCtrl)
 
@@ -96,10 +97,10 @@ CString NCListCtrl::GetNomTouche(UINT v)
         if (v >= 91 && v <= 93) n = int(v) - 67;
         if (v >= 96 && v <= 111) n = int(v) - 69;
     }
-    if (n >= 0) return GetMessage(17, 1, 0, n);
+    if (n >= 0) return GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, n);
     // Digits and capital letters name themselves.
     if (v >= 32 && v <= 126) return CString(char(v), 1);
-    return GetMessage(17, 1, 0, 0);
+    return GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, 0);
 }
 
 CString NCListCtrl::GetTexteTouche(UINT touche, UINT modificateur)
@@ -206,7 +207,8 @@ void NCListCtrl::OnDebutEdition(NMHDR* pNMHDR, LRESULT* pResult)
         m_pEdition = std::make_unique<CInPlaceEdit>(ligne, colonne, texte);
         if (m_pEdition->Create(style, CRect(0, 0, 1, 1), this, ID_EDITEUR)) editeur = m_pEdition.get();
     } else if (GetTypeColonne(colonne) == LISTCTRL_COL_KEY) {
-        m_pTouche = std::make_unique<CInPlaceKeyCapt>(ligne, colonne, GetMessage(7, 3, 0, 0));
+        m_pTouche = std::make_unique<CInPlaceKeyCapt>(
+            ligne, colonne, GetMessage(7, MsgAppuyerTouche::GROUPE, MsgAppuyerTouche::APPUYER_TOUCHE, 0));
         if (m_pTouche->Create(style, CRect(0, 0, 1, 1), this, ID_EDITEUR)) editeur = m_pTouche.get();
     }
     if (!editeur) return;

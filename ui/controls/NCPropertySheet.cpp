@@ -2,6 +2,7 @@
 
 #include "platform/ui/WinIdentifiants.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 NCPropertySheet::NCPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet(nIDCaption, pParentWnd, iSelectPage)
@@ -24,8 +25,10 @@ BOOL NCPropertySheet::OnInitDialog()
     const int haut = client.bottom - DECALAGE_BAS;
     const CRect gauche(client.left + MARGE, haut, client.left + MARGE + LARGEUR_BOUTON, haut + HAUTEUR_BOUTON);
     const CRect droite(client.right - LARGEUR_BOUTON - MARGE, haut, client.right - MARGE, haut + HAUTEUR_BOUTON);
-    m_ok.CreeBitmap(GetMessage(2, 126, 4, 0), style, NCBitmapButton::GAUCHE, 842, gauche, this, IDOK);
-    m_annuler.CreeBitmap(GetMessage(2, 126, 5, 0), style, NCBitmapButton::GAUCHE, 841, droite, this, IDCANCEL);
+    m_ok.CreeBitmap(GetMessage(2, MsgCharger::GROUPE, MsgCharger::OK, 0), style, NCBitmapButton::GAUCHE, 842, gauche,
+                    this, IDOK);
+    m_annuler.CreeBitmap(GetMessage(2, MsgCharger::GROUPE, MsgCharger::ANNULER, 0), style, NCBitmapButton::GAUCHE, 841,
+                         droite, this, IDCANCEL);
     if (CFont* police = GetFont())
         for (NCBitmapButton* b : {&m_ok, &m_annuler})
             if (b->GetSafeHwnd()) b->SetFont(police);

@@ -5,6 +5,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 NCSimpleEditorDlg::NCSimpleEditorDlg(const CString& chemin, CWnd* parent) : CDialog(IDD, parent), m_sChemin(chemin) {}
 
@@ -32,7 +33,7 @@ void NCSimpleEditorDlg::OnOK()
         m_edition.GetWindowText(texte);
         if (!Ecrit(texte)) {
             // The dialog stays open with the text, so that nothing typed is lost.
-            AfxMessageBox(GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+            AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONERROR);
             return;
         }
         m_edition.SetModify(FALSE);

@@ -13,6 +13,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ CStringList* ListeFichiersFiltres(const CString& dossier, const CString& motifs,
 int ListeTextures(const CUser& utilisateur, CStringList& liste)
 {
     liste.RemoveAll();
-    liste.AddTail(GetMessage(2, 54, 6, 2));
+    liste.AddTail(GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::AUCUNE_TEXTURE));
     NCFileSystem systeme(true);
     std::unique_ptr<CStringList> fichiers(systeme.ListeFichiers(utilisateur.GetRepertoire(18) + "*.*", 128, true));
     int nombre = 0;

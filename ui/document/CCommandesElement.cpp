@@ -29,6 +29,7 @@
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CLumieresDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -213,7 +214,8 @@ bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
     const CString chemin = CheminGamme(REPERTOIRE_GAMMES, element->GetNom());
     auto sousGamme = std::make_unique<NCGammeSelection>();
     if (chemin.IsEmpty() || sousGamme->Charge(chemin) != 0) {
-        AfxMessageBox(GetMessage(3, 11, 18, 0), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER_SOUS_GAMME_NE, 0),
+                      MB_OK | MB_ICONWARNING);
         return false;
     }
     // The sheet edits the sub-plan's own simulation element; a sub-plan without one edits a

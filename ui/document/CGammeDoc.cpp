@@ -54,6 +54,7 @@
 #include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CGammeDoc, CDocument)
 
@@ -215,7 +216,9 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     const CString chemin(lpszPathName ? lpszPathName : "");
     if (EstFichierGamme2000(chemin)) {
-        AfxMessageBox(GetMessage(3, 12, 18, 0), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(
+            GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::GAMME_VIENT_GAMME_2000, 0),
+            MB_OK | MB_ICONINFORMATION);
         return FALSE;
     }
     // A file that is not there, or cannot be read, opens nothing.
@@ -224,7 +227,8 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
     const int statut = absent ? int(NCFile::STATUT_NonOuvert) : m_pGamme->Charge(chemin);
     if (statut == NCFile::STATUT_VersionFormat) return FALSE;
     if (statut == NCFile::STATUT_NonOuvert && !chemin.IsEmpty()) {
-        AfxMessageBox(GetMessage(3, 30, 1, 0) + " " + chemin, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) + " " + chemin,
+                      MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     ChargeGamme(true, 2, false);
@@ -272,7 +276,11 @@ BOOL CGammeDoc::OnSaveDocument(LPCTSTR lpszPathName)
         const CString dossier = chemin.Left(std::max(chemin.ReverseFind('\\'), chemin.ReverseFind('/')) + 1);
         NCFileSystem fs;
         const bool sansDossier = !dossier.IsEmpty() && !fs.Existe(dossier);
-        AfxMessageBox((sansDossier ? GetMessage(3, 48, 2, 0) + " " + dossier : GetMessage(3, 30, 3, 0) + " " + chemin),
+        AfxMessageBox((sansDossier ? GetMessage(3, MsgGammeSansMouvement::GROUPE,
+                                                MsgGammeSansMouvement::GAMME_PAS_ENREGISTREE_DOSSIER, 0) +
+                                         " " + dossier
+                                   : GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) +
+                                         " " + chemin),
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
@@ -286,7 +294,8 @@ BOOL CGammeDoc::OnSaveDocument(LPCTSTR lpszPathName)
 void CGammeDoc::OnCloseDocument()
 {
     if (IsSimulationEnCours()) {
-        AfxMessageBox(GetMessage(3, 15, 5, 0), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetMessage(3, MsgKit::GROUPE, MsgKit::SIMULATION_COURS_ARRETEZ_AVANT, 0),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     FermeVuesProgramme();
@@ -352,14 +361,18 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
             progression = application ? application->AfficheProgression() : nullptr;
             if (NCEtat* etat = m_pGamme->GetEtat(0)) etat->VideObjets();
             if (progression) {
-                progression->AjouteTitre1(GetMessage(2, 52, 6, 0));
+                progression->AjouteTitre1(GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::OBJETS, 0));
                 for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant())
                     if (!IsProgramme(it.GetType())) progression->AjouteElement(LigneElement(*it.GetElement()));
-                progression->AjouteTitre2(GetMessage(2, 52, 7, 0));
+                progression->AjouteTitre2(GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::PROGRAMMES, 0));
                 for (NCIterateurGamme it(*m_pGamme, false); !it.EstFini(); it.Suivant())
                     if (IsProgramme(it.GetType())) progression->AjouteElement(LigneElement(*it.GetElement()));
-                progression->AjouteTitre3(GetMessage(2, 52, 8, 0));
-                for (const CString& ligne : {GetMessage(2, 52, 4, 0), GetMessage(2, 52, 5, 0), GetMessage(2, 52, 5, 1)})
+                progression->AjouteTitre3(GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::FIN, 0));
+                for (const CString& ligne :
+                     {GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::EXECUTION_PROGRAMMES, 0),
+                      GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::CONSTRUCTION_BRUTS, 0),
+                      GetMessage(2, MsgChargementGamme::GROUPE, MsgChargementGamme::CONSTRUCTION_BRUTS,
+                                 MsgChargementGamme::CONSTRUCTION_OBJETS_SCENE)})
                     progression->AjouteElement(ligne);
             }
             // A tool library edited since its load is loaded again, and the programs run.
@@ -393,8 +406,14 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
                 if (!e->IsCharge() && e->IsUtilise() && type != E::TYPE_PIECE && type != E::TYPE_BRIDE &&
                     type != E::TYPE_BRUT) {
                     CString texte;
-                    texte.Format("%s%d %s", GetMessage(3, 11, 33, 1).c_str(), it.GetNumero(),
-                                 GetMessage(3, 11, 33, 2).c_str());
+                    texte.Format("%s%d %s",
+                                 GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ELEMENT,
+                                            MsgErreursFenetres::ELEMENT)
+                                     .c_str(),
+                                 it.GetNumero(),
+                                 GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ELEMENT,
+                                            MsgErreursFenetres::PAS_PU_ETRE_CHARGE)
+                                     .c_str());
                     AfficheTexteAvertissement(texte);
                     m_bEchecChargement = true;
                     break;
@@ -868,7 +887,8 @@ void CGammeDoc::ZoomFenetre(CSceneView* vue, const RECT& rectangle)
         return;
     }
     if (simulation->GetTypeSimulation() != NCGammeSimulation::SIMULATION_ZBUFFER) {
-        AfxMessageBox(GetMessage(3, 11, 24, 0), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FENETRE_ZOOM_OFFERTE_SIMULATION, 0),
+                      MB_OK | MB_ICONEXCLAMATION);
         relache();
         return;
     }
@@ -1000,14 +1020,17 @@ void CGammeDoc::LanceSimulation(bool pasAPas)
     // gives no motion says so.
     if (!m_pGamme->GetListeRecordsCourante() && !IsThreadSimulation()) ChargeGamme(true, 0, false);
     if (!m_pGamme->GetListeRecordsCourante()) {
-        AfxMessageBox(GetMessage(3, 48, 1, 0), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetMessage(3, MsgGammeSansMouvement::GROUPE, MsgGammeSansMouvement::GAMME_NE_DONNE_AUCUN, 0),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The run machines the stock in a scene window: one opens when the plan shows none.
     if (GetNbSceneViews() == 0) OnNouvelleFenetreScene();
     if (GetNbSceneViews() == 0) return;
     if (IsVueFilmEnregistree()) {
-        AfxMessageBox(GetMessage(3, 11, 31, 1), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER,
+                                 MsgErreursFenetres::VUE_FILM_ENREGISTRE_FERMEZ),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     CWaitCursor attente;

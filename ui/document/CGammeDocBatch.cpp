@@ -7,6 +7,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/NumerosFenetres.h"
 
 void CGammeDoc::LanceBatch()
 {
@@ -25,15 +26,16 @@ void CGammeDoc::LanceBatch()
     // The status line follows the run; the user tree lists the consumed batches afresh.
     reglages.progression = [](const CString& utilisateur, const CString& plan, size_t rang) {
         CString texte;
-        texte.Format("%s %u: %s (%s)", GetMessage(13, 0, 2, 0).c_str(), unsigned(rang + 1), plan.c_str(),
-                     utilisateur.c_str());
+        texte.Format("%s %u: %s (%s)", GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, 0).c_str(),
+                     unsigned(rang + 1), plan.c_str(), utilisateur.c_str());
         AfficheMessageEtat(texte);
     };
     reglages.recharge = [this](NCGammeSelection&) { ChargeGamme(true, 0, false); };
     NCLanceurBatch lanceur(reglages);
     lanceur.Lance(m_pGamme);
     m_bBatch = false;
-    AfficheMessageEtat(GetMessage(13, 0, 2, 1));
+    AfficheMessageEtat(
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_TERMINE));
     RafraichitArbreUtilisateur(false);
     UpdateAllViews(nullptr);
     if (espace) application->RestaureEspacesTravail(chemin);

@@ -5,6 +5,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/SECCustomStatusBar.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ void NCDefilClass::InitialiseMode(DWORD style, bool alterne)
     m_nBas = 0;
     m_nHaut = 100;
     m_nStyle = style;
-    m_sTexte = alterne ? CatalogueMessages.GetMessage(7, 1, 0, 2) : CatalogueMessages.GetMessage(7, 1, 0, 1);
+    m_sTexte = alterne ? CatalogueMessages.GetMessage(7, MsgModesSimulation::GROUPE, MsgModesSimulation::RUBRIQUE,
+                                                      MsgModesSimulation::REJEU)
+                       : CatalogueMessages.GetMessage(7, MsgModesSimulation::GROUPE, MsgModesSimulation::RUBRIQUE,
+                                                      MsgModesSimulation::SIMULATION);
 }
 
 void NCDefilClass::InitialiseModeDefaut() { InitialiseMode(0x4100, false); }

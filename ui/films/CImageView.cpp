@@ -19,6 +19,7 @@
 #include "ui/films/ServicesFilms.h"
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/films/CommandesFilm.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ void CImageView::AfficheImage(const NCEnTeteImageFilm& entete)
 {
     if (CFrameWnd* cadre = GetSafeHwnd() ? GetParentFrame() : nullptr) {
         CString titre;
-        titre.Format("%s %d", CatalogueMessages.GetMessage(8, 3, 13, 0).c_str(), m_nImage);
+        titre.Format("%s %d", CatalogueMessages.GetMessage(8, MsgScene::GROUPE, MsgScene::IMAGE_FILM, 0).c_str(),
+                     m_nImage);
         cadre->SetWindowText(titre);
     }
     m_derniere = entete;

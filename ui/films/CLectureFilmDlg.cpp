@@ -5,6 +5,7 @@
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CLectureFilmDlg, CDialog)
 
@@ -18,7 +19,7 @@ CLectureFilmDlg::CLectureFilmDlg(NCImageParam* images, CWnd* pParent) : CDialog(
 BOOL CLectureFilmDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 132, 0, 0));
+    SetWindowText(GetMessage(2, MsgLectureFilm::GROUPE, MsgLectureFilm::LECTURE_FILM, 0));
     EcritTextes(*this, {{IDC_CHAQUE_NIEME, 2, 132, 1, 0},
                         {IDC_LIBELLE_NIEME, 2, 132, 1, 1},
                         {IDC_LIBELLE_DELAI, 2, 132, 2, 0},

@@ -4,6 +4,7 @@
 #include "services/registry/Avertissements.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameImage, NCCadreEnfantBarre)
 BEGIN_MESSAGE_MAP(CChildFrameImage, NCCadreEnfantBarre)
@@ -21,7 +22,7 @@ BOOL CChildFrameImage::PreCreateWindow(CREATESTRUCT& cs)
     return NCCadreEnfantBarre::PreCreateWindow(cs);
 }
 
-void CChildFrameImage::ApresBarre() { SetWindowText(GetMessage(8, 9, 0, 0)); }
+void CChildFrameImage::ApresBarre() { SetWindowText(GetMessage(8, MsgImages::GROUPE, MsgImages::IMAGES, 0)); }
 
 void CChildFrameImage::OnClose()
 {

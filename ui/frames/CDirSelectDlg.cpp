@@ -2,6 +2,7 @@
 
 #include "platform/ui/CButton.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CDirSelectDlg, SECDirSelectDlg)
 
@@ -31,7 +32,8 @@ BOOL CDirSelectDlg::OnInitDialog()
 {
     SECDirSelectDlg::OnInitDialog();
     if (auto* c = dynamic_cast<CButton*>(GetDlgItem(IDC_CASE))) {
-        c->SetWindowText(GetMessage(2, 30, 5, 0));
+        c->SetWindowText(
+            GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::REGROUPER_EXPORT_ARCHIVE_ZIP, 0));
         c->SetCheck(BST_CHECKED);
     }
     return TRUE;

@@ -2,6 +2,7 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameImage, NCCadreAncrableBarre)
 BEGIN_MESSAGE_MAP(NCDockableFrameImage, NCCadreAncrableBarre)
@@ -11,4 +12,4 @@ NCDockableFrameImage::NCDockableFrameImage() : NCCadreAncrableBarre(ID_BARRE_IMA
 
 NCDockableFrameImage::~NCDockableFrameImage() = default;
 
-void NCDockableFrameImage::ApresBarre() { SetWindowText(GetMessage(8, 9, 0, 0)); }
+void NCDockableFrameImage::ApresBarre() { SetWindowText(GetMessage(8, MsgImages::GROUPE, MsgImages::IMAGES, 0)); }

@@ -2,6 +2,7 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameImage6, NCCadreAncrableBarre)
 BEGIN_MESSAGE_MAP(NCDockableFrameImage6, NCCadreAncrableBarre)
@@ -11,4 +12,4 @@ NCDockableFrameImage6::NCDockableFrameImage6() : NCCadreAncrableBarre(ID_BARRE_I
 
 NCDockableFrameImage6::~NCDockableFrameImage6() = default;
 
-void NCDockableFrameImage6::ApresBarre() { SetWindowText(GetMessage(8, 9, 0, 0)); }
+void NCDockableFrameImage6::ApresBarre() { SetWindowText(GetMessage(8, MsgImages::GROUPE, MsgImages::IMAGES, 0)); }

@@ -1,13 +1,15 @@
 #include "ui/frames/NCMultiDocTemplateView.h"
 
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCMultiDocTemplateView, NCMultiDocTemplateBarre)
 
 BOOL NCMultiDocTemplateView::GetDocString(CString& rString, DocStringIndex index) const
 {
     // The catalogue text writes its line feeds as backslash-n.
-    CString texte = GetMessage(6, 1, 11, 0);
+    CString texte =
+        GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::NGAMME_NGAMME_NFICHIERS_GAMME, 0);
     texte.Replace("\\n", "\n");
     int debut = 0;
     for (int i = 0; i < int(index); ++i) {

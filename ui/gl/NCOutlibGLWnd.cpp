@@ -2,6 +2,7 @@
 
 #include "platform/ui/CMenu.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCOutlibGLWnd, CWnd)
 BEGIN_MESSAGE_MAP(NCOutlibGLWnd, CGLWnd)
@@ -23,8 +24,10 @@ void NCOutlibGLWnd::EntreesMenu(UINT ids[2], CString textes[2])
 {
     ids[0] = ID_OUTLIB_VUE_ZX;
     ids[1] = ID_OUTLIB_VUE_XZ;
-    textes[0] = GetMessage(8, 17, 0, 1);
-    textes[1] = GetMessage(8, 17, 0, 2);
+    textes[0] = GetMessage(8, MsgVueSuivantZx::GROUPE, MsgVueSuivantZx::RUBRIQUE_VUE_SUIVANT_ZX,
+                           MsgVueSuivantZx::VUE_SUIVANT_ZX);
+    textes[1] = GetMessage(8, MsgVueSuivantZx::GROUPE, MsgVueSuivantZx::RUBRIQUE_VUE_SUIVANT_ZX,
+                           MsgVueSuivantZx::VUE_SUIVANT_XZ);
 }
 
 void NCOutlibGLWnd::SurMenuContextuel(int x, int y)

@@ -18,6 +18,7 @@
 #include "ui/controls/CInPlaceEdit.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPositionAxeInitDlg, CDialog)
 ON_WM_HSCROLL()
@@ -69,11 +70,15 @@ BOOL CPositionAxeInitDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_curseur.SubclassDlgItem(IDC_CURSEUR, this);
-    SetWindowText(GetMessage(2, 109, 1, 0));
-    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(GetMessage(6, 1, 1, 0));
-    if (CWnd* annule = GetDlgItem(IDCANCEL)) annule->SetWindowText(GetMessage(6, 1, 2, 0));
-    if (CWnd* libelle = GetDlgItem(5005)) libelle->SetWindowText(GetMessage(2, 109, 4, 0));
-    if (CWnd* libelle = GetDlgItem(5006)) libelle->SetWindowText(GetMessage(2, 109, 5, 0));
+    SetWindowText(GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::POSITION_AXES, 0));
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetWindowText(GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    if (CWnd* annule = GetDlgItem(IDCANCEL))
+        annule->SetWindowText(GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
+    if (CWnd* libelle = GetDlgItem(5005))
+        libelle->SetWindowText(GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::MIN, 0));
+    if (CWnd* libelle = GetDlgItem(5006))
+        libelle->SetWindowText(GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::MAX, 0));
     for (int controle : {IDC_MINIMUM, IDC_MAXIMUM, IDC_VALEUR}) SetDlgItemText(controle, "0");
     m_grille.InitStyle(0);
     CRect r;
@@ -84,19 +89,22 @@ BOOL CPositionAxeInitDlg::OnInitDialog()
         float part;
     } colonnes[] = {{1, 0.2f}, {4, 0.16f}, {2, 0.16f}, {3, 0.16f}, {5, 0.16f}, {0, 0.15f}};
     for (int c = 0; c < 6; ++c)
-        m_grille.InsertColumn(c, GetMessage(2, 109, 2, colonnes[c].d), LVCFMT_LEFT, int(w * colonnes[c].part));
+        m_grille.InsertColumn(c, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::REGISTRE, colonnes[c].d),
+                              LVCFMT_LEFT, int(w * colonnes[c].part));
     m_curseur.SetZero(225);
     m_curseur.SetAngleMax(CURSEUR_MAX);
     const auto texte = [this](int id, const CString& t) {
         if (CWnd* c = GetDlgItem(id)) c->SetWindowText(t);
     };
-    texte(5025, GetMessage(2, 109, 6, 0));
-    texte(5013, GetMessage(2, 109, 7, 0));
-    texte(IDC_ANIMER, GetMessage(2, 109, 7, 1));
-    texte(IDC_ARRETER, GetMessage(2, 109, 7, 2));
-    texte(IDC_COLLISIONS, GetMessage(2, 109, 8, 0));
-    texte(IDC_LIBELLE_SPECIALE, GetMessage(2, 109, 3, 2));
-    texte(IDC_DEFINIR, GetMessage(2, 109, 3, 1));
+    texte(5025, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::CHOIX_POSITION, 0));
+    texte(5013, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::ANIMATION, 0));
+    texte(IDC_ANIMER, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::ANIMATION, MsgPositionAxes::DEMARRER));
+    texte(IDC_ARRETER, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::ANIMATION, MsgPositionAxes::ARRETER));
+    texte(IDC_COLLISIONS, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::DETECTION_COLLISIONS, 0));
+    texte(IDC_LIBELLE_SPECIALE, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::RUBRIQUE_DEFINIR,
+                                           MsgPositionAxes::POSITION_SPECIALE));
+    texte(IDC_DEFINIR,
+          GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::RUBRIQUE_DEFINIR, MsgPositionAxes::DEFINIR));
     RemplitPositions();
     if (m_bRestreint)
         for (int id : {IDC_GROUPE_SPECIALE, IDC_LIBELLE_SPECIALE, IDC_DEFINIR, IDC_POSITION_DEFINIE})
@@ -369,13 +377,19 @@ void CPositionAxeInitDlg::RemplitPositions()
     for (CComboBox* c : {choix, definie})
         if (c) c->ResetContent();
     if (!m_pMachine) return;
-    if (choix) choix->AddString(GetMessage(2, 109, 6, 1));
-    if (definie) definie->AddString(GetMessage(2, 109, 6, 3));
+    if (choix)
+        choix->AddString(
+            GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::CHOIX_POSITION, MsgPositionAxes::TOUS_AXES_0));
+    if (definie)
+        definie->AddString(GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::CHOIX_POSITION,
+                                      MsgPositionAxes::NOUVELLE_POSITION));
     NCListeS<NCMachinePosition>& speciales = m_pMachine->GetPositionsSpeciales();
     for (UINT i = 0; i < speciales.GetNombre(); ++i) {
         CString texte;
-        texte.Format("%s %d : %s", GetMessage(2, 109, 6, 2).c_str(), int(i + 1),
-                     speciales.Element(i)->GetNom().c_str());
+        texte.Format(
+            "%s %d : %s",
+            GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::CHOIX_POSITION, MsgPositionAxes::POSITION).c_str(),
+            int(i + 1), speciales.Element(i)->GetNom().c_str());
         for (CComboBox* c : {choix, definie})
             if (c) c->AddString(texte);
     }

@@ -10,6 +10,7 @@
 #include "ui/panels/CTrajAffichageOutilDlg.h"
 #include "ui/panels/CTrajAffichagePhaseDlg.h"
 #include "ui/panels/CTrajAffichageSymboleDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CTrajAffichageDlg::CTrajAffichageDlg(NCParamTrajectoire* param, CWnd* parent)
     : NCPropertySheet(IDS_CAPTION, parent, 0), m_pPhases(std::make_unique<CTrajAffichagePhaseDlg>(param)),
@@ -20,10 +21,10 @@ CTrajAffichageDlg::CTrajAffichageDlg(NCParamTrajectoire* param, CWnd* parent)
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;
     CPropertyPage* pages[] = {m_pOutils.get(), m_pPhases.get(), m_pMode.get(), m_pSymboles.get()};
-    m_titres[0] = GetMessage(2, 51, 7, 0);
-    m_titres[1] = GetMessage(2, 51, 6, 0);
-    m_titres[2] = GetMessage(2, 51, 8, 0);
-    m_titres[3] = GetMessage(2, 51, 9, 0);
+    m_titres[0] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::OUTILS, 0);
+    m_titres[1] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PHASES, 0);
+    m_titres[2] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE, 0);
+    m_titres[3] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::SYMBOLES, 0);
     for (int i = 0; i < 4; ++i) {
         pages[i]->m_psp.dwFlags |= PSP_USETITLE;
         pages[i]->m_psp.pszTitle = m_titres[i].c_str();
@@ -36,7 +37,7 @@ CTrajAffichageDlg::~CTrajAffichageDlg() = default;
 BOOL CTrajAffichageDlg::OnInitDialog()
 {
     const BOOL r = NCPropertySheet::OnInitDialog();
-    SetWindowText(GetMessage(2, 51, 10, 0));
+    SetWindowText(GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::AFFICHAGE_TRAJECTOIRE, 0));
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CTrajAffichageModeDlg::CTrajAffichageModeDlg() : NCPreTranslatePropertyPage(IDD) {}
 
@@ -27,9 +28,12 @@ BOOL CTrajAffichageModeDlg::OnInitDialog()
                         {IDC_LIBELLE_MODE, 2, 51, 8, 5},
                         {IDC_PAS_DYNAMIQUE, 2, 51, 8, 3},
                         {IDC_LIBELLE_PAS, 2, 51, 8, 4}});
-    m_modes[0] = GetMessage(2, 51, 8, 6);
-    m_modes[1] = GetMessage(2, 51, 8, 7);
-    m_modes[2] = GetMessage(2, 51, 8, 8);
+    m_modes[0] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                            MsgParametresUsinage::POINT_PILOTE_BROCHE);
+    m_modes[1] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                            MsgParametresUsinage::POINTE_OUTIL_CORRECTEUR_LONGUEUR);
+    m_modes[2] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                            MsgParametresUsinage::POINTE_OUTIL_LIBRAIRIE);
     NCGammeSelection* gamme = GetGammeSelection();
     if (!gamme) return TRUE;
     const NCParamTrajectoire& param = *gamme->GetParamTrajectoire();

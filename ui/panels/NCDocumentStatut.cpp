@@ -8,6 +8,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/reports/NCDonneesRapport.h"
+#include "ui/controls/NumerosFenetres.h"
 
 void NCDocumentStatut::Construit(NCEtat* etat)
 {
@@ -25,8 +26,11 @@ void NCDocumentStatut::Construit(NCEtat* etat)
             if (machines > 1 || canaux > 1) {
                 DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 4000, true, true);
                 CString titre;
-                titre.Format("%s%d, %s%d", LPCTSTR(CatalogueMessages.GetMessage(4, 3, 1, 0)), i + 1,
-                             LPCTSTR(CatalogueMessages.GetMessage(4, 3, 1, 1)), j + 1);
+                titre.Format(
+                    "%s%d, %s%d", LPCTSTR(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::MACHINE, 0)),
+                    i + 1,
+                    LPCTSTR(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::MACHINE, MsgStatut::CANAL)),
+                    j + 1);
                 Paragraphe(titre, COULEUR_AUTO, false, false);
             }
             // The channel block, closed by an empty paragraph so that its last group stays.

@@ -5,6 +5,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CGammeViewBatch, CFormView)
 BEGIN_MESSAGE_MAP(CGammeViewBatch, CFormView)
@@ -37,14 +38,14 @@ CGammeViewBatch::~CGammeViewBatch() = default;
 void CGammeViewBatch::OnInitialUpdate()
 {
     CFormView::OnInitialUpdate();
-    SetWindowText(GetMessage(2, 61, 0, 0));
+    SetWindowText(GetMessage(2, MsgChargement::GROUPE, MsgChargement::CHARGEMENT, 0));
     const struct {
         int id;
         CString texte;
-    } textes[] = {{IDC_DYNAMIQUE, GetMessage(2, 61, 1, 0)},
-                  {IDC_BATCH, GetMessage(2, 61, 2, 0)},
-                  {IDC_CHARGEMENT, GetMessage(2, 61, 3, 0)},
-                  {IDC_CACHE, GetMessage(6, 1, 2, 0)}};
+    } textes[] = {{IDC_DYNAMIQUE, GetMessage(2, MsgChargement::GROUPE, MsgChargement::DYNAMIQUE, 0)},
+                  {IDC_BATCH, GetMessage(2, MsgChargement::GROUPE, MsgChargement::BATCH, 0)},
+                  {IDC_CHARGEMENT, GetMessage(2, MsgChargement::GROUPE, MsgChargement::CHARGEMENT_PROGRAMMES, 0)},
+                  {IDC_CACHE, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0)}};
     for (const auto& t : textes)
         if (CWnd* controle = GetDlgItem(t.id)) controle->SetWindowText(t.texte);
     CheckRadioButton(IDC_DYNAMIQUE, IDC_BATCH, IsModeBatch() ? IDC_BATCH : IDC_DYNAMIQUE);

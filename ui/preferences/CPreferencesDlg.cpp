@@ -33,6 +33,7 @@
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ CPreferencesDlg::~CPreferencesDlg() = default;
 BOOL CPreferencesDlg::OnInitDialog()
 {
     const BOOL r = NCPropertySheet::OnInitDialog();
-    SetWindowText(GetMessage(5, 1, 0, 0));
+    SetWindowText(GetMessage(5, MsgPreferences::GROUPE, MsgPreferences::PREFERENCES, 0));
     return r;
 }
 
@@ -148,7 +149,8 @@ bool CPreferencesDlg::Valide()
     SetActivePage(m_pOutils.get());
     CString texte;
     m_pOutils->GetDlgItemText(couche, texte);
-    AfxMessageBox(GetMessage(2, 74, 6, 0) + " " + texte, MB_ICONWARNING);
+    AfxMessageBox(GetMessage(2, MsgOutils::GROUPE, MsgOutils::LAYER_NOMBRE_ENTIER_POSITIF, 0) + " " + texte,
+                  MB_ICONWARNING);
     if (CWnd* boite = m_pOutils->GetDlgItem(couche)) boite->SetFocus();
     return false;
 }
@@ -159,10 +161,12 @@ void CPreferencesDlg::AppliqueLangue()
     const CString choisie = m_pGenerales->GetLangue();
     if (choisie == CatalogueMessages.GetNomLangue(CatalogueMessages.GetLangueCourante())) return;
     if (!EcritValeurUtilisateur("LANGUAGE", choisie)) {
-        AfxMessageBox(GetMessage(3, 8, 2, 0), MB_ICONWARNING);
+        AfxMessageBox(
+            GetMessage(3, MsgImpossibleCreerCle::GROUPE, MsgImpossibleCreerCle::IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES, 0),
+            MB_ICONWARNING);
         return;
     }
-    AfxMessageBox(GetMessage(3, 1, 7, 0), MB_ICONWARNING);
+    AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::INTERFACE_UTILISE_MAINTENANT_LANGUE, 0), MB_ICONWARNING);
     CatalogueMessages.ChoisitLangue(choisie);
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->MetAJourMenus();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -50,8 +51,10 @@ BOOL CPreferencesDlgAffichage::OnInitDialog()
     const NCPreferenceLib* p = m_pPreferences;
     if (!p) return TRUE;
     if (CComboBox* mode = ListeControle(*this, IDC_MODE)) {
-        mode->AddString(GetMessage(2, 57, 1, 1));
-        mode->AddString(GetMessage(2, 57, 1, 2));
+        mode->AddString(
+            GetMessage(2, MsgAffichage::GROUPE, MsgAffichage::MODE_AFFICHAGE_FENETRES_OPENGL, MsgAffichage::OPENGL));
+        mode->AddString(
+            GetMessage(2, MsgAffichage::GROUPE, MsgAffichage::MODE_AFFICHAGE_FENETRES_OPENGL, MsgAffichage::IMAGE));
         mode->SetCurSel(p->m_bFenetreOpenGLImage ? 1 : 0);
     }
     m_interrupteurs[AFFICHAGE_SIMPLE] = p->m_bAffichageSimple;
@@ -84,7 +87,10 @@ BOOL CPreferencesDlgAffichage::OnCommand(WPARAM wParam, LPARAM lParam)
         for (int i = 0; i < NB_INTERRUPTEURS; ++i) {
             if (kCases[i] != id) continue;
             m_interrupteurs[i] = IsCoche(*this, id) ? 1 : 0;
-            if (id == IDC_DISPLAY_LIST) AfxMessageBox(GetMessage(3, 11, 30, 0), MB_ICONINFORMATION);
+            if (id == IDC_DISPLAY_LIST)
+                AfxMessageBox(
+                    GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DISPLAY_LISTS_SERVENT_FENETRES, 0),
+                    MB_ICONINFORMATION);
             return TRUE;
         }
     }

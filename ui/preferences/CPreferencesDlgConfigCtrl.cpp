@@ -4,6 +4,7 @@
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPreferencesDlgConfigCtrl, NCPreTranslatePropertyPage)
 ON_MESSAGE(NCListCtrl::WM_LISTE_DEBUT_EDITION, OnDebutEdition)
@@ -30,7 +31,7 @@ CPreferencesDlgConfigCtrl::CPreferencesDlgConfigCtrl(NCPreferenceLib* preference
 CString CPreferencesDlgConfigCtrl::NomAction(int action)
 {
     if (action < 0 || action >= 4 * NB_GROUPES) action = 0;
-    CString nom = GetMessage(2, 161, 2, kGroupes[action / 4]);
+    CString nom = GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::RUBRIQUE_TRANSLATION, kGroupes[action / 4]);
     const int alternative = action % 4;
     if (alternative > 0) {
         CString suite;
@@ -43,13 +44,13 @@ CString CPreferencesDlgConfigCtrl::NomAction(int action)
 CString CPreferencesDlgConfigCtrl::NomControle(int code)
 {
     if (code < 0 || code >= NB_CONTROLES) code = 0;
-    return GetMessage(2, 161, 1, code + 1);
+    return GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::RUBRIQUE_AUCUN, code + 1);
 }
 
 CString CPreferencesDlgConfigCtrl::NomProfil(int profil)
 {
     if (profil < 0 || profil > 5) return CString();
-    return GetMessage(2, 161, 3, profil + 1);
+    return GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::RUBRIQUE_PROFIL_UTILISATEUR, profil + 1);
 }
 
 int CPreferencesDlgConfigCtrl::ActionDeNom(const CString& nom)
@@ -76,7 +77,9 @@ BOOL CPreferencesDlgConfigCtrl::OnInitDialog()
     m_grille.GetWindowRect(fenetre);
     const int w = fenetre.Width() / 4;
     const int largeurs[4] = {w, w - 4, w, w};
-    for (int c = 0; c < 4; ++c) m_grille.InsertColumn(c, GetMessage(2, 161, 0, 3 + c), LVCFMT_LEFT, largeurs[c]);
+    for (int c = 0; c < 4; ++c)
+        m_grille.InsertColumn(c, GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER, 3 + c),
+                              LVCFMT_LEFT, largeurs[c]);
     m_grille.SetTypeColonne(0, LISTCTRL_COL_LIST);
     m_grille.SetTypeColonne(1, LISTCTRL_COL_KEY);
     for (int r = 0; r < NB_GROUPES; ++r) m_grille.InsertItem(r, NomAction(4 * r));

@@ -1,16 +1,17 @@
 #include "ui/preferences/CPreferencesDlgCouleurs.h"
 
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CPreferencesDlgCouleurs::CPreferencesDlgCouleurs(NCPreferenceLib* preferences)
     : NCPreTranslatePropertyPage(IDD), m_generales(preferences), m_machine(preferences), m_outil(preferences),
       m_usinage(preferences)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
-    m_titres[0] = GetMessage(2, 83, 1, 0);
-    m_titres[1] = GetMessage(2, 83, 2, 0);
-    m_titres[2] = GetMessage(2, 83, 3, 0);
-    m_titres[3] = GetMessage(2, 83, 4, 0);
+    m_titres[0] = GetMessage(2, MsgCouleurs::GROUPE, MsgCouleurs::GENERALES, 0);
+    m_titres[1] = GetMessage(2, MsgCouleurs::GROUPE, MsgCouleurs::MACHINE, 0);
+    m_titres[2] = GetMessage(2, MsgCouleurs::GROUPE, MsgCouleurs::OUTIL, 0);
+    m_titres[3] = GetMessage(2, MsgCouleurs::GROUPE, MsgCouleurs::USINAGE, 0);
     CPropertyPage* pages[] = {&m_generales, &m_machine, &m_outil, &m_usinage};
     for (int i = 0; i < 4; ++i) {
         pages[i]->m_psp.dwFlags |= PSP_USETITLE;

@@ -3,6 +3,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 const CPreferencesDlgStatus::Case CPreferencesDlgStatus::CASES[34] = {
     {3047, 56, 1},  {2993, 2, 3},   {2994, 3, 4},   {2510, 4, 5},   {2997, 6, 7},   {2998, 8, 9},   {2999, 10, 11},
@@ -31,7 +32,9 @@ BOOL CPreferencesDlgStatus::OnInitDialog()
                         {IDC_TOUS, 15, 3, 2, 54},
                         {IDC_AUCUN, 15, 3, 2, 55}});
     for (const Case& c : CASES) {
-        if (CWnd* boite = GetDlgItem(c.id)) boite->SetWindowText(GetMessage(15, 3, 2, c.libelle));
+        if (CWnd* boite = GetDlgItem(c.id))
+            boite->SetWindowText(
+                GetMessage(15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, c.libelle));
         CocheControle(*this, c.id, m_pChamps && m_pChamps->IsAffiche(UINT(c.champ)));
     }
     return TRUE;

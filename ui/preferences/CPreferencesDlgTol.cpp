@@ -8,6 +8,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 const int CPreferencesDlgTol::NUMEROS[NB_LIGNES][2] = {{7, 8}, {9, 10}, {11, 12}, {5, 6}, {13, 14}, {15, 16}};
 
@@ -53,11 +54,15 @@ BOOL CPreferencesDlgTol::OnInitDialog()
     CRect fenetre;
     m_grille.GetWindowRect(fenetre);
     const int largeur = fenetre.Width();
-    m_grille.InsertColumn(0, GetMessage(2, 129, 10, 10), LVCFMT_LEFT, int(largeur * 0.4));
-    m_grille.InsertColumn(1, GetMessage(2, 129, 10, 11), LVCFMT_LEFT, int(largeur * 0.3));
-    m_grille.InsertColumn(2, GetMessage(2, 129, 10, 12), LVCFMT_LEFT, int(largeur * 0.29));
+    m_grille.InsertColumn(0, GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, MsgTolerances::FICHIER),
+                          LVCFMT_LEFT, int(largeur * 0.4));
+    m_grille.InsertColumn(1, GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, MsgTolerances::FACETTES),
+                          LVCFMT_LEFT, int(largeur * 0.3));
+    m_grille.InsertColumn(2,
+                          GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, MsgTolerances::REVOLUTION),
+                          LVCFMT_LEFT, int(largeur * 0.29));
     for (int l = 0; l < NB_LIGNES; ++l) {
-        m_grille.InsertItem(l, GetMessage(2, 129, 10, 20 + l));
+        m_grille.InsertItem(l, GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, 20 + l));
         AfficheCellule(l, 1);
         AfficheCellule(l, 2);
     }
@@ -101,7 +106,10 @@ LRESULT CPreferencesDlgTol::OnCelluleEditee(WPARAM wParam, LPARAM lParam)
         // A typing error is refused, not read as 0: the cell keeps its value and the editor
         // opens again on the text typed.
         AfficheCellule(ligne, colonne);
-        AfxMessageBox(GetMessage(2, 129, 10, 30) + " " + saisi, MB_ICONWARNING);
+        AfxMessageBox(
+            GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, MsgTolerances::TOLERANCE_NOMBRE_DECIMAL) +
+                " " + saisi,
+            MB_ICONWARNING);
         m_grille.EditeCellule(ligne, colonne, &saisi);
         return 0;
     }

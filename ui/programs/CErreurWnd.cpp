@@ -7,6 +7,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/NumerosInterpreteur.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/printing/ImpressionListes.h"
 
@@ -30,7 +31,8 @@ void CErreurWnd::ChargeErreurs(NCGamme* gamme)
         if (FILE* f = OuvreFichier(principal, "wt")) {
             for (const auto& [m, c] : canaux) {
                 CString titre;
-                titre.Format(CatalogueMessages.GetMessage(16, 1, 1, 0), m, c);
+                titre.Format(CatalogueMessages.GetMessage(16, MsgMouvement::GROUPE, MsgMouvement::MACHINE_CANAL, 0), m,
+                             c);
                 std::fprintf(f, "%s\n", titre.c_str());
             }
             std::fclose(f);

@@ -7,6 +7,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenu.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CListVariable, CListCtrl)
 
@@ -207,12 +208,23 @@ void CListVariable::ConstruitMenu(CMenu& menu) const
     const bool selection = GetNextItem(-1, LVNI_SELECTED) >= 0;
     switch (m_nMode) {
     case MODE_SURVEILLANCE:
-        if (selection) menu.AppendMenu(MF_STRING, ID_VARIABLES_TRANSMET, CatalogueMessages.GetMessage(8, 16, 7, 1));
+        if (selection)
+            menu.AppendMenu(MF_STRING, ID_VARIABLES_TRANSMET,
+                            CatalogueMessages.GetMessage(8, MsgVitesseSimulation::GROUPE,
+                                                         MsgVitesseSimulation::RUBRIQUE_AJOUTER_SELECTION,
+                                                         MsgVitesseSimulation::AJOUTER_SELECTION));
         break;
     case MODE_SELECTION:
-        if (selection) menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE, CatalogueMessages.GetMessage(8, 16, 7, 2));
+        if (selection)
+            menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE,
+                            CatalogueMessages.GetMessage(8, MsgVitesseSimulation::GROUPE,
+                                                         MsgVitesseSimulation::RUBRIQUE_AJOUTER_SELECTION,
+                                                         MsgVitesseSimulation::RETIRER_SELECTION));
         if (GetItemCount() > 1)
-            menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE_TOUT, CatalogueMessages.GetMessage(8, 16, 7, 3));
+            menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE_TOUT,
+                            CatalogueMessages.GetMessage(8, MsgVitesseSimulation::GROUPE,
+                                                         MsgVitesseSimulation::RUBRIQUE_AJOUTER_SELECTION,
+                                                         MsgVitesseSimulation::TOUT_RETIRER));
         break;
     default: menu.AppendMenu(MF_STRING, ID_VARIABLES_SUPPRIME_DEBOGUEUR, "_Remove"); break;
     }

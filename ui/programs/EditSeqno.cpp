@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(EditSeqno, CDialog)
 
@@ -25,17 +26,25 @@ EditSeqno::EditSeqno(CWnd* pParent) : CDialog(IDD, pParent) {}
 BOOL EditSeqno::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(CatalogueMessages.GetMessage(2, 136, 0, 0));
+    SetWindowText(
+        CatalogueMessages.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::NUMEROTATION_BLOCS, 0));
     CMessage& m = CatalogueMessages;
-    SetDlgItemText(ID_SUPPRIMER, m.GetMessage(2, 136, 1, 0));
-    SetDlgItemText(ID_MODIFIER, m.GetMessage(2, 136, 2, 0));
-    SetDlgItemText(2837, m.GetMessage(2, 136, 2, 1));
-    SetDlgItemText(2838, m.GetMessage(2, 136, 2, 2));
-    SetDlgItemText(2840, m.GetMessage(2, 136, 2, 3));
-    SetDlgItemText(2842, m.GetMessage(2, 136, 2, 4));
-    SetDlgItemText(ID_G0, m.GetMessage(2, 136, 2, 5));
-    SetDlgItemText(IDOK, m.GetMessage(2, 136, 3, 0));
-    SetDlgItemText(IDCANCEL, m.GetMessage(2, 136, 4, 0));
+    SetDlgItemText(ID_SUPPRIMER,
+                   m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::SUPPRIMER_NUMEROTATION, 0));
+    SetDlgItemText(ID_MODIFIER,
+                   m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::MODIFIER_NUMEROTATION, 0));
+    SetDlgItemText(2837, m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::MODIFIER_NUMEROTATION,
+                                      MsgNumerotationBlocs::PREMIER_NUMERO));
+    SetDlgItemText(2838, m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::MODIFIER_NUMEROTATION,
+                                      MsgNumerotationBlocs::INCREMENT));
+    SetDlgItemText(2840, m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::MODIFIER_NUMEROTATION,
+                                      MsgNumerotationBlocs::NUMERO_MAXIMUM));
+    SetDlgItemText(2842, m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::MODIFIER_NUMEROTATION,
+                                      MsgNumerotationBlocs::FREQUENCE));
+    SetDlgItemText(ID_G0, m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::MODIFIER_NUMEROTATION,
+                                       MsgNumerotationBlocs::BLOCS_G0_SEULEMENT));
+    SetDlgItemText(IDOK, m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::OK, 0));
+    SetDlgItemText(IDCANCEL, m.GetMessage(2, MsgNumerotationBlocs::GROUPE, MsgNumerotationBlocs::ANNULER, 0));
     debut = increment = 1;
     frequence = seulementG0 = modifier = 0;
     maximum = 0x7FFF;

@@ -33,6 +33,7 @@
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/programs/NumerotationBlocs.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 // The find and replace dialogs' notification, registered once for the program.
 static const UINT MESSAGE_RECHERCHE = RegisterWindowMessage(FINDMSGSTRING);
@@ -709,17 +710,31 @@ void NCConsultView::MenuContextuel(CPoint point)
     if (!menu.CreatePopupMenu()) return;
     const auto entree = [&](UINT id, const CString& texte) { menu.AppendMenu(MF_STRING, id, texte); };
     if (appel && r->niveau == 0) {
-        entree(ID_PROGRAMME_OUVRE_MENU, CatalogueMessages.GetMessage(1, 15, 4, 0));
-        entree(ID_PROGRAMME_FERME_MENU, CatalogueMessages.GetMessage(1, 15, 5, 0));
+        entree(ID_PROGRAMME_OUVRE_MENU,
+               CatalogueMessages.GetMessage(1, MsgOuvrirTousProgrammes::GROUPE,
+                                            MsgOuvrirTousProgrammes::OUVRIR_PROGRAMME_SOUS_PROGRAMMES, 0));
+        entree(ID_PROGRAMME_FERME_MENU,
+               CatalogueMessages.GetMessage(1, MsgOuvrirTousProgrammes::GROUPE,
+                                            MsgOuvrirTousProgrammes::FERMER_PROGRAMME_SOUS_PROGRAMMES, 0));
     } else if (appel) {
-        entree(ID_PROGRAMME_OUVRE_MENU, CatalogueMessages.GetMessage(1, 15, 6, 0));
-        entree(ID_PROGRAMME_FERME_MENU, CatalogueMessages.GetMessage(1, 15, 7, 0));
+        entree(ID_PROGRAMME_OUVRE_MENU,
+               CatalogueMessages.GetMessage(1, MsgOuvrirTousProgrammes::GROUPE,
+                                            MsgOuvrirTousProgrammes::OUVRIR_SOUS_PROGRAMME_CEUX, 0));
+        entree(ID_PROGRAMME_FERME_MENU,
+               CatalogueMessages.GetMessage(1, MsgOuvrirTousProgrammes::GROUPE,
+                                            MsgOuvrirTousProgrammes::FERMER_SOUS_PROGRAMME_CEUX, 0));
     } else {
-        entree(ID_PROGRAMME_OUVRE_TOUT, CatalogueMessages.GetMessage(1, 15, 1, 0));
-        entree(ID_PROGRAMME_FERME_TOUT, CatalogueMessages.GetMessage(1, 15, 2, 0));
+        entree(ID_PROGRAMME_OUVRE_TOUT,
+               CatalogueMessages.GetMessage(1, MsgOuvrirTousProgrammes::GROUPE,
+                                            MsgOuvrirTousProgrammes::OUVRIR_TOUS_PROGRAMMES, 0));
+        entree(ID_PROGRAMME_FERME_TOUT,
+               CatalogueMessages.GetMessage(1, MsgOuvrirTousProgrammes::GROUPE,
+                                            MsgOuvrirTousProgrammes::FERMER_TOUS_PROGRAMMES, 0));
     }
     menu.AppendMenu(MF_SEPARATOR);
-    entree(ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, CatalogueMessages.GetMessage(1, 15, 3, 0));
+    entree(ID_PROGRAMME_TRAJECTOIRE_COMPENSEE,
+           CatalogueMessages.GetMessage(1, MsgOuvrirTousProgrammes::GROUPE,
+                                        MsgOuvrirTousProgrammes::AFFICHAGE_TRAJECTOIRE, 0));
     ClientToScreen(&point);
     CWnd* proprietaire = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : this;
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, proprietaire);
@@ -1237,7 +1252,10 @@ void NCConsultView::QuitteEdition()
     NCGammeProgrammeIso* programme = m_pEdition->GetProgramme();
     const bool demande = m_pEdition->GetModify() || m_bModifie;
     if (demande &&
-        BoiteMessageApplication(CatalogueMessages.GetMessage(6, 10, 0, 0), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        BoiteMessageApplication(
+            CatalogueMessages.GetMessage(6, MsgConserverModificationsProgramme::GROUPE,
+                                         MsgConserverModificationsProgramme::CONSERVER_MODIFICATIONS_PROGRAMME, 0),
+            MB_YESNO | MB_ICONQUESTION) == IDYES) {
         if (programme && programme->GetVersion() == 0) programme->AjouteVersion();
         if (programme && m_pEdition->Enregistre(programme->CheminVersionCourante())) m_bModifie = true;
         m_pEdition.reset();
@@ -1403,7 +1421,9 @@ void NCConsultView::OnClose()
 {
     QuitteEdition();
     if (m_bModifie &&
-        BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 1, 0), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        BoiteMessageApplication(CatalogueMessages.GetMessage(6, MsgProgrammesGammeOnt::GROUPE,
+                                                             MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0),
+                                MB_YESNO | MB_ICONQUESTION) == IDYES)
         EnregistreTout();
     CView::OnClose();
 }

@@ -9,6 +9,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCFenetreTexte, CWnd)
 
@@ -140,7 +141,8 @@ void NCFenetreTexte::OffreImpression(CWnd* fenetre, CPoint point)
 {
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
-    menu.AppendMenu(MF_STRING, ID_TEXTE_IMPRIME, CatalogueMessages.GetMessage(1, 16, 1, 0));
+    menu.AppendMenu(MF_STRING, ID_TEXTE_IMPRIME,
+                    CatalogueMessages.GetMessage(1, MsgImprimer::GROUPE, MsgImprimer::IMPRIMER, 0));
     fenetre->ClientToScreen(&point);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, fenetre);
 }

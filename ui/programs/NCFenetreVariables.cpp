@@ -7,6 +7,7 @@
 
 #include "controller/values/CMacroVar.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCFenetreVariables, CWnd)
 
@@ -31,8 +32,10 @@ int NCFenetreVariables::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
     const DWORD style = WS_CHILD | WS_VISIBLE | LVS_EDITLABELS | LVS_SHOWSELALWAYS | LVS_SINGLESEL | LVS_REPORT;
     if (!m_liste.Create(style, CRect(0, 0, 0, 0), this, m_idListe)) return -1;
-    m_liste.InsertColumn(0, CatalogueMessages.GetMessage(2, 157, 1, 1), LVCFMT_LEFT, 200);
-    m_liste.InsertColumn(1, CatalogueMessages.GetMessage(2, 157, 1, 2), LVCFMT_LEFT, 200);
+    m_liste.InsertColumn(0, CatalogueMessages.GetMessage(2, MsgNom::GROUPE, MsgNom::RUBRIQUE_NOM, MsgNom::NOM),
+                         LVCFMT_LEFT, 200);
+    m_liste.InsertColumn(1, CatalogueMessages.GetMessage(2, MsgNom::GROUPE, MsgNom::RUBRIQUE_NOM, MsgNom::VALEUR),
+                         LVCFMT_LEFT, 200);
     AjouteLigneVide();
     return 0;
 }

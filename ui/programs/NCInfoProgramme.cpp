@@ -5,6 +5,7 @@
 #include "core/files/NCFile.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
+#include "ui/controls/NumerosFenetres.h"
 
 void NCInfoProgramme::NCInfoElement::LitValeur(const CString& texte) { coche = std::atoi(texte.c_str()) != 0; }
 
@@ -25,7 +26,9 @@ void NCInfoProgramme::NCInfoElement::SetLibelle(const CString& texte)
 
 NCInfoProgramme::NCInfoProgramme()
 {
-    for (UINT j = 0; j < NB_CHAMPS; ++j) champs.Element(j)->SetLibelle(CatalogueMessages.GetMessage(15, 3, 1, int(j)));
+    for (UINT j = 0; j < NB_CHAMPS; ++j)
+        champs.Element(j)->SetLibelle(
+            CatalogueMessages.GetMessage(15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::PROGRAMME_TEXTE, int(j)));
     for (UINT j = 0; j < NB_ANNEXES; ++j) champsAnnexes.Element(j);
 }
 

@@ -14,6 +14,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ bool NCResumeSimulation::Remplit(NCSimuThread* thread)
     if (!thread || thread->IsEnCours()) return false;
     NCIterateurSimu* moteur = thread->GetIterateur();
     if (!moteur) return false;
-    m_sNom = CatalogueMessages.GetMessage(7, 4, 1, moteur->GetType());
+    m_sNom = CatalogueMessages.GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::DYNAMIQUE, moteur->GetType());
     m_valeurs[0] = moteur->GetType();
     m_valeurs[1] = moteur->IsClsb() ? 1 : 0;
     m_volumes.Vide();
@@ -163,5 +164,5 @@ CString LigneAlerte(NCTextesProgrammes& lecteur, NCGamme* gamme, const NCAlerteD
         numero >= 0) {
         bloc = LibelleBloc(lecteur.GetTexteBloc(NCConsult::Indice(liste, UINT(numero), UINT(pas < 0 ? 0 : pas))));
     }
-    return bloc + "/" + CatalogueMessages.GetMessage(3, 16, cle, 0);
+    return bloc + "/" + CatalogueMessages.GetMessage(3, MsgAlertes::GROUPE, cle, 0);
 }

@@ -12,6 +12,7 @@
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCRichEditView, CRichEditCtrl)
 
@@ -25,7 +26,7 @@ NCRichEditView::NCRichEditView()
     const NCPolicePreferee police = NCPolicePreferee::Lit();
     m_nTaille = police.taille;
     m_sPolice = police.nom;
-    m_sEntete = CatalogueMessages.GetMessage(18, 1, 0, 0) + " : test d'impression";
+    m_sEntete = CatalogueMessages.GetMessage(18, MsgOrvanix::GROUPE, MsgOrvanix::ORVANIX8, 0) + " : test d'impression";
 }
 
 void NCRichEditView::SetLargeurLigne(int twips) { SetLargeurCible(twips); }
@@ -60,7 +61,8 @@ bool NCRichEditView::Charge(const char* chemin)
         StreamInTexte(contenu);
     NCGamme* gamme = GetGammeCourante();
     const CString nom = gamme ? NomFichierDuChemin(gamme->GetNomFichier()) : CString();
-    m_sEntete = CatalogueMessages.GetMessage(18, 1, 0, 0) + (nom.IsEmpty() ? CString() : " : " + nom);
+    m_sEntete = CatalogueMessages.GetMessage(18, MsgOrvanix::GROUPE, MsgOrvanix::ORVANIX8, 0) +
+                (nom.IsEmpty() ? CString() : " : " + nom);
     CRichEditCtrl::SetTabulation(m_nTabulation);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/NCModuleRessources.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CImportOVN2000ConfirmationDlg, CDialog)
 
@@ -54,15 +55,22 @@ INT_PTR CImportOVN2000ConfirmationDlg::DoModal() { return ExecuteModele(Modele()
 BOOL CImportOVN2000ConfirmationDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 128, 0, 0));
+    SetWindowText(GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::IMPORT_GAMME, 0));
     EcritTextes(
         *this,
         {{IDC_ALERTE, 2, 128, 1, 0}, {IDC_SAUVEGARDE, 2, 128, 4, 8}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
     if (m_pEnregistrements) m_rangs.Initialise(*m_pEnregistrements, m_bAncienne);
-    const CString libelles[8] = {GetMessage(2, 128, 4, 0), GetMessage(2, 128, 4, 1), GetMessage(2, 128, 4, 2),
-                                 GetMessage(2, 128, 4, 3), GetMessage(2, 128, 4, 4), GetMessage(2, 128, 4, 5),
-                                 GetMessage(2, 128, 4, 6), GetMessage(2, 128, 4, 7)};
-    const CString nouveau = GetMessage(2, 128, 2, 0), remplace = GetMessage(2, 128, 3, 0);
+    const CString libelles[8] = {
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, 0),
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, MsgImportGamme::MACHINE),
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, MsgImportGamme::LIBRAIRIE_OUTILS),
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, MsgImportGamme::BRIDE),
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, MsgImportGamme::BRUT),
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, MsgImportGamme::PIECE),
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, MsgImportGamme::PROGRAMME_ISO),
+        GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, MsgImportGamme::PROGRAMME_APT)};
+    const CString nouveau = GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::NOUVEAU, 0),
+                  remplace = GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::REMPLACER, 0);
     for (int k = 0; k < 8; ++k) {
         SetDlgItemText(kLibelles[k], libelles[k]);
         SetDlgItemText(kCases[k], m_rangs.absent[k] ? nouveau : remplace);

@@ -28,6 +28,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ CSceneDlgExportObj::CSceneDlgExportObj(const NCVecteur3D& pointZBuffer, int sele
 
 void CSceneDlgExportObj::AjouteFormat(int entree, int code)
 {
-    m_format.AddString(GetMessage(2, 96, 3, entree));
+    m_format.AddString(GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::STL_BINAIRE, entree));
     m_formats.push_back(code);
 }
 
@@ -86,14 +87,18 @@ BOOL CSceneDlgExportObj::OnInitDialog()
     CDialog::OnInitDialog();
     m_format.SubclassDlgItem(IDC_FORMAT, this);
     m_resolution.SubclassDlgItem(IDC_RESOLUTION, this);
-    SetWindowText(GetMessage(2, 96, 0, 0));
-    SetDlgItemText(IDC_LIBELLE_NOM, GetMessage(2, 96, 1, 0));
-    SetDlgItemText(IDC_LIBELLE_FORMAT, GetMessage(2, 96, 2, 0));
-    SetDlgItemText(IDC_LIBELLE_RESOLUTION, GetMessage(2, 96, 4, 0));
-    SetDlgItemText(IDC_POSITION, GetMessage(2, 96, 5, 1));
-    SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
-    for (int i = 1; i <= 3; ++i) m_resolution.AddString(GetMessage(2, 96, 4, i));
+    SetWindowText(GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::EXPORTER_OBJET_SOUS_FICHIER, 0));
+    SetDlgItemText(IDC_LIBELLE_NOM, GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::NOM_FICHIER, 0));
+    SetDlgItemText(IDC_LIBELLE_FORMAT, GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::FORMAT, 0));
+    SetDlgItemText(IDC_LIBELLE_RESOLUTION,
+                   GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::RESOLUTION, 0));
+    SetDlgItemText(IDC_POSITION,
+                   GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::RUBRIQUE_POSITION_COURANTE,
+                              MsgExporterObjetSous::POSITION_COURANTE));
+    SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
+    for (int i = 1; i <= 3; ++i)
+        m_resolution.AddString(GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::RESOLUTION, i));
     m_resolution.SetCurSel(0);
     m_resolution.EnableWindow(FALSE);
     CheckDlgButton(IDC_POSITION, BST_CHECKED);
@@ -111,7 +116,8 @@ BOOL CSceneDlgExportObj::OnInitDialog()
         break;
     case CGL::CLASSE_KIT_COMPARE: dernier = 3; break;
     case CGL::CLASSE_IMAGE:
-        m_format.AddString(GetMessage(2, 96, 3, 4));
+        m_format.AddString(GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::STL_BINAIRE,
+                                      MsgExporterObjetSous::BRUT_Z_BUFFER));
         m_formats.push_back(ZBUFFER);
         m_format.SetCurSel(0);
         if (CWnd* position = GetDlgItem(IDC_POSITION)) position->EnableWindow(FALSE);
@@ -181,7 +187,9 @@ void CSceneDlgExportObj::OnOK()
     NCFileSystem fs(true);
     if (fs.Existe(chemin)) {
         const CString question =
-            GetMessage(3, 11, 7, 0) + " " + chemin + " " + GetMessage(3, 11, 7, 1) + " " + GetMessage(3, 11, 7, 3);
+            GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER, 0) + " " + chemin + " " +
+            GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER, MsgErreursFenetres::EXISTE_DEJA) +
+            " " + GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER, MsgErreursFenetres::REMPLACER);
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) {
             SetDlgItemText(IDC_NOM, "");
             return;
@@ -208,7 +216,8 @@ bool CSceneDlgExportObj::Ecrit(const CString& chemin, const CString& extension, 
     const CString dossier = GetRepertoireUtilisateur(DOSSIER_EXPORT);
     const CString temporaire = CreeFichierTemporaire(dossier, ".export.", "." + extension);
     if (temporaire.IsEmpty()) {
-        AfxMessageBox(GetMessage(3, 30, 3, 0) + " " + chemin, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + chemin,
+                      MB_OK | MB_ICONWARNING);
         return false;
     }
     int avertissement = 2;
@@ -216,7 +225,9 @@ bool CSceneDlgExportObj::Ecrit(const CString& chemin, const CString& extension, 
     if (!ecrit || std::rename(CheminHote(temporaire).c_str(), CheminHote(chemin).c_str()) != 0) {
         std::remove(CheminHote(temporaire).c_str());
         if (ecrit || avertissement == 0)
-            AfxMessageBox(GetMessage(3, 30, 3, 0) + " " + chemin, MB_OK | MB_ICONWARNING);
+            AfxMessageBox(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " +
+                              chemin,
+                          MB_OK | MB_ICONWARNING);
         else
             Avertit(3, 11, 17, avertissement);
         return false;

@@ -5,6 +5,7 @@
 #include "ui/reports/CXmlWizardImport.h"
 #include "ui/reports/CXmlWizardScreenshot.h"
 #include "ui/reports/NCImagesRapport.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CXmlWizardCapture, CDialog)
 ON_BN_CLICKED(CXmlWizardCapture::IDC_MACHINE, MetAJourBoutonCapture)
@@ -24,22 +25,33 @@ void CXmlWizardCapture::OnCancel() { m_pWizard->Ferme(); }
 BOOL CXmlWizardCapture::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_LIBELLE_EFFACER, GetMessage(2, 131, 5, 2));
-    SetDlgItemText(IDC_GROUPE, GetMessage(2, 131, 5, 3));
-    SetDlgItemText(IDC_USINAGE, GetMessage(2, 131, 5, 5));
-    SetDlgItemText(IDC_MODELE, GetMessage(2, 131, 5, 6));
-    SetDlgItemText(IDC_MACHINE, GetMessage(2, 131, 5, 7));
-    SetDlgItemText(IDC_BRUT, GetMessage(2, 131, 5, 8));
-    SetDlgItemText(IDC_BRIDE, GetMessage(2, 131, 5, 9));
-    SetDlgItemText(IDC_GROUPE_IMPORT, GetMessage(2, 131, 5, 11));
-    SetDlgItemText(IDC_OUTILS, GetMessage(2, 131, 5, 12));
+    SetDlgItemText(IDC_LIBELLE_EFFACER, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                                   MsgRapportGamme::EFFACER_FICHIERS_IMAGES_CAPTUREES));
+    SetDlgItemText(IDC_GROUPE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                          MsgRapportGamme::IMAGES_GAMME));
+    SetDlgItemText(IDC_USINAGE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                           MsgRapportGamme::USINAGE));
+    SetDlgItemText(IDC_MODELE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                          MsgRapportGamme::PIECES));
+    SetDlgItemText(IDC_MACHINE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                           MsgRapportGamme::MACHINE));
+    SetDlgItemText(IDC_BRUT, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                        MsgRapportGamme::BRUTS));
+    SetDlgItemText(IDC_BRIDE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                         MsgRapportGamme::BRIDES));
+    SetDlgItemText(IDC_GROUPE_IMPORT, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                                 MsgRapportGamme::AUTRES_IMAGES));
+    SetDlgItemText(IDC_OUTILS, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                          MsgRapportGamme::IMAGES_OUTILS_FAITES_PASSANT));
     SetDlgItemText(IDC_EFFACER, "");
     // No picture of the machining is ever made: its box stays out of sight.
     GetDlgItem(IDC_USINAGE)->ShowWindow(SW_HIDE);
     m_capture.AttacheBitmap(IDC_CAPTURE, this, 836);
-    SetDlgItemText(IDC_CAPTURE, GetMessage(2, 131, 5, 1));
+    SetDlgItemText(IDC_CAPTURE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                           MsgRapportGamme::CAPTURER_IMAGES));
     m_import.AttacheBitmap(IDC_IMPORT, this, 837);
-    SetDlgItemText(IDC_IMPORT, GetMessage(2, 131, 5, 10));
+    SetDlgItemText(IDC_IMPORT, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                          MsgRapportGamme::IMPORTER_IMAGES));
     return TRUE;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/reports/CXmlWizardTool.h"
 #include "ui/reports/NCFileXsl.h"
 #include "ui/reports/NCImagesRapport.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -77,13 +78,16 @@ void CXmlWizardDlg::VideModeles()
 BOOL CXmlWizardDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 131, 0, 0));
+    SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, 0));
     m_suivant.AttacheBitmap(IDC_SUIVANT, this, 832);
     m_precedent.AttacheBitmap(IDC_PRECEDENT, this, 834);
     m_annuler.AttacheBitmap(IDC_ANNULER, this, 831);
-    SetDlgItemText(IDC_SUIVANT, GetMessage(2, 131, 0, 5));
-    SetDlgItemText(IDC_PRECEDENT, GetMessage(2, 131, 0, 6));
-    SetDlgItemText(IDC_ANNULER, GetMessage(2, 131, 0, 7));
+    SetDlgItemText(IDC_SUIVANT,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::SUIVANT));
+    SetDlgItemText(IDC_PRECEDENT,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::PRECEDENT));
+    SetDlgItemText(IDC_ANNULER,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::ANNULER));
     // The pages lie over the frame's page area.
     CRect cadre;
     if (CWnd* zone = GetDlgItem(IDC_CADRE)) {
@@ -135,21 +139,24 @@ void CXmlWizardDlg::AffichePage(int page)
     m_nPage = page;
     switch (page) {
     case 1:
-        SetWindowText(GetMessage(2, 131, 1, 0));
-        SetInstructions(GetMessage(2, 131, 1, 1));
+        SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_1, 0));
+        SetInstructions(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_1,
+                                   MsgRapportGamme::ASSISTANT_ECRIT_RAPPORT_CONSULTABLE));
         m_pIntro->ShowWindow(SW_SHOW);
         GetDlgItem(IDC_SUIVANT)->EnableWindow(TRUE);
         break;
     case 2:
-        SetWindowText(GetMessage(2, 131, 2, 0));
-        SetInstructions(GetMessage(2, 131, 2, 1));
+        SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_MODELES_PAGES, 0));
+        SetInstructions(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_MODELES_PAGES,
+                                   MsgRapportGamme::CHOISISSEZ_DOSSIER_MODELES_PAGES));
         m_pMasque->ShowWindow(SW_SHOW);
         GetDlgItem(IDC_PRECEDENT)->EnableWindow(TRUE);
         m_pMasque->RemplitListe();
         break;
     case 3:
-        SetWindowText(GetMessage(2, 131, 3, 0));
-        SetInstructions(GetMessage(2, 131, 3, 5));
+        SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES, 0));
+        SetInstructions(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES,
+                                   MsgRapportGamme::CHOISISSEZ_PAGES_RAPPORT_ORDRE));
         m_pDocument->ShowWindow(SW_SHOW);
         GetDlgItem(IDC_PRECEDENT)->EnableWindow(TRUE);
         SetBoutonTerminer(false);
@@ -163,8 +170,9 @@ void CXmlWizardDlg::AffichePage(int page)
         }
         break;
     case 4:
-        SetWindowText(GetMessage(2, 131, 5, 0));
-        SetInstructions(GetMessage(2, 131, 5, 4));
+        SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES, 0));
+        SetInstructions(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_IMAGES,
+                                   MsgRapportGamme::CHOISISSEZ_IMAGES_RAPPORT));
         m_pCapture->ShowWindow(SW_SHOW);
         if (m_bImages && (m_nPrecedente == 3 || m_nPrecedente == 5)) {
             m_pCapture->InitialiseChoix();
@@ -173,8 +181,10 @@ void CXmlWizardDlg::AffichePage(int page)
         }
         break;
     case 5:
-        SetWindowText(GetMessage(2, 131, 4, 10));
-        SetInstructions(GetMessage(2, 131, 4, 3));
+        SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                 MsgRapportGamme::RAPPORT_GAMME_DESTINATION));
+        SetInstructions(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                   MsgRapportGamme::CHOISISSEZ_DOSSIER_SOUS_LEQUEL));
         if (m_nPrecedente == 4) m_pDocument->TransmetChoix();
         m_pExport->ShowWindow(SW_SHOW);
         SetBoutonTerminer(true);
@@ -236,7 +246,8 @@ void CXmlWizardDlg::Ferme()
 
 void CXmlWizardDlg::SetBoutonTerminer(bool terminer)
 {
-    SetDlgItemText(IDC_SUIVANT, GetMessage(2, 131, 0, terminer ? 8 : 5));
+    SetDlgItemText(IDC_SUIVANT,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, terminer ? 8 : 5));
     m_suivant.ChangeBitmap(terminer ? 835 : 832);
     GetDlgItem(IDC_SUIVANT)->EnableWindow(TRUE);
 }

@@ -7,6 +7,7 @@
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/NCFileXsl.h"
 #include "ui/reports/NCImagesRapport.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -35,12 +36,18 @@ BOOL CXmlWizardDocument::OnInitDialog()
     CDialog::OnInitDialog();
     m_listeChoisis.SubclassDlgItem(IDC_CHOISIS, this);
     m_listeDisponibles.SubclassDlgItem(IDC_DISPONIBLES, this);
-    SetDlgItemText(IDC_AJOUTE_TOUT, GetMessage(2, 131, 3, 1));
-    SetDlgItemText(IDC_RETIRE_TOUT, GetMessage(2, 131, 3, 2));
-    SetDlgItemText(IDC_AJOUTE, GetMessage(2, 131, 3, 3));
-    SetDlgItemText(IDC_RETIRE, GetMessage(2, 131, 3, 4));
-    SetDlgItemText(IDC_LIBELLE_DISPONIBLES, GetMessage(2, 131, 3, 6));
-    SetDlgItemText(IDC_LIBELLE_CHOISIS, GetMessage(2, 131, 3, 7));
+    SetDlgItemText(IDC_AJOUTE_TOUT, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES,
+                                               MsgRapportGamme::TEXTE_1));
+    SetDlgItemText(IDC_RETIRE_TOUT, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES,
+                                               MsgRapportGamme::TEXTE_2));
+    SetDlgItemText(IDC_AJOUTE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES,
+                                          MsgRapportGamme::TEXTE_3));
+    SetDlgItemText(IDC_RETIRE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES,
+                                          MsgRapportGamme::TEXTE_4));
+    SetDlgItemText(IDC_LIBELLE_DISPONIBLES, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES,
+                                                       MsgRapportGamme::PAGES_NON_CHOISIES));
+    SetDlgItemText(IDC_LIBELLE_CHOISIS, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_PAGES,
+                                                   MsgRapportGamme::PAGES_CHOISIES));
     return TRUE;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/NCExportXml.h"
 #include "ui/reports/NCImagesRapport.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -58,11 +59,16 @@ BOOL CXmlWizardExport::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_parcourir.AttacheBitmap(IDC_PARCOURIR, this, 838);
-    SetDlgItemText(IDC_PARCOURIR, GetMessage(2, 131, 4, 1));
-    SetDlgItemText(IDC_OUVRIR, GetMessage(2, 131, 4, 7));
-    SetDlgItemText(IDC_LIBELLE, GetMessage(2, 131, 4, 2));
-    SetDlgItemText(IDC_GROUPE, GetMessage(2, 131, 4, 8));
-    SetDlgItemText(IDC_RESUME, GetMessage(2, 131, 4, 9));
+    SetDlgItemText(IDC_PARCOURIR, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                             MsgRapportGamme::PARCOURIR));
+    SetDlgItemText(IDC_OUVRIR, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                          MsgRapportGamme::OUVRIR_RAPPORT_FOIS_ECRIT));
+    SetDlgItemText(IDC_LIBELLE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                           MsgRapportGamme::DESTINATION));
+    SetDlgItemText(IDC_GROUPE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                          MsgRapportGamme::RESUME));
+    SetDlgItemText(IDC_RESUME, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                          MsgRapportGamme::TEXTE_9));
     InitialisePage();
     return TRUE;
 }
@@ -100,19 +106,24 @@ bool CXmlWizardExport::IsValide()
 void CXmlWizardExport::AfficheResume()
 {
     NCImagesRapport& images = m_pWizard->GetImages();
-    CString t = GetMessage(2, 131, 4, 4) + " " + m_pWizard->GetRepertoireModeles() + "\n\n";
-    t += GetMessage(2, 131, 4, 5) + " ";
+    CString t =
+        GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR, MsgRapportGamme::MODELES_PAGES) +
+        " " + m_pWizard->GetRepertoireModeles() + "\n\n";
+    t += GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR, MsgRapportGamme::PAGES) + " ";
     auto& choisis = const_cast<NCListeTabFixe<CString>&>(m_pWizard->GetModelesChoisis());
     for (UINT i = 0; i < choisis.GetNombre(); ++i) t += *choisis.Element(i) + " . ";
     t += "\n\n";
-    t += GetMessage(2, 131, 4, 11) + " " + Nombre(images.CompteImagesCapturees()) + " / " +
-         Nombre(CompteImagesAttendues()) + "\n\n";
+    t += GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR, MsgRapportGamme::IMAGES) + " " +
+         Nombre(images.CompteImagesCapturees()) + " / " + Nombre(CompteImagesAttendues()) + "\n\n";
     int inclus = 0, total = 0;
     CompteImagesOutils(inclus, total);
-    t += GetMessage(2, 131, 4, 13) + " " + Nombre(inclus) + " / " + Nombre(total) + "\n\n";
-    t += GetMessage(2, 131, 4, 12) + " " + Nombre(images.CompteImportsAffectes()) + " / " +
-         Nombre(images.CompteImportsUtilises()) + "\n\n";
-    t += GetMessage(2, 131, 4, 6) + " " + m_pWizard->GetRepertoireDestination();
+    t += GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR, MsgRapportGamme::IMAGES_OUTILS) +
+         " " + Nombre(inclus) + " / " + Nombre(total) + "\n\n";
+    t +=
+        GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR, MsgRapportGamme::IMAGES_IMPORTEES) +
+        " " + Nombre(images.CompteImportsAffectes()) + " / " + Nombre(images.CompteImportsUtilises()) + "\n\n";
+    t += GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR, MsgRapportGamme::DESTINATION_6) +
+         " " + m_pWizard->GetRepertoireDestination();
     SetDlgItemText(IDC_RESUME, t);
 }
 
@@ -148,10 +159,15 @@ void CXmlWizardExport::Exporte()
     const bool ok = ExporteXml(m_pWizard->GetRepertoireModeles(), destination, m_pWizard->GetModelesChoisis(),
                                m_pWizard->GetImages(), m_pWizard->GetMachine(), m_pWizard->GetCanal(), &erreur);
     if (ok) {
-        AfxMessageBox(GetMessage(2, 30, 0, 3), MB_OK);
+        AfxMessageBox(GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
+                                 MsgChoisissezDossier::RAPPORT_ECRIT),
+                      MB_OK);
         if (ouvrir) LancePage(DossierRapport(destination) + "NCLaunch.htm");
     } else if (!erreur.IsEmpty()) {
-        AfxMessageBox(GetMessage(2, 30, 0, 5) + "\n" + erreur, MB_OK);
+        AfxMessageBox(GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
+                                 MsgChoisissezDossier::RAPPORT_PAS_PU_ETRE) +
+                          "\n" + erreur,
+                      MB_OK);
     }
     m_pWizard->Ferme();
 }
@@ -167,10 +183,18 @@ void CXmlWizardExport::OnKillFocusRepertoire()
     GetDlgItemText(IDC_REPERTOIRE, texte);
     NCFileSystem fs(true);
     if (!texte.IsEmpty() && !fs.IsRepertoire(texte)) {
-        const CString question = GetMessage(3, 11, 25, 1) + " " + texte + " " + GetMessage(3, 11, 25, 2);
+        const CString question = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_DOSSIER,
+                                            MsgErreursFenetres::DOSSIER) +
+                                 " " + texte + " " +
+                                 GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_DOSSIER,
+                                            MsgErreursFenetres::EXISTE_PAS_CREER);
         if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES) {
             fs.CreeArborescence(texte);
-            if (!fs.IsRepertoire(texte)) AfxMessageBox(GetMessage(3, 11, 9, 0) + " " + texte, MB_OK | MB_ICONWARNING);
+            if (!fs.IsRepertoire(texte))
+                AfxMessageBox(
+                    GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_CREER_DOSSIER, 0) + " " +
+                        texte,
+                    MB_OK | MB_ICONWARNING);
         } else {
             SetDlgItemText(IDC_REPERTOIRE, m_pWizard->GetRepertoireDestination());
         }
@@ -182,7 +206,8 @@ void CXmlWizardExport::OnParcourir()
 {
     CString texte;
     GetDlgItemText(IDC_REPERTOIRE, texte);
-    CDirSelectDlg choix(GetMessage(2, 131, 6, 0), texte, false, this);
+    CDirSelectDlg choix(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::CHOISISSEZ_DOSSIER, 0), texte, false,
+                        this);
     if (choix.DoModal() == IDOK && NCFileSystem(true).IsRepertoire(choix.GetPath()))
         SetDlgItemText(IDC_REPERTOIRE, choix.GetPath());
     MetAJour();

@@ -8,6 +8,7 @@
 #include "services/users/CUser.h"
 #include "ui/reports/ApercuImage.h"
 #include "ui/reports/CXmlWizardDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CXmlWizardImport, CDialog)
 ON_BN_CLICKED(CXmlWizardImport::IDC_AFFECTER, OnAffecter)
@@ -27,13 +28,20 @@ BOOL CXmlWizardImport::OnInitDialog()
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     m_image.SubclassDlgItem(IDC_IMAGE, this);
     m_image.SetBitmapRessource(BITMAP_SANS_IMAGE);
-    PrepareListe(m_liste, m_pIcones, GetMessage(2, 131, 8, 1), 182);
-    SetWindowText(GetMessage(2, 131, 8, 0));
-    SetDlgItemText(IDC_ANNULER, GetMessage(2, 131, 8, 3));
-    SetDlgItemText(IDC_EFFACER, GetMessage(2, 131, 8, 7));
-    SetDlgItemText(IDC_AFFECTER, GetMessage(2, 131, 8, 4));
-    SetDlgItemText(IDC_LIBELLE, GetMessage(2, 131, 8, 5));
-    SetDlgItemText(IDC_INSTRUCTIONS, GetMessage(2, 131, 8, 8));
+    PrepareListe(m_liste, m_pIcones,
+                 GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8, MsgRapportGamme::IMAGE),
+                 182);
+    SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8, 0));
+    SetDlgItemText(IDC_ANNULER, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8,
+                                           MsgRapportGamme::ANNULER_3));
+    SetDlgItemText(IDC_EFFACER, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8,
+                                           MsgRapportGamme::EFFACER));
+    SetDlgItemText(IDC_AFFECTER, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8,
+                                            MsgRapportGamme::AFFECTER));
+    SetDlgItemText(IDC_LIBELLE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8,
+                                           MsgRapportGamme::FICHIER));
+    SetDlgItemText(IDC_INSTRUCTIONS, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8,
+                                                MsgRapportGamme::CHOISISSEZ_VARIABLE_IMAGE_PUIS));
     MetAJourBoutonTerminer();
     return TRUE;
 }
@@ -91,7 +99,8 @@ void CXmlWizardImport::MetAJourBoutonTerminer()
 {
     bool tous = true;
     for (int i = 0; i < m_liste.GetItemCount(); ++i) tous = tous && m_copie.IsImportAffecte(SlotDeLaLigne(i));
-    SetDlgItemText(IDC_TERMINER, GetMessage(2, 131, 8, tous ? 2 : 9));
+    SetDlgItemText(IDC_TERMINER,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8, tous ? 2 : 9));
 }
 
 bool CXmlWizardImport::AfficheImage(const CString& chemin) { return MontreImage(m_image, chemin); }
@@ -119,7 +128,8 @@ void CXmlWizardImport::OnKillFocusFichier()
 void CXmlWizardImport::OnParcourir()
 {
     CFileDialog dialogue(TRUE, "jpg", nullptr, OFN_HIDEREADONLY, "JPEG (*.jpg)|*.jpg||", this);
-    const CString titre = GetMessage(2, 131, 8, 6);
+    const CString titre =
+        GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8, MsgRapportGamme::CHOISISSEZ_IMAGE);
     const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(0) : CString();
     dialogue.m_ofn.lpstrTitle = titre;
     dialogue.m_ofn.lpstrInitialDir = dossier;
@@ -142,7 +152,9 @@ void CXmlWizardImport::OnAffecter()
         m_copie.SetImport(SlotDeLaLigne(ligne), chemin);
         AfficheImage(chemin);
     } else {
-        AfxMessageBox(GetMessage(3, 11, 26, 3), MB_OK);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_FICHIER_IMAGE_EXISTE_PAS,
+                                 MsgErreursFenetres::FICHIER_IMAGE_EXISTE_PAS),
+                      MB_OK);
     }
     if (ligne >= 0 && ligne + 1 < m_liste.GetItemCount()) SelectionneLigne(m_liste, ligne + 1);
     MetAJourIcones();

@@ -11,6 +11,7 @@
 #include "services/users/CUser.h"
 #include "ui/frames/CDirSelectDlg.h"
 #include "ui/reports/CXmlWizardDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ BOOL CXmlWizardMasque::OnInitDialog()
     const UINT controles[] = {IDC_LIBELLE,      IDC_PARCOURIR,       IDC_LIBELLE_LISTE,
                               IDC_PAR_DEFAUT,   IDC_IMPORTATION,     IDC_GROUPE_MACHINE,
                               IDC_GROUPE_CANAL, IDC_LIBELLE_MACHINE, IDC_LIBELLE_CANAL};
-    for (int i = 0; i < 9; ++i) SetDlgItemText(controles[i], GetMessage(2, 131, 2, i + 2));
+    for (int i = 0; i < 9; ++i)
+        SetDlgItemText(controles[i],
+                       GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_MODELES_PAGES, i + 2));
     InitialisePage();
     return TRUE;
 }
@@ -134,7 +137,8 @@ void CXmlWizardMasque::OnImportation()
 void CXmlWizardMasque::OnParcourir()
 {
     m_liste.ResetContent();
-    CDirSelectDlg choix(GetMessage(2, 131, 6, 0), m_sBase, false, this);
+    CDirSelectDlg choix(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::CHOISISSEZ_DOSSIER, 0), m_sBase, false,
+                        this);
     if (choix.DoModal() == IDOK && NCFileSystem(true).IsRepertoire(choix.GetPath())) {
         m_sBase = choix.GetPath();
         NCFileSystem::NormaliseRepertoire(m_sBase);

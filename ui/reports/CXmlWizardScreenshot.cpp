@@ -25,6 +25,7 @@
 #include "ui/reports/ApercuImage.h"
 #include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -120,24 +121,37 @@ CXmlWizardScreenshot::~CXmlWizardScreenshot()
 BOOL CXmlWizardScreenshot::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 131, 7, 0));
-    SetDlgItemText(IDC_INSTRUCTIONS, GetMessage(2, 131, 7, 7));
-    SetDlgItemText(IDC_LIBELLE, GetMessage(2, 131, 7, 1));
-    SetDlgItemText(IDC_TERMINER, GetMessage(2, 131, 7, 2));
-    SetDlgItemText(IDC_ANNULER, GetMessage(2, 131, 7, 4));
-    SetDlgItemText(IDC_GROUPE, GetMessage(2, 131, 7, 15));
-    SetDlgItemText(IDC_EFFACER, GetMessage(2, 131, 7, 16));
-    SetDlgItemText(IDC_FOND_BLANC, GetMessage(2, 131, 7, 18));
-    SetDlgItemText(IDC_MODE_CAPTURE, GetMessage(2, 131, 7, 19));
-    SetDlgItemText(IDC_MODE_VISUALISATION, GetMessage(2, 131, 7, 20));
+    SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, 0));
+    SetDlgItemText(IDC_INSTRUCTIONS, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                                MsgRapportGamme::CHOISISSEZ_TYPE_ELEMENT_ORIENTEZ));
+    SetDlgItemText(IDC_LIBELLE, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                           MsgRapportGamme::TYPES_IMAGES));
+    SetDlgItemText(IDC_TERMINER, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                            MsgRapportGamme::TERMINER_2));
+    SetDlgItemText(IDC_ANNULER,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::ANNULER_4));
+    SetDlgItemText(IDC_GROUPE,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::MODE));
+    SetDlgItemText(IDC_EFFACER, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                           MsgRapportGamme::EFFACER_IMAGE));
+    SetDlgItemText(IDC_FOND_BLANC, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                              MsgRapportGamme::FOND_BLANC));
+    SetDlgItemText(IDC_MODE_CAPTURE,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::CAPTURE));
+    SetDlgItemText(IDC_MODE_VISUALISATION, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                                      MsgRapportGamme::VISUALISATION));
     m_capturer.AttacheBitmap(IDC_CAPTURER, this, 671);
-    SetDlgItemText(IDC_CAPTURER, GetMessage(2, 131, 7, 3));
+    SetDlgItemText(IDC_CAPTURER,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::CAPTURER));
     m_image.SubclassDlgItem(IDC_IMAGE, this);
     m_image.SetBitmapRessource(BITMAP_SANS_IMAGE);
     m_categories.SubclassDlgItem(IDC_CATEGORIES, this);
     m_elements.SubclassDlgItem(IDC_ELEMENTS, this);
-    PrepareListe(m_categories, m_pIcones, GetMessage(2, 131, 7, 5), 176);
-    PrepareListe(m_elements, m_pIcones, GetMessage(2, 131, 7, 6), 176);
+    PrepareListe(m_categories, m_pIcones,
+                 GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::TYPE), 176);
+    PrepareListe(m_elements, m_pIcones,
+                 GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::ELEMENT),
+                 176);
     if (CWnd* zone = GetDlgItem(IDC_APERCU)) {
         zone->GetWindowRect(&m_rectApercu);
         ScreenToClient(&m_rectApercu);
@@ -175,7 +189,8 @@ void CXmlWizardScreenshot::Ouvre()
     m_copie = *m_pImages;
     m_pGamme = GetGammeCourante();
     GetDlgItem(IDC_FICHIER)->EnableWindow(FALSE);
-    SetDlgItemText(IDC_FICHIER, GetMessage(2, 131, 7, 13));
+    SetDlgItemText(IDC_FICHIER, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                           MsgRapportGamme::AUCUNE_IMAGE_CHOISIE));
     m_categories.DeleteAllItems();
     m_elements.DeleteAllItems();
     m_sEnAttente.Empty();
@@ -183,7 +198,9 @@ void CXmlWizardScreenshot::Ouvre()
     const bool voulues[] = {page->IsMachine(), page->IsBride(), page->IsBrut(), page->IsUsinage(), page->IsModele()};
     // Each new row goes on top: the list reads model, machining, stock, fixture, machine.
     for (size_t i = 0; i < std::size(CATEGORIES); ++i)
-        if (voulues[i]) m_categories.InsertItem(0, GetMessage(2, 131, 7, CATEGORIES[i].texte), 1);
+        if (voulues[i])
+            m_categories.InsertItem(
+                0, GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, CATEGORIES[i].texte), 1);
     OnModeCapture();
 }
 
@@ -192,7 +209,7 @@ int CXmlWizardScreenshot::GetCategorie(int ligne) const
     if (ligne < 0 || ligne >= m_categories.GetItemCount()) return AUCUNE;
     const CString texte = m_categories.GetItemText(ligne, 0);
     for (const Categorie& c : CATEGORIES)
-        if (texte == GetMessage(2, 131, 7, c.texte)) return c.code;
+        if (texte == GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, c.texte)) return c.code;
     return AUCUNE;
 }
 
@@ -298,7 +315,8 @@ void CXmlWizardScreenshot::MetAJourEtat()
         m_elements.SetItem(&item);
     }
     GetDlgItem(IDC_CAPTURER)->EnableWindow(m_nMode != 2);
-    SetDlgItemText(IDC_TERMINER, GetMessage(2, 131, 7, IsToutCapture() ? 17 : 2));
+    SetDlgItemText(IDC_TERMINER,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, IsToutCapture() ? 17 : 2));
 }
 
 void CXmlWizardScreenshot::MetAJourNom()
@@ -454,7 +472,9 @@ void CXmlWizardScreenshot::OnCapturer()
 {
     const int ligneElement = LigneElement();
     if (ligneElement < 0) {
-        AfxMessageBox(GetMessage(2, 131, 7, 14), MB_OK);
+        AfxMessageBox(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                                 MsgRapportGamme::CHOISISSEZ_ABORD_ELEMENT_CAPTURER),
+                      MB_OK);
         return;
     }
     if (Capture()) AffecteImage(m_sEnAttente);

@@ -13,6 +13,7 @@
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/NCGammeInfo.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ BOOL CXmlWizardTool::OnInitDialog()
         m_pApercu->GetScene().SetNumeroVue(GetNbSceneViews() + 1);
     else
         m_pApercu.reset();
-    SetWindowText(GetMessage(2, 131, 9, 0));
-    SetDlgItemText(IDC_ARRET, GetMessage(2, 131, 9, 1));
+    SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_OUTILS_9, 0));
+    SetDlgItemText(IDC_ARRET,
+                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_OUTILS_9, MsgRapportGamme::ARRETER));
     m_pGamme = GetGammeCourante();
     m_progression.SubclassDlgItem(IDC_PROGRESSION, this);
     m_progression.SetRange32(0, CompteOutils());

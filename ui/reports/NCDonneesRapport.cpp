@@ -22,6 +22,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/panels/NCDocumentStatut.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -52,36 +53,45 @@ void NCDonneesRapport::EcritLignesStatut(NCEtat& etat, int i, int j, NCDocumentS
     const auto affiche = [](UINT champ) { return IsInfoProgrammeAffichee(champ); };
     typedef NCInfoProgramme I;
 
-    document.DebutGroupe(m.GetMessage(4, 3, 2, 0));
+    document.DebutGroupe(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME, 0));
     if (affiche(I::CHAMP_NUMERO_PROGRAMME))
-        document.AjouteItem(m.GetMessage(4, 3, 2, 1), Entier(canal->m_nProgramme), false);
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME, MsgStatut::PROGRAMME),
+                            Entier(canal->m_nProgramme), false);
     if (affiche(I::CHAMP_NUMERO_PROGRAMME))
-        document.AjouteItem(m.GetMessage(4, 3, 2, 2), Entier(canal->m_nLigne), false);
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME, MsgStatut::LIGNE),
+                            Entier(canal->m_nLigne), false);
     if (affiche(I::CHAMP_NUMERO_SEQUENCE))
-        document.AjouteItem(m.GetMessage(4, 3, 2, 3),
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME, MsgStatut::BLOC),
                             canal->m_nNumSequence > 0 ? "N" + Entier(canal->m_nNumSequence) : "", false);
     if (affiche(I::CHAMP_COMMENTAIRES) && !canal->m_commentaire.IsEmpty())
         document.AjouteItem("", canal->m_commentaire, false);
 
-    document.DebutGroupe(m.GetMessage(4, 3, 3, 0));
+    document.DebutGroupe(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION, 0));
     if (affiche(I::CHAMP_POSITION)) {
         const NCMachinePosition& p = canal->m_position;
         document.AjouteCoordonnees(p.Get(0), p.Get(1), p.Get(2), canal->m_pqr.x, canal->m_pqr.y, canal->m_pqr.z);
     }
 
-    document.DebutGroupe(m.GetMessage(4, 3, 4, 0));
+    document.DebutGroupe(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::OUTIL_COUPE, 0));
     if (affiche(I::CHAMP_NUMERO_OUTIL))
-        document.AjouteItem(m.GetMessage(4, 3, 4, 1), canal->m_pOutil ? Entier(canal->m_pOutil->GetNumero()) : "",
-                            false);
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::OUTIL_COUPE, MsgStatut::OUTIL),
+                            canal->m_pOutil ? Entier(canal->m_pOutil->GetNumero()) : "", false);
     NCOutil* outil = canal->m_pOutil ? canal->m_pOutil->GetOutil() : nullptr;
     if (affiche(I::CHAMP_REFERENCE_OUTIL) && outil) document.AjouteItem("", outil->GetReference(), false);
     if (affiche(I::CHAMP_AVANCE))
-        document.AjouteItem(m.GetMessage(4, 3, 4, 2), Reel(canal->m_avance.m_fAvanceMm), false);
-    if (affiche(I::CHAMP_BROCHE)) document.AjouteItem(m.GetMessage(4, 3, 4, 3), Reel(canal->m_broche.m_fValeur), false);
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::OUTIL_COUPE, MsgStatut::AVANCE_MM_MIN),
+                            Reel(canal->m_avance.m_fAvanceMm), false);
+    if (affiche(I::CHAMP_BROCHE))
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::OUTIL_COUPE, MsgStatut::BROCHE_TR_MIN),
+                            Reel(canal->m_broche.m_fValeur), false);
 
-    document.DebutGroupe(m.GetMessage(4, 3, 5, 0));
-    if (affiche(I::CHAMP_TEMPS_CUMULE)) document.AjouteItem(m.GetMessage(4, 3, 5, 1), Reel(etat.GetTemps()), false);
-    if (affiche(I::CHAMP_TEMPS_BLOC)) document.AjouteItem(m.GetMessage(4, 3, 5, 2), Reel(canal->m_fDureeBloc), false);
+    document.DebutGroupe(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::TEMPS, 0));
+    if (affiche(I::CHAMP_TEMPS_CUMULE))
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::TEMPS, MsgStatut::TEMPS_CUMULE),
+                            Reel(etat.GetTemps()), false);
+    if (affiche(I::CHAMP_TEMPS_BLOC))
+        document.AjouteItem(m.GetMessage(4, MsgStatut::GROUPE, MsgStatut::TEMPS, MsgStatut::TEMPS_BLOC),
+                            Reel(canal->m_fDureeBloc), false);
 }
 
 NCOutilInfo& NCDonneesRapport::Outil(Programme& p, const void* cle)
@@ -290,13 +300,17 @@ void NCDonneesRapport::LignesOptions(CString& moteur, CString& controles) const
     CMessage& m = CatalogueMessages;
     NCGammeSimulation* simulation = m_pGamme ? m_pGamme->GetGammeSimulation() : nullptr;
     const int type = simulation ? int(simulation->GetTypeSimulation()) : 0;
-    moteur = m.GetMessage(15, 4, 8, 1) + " : " + m.GetMessage(7, 4, 1, type) + ".";
+    moteur =
+        m.GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::OPTIONS_SIMULATION, MsgTableauOutils::MOTEUR) +
+        " : " + m.GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::DYNAMIQUE, type) + ".";
     CString liste;
     NCAlerteParam* alertes = simulation ? simulation->GetAlerteParam() : nullptr;
     for (int d = NCAlerteParam::DETECTION_CADENCE; alertes && d <= NCAlerteParam::DETECTION_LONGUEUR; ++d) {
         if (!alertes->IsDetection(d)) continue;
         if (!liste.IsEmpty()) liste += ", ";
-        liste += m.GetMessage(7, 4, 2, d);
+        liste += m.GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::AUCUN, d);
     }
-    controles = m.GetMessage(15, 4, 8, 2) + " : " + (liste.IsEmpty() ? m.GetMessage(7, 4, 2, 0) : liste) + ".";
+    controles =
+        m.GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::OPTIONS_SIMULATION, MsgTableauOutils::CONTROLES) +
+        " : " + (liste.IsEmpty() ? m.GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::AUCUN, 0) : liste) + ".";
 }

@@ -27,6 +27,7 @@
 #include "tools/model/NCOutilFraisage.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/reports/NCDonneesRapport.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ NCOutilRapport DecritOutil(const CString& bibliotheque, NCOutilLibElement* eleme
     r.identifiant.Format("%d", int(outil->GetNum()));
     r.type = CatalogueMessages.GetMessageTexte(outil->GetCleNomType());
     r.nom = outil->GetReference();
-    const CString sansObjet = CatalogueMessages.GetMessage(2, 4, 11, 2);
+    const CString sansObjet = CatalogueMessages.GetMessage(
+        2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_TEXTE_11, MsgInstallationMachine::TEXTE_2);
     r.longueurTotale = sansObjet;
     if (auto* fraise = dynamic_cast<NCOutilFraisage*>(outil)) {
         r.diametre = Reel(2.0f * fraise->GetRayon());

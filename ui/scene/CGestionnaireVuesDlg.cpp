@@ -7,6 +7,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CGestionnaireVuesDlg, CDialog)
 ON_BN_CLICKED(IDC_HAUT, Monte)
@@ -48,14 +49,18 @@ BOOL CGestionnaireVuesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_liste.SubclassDlgItem(IDC_LISTE, this);
-    SetWindowText(GetMessage(1, 11, 25, 0));
-    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(GetMessage(6, 1, 1, 0));
-    if (CWnd* annule = GetDlgItem(IDCANCEL)) annule->SetWindowText(GetMessage(6, 1, 2, 0));
+    SetWindowText(GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, 0));
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetWindowText(GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    if (CWnd* annule = GetDlgItem(IDCANCEL))
+        annule->SetWindowText(GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     m_liste.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     CRect r;
     m_liste.GetClientRect(&r);
-    m_liste.InsertColumn(0, GetMessage(1, 11, 25, 3), LVCFMT_LEFT, r.Width() * 33 / 100);
-    m_liste.InsertColumn(1, GetMessage(1, 11, 25, 4), LVCFMT_LEFT, r.Width() * 65 / 100);
+    m_liste.InsertColumn(0, GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::NUMERO),
+                         LVCFMT_LEFT, r.Width() * 33 / 100);
+    m_liste.InsertColumn(1, GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::NOM),
+                         LVCFMT_LEFT, r.Width() * 65 / 100);
     Remplit();
     return TRUE;
 }
@@ -115,7 +120,9 @@ bool CGestionnaireVuesDlg::Nouvelle()
     CSceneView* vue = GetSceneViewActive();
     if (!vue) return false;
     if (m_vues.IsPleine()) {
-        AfxMessageBox(GetMessage(1, 11, 25, 6), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(
+            GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::GAMME_GARDE_PLUS_16),
+            MB_OK | MB_ICONINFORMATION);
         return false;
     }
     m_bApplique = false;

@@ -8,6 +8,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CSceneDlgCouleur.h"
 #include "ui/scene/CSceneDlgVueTournage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSceneDlgParam, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CSceneDlgParam::IDC_TAB, OnChangeOnglet)
@@ -65,9 +66,11 @@ BOOL CSceneDlgParam::Cree() { return Create(IDD, m_pParent); }
 BOOL CSceneDlgParam::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 53, 0, 0));
-    if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(GetMessage(6, 1, 1, 0));
-    if (CWnd* annule = GetDlgItem(IDCANCEL)) annule->SetWindowText(GetMessage(6, 1, 2, 0));
+    SetWindowText(GetMessage(2, MsgParametresAffichage::GROUPE, MsgParametresAffichage::PARAMETRES_AFFICHAGE, 0));
+    if (CWnd* ok = GetDlgItem(IDOK))
+        ok->SetWindowText(GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    if (CWnd* annule = GetDlgItem(IDCANCEL))
+        annule->SetWindowText(GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
 
     CRect zone(0, 0, 300, 300);
     if (CWnd* place = GetDlgItem(IDC_ONGLETS)) {
@@ -87,14 +90,14 @@ BOOL CSceneDlgParam::OnInitDialog()
         m_pages.push_back(page);
         page->Create(CSceneDlgCouleur::IDD, &m_onglets);
         page->MoveWindow(&interieur);
-        m_onglets.InsertItem(int(i), GetMessage(2, 54, libelles[i].c, libelles[i].d));
+        m_onglets.InsertItem(int(i), GetMessage(2, MsgGeneral::GROUPE, libelles[i].c, libelles[i].d));
     }
     auto* stock = dynamic_cast<NCGammeBrut*>(m_pElement);
     if (stock && stock->IsBrutEvolueActif()) {
         m_pTournage = std::make_unique<CSceneDlgVueTournage>(stock->GetBrut());
         m_pTournage->Cree(&m_onglets);
         m_pTournage->MoveWindow(&interieur);
-        m_onglets.InsertItem(int(m_pages.size()), GetMessage(2, 54, 17, 0));
+        m_onglets.InsertItem(int(m_pages.size()), GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::TOURNAGE, 0));
     }
     ChoisitPage(m_nPageInitiale >= 0 && m_nPageInitiale < GetNombrePages() ? m_nPageInitiale : 0);
     return TRUE;

@@ -13,6 +13,7 @@
 #include "scene/sets/NCBrut.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -265,9 +266,12 @@ BOOL CSceneDlgVueTournage::Cree(CWnd* parent) { return Create(IDD, parent); }
 BOOL CSceneDlgVueTournage::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetDlgItemText(3076, CatalogueMessages.GetMessage(2, 54, 17, 1));
-    SetDlgItemText(3077, CatalogueMessages.GetMessage(2, 54, 17, 2));
-    SetDlgItemText(3081, CatalogueMessages.GetMessage(2, 54, 17, 3));
+    SetDlgItemText(3076,
+                   CatalogueMessages.GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::TOURNAGE, MsgGeneral::ANGLE_DEPART));
+    SetDlgItemText(
+        3077, CatalogueMessages.GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::TOURNAGE, MsgGeneral::ANGLE_OUVERTURE));
+    SetDlgItemText(3081, CatalogueMessages.GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::TOURNAGE,
+                                                      MsgGeneral::FAITES_GLISSER_FLECHES_ROUGES));
     if (m_imagePremier.SubclassDlgItem(3078, this)) m_imagePremier.SetBitmapRessource(937);
     if (m_imageSecond.SubclassDlgItem(3079, this)) m_imageSecond.SetBitmapRessource(22903);
     if (CWnd* cadre = GetDlgItem(IDC_CADRE)) {

@@ -34,6 +34,7 @@
 #include "ui/scene/CScene.h"
 #include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -376,7 +377,10 @@ void CScene::ModifieBrutSelection(int x, int y, bool garder)
     if (!m_pGamme || !GetSimulation()) return;
     NCPointMesure point(0, 6, 0, false, nullptr);
     if (!AnalyseSelection(x, y, point)) return;
-    if (AfxMessageBox(GetMessage(6, 9, 0, garder ? 0 : 1), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    if (AfxMessageBox(GetMessage(6, MsgGarderSeulementMorceau::GROUPE,
+                                 MsgGarderSeulementMorceau::GARDER_SEULEMENT_MORCEAU_BRUT, garder ? 0 : 1),
+                      MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
     // Only the Z-buffer engine edits its stock here; it refreshes its own images.
     NCIterateurSimuZb* zb = GetMoteurZb();
     NCVecteur3D grilles;

@@ -53,6 +53,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "services/paths/OperationsFichier.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CSceneView, CGLView)
 BEGIN_MESSAGE_MAP(CSceneView, CGLView)
@@ -434,22 +435,28 @@ bool CSceneView::ConstruitMenu(int x, int y, CMenu& menu, CMenu*& popup)
     NCAttribut* objet = m_scene.ChercheObjetZBuffer(x, y);
     m_nSelection = int(m_scene.GetNomSelectionne());
     const int signe = GetImageLogicielle().GetSigneComparaison();
-    menu.AppendMenu(MF_STRING, ID_VUE_SIGNE_COMPARAISON, GetMessage(1, 11, 20, signe == 1 ? 0 : 1));
+    menu.AppendMenu(MF_STRING, ID_VUE_SIGNE_COMPARAISON,
+                    GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::COMPARER_SUREPAISSEUR, signe == 1 ? 0 : 1));
     if (objet && mode != 20 && mode != 21) {
         if (objet->GetType() == NCAttribut::BRUT) {
             menu.AppendMenu(MF_SEPARATOR);
-            menu.AppendMenu(MF_STRING, ID_ELEMENT_SUPPRIME_CHUTE, GetMessage(1, 11, 14, 0));
-            menu.AppendMenu(MF_STRING, ID_ELEMENT_GARDER_BRUT, GetMessage(1, 11, 15, 0));
-            menu.AppendMenu(MF_STRING, ID_ELEMENT_RAZ_COULEUR, GetMessage(1, 11, 23, 0));
+            menu.AppendMenu(MF_STRING, ID_ELEMENT_SUPPRIME_CHUTE,
+                            GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::SUPPRIME_CHUTE, 0));
+            menu.AppendMenu(MF_STRING, ID_ELEMENT_GARDER_BRUT,
+                            GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GARDER_COMME_BRUT, 0));
+            menu.AppendMenu(MF_STRING, ID_ELEMENT_RAZ_COULEUR,
+                            GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::RAZ_COULEUR, 0));
             menu.AppendMenu(MF_SEPARATOR);
-            menu.AppendMenu(MF_STRING, ID_VUE_EXPORT_OBJET, GetMessage(1, 11, 9, 0));
+            menu.AppendMenu(MF_STRING, ID_VUE_EXPORT_OBJET,
+                            GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::EXPORT_OBJET, 0));
             menu.AppendMenu(MF_STRING, ID_VUE_EXPORT_ZBUFFER, "_Export ZBUFFER dans Objet");
         }
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(MF_STRING, ID_ELEMENT_IMAGE, GetMessage(1, 11, 4, 0));
-        menu.AppendMenu(MF_STRING, ID_ELEMENT_TRANSPARENT, GetMessage(1, 11, 11, 0));
+        menu.AppendMenu(MF_STRING, ID_ELEMENT_IMAGE, GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::OMBRE, 0));
+        menu.AppendMenu(MF_STRING, ID_ELEMENT_TRANSPARENT,
+                        GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::MODE_TRANSPARENT, 0));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(MF_STRING, ID_ELEMENT_VISIBLE, GetMessage(1, 11, 6, 0));
+        menu.AppendMenu(MF_STRING, ID_ELEMENT_VISIBLE, GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::VISIBLE, 0));
     }
     popup = &menu;
     return true;
@@ -821,7 +828,9 @@ bool CSceneView::AjouteVueSauvegardee()
     NCGamme* gamme = m_scene.GetGamme();
     if (!gamme) return false;
     if (gamme->GetListeVues().IsPleine()) {
-        AfxMessageBox(GetMessage(1, 11, 25, 6), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(
+            GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::GAMME_GARDE_PLUS_16),
+            MB_OK | MB_ICONINFORMATION);
         return false;
     }
     if (!gamme->AjouteVue(m_scene.GetVue())) return false;

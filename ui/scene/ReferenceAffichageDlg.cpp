@@ -10,6 +10,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(ReferenceAffichageDlg, CDialog)
@@ -47,9 +48,9 @@ BOOL ReferenceAffichageDlg::OnInitDialog()
     m_brut.SubclassDlgItem(IDC_BRUT, this);
     m_canal.SubclassDlgItem(IDC_CANAL, this);
     m_tete.SubclassDlgItem(IDC_TETE, this);
-    SetWindowText(GetMessage(2, 154, 0, 0));
-    SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
+    SetWindowText(GetMessage(2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::REFERENCE_AFFICHAGE, 0));
+    SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     Texte(*this, IDC_GROUPE_REFERENCE, 2, 154, 1, 0);
     for (int i = 0; i < 5; ++i) Texte(*this, IDC_ATELIER + i, 2, 154, 1, i + 1);
     Texte(*this, IDC_GROUPE_NUMEROS, 2, 154, 2, 0);
@@ -107,7 +108,8 @@ void ReferenceAffichageDlg::Remplit()
         m_table.SetCurSel(m_nTable);
         const int canaux = etat->GetMachineMove() ? etat->GetMachineMove()->GetNbCanaux() : 0;
         for (int c = 0; c < canaux; ++c) {
-            texte.Format("%s %d", GetMessage(2, 154, 4, 0).c_str(), c);
+            texte.Format("%s %d", GetMessage(2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::CANAL, 0).c_str(),
+                         c);
             m_canal.AddString(texte);
         }
         m_canal.SetCurSel(m_nCanal);

@@ -6,6 +6,7 @@
 #include "ui/setup/CBrideDlgNouveau.h"
 #include "ui/setup/CBrideDlgPositionXP.h"
 #include "ui/setup/CBrutDlgOffset.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 const NCModeleObjetDlg kModele{CBrideDlg::IDD,
@@ -55,9 +56,11 @@ void CBrideDlg::CreePages()
 CString CBrideDlg::LibelleOnglet(int i) const
 {
     switch (i) {
-    case 0: return CatalogueMessages.GetMessage(2, 59, 0, 0);
-    case 1: return CatalogueMessages.GetMessage(2, 62, 0, 0);
-    default: return CatalogueMessages.GetMessage(2, 67, 0, 0);
+    case 0: return CatalogueMessages.GetMessage(2, MsgDefinitionBride::GROUPE, MsgDefinitionBride::DEFINITION, 0);
+    case 1: return CatalogueMessages.GetMessage(2, MsgPlacementBride::GROUPE, MsgPlacementBride::MISE_POSITION, 0);
+    default:
+        return CatalogueMessages.GetMessage(2, MsgChangementPosition::GROUPE,
+                                            MsgChangementPosition::CHANGEMENT_POSITION, 0);
     }
 }
 

@@ -1,5 +1,9 @@
 #include "ui/setup/CBrideDlgPositionXP.h"
 
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
-CString CBrideDlgPositionXP::Libelle(int n) const { return CatalogueMessages.GetMessage(2, 62, n, 0); }
+CString CBrideDlgPositionXP::Libelle(int n) const
+{
+    return CatalogueMessages.GetMessage(2, MsgPlacementBride::GROUPE, n, 0);
+}

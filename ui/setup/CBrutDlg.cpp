@@ -10,6 +10,7 @@
 #include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CBrutDlgValidation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 const NCModeleObjetDlg kModele{CBrutDlg::IDD,
@@ -59,10 +60,10 @@ void CBrutDlg::CreePages()
 CString CBrutDlg::LibelleOnglet(int i) const
 {
     switch (i) {
-    case 0: return CatalogueMessages.GetMessage(2, 26, 0, 0);
-    case 1: return CatalogueMessages.GetMessage(2, 27, 0, 0);
-    case 2: return CatalogueMessages.GetMessage(2, 101, 0, 0);
-    default: return CatalogueMessages.GetMessage(2, 164, 0, 0);
+    case 0: return CatalogueMessages.GetMessage(2, MsgDefinitionBrut::GROUPE, MsgDefinitionBrut::DEFINITION, 0);
+    case 1: return CatalogueMessages.GetMessage(2, MsgPlacementBrut::GROUPE, MsgPlacementBrut::MISE_POSITION, 0);
+    case 2: return CatalogueMessages.GetMessage(2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, 0);
+    default: return CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION, 0);
     }
 }
 
@@ -125,7 +126,8 @@ void CBrutDlg::MajEtatArbel()
     for (int k = 0; k < 3; ++k)
         if (CWnd* w = GetDlgItem(images[k])) w->ShowWindow(k == etat - 1 ? SW_SHOW : SW_HIDE);
     SetDlgItemText(IDC_ETAT_LIBELLE,
-                   etat == 1 ? CatalogueMessages.GetMessage(2, 25, 13, 1) : CatalogueMessages.GetMessage(2, 25, 13, 0));
+                   etat == 1 ? CatalogueMessages.GetMessage(2, MsgBrut::GROUPE, MsgBrut::VALIDE, MsgBrut::NON_VALIDE)
+                             : CatalogueMessages.GetMessage(2, MsgBrut::GROUPE, MsgBrut::VALIDE, 0));
 }
 
 void CBrutDlg::EcritVariantes(NCObjetElement& e) { e.SauveFichiersVariantes(); }

@@ -7,6 +7,7 @@
 #include "ui/gl/CGLWnd.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/setup/CombosMachineTable.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 constexpr int kEdits[6] = {CBrutDlgPositionXP::IDC_TX, CBrutDlgPositionXP::IDC_TY, CBrutDlgPositionXP::IDC_TZ,
@@ -27,7 +28,10 @@ CBrutDlgPositionXP::CBrutDlgPositionXP(CObjetDlg* pDialogue, UINT nIDTemplate, b
 {
 }
 
-CString CBrutDlgPositionXP::Libelle(int n) const { return CatalogueMessages.GetMessage(2, 27, n, 0); }
+CString CBrutDlgPositionXP::Libelle(int n) const
+{
+    return CatalogueMessages.GetMessage(2, MsgPlacementBrut::GROUPE, n, 0);
+}
 
 BOOL CBrutDlgPositionXP::OnInitDialog()
 {

@@ -10,6 +10,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 // Model formats whose facets a refacet makes anew: IGES, IDEAS, CADDS, CATIA, Bin, DXF, Parasolid.
@@ -91,12 +92,16 @@ void CBrutDlgValidation::OnValideComplet()
 {
     if (!m_pElement) return;
     m_pElement->SetModifie(true);
-    Etat(CatalogueMessages.GetMessage(2, 164, 0, 13));
+    Etat(CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                      MsgValidation::VALIDATION_13));
     MontreProgression(true);
     m_bValide = m_pElement->Valide(m_fTolerance, false, this) || m_bValide;
     MontreProgression(false);
-    Etat(m_pElement->IsValidationComplete() ? CatalogueMessages.GetMessage(2, 164, 0, 14)
-                                            : CatalogueMessages.GetMessage(2, 164, 0, 15));
+    Etat(m_pElement->IsValidationComplete()
+             ? CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                            MsgValidation::VALIDATION_COMPLETE)
+             : CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                            MsgValidation::VALIDATION_PAS_ABOUTI));
     Rafraichit();
 }
 
@@ -105,10 +110,12 @@ void CBrutDlgValidation::OnFacetter()
     if (!m_pElement) return;
     m_pElement->SetModifie(true);
     if (!m_pElement->GetPiece()) {
-        Etat(CatalogueMessages.GetMessage(2, 164, 0, 5));
+        Etat(CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                          MsgValidation::ELEMENT_PAS_PIECE_REFACETTISER));
         return;
     }
-    Etat(CatalogueMessages.GetMessage(2, 164, 0, 3));
+    Etat(CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                      MsgValidation::REFACETTISATION));
     m_bValide = m_pElement->ValideRefacetise(m_fTolerance);
     m_bRefacetise = true;
     Rafraichit();
@@ -118,7 +125,8 @@ void CBrutDlgValidation::OnApprox()
 {
     if (!m_pElement) return;
     m_pElement->SetModifie(true);
-    Etat(CatalogueMessages.GetMessage(2, 164, 0, 11));
+    Etat(CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                      MsgValidation::APPROXIMATION));
     m_bRefacetise = true;
     m_bApproxime = true;
     m_bValide = m_pElement->ConstruitApprox();
@@ -137,22 +145,30 @@ void CBrutDlgValidation::Rafraichit()
     if (m_pDialogue) m_pDialogue->MajEtatArbel();
     if (!m_pElement) return;
     if (m_bValide)
-        Etat(m_pElement->IsValidationComplete() ? CatalogueMessages.GetMessage(2, 164, 0, 4)
-                                                : CatalogueMessages.GetMessage(2, 164, 0, 16));
+        Etat(m_pElement->IsValidationComplete()
+                 ? CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                                MsgValidation::ELEMENT_ENTIEREMENT_VALIDE)
+                 : CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                                MsgValidation::ELEMENT_VALIDE));
     else if (m_bRefacetise && m_bApproxime)
-        Etat(CatalogueMessages.GetMessage(2, 164, 0, 10));
+        Etat(CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                          MsgValidation::ELEMENT_PAS_VALIDE_MEME));
     else if (m_bRefacetise)
-        Etat(CatalogueMessages.GetMessage(2, 164, 0, 9));
+        Etat(CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                          MsgValidation::ELEMENT_PAS_VALIDE_MEME_9));
     else
-        Etat(CatalogueMessages.GetMessage(2, 164, 0, 7));
+        Etat(CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                          MsgValidation::ELEMENT_PAS_VALIDE));
 }
 
 void CBrutDlgValidation::EnvoieMessage(UINT, UINT wParam, int lParam)
 {
     if (!m_hWnd) return;
     CString texte;
-    texte.Format("%s %d / %d : %d%%", CatalogueMessages.GetMessage(2, 164, 0, 18).c_str(), int(wParam & 0xFFFFu),
-                 int(wParam >> 16), lParam);
+    texte.Format(
+        "%s %d / %d : %d%%",
+        CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION, MsgValidation::ETAPE).c_str(),
+        int(wParam & 0xFFFFu), int(wParam >> 16), lParam);
     SetDlgItemText(IDC_PROGRES_TEXTE, texte);
     if (m_progres.m_hWnd) m_progres.SetPos(lParam);
 }

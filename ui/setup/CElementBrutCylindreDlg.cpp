@@ -9,6 +9,7 @@
 #include "ui/setup/CElementBrutCubeDlg.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CElementBrutCylindreDlg::CElementBrutCylindreDlg(CDefinitionObjetDlg* pDefinition)
     : CElementBrutCylindreDlg(380, pDefinition)
@@ -31,9 +32,9 @@ BOOL CElementBrutCylindreDlg::OnInitDialog()
                         {IDC_RECUP_TRAJ, 2, 47, 9, 0},
                         {IDC_RECUP_COORD, 2, 47, 10, 0}});
     m_axe.SubclassDlgItem(IDC_AXE, this);
-    m_axe.AddString(CatalogueMessages.GetMessage(2, 47, 6, 0));
-    m_axe.AddString(CatalogueMessages.GetMessage(2, 47, 7, 0));
-    m_axe.AddString(CatalogueMessages.GetMessage(2, 47, 8, 0));
+    m_axe.AddString(CatalogueMessages.GetMessage(2, MsgAxe::GROUPE, MsgAxe::X, 0));
+    m_axe.AddString(CatalogueMessages.GetMessage(2, MsgAxe::GROUPE, MsgAxe::TEXTE_7, 0));
+    m_axe.AddString(CatalogueMessages.GetMessage(2, MsgAxe::GROUPE, MsgAxe::Z, 0));
     m_axe.SetCurSel(2);
     return TRUE;
 }

@@ -19,6 +19,7 @@
 #include "ui/controls/EditeurProfil.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -49,13 +50,15 @@ bool CElementBrutKalvexDlg::CreeProfilVide(const CString& chemin) const
     // A new file is written only inside the object's folder.
     CUser* u = Utilisateur();
     if (!u || !IsDansDossier(chemin, u->GetRepertoire(Dossier()))) {
-        AfxMessageBox(CatalogueMessages.GetMessage(3, 1, 8, 0), MB_OK | MB_ICONERROR);
+        AfxMessageBox(CatalogueMessages.GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0),
+                      MB_OK | MB_ICONERROR);
         return false;
     }
     NCProfilEvolue profil;
     profil.SetNomFichier(chemin);
     if (profil.SauveSous(chemin) == 0) return true;
-    AfxMessageBox(CatalogueMessages.GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+    AfxMessageBox(CatalogueMessages.GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0),
+                  MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -161,8 +164,10 @@ void CElementBrutKalvexDlg::OnLancer()
 
 void CElementBrutKalvexDlg::OnParcourir()
 {
-    const CString filtre = CatalogueMessages.GetMessage(6, 2, 10, 0);
-    const CString titre = CatalogueMessages.GetMessage(2, 41, 2, 0);
+    const CString filtre =
+        CatalogueMessages.GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::PROFILS_NCP_NCP_TOUS, 0);
+    const CString titre =
+        CatalogueMessages.GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS, 0);
     const CString depart = Utilisateur() ? Utilisateur()->GetRepertoire(Dossier()) : CString();
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, filtre, this);
     dialogue.m_ofn.lpstrTitle = titre;

@@ -19,6 +19,7 @@
 #include "ui/setup/CObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CRepereManuelDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ void CElementBrutModeleDlg::RemplitReperes(NCPiece& piece)
         if (n->valeur.GetNom().IsEmpty()) continue;
         m_reperes.SetItemData(m_reperes.AddString(n->valeur.GetNom()), DWORD_PTR(indice));
     }
-    m_reperes.SetItemData(m_reperes.AddString(CatalogueMessages.GetMessage(2, 65, 9, 0)), DWORD_PTR(indice));
+    m_reperes.SetItemData(
+        m_reperes.AddString(CatalogueMessages.GetMessage(2, MsgPiece::GROUPE, MsgPiece::REPERE_MANUEL, 0)),
+        DWORD_PTR(indice));
     AjusteLargeurListBox(m_reperes);
 }
 

@@ -9,6 +9,7 @@
 #include "services/registry/Avertissements.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 constexpr int kSimulations = 12;
@@ -30,7 +31,11 @@ BOOL CElementBrutSimuDlg::OnInitDialog()
 
 CString CElementBrutSimuDlg::GetMotifs() const { return "*.arbel;*.stl;*.mat;*.rgh;*.igs"; }
 
-CString CElementBrutSimuDlg::GetFiltre() const { return CatalogueMessages.GetMessage(6, 2, 3, 0); }
+CString CElementBrutSimuDlg::GetFiltre() const
+{
+    return CatalogueMessages.GetMessage(6, MsgFiltresFichiers::GROUPE,
+                                        MsgFiltresFichiers::SIMULATIONS_SAUVEGARDEES_ARBEL_STL, 0);
+}
 
 void CElementBrutSimuDlg::ApresRafraichit(bool fichier)
 {

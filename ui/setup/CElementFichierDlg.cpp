@@ -12,6 +12,7 @@
 #include "services/users/CUser.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CElementFichierDlg::CElementFichierDlg(UINT nIDTemplate, CDefinitionObjetDlg* pDefinition, int dossier,
                                        const Controles& controles, bool listeLocale)
@@ -127,7 +128,8 @@ void CElementFichierDlg::OnParcourir()
     GetDlgItemText(m_controles.chemin, chemin);
     CString depart = NCFileSystem::GetRepertoire(chemin);
     if (depart.IsEmpty()) depart = RegistreProgramme.LitValeur("REPUSERS", GetCleRegistre(), HKEY_LOCAL_MACHINE);
-    const CString titre = CatalogueMessages.GetMessage(2, 41, 2, 0);
+    const CString titre =
+        CatalogueMessages.GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS, 0);
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetFiltre(), this);
     dialogue.m_ofn.lpstrTitle = titre;
     dialogue.m_ofn.lpstrInitialDir = depart;

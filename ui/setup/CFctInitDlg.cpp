@@ -14,6 +14,7 @@
 #include "ui/setup/CFctInitDlgOrigine.h"
 #include "ui/setup/CFctInitDlgSelect.h"
 #include "ui/setup/CFctInitDlgVariables.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlg, CPropertySheet)
 
@@ -22,7 +23,7 @@ namespace {
 // A file chosen in the user's variable folder, ".var" added; empty when cancelled.
 CString ChoisitFichierVariables(bool ouvrir, CWnd* parent)
 {
-    const CString filtre = GetMessage(6, 2, 2, 0);
+    const CString filtre = GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::FICHIERS_VARIABLES_VAR_VAR, 0);
     CString dossier =
         UtilisateurCourant ? UtilisateurCourant->GetRepertoire(CFctInitDlg::REPERTOIRE_VARIABLES) : CString();
     CFileDialog dialogue(ouvrir ? TRUE : FALSE, nullptr, nullptr, OFN_HIDEREADONLY, filtre, parent);
@@ -51,8 +52,11 @@ CFctInitDlg::CFctInitDlg(NCMachineMove* machine, NCMachineEnviron* environnement
     m_pSelect = std::make_unique<CFctInitDlgSelect>(this);
     CPropertyPage* pages[] = {m_pCorrecteurs.get(), m_pOPSKIP.get(), m_pVariables.get(), m_pOrigine.get(),
                               m_pSelect.get()};
-    const CString titres[5] = {GetMessage(2, 77, 10, 0), GetMessage(2, 99, 0, 0), GetMessage(2, 81, 0, 0),
-                               GetMessage(2, 79, 0, 0), GetMessage(2, 158, 0, 0)};
+    const CString titres[5] = {GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::CORRECTEURS, 0),
+                               GetMessage(2, MsgOpskip::GROUPE, MsgOpskip::OPSKIP, 0),
+                               GetMessage(2, MsgVariables::GROUPE, MsgVariables::VARIABLES, 0),
+                               GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::ORIGINES, 0),
+                               GetMessage(2, MsgSelection::GROUPE, MsgSelection::SELECTION, 0)};
     for (int i = 0; i < 5; ++i) {
         m_titres[i] = titres[i];
         pages[i]->m_psp.dwFlags |= PSP_USETITLE;
@@ -69,7 +73,8 @@ CUlvo* CFctInitDlg::GetUlvo() const { return m_pMachine ? m_pMachine->GetUlvoCan
 BOOL CFctInitDlg::OnInitDialog()
 {
     const BOOL r = CPropertySheet::OnInitDialog();
-    SetWindowText(GetMessage(5, 2, 0, 0));
+    SetWindowText(
+        GetMessage(5, MsgInitialisationControleur::GROUPE, MsgInitialisationControleur::INITIALISATION_CONTROLEUR, 0));
     for (int id : {int(IDOK), int(IDCANCEL), 9, 12321})
         if (CWnd* bouton = GetDlgItem(id)) bouton->ShowWindow(SW_HIDE);
     CRect client;
@@ -78,10 +83,11 @@ BOOL CFctInitDlg::OnInitDialog()
         int id;
         CString texte;
         int gauche;
-    } boutons[4] = {{ID_FCTINIT_CHARGE, GetMessage(2, 126, 2, 0), client.left + 8},
-                    {ID_FCTINIT_SAUVE_SOUS, GetMessage(2, 126, 3, 0), client.left + 88},
-                    {ID_FCTINIT_VALIDE, GetMessage(2, 126, 4, 0), client.right - 163},
-                    {ID_FCTINIT_ANNULE, GetMessage(2, 126, 5, 0), client.right - 83}};
+    } boutons[4] = {
+        {ID_FCTINIT_CHARGE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::CHARGER, 0), client.left + 8},
+        {ID_FCTINIT_SAUVE_SOUS, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ENREGISTRER_SOUS, 0), client.left + 88},
+        {ID_FCTINIT_VALIDE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::OK, 0), client.right - 163},
+        {ID_FCTINIT_ANNULE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ANNULER, 0), client.right - 83}};
     for (int i = 0; i < 4; ++i) {
         const auto& b = boutons[i];
         const CRect rect(b.gauche, client.bottom - 30, b.gauche + 75, client.bottom - 4);
@@ -135,8 +141,11 @@ void CFctInitDlg::SauveSous()
     const CString chemin = ChoisitFichierVariables(false, this);
     if (chemin.IsEmpty()) return;
     const CString ancien = m_pEnvironnement->GetNomFichier();
-    if (FichierLisible(chemin) && AfxMessageBox(GetMessage(3, 11, 7, 0) + " " + chemin + GetMessage(3, 11, 8, 1),
-                                                MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (FichierLisible(chemin) &&
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER, 0) + " " + chemin +
+                          GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                     MsgErreursFenetres::EXISTE_DEJA_REMPLACER),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_pEnvironnement->SauveSous(chemin);
     m_pEnvironnement->SetNomFichier(ancien);
@@ -149,7 +158,7 @@ bool CFctInitDlg::Valide()
     if (m_pVariables->GetSafeHwnd()) m_pVariables->EcritEnvironnement(environnement);
     if (m_pCorrecteurs->GetSafeHwnd()) {
         if (!m_pCorrecteurs->VerifieCorrecteurs()) {
-            AfxMessageBox(GetMessage(2, 126, 6, 0), MB_OK);
+            AfxMessageBox(GetMessage(2, MsgCharger::GROUPE, MsgCharger::CHAQUE_CORRECTEUR_DOIT_AVOIR, 0), MB_OK);
             return false;
         }
         m_pCorrecteurs->EcritEnvironnement(environnement);

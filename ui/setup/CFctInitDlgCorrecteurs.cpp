@@ -7,6 +7,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgCorrecteurs, CPropertyPage)
 
@@ -50,18 +51,32 @@ BOOL CFctInitDlgCorrecteurs::OnInitDialog()
                         {IDC_GROUPE_POINTE, 2, 77, 11, 4},
                         {IDC_GROUPE_ITN, 2, 77, 11, 5},
                         {IDC_AUCUNE_POINTE, 2, 77, 11, 6}});
-    BulleControle(*this, IDC_NOUVEAU, GetMessage(2, 77, 12, 1));
-    BulleControle(*this, IDC_SUPPRIME, GetMessage(2, 77, 12, 2));
-    BulleControle(*this, IDC_AUCUNE_POINTE, GetMessage(2, 77, 12, 3));
+    BulleControle(*this, IDC_NOUVEAU,
+                  GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_AJOUTE_CORRECTEUR,
+                             MsgCorrecteurs::AJOUTE_CORRECTEUR));
+    BulleControle(*this, IDC_SUPPRIME,
+                  GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_AJOUTE_CORRECTEUR,
+                             MsgCorrecteurs::SUPPRIME_CORRECTEUR_SELECTIONNE));
+    BulleControle(*this, IDC_AUCUNE_POINTE,
+                  GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_AJOUTE_CORRECTEUR,
+                             MsgCorrecteurs::AUCUNE_POSITION_POINTE));
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.InitStyle(0);
     CRect client;
     m_grille.GetClientRect(client);
     const int d = client.Width(), b = (d - 120) / 9;
-    const CString titres[NB_COLONNES] = {GetMessage(2, 77, 13, 1),  GetMessage(2, 77, 13, 2), GetMessage(2, 77, 13, 3),
-                                         GetMessage(2, 77, 13, 4),  GetMessage(2, 77, 13, 5), GetMessage(2, 77, 13, 6),
-                                         GetMessage(2, 77, 13, 7),  GetMessage(2, 77, 13, 8), GetMessage(2, 77, 13, 9),
-                                         GetMessage(2, 77, 13, 10), GetMessage(2, 77, 13, 11)};
+    const CString titres[NB_COLONNES] = {
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::OUTIL),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::CORRECTEUR),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_1),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_2),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_3),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_4),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::ITN),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_5),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_6),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_7),
+        GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_OUTIL, MsgCorrecteurs::VALEUR_8)};
     for (int c = 0; c < NB_COLONNES; ++c) {
         const int largeur = c < 2 ? 57 : c == 10 ? d - 8 * b - 120 : b;
         m_grille.InsertColumn(c, titres[c], LVCFMT_CENTER, largeur);

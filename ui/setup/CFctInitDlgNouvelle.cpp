@@ -9,6 +9,7 @@
 #include "services/users/CUser.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgNouvelle, CDialog)
 
@@ -24,7 +25,8 @@ BOOL CFctInitDlgNouvelle::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
-    SetWindowText(GetMessage(2, 167, 0, 0));
+    SetWindowText(
+        GetMessage(2, MsgNouveauFichierVariables::GROUPE, MsgNouveauFichierVariables::NOUVEAU_FICHIER_VARIABLES, 0));
     EcritTextes(*this, {{IDC_LIBELLE, 2, 167, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
     return TRUE;
 }
@@ -41,14 +43,16 @@ void CFctInitDlgNouvelle::OnOK()
     if ((!extension.IsEmpty() && extension.CompareNoCase("var") != 0) || !IsNomFeuille(m_sNom)) {
         SetDlgItemText(IDC_NOM, "");
         m_sNom.Empty();
-        AfxMessageBox(GetMessage(3, 11, 12, 0), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0),
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     if (extension.IsEmpty()) m_sNom += ".var";
     if (NCFileSystem(true).Existe(m_sRepertoire + m_sNom)) {
         SetDlgItemText(IDC_NOM, "");
         m_sNom.Empty();
-        AfxMessageBox(GetMessage(3, 13, 1, 0), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgFichierExisteDeja::GROUPE, MsgFichierExisteDeja::FICHIER_EXISTE_DEJA, 0),
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     CDialog::OnOK();

@@ -5,6 +5,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgOPSKIP, CPropertyPage)
 
@@ -19,8 +20,11 @@ BOOL CFctInitDlgOPSKIP::OnInitDialog()
     NCPreTranslatePropertyPage::OnInitDialog();
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     m_liste.SetExtendedStyle(m_liste.GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_liste.InsertColumn(0, GetMessage(2, 99, 1, 1), LVCFMT_LEFT, 200);
-    m_liste.InsertColumn(1, GetMessage(2, 99, 1, 2), LVCFMT_LEFT, 80);
+    m_liste.InsertColumn(
+        0, GetMessage(2, MsgOpskip::GROUPE, MsgOpskip::RUBRIQUE_BLOC_OPTIONNEL, MsgOpskip::BLOC_OPTIONNEL), LVCFMT_LEFT,
+        200);
+    m_liste.InsertColumn(1, GetMessage(2, MsgOpskip::GROUPE, MsgOpskip::RUBRIQUE_BLOC_OPTIONNEL, MsgOpskip::ACTIF),
+                         LVCFMT_LEFT, 80);
     EcritTextes(*this, {{IDC_APPEL, 2, 99, 2, 1},
                         {IDC_GROUPE_OPSKIP, 2, 99, 3, 0},
                         {IDC_GROUPE_PROGRAMME, 2, 99, 4, 0},

@@ -18,6 +18,7 @@
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/CFctReferenceDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgOrigine, CPropertyPage)
 
@@ -52,7 +53,7 @@ double CFctInitDlgOrigine::GetValeur(int origine, int registre) const
 
 CString CFctInitDlgOrigine::NomOrigine(int o) const
 {
-    if (o == 0) return GetMessage(16, 0, 132, 0);
+    if (o == 0) return GetMessage(16, MsgInterpreteur::GROUPE, MsgInterpreteur::ORIGINE_MACHINE, 0);
     if (m_bNomsParNumero) {
         CString t;
         t.Format("%d", o);
@@ -90,7 +91,8 @@ void CFctInitDlgOrigine::ConstruitColonnes()
             m_registres.push_back(r);
     CRect client;
     m_grille.GetClientRect(client);
-    m_grille.InsertColumn(0, GetMessage(2, 79, 4, 1), LVCFMT_LEFT, 70);
+    m_grille.InsertColumn(0, GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::RUBRIQUE_ORIGINE, MsgOrigines::ORIGINE),
+                          LVCFMT_LEFT, 70);
     const int largeur = m_registres.empty() ? 0 : (client.Width() - 70) / int(m_registres.size());
     int colonne = 1;
     for (int r : m_registres) {
@@ -141,7 +143,8 @@ void CFctInitDlgOrigine::LitEnvironnement()
     if (m_reference.GetSafeHwnd()) {
         m_reference.ResetContent();
         for (int o : m_nommees) m_reference.InsereChaine(-1, NomOrigine(o));
-        if (m_pFeuille->GetGamme()) m_reference.InsereChaine(-1, GetMessage(2, 79, 5, 0));
+        if (m_pFeuille->GetGamme())
+            m_reference.InsereChaine(-1, GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::OBJET, 0));
         m_reference.SetCurSel(0);
     }
     // The machine's tables and heads and the plan's objects, for a reference taken on an
@@ -154,19 +157,23 @@ void CFctInitDlgOrigine::LitEnvironnement()
     for (int i = 0; definition && i < int(definition->GetNbTables()) && tables; ++i) {
         CString t;
         NCMachineEntite* e = definition->GetTable(i);
-        t.Format("%s : %d %s", GetMessage(2, 79, 6, 0).c_str(), e ? e->GetId() : i, e ? e->GetNom().c_str() : "");
+        t.Format("%s : %d %s", GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::TABLE, 0).c_str(), e ? e->GetId() : i,
+                 e ? e->GetNom().c_str() : "");
         tables->AddString(t);
     }
     for (int i = 0; definition && i < int(definition->GetNbTetes()) && tetes; ++i) {
         CString t;
         NCMachineEntite* e = definition->GetTete(i);
-        t.Format("%s : %d %s", GetMessage(2, 79, 6, 1).c_str(), e ? e->GetId() : i, e ? e->GetNom().c_str() : "");
+        t.Format("%s : %d %s", GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::TABLE, MsgOrigines::TETE).c_str(),
+                 e ? e->GetId() : i, e ? e->GetNom().c_str() : "");
         tetes->AddString(t);
     }
     if (CComboBox* elements = ListeControle(*this, IDC_ELEMENT); elements && m_pFeuille->GetGamme()) {
         elements->ResetContent();
         int rangs[3] = {0, 0, 0};
-        const CString libelles[3] = {GetMessage(2, 79, 6, 2), GetMessage(2, 79, 6, 3), GetMessage(2, 79, 6, 4)};
+        const CString libelles[3] = {GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::TABLE, MsgOrigines::BRUT),
+                                     GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::TABLE, MsgOrigines::BRIDE),
+                                     GetMessage(2, MsgOrigines::GROUPE, MsgOrigines::TABLE, MsgOrigines::PIECE)};
         for (NCIterateurGamme it(*m_pFeuille->GetGamme(), false); !it.EstFini(); it.Suivant()) {
             const int type = it.GetType();
             const int k = type == NCGammeElement::TYPE_BRUT    ? 0

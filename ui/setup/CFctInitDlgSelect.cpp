@@ -16,6 +16,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgSelect, CPropertyPage)
 
@@ -82,15 +83,16 @@ void CFctInitDlgSelect::Remplit()
     if (CComboBox* positions = ListeControle(*this, IDC_LISTE_POSITION); positions && definition) {
         auto& liste = definition->GetPositionsSpeciales();
         for (UINT i = 0; i < liste.GetNombre(); ++i) {
-            t.Format("%s %d : %s", GetMessage(2, 158, 7, 0).c_str(), int(i), liste.Element(i)->GetNom().c_str());
+            t.Format("%s %d : %s", GetMessage(2, MsgSelection::GROUPE, MsgSelection::POSITION, 0).c_str(), int(i),
+                     liste.Element(i)->GetNom().c_str());
             positions->AddString(t);
         }
     }
     if (CComboBox* rtcp = ListeControle(*this, IDC_LISTE_RTCP)) {
-        rtcp->AddString(GetMessage(2, 158, 10, 0));
+        rtcp->AddString(GetMessage(2, MsgSelection::GROUPE, MsgSelection::SANS_RTCP, 0));
         m_rtcp.push_back(-1);
         for (UINT i = 0; definition && i < definition->GetListeRtcpConfig().GetNombre(); ++i) {
-            t.Format("%s : %d ", GetMessage(2, 158, 11, 0).c_str(), int(i));
+            t.Format("%s : %d ", GetMessage(2, MsgSelection::GROUPE, MsgSelection::CONFIGURATION, 0).c_str(), int(i));
             rtcp->AddString(t);
             m_rtcp.push_back(int(i));
         }
@@ -98,21 +100,23 @@ void CFctInitDlgSelect::Remplit()
     for (UINT i = 0; definition && i < definition->GetNbTables(); ++i)
         if (CComboBox* tables = ListeControle(*this, IDC_LISTE_TABLE)) {
             NCMachineEntite* e = definition->GetTable(int(i));
-            t.Format("%s : %d %s", GetMessage(2, 158, 8, 0).c_str(), e ? e->GetId() : 0, e ? e->GetNom().c_str() : "");
+            t.Format("%s : %d %s", GetMessage(2, MsgSelection::GROUPE, MsgSelection::TABLE, 0).c_str(),
+                     e ? e->GetId() : 0, e ? e->GetNom().c_str() : "");
             tables->AddString(t);
             m_tables.push_back(e ? e->GetId() : 0);
         }
     for (UINT i = 0; definition && i < definition->GetNbTetes(); ++i)
         if (CComboBox* tetes = ListeControle(*this, IDC_LISTE_TETE)) {
             NCMachineEntite* e = definition->GetTete(int(i));
-            t.Format("%s : %d %s", GetMessage(2, 158, 9, 0).c_str(), e ? e->GetId() : 0, e ? e->GetNom().c_str() : "");
+            t.Format("%s : %d %s", GetMessage(2, MsgSelection::GROUPE, MsgSelection::TETE, 0).c_str(),
+                     e ? e->GetId() : 0, e ? e->GetNom().c_str() : "");
             tetes->AddString(t);
             m_tetes.push_back(e ? e->GetId() : 0);
         }
     if (CComboBox* outils = ListeControle(*this, IDC_LISTE_OUTIL); outils && m_pOutilLib)
         for (NCOutilLibElement* e : m_pOutilLib->GetElements()) {
             if (!e || !e->GetOutil()) continue;
-            t.Format("%s %d %s", GetMessage(2, 158, 12, 0).c_str(), e->GetNumero(),
+            t.Format("%s %d %s", GetMessage(2, MsgSelection::GROUPE, MsgSelection::OUTIL, 0).c_str(), e->GetNumero(),
                      e->GetOutil()->GetNomType().c_str());
             outils->AddString(t);
             m_outils.push_back(e->GetNumero());

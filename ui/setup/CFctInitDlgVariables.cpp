@@ -7,6 +7,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgVariables, CPropertyPage)
 
@@ -27,7 +28,8 @@ BOOL CFctInitDlgVariables::OnInitDialog()
     CRect client;
     m_liste.GetClientRect(client);
     m_liste.InsertColumn(0, "VAR(s)", LVCFMT_LEFT, client.Width() / 2);
-    m_liste.InsertColumn(1, GetMessage(2, 81, 0, 0), LVCFMT_LEFT, client.Width() - client.Width() / 2);
+    m_liste.InsertColumn(1, GetMessage(2, MsgVariables::GROUPE, MsgVariables::VARIABLES, 0), LVCFMT_LEFT,
+                         client.Width() - client.Width() / 2);
     LitEnvironnement();
     return TRUE;
 }

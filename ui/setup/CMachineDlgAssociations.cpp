@@ -17,6 +17,7 @@
 #include "ui/setup/CFctInitDlgNouvelle.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgAssociations, CDialog)
 ON_EN_KILLFOCUS(CMachineDlgAssociations::IDC_OUTIL, OnOutil)
@@ -76,7 +77,9 @@ void CMachineDlgAssociations::OnParcourirOutil()
 {
     if (!m_pUtilisateur) return;
     const CString dossier = m_pUtilisateur->GetRepertoire(9);
-    CFileDialog dialogue(TRUE, nullptr, "", OFN_HIDEREADONLY, GetMessage(6, 2, 1, 0), this);
+    CFileDialog dialogue(TRUE, nullptr, "", OFN_HIDEREADONLY,
+                         GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::BIBLIOTHEQUES_OUTILS_LIB_LIB, 0),
+                         this);
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     if (dialogue.DoModal() != IDOK) return;
     const CString texte = m_pUtilisateur->GetCheminRelatif(9, dialogue.GetPathName());
@@ -161,8 +164,13 @@ void CMachineDlgAssociations::OnParcourirVariable()
     const int separateur = std::max(v.ReverseFind('/'), v.ReverseFind('\\'));
     const CString dossier = separateur < 0 ? CString() : v.Left(separateur + 1);
     const CString fichier = v.Mid(separateur + 1);
-    const CString filtre = GetMessage(2, 21, 7, 1) + " (*.var) | *.var|" + GetMessage(2, 21, 7, 2) + " (*.*) | *.*|";
-    const CString titre = GetMessage(2, 21, 7, 3);
+    const CString filtre =
+        GetMessage(2, MsgAssociations::GROUPE, MsgAssociations::ETAT_INITIAL, MsgAssociations::FICHIERS_VARIABLES) +
+        " (*.var) | *.var|" +
+        GetMessage(2, MsgAssociations::GROUPE, MsgAssociations::ETAT_INITIAL, MsgAssociations::TOUS_FICHIERS) +
+        " (*.*) | *.*|";
+    const CString titre = GetMessage(2, MsgAssociations::GROUPE, MsgAssociations::ETAT_INITIAL,
+                                     MsgAssociations::FICHIER_VARIABLES_ETAT_INITIAL);
     CFileDialog dialogue(TRUE, nullptr, fichier, OFN_HIDEREADONLY, filtre, AfxGetMainWnd());
     dialogue.m_ofn.lpstrInitialDir = dossier.c_str();
     dialogue.m_ofn.lpstrTitle = titre.c_str();
@@ -180,7 +188,9 @@ void CMachineDlgAssociations::OnDef()
     NCMachineMove* machine = CMachineDlg::Depuis(this);
     if (!machine) return;
     if (!machine->IsMachineChargee() || !machine->IsControleursDemarres() || !machine->IsCorrespondancesCoherentes()) {
-        BoiteMessageApplication(GetMessage(2, 21, 8, 1), MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(GetMessage(2, MsgAssociations::GROUPE, MsgAssociations::DEF,
+                                           MsgAssociations::INSTALLATION_PAS_PRETE_CINEMATIQUE),
+                                MB_OK | MB_ICONWARNING);
         return;
     }
     CString fichier = machine->GetFichierVariable();

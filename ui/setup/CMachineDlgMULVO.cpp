@@ -10,6 +10,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgMULVO, CDialog)
 ON_MESSAGE(CMachineDlgMULVO::WM_CHOIX_CELLULE, OnChoixCellule)
@@ -49,8 +50,8 @@ BOOL CMachineDlgMULVO::OnInitDialog()
         CRect r;
         c.liste.GetWindowRect(&r);
         c.liste.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
-        c.liste.InsertColumn(0, GetMessage(2, 133, c.a, 0), LVCFMT_LEFT, r.Width() / 2);
-        c.liste.InsertColumn(1, GetMessage(2, 133, c.b, 0), LVCFMT_LEFT, r.Width() - r.Width() / 2 - 4);
+        c.liste.InsertColumn(0, GetMessage(2, MsgAxes::GROUPE, c.a, 0), LVCFMT_LEFT, r.Width() / 2);
+        c.liste.InsertColumn(1, GetMessage(2, MsgAxes::GROUPE, c.b, 0), LVCFMT_LEFT, r.Width() - r.Width() / 2 - 4);
     }
     SetDlgItemInt(IDC_CANAL, 0, FALSE);
     ActiveControles(*this, {IDC_CANAL, IDC_SPIN_CANAL}, true);
@@ -108,7 +109,8 @@ void CMachineDlgMULVO::AfficheMachine()
                      m_pUlvo->GetDefinition().GetRegistreAxe(i));
         m_choixControleur.push_back(texte);
     }
-    m_choixControleur.push_back(GetMessage(2, 133, 4, 1));
+    m_choixControleur.push_back(
+        GetMessage(2, MsgAxes::GROUPE, MsgAxes::CORRESPONDANCE_AXES, MsgAxes::REGISTRE_SUIVANT));
     m_choixMachine.push_back("<undef>");
     for (int r : RegistresTriedre(*machine)) m_choixMachine.push_back(TexteRegistre(*machine, r));
 

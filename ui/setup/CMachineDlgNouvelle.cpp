@@ -5,6 +5,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
+#include "ui/controls/NumerosFenetres.h"
 
 const char* const CMachineDlgNouvelle::EXTENSION = "mch";
 
@@ -36,10 +37,12 @@ BOOL CMachineDlgNouvelle::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
-    SetWindowText(GetMessage(2, 31, 0, m_nMode));
-    SetDlgItemText(IDC_LIBELLE, GetMessage(2, 31, 1, m_nMode));
-    SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
+    SetWindowText(GetMessage(2, MsgNouvelleInstallationMachine::GROUPE,
+                             MsgNouvelleInstallationMachine::NOUVELLE_INSTALLATION_MACHINE, m_nMode));
+    SetDlgItemText(IDC_LIBELLE, GetMessage(2, MsgNouvelleInstallationMachine::GROUPE,
+                                           MsgNouvelleInstallationMachine::NOM_INSTALLATION, m_nMode));
+    SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     if (CWnd* nom = GetDlgItem(IDC_NOM)) nom->SetFocus();
     return FALSE;
 }
@@ -51,15 +54,19 @@ CString CMachineDlgNouvelle::VerifieNom(CString& nom) const
     // wildcard.
     if (NCFileSystem::IsCheminAbsolu(nom) || nom[0] == '\\' || nom[0] == '/' || nom.Find("..") >= 0 ||
         nom.FindOneOf(":*?\"<>|") >= 0)
-        return GetMessage(3, 11, 12, 0);
+        return GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0);
     // The extension is compared exactly: "MCH" is another extension.
     const CString extension = NCFileSystem::GetExtension(nom);
-    if (!extension.IsEmpty() && extension != EXTENSION) return GetMessage(3, 11, 12, 0);
+    if (!extension.IsEmpty() && extension != EXTENSION)
+        return GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0);
     if (m_nMode == MODE_INSTALLATION && extension.IsEmpty()) nom += CString(".") + EXTENSION;
     NCFileSystem fs;
     const CString chemin = m_dossier + nom;
-    if (m_nMode == MODE_INSTALLATION && fs.Existe(chemin)) return GetMessage(3, 13, 1, 0);
-    if (m_nMode == MODE_CINEMATIQUE && fs.IsRepertoire(chemin)) return GetMessage(3, 13, 1, 1);
+    if (m_nMode == MODE_INSTALLATION && fs.Existe(chemin))
+        return GetMessage(3, MsgFichierExisteDeja::GROUPE, MsgFichierExisteDeja::FICHIER_EXISTE_DEJA, 0);
+    if (m_nMode == MODE_CINEMATIQUE && fs.IsRepertoire(chemin))
+        return GetMessage(3, MsgFichierExisteDeja::GROUPE, MsgFichierExisteDeja::FICHIER_EXISTE_DEJA,
+                          MsgFichierExisteDeja::CINEMATIQUE_NOM_EXISTE_DEJA);
     return CString();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/trees/CTreeGamme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgSelection, CDialog)
 ON_NOTIFY(NM_CLICK, CMachineDlgSelection::IDC_LISTE, OnClic)
@@ -71,7 +72,7 @@ BOOL CMachineDlgSelection::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
-    SetWindowText(GetMessage(2, 134, 0, 0));
+    SetWindowText(GetMessage(2, MsgMachines::GROUPE, MsgMachines::MACHINES, 0));
     EcritTextes(*this, {{IDC_OK, 2, 134, 1, 0},
                         {IDC_ANNULER, 2, 134, 2, 0},
                         {IDC_LIBELLE_DOSSIER, 2, 134, 3, 0},

@@ -5,6 +5,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
+#include "ui/controls/NumerosFenetres.h"
 
 bool CNomObjetDlg::IsNomFeuilleSur(const CString& nom)
 {
@@ -31,8 +32,9 @@ BOOL CNomObjetDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowText(CatalogueMessages.GetMessage(2, m_modele.cleTitre, 0, 0));
     SetDlgItemText(m_modele.libelle, CatalogueMessages.GetMessage(2, m_modele.cleTitre, 1, 0));
-    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL,
+                   CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
     m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     if (!m_sNom.IsEmpty()) SetDlgItemText(m_modele.edit, m_sNom);
@@ -55,7 +57,9 @@ void CNomObjetDlg::OnOK()
     }
     const CString extension = NCFileSystem::GetExtension(m_sNom);
     if (!extension.IsEmpty() && extension != m_modele.extension) {
-        Refuse(CatalogueMessages.GetMessage(3, 11, 12, 0), MB_OK);
+        Refuse(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                            MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0),
+               MB_OK);
         return;
     }
     CString nom = m_sNom;
@@ -63,7 +67,9 @@ void CNomObjetDlg::OnOK()
     // The caller writes the new object at this name in the folder: a folder part or a way
     // out of the folder would write elsewhere.
     if (!IsNomFeuilleSur(nom)) {
-        Refuse(CatalogueMessages.GetMessage(3, 11, 21, 0) + m_sNom, MB_OK);
+        Refuse(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM, 0) +
+                   m_sNom,
+               MB_OK);
         return;
     }
     NCFileSystem fs;

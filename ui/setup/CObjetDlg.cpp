@@ -34,6 +34,7 @@
 #include "ui/setup/CBrutDlgValidation.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CObjetDlg, CExpandingDialog)
 
@@ -381,8 +382,9 @@ void CObjetDlg::OnChangeOnglet(int nOnglet)
     const int offset = 2;
     if (m_nDernierOnglet == offset && nOnglet != offset && m_pPageOffset && m_pPageOffset->m_hWnd &&
         m_pPageOffset->IsAAppliquer() && !m_pPageOffset->IsDlgButtonChecked(CBrutDlgOffset::IDC_AUCUN)) {
-        const bool applique =
-            AfxMessageBox(CatalogueMessages.GetMessage(2, 101, 0, 13), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        const bool applique = AfxMessageBox(CatalogueMessages.GetMessage(2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE,
+                                                                         MsgDecalage::REGLAGES_DECALAGE_ONT_PAS),
+                                            MB_YESNO | MB_ICONQUESTION) == IDYES;
         const int commande = applique ? CBrutDlgOffset::IDC_APPLIQUER : CBrutDlgOffset::IDC_AUCUN;
         m_pPageOffset->SendMessage(WM_COMMAND, MAKEWPARAM(commande, BN_CLICKED), 0);
     }

@@ -14,6 +14,7 @@
 #include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CBrutDlgValidation.h"
 #include "platform/ui/WinStyles.h"
+#include "ui/controls/NumerosFenetres.h"
 #include <cstring>
 
 namespace {
@@ -74,10 +75,12 @@ void CPieceDlg::CreePages()
 CString CPieceDlg::LibelleOnglet(int i) const
 {
     switch (i) {
-    case 0: return CatalogueMessages.GetMessage(2, 65, 11, 0);
-    case 1: return CatalogueMessages.GetMessage(2, 65, 12, 0);
-    case 2: return CatalogueMessages.GetMessage(2, 67, 0, 0);
-    default: return CatalogueMessages.GetMessage(2, 164, 0, 0);
+    case 0: return CatalogueMessages.GetMessage(2, MsgPiece::GROUPE, MsgPiece::DEFINITION, 0);
+    case 1: return CatalogueMessages.GetMessage(2, MsgPiece::GROUPE, MsgPiece::MISE_POSITION, 0);
+    case 2:
+        return CatalogueMessages.GetMessage(2, MsgChangementPosition::GROUPE,
+                                            MsgChangementPosition::CHANGEMENT_POSITION, 0);
+    default: return CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION, 0);
     }
 }
 
@@ -208,7 +211,9 @@ void CPieceDlg::MajEtatArbel()
     for (int k = 0; k < 3; ++k)
         if (CWnd* w = GetDlgItem(images[k])) w->ShowWindow(k == etat - 1 ? SW_SHOW : SW_HIDE);
     SetDlgItemText(IDC_ETAT_LIBELLE,
-                   etat == 1 ? CatalogueMessages.GetMessage(2, 25, 13, 3) : CatalogueMessages.GetMessage(2, 25, 13, 2));
+                   etat == 1
+                       ? CatalogueMessages.GetMessage(2, MsgBrut::GROUPE, MsgBrut::VALIDE, MsgBrut::PIECE_NON_VALIDEE)
+                       : CatalogueMessages.GetMessage(2, MsgBrut::GROUPE, MsgBrut::VALIDE, MsgBrut::PIECE_VALIDEE));
 }
 
 void CPieceDlg::EcritCollisions(const CString& chemin)

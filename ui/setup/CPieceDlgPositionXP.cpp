@@ -1,5 +1,9 @@
 #include "ui/setup/CPieceDlgPositionXP.h"
 
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
-CString CPieceDlgPositionXP::Libelle(int n) const { return CatalogueMessages.GetMessage(2, 65, 12, n); }
+CString CPieceDlgPositionXP::Libelle(int n) const
+{
+    return CatalogueMessages.GetMessage(2, MsgPiece::GROUPE, MsgPiece::MISE_POSITION, n);
+}

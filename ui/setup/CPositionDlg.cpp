@@ -33,6 +33,7 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/setup/CombosMachineTable.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ BOOL CPositionDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
     m_raz.AttacheBitmap(IDC_RAZ, NCBitmapButton::GAUCHE, 886, this);
-    SetWindowText(GetMessage(2, 63, 0, 0));
+    SetWindowText(GetMessage(2, MsgMisePosition::GROUPE, MsgMisePosition::MISE_POSITION, 0));
     EcritTextes(*this, {{1658, 2, 63, 1, 0},
                         {IDC_SANS_CALAGE, 2, 63, 2, 0},
                         {IDC_AVEC_CALAGE, 2, 63, 3, 0},
@@ -257,7 +258,7 @@ void CPositionDlg::RemplitListes()
     for (int i = 1; i < lignes; ++i) {
         CString texte;
         const CString nom = m_pUlvo ? m_pUlvo->NomOrigine(i) : CString();
-        texte.Format("%s %s", GetMessage(2, 63, avecMachine ? 11 : 12, 0).c_str(),
+        texte.Format("%s %s", GetMessage(2, MsgMisePosition::GROUPE, avecMachine ? 11 : 12, 0).c_str(),
                      nom.IsEmpty() ? "<null>" : nom.c_str());
         m_origines.AddString(texte.c_str());
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CActiveMachineDlg, CDialog)
 
@@ -20,7 +21,7 @@ CActiveMachineDlg::CActiveMachineDlg(NCGamme* gamme, CWnd* pParent, int indice)
 BOOL CActiveMachineDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 162, 0, 0));
+    SetWindowText(GetMessage(2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE, 0));
     EcritTextes(
         *this,
         {{IDC_LIBELLE, 2, 162, 0, 1}, {IDOK, 2, 162, 0, 2}, {IDCANCEL, 2, 162, 0, 3}, {IDC_GROUPE, 2, 162, 0, 4}});
@@ -40,7 +41,10 @@ void CActiveMachineDlg::AfficheIndice()
     NCGammeElement* e =
         m_pGamme && m_nIndice >= 0 ? m_pGamme->GetElement(m_nIndice, NCGammeElement::TYPE_MACHINE) : nullptr;
     auto* machine = dynamic_cast<NCGammeMachine*>(e);
-    SetDlgItemText(IDC_DESIGNATION, machine ? machine->GetNom() : GetMessage(2, 162, 0, 5));
+    SetDlgItemText(IDC_DESIGNATION,
+                   machine ? machine->GetNom()
+                           : GetMessage(2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE,
+                                        MsgActivationMachine::AUCUNE_MACHINE));
 }
 
 void CActiveMachineDlg::OnDeltaFleches(NMHDR* pNMHDR, LRESULT* pResult)

@@ -28,6 +28,7 @@
 #include "ui/simulation/CComparaisonDlgGenerale.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CComparaisonDialog, CDialog)
 ON_BN_CLICKED(IDC_APPLIQUER, OnAppliquer)
@@ -80,7 +81,8 @@ BOOL CComparaisonDialog::OnInitDialog()
         m_pFeuille->GetPage().SetReaffichage([this] { Calcule(false); });
     }
 
-    SetWindowText(GetMessage(2, 103, 0, 0).c_str());
+    SetWindowText(
+        GetMessage(2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::COMPARAISON_BRUT_PIECE, 0).c_str());
     EcritTextes(*this, {{IDC_APPLIQUER, 2, 48, 6, 0},
                         {IDCANCEL, 6, 1, 2, 0},
                         {IDC_LIBELLE_PHASES, 2, 103, 1, 0},
@@ -256,7 +258,7 @@ void CComparaisonDialog::DebutPhase(int total, int texte)
     m_phase.SetRange32(0, m_nTotalPhase);
     m_phase.SetStep(1);
     m_phase.SetPos(0);
-    SetDlgItemText(IDC_LIBELLE_PHASE, GetMessage(2, 103, texte, 0).c_str());
+    SetDlgItemText(IDC_LIBELLE_PHASE, GetMessage(2, MsgComparaisonBrutPiece::GROUPE, texte, 0).c_str());
 }
 
 void CComparaisonDialog::Progression(int fait)

@@ -2,13 +2,14 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/simulation/CComparaisonDlgGenerale.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CComparaisonDlg::CComparaisonDlg(NCComparParam* parametres, CWnd* parent, CScene* scene)
     : CPropertySheet(UINT(138), parent), m_pPage(std::make_unique<CComparaisonDlgGenerale>(parametres, scene)),
       m_pParametres(parametres), m_pScene(scene)
 {
     m_pPage->m_psp.dwFlags |= PSP_USETITLE;
-    m_sTitre = GetMessage(2, 104, 0, 0);
+    m_sTitre = GetMessage(2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::ECHELLE_COULEURS, 0);
     m_pPage->m_psp.pszTitle = m_sTitre.c_str();
     AddPage(m_pPage.get());
 }

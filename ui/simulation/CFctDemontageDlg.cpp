@@ -2,6 +2,7 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctDemontageDlg, CFctReferenceDlg)
 
@@ -12,6 +13,6 @@ CFctDemontageDlg::CFctDemontageDlg(NCGamme* gamme, int position, CWnd* pParent)
 
 void CFctDemontageDlg::EcritTextesDialogue()
 {
-    SetWindowText(GetMessage(2, 69, 0, 0));
+    SetWindowText(GetMessage(2, MsgDemontage::GROUPE, MsgDemontage::DEMONTAGE, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 69, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctMontageDlg, CFctReferenceDlg)
 
@@ -18,7 +19,7 @@ CFctMontageDlg::CFctMontageDlg(NCGamme* gamme, int position, CWnd* pParent)
 
 void CFctMontageDlg::EcritTextesDialogue()
 {
-    SetWindowText(GetMessage(2, 68, 0, 0));
+    SetWindowText(GetMessage(2, MsgMontage::GROUPE, MsgMontage::MONTAGE, 0));
     EcritTextes(
         *this,
         {{IDC_GROUPE, 2, 68, 1, 0}, {IDC_LIBELLE_TABLE, 2, 68, 2, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});

@@ -5,6 +5,7 @@
 #include "platform/ui/CListBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void CFctReferenceDlg::OnOK()
     CListBox* liste = GetListe();
     const int choix = liste ? liste->GetCurSel() : -1;
     if (m_pElement && choix < 0) {
-        m_pElement->SetNom(GetMessage(9, 2, 3, 1));
+        m_pElement->SetNom(
+            GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_AUCUN_ELEMENT, MsgArmoire::AUCUN_ELEMENT));
     } else if (m_pElement) {
         AvantReference();
         if (NCGammeElement* cible = m_pGamme ? GetCandidat(*m_pGamme, choix) : nullptr) {

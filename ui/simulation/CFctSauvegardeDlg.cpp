@@ -8,6 +8,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctSauvegardeDlg, CDialog)
 
@@ -20,7 +21,7 @@ CFctSauvegardeDlg::CFctSauvegardeDlg(NCGamme* gamme, int position, CWnd* pParent
 BOOL CFctSauvegardeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 94, 0, 0));
+    SetWindowText(GetMessage(2, MsgSauvegarde::GROUPE, MsgSauvegarde::SAUVEGARDE, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 94, 1, 0},
                         {IDC_LIBELLE_NOM, 2, 94, 2, 0},
                         {IDOK, 6, 1, 1, 0},
@@ -76,12 +77,14 @@ void CFctSauvegardeDlg::OnOK()
         m_pElement->SetTypeSauvegarde(NCGammeSauvegarde::SAUVE_TOURNAGE);
     const CString nom = TexteControle(*this, IDC_NOM);
     if (nom.IsEmpty()) {
-        AfxMessageBox(GetMessage(3, 17, 1, 0), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgDonnezNomFichier::GROUPE, MsgDonnezNomFichier::DONNEZ_NOM_FICHIER, 0),
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     if (!NCFileSystem::GetExtension(nom).IsEmpty()) {
         SetDlgItemText(IDC_NOM, "");
-        AfxMessageBox(GetMessage(3, 11, 12, 0), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0),
+                      MB_OK | MB_ICONWARNING);
         return;
     }
     m_pElement->SetNomFichier(nom);

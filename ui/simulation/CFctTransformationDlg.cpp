@@ -4,6 +4,7 @@
 #include "platform/ui/CListBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctTransformationDlg, CFctReferenceDlg)
 
@@ -18,7 +19,7 @@ CFctTransformationDlg::CFctTransformationDlg(NCGamme* gamme, int position, CWnd*
 
 void CFctTransformationDlg::EcritTextesDialogue()
 {
-    SetWindowText(GetMessage(2, 67, 0, 0));
+    SetWindowText(GetMessage(2, MsgChangementPosition::GROUPE, MsgChangementPosition::CHANGEMENT_POSITION, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 67, 1, 0},
                         {IDC_TRANSLATION, 2, 67, 2, 0},
                         {IDC_ROTATION, 2, 67, 3, 0},

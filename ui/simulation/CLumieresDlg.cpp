@@ -24,6 +24,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CLumieresDlg, CDialog)
 ON_BN_CLICKED(CLumieresDlg::IDC_NOUVEAU, OnNouveau)
@@ -119,7 +120,7 @@ BOOL CLumieresDlg::OnInitDialog()
         SetWindowPos(nullptr, cadre.left, cadre.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
     ShowWindow(SW_SHOW);
-    SetWindowText(GetMessage(2, 95, 0, 0));
+    SetWindowText(GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::LUMIERES_SCENE, 0));
     EcritTextes(*this, {{1953, 2, 95, 1, 0},       {1949, 2, 95, 2, 0},
                         {1958, 2, 95, 3, 0},       {1963, 2, 95, 3, 1},
                         {1962, 2, 95, 3, 2},       {1959, 2, 95, 3, 3},
@@ -137,10 +138,17 @@ BOOL CLumieresDlg::OnInitDialog()
         CRect r;
         grille->GetClientRect(&r);
         const int quart = r.Width() / 4;
-        grille->InsertColumn(0, GetMessage(2, 95, 3, 0), LVCFMT_LEFT, quart - 4 + r.Width() % 4);
-        grille->InsertColumn(1, GetMessage(2, 95, 3, 3), LVCFMT_LEFT, quart);
-        grille->InsertColumn(2, GetMessage(2, 95, 3, 1), LVCFMT_LEFT, quart);
-        grille->InsertColumn(3, GetMessage(2, 95, 3, 2), LVCFMT_LEFT, quart);
+        grille->InsertColumn(0, GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, 0), LVCFMT_LEFT,
+                             quart - 4 + r.Width() % 4);
+        grille->InsertColumn(
+            1, GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, MsgLumieresScene::SPECULARITE),
+            LVCFMT_LEFT, quart);
+        grille->InsertColumn(
+            2, GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, MsgLumieresScene::ANGLE_X),
+            LVCFMT_LEFT, quart);
+        grille->InsertColumn(
+            3, GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, MsgLumieresScene::ANGLE),
+            LVCFMT_LEFT, quart);
     }
 
     // The scene's box: the objects of the plan's state; the lights around it.
@@ -452,7 +460,8 @@ void CLumieresDlg::OnNouveau()
 {
     if (!m_pElement) return;
     if (m_pElement->GetNbLumieres() >= MAX_LUMIERES) {
-        AfxMessageBox(GetMessage(2, 95, 6, 0), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::SCENE_PLUS_SEPT_LUMIERES, 0),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     RetireObjets();
@@ -472,7 +481,8 @@ void CLumieresDlg::OnSupprimer()
 {
     if (!m_pElement || m_nLumiere < 0) return;
     if (m_pElement->GetNbLumieres() < 2) {
-        AfxMessageBox(GetMessage(2, 95, 5, 0), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::SCENE_GARDE_MOINS_LUMIERE, 0),
+                      MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     RetireObjets();

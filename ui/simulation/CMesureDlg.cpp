@@ -12,6 +12,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMesureDlg, CDialog)
 ON_CBN_SELCHANGE(IDC_ACCROCHAGE, OnChangeAccrochage)
@@ -64,7 +65,7 @@ BOOL CMesureDlg::Create(CWnd* parent) { return CDialog::Create(IDD, parent); }
 BOOL CMesureDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 171, 0, 0));
+    SetWindowText(GetMessage(2, MsgMesure::GROUPE, MsgMesure::MESURE, 0));
     EcritTextes(*this, {{IDC_LIBELLE_ACCROCHAGE, 2, 171, 1, 0},
                         {IDC_LIBELLE_OBJET, 2, 171, 2, 0},
                         {IDC_LIBELLE_NOM, 2, 171, 3, 0},
@@ -189,7 +190,7 @@ void CMesureDlg::Rafraichit()
     if (CComboBox* liste = ListeControle(*this, IDC_REPERE)) {
         m_bRemplit = true;
         liste->ResetContent();
-        liste->AddString(GetMessage(2, 171, 6, 0));
+        liste->AddString(GetMessage(2, MsgMesure::GROUPE, MsgMesure::MONDE, 0));
         NCAttribut* objets[MAX_REPERES];
         const int n = ObjetsRepere(objets, MAX_REPERES);
         int rangs[3] = {0, 0, 0};
@@ -198,7 +199,7 @@ void CMesureDlg::Rafraichit()
                           : objets[i]->GetType() == NCAttribut::PIECE ? 1
                                                                       : 2;
             CString texte;
-            texte.Format("%s %d", GetMessage(2, 171, 7 + k, 0).c_str(), ++rangs[k]);
+            texte.Format("%s %d", GetMessage(2, MsgMesure::GROUPE, 7 + k, 0).c_str(), ++rangs[k]);
             liste->AddString(texte);
         }
         if (m_nRepere > n) m_nRepere = 0;
@@ -206,7 +207,8 @@ void CMesureDlg::Rafraichit()
         m_bRemplit = false;
     }
     CString etat;
-    etat.Format(GetMessage(2, 171, 10, 0).c_str(), m_nOutil, m_pScene ? m_pScene->GetEtatMesure() : 0);
+    etat.Format(GetMessage(2, MsgMesure::GROUPE, MsgMesure::OUTIL_POINTS_POINTES, 0).c_str(), m_nOutil,
+                m_pScene ? m_pScene->GetEtatMesure() : 0);
     SetDlgItemText(IDC_ETAT, etat);
 }
 

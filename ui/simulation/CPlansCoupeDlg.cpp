@@ -32,6 +32,7 @@
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPlansCoupeDlg, CDialog)
 ON_LBN_SELCHANGE(CPlansCoupeDlg::IDC_LISTE, OnSelectionListe)
@@ -109,7 +110,7 @@ CString FormateNumero(int n)
 
 CString LibellePlan(const NCPlansCoupe& plan)
 {
-    return GetMessage(2, 108, 6, 0) + "   " + FormateNumero(plan.GetNumero());
+    return GetMessage(2, MsgPlansCoupe::GROUPE, MsgPlansCoupe::PLAN, 0) + "   " + FormateNumero(plan.GetNumero());
 }
 
 // The half-extent of the box along the unit normal.
@@ -229,7 +230,7 @@ bool CPlansCoupeDlg::PointPosition(const NCVecteur3D& normale, float position, N
 BOOL CPlansCoupeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 108, 0, 0));
+    SetWindowText(GetMessage(2, MsgPlansCoupe::GROUPE, MsgPlansCoupe::PLANS_COUPE, 0));
     EcritTextes(*this, {{IDC_OPENGL, 2, 108, 12, 0},
                         {IDC_TOUS_BRUTS, 2, 108, 13, 0},
                         {2172, 2, 108, 0, 0},
@@ -266,9 +267,9 @@ BOOL CPlansCoupeDlg::OnInitDialog()
                         {IDC_NOUVEAU, 2, 108, 10, 0},
                         {IDC_SUPPRIMER, 2, 108, 11, 0},
                         {IDC_INVERSER, 2, 108, 7, 0}});
-    BulleControle(*this, IDC_INVERSER, GetMessage(2, 108, 7, 0));
-    BulleControle(*this, IDC_NOUVEAU, GetMessage(2, 108, 10, 0));
-    BulleControle(*this, IDC_SUPPRIMER, GetMessage(2, 108, 11, 0));
+    BulleControle(*this, IDC_INVERSER, GetMessage(2, MsgPlansCoupe::GROUPE, MsgPlansCoupe::INVERSER_NORMALE, 0));
+    BulleControle(*this, IDC_NOUVEAU, GetMessage(2, MsgPlansCoupe::GROUPE, MsgPlansCoupe::NOUVEAU_PLAN, 0));
+    BulleControle(*this, IDC_SUPPRIMER, GetMessage(2, MsgPlansCoupe::GROUPE, MsgPlansCoupe::SUPPRIMER_PLAN, 0));
     // The bore centre needs a bore measure of the state, which this program has not.
     ActiveControle(*this, IDC_CENTRE_ALESAGE, false);
 
@@ -469,10 +470,10 @@ void CPlansCoupeDlg::RemplitTypesAffichage(int aspect)
     CComboBox* liste = ListeControle(*this, IDC_TYPE_AFFICHAGE);
     if (!liste) return;
     liste->ResetContent();
-    liste->AddString(GetMessage(1, 11, 3, 0));
-    liste->AddString(GetMessage(1, 11, 4, 0));
-    liste->AddString(GetMessage(1, 11, 11, 0));
-    if (aspect == 1 || aspect == 2) liste->AddString(GetMessage(1, 11, 13, 0));
+    liste->AddString(GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::FILAIRE, 0));
+    liste->AddString(GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::OMBRE, 0));
+    liste->AddString(GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::MODE_TRANSPARENT, 0));
+    if (aspect == 1 || aspect == 2) liste->AddString(GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::CONTOUR_SEUL, 0));
     liste->SetCurSel(1);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/simulation/CSimulationDlgPas.h"
 #include "ui/simulation/CSimulationDlgTolerances.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 void CopieTolerances(const NCGammeTolerance& source, NCGammeTolerance& cible)
 {
@@ -54,7 +55,7 @@ CSimulationDlg::~CSimulationDlg() = default;
 BOOL CSimulationDlg::OnInitDialog()
 {
     const BOOL r = NCPropertySheet::OnInitDialog();
-    SetWindowText(GetMessage(2, 51, 0, 0));
+    SetWindowText(GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PARAMETRES_USINAGE, 0));
     // While a run goes on, the display settings are what can still change.
     SetActivePage(IsThreadSimulation() ? 1 : 0);
     return r;

@@ -25,6 +25,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgAffichage, CPropertyPage)
 ON_BN_CLICKED(IDC_TEMPS_REEL, OnTempsReel)
@@ -178,7 +179,7 @@ void CSimulationDlgAffichage::RemplitCanaux()
     const int canaux = NombreCanaux(GetGammeCourante(), p->GetMachineReference());
     for (int c = 0; c < canaux; ++c) {
         CString texte;
-        texte.Format("%s %d", GetMessage(2, 154, 4, 0).c_str(), c);
+        texte.Format("%s %d", GetMessage(2, MsgReferenceAffichage::GROUPE, MsgReferenceAffichage::CANAL, 0).c_str(), c);
         liste->AddString(texte);
     }
     liste->SetCurSel(p->GetCanalReference() < canaux ? p->GetCanalReference() : 0);

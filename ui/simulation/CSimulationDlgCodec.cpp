@@ -15,6 +15,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgCodec, CDialog)
 ON_CBN_SELCHANGE(IDC_LISTE, OnSelection)
@@ -40,7 +41,7 @@ void CSimulationDlgCodec::ActiveQualite(bool actif)
 BOOL CSimulationDlgCodec::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 163, 0, 0));
+    SetWindowText(GetMessage(2, MsgCompresseurFilm::GROUPE, MsgCompresseurFilm::COMPRESSEUR_FILM, 0));
     EcritTextes(*this, {{IDC_LIBELLE_CODEC, 2, 163, 1, 0},
                         {IDC_LIBELLE_QUALITE, 2, 163, 2, 0},
                         {IDOK, 2, 163, 3, 0},

@@ -12,6 +12,7 @@
 #include "scene/settings/NCArretParam.h"
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosInterpreteur.h"
 #include "services/paths/FonctionsChemin.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/CSimulationDlgCodec.h"
@@ -271,7 +272,7 @@ void CSimulationDlgPas::OnFichier()
     if (!i) return;
     const CString nom = TexteControle(*this, IDC_FICHIER);
     if (!IsTexteNom(nom.c_str())) {
-        AfxMessageBox(GetMessage(16, 1, 105, 0), MB_OK);
+        AfxMessageBox(GetMessage(16, MsgMouvement::GROUPE, MsgMouvement::NOM_FICHIER_CARACTERES, 0), MB_OK);
         SetDlgItemText(IDC_FICHIER, "");
         if (CWnd* edit = GetDlgItem(IDC_FICHIER)) edit->SetFocus();
         return;

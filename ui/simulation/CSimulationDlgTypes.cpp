@@ -4,6 +4,7 @@
 #include "plan/process/NCGamme.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgTypes, CPropertyPage)
 ON_BN_CLICKED(IDC_DYNAMIQUE, OnDynamique)
@@ -41,10 +42,18 @@ BOOL CSimulationDlgTypes::OnInitDialog()
                         {IDC_COUPE_RAPIDE, 2, 51, 3, 3},
                         {IDC_MULTI_COUPE, 2, 51, 3, 4},
                         {IDC_ZBUFFER, 2, 51, 3, 5}});
-    BulleControle(*this, IDC_KIT, GetMessage(2, 51, 3, 6));
-    BulleControle(*this, IDC_COUPE_RAPIDE, GetMessage(2, 51, 3, 7));
-    BulleControle(*this, IDC_MULTI_COUPE, GetMessage(2, 51, 3, 8));
-    BulleControle(*this, IDC_ZBUFFER, GetMessage(2, 51, 3, 9));
+    BulleControle(*this, IDC_KIT,
+                  GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                             MsgParametresUsinage::ENLEVEMENT_MATIERE_SOLIDES_COLLISIONS));
+    BulleControle(*this, IDC_COUPE_RAPIDE,
+                  GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                             MsgParametresUsinage::ENLEVEMENT_MATIERE_RAPIDE_MOULES));
+    BulleControle(*this, IDC_MULTI_COUPE,
+                  GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                             MsgParametresUsinage::ENLEVEMENT_MATIERE_PLUSIEURS_COUPES));
+    BulleControle(*this, IDC_ZBUFFER,
+                  GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                             MsgParametresUsinage::ENLEVEMENT_MATIERE_IMAGE_PROFONDEUR));
     const int coche = BoutonType(m_pElement ? m_pElement->GetTypeSimulation() : 0);
     for (int id : BOUTONS) {
         ActiveControle(*this, id, !IsThreadSimulation());

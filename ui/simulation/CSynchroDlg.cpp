@@ -3,6 +3,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CSynchroDlg, CDialog)
 
@@ -16,8 +17,16 @@ BOOL CSynchroDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     const bool machines = m_nMode == 1;
-    SetWindowText(machines ? GetMessage(2, 135, 1, 0) : GetMessage(2, 135, 2, 0));
-    SetDlgItemText(IDC_LIBELLE, machines ? GetMessage(2, 135, 1, 1) : GetMessage(2, 135, 2, 1));
+    SetWindowText(
+        machines
+            ? GetMessage(2, MsgSynchronisationMachines::GROUPE, MsgSynchronisationMachines::SYNCHRONISATION_MACHINES, 0)
+            : GetMessage(2, MsgSynchronisationMachines::GROUPE, MsgSynchronisationMachines::SYNCHRONISATION_CANAUX, 0));
+    SetDlgItemText(IDC_LIBELLE, machines ? GetMessage(2, MsgSynchronisationMachines::GROUPE,
+                                                      MsgSynchronisationMachines::SYNCHRONISATION_MACHINES,
+                                                      MsgSynchronisationMachines::NOMBRE_MACHINES)
+                                         : GetMessage(2, MsgSynchronisationMachines::GROUPE,
+                                                      MsgSynchronisationMachines::SYNCHRONISATION_CANAUX,
+                                                      MsgSynchronisationMachines::NOMBRE_CANAUX));
     EcritTextes(*this, {{IDOK, 2, 135, 3, 0}, {IDCANCEL, 2, 135, 4, 0}});
     if (auto* fleches = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_FLECHES))) fleches->SetRange32(100, 0);
     m_nNombre = 2;

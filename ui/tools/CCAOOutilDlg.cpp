@@ -9,6 +9,7 @@
 #include "platform/ui/CListBox.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
+#include "ui/controls/NumerosFenetres.h"
 
 void CCAOOutilDlg::Notifie()
 {
@@ -17,9 +18,10 @@ void CCAOOutilDlg::Notifie()
 
 bool CCAOOutilDlg::ChoisitFichier(CString& chemin)
 {
-    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 11, 0), this);
+    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
+                         GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::FICHIERS_CAO_IGS_IGES, 0), this);
     const CString dossier = GetRepertoireUtilisateur(Dossier());
-    const CString titre = GetMessage(2, 41, 2, 0);
+    const CString titre = GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS, 0);
     dialogue.m_ofn.lpstrInitialDir = dossier;
     dialogue.m_ofn.lpstrTitle = titre;
     if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return false;

@@ -15,6 +15,7 @@
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CFormeDlg.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ BOOL CFraiseCAO2DDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     EcritTextes(*this, {{2142, 2, 41, 1, 0}, {2147, 2, 41, 4, 0}, {2884, 2, 41, 8, 0}, {IDC_APPLIQUER, 2, 41, 6, 0}});
-    SetDlgItemText(2146, GetMode() == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
+    SetDlgItemText(2146, GetMode() == 0
+                             ? GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHES_COUPANTES, 0)
+                             : GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHES, 0));
     SetDlgItemText(IDC_PARCOURIR, "...");
     if (GetMode() != 0)
         for (int id : {int(IDC_NON_COUPANTES), int(IDC_LIBELLE_NON_COUPANTES)})
@@ -98,7 +101,7 @@ bool CFraiseCAO2DDlg::Applique(bool efface)
         GetMode() == 0 ? CouchesChoisies(Liste(*this, IDC_NON_COUPANTES)) : std::set<int>();
     for (int c : coupantes)
         if (nonCoupantes.count(c)) {
-            AfxMessageBox(GetMessage(2, 41, 7, 0), MB_OK);
+            AfxMessageBox(GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHE_NE_PEUT_PAS, 0), MB_OK);
             return false;
         }
     BeginWaitCursor();
@@ -111,7 +114,10 @@ bool CFraiseCAO2DDlg::Applique(bool efface)
     const bool construit = (coupantes.empty() && nonCoupantes.empty()) || objet->ConstruitProfil();
     if (NCOutilLibElement* element = objet->GetElement()) element->MiseAJourOutil();
     EndWaitCursor();
-    if (!construit) AfxMessageBox(GetMessage(2, 41, 7, 1), MB_OK);
+    if (!construit)
+        AfxMessageBox(GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHE_NE_PEUT_PAS,
+                                 MsgFichierSource::PROFIL_OUTIL_CAO_2D),
+                      MB_OK);
     Notifie();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CFormeDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -25,9 +26,11 @@ CStaticCAO3DDlg::CStaticCAO3DDlg(UINT idd) : CFraiseCAO3DDlg(idd, 0, {2619, 2620
 
 void CFraiseCAO3DDlg::EcritTextesCAO()
 {
-    SetDlgItemText(m_ids.libelleFichier, GetMessage(2, 41, 1, 0));
-    SetDlgItemText(m_ids.libelleCouches, GetMode() == 0 ? GetMessage(2, 41, 3, 0) : GetMessage(2, 41, 5, 0));
-    SetDlgItemText(m_ids.appliquer, GetMessage(2, 41, 6, 0));
+    SetDlgItemText(m_ids.libelleFichier, GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::FICHIER_SOURCE, 0));
+    SetDlgItemText(m_ids.libelleCouches,
+                   GetMode() == 0 ? GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHES_COUPANTES, 0)
+                                  : GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHES, 0));
+    SetDlgItemText(m_ids.appliquer, GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::APPLIQUER, 0));
 }
 
 void CStaticCAO3DDlg::EcritTextesCAO()
@@ -87,7 +90,10 @@ void CFraiseCAO3DDlg::Applique(bool efface)
         piece.DeselectionneCouches();
         for (int c : CouchesChoisies(liste)) piece.SelectionneCouche(c);
     }
-    if (SignaleEchecProfil(*objet) && !objet->ConstruitProfil()) AfxMessageBox(GetMessage(2, 41, 7, 1), MB_OK);
+    if (SignaleEchecProfil(*objet) && !objet->ConstruitProfil())
+        AfxMessageBox(GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHE_NE_PEUT_PAS,
+                                 MsgFichierSource::PROFIL_OUTIL_CAO_2D),
+                      MB_OK);
     if (NCOutilLibElement* element = objet->GetElement()) {
         element->ReappliqueCouleurs();
         element->MiseAJourOutil();

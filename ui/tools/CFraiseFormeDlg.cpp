@@ -16,6 +16,7 @@
 #include "tools/kinds/NCOutilTaraud.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/tools/COutilsDlgDefinition.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -147,8 +148,14 @@ bool CFraiseApt5Dlg::Verifie(const NCOutil&)
     GetDlgItemText(IDC_LONG_COUPE, texte);
     const float minimum = 2.0f * std::atan(d / (2.0f * LitReel(texte)));
     MetAJour();
-    CString message = GetMessage(3, 11, 27, 1) + TexteReel(minimum * NCRadiansVersDegres) + " " +
-                      GetMessage(3, 11, 27, 2) + TexteReel(minimum) + " " + GetMessage(3, 11, 27, 3);
+    CString message = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ANGLE_POINTE_DOIT_VALOIR,
+                                 MsgErreursFenetres::ANGLE_POINTE_DOIT_VALOIR) +
+                      TexteReel(minimum * NCRadiansVersDegres) + " " +
+                      GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ANGLE_POINTE_DOIT_VALOIR,
+                                 MsgErreursFenetres::DEGRES_SOIT) +
+                      TexteReel(minimum) + " " +
+                      GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ANGLE_POINTE_DOIT_VALOIR,
+                                 MsgErreursFenetres::RADIANS_DIAMETRE_LONGUEUR_COUPE);
     AfxMessageBox(message, MB_OK);
     return false;
 }

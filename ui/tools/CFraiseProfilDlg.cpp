@@ -15,6 +15,7 @@
 #include "ui/controls/EditeurProfil.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgDefinition.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ bool AssureProfil(const CString& chemin)
     if (FichierLisible(chemin)) return true;
     NCProfilEvolue vide;
     if (vide.SauveSous(chemin) == 0) return true;
-    AfxMessageBox(GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+    AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -45,7 +46,7 @@ BOOL CFraiseProfilDlg::OnInitDialog()
     CFraiseFormeDlg::OnInitDialog();
     m_parcourir.AttacheBitmap(IDC_PARCOURIR, NCBitmapButton::CENTRE, 838, this);
     SetDlgItemText(IDC_PARCOURIR, "...");
-    SetDlgItemText(IDC_EDITEUR, GetMessage(2, 20, 16, 0));
+    SetDlgItemText(IDC_EDITEUR, GetMessage(2, MsgLancerKalvex::GROUPE, MsgLancerKalvex::LANCER_KALVEX, 0));
     MetAJour();
     return TRUE;
 }
@@ -112,8 +113,9 @@ void CFraiseProfilDlg::OnParcourir()
 {
     if (!GetOutilProfil()) return;
     const CString depart = UtilisateurCourant ? UtilisateurCourant->GetRepertoire(9) : CString();
-    const CString titre = GetMessage(2, 41, 2, 0);
-    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 10, 0), this);
+    const CString titre = GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS, 0);
+    CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
+                         GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::PROFILS_NCP_NCP_TOUS, 0), this);
     dialogue.m_ofn.lpstrTitle = titre;
     dialogue.m_ofn.lpstrInitialDir = depart;
     if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;

@@ -15,6 +15,7 @@
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CRepereManuelDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void CModeleDlg::RemplitReperes()
         reperes->AddString(nom);
         m_plans.push_back(i);
     }
-    reperes->AddString(GetMessage(2, 65, 9, 0));
+    reperes->AddString(GetMessage(2, MsgPiece::GROUPE, MsgPiece::REPERE_MANUEL, 0));
     m_plans.push_back(nombre);
     AjusteLargeurListBox(*reperes);
     const int indice = m_pPiece->GetIndicePlanReference();
@@ -119,7 +120,7 @@ void CModeleDlg::OnParcourir()
     if (dossier.IsEmpty()) dossier = GetRepertoireUtilisateur(m_pPiece->GetDossier());
     const CString filtre = "(" + m_sFiltre + ")|" + m_sFiltre + "|(*)|*||";
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, filtre, this);
-    const CString titre = GetMessage(2, 41, 2, 0);
+    const CString titre = GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS, 0);
     dialogue.m_ofn.lpstrInitialDir = dossier;
     dialogue.m_ofn.lpstrTitle = titre;
     if (dialogue.DoModal() == IDOK && !dialogue.GetPathName().IsEmpty()) {

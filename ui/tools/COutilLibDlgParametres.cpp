@@ -10,6 +10,7 @@
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLib.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 COutilLibDlgParametres::COutilLibDlgParametres(NCOutilLib* lib, CWnd* parent)
     : CDialog(IDD, parent), m_pLib(lib), m_nModeRayon(lib ? lib->GetModeCorrectionRayon() : 1),
@@ -30,7 +31,7 @@ BOOL COutilLibDlgParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
-    SetWindowText(GetMessage(2, 13, 39, 0));
+    SetWindowText(GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE, 0));
     EcritTextes(*this, {{IDOK, 6, 1, 1, 0},
                         {IDCANCEL, 6, 1, 2, 0},
                         {IDC_GROUPE_TOLERANCES, 2, 13, 39, 1},
@@ -48,12 +49,12 @@ BOOL COutilLibDlgParametres::OnInitDialog()
     }
     if (CComboBox* rayon = ListeControle(*this, IDC_RAYON)) {
         rayon->ResetContent();
-        for (int c = 26; c <= 29; ++c) rayon->AddString(GetMessage(2, 13, c, 0));
+        for (int c = 26; c <= 29; ++c) rayon->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
         rayon->SetCurSel(m_nModeRayon >= 1 && m_nModeRayon <= 3 ? m_nModeRayon : 0);
     }
     if (CComboBox* longueur = ListeControle(*this, IDC_LONGUEUR)) {
         longueur->ResetContent();
-        for (int c = 30; c <= 32; ++c) longueur->AddString(GetMessage(2, 13, c, 0));
+        for (int c = 30; c <= 32; ++c) longueur->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
         longueur->SetCurSel(m_nModeLongueur == 1 || m_nModeLongueur == 2 ? m_nModeLongueur : 0);
     }
     return TRUE;

@@ -31,6 +31,7 @@
 #include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgParametres.h"
 #include "ui/tools/COutilsDlgTourParametres.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -43,14 +44,18 @@ CString TexteCle(int a, int b, int c, int d) { return GetMessage(a, b, c, d); }
 } // namespace
 
 COutilsDlg::COutilsDlg(CUser* utilisateur, const CString& nom, CWnd* parent)
-    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS, GetMessage(6, 1, 7, 0), GetMessage(6, 1, 8, 0), true),
+    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS,
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
       m_nomLibrairie(nom), m_pUtilisateur(utilisateur)
 {
     Construit();
 }
 
 COutilsDlg::COutilsDlg(const CString& nom, int numeroElement, CWnd* parent)
-    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS, GetMessage(6, 1, 7, 0), GetMessage(6, 1, 8, 0), true),
+    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS,
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
       m_nomLibrairie(nom), m_pUtilisateur(UtilisateurCourant), m_nModeGamme(1), m_nNumeroElement(numeroElement)
 {
     Construit();
@@ -96,7 +101,7 @@ BOOL COutilsDlg::OnInitDialog()
     // The template's hidden buttons (import, export, the button rows' places) stay hidden.
     CacheControlesMasques(*this, IDD);
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(true);
-    SetWindowText(GetMessage(2, 13, 0, 0));
+    SetWindowText(GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE_OUTILS, 0));
     EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, 13, 1, 0},
                         {IDC_LIBELLE_OUTILS, 2, 13, 2, 0},
                         {IDC_NOUVELLE, 2, 13, 10, 0},
@@ -129,12 +134,19 @@ BOOL COutilsDlg::OnInitDialog()
     }
     CreePages();
 
-    BulleControle(*this, IDC_NOUVELLE, GetMessage(2, 13, 10, 1));
-    BulleControle(*this, IDC_FRAISE, GetMessage(2, 13, 19, 0));
-    BulleControle(*this, IDC_SUPPRIME, GetMessage(2, 13, 20, 0));
-    BulleControle(*this, IDC_TOURNAGE, GetMessage(2, 13, 22, 0));
-    BulleControle(*this, IDC_MODELE, GetMessage(2, 13, 33, 0));
-    BulleControle(*this, IDC_PALPEUR, GetMessage(2, 13, 38, 0));
+    BulleControle(*this, IDC_NOUVELLE,
+                  GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::NOUVELLE,
+                             MsgLibrairieOutils::CREE_NOUVELLE_LIBRAIRIE_OUTILS));
+    BulleControle(*this, IDC_FRAISE,
+                  GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::NOUVEL_OUTIL_FRAISAGE, 0));
+    BulleControle(*this, IDC_SUPPRIME,
+                  GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::SUPPRIME_OUTIL_SELECTIONNE, 0));
+    BulleControle(*this, IDC_TOURNAGE,
+                  GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::NOUVEL_OUTIL_TOURNAGE, 0));
+    BulleControle(*this, IDC_MODELE,
+                  GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::ENREGISTRE_OUTIL_SELECTIONNE_COMME, 0));
+    BulleControle(*this, IDC_PALPEUR,
+                  GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::NOUVEAU_PALPEUR, 0));
 
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     m_liste.InitStyle(0);
@@ -146,7 +158,8 @@ BOOL COutilsDlg::OnInitDialog()
     CRect rectListe;
     m_liste.GetWindowRect(&rectListe);
     for (int c = 0; c < NB_COLONNES; ++c)
-        m_liste.InsertColumn(c, GetMessage(2, 13, 11, c + 1), LVCFMT_LEFT, int(rectListe.Width() * PARTS_COLONNES[c]));
+        m_liste.InsertColumn(c, GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::RUBRIQUE_NUMERO, c + 1),
+                             LVCFMT_LEFT, int(rectListe.Width() * PARTS_COLONNES[c]));
 
     if (CWnd* cadre = GetDlgItem(IDC_APERCU)) {
         CRect r;

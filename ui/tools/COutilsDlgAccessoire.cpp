@@ -10,6 +10,7 @@
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/CModeleDlg.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 COutilsDlgAccessoire::COutilsDlgAccessoire()
     : m_pPosition(std::make_unique<CMiseEnPositionDlg>()), m_pModele(std::make_unique<CModeleDlg>())
@@ -21,7 +22,7 @@ COutilsDlgAccessoire::~COutilsDlgAccessoire() = default;
 BOOL COutilsDlgAccessoire::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 14, 58, 0));
+    SetWindowText(GetMessage(2, MsgForme::GROUPE, MsgForme::ACCESSOIRE, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 16, 17, 0},
                         {IDC_AUCUN, 2, 16, 2, 0},
                         {IDC_CAO_3D, 2, 16, 7, 0},

@@ -8,6 +8,7 @@
 #include "ui/tools/CAttachementDlg.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/RotationsPage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ COutilsDlgAttachementTournage::COutilsDlgAttachementTournage() : COutilsDlgPageF
 BOOL COutilsDlgAttachementTournage::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 16, 0, 0));
+    SetWindowText(GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::ATTACHEMENT, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 16, 9, 0},
                         {IDC_AUCUN, 2, 16, 2, 0},
                         {IDC_PREDEFINI, 2, 16, 8, 0},

@@ -6,11 +6,12 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BOOL COutilsDlgAutresParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 159, 0, 0));
+    SetWindowText(GetMessage(2, MsgParametres::GROUPE, MsgParametres::PARAMETRES, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 159, 12, 0}, {IDC_LIBELLE_X, 2, 14, 47, 0}, {IDC_LIBELLE_Z, 2, 14, 48, 0}});
     MetAJourJauges();
     return TRUE;

@@ -9,6 +9,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ bool LitNombre(const CWnd& page, int id, float& valeur)
 BOOL COutilsDlgCorrection::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 117, 1, 0));
+    SetWindowText(GetMessage(2, MsgCorrection::GROUPE, MsgCorrection::CORRECTION, 0));
     EcritTextes(*this, {{2468, 2, 117, 2, 0}, {2466, 2, 117, 3, 0}, {2469, 2, 117, 5, 0}, {2467, 2, 117, 4, 0}});
     if (CComboBox* rayon = ListeControle(*this, IDC_RAYON)) {
         rayon->ResetContent();
-        for (int c : {26, 27, 28, 29, 36}) rayon->AddString(GetMessage(2, 13, c, 0));
+        for (int c : {26, 27, 28, 29, 36}) rayon->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
     }
     if (CComboBox* longueur = ListeControle(*this, IDC_LONGUEUR)) {
         longueur->ResetContent();
-        for (int c : {30, 31, 32, 35}) longueur->AddString(GetMessage(2, 13, c, 0));
+        for (int c : {30, 31, 32, 35}) longueur->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
     }
     MetAJour();
     return TRUE;

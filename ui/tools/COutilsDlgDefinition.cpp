@@ -13,6 +13,7 @@
 #include "ui/tools/CFraiseFormeDlg.h"
 #include "ui/tools/CFraiseProfilDlg.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 const std::vector<COutilsDlgDefinition::Forme>& COutilsDlgDefinition::GetFormes()
 {
@@ -46,7 +47,7 @@ COutilsDlgDefinition::~COutilsDlgDefinition() = default;
 BOOL COutilsDlgDefinition::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetDlgItemText(IDC_GROUPE, GetMessage(2, 14, 2, 0));
+    SetDlgItemText(IDC_GROUPE, GetMessage(2, MsgForme::GROUPE, MsgForme::FORME, 0));
     for (const Forme& f : GetFormes()) SetDlgItemText(f.bouton, GetMessage(f.a, f.b, f.c, f.d));
     CRect cadre;
     if (CWnd* c = GetDlgItem(IDC_CADRE)) {

@@ -9,6 +9,7 @@
 #include "ui/tools/CFraiseCAO3DDlg.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 COutilsDlgDefinitionAutres::COutilsDlgDefinitionAutres()
     : m_pCAO(std::make_unique<CStaticCAO3DDlg>()), m_pPosition(std::make_unique<CMiseEnPositionDlg>())
@@ -26,7 +27,7 @@ void COutilsDlgDefinitionAutres::ApresForme()
 BOOL COutilsDlgDefinitionAutres::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 14, 57, 0));
+    SetWindowText(GetMessage(2, MsgForme::GROUPE, MsgForme::AUTRES_OUTILS, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 14, 2, 0},
                         {IDC_PALPEUR, 2, 14, 57, 1},
                         {IDC_CACHE, 2, 14, 57, 2},

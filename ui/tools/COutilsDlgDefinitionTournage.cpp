@@ -15,6 +15,7 @@
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/CTourCAO2DDlg.h"
 #include "ui/tools/CTourFormeDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -198,7 +199,10 @@ void COutilsDlgDefinitionTournage::RecalculeProfilCAO()
         element->MiseAJourOutil();
     }
     EndWaitCursor();
-    if (!construit) AfxMessageBox(GetMessage(2, 41, 7, 1), MB_OK);
+    if (!construit)
+        AfxMessageBox(GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHE_NE_PEUT_PAS,
+                                 MsgFichierSource::PROFIL_OUTIL_CAO_2D),
+                      MB_OK);
     if (COutilsDlg* hote = GetHote()) hote->MetAJourLigne(0);
 }
 

@@ -29,6 +29,7 @@
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/COutilsDlgCorrection.h"
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -178,7 +179,10 @@ void COutilsDlg::InitialiseLibrairies()
             m_pReference->Vide();
             m_pReference->SetModifie(!present);
             if (m_bReferenceIllisible)
-                AfxMessageBox(GetMessage(3, 1, 10, 1) + "\n" + chemin, MB_OK | MB_ICONWARNING);
+                AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::LIBRAIRIE_OUTILS_REFERENCE_PAS,
+                                         MsgOutil::LIBRAIRIE_OUTILS_REFERENCE_NE) +
+                                  "\n" + chemin,
+                              MB_OK | MB_ICONWARNING);
             else
                 SauveReference();
         }
@@ -308,7 +312,9 @@ void COutilsDlg::OnImporter()
         delete m_pLib;
         m_pLib = new NCOutilLib;
         SetElementCourant(nullptr);
-        CFileDialog choix(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 1, 0), this);
+        CFileDialog choix(
+            TRUE, nullptr, nullptr, OFN_HIDEREADONLY,
+            GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::BIBLIOTHEQUES_OUTILS_LIB_LIB, 0), this);
         if (choix.DoModal() != IDOK) break;
         const CString chemin = choix.GetPathName();
         CString nom = choix.GetFileName();
@@ -320,7 +326,9 @@ void COutilsDlg::OnImporter()
         }
         CString dossier = NCFileSystem::GetRepertoire(chemin);
         CString attachements = NCFileSystem::GetRepertoire(dossier.Left(dossier.GetLength() - 1)) + "holder";
-        SECDirSelectDlg choixDossier(GetMessage(2, 30, 4, 0), 0, attachements, this);
+        SECDirSelectDlg choixDossier(
+            GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::DOSSIER_ATTACHEMENTS, 0), 0, attachements,
+            this);
         if (choixDossier.DoModal() == IDOK) attachements = choixDossier.GetPath();
         CString fin = dossier.GetLength() > 1 ? dossier.Left(dossier.GetLength() - 1) : dossier;
         if (fin.GetLength() >= 4) {
@@ -392,8 +400,12 @@ void COutilsDlg::OnNouvelOutil(int type)
     reference.Format("FS%u", outil->GetNum());
     outil->SetReference(reference);
     m_liste.SetItemText(ligne, 3, reference);
-    m_liste.SetItemText(ligne, 4, GetMessage(2, 13, 11, 9));
-    m_liste.SetItemText(ligne, 5, GetMessage(2, 13, 11, 9));
+    m_liste.SetItemText(
+        ligne, 4,
+        GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::RUBRIQUE_NUMERO, MsgLibrairieOutils::AUCUN));
+    m_liste.SetItemText(
+        ligne, 5,
+        GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::RUBRIQUE_NUMERO, MsgLibrairieOutils::AUCUN));
     if (m_pApercu) m_pApercu->SetLib(m_pLib);
     SelectionneElement(ligne);
     if (type != 14) MetAJourVue(0);

@@ -10,6 +10,7 @@
 #include "tools/library/NCOutilLib.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 COutilsDlgNouvelleLibrairie::COutilsDlgNouvelleLibrairie(CUser* utilisateur, const CString& dossier, CWnd* parent)
     : CDialog(IDD, parent), m_dossier(dossier), m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant)
@@ -22,7 +23,8 @@ BOOL COutilsDlgNouvelleLibrairie::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
-    SetWindowText(GetMessage(2, 45, 0, 0));
+    SetWindowText(
+        GetMessage(2, MsgNouvelleLibrairieOutils::GROUPE, MsgNouvelleLibrairieOutils::NOUVELLE_LIBRAIRIE_OUTILS, 0));
     EcritTextes(*this, {{IDOK, 6, 1, 1, 0},
                         {IDCANCEL, 6, 1, 2, 0},
                         {IDC_LIBELLE_NOM, 2, 45, 1, 0},
@@ -31,12 +33,12 @@ BOOL COutilsDlgNouvelleLibrairie::OnInitDialog()
                         {IDC_LIBELLE_LONGUEUR, 2, 45, 4, 0}});
     if (CComboBox* rayon = ListeControle(*this, IDC_RAYON)) {
         rayon->ResetContent();
-        for (int c = 5; c <= 8; ++c) rayon->AddString(GetMessage(2, 45, c, 0));
+        for (int c = 5; c <= 8; ++c) rayon->AddString(GetMessage(2, MsgNouvelleLibrairieOutils::GROUPE, c, 0));
         rayon->SetCurSel(0);
     }
     if (CComboBox* longueur = ListeControle(*this, IDC_LONGUEUR)) {
         longueur->ResetContent();
-        for (int c = 9; c <= 11; ++c) longueur->AddString(GetMessage(2, 45, c, 0));
+        for (int c = 9; c <= 11; ++c) longueur->AddString(GetMessage(2, MsgNouvelleLibrairieOutils::GROUPE, c, 0));
         longueur->SetCurSel(0);
     }
     return TRUE;

@@ -14,6 +14,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void COutilsDlgParametres::InitialiseCommun()
                         {2076, 2, 159, 2, 0}});
     if (CComboBox* phase = ListeControle(*this, IDC_PHASE)) {
         phase->ResetContent();
-        for (int c = 1; c <= 3; ++c) phase->AddString(GetMessage(2, 159, 1, c));
+        for (int c = 1; c <= 3; ++c) phase->AddString(GetMessage(2, MsgParametres::GROUPE, MsgParametres::PHASE, c));
     }
     COutilsDlg* hote = GetHote();
     NCOutilLibElement* element = hote ? hote->GetElementCourant() : nullptr;
@@ -89,7 +90,7 @@ void COutilsDlgParametres::SelectionnePhase(int type)
     if (type < 0 || type > 2) return;
     CComboBox* phase = ListeControle(*this, IDC_PHASE);
     if (!phase) return;
-    const int i = phase->FindString(-1, GetMessage(2, 14, 6 + type, 0));
+    const int i = phase->FindString(-1, GetMessage(2, MsgForme::GROUPE, 6 + type, 0));
     if (i >= 0) phase->SetCurSel(i);
 }
 
@@ -212,7 +213,7 @@ BOOL COutilsDlgParametres::OnCommand(WPARAM wParam, LPARAM lParam)
         if (phase && phase->GetCurSel() >= 0) phase->GetLBText(phase->GetCurSel(), texte);
         if (Courants())
             for (int k = 0; k < 3; ++k)
-                if (texte == GetMessage(2, 14, 6 + k, 0)) {
+                if (texte == GetMessage(2, MsgForme::GROUPE, 6 + k, 0)) {
                     m_pOutil->SetTypeTolerance(k);
                     m_pOutil->SetModifie(true);
                     break;

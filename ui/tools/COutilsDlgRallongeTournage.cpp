@@ -8,6 +8,7 @@
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/CRallongeDlg.h"
 #include "ui/tools/RotationsPage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ COutilsDlgRallongeTournage::COutilsDlgRallongeTournage() : COutilsDlgPageFormes(
 BOOL COutilsDlgRallongeTournage::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 15, 0, 0));
+    SetWindowText(GetMessage(2, MsgRallonge::GROUPE, MsgRallonge::RALLONGE, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 15, 9, 0},
                         {IDC_AUCUNE, 2, 15, 2, 0},
                         {IDC_PREDEFINIE, 2, 16, 8, 0},

@@ -7,6 +7,7 @@
 #include "platform/ui/WinIdentifiants.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ BOOL CRepereManuelDlg::OnInitDialog()
         GetWindowRect(&propre);
         MoveWindow(cadre.right, cadre.bottom - propre.Height(), propre.Width(), propre.Height());
     }
-    SetWindowText(GetMessage(2, 66, 0, 0));
+    SetWindowText(GetMessage(2, MsgRepereManuel::GROUPE, MsgRepereManuel::REPERE_MANUEL, 0));
     EcritTextes(*this, {{1135, 2, 66, 1, 0},
                         {1136, 2, 66, 2, 0},
                         {1137, 2, 66, 3, 0},
@@ -47,7 +48,7 @@ BOOL CRepereManuelDlg::OnInitDialog()
                         {IDCANCEL, 6, 1, 2, 0}});
     if (CComboBox* symetrie = ListeControle(*this, IDC_SYMETRIE)) {
         symetrie->ResetContent();
-        for (int c = 8; c <= 11; ++c) symetrie->AddString(GetMessage(2, 66, c, 0));
+        for (int c = 8; c <= 11; ++c) symetrie->AddString(GetMessage(2, MsgRepereManuel::GROUPE, c, 0));
         symetrie->SetCurSel(m_nSymetrie);
     }
     const float valeurs[6] = {m_origine.x, m_origine.y, m_origine.z, m_rotations[0], m_rotations[1], m_rotations[2]};

@@ -21,6 +21,7 @@
 #include "ui/controls/EditeurProfil.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -122,7 +123,10 @@ void CTourCAO2DDlg::Applique(bool efface)
             }
         }
     }
-    if (!outil->ConstruitProfil()) AfxMessageBox(GetMessage(2, 41, 7, 1), MB_OK);
+    if (!outil->ConstruitProfil())
+        AfxMessageBox(GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHE_NE_PEUT_PAS,
+                                 MsgFichierSource::PROFIL_OUTIL_CAO_2D),
+                      MB_OK);
     if (NCOutilLibElement* element = outil->GetElement()) {
         element->ReappliqueCouleurs();
         element->MiseAJourOutil();
@@ -140,13 +144,18 @@ void CTourCAO2DDlg::OnParcourir()
 {
     NCOutilTourCAO2D* outil = GetOutil();
     if (!outil) return;
-    CFileDialog dialogue(TRUE, "too", nullptr, OFN_HIDEREADONLY, GetMessage(6, 2, 15, 0), this);
+    CFileDialog dialogue(TRUE, "too", nullptr, OFN_HIDEREADONLY,
+                         GetMessage(6, MsgFiltresFichiers::GROUPE, MsgFiltresFichiers::FICHIERS_OUTILS_TOURNAGE_TOO, 0),
+                         this);
     const CString chemin = dialogue.DoModal() == IDOK ? dialogue.GetPathName() : CString();
     SetDlgItemText(IDC_FICHIER, chemin);
     BeginWaitCursor();
     const bool charge = outil->SetNomFichier(chemin) && !chemin.IsEmpty();
     EndWaitCursor();
-    if (!charge) AfxMessageBox(GetMessage(2, 123, 9, 0), MB_OK);
+    if (!charge)
+        AfxMessageBox(
+            GetMessage(2, MsgFichierSourceLancerKalvex::GROUPE, MsgFichierSourceLancerKalvex::FICHIER_PAS_PU_ETRE, 0),
+            MB_OK);
     Active(*outil);
     RemplitCouches(true);
     Applique(false);
@@ -166,7 +175,7 @@ std::vector<std::string> CTourCAO2DDlg::GetArgumentsEditeur()
         if (!NCFileSystem().Existe(chemin)) {
             NCProfilEvolue vide;
             if (vide.SauveSous(chemin) != 0) {
-                AfxMessageBox(GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+                AfxMessageBox(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONERROR);
                 return {};
             }
         }

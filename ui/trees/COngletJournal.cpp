@@ -5,6 +5,7 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WinTouches.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(COngletJournal, NCRichEditView)
 
@@ -36,7 +37,8 @@ void COngletJournal::Analyse()
     // Each report is searched afresh: a section a new report lacks is absent.
     m_section1 = m_section2 = m_section3 = ABSENTE;
     const auto cherche = [this](int k, int depuis, int& section) {
-        const CString marqueur = CatalogueMessages.GetMessage(15, 4, 0, k);
+        const CString marqueur =
+            CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN, k);
         for (int i = std::max(0, depuis); i < m_nb_lignes; ++i)
             if (GetLine(i).Left(256).Find(marqueur) >= 0) {
                 section = i;

@@ -2,6 +2,7 @@
 
 #include "services/application/ObjetsProgramme.h"
 #include "ui/trees/BandeOnglet.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(COngletSelectionVariables, CVarSelectWin)
 
@@ -15,8 +16,10 @@ END_MESSAGE_MAP()
 int COngletSelectionVariables::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVarSelectWin::OnCreate(lpCreateStruct) == -1) return -1;
-    if (!CreeBandeOnglet(*this, m_bande, {{&m_retire, ID_RETIRE}, {&m_vide, ID_VIDE}},
-                         {CatalogueMessages.GetMessage(2, 166, 0, 1), CatalogueMessages.GetMessage(2, 166, 0, 2)}))
+    if (!CreeBandeOnglet(
+            *this, m_bande, {{&m_retire, ID_RETIRE}, {&m_vide, ID_VIDE}},
+            {CatalogueMessages.GetMessage(2, MsgRetirer::GROUPE, MsgRetirer::RUBRIQUE_RETIRER, MsgRetirer::RETIRER),
+             CatalogueMessages.GetMessage(2, MsgRetirer::GROUPE, MsgRetirer::RUBRIQUE_RETIRER, MsgRetirer::VIDER)}))
         return -1;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "ui/programs/CVarSelectWin.h"
 #include "ui/trees/BandeOnglet.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(COngletVariables, CVarWin)
 
@@ -17,7 +18,10 @@ END_MESSAGE_MAP()
 int COngletVariables::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVarWin::OnCreate(lpCreateStruct) == -1) return -1;
-    if (!CreeBandeOnglet(*this, m_bande, {{&m_bouton, ID_AJOUTE}}, {CatalogueMessages.GetMessage(2, 165, 0, 1)}))
+    if (!CreeBandeOnglet(
+            *this, m_bande, {{&m_bouton, ID_AJOUTE}},
+            {CatalogueMessages.GetMessage(2, MsgSelectionner::GROUPE, MsgSelectionner::RUBRIQUE_SELECTIONNER,
+                                          MsgSelectionner::SELECTIONNER)}))
         return -1;
     return 0;
 }

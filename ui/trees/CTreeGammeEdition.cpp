@@ -26,6 +26,7 @@
 #include "ui/simulation/CSynchroDlg.h"
 #include "ui/trees/CTreeGamme.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CTreeGamme, NCTreeCtrl)
 ON_WM_KEYDOWN()
@@ -154,7 +155,9 @@ bool CTreeGamme::ValideInsertion(int type, HTREEITEM cible) const
                         (GroupeOuvert(cible, E::TYPE_DEB_SYNCHRO_MACHINE, E::TYPE_FIN_SYNCHRO_MACHINE) >= 0 ||
                          GroupeOuvert(cible, E::TYPE_DEB_SYNCHRO_CANAL, E::TYPE_FIN_SYNCHRO_CANAL) >= 0)) ||
                        (type == E::TYPE_INITIALISATION && !MachineEnVigueur(cible));
-    if (refus) Refuse(CatalogueMessages.GetMessage(9, 2, 3, 4));
+    if (refus)
+        Refuse(CatalogueMessages.GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_AUCUN_ELEMENT,
+                                            MsgArmoire::ELEMENT_NE_PEUT_PAS));
     return !refus;
 }
 
@@ -223,7 +226,10 @@ bool CTreeGamme::DeposeTexte(CString texte, int kind, HTREEITEM cible, bool rein
     if (type == E::TYPE_DEB_SYNCHRO_CANAL) {
         const int canaux = NbCanauxMachine(cible);
         if (canaux < 2) {
-            Refuse(canaux == 1 ? CatalogueMessages.GetMessage(9, 2, 3, 2) : CatalogueMessages.GetMessage(9, 2, 3, 3));
+            Refuse(canaux == 1 ? CatalogueMessages.GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_AUCUN_ELEMENT,
+                                                              MsgArmoire::SYNCHRONISATION_CANAUX_DEMANDE_MACHINE)
+                               : CatalogueMessages.GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_AUCUN_ELEMENT,
+                                                              MsgArmoire::SYNCHRONISATION_CANAUX_DEMANDE_MACHINE_3));
             return false;
         }
         const int position = InsereA(texte, type, cible);
@@ -552,7 +558,8 @@ void CTreeGamme::AfficheMenu(UINT nFlags, int x, int y)
         if (entree.commande == SEP)
             menu.AppendMenu(MF_SEPARATOR, 0, nullptr);
         else
-            menu.AppendMenu(MF_STRING, entree.commande, CatalogueMessages.GetMessage(1, 11, entree.n, entree.m));
+            menu.AppendMenu(MF_STRING, entree.commande,
+                            CatalogueMessages.GetMessage(1, MsgMenusVue::GROUPE, entree.n, entree.m));
     }
     // The commands go to the plan pane, which carries them out on the selected element.
     CPoint ecran(60, y);

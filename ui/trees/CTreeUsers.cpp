@@ -41,6 +41,7 @@
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/setup/CMachineDlgSelection.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 
@@ -994,7 +995,8 @@ bool CTreeUsers::NouvelObjet(HTREEITEM item)
     const CString chemin = dossier + nom->GetNom();
     if (!IsDansDossiers(u, chemin)) return true;
     if (vide->SauveSous(chemin) != 0) {
-        AfxMessageBox(CatalogueMessages.GetMessage(3, 1, 9, 0), MB_OK | MB_ICONERROR);
+        AfxMessageBox(CatalogueMessages.GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0),
+                      MB_OK | MB_ICONERROR);
         return true;
     }
     Rafraichit(nullptr, false);

@@ -13,6 +13,7 @@
 #include "ui/trees/CTreeUsers.h"
 #include "ui/users/CUserDlgDossiers.h"
 #include "ui/users/CommandesUtilisateurs.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgChgLogin, CDialog)
 
@@ -29,11 +30,15 @@ BOOL CUserDlgChgLogin::OnInitDialog()
     m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
     m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     m_users.SubclassDlgItem(IDC_USER, this);
-    SetWindowText(CatalogueMessages.GetMessage(2, 35, 0, 0));
-    SetDlgItemText(1314, CatalogueMessages.GetMessage(2, 35, 1, 0));
-    SetDlgItemText(1337, CatalogueMessages.GetMessage(2, 35, 2, 0));
-    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    SetWindowText(
+        CatalogueMessages.GetMessage(2, MsgChangerUtilisateur::GROUPE, MsgChangerUtilisateur::CHANGER_UTILISATEUR, 0));
+    SetDlgItemText(
+        1314, CatalogueMessages.GetMessage(2, MsgChangerUtilisateur::GROUPE, MsgChangerUtilisateur::UTILISATEUR, 0));
+    SetDlgItemText(1337,
+                   CatalogueMessages.GetMessage(2, MsgChangerUtilisateur::GROUPE, MsgChangerUtilisateur::MOT_PASSE, 0));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL,
+                   CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     if (ListeUsersGlobal)
         for (UINT i = 0; i < ListeUsersGlobal->GetListe().GetNombre(); ++i)
             m_users.AddString(ListeUsersGlobal->GetListe().Element(i)->GetNom());
@@ -58,7 +63,8 @@ void CUserDlgChgLogin::OnOK()
         CUser* choisi = ListeUsersGlobal->ChercheUtilisateur(m_utilisateur);
         // An administrator takes over any user; anyone else needs that user's password.
         if (!choisi || (!UtilisateurCourant->IsAdministrateur() && !choisi->VerifieMotDePasse(m_mot_de_passe)))
-            AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 3, 1, 0));
+            AvertitUtilisateurs(CatalogueMessages.GetMessage(3, MsgMotPasseIncorrect::GROUPE,
+                                                             MsgMotPasseIncorrect::MOT_PASSE_INCORRECT, 0));
         else
             Change();
     }
@@ -74,7 +80,9 @@ void CUserDlgChgLogin::Change()
     UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur(m_utilisateur);
     VerifieRepertoiresUtilisateur();
     if (PreferencesCourantes) PreferencesCourantes->Charge(UtilisateurCourant->GetCheminPreferences());
-    if (!EcritDernierUtilisateur(m_utilisateur)) AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 8, 2, 0));
+    if (!EcritDernierUtilisateur(m_utilisateur))
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(
+            3, MsgImpossibleCreerCle::GROUPE, MsgImpossibleCreerCle::IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES, 0));
     COrvanix8App* app = GetApplication();
     CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
     if (!cadre) return;

@@ -7,6 +7,7 @@
 #include "ui/trees/CTreeUsers.h"
 #include "ui/users/CUserDlgDossiers.h"
 #include "ui/users/CommandesUtilisateurs.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgDelete, CDialog)
 
@@ -23,11 +24,15 @@ BOOL CUserDlgDelete::OnInitDialog()
     m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
     m_utilisateurs.SubclassDlgItem(IDC_UTILISATEURS, this);
     m_dossiers.SubclassDlgItem(IDC_DOSSIERS, this);
-    SetWindowText(CatalogueMessages.GetMessage(2, 34, 0, 0));
-    SetDlgItemText(1541, CatalogueMessages.GetMessage(2, 34, 1, 0));
-    SetDlgItemText(1552, CatalogueMessages.GetMessage(2, 34, 2, 0));
-    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    SetWindowText(CatalogueMessages.GetMessage(2, MsgSupprimerUtilisateur::GROUPE,
+                                               MsgSupprimerUtilisateur::SUPPRIMER_UTILISATEUR, 0));
+    SetDlgItemText(1541, CatalogueMessages.GetMessage(2, MsgSupprimerUtilisateur::GROUPE,
+                                                      MsgSupprimerUtilisateur::UTILISATEUR, 0));
+    SetDlgItemText(1552, CatalogueMessages.GetMessage(2, MsgSupprimerUtilisateur::GROUPE,
+                                                      MsgSupprimerUtilisateur::SUPPRIMER_REPERTOIRES, 0));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL,
+                   CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     if (ListeUsersGlobal) {
         for (UINT i = 0; i < ListeUsersGlobal->GetListe().GetNombre(); ++i) {
             const CUser* u = ListeUsersGlobal->GetListe().Element(i);
@@ -36,8 +41,8 @@ BOOL CUserDlgDelete::OnInitDialog()
     }
     ElargitListeNoms(m_utilisateurs);
     m_utilisateurs.SetCurSel(0);
-    m_dossiers.AddString(CatalogueMessages.GetMessage(6, 1, 4, 0));
-    m_dossiers.AddString(CatalogueMessages.GetMessage(6, 1, 3, 0));
+    m_dossiers.AddString(CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::NON, 0));
+    m_dossiers.AddString(CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OUI, 0));
     m_dossiers.SetCurSel(0);
     OnSelchangeUtilisateurs();
     return TRUE;
@@ -74,19 +79,32 @@ void CUserDlgDelete::OnOK()
     bool supprimeDossiers = avecDossiers;
     if (avecDossiers) {
         // No keeps the folders and still deletes the user.
-        const int reponse = BoiteMessageApplication(CatalogueMessages.GetMessage(3, 7, 1, 0) + dossier + " ?",
-                                                    MB_YESNOCANCEL | MB_ICONWARNING);
+        const int reponse = BoiteMessageApplication(
+            CatalogueMessages.GetMessage(3, MsgSupprimerRepertoireTout::GROUPE,
+                                         MsgSupprimerRepertoireTout::SUPPRIMER_REPERTOIRE_TOUT_CONTENU, 0) +
+                dossier + " ?",
+            MB_YESNOCANCEL | MB_ICONWARNING);
         if (reponse == IDCANCEL) return;
         supprimeDossiers = reponse == IDYES;
     }
     switch (ListeUsersGlobal->SupprimeUtilisateur(UtilisateurCourant, nom, supprimeDossiers)) {
     case ResultatGestion::Fait: break;
     case ResultatGestion::DossierNonSupprime:
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 7, 2, 0) + dossier + "!");
+        AvertitUtilisateurs(
+            CatalogueMessages.GetMessage(3, MsgSupprimerRepertoireTout::GROUPE,
+                                         MsgSupprimerRepertoireTout::IMPOSSIBLE_SUPPRIMER_TOUT_REPERTOIRE, 0) +
+            dossier + "!");
         break;
-    case ResultatGestion::DossierProtege: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 7, 3, 0)); return;
+    case ResultatGestion::DossierProtege:
+        AvertitUtilisateurs(
+            CatalogueMessages.GetMessage(3, MsgSupprimerRepertoireTout::GROUPE,
+                                         MsgSupprimerRepertoireTout::REPERTOIRE_PRINCIPAL_CONTIENT_REPERTOIRES, 0));
+        return;
     case ResultatGestion::Introuvable: return;
-    default: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0)); return;
+    default:
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, MsgNomUtilisateurVide::GROUPE,
+                                                         MsgNomUtilisateurVide::SEUL_ADMINISTRATEUR_PEUT_FAIRE, 0));
+        return;
     }
     ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
     if (CTreeUsers* arbre = ArbreUtilisateurs())

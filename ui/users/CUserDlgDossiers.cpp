@@ -4,6 +4,7 @@
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgDossiers, CDialog)
 
@@ -56,8 +57,9 @@ BOOL CUserDlgDossiers::OnInitDialog()
     CDialog::OnInitDialog();
     m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
     m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
-    m_ok.SetWindowText(CatalogueMessages.GetMessage(6, 1, 1, 0));
-    m_annuler.SetWindowText(CatalogueMessages.GetMessage(6, 1, 2, 0));
+    m_ok.SetWindowText(CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    m_annuler.SetWindowText(
+        CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     m_parcourirPrincipal.AttacheBitmap(IDC_PARCOURIR_PRINCIPAL, NCBitmapButton::CENTRE, 838, this);
     for (int i = 0; i < NombreLignes; ++i)
         m_parcourir[i].AttacheBitmap(Lignes[i].parcourir, NCBitmapButton::CENTRE, 838, this);
@@ -72,7 +74,10 @@ CString CUserDlgDossiers::Texte(UINT id) const
     return t;
 }
 
-CString CUserDlgDossiers::TexteOui() const { return CatalogueMessages.GetMessage(6, 1, 3, 0); }
+CString CUserDlgDossiers::TexteOui() const
+{
+    return CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OUI, 0);
+}
 
 int CUserDlgDossiers::GetOption(const Ligne& l) const
 {
@@ -123,6 +128,8 @@ void CUserDlgDossiers::OnClic(UINT id)
         if (id == l.parcourir) edition = l.edition;
     }
     if (!edition) return;
-    SECDirSelectDlg choix(CatalogueMessages.GetMessage(2, 30, 0, 0), 0, DossierDepart(), this);
+    SECDirSelectDlg choix(
+        CatalogueMessages.GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER, 0), 0,
+        DossierDepart(), this);
     if (choix.DoModal() == IDOK) SetDlgItemText(int(edition), choix.GetPath());
 }

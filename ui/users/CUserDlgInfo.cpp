@@ -3,6 +3,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/ListeUsers.h"
 #include "ui/users/CUserDlgDossiers.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgInfo, CDialog)
 
@@ -29,14 +30,16 @@ BOOL CUserDlgInfo::OnInitDialog()
     CDialog::OnInitDialog();
     m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
     m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);
-    SetWindowText(CatalogueMessages.GetMessage(2, 122, 0, 0));
+    SetWindowText(CatalogueMessages.GetMessage(2, MsgInformations::GROUPE, MsgInformations::INFORMATIONS, 0));
     const struct {
         int id, b, c;
     } textes[] = {{2592, 1, 0}, {2593, 1, 1}, {2594, 1, 2}, {2607, 1, 3}, {2609, 1, 4}, {2595, 1, 5},
                   {2596, 1, 6}, {2597, 1, 7}, {2598, 2, 0}, {1306, 2, 1}, {2599, 2, 2}};
-    for (const auto& t : textes) SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, 122, t.b, t.c));
-    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, CatalogueMessages.GetMessage(6, 1, 2, 0));
+    for (const auto& t : textes)
+        SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgInformations::GROUPE, t.b, t.c));
+    SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL,
+                   CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     const bool administrateur = UtilisateurCourant && UtilisateurCourant->IsAdministrateur();
     for (const Champ& c : Champs) {
         if (ListeUsersGlobal) SetDlgItemText(c.edition, ListeUsersGlobal->*c.valeur);
@@ -66,7 +69,9 @@ void CUserDlgInfo::OnOK()
             // A name another user has is refused, as in the modify dialog.
             const CUser* homonyme = ListeUsersGlobal ? ListeUsersGlobal->ChercheUtilisateur(t) : nullptr;
             if (homonyme && homonyme != UtilisateurCourant) {
-                AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 3, 0));
+                AvertitUtilisateurs(CatalogueMessages.GetMessage(
+                    3, MsgNomUtilisateurVideRepertoirePrincipal::GROUPE,
+                    MsgNomUtilisateurVideRepertoirePrincipal::UTILISATEUR_NOM_EXISTE_DEJA, 0));
                 return;
             }
             if (t != UtilisateurCourant->GetNom()) UtilisateurCourant->Renomme(t);

@@ -16,6 +16,7 @@
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/users/CommandesUtilisateurs.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgLogin, CDialog)
 
@@ -248,8 +249,10 @@ void CUserDlgLogin::OnSupprimer()
     CString entree;
     m_gammes.GetText(i, entree);
     const CString fichier = GammeSelectionnee();
-    if (BoiteMessageApplication(CatalogueMessages.GetMessage(6, 4, 4, 0) + entree + " ?", MB_YESNO | MB_ICONQUESTION) !=
-        IDYES)
+    if (BoiteMessageApplication(
+            CatalogueMessages.GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::SUPPRIMER_GAMME, 0) +
+                entree + " ?",
+            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     NCFileSystem fs;
     if (!fs.SupprimeFichier(fichier)) {

@@ -4,6 +4,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "ui/users/CommandesUtilisateurs.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgModif, CUserDlgDossiers)
 
@@ -20,17 +21,21 @@ BOOL CUserDlgModif::OnInitDialog()
 {
     CUserDlgDossiers::OnInitDialog();
     m_utilisateurs.SubclassDlgItem(IDC_UTILISATEURS, this);
-    SetWindowText(CatalogueMessages.GetMessage(2, 50, 2, 0));
+    SetWindowText(CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, MsgUtilisateurModifier::NOM, 0));
     const struct {
         int id, c;
     } textes[] = {{1371, 1}, {1306, 2}, {IDC_LIBELLE_ADMINISTRATEUR, 3}, {1337, 4}, {1369, 5}, {1332, 9}};
-    for (const auto& t : textes) SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, 50, t.c, 0));
+    for (const auto& t : textes)
+        SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, t.c, 0));
     for (int i = 0; i < NombreLignes; ++i) {
         const Ligne& l = Lignes[i];
-        SetDlgItemText(int(l.libelle), CatalogueMessages.GetMessage(2, 50, 10 + i, 0));
-        SetDlgItemText(int(l.local), CatalogueMessages.GetMessage(2, 50, 6, 0));
-        SetDlgItemText(int(l.publique), CatalogueMessages.GetMessage(2, 50, 7, 0));
-        SetDlgItemText(int(l.autre), CatalogueMessages.GetMessage(2, 50, 8, 0));
+        SetDlgItemText(int(l.libelle), CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, 10 + i, 0));
+        SetDlgItemText(int(l.local), CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE,
+                                                                  MsgUtilisateurModifier::LOCAL, 0));
+        SetDlgItemText(int(l.publique), CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE,
+                                                                     MsgUtilisateurModifier::PUBLIC, 0));
+        SetDlgItemText(int(l.autre), CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE,
+                                                                  MsgUtilisateurModifier::AUTRE, 0));
     }
     RemplitUtilisateurs();
     return TRUE;
@@ -49,12 +54,16 @@ void CUserDlgModif::RemplitUtilisateurs()
     }
     m_administrateur.ResetContent();
     if (administrateur) {
-        m_administrateur.AddString(CatalogueMessages.GetMessage(6, 1, 4, 0));
-        m_administrateur.AddString(CatalogueMessages.GetMessage(6, 1, 3, 0));
+        m_administrateur.AddString(
+            CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::NON, 0));
+        m_administrateur.AddString(
+            CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OUI, 0));
     } else {
         m_administrateur.ShowWindow(SW_HIDE);
-        SetDlgItemText(IDC_LIBELLE_ADMINISTRATEUR,
-                       CatalogueMessages.GetMessage(2, 50, 3, 0) + " " + CatalogueMessages.GetMessage(6, 1, 4, 0));
+        SetDlgItemText(
+            IDC_LIBELLE_ADMINISTRATEUR,
+            CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, MsgUtilisateurModifier::ADMINISTRATEUR, 0) +
+                " " + CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::NON, 0));
     }
     m_utilisateurs.SetCurSel(m_utilisateurs.FindStringExact(-1, ExpandeVariables(m_nom_initial)));
     AfficheUtilisateur(m_nom_initial);
@@ -109,12 +118,14 @@ void CUserDlgModif::OnOK()
 {
     const CString nom = Texte(IDC_NOM);
     if (nom.IsEmpty()) {
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 1, 0));
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, MsgNomUtilisateurVide::GROUPE,
+                                                         MsgNomUtilisateurVide::NOM_UTILISATEUR_VIDE, 0));
         return;
     }
     if (!m_utilisateur_modifie || !ListeUsersGlobal) return;
     if (Texte(IDC_MOT_DE_PASSE) != Texte(IDC_CONFIRMATION)) {
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 2, 0));
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, MsgNomUtilisateurVide::GROUPE,
+                                                         MsgNomUtilisateurVide::MOT_PASSE_CONFIRMATION_DIFFERENT, 0));
         return;
     }
     DefinitionUtilisateur d;
@@ -125,12 +136,21 @@ void CUserDlgModif::OnOK()
     if (UtilisateurCourant && UtilisateurCourant->IsAdministrateur()) m_administrateur.GetWindowText(droits);
     d.administrateur = droits == TexteOui();
     LitDossiers(d, Texte(IDC_PRINCIPAL));
-    if (m_utilisateur_modifie == UtilisateurCourant && !FermeGammeOuverte(CatalogueMessages.GetMessage(3, 4, 3, 0)))
+    if (m_utilisateur_modifie == UtilisateurCourant &&
+        !FermeGammeOuverte(CatalogueMessages.GetMessage(3, MsgNomUtilisateurVide::GROUPE,
+                                                        MsgNomUtilisateurVide::ENREGISTRER_GAMME_OUVERTE_AVANT, 0)))
         return;
     switch (ListeUsersGlobal->ModifieUtilisateur(UtilisateurCourant, m_utilisateur_modifie, d)) {
     case ResultatGestion::Fait: break;
-    case ResultatGestion::NomPris: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 3, 0)); return;
-    default: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0)); return;
+    case ResultatGestion::NomPris:
+        AvertitUtilisateurs(
+            CatalogueMessages.GetMessage(3, MsgNomUtilisateurVideRepertoirePrincipal::GROUPE,
+                                         MsgNomUtilisateurVideRepertoirePrincipal::UTILISATEUR_NOM_EXISTE_DEJA, 0));
+        return;
+    default:
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, MsgNomUtilisateurVide::GROUPE,
+                                                         MsgNomUtilisateurVide::SEUL_ADMINISTRATEUR_PEUT_FAIRE, 0));
+        return;
     }
     ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
     RafraichitUtilisateurs(true);

@@ -7,6 +7,7 @@
 #include "services/registry/VersionLogiciel.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/users/CommandesUtilisateurs.h"
+#include "ui/controls/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgNew, CUserDlgDossiers)
 
@@ -30,23 +31,30 @@ CUserDlgNew::CUserDlgNew(CWnd* pParent) : CUserDlgDossiers(IDD, false, pParent) 
 BOOL CUserDlgNew::OnInitDialog()
 {
     CUserDlgDossiers::OnInitDialog();
-    SetWindowText(CatalogueMessages.GetMessage(2, 28, 0, 0));
+    SetWindowText(
+        CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, MsgNouvelUtilisateur::NOUVEL_UTILISATEUR, 0));
     const struct {
         int id, c;
     } textes[] = {{1306, 1}, {IDC_LIBELLE_ADMINISTRATEUR, 2}, {1337, 3}, {1369, 4}, {1332, 8}};
-    for (const auto& t : textes) SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, 28, t.c, 0));
+    for (const auto& t : textes)
+        SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, t.c, 0));
     for (int i = 0; i < NombreLignes; ++i) {
         const Ligne& l = Lignes[i];
-        SetDlgItemText(int(l.libelle), CatalogueMessages.GetMessage(2, 28, 9 + i, 0));
-        SetDlgItemText(int(l.local), CatalogueMessages.GetMessage(2, 28, 5, 0));
-        SetDlgItemText(int(l.publique), CatalogueMessages.GetMessage(2, 28, 6, 0));
-        SetDlgItemText(int(l.autre), CatalogueMessages.GetMessage(2, 28, 7, 0));
+        SetDlgItemText(int(l.libelle), CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, 9 + i, 0));
+        SetDlgItemText(int(l.local),
+                       CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, MsgNouvelUtilisateur::LOCAL, 0));
+        SetDlgItemText(int(l.publique),
+                       CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, MsgNouvelUtilisateur::PUBLIC, 0));
+        SetDlgItemText(int(l.autre),
+                       CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, MsgNouvelUtilisateur::AUTRE, 0));
         const bool publique = l.slot == 2 || l.slot == 7 || l.slot == 13 || l.slot == 15 || l.slot == 18;
         MontreOption(l, publique ? 2 : 1, publique ? FormePublique(l) : TexteDefaut(l));
     }
     m_administrateur.ResetContent();
-    m_administrateur.AddString(CatalogueMessages.GetMessage(6, 1, 4, 0));
-    m_administrateur.AddString(CatalogueMessages.GetMessage(6, 1, 3, 0));
+    m_administrateur.AddString(
+        CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::NON, 0));
+    m_administrateur.AddString(
+        CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OUI, 0));
     m_administrateur.SetCurSel(0);
     return TRUE;
 }
@@ -59,17 +67,23 @@ void CUserDlgNew::OnOK()
 {
     const CString nom = ExpandeVariables(Texte(IDC_NOM));
     if (nom.IsEmpty()) {
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 1, 0));
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, MsgNomUtilisateurVideRepertoirePrincipal::GROUPE,
+                                                         MsgNomUtilisateurVideRepertoirePrincipal::NOM_UTILISATEUR_VIDE,
+                                                         0));
         return;
     }
     CString principal = Texte(IDC_PRINCIPAL);
     if (ExpandeVariables(principal).IsEmpty()) {
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 2, 0));
+        AvertitUtilisateurs(
+            CatalogueMessages.GetMessage(3, MsgNomUtilisateurVideRepertoirePrincipal::GROUPE,
+                                         MsgNomUtilisateurVideRepertoirePrincipal::REPERTOIRE_PRINCIPAL_VIDE, 0));
         return;
     }
     if (ExpandeVariables(principal) == RacineUtilisateurs()) principal += nom;
     if (Texte(IDC_MOT_DE_PASSE) != Texte(IDC_CONFIRMATION)) {
-        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 4, 0));
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(
+            3, MsgNomUtilisateurVideRepertoirePrincipal::GROUPE,
+            MsgNomUtilisateurVideRepertoirePrincipal::MOT_PASSE_CONFIRMATION_DIFFERENT, 0));
         return;
     }
     if (!ListeUsersGlobal) return;
@@ -84,8 +98,15 @@ void CUserDlgNew::OnOK()
     m_nouvel_utilisateur = ListeUsersGlobal->CreeUtilisateur(UtilisateurCourant, d, &resultat);
     // A refused request or a name already taken says why and keeps the dialog open.
     switch (resultat) {
-    case ResultatGestion::Refuse: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 4, 4, 0)); return;
-    case ResultatGestion::NomPris: AvertitUtilisateurs(CatalogueMessages.GetMessage(3, 2, 3, 0)); return;
+    case ResultatGestion::Refuse:
+        AvertitUtilisateurs(CatalogueMessages.GetMessage(3, MsgNomUtilisateurVide::GROUPE,
+                                                         MsgNomUtilisateurVide::SEUL_ADMINISTRATEUR_PEUT_FAIRE, 0));
+        return;
+    case ResultatGestion::NomPris:
+        AvertitUtilisateurs(
+            CatalogueMessages.GetMessage(3, MsgNomUtilisateurVideRepertoirePrincipal::GROUPE,
+                                         MsgNomUtilisateurVideRepertoirePrincipal::UTILISATEUR_NOM_EXISTE_DEJA, 0));
+        return;
     default: break;
     }
     EndDialog(IDOK);

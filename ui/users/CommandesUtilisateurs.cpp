@@ -21,6 +21,7 @@
 #include "ui/users/CUserDlgInfo.h"
 #include "ui/users/CUserDlgModif.h"
 #include "ui/users/CUserDlgNew.h"
+#include "ui/controls/NumerosFenetres.h"
 
 CTreeUsers* ArbreUtilisateurs()
 {
@@ -105,7 +106,9 @@ void CMainFrame::OnInformationsUtilisateur()
 
 void CMainFrame::OnChangeUtilisateur()
 {
-    if (!FermeGammeOuverte(CatalogueMessages.GetMessage(6, 3, 3, 0))) return;
+    if (!FermeGammeOuverte(CatalogueMessages.GetMessage(
+            6, MsgGammeEteImportee::GROUPE, MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0)))
+        return;
     CUserDlgChgLogin dialogue;
     if (dialogue.DoModal() == IDOK) MetAJourMenus();
 }

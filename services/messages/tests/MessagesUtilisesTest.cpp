@@ -219,7 +219,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 129, 0, 0},
           {2, 161, 0, 0}}},
         {"ui/preferences/CPreferencesDlgConfigCtrl.cpp",
-         "GetMessage(2, 161, 2, kGroupes[action / 4])",
+         "GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::RUBRIQUE_TRANSLATION, kGroupes[action / 4])",
          {{2, 161, 2, 1},
           {2, 161, 2, 2},
           {2, 161, 2, 3},
@@ -237,7 +237,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 161, 2, 16},
           {2, 161, 2, 17}}},
         {"ui/preferences/CPreferencesDlgConfigCtrl.cpp",
-         "GetMessage(2, 161, 1, code + 1)",
+         "GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::RUBRIQUE_AUCUN, code + 1)",
          {{2, 161, 1, 1},
           {2, 161, 1, 2},
           {2, 161, 1, 3},
@@ -250,13 +250,13 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 161, 1, 10},
           {2, 161, 1, 11}}},
         {"ui/preferences/CPreferencesDlgConfigCtrl.cpp",
-         "GetMessage(2, 161, 3, profil + 1)",
+         "GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::RUBRIQUE_PROFIL_UTILISATEUR, profil + 1)",
          {{2, 161, 3, 1}, {2, 161, 3, 2}, {2, 161, 3, 3}, {2, 161, 3, 4}, {2, 161, 3, 5}, {2, 161, 3, 6}}},
         {"ui/preferences/CPreferencesDlgConfigCtrl.cpp",
-         "GetMessage(2, 161, 0, 3 + c)",
+         "GetMessage(2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER, 3 + c)",
          {{2, 161, 0, 3}, {2, 161, 0, 4}, {2, 161, 0, 5}, {2, 161, 0, 6}}},
         {"ui/controls/NCListCtrl.cpp",
-         "GetMessage(17, 1, 0, n)",
+         "GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, n)",
          {{17, 1, 0, 0},  {17, 1, 0, 1},  {17, 1, 0, 2},  {17, 1, 0, 3},  {17, 1, 0, 4},  {17, 1, 0, 5},
           {17, 1, 0, 6},  {17, 1, 0, 7},  {17, 1, 0, 8},  {17, 1, 0, 9},  {17, 1, 0, 10}, {17, 1, 0, 11},
           {17, 1, 0, 12}, {17, 1, 0, 13}, {17, 1, 0, 14}, {17, 1, 0, 15}, {17, 1, 0, 16}, {17, 1, 0, 17},
@@ -273,7 +273,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 85, 4, 0}, {2, 86, 1, 0}, {2, 86, 2, 0}, {2, 86, 3, 0}, {2, 86, 4, 0}, {2, 86, 5, 0}, {2, 86, 6, 0},
           {2, 86, 7, 0}, {2, 86, 8, 0}, {2, 86, 9, 0}, {2, 86, 10, 0}}},
         {"ui/preferences/CPreferencesDlgStatus.cpp",
-         "GetMessage(15, 3, 2, c.libelle)",
+         "GetMessage(15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, c.libelle)",
          {{15, 3, 2, 56}, {15, 3, 2, 2},  {15, 3, 2, 3},  {15, 3, 2, 4},  {15, 3, 2, 6},  {15, 3, 2, 8},
           {15, 3, 2, 10}, {15, 3, 2, 13}, {15, 3, 2, 17}, {15, 3, 2, 19}, {15, 3, 2, 22}, {15, 3, 2, 23},
           {15, 3, 2, 24}, {15, 3, 2, 25}, {15, 3, 2, 27}, {15, 3, 2, 28}, {15, 3, 2, 29}, {15, 3, 2, 30},
@@ -284,10 +284,10 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(titres[i][0], titres[i][1], titres[i][2], titres[i][3])",
          {{2, 51, 3, 0}, {2, 51, 1, 0}, {2, 51, 2, 0}, {2, 51, 4, 0}, {2, 51, 5, 0}, {2, 103, 0, 0}, {2, 76, 0, 0}}},
         {"ui/preferences/CPreferencesDlgTol.cpp",
-         "GetMessage(2, 129, 10, 20 + l)",
+         "GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, 20 + l)",
          {{2, 129, 10, 20}, {2, 129, 10, 21}, {2, 129, 10, 22}, {2, 129, 10, 23}, {2, 129, 10, 24}, {2, 129, 10, 25}}},
         {"ui/trees/CTreeGammeEdition.cpp",
-         "GetMessage(1, 11, entree.n, entree.m)",
+         "GetMessage(1, MsgMenusVue::GROUPE, entree.n, entree.m)",
          {{1, 11, 1, 0},  {1, 11, 2, 0},  {1, 11, 3, 0},  {1, 11, 4, 0},  {1, 11, 4, 1},  {1, 11, 5, 0},
           {1, 11, 6, 0},  {1, 11, 8, 0},  {1, 11, 10, 0}, {1, 11, 11, 0}, {1, 11, 12, 0}, {1, 11, 13, 0},
           {1, 11, 16, 0}, {1, 11, 17, 0}, {1, 11, 23, 0}, {1, 11, 24, 0}, {1, 11, 26, 0}, {1, 11, 27, 0},
@@ -296,7 +296,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(m_cle[0], m_cle[1], m_cle[2], m_cle[3])",
          {{2, 43, 1, 0}, {2, 44, 1, 0}, {2, 42, 1, 0}, {2, 38, 1, 0}, {2, 160, 1, 0}, {2, 39, 1, 0}, {2, 40, 1, 0}}},
         {"ui/tools/COutilLibDlgParametres.cpp",
-         "GetMessage(2, 13, c, 0)",
+         "GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0)",
          {{2, 13, 26, 0},
           {2, 13, 27, 0},
           {2, 13, 28, 0},
@@ -305,7 +305,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 13, 31, 0},
           {2, 13, 32, 0}}},
         {"ui/tools/COutilsDlg.cpp",
-         "GetMessage(2, 13, 11, c + 1)",
+         "GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::RUBRIQUE_NUMERO, c + 1)",
          {{2, 13, 11, 1}, {2, 13, 11, 2}, {2, 13, 11, 3}, {2, 13, 11, 4}, {2, 13, 11, 5}, {2, 13, 11, 6}}},
         {"ui/tools/COutilsDlg.cpp",
          "GetMessage(p.a, p.b, p.c, 0)",
@@ -323,7 +323,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
          {{2, 16, 2, 0}, {2, 16, 3, 0}, {2, 16, 4, 0}, {2, 15, 2, 0}, {2, 15, 3, 0}, {2, 15, 4, 0}}},
         {"ui/tools/COutilsDlgPageCylindre.cpp", "GetMessage(2, n, 0, 0)", {{2, 16, 0, 0}, {2, 15, 0, 0}}},
         {"ui/tools/COutilsDlgCorrection.cpp",
-         "GetMessage(2, 13, c, 0)",
+         "GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0)",
          {{2, 13, 26, 0},
           {2, 13, 27, 0},
           {2, 13, 28, 0},
@@ -357,25 +357,25 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 14, 40, 0},
           {2, 14, 51, 0}}},
         {"ui/tools/CRepereManuelDlg.cpp",
-         "GetMessage(2, 66, c, 0)",
+         "GetMessage(2, MsgRepereManuel::GROUPE, c, 0)",
          {{2, 66, 8, 0}, {2, 66, 9, 0}, {2, 66, 10, 0}, {2, 66, 11, 0}}},
         {"ui/tools/COutilsDlgLibrairie.cpp",
          "GetMessage(a, b, c, d)",
          {{6, 4, 1, 0}, {3, 1, 8, 0}, {3, 1, 9, 0}, {3, 1, 10, 0}, {3, 5, 1, 0}, {2, 13, 37, 0}}},
         {"ui/tools/COutilsDlgNouvelleLibrairie.cpp",
-         "GetMessage(2, 45, c, 0)",
+         "GetMessage(2, MsgNouvelleLibrairieOutils::GROUPE, c, 0)",
          {{2, 45, 5, 0}, {2, 45, 6, 0}, {2, 45, 7, 0}, {2, 45, 8, 0}, {2, 45, 9, 0}, {2, 45, 10, 0}, {2, 45, 11, 0}}},
         {"ui/tools/COutilsDlgNouvelleLibrairie.cpp",
          "GetMessage(a, b, c, d)",
          {{3, 11, 28, 0}, {3, 11, 12, 0}, {3, 5, 1, 0}}},
         {"ui/tools/COutilsDlgParametres.cpp",
-         "GetMessage(2, 14, 6 + k, 0)",
+         "GetMessage(2, MsgForme::GROUPE, 6 + k, 0)",
          {{2, 14, 6, 0}, {2, 14, 7, 0}, {2, 14, 8, 0}}},
         {"ui/tools/COutilsDlgParametres.cpp",
-         "GetMessage(2, 14, 6 + type, 0)",
+         "GetMessage(2, MsgForme::GROUPE, 6 + type, 0)",
          {{2, 14, 6, 0}, {2, 14, 7, 0}, {2, 14, 8, 0}}},
         {"ui/tools/COutilsDlgParametres.cpp",
-         "GetMessage(2, 159, 1, c)",
+         "GetMessage(2, MsgParametres::GROUPE, MsgParametres::PHASE, c)",
          {{2, 159, 1, 1}, {2, 159, 1, 2}, {2, 159, 1, 3}}},
         {"ui/trees/CTreeUsers.cpp",
          "GetMessage(a, b, c, d)",
@@ -385,8 +385,14 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {9, 1, 7, 0},   {9, 1, 9, 0}, {9, 1, 10, 0}, {9, 1, 11, 0}, {9, 1, 12, 0},  {9, 1, 17, 0},  {6, 4, 3, 0},
           {6, 4, 4, 0},   {6, 4, 7, 0}, {3, 11, 5, 0}, {3, 11, 6, 0}, {3, 11, 19, 0}, {3, 11, 20, 0}, {3, 11, 21, 0},
           {3, 11, 22, 0}, {3, 9, 2, 0}, {2, 41, 2, 0}}},
-        {"ui/setup/CMachineDlgNouvelle.cpp", "GetMessage(2, 31, 0, m_nMode)", {{2, 31, 0, 0}, {2, 31, 0, 1}}},
-        {"ui/setup/CMachineDlgNouvelle.cpp", "GetMessage(2, 31, 1, m_nMode)", {{2, 31, 1, 0}, {2, 31, 1, 1}}},
+        {"ui/setup/CMachineDlgNouvelle.cpp",
+         "GetMessage(2, MsgNouvelleInstallationMachine::GROUPE, "
+         "MsgNouvelleInstallationMachine::NOUVELLE_INSTALLATION_MACHINE, m_nMode)",
+         {{2, 31, 0, 0}, {2, 31, 0, 1}}},
+        {"ui/setup/CMachineDlgNouvelle.cpp",
+         "GetMessage(2, MsgNouvelleInstallationMachine::GROUPE, MsgNouvelleInstallationMachine::NOM_INSTALLATION, "
+         "m_nMode)",
+         {{2, 31, 1, 0}, {2, 31, 1, 1}}},
         {"ui/setup/CMachineDlg.cpp",
          "GetMessage(a, b, c, d)",
          {{2, 4, 0, 0},
@@ -403,8 +409,8 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 156, 0, 0},
           {2, 133, 0, 0},
           {2, 152, 0, 0}}},
-        {"ui/setup/CMachineDlgMULVO.cpp", "GetMessage(2, 133, c.a, 0)", {{2, 133, 1, 0}, {2, 133, 3, 0}}},
-        {"ui/setup/CMachineDlgMULVO.cpp", "GetMessage(2, 133, c.b, 0)", {{2, 133, 2, 0}, {2, 133, 1, 0}}},
+        {"ui/setup/CMachineDlgMULVO.cpp", "GetMessage(2, MsgAxes::GROUPE, c.a, 0)", {{2, 133, 1, 0}, {2, 133, 3, 0}}},
+        {"ui/setup/CMachineDlgMULVO.cpp", "GetMessage(2, MsgAxes::GROUPE, c.b, 0)", {{2, 133, 2, 0}, {2, 133, 1, 0}}},
         {"ui/scene/ReferenceAffichageDlg.cpp",
          "GetMessage(a, b, c, d)",
          {{2, 154, 1, 0},
@@ -427,17 +433,19 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "GetMessage(a, b, c, d)",
          {{3, 11, 17, 0}, {3, 11, 12, 0}, {3, 11, 17, 1}, {3, 11, 17, 2}}},
         {"ui/reports/CSceneDlgExportObj.cpp",
-         "GetMessage(2, 96, 3, entree)",
+         "GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::STL_BINAIRE, entree)",
          {{2, 96, 3, 0}, {2, 96, 3, 1}, {2, 96, 3, 2}, {2, 96, 3, 3}, {2, 96, 3, 4}, {2, 96, 3, 5}, {2, 96, 3, 6}}},
-        {"ui/reports/CSceneDlgExportObj.cpp", "GetMessage(2, 96, 4, i)", {{2, 96, 4, 1}, {2, 96, 4, 2}, {2, 96, 4, 3}}},
+        {"ui/reports/CSceneDlgExportObj.cpp",
+         "GetMessage(2, MsgExporterObjetSous::GROUPE, MsgExporterObjetSous::RESOLUTION, i)",
+         {{2, 96, 4, 1}, {2, 96, 4, 2}, {2, 96, 4, 3}}},
         {"ui/reports/CXmlWizardScreenshot.cpp",
-         "GetMessage(2, 131, 7, CATEGORIES[i].texte)",
+         "GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, CATEGORIES[i].texte)",
          {{2, 131, 7, 8}, {2, 131, 7, 9}, {2, 131, 7, 10}, {2, 131, 7, 11}, {2, 131, 7, 12}}},
         {"ui/reports/CXmlWizardScreenshot.cpp",
-         "GetMessage(2, 131, 7, c.texte)",
+         "GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, c.texte)",
          {{2, 131, 7, 8}, {2, 131, 7, 9}, {2, 131, 7, 10}, {2, 131, 7, 11}, {2, 131, 7, 12}}},
         {"ui/reports/CXmlWizardMasque.cpp",
-         "GetMessage(2, 131, 2, i + 2)",
+         "GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME_MODELES_PAGES, i + 2)",
          {{2, 131, 2, 2},
           {2, 131, 2, 3},
           {2, 131, 2, 4},
@@ -448,14 +456,16 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 131, 2, 9},
           {2, 131, 2, 10}}},
         {"ui/simulation/CComparaisonDialog.cpp",
-         "GetMessage(2, 103, texte, 0)",
+         "GetMessage(2, MsgComparaisonBrutPiece::GROUPE, texte, 0)",
          {{2, 103, 11, 0}, {2, 103, 12, 0}, {2, 103, 13, 0}, {2, 103, 16, 0}}},
-        {"ui/trees/COngletJournal.cpp", "GetMessage(15, 4, 0, k)", {{15, 4, 0, 1}, {15, 4, 0, 2}, {15, 4, 0, 3}}},
+        {"ui/trees/COngletJournal.cpp",
+         "GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN, k)",
+         {{15, 4, 0, 1}, {15, 4, 0, 2}, {15, 4, 0, 3}}},
         {"ui/programs/NCResumeSimulation.cpp",
-         "GetMessage(7, 4, 1, moteur->GetType())",
+         "GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::DYNAMIQUE, moteur->GetType())",
          {{7, 4, 1, 0}, {7, 4, 1, 1}, {7, 4, 1, 2}, {7, 4, 1, 3}, {7, 4, 1, 4}}},
         {"ui/programs/NCResumeSimulation.cpp",
-         "GetMessage(3, 16, cle, 0)",
+         "GetMessage(3, MsgAlertes::GROUPE, cle, 0)",
          {{3, 16, 0, 0},
           {3, 16, 1, 0},
           {3, 16, 2, 0},
@@ -466,7 +476,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {3, 16, 8, 0},
           {3, 16, 12, 0}}},
         {"ui/programs/NCInfoProgramme.cpp",
-         "GetMessage(15, 3, 1, int(j))",
+         "GetMessage(15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::PROGRAMME_TEXTE, int(j))",
          {{15, 3, 1, 0},  {15, 3, 1, 1},  {15, 3, 1, 2},  {15, 3, 1, 3},  {15, 3, 1, 4},  {15, 3, 1, 5},
           {15, 3, 1, 6},  {15, 3, 1, 7},  {15, 3, 1, 8},  {15, 3, 1, 9},  {15, 3, 1, 10}, {15, 3, 1, 11},
           {15, 3, 1, 12}, {15, 3, 1, 13}, {15, 3, 1, 14}, {15, 3, 1, 15}, {15, 3, 1, 16}, {15, 3, 1, 17},
@@ -480,7 +490,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"ui/panels/NCDocumentInfo.cpp", "GetMessage(a, b, c, d)", {}},
         {"ui/setup/CObjetDlg.cpp", "GetMessage(a, b, c, d)", {}},
         {"ui/setup/CBrutDlgPositionXP.cpp",
-         "GetMessage(2, 27, n, 0)",
+         "GetMessage(2, MsgPlacementBrut::GROUPE, n, 0)",
          {{2, 27, 1, 0},
           {2, 27, 2, 0},
           {2, 27, 3, 0},
@@ -491,7 +501,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 27, 8, 0},
           {2, 27, 9, 0}}},
         {"ui/setup/CBrideDlgPositionXP.cpp",
-         "GetMessage(2, 62, n, 0)",
+         "GetMessage(2, MsgPlacementBride::GROUPE, n, 0)",
          {{2, 62, 1, 0},
           {2, 62, 2, 0},
           {2, 62, 3, 0},
@@ -502,7 +512,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 62, 8, 0},
           {2, 62, 9, 0}}},
         {"ui/setup/CPieceDlgPositionXP.cpp",
-         "GetMessage(2, 65, 12, n)",
+         "GetMessage(2, MsgPiece::GROUPE, MsgPiece::MISE_POSITION, n)",
          {{2, 65, 12, 1},
           {2, 65, 12, 2},
           {2, 65, 12, 3},
@@ -569,10 +579,10 @@ const std::vector<SiteCalcule>& SitesCalcules()
          "M(2, 13, 30 + lib->GetModeCorrectionLongueur(), 0)",
          {{2, 13, 30, 0}, {2, 13, 31, 0}, {2, 13, 32, 0}}},
         {"ui/reports/NCDonneesRapport.cpp",
-         "GetMessage(7, 4, 1, type)",
+         "GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::DYNAMIQUE, type)",
          {{7, 4, 1, 0}, {7, 4, 1, 1}, {7, 4, 1, 2}, {7, 4, 1, 3}, {7, 4, 1, 4}}},
         {"ui/reports/NCDonneesRapport.cpp",
-         "GetMessage(7, 4, 2, d)",
+         "GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::AUCUN, d)",
          {{7, 4, 2, 1},
           {7, 4, 2, 2},
           {7, 4, 2, 3},
@@ -599,7 +609,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 54, 6, 3},
           {2, 54, 6, 4}}},
         {"ui/scene/CSceneDlgParam.cpp",
-         "GetMessage(2, 54, libelles[i].c, libelles[i].d)",
+         "GetMessage(2, MsgGeneral::GROUPE, libelles[i].c, libelles[i].d)",
          {{2, 54, 13, 1},
           {2, 54, 11, 1},
           {2, 54, 12, 1},
@@ -610,7 +620,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 54, 14, 1},
           {2, 54, 14, 2}}},
         {"ui/machine/CPositionAxeInitDlg.cpp",
-         "GetMessage(2, 109, 2, colonnes[c].d)",
+         "GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::REGISTRE, colonnes[c].d)",
          {{2, 109, 2, 0}, {2, 109, 2, 1}, {2, 109, 2, 2}, {2, 109, 2, 3}, {2, 109, 2, 4}, {2, 109, 2, 5}}},
         {"ui/controls/ControlesSimulation.cpp",
          "GetMessage(t.a, t.b, t.c, t.d)",
@@ -645,17 +655,17 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 173, 6, 0},
           {2, 173, 7, 0}}},
         {"ui/simulation/CMesureDlg.cpp",
-         "GetMessage(2, 171, 7 + k, 0)",
+         "GetMessage(2, MsgMesure::GROUPE, 7 + k, 0)",
          {{2, 171, 7, 0}, {2, 171, 8, 0}, {2, 171, 9, 0}}},
         {"ui/controls/NCEditVal.cpp", "GetMessage(a, b, c, 0)", {{3, 25, 0, 0}, {16, 1, 104, 0}}},
         {"ui/users/CUserDlgDossiers.cpp", "GetMessage(1, n, 0, 0)", {}},
         {"ui/users/CUserDlgDossiers.cpp", "Systeme(l.defautSysteme)",
          ClesSysteme1({24, 3, 6, 9, 12, 15, 18, 21, 27, 43, 30, 33, 36, 46})},
         {"ui/users/CUserDlgNew.cpp",
-         "GetMessage(2, 28, t.c, 0)",
+         "GetMessage(2, MsgNouvelUtilisateur::GROUPE, t.c, 0)",
          {{2, 28, 1, 0}, {2, 28, 2, 0}, {2, 28, 3, 0}, {2, 28, 4, 0}, {2, 28, 8, 0}}},
         {"ui/users/CUserDlgNew.cpp",
-         "GetMessage(2, 28, 9 + i, 0)",
+         "GetMessage(2, MsgNouvelUtilisateur::GROUPE, 9 + i, 0)",
          {{2, 28, 9, 0},
           {2, 28, 10, 0},
           {2, 28, 11, 0},
@@ -674,10 +684,10 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 28, 24, 0},
           {2, 28, 25, 0}}},
         {"ui/users/CUserDlgModif.cpp",
-         "GetMessage(2, 50, t.c, 0)",
+         "GetMessage(2, MsgUtilisateurModifier::GROUPE, t.c, 0)",
          {{2, 50, 1, 0}, {2, 50, 2, 0}, {2, 50, 3, 0}, {2, 50, 4, 0}, {2, 50, 5, 0}, {2, 50, 9, 0}}},
         {"ui/users/CUserDlgModif.cpp",
-         "GetMessage(2, 50, 10 + i, 0)",
+         "GetMessage(2, MsgUtilisateurModifier::GROUPE, 10 + i, 0)",
          {{2, 50, 10, 0},
           {2, 50, 11, 0},
           {2, 50, 12, 0},
@@ -696,7 +706,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 50, 25, 0},
           {2, 50, 26, 0}}},
         {"ui/users/CUserDlgInfo.cpp",
-         "GetMessage(2, 122, t.b, t.c)",
+         "GetMessage(2, MsgInformations::GROUPE, t.b, t.c)",
          {{2, 122, 1, 0},
           {2, 122, 1, 1},
           {2, 122, 1, 2},
@@ -723,7 +733,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {3, 3, 2, 0},
           {3, 8, 2, 0}}},
         {"ui/app/CShortcutDlg.cpp",
-         "GetMessage(2, 5, t.c, 0)",
+         "GetMessage(2, MsgRaccourcisClavier::GROUPE, t.c, 0)",
          {{2, 5, 1, 0}, {2, 5, 2, 0}, {2, 5, 3, 0}, {2, 5, 4, 0}, {2, 5, 5, 0}, {2, 5, 6, 0}}},
         {"ui/app/CShortcutDlg.cpp", "GetMessage(1, MENUS[p], 0, 0)", ClesSysteme1({1, 3, 13, 4, 14, 7, 12, 6, 10, 8})},
         {"ui/app/CMainFrame.cpp",
@@ -1026,7 +1036,7 @@ std::map<std::string, Nom> NomsMessages(const std::string& source)
     for (std::string ligne; std::getline(lignes, ligne);) {
         char nom[128] = {};
         int valeur = 0;
-        if (std::sscanf(ligne.c_str(), "namespace %127[A-Za-z_] {", nom) == 1) {
+        if (std::sscanf(ligne.c_str(), "namespace %127[A-Za-z0-9_] {", nom) == 1) {
             espace = nom;
             groupe = -1;
         } else if (std::sscanf(ligne.c_str(), "inline constexpr int %127[A-Z0-9_] = %d;", nom, &valeur) == 2) {
@@ -1223,7 +1233,8 @@ protected:
     {
         const fs::path racine = ORVANIX_SOURCE_DIR;
         m_noms = NomsMessages(Lit(racine / "services" / "messages" / "NumerosInterpreteur.h") +
-                              Lit(racine / "services" / "messages" / "NumerosSimulateur.h"));
+                              Lit(racine / "services" / "messages" / "NumerosSimulateur.h") +
+                              Lit(racine / "ui" / "controls" / "NumerosFenetres.h"));
         for (const char* dossier : {"platform", "core", "services", "geometry", "tools", "machine", "scene", "plan",
                                     "controller", "engines", "legacy", "ui", "apps"}) {
             if (!fs::exists(racine / dossier)) continue;
@@ -1347,6 +1358,32 @@ TEST_F(MessagesUtilises, TheSimulationDriverNamesTheNumbersOfItsKeys)
         if (a.fichier.rfind("engines/simulation/", 0) != 0) continue;
         vu = true;
         EXPECT_TRUE(!a.calcule && a.groupesNommes.size() >= 2) << a.fichier << ":" << a.ligne << ": " << a.texte;
+    }
+    EXPECT_TRUE(vu);
+}
+
+TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
+{
+    // The windows' GetMessage look-ups name the group and the number of their keys
+    // (ui/controls/NumerosFenetres.h, NumerosSimulateur.h, NumerosInterpreteur.h): a bare
+    // number there is refused. A computed part stays computed (a group taken from a table
+    // leaves its numbers to that table), and a sub-number may be a bare 0 (the number's own
+    // text).
+    const std::vector<std::string> dossiers = {"ui/"};
+    auto nu = [](const std::string& t) { return IsEntier(t); };
+    bool vu = false;
+    for (const Appel& a : m_appels) {
+        if (a.source == Source::Systeme || a.texte.rfind("GetMessage(", 0) != 0) continue;
+        if (std::none_of(dossiers.begin(), dossiers.end(),
+                         [&](const std::string& d) { return a.fichier.rfind(d, 0) == 0; }))
+            continue;
+        std::vector<std::string> arguments;
+        size_t fin = 0;
+        if (!Arguments(a.texte, a.texte.find('('), arguments, fin) || arguments.size() != 4) continue;
+        if (!nu(arguments[1]) && !m_noms.count(arguments[1])) continue;
+        vu = true;
+        EXPECT_FALSE(nu(arguments[1]) || nu(arguments[2]) || (nu(arguments[3]) && arguments[3] != "0"))
+            << a.fichier << ":" << a.ligne << ": " << a.texte << ": a bare catalogue number";
     }
     EXPECT_TRUE(vu);
 }

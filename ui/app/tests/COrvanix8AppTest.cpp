@@ -35,6 +35,7 @@
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/users/CUserDlgLogin.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 
@@ -192,7 +193,9 @@ TEST_F(Application, TheLoginRefusesAWrongPasswordAndCancellingItEndsTheStart)
     EXPECT_TRUE(reste.IsEmpty());
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
     EXPECT_EQ(std::string(m_boites.GetBoites()[0].texte.c_str()),
-              std::string(CatalogueMessages.GetMessage(3, 3, 1, 0).c_str()));
+              std::string(CatalogueMessages
+                              .GetMessage(3, MsgMotPasseIncorrect::GROUPE, MsgMotPasseIncorrect::MOT_PASSE_INCORRECT, 0)
+                              .c_str()));
     EXPECT_EQ(m_app->GetMainFrame(), nullptr);
 }
 
@@ -312,7 +315,9 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN deux.ovn"}, pompe);
     ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() != nullptr && m_app->Gamme()->texte == "plan two"; }));
     ASSERT_EQ(m_boites.GetBoites().size(), 3u);
-    EXPECT_EQ(m_boites.GetBoites()[2].texte, CatalogueMessages.GetMessage(6, 3, 3, 0));
+    EXPECT_EQ(m_boites.GetBoites()[2].texte,
+              CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
+                                           MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0));
     EXPECT_EQ(Lit("data/users/demo/Gammes/essai.ovn"), "plan one");
     m_app->Gamme()->texte = "plan two saved";
     s = LanceClientDde({"ORVANIX8", "GAMME", "exec=SAVE"}, pompe);
@@ -359,7 +364,9 @@ TEST_F(Application, ASecondStartHandsItsPlanToTheRunningSimulatorAndEnds)
     ASSERT_FALSE(Demarre("-u demo"));
     EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_AUCUNE);
     ASSERT_EQ(m_boites.GetBoites().size(), 1u) << Boites();
-    EXPECT_EQ(m_boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 11, 44, 0));
+    EXPECT_EQ(m_boites.GetBoites()[0].texte,
+              CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                           MsgErreursFenetres::ORVANIX8_DEJA_LANCE_FENETRE, 0));
     m_app.reset();
     premier.reset();
 

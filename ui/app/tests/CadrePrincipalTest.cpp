@@ -39,6 +39,7 @@
 #include "ui/programs/NCMultiConsultView.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -201,13 +202,14 @@ TEST_F(Simulateur, APausedRunSaysSoInTheStatusBar)
     // Stepped: the run stops at its first tool change and says so.
     m_document->OnUsinerPasAPas();
     ASSERT_TRUE(AttendQue([&] { return IsSimulationEnPause() && barre->IsProgressBar(); }, 60000));
-    const CString arret = CatalogueMessages.GetMessage(7, 2, 0, 2);
+    const CString arret = CatalogueMessages.GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS,
+                                                       MsgEtatSimulation::CHANGEMENT_OUTIL);
     EXPECT_TRUE(AttendQue([&] { return barre->GetProgressText() == arret; })) << barre->GetProgressText().c_str();
     // A pause the user asked for leaves the thread's running text: the bar tells the pause.
     NCSimuThread* thread = GetSimulation();
-    thread->SetTexteEtat(CatalogueMessages.GetMessage(7, 2, 0, 0));
+    thread->SetTexteEtat(CatalogueMessages.GetMessage(7, MsgEtatSimulation::GROUPE, MsgEtatSimulation::ARRETS, 0));
     m_cadre->PosteMessage(MSG_SIMU_PROGRES_PAUSE, 0, 10);
-    const CString pause = CatalogueMessages.GetMessage(8, 6, 3, 0);
+    const CString pause = CatalogueMessages.GetMessage(8, MsgSimulation::GROUPE, MsgSimulation::PAUSE, 0);
     EXPECT_TRUE(AttendQue([&] { return barre->GetProgressText() == pause; })) << barre->GetProgressText().c_str();
 }
 
@@ -221,11 +223,17 @@ TEST_F(Simulateur, TheStatusBarPromptsAndTooltipsComeFromTheCatalogue)
         UINT commande;
         CString invite, bulle;
     };
-    const CString pret = CatalogueMessages.GetMessage(3, 48, 5, 0);
+    const CString pret = CatalogueMessages.GetMessage(3, MsgGammeSansMouvement::GROUPE, MsgGammeSansMouvement::PRET, 0);
     const Cas cas[] = {
-        {33042, CatalogueMessages.GetMessage(1, 4, 1, 1), CatalogueMessages.GetMessage(8, 6, 4, 0)},
-        {33091, CatalogueMessages.GetMessage(1, 1, 15, 1), CString()},
-        {33232, pret, CatalogueMessages.GetMessage(8, 3, 15, 0)},
+        {33042,
+         CatalogueMessages.GetMessage(1, MsgMenuSimulation::GROUPE, MsgMenuSimulation::USINER_TF5,
+                                      MsgMenuSimulation::LANCE_SIMULATION),
+         CatalogueMessages.GetMessage(8, MsgSimulation::GROUPE, MsgSimulation::USINER, 0)},
+        {33091,
+         CatalogueMessages.GetMessage(1, MsgFichier::GROUPE, MsgFichier::RAPPORT_XML,
+                                      MsgFichier::ECRIT_IMAGE_SCENE_JPEG),
+         CString()},
+        {33232, pret, CatalogueMessages.GetMessage(8, MsgScene::GROUPE, MsgScene::VUE_STANDARD, 0)},
         {AFX_IDS_IDLEMESSAGE, pret, CString()},
     };
     ASSERT_FALSE(pret.IsEmpty());
@@ -263,13 +271,17 @@ TEST_F(Simulateur, ExportSceneWritesTheSceneWindowAsAJpegPicture)
         ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
         const CString texte = m_boites.GetBoites().back().texte;
         if (!c.ecrit) {
-            EXPECT_EQ(texte, CatalogueMessages.GetMessage(2, 102, 1, 0));
+            EXPECT_EQ(texte, CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE,
+                                                          MsgExporterScene::SCENE_ECRIT_IMAGE_JPEG, 0));
             EXPECT_FALSE(fs::exists(CheminHote(dossier + c.nom).c_str()));
             continue;
         }
         const std::string fichier = CheminHote(dossier + c.ecrit).c_str();
-        EXPECT_EQ(texte.Left(CatalogueMessages.GetMessage(2, 102, 2, 0).GetLength()),
-                  CatalogueMessages.GetMessage(2, 102, 2, 0));
+        EXPECT_EQ(
+            texte.Left(
+                CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE, MsgExporterScene::IMAGE_SCENE_ETE_ECRITE, 0)
+                    .GetLength()),
+            CatalogueMessages.GetMessage(2, MsgExporterScene::GROUPE, MsgExporterScene::IMAGE_SCENE_ETE_ECRITE, 0));
         EXPECT_NE(texte.Find(c.ecrit), -1);
         ASSERT_TRUE(fs::exists(fichier));
         QImage image(QString::fromStdString(fichier));
@@ -514,8 +526,14 @@ TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindo
         dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     });
     ASSERT_EQ(dialogue.DoModal(), IDOK);
-    EXPECT_EQ(titre, CatalogueMessages.GetMessage(2, 5, 0, 0));
-    EXPECT_EQ(nom.Left(CatalogueMessages.GetMessage(1, 4, 0, 0).GetLength()).Find('&'), -1) << nom.c_str();
+    EXPECT_EQ(titre, CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE,
+                                                  MsgRaccourcisClavier::RACCOURCIS_CLAVIER, 0));
+    EXPECT_EQ(
+        nom.Left(
+               CatalogueMessages.GetMessage(1, MsgMenuSimulation::GROUPE, MsgMenuSimulation::SIMULATION, 0).GetLength())
+            .Find('&'),
+        -1)
+        << nom.c_str();
     EXPECT_NE(nom.Find(':'), -1) << nom.c_str();
     EXPECT_FALSE(utilisateurs);
     EXPECT_EQ(vus, std::vector<CString>{"F10"});

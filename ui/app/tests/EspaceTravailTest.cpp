@@ -11,6 +11,7 @@
 #include "ui/trees/CTreeFonctions.h"
 #include "ui/trees/CTreeUsers.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -32,8 +33,10 @@ TEST_F(Simulateur, TheWorkspacePaneShowsTheLoggedInUserAndOpensAPlanFromTheTree)
     ASSERT_NE(espace, nullptr);
     ASSERT_NE(espace->m_hWnd, nullptr);
     ASSERT_EQ(espace->GetOnglets().GetTabCount(), 2);
-    EXPECT_EQ(S(espace->GetOnglets().GetTabLabel(0)), S(CatalogueMessages.GetMessage(4, 1, 1, 0)));
-    EXPECT_EQ(S(espace->GetOnglets().GetTabLabel(1)), S(CatalogueMessages.GetMessage(4, 1, 2, 0)));
+    EXPECT_EQ(S(espace->GetOnglets().GetTabLabel(0)),
+              S(CatalogueMessages.GetMessage(4, MsgEspaceTravail::GROUPE, MsgEspaceTravail::UTILISATEURS, 0)));
+    EXPECT_EQ(S(espace->GetOnglets().GetTabLabel(1)),
+              S(CatalogueMessages.GetMessage(4, MsgEspaceTravail::GROUPE, MsgEspaceTravail::FONCTIONS, 0)));
 
     // The login left the demo user alone in the tree, his branches listed.
     CTreeUsers& arbre = espace->GetArbreUtilisateur();
@@ -41,9 +44,12 @@ TEST_F(Simulateur, TheWorkspacePaneShowsTheLoggedInUserAndOpensAPlanFromTheTree)
     ASSERT_NE(racine, nullptr);
     EXPECT_EQ(S(arbre.GetItemText(racine)), "demo");
     EXPECT_EQ(arbre.GetNextSiblingItem(racine), nullptr);
-    HTREEITEM plans = Enfant(arbre, racine, CatalogueMessages.GetMessage(9, 1, 6, 0));
+    HTREEITEM plans =
+        Enfant(arbre, racine, CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, MsgProgrammeApt::GAMMES, 0));
     ASSERT_NE(plans, nullptr);
-    EXPECT_NE(Enfant(arbre, racine, CatalogueMessages.GetMessage(9, 1, 7, 0)), nullptr);
+    EXPECT_NE(
+        Enfant(arbre, racine, CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, MsgProgrammeApt::MACHINES, 0)),
+        nullptr);
     arbre.Deploie(plans);
     HTREEITEM tour = Enfant(arbre, plans, "tour2.ovn");
     ASSERT_NE(tour, nullptr);

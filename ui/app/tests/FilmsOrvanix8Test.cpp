@@ -21,6 +21,7 @@
 #include "ui/app/tests/Simulateur.h"
 #include "ui/films/CImageView6.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 
@@ -215,7 +216,10 @@ TEST_F(Simulateur, ARunWhoseFilmCannotBeWrittenSaysSoAndGoesOn)
         s.GetImageParam()->SetChangementOutil(true);
     }));
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-    EXPECT_EQ(m_boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 11, 31, 2));
+    EXPECT_EQ(m_boites.GetBoites()[0].texte,
+              CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                           MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER,
+                                           MsgErreursFenetres::PAS_ENREGISTREMENT_VIDEO_FILM));
 }
 
 // Load a video: the film views close first, the dialog starts in the films folder, and the

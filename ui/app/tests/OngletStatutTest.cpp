@@ -7,6 +7,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/tests/Simulateur.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -42,9 +43,13 @@ TEST_F(OngletStatut, TheStatusTabShowsTheStatusOfTheRunsCurrentState)
         NCEtatCanal* canal = gamme->GetEtat(0) ? gamme->GetEtat(0)->GetEtatCanal(0, 0) : nullptr;
         ASSERT_NE(canal, nullptr);
         CString ligne;
-        ligne.Format("%s : %d", LPCTSTR(CatalogueMessages.GetMessage(4, 3, 2, 2)), canal->m_nLigne);
+        ligne.Format("%s : %d",
+                     LPCTSTR(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME,
+                                                          MsgStatut::LIGNE)),
+                     canal->m_nLigne);
         EXPECT_TRUE(Montre(statut, ligne)) << n << " " << LPCTSTR(ligne);
-        EXPECT_GE(statut.ChercheLigne(CatalogueMessages.GetMessage(4, 3, 3, 0), 0), 0) << n;
+        EXPECT_GE(statut.ChercheLigne(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION, 0), 0), 0)
+            << n;
         CString x;
         x.Format("X : %5.3f", double(canal->m_position.Get(0)));
         EXPECT_TRUE(Montre(statut, x)) << n << " " << LPCTSTR(x);

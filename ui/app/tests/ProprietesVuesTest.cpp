@@ -19,6 +19,7 @@
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -305,7 +306,9 @@ TEST_F(ProprietesVues, ClosingASceneFrameWhileTheSimulationRunsSaysSoAndKeepsThe
     ASSERT_TRUE(AttendEnCoursSansServir());
     enfant->SendMessage(WM_CLOSE);
     ASSERT_EQ(m_boites.GetBoites().size(), boites + 1);
-    EXPECT_EQ(m_boites.GetBoites().back().texte, CatalogueMessages.GetMessage(3, 12, 8, 0));
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              CatalogueMessages.GetMessage(3, MsgSimulationImpossible::GROUPE,
+                                           MsgSimulationImpossible::SIMULATION_COURS_ARRETEZ_AVANT, 0));
     Attend(20);
     std::vector<CSceneView*> scenes = Vues<CSceneView>(m_document);
     ASSERT_EQ(scenes.size(), 1u);

@@ -15,6 +15,7 @@
 #include "ui/batch/CBatchGammeDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -103,8 +104,12 @@ TEST_F(BatchGammeDlg, RunLaterWantsAMomentAfterTheCurrentMinuteAndAsksAboutAnEmp
                       }),
               IDOK);
     ASSERT_EQ(boites.GetBoites().size(), 3u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, 11, 21, 2));
-    EXPECT_EQ(boites.GetBoites()[1].texte, GetMessage(3, 11, 21, 1));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                         MsgErreursFenetres::EXECUTION_DOIT_ETRE_POSTERIEURE));
+    EXPECT_EQ(boites.GetBoites()[1].texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                         MsgErreursFenetres::MOT_PASSE_VIDE_CONTINUER));
     EXPECT_EQ(d.GetChoix(), D::CHOIX_PLUS_TARD);
     EXPECT_EQ(d.GetFrequence(), 2);
     EXPECT_EQ(d.GetMoment().jour, 20);

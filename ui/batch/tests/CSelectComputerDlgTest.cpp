@@ -23,6 +23,7 @@
 #include "ui/batch/CSelectComputerDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -188,7 +189,9 @@ TEST_F(SelectComputerDlg, TheBatchDialogsRemoteButtonKeepsTheNodeAndPartitionCho
     });
     EXPECT_FALSE(sans.IsDistant());
     ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, 11, 21, 5));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                         MsgErreursFenetres::SLURM_PAS_INSTALLE_ORDINATEUR));
 }
 
 } // namespace

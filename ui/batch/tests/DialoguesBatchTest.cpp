@@ -30,6 +30,7 @@
 #include "ui/batch/CBatchListeDlg.h"
 #include "ui/batch/CBatchResultDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 
@@ -129,7 +130,8 @@ TEST_F(DialoguesBatch, TheListShowsEveryUsersEntriesAndOkSavesEachUsersFile)
                                                               "fraiseuse3_cadds.ovn", "absent.ovn"}));
                           EXPECT_EQ(Colonne(l, 2)[6], "bob");
                           EXPECT_EQ(Colonne(l, 1)[3], "tour2.mch");
-                          EXPECT_EQ(Colonne(l, 1)[6], GetMessage(2, 115, 10, 0).c_str());
+                          EXPECT_EQ(Colonne(l, 1)[6],
+                                    GetMessage(2, MsgBatch::GROUPE, MsgBatch::PAS_MACHINE, 0).c_str());
                           // Rows 1 and 3 removed: the owners stay with their rows.
                           CliqueLigne(l, 1);
                           CliqueLigne(l, 3, Qt::ControlModifier);
@@ -145,7 +147,8 @@ TEST_F(DialoguesBatch, TheListShowsEveryUsersEntriesAndOkSavesEachUsersFile)
                       }),
               IDOK);
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-    EXPECT_EQ(m_boites.GetBoites()[0].texte, GetMessage(3, 11, 20, 0));
+    EXPECT_EQ(m_boites.GetBoites()[0].texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::GAMME_DEJA_BATCH, 0));
     const std::string siens = Lit(Bob("17/bob-BATCH.ovn"));
     EXPECT_NE(siens.find("nom = absent.ovn\n"), std::string::npos) << siens;
     EXPECT_EQ(siens.find("fraiseuse"), std::string::npos) << siens;
@@ -173,7 +176,9 @@ TEST_F(DialoguesBatch, TheListShowsEveryUsersEntriesAndOkSavesEachUsersFile)
     EXPECT_FALSE(fs::exists(Demo("Batch/demo-BATCH.ovn")));
     EXPECT_EQ(Lit(Bob("17/bob-BATCH.ovn")), siens);
     ASSERT_EQ(m_boites.GetBoites().size(), 2u);
-    EXPECT_EQ(m_boites.GetBoites()[1].texte.Find(GetMessage(3, 11, 19, 0)), 0);
+    EXPECT_EQ(m_boites.GetBoites()[1].texte.Find(
+                  GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH, 0)),
+              0);
 }
 
 class ResultatsEssai : public CBatchResultDlg {
@@ -268,16 +273,21 @@ TEST_F(DialoguesBatch, TheReportViewerShowsAPlansRunAndEscapePrints)
                       }),
               IDOK);
     EXPECT_EQ(impressions, 2);
-    const std::vector<CString> attendues = {GetMessage(2, 114, 21, 1) + " demo",
-                                            GetMessage(2, 114, 21, 2) + " fraiseuse5.ovn",
-                                            "Monday 28 December 2026\n",
-                                            "9:1  2 s\n",
-                                            "",
-                                            GetMessage(2, 114, 21, 4),
-                                            "[1] alert\n",
-                                            "9:3  4 s\n"};
+    const std::vector<CString> attendues = {
+        GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME,
+                   MsgResultatsBatch::UTILISATEUR) +
+            " demo",
+        GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME, MsgResultatsBatch::GAMME) +
+            " fraiseuse5.ovn",
+        "Monday 28 December 2026\n",
+        "9:1  2 s\n",
+        "",
+        GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME, MsgResultatsBatch::SORTIE),
+        "[1] alert\n",
+        "9:3  4 s\n"};
     EXPECT_EQ(d.GetLignes(), attendues);
-    EXPECT_EQ(d.GetTitreImpression(), GetMessage(2, 114, 21, 0));
+    EXPECT_EQ(d.GetTitreImpression(),
+              GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME, 0));
 }
 
 } // namespace

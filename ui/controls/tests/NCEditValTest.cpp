@@ -10,6 +10,7 @@
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/NCEditVal.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ TEST_F(NCEditValTest, LeavingTheBoxPutsTheValueOfItsExpressionOrReportsWhatIsLef
         EXPECT_EQ(TapeEtQuitte(c.texte), c.attendu) << c.texte;
         ASSERT_EQ(boites.GetBoites().size(), c.message ? 1u : 0u) << c.texte;
         if (c.message) {
-            EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, 25, 0, 0) + " " + c.texte);
+            EXPECT_EQ(boites.GetBoites()[0].texte,
+                      GetMessage(3, MsgCeciPasExpression::GROUPE, MsgCeciPasExpression::CECI_PAS_EXPRESSION, 0) + " " +
+                          c.texte);
         }
     }
     // In radians the same text gives another value.
@@ -79,7 +82,8 @@ TEST_F(NCEditValTest, TheValueIsReadWithoutChangingTheTextAndEnterEvaluatesOnlyW
     boite.SetWindowText("1+");
     EXPECT_EQ(boite.GetValeur(), 0.0f);
     ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(16, 1, 104, 0) + " 1+");
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              GetMessage(16, MsgMouvement::GROUPE, MsgMouvement::EVALUATION_IMPOSSIBLE, 0) + " 1+");
     boite.SetValeur(2.5f);
     boite.GetWindowText(t);
     EXPECT_EQ(t, "2.5");

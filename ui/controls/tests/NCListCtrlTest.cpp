@@ -4,13 +4,15 @@
 #include "engines/simulation/tests/CatalogueAnglais.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/NCListCtrl.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
 TEST(NCListCtrl, KeyTextsJoinTheModifierAndTheKeyAndNameTheFunctionAndPrintableKeys)
 {
     ChargeCatalogueAnglais();
-    const CString ctrl = GetMessage(17, 1, 0, 2), maj = GetMessage(17, 1, 0, 1);
+    const CString ctrl = GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, MsgTouche::CTRL),
+                  maj = GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, MsgTouche::MAJ);
     ASSERT_EQ(ctrl, CString("Ctrl"));
     struct Cas {
         UINT touche, modificateur;
@@ -22,9 +24,9 @@ TEST(NCListCtrl, KeyTextsJoinTheModifierAndTheKeyAndNameTheFunctionAndPrintableK
                {17, 0, ctrl},
                {0, 0, ""},
                {27, 17, ctrl},
-               {'X', 164, GetMessage(17, 1, 0, 44) + " + X"},
-               {106, 0, GetMessage(17, 1, 0, 37)},
-               {200, 0, GetMessage(17, 1, 0, 0)}};
+               {'X', 164, GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, MsgTouche::ALT_GAUCHE) + " + X"},
+               {106, 0, GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, MsgTouche::PAVE)},
+               {200, 0, GetMessage(17, MsgTouche::GROUPE, MsgTouche::TOUCHE, 0)}};
     for (const Cas& c : cas) EXPECT_EQ(NCListCtrl::GetTexteTouche(c.touche, c.modificateur), c.texte) << c.touche;
 }
 

@@ -14,6 +14,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/NCSimpleEditorDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(SimpleEditorDlgTest, AFailedWriteIsToldAndKeepsTheDialogOpenWithTheText)
     EXPECT_TRUE(resteOuverte);
     EXPECT_EQ(apresEchec, "x = 2\r\n");
     ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, 1, 9, 0));
+    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0));
     EXPECT_EQ(dossier.Lit("mesures/m.txt"), "x = 2\r\n");
 }
 

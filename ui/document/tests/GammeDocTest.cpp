@@ -76,6 +76,7 @@
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -293,7 +294,8 @@ TEST_F(GammeDocFenetres, ASeventeenthSavedViewIsRefusedWithItsMessage)
     EXPECT_FALSE(vue->AjouteVueSauvegardee());
     EXPECT_EQ(document->GetGamme()->GetListeVues().GetNombre(), 16u);
     ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(1, 11, 25, 6));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::GAMME_GARDE_PLUS_16));
     EXPECT_EQ(cadre->menus, 16);
 }
 
@@ -448,7 +450,8 @@ TEST_F(GammeDocFenetres, TheViewManagerAppliesAddsDeletesAndCancelPutsTheListBac
     while (vues.GetNombre() < 16) vues.Ajoute(*vues.Element(0));
     EXPECT_FALSE(dialogue->Nouvelle());
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(1, 11, 25, 6));
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::GAMME_GARDE_PLUS_16));
 
     // Cancel: the list as it was at opening, the manager gone.
     dialogue->OnCancel();
@@ -494,7 +497,7 @@ TEST_F(GammeDocFenetres, TheLoadTurnsTheLatheStockAndItsAlertsReachThePane)
     // The second tool's rapid approach cuts the face the first one left.
     EXPECT_EQ(cadre->alertes, std::vector<CString>{GetCheminAlerte()});
     const std::string texte = Lit("Travail/alerte.out");
-    EXPECT_NE(texte.find(GetMessage(3, 16, 7, 0).c_str()), std::string::npos) << texte;
+    EXPECT_NE(texte.find(GetMessage(3, MsgAlertes::GROUPE, MsgAlertes::BRUT, 0).c_str()), std::string::npos) << texte;
 
     // A mill plan has no stock that turns.
     CGammeDoc* fraisage = Ouvre("fraiseuse3.ovn");
@@ -805,7 +808,8 @@ TEST_F(GammeDocFenetres, TheTextureListHoldsTheCatalogueEntryAndTheUsersTextures
     EXPECT_EQ(ListeTextures(*UtilisateurCourant, liste), 3);
     ASSERT_EQ(liste.GetCount(), 3);
     POSITION p = liste.GetHeadPosition();
-    EXPECT_EQ(liste.GetNext(p), GetMessage(2, 54, 6, 2));
+    EXPECT_EQ(liste.GetNext(p),
+              GetMessage(2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::AUCUNE_TEXTURE));
     EXPECT_EQ(liste.GetNext(p), CString("bois.jpg"));
     EXPECT_EQ(liste.GetNext(p), CString("acier.png"));
 }
@@ -867,7 +871,9 @@ TEST_F(GammeDocFenetres, TheStockUnderTheCursorMarksTheRotationCentreAndIsRemove
     boites.AjouteReponse(IDCANCEL);
     scene.SupprimeChute(dessus.x, dessus.y);
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(6, 9, 0, 1));
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(6, MsgGarderSeulementMorceau::GROUPE, MsgGarderSeulementMorceau::GARDER_SEULEMENT_MORCEAU_BRUT,
+                         MsgGarderSeulementMorceau::SUPPRIMER_MORCEAU_BRUT_CHOISI));
     EXPECT_DOUBLE_EQ(zb->VolumeGrille(zb->GetSessionPrincipale(), 0), volume);
     boites.AjouteReponse(IDOK);
     scene.SupprimeChute(dessus.x, dessus.y);
@@ -1048,7 +1054,8 @@ TEST_F(GammeDocFenetres, AZoomRectangleInAZBufferRunOpensAZoomedSceneWhereTheRun
     simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_MULTI_COUPE);
     document->ZoomFenetre(vue, rectangle);
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 11, 24, 0));
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FENETRE_ZOOM_OFFERTE_SIMULATION, 0));
     simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
     // Cancel keeps the one scene.
     RepondFeuille(IDCANCEL);
@@ -1203,12 +1210,15 @@ TEST_F(GammeDocFenetres, AFailedSaveSaysWhyAndAMissingPlanOpensNothing)
     EXPECT_EQ(document->GetGamme()->GetNomFichier(), nom);
     EXPECT_FALSE(Existe("Gammes/absent/p.ovn"));
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 48, 2, 0) + " " + dossier);
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(3, MsgGammeSansMouvement::GROUPE, MsgGammeSansMouvement::GAMME_PAS_ENREGISTREE_DOSSIER, 0) +
+                  " " + dossier);
     document->SetModifiedFlag(FALSE);
     document->OnCloseDocument();
 
     const CString absent = m_dossier.Win(Demo("Gammes/absent.ovn"));
     EXPECT_EQ(application.gamme->OpenDocumentFile(absent), nullptr);
     EXPECT_EQ(GetGammeDocActif(), nullptr);
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 30, 1, 0) + " " + absent);
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) + " " + absent);
 }

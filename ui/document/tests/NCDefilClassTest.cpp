@@ -6,6 +6,7 @@
 #include "platform/ui/SECCustomStatusBar.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/document/NCDefilClass.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ TEST(NCDefilClass, TheThreadsMessagesDriveTheProgressPane)
 {
     SECCustomStatusBar barre;
     NCDefilClass defil(&barre);
-    EXPECT_EQ(defil.GetTexte(), CatalogueMessages.GetMessage(7, 1, 0, 1));
+    EXPECT_EQ(defil.GetTexte(),
+              CatalogueMessages.GetMessage(7, MsgModesSimulation::GROUPE, MsgModesSimulation::RUBRIQUE,
+                                           MsgModesSimulation::SIMULATION));
     EXPECT_EQ(defil.GetStyle(), 0x4100u);
 
     // A position before any start is shown against 0 to 100.
@@ -26,7 +29,9 @@ TEST(NCDefilClass, TheThreadsMessagesDriveTheProgressPane)
     // A replay: its mode, its range of records, the positions, the end.
     EXPECT_TRUE(defil.Sert(MSG_SIMU_PROGRES_LIBELLE, 1, 0));
     EXPECT_TRUE(defil.Sert(MSG_SIMU_PROGRES_DEBUT, 12, 140));
-    EXPECT_EQ(barre.GetProgressText(), CatalogueMessages.GetMessage(7, 1, 0, 1));
+    EXPECT_EQ(barre.GetProgressText(),
+              CatalogueMessages.GetMessage(7, MsgModesSimulation::GROUPE, MsgModesSimulation::RUBRIQUE,
+                                           MsgModesSimulation::SIMULATION));
     EXPECT_EQ(barre.GetProgressPos(), 12); // 1, held inside the range
     EXPECT_EQ(barre.GetProgressStyle(), 0x4100u);
     EXPECT_TRUE(defil.Sert(MSG_SIMU_PROGRES_POSITION, 70, 0));
@@ -37,7 +42,8 @@ TEST(NCDefilClass, TheThreadsMessagesDriveTheProgressPane)
     // The toolpath filter's mode, a paused range with the thread's text, the end of a run.
     EXPECT_TRUE(defil.Sert(MSG_SIMU_PROGRES_LIBELLE, 0, 0));
     EXPECT_EQ(defil.GetStyle(), 0x14100u);
-    EXPECT_EQ(defil.GetTexte(), CatalogueMessages.GetMessage(7, 1, 0, 2));
+    EXPECT_EQ(defil.GetTexte(), CatalogueMessages.GetMessage(7, MsgModesSimulation::GROUPE,
+                                                             MsgModesSimulation::RUBRIQUE, MsgModesSimulation::REJEU));
     EXPECT_TRUE(defil.Sert(MSG_SIMU_PROGRES_PAUSE, 0, 50, "Paused at record 20"));
     EXPECT_EQ(barre.GetProgressText(), CString("Paused at record 20"));
     EXPECT_EQ(barre.GetProgressStyle(), 0x1100u);

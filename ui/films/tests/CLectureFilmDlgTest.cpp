@@ -17,6 +17,7 @@
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ TEST_F(LectureFilmDlgTest, StartsFromTheSettingsWithItsTextsAndTheNEditFollowsTh
     Execute([](D& d) {
         CString titre;
         d.GetWindowText(titre);
-        EXPECT_EQ(titre, GetMessage(2, 132, 0, 0));
-        EXPECT_EQ(TexteControle(d, D::IDC_LIBELLE_DELAI), GetMessage(2, 132, 2, 0));
-        EXPECT_EQ(TexteControle(d, IDOK), GetMessage(6, 1, 1, 0));
+        EXPECT_EQ(titre, GetMessage(2, MsgLectureFilm::GROUPE, MsgLectureFilm::LECTURE_FILM, 0));
+        EXPECT_EQ(TexteControle(d, D::IDC_LIBELLE_DELAI),
+                  GetMessage(2, MsgLectureFilm::GROUPE, MsgLectureFilm::DELAI_ENTRE_DEUX_IMAGES, 0));
+        EXPECT_EQ(TexteControle(d, IDOK), GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
         EXPECT_EQ(LitEntierControle(d, D::IDC_DELAI), 300);
         EXPECT_EQ(LitEntierControle(d, D::IDC_NIEME), 4);
         EXPECT_FALSE(IsCoche(d, D::IDC_CHAQUE_NIEME));

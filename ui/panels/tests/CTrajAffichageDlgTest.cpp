@@ -30,6 +30,7 @@
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(TrajAffichage, AToolLeftOutLosesItsPathWhileTheOtherToolsPathStays)
         EXPECT_EQ(feuille.GetActivePage(), &page);
         CString titre;
         feuille.GetWindowText(titre);
-        EXPECT_EQ(titre, GetMessage(2, 51, 10, 0));
+        EXPECT_EQ(titre, GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::AFFICHAGE_TRAJECTOIRE, 0));
         ASSERT_EQ(page.GetListe().GetCount(), 2);
         // Each row shows its own tool of the plan's list.
         EXPECT_EQ(page.GetOutilLigne(0) + page.GetOutilLigne(1), 1);

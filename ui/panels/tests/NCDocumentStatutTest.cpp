@@ -6,6 +6,7 @@
 #include "machine/state/EtatGammeCourante.h"
 #include "ui/panels/NCDocumentStatut.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -73,11 +74,14 @@ TEST_F(DocumentStatutGamme, AStateGivesOneBlockForEachChannelWithHeadingsOnlyFor
         d.Construit(&etat);
         const CString texte = Texte(d);
         int entetes = 0;
-        for (int p = texte.Find(CatalogueMessages.GetMessage(4, 3, 1, 1)); p >= 0;
-             p = texte.Find(CatalogueMessages.GetMessage(4, 3, 1, 1), p + 1))
+        for (int p =
+                 texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::MACHINE, MsgStatut::CANAL));
+             p >= 0;
+             p = texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::MACHINE, MsgStatut::CANAL),
+                            p + 1))
             ++entetes;
         EXPECT_EQ(entetes, c.entetes) << c.plan;
-        EXPECT_NE(texte.Find(CatalogueMessages.GetMessage(4, 3, 3, 0)), -1) << c.plan;
+        EXPECT_NE(texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION, 0)), -1) << c.plan;
         EXPECT_NE(texte.Find("X : "), -1) << c.plan;
         EXPECT_EQ(d.GetLigne(d.GetNbLignes() - 1), "}");
     }
@@ -91,8 +95,9 @@ TEST_F(DocumentStatutGamme, AStatusItemSwitchedOffLeavesItsLineOut)
     Recalcule("fraiseuse3.ovn");
     NCEtat etat;
     MetAJourEtatGammeCourante(etat);
-    const CString ligne = CatalogueMessages.GetMessage(4, 3, 2, 2);
-    const CString position = CatalogueMessages.GetMessage(4, 3, 3, 0);
+    const CString ligne =
+        CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME, MsgStatut::LIGNE);
+    const CString position = CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION, 0);
     NCDocumentStatut tout;
     tout.Construit(&etat);
     EXPECT_NE(Texte(tout).Find(ligne), -1);
@@ -107,7 +112,8 @@ TEST_F(DocumentStatutGamme, AStatusItemSwitchedOffLeavesItsLineOut)
     EXPECT_EQ(texte.Find(ligne + " : "), -1) << LPCTSTR(texte);
     EXPECT_EQ(texte.Find("X : "), -1);
     EXPECT_EQ(texte.Find(position), -1);
-    EXPECT_NE(texte.Find(CatalogueMessages.GetMessage(4, 3, 4, 1)), -1);
+    EXPECT_NE(texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::OUTIL_COUPE, MsgStatut::OUTIL)),
+              -1);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "ui/simulation/CFctMontageDlg.h"
 #include "ui/simulation/CSynchroDlg.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -168,7 +169,9 @@ TEST_F(EditionArbreGamme, InsertionsThatCannotStandThereAreRefusedWithTheirMessa
         const size_t boitesAvant = boites.GetBoites().size();
         EXPECT_FALSE(Depose(c.type, c.surPremier ? Arbre().GetRootItem() : dernier)) << c.type;
         ASSERT_EQ(boites.GetBoites().size(), boitesAvant + 1) << c.type;
-        EXPECT_EQ(boites.GetBoites().back().texte, CatalogueMessages.GetMessage(9, 2, 3, c.message)) << c.type;
+        EXPECT_EQ(boites.GetBoites().back().texte,
+                  CatalogueMessages.GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_AUCUN_ELEMENT, c.message))
+            << c.type;
         EXPECT_EQ(Types(), avant) << c.type;
     }
     EXPECT_FALSE(document->IsModified());

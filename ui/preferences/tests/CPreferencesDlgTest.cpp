@@ -53,6 +53,7 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(PreferencesApplication, OkStoresThePagesShownWritesTheUsersFileAndApplies
         [](CPreferencesDlg& feuille) {
             CString titre;
             feuille.GetWindowText(titre);
-            EXPECT_EQ(titre, GetMessage(5, 1, 0, 0));
+            EXPECT_EQ(titre, GetMessage(5, MsgPreferences::GROUPE, MsgPreferences::PREFERENCES, 0));
             EXPECT_FALSE(feuille.GetDlgItem(ID_APPLY_NOW)->IsWindowVisible());
             CPropertyPage& generales = Montre(feuille, feuille.GetPageGenerales());
             EXPECT_TRUE(IsCoche(generales, G::IDC_WORKSPACE));
@@ -329,7 +330,8 @@ TEST_F(PreferencesFeuille, TheDisplayListBoxTellsOnEveryClickAndAPageNeverShownI
         EXPECT_FALSE(affichage.GetDlgItem(A::IDC_CARTE_OPENGL)->IsWindowVisible());
     });
     ASSERT_EQ(boites.GetBoites().size(), 3u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, 11, 30, 0));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DISPLAY_LISTS_SERVENT_FENETRES, 0));
     EXPECT_TRUE(m_preferences.m_bDisplayList);
     EXPECT_TRUE(m_preferences.m_bRepereRGB);
 
@@ -445,7 +447,9 @@ TEST_F(PreferencesFeuille, ToolLayersAreReadAtOkAndAWordIsRefusedWithItsMessage)
         EXPECT_EQ(m_preferences.m_nDirectionOutilCAO2D, c.direction);
         ASSERT_EQ(boites.GetBoites().size(), c.refuse ? 1u : 0u);
         if (c.refuse) {
-            EXPECT_EQ(boites.GetBoites()[0].texte.Find(GetMessage(2, 74, 6, 0)), 0);
+            EXPECT_EQ(boites.GetBoites()[0].texte.Find(
+                          GetMessage(2, MsgOutils::GROUPE, MsgOutils::LAYER_NOMBRE_ENTIER_POSITIF, 0)),
+                      0);
         }
     }
 }
@@ -499,7 +503,9 @@ TEST_F(PreferencesFeuille, DefaultTolerancesAreEditedInTheGridAndClampedAtOk)
     EXPECT_FLOAT_EQ(tolerances.GetTolerance(13), 0.4f);
     EXPECT_FLOAT_EQ(tolerances.GetTolerance(6), 0.5f);
     ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte.Find(GetMessage(2, 129, 10, 30)), 0);
+    EXPECT_EQ(boites.GetBoites()[0].texte.Find(GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO,
+                                                          MsgTolerances::TOLERANCE_NOMBRE_DECIMAL)),
+              0);
 }
 
 TEST_F(PreferencesFeuille, NoneSwitchesOffEveryFieldBoxButTheCommentsAndLeavesTheOthers)
@@ -650,7 +656,9 @@ TEST_F(PreferencesFeuille, AWellsMaterialPopupEditsTheMaterialAndTextureThatOkSt
         textures->SetCurSel(textures->GetCount() - 1);
         popup->SendMessage(WM_COMMAND, MAKEWPARAM(NCColorPopup::IDC_TEXTURE, CBN_SELCHANGE), LPARAM(textures->m_hWnd));
         ASSERT_EQ(m_boites.GetBoites().size(), boitesAvant + 1);
-        EXPECT_EQ(m_boites.GetBoites().back().texte.Find(GetMessage(3, 1, 9, 0)), 0);
+        EXPECT_EQ(
+            m_boites.GetBoites().back().texte.Find(GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0)),
+            0);
         EXPECT_EQ(textures->GetCurSel(), 0);
         EXPECT_EQ(generales.GetCouleur(8).GetFlagTexture(), 0);
         EXPECT_EQ(textures->FindStringExact(-1, "absent.bmp"), CB_ERR);

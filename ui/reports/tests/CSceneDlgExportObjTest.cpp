@@ -47,6 +47,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/reports/CSceneDlgExportObj.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -295,7 +296,9 @@ TEST_F(ExportObjet, TheZBufferStockUnderThePickedPointReadsBackWithItsVolume)
         Exporte(brut, CGL::CLASSE_IMAGE, CSceneDlgExportObj::ZBUFFER, "vide", NCVecteur3D(-1e6f, -1e6f, 0)).IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(CheminHote(Dossier() + "vide.mat").c_str()));
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 11, 17, 2));
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::AUCUN_OBJET_SELECTIONNE_EXPORT,
+                         MsgErreursFenetres::OBJET_SELECTIONNE_RIEN_ECRIRE));
 }
 
 TEST_F(ExportObjet, TheTurnedBarReadsBackFromItsProfileAndItsIgesContour)

@@ -45,6 +45,7 @@
 #include "ui/reports/NCImagesRapport.h"
 #include "ui/reports/tests/RenduChromium.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -214,7 +215,8 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
         // 5: the destination, the summary and Finish.
         ASSERT_EQ(w.GetPage(), 5);
-        EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT), GetMessage(2, 131, 0, 8));
+        EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT),
+                  GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::TERMINER));
         const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
         EXPECT_GE(resume.Find(w.GetRepertoireModeles()), 0) << resume.c_str();
         EXPECT_GE(resume.Find("Plan . Outils . Programmes . Images . "), 0) << resume.c_str();
@@ -223,7 +225,9 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
     });
     ASSERT_FALSE(m_boites.GetBoites().empty());
-    EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
+                         MsgChoisissezDossier::RAPPORT_ECRIT));
     const CString lancement = destination + "\\fraiseuse3\\NCLaunch.htm";
     EXPECT_EQ(ouverte, lancement) << "the launch page is opened when the report is written";
     ASSERT_TRUE(std::filesystem::exists(CheminHote(lancement).c_str()));
@@ -337,14 +341,22 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
         ASSERT_TRUE(s->IsWindowVisible());
         EXPECT_FALSE(w.IsWindowEnabled());
         EXPECT_TRUE(s->IsWindowEnabled());
-        EXPECT_EQ(Lignes(s->GetCategories()),
-                  (std::vector<std::string>{GetMessage(2, 131, 7, 9).c_str(), GetMessage(2, 131, 7, 10).c_str(),
-                                            GetMessage(2, 131, 7, 8).c_str()}));
+        EXPECT_EQ(
+            Lignes(s->GetCategories()),
+            (std::vector<std::string>{
+                GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::BRUTS_9)
+                    .c_str(),
+                GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::BRIDES_10)
+                    .c_str(),
+                GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::MACHINE_8)
+                    .c_str()}));
         // Capture with nothing chosen says so.
         const size_t boites = m_boites.GetBoites().size();
         Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
         ASSERT_EQ(m_boites.GetBoites().size(), boites + 1);
-        EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 131, 7, 14));
+        EXPECT_EQ(m_boites.GetBoites().back().texte,
+                  GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                             MsgRapportGamme::CHOISISSEZ_ABORD_ELEMENT_CAPTURER));
         // The stock row lists the plan's stock, whose picture is named after it.
         ASSERT_NO_FATAL_FAILURE(CliqueLigne(s->GetCategories(), 0));
         EXPECT_EQ(Lignes(s->GetElements()), std::vector<std::string>{"bloc60x40.rgh"});
@@ -355,14 +367,17 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
         Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
         EXPECT_EQ(s->GetCopie().GetImageBrut(0), brut);
         EXPECT_EQ(s->GetNomEnAttente(), bride);
-        EXPECT_EQ(Texte(s, CXmlWizardScreenshot::IDC_TERMINER), GetMessage(2, 131, 7, 2));
+        EXPECT_EQ(Texte(s, CXmlWizardScreenshot::IDC_TERMINER),
+                  GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT, MsgRapportGamme::TERMINER_2));
         Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
         EXPECT_EQ(s->GetNomEnAttente(), machine);
         if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
             s->GetWidget()->grab().save(QString(vers) + "/assistant-captures.png");
         Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
         EXPECT_EQ(s->GetCopie().GetImageMachine(), machine);
-        EXPECT_EQ(Texte(s, CXmlWizardScreenshot::IDC_TERMINER), GetMessage(2, 131, 7, 17));
+        EXPECT_EQ(Texte(s, CXmlWizardScreenshot::IDC_TERMINER),
+                  GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_RAPPORT,
+                             MsgRapportGamme::TERMINER_TOUT_CAPTURE));
         EXPECT_EQ(s->GetCategories().GetNextItem(-1, LVNI_SELECTED), 2) << "the last capture keeps the selection";
         for (const CString& f : {brut, bride, machine})
             EXPECT_TRUE(std::filesystem::exists(CheminHote(f).c_str())) << f.c_str();
@@ -381,7 +396,11 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
         ASSERT_EQ(w.GetPage(), 5);
         const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
-        EXPECT_GE(resume.Find(GetMessage(2, 131, 4, 11) + " 3 / 3"), 0) << resume.c_str();
+        EXPECT_GE(resume.Find(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                         MsgRapportGamme::IMAGES) +
+                              " 3 / 3"),
+                  0)
+            << resume.c_str();
         // Previous goes back to the pictures page, which keeps what was captured and checks
         // its erase box again.
         Clique(&w, CXmlWizardDlg::IDC_PRECEDENT);
@@ -393,7 +412,9 @@ TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
     });
     ASSERT_FALSE(m_boites.GetBoites().empty());
-    EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
+                         MsgChoisissezDossier::RAPPORT_ECRIT));
     EXPECT_EQ(PreferencesCourantes->m_bCouleurFondDegrade, degrade) << "the user's background is put back";
     const CString dossier = destination + "\\fraiseuse3\\";
     const std::string copie = CheminHote(dossier + "bloc60x40_rgh.jpg").c_str();
@@ -479,12 +500,16 @@ TEST_F(WizardXml, ImportedPicturesAndToolPicturesGoIntoTheReport)
         ASSERT_NO_FATAL_FAILURE(ouvre());
         CListCtrl& liste = import->GetListe();
         EXPECT_EQ(Lignes(liste), (std::vector<std::string>{"NCImportImage03", "NCImportImage05"}));
-        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_TERMINER), GetMessage(2, 131, 8, 9));
+        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_TERMINER),
+                  GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8,
+                             MsgRapportGamme::TERMINER_IMAGES_MANQUANTES));
         // A missing file is refused and the slot keeps nothing; the next row is chosen.
         ASSERT_NO_FATAL_FAILURE(CliqueLigne(liste, 0));
         import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(m_dossier.Hote("absent.jpg").c_str()));
         Clique(import, CXmlWizardImport::IDC_AFFECTER);
-        EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(3, 11, 26, 3));
+        EXPECT_EQ(m_boites.GetBoites().back().texte,
+                  GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_FICHIER_IMAGE_EXISTE_PAS,
+                             MsgErreursFenetres::FICHIER_IMAGE_EXISTE_PAS));
         EXPECT_FALSE(import->GetCopie().IsImportAffecte(2));
         EXPECT_EQ(liste.GetNextItem(-1, LVNI_SELECTED), 1);
         // A file chosen by browsing, then one typed; the selection stays on the last row.
@@ -498,7 +523,9 @@ TEST_F(WizardXml, ImportedPicturesAndToolPicturesGoIntoTheReport)
         EXPECT_EQ(liste.GetNextItem(-1, LVNI_SELECTED), 1);
         EXPECT_EQ(import->GetCopie().GetNomImport(2), "rouge.jpg");
         EXPECT_EQ(import->GetCopie().GetNomImport(4), "bleu.jpg");
-        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_TERMINER), GetMessage(2, 131, 8, 2));
+        EXPECT_EQ(
+            Texte(import, CXmlWizardImport::IDC_TERMINER),
+            GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_IMPORTEES_8, MsgRapportGamme::TERMINER_2_2));
         if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
             import->GetWidget()->grab().save(QString(vers) + "/assistant-import.png");
         // Cancel keeps the wizard's pictures as they were; Finish takes them.
@@ -538,10 +565,16 @@ TEST_F(WizardXml, ImportedPicturesAndToolPicturesGoIntoTheReport)
         ASSERT_LT(figures.outils.size(), 3u) << "a tool of the library the run did not use";
         EXPECT_EQ(inclus, int(figures.outils.size())) << "the tools the run used";
         const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
-        EXPECT_GE(resume.Find(GetMessage(2, 131, 4, 12) + " 2 / 2"), 0) << resume.c_str();
+        EXPECT_GE(resume.Find(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RUBRIQUE_PARCOURIR,
+                                         MsgRapportGamme::IMAGES_IMPORTEES) +
+                              " 2 / 2"),
+                  0)
+            << resume.c_str();
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
     });
-    EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
+                         MsgChoisissezDossier::RAPPORT_ECRIT));
     const CString dossier = destination + "\\fraiseuse3\\";
     for (const char* f : {"rouge.jpg", "bleu.jpg", "fraisage_tool_0.jpg", "fraisage_tool_2.jpg"})
         EXPECT_TRUE(std::filesystem::exists(CheminHote(dossier + f).c_str())) << f;

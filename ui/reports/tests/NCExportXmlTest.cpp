@@ -25,6 +25,7 @@
 #include "ui/reports/NCGammeInfo.h"
 #include "ui/reports/NCImagesRapport.h"
 #include "ui/reports/tests/RenduChromium.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -119,19 +120,29 @@ TEST_F(ExportRapport, FailuresLeaveNoHalfReport)
     CString erreur;
     SetGammeCourante(nullptr);
     EXPECT_FALSE(Exporte(Choix({"Plan"}), Standard(), &erreur));
-    EXPECT_EQ(erreur, CatalogueMessages.GetMessage(3, 11, 8, 4));
+    EXPECT_EQ(erreur, CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                                   MsgErreursFenetres::AUCUNE_GAMME_OUVERTE));
     Recalcule("fraiseuse3.ovn");
     // A model folder that does not exist is no report.
     m_dossier.CreeDossier("rapports");
     EXPECT_FALSE(Exporte(Choix({"Plan"}), m_dossier.Win("absent"), &erreur));
-    EXPECT_NE(erreur.Find(CatalogueMessages.GetMessage(3, 11, 8, 7)), -1) << erreur;
+    EXPECT_NE(
+        erreur.Find(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                                 MsgErreursFenetres::MODELE_PAGE_NE_PEUT)),
+        -1)
+        << erreur;
     // The destination is a file: the report cannot be made.
     m_dossier.Ecrit("fichier", "x");
     EXPECT_FALSE(ExporteXml(Standard(), m_dossier.Win("fichier"), Choix({"Plan"}), m_images, 0, 0, &erreur));
-    EXPECT_NE(erreur.Find(CatalogueMessages.GetMessage(3, 11, 8, 6)), -1) << erreur;
+    EXPECT_NE(
+        erreur.Find(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                                 MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT)),
+        -1)
+        << erreur;
     // No destination is no place for a report.
     EXPECT_FALSE(ExporteXml(Standard(), "", Choix({"Plan"}), m_images, 0, 0, &erreur));
-    EXPECT_EQ(erreur, CatalogueMessages.GetMessage(3, 11, 8, 6));
+    EXPECT_EQ(erreur, CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                                   MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT));
     EXPECT_EQ(fs::directory_iterator(m_dossier.Hote("rapports")), fs::directory_iterator());
     // A destination in the host's form is the same folder as in its stored form.
     ASSERT_TRUE(ExporteXml(Standard(), m_dossier.Hote("rapports").c_str(), Choix({"Plan"}), m_images, 0, 0, &erreur))
@@ -207,7 +218,11 @@ TEST_F(ExportRapport, TheSamplePlanWithTheInstalledModels)
     EXPECT_EQ(Valeurs(plan, "NCUtilisateurNom"), std::vector<std::string>{"demo"});
     const std::vector<std::string> elements = Valeurs(plan, "NCGammeListe");
     ASSERT_FALSE(elements.empty());
-    EXPECT_EQ(elements[0], "1 : " + std::string(CatalogueMessages.GetMessage(2, 4, 15, 5)) + "fraisage.lib");
+    EXPECT_EQ(elements[0], "1 : " +
+                               std::string(CatalogueMessages.GetMessage(2, MsgInstallationMachine::GROUPE,
+                                                                        MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                                                                        MsgInstallationMachine::BIBLIOTHEQUE_OUTILS)) +
+                               "fraisage.lib");
     // Its stock and fixture: name, what their sets are made of, their extent.
     EXPECT_EQ(Valeurs(plan, "NCBrutNom"), std::vector<std::string>{"bloc60x40.rgh"});
     EXPECT_EQ(Valeurs(plan, "NCBrideNom"), std::vector<std::string>{"etau_100.clp"});
@@ -216,7 +231,7 @@ TEST_F(ExportRapport, TheSamplePlanWithTheInstalledModels)
         ASSERT_EQ(v.size(), 1u) << nom;
         EXPECT_FALSE(v[0].empty()) << nom;
     }
-    const std::string boite = CatalogueMessages.GetMessage(11, 2, 0, 0).c_str();
+    const std::string boite = CatalogueMessages.GetMessage(11, MsgBoite::GROUPE, MsgBoite::BOITE, 0).c_str();
     EXPECT_EQ(Valeurs(plan, "NCBrutType")[0], boite + ".  ");
     EXPECT_EQ(Valeurs(plan, "NCBrideType")[0], boite + ".  2: " + boite + ".  3: " + boite + ".  ");
     EXPECT_EQ(Valeurs(plan, "NCBrutDim")[0].substr(0, 2), "( ");

@@ -34,6 +34,7 @@
 #include "ui/reports/CSceneDlgExportObj.h"
 #include "ui/scene/ReferenceAffichageDlg.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -231,7 +232,8 @@ TEST_F(SceneCommandes, TheStockExportedAsStlReadsBackAndAWrongExtensionIsRefused
                       }),
               IDCANCEL);
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 11, 12, 0));
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0));
 }
 
 TEST_F(SceneCommandes, AMeasureEditedInTheEditorChangesTheMeasuresTab)

@@ -22,6 +22,7 @@
 #include "scene/settings/NCComparParam.h"
 #include "services/messages/CMessage.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(SceneComparaison, AClickInTheComparisonsRightClickModeMeasuresTheDeviatio
         onglet.Efface();
         scene.ActionSelection(c.point.x, c.point.y);
         const CString texte = onglet.GetTexte();
-        const CString cle = GetMessage(14, 1, 1, c.texte) + " = ";
+        const CString cle = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, c.texte) + " = ";
         ASSERT_EQ(texte.Find(cle), 0) << static_cast<const char*>(texte);
         EXPECT_NEAR(std::atof(static_cast<const char*>(texte) + cle.GetLength()), c.valeur, 0.05f)
             << static_cast<const char*>(texte);
@@ -183,7 +184,9 @@ TEST_F(SceneComparaison, AClickInTheComparisonsRightClickModeMeasuresTheDeviatio
     ASSERT_TRUE(Compare(1));
     onglet.Efface();
     scene.ActionSelection(gouge.x, gouge.y);
-    EXPECT_EQ(onglet.GetTexte().Find(GetMessage(14, 1, 1, 15)), 0) << "the floor lies in the part";
+    EXPECT_EQ(onglet.GetTexte().Find(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::TALONNAGE)),
+              0)
+        << "the floor lies in the part";
     vue->FinModeClicDroit();
     EXPECT_FALSE(scene.IsMesureComparaisonActive());
     scene.SetOngletMesures(nullptr);

@@ -34,6 +34,7 @@
 #include "ui/scene/CSceneView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -367,7 +368,7 @@ TEST_F(SceneSelection, AClickInALiveDisplayMeasuresTheStocksDistanceToThePart)
     const CPoint dessus = FenetreBrut(NCVecteur3D(20, 15, 0));
     scene.ActionSelection(dessus.x, dessus.y);
     const CString texte = onglet.GetTexte();
-    const CString cle = GetMessage(14, 1, 1, 14) + " = ";
+    const CString cle = GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::SUREPAISSEUR) + " = ";
     ASSERT_EQ(texte.Find(cle), 0) << static_cast<const char*>(texte);
     // The Z-buffer pick finds the top to the grid's cell.
     auto* zb = dynamic_cast<NCIterateurSimuZb*>(GetSimulation()->GetIterateur());

@@ -34,6 +34,7 @@
 #include "ui/setup/CPieceDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -210,7 +211,9 @@ TEST_F(PagesModele, APartDefinedFromAModelIsKeptByOKAndReadBack)
     });
     EXPECT_EQ(resultat, IDOK);
     ASSERT_EQ(boites.GetBoites().size(), 1u) << "the save question only";
-    EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(6, 4, 1, 0));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              CatalogueMessages.GetMessage(6, MsgProgrammesGammeOnt::GROUPE,
+                                           MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0));
 
     NCObjetElement lu;
     ASSERT_EQ(lu.Charge(Piece("neuve.prt")), 0);
@@ -444,7 +447,8 @@ TEST_F(PagesModele, StockAndFixtureElementsTakenFromAModelAreKeptByOK)
             NCObjetElement* e = dialogue->GetElementCourant();
             EXPECT_EQ(e->GetNomFichier(), "cube.stl");
             EXPECT_EQ(Faces(*e), 12);
-            EXPECT_EQ(dialogue->GetListe().GetItemText(0, 1), CatalogueMessages.GetMessage(11, 4, 0, 0));
+            EXPECT_EQ(dialogue->GetListe().GetItemText(0, 1),
+                      CatalogueMessages.GetMessage(11, MsgModele::GROUPE, MsgModele::MODELE, 0));
             const CString etendue = dialogue->GetListe().GetItemText(0, 2);
             EXPECT_NE(etendue.Find("10"), -1) << "the row shows the model's extent: " << etendue.c_str();
             Commande(*dialogue, IDOK, BN_CLICKED);
@@ -521,7 +525,10 @@ TEST_F(PagesBrut, ASavedSimulationIsTakenFromItsFolderOnce)
         EXPECT_EQ(page.ChargeSimulation(Simulation("absent.stl")), 0);
         ASSERT_EQ(boites.GetBoites().size(), 1u);
         EXPECT_EQ(boites.GetBoites()[0].texte,
-                  CatalogueMessages.GetMessage(3, 12, 1, 3) + " " + Simulation("absent.stl"));
+                  CatalogueMessages.GetMessage(3, MsgSimulationImpossible::GROUPE,
+                                               MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                               MsgSimulationImpossible::IMPOSSIBLE_LIRE_FICHIER) +
+                      " " + Simulation("absent.stl"));
         EXPECT_EQ(e.GetNomFichier(), "lot2\\reste.stl");
         // Shown again, the element's file is found in the list.
         page.GetListe().SetCurSel(-1);
@@ -563,7 +570,11 @@ TEST_F(PagesBrut, WithoutAProfileEditorTheLaunchWarnsWithItsCommandLine)
         ASSERT_EQ(boites.GetBoites().size(), 1u);
         const CString ligne = "\"" + CElementBrutKalvexDlg::GetProgrammeEditeur() + "\" \"" + Brut("new.ncp") +
                               "\" \"" + UtilisateurCourant->GetNom() + "\" \"REV\"";
-        EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 12, 1, 1) + " " + ligne);
+        EXPECT_EQ(boites.GetBoites()[0].texte,
+                  CatalogueMessages.GetMessage(3, MsgSimulationImpossible::GROUPE,
+                                               MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                               MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME) +
+                      " " + ligne);
         EXPECT_TRUE(Existe(Brut("new.ncp"))) << "an empty profile is written for the editor";
         EXPECT_EQ(e.GetNomProfil(), "new.ncp");
     });
@@ -667,7 +678,8 @@ TEST_F(PagesBrut, ANewProfileIsWrittenOnlyInsideTheObjectsFolder)
                 continue;
             }
             ASSERT_EQ(boites.GetBoites().size(), 1u);
-            EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 1, 8, 0));
+            EXPECT_EQ(boites.GetBoites()[0].texte,
+                      CatalogueMessages.GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0));
             EXPECT_EQ(e.GetNomProfil(), avant) << "the element keeps its profile";
         }
     });

@@ -38,6 +38,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/values/CValeur.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -192,7 +193,8 @@ TEST_F(FctInitDlgTest, ACorrectorRowIsEditedAndOkWaitsForItsCorrectorNumber)
                           f.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FCTINIT_VALIDE, BN_CLICKED), 0);
                           EXPECT_TRUE(f.IsWindowVisible());
                           ASSERT_EQ(boites.GetBoites().size(), 1u);
-                          EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(2, 126, 6, 0));
+                          EXPECT_EQ(boites.GetBoites()[0].texte,
+                                    GetMessage(2, MsgCharger::GROUPE, MsgCharger::CHAQUE_CORRECTEUR_DOIT_AVOIR, 0));
                           ASSERT_TRUE(Tape(grille, 2, 1, "9"));
                           // Deleting the first row moves the others up.
                           grille.SelectionneLigne(0);
@@ -278,11 +280,14 @@ TEST_F(FctInitDlgTest, TheNewVariableFileTakesABareNameOrVarAndRefusesOthersAndE
         const char* nom;
         const char* attendu; // null: refused with that message
         CString message;
-    } cas[] = {{"neuf", "neuf.var", ""},
-               {"autre.var", "autre.var", ""},
-               {"mauvais.txt", nullptr, GetMessage(3, 11, 12, 0)},
-               {"pris", nullptr, GetMessage(3, 13, 1, 0)},
-               {"..\\dehors", nullptr, GetMessage(3, 11, 12, 0)}};
+    } cas[] = {
+        {"neuf", "neuf.var", ""},
+        {"autre.var", "autre.var", ""},
+        {"mauvais.txt", nullptr,
+         GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0)},
+        {"pris", nullptr, GetMessage(3, MsgFichierExisteDeja::GROUPE, MsgFichierExisteDeja::FICHIER_EXISTE_DEJA, 0)},
+        {"..\\dehors", nullptr,
+         GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0)}};
     for (const auto& c : cas) {
         CFctInitDlgNouvelle d(dossier);
         const size_t avant = boites.GetBoites().size();
@@ -344,7 +349,10 @@ TEST_F(FctInitDlgTest, ALoadStaysAfterCancelAndSaveAsKeepsTheEnvironmentsOwnFile
     EXPECT_TRUE(Existe("Initialisations/copie.var"));
     EXPECT_EQ(environnement.GetNomFichier(), chemin);
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites().back().texte, GetMessage(3, 11, 7, 0) + " " + autre + GetMessage(3, 11, 8, 1));
+    EXPECT_EQ(boites.GetBoites().back().texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER, 0) + " " + autre +
+                  GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                             MsgErreursFenetres::EXISTE_DEJA_REMPLACER));
 }
 
 TEST_F(FctInitDlgTest, TheSelectionWritesTheTickedChoicesAndNoRtcpForAnUnknownConfiguration)

@@ -33,6 +33,7 @@
 #include "ui/setup/CMachineDlgParamUlvo.h"
 #include "ui/setup/CMachineDlgSelection.h"
 #include "ui/setup/CMachineDlgTolerance.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -231,7 +232,8 @@ TEST_F(MachineDlgTest, TheNameDialogRefusesTakenAndForeignNames)
         dialogue.SetDlgItemText(CMachineDlgNouvelle::IDC_NOM, "fraiseuse3");
         dialogue.SendMessage(WM_COMMAND, IDOK, 0);
         ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-        EXPECT_EQ(m_boites.GetBoites()[0].texte, GetMessage(3, 13, 1, 0));
+        EXPECT_EQ(m_boites.GetBoites()[0].texte,
+                  GetMessage(3, MsgFichierExisteDeja::GROUPE, MsgFichierExisteDeja::FICHIER_EXISTE_DEJA, 0));
         EXPECT_TRUE(dialogue.IsWindowVisible());
         EXPECT_EQ(Texte(dialogue, CMachineDlgNouvelle::IDC_NOM), CString());
         dialogue.SetDlgItemText(CMachineDlgNouvelle::IDC_NOM, "neuve");
@@ -253,7 +255,10 @@ TEST_F(MachineDlgTest, AMissingMachineBuilderIsSaidAndTheInstallationReloads)
         EXPECT_EQ(arguments[1], "demo");
         d.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlg::IDC_TRAVEX, BN_CLICKED), 0);
         ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(3, 12, 1, 1)), 0);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(
+                      3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                      MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME)),
+                  0);
         EXPECT_NE(m_boites.GetBoites()[0].texte.Find("Travex"), -1);
         // Reloaded as after a run, and marked changed.
         ASSERT_NE(d.GetMachineMove(), nullptr);

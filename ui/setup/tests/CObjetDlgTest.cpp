@@ -35,6 +35,7 @@
 #include "ui/setup/CElementBrutCubeDlg.h"
 #include "ui/setup/CPieceDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ TEST_F(DialoguesObjet, ABoxTypedInTheStockDialogIsSavedByOKAndDroppedByCancel)
         boites.AjouteReponse(IDYES);
         EXPECT_EQ(EditeXmax("bloc60x40.rgh", "75", IDOK), IDOK);
         ASSERT_EQ(boites.GetBoites().size(), 1u);
-        EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(6, 4, 1, 0));
+        EXPECT_EQ(boites.GetBoites()[0].texte,
+                  CatalogueMessages.GetMessage(6, MsgProgrammesGammeOnt::GROUPE,
+                                               MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0));
     }
     EXPECT_EQ(XmaxLu("bloc60x40.rgh"), 75.0f);
 }
@@ -120,7 +123,8 @@ TEST_F(DialoguesObjet, AnInvertedBoxKeepsTheStockDialogOpenWithItsMessage)
     });
     EXPECT_TRUE(ouvert);
     ASSERT_FALSE(boites.GetBoites().empty());
-    EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(16, 1, 106, 0));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              CatalogueMessages.GetMessage(16, MsgMouvement::GROUPE, MsgMouvement::BOITE_MAXIMUM_SOUS_MINIMUM, 0));
 }
 
 TEST_F(DialoguesObjet, ASimpleUserWritesOnlyHisOwnStocksOrRelativeNamesInsideHisFolder)
@@ -161,7 +165,8 @@ TEST_F(DialoguesObjet, ASimpleUserWritesOnlyHisOwnStocksOrRelativeNamesInsideHis
             continue;
         }
         ASSERT_EQ(boites.GetBoites().size(), 1u);
-        EXPECT_EQ(boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 1, 8, 0));
+        EXPECT_EQ(boites.GetBoites()[0].texte,
+                  CatalogueMessages.GetMessage(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0));
     }
 }
 
@@ -397,7 +402,9 @@ TEST_F(DialoguesObjet, TheValidationPageShowsTheRepairsProgress)
         page->EnvoieMessage(NCPolyTool::NCMessageProgressionReparation, (11u << 16) | 3u, 40);
         CString texte;
         page->GetDlgItemText(CBrutDlgValidation::IDC_PROGRES_TEXTE, texte);
-        EXPECT_EQ(texte, CatalogueMessages.GetMessage(2, 164, 0, 18) + " 3 / 11 : 40%");
+        EXPECT_EQ(texte, CatalogueMessages.GetMessage(2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                                                      MsgValidation::ETAPE) +
+                             " 3 / 11 : 40%");
         auto* barre = dynamic_cast<CProgressCtrl*>(page->GetDlgItem(CBrutDlgValidation::IDC_PROGRES));
         ASSERT_NE(barre, nullptr);
         EXPECT_EQ(barre->GetPos(), 40);

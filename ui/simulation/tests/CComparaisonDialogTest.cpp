@@ -23,6 +23,7 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/CComparaisonDialog.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(ComparaisonDialogTest, TheRunDrivesTheBarsAndStopPressedMidwayEndsItClean
             if (!presse && Position(d, D::IDC_BARRE_PHASE) > 0) {
                 presse = true;
                 EXPECT_EQ(TexteControle(d, D::IDC_LIBELLE_PHASE),
-                          GetMessage(2, 103, NCSimuComparaison::TEXTE_COMPARAISON, 0));
+                          GetMessage(2, MsgComparaisonBrutPiece::GROUPE, NCSimuComparaison::TEXTE_COMPARAISON, 0));
                 EXPECT_EQ(Position(d, D::IDC_BARRE_PHASES), 2) << "two phases done";
                 d.GetDlgItem(D::IDC_ARRETER)->PostMessage(BM_CLICK);
             }

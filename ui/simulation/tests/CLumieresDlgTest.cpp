@@ -18,6 +18,7 @@
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ TEST_F(LumieresDlgTest, LimitsCellsAndTheConeTop)
     for (int i = 0; i < 5; ++i) Clique(*dialogue, D::IDC_NOUVEAU);
     EXPECT_EQ(element->GetNbLumieres(), 7);
     ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(2, 95, 6, 0));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::SCENE_PLUS_SEPT_LUMIERES, 0));
     EXPECT_EQ(dialogue->GetLumiereSelectionnee(), 6);
     // Their OpenGL numbers follow their places.
     for (int i = 0; i < 7; ++i) EXPECT_EQ(element->GetLumiere(i)->GetLumiere()->GetNumero(), i);
@@ -117,7 +119,8 @@ TEST_F(LumieresDlgTest, LimitsCellsAndTheConeTop)
     for (int i = 0; i < 7; ++i) Clique(*dialogue, D::IDC_SUPPRIMER);
     EXPECT_EQ(element->GetNbLumieres(), 1);
     ASSERT_EQ(boites.GetBoites().size(), 2u);
-    EXPECT_EQ(boites.GetBoites()[1].texte, GetMessage(2, 95, 5, 0));
+    EXPECT_EQ(boites.GetBoites()[1].texte,
+              GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::SCENE_GARDE_MOINS_LUMIERE, 0));
 
     // A cell's value out of its range changes nothing and the cell shows the light again.
     NCLightParam* l = element->GetLumiere(0);

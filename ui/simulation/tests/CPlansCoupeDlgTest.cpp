@@ -25,6 +25,7 @@
 #include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(PlansCoupeDlgTest, APlanPlacedByAPickTheSliderAndAStepCutsTheStockAndStay
     auto* liste = static_cast<CListBox*>(dialogue->GetDlgItem(D::IDC_LISTE));
     CString texte;
     liste->GetText(0, texte);
-    EXPECT_EQ(texte, GetMessage(2, 108, 6, 0) + "   01");
+    EXPECT_EQ(texte, GetMessage(2, MsgPlansCoupe::GROUPE, MsgPlansCoupe::PLAN, 0) + "   01");
 
     // A picked point on the block's top: the plane goes up to it, the top face of the box.
     Clique(*dialogue, D::IDC_POINT_CLIQUE);

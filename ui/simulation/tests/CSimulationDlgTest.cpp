@@ -35,6 +35,7 @@
 #include "ui/simulation/CSimulationDlgTolerances.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(SimulationDlgTest, TheSheetShowsItsSixPagesWithCatalogueTitlesAndOnlyOkAn
         [](CSimulationDlg& feuille) {
             CString titre;
             feuille.GetWindowText(titre);
-            EXPECT_EQ(titre, GetMessage(2, 51, 0, 0));
+            EXPECT_EQ(titre, GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PARAMETRES_USINAGE, 0));
             auto* barre = qobject_cast<QTabBar*>(feuille.GetTabControl()->GetWidget());
             ASSERT_EQ(barre->count(), 6);
             const int cles[6][4] = {{2, 51, 3, 0}, {2, 51, 1, 0}, {2, 51, 2, 0},
@@ -222,7 +223,8 @@ TEST_F(SimulationDlgTest, TheFilmNameIsCheckedAndTakesTheExtensionOfTheEngine)
         EXPECT_EQ(element.GetImageParam()->GetNomFichier(), CString(c.stocke ? c.stocke : "matiere.avi")) << c.saisi;
         ASSERT_EQ(boites.GetBoites().size(), c.stocke ? 0u : 1u) << c.saisi;
         if (!c.stocke) {
-            EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(16, 1, 105, 0));
+            EXPECT_EQ(boites.GetBoites()[0].texte,
+                      GetMessage(16, MsgMouvement::GROUPE, MsgMouvement::NOM_FICHIER_CARACTERES, 0));
         }
     }
 }

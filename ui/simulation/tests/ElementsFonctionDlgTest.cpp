@@ -32,6 +32,7 @@
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSynchroDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ TEST_F(ElementsFonctionDlgTest, TheMountCommandNamesTheChosenElementAndReloadsTh
     int positionBrut = 0;
     ASSERT_TRUE(gamme->GetElementNumero(0, E::TYPE_BRUT, positionBrut));
     Repond<CFctMontageDlg>([](CFctMontageDlg& d) {
-        EXPECT_EQ(TexteControle(d, CFctMontageDlg::IDC_GROUPE), GetMessage(2, 68, 1, 0));
+        EXPECT_EQ(TexteControle(d, CFctMontageDlg::IDC_GROUPE),
+                  GetMessage(2, MsgMontage::GROUPE, MsgMontage::ELEMENT_MONTER, 0));
         // One table on the sample mill: the list offers it alone, disabled.
         CComboBox* tables = ListeControle(d, CFctMontageDlg::IDC_TABLE);
         EXPECT_EQ(tables->GetCount(), 1);
@@ -142,7 +144,8 @@ TEST_F(ElementsFonctionDlgTest, APlanWithoutObjectsNamesTheElementNoElementAndKe
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     EXPECT_EQ(d.DoModal(), IDOK);
-    EXPECT_EQ(montage->GetNom(), GetMessage(9, 2, 3, 1));
+    EXPECT_EQ(montage->GetNom(),
+              GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_AUCUN_ELEMENT, MsgArmoire::AUCUN_ELEMENT));
     EXPECT_EQ(montage->GetPosition(), 3);
     EXPECT_EQ(montage->GetNumeroTable(), 2);
 }
@@ -199,8 +202,10 @@ TEST_F(ElementsFonctionDlgTest, TheSaveDialogRefusesAnEmptyNameOrAnExtensionAndO
         EXPECT_TRUE(d.IsWindowVisible());
         EXPECT_EQ(TexteControle(d, CFctSauvegardeDlg::IDC_NOM), "");
         ASSERT_EQ(boites.GetBoites().size(), 2u);
-        EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, 17, 1, 0));
-        EXPECT_EQ(boites.GetBoites()[1].texte, GetMessage(3, 11, 12, 0));
+        EXPECT_EQ(boites.GetBoites()[0].texte,
+                  GetMessage(3, MsgDonnezNomFichier::GROUPE, MsgDonnezNomFichier::DONNEZ_NOM_FICHIER, 0));
+        EXPECT_EQ(boites.GetBoites()[1].texte,
+                  GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0));
         Saisit(d, CFctSauvegardeDlg::IDC_NOM, "usine");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
@@ -249,7 +254,9 @@ TEST_F(ElementsFonctionDlgTest, TheMachineActivationStepsOverTheMachinesAndOnePa
         fleches->Pas(1);
         fleches->Pas(1); // stops one past the last machine
         EXPECT_EQ(TexteControle(d, CActiveMachineDlg::IDC_NUMERO), "3");
-        EXPECT_EQ(TexteControle(d, CActiveMachineDlg::IDC_DESIGNATION), GetMessage(2, 162, 0, 5));
+        EXPECT_EQ(TexteControle(d, CActiveMachineDlg::IDC_DESIGNATION),
+                  GetMessage(2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE,
+                             MsgActivationMachine::AUCUNE_MACHINE));
         fleches->Pas(-1);
         EXPECT_EQ(TexteControle(d, CActiveMachineDlg::IDC_NUMERO), "2");
         d.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
@@ -268,7 +275,10 @@ TEST_F(ElementsFonctionDlgTest, TheSynchronisationCountStartsAtTwoAndATypedNumbe
         CSynchroDlg d(0, 1);
         QTimer::singleShot(0, [&d, &c] {
             ASSERT_TRUE(AttendQue([&d] { return d.m_hWnd && d.IsWindowVisible(); }));
-            EXPECT_EQ(TexteControle(d, CSynchroDlg::IDC_LIBELLE), GetMessage(2, 135, 1, 1));
+            EXPECT_EQ(TexteControle(d, CSynchroDlg::IDC_LIBELLE),
+                      GetMessage(2, MsgSynchronisationMachines::GROUPE,
+                                 MsgSynchronisationMachines::SYNCHRONISATION_MACHINES,
+                                 MsgSynchronisationMachines::NOMBRE_MACHINES));
             if (c.tape) d.SetDlgItemText(CSynchroDlg::IDC_NUMERO, c.tape);
             auto* fleches = static_cast<CSpinButtonCtrl*>(d.GetDlgItem(CSynchroDlg::IDC_FLECHES));
             for (int i = 0; i < c.hauts; ++i) fleches->Pas(1);
@@ -286,7 +296,8 @@ TEST_F(ElementsFonctionDlgTest, ASubPlanKeepsItsEditedSettingsInItsFileAndAMissi
     sousGamme->SetNom("absente.ovn");
     commandes.EditeElement(sousGamme);
     ASSERT_EQ(boites.GetBoites().size(), 1u);
-    EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(3, 11, 18, 0));
+    EXPECT_EQ(boites.GetBoites()[0].texte,
+              GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER_SOUS_GAMME_NE, 0));
     EXPECT_FALSE(Existe("Gammes/absente.ovn"));
 
     // A sub-plan without simulation element keeps the settings edited from the defaults.

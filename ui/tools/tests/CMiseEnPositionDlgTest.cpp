@@ -24,6 +24,7 @@
 #include "ui/tools/CModeleDlg.h"
 #include "ui/tools/CRepereManuelDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(SousDialoguesOutilsTest, AModelWithoutPlanesListsOnlyTheManualFrameWhichO
         ASSERT_EQ(reperes->GetCount(), 1);
         CString texte;
         reperes->GetText(0, texte);
-        EXPECT_EQ(texte, GetMessage(2, 65, 9, 0));
+        EXPECT_EQ(texte, GetMessage(2, MsgPiece::GROUPE, MsgPiece::REPERE_MANUEL, 0));
         // The manual frame's dialog, answered with a new origin.
         QTimer::singleShot(0, [] {
             ASSERT_TRUE(AttendQue([] {
@@ -260,7 +261,8 @@ TEST_F(SousDialoguesOutilsTest, A2DLayerBothCuttingAndNotIsRefusedWithItsMessage
         const size_t avant = m_boites.GetBoites().size();
         EXPECT_FALSE(dessin.Applique(false));
         ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
-        EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 41, 7, 0));
+        EXPECT_EQ(m_boites.GetBoites().back().texte,
+                  GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHE_NE_PEUT_PAS, 0));
         EXPECT_EQ(cao->GetCouchesCoupantes().GetNombre(), 0u);
         // Apart, each list gives its layers and the axis chosen goes in.
         autres->SetSel(0, FALSE);

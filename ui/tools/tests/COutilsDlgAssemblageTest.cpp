@@ -27,6 +27,7 @@
 #include "ui/tools/COutilsDlgRallongeTournage.h"
 #include "ui/tools/CRallongeDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(OutilsDlgTest, AHolderChosenAndDimensionedIsSavedByOkAndReadBack)
             EXPECT_EQ(page.GetFormeAffichee(), UINT(A::FORME_CYLINDRIQUE));
             EXPECT_TRUE(IsCoche(page, A::IDC_CYLINDRIQUE));
             EXPECT_FALSE(IsCoche(page, A::IDC_AUCUN));
-            EXPECT_EQ(d.GetListe().GetItemText(0, 4), GetMessage(2, 16, 3, 0));
+            EXPECT_EQ(d.GetListe().GetItemText(0, 4),
+                      GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::CYLINDRIQUE, 0));
 
             CFormeDlg& forme = *page.GetForme(A::FORME_CYLINDRIQUE);
             using F = CAttachementDlgCylindrique;
@@ -195,7 +197,8 @@ TEST_F(OutilsDlgTest, TheConicalRadioMakesANewChamferedHolderFromTheOldOne)
         EXPECT_EQ(page.GetFormeAffichee(), UINT(A::FORME_CONIQUE));
         EXPECT_EQ(TexteControle(*page.GetForme(A::FORME_CONIQUE), CAttachementDlgConique::IDC_DIAMETRE2),
                   CString("25"));
-        EXPECT_EQ(d.GetListe().GetItemText(0, 4), GetMessage(2, 16, 4, 0));
+        EXPECT_EQ(d.GetListe().GetItemText(0, 4),
+                  GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::CYLINDRIQUE_CHANFREINE, 0));
 
         // A holder of a kind the page does not edit leaves the page as it was.
         d.ChangeAttachement(59);
@@ -207,7 +210,8 @@ TEST_F(OutilsDlgTest, TheConicalRadioMakesANewChamferedHolderFromTheOldOne)
         EXPECT_EQ(d.GetElementCourant()->GetAttachement(), nullptr);
         EXPECT_EQ(page.GetFormeAffichee(), 0u);
         EXPECT_TRUE(page.GetDlgItem(A::IDC_CADRE)->IsWindowVisible());
-        EXPECT_EQ(d.GetListe().GetItemText(0, 4), GetMessage(2, 16, 2, 0));
+        EXPECT_EQ(d.GetListe().GetItemText(0, 4),
+                  GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::PAS_ATTACHEMENT, 0));
     });
 }
 
@@ -282,7 +286,7 @@ TEST_F(OutilsDlgTest, AMillingExtensionIsDimensionedInDiametersAndReadBack)
         NCOutilCylindrique* rallonge = Cylindre(d.GetElementCourant()->GetRallonge());
         ASSERT_NE(rallonge, nullptr);
         EXPECT_EQ(page.GetFormeAffichee(), UINT(R::FORME_CYLINDRIQUE));
-        EXPECT_EQ(d.GetListe().GetItemText(0, 5), GetMessage(2, 15, 3, 0));
+        EXPECT_EQ(d.GetListe().GetItemText(0, 5), GetMessage(2, MsgRallonge::GROUPE, MsgRallonge::CYLINDRIQUE, 0));
         CFormeDlg& forme = *page.GetForme(R::FORME_CYLINDRIQUE);
         Saisit(forme, CRallongeDlgCylindrique::IDC_DIAMETRE1, "20");
         Saisit(forme, CRallongeDlgCylindrique::IDC_LONG2, "35");

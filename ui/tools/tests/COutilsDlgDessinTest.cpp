@@ -26,6 +26,7 @@
 #include "ui/tools/COutilsDlgRallonge.h"
 #include "ui/tools/CRepereManuelDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ TEST_F(OutilsDlgTest, ACuttersDrawingGivesTheExtensionAndHolderTheirPartsOrTakes
         EXPECT_EQ(element.GetAttachement(), nullptr);
         EXPECT_TRUE(IsCoche(rallonge, R::IDC_AUCUNE));
         EXPECT_TRUE(IsCoche(attachement, A::IDC_AUCUN));
-        EXPECT_EQ(d.GetListe().GetItemText(0, 4), GetMessage(2, 16, 2, 0));
+        EXPECT_EQ(d.GetListe().GetItemText(0, 4),
+                  GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::PAS_ATTACHEMENT, 0));
     });
 }
 
@@ -193,13 +195,17 @@ TEST_F(OutilsDlgTest, AReferenceLibraryThatDoesNotReadIsSaidAndNeverWrittenOver)
     NCScriptBoites boites;
     Outils([&](D& d) {
         ASSERT_EQ(boites.GetBoites().size(), 1u);
-        EXPECT_NE(boites.GetBoites()[0].texte.Find(GetMessage(3, 1, 10, 1)), -1);
+        EXPECT_NE(
+            boites.GetBoites()[0].texte.Find(GetMessage(3, MsgOutil::GROUPE, MsgOutil::LIBRAIRIE_OUTILS_REFERENCE_PAS,
+                                                        MsgOutil::LIBRAIRIE_OUTILS_REFERENCE_NE)),
+            -1);
         EXPECT_NE(boites.GetBoites()[0].texte.Find(reference), -1);
         EXPECT_EQ(d.GetLibrairieReference()->GetNombre(), 0);
         // Storing a template is refused as a failed write.
         Clique(d, D::IDC_MODELE);
         ASSERT_EQ(boites.GetBoites().size(), 2u);
-        EXPECT_EQ(boites.GetBoites()[1].texte, GetMessage(3, 1, 10, 0));
+        EXPECT_EQ(boites.GetBoites()[1].texte,
+                  GetMessage(3, MsgOutil::GROUPE, MsgOutil::LIBRAIRIE_OUTILS_REFERENCE_PAS, 0));
     });
     EXPECT_EQ(Lit(reference), abime);
 }

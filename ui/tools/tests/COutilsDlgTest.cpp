@@ -39,6 +39,7 @@
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(OutilsDlgTest, OpensTheSampleLibraryWithItsRowsAndTheFirstSelected)
         EXPECT_EQ(liste.GetItemText(0, 0), CString("1"));
         EXPECT_EQ(liste.GetItemText(2, 0), CString("3"));
         EXPECT_EQ(liste.GetItemText(1, 3), CString("FB6"));
-        EXPECT_EQ(liste.GetItemText(0, 4), GetMessage(2, 16, 2, 0));
-        EXPECT_EQ(liste.GetItemText(0, 5), GetMessage(2, 15, 2, 0));
+        EXPECT_EQ(liste.GetItemText(0, 4), GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::PAS_ATTACHEMENT, 0));
+        EXPECT_EQ(liste.GetItemText(0, 5), GetMessage(2, MsgRallonge::GROUPE, MsgRallonge::PAS_RALLONGE, 0));
         EXPECT_EQ(d.GetLigneSelection(), 0);
         EXPECT_EQ(d.GetOutilCourant(), d.GetLibrairie()->GetOutil(0));
         EXPECT_TRUE(IsActif(d, D::IDC_DETAILS));
@@ -73,9 +74,9 @@ TEST_F(OutilsDlgTest, OpensTheSampleLibraryWithItsRowsAndTheFirstSelected)
         // export, the places of the button rows) stay hidden.
         CString texte;
         d.GetWindowText(texte);
-        EXPECT_EQ(texte, GetMessage(2, 13, 0, 0));
+        EXPECT_EQ(texte, GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE_OUTILS, 0));
         d.GetDlgItem(IDOK)->GetWindowText(texte);
-        EXPECT_EQ(texte, GetMessage(6, 1, 1, 0));
+        EXPECT_EQ(texte, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
         for (int id : {IDOK, IDCANCEL, int(D::IDC_DETAILS)}) EXPECT_TRUE(d.GetDlgItem(id)->IsWindowVisible()) << id;
         for (int id : {int(D::IDC_IMPORTER), int(D::IDC_EXPORTER), 1125, 3, 4, 1124, 1127, 1392, 1393, 1126})
             EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
@@ -144,7 +145,8 @@ TEST_F(OutilsDlgTest, CancelAndADeclinedOkWriteNothingWhileYesOnOkSaves)
         EXPECT_EQ(r, c.resultat);
         EXPECT_EQ(boites.GetBoites().size(), c.question ? 1u : 0u);
         if (!boites.GetBoites().empty()) {
-            EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(6, 4, 1, 0));
+            EXPECT_EQ(boites.GetBoites()[0].texte,
+                      GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0));
         }
         EXPECT_FLOAT_EQ(Rayon(*Relit(chemin), 0), c.rayon);
     }
@@ -386,7 +388,10 @@ TEST_F(OutilsDlgTest, AnAptPointConeLongerThanTheCuttingLengthIsRefusedWithItsMe
         const CString avant = TexteControle(*apt, CFraiseApt5Dlg::IDC_POINTE);
         Saisit(*apt, CFraiseApt5Dlg::IDC_POINTE, "80");
         ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(3, 11, 27, 1)), 0);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                                MsgErreursFenetres::RUBRIQUE_ANGLE_POINTE_DOIT_VALOIR,
+                                                                MsgErreursFenetres::ANGLE_POINTE_DOIT_VALOIR)),
+                  0);
         EXPECT_GE(m_boites.GetBoites()[0].texte.Find("90 "), 0);
         EXPECT_EQ(TexteControle(*apt, CFraiseApt5Dlg::IDC_POINTE), avant);
         // Nothing was written: the boxes show the tool again.
@@ -435,7 +440,10 @@ TEST_F(OutilsDlgTest, AProfileCutterNamesAnNcpFileCreatedEmptyAndSaysWhenTheEdit
         Clique(*page, CFraiseProfilDlg::IDC_EDITEUR);
         ASSERT_EQ(boites.GetBoites().size(), avant + 1);
         EXPECT_GE(boites.GetBoites().back().texte.Find("Kalvex8"), 0);
-        EXPECT_GE(boites.GetBoites().back().texte.Find(GetMessage(3, 12, 1, 1)), 0);
+        EXPECT_GE(boites.GetBoites().back().texte.Find(GetMessage(
+                      3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                      MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME)),
+                  0);
         EXPECT_EQ(outil->GetNomFichier(), CString("forme.ncp"));
         EXPECT_EQ(outil->GetProfilOutil()->GetNombre(), 4u);
     });

@@ -25,6 +25,7 @@
 #include "ui/tools/CTourCAO2DDlg.h"
 #include "ui/tools/CTourFormeDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -292,7 +293,9 @@ TEST_F(OutilsTournageTest, TheOrientationOfAnUnreadableCadInsertShowsItsMessageA
         const size_t avant = m_boites.GetBoites().size();
         Saisit(page, T::IDC_ORIENTATION, "30");
         ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
-        EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 41, 7, 1));
+        EXPECT_EQ(m_boites.GetBoites().back().texte,
+                  GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHE_NE_PEUT_PAS,
+                             MsgFichierSource::PROFIL_OUTIL_CAO_2D));
         EXPECT_NEAR(cao->GetOrientation(), 30.0f * DEG, 1e-5f);
     });
 }
@@ -359,7 +362,8 @@ TEST_F(OutilsTournageTest, TheCadInsertSubDialogTellsItsFilesApartAndACancelledB
         Clique(*cao, CTourCAO2DDlg::IDC_PARCOURIR);
         EXPECT_TRUE(outil->GetNomFichier().IsEmpty());
         ASSERT_GT(m_boites.GetBoites().size(), avant);
-        EXPECT_EQ(m_boites.GetBoites()[avant].texte, GetMessage(2, 123, 9, 0));
+        EXPECT_EQ(m_boites.GetBoites()[avant].texte, GetMessage(2, MsgFichierSourceLancerKalvex::GROUPE,
+                                                                MsgFichierSourceLancerKalvex::FICHIER_PAS_PU_ETRE, 0));
     });
 }
 
@@ -382,7 +386,10 @@ TEST_F(OutilsTournageTest, TheProfileEditorStartsOnANewProfileOrSaysItCannotStar
         // The editor is not installed beside the programs here: the warning names it.
         ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
         EXPECT_GE(m_boites.GetBoites().back().texte.Find("Kalvex8"), 0);
-        EXPECT_GE(m_boites.GetBoites().back().texte.Find(GetMessage(3, 12, 1, 1)), 0);
+        EXPECT_GE(m_boites.GetBoites().back().texte.Find(GetMessage(
+                      3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                      MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME)),
+                  0);
     });
 }
 

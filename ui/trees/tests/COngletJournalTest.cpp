@@ -10,6 +10,7 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WinTouches.h"
 #include "ui/trees/COngletJournal.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace {
 
@@ -35,7 +36,11 @@ protected:
         for (int i = 0; i < n; ++i) {
             std::string ligne = "line " + std::to_string(i);
             for (const auto& t : titres)
-                if (t.second == i) ligne = std::string(CatalogueMessages.GetMessage(15, 4, 0, t.first).c_str());
+                if (t.second == i)
+                    ligne = std::string(CatalogueMessages
+                                            .GetMessage(15, MsgTableauOutils::GROUPE,
+                                                        MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN, t.first)
+                                            .c_str());
             texte += ligne + "\n";
         }
         m_dossier.Ecrit("ncnslt.txt", texte);

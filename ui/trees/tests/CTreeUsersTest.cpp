@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QTimer>
 #include "ui/trees/tests/Recepteur.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 
@@ -89,8 +90,8 @@ protected:
     {
         HTREEITEM racine = m_arbre.ChercheRacine("demo");
         if (!racine) return nullptr;
-        if (!Enfant(racine, CatalogueMessages.GetMessage(9, 1, n, 0))) m_arbre.Deploie(racine);
-        HTREEITEM b = Enfant(racine, CatalogueMessages.GetMessage(9, 1, n, 0));
+        if (!Enfant(racine, CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, n, 0))) m_arbre.Deploie(racine);
+        HTREEITEM b = Enfant(racine, CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, n, 0));
         if (b) m_arbre.Deploie(b);
         return b;
     }
@@ -115,7 +116,8 @@ TEST_F(ArbreUtilisateurs, TheDemoUserListsItsBranchesMachinesPlansAndPrograms)
 
     m_arbre.Deploie(racine);
     std::vector<std::string> branches;
-    for (int n : CTreeUsers::kBranches) branches.push_back(S(CatalogueMessages.GetMessage(9, 1, n, 0)));
+    for (int n : CTreeUsers::kBranches)
+        branches.push_back(S(CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, n, 0)));
     EXPECT_EQ(Enfants(racine), branches);
 
     EXPECT_EQ(Enfants(Branche(6)), (std::vector<std::string>{"fraiseuse3.ovn", "fraiseuse3_cadds.ovn",
@@ -309,7 +311,8 @@ TEST_F(ArbreUtilisateurs, NewProgramsAndNewFoldersTakeTheFirstFreeName)
     m_arbre.NouveauDossier();
     m_arbre.SelectItem(Branche(6));
     m_arbre.NouveauDossier();
-    const std::string nom = S(CatalogueMessages.GetMessage(6, 4, 3, 0));
+    const std::string nom =
+        S(CatalogueMessages.GetMessage(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::NOUVEAU_DOSSIER, 0));
     EXPECT_TRUE(fs::is_directory(Demo("Gammes/" + nom)));
     EXPECT_TRUE(fs::is_directory(Demo("Gammes/" + nom + " (2)")));
 }
@@ -417,7 +420,8 @@ TEST_F(ArbreUtilisateurs, APartialRefreshReopensFoldersWithWhatTheDiskHoldsNow)
     m_dossier.Ecrit("data/users/demo/ISO/sub/late.iso", "%late\n");
     fs::remove(Demo("ISO/arbre.iso"));
     m_arbre.Rafraichit(nullptr, false);
-    iso = Enfant(m_arbre.ChercheRacine("demo"), CatalogueMessages.GetMessage(9, 1, 11, 0));
+    iso = Enfant(m_arbre.ChercheRacine("demo"),
+                 CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, MsgProgrammeApt::PROGRAMMES_ISO, 0));
     ASSERT_NE(iso, nullptr);
     EXPECT_EQ(Enfant(iso, "arbre.iso"), nullptr);
     sub = Enfant(iso, "sub");
@@ -493,7 +497,8 @@ TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
     HTREEITEM racineBob = m_arbre.ChercheRacine("bob");
     ASSERT_NE(racineBob, nullptr);
     m_arbre.Deploie(racineBob);
-    HTREEITEM bridesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 4, 0));
+    HTREEITEM bridesBob =
+        Enfant(racineBob, CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, MsgProgrammeApt::BRIDES, 0));
     ASSERT_NE(bridesBob, nullptr);
     m_arbre.SelectItem(fixation);
     m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COPIER, 0);
@@ -528,7 +533,8 @@ protected:
         HTREEITEM racineBob = m_arbre.ChercheRacine("bob");
         ASSERT_NE(racineBob, nullptr);
         m_arbre.Deploie(racineBob);
-        HTREEITEM machinesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 7, 0));
+        HTREEITEM machinesBob =
+            Enfant(racineBob, CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, MsgProgrammeApt::MACHINES, 0));
         ASSERT_NE(machinesBob, nullptr);
         m_arbre.SelectItem(machine);
         m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COPIER, 0);

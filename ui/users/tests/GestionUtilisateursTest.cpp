@@ -28,6 +28,7 @@
 #include "ui/users/CUserDlgLogin.h"
 #include "ui/users/CUserDlgModif.h"
 #include "ui/users/CUserDlgNew.h"
+#include "ui/controls/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 
@@ -118,7 +119,9 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
     // A name already taken is refused with its reason and the dialog stays open (OK, then Cancel).
     EXPECT_EQ(Cree("dave", "x"), IDCANCEL);
     ASSERT_FALSE(m_boites.GetBoites().empty());
-    EXPECT_EQ(m_boites.GetBoites().back().texte, CatalogueMessages.GetMessage(3, 2, 3, 0));
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              CatalogueMessages.GetMessage(3, MsgNomUtilisateurVideRepertoirePrincipal::GROUPE,
+                                           MsgNomUtilisateurVideRepertoirePrincipal::UTILISATEUR_NOM_EXISTE_DEJA, 0));
     CUser* carol = ListeUsersGlobal->ChercheUtilisateur("carol");
     ASSERT_NE(carol, nullptr);
     EXPECT_FALSE(carol->IsAdministrateur());
@@ -168,7 +171,9 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
     EXPECT_NE(ListeUsersGlobal->ChercheUtilisateur("dave"), nullptr);
     ASSERT_EQ(m_boites.GetBoites().size(), boitesAvant + 2);
     for (size_t i = boitesAvant; i < m_boites.GetBoites().size(); ++i)
-        EXPECT_EQ(m_boites.GetBoites()[i].texte, CatalogueMessages.GetMessage(3, 4, 4, 0));
+        EXPECT_EQ(m_boites.GetBoites()[i].texte,
+                  CatalogueMessages.GetMessage(3, MsgNomUtilisateurVide::GROUPE,
+                                               MsgNomUtilisateurVide::SEUL_ADMINISTRATEUR_PEUT_FAIRE, 0));
     // In the modify dialog she sees only herself, without her rights or her main folder.
     {
         CUserDlgModif d;
@@ -227,7 +232,9 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
         CUserDlgDelete d;
         Pilote(d, [&] {
             Choisit(d, CUserDlgDelete::IDC_UTILISATEURS, "carol");
-            Choisit(d, CUserDlgDelete::IDC_DOSSIERS, CatalogueMessages.GetMessage(6, 1, 3, 0).c_str());
+            Choisit(
+                d, CUserDlgDelete::IDC_DOSSIERS,
+                CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OUI, 0).c_str());
             Clique(d, IDOK);
         });
     }
@@ -261,7 +268,9 @@ TEST_F(GestionUtilisateurs, AChangeOfUserNeedsThePasswordUnlessAnAdministratorAs
     }
     EXPECT_EQ(UtilisateurCourant, m_demo);
     ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-    EXPECT_EQ(m_boites.GetBoites()[0].texte, CatalogueMessages.GetMessage(3, 3, 1, 0));
+    EXPECT_EQ(
+        m_boites.GetBoites()[0].texte,
+        CatalogueMessages.GetMessage(3, MsgMotPasseIncorrect::GROUPE, MsgMotPasseIncorrect::MOT_PASSE_INCORRECT, 0));
     EXPECT_EQ(std::string(RegistreProgramme.LitValeur("LASTUSER", GetCleRegistre(), HKEY_CURRENT_USER).c_str()),
               "demo");
     // The administrator takes carol's place without her password.
@@ -304,7 +313,9 @@ TEST_F(GestionUtilisateurs, NoToTheFoldersQuestionDeletesTheUserAndKeepsHisFolde
         CUserDlgDelete d;
         Pilote(d, [&] {
             Choisit(d, CUserDlgDelete::IDC_UTILISATEURS, "frank");
-            Choisit(d, CUserDlgDelete::IDC_DOSSIERS, CatalogueMessages.GetMessage(6, 1, 3, 0).c_str());
+            Choisit(
+                d, CUserDlgDelete::IDC_DOSSIERS,
+                CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OUI, 0).c_str());
             Clique(d, IDOK);
         });
     }
