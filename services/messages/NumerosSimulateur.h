@@ -4,7 +4,7 @@
 // and where one number of the group holds several texts, its RUBRIQUE the third. A call site
 // writes the catalogue's number and names the others here (the controller's own are in
 // NumerosInterpreteur.h). The windows name here the numbers of the groups they share with
-// the simulator, their other groups in ui/controls/NumerosFenetres.h.
+// the simulator, their other groups in ui/ressources/NumerosFenetres.h.
 
 // [2,1,n,0]: captions of the message boxes.
 namespace MsgLegendes {

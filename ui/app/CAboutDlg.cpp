@@ -2,7 +2,7 @@
 
 #include "services/application/ObjetsProgramme.h"
 #include "services/registry/VersionLogiciel.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD) {}
 

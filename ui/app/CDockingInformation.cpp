@@ -5,7 +5,7 @@
 #include "platform/win32/OuvreFichier.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/programs/DessinLignes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CDockingInformation, CDockingMsgWnd)
 

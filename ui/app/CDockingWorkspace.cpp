@@ -3,7 +3,7 @@
 #include "platform/ui/WinStyles.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/programs/DessinLignes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CDockingWorkspace, CDockingMsgWnd)
 

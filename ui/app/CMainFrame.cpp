@@ -75,7 +75,7 @@
 #include "plan/exchange/ImportGamme.h"
 #include "plan/process/NCGamme.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 

@@ -61,7 +61,7 @@
 #include "ui/setup/DialoguesSetup.h"
 #include "ui/simulation/DialoguesSimulation.h"
 #include "ui/tools/DialoguesOutils.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(COrvanix8App, CWinApp)
 

@@ -13,7 +13,7 @@
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

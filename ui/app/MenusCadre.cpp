@@ -14,7 +14,7 @@
 #include "services/users/CUser.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

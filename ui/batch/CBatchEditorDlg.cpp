@@ -12,7 +12,7 @@
 #include "services/printing/ImpressionListes.h"
 #include "services/users/CUser.h"
 #include "ui/batch/FichiersBatchUtilisateur.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchEditorDlg, CDialog)
 

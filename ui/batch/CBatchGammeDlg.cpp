@@ -9,7 +9,7 @@
 #include "platform/win32/WinPlanificateur.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchGammeDlg, CDialog)
 

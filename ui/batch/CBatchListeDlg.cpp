@@ -15,7 +15,7 @@
 #include "services/users/ListeUsers.h"
 #include "ui/batch/FichiersBatchUtilisateur.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchListeDlg, CDialog)
 

@@ -14,7 +14,7 @@
 #include "services/users/ListeUsers.h"
 #include "ui/batch/CBatchEditorDlg.h"
 #include "ui/batch/FichiersBatchUtilisateur.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchResultDlg, CDialog)
 

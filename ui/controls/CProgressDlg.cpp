@@ -1,7 +1,7 @@
 #include "ui/controls/CProgressDlg.h"
 
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CProgressDlg::CProgressDlg(CWnd* parent) : CDialog(IDD, parent) {}
 

@@ -14,7 +14,7 @@
 #include "services/paths/OperationsFichier.h"
 #include "services/users/CUser.h"
 #include "ui/controls/UtilitairesControles.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

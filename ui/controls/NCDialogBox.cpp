@@ -1,7 +1,7 @@
 #include "ui/controls/NCDialogBox.h"
 
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCDialogBox, CDialog)
 

@@ -11,7 +11,7 @@
 #include "ui/controls/CInPlaceKeyCapt.h"
 #include "ui/controls/CInPlaceList.h"
 #include "ui/controls/EditionCellule.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCListCtrl, CListCtrl)
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/WinIdentifiants.h"
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 NCPropertySheet::NCPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet(nIDCaption, pParentWnd, iSelectPage)

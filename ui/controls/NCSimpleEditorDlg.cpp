@@ -5,7 +5,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 NCSimpleEditorDlg::NCSimpleEditorDlg(const CString& chemin, CWnd* parent) : CDialog(IDD, parent), m_sChemin(chemin) {}
 

@@ -5,7 +5,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/SECCustomStatusBar.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/plan/CGammeView.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 void DemandeInterruption()
 {

@@ -19,7 +19,7 @@
 #include "ui/films/ServicesFilms.h"
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/films/CommandesFilm.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

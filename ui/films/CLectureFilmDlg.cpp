@@ -5,7 +5,7 @@
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CLectureFilmDlg, CDialog)
 

@@ -4,7 +4,7 @@
 #include "services/registry/Avertissements.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/IdentifiantsDocument.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameImage, NCCadreEnfantBarre)
 BEGIN_MESSAGE_MAP(CChildFrameImage, NCCadreEnfantBarre)

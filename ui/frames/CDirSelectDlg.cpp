@@ -2,7 +2,7 @@
 
 #include "platform/ui/CButton.h"
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CDirSelectDlg, SECDirSelectDlg)
 

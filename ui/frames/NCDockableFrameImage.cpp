@@ -2,7 +2,7 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/document/IdentifiantsDocument.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameImage, NCCadreAncrableBarre)
 BEGIN_MESSAGE_MAP(NCDockableFrameImage, NCCadreAncrableBarre)

@@ -1,7 +1,7 @@
 #include "ui/frames/NCMultiDocTemplateView.h"
 
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCMultiDocTemplateView, NCMultiDocTemplateBarre)
 

@@ -2,7 +2,7 @@
 
 #include "platform/ui/CMenu.h"
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCOutlibGLWnd, CWnd)
 BEGIN_MESSAGE_MAP(NCOutlibGLWnd, CGLWnd)

@@ -18,7 +18,7 @@
 #include "ui/controls/CInPlaceEdit.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPositionAxeInitDlg, CDialog)
 ON_WM_HSCROLL()

@@ -10,7 +10,7 @@
 #include "ui/panels/CTrajAffichageOutilDlg.h"
 #include "ui/panels/CTrajAffichagePhaseDlg.h"
 #include "ui/panels/CTrajAffichageSymboleDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CTrajAffichageDlg::CTrajAffichageDlg(NCParamTrajectoire* param, CWnd* parent)
     : NCPropertySheet(IDS_CAPTION, parent, 0), m_pPhases(std::make_unique<CTrajAffichagePhaseDlg>(param)),

@@ -10,7 +10,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CTrajAffichageModeDlg::CTrajAffichageModeDlg() : NCPreTranslatePropertyPage(IDD) {}
 

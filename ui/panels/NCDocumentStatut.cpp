@@ -8,7 +8,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/reports/NCDonneesRapport.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 void NCDocumentStatut::Construit(NCEtat* etat)
 {

@@ -5,7 +5,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CGammeViewBatch, CFormView)
 BEGIN_MESSAGE_MAP(CGammeViewBatch, CFormView)

@@ -33,7 +33,7 @@
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

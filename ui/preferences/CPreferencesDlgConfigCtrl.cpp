@@ -4,7 +4,7 @@
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPreferencesDlgConfigCtrl, NCPreTranslatePropertyPage)
 ON_MESSAGE(NCListCtrl::WM_LISTE_DEBUT_EDITION, OnDebutEdition)

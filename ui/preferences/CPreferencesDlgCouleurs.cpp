@@ -1,7 +1,7 @@
 #include "ui/preferences/CPreferencesDlgCouleurs.h"
 
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CPreferencesDlgCouleurs::CPreferencesDlgCouleurs(NCPreferenceLib* preferences)
     : NCPreTranslatePropertyPage(IDD), m_generales(preferences), m_machine(preferences), m_outil(preferences),

@@ -3,7 +3,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 const CPreferencesDlgStatus::Case CPreferencesDlgStatus::CASES[34] = {
     {3047, 56, 1},  {2993, 2, 3},   {2994, 3, 4},   {2510, 4, 5},   {2997, 6, 7},   {2998, 8, 9},   {2999, 10, 11},

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "services/application/ObjetsProgramme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(EditSeqno, CDialog)
 

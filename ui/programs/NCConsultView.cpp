@@ -33,7 +33,7 @@
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/programs/NumerotationBlocs.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 // The find and replace dialogs' notification, registered once for the program.
 static const UINT MESSAGE_RECHERCHE = RegisterWindowMessage(FINDMSGSTRING);

@@ -9,7 +9,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCFenetreTexte, CWnd)
 

@@ -7,7 +7,7 @@
 
 #include "controller/values/CMacroVar.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCFenetreVariables, CWnd)
 

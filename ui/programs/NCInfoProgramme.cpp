@@ -5,7 +5,7 @@
 #include "core/files/NCFile.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 void NCInfoProgramme::NCInfoElement::LitValeur(const CString& texte) { coche = std::atoi(texte.c_str()) != 0; }
 

@@ -12,7 +12,7 @@
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCRichEditView, CRichEditCtrl)
 

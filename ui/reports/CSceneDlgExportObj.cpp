@@ -28,7 +28,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

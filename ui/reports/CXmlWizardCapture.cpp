@@ -5,7 +5,7 @@
 #include "ui/reports/CXmlWizardImport.h"
 #include "ui/reports/CXmlWizardScreenshot.h"
 #include "ui/reports/NCImagesRapport.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CXmlWizardCapture, CDialog)
 ON_BN_CLICKED(CXmlWizardCapture::IDC_MACHINE, MetAJourBoutonCapture)

@@ -14,7 +14,7 @@
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/NCExportXml.h"
 #include "ui/reports/NCImagesRapport.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "services/users/CUser.h"
 #include "ui/reports/ApercuImage.h"
 #include "ui/reports/CXmlWizardDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CXmlWizardImport, CDialog)
 ON_BN_CLICKED(CXmlWizardImport::IDC_AFFECTER, OnAffecter)

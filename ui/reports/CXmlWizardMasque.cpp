@@ -11,7 +11,7 @@
 #include "services/users/CUser.h"
 #include "ui/frames/CDirSelectDlg.h"
 #include "ui/reports/CXmlWizardDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

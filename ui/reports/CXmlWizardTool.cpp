@@ -13,7 +13,7 @@
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/NCGammeInfo.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/panels/NCDocumentStatut.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

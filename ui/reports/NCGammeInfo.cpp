@@ -27,7 +27,7 @@
 #include "tools/model/NCOutilFraisage.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/reports/NCDonneesRapport.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

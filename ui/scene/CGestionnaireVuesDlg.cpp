@@ -7,7 +7,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CGestionnaireVuesDlg, CDialog)
 ON_BN_CLICKED(IDC_HAUT, Monte)

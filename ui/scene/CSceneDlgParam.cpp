@@ -8,7 +8,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CSceneDlgCouleur.h"
 #include "ui/scene/CSceneDlgVueTournage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSceneDlgParam, CDialog)
 ON_NOTIFY(TCN_SELCHANGE, CSceneDlgParam::IDC_TAB, OnChangeOnglet)

@@ -53,7 +53,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "services/paths/OperationsFichier.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CSceneView, CGLView)
 BEGIN_MESSAGE_MAP(CSceneView, CGLView)

@@ -10,7 +10,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
 #include "services/messages/CMessage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(ReferenceAffichageDlg, CDialog)

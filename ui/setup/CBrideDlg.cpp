@@ -6,7 +6,7 @@
 #include "ui/setup/CBrideDlgNouveau.h"
 #include "ui/setup/CBrideDlgPositionXP.h"
 #include "ui/setup/CBrutDlgOffset.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 const NCModeleObjetDlg kModele{CBrideDlg::IDD,

@@ -1,7 +1,7 @@
 #include "ui/setup/CBrideDlgPositionXP.h"
 
 #include "services/application/ObjetsProgramme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CString CBrideDlgPositionXP::Libelle(int n) const
 {

@@ -10,7 +10,7 @@
 #include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CBrutDlgValidation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 const NCModeleObjetDlg kModele{CBrutDlg::IDD,

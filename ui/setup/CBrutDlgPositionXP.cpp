@@ -7,7 +7,7 @@
 #include "ui/gl/CGLWnd.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/setup/CombosMachineTable.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 constexpr int kEdits[6] = {CBrutDlgPositionXP::IDC_TX, CBrutDlgPositionXP::IDC_TY, CBrutDlgPositionXP::IDC_TZ,

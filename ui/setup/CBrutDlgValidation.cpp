@@ -10,7 +10,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 // Model formats whose facets a refacet makes anew: IGES, IDEAS, CADDS, CATIA, Bin, DXF, Parasolid.

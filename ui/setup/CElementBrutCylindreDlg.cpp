@@ -9,7 +9,7 @@
 #include "ui/setup/CElementBrutCubeDlg.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CElementBrutCylindreDlg::CElementBrutCylindreDlg(CDefinitionObjetDlg* pDefinition)
     : CElementBrutCylindreDlg(380, pDefinition)

@@ -9,7 +9,7 @@
 #include "services/registry/Avertissements.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 constexpr int kSimulations = 12;

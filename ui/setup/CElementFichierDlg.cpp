@@ -12,7 +12,7 @@
 #include "services/users/CUser.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CElementFichierDlg::CElementFichierDlg(UINT nIDTemplate, CDefinitionObjetDlg* pDefinition, int dossier,
                                        const Controles& controles, bool listeLocale)

@@ -14,7 +14,7 @@
 #include "ui/setup/CFctInitDlgOrigine.h"
 #include "ui/setup/CFctInitDlgSelect.h"
 #include "ui/setup/CFctInitDlgVariables.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlg, CPropertySheet)
 

@@ -9,7 +9,7 @@
 #include "services/users/CUser.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgNouvelle, CDialog)
 

@@ -18,7 +18,7 @@
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/CFctReferenceDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgOrigine, CPropertyPage)
 

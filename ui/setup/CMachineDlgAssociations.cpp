@@ -17,7 +17,7 @@
 #include "ui/setup/CFctInitDlgNouvelle.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgAssociations, CDialog)
 ON_EN_KILLFOCUS(CMachineDlgAssociations::IDC_OUTIL, OnOutil)

@@ -10,7 +10,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgMULVO, CDialog)
 ON_MESSAGE(CMachineDlgMULVO::WM_CHOIX_CELLULE, OnChoixCellule)

@@ -5,7 +5,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 const char* const CMachineDlgNouvelle::EXTENSION = "mch";
 

@@ -18,7 +18,7 @@
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/trees/CTreeGamme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgSelection, CDialog)
 ON_NOTIFY(NM_CLICK, CMachineDlgSelection::IDC_LISTE, OnClic)

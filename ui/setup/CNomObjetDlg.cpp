@@ -5,7 +5,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 bool CNomObjetDlg::IsNomFeuilleSur(const CString& nom)
 {

@@ -34,7 +34,7 @@
 #include "ui/setup/CBrutDlgValidation.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CObjetDlg, CExpandingDialog)
 

@@ -14,7 +14,7 @@
 #include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CBrutDlgValidation.h"
 #include "platform/ui/WinStyles.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include <cstring>
 
 namespace {

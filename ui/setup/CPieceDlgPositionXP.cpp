@@ -1,7 +1,7 @@
 #include "ui/setup/CPieceDlgPositionXP.h"
 
 #include "services/application/ObjetsProgramme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CString CPieceDlgPositionXP::Libelle(int n) const
 {

@@ -33,7 +33,7 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/setup/CombosMachineTable.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "ui/simulation/CComparaisonDlgGenerale.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CComparaisonDialog, CDialog)
 ON_BN_CLICKED(IDC_APPLIQUER, OnAppliquer)

@@ -2,7 +2,7 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/simulation/CComparaisonDlgGenerale.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CComparaisonDlg::CComparaisonDlg(NCComparParam* parametres, CWnd* parent, CScene* scene)
     : CPropertySheet(UINT(138), parent), m_pPage(std::make_unique<CComparaisonDlgGenerale>(parametres, scene)),

@@ -8,7 +8,7 @@
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctMontageDlg, CFctReferenceDlg)
 

@@ -5,7 +5,7 @@
 #include "platform/ui/CListBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CLumieresDlg, CDialog)
 ON_BN_CLICKED(CLumieresDlg::IDC_NOUVEAU, OnNouveau)

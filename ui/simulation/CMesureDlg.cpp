@@ -12,7 +12,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMesureDlg, CDialog)
 ON_CBN_SELCHANGE(IDC_ACCROCHAGE, OnChangeAccrochage)

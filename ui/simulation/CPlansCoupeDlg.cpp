@@ -32,7 +32,7 @@
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPlansCoupeDlg, CDialog)
 ON_LBN_SELCHANGE(CPlansCoupeDlg::IDC_LISTE, OnSelectionListe)

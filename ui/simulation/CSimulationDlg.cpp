@@ -12,7 +12,7 @@
 #include "ui/simulation/CSimulationDlgPas.h"
 #include "ui/simulation/CSimulationDlgTolerances.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 void CopieTolerances(const NCGammeTolerance& source, NCGammeTolerance& cible)
 {

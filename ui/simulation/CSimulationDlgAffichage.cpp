@@ -25,7 +25,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgAffichage, CPropertyPage)
 ON_BN_CLICKED(IDC_TEMPS_REEL, OnTempsReel)

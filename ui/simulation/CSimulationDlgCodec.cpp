@@ -15,7 +15,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgCodec, CDialog)
 ON_CBN_SELCHANGE(IDC_LISTE, OnSelection)

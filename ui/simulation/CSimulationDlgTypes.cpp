@@ -4,7 +4,7 @@
 #include "plan/process/NCGamme.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgTypes, CPropertyPage)
 ON_BN_CLICKED(IDC_DYNAMIQUE, OnDynamique)

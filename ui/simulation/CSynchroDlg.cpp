@@ -3,7 +3,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CSynchroDlg, CDialog)
 

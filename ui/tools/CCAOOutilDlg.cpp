@@ -9,7 +9,7 @@
 #include "platform/ui/CListBox.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 void CCAOOutilDlg::Notifie()
 {

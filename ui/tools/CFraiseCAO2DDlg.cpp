@@ -15,7 +15,7 @@
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CFormeDlg.h"
 #include "ui/tools/COutilsDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

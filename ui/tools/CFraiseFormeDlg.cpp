@@ -16,7 +16,7 @@
 #include "tools/kinds/NCOutilTaraud.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/tools/COutilsDlgDefinition.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

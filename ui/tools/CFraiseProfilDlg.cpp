@@ -15,7 +15,7 @@
 #include "ui/controls/EditeurProfil.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgDefinition.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CRepereManuelDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLib.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 COutilLibDlgParametres::COutilLibDlgParametres(NCOutilLib* lib, CWnd* parent)
     : CDialog(IDD, parent), m_pLib(lib), m_nModeRayon(lib ? lib->GetModeCorrectionRayon() : 1),

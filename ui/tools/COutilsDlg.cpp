@@ -31,7 +31,7 @@
 #include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgParametres.h"
 #include "ui/tools/COutilsDlgTourParametres.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

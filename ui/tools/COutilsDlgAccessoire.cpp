@@ -10,7 +10,7 @@
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/CModeleDlg.h"
 #include "ui/tools/COutilsDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 COutilsDlgAccessoire::COutilsDlgAccessoire()
     : m_pPosition(std::make_unique<CMiseEnPositionDlg>()), m_pModele(std::make_unique<CModeleDlg>())

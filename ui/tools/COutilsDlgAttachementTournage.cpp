@@ -8,7 +8,7 @@
 #include "ui/tools/CAttachementDlg.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/RotationsPage.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

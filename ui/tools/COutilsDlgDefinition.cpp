@@ -13,7 +13,7 @@
 #include "ui/tools/CFraiseFormeDlg.h"
 #include "ui/tools/CFraiseProfilDlg.h"
 #include "ui/tools/COutilsDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 const std::vector<COutilsDlgDefinition::Forme>& COutilsDlgDefinition::GetFormes()
 {

@@ -9,7 +9,7 @@
 #include "ui/tools/CFraiseCAO3DDlg.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/COutilsDlg.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 COutilsDlgDefinitionAutres::COutilsDlgDefinitionAutres()
     : m_pCAO(std::make_unique<CStaticCAO3DDlg>()), m_pPosition(std::make_unique<CMiseEnPositionDlg>())

@@ -10,7 +10,7 @@
 #include "tools/library/NCOutilLib.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 COutilsDlgNouvelleLibrairie::COutilsDlgNouvelleLibrairie(CUser* utilisateur, const CString& dossier, CWnd* parent)
     : CDialog(IDD, parent), m_dossier(dossier), m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant)

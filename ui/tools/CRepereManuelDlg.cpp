@@ -7,7 +7,7 @@
 #include "platform/ui/WinIdentifiants.h"
 #include "services/messages/CMessage.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WinTouches.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(COngletJournal, NCRichEditView)
 

@@ -2,7 +2,7 @@
 
 #include "services/application/ObjetsProgramme.h"
 #include "ui/trees/BandeOnglet.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(COngletSelectionVariables, CVarSelectWin)
 

@@ -5,7 +5,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "ui/programs/CVarSelectWin.h"
 #include "ui/trees/BandeOnglet.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(COngletVariables, CVarWin)
 

@@ -26,7 +26,7 @@
 #include "ui/simulation/CSynchroDlg.h"
 #include "ui/trees/CTreeGamme.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CTreeGamme, NCTreeCtrl)
 ON_WM_KEYDOWN()

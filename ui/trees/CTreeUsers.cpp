@@ -41,7 +41,7 @@
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/setup/CMachineDlgSelection.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 

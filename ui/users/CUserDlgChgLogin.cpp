@@ -13,7 +13,7 @@
 #include "ui/trees/CTreeUsers.h"
 #include "ui/users/CUserDlgDossiers.h"
 #include "ui/users/CommandesUtilisateurs.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgChgLogin, CDialog)
 

@@ -3,7 +3,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/ListeUsers.h"
 #include "ui/users/CUserDlgDossiers.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgInfo, CDialog)
 

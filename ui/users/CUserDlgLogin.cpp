@@ -16,7 +16,7 @@
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/users/CommandesUtilisateurs.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgLogin, CDialog)
 

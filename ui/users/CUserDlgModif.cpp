@@ -4,7 +4,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "ui/users/CommandesUtilisateurs.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgModif, CUserDlgDossiers)
 

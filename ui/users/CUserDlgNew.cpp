@@ -7,7 +7,7 @@
 #include "services/registry/VersionLogiciel.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/users/CommandesUtilisateurs.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgNew, CUserDlgDossiers)
 

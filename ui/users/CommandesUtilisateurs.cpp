@@ -21,7 +21,7 @@
 #include "ui/users/CUserDlgInfo.h"
 #include "ui/users/CUserDlgModif.h"
 #include "ui/users/CUserDlgNew.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CTreeUsers* ArbreUtilisateurs()
 {

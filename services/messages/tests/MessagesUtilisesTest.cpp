@@ -1234,7 +1234,7 @@ protected:
         const fs::path racine = ORVANIX_SOURCE_DIR;
         m_noms = NomsMessages(Lit(racine / "services" / "messages" / "NumerosInterpreteur.h") +
                               Lit(racine / "services" / "messages" / "NumerosSimulateur.h") +
-                              Lit(racine / "ui" / "controls" / "NumerosFenetres.h"));
+                              Lit(racine / "ui" / "ressources" / "NumerosFenetres.h"));
         for (const char* dossier : {"platform", "core", "services", "geometry", "tools", "machine", "scene", "plan",
                                     "controller", "engines", "legacy", "ui", "apps"}) {
             if (!fs::exists(racine / dossier)) continue;
@@ -1365,7 +1365,7 @@ TEST_F(MessagesUtilises, TheSimulationDriverNamesTheNumbersOfItsKeys)
 TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
 {
     // The windows' GetMessage look-ups name the group and the number of their keys
-    // (ui/controls/NumerosFenetres.h, NumerosSimulateur.h, NumerosInterpreteur.h): a bare
+    // (ui/ressources/NumerosFenetres.h, NumerosSimulateur.h, NumerosInterpreteur.h): a bare
     // number there is refused. A computed part stays computed (a group taken from a table
     // leaves its numbers to that table), and a sub-number may be a bare 0 (the number's own
     // text).

@@ -35,7 +35,7 @@
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/users/CUserDlgLogin.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 

@@ -39,7 +39,7 @@
 #include "ui/programs/NCMultiConsultView.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/trees/CTreeFonctions.h"
 #include "ui/trees/CTreeUsers.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

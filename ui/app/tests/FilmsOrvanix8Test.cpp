@@ -21,7 +21,7 @@
 #include "ui/app/tests/Simulateur.h"
 #include "ui/films/CImageView6.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 

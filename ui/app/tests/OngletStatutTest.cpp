@@ -7,7 +7,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/tests/Simulateur.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

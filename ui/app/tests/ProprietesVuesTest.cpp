@@ -19,7 +19,7 @@
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "ui/batch/CBatchListeDlg.h"
 #include "ui/batch/CBatchResultDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/NCEditVal.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

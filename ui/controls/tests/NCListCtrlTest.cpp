@@ -4,7 +4,7 @@
 #include "engines/simulation/tests/CatalogueAnglais.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/NCListCtrl.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/NCSimpleEditorDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -76,7 +76,7 @@
 #include "ui/simulation/ControlesSimulation.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/SECCustomStatusBar.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/document/NCDefilClass.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

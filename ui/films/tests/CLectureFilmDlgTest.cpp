@@ -17,7 +17,7 @@
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/controls/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

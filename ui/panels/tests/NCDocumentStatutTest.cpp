@@ -6,7 +6,7 @@
 #include "machine/state/EtatGammeCourante.h"
 #include "ui/panels/NCDocumentStatut.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

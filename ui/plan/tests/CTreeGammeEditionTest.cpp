@@ -27,7 +27,7 @@
 #include "ui/simulation/CFctMontageDlg.h"
 #include "ui/simulation/CSynchroDlg.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

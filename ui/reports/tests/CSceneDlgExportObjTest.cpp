@@ -47,7 +47,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/reports/CSceneDlgExportObj.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

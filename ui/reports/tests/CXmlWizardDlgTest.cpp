@@ -45,7 +45,7 @@
 #include "ui/reports/NCImagesRapport.h"
 #include "ui/reports/tests/RenduChromium.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

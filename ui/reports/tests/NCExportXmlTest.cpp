@@ -25,7 +25,7 @@
 #include "ui/reports/NCGammeInfo.h"
 #include "ui/reports/NCImagesRapport.h"
 #include "ui/reports/tests/RenduChromium.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "ui/reports/CSceneDlgExportObj.h"
 #include "ui/scene/ReferenceAffichageDlg.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "scene/settings/NCComparParam.h"
 #include "services/messages/CMessage.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

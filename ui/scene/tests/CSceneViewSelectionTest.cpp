@@ -34,7 +34,7 @@
 #include "ui/scene/CSceneView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

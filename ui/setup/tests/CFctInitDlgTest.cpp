@@ -38,7 +38,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/values/CValeur.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "ui/setup/CMachineDlgParamUlvo.h"
 #include "ui/setup/CMachineDlgSelection.h"
 #include "ui/setup/CMachineDlgTolerance.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSynchroDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "ui/tools/CModeleDlg.h"
 #include "ui/tools/CRepereManuelDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

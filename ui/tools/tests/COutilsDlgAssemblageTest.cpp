@@ -27,7 +27,7 @@
 #include "ui/tools/COutilsDlgRallongeTournage.h"
 #include "ui/tools/CRallongeDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "ui/tools/COutilsDlgRallonge.h"
 #include "ui/tools/CRepereManuelDlg.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

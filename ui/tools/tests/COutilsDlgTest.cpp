@@ -39,7 +39,7 @@
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
 #include "ui/tools/tests/OutilsDlgEssai.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WinTouches.h"
 #include "ui/trees/COngletJournal.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include <QApplication>
 #include <QTimer>
 #include "ui/trees/tests/Recepteur.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 

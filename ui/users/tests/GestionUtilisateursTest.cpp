@@ -28,7 +28,7 @@
 #include "ui/users/CUserDlgLogin.h"
 #include "ui/users/CUserDlgModif.h"
 #include "ui/users/CUserDlgNew.h"
-#include "ui/controls/NumerosFenetres.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace fs = std::filesystem;
 
