@@ -46,3 +46,4 @@
 67 The function's axis number is out of range
 95 The tool does not fit the slot
 97 The tool does not fit the pocket
+94 Tool parameters that cannot be resolved

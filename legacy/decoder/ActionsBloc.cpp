@@ -9,6 +9,7 @@
 
 #include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/CommandesCl.h"
+#include "legacy/decoder/DefautsOutil.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -115,6 +116,13 @@ int QueueCommune(NoyauAncien& k)
         if (b.commentaire) {
             b.commentaire = 0;
             CommandeTexte(k, 1044, b.texteCommentaire);
+            if (d.defautsOutilCharges) {
+                // The comment as written, between its delimiters, against the tool patterns.
+                std::string t = b.texteCommentaire;
+                if (d.cfg.caracteres227[0]) t = d.cfg.caracteres227[0] + t;
+                if (d.cfg.caracteres227[1]) t += d.cfg.caracteres227[1];
+                ReconnaitOutil(k, t.c_str());
+            }
             return 1;
         }
         if (tr.drapeauNote && niveau <= 18) {
@@ -164,7 +172,10 @@ int QueueCommune(NoyauAncien& k)
     }
     if (d.defautsOutilCharges == 1 && tr.changementOutilEnAttente) {
         tr.changementOutilEnAttente = 0;
-        if (tr.outilProgramme != in.outilCourant) ChangeOutil(k, tr.outilProgramme);
+        if (d.familleOutilReconnue > 0)
+            ResoutParametresOutil(k);
+        else if (tr.outilProgramme != in.outilCourant)
+            ChangeOutil(k, tr.outilProgramme);
         EmetCommande(k, 1055, {{0, float(tr.outilProgramme)}});
         if (b.action.action != 26) b.action.action = 0;
         return 1;

@@ -7,7 +7,7 @@
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/ui/SECTabWnd.h"
 #include "ui/app/CDockingMsgWnd.h"
-#include "ui/controls/NCRichEditView.h"
+#include "ui/programs/NCRichEditView.h"
 #include "ui/programs/CEditeurWnd.h"
 #include "ui/programs/CErreurWnd.h"
 #include "ui/programs/NCTextEditWnd.h"

@@ -517,6 +517,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_fondMDI.SetCouleurFond(RGB(0, 0, 0));
     m_fondMDI.SetMode(CMDIClientWnd::MODE_CENTRE);
     if (!m_fondMDI.SubclassWindow(m_hWndMDIClient)) return -1;
+    m_barreEtat.SetSimulationEnCours([] { return IsSimulationEnCours(); });
     if (!m_barreEtat.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
         !m_barreEtat.SetIndicators(kIndicateurs, int(std::size(kIndicateurs))))
         return -1;

@@ -58,6 +58,9 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/users/CUserDlgLogin.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/setup/DialoguesSetup.h"
+#include "ui/simulation/DialoguesSimulation.h"
+#include "ui/tools/DialoguesOutils.h"
 
 IMPLEMENT_DYNAMIC(COrvanix8App, CWinApp)
 
@@ -102,6 +105,9 @@ COrvanix8App* GetApplication() { return dynamic_cast<COrvanix8App*>(AfxGetApp())
 COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
 {
     SetTitreApplication("Orvanix8");
+    InscritDialoguesSetup(GetRegistreDialogues());
+    InscritDialoguesSimulation(GetRegistreDialogues());
+    InscritDialoguesOutils(GetRegistreDialogues());
     m_pCrochetBoites = CrochetBoiteMessage;
     CrochetBoiteMessage = BoiteFenetres;
     if (!InitialiseCatalogues()) return;

@@ -7,6 +7,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/app/NCListeParamApp.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
+#include "ui/films/ServicesFilms.h"
 
 class CDocTemplate;
 class CDocument;
@@ -17,7 +18,7 @@ class NCImageParam;
 class NCPlayImage;
 class NCVueFilm;
 
-class COrvanix8App : public CWinApp, public NCApplicationDocument {
+class COrvanix8App : public CWinApp, public NCApplicationDocument, public NCServicesFilms {
     DECLARE_DYNAMIC(COrvanix8App)
 public:
     // The kinds of the pending DDE command.
@@ -78,17 +79,17 @@ public:
     bool IsSimulationEnCours() const;
 
     // ---- the film playback thread ----
-    NCPlayImage* GetPlayImage() const { return m_pPlayImage; }
-    void SetPlayImage(NCPlayImage* thread) { m_pPlayImage = thread; }
+    NCPlayImage* GetPlayImage() const override { return m_pPlayImage; }
+    void SetPlayImage(NCPlayImage* thread) override { m_pPlayImage = thread; }
     // Plays a film view with those settings (the preferences' simulation element's without);
     // the thread, or null when it could not be made.
-    NCPlayImage* LancePlayImage(CImageView* vue, NCImageParam* images);
-    NCPlayImage* LancePlayImage(CImageView6* vue, NCImageParam* images);
+    NCPlayImage* LancePlayImage(CImageView* vue, NCImageParam* images) override;
+    NCPlayImage* LancePlayImage(CImageView6* vue, NCImageParam* images) override;
     // Stops the film thread, waits for it and forgets it.
     void ArretePlayImage();
     bool IsFilmEnCours() const override;
     // The main frame forgets its film views (a film view goes).
-    void OublieVuesImage();
+    void OublieVuesImage() override;
     void AfficheRecordFilms(UINT record) override;
     CDocTemplate* GetModeleImage6() const { return m_pModeleImage6; }
 

@@ -1,7 +1,6 @@
 #include "ui/controls/CProgressDlg.h"
 
 #include "services/messages/CMessage.h"
-#include "ui/document/NCApplicationDocument.h"
 
 CProgressDlg::CProgressDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
@@ -67,8 +66,8 @@ void CProgressDlg::Progression(int ligne)
 void CProgressDlg::OnCancel()
 {
     m_bArrete = true;
-    if (NCApplicationDocument* application = GetApplicationDocument())
-        application->MasqueProgression();
+    if (m_masque)
+        m_masque();
     else
         ShowWindow(SW_HIDE);
 }

@@ -2,6 +2,8 @@
 // The progress window of a plan reload (dialog 375): the elements to load under three
 // headings, a bar that follows the line being loaded, and a stop button. The application
 // keeps one and reuses it; the document fills it and moves it as it loads.
+#include <functional>
+
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CProgressCtrl.h"
@@ -37,8 +39,10 @@ public:
     int GetPourcentage() const { return m_nPourcentage; }
 
     BOOL OnInitDialog() override;
-    // The stop button (or Escape): stopped, and the application hides the window.
+    // The stop button (or Escape): stopped, and the window hidden by what its owner gave
+    // (the application's, which also notes it hidden), else by itself.
     void OnCancel() override;
+    void SetMasque(std::function<void()> masque) { m_masque = std::move(masque); }
 
 private:
     void AjouteTitre(const CString& texte, int& debut);
@@ -48,6 +52,7 @@ private:
     CListBox m_liste;
     NCBitmapButton m_arret;
     bool m_bArrete = false;
+    std::function<void()> m_masque;
     int m_nLignes = 0;
     int m_nDebut[3] = {1, 0, 0};
     int m_nLigne = -1;

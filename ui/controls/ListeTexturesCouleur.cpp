@@ -13,7 +13,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "services/paths/OperationsFichier.h"
 #include "services/users/CUser.h"
-#include "ui/document/UtilitairesInterface.h"
+#include "ui/controls/UtilitairesControles.h"
 
 namespace {
 

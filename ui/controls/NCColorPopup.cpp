@@ -5,7 +5,7 @@
 #include "platform/ui/WinMessages.h"
 #include "ui/controls/ListeTexturesCouleur.h"
 #include "ui/controls/NCColorButton.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 IMPLEMENT_DYNAMIC(NCColorPopup, NCPreTranslateDialog)
 

@@ -1,7 +1,5 @@
 #include "ui/controls/NCSECCustomStatusBar.h"
 
-#include "ui/document/AccesseursApplication.h"
-
 IMPLEMENT_DYNCREATE(NCSECCustomStatusBar, SECCustomStatusBar)
 
 BEGIN_MESSAGE_MAP(NCSECCustomStatusBar, SECCustomStatusBar)
@@ -11,7 +9,7 @@ ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 NCSECCustomStatusBar::NCSECCustomStatusBar()
-    : m_horloge([] { return std::time(nullptr); }), m_enCours([] { return IsSimulationEnCours(); })
+    : m_horloge([] { return std::time(nullptr); }), m_enCours([] { return false; })
 {
 }
 

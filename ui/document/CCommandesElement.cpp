@@ -20,28 +20,16 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWinApp.h"
 #include "scene/sets/NCBride.h"
-#include "ui/controls/DoModalDepuisModele.h"
+#include "ui/controls/NCRegistreDialogues.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
-#include "ui/setup/CBrideDlg.h"
-#include "ui/setup/CBrutDlg.h"
-#include "ui/setup/CPieceDlg.h"
-#include "ui/setup/CFctInitDlg.h"
-#include "ui/setup/CMachineDlg.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneView.h"
-#include "ui/simulation/CActiveMachineDlg.h"
-#include "ui/simulation/CFctDemontageDlg.h"
-#include "ui/simulation/CFctMontageDlg.h"
-#include "ui/simulation/CFctSauvegardeDlg.h"
-#include "ui/simulation/CFctTransformationDlg.h"
 #include "ui/simulation/CLumieresDlg.h"
-#include "ui/simulation/CSimulationDlg.h"
-#include "ui/tools/COutilsDlg.h"
 
 namespace {
 
@@ -66,22 +54,22 @@ int PositionDans(NCGamme* gamme, NCGammeElement* element)
     return gamme->GetElementPosition(n) == element ? n : -1;
 }
 
-// A function element's dialog on the plan and the element's position.
-template <class Dialogue>
-int DialogueFonction(NCGamme* gamme, int position)
+// The dialog of that name from the application's registry: its result, or the answer given
+// when there is no application or no such dialog.
+int OuvreDialogue(const char* nom, const NCContexteDialogue& contexte, int sansDialogue)
 {
-    Dialogue dialogue(gamme, position, AfxGetMainWnd());
-    return int(dialogue.DoModal());
+    NCApplicationDocument* application = GetApplicationDocument();
+    int resultat = sansDialogue;
+    if (!application || !application->GetRegistreDialogues().Ouvre(nom, contexte, resultat)) return sansDialogue;
+    return resultat;
 }
 
-// The machine-activation dialog; OK stores the chosen machine in the element.
-int DialogueActivation(NCGamme* gamme, NCGammeElement* element)
+// A machine is ready for its controller-initialisation sheet: its definition and its
+// controllers loaded.
+bool IsMachinePrete(NCGammeInitialisation* initialisation)
 {
-    auto* activation = static_cast<NCGammeActivationMachine*>(element);
-    CActiveMachineDlg dialogue(gamme, AfxGetMainWnd(), activation->GetIndiceMachine());
-    if (dialogue.DoModal() != IDOK) return IDCANCEL;
-    activation->SetIndiceMachine(dialogue.GetIndiceMachine());
-    return IDOK;
+    NCMachineMove* machine = initialisation->GetMachineMove();
+    return machine && machine->GetMachine() && machine->GetUlvoCanal(0);
 }
 
 void RafraichitApresEdition()
@@ -194,47 +182,26 @@ void CCommandesElement::EditeElement(NCGammeElement* element)
 int CCommandesElement::EditeProprietes(NCGammeElement* element)
 {
     NCGamme* gamme = GetGammeCourante();
+    const NCContexteDialogue objet{gamme, element, PositionDans(gamme, element), AfxGetMainWnd()};
     switch (element->GetType()) {
-    case E::TYPE_PIECE: {
-        CPieceDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, CPieceDlg::IDD));
-    }
-    case E::TYPE_BRIDE: {
-        CBrideDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, CBrideDlg::IDD));
-    }
-    case E::TYPE_BRUT: {
-        CBrutDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, CBrutDlg::IDD));
-    }
+    case E::TYPE_PIECE: return OuvreDialogue("CPieceDlg", objet, IDCANCEL);
+    case E::TYPE_BRIDE: return OuvreDialogue("CBrideDlg", objet, IDCANCEL);
+    case E::TYPE_BRUT: return OuvreDialogue("CBrutDlg", objet, IDCANCEL);
     case E::TYPE_LIGHT: OuvreLumieres(element); return IDCANCEL;
-    case E::TYPE_SIMULATION: {
-        CSimulationDlg feuille(static_cast<NCGammeSimulation*>(element), gamme ? &gamme->GetTolerance() : nullptr);
-        feuille.DoModal();
+    case E::TYPE_SIMULATION:
+        OuvreDialogue("CSimulationDlg", {gamme, element, -1, nullptr}, IDCANCEL);
         return IDCANCEL; // the sheet writes its settings itself; nothing reloads
-    }
     case E::TYPE_GAMME: EditeSousGamme(element); return IDCANCEL;
-    case E::TYPE_MACHINE: {
-        CMachineDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, CMachineDlg::IDD));
-    }
-    case E::TYPE_OUTIL_LIB: {
-        COutilsDlg dialogue(element->GetNom(), PositionDans(gamme, element), AfxGetMainWnd());
-        return int(DoModalDepuisModele(dialogue, COutilsDlg::IDD));
-    }
-    case E::TYPE_INITIALISATION: {
-        auto* initialisation = static_cast<NCGammeInitialisation*>(element);
-        NCMachineMove* machine = initialisation->GetMachineMove();
-        // Only for a ready machine: its definition and its controllers loaded.
-        if (!machine || !machine->GetMachine() || !machine->GetUlvoCanal(0)) return IDCANCEL;
-        CFctInitDlg feuille(machine, initialisation->GetEnvironnement(), gamme, element, AfxGetMainWnd());
-        return int(feuille.DoModal());
-    }
-    case E::TYPE_CHG_POSITION: return DialogueFonction<CFctTransformationDlg>(gamme, PositionDans(gamme, element));
-    case E::TYPE_MONTAGE: return DialogueFonction<CFctMontageDlg>(gamme, PositionDans(gamme, element));
-    case E::TYPE_DEMONTAGE: return DialogueFonction<CFctDemontageDlg>(gamme, PositionDans(gamme, element));
-    case E::TYPE_SAUVEGARDE: return DialogueFonction<CFctSauvegardeDlg>(gamme, PositionDans(gamme, element));
-    case E::TYPE_ACTIVATION_MACHINE: return DialogueActivation(gamme, element);
+    case E::TYPE_MACHINE: return OuvreDialogue("CMachineDlg", objet, IDCANCEL);
+    case E::TYPE_OUTIL_LIB: return OuvreDialogue("COutilsDlg", objet, IDCANCEL);
+    case E::TYPE_INITIALISATION:
+        if (!IsMachinePrete(static_cast<NCGammeInitialisation*>(element))) return IDCANCEL;
+        return OuvreDialogue("CFctInitDlg", objet, IDCANCEL);
+    case E::TYPE_CHG_POSITION: return OuvreDialogue("CFctTransformationDlg", objet, IDCANCEL);
+    case E::TYPE_MONTAGE: return OuvreDialogue("CFctMontageDlg", objet, IDCANCEL);
+    case E::TYPE_DEMONTAGE: return OuvreDialogue("CFctDemontageDlg", objet, IDCANCEL);
+    case E::TYPE_SAUVEGARDE: return OuvreDialogue("CFctSauvegardeDlg", objet, IDCANCEL);
+    case E::TYPE_ACTIVATION_MACHINE: return OuvreDialogue("CActiveMachineDlg", objet, IDCANCEL);
     default: return IDCANCEL;
     }
 }
@@ -256,8 +223,7 @@ bool CCommandesElement::EditeSousGamme(NCGammeElement* element)
         copie.reset(simulation->Duplique());
         simulation = static_cast<NCGammeSimulation*>(copie.get());
     }
-    CSimulationDlg feuille(simulation, &sousGamme->GetTolerance());
-    if (feuille.DoModal() != IDOK) return false;
+    if (OuvreDialogue("CSimulationDlg", {sousGamme.get(), simulation, -1, nullptr}, IDCANCEL) != IDOK) return false;
     // The simulation elements of the second list are dropped; the edited one stands in the
     // main list once.
     NCListeD<NCGammeElement*>& seconde = sousGamme->GetSecondeListe();
@@ -340,27 +306,27 @@ CPositionAxeInitDlg* CCommandesElement::PositionAxes(NCGammeElement* element, co
 int CCommandesElement::DialogueInsertion(NCGamme* gamme, NCGammeElement* element)
 {
     if (!gamme || !element) return IDOK;
-    const int position = gamme->GetNumeroElement(element);
+    const NCContexteDialogue fonction{gamme, element, gamme->GetNumeroElement(element), AfxGetMainWnd()};
+    const auto choix = [&fonction](const char* nom) {
+        return OuvreDialogue(nom, fonction, IDOK) == IDOK ? IDOK : IDCANCEL;
+    };
     switch (element->GetType()) {
     case E::TYPE_INITIALISATION: {
         gamme->NumeroteElements();
         auto* initialisation = static_cast<NCGammeInitialisation*>(element);
         initialisation->Initialise();
-        NCMachineMove* machine = initialisation->GetMachineMove();
-        if (!machine || !machine->GetMachine() || !machine->GetUlvoCanal(0)) return IDOK;
-        CFctInitDlg feuille(machine, initialisation->GetEnvironnement(), gamme, element, AfxGetMainWnd());
-        return feuille.DoModal() == IDOK ? IDOK : IDCANCEL;
+        if (!IsMachinePrete(initialisation)) return IDOK;
+        return choix("CFctInitDlg");
     }
-    case E::TYPE_CHG_POSITION:
-        return DialogueFonction<CFctTransformationDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
-    case E::TYPE_MONTAGE: return DialogueFonction<CFctMontageDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
-    case E::TYPE_DEMONTAGE: return DialogueFonction<CFctDemontageDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
-    case E::TYPE_SAUVEGARDE: return DialogueFonction<CFctSauvegardeDlg>(gamme, position) == IDOK ? IDOK : IDCANCEL;
-    case E::TYPE_SIMULATION: {
-        CSimulationDlg feuille(gamme->GetGammeSimulation(), &gamme->GetTolerance(), AfxGetMainWnd());
-        return feuille.DoModal() == IDOK ? IDOK : IDCANCEL;
-    }
-    case E::TYPE_ACTIVATION_MACHINE: return DialogueActivation(gamme, element);
+    case E::TYPE_CHG_POSITION: return choix("CFctTransformationDlg");
+    case E::TYPE_MONTAGE: return choix("CFctMontageDlg");
+    case E::TYPE_DEMONTAGE: return choix("CFctDemontageDlg");
+    case E::TYPE_SAUVEGARDE: return choix("CFctSauvegardeDlg");
+    case E::TYPE_SIMULATION:
+        return OuvreDialogue("CSimulationDlg", {gamme, gamme->GetGammeSimulation(), -1, AfxGetMainWnd()}, IDOK) == IDOK
+                   ? IDOK
+                   : IDCANCEL;
+    case E::TYPE_ACTIVATION_MACHINE: return choix("CActiveMachineDlg");
     default: return IDOK;
     }
 }

@@ -107,6 +107,7 @@ CProgressDlg* NCApplicationDocument::AfficheProgression()
 {
     if (!m_pProgression) {
         m_pProgression = new CProgressDlg;
+        m_pProgression->SetMasque([this] { MasqueProgression(); });
         m_pProgression->Cree();
     }
     if (m_pProgression->GetSafeHwnd()) m_pProgression->ShowWindow(SW_SHOW);

@@ -11,6 +11,7 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
+#include "ui/controls/NCRegistreDialogues.h"
 
 class CDialog;
 class CLumieresDlg;
@@ -43,6 +44,9 @@ public:
     // One flag a slot, true while a view holds it.
     NCListeTabFixe<bool>& GetTableVues() { return m_vues; }
     void VideTableVues() { m_vues.Vide(); }
+
+    // ---- the dialogs the element commands open by name; the application fills it ----
+    NCRegistreDialogues& GetRegistreDialogues() { return m_registreDialogues; }
 
     // ---- the toolbar of the frames being built (129, 130, 131 or 512) ----
     void SetBarreCourante(int id) { m_nBarreCourante = id; }
@@ -147,6 +151,7 @@ public:
     virtual void AfficheRecordFilms(UINT record) { (void)record; }
 
 private:
+    NCRegistreDialogues m_registreDialogues;
     NCListeTabFixe<bool> m_vues;
     int m_nBarreCourante = 131;
     CProgressDlg* m_pProgression = nullptr;

@@ -16,7 +16,7 @@
 #include "platform/win32/WinEvent.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/paths/FonctionsChemin.h"
-#include "ui/app/COrvanix8App.h"
+#include "ui/films/ServicesFilms.h"
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/films/CommandesFilm.h"
 
@@ -49,7 +49,7 @@ CImageView::CImageView() = default;
 CImageView::~CImageView()
 {
     FermeFilm();
-    if (COrvanix8App* app = GetApplication()) app->OublieVuesImage();
+    if (NCServicesFilms* app = GetServicesFilms()) app->OublieVuesImage();
 }
 
 NCImageParam* CImageView::ParametresImages()

@@ -14,7 +14,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/win32/WinEvent.h"
 #include "scene/settings/NCImageParam.h"
-#include "ui/app/COrvanix8App.h"
+#include "ui/films/ServicesFilms.h"
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/films/CommandesFilm.h"
 #include "ui/document/AccesseursApplication.h"
@@ -58,7 +58,7 @@ CImageView6::~CImageView6()
 {
     ZBLibereImage(&m_pRaster);
     ZBFinNoyau(*m_pLecteur);
-    if (COrvanix8App* app = GetApplication()) app->OublieVuesImage();
+    if (NCServicesFilms* app = GetServicesFilms()) app->OublieVuesImage();
 }
 
 NCImageParam* CImageView6::GetImages() const { return m_pSimulation ? m_pSimulation->GetImageParam() : nullptr; }

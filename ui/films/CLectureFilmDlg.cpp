@@ -4,7 +4,7 @@
 
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 IMPLEMENT_DYNAMIC(CLectureFilmDlg, CDialog)
 

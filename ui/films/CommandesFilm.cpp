@@ -2,14 +2,15 @@
 
 #include "engines/simulation/NCPlayImage.h"
 #include "platform/win32/WinEvent.h"
-#include "ui/app/COrvanix8App.h"
+#include "platform/ui/CWinApp.h"
+#include "ui/films/ServicesFilms.h"
 
 namespace {
 
 template <class Vue>
 void Lance(Vue* vue, bool lecture, NCImageParam* images)
 {
-    COrvanix8App* app = GetApplication();
+    NCServicesFilms* app = GetServicesFilms();
     if (lecture || !app || app->GetPlayImage()) return;
     app->SetPlayImage(app->LancePlayImage(vue, images));
 }
@@ -20,8 +21,10 @@ void LanceLectureFilm(CImageView* vue, bool lecture, NCImageParam* images) { Lan
 
 void LanceLectureFilm(CImageView6* vue, bool lecture, NCImageParam* images) { Lance(vue, lecture, images); }
 
+NCServicesFilms* GetServicesFilms() { return dynamic_cast<NCServicesFilms*>(AfxGetApp()); }
+
 void ArreteLectureFilm()
 {
-    COrvanix8App* app = GetApplication();
+    NCServicesFilms* app = GetServicesFilms();
     if (NCPlayImage* lecteur = app ? app->GetPlayImage() : nullptr) SetEvent(lecteur->GetEvenementArret());
 }

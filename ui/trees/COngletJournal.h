@@ -7,7 +7,7 @@
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CScrollBar.h"
-#include "ui/controls/NCRichEditView.h"
+#include "ui/programs/NCRichEditView.h"
 
 class COngletJournal : public NCRichEditView {
     DECLARE_DYNCREATE(COngletJournal)

@@ -14,7 +14,7 @@
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
-#include "ui/document/UtilitairesInterface.h"
+#include "ui/controls/UtilitairesControles.h"
 #include "ui/trees/CTreeUsers.h"
 #include "ui/users/CUserDlgChgLogin.h"
 #include "ui/users/CUserDlgDelete.h"

@@ -612,7 +612,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"ui/machine/CPositionAxeInitDlg.cpp",
          "GetMessage(2, 109, 2, colonnes[c].d)",
          {{2, 109, 2, 0}, {2, 109, 2, 1}, {2, 109, 2, 2}, {2, 109, 2, 3}, {2, 109, 2, 4}, {2, 109, 2, 5}}},
-        {"ui/simulation/ControlesSimulation.cpp",
+        {"ui/controls/ControlesSimulation.cpp",
          "GetMessage(t.a, t.b, t.c, t.d)",
          {{2, 51, 1, 1},  {2, 51, 1, 2},  {2, 51, 1, 3},  {2, 51, 1, 4},  {2, 51, 1, 5},  {2, 51, 1, 6},
           {2, 51, 1, 7},  {2, 51, 1, 8},  {2, 51, 1, 9},  {2, 51, 1, 10}, {2, 51, 1, 11}, {2, 51, 1, 12},

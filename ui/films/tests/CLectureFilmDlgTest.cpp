@@ -16,7 +16,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 

@@ -32,11 +32,19 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/setup/DialoguesSetup.h"
+#include "ui/simulation/DialoguesSimulation.h"
+#include "ui/tools/DialoguesOutils.h"
 
 template <class Cadre>
 class CApplicationSceneEssai : public CWinApp, public NCApplicationDocument {
 public:
-    CApplicationSceneEssai() : CWinApp("Orvanix8") {}
+    CApplicationSceneEssai() : CWinApp("Orvanix8")
+    {
+        InscritDialoguesSetup(GetRegistreDialogues());
+        InscritDialoguesSimulation(GetRegistreDialogues());
+        InscritDialoguesOutils(GetRegistreDialogues());
+    }
     NCMultiDocTemplateView* gamme = nullptr;
     NCMultiDocTemplateScene* scene = nullptr;
     BOOL InitInstance() override

@@ -9,7 +9,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/win32/tests/DossierTemporaire.h"
-#include "ui/controls/NCRichEditView.h"
+#include "ui/programs/NCRichEditView.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/controls/NCRichEditView.h"
+#include "ui/programs/NCRichEditView.h"
 
 #include <algorithm>
 #include <cstdio>

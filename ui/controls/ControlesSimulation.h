@@ -1,0 +1,33 @@
+#pragma once
+// Small operations of the machining-parameter pages on their controls, by control id: each
+// does nothing for a control the template lacks.
+#include <initializer_list>
+
+#include "platform/mfc/CString.h"
+
+class CComboBox;
+class CWnd;
+
+// A control's catalogue text, by its key of four integers.
+struct NCTexteControle {
+    int id;
+    int a, b, c, d;
+};
+
+void EcritTextes(CWnd& page, std::initializer_list<NCTexteControle> textes);
+void ActiveControle(CWnd& page, int id, bool actif);
+void ActiveControles(CWnd& page, std::initializer_list<int> ids, bool actif);
+void CocheControle(CWnd& page, int id, bool coche);
+void CocheControles(CWnd& page, std::initializer_list<int> ids, bool coche);
+bool IsCoche(const CWnd& page, int id);
+bool IsActif(const CWnd& page, int id);
+// The drop-down list of that id; null when there is none.
+CComboBox* ListeControle(CWnd& page, int id);
+// The control's text read as an integer (0 when it does not parse).
+int LitEntierControle(const CWnd& page, int id);
+void EcritEntierControle(CWnd& page, int id, int valeur);
+CString TexteControle(const CWnd& page, int id);
+// Writes the text only when it differs, so that the caret of an unchanged field stays.
+void EcritSiDifferent(CWnd& page, int id, const CString& texte);
+// The tooltip shown while the pointer rests on the control.
+void BulleControle(CWnd& page, int id, const CString& texte);
