@@ -17,8 +17,10 @@
 class NCAffichageParam;
 class NCAlerteParam;
 class NCArretParam;
+class NCAttribut;
 class NCAttributHead;
 class NCCollision;
+class NCCouleur;
 class NCEtatPas;
 class NCEvaluateurArret;
 class NCGammeSelection;
@@ -48,6 +50,9 @@ public:
     virtual void RestaureAffichage() = 0;
     // The collision marker of an engine that tests collisions; none in the base.
     virtual NCCollision* GetMarqueurCollision() { return nullptr; }
+    // The body the engine holds for a stock of the state takes the colour, its machined faces
+    // included; false when the engine holds none for it.
+    virtual bool AppliqueCouleur(NCAttribut*, const NCCouleur&) { return false; }
 
     // The range: the plan's selection, or the toolpath settings' start and end, else the
     // whole store.

@@ -5,6 +5,7 @@
 
 #include "core/geometry/NCAngle.h"
 #include "core/geometry/NCBoite3D.h"
+#include "engines/kit/CorpsKit.h"
 #include "engines/kit/MWException.h"
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/MWSectioning.h"
@@ -120,6 +121,19 @@ LtPrimitive NCIterateurSimuLw::ConstruitCorpsBrut(NCObjetLw& corps, NCAttributBr
         return nullptr;
     }
     return corps.CreeCorpsKit(set);
+}
+
+bool NCIterateurSimuLw::AppliqueCouleur(NCAttribut* attribut, const NCCouleur& couleur)
+{
+    if (!attribut || attribut->GetType() != NCAttribut::BRUT) return false;
+    NCObjetSet* set = EnsembleDe(static_cast<NCAttributBrut*>(attribut));
+    for (UINT k = 0; k < m_attributsBruts.GetNombre() && k < m_corpsBruts.GetNombre(); ++k) {
+        NCAttributBrut* brut = *m_attributsBruts.Element(k);
+        if (brut != attribut && (!set || EnsembleDe(brut) != set)) continue;
+        NCObjetLw* corps = *m_corpsBruts.Element(k);
+        return corps && corps->GetCorps() && SetCouleurCorps(corps, couleur);
+    }
+    return false;
 }
 
 LtPrimitive NCIterateurSimuLw::ConstruitCorpsPiece(NCObjetLw& corps, NCAttributPiece& piece)

@@ -29,6 +29,9 @@ public:
     void Interruption() override {}
     void RestaureAffichage() override;
     NCCollision* GetMarqueurCollision() override { return m_pMarqueur; }
+    // The stock's kit body painted whole: the attribute of the run's state or of the plan's
+    // state, which share the stock's object set.
+    bool AppliqueCouleur(NCAttribut* attribut, const NCCouleur& couleur) override;
     // The range from the store's first record to the toolpath settings' end (else the last
     // record); the heads of the two step states are made inactive until the start.
     void SetMachine(NCMachineMove* machine, NCConsult::ListeRecords* liste, bool selection) override;

@@ -165,15 +165,24 @@ public:
     // The grid hit written as a stored Z-buffer stock file with its trailer; false without a
     // hit or when the file cannot be written.
     bool ExporteGrille(const NCVecteur3D& point, const char* chemin);
+    // The first stock's grid of the first session seen in a Z-buffer view (display mode 15
+    // or 16, not the all-views key) written the same way; false without one.
+    bool ExporteGrilleVueZ(const char* chemin);
     // The frame taking the grids' model space to global coordinates, the first stock where
     // it stands in the display state (a measure's picked point is global).
     NCRepere3D RepereGlobalGrilles() const;
     // The number of stock correspondences, and the correspondence of the n-th (-1 for none).
     int NombreStocks() const;
     int CorrespondanceStock(int stock) const;
+    // The n-th stock's correspondence becomes the current object; false for none.
+    bool SelectionneStock(int stock);
     // The frame taking model points into the grid of correspondence c (columns, rows
     // downwards, depth towards the viewer), as ZBVersGrille does; identity without a grid.
     NCRepere3D RepereVersGrille(int correspondance);
+    // The frame taking the coordinates of the grid of correspondence c (the first stock's for
+    // -1) to global ones; false without that grid. The same in the session of a view.
+    bool RepereGrille(int correspondance, NCRepere3D& repere);
+    bool RepereGrilleVue(NCRepere3D& repere, int vue);
     // Every entry of the n-th stock's grid into the solid, at the pixel and depth its model
     // point takes through the solid's frame, coloured in the object's colour and shaded by the
     // cut's shade; the solid is then rendered again. False when there is no such stock.
@@ -210,6 +219,11 @@ public:
     bool DebutFilm(const char* nom);
     int ImageFilm(int genre);
     bool FinFilm();
+    // A rectangle of a kernel picture, from (x, y) of that size, copied into the picture shown
+    // at (xc, yc), row by row and clipped to both; the screens copied whole into it over the
+    // smaller of both sizes.
+    void CopieRectangle(const ZBImage* image, int x, int y, int largeur, int hauteur, int xc, int yc);
+    void CopieImage();
     // The picture shown: the screens with the tool over them, or the screens alone.
     const ZBImage* GetImage() const;
     // That picture in red, green and blue, rows from the top; false without one.
@@ -254,6 +268,9 @@ public:
     static uint32_t CouleurAttribut(NCAttribut* attribut, uint32_t defaut);
 
 private:
+    // The grid of correspondence c of session s written as a stored stock file.
+    bool EcritGrille(int session, int correspondance, const char* chemin);
+
     struct Outil {
         ZBOutilBalaye balayage;
         int ligne = -1;  // the kernel tool row

@@ -3,6 +3,7 @@
 // record that cut a point.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/colours/NCPaletteCouleur.h"
@@ -173,8 +174,7 @@ void NCIterateurSimuZb::DessineSurcouches()
     if (!k.ZBImageAffichee) {
         k.ZBImageAffichee = ZBCreeImage(k, k.ZBImageEcran->largeur, k.ZBImageEcran->hauteur);
         if (!k.ZBImageAffichee) return;
-        ZBCopieRectangle(k.ZBImageEcran, k.ZBImageAffichee, 0, 0, k.ZBImageEcran->largeur - 1,
-                         k.ZBImageEcran->hauteur - 1);
+        CopieImage();
     }
     const Projection P{k, *g, ZBSensEcran(k)};
     const int N = k.ZBNbCouleursOmbrees;
@@ -389,7 +389,8 @@ void NCIterateurSimuZb::MetAJourZones()
     if (m_dernier.outil && k.ZBMontreOutil)
         ZBImageOutilAffiche(k, &m_dernier.outil->balayage, m_dernier.position, change ? rectangle : nullptr);
     else if (k.ZBImageAffichee && change)
-        ZBCopieRectangle(k.ZBImageEcran, k.ZBImageAffichee, rectangle[0], rectangle[1], rectangle[2], rectangle[3]);
+        CopieRectangle(k.ZBImageEcran, rectangle[0], rectangle[1], rectangle[2] - rectangle[0] + 1,
+                       rectangle[3] - rectangle[1] + 1, rectangle[0], rectangle[1]);
     k.ZBGrilles = grilles;
     k.ZBImagesOutil = images;
     k.ZBVues = vues;
@@ -432,6 +433,28 @@ bool NCIterateurSimuZb::FinFilm()
     ZBEtatNoyau& k = *m_pNoyau;
     if (!k.ZBFichierImage) return false;
     return ZBFilmFerme(k, int(std::min(m_courant.GetNumero(), m_fin.GetNumero()))) == 0;
+}
+
+void NCIterateurSimuZb::CopieRectangle(const ZBImage* image, int x, int y, int largeur, int hauteur, int xc, int yc)
+{
+    ZBImage* cible = m_pNoyau->ZBImageAffichee;
+    if (!image || !cible || !image->pixels || !cible->pixels || image == cible) return;
+    // Clipped to the source, then to the target, the offsets kept.
+    if (x < 0) largeur += x, xc -= x, x = 0;
+    if (y < 0) hauteur += y, yc -= y, y = 0;
+    if (xc < 0) largeur += xc, x -= xc, xc = 0;
+    if (yc < 0) hauteur += yc, y -= yc, yc = 0;
+    largeur = std::min({largeur, image->largeur - x, cible->largeur - xc});
+    hauteur = std::min({hauteur, image->hauteur - y, cible->hauteur - yc});
+    for (int j = 0; j < hauteur && largeur > 0; ++j)
+        std::memcpy(cible->pixels + size_t(yc + j) * size_t(cible->octetsLigne) + size_t(xc),
+                    image->pixels + size_t(y + j) * size_t(image->octetsLigne) + size_t(x), size_t(largeur));
+}
+
+void NCIterateurSimuZb::CopieImage()
+{
+    const ZBImage* ecran = m_pNoyau->ZBImageEcran;
+    if (ecran) CopieRectangle(ecran, 0, 0, ecran->largeur, ecran->hauteur, 0, 0);
 }
 
 const ZBImage* NCIterateurSimuZb::GetImage() const

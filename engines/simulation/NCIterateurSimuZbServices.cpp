@@ -506,11 +506,38 @@ bool NCIterateurSimuZb::ExporteGrille(const NCVecteur3D& point, const char* chem
     Verrou verrou(*this);
     NCPriseZb prise;
     if (!chemin || !*chemin || !Choisit(point, prise)) return false;
+    return EcritGrille(m_nSession, prise.grille, chemin);
+}
+
+bool NCIterateurSimuZb::EcritGrille(int session, int correspondance, const char* chemin)
+{
+    if (session < 0 || size_t(session) >= m_sessions.size()) return false;
+    const ZBGrilleTuiles* grille = m_sessions[size_t(session)]->GetGrille(correspondance);
+    if (!grille || !grille->tuiles) return false;
+    // The trailer holds the view block of the grid's own session.
+    const int courante = m_nSession;
+    SelectionneSession(session);
     NCFinGrilleZb fin;
     if (m_pNoyau->ZBParametresVues) fin.bloc = m_pNoyau->ZBParametresVues[0];
     fin.largeur = m_pNoyau->ZBLargeurEcran;
     fin.hauteur = m_pNoyau->ZBHauteurEcran;
-    return EcritGrilleFichier(*m_pNoyau, m_sessions[size_t(m_nSession)]->GetGrille(prise.grille), chemin, fin) == 0;
+    const bool ecrit = EcritGrilleFichier(*m_pNoyau, grille, chemin, fin) == 0;
+    SelectionneSession(courante);
+    return ecrit;
+}
+
+bool NCIterateurSimuZb::ExporteGrilleVueZ(const char* chemin)
+{
+    Verrou verrou(*this);
+    CoupeLot();
+    const int c = CorrespondanceStock(0);
+    if (!chemin || !*chemin || c < 0) return false;
+    for (size_t s = 0; s < m_sessions.size(); ++s) {
+        const CGL* vue = m_sessions[s]->GetVue();
+        if (!vue || vue->GetNumeroVue() == NCVueProprieteObjet::TOUTES_VUES) continue;
+        if (vue->GetModeAffichage() == 15 || vue->GetModeAffichage() == 16) return EcritGrille(int(s), c, chemin);
+    }
+    return false;
 }
 
 NCRepere3D NCIterateurSimuZb::RepereGlobalGrilles() const
@@ -527,6 +554,34 @@ int NCIterateurSimuZb::CorrespondanceStock(int stock) const
     for (size_t c = 0; c < m_brides.size(); ++c)
         if (!m_brides[c] && stock-- == 0) return int(c);
     return -1;
+}
+
+bool NCIterateurSimuZb::SelectionneStock(int stock)
+{
+    Verrou verrou(*this);
+    const int c = CorrespondanceStock(stock);
+    if (c < 0) return false;
+    m_nObjetCourant = c;
+    return true;
+}
+
+bool NCIterateurSimuZb::RepereGrille(int c, NCRepere3D& repere)
+{
+    Verrou verrou(*this);
+    if (c < 0) c = CorrespondanceStock(0);
+    const ZBGrilleTuiles* g = c < 0 || m_sessions.empty() ? nullptr : m_sessions[size_t(m_nSession)]->GetGrille(c);
+    if (!g || !g->tuiles || g->vue.echelle == 0.0f) return false;
+    repere = RepereGlobalGrilles() * RepereVersGrille(c).Inverse();
+    return true;
+}
+
+bool NCIterateurSimuZb::RepereGrilleVue(NCRepere3D& repere, int vue)
+{
+    Verrou verrou(*this);
+    const int s = SessionVue(vue);
+    if (s < 0) return false;
+    SelectionneSession(s);
+    return RepereGrille(-1, repere);
 }
 
 NCRepere3D NCIterateurSimuZb::RepereVersGrille(int c)

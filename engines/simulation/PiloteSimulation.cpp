@@ -5,15 +5,31 @@
 #include "engines/simulation/NCCadreSansFenetre.h"
 #include "engines/simulation/NCIterateurSimu.h"
 #include "engines/simulation/NCSimuThread.h"
+#include "machine/state/NCAttributMep.h"
 #include "plan/current/NCGammeSelection.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeSimulation.h"
 #include "platform/win32/WinEvent.h"
+#include "scene/sets/NCObjetSet.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCImageParam.h"
 
 NCSimuThread* GetThreadSimulation(NCGammeSelection* gamme)
 {
     return gamme ? dynamic_cast<NCSimuThread*>(gamme->GetThreadSimulation()) : nullptr;
+}
+
+bool AppliqueCouleurBrutSimulation(NCGamme* gamme, NCGammeElement* element)
+{
+    if (!gamme || !element || element->GetType() != NCGammeElement::TYPE_BRUT) return false;
+    auto* thread = dynamic_cast<NCSimuThread*>(gamme->GetThreadSimulation());
+    NCIterateurSimu* moteur = thread && !thread->IsEnCours() ? thread->GetIterateur() : nullptr;
+    NCAttribut* attribut = nullptr;
+    if (!moteur || !ChercherAttribut(gamme, element, attribut) || !attribut || attribut->GetType() != NCAttribut::BRUT)
+        return false;
+    auto* set = dynamic_cast<NCObjetSet*>(static_cast<NCAttributBrut*>(attribut)->GetObjet());
+    return set && moteur->AppliqueCouleur(attribut, set->GetCouleur(0));
 }
 
 NCSimuThread* LanceThreadSimulation(NCGammeSelection* gamme, CGL* scene, NCCadreSimulation* cadre, bool arrets,

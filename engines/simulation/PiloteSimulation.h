@@ -7,6 +7,8 @@
 
 class CGL;
 class NCCadreSimulation;
+class NCGamme;
+class NCGammeElement;
 class NCGammeSelection;
 class NCGammeSimulation;
 class NCSimuThread;
@@ -50,3 +52,7 @@ NCGammeSimulation* NouvelleSimulationControlee(unsigned type);
 bool AttendFinSimulation(NCGammeSelection* gamme, NCCadreSimulation* cadre, DWORD delai);
 // The plan's simulation thread, or null.
 NCSimuThread* GetThreadSimulation(NCGammeSelection* gamme);
+// A stock's machined colours reset: when the plan's run exists and its loop is not running,
+// its engine gives the stock's body the colour of the stock's object set again. False for
+// another element, without such a run, or when the engine holds no body for the stock.
+bool AppliqueCouleurBrutSimulation(NCGamme* gamme, NCGammeElement* element);

@@ -7,6 +7,7 @@
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/NCOngletMesures.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/records/Indice.h"
 #include "machine/state/NCAttributHead.h"
 #include "machine/state/NCAttributObjet.h"
@@ -420,6 +421,10 @@ void InstalleFonctionsVues()
         RafraichitScenes();
     };
     SetFonctionsPlansCoupe(coupe);
+    // The alert-block report of the Z-buffer solids shows in the information pane.
+    SetAfficheInformation([](const CString& chemin) {
+        if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeInformation(chemin);
+    });
 }
 
 // ---- the simulation thread ----

@@ -6,6 +6,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/messages/CMessage.h"
 #include "engines/simulation/NCSimuThread.h"
+#include "engines/simulation/PiloteSimulation.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/CheminsGamme.h"
 #include "plan/process/JournalGamme.h"
@@ -108,11 +109,9 @@ bool CCommandesElement::IsVisible(NCGammeElement* element, int vue, int objet)
 
 bool CCommandesElement::RAZCouleur(NCGammeElement* element)
 {
-    // The machined colours live in the kit engine's data, which the stock keeps only while a
-    // kit run holds them; without such a run nothing changes.
-    if (!element || element->GetType() != E::TYPE_BRUT || IsSimulationEnCours()) return false;
-    NCSimuThread* thread = GetSimulation();
-    if (!thread || thread->GetTypeMoteur() != 1) return false;
+    // The machined colours live in the engine's bodies, which the stock keeps only while a run
+    // holds them; without such a run nothing changes.
+    if (IsSimulationEnCours() || !AppliqueCouleurBrutSimulation(GetGammeSelection(), element)) return false;
     RafraichitScenes();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include <cmath>
+#include <set>
 
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/MoteurSolideKit.h"
@@ -13,6 +14,9 @@
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
 #include "geometry/mesh/NCCollisionFixe.h"
 #include "machine/state/NCAttributMep.h"
+#include "plan/current/ObjetsSceneGamme.h"
+#include "plan/elements/NCGammeElement.h"
+#include "scene/sets/NCObjetSet.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCMoteurSolide.h"
 #include "scene/sets/NCObjetElement.h"
@@ -46,6 +50,48 @@ protected:
 };
 
 } // namespace
+
+TEST_F(SimulationLw, AStocksMachinedColoursAreResetOnlyWhileItsRunHoldsIt)
+{
+    NCIterateurSimuLw* lw = Simule("fraiseuse3.ovn");
+    ASSERT_NE(lw, nullptr);
+    NCSimuThread* thread = GetThreadSimulation(m_gamme.get());
+    ASSERT_TRUE(AttendQue([thread] { return !thread->IsEnCours(); }));
+    NCGammeSelection* gamme = m_gamme.get();
+    // The plan's own state holds the stock, as the views make it.
+    gamme->MetAJourEtatGamme();
+    NCGammeElement* stock = gamme->GetPremierElement(NCGammeElement::TYPE_BRUT);
+    ASSERT_NE(stock, nullptr);
+    NCObjetLw* corps = *lw->GetCorpsBruts().Element(0);
+    auto couleurs = [&] {
+        lw->MetAJourAffichage();
+        std::set<unsigned> c;
+        NCListeTabFixe<NCCollisionFixe>* pieces = corps->GetListeCollisionFixe();
+        for (UINT p = 0; pieces && p < pieces->GetNombre(); ++p) {
+            const NCCollisionFixe* piece = pieces->Element(p);
+            for (int f = 0; piece->m_pCouleursFacettes && f < piece->m_nNbFaces; ++f)
+                c.insert(piece->m_pCouleursFacettes[f]);
+        }
+        return c;
+    };
+    const std::set<unsigned> usine = couleurs();
+    EXPECT_GT(usine.size(), 1u) << "the tools' colours on the machined faces";
+
+    EXPECT_FALSE(AppliqueCouleurBrutSimulation(gamme, gamme->GetPremierElement(NCGammeElement::TYPE_MACHINE)));
+    EXPECT_FALSE(AppliqueCouleurBrutSimulation(gamme, nullptr));
+    ASSERT_TRUE(AppliqueCouleurBrutSimulation(gamme, stock));
+    NCAttribut* attribut = nullptr;
+    ASSERT_TRUE(ChercherAttribut(gamme, stock, attribut));
+    const unsigned propre = dynamic_cast<NCObjetSet*>(static_cast<NCAttributBrut*>(attribut)->GetObjet())
+                                ->GetCouleur(0)
+                                .GetCouleurBase()
+                                .GetPacked();
+    EXPECT_EQ(couleurs(), std::set<unsigned>{propre});
+
+    // Without the run, nothing holds the stock's body.
+    EXPECT_TRUE(ArreteSimulation(gamme, DELAI));
+    EXPECT_FALSE(AppliqueCouleurBrutSimulation(gamme, stock));
+}
 
 TEST_F(SimulationLw, TheSampleMillCutsItsStockInTheKitAndShowsIt)
 {

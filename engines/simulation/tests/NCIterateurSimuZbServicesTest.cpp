@@ -24,6 +24,7 @@
 #include "machine/records/ListeRecords.h"
 #include "scene/gl/CGL.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/objects/NCVueProprieteObjet.h"
 #include "scene/settings/NCComparParam.h"
 
 namespace {
@@ -88,6 +89,51 @@ TEST_F(ServicesZb, APickGivesTheRecordThatCutTheNormalAndTheThicknessUnder)
     ASSERT_TRUE(zb.ExporteGrille(Dessus(20, 10), stock.c_str()));
     NCFinGrilleZb fin;
     EXPECT_EQ(LitFinGrilleFichier(zb.GetNoyau(), stock.c_str(), fin), 0);
+}
+
+TEST_F(ServicesZb, TheZBufferViewsStockGridIsExportedAndItsFrameGivesGlobalPoints)
+{
+    PlanUnProgramme("rainure.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X10 Y10 Z5\nN50 G1 Z-2 F200\n"
+                                   "N60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n");
+    CGL vue;
+    vue.SetTaille(200, 200);
+    vue.SetModeAffichage(15);
+    vue.SetNumeroVue(3);
+    NCIterateurSimuZb& zb = Simule("essai.ovn", &vue);
+    const auto chemin = [&](const char* nom) { return (std::filesystem::path(m_dossier.Racine()) / nom).string(); };
+    struct Cas {
+        int mode, numero;
+        bool ecrit;
+    } cas[] = {{15, 3, true}, {16, 3, true}, {2, 3, false}, {16, NCVueProprieteObjet::TOUTES_VUES, false}};
+    int n = 0;
+    for (const Cas& c : cas) {
+        vue.SetModeAffichage(c.mode);
+        vue.SetNumeroVue(c.numero);
+        const std::string fichier = chemin(("vue" + std::to_string(n++) + ".zbg").c_str());
+        EXPECT_EQ(zb.ExporteGrilleVueZ(fichier.c_str()), c.ecrit) << c.mode << " " << c.numero;
+        EXPECT_EQ(std::filesystem::exists(fichier), c.ecrit) << c.mode << " " << c.numero;
+        NCFinGrilleZb fin;
+        if (!c.ecrit) continue;
+        EXPECT_EQ(LitFinGrilleFichier(zb.GetNoyau(), fichier.c_str(), fin), 0);
+    }
+    vue.SetNumeroVue(3);
+
+    EXPECT_TRUE(zb.SelectionneStock(0));
+    EXPECT_EQ(zb.GetObjetCourant(), zb.CorrespondanceStock(0));
+    EXPECT_FALSE(zb.SelectionneStock(1)) << "one stock";
+
+    // A model point taken into the stock's grid comes back to where it stands globally, and a
+    // cell of the grid is one cell long.
+    NCRepere3D repere;
+    ASSERT_TRUE(zb.RepereGrilleVue(repere, 3));
+    EXPECT_FALSE(zb.RepereGrilleVue(repere, 77)) << "no session sees view 77";
+    ASSERT_TRUE(zb.RepereGrille(-1, repere));
+    const NCVecteur3D p(20, 10, -2);
+    const NCVecteur3D g = zb.RepereVersGrille(0).TransformePoint(p);
+    const NCVecteur3D attendu = zb.RepereGlobalGrilles().TransformePoint(p);
+    EXPECT_LT((repere.TransformePoint(g) - attendu).Norme(), 1e-3f);
+    const float cellule = 1.0f / zb.GetSession(0).GetGrille(0)->vue.echelle;
+    EXPECT_NEAR((repere.TransformePoint(g + NCVecteur3D(1, 0, 0)) - repere.TransformePoint(g)).Norme(), cellule, 1e-4f);
 }
 
 TEST_F(ServicesZb, AThroughSlotLeavesTwoPiecesAndThePickedOneIsNoMachinedVolume)

@@ -243,6 +243,7 @@ public:
     // NC block, the pixels whose first span ends more than 0.1 from the part's nearest point;
     // the blocks with 10 such pixels or more are written in block order with their largest
     // distance. The first 1000 blocks met are counted; the raw stock (block 0) is not written.
+    // The file is then shown in the main frame's information pane (AfficheInformation).
     void RapportBlocs(NCObjet* piece);
     void RapportBlocs(NCObjet* piece, const CString& chemin) const;
 
@@ -270,6 +271,13 @@ public:
     void MasqueZone(int etiquette, bool masque);
     // Removes the hidden entries from their lists and renders the solid again; how many.
     int SupprimeMasques();
+    // Frees every pair of consecutive entries of a pixel whose depths differ by less than
+    // 0.001 (material of no thickness) and renders the solid again; how many entries went.
+    int SupprimePairesNulles();
+    // The unit normal of the n-th surface of pixel (x, y) in model space, turned towards the
+    // viewer by the solid's sense, from the same surface of its eight neighbours taken round
+    // in order; false with fewer than two neighbours apart from the point.
+    bool NormalePixel(int x, int y, int n, NCVecteur3D& normale) const;
 
     // Solid kind of a stock drawn with the cut planes.
     static constexpr int TYPE_BRUT_COUPE = 5;
@@ -318,3 +326,9 @@ private:
     void ColoriePixelCoupe(const ZBTuileSolide& tuile, int x, int y, bool ombre, int mode, uint8_t* o,
                            float& profondeur) const;
 };
+
+// The main frame's information pane asked to show a file: through the display the application
+// installs; nothing without one (batch runs, tests).
+using NCAfficheInformation = void (*)(const CString& chemin);
+void SetAfficheInformation(NCAfficheInformation affiche);
+void AfficheInformation(const CString& chemin);

@@ -166,6 +166,19 @@ void ZBSolid::ColorieEcarts(NCImageProfondeur& image, NCComparParam& parametres)
         }
 }
 
+namespace {
+
+NCAfficheInformation AfficheurInformation = nullptr;
+
+} // namespace
+
+void SetAfficheInformation(NCAfficheInformation affiche) { AfficheurInformation = affiche; }
+
+void AfficheInformation(const CString& chemin)
+{
+    if (AfficheurInformation) AfficheurInformation(chemin);
+}
+
 void ZBSolid::RapportBlocs(NCObjet* piece) { RapportBlocs(piece, GetCheminAlerte()); }
 
 void ZBSolid::RapportBlocs(NCObjet* piece, const CString& chemin) const
@@ -215,4 +228,6 @@ void ZBSolid::RapportBlocs(NCObjet* piece, const CString& chemin) const
         numero.Format("%d", int(r.bloc));
         journal.EcritValeur(numero, r.maximum);
     }
+    journal.Ferme();
+    AfficheInformation(chemin);
 }

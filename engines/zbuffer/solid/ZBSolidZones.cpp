@@ -133,6 +133,64 @@ void ZBSolid::MasqueZone(int etiquette, bool masque)
     }
 }
 
+int ZBSolid::SupprimePairesNulles()
+{
+    int retirees = 0;
+    for (ZBTuileSolide& t : m_tuiles)
+        for (int16_t& tete : t.m_tetes) {
+            int precedente = -1;
+            for (int i = tete; i >= 0;) {
+                const int j = t.m_entrees[size_t(i)].suivant;
+                if (j < 0) break;
+                if (std::fabs(t.m_entrees[size_t(j)].profondeur - t.m_entrees[size_t(i)].profondeur) >= 0.001f) {
+                    precedente = i;
+                    i = j;
+                    continue;
+                }
+                const int apres = t.m_entrees[size_t(j)].suivant;
+                if (precedente < 0)
+                    tete = int16_t(apres);
+                else
+                    t.m_entrees[size_t(precedente)].suivant = int16_t(apres);
+                t.LibereEntree(i);
+                t.LibereEntree(j);
+                retirees += 2;
+                i = apres;
+            }
+        }
+    if (retirees) Recolore(true, m_nSens);
+    return retirees;
+}
+
+bool ZBSolid::NormalePixel(int x, int y, int n, NCVecteur3D& normale) const
+{
+    NCVecteur3D centre;
+    if (!GetPoint(x, y, centre, n)) return false;
+    static constexpr int anneau[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    NCVecteur3D v[8];
+    bool present[8] = {};
+    int nombre = 0;
+    for (int k = 0; k < 8; ++k) {
+        const int px = x + anneau[k][0], py = y + anneau[k][1];
+        NCVecteur3D p;
+        if (px < 0 || py < 0 || px >= m_nLargeur || py >= m_nHauteur || !GetPoint(px, py, p, n)) continue;
+        v[k] = p - centre;
+        present[k] = v[k].Norme() > 1e-5f;
+        nombre += present[k] ? 1 : 0;
+    }
+    if (nombre < 2) return false;
+    NCVecteur3D somme;
+    for (int k = 0; k < 8; ++k)
+        if (present[k] && present[(k + 1) % 8]) somme = somme + v[k].ProduitVectoriel(v[(k + 1) % 8]);
+    // The ring turns from the grid's x towards its y: the normal of the grid's depth axis,
+    // taken into model space with the frame's own handedness.
+    const NCVecteur3D profondeur = m_inverse.TourneVecteur(NCVecteur3D(0, 0, 1));
+    if (somme.ProduitScalaire(profondeur) * float(m_nSens < 0 ? -1 : 1) < 0.0f) somme = -somme;
+    if (somme.Norme() < 1e-12f) return false;
+    normale = somme * (1.0f / somme.Norme());
+    return true;
+}
+
 int ZBSolid::SupprimeMasques()
 {
     int retirees = 0;

@@ -340,12 +340,69 @@ TEST(RapportBlocs, BlocksOfTenPixelsOverTheLimitAreReportedInOrder)
     DossierTemporaire d;
     const CString chemin = d.Chemin("alerte.out");
     d.Fichier("alerte.out", "before\n");
+    static CString affiche;
+    affiche = "";
+    SetAfficheInformation([](const CString& fichier) { affiche = fichier; });
     brut.RapportBlocs(&pieceObjet, chemin);
+    SetAfficheInformation(nullptr);
+    EXPECT_EQ(affiche, chemin) << "the information pane is asked to show the report";
     const std::string valeur = GetMessage(7, 2, 1, 1).c_str();
     const std::string attendu = "before\n\n\n" + std::string(GetMessage(7, 2, 1, 0).c_str()) + "\n\n" + "[42]  " +
                                 valeur + " 0.310 \n" + "[45]  " + valeur + " 0.210 \n" + "[46]  " + valeur +
                                 " 0.600 \n";
     EXPECT_EQ(d.Lit("alerte.out"), attendu);
+}
+
+// Material of no thickness: a pair of entries closer than 0.001 goes, whatever lies around it.
+TEST(ZonesSolide, PairsOfNoThicknessAreFreedAndTheSpansStay)
+{
+    struct Cas {
+        std::vector<float> profondeurs, restent;
+    } cas[] = {
+        {{8.0f, 2.0f}, {8.0f, 2.0f}},
+        {{5.0005f, 5.0f}, {}},
+        {{8.0f, 2.0f, 1.0002f, 1.0f}, {8.0f, 2.0f}},
+        {{9.0f, 8.9995f, 4.0f, 3.0f}, {4.0f, 3.0f}},
+        {{6.0f, 5.998f}, {6.0f, 5.998f}},
+    };
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, NCRepere3D(), 20, 10, 0, 0);
+    int attendues = 0;
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        for (float p : cas[i].profondeurs) s.InserePoint(int(i), 1, Entree(p));
+        attendues += int(cas[i].profondeurs.size() - cas[i].restent.size());
+    }
+    EXPECT_EQ(s.SupprimePairesNulles(), attendues);
+    for (size_t i = 0; i < std::size(cas); ++i) {
+        std::vector<float> restent;
+        for (const TYPE_RECZONE_2& e : s.GetEntrees(int(i), 1)) restent.push_back(e.profondeur);
+        EXPECT_EQ(restent, cas[i].restent) << "pixel " << i;
+    }
+    EXPECT_EQ(s.SupprimePairesNulles(), 0);
+}
+
+// The normal of a pixel's surface from its neighbours: a tilted plane, its sense, and a pixel
+// too alone to have one.
+TEST(ZonesSolide, APixelsNormalFollowsTheSurfaceAroundItTowardsTheViewer)
+{
+    ZBSolid s;
+    s.Dimensionne(nullptr, 0, NCRepere3D(), 10, 10, 0, 0);
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; ++y) s.InserePoint(x, y, Entree(10.0f + 0.5f * float(x) + 0.25f * float(y)));
+    s.InserePoint(9, 9, Entree(3.0f));
+    NCVecteur3D attendu(-0.5f, -0.25f, 1.0f);
+    attendu.Normalise();
+    for (const auto& [x, y] : {std::pair{2, 3}, {0, 0}, {5, 5}}) {
+        NCVecteur3D n;
+        ASSERT_TRUE(s.NormalePixel(x, y, 0, n)) << x << " " << y;
+        EXPECT_LT((n - attendu).Norme(), 1e-4f) << x << " " << y;
+    }
+    NCVecteur3D n;
+    EXPECT_FALSE(s.NormalePixel(9, 9, 0, n)) << "no neighbour";
+    EXPECT_FALSE(s.NormalePixel(2, 3, 1, n)) << "no second surface";
+    s.SetSens(-1);
+    ASSERT_TRUE(s.NormalePixel(2, 3, 0, n));
+    EXPECT_LT((n + attendu).Norme(), 1e-4f) << "seen from the other side";
 }
 
 // Zone labels: two blocks of material apart and a span too thin to be one; hiding a zone,
