@@ -65,6 +65,7 @@ BOOL CSceneDlgParam::Cree() { return Create(IDD, m_pParent); }
 BOOL CSceneDlgParam::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     SetWindowText(GetMessage(2, 53, 0, 0));
     if (CWnd* ok = GetDlgItem(IDOK)) ok->SetWindowText(GetMessage(6, 1, 1, 0));
     if (CWnd* annule = GetDlgItem(IDCANCEL)) annule->SetWindowText(GetMessage(6, 1, 2, 0));

@@ -20,6 +20,7 @@ CActiveMachineDlg::CActiveMachineDlg(NCGamme* gamme, CWnd* pParent, int indice)
 BOOL CActiveMachineDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     SetWindowText(GetMessage(2, 162, 0, 0));
     EcritTextes(
         *this,

@@ -15,6 +15,7 @@ CSynchroDlg::CSynchroDlg(int canal, int mode, CWnd* pParent) : CDialog(IDD, pPar
 BOOL CSynchroDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     const bool machines = m_nMode == 1;
     SetWindowText(machines ? GetMessage(2, 135, 1, 0) : GetMessage(2, 135, 2, 0));
     SetDlgItemText(IDC_LIBELLE, machines ? GetMessage(2, 135, 1, 1) : GetMessage(2, 135, 2, 1));

@@ -125,16 +125,17 @@ TEST_F(Simulateur, EveryBitmapStripIsDrawnFromIconsThatExist)
     InstalleThemeIcones();
     const NCModuleRessources& module = RessourcesOrvanix8();
     ASSERT_FALSE(module.GetImagesProvisoires().empty());
-    for (const NCModuleRessources::ImageProvisoire& image : module.GetImagesProvisoires()) {
-        SCOPED_TRACE(image.id);
-        const NCModuleRessources::BandeIcones* bande = module.GetBandeIcones(image.id);
-        ASSERT_NE(bande, nullptr) << "a strip of placeholder squares";
-        EXPECT_FALSE(bande->noms.empty());
-        for (const CString& nom : bande->noms) {
+    for (const NCModuleRessources::ImageProvisoire& image : module.GetImagesProvisoires())
+        EXPECT_NE(module.GetBandeIcones(image.id), nullptr) << image.id << ": a strip of placeholder squares";
+    // The strips and the buttons' pictures alike.
+    for (const auto& [id, bande] : module.GetBandesIcones()) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(bande.noms.empty());
+        for (const CString& nom : bande.noms) {
             // A ":gris" name is the icon drawn disabled.
             const CString base = nom.Find(':') >= 0 ? nom.Left(nom.Find(':')) : nom;
             EXPECT_TRUE(IsIconeDessinee(base) || QIcon::hasThemeIcon(QtDeTexte(base)) ||
-                        !ImageNommee(base, image.largeur, image.hauteur).isNull())
+                        !ImageNommee(base, bande.largeur, bande.hauteur).isNull())
                 << nom;
         }
     }
