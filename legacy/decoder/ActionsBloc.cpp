@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -78,6 +79,28 @@ void Rotation(int axe, float angle, float* m)
     Mat33Rotation(axe, angle, r);
     Mat33Produit(m, r, p);
     std::memcpy(m, p, sizeof p);
+}
+
+// Rotary-table coordinates: each programmed rotary word turns the rotation input point and
+// writes its two coordinates of the target.
+void TableRotative(NoyauAncien& k)
+{
+    Traduction& tr = Dec(k).tr;
+    const float x = tr.pointRotation[0], y = tr.pointRotation[1], z = tr.pointRotation[2];
+    constexpr float RAD = 0.017453292519943295f;
+    for (int r = 0; r < 3; ++r) {
+        if (!Programme(k, FN_AA + r)) continue;
+        const float angle = Valeur(k, FN_AA + r) * tr.echelles[3 + r];
+        tr.anglesTable[r] = angle;
+        const float c = std::cos(angle * RAD), s = std::sin(angle * RAD);
+        float* v = tr.valeursProgrammees + FN_XX;
+        int* m = tr.motsProgrammes + FN_XX;
+        // B turns as the positioning does (a rotation about Y).
+        if (r == 0) v[0] = x * c - y * s, v[1] = x * s + y * c, m[0] = m[1] = 1;
+        if (r == 1) v[0] = z * s + x * c, v[2] = z * c - x * s, m[0] = m[2] = 1;
+        if (r == 2) v[2] = z * c - y * s, v[1] = z * s + y * c, m[2] = m[1] = 1;
+    }
+    tr.mouvementBloc = 1;
 }
 
 int QueueCommune(NoyauAncien& k)
@@ -263,7 +286,116 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 28);
         return Fait(k);
     }
+    case 11: {
+        // The origin of that number: the current one moved by the programmed values.
+        const int n = int(a.p1);
+        if (n > 0 && n < NB_ORIGINES) {
+            k.decodeur.numerosOrigines[n - 1] = n;
+            const float* de =
+                k.decodeur.origines[tr.origineCourante % 256 < NB_ORIGINES ? tr.origineCourante % 256 : 0];
+            float ligne[9];
+            for (int i = 0; i < 9; ++i) ligne[i] = de[i] + Valeur(k, FN_XX + i);
+            std::memcpy(k.decodeur.origines[n], ligne, sizeof ligne);
+            TraceEtat(k, 53 + n);
+        }
+        a.action = 0;
+        tr.mouvementBloc = 0;
+        return 1;
+    }
     case 12: return Fait(k);
+    case 16:
+    case 25: {
+        // A section of the program's own text (between two sequence numbers, or from a
+        // label to M99), entered as a called level; the call line is kept as a text.
+        CommandeTexte(k, 2022, tr.lignesProgramme[0]);
+        tr.lignesProgramme[0] = tr.lignesProgramme[1];
+        const bool fait = a.action == 16 ? ExtraitSection(k, niveau, int(a.p1), int(a.p2)) != 0
+                                         : ExtraitSousProgramme(k, niveau, int(a.p1)) != 0;
+        if (fait) {
+            d.lec.sectionAEntrer = 1;
+            if (a.action == 16)
+                NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
+            else
+                NoteSection(k, "N" + std::to_string(int(a.p1)), "M99");
+        }
+        a.action = 0;
+        return 1;
+    }
+    case 21: {
+        // A section that ends with "RTS", in this program or the main one, else the macro of
+        // the start marker.
+        b.marqueFin = "RTS";
+        int message = ExtraitEntreMarques(k, niveau, 3);
+        if (message != 0) message = ExtraitEntreMarques(k, 0, 3);
+        if (message == 0) {
+            d.lec.sectionAEntrer = 1;
+            NoteSection(k, "'" + b.etiquette + "'", "'" + b.marqueFin + "'");
+        } else if (AppelMacro(k, b.etiquette.c_str()) == 0) {
+            d.lec.sectionAEntrer = 1;
+            tr.lignesProgramme[0] = tr.lignesProgramme[1];
+            char t[256];
+            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, 918), tr.noteTraduction.c_str());
+            CommandeTexte(k, 2023, t);
+            tr.drapeauNote = 0;
+        } else {
+            SignaleMessage(k, 2, TexteMsgMenu(k, message));
+        }
+        return Fait(k);
+    }
+    case 22: {
+        // A label text: kept in the block comment and as a translated line.
+        std::string etiquette = b.etiquette;
+        if (!d.cfg.varianteSiemens840d && etiquette.size() > 3 && etiquette[3] == ':') etiquette = etiquette.substr(4);
+        b.texteCommentaire = etiquette;
+        if (!d.cfg.varianteSiemens840d || tr.modeEtiquette == 0) {
+            CommandeTexte(k, 2022, etiquette);
+        } else if (tr.modeEtiquette == 1) {
+            tr.etiquetteEnAttente = etiquette;
+        } else if (tr.modeEtiquette == 2) {
+            if (tr.mouvementBloc) {
+                Mouvement(k);
+                if (tr.mouvementBloc != 2) tr.mouvementBloc = 0;
+                return 1;
+            }
+            CommandeTexte(k, 2022, tr.etiquetteEnAttente);
+        }
+        return Fait(k);
+    }
+    case 23: {
+        // OKUMA G68: the translation moves by the programmed axes and the frame turns about
+        // the plane's normal.
+        for (int i = 0; i < 3; ++i)
+            if (Programme(k, FN_XX + i)) tr.translation[i] += Valeur(k, FN_XX + i);
+        Rotation(tr.plans[0][2] + 1, Valeur(k, FN_XX + 12), tr.rotation);
+        Mat33Inverse(tr.rotation, tr.rotationInverse);
+        TraceEtat(k, 28);
+        return Fait(k);
+    }
+    case 24:
+        if (ExtraitSousProgramme(k, niveau, int(a.p1))) {
+            d.lec.sectionAEntrer = 1;
+            NoteSection(k, "N" + std::to_string(int(a.p1)), "M99");
+        }
+        return Fait(k);
+    case 26:
+    case 27:
+        if (a.action == 26) {
+            TableRotative(k);
+            a.action = 0;
+            TraceEtat(k, 11);
+        } else {
+            a.action = 26;
+        }
+        break;
+    case 28: {
+        // The previous program line as a number.
+        const std::string& l = tr.lignesProgramme[0];
+        char* fin = nullptr;
+        const float v = std::strtof(l.c_str(), &fin);
+        tr.valeurLigne = fin != l.c_str() ? v : 0.0f;
+        a.action = 0;
+        break;
+    }
     case 13:
         for (int g : {7, 82, 84}) TraceEtat(k, g);
         a.action = 0;

@@ -11,6 +11,7 @@
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/MacrosAppel.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -195,7 +196,7 @@ void CyclePocheCirculairePourcent(NoyauAncien& k, int mode, const float* point)
     if (mode != 2 && mode != 3) return;
     const float centre[3] = {point[0], point[1], point[2]};
     const EtatCycle& c = In(k).cycle;
-    const float diametreOutil = std::fabs(In(k).geometrieOutil[0]);
+    const float diametreOutil = 2.0f * RayonEnService(k);
     const float pas = diametreOutil * c.pourcentage / 100.0f;
     float final = c.diametre * 0.5f - diametreOutil * 0.5f;
     if (final < 0.001f) {
@@ -217,7 +218,7 @@ void CycleRainure(NoyauAncien& k, int mode, const float* point)
     EtatCycle& c = In(k).cycle;
     c.pourcentage = 70.0f;
     c.diametre = c.largeurRainure;
-    const float diametreOutil = std::fabs(In(k).geometrieOutil[0]);
+    const float diametreOutil = 2.0f * RayonEnService(k);
     const float rayonOutil = diametreOutil * 0.5f;
     const float pas = diametreOutil * 0.7f;
     float final = c.largeurRainure * 0.5f - rayonOutil;
@@ -326,7 +327,7 @@ void ExecuteCycle(NoyauAncien& k)
         for (int i = 0; i < 3; ++i) fond[i] = P[i] + prof * c.axe[i];
         EnregistreCycle(k, fond);
         const int entree = c.entree;
-        const float rayonOutil = std::fabs(in.geometrieOutil[0]) * 0.5f;
+        const float rayonOutil = RayonEnService(k);
         // MAHO pocket and slot cycles: their circular mode, set once.
         int modePoche = in.modeArc;
         if (genre == 5 && entree >= 77 && entree <= 79) {
@@ -368,9 +369,13 @@ void ExecuteCycle(NoyauAncien& k)
             Va(k, P, c.forceRetour ? R : ret, mode);
         }
     }
-    // Closing: the next cycle starts from here.
+    // Closing: the next cycle starts from here. MAHO and HEIDEN keep the tool where the
+    // return left it and start the next point from there.
     for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
-    if (c.entree != 11) {
+    if (genre == 5 || genre == 6) {
+        std::memcpy(c.dernierePosition, in.positionOutil, sizeof c.dernierePosition);
+        c.drapeauDepart = 1;
+    } else if (c.entree != 11) {
         std::memcpy(in.positionOutil, P, sizeof P);
         AxesCibles(k);
     }

@@ -16,6 +16,7 @@
 
 constexpr int NB_MOTS_BLOC = 50;
 constexpr int NB_NIVEAUX_BANDE = 20;
+constexpr int NB_ORIGINES = 250;
 constexpr int NB_VARIABLES_DECLAREES = 200;
 constexpr int NB_CANAUX = 50;
 constexpr int NB_FONCTIONS = 200; // numbered G functions, M functions, integer settings
@@ -402,6 +403,7 @@ struct CaptureProfil {
 // The spline collected by the translation.
 struct SplineCollectee {
     int ordre = 4;
+    float depart[3] = {}; // where a new point starts from
     std::vector<float> noeuds;
     std::vector<float> points; // x, y, z, w
     int dernier = -1;
@@ -523,6 +525,9 @@ struct Traduction {
     float pointsTrois[3][3] = {};
     int origineCourante = 0;
     float offsetsOrigine[4][9] = {};
+    int machineUnBloc = 0; // G53: machine coordinates for the block, then back to
+    int origineSauvee = 0; // the origin it left, and its offsets
+    float offsetsSauves[4][9] = {};
     int outilProgramme = 0;
     int outilPrepare = -1;
     int changementOutilEnAttente = 0;
@@ -535,6 +540,7 @@ struct Traduction {
     std::string nomSousProgramme;
     std::string nomPrecedent;
     int nomEnAttente = 0;
+    int baseSousProgramme = 0; // added to the numbers of G78 calls
     std::string marquesSection[3];
     std::string lignesProgramme[2];
     std::string prefixeProgramme, suffixeProgramme;

@@ -14,6 +14,7 @@
 #include "legacy/decoder/OutilsVariables.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/MessagesNoyau.h"
+#include "legacy/kernel/TextesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 
 namespace {
@@ -70,7 +71,31 @@ int ExecuteMotsBloc(NoyauAncien& k)
             tr.valeursProgrammees[f] = v * tr.echellesCodes[f] * (axe < 3 || axe > 5 ? in.facteurUnite : 1.0f);
             tr.motsProgrammes[f] = m.signe < 0 ? -1 : 1;
             tr.mouvementBloc = 1;
+            // With the rotary table, a rotary word turns the table's input point.
+            if (tr.modeTableRotative && axe >= 3 && axe <= 5 && b.action.action == 0) b.action.action = 27;
             continue;
+        }
+        // MAHO pocket and slot cycles: their words give the pocket's and the slot's sizes.
+        const int cycleMaho = Type(k) == 5 && in.cycle.etat != 0 ? in.cycle.entree : 0;
+        if (cycleMaho >= 77 && cycleMaho <= 79) {
+            EtatCycle& c = in.cycle;
+            if (f == FN_C_DW && cycleMaho != 79) {
+                c.longueurRainure = v * in.facteurUnite;
+                continue;
+            }
+            if (f == FN_C_RRI && cycleMaho != 79) {
+                c.largeurRainure = v * in.facteurUnite;
+                continue;
+            }
+            if (f == FN_C_II1 && cycleMaho != 78) {
+                c.pourcentage = v;
+                c.pourcentageDonne = 1;
+                continue;
+            }
+            if (f == FN_C_BC) {
+                c.modeArcPoche = v == -1.0f ? 3 : 2;
+                continue;
+            }
         }
         switch (f) {
         case FN_PRG1:
@@ -134,6 +159,63 @@ int ExecuteMotsBloc(NoyauAncien& k)
             in.cycle.tempo = v;
             in.cycle.drapeauTempo = 1;
             break;
+        case FN_C_TT:
+            // The return plane, as written (absolute on NUM760).
+            in.cycle.retour = v * in.facteurUnite;
+            in.cycle.modeRetour = Type(k) == 1 ? 4 : 1;
+            break;
+        case FN_C_DIA:
+            // A pocket diameter; MAHO writes its radius.
+            in.cycle.diametre = v * in.facteurUnite * (Type(k) == 5 ? 2.0f : 1.0f);
+            break;
+        case FN_ORG2:
+            b.action.action = 11;
+            b.action.p1 = v;
+            break;
+        case FN_PRG2: b.action.action = 21; break;
+        case FN_PRG3: b.action.action = 22; break;
+        case FN_PRG: {
+            // A sub-program call by number; followed by two sequence numbers, a call of the
+            // blocks between them. On FANUC the word only names the program: M98 calls it (P
+            // words are the parameters of other calls there).
+            const int n = d.lec.niveau;
+            if (n >= 0)
+                for (int& a : d.lec.niveaux[n].argumentDonne) a = 0;
+            if (b.action.action == 28) break;
+            if (Type(k) != 4) {
+                const bool bornes = i + 2 < b.nbMots && b.mots[i + 1].code == -2 && b.mots[i + 2].code == -2;
+                b.action.action = bornes ? 16 : 4;
+                b.action.p1 = b.action.p2 = -1.0f;
+            }
+            char nom[32];
+            FormateReelCourt(nom, sizeof nom, v);
+            tr.nomSousProgramme = v == 0.0f ? b.etiquette : nom;
+            tr.nomEnAttente = 1;
+            break;
+        }
+        // Spline points: the order, then one control point a knot, starting where the last
+        // one is, with weight 1.
+        case FN_NURBS_P: tr.spline.ordre = int(v) + 1; break;
+        case FN_NURBS_K: {
+            SplineCollectee& sp = tr.spline;
+            const size_t n = sp.points.size();
+            sp.noeuds.push_back(v);
+            if (n >= 4)
+                sp.points.insert(sp.points.end(), {sp.points[n - 4], sp.points[n - 3], sp.points[n - 2], 1.0f});
+            else
+                sp.points.insert(sp.points.end(), {sp.depart[0], sp.depart[1], sp.depart[2], 1.0f});
+            break;
+        }
+        case FN_NURBS_X:
+        case FN_NURBS_Y:
+        case FN_NURBS_Z:
+        case FN_NURBS_R: {
+            SplineCollectee& sp = tr.spline;
+            if (sp.points.empty()) break;
+            const int c = f - FN_NURBS_X;
+            sp.points[sp.points.size() - 4 + size_t(c)] = c < 3 ? v * in.facteurUnite : v;
+            break;
+        }
         // The turning roughing's words: allowances on X and Z, the pass depth along Z
         // (passes along X) or along X (passes along Z).
         case FN_CTURN_I: in.tour.surepaisseur1 = v * in.facteurUnite; break;
@@ -188,6 +270,16 @@ int FinBlocExecution(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
+    Traduction& tr = d.tr;
+    if (tr.machineUnBloc) {
+        // G53 holds for its block: the origin it left comes back.
+        tr.machineUnBloc = 0;
+        tr.repereLocal = 0;
+        tr.origineCourante = tr.origineSauvee;
+        std::memcpy(tr.offsetsOrigine, tr.offsetsSauves, sizeof tr.offsetsOrigine);
+        TraceEtat(k, 11);
+        TraceEtat(k, 23);
+    }
     if (b.action.action != ACTION_SAUT) return 0;
     // A jump request: taken or not, the label, the direction.
     const bool pris = b.action.p1 > 0.0f;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "legacy/decoder/ActionsBloc.h"
 #include "legacy/decoder/CodesDecodeur.h"
@@ -10,7 +11,9 @@
 #include "legacy/decoder/EbauchageTour.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FonctionsM.h"
 #include "legacy/decoder/MacrosAppel.h"
+#include "legacy/decoder/MouvementsCirculaires.h"
 #include "legacy/decoder/MotsBloc.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -44,16 +47,6 @@ void EffaceGroupeCycle(NoyauAncien& k)
     for (int g = 80; g <= 89; ++g) PoseEtatG(k, g, 0.0f);
 }
 
-// The radius of the tool in use: its entry of the tool table, else the cutter of the CL
-// geometry; a negative radius is taken positive.
-float RayonEnService(NoyauAncien& k)
-{
-    const Interpreteur& in = Dec(k).in;
-    for (int i = 0; i < k.outils.nombre; ++i)
-        if (k.outils.outils[size_t(i)].numero == in.outilCourant) return std::fabs(RayonOutil(k, i));
-    return std::fabs(in.geometrieOutil[0]) * 0.5f;
-}
-
 void FinPolaire(NoyauAncien& k)
 {
     Traduction& tr = Dec(k).tr;
@@ -61,8 +54,23 @@ void FinPolaire(NoyauAncien& k)
     tr.modePolaire = 0;
 }
 
-// Spline mode ends: the collected spline would be executed (spline moves are not built).
-void FinSpline(NoyauAncien& k) { Dec(k).tr.modeSpline = 0; }
+// Spline mode ends: the collected spline is executed.
+void FinSpline(NoyauAncien& k)
+{
+    Traduction& tr = Dec(k).tr;
+    if (!tr.modeSpline) return;
+    tr.modeSpline = 0;
+    DeplacementSpline(k);
+}
+
+// The code function of the block's next word, or -1.
+int FonctionSuivante(NoyauAncien& k)
+{
+    const EtatDecodeur& d = Dec(k);
+    const int i = d.lec.curseur;
+    if (i < 0 || i >= d.bloc.nbMots || d.bloc.mots[i].code < 0) return -1;
+    return FonctionDuSlot(k, d.bloc.mots[i].code);
+}
 
 void Compensation(NoyauAncien& k, int cote, int action)
 {
@@ -145,6 +153,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         FinSpline(k);
         FixeModeMouvement(k, 0);
         FinPolaire(k);
+        if (f == 11 && Type(k) == 5) BasculePointSauve(k);
         ChoisitG(k, 1, {0, 1, 2, 3});
         break;
     case 2:
@@ -298,6 +307,54 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         tr.repereLocal = 1;
         RecalculeProgrammes(k);
         break;
+    case 53:
+        if (d.tr.familleOrigine >= 0) {
+            ChoisitOrigine(k, d.tr.familleOrigine);
+        } else if (Type(k) == 4 || Type(k) == 15) {
+            // Machine coordinates for the block: the origin is kept to come back to.
+            tr.origineSauvee = tr.origineCourante;
+            std::memcpy(tr.offsetsSauves, tr.offsetsOrigine, sizeof tr.offsetsSauves);
+            for (int v : {2, 3})
+                for (float& x : tr.offsetsOrigine[v]) x = 0.0f;
+            TraceEtat(k, 11);
+            ChoisitOrigine(k, 0);
+            tr.repereLocal = 1;
+            tr.machineUnBloc = 1;
+            RecalculeProgrammes(k);
+        } else {
+            ChoisitOrigine(k, 0);
+        }
+        break;
+    case 54: {
+        if (e.action != 2) {
+            ChoisitOrigine(k, 1);
+            break;
+        }
+        const int decimale = int((valeur + 0.001f - e.numero) * 10.0f);
+        if (decimale == 1) {
+            ChoisitOrigine(k, 7);
+        } else if (decimale == 2) {
+            float prg = 0.0f;
+            if (LitMotBloc(k, FN_PRG, &prg) != 0) return false;
+            // G54.2 Pn: the axis offsets of the variables of the fixture table.
+            for (int i = 0; i < 9 && d.cfg.entiers[58] >= 0; ++i)
+                if (d.cfg.entiers[i] >= 0)
+                    tr.offsetsOrigine[1][i] = ValeurVariableParNumero(k, 3, d.cfg.entiers[58] + d.cfg.entiers[i]);
+            MouvementEnAttente(k);
+            Action(k, 3, 2.0f, 61.0f, prg);
+            EffacePointProgramme(k);
+        } else {
+            ChoisitOrigine(k, 1);
+        }
+        break;
+    }
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59: ChoisitOrigine(k, f - 53); break;
+    case 62: ChoisitOrigine(k, RangOrigine(k, ValeurVariableParNumero(k, 3, 1))); break;
+    case 164: ChoisitOrigine(k, 8); break;
     case 60:
     case 61:
         MouvementEnAttente(k);
@@ -345,6 +402,14 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         // A call of a section of the program's own text (its numbers follow).
         MouvementEnAttente(k);
         Action(k, 7, -1.0f, -1.0f);
+        break;
+    case 78:
+        if (FonctionSuivante(k) == FN_VAR_3) {
+            // A numbered sub-program: 16 of them a variable.
+            Action(k, 4);
+            tr.nomSousProgramme = std::to_string(16 * int(d.bloc.mots[d.lec.curseur].valeur) + tr.baseSousProgramme);
+            tr.nomEnAttente = 1;
+        }
         break;
     case 79:
         MouvementEnAttente(k);
@@ -457,6 +522,15 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 139:
     case 140: AppelMacroG(k, g); break;
     case 141: tr.splineSortie = -1; break;
+    case 142: {
+        // Spline interpolation collects the points of the blocks that follow.
+        SplineCollectee& sp = tr.spline;
+        tr.modeSpline = 1;
+        sp = SplineCollectee{};
+        sp.ordre = 4;
+        sp.depart[0] = in.positionOutil[0], sp.depart[1] = in.positionOutil[1], sp.depart[2] = in.positionOutil[2];
+        break;
+    }
     case 143:
     case 144:
         for (float& v : in.comp.decalageApplique) v = 0.0f;
@@ -468,6 +542,26 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 148:
     case 149:
     case 150: Compensation(k, 45 + f - 147, 0); break;
+    case 151:
+        Action(k, 28);
+        ArgumentsLocaux(k, false);
+        break;
+    case 152: {
+        // The end of a modal call: its arguments and their local variables are released.
+        CycleFixe(k, 0);
+        const int suivant = d.lec.niveau + 1;
+        if (suivant >= 0 && suivant < NB_NIVEAUX_BANDE) {
+            NiveauBande& n = d.lec.niveaux[suivant];
+            for (int j = 0; j < NB_ARGUMENTS_NIVEAU; ++j) {
+                if (n.argumentDonne[j] != 1) continue;
+                n.argumentDonne[j] = 0;
+                n.arguments[j] = 0.0f;
+                if (d.cfg.entiers[25] < 0) continue;
+                if (VariableControleur* v = TrouveVariable(k, 1, 4, d.cfg.entiers[25] + j)) RelacheVariable(k, v);
+            }
+        }
+        break;
+    }
     case 157:
     case 158:
     case 159: CycleFixe(k, 77 + f - 157); break;
@@ -511,14 +605,45 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
             PoseEtatG(k, f, 1.0f);
             break;
         }
-        if (f >= 53 && f <= 59) break; // origin selection: an empty routine here
-        return false;                  // "continue": the search goes on
+        return false; // "continue": the search goes on
     }
     (void)valeur;
     return true;
 }
 
 } // namespace
+
+float RayonEnService(NoyauAncien& k)
+{
+    const Interpreteur& in = Dec(k).in;
+    for (int i = 0; i < k.outils.nombre; ++i)
+        if (k.outils.outils[size_t(i)].numero == in.outilCourant) return std::fabs(RayonOutil(k, i));
+    return std::fabs(in.geometrieOutil[0]) * 0.5f;
+}
+
+void ChoisitOrigine(NoyauAncien& k, int n)
+{
+    Traduction& tr = Dec(k).tr;
+    if (n < 0 || n >= NB_ORIGINES) return;
+    // The origin's axis values and axis offsets are the first two offset vectors; origin 0
+    // is the machine's.
+    tr.origineCourante = n;
+    for (int i = 0; i < 9; ++i) {
+        tr.offsetsOrigine[0][i] = n ? k.decodeur.origines[n][i] : 0.0f;
+        tr.offsetsOrigine[1][i] = n ? tr.originesB[n][i] : 0.0f;
+    }
+    TraceEtat(k, 23);
+    TraceEtat(k, 11);
+}
+
+int RangOrigine(NoyauAncien& k, float v)
+{
+    if (v == 0.0f) return 0;
+    const int* t = k.decodeur.numerosOrigines;
+    for (int i = 0; i < NB_ORIGINES - 1; ++i)
+        if (float(t[i]) == v) return i + 1;
+    return 0;
+}
 
 void PoseEtatG(NoyauAncien& k, int f, float v)
 {
@@ -750,6 +875,7 @@ int TraiteCodeG(NoyauAncien& k, float valeur)
         ArreteTrace(k);
         return 1;
     }
+    d.tr.familleOrigine = -1;
     if (d.cfg.varianteSiemens840d && g >= 501 && g <= 599) {
         d.tr.familleOrigine = g - 500;
         g = 500;

@@ -25,3 +25,10 @@ void RazRepereProgramme(NoyauAncien& k);
 void RecalculeProgrammes(NoyauAncien& k);
 // The modal flag of a G function (its slot: its number, or itself for -1; never an unmapped one).
 void PoseEtatG(NoyauAncien& k, int fonction, float valeur);
+// Origin n of the origin table becomes the current one (0: the machine's own).
+void ChoisitOrigine(NoyauAncien& k, int n);
+// The 1-based position of v in the origin-number table; 0 when absent or v is 0.
+int RangOrigine(NoyauAncien& k, float v);
+// The radius of the tool in use: its entry of the tool table, else the cutter of the CL
+// geometry; a negative radius is taken positive.
+float RayonEnService(NoyauAncien& k);

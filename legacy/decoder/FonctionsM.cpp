@@ -1,5 +1,6 @@
 #include "legacy/decoder/FonctionsM.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "legacy/decoder/ActionsBloc.h"
@@ -68,6 +69,8 @@ void Commentaire(NoyauAncien& k)
     if (b.commentaire) SignaleMessage(k, 2, b.texteCommentaire.c_str());
 }
 
+} // namespace
+
 // The local variables of the FANUC local base become the arguments of the next level.
 void ArgumentsLocaux(NoyauAncien& k, bool relache)
 {
@@ -86,6 +89,24 @@ void ArgumentsLocaux(NoyauAncien& k, bool relache)
         if (relache) RelacheVariable(k, v);
     }
 }
+
+void BasculePointSauve(NoyauAncien& k)
+{
+    Traduction& tr = Dec(k).tr;
+    Interpreteur& in = Dec(k).in;
+    if (tr.etatPointSauve == 0) {
+        tr.etatPointSauve = 2;
+    } else if (tr.etatPointSauve == 2) {
+        tr.etatPointSauve = 0;
+    } else {
+        std::copy(tr.pointSauve, tr.pointSauve + 3, in.positionOutil);
+        std::copy(tr.pointSauve, tr.pointSauve + 3, in.positionPrecedente);
+        for (int i = 0; i < 9; ++i) in.axes[1 + i] = tr.axesSauves[i];
+        tr.etatPointSauve = 0;
+    }
+}
+
+namespace {
 
 // Runs M function f; false when it lets the search go on.
 bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
@@ -215,16 +236,7 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         in.cycle.fin = 0;
         in.cycle.etat = 2;
         tr.drapeauBascule = 1;
-        if (tr.etatPointSauve == 0)
-            tr.etatPointSauve = 2;
-        else if (tr.etatPointSauve == 2)
-            tr.etatPointSauve = 0;
-        else {
-            std::copy(tr.pointSauve, tr.pointSauve + 3, in.positionOutil);
-            std::copy(tr.pointSauve, tr.pointSauve + 3, in.positionPrecedente);
-            for (int i = 0; i < 9; ++i) in.axes[1 + i] = tr.axesSauves[i];
-            tr.etatPointSauve = 0;
-        }
+        BasculePointSauve(k);
         break;
     case 89:
         tr.mouvementBloc = 1;

@@ -12,3 +12,9 @@ struct NoyauAncien;
 int TraiteCodeM(NoyauAncien& k, float valeur);
 // Writes a command of plain values and keywords (non-zero first: a keyword) and executes it.
 void EmetCommande(NoyauAncien& k, int code, std::initializer_list<std::pair<int, float>> mots);
+// The local variables of the local base become the arguments of the next level (released
+// when `relache`); nothing without a local base.
+void ArgumentsLocaux(NoyauAncien& k, bool relache);
+// The saved-point toggle of MAHO cycle calls: 0 and 2 alternate; a saved point (state 1)
+// becomes the current point again.
+void BasculePointSauve(NoyauAncien& k);

@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "legacy/decoder/BSpline.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/Compensation.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/decoder/TempsUsinage.h"
 #include "legacy/kernel/Geometrie2D.h"
@@ -196,4 +199,67 @@ int EcritBlocCirculaire(NoyauAncien& k)
     std::memcpy(in.positionOutil, a.fin, sizeof a.fin);
     FinDeplacement(k);
     return 1;
+}
+
+int EcritSpline(NoyauAncien& k, int genre, int ordre, int nbNoeuds, const float* noeuds, const float* points)
+{
+    // The spline record (its order and knot count), then the curve sampled into motion
+    // records of mode 6, so that the path shows it; the length of the samples.
+    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 33);
+    if (!e) return -1;
+    e->code = int16_t(genre);
+    MotEntier(e, 0, ordre);
+    MotEntier(e, 1, nbNoeuds);
+    const int premier = int(k.trajet.enregistrements.size()) - 1;
+    const float u0 = noeuds[ordre - 1], u1 = noeuds[nbNoeuds - ordre];
+    constexpr int PAS = 32;
+    float precedent[3];
+    float longueur = 0.0f;
+    for (int i = 0; i <= PAS; ++i) {
+        const float u = i == PAS ? u1 - 1e-6f * (u1 - u0) : u0 + (u1 - u0) * float(i) / float(PAS);
+        float p[4] = {};
+        if (!EvalueCourbeBSpline(3, 0, 1, ordre - 1, nbNoeuds, noeuds, points, u, p, nullptr, nullptr)) continue;
+        if (i > 0) longueur += Vect3Distance(precedent, p);
+        std::memcpy(precedent, p, sizeof precedent);
+        if (i > 0) EcritOutil(k, 6, p);
+    }
+    Dec(k).in.longueurSpline = longueur;
+    return premier;
+}
+
+int DeplacementSpline(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    SplineCollectee& s = d.tr.spline;
+    in.modeMouvement = 6;
+    const int n = int(s.noeuds.size());
+    if (n == 0 || s.points.size() < size_t(4 * n)) return 1;
+    const int o = s.ordre < 2 ? 2 : s.ordre;
+    float somme = 0.0f;
+    int dernier = -1;
+    for (int debut = 0; debut < n;) {
+        int fin = debut + 1;
+        while (fin < n && s.noeuds[size_t(fin)] >= s.noeuds[size_t(fin - 1)]) ++fin;
+        const int nb = fin - debut;
+        if (nb - o >= 1) {
+            // The run's control points are those of its knots, in order.
+            const float* noeuds = s.noeuds.data() + debut;
+            const float* points = s.points.data() + 4 * debut;
+            const float* p = points + 4 * (nb - o - 1);
+            std::memcpy(in.positionOutil, p, 3 * sizeof(float));
+            AxesCibles(k);
+            const int r = EcritSpline(k, 6, o, nb, noeuds, points);
+            if (r < 0) return 3;
+            somme += in.longueurSpline;
+            dernier = r;
+            FinDeplacement(k);
+        }
+        debut = fin;
+    }
+    in.modeMouvement = 6;
+    if (dernier >= 0) TempsSegmentSpline(k, dernier, somme);
+    RecalculeProgrammes(k);
+    s = SplineCollectee{};
+    return 0;
 }

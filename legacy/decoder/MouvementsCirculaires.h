@@ -10,3 +10,11 @@ void ExecuteArc(NoyauAncien& k, int drapeau);
 // 1 when a block was written, 0 when no axis word changed and the motion mode stayed.
 int EcritBlocLineaire(NoyauAncien& k);
 int EcritBlocCirculaire(NoyauAncien& k);
+// The spline collected by the translation (knots and weighted control points) executed: one
+// spline a run of increasing knots, each moving the tool to its last control point and
+// written as a spline record with its sampled points; one time for their summed length.
+// 0 done, 1 no points, 3 a record could not be made.
+int DeplacementSpline(NoyauAncien& k);
+// The spline record of kind `genre` and its samples; the index of the spline record, -1 when
+// none could be made. The length goes to the interpreter's spline length.
+int EcritSpline(NoyauAncien& k, int genre, int ordre, int nbNoeuds, const float* noeuds, const float* points);

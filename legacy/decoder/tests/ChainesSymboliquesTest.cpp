@@ -82,7 +82,7 @@ TEST_F(Chaines, LeGenerateurEcritUnSousProgrammeQuiEstLu)
     EXPECT_EQ(r.erreurs, 0) << rapport;
     // The three blocks of the tape and the four lines of the generated sub-program.
     EXPECT_EQ(r.blocs, 7) << rapport;
-    EXPECT_NE(Dec(k).commande.texte.find("PGM,1234"), std::string::npos);
+    EXPECT_NE(Dec(k).commande.texte.find("PGM,1234"), std::string::npos) << Dec(k).commande.texte << rapport;
     // Its call of G77 with the cycle's parameters is read: no function takes that number here.
     EXPECT_NE(rapport.find("G77"), std::string::npos) << rapport;
 }

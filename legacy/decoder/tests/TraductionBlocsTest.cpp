@@ -2,12 +2,14 @@
 // decoded through the block actions and the motion commands; the path worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/FonctionsParametres.h"
 #include "legacy/decoder/RunDecodeur.h"
 #include "legacy/decoder/VariablesControleur.h"
@@ -183,4 +185,94 @@ TEST(CompareValeurs, SixGenresAuMillimePres)
                {5, 0.9995f, 1.0f, 1}, {5, 0.9f, 1.0f, 0},  {6, 1.1f, 1.0f, 1},    {6, 1.0f, 1.0f, 0},
                {7, 0.0f, 5.0f, 1}};
     for (const auto& c : cas) EXPECT_EQ(CompareValeurs(c.genre, c.a, c.b), c.attendu) << c.genre << " " << c.a;
+}
+
+TEST_F(TapesTraduites, OriginesDeTravailEtCoordonneesMachine)
+{
+    Configure();
+    // Origin 1 at (100, 50, 0); origin 2 at (-20, 0, 5) with an axis offset of 1 on X.
+    k.decodeur.origines[1][0] = 100, k.decodeur.origines[1][1] = 50;
+    k.decodeur.origines[2][0] = -20, k.decodeur.origines[2][2] = 5;
+    Dec(k).tr.originesB[2][0] = 1;
+    Decode("%\nO40\nN1 G90 G54 G0 X10. Y0 Z0\nN2 G55 X10. Y0 Z0\nN3 G53 X10.\nN4 X0\nN5 G54 Z2.\nN6 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    // G55 adds its values and its offset; G53 is machine coordinates for its block only (Y
+    // and Z keep their machine values there); G55 is back at N4.
+    Verifie(Trajet(false), {{110, 50, 0}, {-9, 0, 5}, {10, 0, 5}, {-19, 0, 5}, {-19, 0, 2}});
+    EXPECT_EQ(Dec(k).tr.origineCourante, 1);
+
+    // An origin defined by number from the current one (ORG), then selected by G56.
+    k.trajet.enregistrements.clear();
+    Configure("code=ORG2,ORG,1,47\n");
+    k.decodeur.origines[1][0] = 100, k.decodeur.origines[1][1] = 50;
+    Decode("%\nO41\nN1 G90 G54\nN2 ORG3 X5. Y-5.\nN3 G56 G0 X1. Y0 Z0\nN4 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    Verifie(Trajet(false), {{106, 45, 0}});
+    EXPECT_EQ(RangOrigine(k, 3.0f), 3);
+}
+
+TEST_F(TapesTraduites, RainureEtPocheMahoLuesSurLaBande)
+{
+    Configure("", "maho.cfg");
+    // Tool 1, of diameter 10. G88 defines a slot 60 long and 30 wide, 10 deep, returning 2
+    // above the point; G89 a pocket of radius 20 (R), stepover 70 % (I), counter-clockwise
+    // (J-1). G79 calls the cycle at its point.
+    k.outils.nombre = 1;
+    OutilAncien& o = k.outils.outils[0];
+    o.numero = 1, o.genre = 1, o.rayon = 5.0f;
+    Decode("%\nN1 G17 G90 G0 X0 Y0 Z10 T1\nN2 G88 X60 Y30 Z-10 B2\nN3 G79 X50 Y20 Z0\n"
+           "N4 G89 Z-5 B2 R20 I70 J-1\nN5 G79 X0 Y0 Z0\nN6 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    // The moves without the arcs' steps (an arc leaves its end point, code 13).
+    Points p;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+        if (e.genre == 2 && (e.code == 0 || e.code == 1 || e.code == 13))
+            p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
+    // The slot at (50, 20): from the start level (Z10) to R (the point's level), down to
+    // Z-10; oblongs at radii 7 and 10 (final 15 - 5) whose straight sides run 30 along Y
+    // (60 - 2 x 15); back to 2 above the point. The pocket at (0, 0) starts where the slot
+    // left the tool (Z2): circles at 7, 14 and exactly 15 (20 - 5), then 2 above.
+    Verifie(p, {{0, 0, 10},    {50, 20, 10},  {50, 20, 0},   {50, 20, -10}, {50, 50, -10}, {57, 50, -10},
+                {43, 50, -10}, {43, 20, -10}, {57, 20, -10}, {57, 50, -10}, {50, 50, -10}, {60, 50, -10},
+                {40, 50, -10}, {40, 20, -10}, {60, 20, -10}, {60, 50, -10}, {50, 20, 2},   {0, 0, 2},
+                {0, 0, 0},     {0, 0, -5},    {7, 0, -5},    {7, 0, -5},    {0, 0, -5},    {14, 0, -5},
+                {14, 0, -5},   {0, 0, -5},    {15, 0, -5},   {15, 0, -5},   {0, 0, -5},    {0, 0, 2}});
+    std::vector<int> cycles;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+        if (e.genre == 15) cycles.push_back(e.code);
+    EXPECT_EQ(cycles, (std::vector<int>{88, 89}));
+    // J-1 turns the pocket counter-clockwise.
+    EXPECT_EQ(Dec(k).in.cycle.modeArcPoche, 3);
+}
+
+TEST_F(TapesTraduites, SplineCollecteeExecuteeParG1)
+{
+    Configure("fonction_g=142,142,1\n");
+    Decode("%\nO50\nN1 G90 G0 X0 Y0 Z0\nN2 G142\n");
+    // A clamped cubic of four points (0,0) (10,20) (30,20) (40,0), then, its knots
+    // decreasing, a second one back to (0,0); G1 ends the spline mode and runs them. Each
+    // knot brought a point: a run of eight knots uses the first four of its points.
+    SplineCollectee& s = Dec(k).tr.spline;
+    ASSERT_EQ(Dec(k).tr.modeSpline, 1);
+    s.noeuds = {0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1};
+    const float p[16][2] = {{0, 0},  {10, 20},  {30, 20},  {40, 0}, {40, 0}, {40, 0}, {40, 0}, {40, 0},
+                            {40, 0}, {30, -20}, {10, -20}, {0, 0},  {0, 0},  {0, 0},  {0, 0},  {0, 0}};
+    for (const auto& q : p) s.points.insert(s.points.end(), {q[0], q[1], 0.0f, 1.0f});
+    const float avant = Dec(k).tempsUsinage;
+    Dec(k).in.avanceMinute = 600.0f;
+    ASSERT_EQ(TraiteCodeG(k, 1.0f), 0);
+    EXPECT_EQ(Dec(k).tr.modeSpline, 0);
+    int splines = 0;
+    bool milieu = false;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
+        splines += e.genre == 33;
+        // The curve at u = 0.5: (P0 + 3 P1 + 3 P2 + P3) / 8 = (20, 15).
+        if (e.genre == 2 && e.code == 6 && std::fabs(e.valeurs[0] - 20) < 1e-3f && std::fabs(e.valeurs[1] - 15) < 1e-3f)
+            milieu = true;
+    }
+    EXPECT_EQ(splines, 2);
+    EXPECT_TRUE(milieu);
+    EXPECT_NEAR(Dec(k).in.positionOutil[0], 0.0f, 1e-4f);
+    EXPECT_GT(Dec(k).tempsUsinage, avant);
+    EXPECT_TRUE(s.noeuds.empty());
 }
