@@ -95,7 +95,7 @@ void DecodageIso(benchmark::State& state)
             return;
         }
         ulvo->SetListeRecords(&store);
-        ulvo->SetEnregistrement(true);
+        ulvo->GetDrapeaux().SetEnregistrement(true);
         state.ResumeTiming();
 
         CValeur nom;
@@ -107,7 +107,7 @@ void DecodageIso(benchmark::State& state)
         while (ulvo->Pas()) {}
 
         state.PauseTiming();
-        if (ulvo->GetPile().GetStatutArret() != ARRET_FIN || ulvo->GetNombreErreurs() != 0) {
+        if (ulvo->GetPile().GetStatutArret() != ARRET_FIN || ulvo->GetDrapeaux().GetNombreErreurs() != 0) {
             state.SkipWithError("the program did not run to its end without errors");
             return;
         }

@@ -12,6 +12,7 @@
 #include "controller/macros/CMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +54,8 @@ void BoucleMacro(benchmark::State& state)
     }
     CMacro* boucle = u.TrouveMacroNom("BOUCLE");
     // The loop runs 3n statements without motion: lift the statement limit for it alone.
-    const CUlvo::LimitesSansMouvement avant = CUlvo::GetLimitesSansMouvement();
-    CUlvo::SetLimitesSansMouvement({0, avant.secondes});
+    const ServicesUlvo::LimitesSansMouvement avant = ServicesUlvo::GetLimitesSansMouvement();
+    ServicesUlvo::SetLimitesSansMouvement({0, avant.secondes});
     long instructions = 0;
     for (auto _ : state) {
         try {
@@ -65,7 +66,7 @@ void BoucleMacro(benchmark::State& state)
         }
         instructions += 3 * n + 3;
     }
-    CUlvo::SetLimitesSansMouvement(avant);
+    ServicesUlvo::SetLimitesSansMouvement(avant);
     // The loop computed what it should: the sum of I%7 for I from 1 to n.
     long attendu = 0;
     for (long i = 1; i <= n; ++i) attendu += i % 7;
@@ -109,8 +110,8 @@ void BranchesNonPrises(benchmark::State& state)
         return;
     }
     CMacro* branches = u.TrouveMacroNom("BRANCHES");
-    const CUlvo::LimitesSansMouvement avant = CUlvo::GetLimitesSansMouvement();
-    CUlvo::SetLimitesSansMouvement({0, avant.secondes});
+    const ServicesUlvo::LimitesSansMouvement avant = ServicesUlvo::GetLimitesSansMouvement();
+    ServicesUlvo::SetLimitesSansMouvement({0, avant.secondes});
     long lignes = 0;
     for (auto _ : state) {
         try {
@@ -121,7 +122,7 @@ void BranchesNonPrises(benchmark::State& state)
         }
         lignes += 8 * n + 2;
     }
-    CUlvo::SetLimitesSansMouvement(avant);
+    ServicesUlvo::SetLimitesSansMouvement(avant);
     std::string texte = "J";
     char* reste = nullptr;
     CValeur* j = nullptr;

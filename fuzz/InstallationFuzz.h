@@ -15,6 +15,7 @@
 #include "apps/dev-gamme/RecalculGamme.h"
 #include "apps/dev-gamme/SimulationGamme.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "engines/demarrage/InstallationMoteur.h"
 #include "fuzz/OutilsFuzz.h"
 #include "services/application/ObjetsProgramme.h"
@@ -37,10 +38,10 @@ inline const std::string& InstallationFuzz()
         ::setenv("ORVANIX_HKLM", (r / "data/registry/HKLM.reg").c_str(), 1);
         ::setenv("ORVANIX_HKCU", (r / "HKCU.reg").c_str(), 1);
         ::setenv("XHMTMP", (r / "tmp").c_str(), 1);
-        CUlvo::LimitesSansMouvement limites;
+        ServicesUlvo::LimitesSansMouvement limites;
         limites.instructions = 20000;
         limites.secondes = 2;
-        CUlvo::SetLimitesSansMouvement(limites);
+        ServicesUlvo::SetLimitesSansMouvement(limites);
         InstalleMoteur();
         if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) return {};
         FILE* rien = std::fopen("/dev/null", "w");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "engines/batch/NCBatchCluster.h"
 #include "engines/batch/NCLanceurBatch.h"
 #include "engines/demarrage/InstallationMoteur.h"
@@ -137,9 +138,9 @@ static int LanceBatch(int argc, char** argv)
     action.sa_flags = SA_RESETHAND; // a second signal ends the program at once
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    CUlvo::ServicesApplication services;
+    ServicesUlvo::ServicesApplication services;
     services.annulation = Annulation;
-    CUlvo::SetServicesApplication(services);
+    ServicesUlvo::SetServicesApplication(services);
     CrochetModeBatch = ModeBatch;
 
     std::printf("installation: %s\n", GetRepertoireInstallation().c_str());

@@ -16,6 +16,7 @@
 #include "engines/batch/SimulationSansFenetre.h"
 #include "engines/batch/VerrouTravail.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "core/files/NCFile.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"
@@ -318,10 +319,10 @@ int RecalculeGamme(const char* fichier, FILE* sortie, const ReglagesSimulation* 
 {
     std::fprintf(sortie, "plan %s\n", fichier);
     JournalRecalcul journal(sortie);
-    CUlvo::ServicesApplication services;
+    ServicesUlvo::ServicesApplication services;
     services.traiteMessages = MontreProgression;
     services.annulation = Annulation;
-    CUlvo::SetServicesApplication(services);
+    ServicesUlvo::SetServicesApplication(services);
 
     std::error_code e;
     const fs::path plan = fs::absolute(fichier, e);

@@ -19,6 +19,7 @@
 #include "apps/dev-gamme/SimulationGamme.h"
 #include "engines/demarrage/InstallationMoteur.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "platform/registry/WinRegistry.h"
 #include "services/application/ObjetsProgramme.h"
 
@@ -37,7 +38,7 @@ const char* const kUsage =
 
 int Usage(const char* programme, const std::string& erreur)
 {
-    const CUlvo::LimitesSansMouvement defaut;
+    const ServicesUlvo::LimitesSansMouvement defaut;
     if (!erreur.empty()) std::fprintf(stderr, "%s: %s\n", programme, erreur.c_str());
     std::fprintf(erreur.empty() ? stdout : stderr, kUsage, programme, defaut.instructions, defaut.secondes);
     return erreur.empty() ? 0 : 64;
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const char* utilisateur = "demo";
     std::string home;
-    CUlvo::LimitesSansMouvement limites;
+    ServicesUlvo::LimitesSansMouvement limites;
     ReglagesSimulation simulation;
     bool simule = false;
     std::vector<const char*> plans;
@@ -135,7 +136,7 @@ int main(int argc, char** argv)
     action.sa_flags = SA_RESETHAND; // a second signal ends the program at once
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    CUlvo::SetLimitesSansMouvement(limites);
+    ServicesUlvo::SetLimitesSansMouvement(limites);
 
     InstalleMoteur();
     if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) {

@@ -15,6 +15,7 @@
 #include "controller/ulvo/CBloc.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/records/ListeRecords.h"
@@ -221,8 +222,8 @@ bool CUlvo::IsEcriturePropre(int id) { return EcriturePropre(id); }
 
 void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element, int indice)
 {
-    if (s_lectureInterne) {
-        s_lectureInterne(this, id, positions, element);
+    if (const ServicesUlvo::LectureInterne lecture = ServicesUlvo::GetLectureInterne()) {
+        lecture(this, id, positions, element);
         return;
     }
     // Most built-ins hold their value as written: only those LitVariableSysteme fills are read.
@@ -233,8 +234,8 @@ void CUlvo::LitVariableInterne(int id, const int* positions, CValeur* element, i
 void CUlvo::EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur,
                                  const char* texte, int indice)
 {
-    if (s_ecritureInterne) {
-        s_ecritureInterne(this, id, positions, element, valeur, texte);
+    if (const ServicesUlvo::EcritureInterne ecriture = ServicesUlvo::GetEcritureInterne()) {
+        ecriture(this, id, positions, element, valeur, texte);
         return;
     }
     // Most built-ins only store the value: neither their index nor their name is needed,
@@ -417,9 +418,9 @@ bool CUlvo::EcritVariableSysteme(int id, int indice, CValeur* element, const CVa
     }
     const int ancienNumero = id == VS_NCOR && indice == 0 ? EntierOu(element, -1) : 0;
     const bool ancienDefini = element->IsDefinie();
-    if (id == VS_ORG || id == VS_MACHORG) MarqueNiveau(MARQUE_ORIGINES);
+    if (id == VS_ORG || id == VS_MACHORG) MarqueNiveau(EtatModalUlvo::MARQUE_ORIGINES);
     if (id == VS_PGP) {
-        MarqueNiveau(MARQUE_PGP);
+        MarqueNiveau(EtatModalUlvo::MARQUE_PGP);
         SetProgrammeBloc(PROGRAMMES_PGP + indice, true);
     }
     element->Libere();
@@ -696,7 +697,7 @@ int PiloteMoteur(CUlvo& u, NCMachineEntite* porteur, int message)
         SignaleErreurInterpreteur(&u, "%s", TexteMessageMachine(MsgMachine::GROUPE, message).c_str());
         return -1;
     }
-    int sens = u.GetSensBroche().IsNumerique() ? u.GetSensBroche().GetEntier() : 0;
+    int sens = u.GetOutil().GetSensBroche().IsNumerique() ? u.GetOutil().GetSensBroche().GetEntier() : 0;
     if (sens != 0 && sens != 7 && sens != 8) sens = 7;
     a->SetMoteur(sens, a->GetValeurMoteur());
     const int indice = machine->GetEntites().Indice(a);

@@ -100,7 +100,7 @@ void MetAJourCorrectionRayon(CUlvo& ulvo)
     NCEtatCanal* c = ulvo.GetEtatCanal();
     if (!c) return;
     NCCompRayon& comp = c->m_compRayon;
-    if (ulvo.IsEnregistrement()) {
+    if (ulvo.GetDrapeaux().IsEnregistrement()) {
         const CValeur* mode = ulvo.GetDefinition().ElementSysteme(VS_TCOR_MODE);
         const CValeur* type = ulvo.GetDefinition().ElementSysteme(VS_TCOR);
         const CValeur* numero = ulvo.GetDefinition().ElementSysteme(VS_NCOR, 1);
@@ -137,7 +137,7 @@ void MetAJourCorrectionLongueur(CUlvo& ulvo, bool change)
     // Current (th), reference (val), computed (v3) and second reference (v4) vectors.
     NCCorrLongueur& corr = *c->m_pCorrLongueur;
     const NCVecteur3D zero(0.0f, 0.0f, 0.0f);
-    if (ulvo.IsEnregistrement()) {
+    if (ulvo.GetDrapeaux().IsEnregistrement()) {
         const CValeur* ncor = ulvo.GetDefinition().ElementSysteme(VS_NCOR, 0);
         if (ncor && ncor->IsDefinie()) {
             corr.m_nNumero = ncor->GetEntier();

@@ -88,7 +88,7 @@ void CUlvo::AppliqueEnvironnement(NCMachineEnviron* env)
 
     // Merged by tool and corrector number into the controller's table.
     for (UINT i = 0; i < env->GetCorrectors().GetNombre(); ++i)
-        if (const NCCorrector* c = env->GetCorrectors().Element(i)) GetCorrecteurs().AjouteOuFusionne(*c);
+        if (const NCCorrector* c = env->GetCorrectors().Element(i)) m_outil.GetCorrecteurs().AjouteOuFusionne(*c);
 
     unsigned masque = 0;
     for (int j = 0; j < m_def.nbOpSkip && j < env->GetNbOpskips(); ++j)

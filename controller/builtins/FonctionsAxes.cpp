@@ -421,7 +421,7 @@ void GetStatePosition(CMacro* macro, const FonctionInterne&, CValeur* argument, 
     CadreFonction cadre(macro, "GetStatePosition", argument);
     if (cadre.Nombre() != 1 && cadre.Nombre() != 2) cadre.Exige(2);
     CUlvo* u = cadre.GetUlvo();
-    const bool macroAxe = u->IsDansMacroAxe();
+    const bool macroAxe = u->GetDrapeaux().IsDansMacroAxe();
     const NCMachinePosition& courante = macroAxe ? u->GetEtatModal().GetPositionSuivanteMacro() : u->GetPosition(0);
     const NCMachinePosition& precedente =
         macroAxe ? u->GetEtatModal().GetPositionPrecedenteMacro() : u->GetEtatModal().GetPositionEnregistree();

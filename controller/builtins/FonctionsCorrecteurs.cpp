@@ -39,7 +39,7 @@ void Setcorr(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     const double valeur = cadre.Reel(2, 3);
     CUlvo* ulvo = cadre.GetUlvo();
     if (!ulvo) return;
-    const int outil = ulvo->IsEvaluationDebug() ? -1 : ulvo->GetNumeroOutilCourant(false);
+    const int outil = ulvo->GetDrapeaux().IsEvaluationDebug() ? -1 : ulvo->GetNumeroOutilCourant(false);
     if (const int champ = ChampDuGenre(genre)) ulvo->EcritCorrecteur(champ, outil, numero, valeur);
 }
 
@@ -53,7 +53,7 @@ void SetCorrTool(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
     const double valeur = cadre.Reel(3, 4);
     CUlvo* ulvo = cadre.GetUlvo();
     if (!ulvo) return;
-    if (ulvo->IsEvaluationDebug())
+    if (ulvo->GetDrapeaux().IsEvaluationDebug())
         outil = -1;
     else if (outil < 0)
         SignaleErreurUlvo(ulvo, "%s",
@@ -99,7 +99,7 @@ void GetCorrTool(CMacro* macro, const FonctionInterne&, CValeur* argument, CVale
     const int numero = cadre.Entier(2, 3);
     CUlvo* ulvo = cadre.GetUlvo();
     if (!ulvo || !resultat) return;
-    if (ulvo->IsEvaluationDebug()) outil = ulvo->GetNumeroOutilCourant(false);
+    if (ulvo->GetDrapeaux().IsEvaluationDebug()) outil = ulvo->GetNumeroOutilCourant(false);
     const NCOutilLibElement* assemblage = ChercheOutilLibElement(GetPlaceOutils(ulvo), outil).element;
     const NCCorrector* c = ulvo->TrouveCorrecteur(outil, numero);
     double valeur = 0.0;

@@ -143,7 +143,7 @@ void Pilote(CUlvo* u, int i, int etat)
 void Broche(CUlvo* u, int etat)
 {
     if (NCEtatCanal* c = u->GetEtatCanal()) c->m_broche.m_nSens = etat;
-    u->SetSensBroche(etat);
+    u->GetOutil().SetSensBroche(etat);
     u->EnregistreEtat(NCConsult::SPINDL);
 }
 
@@ -189,9 +189,9 @@ void SetAuto(CMacro* macro, const FonctionInterne&, CValeur* argument, CValeur*,
     const bool on = cadre.Entier(1, 2) != 0;
     CUlvo* u = cadre.GetUlvo();
     switch (i) {
-    case 0: u->SetMontageAccessoires(on); break;
-    case 1: u->SetMoteursAuto(on, u->IsMoteurAutoTable()); break;
-    case 2: u->SetMoteursAuto(u->IsMoteurAutoTete(), on); break;
+    case 0: u->GetOutil().SetMontageAccessoires(on); break;
+    case 1: u->GetOutil().SetMoteursAuto(on, u->GetOutil().IsMoteurAutoTable()); break;
+    case 2: u->GetOutil().SetMoteursAuto(u->GetOutil().IsMoteurAutoTete(), on); break;
     default: ErreurFatale(u, "%s", TexteMessageFonctions(MsgMachine::GROUPE, MsgMachine::SETAUTO).c_str());
     }
 }

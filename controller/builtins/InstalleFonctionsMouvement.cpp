@@ -1,5 +1,6 @@
 #include "controller/builtins/FonctionsMouvement.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 
 namespace {
 
@@ -18,13 +19,13 @@ void InitialisePositions(CUlvo* ulvo)
 void InstalleFonctionsMouvement()
 {
     static const bool installees = [] {
-        CUlvo::ServicesMouvement s;
+        ServicesUlvo::ServicesMouvement s;
         s.mouvementBloc = MouvementBloc;
         s.metAJourPositionsMachine = PositionsMachine;
         s.prepareMouvementAxes = [](CUlvo* ulvo, bool interpole) { return ulvo->CalculeMouvementBloc(interpole); };
         s.metAJourPositionsAxes = PositionsMachine;
         s.initialisePositions = InitialisePositions;
-        CUlvo::SetServicesMouvement(s);
+        ServicesUlvo::SetServicesMouvement(s);
         InstalleFonctionsCinematiqueSerie();
         InstalleFonctionsTricept();
         InstalleFonctionsEntitesMachine();

@@ -70,7 +70,7 @@ int Option(CUlvo* u)
 }
 
 // The principal axes the block programs are the ones the controller marks.
-bool AxeMarque(CUlvo* u, int axe) { return u->IsAxeProgramme(axe) || u->IsAxeEcrit(axe + 1); }
+bool AxeMarque(CUlvo* u, int axe) { return u->GetEtatModal().IsAxeProgramme(axe) || u->IsAxeEcrit(axe + 1); }
 
 void Execute(CUlvo* u, int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
              std::vector<NCMachinePosition>& enregistrees)

@@ -148,7 +148,7 @@ bool CUlvo::AppliqueOriginesBloc(std::vector<double>& valeurs)
         if (r < 0) continue;
         // The origin shift of a register follows its origin position when one of its axes
         // is programmed.
-        if (IsAxeProgramme(a - 1)) {
+        if (m_modal.IsAxeProgramme(a - 1)) {
             o.m_registres.Set(UINT(r), true);
             if (o.m_position.Get(UINT(r)) != o.m_position2.Get(UINT(r))) {
                 o.m_position.Set(UINT(r), o.m_position2.Get(UINT(r)));
@@ -213,7 +213,7 @@ void CUlvo::CorrectionLongueurBloc()
         const NCConsult::Triedre& t = canal->m_triedreLCor;
         if (t.GetSigne(k) == 0 || t.GetAxe(k) < 0) continue;
         const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, t.GetAxe(k)) : t.GetAxe(k);
-        if (!IsAxeProgramme(a)) continue;
+        if (!m_modal.IsAxeProgramme(a)) continue;
         *v4[k] = v3[k];
         pris = true;
     }
@@ -265,7 +265,7 @@ void CUlvo::PositionMachineBloc()
         m_modal.valeursProgrammees[r] = programme.Get(r);
     // MPOS reads the programmed machine coordinates.
     for (int i = 0; i < EtatModalUlvo::NB_MPOS && size_t(i) < m_modal.valeursProgrammees.size(); ++i)
-        SetMpos(i, m_modal.valeursProgrammees[size_t(i)]);
+        m_modal.SetMpos(i, m_modal.valeursProgrammees[size_t(i)]);
     NCMachinePosition& courante = m_positions[0];
     NCEtatCanal* canal = GetEtatCanal();
     if (m_machine && canal)
@@ -453,7 +453,7 @@ bool CUlvo::MouvementCirculaire()
             const int r = canal->m_triedreCir2.GetAxe(k);
             if (r < 0) continue;
             const int a = m_machine ? m_machine->GetRegistreAxe(m_canal, r) : r;
-            if (IsAxeProgramme(a) && o.m_position.Get(UINT(r)) != o.m_position2.Get(UINT(r))) {
+            if (m_modal.IsAxeProgramme(a) && o.m_position.Get(UINT(r)) != o.m_position2.Get(UINT(r))) {
                 o.m_position.Set(UINT(r), o.m_position2.Get(UINT(r)));
                 due = true;
             }

@@ -17,6 +17,7 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "core/files/NombresTexte.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/RecordsEvenement.h"
@@ -313,8 +314,11 @@ void CUlvo::MouvementFinBloc(int drapeau)
         d[NIVEAU_ELEMENT] = 0;
     }
     if (d[NIVEAU_MOUVEMENT]) {
-        if (s_mouvement.mouvementBloc && s_mouvement.mouvementBloc(this, drapeau)) CopiePositions();
-        if (s_mouvement.metAJourPositionsMachine) s_mouvement.metAJourPositionsMachine(this);
+        if (ServicesUlvo::GetServicesMouvement().mouvementBloc &&
+            ServicesUlvo::GetServicesMouvement().mouvementBloc(this, drapeau))
+            CopiePositions();
+        if (ServicesUlvo::GetServicesMouvement().metAJourPositionsMachine)
+            ServicesUlvo::GetServicesMouvement().metAJourPositionsMachine(this);
         d[NIVEAU_MOUVEMENT] = 0;
     }
 }

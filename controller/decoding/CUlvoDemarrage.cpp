@@ -11,6 +11,7 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "machine/running/NCMachineCanal.h"
 #include "services/messages/NumerosInterpreteur.h"
 
@@ -174,7 +175,8 @@ bool CUlvo::InitialiseExecution()
     m_modal.originesPlan = EtatModalUlvo::OriginesPlan();
     InitialiseDefinition();
     Reinitialise(true);
-    if (s_mouvement.initialisePositions) s_mouvement.initialisePositions(this);
+    if (ServicesUlvo::GetServicesMouvement().initialisePositions)
+        ServicesUlvo::GetServicesMouvement().initialisePositions(this);
     const bool ok = LanceMacroDemarrage(this, "INIT");
     VidePhases();
     return ok;

@@ -11,14 +11,15 @@
 #include "controller/ulvo/MessagesMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
 #include "machine/records/ListeRecords.h"
 #include "services/messages/NumerosInterpreteur.h"
 
-CUlvo::ServicesApplication CUlvo::s_application;
-CUlvo::LimitesSansMouvement CUlvo::s_limites;
-CUlvo::ServicesMouvement CUlvo::s_mouvement;
+ServicesUlvo::ServicesApplication ServicesUlvo::s_application;
+ServicesUlvo::LimitesSansMouvement ServicesUlvo::s_limites;
+ServicesUlvo::ServicesMouvement ServicesUlvo::s_mouvement;
 
 namespace {
 
@@ -70,9 +71,12 @@ bool CUlvo::Pas()
             ++m_drapeaux.compteurPas;
             m_drapeaux.premiereErreur = true;
             if (m_drapeaux.compteurPas > 100) {
-                if (s_application.traiteMessages) s_application.traiteMessages();
+                if (ServicesUlvo::GetServicesApplication().traiteMessages)
+                    ServicesUlvo::GetServicesApplication().traiteMessages();
                 m_drapeaux.compteurPas = 0;
-                if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
+                if (ServicesUlvo::GetServicesApplication().annulation &&
+                    ServicesUlvo::GetServicesApplication().annulation())
+                    throw CArret{ARRET_STOP};
             }
             if (m_pile.nbAppels == 0 || !m_pile.appels[m_pile.nbAppels - 1].contexte) return false;
             CMacro* haut = m_pile.appels[m_pile.nbAppels - 1].contexte;
@@ -147,7 +151,8 @@ void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
         m_secondesSansMouvement += std::chrono::duration<double>(maintenant - m_dernierControle).count();
     m_dernierControle = maintenant;
     m_pasChronometre = true;
-    if (s_application.annulation && s_application.annulation()) throw CArret{ARRET_STOP};
+    if (ServicesUlvo::GetServicesApplication().annulation && ServicesUlvo::GetServicesApplication().annulation())
+        throw CArret{ARRET_STOP};
     if (m_records) {
         const UINT n = m_records->GetNombre();
         if (m_recordsVus > n) m_recordsVus = 0;
@@ -160,8 +165,10 @@ void CUlvo::VerifieMouvement(const CMacro* contexte, int ligne)
         m_recordsVus = n;
     }
     const bool instructions =
-        s_limites.instructions > 0 && double(m_instructionsSansMouvement) >= s_limites.instructions;
-    const bool secondes = s_limites.secondes > 0 && m_secondesSansMouvement >= s_limites.secondes;
+        ServicesUlvo::GetLimitesSansMouvement().instructions > 0 &&
+        double(m_instructionsSansMouvement) >= ServicesUlvo::GetLimitesSansMouvement().instructions;
+    const bool secondes = ServicesUlvo::GetLimitesSansMouvement().secondes > 0 &&
+                          m_secondesSansMouvement >= ServicesUlvo::GetLimitesSansMouvement().secondes;
     if (!instructions && !secondes) return;
     CString nom;
     if (contexte && contexte->IsLocal() && contexte->GetProgramme()) {
@@ -207,7 +214,8 @@ bool CUlvo::ExecuteLignePrincipale(CBloc* bloc)
         BlocSuivant();
         return true;
     }
-    if (s_application.progression) s_application.progression(this, ligne - 1);
+    if (ServicesUlvo::GetServicesApplication().progression)
+        ServicesUlvo::GetServicesApplication().progression(this, ligne - 1);
     if (m_pile.programmeLigne) {
         m_pile.programmeLigne->LibereBlocs();
         m_pile.programmeLigne = nullptr;

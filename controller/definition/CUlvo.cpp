@@ -1,4 +1,5 @@
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,7 +19,7 @@
 #include "machine/values/NCCorrector.h"
 #include "services/messages/NumerosInterpreteur.h"
 
-CUlvo::FabriqueLangage CUlvo::s_fabriqueLangage = CreeLangageMacro;
+ServicesUlvo::FabriqueLangage ServicesUlvo::s_fabriqueLangage = CreeLangageMacro;
 
 namespace {
 
@@ -79,7 +80,6 @@ bool ParAxe(const char* nom)
 
 CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(canal), m_etatEnregistre(new NCEtatCanal)
 {
-    m_outil.correcteurs = std::make_unique<NCListeCorrectors>();
     // The handlers of the code actions and the built-ins, once for the process.
     static const bool installes = (InstalleActionsCode(), InstalleFonctionsGenerales(), true);
     (void)installes;
@@ -93,7 +93,8 @@ CUlvo::CUlvo(NCMachineMove* machine, int canal) : m_machine(machine), m_canal(ca
         m_def.premiereMacro[i] = -1;
         m_def.nombreMacrosLettre[i] = 0;
     }
-    m_langage.reset(s_fabriqueLangage ? s_fabriqueLangage(this) : new CLangageFormules(this));
+    m_langage.reset(ServicesUlvo::GetFabriqueLangage() ? ServicesUlvo::GetFabriqueLangage()(this)
+                                                       : new CLangageFormules(this));
     m_def.variablesSysteme.reserve(DefinitionUlvo::NB_VARIABLES_SYSTEME);
     for (int i = 0; i < DefinitionUlvo::NB_VARIABLES_SYSTEME; ++i) {
         const DefinitionVariable& d = kVariablesSysteme[i];

@@ -15,43 +15,9 @@
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CLecteurDefinition.h"
 #include "controller/macros/FonctionInterne.h"
-#include "controller/ulvo/CUlvo.h"
+#include "controller/definition/ChargeurDefinition.h"
 #include "core/files/NombresTexte.h"
 #include "services/messages/NumerosInterpreteur.h"
-
-struct CUlvo::Chargement {
-    struct Niveau {
-        bool actif = true; // this level's own branch
-        bool pris = false; // a branch of this level was taken
-        bool elseVu = false;
-        int ligne = 0; // the IF line and its file, for a level left open
-        CString fichier;
-        CString texte;
-    };
-    CLecteurDefinition lecteur;
-    std::vector<Niveau> conditions;
-    int sousCode = -1; // table of the open STARTSUBCODE block
-    int ligneSousCode = 0;
-    CString fichierSousCode; // the file of that line: an included file may leave the block open
-    bool erreur = false;
-    bool arret = false; // loading stops at once
-    int numeroLigne = 0;
-    CString ligne;                         // the logical line being processed
-    std::unordered_set<std::string> codes; // name and mask of every code, to refuse a second one
-
-    bool Actif() const
-    {
-        for (const Niveau& n : conditions)
-            if (!n.actif) return false;
-        return true;
-    }
-    bool EnglobantsActifs() const
-    {
-        for (size_t i = 0; i + 1 < conditions.size(); ++i)
-            if (!conditions[i].actif) return false;
-        return true;
-    }
-};
 
 namespace {
 
@@ -77,9 +43,9 @@ bool Absolu(const char* nom) { return nom[0] == '\\' || nom[0] == '/' || (nom[0]
 
 } // namespace
 
-void CUlvo::ErreurLigne(Chargement& c, int message)
+void ChargeurDefinition::ErreurLigne(Chargement& c, int message)
 {
-    SignaleErreurUlvo(this, TexteMessage(message).c_str(), c.numeroLigne, c.ligne.c_str());
+    SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(message).c_str(), c.numeroLigne, c.ligne.c_str());
     c.erreur = true;
 }
 
@@ -87,17 +53,26 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
 {
     if (fichier) m_def.cheminDefinition.SetValeur(fichier);
     if (second) m_def.secondChemin.SetValeur(second);
-    m_drapeaux.definitionChargee = false;
-    m_macroAppelMachine = nullptr;
+    return ChargeurDefinition(*this).Lit();
+}
+
+ChargeurDefinition::ChargeurDefinition(CUlvo& ulvo) : m_ulvo(ulvo), m_def(ulvo.m_def), m_langage(ulvo.m_langage.get())
+{
+}
+
+bool ChargeurDefinition::Lit()
+{
+    m_ulvo.m_drapeaux.definitionChargee = false;
+    m_ulvo.m_macroAppelMachine = nullptr;
     m_def.fonctionsInternes.reset(); // the built-in names are copied anew for the definition
     ResetOptionsChargement();
 
     const char* chemin = m_def.cheminDefinition.IsTexte() ? m_def.cheminDefinition.GetChaine() : "";
-    if (!m_drapeaux.muet) {
+    if (!m_ulvo.m_drapeaux.muet) {
         CString info;
-        info.Format(TexteMessage(MsgInterpreteur::LECTURE_DEFINITION).c_str(),
+        info.Format(CUlvo::TexteMessage(MsgInterpreteur::LECTURE_DEFINITION).c_str(),
                     m_def.secondChemin.IsTexte() ? m_def.secondChemin.GetChaine() : "");
-        Signale(info, false); // informational: not counted
+        m_ulvo.Signale(info, false); // informational: not counted
     }
     // Included files are named relative to the definition's folder.
     m_def.repertoireInclusion.SetValeur(DossierDe(chemin));
@@ -107,12 +82,12 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     // While the definition is read, messages name its file and line.
     struct Lecture {
         explicit Lecture(CUlvo& u) : ulvo(u) { ulvo.m_positionDefinition.active = true; }
-        ~Lecture() { ulvo.m_positionDefinition = PositionDefinition(); }
+        ~Lecture() { ulvo.m_positionDefinition = CUlvo::PositionDefinition(); }
         CUlvo& ulvo;
-    } lecture(*this);
+    } lecture(m_ulvo);
     for (UINT i = 0; i < m_def.codes.GetNombre(); ++i) c.codes.insert(CleCode(*m_def.codes.Element(i)));
     if (!c.lecteur.Ouvre(chemin)) {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin);
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin);
         return false;
     }
     CString physique;
@@ -138,12 +113,12 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
         c.numeroLigne = c.lecteur.GetLigne();
         c.ligne = ligne;
         CString dossier;
-        SepareChemin(c.lecteur.GetNom().c_str(), dossier, m_positionDefinition.fichier);
-        m_positionDefinition.ligne = c.numeroLigne;
+        SepareChemin(c.lecteur.GetNom().c_str(), dossier, m_ulvo.m_positionDefinition.fichier);
+        m_ulvo.m_positionDefinition.ligne = c.numeroLigne;
         try {
             TraiteLigne(c, ligne);
         } catch (const CArret&) {
-            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_ILLISIBLE).c_str(), c.numeroLigne,
+            SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::LIGNE_ILLISIBLE).c_str(), c.numeroLigne,
                               c.ligne.c_str());
             c.erreur = true;
             c.arret = true;
@@ -152,30 +127,31 @@ bool CUlvo::LitDefinition(const char* fichier, const char* second)
     if (!c.arret) {
         // Blocks left open at the end of the file.
         for (const Chargement::Niveau& n : c.conditions) {
-            m_positionDefinition.ligne = n.ligne;
-            m_positionDefinition.fichier = n.fichier;
-            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), n.ligne, n.texte.c_str());
+            m_ulvo.m_positionDefinition.ligne = n.ligne;
+            m_ulvo.m_positionDefinition.fichier = n.fichier;
+            SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), n.ligne,
+                              n.texte.c_str());
             c.erreur = true;
         }
         if (c.sousCode >= 0) {
-            m_positionDefinition.ligne = c.ligneSousCode;
-            m_positionDefinition.fichier = c.fichierSousCode;
-            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), c.ligneSousCode,
+            m_ulvo.m_positionDefinition.ligne = c.ligneSousCode;
+            m_ulvo.m_positionDefinition.fichier = c.fichierSousCode;
+            SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::LIGNE_SYNTAXE).c_str(), c.ligneSousCode,
                               "STARTSUBCODE");
             c.erreur = true;
         }
     }
     c.lecteur.FermeTout();
     if (c.erreur) {
-        m_drapeaux.definitionChargee = false;
-        m_macroAppelMachine = nullptr;
+        m_ulvo.m_drapeaux.definitionChargee = false;
+        m_ulvo.m_macroAppelMachine = nullptr;
         return false;
     }
     TermineChargement();
     return true;
 }
 
-void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
+void ChargeurDefinition::TraiteLigne(Chargement& c, CString& ligneTexte)
 {
     const char* ligne = ligneTexte.c_str();
     const char* p = SauteBlancs(ligne);
@@ -234,7 +210,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
         }
         c.sousCode = n;
         c.ligneSousCode = c.numeroLigne;
-        c.fichierSousCode = m_positionDefinition.fichier;
+        c.fichierSousCode = m_ulvo.m_positionDefinition.fichier;
         return;
     }
     // 10. Codes.
@@ -246,7 +222,7 @@ void CUlvo::TraiteLigne(Chargement& c, CString& ligneTexte)
     ExecuteInstructions(c, ligne);
 }
 
-bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
+bool ChargeurDefinition::TraiteInclusion(Chargement& c, const CString& ligne)
 {
     const char* p = SauteBlancs(ligne.c_str() + 8);
     const char* fin = *p == '"' ? ChercheFermeture(p) : p;
@@ -265,7 +241,7 @@ bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
     }
     if (!c.lecteur.Ouvre(chemin.c_str())) {
         // The file's name, then the line that names it; loading stops.
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::FICHIER_NON_OUVERT).c_str(), chemin.c_str());
         ErreurLigne(c, MsgInterpreteur::LIGNE_ILLISIBLE);
         c.lecteur.FermeTout();
         c.arret = true;
@@ -274,7 +250,7 @@ bool CUlvo::TraiteInclusion(Chargement& c, const CString& ligne)
     return true;
 }
 
-bool CUlvo::TraiteCondition(Chargement& c, const char* texte)
+bool ChargeurDefinition::TraiteCondition(Chargement& c, const char* texte)
 {
     const char* reste = nullptr;
     const int code = m_langage->ReconnaitMotCle(texte, &reste);
@@ -290,7 +266,7 @@ bool CUlvo::TraiteCondition(Chargement& c, const char* texte)
         if (c.conditions.size() >= DefinitionUlvo::CONDITIONS_MAX) return false;
         Chargement::Niveau n;
         n.ligne = c.numeroLigne;
-        n.fichier = m_positionDefinition.fichier;
+        n.fichier = m_ulvo.m_positionDefinition.fichier;
         n.texte = c.ligne;
         n.actif = false;
         n.pris = true;
@@ -336,7 +312,7 @@ bool CUlvo::TraiteCondition(Chargement& c, const char* texte)
     }
 }
 
-bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
+bool ChargeurDefinition::TraiteSousCode(Chargement& c, const char* texte)
 {
     std::vector<std::pair<long, long>> plages;
     const char* p = SauteBlancs(texte);
@@ -358,7 +334,7 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
     }
     if (plages.empty() || *p != ':') return false;
     const CString action(p + 1);
-    std::vector<DefinitionUlvo::SousCode>& table = ChangeSousCodes(c.sousCode);
+    std::vector<DefinitionUlvo::SousCode>& table = m_ulvo.ChangeSousCodes(c.sousCode);
     bool plein = false;
     for (const auto& [a, b] : plages) {
         for (long n = a; n <= b; ++n) {
@@ -378,13 +354,13 @@ bool CUlvo::TraiteSousCode(Chargement& c, const char* texte)
         }
     }
     if (plein) {
-        SignaleErreurUlvo(this, "%s", TexteMessage(MsgInterpreteur::TABLE_SOUS_CODES_PLEINE).c_str());
+        SignaleErreurUlvo(&m_ulvo, "%s", CUlvo::TexteMessage(MsgInterpreteur::TABLE_SOUS_CODES_PLEINE).c_str());
         c.erreur = true;
     }
     return true;
 }
 
-bool CUlvo::TraiteCode(Chargement& c, const char* texte)
+bool ChargeurDefinition::TraiteCode(Chargement& c, const char* texte)
 {
     const char* p = texte;
     const char* finNom = p + std::strcspn(p, ",=");
@@ -427,23 +403,24 @@ bool CUlvo::TraiteCode(Chargement& c, const char* texte)
     code.action = action;
     // The key set answers at once; a key left by an ERASE line is checked in the table.
     if (!c.codes.insert(CleCode(code)).second && m_def.ChercheCode(code.nom.c_str(), code.masque) >= 0) {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CODE_DEJA_DEFINI).c_str(), code.nom.c_str(), code.masque);
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::CODE_DEJA_DEFINI).c_str(), code.nom.c_str(),
+                          code.masque);
         c.erreur = true;
         return true;
     }
-    AjouteCode(code);
+    m_ulvo.AjouteCode(code);
     return true;
 }
 
 // Reads lines up to "ENDMACRO" without keeping them.
-void CUlvo::SauteCorpsMacro(Chargement& c)
+void ChargeurDefinition::SauteCorpsMacro(Chargement& c)
 {
     CString ligne;
     while (c.lecteur.LitLigne(ligne))
         if (Commence(ligne.c_str(), "ENDMACRO", true)) return;
 }
 
-void CUlvo::TraiteMacro(Chargement& c, const char* entete)
+void ChargeurDefinition::TraiteMacro(Chargement& c, const char* entete)
 {
     const char* p = entete;
     const char* finNom = p + std::strcspn(p, "([,");
@@ -508,17 +485,17 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         return;
     }
 
-    CMacro* macro = TrouveMacroNom(nom.c_str());
+    CMacro* macro = m_ulvo.TrouveMacroNom(nom.c_str());
     bool nouvelle = false;
     if (macro) {
         if (ajoute && !parametres.empty()) {
-            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::APPEND_PARAMETRES).c_str(), nom.c_str());
+            SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::APPEND_PARAMETRES).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
         }
         if (!ecrase && !ajoute) {
-            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::MACRO_DEJA_DEFINIE).c_str(), nom.c_str());
+            SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::MACRO_DEJA_DEFINIE).c_str(), nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
@@ -528,7 +505,8 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
         macro = m_def.nbMacros < DefinitionUlvo::MACROS_MAX ? m_langage->CreeMacro(nom.c_str(), entete) : nullptr;
         if (!macro) {
             // A full macro table, or a language without macros: the block is refused.
-            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
+            SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(),
+                              nom.c_str());
             c.erreur = true;
             SauteCorpsMacro(c);
             return;
@@ -540,13 +518,13 @@ void CUlvo::TraiteMacro(Chargement& c, const char* entete)
     for (const CString& param : parametres) m_langage->DeclareParametre(macro, param.c_str());
     if (crochets) m_langage->SetDrapeau(macro, CLangageUlvo::CROCHETS, 1);
     if (!m_langage->ChargeMacro(macro, c.lecteur, !ajoute)) {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::CORPS_MACRO_ILLISIBLE).c_str(), nom.c_str());
         c.erreur = true;
-        if (nouvelle) RetireMacro(macro);
+        if (nouvelle) m_ulvo.RetireMacro(macro);
         return;
     }
     for (const Drapeau& d : drapeaux) m_langage->SetDrapeau(macro, d.drapeau, d.valeur);
-    TrieMacros();
+    m_ulvo.TrieMacros();
 }
 
 void CUlvo::RetireMacro(CMacro* macro)
@@ -563,25 +541,25 @@ void CUlvo::RetireMacro(CMacro* macro)
     }
 }
 
-bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
+bool ChargeurDefinition::TraiteFormat(Chargement& c, const char* ligne)
 {
     const char genre = ligne[0];
     const char* p = ligne + 7;
     const char* fin = nullptr;
     const long n = LitEntierTexte(p, &fin); // saturated beyond the long range
     if (fin == p || *fin != '=') {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::FORMAT_EGAL_ATTENDU).c_str(), c.numeroLigne,
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::FORMAT_EGAL_ATTENDU).c_str(), c.numeroLigne,
                           fin && *fin ? *fin : ' ');
         c.erreur = true;
         return false;
     }
     if (n <= 0) {
-        SignaleErreurUlvo(this, "%s", TexteMessage(MsgMachine::GROUPE, MsgMachine::NUMERO_FORMAT).c_str());
+        SignaleErreurUlvo(&m_ulvo, "%s", CUlvo::TexteMessage(MsgMachine::GROUPE, MsgMachine::NUMERO_FORMAT).c_str());
         c.erreur = true;
         return false;
     }
     if (n > DefinitionUlvo::FORMAT_MAX) {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;
     }
@@ -589,7 +567,7 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
     const bool lu = f->Lit(genre, SauteBlancs(fin + 1));
     f->m_numero = int(n);
     if (!lu) {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::LIGNE_FORMAT).c_str(), c.numeroLigne);
         c.erreur = true;
         return false;
     }
@@ -597,14 +575,14 @@ bool CUlvo::TraiteFormat(Chargement& c, const char* ligne)
     return true;
 }
 
-void CUlvo::ExecuteInstructions(Chargement& c, const char* texte)
+void ChargeurDefinition::ExecuteInstructions(Chargement& c, const char* texte)
 {
     const char* p = SauteBlancs(texte);
     while (*p) {
         const char* reste = p;
         m_langage->ExecuteSimple(p, &reste);
         if (reste == p) {
-            SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), p);
+            SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::NI_CODE_NI_INSTRUCTION).c_str(), p);
             ErreurLigne(c, MsgInterpreteur::LIGNE_TEXTE_EN_TROP);
             return;
         }
@@ -634,7 +612,7 @@ void CUlvo::TrieMacros()
     ++m_def.versionMacros;
 }
 
-void CUlvo::TrieCodes()
+void ChargeurDefinition::TrieCodes()
 {
     m_def.codesIndexes = -1;
     const int n = int(m_def.codes.GetNombre());
@@ -647,26 +625,24 @@ void CUlvo::TrieCodes()
     });
 }
 
-void CUlvo::TermineChargement()
+void ChargeurDefinition::TermineChargement()
 {
-    TrieMacros();
+    m_ulvo.TrieMacros();
     m_def.nbCodesFichier = int(m_def.codes.GetNombre());
     TrieCodes();
-    m_macroInitBloc = TrouveMacroNom("INITBLOC");
-    m_macroExitBloc = TrouveMacroNom("EXITBLOC");
-    m_macroPreload = TrouveMacroNom("PRELOAD");
-    if (m_macroInitBloc) m_langage->SetDrapeau(m_macroInitBloc, CLangageUlvo::FAST, 1);
-    if (m_macroExitBloc) m_langage->SetDrapeau(m_macroExitBloc, CLangageUlvo::FAST, 1);
-    if (m_macroPreload) m_langage->SetDrapeau(m_macroPreload, CLangageUlvo::FAST, 0);
+    m_ulvo.m_macroInitBloc = m_ulvo.TrouveMacroNom("INITBLOC");
+    m_ulvo.m_macroExitBloc = m_ulvo.TrouveMacroNom("EXITBLOC");
+    m_ulvo.m_macroPreload = m_ulvo.TrouveMacroNom("PRELOAD");
+    if (m_ulvo.m_macroInitBloc) m_langage->SetDrapeau(m_ulvo.m_macroInitBloc, CLangageUlvo::FAST, 1);
+    if (m_ulvo.m_macroExitBloc) m_langage->SetDrapeau(m_ulvo.m_macroExitBloc, CLangageUlvo::FAST, 1);
+    if (m_ulvo.m_macroPreload) m_langage->SetDrapeau(m_ulvo.m_macroPreload, CLangageUlvo::FAST, 0);
     m_langage->FinChargement();
     std::vector<CMacroVar*> variables;
     m_langage->GetVariablesContexte(variables);
     m_def.variablesInitiales.clear();
     for (CMacroVar* v : variables) m_def.variablesInitiales.push_back(std::make_unique<CMacroVar>(*v));
-    m_drapeaux.definitionChargee = true;
-    m_drapeaux.marche = false;
-    m_macroAppelMachine = TrouveMacroNom("CALL_MU");
-    if (!m_macroAppelMachine) m_macroAppelMachine = TrouveMacroNom("CALL_MU_LIGHT");
+    m_ulvo.m_drapeaux.definitionChargee = true;
+    m_ulvo.m_drapeaux.marche = false;
+    m_ulvo.m_macroAppelMachine = m_ulvo.TrouveMacroNom("CALL_MU");
+    if (!m_ulvo.m_macroAppelMachine) m_ulvo.m_macroAppelMachine = m_ulvo.TrouveMacroNom("CALL_MU_LIGHT");
 }
-
-void CUlvo::MarqueErreurChargement(Chargement& c) { c.erreur = true; }

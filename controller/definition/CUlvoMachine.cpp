@@ -37,9 +37,9 @@ void SignaleRelecture(CUlvo* ulvo, const NCConsult::Indice& curseur, const char*
     ulvo->SignaleErreurRelecture(curseur, texte);
 }
 
-void MetMuet(CUlvo* ulvo, bool muet) { ulvo->SetMuet(muet); }
+void MetMuet(CUlvo* ulvo, bool muet) { ulvo->GetDrapeaux().SetMuet(muet); }
 
-bool EstMuet(const CUlvo* ulvo) { return ulvo->IsMuet(); }
+bool EstMuet(const CUlvo* ulvo) { return ulvo->GetDrapeaux().IsMuet(); }
 
 NCConsult::ListeRecords* ListeControleur(const CUlvo* ulvo) { return ulvo->GetListeRecords(); }
 
@@ -109,15 +109,15 @@ CValeur ValeurEvaluee(CUlvo* ulvo, const CString& nom)
     CValeur v;
     CLangageUlvo* langage = ulvo->GetLangage();
     if (!langage) return v;
-    const bool muet = ulvo->IsMuet();
-    ulvo->SetMuet(true);
+    const bool muet = ulvo->GetDrapeaux().IsMuet();
+    ulvo->GetDrapeaux().SetMuet(true);
     try {
         const char* reste = nullptr;
         if (!langage->EvalueExpression(langage->GetContexteLocal(), nom.c_str(), &reste, v)) v.Libere();
     } catch (const CArret&) {
         v.Libere();
     }
-    ulvo->SetMuet(muet);
+    ulvo->GetDrapeaux().SetMuet(muet);
     return v;
 }
 
@@ -179,7 +179,7 @@ bool LitDefinitionMachine(CUlvo* ulvo, const char* definition, const char* reper
 // nothing while the channel records.
 bool ReconstruitVariables(CUlvo* ulvo)
 {
-    if (ulvo->IsEnregistrement()) return false;
+    if (ulvo->GetDrapeaux().IsEnregistrement()) return false;
     return LitPourMachine(ulvo, [&] { return ulvo->Recharge(); });
 }
 

@@ -7,7 +7,7 @@
 #include "controller/expressions/CExpression.h"
 #include "controller/values/CFstrtok.h"
 #include "controller/ulvo/CLangageUlvo.h"
-#include "controller/ulvo/CUlvo.h"
+#include "controller/definition/ChargeurDefinition.h"
 #include "core/files/NombresTexte.h"
 #include "services/messages/NumerosInterpreteur.h"
 
@@ -40,12 +40,12 @@ CString Texte(const CValeur& v)
 
 } // namespace
 
-void CUlvo::ResetOptionsChargement()
+void ChargeurDefinition::ResetOptionsChargement()
 {
     m_def.noCase = m_def.impliciteEgal = m_def.tab0 = m_def.bexp0 = m_def.passantActif = m_def.atanDivise = false;
     m_def.commentaires = true;
     m_def.modeAngle = 1;
-    m_outil.correcteursGlobaux = true;
+    m_ulvo.m_outil.correcteursGlobaux = true;
     m_def.masqueCercle = 7;
     m_def.caracteresNoms.SetValeur("#$%&_");
     const char* axes[9] = {"X", "Y", "Z", "A", "B", "C", "U", "V", "W"};
@@ -77,14 +77,14 @@ void CUlvo::ResetOptionsChargement()
 }
 
 // An item that must hold an integer expression, evaluated whole by the root macro.
-bool CUlvo::EvalueEntierTexte(const char* texte, int& n)
+bool ChargeurDefinition::EvalueEntierTexte(const char* texte, int& n)
 {
     const char* reste = texte;
     if (!m_langage->EvalueEntier(m_langage->GetRacine(), texte, &reste, n)) return false;
     return *SauteBlancs(reste) == 0;
 }
 
-int CUlvo::TraiteOption(Chargement& c, const char* ligne)
+int ChargeurDefinition::TraiteOption(Chargement& c, const char* ligne)
 {
     auto est = [&](const char* mot) { return strncasecmp(ligne, mot, std::strlen(mot)) == 0; };
     auto apres = [&](const char* mot) { return ligne + std::strlen(mot); };
@@ -96,11 +96,11 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
     if (std::strncmp(ligne, "TESTTOL=", 8) == 0) return langage(CLangageUlvo::TESTTOL, "TESTTOL=");
     if (est("TEST=")) return langage(CLangageUlvo::TEST, "TEST=");
     if (est("CORRECTOR=GLOBAL")) {
-        m_outil.correcteursGlobaux = true;
+        m_ulvo.m_outil.correcteursGlobaux = true;
         return 1;
     }
     if (est("CORRECTOR=TOOL")) {
-        m_outil.correcteursGlobaux = false;
+        m_ulvo.m_outil.correcteursGlobaux = false;
         return 1;
     }
     if (est("OPS=")) return langage(CLangageUlvo::OPS, "OPS=");
@@ -157,7 +157,7 @@ int CUlvo::TraiteOption(Chargement& c, const char* ligne)
     return -1;
 }
 
-bool CUlvo::OptionEfface(const char* texte)
+bool ChargeurDefinition::OptionEfface(const char* texte)
 {
     const char* fermeture = ChercheFermeture(texte);
     if (*fermeture != ')' || *SauteBlancs(fermeture + 1)) return false;
@@ -173,7 +173,7 @@ bool CUlvo::OptionEfface(const char* texte)
         if (v.IsChaine()) v.EnleveGuillemets();
         arguments.push_back(v);
     }
-    Efface(arguments.data(), int(arguments.size()));
+    m_ulvo.Efface(arguments.data(), int(arguments.size()));
     return true;
 }
 
@@ -250,7 +250,7 @@ void CUlvo::Efface(CValeur* a, int n)
     }
 }
 
-bool CUlvo::OptionExpFormat(const char* texte)
+bool ChargeurDefinition::OptionExpFormat(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     if (e.empty() || e.size() > 2 || !EstEntier(e[0])) return false;
@@ -260,7 +260,7 @@ bool CUlvo::OptionExpFormat(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionType(const char* texte)
+bool ChargeurDefinition::OptionType(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     if (e.size() < 4 || e.size() > 5 || m_def.nbTypes >= DefinitionUlvo::TYPES_MAX) return false;
@@ -279,7 +279,7 @@ bool CUlvo::OptionType(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionSpchars(const char* texte)
+bool ChargeurDefinition::OptionSpchars(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte, true);
     if (e.size() > 3) return false;
@@ -292,15 +292,15 @@ bool CUlvo::OptionSpchars(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionCorrNames(const char* texte)
+bool ChargeurDefinition::OptionCorrNames(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     if (e.size() > 5) return false;
-    for (size_t i = 0; i < e.size(); ++i) m_outil.nomsCorrecteurs[i].SetValeur(Texte(e[i]));
+    for (size_t i = 0; i < e.size(); ++i) m_ulvo.m_outil.nomsCorrecteurs[i].SetValeur(Texte(e[i]));
     return true;
 }
 
-bool CUlvo::OptionOptions(const char* texte)
+bool ChargeurDefinition::OptionOptions(const char* texte)
 {
     CFstrtok l;
     l.SetChaine(texte);
@@ -330,7 +330,7 @@ bool CUlvo::OptionOptions(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionPassant(const char* texte)
+bool ChargeurDefinition::OptionPassant(const char* texte)
 {
     CFstrtok l;
     l.SetChaine(texte);
@@ -353,7 +353,7 @@ bool CUlvo::OptionPassant(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionPassantAxe(const char* texte)
+bool ChargeurDefinition::OptionPassantAxe(const char* texte)
 {
     CFstrtok l;
     l.SetChaine(texte);
@@ -366,7 +366,7 @@ bool CUlvo::OptionPassantAxe(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionMotFormat(DefinitionUlvo::MotFormat& mot, const char* texte, bool avecFormat)
+bool ChargeurDefinition::OptionMotFormat(DefinitionUlvo::MotFormat& mot, const char* texte, bool avecFormat)
 {
     CFstrtok l;
     l.SetChaine(texte);
@@ -386,25 +386,25 @@ bool CUlvo::OptionMotFormat(DefinitionUlvo::MotFormat& mot, const char* texte, b
     return true;
 }
 
-bool CUlvo::OptionDebug(const char* texte)
+bool ChargeurDefinition::OptionDebug(const char* texte)
 {
     CFstrtok l;
     l.SetChaine(texte);
     while (const char* item = l.Suivant(",")) {
-        int canal = m_canal, valeur = 0;
+        int canal = m_ulvo.m_canal, valeur = 0;
         const char* deuxPoints = std::strchr(item, ':');
         if (deuxPoints) {
             if (!LitEntierC(CString(item, int(deuxPoints - item)).c_str(), canal)) return false;
             item = deuxPoints + 1;
         }
         if (!LitEntierC(SauteBlancs(item), valeur)) return false;
-        if (canal == m_canal && valeur != 0) m_def.debugDemande = true;
+        if (canal == m_ulvo.m_canal && valeur != 0) m_def.debugDemande = true;
     }
     if (m_def.debugDemande) m_langage->Configure(CLangageUlvo::DEBUG, "1");
     return true;
 }
 
-bool CUlvo::OptionSetBalise(const char* texte)
+bool ChargeurDefinition::OptionSetBalise(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     if (e.size() < 2) return false;
@@ -418,28 +418,28 @@ bool CUlvo::OptionSetBalise(const char* texte)
         return e[i].IsTexte() && EssaieEntier(e[i].GetChaine(), n);
     };
     auto illisible = [&](int position) {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "SetBalise", position);
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "SetBalise", position);
         return true; // the line is ignored; loading goes on
     };
     NCBalise modele;
     modele.nom = nom;
     if (propriete == "name3d") {
-        const int i = AjouteBalise(modele);
+        const int i = m_ulvo.AjouteBalise(modele);
         m_def.GetBalises()->Element(UINT(i))->nom3d = e.size() > 2 ? Texte(e[2]) : CString();
     } else if (propriete == "symbol") {
         int n = 0;
         if (!entier(2, n)) return illisible(2);
-        m_def.GetBalises()->Element(UINT(AjouteBalise(modele)))->symbole = n;
+        m_def.GetBalises()->Element(UINT(m_ulvo.AjouteBalise(modele)))->symbole = n;
     } else if (propriete == "allhead") {
         int n = 0;
         if (!entier(2, n)) return illisible(2);
-        m_def.GetBalises()->Element(UINT(AjouteBalise(modele)))->toutesTetes = n != 0;
+        m_def.GetBalises()->Element(UINT(m_ulvo.AjouteBalise(modele)))->toutesTetes = n != 0;
     } else if (propriete == "color") {
         int rvb[3] = {0, 0, 0};
         for (int k = 0; k < 3; ++k)
             if (!entier(size_t(2 + k), rvb[k]) || rvb[k] < 0 || rvb[k] > 255) return illisible(2 + k);
         m_def.GetBalises()
-            ->Element(UINT(AjouteBalise(modele)))
+            ->Element(UINT(m_ulvo.AjouteBalise(modele)))
             ->couleur.Set(rvb[0], rvb[1], rvb[2], 0.7f, 0.5f, 0.3f, 50.0f);
     } else if (propriete == "size") {
         double x = 0;
@@ -454,9 +454,9 @@ bool CUlvo::OptionSetBalise(const char* texte)
                 return illisible(2);
             x = v.GetReel();
         }
-        m_def.GetBalises()->Element(UINT(AjouteBalise(modele)))->taille = float(x);
+        m_def.GetBalises()->Element(UINT(m_ulvo.AjouteBalise(modele)))->taille = float(x);
     } else {
-        AjouteBalise(modele); // any other property does nothing more
+        m_ulvo.AjouteBalise(modele); // any other property does nothing more
     }
     return true;
 }
@@ -464,7 +464,7 @@ bool CUlvo::OptionSetBalise(const char* texte)
 // A label of the machine menu: an integer item, or an item that evaluates to an integer,
 // stands for the channel's message of that number and is kept as that number; any other
 // item is the text itself.
-CValeur CUlvo::LibelleMenu(const CValeur& element)
+CValeur ChargeurDefinition::LibelleMenu(const CValeur& element)
 {
     CValeur r;
     int n = 0;
@@ -478,31 +478,31 @@ CValeur CUlvo::LibelleMenu(const CValeur& element)
 }
 
 // An item that may be an integer expression: tried silently.
-bool CUlvo::EssaieEntier(const char* texte, int& n)
+bool ChargeurDefinition::EssaieEntier(const char* texte, int& n)
 {
-    const bool muet = m_drapeaux.muet;
-    m_drapeaux.muet = true;
+    const bool muet = m_ulvo.m_drapeaux.muet;
+    m_ulvo.m_drapeaux.muet = true;
     bool ok = false;
     try {
         ok = EvalueEntierTexte(texte, n);
     } catch (const CArret&) {
         ok = false;
     }
-    m_drapeaux.muet = muet;
+    m_ulvo.m_drapeaux.muet = muet;
     return ok;
 }
 
-bool CUlvo::OptionAddMessage(const char* texte)
+bool ChargeurDefinition::OptionAddMessage(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     int numero = 0;
     const bool entier = e.size() > 1 && (e[1].IsNumerique() ? (numero = e[1].GetEntier(), true)
                                                             : e[1].IsTexte() && EssaieEntier(e[1].GetChaine(), numero));
     if (!entier) {
-        SignaleErreurUlvo(this, TexteMessage(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "AddMessage", 2);
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgInterpreteur::TYPE_ARGUMENT).c_str(), "AddMessage", 2);
         return true; // the line is ignored
     }
-    if (m_canal != 0) return true; // messages are defined by the first channel
+    if (m_ulvo.m_canal != 0) return true; // messages are defined by the first channel
     // Every line is kept, in order: the channel settings join the texts of one number and
     // choose the language.
     m_def.messagesControleur.push_back(
@@ -510,7 +510,7 @@ bool CUlvo::OptionAddMessage(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionMenu(int genre, const char* texte)
+bool ChargeurDefinition::OptionMenu(int genre, const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     const bool liste = genre == 2; // a combo box has its choices before its variable
@@ -537,14 +537,14 @@ bool CUlvo::OptionMenu(int genre, const char* texte)
     return true;
 }
 
-bool CUlvo::OptionNorg(const char* texte)
+bool ChargeurDefinition::OptionNorg(const char* texte)
 {
     CFstrtok l;
     l.SetChaine(texte);
     int n = 0;
     if (!l.LitEntier(",", n) || n < 0 || n > DefinitionUlvo::ORIGINES_MAX) return false;
     m_def.nbOrigines = n;
-    const int tailles[2] = {n, m_nbRegistresCanal};
+    const int tailles[2] = {n, m_ulvo.m_nbRegistresCanal};
     if (m_def.varOrgs) m_def.varOrgs->Redimensionne(2, tailles);
     CMacroVar* noms = m_def.GetVariableSysteme("ORGNAMES");
     if (!noms) return true;
@@ -562,7 +562,7 @@ bool CUlvo::OptionNorg(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionExpr(const char* texte)
+bool ChargeurDefinition::OptionExpr(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte, true);
     if (e.size() > 6) return false;
@@ -580,15 +580,15 @@ bool CUlvo::OptionExpr(const char* texte)
     return true;
 }
 
-bool CUlvo::OptionNaxe(Chargement& c, const char* texte)
+bool ChargeurDefinition::OptionNaxe(Chargement& c, const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     if (e.empty() || !EstEntier(e[0]) || e[0].GetEntier() < 0) return false;
     const int n = e[0].GetEntier();
     if (n > DefinitionUlvo::AXES_MAX) {
-        SignaleErreurUlvo(this, TexteMessage(MsgMachine::GROUPE, MsgMachine::TROP_D_AXES).c_str(),
+        SignaleErreurUlvo(&m_ulvo, CUlvo::TexteMessage(MsgMachine::GROUPE, MsgMachine::TROP_D_AXES).c_str(),
                           int(DefinitionUlvo::AXES_MAX));
-        MarqueErreurChargement(c);
+        c.erreur = true;
         return true;
     }
     m_def.nbAxes = n;
@@ -605,12 +605,12 @@ bool CUlvo::OptionNaxe(Chargement& c, const char* texte)
     return true;
 }
 
-bool CUlvo::OptionOrgAxes(const char* texte)
+bool ChargeurDefinition::OptionOrgAxes(const char* texte)
 {
     m_def.axesOrigine.clear();
     CFstrtok l;
     l.SetChaine(texte);
-    int canal = m_canal;
+    int canal = m_ulvo.m_canal;
     while (const char* item = l.Suivant(",")) {
         const char* deuxPoints = std::strchr(item, ':');
         if (deuxPoints) {
@@ -620,14 +620,14 @@ bool CUlvo::OptionOrgAxes(const char* texte)
         }
         int axe = 0;
         if (!LitEntierC(item, axe)) return false;
-        if (canal != m_canal) continue;
+        if (canal != m_ulvo.m_canal) continue;
         if (axe < 1 || axe > DefinitionUlvo::AXES_MAX) return false;
         m_def.axesOrigine.push_back(axe);
     }
     return true;
 }
 
-bool CUlvo::OptionOpSkip(const char* texte)
+bool ChargeurDefinition::OptionOpSkip(const char* texte)
 {
     const std::vector<CValeur> e = Elements(texte);
     int n = 0;

@@ -99,9 +99,9 @@ bool NCCanalUlvo::ChargeProgrammePrincipal(const char* fichier)
     // would otherwise take as its name when it is printed).
     programme->m_debut = programme->m_premier;
     // The channel records what it decodes while it runs its programs.
-    m_ulvo->SetEnregistrement(true);
+    m_ulvo->GetDrapeaux().SetEnregistrement(true);
     if (!m_ulvo->DemarreProgramme(nom)) return false;
-    m_ulvo->SetMarche(true);
+    m_ulvo->GetDrapeaux().SetMarche(true);
     return true;
 }
 
@@ -119,7 +119,7 @@ bool NCCanalUlvo::Pas() { return m_ulvo->Pas(); }
 
 int NCCanalUlvo::GetStatutArret() const { return m_ulvo->GetPile().GetStatutArret(); }
 
-void NCCanalUlvo::SetEnCours(bool enCours) { m_ulvo->SetMarche(enCours); }
+void NCCanalUlvo::SetEnCours(bool enCours) { m_ulvo->GetDrapeaux().SetMarche(enCours); }
 
 NCMachineMove* NCCanalUlvo::GetMachineMove() const { return m_ulvo->GetMachine(); }
 

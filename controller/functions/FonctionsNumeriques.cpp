@@ -178,14 +178,14 @@ void VECSCALE(CMacro* m, const FonctionInterne&, CValeur* argument, CValeur*, ch
     } o[2];
     for (int k = 0; k < 2; ++k) {
         CValeur essai(a.v[k + 1]);
-        const bool muet = u->IsMuet();
-        u->SetMuet(true);
+        const bool muet = u->GetDrapeaux().IsMuet();
+        u->GetDrapeaux().SetMuet(true);
         try {
             o[k].nombre = Evaluateur(m)->EvalueFloat(essai, o[k].x);
         } catch (const CArret&) {
             o[k].nombre = false;
         }
-        u->SetMuet(muet);
+        u->GetDrapeaux().SetMuet(muet);
         if (o[k].nombre) continue;
         o[k].variable = VariableNommee(m, a.v[k + 1], "VECSCALE", k + 2);
         const int n = o[k].variable->GetNombreElements();

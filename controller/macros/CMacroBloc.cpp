@@ -6,6 +6,7 @@
 #include "controller/macros/CMacro.h"
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "controller/values/CMacroVar.h"
 #include "services/messages/NumerosInterpreteur.h"
 
@@ -59,7 +60,7 @@ void CMacro::FinBloc()
         CValeur* e = axe && a >= 1 ? axe->GetElement(a - 1) : nullptr;
         if (e) e->SetValeur(valeurs[i]); // the write hook marks the axis touched
     }
-    const CUlvo::ServicesMouvement& s = CUlvo::GetServicesMouvement();
+    const ServicesUlvo::ServicesMouvement& s = ServicesUlvo::GetServicesMouvement();
     if (s.prepareMouvementAxes && s.prepareMouvementAxes(u, true)) u->CopiePositions();
     if (s.metAJourPositionsAxes) s.metAJourPositionsAxes(u);
     Avance(u);

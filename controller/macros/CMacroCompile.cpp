@@ -238,10 +238,10 @@ CMacro::Compilee* CMacro::Recompile(Compilee& c, char* texte, int genre, const C
             ListeVariables(c);
             return ResoutElements(c) ? &c : nullptr;
         }
-        const bool avant = m_ulvo->IsRechercheAffectation();
-        m_ulvo->SetRechercheAffectation(true);
+        const bool avant = m_ulvo->GetDrapeaux().IsRechercheAffectation();
+        m_ulvo->GetDrapeaux().SetRechercheAffectation(true);
         const bool cible = VariableSimple(p, &r, true, c.cible);
-        m_ulvo->SetRechercheAffectation(avant);
+        m_ulvo->GetDrapeaux().SetRechercheAffectation(avant);
         if (!cible) return nullptr;
         char* q = SauteBlancs(r);
         const int n = IsSymboleEgal(q);
@@ -272,7 +272,7 @@ const CValeur& CMacro::OperandeCompile(const ExpressionCompilee& e, int i)
     CValeur* element = v.Element();
     // A built-in is read as the text reader reads it: not while an assignment's target is
     // looked for.
-    if (v.variable->GetIdBuiltin() > 0 && !m_ulvo->IsRechercheAffectation())
+    if (v.variable->GetIdBuiltin() > 0 && !m_ulvo->GetDrapeaux().IsRechercheAffectation())
         m_ulvo->LitVariableInterne(v.variable->GetIdBuiltin(), v.positions, element, v.indice);
     return *element;
 }

@@ -862,15 +862,15 @@ void CMacro::LitInstruction(char* texte, char** reste, bool formatNombre)
     if (!f) {
         int id;
         {
-            const bool avant = m_ulvo && m_ulvo->IsRechercheAffectation();
-            if (m_ulvo) m_ulvo->SetRechercheAffectation(true);
+            const bool avant = m_ulvo && m_ulvo->GetDrapeaux().IsRechercheAffectation();
+            if (m_ulvo) m_ulvo->GetDrapeaux().SetRechercheAffectation(true);
             try {
                 id = ResoutVariable(p, &r, &variable, &element, positions);
             } catch (...) {
-                if (m_ulvo) m_ulvo->SetRechercheAffectation(avant);
+                if (m_ulvo) m_ulvo->GetDrapeaux().SetRechercheAffectation(avant);
                 throw;
             }
-            if (m_ulvo) m_ulvo->SetRechercheAffectation(avant);
+            if (m_ulvo) m_ulvo->GetDrapeaux().SetRechercheAffectation(avant);
         }
         if (id < 0) {
             f = ReconnaitAppelMacro(p, &r, arguments, RECHERCHE_APRES_VARIABLES, appel);

@@ -87,7 +87,7 @@ bool CMacroVar::Reconnait(Reference& ref)
         const char* fermeture = ChercheFermeture(p);
         if (!Partenaires(*p, *fermeture)) ErreurReference(ref.ulvo, MsgInterpreteur::CROCHETS);
         std::string indices(p + 1, fermeture);
-        if (m_ligneType >= 0 && ref.ulvo && !ref.ulvo->IsTraductionCoupee() &&
+        if (m_ligneType >= 0 && ref.ulvo && !ref.ulvo->GetDrapeaux().IsTraductionCoupee() &&
             m_ligneType < ref.ulvo->GetDefinition().GetNombreTypes()) {
             // Subscript translation: the type's macro rewrites the subscript text.
             const CValeur& macro = ref.ulvo->GetDefinition().GetLigneType(m_ligneType).valeurs[2];

@@ -513,7 +513,7 @@ int CMacro::ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CV
         *element = ref.element;
         std::memcpy(positions, ref.positions, sizeof ref.positions);
         if (reste) *reste = const_cast<char*>(ref.reste);
-        const bool affectation = m_ulvo && m_ulvo->IsRechercheAffectation();
+        const bool affectation = m_ulvo && m_ulvo->GetDrapeaux().IsRechercheAffectation();
         if (!syntaxe && !affectation) {
             if (v->GetIdBuiltin() > 0)
                 m_ulvo->LitVariableInterne(v->GetIdBuiltin(), positions, ref.element);
@@ -528,8 +528,8 @@ int CMacro::ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CV
 int CMacro::ChercheAuto(char* texte, char** reste, CMacroVar** variable, CValeur** element, int* positions,
                         bool syntaxe)
 {
-    if (!m_ulvo || !m_ulvo->IsAutoDeclaration()) return -1;
-    const bool affectation = m_ulvo->IsRechercheAffectation();
+    if (!m_ulvo || !m_ulvo->GetDrapeaux().IsAutoDeclaration()) return -1;
+    const bool affectation = m_ulvo->GetDrapeaux().IsRechercheAffectation();
     for (const NCRacine& racine : m_racines) {
         std::string nom;
         char* apres = texte;

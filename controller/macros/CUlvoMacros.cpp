@@ -11,11 +11,12 @@
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CLangageUlvo.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "controller/values/TexteMacro.h"
 #include "services/messages/NumerosInterpreteur.h"
 
-CUlvo::LectureInterne CUlvo::s_lectureInterne = nullptr;
-CUlvo::EcritureInterne CUlvo::s_ecritureInterne = nullptr;
+ServicesUlvo::LectureInterne ServicesUlvo::s_lectureInterne = nullptr;
+ServicesUlvo::EcritureInterne ServicesUlvo::s_ecritureInterne = nullptr;
 
 namespace {
 } // namespace

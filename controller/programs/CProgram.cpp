@@ -31,15 +31,16 @@ char* Cherche(const CValeur& mot, char* texte)
 struct ModeChargement {
     CUlvo* ulvo;
     bool enregistre, chargement;
-    explicit ModeChargement(CUlvo* u) : ulvo(u), enregistre(u->IsEnregistreProgramme()), chargement(u->IsChargement())
+    explicit ModeChargement(CUlvo* u)
+        : ulvo(u), enregistre(u->GetDrapeaux().IsEnregistreProgramme()), chargement(u->GetDrapeaux().IsChargement())
     {
-        u->SetEnregistreProgramme(false);
-        u->SetChargement(true);
+        u->GetDrapeaux().SetEnregistreProgramme(false);
+        u->GetDrapeaux().SetChargement(true);
     }
     ~ModeChargement()
     {
-        ulvo->SetEnregistreProgramme(enregistre);
-        ulvo->SetChargement(chargement);
+        ulvo->GetDrapeaux().SetEnregistreProgramme(enregistre);
+        ulvo->GetDrapeaux().SetChargement(chargement);
     }
 };
 

@@ -19,7 +19,9 @@
 #include "controller/ulvo/CFenetreDebug.h"
 #include "controller/ulvo/CFormat.h"
 #include "controller/ulvo/DefinitionUlvo.h"
+#include "controller/ulvo/DrapeauxUlvo.h"
 #include "controller/ulvo/EtatModalUlvo.h"
+#include "controller/ulvo/EtatOutilUlvo.h"
 #include "controller/ulvo/PileProgrammes.h"
 #include "controller/values/CMacroVar.h"
 #include "controller/values/ListeActions.h"
@@ -73,7 +75,6 @@ public:
     void CreeVariablesSysteme();
     void RazDefinitions();
     void LibereDefinitions();
-    bool IsDefinitionChargee() const { return m_drapeaux.definitionChargee; }
 
     // Origins (ORG) while MACHORG is on.
     double GetOrigine(int i);
@@ -110,11 +111,6 @@ public:
     // text so that it can serve as a format for the arguments that text takes.
     static CString TexteMessage(int groupe, int numero);
     static CString TexteMessage(int numero) { return TexteMessage(0, numero); }
-    void SetMuet(bool muet) { m_drapeaux.muet = muet; }
-    bool IsMuet() const { return m_drapeaux.muet; }
-    void SetPremiereErreur(bool on) { m_drapeaux.premiereErreur = on; }
-    int GetNombreErreurs() const { return m_drapeaux.nombreErreurs; }
-    int GetSerieErreur() const { return m_drapeaux.serieErreur; }
     void SetJournal(CJournalUlvo journal, void* donnees)
     {
         m_journal = journal;
@@ -176,12 +172,11 @@ public:
     // ligne - 1 and a main-line record is appended.
     void EntreLignePrincipale(int ligne);
 
-    // The running flag (cleared when plan execution ends the channel).
-    void SetMarche(bool on) { m_drapeaux.marche = on; }
-
-    // Recording of the channel's records.
-    bool IsEnregistrement() const { return m_drapeaux.enregistrement; }
-    void SetEnregistrement(bool on) { m_drapeaux.enregistrement = on; }
+    // The run flags and error counters; the tool state.
+    DrapeauxUlvo& GetDrapeaux() { return m_drapeaux; }
+    const DrapeauxUlvo& GetDrapeaux() const { return m_drapeaux; }
+    EtatOutilUlvo& GetOutil() { return m_outil; }
+    const EtatOutilUlvo& GetOutil() const { return m_outil; }
 
     // The definition as read; the codes and formats changed at run time.
     const DefinitionUlvo& GetDefinition() const { return m_def; }
@@ -198,9 +193,6 @@ public:
     }
     // The macro of exactly that name (case folded with NOCASE).
     CMacro* TrouveMacroNom(const char* nom);
-    bool IsCorrecteursGlobaux() const { return m_outil.correcteursGlobaux; }
-    bool IsTraductionCoupee() const { return m_drapeaux.traductionCoupee; }
-    const CValeur& GetNomCorrecteur(int i) const { return m_outil.nomsCorrecteurs[i]; }
 
     // Program tags declared by the definition and phases met by the programs; the index of
     // an entry is its number in the tag and phase records.
@@ -225,9 +217,6 @@ public:
     CMacro* GetMacroCourante() const;
     // The operand slots of the nested evaluations of this controller's macros.
     PileOperandes& GetPileOperandes() { return m_pileOperandes; }
-    bool IsRechercheAffectation() const { return m_drapeaux.rechercheAffectation; }
-    void SetRechercheAffectation(bool on) { m_drapeaux.rechercheAffectation = on; }
-    bool IsAutoDeclaration() const { return m_drapeaux.autoDeclaration; }
     // Call stack of programs and macros; popping an entry pushed with finAuDepilement ends
     // its instance (and deletes a program made from text).
     void EmpileAppel(CMacro* contexte, bool finAuDepilement);
@@ -239,16 +228,7 @@ public:
     bool AppelleMacroFonction(const char* nom, CValeur* argument, CValeur& resultat);
     void AppelleMacroFonction(CMacro* macro, CValeur* argument, CValeur& resultat);
     // The variables bound to built-in ids (the system variables): read and written through
-    // LitVariableSysteme and EcritVariableSysteme, unless handlers are installed in their
-    // place (process-wide).
-    typedef void (*LectureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element);
-    typedef void (*EcritureInterne)(CUlvo* ulvo, int id, const int* positions, CValeur* element, const CValeur& valeur,
-                                    const char* texte);
-    static void SetVariablesInternes(LectureInterne lecture, EcritureInterne ecriture)
-    {
-        s_lectureInterne = lecture;
-        s_ecritureInterne = ecriture;
-    }
+    // LitVariableSysteme and EcritVariableSysteme, unless ServicesUlvo has handlers.
     // indice: the element's index when the caller knows it, else -1.
     void LitVariableInterne(int id, const int* positions, CValeur* element, int indice = -1);
     void EcritVariableInterne(int id, const int* positions, CValeur* element, const CValeur& valeur, const char* texte,
@@ -267,10 +247,6 @@ public:
     // Called by a program that goes: the run's places in it (the current position, the
     // program of plan lines, jumps and marks) are cleared so that nothing points into it.
     void OublieProgramme(const CProgram* programme);
-    bool IsChargement() const { return m_drapeaux.chargement; }
-    void SetChargement(bool on) { m_drapeaux.chargement = on; }
-    bool IsEnregistreProgramme() const { return m_drapeaux.enregistreProgramme; }
-    void SetEnregistreProgramme(bool on) { m_drapeaux.enregistreProgramme = on; }
     // Pushes a resume frame for the current state and positions on bloc at texte.
     void EntreProgramme(CProgram* programme, CBloc* bloc, char* texte);
     // Pops the newest resume frame and restores its state.
@@ -287,10 +263,7 @@ public:
     // The action stack: a list of comma-separated actions run one by one by the root macro.
     bool EmpileActions(const char* texte);
     bool ActionSuivante();
-    void DepileActions();
     void ExecuteAction(char* texte);
-    // The action text of "SCODE=<table>" for the value of LASTV; null when none.
-    const char* ActionSousCode(const char* texte);
     // Sub-code tables change only through ChangeSousCodes.
     std::vector<DefinitionUlvo::SousCode>& ChangeSousCodes(int table);
 
@@ -304,15 +277,8 @@ public:
     enum { NIVEAU_MOUVEMENT = 0, NIVEAU_ELEMENT = 1 };
     // Decodes the current block from the reading position (see the resume codes).
     void DecodeBloc();
-    // The action text of the word at the reading position (null when it is no code, or a
-    // code without actions); *code the entry matched. The position moves past code and value.
-    const char* ChercheCodeMot(_CODE** code);
     // The code entry whose name begins the text and whose value reads with its format.
     bool TrouveCode(const char* texte, const char** fin, _CODE** code, CValeur& valeur);
-    // Per-block state: opens a level with empty lists and codes, closes it.
-    void DebutBloc();
-    void EmpileEtatBloc();
-    void DepileEtatBloc();
     // The end-of-block motion step (also the MOVE action).
     void MouvementFinBloc(int drapeau);
     // The axis positions go to CURPOS, the circle data to CURCIR; written flags cleared.
@@ -320,20 +286,12 @@ public:
     // The at-end-of-block and after-end-of-block lists of the current level.
     CUlvoAtEob* GetAtEob();
     CUlvoAtEob* GetAfterEob();
-    // The five flags of the current level (null outside a block).
-    unsigned char* GetDrapeauxNiveau();
     // Axis register r (from 1) written since the last motion; any axis when r is 0.
     bool IsAxeEcrit(int r) const;
-    // The first ten per-register change flags of the channel.
     // Block preparation: a block made only of pass-through words is read in one go.
     bool LitBlocPassant();
     // CYCLE or a SUPCYCLE entry names a macro.
     bool HasCycle();
-    // Offset of the position record of the last pass-through block in the current program.
-    // The sequence number at the start of a text (undefined when there is none).
-    CValeur LitNumeroSequence(const char* texte);
-    // The word of the current block being decoded (for BACKISO after a call) and the
-    // reading position at the start of the current pass.
 
     // ----- Program execution and calls (controller/decoding)
     enum { RECHERCHE_SEQUENCE = 1, RECHERCHE_ETIQUETTE = 2, RECHERCHE_TEXTE = 3, RECHERCHE_LIGNE = 4 };
@@ -350,7 +308,6 @@ public:
     void DecodeTexte(const char* texte, bool enregistre);
     void Reinitialise(bool avecAffectations);
     void PositionProgramme(int& appel, int& ligne) const;
-    CProgram* ProgrammeReelCourant() const;
     // JUMPR's return point, and the SETMARK slots (1 to 10).
     void SauveRetourSaut();
     // The pending jump applied at once (JUMPR): it becomes the current block and position.
@@ -361,34 +318,15 @@ public:
     bool PoseMarque(int n);
     // 0: done; 1: the mark belongs to another program; -1: no such slot.
     int AllerMarque(int n);
-    // Program start (the operations of the controller object that start and end a run).
-    bool ExecuteInitPrg();
-    bool InitialiseExecution();
+    // Program start and end.
     void FinExecution();
     bool DemarreProgramme(const CValeur& nom);
     // What the running machine asks to start a channel's program: the memory folder becomes
     // dossierMemoire (cleared when empty), the program file is loaded, the channel is marked
     // started and the program is started; false when it cannot be loaded or started.
     bool LanceProgramme(const char* dossierMemoire, const char* programme);
-    // The application's services to a running channel: window messages let through every
-    // 100 steps, the global cancel request read then, and the progress of main-program lines.
-    struct ServicesApplication {
-        void (*traiteMessages)() = nullptr;
-        bool (*annulation)() = nullptr;
-        void (*progression)(CUlvo* ulvo, int ligne) = nullptr;
-    };
-    static void SetServicesApplication(const ServicesApplication& s) { s_application = s; }
-    // The limits of a channel that runs without moving: statements executed (macro lines and
-    // blocks) and seconds spent executing since its last motion; 0 turns a limit off. Past
-    // one, the channel reports the macro or program and the line it stands on, and stops.
-    struct LimitesSansMouvement {
-        double instructions = 10000000;
-        double secondes = 60;
-    };
-    static void SetLimitesSansMouvement(const LimitesSansMouvement& l) { s_limites = l; }
-    static const LimitesSansMouvement& GetLimitesSansMouvement() { return s_limites; }
     // One statement of the macro (or local program context) at that line; every 1024 the
-    // motion since the last check, the limits and the cancel request are looked at.
+    // motion since the last check, the limits (ServicesUlvo) and the cancel request are looked at.
     void CompteInstruction(const CMacro* contexte, int ligne)
     {
         if ((++m_instructionsSansMouvement & 1023) == 0) VerifieMouvement(contexte, ligne);
@@ -401,22 +339,6 @@ public:
         m_instructionsSansMouvement += n;
         return true;
     }
-    // What the machine built-ins do for block decoding: the block's motion (true when it
-    // moved), the MACPOS update, the pending move of a pass-through block (true when the
-    // positions must be copied) and the position variables after it. Without them no
-    // motion is computed.
-    struct ServicesMouvement {
-        bool (*mouvementBloc)(CUlvo* ulvo, int drapeau) = nullptr;
-        void (*metAJourPositionsMachine)(CUlvo* ulvo) = nullptr;
-        bool (*prepareMouvementAxes)(CUlvo* ulvo, bool interpole) = nullptr;
-        void (*metAJourPositionsAxes)(CUlvo* ulvo) = nullptr;
-        // The positions made from the machine state before the INIT macro runs.
-        void (*initialisePositions)(CUlvo* ulvo) = nullptr;
-    };
-    static void SetServicesMouvement(const ServicesMouvement& s) { s_mouvement = s; }
-    static const ServicesMouvement& GetServicesMouvement() { return s_mouvement; }
-    // The element step of a block (built-ins).
-    void EtapeElement();
 
     // ----- Program-call records and the macro recording files (controller/builtins)
     struct FichierRecord {
@@ -444,7 +366,6 @@ public:
     void EcritPositionEtAxes(int slot);
     void InitChemins();
     void Filetage(int, int, int, double, double, double) {}
-    // Programmed values: one a machine register, and the channel's axis values.
     // The three principal axis registers of the channel.
     void SetAxesPrincipaux(int x, int y, int z)
     {
@@ -470,20 +391,9 @@ public:
     void SetTriedreCorrRayon(const NCConsult::Triedre& triedre);
     void SetTriedreCorrLongueur(const NCConsult::Triedre& triedre);
     void SetAxesPrincipaux(const NCConsult::Triedre& triedre);
-    // The registers (plus 1, 0 for none) kept in the controller's circular,
-    // radius-compensation and principal slots, and the axis numbers of the circular plane.
     // The automatic motors of the current head and table follow the spindle direction.
     void PiloteMoteurTete();
     void PiloteMoteurTable();
-    bool IsMoteurAutoTete() const { return m_outil.moteurAutoTete; }
-    bool IsMoteurAutoTable() const { return m_outil.moteurAutoTable; }
-    void SetMoteursAuto(bool tete, bool table)
-    {
-        m_outil.moteurAutoTete = tete;
-        m_outil.moteurAutoTable = table;
-    }
-    // The direction last given by MILL or TURN (undefined before).
-    const CValeur& GetSensBroche() const { return m_outil.sensBroche; }
 
     // Channel state records. EnregistreEtat records a change of one kind (only when the
     // value differs from the recorded copy, for the kinds that compare); AjouteRecordEtat
@@ -518,13 +428,8 @@ public:
     NCEtatCanal& GetEtatEnregistre() { return *m_etatEnregistre; }
     // The name of origin o (from 1) as ORGNAMES holds it; empty when none.
     CString NomOrigine(int o) const;
-    // Accessories of a head mounted on a head change (option of the definition).
-    bool IsMontageAccessoires() const { return m_outil.montageAccessoires; }
-    void SetMontageAccessoires(bool on) { m_outil.montageAccessoires = on; }
 
-    // The corrector table. A corrector matches (tool, number) when its number is that
-    // number and, outside debugger evaluation, its tool that tool.
-    NCListeCorrectors& GetCorrecteurs() { return *m_outil.correcteurs; }
+    // The corrector table's entries (matched as EtatOutilUlvo::GetCorrecteurs says).
     void ChargeCorrecteur(const NCCorrector& correcteur);
     void VideCorrecteurs();
     // The first corrector of that number, or null.
@@ -535,9 +440,6 @@ public:
     NCCorrector* TrouveCorrecteur(int outil, int numero);
     // Writes one field of the first matching corrector, made when none matches.
     void EcritCorrecteur(int champ, int outil, int numero, double valeur);
-    // Set by the debugger's variable windows while they evaluate.
-    bool IsEvaluationDebug() const { return m_drapeaux.evaluationDebug; }
-    void SetEvaluationDebug(bool on) { m_drapeaux.evaluationDebug = on; }
     // The integer value of TOOL, -1 when it is negative or (sans) undefined.
     int GetNumeroOutilCourant(bool indefiniPermis) const;
 
@@ -556,32 +458,12 @@ public:
     bool IsProgrammeBloc(int i) const;
     void SetProgrammeBloc(int i, bool on);
     void EffaceProgrammesBloc();
-    // Marks of the current program level: origins (1) and PGP (2) were written there.
-    enum { MARQUE_ORIGINES = 1, MARQUE_PGP = 2 };
-    bool IsMarqueNiveau(int niveau, int marque) const
-    {
-        return niveau >= 0 && size_t(niveau) < m_modal.marquesNiveau.size() &&
-               (m_modal.marquesNiveau[size_t(niveau)] & marque);
-    }
+    // Marks the current program level (EtatModalUlvo::MARQUE_ORIGINES, MARQUE_PGP).
     void MarqueNiveau(int marque);
-    // The programmed machine coordinates that MPOS reads (kept by the block motion).
-    void SetMpos(int i, double v)
-    {
-        if (i >= 0 && i < EtatModalUlvo::NB_MPOS) m_modal.mpos[i] = v;
-    }
-
-    // The plan position before which the channel's tool libraries lie (every library of the
-    // plan when negative, the default).
-
-    // The two rotary axis registers of SetRotary (-1 until set).
 
     // ----- Machine built-ins II: block moves, kinematics, axes, NURBS and motors
     // (controller/builtins)
-    // The machine positions AddStatePosition keeps for the channel.
-    // The working position of the tool-direction built-ins (each call overwrites it).
     NCTableNurbs& GetTableNurbs() { return m_tableNurbs; }
-    // The spindle rotation value the SPINDL record takes (as MILL and TURN give it).
-    void SetSensBroche(int sens) { m_outil.sensBroche.SetValeur(sens); }
 
     // Block moves. CalculeMouvementBloc turns the block's programmed axes into a machine
     // position and a move (or a profile element while a profile is open); true when the
@@ -608,16 +490,6 @@ public:
     // The program and line the records of the channel take: those of the program being
     // written while one is open, else those being read.
     void GetProgrammeLigneCourante(int& programme, int& ligne);
-    // The machine position the next move starts from (the last recorded move's end).
-    // Axis i (from 0) is programmed in the block being computed.
-    bool IsAxeProgramme(int i) const
-    {
-        return i >= 0 && size_t(i) < m_modal.axesBloc.size() && m_modal.axesBloc[size_t(i)];
-    }
-    // The axis macros of the machine elements run on the points of a move: while one runs,
-    // GetStatePosition reads the previous and the next positions given to it.
-    bool IsDansMacroAxe() const { return m_drapeaux.dansMacroAxe; }
-    int GetCompteurMacrosAxes() const { return m_drapeaux.compteurMacrosAxes; }
     // Runs the machine's axis macro b for one point (the CALL_MU macro with b); the positions
     // it recorded with AddStatePosition come back in order.
     void ExecuteMacroAxe(int b, const NCMachinePosition& precedente, const NCMachinePosition& suivante,
@@ -627,13 +499,6 @@ public:
     // and the last position it records replaces the given one. False when the controller has
     // no CALL_MU macro or the macro stopped.
     bool AppelleCallMu(int b, NCMachinePosition& position);
-    // The programmed position PRFOPEN saves and PRFCLOSE restores (by controller axis).
-
-    // The language the controller was made with. Installed process-wide by the macro
-    // language; without one the controller evaluates formulas only (CLangageFormules).
-    typedef CLangageUlvo* (*FabriqueLangage)(CUlvo* ulvo);
-    static void SetFabriqueLangage(FabriqueLangage fabrique) { s_fabriqueLangage = fabrique; }
-    static FabriqueLangage GetFabriqueLangage() { return s_fabriqueLangage; }
 
     friend void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...);
     friend void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...);
@@ -647,49 +512,10 @@ private:
     int NombreRegistresMachine() const;
     int NombreRegistresCanal() const;
 
-    // Loading (see CUlvoDefinition.cpp).
-    struct Chargement;
-    void TraiteLigne(Chargement& c, CString& ligne);
-    bool TraiteInclusion(Chargement& c, const CString& ligne);
-    bool TraiteCondition(Chargement& c, const char* texte);
-    bool TraiteSousCode(Chargement& c, const char* texte);
-    bool TraiteCode(Chargement& c, const char* texte);
-    void TraiteMacro(Chargement& c, const char* texte);
-    bool TraiteFormat(Chargement& c, const char* texte);
-    void ExecuteInstructions(Chargement& c, const char* texte);
-    void SauteCorpsMacro(Chargement& c);
-    void TermineChargement();
+    // Loading (ChargeurDefinition, in controller/definition).
+    friend class ChargeurDefinition;
     void TrieMacros();
-    void TrieCodes();
     void RetireMacro(CMacro* macro);
-    void ErreurLigne(Chargement& c, int message);
-
-    // Options (see CUlvoOptions.cpp). -1: not an option line; 0: refused (message 6 is
-    // issued by the caller); 1: handled.
-    int TraiteOption(Chargement& c, const char* ligne);
-    void ResetOptionsChargement();
-    bool OptionEfface(const char* texte);
-    bool OptionExpFormat(const char* texte);
-    bool OptionType(const char* texte);
-    bool OptionSpchars(const char* texte);
-    bool OptionCorrNames(const char* texte);
-    bool OptionOptions(const char* texte);
-    bool OptionPassant(const char* texte);
-    bool OptionPassantAxe(const char* texte);
-    bool OptionMotFormat(DefinitionUlvo::MotFormat& mot, const char* texte, bool avecFormat);
-    bool OptionDebug(const char* texte);
-    bool OptionSetBalise(const char* texte);
-    bool OptionAddMessage(const char* texte);
-    bool OptionMenu(int genre, const char* texte);
-    bool OptionNorg(const char* texte);
-    bool OptionExpr(const char* texte);
-    bool OptionNaxe(Chargement& c, const char* texte);
-    bool OptionOrgAxes(const char* texte);
-    bool OptionOpSkip(const char* texte);
-    bool EvalueEntierTexte(const char* texte, int& n);
-    bool EssaieEntier(const char* texte, int& n);
-    CValeur LibelleMenu(const CValeur& element);
-    void MarqueErreurChargement(Chargement& c);
 
     // Reporting (see CUlvoErreurs.cpp).
     void Signale(const CString& texte, bool compte);
@@ -748,19 +574,26 @@ private:
 
     // Macro language.
     PileOperandes m_pileOperandes;
-    static LectureInterne s_lectureInterne;
-    static EcritureInterne s_ecritureInterne;
 
     std::unique_ptr<CLangageUlvo> m_langage;
-    static FabriqueLangage s_fabriqueLangage;
 
     // Machine built-ins.
-    // The element index (from 0) of an element of system variable id.
     // The index of element in system variable id; connu, when not -1, is the index the
     // caller expects (checked, searched for when it is not element's).
     int IndiceElement(int id, const int* positions, const CValeur* element, int connu = -1) const;
     std::unique_ptr<NCEtatCanal> m_etatEnregistre;
-    // Block decoding.
+    // Block decoding. The action text of the word at the reading position (null when it is
+    // no code, or a code without actions); *code the entry matched. The position moves past
+    // code and value.
+    const char* ChercheCodeMot(_CODE** code);
+    // Per-block state: opens a level with empty lists and codes, closes it.
+    void DebutBloc();
+    void EmpileEtatBloc();
+    void DepileEtatBloc();
+    // The five flags of the current level (null outside a block).
+    unsigned char* GetDrapeauxNiveau();
+    // The element step of a block (built-ins).
+    void EtapeElement();
     struct CrochetAxe {
         CUlvo* ulvo;
         int registre; // from 1; the CIR index from 0 for a circle element
@@ -769,7 +602,6 @@ private:
     static void EcritureAxe(void* donnees, CValeur* valeur);
     void InstalleCrochetsAxes();
     void IndexeCodes();
-    // The kinds of EnregistreEtat that build more than one value.
     // The steps of EcritVariableSysteme after the value is stored.
     void ApresEcritureSysteme(NCEtatCanal* c, int id, int indice, const CValeur& v, bool enregistre, int ancienNumero,
                               bool ancienDefini);
@@ -808,7 +640,13 @@ private:
     bool IsTrace() const;
     std::vector<std::unique_ptr<CrochetAxe>> m_crochets;
 
-    // Program execution.
+    // Program execution. The action text of "SCODE=<table>" for the value of LASTV (null
+    // when none); the program the current position reads; the start of a run.
+    void DepileActions();
+    const char* ActionSousCode(const char* texte);
+    CProgram* ProgrammeReelCourant() const;
+    bool ExecuteInitPrg();
+    bool InitialiseExecution();
     void SuiteApresRetour();
     void EcritVariablesProgramme();
     bool ExecuteLignePrincipale(CBloc* bloc);
@@ -833,9 +671,6 @@ private:
     // Working position i of the block move: n registers, all 0, as a new position of n
     // registers is (its storage kept from one block to the next).
     NCMachinePosition& PositionTravail(int i, UINT n);
-    static ServicesApplication s_application;
-    static ServicesMouvement s_mouvement;
-    static LimitesSansMouvement s_limites;
     // The file and line of the definition being read (messages name them while active).
     struct PositionDefinition {
         bool active = false;
@@ -861,41 +696,8 @@ private:
 
     PileProgrammes m_pile;
 
-    // The tool and its correctors: corrector names and table, radius-correction slots,
-    // spindle direction and the automatic motors and accessories.
-    struct EtatOutil {
-        CValeur nomsCorrecteurs[5];                     // corrector names (CORRNAMES=)
-        bool correcteursGlobaux = true;                 // correctors are global (CORRECTOR=)
-        std::unique_ptr<NCListeCorrectors> correcteurs; // the correctors table
-        int slotsCorrRayon[3] = {};                     // profile slots of the radius correction
-        bool moteurAutoTete = false;                    // head motors follow the spindle
-        bool moteurAutoTable = false;                   // table motors follow the spindle
-        bool montageAccessoires = false;                // accessories are mounted with the tool
-        CValeur sensBroche;                             // spindle direction
-    };
-    EtatOutil m_outil;
-
-    // Run flags and counters of the channel.
-    struct Drapeaux {
-        bool enregistrement = false;       // records are written for this channel
-        bool traductionCoupee = false;     // subscript translation is off
-        bool marche = true;                // the channel runs
-        bool definitionChargee = false;    // the definition is loaded
-        bool autoDeclaration = true;       // variables are declared from a root
-        bool muet = false;                 // messages are not shown
-        bool premiereErreur = false;       // the next error is the first of its step
-        int serieErreur = 0;               // errors of the current series
-        int nombreErreurs = 0;             // errors reported
-        bool chargement = false;           // a program is being loaded
-        bool enregistreProgramme = true;   // the program records its lines
-        bool rechercheAffectation = false; // the target of an assignment is looked up
-        bool evaluationDebug = false;      // the debugger evaluates
-        int compteurPas = 0;               // steps since the last message pump
-        bool retourEnAttente = false;      // a return is pending
-        bool dansMacroAxe = false;         // an axis macro runs
-        int compteurMacrosAxes = 0;        // axis macros run
-    };
-    Drapeaux m_drapeaux;
+    EtatOutilUlvo m_outil;
+    DrapeauxUlvo m_drapeaux;
 };
 
 // The controller's own error: the message, then " N%s / " with the current block's

@@ -199,7 +199,7 @@ void CUlvo::Signale(const CString& texte, bool compte)
 
 void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...)
 {
-    if (!ulvo || ulvo->m_drapeaux.muet || !format) return;
+    if (!ulvo || ulvo->m_drapeaux.IsMuet() || !format) return;
     va_list args;
     va_start(args, format);
     CString texte = Formate(format, args);
@@ -210,7 +210,7 @@ void SignaleErreurUlvo(CUlvo* ulvo, const char* format, ...)
 
 void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
 {
-    if (!ulvo || ulvo->m_drapeaux.muet || !format) return;
+    if (!ulvo || ulvo->m_drapeaux.IsMuet() || !format) return;
     va_list args;
     va_start(args, format);
     const CString message = Formate(format, args);
@@ -223,7 +223,7 @@ void SignaleErreurInterpreteur(CUlvo* ulvo, const char* format, ...)
 
 void SignaleErreurListe(CUlvo* ulvo, const char* texte, NCConsult::ListeRecords* liste)
 {
-    if (!ulvo || ulvo->m_drapeaux.muet || !texte) return;
+    if (!ulvo || ulvo->m_drapeaux.IsMuet() || !texte) return;
     // The tag stands at the program line of the store's last channel record.
     int programmeLigne[2] = {0, 0};
     bool trouve = false;

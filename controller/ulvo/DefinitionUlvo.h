@@ -288,6 +288,7 @@ public:
 
 private:
     friend class CUlvo;
+    friend class ChargeurDefinition;
 
     // What the word lookup reads and writes at every word, cached like the definition's other
     // system variables: they and their elements are made once with the definition.

@@ -41,6 +41,19 @@ public:
     int GetAxeCirculaire(int i) const { return axesCirculaires[i]; }
     bool IsMiroirCirculaire() const { return miroirCirculaire; }
     double GetMpos(int i) const { return i >= 0 && i < NB_MPOS ? mpos[i] : 0.0; }
+    // The programmed machine coordinates that MPOS reads (kept by the block motion).
+    void SetMpos(int i, double v)
+    {
+        if (i >= 0 && i < NB_MPOS) mpos[i] = v;
+    }
+    // Axis i (from 0) is programmed in the block being computed.
+    bool IsAxeProgramme(int i) const { return i >= 0 && size_t(i) < axesBloc.size() && axesBloc[size_t(i)]; }
+    // Marks of a program level: origins (1) and PGP (2) were written there.
+    enum { MARQUE_ORIGINES = 1, MARQUE_PGP = 2 };
+    bool IsMarqueNiveau(int niveau, int marque) const
+    {
+        return niveau >= 0 && size_t(niveau) < marquesNiveau.size() && (marquesNiveau[size_t(niveau)] & marque);
+    }
     int GetPositionGamme() const { return positionGamme; }
     int GetRegistreRotatif(int i) const { return registresRotatifs[i]; }
     void SetRegistreRotatif(int i, int r) { registresRotatifs[i] = r; }

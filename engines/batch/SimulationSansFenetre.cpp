@@ -141,7 +141,7 @@ bool SimuleSansFenetre(NCGammeSelection& gamme, NCCadreSansFenetre& cadre,
 int ErreursCanal(NCMachineMove& machine, int c)
 {
     int n = 0;
-    if (const CUlvo* u = machine.GetUlvo(c)) n += u->GetNombreErreurs();
+    if (const CUlvo* u = machine.GetUlvo(c)) n += u->GetDrapeaux().GetNombreErreurs();
     if (const NCStatistiqueCanal* s = machine.GetStatistique(c)) n += s->m_nErreurs;
     return n;
 }

@@ -582,8 +582,8 @@ bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& v
     if (!ulvo || nom.IsEmpty()) return false;
     CMacro* contextes[] = {ulvo->GetMacroCourante(), ulvo->GetContexteLocal()};
     // A name that does not resolve reports nothing.
-    const bool muet = ulvo->IsMuet();
-    ulvo->SetMuet(true);
+    const bool muet = ulvo->GetDrapeaux().IsMuet();
+    ulvo->GetDrapeaux().SetMuet(true);
     bool trouve = false;
     try {
         for (CMacro* c : contextes) {
@@ -609,7 +609,7 @@ bool CFrameDebug::ResoutNom(const char* texte, CMacroVar*& variable, CValeur*& v
         valeur = nullptr;
         trouve = false;
     }
-    ulvo->SetMuet(muet);
+    ulvo->GetDrapeaux().SetMuet(muet);
     return trouve;
 }
 
@@ -637,8 +637,8 @@ bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const
     CMacro* contexte =
         ulvo ? (ulvo->GetMacroCourante() ? ulvo->GetMacroCourante() : ulvo->GetContexteLocal()) : nullptr;
     if (!contexte || !element || !texte) return false;
-    const bool muet = ulvo->IsMuet();
-    ulvo->SetMuet(true);
+    const bool muet = ulvo->GetDrapeaux().IsMuet();
+    ulvo->GetDrapeaux().SetMuet(true);
     bool ecrit = false;
     try {
         std::string copie(texte);
@@ -648,7 +648,7 @@ bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const
             while (*reste == ' ' || *reste == '\t') ++reste;
             ecrit = *reste == 0;
         }
-        ulvo->SetMuet(muet);
+        ulvo->GetDrapeaux().SetMuet(muet);
         if (ecrit) {
             auto* v = const_cast<CMacroVar*>(variable);
             int indice = -1;
@@ -666,7 +666,7 @@ bool CFrameDebug::EcritValeur(const CMacroVar* variable, CValeur* element, const
     } catch (int) {
         ecrit = false;
     }
-    ulvo->SetMuet(muet);
+    ulvo->GetDrapeaux().SetMuet(muet);
     return ecrit;
 }
 

@@ -79,7 +79,7 @@ TEST_F(CadreFonctionTest, CountChecksStopTheBlockAndMutedChannelsStaySilent)
     EXPECT_EQ(code([&] { cadre.Exige(4, 5); }), ARRET_ERREUR);
     EXPECT_TRUE(Message("ESSAI: 4 to 5 arguments expected"));
     m_lignes.clear();
-    m_ulvo->SetMuet(true);
+    m_ulvo->GetDrapeaux().SetMuet(true);
     EXPECT_EQ(code([&] { cadre.Exige(2); }), ARRET_ERREUR);
     EXPECT_TRUE(m_lignes.empty());
 }

@@ -14,7 +14,7 @@ protected:
         Outils();
         ASSERT_EQ(Execute("TOOL=12"), 0);
     }
-    UINT NombreCorrecteurs() { return m_ulvo->GetCorrecteurs().GetNombre(); }
+    UINT NombreCorrecteurs() { return m_ulvo->GetOutil().GetCorrecteurs().GetNombre(); }
 };
 
 TEST_F(Correcteurs, KindsAddressFieldsOfTheCurrentToolsCorrector)
@@ -26,7 +26,7 @@ TEST_F(Correcteurs, KindsAddressFieldsOfTheCurrentToolsCorrector)
     ASSERT_EQ(Execute("SETCORR(3,3,-2)"), 0);
     ASSERT_EQ(Execute("SETCORR(5,3,2.7)"), 0);
     EXPECT_EQ(NombreCorrecteurs(), 1u); // one corrector for tool 12, number 3
-    const NCCorrector& c = *m_ulvo->GetCorrecteurs().Element(0);
+    const NCCorrector& c = *m_ulvo->GetOutil().GetCorrecteurs().Element(0);
     EXPECT_EQ(c.m_outil.GetValeur(), 12u);
     EXPECT_FLOAT_EQ(c.m_valeurs[3].GetValeur(), 4.0f);
     EXPECT_FLOAT_EQ(c.m_valeurs[0].GetValeur(), -2.0f);
@@ -78,7 +78,7 @@ TEST_F(Correcteurs, AnyToolsCorrectorByField)
     // A negative tool is reported and still written, without a tool number.
     ASSERT_EQ(Execute("SetCorrTool(4,-1,2,1)"), 0);
     EXPECT_EQ(m_lignes.size(), 1u);
-    EXPECT_FALSE(m_ulvo->GetCorrecteurs().Element(1)->m_outil.IsValide());
+    EXPECT_FALSE(m_ulvo->GetOutil().GetCorrecteurs().Element(1)->m_outil.IsValide());
     EXPECT_EQ(Execute("SetCorrTool(4,1,2)"), 3);
     EXPECT_EQ(Execute("X=GetCorrTool(\"4\",1,2)"), 3);
 }
@@ -89,12 +89,12 @@ TEST_F(Correcteurs, DebuggerEvaluationMatchesByNumberAlone)
     ASSERT_EQ(Execute("TOOL=7"), 0);
     ASSERT_EQ(Execute("X=GETCORR(2,4)"), 0);
     EXPECT_EQ(Valeur("X"), "NULL"); // tool 7 has no corrector 4
-    m_ulvo->SetEvaluationDebug(true);
+    m_ulvo->GetDrapeaux().SetEvaluationDebug(true);
     ASSERT_EQ(Execute("X=GETCORR(2,4)"), 0);
     EXPECT_EQ(Valeur("X"), "6.00000");
     // Written while evaluating: no tool number.
     ASSERT_EQ(Execute("SETCORR(2,8,1)"), 0);
-    EXPECT_FALSE(m_ulvo->GetCorrecteurs().Element(1)->m_outil.IsValide());
+    EXPECT_FALSE(m_ulvo->GetOutil().GetCorrecteurs().Element(1)->m_outil.IsValide());
 }
 
 TEST_F(Correcteurs, ArgumentErrorsStopTheBlock)

@@ -99,7 +99,7 @@ protected:
         m_canal = m_ulvo->GetEtatCanal();
         m_canal->m_triedrePrincipal = NCConsult::Triedre(0, 1, 2);
         m_ulvo->GetEtatEnregistre().m_triedrePrincipal = m_canal->m_triedrePrincipal;
-        m_ulvo->SetEnregistrement(true);
+        m_ulvo->GetDrapeaux().SetEnregistrement(true);
         m_precedente = GetGammeCourante();
     }
     void TearDown() override { SetGammeCourante(m_precedente); }

@@ -17,7 +17,7 @@ protected:
         m_second->SetListeRecords(&m_records2);
         m_second->SetJournal(Journal, &m_lignes);
         ASSERT_TRUE(m_second->LitDefinition(m_dossier.Hote("control.lvo").c_str(), m_dossier.Hote().c_str()));
-        m_second->SetEnregistrement(true);
+        m_second->GetDrapeaux().SetEnregistrement(true);
     }
     int ExecuteSur(CUlvo& u, const std::string& texte)
     {

@@ -249,7 +249,7 @@ TEST_F(MacrosAxes, TheMacroOfAMovedAxisGivesThePointsOfTheMove)
     EXPECT_TRUE(Bloc("AXE[1]=10"));
     EXPECT_DOUBLE_EQ(Reel("NUMERO"), 1);
     EXPECT_GE(Reel("APPELS"), 1);
-    EXPECT_EQ(m_ulvo->GetCompteurMacrosAxes(), int(Reel("APPELS")));
+    EXPECT_EQ(m_ulvo->GetDrapeaux().GetCompteurMacrosAxes(), int(Reel("APPELS")));
     // The macro's position ends the move, and the controller follows it.
     EXPECT_FLOAT_EQ(Registre(0), 10.0f);
     EXPECT_FLOAT_EQ(Registre(1), 20.0f);
@@ -322,7 +322,7 @@ protected:
         m_ulvo->GetPile().SetDossierProgrammes(0, (m_dossier.Hote() + "/").c_str());
         CValeur nom;
         if (!m_ulvo->ChargeProgramme(m_dossier.Hote("p.iso").c_str(), nom) || !m_ulvo->DemarreProgramme(nom)) return -1;
-        m_ulvo->SetEnregistrement(true);
+        m_ulvo->GetDrapeaux().SetEnregistrement(true);
         int pas = 0;
         while (pas < 1000 && m_ulvo->Pas()) ++pas;
         return pas;

@@ -54,7 +54,7 @@ TEST_F(RecordsEtat, ChangedOnlyOrAlways)
 
 TEST_F(RecordsEtat, NothingIsRecordedOutsideRecordingButWhatAlwaysCounts)
 {
-    m_ulvo->SetEnregistrement(false);
+    m_ulvo->GetDrapeaux().SetEnregistrement(false);
     const UINT avant = m_records->GetNombre();
     for (const char* i : {"FEEDRAT=100", "TEMPO=1", "SPINDL=100", "TCOR=10", "PHASE=\"x\"", "MOTOR=7"})
         ASSERT_EQ(Execute(i), 0) << i;
@@ -144,7 +144,7 @@ TEST_F(RecordsEtat, HeadsTablesAndTheAccessoriesOfAHead)
 {
     // Head 2 is mounted on head 1: the main head is head 1.
     m_machine.GetMachine()->GetEntite(10)->SetIdTeteMaitre(5);
-    m_ulvo->SetMontageAccessoires(true);
+    m_ulvo->GetOutil().SetMontageAccessoires(true);
     const UINT avant = m_records->GetNombre();
     ASSERT_EQ(Execute("HEAD=2"), 0);
     ASSERT_EQ(Execute("HEADCHG()"), 0);
@@ -208,7 +208,7 @@ TEST_F(RecordsEtat, MacroVariablesWhileRecording)
     m_ulvo->EnregistreMacroVar(2, &v);
     ASSERT_EQ(Nombre(MACROVAR), 2);
     EXPECT_STREQ(Dernier<RecordMacroVar>(MACROVAR)->GetNom(), "OUTIL_X");
-    m_ulvo->SetEnregistrement(false);
+    m_ulvo->GetDrapeaux().SetEnregistrement(false);
     m_ulvo->EnregistreMacroVar(1, &v);
     EXPECT_EQ(Nombre(MACROVAR), 2);
 }

@@ -169,10 +169,10 @@ TEST_F(Triedres, MotorsAndAutomaticSwitches)
     EXPECT_TRUE(Message("no such motor"));
 
     ASSERT_EQ(Execute("SetAuto(2,1)"), 0);
-    EXPECT_TRUE(m_ulvo->IsMoteurAutoTable());
-    EXPECT_FALSE(m_ulvo->IsMoteurAutoTete());
+    EXPECT_TRUE(m_ulvo->GetOutil().IsMoteurAutoTable());
+    EXPECT_FALSE(m_ulvo->GetOutil().IsMoteurAutoTete());
     ASSERT_EQ(Execute("SetAuto(0,1)"), 0);
-    EXPECT_TRUE(m_ulvo->IsMontageAccessoires());
+    EXPECT_TRUE(m_ulvo->GetOutil().IsMontageAccessoires());
     EXPECT_EQ(Execute("SetAuto(3,1)"), 3);
 }
 

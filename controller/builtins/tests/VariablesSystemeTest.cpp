@@ -101,7 +101,7 @@ TEST_F(VariablesSysteme, RefusalsAreReportedWithTheVariable)
     EXPECT_EQ(Execute("INTERP=5"), 3);
     EXPECT_TRUE(Message("INTERP")) << (m_lignes.empty() ? "" : m_lignes[0]);
     m_lignes.clear();
-    m_ulvo->SetMuet(true);
+    m_ulvo->GetDrapeaux().SetMuet(true);
     EXPECT_EQ(Execute("INTERP=5"), 3); // muted: nothing is reported, the write still fails
     EXPECT_TRUE(m_lignes.empty());
 }
@@ -117,7 +117,7 @@ TEST_F(VariablesSysteme, UndefinedCompensationMeansNone)
     EXPECT_EQ(m_canal->m_compRayon.m_nType, 10);
     // Outside recording the write changes nothing, and a recomputation (here by the
     // circular plane's mirror check) gives no compensation.
-    m_ulvo->SetEnregistrement(false);
+    m_ulvo->GetDrapeaux().SetEnregistrement(false);
     ASSERT_EQ(Execute("TCOR=11"), 0);
     EXPECT_EQ(m_canal->m_compRayon.m_nType, 10);
     ASSERT_EQ(Execute("CIRPLAN=16"), 0);
@@ -148,7 +148,7 @@ TEST_F(VariablesSysteme, ToolParametersWithoutAToolAnswerZero)
 
 TEST_F(VariablesSysteme, ValuesReadFromTheChannel)
 {
-    m_ulvo->SetMpos(0, 12.5);
+    m_ulvo->GetEtatModal().SetMpos(0, 12.5);
     m_ulvo->SetProgrammeBloc(2, true);
     m_canal->m_pCorrLongueur->m_v3 = NCVecteur3D(1, 2, 3);
     m_canal->m_compRayon.m_fValeur = 4;
@@ -192,7 +192,7 @@ TEST_F(VariablesSysteme, OriginsFromTheOriginTable)
     EXPECT_FLOAT_EQ(m_canal->m_origine.m_position.Get(4), 40.0f);
     EXPECT_EQ(Valeur("CURPOS[1]"), "-32.0000");
     EXPECT_EQ(Valeur("CURPOS[5]"), "-40.0000");
-    EXPECT_TRUE(m_ulvo->IsMarqueNiveau(0, CUlvo::MARQUE_ORIGINES));
+    EXPECT_TRUE(m_ulvo->GetEtatModal().IsMarqueNiveau(0, EtatModalUlvo::MARQUE_ORIGINES));
     // An undefined ORGSADD element is the value error.
     ASSERT_EQ(Execute("ORGSADD[4]=NULL"), 0);
     EXPECT_EQ(Execute("MACHORG=1"), 0x20000);

@@ -46,7 +46,7 @@ TEST(VariablesTracees, ARunRecordsTheStartValuesAndEveryWriteOfTracedVariables)
     ASSERT_TRUE(canal.charge) << canal.Journal();
     // Loading the definition recorded nothing.
     EXPECT_EQ(Variables(canal.records), "");
-    canal.ulvo->SetEnregistrement(true);
+    canal.ulvo->GetDrapeaux().SetEnregistrement(true);
     ASSERT_GT(canal.Lance("main.iso", "N1 A5\nN2 A5\nN3 B4\nN4 U1\nN5 A7\n"), 0) << canal.Journal();
     EXPECT_EQ(canal.Valeur("K"), "4");
     EXPECT_EQ(canal.Valeur("R1"), "7.00000");
@@ -70,7 +70,7 @@ TEST(VariablesTracees, ATracedVariableRecordsItsDeletionByFullName)
 {
     CanalEssai canal(kDefinition);
     ASSERT_TRUE(canal.charge) << canal.Journal();
-    canal.ulvo->SetEnregistrement(true);
+    canal.ulvo->GetDrapeaux().SetEnregistrement(true);
     CValeur prefixe, suffixe;
     prefixe.SetValeur("#");
     suffixe.SetValeur("_X");
@@ -85,7 +85,7 @@ TEST(VariablesTracees, ATracedVariableRecordsItsDeletionByFullName)
     v.reset();
     EXPECT_EQ(Variables(canal.records), "+#P_X P=1.50000 -#P_X ");
     // Without recording, the deletion leaves no record.
-    canal.ulvo->SetEnregistrement(false);
+    canal.ulvo->GetDrapeaux().SetEnregistrement(false);
     auto w = std::make_unique<CMacroVar>(canal.ulvo->GetContexteLocal(), 1, CValeur(), CValeur(), false, "W", 2, 0,
                                          nullptr, nullptr);
     canal.ulvo->TraceVariable(w.get());

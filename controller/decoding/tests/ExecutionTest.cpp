@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controller/decoding/tests/CanalEssai.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "machine/records/Record.h"
 
 using essai::CanalEssai;
@@ -143,10 +144,10 @@ bool Annulation() { return s_annule; }
 TEST(Execution, MessagesArePumpedEveryHundredStepsAndACancelStops)
 {
     CanalEssai canal(kDefinitionAppels);
-    CUlvo::ServicesApplication services;
+    ServicesUlvo::ServicesApplication services;
     services.traiteMessages = Pompe;
     services.annulation = Annulation;
-    CUlvo::SetServicesApplication(services);
+    ServicesUlvo::SetServicesApplication(services);
     std::string programme;
     for (int i = 0; i < 300; ++i) programme += "K=K+1\n";
     s_pompages = 0;
@@ -162,7 +163,7 @@ TEST(Execution, MessagesArePumpedEveryHundredStepsAndACancelStops)
     EXPECT_EQ(canal.ulvo->GetPile().GetStatutArret(), ARRET_STOP);
     EXPECT_LT(encore, 101);
     EXPECT_EQ(canal.ulvo->GetPile().GetProfondeurAppels(), 0);
-    CUlvo::SetServicesApplication(CUlvo::ServicesApplication());
+    ServicesUlvo::SetServicesApplication(ServicesUlvo::ServicesApplication());
 }
 
 namespace {
@@ -213,12 +214,12 @@ TEST(Execution, TheRunningMachineStartsAProgramWithItsMemoryFolder)
     EXPECT_FALSE(lance(u, "M:\\memoire\\", (canal.Chemin() + "absent.iso").c_str()));
     ASSERT_TRUE(u->GetPile().GetDossierProgrammes(0).IsChaine());
     EXPECT_STREQ(u->GetPile().GetDossierProgrammes(0).GetChaine(), "M:\\memoire\\");
-    EXPECT_FALSE(u->IsEnregistrement());
+    EXPECT_FALSE(u->GetDrapeaux().IsEnregistrement());
     // No memory folder: the value is cleared; the program is started and runs to its end.
     const std::string programme = canal.Ecrit("main.iso", "N1 K=K+3\nN2 K=K*2\n");
     ASSERT_TRUE(lance(u, "", programme.c_str())) << canal.Journal();
     EXPECT_FALSE(u->GetPile().GetDossierProgrammes(0).IsDefinie());
-    EXPECT_TRUE(u->IsEnregistrement());
+    EXPECT_TRUE(u->GetDrapeaux().IsEnregistrement());
     EXPECT_FALSE(u->Recharge()); // no variable rebuild while a program runs
     int pas = 0;
     while (pas < 100 && u->Pas()) ++pas;

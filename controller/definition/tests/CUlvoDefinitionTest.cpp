@@ -10,6 +10,7 @@
 #include "controller/ulvo/CLangageFormules.h"
 #include "controller/ulvo/CLecteurDefinition.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 
 namespace fs = std::filesystem;
 
@@ -76,7 +77,7 @@ TEST(CUlvoDefinition, FixtureWithIncludeConditionalLongAndBadLines)
     Lignes lignes;
     u.SetJournal(Journal, &lignes);
     EXPECT_FALSE(u.LitDefinition(Donnees("control.lvo").c_str(), "machine"));
-    EXPECT_FALSE(u.IsDefinitionChargee());
+    EXPECT_FALSE(u.GetDrapeaux().IsDefinitionChargee());
     const Lignes attendues = {
         "Reading the controller definition (machine)",
         "Neither a code nor a statement: ceci n'est pas une ligne",
@@ -84,7 +85,7 @@ TEST(CUlvoDefinition, FixtureWithIncludeConditionalLongAndBadLines)
         "Line 29: syntax error: CODE,BAD",
     };
     EXPECT_EQ(lignes, attendues);
-    EXPECT_EQ(u.GetNombreErreurs(), 3); // the informational line is not counted
+    EXPECT_EQ(u.GetDrapeaux().GetNombreErreurs(), 3); // the informational line is not counted
 
     // Every other line was read: codes from both files and the taken branch only.
     std::vector<std::string> noms;
@@ -134,7 +135,7 @@ TEST(CUlvoDefinition, CleanLoadSortsCodesAndKeepsTheFileCount)
                  "CODE,G,0x10=MOT,(1+2)*2,C()\n");
     ASSERT_TRUE(c.charge) << (c.lignes.empty() ? "" : c.lignes[0]);
     EXPECT_TRUE(c.lignes.empty());
-    EXPECT_TRUE(c.ulvo.IsDefinitionChargee());
+    EXPECT_TRUE(c.ulvo.GetDrapeaux().IsDefinitionChargee());
     EXPECT_EQ(c.ulvo.GetDefinition().GetNombreCodesFichier(), 5);
     const char* ordre[] = {"G", "G", "G", "XY", "X"};
     const unsigned masques[] = {0x10, 2, 1, 0, 0};
@@ -200,7 +201,7 @@ TEST(CUlvoDefinition, RefusedLinesAndTheirMessages)
         Chargement ch(c.definition);
         EXPECT_EQ(ch.charge, c.charge) << c.definition;
         EXPECT_EQ(ch.lignes, c.lignes) << c.definition;
-        EXPECT_EQ(ch.ulvo.IsDefinitionChargee(), c.charge) << c.definition;
+        EXPECT_EQ(ch.ulvo.GetDrapeaux().IsDefinitionChargee(), c.charge) << c.definition;
     }
 }
 
@@ -360,14 +361,14 @@ TEST(CUlvoDefinition, OptionValues)
                 u.GetDefinition().IsBexp0());
     EXPECT_FALSE(u.GetDefinition().IsCommentaires());
     EXPECT_EQ(u.GetDefinition().GetModeAngle(), 2);
-    EXPECT_FALSE(u.IsCorrecteursGlobaux());
+    EXPECT_FALSE(u.GetOutil().IsCorrecteursGlobaux());
     EXPECT_EQ(u.GetDefinition().GetFormatExpression(), 3);
     EXPECT_TRUE(u.GetDefinition().IsFormatExpressionAuto());
     EXPECT_EQ(u.GetDefinition().GetMarqueSpeciale(1), ")");
     EXPECT_FALSE(u.GetDefinition().GetMarqueSpeciale(2).IsDefinie());
     EXPECT_EQ(u.GetDefinition().GetCaracteresNoms(), "#_");
-    EXPECT_EQ(u.GetNomCorrecteur(1), "R");
-    EXPECT_EQ(u.GetNomCorrecteur(2), "X (lathe)");
+    EXPECT_EQ(u.GetOutil().GetNomCorrecteur(1), "R");
+    EXPECT_EQ(u.GetOutil().GetNomCorrecteur(2), "X (lathe)");
     EXPECT_EQ(u.GetDefinition().GetNombreAxes(), 2);
     EXPECT_EQ(u.GetDefinition().GetRegistreAxe(0), 7);
     EXPECT_FALSE(u.GetDefinition().GetNomAxe(1).IsDefinie()); // the list ended at x
@@ -419,7 +420,7 @@ TEST(CUlvoDefinition, OptionValues)
     EXPECT_FALSE(vide.ulvo.GetDefinition().IsNoCase());
     EXPECT_EQ(vide.ulvo.GetDefinition().GetNombreAxes(), 9);
     EXPECT_EQ(vide.ulvo.GetDefinition().GetNomAxe(8), "W");
-    EXPECT_EQ(vide.ulvo.GetNomCorrecteur(4), "ITN");
+    EXPECT_EQ(vide.ulvo.GetOutil().GetNomCorrecteur(4), "ITN");
     EXPECT_EQ(vide.ulvo.GetDefinition().GetPassant(3).lettre, 'Z');
     EXPECT_EQ(vide.ulvo.GetDefinition().GetNombrePassants(), 0);
 }
@@ -534,11 +535,11 @@ class MacrosDefinition : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_fabrique = CUlvo::GetFabriqueLangage();
-        CUlvo::SetFabriqueLangage([](CUlvo* u) -> CLangageUlvo* { return new LangageEssai(u); });
+        m_fabrique = ServicesUlvo::GetFabriqueLangage();
+        ServicesUlvo::SetFabriqueLangage([](CUlvo* u) -> CLangageUlvo* { return new LangageEssai(u); });
     }
-    void TearDown() override { CUlvo::SetFabriqueLangage(m_fabrique); }
-    CUlvo::FabriqueLangage m_fabrique = nullptr;
+    void TearDown() override { ServicesUlvo::SetFabriqueLangage(m_fabrique); }
+    ServicesUlvo::FabriqueLangage m_fabrique = nullptr;
     static LangageEssai& L(CUlvo& u) { return *static_cast<LangageEssai*>(u.GetLangage()); }
     static std::string Nom(CUlvo& u, int i) { return LangageEssai::M(u.GetDefinition().GetMacro(i))->nom; }
 };
@@ -619,7 +620,7 @@ TEST_F(MacrosDefinition, ReloadReadsTheStoredFileAgain)
     EXPECT_EQ(c.ulvo.GetDefinition().GetNombreCodes(), 2);
     EXPECT_EQ(c.ulvo.GetDefinition().GetNombreMacros(), 0);
     EXPECT_EQ(L(c.ulvo).vivantes.size(), 0u);
-    c.ulvo.SetEnregistrement(true);
+    c.ulvo.GetDrapeaux().SetEnregistrement(true);
     c.dossier.Ecrit("control.lvo", "CODE,A=B,0,C\n");
     EXPECT_FALSE(c.ulvo.Recharge()); // nothing happens while the channel records
     EXPECT_EQ(c.ulvo.GetDefinition().GetNombreCodes(), 2);

@@ -102,7 +102,7 @@ TEST(FonctionsGenerales, ErrorKindsAreCountedOrNot)
 {
     CanalEssai canal(kDeclarations);
     canal.Lance("main.iso", "ERROR(\"w\",2)\nERROR(\"e\")\nR=1\n");
-    EXPECT_EQ(canal.ulvo->GetNombreErreurs(), 1);
+    EXPECT_EQ(canal.ulvo->GetDrapeaux().GetNombreErreurs(), 1);
     EXPECT_EQ(canal.Valeur("R"), "1");
     CanalEssai arret(kDeclarations);
     arret.Lance("main.iso", "ERROR(\"e\",1)\nR=1\n");

@@ -9,6 +9,7 @@
 
 #include "controller/ulvo/CBloc.h"
 #include "controller/ulvo/CUlvo.h"
+#include "controller/ulvo/ServicesUlvo.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "controller/values/CMacroVar.h"
 
@@ -337,12 +338,12 @@ TEST(CMacro, AnErrorNamesTheMacroAndLine)
 
 // Limits of statements and seconds without motion for a test's life.
 struct Limites {
-    explicit Limites(double instructions, double secondes) : avant(CUlvo::GetLimitesSansMouvement())
+    explicit Limites(double instructions, double secondes) : avant(ServicesUlvo::GetLimitesSansMouvement())
     {
-        CUlvo::SetLimitesSansMouvement({instructions, secondes});
+        ServicesUlvo::SetLimitesSansMouvement({instructions, secondes});
     }
-    ~Limites() { CUlvo::SetLimitesSansMouvement(avant); }
-    CUlvo::LimitesSansMouvement avant;
+    ~Limites() { ServicesUlvo::SetLimitesSansMouvement(avant); }
+    ServicesUlvo::LimitesSansMouvement avant;
 };
 
 TEST(CMacro, AMacroThatLoopsWithoutMovingIsStoppedNamingItsLine)

@@ -223,7 +223,7 @@ TEST_F(Programmes, ALoadingErrorIsReported)
     EXPECT_EQ(u->ChargeProgramme(chemin.c_str(), nom), nullptr);
     ASSERT_FALSE(lignes.empty());
     EXPECT_EQ(lignes.back(), "A block cannot be decoded while the program is loaded piece.iso:2 / ");
-    EXPECT_FALSE(u->IsChargement());
+    EXPECT_FALSE(u->GetDrapeaux().IsChargement());
     EXPECT_EQ(u->GetPile().GetNombreReprises(), 0);
 }
 

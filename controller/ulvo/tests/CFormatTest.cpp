@@ -173,7 +173,7 @@ TEST_F(FormatsUlvo, UndefinedFormatIsReported)
     EXPECT_FALSE(u.FormateValeur(v, 17, texte));
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[0], "Format 17 is not defined");
-    EXPECT_EQ(u.GetNombreErreurs(), 3);
+    EXPECT_EQ(u.GetDrapeaux().GetNombreErreurs(), 3);
 }
 
 TEST_F(FormatsUlvo, WritesValues)

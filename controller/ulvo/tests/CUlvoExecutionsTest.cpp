@@ -73,7 +73,7 @@ TEST_F(Executions, ReversedSegmentIsTaggedInTheExecutedStore)
     EXPECT_TRUE(Contient(textes[0], "against")) << textes[0];
     EXPECT_EQ(Tags(p.Executee()), 1);
     EXPECT_EQ(Tags(p.Decodee()), 0);
-    EXPECT_EQ(ulvo->GetNombreErreurs(), 1);
+    EXPECT_EQ(ulvo->GetDrapeaux().GetNombreErreurs(), 1);
 }
 
 TEST_F(Executions, TimeMessagesAreIssuedOncePerBlockWithTheirTexts)
@@ -89,12 +89,12 @@ TEST_F(Executions, TimeMessagesAreIssuedOncePerBlockWithTheirTexts)
     EXPECT_TRUE(Contient(textes[0], "Feed missing")) << textes[0];
     EXPECT_TRUE(Contient(textes[1], "X (register 0)")) << textes[1];
     // Replaying under the time executor does not speak: only its own messages were counted.
-    EXPECT_EQ(ulvo->GetNombreErreurs(), 2);
+    EXPECT_EQ(ulvo->GetDrapeaux().GetNombreErreurs(), 2);
     // The walk mutes the controller only while it runs.
-    EXPECT_FALSE(ulvo->IsMuet());
-    ulvo->SetMuet(true);
+    EXPECT_FALSE(ulvo->GetDrapeaux().IsMuet());
+    ulvo->GetDrapeaux().SetMuet(true);
     Bloc([&] { p.Droite(230, 0); });
-    EXPECT_TRUE(ulvo->IsMuet());
+    EXPECT_TRUE(ulvo->GetDrapeaux().IsMuet());
 }
 
 class ExecutionsCinqAxes : public Executions {

@@ -35,7 +35,7 @@ TEST(CUlvoRecords, ChannelRecordsTakeTheControllersProgramPositionAndLineMinusOn
     EXPECT_EQ(e->GetLigne(), 0);
 
     // A synchronised feed move without a programmed speed is reported by the controller.
-    const int avant = ulvo->GetNombreErreurs();
+    const int avant = ulvo->GetDrapeaux().GetNombreErreurs();
     NCEtatCanal canal;
     canal.m_nMouvement = 1;
     canal.m_broche.m_nDeuxValeurs = 1;
@@ -47,7 +47,7 @@ TEST(CUlvoRecords, ChannelRecordsTakeTheControllersProgramPositionAndLineMinusOn
     const UINT nombre = decodee->GetNombre();
     decodee->AjouteMouvement(a, b, canal);
     EXPECT_EQ(decodee->GetNombre(), nombre);
-    EXPECT_EQ(ulvo->GetNombreErreurs(), avant + 1);
+    EXPECT_EQ(ulvo->GetDrapeaux().GetNombreErreurs(), avant + 1);
 }
 
 } // namespace

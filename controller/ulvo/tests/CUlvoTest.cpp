@@ -71,14 +71,14 @@ TEST(CUlvo, CreationDefaults)
 {
     CUlvo u(nullptr, 2);
     EXPECT_EQ(u.GetCanal(), 2);
-    EXPECT_FALSE(u.IsDefinitionChargee());
+    EXPECT_FALSE(u.GetDrapeaux().IsDefinitionChargee());
     for (int i = 0; i < DefinitionUlvo::NB_FORMATS_INITIAUX; ++i)
         EXPECT_EQ(u.GetDefinition().GetFormat(i)->m_defini, i == 0);
     EXPECT_EQ(u.GetDefinition().GetFormat(DefinitionUlvo::NB_FORMATS_INITIAUX), nullptr);
     EXPECT_EQ(u.GetDefinition().GetPassant(0).lettre, 'N');
     EXPECT_EQ(u.GetDefinition().GetPassant(3).valeur, 3);
     EXPECT_EQ(u.GetDefinition().GetNombrePassants(), 0);
-    EXPECT_EQ(u.GetNomCorrecteur(0), "Length");
+    EXPECT_EQ(u.GetOutil().GetNomCorrecteur(0), "Length");
     EXPECT_EQ(u.GetDefinition().GetFormatExpression(), -1);
     EXPECT_EQ(u.GetDefinition().GetVariableSysteme("CTXT")->GetElement(0)->GetEntier(), 0);
     EXPECT_NE(u.GetLangage(), nullptr);
@@ -126,7 +126,7 @@ TEST(CUlvo, ReportsGoToDebuggerLogAndCount)
     sequence.SetValeur(120);
     u.SetSequenceBloc(&sequence);
 
-    u.SetPremiereErreur(true);
+    u.GetDrapeaux().SetPremiereErreur(true);
     SignaleErreurUlvo(&u, "first %d", 1);
     SignaleErreurInterpreteur(&u, "second %s", "x");
     EXPECT_EQ(lignes, (Lignes{"first 1 N120 / ", " N120 / second x"}));
@@ -135,23 +135,23 @@ TEST(CUlvo, ReportsGoToDebuggerLogAndCount)
     EXPECT_EQ(debug.traces[0].second, "first 1 N120 / ");
     EXPECT_EQ(debug.vues, 1);
     EXPECT_EQ(u.ModeDebugger(), 1);
-    EXPECT_EQ(u.GetNombreErreurs(), 2);
+    EXPECT_EQ(u.GetDrapeaux().GetNombreErreurs(), 2);
 
     u.SignaleAvertissement("warning");
-    EXPECT_EQ(u.GetNombreErreurs(), 2);
+    EXPECT_EQ(u.GetDrapeaux().GetNombreErreurs(), 2);
     u.SetSequenceBloc(nullptr);
     u.SignaleErreurNumero(7, "numbered");
     EXPECT_EQ(lignes.back(), "[7] numbered");
-    EXPECT_EQ(u.GetNombreErreurs(), 3);
+    EXPECT_EQ(u.GetDrapeaux().GetNombreErreurs(), 3);
 
-    u.SetMuet(true);
+    u.GetDrapeaux().SetMuet(true);
     SignaleErreurUlvo(&u, "muted");
     SignaleErreurInterpreteur(&u, "muted");
     EXPECT_EQ(lignes.size(), 4u);
-    EXPECT_EQ(u.GetNombreErreurs(), 3);
+    EXPECT_EQ(u.GetDrapeaux().GetNombreErreurs(), 3);
 
     // A sequence number that is a text is written as a source literal.
-    u.SetMuet(false);
+    u.GetDrapeaux().SetMuet(false);
     CValeur texte;
     texte.SetValeur("A1");
     u.SetSequenceBloc(&texte);
@@ -228,10 +228,10 @@ TEST(CUlvo, ErrorsAreTaggedInTheAttachedStore)
     EXPECT_EQ(static_cast<NCConsult::RecordTagErreur*>(store.GetRecord(1))->m_nErreur, 1);
     SignaleErreurUlvo(&u, "plain"); // the controller's own errors are not tagged
     EXPECT_EQ(store.GetNombre(), 2u);
-    u.SetMuet(true);
+    u.GetDrapeaux().SetMuet(true);
     SignaleErreurInterpreteur(&u, "muted");
     EXPECT_EQ(store.GetNombre(), 2u);
-    EXPECT_EQ(u.GetSerieErreur(), 2);
+    EXPECT_EQ(u.GetDrapeaux().GetSerieErreur(), 2);
 }
 
 TEST(CUlvo, ReplayErrorsAreTaggedAtTheLastProgramLine)
@@ -241,7 +241,7 @@ TEST(CUlvo, ReplayErrorsAreTaggedAtTheLastProgramLine)
     u.SetJournal(Journal, &lignes);
     Debug debug;
     u.SetFenetreDebug(&debug);
-    u.SetPremiereErreur(true);
+    u.GetDrapeaux().SetPremiereErreur(true);
     NCConsult::ListeRecords store;
     u.SetListeRecords(&store);
     auto* commentaire = static_cast<NCConsult::RecordCanal*>(store.AjouteRecord(NCConsult::COMMENT));
@@ -251,7 +251,7 @@ TEST(CUlvo, ReplayErrorsAreTaggedAtTheLastProgramLine)
     u.SignaleErreurRelecture(curseur, "collision");
     EXPECT_EQ(lignes, (Lignes{"{0,0,0}collision"}));
     EXPECT_TRUE(debug.traces.empty());
-    EXPECT_EQ(u.GetNombreErreurs(), 1);
+    EXPECT_EQ(u.GetDrapeaux().GetNombreErreurs(), 1);
     ASSERT_EQ(store.GetNombre(), 3u);
     auto* tag = static_cast<NCConsult::RecordTagErreur*>(store.GetRecord(2));
     ASSERT_EQ(tag->GetType(), NCConsult::TAG_ERREUR);

@@ -71,7 +71,7 @@ TEST_F(MachineControleurs, OpeningStartsOneControllerPerChannelWithItsLog)
     EXPECT_EQ(m.GetUlvoCanal(2), nullptr);
     CUlvo& u1 = *m.GetUlvoCanal(1);
     EXPECT_EQ(u1.GetCanal(), 1);
-    EXPECT_TRUE(u1.IsDefinitionChargee());
+    EXPECT_TRUE(u1.GetDrapeaux().IsDefinitionChargee());
     EXPECT_EQ(u1.GetEtat(), m.GetEtatCanal(1));
     EXPECT_EQ(m.GetNombreOriginesControleur(0), 2);
     // Each controller wrote its reading note (with the machine folder) into its own log,

@@ -750,7 +750,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"machine/exec/NCExecTime.cpp", "Signale(NCRapportExecution::Texte(numero))", {}},
         {"controller/ulvo/CUlvoErreurs.cpp", "GetMessageInterpreteur(groupe, numero)", {}},
         {"controller/ulvo/CUlvo.h", "TexteMessage(0, numero)", {}},
-        {"controller/definition/CUlvoDefinition.cpp", "TexteMessage(message)", {}},
+        {"controller/definition/CUlvoDefinition.cpp", "CUlvo::TexteMessage(message)", {}},
         {"controller/ulvo/MessagesMacro.cpp", "CUlvo::TexteMessage(groupe, numero)", {}},
         {"controller/ulvo/MessagesMacro.cpp", "TexteMessageMacro(0, numero)", {}},
         {"controller/ulvo/MessagesMacro.cpp", "TexteMessageMacro(numero)", {}},
