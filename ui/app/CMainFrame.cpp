@@ -74,6 +74,7 @@
 #include "plan/exchange/ExportGamme.h"
 #include "plan/exchange/ImportGamme.h"
 #include "plan/process/NCGamme.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, SECMDIFrameWnd)
 
@@ -81,67 +82,67 @@ BEGIN_MESSAGE_MAP(CMainFrame, SECMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
 ON_MESSAGE(CMainFrame::WM_SERT_SIMULATION, OnSertSimulation)
-ON_COMMAND_RANGE(33235, 33241, OnImprimeOnglet)
-ON_COMMAND(33108, OnFilm)
-ON_COMMAND(33121, OnExportXml)
-ON_COMMAND(33091, OnExporteScene)
-ON_UPDATE_COMMAND_UI(33091, OnUpdateGammeNonVide)
-ON_COMMAND(33201, OnChargeVideo)
-ON_COMMAND(32928, OnPanneauActif)
-ON_COMMAND(32908, BasculeWorkspace)
-ON_COMMAND(32961, OnNouvelUtilisateur)
-ON_COMMAND(32990, OnModifieUtilisateur)
-ON_COMMAND(33005, OnSupprimeUtilisateur)
-ON_COMMAND(33154, OnInformationsUtilisateur)
-ON_COMMAND(32997, OnChangeUtilisateur)
-ON_UPDATE_COMMAND_UI(32908, OnUpdatePanneaux)
-ON_COMMAND(32910, OnBasculeInformations)
-ON_UPDATE_COMMAND_UI(32910, OnUpdatePanneaux)
-ON_COMMAND_RANGE(32957, 32957, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(32957, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(32969, 32969, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(32969, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(33056, 33056, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(33056, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(32971, 32971, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(32971, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(32970, 32970, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(32970, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(33063, 33063, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(33063, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(33072, 33072, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(33072, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(33146, 33146, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(33146, OnUpdateBasculeBarre)
-ON_COMMAND_RANGE(33192, 33192, OnBasculeBarre)
-ON_UPDATE_COMMAND_UI(33192, OnUpdateBasculeBarre)
-ON_COMMAND(32881, OnPleinEcran)
-ON_UPDATE_COMMAND_UI(32881, OnUpdatePleinEcran)
-ON_COMMAND(33158, OnMouvementAxes)
-ON_UPDATE_COMMAND_UI(33158, OnUpdateMouvementAxes)
-ON_COMMAND(33159, OnLumieres)
-ON_UPDATE_COMMAND_UI(33159, OnUpdateLumieres)
-ON_COMMAND(33128, OnBatchAjouter)
-ON_COMMAND(33129, OnBatchExecuter)
-ON_COMMAND(33131, OnBatchGeneral)
-ON_COMMAND(33132, OnBatchGamme)
-ON_COMMAND(33058, OnExporterGamme)
-ON_UPDATE_COMMAND_UI(33058, OnUpdateGammeNonVide)
-ON_COMMAND(33060, OnImporterGamme)
-ON_COMMAND(33157, OnMiseEnPosition)
-ON_UPDATE_COMMAND_UI(33157, OnUpdateMiseEnPosition)
-ON_COMMAND(32810, OnLibrairieOutils)
-ON_COMMAND(32811, OnChargeBrut)
-ON_COMMAND(32813, OnChargeBride)
-ON_COMMAND(33029, OnChargePiece)
-ON_COMMAND(32809, OnMachine)
-ON_COMMAND(32882, OnPreferences)
-ON_COMMAND(32858, OnRaccourcis)
-ON_UPDATE_COMMAND_UI_RANGE(33235, 33241, OnUpdateImprimeOnglet)
+ON_COMMAND_RANGE(ID_IMPRIME_ONGLET_STATUT, ID_IMPRIME_ONGLETS_TOUS, OnImprimeOnglet)
+ON_COMMAND(ID_SIMULATION_FILM, OnFilm)
+ON_COMMAND(ID_EXPORTE_XML, OnExportXml)
+ON_COMMAND(ID_EXPORTE_IMAGE_SCENE, OnExporteScene)
+ON_UPDATE_COMMAND_UI(ID_EXPORTE_IMAGE_SCENE, OnUpdateGammeNonVide)
+ON_COMMAND(ID_CHARGE_VIDEO, OnChargeVideo)
+ON_COMMAND(ID_PANNEAU_ACTIF, OnPanneauActif)
+ON_COMMAND(ID_BASCULE_WORKSPACE, BasculeWorkspace)
+ON_COMMAND(ID_UTILISATEUR_NOUVEAU, OnNouvelUtilisateur)
+ON_COMMAND(ID_UTILISATEUR_MODIFIER, OnModifieUtilisateur)
+ON_COMMAND(ID_UTILISATEUR_SUPPRIMER, OnSupprimeUtilisateur)
+ON_COMMAND(ID_UTILISATEUR_INFORMATIONS, OnInformationsUtilisateur)
+ON_COMMAND(ID_UTILISATEUR_CHANGER, OnChangeUtilisateur)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_WORKSPACE, OnUpdatePanneaux)
+ON_COMMAND(ID_BASCULE_INFORMATIONS, OnBasculeInformations)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_INFORMATIONS, OnUpdatePanneaux)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_PRINCIPALE, ID_BASCULE_BARRE_PRINCIPALE, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_PRINCIPALE, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_CHARGEMENT, ID_BASCULE_BARRE_CHARGEMENT, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_CHARGEMENT, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_FENETRES, ID_BASCULE_BARRE_FENETRES, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_FENETRES, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_SCENE, ID_BASCULE_BARRE_SCENE, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_SCENE, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_PROGRAMME, ID_BASCULE_BARRE_PROGRAMME, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_PROGRAMME, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_SIMULATION, ID_BASCULE_BARRE_SIMULATION, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_SIMULATION, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_MESURE, ID_BASCULE_BARRE_MESURE, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_MESURE, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_DETAIL, ID_BASCULE_BARRE_DETAIL, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_DETAIL, OnUpdateBasculeBarre)
+ON_COMMAND_RANGE(ID_BASCULE_BARRE_VITESSE, ID_BASCULE_BARRE_VITESSE, OnBasculeBarre)
+ON_UPDATE_COMMAND_UI(ID_BASCULE_BARRE_VITESSE, OnUpdateBasculeBarre)
+ON_COMMAND(ID_PLEIN_ECRAN, OnPleinEcran)
+ON_UPDATE_COMMAND_UI(ID_PLEIN_ECRAN, OnUpdatePleinEcran)
+ON_COMMAND(ID_MOUVEMENT_AXES, OnMouvementAxes)
+ON_UPDATE_COMMAND_UI(ID_MOUVEMENT_AXES, OnUpdateMouvementAxes)
+ON_COMMAND(ID_LUMIERES, OnLumieres)
+ON_UPDATE_COMMAND_UI(ID_LUMIERES, OnUpdateLumieres)
+ON_COMMAND(ID_BATCH_AJOUTER, OnBatchAjouter)
+ON_COMMAND(ID_BATCH_EXECUTER, OnBatchExecuter)
+ON_COMMAND(ID_BATCH_GENERAL, OnBatchGeneral)
+ON_COMMAND(ID_BATCH_GAMME, OnBatchGamme)
+ON_COMMAND(ID_EXPORTE_GAMME, OnExporterGamme)
+ON_UPDATE_COMMAND_UI(ID_EXPORTE_GAMME, OnUpdateGammeNonVide)
+ON_COMMAND(ID_IMPORTE_GAMME, OnImporterGamme)
+ON_COMMAND(ID_MISE_EN_POSITION, OnMiseEnPosition)
+ON_UPDATE_COMMAND_UI(ID_MISE_EN_POSITION, OnUpdateMiseEnPosition)
+ON_COMMAND(ID_CHARGE_LIBRAIRIE_OUTILS, OnLibrairieOutils)
+ON_COMMAND(ID_CHARGE_BRUT, OnChargeBrut)
+ON_COMMAND(ID_CHARGE_BRIDE, OnChargeBride)
+ON_COMMAND(ID_CHARGE_PIECE, OnChargePiece)
+ON_COMMAND(ID_CHARGE_MACHINE, OnMachine)
+ON_COMMAND(ID_PREFERENCES, OnPreferences)
+ON_COMMAND(ID_RACCOURCIS, OnRaccourcis)
+ON_UPDATE_COMMAND_UI_RANGE(ID_IMPRIME_ONGLET_STATUT, ID_IMPRIME_ONGLETS_TOUS, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
-ON_CONTROL(CBN_SELCHANGE, CMainFrame::ID_COMBO_CANAUX, OnChoixCanal)
+ON_CONTROL(CBN_SELCHANGE, ID_COMBO_CANAUX, OnChoixCanal)
 ON_COMMAND(ID_HELP, OnAide)
-ON_COMMAND(CMainFrame::ID_RAFRAICHIT, OnRafraichit)
+ON_COMMAND(ID_RAFRAICHIT, OnRafraichit)
 END_MESSAGE_MAP()
 
 namespace {
@@ -157,32 +158,46 @@ struct DefinitionBarre {
 // The toolbars of the frame with their buttons (0 a separator) and bitmaps. The speed
 // toolbar's controls are not buttons of a strip: it has none here.
 const DefinitionBarre kBarres[] = {
-    {CMainFrame::BARRE_PRINCIPALE, 1, {57600, 57601, 57603, 0, 57670}, 768, 736, true},
-    {CMainFrame::BARRE_FENETRES, 2, {33052, 33053, 33054}, 763, 742, true},
-    {CMainFrame::BARRE_CHARGEMENT, 5, {32809, 32810, 32811, 32813, 33029}, 761, 739, true},
-    {CMainFrame::BARRE_SIMULATION,
+    {IDW_BARRE_PRINCIPALE, 1, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_HELP}, 768, 736, true},
+    {IDW_BARRE_FENETRES, 2, {ID_NOUVELLE_SCENE, ID_NOUVEAU_PROGRAMME, ID_NOUVEAU_MULTI_PROGRAMME}, 763, 742, true},
+    {IDW_BARRE_CHARGEMENT,
+     5,
+     {ID_CHARGE_MACHINE, ID_CHARGE_LIBRAIRIE_OUTILS, ID_CHARGE_BRUT, ID_CHARGE_BRIDE, ID_CHARGE_PIECE},
+     761,
+     739,
+     true},
+    {IDW_BARRE_SIMULATION,
      6,
-     {33041, 33042, 33098, 32967, 33044, 0, 33064, 0, 33073, 0, 33104, 0, 33108},
+     {ID_SIMULATION_DEBUT, ID_SIMULATION_USINER, ID_SIMULATION_PAS_A_PAS, ID_SIMULATION_ARRETER,
+      ID_SIMULATION_PARAMETRES, 0, ID_SIMULATION_COMPARAISON, 0, ID_SIMULATION_MESURE, 0, ID_SIMULATION_PLANS_COUPE, 0,
+      ID_SIMULATION_FILM},
      760,
      738,
      true},
-    {CMainFrame::BARRE_DETAIL, 12, {33117}, 767, 752, false},
-    {CMainFrame::BARRE_PROGRAMME,
+    {IDW_BARRE_DETAIL, 12, {ID_SIMULATION_ZOOM_FENETRE}, 767, 752, false},
+    {IDW_BARRE_PROGRAMME,
      4,
-     {32965, 33035, 33203, 33034, 32966, 33036, 33037, 32830, 33111, 33138, 33057, 57636, 57641, 33183, 33123, 33124,
-      33125, 33151},
+     {ID_PROGRAMME_PREMIERE_LIGNE, ID_PROGRAMME_BLOC_PRECEDENT, ID_PROGRAMME_BLOC_COURANT, ID_PROGRAMME_BLOC_SUIVANT,
+      ID_PROGRAMME_DERNIERE_LIGNE, ID_PROGRAMME_DEBUT_TRAJECTOIRE, ID_PROGRAMME_FIN_TRAJECTOIRE,
+      ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, ID_PROGRAMME_SUPPRIME_MARQUES, ID_PROGRAMME_CADRE_FIXE, ID_PROGRAMME_EDITION,
+      ID_EDIT_FIND, ID_EDIT_REPLACE, ID_PROGRAMME_NUMEROTATION, ID_PROGRAMME_ENREGISTRE, ID_PROGRAMME_ENREGISTRE_SOUS,
+      ID_PROGRAMME_ENREGISTRE_TOUT, ID_PROGRAMME_ANNULE_COPIE},
      765,
      750,
      false},
-    {CMainFrame::BARRE_MESURE,
+    {IDW_BARRE_MESURE,
      7,
-     {33071, 33074, 33075, 33076, 33078, 33114, 33112, 33113, 33116, 33122, 33148, 33077},
+     {ID_MESURE_EPAISSEUR, ID_MESURE_OPTION, ID_MESURE_POINT, ID_MESURE_PLAN, ID_MESURE_DISTANCE, ID_MESURE_ANGLE,
+      ID_MESURE_DIAMETRE, ID_MESURE_POSITION_OUTIL, ID_MESURE_CERCLE, ID_MESURE_OUTIL_PLAN, ID_MESURE_EDITEUR,
+      ID_MESURE_EFFACE},
      762,
      741,
      false},
-    {CMainFrame::BARRE_SCENE,
+    {IDW_BARRE_SCENE,
      3,
-     {33232, 33006, 33046, 33018, 0, 33017, 32818, 32820, 32819, 0, 33062, 0, 32874, 32875, 32876, 0, 32901},
+     {ID_VUE_STANDARD, ID_VUE_REPERE_MACHINE, ID_VUE_REPERE_PIECE, ID_VUE_REFERENCE, 0, ID_VUE_AJUSTEE, ID_VUE_XY,
+      ID_VUE_YZ, ID_VUE_XZ, 0, ID_VUE_LOUPE, 0, ID_STYLE_FILAIRE, ID_STYLE_ARETES, ID_STYLE_OMBRE, 0,
+      ID_VUE_TRAJECTOIRE},
      764,
      749,
      false},
@@ -516,20 +531,20 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
             !b.barre.SetButtons(d.boutons.data(), int(d.boutons.size())))
             return -1;
         b.barre.SetWindowText(CatalogueMessages.GetMessage(8, d.titre, 0, 0));
-        b.barre.EnableDocking(d.id == BARRE_MESURE ? CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM : CBRS_ALIGN_ANY);
+        b.barre.EnableDocking(d.id == IDW_BARRE_MESURE ? CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM : CBRS_ALIGN_ANY);
         DockControlBarEx(&b.barre, AFX_IDW_DOCKBAR_TOP, int(i), 1);
         ShowControlBar(&b.barre, d.visible, TRUE);
     }
     AppliqueGrandesIcones();
-    if (!CreeComboBarre(m_comboCanaux, GetBarreOutils(BARRE_FENETRES), ID_COMBO_CANAUX, 110) ||
-        !CreeComboBarre(m_comboComparaison, GetBarreOutils(BARRE_MESURE), ID_COMBO_COMPARAISON, 110))
+    if (!CreeComboBarre(m_comboCanaux, GetBarreOutils(IDW_BARRE_FENETRES), ID_COMBO_CANAUX, 110) ||
+        !CreeComboBarre(m_comboComparaison, GetBarreOutils(IDW_BARRE_MESURE), ID_COMBO_COMPARAISON, 110))
         return -1;
     InitialiseControleBarre(ID_COMBO_COMPARAISON, NOTIFICATION_CONTROLE_CREE);
     InitialiseControleBarre(ID_COMBO_CANAUX, NOTIFICATION_CONTROLE_CREE);
 
     // The speed toolbar holds controls, not buttons.
     if (!m_barreVitesse.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0),
-                                 BARRE_VITESSE))
+                                 IDW_BARRE_VITESSE))
         return -1;
     m_barreVitesse.SetWindowText(CatalogueMessages.GetMessage(8, 16, 0, 0));
     m_barreVitesse.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
@@ -568,8 +583,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 CToolBar* CMainFrame::GetBarreOutils(UINT id)
 {
-    if (id == BARRE_PROGRAMME) return nullptr;
-    if (id == BARRE_VITESSE) return &m_barreVitesse;
+    if (id == IDW_BARRE_PROGRAMME) return nullptr;
+    if (id == IDW_BARRE_VITESSE) return &m_barreVitesse;
     for (size_t i = 0; i < NB_BARRES; ++i)
         if (m_barres[i].definition && m_barres[i].definition->id == id) return &m_barres[i].barre;
     return nullptr;
@@ -693,12 +708,12 @@ void CMainFrame::OnImprimeOnglet(UINT nID)
 {
     if (!m_pInformation || !m_pInformation->m_hWnd || !GetGammeCourante()) return;
     switch (nID) {
-    case 33235: m_pInformation->ImprimeStatut(true); break;
-    case 33236: m_pInformation->ImprimeInformation(true); break;
-    case 33237: m_pInformation->ImprimeAlertes(true); break;
-    case 33238: m_pInformation->ImprimeErreurs(true); break;
-    case 33239: m_pInformation->ImprimeMesures(true); break;
-    case 33241: m_pInformation->ImprimeTout(); break;
+    case ID_IMPRIME_ONGLET_STATUT: m_pInformation->ImprimeStatut(true); break;
+    case ID_IMPRIME_ONGLET_INFORMATION: m_pInformation->ImprimeInformation(true); break;
+    case ID_IMPRIME_ONGLET_ALERTES: m_pInformation->ImprimeAlertes(true); break;
+    case ID_IMPRIME_ONGLET_ERREURS: m_pInformation->ImprimeErreurs(true); break;
+    case ID_IMPRIME_ONGLET_MESURES: m_pInformation->ImprimeMesures(true); break;
+    case ID_IMPRIME_ONGLETS_TOUS: m_pInformation->ImprimeTout(); break;
     default: break;
     }
 }
@@ -722,9 +737,11 @@ struct CommandeBarre {
     UINT barre;
 };
 const CommandeBarre BARRES_VUE[] = {
-    {32957, CMainFrame::BARRE_PRINCIPALE}, {32969, CMainFrame::BARRE_CHARGEMENT}, {33056, CMainFrame::BARRE_FENETRES},
-    {32971, CMainFrame::BARRE_SCENE},      {32970, CMainFrame::BARRE_PROGRAMME},  {33063, CMainFrame::BARRE_SIMULATION},
-    {33072, CMainFrame::BARRE_MESURE},     {33146, CMainFrame::BARRE_DETAIL},     {33192, CMainFrame::BARRE_VITESSE},
+    {ID_BASCULE_BARRE_PRINCIPALE, IDW_BARRE_PRINCIPALE}, {ID_BASCULE_BARRE_CHARGEMENT, IDW_BARRE_CHARGEMENT},
+    {ID_BASCULE_BARRE_FENETRES, IDW_BARRE_FENETRES},     {ID_BASCULE_BARRE_SCENE, IDW_BARRE_SCENE},
+    {ID_BASCULE_BARRE_PROGRAMME, IDW_BARRE_PROGRAMME},   {ID_BASCULE_BARRE_SIMULATION, IDW_BARRE_SIMULATION},
+    {ID_BASCULE_BARRE_MESURE, IDW_BARRE_MESURE},         {ID_BASCULE_BARRE_DETAIL, IDW_BARRE_DETAIL},
+    {ID_BASCULE_BARRE_VITESSE, IDW_BARRE_VITESSE},
 };
 
 UINT BarreDeCommande(UINT commande)
@@ -751,7 +768,8 @@ void CMainFrame::OnUpdateBasculeBarre(CCmdUI* pCmdUI)
 
 void CMainFrame::OnUpdatePanneaux(CCmdUI* pCmdUI)
 {
-    CWnd* panneau = pCmdUI->m_nID == 32908 ? static_cast<CWnd*>(m_pWorkspace.get()) : m_pInformation.get();
+    CWnd* panneau =
+        pCmdUI->m_nID == ID_BASCULE_WORKSPACE ? static_cast<CWnd*>(m_pWorkspace.get()) : m_pInformation.get();
     pCmdUI->SetCheck(panneau && panneau->m_hWnd && panneau->IsWindowVisible() ? 1 : 0);
 }
 
@@ -1035,7 +1053,7 @@ void CMainFrame::ReinitialiseAncrages()
     GetAncragesVues().assign(1, AFX_IDW_DOCKBAR_LEFT);
     // The new plan's tree shows its channels again.
     RemplitComboCanaux(false, 0, -1);
-    for (UINT id : {BARRE_PRINCIPALE, BARRE_CHARGEMENT, BARRE_FENETRES, BARRE_SIMULATION})
+    for (UINT id : {IDW_BARRE_PRINCIPALE, IDW_BARRE_CHARGEMENT, IDW_BARRE_FENETRES, IDW_BARRE_SIMULATION})
         if (CToolBar* b = GetBarreOutils(id); b && !b->IsWindowVisible()) ShowControlBar(b, TRUE, TRUE);
     if (m_pInformation && m_pInformation->m_hWnd && !m_pInformation->IsWindowVisible())
         ShowControlBar(m_pInformation.get(), TRUE, TRUE);

@@ -15,6 +15,7 @@
 #include "ui/controls/CMDIClientWnd.h"
 #include "ui/controls/NCSECCustomStatusBar.h"
 #include "ui/document/NCCadreDocument.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CDockingInformation;
 class CDockingWorkspace;
@@ -29,27 +30,11 @@ class CUser;
 class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
     DECLARE_DYNCREATE(CMainFrame)
 public:
-    // The button sets, by toolbar id.
-    enum {
-        BARRE_PRINCIPALE = 59392,
-        BARRE_FENETRES = 59396,
-        BARRE_CHARGEMENT = 59397,
-        BARRE_SCENE = 59398,
-        BARRE_PROGRAMME = 59399,
-        BARRE_SIMULATION = 59400,
-        BARRE_MESURE = 59401,
-        BARRE_DETAIL = 59403,
-        BARRE_VITESSE = 59404,
-    };
     // The message that serves what the simulation threads posted.
     static constexpr UINT WM_SERT_SIMULATION = WM_APP + 1;
 
     CMainFrame();
     ~CMainFrame() override;
-
-    // The controls the toolbars hold: the channel chooser of the windows toolbar and the
-    // comparison kinds of the measure toolbar.
-    enum { ID_COMBO_CANAUX = 33179, ID_COMBO_COMPARAISON = 33150, ID_RAFRAICHIT = 43004 };
 
     NCSECCustomStatusBar* GetBarreEtat() { return &m_barreEtat; }
     CMDIClientWnd& GetFondMDI() { return m_fondMDI; }
@@ -202,12 +187,12 @@ protected:
     void OnImprimeOnglet(UINT nID);
     void OnFilm();
     void OnExportXml();
-    // 33091: the picture of the plan's scene window written as a JPEG file the user names.
+    // ID_EXPORTE_IMAGE_SCENE: the picture of the plan's scene window written as a JPEG file the user names.
     void OnExporteScene();
     void OnUpdateGammeNonVide(CCmdUI* pCmdUI);
-    // 33201: the film views closed, then a film or picture film the user chooses opened.
+    // ID_CHARGE_VIDEO: the film views closed, then a film or picture film the user chooses opened.
     void OnChargeVideo();
-    // 32928: a box naming the docking pane activated last.
+    // ID_PANNEAU_ACTIF: a box naming the docking pane activated last.
     void OnPanneauActif();
     // The users dialogs (defined with them, in ui/users).
     void OnNouvelUtilisateur();
@@ -231,7 +216,7 @@ protected:
     // The axis start-position panel of the plan's machine, with the plan's clearances.
     void OnMouvementAxes();
     void OnUpdateMouvementAxes(CCmdUI* pCmdUI);
-    // 33129: the batch dialog, then its choice: scheduled, run now on the active plan (a new
+    // ID_BATCH_EXECUTER: the batch dialog, then its choice: scheduled, run now on the active plan (a new
     // one when none is open), or the scheduled run cancelled.
     void OnBatchExecuter();
     void OnBatchAjouter();
@@ -239,20 +224,20 @@ protected:
     void OnBatchGamme();
     void OnMiseEnPosition();
     void OnUpdateMiseEnPosition(CCmdUI* pCmdUI);
-    // 32810: the tool-library dialog for the current user, on no library.
+    // ID_CHARGE_LIBRAIRIE_OUTILS: the tool-library dialog for the current user, on no library.
     void OnLibrairieOutils();
     void OnChargeBrut();
     void OnChargeBride();
     void OnChargePiece();
     void OnMachine() { OuvreMachine(nullptr, CString()); }
-    // 32882: the preferences sheet of the current user.
+    // ID_PREFERENCES: the preferences sheet of the current user.
     void OnPreferences();
-    // 32858: the keyboard-shortcut dialog; its table applied and stored after OK.
+    // ID_RACCOURCIS: the keyboard-shortcut dialog; its table applied and stored after OK.
     void OnRaccourcis();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();
-    // 43004 (and F5): the plan trees, scenes, program views and user tree of the active
+    // ID_RAFRAICHIT (and F5): the plan trees, scenes, program views and user tree of the active
     // document drawn again from the plan.
     void OnRafraichit();
     // The toolkit's first notification of a control hosted in a toolbar (257): the

@@ -57,6 +57,7 @@
 #include "ui/scene/CSceneView.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/users/CUserDlgLogin.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 IMPLEMENT_DYNAMIC(COrvanix8App, CWinApp)
 
@@ -523,7 +524,7 @@ bool COrvanix8App::NouvelleGamme()
         nouvelle->SetPathName(UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES) + nouvelle->GetTitle(), FALSE);
     if (m_pMainFrame) {
         m_pMainFrame->ReinitialiseAncrages();
-        m_pMainFrame->SendMessage(WM_COMMAND, 33052, 0);
+        m_pMainFrame->SendMessage(WM_COMMAND, ID_NOUVELLE_SCENE, 0);
     }
     return true;
 }

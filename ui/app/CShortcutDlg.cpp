@@ -12,6 +12,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -162,6 +163,8 @@ BOOL CShortcutDlg::OnInitDialog()
     }
     // Adding and deleting users is for those with full rights.
     if (!UtilisateurCourant || !UtilisateurCourant->IsAdministrateur())
-        std::erase_if(commandes, [](const Commande& c) { return c.id == 32961 || c.id == 33005; });
+        std::erase_if(commandes, [](const Commande& c) {
+            return c.id == ID_UTILISATEUR_NOUVEAU || c.id == ID_UTILISATEUR_SUPPRIMER;
+        });
     return SECShortcutDlg::OnInitDialog();
 }

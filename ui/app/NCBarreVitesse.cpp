@@ -14,6 +14,7 @@
 #include "platform/ui/CToolBar.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 NCBarreVitesse::NCBarreVitesse() = default;
 
@@ -35,9 +36,9 @@ bool NCBarreVitesse::Cree(CToolBar& barre)
         m_radios[mode]->setAutoExclusive(false);
         QObject::connect(m_radios[mode], &QRadioButton::clicked, this, [this, mode] { ChoisitModeUtilisateur(mode); });
     }
-    m_radios[0]->setObjectName("33184");
-    m_radios[1]->setObjectName("33186");
-    m_radios[2]->setObjectName("33196");
+    m_radios[0]->setObjectName(QString::number(ID_VITESSE_DELAI));
+    m_radios[1]->setObjectName(QString::number(ID_VITESSE_BLOCS));
+    m_radios[2]->setObjectName(QString::number(ID_VITESSE_SANS_ATTENTE));
     m_pMoins = new QLabel(qt);
     m_pPlus = new QLabel(qt);
     m_pCurseur = new QSlider(Qt::Horizontal, qt);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/geometry/NCRepere3D.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class NCCollisionFixe;
 class NCGL;
@@ -61,5 +62,5 @@ private:
     int m_nFaces = 0;
 };
 
-// The export of the scene view's Z-buffer picture into the first stock (command 33233).
+// The export of the scene view's Z-buffer picture into the first stock (command ID_VUE_EXPORT_ZBUFFER).
 void ExporteZBuffer(NCGL* scene);

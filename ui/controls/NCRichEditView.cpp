@@ -11,12 +11,13 @@
 #include "services/printing/ImpressionListes.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCFenetreTexte.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 IMPLEMENT_DYNCREATE(NCRichEditView, CRichEditCtrl)
 
 BEGIN_MESSAGE_MAP(NCRichEditView, CRichEditCtrl)
 ON_WM_RBUTTONDOWN()
-ON_COMMAND(NCFenetreTexte::ID_IMPRIME, OnImprime)
+ON_COMMAND(ID_TEXTE_IMPRIME, OnImprime)
 END_MESSAGE_MAP()
 
 NCRichEditView::NCRichEditView()

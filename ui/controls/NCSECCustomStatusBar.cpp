@@ -18,25 +18,25 @@ NCSECCustomStatusBar::NCSECCustomStatusBar()
 int NCSECCustomStatusBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (SECCustomStatusBar::OnCreate(lpCreateStruct) == -1) return -1;
-    SetTimer(ID_HORLOGE, PERIODE_HORLOGE);
+    SetTimer(ID_INDICATEUR_HORLOGE, PERIODE_HORLOGE);
     return 0;
 }
 
 void NCSECCustomStatusBar::OnDestroy()
 {
-    KillTimer(ID_HORLOGE);
+    KillTimer(ID_INDICATEUR_HORLOGE);
     SECCustomStatusBar::OnDestroy();
 }
 
 // Each tick brings the clock up to date, whatever the idle processing does meanwhile.
 void NCSECCustomStatusBar::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == ID_HORLOGE) MetAJourHorloge();
+    if (nIDEvent == ID_INDICATEUR_HORLOGE) MetAJourHorloge();
 }
 
 bool NCSECCustomStatusBar::MetAJourHorloge()
 {
-    const int rang = CommandToIndex(ID_HORLOGE);
+    const int rang = CommandToIndex(ID_INDICATEUR_HORLOGE);
     if (rang < 0 || (m_enCours && m_enCours())) return false;
     const std::time_t maintenant = m_horloge ? m_horloge() : std::time(nullptr);
     std::tm local{};

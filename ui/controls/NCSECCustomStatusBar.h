@@ -1,16 +1,16 @@
 #pragma once
-// The main window's status bar: the docking toolkit's, with a clock pane (id ID_HORLOGE) that
+// The main window's status bar: the docking toolkit's, with a clock pane (id ID_INDICATEUR_HORLOGE) that
 // shows the time of day every second while no simulation runs. The pane shows only in a bar
 // whose pane list holds it.
 #include <ctime>
 #include <functional>
 
 #include "platform/ui/SECCustomStatusBar.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class NCSECCustomStatusBar : public SECCustomStatusBar {
     DECLARE_DYNCREATE(NCSECCustomStatusBar)
 public:
-    static constexpr UINT ID_HORLOGE = 59142;
     static constexpr UINT PERIODE_HORLOGE = 1000; // ms
 
     NCSECCustomStatusBar();

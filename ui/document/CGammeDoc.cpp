@@ -73,8 +73,8 @@ ON_UPDATE_COMMAND_UI(ID_SIMULATION_ZOOM_FENETRE, OnUpdateZoomFenetre)
 ON_COMMAND(ID_NOUVELLE_SCENE, OnNouvelleFenetreScene)
 ON_COMMAND(ID_NOUVEAU_PROGRAMME, OnNouvelleFenetreProgramme)
 ON_COMMAND(ID_NOUVEAU_MULTI_PROGRAMME, OnNouvelleFenetreMultiProgramme)
-ON_COMMAND(ID_FERMER_GAMME, OnFermerGamme)
-ON_COMMAND(ID_ENREGISTRER_SOUS, OnEnregistrerSous)
+ON_COMMAND(ID_FILE_CLOSE, OnFermerGamme)
+ON_COMMAND(ID_FILE_SAVE_AS, OnEnregistrerSous)
 ON_COMMAND(ID_PROGRAMMES_ECLATER, OnEclaterProgrammes)
 ON_COMMAND(ID_PROGRAMMES_FERMER, OnFermerProgrammes)
 ON_UPDATE_COMMAND_UI(ID_PROGRAMMES_ECLATER, OnUpdateProgrammes)
@@ -85,15 +85,10 @@ namespace {
 
 using E = NCGammeElement;
 
-// The main frame's bar hidden while the comparison dialog is open.
-constexpr UINT BARRE_CACHEE_COMPARAISON = 59403;
-// The main frame's measure toolbar, which the measure command shows and hides.
-constexpr UINT BARRE_MESURE = 59401;
-
 CControlBar* BarreMesure(CFrameWnd*& cadre)
 {
     cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
-    CControlBar* barre = cadre ? cadre->GetControlBar(BARRE_MESURE) : nullptr;
+    CControlBar* barre = cadre ? cadre->GetControlBar(IDW_BARRE_MESURE) : nullptr;
     return barre && barre->m_hWnd ? barre : nullptr;
 }
 
@@ -661,8 +656,7 @@ void CGammeDoc::OnComparaison()
     }
     // Hidden only once the dialog shows: its Cancel is what shows the bar again.
     if (auto* cadre = dynamic_cast<CFrameWnd*>(principale))
-        if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE_COMPARAISON))
-            cadre->ShowControlBar(barre, FALSE, FALSE);
+        if (CControlBar* barre = cadre->GetControlBar(IDW_BARRE_DETAIL)) cadre->ShowControlBar(barre, FALSE, FALSE);
     dialogue->ShowWindow(SW_SHOW);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CRect.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CCmdUI;
 class CGammeView;
@@ -110,9 +111,9 @@ public:
     CSceneView* OuvreFenetreScene(int x, int y, int cx, int cy);
 
     // ---- windows ----
-    // 33052: a scene window on the document (maximised when no scene view was active; during a
-    // Z-buffer run, the size of the run's scene window at (10, 10)); 33053: a program window
-    // docked on the right; 33054: the window of every channel when the first machine has
+    // ID_NOUVELLE_SCENE: a scene window on the document (maximised when no scene view was active; during a
+    // Z-buffer run, the size of the run's scene window at (10, 10)); ID_NOUVEAU_PROGRAMME: a program window
+    // docked on the right; ID_NOUVEAU_MULTI_PROGRAMME: the window of every channel when the first machine has
     // several, else a program window.
     void OnNouvelleFenetreScene();
     void OnNouvelleFenetreProgramme();

@@ -1,5 +1,7 @@
 #pragma once
-// Command and resource numbers of the process-plan document, its views and frames.
+// Resource numbers of the process-plan document, its views and frames; its commands are
+// named with every other in IdentifiantsCommandes.h.
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 // Toolbar (and frame resource) ids of the six kinds of view.
 enum : unsigned int {
@@ -15,93 +17,4 @@ enum : unsigned int {
     IDR_MENU_SCENE = 395,
     IDD_GAMME_BATCH = 439,
     IDD_GESTIONNAIRE_VUES = 848,
-};
-
-// Element commands (plan tree, scene view).
-enum : unsigned int {
-    ID_ELEMENT_PROPRIETES = 32801,
-    ID_ELEMENT_SUPPRIMER = 32800,
-    ID_ELEMENT_FILAIRE = 33007,
-    ID_ELEMENT_FACETTE = 33008,
-    ID_ELEMENT_IMAGE = 33009,
-    ID_ELEMENT_PARAMETRES = 33010,
-    ID_ELEMENT_VISIBLE = 33016,
-    ID_ELEMENT_OUTILS = 33020,
-    ID_ELEMENT_MISE_EN_POSITION = 33045,
-    ID_TRAJECTOIRE_CORRIGEE = 33090,
-    ID_ELEMENT_TRANSPARENT = 33096,
-    ID_ELEMENT_POSITION_AXES = 33097,
-    ID_ELEMENT_PLANS_COUPE = 33107,
-    ID_ELEMENT_VUE_SECTION = 33207,
-    ID_ELEMENT_RAZ_COULEUR = 33228,
-    ID_ELEMENT_OMBRES = 33246,
-    ID_ELEMENT_ECORCHE = 33247,
-    ID_ELEMENT_UTILISER = 33248,
-    ID_PROGRAMMES_MONTRER = 33251,
-    ID_PROGRAMMES_CACHER = 33252,
-};
-
-// Scene view commands.
-enum : unsigned int {
-    ID_VUE_STANDARD = 33232,
-    ID_VUE_REPERE_MACHINE = 33006,
-    ID_VUE_REPERE_PIECE = 33046,
-    ID_VUE_REFERENCE = 33018,
-    ID_VUE_AJUSTEE = 33017,
-    ID_VUE_XY = 32818,
-    ID_VUE_YZ = 32820,
-    ID_VUE_XZ = 32819,
-    ID_VUE_LOUPE = 33062,
-    ID_STYLE_FILAIRE = 32874,
-    ID_STYLE_ARETES = 32875,
-    ID_STYLE_OMBRE = 32876,
-    ID_VUE_TRAJECTOIRE = 32901,
-    ID_VUE_BOUT_OUTIL = 33155,
-    ID_VUE_FLECHES = 33144,
-    ID_VUE_NORMALE_SECTION = 33206,
-    ID_VUE_OMBRES = 33249,
-    ID_VUE_PASSES = 33250,
-    ID_VUE_AJOUTE_SAUVEGARDE = 33210,
-    ID_VUE_GESTIONNAIRE = 33211,
-    ID_VUE_SAUVEGARDE_PREMIERE = 33212,
-    ID_VUE_SAUVEGARDE_DERNIERE = 33227,
-    // The measure toolbar: tools 1 to 9, the option of tool 2, the measures cleared.
-    ID_MESURE_POINT = 33075,
-    ID_MESURE_EPAISSEUR = 33071,
-    ID_MESURE_DISTANCE = 33078,
-    ID_MESURE_PLAN = 33076,
-    ID_MESURE_CERCLE = 33116,
-    ID_MESURE_ANGLE = 33114,
-    ID_MESURE_DIAMETRE = 33112,
-    ID_MESURE_POSITION_OUTIL = 33113,
-    ID_MESURE_OUTIL_PLAN = 33122,
-    ID_MESURE_OPTION = 33074,
-    ID_MESURE_EFFACE = 33077,
-    // The stock edits of the object menu.
-    ID_ELEMENT_SUPPRIME_CHUTE = 33139,
-    ID_ELEMENT_GARDER_BRUT = 33140,
-};
-
-// Simulation commands of the document.
-enum : unsigned int {
-    ID_SIMULATION_DEBUT = 33041,
-    ID_SIMULATION_USINER = 33042,
-    ID_SIMULATION_PAS_A_PAS = 33098,
-    ID_SIMULATION_ARRETER = 32967,
-    ID_SIMULATION_PARAMETRES = 33044,
-    ID_SIMULATION_ZOOM_FENETRE = 33117,
-    ID_SIMULATION_COMPARAISON = 33064,
-    ID_SIMULATION_PLANS_COUPE = 33104,
-    ID_SIMULATION_MESURE = 33073,
-    ID_PROGRAMMES_ECLATER = 33242,
-    ID_PROGRAMMES_FERMER = 33243,
-    ID_FERMER_GAMME = 57602,
-    ID_ENREGISTRER_SOUS = 57604,
-};
-
-// The plan frames' commands.
-enum : unsigned int {
-    ID_NOUVELLE_SCENE = 33052,
-    ID_NOUVEAU_PROGRAMME = 33053,
-    ID_NOUVEAU_MULTI_PROGRAMME = 33054,
 };

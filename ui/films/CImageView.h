@@ -16,6 +16,7 @@
 #include "platform/ui/CView.h"
 #include "platform/vfw/WinVfw.h"
 #include "scene/films/FilmImages.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CCmdUI;
 class NCImageParam;
@@ -71,7 +72,7 @@ protected:
     void OnChangementOutil();
     void OnLecture();
     void OnArret();
-    // The playback settings (33099); they apply to the next steps.
+    // The playback settings (ID_FILM_REGLAGES); they apply to the next steps.
     void OnReglages();
     void OnUpdatePremiere(CCmdUI* pCmdUI);
     void OnUpdateSuivante(CCmdUI* pCmdUI);

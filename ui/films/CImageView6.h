@@ -12,6 +12,7 @@
 #include "engines/simulation/NCVueFilm.h"
 #include "ui/gl/CGLView.h"
 #include "ui/scene/CScene.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CCmdUI;
 class NCGamme;
@@ -82,7 +83,7 @@ protected:
     void OnChangementOutil();
     void OnLecture();
     void OnArret();
-    // The playback settings (33099); they apply to the next steps.
+    // The playback settings (ID_FILM_REGLAGES); they apply to the next steps.
     void OnReglages();
     void OnUpdateArret(CCmdUI* pCmdUI);
     void OnUpdateHorsLecture(CCmdUI* pCmdUI);

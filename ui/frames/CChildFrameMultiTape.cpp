@@ -12,6 +12,6 @@ CChildFrameMultiTape::~CChildFrameMultiTape() = default;
 
 void CChildFrameMultiTape::ApresBarre()
 {
-    if (const int i = m_barre.CommandToIndex(33138); i >= 0)
+    if (const int i = m_barre.CommandToIndex(ID_PROGRAMME_CADRE_FIXE); i >= 0)
         m_barre.SetButtonStyle(i, m_barre.GetButtonStyle(i) | TBBS_HIDDEN);
 }

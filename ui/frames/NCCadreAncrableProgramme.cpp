@@ -1,4 +1,5 @@
 #include "ui/frames/NCCadreAncrableProgramme.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 IMPLEMENT_DYNAMIC(NCCadreAncrableProgramme, NCCadreAncrableBarre)
 BEGIN_MESSAGE_MAP(NCCadreAncrableProgramme, NCCadreAncrableBarre)
@@ -7,7 +8,14 @@ END_MESSAGE_MAP()
 namespace {
 
 // The extended buttons, positions 10 to 17 of the program toolbar.
-const UINT BOUTONS_ETENDUS[] = {33057, 57636, 57641, 33183, 33123, 33124, 33125, 33151};
+const UINT BOUTONS_ETENDUS[] = {ID_PROGRAMME_EDITION,
+                                ID_EDIT_FIND,
+                                ID_EDIT_REPLACE,
+                                ID_PROGRAMME_NUMEROTATION,
+                                ID_PROGRAMME_ENREGISTRE,
+                                ID_PROGRAMME_ENREGISTRE_SOUS,
+                                ID_PROGRAMME_ENREGISTRE_TOUT,
+                                ID_PROGRAMME_ANNULE_COPIE};
 
 } // namespace
 

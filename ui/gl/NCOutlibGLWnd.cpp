@@ -5,8 +5,8 @@
 
 IMPLEMENT_DYNCREATE(NCOutlibGLWnd, CWnd)
 BEGIN_MESSAGE_MAP(NCOutlibGLWnd, CGLWnd)
-ON_COMMAND(NCOutlibGLWnd::ID_VUE_ZX, OnVueZX)
-ON_COMMAND(NCOutlibGLWnd::ID_VUE_XZ, OnVueXZ)
+ON_COMMAND(ID_OUTLIB_VUE_ZX, OnVueZX)
+ON_COMMAND(ID_OUTLIB_VUE_XZ, OnVueXZ)
 END_MESSAGE_MAP()
 
 NCOutlibGLWnd::NCOutlibGLWnd() { SetMenuPartout(true); }
@@ -21,8 +21,8 @@ void NCOutlibGLWnd::SetLib(NCOutilLib* lib)
 
 void NCOutlibGLWnd::EntreesMenu(UINT ids[2], CString textes[2])
 {
-    ids[0] = ID_VUE_ZX;
-    ids[1] = ID_VUE_XZ;
+    ids[0] = ID_OUTLIB_VUE_ZX;
+    ids[1] = ID_OUTLIB_VUE_XZ;
     textes[0] = GetMessage(8, 17, 0, 1);
     textes[1] = GetMessage(8, 17, 0, 2);
 }

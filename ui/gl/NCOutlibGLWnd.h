@@ -3,15 +3,13 @@
 // of a library in an OpenGL child window, with a context menu of two axis views.
 #include "tools/library/NCOutlibGL.h"
 #include "ui/gl/CGLWnd.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class NCOutilLib;
 
 class NCOutlibGLWnd : public CGLWnd {
     DECLARE_DYNCREATE(NCOutlibGLWnd)
 public:
-    // The commands of the context menu.
-    enum { ID_VUE_ZX = 33244, ID_VUE_XZ = 33245 };
-
     NCOutlibGLWnd();
     ~NCOutlibGLWnd() override;
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ui/controls/NCPropertySheet.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CPreferencesDlgAffichage;
 class CPreferencesDlgConfigCtrl;
@@ -74,5 +75,5 @@ private:
     CString m_titres[8];
 };
 
-// Command 32882 of the main frame: the sheet, modal, on the current preferences and plan.
+// Command ID_PREFERENCES of the main frame: the sheet, modal, on the current preferences and plan.
 INT_PTR OuvrePreferences();

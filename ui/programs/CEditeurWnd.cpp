@@ -5,12 +5,13 @@
 #include "plan/process/NCGamme.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/printing/ImpressionListes.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 IMPLEMENT_DYNAMIC(CEditeurWnd, NCFenetreTexte)
 
 BEGIN_MESSAGE_MAP(CEditeurWnd, NCFenetreTexte)
 ON_WM_HSCROLL()
-ON_COMMAND(33205, OnSansEffet)
+ON_COMMAND(ID_VUE_INERTE, OnSansEffet)
 END_MESSAGE_MAP()
 
 void CEditeurWnd::AfficheFichier(const char* chemin)

@@ -15,6 +15,7 @@
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/SECTabWnd.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CBloc;
 class CFrameDebug;
@@ -68,26 +69,6 @@ class CFrameDebug : public CFrameWnd, public CFenetreDebug {
     DECLARE_DYNCREATE(CFrameDebug)
 public:
     enum { ID_RESSOURCE = 198 };
-    // Commands of the menu and toolbar.
-    enum {
-        ID_MOT = 32771,
-        ID_PAS = 32772,
-        ID_POINT_ARRET = 32773,
-        ID_EFFACE_ARRETS = 32774,
-        ID_CONTINUE = 32775,
-        ID_ARRET_ERREUR = 32923,
-        ID_AJOUTE_VARIABLE = 32924,
-        ID_TRACE_INFOS = 32925,
-        ID_PAUSE = 32926,
-        ID_ABANDON = 32927,
-        ID_QUITTE = 32928,
-        ID_SUPPRIME_VARIABLE = 32929,
-        ID_TRACE_APPELS = 32930,
-        ID_TRACE_ISO = 32931,
-        ID_TRACE_EXEC = 32932,
-        ID_ENTRE_APPELS = 32933,
-        ID_TOUT_VOIR = 32934,
-    };
     // Tabs of the lower pane.
     enum { ONGLET_MACROS = 0, ONGLET_VARS = 1, ONGLET_TRACE = 2, ONGLET_KINE = 3 };
     enum { TRACE_APPELS = 1, TRACE_ISO = 2, TRACE_EXEC = 4, TRACE_INFOS = 8 };

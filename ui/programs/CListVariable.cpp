@@ -17,10 +17,10 @@ ON_WM_RBUTTONDOWN()
 ON_NOTIFY_REFLECT(NM_CLICK, OnClic)
 ON_NOTIFY_REFLECT(NM_DBLCLK, OnDoubleClic)
 ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnFinEdition)
-ON_COMMAND(ID_TRANSMET, OnTransmet)
-ON_COMMAND(ID_RETIRE, OnRetire)
-ON_COMMAND(ID_RETIRE_TOUT, OnRetireTout)
-ON_COMMAND(ID_SUPPRIME_DEBOGUEUR, OnSupprimeDebogueur)
+ON_COMMAND(ID_VARIABLES_TRANSMET, OnTransmet)
+ON_COMMAND(ID_VARIABLES_RETIRE, OnRetire)
+ON_COMMAND(ID_VARIABLES_RETIRE_TOUT, OnRetireTout)
+ON_COMMAND(ID_VARIABLES_SUPPRIME_DEBOGUEUR, OnSupprimeDebogueur)
 END_MESSAGE_MAP()
 
 CListVariable::~CListVariable()
@@ -207,13 +207,14 @@ void CListVariable::ConstruitMenu(CMenu& menu) const
     const bool selection = GetNextItem(-1, LVNI_SELECTED) >= 0;
     switch (m_nMode) {
     case MODE_SURVEILLANCE:
-        if (selection) menu.AppendMenu(MF_STRING, ID_TRANSMET, CatalogueMessages.GetMessage(8, 16, 7, 1));
+        if (selection) menu.AppendMenu(MF_STRING, ID_VARIABLES_TRANSMET, CatalogueMessages.GetMessage(8, 16, 7, 1));
         break;
     case MODE_SELECTION:
-        if (selection) menu.AppendMenu(MF_STRING, ID_RETIRE, CatalogueMessages.GetMessage(8, 16, 7, 2));
-        if (GetItemCount() > 1) menu.AppendMenu(MF_STRING, ID_RETIRE_TOUT, CatalogueMessages.GetMessage(8, 16, 7, 3));
+        if (selection) menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE, CatalogueMessages.GetMessage(8, 16, 7, 2));
+        if (GetItemCount() > 1)
+            menu.AppendMenu(MF_STRING, ID_VARIABLES_RETIRE_TOUT, CatalogueMessages.GetMessage(8, 16, 7, 3));
         break;
-    default: menu.AppendMenu(MF_STRING, ID_SUPPRIME_DEBOGUEUR, "_Remove"); break;
+    default: menu.AppendMenu(MF_STRING, ID_VARIABLES_SUPPRIME_DEBOGUEUR, "_Remove"); break;
     }
 }
 
@@ -248,5 +249,5 @@ void CListVariable::OnRetireTout()
 
 void CListVariable::OnSupprimeDebogueur()
 {
-    if (CWnd* p = GetParentFrame()) p->SendMessage(WM_COMMAND, ID_SUPPRIME_DEBOGUEUR);
+    if (CWnd* p = GetParentFrame()) p->SendMessage(WM_COMMAND, ID_VARIABLES_SUPPRIME_DEBOGUEUR);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "ui/controls/CInPlaceEdit.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CMenu;
 
@@ -27,7 +28,6 @@ public:
         MSG_RETIRE_SELECTION = 1098,
         MSG_RETIRE_TOUT = 1099
     };
-    enum { ID_TRANSMET = 33229, ID_RETIRE = 33230, ID_RETIRE_TOUT = 33231, ID_SUPPRIME_DEBOGUEUR = 32929 };
     enum { ID_EDITEUR = 1, BITMAP_IMAGES = 199, LARGEUR_IMAGE = 11 };
 
     CListVariable() = default;

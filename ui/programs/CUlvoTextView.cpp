@@ -34,7 +34,7 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_SYSCOLORCHANGE()
-ON_COMMAND(CUlvoTextView::ID_REDESSINE, OnRedessine)
+ON_COMMAND(ID_ULVO_REDESSINE, OnRedessine)
 END_MESSAGE_MAP()
 
 namespace {
@@ -893,7 +893,7 @@ void CUlvoTextView::OnSize(UINT nType, int cx, int cy)
     CView::OnSize(nType, cx, cy);
     m_nLignesVisibles = m_nColonnesVisibles = -1;
     MetAJourAscenseurs();
-    PostMessage(WM_COMMAND, ID_REDESSINE);
+    PostMessage(WM_COMMAND, ID_ULVO_REDESSINE);
 }
 
 void CUlvoTextView::OnSysColorChange() { Invalidate(FALSE); }

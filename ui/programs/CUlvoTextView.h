@@ -10,12 +10,13 @@
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/ui/CView.h"
 #include "ui/programs/CUlvoTextBuffer.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CUlvoTextView : public CView {
     DECLARE_DYNCREATE(CUlvoTextView)
 public:
     enum { TEXTE_PLAIN = 0, TEXTE_MACRO = 1, TEXTE_PRG = 2, TEXTE_TRACE = 3, TEXTE_KINE = 4 };
-    enum { ID_REDESSINE = 37999, TIMER_DEFILEMENT = 1001 };
+    enum { TIMER_DEFILEMENT = 1001 };
     // A run of one colour from a column to the next run's start.
     struct Segment {
         int colonne;

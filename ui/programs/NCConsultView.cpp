@@ -32,6 +32,7 @@
 #include "ui/programs/EditSeqno.h"
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/programs/NumerotationBlocs.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 // The find and replace dialogs' notification, registered once for the program.
 static const UINT MESSAGE_RECHERCHE = RegisterWindowMessage(FINDMSGSTRING);
@@ -46,42 +47,42 @@ ON_WM_HSCROLL()
 ON_WM_MOUSEWHEEL()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
-ON_COMMAND(32965, OnPremiereLigne)
-ON_COMMAND(32966, OnDerniereLigne)
-ON_COMMAND(33035, OnBlocPrecedent)
-ON_COMMAND(33034, OnBlocSuivant)
-ON_COMMAND(33111, OnSupprimeMarques)
-ON_COMMAND(33169, OnOuvreTout)
-ON_COMMAND(33170, OnFermeTout)
-ON_COMMAND(33172, OnOuvreProgrammeMenu)
-ON_COMMAND(33173, OnFermeProgrammeMenu)
-ON_COMMAND(33036, OnDebutTrajectoire)
-ON_COMMAND(32830, OnTrajAffichage)
-ON_COMMAND(33203, OnDebugCorrection)
-ON_UPDATE_COMMAND_UI(33203, OnUpdateDebugCorrection)
-ON_COMMAND(33037, OnFinTrajectoire)
-ON_UPDATE_COMMAND_UI(33036, OnUpdateDebutTrajectoire)
-ON_UPDATE_COMMAND_UI(33037, OnUpdateFinTrajectoire)
+ON_COMMAND(ID_PROGRAMME_PREMIERE_LIGNE, OnPremiereLigne)
+ON_COMMAND(ID_PROGRAMME_DERNIERE_LIGNE, OnDerniereLigne)
+ON_COMMAND(ID_PROGRAMME_BLOC_PRECEDENT, OnBlocPrecedent)
+ON_COMMAND(ID_PROGRAMME_BLOC_SUIVANT, OnBlocSuivant)
+ON_COMMAND(ID_PROGRAMME_SUPPRIME_MARQUES, OnSupprimeMarques)
+ON_COMMAND(ID_PROGRAMME_OUVRE_TOUT, OnOuvreTout)
+ON_COMMAND(ID_PROGRAMME_FERME_TOUT, OnFermeTout)
+ON_COMMAND(ID_PROGRAMME_OUVRE_MENU, OnOuvreProgrammeMenu)
+ON_COMMAND(ID_PROGRAMME_FERME_MENU, OnFermeProgrammeMenu)
+ON_COMMAND(ID_PROGRAMME_DEBUT_TRAJECTOIRE, OnDebutTrajectoire)
+ON_COMMAND(ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, OnTrajAffichage)
+ON_COMMAND(ID_PROGRAMME_BLOC_COURANT, OnDebugCorrection)
+ON_UPDATE_COMMAND_UI(ID_PROGRAMME_BLOC_COURANT, OnUpdateDebugCorrection)
+ON_COMMAND(ID_PROGRAMME_FIN_TRAJECTOIRE, OnFinTrajectoire)
+ON_UPDATE_COMMAND_UI(ID_PROGRAMME_DEBUT_TRAJECTOIRE, OnUpdateDebutTrajectoire)
+ON_UPDATE_COMMAND_UI(ID_PROGRAMME_FIN_TRAJECTOIRE, OnUpdateFinTrajectoire)
 ON_COMMAND(ID_FILE_PRINT, OnImprime)
 ON_COMMAND(ID_FILE_PRINT_DIRECT, OnImprimeDirect)
 ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnImprime)
 ON_WM_RBUTTONUP()
-ON_COMMAND(33123, OnEnregistre)
-ON_COMMAND(33125, OnEnregistreTout)
-ON_COMMAND(33124, OnEnregistreSous)
-ON_COMMAND(33057, OnModeEdition)
-ON_UPDATE_COMMAND_UI(33057, OnUpdateModeEdition)
-ON_COMMAND(33183, OnNumerotation)
-ON_COMMAND(57634, OnCopie)
-ON_COMMAND(57635, OnCoupe)
-ON_COMMAND(57637, OnColle)
-ON_COMMAND(57643, OnAnnule)
-ON_COMMAND(33151, OnAnnuleCopie)
+ON_COMMAND(ID_PROGRAMME_ENREGISTRE, OnEnregistre)
+ON_COMMAND(ID_PROGRAMME_ENREGISTRE_TOUT, OnEnregistreTout)
+ON_COMMAND(ID_PROGRAMME_ENREGISTRE_SOUS, OnEnregistreSous)
+ON_COMMAND(ID_PROGRAMME_EDITION, OnModeEdition)
+ON_UPDATE_COMMAND_UI(ID_PROGRAMME_EDITION, OnUpdateModeEdition)
+ON_COMMAND(ID_PROGRAMME_NUMEROTATION, OnNumerotation)
+ON_COMMAND(ID_EDIT_COPY, OnCopie)
+ON_COMMAND(ID_EDIT_CUT, OnCoupe)
+ON_COMMAND(ID_EDIT_PASTE, OnColle)
+ON_COMMAND(ID_EDIT_UNDO, OnAnnule)
+ON_COMMAND(ID_PROGRAMME_ANNULE_COPIE, OnAnnuleCopie)
 ON_WM_CLOSE()
-ON_COMMAND(33138, OnBasculeCadre)
-ON_UPDATE_COMMAND_UI(33138, OnUpdateBasculeCadre)
-ON_COMMAND(57636, OnRecherche)
-ON_COMMAND(57641, OnRemplacement)
+ON_COMMAND(ID_PROGRAMME_CADRE_FIXE, OnBasculeCadre)
+ON_UPDATE_COMMAND_UI(ID_PROGRAMME_CADRE_FIXE, OnUpdateBasculeCadre)
+ON_COMMAND(ID_EDIT_FIND, OnRecherche)
+ON_COMMAND(ID_EDIT_REPLACE, OnRemplacement)
 ON_REGISTERED_MESSAGE(MESSAGE_RECHERCHE, OnMessageRecherche)
 END_MESSAGE_MAP()
 
@@ -674,10 +675,10 @@ BOOL NCConsultView::PreTranslateMessage(MSG* pMsg)
     }
     int n = 0;
     switch (pMsg->wParam) {
-    case VK_PRIOR: SendMessage(WM_COMMAND, 32965, 0); break;
-    case VK_NEXT: SendMessage(WM_COMMAND, 32966, 0); break;
-    case VK_UP: SendMessage(WM_COMMAND, 33035, 0); break;
-    case VK_DOWN: SendMessage(WM_COMMAND, 33034, 0); break;
+    case VK_PRIOR: SendMessage(WM_COMMAND, ID_PROGRAMME_PREMIERE_LIGNE, 0); break;
+    case VK_NEXT: SendMessage(WM_COMMAND, ID_PROGRAMME_DERNIERE_LIGNE, 0); break;
+    case VK_UP: SendMessage(WM_COMMAND, ID_PROGRAMME_BLOC_PRECEDENT, 0); break;
+    case VK_DOWN: SendMessage(WM_COMMAND, ID_PROGRAMME_BLOC_SUIVANT, 0); break;
     case VK_LEFT:
     case VK_RIGHT:
         // Closes or opens the program called at the current row.
@@ -708,17 +709,17 @@ void NCConsultView::MenuContextuel(CPoint point)
     if (!menu.CreatePopupMenu()) return;
     const auto entree = [&](UINT id, const CString& texte) { menu.AppendMenu(MF_STRING, id, texte); };
     if (appel && r->niveau == 0) {
-        entree(33172, CatalogueMessages.GetMessage(1, 15, 4, 0));
-        entree(33173, CatalogueMessages.GetMessage(1, 15, 5, 0));
+        entree(ID_PROGRAMME_OUVRE_MENU, CatalogueMessages.GetMessage(1, 15, 4, 0));
+        entree(ID_PROGRAMME_FERME_MENU, CatalogueMessages.GetMessage(1, 15, 5, 0));
     } else if (appel) {
-        entree(33172, CatalogueMessages.GetMessage(1, 15, 6, 0));
-        entree(33173, CatalogueMessages.GetMessage(1, 15, 7, 0));
+        entree(ID_PROGRAMME_OUVRE_MENU, CatalogueMessages.GetMessage(1, 15, 6, 0));
+        entree(ID_PROGRAMME_FERME_MENU, CatalogueMessages.GetMessage(1, 15, 7, 0));
     } else {
-        entree(33169, CatalogueMessages.GetMessage(1, 15, 1, 0));
-        entree(33170, CatalogueMessages.GetMessage(1, 15, 2, 0));
+        entree(ID_PROGRAMME_OUVRE_TOUT, CatalogueMessages.GetMessage(1, 15, 1, 0));
+        entree(ID_PROGRAMME_FERME_TOUT, CatalogueMessages.GetMessage(1, 15, 2, 0));
     }
     menu.AppendMenu(MF_SEPARATOR);
-    entree(32830, CatalogueMessages.GetMessage(1, 15, 3, 0));
+    entree(ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, CatalogueMessages.GetMessage(1, 15, 3, 0));
     ClientToScreen(&point);
     CWnd* proprietaire = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : this;
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, proprietaire);

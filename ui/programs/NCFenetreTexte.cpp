@@ -18,7 +18,7 @@ ON_WM_SIZE()
 ON_WM_VSCROLL()
 ON_WM_LBUTTONUP()
 ON_WM_RBUTTONDOWN()
-ON_COMMAND(NCFenetreTexte::ID_IMPRIME, OnImprime)
+ON_COMMAND(ID_TEXTE_IMPRIME, OnImprime)
 END_MESSAGE_MAP()
 
 NCFenetreTexte::NCFenetreTexte() = default;
@@ -140,7 +140,7 @@ void NCFenetreTexte::OffreImpression(CWnd* fenetre, CPoint point)
 {
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
-    menu.AppendMenu(MF_STRING, ID_IMPRIME, CatalogueMessages.GetMessage(1, 16, 1, 0));
+    menu.AppendMenu(MF_STRING, ID_TEXTE_IMPRIME, CatalogueMessages.GetMessage(1, 16, 1, 0));
     fenetre->ClientToScreen(&point);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, fenetre);
 }

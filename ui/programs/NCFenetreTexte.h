@@ -8,12 +8,12 @@
 #include "platform/ui/CWnd.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCTextFileSelection.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class NCFenetreTexte : public CWnd {
     DECLARE_DYNAMIC(NCFenetreTexte)
 public:
     // The print command of the right-click menu.
-    static constexpr UINT ID_IMPRIME = 33200;
 
     NCFenetreTexte();
     ~NCFenetreTexte() override;

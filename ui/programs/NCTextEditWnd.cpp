@@ -7,6 +7,7 @@
 #include "services/printing/ImpressionListes.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCFenetreTexte.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 IMPLEMENT_DYNAMIC(NCTextEditWnd, CWnd)
 
@@ -16,10 +17,10 @@ ON_WM_PAINT()
 ON_WM_VSCROLL()
 ON_WM_HSCROLL()
 ON_WM_RBUTTONDOWN()
-ON_COMMAND(NCFenetreTexte::ID_IMPRIME, OnImprime)
-ON_COMMAND(33201, OnSansEffet)
-ON_COMMAND(33202, OnSansEffet)
-ON_COMMAND(33204, OnSansEffet)
+ON_COMMAND(ID_TEXTE_IMPRIME, OnImprime)
+ON_COMMAND(ID_CHARGE_VIDEO, OnSansEffet)
+ON_COMMAND(ID_TEXTE_INERTE_A, OnSansEffet)
+ON_COMMAND(ID_TEXTE_INERTE_B, OnSansEffet)
 END_MESSAGE_MAP()
 
 NCTextEditWnd::NCTextEditWnd() = default;

@@ -19,14 +19,6 @@ class NCListeFilPoint;
 class NCRepere3D;
 class NCGammeElement;
 
-// The scene view's commands that no menu of the plan names.
-enum : unsigned int {
-    ID_VUE_EXPORT_OBJET = 33061,
-    ID_VUE_EXPORT_ZBUFFER = 33233,
-    ID_MESURE_EDITEUR = 33148,
-    ID_VUE_SIGNE_COMPARAISON = 33147,
-};
-
 class CSceneView : public CGLView {
     DECLARE_DYNCREATE(CSceneView)
 public:

@@ -79,10 +79,10 @@ BOOL CFctInitDlg::OnInitDialog()
         CString texte;
         UINT bitmap;
         int gauche;
-    } boutons[4] = {{ID_CHARGE, GetMessage(2, 126, 2, 0), 805, client.left + 8},
-                    {ID_SAUVE_SOUS, GetMessage(2, 126, 3, 0), 812, client.left + 88},
-                    {ID_VALIDE, GetMessage(2, 126, 4, 0), 842, client.right - 163},
-                    {ID_ANNULE, GetMessage(2, 126, 5, 0), 841, client.right - 83}};
+    } boutons[4] = {{ID_FCTINIT_CHARGE, GetMessage(2, 126, 2, 0), 805, client.left + 8},
+                    {ID_FCTINIT_SAUVE_SOUS, GetMessage(2, 126, 3, 0), 812, client.left + 88},
+                    {ID_FCTINIT_VALIDE, GetMessage(2, 126, 4, 0), 842, client.right - 163},
+                    {ID_FCTINIT_ANNULE, GetMessage(2, 126, 5, 0), 841, client.right - 83}};
     for (int i = 0; i < 4; ++i) {
         const auto& b = boutons[i];
         const CRect rect(b.gauche, client.bottom - 30, b.gauche + 75, client.bottom - 4);
@@ -97,12 +97,12 @@ BOOL CFctInitDlg::OnInitDialog()
 BOOL CFctInitDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
-    case ID_CHARGE: Charge(); return TRUE;
-    case ID_SAUVE_SOUS: SauveSous(); return TRUE;
-    case ID_VALIDE:
+    case ID_FCTINIT_CHARGE: Charge(); return TRUE;
+    case ID_FCTINIT_SAUVE_SOUS: SauveSous(); return TRUE;
+    case ID_FCTINIT_VALIDE:
         if (Valide()) EndDialog(IDOK);
         return TRUE;
-    case ID_ANNULE: EndDialog(IDCANCEL); return TRUE;
+    case ID_FCTINIT_ANNULE: EndDialog(IDCANCEL); return TRUE;
     case IDOK: // Enter in a page: the sheet's own OK
         if (HIWORD(wParam) == 0) {
             if (Valide()) EndDialog(IDOK);

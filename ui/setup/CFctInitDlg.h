@@ -8,6 +8,7 @@
 
 #include "platform/ui/CPropertySheet.h"
 #include "ui/controls/NCBitmapButton.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CFctInitDlgCorrecteurs;
 class CFctInitDlgOPSKIP;
@@ -25,10 +26,6 @@ class CFctInitDlg : public CPropertySheet {
 public:
     enum {
         IDS_TITRE = 122,
-        ID_CHARGE = 33166,
-        ID_SAUVE_SOUS = 33167,
-        ID_VALIDE = 33208,
-        ID_ANNULE = 33209,
         // User folder of the variable files.
         REPERTOIRE_VARIABLES = 13,
     };

@@ -21,8 +21,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT ID_PREMIER_CHOIX = 40000;
-
 QImage Carre(QRgb couleur)
 {
     QImage carre(11, 11, QImage::Format_RGB32);
@@ -214,12 +212,12 @@ void CMachineDlgMULVO::OffreChoix(CListCtrl& liste, int id, const std::vector<CS
     if (ligne < 0 || choix.empty()) return;
     CMenu menu;
     menu.CreatePopupMenu();
-    for (size_t i = 0; i < choix.size(); ++i) menu.AppendMenu(MF_STRING, ID_PREMIER_CHOIX + UINT(i), choix[i]);
+    for (size_t i = 0; i < choix.size(); ++i) menu.AppendMenu(MF_STRING, ID_MULVO_PREMIER_CHOIX + UINT(i), choix[i]);
     CPoint p;
     GetCursorPos(&p);
     const int pris = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, p.x, p.y, this);
-    if (pris >= int(ID_PREMIER_CHOIX) && pris < int(ID_PREMIER_CHOIX + choix.size()))
-        SendMessage(WM_CHOIX_CELLULE, WPARAM(pris - int(ID_PREMIER_CHOIX)), MAKELPARAM(id, ligne));
+    if (pris >= int(ID_MULVO_PREMIER_CHOIX) && pris < int(ID_MULVO_PREMIER_CHOIX + choix.size()))
+        SendMessage(WM_CHOIX_CELLULE, WPARAM(pris - int(ID_MULVO_PREMIER_CHOIX)), MAKELPARAM(id, ligne));
 }
 
 void CMachineDlgMULVO::OnClicCorrespondance(NMHDR*, LRESULT* pResult)

@@ -10,6 +10,7 @@
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CUlvo;
 class NCMachineCanal;

@@ -24,15 +24,16 @@ using T = NCToleranceMachine;
 
 // In the order the page reads them back.
 constexpr Champ CHAMPS[CMachineDlgTolerance::NOMBRE_EDITS] = {
-    {2609, 2610, &T::m_fDecoupageG2G3, 0.00001f, 1.0f, 0.01f, false},
-    {2612, 2613, &T::m_fDecoupageRotatif, 0.1f, 30.0f, 0.1f, true},
-    {2615, 2616, &T::m_fDecoupageRotatifRapide, 0.1f, 30.0f, 1.0f, true},
-    {2633, 2634, &T::m_fDecoupageNurbs, 0.00001f, 1.0f, 0.01f, false},
-    {2648, 2649, &T::m_fDecoupageLineaireTricept, 0.1f, 10.0f, 1.0f, false},
-    {2636, 2637, nullptr, 5.0f, 10000.0f, 100.0f, false},
-    {2639, 2640, &T::m_fErreurMaxiInterpo, 0.00001f, 1.0f, 0.01f, false},
-    {2642, 2643, &T::m_fMouvementMini, 0.00001f, 1.0f, 0.01f, false},
-    {2645, 2646, &T::m_fMouvementMiniCorrectionRayon, 0.00001f, 1.0f, 0.01f, false},
+    {CMachineDlgTolerance::IDC_DECOUPAGE_G2G3, 2610, &T::m_fDecoupageG2G3, 0.00001f, 1.0f, 0.01f, false},
+    {CMachineDlgTolerance::IDC_DECOUPAGE_ROTATIF, 2613, &T::m_fDecoupageRotatif, 0.1f, 30.0f, 0.1f, true},
+    {CMachineDlgTolerance::IDC_DECOUPAGE_ROTATIF_RAPIDE, 2616, &T::m_fDecoupageRotatifRapide, 0.1f, 30.0f, 1.0f, true},
+    {CMachineDlgTolerance::IDC_DECOUPAGE_NURBS, 2634, &T::m_fDecoupageNurbs, 0.00001f, 1.0f, 0.01f, false},
+    {CMachineDlgTolerance::IDC_DECOUPAGE_TRICEPT, 2649, &T::m_fDecoupageLineaireTricept, 0.1f, 10.0f, 1.0f, false},
+    {CMachineDlgTolerance::IDC_POINTS_MAX, 2637, nullptr, 5.0f, 10000.0f, 100.0f, false},
+    {CMachineDlgTolerance::IDC_ERREUR_INTERPOLATION, 2640, &T::m_fErreurMaxiInterpo, 0.00001f, 1.0f, 0.01f, false},
+    {CMachineDlgTolerance::IDC_MOUVEMENT_MINI, 2643, &T::m_fMouvementMini, 0.00001f, 1.0f, 0.01f, false},
+    {CMachineDlgTolerance::IDC_MOUVEMENT_MINI_RAYON, 2646, &T::m_fMouvementMiniCorrectionRayon, 0.00001f, 1.0f, 0.01f,
+     false},
 };
 
 // The value as the edit shows it.
@@ -53,15 +54,15 @@ void Stocke(const Champ& c, float lu, NCToleranceMachine& t)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMachineDlgTolerance, CDialog)
-ON_EN_KILLFOCUS(2609, OnModification)
-ON_EN_KILLFOCUS(2612, OnModification)
-ON_EN_KILLFOCUS(2615, OnModification)
-ON_EN_KILLFOCUS(2633, OnModification)
-ON_EN_KILLFOCUS(2648, OnModification)
-ON_EN_KILLFOCUS(2636, OnModification)
-ON_EN_KILLFOCUS(2639, OnModification)
-ON_EN_KILLFOCUS(2642, OnModification)
-ON_EN_KILLFOCUS(2645, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_DECOUPAGE_G2G3, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_DECOUPAGE_ROTATIF, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_DECOUPAGE_ROTATIF_RAPIDE, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_DECOUPAGE_NURBS, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_DECOUPAGE_TRICEPT, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_POINTS_MAX, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_ERREUR_INTERPOLATION, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_MOUVEMENT_MINI, OnModification)
+ON_EN_KILLFOCUS(CMachineDlgTolerance::IDC_MOUVEMENT_MINI_RAYON, OnModification)
 ON_BN_CLICKED(CMachineDlgTolerance::IDC_FILTRE, OnModification)
 END_MESSAGE_MAP()
 

@@ -11,6 +11,18 @@
 class CMachineDlgTolerance : public CDialog {
 public:
     enum { IDD = 2837, IDC_FILTRE = 4156, NOMBRE_EDITS = 9 };
+    // The tolerance edits, in the order the page reads them back.
+    enum {
+        IDC_DECOUPAGE_G2G3 = 2609,
+        IDC_DECOUPAGE_ROTATIF = 2612,
+        IDC_DECOUPAGE_ROTATIF_RAPIDE = 2615,
+        IDC_DECOUPAGE_NURBS = 2633,
+        IDC_DECOUPAGE_TRICEPT = 2648,
+        IDC_POINTS_MAX = 2636,
+        IDC_ERREUR_INTERPOLATION = 2639,
+        IDC_MOUVEMENT_MINI = 2642,
+        IDC_MOUVEMENT_MINI_RAYON = 2645,
+    };
 
     explicit CMachineDlgTolerance(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
 

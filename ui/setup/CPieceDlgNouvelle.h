@@ -4,6 +4,8 @@
 
 class CPieceDlgNouvelle : public CNomObjetDlg {
 public:
+    enum { IDC_NOM = 1683 };
+
     explicit CPieceDlgNouvelle(CUser* utilisateur = nullptr, const CString& repertoire = CString(),
                                CWnd* pParent = nullptr);
 

@@ -27,6 +27,7 @@
 #include "ui/simulation/CComparaisonDlg.h"
 #include "ui/simulation/CComparaisonDlgGenerale.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 BEGIN_MESSAGE_MAP(CComparaisonDialog, CDialog)
 ON_BN_CLICKED(IDC_APPLIQUER, OnAppliquer)
@@ -39,9 +40,6 @@ ON_CBN_SELCHANGE(IDC_PIECES, OnSelectionPiece)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The main frame's bar hidden while the dialog is open.
-constexpr UINT BARRE_CACHEE = 59403;
 
 // The comparison of the plan's running simulation, or none.
 NCSimuComparaison* ComparaisonGamme(NCGamme* gamme)
@@ -239,7 +237,7 @@ void CComparaisonDialog::OnCancel()
     RafraichitScenes();
     // The main frame's bar that the comparison command hid comes back.
     if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
-        if (CControlBar* barre = cadre->GetControlBar(BARRE_CACHEE)) cadre->ShowControlBar(barre, TRUE, FALSE);
+        if (CControlBar* barre = cadre->GetControlBar(IDW_BARRE_DETAIL)) cadre->ShowControlBar(barre, TRUE, FALSE);
     ShowWindow(SW_HIDE);
 }
 

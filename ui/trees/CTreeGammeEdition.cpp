@@ -25,6 +25,7 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/simulation/CSynchroDlg.h"
 #include "ui/trees/CTreeGamme.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 BEGIN_MESSAGE_MAP(CTreeGamme, NCTreeCtrl)
 ON_WM_KEYDOWN()
@@ -426,28 +427,65 @@ constexpr UINT SEP = 0;
 
 const std::vector<EntreeMenu>& EntreesMenu(int type)
 {
-    static const std::vector<EntreeMenu> programmes = {{33090, 17, 0, 0},   {SEP, 0, 0, 0},      {33016, 6, 0, 0},
-                                                       {33251, 31, 0, 'a'}, {33252, 32, 0, 'a'}, {SEP, 0, 0, 0},
-                                                       {32800, 1, 0, 0},    {33248, 28, 0, 0},   {33019, 16, 0, 0}};
-    static const std::vector<EntreeMenu> objets = {
-        {33007, 2, 0, 0}, {33008, 3, 0, 0},  {33009, 4, 0, 0}, {33096, 11, 0, 0},   {33016, 6, 0, 0}, {33010, 5, 0, 0},
-        {SEP, 0, 0, 0},   {33248, 28, 0, 0}, {32800, 1, 0, 0}, {33045, 10, 0, 'b'}, {SEP, 0, 0, 'b'}, {32801, 8, 0, 0}};
-    static const std::vector<EntreeMenu> brut = {
-        {33007, 2, 0, 0},    {33008, 3, 0, 0},    {33009, 4, 0, 0},    {33096, 11, 0, 0},   {33247, 27, 0, 'c'},
-        {33107, 13, 0, 'd'}, {33207, 24, 0, 'd'}, {33228, 23, 0, 'e'}, {33016, 6, 0, 0},    {33010, 5, 0, 0},
-        {SEP, 0, 0, 0},      {32800, 1, 0, 0},    {33248, 28, 0, 0},   {33045, 10, 0, 'b'}, {32801, 8, 0, 0}};
-    static const std::vector<EntreeMenu> outils = {
-        {33007, 2, 0, 0}, {33008, 3, 0, 0}, {33009, 4, 0, 0}, {33020, 4, 1, 0},  {33096, 11, 0, 0}, {33016, 6, 0, 0},
-        {33010, 5, 0, 0}, {SEP, 0, 0, 0},   {32800, 1, 0, 0}, {33248, 28, 0, 0}, {32801, 8, 0, 0}};
+    static const std::vector<EntreeMenu> programmes = {
+        {ID_TRAJECTOIRE_CORRIGEE, 17, 0, 0}, {SEP, 0, 0, 0},
+        {ID_ELEMENT_VISIBLE, 6, 0, 0},       {ID_PROGRAMMES_MONTRER, 31, 0, 'a'},
+        {ID_PROGRAMMES_CACHER, 32, 0, 'a'},  {SEP, 0, 0, 0},
+        {ID_ELEMENT_SUPPRIMER, 1, 0, 0},     {ID_ELEMENT_UTILISER, 28, 0, 0},
+        {ID_ELEMENT_PROGRAMME, 16, 0, 0}};
+    static const std::vector<EntreeMenu> objets = {{ID_ELEMENT_FILAIRE, 2, 0, 0},
+                                                   {ID_ELEMENT_FACETTE, 3, 0, 0},
+                                                   {ID_ELEMENT_IMAGE, 4, 0, 0},
+                                                   {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
+                                                   {ID_ELEMENT_VISIBLE, 6, 0, 0},
+                                                   {ID_ELEMENT_PARAMETRES, 5, 0, 0},
+                                                   {SEP, 0, 0, 0},
+                                                   {ID_ELEMENT_UTILISER, 28, 0, 0},
+                                                   {ID_ELEMENT_SUPPRIMER, 1, 0, 0},
+                                                   {ID_ELEMENT_MISE_EN_POSITION, 10, 0, 'b'},
+                                                   {SEP, 0, 0, 'b'},
+                                                   {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+    static const std::vector<EntreeMenu> brut = {{ID_ELEMENT_FILAIRE, 2, 0, 0},
+                                                 {ID_ELEMENT_FACETTE, 3, 0, 0},
+                                                 {ID_ELEMENT_IMAGE, 4, 0, 0},
+                                                 {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
+                                                 {ID_ELEMENT_ECORCHE, 27, 0, 'c'},
+                                                 {ID_ELEMENT_PLANS_COUPE, 13, 0, 'd'},
+                                                 {ID_ELEMENT_VUE_SECTION, 24, 0, 'd'},
+                                                 {ID_ELEMENT_RAZ_COULEUR, 23, 0, 'e'},
+                                                 {ID_ELEMENT_VISIBLE, 6, 0, 0},
+                                                 {ID_ELEMENT_PARAMETRES, 5, 0, 0},
+                                                 {SEP, 0, 0, 0},
+                                                 {ID_ELEMENT_SUPPRIMER, 1, 0, 0},
+                                                 {ID_ELEMENT_UTILISER, 28, 0, 0},
+                                                 {ID_ELEMENT_MISE_EN_POSITION, 10, 0, 'b'},
+                                                 {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+    static const std::vector<EntreeMenu> outils = {{ID_ELEMENT_FILAIRE, 2, 0, 0},      {ID_ELEMENT_FACETTE, 3, 0, 0},
+                                                   {ID_ELEMENT_IMAGE, 4, 0, 0},        {ID_ELEMENT_OUTILS, 4, 1, 0},
+                                                   {ID_ELEMENT_TRANSPARENT, 11, 0, 0}, {ID_ELEMENT_VISIBLE, 6, 0, 0},
+                                                   {ID_ELEMENT_PARAMETRES, 5, 0, 0},   {SEP, 0, 0, 0},
+                                                   {ID_ELEMENT_SUPPRIMER, 1, 0, 0},    {ID_ELEMENT_UTILISER, 28, 0, 0},
+                                                   {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
     static const std::vector<EntreeMenu> machine = {
-        {33007, 2, 0, 0}, {33008, 3, 0, 0}, {33009, 4, 0, 0},    {33096, 11, 0, 0}, {33016, 6, 0, 0},
-        {SEP, 0, 0, 0},   {32800, 1, 0, 0}, {33045, 10, 0, 'b'}, {33097, 12, 0, 0}, {32801, 8, 0, 0}};
-    static const std::vector<EntreeMenu> sol = {{33007, 2, 0, 0}, {33008, 3, 0, 0}, {33009, 4, 0, 0}, {33096, 11, 0, 0},
-                                                {33016, 6, 0, 0}, {33010, 5, 0, 0}, {SEP, 0, 0, 0},   {32800, 1, 0, 0}};
-    static const std::vector<EntreeMenu> fonctions = {{32800, 1, 0, 0}, {33248, 28, 0, 0}, {32801, 8, 0, 0}};
-    static const std::vector<EntreeMenu> reglages = {{32800, 1, 0, 0}, {SEP, 0, 0, 0}, {32801, 8, 0, 0}};
-    static const std::vector<EntreeMenu> lumiere = {{33246, 26, 0, 0}, {32801, 8, 0, 0}};
-    static const std::vector<EntreeMenu> sousGamme = {{32801, 8, 0, 0}};
+        {ID_ELEMENT_FILAIRE, 2, 0, 0},        {ID_ELEMENT_FACETTE, 3, 0, 0},
+        {ID_ELEMENT_IMAGE, 4, 0, 0},          {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
+        {ID_ELEMENT_VISIBLE, 6, 0, 0},        {SEP, 0, 0, 0},
+        {ID_ELEMENT_SUPPRIMER, 1, 0, 0},      {ID_ELEMENT_MISE_EN_POSITION, 10, 0, 'b'},
+        {ID_ELEMENT_POSITION_AXES, 12, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+    static const std::vector<EntreeMenu> sol = {{ID_ELEMENT_FILAIRE, 2, 0, 0},
+                                                {ID_ELEMENT_FACETTE, 3, 0, 0},
+                                                {ID_ELEMENT_IMAGE, 4, 0, 0},
+                                                {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
+                                                {ID_ELEMENT_VISIBLE, 6, 0, 0},
+                                                {ID_ELEMENT_PARAMETRES, 5, 0, 0},
+                                                {SEP, 0, 0, 0},
+                                                {ID_ELEMENT_SUPPRIMER, 1, 0, 0}};
+    static const std::vector<EntreeMenu> fonctions = {
+        {ID_ELEMENT_SUPPRIMER, 1, 0, 0}, {ID_ELEMENT_UTILISER, 28, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+    static const std::vector<EntreeMenu> reglages = {
+        {ID_ELEMENT_SUPPRIMER, 1, 0, 0}, {SEP, 0, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+    static const std::vector<EntreeMenu> lumiere = {{ID_ELEMENT_OMBRES, 26, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+    static const std::vector<EntreeMenu> sousGamme = {{ID_ELEMENT_PROPRIETES, 8, 0, 0}};
     static const std::vector<EntreeMenu> aucun;
     switch (type) {
     case E::TYPE_PROGRAMME_ISO:

@@ -40,6 +40,7 @@
 #include "ui/setup/CPieceDlgNouvelle.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/setup/CMachineDlgSelection.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 IMPLEMENT_DYNCREATE(CTreeUsers, NCTreeCtrl)
 
@@ -49,34 +50,34 @@ ON_WM_KEYDOWN()
 ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnDeploiement)
 ON_NOTIFY_REFLECT(TVN_BEGINLABELEDIT, OnDebutEditionUsers)
 ON_NOTIFY_REFLECT(TVN_ENDLABELEDIT, OnFinEditionUsers)
-ON_COMMAND(NCTreeCtrl::ID_COLLER, OnCollerUsers)
-ON_COMMAND(NCTreeCtrl::ID_COLLER_RACCOURCI, OnCollerRaccourci)
-ON_COMMAND(NCTreeCtrl::ID_NOUVEAU, OnNouveauUsers)
-ON_COMMAND(CTreeUsers::ID_NOUVEAU_DOSSIER, OnNouveauDossier)
-ON_COMMAND(NCTreeCtrl::ID_RENOMMER, OnRenommerUsers)
-ON_COMMAND(NCTreeCtrl::ID_SUPPRIMER, OnSupprimerUsers)
-ON_COMMAND(NCTreeCtrl::ID_PROPRIETES, OnProprietesUsers)
-ON_COMMAND(CTreeUsers::ID_EXPLORER, OnExplorer)
-ON_COMMAND(CTreeUsers::ID_AJOUTE_PROGRAMMES, OnAjouteProgrammes)
-ON_COMMAND(CTreeUsers::ID_DANS_BATCH, OnDansBatch)
-ON_COMMAND(CTreeUsers::ID_HORS_BATCH, OnHorsBatch)
-ON_COMMAND(CTreeUsers::ID_OUVRE_BATCH, OnOuvreBatch)
-ON_COMMAND(CTreeUsers::ID_LANCE_BATCH, OnLanceBatch)
-ON_COMMAND(CTreeUsers::ID_IMPORTER, OnImporter)
-ON_COMMAND(CTreeUsers::ID_EXPORTER, OnExporter)
+ON_COMMAND(ID_ARBRE_COLLER, OnCollerUsers)
+ON_COMMAND(ID_ARBRE_COLLER_RACCOURCI, OnCollerRaccourci)
+ON_COMMAND(ID_ARBRE_NOUVEAU, OnNouveauUsers)
+ON_COMMAND(ID_UTILISATEURS_NOUVEAU_DOSSIER, OnNouveauDossier)
+ON_COMMAND(ID_ARBRE_RENOMMER, OnRenommerUsers)
+ON_COMMAND(ID_ARBRE_SUPPRIMER, OnSupprimerUsers)
+ON_COMMAND(ID_ARBRE_PROPRIETES, OnProprietesUsers)
+ON_COMMAND(ID_UTILISATEURS_EXPLORER, OnExplorer)
+ON_COMMAND(ID_UTILISATEURS_AJOUTE_PROGRAMMES, OnAjouteProgrammes)
+ON_COMMAND(ID_UTILISATEURS_DANS_BATCH, OnDansBatch)
+ON_COMMAND(ID_UTILISATEURS_HORS_BATCH, OnHorsBatch)
+ON_COMMAND(ID_UTILISATEURS_OUVRE_BATCH, OnOuvreBatch)
+ON_COMMAND(ID_UTILISATEURS_LANCE_BATCH, OnLanceBatch)
+ON_COMMAND(ID_UTILISATEURS_IMPORTER, OnImporter)
+ON_COMMAND(ID_UTILISATEURS_EXPORTER, OnExporter)
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr UINT kSep = 0;
-constexpr UINT kExplorer = CTreeUsers::ID_EXPLORER, kAjoute = CTreeUsers::ID_AJOUTE_PROGRAMMES,
-               kCouper = NCTreeCtrl::ID_COUPER, kCopier = NCTreeCtrl::ID_COPIER, kColler = NCTreeCtrl::ID_COLLER,
-               kRaccourci = NCTreeCtrl::ID_COLLER_RACCOURCI, kNouveau = NCTreeCtrl::ID_NOUVEAU,
-               kSupprimer = NCTreeCtrl::ID_SUPPRIMER, kRenommer = NCTreeCtrl::ID_RENOMMER,
-               kDossier = CTreeUsers::ID_NOUVEAU_DOSSIER, kProprietes = NCTreeCtrl::ID_PROPRIETES,
-               kDansBatch = CTreeUsers::ID_DANS_BATCH, kHorsBatch = CTreeUsers::ID_HORS_BATCH,
-               kOuvreBatch = CTreeUsers::ID_OUVRE_BATCH, kLanceBatch = CTreeUsers::ID_LANCE_BATCH,
-               kImporter = CTreeUsers::ID_IMPORTER, kExporter = CTreeUsers::ID_EXPORTER;
+constexpr UINT kExplorer = ID_UTILISATEURS_EXPLORER, kAjoute = ID_UTILISATEURS_AJOUTE_PROGRAMMES,
+               kCouper = ID_ARBRE_COUPER, kCopier = ID_ARBRE_COPIER, kColler = ID_ARBRE_COLLER,
+               kRaccourci = ID_ARBRE_COLLER_RACCOURCI, kNouveau = ID_ARBRE_NOUVEAU, kSupprimer = ID_ARBRE_SUPPRIMER,
+               kRenommer = ID_ARBRE_RENOMMER, kDossier = ID_UTILISATEURS_NOUVEAU_DOSSIER,
+               kProprietes = ID_ARBRE_PROPRIETES, kDansBatch = ID_UTILISATEURS_DANS_BATCH,
+               kHorsBatch = ID_UTILISATEURS_HORS_BATCH, kOuvreBatch = ID_UTILISATEURS_OUVRE_BATCH,
+               kLanceBatch = ID_UTILISATEURS_LANCE_BATCH, kImporter = ID_UTILISATEURS_IMPORTER,
+               kExporter = ID_UTILISATEURS_EXPORTER;
 constexpr UINT kSurItem = 0x46;
 
 CString Message(int a, int b, int c, int d = 0) { return CatalogueMessages.GetMessage(a, b, c, d); }
@@ -649,7 +650,7 @@ void CTreeUsers::Proprietes(HTREEITEM item)
 {
     const int type = GetTypeItem(item);
     if (type == UTILISATEUR) {
-        if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 32990, 0);
+        if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, ID_UTILISATEUR_MODIFIER, 0);
         return;
     }
     if (type != FICHIER || OuvreObjet(item)) return;
@@ -898,7 +899,7 @@ void CTreeUsers::Nouveau()
     HTREEITEM p = GetSelectedItem();
     const int type = GetTypeItem(p);
     if (type == UTILISATEUR) {
-        if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 32961, 0);
+        if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, ID_UTILISATEUR_NOUVEAU, 0);
         return;
     }
     if ((type == BRANCHE || type == DOSSIER) && GetNumeroBranche(p) == B_OUTILS) {
@@ -1625,12 +1626,12 @@ void CTreeUsers::OnHorsBatch()
 
 void CTreeUsers::OnOuvreBatch()
 {
-    if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 33128, 0);
+    if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, ID_BATCH_AJOUTER, 0);
 }
 
 void CTreeUsers::OnLanceBatch()
 {
-    if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, 33129, 0);
+    if (CWnd* principale = GetFenetrePrincipale()) principale->SendMessage(WM_COMMAND, ID_BATCH_EXECUTER, 0);
 }
 
 // ---- plan archives ----

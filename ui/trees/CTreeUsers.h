@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/trees/NCTreeCtrl.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class CUser;
 
@@ -33,18 +34,6 @@ public:
         B_RESULTATS = 12,
         B_BATCH = 17,
         B_AUCUNE = 19,
-    };
-    // Commands of the tree's own menu.
-    enum {
-        ID_EXPLORER = 33181,
-        ID_AJOUTE_PROGRAMMES = 33164,
-        ID_NOUVEAU_DOSSIER = 32918,
-        ID_IMPORTER = 33048,
-        ID_EXPORTER = 33047,
-        ID_DANS_BATCH = 33126,
-        ID_HORS_BATCH = 33127,
-        ID_OUVRE_BATCH = 33134,
-        ID_LANCE_BATCH = 33133,
     };
     static constexpr int kBranches[10] = {1, 4, 5, 6, 7, 9, 10, 11, 12, 17};
 

@@ -21,14 +21,14 @@ ON_WM_KEYDOWN()
 ON_NOTIFY_REFLECT(TVN_BEGINDRAG, OnDebutGlisser)
 ON_NOTIFY_REFLECT(TVN_BEGINLABELEDIT, OnDebutEdition)
 ON_NOTIFY_REFLECT(TVN_ENDLABELEDIT, OnFinEdition)
-ON_COMMAND(NCTreeCtrl::ID_COPIER, OnCopier)
-ON_COMMAND(NCTreeCtrl::ID_COUPER, OnCouper)
-ON_COMMAND(NCTreeCtrl::ID_COLLER, OnColler)
-ON_COMMAND(NCTreeCtrl::ID_ANNULER, OnAnnuler)
-ON_COMMAND(NCTreeCtrl::ID_NOUVEAU, OnNouveau)
-ON_COMMAND(NCTreeCtrl::ID_RENOMMER, OnRenommer)
-ON_COMMAND(NCTreeCtrl::ID_SUPPRIMER, OnRien)
-ON_COMMAND(NCTreeCtrl::ID_PROPRIETES, OnRien)
+ON_COMMAND(ID_ARBRE_COPIER, OnCopier)
+ON_COMMAND(ID_ARBRE_COUPER, OnCouper)
+ON_COMMAND(ID_ARBRE_COLLER, OnColler)
+ON_COMMAND(ID_ARBRE_ANNULER, OnAnnuler)
+ON_COMMAND(ID_ARBRE_NOUVEAU, OnNouveau)
+ON_COMMAND(ID_ARBRE_RENOMMER, OnRenommer)
+ON_COMMAND(ID_ARBRE_SUPPRIMER, OnRien)
+ON_COMMAND(ID_ARBRE_PROPRIETES, OnRien)
 END_MESSAGE_MAP()
 
 namespace {
@@ -379,22 +379,22 @@ void NCTreeCtrl::AfficheMenu(UINT nFlags, int x, int y)
     if (!HitTest(CPoint(x, y), &drapeaux) || !(drapeaux & kSurItem)) return;
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
-    menu.AppendMenu(MF_STRING, ID_COUPER, "_Couper");
-    menu.AppendMenu(MF_STRING, ID_COPIER, "_Copier");
-    menu.AppendMenu(MF_STRING, ID_COLLER, "_Coller");
-    menu.AppendMenu(MF_STRING, ID_COLLER_RACCOURCI, "_Coller le raccourci");
-    menu.AppendMenu(MF_STRING, ID_ANNULER, "_Annuler");
-    menu.AppendMenu(MF_STRING, ID_NOUVEAU, "_Nouveau");
-    menu.AppendMenu(MF_STRING, ID_RENOMMER, "_Renommer");
-    menu.AppendMenu(MF_STRING, ID_SUPPRIMER, "_Supprimer");
-    menu.AppendMenu(MF_STRING, ID_PROPRIETES, "_Propriétés");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_COUPER, "_Couper");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_COPIER, "_Copier");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_COLLER, "_Coller");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_COLLER_RACCOURCI, "_Coller le raccourci");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_ANNULER, "_Annuler");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_NOUVEAU, "_Nouveau");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_RENOMMER, "_Renommer");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_SUPPRIMER, "_Supprimer");
+    menu.AppendMenu(MF_STRING, ID_ARBRE_PROPRIETES, "_Propriétés");
     if (m_item_copie || m_item_coupe) {
-        menu.EnableMenuItem(ID_COUPER, MF_GRAYED);
-        menu.EnableMenuItem(ID_COPIER, MF_GRAYED);
-        if (m_item_coupe) menu.EnableMenuItem(ID_COLLER_RACCOURCI, MF_GRAYED);
+        menu.EnableMenuItem(ID_ARBRE_COUPER, MF_GRAYED);
+        menu.EnableMenuItem(ID_ARBRE_COPIER, MF_GRAYED);
+        if (m_item_coupe) menu.EnableMenuItem(ID_ARBRE_COLLER_RACCOURCI, MF_GRAYED);
     } else {
-        menu.EnableMenuItem(ID_COLLER, MF_GRAYED);
-        menu.EnableMenuItem(ID_ANNULER, MF_GRAYED);
+        menu.EnableMenuItem(ID_ARBRE_COLLER, MF_GRAYED);
+        menu.EnableMenuItem(ID_ARBRE_ANNULER, MF_GRAYED);
     }
     CPoint ecran(x, y);
     ClientToScreen(&ecran);

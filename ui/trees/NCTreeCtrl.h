@@ -8,23 +8,11 @@
 
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class NCTreeCtrl : public CTreeCtrl {
     DECLARE_DYNCREATE(NCTreeCtrl)
 public:
-    // The commands of the trees' menus.
-    enum {
-        ID_COUPER = 32803,
-        ID_COPIER = 32921,
-        ID_COLLER = 32922,
-        ID_COLLER_RACCOURCI = 32929,
-        ID_ANNULER = 33011,
-        ID_NOUVEAU = 32931,
-        ID_RENOMMER = 32930,
-        ID_SUPPRIMER = 32800,
-        ID_PROPRIETES = 32801,
-    };
-
     NCTreeCtrl();
     ~NCTreeCtrl() override;
 

@@ -5,12 +5,14 @@
 //   orvanix_compile_ressources <description> <source.cpp> <function> <depfile>
 //
 // A line "INCLUDE <file>" is replaced by that file's text (a path relative to the folder of the
-// file that names it), so that each subsystem keeps its dialogs in a description of its own.
+// file that names it), so that each subsystem keeps its dialogs in a description of its own;
+// "INCLUDE <header.h>" gives the names a C++ header defines (see DefinitionsEntete).
 // Bitmap files stay relative to the folder of the main description.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +35,50 @@ std::string Dossier(const std::string& chemin)
 {
     const size_t i = chemin.find_last_of('/');
     return i == std::string::npos ? std::string() : chemin.substr(0, i + 1);
+}
+
+// The names of a C++ header as DEFINE lines: each "NAME = number" enumerator and each
+// "#define NAME number", so that the program's code and its resources share one list of
+// names. Comments are skipped; other lines are ignored.
+bool DefinitionsEntete(const std::string& chemin, std::string& texte, std::vector<std::string>& lus,
+                       std::string& erreur)
+{
+    std::string contenu;
+    if (!LitFichier(chemin, contenu)) {
+        erreur = chemin + ": cannot be read";
+        return false;
+    }
+    lus.push_back(chemin);
+    static const std::regex enumerateur(R"(^\s*([A-Za-z_]\w*)\s*=\s*(0[xX][0-9A-Fa-f]+|\d+)\s*,?\s*$)");
+    static const std::regex define(R"(^\s*#\s*define\s+([A-Za-z_]\w*)\s+(0[xX][0-9A-Fa-f]+|\d+)\s*$)");
+    std::istringstream lignes(contenu);
+    std::string ligne;
+    bool commentaire = false;
+    while (std::getline(lignes, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+        // Block comments, then line comments, taken away.
+        std::string utile;
+        for (size_t i = 0; i < ligne.size(); ++i) {
+            if (commentaire) {
+                if (ligne.compare(i, 2, "*/") == 0) {
+                    commentaire = false;
+                    ++i;
+                }
+                continue;
+            }
+            if (ligne.compare(i, 2, "/*") == 0) {
+                commentaire = true;
+                ++i;
+                continue;
+            }
+            if (ligne.compare(i, 2, "//") == 0) break;
+            utile += ligne[i];
+        }
+        std::smatch m;
+        if (std::regex_match(utile, m, enumerateur) || std::regex_match(utile, m, define))
+            texte += "DEFINE " + m[1].str() + " " + m[2].str() + "\n";
+    }
+    return true;
 }
 
 // Expands the INCLUDE lines of a description, recording every file read; false with a message
@@ -63,7 +109,10 @@ bool Developpe(const std::string& chemin, int profondeur, std::string& texte, st
                 erreur = chemin + ": INCLUDE needs a file";
                 return false;
             }
-            if (!Developpe(Dossier(chemin) + nom, profondeur + 1, texte, lus, erreur)) return false;
+            const bool entete = nom.size() > 2 && nom.compare(nom.size() - 2, 2, ".h") == 0;
+            if (entete ? !DefinitionsEntete(Dossier(chemin) + nom, texte, lus, erreur)
+                       : !Developpe(Dossier(chemin) + nom, profondeur + 1, texte, lus, erreur))
+                return false;
             continue;
         }
         texte += ligne;

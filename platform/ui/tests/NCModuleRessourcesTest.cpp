@@ -116,6 +116,10 @@ TEST(NCModuleRessourcesTest, CompiledInDescriptionHoldsTheTestApplication)
     ASSERT_NE(module.GetDialogue(230), nullptr);
     ASSERT_EQ(module.GetDialogue(230)->controles.size(), 1u);
     EXPECT_EQ(module.GetDialogue(230)->controles[0].id, 1002);
+    // Strings named by a C++ header's enumerators and defines.
+    EXPECT_EQ(module.GetChaine(40123), CString("Prints\nPrint"));
+    EXPECT_EQ(module.GetChaine(0x9C41), CString("Hexadecimal"));
+    EXPECT_EQ(module.GetChaine(40126), CString("Defined"));
     // The placeholder strip of the toolbar: one 16 x 15 cell a button.
     const NCRessourceBitmap* bitmap = module.GetBitmap(128);
     ASSERT_NE(bitmap, nullptr);

@@ -34,6 +34,7 @@
 #include "ui/app/NCWorkspaceManagerEx.h"
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/users/CUserDlgLogin.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace fs = std::filesystem;
 
@@ -148,8 +149,8 @@ TEST_F(Application, StartsWithTheDemoUserThroughTheLoginAndOpensThePlanOfTheComm
     CString titre;
     cadre->GetWindowText(titre);
     EXPECT_EQ(std::string(titre.c_str()).rfind("ORVANIX 8.1", 0), 0u) << titre.c_str();
-    EXPECT_NE(cadre->GetBarreOutils(CMainFrame::BARRE_SIMULATION), nullptr);
-    EXPECT_EQ(cadre->GetBarreOutils(CMainFrame::BARRE_PROGRAMME), nullptr);
+    EXPECT_NE(cadre->GetBarreOutils(IDW_BARRE_SIMULATION), nullptr);
+    EXPECT_EQ(cadre->GetBarreOutils(IDW_BARRE_PROGRAMME), nullptr);
     EXPECT_EQ(PreferencesCourantes, &m_app->GetPreferences());
     ASSERT_NE(m_app->Gamme(), nullptr);
     EXPECT_EQ(m_app->Gamme()->texte, "plan one");

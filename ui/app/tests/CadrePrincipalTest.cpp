@@ -38,6 +38,7 @@
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/NCMultiConsultView.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(Simulateur, TheMainFrameIsMadeWithItsControlsStatusBarAndBackground)
     // The frame's bar has no clock pane; its background is the picture on black.
     NCSECCustomStatusBar* barre = m_cadre->GetBarreEtat();
     EXPECT_EQ(barre->GetCount(), 4);
-    EXPECT_LT(barre->CommandToIndex(NCSECCustomStatusBar::ID_HORLOGE), 0);
+    EXPECT_LT(barre->CommandToIndex(ID_INDICATEUR_HORLOGE), 0);
     EXPECT_TRUE(m_cadre->GetFondMDI().HasImage());
     EXPECT_EQ(m_cadre->GetFondMDI().GetCouleurFond(), RGB(0, 0, 0));
     EXPECT_EQ(m_cadre->GetFondMDI().m_hWnd, m_cadre->m_hWndMDIClient);
@@ -170,12 +171,12 @@ TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
         return std::make_pair(e.m_bEnabled != FALSE, e.m_nCoche);
     };
     const std::pair<UINT, CWnd*> cas[] = {
-        {32957, m_cadre->GetBarreOutils(CMainFrame::BARRE_PRINCIPALE)},
-        {33063, m_cadre->GetBarreOutils(CMainFrame::BARRE_SIMULATION)},
-        {33072, m_cadre->GetBarreOutils(CMainFrame::BARRE_MESURE)},
-        {33192, m_cadre->GetBarreOutils(CMainFrame::BARRE_VITESSE)},
-        {32910, m_cadre->GetDockingInformation()},
-        {32908, m_cadre->GetDockingWorkspace()},
+        {ID_BASCULE_BARRE_PRINCIPALE, m_cadre->GetBarreOutils(IDW_BARRE_PRINCIPALE)},
+        {ID_BASCULE_BARRE_SIMULATION, m_cadre->GetBarreOutils(IDW_BARRE_SIMULATION)},
+        {ID_BASCULE_BARRE_MESURE, m_cadre->GetBarreOutils(IDW_BARRE_MESURE)},
+        {ID_BASCULE_BARRE_VITESSE, m_cadre->GetBarreOutils(IDW_BARRE_VITESSE)},
+        {ID_BASCULE_INFORMATIONS, m_cadre->GetDockingInformation()},
+        {ID_BASCULE_WORKSPACE, m_cadre->GetDockingWorkspace()},
     };
     for (const auto& [commande, fenetre] : cas) {
         SCOPED_TRACE(commande);
@@ -188,7 +189,7 @@ TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
         m_cadre->SendMessage(WM_COMMAND, commande, 0);
         EXPECT_EQ(fenetre->IsWindowVisible() != FALSE, avant);
     }
-    EXPECT_FALSE(etat(32970).first);
+    EXPECT_FALSE(etat(ID_BASCULE_BARRE_PROGRAMME).first);
 }
 
 // A run the user paused reads "Pause" in the status bar's progress pane, not the running
@@ -259,7 +260,7 @@ TEST_F(Simulateur, ExportSceneWritesTheSceneWindowAsAJpegPicture)
         SCOPED_TRACE(c.nom);
         const size_t avant = m_boites.GetBoites().size();
         m_boites.AjouteFichier(dossier + c.nom);
-        m_cadre->SendMessage(WM_COMMAND, 33091, 0);
+        m_cadre->SendMessage(WM_COMMAND, ID_EXPORTE_IMAGE_SCENE, 0);
         ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
         const CString texte = m_boites.GetBoites().back().texte;
         if (!c.ecrit) {
@@ -284,7 +285,7 @@ TEST_F(Simulateur, TheMeasureCommandTogglesTheMeasureBarAndTheActivePaneIsNamed)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
     ASSERT_NO_FATAL_FAILURE(OuvreScene());
-    CToolBar* barre = m_cadre->GetBarreOutils(CMainFrame::BARRE_MESURE);
+    CToolBar* barre = m_cadre->GetBarreOutils(IDW_BARRE_MESURE);
     ASSERT_FALSE(barre->IsWindowVisible());
     NCGamme* gamme = m_document->GetGamme();
     struct Mesure : NCGammeElement {
@@ -298,21 +299,21 @@ TEST_F(Simulateur, TheMeasureCommandTogglesTheMeasureBarAndTheActivePaneIsNamed)
         e.DoUpdate(m_cadre, FALSE);
         return e.m_nCoche;
     };
-    m_cadre->SendMessage(WM_COMMAND, 33073, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_MESURE, 0);
     EXPECT_TRUE(barre->IsWindowVisible());
     EXPECT_EQ(coche(), 1);
     EXPECT_NE(gamme->ChercheElement(NCGammeElement::TYPE_MESURE, true), nullptr);
-    m_cadre->SendMessage(WM_COMMAND, 33073, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_MESURE, 0);
     EXPECT_FALSE(barre->IsWindowVisible());
     EXPECT_EQ(coche(), 0);
     EXPECT_EQ(gamme->ChercheElement(NCGammeElement::TYPE_MESURE, true), nullptr);
 
     m_cadre->SetPanneauActif(nullptr);
-    m_cadre->SendMessage(WM_COMMAND, 32928, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_PANNEAU_ACTIF, 0);
     ASSERT_FALSE(m_boites.GetBoites().empty());
     EXPECT_EQ(m_boites.GetBoites().back().texte, CString("Window is: NULL"));
     m_cadre->SetPanneauActif(m_cadre->GetDockingInformation());
-    m_cadre->SendMessage(WM_COMMAND, 32928, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_PANNEAU_ACTIF, 0);
     CString nom;
     m_cadre->GetDockingInformation()->GetWindowText(nom);
     EXPECT_EQ(m_boites.GetBoites().back().texte, "Window is: " + nom);
@@ -453,11 +454,12 @@ TEST_F(Simulateur, AFrameShowingAComputedImageKeepsItsSizeUntilReleased)
 TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindowsTake)
 {
     std::vector<ACCEL> lu;
-    const std::vector<ACCEL> table{{FVIRTKEY | FCONTROL, 'U', 33098}, {FVIRTKEY, VK_F5, 33042}};
+    const std::vector<ACCEL> table{{FVIRTKEY | FCONTROL, 'U', ID_SIMULATION_PAS_A_PAS},
+                                   {FVIRTKEY, VK_F5, ID_SIMULATION_USINER}};
     ASSERT_TRUE(CShortcutDlg::Lit(CShortcutDlg::Ecrit(table), lu));
     ASSERT_EQ(lu.size(), 2u);
     EXPECT_EQ(lu[0].key, 'U');
-    EXPECT_EQ(lu[1].cmd, 33042);
+    EXPECT_EQ(lu[1].cmd, ID_SIMULATION_USINER);
     for (const char* abime : {"1,2", "1,2,3;x", "999,1,1;", "1,70000,1;"})
         EXPECT_FALSE(CShortcutDlg::Lit(abime, lu)) << abime;
 
@@ -468,7 +470,7 @@ TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindo
     const auto cles = [&] {
         std::vector<CString> t;
         for (const ACCEL& a : SECShortcutDlg::EntreesTable(modele->m_hAccelTable))
-            if (a.cmd == 33098) t.push_back(SECShortcutDlg::TexteRaccourci(a));
+            if (a.cmd == ID_SIMULATION_PAS_A_PAS) t.push_back(SECShortcutDlg::TexteRaccourci(a));
         return t;
     };
     ASSERT_EQ(cles(), std::vector<CString>{"F10"});
@@ -496,8 +498,9 @@ TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindo
             return t;
         };
         for (int i = 0; i < commandes->GetCount(); ++i) {
-            utilisateurs = utilisateurs || commandes->GetItemData(i) == 32961 || commandes->GetItemData(i) == 33005;
-            if (commandes->GetItemData(i) != 33098) continue;
+            utilisateurs = utilisateurs || commandes->GetItemData(i) == ID_UTILISATEUR_NOUVEAU ||
+                           commandes->GetItemData(i) == ID_UTILISATEUR_SUPPRIMER;
+            if (commandes->GetItemData(i) != ID_SIMULATION_PAS_A_PAS) continue;
             commandes->SetCurSel(i);
             commandes->GetText(i, nom);
             dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(SECShortcutDlg::IDC_COMMANDES, LBN_SELCHANGE), 0);

@@ -214,16 +214,16 @@ TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
     // The rows carry the times at which the channels reach them.
     EXPECT_FALSE(vue->GetColonne(0).temps.empty());
 
-    // A docked program window hides its extended buttons until its view's 33138 shows them.
+    // A docked program window hides its extended buttons until its view's ID_PROGRAMME_CADRE_FIXE shows them.
     auto* programme = dynamic_cast<NCConsultView*>(OuvreParCommande(ID_NOUVEAU_PROGRAMME));
     ASSERT_NE(programme, nullptr);
     auto* ancre = dynamic_cast<NCCadreAncrableProgramme*>(programme->GetParentFrame());
     ASSERT_NE(ancre, nullptr);
-    const int recherche = ancre->GetBarre().CommandToIndex(57636);
+    const int recherche = ancre->GetBarre().CommandToIndex(ID_EDIT_FIND);
     ASSERT_GE(recherche, 0);
     EXPECT_TRUE(ancre->GetBarre().GetButtonStyle(recherche) & TBBS_HIDDEN);
     EXPECT_FALSE(programme->IsFenetreFixe());
-    programme->SendMessage(WM_COMMAND, 33138, 0);
+    programme->SendMessage(WM_COMMAND, ID_PROGRAMME_CADRE_FIXE, 0);
     EXPECT_FALSE(ancre->GetBarre().GetButtonStyle(recherche) & TBBS_HIDDEN);
     EXPECT_TRUE(programme->IsFenetreFixe());
 }
@@ -246,12 +246,12 @@ TEST_F(Simulateur, TheFilmCommandOpensThePlansFilmInAFilmWindow)
     fs::copy_file(fs::path(ORVANIX_SOURCE_DIR) / "fuzz/corpus/FilmAvi/deux-images-mjpg.avi",
                   fs::path(CheminHote(films + "essai.avi").c_str()), fs::copy_options::overwrite_existing);
     EXPECT_FALSE(m_cadre->IsVueFilm());
-    m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_FILM, 0);
     CImageView* vue = m_cadre->GetVueImage();
     ASSERT_NE(vue, nullptr);
     EXPECT_TRUE(vue->IsOuvert());
     EXPECT_TRUE(vue->IsAvi());
-    m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_FILM, 0);
     int fenetres = 0;
     for (POSITION pos = m_document->GetFirstViewPosition(); pos;)
         fenetres += dynamic_cast<CImageView*>(m_document->GetNextView(pos)) != nullptr;
@@ -271,7 +271,7 @@ TEST_F(Simulateur, TheSpeedToolbarFollowsThePlansDisplaySettings)
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     NCBarreVitesse* barre = m_cadre->GetBarreVitesse();
     ASSERT_NE(barre, nullptr);
-    ASSERT_NE(m_cadre->GetBarreOutils(CMainFrame::BARRE_VITESSE), nullptr);
+    ASSERT_NE(m_cadre->GetBarreOutils(IDW_BARRE_VITESSE), nullptr);
     NCGammeSimulation* simulation = m_document->GetGamme()->GetGammeSimulation();
     ASSERT_NE(simulation, nullptr);
     NCAffichageParam* p = simulation->GetAffichageParam();

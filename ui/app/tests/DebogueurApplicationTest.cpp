@@ -39,7 +39,7 @@ TEST_F(DebogueurApplication, ShiftF5InThePlanTreeOpensTheChannelsDebuggerAndF5Cl
         if (!f || !f->IsEnPause() || f->continuer) return;
         ++pauses;
         EXPECT_EQ(CString(f->GetTitle()).Left(4), CString("PRG:"));
-        f->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+        f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE);
     });
     minuteur.start();
     NCSystemeFenetres& systeme = NCSystemeFenetres::Instance();

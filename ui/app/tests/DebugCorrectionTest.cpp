@@ -1,4 +1,4 @@
-// The program views' radius-compensation debug mode (33203) on the sample mill, its contour
+// The program views' radius-compensation debug mode (ID_PROGRAMME_BLOC_COURANT) on the sample mill, its contour
 // program compensated to the left: a click on a later line replays the records from the
 // plan's position to that line, the replay ends on the clicked line with the compensation of
 // the tool in force, and an earlier line is reached at once without a run.
@@ -89,7 +89,7 @@ TEST_F(DebugCorrection, AClickOnALaterLineReplaysTheCompensatedRecordsUpToIt)
     m_gamme->SetRecordArret(UINT(depart));
 
     EXPECT_FALSE(IsDebugCorrection());
-    m_vue->SendMessage(WM_COMMAND, 33203, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_BLOC_COURANT, 0);
     ASSERT_TRUE(IsDebugCorrection());
     ASSERT_TRUE(CliqueLigne("N80 G1"));
     // A replay of the range from the plan's position to the clicked line runs.
@@ -116,7 +116,7 @@ TEST_F(DebugCorrection, AClickOnALaterLineReplaysTheCompensatedRecordsUpToIt)
     EXPECT_EQ(std::strncmp(Courante()->texte.c_str(), "N60 G41", 7), 0);
 
     // Off again: a later line is reached at once too.
-    m_vue->SendMessage(WM_COMMAND, 33203, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_BLOC_COURANT, 0);
     EXPECT_FALSE(IsDebugCorrection());
     ASSERT_TRUE(CliqueLigne("N80 G1"));
     EXPECT_EQ(GetSimulation(), nullptr);

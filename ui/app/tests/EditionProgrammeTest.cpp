@@ -38,7 +38,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
         m_vue = dynamic_cast<NCConsultView*>(OuvreParCommande(ID_NOUVEAU_PROGRAMME));
         ASSERT_NE(m_vue, nullptr);
-        m_vue->SendMessage(WM_COMMAND, 33138, 0);
+        m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_CADRE_FIXE, 0);
         ASSERT_TRUE(m_vue->IsFenetreFixe());
         m_vue->OuvreTout();
         const int premiere = m_vue->GetEditeur().GetPremiereLigne();
@@ -57,7 +57,7 @@ protected:
     // Edit mode on, a text typed at the start of the box.
     NCEdit* EditeEtTape(const char* texte)
     {
-        m_vue->SendMessage(WM_COMMAND, 33057, 0);
+        m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_EDITION, 0);
         NCEdit* boite = m_vue->GetEdition();
         if (!boite) return nullptr;
         EXPECT_EQ(boite->GetProgramme(), m_programme);
@@ -78,12 +78,12 @@ TEST_F(EditionProgramme, AnEditedProgramIsSavedOverItsOwnFileAndReadsBack)
     ASSERT_NO_FATAL_FAILURE(OuvreProgramme());
     ASSERT_NE(EditeEtTape("(EDITED) "), nullptr);
     ASSERT_EQ(m_vue->GetEdition()->GetPremiereChargee(), 0);
-    m_vue->SendMessage(WM_COMMAND, 33123, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_ENREGISTRE, 0);
     EXPECT_EQ(m_programme->GetVersion(), 0);
     EXPECT_EQ(LitFichier(m_programme->CheminVersion(0)), "(EDITED) " + m_original);
     // Nothing left to keep: edit mode ends without a question.
     const size_t boites = m_boites.GetBoites().size();
-    m_vue->SendMessage(WM_COMMAND, 33057, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_EDITION, 0);
     EXPECT_EQ(m_vue->GetEdition(), nullptr);
     EXPECT_EQ(m_boites.GetBoites().size(), boites);
     EXPECT_EQ(m_programme->GetVersion(), 0);
@@ -95,7 +95,7 @@ TEST_F(EditionProgramme, LeavingTheEditorKeepsTheChangesInAWorkingCopyOrDropsThe
     // No: the copy made on entry is dropped and the program is as it was.
     ASSERT_NE(EditeEtTape("(DROPPED) "), nullptr);
     m_boites.AjouteReponse(IDNO);
-    m_vue->SendMessage(WM_COMMAND, 33057, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_EDITION, 0);
     EXPECT_EQ(m_vue->GetEdition(), nullptr);
     EXPECT_EQ(m_programme->GetVersion(), 0);
     EXPECT_EQ(LitFichier(m_programme->CheminVersion(0)), m_original);
@@ -105,7 +105,7 @@ TEST_F(EditionProgramme, LeavingTheEditorKeepsTheChangesInAWorkingCopyOrDropsThe
     // plan is computed again on the copy.
     ASSERT_NE(EditeEtTape("(KEPT) "), nullptr);
     m_boites.AjouteReponse(IDYES);
-    m_vue->SendMessage(WM_COMMAND, 33057, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_EDITION, 0);
     EXPECT_EQ(m_vue->GetEdition(), nullptr);
     EXPECT_EQ(m_programme->GetVersion(), 1);
     EXPECT_TRUE(m_vue->IsModifie());
@@ -120,13 +120,13 @@ TEST_F(EditionProgramme, SaveAsWritesTheEditedTextToANewFileAndLeavesTheProgramW
     ASSERT_NE(EditeEtTape("(COPY) "), nullptr);
     const CString cible = UtilisateurCourant->GetRepertoire(11) + "copie.iso";
     m_boites.AjouteFichier(cible);
-    m_vue->SendMessage(WM_COMMAND, 33124, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_ENREGISTRE_SOUS, 0);
     EXPECT_EQ(LitFichier(cible), "(COPY) " + m_original);
     EXPECT_EQ(LitFichier(m_programme->CheminVersion(0)), m_original);
     // Save-as onto the current file itself copies nothing (the copy would empty it).
     const std::string copie = LitFichier(m_programme->CheminVersionCourante());
     m_vue->SetCheminEnregistreSous(m_programme->CheminVersionCourante());
-    m_vue->SendMessage(WM_COMMAND, 33124, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_ENREGISTRE_SOUS, 0);
     EXPECT_EQ(LitFichier(m_programme->CheminVersionCourante()), copie);
 }
 
@@ -155,7 +155,7 @@ TEST_F(EditionProgramme, TheBlockNumberingDialogRenumbersTheProgramIntoAWorkingC
         dialogue->SendMessage(WM_COMMAND, IDOK, 0);
     });
     minuterie->start(5);
-    m_vue->SendMessage(WM_COMMAND, 33183, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_NUMEROTATION, 0);
     ASSERT_TRUE(vu);
     EXPECT_EQ(m_programme->GetVersion(), 1);
     EXPECT_TRUE(m_vue->IsModifie());
@@ -185,11 +185,11 @@ TEST_F(EditionProgramme, FindAndReplaceWhileEditingWorkInTheBox)
     ASSERT_NO_FATAL_FAILURE(OuvreProgramme());
     const size_t g1 = m_original.find("G1");
     ASSERT_NE(g1, std::string::npos);
-    m_vue->SendMessage(WM_COMMAND, 33057, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_EDITION, 0);
     NCEdit* boite = m_vue->GetEdition();
     ASSERT_NE(boite, nullptr);
     boite->SetSel(0, 0);
-    m_vue->SendMessage(WM_COMMAND, 57641, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_EDIT_REPLACE, 0);
     CFindReplaceDialog* dialogue = m_vue->GetDialogueRecherche();
     ASSERT_NE(dialogue, nullptr);
     dialogue->SetDlgItemText(CFindReplaceDialog::ID_TEXTE, "G1");
@@ -211,7 +211,7 @@ TEST_F(EditionProgramme, FindAndReplaceWhileEditingWorkInTheBox)
     EXPECT_FALSE(m_vue->IsRemplacements());
     dialogue->SendMessage(WM_COMMAND, IDCANCEL, 0);
     m_boites.AjouteReponse(IDYES);
-    m_vue->SendMessage(WM_COMMAND, 33057, 0);
+    m_vue->SendMessage(WM_COMMAND, ID_PROGRAMME_EDITION, 0);
     EXPECT_EQ(m_vue->GetEdition(), nullptr);
     EXPECT_EQ(LitFichier(m_programme->CheminVersionCourante()), attendu);
     EXPECT_EQ(LitFichier(m_programme->CheminVersion(0)), m_original);

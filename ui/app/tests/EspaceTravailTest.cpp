@@ -10,6 +10,7 @@
 #include "ui/app/tests/Simulateur.h"
 #include "ui/trees/CTreeFonctions.h"
 #include "ui/trees/CTreeUsers.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST_F(Simulateur, TheWorkspacePaneShowsTheLoggedInUserAndOpensAPlanFromTheTree)
     EXPECT_EQ(palette.GetKindItem(palette.GetRootItem()), 9);
 
     // The pane's command hides it and shows it again.
-    m_cadre->SendMessage(WM_COMMAND, 32908, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_WORKSPACE, 0);
     EXPECT_TRUE(AttendQue([&] { return !espace->IsWindowVisible(); }, 2000));
-    m_cadre->SendMessage(WM_COMMAND, 32908, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_WORKSPACE, 0);
     EXPECT_TRUE(AttendQue([&] { return espace->IsWindowVisible() != FALSE; }, 2000));
 }

@@ -20,6 +20,7 @@
 #include "services/users/CUser.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/films/CImageView6.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +55,7 @@ protected:
     }
     CImageView6* OuvreFilm()
     {
-        m_cadre->SendMessage(WM_COMMAND, 33108, 0);
+        m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_FILM, 0);
         return m_cadre->GetVueImage6();
     }
     UINT Record() const { return m_document->GetGamme()->GetIndiceCourant().GetNumero(); }
@@ -67,7 +68,7 @@ protected:
     // Plays the film until the thread has ended, noting the plan's records seen meanwhile.
     bool JoueJusquAuBout(CImageView6& vue, std::set<UINT>& vus)
     {
-        vue.SendMessage(WM_COMMAND, 33106, 0);
+        vue.SendMessage(WM_COMMAND, ID_FILM_LECTURE, 0);
         if (!m_app->GetPlayImage()) return false;
         return AttendQue(
             [&] {
@@ -109,29 +110,29 @@ TEST_F(FilmsZBuffer, TheRunsPictureFilmPlaysInTheFilmWindowAndThePlanFollowsItsF
     EXPECT_GT(couleurs.size(), 3u);
 
     // Rewound, played again slowly and stopped midway.
-    vue->SendMessage(WM_COMMAND, 33100, 0);
+    vue->SendMessage(WM_COMMAND, ID_FILM_PREMIERE, 0);
     EXPECT_EQ(vue->GetPosition(), numeros.front());
     EXPECT_EQ(Record(), UINT(numeros.front()));
     m_document->GetGamme()->GetGammeSimulation()->GetImageParam()->SetDelai(200);
-    vue->SendMessage(WM_COMMAND, 33106, 0);
+    vue->SendMessage(WM_COMMAND, ID_FILM_LECTURE, 0);
     ASSERT_NE(m_app->GetPlayImage(), nullptr);
-    vue->SendMessage(WM_COMMAND, 33106, 0); // a second play while one plays does nothing
+    vue->SendMessage(WM_COMMAND, ID_FILM_LECTURE, 0); // a second play while one plays does nothing
     ASSERT_TRUE(AttendQue([&] { return vue->GetPosition() > numeros[1]; }, 20000));
     EXPECT_TRUE(m_app->IsFilmEnCours());
-    vue->SendMessage(WM_COMMAND, 33103, 0);
+    vue->SendMessage(WM_COMMAND, ID_FILM_ARRET, 0);
     ASSERT_TRUE(AttendQue([&] { return m_app->GetPlayImage() == nullptr; }, 20000));
     EXPECT_LT(vue->GetPosition(), numeros.back()) << "stopped before the end";
     EXPECT_EQ(Record(), UINT(vue->GetPosition()));
 
     // Back to the start, then the next tool change: a frame taken at a tool change record.
-    vue->SendMessage(WM_COMMAND, 33100, 0);
+    vue->SendMessage(WM_COMMAND, ID_FILM_PREMIERE, 0);
     EXPECT_EQ(vue->GetPosition(), numeros.front());
-    vue->SendMessage(WM_COMMAND, 33110, 0);
+    vue->SendMessage(WM_COMMAND, ID_FILM_CHANGEMENT_OUTIL, 0);
     const int outil = vue->GetPosition();
     EXPECT_GT(outil, numeros.front());
     EXPECT_EQ(TypeRecord(outil), NCConsult::CHG_TOOL);
     EXPECT_EQ(Record(), UINT(outil));
-    vue->SendMessage(WM_COMMAND, 33110, 0);
+    vue->SendMessage(WM_COMMAND, ID_FILM_CHANGEMENT_OUTIL, 0);
     EXPECT_GT(vue->GetPosition(), outil) << "the next one";
     EXPECT_EQ(TypeRecord(vue->GetPosition()), NCConsult::CHG_TOOL);
 
@@ -225,11 +226,11 @@ TEST_F(FilmsZBuffer, LoadAVideoOpensTheChosenFilmInANewFilmWindow)
     ASSERT_NE(OuvreFilm(), nullptr);
     const CString film = UtilisateurCourant->GetRepertoire(12) + "essai.pic";
     m_boites.AjouteFichier("");
-    m_cadre->SendMessage(WM_COMMAND, 33201, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_CHARGE_VIDEO, 0);
     Attend(10);
     EXPECT_EQ(m_cadre->GetVueImage6(), nullptr) << "the film view closed before the dialog";
     m_boites.AjouteFichier(film);
-    m_cadre->SendMessage(WM_COMMAND, 33201, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_CHARGE_VIDEO, 0);
     CImageView6* vue = m_cadre->GetVueImage6();
     ASSERT_NE(vue, nullptr);
     EXPECT_TRUE(vue->IsOuvert());

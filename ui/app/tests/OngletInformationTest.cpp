@@ -16,6 +16,7 @@
 #include "ui/app/tests/Simulateur.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/programs/NCInfoProgramme.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -154,18 +155,18 @@ TEST_F(OngletInformation, PrintingEveryTabGoesInTheirOrder)
     g_imprimante = std::make_unique<ImprimanteEnregistreuse>(2000, 3000, 10, 40);
     g_documents.clear();
     CrochetImprimante = Imprimante;
-    m_cadre->SendMessage(WM_COMMAND, 33241, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_IMPRIME_ONGLETS_TOUS, 0);
     CrochetImprimante = nullptr;
     ASSERT_GE(g_documents.size(), 3u);
     EXPECT_TRUE(Contient(g_documents[0], M(4, 3, 3, 0))) << "the status tab first";
     EXPECT_FALSE(Contient(g_documents[0], M(15, 4, 0, 1)));
     EXPECT_TRUE(Contient(g_documents[1], M(15, 4, 0, 1))) << "the info tab second";
     EXPECT_TRUE(Contient(g_documents.back(), "measure 42")) << "the measures last";
-    // 33236 prints the info tab alone.
+    // ID_IMPRIME_ONGLET_INFORMATION prints the info tab alone.
     g_documents.clear();
     CrochetImprimante = Imprimante;
     CrochetDialogueImpression = [] { return true; };
-    m_cadre->SendMessage(WM_COMMAND, 33236, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_IMPRIME_ONGLET_INFORMATION, 0);
     CrochetImprimante = nullptr;
     CrochetDialogueImpression = nullptr;
     ASSERT_EQ(g_documents.size(), 1u);

@@ -18,6 +18,7 @@
 #include "ui/app/tests/Simulateur.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ TEST_F(ProprietesVues, TheStopCommandPausesARunningSimulationAtARecordAndTheRunG
     m_document->OnUsinerBrut();
     ASSERT_TRUE(AttendEnCoursSansServir());
     NCSimuThread* thread = GetSimulation();
-    m_cadre->SendMessage(WM_COMMAND, 32967, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_ARRETER, 0);
     ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }, 10000));
     EXPECT_FALSE(IsSimulationTerminee());
     const UINT arret = gamme->GetIndiceCourant().GetNumero();

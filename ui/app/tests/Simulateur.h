@@ -18,6 +18,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/scene/CSceneView.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 class Simulateur : public InstallationApplication {
 protected:
@@ -56,7 +57,7 @@ protected:
     // A scene window of the plan, through the frame's command or else its template.
     void OuvreScene()
     {
-        m_cadre->SendMessage(WM_COMMAND, 33052, 0);
+        m_cadre->SendMessage(WM_COMMAND, ID_NOUVELLE_SCENE, 0);
         if (GetSceneViewActive()) return;
         POSITION pos = m_app->GetFirstDocTemplatePosition();
         m_app->GetNextDocTemplate(pos);

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(m_cadre->Create(nullptr, "horloge", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 200), nullptr, nullptr));
         m_barre.SetHorloge([this] { return m_instant.load(); });
         m_barre.SetSimulationEnCours([this] { return m_enCours.load(); });
-        ASSERT_TRUE(m_barre.Create(m_cadre, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 59393));
+        ASSERT_TRUE(m_barre.Create(m_cadre, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, ID_VIEW_STATUS_BAR));
         ASSERT_TRUE(m_barre.SetIndicators(panneaux.data(), int(panneaux.size())));
         m_cadre->ShowWindow(SW_SHOW);
     }
@@ -44,7 +44,7 @@ protected:
     {
         if (m_cadre) m_cadre->DestroyWindow();
     }
-    CString Horloge() const { return m_barre.GetPaneText(m_barre.CommandToIndex(NCSECCustomStatusBar::ID_HORLOGE)); }
+    CString Horloge() const { return m_barre.GetPaneText(m_barre.CommandToIndex(ID_INDICATEUR_HORLOGE)); }
 
     CFrameWnd* m_cadre = nullptr;
     NCSECCustomStatusBar m_barre;
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(BarreHorloge, TheClockTicksOnlyWhileNoSimulationRuns)
 {
-    ASSERT_NO_FATAL_FAILURE(Cree({ID_SEPARATOR, NCSECCustomStatusBar::ID_HORLOGE, ID_INDICATOR_CAPS}));
+    ASSERT_NO_FATAL_FAILURE(Cree({ID_SEPARATOR, ID_INDICATEUR_HORLOGE, ID_INDICATOR_CAPS}));
     // The window's own timer brings the time, without being asked.
     ASSERT_TRUE(AttendQue([this] { return Horloge() == "03:04:05"; }, 3000)) << Horloge().c_str();
 
@@ -70,7 +70,7 @@ TEST_F(BarreHorloge, TheClockTicksOnlyWhileNoSimulationRuns)
 
 TEST_F(BarreHorloge, AFormatWithoutTimeFieldsShowsItsText)
 {
-    ASSERT_NO_FATAL_FAILURE(Cree({ID_SEPARATOR, NCSECCustomStatusBar::ID_HORLOGE}));
+    ASSERT_NO_FATAL_FAILURE(Cree({ID_SEPARATOR, ID_INDICATEUR_HORLOGE}));
     m_barre.SetFormatHeure("heure %%");
     ASSERT_TRUE(m_barre.MetAJourHorloge());
     EXPECT_EQ(Horloge(), CString("heure %"));

@@ -26,6 +26,7 @@
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/simulation/CFctMontageDlg.h"
 #include "ui/simulation/CSynchroDlg.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -252,11 +253,14 @@ TEST_F(EditionArbreGamme, TheContextMenuOffersTheCommandsOfTheElementsKindToTheP
     };
     NCGammeElement* brut = Gamme().GetElement(0, E::TYPE_BRUT);
     ASSERT_TRUE(brut->IsUtilise());
-    boites.AjouteChoixMenu(33248); // Use
+    boites.AjouteChoixMenu(ID_ELEMENT_UTILISER); // Use
     clicDroit(Arbre().ChercheItem(brut));
     ASSERT_EQ(boites.montres.size(), 1u);
-    EXPECT_EQ(boites.montres[0], (std::vector<UINT>{33007, 33008, 33009, 33096, 33107, 33207, 33016, 33010, 0, 32800,
-                                                    33248, 33045, 32801}));
+    EXPECT_EQ(boites.montres[0],
+              (std::vector<UINT>{ID_ELEMENT_FILAIRE, ID_ELEMENT_FACETTE, ID_ELEMENT_IMAGE, ID_ELEMENT_TRANSPARENT,
+                                 ID_ELEMENT_PLANS_COUPE, ID_ELEMENT_VUE_SECTION, ID_ELEMENT_VISIBLE,
+                                 ID_ELEMENT_PARAMETRES, 0, ID_ELEMENT_SUPPRIMER, ID_ELEMENT_UTILISER,
+                                 ID_ELEMENT_MISE_EN_POSITION, ID_ELEMENT_PROPRIETES}));
     EXPECT_EQ(Arbre().GetElementSelectionne(), brut);
     // The command reaches the plan pane, which takes the stock out of use.
     EXPECT_TRUE(AttendQue([brut] { return !brut->IsUtilise(); }));
@@ -264,7 +268,9 @@ TEST_F(EditionArbreGamme, TheContextMenuOffersTheCommandsOfTheElementsKindToTheP
     // A program: several ISO programs offer to show or hide them all.
     clicDroit(Item(E::TYPE_PROGRAMME_ISO));
     ASSERT_EQ(boites.montres.size(), 2u);
-    EXPECT_EQ(boites.montres[1], (std::vector<UINT>{33090, 0, 33016, 33251, 33252, 0, 32800, 33248, 33019}));
+    EXPECT_EQ(boites.montres[1], (std::vector<UINT>{ID_TRAJECTOIRE_CORRIGEE, 0, ID_ELEMENT_VISIBLE,
+                                                    ID_PROGRAMMES_MONTRER, ID_PROGRAMMES_CACHER, 0,
+                                                    ID_ELEMENT_SUPPRIMER, ID_ELEMENT_UTILISER, ID_ELEMENT_PROGRAMME}));
 }
 
 } // namespace

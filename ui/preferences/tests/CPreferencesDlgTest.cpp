@@ -52,6 +52,7 @@
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/ControlesSimulation.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ protected:
                 etapes(feuille);
             },
             bouton, apres);
-        m_cadre->SendMessage(WM_COMMAND, 32882, 0);
+        m_cadre->SendMessage(WM_COMMAND, ID_PREFERENCES, 0);
         EXPECT_TRUE(vue);
     }
     CString Chemin() const { return UtilisateurCourant->GetCheminPreferences(); }

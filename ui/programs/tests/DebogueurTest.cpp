@@ -80,7 +80,7 @@ protected:
                 if (actionProgramme)
                     actionProgramme(f);
                 else
-                    f->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+                    f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE);
             } else {
                 action(f);
             }
@@ -173,12 +173,12 @@ TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
     CMacro* sortie = m_ulvo->TrouveMacroNom("EXITBLOC");
     ASSERT_NE(sortie, nullptr);
     // Without a source tab the breakpoint command does nothing.
-    f->SendMessage(WM_COMMAND, CFrameDebug::ID_POINT_ARRET);
+    f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_POINT_ARRET);
     // The breakpoint of line 1, set from its tab; twice toggled is as before.
     CUlvoTextView* vue = f->OuvreVueMacro(sortie);
     ASSERT_NE(vue, nullptr);
     vue->SetCaret(0, 0);
-    for (int fois = 0; fois < 3; ++fois) f->SendMessage(WM_COMMAND, CFrameDebug::ID_POINT_ARRET);
+    for (int fois = 0; fois < 3; ++fois) f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_POINT_ARRET);
     EXPECT_EQ(Ligne(sortie, 1)->m_pointArret, 1);
     EXPECT_EQ(vue->GetBuffer()->MarquesLigne(0) & CUlvoTextBuffer::MARQUE_ARRET, CUlvoTextBuffer::MARQUE_ARRET);
     // A line past the end is refused: no mark moves.
@@ -201,10 +201,10 @@ TEST_F(Debogueur, ABreakpointStopsTheRunOnItsLineAndAStepMovesToTheNextOne)
         pauses.push_back({titre.c_str(), active ? active->GetBuffer()->GetSource()->GetTexteNom() : "",
                           active ? active->GetBuffer()->ChercheMarque(CUlvoTextBuffer::MARQUE_EXECUTION) : -2});
         if (pauses.size() == 1) {
-            cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_PAS);
+            cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_PAS);
         } else {
             Ligne(sortie, 1)->m_pointArret = 0;
-            cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+            cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE);
         }
     });
     // The plan's program paused at its first block, then ran to the breakpoint.
@@ -230,25 +230,25 @@ TEST_F(Debogueur, ClearBreakpointsIsEnabledByAnyBreakpointAndClearsThemAll)
                                                                   : m_ulvo->GetDefinition().GetMacro(0);
     ASSERT_NE(sortie, nullptr);
     ASSERT_NE(Ligne(autre, 1), nullptr);
-    EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
+    EXPECT_FALSE(Actif(f, ID_DEBOGUEUR_EFFACE_ARRETS));
     // One breakpoint set from a tab, one on a macro that has no tab.
     CUlvoTextView* vue = f->OuvreVueMacro(sortie);
     ASSERT_NE(vue, nullptr);
     vue->SetCaret(0, 0);
-    f->SendMessage(WM_COMMAND, CFrameDebug::ID_POINT_ARRET);
-    EXPECT_TRUE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
+    f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_POINT_ARRET);
+    EXPECT_TRUE(Actif(f, ID_DEBOGUEUR_EFFACE_ARRETS));
     Ligne(autre, 1)->m_pointArret = 1;
-    f->SendMessage(WM_COMMAND, CFrameDebug::ID_EFFACE_ARRETS);
+    f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_EFFACE_ARRETS);
     EXPECT_EQ(Ligne(sortie, 1)->m_pointArret, 0);
     EXPECT_EQ(Ligne(autre, 1)->m_pointArret, 0);
     EXPECT_EQ(vue->GetBuffer()->ChercheMarque(CUlvoTextBuffer::MARQUE_ARRET), -1);
-    EXPECT_FALSE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
+    EXPECT_FALSE(Actif(f, ID_DEBOGUEUR_EFFACE_ARRETS));
     // A block of a loaded program counts too.
     CProgram* p = m_ulvo->GetPile().GetPremierProgramme();
     ASSERT_TRUE(p && p->m_premier);
     p->m_premier->m_pointArret = 1;
-    EXPECT_TRUE(Actif(f, CFrameDebug::ID_EFFACE_ARRETS));
-    f->SendMessage(WM_COMMAND, CFrameDebug::ID_EFFACE_ARRETS);
+    EXPECT_TRUE(Actif(f, ID_DEBOGUEUR_EFFACE_ARRETS));
+    f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_EFFACE_ARRETS);
     EXPECT_EQ(p->m_premier->m_pointArret, 0);
     f->FermeVue(vue);
 }
@@ -258,13 +258,13 @@ TEST_F(Debogueur, StepIntoDebugsTheCalledProgramsAndUnsetRunsThemThrough)
     CFrameDebug* f = Ouvre();
     ASSERT_NE(f, nullptr);
     const auto Programmes = [&](bool entre) {
-        if (f->entreDansAppels != entre) f->SendMessage(WM_COMMAND, CFrameDebug::ID_ENTRE_APPELS);
+        if (f->entreDansAppels != entre) f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_ENTRE_APPELS);
         std::set<std::string> vus;
         LanceEnPause(
-            f, [](CFrameDebug* c) { c->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE); },
+            f, [](CFrameDebug* c) { c->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE); },
             [&](CFrameDebug* c) {
                 vus.insert(Onglet(c));
-                c->SendMessage(WM_COMMAND, CFrameDebug::ID_PAS);
+                c->SendMessage(WM_COMMAND, ID_DEBOGUEUR_PAS);
             });
         return vus;
     };
@@ -291,7 +291,7 @@ TEST_F(Debogueur, WordStepsSelectThePartOfTheBlockDecodedSoFar)
     };
     std::vector<Pause> pauses;
     LanceEnPause(
-        f, [](CFrameDebug* c) { c->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE); },
+        f, [](CFrameDebug* c) { c->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE); },
         [&](CFrameDebug* c) {
             CUlvoTextView* vue = c->GetVueActive();
             CUlvoTextBuffer* b = vue->GetBuffer();
@@ -300,7 +300,7 @@ TEST_F(Debogueur, WordStepsSelectThePartOfTheBlockDecodedSoFar)
                               l >= 0 && l < b->NombreLignes()
                                   ? std::string(b->TexteLigne(l), size_t(b->LongueurLigne(l)))
                                   : std::string()});
-            c->SendMessage(WM_COMMAND, pauses.size() < 12 ? CFrameDebug::ID_MOT : CFrameDebug::ID_CONTINUE);
+            c->SendMessage(WM_COMMAND, pauses.size() < 12 ? ID_DEBOGUEUR_MOT : ID_DEBOGUEUR_CONTINUE);
         });
     // Word pauses select from column 0 up to the next word of the same line.
     int mots = 0;
@@ -343,7 +343,7 @@ TEST_F(Debogueur, ANameTypedInTheVarsTabIsWatchedAndItsValueCanBeWritten)
         CValeur* valeur = nullptr;
         ecrite = !cadre->ResoutNom("INCONNUE", v, valeur) && cadre->ResoutNom("CORRZ", v, valeur) && v &&
                  v->GetElement(0)->IsNumerique() && v->GetElement(0)->GetReel() == 7;
-        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+        cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE);
     });
     ASSERT_EQ(valeurs.size(), 4u);
     EXPECT_NE(valeurs[0], "?");
@@ -361,8 +361,8 @@ TEST_F(Debogueur, ANameTypedInTheVarsTabIsWatchedAndItsValueCanBeWritten)
     CListVariable& l = vars->GetListe();
     l.SetItemState(-1, 0, LVIS_SELECTED);
     l.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    EXPECT_TRUE(Actif(f, CFrameDebug::ID_SUPPRIME_VARIABLE));
-    f->SendMessage(WM_COMMAND, CFrameDebug::ID_SUPPRIME_VARIABLE);
+    EXPECT_TRUE(Actif(f, ID_DEBOGUEUR_SUPPRIME_VARIABLE));
+    f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_SUPPRIME_VARIABLE);
     EXPECT_EQ(vars->GetNombreLignes(), 2);
     EXPECT_EQ(f->GetNomsSurveilles(), std::vector<CString>{CString("CORRZ")});
     // An element is named by its indices, as many as the array has dimensions.
@@ -404,7 +404,7 @@ TEST_F(Debogueur, TheAbortCommandEndsTheRunAsAFailureAndHidesTheFrame)
     int pauses = 0;
     LanceEnPause(f, [&](CFrameDebug* cadre) {
         ++pauses;
-        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_ABANDON);
+        cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_ABANDON);
     });
     Ligne(sortie, 1)->m_pointArret = 0;
     EXPECT_EQ(pauses, 1);
@@ -427,8 +427,8 @@ TEST_F(Debogueur, ShowAllOpensATabForEveryLevelOfTheCallStackInItsOrder)
         for (int i = 0; i < m_ulvo->GetPile().GetProfondeurAppels(); ++i)
             if (m_ulvo->GetPile().GetAppel(i) && m_ulvo->GetPile().GetAppel(i) != m_ulvo->GetRacine()) ++niveaux;
         // The nested pause of the command ends with the resume posted before it.
-        cadre->PostMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
-        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_TOUT_VOIR);
+        cadre->PostMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE);
+        cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_TOUT_VOIR);
         SECTabWnd& haut = cadre->GetPanneauHaut()->GetOnglets();
         for (int i = 0; i < haut.GetTabCount(); ++i) {
             onglets.push_back(haut.GetTabLabel(i).c_str());
@@ -462,7 +462,7 @@ TEST_F(Debogueur, TheTraceShowsErrorsAlwaysAndOtherClassesIndentedWhenChosen)
     ASSERT_TRUE(bas.GetActiveTab(onglet));
     EXPECT_EQ(onglet, int(CFrameDebug::ONGLET_TRACE));
     // Calls chosen: each call opens a level, its return closes it.
-    f->SendMessage(WM_COMMAND, CFrameDebug::ID_TRACE_APPELS);
+    f->SendMessage(WM_COMMAND, ID_DEBOGUEUR_TRACE_APPELS);
     f->Trace(CFrameDebug::TRACE_APPELS, "/ CALL MAC:{M1}");
     f->Trace(CFrameDebug::TRACE_APPELS, "/ CALL MAC:{M2}");
     f->Trace(CFrameDebug::TRACE_ISO, "ISO BLOC {G1}");
@@ -486,15 +486,15 @@ TEST_F(Debogueur, ThePauseCommandIsEnabledOnlyWhileTheControllerRunsOnAfterRunOr
     ASSERT_NE(sortie, nullptr);
     std::vector<bool> pendant, apres;
     LanceEnPause(f, [&](CFrameDebug* cadre) {
-        pendant.push_back(Actif(cadre, CFrameDebug::ID_PAUSE));
+        pendant.push_back(Actif(cadre, ID_DEBOGUEUR_PAUSE));
         if (pendant.size() == 1) {
-            cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_PAS);
-            apres.push_back(Actif(cadre, CFrameDebug::ID_PAUSE));
+            cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_PAS);
+            apres.push_back(Actif(cadre, ID_DEBOGUEUR_PAUSE));
             return;
         }
         Ligne(sortie, 1)->m_pointArret = 0;
-        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
-        apres.push_back(Actif(cadre, CFrameDebug::ID_PAUSE));
+        cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE);
+        apres.push_back(Actif(cadre, ID_DEBOGUEUR_PAUSE));
     });
     EXPECT_EQ(pendant, (std::vector<bool>{false, false}));
     EXPECT_EQ(apres, (std::vector<bool>{false, true}));
@@ -511,11 +511,11 @@ TEST_F(Debogueur, TheWatchListFollowsTheSelectedNameAndIsKeptForTheController)
         // "IF CORRZ==1 THEN": the name selected in the source tab is watched.
         CUlvoTextView* vue = cadre->GetVueActive();
         vue->SetSelection(CPoint(3, 0), CPoint(8, 0));
-        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_AJOUTE_VARIABLE);
+        cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_AJOUTE_VARIABLE);
         CVarWin* vars = cadre->GetVariables();
         if (vars->GetNombreLignes() > 1) valeur = vars->GetListe().GetItemText(0, 1).c_str();
         Ligne(sortie, 1)->m_pointArret = 0;
-        cadre->SendMessage(WM_COMMAND, CFrameDebug::ID_CONTINUE);
+        cadre->SendMessage(WM_COMMAND, ID_DEBOGUEUR_CONTINUE);
     });
     EXPECT_EQ(f->GetNomsSurveilles(), std::vector<CString>{CString("CORRZ")});
     EXPECT_FALSE(valeur.empty());

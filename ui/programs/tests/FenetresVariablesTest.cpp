@@ -229,7 +229,7 @@ TEST_F(FenetresVariables, RowsSentFromTheWatchWindowAreRemovedWithTheirElementRo
     selection.Reconstruit();
     watch.DeplieLigne(1);
     Selectionne(watch.GetListe(), 1);
-    watch.GetListe().SendMessage(WM_COMMAND, CListVariable::ID_TRANSMET);
+    watch.GetListe().SendMessage(WM_COMMAND, ID_VARIABLES_TRANSMET);
     Selectionne(watch.GetListe(), 0);
     watch.SelectionneVariables();
     EXPECT_EQ(Rangees(selection), "1/2: T=[...]|1/1: R1=1.00000|   =   |");
@@ -342,17 +342,17 @@ TEST_F(FenetresVariables, TheListOpensEditorsAndMenusAsItsOwnerAllows)
         for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) ids.push_back(menu.GetMenuItemID(int(i)));
         return ids;
     };
-    EXPECT_EQ(items(l), std::vector<UINT>{CListVariable::ID_TRANSMET});
+    EXPECT_EQ(items(l), std::vector<UINT>{ID_VARIABLES_TRANSMET});
     CListVariable& s = selection.GetListe();
     EXPECT_TRUE(items(s).empty());
     watch.SelectionneVariables();
-    EXPECT_EQ(items(s), std::vector<UINT>{CListVariable::ID_RETIRE_TOUT});
+    EXPECT_EQ(items(s), std::vector<UINT>{ID_VARIABLES_RETIRE_TOUT});
     Selectionne(s, 0);
-    EXPECT_EQ(items(s), (std::vector<UINT>{CListVariable::ID_RETIRE, CListVariable::ID_RETIRE_TOUT}));
+    EXPECT_EQ(items(s), (std::vector<UINT>{ID_VARIABLES_RETIRE, ID_VARIABLES_RETIRE_TOUT}));
     l.SetItemState(-1, 0, LVIS_SELECTED);
     EXPECT_TRUE(items(l).empty());
     // The menu's remove-all reaches the selection window.
-    s.SendMessage(WM_COMMAND, CListVariable::ID_RETIRE_TOUT);
+    s.SendMessage(WM_COMMAND, ID_VARIABLES_RETIRE_TOUT);
     EXPECT_EQ(Rangees(selection), "   =   |");
 
     // Moving the divider 30 pixels to the right narrows the value column by as much.

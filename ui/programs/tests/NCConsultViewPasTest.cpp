@@ -9,6 +9,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/tests/FenetreVueProgramme.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -74,11 +75,11 @@ TEST_F(PasVueProgramme, ShiftAndCtrlStepsLandOnTheNextSignificantRecordOrMotion)
     while (attendu < n && Neutre(liste->GetRecord(attendu))) ++attendu;
     ASSERT_LT(attendu, n);
     g.SetIndiceArret(NCConsult::Indice(liste, a, 0));
-    Commande(*vue, 33034, VK_SHIFT);
+    Commande(*vue, ID_PROGRAMME_BLOC_SUIVANT, VK_SHIFT);
     EXPECT_EQ(Position(g).GetNumero(), attendu);
     EXPECT_EQ(Position(g).GetPas(), 0u);
     // Shift back returns over the same records.
-    Commande(*vue, 33035, VK_SHIFT);
+    Commande(*vue, ID_PROGRAMME_BLOC_PRECEDENT, VK_SHIFT);
     EXPECT_EQ(Position(g).GetNumero(), a);
 
     // Ctrl forward: a single-step record followed by at least one record that is no motion.
@@ -89,14 +90,14 @@ TEST_F(PasVueProgramme, ShiftAndCtrlStepsLandOnTheNextSignificantRecordOrMotion)
     while (suivant < n && !mouvement(suivant)) ++suivant;
     ASSERT_LT(suivant, n);
     g.SetIndiceArret(NCConsult::Indice(liste, b, 0));
-    Commande(*vue, 33034, VK_CONTROL);
+    Commande(*vue, ID_PROGRAMME_BLOC_SUIVANT, VK_CONTROL);
     EXPECT_EQ(Position(g).GetNumero(), suivant);
     EXPECT_TRUE(Position(g).IsMouvement());
 
     // Ctrl back from there: the previous motion, at its last sub-step.
     UINT precedent = b;
     while (precedent > 0 && !mouvement(precedent)) --precedent;
-    Commande(*vue, 33035, VK_CONTROL);
+    Commande(*vue, ID_PROGRAMME_BLOC_PRECEDENT, VK_CONTROL);
     EXPECT_EQ(Position(g).GetNumero(), precedent);
     EXPECT_EQ(Position(g).GetPas(), liste->GetRecord(precedent)->GetNombrePas() - 1);
 
@@ -109,7 +110,7 @@ TEST_F(PasVueProgramme, ShiftAndCtrlStepsLandOnTheNextSignificantRecordOrMotion)
     // At the last record Ctrl forward stays inside the store.
     g.SetIndiceArret(liste->GetFin());
     const NCConsult::Indice fin = Position(g);
-    Commande(*vue, 33034, VK_CONTROL);
+    Commande(*vue, ID_PROGRAMME_BLOC_SUIVANT, VK_CONTROL);
     EXPECT_EQ(Position(g), fin);
 }
 
@@ -128,7 +129,7 @@ TEST_F(PasVueProgramme, NextBlockAndAMarginDoubleClickDoNotMoveTheRunningPlan)
     ASSERT_TRUE(IsSimulationEnCours());
     const NCConsult::Indice avant = Position(g);
     for (UINT touche : {0u, UINT(VK_SHIFT), UINT(VK_CONTROL)}) {
-        Commande(*vue, 33034, touche);
+        Commande(*vue, ID_PROGRAMME_BLOC_SUIVANT, touche);
         EXPECT_EQ(Position(g), avant) << touche;
     }
     const int h = vue->GetHauteurLigne();
@@ -138,7 +139,7 @@ TEST_F(PasVueProgramme, NextBlockAndAMarginDoubleClickDoNotMoveTheRunningPlan)
     g.SetThreadSimulation(nullptr);
 
     // Once the run is gone the same steps move the plan.
-    Commande(*vue, 33034, VK_CONTROL);
+    Commande(*vue, ID_PROGRAMME_BLOC_SUIVANT, VK_CONTROL);
     EXPECT_GT(Position(g), avant);
 }
 

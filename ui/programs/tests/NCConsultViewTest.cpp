@@ -12,6 +12,7 @@
 #include "platform/win32/OuvreFichier.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/tests/FenetreVueProgramme.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -147,11 +148,11 @@ TEST_F(VueProgramme, ClicksKeysAndRangeCommandsActOnThePlanAndTheTree)
     NCParamTrajectoire* t = g.GetParamTrajectoire();
     ASSERT_NE(t, nullptr);
     ASSERT_FALSE(t->m_bDebutActif);
-    vue->SendMessage(WM_COMMAND, 33036, 0);
+    vue->SendMessage(WM_COMMAND, ID_PROGRAMME_DEBUT_TRAJECTOIRE, 0);
     EXPECT_TRUE(t->m_bDebutActif);
     EXPECT_TRUE(vue->GetEditeur().GetMarqueDebut().actif);
     EXPECT_EQ(vue->GetEditeur().GetMarqueDebut().ligne, rangAppel.ligne);
-    vue->SendMessage(WM_COMMAND, 33036, 0);
+    vue->SendMessage(WM_COMMAND, ID_PROGRAMME_DEBUT_TRAJECTOIRE, 0);
     EXPECT_FALSE(t->m_bDebutActif);
     EXPECT_FALSE(vue->GetEditeur().GetMarqueDebut().actif);
 
@@ -172,7 +173,7 @@ TEST_F(VueProgramme, FindAndReplaceWriteTheChangedLineIntoTheProgramsWorkingCopy
     NCConsultView* vue = Ouvre();
     ASSERT_NE(vue, nullptr);
     vue->OuvreTout();
-    vue->SendMessage(WM_COMMAND, 57641, 0);
+    vue->SendMessage(WM_COMMAND, ID_EDIT_REPLACE, 0);
     CFindReplaceDialog* dialogue = vue->GetDialogueRecherche();
     ASSERT_NE(dialogue, nullptr);
     ASSERT_TRUE(dialogue->IsRemplacement());
@@ -212,7 +213,7 @@ TEST_F(VueProgramme, FindAndReplaceWriteTheChangedLineIntoTheProgramsWorkingCopy
     EXPECT_FALSE(vue->IsRemplacements());
 
     // Save all copies the working copy over the program's own file, at version 0.
-    vue->SendMessage(WM_COMMAND, 33125, 0);
+    vue->SendMessage(WM_COMMAND, ID_PROGRAMME_ENREGISTRE_TOUT, 0);
     EXPECT_EQ(programme->GetVersion(), 0);
     EXPECT_FALSE(vue->IsModifie());
     std::string propre;
@@ -222,7 +223,7 @@ TEST_F(VueProgramme, FindAndReplaceWriteTheChangedLineIntoTheProgramsWorkingCopy
     }
     EXPECT_EQ(propre, avant);
     // Undo without a working copy only clears the changed flag.
-    vue->SendMessage(WM_COMMAND, 33151, 0);
+    vue->SendMessage(WM_COMMAND, ID_PROGRAMME_ANNULE_COPIE, 0);
     EXPECT_EQ(programme->GetVersion(), 0);
     EXPECT_FALSE(vue->IsModifie());
 }

@@ -26,6 +26,7 @@
 #include "ui/reports/CXmlWizardExport.h"
 #include "ui/reports/CXmlWizardMasque.h"
 #include "ui/reports/tests/RenduChromium.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
             etapes(*wizard);
             if (wizard->IsWindowVisible()) wizard->GetDlgItem(CXmlWizardDlg::IDC_ANNULER)->SendMessage(BM_CLICK);
         });
-        m_cadre->SendMessage(WM_COMMAND, 33121, 0);
+        m_cadre->SendMessage(WM_COMMAND, ID_EXPORTE_XML, 0);
         EXPECT_TRUE(vu) << "the command opened the wizard";
     }
     static void Clique(CWnd* parent, UINT bouton) { parent->GetDlgItem(bouton)->SendMessage(BM_CLICK); }

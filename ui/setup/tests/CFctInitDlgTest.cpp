@@ -62,7 +62,7 @@ protected:
     // The sheet on an environment, as the machine dialog opens it; the steps run once it is
     // shown, then the command closes it (none: the steps do).
     INT_PTR Execute(NCMachineEnviron& environnement, const std::function<void(CFctInitDlg&)>& etapes,
-                    int commande = CFctInitDlg::ID_VALIDE)
+                    int commande = ID_FCTINIT_VALIDE)
     {
         CFctInitDlg feuille(machine, &environnement, nullptr, nullptr);
         QTimer::singleShot(0, [&feuille, etapes, commande] {
@@ -108,7 +108,7 @@ TEST_F(FctInitDlgTest, AnOriginTypedIsSavedIntoTheVariableFileAtOkAndNotAtCancel
     NCMachineEnviron environnement(machine);
     ASSERT_EQ(environnement.Charge(chemin), 0);
     int registre = -1;
-    for (int bouton : {int(CFctInitDlg::ID_ANNULE), int(CFctInitDlg::ID_VALIDE)}) {
+    for (int bouton : {int(ID_FCTINIT_ANNULE), int(ID_FCTINIT_VALIDE)}) {
         EXPECT_EQ(Execute(
                       environnement,
                       [&registre](CFctInitDlg& f) {
@@ -134,10 +134,10 @@ TEST_F(FctInitDlgTest, AnOriginTypedIsSavedIntoTheVariableFileAtOkAndNotAtCancel
                           page.GetGrille().GetEditeur()->SendMessage(WM_CHAR, VK_ESCAPE, 0);
                       },
                       bouton),
-                  bouton == CFctInitDlg::ID_VALIDE ? IDOK : IDCANCEL);
+                  bouton == ID_FCTINIT_VALIDE ? IDOK : IDCANCEL);
         bool utilise = false;
-        EXPECT_DOUBLE_EQ(Lue(2, registre, &utilise), bouton == CFctInitDlg::ID_VALIDE ? 12.5 : 0.0);
-        EXPECT_EQ(utilise, bouton == CFctInitDlg::ID_VALIDE);
+        EXPECT_DOUBLE_EQ(Lue(2, registre, &utilise), bouton == ID_FCTINIT_VALIDE ? 12.5 : 0.0);
+        EXPECT_EQ(utilise, bouton == ID_FCTINIT_VALIDE);
     }
 
     // Relative to origin 2: origin 2's row is locked, and 5 typed for origin 4 stores 17.5.
@@ -168,10 +168,10 @@ TEST_F(FctInitDlgTest, TheFourButtonsArePictureButtonsAlongTheBottomAndCancelIsC
                 int id;
                 UINT bitmap;
                 int gauche;
-            } cas[] = {{CFctInitDlg::ID_CHARGE, 805, client.left + 8},
-                       {CFctInitDlg::ID_SAUVE_SOUS, 812, client.left + 88},
-                       {CFctInitDlg::ID_VALIDE, 842, client.right - 163},
-                       {CFctInitDlg::ID_ANNULE, 841, client.right - 83}};
+            } cas[] = {{ID_FCTINIT_CHARGE, 805, client.left + 8},
+                       {ID_FCTINIT_SAUVE_SOUS, 812, client.left + 88},
+                       {ID_FCTINIT_VALIDE, 842, client.right - 163},
+                       {ID_FCTINIT_ANNULE, 841, client.right - 83}};
             for (const auto& c : cas) {
                 auto* b = dynamic_cast<NCBitmapButton*>(f.GetDlgItem(c.id));
                 ASSERT_NE(b, nullptr) << c.id;
@@ -182,7 +182,7 @@ TEST_F(FctInitDlgTest, TheFourButtonsArePictureButtonsAlongTheBottomAndCancelIsC
                 f.ScreenToClient(&place);
                 EXPECT_EQ(place, CRect(c.gauche, client.bottom - 30, c.gauche + 75, client.bottom - 4)) << c.id;
             }
-            CWnd* annuler = f.GetDlgItem(CFctInitDlg::ID_ANNULE);
+            CWnd* annuler = f.GetDlgItem(ID_FCTINIT_ANNULE);
             QTest::mouseClick(annuler->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 12));
         },
         0);
@@ -224,7 +224,7 @@ TEST_F(FctInitDlgTest, ACorrectorRowIsEditedAndOkWaitsForItsCorrectorNumber)
                           grille.SetItemState(-1, 0, LVIS_SELECTED);
                           page.NouvelleLigne();
                           EXPECT_EQ(grille.GetItemText(2, 0), "");
-                          f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_VALIDE, BN_CLICKED), 0);
+                          f.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FCTINIT_VALIDE, BN_CLICKED), 0);
                           EXPECT_TRUE(f.IsWindowVisible());
                           ASSERT_EQ(boites.GetBoites().size(), 1u);
                           EXPECT_EQ(boites.GetBoites()[0].texte, GetMessage(2, 126, 6, 0));
@@ -279,7 +279,7 @@ TEST_F(FctInitDlgTest, TheElementCommandOpensTheSheetOnTheInitialisationElementA
     ASSERT_NE(init->GetEnvironnement(), nullptr);
     NCGammeElement* brut = gamme->GetElement(0, E::TYPE_BRUT);
     CCommandesElement commandes;
-    for (int commande : {int(CFctInitDlg::ID_ANNULE), int(CFctInitDlg::ID_VALIDE)}) {
+    for (int commande : {int(ID_FCTINIT_ANNULE), int(ID_FCTINIT_VALIDE)}) {
         brut->SetCharge(false);
         QTimer::singleShot(0, [commande] {
             CFctInitDlg* f = nullptr;
@@ -296,7 +296,7 @@ TEST_F(FctInitDlgTest, TheElementCommandOpensTheSheetOnTheInitialisationElementA
             f->SendMessage(WM_COMMAND, MAKEWPARAM(commande, BN_CLICKED), 0);
         });
         commandes.EditeElement(init);
-        const bool ok = commande == CFctInitDlg::ID_VALIDE;
+        const bool ok = commande == ID_FCTINIT_VALIDE;
         EXPECT_EQ(brut->IsCharge(), ok);
         EXPECT_EQ(init->GetEnvironnement()->GetCorrectors().GetNombre(), ok ? 1u : 0u);
     }
@@ -356,10 +356,10 @@ TEST_F(FctInitDlgTest, ALoadStaysAfterCancelAndSaveAsKeepsTheEnvironmentsOwnFile
     Execute(
         environnement,
         [](CFctInitDlg& f) {
-            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_CHARGE, BN_CLICKED), 0);
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FCTINIT_CHARGE, BN_CLICKED), 0);
             EXPECT_EQ(f.GetPageCorrecteurs().GetGrille().GetItemCount(), 1);
         },
-        CFctInitDlg::ID_ANNULE);
+        ID_FCTINIT_ANNULE);
     EXPECT_EQ(environnement.GetCorrectors().GetNombre(), 1u);
     EXPECT_EQ(environnement.GetNomFichier(), autre);
 
@@ -372,10 +372,10 @@ TEST_F(FctInitDlgTest, ALoadStaysAfterCancelAndSaveAsKeepsTheEnvironmentsOwnFile
     Execute(
         environnement,
         [](CFctInitDlg& f) {
-            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_SAUVE_SOUS, BN_CLICKED), 0);
-            f.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_SAUVE_SOUS, BN_CLICKED), 0);
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FCTINIT_SAUVE_SOUS, BN_CLICKED), 0);
+            f.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FCTINIT_SAUVE_SOUS, BN_CLICKED), 0);
         },
-        CFctInitDlg::ID_ANNULE);
+        ID_FCTINIT_ANNULE);
     EXPECT_TRUE(Existe("Initialisations/copie.var"));
     EXPECT_EQ(environnement.GetNomFichier(), chemin);
     ASSERT_FALSE(boites.GetBoites().empty());
@@ -468,7 +468,7 @@ TEST_F(FctInitDlgTest, AnOriginRelativeToAnObjectStoresTheAxisValuesThatBringItU
         // 0 typed relative to the object stores the object's own axis value.
         ASSERT_TRUE(Tape(page.GetGrille(), 0, colonne, "0"));
         EXPECT_NEAR(page.GetValeur(1, x), vecteur.x, 1e-4);
-        feuille.SendMessage(WM_COMMAND, MAKEWPARAM(CFctInitDlg::ID_VALIDE, BN_CLICKED), 0);
+        feuille.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FCTINIT_VALIDE, BN_CLICKED), 0);
     });
     EXPECT_EQ(feuille.DoModal(), IDOK);
     EXPECT_NEAR(std::fabs(vecteur.x), 10.0f, 1e-3);

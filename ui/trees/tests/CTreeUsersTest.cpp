@@ -228,7 +228,7 @@ TEST_F(ArbreUtilisateurs, CopyPasteTakesAFreeNameAndCutPasteMovesIntoAFolder)
     const std::string texte = m_dossier.Lit("data/users/demo/ISO/poche.iso");
 
     m_arbre.SelectItem(poche);
-    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COPIER, 0);
     EXPECT_FALSE(m_arbre.PeutColler(poche, poche));
     ASSERT_TRUE(m_arbre.PeutColler(poche, iso));
     m_arbre.Colle(iso);
@@ -248,7 +248,7 @@ TEST_F(ArbreUtilisateurs, CopyPasteTakesAFreeNameAndCutPasteMovesIntoAFolder)
     ASSERT_NE(contour, nullptr);
     ASSERT_NE(sub, nullptr);
     m_arbre.SelectItem(contour);
-    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COUPER, 0);
+    m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COUPER, 0);
     ASSERT_TRUE(m_arbre.PeutColler(contour, sub));
     m_arbre.Colle(sub);
     EXPECT_FALSE(fs::exists(Demo("ISO/contour.iso")));
@@ -262,7 +262,7 @@ TEST_F(ArbreUtilisateurs, PasteShortcutWritesALinkToTheCopiedPlanAndEndsTheCopy)
     HTREEITEM plans = Branche(6);
     HTREEITEM tour = Enfant(plans, "tour2.ovn");
     m_arbre.SelectItem(tour);
-    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COPIER, 0);
     // Not onto the copied file itself.
     EXPECT_FALSE(m_arbre.CollerRaccourci(tour));
     ASSERT_TRUE(m_arbre.CollerRaccourci(Enfant(plans, "sub")));
@@ -287,7 +287,7 @@ TEST_F(ArbreUtilisateurs, AFolderIsNeverMovedIntoItselfAndAFailedMoveKeepsTheSou
     HTREEITEM b = Enfant(a, "b");
     ASSERT_NE(b, nullptr);
     m_arbre.SelectItem(a);
-    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COUPER, 0);
+    m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COUPER, 0);
     EXPECT_FALSE(m_arbre.PeutColler(a, b));
     // The disk side refuses it as well.
     EXPECT_FALSE(m_arbre.CopieFichiers(a, b, true));
@@ -379,17 +379,16 @@ TEST_F(ArbreUtilisateurs, TheMenuFollowsKindBranchRightsAndOwnership)
     HTREEITEM iso = Branche(11);
     HTREEITEM plan = Enfant(plans, "tour2.ovn");
     HTREEITEM programme = Enfant(iso, "poche.iso");
-    EXPECT_EQ(m_arbre.GetEntreesMenu(racine), (V{NCTreeCtrl::ID_NOUVEAU, sep, NCTreeCtrl::ID_PROPRIETES}));
-    EXPECT_EQ(m_arbre.GetEntreesMenu(plans),
-              (V{NCTreeCtrl::ID_COPIER, NCTreeCtrl::ID_COLLER, NCTreeCtrl::ID_COLLER_RACCOURCI, sep,
-                 CTreeUsers::ID_NOUVEAU_DOSSIER, sep, CTreeUsers::ID_IMPORTER}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(racine), (V{ID_ARBRE_NOUVEAU, sep, ID_ARBRE_PROPRIETES}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(plans), (V{ID_ARBRE_COPIER, ID_ARBRE_COLLER, ID_ARBRE_COLLER_RACCOURCI, sep,
+                                                ID_UTILISATEURS_NOUVEAU_DOSSIER, sep, ID_UTILISATEURS_IMPORTER}));
     EXPECT_EQ(m_arbre.GetEntreesMenu(iso),
-              (V{CTreeUsers::ID_AJOUTE_PROGRAMMES, NCTreeCtrl::ID_COPIER, NCTreeCtrl::ID_COLLER,
-                 NCTreeCtrl::ID_COLLER_RACCOURCI, sep, NCTreeCtrl::ID_NOUVEAU, sep, CTreeUsers::ID_NOUVEAU_DOSSIER}));
+              (V{ID_UTILISATEURS_AJOUTE_PROGRAMMES, ID_ARBRE_COPIER, ID_ARBRE_COLLER, ID_ARBRE_COLLER_RACCOURCI, sep,
+                 ID_ARBRE_NOUVEAU, sep, ID_UTILISATEURS_NOUVEAU_DOSSIER}));
     EXPECT_EQ(m_arbre.GetEntreesMenu(plan),
-              (V{NCTreeCtrl::ID_COUPER, NCTreeCtrl::ID_COPIER, sep, NCTreeCtrl::ID_SUPPRIMER, NCTreeCtrl::ID_RENOMMER,
-                 sep, CTreeUsers::ID_EXPORTER, sep, NCTreeCtrl::ID_PROPRIETES, sep, CTreeUsers::ID_DANS_BATCH}));
-    EXPECT_EQ(m_arbre.GetEntreesMenu(Branche(17)), (V{CTreeUsers::ID_OUVRE_BATCH, CTreeUsers::ID_LANCE_BATCH}));
+              (V{ID_ARBRE_COUPER, ID_ARBRE_COPIER, sep, ID_ARBRE_SUPPRIMER, ID_ARBRE_RENOMMER, sep,
+                 ID_UTILISATEURS_EXPORTER, sep, ID_ARBRE_PROPRIETES, sep, ID_UTILISATEURS_DANS_BATCH}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(Branche(17)), (V{ID_UTILISATEURS_OUVRE_BATCH, ID_UTILISATEURS_LANCE_BATCH}));
 
     // Another user's items, seen by a user without full rights: copy only (and properties
     // of a setup file).
@@ -398,9 +397,8 @@ TEST_F(ArbreUtilisateurs, TheMenuFollowsKindBranchRightsAndOwnership)
     bob->SetNom("bob");
     UtilisateurCourant = bob;
     programme = Enfant(Branche(11), "poche.iso");
-    EXPECT_EQ(m_arbre.GetEntreesMenu(programme), (V{NCTreeCtrl::ID_COPIER}));
-    EXPECT_EQ(m_arbre.GetEntreesMenu(Enfant(Branche(6), "tour2.ovn")),
-              (V{NCTreeCtrl::ID_COPIER, sep, NCTreeCtrl::ID_PROPRIETES}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(programme), (V{ID_ARBRE_COPIER}));
+    EXPECT_EQ(m_arbre.GetEntreesMenu(Enfant(Branche(6), "tour2.ovn")), (V{ID_ARBRE_COPIER, sep, ID_ARBRE_PROPRIETES}));
     EXPECT_EQ(m_arbre.GetEntreesMenu(Branche(17)), V{});
     // Nor may they delete there: the Delete key asks nothing and leaves the file.
     m_arbre.SelectItem(programme);
@@ -498,7 +496,7 @@ TEST_F(ArbreUtilisateurs, AFixtureCopiedToAnotherUserTakesItsModelsAlong)
     HTREEITEM bridesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 4, 0));
     ASSERT_NE(bridesBob, nullptr);
     m_arbre.SelectItem(fixation);
-    m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+    m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COPIER, 0);
     ASSERT_TRUE(m_arbre.PeutColler(fixation, bridesBob));
     m_arbre.Colle(bridesBob);
     EXPECT_TRUE(fs::exists(m_dossier.Hote("bob/Brides/m.clp")));
@@ -533,7 +531,7 @@ protected:
         HTREEITEM machinesBob = Enfant(racineBob, CatalogueMessages.GetMessage(9, 1, 7, 0));
         ASSERT_NE(machinesBob, nullptr);
         m_arbre.SelectItem(machine);
-        m_arbre.SendMessage(WM_COMMAND, NCTreeCtrl::ID_COPIER, 0);
+        m_arbre.SendMessage(WM_COMMAND, ID_ARBRE_COPIER, 0);
         ASSERT_TRUE(m_arbre.PeutColler(machine, machinesBob));
         m_arbre.Colle(machinesBob);
     }
@@ -622,7 +620,7 @@ TEST_F(ArbreUtilisateurs, ExportOnAPlanFileWritesItsArchiveAndImportOnThePlansBr
         return true;
     };
     m_arbre.SelectItem(Enfant(Branche(6), "tour2.ovn"));
-    m_arbre.SendMessage(WM_COMMAND, CTreeUsers::ID_EXPORTER, 0);
+    m_arbre.SendMessage(WM_COMMAND, ID_UTILISATEURS_EXPORTER, 0);
     CrochetChoixExport = nullptr;
     EXPECT_TRUE(m_dossier.Existe("echange/tour2.zip"));
     EXPECT_FALSE(m_dossier.Existe("echange/tour2"));
@@ -637,7 +635,7 @@ TEST_F(ArbreUtilisateurs, ExportOnAPlanFileWritesItsArchiveAndImportOnThePlansBr
         return true;
     };
     m_arbre.SelectItem(Branche(6));
-    m_arbre.SendMessage(WM_COMMAND, CTreeUsers::ID_IMPORTER, 0);
+    m_arbre.SendMessage(WM_COMMAND, ID_UTILISATEURS_IMPORTER, 0);
     CrochetFichierImport = nullptr;
     CrochetNomImport = nullptr;
     EXPECT_TRUE(std::filesystem::exists(Demo("Gammes/tour2_copie.ovn")));

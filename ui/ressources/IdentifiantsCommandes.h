@@ -1,0 +1,347 @@
+#pragma once
+// Every command of the simulator, named once: the menus, toolbars, accelerators and prompts of
+// the resource description (Orvanix8.rc reads this file), the frame's tables and the message
+// maps use these names. The framework's own commands (ID_FILE_NEW, ID_EDIT_COPY ...) keep
+// the names of WinIdentifiants.h. Several windows use one number for commands of their own
+// menus; each has its name.
+#include "platform/ui/WinIdentifiants.h"
+
+// The file menu: plan elements loaded, exports and imports, tab printing, films.
+enum : unsigned int {
+    ID_CHARGE_MACHINE = 32809,
+    ID_CHARGE_LIBRAIRIE_OUTILS = 32810,
+    ID_CHARGE_BRUT = 32811,
+    ID_CHARGE_BRIDE = 32813,
+    ID_CHARGE_PIECE = 33029,
+    ID_CHARGE_ELEMENTS = 32816,
+    ID_CHARGE_PROGRAMMES = 33028,
+    ID_EXPORTE_OBJETS = 32856,
+    ID_EXPORTE_GAMME = 33058,
+    ID_IMPORTE_GAMME = 33060,
+    ID_EXPORTE_IMAGE_SCENE = 33091,
+    ID_EXPORTE_XML = 33121,
+    ID_CHARGE_VIDEO = 33201,
+    // The information tabs printed: status, information, alerts, errors, measures, all.
+    ID_IMPRIME_ONGLET_STATUT = 33235,
+    ID_IMPRIME_ONGLET_INFORMATION = 33236,
+    ID_IMPRIME_ONGLET_ALERTES = 33237,
+    ID_IMPRIME_ONGLET_ERREURS = 33238,
+    ID_IMPRIME_ONGLET_MESURES = 33239,
+    ID_IMPRIME_ONGLETS_TOUS = 33241,
+};
+
+// Text search and editing prompts.
+enum : unsigned int {
+    ID_ALLER_A_LIGNE = 32794,
+    ID_CHERCHE_TEXTE = 32872,
+    ID_CHERCHE_SUIVANT = 32838,
+    ID_REMPLACE_TEXTE = 33002,
+};
+
+// The view menu: panes, toolbars, full screen, shortcuts.
+enum : unsigned int {
+    ID_BASCULE_WORKSPACE = 32908,
+    ID_BASCULE_INFORMATIONS = 32910,
+    ID_PANNEAU_ACTIF = 32928,
+    ID_BASCULE_BARRE = 32972,
+    ID_BASCULE_BARRE_PRINCIPALE = 32957,
+    ID_BASCULE_BARRE_FENETRES = 33056,
+    ID_BASCULE_BARRE_CHARGEMENT = 32969,
+    ID_BASCULE_BARRE_SCENE = 32971,
+    ID_BASCULE_BARRE_PROGRAMME = 32970,
+    ID_BASCULE_BARRE_SIMULATION = 33063,
+    ID_BASCULE_BARRE_MESURE = 33072,
+    ID_BASCULE_BARRE_DETAIL = 33146,
+    ID_BASCULE_BARRE_VITESSE = 33192,
+    ID_PERSONNALISE_BARRES = 33004,
+    ID_PLEIN_ECRAN = 32881,
+    ID_RACCOURCIS = 32858,
+    ID_VUE_OUTILS = 32878,
+    ID_NOUVELLE_FENETRE = 32854,
+    ID_RAFRAICHIT = 43004,
+    // The controls the toolbars hold: the channel chooser and the comparison kinds.
+    ID_COMBO_CANAUX = 33179,
+    ID_COMBO_COMPARAISON = 33150,
+};
+
+// The frame's toolbars, by window id.
+enum : unsigned int {
+    IDW_BARRE_PRINCIPALE = 59392,
+    IDW_BARRE_FENETRES = 59396,
+    IDW_BARRE_CHARGEMENT = 59397,
+    IDW_BARRE_SCENE = 59398,
+    IDW_BARRE_PROGRAMME = 59399,
+    IDW_BARRE_SIMULATION = 59400,
+    IDW_BARRE_MESURE = 59401,
+    IDW_BARRE_DETAIL = 59403,
+    IDW_BARRE_VITESSE = 59404,
+};
+
+// The status bar's clock pane.
+enum : unsigned int { ID_INDICATEUR_HORLOGE = 59142 };
+
+// Element commands (plan tree, scene view).
+enum : unsigned int {
+    ID_ELEMENT_PROPRIETES = 32801,
+    ID_ELEMENT_SUPPRIMER = 32800,
+    ID_ELEMENT_FILAIRE = 33007,
+    ID_ELEMENT_FACETTE = 33008,
+    ID_ELEMENT_IMAGE = 33009,
+    ID_ELEMENT_PARAMETRES = 33010,
+    ID_ELEMENT_VISIBLE = 33016,
+    ID_ELEMENT_PROGRAMME = 33019,
+    ID_ELEMENT_OUTILS = 33020,
+    ID_ELEMENT_MISE_EN_POSITION = 33045,
+    ID_TRAJECTOIRE_CORRIGEE = 33090,
+    ID_ELEMENT_TRANSPARENT = 33096,
+    ID_ELEMENT_POSITION_AXES = 33097,
+    ID_ELEMENT_PLANS_COUPE = 33107,
+    ID_ELEMENT_VUE_SECTION = 33207,
+    ID_ELEMENT_RAZ_COULEUR = 33228,
+    ID_ELEMENT_OMBRES = 33246,
+    ID_ELEMENT_ECORCHE = 33247,
+    ID_ELEMENT_UTILISER = 33248,
+    ID_PROGRAMMES_MONTRER = 33251,
+    ID_PROGRAMMES_CACHER = 33252,
+    // The stock edits of the object menu.
+    ID_ELEMENT_SUPPRIME_CHUTE = 33139,
+    ID_ELEMENT_GARDER_BRUT = 33140,
+};
+
+// Scene view commands.
+enum : unsigned int {
+    ID_VUE_STANDARD = 33232,
+    ID_VUE_REPERE_MACHINE = 33006,
+    ID_VUE_REPERE_PIECE = 33046,
+    ID_VUE_REFERENCE = 33018,
+    ID_VUE_AJUSTEE = 33017,
+    ID_VUE_XY = 32818,
+    ID_VUE_YZ = 32820,
+    ID_VUE_XZ = 32819,
+    ID_VUE_LOUPE = 33062,
+    ID_STYLE_FILAIRE = 32874,
+    ID_STYLE_ARETES = 32875,
+    ID_STYLE_OMBRE = 32876,
+    ID_VUE_TRAJECTOIRE = 32901,
+    ID_VUE_BOUT_OUTIL = 33155,
+    ID_VUE_FLECHES = 33144,
+    ID_VUE_NORMALE_SECTION = 33206,
+    ID_VUE_OMBRES = 33249,
+    ID_VUE_PASSES = 33250,
+    ID_VUE_AJOUTE_SAUVEGARDE = 33210,
+    ID_VUE_GESTIONNAIRE = 33211,
+    // The saved views of the view menu, sixteen from the first.
+    ID_VUE_SAUVEGARDE_PREMIERE = 33212,
+    ID_VUE_SAUVEGARDE_DERNIERE = 33227,
+    // A button of the scene toolbar that the file editor swallows.
+    ID_VUE_INERTE = 33205,
+    // The scene view's commands that no menu of the plan names.
+    ID_VUE_EXPORT_OBJET = 33061,
+    ID_VUE_EXPORT_ZBUFFER = 33233,
+    ID_MESURE_EDITEUR = 33148,
+    ID_VUE_SIGNE_COMPARAISON = 33147,
+    // The measure toolbar: tools 1 to 9, the option of tool 2, the measures cleared.
+    ID_MESURE_POINT = 33075,
+    ID_MESURE_EPAISSEUR = 33071,
+    ID_MESURE_DISTANCE = 33078,
+    ID_MESURE_PLAN = 33076,
+    ID_MESURE_CERCLE = 33116,
+    ID_MESURE_ANGLE = 33114,
+    ID_MESURE_DIAMETRE = 33112,
+    ID_MESURE_POSITION_OUTIL = 33113,
+    ID_MESURE_OUTIL_PLAN = 33122,
+    ID_MESURE_OPTION = 33074,
+    ID_MESURE_EFFACE = 33077,
+};
+
+// Simulation commands of the document and of the simulation menu.
+enum : unsigned int {
+    ID_SIMULATION_DEBUT = 33041,
+    ID_SIMULATION_USINER = 33042,
+    ID_SIMULATION_PAS_A_PAS = 33098,
+    ID_SIMULATION_ARRETER = 32967,
+    ID_SIMULATION_PARAMETRES = 33044,
+    ID_SIMULATION_CHARGE_PROGRAMMES = 33043,
+    ID_SIMULATION_BLOC_SUIVANT = 32840,
+    ID_SIMULATION_BLOC_PRECEDENT = 32841,
+    ID_SIMULATION_ZOOM_FENETRE = 33117,
+    ID_SIMULATION_COMPARAISON = 33064,
+    ID_SIMULATION_PLANS_COUPE = 33104,
+    ID_SIMULATION_MESURE = 33073,
+    ID_SIMULATION_FILM = 33108,
+    ID_PROGRAMMES_ECLATER = 33242,
+    ID_PROGRAMMES_FERMER = 33243,
+    // The configuration menu.
+    ID_MISE_EN_POSITION = 33157,
+    ID_MOUVEMENT_AXES = 33158,
+    ID_LUMIERES = 33159,
+    // The pictures of the detail window.
+    ID_IMAGE_PREMIERE = 33079,
+    ID_IMAGE_PRECEDENTE = 33080,
+    ID_IMAGE_SUIVANTE = 33081,
+    ID_IMAGE_DERNIERE = 33082,
+};
+
+// The speed toolbar: its three modes, its slider and its steps, and the modes of its menu.
+enum : unsigned int {
+    ID_VITESSE_DELAI = 33184,
+    ID_VITESSE_VALEUR_DELAI = 33185,
+    ID_VITESSE_BLOCS = 33186,
+    ID_VITESSE_BLOC_PLUS = 33187,
+    ID_VITESSE_BLOC_MOINS = 33188,
+    ID_VITESSE_SANS_ATTENTE = 33196,
+    ID_VITESSE_MENU_DELAI = 33193,
+    ID_VITESSE_MENU_BLOCS = 33194,
+    ID_VITESSE_MENU_SANS_ATTENTE = 33195,
+};
+
+// The plan frames' commands and the plan window's toolbar.
+enum : unsigned int {
+    ID_NOUVELLE_SCENE = 33052,
+    ID_NOUVEAU_PROGRAMME = 33053,
+    ID_NOUVEAU_MULTI_PROGRAMME = 33054,
+    ID_ARBRE_GAMME_SEUL = 33176,
+    ID_ARBRE_GAMME_BATCH = 33177,
+    ID_BATCH_SEUL = 33180,
+    ID_MONTRE_CANAUX = 33178,
+};
+
+// The batch menu.
+enum : unsigned int {
+    ID_BATCH_AJOUTER = 33128,
+    ID_BATCH_EXECUTER = 33129,
+    ID_BATCH_GENERAL = 33131,
+    ID_BATCH_GAMME = 33132,
+};
+
+// The user menu and the preferences.
+enum : unsigned int {
+    ID_UTILISATEUR_NOUVEAU = 32961,
+    ID_UTILISATEUR_SUPPRIMER = 33005,
+    ID_UTILISATEUR_CHANGER = 32997,
+    ID_UTILISATEUR_MODIFIER = 32990,
+    ID_UTILISATEUR_INFORMATIONS = 33154,
+    ID_PREFERENCES = 32882,
+};
+
+// The program view and its toolbar (129).
+enum : unsigned int {
+    ID_PROGRAMME_PREMIERE_LIGNE = 32965,
+    ID_PROGRAMME_DERNIERE_LIGNE = 32966,
+    ID_PROGRAMME_BLOC_PRECEDENT = 33035,
+    ID_PROGRAMME_BLOC_SUIVANT = 33034,
+    ID_PROGRAMME_BLOC_COURANT = 33203,
+    ID_PROGRAMME_DEBUT_TRAJECTOIRE = 33036,
+    ID_PROGRAMME_FIN_TRAJECTOIRE = 33037,
+    ID_PROGRAMME_TRAJECTOIRE_COMPENSEE = 32830,
+    ID_PROGRAMME_CHERCHE = 33000,
+    ID_PROGRAMME_OUVRE = 33038,
+    ID_PROGRAMME_FERME = 33039,
+    ID_PROGRAMME_OUVRE_TOUT = 33169,
+    ID_PROGRAMME_FERME_TOUT = 33170,
+    ID_PROGRAMME_OUVRE_MENU = 33172,
+    ID_PROGRAMME_FERME_MENU = 33173,
+    ID_PROGRAMME_SUPPRIME_MARQUES = 33111,
+    ID_PROGRAMME_CADRE_FIXE = 33138,
+    ID_PROGRAMME_EDITION = 33057,
+    ID_PROGRAMME_NUMEROTATION = 33183,
+    ID_PROGRAMME_ENREGISTRE = 33123,
+    ID_PROGRAMME_ENREGISTRE_SOUS = 33124,
+    ID_PROGRAMME_ENREGISTRE_TOUT = 33125,
+    ID_PROGRAMME_ANNULE_COPIE = 33151,
+};
+
+// The film views' commands (toolbar 512).
+enum : unsigned int {
+    ID_FILM_REGLAGES = 33099,
+    ID_FILM_PREMIERE = 33100,
+    ID_FILM_SUIVANTE = 33101,
+    ID_FILM_ARRET = 33103,
+    ID_FILM_PRECEDENTE = 33105,
+    ID_FILM_LECTURE = 33106,
+    ID_FILM_CHANGEMENT_OUTIL = 33110,
+};
+
+// The text windows: printing, and two commands they swallow.
+enum : unsigned int {
+    ID_TEXTE_IMPRIME = 33200,
+    ID_TEXTE_INERTE_A = 33202,
+    ID_TEXTE_INERTE_B = 33204,
+};
+
+// The trees' own menus (user tree, machine trees).
+enum : unsigned int {
+    ID_ARBRE_COUPER = 32803,
+    ID_ARBRE_COPIER = 32921,
+    ID_ARBRE_COLLER = 32922,
+    ID_ARBRE_COLLER_RACCOURCI = 32929,
+    ID_ARBRE_ANNULER = 33011,
+    ID_ARBRE_NOUVEAU = 32931,
+    ID_ARBRE_RENOMMER = 32930,
+    ID_ARBRE_SUPPRIMER = 32800,
+    ID_ARBRE_PROPRIETES = 32801,
+};
+
+// The user tree's menu.
+enum : unsigned int {
+    ID_UTILISATEURS_EXPLORER = 33181,
+    ID_UTILISATEURS_AJOUTE_PROGRAMMES = 33164,
+    ID_UTILISATEURS_NOUVEAU_DOSSIER = 32918,
+    ID_UTILISATEURS_IMPORTER = 33048,
+    ID_UTILISATEURS_EXPORTER = 33047,
+    ID_UTILISATEURS_DANS_BATCH = 33126,
+    ID_UTILISATEURS_HORS_BATCH = 33127,
+    ID_UTILISATEURS_OUVRE_BATCH = 33134,
+    ID_UTILISATEURS_LANCE_BATCH = 33133,
+};
+
+// The controller debugger's menu and toolbar (resource 198).
+enum : unsigned int {
+    ID_DEBOGUEUR_MOT = 32771,
+    ID_DEBOGUEUR_PAS = 32772,
+    ID_DEBOGUEUR_POINT_ARRET = 32773,
+    ID_DEBOGUEUR_EFFACE_ARRETS = 32774,
+    ID_DEBOGUEUR_CONTINUE = 32775,
+    ID_DEBOGUEUR_ARRET_ERREUR = 32923,
+    ID_DEBOGUEUR_AJOUTE_VARIABLE = 32924,
+    ID_DEBOGUEUR_TRACE_INFOS = 32925,
+    ID_DEBOGUEUR_PAUSE = 32926,
+    ID_DEBOGUEUR_ABANDON = 32927,
+    ID_DEBOGUEUR_QUITTE = 32928,
+    ID_DEBOGUEUR_SUPPRIME_VARIABLE = 32929,
+    ID_DEBOGUEUR_TRACE_APPELS = 32930,
+    ID_DEBOGUEUR_TRACE_ISO = 32931,
+    ID_DEBOGUEUR_TRACE_EXEC = 32932,
+    ID_DEBOGUEUR_ENTRE_APPELS = 32933,
+    ID_DEBOGUEUR_TOUT_VOIR = 32934,
+};
+
+// The variable lists of the debugger and of the channels.
+enum : unsigned int {
+    ID_VARIABLES_TRANSMET = 33229,
+    ID_VARIABLES_RETIRE = 33230,
+    ID_VARIABLES_RETIRE_TOUT = 33231,
+    ID_VARIABLES_SUPPRIME_DEBOGUEUR = 32929,
+};
+
+// The controller-initialisation sheet's buttons.
+enum : unsigned int {
+    ID_FCTINIT_CHARGE = 33166,
+    ID_FCTINIT_SAUVE_SOUS = 33167,
+    ID_FCTINIT_VALIDE = 33208,
+    ID_FCTINIT_ANNULE = 33209,
+};
+
+// The tool preview's context menu.
+enum : unsigned int {
+    ID_OUTLIB_VUE_ZX = 33244,
+    ID_OUTLIB_VUE_XZ = 33245,
+};
+
+// The controller text view: a redraw it posts to itself.
+enum : unsigned int {
+    ID_ULVO_REDESSINE = 37999,
+};
+
+// The machine dialog's cell menu: its choices, from the first.
+enum : unsigned int { ID_MULVO_PREMIER_CHOIX = 40000 };
