@@ -13,6 +13,7 @@
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/batch/FichiersBatch.h"
+#include "engines/batch/GammeCourante.h"
 #include "engines/batch/ImageStockZb.h"
 #include "engines/batch/SimulationSansFenetre.h"
 #include "engines/batch/VerrouTravail.h"
@@ -299,15 +300,6 @@ void VideTemporairesPlan(const CString& base)
             }
     }
 }
-
-// The document's plan current for the length of one plan's run, given back after.
-struct GammeCourante {
-    explicit GammeCourante(NCGamme* gamme) : m_pAvant(GetGammeCourante()) { SetGammeCourante(gamme); }
-    ~GammeCourante() { SetGammeCourante(m_pAvant); }
-    GammeCourante(const GammeCourante&) = delete;
-    GammeCourante& operator=(const GammeCourante&) = delete;
-    NCGamme* m_pAvant;
-};
 
 } // namespace
 

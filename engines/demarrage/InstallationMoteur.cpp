@@ -1,6 +1,7 @@
 #include "engines/demarrage/InstallationMoteur.h"
 
 #include "controller/execution/NCCanalUlvo.h"
+#include "engines/batch/ProgrammesAppeles.h"
 #include "engines/kit/MoteurSolideKit.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "tools/kinds/LecteurProfilAncien.h"
@@ -13,4 +14,5 @@ void InstalleMoteur()
     InstalleControleurs();
     InstalleMoteurSolideKit();
     InstalleBrutEvolueIterateur();
+    InstalleProgrammesAppeles();
 }

@@ -241,6 +241,10 @@ public:
     int CoupeClashRapide(NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, int& code, bool& fait);
     // The kit motion steps (PasKit.cpp). The clash flags cleared.
     int RAZChocs();
+    // True when the step of the tool, run through the clash path of the cuts (CoupeClash),
+    // meets nothing; the stock is left as it was.
+    bool TesteChocPas(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options,
+                      const NCOutilIndice& reference);
     // One step by its motion class: a milling step (class 2) not limited to collision
     // checking goes to TraitePasTournant, any other to the general cut (CoupeClash). The
     // status is 0, or 2 when the kit raised the clash flag; fait tells that a cut was made.

@@ -983,6 +983,16 @@ int MWTool::Rapide(const NCOutilIndice& reference, int alterne, int rapide, int 
     return 0;
 }
 
+int MWTool::TesteChoc(const NCOutilIndice& reference, const std::function<bool()>& pas)
+{
+    if (!GetCorps(reference)) return 1;
+    LiKit& kit = Kit();
+    kit.LiControlSet(LI_CONTROL_ESSAI_CHOC, LtDonnee::Reel(1.0));
+    const bool choc = pas();
+    kit.LiControlSet(LI_CONTROL_ESSAI_CHOC, LtDonnee::Reel(0.0));
+    return choc ? 2 : 0;
+}
+
 int MWTool::SetRapide(const NCOutilIndice& reference, int alterne, int rapide, int tete)
 {
     return Rapide(reference, alterne, rapide, tete, LI_INTERACTION_CONTACT);

@@ -3,6 +3,7 @@
 // tool changes, a record with its cutting body, the copy used in rapid moves and up to two
 // holder bodies, built once when a kit engine starts; and the selection, placement and
 // switching of those bodies during the run, each step sending the kit only what changed.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,12 @@ public:
     void CreeOutilsLib(int moteur, int numeroLib, NCOutilLib* lib, NCListeTabFixe<NCOutilIndice>& utilises,
                        LtReference& liste);
     MWCorpsOutil* GetCorps(const NCOutilIndice& reference);
+    // The alert settings the bodies are built for (the plan's when built from a plan).
+    void SetAlertes(NCAlerteParam* alertes) { m_pAlertes = alertes; }
+    // The clash test of a step of the tool: the step is run by `pas` (the engines' clash
+    // path, true when the kit raised its clash flag) on stocks the kit gives back as they
+    // were. 0 when it met nothing, 2 on a clash, 1 without the tool's bodies.
+    int TesteChoc(const NCOutilIndice& reference, const std::function<bool()>& pas);
     int GetNombreCorps() const { return int(m_corps.size()); }
     MWCorpsOutil* GetCorpsIndex(int i) { return i >= 0 && i < int(m_corps.size()) ? &m_corps[size_t(i)] : nullptr; }
     int GetMoteur() const { return m_nMoteur; }

@@ -11,6 +11,18 @@ int MWFuncsLib::RAZChocs()
     return 0;
 }
 
+bool MWFuncsLib::TesteChocPas(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options,
+                              const NCOutilIndice& reference)
+{
+    return m_pOutils->TesteChoc(reference, [&] {
+        RAZChocs();
+        int code = 0;
+        bool fait = false;
+        CoupeClash(k, pas, type, options, code, fait);
+        return m_bAbandon;
+    }) == 0;
+}
+
 int MWFuncsLib::TraitePas(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool collisionSeule,
                           bool& fait)
 {

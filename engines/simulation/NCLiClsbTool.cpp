@@ -2,8 +2,11 @@
 
 #include "engines/simulation/NCVolumeEnleveOutil.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "geometry/profiles/ProfilRectangle.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+
+#include <cmath>
 
 namespace {
 
@@ -37,6 +40,32 @@ bool NCLongueursOutil::ProfilAttachement(NCOutilLibElement& assemblage, int type
     if (!assemblage.GetProfilPorteOutil(type, sortie)) return false;
     sortie.TranslateY(GetLongueur() - sortie.GetYMin());
     return sortie.GetNombre() > 1;
+}
+
+bool NCLongueursOutil::AjusteProfil(const NCProfilEvolue& profil, NCProfilEvolue& sortie) const
+{
+    AjusteLongueurProfil(profil, x, sortie);
+    return sortie.GetNombre() > 1;
+}
+
+void AjusteLongueurProfil(const NCProfilEvolue& profil, float longueur, NCProfilEvolue& sortie)
+{
+    constexpr float kEpsilon = 1e-4f;
+    const float ymin = profil.GetYMin(), ymax = profil.GetYMax();
+    const float hauteur = ymax - ymin;
+    if (longueur < kEpsilon) {
+        sortie.RAZ();
+        return;
+    }
+    if (std::fabs(hauteur - longueur) < kEpsilon || profil.GetNombre() < 2) {
+        sortie.Copie(profil);
+        return;
+    }
+    const float xmin = profil.GetXMin(), xmax = profil.GetXMax();
+    if (longueur < hauteur)
+        IntersectionProfilRectangle(profil, NCVecteur2D(xmin, ymin), NCVecteur2D(xmax, ymin + longueur), sortie);
+    else
+        UnionProfilRectangle(profil, NCVecteur2D(xmin, ymax), NCVecteur2D(xmax, ymax + (longueur - hauteur)), sortie);
 }
 
 void NCClsbTool::SetLongueurs(float longueurMax, float, const NCLongueursOutil& longueurs)

@@ -28,7 +28,15 @@ struct NCLongueursOutil {
     // The holder side's outline of that kind standing at x + y above the tip; false when it
     // has fewer than two elements.
     bool ProfilAttachement(NCOutilLibElement& assemblage, int type, NCProfilEvolue& sortie) const;
+    // The outline brought to the length of the cutting part; false when less than two elements
+    // remain.
+    bool AjusteProfil(const NCProfilEvolue& profil, NCProfilEvolue& sortie) const;
 };
+
+// The outline of revolution brought to length L along its axis: cut to the band from its lowest
+// point up to L, or lengthened by a block of its full width standing on its highest point. Below
+// 1e-4 the result is empty; within 1e-4 of the outline's own length it is a copy.
+void AjusteLongueurProfil(const NCProfilEvolue& profil, float longueur, NCProfilEvolue& sortie);
 
 struct NCClsbTool {
     bool verifie = false;

@@ -28,6 +28,8 @@
 #include "tools/model/NCOutil.h"
 
 NCCrochetChoixExport CrochetChoixExport = nullptr;
+NCCrochetProgrammesAppeles CrochetProgrammesAppeles = nullptr;
+const char* const kDossierProgrammesAppeles = "SousProgrammes";
 
 namespace {
 
@@ -251,6 +253,30 @@ bool ExporteElement(Export& e, NCGammeElement& element)
     }
 }
 
+// The programs the plan's programs called go into their sub-folder, under their names in the
+// user's programs folder (their leaves when they lie elsewhere). The plan's own files and the
+// machines' folders, which travel already, are left out.
+void ExporteProgrammesAppeles(Export& e, const CString& plan)
+{
+    if (!CrochetProgrammesAppeles) return;
+    CUser& u = e.utilisateur;
+    const CString dossier = e.dossier + kDossierProgrammesAppeles + "\\";
+    for (CString chemin : CrochetProgrammesAppeles(u, plan)) {
+        chemin.Replace('/', '\\');
+        if (chemin.IsEmpty() || Contient(e.copies, chemin, false) || u.IsCheminDansRepertoire(7, chemin)) continue;
+        *e.copies.AjouteElement() = chemin;
+        const CString nom =
+            u.IsCheminDansRepertoire(11, chemin) ? u.GetCheminRelatif(11, chemin) : DernierElement(chemin);
+        if (!IsNomEchangeSur(nom)) continue;
+        const CString cible = dossier + nom;
+        e.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(cible, true));
+        if (!e.fs.CopieFichier(chemin, cible, false)) {
+            MessageCopie(chemin);
+            e.succes = false;
+        }
+    }
+}
+
 // Clears the place of the export; false (said, or refused by the user) when it stays taken.
 bool LibereExport(NCFileSystem& fs, const CString& dossier, const CString& nom, const CString& archive, bool zip)
 {
@@ -349,6 +375,7 @@ int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExp
         if (!element || !IsTypeFichierEchange(element->GetType())) continue;
         if (!ExporteElement(e, *element)) break;
     }
+    if (e.succes) ExporteProgrammesAppeles(e, plan);
     // Names left absolute by the walk, when they lie in the user's folders.
     for (NCIterateurGamme it(copie, false); !it.EstFini(); it.Suivant()) {
         NCGammeElement* element = it.GetElement();

@@ -3,6 +3,7 @@
 // one folder named after the plan, every reference made relative to that folder, and, when
 // asked, the folder packed into a zip archive beside it.
 #include <cstdint>
+#include <vector>
 
 #include "platform/mfc/CString.h"
 
@@ -21,6 +22,13 @@ struct ChoixExport {
 // chosen and the export ends.
 typedef bool (*NCCrochetChoixExport)(const CString& titre, const CString& initial, ChoixExport& choix);
 extern NCCrochetChoixExport CrochetChoixExport;
+// The program files the plan's programs called (sub-programs), as the controllers opened them
+// while the plan was recalculated. The controllers sit above the plan, so the layer that runs
+// them installs it; without it only the files the plan names travel.
+typedef std::vector<CString> (*NCCrochetProgrammesAppeles)(CUser& utilisateur, const CString& plan);
+extern NCCrochetProgrammesAppeles CrochetProgrammesAppeles;
+// The export folder's sub-folder of those programs, kept relative to the programs folder.
+extern const char* const kDossierProgrammesAppeles;
 
 // Exports the saved file of the plan with the user's folders: 1 when the steps ran to their
 // end, 0 when no plan was given or the archive was not made. Every outcome is told by message.

@@ -10,6 +10,7 @@
 #include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/exchange/EchangeGamme.h"
+#include "plan/exchange/ExportGamme.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/TypesElementGamme.h"
 #include "platform/mfc/CStringList.h"
@@ -153,6 +154,29 @@ bool ImporteMachine(Import& i, const STRUCT_OVERWRITE& r)
     return true;
 }
 
+// The programs the plan's programs call, from the export's sub-folder, as program records
+// bound for the user's programs folder under the same relative names.
+void AjouteProgrammesAppeles(CUser& utilisateur, NCFileSystem& fs, const CString& dossier, BYTE defaut,
+                             EnregistrementsImport& enregistrements)
+{
+    const CString racine = dossier + kDossierProgrammesAppeles + "\\";
+    if (!fs.IsRepertoire(racine)) return;
+    CStringList* fichiers = fs.ListeFichiers(racine + "*", 128, true);
+    for (POSITION p = fichiers ? fichiers->GetHeadPosition() : nullptr; p;) {
+        const CString chemin = fichiers->GetNext(p);
+        if (chemin.GetLength() <= racine.GetLength() || chemin.Left(racine.GetLength()).CompareNoCase(racine) != 0)
+            continue;
+        const CString nom = chemin.Mid(racine.GetLength());
+        const CString vers = utilisateur.GetCheminComplet(11, nom);
+        if (!IsNomEchangeSur(nom) || !IsEcritureAutorisee(vers)) {
+            MessageNomRefuse(nom);
+            continue;
+        }
+        enregistrements.push_back({chemin, vers, NCGammeElement::TYPE_PROGRAMME_ISO, defaut, BYTE(!fs.Existe(vers))});
+    }
+    delete fichiers;
+}
+
 bool DejaTraite(NCListeS<CString>& traites, const CString& source)
 {
     for (UINT k = 0; k < traites.GetNombre(); ++k)
@@ -217,6 +241,7 @@ int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString&
             if (ancienne && r.type == NCGammeElement::TYPE_MACHINE) r.copie = r.absent = 0;
             enregistrements.push_back(r);
         }
+        AjouteProgrammesAppeles(utilisateur, fs, dossier, defaut, enregistrements);
     }
     if (enregistrements.empty()) return IDCANCEL;
     if (CrochetConfirmeImport) return CrochetConfirmeImport(enregistrements, ancienne, sauvegarde);

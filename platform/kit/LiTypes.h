@@ -180,6 +180,9 @@ enum : int32_t {
     // Tool-collision marking: faces cut by the non-cutting part of a tool take the tool's
     // clash material and raise diagnostic 450.
     LI_CONTROL_MARQUE_COLLISIONS = 0x560006,
+    // A clash test: set to 1, the stocks are kept as they are; set back to 0, they return to
+    // that state whatever was cut meanwhile.
+    LI_CONTROL_ESSAI_CHOC = 0x560007,
     // Visicut: removed volumes are computed move by move.
     LI_CONTROL_VI_VOLUMES = 0x580001,
     LI_CONTROL_VI_POLYGONES = 0x580003,

@@ -1,20 +1,27 @@
 // A sample plan moved to a second user, once as an archive and once as an export folder, runs
 // in that user's batch with the same results as in the user it came from.
 #include <filesystem>
+#include <iterator>
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "engines/batch/NCLanceurBatch.h"
+#include "engines/batch/ProgrammesAppeles.h"
 #include "plan/exchange/ExportGamme.h"
 #include "plan/exchange/ImportGamme.h"
 #include "services/users/CUser.h"
 
 namespace {
 
+// fraiseuse3's program calls the sub-program O1000 (M98 P1000), which the plan does not name.
+constexpr const char* kPlans[] = {"fraiseuse5.ovn", "tour2.ovn", "fraiseuse3.ovn"};
+constexpr size_t kNombrePlans = std::size(kPlans);
+
 class EchangeGammeBatch : public InstallationEssai {
 protected:
     void SetUp() override
     {
         InstallationEssai::SetUp();
+        InstalleProgrammesAppeles();
         m_second = ListeUsersGlobal->AjouteUtilisateur();
         m_second->SetNom("second");
         for (int n = 0; n < CUser::NombreRepertoires; ++n) {
@@ -26,14 +33,15 @@ protected:
     }
     void TearDown() override
     {
+        CrochetProgrammesAppeles = nullptr;
         ListeUsersGlobal->SupprimeUtilisateur("second");
         InstallationEssai::TearDown();
     }
-    // A batch plan naming the two sample plans.
+    // A batch plan naming the sample plans.
     static std::string Batch()
     {
         std::string batch = "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n";
-        for (const char* plan : {"fraiseuse5.ovn", "tour2.ovn"})
+        for (const char* plan : kPlans)
             batch += std::string("\n[element gamme gamme de gamme]\n\nnom = ") + plan + "\nm_use = 1\n";
         return batch;
     }
@@ -43,7 +51,7 @@ protected:
 TEST_F(EchangeGammeBatch, ARoundTripThroughArchiveAndFolderKeepsVolumesAndCycleTime)
 {
     CUser& demo = *UtilisateurCourant;
-    for (const char* plan : {"fraiseuse5.ovn", "tour2.ovn"}) {
+    for (const char* plan : kPlans) {
         const CString source = m_dossier.Win(Demo(std::string("Gammes/") + plan));
         ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/zip/"), true}), 1);
         ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/dossier/"), false}), 1);
@@ -53,6 +61,10 @@ TEST_F(EchangeGammeBatch, ARoundTripThroughArchiveAndFolderKeepsVolumesAndCycleT
         ASSERT_EQ(ImporteFichierGamme(*m_second, m_dossier.Win("echange/dossier/" + nom + "/" + plan)), 1);
         EXPECT_TRUE(m_dossier.Existe("second/6/" + nom + "_old0.ovn")) << plan;
     }
+    // The called sub-program travelled, in its folder of the export, into the programs folder.
+    EXPECT_TRUE(m_dossier.Existe("echange/dossier/fraiseuse3/SousProgrammes/O1000.iso"));
+    EXPECT_FALSE(m_dossier.Existe("echange/dossier/fraiseuse3/SousProgrammes/trous.iso"));
+    EXPECT_EQ(m_dossier.Lit("second/11/O1000.iso"), Lit("ISO/O1000.iso"));
     UtilisateurCourant = &demo;
 
     Ecrit("Batch/demo-BATCH.ovn", Batch());
@@ -61,10 +73,10 @@ TEST_F(EchangeGammeBatch, ARoundTripThroughArchiveAndFolderKeepsVolumesAndCycleT
     reglages.image = reglages.film = false;
     NCLanceurBatch lanceur(reglages);
     lanceur.Lance(nullptr);
-    ASSERT_EQ(lanceur.GetResultats().size(), 4u);
-    for (size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(lanceur.GetResultats().size(), 2 * kNombrePlans);
+    for (size_t i = 0; i < kNombrePlans; ++i) {
         const auto& ici = lanceur.GetResultats()[i];
-        const auto& la = lanceur.GetResultats()[i + 2];
+        const auto& la = lanceur.GetResultats()[i + kNombrePlans];
         EXPECT_EQ(ici.utilisateur, "demo");
         EXPECT_EQ(la.utilisateur, "second");
         ASSERT_TRUE(ici.reussi) << ici.erreur.c_str();

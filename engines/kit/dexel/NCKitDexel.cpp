@@ -300,6 +300,7 @@ void NCKitDexel::DetruitPrimitive(NCPrimitiveDexel* p)
 {
     if (!p || !m_vivantes.count(p)) return;
     m_vivantes.erase(p);
+    m_essai.erase(p);
     // Its polygon lists belong to objects that may be gone: they are forgotten, not destroyed.
     p->listes.clear();
     p->dexel.reset();
@@ -522,7 +523,30 @@ LtStatus NCKitDexel::LiModulesInitialise() { return LI_OK; }
 LtStatus NCKitDexel::LiControlSet(int32_t controle, const LtDonnee& valeur)
 {
     m_controles[controle] = valeur;
+    if (controle == LI_CONTROL_ESSAI_CHOC) EssaiChoc(valeur.Nombre() != 0.0);
     return LI_OK;
+}
+void NCKitDexel::EssaiChoc(bool debut)
+{
+    if (debut) {
+        m_essai.clear();
+        for (NCPrimitiveDexel* b : Bruts()) m_essai[b] = Essai{b->dexel->Copie(), b->dexel->BlocsModifies()};
+        return;
+    }
+    for (auto& [b, essai] : m_essai) {
+        if (!m_vivantes.count(b) || !b->dexel || !essai.dexel) continue;
+        // The blocks the test changed are meshed again, with those that waited before it.
+        const std::vector<uint8_t>& changes = b->dexel->BlocsModifies();
+        std::vector<uint8_t>& modifies = essai.dexel->BlocsModifies();
+        const bool memeReseau = changes.size() == essai.modifies.size() && modifies.size() == changes.size();
+        for (size_t i = 0; memeReseau && i < modifies.size(); ++i) modifies[i] = changes[i] | essai.modifies[i];
+        b->dexel = std::move(essai.dexel);
+        if (!memeReseau) {
+            b->OublieMaillages();
+            b->toutAEnvoyer = true;
+        }
+    }
+    m_essai.clear();
 }
 LtStatus NCKitDexel::LiControlGet(int32_t controle, LtDonnee& valeur)
 {

@@ -315,6 +315,8 @@ private:
     // Sweeps a body and its holders from their pose to the new one through the stocks they
     // meet; false for a failed sweep.
     LtStatus Deplace(NCPrimitiveDexel* corps, const NCPoseDexel& fin, int interactionParDefaut);
+    // The stocks kept at the start of a clash test, and given back at its end.
+    void EssaiChoc(bool debut);
     void BalaieCorps(NCPrimitiveDexel* corps, const NCPoseDexel& debut, const NCPoseDexel& fin, bool porteOutil,
                      int interactionParDefaut);
     LtStatus Rotation(NCPrimitiveDexel* corps, const LtPoint& centre, const LtPoint& axe, double angle);
@@ -357,6 +359,12 @@ private:
 
     Session* m_session = nullptr;
     std::map<int32_t, LtDonnee> m_controles;
+    // A clash test's stocks as they were, with the blocks then waiting for their mesh.
+    struct Essai {
+        std::unique_ptr<NCSolideDexel> dexel;
+        std::vector<uint8_t> modifies;
+    };
+    std::map<NCPrimitiveDexel*, Essai> m_essai;
     std::map<int32_t, LtRappel> m_rappels;
     std::vector<LtMaterial> m_indexMateriaux; // index 0 stands for a solid's own material
     std::map<uint8_t, LtMaterial> m_chocs;    // the clash material of each cut material

@@ -36,7 +36,8 @@ struct Atelier {
     LtPrimitive brut = nullptr;
     std::vector<LtPrimitive> bruts; // the session's stock, head 0
 
-    explicit Atelier(int session)
+    // With alerts, the bodies are built for them (the non-cutting part as a holder).
+    explicit Atelier(int session, NCAlerteParam* alertes = nullptr)
     {
         lib.SetKit(&kit);
         lib.SetErreurRun(&erreur);
@@ -56,6 +57,7 @@ struct Atelier {
         LtReference liste = nullptr;
         bruts = {brut};
         lib.GetOutils()->SetContexte(&bruts, &bruts, 1);
+        lib.GetOutils()->SetAlertes(alertes);
         lib.GetOutils()->CreeOutilsLib(session, 7, &bibliotheque, utilises, liste);
         tete.SetOutil(0, 1, 7, element);
         lib.ConstruitListeSession();
@@ -156,6 +158,44 @@ TEST(PasKit, StepsReportTheKitsClashByTheirRoute)
         EXPECT_EQ(statut, c.statut) << c.nom;
         EXPECT_EQ(fait, c.fait) << c.nom;
         EXPECT_EQ(a.kit.Appels_(c.coupe).size(), c.fait ? 1u : 0u) << c.nom;
+    }
+}
+
+TEST(PasKit, AClashTestAnswersAsTheClashPathOfTheCutAndLeavesTheStock)
+{
+    // The cutter's non-cutting part (above its 30 mm cutting part) checked as a holder: its
+    // entering the stock is a clash of the cut.
+    struct Cas {
+        const char* nom;
+        double z;
+        bool libre;
+    } cas[] = {
+        {"shank clear of the stock", 5, true},
+        {"shank running in the stock", -15, false},
+        {"in the air", 30, true},
+    };
+    for (const Cas& c : cas) {
+        double enleve[2] = {0, 0};
+        for (const bool essai : {false, true}) {
+            NCAlerteParam options;
+            options.SetNonCoupant(true);
+            Atelier<NCKitDexel> a(1, &options);
+            NCTypeMvtTool type = Type(2);
+            NCMvtTool pas = a.Pas(-10, 30, c.z);
+            const double avant = a.Volume();
+            if (essai) {
+                EXPECT_EQ(a.lib.TesteChocPas(0, &pas, &type, &options, NCOutilIndice(0, 1, 7)), c.libre) << c.nom;
+                EXPECT_DOUBLE_EQ(a.Volume(), avant) << c.nom << ": the test cuts nothing";
+                EXPECT_FALSE(a.lib.TesteChocPas(0, &pas, &type, &options, NCOutilIndice(3, 1, 7)))
+                    << c.nom << ": a tool without bodies";
+            }
+            bool fait = false;
+            EXPECT_EQ(a.lib.TraitePas(0, &pas, &type, &options, false, fait), c.libre ? 0 : 2) << c.nom;
+            enleve[essai] = avant - a.Volume();
+        }
+        // The same cut after the test as without it.
+        EXPECT_NEAR(enleve[1], enleve[0], 1e-9) << c.nom;
+        EXPECT_EQ(enleve[0] > 100.0, c.z < 20) << c.nom;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engines/simulation/NCIterateurClsbLw.h"
 #include "engines/simulation/NCIterateurClsbRc.h"
 #include "engines/simulation/NCLiiRemovedAndRuptureVolume.h"
+#include "geometry/profiles/NCProfilEvolue.h"
 #include "plan/elements/NCGammeElement.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -41,6 +42,39 @@ TEST(NCLiClsbTool, TheLongestLengthsAreKeptByTheirSum)
     r.GardeMax(NCLongueursOutil{30.0f, 21.0f, 2.0f});
     EXPECT_FLOAT_EQ(r.maximum.x, 30.0f);
     EXPECT_TRUE(r.maximumDefini);
+}
+
+TEST(NCLiClsbTool, AnOutlineIsCutOrLengthenedToTheLengthAsked)
+{
+    // A ball-nose outline of radius 4 and length 10.
+    NCProfilEvolue boule;
+    boule.AjoutePoint(0, 0, 1);
+    boule.AjouteArc(NCVecteur2D(0, 4), NCVecteur2D(0, 0), NCVecteur2D(4, 4), 0, 1);
+    boule.AjoutePoint(4, 10, 0);
+    boule.AjoutePoint(0, 10, 0);
+    struct Cas {
+        float longueur;
+        UINT elements; // 0: empty
+        bool copie;
+        float largeur;
+    } cas[] = {{0.00005f, 0, false, 0}, {2.0f, 3, false, 3.4641f}, {4.0f, 3, false, 4},
+               {10.00005f, 4, true, 4}, {9.99995f, 4, true, 4},    {15.0f, 5, false, 4}};
+    for (const Cas& c : cas) {
+        NCProfilEvolue r;
+        r.AjoutePoint(7, 7, 0);
+        AjusteLongueurProfil(boule, c.longueur, r);
+        ASSERT_EQ(c.elements, r.GetNombre()) << c.longueur;
+        NCLongueursOutil l{c.longueur, 0.0f, 0.0f};
+        NCProfilEvolue parLongueurs;
+        EXPECT_EQ(c.elements > 1, l.AjusteProfil(boule, parLongueurs)) << c.longueur;
+        if (c.elements == 0) continue;
+        EXPECT_NEAR(c.copie ? 10.0f : c.longueur, r.GetYMax() - r.GetYMin(), 1e-5f) << c.longueur;
+        EXPECT_NEAR(c.largeur, r.GetXMax(), 1e-4f) << c.longueur;
+        EXPECT_EQ(1, r.At(1).m_type) << "the tip's arc is kept as an arc at " << c.longueur;
+        if (!c.copie) continue;
+        for (UINT i = 0; i < r.GetNombre(); ++i)
+            EXPECT_EQ(boule.At(i).GetPointFin().y, r.At(i).GetPointFin().y) << c.longueur;
+    }
 }
 
 TEST(NCLiClsbTool, TheSearchLengthensByStepsUntilTheClashEndsOrTheLongestIsPassed)

@@ -1,0 +1,12 @@
+#pragma once
+// A plan made current for the length of one run of it, the plan current before given back
+// after.
+#include "plan/process/NCGamme.h"
+
+struct GammeCourante {
+    explicit GammeCourante(NCGamme* gamme) : m_pAvant(GetGammeCourante()) { SetGammeCourante(gamme); }
+    ~GammeCourante() { SetGammeCourante(m_pAvant); }
+    GammeCourante(const GammeCourante&) = delete;
+    GammeCourante& operator=(const GammeCourante&) = delete;
+    NCGamme* m_pAvant;
+};
