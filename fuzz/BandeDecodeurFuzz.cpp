@@ -1,6 +1,6 @@
-// The older decoder's NC tapes: the input decoded as a tape with the installation's FANUC and
-// HEIDEN configurations, under a statement limit and a block bound so that a tape that loops
-// ends, with or without moves.
+// The older decoder's NC tapes: the input decoded as a tape with the installation's FANUC,
+// HEIDEN and MAHO configurations, under a statement limit and a block bound so that a tape
+// that loops ends, with or without moves.
 #include "fuzz/DecodeurAncien.h"
 #include "legacy/decoder/RunDecodeur.h"
 
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     const std::string chemin = FichierEntree("bande", donnees, taille, ".nc");
     if (chemin.empty()) return 0;
     Dec(k).limiteBlocs = 5000;
-    for (const char* configuration : {"fanuc.cfg", "heiden.cfg"}) {
+    for (const char* configuration : {"fanuc.cfg", "heiden.cfg", "maho.cfg"}) {
         if (ChargeConfigurationDecodeur(k, ConfigurationEchantillon(configuration)) != 0) continue;
         DecodeBandeComplete(k, chemin, 200);
         VideTableEnregistrements(k);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <string>
 
 #include "legacy/decoder/Bandes.h"
@@ -267,6 +268,21 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         if (a.action == 39) TraceEtat(k, 77);
         return Fait(k);
+    case 9: {
+        // A loop's test: false, past its end; true, its start kept for its end.
+        std::vector<BoucleOuverte>& l = d.lec.boucles;
+        const int numero = int(a.p2);
+        if (a.p1 < 0.0f) {
+            for (size_t i = l.size(); i-- > 0;)
+                if (l[i].niveau == niveau && l[i].numero == numero) l.erase(l.begin() + long(i));
+            SauteFinBoucle(k, niveau, numero, int(a.p3));
+        } else if (niveau >= 0 && niveau < NB_NIVEAUX_BANDE) {
+            const long position = d.lec.niveaux[niveau].positionBloc;
+            if (l.empty() || l.back().niveau != niveau || l.back().position != position)
+                l.push_back({niveau, position, numero, int(a.p3)});
+        }
+        return Fait(k);
+    }
     case 10: {
         // Rotation of the frame about the programmed centre by the block's angle (its radius
         // word on FANUC, else programmed value 12).

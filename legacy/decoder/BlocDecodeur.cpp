@@ -798,6 +798,20 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
         if (r == 4) break;
         attente = r == 1;
         const int f = b.nbMots > avant ? FonctionMot(k, b.nbMots - 1) : -1;
+        if (f == FN_COND_WHIL && b.nbMots > avant && c.caracteres230[0]) {
+            // WHILE [condition]: the condition's value (negative when false) is the word's.
+            int q = p + 1;
+            while (At(texte, q) == ' ') ++q;
+            if (At(texte, q) == c.caracteres230[0]) {
+                const int sauve = b.nbMots;
+                const float v = EvalueCrochets(k, texte, q, 128, 0);
+                b.nbMots = sauve;
+                b.mots[b.nbMots - 1].valeur = v;
+                attente = false;
+                p = q + 1;
+                continue;
+            }
+        }
         if (r == 1 && b.nbMots > avant) {
             if (f == FN_CASE && d.cfg.varianteSiemens840d) {
                 std::string selecteur;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/Cycles.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EntitesApt.h"
@@ -59,14 +60,14 @@ constexpr NomNumero CODES[] = {
 };
 
 constexpr NomNumero MOTS_CLES[] = {
-    {1, "ATANGL", 0},  {2, "CENTER", 0},    {4, "CIRCLE", 0},   {6, "INVERS", 0},   {28, "DWELL", 0},  {52, "PLUS", 0},
-    {57, "START", 0},  {58, "END", 0},      {59, "CCLW", 0},    {60, "CLW", 0},     {66, "INCR", 0},   {71, "ON", 0},
-    {72, "OFF", 0},    {73, "IPM", 0},      {74, "IPR", 0},     {78, "RPM", 0},     {79, "MAXRPM", 0}, {80, "TURN", 0},
-    {88, "AUTO", 0},   {89, "FLOOD", 0},    {90, "MIST", 0},    {92, "STEP", 0},    {97, "REV", 0},    {115, "SFM", 0},
-    {140, "AAXIS", 0}, {141, "BAXIS", 0},   {142, "CAXIS", 0},  {144, "NOMORE", 0}, {151, "MILL", 0},  {161, "NEXT", 0},
-    {162, "LAST", 0},  {168, "THRU", 0},    {171, "MM", 0},     {172, "CM", 0},     {173, "INCH", 0},  {174, "FEET", 0},
-    {199, "MODE4", 0}, {200, "MODE5", 0},   {246, "MAXIPM", 0}, {315, "MMPM", 0},   {316, "MMPR", 0},  {505, "SMM", 0},
-    {3003, "AXIS", 0}, {3017, "TLAXIS", 0},
+    {1, "ATANGL", 0},   {2, "CENTER", 0}, {4, "CIRCLE", 0},  {6, "INVERS", 0},  {28, "DWELL", 0},    {52, "PLUS", 0},
+    {57, "START", 0},   {58, "END", 0},   {59, "CCLW", 0},   {60, "CLW", 0},    {66, "INCR", 0},     {71, "ON", 0},
+    {72, "OFF", 0},     {73, "IPM", 0},   {74, "IPR", 0},    {78, "RPM", 0},    {79, "MAXRPM", 0},   {80, "TURN", 0},
+    {82, "BORE", 0},    {153, "DEEP", 0}, {163, "DRILL", 0}, {88, "AUTO", 0},   {89, "FLOOD", 0},    {90, "MIST", 0},
+    {92, "STEP", 0},    {97, "REV", 0},   {115, "SFM", 0},   {140, "AAXIS", 0}, {141, "BAXIS", 0},   {142, "CAXIS", 0},
+    {144, "NOMORE", 0}, {151, "MILL", 0}, {161, "NEXT", 0},  {162, "LAST", 0},  {168, "THRU", 0},    {171, "MM", 0},
+    {172, "CM", 0},     {173, "INCH", 0}, {174, "FEET", 0},  {199, "MODE4", 0}, {200, "MODE5", 0},   {246, "MAXIPM", 0},
+    {315, "MMPM", 0},   {316, "MMPR", 0}, {505, "SMM", 0},   {3003, "AXIS", 0}, {3017, "TLAXIS", 0},
 };
 
 template <size_t N>
@@ -118,7 +119,9 @@ void PointArret(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
     in.axesDonnes[1] = in.axesDonnes[2] = in.axesDonnes[3] = 1;
-    if (Dec(k).sortieIsoCl) {
+    if (Dec(k).sortieIsoCl && CycleActif(k)) {
+        ExecuteCycle(k);
+    } else if (Dec(k).sortieIsoCl) {
         if (EcritBlocLineaire(k)) FinBlocIso(k);
     } else {
         MouvementPoint(k);
@@ -950,7 +953,6 @@ void ExecuteCommande(NoyauAncien& k)
     case 1038:
     case 1039:
     case 1040:
-    case 1054:
     case 1071:
     case 6003:
     case 6004:
@@ -969,6 +971,10 @@ void ExecuteCommande(NoyauAncien& k)
     case 10005:
     case 10006: ExecuteParNoyau(k); break;
     case 1045: TraiteNomPiece(k); break;
+    case 1054:
+        ExecuteParNoyau(k);
+        CycleCl(k);
+        break;
     case 1056: TraiteValeurs(k, 8); break;
     case 1066: TraiteAxeRotatif(k, 3); break;
     case 1074: TraiteBlocageRotatifs(k); break;

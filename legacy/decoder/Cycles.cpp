@@ -10,6 +10,7 @@
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EntitesApt.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/MacrosAppel.h"
@@ -62,7 +63,12 @@ void Va(NoyauAncien& k, const float* P, float niveau, int mode)
     const EtatCycle& c = in.cycle;
     for (int i = 0; i < 3; ++i) in.positionOutil[i] = P[i] + niveau * c.axe[i];
     in.modeMouvement = mode;
-    ExecuteDeplacement(k);
+    // The ISO output of a CL program writes the cycle's moves as blocks.
+    if (Dec(k).sortieIsoCl) {
+        if (EcritBlocLineaire(k)) FinBlocIso(k);
+    } else {
+        ExecuteDeplacement(k);
+    }
 }
 
 void Tempo(NoyauAncien& k)
@@ -258,6 +264,36 @@ void CycleRainure(NoyauAncien& k, int mode, const float* point)
     }
 }
 
+void CycleCl(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    EtatCycle& c = in.cycle;
+    const EtatApt& a = k.apt;
+    if (a.cycle <= 0 || a.cycle > 9) {
+        // CYCLE/OFF (or a kind that is no drilling entry) ends the cycle.
+        if (c.etat != 0) CycleFixe(k, 0);
+        return;
+    }
+    CycleFixe(k, a.cycle);
+    c.tableG[a.cycle] = float(80 + a.cycle);
+    std::memcpy(c.axe, in.axeOutil, sizeof c.axe);
+    // The depth below the point and the clearance above it; the feed after IPM or MMPM
+    // (per minute), IPR or MMPR (per revolution).
+    if (a.cycleValeurs[0] >= 0.0f) c.profondeur = -a.cycleValeurs[0], c.modeProfondeur = 1;
+    if (a.cycleValeurs[1] >= 0.0f) c.valeurR = a.cycleValeurs[1], c.modeR = 1;
+    const CommandeCl& cmd = d.commande;
+    for (int i = 0; i + 1 < cmd.nbMots; ++i) {
+        const int m = cmd.mots[i];
+        if ((m != 73 && m != 74 && m != 315 && m != 316) || cmd.mots[i + 1] != 0) continue;
+        const bool tour = m == 74 || m == 316;
+        in.modeAvance = tour ? 1 : 0;
+        (tour ? in.avanceTour : in.avanceMinute) = cmd.valeurs[i + 1];
+        c.modeAvanceCycle = in.modeAvance, c.avanceCycle = cmd.valeurs[i + 1];
+        TraceEtat(k, 2);
+    }
+}
+
 void ExecuteCycle(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
@@ -340,7 +376,25 @@ void ExecuteCycle(NoyauAncien& k)
             if (entree == 79) CyclePocheCirculairePourcent(k, modePoche, in.positionOutil);
             if (entree == 78) CycleRainure(k, modePoche, in.positionOutil);
         };
-        if (c.pecks && c.increment1 > 0.001f) {
+        // The return level, measured from R on MAHO when the return mode is not 0.
+        const float retourMaho = genre == 5 && c.modeRetour != 0 ? ret + R : ret;
+        if (c.pecks && c.increment1 > 0.001f && genre == 5) {
+            const float decrement = entree >= 77 && entree <= 79 ? c.increment1 : c.increment2;
+            float pas = c.increment1;
+            float niveau = -c.increment1;
+            if (niveau <= prof) niveau = prof, pas = 0.0f;
+            for (int garde = 0; garde < 10000; ++garde) {
+                Va(k, P, niveau, 0);
+                ActionFond();
+                if (c.drapeauTempo) Tempo(k);
+                if (pas < 0.001f) break;
+                Va(k, P, c.drapeauDegagement ? niveau + c.degagement : R, 1);
+                pas = std::max(pas - decrement, decrement);
+                niveau -= pas;
+                if (niveau <= prof) niveau = prof, pas = 0.0f;
+            }
+            Va(k, P, retourMaho, 1);
+        } else if (c.pecks && c.increment1 > 0.001f) {
             const float L0 = c.forceRetour ? ret : R;
             int n = int(std::fabs((L0 - prof) / c.increment1)) + 1;
             n = std::min(n, 50);
@@ -366,7 +420,7 @@ void ExecuteCycle(NoyauAncien& k)
             if (entree == 2 || entree == 4 || entree == 9 || genre == 5) Tempo(k);
             int mode = (genre >= 4 && genre <= 6) || c.modeProfondeur == 3 ? 1 : 4;
             if (genre == 1 && (entree == 4 || entree == 5 || entree == 9)) mode = 0;
-            Va(k, P, c.forceRetour ? R : ret, mode);
+            Va(k, P, c.forceRetour ? R : retourMaho, mode);
         }
     }
     // Closing: the next cycle starts from here. MAHO and HEIDEN keep the tool where the
@@ -379,7 +433,10 @@ void ExecuteCycle(NoyauAncien& k)
         std::memcpy(in.positionOutil, P, sizeof P);
         AxesCibles(k);
     }
+    // The ISO output keeps the motion mode of its last block.
+    const int modeEcrit = in.modePrecedent;
     FinDeplacement(k);
+    if (d.sortieIsoCl) in.modePrecedent = modeEcrit;
     if (c.etat == 2) c.etat = 0;
     if (c.modeProfondeur == 3) c.modeRetour = 0;
 }

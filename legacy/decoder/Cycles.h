@@ -19,3 +19,7 @@ void CyclePocheCirculairePourcent(NoyauAncien& k, int mode, const float* centre)
 // The slot of the MAHO cycle 78 (length along Y, width): closed oblongs at radii step,
 // 2 step, ... up to the final radius; message 95 when the tool does not fit.
 void CycleRainure(NoyauAncien& k, int mode, const float* centre);
+// A CL CYCLE statement, after the kernel read it: its kind (1 drilling to 9 boring) becomes
+// the canned cycle of that entry, which the CL point moves then run, with its depth below
+// the point, its clearance above it and its feed; CYCLE/OFF ends it.
+void CycleCl(NoyauAncien& k);

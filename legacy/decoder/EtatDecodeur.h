@@ -609,6 +609,7 @@ struct Lecture {
     int forEnAttente = 0;
     int sautEnCours = 0;
     int bouclesOuvertes = 0;
+    int finBoucle = 0; // the END of the block: its loop number, -1 the innermost loop
     std::vector<BoucleOuverte> boucles;
     std::string texteAttente;
     int referenceVariable = 0; // 0 off, 1 armed, 2 a variable was read

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/CodesDecodeur.h"
@@ -244,6 +245,18 @@ int ExecuteMotsBloc(NoyauAncien& k)
             tr.outilProgramme = int(v);
             ChangeOutil(k, int(v));
             break;
+        // WHILE [condition] DO n ... END n: the condition's value (negative when false), the
+        // loop's number; END goes back to its WHILE once the block has run.
+        case FN_COND_WHIL:
+            b.action.action = 9;
+            b.action.p1 = v;
+            b.action.p2 = 0.0f;
+            b.action.p3 = float(FN_COND_END);
+            break;
+        case FN_COND_DO:
+            if (b.action.action == 9) b.action.p2 = v;
+            break;
+        case FN_COND_END: d.lec.finBoucle = int(v) > 0 ? int(v) : -1; break;
         case FN_COND_GOTO:
         case FN_COND_JUMP: {
             // A jump, unless the condition before it in the block is false.
@@ -279,6 +292,19 @@ int FinBlocExecution(NoyauAncien& k)
         std::memcpy(tr.offsetsOrigine, tr.offsetsSauves, sizeof tr.offsetsOrigine);
         TraceEtat(k, 11);
         TraceEtat(k, 23);
+    }
+    if (d.lec.finBoucle != 0) {
+        // The end of a loop: back to the block of its WHILE, which tests it again.
+        const int numero = d.lec.finBoucle;
+        d.lec.finBoucle = 0;
+        std::vector<BoucleOuverte>& l = d.lec.boucles;
+        for (size_t i = l.size(); i-- > 0;) {
+            if (l[i].niveau != d.lec.niveau || (numero > 0 && l[i].numero != numero)) continue;
+            const long position = l[i].position;
+            l.erase(l.begin() + long(i), l.end());
+            PositionneBande(k, d.lec.niveau, position);
+            return 0;
+        }
     }
     if (b.action.action != ACTION_SAUT) return 0;
     // A jump request: taken or not, the label, the direction.

@@ -61,6 +61,9 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     in.facteurUnite = 1.0f;
     d.tr.modeIncremental = 0;
     d.tr.appelGenere = 0;
+    d.tr.machineUnBloc = 0;
+    d.lec.boucles.clear(); // loops left open by an earlier run
+    d.lec.finBoucle = 0;
     RecopieVariables(k);
     // The numbered section files of the run are named after the tape ("%s_%d.%d").
     const std::string base = k.cheminBase;

@@ -70,9 +70,11 @@ int ZBCopieTuile(const ZBTuile* s, ZBTuile* c)
     c->lignes = Copie(s->lignes, size_t(s->h));
     c->couleurs = Copie(s->couleurs, cellules);
     c->profondeursAffichage = Copie(s->profondeursAffichage, cellules);
+    c->plafonds = Copie(s->plafonds, cellules + ZB_MARGE_TETES);
     c->pileLibre = Copie(s->pileLibre, size_t(s->capaciteLibre));
     if (!c->tetes || !c->entrees || !c->lignes || (s->couleurs && !c->couleurs) ||
-        (s->profondeursAffichage && !c->profondeursAffichage) || (s->pileLibre && !c->pileLibre)) {
+        (s->profondeursAffichage && !c->profondeursAffichage) || (s->plafonds && !c->plafonds) ||
+        (s->pileLibre && !c->pileLibre)) {
         ZBLibereTuile(c);
         return 1;
     }

@@ -3,12 +3,15 @@
 #include <deque>
 #include <utility>
 
+#include "core/colours/NCCouleur.h"
 #include "core/containers/NCListeS.h"
+#include "machine/imports/MachineOVN6.h"
 #include "machine/model/NCMachine.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/exchange/ConversionGamme2000.h"
 #include "plan/exchange/EchangeGamme.h"
 #include "plan/exchange/ExportGamme.h"
 #include "plan/process/NCGamme.h"
@@ -106,10 +109,9 @@ void ImporteEnsemble(Import& i, NCObjetSet& ensemble, const STRUCT_OVERWRITE& r,
     }
 }
 
-void ImporteOutils(Import& i, const STRUCT_OVERWRITE& r)
+// The shape files of the library's tools are queued.
+void ImporteOutils(Import& i, NCOutilLib& librairie)
 {
-    NCOutilLib librairie;
-    if (librairie.Charge(r.source) != 0) return;
     for (NCOutilLibElement* assemblage : librairie.GetElements()) {
         const std::pair<NCOutil*, int> outils[] = {
             {assemblage->GetOutil(), 9}, {assemblage->GetAttachement(), 3}, {assemblage->GetRallonge(), 3}};
@@ -175,6 +177,44 @@ void AjouteProgrammesAppeles(CUser& utilisateur, NCFileSystem& fs, const CString
         enregistrements.push_back({chemin, vers, NCGammeElement::TYPE_PROGRAMME_ISO, defaut, BYTE(!fs.Existe(vers))});
     }
     delete fichiers;
+}
+
+// The plan's name asked (the file's name proposed) and its destination in the plans folder;
+// false when cancelled or refused.
+bool NomImport(CUser& utilisateur, const CString& plan, CString& destination)
+{
+    CString nom = NCFileSystem::GetNomFichier(plan);
+    if (CrochetNomImport && !CrochetNomImport(GetMessage(2, 82, 0, 0), GetMessage(2, 82, 1, 0), nom)) return false;
+    nom = SansExtension(nom);
+    if (!IsNomFeuille(nom)) {
+        MessageNomRefuse(nom);
+        return false;
+    }
+    destination = utilisateur.GetRepertoire(6) + nom + ".ovn";
+    return true;
+}
+
+// An object converted by its loading, saved as its destination (the older one kept aside with
+// the backup option).
+void SauveConverti(Import& i, NCFile& objet, const STRUCT_OVERWRITE& r)
+{
+    i.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(r.destination, true));
+    if (i.fs.GetSauvegarde() && i.fs.Existe(r.destination)) i.fs.SauveAncienFichier(r.destination);
+    if (objet.SauveSous(r.destination) != 0) MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+}
+
+// The older machine is not copied: the plan keeps its name, which names the user's machine of
+// this version under the same relative name. Its orientation says how the placements turn.
+// True when that machine is there to bind to.
+bool LieMachine(Import& i, const STRUCT_OVERWRITE& r, ConversionOrientation& conversion)
+{
+    conversion.Prepare(GetTypeMachineOVN6(r.source, i.source));
+    if (!i.fs.Existe(r.source) || !IsFichierMachineOVN6(r.source)) return false;
+    const CString relatif = r.source.Mid(i.source.GetLength());
+    const CString installee = i.utilisateur.GetCheminComplet(7, relatif);
+    if (IsNomEchangeSur(relatif) && i.fs.Existe(installee) && IsFichierMachineXP(installee)) return true;
+    MessageEchange(GetMessage(3, 11, 43, 0) + " " + installee);
+    return false;
 }
 
 bool DejaTraite(NCListeS<CString>& traites, const CString& source)
@@ -255,14 +295,9 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
 {
     UtilisateurEchange courant(utilisateur);
     Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true));
-    CString nom = NCFileSystem::GetNomFichier(plan);
-    if (CrochetNomImport && !CrochetNomImport(GetMessage(2, 82, 0, 0), GetMessage(2, 82, 1, 0), nom)) return false;
-    nom = SansExtension(nom);
-    if (!IsNomFeuille(nom)) {
-        MessageNomRefuse(nom);
-        return false;
-    }
-    const CString destination = utilisateur.GetRepertoire(6) + nom + ".ovn";
+    CString destination;
+    if (!NomImport(utilisateur, plan, destination)) return false;
+    const CString nom = NCFileSystem::GetNomSansExtension(destination);
     EnregistrementsImport enregistrements;
     int sauvegarde = 1;
     if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 1, sauvegarde) != IDOK) return false;
@@ -294,7 +329,11 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
                 MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
             break;
         }
-        case NCGammeElement::TYPE_OUTIL_LIB: ImporteOutils(i, r); break;
+        case NCGammeElement::TYPE_OUTIL_LIB: {
+            NCOutilLib librairie;
+            if (librairie.Charge(r.source) == 0) ImporteOutils(i, librairie);
+            break;
+        }
         case NCGammeElement::TYPE_MACHINE:
             if (!ImporteMachine(i, r)) return false;
             break;
@@ -311,6 +350,97 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
     if (i.fs.IsRepertoire(i.source + "Texture\\"))
         i.fs.CopieRepertoire(i.source + "Texture\\", utilisateur.GetRepertoire(18));
     MessageEchange(GetMessage(6, 3, 1, 0), MB_ICONINFORMATION);
+    return true;
+}
+
+bool ImporteGamme2000(CUser& utilisateur, const CString& plan)
+{
+    UtilisateurEchange courant(utilisateur);
+    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true));
+    CString destination;
+    if (!NomImport(utilisateur, plan, destination)) return false;
+    EnregistrementsImport enregistrements;
+    int sauvegarde = 1;
+    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 0, sauvegarde) != IDOK) return false;
+    i.fs.SetSauvegarde(sauvegarde != 0);
+
+    // The plan loader converts the older format.
+    NCGammeSelection gamme;
+    gamme.SetBatch(true);
+    gamme.Charge(plan);
+    CorrigeTypeSimulation(gamme, plan);
+    if (i.fs.GetSauvegarde() && i.fs.Existe(destination)) i.fs.SauveAncienFichier(destination);
+
+    ConversionOrientation conversion;
+    bool liee = false;
+    std::vector<CString> installes;
+    std::vector<CString> librairies; // saved in an older version of their format
+    for (const STRUCT_OVERWRITE& r : enregistrements) {
+        if (r.type != NCGammeElement::TYPE_MACHINE && !r.IsAgi()) continue;
+        if (r.IsAgi()) installes.push_back(r.destination);
+        const bool propre = r.type >= NCGammeElement::TYPE_PIECE && r.type <= NCGammeElement::TYPE_MACHINE;
+        if (!propre && r.type != NCGammeElement::TYPE_GAMME) i.copies.emplace_back(r.source, r.destination);
+        switch (r.type) {
+        case NCGammeElement::TYPE_PIECE: {
+            NCObjetElement element;
+            if (element.Charge(r.source) != 0) break;
+            element.SetCouleur(NCCouleur(8, 0));
+            if (element.GetPieceSansCharger() && !element.GetNomFichier().IsEmpty())
+                i.CopieMaintenant(8, element.GetNomFichier());
+            i.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(r.destination, true));
+            if (element.SauveSous(r.destination) != 0) MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+            break;
+        }
+        case NCGammeElement::TYPE_BRIDE: {
+            NCBride bride;
+            ImporteEnsemble(i, bride, r, false);
+            SauveConverti(i, bride, r);
+            break;
+        }
+        case NCGammeElement::TYPE_BRUT: {
+            NCBrut brut;
+            ImporteEnsemble(i, brut, r, true);
+            SauveConverti(i, brut, r);
+            break;
+        }
+        case NCGammeElement::TYPE_OUTIL_LIB: {
+            NCOutilLib librairie;
+            if (librairie.Charge(r.source) != 0) break;
+            for (NCOutilLibElement* assemblage : librairie.GetElements()) {
+                assemblage->SetModeCorrectionRayon(librairie.GetModeCorrectionRayon());
+                assemblage->SetModeCorrectionLongueur(librairie.GetModeCorrectionLongueur());
+            }
+            ImporteOutils(i, librairie);
+            const bool ancienne = librairie.GetVersionFichier() != librairie.GetVersionObjet();
+            SauveConverti(i, librairie, r);
+            if (ancienne) librairies.push_back(r.destination);
+            break;
+        }
+        case NCGammeElement::TYPE_MACHINE: liee = LieMachine(i, r, conversion) || liee; break;
+        default: break;
+        }
+    }
+    for (const auto& [de, vers] : i.copies)
+        if (!i.fs.CopieFichierAvecSauvegarde(de, vers)) MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
+
+    // Bound to the user's machine, the Initialisation element takes its older data into that
+    // machine's environment, which the plan then saves.
+    if (liee && gamme.GetPremierElement(NCGammeElement::TYPE_INITIALISATION)) {
+        NCGamme* avant = GetGammeCourante();
+        SetGammeCourante(&gamme);
+        gamme.ChargeTout();
+        SetGammeCourante(avant);
+    }
+    ConvertitOrientation(gamme, utilisateur, installes, conversion);
+    AjouteLumieresDefaut(gamme);
+    if (gamme.SauveSous(destination) != 0) MessageEchange(GetMessage(3, 11, 5, 0) + " " + plan);
+    for (const CString& chemin : librairies) {
+        NCOutilLib librairie;
+        if (librairie.Charge(chemin) == 0) librairie.SauveSous(chemin);
+    }
+    const CString espace = utilisateur.GetRepertoire(6) + NCFileSystem::GetNomSansExtension(destination) + ".wsp";
+    if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
+    MessageEchange(GetMessage(6, 3, 1, 0) + " " + plan, MB_ICONINFORMATION);
     return true;
 }
 
@@ -355,7 +485,9 @@ int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin)
     else if (plan.IsEmpty())
         MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 21, 0));
     else if (fs.Existe(plan)) {
-        if (EstFichierGammeV8(plan))
+        if (EstFichierGamme2000(plan))
+            resultat = ImporteGamme2000(utilisateur, plan) ? 1 : 0;
+        else if (EstFichierGammeV8(plan))
             resultat = ImporteGammeV8(utilisateur, plan) ? 1 : 0;
         else
             MessageEchange(GetMessage(3, 1, 18, 0) + chemin);

@@ -60,3 +60,7 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive, bool* ex
 int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString& destination,
                        EnregistrementsImport& enregistrements, BYTE defaut, int& sauvegarde);
 bool ImporteGammeV8(CUser& utilisateur, const CString& plan);
+// A plan of the older (2000) format: converted by loading and saving it, its machine bound to
+// the user's machine of the same name (never copied), its placements turned when the older
+// machine was oriented another way, and given default lights. Nothing overwrites unless ticked.
+bool ImporteGamme2000(CUser& utilisateur, const CString& plan);

@@ -12,28 +12,17 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "tools/library/NCOutilLib.h"
 #include "services/messages/CMessage.h"
+#include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDocument.h"
 #include "ui/reports/CXmlWizardExport.h"
+#include "ui/reports/CXmlWizardImport.h"
 #include "ui/reports/CXmlWizardMasque.h"
+#include "ui/reports/CXmlWizardScreenshot.h"
+#include "ui/reports/CXmlWizardTool.h"
 #include "ui/reports/NCFileXsl.h"
 #include "ui/reports/NCImagesRapport.h"
 
 namespace {
-
-// The palette entry of the background the picture previews change.
-constexpr int COULEUR_FOND = 34;
-
-// The tools of the plan's libraries, each of which can have a picture.
-int NombreOutils(NCGamme* gamme)
-{
-    int n = 0;
-    for (int i = 0; gamme; ++i) {
-        NCGammeElement* element = gamme->GetElement(i, NCGammeElement::TYPE_OUTIL_LIB);
-        if (!element) break;
-        if (NCOutilLib* lib = element->GetOutilLib()) n += lib->GetNombre();
-    }
-    return n;
-}
 
 CString Numero(int n)
 {
@@ -71,6 +60,12 @@ CXmlWizardDlg::~CXmlWizardDlg()
     delete m_pMasque;
     delete m_pDocument;
     delete m_pExport;
+    delete m_pCapture;
+    for (CDialog* popup :
+         {static_cast<CDialog*>(m_pScreenshot), static_cast<CDialog*>(m_pImport), static_cast<CDialog*>(m_pTool)}) {
+        if (popup && popup->GetSafeHwnd()) popup->DestroyWindow();
+        delete popup;
+    }
 }
 
 void CXmlWizardDlg::VideModeles()
@@ -100,13 +95,20 @@ BOOL CXmlWizardDlg::OnInitDialog()
     m_pMasque = new CXmlWizardMasque(this);
     m_pDocument = new CXmlWizardDocument(this);
     m_pExport = new CXmlWizardExport(this);
+    m_pCapture = new CXmlWizardCapture(this);
     m_pIntro->Create(CXmlWizardIntro::IDD, this);
     m_pMasque->Create(CXmlWizardMasque::IDD, this);
     m_pDocument->Create(CXmlWizardDocument::IDD, this);
+    m_pCapture->Create(CXmlWizardCapture::IDD, this);
     m_pExport->Create(CXmlWizardExport::IDD, this);
-    for (CDialog* page : {static_cast<CDialog*>(m_pIntro), static_cast<CDialog*>(m_pMasque),
-                          static_cast<CDialog*>(m_pDocument), static_cast<CDialog*>(m_pExport)})
-        page->MoveWindow(&cadre);
+    for (CDialog* page : Pages()) page->MoveWindow(&cadre);
+    // The capture dialogs are popups of the wizard, hidden until a page opens them.
+    m_pScreenshot = new CXmlWizardScreenshot(this);
+    m_pScreenshot->Create(CXmlWizardScreenshot::IDD, this);
+    m_pImport = new CXmlWizardImport(this);
+    m_pImport->Create(CXmlWizardImport::IDD, this);
+    m_pTool = new CXmlWizardTool(this);
+    m_pTool->Create(CXmlWizardTool::IDD, this);
     Initialise();
     return TRUE;
 }
@@ -126,8 +128,7 @@ void CXmlWizardDlg::Initialise()
 
 void CXmlWizardDlg::AffichePage(int page)
 {
-    for (CDialog* p : {static_cast<CDialog*>(m_pIntro), static_cast<CDialog*>(m_pMasque),
-                       static_cast<CDialog*>(m_pDocument), static_cast<CDialog*>(m_pExport)})
+    for (CDialog* p : Pages())
         if (p) p->ShowWindow(SW_HIDE);
     GetDlgItem(IDC_PRECEDENT)->EnableWindow(FALSE);
     GetDlgItem(IDC_SUIVANT)->EnableWindow(FALSE);
@@ -161,6 +162,16 @@ void CXmlWizardDlg::AffichePage(int page)
             m_pDocument->MetAJour();
         }
         break;
+    case 4:
+        SetWindowText(GetMessage(2, 131, 5, 0));
+        SetInstructions(GetMessage(2, 131, 5, 4));
+        m_pCapture->ShowWindow(SW_SHOW);
+        if (m_bImages && (m_nPrecedente == 3 || m_nPrecedente == 5)) {
+            m_pCapture->InitialiseChoix();
+            GetDlgItem(IDC_PRECEDENT)->EnableWindow(TRUE);
+            SetBoutonTerminer(false);
+        }
+        break;
     case 5:
         SetWindowText(GetMessage(2, 131, 4, 10));
         SetInstructions(GetMessage(2, 131, 4, 3));
@@ -179,9 +190,13 @@ void CXmlWizardDlg::OnSuivant()
     if (m_nPage == 3) {
         m_pDocument->TransmetChoix();
         m_bImages = RechercheImages();
-        // The pictures are the ones the store was given: there is no capture page, so the
-        // wizard goes on to the destination.
         m_nPrecedente = 3;
+        AffichePage(m_bImages ? 4 : 5);
+        return;
+    }
+    if (m_nPage == 4 && m_bImages && m_pCapture->IsOutils()) {
+        m_pTool->Lance();
+        m_nPrecedente = 4;
         AffichePage(5);
         return;
     }
@@ -195,7 +210,7 @@ void CXmlWizardDlg::OnSuivant()
 
 void CXmlWizardDlg::OnPrecedent()
 {
-    if (m_nPage == 5) {
+    if (m_nPage == 5 && !m_bImages) {
         m_nPrecedente = 5;
         AffichePage(3);
         return;
@@ -203,6 +218,11 @@ void CXmlWizardDlg::OnPrecedent()
     if (m_nPage <= 1) return;
     m_nPrecedente = m_nPage;
     AffichePage(m_nPage - 1);
+}
+
+std::array<CDialog*, 5> CXmlWizardDlg::Pages() const
+{
+    return {m_pIntro, m_pMasque, m_pDocument, m_pCapture, m_pExport};
 }
 
 void CXmlWizardDlg::Ferme()
@@ -223,21 +243,15 @@ void CXmlWizardDlg::SetBoutonTerminer(bool terminer)
 
 void CXmlWizardDlg::SetInstructions(const CString& texte) { SetDlgItemText(IDC_INSTRUCTIONS, texte); }
 
-void CXmlWizardDlg::SauveFond()
+void CXmlWizardDlg::DesactivePourPopup(CWnd& popup)
 {
-    if (!PreferencesCourantes) return;
-    m_bFondDegrade = PreferencesCourantes->m_bCouleurFondDegrade;
-    if (NCPaletteCouleur* palette = PreferencesCourantes->GetPalette())
-        m_couleurFond = palette->GetCouleur(COULEUR_FOND);
+    EnableWindow(FALSE);
+    popup.EnableWindow(TRUE);
 }
 
-void CXmlWizardDlg::RestaureFond()
-{
-    if (!PreferencesCourantes) return;
-    PreferencesCourantes->m_bCouleurFondDegrade = m_bFondDegrade;
-    if (NCPaletteCouleur* palette = PreferencesCourantes->GetPalette())
-        palette->SetCouleur(COULEUR_FOND, m_couleurFond);
-}
+void CXmlWizardDlg::SauveFond() { m_fond.Sauve(); }
+
+void CXmlWizardDlg::RestaureFond() { m_fond.Restaure(); }
 
 int CXmlWizardDlg::ChargeModeles(const CString& dossier)
 {
@@ -286,7 +300,8 @@ bool CXmlWizardDlg::RechercheImages()
                     nombre(NCGammeElement::TYPE_PIECE));
         dimensionne(s, bruts, m_pImages->m_bruts, &NCImagesRapport::AjouteBruts, nombre(NCGammeElement::TYPE_BRUT));
         dimensionne(f, brides, m_pImages->m_brides, &NCImagesRapport::AjouteBrides, nombre(NCGammeElement::TYPE_BRIDE));
-        dimensionne(t, outils, m_pImages->m_outils, &NCImagesRapport::AjouteOutils, NombreOutils(gamme));
+        dimensionne(t, outils, m_pImages->m_outils, &NCImagesRapport::AjouteOutils,
+                    CXmlWizardTool::CompteOutils(gamme));
     }
     return voulues;
 }

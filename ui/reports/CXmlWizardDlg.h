@@ -2,20 +2,24 @@
 // The XML export wizard (dialog 649): the report of the current plan made of the page models
 // of a folder, led through five pages shown one at a time over the frame's page area: an
 // introduction, the folder of page models with the machine and channel, the models chosen,
-// the pictures (shown only when the chosen models ask for pictures and a capture page is
-// there), and the destination with the summary and the export itself.
+// the pictures (shown only when the chosen models ask for pictures), and the destination with the summary and the export itself.
+#include <array>
 #include <memory>
 
-#include "core/colours/NCCouleurBase.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CStatic.h"
 #include "ui/controls/NCBitmapButton.h"
+#include "ui/reports/ApercuImage.h"
 
+class CXmlWizardCapture;
 class CXmlWizardDocument;
 class CXmlWizardExport;
+class CXmlWizardImport;
 class CXmlWizardMasque;
+class CXmlWizardScreenshot;
+class CXmlWizardTool;
 class NCFileXsl;
 class NCImagesRapport;
 
@@ -61,6 +65,9 @@ public:
     void Ferme();
     void SetBoutonTerminer(bool terminer);
     void SetInstructions(const CString& texte);
+    // The wizard disabled while one of its popups is in use; the popup, a child window of the
+    // wizard here, stays usable as an owned window does.
+    void DesactivePourPopup(CWnd& popup);
     void SauveFond();
     void RestaureFond();
     // The models Mod1.xsl, Mod2.xsl ... of the folder up to the first missing one, loaded with
@@ -91,16 +98,26 @@ public:
     CXmlWizardMasque* GetPageMasque() const { return m_pMasque; }
     CXmlWizardDocument* GetPageDocument() const { return m_pDocument; }
     CXmlWizardExport* GetPageExport() const { return m_pExport; }
+    CXmlWizardCapture* GetPageCapture() const { return m_pCapture; }
+    CXmlWizardScreenshot* GetScreenshot() const { return m_pScreenshot; }
+    CXmlWizardImport* GetImport() const { return m_pImport; }
+    CXmlWizardTool* GetTool() const { return m_pTool; }
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     void VideModeles();
+    // The five pages, in their order.
+    std::array<CDialog*, 5> Pages() const;
 
     CXmlWizardIntro* m_pIntro = nullptr;
     CXmlWizardDocument* m_pDocument = nullptr;
     CXmlWizardExport* m_pExport = nullptr;
+    CXmlWizardCapture* m_pCapture = nullptr;
+    CXmlWizardScreenshot* m_pScreenshot = nullptr;
+    CXmlWizardImport* m_pImport = nullptr;
+    CXmlWizardTool* m_pTool = nullptr;
     int m_nPage = 1;
     int m_nPrecedente = 0;
     bool m_bModeleModifie = false;
@@ -109,8 +126,7 @@ private:
     NCListeTabFixe<CString> m_choisis{100};
     CString m_sDestination;
     std::unique_ptr<NCImagesRapport> m_pImages;
-    bool m_bFondDegrade = true;
-    NCCouleurBase m_couleurFond;
+    NCFondApercu m_fond;
     int m_nMachine = 0;
     int m_nCanal = 0;
     CXmlWizardMasque* m_pMasque = nullptr;

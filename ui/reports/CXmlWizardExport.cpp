@@ -10,6 +10,7 @@
 #include "services/users/CUser.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/frames/CDirSelectDlg.h"
+#include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/NCExportXml.h"
 #include "ui/reports/NCImagesRapport.h"
@@ -117,11 +118,15 @@ void CXmlWizardExport::AfficheResume()
 
 int CXmlWizardExport::CompteImagesAttendues()
 {
-    // Every picture the store was sized for and still wants.
+    // The pictures the capture page asks for and the store still wants.
     NCImagesRapport& images = m_pWizard->GetImages();
-    int n = images.m_bImageMachine ? 1 : 0;
-    for (const auto* liste : {&images.m_brides, &images.m_bruts, &images.m_usinages, &images.m_modeles})
-        n += Inclus(*liste);
+    const CXmlWizardCapture* page = m_pWizard->GetPageCapture();
+    if (!page) return 0;
+    int n = page->IsMachine() && images.m_bImageMachine ? 1 : 0;
+    if (page->IsBride()) n += Inclus(images.m_brides);
+    if (page->IsBrut()) n += Inclus(images.m_bruts);
+    if (page->IsUsinage()) n += Inclus(images.m_usinages);
+    if (page->IsModele()) n += Inclus(images.m_modeles);
     return n;
 }
 

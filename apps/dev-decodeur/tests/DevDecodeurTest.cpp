@@ -63,10 +63,11 @@ TEST(DevDecodeur, FichierClEnProgrammeIso)
                                        dossier.Hote("essai.iso"), kEchantillons + "cl/essai-2.cl"});
     EXPECT_EQ(r.code, 0) << r.sortie;
     EXPECT_NE(r.sortie.find("G3 end X30.0000 Y30.0000 Z-2.0000 T3"), std::string::npos) << r.sortie;
-    EXPECT_NE(r.sortie.find("machining time: 23.038 s, errors: 0"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("machining time: 35.986 s, errors: 0"), std::string::npos) << r.sortie;
     std::ifstream f(dossier.Hote("essai.iso"));
     const std::string iso((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(iso, "N1G0X0Y0Z5\nN2G1Z-2F200\nN3X40F400\nN4Y20\nN5G3X30Y30I30J20\nN6G1X0\nN7Y0\nN8G0Z50\nN9G1\n");
+    EXPECT_EQ(iso, "N1G0X0Y0Z5\nN2G1Z-2F200\nN3X40F400\nN4Y20\nN5G3X30Y30I30J20\nN6G1X0\nN7Y0\nN8G0Z50\nN9X20Y10\n"
+                   "N10Z2\nN11G1Z-8F100\nN12G0Z2\nN13X40\nN14G1Z-8\nN15G0Z2\nN16Z50\nN17G1\n");
     std::ifstream a(dossier.Hote("essai.apt"));
     std::string premiere;
     std::getline(a, premiere);

@@ -11,8 +11,12 @@
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/MessagesSimulation.h"
 #include "services/messages/CMessage.h"
+#include "engines/zbuffer/tiles/ZBTuile.h"
 
 namespace {
+
+// Every closed-form cut of this program checks the ceilings of each tile it trusts.
+[[maybe_unused]] const bool controle = (ZBControlePlafonds = true);
 
 using namespace std::chrono_literals;
 

@@ -190,6 +190,7 @@ bool NCSolideDexel::EcritRayon(int axe, int iu, int iv, const std::vector<Entree
         precedent = int16_t(n);
     }
     t->tetes[c] = precedent;
+    ZBPlafondInconnu(t, c);
     return true;
 }
 

@@ -10,10 +10,14 @@
 #include "engines/zbuffer/tiles/ZBFichierTuiles.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/objects/NCObjetCol.h"
+#include "engines/zbuffer/tiles/ZBTuile.h"
 
 using namespace zbtest;
 
 namespace {
+
+// Every closed-form cut of this program checks the ceilings of each tile it trusts.
+[[maybe_unused]] const bool controle = (ZBControlePlafonds = true);
 
 class FichierGrilleZb : public testing::Test {
 protected:

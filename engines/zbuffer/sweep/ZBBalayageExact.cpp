@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBEclairage.h"
@@ -306,8 +304,8 @@ struct PlanRangee {
     uint32_t travail = 0, dessus = 0;
 };
 
-PlanRangee PlanScalaire(const ZBEntree* e, const int16_t* tetes, const float* bas, const float* haut, int n, float zBas,
-                        float plusBas, float tol, float max, float* g0s)
+PlanRangee Plan(const ZBEntree* e, const int16_t* tetes, float* plafonds, const float* bas, const float* haut, int n,
+                float zBas, float plusBas, float tol, float max, float* g0s)
 {
     PlanRangee p;
     float plusBasRangee = HORS;
@@ -316,9 +314,15 @@ PlanRangee PlanScalaire(const ZBEntree* e, const int16_t* tetes, const float* ba
     for (int i = 0; i < n; ++i) {
         const int t = tetes[i];
         if (t < 0 || bas[i] >= HORS) continue;
-        const float g0 = e[t].profondeur;
         const float zb = zBas + bas[i], zh = zBas + haut[i];
         // The common case: the cutter passes over material already at its surface, or over none.
+        // The skip only grows as the first face goes down, so the ceiling decides it first.
+        if (plafonds) {
+            const float u = plafonds[i];
+            if (u < plusBas || (zh - u > tol && zb >= u - tol)) continue;
+        }
+        const float g0 = e[t].profondeur;
+        if (plafonds) plafonds[i] = g0;
         if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
         g0s[i] = g0;
         p.travail |= 1u << i;
@@ -326,73 +330,6 @@ PlanRangee PlanScalaire(const ZBEntree* e, const int16_t* tetes, const float* ba
         if (s >= 0 && zb - e[s].profondeur > tol) p.dessus |= 1u << i;
     }
     return p;
-}
-
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-// The same, eight rays at a time: the depth lists are read with gathers, so that the loads of
-// a block's first and next faces go out together instead of one chain a ray.
-__attribute__((target("avx2"))) PlanRangee PlanAvx2(const ZBEntree* e, const int16_t* tetes, const float* bas,
-                                                    const float* haut, int n, float zBas, float plusBas, float tol,
-                                                    float max, float* g0s)
-{
-    PlanRangee p;
-    // The lowest of the cutter over the rays (the heights past n are read and left out).
-    const __m256i voies = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256 plusBasRangee = _mm256_set1_ps(HORS);
-    for (int b = 0; b < n; b += 8) {
-        const __m256 dansSegment = _mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_set1_epi32(n - b), voies));
-        plusBasRangee =
-            _mm256_min_ps(plusBasRangee, _mm256_blendv_ps(_mm256_set1_ps(HORS), _mm256_load_ps(bas + b), dansSegment));
-    }
-    __m128 m4 = _mm_min_ps(_mm256_castps256_ps128(plusBasRangee), _mm256_extractf128_ps(plusBasRangee, 1));
-    m4 = _mm_min_ps(m4, _mm_movehl_ps(m4, m4));
-    m4 = _mm_min_ss(m4, _mm_shuffle_ps(m4, m4, 1));
-    if (max < zBas + _mm_cvtss_f32(m4) - tol) return p;
-    const char* base = reinterpret_cast<const char*>(e);
-    const float* profondeurs = reinterpret_cast<const float*>(base + offsetof(ZBEntree, profondeur));
-    const int* suivants = reinterpret_cast<const int*>(base + offsetof(ZBEntree, suivant));
-    const __m256 vzBas = _mm256_set1_ps(zBas), vplusBas = _mm256_set1_ps(plusBas), vtol = _mm256_set1_ps(tol);
-    const __m256 vhors = _mm256_set1_ps(HORS);
-    const __m256i moinsUn = _mm256_set1_epi32(-1);
-    for (int b = 0; b < n; b += 8) {
-        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + b)));
-        const __m256 hb = _mm256_load_ps(bas + b);
-        const __m256i dansSegment = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - b), voies);
-        const __m256 valide =
-            _mm256_and_ps(_mm256_castsi256_ps(_mm256_and_si256(dansSegment, _mm256_cmpgt_epi32(t, moinsUn))),
-                          _mm256_cmp_ps(hb, vhors, _CMP_NGE_UQ));
-        const __m256i decalage = _mm256_slli_epi32(t, 4);
-        const __m256 g0 = _mm256_mask_i32gather_ps(_mm256_setzero_ps(), profondeurs, decalage, valide, 1);
-        const __m256 zb = _mm256_add_ps(vzBas, hb), zh = _mm256_add_ps(vzBas, _mm256_load_ps(haut + b));
-        const __m256 dessous = _mm256_cmp_ps(g0, vplusBas, _CMP_LT_OQ);
-        const __m256 auDessus = _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, g0), vtol, _CMP_GT_OQ),
-                                              _mm256_cmp_ps(zb, _mm256_sub_ps(g0, vtol), _CMP_GE_OQ));
-        const __m256 travail = _mm256_andnot_ps(_mm256_or_ps(dessous, auDessus), valide);
-        const uint32_t bits = uint32_t(_mm256_movemask_ps(travail));
-        if (!bits) continue;
-        _mm256_store_ps(g0s + b, g0);
-        p.travail |= bits << b;
-        const __m256i mots =
-            _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), suivants, decalage, _mm256_castps_si256(travail), 1);
-        const __m256i suivant = _mm256_srai_epi32(_mm256_slli_epi32(mots, 16), 16);
-        const __m256 avecSuivant = _mm256_and_ps(travail, _mm256_castsi256_ps(_mm256_cmpgt_epi32(suivant, moinsUn)));
-        const __m256 gs =
-            _mm256_mask_i32gather_ps(_mm256_setzero_ps(), profondeurs, _mm256_slli_epi32(suivant, 4), avecSuivant, 1);
-        const __m256 dessus = _mm256_and_ps(avecSuivant, _mm256_cmp_ps(_mm256_sub_ps(zb, gs), vtol, _CMP_GT_OQ));
-        p.dessus |= uint32_t(_mm256_movemask_ps(dessus)) << b;
-    }
-    return p;
-}
-#endif
-
-PlanRangee Plan(const ZBEntree* e, const int16_t* tetes, const float* bas, const float* haut, int n, float zBas,
-                float plusBas, float tol, float max, float* g0s)
-{
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) return PlanAvx2(e, tetes, bas, haut, n, zBas, plusBas, tol, max, g0s);
-#endif
-    return PlanScalaire(e, tetes, bas, haut, n, zBas, plusBas, tol, max, g0s);
 }
 
 // Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went.
@@ -413,8 +350,10 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         Hauteurs<1>(f, float(y), c0, n, w);
     else
         Hauteurs<3>(f, float(y), c0, n, w);
-    int16_t* tetes = brut->tetes + j * brut->w + (c0 - brut->x0);
-    const PlanRangee plan = Plan(brut->entrees, tetes, w.bas, w.haut, n, m.zBas, plusBas, tol, rb.max, w.g0);
+    const int decalage = j * brut->w + (c0 - brut->x0);
+    int16_t* tetes = brut->tetes + decalage;
+    float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
+    const PlanRangee plan = Plan(brut->entrees, tetes, plafonds, w.bas, w.haut, n, m.zBas, plusBas, tol, rb.max, w.g0);
     if (!plan.travail) return false;
     ZBEntree faces[2] = {f.haut, f.bas};
     ZBSuiviLigne suivi;
@@ -426,10 +365,13 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         faces[1].ombre = f.loi == ZB_LOI_AUTRE ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
         // Mostly the first face only goes deeper.
         int r = ZB_CELLULE_DESSUS;
-        if (plan.dessus >> i & 1u)
+        if (plan.dessus >> i & 1u) {
             ZBEcritDessus(brut, tete, faces[1], w.compteRendu);
-        else
+            if (plafonds) plafonds[i] = faces[1].profondeur;
+        } else {
             r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
+            if (plafonds && tete >= 0) plafonds[i] = brut->entrees[tete].profondeur;
+        }
         suivi.Note(r, w.g0[i], rb.max);
     }
     return suivi.Resume(brut, j);
@@ -495,6 +437,11 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
             if (brut->nombre <= 0 || !brut->tetes || !brut->lignes || brut->profondeurMax < plusBas ||
                 brut->profondeurMin > plusHaut)
                 continue;
+            if (ZBControlePlafonds && !ZBPlafondsCoherents(brut)) {
+                std::fprintf(stderr, "ZBCoupeExacteTuiles: a ceiling of tile (%d, %d) lies below its first face\n",
+                             int(brut->x0), int(brut->y0));
+                std::abort();
+            }
             bool libere = false;
             for (int j = 0; j < brut->h; ++j) {
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);

@@ -222,7 +222,9 @@ int LitTuile(const std::vector<uint8_t>& o, size_t& p, ZBTuile* t, int x0, int y
         t->tetes = Alloue<int16_t>(cellules + ZB_MARGE_TETES);
         t->couleurs = Alloue<uint8_t>(cellules);
         t->profondeursAffichage = Alloue<float>(cellules);
-        if (!t->tetes || !t->couleurs || !t->profondeursAffichage) return MEMOIRE_TETES;
+        t->plafonds = Alloue<float>(cellules + ZB_MARGE_TETES);
+        if (!t->tetes || !t->couleurs || !t->profondeursAffichage || !t->plafonds) return MEMOIRE_TETES;
+        ZBPlafondsInconnus(t);
         std::memcpy(t->tetes, &o[p], cellules * 2);
         p += cellules * 2;
         for (size_t c = cellules; c < cellules + ZB_MARGE_TETES; ++c) t->tetes[c] = -1;

@@ -215,6 +215,7 @@ void ZBInsereEntree(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree, ZBC
     while (*lien >= 0 && entree.profondeur < t->entrees[*lien].profondeur) lien = &t->entrees[*lien].suivant;
     t->entrees[n].suivant = *lien;
     *lien = int16_t(n);
+    if (t->plafonds) t->plafonds[c] = std::max(t->plafonds[c], entree.profondeur);
 }
 
 void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree, ZBCompteRendu& cr)
@@ -242,4 +243,5 @@ void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entre
     Copie(t->entrees[n], entree);
     t->entrees[n].suivant = *lien;
     *lien = int16_t(n);
+    if (t->plafonds) t->plafonds[c] = std::max(t->plafonds[c], entree.profondeur);
 }

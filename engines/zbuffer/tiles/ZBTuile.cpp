@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,11 +23,13 @@ bool AlloueTableaux(ZBTuile* t, ZBCompteRendu& cr)
     t->tetes = Alloue<int16_t>(size_t(cellules + ZB_MARGE_TETES));
     t->couleurs = Alloue<uint8_t>(size_t(cellules));
     t->profondeursAffichage = Alloue<float>(size_t(cellules));
-    if (!t->tetes || !t->couleurs || !t->profondeursAffichage) {
+    t->plafonds = Alloue<float>(size_t(cellules + ZB_MARGE_TETES));
+    if (!t->tetes || !t->couleurs || !t->profondeursAffichage || !t->plafonds) {
         cr.Echec(955, "ZBAlloueEntree");
         return false;
     }
     for (int i = 0; i < cellules + ZB_MARGE_TETES; ++i) t->tetes[i] = -1;
+    ZBPlafondsInconnus(t);
     for (int i = 0; i < cellules; ++i) t->couleurs[i] = 0;
     for (int i = 0; i < cellules; ++i) t->profondeursAffichage[i] = ZB_VIDE_MAX;
     t->lignes = Alloue<ZBLigneTuile>(size_t(t->h));
@@ -39,6 +42,29 @@ bool AlloueTableaux(ZBTuile* t, ZBCompteRendu& cr)
 }
 
 } // namespace
+
+#ifdef NDEBUG
+bool ZBControlePlafonds = false;
+#else
+bool ZBControlePlafonds = true;
+#endif
+
+bool ZBPlafondsCoherents(const ZBTuile* t)
+{
+    if (!t->tetes || !t->plafonds || !t->entrees) return true;
+    for (int c = 0; c < t->w * t->h; ++c) {
+        const int e = t->tetes[c];
+        if (e >= 0 && !(t->entrees[e].profondeur <= t->plafonds[c])) return false;
+    }
+    return true;
+}
+
+void ZBPlafondsInconnus(ZBTuile* t)
+{
+    if (!t->plafonds) return;
+    const int n = int(t->w) * int(t->h) + ZB_MARGE_TETES;
+    for (int i = 0; i < n; ++i) t->plafonds[i] = ZB_PLAFOND_INCONNU;
+}
 
 void ZBInitTuile(ZBTuile* t, int x0, int y0, int w, int h)
 {
@@ -117,6 +143,7 @@ void ZBLibereTuile(ZBTuile* t)
     std::free(t->lignes);
     std::free(t->couleurs);
     std::free(t->profondeursAffichage);
+    std::free(t->plafonds);
     std::free(t->liens[0]);
     std::free(t->liens[1]);
     t->tetes = nullptr;
@@ -125,6 +152,7 @@ void ZBLibereTuile(ZBTuile* t)
     t->lignes = nullptr;
     t->couleurs = nullptr;
     t->profondeursAffichage = nullptr;
+    t->plafonds = nullptr;
     t->liens[0] = t->liens[1] = nullptr;
     t->nombre = t->capacite = t->hautLibre = t->capaciteLibre = 0;
 }
@@ -134,6 +162,7 @@ void ZBVideTuile(ZBTuile* t)
     t->nombre = 0;
     t->hautLibre = 0;
     if (t->tetes) std::memset(t->tetes, 0xFF, size_t(t->w) * size_t(t->h) * sizeof(int16_t));
+    ZBPlafondsInconnus(t);
     if (t->lignes)
         for (int i = 0; i < t->h; ++i) t->lignes[i] = ZBLigneTuile{1, {0, 0, 0}, 100000.0f, -100000.0f};
 }
@@ -264,6 +293,10 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
         tete = int16_t(reste);
     else
         brut->entrees[dernier].suivant = int16_t(reste);
+    // Faces merged within the tolerance may leave the first face a little higher.
+    const ptrdiff_t c = &tete - brut->tetes;
+    if (tete >= 0 && brut->plafonds && c >= 0 && c < ptrdiff_t(brut->w) * brut->h)
+        brut->plafonds[c] = std::max(brut->plafonds[c], brut->entrees[tete].profondeur);
     return libere ? ZB_CELLULE_LIBEREE : ZB_CELLULE_INTACTE;
 }
 

@@ -48,6 +48,10 @@ struct ZBTuile {
     uint8_t modifie; // ZB_MODIFIE_* flags
     int16_t x0, y0, w, h, x1, y1;
     int16_t* tetes; // w * h first-entry indices, -1 where the ray meets no material
+    // w * h ceilings: no cell's first face lies higher (ZBPlafondsCoherents). Removing material
+    // never raises a first face, so only what adds material or copies lists keeps them: +inf
+    // (unknown) is always right, and the closed-form cut tightens them as it reads the lists.
+    float* plafonds;
     float profondeurMin, profondeurMax;
     int16_t nombre, capacite;
     ZBEntree* entrees;
@@ -79,6 +83,21 @@ constexpr int ZB_TAILLE_TUILE = 18;
 constexpr int ZB_MARGE_TETES = 8;
 constexpr float ZB_VIDE_MIN = 100001.0f;
 constexpr float ZB_VIDE_MAX = -100001.0f;
+
+constexpr float ZB_PLAFOND_INCONNU = __builtin_huge_valf();
+
+// True when every cell's ceiling lies at or above its first face (or the tile has none).
+bool ZBPlafondsCoherents(const ZBTuile* tuile);
+// When set, the closed-form cut checks each tile's ceilings before it trusts them and stops the
+// program on a wrong one (the tests set it; a debug build has it on).
+extern bool ZBControlePlafonds;
+// The ceiling of cell c once material may have been added to it.
+inline void ZBPlafondInconnu(ZBTuile* tuile, int c)
+{
+    if (tuile->plafonds) tuile->plafonds[c] = ZB_PLAFOND_INCONNU;
+}
+// Every ceiling unknown (w * h cells and the margin of the heads).
+void ZBPlafondsInconnus(ZBTuile* tuile);
 
 // Sets a tile without arrays over the given cells; changed 0, depth range unknown.
 void ZBInitTuile(ZBTuile* tuile, int x0, int y0, int w, int h);

@@ -228,6 +228,12 @@ inline std::vector<Enregistrement> ProgrammeEssai(int disposition)
     p.push_back({5000, 5, {V(0), V(30), V(-2), V(0), V(0), V(-2)}});
     Post(5, {});
     p.push_back({5000, 5, {V(0), V(0), V(50)}});
+    // Two holes drilled 8 deep from 2 above their tops, at 100 mm/min.
+    Post(1054, {K(163), V(8), V(2), K(315), V(100)});
+    p.push_back({5000, 5, {V(20), V(10), V(0), V(40), V(10), V(0)}});
+    Post(1054, {K(72)});
+    Post(5, {});
+    p.push_back({5000, 5, {V(40), V(10), V(50)}});
     Post(1002, {V(5)});
     Post(1, {});
     p.push_back({14000, 0, {}});

@@ -55,7 +55,10 @@ std::string Lignes(const std::vector<std::string>& v)
 // The program of EcrivainCl.h as its APT listing, its ISO blocks and its path, the same in
 // every layout. Times by hand (rapid 10000 mm/min on every axis): rapid 45 mm 0.27 s, feed
 // 7 mm at 200 mm/min 2.1 s, then at 400 mm/min 40 mm 6 s, 20 mm 3 s, the quarter circle of
-// radius 10 (15.70796 mm) 2.356194 s, 30 mm 4.5 s twice, rapid 52 mm 0.312 s: 23.038194 s.
+// radius 10 (15.70796 mm) 2.356194 s, 30 mm 4.5 s twice, rapid 52 mm 0.312 s; the drilling
+// cycle at 100 mm/min: over the first hole at Z50 (20 mm, 0.12 s), down to R (48 mm, 0.288
+// s), 10 mm fed (6 s), back to R (0.06 s); to the second hole at R (20 mm, 0.12 s), the
+// same 6.06 s; up 48 mm to Z50 (0.288 s): 35.986194 s.
 TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
 {
     const std::string apt = "PARTNO ESSAI CL\n"
@@ -77,19 +80,29 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
                             "       0.000,   0.000,   -2.000\n"
                             "RAPID\n"
                             "GOTO   0.000,   0.000,   50.000\n"
+                            "CYCLE / DRILL ,  8.000 ,  2.000 , MMPM , 100.000\n"
+                            "GOTO   20.000,   10.000,   0.000\n"
+                            "       40.000,   10.000,   0.000\n"
+                            "CYCLE / OFF\n"
+                            "RAPID\n"
+                            "GOTO   40.000,   10.000,   50.000\n"
                             "TOOLNO /  5.000\n"
                             "END\n";
-    // Absolute arc centres (the output's default centre mode); the end's point move changes
-    // the motion mode back to feed.
-    const std::vector<std::string> iso = {"N1G0X0Y0Z5", "N2G1Z-2F200", "N3X40F400", "N4Y20", "N5G3X30Y30I30J20",
-                                          "N6G1X0",     "N7Y0",        "N8G0Z50",   "N9G1"};
+    // Absolute arc centres (the output's default centre mode); the cycle as its moves, the
+    // second hole reached at R; the end's point move changes the motion mode back to feed.
+    const std::vector<std::string> iso = {"N1G0X0Y0Z5",   "N2G1Z-2F200", "N3X40F400", "N4Y20",    "N5G3X30Y30I30J20",
+                                          "N6G1X0",       "N7Y0",        "N8G0Z50",   "N9X20Y10", "N10Z2",
+                                          "N11G1Z-8F100", "N12G0Z2",     "N13X40",    "N14G1Z-8", "N15G0Z2",
+                                          "N16Z50",       "N17G1"};
     struct Point {
         int mode, outil;
         float x, y, z;
     };
-    const std::vector<Point> trajet = {{-1, 3, 0, 0, 0},   {1, 3, 0, 0, 5},     {0, 3, 0, 0, -2},  {0, 3, 40, 0, -2},
-                                       {0, 3, 40, 20, -2}, {13, 3, 30, 30, -2}, {0, 3, 0, 30, -2}, {0, 3, 0, 0, -2},
-                                       {1, 3, 0, 0, 50},   {-1, 5, 0, 0, 50},   {0, 5, 0, 0, 50}};
+    const std::vector<Point> trajet = {
+        {-1, 3, 0, 0, 0},    {1, 3, 0, 0, 5},    {0, 3, 0, 0, -2},   {0, 3, 40, 0, -2},   {0, 3, 40, 20, -2},
+        {13, 3, 30, 30, -2}, {0, 3, 0, 30, -2},  {0, 3, 0, 0, -2},   {1, 3, 0, 0, 50},    {1, 3, 20, 10, 50},
+        {1, 3, 20, 10, 2},   {0, 3, 20, 10, -8}, {1, 3, 20, 10, 2},  {1, 3, 40, 10, 2},   {1, 3, 40, 10, 2},
+        {0, 3, 40, 10, -8},  {1, 3, 40, 10, 2},  {1, 3, 40, 10, 50}, {-1, 5, 40, 10, 50}, {0, 5, 40, 10, 50}};
     for (int d = 1; d <= 5; ++d) {
         SCOPED_TRACE("layout " + std::to_string(d));
         VideTableEnregistrements(k);
@@ -99,7 +112,7 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
         ASSERT_TRUE(r.ouvert);
         EXPECT_EQ(r.erreurs, 0) << Lignes(r.rapport);
         EXPECT_EQ(Lit(listing), apt);
-        EXPECT_NEAR(r.temps, 23.038194f, 1e-3f);
+        EXPECT_NEAR(r.temps, 35.986194f, 1e-3f);
         std::vector<Point> obtenu;
         int pasArc = 0;
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
@@ -123,6 +136,8 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
         const ResultatCl s = ExecuteClComplet(k, cl, d, "", true);
         EXPECT_EQ(s.iso, iso) << Lignes(s.iso);
         EXPECT_NEAR(s.temps, r.temps, 1e-4f);
+        // The installation's sample of the layout is this program.
+        EXPECT_EQ(Lit(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/cl/essai-" + std::to_string(d) + ".cl"), Lit(cl));
     }
 }
 

@@ -276,3 +276,38 @@ TEST_F(TapesTraduites, SplineCollecteeExecuteeParG1)
     EXPECT_GT(Dec(k).tempsUsinage, avant);
     EXPECT_TRUE(s.noeuds.empty());
 }
+
+TEST_F(TapesTraduites, PerçageMahoParPasDegressifs)
+{
+    Configure("", "maho.cfg");
+    // G83: R 2 above the point (Y), 10 deep (Z), pecks of 4 (K) shrinking by 1 (I) down to
+    // the last one; each peck retracts to R.
+    Decode("%\nN1 G17 G90 G0 X0 Y0 Z10\nN2 G83 Y2 Z-10 K4 I1\nN3 G79 X10 Y10 Z0\nN4 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    // Pecks to -4, -7 (step 3), -9 (step 2), then the depth (the step would be 1 and reach
+    // -10 exactly).
+    Verifie(Trajet(false), {{0, 0, 10},
+                            {10, 10, 10},
+                            {10, 10, 2},
+                            {10, 10, -4},
+                            {10, 10, 2},
+                            {10, 10, -7},
+                            {10, 10, 2},
+                            {10, 10, -9},
+                            {10, 10, 2},
+                            {10, 10, -10},
+                            {10, 10, 2}});
+}
+
+TEST_F(TapesTraduites, BouclesWhileFanuc)
+{
+    Configure();
+    // Three turns of the outer loop, each running the inner one twice; a loop whose test is
+    // false at once is passed over.
+    Decode("%\nO60\nN1 #1=0\nN2 WHILE [#1 LT 3] DO1\nN3 #2=0\nN4 WHILE [#2 LT 2] DO2\nN5 G1 X#1 Y#2 F100\n"
+           "N6 #2=#2+1\nN7 END2\nN8 #1=#1+1\nN9 END1\nN10 WHILE [#1 LT 0] DO1\nN11 G1 Z-1\nN12 END1\n"
+           "N13 G0 Z50\nN14 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    Verifie(Trajet(false), {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1, 50}});
+    EXPECT_TRUE(Dec(k).lec.boucles.empty());
+}

@@ -27,8 +27,12 @@
 #include "legacy/kernel/Tournage.h"
 #include "legacy/kernel/VueRaster.h"
 #include "legacy/kernel/tests/NoyauEssai.h"
+#include "engines/zbuffer/tiles/ZBTuile.h"
 
 namespace {
+
+// Every closed-form cut of this program checks the ceilings of each tile it trusts.
+[[maybe_unused]] const bool controle = (ZBControlePlafonds = true);
 
 std::string CheminImage(const essai::Dossier& d, const char* nom)
 {

@@ -5,26 +5,44 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "core/colours/ImagesFichier.h"
+#include "core/colours/NCBitmap.h"
+#include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/ui/CProgressCtrl.h"
 #include "platform/win32/WinFile.h"
+#include "scene/gl/EcritImage.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "ui/app/tests/Simulateur.h"
+#include "ui/gl/CGLWnd.h"
+#include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/reports/CXmlWizardDocument.h"
 #include "ui/reports/CXmlWizardExport.h"
+#include "ui/reports/CXmlWizardImport.h"
 #include "ui/reports/CXmlWizardMasque.h"
+#include "ui/reports/CXmlWizardScreenshot.h"
+#include "ui/reports/CXmlWizardTool.h"
+#include "ui/reports/NCImagesRapport.h"
 #include "ui/reports/tests/RenduChromium.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
@@ -43,6 +61,79 @@ std::vector<std::string> Textes(CWnd* fenetre)
         r.push_back(t.c_str());
     }
     return r;
+}
+
+// The rows of a list-view control, in order.
+std::vector<std::string> Lignes(CListCtrl& liste)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < liste.GetItemCount(); ++i) r.push_back(liste.GetItemText(i, 0).c_str());
+    return r;
+}
+
+// A row chosen with the mouse.
+void CliqueLigne(CListCtrl& liste, int ligne)
+{
+    auto* vue = qobject_cast<QTreeWidget*>(liste.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    CRect r;
+    ASSERT_TRUE(liste.GetItemRect(ligne, &r, LVIR_BOUNDS));
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.left + 5, r.CenterPoint().y));
+}
+
+// A JPEG file as the engine's reader decodes it, its rows bottom up.
+QImage LitJpeg(const CString& chemin)
+{
+    NCBitmap b;
+    if (!LitImageFichier(chemin, b)) return {};
+    QImage image(b.GetLargeur(), b.GetHauteur(), QImage::Format_RGB32);
+    for (int y = 0; y < b.GetHauteur(); ++y)
+        for (int x = 0; x < b.GetLargeur(); ++x)
+            image.setPixel(x, b.GetHauteur() - 1 - y, QRgb(0xFF000000u | b.GetPixel(x, y)));
+    return image;
+}
+
+int Ecart(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Where the picture lies, unscaled, in the screenshot and how far its pixels are from it on
+// average (per channel); the picture's drawn pixels (those not white) are looked for first.
+struct Trouvee {
+    QPoint ou{-1, -1};
+    double ecart = 1e9;
+};
+
+Trouvee Cherche(const QImage& ecran, const QImage& image)
+{
+    std::vector<QPoint> tous, dessin;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Ecart(image.pixel(x, y), qRgb(255, 255, 255)) > 120) tous.emplace_back(x, y);
+    const size_t pas = std::max<size_t>(1, tous.size() / 300);
+    for (size_t i = 0; i < tous.size(); i += pas) dessin.push_back(tous[i]);
+    Trouvee t;
+    if (dessin.empty() || ecran.width() < image.width() || ecran.height() < image.height()) return t;
+    long meilleur = std::numeric_limits<long>::max();
+    for (int y = 0; y + image.height() <= ecran.height(); ++y)
+        for (int x = 0; x + image.width() <= ecran.width(); ++x) {
+            long somme = 0;
+            for (const QPoint& p : dessin) {
+                somme += Ecart(ecran.pixel(x + p.x(), y + p.y()), image.pixel(p));
+                if (somme >= meilleur) break;
+            }
+            if (somme < meilleur) {
+                meilleur = somme;
+                t.ou = QPoint(x, y);
+            }
+        }
+    long total = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            total += Ecart(ecran.pixel(t.ou.x() + x, t.ou.y() + y), image.pixel(x, y));
+    t.ecart = double(total) / (3.0 * image.width() * image.height());
+    return t;
 }
 
 class WizardXml : public Simulateur {
@@ -118,6 +209,9 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         EXPECT_TRUE(Textes(document->GetDlgItem(CXmlWizardDocument::IDC_DISPONIBLES)).empty());
         EXPECT_TRUE(w.GetDlgItem(CXmlWizardDlg::IDC_SUIVANT)->IsWindowEnabled());
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        // 4: the pictures page, as the pictures page model asks for pictures.
+        ASSERT_EQ(w.GetPage(), 4);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
         // 5: the destination, the summary and Finish.
         ASSERT_EQ(w.GetPage(), 5);
         EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT), GetMessage(2, 131, 0, 8));
@@ -178,7 +272,10 @@ TEST_F(WizardXml, TheDocumentPageMovesTheSelectedModelsAndCancelWritesNothing)
         Clique(d, CXmlWizardDocument::IDC_RETIRE);
         EXPECT_EQ(Textes(choisis), (std::vector<std::string>{"1. Images", "2. Programmes"}));
         EXPECT_EQ(Textes(disponibles), (std::vector<std::string>{"1. Plan", "2. Outils"}));
-        // The choice goes with Next, in the chosen order; Previous from 5 comes back to 3.
+        // The choice goes with Next, in the chosen order, through the pictures page; Previous
+        // walks back the same way.
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 4);
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
         ASSERT_EQ(w.GetPage(), 5);
         auto& noms = const_cast<NCListeTabFixe<CString>&>(w.GetModelesChoisis());
@@ -186,6 +283,8 @@ TEST_F(WizardXml, TheDocumentPageMovesTheSelectedModelsAndCancelWritesNothing)
         EXPECT_EQ(*noms.Element(0), "Images");
         EXPECT_EQ(*noms.Element(1), "Programmes");
         EXPECT_TRUE(w.IsImagesVoulues()) << "the pictures page asks for pictures";
+        Clique(&w, CXmlWizardDlg::IDC_PRECEDENT);
+        EXPECT_EQ(w.GetPage(), 4);
         Clique(&w, CXmlWizardDlg::IDC_PRECEDENT);
         EXPECT_EQ(w.GetPage(), 3);
         EXPECT_EQ(Textes(choisis), (std::vector<std::string>{"1. Images", "2. Programmes"}));
@@ -196,4 +295,259 @@ TEST_F(WizardXml, TheDocumentPageMovesTheSelectedModelsAndCancelWritesNothing)
     });
     EXPECT_FALSE(std::filesystem::exists(
         CheminHote(UtilisateurCourant->GetCheminComplet(12, "xml_tmp") + "\\fraiseuse3").c_str()));
+}
+
+TEST_F(WizardXml, PicturesCapturedOnThePicturesPageShowInTheReport)
+{
+    const std::string chromium = Chromium();
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
+    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    std::filesystem::create_directories(CheminHote(destination).c_str());
+    CXmlWizardExport::OuvrePage = [](const CString&) {};
+    const CString brut = UtilisateurCourant->GetRepertoire(5) + "bloc60x40_rgh.jpg";
+    const CString bride = UtilisateurCourant->GetRepertoire(4) + "etau_100_clp.jpg";
+    const CString machine = UtilisateurCourant->GetRepertoire(7) + "fraiseuse3_mac.jpg";
+    ASSERT_NE(PreferencesCourantes, nullptr);
+    const bool degrade = PreferencesCourantes->m_bCouleurFondDegrade;
+
+    Ouvre([&](CXmlWizardDlg& w) {
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        CXmlWizardDocument* document = w.GetPageDocument();
+        static_cast<CListBox*>(document->GetDlgItem(CXmlWizardDocument::IDC_DISPONIBLES))->SetSel(3);
+        Clique(document, CXmlWizardDocument::IDC_AJOUTE);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        // 4: the picture page asks for what the chosen page shows of this plan: no part.
+        ASSERT_EQ(w.GetPage(), 4);
+        CXmlWizardCapture* page = w.GetPageCapture();
+        EXPECT_TRUE(page->IsWindowVisible());
+        EXPECT_TRUE(page->IsMachine() && page->IsBrut() && page->IsBride());
+        EXPECT_FALSE(page->IsModele() || page->IsUsinage() || page->IsOutils());
+        EXPECT_FALSE(page->GetDlgItem(CXmlWizardCapture::IDC_MODELE)->IsWindowEnabled());
+        EXPECT_TRUE(w.GetImages().m_bEfface) << "the page sets the erase flag with its box";
+        Clique(page, CXmlWizardCapture::IDC_EFFACER);
+        EXPECT_FALSE(w.GetImages().m_bEfface);
+
+        if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
+            w.GetWidget()->grab().save(QString(vers) + "/assistant-images.png");
+        Clique(page, CXmlWizardCapture::IDC_CAPTURE);
+        CXmlWizardScreenshot* s = w.GetScreenshot();
+        ASSERT_TRUE(s->IsWindowVisible());
+        EXPECT_FALSE(w.IsWindowEnabled());
+        EXPECT_TRUE(s->IsWindowEnabled());
+        EXPECT_EQ(Lignes(s->GetCategories()),
+                  (std::vector<std::string>{GetMessage(2, 131, 7, 9).c_str(), GetMessage(2, 131, 7, 10).c_str(),
+                                            GetMessage(2, 131, 7, 8).c_str()}));
+        // Capture with nothing chosen says so.
+        const size_t boites = m_boites.GetBoites().size();
+        Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
+        ASSERT_EQ(m_boites.GetBoites().size(), boites + 1);
+        EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 131, 7, 14));
+        // The stock row lists the plan's stock, whose picture is named after it.
+        ASSERT_NO_FATAL_FAILURE(CliqueLigne(s->GetCategories(), 0));
+        EXPECT_EQ(Lignes(s->GetElements()), std::vector<std::string>{"bloc60x40.rgh"});
+        EXPECT_EQ(s->GetNomEnAttente(), brut);
+        ASSERT_NE(s->GetApercu(), nullptr);
+        EXPECT_TRUE(s->GetApercu()->IsWindowVisible());
+        // Each capture writes its picture and goes on to the next element, then the next kind.
+        Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
+        EXPECT_EQ(s->GetCopie().GetImageBrut(0), brut);
+        EXPECT_EQ(s->GetNomEnAttente(), bride);
+        EXPECT_EQ(Texte(s, CXmlWizardScreenshot::IDC_TERMINER), GetMessage(2, 131, 7, 2));
+        Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
+        EXPECT_EQ(s->GetNomEnAttente(), machine);
+        if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
+            s->GetWidget()->grab().save(QString(vers) + "/assistant-captures.png");
+        Clique(s, CXmlWizardScreenshot::IDC_CAPTURER);
+        EXPECT_EQ(s->GetCopie().GetImageMachine(), machine);
+        EXPECT_EQ(Texte(s, CXmlWizardScreenshot::IDC_TERMINER), GetMessage(2, 131, 7, 17));
+        EXPECT_EQ(s->GetCategories().GetNextItem(-1, LVNI_SELECTED), 2) << "the last capture keeps the selection";
+        for (const CString& f : {brut, bride, machine})
+            EXPECT_TRUE(std::filesystem::exists(CheminHote(f).c_str())) << f.c_str();
+        EXPECT_FALSE(w.GetImages().IsImageMachine()) << "the wizard's store changes only with Finish";
+        // Viewing mode shows the recorded picture.
+        Clique(s, CXmlWizardScreenshot::IDC_MODE_VISUALISATION);
+        EXPECT_FALSE(s->GetApercu()->IsWindowVisible());
+        EXPECT_EQ(Texte(s, CXmlWizardScreenshot::IDC_FICHIER), machine);
+        EXPECT_TRUE(s->ChargeApercu());
+        Clique(s, CXmlWizardScreenshot::IDC_TERMINER);
+        EXPECT_FALSE(s->IsWindowVisible());
+        EXPECT_TRUE(w.IsWindowEnabled());
+        EXPECT_EQ(w.GetImages().GetImageBride(0), bride);
+        EXPECT_EQ(w.GetImages().CompteImagesCapturees(), 3);
+
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 5);
+        const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
+        EXPECT_GE(resume.Find(GetMessage(2, 131, 4, 11) + " 3 / 3"), 0) << resume.c_str();
+        // Previous goes back to the pictures page, which keeps what was captured and checks
+        // its erase box again.
+        Clique(&w, CXmlWizardDlg::IDC_PRECEDENT);
+        EXPECT_EQ(w.GetPage(), 4);
+        EXPECT_EQ(w.GetImages().CompteImagesCapturees(), 3);
+        EXPECT_TRUE(w.GetImages().m_bEfface);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 5);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+    });
+    ASSERT_FALSE(m_boites.GetBoites().empty());
+    EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    EXPECT_EQ(PreferencesCourantes->m_bCouleurFondDegrade, degrade) << "the user's background is put back";
+    const CString dossier = destination + "\\fraiseuse3\\";
+    const std::string copie = CheminHote(dossier + "bloc60x40_rgh.jpg").c_str();
+    ASSERT_TRUE(std::filesystem::exists(copie));
+    for (const CString& f : {brut, bride, machine})
+        EXPECT_FALSE(std::filesystem::exists(CheminHote(f).c_str())) << "copied, then erased: " << f.c_str();
+
+    if (chromium.empty()) GTEST_SKIP() << "chromium is not installed (scripts/install-packages installs it)";
+    const std::string lancement = CheminHote(dossier + "NCLaunch.htm").c_str();
+    const std::string dom = Rendu(lancement, m_dossier.Racine(), chromium, 0);
+    const QImage image = LitJpeg(CheminWindows(copie.c_str()).c_str());
+    ASSERT_FALSE(image.isNull());
+    // Chromium decoded the stock's picture at its size ...
+    const std::regex stock("<img class=\"brut\" src=\"bloc60x40_rgh.jpg\" data-largeur=\"([0-9]+)\"");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(dom, m, stock)) << dom;
+    EXPECT_EQ(m[1], std::to_string(image.width()));
+    // ... and draws its pixels on the page.
+    const std::string png = m_dossier.Racine() + "/page.png";
+    ASSERT_TRUE(Ecran(lancement, m_dossier.Racine(), chromium, 0, png, "1100,1800"));
+    const QImage ecran = QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32);
+    const Trouvee t = Cherche(ecran, image);
+    EXPECT_GE(t.ou.x(), 0);
+    EXPECT_LT(t.ecart, 6.0) << "the stock's picture is on the page at " << t.ou.x() << ", " << t.ou.y();
+    if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
+        std::filesystem::copy_file(png, std::filesystem::path(vers) / "rapport-captures.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(WizardXml, ImportedPicturesAndToolPicturesGoIntoTheReport)
+{
+    // A gallery page of two imported pictures and the tools' pictures, beside the installed ones.
+    const std::string modeles = m_dossier.Hote("data/users/demo/XML/Standard/");
+    {
+        std::ofstream m(modeles + "Mod5.xsl");
+        m << "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+             "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
+             "<!--PAGE : Galerie -->\n<xsl:template match=\"/\">\n"
+             "<p><xsl:value-of select=\"AUCTIONBLOCK/ITEM/NCImportImage03__0__0\"/></p>\n"
+             "<p><xsl:value-of select=\"AUCTIONBLOCK/ITEM/NCImportImage05__0__0\"/></p>\n"
+             "<p><xsl:value-of select=\"AUCTIONBLOCK/ITEM/NCOutilImage__0__0\"/></p>\n"
+             "</xsl:template>\n</xsl:stylesheet>\n";
+        std::ofstream(modeles + "Pag5.xml") << "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<AUCTIONBLOCK>\n"
+                                               "  <ITEM>\n  </ITEM>\n</AUCTIONBLOCK>\n";
+    }
+    // Two pictures of the user's own.
+    std::vector<BYTE> pixels(3 * 40 * 30, 200);
+    const std::string rouge = m_dossier.Hote("rouge.jpg"), bleu = m_dossier.Hote("bleu.jpg");
+    ASSERT_EQ(EcritJpeg(pixels.data(), CheminWindows(rouge.c_str()).c_str(), 40, 30, 120, false), 1);
+    ASSERT_EQ(EcritJpeg(pixels.data(), CheminWindows(bleu.c_str()).c_str(), 40, 30, 120, false), 1);
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
+    const Figures figures = FiguresDuRun(*m_document->GetGamme());
+    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    std::filesystem::create_directories(CheminHote(destination).c_str());
+    CXmlWizardExport::OuvrePage = [](const CString&) {};
+    const CString outils = UtilisateurCourant->GetRepertoire(9);
+
+    Ouvre([&](CXmlWizardDlg& w) {
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        CXmlWizardDocument* document = w.GetPageDocument();
+        auto* disponibles = static_cast<CListBox*>(document->GetDlgItem(CXmlWizardDocument::IDC_DISPONIBLES));
+        ASSERT_EQ(disponibles->GetCount(), 5);
+        disponibles->SetSel(4);
+        Clique(document, CXmlWizardDocument::IDC_AJOUTE);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 4);
+        CXmlWizardCapture* page = w.GetPageCapture();
+        EXPECT_TRUE(page->IsOutils());
+        EXPECT_FALSE(page->GetDlgItem(CXmlWizardCapture::IDC_CAPTURE)->IsWindowEnabled()) << "nothing to capture";
+        ASSERT_TRUE(page->GetDlgItem(CXmlWizardCapture::IDC_IMPORT)->IsWindowEnabled());
+
+        // The import dialog lists the two slots the page uses.
+        CXmlWizardImport* import = w.GetImport();
+        const auto ouvre = [&] {
+            Clique(page, CXmlWizardCapture::IDC_IMPORT);
+            ASSERT_TRUE(import->IsWindowVisible());
+            EXPECT_FALSE(w.IsWindowEnabled());
+            EXPECT_TRUE(import->IsWindowEnabled());
+        };
+        ASSERT_NO_FATAL_FAILURE(ouvre());
+        CListCtrl& liste = import->GetListe();
+        EXPECT_EQ(Lignes(liste), (std::vector<std::string>{"NCImportImage03", "NCImportImage05"}));
+        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_TERMINER), GetMessage(2, 131, 8, 9));
+        // A missing file is refused and the slot keeps nothing; the next row is chosen.
+        ASSERT_NO_FATAL_FAILURE(CliqueLigne(liste, 0));
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(m_dossier.Hote("absent.jpg").c_str()));
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(3, 11, 26, 3));
+        EXPECT_FALSE(import->GetCopie().IsImportAffecte(2));
+        EXPECT_EQ(liste.GetNextItem(-1, LVNI_SELECTED), 1);
+        // A file chosen by browsing, then one typed; the selection stays on the last row.
+        ASSERT_NO_FATAL_FAILURE(CliqueLigne(liste, 0));
+        m_boites.AjouteFichier(CheminWindows(rouge.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_PARCOURIR);
+        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_FICHIER), CheminWindows(rouge.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(bleu.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        EXPECT_EQ(liste.GetNextItem(-1, LVNI_SELECTED), 1);
+        EXPECT_EQ(import->GetCopie().GetNomImport(2), "rouge.jpg");
+        EXPECT_EQ(import->GetCopie().GetNomImport(4), "bleu.jpg");
+        EXPECT_EQ(Texte(import, CXmlWizardImport::IDC_TERMINER), GetMessage(2, 131, 8, 2));
+        if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
+            import->GetWidget()->grab().save(QString(vers) + "/assistant-import.png");
+        // Cancel keeps the wizard's pictures as they were; Finish takes them.
+        Clique(import, CXmlWizardImport::IDC_ANNULER);
+        EXPECT_FALSE(import->IsWindowVisible());
+        EXPECT_TRUE(w.IsWindowEnabled());
+        EXPECT_EQ(w.GetImages().CompteImportsAffectes(), 0);
+        ASSERT_NO_FATAL_FAILURE(ouvre());
+        EXPECT_EQ(import->GetCopie().CompteImportsAffectes(), 0);
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(rouge.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        import->SetDlgItemText(CXmlWizardImport::IDC_FICHIER, CheminWindows(bleu.c_str()).c_str());
+        Clique(import, CXmlWizardImport::IDC_AFFECTER);
+        Clique(import, CXmlWizardImport::IDC_TERMINER);
+        EXPECT_EQ(w.GetImages().CompteImportsAffectes(), 2);
+
+        // Next draws every tool of the plan's library and marks the ones the run used.
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 5);
+        EXPECT_FALSE(w.GetTool()->IsWindowVisible());
+        EXPECT_TRUE(w.IsWindowEnabled());
+        const auto& images = w.GetImages();
+        // The sample's library holds three tools.
+        ASSERT_EQ(images.m_outils.GetNombre(), 3u);
+        EXPECT_EQ(w.GetTool()->GetProgression().GetPos(), 3);
+        int inclus = 0;
+        for (UINT i = 0; i < 3; ++i) {
+            const NCVariableGraphique& v = *const_cast<NCImagesRapport&>(images).m_outils.Element(i);
+            CString attendu;
+            attendu.Format("fraisage_tool_%u.jpg", i);
+            EXPECT_EQ(v.chemin, outils + attendu);
+            EXPECT_EQ(v.nom, attendu);
+            const QImage image = LitJpeg(v.chemin);
+            EXPECT_GT(image.width(), 50) << v.chemin.c_str();
+            inclus += v.inclus ? 1 : 0;
+        }
+        ASSERT_LT(figures.outils.size(), 3u) << "a tool of the library the run did not use";
+        EXPECT_EQ(inclus, int(figures.outils.size())) << "the tools the run used";
+        const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
+        EXPECT_GE(resume.Find(GetMessage(2, 131, 4, 12) + " 2 / 2"), 0) << resume.c_str();
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+    });
+    EXPECT_EQ(m_boites.GetBoites().back().texte, GetMessage(2, 30, 0, 3));
+    const CString dossier = destination + "\\fraiseuse3\\";
+    for (const char* f : {"rouge.jpg", "bleu.jpg", "fraisage_tool_0.jpg", "fraisage_tool_2.jpg"})
+        EXPECT_TRUE(std::filesystem::exists(CheminHote(dossier + f).c_str())) << f;
+    EXPECT_TRUE(std::filesystem::exists(rouge)) << "imported pictures are never erased";
+    if (const char* vers = std::getenv("ORVANIX_IMAGES_RAPPORT"))
+        std::filesystem::copy_file(CheminHote(dossier + "fraisage_tool_0.jpg").c_str(),
+                                   std::filesystem::path(vers) / "rapport-outil.jpg",
+                                   std::filesystem::copy_options::overwrite_existing);
 }

@@ -61,21 +61,34 @@ inline std::vector<std::string> Cellules(const std::string& dom, const std::stri
     return r;
 }
 
+// The options of a headless Chromium run with its profile in the working folder.
+inline std::vector<std::string> OptionsChromium(const std::string& chromium, const std::string& travail,
+                                                const std::string& taille = "1100,720")
+{
+    return {chromium,
+            "--headless",
+            "--no-sandbox",
+            "--disable-gpu",
+            "--hide-scrollbars",
+            "--allow-file-access-from-files",
+            "--user-data-dir=" + travail + "/profil",
+            "--virtual-time-budget=3000",
+            "--window-size=" + taille};
+}
+
+inline std::string UrlPage(const std::string& lancement, int p)
+{
+    return "file://" + lancement + "#page" + std::to_string(p);
+}
+
 // Page p of the report as Chromium lays it out from the launch page (a host path), with its
 // profile and output in the working folder; a screenshot of it into the folder
 // ORVANIX_IMAGES_RAPPORT names, when it is set.
 inline std::string Rendu(const std::string& lancement, const std::string& travail, const std::string& chromium, int p,
                          const char* image = nullptr)
 {
-    const std::string url = "file://" + lancement + "#page" + std::to_string(p);
-    const std::vector<std::string> options{chromium,
-                                           "--headless",
-                                           "--no-sandbox",
-                                           "--disable-gpu",
-                                           "--allow-file-access-from-files",
-                                           "--user-data-dir=" + travail + "/profil",
-                                           "--virtual-time-budget=3000",
-                                           "--window-size=1100,720"};
+    const std::string url = UrlPage(lancement, p);
+    const std::vector<std::string> options = OptionsChromium(chromium, travail);
     const std::string sortie = travail + "/dom.html";
     std::vector<std::string> dom = options;
     dom.insert(dom.end(), {"--dump-dom", url});
@@ -88,6 +101,16 @@ inline std::string Rendu(const std::string& lancement, const std::string& travai
     }
     std::ifstream f(sortie, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Page p of the report as Chromium draws it, written as a PNG file at that path; true when
+// written.
+inline bool Ecran(const std::string& lancement, const std::string& travail, const std::string& chromium, int p,
+                  const std::string& png, const std::string& taille)
+{
+    std::vector<std::string> capture = OptionsChromium(chromium, travail, taille);
+    capture.insert(capture.end(), {"--screenshot=" + png, UrlPage(lancement, p)});
+    return Execute(capture, travail + "/capture.txt") == 0 && std::filesystem::exists(png);
 }
 
 // What a report of the plan must show of its run: the tools used, each program's time as the

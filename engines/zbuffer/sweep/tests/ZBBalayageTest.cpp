@@ -17,6 +17,9 @@ using namespace zbtest;
 
 namespace {
 
+// Every cut of these tests checks the ceilings of each tile it trusts.
+[[maybe_unused]] const bool controle = (ZBControlePlafonds = true);
+
 constexpr double PI = 3.14159265358979323846;
 
 using Chemin = std::vector<std::vector<float>>;
@@ -400,6 +403,51 @@ TEST(Balayage, TheClosedFormCutReachesTheSweptDepthsAndShades)
             }
         EXPECT_GT(rayons, 1000) << c.nom;
         EXPECT_LE(ombres, rayons / 50) << c.nom;
+    }
+}
+
+// The closed-form cut passes most rays on their cells' ceilings: material put back on a cut
+// surface, whichever way, is cut again by the same move.
+TEST(Balayage, MaterialPutBackAfterACutIsCutAgain)
+{
+    struct Cas {
+        const char* nom;
+        void (*insere)(ZBGrilleTuiles*, int, int, const ZBEntree&, ZBCompteRendu&);
+    } cas[] = {{"sorted insertion", ZBInsereEntree}, {"unique insertion", ZBInsereEntreeUnique}};
+    const float a[3] = {4.31f, 10.23f, 7.3f}, b[3] = {15.71f, 9.43f, 7.3f};
+    for (const Cas& c : cas) {
+        RunNoyau noyau;
+        ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
+        Fraise f(noyau.k, 3.0f, 3.0f, 15.0f, 0.01f);
+        const std::vector<float> avant = Epaisseurs(g);
+        Deplace(noyau.k, f, g, a, b);
+        ASSERT_EQ(f.outil.mouvement.actif, 1) << c.nom;
+        const std::vector<float> apres = Epaisseurs(g);
+        // A slab 1 to 2 mm above the stock on every cut ray, under the cutter's top.
+        const float dessus[3] = {0, 0, 11.0f};
+        float q[3];
+        ZBVersGrille(&g->vue, dessus, q);
+        ZBCompteRendu cr;
+        int remis = 0;
+        for (int j = 0; j < g->ny; ++j)
+            for (int i = 0; i < g->nx; ++i)
+                if (apres[size_t(j * g->nx + i)] < avant[size_t(j * g->nx + i)] - 1e-4f) {
+                    for (float z : {q[2] + 1.0f, q[2]}) {
+                        ZBEntree e{};
+                        e.profondeur = z;
+                        c.insere(g, i, j, e, cr);
+                    }
+                    ++remis;
+                }
+        ZBResumeGrille(g);
+        ASSERT_GT(remis, 1000) << c.nom;
+        for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) EXPECT_TRUE(ZBPlafondsCoherents(&g->tuiles[t])) << c.nom;
+        Deplace(noyau.k, f, g, a, b);
+        const std::vector<float> encore = Epaisseurs(g);
+        int ecarts = 0;
+        for (size_t r = 0; r < apres.size(); ++r)
+            if (std::fabs(encore[r] - apres[r]) > 1e-4f) ++ecarts;
+        EXPECT_EQ(ecarts, 0) << c.nom;
     }
 }
 

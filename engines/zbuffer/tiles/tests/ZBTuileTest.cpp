@@ -199,6 +199,51 @@ TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
     EXPECT_EQ(t->entrees[t->entrees[second].suivant].identifiant, 77u);
 }
 
+// The ceilings: made unknown, raised by what adds material, and kept above the first face by a
+// subtraction whose faces merge within the tolerance (a thin tool interval just above the
+// stock's top leaves its lower face as the new, higher, first face).
+TEST(ZBTuile, EveryCeilingStaysAtOrAboveItsCellsFirstFace)
+{
+    ZBCompteRendu cr;
+    RunNoyau noyau;
+    const int c = 6 * 18 + 4;
+    struct Cas {
+        const char* nom;
+        std::vector<float> outil;
+        std::vector<float> attendu;
+    } cas[] = {
+        {"cuts the top", {12.0f, 6.0f}, {6.0f, 2.0f}},
+        {"inside splits", {7.0f, 4.0f}, {10.0f, 7.0f, 4.0f, 2.0f}},
+        {"thin, just above the top", {10.008f, 10.004f}, {10.004f, 2.0f}},
+    };
+    for (const Cas& k : cas) {
+        Tuile1 brut, outil;
+        brut.Cellule(4, 6, {10.0f, 2.0f});
+        brut.Resume();
+        ZBTuile* t = brut.T();
+        ASSERT_NE(t->plafonds, nullptr);
+        EXPECT_EQ(t->plafonds[c], ZB_PLAFOND_INCONNU) << k.nom;
+        t->plafonds[c] = 10.0f; // as tight as the closed-form cut leaves it
+        outil.Cellule(4, 6, k.outil, 77);
+        outil.Resume();
+        ZBSoustraitCellule(t, t->tetes[c], outil.T()->entrees, outil.T()->tetes[c], 0.01f, cr);
+        EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), k.attendu) << k.nom;
+        EXPECT_TRUE(ZBPlafondsCoherents(t)) << k.nom;
+        // Material added above the first face raises the ceiling with it.
+        brut.Cellule(4, 6, {14.0f, 13.0f});
+        EXPECT_GE(t->plafonds[c], 14.0f) << k.nom;
+        EXPECT_TRUE(ZBPlafondsCoherents(t)) << k.nom;
+        // An emptied tile knows none of its ceilings.
+        ZBVideTuile(t);
+        EXPECT_EQ(t->plafonds[c], ZB_PLAFOND_INCONNU) << k.nom;
+    }
+    // The check finds a ceiling below its first face.
+    Tuile1 brut;
+    brut.Cellule(4, 6, {10.0f, 2.0f});
+    brut.T()->plafonds[c] = 9.0f;
+    EXPECT_FALSE(ZBPlafondsCoherents(brut.T()));
+}
+
 // A top face that goes deeper in place keeps the row and tile ranges on the material left.
 TEST(ZBTuile, SummariesFollowATopFaceCutDeeper)
 {
