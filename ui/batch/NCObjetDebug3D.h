@@ -1,7 +1,6 @@
 #pragma once
 // The face of the collision construction test shown in the scenes: its outline in red with a
 // red sphere of ten pixels at each corner, and its normal as a green segment of 10 units.
-#include "core/geometry/NCVecteur3D.h"
 #include "geometry/mesh/NCFacetteCollision.h"
 #include "scene/objects/NCObjetGraphique.h"
 
@@ -16,10 +15,6 @@ public:
     NCFacetteCollision& GetFacette() { return m_facette; }
 
     NCFacetteCollision m_facette;
-    // A segment and a crossing point (not drawn).
-    NCVecteur3D m_debut;
-    NCVecteur3D m_fin;
-    NCVecteur3D m_croisement;
 };
 
 // Places the object in the current plan's state as a placed object (kind 16) that owns it,

@@ -37,16 +37,33 @@ unsigned int NCCollisionConstruct2::PremierCoin(unsigned int i) const
     return s;
 }
 
+std::vector<unsigned int> NCCollisionConstruct2::PremiersCoins() const
+{
+    auto& comptes = const_cast<NCListeTabFixe<unsigned char>&>(m_nbSommetsFaces);
+    const unsigned int n = GetNbFaces();
+    std::vector<unsigned int> premiers(n + 1, 0);
+    for (unsigned int i = 0; i < n; ++i) premiers[i + 1] = premiers[i] + *comptes.Element(i);
+    return premiers;
+}
+
 bool NCCollisionConstruct2::CalculeVoisins()
 {
     const unsigned int n = GetNbFaces();
-    // The first corner of each face, once.
-    std::vector<unsigned int> premiers(n + 1, 0);
-    for (unsigned int i = 0; i < n; ++i) premiers[i + 1] = premiers[i] + *m_nbSommetsFaces.Element(i);
+    const std::vector<unsigned int> premiers = PremiersCoins();
     const auto sommet = [&](unsigned int face, unsigned int coin) {
         const unsigned int c = *m_nbSommetsFaces.Element(face);
         return *m_indicesSommets.Element(premiers[face] + coin % c);
     };
+    // The faces along each edge, either way round, in face order.
+    std::vector<std::pair<std::pair<unsigned int, unsigned int>, unsigned int>> aretes;
+    for (unsigned int k = 0; k < n; ++k) {
+        const unsigned int ck = *m_nbSommetsFaces.Element(k);
+        for (unsigned int e = 0; e < ck; ++e) {
+            const unsigned int c = sommet(k, e), d = sommet(k, e + 1);
+            aretes.push_back({{std::min(c, d), std::max(c, d)}, k});
+        }
+    }
+    std::sort(aretes.begin(), aretes.end());
     m_voisins.Vide();
     bool ferme = true;
     for (unsigned int i = 0; i < n; ++i) {
@@ -55,17 +72,14 @@ bool NCCollisionConstruct2::CalculeVoisins()
         const unsigned int ci = *m_nbSommetsFaces.Element(i);
         for (unsigned int j = 0; j < ci && j < 4; ++j) {
             const unsigned int a = sommet(i, j), b = sommet(i, j + 1);
-            for (unsigned int k = 0; k < n && v.faces[j] == n; ++k) {
-                if (k == i) continue;
-                const unsigned int ck = *m_nbSommetsFaces.Element(k);
-                for (unsigned int e = 0; e < ck; ++e) {
-                    const unsigned int c = sommet(k, e), d = sommet(k, e + 1);
-                    if ((c == a && d == b) || (c == b && d == a)) {
-                        v.faces[j] = k;
-                        break;
-                    }
+            const std::pair<unsigned int, unsigned int> cle{std::min(a, b), std::max(a, b)};
+            // The first face other than this one along the edge.
+            for (auto it = std::lower_bound(aretes.begin(), aretes.end(), std::make_pair(cle, 0u));
+                 it != aretes.end() && it->first == cle; ++it)
+                if (it->second != i) {
+                    v.faces[j] = it->second;
+                    break;
                 }
-            }
             if (v.faces[j] == n) ferme = false;
         }
     }
@@ -84,12 +98,13 @@ int NCCollisionConstruct2::CoinOppose(unsigned int k, unsigned int i)
 bool NCCollisionConstruct2::Corrige()
 {
     const unsigned int n = GetNbFaces();
+    const std::vector<unsigned int> premiers = PremiersCoins();
     bool deplace = false;
     const auto position = [&](unsigned int coin) -> NCVecteur3D& {
         return *m_points.Element(*m_indicesSommets.Element(coin));
     };
     for (unsigned int i = 0; i < n; ++i) {
-        const unsigned int s = PremierCoin(i);
+        const unsigned int s = premiers[i];
         for (unsigned int f = 1; f <= 3; ++f) {
             const NCVecteur3D a = position(s + (f - 1));
             NCVecteur3D& b = position(s + (f % 3));
@@ -97,7 +112,7 @@ bool NCCollisionConstruct2::Corrige()
             const unsigned int k = m_voisins.Element(i)->faces[f % 3];
             if (k >= n) continue;
             // The apex of the neighbour: its corner opposite the shared edge.
-            const unsigned int t = PremierCoin(k);
+            const unsigned int t = premiers[k];
             const int sommet = CoinOppose(k, i);
             if (sommet < 0) continue;
             const NCVecteur3D d = position(t + unsigned(sommet));
@@ -254,6 +269,7 @@ void NCCollisionConstruct2::Regroupe(float tolerance, NCObjetCol& destination, b
     }
     int couleur = 0;
     const unsigned int n = GetNbFaces();
+    const std::vector<unsigned int> premiers = PremiersCoins();
     for (unsigned int i = 0; i < n; ++i) {
         if (*m_etats.Element(i) != 0) continue;
         NCFacetteCollision facette;
@@ -266,7 +282,7 @@ void NCCollisionConstruct2::Regroupe(float tolerance, NCObjetCol& destination, b
             if (*m_etats.Element(k) != 0) continue;
             bool dedans = true;
             if (plan) {
-                const unsigned int s = PremierCoin(k), c = *m_nbSommetsFaces.Element(k);
+                const unsigned int s = premiers[k], c = *m_nbSommetsFaces.Element(k);
                 for (unsigned int v = 0; v < c && dedans; ++v)
                     dedans = std::fabs(normale.ProduitScalaire(Coin(*this, s + v) - p0)) <= tolerance;
             } else {
@@ -313,9 +329,10 @@ int NCCollisionConstruct2::EtendRegion(unsigned int graine)
 void NCCollisionConstruct2::CopieRegion(NCCollisionConstruct& destination)
 {
     const unsigned int n = GetNbFaces();
+    const std::vector<unsigned int> premiers = PremiersCoins();
     for (unsigned int i = 0; i < n; ++i) {
         if (*m_etats.Element(i) != 4) continue;
-        const unsigned int s = PremierCoin(i), c = *m_nbSommetsFaces.Element(i);
+        const unsigned int s = premiers[i], c = *m_nbSommetsFaces.Element(i);
         *destination.m_nbSommetsFaces.AjouteElement() = static_cast<unsigned char>(c);
         for (unsigned int v = 0; v < c; ++v) {
             *destination.m_indicesSommets.AjouteElement() = destination.m_points.GetNombre();
@@ -334,15 +351,16 @@ bool NCCollisionConstruct2::TesteConvexite(NCVecteur3D& centre1, NCVecteur3D& no
     nombre = 0;
     bool convexe = true;
     const unsigned int n = GetNbFaces();
+    const std::vector<unsigned int> premiers = PremiersCoins();
     for (unsigned int i = 0; i < n; ++i) {
-        const unsigned int s = PremierCoin(i);
+        const unsigned int s = premiers[i];
         for (unsigned int f = 1; f <= 3; ++f) {
             const NCVecteur3D d = Coin(*this, s + (f - 1)), e = Coin(*this, s + (f % 3)),
                               r = Coin(*this, s + ((f + 1) % 3));
             const unsigned int k = m_voisins.Element(i)->faces[f - 1];
             if (k >= n) continue;
             const NCVecteur3D n1 = NormalePlan(d, e, r);
-            const unsigned int t = PremierCoin(k);
+            const unsigned int t = premiers[k];
             const NCVecteur3D a = Coin(*this, t), b = Coin(*this, t + 1), c = Coin(*this, t + 2);
             const NCVecteur3D n2 = NormalePlan(a, b, c);
             NCVecteur3D w = e - d;
@@ -366,8 +384,7 @@ bool NCTestCollisionConstruct::OrienteFaces(NCObjetCol& objet)
     NCCollisionConstruct2& r = m_construction;
     r.CalculeVoisins();
     const unsigned int n = r.GetNbFaces();
-    std::vector<unsigned int> premiers(n);
-    for (unsigned int i = 0; i < n; ++i) premiers[i] = r.PremierCoin(i);
+    const std::vector<unsigned int> premiers = r.PremiersCoins();
     std::vector<bool> vue(n, false);
     // Reverses face i's corners and its neighbour entries with them.
     const auto retourne = [&](unsigned int i) {
@@ -473,8 +490,9 @@ bool NCTestCollisionConstruct::VerifieConvexite(NCObjetCol& source, NCVecteur3D&
 bool NCCollisionConstruct2::BasculeDiagonale()
 {
     const unsigned int n = GetNbFaces();
+    const std::vector<unsigned int> premiers = PremiersCoins();
     for (unsigned int i = 0; i < n; ++i) {
-        const unsigned int s = PremierCoin(i);
+        const unsigned int s = premiers[i];
         for (unsigned int f = 1; f <= 3; ++f) {
             const unsigned int c0 = s + (f - 1), c1 = s + (f % 3), c2 = s + ((f + 1) % 3);
             const NCVecteur3D a = Coin(*this, c0), b = Coin(*this, c1), c = Coin(*this, c2);
@@ -499,9 +517,6 @@ bool NCCollisionConstruct2::BasculeDiagonale()
             if ((x - a).ProduitScalaire(u) <= 0.01f || (d2 - x).ProduitScalaire(u) <= 0.01f) continue;
             auto* debug = new NCObjetDebug3D;
             debug->m_facette = triangle;
-            debug->m_debut = a;
-            debug->m_fin = d2;
-            debug->m_croisement = x;
             PlaceObjetDebug(debug);
             // The diagonal b-c of the pair becomes a-d1; the neighbour table is left as it was.
             const unsigned int sa = *m_indicesSommets.Element(c0), sb = *m_indicesSommets.Element(c1),

@@ -4,6 +4,7 @@
 // across each edge, folds between adjacent triangles corrected by moving vertices, and the
 // corrected mesh built as the single piece of a result object.
 #include <ostream>
+#include <vector>
 
 #include "geometry/mesh/NCCollisionConstruct.h"
 #include "scene/objects/NCObjetCol.h"
@@ -37,6 +38,8 @@ public:
     unsigned int GetNbFaces() const { return m_nbSommetsFaces.GetNombre(); }
     // The first corner of face i (the corner counts of the faces before it).
     unsigned int PremierCoin(unsigned int i) const;
+    // The first corner of every face, and the corner count after the last: one pass.
+    std::vector<unsigned int> PremiersCoins() const;
 
     // ---- experiments ----
     // Regions of the faces still unvisited: each face in turn seeds the faces within the
@@ -53,7 +56,7 @@ public:
     // The first pair of triangles whose shared diagonal the line from a face's corner to the
     // apex of its neighbour across the corner's first edge crosses (beyond 0.01 on both
     // sides): the diagonal is flipped, the neighbour table left as it was, and the triangle,
-    // the line and the crossing shown in the current plan's scenes. False when none.
+    // shown in the current plan's scenes. False when none.
     bool BasculeDiagonale();
     // The corner of face k opposite the edge it shares with face i; -1 when k does not list i
     // among its first three neighbours.

@@ -1,5 +1,9 @@
 #include "ui/reports/NCExportXml.h"
 
+#include <vector>
+
+#include <memory>
+
 #include "core/containers/NCListeDEvolue.h"
 #include "core/files/UtilitairesTexte.h"
 #include "plan/process/NCGamme.h"
@@ -16,11 +20,8 @@ namespace {
 
 CString M(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
 
-CString AvecSeparateur(CString dossier)
-{
-    if (dossier.IsEmpty() || dossier[dossier.GetLength() - 1] != '\\') dossier += '\\';
-    return dossier;
-}
+// A folder in its stored form with its final backslash; empty stays empty.
+CString Dossier(CString dossier) { return NCFileSystem::NormaliseRepertoire(dossier); }
 
 CString Nom(const CString& dossier, const char* prefixe, int k, const char* extension)
 {
@@ -35,62 +36,66 @@ bool Lisible(const CString& chemin)
     return lignes.Lit(chemin);
 }
 
+typedef std::vector<std::shared_ptr<NCFileXsl>> ModelesChoisis;
+
 // The chosen models kept and renumbered in the order of the chosen names; the others go.
-void ChoisitModeles(const CString& p, const NCListeTabFixe<CString>& choix)
+// Each model is read once; the chosen ones come back read, in their new order (a model
+// whose page name is chosen twice comes twice).
+ModelesChoisis ChoisitModeles(const CString& p, const NCListeTabFixe<CString>& choix)
 {
-    int kept = 0;
+    ModelesChoisis gardes;
     for (int k = 1; Lisible(Nom(p, "Mod", k, ".xsl")); ++k) {
-        NCFileXsl modele;
-        modele.SetNomFichier(Nom(p, "Mod", k, ".xsl"));
-        modele.Charge();
+        auto modele = std::make_shared<NCFileXsl>();
+        modele->SetNomFichier(Nom(p, "Mod", k, ".xsl"));
+        modele->Charge();
         NCFileXml page;
         page.SetNomFichier(Nom(p, "Pag", k, ".xml"));
-        if (modele.IsPageChoisie(choix)) {
-            ++kept;
-            modele.Renomme(Nom(p, "fMod", kept, ".xsl"));
+        if (modele->IsPageChoisie(choix)) {
+            const int kept = int(gardes.size()) + 1;
+            modele->Renomme(Nom(p, "fMod", kept, ".xsl"));
+            modele->SetNomFichier(Nom(p, "fMod", kept, ".xsl"));
             page.Renomme(Nom(p, "fPag", kept, ".xml"));
+            gardes.push_back(modele);
         } else {
-            modele.SupprimeFichier();
+            modele->SupprimeFichier();
             page.SupprimeFichier();
         }
     }
     auto& noms = const_cast<NCListeTabFixe<CString>&>(choix);
-    int t = 0;
-    for (UINT c = 0; c < noms.GetNombre(); ++c) {
-        for (int j = 1; Lisible(Nom(p, "fMod", j, ".xsl")); ++j) {
-            NCFileXsl modele;
-            modele.SetNomFichier(Nom(p, "fMod", j, ".xsl"));
-            modele.Charge();
-            modele.LitNomPage();
-            if (modele.GetNomPage() != *noms.Element(c)) continue;
-            ++t;
-            modele.CopieVers(Nom(p, "tmp_Mod", t, ".xsl"));
+    ModelesChoisis ordre;
+    for (UINT c = 0; c < noms.GetNombre(); ++c)
+        for (size_t j = 0; j < gardes.size(); ++j) {
+            if (gardes[j]->GetNomPage() != *noms.Element(c)) continue;
+            const int t = int(ordre.size()) + 1;
+            gardes[j]->CopieVers(Nom(p, "tmp_Mod", t, ".xsl"));
             NCFileXml page;
-            page.SetNomFichier(Nom(p, "fPag", j, ".xml"));
+            page.SetNomFichier(Nom(p, "fPag", int(j) + 1, ".xml"));
             page.CopieVers(Nom(p, "tmp_Pag", t, ".xml"));
+            ordre.push_back(gardes[j]);
         }
+    for (size_t j = 1; j <= gardes.size(); ++j) {
+        NCFileSystem().SupprimeFichier(Nom(p, "fMod", int(j), ".xsl"));
+        NCFileSystem().SupprimeFichier(Nom(p, "fPag", int(j), ".xml"));
     }
-    for (int j = 1; Lisible(Nom(p, "fMod", j, ".xsl")); ++j) {
-        NCFileSystem().SupprimeFichier(Nom(p, "fMod", j, ".xsl"));
-        NCFileSystem().SupprimeFichier(Nom(p, "fPag", j, ".xml"));
+    for (size_t t = 1; t <= ordre.size(); ++t) {
+        NCFileSystem().RenommeFichier(Nom(p, "tmp_Mod", int(t), ".xsl"), Nom(p, "Mod", int(t), ".xsl"));
+        NCFileSystem().RenommeFichier(Nom(p, "tmp_Pag", int(t), ".xml"), Nom(p, "Pag", int(t), ".xml"));
     }
-    for (int j = 1; Lisible(Nom(p, "tmp_Mod", j, ".xsl")); ++j) {
-        NCFileSystem().RenommeFichier(Nom(p, "tmp_Mod", j, ".xsl"), Nom(p, "Mod", j, ".xsl"));
-        NCFileSystem().RenommeFichier(Nom(p, "tmp_Pag", j, ".xml"), Nom(p, "Pag", j, ".xml"));
-    }
+    return ordre;
 }
 
 // Every page of every model, follow-on pages included; then the page numbers.
-void EcritPages(const CString& p, NCImagesRapport& images, int machine, int canal, NCListeTabFixe<NomFichier>& pages)
+void EcritPages(const CString& p, const ModelesChoisis& modeles, NCImagesRapport& images, int machine, int canal,
+                NCListeTabFixe<NomFichier>& pages)
 {
     int total = 0;
     NCContexteRapport contexte(GetGammeCourante(), images, machine, canal);
-    for (int k = 1; Lisible(Nom(p, "Mod", k, ".xsl")); ++k) {
+    for (size_t rang = 0; rang < modeles.size(); ++rang) {
+        const int k = int(rang) + 1;
         const CString fichierModele = Nom(p, "Mod", k, ".xsl");
         const CString fichierPage = Nom(p, "Pag", k, ".xml");
-        NCFileXsl modele;
+        NCFileXsl& modele = *modeles[rang];
         modele.SetNomFichier(fichierModele);
-        modele.Charge();
         NCListeXslVariables variables(100);
         modele.ListeVariables(variables);
         const int suivantes = modele.CalculeVariables(variables, contexte);
@@ -127,7 +132,7 @@ CString DossierRapport(const CString& destination)
     plan.Replace('/', '\\');
     CString nom = ExtraitNomFichier(plan);
     nom = nom.Left(nom.GetLength() > 4 ? nom.GetLength() - 4 : 0);
-    return AvecSeparateur(destination) + nom + "\\";
+    return Dossier(destination) + nom + "\\";
 }
 
 bool ExporteXml(const CString& modelesDossier, const CString& destinationDossier, const NCListeTabFixe<CString>& choix,
@@ -138,11 +143,13 @@ bool ExporteXml(const CString& modelesDossier, const CString& destinationDossier
     if (!gamme) return Echec(erreur, M(3, 11, 8, 4));
     // The records and the plan must stay as they are while the report reads them.
     if (gamme->GetThreadSimulation()) return Echec(erreur, M(3, 11, 8, 5));
-    const CString modeles = AvecSeparateur(modelesDossier);
-    const CString destination = AvecSeparateur(destinationDossier);
-    const CString p = DossierRapport(destination);
+    const CString dossierModeles = Dossier(modelesDossier);
+    const CString destination = Dossier(destinationDossier);
     NCFileSystem fs;
-    if (!fs.IsRepertoire(modeles)) return Echec(erreur, M(3, 11, 8, 7) + " " + modeles);
+    if (!fs.IsRepertoire(dossierModeles)) return Echec(erreur, M(3, 11, 8, 7) + " " + dossierModeles);
+    // No folder is no place for a report (not the current folder).
+    if (destination.IsEmpty()) return Echec(erreur, M(3, 11, 8, 6));
+    const CString p = DossierRapport(destination);
     if (fs.IsRepertoire(p)) {
         const CString question = M(3, 11, 8, 0) + p + M(3, 11, 8, 1) + "\n" + M(3, 11, 8, 3);
         if (AfxMessageBox(question, MB_YESNO) != IDYES) return false;
@@ -151,13 +158,13 @@ bool ExporteXml(const CString& modelesDossier, const CString& destinationDossier
     const CString chantier = p.Left(p.GetLength() - 1) + ".tmp\\";
     if (fs.IsRepertoire(chantier)) fs.SupprimeRepertoire(chantier, true);
     if (!fs.CreeArborescence(chantier) || !fs.IsRepertoire(chantier)) return Echec(erreur, M(3, 11, 8, 6) + " " + p);
-    if (!fs.CopieFichiers(modeles + "*.*", chantier, false, NCFileSystem::MasqueFichiers)) {
+    if (!fs.CopieFichiers(dossierModeles + "*.*", chantier, false, NCFileSystem::MasqueFichiers)) {
         fs.SupprimeRepertoire(chantier, true);
-        return Echec(erreur, M(3, 11, 8, 7) + " " + modeles);
+        return Echec(erreur, M(3, 11, 8, 7) + " " + dossierModeles);
     }
-    ChoisitModeles(chantier, choix);
+    const ModelesChoisis modeles = ChoisitModeles(chantier, choix);
     NCListeTabFixe<NomFichier> pages(100);
-    EcritPages(chantier, images, machine, canal, pages);
+    EcritPages(chantier, modeles, images, machine, canal, pages);
 
     NCListeDEvolue<CString> controle;
     controle.SetNomFichier(chantier + "ShoplaneControl.htm");

@@ -129,7 +129,14 @@ TEST_F(ExportRapport, FailuresLeaveNoHalfReport)
     m_dossier.Ecrit("fichier", "x");
     EXPECT_FALSE(ExporteXml(Standard(), m_dossier.Win("fichier"), Choix({"Plan"}), m_images, 0, 0, &erreur));
     EXPECT_NE(erreur.Find(CatalogueMessages.GetMessage(3, 11, 8, 6)), -1) << erreur;
+    // No destination is no place for a report.
+    EXPECT_FALSE(ExporteXml(Standard(), "", Choix({"Plan"}), m_images, 0, 0, &erreur));
+    EXPECT_EQ(erreur, CatalogueMessages.GetMessage(3, 11, 8, 6));
     EXPECT_EQ(fs::directory_iterator(m_dossier.Hote("rapports")), fs::directory_iterator());
+    // A destination in the host's form is the same folder as in its stored form.
+    ASSERT_TRUE(ExporteXml(Standard(), m_dossier.Hote("rapports").c_str(), Choix({"Plan"}), m_images, 0, 0, &erreur))
+        << erreur;
+    EXPECT_TRUE(m_dossier.Existe("rapports/fraiseuse3/Pag1.xml"));
 }
 
 TEST_F(ExportRapport, AlertsAndErrorsOfTheRun)
