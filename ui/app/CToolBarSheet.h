@@ -1,5 +1,5 @@
 #pragma once
-// The program's toolbar customisation (command 33004): the toolkit's sheet, pages and naming
+// The program's toolbar customisation (ID_PERSONNALISE_BARRES): the toolkit's sheet, pages and naming
 // dialog with the catalogue's texts and the program's picture buttons.
 #include <memory>
 
