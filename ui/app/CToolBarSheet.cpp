@@ -19,22 +19,23 @@ BOOL CToolBarNew::OnInitDialog()
 BOOL CToolBarsPage::OnInitDialog()
 {
     SECToolBarsPage::OnInitDialog();
-    const struct {
-        int id, c;
-    } textes[] = {{IDC_LIBELLE_LISTE, 1}, {IDC_LIBELLE_NOM, 2}, {IDC_BULLES, 3},      {IDC_RELIEF, 4},
-                  {IDC_GRANDES, 5},       {IDC_NOUVELLE, 6},    {IDC_REINITIALISE, 7}};
-    for (const auto& t : textes) SetDlgItemText(t.id, GetMessage(2, 7, t.c, 0));
+    SetDlgItemText(IDC_LIBELLE_LISTE, GetMessage(2, 7, 1, 0));
+    SetDlgItemText(IDC_LIBELLE_NOM, GetMessage(2, 7, 2, 0));
+    SetDlgItemText(IDC_BULLES, GetMessage(2, 7, 3, 0));
+    SetDlgItemText(IDC_RELIEF, GetMessage(2, 7, 4, 0));
+    SetDlgItemText(IDC_GRANDES, GetMessage(2, 7, 5, 0));
+    SetDlgItemText(IDC_NOUVELLE, GetMessage(2, 7, 6, 0));
+    SetDlgItemText(IDC_REINITIALISE, GetMessage(2, 7, 7, 0));
     return TRUE;
 }
 
 BOOL CToolBarsCmdPage::OnInitDialog()
 {
     SECToolBarCmdPage::OnInitDialog();
-    const struct {
-        int id, c;
-    } textes[] = {
-        {IDC_LIBELLE_CATEGORIES, 1}, {IDC_CONSIGNE, 2}, {IDC_LIBELLE_BOUTONS, 3}, {IDC_LIBELLE_DESCRIPTION, 4}};
-    for (const auto& t : textes) SetDlgItemText(t.id, GetMessage(2, 8, t.c, 0));
+    SetDlgItemText(IDC_LIBELLE_CATEGORIES, GetMessage(2, 8, 1, 0));
+    SetDlgItemText(IDC_CONSIGNE, GetMessage(2, 8, 2, 0));
+    SetDlgItemText(IDC_LIBELLE_BOUTONS, GetMessage(2, 8, 3, 0));
+    SetDlgItemText(IDC_LIBELLE_DESCRIPTION, GetMessage(2, 8, 4, 0));
     return TRUE;
 }
 
@@ -49,20 +50,21 @@ BOOL CToolBarSheet::OnInitDialog()
     GetClientRect(&client);
     const int haut = client.bottom - DECALAGE_BAS;
     const struct {
-        int id, c;
+        int id;
+        CString texte;
         UINT bitmap;
         int gauche;
     } boutons[4] = {
-        {IDOK, 1, 842, client.left + MARGE},
-        {IDCANCEL, 2, 841, client.right - MARGE - LARGEUR_BOUTON},
-        {ID_APPLY_NOW, 3, 919, client.left + MARGE + LARGEUR_BOUTON + ECART},
-        {IDHELP, 4, 893, client.right - MARGE - 2 * LARGEUR_BOUTON - ECART},
+        {IDOK, GetMessage(19, 0, 1, 0), 842, client.left + MARGE},
+        {IDCANCEL, GetMessage(19, 0, 2, 0), 841, client.right - MARGE - LARGEUR_BOUTON},
+        {ID_APPLY_NOW, GetMessage(19, 0, 3, 0), 919, client.left + MARGE + LARGEUR_BOUTON + ECART},
+        {IDHELP, GetMessage(19, 0, 4, 0), 893, client.right - MARGE - 2 * LARGEUR_BOUTON - ECART},
     };
     for (int i = 0; i < 4; ++i) {
         const auto& b = boutons[i];
         const CRect rect(b.gauche, haut, b.gauche + LARGEUR_BOUTON, haut + HAUTEUR_BOUTON);
-        m_boutons[i].CreeBitmap(GetMessage(19, 0, b.c, 0), WS_CHILD | WS_VISIBLE | WS_TABSTOP, NCBitmapButton::GAUCHE,
-                                b.bitmap, rect, this, UINT(b.id));
+        m_boutons[i].CreeBitmap(b.texte, WS_CHILD | WS_VISIBLE | WS_TABSTOP, NCBitmapButton::GAUCHE, b.bitmap, rect,
+                                this, UINT(b.id));
         if (m_boutons[i].GetSafeHwnd()) m_boutons[i].SetFont(GetFont());
     }
     // Nothing to apply yet.
