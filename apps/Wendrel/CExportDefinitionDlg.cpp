@@ -80,7 +80,6 @@ CString CExportDefinitionDlg::ControllerOfMachine(const CString& fichier)
 BOOL CExportDefinitionDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     m_outils.SubclassDlgItem(IDC_OUTILS, this);
     m_champs.SubclassDlgItem(IDC_CHAMPS, this);
     m_machines.SubclassDlgItem(IDC_MACHINE, this);

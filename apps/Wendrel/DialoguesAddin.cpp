@@ -145,7 +145,6 @@ void CRenameDlg::OnOK()
 BOOL CTransferAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     if (auto* image = static_cast<CStatic*>(GetDlgItem(IDC_IMAGE))) image->SetBitmapRessource(IDB_IMAGE);
     return TRUE;
 }
@@ -172,7 +171,6 @@ CAddinUserDlg::CAddinUserDlg() : CDialog(IDD) {}
 BOOL CAddinUserDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     CWendrelAddin* addin = CWendrelAddin::GetInstance();
     auto* liste = static_cast<CListBox*>(GetDlgItem(IDC_LISTE));
     if (!addin || !liste) return TRUE;

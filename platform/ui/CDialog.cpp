@@ -95,6 +95,9 @@ CWnd* CDialog::CreeControle(const NCControleModele& controle, CWnd* parent, SIZE
         if (fenetre->IsObjetCouche() && !fenetre->m_hWnd) delete fenetre;
         return nullptr;
     }
+    // A control the template leaves hidden stays so when its dialog shows (a Qt child shows
+    // with its parent unless it was hidden itself).
+    if (!(controle.style & WS_VISIBLE)) fenetre->ShowWindow(SW_HIDE);
     return fenetre;
 }
 
@@ -265,14 +268,4 @@ LRESULT CDialog::DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam)
     }
     default: return CWnd::DefautSansEvenement(message, wParam, lParam);
     }
-}
-
-void CacheControlesMasques(CWnd& fenetre, UINT idd)
-{
-    const NCModuleRessources* ressources = AfxGetRessources();
-    const NCModeleDialogue* modele = ressources ? ressources->GetDialogue(idd) : nullptr;
-    if (!modele) return;
-    for (const NCControleModele& c : modele->controles)
-        if (!(c.style & WS_VISIBLE))
-            if (CWnd* controle = fenetre.GetDlgItem(c.id)) controle->ShowWindow(SW_HIDE);
 }

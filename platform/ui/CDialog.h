@@ -65,7 +65,3 @@ protected:
     QEventLoop* m_pBoucle = nullptr;
     const NCModeleDialogue* m_pModeleEnCours = nullptr;
 };
-
-// Hides the controls that the template idd of the current resources leaves hidden: a
-// dialog of the layer shows all its controls when it shows.
-void CacheControlesMasques(CWnd& fenetre, UINT idd);

@@ -57,6 +57,10 @@ protected:
         auto* bouton = qobject_cast<QToolButton*>(objet);
         CWnd* barre = CWnd::FromHandle(m_hBarre);
         if (!bouton || !bouton->defaultAction() || !barre) return false;
+        if (auto* outils = dynamic_cast<CToolBar*>(barre); outils && !outils->IsBulles()) {
+            QToolTip::hideText();
+            return true;
+        }
         const UINT id = bouton->defaultAction()->data().toUInt();
         CWnd* proprietaire = barre->GetOwner();
         TOOLTIPTEXTA demande{};

@@ -43,6 +43,10 @@ public:
     void GetItemRect(int nIndex, LPRECT lpRect) const;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
+    // Whether the buttons show their tooltips (they do at first).
+    void SetBulles(bool oui) { m_bBulles = oui; }
+    bool IsBulles() const { return m_bBulles; }
+
     QToolBar* GetBarreQt() const;
     // The Qt action of a button (tests click it).
     QAction* GetAction(int nIndex) const;
@@ -66,4 +70,5 @@ protected:
     std::vector<QImage*> m_images;
     SIZE m_tailleBouton{23, 22};
     SIZE m_tailleImage{16, 15};
+    bool m_bBulles = true;
 };

@@ -119,6 +119,7 @@ public:
         const auto i = m_icones.find(id);
         return i == m_icones.end() ? nullptr : &i->second;
     }
+    const std::map<UINT, BandeIcones>& GetBandesIcones() const { return m_icones; }
     void AjouteBandeIcones(UINT id, BandeIcones bande) { m_icones[id] = std::move(bande); }
     // The files named by BITMAP lines, as written.
     const std::map<UINT, CString>& GetFichiersBitmaps() const { return m_fichiers; }

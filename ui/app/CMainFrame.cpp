@@ -26,6 +26,8 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
 #include "ui/app/CShortcutDlg.h"
+#include "ui/app/CToolBarSheet.h"
+#include "ui/app/NCBarresCadre.h"
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/NCBarreVitesse.h"
@@ -139,6 +141,7 @@ ON_COMMAND(ID_CHARGE_PIECE, OnChargePiece)
 ON_COMMAND(ID_CHARGE_MACHINE, OnMachine)
 ON_COMMAND(ID_PREFERENCES, OnPreferences)
 ON_COMMAND(ID_RACCOURCIS, OnRaccourcis)
+ON_COMMAND(ID_PERSONNALISE_BARRES, OnPersonnaliseBarres)
 ON_UPDATE_COMMAND_UI_RANGE(ID_IMPRIME_ONGLET_STATUT, ID_IMPRIME_ONGLETS_TOUS, OnUpdateImprimeOnglet)
 ON_WM_SHOWWINDOW()
 ON_CONTROL(CBN_SELCHANGE, ID_COMBO_CANAUX, OnChoixCanal)
@@ -541,6 +544,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         DockControlBarEx(&b.barre, AFX_IDW_DOCKBAR_TOP, int(i), 1);
         ShowControlBar(&b.barre, d.visible, TRUE);
     }
+    m_pBarres = std::make_unique<NCBarresCadre>(*this);
     AppliqueGrandesIcones();
     if (!CreeComboBarre(m_comboCanaux, GetBarreOutils(IDW_BARRE_FENETRES), ID_COMBO_CANAUX, 110) ||
         !CreeComboBarre(m_comboComparaison, GetBarreOutils(IDW_BARRE_MESURE), ID_COMBO_COMPARAISON, 110))
@@ -608,6 +612,45 @@ void CMainFrame::OnRaccourcis()
     if (dialogue.DoModal() == IDOK && dialogue.IsModifie()) dialogue.AppliqueEtSauve();
 }
 
+void CMainFrame::OnPersonnaliseBarres()
+{
+    CToolBarSheet feuille(this);
+    CToolBarsPage barres(m_pBarres.get());
+    CToolBarsCmdPage commandes(m_pBarres.get());
+    const CString titres[] = {
+        CatalogueMessages.GetMessage(2, MsgPageBarres::GROUPE, MsgPageBarres::BARRES_OUTILS, 0),
+        CatalogueMessages.GetMessage(2, MsgPageCommandes::GROUPE, MsgPageCommandes::COMMANDES, 0)};
+    CPropertyPage* pages[] = {&barres, &commandes};
+    for (int i = 0; i < 2; ++i) {
+        pages[i]->m_psp.dwFlags |= PSP_USETITLE;
+        pages[i]->m_psp.pszTitle = titres[i].c_str();
+        feuille.AddPage(pages[i]);
+    }
+    for (UINT id : {IDW_BARRE_PRINCIPALE, IDW_BARRE_CHARGEMENT, IDW_BARRE_SCENE, IDW_BARRE_SIMULATION,
+                    IDW_BARRE_PROGRAMME, IDW_BARRE_MESURE, IDW_BARRE_DETAIL})
+        for (const DefinitionBarre& d : kBarres)
+            if (d.id == id) commandes.AjouteCategorie(CatalogueMessages.GetMessage(8, d.titre, 0, 0), d.boutons);
+    feuille.DoModal();
+    // The changes show as they are made: the state is stored however the sheet ends.
+    m_pBarres->Sauve();
+}
+
+CMainFrame::BoutonsBarre CMainFrame::GetBoutonsDefaut(UINT id)
+{
+    for (const DefinitionBarre& d : kBarres)
+        if (d.id == id) return {d.boutons, d.bitmap, d.bitmapGrand};
+    return {};
+}
+
+std::vector<CToolBar*> CMainFrame::GetBarresBoutons()
+{
+    std::vector<CToolBar*> barres;
+    for (size_t i = 0; i < NB_BARRES; ++i)
+        if (m_barres[i].definition && m_barres[i].definition->id != IDW_BARRE_PROGRAMME && m_barres[i].barre.m_hWnd)
+            barres.push_back(&m_barres[i].barre);
+    return barres;
+}
+
 void CMainFrame::AppliqueGrandesIcones()
 {
     m_bGrandesIcones = PreferencesCourantes && PreferencesCourantes->IsGrandesIconesToolbars();
@@ -619,6 +662,7 @@ void CMainFrame::AppliqueGrandesIcones()
         b.barre.SetSizes(SIZE{image.cx + 7, image.cy + 7}, image);
         b.barre.LoadBitmap(m_bGrandesIcones ? b.definition->bitmapGrand : b.definition->bitmap);
     }
+    if (m_pBarres) m_pBarres->RafraichitImages();
     RecalcLayout();
 }
 

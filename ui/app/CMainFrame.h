@@ -19,6 +19,7 @@
 
 class CDockingInformation;
 class CDockingWorkspace;
+class NCBarresCadre;
 class NCBarreVitesse;
 class NCDefilClass;
 class CImageView;
@@ -40,6 +41,15 @@ public:
     CMDIClientWnd& GetFondMDI() { return m_fondMDI; }
     // The toolbar of a button set; null for any other id (the program and image sets too).
     CToolBar* GetBarreOutils(UINT id);
+    // A button set's default buttons (0 a separator) and the bitmaps of its two strips.
+    struct BoutonsBarre {
+        std::vector<UINT> boutons;
+        UINT bitmap = 0, bitmapGrand = 0;
+    };
+    static BoutonsBarre GetBoutonsDefaut(UINT id);
+    // The button sets' toolbars the user customises, in order (the program set has none).
+    std::vector<CToolBar*> GetBarresBoutons();
+    NCBarresCadre& GetBarresPersonnalisees() { return *m_pBarres; }
     COvnDdeSrv* GetServeurDDE() const { return m_pServeurDDE.get(); }
     // The plan's two window layouts: preparation (".wsp") and simulation (".wsp2").
     NCWorkspaceManagerEx& GetGestionnaireEspace() { return m_espace; }
@@ -234,6 +244,9 @@ protected:
     void OnPreferences();
     // ID_RACCOURCIS: the keyboard-shortcut dialog; its table applied and stored after OK.
     void OnRaccourcis();
+    // ID_PERSONNALISE_BARRES: the toolbar customisation sheet; the bars' state stored when it
+    // closes.
+    void OnPersonnaliseBarres();
     void OnUpdateImprimeOnglet(CCmdUI* pCmdUI);
     void OnChoixCanal();
     void OnAide();
@@ -270,6 +283,7 @@ private:
     NCWorkspaceManagerEx m_espace;
     NCWorkspaceManagerEx m_espaceSimulation;
     bool m_bGrandesIcones = false;
+    std::unique_ptr<NCBarresCadre> m_pBarres;
 };
 
 // The main frame the application made, or null before it or after it.

@@ -1,6 +1,7 @@
 #include "ui/app/COrvanix8App.h"
 #include "ui/app/COvnDdeSrv.h"
 #include "ui/app/CShortcutDlg.h"
+#include "ui/app/NCBarresCadre.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -280,7 +281,10 @@ bool COrvanix8App::Connecte(const char* preselection)
     const INT_PTR r = dialogue.DoModal();
     m_pMainWnd = m_pMainFrame;
     // The user's own shortcuts from the login on.
-    if (r == IDOK) CShortcutDlg().ChargeEtAppliqueRaccourcis();
+    if (r == IDOK) {
+        CShortcutDlg().ChargeEtAppliqueRaccourcis();
+        if (CMainFrame* cadre = GetMainFrame()) cadre->GetBarresPersonnalisees().Charge();
+    }
     return r == IDOK;
 }
 

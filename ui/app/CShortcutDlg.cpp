@@ -137,8 +137,7 @@ CString CShortcutDlg::GetTexteCapture() const
 
 BOOL CShortcutDlg::OnInitDialog()
 {
-    m_ok.AttacheBitmap(IDOK, this, 842);
-    m_annuler.AttacheBitmap(IDCANCEL, this, 841);
+    m_images.Attache(this, {{IDC_CREER, 921}, {IDC_SUPPRIMER, 920}, {IDC_TOUT, 886}});
     SetWindowText(
         CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, MsgRaccourcisClavier::RACCOURCIS_CLAVIER, 0));
     const struct {

@@ -4,7 +4,7 @@
 // rights. The shortcuts are the plan windows' accelerators, stored per user in the registry
 // and applied at every login.
 #include "platform/ui/SECShortcutDlg.h"
-#include "ui/controls/NCBitmapButton.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class CFrameWnd;
 
@@ -31,5 +31,5 @@ protected:
     CString GetTexteCapture() const override;
 
 private:
-    NCBitmapButton m_ok, m_annuler;
+    NCBoutonsImages m_images;
 };

@@ -5,16 +5,17 @@
 #include "core/colours/NCTexture.h"
 #include "platform/gdi/InfoDib.h"
 #include "platform/ui/CDC.h"
-#include "platform/ui/NCChoixCouleur.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/controls/NCColorPopup.h"
 
-IMPLEMENT_DYNAMIC(NCColorButton, CButton)
+IMPLEMENT_DYNAMIC(NCColorButton, NCSECWellButton)
+
+BEGIN_MESSAGE_MAP(NCColorButton, NCSECWellButton)
+ON_MESSAGE(NCColorButton::MSG_COULEUR_CHOISIE, OnCouleurPalette)
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
 
 namespace {
-
-// Width of the menu area of an extended button.
-constexpr int LARGEUR_MENU = 15;
 
 // Tiles the image over the rectangle, each tile keeping the image's proportions along the
 // rectangle's longer side; the tiles at the right and bottom edges are cut.
@@ -60,18 +61,11 @@ NCTexture* NCColorButton::GetImageTexture()
     return m_pImage.get();
 }
 
-BOOL NCColorButton::Attache(UINT id, CWnd* parent)
-{
-    if (!SubclassDlgItem(id, parent)) return FALSE;
-    SetButtonStyle((GetButtonStyle() & ~0xFu) | BS_OWNERDRAW);
-    return TRUE;
-}
-
-void NCColorButton::SetCouleur(DWORD packed)
+void NCColorButton::SetCouleur(COLORREF packed)
 {
     m_couleur.Set(unsigned(packed & 0xFFFFFFu), m_couleur.GetDiffus(), m_couleur.GetSpeculaire(), m_couleur.GetAlpha(),
                   m_couleur.GetBrillance());
-    if (m_hWnd) Invalidate();
+    NCSECWellButton::SetCouleur(packed);
 }
 
 void NCColorButton::SetCouleurMateriau(const NCCouleurBase& couleur)
@@ -79,7 +73,7 @@ void NCColorButton::SetCouleurMateriau(const NCCouleurBase& couleur)
     // The copy shares no image: the texture is loaded again by whoever draws it.
     m_couleur = couleur;
     m_couleur.SetTexture(couleur.GetFichierTexture());
-    if (m_hWnd) Invalidate();
+    NCSECWellButton::SetCouleur(m_couleur.GetPacked());
 }
 
 void NCColorButton::NotifieModification()
@@ -88,35 +82,58 @@ void NCColorButton::NotifieModification()
         parent->SendMessage(MSG_MATERIAU_CHANGE, WPARAM(GetDlgCtrlID()), LPARAM(&m_couleur));
 }
 
-void NCColorButton::ChoisitCouleur(DWORD packed)
+void NCColorButton::ChoisitCouleur(DWORD packed) { NCSECWellButton::OnCouleurChoisie(0, LPARAM(packed)); }
+
+LRESULT NCColorButton::OnCouleurPalette(WPARAM, LPARAM lParam)
 {
-    SetCouleur(packed);
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(MSG_COULEUR_CHOISIE, WPARAM(GetDlgCtrlID()), LPARAM(GetCouleur()));
+    // A palette's colour is a plain colour of the default material.
+    m_couleur.SetFlagTexture(0);
+    m_couleur.Set(unsigned(lParam) & 0xFFFFFFu, 0.7f, 0.5f, 0.3f, 50.0f);
+    NCSECWellButton::SetCouleur(m_couleur.GetPacked());
+    if (CWnd* parent = GetParent()) parent->SendMessage(MSG_COULEUR_CHOISIE, WPARAM(GetDlgCtrlID()), lParam);
+    return 0;
 }
 
 RECT NCColorButton::GetZoneMenu() const
 {
-    RECT r{0, 0, 0, 0};
-    if (!m_bPopup || !m_hWnd) return r;
+    if (!m_bPopup || !m_hWnd) return RECT{0, 0, 0, 0};
+    if (!m_zoneMenu.IsRectEmpty()) return m_zoneMenu;
+    // Not drawn yet: the interior of the raised frame.
+    CRect r;
     GetClientRect(&r);
-    r.left = r.right - LARGEUR_MENU;
-    return r;
+    return CRect(r.right - 2 - 15, r.top + 3, r.right - 2, r.bottom - 4);
+}
+
+void NCColorButton::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_pointClic = point;
+    m_bPointClic = true;
+    NCSECWellButton::OnLButtonUp(nFlags, point);
+    m_bPointClic = false;
+}
+
+void NCColorButton::Clic()
+{
+    POINT point = m_pointClic;
+    if (!m_bPointClic) {
+        GetCursorPos(&point);
+        ScreenToClient(&point);
+    }
+    m_bPointClic = false;
+    Clic(point);
 }
 
 void NCColorButton::Clic(POINT point)
 {
     if (m_pPopup) return;
-    const RECT menu = GetZoneMenu();
-    if (m_bPopup && point.x >= menu.left && point.x < menu.right && point.y >= menu.top && point.y < menu.bottom) {
-        OuvrePopup();
+    if (m_bPopup && CRect(GetZoneMenu()).PtInRect(point)) {
+        OuvreMateriau();
         return;
     }
-    DWORD choix = GetCouleur();
-    if (::ChoisitCouleur(this, choix)) ChoisitCouleur(choix);
+    OuvrePopup();
 }
 
-void NCColorButton::OuvrePopup()
+void NCColorButton::OuvreMateriau()
 {
     auto* popup = new NCColorPopup(m_couleur, this);
     RECT r;
@@ -129,43 +146,24 @@ void NCColorButton::OuvrePopup()
     }
 }
 
-void NCColorButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+void NCColorButton::DessineFace(CDC* dc, LPDRAWITEMSTRUCT d, const CRect& r)
 {
-    // The layer hands the context itself as the handle.
-    CDC* dc = reinterpret_cast<CDC*>(lpDrawItemStruct->hDC);
-    if (!dc) return;
-    const RECT r = lpDrawItemStruct->rcItem;
-    dc->FillSolidRect(&r, RGB(192, 192, 192));
-    dc->Draw3dRect(&r, RGB(255, 255, 255), RGB(128, 128, 128));
-    const bool inactif = (lpDrawItemStruct->itemState & ODS_DISABLED) != 0;
-    int droite = r.right - 3;
+    int droite;
     if (m_bPopup) {
-        // The menu area: a separator and a triangle pointing down.
-        const int x = r.right - LARGEUR_MENU;
-        dc->FillSolidRect(x, r.top + 2, 1, r.bottom - r.top - 4, RGB(128, 128, 128));
-        dc->FillSolidRect(x + 1, r.top + 2, 1, r.bottom - r.top - 4, RGB(255, 255, 255));
-        const int y = r.top + (r.bottom - r.top - 3) / 2;
-        for (int i = 0; i < 3; ++i) dc->FillSolidRect(x + 4 + i, y + i, 5 - 2 * i, 1, RGB(0, 0, 0));
-        droite = x - 2;
+        // An arrow over a plus sign, right of a separator.
+        const int x = r.right - 12, y0 = r.top + (r.Height() - 6) / 4 - 1;
+        for (int i = 0; i < 5; ++i) dc->FillSolidRect(x + i, y0 + i, 10 - 2 * i, 1, RGB(0, 0, 0));
+        dc->FillSolidRect(r.right - 9, y0 + 7, 3, 10, RGB(0, 0, 0));
+        dc->FillSolidRect(r.right - 13, y0 + 11, 11, 3, RGB(0, 0, 0));
+        dc->FillSolidRect(r.right - 16, r.top + 2, 1, r.Height() - 4, GetCouleurs().ombre);
+        dc->FillSolidRect(r.right - 15, r.top + 2, 1, r.Height() - 4, GetCouleurs().lumiere);
+        m_zoneMenu = CRect(r.right - 15, r.top + 2, r.right, r.bottom - 2);
+        droite = x - 6;
+    } else {
+        droite = DessineFleche(dc, r);
     }
-    if (inactif) return;
-    RECT cadre{r.left + 3, r.top + 2, droite, r.bottom - 2};
-    dc->FillSolidRect(&cadre, RGB(0, 0, 0));
-    RECT dedans{cadre.left + 1, cadre.top + 1, cadre.right - 1, cadre.bottom - 1};
-    dc->FillSolidRect(&dedans, GetCouleur());
+    if (d->itemState & ODS_DISABLED) return;
+    const CRect dedans = DessineCarre(dc, CRect(r.left + 3, r.top + 2, droite, r.bottom - 2));
     if (m_couleur.GetFlagTexture() != 0)
         if (NCTexture* image = GetImageTexture()) DessineTexture(*dc, *image, dedans);
-}
-
-BOOL NCColorButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        POINT point{0, 0};
-        GetCursorPos(&point);
-        ScreenToClient(&point);
-        Clic(point);
-        // The parent hears of the colour, not of the click.
-        return TRUE;
-    }
-    return CButton::OnChildNotify(message, wParam, lParam, pResult);
 }

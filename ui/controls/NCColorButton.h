@@ -1,20 +1,22 @@
 #pragma once
-// The colour well button of the colour pages: an owner-drawn button painted with its colour,
-// which holds a whole material (the colour, its four coefficients and its texture). A click on
-// the swatch opens the colour chooser: the colour chosen changes only the colour value, and
-// the parent hears of it by message 1125 (wParam the button's id, lParam the packed colour).
-// An extended button also has a menu area at its right, whose click opens the material
-// popup (NCColorPopup); every change made there reaches the parent by message 1127 (wParam
-// the button's id, lParam the address of the button's colour).
+// The colour well button of the colour pages, which holds a whole material (the colour, its
+// four coefficients and its texture) and shows its swatch, or its texture tiled. A click on the
+// swatch opens the colour chooser: the colour chosen there changes only the colour value; a
+// colour sent to the button (message 1125) from a palette makes it a plain colour with the
+// default material. Either way the parent hears of it by message 1125 (wParam the button's
+// id, lParam the packed colour). An extended button also has a menu area at its right (an
+// arrow over a plus sign), whose click opens the material popup (NCColorPopup); every change
+// made there reaches the parent by message 1127 (wParam the button's id, lParam the address of
+// the button's colour).
 #include <memory>
 
 #include "core/colours/NCCouleurBase.h"
-#include "platform/ui/CButton.h"
 #include "platform/win32/WinTypes.h"
+#include "ui/controls/NCSECWellButton.h"
 
 class NCTexture;
 
-class NCColorButton : public CButton {
+class NCColorButton : public stingray::foundation::NCSECWellButton {
     DECLARE_DYNAMIC(NCColorButton)
 public:
     enum { MSG_COULEUR_CHOISIE = 1125, MSG_MATERIAU_CHANGE = 1127 };
@@ -26,11 +28,10 @@ public:
     ~NCColorButton() override;
 
     // Attaches the button to the dialog's control of that id, owner-drawn.
-    BOOL Attache(UINT id, CWnd* parent);
+    BOOL Attache(UINT id, CWnd* parent) { return AttacheControle(id, parent, 0); }
     // Packed colour: red in the low byte, then green, then blue. The coefficients, the kind
     // and the texture stay.
-    void SetCouleur(DWORD packed);
-    DWORD GetCouleur() const { return m_couleur.GetPacked(); }
+    void SetCouleur(COLORREF packed) override;
     // The whole material, without its loaded texture image.
     void SetCouleurMateriau(const NCCouleurBase& couleur);
     NCCouleurBase GetCouleurMateriau() const { return m_couleur; }
@@ -40,7 +41,7 @@ public:
     bool IsTextures() const { return m_bTextures; }
     void SetPopup(bool oui) { m_bPopup = oui; }
     void SetTextures(bool oui) { m_bTextures = oui; }
-    // The colour chosen as a click would: the button takes it and the parent is told.
+    // The colour chosen in the colour dialog: the button takes it and the parent is told.
     void ChoisitCouleur(DWORD packed);
     // The material popup open on the button, none when closed (the popup clears it).
     class NCColorPopup* GetPopup() const { return m_pPopup; }
@@ -50,14 +51,18 @@ public:
     // What a click at that client point does: the popup in the menu area of an extended
     // button, the colour chooser elsewhere; nothing while the popup is open.
     void Clic(POINT point);
+    // A click at the point of the button-up (at the pointer for the space bar).
+    void Clic() override;
 
-    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void DessineFace(CDC* pDC, LPDRAWITEMSTRUCT lpDrawItemStruct, const CRect& interieur) override;
 
 protected:
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT OnCouleurPalette(WPARAM wParam, LPARAM lParam);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
 
 private:
-    void OuvrePopup();
+    void OuvreMateriau();
     // The image of the colour's texture, loaded once for its file; null when it cannot be read.
     NCTexture* GetImageTexture();
 
@@ -67,4 +72,9 @@ private:
     class NCColorPopup* m_pPopup = nullptr;
     std::unique_ptr<NCTexture> m_pImage;
     CString m_sImage;
+    // The menu area of the last drawing.
+    CRect m_zoneMenu;
+    // The point of the button-up that clicked, until the click uses it.
+    POINT m_pointClic{0, 0};
+    bool m_bPointClic = false;
 };

@@ -12,6 +12,7 @@ NCSimpleEditorDlg::NCSimpleEditorDlg(const CString& chemin, CWnd* parent) : CDia
 BOOL NCSimpleEditorDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     m_edition.SubclassDlgItem(IDC_TEXTE, this);
     SetWindowText(m_sChemin);
     CString texte;

@@ -4,6 +4,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class NCSimpleEditorDlg : public CDialog {
 public:
@@ -27,4 +28,5 @@ private:
 
     CString m_sChemin;
     CEdit m_edition;
+    NCBoutonsImages m_images;
 };

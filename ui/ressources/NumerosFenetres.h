@@ -78,6 +78,42 @@ inline constexpr int RACCOURCIS_CLAVIER = 0;                // Keyboard shortcut
 inline constexpr int APPUYEZ_TOUCHES_NOUVEAU_RACCOURCI = 7; // Press the new shortcut's keys (Escape: none)
 } // namespace MsgRaccourcisClavier
 
+// [2,6,n,d]: Customise toolbars
+namespace MsgPersonnalisationBarres {
+inline constexpr int GROUPE = 6;
+inline constexpr int PERSONNALISER_BARRES = 0; // Customise toolbars
+} // namespace MsgPersonnalisationBarres
+
+// [2,7,n,d]: the customisation sheet's toolbars page
+namespace MsgPageBarres {
+inline constexpr int GROUPE = 7;
+inline constexpr int BARRES_OUTILS = 0;  // Toolbars
+inline constexpr int LISTE_BARRES = 1;   // Toolbars:
+inline constexpr int NOM_BARRE = 2;      // Toolbar name:
+inline constexpr int BULLES = 3;         // Show tooltips
+inline constexpr int BOUTONS_PLATS = 4;  // Flat buttons
+inline constexpr int GRANDS_BOUTONS = 5; // Large buttons
+inline constexpr int NOUVELLE = 6;       // New...
+inline constexpr int REINITIALISER = 7;  // Reset
+} // namespace MsgPageBarres
+
+// [2,8,n,d]: the customisation sheet's commands page
+namespace MsgPageCommandes {
+inline constexpr int GROUPE = 8;
+inline constexpr int COMMANDES = 0;   // Commands
+inline constexpr int CATEGORIES = 1;  // Categories:
+inline constexpr int CONSIGNE = 2;    // Choose a category, then drag a button onto a toolbar.
+inline constexpr int BOUTONS = 3;     // Buttons
+inline constexpr int DESCRIPTION = 4; // Description:
+} // namespace MsgPageCommandes
+
+// [2,9,n,d]: New toolbar
+namespace MsgNouvelleBarre {
+inline constexpr int GROUPE = 9;
+inline constexpr int NOUVELLE_BARRE = 0; // New toolbar
+inline constexpr int NOM_BARRE = 1;      // Toolbar name:
+} // namespace MsgNouvelleBarre
+
 // [2,13,n,d]: Tool library
 namespace MsgLibrairieOutils {
 inline constexpr int GROUPE = 13;
@@ -984,10 +1020,20 @@ inline constexpr int OK = 1;                             // OK
 inline constexpr int ANNULER = 2;                        // Cancel
 inline constexpr int OUI = 3;                            // Yes
 inline constexpr int NON = 4;                            // No
+inline constexpr int AIDE = 5;                           // Help
 inline constexpr int DETAILS = 7;                        // Details >>
 inline constexpr int DETAILS_8 = 8;                      // << Details
 inline constexpr int NGAMME_NGAMME_NFICHIERS_GAMME = 11; // \nGamme\nGamme\nPlan files (*.ovn)\n.ovn\nOrvanix2000.Doc...
 } // namespace MsgCommandesDialogues
+
+// [19,0,n,d]: the customisation sheet's buttons
+namespace MsgBoutonsFeuille {
+inline constexpr int GROUPE = 0;
+inline constexpr int OK = 1;        // OK
+inline constexpr int ANNULER = 2;   // Cancel
+inline constexpr int APPLIQUER = 3; // Apply
+inline constexpr int AIDE = 4;      // Help
+} // namespace MsgBoutonsFeuille
 
 // [6,2,n,d]: the file dialogs' filters
 namespace MsgFiltresFichiers {
@@ -1043,6 +1089,12 @@ inline constexpr int GROUPE = 4;
 inline constexpr int DYNAMIQUE = 1; // dynamic
 inline constexpr int AUCUN = 2;     // none
 } // namespace MsgDynamique
+
+// [8,1,n,d]: the main toolbar and its buttons
+namespace MsgBarrePrincipale {
+inline constexpr int GROUPE = 1;
+inline constexpr int PRINCIPALE = 0; // Main
+} // namespace MsgBarrePrincipale
 
 // [8,3,n,d]: Scene
 namespace MsgScene {

@@ -48,6 +48,14 @@ CGestionnaireVuesDlg::~CGestionnaireVuesDlg()
 BOOL CGestionnaireVuesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this, {{IDC_HAUT, 812, NCBitmapButton::CENTRE},
+                            {IDC_BAS, 805, NCBitmapButton::CENTRE},
+                            {IDC_NOUVELLE, 808, NCBitmapButton::CENTRE},
+                            {IDC_SUPPRIMER, 804, NCBitmapButton::CENTRE},
+                            {IDC_ISO, 3064},
+                            {IDC_XY, 3065},
+                            {IDC_YZ, 3066},
+                            {IDC_XZ, 3067}});
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     SetWindowText(GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, 0));
     if (CWnd* ok = GetDlgItem(IDOK))

@@ -5,6 +5,7 @@
 // and front views. Its changes apply at once; Cancel puts the list back as it was at opening.
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListCtrl.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class NCGLListeVues;
 
@@ -69,4 +70,5 @@ private:
     CListCtrl m_liste;
     int m_nDerniere = -1;
     bool m_bApplique = true;
+    NCBoutonsImages m_images;
 };

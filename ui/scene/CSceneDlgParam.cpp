@@ -66,6 +66,7 @@ BOOL CSceneDlgParam::Cree() { return Create(IDD, m_pParent); }
 BOOL CSceneDlgParam::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     SetWindowText(GetMessage(2, MsgParametresAffichage::GROUPE, MsgParametresAffichage::PARAMETRES_AFFICHAGE, 0));
     if (CWnd* ok = GetDlgItem(IDOK))
         ok->SetWindowText(GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));

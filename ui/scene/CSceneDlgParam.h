@@ -10,6 +10,7 @@
 #include "core/colours/NCCouleur.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CTabCtrl.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class CSceneDlgCouleur;
 class CSceneDlgVueTournage;
@@ -56,4 +57,5 @@ private:
     std::vector<NCCouleur> m_sauvees;
     // The turning page of a stock with a turning state, after the colour pages.
     std::unique_ptr<CSceneDlgVueTournage> m_pTournage;
+    NCBoutonsImages m_images;
 };

@@ -43,6 +43,7 @@ ReferenceAffichageDlg::ReferenceAffichageDlg(const NCGLVue& vue, CWnd* parent)
 BOOL ReferenceAffichageDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     m_machine.SubclassDlgItem(IDC_MACHINE, this);
     m_table.SubclassDlgItem(IDC_TABLE, this);
     m_brut.SubclassDlgItem(IDC_BRUT, this);

@@ -5,6 +5,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 #include "scene/gl/NCGLVue.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class NCEtat;
 
@@ -59,4 +60,5 @@ private:
     int m_nMachine, m_nTable, m_nBrut, m_nCanal, m_nTete;
     bool m_bSuivre;
     CComboBox m_machine, m_table, m_brut, m_canal, m_tete;
+    NCBoutonsImages m_images;
 };

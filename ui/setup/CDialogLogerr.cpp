@@ -19,6 +19,7 @@ int CDialogLogerr::OnCreate(LPCREATESTRUCT lpCreateStruct)
 BOOL CDialogLogerr::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     // Every line shows as written, brackets and braces included.
     m_editeur.SetFiltres(false, false);
     m_editeur.AfficheFichier(m_chemin);

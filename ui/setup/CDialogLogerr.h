@@ -4,6 +4,7 @@
 // not load.
 #include "platform/ui/CDialog.h"
 #include "ui/programs/CEditeurWnd.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class CDialogLogerr : public CDialog {
 public:
@@ -24,4 +25,5 @@ protected:
 private:
     CString m_chemin;
     CEditeurWnd m_editeur;
+    NCBoutonsImages m_images;
 };

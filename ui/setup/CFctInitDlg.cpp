@@ -82,17 +82,20 @@ BOOL CFctInitDlg::OnInitDialog()
     const struct {
         int id;
         CString texte;
+        UINT bitmap;
         int gauche;
     } boutons[4] = {
-        {ID_FCTINIT_CHARGE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::CHARGER, 0), client.left + 8},
-        {ID_FCTINIT_SAUVE_SOUS, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ENREGISTRER_SOUS, 0), client.left + 88},
-        {ID_FCTINIT_VALIDE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::OK, 0), client.right - 163},
-        {ID_FCTINIT_ANNULE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ANNULER, 0), client.right - 83}};
+        {ID_FCTINIT_CHARGE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::CHARGER, 0), 805, client.left + 8},
+        {ID_FCTINIT_SAUVE_SOUS, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ENREGISTRER_SOUS, 0), 812,
+         client.left + 88},
+        {ID_FCTINIT_VALIDE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::OK, 0), 842, client.right - 163},
+        {ID_FCTINIT_ANNULE, GetMessage(2, MsgCharger::GROUPE, MsgCharger::ANNULER, 0), 841, client.right - 83}};
     for (int i = 0; i < 4; ++i) {
         const auto& b = boutons[i];
         const CRect rect(b.gauche, client.bottom - 30, b.gauche + 75, client.bottom - 4);
-        m_boutons[i].Create(b.texte, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, rect, this, UINT(b.id));
-        m_boutons[i].SetFont(GetFont());
+        m_boutons[i].CreeBitmap(b.texte, WS_CHILD | WS_VISIBLE | WS_TABSTOP, NCBitmapButton::GAUCHE, b.bitmap, rect,
+                                this, UINT(b.id));
+        if (m_boutons[i].GetSafeHwnd()) m_boutons[i].SetFont(GetFont());
     }
     CenterWindow();
     return r;

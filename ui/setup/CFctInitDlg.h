@@ -6,8 +6,8 @@
 // saves the environment into its own file when it has one; Cancel does not undo a load.
 #include <memory>
 
-#include "platform/ui/CButton.h"
 #include "platform/ui/CPropertySheet.h"
+#include "ui/controls/NCBitmapButton.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
 class CFctInitDlgCorrecteurs;
@@ -75,5 +75,5 @@ private:
     std::unique_ptr<CFctInitDlgOrigine> m_pOrigine;
     std::unique_ptr<CFctInitDlgSelect> m_pSelect;
     CString m_titres[5];
-    CButton m_boutons[4];
+    NCBitmapButton m_boutons[4];
 };

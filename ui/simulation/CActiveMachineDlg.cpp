@@ -21,6 +21,7 @@ CActiveMachineDlg::CActiveMachineDlg(NCGamme* gamme, CWnd* pParent, int indice)
 BOOL CActiveMachineDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     SetWindowText(GetMessage(2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE, 0));
     EcritTextes(
         *this,

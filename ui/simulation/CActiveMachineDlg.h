@@ -3,6 +3,7 @@
 // plan's machine elements, shown from 1 with the machine's name. The arrows run from the
 // first machine to one past the last, which designates none.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class NCGamme;
 
@@ -33,4 +34,5 @@ private:
     NCGamme* m_pGamme;
     int m_nIndice;
     int m_nMachines = 0;
+    NCBoutonsImages m_images;
 };

@@ -66,6 +66,7 @@ BOOL CComparaisonDialog::Cree() { return Create(IDD, m_pParent); }
 BOOL CComparaisonDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this, {{IDC_APPLIQUER, 912}, {IDC_ARRETER, 911}, {IDC_ALERTES, 913}});
     NCGamme* gamme = GetGammeCourante();
     if (!gamme) return TRUE;
     if (CSceneView* vue = GetSceneViewActive()) m_pScene = &vue->GetScene();

@@ -8,6 +8,7 @@
 #include "engines/simulation/NCSimuComparaison.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CProgressCtrl.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class CComparaisonDlg;
 class CScene;
@@ -90,4 +91,5 @@ private:
     bool m_bInterruption = false;
     bool m_bOccupe = false;
     bool m_bComplet = false;
+    NCBoutonsImages m_images;
 };

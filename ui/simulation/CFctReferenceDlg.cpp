@@ -38,6 +38,7 @@ NCGammeElement* CFctReferenceDlg::GetCandidat(const NCGamme& gamme, int n)
 BOOL CFctReferenceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     EcritTextesDialogue();
     CListBox* liste = GetListe();
     if (liste && m_pGamme) {

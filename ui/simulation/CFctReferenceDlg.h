@@ -3,6 +3,7 @@
 // edit, and the list of the plan's parts, fixtures and stocks from which the user picks the
 // element it acts on. OK names the element after the one picked and refers to it.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class CListBox;
 class NCGamme;
@@ -35,4 +36,7 @@ protected:
     NCGamme* m_pGamme;
     NCGammeReference* m_pElement;
     int m_nListe;
+
+private:
+    NCBoutonsImages m_images;
 };

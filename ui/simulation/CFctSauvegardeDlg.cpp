@@ -21,6 +21,7 @@ CFctSauvegardeDlg::CFctSauvegardeDlg(NCGamme* gamme, int position, CWnd* pParent
 BOOL CFctSauvegardeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     SetWindowText(GetMessage(2, MsgSauvegarde::GROUPE, MsgSauvegarde::SAUVEGARDE, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, 94, 1, 0},
                         {IDC_LIBELLE_NOM, 2, 94, 2, 0},

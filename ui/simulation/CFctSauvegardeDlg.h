@@ -2,6 +2,7 @@
 // The save element's dialog (497): the stock whose machined body it writes, the file name
 // (without folder or extension) and the format. The kit's cut engines write binary STL only.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class NCGamme;
 class NCGammeSauvegarde;
@@ -28,4 +29,5 @@ public:
 private:
     NCGamme* m_pGamme;
     NCGammeSauvegarde* m_pElement;
+    NCBoutonsImages m_images;
 };

@@ -106,6 +106,8 @@ void CLumieresDlg::Redessine() { RafraichitScenes(); }
 BOOL CLumieresDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(
+        this, {{IDC_NOUVEAU, 808, NCBitmapButton::CENTRE, true}, {IDC_SUPPRIMER, 804, NCBitmapButton::CENTRE, true}});
     CWaitCursor attente;
     if (m_pElement) {
         m_pSauvegarde = std::make_unique<NCGammeLight>(*m_pElement);

@@ -10,6 +10,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class NCGamme;
 class NCGammeLight;
@@ -108,4 +109,5 @@ private:
     int m_nColonneEditee = -1;
     bool m_bRemplit = false;
     bool m_bFerme = false;
+    NCBoutonsImages m_images;
 };

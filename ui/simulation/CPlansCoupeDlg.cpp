@@ -230,6 +230,12 @@ bool CPlansCoupeDlg::PointPosition(const NCVecteur3D& normale, float position, N
 BOOL CPlansCoupeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this, {{IDC_APPLIQUER, 909},
+                            {IDC_RESTAURER, 886},
+                            {IDC_DEVALIDER, 910},
+                            {IDC_NOUVEAU, 808, NCBitmapButton::CENTRE, true},
+                            {IDC_SUPPRIMER, 804, NCBitmapButton::CENTRE, true},
+                            {IDC_INVERSER, 802, NCBitmapButton::CENTRE, true}});
     SetWindowText(GetMessage(2, MsgPlansCoupe::GROUPE, MsgPlansCoupe::PLANS_COUPE, 0));
     EcritTextes(*this, {{IDC_OPENGL, 2, 108, 12, 0},
                         {IDC_TOUS_BRUTS, 2, 108, 13, 0},

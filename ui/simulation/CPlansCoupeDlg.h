@@ -12,6 +12,7 @@
 #include "core/system/NCObjetCritical.h"
 #include "platform/ui/CDialog.h"
 #include "scene/cutplanes/NCPlansCoupe.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class CScene;
 class NCBrut;
@@ -193,4 +194,5 @@ private:
     int m_nDernierePosition = -1;
     bool m_bDeplacement = false;
     bool m_bFerme = false;
+    NCBoutonsImages m_images;
 };

@@ -16,6 +16,7 @@ CSynchroDlg::CSynchroDlg(int canal, int mode, CWnd* pParent) : CDialog(IDD, pPar
 BOOL CSynchroDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_images.Attache(this);
     const bool machines = m_nMode == 1;
     SetWindowText(
         machines

@@ -2,6 +2,7 @@
 // Asks how many machines (mode 1) or channels a synchronisation joins (688): 2 at least, no
 // upper bound. A number typed is the start of the next arrow step; OK keeps the last step's.
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCBoutonsImages.h"
 
 class CSynchroDlg : public CDialog {
     DECLARE_DYNAMIC(CSynchroDlg)
@@ -22,4 +23,5 @@ private:
     int m_nCanal;
     int m_nMode;
     int m_nNombre = 2;
+    NCBoutonsImages m_images;
 };

@@ -98,8 +98,6 @@ COutilsDlg::~COutilsDlg()
 BOOL COutilsDlg::OnInitDialog()
 {
     CExpandingDialog::OnInitDialog();
-    // The template's hidden buttons (import, export, the button rows' places) stay hidden.
-    CacheControlesMasques(*this, IDD);
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(true);
     SetWindowText(GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE_OUTILS, 0));
     EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, 13, 1, 0},

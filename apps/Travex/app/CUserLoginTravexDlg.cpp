@@ -29,7 +29,6 @@ CUserLoginTravexDlg::CUserLoginTravexDlg(CWnd* parent) : CDialog(IDD, parent), m
 BOOL CUserLoginTravexDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     m_users.SubclassDlgItem(IDC_USER, this);
     m_machines.SubclassDlgItem(IDC_MACHINES, this);
     SetDlgItemText(IDC_LIBELLE_USER, GetMessage(2, 29, 1, 0));

@@ -182,7 +182,6 @@ void MachineEntiteGraphicDefinitionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteGraphicDefinitionDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     m_boutonBoite.AttacheBitmap(IDC_BOITE, this, 155);
     m_boutonCylindre.AttacheBitmap(IDC_CYLINDRE, this, 154);
     m_boutonModele.AttacheBitmap(IDC_MODELE, this, 153);

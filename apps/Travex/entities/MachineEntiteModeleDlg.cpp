@@ -92,7 +92,6 @@ void MachineEntiteModeleDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteModeleDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     m_fichiers.SubclassDlgItem(IDC_FICHIERS, this);
     m_unite.SubclassDlgItem(IDC_UNITE, this);
     m_reperes.SubclassDlgItem(IDC_REPERES, this);

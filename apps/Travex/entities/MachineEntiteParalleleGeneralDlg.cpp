@@ -53,7 +53,6 @@ void MachineEntiteParalleleGeneralDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteParalleleGeneralDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     m_parent.SubclassDlgItem(IDC_PARENT, this);
     m_base.SubclassDlgItem(IDC_BASE, this);
     m_liaison.SubclassDlgItem(IDC_LIAISON, this);

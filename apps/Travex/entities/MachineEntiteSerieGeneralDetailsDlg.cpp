@@ -96,7 +96,6 @@ void MachineEntiteSerieGeneralDetailsDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteSerieGeneralDetailsDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     m_degres.SubclassDlgItem(IDC_DEGRE, this);
     m_sommet.AttacheBitmap(IDC_SOMMET, this, 263);
     m_arete.AttacheBitmap(IDC_ARETE, this, 262);

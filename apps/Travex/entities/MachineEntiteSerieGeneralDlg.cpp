@@ -63,7 +63,6 @@ void MachineEntiteSerieGeneralDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteSerieGeneralDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     m_bChargement = true;
     m_parent.SubclassDlgItem(IDC_PARENT, this);
     m_liaison.SubclassDlgItem(IDC_LIAISON, this);

@@ -164,7 +164,6 @@ void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3
 
 void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& haut, CRect& bas)
 {
-    CacheControlesMasques(dialogue, 174);
     boutons.ok.AttacheBitmap(IDOK, &dialogue, 231);
     boutons.annuler.AttacheBitmap(IDCANCEL, &dialogue, 230);
     boutons.details.AttacheBitmap(1216, &dialogue, 247);

@@ -237,7 +237,6 @@ CSelectionBrutDlg::~CSelectionBrutDlg()
 BOOL CSelectionBrutDlg::OnInitDialog()
 {
     CExpandingDialog::OnInitDialog();
-    CacheControlesMasques(*this, IDD);
     SetWindowText(GetMessage(2, 35, 0, 0));
     EcritTextes(*this, {{IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
     auto place = [this](int id) {

@@ -49,7 +49,6 @@ BOOL CadrePageMachine::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
     SetWindowText(GetMessage(2, m_titre, 0, 0));
-    CacheControlesMasques(*this, m_idd);
     PlacePage(*this, *m_page, m_idPage);
     return TRUE;
 }

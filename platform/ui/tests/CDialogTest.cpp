@@ -245,4 +245,34 @@ TEST_F(CDialogTest, AChildDialogIsAPaneInsideItsParent)
     hote.DestroyWindow();
 }
 
+TEST_F(CDialogTest, AControlTheTemplateLeavesHiddenStaysHiddenWhenItsDialogShows)
+{
+    NCModeleDialogue modele;
+    modele.rect = RECT{0, 0, 120, 40};
+    modele.style = WS_POPUP | WS_CAPTION;
+    NCControleModele vu;
+    vu.id = 101;
+    vu.classe = "Button";
+    vu.texte = "Vu";
+    vu.rect = RECT{5, 5, 50, 19};
+    vu.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+    NCControleModele cache = vu;
+    cache.id = 102;
+    cache.texte = "Cache";
+    cache.rect = RECT{60, 5, 110, 19};
+    cache.style = WS_CHILD | WS_TABSTOP;
+    modele.controles = {vu, cache};
+    CDialog dialogue;
+    ASSERT_TRUE(dialogue.CreateIndirect(modele, nullptr));
+    dialogue.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(AttendQue([&] { return dialogue.IsWindowVisible() != FALSE; }));
+    EXPECT_TRUE(dialogue.GetDlgItem(101)->IsWindowVisible());
+    EXPECT_FALSE(dialogue.GetDlgItem(102)->IsWindowVisible());
+    EXPECT_EQ(dialogue.GetDlgItem(102)->GetStyle() & WS_VISIBLE, 0u);
+    // The dialog's own code shows it when it wants it.
+    dialogue.GetDlgItem(102)->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(dialogue.GetDlgItem(102)->IsWindowVisible());
+    dialogue.DestroyWindow();
+}
+
 } // namespace

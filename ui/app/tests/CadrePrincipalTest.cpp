@@ -5,6 +5,7 @@
 // from the registry.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/IconesProgramme.h"
 #include "platform/ui/NCModuleRessources.h"
+#include "platform/ui/NCPontQt.h"
 #include "platform/ui/TexteQt.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "platform/ui/WinControles.h"
@@ -32,6 +34,8 @@
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CShortcutDlg.h"
+#include "ui/app/CToolBarSheet.h"
+#include "ui/app/NCBarresCadre.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/frames/BarreCadre.h"
 #include "ui/frames/NCCadreEnfantBarre.h"
@@ -127,16 +131,17 @@ TEST_F(Simulateur, EveryBitmapStripIsDrawnFromIconsThatExist)
     InstalleThemeIcones();
     const NCModuleRessources& module = RessourcesOrvanix8();
     ASSERT_FALSE(module.GetImagesProvisoires().empty());
-    for (const NCModuleRessources::ImageProvisoire& image : module.GetImagesProvisoires()) {
-        SCOPED_TRACE(image.id);
-        const NCModuleRessources::BandeIcones* bande = module.GetBandeIcones(image.id);
-        ASSERT_NE(bande, nullptr) << "a strip of placeholder squares";
-        EXPECT_FALSE(bande->noms.empty());
-        for (const CString& nom : bande->noms) {
+    for (const NCModuleRessources::ImageProvisoire& image : module.GetImagesProvisoires())
+        EXPECT_NE(module.GetBandeIcones(image.id), nullptr) << image.id << ": a strip of placeholder squares";
+    // The strips and the buttons' pictures alike.
+    for (const auto& [id, bande] : module.GetBandesIcones()) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(bande.noms.empty());
+        for (const CString& nom : bande.noms) {
             // A ":gris" name is the icon drawn disabled.
             const CString base = nom.Find(':') >= 0 ? nom.Left(nom.Find(':')) : nom;
             EXPECT_TRUE(IsIconeDessinee(base) || QIcon::hasThemeIcon(QtDeTexte(base)) ||
-                        !ImageNommee(base, image.largeur, image.hauteur).isNull())
+                        !ImageNommee(base, bande.largeur, bande.hauteur).isNull())
                 << nom;
         }
     }
@@ -551,3 +556,104 @@ TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindo
 }
 
 } // namespace
+
+// 33004: a toolbar made in the customisation sheet takes a button dragged onto it with the
+// mouse from the commands page; the frame shows it with its picture, the bars' state is
+// stored under the user's key, and the next login brings the bar back.
+TEST_F(Simulateur, TheToolbarSheetMakesABarThatTakesADraggedButtonAndComesBackAtTheNextLogin)
+{
+    std::vector<NCBarresCadre::Etat> lus;
+    ASSERT_TRUE(NCBarresCadre::Lit(NCBarresCadre::Ecrit({{59500, false, {33042, 0, 57600}, "Mes outils"}}), lus));
+    ASSERT_EQ(lus.size(), 1u);
+    EXPECT_EQ(lus[0].nom, CString("Mes outils"));
+    EXPECT_FALSE(lus[0].visible);
+    EXPECT_EQ(lus[0].boutons, (std::vector<UINT>{33042, 0, 57600}));
+    for (const char* abime :
+         {"59500 1 1,2 sans fin", "0 1 - a\n", "59500 2 - a\n", "59500 1 1,,2 a\n", "59500 1 99999 a\n", "x 1 - a\n"})
+        EXPECT_FALSE(NCBarresCadre::Lit(abime, lus)) << abime;
+
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    NCBarresCadre& barres = m_cadre->GetBarresPersonnalisees();
+    ASSERT_TRUE(barres.GetBarresUtilisateur().empty());
+    CString titre;
+    std::vector<CString> categories;
+    QTimer::singleShot(0, [&] {
+        CPropertySheet* feuille = nullptr;
+        ASSERT_TRUE(AttendQue([&] {
+            feuille = dynamic_cast<CPropertySheet*>(NCPont::FenetreDeObjet(QApplication::activeModalWidget()));
+            return feuille && feuille->IsWindowVisible();
+        }));
+        feuille->GetWindowText(titre);
+        auto* page = dynamic_cast<CToolBarsPage*>(feuille->GetActivePage());
+        ASSERT_NE(page, nullptr);
+        // New: the name typed in its dialog, then OK.
+        QTimer::singleShot(0, [&] {
+            CDialog* nom = nullptr;
+            ASSERT_TRUE(AttendQue([&] {
+                nom = dynamic_cast<CToolBarNew*>(NCPont::FenetreDeObjet(QApplication::activeModalWidget()));
+                return nom && nom->IsWindowVisible();
+            }));
+            QTest::keyClicks(nom->GetDlgItem(SECNewToolBar::IDC_NOM)->GetWidget(), "Mes outils");
+            QTest::mouseClick(nom->GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+        });
+        QTest::mouseClick(page->GetDlgItem(SECToolBarsPage::IDC_NOUVELLE)->GetWidget(), Qt::LeftButton);
+        ASSERT_EQ(barres.GetBarresUtilisateur().size(), 1u);
+        CToolBar& nouvelle = *barres.GetBarresUtilisateur().front();
+        EXPECT_EQ(page->GetBarreChoisie(), &nouvelle);
+        ASSERT_TRUE(AttendQue([&] { return nouvelle.IsWindowVisible() != FALSE; }));
+
+        // The commands page: the first button of the first category dragged onto the bar.
+        ASSERT_TRUE(feuille->SetActivePage(1));
+        auto* commandes = dynamic_cast<CToolBarsCmdPage*>(feuille->GetActivePage());
+        ASSERT_NE(commandes, nullptr);
+        for (int i = 0; i < commandes->GetCategories().GetCount(); ++i) {
+            CString c;
+            commandes->GetCategories().GetText(i, c);
+            categories.push_back(c);
+        }
+        ASSERT_FALSE(commandes->GetBoutonsCategorie().empty());
+        const UINT premier = commandes->GetBoutonsCategorie().front();
+        QWidget* zone = commandes->GetZoneBoutons()->GetWidget();
+        const CRect cellule = commandes->GetCelluleBouton(0);
+        CRect cible;
+        nouvelle.GetWindowRect(&cible);
+        const QPoint depose = zone->mapFromGlobal(QPoint(cible.CenterPoint().x, cible.CenterPoint().y));
+        QTest::mousePress(zone, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(cellule.CenterPoint().x, cellule.CenterPoint().y));
+        QTest::mouseMove(zone, depose);
+        QTest::mouseRelease(zone, Qt::LeftButton, Qt::NoModifier, depose);
+        EXPECT_EQ(nouvelle.GetCount(), 1);
+        EXPECT_EQ(nouvelle.GetItemID(0), premier);
+        QTest::mouseClick(feuille->GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+    });
+    m_cadre->SendMessage(WM_COMMAND, 33004, 0);
+    EXPECT_EQ(titre, CatalogueMessages.GetMessage(2, MsgPersonnalisationBarres::GROUPE,
+                                                  MsgPersonnalisationBarres::PERSONNALISER_BARRES, 0));
+    EXPECT_EQ(categories.front(),
+              CatalogueMessages.GetMessage(8, MsgBarrePrincipale::GROUPE, MsgBarrePrincipale::PRINCIPALE, 0));
+
+    // The frame shows the bar and its button with the button's picture.
+    ASSERT_EQ(barres.GetBarresUtilisateur().size(), 1u);
+    CToolBar* barre = barres.GetBarresUtilisateur().front().get();
+    ASSERT_EQ(barre->GetCount(), 1);
+    const UINT bouton = barre->GetItemID(0);
+    EXPECT_TRUE(barre->IsWindowVisible());
+    EXPECT_FALSE(barre->GetAction(0)->icon().isNull());
+
+    // Stored under the user's key; the next login builds it again.
+    const CString stocke =
+        RegistreProgramme.LitValeur(NCBarresCadre::VALEUR, NCBarresCadre::GetCleRegistre(), HKEY_CURRENT_USER);
+    ASSERT_TRUE(NCBarresCadre::Lit(stocke, lus)) << stocke.c_str();
+    ASSERT_EQ(lus.size(), 1u);
+    EXPECT_EQ(lus[0].nom, CString("Mes outils"));
+    EXPECT_EQ(lus[0].boutons, std::vector<UINT>{bouton});
+    barres.Charge();
+    ASSERT_EQ(barres.GetBarresUtilisateur().size(), 1u);
+    barre = barres.GetBarresUtilisateur().front().get();
+    CString nom;
+    barre->GetWindowText(nom);
+    EXPECT_EQ(nom, CString("Mes outils"));
+    ASSERT_EQ(barre->GetCount(), 1);
+    EXPECT_EQ(barre->GetItemID(0), bouton);
+    EXPECT_TRUE(barre->IsWindowVisible());
+}

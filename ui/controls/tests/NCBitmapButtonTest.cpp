@@ -3,7 +3,8 @@
 // frames, the focus around a centred bitmap, the embossed look of a disabled button, the
 // remapping of a bitmap's greys to a blue-grey colour scheme in palette and true-colour
 // images, what a system colour change reloads, the owner-drawn type kept through the
-// dialog manager's style changes, and the menu button's menu.
+// dialog manager's style changes, the menu button's menu, and the colour wells' drawing and
+// the colours they take.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,8 +20,12 @@
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "core/colours/NCCouleurBase.h"
 #include "ui/controls/NCBitmapButton.h"
+#include "ui/controls/NCColorButton.h"
+#include "ui/controls/NCColorPopup.h"
 #include "ui/controls/NCSECMenuButton.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
 
 using stingray::foundation::NCSECBitmapButton;
 using stingray::foundation::NCSECMenuButton;
@@ -86,10 +91,17 @@ QRgb Qt(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 class CParentBoutons : public CWnd {
 public:
     std::vector<UINT> commandes;
+    // The colours the wells told (message 1125): control id and colour.
+    std::vector<std::pair<WPARAM, LPARAM>> couleurs;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         commandes.push_back(LOWORD(wParam));
         return CWnd::OnCommand(wParam, lParam);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == NCColorButton::MSG_COULEUR_CHOISIE) couleurs.emplace_back(wParam, lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
     }
 };
 
@@ -319,6 +331,98 @@ TEST_F(NCBitmapButtonTest, AMenuButtonShowsItsArrowAndSendsTheChosenCommandToIts
     texte.SetMenu(nullptr);
     EXPECT_TRUE(IsMenu(menu));
     RetireRessourcesBitmap(fleches);
+}
+
+TEST_F(NCBitmapButtonTest, AColourWellDrawsItsSwatchBesideItsArrowAndAnExtendedOneItsMenuArea)
+{
+    // 100 x 40: the interior of the raised frame is (1, 1)-(98, 38).
+    Controle(100, "");
+    Controle(101, "", 150);
+    Controle(102, "", 280);
+    NCColorButton simple, etendu(true), inactif;
+    ASSERT_TRUE(simple.Attache(100, &m_parent));
+    ASSERT_TRUE(etendu.Attache(101, &m_parent));
+    ASSERT_TRUE(inactif.Attache(102, &m_parent));
+    for (NCColorButton* b : {&simple, &etendu, &inactif}) b->SetCouleur(ROUGE);
+    inactif.EnableWindow(FALSE);
+    const auto& k = NCSECOwnerDrawButton::GetCouleurs();
+    const QRgb noir = qRgb(0, 0, 0);
+
+    // The arrow 5 wide at x = 91, its separator at 88 and 89; the swatch framed in black
+    // from (4, 3) to the arrow less 6, then the colour.
+    QImage i = Image(simple);
+    EXPECT_EQ(Compte(i, noir, QRect(91, 18, 5, 1)), 5);
+    EXPECT_EQ(Pixel(i, 93, 20), noir);
+    EXPECT_EQ(Pixel(i, 92, 21), Qt(k.face));
+    EXPECT_EQ(Pixel(i, 88, 20), Qt(k.ombre));
+    EXPECT_EQ(Pixel(i, 89, 20), Qt(k.lumiere));
+    EXPECT_EQ(Pixel(i, 4, 3), noir);
+    EXPECT_EQ(Pixel(i, 84, 35), noir);
+    EXPECT_EQ(Pixel(i, 5, 4), Qt(ROUGE));
+    EXPECT_EQ(Pixel(i, 83, 34), Qt(ROUGE));
+    EXPECT_EQ(Pixel(i, 85, 20), Qt(k.face));
+
+    // Extended: an arrow 10 wide at (86, 7) over a plus sign, separators at 82 and 83, the
+    // swatch to 79; the menu area is the right 15 pixels.
+    i = Image(etendu);
+    EXPECT_EQ(Compte(i, noir, QRect(86, 7, 10, 1)), 10);
+    EXPECT_EQ(Compte(i, noir, QRect(89, 14, 3, 10)), 30);
+    EXPECT_EQ(Compte(i, noir, QRect(85, 18, 11, 3)), 33);
+    EXPECT_EQ(Pixel(i, 82, 20), Qt(k.ombre));
+    EXPECT_EQ(Pixel(i, 83, 20), Qt(k.lumiere));
+    EXPECT_EQ(Pixel(i, 78, 20), Qt(ROUGE));
+    EXPECT_EQ(Pixel(i, 79, 20), noir);
+    EXPECT_EQ(Pixel(i, 80, 20), Qt(k.face));
+    EXPECT_EQ(CRect(etendu.GetZoneMenu()), CRect(83, 3, 98, 36));
+
+    // Disabled: no swatch.
+    i = Image(inactif);
+    EXPECT_EQ(Compte(i, Qt(ROUGE), i.rect()), 0);
+    EXPECT_EQ(Pixel(i, 40, 20), Qt(k.face));
+}
+
+TEST_F(NCBitmapButtonTest, AWellTellsItsParentTheColourAndAPaletteColourResetsTheMaterial)
+{
+    Controle(100, "");
+    NCColorButton b(true, true);
+    ASSERT_TRUE(b.Attache(100, &m_parent));
+    NCCouleurBase bois;
+    bois.Set(RGB(90, 60, 30), 0.2f, 0.1f, 0.9f, 10.0f);
+    bois.SetFlagTexture(1);
+    bois.SetTexture("bois.bmp");
+    const struct {
+        bool palette;
+        float diffus, brillance;
+        int texture;
+    } cas[] = {{false, 0.2f, 10.0f, 1}, {true, 0.7f, 50.0f, 0}};
+    for (const auto& c : cas) {
+        b.SetCouleurMateriau(bois);
+        m_parent.couleurs.clear();
+        if (c.palette)
+            b.SendMessage(NCColorButton::MSG_COULEUR_CHOISIE, 0, LPARAM(RGB(1, 2, 3)));
+        else
+            b.ChoisitCouleur(RGB(1, 2, 3));
+        const NCCouleurBase m = b.GetCouleurMateriau();
+        EXPECT_EQ(m.GetPacked(), unsigned(RGB(1, 2, 3))) << c.palette;
+        EXPECT_EQ(b.GetCouleur(), RGB(1, 2, 3));
+        EXPECT_FLOAT_EQ(m.GetDiffus(), c.diffus) << c.palette;
+        EXPECT_FLOAT_EQ(m.GetBrillance(), c.brillance) << c.palette;
+        EXPECT_EQ(m.GetFlagTexture(), c.texture) << c.palette;
+        EXPECT_EQ(m_parent.couleurs, (std::vector<std::pair<WPARAM, LPARAM>>{{100, LPARAM(RGB(1, 2, 3))}}));
+    }
+    EXPECT_EQ(Pixel(Image(b), 40, 20), qRgb(1, 2, 3));
+
+    // A real click in the menu area opens the material popup (template of the program's
+    // resources).
+    NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
+    const CRect menu(b.GetZoneMenu());
+    QTest::mouseClick(b.GetWidget(), ::Qt::LeftButton, ::Qt::NoModifier,
+                      QPoint(menu.CenterPoint().x, menu.CenterPoint().y));
+    ASSERT_NE(b.GetPopup(), nullptr);
+    EXPECT_TRUE(b.GetPopup()->IsWindowVisible());
+    b.GetPopup()->SendMessage(WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_EQ(b.GetPopup(), nullptr);
+    NCSystemeFenetres::Instance().SetRessources(nullptr);
 }
 
 } // namespace

@@ -64,6 +64,7 @@
 #include "ui/frames/NCMultiDocTemplateView.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/controls/NCBitmapButton.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
@@ -428,6 +429,19 @@ TEST_F(GammeDocFenetres, TheViewManagerAppliesAddsDeletesAndCancelPutsTheListBac
     EXPECT_EQ(application.GetDlgGestionnaireVues(), dialogue);
     EXPECT_EQ(dialogue->GetListe().GetItemCount(), 1);
     EXPECT_EQ(dialogue->GetListe().GetItemText(0, 1), CString("dessus"));
+    // Its buttons are pictures: OK, Cancel, the list's and the four standard views'.
+    const std::pair<int, UINT> images[] = {{IDOK, 842},
+                                           {IDCANCEL, 841},
+                                           {CGestionnaireVuesDlg::IDC_HAUT, 812},
+                                           {CGestionnaireVuesDlg::IDC_NOUVELLE, 808},
+                                           {CGestionnaireVuesDlg::IDC_ISO, 3064},
+                                           {CGestionnaireVuesDlg::IDC_XZ, 3067}};
+    for (const auto& [id, bitmap] : images) {
+        auto* bouton = dynamic_cast<NCBitmapButton*>(dialogue->GetDlgItem(id));
+        ASSERT_NE(bouton, nullptr) << id;
+        EXPECT_EQ(bouton->GetBitmapId(), bitmap);
+        EXPECT_FALSE(bouton->GetBitmap().IsVide()) << bitmap;
+    }
 
     // A new view is the active scene's, and selected.
     vue->GetScene().GetVue().m_sNom = "courante";

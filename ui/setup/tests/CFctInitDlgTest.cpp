@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/CInPlaceEdit.h"
+#include "ui/controls/NCBitmapButton.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
@@ -153,6 +155,39 @@ TEST_F(FctInitDlgTest, AnOriginTypedIsSavedIntoTheVariableFileAtOkAndNotAtCancel
     });
     EXPECT_DOUBLE_EQ(Lue(4, registre), 17.5);
     EXPECT_DOUBLE_EQ(Lue(2, registre), 12.5);
+}
+
+TEST_F(FctInitDlgTest, TheFourButtonsArePictureButtonsAlongTheBottomAndCancelIsClickable)
+{
+    NCMachineEnviron environnement(machine);
+    const INT_PTR r = Execute(
+        environnement,
+        [](CFctInitDlg& f) {
+            CRect client;
+            f.GetClientRect(&client);
+            const struct {
+                int id;
+                UINT bitmap;
+                int gauche;
+            } cas[] = {{ID_FCTINIT_CHARGE, 805, client.left + 8},
+                       {ID_FCTINIT_SAUVE_SOUS, 812, client.left + 88},
+                       {ID_FCTINIT_VALIDE, 842, client.right - 163},
+                       {ID_FCTINIT_ANNULE, 841, client.right - 83}};
+            for (const auto& c : cas) {
+                auto* b = dynamic_cast<NCBitmapButton*>(f.GetDlgItem(c.id));
+                ASSERT_NE(b, nullptr) << c.id;
+                EXPECT_EQ(b->GetBitmapId(), c.bitmap);
+                EXPECT_FALSE(b->GetBitmap().IsVide()) << c.bitmap;
+                CRect place;
+                b->GetWindowRect(&place);
+                f.ScreenToClient(&place);
+                EXPECT_EQ(place, CRect(c.gauche, client.bottom - 30, c.gauche + 75, client.bottom - 4)) << c.id;
+            }
+            CWnd* annuler = f.GetDlgItem(ID_FCTINIT_ANNULE);
+            QTest::mouseClick(annuler->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 12));
+        },
+        0);
+    EXPECT_EQ(r, IDCANCEL);
 }
 
 TEST_F(FctInitDlgTest, ACorrectorRowIsEditedAndOkWaitsForItsCorrectorNumber)

@@ -22,6 +22,7 @@
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
+#include "ui/controls/NCBitmapButton.h"
 #include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/ControlesSimulation.h"
@@ -112,9 +113,32 @@ TEST_F(PlansCoupeDlgTest, APlanPlacedByAPickTheSliderAndAStepCutsTheStockAndStay
     EXPECT_EQ(gamme->GetPremierElement(NCGammeElement::TYPE_PLANS_COUPE), element);
     EXPECT_EQ(vue->GetScene().GetOutilMesure(), D::MODE_CLIC);
     EXPECT_FALSE(IsActif(*dialogue, D::IDC_BRUT)) << "one stock: nothing to choose";
+    // Every button is a picture button, the three of the list flat and centred.
+    const struct {
+        int id;
+        UINT bitmap;
+        bool plat;
+    } boutons[] = {{IDOK, 842, false},
+                   {IDCANCEL, 841, false},
+                   {D::IDC_APPLIQUER, 909, false},
+                   {D::IDC_RESTAURER, 886, false},
+                   {D::IDC_DEVALIDER, 910, false},
+                   {D::IDC_NOUVEAU, 808, true},
+                   {D::IDC_SUPPRIMER, 804, true},
+                   {D::IDC_INVERSER, 802, true}};
+    for (const auto& b : boutons) {
+        auto* bouton = dynamic_cast<NCBitmapButton*>(dialogue->GetDlgItem(b.id));
+        ASSERT_NE(bouton, nullptr) << b.id;
+        EXPECT_EQ(bouton->GetBitmapId(), b.bitmap);
+        EXPECT_FALSE(bouton->GetBitmap().IsVide()) << b.bitmap;
+        EXPECT_EQ(bool(bouton->IsPlat()), b.plat) << b.id;
+        EXPECT_EQ(bouton->GetAlignement(), b.plat ? NCBitmapButton::CENTRE : NCBitmapButton::GAUCHE);
+    }
 
-    // The first plane: the block's centre (its frame spans -10..50, -10..30, -20..0), normal Z.
-    Clique(*dialogue, D::IDC_NOUVEAU);
+    // The first plane, by a click on New: the block's centre (its frame spans -10..50,
+    // -10..30, -20..0), normal Z.
+    QWidget* nouveau = dialogue->GetDlgItem(D::IDC_NOUVEAU)->GetWidget();
+    QTest::mouseClick(nouveau, Qt::LeftButton, Qt::NoModifier, nouveau->rect().center());
     ASSERT_EQ(element->GetPlans().GetNombre(), 1u);
     NCPlansCoupe* plan = element->GetPlans().Element(0);
     EXPECT_EQ(plan->GetNumero(), 1);
