@@ -1,6 +1,7 @@
 #include "plan/current/RevolutionsGamme.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "core/containers/NCListeTabFixe.h"
@@ -16,9 +17,17 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
 #include "machine/state/RequetesEtat.h"
+#include "geometry/models/parts/NCPiece.h"
+#include "geometry/profiles/NCProfilEvolue.h"
+#include "plan/elements/NCGammeBride.h"
+#include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
+#include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCBride.h"
+#include "scene/sets/NCObjetElement.h"
 #include "scene/sets/NCObjetSet.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
@@ -150,4 +159,49 @@ bool SauveRevolutions(NCGamme& gamme)
     for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant())
         if (n->valeur) ok = n->valeur->Sauve() && ok;
     return ok;
+}
+
+namespace {
+
+// A body of revolution read from a profile turned again about its axis from the outline it
+// keeps, stepped and revolved at that tolerance; false for another element or without one.
+bool TourneProfil(NCObjetElement& e, float tolerance)
+{
+    NCProfilEvolue* profil = e.GetProfilRevolution();
+    NCObjetCol* corps = e.GetObjetCol();
+    if (e.GetType() != NCObjetElement::TYPE_PROFIL || e.GetOffset() != 0 || !profil || !corps || !(tolerance > 0.0f))
+        return false;
+    std::unique_ptr<NCProfil<NCVecteur2D>> ligne(profil->Discretise(tolerance));
+    if (!ligne || ligne->GetNombre() < 2) return false;
+    e.ViderGeometrie();
+    corps->SetPosition(NCRepere3D());
+    corps->TournerProfil(NCVecteur3D(), DirectionCode(e.GetAxeProfil()), *ligne, tolerance);
+    e.ReplaceEnsemble();
+    corps->InvaliderListes();
+    return true;
+}
+
+} // namespace
+
+bool ReconstruitObjetsTournage(NCGamme& gamme)
+{
+    ConstruitRevolutions(gamme);
+    bool tournage = false;
+    for (int i = 0; i < gamme.GetNbElements(NCGammeElement::TYPE_BRUT) && !tournage; ++i)
+        if (auto* brut = dynamic_cast<NCGammeBrut*>(gamme.GetElement(i, NCGammeElement::TYPE_BRUT)))
+            tournage = brut->IsBrutEvolueActif();
+    if (!tournage) return true;
+    for (int i = 0; i < gamme.GetNbElements(NCGammeElement::TYPE_BRIDE); ++i) {
+        auto* element = dynamic_cast<NCGammeBride*>(gamme.GetElement(i, NCGammeElement::TYPE_BRIDE));
+        NCBride* bride = element ? element->GetBride() : nullptr;
+        for (UINT k = 0; bride && k < bride->GetNbElements(); ++k)
+            if (NCObjetElement* e = bride->GetElement(k)) TourneProfil(*e, bride->GetToleranceRevol());
+    }
+    for (int i = 0; i < gamme.GetNbElements(NCGammeElement::TYPE_PIECE); ++i) {
+        auto* element = dynamic_cast<NCGammePiece*>(gamme.GetElement(i, NCGammeElement::TYPE_PIECE));
+        NCObjetElement* e = element ? element->GetObjetElement() : nullptr;
+        NCPiece* modele = e ? e->GetPieceSansCharger() : nullptr;
+        if (modele) TourneProfil(*e, modele->GetToleranceRevolution());
+    }
+    return true;
 }

@@ -22,3 +22,9 @@ void ActiveRevolutions(NCGamme& gamme, NCEtat& etat);
 // The machine elements write their files, then every body its cache file; false when any
 // failed.
 bool SauveRevolutions(NCGamme& gamme);
+
+// The plan's turning objects made again: the revolution bodies (as the preference asks), then,
+// when a stock of the plan has an active turning state, every body of revolution read from a
+// profile turned again from its outline: those of the fixtures' sets at the set's revolution
+// tolerance, a part's at its model's. True.
+bool ReconstruitObjetsTournage(NCGamme& gamme);

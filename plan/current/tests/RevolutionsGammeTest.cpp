@@ -20,9 +20,17 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
 #include "plan/elements/NCGammeElement.h"
+#include "geometry/profiles/NCProfilEvolue.h"
+#include "plan/elements/NCGammeBride.h"
+#include "plan/elements/NCGammeBrut.h"
+#include "scene/turning/NCBrutEvolueHistorique.h"
 #include "plan/process/NCGamme.h"
+#include "plan/process/tests/EnvironnementGamme.h"
 #include "platform/win32/tests/DossierTemporaire.h"
+#include "scene/objects/NCObjetCol.h"
 #include "scene/sets/NCBride.h"
+#include "scene/sets/NCBrut.h"
+#include "scene/sets/NCObjetElement.h"
 
 namespace {
 
@@ -173,3 +181,59 @@ TEST_F(Revolutions, TheBodiesWriteTheirCacheFiles)
 }
 
 } // namespace
+
+namespace {
+
+class ObjetsTournage : public EnvironnementGamme {};
+
+} // namespace
+
+TEST_F(ObjetsTournage, AnActiveTurningStockTurnsTheFixturesProfileBodiesAgainAtTheirSetsTolerance)
+{
+    // A jaw turned about X from its outline, a 20 x 40 rectangle, and a bar of stock.
+    NCProfilEvolue profil;
+    for (const auto& [x, y] : {std::pair{0, 0}, {20, 0}, {20, 40}, {0, 40}}) profil.AjoutePoint(float(x), float(y), 1);
+    ASSERT_EQ(profil.SauveSous(m_dossier.Win("brides/mors.ncp")), 0);
+    {
+        NCBride mors;
+        NCObjetElement* e = mors.AjouteElement();
+        e->SetNomProfil("mors.ncp");
+        e->SetAxeProfil(0);
+        e->SetType(NCObjetElement::TYPE_PROFIL);
+        ASSERT_EQ(mors.SauveSous(m_dossier.Win("brides/mors.clp")), 0);
+        NCBrut barre;
+        barre.AjouteCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0, 100, 0, 40);
+        ASSERT_EQ(barre.SauveSous(m_dossier.Win("bruts/barre.rgh")), 0);
+    }
+    NCGamme gamme;
+    auto* brut = static_cast<NCGammeBrut*>(gamme.CreerElement(E::TYPE_BRUT));
+    gamme.AjouteElement(brut);
+    brut->SetNom("barre.rgh");
+    ASSERT_TRUE(brut->Charge());
+    auto* bride = static_cast<NCGammeBride*>(gamme.CreerElement(E::TYPE_BRIDE));
+    gamme.AjouteElement(bride);
+    bride->SetNom("mors.clp");
+    ASSERT_TRUE(bride->Charge());
+    NCBride* set = bride->GetBride();
+    ASSERT_EQ(set->GetNbElements(), 1u);
+    NCObjetCol* corps = set->GetElement(0)->GetObjetCol();
+    const int avant = corps->GetNombreFaces();
+    ASSERT_GT(avant, 0);
+
+    set->SetToleranceRevol(0.001f);
+    EXPECT_TRUE(ReconstruitObjetsTournage(gamme));
+    EXPECT_EQ(corps->GetNombreFaces(), avant) << "no stock turns yet";
+
+    brut->CreeEtatTournage();
+    ASSERT_NE(brut->GetEtatTournage(), nullptr);
+    brut->GetEtatTournage()->SetActif(true);
+    EXPECT_TRUE(ReconstruitObjetsTournage(gamme));
+    const int fines = corps->GetNombreFaces();
+    EXPECT_GT(fines, avant) << "a finer revolution tolerance";
+    set->SetToleranceRevol(1.0f);
+    EXPECT_TRUE(ReconstruitObjetsTournage(gamme));
+    EXPECT_LT(corps->GetNombreFaces(), fines);
+    const NCBoite3D b = corps->GetBoite(false);
+    EXPECT_NEAR(b.m_Max.x, 40.0f, 1e-3f) << "turned about its own axis, where it stood";
+    EXPECT_NEAR(b.m_Max.y, 20.0f, 0.3f);
+}
