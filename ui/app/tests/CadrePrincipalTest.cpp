@@ -626,7 +626,7 @@ TEST_F(Simulateur, TheToolbarSheetMakesABarThatTakesADraggedButtonAndComesBackAt
         EXPECT_EQ(nouvelle.GetItemID(0), premier);
         QTest::mouseClick(feuille->GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
     });
-    m_cadre->SendMessage(WM_COMMAND, 33004, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_PERSONNALISE_BARRES, 0);
     EXPECT_EQ(titre, CatalogueMessages.GetMessage(2, MsgPersonnalisationBarres::GROUPE,
                                                   MsgPersonnalisationBarres::PERSONNALISER_BARRES, 0));
     EXPECT_EQ(categories.front(),
