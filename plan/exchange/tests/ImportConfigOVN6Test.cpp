@@ -12,6 +12,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeElementMep.h"
 #include "plan/exchange/ImportConfigOVN6.h"
+#include "plan/exchange/tests/ImportEssai.h"
 #include "plan/process/NCGamme.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/sets/NCBride.h"
@@ -39,27 +40,11 @@ std::string LigneOutil(const char* nom, int numero)
 
 std::string Cle(int numero) { return MotCleOVN6(numero); }
 
-class ImportConfigOVN6Test : public testing::Test {
+class ImportConfigOVN6Test : public ImportEssai {
 protected:
     void SetUp() override
     {
-        const std::string liste = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/messages8.txt";
-        ASSERT_TRUE(CatalogueMessages.InitLangues(CheminWindows(liste.c_str())));
-        ASSERT_TRUE(CatalogueMessages.ChoisitLangue("English"));
-        m_avantBoite = CrochetBoiteMessage;
-        m_avantUtilisateur = UtilisateurCourant;
-        Boites().clear();
-        Reponse() = IDYES;
-        CrochetBoiteMessage = [](const char* texte, const char*, UINT) {
-            Boites().push_back(texte);
-            return Reponse();
-        };
-        m_u.SetNom("b");
-        for (int n = 1; n < CUser::NombreRepertoires; ++n) {
-            const std::string dossier = "b/" + std::to_string(n) + "/";
-            d.CreeDossier(dossier);
-            m_u.SetRepertoire(n, 3, d.Win(dossier));
-        }
+        Prepare(IDYES);
         // The older installation: its folders named by the environment file.
         const char* cles[][2] = {{"XHMAPT", "apt"},   {"XHMATT", "att"},     {"XHMCLP", "clp"},
                                  {"XHMCONF", "conf"}, {"VIDOZ", "vidoz"},    {"XHMODEL", "model"},
@@ -77,37 +62,16 @@ protected:
         d.Ecrit("v6/model/mors.igs", "mors");
         d.Ecrit("v6/nct/O1.iso", "G0 X0\n");
     }
-    void TearDown() override
-    {
-        CrochetBoiteMessage = m_avantBoite;
-        UtilisateurCourant = m_avantUtilisateur;
-    }
     static std::string SansSeparateurFinal(const CString& c)
     {
         std::string s = c.c_str();
         if (!s.empty() && s.back() == '\\') s.pop_back();
         return s;
     }
-    static std::vector<std::string>& Boites()
-    {
-        static std::vector<std::string> boites;
-        return boites;
-    }
-    static int& Reponse()
-    {
-        static int reponse = IDYES;
-        return reponse;
-    }
-    bool Dit(const CString& texte) const
-    {
-        for (const std::string& b : Boites())
-            if (b.find(texte.str()) != std::string::npos) return true;
-        return false;
-    }
     int Convertit(const std::string& lignes, const std::string& nom = "atelier.cnf")
     {
         d.Ecrit("v6/conf/" + nom, lignes);
-        return ImporteConfigOVN6(m_u, d.Win("v6/conf/" + nom), d.Win("v6/orvanix.env"));
+        return ImporteConfigOVN6(m_b, d.Win("v6/conf/" + nom), d.Win("v6/orvanix.env"));
     }
     // The written plan: the type and name of each element.
     std::vector<std::pair<int, std::string>> Elements(const std::string& plan = "atelier.ovn")
@@ -121,11 +85,6 @@ protected:
         }
         return elements;
     }
-
-    DossierTemporaire d;
-    CUser m_u;
-    NCCrochetBoiteMessage m_avantBoite = nullptr;
-    CUser* m_avantUtilisateur = nullptr;
 };
 
 using E = NCGammeElement;
@@ -261,13 +220,13 @@ TEST_F(ImportConfigOVN6Test, AnExistingPlanIsReplacedOnlyWhenTheUserAgrees)
 
 TEST_F(ImportConfigOVN6Test, ShortPathsAndUnreadableFilesStopWithoutAMessage)
 {
-    EXPECT_EQ(ImporteConfigOVN6(m_u, "a.c", d.Win("v6/orvanix.env")), 0);
-    EXPECT_EQ(ImporteConfigOVN6(m_u, d.Win("v6/conf/absent.cnf"), d.Win("v6/orvanix.env")), 0);
+    EXPECT_EQ(ImporteConfigOVN6(m_b, "a.c", d.Win("v6/orvanix.env")), 0);
+    EXPECT_EQ(ImporteConfigOVN6(m_b, d.Win("v6/conf/absent.cnf"), d.Win("v6/orvanix.env")), 0);
     // The empty plan is written before the configuration is read.
     EXPECT_TRUE(d.Existe("b/6/absent.ovn"));
     d.Ecrit("v6/sans-donnees.env", "XHMDATA = " + std::string(d.Win("v6/manque.dat").c_str()) + "\n");
     d.Ecrit("v6/conf/c.cnf", Cle(790) + "1 = 0 bloc.igs 0\n");
-    EXPECT_EQ(ImporteConfigOVN6(m_u, d.Win("v6/conf/c.cnf"), d.Win("v6/sans-donnees.env")), 0);
+    EXPECT_EQ(ImporteConfigOVN6(m_b, d.Win("v6/conf/c.cnf"), d.Win("v6/sans-donnees.env")), 0);
     EXPECT_FALSE(d.Existe("b/10/c-part1.prt"));
     EXPECT_TRUE(Boites().empty());
 }
