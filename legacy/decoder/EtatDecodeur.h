@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/FenetreProgramme.h"
 #include "legacy/decoder/ItemsAffichage.h"
 
 constexpr int NB_MOTS_BLOC = 50;
@@ -776,4 +777,5 @@ struct EtatDecodeur {
     int sortieIsoCl = 0;
     std::string fichierTextes;
     std::vector<ItemAffichage> items;
+    EtatFenetreProgramme fenetre; // the program window's state
 };
