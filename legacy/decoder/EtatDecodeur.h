@@ -14,6 +14,7 @@
 
 #include "legacy/decoder/FenetreProgramme.h"
 #include "legacy/decoder/ItemsAffichage.h"
+#include "legacy/decoder/SessionZB.h"
 
 constexpr int NB_MOTS_BLOC = 50;
 constexpr int NB_NIVEAUX_BANDE = 20;
@@ -778,4 +779,7 @@ struct EtatDecodeur {
     std::string fichierTextes;
     std::vector<ItemAffichage> items;
     EtatFenetreProgramme fenetre; // the program window's state
+    // The Z-buffer session hooks; the next file dialog's answer relative to its folder.
+    SessionZB sessionZB;
+    int cheminRelatifDemande = 0;
 };
