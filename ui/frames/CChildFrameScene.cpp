@@ -2,7 +2,7 @@
 
 #include "services/registry/Avertissements.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameScene, NCCadreEnfantBarre)
 BEGIN_MESSAGE_MAP(CChildFrameScene, NCCadreEnfantBarre)

@@ -2,7 +2,7 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 CCouleursDlgGenerales::CCouleursDlgGenerales(NCPreferenceLib* preferences)
     : CCouleursDlg(IDD, preferences,

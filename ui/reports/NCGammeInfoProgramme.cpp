@@ -16,7 +16,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-#include "ui/panels/NCDocumentStatut.h"
+#include "ui/reports/NCDocumentStatut.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/reports/NCGammeInfo.h"

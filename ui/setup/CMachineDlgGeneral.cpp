@@ -5,7 +5,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "services/messages/CMessage.h"
 #include "ui/setup/CMachineDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgGeneral, CDialog)
 ON_BN_CLICKED(CMachineDlgGeneral::IDC_DIRECT, OnDirect)

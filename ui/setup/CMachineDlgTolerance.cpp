@@ -4,7 +4,7 @@
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinTouches.h"
 #include "ui/setup/CMachineDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/simulation/CSimulationDlgCodec.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgPas, CPropertyPage)
 ON_BN_CLICKED(IDC_ARRET_OUTIL, OnArretOutil)

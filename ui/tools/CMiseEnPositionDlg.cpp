@@ -9,7 +9,7 @@
 #include "platform/ui/WinMessages.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 

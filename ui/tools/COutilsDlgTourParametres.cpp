@@ -4,7 +4,7 @@
 #include "platform/ui/WinMessages.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilTournage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
 
 namespace {

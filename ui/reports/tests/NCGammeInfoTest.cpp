@@ -18,7 +18,7 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-#include "ui/panels/NCDocumentStatut.h"
+#include "ui/reports/NCDocumentStatut.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/reports/NCGammeInfo.h"
