@@ -20,7 +20,8 @@
 #include "ui/batch/NCObjetDebug3D.h"
 #include "ui/batch/NCTestCollisionConstruct.h"
 #include "ui/batch/NCTrace.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 
 CDebugExportDlg::CDebugExportDlg(CWnd* parent) : CDialog(IDD, parent)
 {
@@ -67,7 +68,7 @@ void CDebugExportDlg::OnSuiv()
         m_pDebug->GetFacette().CalculeNormale();
     }
     AfficheIndiceFace();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CDebugExportDlg::AfficheIndiceFace()
@@ -113,7 +114,7 @@ void CDebugSearchDlg::OnSuivant()
     while (!indice.IsFin() && indice.GetRecord()->GetType() != genre) indice.RecordSuivant();
     if (indice.IsFin()) return;
     gamme->SetIndiceArret(indice);
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
 }
 
 CString CDebugSearchDlg::GetFichierEtat() { return GetCheminTravail("nctrace_etat.txt"); }

@@ -22,7 +22,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "platform/win32/OuvreFichier.h"
 #include "tools/library/NCOutilLibElement.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 
 namespace {
 
