@@ -3,6 +3,7 @@
 #include "services/registry/Avertissements.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameScene, NCCadreEnfantBarre)
 BEGIN_MESSAGE_MAP(CChildFrameScene, NCCadreEnfantBarre)
@@ -17,7 +18,7 @@ void CChildFrameScene::OnClose()
 {
     // The running simulation draws into this scene: the frame stays.
     if (IsSimulationEnCours()) {
-        AfficheAvertissement(8, 0);
+        AfficheAvertissement(MsgSimulationImpossible::SIMULATION_COURS_ARRETEZ_AVANT, 0);
         return;
     }
     if (IsSimulationEnPause()) ArreteSimulation();

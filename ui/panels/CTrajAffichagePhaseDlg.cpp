@@ -3,6 +3,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/panels/ListesTrajAffichage.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/simulation/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichagePhaseDlg, NCPreTranslatePropertyPage)
@@ -22,7 +23,10 @@ BOOL CTrajAffichagePhaseDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
     m_liste.SubclassDlgItem(IDC_LISTE, this);
-    EcritTextes(*this, {{IDC_TOUTES, 2, 51, 6, 2}, {IDC_AUCUNE, 2, 51, 6, 1}});
+    EcritTextes(
+        *this,
+        {{IDC_TOUTES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PHASES, MsgParametresUsinage::TOUTES},
+         {IDC_AUCUNE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PHASES, MsgParametresUsinage::AUCUNE}});
     RemplitListe();
     return TRUE;
 }

@@ -70,7 +70,10 @@ int CPreferencesDlgConfigCtrl::ControleDeNom(const CString& nom)
 BOOL CPreferencesDlgConfigCtrl::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_LIBELLE_ACTION, 2, 161, 0, 1}, {IDC_LIBELLE_PROFIL, 2, 161, 0, 2}});
+    EcritTextes(*this, {{IDC_LIBELLE_ACTION, 2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER,
+                         MsgSourisClavier::ACTION},
+                        {IDC_LIBELLE_PROFIL, 2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER,
+                         MsgSourisClavier::SELECTIONNER_PROFIL}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.SetExtendedStyle(m_grille.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     CRect fenetre;

@@ -21,16 +21,20 @@ CPreferencesDlgStatus::CPreferencesDlgStatus(NCInfoProgramme* champs)
 BOOL CPreferencesDlgStatus::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{2995, 15, 3, 2, 1},
-                        {2996, 15, 3, 2, 5},
-                        {3000, 15, 3, 2, 12},
-                        {3004, 15, 3, 2, 21},
-                        {3014, 15, 3, 2, 32},
-                        {3020, 15, 3, 2, 36},
-                        {3023, 15, 3, 2, 42},
-                        {3030, 15, 3, 2, 51},
-                        {IDC_TOUS, 15, 3, 2, 54},
-                        {IDC_AUCUN, 15, 3, 2, 55}});
+    EcritTextes(
+        *this,
+        {{2995, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::OUTIL},
+         {2996, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::TYPE_DEPLACEMENT},
+         {3000, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL,
+          MsgProgrammeTexte::CONDITIONS_TECHNOLOGIQUES},
+         {3004, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::POSITIONS},
+         {3014, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL,
+          MsgProgrammeTexte::CORRECTION_LONGUEUR},
+         {3020, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::CORRECTION_RAYON},
+         {3023, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::DIVERS},
+         {3030, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::TEMPS},
+         {IDC_TOUS, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::TOUS},
+         {IDC_AUCUN, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::AUCUN}});
     for (const Case& c : CASES) {
         if (CWnd* boite = GetDlgItem(c.id))
             boite->SetWindowText(

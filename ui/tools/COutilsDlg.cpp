@@ -100,13 +100,13 @@ BOOL COutilsDlg::OnInitDialog()
     CExpandingDialog::OnInitDialog();
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(true);
     SetWindowText(GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE_OUTILS, 0));
-    EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, 13, 1, 0},
-                        {IDC_LIBELLE_OUTILS, 2, 13, 2, 0},
-                        {IDC_NOUVELLE, 2, 13, 10, 0},
-                        {IDC_PARAMETRES, 2, 13, 39, 0},
-                        {IDC_SAUVER, 6, 1, 6, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE, 0},
+                        {IDC_LIBELLE_OUTILS, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::OUTILS, 0},
+                        {IDC_NOUVELLE, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::NOUVELLE, 0},
+                        {IDC_PARAMETRES, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE, 0},
+                        {IDC_SAUVER, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ENREGISTRER, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     m_choix.SubclassDlgItem(IDC_LIBRAIRIE, this);
     const struct {
         int id, alignement;

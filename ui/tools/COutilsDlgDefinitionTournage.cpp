@@ -92,15 +92,15 @@ COutilsDlgDefinitionTournage::~COutilsDlgDefinitionTournage() = default;
 BOOL COutilsDlgDefinitionTournage::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE, 2, 14, 2, 0},
-                        {2950, 2, 110, 2, 0},
-                        {2949, 2, 110, 1, 0},
-                        {2906, 2, 159, 3, 0},
-                        {2907, 2, 159, 4, 0},
-                        {2908, 2, 159, 5, 0},
-                        {2946, 2, 159, 10, 0},
-                        {IDC_AVANT, 2, 153, 3, 0},
-                        {IDC_DERRIERE, 2, 153, 4, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgForme::GROUPE, MsgForme::FORME, 0},
+                        {2950, 2, MsgPlaquetteTournage::GROUPE, MsgPlaquetteTournage::EPAISSEUR, 0},
+                        {2949, 2, MsgPlaquetteTournage::GROUPE, MsgPlaquetteTournage::ORIENTATION, 0},
+                        {2906, 2, MsgParametres::GROUPE, MsgParametres::ANGLE_DEPOUILLE, 0},
+                        {2907, 2, MsgParametres::GROUPE, MsgParametres::ANGLE_ACCOUPLEMENT_X, 0},
+                        {2908, 2, MsgParametres::GROUPE, MsgParametres::ANGLE_ACCOUPLEMENT_Z, 0},
+                        {2946, 2, MsgParametres::GROUPE, MsgParametres::DEFINITION, 0},
+                        {IDC_AVANT, 2, MsgInsertion::GROUPE, MsgInsertion::DEVANT, 0},
+                        {IDC_DERRIERE, 2, MsgInsertion::GROUPE, MsgInsertion::DERRIERE, 0}});
     for (const Forme& f : GetFormes()) SetDlgItemText(f.bouton, GetMessage(f.a, f.b, f.c, 0));
     for (const Pas& p : PAS)
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(p.spin))) spin->SetBuddy(GetDlgItem(p.edit));
