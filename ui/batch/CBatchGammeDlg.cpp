@@ -8,7 +8,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/WinPlanificateur.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CBatchGammeDlg, CDialog)

@@ -1,5 +1,5 @@
 #include "ui/panels/NCDocumentInfo.h"
-#include "ui/panels/NCDocumentStatut.h"
+#include "ui/reports/NCDocumentStatut.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/document/AccesseursApplication.h"
 

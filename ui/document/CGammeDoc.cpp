@@ -38,7 +38,7 @@
 #include "ui/controls/CProgressDlg.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/document/NCVueProgrammeDocument.h"

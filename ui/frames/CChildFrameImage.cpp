@@ -3,7 +3,7 @@
 #include "services/messages/CMessage.h"
 #include "services/registry/Avertissements.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameImage, NCCadreEnfantBarre)

@@ -1,6 +1,6 @@
 #include "ui/frames/CChildFrameMultiTape.h"
 
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameMultiTape, NCCadreEnfantBarre)
 BEGIN_MESSAGE_MAP(CChildFrameMultiTape, NCCadreEnfantBarre)

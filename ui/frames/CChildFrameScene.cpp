@@ -2,7 +2,7 @@
 
 #include "services/registry/Avertissements.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameScene, NCCadreEnfantBarre)

@@ -1,6 +1,6 @@
 #include "ui/frames/CChildFrameTape.h"
 
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameTape, NCCadreEnfantBarre)
 BEGIN_MESSAGE_MAP(CChildFrameTape, NCCadreEnfantBarre)

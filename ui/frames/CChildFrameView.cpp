@@ -2,7 +2,7 @@
 
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewBatch.h"

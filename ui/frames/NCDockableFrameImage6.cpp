@@ -1,7 +1,7 @@
 #include "ui/frames/NCDockableFrameImage6.h"
 
 #include "services/messages/CMessage.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameImage6, NCCadreAncrableBarre)

@@ -1,6 +1,6 @@
 #include "ui/frames/NCDockableFrameMultiTape.h"
 
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameMultiTape, NCCadreAncrableProgramme)
 BEGIN_MESSAGE_MAP(NCDockableFrameMultiTape, NCCadreAncrableProgramme)

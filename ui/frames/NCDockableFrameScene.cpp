@@ -1,6 +1,6 @@
 #include "ui/frames/NCDockableFrameScene.h"
 
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameScene, NCCadreAncrableBarre)
 BEGIN_MESSAGE_MAP(NCDockableFrameScene, NCCadreAncrableBarre)

@@ -1,6 +1,6 @@
 #include "ui/frames/NCDockableFrameTape.h"
 
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameTape, NCCadreAncrableProgramme)
 BEGIN_MESSAGE_MAP(NCDockableFrameTape, NCCadreAncrableProgramme)

@@ -1,6 +1,6 @@
 #include "ui/frames/NCDockableFrameView.h"
 
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/plan/CGammeViewTree.h"
 
 IMPLEMENT_DYNCREATE(NCDockableFrameView, NCCadreAncrableBarre)

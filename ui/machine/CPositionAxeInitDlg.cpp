@@ -16,7 +16,7 @@
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/CInPlaceEdit.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/ressources/NumerosFenetres.h"
 

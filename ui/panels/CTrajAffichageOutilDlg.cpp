@@ -7,8 +7,8 @@
 #include "tools/library/NCOutilLib.h"
 #include "tools/model/NCOutil.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichageOutilDlg, NCPreTranslatePropertyPage)
 ON_BN_CLICKED(CTrajAffichageOutilDlg::IDC_TOUS, OnTous)

@@ -3,8 +3,8 @@
 #include "plan/current/NCGammeSelection.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/panels/ListesTrajAffichage.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichagePhaseDlg, NCPreTranslatePropertyPage)
 ON_BN_CLICKED(CTrajAffichagePhaseDlg::IDC_TOUTES, OnToutes)

@@ -7,8 +7,8 @@
 #include "plan/current/NCParamTrajectoire.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/panels/ListesTrajAffichage.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichageSymboleDlg, NCPreTranslatePropertyPage)
 ON_BN_CLICKED(CTrajAffichageSymboleDlg::IDC_TOUS, OnTous)

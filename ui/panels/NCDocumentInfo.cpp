@@ -14,7 +14,7 @@
 #include "platform/ui/CWinApp.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/panels/ElementsInfo.h"
+#include "ui/programs/ElementsInfo.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/reports/NCDonneesRapport.h"

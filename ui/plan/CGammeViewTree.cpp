@@ -8,7 +8,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"

@@ -2,8 +2,8 @@
 
 #include "core/preferences/NCPreferenceLib.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 CCouleursDlgGenerales::CCouleursDlgGenerales(NCPreferenceLib* preferences)
     : CCouleursDlg(

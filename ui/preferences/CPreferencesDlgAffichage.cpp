@@ -4,7 +4,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

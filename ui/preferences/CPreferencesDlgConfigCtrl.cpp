@@ -3,7 +3,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPreferencesDlgConfigCtrl, NCPreTranslatePropertyPage)

@@ -5,8 +5,8 @@
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CComboBox.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 namespace {
 

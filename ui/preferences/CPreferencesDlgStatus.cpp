@@ -2,7 +2,7 @@
 
 #include "services/messages/CMessage.h"
 #include "ui/programs/NCInfoProgramme.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 const CPreferencesDlgStatus::Case CPreferencesDlgStatus::CASES[34] = {

@@ -7,7 +7,7 @@
 #include "core/preferences/NCTolDefautLib.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 const int CPreferencesDlgTol::NUMEROS[NB_LIGNES][2] = {{7, 8}, {9, 10}, {11, 12}, {5, 6}, {13, 14}, {15, 16}};

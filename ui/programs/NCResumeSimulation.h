@@ -9,7 +9,7 @@
 #include "engines/simulation/NCCollisionsOutils.h"
 #include "engines/simulation/NCVolumeEnleveOutil.h"
 #include "machine/records/Indice.h"
-#include "ui/panels/ElementsInfo.h"
+#include "ui/programs/ElementsInfo.h"
 
 class NCGamme;
 class NCSimuThread;

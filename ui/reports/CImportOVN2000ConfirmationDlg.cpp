@@ -2,7 +2,7 @@
 
 #include "platform/ui/NCModuleRessources.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CImportOVN2000ConfirmationDlg, CDialog)

@@ -21,7 +21,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 #include "ui/programs/NCInfoProgramme.h"
-#include "ui/panels/NCDocumentStatut.h"
+#include "ui/reports/NCDocumentStatut.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
-#include "ui/panels/ElementsInfo.h"
+#include "ui/programs/ElementsInfo.h"
 #include "ui/reports/NCOutilInfo.h"
 
 class NCDocumentStatut;

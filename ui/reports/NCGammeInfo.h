@@ -11,7 +11,7 @@
 
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
-#include "ui/panels/ElementsInfo.h"
+#include "ui/programs/ElementsInfo.h"
 
 class NCGamme;
 

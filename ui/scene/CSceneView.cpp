@@ -41,7 +41,7 @@
 #include "platform/ui/CMenu.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/plan/CGammeViewTree.h"

@@ -7,7 +7,7 @@
 
 #include "scene/films/NCEnregistrementFilm.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/gl/CGLView.h"
 #include "ui/scene/CScene.h"
 

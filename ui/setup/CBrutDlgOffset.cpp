@@ -16,7 +16,7 @@
 #include "ui/gl/CGLWnd.h"
 #include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 CBrutDlgOffset::CBrutDlgOffset(CObjetDlg* pDialogue, int nType) : CDialog(20537), m_pDialogue(pDialogue), m_nType(nType)
 {

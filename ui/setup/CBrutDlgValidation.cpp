@@ -9,7 +9,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/setup/CObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

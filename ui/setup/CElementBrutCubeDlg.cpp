@@ -13,7 +13,7 @@
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 constexpr int kChamps[6] = {CElementBrutCubeDlg::IDC_XMIN, CElementBrutCubeDlg::IDC_YMIN,

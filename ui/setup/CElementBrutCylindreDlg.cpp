@@ -8,7 +8,7 @@
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CElementBrutCubeDlg.h"
 #include "ui/setup/CObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 CElementBrutCylindreDlg::CElementBrutCylindreDlg(CDefinitionObjetDlg* pDefinition)

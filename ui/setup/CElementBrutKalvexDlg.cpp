@@ -18,7 +18,7 @@
 #include "services/users/CUser.h"
 #include "ui/controls/EditeurProfil.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

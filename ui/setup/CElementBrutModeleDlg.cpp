@@ -17,7 +17,7 @@
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CRepereManuelDlg.h"
 #include "ui/ressources/NumerosFenetres.h"
 

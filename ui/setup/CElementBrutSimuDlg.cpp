@@ -8,7 +8,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/Avertissements.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
 #include "ui/document/UtilitairesInterface.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 CElementFichierDlg::CElementFichierDlg(UINT nIDTemplate, CDefinitionObjetDlg* pDefinition, int dossier,

@@ -8,7 +8,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "services/users/CUser.h"
 #include "ui/setup/CFctInitDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgNouvelle, CDialog)

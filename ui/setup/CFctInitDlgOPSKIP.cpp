@@ -4,7 +4,7 @@
 #include "machine/running/NCMachineEnviron.h"
 #include "services/messages/CMessage.h"
 #include "ui/setup/CFctInitDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgOPSKIP, CPropertyPage)

@@ -17,7 +17,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/simulation/CFctReferenceDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgOrigine, CPropertyPage)

@@ -15,7 +15,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 #include "ui/setup/CFctInitDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctInitDlgSelect, CPropertyPage)

@@ -30,7 +30,7 @@
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/setup/CMachineDlgParamUlvo.h"
 #include "ui/setup/CMachineDlgTolerance.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlg, CExpandingDialog)
 ON_CBN_SELCHANGE(CMachineDlg::IDC_NOM, OnChangeNom)

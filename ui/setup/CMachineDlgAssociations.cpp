@@ -16,7 +16,7 @@
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/setup/CFctInitDlgNouvelle.h"
 #include "ui/setup/CMachineDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgAssociations, CDialog)

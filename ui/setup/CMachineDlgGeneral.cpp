@@ -6,7 +6,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CMachineDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgGeneral, CDialog)
 ON_BN_CLICKED(CMachineDlgGeneral::IDC_DIRECT, OnDirect)

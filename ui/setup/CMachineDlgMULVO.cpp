@@ -9,7 +9,7 @@
 #include "platform/ui/CMenu.h"
 #include "services/messages/CMessage.h"
 #include "ui/setup/CMachineDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgMULVO, CDialog)

@@ -16,7 +16,7 @@
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/trees/CTreeGamme.h"
 #include "ui/ressources/NumerosFenetres.h"
 

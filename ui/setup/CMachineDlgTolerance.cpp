@@ -5,7 +5,7 @@
 #include "platform/ui/WinTouches.h"
 #include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CMachineDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CBrutDlgValidation.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CObjetDlg, CExpandingDialog)

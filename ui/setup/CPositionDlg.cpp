@@ -32,7 +32,7 @@
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/setup/CombosMachineTable.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CComparaisonDlg.h"
 #include "ui/simulation/CComparaisonDlgGenerale.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
 

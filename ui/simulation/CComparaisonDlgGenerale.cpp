@@ -12,7 +12,7 @@
 #include "ui/ressources/NumerosFenetres.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 const int CComparaisonDlgGenerale::LIBELLES[BANDES + 1] = {2133, 2112, 2114, 2116, 2118, 2120,
                                                            2122, 2124, 2129, 2130, 2132};

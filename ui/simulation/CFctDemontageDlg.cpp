@@ -1,7 +1,7 @@
 #include "ui/simulation/CFctDemontageDlg.h"
 
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctDemontageDlg, CFctReferenceDlg)

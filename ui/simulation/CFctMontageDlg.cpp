@@ -7,7 +7,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctMontageDlg, CFctReferenceDlg)

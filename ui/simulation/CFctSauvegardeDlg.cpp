@@ -7,7 +7,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctSauvegardeDlg, CDialog)

@@ -3,7 +3,7 @@
 #include "plan/elements/NCGammeChgPosition.h"
 #include "platform/ui/CListBox.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CFctTransformationDlg, CFctReferenceDlg)

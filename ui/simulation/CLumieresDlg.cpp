@@ -23,7 +23,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CLumieresDlg, CDialog)

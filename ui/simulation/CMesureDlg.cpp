@@ -11,7 +11,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMesureDlg, CDialog)

@@ -31,7 +31,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPlansCoupeDlg, CDialog)

@@ -24,7 +24,7 @@
 #include "scene/settings/NCArretParam.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgAffichage, CPropertyPage)

@@ -5,8 +5,8 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCAlerteParam.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgAlertes, CPropertyPage)
 ON_BN_CLICKED(IDC_OUTILS, OnOutils)

@@ -4,8 +4,8 @@
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
 #include "scene/settings/NCReserveParam.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgCollisions, CPropertyPage)
 ON_BN_CLICKED(IDC_COLLISION, OnCollision)

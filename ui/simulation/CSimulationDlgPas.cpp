@@ -17,7 +17,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/ressources/NumerosFenetres.h"
 #include "ui/simulation/CSimulationDlgCodec.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgPas, CPropertyPage)
 ON_BN_CLICKED(IDC_ARRET_OUTIL, OnArretOutil)

@@ -7,8 +7,8 @@
 #include "plan/process/NCGamme.h"
 #include "plan/process/NCGammeTolerance.h"
 #include "platform/ui/CComboBox.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgTolerances, NCPreTranslatePropertyPage)
 ON_EN_KILLFOCUS(IDC_EBAUCHE, OnEbauche)

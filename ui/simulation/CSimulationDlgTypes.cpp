@@ -3,7 +3,7 @@
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGamme.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgTypes, CPropertyPage)

@@ -2,7 +2,7 @@
 
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CSynchroDlg, CDialog)

@@ -4,7 +4,7 @@
 #include "core/geometry/NCAngle.h"
 #include "platform/ui/WinMessages.h"
 #include "tools/model/NCOutil.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 CFormeDlg::CFormeDlg(UINT idd, bool (*accepte)(const NCOutil&), std::vector<Champ> champs)
     : m_nIDD(idd), m_pAccepte(accepte), m_champs(std::move(champs))

@@ -12,7 +12,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "tools/kinds/NCOutilCAO2D.h"
 #include "tools/library/NCOutilLibElement.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CFormeDlg.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/ressources/NumerosFenetres.h"

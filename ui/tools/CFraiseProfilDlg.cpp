@@ -13,7 +13,7 @@
 #include "tools/kinds/NCOutilProfil.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/controls/EditeurProfil.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/ressources/NumerosFenetres.h"
 

@@ -9,8 +9,8 @@
 #include "platform/ui/WinMessages.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/document/UtilitairesInterface.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CRepereManuelDlg.h"
 #include "ui/ressources/NumerosFenetres.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/WinMessages.h"
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLib.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 COutilLibDlgParametres::COutilLibDlgParametres(NCOutilLib* lib, CWnd* parent)

@@ -18,7 +18,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/gl/NCOutlibGLWnd.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgAccessoire.h"
 #include "ui/tools/COutilsDlgAttachement.h"
 #include "ui/tools/COutilsDlgAttachementTournage.h"

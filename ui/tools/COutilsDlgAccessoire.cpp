@@ -6,7 +6,7 @@
 #include "tools/kinds/NCOutilAccessoire.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/gl/NCOutlibGLWnd.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/CModeleDlg.h"
 #include "ui/tools/COutilsDlg.h"

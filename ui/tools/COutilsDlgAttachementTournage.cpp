@@ -4,7 +4,7 @@
 #include "platform/ui/WinMessages.h"
 #include "services/messages/CMessage.h"
 #include "tools/model/NCOutilStatic.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CAttachementDlg.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/RotationsPage.h"

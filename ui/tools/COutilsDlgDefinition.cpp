@@ -8,7 +8,7 @@
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CFraiseCAO2DDlg.h"
 #include "ui/tools/CFraiseFormeDlg.h"
 #include "ui/tools/CFraiseProfilDlg.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/WinMessages.h"
 #include "services/messages/CMessage.h"
 #include "tools/model/NCOutilStatic.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CFraiseCAO3DDlg.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/COutilsDlg.h"

@@ -11,7 +11,7 @@
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilTournage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/CTourCAO2DDlg.h"
 #include "ui/tools/CTourFormeDlg.h"

@@ -24,7 +24,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/gl/NCOutlibGLWnd.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilLibDlgParametres.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/COutilsDlgCorrection.h"

@@ -9,7 +9,7 @@
 #include "services/users/CUser.h"
 #include "tools/library/NCOutilLib.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 COutilsDlgNouvelleLibrairie::COutilsDlgNouvelleLibrairie(CUser* utilisateur, const CString& dossier, CWnd* parent)

@@ -7,7 +7,7 @@
 #include "tools/kinds/NCOutilCylindrique.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilStatic.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
 
 COutilsDlgPageCylindre::COutilsDlgPageCylindre(const Controles& controles, int groupeTextes, int modeCAO,

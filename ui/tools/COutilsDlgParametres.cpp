@@ -12,7 +12,7 @@
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/ressources/NumerosFenetres.h"
 

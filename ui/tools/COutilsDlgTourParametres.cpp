@@ -4,8 +4,8 @@
 #include "platform/ui/WinMessages.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilTournage.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "services/messages/CMessage.h"
 #include "tools/kinds/NCOutilCylindrique.h"
 #include "tools/kinds/NCOutilTourRallongeStandard.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
-#include "ui/simulation/ControlesSimulation.h"
 #include "ui/tools/CAttachementDlg.h"
 
 CRallongeDlgCylindrique::CRallongeDlgCylindrique()

@@ -6,7 +6,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

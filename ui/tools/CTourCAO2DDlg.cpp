@@ -19,7 +19,7 @@
 #include "tools/kinds/NCOutilTourCAO2D.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/controls/EditeurProfil.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/ressources/NumerosFenetres.h"
 

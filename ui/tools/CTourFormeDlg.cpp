@@ -7,7 +7,7 @@
 #include "tools/kinds/NCOutilTourNCotes.h"
 #include "tools/kinds/NCOutilTourParall.h"
 #include "tools/kinds/NCOutilTourRond.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 // ---- polygonal and round inserts ----
 

@@ -3,7 +3,7 @@
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CWnd.h"
 #include "tools/model/NCOutilStatic.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 void EcritRotationsStatic(CWnd& page, const int (&champs)[3], const NCOutilStatic* partie)
 {

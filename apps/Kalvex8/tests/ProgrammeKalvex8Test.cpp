@@ -27,7 +27,7 @@
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CElementBrutKalvexDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CFraiseProfilDlg.h"
 #include "ui/tools/COutilsDlg.h"
 #include "ui/tools/COutilsDlgDefinition.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/WinControles.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "apps/Travex/entities/OutilsPages.h"
 
 namespace travex {

@@ -7,7 +7,7 @@
 #include "apps/Travex/views/TravexView.h"
 #include "platform/ui/CDataExchange.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -13,7 +13,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "scene/sets/NCObjetSet.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

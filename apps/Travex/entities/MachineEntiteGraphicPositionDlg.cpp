@@ -8,7 +8,7 @@
 #include "apps/Travex/views/TravexView.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/sets/NCObjetSetMep.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -20,7 +20,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/CExpandingDialog.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

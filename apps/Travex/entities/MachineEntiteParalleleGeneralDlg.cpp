@@ -15,7 +15,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

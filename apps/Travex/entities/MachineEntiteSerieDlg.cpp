@@ -24,7 +24,7 @@
 #include "platform/ui/WinControles.h"
 #include "scene/objects/NCVueProprieteObjet.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -17,7 +17,7 @@
 #include "scene/objects/NCMiseEnPosition.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/CExpandingDialog.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -11,7 +11,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "machine/model/NCMachineEntiteIhm.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

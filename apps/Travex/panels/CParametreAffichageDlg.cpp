@@ -8,7 +8,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ListeTexturesCouleur.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

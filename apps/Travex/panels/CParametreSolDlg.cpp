@@ -9,7 +9,7 @@
 #include "machine/model/NCMachineEntite.h"
 #include "platform/ui/CDataExchange.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -13,7 +13,7 @@
 #include "machine/state/NCEtatMachine.h"
 #include "platform/ui/CDC.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -13,7 +13,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCEtatMachine.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -13,7 +13,7 @@
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "ui/gl/NCObjetGraphiqueGLWnd.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -11,7 +11,7 @@
 #include "tools/library/NCOutlibGL.h"
 #include "tools/model/NCOutil.h"
 #include "ui/gl/NCOutlibGLWnd.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -15,7 +15,7 @@
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/objects/NCVueProprieteObjet.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/CWnd.h"
 #include "scene/objects/NCMiseEnPosition.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -7,7 +7,7 @@
 #include "scene/objects/NCVueProprieteObjet.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/UtilitairesInterface.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -6,7 +6,7 @@
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachine.h"
 #include "services/messages/CMessage.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

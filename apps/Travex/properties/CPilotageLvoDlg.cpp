@@ -20,7 +20,7 @@
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "ui/setup/CDialogLogerr.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

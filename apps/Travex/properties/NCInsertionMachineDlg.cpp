@@ -8,7 +8,7 @@
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "ui/document/UtilitairesInterface.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 

@@ -28,7 +28,7 @@
 #include "machine/records/ListeRecords.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/SECMultiDocTemplate.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/ui/NCSystemeFenetres.h"

@@ -10,7 +10,7 @@
 #include "plan/current/NCParamPas.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "ui/app/tests/Simulateur.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/programs/DebugCorrection.h"
 #include "ui/programs/NCConsultView.h"
 

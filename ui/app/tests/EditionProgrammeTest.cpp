@@ -12,7 +12,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
 #include "ui/app/tests/Simulateur.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "platform/ui/CFindReplaceDialog.h"
 #include "ui/programs/EditSeqno.h"
 #include "ui/programs/NCConsultView.h"

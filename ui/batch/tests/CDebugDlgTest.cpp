@@ -17,7 +17,7 @@
 #include "ui/batch/CDebugDlg.h"
 #include "ui/batch/NCObjetDebug3D.h"
 #include "ui/batch/NCTestCollisionConstruct.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/batch/CBatchGammeDlg.h"
 #include "ui/batch/CSelectComputerDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/plan/CGammeViewTree.h"

@@ -51,7 +51,7 @@
 #include "ui/preferences/LumieresRealistes.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
 

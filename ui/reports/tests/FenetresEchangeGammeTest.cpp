@@ -20,7 +20,7 @@
 #include "ui/frames/CDirSelectDlg.h"
 #include "ui/reports/CImportOVN2000ConfirmationDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/frames/CChildFrameScene.h"

@@ -29,7 +29,7 @@
 #include "machine/state/NCEtat.h"
 #include "machine/state/RequetesEtat.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/batch/NCExportZBuffer.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/plan/CGammeViewTree.h"

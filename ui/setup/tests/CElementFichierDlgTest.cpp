@@ -33,7 +33,7 @@
 #include "ui/setup/CElementBrutSimuDlg.h"
 #include "ui/setup/CPieceDlg.h"
 #include "ui/setup/tests/PagesElementEssai.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

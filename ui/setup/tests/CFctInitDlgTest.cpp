@@ -39,7 +39,7 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/values/CValeur.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "platform/ui/WinControles.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/IdentifiantsDocument.h"
+#include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"

@@ -22,7 +22,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/CComparaisonDialog.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/CComparaisonDlg.h"
 #include "ui/simulation/CComparaisonDlgGenerale.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/simulation/CLumieresDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

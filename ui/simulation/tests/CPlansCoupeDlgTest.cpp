@@ -25,7 +25,7 @@
 #include "ui/controls/NCBitmapButton.h"
 #include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "ui/simulation/CSimulationDlgPas.h"
 #include "ui/simulation/CSimulationDlgTolerances.h"
 #include "ui/simulation/CSimulationDlgTypes.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "ui/simulation/CFctTransformationDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSynchroDlg.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

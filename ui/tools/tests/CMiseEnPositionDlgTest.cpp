@@ -16,7 +16,7 @@
 #include "tools/kinds/NCOutilCAO2D.h"
 #include "tools/kinds/NCOutilCAO3D.h"
 #include "tools/model/NCOutilStatic.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CFormeDlg.h"
 #include "ui/tools/CFraiseCAO2DDlg.h"
 #include "ui/tools/CFraiseCAO3DDlg.h"

@@ -8,7 +8,7 @@
 #include "tools/kinds/NCOutilTourAttachementPrismatique.h"
 #include "tools/kinds/NCOutilTourRallongeStandard.h"
 #include "tools/library/NCOutilLibElement.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "tools/kinds/NCOutilCAO3D.h"
 #include "ui/tools/CAttachementDlg.h"
 #include "ui/tools/CFraiseCAO2DDlg.h"

@@ -16,7 +16,7 @@
 #include "tools/kinds/NCOutilAccessoire.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilStatic.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CFraiseCAO2DDlg.h"
 #include "ui/tools/CMiseEnPositionDlg.h"
 #include "ui/tools/COutilsDlgAccessoire.h"

@@ -30,7 +30,7 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CFraiseFormeDlg.h"
 #include "ui/tools/CFraiseProfilDlg.h"
 #include "ui/tools/COutilLibDlgParametres.h"

@@ -18,7 +18,7 @@
 #include "tools/kinds/NCOutilTourParall.h"
 #include "tools/kinds/NCOutilTourRond.h"
 #include "tools/library/NCOutilLibElement.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgDefinitionTournage.h"
 #include "ui/tools/COutilsDlgTourParametres.h"
 #include "services/filesystem/NCFileSystem.h"

@@ -23,7 +23,7 @@
 #include "tools/kinds/NCOutilStandard.h"
 #include "tools/library/NCOutilLib.h"
 #include "ui/app/tests/InstallationApplication.h"
-#include "ui/simulation/ControlesSimulation.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/tools/COutilsDlg.h"
 

@@ -4,7 +4,7 @@
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "machine/state/EtatGammeCourante.h"
-#include "ui/panels/NCDocumentStatut.h"
+#include "ui/reports/NCDocumentStatut.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/ressources/NumerosFenetres.h"
 

@@ -1,4 +1,4 @@
-#include "ui/panels/NCDocumentStatut.h"
+#include "ui/reports/NCDocumentStatut.h"
 
 #include <optional>
 
