@@ -14,11 +14,15 @@
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/MacrosAppel.h"
+#include "legacy/decoder/MotsBloc.h"
+#include "legacy/decoder/MouvementsBloc.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
+#include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/Poche.h"
 
 namespace {
 
@@ -41,9 +45,20 @@ int Registre(const float* axe)
     return r;
 }
 
-// The level of the point of `position` whose tool-axis register is v.
-float NiveauRegistre(const EtatCycle& c, const float* position, float v)
+// The first third-group axis (0 U, 1 V, 2 W) that the cycle works on, or -1.
+int AxeGroupe3(const EtatCycle& c)
 {
+    for (int j = 0; j < 3; ++j)
+        if (c.drapeauxAxes[6 + j] == 1) return j;
+    return -1;
+}
+
+// The level of the point of `position` whose tool-axis register is v: the register of the
+// third group (its value at the point) when the cycle works on one of its axes.
+float NiveauRegistre(NoyauAncien& k, const EtatCycle& c, const float* position, float v)
+{
+    const int g = AxeGroupe3(c);
+    if (g >= 0) return v - In(k).axes[7 + g];
     const int r = Registre(c.axe);
     return (v - position[r]) * (c.axe[r] < 0 ? -1.0f : 1.0f);
 }
@@ -56,12 +71,11 @@ float Niveau(const EtatCycle& c, const float* position, const float* point)
 }
 
 // One move of the cycle to the point at a level above P: mode 0 feed, 1 rapid, 4 rapid
-// retraction.
-void Va(NoyauAncien& k, const float* P, float niveau, int mode)
+// retraction. With the third group's values at the point (base2), its cycle axes follow.
+void Va(NoyauAncien& k, const float* P, const float* base2, float niveau, int mode)
 {
     Interpreteur& in = In(k);
-    const EtatCycle& c = in.cycle;
-    for (int i = 0; i < 3; ++i) in.positionOutil[i] = P[i] + niveau * c.axe[i];
+    PlaceSurAxeCycle(k, P, base2, niveau);
     in.modeMouvement = mode;
     // The ISO output of a CL program writes the cycle's moves as blocks.
     if (Dec(k).sortieIsoCl) {
@@ -107,7 +121,7 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
     if (c.modeR == 1)
         *r = c.valeurR;
     else if (c.modeR == 2)
-        *r = NiveauRegistre(c, p, c.valeurR);
+        *r = NiveauRegistre(k, c, p, c.valeurR);
     else if (c.modeR == 0 && (genre == 1 || genre == 4))
         *r = *depart;
     else if (c.modeR > 2)
@@ -117,7 +131,7 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
     if (c.modeProfondeur == 1)
         *profondeur = c.profondeur;
     else if (c.modeProfondeur == 2)
-        *profondeur = NiveauRegistre(c, p, c.profondeur);
+        *profondeur = NiveauRegistre(k, c, p, c.profondeur);
     else if (c.modeProfondeur == 3)
         *profondeur = *r - c.profondeur;
     else
@@ -125,7 +139,7 @@ void PlansCycle(NoyauAncien& k, const float* position, float* profondeur, float*
     const int reg = Registre(c.axe);
     if (c.modeRetour == 2 || c.modeRetour == 3) c.retour = c.axesDepart[reg];
     switch (c.modeRetour) {
-    case 4: *retour = NiveauRegistre(c, p, c.retour); break;
+    case 4: *retour = NiveauRegistre(k, c, p, c.retour); break;
     case 3: *retour = c.retour - p[reg]; break;
     case 1: *retour = c.retour + (c.modeProfondeur == 3 ? *r : 0.0f); break;
     case 2: *retour = Niveau(c, p, c.pointReference); break;
@@ -294,15 +308,20 @@ void CycleCl(NoyauAncien& k)
     }
 }
 
-void ExecuteCycle(NoyauAncien& k)
+namespace {
+
+// The cycle at the tool position; base2, when given, holds the third group's values at the
+// point (the modal-axis variant), which its cycle axes follow.
+void CycleAuPoint(NoyauAncien& k, const float* base2)
 {
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
     EtatCycle& c = in.cycle;
     const int genre = Genre(k);
     if (Tour(k)) std::memcpy(c.axe, in.axeOutil, sizeof c.axe);
+    // Any axis given; in the modal-axis variant, any cycle axis.
     bool donne = false;
-    for (int i = 1; i <= 9; ++i) donne = donne || in.axesDonnes[i] != 0;
+    for (int i = 1; i <= 9; ++i) donne = donne || (base2 ? c.drapeauxAxes[i - 1] == 1 : in.axesDonnes[i] != 0);
     const int g = c.entree >= 0 && c.entree < NB_FONCTIONS ? int(c.tableG[c.entree]) : 0;
     const bool modele = genre == 4 || genre == 5 || c.entree < 23;
     if (!modele || (Tour(k) && (genre == 14 || genre == 15))) {
@@ -347,18 +366,18 @@ void ExecuteCycle(NoyauAncien& k)
     CinematiqueDirecte(k, c.axesDepart, S, nullptr);
     if (!donne) {
         // A repeat without a new point: to R only.
-        Va(k, P, R, 1);
+        Va(k, P, base2, R, 1);
     } else {
         if (!c.forceRetour) {
             if (c.phase == 2) {
-                Va(k, P, (c.modeRetour == 0 ? Niveau(c, P, c.pointReference) : ret), 1);
+                Va(k, P, base2, (c.modeRetour == 0 ? Niveau(c, P, c.pointReference) : ret), 1);
                 c.phase = 0;
             }
-            Va(k, P, R > st ? R : st, 1);
+            Va(k, P, base2, R > st ? R : st, 1);
         } else {
-            Va(k, P, ret > st ? ret : st, 1);
+            Va(k, P, base2, ret > st ? ret : st, 1);
         }
-        Va(k, P, R, 1);
+        Va(k, P, base2, R, 1);
         float fond[3];
         for (int i = 0; i < 3; ++i) fond[i] = P[i] + prof * c.axe[i];
         EnregistreCycle(k, fond);
@@ -375,6 +394,7 @@ void ExecuteCycle(NoyauAncien& k)
             if (genre != 5) return;
             if (entree == 79) CyclePocheCirculairePourcent(k, modePoche, in.positionOutil);
             if (entree == 78) CycleRainure(k, modePoche, in.positionOutil);
+            if (entree == 77) CyclePoche77(k, modePoche, in.positionOutil);
         };
         // The return level, measured from R on MAHO when the return mode is not 0.
         const float retourMaho = genre == 5 && c.modeRetour != 0 ? ret + R : ret;
@@ -384,16 +404,16 @@ void ExecuteCycle(NoyauAncien& k)
             float niveau = -c.increment1;
             if (niveau <= prof) niveau = prof, pas = 0.0f;
             for (int garde = 0; garde < 10000; ++garde) {
-                Va(k, P, niveau, 0);
+                Va(k, P, base2, niveau, 0);
                 ActionFond();
                 if (c.drapeauTempo) Tempo(k);
                 if (pas < 0.001f) break;
-                Va(k, P, c.drapeauDegagement ? niveau + c.degagement : R, 1);
+                Va(k, P, base2, c.drapeauDegagement ? niveau + c.degagement : R, 1);
                 pas = std::max(pas - decrement, decrement);
                 niveau -= pas;
                 if (niveau <= prof) niveau = prof, pas = 0.0f;
             }
-            Va(k, P, retourMaho, 1);
+            Va(k, P, base2, retourMaho, 1);
         } else if (c.pecks && c.increment1 > 0.001f) {
             const float L0 = c.forceRetour ? ret : R;
             int n = int(std::fabs((L0 - prof) / c.increment1)) + 1;
@@ -401,7 +421,7 @@ void ExecuteCycle(NoyauAncien& k)
             const float pas = (L0 - prof) / float(n);
             for (int i = 1; i <= n; ++i) {
                 const float niveau = L0 - float(i) * pas;
-                Va(k, P, niveau, 0);
+                Va(k, P, base2, niveau, 0);
                 ActionFond();
                 if (entree == 7) Tempo(k);
                 if (entree == 11) {
@@ -409,18 +429,18 @@ void ExecuteCycle(NoyauAncien& k)
                     for (int j = 0; j < 3; ++j) centre[j] = P[j] + niveau * c.axe[j];
                     CyclePocheCirculaire(k, in.modeArc, centre, c.diametre, 0.9f * rayonOutil);
                 }
-                Va(k, P, c.forceRetour ? ret : R, 4);
-                if ((genre == 1 || genre == 4) && i < n) Va(k, P, niveau + 1.0f, 1);
+                Va(k, P, base2, c.forceRetour ? ret : R, 4);
+                if ((genre == 1 || genre == 4) && i < n) Va(k, P, base2, niveau + 1.0f, 1);
             }
-            Va(k, P, ret, (ret == R && genre != 6) ? 4 : 1);
+            Va(k, P, base2, ret, (ret == R && genre != 6) ? 4 : 1);
         } else {
-            Va(k, P, prof, 0);
+            Va(k, P, base2, prof, 0);
             if (entree == 11) CyclePocheCirculaire(k, in.modeArc, in.positionOutil, c.diametre, 0.9f * rayonOutil);
             ActionFond();
             if (entree == 2 || entree == 4 || entree == 9 || genre == 5) Tempo(k);
             int mode = (genre >= 4 && genre <= 6) || c.modeProfondeur == 3 ? 1 : 4;
             if (genre == 1 && (entree == 4 || entree == 5 || entree == 9)) mode = 0;
-            Va(k, P, c.forceRetour ? R : retourMaho, mode);
+            Va(k, P, base2, c.forceRetour ? R : retourMaho, mode);
         }
     }
     // Closing: the next cycle starts from here. MAHO and HEIDEN keep the tool where the
@@ -430,7 +450,7 @@ void ExecuteCycle(NoyauAncien& k)
         std::memcpy(c.dernierePosition, in.positionOutil, sizeof c.dernierePosition);
         c.drapeauDepart = 1;
     } else if (c.entree != 11) {
-        std::memcpy(in.positionOutil, P, sizeof P);
+        PlaceSurAxeCycle(k, P, base2, 0.0f);
         AxesCibles(k);
     }
     // The ISO output keeps the motion mode of its last block.
@@ -439,4 +459,103 @@ void ExecuteCycle(NoyauAncien& k)
     if (d.sortieIsoCl) in.modePrecedent = modeEcrit;
     if (c.etat == 2) c.etat = 0;
     if (c.modeProfondeur == 3) c.modeRetour = 0;
+}
+
+} // namespace
+
+void ExecuteCycle(NoyauAncien& k) { CycleAuPoint(k, nullptr); }
+
+void PlaceSurAxeCycle(NoyauAncien& k, const float* base, const float* base2, float x)
+{
+    Interpreteur& in = In(k);
+    const EtatCycle& c = in.cycle;
+    for (int i = 0; i < 3; ++i) in.positionOutil[i] = base[i] + x * c.axe[i];
+    if (!base2) return;
+    for (int j = 0; j < 3; ++j)
+        if (c.drapeauxAxes[6 + j] == 1) in.axes[7 + j] = x + base2[j];
+}
+
+bool CycleSurGroupe3(NoyauAncien& k)
+{
+    const EtatCycle& c = In(k).cycle;
+    if (c.drapeauxAxes[0] >= 0) return AxeGroupe3(c) >= 0;
+    const Traduction& tr = Dec(k).tr;
+    for (int j = 6; j < 9; ++j)
+        if (tr.motsProgrammes[FN_XX + j]) return true;
+    return false;
+}
+
+void ExecuteCycleAxesModaux(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    Traduction& tr = d.tr;
+    EtatCycle& c = in.cycle;
+    float* programmes = tr.valeursProgrammees + FN_XX;
+    int* mots = tr.motsProgrammes + FN_XX;
+    float sauves[9];
+    std::memcpy(sauves, programmes, sizeof sauves);
+    // The cycle's first block names its axes; the cycle position is modal per axis.
+    if (c.drapeauxAxes[0] < 0) {
+        float courants[26];
+        AxesVersProgramme(k, in.axes + 1, courants);
+        for (int i = 0; i < 9; ++i) {
+            c.drapeauxAxes[i] = mots[i] ? 1 : 0;
+            c.valeursRetenues[i] = mots[i] ? programmes[i] : courants[i];
+        }
+    }
+    for (int i = 0; i < 9; ++i) {
+        if (mots[i])
+            c.valeursRetenues[i] = programmes[i];
+        else
+            programmes[i] = c.valeursRetenues[i];
+    }
+    // The third group's values at the point, from the remembered programmed values.
+    float p[27] = {}, axes[27];
+    std::memcpy(p, c.valeursRetenues, sizeof c.valeursRetenues);
+    ProgrammeVersAxes(k, p, axes);
+    float base2[3];
+    for (int j = 0; j < 3; ++j) {
+        base2[j] = c.drapeauxAxes[6 + j] == 1 ? axes[6 + j] : in.axes[7 + j];
+        in.axes[7 + j] = base2[j];
+    }
+    if (AxeGroupe3(c) >= 0) in.enregistrementGroupe3 = 1;
+    const bool unCoup = c.etat == 2;
+    CycleAuPoint(k, base2);
+    std::memcpy(programmes, sauves, sizeof sauves);
+    if ((unCoup && c.etat == 0) || c.modeProfondeur == 3) RazAxesCycle(k);
+}
+
+void CyclePoche77(NoyauAncien& k, int mode, const float* point)
+{
+    // The kernel's spiral of rounded rectangles from the decoder's cycle state, its moves
+    // those of the decoder's tool: straight sides at feed, corner arcs in the cycle's mode.
+    struct Mouvements final : MouvementsPoche {
+        NoyauAncien& k;
+        explicit Mouvements(NoyauAncien& n) : k(n) {}
+        void Droite(const float* p, int) override { Ligne(k, p); }
+        void Arc(const float* centre, const float* axe, float rayon, const float* debut, const float* fin,
+                 int m) override
+        {
+            Interpreteur& in = In(k);
+            DefinitionArc& a = in.arc;
+            a = DefinitionArc{};
+            std::memcpy(a.centre, centre, sizeof a.centre);
+            std::memcpy(a.debut, debut, sizeof a.debut);
+            std::memcpy(a.fin, fin, sizeof a.fin);
+            // The decoder's arcs turn clockwise about their axis.
+            for (int i = 0; i < 3; ++i) a.axe[i] = -axe[i];
+            a.rayon = rayon;
+            in.modeMouvement = m;
+            ExecuteArc(k, 0);
+        }
+        void Message(int cle) override { AfficheMessage(k, TextePp(k, cle)); }
+    } mouvements(k);
+    const EtatCycle& c = In(k).cycle;
+    CyclePoche& poche = k.poche;
+    poche.longueur = c.longueurRainure, poche.largeur = c.largeurRainure;
+    poche.coin = c.diametre, poche.recouvrement = c.pourcentage;
+    poche.axePlan = PremierAxe(k);
+    const float centre[3] = {point[0], point[1], point[2]};
+    CycleRectangleSpirale(k, mode, centre, RayonEnService(k), mouvements);
 }

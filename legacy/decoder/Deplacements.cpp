@@ -393,7 +393,9 @@ void DeplacementRapide(NoyauAncien& k)
 void MouvementPoint(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    if (CycleActif(k))
+    if (CycleActif(k) && CycleSurGroupe3(k))
+        ExecuteCycleAxesModaux(k);
+    else if (CycleActif(k))
         ExecuteCycle(k);
     else if (in.modeMouvement == 1)
         DeplacementRapide(k);

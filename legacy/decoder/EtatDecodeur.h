@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "legacy/decoder/ItemsAffichage.h"
+#include "legacy/decoder/SessionZB.h"
 
 constexpr int NB_MOTS_BLOC = 50;
 constexpr int NB_NIVEAUX_BANDE = 20;
@@ -776,4 +777,7 @@ struct EtatDecodeur {
     int sortieIsoCl = 0;
     std::string fichierTextes;
     std::vector<ItemAffichage> items;
+    // The Z-buffer session hooks; the next file dialog's answer relative to its folder.
+    SessionZB sessionZB;
+    int cheminRelatifDemande = 0;
 };

@@ -747,6 +747,8 @@ void CycleFixe(NoyauAncien& k, int n)
     if (n != 0) {
         c.etat = 1, c.fin = 0;
         in.modeMouvement = 0;
+        // A new cycle takes its axes from its first block.
+        RazAxesCycle(k);
         if (Tour(k)) {
             for (int f = 81; f <= 89; ++f)
                 if (f - 80 == n && k.decodeur.fonctionsG[f].action == 2) tr.mouvementBloc = 1;

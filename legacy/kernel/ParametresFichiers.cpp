@@ -249,18 +249,24 @@ void DecoupeChemin(const char* chemin, std::string* dossier, std::string* nom)
     if (nom) *nom = n;
 }
 
-int ChoisitFichier(NoyauAncien& k, const char* titre, int mode, const char* dossier, const char* courant,
-                   std::string& choisi, const char* filtre)
+void DossierDuChoix(const char* dossier, const char* courant, std::string& d, std::string& nom)
 {
-    std::string partie, nom;
+    std::string partie;
     DecoupeChemin(courant, &partie, &nom);
-    std::string d = dossier ? dossier : "";
+    d = dossier ? dossier : "";
     if (!partie.empty()) {
         if (NomAbsolu(partie.c_str()))
             d = partie;
         else
             d = d + (d.empty() || d.back() == '\\' ? "" : "\\") + partie;
     }
+}
+
+int ChoisitFichier(NoyauAncien& k, const char* titre, int mode, const char* dossier, const char* courant,
+                   std::string& choisi, const char* filtre)
+{
+    std::string d, nom;
+    DossierDuChoix(dossier, courant, d, nom);
     k.choixFichierEnCours = 0;
     choisi = nom;
     char tampon[1024];

@@ -32,6 +32,9 @@ int DateFichier(const char* chemin, long long* out);
 int ChercheTexte(const char* aiguille, const char* texte);
 // Cuts at the last "\", "/" or ":"; folder without a final separator (a drive keeps its ":").
 void DecoupeChemin(const char* chemin, std::string* dossier, std::string* nom);
+// The folder a file choice starts in and the name it proposes: the current name's folder part
+// joined to the folder (or in its place when absolute), and its leaf.
+void DossierDuChoix(const char* dossier, const char* courant, std::string& d, std::string& nom);
 int ChoisitFichier(NoyauAncien& k, const char* titre, int mode, const char* dossier, const char* courant,
                    std::string& choisi, const char* filtre);
 

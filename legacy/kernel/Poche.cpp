@@ -14,8 +14,6 @@
 
 namespace {
 
-void Message(NoyauAncien& k, int cle) { JournalFormat(k, "%s", TextePp(k, cle)); }
-
 float RayonOutilCourant(NoyauAncien& k)
 {
     const int t = k.etat.entreeOutil >= 0 ? k.etat.numerosOutils[k.etat.entreeOutil] : -1;
@@ -24,24 +22,48 @@ float RayonOutilCourant(NoyauAncien& k)
     return 0.0f;
 }
 
+// The kernel's own moves: APT moves of its tool state.
+struct MouvementsApt final : MouvementsPoche {
+    NoyauAncien& k;
+    explicit MouvementsApt(NoyauAncien& n) : k(n) {}
+    void Droite(const float* p, int mode) override
+    {
+        std::memcpy(k.apt.cible, p, 3 * sizeof(float));
+        const int ancien = k.etat.mode;
+        k.etat.mode = mode;
+        MouvementSimple(k);
+        k.etat.mode = ancien;
+    }
+    void Arc(const float* centre, const float* axe, float, const float* debut, const float* fin, int) override
+    {
+        MouvementArcApt(k, centre, axe, debut, fin);
+    }
+    void Message(int cle) override { JournalFormat(k, "%s", TextePp(k, cle)); }
+};
+
 } // namespace
 
 void CycleRectangleSpirale(NoyauAncien& k, int m, const float* point)
 {
+    MouvementsApt apt(k);
+    CycleRectangleSpirale(k, m, point, RayonOutilCourant(k), apt);
+}
+
+void CycleRectangleSpirale(NoyauAncien& k, int m, const float* point, float R, MouvementsPoche& sortie)
+{
     CyclePoche& c = k.poche;
     c.tours = c.mouvements = c.arcs = 0;
-    const float R = RayonOutilCourant(k);
     const float pas = 2.0f * R * c.recouvrement * 0.01f;
     const float r = std::max(c.coin / 2.0f, R) - R;
     if (c.longueur < 0.01f || pas < 0.01f) {
-        Message(k, 96);
+        sortie.Message(96);
         return;
     }
     if (m != 2 && m != 3) return;
-    if (c.longueur / 2 - R < 0.001f) Message(k, 96);
+    if (c.longueur / 2 - R < 0.001f) sortie.Message(96);
     float hB = c.longueur / 2 - R - r, hA = c.largeur / 2 - R - r;
-    if (hB < 0.001f) Message(k, 96), hB = c.longueur / 2;
-    if (hA < 0.001f) Message(k, 96), hA = c.largeur / 2;
+    if (hB < 0.001f) sortie.Message(96), hB = c.longueur / 2;
+    if (hA < 0.001f) sortie.Message(96), hA = c.largeur / 2;
     const int n = int(std::max(hA, hB) / pas + 1);
     const float sA = hA / float(n), sB = hB / float(n);
     float A = std::min(sA, hA), B = std::min(sB, hB);
@@ -57,18 +79,14 @@ void CycleRectangleSpirale(NoyauAncien& k, int m, const float* point)
     Vect3Vectoriel(e, ep, axe);
     if (Vect3Normalise(axe) != 0) axe[0] = 0, axe[1] = 0, axe[2] = 1;
     auto droite = [&](const float* p, int mode) {
-        std::memcpy(k.apt.cible, p, 3 * sizeof(float));
-        const int ancien = k.etat.mode;
-        k.etat.mode = mode;
-        MouvementSimple(k);
-        k.etat.mode = ancien;
+        sortie.Droite(p, mode);
         ++c.mouvements;
     };
     auto decale = [&](const float* v, float s, float* out) {
         for (int i = 0; i < 3; ++i) out[i] = C[i] + s * r * v[i];
     };
     auto arc = [&](const float* a, const float* b) {
-        if (r > 0.0f) MouvementArcApt(k, C, axe, a, b);
+        if (r > 0.0f) sortie.Arc(C, axe, r, a, b, m);
         ++c.arcs;
     };
     for (int garde = 0; A <= hA && B <= hB && etat != 2 && garde < 100000; ++garde) {
@@ -91,7 +109,7 @@ void CycleRectangleSpirale(NoyauAncien& k, int m, const float* point)
         else if (hA - A < 0.001f && hB - B < 0.001f)
             etat = 1;
     }
-    if (etat == 0) Message(k, 59);
+    if (etat == 0) sortie.Message(59);
 }
 
 void AttendSecondes(int n)

@@ -11,5 +11,19 @@ struct CyclePoche {
     int mouvements = 0, arcs = 0;
 };
 
+// Where the laps go: the APT moves of the kernel by default, or a caller's own moves (the
+// decoder's cycle drives the spiral from its own tool state). Straight moves carry the
+// direction code or 0 as the laps give them; arcs turn about the plane's normal.
+struct MouvementsPoche {
+    virtual ~MouvementsPoche() = default;
+    virtual void Droite(const float* point, int mode) = 0;
+    virtual void Arc(const float* centre, const float* axe, float rayon, const float* debut, const float* fin,
+                     int mode) = 0;
+    virtual void Message(int cle) = 0;
+};
+
 void CycleRectangleSpirale(NoyauAncien& k, int direction, const float* point);
+// The same spiral for a tool of that radius, through the caller's moves.
+void CycleRectangleSpirale(NoyauAncien& k, int direction, const float* point, float rayonOutil,
+                           MouvementsPoche& mouvements);
 void AttendSecondes(int n);

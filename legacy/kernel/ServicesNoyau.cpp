@@ -1,8 +1,10 @@
 #include "legacy/kernel/ServicesNoyau.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
+#include <filesystem>
 
 #include "engines/zbuffer/kernel/ZBFichiers.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
@@ -136,11 +138,17 @@ void CheminModele(NoyauAncien& k, std::string& out, const char* nom)
 
 namespace {
 
+// Case and separators ignored.
 bool Prefixe(const char* chemin, const std::string& dossier, std::string& reste)
 {
-    if (dossier.empty() || strncasecmp(chemin, dossier.c_str(), dossier.size()) != 0) return false;
+    if (dossier.empty() || std::strlen(chemin) < dossier.size()) return false;
+    for (size_t i = 0; i < dossier.size(); ++i) {
+        const char a = chemin[i] == '/' ? '\\' : chemin[i], b = dossier[i] == '/' ? '\\' : dossier[i];
+        if (std::toupper((unsigned char)a) != std::toupper((unsigned char)b)) return false;
+    }
     const char* r = chemin + dossier.size();
-    if (*r == '\\' || *r == '/') ++r;
+    if (*r && *r != '\\' && *r != '/') return false; // a longer name, not the folder
+    if (*r) ++r;
     reste = r;
     return true;
 }
@@ -160,11 +168,25 @@ void SansDossier(const std::string& dossier, std::string& out, const char* chemi
 
 } // namespace
 
-void CheminRelatifModele(NoyauAncien& k, std::string& out, const char* chemin)
+void RepertoireModeleAbsolu(NoyauAncien& k, std::string& out)
 {
     std::string d;
     RepertoireModele(k, d);
+    std::error_code e;
+    const std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(HoteDe(d.c_str())), e);
+    out = e ? d : std::string(CheminWindows(p.lexically_normal().string().c_str()).c_str());
+    if (out.empty() || (out.back() != '\\' && out.back() != '/')) out += '\\';
+}
+
+void CheminRelatifModele(NoyauAncien& k, std::string& out, const char* chemin)
+{
+    std::string d, absolu, reste;
+    RepertoireModele(k, d);
     SansDossier(d, out, chemin);
+    if (!chemin || out != chemin) return;
+    RepertoireModeleAbsolu(k, absolu);
+    absolu.pop_back();
+    if (Prefixe(chemin, absolu, reste)) out = reste;
 }
 
 void NomRelatif(NoyauAncien& k, std::string& out, const char* chemin)

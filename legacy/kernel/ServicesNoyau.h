@@ -31,7 +31,11 @@ void RepertoireModele(NoyauAncien& k, std::string& out);
 void CheminOutil(NoyauAncien& k, std::string& out, const char* nom);
 void CheminImage(NoyauAncien& k, std::string& out, const char* nom);
 void CheminModele(NoyauAncien& k, std::string& out, const char* nom);
-// The path without the model folder (or the current-folder prefix) and one "\".
+// The model folder as an absolute stored path, ending with "\" (no change of the current
+// folder).
+void RepertoireModeleAbsolu(NoyauAncien& k, std::string& out);
+// The path without the model folder, its absolute form or the current-folder prefix (compared
+// without regard to case, either separator) and one "\".
 void CheminRelatifModele(NoyauAncien& k, std::string& out, const char* chemin);
 // The path without the picture folder.
 void NomRelatif(NoyauAncien& k, std::string& out, const char* chemin);

@@ -247,10 +247,10 @@ int LitFilm(ZBEtatNoyau& k, LectureFilm& film, std::vector<Enregistrement>& enre
 
 } // namespace
 
-int ZBFilmCree(ZBEtatNoyau& k)
+int ZBFilmCree(ZBEtatNoyau& k, bool ajoute)
 {
     if (k.ZBFichierImage) std::fclose(k.ZBFichierImage);
-    k.ZBFichierImage = OuvreFichier(k.ZBNomFilm.c_str(), "wb");
+    k.ZBFichierImage = OuvreFichier(k.ZBNomFilm.c_str(), ajoute ? "ab" : "wb");
     if (!k.ZBFichierImage) {
         ZBEchec(k, 756, "ZBFilmCree");
         return 1;

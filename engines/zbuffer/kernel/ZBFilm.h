@@ -23,8 +23,9 @@ enum {
 constexpr int32_t ZB_FILM_MAGIQUE = 2196;
 
 // Writer. Creates the film named by the kernel's film name, with its magic and colour table
-// (the shaded colours and ten more); 0, or 1 on failure.
-int ZBFilmCree(ZBEtatNoyau& k);
+// (the shaded colours and ten more); 0, or 1 on failure. With ajoute, the film begins after
+// those already in the file.
+int ZBFilmCree(ZBEtatNoyau& k, bool ajoute = false);
 // Appends a frame of that rectangle of the picture to the open film; 0 or 1.
 int ZBEcritImageCompressee(ZBEtatNoyau& k, int genre, int numero, int x0, int y0, int largeur, int hauteur,
                            const ZBImage* image);

@@ -55,6 +55,29 @@ struct TapesTraduites : testing::Test {
         }
         return p;
     }
+    // The moves without the arcs' steps (an arc leaves its end point, code 13).
+    Points SansPasArcs() const
+    {
+        Points p;
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+            if (e.genre == 2 && (e.code == 0 || e.code == 1 || e.code == 13))
+                p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
+        return p;
+    }
+    // The G numbers of the cycle records.
+    std::vector<int> CyclesEnregistres() const
+    {
+        std::vector<int> c;
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+            if (e.genre == 15) c.push_back(e.code);
+        return c;
+    }
+    void Outil1Rayon5()
+    {
+        k.outils.nombre = 1;
+        OutilAncien& o = k.outils.outils[0];
+        o.numero = 1, o.genre = 1, o.rayon = 5.0f;
+    }
     std::string Rapport() const
     {
         std::string t;
@@ -77,9 +100,7 @@ TEST_F(TapesTraduites, CompensationG42SurUnContourFerme)
     Configure();
     // Tool 1, of radius 5, walks a 40 mm square counter-clockwise with the tool on its right
     // (outside); corners by extended intersection.
-    k.outils.nombre = 1;
-    OutilAncien& o = k.outils.outils[0];
-    o.numero = 1, o.genre = 1, o.rayon = 5.0f;
+    Outil1Rayon5();
     Dec(k).cfg.reels238[0] = 120.0f;
     Decode("%\nO10\nN1 G90 G17 G0 X-10. Y-10. Z0\nN2 T1\nN3 G42 G1 X0 Y0 F600.\nN4 X40.\nN5 Y40.\nN6 X0\nN7 Y0\n"
            "N8 G40 X-10. Y-10.\nN9 M30\n");
@@ -108,9 +129,7 @@ TEST_F(TapesTraduites, CyclesDePercageFanuc)
              {30, 10, 2}, {30, 10, 3 - u}, {30, 10, 2 - 2 * u}, {30, 10, 2},  {30, 10, 3 - 2 * u}, {30, 10, -6},
              {30, 10, 2}, {30, 10, 10},    {30, 10, 50}});
     // Each hole leaves its cycle record with the G number and the bottom point.
-    std::vector<int> cycles;
-    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-        if (e.genre == 15) cycles.push_back(e.code);
+    const std::vector<int> cycles = CyclesEnregistres();
     EXPECT_EQ(cycles, (std::vector<int>{81, 81, 83}));
 }
 
@@ -217,17 +236,11 @@ TEST_F(TapesTraduites, RainureEtPocheMahoLuesSurLaBande)
     // Tool 1, of diameter 10. G88 defines a slot 60 long and 30 wide, 10 deep, returning 2
     // above the point; G89 a pocket of radius 20 (R), stepover 70 % (I), counter-clockwise
     // (J-1). G79 calls the cycle at its point.
-    k.outils.nombre = 1;
-    OutilAncien& o = k.outils.outils[0];
-    o.numero = 1, o.genre = 1, o.rayon = 5.0f;
+    Outil1Rayon5();
     Decode("%\nN1 G17 G90 G0 X0 Y0 Z10 T1\nN2 G88 X60 Y30 Z-10 B2\nN3 G79 X50 Y20 Z0\n"
            "N4 G89 Z-5 B2 R20 I70 J-1\nN5 G79 X0 Y0 Z0\nN6 M30\n");
     EXPECT_EQ(r.erreurs, 0) << Rapport();
-    // The moves without the arcs' steps (an arc leaves its end point, code 13).
-    Points p;
-    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-        if (e.genre == 2 && (e.code == 0 || e.code == 1 || e.code == 13))
-            p.push_back({e.valeurs[0], e.valeurs[1], e.valeurs[2]});
+    const Points p = SansPasArcs();
     // The slot at (50, 20): from the start level (Z10) to R (the point's level), down to
     // Z-10; oblongs at radii 7 and 10 (final 15 - 5) whose straight sides run 30 along Y
     // (60 - 2 x 15); back to 2 above the point. The pocket at (0, 0) starts where the slot
@@ -237,9 +250,7 @@ TEST_F(TapesTraduites, RainureEtPocheMahoLuesSurLaBande)
                 {40, 50, -10}, {40, 20, -10}, {60, 20, -10}, {60, 50, -10}, {50, 20, 2},   {0, 0, 2},
                 {0, 0, 0},     {0, 0, -5},    {7, 0, -5},    {7, 0, -5},    {0, 0, -5},    {14, 0, -5},
                 {14, 0, -5},   {0, 0, -5},    {15, 0, -5},   {15, 0, -5},   {0, 0, -5},    {0, 0, 2}});
-    std::vector<int> cycles;
-    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
-        if (e.genre == 15) cycles.push_back(e.code);
+    const std::vector<int> cycles = CyclesEnregistres();
     EXPECT_EQ(cycles, (std::vector<int>{88, 89}));
     // J-1 turns the pocket counter-clockwise.
     EXPECT_EQ(Dec(k).in.cycle.modeArcPoche, 3);
@@ -310,4 +321,76 @@ TEST_F(TapesTraduites, BouclesWhileFanuc)
     EXPECT_EQ(r.erreurs, 0) << Rapport();
     Verifie(Trajet(false), {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}, {2, 1, 50}});
     EXPECT_TRUE(Dec(k).lec.boucles.empty());
+}
+
+TEST_F(TapesTraduites, PocheRectangulaireMahoLueSurLaBande)
+{
+    Configure("", "maho.cfg");
+    // Tool 1, of radius 5. G87: a rectangle 40 long (X word, along Y) and 30 wide (Y word,
+    // along X), corner radius 8 (R), 5 deep, stepover 70 % (I), back 2 above the point.
+    Outil1Rayon5();
+    Decode("%\nN1 G17 G90 G0 X0 Y0 Z10 T1\nN2 G87 X40 Y30 Z-5 B2 R8 I70 J-1\nN3 G79 X0 Y0 Z0\nN4 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    const Points p = SansPasArcs();
+    // Step 10 x 0.7 = 7; corner radius 8 - 5 = 3 about corners at half-extents 15 - 5 - 3 = 7
+    // (X) and 20 - 5 - 3 = 12 (Y); two laps (12 / 7 + 1), the first at (3.5, 6), the second
+    // at full size. Each lap: out to the corner's side, a quarter arc, along the side, ...
+    // back to the first corner's side.
+    Verifie(p, {{0, 0, 10},    {0, 0, 10},    {0, 0, 0},      {0, 0, -5},     {6.5, 6, -5},  {3.5, 9, -5},
+                {-3.5, 9, -5}, {-6.5, 6, -5}, {-6.5, -6, -5}, {-3.5, -9, -5}, {3.5, -9, -5}, {6.5, -6, -5},
+                {6.5, 6, -5},  {10, 12, -5},  {7, 15, -5},    {-7, 15, -5},   {-10, 12, -5}, {-10, -12, -5},
+                {-7, -15, -5}, {7, -15, -5},  {10, -12, -5},  {10, 12, -5},   {0, 0, 2}});
+    const std::vector<int> cycles = CyclesEnregistres();
+    EXPECT_EQ(cycles, (std::vector<int>{87}));
+    EXPECT_EQ(k.poche.tours, 2);
+    // The corners turn about +Z, the way the laps go: every step of the first arc stays in
+    // its corner's outer quadrant.
+    size_t i = 0;
+    while (i < k.trajet.enregistrements.size() && k.trajet.enregistrements[i].code != 3) ++i;
+    int pas = 0;
+    for (; i < k.trajet.enregistrements.size() && k.trajet.enregistrements[i].code == 3; ++i) {
+        const float* v = k.trajet.enregistrements[i].valeurs;
+        if (k.trajet.enregistrements[i].genre != 2) continue;
+        ++pas;
+        EXPECT_GE(v[0], 3.5f - 1e-3f) << pas;
+        EXPECT_GE(v[1], 6.0f - 1e-3f) << pas;
+    }
+    EXPECT_GT(pas, 2);
+}
+
+TEST_F(TapesTraduites, CycleSurUnAxeDuTroisiemeGroupe)
+{
+    Configure("code=WW,W,1,151\n");
+    // A W axis word; G81 names W: the cycle works on the third group, its levels measured on W (R plane W2,
+    // bottom W-5, from the hole's W0) and W following them; the next block gives X only and
+    // the cycle keeps W's value at the point. G80 ends it, and the next cycle takes its axes
+    // from its own first block.
+    Decode("%\nO70\nN1 G90 G17 G0 X0 Y0 Z10.\nN2 G99 G81 X10. Y10. W0 Z-5. R2. F100.\nN3 X20.\nN4 G80\n"
+           "N5 G81 X30. Y10. Z-5. R2.\nN6 G80 M30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    std::vector<float> w;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+        if (e.genre == 6) w.push_back(e.valeurs[2]);
+    // Over the hole (R above the start level), R, the bottom, back to R: W 2, 2, -5, 2, at
+    // both holes.
+    ASSERT_GE(w.size(), 8u);
+    const std::vector<float> attendu = {2, 2, -5, 2, 2, 2, -5, 2};
+    EXPECT_EQ(std::vector<float>(w.begin(), w.begin() + 8), attendu);
+    // The tool point follows the same levels from the point's level (Z10).
+    Points p = Trajet(false);
+    ASSERT_GE(p.size(), 9u) << Rapport();
+    Verifie(Points(p.begin(), p.begin() + 9), {{0, 0, 10},
+                                               {10, 10, 12},
+                                               {10, 10, 12},
+                                               {10, 10, 5},
+                                               {10, 10, 12},
+                                               {20, 10, 12},
+                                               {20, 10, 12},
+                                               {20, 10, 5},
+                                               {20, 10, 12}});
+    // N5 has no third-group word: the plain cycle, its bottom on Z.
+    bool fondZ = false;
+    for (const auto& q : p) fondZ = fondZ || (std::fabs(q[0] - 30) < 1e-3f && std::fabs(q[2] + 5) < 1e-3f);
+    EXPECT_TRUE(fondZ);
+    EXPECT_EQ(Dec(k).in.cycle.drapeauxAxes[0], -1) << "G80 then G81 of N5 without W: the flags were taken again";
 }

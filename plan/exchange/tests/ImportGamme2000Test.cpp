@@ -16,6 +16,7 @@
 #include "plan/elements/NCLightParam.h"
 #include "plan/exchange/ConversionGamme2000.h"
 #include "plan/exchange/ImportGamme.h"
+#include "plan/exchange/tests/ImportEssai.h"
 #include "plan/process/NCGamme.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
@@ -46,46 +47,17 @@ std::string Placement(float x, float y, float z)
            "\nmep rotX = 0.000000\nmep rotY = 0.000000\nmep rotZ = 0.000000\nNumero Table = 0\nNumero Machine = 0\n";
 }
 
-class ImportGamme2000 : public testing::Test {
+class ImportGamme2000 : public ImportEssai {
 protected:
     void SetUp() override
     {
-        const std::string liste = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/messages8.txt";
-        ASSERT_TRUE(CatalogueMessages.InitLangues(CheminWindows(liste.c_str())));
-        ASSERT_TRUE(CatalogueMessages.ChoisitLangue("English"));
-        m_avantBoite = CrochetBoiteMessage;
-        m_avantUtilisateur = UtilisateurCourant;
-        Boites().clear();
-        CrochetBoiteMessage = [](const char* texte, const char*, UINT) {
-            Boites().push_back(texte);
-            return IDOK;
-        };
-        m_b.SetNom("b");
-        for (int n = 1; n < CUser::NombreRepertoires; ++n) {
-            const std::string dossier = "b/" + std::to_string(n) + "/";
-            d.CreeDossier(dossier);
-            m_b.SetRepertoire(n, 3, d.Win(dossier));
-        }
+        Prepare(IDOK);
         d.CreeDossier("x");
-        UtilisateurCourant = &m_b;
     }
     void TearDown() override
     {
-        CrochetBoiteMessage = m_avantBoite;
         CrochetConfirmeImport = nullptr;
-        UtilisateurCourant = m_avantUtilisateur;
-    }
-    static std::vector<std::string>& Boites()
-    {
-        static std::vector<std::string> boites;
-        return boites;
-    }
-    bool Dit(const CString& texte) const
-    {
-        EXPECT_FALSE(texte.IsEmpty());
-        for (const std::string& b : Boites())
-            if (b.find(texte.str()) != std::string::npos) return true;
-        return false;
+        ImportEssai::TearDown();
     }
     // The older plan x/P.ovn imported into b; the plan b installed.
     std::unique_ptr<NCGammeSelection> Importe(const std::string& elements)
@@ -109,11 +81,6 @@ protected:
         d.Ecrit("x/vieux.mac", "[[MACHINE ORVANIX]]\n\n[General]\nType = 1\nCinematique = kin\n\n[Courses]\n");
         d.Ecrit("x/kin/data", "bedplate=z\n");
     }
-
-    DossierTemporaire d;
-    CUser m_b;
-    NCCrochetBoiteMessage m_avantBoite = nullptr;
-    CUser* m_avantUtilisateur = nullptr;
 };
 
 TEST_F(ImportGamme2000, TheSimulationKindIsCorrectedAndThePlanSavedInThisFormat)

@@ -1,0 +1,143 @@
+#include "legacy/decoder/SessionZB.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "engines/zbuffer/kernel/ZBFilm.h"
+#include "engines/zbuffer/kernel/ZBImage.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/kernel/EcransNoyau.h"
+#include "legacy/kernel/MessagesNoyau.h"
+#include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/ParametresFichiers.h"
+#include "legacy/kernel/ServicesNoyau.h"
+#include "platform/win32/OuvreFichier.h"
+
+namespace {
+
+SessionZB& Session(NoyauAncien& k) { return Dec(k).sessionZB; }
+
+// The film named by the kernel's film name, when it begins with the film's magic word (in
+// either byte order), opened for a further film after those it holds; 0, or 757.
+int OuvrePicture(NoyauAncien& k)
+{
+    FILE* f = OuvreFichier(k.zb.ZBNomFilm.c_str(), "rb");
+    if (!f) return 757;
+    uint32_t mot = 0;
+    const bool lu = std::fread(&mot, 4, 1, f) == 1;
+    std::fclose(f);
+    const uint32_t inverse = __builtin_bswap32(mot);
+    if (!lu || (mot != uint32_t(ZB_FILM_MAGIQUE) && inverse != uint32_t(ZB_FILM_MAGIQUE))) return 757;
+    return ZBFilmCree(k.zb, true) == 0 ? 0 : 757;
+}
+
+int ImageEntiere(NoyauAncien& k, int genre, int numero)
+{
+    const ZBImage* i = k.zb.ZBImageEcran;
+    return ZBEcritImageCompressee(k.zb, genre, numero, 0, 0, i ? i->largeur : 0, i ? i->hauteur : 0, i);
+}
+
+} // namespace
+
+void NomModeSimulation(NoyauAncien& k, std::string& out)
+{
+    static const int textes[] = {546, 547, 549, 548, 1116};
+    const int g = Session(k).genreSimulation;
+    if (g >= 1 && g <= 5) out = TexteMsgMenu(k, textes[g - 1]);
+}
+
+int TraceDeplaceOutil(NoyauAncien& k)
+{
+    bool reference = false;
+    float position[3] = {};
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
+        if (e.genre == ENR_FONCTION) {
+            if (k.simulation.appliqueFonction) k.simulation.appliqueFonction(k, e);
+            continue;
+        }
+        const int mode = e.code % 10;
+        if (e.genre != ENR_MOUVEMENT || (mode != 0 && mode != 2 && mode != 3) || e.outil < 0) continue;
+        if (!reference) {
+            for (int i = 0; i < 3; ++i) position[i] = e.valeurs[i];
+            reference = true;
+        } else if (e.valeurs[0] != position[0] || e.valeurs[1] != position[1] || e.valeurs[2] != position[2]) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+const char* MessageFinRelecture(NoyauAncien& k)
+{
+    const bool avantFin = k.etatTrajet.courant.indice + 1 < k.trajet.Nombre();
+    const char* texte = TexteMsgMenu(k, 1124);
+    NotifieMessage(k, 1124, TexteMsgMenu(k, avantFin ? 1126 : 1125));
+    return texte;
+}
+
+void InitEcransZB(NoyauAncien& k)
+{
+    SessionZB& s = Session(k);
+    s.modeEcran = (s.options[1] || s.genreObjet == 9) && s.options[2] ? 0 : 1;
+    s.affichage = !s.options[1] || s.options[3] == 1 ? 1 : 0;
+    for (int i = 0; i < 2; ++i)
+        if (ZBGrilleTuiles* g = Ecran(k, i)) ZBReinitTuiles(k.zb, g);
+    s.imageEnAttente = 1;
+    if (k.modeAffichage == 2) k.modeAffichage = 1;
+    CurseurAttente(k);
+}
+
+int SauvePicture(NoyauAncien& k, int demande)
+{
+    SessionZB& s = Session(k);
+    if (demande) {
+        std::string chemin;
+        CheminImage(k, chemin, (s.nomImage + ".pic").c_str());
+        if (!FichierLisible(chemin.c_str())) {
+            SignaleMessageTxt(k, 2, 177);
+            std::string dossier, choisi;
+            DossierImages(k, dossier);
+            const int r = ChoisitFichier(k, TexteMsgMenu(k, 677), 0, dossier.c_str(), (s.nomBase + ".pic").c_str(),
+                                         choisi, "*.pic");
+            if (r != 0) return r;
+            CheminImage(k, chemin, choisi.c_str());
+            demande = FichierLisible(chemin.c_str());
+        }
+        if (demande) {
+            k.zb.ZBNomFilm = chemin;
+            if (OuvrePicture(k) != 0) return 757;
+            return ImageEntiere(k, ZB_FILM_PREMIERE, s.listeCourante);
+        }
+    }
+    CheminImage(k, k.zb.ZBNomFilm, (s.nomBase + ".pic").c_str());
+    if (ZBFilmCree(k.zb) != 0) return 756;
+    return ImageEntiere(k, ZB_FILM_ENTIERE, 0);
+}
+
+int RafraichitPicture(NoyauAncien& k)
+{
+    SessionZB& s = Session(k);
+    if (s.imageEnAttente) {
+        std::string journal;
+        CheminLog(k, journal);
+        if (FILE* f = OuvreFichier(journal.c_str(), "a")) {
+            std::fprintf(f, "%s\n", TexteMsgMenu(k, 552));
+            std::fclose(f);
+        }
+        s.imageEnAttente = 0;
+    }
+    return ZBFilmFerme(k.zb, s.listeCourante);
+}
+
+int AvanceDebutSegment(NoyauAncien& k, float* premier, const float* dernier)
+{
+    float d[3] = {dernier[0] - premier[0], dernier[1] - premier[1], dernier[2] - premier[2]};
+    const float n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (n < 0.001f) return 0;
+    const float pas = 3.0f * k.zb.ZBToleranceOutil;
+    for (int i = 0; i < 3; ++i) premier[i] += pas * d[i] / n;
+    return 1;
+}
