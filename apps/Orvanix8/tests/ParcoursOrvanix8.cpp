@@ -380,7 +380,7 @@ protected:
 TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
 {
     const std::string plan = GetParam();
-    const int rang = plan == "fraiseuse3" ? 0 : plan == "fraiseuse5" ? 4 : 5;
+    const int rang = plan == "fraiseuse3" ? 0 : plan == "fraiseuse5" ? 5 : 6;
     const bool pasAPas = plan == "fraiseuse3";
     m_prefixe = plan + "-";
     Lance();

@@ -120,9 +120,10 @@ TEST_F(ArbreUtilisateurs, TheDemoUserListsItsBranchesMachinesPlansAndPrograms)
         branches.push_back(S(CatalogueMessages.GetMessage(9, MsgProgrammeApt::GROUPE, n, 0)));
     EXPECT_EQ(Enfants(racine), branches);
 
-    EXPECT_EQ(Enfants(Branche(6)), (std::vector<std::string>{"fraiseuse3.ovn", "fraiseuse3_cadds.ovn",
-                                                             "fraiseuse3_chargeur.ovn", "fraiseuse3_parasolid.ovn",
-                                                             "fraiseuse5.ovn", "tour2.ovn", "tour2_cycles.ovn"}));
+    EXPECT_EQ(Enfants(Branche(6)),
+              (std::vector<std::string>{"fraiseuse3.ovn", "fraiseuse3_cadds.ovn", "fraiseuse3_chargeur.ovn",
+                                        "fraiseuse3_parasolid.ovn", "fraiseuse3_piece.ovn", "fraiseuse5.ovn",
+                                        "tour2.ovn", "tour2_cycles.ovn"}));
     // The machines' kinematics folders (holding control.kin) are not listed.
     EXPECT_EQ(Enfants(Branche(7)),
               (std::vector<std::string>{"fraiseuse3.mch", "fraiseuse3_chargeur.mch", "fraiseuse5.mch", "tour2.mch"}));
