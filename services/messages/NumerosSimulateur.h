@@ -123,6 +123,7 @@ inline constexpr int SORTIE_NUMERO = 3;        // [3,16,12,3] number
 inline constexpr int SORTIE_PORTE_OUTIL = 4;   // [3,16,12,4] Holder length exceeded
 inline constexpr int HORS_PLAGE = 13;          // Records outside the selected range or tools were not simulated.
 inline constexpr int TOURNAGE_INTERROMPU = 14; // The turning stock's replay stopped here; ...
+inline constexpr int ALERTE = 0;               // Alert
 } // namespace MsgAlertes
 
 // [3,21,n,0]: the files of a simulation.

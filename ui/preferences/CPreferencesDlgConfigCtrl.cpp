@@ -14,7 +14,22 @@ END_MESSAGE_MAP()
 namespace {
 
 // The message of each action group's name: [2,161,2,k].
-const int kGroupes[CPreferencesDlgConfigCtrl::NB_GROUPES] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+const int kGroupes[CPreferencesDlgConfigCtrl::NB_GROUPES] = {MsgSourisClavier::TRANSLATION,
+                                                             MsgSourisClavier::SELECTION_OBJET,
+                                                             MsgSourisClavier::SELECTION_SECONDAIRE,
+                                                             MsgSourisClavier::ZOOM,
+                                                             MsgSourisClavier::ORBITE,
+                                                             MsgSourisClavier::ORBITE_AUTOUR_AXE_BOITE,
+                                                             MsgSourisClavier::ROTATION_AUTOUR_X,
+                                                             MsgSourisClavier::ROTATION_AUTOUR_Y,
+                                                             MsgSourisClavier::ROTATION_AUTOUR_Z,
+                                                             MsgSourisClavier::TRACKBALL_AUTOUR_ORIGINE,
+                                                             MsgSourisClavier::TRACKBALL_AUTOUR_AXE_BOITE,
+                                                             MsgSourisClavier::CENTRE_ROTATION_SOUS_CURSEUR,
+                                                             MsgSourisClavier::CENTRE_ROTATION_DESACTIVE,
+                                                             MsgSourisClavier::ACTION_VUE,
+                                                             MsgSourisClavier::SELECTION_MULTIPLE,
+                                                             MsgSourisClavier::MENU_CONTEXTUEL};
 const int kProfilsListes[] = {0, 1, 5};
 
 } // namespace

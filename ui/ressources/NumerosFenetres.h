@@ -248,24 +248,39 @@ inline constexpr int INFORMATIONS_UTILISATEUR = 5; // User &information...
 // [1,11,n,d]: the scene view's context menus
 namespace MsgMenusVue {
 inline constexpr int GROUPE = 11;
-inline constexpr int FILAIRE = 3;                 // Wireframe
-inline constexpr int OMBRE = 4;                   // Shaded
-inline constexpr int VISIBLE = 6;                 // Visible
-inline constexpr int EXPORT_OBJET = 9;            // Export object
-inline constexpr int MODE_TRANSPARENT = 11;       // Transparent
-inline constexpr int CONTOUR_SEUL = 13;           // Contour only
-inline constexpr int SUPPRIME_CHUTE = 14;         // Remove offcut
-inline constexpr int GARDER_COMME_BRUT = 15;      // Keep as stock
-inline constexpr int COMPARER_SUREPAISSEUR = 20;  // Compare: material left
-inline constexpr int RAZ_COULEUR = 23;            // Reset colours
-inline constexpr int GESTIONNAIRE_VUES = 25;      // View manager
-inline constexpr int NUMERO = 3;                  // [1,11,25,3] Number
-inline constexpr int NOM = 4;                     // [1,11,25,4] Name
-inline constexpr int VUES_SAUVEGARDEES = 5;       // [1,11,25,5] Sa&ved views
-inline constexpr int GAMME_GARDE_PLUS_16 = 6;     // [1,11,25,6] A plan holds at most 16 saved views.
-inline constexpr int AJOUTER_VUE = 1;             // [1,11,25,1] &Add this view
-inline constexpr int OMBRES = 29;                 // S&hadows
-inline constexpr int PASSES_SUPPLEMENTAIRES = 30; // Extra &passes
+inline constexpr int FILAIRE = 3;                  // Wireframe
+inline constexpr int OMBRE = 4;                    // Shaded
+inline constexpr int VISIBLE = 6;                  // Visible
+inline constexpr int EXPORT_OBJET = 9;             // Export object
+inline constexpr int MODE_TRANSPARENT = 11;        // Transparent
+inline constexpr int CONTOUR_SEUL = 13;            // Contour only
+inline constexpr int SUPPRIME_CHUTE = 14;          // Remove offcut
+inline constexpr int GARDER_COMME_BRUT = 15;       // Keep as stock
+inline constexpr int COMPARER_SUREPAISSEUR = 20;   // Compare: material left
+inline constexpr int RAZ_COULEUR = 23;             // Reset colours
+inline constexpr int GESTIONNAIRE_VUES = 25;       // View manager
+inline constexpr int NUMERO = 3;                   // [1,11,25,3] Number
+inline constexpr int NOM = 4;                      // [1,11,25,4] Name
+inline constexpr int VUES_SAUVEGARDEES = 5;        // [1,11,25,5] Sa&ved views
+inline constexpr int GAMME_GARDE_PLUS_16 = 6;      // [1,11,25,6] A plan holds at most 16 saved views.
+inline constexpr int AJOUTER_VUE = 1;              // [1,11,25,1] &Add this view
+inline constexpr int OMBRES = 29;                  // S&hadows
+inline constexpr int PASSES_SUPPLEMENTAIRES = 30;  // Extra &passes
+inline constexpr int TRAJECTOIRE_CORRIGEE = 17;    // Compensated toolpath
+inline constexpr int MONTRER_TOUS_PROGRAMMES = 31; // Show all programs
+inline constexpr int CACHER_TOUS_PROGRAMMES = 32;  // Hide all programs
+inline constexpr int SUPPRIMER = 1;                // Delete
+inline constexpr int UTILISER = 28;                // Use
+inline constexpr int PROGRAMME = 16;               // Program
+inline constexpr int FILAIRE_2 = 2;                // Wireframe
+inline constexpr int PARAMETRES_AFFICHAGE = 5;     // Display parameters
+inline constexpr int MISE_POSITION = 10;           // Positioning
+inline constexpr int PROPRIETES = 8;               // Properties
+inline constexpr int ECORCHE = 27;                 // Cut-away
+inline constexpr int EXPORT_ZBUFFER = 24;          // Export Z-buffer
+inline constexpr int OUTILS = 1;                   // [1,11,4,1] Tools
+inline constexpr int POSITION_AXES_MACHINE = 12;   // Machine axis positions
+inline constexpr int OMBRES_2 = 26;                // Shadows
 } // namespace MsgMenusVue
 
 // [1,12,n,d]: &Batch
@@ -363,6 +378,12 @@ namespace MsgRaccourcisClavier {
 inline constexpr int GROUPE = 5;
 inline constexpr int RACCOURCIS_CLAVIER = 0;                // Keyboard shortcuts
 inline constexpr int APPUYEZ_TOUCHES_NOUVEAU_RACCOURCI = 7; // Press the new shortcut's keys (Escape: none)
+inline constexpr int RACCOURCIS = 6;                        // Shortcuts
+inline constexpr int DESCRIPTION = 3;                       // Description
+inline constexpr int COMMANDES = 1;                         // Commands
+inline constexpr int CREER = 2;                             // Create
+inline constexpr int TOUT_REINITIALISER = 4;                // Reset all
+inline constexpr int SUPPRIMER = 5;                         // Remove
 } // namespace MsgRaccourcisClavier
 
 // [2,6,n,d]: Customise toolbars
@@ -444,7 +465,11 @@ inline constexpr int LONGUEUR = 25;                           // Length
 inline constexpr int LIBRAIRIE = 1;                           // Library
 inline constexpr int OUTILS = 2;                              // Tools
 inline constexpr int APPLIQUER_NOUVEAU_CORRECTEUR_DEFAUT =
-    37; // Apply the new default corrector to every tool of the libr...
+    37;                                            // Apply the new default corrector to every tool of the libr...
+inline constexpr int PAS_CORRECTION_LONGUEUR = 30; // No length correction
+inline constexpr int LONGUEUR_OUTIL = 31;          // Length from the tool
+inline constexpr int LONGUEUR_CORRECTEUR = 32;     // Length from the corrector
+inline constexpr int LONGUEUR_MANUELLE = 35;       // Manual length
 } // namespace MsgLibrairieOutils
 
 // [2,14,n,d]: Shape
@@ -470,6 +495,17 @@ inline constexpr int AUTRE = 2;               // [2,14,57,2] Other
 inline constexpr int OUTIL_FIXE = 3;          // [2,14,57,3] Fixed tool
 inline constexpr int VOLUME_RUPTURE_MM3 = 24; // Break volume (mm3)
 inline constexpr int POSITION_BEC = 25;       // Cutting-edge position
+inline constexpr int FRAISAGE = 50;           // Milling
+inline constexpr int TOURNAGE = 49;           // Turning
+inline constexpr int ROND = 37;               // Round
+inline constexpr int TRIANGLE = 32;           // Triangle
+inline constexpr int CARRE = 31;              // Square
+inline constexpr int PENTAGONE = 46;          // Pentagon
+inline constexpr int HEXAGONE = 44;           // Hexagon
+inline constexpr int OCTOGONE = 45;           // Octagon
+inline constexpr int LOSANGE = 33;            // Rhombic
+inline constexpr int PARALLELOGRAMME = 40;    // Parallelogram
+inline constexpr int PROFIL_CAO_2D = 51;      // 2-D CAD profile
 } // namespace MsgForme
 
 // [2,15,n,d]: Extension
@@ -482,6 +518,7 @@ inline constexpr int FORME_RALLONGE = 9;  // Extension shape
 inline constexpr int TEXTE_0_GAUCHE = 10; // 0° left
 inline constexpr int TEXTE_0_DROITE = 11; // 0° right
 inline constexpr int FICHIER_CAO_3D = 7;  // 3-D CAD file
+inline constexpr int RALLONGE_2 = 1;      // Extension
 } // namespace MsgRallonge
 
 // [2,16,n,d]: Holder
@@ -503,6 +540,7 @@ inline constexpr int ROTATIONS = 13;             // Rotations
 inline constexpr int AUTOUR_X_DEGRES = 14;       // About X (degrees)
 inline constexpr int AUTOUR_Y_DEGRES = 15;       // About Y (degrees)
 inline constexpr int AUTOUR_Z_DEGRES = 16;       // About Z (degrees)
+inline constexpr int ATTACHEMENT_2 = 1;          // Holder
 } // namespace MsgAttachement
 
 // [2,20,n,d]: Start Kalvex
@@ -535,6 +573,7 @@ inline constexpr int TOLERANCES = 17;       // Tolerances
 inline constexpr int FACETTES = 14;         // Facets
 inline constexpr int REVOLUTION = 15;       // Revolution
 inline constexpr int TOL = 16;              // Tol
+inline constexpr int NOUVEAU_BRUT = 8;      // New stock
 } // namespace MsgBrut
 
 // [2,26,n,d]: Definition (the stock's)
@@ -558,10 +597,15 @@ inline constexpr int MISE_POSITION = 0; // Placement
 // [2,28,n,d]: New user
 namespace MsgNouvelUtilisateur {
 inline constexpr int GROUPE = 28;
-inline constexpr int NOUVEL_UTILISATEUR = 0; // New user
-inline constexpr int LOCAL = 5;              // Local
-inline constexpr int PUBLIC = 6;             // Public
-inline constexpr int AUTRE = 7;              // Other
+inline constexpr int NOUVEL_UTILISATEUR = 0;   // New user
+inline constexpr int LOCAL = 5;                // Local
+inline constexpr int PUBLIC = 6;               // Public
+inline constexpr int AUTRE = 7;                // Other
+inline constexpr int NOM = 1;                  // Name
+inline constexpr int ADMINISTRATEUR = 2;       // Administrator
+inline constexpr int MOT_PASSE = 3;            // Password
+inline constexpr int CONFIRMATION = 4;         // Confirmation
+inline constexpr int REPERTOIRE_PRINCIPAL = 8; // Main folder
 } // namespace MsgNouvelUtilisateur
 
 // [2,29,n,d]: the login dialog
@@ -709,14 +753,23 @@ inline constexpr int APPLIQUER = 6;        // Apply
 inline constexpr int REPERE_REFERENCE = 5; // Reference frame
 } // namespace MsgFichierModele
 
+// [2,49,n,d]: New stock
+namespace MsgNouveauBrut {
+inline constexpr int GROUPE = 49;
+} // namespace MsgNouveauBrut
+
 // [2,50,n,d]: User to modify
 namespace MsgUtilisateurModifier {
 inline constexpr int GROUPE = 50;
-inline constexpr int NOM = 2;            // Name
-inline constexpr int ADMINISTRATEUR = 3; // Administrator
-inline constexpr int LOCAL = 6;          // Local
-inline constexpr int PUBLIC = 7;         // Public
-inline constexpr int AUTRE = 8;          // Other
+inline constexpr int NOM = 2;                  // Name
+inline constexpr int ADMINISTRATEUR = 3;       // Administrator
+inline constexpr int LOCAL = 6;                // Local
+inline constexpr int PUBLIC = 7;               // Public
+inline constexpr int AUTRE = 8;                // Other
+inline constexpr int UTILISATEUR_MODIFIER = 1; // User to modify
+inline constexpr int NOUVEAU_MOT_PASSE = 4;    // New password
+inline constexpr int CONFIRMATION = 5;         // Confirmation
+inline constexpr int REPERTOIRE_PRINCIPAL = 9; // Main folder
 } // namespace MsgUtilisateurModifier
 
 // [2,51,n,d]: Machining parameters
@@ -866,6 +919,20 @@ inline constexpr int RAYONNEMENT = 16;                  // Radiance
 inline constexpr int TEXTURE = 1;                       // [2,54,6,1] Texture
 inline constexpr int ECHELLE_PIXELS_MM = 3;             // [2,54,6,3] Scale (pixels/mm)
 inline constexpr int EFFETS_MIROIR = 4;                 // [2,54,6,4] Mirror effects
+inline constexpr int RUBRIQUE_PIECE = 13;               // [2,54,13,d]: Part
+inline constexpr int PIECE = 1;                         // [2,54,13,1] Part
+inline constexpr int RUBRIQUE_BRIDE = 11;               // [2,54,11,d]: Fixture
+inline constexpr int BRIDE = 1;                         // [2,54,11,1] Fixture
+inline constexpr int RUBRIQUE_BRUT = 12;                // [2,54,12,d]: Stock
+inline constexpr int BRUT = 1;                          // [2,54,12,1] Stock
+inline constexpr int RUBRIQUE_PARTIE_COUPANTE = 9;      // [2,54,9,d]: Cutting part
+inline constexpr int PARTIE_COUPANTE = 1;               // [2,54,9,1] Cutting part
+inline constexpr int PARTIE_NON_COUPANTE = 2;           // [2,54,9,2] Non-cutting part
+inline constexpr int RALLONGE = 3;                      // [2,54,9,3] Extension
+inline constexpr int ATTACHEMENT = 4;                   // [2,54,9,4] Holder
+inline constexpr int RUBRIQUE_SOL_1 = 14;               // [2,54,14,d]: Floor 1
+inline constexpr int SOL_1 = 1;                         // [2,54,14,1] Floor 1
+inline constexpr int SOL_2 = 2;                         // [2,54,14,2] Floor 2
 } // namespace MsgGeneral
 
 // [2,57,n,d]: Display
@@ -891,6 +958,12 @@ inline constexpr int BARRES_OUTILS = 12;                        // In the toolba
 inline constexpr int ARBRES = 13;                               // In the trees
 } // namespace MsgAffichage
 
+// [2,58,n,d]: Fixture
+namespace MsgBride {
+inline constexpr int GROUPE = 58;
+inline constexpr int NOUVELLE_BRIDE = 8; // New fixture
+} // namespace MsgBride
+
 // [2,59,n,d]: Definition (a fixture's)
 namespace MsgDefinitionBride {
 inline constexpr int GROUPE = 59;
@@ -901,6 +974,11 @@ inline constexpr int MODELE = 4;     // Model
 inline constexpr int CAO_2D = 5;     // 2-D CAD
 inline constexpr int PROFIL = 6;     // Profile
 } // namespace MsgDefinitionBride
+
+// [2,60,n,d]: New fixture
+namespace MsgNouvelleBride {
+inline constexpr int GROUPE = 60;
+} // namespace MsgNouvelleBride
 
 // [2,61,n,d]: Loading
 namespace MsgChargement {
@@ -935,6 +1013,11 @@ inline constexpr int MACHINE = 13;             // Machine
 inline constexpr int TABLE = 14;               // Table
 } // namespace MsgMisePosition
 
+// [2,64,n,d]: New part
+namespace MsgNouvellePiece {
+inline constexpr int GROUPE = 64;
+} // namespace MsgNouvellePiece
+
 // [2,65,n,d]: Part
 namespace MsgPiece {
 inline constexpr int GROUPE = 65;
@@ -943,6 +1026,7 @@ inline constexpr int DEFINITION = 11;    // Definition
 inline constexpr int MISE_POSITION = 12; // Placement
 inline constexpr int MODELE_CAO = 1;     // [2,65,11,1] CAD model
 inline constexpr int CAO_2D = 2;         // [2,65,11,2] 2-D CAD
+inline constexpr int NOUVELLE_PIECE = 2; // New part
 } // namespace MsgPiece
 
 // [2,66,n,d]: Manual frame
@@ -1327,6 +1411,11 @@ inline constexpr int ANIMATION = 7;            // Animation
 inline constexpr int DEMARRER = 1;             // [2,109,7,1] Start
 inline constexpr int ARRETER = 2;              // [2,109,7,2] Stop
 inline constexpr int DETECTION_COLLISIONS = 8; // Collision detection
+inline constexpr int AXE = 1;                  // [2,109,2,1] Axis
+inline constexpr int VALEUR = 4;               // [2,109,2,4] Value
+inline constexpr int MINIMUM = 2;              // [2,109,2,2] Minimum
+inline constexpr int MAXIMUM = 3;              // [2,109,2,3] Maximum
+inline constexpr int ZERO = 5;                 // [2,109,2,5] Zero
 } // namespace MsgPositionAxes
 
 // [2,110,n,d]: a turning insert's orientation and thickness
@@ -1410,6 +1499,17 @@ inline constexpr int RAYON_TORE = 4;         // Torus radius
 namespace MsgInformations {
 inline constexpr int GROUPE = 122;
 inline constexpr int INFORMATIONS = 0; // Information
+inline constexpr int SOCIETE = 1;      // Company
+inline constexpr int NOM = 1;          // [2,122,1,1] Name
+inline constexpr int ADRESSE = 2;      // [2,122,1,2] Address
+inline constexpr int CODE_POSTAL = 3;  // [2,122,1,3] Postcode
+inline constexpr int VILLE = 4;        // [2,122,1,4] Town
+inline constexpr int TELEPHONE = 5;    // [2,122,1,5] Telephone
+inline constexpr int FAX = 6;          // [2,122,1,6] Fax
+inline constexpr int E_MAIL = 7;       // [2,122,1,7] E-mail
+inline constexpr int UTILISATEUR = 2;  // User
+inline constexpr int NOM_2 = 1;        // [2,122,2,1] Name
+inline constexpr int E_MAIL_2 = 2;     // [2,122,2,2] E-mail
 } // namespace MsgInformations
 
 // [2,123,n,d]: Source file
@@ -1549,6 +1649,8 @@ inline constexpr int CHOISISSEZ_VARIABLE_IMAGE_PUIS = 8;      // [2,131,8,8] Cho
 inline constexpr int TERMINER_IMAGES_MANQUANTES = 9;          // [2,131,8,9] Finish (pictures missing)
 inline constexpr int IMAGES_OUTILS_9 = 9;                     // Pictures of the tools
 inline constexpr int ARRETER = 1;                             // [2,131,9,1] Stop
+inline constexpr int USINAGE_2 = 11;                          // [2,131,7,11] Machining
+inline constexpr int PIECES_2 = 12;                           // [2,131,7,12] Parts
 } // namespace MsgRapportGamme
 
 // [2,132,n,d]: Film playback
@@ -1568,6 +1670,9 @@ inline constexpr int CORRESPONDANCE_AXES = 4; // Axis correspondence
 inline constexpr int REGISTRE_SUIVANT = 1;    // [2,133,4,1] (next register)
 inline constexpr int TRIEDRE_PRINCIPAL = 5;   // Principal trihedron
 inline constexpr int CANAL = 6;               // Channel
+inline constexpr int REGISTRE_MACHINE = 1;    // Machine register
+inline constexpr int REGISTRE_CONTROLEUR = 2; // Controller register
+inline constexpr int AXE_PRINCIPAL = 3;       // Principal axis
 } // namespace MsgAxes
 
 // [2,134,n,d]: Machines
@@ -1720,12 +1825,28 @@ inline constexpr int FRAISE_APT = 1; // APT cutter
 // [2,161,n,d]: Mouse and keys
 namespace MsgSourisClavier {
 inline constexpr int GROUPE = 161;
-inline constexpr int SOURIS_CLAVIER = 0;              // Mouse and keys
-inline constexpr int RUBRIQUE_AUCUN = 1;              // [2,161,1,d]: None
-inline constexpr int RUBRIQUE_TRANSLATION = 2;        // [2,161,2,d]: Pan
-inline constexpr int RUBRIQUE_PROFIL_UTILISATEUR = 3; // [2,161,3,d]: User profile
-inline constexpr int ACTION = 1;                      // [2,161,0,1] Action:
-inline constexpr int SELECTIONNER_PROFIL = 2;         // [2,161,0,2] Choose a profile
+inline constexpr int SOURIS_CLAVIER = 0;                // Mouse and keys
+inline constexpr int RUBRIQUE_AUCUN = 1;                // [2,161,1,d]: None
+inline constexpr int RUBRIQUE_TRANSLATION = 2;          // [2,161,2,d]: Pan
+inline constexpr int RUBRIQUE_PROFIL_UTILISATEUR = 3;   // [2,161,3,d]: User profile
+inline constexpr int ACTION = 1;                        // [2,161,0,1] Action:
+inline constexpr int SELECTIONNER_PROFIL = 2;           // [2,161,0,2] Choose a profile
+inline constexpr int TRANSLATION = 1;                   // [2,161,2,1] Pan
+inline constexpr int SELECTION_OBJET = 2;               // [2,161,2,2] Pick an object
+inline constexpr int SELECTION_SECONDAIRE = 3;          // [2,161,2,3] Secondary pick
+inline constexpr int ZOOM = 4;                          // [2,161,2,4] Zoom
+inline constexpr int ORBITE = 6;                        // [2,161,2,6] Orbit
+inline constexpr int ORBITE_AUTOUR_AXE_BOITE = 7;       // [2,161,2,7] Orbit about the box axis
+inline constexpr int ROTATION_AUTOUR_X = 8;             // [2,161,2,8] Rotation about X
+inline constexpr int ROTATION_AUTOUR_Y = 9;             // [2,161,2,9] Rotation about Y
+inline constexpr int ROTATION_AUTOUR_Z = 10;            // [2,161,2,10] Rotation about Z
+inline constexpr int TRACKBALL_AUTOUR_ORIGINE = 11;     // [2,161,2,11] Trackball about the origin
+inline constexpr int TRACKBALL_AUTOUR_AXE_BOITE = 12;   // [2,161,2,12] Trackball about the box axis
+inline constexpr int CENTRE_ROTATION_SOUS_CURSEUR = 13; // [2,161,2,13] Rotation centre under the cursor
+inline constexpr int CENTRE_ROTATION_DESACTIVE = 14;    // [2,161,2,14] Rotation centre off
+inline constexpr int ACTION_VUE = 15;                   // [2,161,2,15] View's action
+inline constexpr int SELECTION_MULTIPLE = 16;           // [2,161,2,16] Multiple pick
+inline constexpr int MENU_CONTEXTUEL = 17;              // [2,161,2,17] Context menu
 } // namespace MsgSourisClavier
 
 // [2,162,n,d]: Machine activation
@@ -1827,6 +1948,16 @@ inline constexpr int REPERE = 4;                // Frame
 inline constexpr int POINT_SAISI = 5;           // Typed point
 } // namespace MsgMesure
 
+// [2,172,n,d]: the measure's snapping
+namespace MsgAccrochageMesure {
+inline constexpr int GROUPE = 172;
+} // namespace MsgAccrochageMesure
+
+// [2,173,n,d]: the measured object
+namespace MsgObjetMesure {
+inline constexpr int GROUPE = 173;
+} // namespace MsgObjetMesure
+
 // [3,1,n,d]: Tool
 namespace MsgOutil {
 inline constexpr int GROUPE = 1;
@@ -1868,6 +1999,11 @@ inline constexpr int GROUPE = 5;
 inline constexpr int FICHIER_NOM_EXISTE_DEJA = 1; // A file of that name already exists.
 } // namespace MsgNomFichierExiste
 
+// [3,6,n,d]: a stock of that name exists
+namespace MsgBrutExisteDeja {
+inline constexpr int GROUPE = 6;
+} // namespace MsgBrutExisteDeja
+
 // [3,7,n,d]: "Delete the folder and everything in it: "
 namespace MsgSupprimerRepertoireTout {
 inline constexpr int GROUPE = 7;
@@ -1889,12 +2025,22 @@ inline constexpr int CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE = 1; // Choose a co
 inline constexpr int INSTALLATION_NOMME_PAS_CONTROLEUR = 2;       // the installation names no controller or kinematics
 } // namespace MsgControleurCinematique
 
+// [3,10,n,d]: a fixture of that name exists
+namespace MsgBrideExisteDeja {
+inline constexpr int GROUPE = 10;
+} // namespace MsgBrideExisteDeja
+
 // [3,13,n,d]: This file already exists.
 namespace MsgFichierExisteDeja {
 inline constexpr int GROUPE = 13;
 inline constexpr int FICHIER_EXISTE_DEJA = 1;         // This file already exists.
 inline constexpr int CINEMATIQUE_NOM_EXISTE_DEJA = 1; // [3,13,1,1] A kinematics of this name already exists.
 } // namespace MsgFichierExisteDeja
+
+// [3,14,n,d]: a part of that name exists
+namespace MsgPieceExisteDeja {
+inline constexpr int GROUPE = 14;
+} // namespace MsgPieceExisteDeja
 
 // [3,17,n,d]: Give a file name.
 namespace MsgDonnezNomFichier {
@@ -2306,6 +2452,40 @@ inline constexpr int DIVERS = 42;                    // [15,3,2,42] Other
 inline constexpr int TEMPS = 51;                     // [15,3,2,51] Time
 inline constexpr int TOUS = 54;                      // [15,3,2,54] All
 inline constexpr int AUCUN = 55;                     // [15,3,2,55] None
+inline constexpr int COMMENTAIRES = 56;              // [15,3,2,56] Comments
+inline constexpr int NUMERO = 2;                     // [15,3,2,2] Number
+inline constexpr int REFERENCE = 3;                  // [15,3,2,3] Reference
+inline constexpr int TYPE = 4;                       // [15,3,2,4] Type
+inline constexpr int INTERPOLATION = 6;              // [15,3,2,6] Interpolation
+inline constexpr int VITESSE = 8;                    // [15,3,2,8] Speed
+inline constexpr int PROGRAMMATION = 10;             // [15,3,2,10] Programming
+inline constexpr int BROCHE_ROTATION = 13;           // [15,3,2,13] Spindle, rotation
+inline constexpr int AVANCE_TYPE = 17;               // [15,3,2,17] Feed, type
+inline constexpr int ARROSAGE = 19;                  // [15,3,2,19] Coolant
+inline constexpr int NUMERO_PROGRAMME = 22;          // [15,3,2,22] Program number
+inline constexpr int NUMERO_SEQUENCE = 23;           // [15,3,2,23] Sequence number
+inline constexpr int NOM_MACHINE = 24;               // [15,3,2,24] Machine name
+inline constexpr int NUMERO_CANAL = 25;              // [15,3,2,25] Channel number
+inline constexpr int PROGRAMME = 27;                 // [15,3,2,27] Program
+inline constexpr int ORIGINE_ACTIVE = 28;            // [15,3,2,28] Active origin
+inline constexpr int MACHINE = 29;                   // [15,3,2,29] Machine
+inline constexpr int MODULO = 30;                    // [15,3,2,30] Modulo
+inline constexpr int POSITION_VECTEUR_OUTIL = 31;    // [15,3,2,31] Tool position and vector
+inline constexpr int PLAN = 33;                      // [15,3,2,33] Plane
+inline constexpr int NUMERO_CORRECTEUR = 34;         // [15,3,2,34] Offset number
+inline constexpr int CORRECTEUR = 35;                // [15,3,2,35] Offset
+inline constexpr int TYPE_2 = 37;                    // [15,3,2,37] Type
+inline constexpr int PLAN_2 = 39;                    // [15,3,2,39] Plane
+inline constexpr int NUMERO_CORRECTEUR_2 = 40;       // [15,3,2,40] Offset number
+inline constexpr int CORRECTEUR_2 = 41;              // [15,3,2,41] Offset
+inline constexpr int ORIGINE_ACTIVE_2 = 43;          // [15,3,2,43] Active origin
+inline constexpr int PLAN_INTERPOLATION = 44;        // [15,3,2,44] Interpolation plane
+inline constexpr int RTCP = 45;                      // [15,3,2,45] RTCP
+inline constexpr int TETE_ACTIVE = 48;               // [15,3,2,48] Active head
+inline constexpr int TABLE_ACTIVE = 49;              // [15,3,2,49] Active table
+inline constexpr int MATRICE = 50;                   // [15,3,2,50] Matrix
+inline constexpr int TEMPS_CUMULE = 52;              // [15,3,2,52] Cumulated time
+inline constexpr int TEMPS_BLOC = 53;                // [15,3,2,53] Block time
 } // namespace MsgProgrammeTexte
 
 // [15,4,n,d]: Tool table

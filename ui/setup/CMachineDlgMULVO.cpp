@@ -45,7 +45,8 @@ BOOL CMachineDlgMULVO::OnInitDialog()
     const struct {
         CListCtrl& liste;
         int a, b;
-    } colonnes[] = {{m_correspondance, 1, 2}, {m_triedre, 3, 1}};
+    } colonnes[] = {{m_correspondance, MsgAxes::REGISTRE_MACHINE, MsgAxes::REGISTRE_CONTROLEUR},
+                    {m_triedre, MsgAxes::AXE_PRINCIPAL, MsgAxes::REGISTRE_MACHINE}};
     for (const auto& c : colonnes) {
         CRect r;
         c.liste.GetWindowRect(&r);

@@ -73,8 +73,8 @@ BOOL CMesureDlg::OnInitDialog()
                         {IDC_LIBELLE_POINT, 2, MsgMesure::GROUPE, MsgMesure::POINT_SAISI, 0},
                         {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     m_bRemplit = true;
-    RemplitListe(ListeControle(*this, IDC_ACCROCHAGE), 2, 172, 4, m_nAccrochage);
-    RemplitListe(ListeControle(*this, IDC_OBJET), 2, 173, 7, m_nSelection);
+    RemplitListe(ListeControle(*this, IDC_ACCROCHAGE), 2, MsgAccrochageMesure::GROUPE, 4, m_nAccrochage);
+    RemplitListe(ListeControle(*this, IDC_OBJET), 2, MsgObjetMesure::GROUPE, 7, m_nSelection);
     MontreValeurs();
     m_bRemplit = false;
     Rafraichit();

@@ -41,7 +41,9 @@ BOOL COutilsDlgCorrection::OnInitDialog()
     }
     if (CComboBox* longueur = ListeControle(*this, IDC_LONGUEUR)) {
         longueur->ResetContent();
-        for (int c : {30, 31, 32, 35}) longueur->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
+        for (int c : {MsgLibrairieOutils::PAS_CORRECTION_LONGUEUR, MsgLibrairieOutils::LONGUEUR_OUTIL,
+                      MsgLibrairieOutils::LONGUEUR_CORRECTEUR, MsgLibrairieOutils::LONGUEUR_MANUELLE})
+            longueur->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
     }
     MetAJour();
     return TRUE;

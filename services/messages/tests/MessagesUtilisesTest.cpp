@@ -1220,6 +1220,7 @@ struct CleEcrite {
     std::string texte;
     std::vector<Cle> cles;
     std::vector<int> groupesNommes;
+    int sousNue = 0; // a bare sub-number after the number
 };
 
 // The position of the bracket that opens the list holding p; npos when there is none.
@@ -1262,7 +1263,11 @@ void ClesEcritesDuFichier(const std::string& relatif, const std::string& source,
         std::vector<int> numeros, sous = {0}, g;
         if (!Valeurs(*(it + 1), noms, numeros, g)) continue;
         c.groupesNommes = g;
-        if (it + 2 != arguments.end()) {
+        // A bare number after the number is the sub-number only when it is 0; another one is
+        // kept to refuse it where it makes a key (else it is the table's next field).
+        if (it + 2 != arguments.end() && IsEntier(*(it + 2)) && *(it + 2) != "0") {
+            c.sousNue = std::stoi(*(it + 2));
+        } else if (it + 2 != arguments.end()) {
             if (!Valeurs(*(it + 2), noms, sous, g)) continue;
             c.groupesNommes.insert(c.groupesNommes.end(), g.begin(), g.end());
         }
@@ -1576,6 +1581,10 @@ TEST_F(MessagesUtilises, EveryKeyTheWindowsWriteIsInTheCatalogues)
             for (int g : c.groupesNommes) EXPECT_EQ(g, cle[1]) << ou << " with a number named for the group " << g;
             for (const auto& [fichier, cles] : m_langues)
                 EXPECT_TRUE(cles.count(cle)) << ou << ", missing from " << fichier;
+            Cle avecSous = cle;
+            avecSous[3] = c.sousNue;
+            EXPECT_FALSE(c.sousNue && m_langues.front().second.count(avecSous))
+                << ou << ": its sub-number " << c.sousNue << " is a bare number";
         }
 }
 
