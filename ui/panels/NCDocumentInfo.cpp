@@ -18,7 +18,7 @@
 #include "ui/programs/ElementsInfo.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/programs/NCResumeSimulation.h"
-#include "ui/reports/NCDonneesRapport.h"
+#include "ui/reports/NCGammeInfo.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -94,7 +94,7 @@ void NCDocumentInfo::Construit(const NCResumeSimulation* resume)
     SetStyle(POLICE_ARIAL, 10, COULEUR_NOIR, GAUCHE, 1500, false, false);
     EcritEntete();
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, true, true);
-    NCDonneesRapport donnees(m_pGamme);
+    NCGammeInfo donnees(m_pGamme);
     if (Affiche(NCInfoProgramme::CHAMP_SECTION_PROGRAMMES)) {
         SectionProgrammes(donnees);
         LignesVides(1);
@@ -160,7 +160,7 @@ bool NCDocumentInfo::ProgrammeSimule(int i, int j, int k) const
     return programme && programme->IsCharge() && MachineSimulee(i, j);
 }
 
-void NCDocumentInfo::SectionProgrammes(NCDonneesRapport& donnees)
+void NCDocumentInfo::SectionProgrammes(NCGammeInfo& donnees)
 {
     TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
                          MsgTableauOutils::PROGRAMMES_PLAN));
@@ -180,7 +180,7 @@ void NCDocumentInfo::SectionProgrammes(NCDonneesRapport& donnees)
     }
 }
 
-void NCDocumentInfo::BlocProgramme(NCDonneesRapport& donnees, int k, int i, int j)
+void NCDocumentInfo::BlocProgramme(NCGammeInfo& donnees, int k, int i, int j)
 {
     LigneProgramme(k, i, j);
     if (Affiche(NCInfoProgramme::CHAMP_CHANGEMENTS_OUTIL)) {
@@ -222,7 +222,7 @@ void NCDocumentInfo::EcritLignesBloc(const std::vector<CString>& textes)
     }
 }
 
-void NCDocumentInfo::SectionCanaux(NCDonneesRapport& donnees)
+void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
 {
     TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
                          MsgTableauOutils::CANAUX_PLAN));
@@ -257,14 +257,14 @@ void NCDocumentInfo::SectionCanaux(NCDonneesRapport& donnees)
         LignesVides(1);
         Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
                                  MsgTableauOutils::TEMPS_USINAGE),
-                         NCDonneesRapport::TexteDuree(float(m_nTempsA))));
+                         NCGammeInfo::FormateDuree(float(m_nTempsA))));
         Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
                                  MsgTableauOutils::TEMPS_RAPIDE),
-                         NCDonneesRapport::TexteDuree(float(m_nTempsB))));
+                         NCGammeInfo::FormateDuree(float(m_nTempsB))));
         LignesVides(1);
         Ligne(LigneTexte(
             Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES, MsgTableauOutils::TEMPS_TOTAL),
-            NCDonneesRapport::TexteDuree(float(m_nTempsA + m_nTempsB))));
+            NCGammeInfo::FormateDuree(float(m_nTempsA + m_nTempsB))));
         LignesVides(1);
         Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COURSES_AXES, 0));
         LignesVides(1);
@@ -272,7 +272,7 @@ void NCDocumentInfo::SectionCanaux(NCDonneesRapport& donnees)
     });
 }
 
-void NCDocumentInfo::SectionResultats(NCDonneesRapport& donnees, const NCResumeSimulation* resume)
+void NCDocumentInfo::SectionResultats(NCGammeInfo& donnees, const NCResumeSimulation* resume)
 {
     if (!resume) return;
     TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
@@ -381,7 +381,7 @@ void NCDocumentInfo::LignePosition(const NCResumeSimulation& resume, int i, int 
     Ligne(texte);
 }
 
-void NCDocumentInfo::TableauOutils(NCDonneesRapport& donnees)
+void NCDocumentInfo::TableauOutils(NCGammeInfo& donnees)
 {
     NCListeOutilInfoToutesLib* outils = donnees.GetInfoOutilsCourante();
     if (!outils || outils->GetNombre() == 0) return;
@@ -414,25 +414,25 @@ void NCDocumentInfo::TableauOutils(NCDonneesRapport& donnees)
     LignesVides(1);
     Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
                              MsgTableauOutils::TEMPS_USINAGE_2),
-                     NCDonneesRapport::TexteDuree(a)));
+                     NCGammeInfo::FormateDuree(a)));
     Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
                              MsgTableauOutils::TEMPS_RAPIDE_2),
-                     NCDonneesRapport::TexteDuree(b)));
+                     NCGammeInfo::FormateDuree(b)));
     LignesVides(1);
     Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
                              MsgTableauOutils::TEMPS_TOTAL_2),
-                     NCDonneesRapport::TexteDuree(a + b)));
+                     NCGammeInfo::FormateDuree(a + b)));
     Ajoute(m_nTempsA, int(a));
     Ajoute(m_nTempsB, int(b));
 }
 
-void NCDocumentInfo::TableauCourses(NCDonneesRapport& donnees, int i, int j)
+void NCDocumentInfo::TableauCourses(NCGammeInfo& donnees, int i, int j)
 {
     NCTableauTextes tableau(1);
     for (int c = 2; c <= 4; ++c)
         tableau[0].push_back(Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_AXE, c));
     NCListeTabFixe<ValeurAxe> courses(100);
-    donnees.CoursesAxes(i, j, courses);
+    donnees.CalculeCourses(i, j, courses);
     for (UINT e = 0; e < courses.GetNombre(); ++e) {
         const ValeurAxe& v = *courses.Element(e);
         tableau.push_back({v.nom, Reel(v.plusPetite), Reel(v.plusGrande)});
