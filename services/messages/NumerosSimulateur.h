@@ -58,6 +58,12 @@ inline constexpr int PAS_ENREGISTREMENT_VIDEO_FILM = 2;      // [3,11,31,2] No v
 inline constexpr int ORVANIX8_DEJA_LANCE_FENETRE = 44;       // Orvanix8 is running already: its window opens the pla...
 inline constexpr int RUBRIQUE_FICHIER_IMAGE_EXISTE_PAS = 26; // [3,11,26,d]: The picture file does not exist.
 inline constexpr int FICHIER_IMAGE_EXISTE_PAS = 3;           // [3,11,26,3] The picture file does not exist.
+inline constexpr int TAPEZ_NOM_FICHIER_LIBRAIRIE = 28;       // Type the library's file name, without a folder.
+inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT =
+    5; // [3,11,8,5] A simulation is running: stop it before exporting its rep...
+inline constexpr int TOUT_CONTIENT_SERA_PERDU = 3;     // [3,11,8,3] Everything it holds will be lost.
+inline constexpr int IMPOSSIBLE_COPIER_REPERTOIRE = 6; // Cannot copy the folder
+inline constexpr int IMPOSSIBLE_COPIER_MODELE = 5;     // Cannot copy the model
 } // namespace MsgErreursFenetres
 
 // [3,12,n,d]: what keeps a simulation from starting.
@@ -73,6 +79,15 @@ inline constexpr int IMPOSSIBLE_LANCER_PROGRAMME = 1;          // [3,12,1,1] Can
 inline constexpr int IMPOSSIBLE_LIRE_FICHIER = 3;              // [3,12,1,3] Cannot read the file
 inline constexpr int GAMME_VIENT_GAMME_2000 = 18;              // This plan comes from Gamme 2000 and cannot be opene...
 inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT = 8;       // A simulation is running: stop it before closing thi...
+inline constexpr int LIGNE_APPARTIENT_AUCUN_PROGRAMME =
+    8; // [3,12,1,8] The line belongs to no ISO or APT program of the plan.
+inline constexpr int FILM_COURS_LECTURE_ARRETEZ = 11; // A film is playing: stop it before closing this window.
+inline constexpr int RUBRIQUE_GAMME_CONTIENT_AUCUNE_PIECE =
+    7;                                                // [3,12,7,d]: The plan holds no part to compare with the stock.
+inline constexpr int GAMME_CONTIENT_AUCUNE_PIECE = 2; // [3,12,7,2] The plan holds no part to compare with the stock.
+inline constexpr int AUCUNE_SIMULATION_CHARGEE_LANCEZ = 6; // No simulation is loaded: run or step the simulation first.
+inline constexpr int PLANS_COUPE_DEMANDENT_SCENE = 10; // Cut planes need a scene in a plain or solid-machining dis...
+inline constexpr int FICHIER_PAS_FORMAT_ATTENDU = 4;   // [3,12,1,4] The file is not in the expected format:
 } // namespace MsgSimulationImpossible
 
 // [3,15,n,0]: the solid kit's engine.
@@ -108,6 +123,7 @@ inline constexpr int SORTIE_NUMERO = 3;        // [3,16,12,3] number
 inline constexpr int SORTIE_PORTE_OUTIL = 4;   // [3,16,12,4] Holder length exceeded
 inline constexpr int HORS_PLAGE = 13;          // Records outside the selected range or tools were not simulated.
 inline constexpr int TOURNAGE_INTERROMPU = 14; // The turning stock's replay stopped here; ...
+inline constexpr int ALERTE = 0;               // Alert
 } // namespace MsgAlertes
 
 // [3,21,n,0]: the files of a simulation.
@@ -222,3 +238,23 @@ namespace MsgCoupeTrouvee {
 inline constexpr int GROUPE = 3;
 inline constexpr int OUTIL_INTROUVABLE = 0; // The tool that cut this point could not be found.
 } // namespace MsgCoupeTrouvee
+
+// [1,n] of the system catalogue (systeme.txt): the key words of the users directory. A name
+// here is the key's second number; the key has no third or fourth.
+namespace MsgSystemeDossiers {
+inline constexpr int PUBLIC = 41;                 // Public: the shared user's chapter
+inline constexpr int DEFAUT_CONTROLEURS = 3;      // Controleurs\ by default
+inline constexpr int DEFAUT_MODELES_OUTILS = 6;   // Modeles Outils\ by default
+inline constexpr int DEFAUT_BRIDES = 9;           // Brides\ by default
+inline constexpr int DEFAUT_BRUTS = 12;           // Bruts\ by default
+inline constexpr int DEFAUT_GAMMES = 15;          // Gammes\ by default
+inline constexpr int DEFAUT_MACHINES = 18;        // Machines\ by default
+inline constexpr int DEFAUT_MODELES = 21;         // Modeles\ by default
+inline constexpr int DEFAUT_APT = 24;             // APT\ by default
+inline constexpr int DEFAUT_OUTILS = 27;          // Outils\ by default
+inline constexpr int DEFAUT_ISO = 30;             // ISO\ by default
+inline constexpr int DEFAUT_SAUVEGARDES = 33;     // Sauvegardes\ by default
+inline constexpr int DEFAUT_TRAVAIL = 36;         // Travail\ by default
+inline constexpr int DEFAUT_PIECES = 43;          // Pieces\ by default
+inline constexpr int DEFAUT_INITIALISATIONS = 46; // Initialisations\ by default
+} // namespace MsgSystemeDossiers

@@ -18,7 +18,10 @@
 namespace {
 
 // The menus of the plan's menu resource by position, and their catalogue names [1,k,0,0].
-constexpr int MENUS[] = {1, 3, 13, 4, 14, 7, 12, 6, 10, 8};
+constexpr int MENUS[] = {MsgFichier::GROUPE,        MsgMenuAffichage::GROUPE, MsgMenuConfiguration::GROUPE,
+                         MsgMenuSimulation::GROUPE, MsgMenuAnalyse::GROUPE,   MsgMenuFenetre::GROUPE,
+                         MsgMenuBatch::GROUPE,      MsgMenuOptions::GROUPE,   MsgMenuUtilisateur::GROUPE,
+                         MsgMenuAide::GROUPE};
 constexpr UINT MENU_GAMME = 131;
 
 CString SansEsperluette(CString texte)
@@ -142,7 +145,12 @@ BOOL CShortcutDlg::OnInitDialog()
         CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, MsgRaccourcisClavier::RACCOURCIS_CLAVIER, 0));
     const struct {
         int id, c;
-    } textes[] = {{1059, 6}, {1060, 3}, {1058, 1}, {IDC_CREER, 2}, {IDC_TOUT, 4}, {IDC_SUPPRIMER, 5}};
+    } textes[] = {{1059, MsgRaccourcisClavier::RACCOURCIS},
+                  {1060, MsgRaccourcisClavier::DESCRIPTION},
+                  {1058, MsgRaccourcisClavier::COMMANDES},
+                  {IDC_CREER, MsgRaccourcisClavier::CREER},
+                  {IDC_TOUT, MsgRaccourcisClavier::TOUT_REINITIALISER},
+                  {IDC_SUPPRIMER, MsgRaccourcisClavier::SUPPRIMER}};
     for (const auto& t : textes)
         SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, t.c, 0));
     SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));

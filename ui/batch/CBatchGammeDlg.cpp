@@ -62,17 +62,22 @@ BOOL CBatchGammeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::EXECUTION_BATCH, 0));
-    EcritTextes(*this, {{IDC_MAINTENANT, 2, 113, 0, 1},
-                        {IDC_PLUS_TARD, 2, 113, 0, 2},
-                        {IDC_ANNULER_PROGRAMMATION, 2, 113, 0, 3},
-                        {IDC_LIBELLE_HEURE, 2, 113, 1, 0},
-                        {IDC_LIBELLE_DATE, 2, 113, 1, 1},
-                        {IDC_LIBELLE_UTILISATEUR, 2, 113, 2, 0},
-                        {IDC_LIBELLE_MOT_DE_PASSE, 2, 113, 2, 1},
-                        {IDC_LIBELLE_FREQUENCE, 2, 113, 3, 0},
-                        {IDC_LIBELLE_POSTE, 2, 113, 4, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_MAINTENANT, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::EXECUTION_BATCH,
+                         MsgExecutionBatch::EXECUTER_MAINTENANT},
+                        {IDC_PLUS_TARD, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::EXECUTION_BATCH,
+                         MsgExecutionBatch::EXECUTER_PLUS_TARD},
+                        {IDC_ANNULER_PROGRAMMATION, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::EXECUTION_BATCH,
+                         MsgExecutionBatch::ANNULER_EXECUTION_PROGRAMMEE},
+                        {IDC_LIBELLE_HEURE, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::HEURE_HH_MM, 0},
+                        {IDC_LIBELLE_DATE, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::HEURE_HH_MM,
+                         MsgExecutionBatch::DATE_JJ_MM_AAAA},
+                        {IDC_LIBELLE_UTILISATEUR, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::UTILISATEUR, 0},
+                        {IDC_LIBELLE_MOT_DE_PASSE, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::UTILISATEUR,
+                         MsgExecutionBatch::MOT_PASSE},
+                        {IDC_LIBELLE_FREQUENCE, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::FREQUENCE, 0},
+                        {IDC_LIBELLE_POSTE, 2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::POSTE_DISTANT, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     Choisit(IDC_MAINTENANT);
     SetDlgItemText(IDC_UTILISATEUR, m_sUtilisateur);
     SetDlgItemText(IDC_MOT_DE_PASSE, m_sMotDePasse);

@@ -6,6 +6,7 @@
 #include "services/registry/Avertissements.h"
 #include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CString ProgrammeEditeurProfil() { return GetRepertoireLogiciels() + "Kalvex8.exe"; }
 
@@ -22,7 +23,8 @@ bool EditeProfil(const std::vector<std::string>& arguments)
     if (!processus) {
         CString ligne = "\"" + programme + "\"";
         for (const std::string& a : arguments) ligne += CString(" \"") + a.c_str() + "\"";
-        AfficheAvertissementTexte(1, 1, ligne);
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME, ligne);
         return false;
     }
     DWORD code = STILL_ACTIVE;

@@ -6,6 +6,7 @@
 #include "ui/controls/ListeTexturesCouleur.h"
 #include "ui/controls/NCColorButton.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCColorPopup, NCPreTranslateDialog)
 
@@ -55,17 +56,17 @@ BOOL NCColorPopup::OnInitDialog()
     m_transparent.SubclassDlgItem(IDC_TRANSPARENT, this);
     m_textures.SubclassDlgItem(IDC_TEXTURE, this);
     m_miroir.SubclassDlgItem(IDC_MIROIR, this);
-    EcritTextes(*this, {{1964, 2, 54, 2, 0},
-                        {1967, 2, 54, 4, 1},
-                        {1971, 2, 54, 4, 2},
-                        {1966, 2, 54, 3, 1},
-                        {1970, 2, 54, 3, 2},
-                        {1975, 2, 54, 16, 0},
-                        {1972, 2, 54, 15, 1},
-                        {1974, 2, 54, 15, 2},
-                        {1965, 2, 54, 6, 1},
-                        {2846, 2, 54, 6, 3},
-                        {IDC_MIROIR, 2, 54, 6, 4}});
+    EcritTextes(*this, {{1964, 2, MsgGeneral::GROUPE, MsgGeneral::COULEUR, 0},
+                        {1967, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_SOMBRE, MsgGeneral::SOMBRE},
+                        {1971, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_SOMBRE, MsgGeneral::CLAIR},
+                        {1966, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_MAT, MsgGeneral::MAT},
+                        {1970, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_MAT, MsgGeneral::BRILLANT},
+                        {1975, 2, MsgGeneral::GROUPE, MsgGeneral::RAYONNEMENT, 0},
+                        {1972, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_OPAQUE, MsgGeneral::OPAQUE_TEXTE},
+                        {1974, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_OPAQUE, MsgGeneral::TRANSPARENT_TEXTE},
+                        {1965, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::TEXTURE},
+                        {2846, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::ECHELLE_PIXELS_MM},
+                        {IDC_MIROIR, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::EFFETS_MIROIR}});
     const bool textures = m_pBouton && m_pBouton->IsTextures();
     m_textures.EnableWindow(textures);
     RemplitTextures();

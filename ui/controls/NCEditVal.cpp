@@ -5,6 +5,7 @@
 #include "controller/expressions/CExpression.h"
 #include "core/files/TexteValeurs.h"
 #include "ui/controls/CouleursControle.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "machine/values/CArret.h"
 #include "platform/gdi/WinGdi.h"
 #include "platform/ui/WinMessages.h"
@@ -94,7 +95,8 @@ bool NCEditVal::Evalue()
     if (m_bEvaluation) return false;
     CString texte, valeur;
     GetWindowText(texte);
-    if (!Calcule(texte, valeur, 3, 25, 0)) return false;
+    if (!Calcule(texte, valeur, 3, MsgCeciPasExpression::GROUPE, MsgCeciPasExpression::CECI_PAS_EXPRESSION))
+        return false;
     SetWindowText(valeur);
     return true;
 }
@@ -104,7 +106,7 @@ float NCEditVal::GetValeur()
     if (m_bEvaluation) return 0.0f;
     CString texte, valeur;
     GetWindowText(texte);
-    if (!Calcule(texte, valeur, 16, 1, 104)) return 0.0f;
+    if (!Calcule(texte, valeur, 16, MsgMouvement::GROUPE, MsgMouvement::EVALUATION_IMPOSSIBLE)) return 0.0f;
     return std::strtof(valeur.c_str(), nullptr);
 }
 

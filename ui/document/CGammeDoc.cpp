@@ -656,7 +656,8 @@ void CGammeDoc::OnComparaison()
     if (mode == 3) scene.SetModeAffichage(5);
     if (mode == 4) scene.SetModeAffichage(9);
     if (!m_pGamme->GetPremierElement(E::TYPE_PIECE)) {
-        AfficheAvertissement(7, 2);
+        AfficheAvertissement(MsgSimulationImpossible::RUBRIQUE_GAMME_CONTIENT_AUCUNE_PIECE,
+                             MsgSimulationImpossible::GAMME_CONTIENT_AUCUNE_PIECE);
         return;
     }
     NCApplicationDocument* application = GetApplicationDocument();
@@ -731,7 +732,7 @@ void CGammeDoc::RetireMesures()
 void CGammeDoc::OnPlansCoupe()
 {
     if (!GetSimulation()) {
-        AfficheAvertissement(6, 0);
+        AfficheAvertissement(MsgSimulationImpossible::AUCUNE_SIMULATION_CHARGEE_LANCEZ, 0);
         return;
     }
     CSceneView* vue = GetSceneViewActive();
@@ -745,7 +746,7 @@ void CGammeDoc::OnPlansCoupe()
     const int moteur = simulation ? int(simulation->GetTypeSimulation()) : -1;
     const bool modeAccepte = mode == 0 || mode == 5 || mode == 9 || mode == 15 || mode == 16;
     if (!modeAccepte || moteur < 0 || moteur > 4) {
-        AfficheAvertissement(10, 0);
+        AfficheAvertissement(MsgSimulationImpossible::PLANS_COUPE_DEMANDENT_SCENE, 0);
         return;
     }
     NCGammeElement* element = m_pGamme->GetPremierElement(E::TYPE_PLANS_COUPE);

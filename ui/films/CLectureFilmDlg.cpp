@@ -20,12 +20,14 @@ BOOL CLectureFilmDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgLectureFilm::GROUPE, MsgLectureFilm::LECTURE_FILM, 0));
-    EcritTextes(*this, {{IDC_CHAQUE_NIEME, 2, 132, 1, 0},
-                        {IDC_LIBELLE_NIEME, 2, 132, 1, 1},
-                        {IDC_LIBELLE_DELAI, 2, 132, 2, 0},
-                        {IDC_UNITE_DELAI, 2, 132, 2, 1},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(
+        *this,
+        {{IDC_CHAQUE_NIEME, 2, MsgLectureFilm::GROUPE, MsgLectureFilm::MONTRER_IMAGE, 0},
+         {IDC_LIBELLE_NIEME, 2, MsgLectureFilm::GROUPE, MsgLectureFilm::MONTRER_IMAGE, MsgLectureFilm::IMAGES},
+         {IDC_LIBELLE_DELAI, 2, MsgLectureFilm::GROUPE, MsgLectureFilm::DELAI_ENTRE_DEUX_IMAGES, 0},
+         {IDC_UNITE_DELAI, 2, MsgLectureFilm::GROUPE, MsgLectureFilm::DELAI_ENTRE_DEUX_IMAGES, MsgLectureFilm::MS},
+         {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+         {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     m_delai.SubclassDlgItem(IDC_DELAI, this);
     m_spin.SubclassDlgItem(IDC_SPIN_DELAI, this);
     m_spin.SetEdit(&m_delai);

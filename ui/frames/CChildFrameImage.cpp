@@ -28,11 +28,11 @@ void CChildFrameImage::ApresBarre() { SetWindowText(GetMessage(8, MsgImages::GRO
 void CChildFrameImage::OnClose()
 {
     if (IsSimulationEnCours()) {
-        AfficheAvertissement(8, 0);
+        AfficheAvertissement(MsgSimulationImpossible::SIMULATION_COURS_ARRETEZ_AVANT, 0);
         return;
     }
     if (GetServicesSimulation().IsFilmEnCours()) {
-        AfficheAvertissement(11, 0);
+        AfficheAvertissement(MsgSimulationImpossible::FILM_COURS_LECTURE_ARRETEZ, 0);
         return;
     }
     NCCadreEnfantBarre::OnClose();

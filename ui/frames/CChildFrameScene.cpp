@@ -4,6 +4,7 @@
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/ressources/IdentifiantsDocument.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameScene, NCCadreEnfantBarre)
 BEGIN_MESSAGE_MAP(CChildFrameScene, NCCadreEnfantBarre)
@@ -18,7 +19,7 @@ void CChildFrameScene::OnClose()
 {
     // The running simulation draws into this scene: the frame stays.
     if (IsSimulationEnCours()) {
-        AfficheAvertissement(8, 0);
+        AfficheAvertissement(MsgSimulationImpossible::SIMULATION_COURS_ARRETEZ_AVANT, 0);
         return;
     }
     if (IsSimulationEnPause()) GetServicesSimulation().ArreteSimulation();

@@ -87,7 +87,9 @@ BOOL CPositionAxeInitDlg::OnInitDialog()
     const struct {
         int d;
         float part;
-    } colonnes[] = {{1, 0.2f}, {4, 0.16f}, {2, 0.16f}, {3, 0.16f}, {5, 0.16f}, {0, 0.15f}};
+    } colonnes[] = {{MsgPositionAxes::AXE, 0.2f},      {MsgPositionAxes::VALEUR, 0.16f},
+                    {MsgPositionAxes::MINIMUM, 0.16f}, {MsgPositionAxes::MAXIMUM, 0.16f},
+                    {MsgPositionAxes::ZERO, 0.16f},    {0, 0.15f}};
     for (int c = 0; c < 6; ++c)
         m_grille.InsertColumn(c, GetMessage(2, MsgPositionAxes::GROUPE, MsgPositionAxes::REGISTRE, colonnes[c].d),
                               LVCFMT_LEFT, int(w * colonnes[c].part));

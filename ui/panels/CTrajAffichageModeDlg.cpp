@@ -23,11 +23,16 @@ CTrajAffichageModeDlg::CTrajAffichageModeDlg(NCParamTrajectoire* param)
 BOOL CTrajAffichageModeDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_POSITION_COURANTE, 2, 51, 8, 1},
-                        {IDC_CORRIGEE, 2, 51, 8, 2},
-                        {IDC_LIBELLE_MODE, 2, 51, 8, 5},
-                        {IDC_PAS_DYNAMIQUE, 2, 51, 8, 3},
-                        {IDC_LIBELLE_PAS, 2, 51, 8, 4}});
+    EcritTextes(*this, {{IDC_POSITION_COURANTE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                         MsgParametresUsinage::TRAJECTOIRE_JUSQU_POSITION_COURANTE},
+                        {IDC_CORRIGEE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                         MsgParametresUsinage::TRAJECTOIRE_CORRIGEE},
+                        {IDC_LIBELLE_MODE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                         MsgParametresUsinage::AFFICHAGE},
+                        {IDC_PAS_DYNAMIQUE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                         MsgParametresUsinage::PAS_DYNAMIQUE},
+                        {IDC_LIBELLE_PAS, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
+                         MsgParametresUsinage::LIGNES_PAS}});
     m_modes[0] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,
                             MsgParametresUsinage::POINT_PILOTE_BROCHE);
     m_modes[1] = GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::MODE,

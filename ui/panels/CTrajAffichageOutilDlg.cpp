@@ -8,6 +8,7 @@
 #include "tools/model/NCOutil.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichageOutilDlg, NCPreTranslatePropertyPage)
 ON_BN_CLICKED(CTrajAffichageOutilDlg::IDC_TOUS, OnTous)
@@ -28,10 +29,13 @@ BOOL CTrajAffichageOutilDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
     m_liste.SubclassDlgItem(IDC_LISTE, this);
-    EcritTextes(*this, {{IDC_TOUS, 2, 51, 7, 2},
-                        {IDC_AUCUN, 2, 51, 7, 1},
-                        {IDC_OUTIL_COURANT, 2, 51, 7, 3},
-                        {IDC_SANS_OUTIL, 2, 51, 7, 4}});
+    EcritTextes(
+        *this, {{IDC_TOUS, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::OUTILS, MsgParametresUsinage::TOUS},
+                {IDC_AUCUN, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::OUTILS, MsgParametresUsinage::AUCUN},
+                {IDC_OUTIL_COURANT, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::OUTILS,
+                 MsgParametresUsinage::TRAJECTOIRES_OUTILS_CHARGES_SEULEMENT},
+                {IDC_SANS_OUTIL, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::OUTILS,
+                 MsgParametresUsinage::DEPLACEMENTS_SANS_OUTIL}});
     RemplitListe();
     return TRUE;
 }

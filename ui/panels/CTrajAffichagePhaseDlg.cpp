@@ -4,6 +4,7 @@
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/panels/ListesTrajAffichage.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichagePhaseDlg, NCPreTranslatePropertyPage)
 ON_BN_CLICKED(CTrajAffichagePhaseDlg::IDC_TOUTES, OnToutes)
@@ -22,7 +23,10 @@ BOOL CTrajAffichagePhaseDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
     m_liste.SubclassDlgItem(IDC_LISTE, this);
-    EcritTextes(*this, {{IDC_TOUTES, 2, 51, 6, 2}, {IDC_AUCUNE, 2, 51, 6, 1}});
+    EcritTextes(
+        *this,
+        {{IDC_TOUTES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PHASES, MsgParametresUsinage::TOUTES},
+         {IDC_AUCUNE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PHASES, MsgParametresUsinage::AUCUNE}});
     RemplitListe();
     return TRUE;
 }

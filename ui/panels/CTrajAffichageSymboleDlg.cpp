@@ -9,6 +9,7 @@
 #include "ui/controls/ServicesApplication.h"
 #include "ui/panels/ListesTrajAffichage.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichageSymboleDlg, NCPreTranslatePropertyPage)
 ON_BN_CLICKED(CTrajAffichageSymboleDlg::IDC_TOUS, OnTous)
@@ -30,12 +31,17 @@ BOOL CTrajAffichageSymboleDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
     m_liste.SubclassDlgItem(IDC_LISTE, this);
-    EcritTextes(*this, {{IDC_TOUS, 2, 51, 9, 1},
-                        {IDC_AUCUN, 2, 51, 9, 2},
-                        {IDC_LIBELLE_DISTANCE, 2, 51, 9, 4},
-                        {IDC_GROUPE, 2, 51, 9, 3},
-                        {IDC_UNITE, 2, 51, 9, 5},
-                        {IDC_FLECHES, 2, 51, 9, 6}});
+    EcritTextes(
+        *this,
+        {{IDC_TOUS, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::SYMBOLES, MsgParametresUsinage::TOUS_2},
+         {IDC_AUCUN, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::SYMBOLES, MsgParametresUsinage::AUCUN_2},
+         {IDC_LIBELLE_DISTANCE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::SYMBOLES,
+          MsgParametresUsinage::DISTANCE_ENTRE_FLECHES},
+         {IDC_GROUPE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::SYMBOLES,
+          MsgParametresUsinage::FLECHES_DIRECTION},
+         {IDC_UNITE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::SYMBOLES, MsgParametresUsinage::MM},
+         {IDC_FLECHES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::SYMBOLES,
+          MsgParametresUsinage::AFFICHER_FLECHES}});
     RemplitListe();
     return TRUE;
 }

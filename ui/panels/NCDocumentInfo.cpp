@@ -19,6 +19,7 @@
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/programs/NCResumeSimulation.h"
 #include "ui/reports/NCGammeInfo.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ CString LigneTexte(const CString& libelle, const CString& valeur) { return libel
 CString NonSimule(int cle, int n)
 {
     CString t;
-    t.Format("%s %d %s", LPCTSTR(Message(15, 4, 12, cle)), n, LPCTSTR(Message(15, 4, 12, 3)));
+    t.Format("%s %d %s", LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE, cle)), n,
+             LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE,
+                             MsgTableauOutils::NON_SIMULE)));
     return t;
 }
 
@@ -111,8 +114,13 @@ void NCDocumentInfo::EnteteCanal(int i, int j)
     CString nom = machine->GetNom();
     if (nom.Find('.') >= 0) nom = nom.Left(nom.Find('.'));
     CString texte;
-    texte.Format("%s%d : %s , %s%d", LPCTSTR(Message(15, 4, 0, 10)), i + 1, LPCTSTR(nom),
-                 LPCTSTR(Message(15, 4, 0, 11)), j + 1);
+    texte.Format("%s%d : %s , %s%d",
+                 LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                                 MsgTableauOutils::MACHINE)),
+                 i + 1, LPCTSTR(nom),
+                 LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                                 MsgTableauOutils::CANAL)),
+                 j + 1);
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, false, false);
     EcritLigne(texte, COULEUR_BLEU, false, false, false);
     LignesVides(1);
@@ -128,7 +136,10 @@ void NCDocumentInfo::LigneProgramme(int k, int i, int j)
     chemin.Replace("{", "\\{");
     chemin.Replace("}", "\\}");
     CString texte;
-    texte.Format("%s%d : %s", LPCTSTR(Message(15, 4, 0, 20)), k + 1, LPCTSTR(chemin));
+    texte.Format("%s%d : %s",
+                 LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                                 MsgTableauOutils::PROGRAMME)),
+                 k + 1, LPCTSTR(chemin));
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, false, false);
     EcritLigne(texte, COULEUR_BLEU, false, false, false);
     LignesVides(1);
@@ -151,7 +162,8 @@ bool NCDocumentInfo::ProgrammeSimule(int i, int j, int k) const
 
 void NCDocumentInfo::SectionProgrammes(NCGammeInfo& donnees)
 {
-    TitreSection(Message(15, 4, 0, 1));
+    TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                         MsgTableauOutils::PROGRAMMES_PLAN));
     for (int i = 0; i < m_nMachines; ++i) {
         const int n = GetNbCanaux(i);
         for (int j = 0; j < n; ++j) {
@@ -174,7 +186,9 @@ void NCDocumentInfo::BlocProgramme(NCGammeInfo& donnees, int k, int i, int j)
     if (Affiche(NCInfoProgramme::CHAMP_CHANGEMENTS_OUTIL)) {
         const std::vector<CString> changements = donnees.ListeChangementsOutil(k, i, j);
         const int c = int(changements.size());
-        Ligne(LigneCompte(Message(15, 4, 1, 1), c));
+        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_CHANGEMENTS_OUTIL,
+                                  MsgTableauOutils::CHANGEMENTS_OUTIL),
+                          c));
         Ajoute(m_nChangements, c);
         if (c > 0) LignesVides(1);
         EcritLignesBloc(changements);
@@ -183,11 +197,16 @@ void NCDocumentInfo::BlocProgramme(NCGammeInfo& donnees, int k, int i, int j)
         NCListeOutilInfoToutesLib* outils = donnees.InfoOutils(i, j, k);
         const int u = outils ? outils->GetNbOutilsUtilises() : 0;
         LignesVides(1);
-        Ligne(LigneCompte(Message(15, 4, 2, 1), u));
+        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_OUTILS_UTILISES,
+                                  MsgTableauOutils::OUTILS_UTILISES),
+                          u));
         Ajoute(m_nOutils, u);
-        Ligne(outils ? LigneCompte(Message(15, 4, 2, 2), outils->m_nChangementsOutil) : CString());
+        Ligne(outils ? LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_OUTILS_UTILISES,
+                                           MsgTableauOutils::CHANGEMENTS_OUTIL_COMPTES),
+                                   outils->m_nChangementsOutil)
+                     : CString());
         LignesVides(1);
-        Ligne(Message(15, 4, 3, 0));
+        Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::TABLEAU_OUTILS, 0));
         LignesVides(1);
         TableauOutils(donnees);
     }
@@ -205,18 +224,29 @@ void NCDocumentInfo::EcritLignesBloc(const std::vector<CString>& textes)
 
 void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
 {
-    TitreSection(Message(15, 4, 0, 2));
+    TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                         MsgTableauOutils::CANAUX_PLAN));
     PourCanauxSimules([&](int i, int j) {
-        Ligne(LigneCompte(Message(15, 4, 6, 1), m_pGamme->GetNbProgrammes(i, j)));
-        Ligne(LigneCompte(Message(15, 4, 6, 2), m_nChangements));
-        Ligne(LigneCompte(Message(15, 4, 6, 3), m_nOutils));
+        Ligne(LigneCompte(
+            Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES, MsgTableauOutils::PROGRAMMES),
+            m_pGamme->GetNbProgrammes(i, j)));
+        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                  MsgTableauOutils::CHANGEMENTS_OUTIL_TOTAL),
+                          m_nChangements));
+        Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                  MsgTableauOutils::OUTILS_UTILISES_TOTAL),
+                          m_nOutils));
         LignesVides(1);
         NCMachineMove* marche = m_pGamme->GetMachine(i)->GetMachineMove();
         if (NCStatistiqueCanal* statistique = marche->GetStatistique(j)) {
             NCListeTabFixe<int>& numeros = statistique->m_outils;
             const int c = int(numeros.GetNombre());
-            Ligne(LigneCompte(Message(15, 4, 6, 4), c));
-            CString liste = Message(15, 4, 6, 5) + " : ";
+            Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                      MsgTableauOutils::OUTILS_APPELES_CANAL),
+                              c));
+            CString liste = Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                    MsgTableauOutils::NUMEROS) +
+                            " : ";
             for (int e = 0; e < c; ++e) {
                 CString numero;
                 numero.Format("%d", *numeros.Element(UINT(e)));
@@ -225,12 +255,18 @@ void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
             Ligne(liste);
         }
         LignesVides(1);
-        Ligne(LigneTexte(Message(15, 4, 6, 6), NCGammeInfo::FormateDuree(float(m_nTempsA))));
-        Ligne(LigneTexte(Message(15, 4, 6, 7), NCGammeInfo::FormateDuree(float(m_nTempsB))));
+        Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                 MsgTableauOutils::TEMPS_USINAGE),
+                         NCGammeInfo::FormateDuree(float(m_nTempsA))));
+        Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES,
+                                 MsgTableauOutils::TEMPS_RAPIDE),
+                         NCGammeInfo::FormateDuree(float(m_nTempsB))));
         LignesVides(1);
-        Ligne(LigneTexte(Message(15, 4, 6, 8), NCGammeInfo::FormateDuree(float(m_nTempsA + m_nTempsB))));
+        Ligne(LigneTexte(
+            Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES, MsgTableauOutils::TEMPS_TOTAL),
+            NCGammeInfo::FormateDuree(float(m_nTempsA + m_nTempsB))));
         LignesVides(1);
-        Ligne(Message(15, 4, 7, 0));
+        Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COURSES_AXES, 0));
         LignesVides(1);
         TableauCourses(donnees, i, j);
     });
@@ -239,9 +275,11 @@ void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
 void NCDocumentInfo::SectionResultats(NCGammeInfo& donnees, const NCResumeSimulation* resume)
 {
     if (!resume) return;
-    TitreSection(Message(15, 4, 0, 3));
+    TitreSection(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                         MsgTableauOutils::RESULTATS_SIMULATION));
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, false, false);
-    EcritLigne(Message(15, 4, 8, 0), COULEUR_BLEU, false, false, false);
+    EcritLigne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::OPTIONS_SIMULATION, 0), COULEUR_BLEU, false,
+               false, false);
     LignesVides(1);
     CString moteur, controles;
     donnees.LignesOptions(moteur, controles);
@@ -275,11 +313,14 @@ void NCDocumentInfo::PourCanauxSimules(const std::function<void(int, int)>& bloc
 void NCDocumentInfo::BlocResultats(const NCResumeSimulation& resume, int k, int i, int j)
 {
     LigneProgramme(k, i, j);
-    Ligne(Message(15, 4, 9, 1) + resume.m_sNom);
+    Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION, MsgTableauOutils::SIMULATION) +
+          resume.m_sNom);
     LignesVides(1);
     std::vector<CString> alertes;
     resume.ListeAlertes(m_pGamme, i, j, k, alertes);
-    Ligne(LigneCompte(Message(15, 4, 10, 1), int(alertes.size())));
+    Ligne(LigneCompte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_ALERTES_COLLISIONS,
+                              MsgTableauOutils::ALERTES_COLLISIONS),
+                      int(alertes.size())));
     LignesVides(1);
     EcritLignesBloc(alertes);
     if (!alertes.empty()) LignesVides(1);
@@ -296,7 +337,9 @@ void NCDocumentInfo::LignePosition(const NCResumeSimulation& resume, int i, int 
     localtime_r(&maintenant, &local);
     std::strftime(heure, sizeof heure, "%H:%M:%S", &local);
     if (resume.m_bFin) {
-        Ligne(Message(15, 4, 9, 3) + heure);
+        Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
+                      MsgTableauOutils::FIN_SIMULATION) +
+              heure);
         return;
     }
     NCConsult::Indice curseur = resume.m_curseur;
@@ -326,8 +369,15 @@ void NCDocumentInfo::LignePosition(const NCResumeSimulation& resume, int i, int 
         }
     }
     CString texte;
-    texte.Format("%s %s %s%d %s%s", LPCTSTR(Message(15, 4, 9, 2)), heure, LPCTSTR(Message(15, 4, 9, 4)), ordinal,
-                 LPCTSTR(Message(15, 4, 9, 5)), LPCTSTR(bloc));
+    texte.Format(
+        "%s %s %s%d %s%s",
+        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION, MsgTableauOutils::ARRET)),
+        heure,
+        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION,
+                        MsgTableauOutils::PROGRAMME_2)),
+        ordinal,
+        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_SIMULATION, MsgTableauOutils::BLOC)),
+        LPCTSTR(bloc));
     Ligne(texte);
 }
 
@@ -338,29 +388,40 @@ void NCDocumentInfo::TableauOutils(NCGammeInfo& donnees)
     float a = 0.0f, b = 0.0f;
     donnees.SommesTemps(a, b);
     NCTableauTextes tableau(2);
-    for (int c = 1; c <= 10; ++c) tableau[0].push_back(Message(15, 4, 3, c));
+    for (int c = 1; c <= 10; ++c)
+        tableau[0].push_back(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::TABLEAU_OUTILS, c));
     tableau[1].push_back(CString());
-    for (int c = 2; c <= 9; ++c) tableau[1].push_back(Message(15, 4, 4, c));
+    for (int c = 2; c <= 9; ++c)
+        tableau[1].push_back(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_MIN, c));
     tableau[1].push_back(CString());
     const float minute = 0.016666668f;
     for (UINT n = 0; n < outils->GetNombre(); ++n) {
         const NCOutilInfo& o = *outils->Element(n);
         const float utilisation = o.tempsUtilisation * minute;
-        tableau.push_back({o.texte2, Dixieme(utilisation), Dixieme(o.tempsCumule2 * minute),
-                           o.tempsCumule3 == 0.0f ? CString() : Dixieme(o.tempsCumule3 * minute), Dixieme(o.cadenceMin),
-                           Dixieme(o.cadenceMax), Dixieme(utilisation > 0.0f ? o.integraleCadence / utilisation : 0.0f),
-                           Dixieme(o.programmeMin), Dixieme(o.programmeMax),
-                           o.type == NCOutilInfo::TYPE_AUCUN ? Message(2, 155, 4, 24) : Message(2, 155, 4, 23)});
+        tableau.push_back(
+            {o.texte2, Dixieme(utilisation), Dixieme(o.tempsCumule2 * minute),
+             o.tempsCumule3 == 0.0f ? CString() : Dixieme(o.tempsCumule3 * minute), Dixieme(o.cadenceMin),
+             Dixieme(o.cadenceMax), Dixieme(utilisation > 0.0f ? o.integraleCadence / utilisation : 0.0f),
+             Dixieme(o.programmeMin), Dixieme(o.programmeMax),
+             o.type == NCOutilInfo::TYPE_AUCUN
+                 ? Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_SANS_OUTIL, MsgLimitesAxes::SANS_OUTIL)
+                 : Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_SANS_OUTIL, MsgLimitesAxes::OUTIL)});
     }
     SetStyleEntete(POLICE_ARIAL, 10, COULEUR_BLEU, CENTRE, 1500, false, false);
     SetStyle(POLICE_ARIAL, 10, COULEUR_AUTO, DROITE, 0, false, false);
     EcritTableau(tableau, COULEUR_NOIR);
     DebutParagraphe(POLICE_ARIAL, 10, COULEUR_NOIR, GAUCHE, 1500, false, false);
     LignesVides(1);
-    Ligne(LigneTexte(Message(15, 4, 5, 1), NCGammeInfo::FormateDuree(a)));
-    Ligne(LigneTexte(Message(15, 4, 5, 2), NCGammeInfo::FormateDuree(b)));
+    Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
+                             MsgTableauOutils::TEMPS_USINAGE_2),
+                     NCGammeInfo::FormateDuree(a)));
+    Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
+                             MsgTableauOutils::TEMPS_RAPIDE_2),
+                     NCGammeInfo::FormateDuree(b)));
     LignesVides(1);
-    Ligne(LigneTexte(Message(15, 4, 5, 3), NCGammeInfo::FormateDuree(a + b)));
+    Ligne(LigneTexte(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_TEMPS_USINAGE,
+                             MsgTableauOutils::TEMPS_TOTAL_2),
+                     NCGammeInfo::FormateDuree(a + b)));
     Ajoute(m_nTempsA, int(a));
     Ajoute(m_nTempsB, int(b));
 }
@@ -368,7 +429,8 @@ void NCDocumentInfo::TableauOutils(NCGammeInfo& donnees)
 void NCDocumentInfo::TableauCourses(NCGammeInfo& donnees, int i, int j)
 {
     NCTableauTextes tableau(1);
-    for (int c = 2; c <= 4; ++c) tableau[0].push_back(Message(2, 155, 3, c));
+    for (int c = 2; c <= 4; ++c)
+        tableau[0].push_back(Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_AXE, c));
     NCListeTabFixe<ValeurAxe> courses(100);
     donnees.CalculeCourses(i, j, courses);
     for (UINT e = 0; e < courses.GetNombre(); ++e) {
@@ -386,11 +448,13 @@ void NCDocumentInfo::TableauVolumes(const NCResumeSimulation& resume, int i, int
     NCListeTabFixe<VolumeInfo> volumes(100);
     if (!resume.ListeVolumes(m_pGamme, i, j, k, volumes) || volumes.GetNombre() == 0) return;
     LignesVides(1);
-    Ligne(Message(15, 4, 11, 0));
+    Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, 0));
     LignesVides(1);
     NCTableauTextes tableau(2);
-    tableau[0] = {Message(15, 4, 11, 1), Message(15, 4, 11, 2)};
-    tableau[1] = {CString(), Message(15, 4, 11, 4)};
+    tableau[0] = {Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::OUTIL),
+                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::VOLUME)};
+    tableau[1] = {CString(),
+                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::CM3)};
     float somme = 0.0f;
     for (UINT e = 0; e < volumes.GetNombre(); ++e) {
         const VolumeInfo& v = *volumes.Element(e);
@@ -403,7 +467,11 @@ void NCDocumentInfo::TableauVolumes(const NCResumeSimulation& resume, int i, int
     EcritTableau(tableau, COULEUR_NOIR);
     LignesVides(1);
     CString total;
-    total.Format("%s : %s %s", LPCTSTR(Message(15, 4, 11, 3)), LPCTSTR(Reel(somme)), LPCTSTR(Message(15, 4, 11, 4)));
+    total.Format(
+        "%s : %s %s",
+        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::VOLUME_TOTAL)),
+        LPCTSTR(Reel(somme)),
+        LPCTSTR(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::VOLUME_ENLEVE, MsgTableauOutils::CM3)));
     Ligne(total);
 }
 
@@ -412,10 +480,13 @@ void NCDocumentInfo::TableauCollisions(const NCResumeSimulation& resume, int i, 
     NCListeTabFixe<ClsbInfo> collisions(100);
     if (!resume.ListeCollisions(m_pGamme, i, j, k, collisions) || collisions.GetNombre() == 0) return;
     LignesVides(1);
-    Ligne(Message(15, 4, 13, 0));
+    Ligne(Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, 0));
     LignesVides(1);
     NCTableauTextes tableau(1);
-    tableau[0] = {Message(15, 4, 13, 1), Message(15, 4, 13, 4), Message(15, 4, 13, 2), Message(15, 4, 13, 3)};
+    tableau[0] = {Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::OUTIL_2),
+                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::ELEMENT),
+                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::DEBUT),
+                  Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::FIN)};
     for (UINT e = 0; e < collisions.GetNombre(); ++e) {
         const ClsbInfo& c = *collisions.Element(e);
         tableau.push_back({Entier(c.outil), c.element, Reel(c.debut), Reel(c.fin)});

@@ -3,18 +3,30 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 CCouleursDlgGenerales::CCouleursDlgGenerales(NCPreferenceLib* preferences)
-    : CCouleursDlg(IDD, preferences,
-                   {{1743, 1213, 34, {2, 84, 1, 0}, false, false},
-                    {1973, 1220, 13, {2, 84, 7, 0}, true, true},
-                    {1973, 1219, 35, {2, 84, 7, 0}, true, true},
-                    {1744, 1214, 8, {2, 84, 2, 0}, true, true},
-                    {1745, 1216, 6, {2, 84, 3, 0}, true, true},
-                    {1746, 1215, 7, {2, 84, 4, 0}, true, true},
-                    {1747, 1218, 9, {2, 84, 5, 0}, true, false},
-                    {1748, 1217, 10, {2, 84, 6, 0}, true, false},
-                    {1749, 1221, 48, {2, 84, 9, 0}, true, false}}),
+    : CCouleursDlg(
+          IDD, preferences,
+          {{1743, 1213, 34, {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::FOND, 0}, false, false},
+           {1973, 1220, 13, {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::SOL, 0}, true, true},
+           {1973, 1219, 35, {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::SOL, 0}, true, true},
+           {1744, 1214, 8, {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::PIECE, 0}, true, true},
+           {1745, 1216, 6, {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::BRUT, 0}, true, true},
+           {1746, 1215, 7, {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::BRIDE, 0}, true, true},
+           {1747,
+            1218,
+            9,
+            {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::DEPLACEMENTS_RAPIDES, 0},
+            true,
+            false},
+           {1748,
+            1217,
+            10,
+            {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::DEPLACEMENTS_TRAVAIL, 0},
+            true,
+            false},
+           {1749, 1221, 48, {2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::PLANS_COUPE, 0}, true, false}}),
       m_pPreferences(preferences)
 {
 }
@@ -23,7 +35,7 @@ BOOL CCouleursDlgGenerales::OnInitDialog()
 {
     CCouleursDlg::OnInitDialog();
     m_bFondDegrade = m_pPreferences && m_pPreferences->m_bCouleurFondDegrade;
-    EcritTextes(*this, {{IDC_FOND_DEGRADE, 2, 84, 8, 0}});
+    EcritTextes(*this, {{IDC_FOND_DEGRADE, 2, MsgCouleursGenerales::GROUPE, MsgCouleursGenerales::FOND_DEGRADE, 0}});
     CocheControle(*this, IDC_FOND_DEGRADE, m_bFondDegrade);
     return TRUE;
 }

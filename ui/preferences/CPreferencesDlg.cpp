@@ -71,12 +71,19 @@ CPreferencesDlg::CPreferencesDlg(NCPreferenceLibOVN* preferences, NCGamme* gamme
         int cle[4];
     };
     std::vector<Page> pages = {
-        {m_pGenerales.get(), {2, 2, 0, 0}}, {m_pAffichage.get(), {2, 57, 0, 0}}, {m_pCouleurs.get(), {2, 83, 0, 0}}};
-    if (gamme) pages.push_back({m_pSimulations.get(), {2, 100, 0, 0}});
-    pages.insert(pages.end(), {{m_pOutils.get(), {2, 74, 0, 0}},
-                               {m_pStatus.get(), {15, 2, 0, 1}},
-                               {m_pTol.get(), {2, 129, 0, 0}},
-                               {m_pConfigCtrl.get(), {2, 161, 0, 0}}});
+        {m_pGenerales.get(), {2, MsgPreferencesGenerales::GROUPE, MsgPreferencesGenerales::GENERALES, 0}},
+        {m_pAffichage.get(), {2, MsgAffichage::GROUPE, MsgAffichage::AFFICHAGE, 0}},
+        {m_pCouleurs.get(), {2, MsgCouleurs::GROUPE, MsgCouleurs::COULEURS, 0}}};
+    if (gamme)
+        pages.push_back(
+            {m_pSimulations.get(), {2, MsgPreferencesSimulations::GROUPE, MsgPreferencesSimulations::SIMULATIONS, 0}});
+    pages.insert(pages.end(),
+                 {{m_pOutils.get(), {2, MsgOutils::GROUPE, MsgOutils::OUTILS, 0}},
+                  {m_pStatus.get(),
+                   {15, MsgInformationsProgramme::GROUPE, MsgInformationsProgramme::RUBRIQUE_INFORMATIONS_PROGRAMME,
+                    MsgInformationsProgramme::INFORMATIONS_PROGRAMME}},
+                  {m_pTol.get(), {2, MsgTolerances::GROUPE, MsgTolerances::TOLERANCES, 0}},
+                  {m_pConfigCtrl.get(), {2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER, 0}}});
     for (size_t i = 0; i < pages.size(); ++i) {
         const Page& p = pages[i];
         m_titres[i] = GetMessage(p.cle[0], p.cle[1], p.cle[2], p.cle[3]);

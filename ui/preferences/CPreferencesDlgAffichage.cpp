@@ -30,21 +30,22 @@ CPreferencesDlgAffichage::CPreferencesDlgAffichage(NCPreferenceLib* preferences)
 BOOL CPreferencesDlgAffichage::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_LIBELLE_MODE, 2, 57, 1, 0},
-                        {IDC_GROUPE_REALISTE, 2, 57, 3, 0},
-                        {IDC_AFFICHAGE_SIMPLE, 2, 57, 2, 0},
-                        {IDC_OMBRE, 2, 57, 4, 0},
-                        {IDC_DISPLAY_LIST, 2, 57, 14, 0},
-                        {IDC_EXTENSIONS, 2, 57, 15, 0},
-                        {IDC_GROUPE_EXACTE, 2, 57, 5, 0},
-                        {IDC_CARTE_OPENGL, 2, 57, 6, 0},
-                        {IDC_REPERE_RGB, 2, 57, 7, 0},
-                        {IDC_GROUPE_FILTRES, 2, 57, 8, 0},
-                        {IDC_LIBELLE_PROGRAMME, 2, 57, 9, 0},
-                        {IDC_LIBELLE_MODELE, 2, 57, 10, 0},
-                        {IDC_GROUPE_ICONES, 2, 57, 11, 0},
-                        {IDC_ICONES_BARRES, 2, 57, 12, 0},
-                        {IDC_ICONES_ARBRES, 2, 57, 13, 0}});
+    EcritTextes(
+        *this, {{IDC_LIBELLE_MODE, 2, MsgAffichage::GROUPE, MsgAffichage::MODE_AFFICHAGE_FENETRES_OPENGL, 0},
+                {IDC_GROUPE_REALISTE, 2, MsgAffichage::GROUPE, MsgAffichage::RENDU_REALISTE, 0},
+                {IDC_AFFICHAGE_SIMPLE, 2, MsgAffichage::GROUPE, MsgAffichage::AFFICHAGES_SIMPLIFIES_LORS_MOUVEMENTS, 0},
+                {IDC_OMBRE, 2, MsgAffichage::GROUPE, MsgAffichage::OMBRE, 0},
+                {IDC_DISPLAY_LIST, 2, MsgAffichage::GROUPE, MsgAffichage::DISPLAY_LIST, 0},
+                {IDC_EXTENSIONS, 2, MsgAffichage::GROUPE, MsgAffichage::EXTENSIONS_OPENGL, 0},
+                {IDC_GROUPE_EXACTE, 2, MsgAffichage::GROUPE, MsgAffichage::SIMULATION_EXACTE, 0},
+                {IDC_CARTE_OPENGL, 2, MsgAffichage::GROUPE, MsgAffichage::UTILISATION_CARTE_OPENGL, 0},
+                {IDC_REPERE_RGB, 2, MsgAffichage::GROUPE, MsgAffichage::AFFICHAGE_REPERE_RGB, 0},
+                {IDC_GROUPE_FILTRES, 2, MsgAffichage::GROUPE, MsgAffichage::FILTRES, 0},
+                {IDC_LIBELLE_PROGRAMME, 2, MsgAffichage::GROUPE, MsgAffichage::PROGRAMME, 0},
+                {IDC_LIBELLE_MODELE, 2, MsgAffichage::GROUPE, MsgAffichage::PIECE_BRUT_BRIDE, 0},
+                {IDC_GROUPE_ICONES, 2, MsgAffichage::GROUPE, MsgAffichage::AFFICHAGE_GRANDES_ICONES, 0},
+                {IDC_ICONES_BARRES, 2, MsgAffichage::GROUPE, MsgAffichage::BARRES_OUTILS, 0},
+                {IDC_ICONES_ARBRES, 2, MsgAffichage::GROUPE, MsgAffichage::ARBRES, 0}});
     // The exact simulation's controls are never shown: the OpenGL card switch is kept as read.
     for (const int id : {IDC_GROUPE_EXACTE, IDC_CARTE_OPENGL})
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_HIDE);

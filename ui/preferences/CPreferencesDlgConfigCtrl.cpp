@@ -14,7 +14,22 @@ END_MESSAGE_MAP()
 namespace {
 
 // The message of each action group's name: [2,161,2,k].
-const int kGroupes[CPreferencesDlgConfigCtrl::NB_GROUPES] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+const int kGroupes[CPreferencesDlgConfigCtrl::NB_GROUPES] = {MsgSourisClavier::TRANSLATION,
+                                                             MsgSourisClavier::SELECTION_OBJET,
+                                                             MsgSourisClavier::SELECTION_SECONDAIRE,
+                                                             MsgSourisClavier::ZOOM,
+                                                             MsgSourisClavier::ORBITE,
+                                                             MsgSourisClavier::ORBITE_AUTOUR_AXE_BOITE,
+                                                             MsgSourisClavier::ROTATION_AUTOUR_X,
+                                                             MsgSourisClavier::ROTATION_AUTOUR_Y,
+                                                             MsgSourisClavier::ROTATION_AUTOUR_Z,
+                                                             MsgSourisClavier::TRACKBALL_AUTOUR_ORIGINE,
+                                                             MsgSourisClavier::TRACKBALL_AUTOUR_AXE_BOITE,
+                                                             MsgSourisClavier::CENTRE_ROTATION_SOUS_CURSEUR,
+                                                             MsgSourisClavier::CENTRE_ROTATION_DESACTIVE,
+                                                             MsgSourisClavier::ACTION_VUE,
+                                                             MsgSourisClavier::SELECTION_MULTIPLE,
+                                                             MsgSourisClavier::MENU_CONTEXTUEL};
 const int kProfilsListes[] = {0, 1, 5};
 
 } // namespace
@@ -70,7 +85,10 @@ int CPreferencesDlgConfigCtrl::ControleDeNom(const CString& nom)
 BOOL CPreferencesDlgConfigCtrl::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_LIBELLE_ACTION, 2, 161, 0, 1}, {IDC_LIBELLE_PROFIL, 2, 161, 0, 2}});
+    EcritTextes(*this, {{IDC_LIBELLE_ACTION, 2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER,
+                         MsgSourisClavier::ACTION},
+                        {IDC_LIBELLE_PROFIL, 2, MsgSourisClavier::GROUPE, MsgSourisClavier::SOURIS_CLAVIER,
+                         MsgSourisClavier::SELECTIONNER_PROFIL}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.SetExtendedStyle(m_grille.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     CRect fenetre;

@@ -10,6 +10,7 @@
 #include "services/messages/CMessage.h"
 #include "services/registry/NCRegistre.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 
@@ -36,21 +37,40 @@ CPreferencesDlgGenerales::CPreferencesDlgGenerales(NCPreferenceLib* preferences)
 BOOL CPreferencesDlgGenerales::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_LIBELLE_LANGUE, 2, 2, 1, 0},
-                        {IDC_LIBELLE_POLICE, 2, 2, 2, 0},
-                        {IDC_LIBELLE_TAILLE, 2, 2, 3, 0},
-                        {IDC_WORKSPACE, 2, 2, 4, 0},
-                        {IDC_BARRES_VUES, 2, 2, 5, 0},
-                        {IDC_TOUS_UTILISATEURS, 2, 2, 6, 0},
-                        {IDC_MODE_BATCH, 2, 2, 7, 0},
-                        {IDC_GROUPE_GROS_PROGRAMMES, 2, 100, 1, 4},
-                        {IDC_SANS_VUES_ISO, 2, 100, 1, 2},
-                        {IDC_SANS_FILAIRE, 2, 100, 1, 3},
-                        {IDC_GROUPE_PARCOURS, 2, 100, 2, 0},
-                        {IDC_PARCOURS_ARBEL, 2, 100, 2, 1},
-                        {IDC_PARCOURS_FENNIC, 2, 100, 2, 2},
-                        {IDC_PARCOURS_DELLOW, 2, 100, 2, 3},
-                        {IDC_PARCOURS_CORVIN, 2, 100, 2, 4}});
+    EcritTextes(*this, {{IDC_LIBELLE_LANGUE, 2, MsgPreferencesGenerales::GROUPE, MsgPreferencesGenerales::LANGUE, 0},
+                        {IDC_LIBELLE_POLICE, 2, MsgPreferencesGenerales::GROUPE, MsgPreferencesGenerales::POLICE, 0},
+                        {IDC_LIBELLE_TAILLE, 2, MsgPreferencesGenerales::GROUPE, MsgPreferencesGenerales::TAILLE, 0},
+                        {IDC_WORKSPACE, 2, MsgPreferencesGenerales::GROUPE,
+                         MsgPreferencesGenerales::CHARGER_ESPACE_TRAVAIL_ASSOCIE, 0},
+                        {IDC_BARRES_VUES, 2, MsgPreferencesGenerales::GROUPE,
+                         MsgPreferencesGenerales::AFFICHER_BARRES_OUTILS_DIFFERENTES, 0},
+                        {IDC_TOUS_UTILISATEURS, 2, MsgPreferencesGenerales::GROUPE,
+                         MsgPreferencesGenerales::AFFICHER_TOUS_UTILISATEURS_ARBRE, 0},
+                        {IDC_MODE_BATCH, 2, MsgPreferencesGenerales::GROUPE,
+                         MsgPreferencesGenerales::TRAVAIL_SANS_CHARGEMENT_ELEMENTS, 0},
+                        {IDC_GROUPE_GROS_PROGRAMMES, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::RUBRIQUE_OPTIMISATION_GROS_PROGRAMMES,
+                         MsgPreferencesSimulations::OPTIMISATION_GROS_PROGRAMMES},
+                        {IDC_SANS_VUES_ISO, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::RUBRIQUE_OPTIMISATION_GROS_PROGRAMMES,
+                         MsgPreferencesSimulations::PAS_UTILISER_VUES_ISO},
+                        {IDC_SANS_FILAIRE, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::RUBRIQUE_OPTIMISATION_GROS_PROGRAMMES,
+                         MsgPreferencesSimulations::PAS_AFFICHER_FILAIRE_PROGRAMME},
+                        {IDC_GROUPE_PARCOURS, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_DURANT_SIMULATION, 0},
+                        {IDC_PARCOURS_ARBEL, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_DURANT_SIMULATION,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_ARBEL},
+                        {IDC_PARCOURS_FENNIC, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_DURANT_SIMULATION,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_FENNIC},
+                        {IDC_PARCOURS_DELLOW, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_DURANT_SIMULATION,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_DELLOW},
+                        {IDC_PARCOURS_CORVIN, 2, MsgPreferencesSimulations::GROUPE,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_DURANT_SIMULATION,
+                         MsgPreferencesSimulations::PARCOURS_PROGRAMME_CORVIN}});
 
     if (const NCPreferenceLib* p = m_pPreferences) {
         const bool valeurs[NB_INTERRUPTEURS] = {p->m_bWorkspace,

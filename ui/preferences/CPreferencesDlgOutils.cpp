@@ -6,6 +6,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CComboBox.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ CPreferencesDlgOutils::CPreferencesDlgOutils(NCPreferenceLib* preferences)
 BOOL CPreferencesDlgOutils::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE, 2, 74, 5, 0},
-                        {IDC_LIBELLE_COUPANT, 2, 74, 1, 0},
-                        {IDC_LIBELLE_NON_COUPANT, 2, 74, 2, 0},
-                        {IDC_LIBELLE_RALLONGE, 2, 74, 3, 0},
-                        {IDC_LIBELLE_AXE, 2, 74, 4, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgOutils::GROUPE, MsgOutils::OUTILS_CAO_2D, 0},
+                        {IDC_LIBELLE_COUPANT, 2, MsgOutils::GROUPE, MsgOutils::LAYER_COUPANT, 0},
+                        {IDC_LIBELLE_NON_COUPANT, 2, MsgOutils::GROUPE, MsgOutils::LAYER_NON_COUPANT, 0},
+                        {IDC_LIBELLE_RALLONGE, 2, MsgOutils::GROUPE, MsgOutils::LAYER_RALLONGE, 0},
+                        {IDC_LIBELLE_AXE, 2, MsgOutils::GROUPE, MsgOutils::AXE_DEFINITION, 0}});
     if (!m_pPreferences) return TRUE;
     if (CComboBox* axe = ListeControle(*this, IDC_AXE)) {
         for (const char* a : kAxes) axe->AddString(a);

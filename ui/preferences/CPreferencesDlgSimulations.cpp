@@ -8,6 +8,7 @@
 #include "scene/settings/NCComparParam.h"
 #include "services/messages/CMessage.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/simulation/CComparaisonDlgGenerale.h"
 #include "ui/simulation/CSimulationDlg.h"
 #include "ui/simulation/CSimulationDlgAffichage.h"
@@ -42,8 +43,13 @@ CPreferencesDlgSimulations::CPreferencesDlgSimulations(NCPreferenceLibOVN* prefe
 
     CPropertyPage* pages[] = {m_pTypes.get(), m_pAffichage.get(),   m_pAlertes.get(),   m_pCollisions.get(),
                               m_pPas.get(),   m_pComparaison.get(), m_pTolerances.get()};
-    const int titres[7][4] = {{2, 51, 3, 0}, {2, 51, 1, 0},  {2, 51, 2, 0}, {2, 51, 4, 0},
-                              {2, 51, 5, 0}, {2, 103, 0, 0}, {2, 76, 0, 0}};
+    const int titres[7][4] = {{2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::AFFICHAGE_2, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, 0},
+                              {2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::COMPARAISON_BRUT_PIECE, 0},
+                              {2, MsgTolerancesSimulation::GROUPE, MsgTolerancesSimulation::TOLERANCES, 0}};
     for (int i = 0; i < 7; ++i) {
         m_titres[i] = GetMessage(titres[i][0], titres[i][1], titres[i][2], titres[i][3]);
         pages[i]->m_psp.dwFlags |= PSP_USETITLE;

@@ -6,11 +6,40 @@
 #include "ui/ressources/NumerosFenetres.h"
 
 const CPreferencesDlgStatus::Case CPreferencesDlgStatus::CASES[34] = {
-    {3047, 56, 1},  {2993, 2, 3},   {2994, 3, 4},   {2510, 4, 5},   {2997, 6, 7},   {2998, 8, 9},   {2999, 10, 11},
-    {3001, 13, 14}, {3002, 17, 19}, {3003, 19, 22}, {3005, 22, 25}, {3006, 23, 26}, {3007, 24, 27}, {3008, 25, 28},
-    {3009, 27, 30}, {3010, 28, 31}, {3011, 29, 32}, {3012, 30, 33}, {3013, 31, 34}, {3015, 33, 36}, {3016, 34, 37},
-    {3017, 35, 38}, {3022, 37, 40}, {3018, 39, 42}, {3019, 40, 43}, {3021, 41, 44}, {3024, 43, 46}, {3025, 44, 47},
-    {3026, 45, 48}, {3027, 48, 51}, {3028, 49, 52}, {3029, 50, 53}, {3031, 52, 55}, {3032, 53, 56}};
+    {3047, MsgProgrammeTexte::COMMENTAIRES, 1},
+    {2993, MsgProgrammeTexte::NUMERO, 3},
+    {2994, MsgProgrammeTexte::REFERENCE, 4},
+    {2510, MsgProgrammeTexte::TYPE, 5},
+    {2997, MsgProgrammeTexte::INTERPOLATION, 7},
+    {2998, MsgProgrammeTexte::VITESSE, 9},
+    {2999, MsgProgrammeTexte::PROGRAMMATION, 11},
+    {3001, MsgProgrammeTexte::BROCHE_ROTATION, 14},
+    {3002, MsgProgrammeTexte::AVANCE_TYPE, 19},
+    {3003, MsgProgrammeTexte::ARROSAGE, 22},
+    {3005, MsgProgrammeTexte::NUMERO_PROGRAMME, 25},
+    {3006, MsgProgrammeTexte::NUMERO_SEQUENCE, 26},
+    {3007, MsgProgrammeTexte::NOM_MACHINE, 27},
+    {3008, MsgProgrammeTexte::NUMERO_CANAL, 28},
+    {3009, MsgProgrammeTexte::PROGRAMME, 30},
+    {3010, MsgProgrammeTexte::ORIGINE_ACTIVE, 31},
+    {3011, MsgProgrammeTexte::MACHINE, 32},
+    {3012, MsgProgrammeTexte::MODULO, 33},
+    {3013, MsgProgrammeTexte::POSITION_VECTEUR_OUTIL, 34},
+    {3015, MsgProgrammeTexte::PLAN, 36},
+    {3016, MsgProgrammeTexte::NUMERO_CORRECTEUR, 37},
+    {3017, MsgProgrammeTexte::CORRECTEUR, 38},
+    {3022, MsgProgrammeTexte::TYPE_2, 40},
+    {3018, MsgProgrammeTexte::PLAN_2, 42},
+    {3019, MsgProgrammeTexte::NUMERO_CORRECTEUR_2, 43},
+    {3021, MsgProgrammeTexte::CORRECTEUR_2, 44},
+    {3024, MsgProgrammeTexte::ORIGINE_ACTIVE_2, 46},
+    {3025, MsgProgrammeTexte::PLAN_INTERPOLATION, 47},
+    {3026, MsgProgrammeTexte::RTCP, 48},
+    {3027, MsgProgrammeTexte::TETE_ACTIVE, 51},
+    {3028, MsgProgrammeTexte::TABLE_ACTIVE, 52},
+    {3029, MsgProgrammeTexte::MATRICE, 53},
+    {3031, MsgProgrammeTexte::TEMPS_CUMULE, 55},
+    {3032, MsgProgrammeTexte::TEMPS_BLOC, 56}};
 
 CPreferencesDlgStatus::CPreferencesDlgStatus(NCInfoProgramme* champs)
     : NCPreTranslatePropertyPage(IDD), m_pChamps(champs)
@@ -21,16 +50,20 @@ CPreferencesDlgStatus::CPreferencesDlgStatus(NCInfoProgramme* champs)
 BOOL CPreferencesDlgStatus::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{2995, 15, 3, 2, 1},
-                        {2996, 15, 3, 2, 5},
-                        {3000, 15, 3, 2, 12},
-                        {3004, 15, 3, 2, 21},
-                        {3014, 15, 3, 2, 32},
-                        {3020, 15, 3, 2, 36},
-                        {3023, 15, 3, 2, 42},
-                        {3030, 15, 3, 2, 51},
-                        {IDC_TOUS, 15, 3, 2, 54},
-                        {IDC_AUCUN, 15, 3, 2, 55}});
+    EcritTextes(
+        *this,
+        {{2995, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::OUTIL},
+         {2996, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::TYPE_DEPLACEMENT},
+         {3000, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL,
+          MsgProgrammeTexte::CONDITIONS_TECHNOLOGIQUES},
+         {3004, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::POSITIONS},
+         {3014, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL,
+          MsgProgrammeTexte::CORRECTION_LONGUEUR},
+         {3020, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::CORRECTION_RAYON},
+         {3023, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::DIVERS},
+         {3030, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::TEMPS},
+         {IDC_TOUS, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::TOUS},
+         {IDC_AUCUN, 15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::RUBRIQUE_OUTIL, MsgProgrammeTexte::AUCUN}});
     for (const Case& c : CASES) {
         if (CWnd* boite = GetDlgItem(c.id))
             boite->SetWindowText(

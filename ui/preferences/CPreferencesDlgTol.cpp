@@ -47,7 +47,7 @@ BOOL CPreferencesDlgTol::OnInitDialog()
     for (int l = 0; l < NB_LIGNES; ++l)
         for (int c = 0; c < 2; ++c)
             m_valeurs[l][c] = tolerances ? tolerances->GetTolerance(NUMEROS[l][c]) : GetToleranceDefaut(NUMEROS[l][c]);
-    EcritTextes(*this, {{IDC_GROUPE, 2, 129, 10, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, 0}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.SetExtendedStyle(m_grille.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_grille.InitStyle(0);

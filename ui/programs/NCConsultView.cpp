@@ -1104,7 +1104,9 @@ NCGammeProgrammeIso* NCConsultView::ProgrammeAEnregistrer()
         int ligne = 0;
         programme = ProgrammeCourant(ligne);
     }
-    if (!programme) AfficheAvertissement(1, 8);
+    if (!programme)
+        AfficheAvertissement(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                             MsgSimulationImpossible::LIGNE_APPARTIENT_AUCUN_PROGRAMME);
     return programme;
 }
 

@@ -145,17 +145,17 @@ CString LigneAlerte(NCGamme* gamme, const NCAlerteDetecte& alerte)
 
 CString LigneAlerte(NCTextesProgrammes& lecteur, NCGamme* gamme, const NCAlerteDetecte& alerte)
 {
-    int cle = 0;
+    int cle = MsgAlertes::ALERTE;
     switch (alerte.m_nType) {
-    case 1: cle = 2; break;
-    case 2: cle = 8; break;
-    case 3: cle = 1; break;
-    case 4: cle = 3; break;
-    case 5: cle = 4; break;
-    case 6: cle = 5; break;
-    case 7: cle = 6; break;
-    case 10: cle = 12; break;
-    default: cle = 0; break;
+    case 1: cle = MsgAlertes::AVANCE_LIMITE; break;
+    case 2: cle = MsgAlertes::RAPIDE_MATIERE; break;
+    case 3: cle = MsgAlertes::BROCHE_ARRETEE; break;
+    case 4: cle = MsgAlertes::NON_COUPANT; break;
+    case 5: cle = MsgAlertes::ATTACHEMENT; break;
+    case 6: cle = MsgAlertes::BRIDE; break;
+    case 7: cle = MsgAlertes::VOLUME_RUPTURE; break;
+    case 10: cle = MsgAlertes::SORTIE_OUTIL; break;
+    default: cle = MsgAlertes::ALERTE; break;
     }
     CString bloc;
     NCConsult::ListeRecords* liste = gamme ? gamme->GetListeRecordsCourante() : nullptr;

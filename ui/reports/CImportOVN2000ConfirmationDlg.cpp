@@ -56,9 +56,11 @@ BOOL CImportOVN2000ConfirmationDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::IMPORT_GAMME, 0));
-    EcritTextes(
-        *this,
-        {{IDC_ALERTE, 2, 128, 1, 0}, {IDC_SAUVEGARDE, 2, 128, 4, 8}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_ALERTE, 2, MsgImportGamme::GROUPE, MsgImportGamme::COCHEZ_TYPES_FICHIERS_PEUVENT, 0},
+                        {IDC_SAUVEGARDE, 2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME,
+                         MsgImportGamme::CONSERVER_FICHIERS_REMPLACES_SAUVEGARDES},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     if (m_pEnregistrements) m_rangs.Initialise(*m_pEnregistrements, m_bAncienne);
     const CString libelles[8] = {
         GetMessage(2, MsgImportGamme::GROUPE, MsgImportGamme::GAMME, 0),

@@ -160,7 +160,7 @@ void CSceneDlgExportObj::OnOK()
     const CString extension = Extension();
     if (extension.IsEmpty()) return;
     if ((extension == "mat" || extension == "arbel") && !m_pAttribut) {
-        Avertit(3, 11, 17, 0);
+        Avertit(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::AUCUN_OBJET_SELECTIONNE_EXPORT, 0);
         return;
     }
     CString nom;
@@ -170,14 +170,14 @@ void CSceneDlgExportObj::OnOK()
     // The name stays a plain file name of the export folder.
     if (nom.FindOneOf("\\/:*?\"<>|") >= 0 || nom == "." || nom == "..") {
         SetDlgItemText(IDC_NOM, "");
-        Avertit(3, 11, 12, 0);
+        Avertit(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0);
         return;
     }
     const int point = nom.ReverseFind('.');
     if (point >= 0) {
         if (nom.Mid(point + 1).CompareNoCase(extension) != 0) {
             SetDlgItemText(IDC_NOM, "");
-            Avertit(3, 11, 12, 0);
+            Avertit(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0);
             return;
         }
     } else {
@@ -229,7 +229,7 @@ bool CSceneDlgExportObj::Ecrit(const CString& chemin, const CString& extension, 
                               chemin,
                           MB_OK | MB_ICONWARNING);
         else
-            Avertit(3, 11, 17, avertissement);
+            Avertit(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::AUCUN_OBJET_SELECTIONNE_EXPORT, avertissement);
         return false;
     }
     m_sEcrit = chemin;

@@ -39,11 +39,11 @@ struct Categorie {
 };
 
 constexpr Categorie CATEGORIES[] = {
-    {CXmlWizardScreenshot::MACHINE, 8, NCGammeElement::TYPE_MACHINE, "_mac", 7},
-    {CXmlWizardScreenshot::BRIDE, 10, NCGammeElement::TYPE_BRIDE, "_clp", 4},
-    {CXmlWizardScreenshot::BRUT, 9, NCGammeElement::TYPE_BRUT, "_rgh", 5},
-    {CXmlWizardScreenshot::USINAGE, 11, 0, "_jal", 11},
-    {CXmlWizardScreenshot::MODELE, 12, NCGammeElement::TYPE_PIECE, "_prt", 10},
+    {CXmlWizardScreenshot::MACHINE, MsgRapportGamme::MACHINE_8, NCGammeElement::TYPE_MACHINE, "_mac", 7},
+    {CXmlWizardScreenshot::BRIDE, MsgRapportGamme::BRIDES_10, NCGammeElement::TYPE_BRIDE, "_clp", 4},
+    {CXmlWizardScreenshot::BRUT, MsgRapportGamme::BRUTS_9, NCGammeElement::TYPE_BRUT, "_rgh", 5},
+    {CXmlWizardScreenshot::USINAGE, MsgRapportGamme::USINAGE_2, 0, "_jal", 11},
+    {CXmlWizardScreenshot::MODELE, MsgRapportGamme::PIECES_2, NCGammeElement::TYPE_PIECE, "_prt", 10},
 };
 
 const Categorie* Trouve(int code)

@@ -15,6 +15,7 @@
 #include "ui/reports/NCFileXsl.h"
 #include "ui/reports/NCImagesRapport.h"
 #include "ui/reports/NCVariablesRapport.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 
@@ -140,27 +141,46 @@ bool ExporteXml(const CString& modelesDossier, const CString& destinationDossier
 {
     if (erreur) erreur->Empty();
     NCGamme* gamme = GetGammeCourante();
-    if (!gamme) return Echec(erreur, M(3, 11, 8, 4));
+    if (!gamme)
+        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                               MsgErreursFenetres::AUCUNE_GAMME_OUVERTE));
     // The records and the plan must stay as they are while the report reads them.
-    if (gamme->GetThreadSimulation()) return Echec(erreur, M(3, 11, 8, 5));
+    if (gamme->GetThreadSimulation())
+        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                               MsgErreursFenetres::SIMULATION_COURS_ARRETEZ_AVANT));
     const CString dossierModeles = Dossier(modelesDossier);
     const CString destination = Dossier(destinationDossier);
     NCFileSystem fs;
-    if (!fs.IsRepertoire(dossierModeles)) return Echec(erreur, M(3, 11, 8, 7) + " " + dossierModeles);
+    if (!fs.IsRepertoire(dossierModeles))
+        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                               MsgErreursFenetres::MODELE_PAGE_NE_PEUT) +
+                                 " " + dossierModeles);
     // No folder is no place for a report (not the current folder).
-    if (destination.IsEmpty()) return Echec(erreur, M(3, 11, 8, 6));
+    if (destination.IsEmpty())
+        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                               MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT));
     const CString p = DossierRapport(destination);
     if (fs.IsRepertoire(p)) {
-        const CString question = M(3, 11, 8, 0) + p + M(3, 11, 8, 1) + "\n" + M(3, 11, 8, 3);
+        const CString question = M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT, 0) + p +
+                                 M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                   MsgErreursFenetres::EXISTE_DEJA_REMPLACER) +
+                                 "\n" +
+                                 M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                                   MsgErreursFenetres::TOUT_CONTIENT_SERA_PERDU);
         if (AfxMessageBox(question, MB_YESNO) != IDYES) return false;
     }
     // Built beside its place, then renamed into it.
     const CString chantier = p.Left(p.GetLength() - 1) + ".tmp\\";
     if (fs.IsRepertoire(chantier)) fs.SupprimeRepertoire(chantier, true);
-    if (!fs.CreeArborescence(chantier) || !fs.IsRepertoire(chantier)) return Echec(erreur, M(3, 11, 8, 6) + " " + p);
+    if (!fs.CreeArborescence(chantier) || !fs.IsRepertoire(chantier))
+        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                               MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT) +
+                                 " " + p);
     if (!fs.CopieFichiers(dossierModeles + "*.*", chantier, false, NCFileSystem::MasqueFichiers)) {
         fs.SupprimeRepertoire(chantier, true);
-        return Echec(erreur, M(3, 11, 8, 7) + " " + dossierModeles);
+        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                               MsgErreursFenetres::MODELE_PAGE_NE_PEUT) +
+                                 " " + dossierModeles);
     }
     const ModelesChoisis modeles = ChoisitModeles(chantier, choix);
     NCListeTabFixe<NomFichier> pages(100);
@@ -178,7 +198,9 @@ bool ExporteXml(const CString& modelesDossier, const CString& destinationDossier
 
     if ((fs.IsRepertoire(p) && !fs.SupprimeRepertoire(p, true)) || !fs.RenommeRepertoire(chantier, p)) {
         fs.SupprimeRepertoire(chantier, true);
-        return Echec(erreur, M(3, 11, 8, 6) + " " + p);
+        return Echec(erreur, M(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_RAPPORT,
+                               MsgErreursFenetres::DOSSIER_RAPPORT_NE_PEUT) +
+                                 " " + p);
     }
     return true;
 }

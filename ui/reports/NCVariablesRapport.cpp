@@ -39,6 +39,7 @@
 #include "tools/library/NCOutilLib.h"
 #include "ui/reports/NCGammeInfo.h"
 #include "ui/reports/NCImagesRapport.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 const char* const NomNumeroDePage = "NCNumeroDePage";
 
@@ -125,17 +126,43 @@ bool FournitDateCreation(XslVariable& v, Contexte&)
 CString DecritElementGamme(NCGammeElement* e)
 {
     switch (e->GetType()) {
-    case NCGammeElement::TYPE_PROGRAMME_ISO: return M(2, 4, 15, 1) + e->GetNom();
-    case NCGammeElement::TYPE_PROGRAMME_APT: return M(2, 4, 15, 2) + e->GetNom();
-    case NCGammeElement::TYPE_BRIDE: return M(2, 4, 15, 3) + e->GetNom();
-    case NCGammeElement::TYPE_BRUT: return M(2, 4, 15, 4) + e->GetNom();
-    case NCGammeElement::TYPE_OUTIL_LIB: return M(2, 4, 15, 5) + e->GetNom();
-    case NCGammeElement::TYPE_INITIALISATION: return M(2, 4, 15, 6) + ".";
+    case NCGammeElement::TYPE_PROGRAMME_ISO:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::PROGRAMME_ISO) +
+               e->GetNom();
+    case NCGammeElement::TYPE_PROGRAMME_APT:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::PROGRAMME_APT) +
+               e->GetNom();
+    case NCGammeElement::TYPE_BRIDE:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::BRIDE) +
+               e->GetNom();
+    case NCGammeElement::TYPE_BRUT:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::BRUT) +
+               e->GetNom();
+    case NCGammeElement::TYPE_OUTIL_LIB:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::BIBLIOTHEQUE_OUTILS) +
+               e->GetNom();
+    case NCGammeElement::TYPE_INITIALISATION:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::INITIALISATION) +
+               ".";
     case NCGammeElement::TYPE_CHG_POSITION: {
         const NCMiseEnPosition& mep = static_cast<NCGammeChgPosition*>(e)->GetMiseEnPosition();
-        CString t = M(2, 4, 15, 7) + e->GetNom() + " " + M(2, 4, 15, 14) + "(";
+        CString t = M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                      MsgInstallationMachine::CHANGEMENT_POSITION) +
+                    e->GetNom() + " " +
+                    M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                      MsgInstallationMachine::TRANSLATION) +
+                    "(";
         for (int i = 0; i < 3; ++i) t += (i ? "," : "") + Reel(mep.GetTranslation(i));
-        t += ") " + M(2, 4, 15, 15) + "(";
+        t += ") " +
+             M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+               MsgInstallationMachine::ROTATION) +
+             "(";
         for (int i = 0; i < 3; ++i) {
             float angle = 0.0f;
             mep.GetRotation(angle, i);
@@ -145,9 +172,18 @@ CString DecritElementGamme(NCGammeElement* e)
         }
         return t + ")";
     }
-    case NCGammeElement::TYPE_MONTAGE: return M(2, 4, 15, 8) + e->GetNom();
-    case NCGammeElement::TYPE_DEMONTAGE: return M(2, 4, 15, 9) + e->GetNom();
-    case NCGammeElement::TYPE_SAUVEGARDE: return M(2, 4, 15, 10) + e->GetNom();
+    case NCGammeElement::TYPE_MONTAGE:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::MONTAGE) +
+               e->GetNom();
+    case NCGammeElement::TYPE_DEMONTAGE:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::DEMONTAGE) +
+               e->GetNom();
+    case NCGammeElement::TYPE_SAUVEGARDE:
+        return M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_PROGRAMME_ISO,
+                 MsgInstallationMachine::SAUVEGARDE) +
+               e->GetNom();
     default: return CString();
     }
 }
@@ -254,10 +290,11 @@ void DecritEnsemble(NCObjetSet* ensemble, CString& types, CString& sources)
         if (k > 0) prefixe.Format("%d: ", int(k) + 1);
         types += prefixe + e->GetNomType() + ".  ";
         const bool cao = e->GetType() == NCObjetElement::TYPE_PIECE && e->GetPieceSansCharger();
-        sources +=
-            prefixe +
-            (cao && UtilisateurCourant ? UtilisateurCourant->GetRepertoire(8) + e->GetNomFichier() : M(11, 9, 0, 0)) +
-            ".  ";
+        sources += prefixe +
+                   (cao && UtilisateurCourant
+                        ? UtilisateurCourant->GetRepertoire(8) + e->GetNomFichier()
+                        : M(11, MsgPasFichierSource::GROUPE, MsgPasFichierSource::PAS_FICHIER_SOURCE, 0)) +
+                   ".  ";
     }
 }
 
@@ -333,8 +370,8 @@ bool FournitLibOutil(XslVariable& v, Contexte& x)
         else if (nom == "NCLibOutilNbrOutil")
             v.AjouteValeur(Entier(lib ? int(lib->GetElements().size()) : 0));
         else if (lib)
-            v.AjouteValeur(M(2, 13, 26 + lib->GetModeCorrectionRayon(), 0) + " ; " +
-                           M(2, 13, 30 + lib->GetModeCorrectionLongueur(), 0));
+            v.AjouteValeur(M(2, MsgLibrairieOutils::GROUPE, 26 + lib->GetModeCorrectionRayon(), 0) + " ; " +
+                           M(2, MsgLibrairieOutils::GROUPE, 30 + lib->GetModeCorrectionLongueur(), 0));
     }
     return true;
 }
@@ -378,7 +415,9 @@ bool FournitOutils(XslVariable& v, Contexte& x, bool utilises)
                     else if (champ == "LgTotale")
                         t = o.longueurTotale;
                     else if (champ == "Compensation")
-                        t = M(2, 4, 14, o.compensation == 9 ? 1 : 2);
+                        t = M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_AUCUNE,
+                              o.compensation == 9 ? MsgInstallationMachine::AUCUNE
+                                                  : MsgInstallationMachine::COMPENSATION_RAYON);
                     else if (champ == "AvMin")
                         t = jamais ? CString("---") : Reel(o.avanceMin);
                     else if (champ == "AvMax")
@@ -618,7 +657,9 @@ int CalculeValeursVariables(NCListeXslVariables& variables, NCContexteRapport& x
         bool connu = false;
         for (Fournisseur f : fournisseurs)
             if ((connu = f(v, x))) break;
-        if (!connu) v.AjouteValeur(M(2, 4, 11, 2));
+        if (!connu)
+            v.AjouteValeur(M(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::RUBRIQUE_TEXTE_11,
+                             MsgInstallationMachine::TEXTE_2));
         suivantes = std::max(suivantes, PagesSuivantes(v));
     }
     return suivantes;

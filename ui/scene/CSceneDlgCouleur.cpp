@@ -23,6 +23,7 @@
 #include "ui/controls/ServicesApplication.h"
 #include "ui/controls/ListeTexturesCouleur.h"
 #include "ui/controls/UtilitairesControles.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSceneDlgCouleur, CDialog)
 ON_MESSAGE(CSceneDlgCouleur::WM_COULEUR_PUIT, OnCouleurPuit)
@@ -152,9 +153,19 @@ BOOL CSceneDlgCouleur::OnInitDialog()
         int controle, a, b, c, d;
     };
     static const Texte textes[] = {
-        {1964, 2, 54, 1, 0}, {1879, 2, 54, 2, 0}, {IDC_DEFAUT, 2, 54, 5, 0}, {1967, 2, 54, 4, 1},  {1971, 2, 54, 4, 2},
-        {1966, 2, 54, 3, 1}, {1970, 2, 54, 3, 2}, {1972, 2, 54, 15, 1},      {1974, 2, 54, 15, 2}, {1975, 2, 54, 16, 0},
-        {1965, 2, 54, 6, 1}, {2846, 2, 54, 6, 3}, {IDC_MIROIR, 2, 54, 6, 4}};
+        {1964, 2, MsgGeneral::GROUPE, MsgGeneral::GENERAL, 0},
+        {1879, 2, MsgGeneral::GROUPE, MsgGeneral::COULEUR, 0},
+        {IDC_DEFAUT, 2, MsgGeneral::GROUPE, MsgGeneral::MATIERE_DEFAUT, 0},
+        {1967, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_SOMBRE, MsgGeneral::SOMBRE},
+        {1971, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_SOMBRE, MsgGeneral::CLAIR},
+        {1966, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_MAT, MsgGeneral::MAT},
+        {1970, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_MAT, MsgGeneral::BRILLANT},
+        {1972, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_OPAQUE, MsgGeneral::OPAQUE_TEXTE},
+        {1974, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_OPAQUE, MsgGeneral::TRANSPARENT_TEXTE},
+        {1975, 2, MsgGeneral::GROUPE, MsgGeneral::RAYONNEMENT, 0},
+        {1965, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::TEXTURE},
+        {2846, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::ECHELLE_PIXELS_MM},
+        {IDC_MIROIR, 2, MsgGeneral::GROUPE, MsgGeneral::RUBRIQUE_TEXTURE, MsgGeneral::EFFETS_MIROIR}};
     for (const Texte& t : textes)
         if (CWnd* controle = GetDlgItem(t.controle)) controle->SetWindowText(GetMessage(t.a, t.b, t.c, t.d));
 

@@ -25,11 +25,16 @@ struct Libelle {
 std::vector<Libelle> LibellesPages(const NCGammeElement* element)
 {
     switch (element ? element->GetType() : 0) {
-    case NCGammeElement::TYPE_PIECE: return {{13, 1}};
-    case NCGammeElement::TYPE_BRIDE: return {{11, 1}};
-    case NCGammeElement::TYPE_BRUT: return {{12, 1}};
-    case NCGammeElement::TYPE_OUTIL_LIB: return {{9, 1}, {9, 2}, {9, 3}, {9, 4}};
-    case NCGammeElement::TYPE_SOL: return {{14, 1}, {14, 2}};
+    case NCGammeElement::TYPE_PIECE: return {{MsgGeneral::RUBRIQUE_PIECE, MsgGeneral::PIECE}};
+    case NCGammeElement::TYPE_BRIDE: return {{MsgGeneral::RUBRIQUE_BRIDE, MsgGeneral::BRIDE}};
+    case NCGammeElement::TYPE_BRUT: return {{MsgGeneral::RUBRIQUE_BRUT, MsgGeneral::BRUT}};
+    case NCGammeElement::TYPE_OUTIL_LIB:
+        return {{MsgGeneral::RUBRIQUE_PARTIE_COUPANTE, MsgGeneral::PARTIE_COUPANTE},
+                {MsgGeneral::RUBRIQUE_PARTIE_COUPANTE, MsgGeneral::PARTIE_NON_COUPANTE},
+                {MsgGeneral::RUBRIQUE_PARTIE_COUPANTE, MsgGeneral::RALLONGE},
+                {MsgGeneral::RUBRIQUE_PARTIE_COUPANTE, MsgGeneral::ATTACHEMENT}};
+    case NCGammeElement::TYPE_SOL:
+        return {{MsgGeneral::RUBRIQUE_SOL_1, MsgGeneral::SOL_1}, {MsgGeneral::RUBRIQUE_SOL_1, MsgGeneral::SOL_2}};
     default: return {};
     }
 }

@@ -10,8 +10,8 @@
 
 namespace {
 const NCModeleObjetDlg kModele{CBrideDlg::IDD,
-                               58,
-                               {58, 8},
+                               MsgBride::GROUPE,
+                               {MsgBride::GROUPE, MsgBride::NOUVELLE_BRIDE},
                                4,
                                "*.clp",
                                4,

@@ -1,6 +1,7 @@
 #include "ui/setup/CBrideDlgDefinition.h"
 
 #include "scene/sets/NCObjetElement.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CElementBrideCubeDlg.h"
 #include "ui/setup/CElementBrideCylindreDlg.h"
 #include "ui/setup/CElementBrideKalvexDlg.h"
@@ -9,11 +10,23 @@
 CBrideDlgDefinition::CBrideDlgDefinition(CObjetDlg* pDialogue) : CDefinitionObjetDlg(429, pDialogue, 1488)
 {
     m_boutons = {
-        {1134, NCObjetElement::TYPE_BOITE, {2, 59, 2, 0}, new CElementBrideCubeDlg(this)},
-        {1489, NCObjetElement::TYPE_CYLINDRE, {2, 59, 3, 0}, new CElementBrideCylindreDlg(this)},
-        {1490, NCObjetElement::TYPE_PIECE, {2, 59, 4, 0}, new CElementBrideModeleDlg(this)},
-        {1491, -1, {2, 59, 5, 0}, nullptr},
-        {1493, NCObjetElement::TYPE_PROFIL, {2, 59, 6, 0}, new CElementBrideKalvexDlg(this)},
+        {1134,
+         NCObjetElement::TYPE_BOITE,
+         {2, MsgDefinitionBride::GROUPE, MsgDefinitionBride::BOITE, 0},
+         new CElementBrideCubeDlg(this)},
+        {1489,
+         NCObjetElement::TYPE_CYLINDRE,
+         {2, MsgDefinitionBride::GROUPE, MsgDefinitionBride::CYLINDRE, 0},
+         new CElementBrideCylindreDlg(this)},
+        {1490,
+         NCObjetElement::TYPE_PIECE,
+         {2, MsgDefinitionBride::GROUPE, MsgDefinitionBride::MODELE, 0},
+         new CElementBrideModeleDlg(this)},
+        {1491, -1, {2, MsgDefinitionBride::GROUPE, MsgDefinitionBride::CAO_2D, 0}, nullptr},
+        {1493,
+         NCObjetElement::TYPE_PROFIL,
+         {2, MsgDefinitionBride::GROUPE, MsgDefinitionBride::PROFIL, 0},
+         new CElementBrideKalvexDlg(this)},
     };
     m_bRafraichitOffset = true;
 }

@@ -1,7 +1,8 @@
 #include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
-const NCModeleNomObjet kModele{430, 1608, 1592, 4, "clp", 60, 10};
+const NCModeleNomObjet kModele{430, 1608, 1592, 4, "clp", MsgNouvelleBride::GROUPE, MsgBrideExisteDeja::GROUPE};
 }
 
 CBrideDlgNouveau::CBrideDlgNouveau(CUser* utilisateur, const CString& repertoire, CWnd* pParent)

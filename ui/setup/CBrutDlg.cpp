@@ -14,8 +14,8 @@
 
 namespace {
 const NCModeleObjetDlg kModele{CBrutDlg::IDD,
-                               25,
-                               {25, 8},
+                               MsgBrut::GROUPE,
+                               {MsgBrut::GROUPE, MsgBrut::NOUVEAU_BRUT},
                                5,
                                "*.rgh",
                                5,

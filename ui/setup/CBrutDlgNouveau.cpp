@@ -1,7 +1,8 @@
 #include "ui/setup/CBrutDlgNouveau.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
-const NCModeleNomObjet kModele{385, 1504, 1265, 5, "rgh", 49, 6};
+const NCModeleNomObjet kModele{385, 1504, 1265, 5, "rgh", MsgNouveauBrut::GROUPE, MsgBrutExisteDeja::GROUPE};
 }
 
 CBrutDlgNouveau::CBrutDlgNouveau(CUser* utilisateur, const CString& repertoire, CWnd* pParent)

@@ -14,6 +14,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
 #include "ui/gl/CGLWnd.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/controls/ControlesSimulation.h"
 
@@ -34,18 +35,18 @@ BOOL CBrutDlgOffset::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (CWnd* bride = GetDlgItem(IDC_BRIDE_REVO)) bride->ShowWindow(m_nType == 4 ? SW_SHOW : SW_HIDE);
-    EcritTextes(*this, {{IDC_AUCUN, 2, 101, 0, 1},
-                        {IDC_OFFSET, 2, 101, 0, 2},
-                        {IDC_PROJETEE, 2, 101, 0, 3},
-                        {2404, 2, 101, 0, 4},
-                        {2405, 2, 101, 0, 5},
-                        {2406, 2, 101, 0, 6},
-                        {2409, 2, 101, 0, 7},
-                        {2633, 2, 101, 0, 8},
-                        {2634, 2, 101, 0, 9},
-                        {IDC_REVOLUTION, 2, 101, 0, 10},
-                        {IDC_APPLIQUER, 2, 101, 0, 11},
-                        {IDC_BRIDE_REVO, 2, 101, 0, 12}});
+    EcritTextes(*this, {{IDC_AUCUN, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::AUCUN},
+                        {IDC_OFFSET, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::DECALAGE_2},
+                        {IDC_PROJETEE, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::SURFACE_PROJETEE},
+                        {2404, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::VALEUR_DECALAGE},
+                        {2405, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::PROJECTION},
+                        {2406, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::Z_MINIMUM},
+                        {2409, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::DIRECTION},
+                        {2633, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::AXE_MODELE},
+                        {2634, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::AXE_ROTATION},
+                        {IDC_REVOLUTION, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::PROFIL_REVOLUTION},
+                        {IDC_APPLIQUER, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::APPLIQUER},
+                        {IDC_BRIDE_REVO, 2, MsgDecalage::GROUPE, MsgDecalage::DECALAGE, MsgDecalage::BRIDE_TOURNAGE}});
     m_direction.SubclassDlgItem(IDC_DIRECTION, this);
     m_axeModele.SubclassDlgItem(IDC_AXE_MODELE, this);
     m_axeRotation.SubclassDlgItem(IDC_AXE_ROTATION, this);

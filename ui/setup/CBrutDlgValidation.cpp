@@ -37,11 +37,13 @@ CBrutDlgValidation::CBrutDlgValidation(CObjetDlg* pDialogue, bool brut) : CDialo
 BOOL CBrutDlgValidation::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_FACETTER, 2, 164, 0, 1},
-                        {IDC_APPROX, 2, 164, 0, 8},
-                        {IDC_VALIDE_COMPLET, 2, 164, 0, 12},
-                        {IDC_STOP, 2, 164, 0, 17},
-                        {IDC_GROUPE, 2, 164, 0, 2}});
+    EcritTextes(*this,
+                {{IDC_FACETTER, 2, MsgValidation::GROUPE, MsgValidation::VALIDATION, MsgValidation::REFACETTISER},
+                 {IDC_APPROX, 2, MsgValidation::GROUPE, MsgValidation::VALIDATION, MsgValidation::APPROXIMER},
+                 {IDC_VALIDE_COMPLET, 2, MsgValidation::GROUPE, MsgValidation::VALIDATION,
+                  MsgValidation::VALIDATION_COMPLETE_2},
+                 {IDC_STOP, 2, MsgValidation::GROUPE, MsgValidation::VALIDATION, MsgValidation::ARRET},
+                 {IDC_GROUPE, 2, MsgValidation::GROUPE, MsgValidation::VALIDATION, MsgValidation::VALIDATION_2}});
     SetDlgItemText(IDC_ETAT, "");
     m_progres.SubclassDlgItem(IDC_PROGRES, this);
     m_progres.SetRange32(0, 100);

@@ -9,6 +9,7 @@
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CBrutDlgPositionXP.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CObjetDlg.h"
@@ -47,14 +48,14 @@ CElementBrutCubeDlg::CElementBrutCubeDlg(UINT nIDTemplate, CDefinitionObjetDlg* 
 BOOL CElementBrutCubeDlg::OnInitDialog()
 {
     CElementDlg::OnInitDialog();
-    EcritTextes(*this, {{1476, 2, 46, 1, 0},
-                        {1477, 2, 46, 2, 0},
-                        {1478, 2, 46, 3, 0},
-                        {1482, 2, 46, 4, 0},
-                        {1483, 2, 46, 5, 0},
-                        {1484, 2, 46, 6, 0},
-                        {IDC_RECUP_TRAJ, 2, 46, 7, 0},
-                        {IDC_RECUP_COORD, 2, 46, 8, 0}});
+    EcritTextes(*this, {{1476, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::XMIN, 0},
+                        {1477, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::YMIN, 0},
+                        {1478, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::ZMIN, 0},
+                        {1482, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::XMAX, 0},
+                        {1483, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::YMAX, 0},
+                        {1484, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::ZMAX, 0},
+                        {IDC_RECUP_TRAJ, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::AUTOUR_TRAJECTOIRE, 0},
+                        {IDC_RECUP_COORD, 2, MsgLimitesBoite::GROUPE, MsgLimitesBoite::AUTOUR_PIECES, 0}});
     return TRUE;
 }
 

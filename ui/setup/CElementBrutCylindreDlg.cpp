@@ -24,13 +24,13 @@ CElementBrutCylindreDlg::CElementBrutCylindreDlg(UINT nIDTemplate, CDefinitionOb
 BOOL CElementBrutCylindreDlg::OnInitDialog()
 {
     CElementDlg::OnInitDialog();
-    EcritTextes(*this, {{1491, 2, 47, 1, 0},
-                        {1493, 2, 47, 2, 0},
-                        {1497, 2, 47, 3, 0},
-                        {1495, 2, 47, 4, 0},
-                        {1499, 2, 47, 5, 0},
-                        {IDC_RECUP_TRAJ, 2, 47, 9, 0},
-                        {IDC_RECUP_COORD, 2, 47, 10, 0}});
+    EcritTextes(*this, {{1491, 2, MsgAxe::GROUPE, MsgAxe::AXE, 0},
+                        {1493, 2, MsgAxe::GROUPE, MsgAxe::HMIN, 0},
+                        {1497, 2, MsgAxe::GROUPE, MsgAxe::HMAX, 0},
+                        {1495, 2, MsgAxe::GROUPE, MsgAxe::RMIN, 0},
+                        {1499, 2, MsgAxe::GROUPE, MsgAxe::RMAX, 0},
+                        {IDC_RECUP_TRAJ, 2, MsgAxe::GROUPE, MsgAxe::AUTOUR_TRAJECTOIRE, 0},
+                        {IDC_RECUP_COORD, 2, MsgAxe::GROUPE, MsgAxe::AUTOUR_PIECES, 0}});
     m_axe.SubclassDlgItem(IDC_AXE, this);
     m_axe.AddString(CatalogueMessages.GetMessage(2, MsgAxe::GROUPE, MsgAxe::X, 0));
     m_axe.AddString(CatalogueMessages.GetMessage(2, MsgAxe::GROUPE, MsgAxe::TEXTE_7, 0));

@@ -77,7 +77,7 @@ BOOL CElementBrutKalvexDlg::OnInitDialog()
     CElementDlg::OnInitDialog();
     const int c = m_nCle;
     EcritTextes(*this, {{IDC_NOM_LIBELLE, 2, c, 1, 0},
-                        {IDC_PARCOURIR, 6, 1, 9, 0},
+                        {IDC_PARCOURIR, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::PARCOURIR, 0},
                         {IDC_LANCER, 2, c, 3, 0},
                         {IDC_AXE_LIBELLE, 2, c, 2, 0},
                         {IDC_TOL_LIBELLE, 2, c, 4, 0}});

@@ -55,13 +55,13 @@ CElementBrutModeleDlg::CElementBrutModeleDlg(UINT nIDTemplate, CDefinitionObjetD
 BOOL CElementBrutModeleDlg::OnInitDialog()
 {
     CElementFichierDlg::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE, 2, 48, 1, 0},
-                        {IDC_LOCAL, 2, 48, 2, 0},
-                        {IDC_AUTRE, 2, 48, 3, 0},
-                        {IDC_FILTRE_LIBELLE, 2, 48, 8, 0},
-                        {IDC_COUCHES_LIBELLE, 2, 48, 4, 0},
-                        {IDC_APPLIQUER, 2, 48, 6, 0},
-                        {IDC_REPERES_LIBELLE, 2, 48, 5, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgFichierModele::GROUPE, MsgFichierModele::FICHIER_MODELE, 0},
+                        {IDC_LOCAL, 2, MsgFichierModele::GROUPE, MsgFichierModele::DOSSIER_MODELES, 0},
+                        {IDC_AUTRE, 2, MsgFichierModele::GROUPE, MsgFichierModele::AUTRE_FICHIER, 0},
+                        {IDC_FILTRE_LIBELLE, 2, MsgFichierModele::GROUPE, MsgFichierModele::FILTRE, 0},
+                        {IDC_COUCHES_LIBELLE, 2, MsgFichierModele::GROUPE, MsgFichierModele::COUCHES, 0},
+                        {IDC_APPLIQUER, 2, MsgFichierModele::GROUPE, MsgFichierModele::APPLIQUER, 0},
+                        {IDC_REPERES_LIBELLE, 2, MsgFichierModele::GROUPE, MsgFichierModele::REPERE_REFERENCE, 0}});
     m_unite.SubclassDlgItem(IDC_UNITE, this);
     m_couches.SubclassDlgItem(IDC_COUCHES, this);
     m_reperes.SubclassDlgItem(IDC_REPERES, this);
@@ -161,9 +161,11 @@ int CElementBrutModeleDlg::ChargeModele(const CString& chemin)
     essai.SetNomFichier(complet);
     essai.GetFormatDepuisExtension(attendu);
     if (!fs.Existe(complet))
-        AfficheAvertissementTexte(1, 3, complet);
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LIRE_FICHIER, complet);
     else if (LectureSilencieuse(attendu))
-        AfficheAvertissementTexte(1, 4, complet);
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::FICHIER_PAS_FORMAT_ATTENDU, complet);
     return 0;
 }
 

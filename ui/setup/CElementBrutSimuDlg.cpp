@@ -24,7 +24,9 @@ CElementBrutSimuDlg::CElementBrutSimuDlg(CDefinitionObjetDlg* pDefinition)
 BOOL CElementBrutSimuDlg::OnInitDialog()
 {
     CElementFichierDlg::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE, 2, 111, 1, 0}, {IDC_LOCAL, 2, 111, 2, 0}, {IDC_AUTRE, 2, 111, 3, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgFichierSimulation::GROUPE, MsgFichierSimulation::FICHIER_SIMULATION, 0},
+                        {IDC_LOCAL, 2, MsgFichierSimulation::GROUPE, MsgFichierSimulation::DOSSIER_SIMULATIONS, 0},
+                        {IDC_AUTRE, 2, MsgFichierSimulation::GROUPE, MsgFichierSimulation::AUTRE_FICHIER, 0}});
     ListeSimulations();
     return TRUE;
 }
@@ -52,7 +54,8 @@ int CElementBrutSimuDlg::ChargeSimulation(const CString& chemin)
     if (chemin == CheminComplet(kSimulations, e->GetNomFichier())) return 0;
     NCFileSystem fs;
     if (!fs.Existe(chemin)) {
-        AfficheAvertissementTexte(1, 3, chemin);
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LIRE_FICHIER, chemin);
         return 0;
     }
     e->SetNomFichierResultat(CheminRelatif(kSimulations, chemin));

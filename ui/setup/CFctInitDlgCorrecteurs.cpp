@@ -45,12 +45,15 @@ CFctInitDlgCorrecteurs::CFctInitDlgCorrecteurs(CFctInitDlg* feuille)
 BOOL CFctInitDlgCorrecteurs::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_NOUVEAU, 2, 77, 11, 2},
-                        {IDC_SUPPRIME, 2, 77, 11, 3},
-                        {IDC_GROUPE_LIGNES, 2, 77, 11, 1},
-                        {IDC_GROUPE_POINTE, 2, 77, 11, 4},
-                        {IDC_GROUPE_ITN, 2, 77, 11, 5},
-                        {IDC_AUCUNE_POINTE, 2, 77, 11, 6}});
+    EcritTextes(
+        *this,
+        {{IDC_NOUVEAU, 2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_NOUVEAU, MsgCorrecteurs::NOUVEAU},
+         {IDC_SUPPRIME, 2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_NOUVEAU, MsgCorrecteurs::SUPPRIMER},
+         {IDC_GROUPE_LIGNES, 2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_NOUVEAU, MsgCorrecteurs::LIGNES},
+         {IDC_GROUPE_POINTE, 2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_NOUVEAU, MsgCorrecteurs::POINTE_OUTIL},
+         {IDC_GROUPE_ITN, 2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_NOUVEAU,
+          MsgCorrecteurs::POSITION_POINTE_ITN},
+         {IDC_AUCUNE_POINTE, 2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_NOUVEAU, MsgCorrecteurs::AUCUNE}});
     BulleControle(*this, IDC_NOUVEAU,
                   GetMessage(2, MsgCorrecteurs::GROUPE, MsgCorrecteurs::RUBRIQUE_AJOUTE_CORRECTEUR,
                              MsgCorrecteurs::AJOUTE_CORRECTEUR));

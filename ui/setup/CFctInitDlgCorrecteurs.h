@@ -2,6 +2,7 @@
 // The correctors page of the controller-initialisation sheet (125): one grid row per tool
 // corrector (tool, corrector number, eight values, tip position), edited cell by cell on a
 // copy of the environment's table; the tip position is set with the nine buttons only.
+#include "ui/ressources/NumerosFenetres.h"
 #include "machine/values/NCCorrector.h"
 #include "ui/controls/CGridListCtrl.h"
 #include "ui/controls/NCPreTranslatePropertyPage.h"
@@ -27,7 +28,8 @@ public:
         NB_COLONNES = 11,
     };
     // The tip position each button stands for, in id order.
-    static constexpr int VALEURS_POINTE[9] = {2, 6, 1, 7, 0, 5, 3, 8, 4};
+    static constexpr int VALEURS_POINTE[9] = {
+        2, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0, 5, 3, 8, 4};
 
     explicit CFctInitDlgCorrecteurs(CFctInitDlg* feuille);
 

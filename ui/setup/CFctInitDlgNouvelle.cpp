@@ -27,7 +27,9 @@ BOOL CFctInitDlgNouvelle::OnInitDialog()
     m_boutons.Attache(this);
     SetWindowText(
         GetMessage(2, MsgNouveauFichierVariables::GROUPE, MsgNouveauFichierVariables::NOUVEAU_FICHIER_VARIABLES, 0));
-    EcritTextes(*this, {{IDC_LIBELLE, 2, 167, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_LIBELLE, 2, MsgNouveauFichierVariables::GROUPE, MsgNouveauFichierVariables::NOM, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     return TRUE;
 }
 

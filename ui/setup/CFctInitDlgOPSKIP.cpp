@@ -25,10 +25,11 @@ BOOL CFctInitDlgOPSKIP::OnInitDialog()
         200);
     m_liste.InsertColumn(1, GetMessage(2, MsgOpskip::GROUPE, MsgOpskip::RUBRIQUE_BLOC_OPTIONNEL, MsgOpskip::ACTIF),
                          LVCFMT_LEFT, 80);
-    EcritTextes(*this, {{IDC_APPEL, 2, 99, 2, 1},
-                        {IDC_GROUPE_OPSKIP, 2, 99, 3, 0},
-                        {IDC_GROUPE_PROGRAMME, 2, 99, 4, 0},
-                        {IDC_GROUPE_ISO, 2, 99, 5, 0}});
+    EcritTextes(*this,
+                {{IDC_APPEL, 2, MsgOpskip::GROUPE, MsgOpskip::RUBRIQUE_APPELER_PROGRAMME, MsgOpskip::APPELER_PROGRAMME},
+                 {IDC_GROUPE_OPSKIP, 2, MsgOpskip::GROUPE, MsgOpskip::BLOCS_OPTIONNELS, 0},
+                 {IDC_GROUPE_PROGRAMME, 2, MsgOpskip::GROUPE, MsgOpskip::PROGRAMME, 0},
+                 {IDC_GROUPE_ISO, 2, MsgOpskip::GROUPE, MsgOpskip::BLOCS_ISO, 0}});
     LitEnvironnement();
     return TRUE;
 }

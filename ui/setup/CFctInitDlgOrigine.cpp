@@ -66,12 +66,12 @@ CString CFctInitDlgOrigine::NomOrigine(int o) const
 BOOL CFctInitDlgOrigine::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_UTILISE, 2, 79, 1, 0},
-                        {IDC_LIBELLE_ACTIVE, 2, 79, 2, 0},
-                        {IDC_LIBELLE_REFERENCE, 2, 79, 3, 0},
-                        {IDC_LIBELLE_TABLE, 2, 79, 7, 0},
-                        {IDC_LIBELLE_TETE, 2, 79, 7, 1},
-                        {IDC_LIBELLE_ELEMENT, 2, 79, 7, 2}});
+    EcritTextes(*this, {{IDC_UTILISE, 2, MsgOrigines::GROUPE, MsgOrigines::ORIGINES_REMPLACENT_CELLES_CONTROLEUR, 0},
+                        {IDC_LIBELLE_ACTIVE, 2, MsgOrigines::GROUPE, MsgOrigines::ORIGINE_ACTIVE, 0},
+                        {IDC_LIBELLE_REFERENCE, 2, MsgOrigines::GROUPE, MsgOrigines::RELATIF, 0},
+                        {IDC_LIBELLE_TABLE, 2, MsgOrigines::GROUPE, MsgOrigines::TABLE_2, 0},
+                        {IDC_LIBELLE_TETE, 2, MsgOrigines::GROUPE, MsgOrigines::TABLE_2, MsgOrigines::TETE_2},
+                        {IDC_LIBELLE_ELEMENT, 2, MsgOrigines::GROUPE, MsgOrigines::TABLE_2, MsgOrigines::ELEMENT}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.InitStyle(0);
     m_active.SubclassDlgItem(IDC_ACTIVE, this);

@@ -55,12 +55,12 @@ CFctInitDlgSelect::~CFctInitDlgSelect() = default;
 BOOL CFctInitDlgSelect::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_POSITION, 2, 158, 1, 0},
-                        {IDC_RTCP, 2, 158, 2, 0},
-                        {IDC_RAPIDE, 2, 158, 3, 0},
-                        {IDC_TABLE, 2, 158, 4, 0},
-                        {IDC_TETE, 2, 158, 5, 0},
-                        {IDC_OUTIL, 2, 158, 6, 0}});
+    EcritTextes(*this, {{IDC_POSITION, 2, MsgSelection::GROUPE, MsgSelection::POSITION_2, 0},
+                        {IDC_RTCP, 2, MsgSelection::GROUPE, MsgSelection::RTCP, 0},
+                        {IDC_RAPIDE, 2, MsgSelection::GROUPE, MsgSelection::MODE_RAPIDE, 0},
+                        {IDC_TABLE, 2, MsgSelection::GROUPE, MsgSelection::TABLE_2, 0},
+                        {IDC_TETE, 2, MsgSelection::GROUPE, MsgSelection::TETE_2, 0},
+                        {IDC_OUTIL, 2, MsgSelection::GROUPE, MsgSelection::OUTIL_2, 0}});
     NCMachineMove* machine = m_pFeuille->GetMachine();
     if (NCGamme* gamme = m_pFeuille->GetGamme()) {
         if (auto* e = static_cast<NCGammeOutilLib*>(gamme->GetDernierElement(NCGammeElement::TYPE_OUTIL_LIB)))

@@ -22,6 +22,7 @@
 #include "services/users/CUser.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/gl/ImageFenetreGL.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CDialogLogerr.h"
 #include "ui/setup/CMachineDlgAssociations.h"
 #include "ui/setup/CMachineDlgGeneral.h"
@@ -79,14 +80,18 @@ void RemplitCombo(CComboBox& combo, const CStringList& liste, const CString& auc
 } // namespace
 
 CMachineDlg::CMachineDlg(CUser* utilisateur, const CString& nom, CWnd* parent)
-    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS, Cle(6, 1, 7, 0), Cle(6, 1, 8, 0), true),
+    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS,
+                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
       m_pUtilisateur(utilisateur ? utilisateur : UtilisateurCourant), m_nom(nom), m_bModeGamme(false), m_nPosition(-1)
 {
     Initialise();
 }
 
 CMachineDlg::CMachineDlg(const CString& nom, int position, CWnd* parent)
-    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS, Cle(6, 1, 7, 0), Cle(6, 1, 8, 0), true),
+    : CExpandingDialog(IDD, parent, IDC_CADRE, IDC_DETAILS,
+                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       Cle(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0), true),
       m_pUtilisateur(UtilisateurCourant), m_nom(nom), m_bModeGamme(true), m_nPosition(position)
 {
     Initialise();
@@ -130,16 +135,17 @@ NCMachineMove* CMachineDlg::Depuis(CWnd* page)
 BOOL CMachineDlg::OnInitDialog()
 {
     CExpandingDialog::OnInitDialog();
-    SetWindowText(Cle(2, 4, 0, 0));
-    EcritTextes(*this, {{1011, 2, 4, 1, 0},
-                        {1012, 2, 4, 2, 0},
-                        {1014, 2, 4, 4, 0},
-                        {IDC_NOUVELLE, 2, 4, 7, 0},
-                        {IDC_TRAVEX, 2, 4, 16, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0},
-                        {IDC_SAUVE, 6, 1, 6, 0},
-                        {IDC_ERREURS, 2, 4, 17, 0}});
+    SetWindowText(Cle(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::INSTALLATION_MACHINE, 0));
+    EcritTextes(*this,
+                {{1011, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::INSTALLATION, 0},
+                 {1012, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::CONTROLEUR, 0},
+                 {1014, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::CINEMATIQUE, 0},
+                 {IDC_NOUVELLE, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::NOUVELLE, 0},
+                 {IDC_TRAVEX, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::CONSTRUCTEUR_MACHINE, 0},
+                 {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                 {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0},
+                 {IDC_SAUVE, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ENREGISTRER, 0},
+                 {IDC_ERREURS, 2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::ERREURS, 0}});
     m_comboNom.SubclassDlgItem(IDC_NOM, this);
     m_comboControleur.SubclassDlgItem(IDC_CONTROLEUR, this);
     m_comboCinematique.SubclassDlgItem(IDC_CINEMATIQUE, this);
@@ -260,14 +266,16 @@ void CMachineDlg::RemplitControleurs()
 {
     CStringList liste;
     ListeControleurs(m_pUtilisateur, liste);
-    RemplitCombo(m_comboControleur, liste, Cle(2, 4, 9, 0));
+    RemplitCombo(m_comboControleur, liste,
+                 Cle(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::AUCUN_CONTROLEUR, 0));
 }
 
 void CMachineDlg::RemplitCinematiques()
 {
     CStringList liste;
     ListeCinematiques(m_pUtilisateur, liste);
-    RemplitCombo(m_comboCinematique, liste, Cle(2, 4, 10, 0));
+    RemplitCombo(m_comboCinematique, liste,
+                 Cle(2, MsgInstallationMachine::GROUPE, MsgInstallationMachine::NOUVELLE_CINEMATIQUE, 0));
 }
 
 void CMachineDlg::RemplitMachines()
@@ -431,8 +439,12 @@ bool CMachineDlg::IsHorsDossiersUtilisateur() const
 bool CMachineDlg::ProposeSauvegarde()
 {
     if (!m_pMachineMove || !m_pMachineMove->IsModifie()) return true;
-    if (IsHorsDossiersUtilisateur()) return Boite(Cle(3, 1, 8, 0), MB_OKCANCEL | MB_ICONWARNING) != IDCANCEL;
-    const int reponse = Boite(Cle(6, 4, 2, 0), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (IsHorsDossiersUtilisateur())
+        return Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0), MB_OKCANCEL | MB_ICONWARNING) !=
+               IDCANCEL;
+    const int reponse =
+        Boite(Cle(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::INSTALLATION_ETE_MODIFIEE_ENREGISTRER, 0),
+              MB_YESNOCANCEL | MB_ICONQUESTION);
     if (reponse == IDCANCEL) return false;
     if (reponse == IDYES) OnSauve();
     return true;
@@ -482,7 +494,7 @@ void CMachineDlg::OnNouvelle()
                                           : GetCheminUtilisateur(7, nouvelle.GetNom());
     if (machine->SauveSous(chemin) != 0) {
         delete machine;
-        Boite(Cle(3, 1, 9, 0), MB_OK | MB_ICONWARNING);
+        Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONWARNING);
         AfficheMachine();
     } else {
         m_pMachineMove = machine;
@@ -548,7 +560,8 @@ void CMachineDlg::OnTravex()
     } else {
         CString ligne = "\"" + programme + "\"";
         for (const std::string& a : arguments) ligne += CString(" \"") + a.c_str() + "\"";
-        AfficheAvertissementTexte(1, 1, ligne);
+        AfficheAvertissementTexte(MsgSimulationImpossible::RUBRIQUE_IMPOSSIBLE_LANCER_PROGRAMME,
+                                  MsgSimulationImpossible::IMPOSSIBLE_LANCER_PROGRAMME, ligne);
     }
     const CString kin = IsPlaceholder(IDC_CINEMATIQUE) ? CString() : TexteCombo(IDC_CINEMATIQUE);
     const CString ctl = IsPlaceholder(IDC_CONTROLEUR) ? CString() : TexteCombo(IDC_CONTROLEUR);
@@ -567,19 +580,22 @@ bool CMachineDlg::Sauve()
 {
     EcritPages();
     if (!m_pMachineMove) {
-        if (IsPlaceholder(IDC_CONTROLEUR) || IsPlaceholder(IDC_CINEMATIQUE)) Boite(Cle(3, 9, 1, 0), MB_OK);
+        if (IsPlaceholder(IDC_CONTROLEUR) || IsPlaceholder(IDC_CINEMATIQUE))
+            Boite(Cle(3, MsgControleurCinematique::GROUPE,
+                      MsgControleurCinematique::CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE, 0),
+                  MB_OK);
         return false;
     }
     if (UtilisateurCourant && !UtilisateurCourant->IsAdministrateur() &&
         ((!m_bModeGamme && m_pUtilisateur != UtilisateurCourant) ||
          (m_bModeGamme && NCFileSystem::IsCheminAbsolu(m_nom)))) {
-        Boite(Cle(3, 1, 8, 0), MB_OK | MB_ICONWARNING);
+        Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0), MB_OK | MB_ICONWARNING);
         return false;
     }
     const CString chemin = GetCheminMachine();
     bool ecrit = false;
     if (m_pMachineMove->SauveSous(chemin) != 0) {
-        Boite(Cle(3, 1, 9, 0), MB_OK | MB_ICONWARNING);
+        Boite(Cle(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0), MB_OK | MB_ICONWARNING);
     } else {
         ecrit = true;
         m_pMachineMove->SetModifie(false);
@@ -603,13 +619,17 @@ void CMachineDlg::SauveApercu(const CString& chemin)
 void CMachineDlg::OnOK()
 {
     if (!m_pMachineMove && !m_pMachine && (IsPlaceholder(IDC_CONTROLEUR) || IsPlaceholder(IDC_CINEMATIQUE))) {
-        Boite(Cle(3, 9, 1, 0), MB_OK);
+        Boite(Cle(3, MsgControleurCinematique::GROUPE,
+                  MsgControleurCinematique::CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE, 0),
+              MB_OK);
         return;
     }
     EcritPages();
     NCMachine* definition = m_pMachineMove ? m_pMachineMove->GetMachine() : nullptr;
     if (m_pMachineMove && (m_pMachineMove->IsModifie() || (definition && definition->IsModifie()))) {
-        const int reponse = Boite(Cle(6, 4, 2, 0), MB_YESNOCANCEL | MB_ICONQUESTION);
+        const int reponse = Boite(
+            Cle(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::INSTALLATION_ETE_MODIFIEE_ENREGISTRER, 0),
+            MB_YESNOCANCEL | MB_ICONQUESTION);
         if (reponse == IDCANCEL) return;
         if (reponse == IDYES) Sauve();
         EndDialog(IDOK);

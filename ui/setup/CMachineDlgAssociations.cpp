@@ -32,10 +32,10 @@ END_MESSAGE_MAP()
 BOOL CMachineDlgAssociations::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_LIBELLE_OUTIL, 2, 21, 1, 0},
-                        {IDC_LIBELLE_MEMOIRE, 2, 21, 6, 0},
-                        {IDC_LIBELLE_VARIABLE, 2, 21, 7, 0},
-                        {IDC_DEF, 2, 21, 8, 0}});
+    EcritTextes(*this, {{IDC_LIBELLE_OUTIL, 2, MsgAssociations::GROUPE, MsgAssociations::FICHIER_OUTIL, 0},
+                        {IDC_LIBELLE_MEMOIRE, 2, MsgAssociations::GROUPE, MsgAssociations::REPERTOIRE_MEMOIRE, 0},
+                        {IDC_LIBELLE_VARIABLE, 2, MsgAssociations::GROUPE, MsgAssociations::ETAT_INITIAL, 0},
+                        {IDC_DEF, 2, MsgAssociations::GROUPE, MsgAssociations::DEF, 0}});
     for (int id : {IDC_LIBELLE_MEMOIRE, IDC_PARCOURIR_MEMOIRE, IDC_MEMOIRE})
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(SW_SHOW);
     NCMachineMove* machine = CMachineDlg::Depuis(this);

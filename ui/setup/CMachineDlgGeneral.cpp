@@ -4,6 +4,7 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "services/messages/CMessage.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/controls/ControlesSimulation.h"
 
@@ -18,14 +19,15 @@ END_MESSAGE_MAP()
 BOOL CMachineDlgGeneral::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_UNITE, 2, 10, 16, 0},
-                        {IDC_MILLIMETRE, 2, 10, 5, 0},
-                        {IDC_POUCE, 2, 10, 6, 0},
-                        {IDC_RAPIDE, 2, 12, 1, 0},
-                        {IDC_DIRECT, 2, 12, 2, 0},
-                        {IDC_DECOMPOSE, 2, 12, 3, 0},
-                        {IDC_PLONGEE, 2, 12, 15, 0},
-                        {IDC_COMMENTAIRE_GROUPE, 2, 10, 17, 0}});
+    EcritTextes(*this,
+                {{IDC_UNITE, 2, MsgMachineGeneral::GROUPE, MsgMachineGeneral::UNITE, 0},
+                 {IDC_MILLIMETRE, 2, MsgMachineGeneral::GROUPE, MsgMachineGeneral::MILLIMETRE, 0},
+                 {IDC_POUCE, 2, MsgMachineGeneral::GROUPE, MsgMachineGeneral::POUCE, 0},
+                 {IDC_RAPIDE, 2, MsgRapidesLineaires::GROUPE, MsgRapidesLineaires::DEPLACEMENT_LINEAIRE_RAPIDE_G0, 0},
+                 {IDC_DIRECT, 2, MsgRapidesLineaires::GROUPE, MsgRapidesLineaires::DIRECT, 0},
+                 {IDC_DECOMPOSE, 2, MsgRapidesLineaires::GROUPE, MsgRapidesLineaires::DECOMPOSE, 0},
+                 {IDC_PLONGEE, 2, MsgRapidesLineaires::GROUPE, MsgRapidesLineaires::PLONGEE_ABORD, 0},
+                 {IDC_COMMENTAIRE_GROUPE, 2, MsgMachineGeneral::GROUPE, MsgMachineGeneral::COMMENTAIRE_CONTROLEUR, 0}});
     ActiveControles(*this, {IDC_MILLIMETRE, IDC_POUCE}, false);
     CocheControles(*this, {IDC_MILLIMETRE, IDC_POUCE}, false);
     AfficheMachine();

@@ -36,16 +36,17 @@ QImage Carre(QRgb couleur)
 BOOL CMachineDlgMULVO::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE_CORRESPONDANCE, 2, 133, 4, 0},
-                        {IDC_GROUPE_TRIEDRE, 2, 133, 5, 0},
-                        {IDC_LIBELLE_CANAL, 2, 133, 6, 0}});
+    EcritTextes(*this, {{IDC_GROUPE_CORRESPONDANCE, 2, MsgAxes::GROUPE, MsgAxes::CORRESPONDANCE_AXES, 0},
+                        {IDC_GROUPE_TRIEDRE, 2, MsgAxes::GROUPE, MsgAxes::TRIEDRE_PRINCIPAL, 0},
+                        {IDC_LIBELLE_CANAL, 2, MsgAxes::GROUPE, MsgAxes::CANAL, 0}});
     m_correspondance.SubclassDlgItem(IDC_CORRESPONDANCE, this);
     m_triedre.SubclassDlgItem(IDC_TRIEDRE, this);
     m_spin.SubclassDlgItem(IDC_SPIN_CANAL, this);
     const struct {
         CListCtrl& liste;
         int a, b;
-    } colonnes[] = {{m_correspondance, 1, 2}, {m_triedre, 3, 1}};
+    } colonnes[] = {{m_correspondance, MsgAxes::REGISTRE_MACHINE, MsgAxes::REGISTRE_CONTROLEUR},
+                    {m_triedre, MsgAxes::AXE_PRINCIPAL, MsgAxes::REGISTRE_MACHINE}};
     for (const auto& c : colonnes) {
         CRect r;
         c.liste.GetWindowRect(&r);

@@ -73,11 +73,11 @@ BOOL CMachineDlgSelection::OnInitDialog()
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
     SetWindowText(GetMessage(2, MsgMachines::GROUPE, MsgMachines::MACHINES, 0));
-    EcritTextes(*this, {{IDC_OK, 2, 134, 1, 0},
-                        {IDC_ANNULER, 2, 134, 2, 0},
-                        {IDC_LIBELLE_DOSSIER, 2, 134, 3, 0},
-                        {IDC_LIBELLE_FICHIER, 2, 134, 4, 0},
-                        {IDC_LIBELLE_TYPE, 2, 134, 5, 0}});
+    EcritTextes(*this, {{IDC_OK, 2, MsgMachines::GROUPE, MsgMachines::OK, 0},
+                        {IDC_ANNULER, 2, MsgMachines::GROUPE, MsgMachines::ANNULER, 0},
+                        {IDC_LIBELLE_DOSSIER, 2, MsgMachines::GROUPE, MsgMachines::DOSSIER, 0},
+                        {IDC_LIBELLE_FICHIER, 2, MsgMachines::GROUPE, MsgMachines::FICHIER, 0},
+                        {IDC_LIBELLE_TYPE, 2, MsgMachines::GROUPE, MsgMachines::TYPE, 0}});
     ActiveControle(*this, IDC_OK, GetGammeCourante() != nullptr);
     SetDlgItemText(IDC_DOSSIER, m_dossier);
     SetDlgItemText(IDC_TYPE, Type());

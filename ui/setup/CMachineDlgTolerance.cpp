@@ -3,6 +3,7 @@
 #include "machine/running/NCMachineMove.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinTouches.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/controls/ControlesSimulation.h"
 
@@ -69,18 +70,30 @@ END_MESSAGE_MAP()
 BOOL CMachineDlgTolerance::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{4124, 2, 156, 1, 1},
-                        {2608, 2, 156, 1, 2},
-                        {2611, 2, 156, 1, 3},
-                        {2614, 2, 156, 1, 4},
-                        {2632, 2, 156, 1, 5},
-                        {2647, 2, 156, 1, 6},
-                        {2635, 2, 156, 1, 7},
-                        {2638, 2, 156, 1, 8},
-                        {2641, 2, 156, 1, 9},
-                        {2644, 2, 156, 1, 10},
-                        {2650, 2, 156, 1, 11},
-                        {4157, 2, 156, 1, 12}});
+    EcritTextes(*this, {{4124, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::DECOUPAGE_MOUVEMENTS},
+                        {2608, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::ARCS_G2_G3},
+                        {2611, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::MOUVEMENTS_ROTATIFS_DEGRES},
+                        {2614, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::MOUVEMENTS_ROTATIFS_RAPIDE_DEGRES},
+                        {2632, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::ERREUR_CORDALE_NURBS},
+                        {2647, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::MOUVEMENTS_LINEAIRES_TETES_PARALLELES},
+                        {2635, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::NOMBRE_MAXIMAL_POINTS},
+                        {2638, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::ERREUR_MAXIMALE_INTERPOLATION_CIRCULAIRE},
+                        {2641, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::LONGUEUR_ARC_MINIMALE},
+                        {2644, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::MOUVEMENT_MINIMAL_CORRECTION_RAYON},
+                        {2650, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::FILTRE_TRAJECTOIRE},
+                        {4157, 2, MsgTolerancesMachine::GROUPE, MsgTolerancesMachine::RUBRIQUE_DECOUPAGE_MOUVEMENTS,
+                         MsgTolerancesMachine::CONTROLES_TRAJECTOIRE}});
     for (int i = 0; i < NOMBRE_EDITS; ++i) {
         m_edits[i].SubclassDlgItem(UINT(CHAMPS[i].edit), this);
         m_spins[i].SubclassDlgItem(UINT(CHAMPS[i].spin), this);

@@ -67,13 +67,17 @@ CString PaireVecteurs(const NCVecteur3D& a, const NCVecteur3D& b)
 } // namespace
 
 CObjetDlg::CObjetDlg(const NCModeleObjetDlg& modele, CUser* utilisateur, const CString& nom, CWnd* pParent)
-    : CExpandingDialog(modele.dialogue, pParent, IDC_CADRE, modele.details, Message(6, 1, 7, 0), Message(6, 1, 8, 0)),
+    : CExpandingDialog(modele.dialogue, pParent, IDC_CADRE, modele.details,
+                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0)),
       m_modele(modele), m_pUtilisateur(utilisateur), m_sNomObjet(nom)
 {
 }
 
 CObjetDlg::CObjetDlg(const NCModeleObjetDlg& modele, const CString& nom, int elementGamme, CWnd* pParent)
-    : CExpandingDialog(modele.dialogue, pParent, IDC_CADRE, modele.details, Message(6, 1, 7, 0), Message(6, 1, 8, 0)),
+    : CExpandingDialog(modele.dialogue, pParent, IDC_CADRE, modele.details,
+                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0),
+                       Message(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS_8, 0)),
       m_modele(modele), m_pUtilisateur(UtilisateurCourant), m_bModeGamme(true), m_nElementGamme(elementGamme),
       m_sNomObjet(nom)
 {
@@ -100,13 +104,13 @@ BOOL CObjetDlg::OnInitDialog()
     SetWindowText(Message(2, t, 0));
     EcritTextes(*this, {{m_modele.libelleCombo, 2, t, 1, 0},
                         {m_modele.nouveau, 2, m_modele.cleNouveau[0], m_modele.cleNouveau[1], 0},
-                        {IDC_GROUPE_TOL, 2, 25, 17, 0},
-                        {m_modele.libelleTolerance, 2, 25, 14, 0},
-                        {m_modele.libelleRevolution, 2, 25, 15, 0},
-                        {IDC_TOL, 2, 25, 16, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0},
-                        {m_modele.sauver, 6, 1, 6, 0}});
+                        {IDC_GROUPE_TOL, 2, MsgBrut::GROUPE, MsgBrut::TOLERANCES, 0},
+                        {m_modele.libelleTolerance, 2, MsgBrut::GROUPE, MsgBrut::FACETTES, 0},
+                        {m_modele.libelleRevolution, 2, MsgBrut::GROUPE, MsgBrut::REVOLUTION, 0},
+                        {IDC_TOL, 2, MsgBrut::GROUPE, MsgBrut::TOL, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0},
+                        {m_modele.sauver, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ENREGISTRER, 0}});
     // The up and down buttons of the list have no use.
     for (int id : {m_modele.monte, m_modele.descend})
         if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
@@ -316,7 +320,7 @@ void CObjetDlg::RemplitLigne(NCObjetElement* e, int ligne)
     }
     case NCObjetElement::TYPE_PIECE:
         if (e->GetOffset() == 3) {
-            detail = Message(11, 6, 0);
+            detail = Message(11, MsgProfilRevolution::GROUPE, MsgProfilRevolution::PROFIL_REVOLUTION);
             break;
         }
         [[fallthrough]];
@@ -327,7 +331,7 @@ void CObjetDlg::RemplitLigne(NCObjetElement* e, int ligne)
         detail = PaireVecteurs(a, b);
         break;
     }
-    default: detail = Message(11, 1, 0);
+    default: detail = Message(11, MsgElement::GROUPE, MsgElement::ELEMENT);
     }
     m_liste.SetItemText(ligne, 2, detail);
 }
@@ -472,10 +476,14 @@ bool CObjetDlg::PeutEcrire() const
 bool CObjetDlg::ProposeSauvegarde()
 {
     if (!IsObjetModifie()) return true;
-    const int reponse = AfxMessageBox(Message(6, 4, 1), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int reponse =
+        AfxMessageBox(Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE),
+                      MB_YESNOCANCEL | MB_ICONQUESTION);
     if (reponse == IDCANCEL) return false;
     if (reponse != IDYES) return true;
-    if (!PeutEcrire()) return AfxMessageBox(Message(3, 1, 8), MB_OKCANCEL | MB_ICONERROR) != IDCANCEL;
+    if (!PeutEcrire())
+        return AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE),
+                             MB_OKCANCEL | MB_ICONERROR) != IDCANCEL;
     OnSauver();
     return true;
 }
@@ -484,7 +492,7 @@ void CObjetDlg::OnSauver()
 {
     if (!HasObjet()) return;
     if (!PeutEcrire()) {
-        AfxMessageBox(Message(3, 1, 8), MB_OK | MB_ICONERROR);
+        AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE), MB_OK | MB_ICONERROR);
         return;
     }
     NCFileSystem fs;
@@ -493,7 +501,7 @@ void CObjetDlg::OnSauver()
     const bool toleranceInchangee = GetToleranceObjet() == GetToleranceFacettisation();
     SetTolerancesObjet(GetToleranceFacettisation(), GetToleranceRevolution());
     if (EcritObjet(chemin) != 0) {
-        AfxMessageBox(Message(3, 1, 9), MB_OK | MB_ICONERROR);
+        AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE), MB_OK | MB_ICONERROR);
         return;
     }
     SetObjetModifie(false);
@@ -525,7 +533,8 @@ void CObjetDlg::OnOK()
         }
     }
     if (!IsDefinitionValide()) {
-        AfxMessageBox(Message(16, 1, 106), MB_OK | MB_ICONERROR);
+        AfxMessageBox(Message(16, MsgMouvement::GROUPE, MsgMouvement::BOITE_MAXIMUM_SOUS_MINIMUM),
+                      MB_OK | MB_ICONERROR);
         return;
     }
     if (GetToleranceObjet() != GetToleranceFacettisation() || GetToleranceRevolutionObjet() != GetToleranceRevolution())
@@ -574,7 +583,7 @@ void CObjetDlg::OnNouveau()
         m_pUtilisateur ? m_pUtilisateur->GetCheminComplet(m_modele.repertoire, nom->GetNom()) : nom->GetNom();
     std::unique_ptr<NCFile> vide(CreeObjetVideEcrit());
     if (!vide || vide->SauveSous(chemin) != 0) {
-        AfxMessageBox(Message(3, 1, 9), MB_OK | MB_ICONERROR);
+        AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE), MB_OK | MB_ICONERROR);
     } else {
         const int i = m_combo.AddString(nom->GetNom());
         m_combo.SetCurSel(i);
@@ -600,12 +609,15 @@ void CObjetDlg::OnSelChangeNom()
 {
     if (IsObjetModifie()) {
         bool permis = PeutEcrire();
-        if (!permis && AfxMessageBox(Message(3, 1, 8), MB_OKCANCEL | MB_ICONERROR) == IDCANCEL) {
+        if (!permis && AfxMessageBox(Message(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE),
+                                     MB_OKCANCEL | MB_ICONERROR) == IDCANCEL) {
             m_combo.SelectString(-1, m_sNomObjet);
             return;
         }
         if (permis) {
-            const int reponse = AfxMessageBox(Message(6, 4, 1), MB_YESNOCANCEL | MB_ICONQUESTION);
+            const int reponse = AfxMessageBox(
+                Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE),
+                MB_YESNOCANCEL | MB_ICONQUESTION);
             if (reponse == IDCANCEL) {
                 m_combo.SelectString(-1, m_sNomObjet);
                 return;

@@ -19,8 +19,8 @@
 
 namespace {
 const NCModeleObjetDlg kModele{CPieceDlg::IDD,
-                               65,
-                               {65, 2},
+                               MsgPiece::GROUPE,
+                               {MsgPiece::GROUPE, MsgPiece::NOUVELLE_PIECE},
                                10,
                                "*.prt",
                                3,

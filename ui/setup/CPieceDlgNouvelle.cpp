@@ -1,9 +1,11 @@
 #include "ui/setup/CPieceDlgNouvelle.h"
 
 #include "platform/ui/WinControles.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
-const NCModeleNomObjet kModele{445, CPieceDlgNouvelle::IDC_NOM, 1673, 10, "prt", 64, 14};
+const NCModeleNomObjet kModele{
+    445, CPieceDlgNouvelle::IDC_NOM, 1673, 10, "prt", MsgNouvellePiece::GROUPE, MsgPieceExisteDeja::GROUPE};
 }
 
 BEGIN_MESSAGE_MAP(CPieceDlgNouvelle, CNomObjetDlg)

@@ -129,24 +129,24 @@ BOOL CPositionDlg::OnInitDialog()
     m_boutons.Attache(this);
     m_raz.AttacheBitmap(IDC_RAZ, NCBitmapButton::GAUCHE, 886, this);
     SetWindowText(GetMessage(2, MsgMisePosition::GROUPE, MsgMisePosition::MISE_POSITION, 0));
-    EcritTextes(*this, {{1658, 2, 63, 1, 0},
-                        {IDC_SANS_CALAGE, 2, 63, 2, 0},
-                        {IDC_AVEC_CALAGE, 2, 63, 3, 0},
-                        {1641, 2, 63, 4, 0},
-                        {1632, 2, 63, 5, 0},
-                        {1635, 2, 63, 6, 0},
-                        {1638, 2, 63, 7, 0},
-                        {1642, 2, 63, 8, 0},
-                        {1654, 2, 63, 9, 0},
-                        {1645, 2, 63, 5, 0},
-                        {1648, 2, 63, 6, 0},
-                        {1651, 2, 63, 7, 0},
-                        {1655, 2, 63, 8, 0},
-                        {IDC_RAZ, 2, 63, 10, 0},
-                        {2880, 2, 63, 13, 0},
-                        {2881, 2, 63, 14, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{1658, 2, MsgMisePosition::GROUPE, MsgMisePosition::ELEMENTS_POSITIONNER, 0},
+                        {IDC_SANS_CALAGE, 2, MsgMisePosition::GROUPE, MsgMisePosition::SANS_CALAGE, 0},
+                        {IDC_AVEC_CALAGE, 2, MsgMisePosition::GROUPE, MsgMisePosition::CALAGE, 0},
+                        {1641, 2, MsgMisePosition::GROUPE, MsgMisePosition::TRANSLATION, 0},
+                        {1632, 2, MsgMisePosition::GROUPE, MsgMisePosition::X, 0},
+                        {1635, 2, MsgMisePosition::GROUPE, MsgMisePosition::Y, 0},
+                        {1638, 2, MsgMisePosition::GROUPE, MsgMisePosition::Z, 0},
+                        {1642, 2, MsgMisePosition::GROUPE, MsgMisePosition::PAS, 0},
+                        {1654, 2, MsgMisePosition::GROUPE, MsgMisePosition::ROTATION, 0},
+                        {1645, 2, MsgMisePosition::GROUPE, MsgMisePosition::X, 0},
+                        {1648, 2, MsgMisePosition::GROUPE, MsgMisePosition::Y, 0},
+                        {1651, 2, MsgMisePosition::GROUPE, MsgMisePosition::Z, 0},
+                        {1655, 2, MsgMisePosition::GROUPE, MsgMisePosition::PAS, 0},
+                        {IDC_RAZ, 2, MsgMisePosition::GROUPE, MsgMisePosition::REMISE_ZERO, 0},
+                        {2880, 2, MsgMisePosition::GROUPE, MsgMisePosition::MACHINE, 0},
+                        {2881, 2, MsgMisePosition::GROUPE, MsgMisePosition::TABLE, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     m_elements.SubclassDlgItem(IDC_ELEMENTS, this);
     m_origines.SubclassDlgItem(IDC_ORIGINES, this);
     // The dialog stands in the top-left corner of the workspace pane (of the main window when

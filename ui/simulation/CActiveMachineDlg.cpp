@@ -23,9 +23,14 @@ BOOL CActiveMachineDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_images.Attache(this);
     SetWindowText(GetMessage(2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE, 0));
-    EcritTextes(
-        *this,
-        {{IDC_LIBELLE, 2, 162, 0, 1}, {IDOK, 2, 162, 0, 2}, {IDCANCEL, 2, 162, 0, 3}, {IDC_GROUPE, 2, 162, 0, 4}});
+    EcritTextes(*this, {{IDC_LIBELLE, 2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE,
+                         MsgActivationMachine::NUMERO_MACHINE},
+                        {IDOK, 2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE,
+                         MsgActivationMachine::OK},
+                        {IDCANCEL, 2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE,
+                         MsgActivationMachine::ANNULER},
+                        {IDC_GROUPE, 2, MsgActivationMachine::GROUPE, MsgActivationMachine::ACTIVATION_MACHINE,
+                         MsgActivationMachine::MACHINE}});
     m_nMachines = m_pGamme ? m_pGamme->GetNbElements(NCGammeElement::TYPE_MACHINE) : 0;
     // The framework's default range, which runs downwards: the up arrow gives a negative delta.
     if (auto* fleches = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_FLECHES))) fleches->SetRange32(100, 0);

@@ -85,18 +85,21 @@ BOOL CComparaisonDialog::OnInitDialog()
 
     SetWindowText(
         GetMessage(2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::COMPARAISON_BRUT_PIECE, 0).c_str());
-    EcritTextes(*this, {{IDC_APPLIQUER, 2, 48, 6, 0},
-                        {IDCANCEL, 6, 1, 2, 0},
-                        {IDC_LIBELLE_PHASES, 2, 103, 1, 0},
-                        {IDC_ALERTES, 2, 103, 4, 0},
-                        {IDC_ARRETER, 2, 103, 5, 0},
-                        {IDC_GROUPE_PROGRESSION, 2, 103, 9, 0},
-                        {IDC_GROUPE_CLIC, 2, 103, 6, 0},
-                        {IDC_CLIC_MESURE, 2, 103, 7, 0},
-                        {IDC_CLIC_EXPORTE, 2, 103, 8, 0},
-                        {IDC_GROUPE_OBJETS, 2, 103, 10, 0},
-                        {IDC_LIBELLE_BRUTS, 2, 103, 10, 1},
-                        {IDC_LIBELLE_PIECES, 2, 103, 10, 2}});
+    EcritTextes(*this,
+                {{IDC_APPLIQUER, 2, MsgFichierModele::GROUPE, MsgFichierModele::APPLIQUER, 0},
+                 {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0},
+                 {IDC_LIBELLE_PHASES, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::ETAPES, 0},
+                 {IDC_ALERTES, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::ALERTES, 0},
+                 {IDC_ARRETER, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::ARRETER, 0},
+                 {IDC_GROUPE_PROGRESSION, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::PROGRESSION, 0},
+                 {IDC_GROUPE_CLIC, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::CLIC_DROIT, 0},
+                 {IDC_CLIC_MESURE, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::MESURE_COMPARAISON, 0},
+                 {IDC_CLIC_EXPORTE, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::EXPORTE, 0},
+                 {IDC_GROUPE_OBJETS, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::OBJETS_COMPARES, 0},
+                 {IDC_LIBELLE_BRUTS, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::OBJETS_COMPARES,
+                  MsgComparaisonBrutPiece::BRUT},
+                 {IDC_LIBELLE_PIECES, 2, MsgComparaisonBrutPiece::GROUPE, MsgComparaisonBrutPiece::OBJETS_COMPARES,
+                  MsgComparaisonBrutPiece::PIECE}});
     SetDlgItemText(IDC_LIBELLE_PHASE, "");
     m_phases.SubclassDlgItem(IDC_BARRE_PHASES, this);
     m_phase.SubclassDlgItem(IDC_BARRE_PHASE, this);

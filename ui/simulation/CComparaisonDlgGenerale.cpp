@@ -10,6 +10,7 @@
 #include "scene/settings/NCComparParam.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/controls/ControlesSimulation.h"
@@ -67,21 +68,30 @@ BOOL CComparaisonDlgGenerale::OnInitDialog()
     CPropertyPage::OnInitDialog();
     for (int k = 0; k <= BANDES; ++k)
         if (CWnd* libelle = GetDlgItem(LIBELLES[k])) libelle->MoveWindow(80, 10 + 36 * k, 40, 15);
-    EcritTextes(*this, {{IDC_EXECUTION, 2, 104, 3, 0},
-                        {IDC_GROUPE_ECHELLE, 2, 104, 1, 2},
-                        {IDC_LIBELLE_PAS, 2, 104, 1, 3},
-                        {IDC_LIBELLE_MINI, 2, 104, 1, 10},
-                        {IDC_LIBELLE_MAXI, 2, 104, 1, 4},
-                        {IDC_GROUPE_MATIERE, 2, 104, 1, 5},
-                        {IDC_PLUS, 2, 104, 1, 6},
-                        {IDC_MOINS, 2, 104, 1, 7},
-                        {IDC_GROUPE_REFERENCE, 2, 104, 1, 9},
-                        {IDC_STOCK_PIECE, 2, 104, 1, 0},
-                        {IDC_PIECE_STOCK, 2, 104, 1, 1},
-                        {IDC_GROUPE_TYPE, 2, 104, 2, 0},
-                        {IDC_TYPE_0, 2, 104, 2, 1},
-                        {IDC_TYPE_1, 2, 104, 2, 2},
-                        {IDC_TYPE_2, 2, 104, 2, 3}});
+    EcritTextes(
+        *this,
+        {{IDC_EXECUTION, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::EXECUTION_APRES_MODIFICATION, 0},
+         {IDC_GROUPE_ECHELLE, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE,
+          MsgEchelleCouleurs::ECHELLE},
+         {IDC_LIBELLE_PAS, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE, MsgEchelleCouleurs::PAS},
+         {IDC_LIBELLE_MINI, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE,
+          MsgEchelleCouleurs::BORNE_BASSE},
+         {IDC_LIBELLE_MAXI, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE,
+          MsgEchelleCouleurs::BORNE_HAUTE},
+         {IDC_GROUPE_MATIERE, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE,
+          MsgEchelleCouleurs::MATIERE_AFFICHEE},
+         {IDC_PLUS, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE, MsgEchelleCouleurs::SURPLUS_MATIERE},
+         {IDC_MOINS, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE, MsgEchelleCouleurs::MANQUE_MATIERE},
+         {IDC_GROUPE_REFERENCE, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE,
+          MsgEchelleCouleurs::REFERENCE},
+         {IDC_STOCK_PIECE, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE, 0},
+         {IDC_PIECE_STOCK, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::BRUT_PIECE,
+          MsgEchelleCouleurs::PIECE_BRUT},
+         {IDC_GROUPE_TYPE, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::COMPARAISON, 0},
+         {IDC_TYPE_0, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::COMPARAISON,
+          MsgEchelleCouleurs::DEUX_COULEURS},
+         {IDC_TYPE_1, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::COMPARAISON, MsgEchelleCouleurs::ZONES},
+         {IDC_TYPE_2, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::COMPARAISON, MsgEchelleCouleurs::DISTANCES}});
     m_pas.SubclassDlgItem(IDC_PAS, this);
     m_mini.SubclassDlgItem(IDC_MINI, this);
     m_maxi.SubclassDlgItem(IDC_MAXI, this);
@@ -104,7 +114,8 @@ BOOL CComparaisonDlgGenerale::OnInitDialog()
         // The reference of a comparison shown in a scene is fixed.
         ActiveControles(*this, {IDC_STOCK_PIECE, IDC_PIECE_STOCK}, false);
         if (classe == 0 || classe == 1) {
-            EcritTextes(*this, {{IDC_TYPE_1, 2, 104, 2, 4}});
+            EcritTextes(*this, {{IDC_TYPE_1, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::COMPARAISON,
+                                 MsgEchelleCouleurs::COMPARAISON_SOLIDES}});
             SetDlgItemText(IDC_TYPE_2, "");
             ActiveControle(*this, IDC_TYPE_2, false);
             if (CWnd* type2 = GetDlgItem(IDC_TYPE_2)) type2->ShowWindow(SW_HIDE);

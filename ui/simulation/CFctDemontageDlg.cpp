@@ -14,5 +14,7 @@ CFctDemontageDlg::CFctDemontageDlg(NCGamme* gamme, int position, CWnd* pParent)
 void CFctDemontageDlg::EcritTextesDialogue()
 {
     SetWindowText(GetMessage(2, MsgDemontage::GROUPE, MsgDemontage::DEMONTAGE, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 69, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgDemontage::GROUPE, MsgDemontage::ELEMENT_DEMONTER, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
 }

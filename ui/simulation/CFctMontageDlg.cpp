@@ -20,9 +20,10 @@ CFctMontageDlg::CFctMontageDlg(NCGamme* gamme, int position, CWnd* pParent)
 void CFctMontageDlg::EcritTextesDialogue()
 {
     SetWindowText(GetMessage(2, MsgMontage::GROUPE, MsgMontage::MONTAGE, 0));
-    EcritTextes(
-        *this,
-        {{IDC_GROUPE, 2, 68, 1, 0}, {IDC_LIBELLE_TABLE, 2, 68, 2, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgMontage::GROUPE, MsgMontage::ELEMENT_MONTER, 0},
+                        {IDC_LIBELLE_TABLE, 2, MsgMontage::GROUPE, MsgMontage::TABLE_INITIALE, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
 }
 
 BOOL CFctMontageDlg::OnInitDialog()

@@ -23,13 +23,13 @@ BOOL CFctSauvegardeDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_images.Attache(this);
     SetWindowText(GetMessage(2, MsgSauvegarde::GROUPE, MsgSauvegarde::SAUVEGARDE, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 94, 1, 0},
-                        {IDC_LIBELLE_NOM, 2, 94, 2, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0},
-                        {IDC_STL, 2, 94, 3, 0},
-                        {IDC_INTERNE, 2, 94, 4, 0},
-                        {IDC_TOURNAGE, 2, 94, 5, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgSauvegarde::GROUPE, MsgSauvegarde::BRUTS, 0},
+                        {IDC_LIBELLE_NOM, 2, MsgSauvegarde::GROUPE, MsgSauvegarde::NOM_FICHIER, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0},
+                        {IDC_STL, 2, MsgSauvegarde::GROUPE, MsgSauvegarde::STL_BINAIRE, 0},
+                        {IDC_INTERNE, 2, MsgSauvegarde::GROUPE, MsgSauvegarde::FORMAT_INTERNE, 0},
+                        {IDC_TOURNAGE, 2, MsgSauvegarde::GROUPE, MsgSauvegarde::FORMAT_INTERNE_TOURNAGE, 0}});
     if (CWnd* tournage = GetDlgItem(IDC_TOURNAGE)) tournage->ShowWindow(SW_HIDE);
     auto* liste = dynamic_cast<CListBox*>(GetDlgItem(IDC_LISTE));
     const NCGammeElement* reference = m_pElement ? m_pElement->GetElementReference() : nullptr;

@@ -20,11 +20,11 @@ CFctTransformationDlg::CFctTransformationDlg(NCGamme* gamme, int position, CWnd*
 void CFctTransformationDlg::EcritTextesDialogue()
 {
     SetWindowText(GetMessage(2, MsgChangementPosition::GROUPE, MsgChangementPosition::CHANGEMENT_POSITION, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 67, 1, 0},
-                        {IDC_TRANSLATION, 2, 67, 2, 0},
-                        {IDC_ROTATION, 2, 67, 3, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgChangementPosition::GROUPE, MsgChangementPosition::ELEMENT_DEPLACER, 0},
+                        {IDC_TRANSLATION, 2, MsgChangementPosition::GROUPE, MsgChangementPosition::TRANSLATION, 0},
+                        {IDC_ROTATION, 2, MsgChangementPosition::GROUPE, MsgChangementPosition::ROTATION, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     for (int i = 0; i < 6; ++i) EcritTextes(*this, {{IDC_PREMIER_LIBELLE + 3 * i, 2, 67, 4 + i % 3, 0}});
 }
 

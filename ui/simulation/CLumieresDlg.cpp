@@ -123,17 +123,30 @@ BOOL CLumieresDlg::OnInitDialog()
     }
     ShowWindow(SW_SHOW);
     SetWindowText(GetMessage(2, MsgLumieresScene::GROUPE, MsgLumieresScene::LUMIERES_SCENE, 0));
-    EcritTextes(*this, {{1953, 2, 95, 1, 0},       {1949, 2, 95, 2, 0},
-                        {1958, 2, 95, 3, 0},       {1963, 2, 95, 3, 1},
-                        {1962, 2, 95, 3, 2},       {1959, 2, 95, 3, 3},
-                        {IDOK, 6, 1, 1, 0},        {IDCANCEL, 6, 1, 2, 0},
-                        {2954, 2, 95, 7, 0},       {1965, 2, 95, 9, 0},
-                        {3036, 2, 95, 8, 0},       {IDC_SPOT, 2, 95, 8, 1},
-                        {IDC_OMBRE, 2, 95, 8, 10}, {3039, 2, 95, 8, 2},
-                        {3040, 2, 95, 8, 3},       {3041, 2, 95, 8, 4},
-                        {3042, 2, 95, 8, 5},       {3043, 2, 95, 8, 6},
-                        {3044, 2, 95, 8, 7},       {3048, 2, 95, 8, 8},
-                        {3049, 2, 95, 8, 9},       {IDC_REINITIALISER, 2, 95, 8, 11}});
+    EcritTextes(
+        *this,
+        {{1953, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::LUMIERES, 0},
+         {1949, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::LUMIERE_AMBIANTE, 0},
+         {1958, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, 0},
+         {1963, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, MsgLumieresScene::ANGLE_X},
+         {1962, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, MsgLumieresScene::ANGLE},
+         {1959, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::INTENSITE, MsgLumieresScene::SPECULARITE},
+         {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+         {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0},
+         {2954, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::COULEUR, 0},
+         {1965, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::DIRECTION, 0},
+         {3036, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, 0},
+         {IDC_SPOT, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::LUMIERE_SPOT},
+         {IDC_OMBRE, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::OMBRE},
+         {3039, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::ANGLE_CONE},
+         {3040, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::EXPOSANT},
+         {3041, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::ATTENUATION_CONSTANTE},
+         {3042, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::ATTENUATION_LINEAIRE},
+         {3043, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::ATTENUATION_QUADRATIQUE},
+         {3044, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::X},
+         {3048, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::Y},
+         {3049, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::Z},
+         {IDC_REINITIALISER, 2, MsgLumieresScene::GROUPE, MsgLumieresScene::SPOT, MsgLumieresScene::REINITIALISER}});
 
     if (auto* grille = dynamic_cast<CListCtrl*>(GetDlgItem(IDC_GRILLE))) {
         grille->SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

@@ -66,15 +66,15 @@ BOOL CMesureDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgMesure::GROUPE, MsgMesure::MESURE, 0));
-    EcritTextes(*this, {{IDC_LIBELLE_ACCROCHAGE, 2, 171, 1, 0},
-                        {IDC_LIBELLE_OBJET, 2, 171, 2, 0},
-                        {IDC_LIBELLE_NOM, 2, 171, 3, 0},
-                        {IDC_LIBELLE_REPERE, 2, 171, 4, 0},
-                        {IDC_LIBELLE_POINT, 2, 171, 5, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_LIBELLE_ACCROCHAGE, 2, MsgMesure::GROUPE, MsgMesure::ACCROCHAGE, 0},
+                        {IDC_LIBELLE_OBJET, 2, MsgMesure::GROUPE, MsgMesure::OBJETS_POINTES, 0},
+                        {IDC_LIBELLE_NOM, 2, MsgMesure::GROUPE, MsgMesure::NOM, 0},
+                        {IDC_LIBELLE_REPERE, 2, MsgMesure::GROUPE, MsgMesure::REPERE, 0},
+                        {IDC_LIBELLE_POINT, 2, MsgMesure::GROUPE, MsgMesure::POINT_SAISI, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     m_bRemplit = true;
-    RemplitListe(ListeControle(*this, IDC_ACCROCHAGE), 2, 172, 4, m_nAccrochage);
-    RemplitListe(ListeControle(*this, IDC_OBJET), 2, 173, 7, m_nSelection);
+    RemplitListe(ListeControle(*this, IDC_ACCROCHAGE), 2, MsgAccrochageMesure::GROUPE, 4, m_nAccrochage);
+    RemplitListe(ListeControle(*this, IDC_OBJET), 2, MsgObjetMesure::GROUPE, 7, m_nSelection);
     MontreValeurs();
     m_bRemplit = false;
     Rafraichit();

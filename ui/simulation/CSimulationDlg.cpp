@@ -40,7 +40,12 @@ CSimulationDlg::CSimulationDlg(NCGammeSimulation* element, NCGammeTolerance* tol
 
     CPropertyPage* pages[] = {m_pTypes.get(),      m_pAffichage.get(), m_pAlertes.get(),
                               m_pCollisions.get(), m_pPas.get(),       m_pTolerances.get()};
-    const int titres[6][4] = {{2, 51, 3, 0}, {2, 51, 1, 0}, {2, 51, 2, 0}, {2, 51, 4, 0}, {2, 51, 5, 0}, {2, 76, 0, 0}};
+    const int titres[6][4] = {{2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::AFFICHAGE_2, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS, 0},
+                              {2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, 0},
+                              {2, MsgTolerancesSimulation::GROUPE, MsgTolerancesSimulation::TOLERANCES, 0}};
     for (int i = 0; i < 6; ++i) {
         m_titres[i] = GetMessage(titres[i][0], titres[i][1], titres[i][2], titres[i][3]);
         pages[i]->m_psp.dwFlags |= PSP_USETITLE;

@@ -6,6 +6,7 @@
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgAlertes, CPropertyPage)
 ON_BN_CLICKED(IDC_OUTILS, OnOutils)
@@ -42,20 +43,34 @@ unsigned int CSimulationDlgAlertes::Type() const { return m_pElement ? m_pElemen
 BOOL CSimulationDlgAlertes::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_OUTILS, 2, 51, 2, 10},
-                        {IDC_RAPIDE, 2, 51, 2, 1},
-                        {IDC_BROCHE, 2, 51, 2, 2},
-                        {IDC_NON_COUPANT, 2, 51, 2, 3},
-                        {IDC_MARQUE, 2, 51, 2, 4},
-                        {IDC_QUEUE, 2, 51, 2, 5},
-                        {IDC_ATTACHEMENT, 2, 51, 2, 6},
-                        {IDC_BRIDE_ZBUFFER, 2, 51, 2, 8},
-                        {IDC_VOLUME, 2, 51, 2, 9},
-                        {IDC_ENLEVEMENT, 2, 51, 2, 11},
-                        {IDC_VERIFIE_LONGUEUR, 2, 51, 2, 12},
-                        {IDC_UNITE, 2, 51, 2, 13},
-                        {IDC_CALCULE_LONGUEUR, 2, 51, 2, 14},
-                        {IDC_LIBELLE_DISTANCE, 2, 51, 2, 15}});
+    EcritTextes(
+        *this, {{IDC_OUTILS, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::ALERTES_OUTIL},
+                {IDC_RAPIDE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::COUPE_RAPIDE},
+                {IDC_BROCHE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::BROCHE_ARRETEE},
+                {IDC_NON_COUPANT, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::PARTIE_NON_COUPANTE_MATIERE},
+                {IDC_MARQUE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::MARQUE_ALERTE},
+                {IDC_QUEUE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::PARTIE_NON_COUPANTE_TANGENTE},
+                {IDC_ATTACHEMENT, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::ATTACHEMENT_MATIERE},
+                {IDC_BRIDE_ZBUFFER, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::BRIDE_TOUCHEE},
+                {IDC_VOLUME, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::VOLUME_LIMITE_OUTIL_ATTEINT},
+                {IDC_ENLEVEMENT, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::ENLEVEMENT_MATIERE_ALERTE},
+                {IDC_VERIFIE_LONGUEUR, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::VERIFIER_LONGUEUR_SOUS_ATTACHEMENT},
+                {IDC_UNITE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES, MsgParametresUsinage::MM_2},
+                {IDC_CALCULE_LONGUEUR, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::CALCULER_LONGUEUR_MINIMALE_SOUS},
+                {IDC_LIBELLE_DISTANCE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::ALERTES,
+                 MsgParametresUsinage::DISTANCE_GARDE}});
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_DISTANCE))) spin->SetRange32(0, 10000);
     Remplit();
     return TRUE;

@@ -42,10 +42,10 @@ BOOL CSimulationDlgCodec::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgCompresseurFilm::GROUPE, MsgCompresseurFilm::COMPRESSEUR_FILM, 0));
-    EcritTextes(*this, {{IDC_LIBELLE_CODEC, 2, 163, 1, 0},
-                        {IDC_LIBELLE_QUALITE, 2, 163, 2, 0},
-                        {IDOK, 2, 163, 3, 0},
-                        {IDCANCEL, 2, 163, 4, 0}});
+    EcritTextes(*this, {{IDC_LIBELLE_CODEC, 2, MsgCompresseurFilm::GROUPE, MsgCompresseurFilm::COMPRESSEUR, 0},
+                        {IDC_LIBELLE_QUALITE, 2, MsgCompresseurFilm::GROUPE, MsgCompresseurFilm::QUALITE, 0},
+                        {IDOK, 2, MsgCompresseurFilm::GROUPE, MsgCompresseurFilm::OK, 0},
+                        {IDCANCEL, 2, MsgCompresseurFilm::GROUPE, MsgCompresseurFilm::ANNULER, 0}});
     SetDlgItemText(IDC_POURCENT, "");
     m_ok.AttacheBitmap(IDOK, NCBitmapButton::GAUCHE, 842, this);
     m_annuler.AttacheBitmap(IDCANCEL, NCBitmapButton::GAUCHE, 841, this);

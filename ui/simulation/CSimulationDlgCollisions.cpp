@@ -5,6 +5,7 @@
 #include "plan/process/NCGamme.h"
 #include "scene/settings/NCReserveParam.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgCollisions, CPropertyPage)
 ON_BN_CLICKED(IDC_COLLISION, OnCollision)
@@ -40,19 +41,31 @@ CSimulationDlgCollisions::CSimulationDlgCollisions(NCGammeSimulation* element) :
 BOOL CSimulationDlgCollisions::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_COLLISION, 2, 51, 4, 0},
-                        {IDC_MACHINE_MACHINE, 2, 51, 4, 1},
-                        {IDC_MACHINE_BRUT, 2, 51, 4, 2},
-                        {IDC_MACHINE_PIECE, 2, 51, 4, 3},
-                        {IDC_MACHINE_BRIDE, 2, 51, 4, 4},
-                        {IDC_MACHINE_OUTIL, 2, 51, 4, 5},
-                        {IDC_OUTIL_BRUT, 2, 51, 4, 6},
-                        {IDC_OUTIL_BRIDE, 2, 51, 4, 7},
-                        {IDC_OUTIL_PIECE, 2, 51, 4, 8},
-                        {2827, 2, 51, 4, 9},
-                        {2828, 2, 51, 4, 10},
-                        {2830, 2, 51, 4, 11},
-                        {2831, 2, 51, 4, 12}});
+    EcritTextes(
+        *this,
+        {{IDC_COLLISION, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS, 0},
+         {IDC_MACHINE_MACHINE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::MACHINE_MACHINE},
+         {IDC_MACHINE_BRUT, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::MACHINE_BRUT},
+         {IDC_MACHINE_PIECE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::MACHINE_PIECE},
+         {IDC_MACHINE_BRIDE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::MACHINE_BRIDE},
+         {IDC_MACHINE_OUTIL, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::MACHINE_OUTIL},
+         {IDC_OUTIL_BRUT, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::OUTIL_BRUT},
+         {IDC_OUTIL_BRIDE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::OUTIL_BRIDE},
+         {IDC_OUTIL_PIECE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::OUTIL_PIECE},
+         {2827, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::RESERVE_MACHINE},
+         {2828, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS, MsgParametresUsinage::RESERVE_BRUT},
+         {2830, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS, MsgParametresUsinage::RESERVE_PIECE},
+         {2831, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::COLLISIONS,
+          MsgParametresUsinage::RESERVE_BRIDE}});
     Remplit();
     return TRUE;
 }

@@ -15,6 +15,7 @@
 #include "services/messages/NumerosInterpreteur.h"
 #include "services/paths/FonctionsChemin.h"
 #include "ui/controls/ServicesApplication.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/simulation/CSimulationDlgCodec.h"
 #include "ui/controls/ControlesSimulation.h"
 
@@ -50,24 +51,37 @@ unsigned int CSimulationDlgPas::Compte(int id) const { return unsigned(std::abs(
 BOOL CSimulationDlgPas::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE_ARRET, 2, 51, 5, 1},
-                        {IDC_ARRET_OUTIL, 2, 51, 5, 2},
-                        {IDC_ARRET_CODE, 2, 51, 5, 3},
-                        {IDC_ARRET_BLOCS, 2, 51, 5, 4},
-                        {IDC_ARRET_ALARMES, 2, 51, 5, 4},
-                        {IDC_MOT_ENTIER, 2, 51, 5, 7},
-                        {IDC_LIBELLE_BLOCS, 2, 51, 5, 5},
-                        {IDC_LIBELLE_ALARMES, 2, 51, 5, 6},
-                        {IDC_IMAGE_LIBELLE_ALARMES, 2, 51, 5, 6},
-                        {IDC_ARRET_VOLUME, 2, 51, 5, 13},
-                        {IDC_GROUPE_IMAGE, 2, 51, 5, 8},
-                        {IDC_IMAGE_BLOCS, 2, 51, 5, 9},
-                        {IDC_IMAGE_ALARMES, 2, 51, 5, 10},
-                        {IDC_IMAGE_OUTIL, 2, 51, 5, 11},
-                        {IDC_LIBELLE_FICHIER, 2, 51, 5, 12},
-                        {IDC_LIBELLE_CODEC, 2, 51, 5, 14},
-                        {IDC_IMAGE_TRAMES, 2, 51, 5, 16},
-                        {IDC_IMAGE_LIBELLE_TRAMES, 2, 51, 5, 17}});
+    EcritTextes(
+        *this,
+        {{IDC_GROUPE_ARRET, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, MsgParametresUsinage::ARRET},
+         {IDC_ARRET_OUTIL, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::CHAQUE_CHANGEMENT_OUTIL},
+         {IDC_ARRET_CODE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, MsgParametresUsinage::CODE},
+         {IDC_ARRET_BLOCS, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, MsgParametresUsinage::TOUS_3},
+         {IDC_ARRET_ALARMES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, MsgParametresUsinage::TOUS_3},
+         {IDC_MOT_ENTIER, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::MOTS_ENTIERS_SEULEMENT},
+         {IDC_LIBELLE_BLOCS, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, MsgParametresUsinage::BLOCS},
+         {IDC_LIBELLE_ALARMES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::ALARMES},
+         {IDC_IMAGE_LIBELLE_ALARMES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::ALARMES},
+         {IDC_ARRET_VOLUME, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::VOLUME_LIMITE_OUTIL},
+         {IDC_GROUPE_IMAGE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, MsgParametresUsinage::IMAGES},
+         {IDC_IMAGE_BLOCS, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::IMAGE_TOUS_BLOCS_2},
+         {IDC_IMAGE_ALARMES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::IMAGE_TOUTES_ALARMES},
+         {IDC_IMAGE_OUTIL, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::IMAGE_CHAQUE_CHANGEMENT_OUTIL},
+         {IDC_LIBELLE_FICHIER, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::FICHIER},
+         {IDC_LIBELLE_CODEC, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::COMPRESSEUR},
+         {IDC_IMAGE_TRAMES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS, MsgParametresUsinage::IMAGE},
+         {IDC_IMAGE_LIBELLE_TRAMES, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::PAS,
+          MsgParametresUsinage::TRAMES}});
     Remplit();
     AfficheCodec();
     return TRUE;

@@ -8,6 +8,7 @@
 #include "plan/process/NCGammeTolerance.h"
 #include "platform/ui/CComboBox.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CSimulationDlgTolerances, NCPreTranslatePropertyPage)
 ON_EN_KILLFOCUS(IDC_EBAUCHE, OnEbauche)
@@ -57,12 +58,15 @@ float* CSimulationDlgTolerances::Valeur(int id)
 BOOL CSimulationDlgTolerances::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_LIBELLE_TOLERANCE, 2, 76, 4, 0},
-                        {IDC_LIBELLE_EBAUCHE, 2, 76, 5, 0},
-                        {IDC_LIBELLE_SEMI_FINITION, 2, 76, 6, 0},
-                        {IDC_LIBELLE_FINITION, 2, 76, 7, 0},
-                        {IDC_FILTRE, 2, 76, 12, 0},
-                        {IDC_LIBELLE_PRECISION, 2, 76, 13, 0}});
+    EcritTextes(
+        *this,
+        {{IDC_LIBELLE_TOLERANCE, 2, MsgTolerancesSimulation::GROUPE,
+          MsgTolerancesSimulation::TOLERANCE_ENLEVEMENT_MATIERE, 0},
+         {IDC_LIBELLE_EBAUCHE, 2, MsgTolerancesSimulation::GROUPE, MsgTolerancesSimulation::EBAUCHE, 0},
+         {IDC_LIBELLE_SEMI_FINITION, 2, MsgTolerancesSimulation::GROUPE, MsgTolerancesSimulation::SEMI_FINITION, 0},
+         {IDC_LIBELLE_FINITION, 2, MsgTolerancesSimulation::GROUPE, MsgTolerancesSimulation::FINITION, 0},
+         {IDC_FILTRE, 2, MsgTolerancesSimulation::GROUPE, MsgTolerancesSimulation::FILTRAGE_TRAJECTOIRES, 0},
+         {IDC_LIBELLE_PRECISION, 2, MsgTolerancesSimulation::GROUPE, MsgTolerancesSimulation::DEGRE_PRECISION, 0}});
     float minimum = 0, maximum = 0;
     BornesTolerance(minimum, maximum);
     for (int i = 0; i < 3; ++i) {

@@ -37,11 +37,16 @@ int CSimulationDlgTypes::TypeBouton(int id)
 BOOL CSimulationDlgTypes::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    EcritTextes(*this, {{IDC_DYNAMIQUE, 2, 51, 3, 1},
-                        {IDC_KIT, 2, 51, 3, 2},
-                        {IDC_COUPE_RAPIDE, 2, 51, 3, 3},
-                        {IDC_MULTI_COUPE, 2, 51, 3, 4},
-                        {IDC_ZBUFFER, 2, 51, 3, 5}});
+    EcritTextes(*this, {{IDC_DYNAMIQUE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                         MsgParametresUsinage::AFFICHAGE_DYNAMIQUE_SANS_ENLEVEMENT},
+                        {IDC_KIT, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                         MsgParametresUsinage::ARBEL_USINAGE_SOLIDE},
+                        {IDC_COUPE_RAPIDE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                         MsgParametresUsinage::DELLOW_COUPE_RAPIDE},
+                        {IDC_MULTI_COUPE, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                         MsgParametresUsinage::FENNIC_MULTI_COUPE},
+                        {IDC_ZBUFFER, 2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
+                         MsgParametresUsinage::CORVIN_Z_BUFFER}});
     BulleControle(*this, IDC_KIT,
                   GetMessage(2, MsgParametresUsinage::GROUPE, MsgParametresUsinage::TYPE_SIMULATION,
                              MsgParametresUsinage::ENLEVEMENT_MATIERE_SOLIDES_COLLISIONS));

@@ -28,7 +28,8 @@ BOOL CSynchroDlg::OnInitDialog()
                                          : GetMessage(2, MsgSynchronisationMachines::GROUPE,
                                                       MsgSynchronisationMachines::SYNCHRONISATION_CANAUX,
                                                       MsgSynchronisationMachines::NOMBRE_CANAUX));
-    EcritTextes(*this, {{IDOK, 2, 135, 3, 0}, {IDCANCEL, 2, 135, 4, 0}});
+    EcritTextes(*this, {{IDOK, 2, MsgSynchronisationMachines::GROUPE, MsgSynchronisationMachines::OK, 0},
+                        {IDCANCEL, 2, MsgSynchronisationMachines::GROUPE, MsgSynchronisationMachines::ANNULER, 0}});
     if (auto* fleches = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_FLECHES))) fleches->SetRange32(100, 0);
     m_nNombre = 2;
     SetDlgItemText(IDC_NUMERO, "2");

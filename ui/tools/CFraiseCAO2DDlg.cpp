@@ -41,7 +41,10 @@ CFraiseCAO2DDlg::CFraiseCAO2DDlg(int mode) : CCAOOutilDlg(mode) {}
 BOOL CFraiseCAO2DDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{2142, 2, 41, 1, 0}, {2147, 2, 41, 4, 0}, {2884, 2, 41, 8, 0}, {IDC_APPLIQUER, 2, 41, 6, 0}});
+    EcritTextes(*this, {{2142, 2, MsgFichierSource::GROUPE, MsgFichierSource::FICHIER_SOURCE, 0},
+                        {2147, 2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHES_NON_COUPANTES, 0},
+                        {2884, 2, MsgFichierSource::GROUPE, MsgFichierSource::AXE, 0},
+                        {IDC_APPLIQUER, 2, MsgFichierSource::GROUPE, MsgFichierSource::APPLIQUER, 0}});
     SetDlgItemText(2146, GetMode() == 0
                              ? GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHES_COUPANTES, 0)
                              : GetMessage(2, MsgFichierSource::GROUPE, MsgFichierSource::COUCHES, 0));

@@ -35,9 +35,10 @@ void CFraiseCAO3DDlg::EcritTextesCAO()
 
 void CStaticCAO3DDlg::EcritTextesCAO()
 {
-    EcritTextes(*this, {{GetIds().libelleFichier, 2, 124, 0, 0},
-                        {GetIds().libelleCouches, 2, 124, 1, 0},
-                        {GetIds().appliquer, 2, 124, 2, 0}});
+    EcritTextes(*this,
+                {{GetIds().libelleFichier, 2, MsgFichierSourceCao::GROUPE, MsgFichierSourceCao::FICHIER_SOURCE, 0},
+                 {GetIds().libelleCouches, 2, MsgFichierSourceCao::GROUPE, MsgFichierSourceCao::COUCHES, 0},
+                 {GetIds().appliquer, 2, MsgFichierSourceCao::GROUPE, MsgFichierSourceCao::APPLIQUER, 0}});
 }
 
 bool CFraiseCAO3DDlg::SignaleEchecProfil(const NCOutilCAO3D& objet) const

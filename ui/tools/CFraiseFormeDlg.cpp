@@ -63,7 +63,8 @@ bool CFraiseFormeDlg::EcritLongueurTotale(NCOutil& outil, float valeur)
 // ---- standard cutter ----
 
 CFraiseStandardDlg::CFraiseStandardDlg()
-    : CFraiseFormeDlg(IDD, 1353, 2, 43, 1, 0, &Est<NCOutilStandard>,
+    : CFraiseFormeDlg(IDD, 1353, 2, MsgFraiseStandard::GROUPE, MsgFraiseStandard::FRAISE_STANDARD, 0,
+                      &Est<NCOutilStandard>,
                       {De<NCOutilStandard>(IDC_DIAMETRE, DIAMETRE, Rayon, Diametre),
                        De<NCOutilStandard>(IDC_LONG_COUPE, LONGUEUR, LongueurCoupe, EcritCoupe),
                        De<NCOutilStandard>(IDC_LONG_TOTALE, LONGUEUR, LongueurTotale, &EcritLongueurTotale),
@@ -74,7 +75,7 @@ CFraiseStandardDlg::CFraiseStandardDlg()
 // ---- drill ----
 
 CFraiseForetDlg::CFraiseForetDlg()
-    : CFraiseFormeDlg(IDD, 1348, 2, 44, 1, 0, &Est<NCOutilForet>,
+    : CFraiseFormeDlg(IDD, 1348, 2, MsgForet::GROUPE, MsgForet::FORET, 0, &Est<NCOutilForet>,
                       {De<NCOutilForet>(IDC_DIAMETRE, DIAMETRE, Rayon, Diametre),
                        De<NCOutilForet>(IDC_LONG_COUPE, LONGUEUR, LongueurCoupe, EcritCoupe),
                        De<NCOutilForet>(
@@ -87,7 +88,7 @@ CFraiseForetDlg::CFraiseForetDlg()
 // ---- tap ----
 
 CFraiseTaraudDlg::CFraiseTaraudDlg()
-    : CFraiseFormeDlg(IDD, 1449, 2, 42, 1, 0, &Est<NCOutilTaraud>,
+    : CFraiseFormeDlg(IDD, 1449, 2, MsgTaraud::GROUPE, MsgTaraud::TARAUD, 0, &Est<NCOutilTaraud>,
                       {De<NCOutilTaraud>(IDC_DIAMETRE, DIAMETRE, Rayon, Diametre),
                        De<NCOutilTaraud>(IDC_LONG_COUPE, LONGUEUR, LongueurCoupe, EcritCoupe),
                        De<NCOutilTaraud>(IDC_LONG_TOTALE, LONGUEUR, LongueurTotale, &EcritLongueurTotale),
@@ -98,7 +99,8 @@ CFraiseTaraudDlg::CFraiseTaraudDlg()
 // ---- chamfer cutter ----
 
 CFraiseChanfreinDlg::CFraiseChanfreinDlg()
-    : CFraiseFormeDlg(IDD, 1427, 2, 38, 1, 0, &Est<NCOutilChanfrein>,
+    : CFraiseFormeDlg(IDD, 1427, 2, MsgFraiseChanfrein::GROUPE, MsgFraiseChanfrein::FRAISE_CHANFREINER, 0,
+                      &Est<NCOutilChanfrein>,
                       {De<NCOutilChanfrein>(IDC_ANGLE, ANGLE, &NCOutilChanfrein::GetAngle, &NCOutilChanfrein::SetAngle),
                        De<NCOutilChanfrein>(IDC_DIAMETRE, DIAMETRE, Rayon, Diametre),
                        De<NCOutilChanfrein>(IDC_DIAMETRE_MIN, DIAMETRE, &NCOutilChanfrein::GetRayonMin,
@@ -112,7 +114,7 @@ CFraiseChanfreinDlg::CFraiseChanfreinDlg()
 
 CFraiseApt5Dlg::CFraiseApt5Dlg()
     : CFraiseFormeDlg(
-          IDD, 2944, 2, 160, 1, 0, &Est<NCOutilApt5>,
+          IDD, 2944, 2, MsgFraiseApt::GROUPE, MsgFraiseApt::FRAISE_APT, 0, &Est<NCOutilApt5>,
           {De<NCOutilApt5>(IDC_DEPOUILLE, ANGLE, &NCOutilApt5::GetAngleDepouille, &NCOutilApt5::SetAngleDepouille),
            De<NCOutilApt5>(IDC_POINTE, ANGLE_COMPLET, &NCOutilApt5::GetAnglePointe,
                            [](NCOutilApt5& f, float v) { return f.SetAnglePointe(2.0f * v); }),
@@ -164,7 +166,7 @@ bool CFraiseApt5Dlg::Verifie(const NCOutil&)
 
 CFraise3TDlg::CFraise3TDlg()
     : CFraiseFormeDlg(
-          IDD, 1442, 2, 44, 1, 0, &Est<NCOutil3T>,
+          IDD, 1442, 2, MsgForet::GROUPE, MsgForet::FORET, 0, &Est<NCOutil3T>,
           {De<NCOutil3T>(IDC_DIAMETRE, DIAMETRE, Rayon, Diametre),
            De<NCOutil3T>(IDC_DEPOUILLE, ANGLE, &NCOutil3T::GetAngleDepouille, &NCOutil3T::SetAngleDepouille),
            De<NCOutil3T>(IDC_LONG_TOTALE, LONGUEUR, LongueurTotale, &EcritLongueurTotale),
@@ -176,7 +178,7 @@ CFraise3TDlg::CFraise3TDlg()
 // ---- conical cutter ----
 
 CFraiseConiqueDlg::CFraiseConiqueDlg()
-    : CFraiseFormeDlg(IDD, 1421, 2, 39, 1, 0, &Est<NCOutilConique>,
+    : CFraiseFormeDlg(IDD, 1421, 2, MsgFraiseConique::GROUPE, MsgFraiseConique::FRAISE_CONIQUE, 0, &Est<NCOutilConique>,
                       {De<NCOutilConique>(IDC_ANGLE, ANGLE_COMPLET, &NCOutilConique::GetAngle,
                                           [](NCOutilConique& f, float v) { return f.SetAngleCone(2.0f * v); }),
                        De<NCOutilConique>(IDC_DIAMETRE, DIAMETRE, Rayon, Diametre),
@@ -190,7 +192,7 @@ CFraiseConiqueDlg::CFraiseConiqueDlg()
 
 CFraisePlaquetteDlg::CFraisePlaquetteDlg()
     : CFraiseFormeDlg(
-          IDD, 1455, 2, 40, 1, 0, &Est<NCOutilPlaquette>,
+          IDD, 1455, 2, MsgFraisePlaquette::GROUPE, MsgFraisePlaquette::FRAISE_PLAQUETTES, 0, &Est<NCOutilPlaquette>,
           {De<NCOutilPlaquette>(IDC_DIAMETRE_CORPS, DIAMETRE, &NCOutilPlaquette::GetRayonCorps,
                                 [](NCOutilPlaquette& f, float v) {
                                     f.SetDiametreCorps(2.0f * v);

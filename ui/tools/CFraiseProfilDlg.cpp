@@ -39,7 +39,11 @@ bool AssureProfil(const CString& chemin)
 
 } // namespace
 
-CFraiseProfilDlg::CFraiseProfilDlg() : CFraiseFormeDlg(IDD, IDC_LIBELLE, 2, 41, 1, 0, &Est<NCOutilProfil>, {}) {}
+CFraiseProfilDlg::CFraiseProfilDlg()
+    : CFraiseFormeDlg(IDD, IDC_LIBELLE, 2, MsgFichierSource::GROUPE, MsgFichierSource::FICHIER_SOURCE, 0,
+                      &Est<NCOutilProfil>, {})
+{
+}
 
 BOOL CFraiseProfilDlg::OnInitDialog()
 {

@@ -10,6 +10,7 @@
 #include "scene/objects/NCMiseEnPosition.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 
@@ -50,13 +51,13 @@ CMiseEnPositionDlg::CMiseEnPositionDlg(NCMiseEnPosition* miseEnPosition) : m_pMi
 BOOL CMiseEnPositionDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE_POSITION, 2, 168, 6, 0},
-                        {IDC_GROUPE_ORIENTATION, 2, 168, 7, 0},
-                        {IDC_ANGLES, 2, 168, 4, 0},
-                        {IDC_DIRECTION, 2, 168, 5, 0},
-                        {1029, 2, 168, 1, 0},
-                        {1027, 2, 168, 2, 0},
-                        {1028, 2, 168, 3, 0}});
+    EcritTextes(*this, {{IDC_GROUPE_POSITION, 2, MsgAnglesRepere::GROUPE, MsgAnglesRepere::POSITION, 0},
+                        {IDC_GROUPE_ORIENTATION, 2, MsgAnglesRepere::GROUPE, MsgAnglesRepere::ORIENTATION, 0},
+                        {IDC_ANGLES, 2, MsgAnglesRepere::GROUPE, MsgAnglesRepere::ANGLES, 0},
+                        {IDC_DIRECTION, 2, MsgAnglesRepere::GROUPE, MsgAnglesRepere::DIRECTION, 0},
+                        {1029, 2, MsgAnglesRepere::GROUPE, MsgAnglesRepere::ANGLE_X, 0},
+                        {1027, 2, MsgAnglesRepere::GROUPE, MsgAnglesRepere::ANGLE_Y, 0},
+                        {1028, 2, MsgAnglesRepere::GROUPE, MsgAnglesRepere::ANGLE_Z, 0}});
     if (m_pMiseEnPosition) AfficheEtat();
     return TRUE;
 }

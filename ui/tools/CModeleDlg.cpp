@@ -35,7 +35,9 @@ CModeleDlg::~CModeleDlg() = default;
 BOOL CModeleDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{1028, 2, 169, 1, 0}, {1029, 2, 169, 2, 0}, {IDC_APPLIQUER, 2, 169, 3, 0}});
+    EcritTextes(*this, {{1028, 2, MsgCouchesReperes::GROUPE, MsgCouchesReperes::COUCHES, 0},
+                        {1029, 2, MsgCouchesReperes::GROUPE, MsgCouchesReperes::REPERES, 0},
+                        {IDC_APPLIQUER, 2, MsgCouchesReperes::GROUPE, MsgCouchesReperes::APPLIQUER_COUCHES, 0}});
     if (CComboBox* unites = ListeControle(*this, IDC_UNITES)) {
         unites->ResetContent();
         for (const char* u : {"MM->MM", "INCH->MM", "M->MM", "MM->M"}) unites->AddString(u);

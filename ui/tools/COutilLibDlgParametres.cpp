@@ -32,16 +32,22 @@ BOOL COutilLibDlgParametres::OnInitDialog()
     CDialog::OnInitDialog();
     m_boutons.Attache(this);
     SetWindowText(GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE, 0));
-    EcritTextes(*this, {{IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0},
-                        {IDC_GROUPE_TOLERANCES, 2, 13, 39, 1},
-                        {IDC_LIBELLE_CAO, 2, 13, 39, 2},
-                        {IDC_LIBELLE_CAO_REVOL, 2, 13, 39, 3},
-                        {IDC_LIBELLE_ACCESSOIRE, 2, 13, 39, 4},
-                        {IDC_LIBELLE_ACCESSOIRE_REVOL, 2, 13, 39, 5},
-                        {IDC_GROUPE_CORRECTEURS, 2, 13, 23, 0},
-                        {IDC_LIBELLE_RAYON, 2, 13, 24, 0},
-                        {IDC_LIBELLE_LONGUEUR, 2, 13, 25, 0}});
+    EcritTextes(*this,
+                {{IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                 {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0},
+                 {IDC_GROUPE_TOLERANCES, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE,
+                  MsgLibrairieOutils::TOLERANCES_FACETTISATION},
+                 {IDC_LIBELLE_CAO, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE,
+                  MsgLibrairieOutils::OUTILS_CAO},
+                 {IDC_LIBELLE_CAO_REVOL, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE,
+                  MsgLibrairieOutils::OUTILS_CAO_REVOLUTION},
+                 {IDC_LIBELLE_ACCESSOIRE, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE,
+                  MsgLibrairieOutils::ACCESSOIRES},
+                 {IDC_LIBELLE_ACCESSOIRE_REVOL, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE,
+                  MsgLibrairieOutils::ACCESSOIRES_REVOLUTION},
+                 {IDC_GROUPE_CORRECTEURS, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::CORRECTEURS_DEFAUT, 0},
+                 {IDC_LIBELLE_RAYON, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::RAYON, 0},
+                 {IDC_LIBELLE_LONGUEUR, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LONGUEUR, 0}});
     for (int i = 0; i < NB_TOLERANCES; ++i) {
         m_edits[i].SubclassDlgItem(UINT(EDITS[i]), this);
         m_edits[i].SetValeur(m_fTolerances[i]);

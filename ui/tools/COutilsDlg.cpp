@@ -100,13 +100,13 @@ BOOL COutilsDlg::OnInitDialog()
     CExpandingDialog::OnInitDialog();
     if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(true);
     SetWindowText(GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE_OUTILS, 0));
-    EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, 13, 1, 0},
-                        {IDC_LIBELLE_OUTILS, 2, 13, 2, 0},
-                        {IDC_NOUVELLE, 2, 13, 10, 0},
-                        {IDC_PARAMETRES, 2, 13, 39, 0},
-                        {IDC_SAUVER, 6, 1, 6, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE, 0},
+                        {IDC_LIBELLE_OUTILS, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::OUTILS, 0},
+                        {IDC_NOUVELLE, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::NOUVELLE, 0},
+                        {IDC_PARAMETRES, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::PARAMETRES_LIBRAIRIE, 0},
+                        {IDC_SAUVER, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ENREGISTRER, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     m_choix.SubclassDlgItem(IDC_LIBRAIRIE, this);
     const struct {
         int id, alignement;
@@ -183,24 +183,37 @@ void COutilsDlg::CreePages()
         int a, b, c;
     };
     const Page pages[] = {
-        {m_pDefinition, COutilsDlgDefinition::IDD, JEU_FRAISAGE, 2, 14, 50},
-        {m_pRallonges[0].get(), COutilsDlgRallonge::IDD, JEU_FRAISAGE, 2, 15, 0},
-        {m_pAttachements[0].get(), COutilsDlgAttachement::IDD, JEU_FRAISAGE, 2, 16, 0},
-        {m_pAccessoires[JEU_FRAISAGE].get(), COutilsDlgAccessoire::IDD, JEU_FRAISAGE, 2, 14, 58},
-        {m_pParametres, COutilsDlgParametres::IDD, JEU_FRAISAGE, 2, 159, 0},
-        {m_pCorrections[JEU_FRAISAGE], COutilsDlgCorrection::IDD, JEU_FRAISAGE, 2, 117, 1},
-        {m_pDefinitionTour, COutilsDlgDefinitionTournage::IDD, JEU_TOURNAGE, 2, 14, 49},
-        {m_pRallongeTournage.get(), COutilsDlgRallongeTournage::IDD, JEU_TOURNAGE, 2, 15, 1},
-        {m_pAttachementTournage.get(), COutilsDlgAttachementTournage::IDD, JEU_TOURNAGE, 2, 16, 1},
-        {m_pAccessoires[JEU_TOURNAGE].get(), COutilsDlgAccessoire::IDD, JEU_TOURNAGE, 2, 14, 58},
-        {m_pParametresTour, COutilsDlgTourParametres::IDD, JEU_TOURNAGE, 2, 159, 0},
-        {m_pCorrections[JEU_TOURNAGE], COutilsDlgCorrection::IDD, JEU_TOURNAGE, 2, 117, 1},
-        {m_pDefinitionAutres.get(), COutilsDlgDefinitionAutres::IDD, JEU_AUTRES, 2, 14, 57},
-        {m_pRallonges[1].get(), COutilsDlgRallonge::IDD, JEU_AUTRES, 2, 15, 0},
-        {m_pAttachements[1].get(), COutilsDlgAttachement::IDD, JEU_AUTRES, 2, 16, 0},
-        {m_pAccessoires[JEU_AUTRES].get(), COutilsDlgAccessoire::IDD, JEU_AUTRES, 2, 14, 58},
-        {m_pAutresParametres.get(), COutilsDlgAutresParametres::IDD, JEU_AUTRES, 2, 159, 0},
-        {m_pCorrections[JEU_AUTRES], COutilsDlgCorrection::IDD, JEU_AUTRES, 2, 117, 1},
+        {m_pDefinition, COutilsDlgDefinition::IDD, JEU_FRAISAGE, 2, MsgForme::GROUPE, MsgForme::FRAISAGE},
+        {m_pRallonges[0].get(), COutilsDlgRallonge::IDD, JEU_FRAISAGE, 2, MsgRallonge::GROUPE, MsgRallonge::RALLONGE},
+        {m_pAttachements[0].get(), COutilsDlgAttachement::IDD, JEU_FRAISAGE, 2, MsgAttachement::GROUPE,
+         MsgAttachement::ATTACHEMENT},
+        {m_pAccessoires[JEU_FRAISAGE].get(), COutilsDlgAccessoire::IDD, JEU_FRAISAGE, 2, MsgForme::GROUPE,
+         MsgForme::ACCESSOIRE},
+        {m_pParametres, COutilsDlgParametres::IDD, JEU_FRAISAGE, 2, MsgParametres::GROUPE, MsgParametres::PARAMETRES},
+        {m_pCorrections[JEU_FRAISAGE], COutilsDlgCorrection::IDD, JEU_FRAISAGE, 2, MsgCorrection::GROUPE,
+         MsgCorrection::CORRECTION},
+        {m_pDefinitionTour, COutilsDlgDefinitionTournage::IDD, JEU_TOURNAGE, 2, MsgForme::GROUPE, MsgForme::TOURNAGE},
+        {m_pRallongeTournage.get(), COutilsDlgRallongeTournage::IDD, JEU_TOURNAGE, 2, MsgRallonge::GROUPE,
+         MsgRallonge::RALLONGE_2},
+        {m_pAttachementTournage.get(), COutilsDlgAttachementTournage::IDD, JEU_TOURNAGE, 2, MsgAttachement::GROUPE,
+         MsgAttachement::ATTACHEMENT_2},
+        {m_pAccessoires[JEU_TOURNAGE].get(), COutilsDlgAccessoire::IDD, JEU_TOURNAGE, 2, MsgForme::GROUPE,
+         MsgForme::ACCESSOIRE},
+        {m_pParametresTour, COutilsDlgTourParametres::IDD, JEU_TOURNAGE, 2, MsgParametres::GROUPE,
+         MsgParametres::PARAMETRES},
+        {m_pCorrections[JEU_TOURNAGE], COutilsDlgCorrection::IDD, JEU_TOURNAGE, 2, MsgCorrection::GROUPE,
+         MsgCorrection::CORRECTION},
+        {m_pDefinitionAutres.get(), COutilsDlgDefinitionAutres::IDD, JEU_AUTRES, 2, MsgForme::GROUPE,
+         MsgForme::AUTRES_OUTILS},
+        {m_pRallonges[1].get(), COutilsDlgRallonge::IDD, JEU_AUTRES, 2, MsgRallonge::GROUPE, MsgRallonge::RALLONGE},
+        {m_pAttachements[1].get(), COutilsDlgAttachement::IDD, JEU_AUTRES, 2, MsgAttachement::GROUPE,
+         MsgAttachement::ATTACHEMENT},
+        {m_pAccessoires[JEU_AUTRES].get(), COutilsDlgAccessoire::IDD, JEU_AUTRES, 2, MsgForme::GROUPE,
+         MsgForme::ACCESSOIRE},
+        {m_pAutresParametres.get(), COutilsDlgAutresParametres::IDD, JEU_AUTRES, 2, MsgParametres::GROUPE,
+         MsgParametres::PARAMETRES},
+        {m_pCorrections[JEU_AUTRES], COutilsDlgCorrection::IDD, JEU_AUTRES, 2, MsgCorrection::GROUPE,
+         MsgCorrection::CORRECTION},
     };
     for (const Page& p : pages) {
         if (!p.page->Create(p.idd, &m_jeux[p.jeu])) continue;

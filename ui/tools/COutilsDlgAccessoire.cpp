@@ -23,10 +23,10 @@ BOOL COutilsDlgAccessoire::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgForme::GROUPE, MsgForme::ACCESSOIRE, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 16, 17, 0},
-                        {IDC_AUCUN, 2, 16, 2, 0},
-                        {IDC_CAO_3D, 2, 16, 7, 0},
-                        {IDC_GROUPE_MODELE, 2, 16, 18, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgAttachement::GROUPE, MsgAttachement::TYPE_ACCESSOIRE, 0},
+                        {IDC_AUCUN, 2, MsgAttachement::GROUPE, MsgAttachement::PAS_ATTACHEMENT, 0},
+                        {IDC_CAO_3D, 2, MsgAttachement::GROUPE, MsgAttachement::FICHIER_CAO_3D, 0},
+                        {IDC_GROUPE_MODELE, 2, MsgAttachement::GROUPE, MsgAttachement::MODELE, 0}});
     CreeSousDialogue(*m_pPosition, CMiseEnPositionDlg::IDD, IDC_CADRE_POSITION);
     CreeSousDialogue(*m_pModele, CModeleDlg::IDD, IDC_GROUPE_MODELE);
     MetAJour();

@@ -33,17 +33,17 @@ BOOL COutilsDlgAttachementTournage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::ATTACHEMENT, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 16, 9, 0},
-                        {IDC_AUCUN, 2, 16, 2, 0},
-                        {IDC_PREDEFINI, 2, 16, 8, 0},
-                        {IDC_CAO_3D, 2, 16, 7, 0},
-                        {IDC_PRISME_GAUCHE, 2, 16, 10, 0},
-                        {IDC_PRISME_DROIT, 2, 16, 11, 0},
-                        {IDC_CYLINDRE, 2, 16, 12, 0},
-                        {IDC_GROUPE_ROTATIONS, 2, 16, 13, 0},
-                        {IDC_LIBELLE_X, 2, 16, 14, 0},
-                        {IDC_LIBELLE_Y, 2, 16, 15, 0},
-                        {IDC_LIBELLE_Z, 2, 16, 16, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgAttachement::GROUPE, MsgAttachement::TYPE_ATTACHEMENT, 0},
+                        {IDC_AUCUN, 2, MsgAttachement::GROUPE, MsgAttachement::PAS_ATTACHEMENT, 0},
+                        {IDC_PREDEFINI, 2, MsgAttachement::GROUPE, MsgAttachement::PREDEFINI, 0},
+                        {IDC_CAO_3D, 2, MsgAttachement::GROUPE, MsgAttachement::FICHIER_CAO_3D, 0},
+                        {IDC_PRISME_GAUCHE, 2, MsgAttachement::GROUPE, MsgAttachement::PRISMATIQUE_GAUCHE, 0},
+                        {IDC_PRISME_DROIT, 2, MsgAttachement::GROUPE, MsgAttachement::PRISMATIQUE_DROITE, 0},
+                        {IDC_CYLINDRE, 2, MsgAttachement::GROUPE, MsgAttachement::CYLINDRIQUE_2, 0},
+                        {IDC_GROUPE_ROTATIONS, 2, MsgAttachement::GROUPE, MsgAttachement::ROTATIONS, 0},
+                        {IDC_LIBELLE_X, 2, MsgAttachement::GROUPE, MsgAttachement::AUTOUR_X_DEGRES, 0},
+                        {IDC_LIBELLE_Y, 2, MsgAttachement::GROUPE, MsgAttachement::AUTOUR_Y_DEGRES, 0},
+                        {IDC_LIBELLE_Z, 2, MsgAttachement::GROUPE, MsgAttachement::AUTOUR_Z_DEGRES, 0}});
     CreeSousDialogues();
     EcritRotations();
     return TRUE;

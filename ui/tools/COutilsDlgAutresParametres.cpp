@@ -12,7 +12,9 @@ BOOL COutilsDlgAutresParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgParametres::GROUPE, MsgParametres::PARAMETRES, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 159, 12, 0}, {IDC_LIBELLE_X, 2, 14, 47, 0}, {IDC_LIBELLE_Z, 2, 14, 48, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgParametres::GROUPE, MsgParametres::ASSEMBLAGE, 0},
+                        {IDC_LIBELLE_X, 2, MsgForme::GROUPE, MsgForme::JAUGE_X, 0},
+                        {IDC_LIBELLE_Z, 2, MsgForme::GROUPE, MsgForme::JAUGE_Z, 0}});
     MetAJourJauges();
     return TRUE;
 }

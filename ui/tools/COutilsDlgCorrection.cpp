@@ -31,14 +31,19 @@ BOOL COutilsDlgCorrection::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgCorrection::GROUPE, MsgCorrection::CORRECTION, 0));
-    EcritTextes(*this, {{2468, 2, 117, 2, 0}, {2466, 2, 117, 3, 0}, {2469, 2, 117, 5, 0}, {2467, 2, 117, 4, 0}});
+    EcritTextes(*this, {{2468, 2, MsgCorrection::GROUPE, MsgCorrection::CORRECTEURS_DEFAUT, 0},
+                        {2466, 2, MsgCorrection::GROUPE, MsgCorrection::RAYON, 0},
+                        {2469, 2, MsgCorrection::GROUPE, MsgCorrection::LONGUEUR, 0},
+                        {2467, 2, MsgCorrection::GROUPE, MsgCorrection::RAYON_TORE, 0}});
     if (CComboBox* rayon = ListeControle(*this, IDC_RAYON)) {
         rayon->ResetContent();
         for (int c : {26, 27, 28, 29, 36}) rayon->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
     }
     if (CComboBox* longueur = ListeControle(*this, IDC_LONGUEUR)) {
         longueur->ResetContent();
-        for (int c : {30, 31, 32, 35}) longueur->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
+        for (int c : {MsgLibrairieOutils::PAS_CORRECTION_LONGUEUR, MsgLibrairieOutils::LONGUEUR_OUTIL,
+                      MsgLibrairieOutils::LONGUEUR_CORRECTEUR, MsgLibrairieOutils::LONGUEUR_MANUELLE})
+            longueur->AddString(GetMessage(2, MsgLibrairieOutils::GROUPE, c, 0));
     }
     MetAJour();
     return TRUE;

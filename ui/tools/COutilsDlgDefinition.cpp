@@ -18,10 +18,16 @@
 const std::vector<COutilsDlgDefinition::Forme>& COutilsDlgDefinition::GetFormes()
 {
     static const std::vector<Forme> formes = {
-        {1341, 2, 14, 11, 0, 1, 330},    {1343, 2, 14, 12, 0, 2, 327},  {1347, 2, 14, 13, 0, 3, 371},
-        {1349, 2, 14, 16, 0, 6, 368},    {1359, 2, 14, 17, 0, 7, 369},  {1344, 2, 14, 18, 0, 8, 370},
-        {1362, 2, 14, 19, 0, 9, 367},    {1348, 2, 14, 20, 0, 13, 373}, {1350, 2, 14, 22, 0, 10, 20514},
-        {1355, 2, 14, 23, 0, 11, 20515},
+        {1341, 2, MsgForme::GROUPE, MsgForme::STANDARD, 0, 1, 330},
+        {1343, 2, MsgForme::GROUPE, MsgForme::FORET, 0, 2, 327},
+        {1347, 2, MsgForme::GROUPE, MsgForme::TARAUD, 0, 3, 371},
+        {1349, 2, MsgForme::GROUPE, MsgForme::CHANFREIN, 0, 6, 368},
+        {1359, 2, MsgForme::GROUPE, MsgForme::APT, 0, 7, 369},
+        {1344, 2, MsgForme::GROUPE, MsgForme::TEXTE_3_TAILLES, 0, 8, 370},
+        {1362, 2, MsgForme::GROUPE, MsgForme::CONIQUE, 0, 9, 367},
+        {1348, 2, MsgForme::GROUPE, MsgForme::PLAQUETTE, 0, 13, 373},
+        {1350, 2, MsgForme::GROUPE, MsgForme::PROFIL, 0, 10, 20514},
+        {1355, 2, MsgForme::GROUPE, MsgForme::CAO_2D, 0, 11, 20515},
     };
     return formes;
 }

@@ -28,10 +28,10 @@ BOOL COutilsDlgDefinitionAutres::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgForme::GROUPE, MsgForme::AUTRES_OUTILS, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 14, 2, 0},
-                        {IDC_PALPEUR, 2, 14, 57, 1},
-                        {IDC_CACHE, 2, 14, 57, 2},
-                        {IDC_OUTIL_FIXE, 2, 14, 57, 3}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgForme::GROUPE, MsgForme::FORME, 0},
+                        {IDC_PALPEUR, 2, MsgForme::GROUPE, MsgForme::AUTRES_OUTILS, MsgForme::PALPEUR},
+                        {IDC_CACHE, 2, MsgForme::GROUPE, MsgForme::AUTRES_OUTILS, MsgForme::AUTRE},
+                        {IDC_OUTIL_FIXE, 2, MsgForme::GROUPE, MsgForme::AUTRES_OUTILS, MsgForme::OUTIL_FIXE}});
     CreeSousDialogue(*m_pCAO, CStaticCAO3DDlg::IDD, IDC_CADRE);
     CreeSousDialogue(*m_pPosition, CMiseEnPositionDlg::IDD, IDC_CADRE_POSITION);
     MetAJour();

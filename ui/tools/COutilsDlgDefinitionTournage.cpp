@@ -54,15 +54,15 @@ CString TexteAngle(float radians)
 const std::vector<COutilsDlgDefinitionTournage::Forme>& COutilsDlgDefinitionTournage::GetFormes()
 {
     static const std::vector<Forme> formes = {
-        {1356, 2, 14, 37, 22, CTourRondDlg::IDD},
-        {1341, 2, 14, 32, 15, CTourTriangleDlg::IDD_TRIANGLE},
-        {1350, 2, 14, 31, 14, CTourTriangleDlg::IDD_CARRE},
-        {1358, 2, 14, 46, 25, CTourTriangleDlg::IDD_PENTAGONE},
-        {1360, 2, 14, 44, 28, CTourTriangleDlg::IDD_HEXAGONE},
-        {1361, 2, 14, 45, 24, CTourTriangleDlg::IDD_OCTOGONE},
-        {1342, 2, 14, 33, 50, CTourLosangeDlg::IDD},
-        {1345, 2, 14, 40, 51, CTourParalleloDlg::IDD},
-        {1365, 2, 14, 51, 26, CTourCAO2DDlg::IDD},
+        {1356, 2, MsgForme::GROUPE, MsgForme::ROND, 22, CTourRondDlg::IDD},
+        {1341, 2, MsgForme::GROUPE, MsgForme::TRIANGLE, 15, CTourTriangleDlg::IDD_TRIANGLE},
+        {1350, 2, MsgForme::GROUPE, MsgForme::CARRE, 14, CTourTriangleDlg::IDD_CARRE},
+        {1358, 2, MsgForme::GROUPE, MsgForme::PENTAGONE, 25, CTourTriangleDlg::IDD_PENTAGONE},
+        {1360, 2, MsgForme::GROUPE, MsgForme::HEXAGONE, 28, CTourTriangleDlg::IDD_HEXAGONE},
+        {1361, 2, MsgForme::GROUPE, MsgForme::OCTOGONE, 24, CTourTriangleDlg::IDD_OCTOGONE},
+        {1342, 2, MsgForme::GROUPE, MsgForme::LOSANGE, 50, CTourLosangeDlg::IDD},
+        {1345, 2, MsgForme::GROUPE, MsgForme::PARALLELOGRAMME, 51, CTourParalleloDlg::IDD},
+        {1365, 2, MsgForme::GROUPE, MsgForme::PROFIL_CAO_2D, 26, CTourCAO2DDlg::IDD},
     };
     return formes;
 }
@@ -92,15 +92,15 @@ COutilsDlgDefinitionTournage::~COutilsDlgDefinitionTournage() = default;
 BOOL COutilsDlgDefinitionTournage::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE, 2, 14, 2, 0},
-                        {2950, 2, 110, 2, 0},
-                        {2949, 2, 110, 1, 0},
-                        {2906, 2, 159, 3, 0},
-                        {2907, 2, 159, 4, 0},
-                        {2908, 2, 159, 5, 0},
-                        {2946, 2, 159, 10, 0},
-                        {IDC_AVANT, 2, 153, 3, 0},
-                        {IDC_DERRIERE, 2, 153, 4, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgForme::GROUPE, MsgForme::FORME, 0},
+                        {2950, 2, MsgPlaquetteTournage::GROUPE, MsgPlaquetteTournage::EPAISSEUR, 0},
+                        {2949, 2, MsgPlaquetteTournage::GROUPE, MsgPlaquetteTournage::ORIENTATION, 0},
+                        {2906, 2, MsgParametres::GROUPE, MsgParametres::ANGLE_DEPOUILLE, 0},
+                        {2907, 2, MsgParametres::GROUPE, MsgParametres::ANGLE_ACCOUPLEMENT_X, 0},
+                        {2908, 2, MsgParametres::GROUPE, MsgParametres::ANGLE_ACCOUPLEMENT_Z, 0},
+                        {2946, 2, MsgParametres::GROUPE, MsgParametres::DEFINITION, 0},
+                        {IDC_AVANT, 2, MsgInsertion::GROUPE, MsgInsertion::DEVANT, 0},
+                        {IDC_DERRIERE, 2, MsgInsertion::GROUPE, MsgInsertion::DERRIERE, 0}});
     for (const Forme& f : GetFormes()) SetDlgItemText(f.bouton, GetMessage(f.a, f.b, f.c, 0));
     for (const Pas& p : PAS)
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(p.spin))) spin->SetBuddy(GetDlgItem(p.edit));

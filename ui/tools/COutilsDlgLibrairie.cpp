@@ -193,7 +193,8 @@ void COutilsDlg::SauveReference()
 {
     if (!m_pReference || !m_pReference->IsModifie()) return;
     // The unreadable file the dialog opened on stays as it is.
-    if (m_bReferenceIllisible || m_pReference->Sauve() != 0) Boite(3, 1, 10, 0, MB_OK);
+    if (m_bReferenceIllisible || m_pReference->Sauve() != 0)
+        Boite(3, MsgOutil::GROUPE, MsgOutil::LIBRAIRIE_OUTILS_REFERENCE_PAS, 0, MB_OK);
 }
 
 bool COutilsDlg::PeutSauver()
@@ -208,7 +209,7 @@ bool COutilsDlg::PeutRemplacer(int& reponse)
     if (!UtilisateurCourant || UtilisateurCourant->IsAdministrateur()) return true;
     NCFileSystem fs;
     if (fs.IsSousRepertoire(CheminLibrairie(), UtilisateurCourant->GetRepertoire(9))) return true;
-    reponse = Boite(3, 1, 8, 0, MB_OKCANCEL);
+    reponse = Boite(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0, MB_OKCANCEL);
     return false;
 }
 
@@ -216,7 +217,7 @@ int COutilsDlg::Sauve()
 {
     if (!m_pLib) return -1;
     if (!PeutSauver()) {
-        Boite(3, 1, 8, 0, MB_OK);
+        Boite(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0, MB_OK);
         return 1;
     }
     NCFileSystem fs;
@@ -225,7 +226,7 @@ int COutilsDlg::Sauve()
     for (int c = 0; c < NB_COLONNES && c < m_liste.GetColumnCount(); ++c)
         m_pLib->SetLargeurColonne(c, m_liste.GetColumnWidth(c));
     if (m_pLib->SauveSous(chemin) != 0) {
-        Boite(3, 1, 9, 0, MB_OK);
+        Boite(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0, MB_OK);
         return 2;
     }
     return 0;
@@ -241,7 +242,8 @@ void COutilsDlg::OnOK()
 {
     SauveReference();
     if (m_pLib && m_pLib->IsModifie()) {
-        const int reponse = Boite(6, 4, 1, 0, MB_YESNOCANCEL);
+        const int reponse =
+            Boite(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0, MB_YESNOCANCEL);
         if (reponse != IDYES) {
             EndDialog(IDCANCEL);
             return;
@@ -249,7 +251,7 @@ void COutilsDlg::OnOK()
         if (PeutSauver())
             Sauve();
         else
-            Boite(3, 1, 8, 0, MB_OK | MB_ICONINFORMATION);
+            Boite(3, MsgOutil::GROUPE, MsgOutil::NE_POUVEZ_PAS_ECRIRE, 0, MB_OK | MB_ICONINFORMATION);
     }
     EndDialog(IDOK);
 }
@@ -259,7 +261,8 @@ void COutilsDlg::OnCancel() { EndDialog(IDCANCEL); }
 void COutilsDlg::OnSelectionLibrairie()
 {
     if (m_pLib && m_pLib->IsModifie() && !m_nomLibrairie.IsEmpty()) {
-        int reponse = Boite(6, 4, 1, 0, MB_YESNOCANCEL);
+        int reponse =
+            Boite(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0, MB_YESNOCANCEL);
         if (reponse == IDYES && PeutRemplacer(reponse)) Sauve();
         if (reponse == IDCANCEL) {
             const int i = m_choix.FindStringExact(-1, m_nomLibrairie);
@@ -282,7 +285,8 @@ void COutilsDlg::OnSelectionLibrairie()
 void COutilsDlg::OnNouvelleLibrairie()
 {
     if (m_choix.GetCount() > 0 && m_pLib && m_pLib->IsModifie()) {
-        int reponse = Boite(6, 4, 1, 0, MB_YESNOCANCEL);
+        int reponse =
+            Boite(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::PROGRAMMES_GAMME_ONT_ETE, 0, MB_YESNOCANCEL);
         if (reponse == IDYES && PeutRemplacer(reponse)) Sauve();
         if (reponse == IDCANCEL) return;
     }
@@ -320,7 +324,8 @@ void COutilsDlg::OnImporter()
         const CString extension = choix.GetFileExt();
         const CString cible = dossierOutils + nom;
         if (cible.CompareNoCase(chemin) != 0 && fs.Existe(cible)) {
-            Boite(3, 5, 1, 0, MB_OK | MB_ICONWARNING);
+            Boite(3, MsgNomFichierExiste::GROUPE, MsgNomFichierExiste::FICHIER_NOM_EXISTE_DEJA, 0,
+                  MB_OK | MB_ICONWARNING);
             continue;
         }
         CString dossier = NCFileSystem::GetRepertoire(chemin);
@@ -337,7 +342,8 @@ void COutilsDlg::OnImporter()
         }
         m_pLib->ImporteFichierOutils(chemin, dossier, NCFileSystem::NormaliseRepertoire(attachements));
         if (extension != "lib") nom = NCFileSystem::GetNomSansExtension(nom) + ".lib";
-        if (m_pLib->SauveSous(dossierOutils + nom) != 0) Boite(3, 1, 9, 0, MB_OK);
+        if (m_pLib->SauveSous(dossierOutils + nom) != 0)
+            Boite(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0, MB_OK);
         m_choix.ResetContent();
         if (CStringList* noms = ListeLibrairies()) {
             for (POSITION pos = noms->GetHeadPosition(); pos;) m_choix.AddString(noms->GetNext(pos));
@@ -452,12 +458,14 @@ void COutilsDlg::OnParametresLibrairie()
     if (dialogue.DoModal() != IDOK) return;
     const bool changeRayon = m_pLib->GetModeCorrectionRayon() != rayon;
     const bool changeLongueur = m_pLib->GetModeCorrectionLongueur() != longueur;
-    if (changeRayon && Boite(2, 13, 37, 0, MB_YESNO) == IDYES)
+    if (changeRayon && Boite(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::APPLIQUER_NOUVEAU_CORRECTEUR_DEFAUT, 0,
+                             MB_YESNO) == IDYES)
         for (NCOutilLibElement* e : m_pLib->GetElements()) {
             e->SetModeCorrectionRayon(m_pLib->GetModeCorrectionRayon());
             e->SetModifie(true);
         }
-    if (changeLongueur && Boite(2, 13, 37, 0, MB_YESNO) == IDYES)
+    if (changeLongueur && Boite(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::APPLIQUER_NOUVEAU_CORRECTEUR_DEFAUT,
+                                0, MB_YESNO) == IDYES)
         for (NCOutilLibElement* e : m_pLib->GetElements()) {
             e->SetModeCorrectionLongueur(m_pLib->GetModeCorrectionLongueur());
             e->SetModifie(true);

@@ -25,12 +25,14 @@ BOOL COutilsDlgNouvelleLibrairie::OnInitDialog()
     m_boutons.Attache(this);
     SetWindowText(
         GetMessage(2, MsgNouvelleLibrairieOutils::GROUPE, MsgNouvelleLibrairieOutils::NOUVELLE_LIBRAIRIE_OUTILS, 0));
-    EcritTextes(*this, {{IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0},
-                        {IDC_LIBELLE_NOM, 2, 45, 1, 0},
-                        {IDC_GROUPE, 2, 45, 2, 0},
-                        {IDC_LIBELLE_RAYON, 2, 45, 3, 0},
-                        {IDC_LIBELLE_LONGUEUR, 2, 45, 4, 0}});
+    EcritTextes(
+        *this,
+        {{IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+         {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0},
+         {IDC_LIBELLE_NOM, 2, MsgNouvelleLibrairieOutils::GROUPE, MsgNouvelleLibrairieOutils::NOM, 0},
+         {IDC_GROUPE, 2, MsgNouvelleLibrairieOutils::GROUPE, MsgNouvelleLibrairieOutils::COMPENSATION_DEFAUT, 0},
+         {IDC_LIBELLE_RAYON, 2, MsgNouvelleLibrairieOutils::GROUPE, MsgNouvelleLibrairieOutils::RAYON, 0},
+         {IDC_LIBELLE_LONGUEUR, 2, MsgNouvelleLibrairieOutils::GROUPE, MsgNouvelleLibrairieOutils::LONGUEUR, 0}});
     if (CComboBox* rayon = ListeControle(*this, IDC_RAYON)) {
         rayon->ResetContent();
         for (int c = 5; c <= 8; ++c) rayon->AddString(GetMessage(2, MsgNouvelleLibrairieOutils::GROUPE, c, 0));
@@ -58,19 +60,19 @@ void COutilsDlgNouvelleLibrairie::OnOK()
     m_nom.TrimRight();
     // A library is one file of the folder: the name is a plain file name.
     if (m_nom.IsEmpty() || m_nom.FindOneOf("\\/:*?\"<>|") >= 0 || m_nom == "." || m_nom == "..") {
-        RefuseNom(3, 11, 28, 0);
+        RefuseNom(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::TAPEZ_NOM_FICHIER_LIBRAIRIE, 0);
         return;
     }
     const CString extension = NCFileSystem::GetExtension(m_nom);
     if (!extension.IsEmpty() && extension != "lib") {
-        RefuseNom(3, 11, 12, 0);
+        RefuseNom(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::EXTENSION_PAS_ACCEPTEE_DONNEZ, 0);
         return;
     }
     if (extension.IsEmpty()) m_nom += ".lib";
     const CString chemin = m_dossier + m_nom;
     NCFileSystem fs;
     if (fs.Existe(chemin)) {
-        RefuseNom(3, 5, 1, 0);
+        RefuseNom(3, MsgNomFichierExiste::GROUPE, MsgNomFichierExiste::FICHIER_NOM_EXISTE_DEJA, 0);
         return;
     }
     const CComboBox* rayon = ListeControle(*this, IDC_RAYON);

@@ -30,11 +30,12 @@ float LitChamp(const CWnd& page, int id)
 BOOL COutilsDlgParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{2078, 2, 159, 12, 1},
-                        {2079, 2, 159, 12, 2},
-                        {2082, 2, 159, 12, 3},
-                        {IDC_BLOQUE, 2, 159, 12, 4},
-                        {1856, 2, 14, 24, 0}});
+    EcritTextes(*this,
+                {{2078, 2, MsgParametres::GROUPE, MsgParametres::ASSEMBLAGE, MsgParametres::LONGUEUR_SOUS_BROCHE},
+                 {2079, 2, MsgParametres::GROUPE, MsgParametres::ASSEMBLAGE, MsgParametres::LONGUEUR_SOUS_ATTACHEMENT},
+                 {2082, 2, MsgParametres::GROUPE, MsgParametres::ASSEMBLAGE, MsgParametres::PAS},
+                 {IDC_BLOQUE, 2, MsgParametres::GROUPE, MsgParametres::ASSEMBLAGE, MsgParametres::BLOQUER},
+                 {1856, 2, MsgForme::GROUPE, MsgForme::VOLUME_RUPTURE_MM3, 0}});
     SetDlgItemText(IDC_PAS, "10");
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN_BROCHE)))
         spin->SetBuddy(GetDlgItem(IDC_LONG_BROCHE));
@@ -49,16 +50,16 @@ BOOL COutilsDlgParametres::OnInitDialog()
 void COutilsDlgParametres::InitialiseCommun()
 {
     if (!m_temoin.GetSafeHwnd()) m_temoin.SubclassDlgItem(IDC_TEMOIN, this);
-    EcritTextes(*this, {{3127, 2, 159, 13, 0},
-                        {3130, 2, 159, 13, 1},
-                        {3131, 2, 159, 13, 2},
-                        {3132, 2, 159, 13, 3},
-                        {1131, 2, 159, 1, 0},
-                        {1205, 2, 159, 8, 0},
-                        {1213, 2, 159, 7, 0},
-                        {2983, 2, 159, 12, 0},
-                        {2982, 2, 159, 11, 0},
-                        {2076, 2, 159, 2, 0}});
+    EcritTextes(*this, {{3127, 2, MsgParametres::GROUPE, MsgParametres::GENERAL, 0},
+                        {3130, 2, MsgParametres::GROUPE, MsgParametres::GENERAL, MsgParametres::NUMERO_APPEL},
+                        {3131, 2, MsgParametres::GROUPE, MsgParametres::GENERAL, MsgParametres::NUMERO_POSTE},
+                        {3132, 2, MsgParametres::GROUPE, MsgParametres::GENERAL, MsgParametres::REFERENCE},
+                        {1131, 2, MsgParametres::GROUPE, MsgParametres::PHASE, 0},
+                        {1205, 2, MsgParametres::GROUPE, MsgParametres::COULEUR_USINAGE, 0},
+                        {1213, 2, MsgParametres::GROUPE, MsgParametres::DEFAUT, 0},
+                        {2983, 2, MsgParametres::GROUPE, MsgParametres::ASSEMBLAGE, 0},
+                        {2982, 2, MsgParametres::GROUPE, MsgParametres::RUPTURE, 0},
+                        {2076, 2, MsgParametres::GROUPE, MsgParametres::AVANCE_MAXIMALE_MM_MIN, 0}});
     if (CComboBox* phase = ListeControle(*this, IDC_PHASE)) {
         phase->ResetContent();
         for (int c = 1; c <= 3; ++c) phase->AddString(GetMessage(2, MsgParametres::GROUPE, MsgParametres::PHASE, c));

@@ -31,16 +31,16 @@ BOOL COutilsDlgRallongeTournage::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgRallonge::GROUPE, MsgRallonge::RALLONGE, 0));
-    EcritTextes(*this, {{IDC_GROUPE, 2, 15, 9, 0},
-                        {IDC_AUCUNE, 2, 15, 2, 0},
-                        {IDC_PREDEFINIE, 2, 16, 8, 0},
-                        {IDC_GAUCHE, 2, 15, 10, 0},
-                        {IDC_DROITE, 2, 15, 11, 0},
-                        {IDC_CAO_3D, 2, 15, 7, 0},
-                        {IDC_GROUPE_ROTATIONS, 2, 16, 13, 0},
-                        {IDC_LIBELLE_X, 2, 16, 14, 0},
-                        {IDC_LIBELLE_Y, 2, 16, 15, 0},
-                        {IDC_LIBELLE_Z, 2, 16, 16, 0}});
+    EcritTextes(*this, {{IDC_GROUPE, 2, MsgRallonge::GROUPE, MsgRallonge::FORME_RALLONGE, 0},
+                        {IDC_AUCUNE, 2, MsgRallonge::GROUPE, MsgRallonge::PAS_RALLONGE, 0},
+                        {IDC_PREDEFINIE, 2, MsgAttachement::GROUPE, MsgAttachement::PREDEFINI, 0},
+                        {IDC_GAUCHE, 2, MsgRallonge::GROUPE, MsgRallonge::TEXTE_0_GAUCHE, 0},
+                        {IDC_DROITE, 2, MsgRallonge::GROUPE, MsgRallonge::TEXTE_0_DROITE, 0},
+                        {IDC_CAO_3D, 2, MsgRallonge::GROUPE, MsgRallonge::FICHIER_CAO_3D, 0},
+                        {IDC_GROUPE_ROTATIONS, 2, MsgAttachement::GROUPE, MsgAttachement::ROTATIONS, 0},
+                        {IDC_LIBELLE_X, 2, MsgAttachement::GROUPE, MsgAttachement::AUTOUR_X_DEGRES, 0},
+                        {IDC_LIBELLE_Y, 2, MsgAttachement::GROUPE, MsgAttachement::AUTOUR_Y_DEGRES, 0},
+                        {IDC_LIBELLE_Z, 2, MsgAttachement::GROUPE, MsgAttachement::AUTOUR_Z_DEGRES, 0}});
     CreeSousDialogues();
     EcritRotationsStatic(*this, CHAMPS_ROTATION, dynamic_cast<const NCOutilStatic*>(GetRallonge()));
     return TRUE;

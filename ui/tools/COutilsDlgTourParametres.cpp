@@ -5,11 +5,12 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutilTournage.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/tools/COutilsDlg.h"
 
 namespace {
 
-constexpr int ITN_DE_RADIO[9] = {2, 6, 1, 7, 0, 5, 3, 8, 4};
+constexpr int ITN_DE_RADIO[9] = {2, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::DETAILS, 0, 5, 3, 8, 4};
 constexpr int RADIO_DE_ITN[9] = {4, 2, 0, 6, 8, 5, 1, 3, 7};
 
 } // namespace
@@ -21,8 +22,10 @@ int COutilsDlgTourParametres::RadioDeItn(int itn) { return itn >= 0 && itn < 9 ?
 BOOL COutilsDlgTourParametres::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this,
-                {{IDC_COULEUR_DEFAUT, 2, 159, 7, 0}, {2276, 2, 14, 47, 0}, {1856, 2, 14, 48, 0}, {2278, 2, 14, 25, 0}});
+    EcritTextes(*this, {{IDC_COULEUR_DEFAUT, 2, MsgParametres::GROUPE, MsgParametres::DEFAUT, 0},
+                        {2276, 2, MsgForme::GROUPE, MsgForme::JAUGE_X, 0},
+                        {1856, 2, MsgForme::GROUPE, MsgForme::JAUGE_Z, 0},
+                        {2278, 2, MsgForme::GROUPE, MsgForme::POSITION_BEC, 0}});
     InitialiseCommun();
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "tools/kinds/NCOutilCylindrique.h"
 #include "tools/kinds/NCOutilTourRallongeStandard.h"
 #include "ui/controls/ControlesSimulation.h"
+#include "ui/ressources/NumerosFenetres.h"
 #include "ui/tools/CAttachementDlg.h"
 
 CRallongeDlgCylindrique::CRallongeDlgCylindrique()
@@ -37,10 +38,10 @@ CRallongeDlgTour::CRallongeDlgTour(UINT idd)
 BOOL CRallongeDlgTour::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    EcritTextes(*this, {{IDC_GROUPE_PLAQUETTE, 2, 153, 1, 0},
-                        {IDC_GROUPE_SECTION, 2, 153, 2, 0},
-                        {IDC_DEVANT, 2, 153, 3, 0},
-                        {IDC_DERRIERE, 2, 153, 4, 0}});
+    EcritTextes(*this, {{IDC_GROUPE_PLAQUETTE, 2, MsgInsertion::GROUPE, MsgInsertion::PLAQUETTE, 0},
+                        {IDC_GROUPE_SECTION, 2, MsgInsertion::GROUPE, MsgInsertion::SECTION, 0},
+                        {IDC_DEVANT, 2, MsgInsertion::GROUPE, MsgInsertion::DEVANT, 0},
+                        {IDC_DERRIERE, 2, MsgInsertion::GROUPE, MsgInsertion::DERRIERE, 0}});
     return TRUE;
 }
 

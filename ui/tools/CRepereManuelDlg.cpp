@@ -37,15 +37,15 @@ BOOL CRepereManuelDlg::OnInitDialog()
         MoveWindow(cadre.right, cadre.bottom - propre.Height(), propre.Width(), propre.Height());
     }
     SetWindowText(GetMessage(2, MsgRepereManuel::GROUPE, MsgRepereManuel::REPERE_MANUEL, 0));
-    EcritTextes(*this, {{1135, 2, 66, 1, 0},
-                        {1136, 2, 66, 2, 0},
-                        {1137, 2, 66, 3, 0},
-                        {1138, 2, 66, 4, 0},
-                        {1139, 2, 66, 5, 0},
-                        {1140, 2, 66, 6, 0},
-                        {1134, 2, 66, 7, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{1135, 2, MsgRepereManuel::GROUPE, MsgRepereManuel::ORIGINE_X, 0},
+                        {1136, 2, MsgRepereManuel::GROUPE, MsgRepereManuel::ORIGINE_Y, 0},
+                        {1137, 2, MsgRepereManuel::GROUPE, MsgRepereManuel::ORIGINE_Z, 0},
+                        {1138, 2, MsgRepereManuel::GROUPE, MsgRepereManuel::ROTATION_AUTOUR_X, 0},
+                        {1139, 2, MsgRepereManuel::GROUPE, MsgRepereManuel::ROTATION_AUTOUR_Y, 0},
+                        {1140, 2, MsgRepereManuel::GROUPE, MsgRepereManuel::ROTATION_AUTOUR_Z, 0},
+                        {1134, 2, MsgRepereManuel::GROUPE, MsgRepereManuel::SYMETRIE, 0},
+                        {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0},
+                        {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0}});
     if (CComboBox* symetrie = ListeControle(*this, IDC_SYMETRIE)) {
         symetrie->ResetContent();
         for (int c = 8; c <= 11; ++c) symetrie->AddString(GetMessage(2, MsgRepereManuel::GROUPE, c, 0));

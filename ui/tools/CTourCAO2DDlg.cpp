@@ -45,7 +45,10 @@ BOOL CTourCAO2DDlg::OnInitDialog()
     CDialog::OnInitDialog();
     EcritTextes(
         *this,
-        {{2617, 2, 123, 0, 0}, {2822, 2, 123, 8, 0}, {IDC_APPLIQUER, 2, 123, 5, 0}, {IDC_EDITEUR, 2, 123, 4, 0}});
+        {{2617, 2, MsgFichierSourceLancerKalvex::GROUPE, MsgFichierSourceLancerKalvex::FICHIER_SOURCE, 0},
+         {2822, 2, MsgFichierSourceLancerKalvex::GROUPE, MsgFichierSourceLancerKalvex::COUCHES, 0},
+         {IDC_APPLIQUER, 2, MsgFichierSourceLancerKalvex::GROUPE, MsgFichierSourceLancerKalvex::APPLIQUER, 0},
+         {IDC_EDITEUR, 2, MsgFichierSourceLancerKalvex::GROUPE, MsgFichierSourceLancerKalvex::LANCER_KALVEX, 0}});
     SetDlgItemText(IDC_PARCOURIR, "...");
     return TRUE;
 }

@@ -434,64 +434,81 @@ constexpr UINT SEP = 0;
 const std::vector<EntreeMenu>& EntreesMenu(int type)
 {
     static const std::vector<EntreeMenu> programmes = {
-        {ID_TRAJECTOIRE_CORRIGEE, 17, 0, 0}, {SEP, 0, 0, 0},
-        {ID_ELEMENT_VISIBLE, 6, 0, 0},       {ID_PROGRAMMES_MONTRER, 31, 0, 'a'},
-        {ID_PROGRAMMES_CACHER, 32, 0, 'a'},  {SEP, 0, 0, 0},
-        {ID_ELEMENT_SUPPRIMER, 1, 0, 0},     {ID_ELEMENT_UTILISER, 28, 0, 0},
-        {ID_ELEMENT_PROGRAMME, 16, 0, 0}};
-    static const std::vector<EntreeMenu> objets = {{ID_ELEMENT_FILAIRE, 2, 0, 0},
-                                                   {ID_ELEMENT_FACETTE, 3, 0, 0},
-                                                   {ID_ELEMENT_IMAGE, 4, 0, 0},
-                                                   {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
-                                                   {ID_ELEMENT_VISIBLE, 6, 0, 0},
-                                                   {ID_ELEMENT_PARAMETRES, 5, 0, 0},
+        {ID_TRAJECTOIRE_CORRIGEE, MsgMenusVue::TRAJECTOIRE_CORRIGEE, 0, 0},
+        {SEP, 0, 0, 0},
+        {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
+        {ID_PROGRAMMES_MONTRER, MsgMenusVue::MONTRER_TOUS_PROGRAMMES, 0, 'a'},
+        {ID_PROGRAMMES_CACHER, MsgMenusVue::CACHER_TOUS_PROGRAMMES, 0, 'a'},
+        {SEP, 0, 0, 0},
+        {ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0},
+        {ID_ELEMENT_UTILISER, MsgMenusVue::UTILISER, 0, 0},
+        {ID_ELEMENT_PROGRAMME, MsgMenusVue::PROGRAMME, 0, 0}};
+    static const std::vector<EntreeMenu> objets = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
+                                                   {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                   {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
+                                                   {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
+                                                   {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
+                                                   {ID_ELEMENT_PARAMETRES, MsgMenusVue::PARAMETRES_AFFICHAGE, 0, 0},
                                                    {SEP, 0, 0, 0},
-                                                   {ID_ELEMENT_UTILISER, 28, 0, 0},
-                                                   {ID_ELEMENT_SUPPRIMER, 1, 0, 0},
-                                                   {ID_ELEMENT_MISE_EN_POSITION, 10, 0, 'b'},
+                                                   {ID_ELEMENT_UTILISER, MsgMenusVue::UTILISER, 0, 0},
+                                                   {ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0},
+                                                   {ID_ELEMENT_MISE_EN_POSITION, MsgMenusVue::MISE_POSITION, 0, 'b'},
                                                    {SEP, 0, 0, 'b'},
-                                                   {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
-    static const std::vector<EntreeMenu> brut = {{ID_ELEMENT_FILAIRE, 2, 0, 0},
-                                                 {ID_ELEMENT_FACETTE, 3, 0, 0},
-                                                 {ID_ELEMENT_IMAGE, 4, 0, 0},
-                                                 {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
-                                                 {ID_ELEMENT_ECORCHE, 27, 0, 'c'},
-                                                 {ID_ELEMENT_PLANS_COUPE, 13, 0, 'd'},
-                                                 {ID_ELEMENT_VUE_SECTION, 24, 0, 'd'},
-                                                 {ID_ELEMENT_RAZ_COULEUR, 23, 0, 'e'},
-                                                 {ID_ELEMENT_VISIBLE, 6, 0, 0},
-                                                 {ID_ELEMENT_PARAMETRES, 5, 0, 0},
+                                                   {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
+    static const std::vector<EntreeMenu> brut = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
+                                                 {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                 {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
+                                                 {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
+                                                 {ID_ELEMENT_ECORCHE, MsgMenusVue::ECORCHE, 0, 'c'},
+                                                 {ID_ELEMENT_PLANS_COUPE, MsgMenusVue::CONTOUR_SEUL, 0, 'd'},
+                                                 {ID_ELEMENT_VUE_SECTION, MsgMenusVue::EXPORT_ZBUFFER, 0, 'd'},
+                                                 {ID_ELEMENT_RAZ_COULEUR, MsgMenusVue::RAZ_COULEUR, 0, 'e'},
+                                                 {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
+                                                 {ID_ELEMENT_PARAMETRES, MsgMenusVue::PARAMETRES_AFFICHAGE, 0, 0},
                                                  {SEP, 0, 0, 0},
-                                                 {ID_ELEMENT_SUPPRIMER, 1, 0, 0},
-                                                 {ID_ELEMENT_UTILISER, 28, 0, 0},
-                                                 {ID_ELEMENT_MISE_EN_POSITION, 10, 0, 'b'},
-                                                 {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
-    static const std::vector<EntreeMenu> outils = {{ID_ELEMENT_FILAIRE, 2, 0, 0},      {ID_ELEMENT_FACETTE, 3, 0, 0},
-                                                   {ID_ELEMENT_IMAGE, 4, 0, 0},        {ID_ELEMENT_OUTILS, 4, 1, 0},
-                                                   {ID_ELEMENT_TRANSPARENT, 11, 0, 0}, {ID_ELEMENT_VISIBLE, 6, 0, 0},
-                                                   {ID_ELEMENT_PARAMETRES, 5, 0, 0},   {SEP, 0, 0, 0},
-                                                   {ID_ELEMENT_SUPPRIMER, 1, 0, 0},    {ID_ELEMENT_UTILISER, 28, 0, 0},
-                                                   {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+                                                 {ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0},
+                                                 {ID_ELEMENT_UTILISER, MsgMenusVue::UTILISER, 0, 0},
+                                                 {ID_ELEMENT_MISE_EN_POSITION, MsgMenusVue::MISE_POSITION, 0, 'b'},
+                                                 {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
+    static const std::vector<EntreeMenu> outils = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
+                                                   {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                   {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
+                                                   {ID_ELEMENT_OUTILS, MsgMenusVue::OMBRE, MsgMenusVue::OUTILS, 0},
+                                                   {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
+                                                   {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
+                                                   {ID_ELEMENT_PARAMETRES, MsgMenusVue::PARAMETRES_AFFICHAGE, 0, 0},
+                                                   {SEP, 0, 0, 0},
+                                                   {ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0},
+                                                   {ID_ELEMENT_UTILISER, MsgMenusVue::UTILISER, 0, 0},
+                                                   {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
     static const std::vector<EntreeMenu> machine = {
-        {ID_ELEMENT_FILAIRE, 2, 0, 0},        {ID_ELEMENT_FACETTE, 3, 0, 0},
-        {ID_ELEMENT_IMAGE, 4, 0, 0},          {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
-        {ID_ELEMENT_VISIBLE, 6, 0, 0},        {SEP, 0, 0, 0},
-        {ID_ELEMENT_SUPPRIMER, 1, 0, 0},      {ID_ELEMENT_MISE_EN_POSITION, 10, 0, 'b'},
-        {ID_ELEMENT_POSITION_AXES, 12, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
-    static const std::vector<EntreeMenu> sol = {{ID_ELEMENT_FILAIRE, 2, 0, 0},
-                                                {ID_ELEMENT_FACETTE, 3, 0, 0},
-                                                {ID_ELEMENT_IMAGE, 4, 0, 0},
-                                                {ID_ELEMENT_TRANSPARENT, 11, 0, 0},
-                                                {ID_ELEMENT_VISIBLE, 6, 0, 0},
-                                                {ID_ELEMENT_PARAMETRES, 5, 0, 0},
+        {ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
+        {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+        {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
+        {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
+        {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
+        {SEP, 0, 0, 0},
+        {ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0},
+        {ID_ELEMENT_MISE_EN_POSITION, MsgMenusVue::MISE_POSITION, 0, 'b'},
+        {ID_ELEMENT_POSITION_AXES, MsgMenusVue::POSITION_AXES_MACHINE, 0, 0},
+        {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
+    static const std::vector<EntreeMenu> sol = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
+                                                {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
+                                                {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
+                                                {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
+                                                {ID_ELEMENT_PARAMETRES, MsgMenusVue::PARAMETRES_AFFICHAGE, 0, 0},
                                                 {SEP, 0, 0, 0},
-                                                {ID_ELEMENT_SUPPRIMER, 1, 0, 0}};
-    static const std::vector<EntreeMenu> fonctions = {
-        {ID_ELEMENT_SUPPRIMER, 1, 0, 0}, {ID_ELEMENT_UTILISER, 28, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
-    static const std::vector<EntreeMenu> reglages = {
-        {ID_ELEMENT_SUPPRIMER, 1, 0, 0}, {SEP, 0, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
-    static const std::vector<EntreeMenu> lumiere = {{ID_ELEMENT_OMBRES, 26, 0, 0}, {ID_ELEMENT_PROPRIETES, 8, 0, 0}};
-    static const std::vector<EntreeMenu> sousGamme = {{ID_ELEMENT_PROPRIETES, 8, 0, 0}};
+                                                {ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0}};
+    static const std::vector<EntreeMenu> fonctions = {{ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0},
+                                                      {ID_ELEMENT_UTILISER, MsgMenusVue::UTILISER, 0, 0},
+                                                      {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
+    static const std::vector<EntreeMenu> reglages = {{ID_ELEMENT_SUPPRIMER, MsgMenusVue::SUPPRIMER, 0, 0},
+                                                     {SEP, 0, 0, 0},
+                                                     {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
+    static const std::vector<EntreeMenu> lumiere = {{ID_ELEMENT_OMBRES, MsgMenusVue::OMBRES_2, 0, 0},
+                                                    {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
+    static const std::vector<EntreeMenu> sousGamme = {{ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
     static const std::vector<EntreeMenu> aucun;
     switch (type) {
     case E::TYPE_PROGRAMME_ISO:

@@ -82,7 +82,7 @@ constexpr UINT kSurItem = 0x46;
 
 CString Message(int a, int b, int c, int d = 0) { return CatalogueMessages.GetMessage(a, b, c, d); }
 
-CString LibelleBranche(int n) { return Message(9, 1, n); }
+CString LibelleBranche(int n) { return Message(9, MsgProgrammeApt::GROUPE, n); }
 
 bool Contient(std::initializer_list<int> liste, int n)
 {
@@ -487,7 +487,7 @@ void CTreeUsers::Replie(HTREEITEM item)
     Expand(item, TVE_COLLAPSE);
     SupprimeEnfants(item);
     const int branche = GetParentItem(item) ? GetNumeroBranche(item) : 0;
-    MetPlaceholder(item, Message(1, 9, 18), branche);
+    MetPlaceholder(item, Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::REPERTOIRE), branche);
 }
 
 void CTreeUsers::RemplitItem(HTREEITEM item)
@@ -612,7 +612,8 @@ void CTreeUsers::OnDeploiement(NMHDR* n, LRESULT* resultat)
         return;
     }
     SupprimeEnfants(h);
-    MetPlaceholder(h, Message(1, 9, 18), GetParentItem(h) ? GetNumeroBranche(h) : 0);
+    MetPlaceholder(h, Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::REPERTOIRE),
+                   GetParentItem(h) ? GetNumeroBranche(h) : 0);
 }
 
 // ---- opening ----
@@ -687,7 +688,7 @@ void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
     const CString chemin = nom.GetDossier() + nom.GetNom();
     NCMachineMove machine;
     if (machine.SauveSous(chemin) != 0) {
-        Avertit(Message(3, 1, 9) + " " + chemin);
+        Avertit(Message(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE) + " " + chemin);
         return;
     }
     Rafraichit(nullptr, false);
@@ -726,7 +727,7 @@ void CTreeUsers::OnAjouteProgrammes()
     const CString f = PreferencesCourantes ? PreferencesCourantes->m_sFiltreProgramme : CString();
     const CString filtre = f.IsEmpty() ? CString() : "(" + f + ")|" + f + "|(*)|*||";
     CFileDialog dialogue(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, filtre, this);
-    const CString titre = Message(2, 41, 2);
+    const CString titre = Message(2, MsgFichierSource::GROUPE, MsgFichierSource::CHOISIR_FICHIERS);
     const CString dossier = u->GetRepertoire(branche);
     dialogue.m_ofn.lpstrTitle = titre;
     dialogue.m_ofn.lpstrInitialDir = dossier;
@@ -834,23 +835,31 @@ void CTreeUsers::AfficheMenu(UINT, int x, int y)
         }
         CString libelle;
         switch (id) {
-        case kExplorer: libelle = Message(1, 9, 17); break;
-        case kAjoute: libelle = Message(1, 9, 9, 1); break;
-        case kCouper: libelle = Message(1, 9, 1); break;
-        case kCopier: libelle = Message(1, 9, 2); break;
-        case kColler: libelle = Message(1, 9, 3); break;
-        case kRaccourci: libelle = Message(1, 9, 4); break;
-        case kNouveau: libelle = Message(1, 9, 5, Contient({4, 7, 10}, n) ? 1 : 0); break;
-        case kSupprimer: libelle = Message(1, 9, 6); break;
-        case kRenommer: libelle = Message(1, 9, 7); break;
-        case kDossier: libelle = Message(1, 9, 8); break;
-        case kProprietes: libelle = Message(1, 9, 9, n == B_GAMMES || n == B_BATCH ? 1 : 0); break;
-        case kDansBatch: libelle = Message(1, 9, 13); break;
-        case kHorsBatch: libelle = Message(1, 9, 14); break;
-        case kOuvreBatch: libelle = Message(1, 9, 16); break;
-        case kLanceBatch: libelle = Message(1, 9, 15); break;
-        case kImporter: libelle = Message(1, 9, 10); break;
-        case kExporter: libelle = Message(1, 9, 11); break;
+        case kExplorer: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::EXPLORER); break;
+        case kAjoute:
+            libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::PROPRIETES, MsgMenuDossiers::OUVRIR);
+            break;
+        case kCouper: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COUPER); break;
+        case kCopier: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COPIER); break;
+        case kColler: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COLLER); break;
+        case kRaccourci: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::COLLER_RACCOURCI); break;
+        case kNouveau:
+            libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::NOUVEAU,
+                              Contient({4, 7, 10}, n) ? MsgMenuDossiers::NOUVELLE : 0);
+            break;
+        case kSupprimer: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::SUPPRIMER); break;
+        case kRenommer: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::RENOMMER); break;
+        case kDossier: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::NOUVEAU_DOSSIER); break;
+        case kProprietes:
+            libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::PROPRIETES,
+                              n == B_GAMMES || n == B_BATCH ? MsgMenuDossiers::OUVRIR : 0);
+            break;
+        case kDansBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::METTRE_BATCH); break;
+        case kHorsBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::RETIRER_BATCH); break;
+        case kOuvreBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::OUVRIR_BATCH); break;
+        case kLanceBatch: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::LANCER_BATCH); break;
+        case kImporter: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::IMPORTER); break;
+        case kExporter: libelle = Message(1, MsgMenuDossiers::GROUPE, MsgMenuDossiers::EXPORTER); break;
         default: break;
         }
         menu.AppendMenu(MF_STRING, id, libelle);
@@ -1022,7 +1031,7 @@ void CTreeUsers::NouveauDossier()
     if (!u || base.IsEmpty() || (type != BRANCHE && type != DOSSIER)) return;
     NCFileSystem::NormaliseRepertoire(base);
     NCFileSystem fs;
-    const CString nom = Message(6, 4, 3);
+    const CString nom = Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::NOUVEAU_DOSSIER);
     CString chemin = base + nom;
     for (int i = 2; fs.IsRepertoire(chemin); ++i) {
         CString suffixe;
@@ -1074,7 +1083,7 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
     if ((type != DOSSIER && type != FICHIER) || !parent || !u) return false;
     // A typed name is one leaf: no folder part, no way out of the user's folders.
     if (!CNomObjetDlg::IsNomFeuilleSur(nouveau)) {
-        Avertit(Message(3, 11, 21) + nouveau);
+        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM) + nouveau);
         return false;
     }
     CString dossier = GetCheminComplet(parent);
@@ -1082,13 +1091,13 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
     const CString ancien = SansSeparateurFinal(GetCheminComplet(item));
     const CString cible = dossier + nouveau;
     if (!IsDansDossiers(u, ancien) || !IsDansDossiers(u, cible)) {
-        Avertit(Message(3, 11, 21) + nouveau);
+        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM) + nouveau);
         return false;
     }
     NCFileSystem fs;
     // Never onto an existing entry.
     if (fs.Existe(cible) || fs.IsRepertoire(cible)) {
-        Avertit(Message(3, 11, 22) + cible);
+        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_EXISTE_DEJA) + cible);
         return false;
     }
     const bool ok = type == DOSSIER ? fs.RenommeRepertoire(ancien, cible) : fs.RenommeFichier(ancien, cible);
@@ -1106,7 +1115,7 @@ bool CTreeUsers::Supprime(HTREEITEM p, bool parTouche)
     const int type = GetTypeItem(p);
     if (type == AUCUN) return false;
     if (parTouche && GetNumeroBranche(p) == B_BATCH && type == FICHIER) {
-        CString texte = Message(6, 4, 7);
+        CString texte = Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::RETIRER_BATCH);
         if (GetNbSelection() < 2) texte += GetItemText(p);
         if (Confirme(texte + " ?") && RetireDuBatch()) Rafraichit(nullptr, false);
         return true;
@@ -1118,7 +1127,8 @@ bool CTreeUsers::Supprime(HTREEITEM p, bool parTouche)
     // What a user item deletes is the user's main folder; anything else lies in a folder of
     // the user shown by the tree.
     if (type != UTILISATEUR && !IsDansDossiers(u, chemin)) return false;
-    if (!Confirme(Message(6, 4, 4) + GetItemText(p) + " ?")) {
+    if (!Confirme(Message(6, MsgProgrammesGammeOnt::GROUPE, MsgProgrammesGammeOnt::SUPPRIMER_GAMME) + GetItemText(p) +
+                  " ?")) {
         if (parTouche) Rafraichit(nullptr, false);
         return false;
     }
@@ -1268,7 +1278,9 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
         NCMachineMove machine;
         if (machine.Charge(chemin) != 0) return true;
         if (machine.GetControleur().IsEmpty() || machine.GetCinematique().IsEmpty()) {
-            Avertit(chemin + " : " + Message(3, 9, 2));
+            Avertit(chemin + " : " +
+                    Message(3, MsgControleurCinematique::GROUPE,
+                            MsgControleurCinematique::INSTALLATION_NOMME_PAS_CONTROLEUR));
             return false;
         }
         struct {
@@ -1283,7 +1295,8 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
                 CString echec;
                 if (!CopieInclusions(de, NCFileSystem::GetRepertoireFichier(de, true), us->GetRepertoire(2),
                                      uc->GetRepertoire(2), vus, echec))
-                    Avertit(Message(3, 11, 6) + echec);
+                    Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE) +
+                            echec);
             }
             // A controller is named by its definition file: its folder is the one to copy, or
             // the file alone when it lies at the top of the controllers folder.
@@ -1294,7 +1307,9 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
                 if (de.CompareNoCase(us->GetRepertoire(d.slot)) == 0) {
                     if (fichierDe.CompareNoCase(fichierVers) != 0 && IsDans(fichierVers, uc->GetRepertoire(d.slot)) &&
                         !fs.Existe(fichierVers) && !fs.CopieFichier(fichierDe, fichierVers, true))
-                        Avertit(Message(3, 11, 6) + fichierDe);
+                        Avertit(
+                            Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE) +
+                            fichierDe);
                     continue;
                 }
             }
@@ -1302,7 +1317,8 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
             NCFileSystem::NormaliseRepertoire(vers);
             // The names come from the machine file: never copy outside the target's folder.
             if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(d.slot))) continue;
-            if (!fs.CopieRepertoire(de, vers)) Avertit(Message(3, 11, 6) + de);
+            if (!fs.CopieRepertoire(de, vers))
+                Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_REPERTOIRE) + de);
         }
         return true;
     }
@@ -1328,7 +1344,8 @@ bool CTreeUsers::CopieReferences(HTREEITEM source, HTREEITEM cible)
             uc->GetRepertoire(8), NCFileSystem::IsCheminAbsolu(m) ? NCFileSystem::GetNomFichier(m) : m);
         if (de.CompareNoCase(vers) == 0 || !IsDans(vers, uc->GetRepertoire(8))) continue;
         fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(vers, true));
-        if (!fs.CopieFichier(de, vers, false)) Avertit(Message(3, 11, 5) + de);
+        if (!fs.CopieFichier(de, vers, false))
+            Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_COPIER_MODELE) + de);
     }
     return true;
 }
@@ -1381,7 +1398,8 @@ bool CTreeUsers::PeutDeposer(HTREEITEM source, HTREEITEM cible)
     const bool memes = us->GetNom() == uc->GetNom();
     if (!memes && GetNumeroBranche(source) == B_GAMMES) return false;
     const bool admin = UtilisateurCourant && UtilisateurCourant->IsAdministrateur();
-    const bool partage = us->GetNom() == CatalogueSysteme.GetMessage(1, 41, 0, 0) && IsUtilisateurCourant(cible);
+    const bool partage =
+        us->GetNom() == CatalogueSysteme.GetMessage(1, MsgSystemeDossiers::PUBLIC, 0, 0) && IsUtilisateurCourant(cible);
     if (!memes && !admin && !partage) return false;
     if (GetNumeroBranche(cible) == B_BATCH) {
         if (GetNumeroBranche(source) == B_GAMMES) {
@@ -1507,7 +1525,7 @@ bool CTreeUsers::AjouteAuBatch(const CString& batch)
                     (n->valeur->GetNom() == plan || (u && PlanDuBatch(*u, n->valeur->GetNom()) == plan)))
                     present = true;
             if (present) {
-                Avertit(Message(3, 11, 20));
+                Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::GAMME_DEJA_BATCH));
                 continue;
             }
         }
@@ -1516,7 +1534,7 @@ bool CTreeUsers::AjouteAuBatch(const CString& batch)
         e->SetNom(plan);
         gamme.AjouteElement(e);
         if (gamme.SauveSous(batch) != 0) {
-            Avertit(Message(3, 11, 19));
+            Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH));
             return ajoute;
         }
         ajoute = true;
@@ -1548,7 +1566,7 @@ bool CTreeUsers::RetireDuBatch()
     }
     if (!retire) return false;
     if (gamme.SauveSous(batch) != 0) {
-        Avertit(Message(3, 11, 19));
+        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH));
         return false;
     }
     return true;
@@ -1609,7 +1627,7 @@ bool CTreeUsers::DeplaceDansBatch(const CString& batch, HTREEITEM cible)
     }
     // One write once every entry is back: a failed write is said, not taken for a move.
     if (insere && apres.SauveSous(batch) != 0) {
-        Avertit(Message(3, 11, 19));
+        Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH));
         return false;
     }
     return insere;

@@ -14,14 +14,22 @@ END_MESSAGE_MAP()
 
 // In the order in which the rows are stored (the work folder before the variables).
 const CUserDlgDossiers::Ligne CUserDlgDossiers::Lignes[NombreLignes] = {
-    {1682, 1684, 1683, 1685, 1686, 1687, 1, 24, nullptr},   {1308, 1310, 1309, 1311, 1312, 1313, 2, 3, nullptr},
-    {1314, 1316, 1315, 1317, 1318, 1319, 3, 6, nullptr},    {1320, 1322, 1321, 1323, 1324, 1325, 4, 9, nullptr},
-    {1326, 1328, 1327, 1329, 1330, 1331, 5, 12, nullptr},   {1338, 1340, 1339, 1341, 1342, 1343, 6, 15, nullptr},
-    {1344, 1346, 1345, 1347, 1348, 1349, 7, 18, nullptr},   {1350, 1352, 1351, 1353, 1354, 1355, 8, 21, nullptr},
-    {1362, 1364, 1363, 1365, 1366, 1367, 9, 27, nullptr},   {1676, 1678, 1677, 1679, 1680, 1681, 10, 43, nullptr},
-    {1374, 1376, 1375, 1377, 1378, 1379, 11, 30, nullptr},  {1380, 1382, 1381, 1383, 1384, 1385, 12, 33, nullptr},
-    {1386, 1388, 1387, 1389, 1390, 1391, 14, 36, nullptr},  {1688, 1690, 1689, 1691, 1692, 1400, 13, 46, nullptr},
-    {1693, 1695, 1694, 1696, 1697, 1401, 15, 0, "XML\\"},   {1698, 1700, 1699, 1701, 1702, 1402, 18, 0, "Texture\\"},
+    {1682, 1684, 1683, 1685, 1686, 1687, 1, MsgSystemeDossiers::DEFAUT_APT, nullptr},
+    {1308, 1310, 1309, 1311, 1312, 1313, 2, MsgSystemeDossiers::DEFAUT_CONTROLEURS, nullptr},
+    {1314, 1316, 1315, 1317, 1318, 1319, 3, MsgSystemeDossiers::DEFAUT_MODELES_OUTILS, nullptr},
+    {1320, 1322, 1321, 1323, 1324, 1325, 4, MsgSystemeDossiers::DEFAUT_BRIDES, nullptr},
+    {1326, 1328, 1327, 1329, 1330, 1331, 5, MsgSystemeDossiers::DEFAUT_BRUTS, nullptr},
+    {1338, 1340, 1339, 1341, 1342, 1343, 6, MsgSystemeDossiers::DEFAUT_GAMMES, nullptr},
+    {1344, 1346, 1345, 1347, 1348, 1349, 7, MsgSystemeDossiers::DEFAUT_MACHINES, nullptr},
+    {1350, 1352, 1351, 1353, 1354, 1355, 8, MsgSystemeDossiers::DEFAUT_MODELES, nullptr},
+    {1362, 1364, 1363, 1365, 1366, 1367, 9, MsgSystemeDossiers::DEFAUT_OUTILS, nullptr},
+    {1676, 1678, 1677, 1679, 1680, 1681, 10, MsgSystemeDossiers::DEFAUT_PIECES, nullptr},
+    {1374, 1376, 1375, 1377, 1378, 1379, 11, MsgSystemeDossiers::DEFAUT_ISO, nullptr},
+    {1380, 1382, 1381, 1383, 1384, 1385, 12, MsgSystemeDossiers::DEFAUT_SAUVEGARDES, nullptr},
+    {1386, 1388, 1387, 1389, 1390, 1391, 14, MsgSystemeDossiers::DEFAUT_TRAVAIL, nullptr},
+    {1688, 1690, 1689, 1691, 1692, 1400, 13, MsgSystemeDossiers::DEFAUT_INITIALISATIONS, nullptr},
+    {1693, 1695, 1694, 1696, 1697, 1401, 15, 0, "XML\\"},
+    {1698, 1700, 1699, 1701, 1702, 1402, 18, 0, "Texture\\"},
     {1703, 1705, 1704, 1706, 1707, 1403, 17, 0, "BATCH\\"},
 };
 
@@ -45,7 +53,10 @@ CString CUserDlgDossiers::TexteDefaut(const Ligne& l)
     return l.defaut ? CString(l.defaut) : Systeme(l.defautSysteme);
 }
 
-CString CUserDlgDossiers::FormePublique(const Ligne& l) { return Systeme(41) + "\\" + TexteDefaut(l); }
+CString CUserDlgDossiers::FormePublique(const Ligne& l)
+{
+    return Systeme(MsgSystemeDossiers::PUBLIC) + "\\" + TexteDefaut(l);
+}
 
 CUserDlgDossiers::CUserDlgDossiers(UINT idd, bool modification, CWnd* pParent)
     : CDialog(idd, pParent), m_bModification(modification)

@@ -33,8 +33,17 @@ BOOL CUserDlgInfo::OnInitDialog()
     SetWindowText(CatalogueMessages.GetMessage(2, MsgInformations::GROUPE, MsgInformations::INFORMATIONS, 0));
     const struct {
         int id, b, c;
-    } textes[] = {{2592, 1, 0}, {2593, 1, 1}, {2594, 1, 2}, {2607, 1, 3}, {2609, 1, 4}, {2595, 1, 5},
-                  {2596, 1, 6}, {2597, 1, 7}, {2598, 2, 0}, {1306, 2, 1}, {2599, 2, 2}};
+    } textes[] = {{2592, MsgInformations::SOCIETE, 0},
+                  {2593, MsgInformations::SOCIETE, MsgInformations::NOM},
+                  {2594, MsgInformations::SOCIETE, MsgInformations::ADRESSE},
+                  {2607, MsgInformations::SOCIETE, MsgInformations::CODE_POSTAL},
+                  {2609, MsgInformations::SOCIETE, MsgInformations::VILLE},
+                  {2595, MsgInformations::SOCIETE, MsgInformations::TELEPHONE},
+                  {2596, MsgInformations::SOCIETE, MsgInformations::FAX},
+                  {2597, MsgInformations::SOCIETE, MsgInformations::E_MAIL},
+                  {2598, MsgInformations::UTILISATEUR, 0},
+                  {1306, MsgInformations::UTILISATEUR, MsgInformations::NOM_2},
+                  {2599, MsgInformations::UTILISATEUR, MsgInformations::E_MAIL_2}};
     for (const auto& t : textes)
         SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgInformations::GROUPE, t.b, t.c));
     SetDlgItemText(IDOK, CatalogueMessages.GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));

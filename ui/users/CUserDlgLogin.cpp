@@ -95,9 +95,15 @@ BOOL CUserDlgLogin::OnInitDialog()
     m_supprimer.AttacheBitmap(IDC_SUPPRIMER, NCBitmapButton::GAUCHE, 867, this);
     const struct {
         int id, a, b, c;
-    } textes[] = {{1314, 2, 29, 1},       {1337, 2, 29, 2},        {1539, 2, 29, 3},
-                  {IDC_OUVRIR, 2, 29, 4}, {IDC_NOUVEAU, 2, 29, 5}, {IDC_SUPPRIMER, 2, 29, 6},
-                  {IDOK, 6, 1, 1},        {IDCANCEL, 6, 1, 2},     {IDC_ESPACE, 2, 29, 8}};
+    } textes[] = {{1314, 2, MsgConnexion::GROUPE, MsgConnexion::UTILISATEUR},
+                  {1337, 2, MsgConnexion::GROUPE, MsgConnexion::MOT_PASSE},
+                  {1539, 2, MsgConnexion::GROUPE, MsgConnexion::GAMMES},
+                  {IDC_OUVRIR, 2, MsgConnexion::GROUPE, MsgConnexion::OUVRIR},
+                  {IDC_NOUVEAU, 2, MsgConnexion::GROUPE, MsgConnexion::NOUVELLE},
+                  {IDC_SUPPRIMER, 2, MsgConnexion::GROUPE, MsgConnexion::SUPPRIMER},
+                  {IDOK, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK},
+                  {IDCANCEL, 6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER},
+                  {IDC_ESPACE, 2, MsgConnexion::GROUPE, MsgConnexion::CHARGER_ESPACE_TRAVAIL_GAMME}};
     for (const auto& t : textes)
         if (CWnd* w = GetDlgItem(t.id)) w->SetWindowText(Message(t.a, t.b, t.c));
 
@@ -158,7 +164,7 @@ bool CUserDlgLogin::VerifieMotDePasse(bool cacher)
     }
     m_motDePasse.SetWindowText("");
     m_mot_de_passe.Empty();
-    Avertit(Message(3, 3, 1));
+    Avertit(Message(3, MsgMotPasseIncorrect::GROUPE, MsgMotPasseIncorrect::MOT_PASSE_INCORRECT));
     if (cacher) Reprend();
     return false;
 }
@@ -191,7 +197,7 @@ void CUserDlgLogin::Connecte(Connexion action)
     if (action == Connexion::Ouvrir) {
         const CString gamme = GammeSelectionnee();
         if (gamme.IsEmpty()) {
-            Avertit(Message(3, 3, 2));
+            Avertit(Message(3, MsgMotPasseIncorrect::GROUPE, MsgMotPasseIncorrect::CHOISISSEZ_GAMME_OUVRIR));
             Reprend();
             return;
         }
@@ -211,7 +217,8 @@ void CUserDlgLogin::Connecte(Connexion action)
         if (HTREEITEM racine = UtilisateurCourant ? arbre.ChercheRacine(UtilisateurCourant->GetNom()) : nullptr)
             arbre.Deploie(racine);
     }
-    if (!EcritDernierUtilisateur(m_utilisateur)) Avertit(Message(3, 8, 2));
+    if (!EcritDernierUtilisateur(m_utilisateur))
+        Avertit(Message(3, MsgImpossibleCreerCle::GROUPE, MsgImpossibleCreerCle::IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES));
     if (PreferencesCourantes && UtilisateurCourant)
         PreferencesCourantes->SauveSous(UtilisateurCourant->GetCheminPreferences());
     if (action == Connexion::Nouveau && app) app->NouvelleGamme();
@@ -256,12 +263,12 @@ void CUserDlgLogin::OnSupprimer()
         return;
     NCFileSystem fs;
     if (!fs.SupprimeFichier(fichier)) {
-        Avertit(Message(3, 3, 1) + fichier);
+        Avertit(Message(3, MsgMotPasseIncorrect::GROUPE, MsgMotPasseIncorrect::MOT_PASSE_INCORRECT) + fichier);
         return;
     }
     const CString espace = fichier.Left(fichier.GetLength() - 3) + "wsp";
     if (fs.Existe(espace) && !fs.SupprimeFichier(espace)) {
-        Avertit(Message(3, 3, 1) + espace);
+        Avertit(Message(3, MsgMotPasseIncorrect::GROUPE, MsgMotPasseIncorrect::MOT_PASSE_INCORRECT) + espace);
         return;
     }
     m_gammes.DeleteString(UINT(i));

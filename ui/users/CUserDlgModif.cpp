@@ -24,7 +24,12 @@ BOOL CUserDlgModif::OnInitDialog()
     SetWindowText(CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, MsgUtilisateurModifier::NOM, 0));
     const struct {
         int id, c;
-    } textes[] = {{1371, 1}, {1306, 2}, {IDC_LIBELLE_ADMINISTRATEUR, 3}, {1337, 4}, {1369, 5}, {1332, 9}};
+    } textes[] = {{1371, MsgUtilisateurModifier::UTILISATEUR_MODIFIER},
+                  {1306, MsgUtilisateurModifier::NOM},
+                  {IDC_LIBELLE_ADMINISTRATEUR, MsgUtilisateurModifier::ADMINISTRATEUR},
+                  {1337, MsgUtilisateurModifier::NOUVEAU_MOT_PASSE},
+                  {1369, MsgUtilisateurModifier::CONFIRMATION},
+                  {1332, MsgUtilisateurModifier::REPERTOIRE_PRINCIPAL}};
     for (const auto& t : textes)
         SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, t.c, 0));
     for (int i = 0; i < NombreLignes; ++i) {

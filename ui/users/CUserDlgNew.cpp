@@ -35,7 +35,11 @@ BOOL CUserDlgNew::OnInitDialog()
         CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, MsgNouvelUtilisateur::NOUVEL_UTILISATEUR, 0));
     const struct {
         int id, c;
-    } textes[] = {{1306, 1}, {IDC_LIBELLE_ADMINISTRATEUR, 2}, {1337, 3}, {1369, 4}, {1332, 8}};
+    } textes[] = {{1306, MsgNouvelUtilisateur::NOM},
+                  {IDC_LIBELLE_ADMINISTRATEUR, MsgNouvelUtilisateur::ADMINISTRATEUR},
+                  {1337, MsgNouvelUtilisateur::MOT_PASSE},
+                  {1369, MsgNouvelUtilisateur::CONFIRMATION},
+                  {1332, MsgNouvelUtilisateur::REPERTOIRE_PRINCIPAL}};
     for (const auto& t : textes)
         SetDlgItemText(t.id, CatalogueMessages.GetMessage(2, MsgNouvelUtilisateur::GROUPE, t.c, 0));
     for (int i = 0; i < NombreLignes; ++i) {

@@ -76,6 +76,11 @@ const Modele kModeles[] = {
     {"K", 1, Source::Systeme, {F(2), 1, F(0), F(0)}, "plan/execution/CommentairesGamme.cpp"},
     {"Texte", 2, Source::Principal, {F(13), F(1), 1, 2}, "engines/collision/NCCollisionEtats.cpp"},
     {"Message", 4, Source::Principal, {1, 2, 3, 4}, "ui/panels/NCDocumentInfo.cpp"},
+    {"Message", 3, Source::Principal, {1, 2, 3, F(0)}, "ui/trees/CTreeUsers.cpp"},
+    {"Message", 4, Source::Principal, {1, 2, 3, 4}, "ui/trees/CTreeUsers.cpp"},
+    {"Message", 3, Source::Principal, {1, 2, 3, F(0)}, "ui/setup/CObjetDlg.cpp"},
+    {"Message", 4, Source::Principal, {1, 2, 3, 4}, "ui/setup/CObjetDlg.cpp"},
+    {"Message", 3, Source::Principal, {1, 2, 3, F(0)}, "ui/users/CUserDlgLogin.cpp"},
     {"M", 4, Source::Principal, {1, 2, 3, 4}, "ui/reports/NCExportXml.cpp"},
     {"M", 4, Source::Principal, {1, 2, 3, 4}, "ui/reports/NCVariablesRapport.cpp"},
     {"ErreurLigne", 2, Source::Interpreteur, {F(16), F(0), 2, F(0)}},
@@ -489,6 +494,36 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {15, 3, 1, 54}, {15, 3, 1, 55}, {15, 3, 1, 56}}},
         {"ui/panels/NCDocumentInfo.cpp", "GetMessage(a, b, c, d)", {}},
         {"ui/setup/CObjetDlg.cpp", "GetMessage(a, b, c, d)", {}},
+        // The stock's, fixture's and part's dialogs: the title group of each (CBrutDlg, CBrideDlg,
+        // CPieceDlg); the part's has no list.
+        {"ui/setup/CObjetDlg.cpp", "Message(2, t, 0)", {{2, 25, 0, 0}, {2, 58, 0, 0}, {2, 65, 0, 0}}},
+        {"ui/setup/CObjetDlg.cpp", "Message(2, t, 2)", {{2, 25, 2, 0}, {2, 58, 2, 0}, {2, 65, 2, 0}}},
+        {"ui/setup/CObjetDlg.cpp", "Message(2, t, 5)", {{2, 25, 5, 0}, {2, 58, 5, 0}}},
+        {"ui/setup/CObjetDlg.cpp", "Message(2, t, 6)", {{2, 25, 6, 0}, {2, 58, 6, 0}}},
+        {"ui/setup/CObjetDlg.cpp", "Message(2, t, 7)", {{2, 25, 7, 0}, {2, 58, 7, 0}}},
+        {"ui/trees/CTreeUsers.cpp",
+         "Message(9, MsgProgrammeApt::GROUPE, n)",
+         {{9, 1, 1, 0},
+          {9, 1, 4, 0},
+          {9, 1, 5, 0},
+          {9, 1, 6, 0},
+          {9, 1, 7, 0},
+          {9, 1, 9, 0},
+          {9, 1, 10, 0},
+          {9, 1, 11, 0},
+          {9, 1, 12, 0},
+          {9, 1, 17, 0}}},
+        {"ui/users/CUserDlgLogin.cpp",
+         "Message(t.a, t.b, t.c)",
+         {{2, 29, 1, 0},
+          {2, 29, 2, 0},
+          {2, 29, 3, 0},
+          {2, 29, 4, 0},
+          {2, 29, 5, 0},
+          {2, 29, 6, 0},
+          {2, 29, 8, 0},
+          {6, 1, 1, 0},
+          {6, 1, 2, 0}}},
         {"ui/setup/CBrutDlgPositionXP.cpp",
          "GetMessage(2, MsgPlacementBrut::GROUPE, n, 0)",
          {{2, 27, 1, 0},
@@ -546,9 +581,11 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"ui/setup/CNomObjetDlg.cpp",
          "GetMessage(3, m_modele.cleExiste, 1, 0)",
          {{3, 6, 1, 0}, {3, 10, 1, 0}, {3, 14, 1, 0}}},
-        {"ui/panels/NCDocumentInfo.cpp", "Message(15, 4, 12, cle)", {{15, 4, 12, 1}, {15, 4, 12, 2}}},
         {"ui/panels/NCDocumentInfo.cpp",
-         "Message(15, 4, 3, c)",
+         "Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_NON_SIMULE, cle)",
+         {{15, 4, 12, 1}, {15, 4, 12, 2}}},
+        {"ui/panels/NCDocumentInfo.cpp",
+         "Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::TABLEAU_OUTILS, c)",
          {{15, 4, 3, 1},
           {15, 4, 3, 2},
           {15, 4, 3, 3},
@@ -560,7 +597,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {15, 4, 3, 9},
           {15, 4, 3, 10}}},
         {"ui/panels/NCDocumentInfo.cpp",
-         "Message(15, 4, 4, c)",
+         "Message(15, MsgTableauOutils::GROUPE, MsgTableauOutils::RUBRIQUE_MIN, c)",
          {{15, 4, 4, 2},
           {15, 4, 4, 3},
           {15, 4, 4, 4},
@@ -569,14 +606,16 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {15, 4, 4, 7},
           {15, 4, 4, 8},
           {15, 4, 4, 9}}},
-        {"ui/panels/NCDocumentInfo.cpp", "Message(2, 155, 3, c)", {{2, 155, 3, 2}, {2, 155, 3, 3}, {2, 155, 3, 4}}},
+        {"ui/panels/NCDocumentInfo.cpp",
+         "Message(2, MsgLimitesAxes::GROUPE, MsgLimitesAxes::RUBRIQUE_AXE, c)",
+         {{2, 155, 3, 2}, {2, 155, 3, 3}, {2, 155, 3, 4}}},
         {"ui/reports/NCExportXml.cpp", "GetMessage(a, b, c, d)", {}},
         {"ui/reports/NCVariablesRapport.cpp", "GetMessage(a, b, c, d)", {}},
         {"ui/reports/NCVariablesRapport.cpp",
-         "M(2, 13, 26 + lib->GetModeCorrectionRayon(), 0)",
+         "M(2, MsgLibrairieOutils::GROUPE, 26 + lib->GetModeCorrectionRayon(), 0)",
          {{2, 13, 26, 0}, {2, 13, 27, 0}, {2, 13, 28, 0}, {2, 13, 29, 0}}},
         {"ui/reports/NCVariablesRapport.cpp",
-         "M(2, 13, 30 + lib->GetModeCorrectionLongueur(), 0)",
+         "M(2, MsgLibrairieOutils::GROUPE, 30 + lib->GetModeCorrectionLongueur(), 0)",
          {{2, 13, 30, 0}, {2, 13, 31, 0}, {2, 13, 32, 0}}},
         {"ui/reports/NCGammeInfo.cpp",
          "GetMessage(7, MsgDynamique::GROUPE, MsgDynamique::DYNAMIQUE, type)",
@@ -1025,8 +1064,9 @@ struct Nom {
     int numero;
 };
 
-// The names of the controller's message numbers ("Namespace::NAME"), read from the header
-// that declares them: one namespace a group, whose GROUPE gives the group.
+// The names of the message numbers ("Namespace::NAME"), read from the headers that declare
+// them: one namespace a group, whose GROUPE gives the group; in a namespace without GROUPE
+// (the system catalogue's), each name is a group.
 std::map<std::string, Nom> NomsMessages(const std::string& source)
 {
     std::map<std::string, Nom> noms;
@@ -1034,6 +1074,9 @@ std::map<std::string, Nom> NomsMessages(const std::string& source)
     std::string espace;
     int groupe = -1;
     for (std::string ligne; std::getline(lignes, ligne);) {
+        // A long name's value may be wrapped onto the next line.
+        for (std::string suite; !ligne.empty() && ligne.back() == '=' && std::getline(lignes, suite);)
+            ligne += " " + Compacte(suite);
         char nom[128] = {};
         int valeur = 0;
         if (std::sscanf(ligne.c_str(), "namespace %127[A-Za-z0-9_] {", nom) == 1) {
@@ -1043,8 +1086,8 @@ std::map<std::string, Nom> NomsMessages(const std::string& source)
             if (std::string(nom) == "GROUPE") {
                 groupe = valeur;
                 noms[espace + "::GROUPE"] = Nom{groupe, groupe};
-            } else if (!espace.empty() && groupe >= 0)
-                noms[espace + "::" + nom] = Nom{groupe, valeur};
+            } else if (!espace.empty())
+                noms[espace + "::" + nom] = groupe >= 0 ? Nom{groupe, valeur} : Nom{valeur, valeur};
         }
     }
     return noms;
@@ -1102,6 +1145,7 @@ struct Appel {
     std::vector<Cle> cles;
     bool calcule;
     std::vector<int> groupesNommes; // the groups of the named numbers among the arguments
+    const Modele* modele = nullptr;
 };
 
 bool IsIdentifiant(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -1133,6 +1177,7 @@ void AppelsDuFichier(const std::string& relatif, const std::string& source, cons
             if (nom == "TexteMessage" && p >= 7 && source.compare(p - 7, 7, "CUlvo::") == 0) debut = p - 7;
             a.texte = Compacte(source.substr(debut, fin + 1 - debut));
             a.source = m.source;
+            a.modele = &m;
             if ((nom == "GetMessage" || nom == "GetMessage2" || nom == "GetTexte" || nom == "GetChaine" ||
                  nom == "GetChaine2") &&
                 p >= 17 && source.compare(p - 17, 17, "CatalogueSysteme.") == 0)
@@ -1160,6 +1205,119 @@ void AppelsDuFichier(const std::string& relatif, const std::string& source, cons
             if (a.calcule) a.cles.clear();
             appels.push_back(a);
         }
+    }
+}
+
+std::string TexteCle(const Cle& c);
+
+// A key a table or a helper's call writes with a named group ("2, MsgCouleursOutil::GROUPE,
+// MsgCouleursOutil::PARTIE_COUPANTE, 0"): the catalogue's number before the group, the number
+// and the sub-number after it (a missing sub-number is 0). A computed number is left to the
+// look-up that takes it.
+struct CleEcrite {
+    std::string fichier;
+    int ligne;
+    std::string texte;
+    std::vector<Cle> cles;
+    std::vector<int> groupesNommes;
+    int sousNue = 0; // a bare sub-number after the number
+};
+
+// The position of the bracket that opens the list holding p; npos when there is none.
+size_t Ouvrante(const std::string& s, size_t p)
+{
+    int profondeur = 0;
+    for (size_t k = p; k-- > 0;) {
+        const char c = s[k];
+        if (c == ')' || c == ']' || c == '}') ++profondeur;
+        if (c == '(' || c == '[' || c == '{') {
+            if (profondeur == 0) return k;
+            --profondeur;
+        }
+        if (c == ';' && profondeur == 0) return std::string::npos;
+    }
+    return std::string::npos;
+}
+
+void ClesEcritesDuFichier(const std::string& relatif, const std::string& source, const std::map<std::string, Nom>& noms,
+                          std::vector<CleEcrite>& cles)
+{
+    for (size_t p = source.find("::GROUPE"); p != std::string::npos; p = source.find("::GROUPE", p + 1)) {
+        if (p + 8 < source.size() && IsIdentifiant(source[p + 8])) continue;
+        size_t debut = p;
+        while (debut > 0 && IsIdentifiant(source[debut - 1])) --debut;
+        const std::string groupe = source.substr(debut, p + 8 - debut);
+        if (!noms.count(groupe)) continue;
+        const size_t ouvrante = Ouvrante(source, debut);
+        if (ouvrante == std::string::npos) continue;
+        std::vector<std::string> arguments;
+        size_t fin = 0;
+        if (!Arguments(source, ouvrante, arguments, fin)) continue;
+        const auto it = std::find(arguments.begin(), arguments.end(), groupe);
+        if (it == arguments.begin() || it == arguments.end() || it + 1 == arguments.end() || !IsEntier(*(it - 1)))
+            continue;
+        CleEcrite c;
+        c.fichier = relatif;
+        c.ligne = int(std::count(source.begin(), source.begin() + long(p), '\n')) + 1;
+        c.texte = Compacte(source.substr(ouvrante, fin + 1 - ouvrante));
+        std::vector<int> numeros, sous = {0}, g;
+        if (!Valeurs(*(it + 1), noms, numeros, g)) continue;
+        c.groupesNommes = g;
+        // A bare number after the number is the sub-number only when it is 0; another one is
+        // kept to refuse it where it makes a key (else it is the table's next field).
+        if (it + 2 != arguments.end() && IsEntier(*(it + 2)) && *(it + 2) != "0") {
+            c.sousNue = std::stoi(*(it + 2));
+        } else if (it + 2 != arguments.end()) {
+            if (!Valeurs(*(it + 2), noms, sous, g)) continue;
+            c.groupesNommes.insert(c.groupesNommes.end(), g.begin(), g.end());
+        }
+        const int n = noms.at(groupe).groupe;
+        c.groupesNommes.push_back(n);
+        for (int numero : numeros)
+            for (int s : sous) c.cles.push_back(Cle{std::stoi(*(it - 1)), n, numero, s});
+        cles.push_back(c);
+    }
+}
+
+// Keys written as four bare numbers ("2, 84, 1, 0") that the catalogue holds: each gives the
+// line where it stands.
+void ClesNues(const std::string& relatif, const std::string& source, const std::set<Cle>& catalogue,
+              std::vector<std::string>& nues)
+{
+    std::vector<std::pair<long, size_t>> nombres; // value, position
+    for (size_t i = 0; i < source.size();) {
+        if (std::isdigit(static_cast<unsigned char>(source[i])) &&
+            (i == 0 || (!IsIdentifiant(source[i - 1]) && source[i - 1] != '.'))) {
+            size_t j = i;
+            while (j < source.size() && std::isdigit(static_cast<unsigned char>(source[j]))) ++j;
+            if (j < source.size() && (IsIdentifiant(source[j]) || source[j] == '.')) {
+                i = j;
+                continue;
+            }
+            nombres.emplace_back(std::stol(source.substr(i, std::min<size_t>(j - i, 9))), i);
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    // Four numbers in a row, separated by commas only.
+    auto virgule = [&](size_t a, size_t b) {
+        size_t k = a;
+        while (k < b && std::isdigit(static_cast<unsigned char>(source[k]))) ++k;
+        const std::string entre = Compacte(source.substr(k, b - k));
+        return entre == ",";
+    };
+    for (size_t k = 0; k + 3 < nombres.size(); ++k) {
+        if (!virgule(nombres[k].second, nombres[k + 1].second) ||
+            !virgule(nombres[k + 1].second, nombres[k + 2].second) ||
+            !virgule(nombres[k + 2].second, nombres[k + 3].second))
+            continue;
+        const Cle c{int(nombres[k].first), int(nombres[k + 1].first), int(nombres[k + 2].first),
+                    int(nombres[k + 3].first)};
+        if (!catalogue.count(c)) continue;
+        nues.push_back(relatif + ":" +
+                       std::to_string(std::count(source.begin(), source.begin() + long(nombres[k].second), '\n') + 1) +
+                       ": " + TexteCle(c));
     }
 }
 
@@ -1250,6 +1408,10 @@ protected:
                 const std::string source = SansCommentaires(Lit(it->path()));
                 AppelsDuFichier(relatif, source, m_noms, m_appels);
                 ClesInternes(Lit(it->path()), m_internes);
+                if (relatif.rfind("ui/", 0) == 0 || relatif.rfind("engines/simulation/", 0) == 0) {
+                    ClesEcritesDuFichier(relatif, source, m_noms, m_clesEcrites);
+                    m_fenetres.emplace_back(relatif, source);
+                }
             }
         }
         const fs::path messages = racine / "data" / "messages";
@@ -1282,6 +1444,8 @@ protected:
 
     std::map<std::string, Nom> m_noms;
     std::vector<Appel> m_appels;
+    std::vector<CleEcrite> m_clesEcrites;                        // of the windows and the driver
+    std::vector<std::pair<std::string, std::string>> m_fenetres; // their sources, without comments
     std::set<Cle> m_internes;
     std::set<Cle> m_systeme;
     ListeLangues m_langues;
@@ -1364,28 +1528,64 @@ TEST_F(MessagesUtilises, TheSimulationDriverNamesTheNumbersOfItsKeys)
 
 TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
 {
-    // The windows' GetMessage look-ups name the group and the number of their keys
-    // (ui/ressources/NumerosFenetres.h, NumerosSimulateur.h, NumerosInterpreteur.h): a bare
-    // number there is refused. A computed part stays computed (a group taken from a table
-    // leaves its numbers to that table), and a sub-number may be a bare 0 (the number's own
-    // text).
-    const std::vector<std::string> dossiers = {"ui/"};
-    auto nu = [](const std::string& t) { return IsEntier(t); };
-    bool vu = false;
+    // The windows' look-ups, of every form, name the group, the number and the sub-number of
+    // their keys (ui/ressources/NumerosFenetres.h, NumerosSimulateur.h, NumerosInterpreteur.h):
+    // a bare number there is refused. A computed part stays computed (a group taken from a
+    // table leaves its numbers to that table), and a sub-number may be a bare 0 (the number's
+    // own text).
+    bool vu = false, vuSysteme = false, vuAide = false;
     for (const Appel& a : m_appels) {
-        if (a.source == Source::Systeme || a.texte.rfind("GetMessage(", 0) != 0) continue;
-        if (std::none_of(dossiers.begin(), dossiers.end(),
-                         [&](const std::string& d) { return a.fichier.rfind(d, 0) == 0; }))
-            continue;
+        if (a.fichier.rfind("ui/", 0) != 0 || !a.modele) continue;
         std::vector<std::string> arguments;
         size_t fin = 0;
-        if (!Arguments(a.texte, a.texte.find('('), arguments, fin) || arguments.size() != 4) continue;
-        if (!nu(arguments[1]) && !m_noms.count(arguments[1])) continue;
+        if (!Arguments(a.texte, a.texte.find('('), arguments, fin)) continue;
+        const auto& cle = a.modele->cle;
+        auto argument = [&](int k) {
+            return cle[size_t(k)] > 0 ? arguments[size_t(cle[size_t(k)] - 1)] : std::string();
+        };
+        const std::string groupe = argument(1);
+        if (cle[1] > 0 && !IsEntier(groupe) && !m_noms.count(groupe)) continue;
         vu = true;
-        EXPECT_FALSE(nu(arguments[1]) || nu(arguments[2]) || (nu(arguments[3]) && arguments[3] != "0"))
+        vuSysteme = vuSysteme || a.source == Source::Systeme;
+        vuAide = vuAide || std::string(a.modele->nom) != "GetMessage";
+        const std::string numero = argument(2), sous = argument(3);
+        // The system catalogue's keys have no number: [1,n].
+        const bool systeme = a.source == Source::Systeme;
+        EXPECT_FALSE(IsEntier(groupe) || (IsEntier(numero) && !(systeme && numero == "0")) ||
+                     (IsEntier(sous) && sous != "0"))
             << a.fichier << ":" << a.ligne << ": " << a.texte << ": a bare catalogue number";
     }
-    EXPECT_TRUE(vu);
+    EXPECT_TRUE(vu && vuSysteme && vuAide);
+}
+
+TEST_F(MessagesUtilises, TheWindowsWriteNoKeyAsBareNumbers)
+{
+    // A key held in a table or passed to a helper is named as a look-up's is: four bare
+    // numbers that make a key of the catalogues are refused.
+    ASSERT_FALSE(m_fenetres.empty());
+    ASSERT_FALSE(m_langues.empty());
+    std::vector<std::string> nues;
+    for (const auto& [fichier, source] : m_fenetres) ClesNues(fichier, source, m_langues.front().second, nues);
+    for (const std::string& n : nues) ADD_FAILURE() << n << ": a key written as bare numbers";
+}
+
+TEST_F(MessagesUtilises, EveryKeyTheWindowsWriteIsInTheCatalogues)
+{
+    // The keys the tables and the helpers' calls write with named numbers: each names its
+    // own group's numbers, and every language holds it.
+    ASSERT_GT(m_clesEcrites.size(), 100u);
+    for (const CleEcrite& c : m_clesEcrites)
+        for (const Cle& cle : c.cles) {
+            const std::string ou =
+                c.fichier + ":" + std::to_string(c.ligne) + ": " + c.texte + " gives " + TexteCle(cle);
+            for (int g : c.groupesNommes) EXPECT_EQ(g, cle[1]) << ou << " with a number named for the group " << g;
+            for (const auto& [fichier, cles] : m_langues)
+                EXPECT_TRUE(cles.count(cle)) << ou << ", missing from " << fichier;
+            Cle avecSous = cle;
+            avecSous[3] = c.sousNue;
+            EXPECT_FALSE(c.sousNue && m_langues.front().second.count(avecSous))
+                << ou << ": its sub-number " << c.sousNue << " is a bare number";
+        }
 }
 
 TEST_F(MessagesUtilises, EveryCatalogueGivesEachKeyOnce)
