@@ -664,6 +664,12 @@ std::vector<CToolBar*> CMainFrame::GetBarresBoutons()
     return barres;
 }
 
+void CMainFrame::AppliquePolicePanneaux()
+{
+    if (CDockingInformation* information = GetDockingInformation()) information->AppliquePolice();
+    if (CDockingWorkspace* espace = GetDockingWorkspace()) espace->AppliquePolice();
+}
+
 void CMainFrame::AppliqueGrandesIcones()
 {
     m_bGrandesIcones = PreferencesCourantes && PreferencesCourantes->IsGrandesIconesToolbars();

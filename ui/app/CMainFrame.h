@@ -144,7 +144,8 @@ public:
     static CString GetTexteBulle(UINT id);
 
     // The toolbars take the normal or the large bitmaps as the preferences say.
-    void AppliqueGrandesIcones();
+    void AppliqueGrandesIcones() override;
+    void AppliquePolicePanneaux() override;
     bool IsGrandesIcones() const { return m_bGrandesIcones; }
     // Shows the main, loading, windows and simulation toolbars again (a plan was created or
     // opened).

@@ -68,6 +68,10 @@ public:
     // Widths and heights the zoom window's layout reads.
     virtual int GetLargeurEspaceTravail() const { return 0; }
     virtual int GetHauteurInformation() const { return 0; }
+    // The font of the user's settings applied to the information and workspace panes.
+    virtual void AppliquePolicePanneaux() {}
+    // The toolbars take the normal or the large bitmaps as the preferences say.
+    virtual void AppliqueGrandesIcones() {}
     // The workspace pane (the user's files and functions), where panels open; none without.
     virtual CWnd* GetPanneauEspaceTravail() const { return nullptr; }
 };

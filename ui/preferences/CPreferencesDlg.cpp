@@ -11,9 +11,6 @@
 #include "services/messages/CMessage.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
-#include "ui/app/CDockingInformation.h"
-#include "ui/app/CDockingWorkspace.h"
-#include "ui/app/CMainFrame.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/frames/BarreCadre.h"
@@ -190,10 +187,7 @@ void CPreferencesDlg::AppliquePolice()
     // A failure leaves the font as it was, silently.
     EcritValeurUtilisateur("FONT", choisie);
     EcritValeurUtilisateur("SIZE", texteTaille);
-    if (CMainFrame* cadre = GetMainFrame()) {
-        if (CDockingInformation* information = cadre->GetDockingInformation()) information->AppliquePolice();
-        if (CDockingWorkspace* espace = cadre->GetDockingWorkspace()) espace->AppliquePolice();
-    }
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AppliquePolicePanneaux();
     GetServicesVues().RafraichitTout();
 }
 
@@ -218,7 +212,7 @@ void CPreferencesDlg::AppliqueGenerales()
     GetServicesVues().RafraichitArbresGamme(true);
     GetServicesVues().RafraichitArbreFonctions(false);
     AppliqueTailleIconesFenetres();
-    if (CMainFrame* cadre = GetMainFrame()) cadre->AppliqueGrandesIcones();
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AppliqueGrandesIcones();
     if (!montree) return;
     p.m_bModeBatch = page.GetInterrupteur(G::MODE_BATCH);
     p.SetParcoursTexteArbel(page.GetInterrupteur(G::PARCOURS_ARBEL));
