@@ -29,6 +29,8 @@ class NCVueProgrammeDocument;
 // The current plan as the document's plan class; null when none.
 NCGammeSelection* GetGammeSelection();
 CWnd* GetFenetrePrincipale();
+// Where the panels open: the workspace pane when it is shown, else the main window.
+CWnd* GetZonePanneaux();
 // The first document of the first (plan) template when it is a CGammeDoc.
 CGammeDoc* GetGammeDocActif();
 // The several-machines flag of the active document: more than one machine element.

@@ -9,6 +9,7 @@
 #include "machine/state/NCPointMesure.h"
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
+#include "ui/document/AccesseursApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/controls/ControlesSimulation.h"
@@ -78,6 +79,14 @@ BOOL CMesureDlg::OnInitDialog()
     MontreValeurs();
     m_bRemplit = false;
     Rafraichit();
+    // The dialog stands at the bottom left of the workspace pane (of the main window without
+    // it), clear of the scene where the points are picked.
+    if (CWnd* zone = GetZonePanneaux()) {
+        CRect cadre, propre;
+        zone->GetWindowRect(&cadre);
+        GetWindowRect(&propre);
+        SetWindowPos(nullptr, cadre.left, cadre.bottom - propre.Height(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
     return TRUE;
 }
 
