@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/NCListeS.h"
+#include "geometry/polyhedra/NoeudsCellules.h"
 #include "platform/win32/WinTypes.h"
 
 namespace NCPolyTool {

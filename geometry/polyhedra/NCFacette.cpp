@@ -61,12 +61,15 @@ inline PointD Vectoriel(const PointD& a, const PointD& b)
 inline double Grandeur(const PointD& a) { return std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}); }
 
 // A facet whose corners span a plane and whose stored normal is that plane's (the tests use
-// the stored one): its corners, and the axes along which it is measured (its unit normal and
-// the in-plane normals of its sides, whose lengths are kept to scale the margin).
+// the stored one): its corners, the axes along which it is measured (its unit normal and the
+// in-plane normals of its sides, whose lengths are kept to scale the margin) and the span of
+// its corners along each axis.
 struct FacetteD {
     PointD coins[3];
     PointD axes[4];
     double longueurs[4] = {1.0, 1.0, 1.0, 1.0};
+    double minima[4] = {};
+    double maxima[4] = {};
     double taille = 0.0;
     double grandeur = 0.0;
 
@@ -95,6 +98,12 @@ struct FacetteD {
             longueurs[i + 1] = std::sqrt(Scalaire(c[i], c[i])) * l;
         }
         grandeur = std::max({Grandeur(coins[0]), Grandeur(coins[1]), Grandeur(coins[2])});
+        for (int k = 0; k < 4; ++k) {
+            const PointD& w = axes[k];
+            const double f0 = Scalaire(coins[0], w), f1 = Scalaire(coins[1], w), f2 = Scalaire(coins[2], w);
+            minima[k] = std::min({f0, f1, f2});
+            maxima[k] = std::max({f0, f1, f2});
+        }
         return true;
     }
 
@@ -106,11 +115,9 @@ struct FacetteD {
                              1e-5 * std::max({grandeur, Grandeur(p), Grandeur(q)});
         for (int k = 0; k < 4; ++k) {
             const PointD& w = axes[k];
-            const double f0 = Scalaire(coins[0], w), f1 = Scalaire(coins[1], w), f2 = Scalaire(coins[2], w);
-            const double fMin = std::min({f0, f1, f2}), fMax = std::max({f0, f1, f2});
             const double a = Scalaire(p, w), b = Scalaire(q, w);
             const double m = marge * longueurs[k];
-            if (std::min(a, b) > fMax + m || std::max(a, b) < fMin - m) return true;
+            if (std::min(a, b) > maxima[k] + m || std::max(a, b) < minima[k] - m) return true;
         }
         return false;
     }
@@ -394,10 +401,22 @@ float NCFacette::AngleNormales(const NCFacette& a, const NCFacette& b)
     return Pi;
 }
 
-// Enclosing spheres grown by the tolerance overlap.
+// Enclosing spheres grown by the tolerance overlap: the distance of the centres, rounded to
+// a float, at most the sum. The square root is correctly rounded and the sum a float, so a
+// squared distance at most the squared sum (exact in double) passes, and one beyond it by
+// more than the root's rounding (half a unit of the sum's last place) fails: only those in
+// between need the root.
 bool NCFacette::SpheresProches(const NCFacette& a, const NCFacette& b, float tol)
 {
-    return Distance(a.centre, b.centre) <= a.rayon + b.rayon + tol;
+    const NCVecteur3D d = a.centre - b.centre;
+    const float carre = d.x * d.x + d.y * d.y + d.z * d.z;
+    const float somme = a.rayon + b.rayon + tol;
+    if (somme >= 0.0f) {
+        const double s2 = double(somme) * double(somme);
+        if (double(carre) <= s2) return true;
+        if (double(carre) > s2 * (1.0 + 0x1p-20)) return false;
+    }
+    return std::sqrt(carre) <= somme;
 }
 
 bool NCFacette::ContientPoint(const NCVecteur3D& p, float tol) const
@@ -471,11 +490,12 @@ bool NCFacette::IntersecteArete(const NCArete& arete, float tol, NCVecteur3D* po
 namespace {
 
 // NCFacette::Intersection, with a's double-precision form and its state (0 not made, 1 made,
-// -1 none) kept by the caller, so that a walk of the facets around a makes it once.
+// -1 none) kept by the caller, so that a walk of the facets around a makes it once; a caller
+// that has tested the spheres already says so.
 NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2,
-                                           FacetteD& da, int& etatA)
+                                           FacetteD& da, int& etatA, bool spheresProches = false)
 {
-    if (!NCFacette::SpheresProches(a, b, tol) || !CoinsComplets(a) || !CoinsComplets(b))
+    if (!(spheresProches || NCFacette::SpheresProches(a, b, tol)) || !CoinsComplets(a) || !CoinsComplets(b))
         return Resultat(nullptr, 0, 0, k1, k2);
     if (a.APourSommet(b.sommets[0]) && a.APourSommet(b.sommets[1]) && a.APourSommet(b.sommets[2]))
         return Resultat(nullptr, 0, 0, k1, k2);
@@ -603,7 +623,7 @@ bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencont
                 k1 = k2 = 0;
                 return false;
             }
-            NCEntiteTopologique* x = IntersectionAvecForme(*this, *g, tol, k1, k2, forme, etat);
+            NCEntiteTopologique* x = IntersectionAvecForme(*this, *g, tol, k1, k2, forme, etat, true);
             return x && rencontre(g, x, k1, k2);
         });
         if (fin) return true;

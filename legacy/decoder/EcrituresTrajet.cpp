@@ -294,7 +294,9 @@ void NoteVariable(NoyauAncien& k, VariableControleur* v)
     if (magasin.empty() || v < magasin.data() || v >= magasin.data() + magasin.size()) return;
     EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 14);
     if (!e) return;
-    e->code = int16_t(v->genre);
+    // The item: the variable's place in the store; its kind in the word after it.
+    e->code = int16_t(v - magasin.data());
+    e->outil = int16_t(v->genre);
     const bool sansValeur = v->lien == LIEN_NUL;
     e->valeurs[0] = sansValeur ? 0.0f : ValeurVariable(k, v);
     MotEntier(e, 1, v->numero);

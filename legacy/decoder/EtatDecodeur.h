@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/FenetreProgramme.h"
 #include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/decoder/SessionZB.h"
 
@@ -777,6 +778,7 @@ struct EtatDecodeur {
     int sortieIsoCl = 0;
     std::string fichierTextes;
     std::vector<ItemAffichage> items;
+    EtatFenetreProgramme fenetre; // the program window's state
     // The Z-buffer session hooks; the next file dialog's answer relative to its folder.
     SessionZB sessionZB;
     int cheminRelatifDemande = 0;

@@ -289,7 +289,10 @@ void RelacheVariable(NoyauAncien& k, VariableControleur* v)
     EtatDecodeur& d = Dec(k);
     if (!v || MagasinDe(k, v) != 1) return;
     AffecteVariable(k, v, 0.0f);
-    if (EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 18)) MotEntier(e, 1, v->numero);
+    if (EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 18)) {
+        MotEntier(e, 1, v->numero);
+        e->code = int16_t(v - d.magasins[1].data());
+    }
     const bool okumaLibere =
         d.cfg.varianteOkuma && (v->genre == 7 || (d.lec.debutLibere >= 0 && v->numero >= d.lec.debutLibere &&
                                                   v->numero <= d.lec.debutLibere + 25));

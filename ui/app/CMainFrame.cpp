@@ -61,6 +61,7 @@
 #include "ui/batch/CBatchGammeDlg.h"
 #include "ui/batch/CBatchListeDlg.h"
 #include "ui/batch/CBatchResultDlg.h"
+#include "ui/batch/CImportDlgOVN6.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/setup/CMachineDlg.h"
@@ -135,6 +136,8 @@ ON_COMMAND(ID_BATCH_GAMME, OnBatchGamme)
 ON_COMMAND(ID_EXPORTE_GAMME, OnExporterGamme)
 ON_UPDATE_COMMAND_UI(ID_EXPORTE_GAMME, OnUpdateGammeNonVide)
 ON_COMMAND(ID_IMPORTE_GAMME, OnImporterGamme)
+ON_COMMAND(ID_IMPORTE_CONFIG_PC, OnImporterConfigPC)
+ON_COMMAND(ID_IMPORTE_CONFIG_UNIX, OnImporterConfigUnix)
 ON_COMMAND(ID_MISE_EN_POSITION, OnMiseEnPosition)
 ON_UPDATE_COMMAND_UI(ID_MISE_EN_POSITION, OnUpdateMiseEnPosition)
 ON_COMMAND(ID_CHARGE_LIBRAIRIE_OUTILS, OnLibrairieOutils)
@@ -1315,6 +1318,16 @@ void CMainFrame::OnImporterGamme()
     if (!UtilisateurCourant) return;
     ImporteGamme(*UtilisateurCourant);
     RafraichitArbreUtilisateur(false);
+}
+
+void CMainFrame::OnImporterConfigPC()
+{
+    if (UtilisateurCourant && ImporteConfigPC(*UtilisateurCourant)) RafraichitArbreUtilisateur(false);
+}
+
+void CMainFrame::OnImporterConfigUnix()
+{
+    if (UtilisateurCourant && ImporteConfigUnix(*UtilisateurCourant)) RafraichitArbreUtilisateur(false);
 }
 
 void CMainFrame::OnBatchExecuter()

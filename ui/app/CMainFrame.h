@@ -214,6 +214,8 @@ protected:
     void OnLumieres();
     void OnExporterGamme();
     void OnImporterGamme();
+    void OnImporterConfigPC();
+    void OnImporterConfigUnix();
     void OnUpdateLumieres(CCmdUI* pCmdUI);
     // The view menu: each toolbar and pane shown when hidden and hidden when shown, its entry
     // checked while it is shown.

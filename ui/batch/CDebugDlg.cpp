@@ -15,7 +15,8 @@
 #include "scene/sets/NCObjetElement.h"
 #include "ui/batch/NCObjetDebug3D.h"
 #include "ui/batch/NCTestCollisionConstruct.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 
 CDebugExportDlg::CDebugExportDlg(CWnd* parent) : CDialog(IDD, parent)
 {
@@ -62,7 +63,7 @@ void CDebugExportDlg::OnSuiv()
         m_pDebug->GetFacette().CalculeNormale();
     }
     AfficheIndiceFace();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CDebugExportDlg::AfficheIndiceFace()
@@ -108,7 +109,7 @@ void CDebugSearchDlg::OnSuivant()
     while (!indice.IsFin() && indice.GetRecord()->GetType() != genre) indice.RecordSuivant();
     if (indice.IsFin()) return;
     gamme->SetIndiceArret(indice);
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
 }
 
 BOOL CDebugSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam)

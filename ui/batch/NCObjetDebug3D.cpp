@@ -10,7 +10,7 @@
 #include "machine/state/NCEtatObjet.h"
 #include "plan/current/NCGammeSelection.h"
 #include "scene/gl/NCGL.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 
 NCObjetDebug3D::~NCObjetDebug3D() = default;
 

@@ -70,10 +70,6 @@ CDocument* GetDocumentVueActive()
 
 // ---- current plan and document ----
 
-NCGammeSelection* GetGammeSelection() { return dynamic_cast<NCGammeSelection*>(GetGammeCourante()); }
-
-CWnd* GetFenetrePrincipale() { return AfxGetMainWnd(); }
-
 CWnd* GetZonePanneaux()
 {
     NCCadreDocument* document = GetCadreDocument();
@@ -442,35 +438,6 @@ void InstalleFonctionsVues()
 }
 
 // ---- the simulation thread ----
-
-NCSimuThread* GetSimulation() { return GetThreadSimulation(GetGammeSelection()); }
-
-bool IsSimulationEnCours()
-{
-    NCSimuThread* thread = GetSimulation();
-    return thread && thread->IsEnCours();
-}
-
-bool IsSimulationEnPause()
-{
-    NCSimuThread* thread = GetSimulation();
-    return thread && !thread->IsEnCours() && !thread->IsFini() && !thread->IsEnFin();
-}
-
-bool IsSimulationTerminee()
-{
-    NCSimuThread* thread = GetSimulation();
-    return thread && !thread->IsEnCours() && (thread->IsFini() || thread->IsEnFin());
-}
-
-void DemandePauseSimulation() { DemandePauseSimulation(GetGammeSelection()); }
-
-void ReprendSimulation()
-{
-    if (NCSimuThread* thread = GetSimulation()) SetEvent(thread->GetEvenement(NCSimuThread::REPRISE));
-}
-
-void LibereAttentesSimulation() { LibereAttentesSimulation(GetGammeSelection()); }
 
 void ArreteSimulation()
 {

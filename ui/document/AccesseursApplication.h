@@ -1,15 +1,19 @@
 #pragma once
 // The application-wide accessors of the interface: the active process-plan document and
 // its views by kind, the refreshes of the views, the step that brings every view to the
-// current plan's position (SynchroniseVues), the interface's queries and commands on the
-// simulation thread with its teardown (ArreteSimulation), and the information files. All of
-// them run on the interface thread and do nothing (or answer null, false or 0) when the
-// plan, document, thread or view they need is missing.
+// current plan's position (SynchroniseVues), the teardown of the simulation thread
+// (ArreteSimulation), and the information files. All of them run on the interface thread and
+// do nothing (or answer null, false or 0) when the plan, document, thread or view they need is
+// missing. The queries on the current plan and its thread are below, in
+// ui/controls/AccesseursSimulation.h; the folders below the document reach the rest through
+// the application's services (ui/controls/ServicesApplication.h), which call these.
 #include <vector>
 
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "platform/ui/CRect.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 
 class CGammeDoc;
 class CGammeView;
@@ -26,9 +30,6 @@ class NCResumeSimulation;
 class NCVueProgrammeDocument;
 
 // ---- current plan and document ----
-// The current plan as the document's plan class; null when none.
-NCGammeSelection* GetGammeSelection();
-CWnd* GetFenetrePrincipale();
 // Where the panels open: the workspace pane when it is shown, else the main window.
 CWnd* GetZonePanneaux();
 // The first document of the first (plan) template when it is a CGammeDoc.
@@ -37,7 +38,6 @@ CGammeDoc* GetGammeDocActif();
 void MetAJourMultiMachine();
 
 // ---- views of the active document, in the document's order ----
-enum { VUES_GAMME = 0, VUES_SCENE = 1, VUES_PROGRAMME = 2, VUES_IMAGE = 3 };
 // The views of a kind (0 plan, 1 scene, 2 program, 3 image); an unknown kind lists none.
 int GetListeVues(std::vector<CView*>& vues, int type);
 void GetListeSceneViews(std::vector<CSceneView*>& vues);
@@ -95,13 +95,6 @@ bool IsTrajectoireAChanger(NCEtat& courant, NCEtat& precedent);
 void InstalleFonctionsVues();
 
 // ---- the simulation thread ----
-NCSimuThread* GetSimulation();
-bool IsSimulationEnCours();
-bool IsSimulationEnPause();
-bool IsSimulationTerminee();
-void DemandePauseSimulation();
-void ReprendSimulation();
-void LibereAttentesSimulation();
 // Stops and removes the simulation thread, the views first taken off it.
 void ArreteSimulation();
 // The plan keeps the thread's position, the thread ends and is forgotten.

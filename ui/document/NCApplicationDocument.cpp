@@ -129,6 +129,54 @@ void NCApplicationDocument::EnregistreGestionnaireVues(CDialog* dialogue)
 
 NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicationDocument*>(AfxGetApp()); }
 
+// ---- the services: the accessors ----
+
+CGammeDoc* NCApplicationDocument::GetGammeDocActif() { return ::GetGammeDocActif(); }
+
+int NCApplicationDocument::GetListeVues(std::vector<CView*>& vues, int type) { return ::GetListeVues(vues, type); }
+
+void NCApplicationDocument::GetListeSceneViews(std::vector<CSceneView*>& vues) { ::GetListeSceneViews(vues); }
+
+int NCApplicationDocument::GetNbSceneViews() { return ::GetNbSceneViews(); }
+
+void NCApplicationDocument::GetListeGLViews(std::vector<CView*>& vues) { ::GetListeGLViews(vues); }
+
+CSceneView* NCApplicationDocument::GetSceneViewActive() { return ::GetSceneViewActive(); }
+
+void NCApplicationDocument::RafraichitScenes() { ::RafraichitScenes(); }
+
+void NCApplicationDocument::AjusteVuesScenes() { ::AjusteVuesScenes(); }
+
+void NCApplicationDocument::MetAJourVuesScenes() { ::MetAJourVuesScenes(); }
+
+void NCApplicationDocument::RafraichitArbresGamme(bool tous) { ::RafraichitArbresGamme(tous); }
+
+void NCApplicationDocument::RafraichitTout() { ::RafraichitTout(); }
+
+void NCApplicationDocument::RafraichitArbreUtilisateur(bool remplit) { ::RafraichitArbreUtilisateur(remplit); }
+
+void NCApplicationDocument::RafraichitArbreFonctions(bool remplit) { ::RafraichitArbreFonctions(remplit); }
+
+void NCApplicationDocument::RafraichitVuesProgramme() { ::RafraichitVuesProgramme(); }
+
+void NCApplicationDocument::SynchroniseVues() { ::SynchroniseVues(); }
+
+void NCApplicationDocument::AfficheFilmsAuRecordCourant() { ::AfficheFilmsAuRecordCourant(); }
+
+void NCApplicationDocument::ArreteSimulation() { ::ArreteSimulation(); }
+
+bool NCApplicationDocument::IsVueFilmEnregistree() { return ::IsVueFilmEnregistree(); }
+
+NCResumeSimulation* NCApplicationDocument::GetResumeSimulationGarde() { return ::GetResumeSimulationGarde(); }
+
+void NCApplicationDocument::MetAJourBarreAffichageSimulation() { ::MetAJourBarreAffichageSimulation(); }
+
+NCOngletMesures& NCApplicationDocument::GetOngletMesures() { return ::GetOngletMesures(); }
+
+void NCApplicationDocument::EcritFichierInfo() { ::EcritFichierInfo(); }
+
+void NCApplicationDocument::MetAJourStatutCourant() { ::MetAJourStatutCourant(); }
+
 CSceneDlgParam* NCApplicationDocument::OuvreParametresScene(NCGammeElement* element, int page, CWnd* cadre)
 {
     FermePanneaux();
@@ -165,7 +213,7 @@ CPositionAxeInitDlg* NCApplicationDocument::OuvrePositionAxes(NCGamme* gamme, in
     // A selected row selects its element in the active plan's tree, which highlights it in the
     // scenes; the focus comes back to the dialog.
     dialogue->m_crochetSelection = [](CPositionAxeInitDlg& positions, NCAttributEntite* attribut) {
-        CGammeDoc* document = GetGammeDocActif();
+        CGammeDoc* document = ::GetGammeDocActif();
         CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr;
         if (arbre) arbre->GetTree().SelectionneObjet(attribut, true);
         positions.SetFocus();

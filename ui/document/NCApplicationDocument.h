@@ -4,14 +4,18 @@
 // object's per-view display properties, so the table is also the table of view slots), the
 // toolbar id of the frames being built, the progress window of reloads, the open view
 // manager, the modeless analysis panels (one at a time); and the hooks the application fills
-// (window layouts, the film thread). The simulator's application object derives from it; without one, the document
-// skips what it would ask.
+// (window layouts, the film thread). It gives the application's services of the views, the
+// run and the information pane (ServicesApplication.h) over the accessors of
+// AccesseursApplication.h; the film thread's state (IsFilmEnCours) is the application's to
+// give. The simulator's application object derives from it; without one, the document skips
+// what it would ask.
 #include <memory>
 
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
 #include "ui/controls/NCRegistreDialogues.h"
+#include "ui/controls/ServicesApplication.h"
 
 class CDialog;
 class CLumieresDlg;
@@ -29,7 +33,7 @@ class CScene;
 class NCCompressor;
 class NCOutilLib;
 
-class NCApplicationDocument {
+class NCApplicationDocument : public NCServicesVues, public NCServicesSimulation, public NCServicesInformation {
 public:
     NCApplicationDocument();
     NCApplicationDocument(const NCApplicationDocument&) = delete;
@@ -144,11 +148,35 @@ public:
         (void)chemin;
         return false;
     }
-    // The film playback thread exists and plays.
-    virtual bool IsFilmEnCours() const { return false; }
     // The film views of the main frame show the frame of a record (while an MDI child is
     // active).
     virtual void AfficheRecordFilms(UINT record) { (void)record; }
+
+    // ---- the services of the views, the run and the information pane (ServicesApplication.h),
+    // the accessors of AccesseursApplication.h ----
+    CGammeDoc* GetGammeDocActif() override;
+    int GetListeVues(std::vector<CView*>& vues, int type) override;
+    void GetListeSceneViews(std::vector<CSceneView*>& vues) override;
+    int GetNbSceneViews() override;
+    void GetListeGLViews(std::vector<CView*>& vues) override;
+    CSceneView* GetSceneViewActive() override;
+    void RafraichitScenes() override;
+    void AjusteVuesScenes() override;
+    void MetAJourVuesScenes() override;
+    void RafraichitArbresGamme(bool tous) override;
+    void RafraichitTout() override;
+    void RafraichitArbreUtilisateur(bool remplit) override;
+    void RafraichitArbreFonctions(bool remplit) override;
+    void RafraichitVuesProgramme() override;
+    void SynchroniseVues() override;
+    void AfficheFilmsAuRecordCourant() override;
+    void ArreteSimulation() override;
+    bool IsVueFilmEnregistree() override;
+    NCResumeSimulation* GetResumeSimulationGarde() override;
+    void MetAJourBarreAffichageSimulation() override;
+    NCOngletMesures& GetOngletMesures() override;
+    void EcritFichierInfo() override;
+    void MetAJourStatutCourant() override;
 
 private:
     NCRegistreDialogues m_registreDialogues;

@@ -17,7 +17,7 @@
 #include "ui/films/ServicesFilms.h"
 #include "ui/films/CLectureFilmDlg.h"
 #include "ui/films/CommandesFilm.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void CImageView6::AfficheImage()
 {
     if (auto* gamme = dynamic_cast<NCGammeSelection*>(GetGammeCourante())) {
         gamme->SetRecordCourant(UINT(std::max(0, m_nPosition)));
-        AfficheFilmsAuRecordCourant();
+        GetServicesVues().AfficheFilmsAuRecordCourant();
     } else {
         AllerAuRecord(UINT(std::max(0, m_nPosition)));
     }

@@ -8,7 +8,7 @@
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CView.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/frames/CChildFrameImage.h"
@@ -53,7 +53,7 @@ namespace {
 template <typename Action>
 void PourCadresVues(Action action)
 {
-    CDocument* document = GetGammeDocActif();
+    CDocument* document = GetServicesVues().GetGammeDocActif();
     std::vector<CFrameWnd*> faits;
     for (POSITION pos = document ? document->GetFirstViewPosition() : nullptr; pos;) {
         CView* vue = document->GetNextView(pos);

@@ -2,7 +2,8 @@
 
 #include "services/messages/CMessage.h"
 #include "services/registry/Avertissements.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -30,7 +31,7 @@ void CChildFrameImage::OnClose()
         AfficheAvertissement(8, 0);
         return;
     }
-    if (IsFilmEnCours()) {
+    if (GetServicesSimulation().IsFilmEnCours()) {
         AfficheAvertissement(11, 0);
         return;
     }

@@ -1,7 +1,8 @@
 #include "ui/frames/CChildFrameScene.h"
 
 #include "services/registry/Avertissements.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 
 IMPLEMENT_DYNCREATE(CChildFrameScene, NCCadreEnfantBarre)
@@ -20,6 +21,6 @@ void CChildFrameScene::OnClose()
         AfficheAvertissement(8, 0);
         return;
     }
-    if (IsSimulationEnPause()) ArreteSimulation();
+    if (IsSimulationEnPause()) GetServicesSimulation().ArreteSimulation();
     NCCadreEnfantBarre::OnClose();
 }

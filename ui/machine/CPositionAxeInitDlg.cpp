@@ -17,7 +17,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/CInPlaceEdit.h"
 #include "ui/controls/ControlesSimulation.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CPositionAxeInitDlg, CDialog)
@@ -268,7 +268,7 @@ void CPositionAxeInitDlg::Deplace(bool tester)
     if (m_crochetRafraichit)
         m_crochetRafraichit();
     else
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
 }
 
 void CPositionAxeInitDlg::OnHScroll(UINT, UINT, CScrollBar*)
@@ -318,7 +318,7 @@ void CPositionAxeInitDlg::OnOK()
     if (m_crochetRafraichit)
         m_crochetRafraichit();
     else
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
 }
 
 void CPositionAxeInitDlg::OnCancel()
@@ -344,7 +344,7 @@ void CPositionAxeInitDlg::OnCancel()
     if (m_crochetRafraichit)
         m_crochetRafraichit();
     else
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
 }
 
 void CPositionAxeInitDlg::SauveCourses()

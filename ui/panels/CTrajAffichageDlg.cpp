@@ -4,7 +4,8 @@
 #include "plan/current/ObjetsSceneGamme.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/panels/CTrajAffichageModeDlg.h"
 #include "ui/panels/CTrajAffichageOutilDlg.h"
@@ -64,5 +65,5 @@ void OuvreTrajAffichage()
         CTrajAffichageDlg feuille(gamme->GetParamTrajectoire(), nullptr);
         feuille.DoModal();
     }
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }

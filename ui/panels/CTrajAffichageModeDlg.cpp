@@ -8,7 +8,7 @@
 #include "plan/current/NCParamTrajectoire.h"
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 

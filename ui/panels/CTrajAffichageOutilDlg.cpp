@@ -6,7 +6,7 @@
 #include "tools/library/NCOutilIndice.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/model/NCOutil.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ControlesSimulation.h"
 
 BEGIN_MESSAGE_MAP(CTrajAffichageOutilDlg, NCPreTranslatePropertyPage)

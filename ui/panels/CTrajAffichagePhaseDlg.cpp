@@ -1,7 +1,7 @@
 #include "ui/panels/CTrajAffichagePhaseDlg.h"
 
 #include "plan/current/NCGammeSelection.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 #include "ui/panels/ListesTrajAffichage.h"
 #include "ui/controls/ControlesSimulation.h"
 

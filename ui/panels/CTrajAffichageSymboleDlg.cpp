@@ -5,7 +5,8 @@
 #include "core/files/TexteValeurs.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/NCParamTrajectoire.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/panels/ListesTrajAffichage.h"
 #include "ui/controls/ControlesSimulation.h"
 
@@ -77,7 +78,7 @@ void CTrajAffichageSymboleDlg::OnFleches()
     if (!gamme) return;
     m_bFleches = IsCoche(*this, IDC_FLECHES);
     gamme->GetParamTrajectoire()->m_bFleches = m_bFleches;
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CTrajAffichageSymboleDlg::OnPas(NMHDR* pNMHDR, LRESULT* pResult)

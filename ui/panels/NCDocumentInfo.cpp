@@ -13,7 +13,8 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWinApp.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/programs/ElementsInfo.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/programs/NCResumeSimulation.h"
@@ -78,7 +79,7 @@ void NCDocumentInfo::Construit()
 {
     NCResumeSimulation resume;
     const NCResumeSimulation* source = resume.Remplit(GetSimulation()) ? &resume : nullptr;
-    if (!source && !GetSimulation()) source = GetResumeSimulationGarde();
+    if (!source && !GetSimulation()) source = GetServicesSimulation().GetResumeSimulationGarde();
     Construit(source);
 }
 

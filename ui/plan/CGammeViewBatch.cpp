@@ -3,7 +3,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CButton.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -25,8 +25,8 @@ bool IsModeBatch() { return PreferencesCourantes && PreferencesCourantes->m_bMod
 
 void Recharge()
 {
-    if (CGammeDoc* document = GetGammeDocActif()) document->ChargeGamme(true, 0, false);
-    RafraichitArbresGamme(false);
+    if (CGammeDoc* document = GetServicesVues().GetGammeDocActif()) document->ChargeGamme(true, 0, false);
+    GetServicesVues().RafraichitArbresGamme(false);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void CGammeViewBatch::OnChargementProgrammes()
 {
     const bool batch = IsModeBatch();
     SetModeBatch(false);
-    if (CGammeDoc* document = GetGammeDocActif()) document->ChargeGamme(true, 0, false);
+    if (CGammeDoc* document = GetServicesVues().GetGammeDocActif()) document->ChargeGamme(true, 0, false);
     SetModeBatch(batch);
-    RafraichitArbresGamme(false);
+    GetServicesVues().RafraichitArbresGamme(false);
 }

@@ -6,7 +6,7 @@
 #include "plan/process/NCGamme.h"
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/CCmdUI.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
@@ -221,8 +221,8 @@ void CGammeViewTree::ChoisitCanal(int canal)
     m_nCanal = canal;
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->SetCanalChoisi(canal);
     Rafraichit(canal);
-    RafraichitScenes();
-    RafraichitVuesProgramme();
+    GetServicesVues().RafraichitScenes();
+    GetServicesVues().RafraichitVuesProgramme();
 }
 
 NCGammeElement* CGammeViewTree::GetElementSelection() const
@@ -288,7 +288,7 @@ void CGammeViewTree::OnTrajectoireCorrigee()
     NCGammeSelection* gamme = document ? document->GetGamme() : nullptr;
     if (!gamme) return;
     gamme->SetTrajectoireCorrigee(!gamme->IsTrajectoireCorrigee());
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
 }
 
 void CGammeViewTree::OnUpdateTrajectoireCorrigee(CCmdUI* pCmdUI)
@@ -332,8 +332,8 @@ void CGammeViewTree::OnUtiliser()
     element->SetUtilise(!element->IsUtilise());
     element->SetCharge(false);
     document->ChargeGamme(true, 0, false);
-    RafraichitArbresGamme(true);
-    RafraichitScenes();
+    GetServicesVues().RafraichitArbresGamme(true);
+    GetServicesVues().RafraichitScenes();
 }
 
 void CGammeViewTree::OnUpdateUtiliser(CCmdUI* pCmdUI)

@@ -14,7 +14,7 @@
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CMainFrame.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/frames/BarreCadre.h"
 #include "scene/gl/NCGL.h"
@@ -118,7 +118,7 @@ BOOL CPreferencesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         if (m_pOutils->GetSafeHwnd()) m_pOutils->Applique(*m_pPreferences);
         if (m_pStatus->GetSafeHwnd()) {
             m_pStatus->Applique(m_pPreferences->GetInfoProgramme());
-            MetAJourStatutCourant();
+            GetServicesInformation().MetAJourStatutCourant();
         }
         if (m_pConfigCtrl->GetSafeHwnd()) {
             // A predefined profile is loaded afresh; a user's list is copied.
@@ -131,12 +131,12 @@ BOOL CPreferencesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         // Textures are loaded again when next drawn.
         ListeTexturesPartagees.Vide();
         RedessineTextures();
-        MetAJourVuesScenes();
+        GetServicesVues().MetAJourVuesScenes();
         Enregistre();
     }
     if (id == IDOK || id == IDCANCEL) {
-        MetAJourBarreAffichageSimulation();
-        EcritFichierInfo();
+        GetServicesSimulation().MetAJourBarreAffichageSimulation();
+        GetServicesInformation().EcritFichierInfo();
     }
     return NCPropertySheet::OnCommand(wParam, lParam);
 }
@@ -187,7 +187,7 @@ void CPreferencesDlg::AppliquePolice()
         if (CDockingInformation* information = cadre->GetDockingInformation()) information->AppliquePolice();
         if (CDockingWorkspace* espace = cadre->GetDockingWorkspace()) espace->AppliquePolice();
     }
-    RafraichitTout();
+    GetServicesVues().RafraichitTout();
 }
 
 void CPreferencesDlg::AppliqueGenerales()
@@ -207,9 +207,9 @@ void CPreferencesDlg::AppliqueGenerales()
     using A = CPreferencesDlgAffichage;
     p.SetGrandesIconesToolbars(m_pAffichage->GetInterrupteur(A::ICONES_BARRES));
     p.SetGrandesIconesArbres(m_pAffichage->GetInterrupteur(A::ICONES_ARBRES));
-    RafraichitArbreUtilisateur(true);
-    RafraichitArbresGamme(true);
-    RafraichitArbreFonctions(false);
+    GetServicesVues().RafraichitArbreUtilisateur(true);
+    GetServicesVues().RafraichitArbresGamme(true);
+    GetServicesVues().RafraichitArbreFonctions(false);
     AppliqueTailleIconesFenetres();
     if (CMainFrame* cadre = GetMainFrame()) cadre->AppliqueGrandesIcones();
     if (!montree) return;
@@ -258,14 +258,14 @@ void CPreferencesDlg::AppliqueAffichage()
     p.m_sFiltreModele = page.GetFiltreModele();
     p.m_sFiltreProgramme = page.GetFiltreProgramme();
     std::vector<CSceneView*> vues;
-    GetListeSceneViews(vues);
+    GetServicesVues().GetListeSceneViews(vues);
     for (CSceneView* vue : vues) vue->GetScene().SetOmbres(p.m_bOmbre);
 }
 
 void CPreferencesDlg::RedessineTextures()
 {
     std::vector<CView*> vues;
-    GetListeGLViews(vues);
+    GetServicesVues().GetListeGLViews(vues);
     auto* vue = vues.empty() ? nullptr : dynamic_cast<CGLView*>(vues.front());
     if (!vue) return;
     NCGL& scene = vue->GetScene();

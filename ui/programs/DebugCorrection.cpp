@@ -2,7 +2,8 @@
 
 #include "plan/current/NCGammeSelection.h"
 #include "plan/current/NCParamPas.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 
 bool IsDebugCorrection()
@@ -28,7 +29,7 @@ bool RejoueJusqua(NCGammeSelection& gamme, const NCConsult::Indice& cible)
     if (!debut.GetListe()) debut.SetListe(gamme.GetListeRecordsCourante());
     pas.m_debut = debut;
     pas.m_fin = cible;
-    CGammeDoc* document = GetGammeDocActif();
+    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
     if (!document || !(cible > debut)) return false;
     document->ContinueSimulation();
     return true;

@@ -23,7 +23,8 @@
 #include "services/users/CUser.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/frames/NCCadreAncrableProgramme.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/panels/CTrajAffichageDlg.h"
 #include "ui/programs/DebugCorrection.h"
@@ -564,7 +565,7 @@ namespace {
 void PlaceArret(NCGammeSelection& gamme, const NCConsult::Indice& position)
 {
     gamme.SetIndiceArret(position);
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
 }
 
 } // namespace
@@ -605,7 +606,7 @@ void NCConsultView::OnBlocPrecedent()
     int n = 0;
     if (!m_editeur.GetLigneCouranteVisible(n)) return;
     gamme->PasPrecedent(m_nMachine, m_nCanal, m_editeur.IsLienOuvert(m_editeur.GetPremiereLigne() + n));
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
 }
 
 void NCConsultView::OnBlocSuivant()
@@ -642,7 +643,7 @@ void NCConsultView::OnBlocSuivant()
         return;
     }
     gamme->PasSuivant(m_nMachine, m_nCanal, ouvert);
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
 }
 
 void NCConsultView::OnSupprimeMarques()
@@ -771,7 +772,7 @@ void NCConsultView::BasculeTrajectoire(bool fin)
     MarquesTrajectoire();
     Invalidate();
     UpdateWindow();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void NCConsultView::OnDebutTrajectoire() { BasculeTrajectoire(false); }
@@ -1091,7 +1092,7 @@ NCGammeProgrammeIso* NCConsultView::ProgrammeCourant(int& ligne) const
 void NCConsultView::RelanceSimulation()
 {
     if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
-    RafraichitTout();
+    GetServicesVues().RafraichitTout();
 }
 
 NCGammeProgrammeIso* NCConsultView::ProgrammeAEnregistrer()

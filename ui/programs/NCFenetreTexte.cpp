@@ -8,7 +8,7 @@
 #include "platform/win32/OuvreFichier.h"
 #include "plan/current/NCGammeSelection.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(NCFenetreTexte, CWnd)

@@ -20,7 +20,8 @@
 #include "platform/ui/WinIdentifiants.h"
 #include "services/printing/ImpressionListes.h"
 #include "ui/programs/NCFenetreTexte.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/panels/CTrajAffichageDlg.h"
 #include "ui/programs/DebugCorrection.h"
@@ -536,7 +537,7 @@ void NCMultiConsultView::OnBlocPrecedent()
 {
     if (IsProgressionAffichee() || !IsDebugCorrection() || !IsSimulationEnCours()) return;
     DemandePauseSimulation();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void NCMultiConsultView::OnDebugCorrection() { BasculeDebugCorrection(); }

@@ -27,7 +27,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "platform/ui/CWinApp.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/frames/CDirSelectDlg.h"
 #include "ui/reports/CXmlWizardCapture.h"
 #include "ui/reports/CXmlWizardDlg.h"
@@ -153,7 +154,7 @@ void CXmlWizardExport::Exporte()
     CWaitCursor attente;
     const bool ouvrir = IsDlgButtonChecked(IDC_OUVRIR) == BST_CHECKED;
     // A finished run's thread is let go first: the report replays the plan's records.
-    if (GetSimulation() && IsSimulationTerminee()) ArreteSimulation();
+    if (GetSimulation() && IsSimulationTerminee()) GetServicesSimulation().ArreteSimulation();
     const CString destination = m_pWizard->GetRepertoireDestination();
     CString erreur;
     const bool ok = ExporteXml(m_pWizard->GetRepertoireModeles(), destination, m_pWizard->GetModelesChoisis(),

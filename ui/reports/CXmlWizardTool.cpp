@@ -8,7 +8,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "services/users/CUser.h"
 #include "tools/library/NCOutilLib.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/gl/ImageFenetreGL.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/reports/CXmlWizardDlg.h"
@@ -55,7 +55,7 @@ BOOL CXmlWizardTool::OnInitDialog()
     m_pApercu = std::make_unique<NCOutlibGLWnd>();
     if (m_pApercu->Create(nullptr, "Vue outil", WS_CHILD | WS_VISIBLE, zone, this, IDC_APERCU + 1000))
         // The preview draws in a view of its own, so that what it sets touches no open view.
-        m_pApercu->GetScene().SetNumeroVue(GetNbSceneViews() + 1);
+        m_pApercu->GetScene().SetNumeroVue(GetServicesVues().GetNbSceneViews() + 1);
     else
         m_pApercu.reset();
     SetWindowText(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::IMAGES_OUTILS_9, 0));

@@ -5,7 +5,7 @@
 #include "machine/state/NCEtat.h"
 #include "plan/process/NCGamme.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/reports/NCDonneesRapport.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -15,7 +15,7 @@ void NCDocumentStatut::Construit(NCEtat* etat)
     if (!etat) return;
     // The wait cursor for the build, unless a film plays; it goes with the build's end.
     std::optional<CWaitCursor> attente;
-    if (!IsFilmEnCours()) attente.emplace();
+    if (!GetServicesSimulation().IsFilmEnCours()) attente.emplace();
     SetStyle(POLICE_ARIAL, 10, COULEUR_AUTO, GAUCHE, 4000, false, false);
     EcritEntete();
     NCGamme* gamme = GetGammeCourante();

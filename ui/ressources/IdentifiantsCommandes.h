@@ -18,6 +18,9 @@ enum : unsigned int {
     ID_EXPORTE_OBJETS = 32856,
     ID_EXPORTE_GAMME = 33058,
     ID_IMPORTE_GAMME = 33060,
+    // The imports of older version-6 setups (no menu item carries them).
+    ID_IMPORTE_CONFIG_PC = 33066,
+    ID_IMPORTE_CONFIG_UNIX = 33067,
     ID_EXPORTE_IMAGE_SCENE = 33091,
     ID_EXPORTE_XML = 33121,
     ID_CHARGE_VIDEO = 33201,

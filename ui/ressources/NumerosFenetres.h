@@ -477,6 +477,34 @@ inline constexpr int RUBRIQUE_POSITION_COURANTE = 5;  // [2,96,5,d]: Current pos
 inline constexpr int POSITION_COURANTE = 1;           // [2,96,5,1] Current position
 } // namespace MsgExporterObjetSous
 
+// [2,97,n,d]: Import a PC setup of version 6
+namespace MsgImportConfigPC {
+inline constexpr int GROUPE = 97;
+inline constexpr int IMPORT_CONFIG_PC = 0; // Import a PC setup of version 6
+inline constexpr int CONFIG = 1;           // Setup:
+inline constexpr int FICHIER_INI = 2;      // Ini file:
+} // namespace MsgImportConfigPC
+
+// [2,98,n,d]: Import a UNIX setup of version 6
+namespace MsgImportConfigUnix {
+inline constexpr int GROUPE = 98;
+inline constexpr int IMPORT_CONFIG_UNIX = 0;  // Import a UNIX setup of version 6
+inline constexpr int CHEMINS_REPERTOIRES = 1; // Full paths of the folders of these version-6 variables:
+inline constexpr int RUBRIQUE_CHAMPS = 2;     // [2,98,2,d]: the fields' labels
+inline constexpr int XHMAPT = 1;              // [2,98,2,1] XHMAPT:
+inline constexpr int XHMATT = 2;              // [2,98,2,2] XHMATT:
+inline constexpr int XHMCLP = 3;              // [2,98,2,3] XHMCLP:
+inline constexpr int XHMCONF = 4;             // [2,98,2,4] XHMCONF:
+inline constexpr int FICHIER_DATA = 5;        // [2,98,2,5] Full path of the version-6 data file:
+inline constexpr int VIDOZ = 6;               // [2,98,2,6] VIDOZ:
+inline constexpr int XHMODEL = 7;             // [2,98,2,7] XHMODEL:
+inline constexpr int XHMNCT = 8;              // [2,98,2,8] XHMNCT:
+inline constexpr int XHMOUTIL = 9;            // [2,98,2,9] XHMOUTIL:
+inline constexpr int XHMVAR = 10;             // [2,98,2,10] XHMVAR:
+inline constexpr int CHEMIN_CONFIG = 3;       // Full path of the version-6 setup to import:
+inline constexpr int FILTRE_DATA = 4;         // Data files (*.dat)|*.dat|All files (*.*)|*.*||
+} // namespace MsgImportConfigUnix
+
 // [2,99,n,d]: OPSKIP
 namespace MsgOpskip {
 inline constexpr int GROUPE = 99;
@@ -885,6 +913,7 @@ inline constexpr int NE_POUVEZ_PAS_ECRIRE = 8;                // You may not wri
 inline constexpr int FICHIER_PAS_PU_ETRE = 9;                 // The file could not be written.
 inline constexpr int LIBRAIRIE_OUTILS_REFERENCE_PAS = 10;     // The reference tool library could not be written.
 inline constexpr int LIBRAIRIE_OUTILS_REFERENCE_NE = 1;       // [3,1,10,1] The reference tool library cannot be read...
+inline constexpr int CHAMPS_DOIVENT_ETRE_REMPLIS = 20;        // Every field must be filled in.
 } // namespace MsgOutil
 
 // [3,2,n,d]: The user's name is empty.
@@ -924,6 +953,13 @@ namespace MsgImpossibleCreerCle {
 inline constexpr int GROUPE = 8;
 inline constexpr int IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES = 2; // Cannot write the installation's default settings to...
 } // namespace MsgImpossibleCreerCle
+
+// [3,11,n,d]: files and folders not found
+namespace MsgIntrouvable {
+inline constexpr int GROUPE = 11;
+inline constexpr int DOSSIER_INTROUVABLE = 2;  // Folder not found
+inline constexpr int FICHIER_INTROUVABLE = 45; // File not found:
+} // namespace MsgIntrouvable
 
 // [3,13,n,d]: This file already exists.
 namespace MsgFichierExisteDeja {
@@ -1045,6 +1081,8 @@ inline constexpr int IMAGES_JPEG_JPG_JPG = 8;                // JPEG pictures (*
 inline constexpr int PROFILS_NCP_NCP_TOUS = 10;              // Profiles (*.ncp)|*.ncp|All files (*.*)|*.*||
 inline constexpr int FICHIERS_CAO_IGS_IGES = 11;             // CAD files (*.igs;*.iges;*.dxf;*.stl;*.too;*.ncp)|*.ig...
 inline constexpr int FICHIERS_OUTILS_TOURNAGE_TOO = 15;      // Turning tool files (*.too;*.ncp;*.dxf;*.igs)|*.too;*....
+inline constexpr int CONFIGS_VERSION_6 = 6;                  // Version-6 setups (*.cnf)|*.cnf|All files (*.*)|*.*||
+inline constexpr int FICHIERS_INI = 7;                       // Ini files (*.ini)|*.ini|All files (*.*)|*.*||
 } // namespace MsgFiltresFichiers
 
 // [6,3,n,d]: The plan was imported.
@@ -1059,6 +1097,7 @@ namespace MsgProgrammesGammeOnt {
 inline constexpr int GROUPE = 4;
 inline constexpr int PROGRAMMES_GAMME_ONT_ETE = 1; // Programs of the plan were changed. Save them?
 inline constexpr int NOUVEAU_DOSSIER = 3;          // New folder
+inline constexpr int CHOISISSEZ_DOSSIER = 5;       // Choose a folder
 inline constexpr int SUPPRIMER_GAMME = 4;          // "Delete the process plan "
 inline constexpr int RUBRIQUE_QUITTER_ORVANIX = 6; // [6,4,6,d]: Quit Orvanix?
 inline constexpr int QUITTER_ORVANIX = 1;          // [6,4,6,1] Quit Orvanix?

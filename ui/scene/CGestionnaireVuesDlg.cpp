@@ -3,7 +3,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
@@ -104,7 +104,7 @@ void CGestionnaireVuesDlg::OnSelection(NMHDR*, LRESULT* pResult)
 
 void CGestionnaireVuesDlg::Applique(int ligne)
 {
-    CSceneView* vue = GetSceneViewActive();
+    CSceneView* vue = GetServicesVues().GetSceneViewActive();
     if (!m_bApplique || !vue || ligne < 0 || UINT(ligne) >= m_vues.GetNombre() || ligne == m_nDerniere) return;
     vue->GetScene().GetVue().Copie(*m_vues.Element(UINT(ligne)));
     vue->GetScene().AjusteEtRedessine();
@@ -125,7 +125,7 @@ void CGestionnaireVuesDlg::Descend()
 
 bool CGestionnaireVuesDlg::Nouvelle()
 {
-    CSceneView* vue = GetSceneViewActive();
+    CSceneView* vue = GetServicesVues().GetSceneViewActive();
     if (!vue) return false;
     if (m_vues.IsPleine()) {
         AfxMessageBox(
@@ -161,7 +161,7 @@ void CGestionnaireVuesDlg::Renomme(int ligne, const CString& nom)
 
 void CGestionnaireVuesDlg::VueStandard(int type)
 {
-    CSceneView* vue = GetSceneViewActive();
+    CSceneView* vue = GetServicesVues().GetSceneViewActive();
     if (!vue) return;
     CScene& scene = vue->GetScene();
     switch (type) {
@@ -177,14 +177,14 @@ void CGestionnaireVuesDlg::VueStandard(int type)
 void CGestionnaireVuesDlg::OnOK()
 {
     Termine();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CGestionnaireVuesDlg::OnCancel()
 {
     m_vues.CopieDepuis(*m_pCopie);
     Termine();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CGestionnaireVuesDlg::Termine()

@@ -15,7 +15,7 @@
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "platform/ui/CWnd.h"
 #include "platform/win32/WinEvent.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 
 CScene::CScene()
 {

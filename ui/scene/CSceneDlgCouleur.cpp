@@ -19,7 +19,8 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLib.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/controls/ListeTexturesCouleur.h"
 #include "ui/document/UtilitairesInterface.h"
 
@@ -227,7 +228,7 @@ void CSceneDlgCouleur::Applique()
         }
     }
     AppliqueCouleurElement(gamme, m_pElement, m_nIndex, m_couleur);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 LRESULT CSceneDlgCouleur::OnCouleurPuit(WPARAM wParam, LPARAM lParam)
@@ -242,7 +243,7 @@ void CSceneDlgCouleur::ChangeCouleurPuit(DWORD packed)
     if (CWnd* puit = GetDlgItem(IDC_PUIT)) puit->Invalidate();
     CouleurPropre();
     Applique();
-    RafraichitTout();
+    GetServicesVues().RafraichitTout();
 }
 
 void CSceneDlgCouleur::OnHScroll(UINT, UINT, CScrollBar*) { ChangeCurseurs(); }
@@ -251,7 +252,7 @@ void CSceneDlgCouleur::ChangeCurseurs()
 {
     CouleurPropre();
     Applique();
-    RafraichitTout();
+    GetServicesVues().RafraichitTout();
 }
 
 void CSceneDlgCouleur::ChangeEchelleMiroir()
@@ -296,7 +297,7 @@ void CSceneDlgCouleur::ChangeDefaut()
     MontreCouleur();
     ActiveTexture(base.GetFlagTexture() == 1);
     Applique();
-    RafraichitTout();
+    GetServicesVues().RafraichitTout();
 }
 
 void CSceneDlgCouleur::OnPuit()

@@ -4,7 +4,8 @@
 #include "plan/elements/NCGammeBrut.h"
 #include "plan/elements/NCGammeElement.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CSceneDlgCouleur.h"
 #include "ui/scene/CSceneDlgVueTournage.h"
@@ -121,7 +122,7 @@ void CSceneDlgParam::OnChangeOnglet(NMHDR*, LRESULT* pResult)
 void CSceneDlgParam::OnOK()
 {
     if (m_pElement && !m_sauvees.empty()) m_pElement->SauveFichier();
-    RafraichitTout();
+    GetServicesVues().RafraichitTout();
     Termine();
 }
 
@@ -133,7 +134,7 @@ void CSceneDlgParam::OnCancel()
         AppliqueCouleurElement(gamme, m_pElement, index, m_sauvees[i]);
     }
     if (m_pTournage) m_pTournage->Annule();
-    RafraichitTout();
+    GetServicesVues().RafraichitTout();
     Termine();
 }
 

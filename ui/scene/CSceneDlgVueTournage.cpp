@@ -12,7 +12,7 @@
 #include "platform/ui/CView.h"
 #include "scene/sets/NCBrut.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -172,7 +172,7 @@ END_MESSAGE_MAP()
 int NCVueTournageCtrl::GetObjetScene() const
 {
     std::vector<CView*> vues;
-    GetListeGLViews(vues);
+    GetServicesVues().GetListeGLViews(vues);
     return int(vues.size());
 }
 
@@ -220,7 +220,7 @@ bool NCVueTournageCtrl::Glisse(CPoint point)
     }
     m_scene.SetAngles(a, b);
     m_scene.Redessine();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
     if (m_pDialogue) m_pDialogue->AfficheAngles();
     return true;
 }
@@ -306,7 +306,7 @@ void CSceneDlgVueTournage::OnKillfocusAngle()
     m_controle.GetScene().SetAngles(m_fPremier, m_fSecond);
     AfficheAngles();
     m_controle.GetScene().Redessine();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CSceneDlgVueTournage::Annule() { m_controle.GetScene().SetAngles(m_fPremierInitial, m_fSecondInitial); }

@@ -15,7 +15,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "platform/ui/CWinApp.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 #include "ui/scene/CScene.h"
 
 namespace {

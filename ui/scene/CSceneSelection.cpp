@@ -29,7 +29,8 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/objects/NCObjetCol.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/simulation/CMesureDlg.h"
@@ -226,7 +227,7 @@ void CScene::MesureKit(int x, int y)
         AfficheResultatMesure(*m_pOnglet, demande, mesure, nullptr);
     }
     RafraichitMesure();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CScene::SelectionPlanCoupe(int x, int y)
@@ -304,7 +305,7 @@ void CScene::Mesure(int x, int y)
     if ((m_nOutilMesure == MESURE_POSITION_OUTIL || m_nOutilMesure == MESURE_OUTIL_PLAN) && !contexte.liste) return;
     TraiteMesure(m_nOutilMesure, contexte, point);
     RafraichitMesure();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 int CScene::GetEtatMesure()
@@ -387,7 +388,7 @@ void CScene::ModifieBrutSelection(int x, int y, bool garder)
     if (!zb || !point.m_pObjet || point.m_pObjet->GetType() != NCAttribut::BRUT || !PointGrillesZb(x, y, grilles))
         return;
     zb->SupprimeChute(grilles, garder);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CScene::SupprimeChute(int x, int y) { ModifieBrutSelection(x, y, false); }

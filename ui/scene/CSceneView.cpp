@@ -39,7 +39,8 @@
 #include "services/messages/CMessage.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenu.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCCadreDocument.h"
@@ -172,7 +173,7 @@ int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     NCApplicationDocument* application = GetApplicationDocument();
     m_scene.SetNumeroVue(application ? application->PrendNumeroScene() : 0);
     m_scene.SetVueFenetre(this);
-    m_scene.SetOngletMesures(&GetOngletMesures());
+    m_scene.SetOngletMesures(&GetServicesInformation().GetOngletMesures());
     return 0;
 }
 
@@ -186,7 +187,7 @@ void CSceneView::OnDestroy()
         if (autre)
             thread->SetScene(&autre->GetScene());
         else
-            ArreteSimulation();
+            GetServicesSimulation().ArreteSimulation();
     }
     if (CGammeDoc* document = GetGammeDoc()) {
         document->LibereVueKit(this);
@@ -200,7 +201,7 @@ void CSceneView::OnDestroy()
 
 CSceneView* CSceneView::GetVueCourante()
 {
-    if (!VueFilm) VueFilm = GetSceneViewActive();
+    if (!VueFilm) VueFilm = GetServicesVues().GetSceneViewActive();
     return VueFilm;
 }
 
@@ -543,7 +544,7 @@ void CSceneView::OnVueStandard()
     vue.m_repereBase = base;
     vue.m_nReference = NCGLVue::REFERENCE_ATELIER;
     m_bReferenceMachine = m_bReferencePiece = false;
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
     CocheBouton(ID_VUE_STANDARD, true);
     CocheBouton(ID_VUE_REPERE_MACHINE, false);
     CocheBouton(ID_VUE_REPERE_PIECE, false);
@@ -606,9 +607,9 @@ void CSceneView::OnTrajectoire()
     if (!m_scene.GetGamme()) return;
     SetTrajectoireVisible(!m_bTrajectoire);
     if (IsSimulationEnCours())
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
     else
-        SynchroniseVues();
+        GetServicesVues().SynchroniseVues();
     CocheBouton(ID_VUE_TRAJECTOIRE, m_bTrajectoire);
 }
 
@@ -619,7 +620,7 @@ void CSceneView::MetAJourTrajectoires()
     const int iso = gamme->GetNbProgrammesIso();
     const bool tous = TousProgrammesAffiches(gamme), aucun = AucunProgrammeAffiche(gamme);
     std::vector<CSceneView*> vues;
-    GetListeSceneViews(vues);
+    GetServicesVues().GetListeSceneViews(vues);
     for (CSceneView* vue : vues) {
         if (tous || aucun || iso != 1) {
             const bool voulu = tous || !aucun;
@@ -923,14 +924,14 @@ void CSceneView::OnEffaceMesures()
     if (IsSimulationEnCours()) return;
     bool affichees = false;
     EffaceMesures(m_scene.GetEtat(), affichees);
-    GetOngletMesures().Efface();
+    GetServicesInformation().GetOngletMesures().Efface();
     if (NCApplicationDocument* application = GetApplicationDocument())
         if (CMesureDlg* dialogue = application->GetDlgMesure(); dialogue && dialogue->GetSafeHwnd())
             dialogue->DestroyWindow();
     m_scene.FinSelection();
     if (affichees) {
         m_scene.Invalide();
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
     }
 }
 
@@ -945,7 +946,7 @@ void CSceneView::OnReferenceAffichage()
     ReferenceAffichageDlg dialogue(m_scene.GetVue(), this);
     if (dialogue.DoModal() != IDOK) return;
     m_scene.GetVue().Copie(dialogue.GetVue());
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CSceneView::OnExporteObjet()
@@ -979,7 +980,7 @@ void CSceneView::OnEditeurMesures()
     // The measures go through a file of the work folder; what the user changed there
     // replaces the tab's lines.
     const CString chemin = GetCheminTravail("mesures.txt");
-    NCOngletMesures& onglet = GetOngletMesures();
+    NCOngletMesures& onglet = GetServicesInformation().GetOngletMesures();
     if (FILE* f = OuvreFichier(chemin, "wb")) {
         const CString texte = onglet.GetTexte();
         std::fwrite(texte.c_str(), 1, size_t(texte.GetLength()), f);
@@ -1010,7 +1011,7 @@ void CSceneView::OnLoupe()
     else
         DesactiveLoupe();
     std::vector<CSceneView*> vues;
-    GetListeSceneViews(vues);
+    GetServicesVues().GetListeSceneViews(vues);
     for (CSceneView* vue : vues) {
         if (active)
             vue->SetModeLoupe();
@@ -1031,7 +1032,7 @@ void CSceneView::FinLoupe()
 {
     DesactiveLoupe();
     std::vector<CSceneView*> vues;
-    GetListeSceneViews(vues);
+    GetServicesVues().GetListeSceneViews(vues);
     for (CSceneView* vue : vues) vue->AnnuleModeLoupe();
     CocheBouton(ID_VUE_LOUPE, IsLoupeActive());
 }

@@ -20,7 +20,7 @@
 #include "services/registry/NCRegistre.h"
 #include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/gl/ImageFenetreGL.h"
 #include "ui/setup/CDialogLogerr.h"
 #include "ui/setup/CMachineDlgAssociations.h"
@@ -493,7 +493,7 @@ void CMachineDlg::OnNouvelle()
         m_apercu.SetMachine(m_pMachineMove);
         AfficheMachine();
     }
-    RafraichitArbreUtilisateur(false);
+    GetServicesVues().RafraichitArbreUtilisateur(false);
 }
 
 CString CMachineDlg::GetProgrammeTravex() const { return GetCheminTravex(); }

@@ -11,7 +11,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
@@ -133,7 +133,7 @@ bool CMachineDlgSelection::InsereDansGamme()
     if (barre >= 0) chemin = chemin.Mid(barre + 1);
     // The plan names its machines relative to the machines folder, as its tree does.
     const CString nom = GetCheminRelatifUtilisateur(7, chemin);
-    CGammeDoc* document = GetGammeDocActif();
+    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
     int position = int(gamme->GetListe().GetNombre()) - 1;
     if (CGammeView* vue = document ? document->GetVueGamme() : nullptr)
         if (CGammeViewTree* arbre = vue->GetArbre())
@@ -143,7 +143,7 @@ bool CMachineDlgSelection::InsereDansGamme()
         document->SetModifiedFlag(TRUE);
         document->ChargeGamme(true, 0, false);
     }
-    RafraichitArbresGamme(true);
+    GetServicesVues().RafraichitArbresGamme(true);
     return true;
 }
 

@@ -24,7 +24,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "ui/setup/CNomObjetDlg.h"
@@ -450,7 +450,7 @@ void CObjetDlg::EcritCollisions(const CString& chemin)
 NCGammeElementMep* CObjetDlg::GetElementGamme() const
 {
     if (!m_bModeGamme) return nullptr;
-    CGammeDoc* document = GetGammeDocActif();
+    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
     NCGamme* gamme = document ? document->GetGamme() : nullptr;
     if (!gamme || m_nElementGamme < 0 || m_nElementGamme >= int(gamme->GetNombre())) return nullptr;
     NCGammeElement* e = gamme->GetElementPosition(m_nElementGamme);
@@ -511,7 +511,7 @@ void CObjetDlg::OnOK()
         NCMiseEnPosition mep;
         m_pPagePosition->GetMiseEnPosition(&mep);
         element->SetMiseEnPosition(mep);
-        CGammeDoc* document = GetGammeDocActif();
+        CGammeDoc* document = GetServicesVues().GetGammeDocActif();
         NCGamme* gamme = document ? document->GetGamme() : nullptr;
         NCConsult::ListeRecords* records = gamme ? gamme->GetListeRecordsCourante() : nullptr;
         if (records) {
@@ -582,7 +582,7 @@ void CObjetDlg::OnNouveau()
         ChargeObjet(m_sNomObjet);
         ApresNouveau();
     }
-    RafraichitArbreUtilisateur(false);
+    GetServicesVues().RafraichitArbreUtilisateur(false);
 }
 
 NCFile* CObjetDlg::CreeObjetVideEcrit() const { return CreeObjetVide(); }

@@ -25,7 +25,8 @@
 #include "platform/ui/WinTouches.h"
 #include "scene/collision/NCCollision.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/document/UtilitairesInterface.h"
@@ -290,7 +291,7 @@ NCGammeElementMep* CPositionDlg::ElementItem(int i)
 
 void CPositionDlg::ReinitialiseArbre()
 {
-    CGammeDoc* document = GetGammeDocActif();
+    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
     if (CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr)
         arbre->GetTree().SelectItem(arbre->GetTree().ChercheItem(nullptr));
 }
@@ -313,7 +314,7 @@ void CPositionDlg::OnSelectionElements()
             machine = machine || IsMachine(element);
         }
         NCGammeElementMep* premier = m_selection.GetNombre() ? m_selection.GetPremier()->valeur : nullptr;
-        CGammeDoc* document = GetGammeDocActif();
+        CGammeDoc* document = GetServicesVues().GetGammeDocActif();
         if (CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr)
             arbre->GetTree().SelectItem(arbre->GetTree().ChercheItem(premier));
         if (premier) {
@@ -355,7 +356,7 @@ void CPositionDlg::SynchronisePosition()
         NCConsult::Indice indice(records, 0, 0);
         indice.Recherche(0, position, 0, 0);
         selection->SetIndiceArret(indice);
-        SynchroniseVues();
+        GetServicesVues().SynchroniseVues();
     }
     // Every placed object shows while it is being placed.
     for (NCNoeudListeD<NCGammeElement*>* n = m_pGamme->GetListe().GetPremier(); n; n = n->Suivant())
@@ -366,7 +367,7 @@ void CPositionDlg::SynchronisePosition()
 
 void CPositionDlg::Redessine()
 {
-    if (m_bRafraichit) RafraichitScenes();
+    if (m_bRafraichit) GetServicesVues().RafraichitScenes();
 }
 
 NCMiseEnPosition CPositionDlg::GetPlacementEdits()
@@ -434,7 +435,7 @@ void CPositionDlg::AppliquePlacement(const NCMiseEnPosition& placement)
         element->SetMiseEnPosition(placement);
         if (record && record->valeur) *record->valeur = placement;
     }
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
 }
 
 void CPositionDlg::AppliqueEdits()
@@ -628,7 +629,7 @@ void CPositionDlg::OnOK()
     if (NCConsult::ListeRecords* records = m_pGamme ? m_pGamme->GetListeRecordsCourante() : nullptr)
         records->CalculeEtatsOptim();
     if (auto* selection = dynamic_cast<NCGammeSelection*>(m_pGamme)) selection->RestaurePosition();
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
     ReinitialiseArbre();
     // Hidden; the application keeps the dialog until its next tool dialog.
     ShowWindow(SW_HIDE);
@@ -653,7 +654,7 @@ void CPositionDlg::OnCancel()
     }
     m_courantes = m_ouverture;
     if (auto* selection = dynamic_cast<NCGammeSelection*>(m_pGamme)) selection->RestaurePosition();
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
     ReinitialiseArbre();
     ShowWindow(SW_HIDE);
     if (NCApplicationDocument* application = GetApplicationDocument();

@@ -21,7 +21,8 @@
 #include "scene/sets/NCObjetElement.h"
 #include "scene/settings/NCComparParam.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/simulation/CComparaisonDlg.h"
@@ -69,7 +70,7 @@ BOOL CComparaisonDialog::OnInitDialog()
     m_images.Attache(this, {{IDC_APPLIQUER, 912}, {IDC_ARRETER, 911}, {IDC_ALERTES, 913}});
     NCGamme* gamme = GetGammeCourante();
     if (!gamme) return TRUE;
-    if (CSceneView* vue = GetSceneViewActive()) m_pScene = &vue->GetScene();
+    if (CSceneView* vue = GetServicesVues().GetSceneViewActive()) m_pScene = &vue->GetScene();
     NCComparParam* parametres = gamme->GetComparParam();
     // Each opening starts with the two-colour comparison.
     if (parametres) parametres->SetMode(0);
@@ -108,7 +109,7 @@ BOOL CComparaisonDialog::OnInitDialog()
             *this, {IDC_ALERTES, IDC_ARRETER, IDC_BARRE_PHASES, IDC_BARRE_PHASE, IDC_LIBELLE_PHASES, IDC_LIBELLE_PHASE},
             false);
     // The right click keeps measuring the comparison when the active view already does.
-    CSceneView* active = GetSceneViewActive();
+    CSceneView* active = GetServicesVues().GetSceneViewActive();
     const bool mesure = active && active->GetScene().IsMesureComparaisonActive();
     CocheControle(*this, IDC_CLIC_EXPORTE, !mesure);
     CocheControle(*this, IDC_CLIC_MESURE, mesure);
@@ -153,7 +154,7 @@ BOOL CComparaisonDialog::OnInitDialog()
 
 bool CComparaisonDialog::SuitScene()
 {
-    CSceneView* vue = GetSceneViewActive();
+    CSceneView* vue = GetServicesVues().GetSceneViewActive();
     CScene* courante = vue ? &vue->GetScene() : nullptr;
     if (courante != m_pScene && m_pScene) CScene::QuitteModeComparaison(m_pScene);
     m_pScene = courante;
@@ -197,14 +198,14 @@ void CComparaisonDialog::OnClicExporte()
 {
     CocheControle(*this, IDC_CLIC_EXPORTE, true);
     CocheControle(*this, IDC_CLIC_MESURE, false);
-    if (CSceneView* vue = GetSceneViewActive()) vue->FinModeClicDroit();
+    if (CSceneView* vue = GetServicesVues().GetSceneViewActive()) vue->FinModeClicDroit();
 }
 
 void CComparaisonDialog::OnClicMesure()
 {
     CocheControle(*this, IDC_CLIC_MESURE, true);
     CocheControle(*this, IDC_CLIC_EXPORTE, false);
-    if (CSceneView* vue = GetSceneViewActive()) vue->SetModeClicDroit(CScene::MODE_CLIC_COMPARAISON);
+    if (CSceneView* vue = GetServicesVues().GetSceneViewActive()) vue->SetModeClicDroit(CScene::MODE_CLIC_COMPARAISON);
 }
 
 void CComparaisonDialog::OnSelectionBrut()
@@ -230,7 +231,7 @@ void CComparaisonDialog::OnCancel()
         return;
     }
     std::vector<CSceneView*> vues;
-    GetListeSceneViews(vues);
+    GetServicesVues().GetListeSceneViews(vues);
     for (CSceneView* vue : vues) {
         CScene::QuitteModeComparaison(&vue->GetScene());
         // Nothing is left to measure: the right click goes back to its other use.
@@ -238,7 +239,7 @@ void CComparaisonDialog::OnCancel()
     }
     if (m_pScene) CScene::QuitteModeComparaison(m_pScene);
     if (NCSimuComparaison* comparaison = ComparaisonGamme(GetGammeCourante())) comparaison->Efface();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
     // The main frame's bar that the comparison command hid comes back.
     if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
         if (CControlBar* barre = cadre->GetControlBar(IDW_BARRE_DETAIL)) cadre->ShowControlBar(barre, TRUE, FALSE);

@@ -8,7 +8,8 @@
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CDC.h"
 #include "scene/settings/NCComparParam.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/controls/ControlesSimulation.h"
@@ -164,7 +165,7 @@ void CComparaisonDlgGenerale::Invalide()
 void CComparaisonDlgGenerale::SuitScene(bool efface)
 {
     if (!m_pScene) return;
-    CSceneView* vue = GetSceneViewActive();
+    CSceneView* vue = GetServicesVues().GetSceneViewActive();
     if (!vue) {
         if (efface) m_pScene = nullptr;
         return;

@@ -4,7 +4,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CListBox.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -66,7 +66,7 @@ void CFctReferenceDlg::OnOK()
             m_pElement->SetNom(cible->GetNom());
         }
         ApresReference();
-        RafraichitArbresGamme(false);
+        GetServicesVues().RafraichitArbresGamme(false);
     }
     CDialog::OnOK();
 }

@@ -21,7 +21,7 @@
 #include "scene/objects/NCObjetLight.h"
 #include "scene/objects/NCVueProprieteObjet.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -101,7 +101,7 @@ void CLumieresDlg::PostNcDestroy() { delete this; }
 
 NCLightParam* CLumieresDlg::GetLumiere() const { return m_pElement ? m_pElement->GetLumiere(m_nLumiere) : nullptr; }
 
-void CLumieresDlg::Redessine() { RafraichitScenes(); }
+void CLumieresDlg::Redessine() { GetServicesVues().RafraichitScenes(); }
 
 BOOL CLumieresDlg::OnInitDialog()
 {

@@ -27,7 +27,8 @@
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetSet.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
@@ -558,7 +559,7 @@ void CPlansCoupeDlg::SetModePosition(int mode)
 void CPlansCoupeDlg::ModeClic(bool actif)
 {
     std::vector<CSceneView*> vues;
-    GetListeSceneViews(vues);
+    GetServicesVues().GetListeSceneViews(vues);
     for (CSceneView* vue : vues) {
         if (actif)
             vue->SetModeClicDroit(MODE_CLIC);
@@ -633,7 +634,7 @@ void CPlansCoupeDlg::OnSupprimer()
     if (n == 0) {
         MasqueApercu();
         ActiveControles(false);
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
     } else {
         Selectionne(std::min(i, n - 1));
         RetireCoupeDynamique();
@@ -708,7 +709,7 @@ void CPlansCoupeDlg::OnAspect(UINT nID)
     CScene* scene = GetSceneSimulation();
     if (nID == IDC_COUPE && scene && m_pBrut && m_pBrut->GetTypeAff(scene->GetNumeroVue()) == 6) {
         SetTypeAffBrut(2);
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
     }
     CocheControle(*this, IDC_COUPE, nID == IDC_COUPE);
     CocheControle(*this, IDC_CONTOUR, nID == IDC_CONTOUR);
@@ -724,7 +725,7 @@ void CPlansCoupeDlg::OnChangeTypeAffichage()
     const int code = LitTypeAffichage();
     if (NCPlansCoupe* plan = GetPlanSelectionne()) plan->SetTypeAff(code);
     SetTypeAffBrut(code);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::OnPuit()
@@ -739,7 +740,7 @@ LRESULT CPlansCoupeDlg::OnCouleurPuit(WPARAM, LPARAM lParam)
     if (CWnd* puit = GetDlgItem(IDC_PUIT)) puit->Invalidate();
     if (NCPlansCoupe* plan = GetPlanSelectionne()) plan->SetCouleur(CouleurPropre(m_nCouleur));
     if (NCPaletteCouleur* palette = Palette()) palette->SetCouleurRGB(48, m_nCouleur);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
     return 0;
 }
 
@@ -747,7 +748,7 @@ void CPlansCoupeDlg::OnOpenGL()
 {
     m_bOpenGL = IsCoche(*this, IDC_OPENGL);
     if (m_pGamme) m_pGamme->SetPlansCoupeOpenGL(m_bOpenGL);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::OnTousBruts() { EnregistrePlan(); }
@@ -844,7 +845,7 @@ void CPlansCoupeDlg::CoupeDynamique()
         m_bCoupeDynamique = true;
     }
     Deverrouille();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::RetireCoupeDynamique()
@@ -860,7 +861,7 @@ void CPlansCoupeDlg::RetireCoupeDynamique()
     m_pSolideDynamique = nullptr;
     m_bCoupeDynamique = false;
     Deverrouille();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::MasqueApercu()
@@ -878,7 +879,7 @@ void CPlansCoupeDlg::MetAJourApercu()
     NCVecteur3D n = temporaire.GetNormale();
     if (!etat || GetSelection() < 0 || n.Norme() < 1e-5f) {
         MasqueApercu();
-        RafraichitScenes();
+        GetServicesVues().RafraichitScenes();
         return;
     }
     n.Normalise();
@@ -897,7 +898,7 @@ void CPlansCoupeDlg::MetAJourApercu()
     const NCRepere3D global = m_pBrut ? m_pBrut->GetRepereGlobal() * repere : repere;
     if (NCAttributObjet* a = SetObjetPlansCoupe(etat->GetEtatObjet(), m_pApercu.get(), m_pBrut, repere, global))
         a->SetActif(true);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 // ---- picks ----
@@ -964,7 +965,7 @@ void CPlansCoupeDlg::RegleTypeAffichageApplique()
 void CPlansCoupeDlg::RafraichissementFinal()
 {
     MasqueApercu();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::Ferme()
@@ -986,7 +987,7 @@ void CPlansCoupeDlg::OnAppliquer()
     if (m_pElement) m_pElement->Selectionne(-1);
     AppliquePlans();
     RegleTypeAffichageApplique();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::OnRestaurer()
@@ -1004,7 +1005,7 @@ void CPlansCoupeDlg::OnRestaurer()
     MetAJourApercu();
     MasqueApercu();
     RegleTypeAffichageApplique();
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::OnDevalider()
@@ -1022,7 +1023,7 @@ void CPlansCoupeDlg::OnDevalider()
     MasqueApercu();
     CScene* scene = GetSceneSimulation();
     if (scene && m_pBrut && m_pBrut->IsAffiche(scene->GetNumeroVue())) m_pBrut->SetTypeAff(scene->GetNumeroVue(), 2);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CPlansCoupeDlg::OnOK()

@@ -5,7 +5,7 @@
 #include "plan/process/NCGammeTolerance.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/simulation/CSimulationDlgAffichage.h"
 #include "ui/simulation/CSimulationDlgAlertes.h"
 #include "ui/simulation/CSimulationDlgCollisions.h"
@@ -67,6 +67,7 @@ BOOL CSimulationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         if (m_pElement) *m_pElement = *m_pTravail;
         if (m_pTolerancesEditees) CopieTolerances(*m_pTolerancesTravail, *m_pTolerancesEditees);
     }
-    if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) MetAJourBarreAffichageSimulation();
+    if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+        GetServicesSimulation().MetAJourBarreAffichageSimulation();
     return NCPropertySheet::OnCommand(wParam, lParam);
 }

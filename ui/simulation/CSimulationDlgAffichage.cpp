@@ -23,7 +23,7 @@
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCArretParam.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -263,7 +263,7 @@ void CSimulationDlgAffichage::Remplit()
     BulleControle(*this, IDC_TEMPS, TexteBulleTemps());
     EcritEntierControle(*this, IDC_NOMBRE_BLOCS, int(p->GetBloc()));
 
-    if (gamme && GetSceneViewActive()) {
+    if (gamme && GetServicesVues().GetSceneViewActive()) {
         ActiveControles(
             *this,
             {IDC_TEMPS, IDC_TEMPS_REEL, IDC_BLOCS, IDC_FIN, IDC_LIBELLE_TEMPS, IDC_LIBELLE_BLOCS, IDC_NOMBRE_BLOCS},

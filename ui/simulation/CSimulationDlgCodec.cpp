@@ -12,7 +12,7 @@
 #include "scene/films/NCCompressor.h"
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -58,7 +58,7 @@ BOOL CSimulationDlgCodec::OnInitDialog()
     curseur->SetRange(0, 100);
 
     const int nombre = m_pCompresseurs ? m_pCompresseurs->CompteCompresseurs() : 0;
-    if (!IsThreadSimulation() && !IsVueFilmEnregistree() && nombre > 0) {
+    if (!IsThreadSimulation() && !GetServicesSimulation().IsVueFilmEnregistree() && nombre > 0) {
         for (int i = 0; i < nombre; ++i) {
             CString nom;
             bool trouve = false;

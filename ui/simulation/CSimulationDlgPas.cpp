@@ -14,7 +14,7 @@
 #include "services/messages/CMessage.h"
 #include "services/messages/NumerosInterpreteur.h"
 #include "services/paths/FonctionsChemin.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/simulation/CSimulationDlgCodec.h"
 #include "ui/controls/ControlesSimulation.h"
 
@@ -136,8 +136,8 @@ void CSimulationDlgPas::AfficheCodec()
     if (!i || !GetSafeHwnd()) return;
     SetDlgItemText(IDC_NOM_CODEC, i->GetNomCodec());
     NCCompressor* compresseurs = GetCompresseursApplication();
-    const bool libre =
-        !IsThreadSimulation() && !IsVueFilmEnregistree() && compresseurs && compresseurs->CompteCompresseurs() > 0;
+    const bool libre = !IsThreadSimulation() && !GetServicesSimulation().IsVueFilmEnregistree() && compresseurs &&
+                       compresseurs->CompteCompresseurs() > 0;
     ActiveControles(*this, {IDC_LIBELLE_CODEC, IDC_NOM_CODEC, IDC_CODEC}, libre);
 }
 

@@ -22,7 +22,6 @@
 #include "tools/kinds/NCOutilTourNCotes.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-#include "ui/document/AccesseursApplication.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilLibDlgParametres.h"

@@ -8,7 +8,7 @@
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "tools/library/NCOutilLib.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -85,6 +85,6 @@ void COutilsDlgNouvelleLibrairie::OnOK()
     lib.SetModeCorrectionLongueur(m_nModeLongueur);
     lib.SetModifie(true);
     lib.SauveSous(chemin);
-    RafraichitArbreUtilisateur(false);
+    GetServicesVues().RafraichitArbreUtilisateur(false);
     EndDialog(IDOK);
 }

@@ -6,7 +6,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
 #include "scene/objects/NCVueProprieteObjet.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ void CTreeGamme::RemplitGamme(NCGamme* gamme)
     // No item survives the rebuild, nor the highlight of what it stood for; the scenes are
     // drawn again only when one was shown.
     SurligneObjet(gamme, nullptr, NCVueProprieteObjet::TOUTES_VUES);
-    if (surligne) RafraichitScenes();
+    if (surligne) GetServicesVues().RafraichitScenes();
     MetAJourTeintes();
 }
 

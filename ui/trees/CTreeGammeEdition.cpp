@@ -18,7 +18,7 @@
 #include "platform/ui/WinTouches.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
@@ -274,12 +274,12 @@ bool CTreeGamme::DeposeTexte(CString texte, int kind, HTREEITEM cible, bool rein
     }
 
     if (rafraichir) RafraichitArbre(reinitialiser, 0, false);
-    AjusteVuesScenes();
+    GetServicesVues().AjusteVuesScenes();
     if (!nouveau) return false;
     AppliqueAffichage(m_gamme, TOUTES_VUES, 2, nouveau, 0);
     PartageAffichage(*m_gamme, nouveau);
     PlaceSols(m_gamme);
-    SynchroniseVues();
+    GetServicesVues().SynchroniseVues();
     return true;
 }
 

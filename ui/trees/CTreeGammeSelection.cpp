@@ -13,7 +13,7 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "platform/ui/WinControles.h"
 #include "scene/objects/NCVueProprieteObjet.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/trees/CTreeGamme.h"
 
 namespace {
@@ -61,7 +61,7 @@ void CTreeGamme::SelectionneObjet(NCAttribut* objet, bool selectionner)
     if (selectionner) SelectItem(element ? ChercheItem(element) : nullptr);
     m_objet_surligne = objet;
     SurligneObjet(gamme, objet, TOUTES_VUES);
-    RafraichitScenes();
+    GetServicesVues().RafraichitScenes();
 }
 
 void CTreeGamme::OnLButtonDown(UINT nFlags, CPoint point)

@@ -32,7 +32,8 @@
 #include "tools/library/NCOutilLib.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/COrvanix8App.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
 #include "ui/setup/CBrideDlgNouveau.h"
 #include "ui/setup/CBrutDlgNouveau.h"
@@ -741,7 +742,7 @@ void CTreeUsers::OnAjouteProgrammes()
         e->SetNom(UtilisateurCourant ? UtilisateurCourant->GetCheminRelatif(branche, *it) : *it);
         gamme->AjouteElement(e);
     }
-    RafraichitArbresGamme(false);
+    GetServicesVues().RafraichitArbresGamme(false);
 }
 
 // ---- context menu ----
@@ -878,7 +879,7 @@ BOOL CTreeUsers::PreTranslateMessage(MSG* pMsg)
             HTREEITEM source = m_mode_copie ? m_item_copie : m_item_coupe;
             if (PeutColler(source, cible)) Colle(cible);
         }
-        if (!ctrl && pMsg->wParam == VK_F5) RafraichitArbreUtilisateur(false);
+        if (!ctrl && pMsg->wParam == VK_F5) GetServicesVues().RafraichitArbreUtilisateur(false);
     }
     return NCTreeCtrl::PreTranslateMessage(pMsg);
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "geometry/polyhedra/NCListeInterFacette.h"
@@ -95,6 +97,31 @@ TEST(NCFacetteIntersection, CommonVertexConflictWhenTheOppositeEdgeMeetsTheOther
     m.Sommet(2)->SetPosition(NCVecteur3D(-1, 0.5f, 1));
     m.Facette(0)->CalculeNormale();
     EXPECT_EQ(NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2), nullptr);
+}
+
+// The sphere test decides most pairs without the root: at the sum, within the root's
+// rounding of it and just beyond, at several scales, it answers as the rounded distance does.
+TEST(NCFacette, SpheresProchesAnswersAsTheRoundedDistanceDoes)
+{
+    for (const float echelle : {1e-3f, 0.7f, 1.0f, 3.0f, 250.0f, 4.1e4f}) {
+        NCFacette a, b;
+        a.centre = NCVecteur3D(0.1f * echelle, -0.3f * echelle, 0.2f * echelle);
+        a.rayon = 0.37f * echelle;
+        b.rayon = 0.61f * echelle;
+        const float tol = 0.01f;
+        const float somme = a.rayon + b.rayon + tol;
+        const NCVecteur3D axe = NCVecteur3D(2.0f, 3.0f, 6.0f) * (1.0f / 7.0f);
+        float d = somme * (1.0f - 4e-7f);
+        for (int pas = 0; pas < 24; ++pas, d = std::nextafter(d, 2.0f * d)) {
+            b.centre = a.centre + axe * d;
+            const bool attendu = Distance(a.centre, b.centre) <= somme;
+            EXPECT_EQ(NCFacette::SpheresProches(a, b, tol), attendu) << echelle << " " << d;
+        }
+    }
+    NCFacette a, b;
+    b.centre = NCVecteur3D(1.0f, 0.0f, 0.0f);
+    a.rayon = b.rayon = -1.0f; // a negative sum never holds, though its square would
+    EXPECT_FALSE(NCFacette::SpheresProches(a, b, 0.0f));
 }
 
 TEST(NCFacette, ContientPointWithinTheTolerance)

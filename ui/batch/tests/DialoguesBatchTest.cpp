@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/IconesProgramme.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/tests/OutilsDialogues.h"
@@ -70,6 +71,7 @@ protected:
         InstallationApplication::SetUp();
         NCSystemeFenetres::Instance().SetRessources(&RessourcesOrvanix8());
         ASSERT_TRUE(InitialiseCatalogues());
+        InstalleThemeIcones();
         ChargeUtilisateurs();
         ASSERT_NE(ListeUsersGlobal, nullptr);
         demo = ListeUsersGlobal->ChercheUtilisateur("demo");
@@ -233,6 +235,28 @@ TEST_F(DialoguesBatch, TheResultsListThePlansWithAnOutputAndActOnTheRowChosen)
         Clique(autre, IDOK);
     });
     EXPECT_FALSE(autre.IsOuverture());
+}
+
+// The results' Report and Open buttons and the report viewer's Print button show their
+// pictures: a button whose picture is missing stays a plain push button.
+TEST_F(DialoguesBatch, TheResultsAndReportButtonsShowTheirPictures)
+{
+    auto dessine = [](CWnd& d, int id) { return (d.GetDlgItem(id)->GetStyle() & 0x0F) == BS_OWNERDRAW; };
+    ResultatsEssai resultats;
+    Execute(resultats, [&] {
+        EXPECT_TRUE(dessine(resultats, CBatchResultDlg::IDC_EDITION));
+        EXPECT_TRUE(dessine(resultats, CBatchResultDlg::IDC_OUVRIR));
+        if (const char* images = std::getenv("ORVANIX_IMAGES_BATCH"))
+            CaptureFenetre(resultats.GetWidget()).save((std::string(images) + "/resultats.png").c_str());
+        Clique(resultats, IDOK);
+    });
+    CBatchEditorDlg rapport(0, "fraiseuse5.ovn", demo);
+    Execute(rapport, [&] {
+        EXPECT_TRUE(dessine(rapport, IDCANCEL));
+        if (const char* images = std::getenv("ORVANIX_IMAGES_BATCH"))
+            CaptureFenetre(rapport.GetWidget()).save((std::string(images) + "/rapport.png").c_str());
+        Clique(rapport, IDOK);
+    });
 }
 
 TEST_F(DialoguesBatch, TheReportViewerShowsAPlansRunAndEscapePrints)
