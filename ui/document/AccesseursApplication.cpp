@@ -70,13 +70,6 @@ CDocument* GetDocumentVueActive()
 
 // ---- current plan and document ----
 
-CWnd* GetZonePanneaux()
-{
-    NCCadreDocument* document = GetCadreDocument();
-    CWnd* espace = document ? document->GetPanneauEspaceTravail() : nullptr;
-    return espace && espace->m_hWnd && espace->IsWindowVisible() ? espace : GetFenetrePrincipale();
-}
-
 CGammeDoc* GetGammeDocActif()
 {
     CWinApp* application = AfxGetApp();

@@ -30,8 +30,6 @@ class NCResumeSimulation;
 class NCVueProgrammeDocument;
 
 // ---- current plan and document ----
-// Where the panels open: the workspace pane when it is shown, else the main window.
-CWnd* GetZonePanneaux();
 // The first document of the first (plan) template when it is a CGammeDoc.
 CGammeDoc* GetGammeDocActif();
 // The several-machines flag of the active document: more than one machine element.

@@ -29,6 +29,7 @@
 #include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCCadreDocument.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/setup/CombosMachineTable.h"
@@ -150,7 +151,10 @@ BOOL CPositionDlg::OnInitDialog()
     m_origines.SubclassDlgItem(IDC_ORIGINES, this);
     // The dialog stands in the top-left corner of the workspace pane (of the main window when
     // the pane is not shown), clear of the menus and toolbars, on top.
-    if (CWnd* principal = GetZonePanneaux()) {
+    NCCadreDocument* document = GetCadreDocument();
+    CWnd* espace = document ? document->GetPanneauEspaceTravail() : nullptr;
+    if (!espace || !espace->m_hWnd || !espace->IsWindowVisible()) espace = GetFenetrePrincipale();
+    if (CWnd* principal = espace) {
         CRect cadre, propre;
         principal->GetWindowRect(&cadre);
         GetWindowRect(&propre);

@@ -9,7 +9,8 @@
 #include "machine/state/NCPointMesure.h"
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
-#include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/document/NCCadreDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/controls/ControlesSimulation.h"
@@ -81,7 +82,10 @@ BOOL CMesureDlg::OnInitDialog()
     Rafraichit();
     // The dialog stands at the bottom left of the workspace pane (of the main window without
     // it), clear of the scene where the points are picked.
-    if (CWnd* zone = GetZonePanneaux()) {
+    NCCadreDocument* document = GetCadreDocument();
+    CWnd* zone = document ? document->GetPanneauEspaceTravail() : nullptr;
+    if (!zone || !zone->m_hWnd || !zone->IsWindowVisible()) zone = GetFenetrePrincipale();
+    if (zone) {
         CRect cadre, propre;
         zone->GetWindowRect(&cadre);
         GetWindowRect(&propre);
