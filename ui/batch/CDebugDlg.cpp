@@ -1,5 +1,7 @@
 #include "ui/batch/CDebugDlg.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "machine/records/Indice.h"
@@ -12,9 +14,12 @@
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/WinMessages.h"
 #include "scene/sets/NCBrut.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/paths/CheminsUtilisateur.h"
 #include "scene/sets/NCObjetElement.h"
 #include "ui/batch/NCObjetDebug3D.h"
 #include "ui/batch/NCTestCollisionConstruct.h"
+#include "ui/batch/NCTrace.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
 
@@ -112,10 +117,38 @@ void CDebugSearchDlg::OnSuivant()
     GetServicesVues().SynchroniseVues();
 }
 
+CString CDebugSearchDlg::GetFichierEtat() { return GetCheminTravail("nctrace_etat.txt"); }
+
+CString CDebugSearchDlg::GetFichierStatistiques() { return GetCheminTravail("nctrace_statistiques.txt"); }
+
+bool CDebugSearchDlg::OnEtatCourant()
+{
+    NCTrace trace(GetFichierEtat());
+    if (trace.EcritEtatCourant()) return true;
+    SignaleEchecEcriture(GetFichierEtat(), std::strerror(errno));
+    return false;
+}
+
+bool CDebugSearchDlg::OnStatistiques()
+{
+    NCTrace trace(GetFichierStatistiques());
+    if (trace.EcritStatistiquesCanaux()) return true;
+    SignaleEchecEcriture(GetFichierStatistiques(), std::strerror(errno));
+    return false;
+}
+
 BOOL CDebugSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_SUIVANT) {
         OnSuivant();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_ETAT) {
+        OnEtatCourant();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_STATISTIQUES) {
+        OnStatistiques();
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);

@@ -3,7 +3,8 @@
 // the collision construction test on the current plan's stock, steps through the faces of the
 // test's mesh showing each one in the scenes, and runs the correction; it also shows the
 // mesh's neighbour table after a preparation. "Search" (900) moves the plan's position to the
-// next record of a chosen kind.
+// next record of a chosen kind, and writes the current state dump or the channel statistics
+// dump into the user's work folder.
 #include <memory>
 
 #include "platform/ui/CComboBox.h"
@@ -56,7 +57,7 @@ private:
 
 class CDebugSearchDlg : public CDialog {
 public:
-    enum { IDD = 900, IDC_SUIVANT = 2978, IDC_GENRE = 2979 };
+    enum { IDD = 900, IDC_SUIVANT = 2978, IDC_GENRE = 2979, IDC_ETAT = 2980, IDC_STATISTIQUES = 2981 };
 
     explicit CDebugSearchDlg(CWnd* parent = nullptr);
     ~CDebugSearchDlg() override;
@@ -65,6 +66,11 @@ public:
     // The plan's position moves to the next record of the chosen kind (never the current
     // one); nothing without a choice or such a record.
     void OnSuivant();
+    // The dumps, each written anew into its file of the work folder; false when it failed.
+    bool OnEtatCourant();
+    bool OnStatistiques();
+    static CString GetFichierEtat();
+    static CString GetFichierStatistiques();
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -18,7 +18,7 @@
 #include "ui/programs/ElementsInfo.h"
 #include "ui/programs/NCInfoProgramme.h"
 #include "ui/programs/NCResumeSimulation.h"
-#include "ui/reports/NCDonneesRapport.h"
+#include "ui/reports/NCGammeInfo.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void NCDocumentInfo::Construit(const NCResumeSimulation* resume)
     SetStyle(POLICE_ARIAL, 10, COULEUR_NOIR, GAUCHE, 1500, false, false);
     EcritEntete();
     DebutParagraphe(POLICE_ARIAL, 12, COULEUR_BLEU, GAUCHE, 1500, true, true);
-    NCDonneesRapport donnees(m_pGamme);
+    NCGammeInfo donnees(m_pGamme);
     if (Affiche(NCInfoProgramme::CHAMP_SECTION_PROGRAMMES)) {
         SectionProgrammes(donnees);
         LignesVides(1);
@@ -149,7 +149,7 @@ bool NCDocumentInfo::ProgrammeSimule(int i, int j, int k) const
     return programme && programme->IsCharge() && MachineSimulee(i, j);
 }
 
-void NCDocumentInfo::SectionProgrammes(NCDonneesRapport& donnees)
+void NCDocumentInfo::SectionProgrammes(NCGammeInfo& donnees)
 {
     TitreSection(Message(15, 4, 0, 1));
     for (int i = 0; i < m_nMachines; ++i) {
@@ -168,7 +168,7 @@ void NCDocumentInfo::SectionProgrammes(NCDonneesRapport& donnees)
     }
 }
 
-void NCDocumentInfo::BlocProgramme(NCDonneesRapport& donnees, int k, int i, int j)
+void NCDocumentInfo::BlocProgramme(NCGammeInfo& donnees, int k, int i, int j)
 {
     LigneProgramme(k, i, j);
     if (Affiche(NCInfoProgramme::CHAMP_CHANGEMENTS_OUTIL)) {
@@ -203,7 +203,7 @@ void NCDocumentInfo::EcritLignesBloc(const std::vector<CString>& textes)
     }
 }
 
-void NCDocumentInfo::SectionCanaux(NCDonneesRapport& donnees)
+void NCDocumentInfo::SectionCanaux(NCGammeInfo& donnees)
 {
     TitreSection(Message(15, 4, 0, 2));
     PourCanauxSimules([&](int i, int j) {
@@ -225,10 +225,10 @@ void NCDocumentInfo::SectionCanaux(NCDonneesRapport& donnees)
             Ligne(liste);
         }
         LignesVides(1);
-        Ligne(LigneTexte(Message(15, 4, 6, 6), NCDonneesRapport::TexteDuree(float(m_nTempsA))));
-        Ligne(LigneTexte(Message(15, 4, 6, 7), NCDonneesRapport::TexteDuree(float(m_nTempsB))));
+        Ligne(LigneTexte(Message(15, 4, 6, 6), NCGammeInfo::FormateDuree(float(m_nTempsA))));
+        Ligne(LigneTexte(Message(15, 4, 6, 7), NCGammeInfo::FormateDuree(float(m_nTempsB))));
         LignesVides(1);
-        Ligne(LigneTexte(Message(15, 4, 6, 8), NCDonneesRapport::TexteDuree(float(m_nTempsA + m_nTempsB))));
+        Ligne(LigneTexte(Message(15, 4, 6, 8), NCGammeInfo::FormateDuree(float(m_nTempsA + m_nTempsB))));
         LignesVides(1);
         Ligne(Message(15, 4, 7, 0));
         LignesVides(1);
@@ -236,7 +236,7 @@ void NCDocumentInfo::SectionCanaux(NCDonneesRapport& donnees)
     });
 }
 
-void NCDocumentInfo::SectionResultats(NCDonneesRapport& donnees, const NCResumeSimulation* resume)
+void NCDocumentInfo::SectionResultats(NCGammeInfo& donnees, const NCResumeSimulation* resume)
 {
     if (!resume) return;
     TitreSection(Message(15, 4, 0, 3));
@@ -331,7 +331,7 @@ void NCDocumentInfo::LignePosition(const NCResumeSimulation& resume, int i, int 
     Ligne(texte);
 }
 
-void NCDocumentInfo::TableauOutils(NCDonneesRapport& donnees)
+void NCDocumentInfo::TableauOutils(NCGammeInfo& donnees)
 {
     NCListeOutilInfoToutesLib* outils = donnees.GetInfoOutilsCourante();
     if (!outils || outils->GetNombre() == 0) return;
@@ -357,20 +357,20 @@ void NCDocumentInfo::TableauOutils(NCDonneesRapport& donnees)
     EcritTableau(tableau, COULEUR_NOIR);
     DebutParagraphe(POLICE_ARIAL, 10, COULEUR_NOIR, GAUCHE, 1500, false, false);
     LignesVides(1);
-    Ligne(LigneTexte(Message(15, 4, 5, 1), NCDonneesRapport::TexteDuree(a)));
-    Ligne(LigneTexte(Message(15, 4, 5, 2), NCDonneesRapport::TexteDuree(b)));
+    Ligne(LigneTexte(Message(15, 4, 5, 1), NCGammeInfo::FormateDuree(a)));
+    Ligne(LigneTexte(Message(15, 4, 5, 2), NCGammeInfo::FormateDuree(b)));
     LignesVides(1);
-    Ligne(LigneTexte(Message(15, 4, 5, 3), NCDonneesRapport::TexteDuree(a + b)));
+    Ligne(LigneTexte(Message(15, 4, 5, 3), NCGammeInfo::FormateDuree(a + b)));
     Ajoute(m_nTempsA, int(a));
     Ajoute(m_nTempsB, int(b));
 }
 
-void NCDocumentInfo::TableauCourses(NCDonneesRapport& donnees, int i, int j)
+void NCDocumentInfo::TableauCourses(NCGammeInfo& donnees, int i, int j)
 {
     NCTableauTextes tableau(1);
     for (int c = 2; c <= 4; ++c) tableau[0].push_back(Message(2, 155, 3, c));
     NCListeTabFixe<ValeurAxe> courses(100);
-    donnees.CoursesAxes(i, j, courses);
+    donnees.CalculeCourses(i, j, courses);
     for (UINT e = 0; e < courses.GetNombre(); ++e) {
         const ValeurAxe& v = *courses.Element(e);
         tableau.push_back({v.nom, Reel(v.plusPetite), Reel(v.plusGrande)});

@@ -9,7 +9,7 @@
 
 #include "ui/reports/NCDocumentRtf.h"
 
-class NCDonneesRapport;
+class NCGammeInfo;
 class NCGamme;
 class NCResumeSimulation;
 
@@ -41,17 +41,17 @@ private:
     bool MachineSimulee(int i, int j) const;
     bool ProgrammeSimule(int i, int j, int k) const;
     int GetNbCanaux(int i) const;
-    void SectionProgrammes(NCDonneesRapport& donnees);
-    void BlocProgramme(NCDonneesRapport& donnees, int k, int i, int j);
+    void SectionProgrammes(NCGammeInfo& donnees);
+    void BlocProgramme(NCGammeInfo& donnees, int k, int i, int j);
     // Every channel of every machine: the heading and the block of a channel that ran, the
     // machine's "not simulated" line for one that did not.
     void PourCanauxSimules(const std::function<void(int, int)>& bloc);
-    void SectionCanaux(NCDonneesRapport& donnees);
-    void SectionResultats(NCDonneesRapport& donnees, const NCResumeSimulation* resume);
+    void SectionCanaux(NCGammeInfo& donnees);
+    void SectionResultats(NCGammeInfo& donnees, const NCResumeSimulation* resume);
     void BlocResultats(const NCResumeSimulation& resume, int k, int i, int j);
     void LignePosition(const NCResumeSimulation& resume, int i, int j);
-    void TableauOutils(NCDonneesRapport& donnees);
-    void TableauCourses(NCDonneesRapport& donnees, int i, int j);
+    void TableauOutils(NCGammeInfo& donnees);
+    void TableauCourses(NCGammeInfo& donnees, int i, int j);
     void TableauVolumes(const NCResumeSimulation& resume, int i, int j, int k);
     void TableauCollisions(const NCResumeSimulation& resume, int i, int j, int k);
     static void Ajoute(int& total, int valeur) { total = total == -1 ? valeur : total + valeur; }

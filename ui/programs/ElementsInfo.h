@@ -6,7 +6,7 @@
 
 struct ValeurAxe {
     CString nom;
-    int reserve = 0;
+    float valeur = 0.0f; // a position, for the positions table
     float plusPetite = 0.0f;
     float plusGrande = 0.0f;
 };

@@ -44,3 +44,11 @@ bool IsInfoProgrammeAffichee(UINT n)
     auto* preferences = dynamic_cast<NCPreferenceLibOVN*>(PreferencesCourantes);
     return !preferences || preferences->GetInfoProgramme().IsAffiche(n);
 }
+
+NCInfoProgramme* ListeInfoProgrammeCourante()
+{
+    if (auto* preferences = dynamic_cast<NCPreferenceLibOVN*>(PreferencesCourantes))
+        return &preferences->GetInfoProgramme();
+    static NCInfoProgramme defauts;
+    return &defauts;
+}

@@ -60,3 +60,7 @@ public:
 // The shown switch of field n in the current user's preferences; every field is shown when
 // the preferences are not the simulator's.
 bool IsInfoProgrammeAffichee(UINT n);
+// The current user's fields (their shown switches; the labels are those of the catalogue
+// when the list was made); a list of defaults, all shown, when the preferences are not the
+// simulator's.
+NCInfoProgramme* ListeInfoProgrammeCourante();

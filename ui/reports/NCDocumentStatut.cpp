@@ -7,7 +7,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "ui/controls/ServicesApplication.h"
 #include "platform/ui/CWinApp.h"
-#include "ui/reports/NCDonneesRapport.h"
+#include "ui/reports/NCGammeInfo.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 void NCDocumentStatut::Construit(NCEtat* etat)
@@ -19,6 +19,7 @@ void NCDocumentStatut::Construit(NCEtat* etat)
     SetStyle(POLICE_ARIAL, 10, COULEUR_AUTO, GAUCHE, 4000, false, false);
     EcritEntete();
     NCGamme* gamme = GetGammeCourante();
+    NCGammeInfo info(gamme);
     const int machines = gamme ? gamme->GetNbMachines() : 0;
     for (int i = 0; i < machines; ++i) {
         const int canaux = gamme->GetNbCanaux(i);
@@ -33,11 +34,7 @@ void NCDocumentStatut::Construit(NCEtat* etat)
                     j + 1);
                 Paragraphe(titre, COULEUR_AUTO, false, false);
             }
-            // The channel block, closed by an empty paragraph so that its last group stays.
-            DebutParagraphe(POLICE_ARIAL, 10, COULEUR_BLEU, 0, 720, false, false);
-            NCDonneesRapport::EcritLignesStatut(*etat, i, j, *this);
-            Paragraphe("", COULEUR_AUTO, false, false);
-            LignesVides(1);
+            info.AfficheInfoProgramme(*etat, i, j, *this);
         }
     }
     EcritFin();
@@ -81,6 +78,18 @@ void NCDocumentStatut::DebutGroupe(const CString& libelle)
     m_bGroupeVide = true;
 }
 
+void NCDocumentStatut::Titre(const CString& libelle)
+{
+    DebutGroupe(libelle);
+    m_bGroupeVide = false;
+}
+
+void NCDocumentStatut::FinPage()
+{
+    Paragraphe("", COULEUR_AUTO, false, false);
+    LignesVides(1);
+}
+
 void NCDocumentStatut::AjouteItem(const CString& libelle, const CString& valeur, bool garde)
 {
     if (!m_bDebutLigne) Complete("\\tab", COULEUR_AUTO, false, false);
@@ -94,22 +103,6 @@ void NCDocumentStatut::AjouteItem(const CString& libelle, const CString& valeur,
         Complete("", COULEUR_NOIR, false, false);
     }
     m_bDebutLigne = false;
-    m_bRienEcrit = false;
-}
-
-void NCDocumentStatut::AjouteCoordonnees(float x, float y, float z, float i, float j, float k)
-{
-    const struct {
-        const char* libelle;
-        float valeur;
-    } valeurs[] = {{"X : ", x}, {"Y : ", y}, {"Z : ", z}, {"I : ", i}, {"J: ", j}, {"K: ", k}};
-    for (const auto& v : valeurs) {
-        Complete(v.libelle, COULEUR_NOIR, true, false);
-        CString texte;
-        texte.Format("%5.3f", double(v.valeur));
-        Complete(texte, COULEUR_NOIR, false, false);
-        Complete("\\tab", COULEUR_NOIR, false, false);
-    }
     m_bRienEcrit = false;
 }
 

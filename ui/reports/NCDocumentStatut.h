@@ -1,7 +1,7 @@
 #pragma once
-// The status report of one simulation state: a block for each channel of each machine of
-// the current plan, filled with labelled groups of items by the plan's report data; a group
-// that receives nothing is dropped with its title.
+// The status report of one simulation state: the program information page of each channel
+// of each machine of the current plan, written by the plan information; a group that
+// receives nothing is dropped with its title, a section title stays.
 #include "ui/reports/NCDocumentRtf.h"
 
 class NCEtat;
@@ -14,9 +14,13 @@ public:
     void Construit(NCEtat* etat);
 
     void DebutGroupe(const CString& libelle);
+    // A section title kept even when nothing follows it.
+    void Titre(const CString& libelle);
+    // Closes a channel's page: an empty paragraph, so that its last group stays, and a blank
+    // line.
+    void FinPage();
     // One item: the label, " : " and the value; with garde, an empty item when both are empty.
     void AjouteItem(const CString& libelle, const CString& valeur, bool garde);
-    void AjouteCoordonnees(float x, float y, float z, float i, float j, float k);
     void AjouteRepere(const CString& nom, const float u[3], const float v[3], const float w[3], const float t[3]);
     void AjouteTableau(const NCTableauTextes& tableau);
     void LignesVides(int n);

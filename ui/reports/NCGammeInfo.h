@@ -12,8 +12,12 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "ui/programs/ElementsInfo.h"
+#include "ui/reports/NCOutilInfo.h"
 
+class NCDocumentStatut;
+class NCEtat;
 class NCGamme;
+class NCMachinePosition;
 
 // One error of a controller log: its number, machine, channel, program (from 1; -1 when no
 // record tells it) and message.
@@ -80,8 +84,19 @@ public:
     // The controller axis name and number (from 1) of register r on channel c of machine m;
     // "" and -1 when the channel does not use it.
     void GetNomAxe(int m, int c, int r, CString& nom, int& numero) const;
-    // Name, 0, smallest and largest value of each named axis of the channel.
+    // One entry per named axis register of machine m's channel c: the smallest and largest
+    // value over the records (100000 and -100000 for a register that never moved).
     void CalculeCourses(int m, int c, NCListeTabFixe<ValeurAxe>& liste);
+    // The tool changes of program k (from 0) of machine m, channel c: "block/message" each.
+    std::vector<CString> ListeChangementsOutil(int k, int m, int c);
+    // The tool uses of that program, a tool's figures summed over its calls, become the
+    // current tool information; null when the program ran no record.
+    NCListeOutilInfoToutesLib* InfoOutils(int m, int c, int k);
+    NCListeOutilInfoToutesLib* GetInfoOutilsCourante() const { return m_pCourante; }
+    // Cutting time a and rapid time b, in seconds, over the current tool information.
+    void SommesTemps(float& a, float& b);
+    // The plan's engine and its checks, each line ended by ".".
+    void LignesOptions(CString& moteur, CString& controles) const;
     // The position (0 first, main list) of program element n (ISO or APT, from 0); -1 for
     // n = -1 or when the plan has no such program.
     int GetElementProgramme(int n) const;
@@ -106,8 +121,41 @@ public:
     // Hours, " h ", minutes, "' ", seconds and a double quote; no hours part without hours.
     static CString FormateDuree(float secondes);
 
+    // The program information page of machine m, channel c at that state, the lines the
+    // user's program-information items show: tool, motion, spindle and feed, program
+    // position, axis positions, frames, compensations, origin, head and table, times.
+    // Nothing when the plan has no such machine or channel, or the channel's head no state.
+    void AfficheInfoProgramme(NCEtat& etat, int m, int c, NCDocumentStatut& document);
+    // A table of the channel's named axes with a column for each position given: as read in
+    // the block, in program coordinates, and of the machine; nothing when none is given.
+    void AffichePositions(NCDocumentStatut& document, int m, int c, NCMachinePosition* lues,
+                          NCMachinePosition* programme, NCMachinePosition* machine);
+    // The plan's number (GetNumeroProgramme) of the program a channel runs under that call
+    // number; 1 outside any program, the call number itself for a call of no plan program.
+    int NumeroProgrammeCanal(int m, int c, int appel) const;
+
 private:
+    struct Programme {
+        std::vector<CString> changements;
+        NCListeOutilInfoToutesLib outils;
+        std::map<const void*, UINT> rangs; // the tool's entry in outils
+    };
+    struct Registre {
+        float min = 100000.0f;
+        float max = -100000.0f;
+    };
+    typedef std::pair<int, int> Canal;
+
+    // Replays the records once: each machine's register ranges, each channel's programs.
+    void Analyse();
+    NCOutilInfo& Outil(Programme& p, const void* cle);
+
     NCGamme* m_pGamme;
     std::map<std::pair<int, int>, std::unique_ptr<NCOutilsCanal>> m_outils;
     std::vector<InfoErreur> m_erreurs;
+    bool m_bAnalyse = false;
+    std::map<int, std::vector<Registre>> m_registres;                         // by machine
+    std::map<std::pair<Canal, int>, std::unique_ptr<Programme>> m_programmes; // by channel and call
+    NCListeOutilInfoToutesLib m_vide;
+    NCListeOutilInfoToutesLib* m_pCourante = nullptr;
 };

@@ -8,6 +8,8 @@
 
 #include "engines/simulation/tests/PlanRainure.h"
 #include "machine/records/ListeRecords.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
 #include "platform/print/ImprimanteEnregistreuse.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "services/application/ObjetsProgramme.h"
@@ -97,15 +99,17 @@ TEST_F(OngletInformation, AStatusItemSwitchedOffLeavesItsLineOut)
     NCRichEditView& statut = m_cadre->GetDockingInformation()->GetStatut();
     NCGammeSelection* gamme = m_document->GetGamme();
     const UINT milieu = gamme->GetListeRecordsCourante()->GetNombre() / 2;
-    // "Line", the program line's label, is written nowhere else in the report.
-    const CString ligne = M(4, 3, 2, 2);
+    // The program number's label, "Program number", is written nowhere else in the report.
+    NCInfoProgramme libelles;
+    const CString ligne = libelles.champs.Element(25)->libelle + " ";
+    const CString sequence = libelles.champs.Element(26)->libelle + " ";
     gamme->SetRecordArret(milieu);
     EXPECT_GE(Ligne(statut, ligne), 0);
-    EXPECT_GE(Ligne(statut, M(4, 3, 4, 2)), 0);
+    EXPECT_GE(Ligne(statut, sequence), 0);
     preferences->GetInfoProgramme().SetAffiche(NCInfoProgramme::CHAMP_NUMERO_PROGRAMME, false);
     gamme->SetRecordArret(milieu + 1);
     EXPECT_EQ(Ligne(statut, ligne), -1);
-    EXPECT_GE(Ligne(statut, M(4, 3, 4, 2)), 0) << "the other lines stay";
+    EXPECT_GE(Ligne(statut, sequence), 0) << "the other lines stay";
     preferences->GetInfoProgramme().SetAffiche(NCInfoProgramme::CHAMP_NUMERO_PROGRAMME, true);
 }
 
@@ -158,7 +162,8 @@ TEST_F(OngletInformation, PrintingEveryTabGoesInTheirOrder)
     m_cadre->SendMessage(WM_COMMAND, ID_IMPRIME_ONGLETS_TOUS, 0);
     CrochetImprimante = nullptr;
     ASSERT_GE(g_documents.size(), 3u);
-    EXPECT_TRUE(Contient(g_documents[0], M(4, 3, 3, 0))) << "the status tab first";
+    const CString temps = NCInfoProgramme().champs.Element(55)->libelle;
+    EXPECT_TRUE(Contient(g_documents[0], temps)) << "the status tab first";
     EXPECT_FALSE(Contient(g_documents[0], M(15, 4, 0, 1)));
     EXPECT_TRUE(Contient(g_documents[1], M(15, 4, 0, 1))) << "the info tab second";
     EXPECT_TRUE(Contient(g_documents.back(), "measure 42")) << "the measures last";
@@ -171,6 +176,26 @@ TEST_F(OngletInformation, PrintingEveryTabGoesInTheirOrder)
     CrochetDialogueImpression = nullptr;
     ASSERT_EQ(g_documents.size(), 1u);
     EXPECT_TRUE(Contient(g_documents[0], M(15, 4, 0, 2)));
+    // ID_IMPRIME_ONGLET_STATUT prints the status tab: at the run's end its cycle time, 107.671
+    // s, its last tool and the axis positions of the state.
+    gamme->SetRecordArret(gamme->GetListeRecordsCourante()->GetNombre() - 1);
+    g_documents.clear();
+    CrochetImprimante = Imprimante;
+    CrochetDialogueImpression = [] { return true; };
+    m_cadre->SendMessage(WM_COMMAND, ID_IMPRIME_ONGLET_STATUT, 0);
+    CrochetImprimante = nullptr;
+    CrochetDialogueImpression = nullptr;
+    ASSERT_EQ(g_documents.size(), 1u);
+    EXPECT_TRUE(Contient(g_documents[0], temps));
+    EXPECT_TRUE(Contient(g_documents[0], "1' 47\""));
+    EXPECT_TRUE(Contient(g_documents[0], "FB6"));
+    NCEtatMachine* machine = gamme->GetEtat(0) ? gamme->GetEtat(0)->GetEtatMachine(0u) : nullptr;
+    ASSERT_NE(machine, nullptr);
+    for (int r = 0; r < 3; ++r) {
+        CString valeur;
+        valeur.Format("%5.3f", double(machine->GetPosition().Get(UINT(r))));
+        EXPECT_TRUE(Contient(g_documents[0], valeur)) << r << " " << LPCTSTR(valeur);
+    }
     g_imprimante.reset();
 }
 

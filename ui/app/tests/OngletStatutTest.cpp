@@ -1,12 +1,13 @@
 // The status tab of the information pane follows the simulation: after a run through the
 // main frame, moving the plan to a record rewrites the status report of that state, and the
-// tab shows the channel's program line and position.
+// tab shows the channel's program information page with its positions table.
 #include "machine/records/ListeRecords.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatCanal.h"
 #include "services/application/ObjetsProgramme.h"
 #include "ui/app/CDockingInformation.h"
 #include "ui/app/tests/Simulateur.h"
+#include "ui/programs/NCInfoProgramme.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -42,16 +43,10 @@ TEST_F(OngletStatut, TheStatusTabShowsTheStatusOfTheRunsCurrentState)
         gamme->SetRecordArret(n);
         NCEtatCanal* canal = gamme->GetEtat(0) ? gamme->GetEtat(0)->GetEtatCanal(0, 0) : nullptr;
         ASSERT_NE(canal, nullptr);
-        CString ligne;
-        ligne.Format("%s : %d",
-                     LPCTSTR(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME,
-                                                          MsgStatut::LIGNE)),
-                     canal->m_nLigne);
-        EXPECT_TRUE(Montre(statut, ligne)) << n << " " << LPCTSTR(ligne);
-        EXPECT_GE(statut.ChercheLigne(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION, 0), 0), 0)
-            << n;
+        // The page's positions table: the axis, then its value read in the block.
+        EXPECT_GE(statut.ChercheLigne(NCInfoProgramme().champs.Element(24)->libelle, 0), 0) << n;
         CString x;
-        x.Format("X : %5.3f", double(canal->m_position.Get(0)));
+        x.Format("X\t%5.3f\t", double(canal->m_position.Get(0)));
         EXPECT_TRUE(Montre(statut, x)) << n << " " << LPCTSTR(x);
     }
     // A closed plan leaves an empty report.
@@ -78,7 +73,7 @@ TEST_F(OngletStatut, AtTheEndOfARunTheStatusTabShowsTheLastToolAndPosition)
     NCEtatCanal* canal = gamme->GetEtat(0) ? gamme->GetEtat(0)->GetEtatCanal(0, 0) : nullptr;
     ASSERT_NE(canal, nullptr);
     CString z;
-    z.Format("Z : %5.3f", double(canal->m_position.Get(2)));
+    z.Format("Z\t%5.3f\t", double(canal->m_position.Get(2)));
     EXPECT_TRUE(Montre(statut, z)) << LPCTSTR(z);
 }
 

@@ -10,7 +10,7 @@
 #include "ui/panels/NCDocumentInfo.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
 #include "ui/programs/NCResumeSimulation.h"
-#include "ui/reports/NCDonneesRapport.h"
+#include "ui/reports/NCGammeInfo.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(NCDocumentInfo, BlockLinesAndDurations)
         float secondes;
         const char* texte;
     } durees[] = {{0, "0' 0\""}, {75.5f, "1' 15\""}, {3725, "1 h 2' 5\""}, {-1, "0' -1\""}};
-    for (const auto& c : durees) EXPECT_EQ(NCDonneesRapport::TexteDuree(c.secondes), c.texte) << c.secondes;
+    for (const auto& c : durees) EXPECT_EQ(NCGammeInfo::FormateDuree(c.secondes), c.texte) << c.secondes;
 }
 
 class DocumentInfoGamme : public InstallationEssai {

@@ -1,11 +1,12 @@
 // The status document's layout: items on one line separated by tabs, groups that received
-// nothing dropped with their title, and the channel blocks of a plan's state.
+// nothing dropped with their title, and the program information pages of a plan's state.
 #include <gtest/gtest.h>
 
 #include "controller/execution/tests/InstallationEssai.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "ui/reports/NCDocumentStatut.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
+#include "ui/programs/NCInfoProgramme.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -50,7 +51,17 @@ TEST(NCDocumentStatut, ItemsShareALineAndAnEmptyGroupIsDropped)
 
 class DocumentStatutGamme : public InstallationEssai {};
 
-TEST_F(DocumentStatutGamme, AStateGivesOneBlockForEachChannelWithHeadingsOnlyForSeveral)
+// The labels of the user's program-information items.
+const CString& Libelle(UINT n) { return ListeInfoProgrammeCourante()->champs.Element(n)->libelle; }
+
+int Compte(const CString& texte, const CString& motif)
+{
+    int n = 0;
+    for (int p = texte.Find(motif); p >= 0; p = texte.Find(motif, p + 1)) ++n;
+    return n;
+}
+
+TEST_F(DocumentStatutGamme, AStateGivesOnePageForEachChannelWithHeadingsOnlyForSeveral)
 {
     NCDocumentStatut vide(m_dossier.Win("vide.rtf"));
     vide.Construit(nullptr);
@@ -59,8 +70,9 @@ TEST_F(DocumentStatutGamme, AStateGivesOneBlockForEachChannelWithHeadingsOnlyFor
 
     struct Cas {
         const char* plan;
+        int canaux;
         int entetes;
-    } cas[] = {{"fraiseuse3.ovn", 0}, {"fraiseuse3_chargeur.ovn", 2}};
+    } cas[] = {{"fraiseuse3.ovn", 1, 0}, {"fraiseuse3_chargeur.ovn", 2, 2}};
     for (const Cas& c : cas) {
         NCGammeSelection& g = Recalcule(c.plan);
         NCDocumentStatut d;
@@ -73,16 +85,14 @@ TEST_F(DocumentStatutGamme, AStateGivesOneBlockForEachChannelWithHeadingsOnlyFor
             for (UINT p = 0; p < liste->GetRecord(r)->GetNombrePas(); ++p) liste->GetRecord(r)->Applique(p, &etat);
         d.Construit(&etat);
         const CString texte = Texte(d);
-        int entetes = 0;
-        for (int p =
-                 texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::MACHINE, MsgStatut::CANAL));
-             p >= 0;
-             p = texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::MACHINE, MsgStatut::CANAL),
-                            p + 1))
-            ++entetes;
-        EXPECT_EQ(entetes, c.entetes) << c.plan;
-        EXPECT_NE(texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION, 0)), -1) << c.plan;
-        EXPECT_NE(texte.Find("X : "), -1) << c.plan;
+        EXPECT_EQ(
+            Compte(texte, CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::MACHINE, MsgStatut::CANAL)),
+            c.entetes)
+            << c.plan;
+        // Each channel's page: its time section and its positions table; the mill's X axis.
+        EXPECT_EQ(Compte(texte, " \\cf4\\b\\i0\\ul0 " + Libelle(54) + "\\par"), c.canaux) << c.plan;
+        EXPECT_EQ(Compte(texte, "\n" + Libelle(29) + "\\cell\n"), c.canaux) << c.plan;
+        EXPECT_GE(Compte(texte, "\nX\\cell\n"), 1) << c.plan;
         EXPECT_EQ(d.GetLigne(d.GetNbLignes() - 1), "}");
     }
 }
@@ -95,25 +105,22 @@ TEST_F(DocumentStatutGamme, AStatusItemSwitchedOffLeavesItsLineOut)
     Recalcule("fraiseuse3.ovn");
     NCEtat etat;
     MetAJourEtatGammeCourante(etat);
-    const CString ligne =
-        CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION_PROGRAMME, MsgStatut::LIGNE);
-    const CString position = CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::POSITION, 0);
     NCDocumentStatut tout;
     tout.Construit(&etat);
-    EXPECT_NE(Texte(tout).Find(ligne), -1);
-    EXPECT_NE(Texte(tout).Find("X : "), -1);
-    // The program position's lines and the position off: the position group goes whole.
-    preferences.GetInfoProgramme().SetAffiche(NCInfoProgramme::CHAMP_NUMERO_PROGRAMME, false);
-    preferences.GetInfoProgramme().SetAffiche(NCInfoProgramme::CHAMP_POSITION, false);
+    EXPECT_NE(Texte(tout).Find(Libelle(25) + " "), -1);
+    EXPECT_NE(Texte(tout).Find("\\cell"), -1);
+    // The program number and the three positions off: their line and the table go, the
+    // section's title stays.
+    preferences.GetInfoProgramme().SetAffiche(25, false);
+    for (UINT n : {30u, 31u, 32u}) preferences.GetInfoProgramme().SetAffiche(n, false);
     NCDocumentStatut choisi;
     choisi.Construit(&etat);
     const CString texte = Texte(choisi);
     PreferencesCourantes = avant;
-    EXPECT_EQ(texte.Find(ligne + " : "), -1) << LPCTSTR(texte);
-    EXPECT_EQ(texte.Find("X : "), -1);
-    EXPECT_EQ(texte.Find(position), -1);
-    EXPECT_NE(texte.Find(CatalogueMessages.GetMessage(4, MsgStatut::GROUPE, MsgStatut::OUTIL_COUPE, MsgStatut::OUTIL)),
-              -1);
+    EXPECT_EQ(texte.Find(Libelle(25) + " "), -1) << LPCTSTR(texte);
+    EXPECT_EQ(texte.Find("\\cell"), -1);
+    EXPECT_NE(texte.Find(Libelle(24) + "\\par"), -1);
+    EXPECT_NE(texte.Find(Libelle(26) + " "), -1);
 }
 
 } // namespace
