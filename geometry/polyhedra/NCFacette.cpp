@@ -401,22 +401,11 @@ float NCFacette::AngleNormales(const NCFacette& a, const NCFacette& b)
     return Pi;
 }
 
-// Enclosing spheres grown by the tolerance overlap: the distance of the centres, rounded to
-// a float, at most the sum. The square root is correctly rounded and the sum a float, so a
-// squared distance at most the squared sum (exact in double) passes, and one beyond it by
-// more than the root's rounding (half a unit of the sum's last place) fails: only those in
-// between need the root.
+// Enclosing spheres grown by the tolerance overlap.
 bool NCFacette::SpheresProches(const NCFacette& a, const NCFacette& b, float tol)
 {
-    const NCVecteur3D d = a.centre - b.centre;
-    const float carre = d.x * d.x + d.y * d.y + d.z * d.z;
-    const float somme = a.rayon + b.rayon + tol;
-    if (somme >= 0.0f) {
-        const double s2 = double(somme) * double(somme);
-        if (double(carre) <= s2) return true;
-        if (double(carre) > s2 * (1.0 + 0x1p-20)) return false;
-    }
-    return std::sqrt(carre) <= somme;
+    return SpheresProches(a.centre.x, a.centre.y, a.centre.z, a.rayon, b.centre.x, b.centre.y, b.centre.z, b.rayon,
+                          tol);
 }
 
 bool NCFacette::ContientPoint(const NCVecteur3D& p, float tol) const
@@ -628,6 +617,16 @@ bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencont
         });
         if (fin) return true;
     }
+    return false;
+}
+
+bool NCFacette::RencontreUne(NCFacette* const* autres, size_t nombre, float tol) const
+{
+    FacetteD forme;
+    int etat = 0;
+    int k1 = 0, k2 = 0;
+    for (size_t i = 0; i < nombre; ++i)
+        if (IntersectionAvecForme(*this, *autres[i], tol, k1, k2, forme, etat, true)) return true;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 
 #include "core/containers/NCListeS.h"
@@ -51,6 +52,25 @@ public:
 
     // Intersection tests, all within the tolerance of the calling step.
     static bool SpheresProches(const NCFacette& a, const NCFacette& b, float tol);
+    // The same for spheres given by their centres and radii: the distance of the centres,
+    // rounded to a float, at most the sum. The square root is correctly rounded and the sum a
+    // float, so a squared distance at most the squared sum (exact in double) passes, and one
+    // beyond it by more than the root's rounding (half a unit of the sum's last place) fails:
+    // only those in between need the root.
+    static bool SpheresProches(float ax, float ay, float az, float ra, float bx, float by, float bz, float rb,
+                               float tol)
+    {
+        const float dx = ax - bx, dy = ay - by, dz = az - bz;
+        const float carre = dx * dx + dy * dy + dz * dz;
+        const float somme = ra + rb + tol;
+        if (somme >= 0.0f) {
+            const double s2 = double(somme) * double(somme);
+            if (double(carre) <= s2) return true;
+            if (double(carre) > s2 * (1.0 + 0x1p-20)) return false;
+        }
+        return std::sqrt(carre) <= somme;
+    }
+
     bool ContientPoint(const NCVecteur3D& p, float tol) const;
     bool IntersecteArete(const NCArete& arete, float tol, NCVecteur3D* point = nullptr) const;
     // How two facets meet: codes k1 (0 none, 1 edge, 2 vertex, 4 fold) and k2 (1 the
@@ -64,6 +84,10 @@ public:
     // last test. True when stopped.
     using Rencontre = std::function<bool(NCFacette* autre, NCEntiteTopologique* entite, int k1, int k2)>;
     bool ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre) const;
+    // Whether one of the facets given meets this one (Intersection gives an entity), each of
+    // them past the sphere test: that walk's answer, stopped at the first meeting, for a
+    // caller that found the facets of the cells whose spheres meet this one's another way.
+    bool RencontreUne(NCFacette* const* autres, size_t nombre, float tol) const;
 
     // Facets of the facet's cells that repeat its three corners.
     bool ExisteDoublon() const;

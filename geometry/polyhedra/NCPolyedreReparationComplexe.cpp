@@ -8,6 +8,7 @@
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCListeInterFacette.h"
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/SpheresCellules.h"
 
 // Complex repair: facets that cut through or fold onto others are cut out at a chosen
 // vertex and the star refilled around the foreign facets.
@@ -183,9 +184,11 @@ int NCPolyedre::ReparationComplexe(float t)
     // The facets of a window of the table that meet no other are found ahead on several
     // threads (the tests change nothing), and passed as their own test would pass them
     // while the mesh stays as it was. Any facet that meets another ends the window; the
-    // next one starts small and doubles while nothing changes.
+    // next one starts small and doubles while nothing changes. The window's cells are sorted
+    // first, so that each facet tests only the facets its sphere reaches.
     constexpr int FenetreMin = 1024, FenetreMax = 1 << 17;
     std::vector<char> seules;
+    SpheresCellules spheres(grille);
     int debut = 0, fin = 0, fenetre = FenetreMin;
     for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
         progression.Element(i);
@@ -197,13 +200,20 @@ int NCPolyedre::ReparationComplexe(float t)
             fenetre = std::min(2 * fenetre, FenetreMax);
             seules.assign(size_t(fin - debut), 0);
             const NCFacette* facettes = tabFacettes->GetElements();
+            spheres.Prepare(facettes, UINT(debut), UINT(fin));
             PourTranches(UINT(fin - debut), [&](UINT a, UINT b) {
+                std::vector<NCFacette*> proches;
                 for (UINT k = a; k < b; ++k) {
                     const NCFacette& f = facettes[size_t(debut) + k];
+                    if (!f.actif) {
+                        seules[k] = 1;
+                        continue;
+                    }
                     int k1 = 0, k2 = 0;
-                    seules[k] =
-                        !f.actif || !f.ParcourtIntersections(
-                                        t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; });
+                    seules[k] = spheres.Proches(f, t, proches)
+                                    ? !f.RencontreUne(proches.data(), proches.size(), t)
+                                    : !f.ParcourtIntersections(
+                                          t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; });
                 }
             });
         }

@@ -12,6 +12,7 @@
 #include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/RapportControle.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/Trajet.h"
 
@@ -260,4 +261,36 @@ int FermeFormulaireEnCours(NoyauAncien& k)
     const int id = f.formulaireEnCours;
     f.formulaireEnCours = -1;
     return id >= 0 ? FermeListe(k, id, 0) : id;
+}
+
+int LanceControle(NoyauAncien& k)
+{
+    EtatFenetreProgramme& f = F(k);
+    bool option = false;
+    for (int o : k.collisions.options) option = option || o != 0;
+    if (!option) {
+        k.controle = EtatControle{};
+        return 0;
+    }
+    const int avant = f.ligneCourante;
+    k.controle.controles = k.controle.messages = 0;
+    f.modeControle = 1;
+    CrochetRafraichit(k);
+    CurseurAttente(k);
+    EnteteRapport(k);
+    f.ligneCourante = -1;
+    SignaleMessageFormat(k, 2, " --- %s ---\n", TexteMsgMenu(k, 204));
+    CrochetTexte(k, TexteMsgMenu(k, 485));
+    RejouerTrajet(k);
+    const int compte = k.controle.messages;
+    f.ligneCourante = -1;
+    SignaleMessageFormat(k, 2, "\n %s %d", TexteMsgMenu(k, 203), compte);
+    FinRapport(k);
+    f.modeControle = 2;
+    CrochetRafraichit(k);
+    k.controle = EtatControle{};
+    CurseurAttenteFin(k);
+    AfficheNiveauProgramme(k, f.niveauAffiche, nullptr, nullptr, nullptr);
+    MontreLigne(k, avant);
+    return compte;
 }

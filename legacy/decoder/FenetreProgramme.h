@@ -68,6 +68,7 @@ struct EtatFenetreProgramme {
     int niveauAffiche = 0;  // 0 the main program
     NiveauFenetre niveaux[NB_NIVEAUX_FENETRE];
     int compteRepetitions = 0;  // the passes counted on the repeat record of the current line
+    int modeControle = 0;       // 1 while the check runs, 2 after it
     int formulaireEnCours = -1; // the pending form, -1 none
     std::string texteAllerA;    // the go-to form's field
     // The variable list window: its identifier and the lines it shows (0 lines: not open).
@@ -104,6 +105,9 @@ void VecteursCoins(NoyauAncien& k);
 bool DirectionAvant(NoyauAncien& k, int j, const float* axe, float* direction);
 bool DirectionApres(NoyauAncien& k, int j, const float* axe, float* direction);
 void VecteurCoin(NoyauAncien& k, const float* d1, const float* d2, float* vecteur);
+// The check run over the trace when a check switch is set, between the check report's header
+// and its closing line; the window back on its line. The collisions counted.
+int LanceControle(NoyauAncien& k);
 // Closes the pending form: the interface's answer, or the negative identifier when none was
 // pending; no form is pending afterwards.
 int FermeFormulaireEnCours(NoyauAncien& k);

@@ -14,7 +14,8 @@
 #include "ui/app/NCWorkspaceManagerEx.h"
 #include "ui/controls/CMDIClientWnd.h"
 #include "ui/controls/NCSECCustomStatusBar.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/ServicesApplication.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
 class CDockingInformation;
@@ -28,7 +29,7 @@ class CDockingMsgWnd;
 class COvnDdeSrv;
 class CUser;
 
-class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation {
+class CMainFrame : public SECMDIFrameWnd, public NCCadreDocument, public NCCadreSimulation, public NCCadreFichiers {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     // The message that serves what the simulation threads posted.
@@ -62,9 +63,9 @@ public:
     // The stock, fixture and part dialogs for a user on a file (relative to the user's folder of
     // the kind, or absolute; empty: the first of the list). The stock and part dialogs are
     // refused while a simulation runs or a kit cut engine holds the run.
-    INT_PTR OuvreBrut(CUser* utilisateur, const CString& chemin);
-    INT_PTR OuvreBride(CUser* utilisateur, const CString& chemin);
-    INT_PTR OuvrePiece(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvreBrut(CUser* utilisateur, const CString& chemin) override;
+    INT_PTR OuvreBride(CUser* utilisateur, const CString& chemin) override;
+    INT_PTR OuvrePiece(CUser* utilisateur, const CString& chemin) override;
     void RafraichitArbreFonctions(bool remplit) override;
     // Shows the workspace pane when hidden, hides it when shown.
     void BasculeWorkspace();
@@ -160,14 +161,14 @@ public:
 
     // The machine dialog, modal, for that user (null: the current one) on that installation
     // (relative to the user's machines folder, or absolute; empty: none chosen). The result.
-    int OuvreMachine(CUser* utilisateur, const CString& chemin);
+    int OuvreMachine(CUser* utilisateur, const CString& chemin) override;
 
     // Closes the frame as its base does: no question, no preferences saved (a batch run).
     void FermeSansQuestion() { SECMDIFrameWnd::OnClose(); }
 
     // The tool-library dialog, modal, for that user on that library (a name relative to the
     // user's tool-library folder, or absolute; empty for none). Its result.
-    INT_PTR OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin);
+    INT_PTR OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -104,6 +104,8 @@ bool CommencePar(const CString& texte, const char* debut)
 
 COrvanix8App* GetApplication() { return dynamic_cast<COrvanix8App*>(AfxGetApp()); }
 
+NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
+
 COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
 {
     SetTitreApplication("Orvanix8");

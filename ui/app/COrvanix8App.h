@@ -18,7 +18,7 @@ class NCImageParam;
 class NCPlayImage;
 class NCVueFilm;
 
-class COrvanix8App : public CWinApp, public NCApplicationDocument, public NCServicesFilms {
+class COrvanix8App : public CWinApp, public NCApplicationDocument, public NCServicesFilms, public NCServicesFichiers {
     DECLARE_DYNAMIC(COrvanix8App)
 public:
     // The kinds of the pending DDE command.
@@ -45,7 +45,7 @@ public:
 
     // Opens a plan (the file dialog when no path), closing the open one; null when nothing
     // opened (a simulation runs, the dialog was cancelled, the file did not open).
-    CDocument* OuvreGamme(const char* chemin, bool espaceTravail);
+    CDocument* OuvreGamme(const char* chemin, bool espaceTravail) override;
     // Creates a new plan after asking about the open one; false when cancelled.
     bool NouvelleGamme();
     // The plan of the command line or a DDE command as a full path: a relative name lies in
@@ -67,6 +67,7 @@ public:
     CDocTemplate* GetModeleImage() const { return m_pModeleImage; }
     CDocument* GetPremiereGamme() const;
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    NCCadreFichiers* GetCadreFichiers() const override;
     NCPreferenceLibOVN& GetPreferences() { return m_preferences; }
     const NCListeParamApp& GetParametres() const { return m_parametres; }
     // The splash picture at start-up (the program asks for it; never for a batch run).

@@ -35,3 +35,7 @@ NCServicesVues& GetServicesVues() { return Services<NCServicesVues>(); }
 NCServicesSimulation& GetServicesSimulation() { return Services<NCServicesSimulation>(); }
 
 NCServicesInformation& GetServicesInformation() { return Services<NCServicesInformation>(); }
+
+NCServicesFenetres* GetServicesFenetres() { return dynamic_cast<NCServicesFenetres*>(AfxGetApp()); }
+
+NCServicesFichiers* GetServicesFichiers() { return dynamic_cast<NCServicesFichiers*>(AfxGetApp()); }

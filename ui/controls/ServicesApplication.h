@@ -7,8 +7,13 @@
 // when the plan, document, thread or view it needs is missing. All run on the interface thread.
 #include <vector>
 
+#include "platform/mfc/CString.h"
+#include "platform/ui/WinMessages.h"
+
+class CDocument;
 class CGammeDoc;
 class CSceneView;
+class CUser;
 class CView;
 class NCOngletMesures;
 class NCResumeSimulation;
@@ -22,6 +27,8 @@ public:
 
     // The first document of the first (plan) template when it is a CGammeDoc.
     virtual CGammeDoc* GetGammeDocActif() { return nullptr; }
+    // The same, as a document.
+    virtual CDocument* GetDocumentGammeActif() { return nullptr; }
     // The views of the active document of a kind (0 plan, 1 scene, 2 program, 3 image), in the
     // document's order; an unknown kind lists none.
     virtual int GetListeVues(std::vector<CView*>& vues, int type)
@@ -85,7 +92,46 @@ public:
     virtual void MetAJourStatutCourant() {}
 };
 
+// The application's windows as the frames and views built over the plan ask for them.
+class NCServicesFenetres {
+public:
+    virtual ~NCServicesFenetres() = default;
+
+    // The toolbar of the frames being built (129, 130, 131 or 512).
+    virtual void SetBarreCourante(int id) = 0;
+    virtual int GetBarreCourante() const = 0;
+    // The progress window of reloads is shown.
+    virtual bool IsProgressionAffichee() const = 0;
+};
+
+// The simulator's main frame as the user tree opens a user's files in it.
+class NCCadreFichiers {
+public:
+    virtual ~NCCadreFichiers() = default;
+
+    virtual INT_PTR OuvreBrut(CUser* utilisateur, const CString& chemin) = 0;
+    virtual INT_PTR OuvreBride(CUser* utilisateur, const CString& chemin) = 0;
+    virtual INT_PTR OuvrePiece(CUser* utilisateur, const CString& chemin) = 0;
+    virtual int OuvreMachine(CUser* utilisateur, const CString& chemin) = 0;
+    virtual INT_PTR OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin) = 0;
+};
+
+// The simulator's application as the user tree asks it: a plan opened, and its main frame.
+class NCServicesFichiers {
+public:
+    virtual ~NCServicesFichiers() = default;
+
+    // Opens a plan (the file dialog when no path), closing the open one; null when nothing
+    // opened.
+    virtual CDocument* OuvreGamme(const char* chemin, bool espaceTravail) = 0;
+    // The main frame; null before it is made.
+    virtual NCCadreFichiers* GetCadreFichiers() const = 0;
+};
+
 // The application's services; without an application that has them, ones that do nothing.
 NCServicesVues& GetServicesVues();
 NCServicesSimulation& GetServicesSimulation();
 NCServicesInformation& GetServicesInformation();
+// The application's windows; null without an application that has them.
+NCServicesFenetres* GetServicesFenetres();
+NCServicesFichiers* GetServicesFichiers();

@@ -33,7 +33,7 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/document/NCVueProgrammeDocument.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"

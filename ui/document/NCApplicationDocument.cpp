@@ -133,6 +133,8 @@ NCApplicationDocument* GetApplicationDocument() { return dynamic_cast<NCApplicat
 
 CGammeDoc* NCApplicationDocument::GetGammeDocActif() { return ::GetGammeDocActif(); }
 
+CDocument* NCApplicationDocument::GetDocumentGammeActif() { return ::GetGammeDocActif(); }
+
 int NCApplicationDocument::GetListeVues(std::vector<CView*>& vues, int type) { return ::GetListeVues(vues, type); }
 
 void NCApplicationDocument::GetListeSceneViews(std::vector<CSceneView*>& vues) { ::GetListeSceneViews(vues); }

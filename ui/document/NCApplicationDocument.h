@@ -33,7 +33,10 @@ class CScene;
 class NCCompressor;
 class NCOutilLib;
 
-class NCApplicationDocument : public NCServicesVues, public NCServicesSimulation, public NCServicesInformation {
+class NCApplicationDocument : public NCServicesVues,
+                              public NCServicesSimulation,
+                              public NCServicesInformation,
+                              public NCServicesFenetres {
 public:
     NCApplicationDocument();
     NCApplicationDocument(const NCApplicationDocument&) = delete;
@@ -53,14 +56,14 @@ public:
     NCRegistreDialogues& GetRegistreDialogues() { return m_registreDialogues; }
 
     // ---- the toolbar of the frames being built (129, 130, 131 or 512) ----
-    void SetBarreCourante(int id) { m_nBarreCourante = id; }
-    int GetBarreCourante() const { return m_nBarreCourante; }
+    void SetBarreCourante(int id) override { m_nBarreCourante = id; }
+    int GetBarreCourante() const override { return m_nBarreCourante; }
 
     // ---- the progress window of reloads ----
     // Created (modeless) on first use, emptied and shown.
     CProgressDlg* AfficheProgression();
     void MasqueProgression();
-    bool IsProgressionAffichee() const { return m_bProgressionAffichee; }
+    bool IsProgressionAffichee() const override { return m_bProgressionAffichee; }
     CProgressDlg* GetProgression() const { return m_pProgression; }
 
     // ---- the view manager: a new one sends OK to the one held first ----
@@ -155,6 +158,7 @@ public:
     // ---- the services of the views, the run and the information pane (ServicesApplication.h),
     // the accessors of AccesseursApplication.h ----
     CGammeDoc* GetGammeDocActif() override;
+    CDocument* GetDocumentGammeActif() override;
     int GetListeVues(std::vector<CView*>& vues, int type) override;
     void GetListeSceneViews(std::vector<CSceneView*>& vues) override;
     int GetNbSceneViews() override;

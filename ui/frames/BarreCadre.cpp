@@ -9,8 +9,6 @@
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CView.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
-#include "ui/document/NCApplicationDocument.h"
 #include "ui/frames/CChildFrameImage.h"
 #include "ui/frames/CChildFrameScene.h"
 #include "ui/frames/CChildFrameTape.h"
@@ -21,7 +19,7 @@
 
 bool CreeBarreCadre(CFrameWnd* cadre, CToolBar& barre, int idParDefaut)
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesFenetres* application = GetServicesFenetres();
     const int id = application ? application->GetBarreCourante() : idParDefaut;
     if (!barre.CreateEx(cadre) || !barre.LoadToolBar(UINT(id))) return false;
     const NCPreferenceLib* preferences = PreferencesCourantes;
@@ -53,7 +51,7 @@ namespace {
 template <typename Action>
 void PourCadresVues(Action action)
 {
-    CDocument* document = GetServicesVues().GetGammeDocActif();
+    CDocument* document = GetServicesVues().GetDocumentGammeActif();
     std::vector<CFrameWnd*> faits;
     for (POSITION pos = document ? document->GetFirstViewPosition() : nullptr; pos;) {
         CView* vue = document->GetNextView(pos);

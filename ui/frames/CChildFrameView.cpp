@@ -3,7 +3,7 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/ressources/IdentifiantsDocument.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesApplication.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewBatch.h"
 #include "ui/plan/CGammeViewTree.h"
@@ -19,7 +19,7 @@ CChildFrameView::~CChildFrameView() = default;
 
 void CChildFrameView::AvantBarre()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesFenetres* application = GetServicesFenetres();
     auto* principal = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
     CMDIChildWnd* actif = principal ? principal->MDIGetActive() : nullptr;
     if (!application || !actif) return;

@@ -1,7 +1,7 @@
 #include "ui/frames/NCMultiDocTemplateBarre.h"
 
 #include "platform/ui/SECFrameBar.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesApplication.h"
 
 IMPLEMENT_DYNAMIC(NCMultiDocTemplateBarre, SECMultiDocTemplate)
 
@@ -16,6 +16,6 @@ NCMultiDocTemplateBarre::NCMultiDocTemplateBarre(int idBarre, UINT nIDResource, 
 
 void NCMultiDocTemplateBarre::PrepareCadre(CFrameWnd* pFrame)
 {
-    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetBarreCourante(m_nIdBarre);
+    if (NCServicesFenetres* application = GetServicesFenetres()) application->SetBarreCourante(m_nIdBarre);
     SECMultiDocTemplate::PrepareCadre(pFrame);
 }

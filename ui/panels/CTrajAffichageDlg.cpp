@@ -6,7 +6,6 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
 #include "ui/panels/CTrajAffichageModeDlg.h"
 #include "ui/panels/CTrajAffichageOutilDlg.h"
 #include "ui/panels/CTrajAffichagePhaseDlg.h"
@@ -57,7 +56,7 @@ BOOL CTrajAffichageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void OuvreTrajAffichage()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesFenetres* application = GetServicesFenetres();
     if ((application && application->IsProgressionAffichee()) || IsSimulationEnCours()) return;
     NCGammeSelection* gamme = GetGammeSelection();
     if (!gamme) return;

@@ -10,7 +10,7 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
 
 IMPLEMENT_DYNCREATE(CGammeViewTree, CView)

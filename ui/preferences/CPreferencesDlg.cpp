@@ -15,7 +15,7 @@
 #include "ui/app/CDockingWorkspace.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/frames/BarreCadre.h"
 #include "scene/gl/NCGL.h"
 #include "ui/gl/CGLView.h"

@@ -25,7 +25,6 @@
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
 #include "ui/panels/CTrajAffichageDlg.h"
 #include "ui/programs/DebugCorrection.h"
 #include "platform/ui/CFileDialog.h"
@@ -457,7 +456,7 @@ void NCConsultView::OnLButtonUp(UINT, CPoint point)
 
 bool NCConsultView::IsOccupe() const
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesFenetres* application = GetServicesFenetres();
     return application && application->IsProgressionAffichee();
 }
 

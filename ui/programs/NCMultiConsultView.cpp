@@ -22,7 +22,6 @@
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
 #include "ui/panels/CTrajAffichageDlg.h"
 #include "ui/programs/DebugCorrection.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
@@ -82,7 +81,7 @@ NCGammeMachine* PremiereMachine(NCGamme* gamme)
 
 bool IsProgressionAffichee()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesFenetres* application = GetServicesFenetres();
     return application && application->IsProgressionAffichee();
 }
 

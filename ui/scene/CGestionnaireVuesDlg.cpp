@@ -5,7 +5,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/ressources/NumerosFenetres.h"
 

@@ -22,7 +22,7 @@
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/controls/ListeTexturesCouleur.h"
-#include "ui/document/UtilitairesInterface.h"
+#include "ui/controls/UtilitairesControles.h"
 
 BEGIN_MESSAGE_MAP(CSceneDlgCouleur, CDialog)
 ON_MESSAGE(CSceneDlgCouleur::WM_COULEUR_PUIT, OnCouleurPuit)

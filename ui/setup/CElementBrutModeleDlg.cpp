@@ -14,7 +14,7 @@
 #include "services/paths/FonctionsChemin.h"
 #include "services/registry/Avertissements.h"
 #include "services/users/CUser.h"
-#include "ui/document/UtilitairesInterface.h"
+#include "ui/controls/UtilitairesControles.h"
 #include "ui/setup/CDefinitionObjetDlg.h"
 #include "ui/setup/CObjetDlg.h"
 #include "ui/controls/ControlesSimulation.h"

@@ -10,7 +10,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
-#include "ui/document/UtilitairesInterface.h"
+#include "ui/controls/UtilitairesControles.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 

@@ -12,7 +12,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
-#include "ui/document/UtilitairesInterface.h"
+#include "ui/controls/UtilitairesControles.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/CRepereManuelDlg.h"
 #include "ui/ressources/NumerosFenetres.h"

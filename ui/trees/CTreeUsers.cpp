@@ -30,8 +30,6 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "tools/library/NCOutilLib.h"
-#include "ui/app/CMainFrame.h"
-#include "ui/app/COrvanix8App.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
@@ -642,7 +640,7 @@ void CTreeUsers::OuvreItem(HTREEITEM item)
     if (branche == B_GAMMES && IsUtilisateurCourant(item)) {
         NCFileSystem fs;
         const CString chemin = Resout(fs.GetCheminAbsolu(GetCheminComplet(item)));
-        if (COrvanix8App* app = GetApplication())
+        if (NCServicesFichiers* app = GetServicesFichiers())
             app->OuvreGamme(chemin, PreferencesCourantes && PreferencesCourantes->m_bWorkspace);
         Rafraichit(nullptr, false);
     }
@@ -657,7 +655,7 @@ void CTreeUsers::Proprietes(HTREEITEM item)
     }
     if (type != FICHIER || OuvreObjet(item)) return;
     const int branche = GetNumeroBranche(item);
-    COrvanix8App* app = GetApplication();
+    NCServicesFichiers* app = GetServicesFichiers();
     const bool espace = PreferencesCourantes && PreferencesCourantes->m_bWorkspace;
     if (branche == B_MACHINES) {
         OuvreMachine(item);
@@ -675,7 +673,7 @@ void CTreeUsers::Proprietes(HTREEITEM item)
 void CTreeUsers::OuvreMachine(HTREEITEM item)
 {
     CUser* u = GetUtilisateur(item);
-    auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale());
+    auto* cadre = dynamic_cast<NCCadreFichiers*>(GetFenetrePrincipale());
     if (!u || !cadre) return;
     cadre->OuvreMachine(u, u->GetCheminRelatif(B_MACHINES, GetCheminComplet(item)));
 }
@@ -693,7 +691,7 @@ void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
         return;
     }
     Rafraichit(nullptr, false);
-    if (auto* cadre = dynamic_cast<CMainFrame*>(GetFenetrePrincipale()))
+    if (auto* cadre = dynamic_cast<NCCadreFichiers*>(GetFenetrePrincipale()))
         cadre->OuvreMachine(u, u->GetCheminRelatif(B_MACHINES, chemin));
 }
 
@@ -946,8 +944,8 @@ void CTreeUsers::NouvelleLibrairie(HTREEITEM p)
 
 void CTreeUsers::OuvreLibrairie(CUser* utilisateur, const CString& nom)
 {
-    COrvanix8App* app = GetApplication();
-    if (CMainFrame* cadre = app ? app->GetMainFrame() : nullptr) cadre->OuvreLibrairieOutils(utilisateur, nom);
+    NCServicesFichiers* app = GetServicesFichiers();
+    if (NCCadreFichiers* cadre = app ? app->GetCadreFichiers() : nullptr) cadre->OuvreLibrairieOutils(utilisateur, nom);
 }
 
 bool CTreeUsers::OuvreObjet(HTREEITEM item)
@@ -955,8 +953,8 @@ bool CTreeUsers::OuvreObjet(HTREEITEM item)
     const int branche = GetNumeroBranche(item);
     if (branche != B_BRIDES && branche != B_BRUTS && branche != B_PIECES) return false;
     CUser* u = GetUtilisateur(item);
-    COrvanix8App* app = GetApplication();
-    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
+    NCServicesFichiers* app = GetServicesFichiers();
+    NCCadreFichiers* cadre = app ? app->GetCadreFichiers() : nullptr;
     if (!u || !cadre) return true;
     NCFileSystem fs;
     const CString chemin = u->GetCheminRelatif(branche, Resout(fs.GetCheminAbsolu(GetCheminComplet(item))));
@@ -1001,8 +999,8 @@ bool CTreeUsers::NouvelObjet(HTREEITEM item)
         return true;
     }
     Rafraichit(nullptr, false);
-    COrvanix8App* app = GetApplication();
-    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
+    NCServicesFichiers* app = GetServicesFichiers();
+    NCCadreFichiers* cadre = app ? app->GetCadreFichiers() : nullptr;
     if (!cadre) return true;
     const CString relatif = u->GetCheminRelatif(branche, chemin);
     if (branche == B_BRIDES)

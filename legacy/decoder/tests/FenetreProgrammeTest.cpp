@@ -16,6 +16,7 @@
 #include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/Trajet.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 
@@ -306,4 +307,31 @@ TEST_F(Fenetre, TablesDeBoutons)
     LibereBoutons(k);
     EXPECT_EQ(BoutonsConstruits(k), 0);
     EXPECT_EQ(TrouveBouton(k, 4353), nullptr);
+}
+
+TEST_F(Fenetre, ControleDeLaTrace)
+{
+    Ajoute(2, 1, 0, 0, 50);
+    Ajoute(2, 2, 10, 0, 50);
+    Indexe();
+    std::string log;
+    CheminLog(k, log);
+    std::remove(log.c_str());
+    F().ligneCourante = 2;
+    // No check switch: nothing runs, no report.
+    EXPECT_EQ(LanceControle(k), 0);
+    EXPECT_EQ(F().modeControle, 0);
+    EXPECT_FALSE(std::ifstream(log).good());
+    // A switch set: the report is written around the run and the window comes back on its
+    // line.
+    k.collisions.options[0] = 1;
+    const size_t avant = Dec(k).rapport.size();
+    EXPECT_EQ(LanceControle(k), 0) << "nothing collides";
+    EXPECT_EQ(F().modeControle, 2);
+    EXPECT_EQ(F().ligneCourante, 2);
+    std::ifstream rapport(log);
+    const std::string texte((std::istreambuf_iterator<char>(rapport)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texte.find(TexteMsgMenu(k, 465)), std::string::npos) << texte;
+    ASSERT_GE(Dec(k).rapport.size(), avant + 2);
+    EXPECT_NE(Dec(k).rapport[avant].find(" --- "), std::string::npos) << Dec(k).rapport[avant];
 }

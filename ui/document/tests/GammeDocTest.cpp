@@ -53,7 +53,7 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/controls/CProgressDlg.h"
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/frames/CChildFrameScene.h"

@@ -21,7 +21,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 

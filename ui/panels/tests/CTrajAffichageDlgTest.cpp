@@ -21,7 +21,7 @@
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilIndice.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/panels/CTrajAffichageDlg.h"
 #include "ui/panels/CTrajAffichageModeDlg.h"
 #include "ui/panels/CTrajAffichageOutilDlg.h"

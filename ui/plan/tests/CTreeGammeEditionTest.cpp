@@ -21,7 +21,7 @@
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/WinTouches.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/simulation/CFctMontageDlg.h"

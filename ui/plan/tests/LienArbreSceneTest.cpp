@@ -19,7 +19,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/ressources/IdentifiantsDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/machine/CPositionAxeInitDlg.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"

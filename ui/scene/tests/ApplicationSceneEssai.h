@@ -21,7 +21,7 @@
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "scene/gl/EcritImage.h"
 #include "ui/document/AccesseursApplication.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/frames/CChildFrameScene.h"

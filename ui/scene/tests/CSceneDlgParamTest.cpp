@@ -27,7 +27,7 @@
 #include "ui/document/CGammeDoc.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/frames/CChildFrameScene.h"
 #include "ui/frames/CChildFrameView.h"
 #include "ui/frames/NCMultiDocTemplateScene.h"

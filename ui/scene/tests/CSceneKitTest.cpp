@@ -26,7 +26,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/document/NCApplicationDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/frames/CChildFrameScene.h"
 #include "ui/frames/CChildFrameView.h"
 #include "ui/frames/NCMultiDocTemplateScene.h"

@@ -14,7 +14,7 @@
 #include "scene/sets/NCObjetElement.h"
 #include "scene/sets/NCObjetSet.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 
 namespace {

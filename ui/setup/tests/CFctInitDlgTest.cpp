@@ -27,7 +27,7 @@
 #include "ui/controls/CInPlaceEdit.h"
 #include "ui/controls/NCBitmapButton.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/setup/CFctInitDlg.h"
 #include "ui/setup/CFctInitDlgCorrecteurs.h"

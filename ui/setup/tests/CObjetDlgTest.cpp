@@ -21,7 +21,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/setup/CBrideDlg.h"

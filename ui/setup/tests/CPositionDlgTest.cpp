@@ -24,7 +24,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/ressources/IdentifiantsDocument.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/setup/CPositionDlg.h"

@@ -14,7 +14,7 @@
 #include "scene/gl/NCLight.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/simulation/CLumieresDlg.h"
 #include "ui/controls/ControlesSimulation.h"

@@ -20,7 +20,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/controls/NCBitmapButton.h"
 #include "ui/simulation/CMesureDlg.h"

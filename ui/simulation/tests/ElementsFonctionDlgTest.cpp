@@ -23,7 +23,7 @@
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "services/messages/CMessage.h"
 #include "ui/document/CCommandesElement.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/simulation/CActiveMachineDlg.h"
 #include "ui/simulation/CFctMontageDlg.h"

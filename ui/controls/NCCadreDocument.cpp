@@ -1,4 +1,4 @@
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"

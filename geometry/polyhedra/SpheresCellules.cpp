@@ -1,0 +1,98 @@
+#include "geometry/polyhedra/SpheresCellules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/polyhedra/CalculParallele.h"
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCBox3.h"
+#include "geometry/polyhedra/NCFacette.h"
+
+namespace NCPolyTool {
+
+SpheresCellules::SpheresCellules(const NCBox3& grille)
+    : m_grille(grille),
+      m_places(size_t(std::max(grille.nx, 0)) * size_t(std::max(grille.ny, 0)) * size_t(std::max(grille.nz, 0)), -1)
+{
+}
+
+long SpheresCellules::Numero(const NCBox* c) const
+{
+    if (!c || c->grille != &m_grille) return -1;
+    const int i = c->indiceX, j = c->indiceY, k = c->indiceZ;
+    if (i < 0 || j < 0 || k < 0 || i >= m_grille.nx || j >= m_grille.ny || k >= m_grille.nz) return -1;
+    if (m_grille.Cellule(i, j, k) != c) return -1;
+    const long numero = (long(i) * m_grille.ny + j) * m_grille.nz + k;
+    return size_t(numero) < m_places.size() ? numero : -1;
+}
+
+void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
+{
+    for (long n : m_numeros) m_places[size_t(n)] = -1;
+    m_numeros.clear();
+    m_cellules.clear();
+    m_placesCellules.clear();
+    size_t total = 0;
+    for (UINT k = debut; k < fin; ++k) {
+        if (!facettes[k].actif) continue;
+        for (const NCNoeudListeS<NCBox*>* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
+            const long numero = Numero(n->valeur);
+            if (numero < 0 || m_places[size_t(numero)] >= 0) continue;
+            m_places[size_t(numero)] = int(m_cellules.size());
+            m_numeros.push_back(numero);
+            m_cellules.push_back(n->valeur);
+            Place p;
+            p.debut = total;
+            total += n->valeur->facettes.GetNombre();
+            m_placesCellules.push_back(p);
+        }
+    }
+    m_spheres.resize(total);
+    PourTranches(UINT(m_cellules.size()), [&](UINT a, UINT b) {
+        for (UINT c = a; c < b; ++c) {
+            Place& p = m_placesCellules[c];
+            Sphere* s = &m_spheres[p.debut];
+            ParcourtListeTab(m_cellules[c]->facettes, [&](NCFacette* g) {
+                if (!g->actif) return false;
+                s[p.nombre++] = {g->centre.x, g->centre.y, g->centre.z, g->rayon, g};
+                if (!(std::isfinite(g->centre.x) && std::isfinite(g->centre.y) && std::isfinite(g->centre.z) &&
+                      std::isfinite(g->rayon)))
+                    p.fini = false;
+                else
+                    p.rayonMax = std::max(p.rayonMax, g->rayon);
+                return false;
+            });
+            if (p.fini) std::sort(s, s + p.nombre, [](const Sphere& u, const Sphere& v) { return u.x < v.x; });
+        }
+    });
+}
+
+bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches) const
+{
+    proches.clear();
+    if (!(std::isfinite(f.centre.x) && std::isfinite(f.centre.y) && std::isfinite(f.centre.z) &&
+          std::isfinite(f.rayon) && std::isfinite(tol)))
+        return false;
+    for (const NCNoeudListeS<NCBox*>* n = f.boites.GetPremier(); n; n = n->Suivant()) {
+        const long numero = Numero(n->valeur);
+        if (numero < 0 || m_places[size_t(numero)] < 0) return false;
+        const Place& p = m_placesCellules[size_t(m_places[size_t(numero)])];
+        if (!p.fini) return false;
+        // A sphere that meets f's has its centre's x within the sum of the radii and the
+        // tolerance of f's, give or take the test's rounding (relative, and absolute where
+        // the squares fall below the floats' normal range), which the margin covers.
+        const double somme = double(f.rayon) + double(p.rayonMax);
+        const double portee = somme + double(tol) + (std::fabs(somme) + std::fabs(double(tol))) * 0x1p-16 + 1e-18;
+        const double bas = double(f.centre.x) - portee, haut = double(f.centre.x) + portee;
+        const Sphere* s = &m_spheres[p.debut];
+        const Sphere* e = s + p.nombre;
+        s = std::lower_bound(s, e, bas, [](const Sphere& u, double x) { return double(u.x) < x; });
+        for (; s != e && double(s->x) <= haut; ++s)
+            if (s->facette != &f &&
+                NCFacette::SpheresProches(f.centre.x, f.centre.y, f.centre.z, f.rayon, s->x, s->y, s->z, s->rayon, tol))
+                proches.push_back(s->facette);
+    }
+    return true;
+}
+
+} // namespace NCPolyTool

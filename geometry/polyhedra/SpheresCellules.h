@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/win32/WinTypes.h"
+
+namespace NCPolyTool {
+
+class NCBox;
+class NCBox3;
+class NCFacette;
+
+// The active facets of some cells of a grid as their enclosing spheres, each cell's sorted by
+// the centres' x, for a scan that asks, for many facets at a time and while the mesh stays as
+// it is, which facets of their cells their spheres meet: a cell of a dense mesh lists some
+// hundreds of facets, of which a facet's sphere reaches a few dozen along x.
+class SpheresCellules {
+public:
+    explicit SpheresCellules(const NCBox3& grille);
+
+    // The cells of the facets [debut, fin) of the table, as they stand now (the earlier ones
+    // dropped).
+    void Prepare(const NCFacette* facettes, UINT debut, UINT fin);
+    // The active facets other than f of f's cells whose spheres meet f's (NCFacette::
+    // SpheresProches), with repeats for a facet in two of those cells, into the vector
+    // (emptied first); false, with the vector in any state, when a cell of f was not prepared
+    // or the spheres of f or of a facet of its cells are not all finite: the caller then walks
+    // the cells.
+    bool Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches) const;
+
+private:
+    struct Sphere {
+        float x, y, z, rayon;
+        NCFacette* facette;
+    };
+    struct Place {
+        size_t debut = 0;
+        size_t nombre = 0;
+        float rayonMax = 0.0f;
+        bool fini = true;
+    };
+    long Numero(const NCBox* cellule) const;
+
+    const NCBox3& m_grille;
+    std::vector<int> m_places;      // by cell number: the cell's place, -1 when not prepared
+    std::vector<long> m_numeros;    // the numbers of the cells prepared
+    std::vector<NCBox*> m_cellules; // by place
+    std::vector<Place> m_placesCellules;
+    std::vector<Sphere> m_spheres;
+};
+
+} // namespace NCPolyTool

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/SpheresCellules.h"
+#include "geometry/polyhedra/tests/MaillageTest.h"
+
+namespace NCPolyTool {
+namespace {
+
+using Essai::Maillage;
+
+constexpr float Tol = 0.02f;
+
+// A wavy sheet of n by n squares, each split in two, over [0, 1] x [0, 1].
+void Nappe(Maillage& m, int n, int cellules)
+{
+    std::vector<NCVecteur3D> p;
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i) {
+            const float x = float(i) / float(n), y = float(j) / float(n);
+            p.emplace_back(x, y, 0.05f * std::sin(7.0f * x) * std::cos(5.0f * y));
+        }
+    std::vector<std::array<int, 3>> t;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
+            t.push_back({a, b, c});
+            t.push_back({a, c, d});
+        }
+    m.Construit(p, t, Tol, cellules);
+}
+
+// What a walk of f's cells finds: the other active facets whose spheres meet f's.
+std::set<const NCFacette*> Attendues(const NCFacette& f)
+{
+    std::set<const NCFacette*> r;
+    for (const NCNoeudListeS<NCBox*>* n = f.boites.GetPremier(); n; n = n->Suivant())
+        ParcourtListeTab(n->valeur->facettes, [&](NCFacette* g) {
+            if (g != &f && g->actif && NCFacette::SpheresProches(f, *g, Tol)) r.insert(g);
+            return false;
+        });
+    return r;
+}
+
+TEST(SpheresCellules, TheFacetsFoundAreThoseAWalkOfTheCellsFinds)
+{
+    for (const int cellules : {1, 3, 5}) {
+        Maillage m;
+        Nappe(m, 12, cellules);
+        NCFacette* facettes = m.poly.tabFacettes->GetElements();
+        const UINT n = m.poly.tabFacettes->GetNombre();
+        facettes[40].actif = 0; // a deleted facet is never found
+        SpheresCellules spheres(m.poly.grille);
+        // The window is the first half: facets whose cells it does not reach are refused.
+        spheres.Prepare(facettes, 0, n / 2);
+        std::vector<NCFacette*> trouvees;
+        int refusees = 0;
+        for (UINT k = 0; k < n; ++k) {
+            const NCFacette& f = facettes[k];
+            if (!spheres.Proches(f, Tol, trouvees)) {
+                EXPECT_GE(k, n / 2) << cellules << " " << k;
+                ++refusees;
+                continue;
+            }
+            const std::set<const NCFacette*> obtenues(trouvees.begin(), trouvees.end());
+            EXPECT_EQ(obtenues, Attendues(f)) << cellules << " " << k;
+            EXPECT_EQ(obtenues.count(&facettes[40]), 0u);
+        }
+        if (cellules > 1) EXPECT_GT(refusees, 0) << cellules;
+    }
+}
+
+TEST(SpheresCellules, SpheresThatJustMeetOnceTheSumIsRoundedAreFound)
+{
+    Maillage m;
+    Nappe(m, 4, 1);
+    NCFacette* facettes = m.poly.tabFacettes->GetElements();
+    NCFacette& f = facettes[0];
+    NCFacette& g = facettes[9];
+    // Equal radii, the largest of the cell, whose float sum with the tolerance rounds up: g's
+    // centre at that sum along x meets f's sphere, though it lies beyond the exact sum.
+    float r = 0.3f;
+    float somme = 0.0f;
+    for (;; r = std::nextafter(r, 1.0f)) {
+        somme = r + r + Tol;
+        if (double(somme) > 2.0 * double(r) + double(Tol)) break;
+    }
+    for (UINT k = 0; k < m.poly.tabFacettes->GetNombre(); ++k) facettes[k].rayon = std::min(facettes[k].rayon, r);
+    f.centre = NCVecteur3D(0.0f, 0.0f, 0.0f);
+    f.rayon = r;
+    g.centre = NCVecteur3D(somme, 0.0f, 0.0f);
+    g.rayon = r;
+    ASSERT_TRUE(NCFacette::SpheresProches(f, g, Tol));
+    SpheresCellules spheres(m.poly.grille);
+    spheres.Prepare(facettes, 0, m.poly.tabFacettes->GetNombre());
+    std::vector<NCFacette*> trouvees;
+    ASSERT_TRUE(spheres.Proches(f, Tol, trouvees));
+    EXPECT_NE(std::find(trouvees.begin(), trouvees.end(), &g), trouvees.end());
+}
+
+TEST(SpheresCellules, ASphereThatIsNotFiniteSendsItsCellsToTheWalk)
+{
+    Maillage m;
+    Nappe(m, 4, 1);
+    NCFacette* facettes = m.poly.tabFacettes->GetElements();
+    const UINT n = m.poly.tabFacettes->GetNombre();
+    std::vector<NCFacette*> trouvees;
+    {
+        facettes[5].centre.x = std::numeric_limits<float>::quiet_NaN();
+        SpheresCellules spheres(m.poly.grille);
+        spheres.Prepare(facettes, 0, n);
+        EXPECT_FALSE(spheres.Proches(facettes[0], Tol, trouvees));
+        EXPECT_FALSE(spheres.Proches(facettes[5], Tol, trouvees));
+    }
+    facettes[5].centre.x = 0.5f;
+    facettes[7].rayon = std::numeric_limits<float>::infinity();
+    SpheresCellules spheres(m.poly.grille);
+    spheres.Prepare(facettes, 0, n);
+    EXPECT_FALSE(spheres.Proches(facettes[0], Tol, trouvees));
+}
+
+} // namespace
+} // namespace NCPolyTool
