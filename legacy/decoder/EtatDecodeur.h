@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/FacettesObjets.h"
 #include "legacy/decoder/FenetreProgramme.h"
 #include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/decoder/SessionZB.h"
@@ -782,4 +783,6 @@ struct EtatDecodeur {
     // The Z-buffer session hooks; the next file dialog's answer relative to its folder.
     SessionZB sessionZB;
     int cheminRelatifDemande = 0;
+    // The objects as facet sets, the clamp set and the point stores.
+    EtatFacettes facettes;
 };

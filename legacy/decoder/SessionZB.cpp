@@ -1,5 +1,6 @@
 #include "legacy/decoder/SessionZB.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,10 @@
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/OutilsNoyau.h"
+#include "legacy/kernel/SectionsOutils.h"
+#include "legacy/kernel/VueRaster.h"
+#include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "legacy/kernel/ParametresFichiers.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "platform/win32/OuvreFichier.h"
@@ -38,6 +43,16 @@ int ImageEntiere(NoyauAncien& k, int genre, int numero)
 {
     const ZBImage* i = k.zb.ZBImageEcran;
     return ZBEcritImageCompressee(k.zb, genre, numero, 0, 0, i ? i->largeur : 0, i ? i->hauteur : 0, i);
+}
+
+constexpr int NB_LISTES_OUTILS = 2000;
+
+void Profil(ZBMaillage& liste, const std::vector<ZBPointProfil>& profil)
+{
+    MaillageInit(&liste);
+    for (size_t i = 0; i < profil.size(); ++i)
+        MaillageAjoutePoint(&liste, i == 0 ? 1 : 2, COULEUR_OUTIL, profil[i].r, 0.0f, profil[i].z);
+    MaillageFinalise(&liste);
 }
 
 } // namespace
@@ -140,4 +155,50 @@ int AvanceDebutSegment(NoyauAncien& k, float* premier, const float* dernier)
     const float pas = 3.0f * k.zb.ZBToleranceOutil;
     for (int i = 0; i < 3; ++i) premier[i] += pas * d[i] / n;
     return 1;
+}
+
+int DebutSessionZB(NoyauAncien& k)
+{
+    SessionZB& s = Session(k);
+    std::vector<int> marques;
+    for (int i = 1; i < NB_SLOTS_OBJETS; ++i)
+        if ((k.slots.objets[i].genre == 4 && k.slots.visibles[1][i] && s.affichage) || s.ecransObjets[i])
+            marques.push_back(i);
+    if (!marques.empty() || s.modeEcran == 0) {
+        marques.insert(marques.begin(), 0);
+        for (int i : marques)
+            if (CadreEcran(k, i, RequeteEcran{}) != 0) {
+                SignaleMessageTxt(k, 3, 173);
+                return 1;
+            }
+        if (s.modeEcran == 0) DessineEcransVue(k);
+    }
+    s.listesOutils.assign(NB_LISTES_OUTILS + 2, ZBMaillage{});
+    s.listeOutil = -1;
+    std::copy(s.position, s.position + 6, s.position + 24);
+    EnregistrementTrajet courant;
+    courant.outil = int16_t(Dec(k).in.outilCourant);
+    PrepareOutilZB(k, courant);
+    return 0;
+}
+
+int PrepareOutilZB(NoyauAncien& k, const EnregistrementTrajet& e)
+{
+    SessionZB& s = Session(k);
+    const int i = e.outil;
+    if (i < 0 || i >= k.outils.nombre || i >= NB_LISTES_OUTILS) return 1;
+    const float tolerance = k.zb.ZBToleranceOutil;
+    const std::vector<ZBPointProfil> profil = ItemsOutil(k, i, tolerance);
+    if (profil.empty()) return 1;
+    if (s.listesOutils.size() < NB_LISTES_OUTILS + 2) s.listesOutils.resize(NB_LISTES_OUTILS + 2);
+    Profil(s.listesOutils[size_t(i)], profil);
+    s.listeOutil = i;
+    if (s.secondeListe && FamilleOutil(k, i) == 0)
+        Profil(s.listesOutils[NB_LISTES_OUTILS], ItemsAssemblage(k, i, tolerance));
+    s.etendues[0] = 0.0f, s.etendues[1] = profil[0].z, s.etendues[2] = profil[0].z;
+    for (const ZBPointProfil& p : profil) {
+        s.etendues[0] = std::max(s.etendues[0], p.r);
+        s.etendues[1] = std::min(s.etendues[1], p.z), s.etendues[2] = std::max(s.etendues[2], p.z);
+    }
+    return 0;
 }

@@ -4,8 +4,12 @@
 // of a session's screens, the session's picture film (".pic" in the picture folder), the start
 // point of a segment moved along it, and the paths of the model folder.
 #include <string>
+#include <vector>
+
+#include "legacy/kernel/MaillageNoyau.h"
 
 struct NoyauAncien;
+struct EnregistrementTrajet;
 
 // The session record of the hooks.
 struct SessionZB {
@@ -18,6 +22,15 @@ struct SessionZB {
     int listeCourante = 0; // the trace list of the current position
     std::string nomBase = "ovn";
     std::string nomImage = "ovn"; // the current picture name, without its extension
+    int ecransObjets[9] = {};     // the objects given a screen of their own
+    float position[30] = {};      // the session's position record
+    int secondeListe = 0;         // milling tools also get the list of their assembly
+    // The tool display lists (one a tool slot, 2000), then the two further lists: the second
+    // list of a milling tool and a spare one; the current tool's list and extents (largest
+    // radius, lowest and highest height).
+    std::vector<ZBMaillage> listesOutils;
+    int listeOutil = -1;
+    float etendues[3] = {};
 };
 
 // The text of the current simulation kind (menu texts 546, 547, 549, 548, 1116 for kinds 1 to
@@ -32,6 +45,17 @@ int TraceDeplaceOutil(NoyauAncien& k);
 const char* MessageFinRelecture(NoyauAncien& k);
 // The screens' flags from the session record, the picture pending, the wait cursor shown.
 void InitEcransZB(NoyauAncien& k);
+// The start of a session: the objects of kind 4 shown (while the objects' displays are on)
+// and those with a screen of their own are marked; with a marked object or in the multi-screen
+// mode the screens are framed (object 0's first, then each marked one's; a failure reports
+// text 173 and gives 1) and, in the multi-screen mode, drawn; the tool display lists are
+// emptied, the position record's first six words copied to its words 24 to 29, and the current
+// tool prepared. 0.
+int DebutSessionZB(NoyauAncien& k);
+// The display list of the record's tool (its table slot) at the session tolerance: its profile
+// (radius, height) as a polyline in the XZ plane; for a milling tool with the second-list
+// option also its whole assembly; its extents kept. 0; 1 for no tool or no profile.
+int PrepareOutilZB(NoyauAncien& k, const EnregistrementTrajet& enregistrement);
 // The session's picture film. Asked (demande set): the current picture name with ".pic" in the
 // picture folder; when it is missing, text 177 and the file chooser (cancelled: its code);
 // a chosen film is opened (757 when it is none) and the picture written as a frame of the

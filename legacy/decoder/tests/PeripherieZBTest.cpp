@@ -20,6 +20,7 @@
 #include "legacy/kernel/MaillageNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/VueRaster.h"
 #include "platform/win32/WinFile.h"
@@ -163,6 +164,57 @@ TEST_F(Peripherie, FilmDeLaSession)
     EXPECT_EQ(SauvePicture(k, 1), 757);
     k.zb.ZBImageEcran = nullptr;
     ZBLibereImage(&image);
+}
+
+TEST_F(Peripherie, DebutDeSessionEtListesDOutils)
+{
+    // Nothing marked, one screen: no screen framed, the lists emptied, the position copied.
+    S().position[0] = 1, S().position[5] = 6;
+    EXPECT_EQ(DebutSessionZB(k), 0);
+    EXPECT_EQ(S().listesOutils.size(), 2002u);
+    EXPECT_EQ(S().position[24], 1.0f);
+    EXPECT_EQ(S().position[29], 6.0f);
+    EXPECT_EQ(k.ecrans[0].charge, 0);
+    // The multi-screen mode frames object 0's screen: without a solid it cannot be, text 173.
+    S().modeEcran = 0;
+    Dec(k).rapport.clear();
+    EXPECT_EQ(DebutSessionZB(k), 1);
+    EXPECT_NE(std::find(Dec(k).rapport.begin(), Dec(k).rapport.end(), TexteMsgTexte(k, 173)), Dec(k).rapport.end());
+    // Objects 0 and 3 with a solid, 3 given its own screen: both framed.
+    S().modeEcran = 1;
+    const float a[3] = {-10, -10, -10}, b[3] = {10, 10, 10};
+    for (int i : {0, 3}) {
+        k.slots.objets[i].genre = 4;
+        MaillageBoite(&k.slots.objets[i].maillage, a, b, COULEUR_ROUGE);
+        MaillageFinalise(&k.slots.objets[i].maillage);
+    }
+    k.slots.visibles[1][3] = 0;
+    S().ecransObjets[3] = 1;
+    EXPECT_EQ(DebutSessionZB(k), 0);
+    EXPECT_EQ(k.ecrans[0].charge, 1);
+    EXPECT_EQ(k.ecrans[3].charge, 1);
+    EXPECT_EQ(k.ecrans[1].charge, 0);
+
+    // A flat mill of radius 5 in slot 0: its profile as the list of slot 0, its extents.
+    k.outils.nombre = 1;
+    InitOutilDefaut(k, 0, 1);
+    OutilAncien& o = k.outils.outils[0];
+    o.rayon = 5, o.champ05 = 20, o.champ06 = 40, o.champ14 = 0; // no shank of its own
+    EnregistrementTrajet e;
+    e.outil = 0;
+    ASSERT_EQ(PrepareOutilZB(k, e), 0);
+    EXPECT_EQ(S().listeOutil, 0);
+    const ZBMaillage& l = S().listesOutils[0];
+    ASSERT_GE(l.points.size(), 2u);
+    EXPECT_EQ(l.points[0].code, 1);
+    for (const PointMaillage& p : l.points) EXPECT_EQ(p.y, 0.0f);
+    EXPECT_FLOAT_EQ(S().etendues[0], 5.0f);
+    EXPECT_FLOAT_EQ(l.max[0], 5.0f);
+    EXPECT_FLOAT_EQ(S().etendues[1], l.min[2]);
+    EXPECT_FLOAT_EQ(S().etendues[2], l.max[2]);
+    EXPECT_FLOAT_EQ(S().etendues[2], 40.0f);
+    e.outil = 1;
+    EXPECT_EQ(PrepareOutilZB(k, e), 1);
 }
 
 TEST_F(Peripherie, DebutDeSegmentAvance)
