@@ -10,7 +10,7 @@
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
-#include "ui/document/NCCadreDocument.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/controls/ControlesSimulation.h"
