@@ -206,6 +206,10 @@ public:
     // cells), centred on the first stock's grid, with the tool of the last move over them;
     // false without a stock or when the picture cannot be made.
     bool RedessineImage(int largeur, int hauteur);
+    // The frame taking the grids' model space to the pixels of the screens drawn last (x to
+    // the right, y downwards, z the depth towards the viewer in cells); false before the
+    // current session's screens were drawn or without a stock.
+    bool RepereEcran(NCRepere3D& repere);
     // The screens drawn last (RedessineImage) brought up to date: the tiles the moves changed
     // since, then the tool where the last move left it; the session's changed ranges are
     // taken. Nothing before a first redraw.

@@ -310,6 +310,23 @@ bool NCIterateurSimuZb::MarqueSections(const std::vector<NCSectionZb>& sections)
     return true;
 }
 
+bool NCIterateurSimuZb::RepereEcran(NCRepere3D& repere)
+{
+    Verrou verrou(*this);
+    const int c = CorrespondanceStock(0);
+    if (m_sessions.empty() || m_nSessionEcran != m_nSession || c < 0) return false;
+    const ZBGrilleTuiles* g = m_sessions[size_t(m_nSession)]->GetGrille(c);
+    if (!g || !g->tuiles) return false;
+    // A cell goes to its pixel as ZBVersEcran takes it, the grid's reference cell at the origin.
+    const ZBTransformeEcran t = ZBCalculeTransformeEcran(*m_pNoyau);
+    const float rx = float(g->reglages.celluleReference[0]), ry = float(g->reglages.celluleReference[1]);
+    const NCRepere3D ecran(NCVecteur3D(t.origineX - rx * t.echelleX, t.origineY - ry * t.echelleY, 0.0f),
+                           NCVecteur3D(t.echelleX, 0.0f, 0.0f), NCVecteur3D(0.0f, t.echelleY, 0.0f),
+                           NCVecteur3D(0.0f, 0.0f, 1.0f));
+    repere = ecran * RepereVersGrille(c);
+    return true;
+}
+
 bool NCIterateurSimuZb::RedessineImage(int largeur, int hauteur)
 {
     Verrou verrou(*this);

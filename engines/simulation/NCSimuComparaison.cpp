@@ -5,6 +5,7 @@
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
+#include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/solid/NCEcranZB.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "machine/state/NCAttributMep.h"
@@ -102,6 +103,8 @@ bool NCSimuComparaison::Calcule(NCGamme&, NCComparParam& parametres, NCSuiviComp
 
     if (suivi) suivi->DebutPhase(1, TEXTE_DESSIN);
     m_bResultat = true;
+    // The engine's own screens show the stock in the bands of its deviation from the part.
+    zb->SetAffichageEcarts(ZB_AFFICHAGE_ECART, &piece);
     ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
     if (suivi) {
         suivi->Progression(1);
@@ -131,7 +134,10 @@ bool NCSimuComparaison::CompareKit(NCComparParam& parametres)
 void NCSimuComparaison::Efface()
 {
     m_gestion.FinComparaison();
-    if (!ZBFuncsLib::GetIterateur()) GetMWFuncsLib().EffaceComparaison();
+    if (NCIterateurSimuZb* zb = ZBFuncsLib::GetIterateur())
+        zb->SetAffichageEcarts(ZB_AFFICHAGE_OMBRE);
+    else
+        GetMWFuncsLib().EffaceComparaison();
     m_image = NCImageProfondeur();
     m_bResultat = false;
     ++m_nVersion;

@@ -34,7 +34,9 @@ public:
     int GetPiece() const { return m_nPiece; }
 
     // Compares, in the plan's state, the stock of the stored index with the part of the
-    // stored index, in the parameters' mode. Busy while it runs; false when nothing was
+    // stored index, in the parameters' mode; with the Z-buffer the engine's screens then
+    // show the stock in the bands of its deviation from the part, until Efface. Busy while
+    // it runs; false when nothing was
     // compared (no Z-buffer run nor kit session, no such stock or part, or stopped before
     // the end).
     bool Calcule(NCGamme& gamme, NCComparParam& parametres, NCSuiviComparaison* suivi);
@@ -45,7 +47,8 @@ public:
     bool CompareKit(NCComparParam& parametres);
     // Asks the follower whether to stop, busy meanwhile.
     bool TesteInterruption(NCSuiviComparaison* suivi);
-    // The comparison screen and picture emptied; without a Z-buffer run, the live kit
+    // The comparison screen and picture emptied, the Z-buffer engine's screens shaded again;
+    // without a Z-buffer run, the live kit
     // session's stock back in its own colours.
     void Efface();
 

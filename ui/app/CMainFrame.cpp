@@ -1,7 +1,9 @@
 #include "ui/reports/CXmlWizardDlg.h"
 #include "ui/app/CMainFrame.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QThread>
 #include <chrono>
 #include <QToolBar>
 #include <QUrl>
@@ -66,6 +68,7 @@
 #include "engines/simulation/MessagesSimulation.h"
 #include "services/messages/NumerosSimulateur.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "engines/simulation/RoutinesMoteur.h"
 #include "machine/records/Indice.h"
 #include "scene/gl/EcritImage.h"
@@ -284,6 +287,37 @@ void CopieEcranZb(CGL& scene, NCIterateurSimuZb& moteur, bool entier)
     }
     image->SetZoneSale(false);
     image->SetCopieComplete(true);
+    // The picture's frames take a point of the scene's drawing space to its pixel of the
+    // engine's screen, so that picks and overlays in the picture find what it shows.
+    NCRepere3D versEcran;
+    if (!moteur.RepereEcran(versEcran)) return;
+    auto* gl = dynamic_cast<NCGL*>(&scene);
+    const NCRepere3D versGlobal = gl ? moteur.GetEtatAffichage().GetRepereVue(gl).Inverse() : NCRepere3D();
+    image->SetRepereVue(versEcran * moteur.RepereGlobalGrilles().Inverse() * versGlobal);
+    // Pixels to normalised coordinates, y upwards; the nearer a cell, the smaller its depth.
+    image->SetRepereProjection(NCRepere3D(NCVecteur3D(-1.0f, 1.0f, 0.0f), NCVecteur3D(2.0f / float(L), 0.0f, 0.0f),
+                                          NCVecteur3D(0.0f, -2.0f / float(H), 0.0f),
+                                          NCVecteur3D(0.0f, 0.0f, -1.0e-5f)));
+}
+
+// The engine's refresh of its pictures in the windows (on the interface thread): every scene
+// view showing the engine's screens (whole, their changes, or in the comparison display) for
+// that view number, or all, takes them again.
+void RafraichitEcransZb(int vue)
+{
+    NCIterateurSimuZb* zb = ZBFuncsLib::GetIterateur();
+    if (!zb || QThread::currentThread() != QCoreApplication::instance()->thread()) return;
+    std::vector<CSceneView*> vues;
+    GetListeSceneViews(vues);
+    for (CSceneView* v : vues) {
+        CScene& scene = v->GetScene();
+        const int mode = scene.GetModeAffichage();
+        if (mode != 15 && mode != 16 && mode != 18) continue;
+        if (vue != ZBFuncsLib::TOUTES_VUES && scene.GetNumeroVue() != vue) continue;
+        if (!zb->RafraichitVue(scene.GetNumeroVue())) continue;
+        CopieEcranZb(scene, *zb, false);
+        scene.Redessine();
+    }
 }
 
 } // namespace
@@ -519,11 +553,15 @@ CMainFrame::CMainFrame() : m_barres(new Barre[NB_BARRES])
     CadreProgramme = this;
     m_simulation.SetVisible(true);
     m_simulation.SetServeur([this](const NCCadreSansFenetre::Message& m) { SertMessage(m); });
+    ZBFuncsLib::SetCrochetRafraichit(&RafraichitEcransZb);
 }
 
 CMainFrame::~CMainFrame()
 {
-    if (CadreProgramme == this) CFrameWnd::SetTextesCommandes(nullptr);
+    if (CadreProgramme == this) {
+        CFrameWnd::SetTextesCommandes(nullptr);
+        ZBFuncsLib::SetCrochetRafraichit(nullptr);
+    }
     m_pServeurDDE.reset();
     m_pPanneauActif = nullptr;
     if (CadreProgramme == this) CadreProgramme = nullptr;
@@ -554,7 +592,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
             return -1;
         b.barre.SetWindowText(CatalogueMessages.GetMessage(8, d.titre, 0, 0));
         b.barre.EnableDocking(d.id == IDW_BARRE_MESURE ? CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM : CBRS_ALIGN_ANY);
-        DockControlBarEx(&b.barre, AFX_IDW_DOCKBAR_TOP, int(i), 1);
+        DockControlBarEx(&b.barre, AFX_IDW_DOCKBAR_TOP, int(i), d.id == IDW_BARRE_MESURE ? 2 : 1);
         ShowControlBar(&b.barre, d.visible, TRUE);
     }
     m_pBarres = std::make_unique<NCBarresCadre>(*this);

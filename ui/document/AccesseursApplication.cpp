@@ -7,6 +7,7 @@
 #include "engines/simulation/NCSimuThread.h"
 #include "engines/simulation/NCOngletMesures.h"
 #include "engines/simulation/PiloteSimulation.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
 #include "machine/records/Indice.h"
 #include "machine/state/NCAttributHead.h"
@@ -412,11 +413,17 @@ void InstalleFonctionsVues()
     coupe.appliqueScene = [](NCListeTabFixe<NCPlansCoupe>& plans) {
         NCSimuThread* thread = GetSimulation();
         auto* scene = thread ? dynamic_cast<NCGL*>(thread->GetScene()) : nullptr;
-        if (scene)
+        // The Z-buffer's pictures take every plane at once (none takes the sections off).
+        if (scene && scene->IsModeImage())
+            ZBFuncsLib::SectionnePlans(plans, false);
+        else if (scene)
             for (UINT i = 0; i < plans.GetNombre(); ++i) SectionneCourante(scene, plans.Element(i));
         RafraichitScenes();
     };
     SetFonctionsPlansCoupe(coupe);
+    NCSectionneurs sectionneurs;
+    sectionneurs.zbuffer = &ZBFuncsLib::SectionnePlan;
+    InstalleSectionneurs(sectionneurs);
     // The alert-block report of the Z-buffer solids shows in the information pane.
     SetAfficheInformation([](const CString& chemin) {
         if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeInformation(chemin);

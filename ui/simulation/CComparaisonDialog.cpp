@@ -181,6 +181,8 @@ void CComparaisonDialog::Calcule(bool alertes)
     m_bOccupe = false;
     if (alertes) parametres->SetMode(type);
     comparaison->TesteInterruption(this);
+    // The scene takes the result (or loses the previous one) now.
+    m_pScene->Redessine();
 }
 
 void CComparaisonDialog::OnAppliquer()

@@ -9,6 +9,8 @@
 #include "machine/state/NCPointMesure.h"
 #include "platform/ui/CComboBox.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/AccesseursSimulation.h"
+#include "ui/controls/NCCadreDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/scene/CScene.h"
 #include "ui/controls/ControlesSimulation.h"
@@ -78,6 +80,17 @@ BOOL CMesureDlg::OnInitDialog()
     MontreValeurs();
     m_bRemplit = false;
     Rafraichit();
+    // The dialog stands at the bottom left of the workspace pane (of the main window without
+    // it), clear of the scene where the points are picked.
+    NCCadreDocument* document = GetCadreDocument();
+    CWnd* zone = document ? document->GetPanneauEspaceTravail() : nullptr;
+    if (!zone || !zone->m_hWnd || !zone->IsWindowVisible()) zone = GetFenetrePrincipale();
+    if (zone) {
+        CRect cadre, propre;
+        zone->GetWindowRect(&cadre);
+        GetWindowRect(&propre);
+        SetWindowPos(nullptr, cadre.left, cadre.bottom - propre.Height(), 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
     return TRUE;
 }
 

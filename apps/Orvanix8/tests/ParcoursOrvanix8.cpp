@@ -268,6 +268,10 @@ const Rectangle SCENE{262, 84, 760, 750};
 const Rectangle PROGRAMME{1036, 100, 228, 730};
 // The simulation toolbar's run and pause buttons; the status bar's progress field.
 const int BOUTON_USINER_X = 594, BOUTON_PAUSE_X = 658, BOUTONS_Y = 37;
+// The Analysis menu in the menu bar; the measure bar's distance tool, on the second row.
+const int ANALYSE_X = 302, BOUTON_DISTANCE_X = 159, BARRE_MESURE_Y = 73;
+// Around the stock in the scene, right of the analysis panels.
+const Rectangle BRUT{440, 300, 400, 340};
 const Rectangle PROGRESSION{75, 1004, 1200, 14};
 
 // The progress bar's blue in the status bar: a run is under way (running or paused).
@@ -323,8 +327,10 @@ bool Fond(QRgb p) { return qBlue(p) > qRed(p) + 40; }
 // One plan from the login to its second opening: opened from the login, its scene and
 // program windows shown, run with F5 until the stock is machined and the program followed
 // (for the sample mill: paused at once and resumed with the toolbar's buttons, rewound, then
-// stepped to its first stop and run again to the end), the preferences sheet with its pages
-// inside, saved, quit, and found again with its layout at the next start.
+// stepped to its first stop and run again to the end; for the mill's plan with its part:
+// the machined stock compared with the part and the comparison closed), the preferences
+// sheet with its pages inside, saved, quit, and found again with its layout at the next
+// start.
 class ParcoursPlan : public Parcours, public testing::WithParamInterface<const char*> {
 protected:
     // The login of the demo user, the plan chosen in its list and opened.
@@ -380,7 +386,7 @@ protected:
 TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
 {
     const std::string plan = GetParam();
-    const int rang = plan == "fraiseuse3" ? 0 : plan == "fraiseuse5" ? 5 : 6;
+    const int rang = plan == "fraiseuse3" ? 0 : plan == "fraiseuse3_piece" ? 4 : plan == "fraiseuse5" ? 5 : 6;
     const bool pasAPas = plan == "fraiseuse3";
     m_prefixe = plan + "-";
     Lance();
@@ -446,6 +452,75 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     lignes.erase(-1);
     EXPECT_GE(lignes.size(), 2u) << "the program view did not follow the run";
 
+    if (plan == "fraiseuse3_piece") {
+        // Analysis > Comparison: Apply paints the machined stock in the bands of its deviation
+        // from the part; Cancel gives the shaded stock back.
+        const auto verts = [](QRgb p) { return qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60; };
+        Clique(ANALYSE_X, 8);
+        Clique(ANALYSE_X + 40, 29);
+        Rectangle comparaison;
+        ASSERT_TRUE(Fenetre("^Stock and part comparison", comparaison, 20000)) << "no comparison dialog";
+        Pause(1000);
+        Clique(comparaison.x + 57, comparaison.y + comparaison.h - 22);
+        Pause(8000);
+        const QImage comparee = Ecran("07a-comparaison");
+        EXPECT_GT(Differences(usine, comparee, BRUT), 20000) << "the comparison does not show in the scene";
+        // The stock's faces on the part in the greens of no deviation.
+        EXPECT_GT(Compte(comparee, BRUT, verts), Compte(usine, BRUT, verts) + 20000)
+            << "the stock on its part is not in the bands of no deviation";
+        Clique(comparaison.x + comparaison.l - 48, comparaison.y + comparaison.h - 22);
+        Pause(3000);
+        const QImage rendue = Ecran("07b-comparaison-fermee");
+        EXPECT_TRUE(Fenetres("^Stock and part comparison").empty()) << "Cancel left the comparison dialog";
+        EXPECT_LT(Differences(usine, rendue, BRUT), BRUT.l * BRUT.h / 50) << "the shaded stock did not come back";
+
+        // Analysis > Cut planes: a new plane through the stock's middle, across X, applied
+        // cuts the stock's half away in the picture; removing the cuts gives it back.
+        Clique(ANALYSE_X, 8);
+        Clique(ANALYSE_X + 40, 73);
+        Rectangle coupes;
+        ASSERT_TRUE(Fenetre("^Cut planes", coupes, 20000)) << "no cut-plane panel";
+        Pause(1000);
+        Clique(coupes.x + 369, coupes.y + 28);
+        Clique(coupes.x + 23, coupes.y + 134);
+        Clique(coupes.x + 87, coupes.y + coupes.h - 68);
+        Pause(5000);
+        const QImage coupe = Ecran("07c-coupe");
+        // The half beyond the plane: its pixels are the dark background now.
+        const auto nuit = [](QRgb p) { return qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) > 60; };
+        EXPECT_GT(Compte(coupe, BRUT, nuit), Compte(usine, BRUT, nuit) + 10000) << "the plane cut nothing away";
+        Clique(coupes.x + 360, coupes.y + coupes.h - 68);
+        Pause(5000);
+        const QImage entier = Ecran("07d-coupe-retiree");
+        EXPECT_LT(Differences(usine, entier, BRUT), BRUT.l * BRUT.h / 50) << "removing the cuts left the stock cut";
+        Clique(coupes.x + 371, coupes.y + coupes.h - 25);
+        Pause(1000);
+
+        // Analysis > Measure shows the measure bar (a row of its own); its distance tool and a
+        // pick (double click) of two points of the island's top: the measures tab gives the
+        // distance, the measure dialog standing clear of the scene.
+        const Rectangle mesures{0, 870, 700, 80};
+        Clique(ANALYSE_X, 8);
+        Clique(ANALYSE_X + 40, 51);
+        Pause(1500);
+        const int avantMesure = Compte(Ecran("07e-barre-mesure"), mesures, Sombre);
+        Clique(BOUTON_DISTANCE_X, BARRE_MESURE_Y);
+        Rectangle mesure;
+        ASSERT_TRUE(Fenetre("^Measure$", mesure, 20000)) << "no measure dialog";
+        EXPECT_LE(mesure.x + mesure.l, BRUT.x) << "the measure dialog covers the stock";
+        Clique(596, 449, 2);
+        Pause(1000);
+        Clique(721, 470, 2);
+        Pause(2000);
+        const QImage mesuree = Ecran("07f-mesure");
+        EXPECT_GT(Compte(mesuree, mesures, Sombre), avantMesure + 300) << "no distance in the measures tab";
+        Clique(mesure.x + 340, mesure.y + mesure.h - 28);
+        Clique(ANALYSE_X, 8);
+        Clique(ANALYSE_X + 40, 51);
+        Pause(1500);
+        EXPECT_TRUE(Fenetres("^Measure$").empty()) << "the measure dialog stayed";
+    }
+
     if (pasAPas) {
         // Ctrl+F5 takes the plan back to its start, the program view up again and the scene
         // back to the machine as it opened.
@@ -503,5 +578,5 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     EXPECT_TRUE(Fenetres("warning").empty()) << "a warning (the layout refused?) is shown";
 }
 
-INSTANTIATE_TEST_SUITE_P(Plans, ParcoursPlan, testing::Values("fraiseuse3", "fraiseuse5", "tour2"),
+INSTANTIATE_TEST_SUITE_P(Plans, ParcoursPlan, testing::Values("fraiseuse3", "fraiseuse3_piece", "fraiseuse5", "tour2"),
                          [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });

@@ -387,6 +387,30 @@ TEST_F(ImagesZb, TheComparisonScreenShowsTheOvercutInItsBandAndAsAGouge)
     EXPECT_EQ(o[2], uint8_t(float(gouge.GetPacked() & 0xFF) / 255.0f * 200.0f));
 }
 
+// The frame of the screens takes a model point to the pixel the screens show it at, so that a
+// window holding the picture can pick in it: points of the stock's top, floor and side.
+TEST_F(ImagesZb, TheScreenFrameTakesAModelPointToItsPixel)
+{
+    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
+    NCRepere3D repere;
+    EXPECT_FALSE(zb.RepereEcran(repere)) << "no screens drawn yet";
+    ASSERT_TRUE(zb.RedessineImage(640, 480));
+    ASSERT_TRUE(zb.RepereEcran(repere));
+    const ZBEtatNoyau& k = zb.GetNoyau();
+    const ZBGrilleTuiles* g = zb.GetSession(0).GetGrille(zb.CorrespondanceStock(0));
+    for (const NCVecteur3D& p : {NCVecteur3D(-8, 25, 0), NCVecteur3D(20, 0, -4), NCVecteur3D(50, 10, -15)}) {
+        const float m[3] = {p.x, p.y, p.z};
+        float q[3];
+        ZBVersGrille(&g->vue, m, q);
+        int sx = 0, sy = 0;
+        ZBVersEcran(k, g->reglages.celluleReference[0], g->reglages.celluleReference[1], std::floor(q[0] + 0.5f),
+                    std::floor(q[1] + 0.5f), &sx, &sy);
+        const NCVecteur3D e = repere.TransformePoint(p);
+        EXPECT_NEAR(e.x, float(sx), 1.5f) << p.x << " " << p.y << " " << p.z;
+        EXPECT_NEAR(e.y, float(sy), 1.5f) << p.x << " " << p.y << " " << p.z;
+    }
+}
+
 TEST_F(ImagesZb, TheScreensAreFilmedAndTheFilmGivesThemBack)
 {
     NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());

@@ -11,6 +11,7 @@
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/RequetesEtat.h"
+#include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/gl/NCGL.h"
 #include "scene/gl/NCGLImage.h"
 #include "plan/current/NCGammeSelection.h"
@@ -144,6 +145,45 @@ bool ZBFuncsLib::AppliquePlansCoupe(const std::vector<NCSectionZb>& sections)
     return true;
 }
 
+namespace {
+
+std::vector<NCSectionZb> Sections(NCIterateurSimuZb& zb, NCPlansCoupe* const* plans, UINT n, bool global)
+{
+    // The grids' model space holds the first stock in its own coordinates.
+    const NCRepere3D versModele = global ? zb.RepereGlobalGrilles().Inverse() : NCRepere3D();
+    std::vector<NCSectionZb> sections;
+    for (UINT i = 0; i < n; ++i) {
+        if (!plans[i]) continue;
+        NCSectionZb s;
+        s.point = versModele.TransformePoint(plans[i]->GetPoint());
+        s.normale = versModele.TourneVecteur(plans[i]->GetNormale());
+        s.type = plans[i]->GetAspect();
+        sections.push_back(s);
+    }
+    return sections;
+}
+
+} // namespace
+
+bool ZBFuncsLib::SectionnePlans(NCListeTabFixe<NCPlansCoupe>& plans, bool global)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb) return false;
+    std::vector<NCPlansCoupe*> liste;
+    for (UINT i = 0; i < plans.GetNombre(); ++i) liste.push_back(plans.Element(i));
+    const std::vector<NCSectionZb> sections = Sections(*zb, liste.data(), UINT(liste.size()), global);
+    if (!sections.empty()) return AppliquePlansCoupe(sections);
+    zb->MarqueSections({});
+    Rafraichit(TOUTES_VUES);
+    return true;
+}
+
+bool ZBFuncsLib::SectionnePlan(NCPlansCoupe* plan, bool global)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    return zb && plan && AppliquePlansCoupe(Sections(*zb, &plan, 1, global));
+}
+
 bool ZBFuncsLib::PiqueKit(int x, int y, NCGL* scene, NCAttribut* brut, NCPointMesure& requete)
 {
     return PiqueBrutKit(x, y, scene, brut, requete);
@@ -186,7 +226,19 @@ void ZBFuncsLib::RecalculeVue(int vue)
 
 void ZBFuncsLib::RedessineVue(int vue)
 {
-    if (NCIterateurSimuZb* zb = GetIterateur()) zb->RafraichitVue(vue);
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb) return;
+    // The frame's refresh draws each window's screens again itself.
+    if (Crochet) {
+        Rafraichit(vue);
+        return;
+    }
+    if (vue != TOUTES_VUES) {
+        zb->RafraichitVue(vue);
+        return;
+    }
+    for (int s = 0; s < zb->GetNombreSessions(); ++s)
+        if (const CGL* v = zb->GetSession(s).GetVue()) zb->RafraichitVue(v->GetNumeroVue());
 }
 
 void ZBFuncsLib::BasculeAffichage(NCAttribut* objet, int vue)

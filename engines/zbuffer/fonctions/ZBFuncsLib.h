@@ -10,11 +10,13 @@
 // the engine, from the point it located under the mouse.
 #include <vector>
 
+#include "core/containers/NCListeTabFixe.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "machine/state/NCPiquageMoteur.h"
 
 class CGL;
 class NCAttribut;
+class NCPlansCoupe;
 class NCEtat;
 class NCGL;
 class NCObjetCol;
@@ -78,9 +80,16 @@ public:
     // The cut planes of the screens (at most ten) applied and every picture refreshed; false
     // for an empty list.
     static bool AppliquePlansCoupe(const std::vector<NCSectionZb>& sections);
+    // The plan's cut planes (in the first stock's own coordinates, or global ones) section
+    // the engine's screens, each in its aspect (cut away, or its section shown); an empty
+    // list takes every section off. False when no Z-buffer engine runs.
+    static bool SectionnePlans(NCListeTabFixe<NCPlansCoupe>& plans, bool global);
+    // One plane, as the cut-plane display's sectioning entry takes it.
+    static bool SectionnePlan(NCPlansCoupe* plan, bool global);
 
     // The session of that view: its picture rebuilt (RecalculeVue), or redrawn for the
-    // frame's refresh (RedessineVue).
+    // frame's refresh (RedessineVue: through the frame's hook when one is installed, which
+    // takes the screens into the windows; TOUTES_VUES every session).
     static void RecalculeVue(int vue);
     static void RedessineVue(int vue);
     // The object (stock, fixture or part) becomes the engine's current object and is hidden
