@@ -236,13 +236,15 @@ void CImportDlgOVN6UNIX::OnOK()
     NCFileSystem fs;
     for (const CString* fichier : {&textes[10], &textes[0]})
         if (!fs.Existe(*fichier)) {
-            MessageBox(GetMessage(3, MsgIntrouvable::GROUPE, MsgIntrouvable::FICHIER_INTROUVABLE, 0) + " " + *fichier,
+            MessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::FICHIER_INTROUVABLE, 0) + " " +
+                           *fichier,
                        nullptr, MB_OK);
             return;
         }
     for (int i = 1; i < 10; ++i)
         if (!fs.IsRepertoire(textes[i])) {
-            MessageBox(GetMessage(3, MsgIntrouvable::GROUPE, MsgIntrouvable::DOSSIER_INTROUVABLE, 0) + " " + textes[i],
+            MessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::DOSSIER_INTROUVABLE, 0) + " " +
+                           textes[i],
                        nullptr, MB_OK);
             return;
         }

@@ -2059,13 +2059,6 @@ namespace MsgBrideExisteDeja {
 inline constexpr int GROUPE = 10;
 } // namespace MsgBrideExisteDeja
 
-// [3,11,n,d]: files and folders not found
-namespace MsgIntrouvable {
-inline constexpr int GROUPE = 11;
-inline constexpr int DOSSIER_INTROUVABLE = 2;  // Folder not found
-inline constexpr int FICHIER_INTROUVABLE = 45; // File not found:
-} // namespace MsgIntrouvable
-
 // [3,13,n,d]: This file already exists.
 namespace MsgFichierExisteDeja {
 inline constexpr int GROUPE = 13;
