@@ -91,8 +91,9 @@ void NCGammeInfo::AfficheInfoProgramme(NCEtat& etat, int m, int c, NCDocumentSta
     titre(2);
     NCOutilLibElement* assemblage = canal->m_pOutil;
     NCOutil* outil = assemblage ? assemblage->GetOutil() : nullptr;
+    // The number the program's T word selects: the tool's own, not the assembly's place in its library.
     if (assemblage)
-        ligne(3, items.Partie(3, 0), Texte("%d", assemblage->GetNumero()));
+        ligne(3, items.Partie(3, 0), Texte("%d", outil ? int(outil->GetNum()) : assemblage->GetNumero()));
     else
         ligne(3, items.Partie(3, 1), "");
     if (outil) {

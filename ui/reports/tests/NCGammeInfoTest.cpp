@@ -185,9 +185,8 @@ TEST_F(InfoProgrammeEchantillon, ThePageOfTheMillAtTheEndOfItsRun)
     const auto montre = [&](const CString& libelle, const CString& valeur) {
         return texte.Find(libelle + " \\cf4\\b0\\i0\\ul0  :  \\cf1\\b0\\i0\\ul0 " + valeur) >= 0;
     };
-    CString numero, temps;
-    numero.Format("%d", canal->m_pOutil->GetNumero());
-    EXPECT_TRUE(montre(Partie(3, 0), numero)) << LPCTSTR(texte);
+    // The run ends with T2, FB6, the first assembly of the library (sorted by reference).
+    EXPECT_TRUE(montre(Partie(3, 0), "2")) << LPCTSTR(texte);
     EXPECT_TRUE(montre(Libelle(4), canal->m_pOutil->GetOutil()->GetReference()));
     EXPECT_TRUE(montre(Libelle(55), "1' 47\"")) << "the run's 107.671 s";
     EXPECT_TRUE(montre(Libelle(27), g.GetElement(0, NCGammeElement::TYPE_MACHINE)->GetNom()));
