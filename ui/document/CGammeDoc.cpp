@@ -41,9 +41,10 @@
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/controls/NCCadreDocument.h"
-#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
+#include "ui/trees/CTreeGamme.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/frames/NCDockableFrameMultiTape.h"
 #include "ui/frames/NCDockableFrameTape.h"
@@ -469,6 +470,14 @@ CGammeViewTree* CGammeDoc::GetArbreGamme() const
 {
     CGammeView* vue = GetVueGamme();
     return vue ? vue->GetArbre() : nullptr;
+}
+
+void CGammeDoc::SelectionneObjetArbre(NCAttribut* objet)
+{
+    CGammeViewTree* arbre = GetArbreGamme();
+    if (!arbre) return;
+    CTreeGamme& tree = arbre->GetTree();
+    tree.SelectionneObjet(objet && objet == tree.GetObjetSurligne() ? nullptr : objet, true);
 }
 
 int CGammeDoc::GetCanalCourant() const
