@@ -44,7 +44,6 @@
 #include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
-#include "ui/trees/CTreeGamme.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/frames/NCDockableFrameMultiTape.h"
 #include "ui/frames/NCDockableFrameTape.h"

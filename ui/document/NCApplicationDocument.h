@@ -14,9 +14,9 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
-#include "ui/controls/DialoguesApplication.h"
 #include "ui/controls/NCRegistreDialogues.h"
 #include "ui/controls/ServicesApplication.h"
+#include "ui/controls/ServicesDialogues.h"
 
 class CDialog;
 class CLumieresDlg;
@@ -38,7 +38,7 @@ class NCApplicationDocument : public NCServicesVues,
                               public NCServicesSimulation,
                               public NCServicesInformation,
                               public NCServicesFenetres,
-                              public NCApplicationDialogues {
+                              public NCServicesDialogues {
 public:
     NCApplicationDocument();
     NCApplicationDocument(const NCApplicationDocument&) = delete;

@@ -25,7 +25,7 @@
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/controls/DialoguesApplication.h"
+#include "ui/controls/ServicesDialogues.h"
 #include "ui/programs/DebugCorrection.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/win32/OuvreFichier.h"
@@ -779,7 +779,7 @@ void NCConsultView::OnDebutTrajectoire() { BasculeTrajectoire(false); }
 void NCConsultView::OnTrajAffichage()
 {
     int resultat = IDCANCEL;
-    OuvreDialogueInscrit("CTrajAffichageDlg", NCContexteDialogue(), resultat);
+    OuvreDialogueApplication("CTrajAffichageDlg", NCContexteDialogue(), resultat);
 }
 
 void NCConsultView::OnDebugCorrection() { BasculeDebugCorrection(); }

@@ -22,7 +22,7 @@
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/controls/DialoguesApplication.h"
+#include "ui/controls/ServicesDialogues.h"
 #include "ui/programs/DebugCorrection.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
@@ -533,7 +533,7 @@ void NCMultiConsultView::OnUpdateDesactive(CCmdUI* pCmdUI) { pCmdUI->Enable(FALS
 void NCMultiConsultView::OnTrajAffichage()
 {
     int resultat = IDCANCEL;
-    OuvreDialogueInscrit("CTrajAffichageDlg", NCContexteDialogue(), resultat);
+    OuvreDialogueApplication("CTrajAffichageDlg", NCContexteDialogue(), resultat);
 }
 
 void NCMultiConsultView::OnBlocPrecedent()

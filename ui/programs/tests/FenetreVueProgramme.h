@@ -13,7 +13,7 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CWinApp.h"
-#include "ui/controls/DialoguesApplication.h"
+#include "ui/controls/ServicesDialogues.h"
 #include "ui/panels/DialoguesPanneaux.h"
 #include "ui/programs/NCTextFile.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
@@ -27,7 +27,7 @@ class CCadreVue : public CMDIChildWnd {
 };
 
 // The application with the registry of the dialogs the program views open by name.
-class CApplicationVues : public CWinApp, public NCApplicationDialogues {
+class CApplicationVues : public CWinApp, public NCServicesDialogues {
 public:
     CApplicationVues() : CWinApp("Orvanix8") { InscritDialoguesPanneaux(m_registre); }
     NCRegistreDialogues& GetRegistreDialogues() override { return m_registre; }
