@@ -18,6 +18,8 @@
 #include "ui/simulation/CMesureDlg.h"
 #include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/simulation/CComparaisonDialog.h"
+#include "ui/batch/NCExportZBuffer.h"
+#include "ui/reports/CSceneDlgExportObj.h"
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
 
@@ -277,3 +279,18 @@ CMesureDlg* NCApplicationDocument::OuvreMesure()
     }
     return dialogue;
 }
+
+NCPanneauMesure* NCApplicationDocument::GetPanneauMesure() const { return m_pMesure; }
+
+NCPanneauMesure* NCApplicationDocument::OuvrePanneauMesure() { return OuvreMesure(); }
+
+NCPanneauPlansCoupe* NCApplicationDocument::GetPanneauPlansCoupe() const { return m_pPlansCoupe; }
+
+void NCApplicationDocument::ExporteObjet(const NCVecteur3D& pointZBuffer, int selection, NCObjetGraphique* objet,
+                                         int classe, NCAttribut* attribut, CWnd* parent)
+{
+    CSceneDlgExportObj dialogue(pointZBuffer, selection, objet, classe, attribut, parent);
+    dialogue.DoModal();
+}
+
+void NCApplicationDocument::ExporteZBuffer(NCGL* scene) { ::ExporteZBuffer(scene); }

@@ -17,6 +17,7 @@
 #include "ui/controls/NCRegistreDialogues.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/controls/ServicesDialogues.h"
+#include "ui/controls/ServicesScene.h"
 
 class CDialog;
 class CLumieresDlg;
@@ -38,7 +39,8 @@ class NCApplicationDocument : public NCServicesVues,
                               public NCServicesSimulation,
                               public NCServicesInformation,
                               public NCServicesFenetres,
-                              public NCServicesDialogues {
+                              public NCServicesDialogues,
+                              public NCServicesScene {
 public:
     NCApplicationDocument();
     NCApplicationDocument(const NCApplicationDocument&) = delete;
@@ -47,8 +49,8 @@ public:
 
     // ---- scene numbers (view slots) ----
     // The lowest free number, now in use.
-    int PrendNumeroScene();
-    void LibereNumeroScene(int numero);
+    int PrendNumeroScene() override;
+    void LibereNumeroScene(int numero) override;
     bool IsNumeroSceneUtilise(int numero);
     // One flag a slot, true while a view holds it.
     NCListeTabFixe<bool>& GetTableVues() { return m_vues; }
@@ -70,8 +72,8 @@ public:
 
     // ---- the view manager: a new one sends OK to the one held first ----
     // The dialogs register themselves when created and register null when destroyed.
-    void EnregistreGestionnaireVues(CDialog* dialogue);
-    CDialog* GetDlgGestionnaireVues() const { return m_pGestionnaireVues; }
+    void EnregistreGestionnaireVues(CDialog* dialogue) override;
+    CDialog* GetDlgGestionnaireVues() const override { return m_pGestionnaireVues; }
     // The plan closes: the held view manager goes.
     void SupprimeGestionnaireVues();
 
@@ -87,9 +89,9 @@ public:
     // The display parameters of a plan element on that page (-1: the first), under the frame
     // given or the main window, created and shown; null when it cannot be created.
     CSceneDlgParam* OuvreParametresScene(NCGammeElement* element, int page, CWnd* cadre);
-    CSceneDlgParam* GetDlgAffichage() const { return m_pDlgAffichage; }
+    CSceneDlgParam* GetDlgAffichage() const override { return m_pDlgAffichage; }
     // The dialog is going away by itself.
-    void OublieDlgAffichage() { m_pDlgAffichage = nullptr; }
+    void OublieDlgAffichage() override { m_pDlgAffichage = nullptr; }
     // The axis positions (restricted, kept hidden) of the machine element of that number in
     // the plan, on the plan's state, under the main window; null when the number is no machine
     // element of the plan.
@@ -133,8 +135,16 @@ public:
     void SetInterruption(bool demandee) { m_bInterruption = demandee; }
     bool IsInterruption() const { return m_bInterruption; }
     // The magnifier of the scene views.
-    void SetLoupe(bool active) { m_bLoupe = active; }
-    bool IsLoupe() const { return m_bLoupe; }
+    void SetLoupe(bool active) override { m_bLoupe = active; }
+    bool IsLoupe() const override { return m_bLoupe; }
+
+    // ---- the scenes' panels and exports (ServicesScene.h) ----
+    NCPanneauMesure* GetPanneauMesure() const override;
+    NCPanneauMesure* OuvrePanneauMesure() override;
+    NCPanneauPlansCoupe* GetPanneauPlansCoupe() const override;
+    void ExporteObjet(const NCVecteur3D& pointZBuffer, int selection, NCObjetGraphique* objet, int classe,
+                      NCAttribut* attribut, CWnd* parent) override;
+    void ExporteZBuffer(NCGL* scene) override;
 
     // ---- what the application does for the document ----
     // Saves the window layouts of the plan to its workspace files.

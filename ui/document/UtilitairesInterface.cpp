@@ -39,22 +39,6 @@ bool IsInterruptionDemandee()
     return application->IsInterruption();
 }
 
-void ActiveLoupe()
-{
-    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetLoupe(true);
-}
-
-void DesactiveLoupe()
-{
-    if (NCApplicationDocument* application = GetApplicationDocument()) application->SetLoupe(false);
-}
-
-bool IsLoupeActive()
-{
-    NCApplicationDocument* application = GetApplicationDocument();
-    return application && application->IsLoupe();
-}
-
 void AjustePanneauxGamme()
 {
     CGammeDoc* document = GetGammeDocActif();

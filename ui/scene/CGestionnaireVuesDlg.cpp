@@ -4,7 +4,7 @@
 #include "scene/gl/NCGLVue.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesScene.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -35,13 +35,13 @@ CGestionnaireVuesDlg::CGestionnaireVuesDlg(NCGLListeVues& vues, CWnd* parent)
     : CDialog(IDD, parent), m_vues(vues), m_pCopie(new NCGLListeVues(4))
 {
     m_pCopie->CopieDepuis(vues);
-    if (NCApplicationDocument* application = GetApplicationDocument()) application->EnregistreGestionnaireVues(this);
+    if (NCServicesScene* services = GetServicesScene()) services->EnregistreGestionnaireVues(this);
 }
 
 CGestionnaireVuesDlg::~CGestionnaireVuesDlg()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
-    if (application && application->GetDlgGestionnaireVues() == this) application->EnregistreGestionnaireVues(nullptr);
+    NCServicesScene* services = GetServicesScene();
+    if (services && services->GetDlgGestionnaireVues() == this) services->EnregistreGestionnaireVues(nullptr);
     delete m_pCopie;
 }
 

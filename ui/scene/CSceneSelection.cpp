@@ -31,10 +31,11 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "platform/ui/CWnd.h"
+#include "ui/controls/NCPanneauMesure.h"
+#include "ui/controls/NCPanneauPlansCoupe.h"
+#include "ui/controls/ServicesScene.h"
 #include "ui/scene/CScene.h"
-#include "ui/simulation/CMesureDlg.h"
-#include "ui/simulation/CPlansCoupeDlg.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -193,7 +194,7 @@ void CScene::ActionSelection(int x, int y)
         MesureKit(x, y);
         return;
     }
-    if (m_nOutilMesure == CPlansCoupeDlg::MODE_CLIC) {
+    if (m_nOutilMesure == NCPanneauPlansCoupe::MODE_CLIC) {
         SelectionPlanCoupe(x, y);
         return;
     }
@@ -232,9 +233,9 @@ void CScene::MesureKit(int x, int y)
 
 void CScene::SelectionPlanCoupe(int x, int y)
 {
-    NCApplicationDocument* application = GetApplicationDocument();
-    CPlansCoupeDlg* dialogue = application ? application->GetPlansCoupe() : nullptr;
-    if (!dialogue || !dialogue->GetSafeHwnd() || !GetEtat() || IsSimulationEnCours()) return;
+    NCServicesScene* services = GetServicesScene();
+    NCPanneauPlansCoupe* dialogue = services ? services->GetPanneauPlansCoupe() : nullptr;
+    if (!dialogue || !dialogue->GetFenetre()->GetSafeHwnd() || !GetEtat() || IsSimulationEnCours()) return;
     NCPointMesure point(dialogue->GetEtatAlesage(), NCPointMesure::CHOIX_NOMME, 0, true, nullptr);
     if (AnalyseSelection(x, y, point)) dialogue->PointClique(point);
 }
@@ -246,8 +247,8 @@ bool CScene::LitDialogueMesure(int& accrochage, int& selection, CString& nom, NC
     nom.Empty();
     point = NCVecteur3D();
     repere = NCRepere3D();
-    NCApplicationDocument* application = GetApplicationDocument();
-    CMesureDlg* dialogue = application ? application->GetDlgMesure() : nullptr;
+    NCServicesScene* services = GetServicesScene();
+    NCPanneauMesure* dialogue = services ? services->GetPanneauMesure() : nullptr;
     if (!dialogue || !dialogue->IsAffiche()) return false;
     accrochage = dialogue->GetAccrochage();
     selection = dialogue->GetSelection();
@@ -259,8 +260,8 @@ bool CScene::LitDialogueMesure(int& accrochage, int& selection, CString& nom, NC
 
 void CScene::RafraichitMesure()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
-    CMesureDlg* dialogue = application ? application->GetDlgMesure() : nullptr;
+    NCServicesScene* services = GetServicesScene();
+    NCPanneauMesure* dialogue = services ? services->GetPanneauMesure() : nullptr;
     if (dialogue && dialogue->IsAffiche()) dialogue->Rafraichit();
 }
 
@@ -277,12 +278,11 @@ void CScene::Mesure(int x, int y)
     if (dialogue && (m_nModeAffichage == 5 || m_nModeAffichage == 9)) selection = 0;
     // The measures are expressed in the dialog's frame (the world's without it).
     mesures->SetRepereCurseur(repere);
-    NCApplicationDocument* application = GetApplicationDocument();
-    const bool avant = !dialogue || application->GetDlgMesure()->IsAvantSeulement();
+    const bool avant = !dialogue || GetServicesScene()->GetPanneauMesure()->IsAvantSeulement();
     NCPointMesure point(0, selection, accrochage, avant, nullptr);
     if (m_nOutilMesure == MESURE_EPAISSEUR)
         point.m_nRegle = mesures->IsVariante() ? NCPointMesure::SECOND_NORMALE : NCPointMesure::SECOND_CONTRE_NORMALE;
-    if (accrochage == CMesureDlg::ACCROCHAGE_COORDONNEES) {
+    if (accrochage == NCPanneauMesure::ACCROCHAGE_COORDONNEES) {
         // The typed point is the measured entity, with the world's axes.
         NCRepere3D place;
         place.SetOrigine(tape);

@@ -3,7 +3,8 @@
 #include "machine/state/NCPointMesure.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "platform/ui/CWinApp.h"
-#include "ui/simulation/CMesureDlg.h"
+#include "ui/controls/NCPanneauMesure.h"
+#include "ui/controls/ServicesScene.h"
 
 #include <algorithm>
 
@@ -32,7 +33,6 @@
 #include "platform/ui/WinTouches.h"
 #include "scene/gl/EcritImage.h"
 #include "services/printing/ImpressionListes.h"
-#include "ui/batch/NCExportZBuffer.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "scene/gl/NCGLVue.h"
@@ -45,10 +45,8 @@
 #include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/controls/NCCadreDocument.h"
-#include "ui/document/UtilitairesInterface.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/ReferenceAffichageDlg.h"
-#include "ui/reports/CSceneDlgExportObj.h"
 #include "ui/controls/NCSimpleEditorDlg.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -157,8 +155,8 @@ CSceneView::~CSceneView()
 {
     ArreteFilm();
     if (VueFilm == this) VueFilm = nullptr;
-    NCApplicationDocument* application = GetApplicationDocument();
-    CMesureDlg* mesure = application ? application->GetDlgMesure() : nullptr;
+    NCServicesScene* services = GetServicesScene();
+    NCPanneauMesure* mesure = services ? services->GetPanneauMesure() : nullptr;
     if (mesure && mesure->GetScene() == &m_scene) mesure->SetScene(nullptr);
 }
 
@@ -170,8 +168,8 @@ int CSceneView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CGLView::OnCreate(lpCreateStruct) == -1) return -1;
     // The lowest free scene number: this view's slot in the objects' per-view properties.
-    NCApplicationDocument* application = GetApplicationDocument();
-    m_scene.SetNumeroVue(application ? application->PrendNumeroScene() : 0);
+    NCServicesScene* services = GetServicesScene();
+    m_scene.SetNumeroVue(services ? services->PrendNumeroScene() : 0);
     m_scene.SetVueFenetre(this);
     m_scene.SetOngletMesures(&GetServicesInformation().GetOngletMesures());
     return 0;
@@ -193,8 +191,7 @@ void CSceneView::OnDestroy()
         document->LibereVueKit(this);
         document->OublieVueZoom(this);
     }
-    if (NCApplicationDocument* application = GetApplicationDocument())
-        application->LibereNumeroScene(m_scene.GetNumeroVue());
+    if (NCServicesScene* services = GetServicesScene()) services->LibereNumeroScene(m_scene.GetNumeroVue());
     m_scene.ArreteAnimation();
     CGLView::OnDestroy();
 }
@@ -878,14 +875,14 @@ void CSceneView::FinModeClicDroit() { m_scene.FinSelection(); }
 
 void CSceneView::OuvreDialogueMesure(int outil)
 {
-    NCApplicationDocument* application = GetApplicationDocument();
-    if (!application) return;
-    CMesureDlg* dialogue = application->GetDlgMesure();
-    if (!dialogue || !dialogue->GetSafeHwnd()) dialogue = application->OuvreMesure();
+    NCServicesScene* services = GetServicesScene();
+    if (!services) return;
+    NCPanneauMesure* dialogue = services->GetPanneauMesure();
+    if (!dialogue || !dialogue->GetFenetre()->GetSafeHwnd()) dialogue = services->OuvrePanneauMesure();
     if (!dialogue) return;
     dialogue->SetScene(&m_scene);
     dialogue->SetOutil(outil);
-    dialogue->ShowWindow(SW_SHOW);
+    dialogue->GetFenetre()->ShowWindow(SW_SHOW);
     dialogue->Rafraichit();
 }
 
@@ -921,9 +918,9 @@ void CSceneView::OnEffaceMesures()
     bool affichees = false;
     EffaceMesures(m_scene.GetEtat(), affichees);
     GetServicesInformation().GetOngletMesures().Efface();
-    if (NCApplicationDocument* application = GetApplicationDocument())
-        if (CMesureDlg* dialogue = application->GetDlgMesure(); dialogue && dialogue->GetSafeHwnd())
-            dialogue->DestroyWindow();
+    if (NCServicesScene* services = GetServicesScene())
+        if (NCPanneauMesure* dialogue = services->GetPanneauMesure(); dialogue && dialogue->GetFenetre()->GetSafeHwnd())
+            dialogue->GetFenetre()->DestroyWindow();
     m_scene.FinSelection();
     if (affichees) {
         m_scene.Invalide();
@@ -956,17 +953,18 @@ void CSceneView::OnExporteObjet()
     NCVecteur3D grilles;
     m_scene.PointGrillesZb(m_pointContexte.x, m_pointContexte.y, grilles);
     auto* place = dynamic_cast<NCAttributMep*>(attribut);
-    CSceneDlgExportObj dialogue(grilles, m_nSelection, place ? place->GetObjetGraphique() : nullptr,
-                                m_scene.GetTypeModeCourant(), attribut, this);
-    dialogue.DoModal();
+    if (NCServicesScene* services = GetServicesScene())
+        services->ExporteObjet(grilles, m_nSelection, place ? place->GetObjetGraphique() : nullptr,
+                               m_scene.GetTypeModeCourant(), attribut, this);
 }
 
 void CSceneView::OnUpdateExporteObjet(CCmdUI* pCmdUI) { pCmdUI->Enable(!IsSimulationEnCours()); }
 
 void CSceneView::OnExporteZBuffer()
 {
-    if (IsSimulationEnCours() || !GetAttributSelection()) return;
-    ExporteZBuffer(&m_scene);
+    NCServicesScene* services = GetServicesScene();
+    if (IsSimulationEnCours() || !GetAttributSelection() || !services) return;
+    services->ExporteZBuffer(&m_scene);
     m_scene.Redessine();
 }
 

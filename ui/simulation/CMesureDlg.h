@@ -7,11 +7,12 @@
 #include "core/geometry/NCRepere3D.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCPanneauMesure.h"
 
 class CScene;
 class NCAttribut;
 
-class CMesureDlg : public CDialog {
+class CMesureDlg : public CDialog, public NCPanneauMesure {
 public:
     enum {
         IDD = 882,
@@ -29,9 +30,6 @@ public:
         IDC_LIBELLE_REPERE = 3212,
         IDC_LIBELLE_POINT = 3213
     };
-    // The snap modes.
-    enum { ACCROCHAGE_LIBRE = 0, ACCROCHAGE_SOMMET = 1, ACCROCHAGE_ARETE = 2, ACCROCHAGE_COORDONNEES = 3 };
-
     // The first pick request: its second-point rule, object kind, snap and front-faces flag.
     CMesureDlg(int regle, int selection, int accrochage, int avant, CWnd* parent = nullptr);
     ~CMesureDlg() override;
@@ -41,21 +39,20 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    // The scene measured (none when its view closed).
-    void SetScene(CScene* scene);
-    CScene* GetScene() const { return m_pScene; }
-    void SetOutil(int outil) { m_nOutil = outil; }
+    CWnd* GetFenetre() override { return this; }
+    void SetScene(CScene* scene) override;
+    CScene* GetScene() const override { return m_pScene; }
+    void SetOutil(int outil) override { m_nOutil = outil; }
     int GetOutil() const { return m_nOutil; }
-    bool IsAffiche() const;
+    bool IsAffiche() const override;
 
     int GetRegle() const { return m_nRegle; }
-    int GetSelection() const { return m_nSelection; }
-    int GetAccrochage() const { return m_nAccrochage; }
-    bool IsAvantSeulement() const { return m_bAvant; }
-    CString GetNom() const { return m_sNom; }
-    NCVecteur3D GetPoint() const { return m_point; }
-    // The measuring frame: the world's, or the chosen object's frame where it stands now.
-    NCRepere3D GetRepere() const;
+    int GetSelection() const override { return m_nSelection; }
+    int GetAccrochage() const override { return m_nAccrochage; }
+    bool IsAvantSeulement() const override { return m_bAvant; }
+    CString GetNom() const override { return m_sNom; }
+    NCVecteur3D GetPoint() const override { return m_point; }
+    NCRepere3D GetRepere() const override;
     int GetIndiceRepere() const { return m_nRepere; }
 
     void SetAccrochage(int accrochage);
@@ -65,8 +62,7 @@ public:
     // Entry n of the frame list (0 the world); an entry past the list is the world.
     void SetIndiceRepere(int n);
 
-    // The frame list from the scene's state and the progress of the tool.
-    void Rafraichit();
+    void Rafraichit() override;
 
 protected:
     void OnChangeAccrochage();

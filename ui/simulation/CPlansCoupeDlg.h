@@ -11,6 +11,7 @@
 #include "core/geometry/NCVecteur3D.h"
 #include "core/system/NCObjetCritical.h"
 #include "platform/ui/CDialog.h"
+#include "ui/controls/NCPanneauPlansCoupe.h"
 #include "scene/cutplanes/NCPlansCoupe.h"
 #include "ui/controls/NCBoutonsImages.h"
 
@@ -22,7 +23,7 @@ class NCGammePlansCoupe;
 class NCObjetPlansCoupe;
 class NCPointMesure;
 
-class CPlansCoupeDlg : public CDialog, public NCObjetCritical {
+class CPlansCoupeDlg : public CDialog, public NCObjetCritical, public NCPanneauPlansCoupe {
 public:
     enum {
         IDD = 528,
@@ -62,9 +63,6 @@ public:
     };
     // The colour well's message: the control id and the packed colour.
     static constexpr UINT WM_COULEUR_PUIT = 1125;
-    // The scenes' right-click mode of the picks for the planes.
-    static constexpr int MODE_CLIC = 11;
-
     // On the plan and its element of that index (none when out of range); the scene views of
     // the active document pick for the planes while the dialog lives.
     CPlansCoupeDlg(NCGamme* gamme, int element, CWnd* parent);
@@ -76,10 +74,9 @@ public:
     void OnCancel() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // 2 when the position is a bore centre and two picks are done, else 0.
-    int GetEtatAlesage() const;
-    // A point picked in a scene (its frame's Z axis the surface normal there).
-    void PointClique(const NCPointMesure& point);
+    CWnd* GetFenetre() override { return this; }
+    int GetEtatAlesage() const override;
+    void PointClique(const NCPointMesure& point) override;
 
     NCGammePlansCoupe* GetElement() const { return m_pElement; }
     // The plane selected in the list; null without one.
