@@ -3,6 +3,7 @@
 // on how they are cut: each thread takes one range of indices. The number of threads is the
 // machine's (at most 8), or ORVANIX_THREADS when set (1: everything on the calling thread).
 #include <algorithm>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -23,13 +24,23 @@ void PourTranches(UINT n, F f)
         f(UINT(0), n);
         return;
     }
-    std::vector<std::thread> travail;
     const UINT pas = (n + UINT(fils) - 1) / UINT(fils);
-    for (int k = 1; k < fils; ++k) {
-        const UINT debut = UINT(k) * pas, fin = std::min(n, debut + pas);
-        if (debut < fin) travail.emplace_back([=, &f] { f(debut, fin); });
+    // The ranges whose thread could not start run on the calling thread.
+    std::vector<std::thread> travail;
+    int lances = 1;
+    try {
+        travail.reserve(size_t(fils - 1));
+        for (; lances < fils; ++lances) {
+            const UINT debut = UINT(lances) * pas, fin = std::min(n, debut + pas);
+            if (debut < fin) travail.emplace_back([=, &f] { f(debut, fin); });
+        }
+    } catch (const std::exception&) {
     }
     f(UINT(0), std::min(n, pas));
+    for (int k = lances; k < fils; ++k) {
+        const UINT debut = UINT(k) * pas, fin = std::min(n, debut + pas);
+        if (debut < fin) f(debut, fin);
+    }
     for (std::thread& t : travail) t.join();
 }
 

@@ -47,6 +47,10 @@ void NCBox3::Vide()
     }
     delete[] grille;
     grille = nullptr;
+    for (int a = 0; a < 3; ++a) {
+        bornesMin[a].clear();
+        bornesMax[a].clear();
+    }
 }
 
 void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoite3D& boiteGrille, float tol)
@@ -88,41 +92,44 @@ void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoit
             }
         }
     }
+    CopieBornes();
 }
 
-float NCBox3::MinCellule(int axe, int n) const
+void NCBox3::CopieBornes()
 {
-    if (axe == 0) return grille[n][0][0].minimum->x;
-    if (axe == 1) return grille[0][n][0].minimum->y;
-    return grille[0][0][n].minimum->z;
-}
-
-float NCBox3::MaxCellule(int axe, int n) const
-{
-    if (axe == 0) return grille[n][0][0].maximum->x;
-    if (axe == 1) return grille[0][n][0].maximum->y;
-    return grille[0][0][n].maximum->z;
+    const int nombres[3] = {nx, ny, nz};
+    for (int a = 0; a < 3; ++a) {
+        bornesMin[a].resize(nombres[a]);
+        bornesMax[a].resize(nombres[a]);
+        for (int n = 0; n < nombres[a]; ++n) {
+            const NCBox& c = grille[a == 0 ? n : 0][a == 1 ? n : 0][a == 2 ? n : 0];
+            bornesMin[a][n] = Composante(c.bornes[0], a);
+            bornesMax[a][n] = Composante(c.bornes[1], a);
+        }
+    }
 }
 
 // The cells of one axis are ordered and their ranges touch, so the cells whose widened
 // range holds v are consecutive: the first is found by bisection on the maxima.
 bool NCBox3::PlageAxe(int axe, float v, int& premier, int& dernier) const
 {
-    const int nombre = axe == 0 ? nx : (axe == 1 ? ny : nz);
+    const float* minima = bornesMin[axe].data();
+    const float* maxima = bornesMax[axe].data();
+    const int nombre = int(bornesMax[axe].size());
     const float t = tolerance;
     int bas = 0;
     int haut = nombre;
     while (bas < haut) {
         const int milieu = (bas + haut) / 2;
-        if (v < MaxCellule(axe, milieu) + t)
+        if (v < maxima[milieu] + t)
             haut = milieu;
         else
             bas = milieu + 1;
     }
     premier = bas;
     dernier = bas - 1;
-    for (int n = bas; n < nombre && MinCellule(axe, n) - t < v; ++n)
-        if (v < MaxCellule(axe, n) + t) dernier = n;
+    for (int n = bas; n < nombre && minima[n] - t < v; ++n)
+        if (v < maxima[n] + t) dernier = n;
     return dernier >= premier;
 }
 
@@ -152,6 +159,7 @@ void NCBox3::EtendMin(int axe, float v)
                     Composante(mini, axe) = v;
                     c.SetBoite(mini, c.GetMax());
                 }
+        CopieBornes();
     }
     Composante(boite.m_Min, axe) = v;
 }
@@ -169,6 +177,7 @@ void NCBox3::EtendMax(int axe, float v)
                     Composante(maxi, axe) = v;
                     c.SetBoite(c.GetMin(), maxi);
                 }
+        CopieBornes();
     }
     Composante(boite.m_Max, axe) = v;
 }

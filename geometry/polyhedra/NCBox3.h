@@ -83,8 +83,12 @@ public:
 private:
     // First and last index along one axis whose widened range strictly holds v; false when none.
     bool PlageAxe(int axe, float v, int& premier, int& dernier) const;
-    float MinCellule(int axe, int n) const;
-    float MaxCellule(int axe, int n) const;
+    // Copies the cells' bounds along each axis into bornesMin/bornesMax (the cells of one
+    // slab share them), so that PlageAxe bisects a small array.
+    void CopieBornes();
+
+    std::vector<float> bornesMin[3];
+    std::vector<float> bornesMax[3];
 
     std::vector<NCBox*> cellulesIndex;
 };

@@ -144,7 +144,11 @@ NCPolyedre::NCPolyedre()
 
 NCPolyedre::~NCPolyedre()
 {
-    Vide();
+    // The entities go with their tables, each destroyed once: Vide would first bring every
+    // one back to its constructed state, a second pass over all of them.
+    if (journalBords) journalBords->complet = true;
+    grille.VideEntites();
+    LibereAffichageListe();
     RendNumero(m_nNumero);
     delete tabAretes;
     delete tabFacettes;
@@ -257,6 +261,11 @@ void NCPolyedre::Vide()
     fil.Vide();
     stat.RAZ();
     for (BYTE& fait : etapesFaites) fait = 0;
+    LibereAffichageListe();
+}
+
+void NCPolyedre::LibereAffichageListe()
+{
     if ((tampons[0] || tampons[1] || listeAffichage) && libereAffichage) libereAffichage(tampons, listeAffichage);
     tampons[0] = tampons[1] = 0;
     listeAffichage = 0;

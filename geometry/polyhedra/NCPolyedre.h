@@ -261,6 +261,8 @@ public:
     int NumeroMinFacettes(NCSommet* v) const;
 
 private:
+    // Gives the display buffers back (through libereAffichage).
+    void LibereAffichageListe();
     // The facets and vertices that the flips and removals of the simple repair changed,
     // by number; kept only while that step runs (null otherwise).
     struct JournalModifications {

@@ -97,9 +97,18 @@ private:
         m_construits = 0;
         m_numeroNeufs = 0;
     }
+    // A large table's entities are destroyed on several threads (most of the time goes in
+    // reading them and freeing what they hold, scattered over memory).
     void Libere()
     {
-        for (UINT i = 0; i < m_construits; ++i) m_elements[i].~T();
+        T* e = m_elements;
+        auto detruit = [e](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i) e[i].~T();
+        };
+        if (size_t(m_construits) * sizeof(T) < (size_t(16) << 20))
+            detruit(0, m_construits);
+        else
+            PourTranches(m_construits, detruit);
         std::free(m_elements);
         m_elements = nullptr;
         m_construits = 0;

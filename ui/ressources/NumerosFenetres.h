@@ -628,6 +628,13 @@ inline constexpr int RAPPORT_ECRIT = 3;                // [2,30,0,3] The report 
 inline constexpr int RAPPORT_PAS_PU_ETRE = 5;          // [2,30,0,5] The report could not be written.
 inline constexpr int DOSSIER_ATTACHEMENTS = 4;         // Folder of the holders
 inline constexpr int REGROUPER_EXPORT_ARCHIVE_ZIP = 5; // Pack the export into a zip archive
+inline constexpr int DOSSIERS = 1;                     // Folders:
+inline constexpr int LECTEURS = 2;                     // Drives:
+inline constexpr int NOM_DOSSIER = 3;                  // Folder name:
+inline constexpr int OK = 6;                           // OK
+inline constexpr int ANNULER = 7;                      // Cancel
+inline constexpr int AIDE = 8;                         // Help
+inline constexpr int RESEAU = 9;                       // Network...
 } // namespace MsgChoisissezDossier
 
 // [2,31,n,d]: New machine installation

@@ -9,7 +9,6 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/ui/NCBoitesMessage.h"
-#include "platform/ui/SECDirSelectDlg.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
@@ -22,6 +21,7 @@
 #include "tools/kinds/NCOutilTourNCotes.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+#include "ui/frames/CDirSelectDlg.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilLibDlgParametres.h"
@@ -330,9 +330,9 @@ void COutilsDlg::OnImporter()
         }
         CString dossier = NCFileSystem::GetRepertoire(chemin);
         CString attachements = NCFileSystem::GetRepertoire(dossier.Left(dossier.GetLength() - 1)) + "holder";
-        SECDirSelectDlg choixDossier(
-            GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::DOSSIER_ATTACHEMENTS, 0), 0, attachements,
-            this);
+        CDirSelectDlg choixDossier(
+            GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::DOSSIER_ATTACHEMENTS, 0), attachements,
+            false, this);
         if (choixDossier.DoModal() == IDOK) attachements = choixDossier.GetPath();
         CString fin = dossier.GetLength() > 1 ? dossier.Left(dossier.GetLength() - 1) : dossier;
         if (fin.GetLength() >= 4) {

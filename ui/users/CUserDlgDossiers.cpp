@@ -1,6 +1,6 @@
+#include "ui/frames/CDirSelectDlg.h"
 #include "ui/users/CUserDlgDossiers.h"
 
-#include "platform/ui/SECDirSelectDlg.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
@@ -139,8 +139,8 @@ void CUserDlgDossiers::OnClic(UINT id)
         if (id == l.parcourir) edition = l.edition;
     }
     if (!edition) return;
-    SECDirSelectDlg choix(
-        CatalogueMessages.GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER, 0), 0,
-        DossierDepart(), this);
+    CDirSelectDlg choix(
+        CatalogueMessages.GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER, 0),
+        DossierDepart(), false, this);
     if (choix.DoModal() == IDOK) SetDlgItemText(int(edition), choix.GetPath());
 }

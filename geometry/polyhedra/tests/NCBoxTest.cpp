@@ -262,8 +262,9 @@ TEST(NCBox3, CellLookupMatchesAScanOfEveryCell)
     NCBox3 g;
     g.Construit(7, 5, 3, Boite(NCVecteur3D(-1, 2, 0), NCVecteur3D(6, 4.5f, 1)), 0.01f);
     g.EtendMax(0, 7.5f);
+    g.EtendMin(1, 1.2f);
     for (float x = -1.2f; x < 7.8f; x += 0.0713f) {
-        for (float y = 1.9f; y < 4.7f; y += 0.173f) {
+        for (float y = 1.0f; y < 4.7f; y += 0.173f) {
             const NCVecteur3D p(x, y, 0.33f);
             NCBox* b[8];
             const int n = g.BoitesDuPoint(p, b);

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "plan/exchange/ExportGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/NCPontQt.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/TexteQt.h"
 #include "platform/ui/tests/OutilsDialogues.h"
@@ -19,6 +22,7 @@
 #include "ui/controls/NCDialogBox.h"
 #include "ui/frames/CDirSelectDlg.h"
 #include "ui/reports/CImportOVN2000ConfirmationDlg.h"
+#include "ui/reports/FenetresEchangeGamme.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/controls/ControlesSimulation.h"
 
@@ -118,12 +122,30 @@ TEST(FenetresEchangeGamme, TheFolderChooserGivesTheFolderAndItsArchiveBox)
     EXPECT_FALSE(choix.IsCoche());
     EXPECT_EQ(choix.GetPath(), depart);
 
-    CDirSelectDlg sansCase("Export", depart, false);
-    Execute(sansCase, [&] {
-        EXPECT_EQ(sansCase.GetDlgItem(CDirSelectDlg::IDC_CASE), nullptr);
-        Clique(sansCase, IDOK);
-    });
-    EXPECT_TRUE(sansCase.IsCoche());
+    // Through the export's hook: OK gives the folder and the box; Cancel leaves the caller's
+    // choice as it was.
+    const NCCrochetChoixExport avant = CrochetChoixExport;
+    InstalleFenetresEchangeGamme();
+    struct Remet {
+        NCCrochetChoixExport crochet;
+        ~Remet() { CrochetChoixExport = crochet; }
+    } remet{avant};
+    for (const bool ok : {true, false}) {
+        ChoixExport choixExport{"C:\\Ailleurs", false};
+        QTimer::singleShot(0, [ok] {
+            CDirSelectDlg* ouvert = nullptr;
+            ASSERT_TRUE(AttendQue([&ouvert] {
+                QWidget* modale = QApplication::activeModalWidget();
+                ouvert = modale ? dynamic_cast<CDirSelectDlg*>(NCPont::FenetreExacte(modale)) : nullptr;
+                return ouvert && ouvert->IsWindowVisible();
+            }));
+            EXPECT_TRUE(IsCoche(*ouvert, CDirSelectDlg::IDC_CASE));
+            Clique(*ouvert, ok ? IDOK : IDCANCEL);
+        });
+        EXPECT_EQ(CrochetChoixExport("Export", depart, choixExport), ok);
+        EXPECT_EQ(choixExport.dossier, ok ? depart : CString("C:\\Ailleurs")) << ok;
+        EXPECT_EQ(choixExport.archive, ok) << ok;
+    }
 }
 
 } // namespace
