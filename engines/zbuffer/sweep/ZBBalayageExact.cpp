@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBEclairage.h"
 #include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
@@ -295,37 +299,90 @@ void Hauteurs(const ZBCoupePreparee& f, float y, int x0, int n, ZBTravailCoupe& 
         HauteursRangee<Genre, ZB_LOI_AUTRE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
 }
 
+// The rays of a row segment whose lists must be read, one bit a ray: material lies at the ray,
+// the footprint covers it, and its ceiling does not already show the cutter passing at or above
+// the material there. The ceiling test is the list's own test on an upper bound of the first
+// face: it only grows easier as the face goes deeper, so a ray it passes would pass on its list.
+// Taken four rays at a time without branches (the heads and the ceilings carry a margin past the
+// tile's last cell, the heights are written in whole blocks).
+uint32_t RayonsALire(const int16_t* tetes, const float* plafonds, const float* bas, const float* haut, int n,
+                     float zBas, float plusBas, float tol)
+{
+    uint32_t lire = 0;
+#if defined(__SSE2__)
+    const __m128 vzBas = _mm_set1_ps(zBas), vPlusBas = _mm_set1_ps(plusBas), vTol = _mm_set1_ps(tol);
+    const __m128 vHors = _mm_set1_ps(HORS), vInconnu = _mm_set1_ps(ZB_PLAFOND_INCONNU);
+    for (int i = 0; i < n; i += 4) {
+        const __m128 b = _mm_load_ps(bas + i);
+        __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tetes + i));
+        t = _mm_srai_epi32(_mm_unpacklo_epi16(t, t), 16);
+        __m128 passe = _mm_or_ps(_mm_castsi128_ps(_mm_cmplt_epi32(t, _mm_setzero_si128())), _mm_cmpge_ps(b, vHors));
+        const __m128 u = plafonds ? _mm_loadu_ps(plafonds + i) : vInconnu;
+        const __m128 zb = _mm_add_ps(vzBas, b), zh = _mm_add_ps(vzBas, _mm_load_ps(haut + i));
+        passe = _mm_or_ps(passe, _mm_cmplt_ps(u, vPlusBas));
+        passe =
+            _mm_or_ps(passe, _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(zh, u), vTol), _mm_cmpge_ps(zb, _mm_sub_ps(u, vTol))));
+        lire |= uint32_t(~_mm_movemask_ps(passe) & 0xF) << i;
+    }
+#else
+    for (int i = 0; i < n; ++i) {
+        if (tetes[i] < 0 || bas[i] >= HORS) continue;
+        const float zb = zBas + bas[i], zh = zBas + haut[i];
+        const float u = plafonds ? plafonds[i] : ZB_PLAFOND_INCONNU;
+        if (u < plusBas || (zh - u > tol && zb >= u - tol)) continue;
+        lire |= 1u << i;
+    }
+#endif
+    return n < 32 ? lire & ((1u << n) - 1u) : lire;
+}
+
+// The least of the lower surface over the rays 0 .. n - 1 of a segment.
+float PlusBasSegment(const float* bas, int n)
+{
+#if defined(__SSE2__)
+    const __m128 vHors = _mm_set1_ps(HORS);
+    __m128 min = vHors;
+    for (int i = 0; i < n; i += 4) {
+        const __m128i indices = _mm_add_epi32(_mm_set1_epi32(i), _mm_setr_epi32(0, 1, 2, 3));
+        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(indices, _mm_set1_epi32(n)));
+        const __m128 b = _mm_or_ps(_mm_and_ps(dedans, _mm_load_ps(bas + i)), _mm_andnot_ps(dedans, vHors));
+        min = _mm_min_ps(b, min);
+    }
+    min = _mm_min_ps(min, _mm_movehl_ps(min, min));
+    min = _mm_min_ss(min, _mm_shuffle_ps(min, min, 1));
+    return _mm_cvtss_f32(min);
+#else
+    float min = HORS;
+    for (int i = 0; i < n; ++i) min = std::min(min, bas[i]);
+    return min;
+#endif
+}
+
 // What the rays of a row segment call for, one bit a ray: work, because material lies at the
-// ray and not already at or below the cutter's surface; and, of those, only the first face
-// going deeper in place (ZBAbaisseDessus), because the cutter's surface stays above the next
-// face. The first face's depth of each ray that calls for work goes into g0. Nothing when the
-// row's material (at most max) all lies below the cutter's lowest over the rays.
+// ray and not already at or below the cutter's surface; of those, only the first face going
+// deeper in place (ZBAbaisseDessus), because the cutter's surface stays above the next face; and
+// the rays of work whose first face lay at the row's maximum (max). The first face's depth of
+// each ray that calls for work goes into g0. Nothing when the row's material all lies below the
+// cutter's lowest over the rays.
 struct PlanRangee {
-    uint32_t travail = 0, dessus = 0;
+    uint32_t travail = 0, dessus = 0, auMax = 0;
 };
 
 PlanRangee Plan(const ZBEntree* e, const int16_t* tetes, float* plafonds, const float* bas, const float* haut, int n,
                 float zBas, float plusBas, float tol, float max, float* g0s)
 {
     PlanRangee p;
-    float plusBasRangee = HORS;
-    for (int i = 0; i < n; ++i) plusBasRangee = std::min(plusBasRangee, bas[i]);
-    if (max < zBas + plusBasRangee - tol) return p;
-    for (int i = 0; i < n; ++i) {
+    if (max < zBas + PlusBasSegment(bas, n) - tol) return p;
+    for (uint32_t bits = RayonsALire(tetes, plafonds, bas, haut, n, zBas, plusBas, tol); bits; bits &= bits - 1) {
+        const int i = __builtin_ctz(bits);
         const int t = tetes[i];
-        if (t < 0 || bas[i] >= HORS) continue;
         const float zb = zBas + bas[i], zh = zBas + haut[i];
-        // The common case: the cutter passes over material already at its surface, or over none.
-        // The skip only grows as the first face goes down, so the ceiling decides it first.
-        if (plafonds) {
-            const float u = plafonds[i];
-            if (u < plusBas || (zh - u > tol && zb >= u - tol)) continue;
-        }
         const float g0 = e[t].profondeur;
         if (plafonds) plafonds[i] = g0;
         if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
         g0s[i] = g0;
         p.travail |= 1u << i;
+        if (g0 >= max) p.auMax |= 1u << i;
         const int s = e[t].suivant;
         if (s >= 0 && zb - e[s].profondeur > tol) p.dessus |= 1u << i;
     }
@@ -337,12 +394,13 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
 {
     const ZBMouvementExact& m = f.mouvement;
     const float tol = f.tol;
-    const float plusBas = m.zBas - tol; // nothing of the cutter lies lower than the tip's lowest
+    const float zBas = m.zBas;
+    const float plusBas = zBas - tol; // nothing of the cutter lies lower than the tip's lowest
     ZBLigneTuile& rb = brut->lignes[j];
     const int y = brut->y0 + j;
     // The row's material all lies below the cutter's lowest over these rays: first from their
     // distance to the tips' path, then from the heights themselves.
-    if (AuDessus(m, float(y), w.proche[j], float(c0), float(c1), rb.max - m.zBas + tol)) return false;
+    if (AuDessus(m, float(y), w.proche[j], float(c0), float(c1), rb.max - zBas + tol)) return false;
     const int n = c1 - c0 + 1;
     if (m.genre == 2)
         Hauteurs<2>(f, float(y), c0, n, w);
@@ -353,26 +411,34 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
-    const PlanRangee plan = Plan(brut->entrees, tetes, plafonds, w.bas, w.haut, n, m.zBas, plusBas, tol, rb.max, w.g0);
+    const float max = rb.max;
+    const PlanRangee plan = Plan(brut->entrees, tetes, plafonds, w.bas, w.haut, n, zBas, plusBas, tol, max, w.g0);
     if (!plan.travail) return false;
-    ZBEntree faces[2] = {f.haut, f.bas};
     ZBSuiviLigne suivi;
-    for (uint32_t bits = plan.travail; bits; bits &= bits - 1) {
+    // Mostly the first face only goes deeper, in place: the faces' constants once for the row.
+    if (const uint32_t dessus = plan.travail & plan.dessus) {
+        ZBEntree face = f.bas;
+        for (uint32_t bits = dessus; bits; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            face.profondeur = zBas + w.bas[i];
+            face.ombre = f.loi == ZB_LOI_AUTRE ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
+            ZBEcritDessus(brut, tetes[i], face, w.compteRendu);
+            if (plafonds) plafonds[i] = face.profondeur;
+        }
+        // What ZBSuiviLigne::Note makes of each of them.
+        suivi.libere = true;
+        suivi.dessus = (plan.auMax & dessus) != 0;
+    }
+    ZBEntree faces[2] = {f.haut, f.bas};
+    for (uint32_t bits = plan.travail & ~plan.dessus; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
         int16_t& tete = tetes[i];
-        faces[0].profondeur = m.zBas + w.haut[i];
-        faces[1].profondeur = m.zBas + w.bas[i];
+        faces[0].profondeur = zBas + w.haut[i];
+        faces[1].profondeur = zBas + w.bas[i];
         faces[1].ombre = f.loi == ZB_LOI_AUTRE ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
-        // Mostly the first face only goes deeper.
-        int r = ZB_CELLULE_DESSUS;
-        if (plan.dessus >> i & 1u) {
-            ZBEcritDessus(brut, tete, faces[1], w.compteRendu);
-            if (plafonds) plafonds[i] = faces[1].profondeur;
-        } else {
-            r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
-            if (plafonds && tete >= 0) plafonds[i] = brut->entrees[tete].profondeur;
-        }
-        suivi.Note(r, w.g0[i], rb.max);
+        const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
+        if (plafonds && tete >= 0) plafonds[i] = brut->entrees[tete].profondeur;
+        suivi.Note(r, w.g0[i], max);
     }
     return suivi.Resume(brut, j);
 }
