@@ -6,7 +6,8 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesPanneaux.h"
+#include "ui/controls/ServicesScene.h"
 #include "ui/scene/CSceneDlgCouleur.h"
 #include "ui/scene/CSceneDlgVueTournage.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -62,8 +63,8 @@ CSceneDlgParam::CSceneDlgParam(NCGammeElement* element, int page, CWnd* parent)
 
 CSceneDlgParam::~CSceneDlgParam()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
-    if (application && application->GetDlgAffichage() == this) application->OublieDlgAffichage();
+    NCServicesScene* services = GetServicesScene();
+    if (services && services->GetDlgAffichage() == this) services->OublieDlgAffichage();
     for (CSceneDlgCouleur* page : m_pages) delete page;
 }
 
@@ -145,9 +146,8 @@ void CSceneDlgParam::OnCancel()
 
 void CSceneDlgParam::Termine()
 {
-    if (NCApplicationDocument* application = GetApplicationDocument();
-        application && application->GetDlgAffichage() == this)
-        application->FermePanneaux();
-    else if (GetSafeHwnd())
+    if (NCServicesScene* services = GetServicesScene(); services && services->GetDlgAffichage() == this) {
+        if (NCServicesPanneaux* panneaux = GetServicesPanneaux()) panneaux->FermePanneaux();
+    } else if (GetSafeHwnd())
         DestroyWindow();
 }

@@ -1,7 +1,8 @@
 #include "ui/scene/CSceneView.h"
 
 #include "machine/state/NCPointMesure.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/CommandesElement.h"
+#include "ui/controls/ServicesRessources.h"
 #include "platform/ui/CWinApp.h"
 #include "ui/controls/NCPanneauMesure.h"
 #include "ui/controls/ServicesScene.h"
@@ -205,15 +206,15 @@ CSceneView* CSceneView::GetVueCourante()
 bool CSceneView::DemarreFilm(const CString& chemin)
 {
     ArreteFilm();
-    NCApplicationDocument* application = GetApplicationDocument();
-    if (!application || !GetSafeHwnd()) return false;
+    NCServicesRessources* ressources = GetServicesRessources();
+    if (!ressources || !GetSafeHwnd()) return false;
     NCGamme* gamme = GetGammeCourante();
     NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : GetSimulationPreferences();
     CRect client;
     GetClientRect(&client);
     m_scene.Redessine();
     m_scene.ActiveContexte();
-    return m_film.Demarre(chemin, client, application->GetCompresseurs(),
+    return m_film.Demarre(chemin, client, ressources->GetCompresseurs(),
                           simulation ? simulation->GetImageParam() : nullptr);
 }
 
@@ -646,13 +647,15 @@ void CSceneView::OnTypeAffichage(UINT nID)
     NCGammeElement* element = GetElementSelection();
     if (!element) return;
     const int type = nID == ID_ELEMENT_FILAIRE ? 0 : (nID == ID_ELEMENT_FACETTE ? 1 : 2);
-    m_commandes.SetTypeAffichage(element, m_scene.GetNumeroVue(), NumeroObjetCommande(), type);
+    GetCommandesElement().SetTypeAffichage(element, m_scene.GetNumeroVue(), NumeroObjetCommande(), type);
 }
 
 void CSceneView::OnTransparent()
 {
     NCGammeElement* element = GetElementSelection();
-    if (element) m_commandes.SetTypeAffichage(element, m_scene.GetNumeroVue(), NumeroObjetCommande(), TYPE_TRANSPARENT);
+    if (element)
+        GetCommandesElement().SetTypeAffichage(element, m_scene.GetNumeroVue(), NumeroObjetCommande(),
+                                               TYPE_TRANSPARENT);
 }
 
 void CSceneView::OnSigneComparaison()
@@ -665,19 +668,20 @@ void CSceneView::OnSigneComparaison()
 void CSceneView::OnVisible()
 {
     if (NCGammeElement* element = GetElementSelection())
-        m_commandes.BasculeVisible(element, m_scene.GetNumeroVue(), NumeroObjetCommande());
+        GetCommandesElement().BasculeVisible(element, m_scene.GetNumeroVue(), NumeroObjetCommande());
 }
 
 void CSceneView::OnUpdateVisible(CCmdUI* pCmdUI)
 {
     NCGammeElement* element = GetElementSelection();
     pCmdUI->Enable(element != nullptr);
-    pCmdUI->SetCheck(element && m_commandes.IsVisible(element, m_scene.GetNumeroVue(), NumeroObjetCommande()) ? 1 : 0);
+    pCmdUI->SetCheck(
+        element && GetCommandesElement().IsVisible(element, m_scene.GetNumeroVue(), NumeroObjetCommande()) ? 1 : 0);
 }
 
 void CSceneView::OnProprietes()
 {
-    if (NCGammeElement* element = GetElementSelection()) m_commandes.EditeElement(element);
+    if (NCGammeElement* element = GetElementSelection()) GetCommandesElement().EditeElement(element);
 }
 
 void CSceneView::OnParametresAffichage()
@@ -685,7 +689,8 @@ void CSceneView::OnParametresAffichage()
     // A machine element's dialog is given the pick number of the entity clicked.
     NCGammeElement* element = GetElementSelection();
     if (!element) return;
-    m_commandes.ParametresAffichage(element, element->GetType() == NCGammeElement::TYPE_MACHINE ? m_nSelection : 0);
+    GetCommandesElement().ParametresAffichage(element,
+                                              element->GetType() == NCGammeElement::TYPE_MACHINE ? m_nSelection : 0);
 }
 
 void CSceneView::OnPositionAxes()
@@ -697,7 +702,7 @@ void CSceneView::OnPositionAxes()
     const NCMachineEntite* axe = attribut && attribut->GetType() == NCAttribut::ENTITE
                                      ? static_cast<NCAttributEntite*>(attribut)->GetEntite()
                                      : nullptr;
-    m_commandes.PositionAxes(element, axe);
+    GetCommandesElement().PositionAxes(element, axe);
 }
 
 void CSceneView::OnUpdatePositionAxes(CCmdUI* pCmdUI)
@@ -793,7 +798,7 @@ void CSceneView::OnUpdateVueNormaleSection(CCmdUI* pCmdUI)
 void CSceneView::OnMiseEnPosition()
 {
     NCGammeElement* element = GetElementSelection();
-    if (element && IsElementPositionnable(element->GetType())) m_commandes.MiseEnPosition(element, this);
+    if (element && IsElementPositionnable(element->GetType())) GetCommandesElement().MiseEnPosition(element, this);
 }
 
 void CSceneView::OnUpdateMiseEnPosition(CCmdUI* pCmdUI)
@@ -804,7 +809,7 @@ void CSceneView::OnUpdateMiseEnPosition(CCmdUI* pCmdUI)
 
 void CSceneView::OnRAZCouleur()
 {
-    if (NCGammeElement* element = GetElementSelection()) m_commandes.RAZCouleur(element);
+    if (NCGammeElement* element = GetElementSelection()) GetCommandesElement().RAZCouleur(element);
 }
 
 void CSceneView::OnOmbres()

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "scene/films/NCEnregistrementFilm.h"
-#include "ui/document/CCommandesElement.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/gl/CGLView.h"
 #include "ui/scene/CScene.h"
@@ -207,7 +206,6 @@ private:
     int NumeroObjetCommande() const;
 
     CScene m_scene;
-    CCommandesElement m_commandes;
     bool m_bReferencePiece = false;
     bool m_bReferenceMachine = false;
     bool m_bTrajectoire = false;
