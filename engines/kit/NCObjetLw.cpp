@@ -153,6 +153,8 @@ void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
     piece->AllouerCouleursFacettes();
     piece->AllouerValeursFacettes();
     const uint32_t propre = GetCouleur(0).GetCouleurBase().GetPacked();
+    LtMaterial dernier = nullptr;
+    uint32_t couleurDernier = propre;
     int k = 0;
     for (int f = 0; f < m.nbFaces; ++f) {
         const int n = m.nbSommetsFace[f];
@@ -167,12 +169,17 @@ void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
         uint32_t couleur = propre;
         const LtMaterial materiau = m.materiaux ? m.materiaux[f] : nullptr;
         int section = 0;
-        if (materiau) {
+        if (materiau && materiau == dernier) {
+            // Neighbouring faces mostly share their material: its colour is looked up once.
+            couleur = couleurDernier;
+        } else if (materiau) {
             LtDonnee c;
             if (kit.LiShaderGetArg(kit.LiMaterialGetShader(materiau, LI_SHADER_CLASS_COLOUR), "colour", c) == LI_OK &&
                 c.type == LI_TYPE_COLOUR)
                 couleur = uint32_t(std::lround(c.vecteur[0] * 255)) | (uint32_t(std::lround(c.vecteur[1] * 255)) << 8) |
                           (uint32_t(std::lround(c.vecteur[2] * 255)) << 16);
+            dernier = materiau;
+            couleurDernier = couleur;
         } else if (GetMWFuncsLib().ChercheMateriauSection(materiau, section)) {
             couleur = propre;
         }

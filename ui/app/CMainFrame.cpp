@@ -18,7 +18,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
 #include "ui/programs/NCConsultView.h"
-#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/NCVueProgrammeDocument.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"

@@ -62,6 +62,7 @@
 #include "ui/setup/DialoguesSetup.h"
 #include "ui/simulation/DialoguesSimulation.h"
 #include "ui/tools/DialoguesOutils.h"
+#include "ui/panels/DialoguesPanneaux.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(COrvanix8App, CWinApp)
@@ -112,6 +113,7 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     InscritDialoguesSetup(GetRegistreDialogues());
     InscritDialoguesSimulation(GetRegistreDialogues());
     InscritDialoguesOutils(GetRegistreDialogues());
+    InscritDialoguesPanneaux(GetRegistreDialogues());
     m_pCrochetBoites = CrochetBoiteMessage;
     CrochetBoiteMessage = BoiteFenetres;
     if (!InitialiseCatalogues()) return;

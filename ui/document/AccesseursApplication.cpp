@@ -34,7 +34,7 @@
 #include "ui/document/UtilitairesInterface.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/controls/NCCadreDocument.h"
-#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CSceneView.h"

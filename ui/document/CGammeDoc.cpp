@@ -41,7 +41,7 @@
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/controls/NCCadreDocument.h"
-#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CSceneView.h"
@@ -469,6 +469,14 @@ CGammeViewTree* CGammeDoc::GetArbreGamme() const
 {
     CGammeView* vue = GetVueGamme();
     return vue ? vue->GetArbre() : nullptr;
+}
+
+void CGammeDoc::SelectionneObjetArbre(NCAttribut* objet)
+{
+    CGammeViewTree* arbre = GetArbreGamme();
+    if (!arbre) return;
+    CTreeGamme& tree = arbre->GetTree();
+    tree.SelectionneObjet(objet && objet == tree.GetObjetSurligne() ? nullptr : objet, true);
 }
 
 int CGammeDoc::GetCanalCourant() const

@@ -7,6 +7,7 @@
 
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CRect.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
 class CCmdUI;
@@ -16,13 +17,13 @@ class CSceneView;
 class NCGammeSelection;
 class NCResumeSimulation;
 
-class CGammeDoc : public CDocument {
+class CGammeDoc : public CDocument, public NCDocumentGammeVues {
     DECLARE_DYNCREATE(CGammeDoc)
 public:
     CGammeDoc();
     ~CGammeDoc() override;
 
-    NCGammeSelection* GetGamme() const { return m_pGamme; }
+    NCGammeSelection* GetGamme() const override { return m_pGamme; }
     // The summary of the last run, taken before its thread is freed; null before a run and
     // after a reload.
     NCResumeSimulation* GetResumeSimulation() const { return m_pResume.get(); }
@@ -40,9 +41,9 @@ public:
     // ---- reloading ----
     // Reloads the plan's elements: full runs the programs again (mode: 0 normal, 1 the
     // debugger opened, 2 on open); machinesFirst loads every machine element first.
-    void ChargeGamme(bool complet, int mode, bool machinesPremieres);
-    bool IsChargementEnCours() const { return m_bChargement; }
-    bool IsMultiMachine() const { return m_bMultiMachine; }
+    void ChargeGamme(bool complet, int mode, bool machinesPremieres) override;
+    bool IsChargementEnCours() const override { return m_bChargement; }
+    bool IsMultiMachine() const override { return m_bMultiMachine; }
     void SetMultiMachine(bool multi) { m_bMultiMachine = multi; }
     bool IsBatch() const { return m_bBatch; }
     // The last reload stopped at an element that did not load.
@@ -63,11 +64,12 @@ public:
     void PositionneVuesProgramme(int a, int b);
     void RedessineAutresScenes(CView* vue);
     // The first scene view that holds no kit view of its own, or null.
-    CSceneView* GetSceneLibre(CSceneView* sauf = nullptr) const;
+    CSceneView* GetSceneLibre(CSceneView* sauf = nullptr) const override;
     void RafraichitAutresArbres(CView* vue);
+    void SelectionneObjetArbre(NCAttribut* objet) override;
     void RepeintAutresVuesProgramme(CView* vue);
     CSceneView* GetVueZoom() const { return m_pVueZoom; }
-    void OublieVueZoom(CSceneView* vue)
+    void OublieVueZoom(CSceneView* vue) override
     {
         if (m_pVueZoom == vue) m_pVueZoom = nullptr;
     }
@@ -79,7 +81,7 @@ public:
     void DemandePause();
     // Starts the simulation thread, or resumes the paused one; in the program views'
     // radius-compensation debug mode a new thread replays the step settings' range.
-    void ContinueSimulation();
+    void ContinueSimulation() override;
     void OnDebutUsinage();
     void OnUsinerBrut();
     void OnUsinerPasAPas();
@@ -100,12 +102,12 @@ public:
     // scene window zoomed on it, and the run starts again in that window: the Z-buffer run
     // with a session of that window, the rapid-cut run as the kit's local view of the stock
     // under the rectangle.
-    void ZoomFenetre(CSceneView* vue, const RECT& rectangle);
+    void ZoomFenetre(CSceneView* vue, const RECT& rectangle) override;
     // The rapid-cut zoom's two frames, in the main window's client area: the drawn-in one
     // and the local view's.
     void CalculeDisposition(CRect& premier, CRect& second) const;
     // A closing scene view gives back its kit local view; a run that machines it stops.
-    void LibereVueKit(CSceneView* vue);
+    void LibereVueKit(CSceneView* vue) override;
     // A scene window on the document, shown normally with its frame on that rectangle; its
     // view, or null.
     CSceneView* OuvreFenetreScene(int x, int y, int cx, int cy);

@@ -16,6 +16,7 @@
 #include "platform/win32/WinTypes.h"
 #include "ui/controls/NCRegistreDialogues.h"
 #include "ui/controls/ServicesApplication.h"
+#include "ui/controls/ServicesDialogues.h"
 
 class CDialog;
 class CLumieresDlg;
@@ -36,7 +37,8 @@ class NCOutilLib;
 class NCApplicationDocument : public NCServicesVues,
                               public NCServicesSimulation,
                               public NCServicesInformation,
-                              public NCServicesFenetres {
+                              public NCServicesFenetres,
+                              public NCServicesDialogues {
 public:
     NCApplicationDocument();
     NCApplicationDocument(const NCApplicationDocument&) = delete;
@@ -53,7 +55,7 @@ public:
     void VideTableVues() { m_vues.Vide(); }
 
     // ---- the dialogs the element commands open by name; the application fills it ----
-    NCRegistreDialogues& GetRegistreDialogues() { return m_registreDialogues; }
+    NCRegistreDialogues& GetRegistreDialogues() override { return m_registreDialogues; }
 
     // ---- the toolbar of the frames being built (129, 130, 131 or 512) ----
     void SetBarreCourante(int id) override { m_nBarreCourante = id; }

@@ -54,15 +54,17 @@ BOOL CTrajAffichageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return NCPropertySheet::OnCommand(wParam, lParam);
 }
 
-void OuvreTrajAffichage()
+int OuvreTrajAffichage()
 {
     NCServicesFenetres* application = GetServicesFenetres();
-    if ((application && application->IsProgressionAffichee()) || IsSimulationEnCours()) return;
+    if ((application && application->IsProgressionAffichee()) || IsSimulationEnCours()) return IDCANCEL;
     NCGammeSelection* gamme = GetGammeSelection();
-    if (!gamme) return;
+    if (!gamme) return IDCANCEL;
+    INT_PTR resultat = IDCANCEL;
     {
         CTrajAffichageDlg feuille(gamme->GetParamTrajectoire(), nullptr);
-        feuille.DoModal();
+        resultat = feuille.DoModal();
     }
     GetServicesVues().RafraichitScenes();
+    return int(resultat);
 }

@@ -39,5 +39,6 @@ private:
 };
 
 // The command of the program views: the sheet on the current plan's settings, unless the
-// progress window is shown or a simulation runs; the scenes are redrawn after it closes.
-void OuvreTrajAffichage();
+// progress window is shown or a simulation runs; the scenes are redrawn after it closes. The
+// sheet's result; IDCANCEL when it was not opened.
+int OuvreTrajAffichage();

@@ -6,12 +6,13 @@
 // written back when the user logs in, changes or quits.
 #include "core/preferences/NCPreferenceLib.h"
 #include "ui/programs/NCInfoProgramme.h"
+#include "ui/programs/NCPreferencesInfoProgramme.h"
 
 class NCGammeSimulation;
 class NCGammeTolerance;
 class NCOutilLib;
 
-class NCPreferenceLibOVN : public NCPreferenceLib {
+class NCPreferenceLibOVN : public NCPreferenceLib, public NCPreferencesInfoProgramme {
 public:
     NCPreferenceLibOVN();
     NCPreferenceLibOVN(const NCPreferenceLibOVN&) = delete;
@@ -26,7 +27,7 @@ public:
     NCGammeSimulation* GetSimulation() const { return m_pSimulation; }
     NCGammeTolerance* GetTolerance() const { return m_pTolerance; }
     NCOutilLib* GetOutilLib() const { return m_pOutilLib; }
-    NCInfoProgramme& GetInfoProgramme() { return m_infoProgramme; }
+    NCInfoProgramme& GetInfoProgramme() override { return m_infoProgramme; }
 
     // The programs a channel calls are attached under their calls in the program trees.
     bool IsProgrammesAttaches() const { return m_bTrajFilaire; }

@@ -4,7 +4,7 @@
 #include "plan/current/NCParamPas.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 
 bool IsDebugCorrection()
 {
@@ -29,7 +29,7 @@ bool RejoueJusqua(NCGammeSelection& gamme, const NCConsult::Indice& cible)
     if (!debut.GetListe()) debut.SetListe(gamme.GetListeRecordsCourante());
     pas.m_debut = debut;
     pas.m_fin = cible;
-    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
+    NCDocumentGammeVues* document = GetDocumentGammeVues(GetServicesVues().GetDocumentGammeActif());
     if (!document || !(cible > debut)) return false;
     document->ContinueSimulation();
     return true;

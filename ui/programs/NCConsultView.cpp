@@ -21,11 +21,11 @@
 #include "services/registry/Avertissements.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/users/CUser.h"
-#include "ui/document/CGammeDoc.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/frames/NCCadreAncrableProgramme.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/panels/CTrajAffichageDlg.h"
+#include "ui/controls/ServicesDialogues.h"
 #include "ui/programs/DebugCorrection.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/win32/OuvreFichier.h"
@@ -776,7 +776,11 @@ void NCConsultView::BasculeTrajectoire(bool fin)
 
 void NCConsultView::OnDebutTrajectoire() { BasculeTrajectoire(false); }
 
-void NCConsultView::OnTrajAffichage() { OuvreTrajAffichage(); }
+void NCConsultView::OnTrajAffichage()
+{
+    int resultat = IDCANCEL;
+    OuvreDialogueApplication("CTrajAffichageDlg", NCContexteDialogue(), resultat);
+}
 
 void NCConsultView::OnDebugCorrection() { BasculeDebugCorrection(); }
 
@@ -990,7 +994,7 @@ LRESULT NCConsultView::OnMessageRecherche(WPARAM, LPARAM lParam)
         m_bRemplacements = false;
         // Replaced text changes the run: the plan is computed again.
         if (recharge)
-            if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+            if (auto* document = GetDocumentGammeVues(GetDocument())) document->ChargeGamme(true, 0, false);
         return 0;
     }
     m_sTexteRecherche = dialogue->GetFindString();
@@ -1090,7 +1094,7 @@ NCGammeProgrammeIso* NCConsultView::ProgrammeCourant(int& ligne) const
 
 void NCConsultView::RelanceSimulation()
 {
-    if (auto* document = dynamic_cast<CGammeDoc*>(GetDocument())) document->ChargeGamme(true, 0, false);
+    if (auto* document = GetDocumentGammeVues(GetDocument())) document->ChargeGamme(true, 0, false);
     GetServicesVues().RafraichitTout();
 }
 

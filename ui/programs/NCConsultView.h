@@ -11,7 +11,7 @@
 #include "platform/ui/CRect.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "platform/ui/CView.h"
-#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCEdit.h"
 #include "ui/programs/NCEditeurIso.h"

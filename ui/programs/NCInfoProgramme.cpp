@@ -4,7 +4,8 @@
 
 #include "core/files/NCFile.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/preferences/NCPreferenceLibOVN.h"
+#include "core/preferences/NCPreferenceLib.h"
+#include "ui/programs/NCPreferencesInfoProgramme.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 void NCInfoProgramme::NCInfoElement::LitValeur(const CString& texte) { coche = std::atoi(texte.c_str()) != 0; }
@@ -41,13 +42,13 @@ int NCInfoProgramme::Echange(NCFile& fichier)
 
 bool IsInfoProgrammeAffichee(UINT n)
 {
-    auto* preferences = dynamic_cast<NCPreferenceLibOVN*>(PreferencesCourantes);
+    auto* preferences = dynamic_cast<NCPreferencesInfoProgramme*>(PreferencesCourantes);
     return !preferences || preferences->GetInfoProgramme().IsAffiche(n);
 }
 
 NCInfoProgramme* ListeInfoProgrammeCourante()
 {
-    if (auto* preferences = dynamic_cast<NCPreferenceLibOVN*>(PreferencesCourantes))
+    if (auto* preferences = dynamic_cast<NCPreferencesInfoProgramme*>(PreferencesCourantes))
         return &preferences->GetInfoProgramme();
     static NCInfoProgramme defauts;
     return &defauts;

@@ -22,7 +22,7 @@
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/panels/CTrajAffichageDlg.h"
+#include "ui/controls/ServicesDialogues.h"
 #include "ui/programs/DebugCorrection.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
@@ -530,7 +530,11 @@ void NCMultiConsultView::OnLButtonUp(UINT, CPoint point)
 
 void NCMultiConsultView::OnUpdateDesactive(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
-void NCMultiConsultView::OnTrajAffichage() { OuvreTrajAffichage(); }
+void NCMultiConsultView::OnTrajAffichage()
+{
+    int resultat = IDCANCEL;
+    OuvreDialogueApplication("CTrajAffichageDlg", NCContexteDialogue(), resultat);
+}
 
 void NCMultiConsultView::OnBlocPrecedent()
 {

@@ -9,7 +9,7 @@
 
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/ui/CView.h"
-#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/NCVueProgrammeDocument.h"
 #include "ui/programs/DessinLignes.h"
 #include "ui/programs/NCEditeurIso.h"
 

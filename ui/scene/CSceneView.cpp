@@ -41,11 +41,11 @@
 #include "platform/ui/CMenu.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
+#include "platform/ui/CDocument.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/ressources/IdentifiantsDocument.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/document/UtilitairesInterface.h"
-#include "ui/plan/CGammeViewTree.h"
 #include "ui/scene/CGestionnaireVuesDlg.h"
 #include "ui/scene/ReferenceAffichageDlg.h"
 #include "ui/reports/CSceneDlgExportObj.h"
@@ -162,7 +162,7 @@ CSceneView::~CSceneView()
     if (mesure && mesure->GetScene() == &m_scene) mesure->SetScene(nullptr);
 }
 
-CGammeDoc* CSceneView::GetGammeDoc() const { return dynamic_cast<CGammeDoc*>(GetDocument()); }
+NCDocumentGammeVues* CSceneView::GetGammeDoc() const { return GetDocumentGammeVues(GetDocument()); }
 
 BOOL CSceneView::PreCreateWindow(CREATESTRUCT& cs) { return CGLView::PreCreateWindow(cs); }
 
@@ -189,7 +189,7 @@ void CSceneView::OnDestroy()
         else
             GetServicesSimulation().ArreteSimulation();
     }
-    if (CGammeDoc* document = GetGammeDoc()) {
+    if (NCDocumentGammeVues* document = GetGammeDoc()) {
         document->LibereVueKit(this);
         document->OublieVueZoom(this);
     }
@@ -242,7 +242,7 @@ void CSceneView::OnTimer(UINT_PTR nIDEvent)
 
 void CSceneView::OnInitialUpdate()
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     m_scene.SetGamme(document ? document->GetGamme() : nullptr);
     CRect r;
     GetClientRect(&r);
@@ -316,7 +316,7 @@ void CSceneView::OnDraw(CDC*) { m_scene.Redessine(); }
 
 void CSceneView::SelectionRectangle(const RECT& rectangle)
 {
-    if (CGammeDoc* document = GetGammeDoc()) document->ZoomFenetre(this, rectangle);
+    if (NCDocumentGammeVues* document = GetGammeDoc()) document->ZoomFenetre(this, rectangle);
 }
 
 void CSceneView::OublieZoom()
@@ -410,11 +410,7 @@ void CSceneView::ActionPoint(int x, int y)
 
     // The candidate is highlighted and the plan tree selects its element; clicking the
     // highlighted object again deselects it.
-    CGammeDoc* document = GetGammeDoc();
-    CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr;
-    if (!arbre) return;
-    CTreeGamme& tree = arbre->GetTree();
-    tree.SelectionneObjet(candidat && candidat == tree.GetObjetSurligne() ? nullptr : candidat, true);
+    if (NCDocumentGammeVues* document = GetGammeDoc()) document->SelectionneObjetArbre(candidat);
 }
 
 UINT CSceneView::MenuAuPoint(int x, int y)
@@ -552,7 +548,7 @@ void CSceneView::OnVueStandard()
 
 void CSceneView::OnUpdateVueStandard(CCmdUI* pCmdUI)
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     pCmdUI->Enable(document && document->IsMultiMachine());
     pCmdUI->SetCheck(m_scene.GetVue().m_nReference == NCGLVue::REFERENCE_ATELIER ? 1 : 0);
 }

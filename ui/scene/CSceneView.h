@@ -12,11 +12,11 @@
 #include "ui/scene/CScene.h"
 
 class CCmdUI;
-class CGammeDoc;
 class NCAttribut;
 class NCAttributBrut;
 class NCListeFilPoint;
 class NCRepere3D;
+class NCDocumentGammeVues;
 class NCGammeElement;
 
 class CSceneView : public CGLView {
@@ -26,7 +26,8 @@ public:
     ~CSceneView() override;
 
     CScene& GetScene() override { return m_scene; }
-    CGammeDoc* GetGammeDoc() const;
+    // The view's document as the plan document; null for another one.
+    NCDocumentGammeVues* GetGammeDoc() const;
     // The scene number (the view's slot in the objects' per-view properties).
     int GetObjetScene() const override { return m_scene.GetNumeroVue(); }
     // The zoomed local view forgotten (its zoom slot and kit view index back to -1).

@@ -119,6 +119,38 @@ struct Quad {
     uint8_t materiau, marque;
 };
 
+// What meshing a block works in, kept from block to block by each thread.
+struct Brouillon {
+    Rayons x, y, z;
+    std::vector<uint8_t> dedans;
+    std::vector<float> sommes;
+    std::vector<uint8_t> comptes;
+    std::vector<int> sommetDuCube;
+    std::vector<int> touches; // the cubes whose sums are not zero
+    std::vector<Quad> quads;
+    // Room for the cubes, all at zero.
+    void Prepare(size_t cubes)
+    {
+        for (int c : touches) {
+            sommes[3 * size_t(c)] = sommes[3 * size_t(c) + 1] = sommes[3 * size_t(c) + 2] = 0.0f;
+            comptes[size_t(c)] = 0;
+            sommetDuCube[size_t(c)] = -1;
+        }
+        touches.clear();
+        if (comptes.size() < cubes) {
+            sommes.resize(3 * cubes, 0.0f);
+            comptes.resize(cubes, 0);
+            sommetDuCube.resize(cubes, -1);
+        }
+    }
+};
+
+Brouillon& BrouillonDuFil()
+{
+    thread_local Brouillon b;
+    return b;
+}
+
 } // namespace
 
 void NCMaillageBloc::Ajoute(const NCMaillageBloc& autre)
@@ -149,7 +181,7 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
 
     // A block that no face along Z reaches lies all outside: nothing to read.
     if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return false;
-    Rayons z;
+    Rayons& z = BrouillonDuFil().z;
     z.Lit(solide, 2, lo[0], lo[1], W[0], W[1]);
     // Nothing to do when no ray along Z changes within the block's levels and all agree.
     {
@@ -164,28 +196,37 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
         if (uniforme) return false;
     }
 
-    // Inside and outside at the window's lattice points.
-    std::vector<uint8_t> dedans(size_t(W[0]) * size_t(W[1]) * size_t(W[2]), 0);
+    // Inside and outside at the window's lattice points: every point is written.
+    Brouillon& br = BrouillonDuFil();
+    std::vector<uint8_t>& dedans = br.dedans;
+    dedans.resize(size_t(W[0]) * size_t(W[1]) * size_t(W[2]));
     auto P = [&](int i, int j, int k) { return size_t((i - lo[0]) + W[0] * ((j - lo[1]) + W[1] * (k - lo[2]))); };
+    const size_t etage = size_t(W[0]) * size_t(W[1]);
     for (int j = lo[1]; j <= hi[1]; ++j)
         for (int i = lo[0]; i <= hi[0]; ++i) {
             const Entree* e = z.Debut(i, j);
             const Entree* f = z.Fin(i, j);
-            int compte = int(
-                std::lower_bound(e, f, float(lo[2]), [](const Entree& x, float q) { return x.profondeur < q; }) - e);
-            const Entree* c = e + compte;
-            for (int k = lo[2]; k <= hi[2]; ++k) {
-                while (c != f && c->profondeur < float(k)) {
-                    ++c;
-                    ++compte;
-                }
-                dedans[P(i, j, k)] = uint8_t(compte & 1);
+            const Entree* c =
+                std::lower_bound(e, f, float(lo[2]), [](const Entree& x, float q) { return x.profondeur < q; });
+            int compte = int(c - e);
+            uint8_t* d = dedans.data() + P(i, j, lo[2]);
+            int k = lo[2];
+            // A point lies inside when an odd number of entries lie below it: the state holds
+            // from one entry's level up to the next's.
+            while (k <= hi[2]) {
+                const int fin = c != f && c->profondeur < float(hi[2]) ? int(std::floor(c->profondeur)) + 1 : hi[2] + 1;
+                const uint8_t etat = uint8_t(compte & 1);
+                for (; k < fin; ++k, d += etage) *d = etat;
+                if (c == f) break;
+                ++c;
+                ++compte;
             }
         }
 
     // The rays along X and Y give the crossings of the edges of their direction: read only
     // where an edge crosses.
-    Rayons x, y;
+    Rayons& x = br.x;
+    Rayons& y = br.y;
     x.Prepare(solide, 0, lo[1], lo[2], W[1], W[2]);
     y.Prepare(solide, 1, lo[2], lo[0], W[2], W[0]);
 
@@ -198,14 +239,17 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
         if (CW[a] <= 0) return false;
     }
     const size_t nombreCubes = size_t(CW[0]) * size_t(CW[1]) * size_t(CW[2]);
-    std::vector<float> sommes(3 * nombreCubes, 0.0f);
-    std::vector<uint8_t> comptes(nombreCubes, 0);
-    std::vector<int> sommetDuCube(nombreCubes, -1);
+    // The cubes' sums stay zero between blocks: only the cubes a block touched are reset.
+    br.Prepare(nombreCubes);
+    std::vector<float>& sommes = br.sommes;
+    std::vector<uint8_t>& comptes = br.comptes;
+    std::vector<int>& sommetDuCube = br.sommetDuCube;
     auto C = [&](int i, int j, int k) -> int {
         if (i < clo[0] || i > chi[0] || j < clo[1] || j > chi[1] || k < clo[2] || k > chi[2]) return -1;
         return (i - clo[0]) + CW[0] * ((j - clo[1]) + CW[1] * (k - clo[2]));
     };
-    std::vector<Quad> quads;
+    std::vector<Quad>& quads = br.quads;
+    quads.clear();
 
     const size_t pas[3] = {1, size_t(W[0]), size_t(W[0]) * size_t(W[1])};
     for (int d = 0; d < 3; ++d) {
@@ -250,10 +294,10 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
                         m[a2] += da2[c];
                         cubes[c] = C(m[0], m[1], m[2]);
                         if (cubes[c] < 0) continue;
+                        if (comptes[size_t(cubes[c])]++ == 0) br.touches.push_back(cubes[c]);
                         sommes[3 * size_t(cubes[c])] += p[0];
                         sommes[3 * size_t(cubes[c]) + 1] += p[1];
                         sommes[3 * size_t(cubes[c]) + 2] += p[2];
-                        ++comptes[size_t(cubes[c])];
                     }
                     const bool possede = q[0] >= b[0] && q[0] < b[0] + B && q[1] >= b[1] && q[1] < b[1] + B &&
                                          q[2] >= b[2] && q[2] < b[2] + B;

@@ -29,6 +29,11 @@ struct NCMaillageBloc {
         marques.clear();
     }
     size_t NombreTriangles() const { return triangles.size() / 3; }
+    bool Egal(const NCMaillageBloc& autre) const
+    {
+        return triangles == autre.triangles && sommets == autre.sommets && coupes == autre.coupes &&
+               materiaux == autre.materiaux && marques == autre.marques && cles == autre.cles;
+    }
     // Appends another block's mesh.
     void Ajoute(const NCMaillageBloc& autre);
 };

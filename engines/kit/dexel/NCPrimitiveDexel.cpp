@@ -26,10 +26,12 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
                 }
                 if (CoutMaillages(coutTriangle) > limite) return false;
                 modifies[size_t(b)] = 0;
-                bandesDessin.blocs.erase(b);
                 NCMaillageBloc m;
                 const bool plein = NCMaillageDexel::MailleBloc(*dexel, i, j, k, m);
                 const auto ancien = maillages.find(b);
+                // A cut near the block may leave its surface as it was: its list and bands stand.
+                if (plein && ancien != maillages.end() && ancien->second.Egal(m)) continue;
+                bandesDessin.blocs.erase(b);
                 if (!plein && ancien == maillages.end()) continue;
                 if (ancien != maillages.end()) {
                     octetsMaillages -= Octets(ancien->second);

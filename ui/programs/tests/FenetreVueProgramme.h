@@ -1,6 +1,7 @@
 #pragma once
-// What the program view and text window tests share: a sample plan's installation, an MDI
-// main frame with the simulator's resources, and a template that opens a view of the given
+// What the program view and text window tests share: a sample plan's installation, an
+// application that opens the panels' dialogs by name, an MDI main frame with the simulator's
+// resources, and a template that opens a view of the given
 // class on a plain document in a plain child frame.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CWinApp.h"
+#include "ui/controls/ServicesDialogues.h"
+#include "ui/panels/DialoguesPanneaux.h"
 #include "ui/programs/NCTextFile.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 
@@ -21,6 +24,16 @@ class CDocumentVue : public CDocument {
 
 class CCadreVue : public CMDIChildWnd {
     DECLARE_DYNCREATE(CCadreVue)
+};
+
+// The application with the registry of the dialogs the program views open by name.
+class CApplicationVues : public CWinApp, public NCServicesDialogues {
+public:
+    CApplicationVues() : CWinApp("Orvanix8") { InscritDialoguesPanneaux(m_registre); }
+    NCRegistreDialogues& GetRegistreDialogues() override { return m_registre; }
+
+private:
+    NCRegistreDialogues m_registre;
 };
 
 // A sample plan's installation and an MDI main frame with the simulator's resources.
@@ -43,7 +56,7 @@ protected:
         InstallationEssai::TearDown();
     }
 
-    CWinApp m_application{"Orvanix8"};
+    CApplicationVues m_application;
     CMDIFrameWnd* m_cadre = nullptr;
 };
 

@@ -2,6 +2,8 @@
 // scrolling only when the current row leaves the shown rows; a double click in the margin
 // moves the plan there and sets a stop mark (never on the first line of the main listing);
 // a second view takes the next free channel.
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -9,7 +11,10 @@
 #include "plan/current/NCParamTrajectoire.h"
 #include "plan/elements/NCGammeProgrammeIso.h"
 #include "platform/ui/CFindReplaceDialog.h"
+#include "platform/ui/NCPontQt.h"
+#include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/OuvreFichier.h"
+#include "ui/panels/CTrajAffichageDlg.h"
 #include "ui/programs/NCConsultView.h"
 #include "ui/programs/tests/FenetreVueProgramme.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
@@ -226,6 +231,34 @@ TEST_F(VueProgramme, FindAndReplaceWriteTheChangedLineIntoTheProgramsWorkingCopy
     vue->SendMessage(WM_COMMAND, ID_PROGRAMME_ANNULE_COPIE, 0);
     EXPECT_EQ(programme->GetVersion(), 0);
     EXPECT_FALSE(vue->IsModifie());
+}
+
+} // namespace
+
+namespace {
+
+// The toolpath command opens the display sheet that the panels register by name, through the
+// application's registry.
+TEST_F(VueProgramme, TheToolpathCommandOpensThePanelsDisplaySheetByName)
+{
+    Recalcule("fraiseuse3.ovn");
+    NCConsultView* vue = Ouvre();
+    ASSERT_NE(vue, nullptr);
+    bool ouverte = false, fini = false;
+    QTimer::singleShot(0, [&ouverte, &fini] {
+        CTrajAffichageDlg* feuille = nullptr;
+        ouverte = AttendQue(
+            [&feuille] {
+                feuille = dynamic_cast<CTrajAffichageDlg*>(NCPont::FenetreExacte(QApplication::activeModalWidget()));
+                return feuille && feuille->IsWindowVisible();
+            },
+            2000);
+        if (ouverte) feuille->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        fini = true;
+    });
+    vue->SendMessage(WM_COMMAND, ID_PROGRAMME_TRAJECTOIRE_COMPENSEE, 0);
+    ASSERT_TRUE(AttendQue([&fini] { return fini; }, 4000));
+    EXPECT_TRUE(ouverte);
 }
 
 } // namespace

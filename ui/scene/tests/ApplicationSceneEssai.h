@@ -35,6 +35,7 @@
 #include "ui/setup/DialoguesSetup.h"
 #include "ui/simulation/DialoguesSimulation.h"
 #include "ui/tools/DialoguesOutils.h"
+#include "ui/panels/DialoguesPanneaux.h"
 
 template <class Cadre>
 class CApplicationSceneEssai : public CWinApp, public NCApplicationDocument {
@@ -44,6 +45,7 @@ public:
         InscritDialoguesSetup(GetRegistreDialogues());
         InscritDialoguesSimulation(GetRegistreDialogues());
         InscritDialoguesOutils(GetRegistreDialogues());
+        InscritDialoguesPanneaux(GetRegistreDialogues());
     }
     NCMultiDocTemplateView* gamme = nullptr;
     NCMultiDocTemplateScene* scene = nullptr;

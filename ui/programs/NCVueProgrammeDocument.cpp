@@ -1,3 +1,3 @@
-#include "ui/document/NCVueProgrammeDocument.h"
+#include "ui/programs/NCVueProgrammeDocument.h"
 
 NCVueProgrammeDocument::~NCVueProgrammeDocument() = default;
