@@ -305,23 +305,6 @@ void ZBMaxDessus(ZBTuile* t, int ligne)
     ZBLigneTuile& r = t->lignes[ligne];
     const int16_t* tetes = t->tetes + ligne * t->w;
     float max = ZB_VIDE_MAX;
-    // No first face lies above its ceiling: when the first of the highest ceilings is its cell's
-    // first face, that face is the first of the row's highest, found with one list read.
-    if (t->plafonds) {
-        const float* plafonds = t->plafonds + ligne * t->w;
-        int haut = -1;
-        for (int x = 0; x < t->w; ++x)
-            if (tetes[x] >= 0 && (haut < 0 || plafonds[x] > plafonds[haut])) haut = x;
-        if (haut < 0) {
-            r.max = max;
-            return;
-        }
-        const float premiere = t->entrees[tetes[haut]].profondeur;
-        if (premiere == plafonds[haut]) {
-            r.max = std::max(max, premiere);
-            return;
-        }
-    }
     for (int x = 0; x < t->w; ++x)
         if (tetes[x] >= 0) max = std::max(max, t->entrees[tetes[x]].profondeur);
     r.max = max;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
@@ -243,44 +242,6 @@ TEST(ZBTuile, EveryCeilingStaysAtOrAboveItsCellsFirstFace)
     brut.Cellule(4, 6, {10.0f, 2.0f});
     brut.T()->plafonds[c] = 9.0f;
     EXPECT_FALSE(ZBPlafondsCoherents(brut.T()));
-}
-
-// A row's maximum after its top faces went deeper, taken from the ceilings where the highest
-// one is its cell's first face, and from the lists where the ceilings are loose or unknown.
-TEST(ZBTuile, TheRowMaximumIsItsHighestFirstFaceWhateverItsCeilings)
-{
-    RunNoyau noyau;
-    const int l = 6 * 18;
-    struct Cas {
-        const char* nom;
-        std::vector<std::pair<int, float>> plafonds; // cell, ceiling; the others exact
-    } cas[] = {
-        {"exact", {}},
-        {"loose above a lower face", {{11, 20.0f}}},
-        {"loose, level with the highest", {{5, 10.0f}}},
-        {"loose on the highest", {{2, 10.5f}}},
-        {"unknown", {{2, ZB_PLAFOND_INCONNU}, {5, ZB_PLAFOND_INCONNU}, {11, ZB_PLAFOND_INCONNU}}},
-    };
-    for (const Cas& k : cas) {
-        Tuile1 brut;
-        brut.Cellule(2, 6, {10.0f, 1.0f});
-        brut.Cellule(5, 6, {9.0f, 1.0f});
-        brut.Cellule(11, 6, {7.0f, 1.0f});
-        brut.Resume();
-        ZBTuile* t = brut.T();
-        for (int x : {2, 5, 11}) t->plafonds[l + x] = t->entrees[t->tetes[l + x]].profondeur;
-        t->plafonds[l + 8] = 50.0f; // an empty cell's ceiling counts for nothing
-        for (const auto& [x, u] : k.plafonds) t->plafonds[l + x] = u;
-        ASSERT_TRUE(ZBPlafondsCoherents(t)) << k.nom;
-        t->lignes[6].max = -1.0f;
-        ZBMaxDessus(t, 6);
-        EXPECT_EQ(t->lignes[6].max, 10.0f) << k.nom;
-    }
-    Tuile1 vide;
-    vide.Cellule(2, 5, {10.0f, 1.0f});
-    vide.T()->lignes[6].max = -1.0f;
-    ZBMaxDessus(vide.T(), 6);
-    EXPECT_EQ(vide.T()->lignes[6].max, ZB_VIDE_MAX);
 }
 
 // A top face that goes deeper in place keeps the row and tile ranges on the material left.
