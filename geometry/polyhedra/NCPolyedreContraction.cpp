@@ -35,7 +35,8 @@ int NCPolyedre::ContracteAretes(float t)
 {
     // Every removal asks the cells of its star for the edges and facets of its vertices.
     NCBox3::PorteeIndex index(grille);
-    NCContour contour;
+    // The stars of an edge's two ends: the flatter one is the one removed.
+    NCContour etoiles[2];
     progression.DebutEtape(int(tabAretes->GetNombre()), 10);
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) tabAretes->GetElements()[i].marque = 0;
     int retires = 0;
@@ -73,10 +74,16 @@ int NCPolyedre::ContracteAretes(float t)
             if (e->numero < d) d = e->numero;
         }
         if (!e->sommets[0] || !e->sommets[1]) continue;
-        NCSommet* q =
-            e->sommets[0]->CourbureMoyenne() < e->sommets[1]->CourbureMoyenne() ? e->sommets[0] : e->sommets[1];
+        bool construite[2];
+        float courbure[2];
+        for (int k = 0; k < 2; ++k) {
+            construite[k] = etoiles[k].ConstruitEtoile(e->sommets[k]);
+            courbure[k] = construite[k] ? e->sommets[k]->CourbureMoyenne(etoiles[k]) : 0.0f;
+        }
+        const int k = courbure[0] < courbure[1] ? 0 : 1;
         // A vertex whose star cannot be built is skipped.
-        if (!contour.ConstruitEtoile(q)) continue;
+        if (!construite[k]) continue;
+        NCContour& contour = etoiles[k];
         contour.NormaleDesFacettes();
         const bool retire = contour.SupprimeCentre(*this, 1e-5f, true, false);
         NoteTouchees(contour, aRevoir, passe);

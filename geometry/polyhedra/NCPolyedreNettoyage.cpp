@@ -35,31 +35,41 @@ namespace {
 // the weld distance, so that a vertex within it lies in its own cube or in the next one along
 // an axis it is near). A coordinate of magnitude 2^23 or more is keyed by its bits: floats
 // that large within the weld distance are equal.
+// The heads keep the mesh's locality: the cubes of one block (of side about two edges) share
+// one cache line of heads, so that the corners of neighbouring facets, looked up one after
+// the other, mostly read heads already fetched. The table doubles as it fills. Which cubes
+// share a chain changes no answer: Candidats gives every vertex of the cubes asked for.
 class SommetsParPosition {
 public:
-    explicit SommetsParPosition(size_t capacite)
+    // Room for about attendus vertices before the first doubling; cubes of a block share the
+    // high bits of their coordinates beyond the lowest decalageBloc.
+    SommetsParPosition(size_t attendus, int decalageBloc) : decalage(decalageBloc)
     {
-        size_t n = 1;
-        while (n < 2 * capacite + 16) n *= 2;
+        size_t n = 64;
+        while (n < 2 * attendus + 16) n *= 2;
         tetes.assign(n, -1);
         masque = n - 1;
     }
 
     void Ajoute(const NCSommet& s, int numero)
     {
-        const Cle c = {Composante(s.x), Composante(s.y), Composante(s.z)};
-        int& tete = tetes[Case(c)];
-        if (size_t(numero) >= suivants.size()) suivants.resize(size_t(numero) + 1, -1);
+        if (2 * (cles.size() + 1) > tetes.size()) Double();
+        const uint64_t h = Hache({Composante(s.x), Composante(s.y), Composante(s.z)});
+        int& tete = tetes[size_t(h) & masque];
+        if (size_t(numero) >= suivants.size()) {
+            suivants.resize(size_t(numero) + 1, -1);
+            cles.resize(size_t(numero) + 1, Absent);
+        }
         suivants[size_t(numero)] = tete;
+        cles[size_t(numero)] = h;
         tete = numero;
     }
 
-    // Where the head of p's own cube lies, to fetch it ahead of the Candidats call: the heads
-    // are read at random, and a miss there is most of the weld's time. (The caller fetches:
-    // a function that only fetches counts as pure, and its calls are dropped.)
+    // Where the head of p's own cube lies, to fetch it ahead of the Candidats call. (The
+    // caller fetches: a function that only fetches counts as pure, and its calls are dropped.)
     const int* Tete(const NCVecteur3D& p) const
     {
-        return &tetes[Case({Composante(p.x), Composante(p.y), Composante(p.z)})];
+        return &tetes[size_t(Hache({Composante(p.x), Composante(p.y), Composante(p.z)})) & masque];
     }
 
     // Calls f with the number of every vertex kept whose cube may hold a vertex within the
@@ -85,14 +95,27 @@ public:
         }
         for (int i = 0; i < n[0]; ++i)
             for (int j = 0; j < n[1]; ++j)
-                for (int k = 0; k < n[2]; ++k)
-                    for (int e = tetes[Case({a[0][i], a[1][j], a[2][k]})]; e >= 0; e = suivants[size_t(e)]) f(e);
+                for (int k = 0; k < n[2]; ++k) {
+                    const size_t c = size_t(Hache({a[0][i], a[1][j], a[2][k]})) & masque;
+                    for (int e = tetes[c]; e >= 0; e = suivants[size_t(e)]) f(e);
+                }
+    }
+
+    // The shift that makes a block of cubes about twice the given length (in model units).
+    static int DecalagePour(float longueur)
+    {
+        const double cubes = double(longueur) * Echelle;
+        if (!(cubes >= 1.0)) return 1;
+        return std::clamp(int(std::ceil(std::log2(cubes))) + 1, 1, 40);
     }
 
 private:
     using Cle = std::array<int64_t, 3>;
     static constexpr double Echelle = 16384.0;
     static constexpr float Grand = 8388608.0f;
+    static constexpr uint64_t Absent = ~uint64_t(0);
+    // Heads of one block: one cache line.
+    static constexpr int BitsLigne = 4;
 
     static int64_t Composante(float v)
     {
@@ -103,18 +126,58 @@ private:
         }
         return int64_t(std::floor(double(v) * Echelle));
     }
-    size_t Case(const Cle& c) const
+    static uint64_t Melange(int64_t x, int64_t y, int64_t z)
     {
-        uint64_t h = uint64_t(c[0]) * 0x9E3779B97F4A7C15ull;
-        h ^= uint64_t(c[1]) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
-        h ^= uint64_t(c[2]) * 0x165667B19E3779F9ull + (h >> 31);
-        return size_t(h ^ (h >> 32)) & masque;
+        uint64_t h = uint64_t(x) * 0x9E3779B97F4A7C15ull;
+        h ^= uint64_t(y) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+        h ^= uint64_t(z) * 0x165667B19E3779F9ull + (h >> 31);
+        return h ^ (h >> 32);
+    }
+    // The block's hash above the line's bits, the cube's place in the line below them.
+    uint64_t Hache(const Cle& c) const
+    {
+        const uint64_t bloc = Melange(c[0] >> decalage, c[1] >> decalage, c[2] >> decalage);
+        const uint64_t place = Melange(c[0], c[1], c[2]) >> (64 - BitsLigne);
+        return bloc << BitsLigne | place;
+    }
+    void Double()
+    {
+        tetes.assign(2 * tetes.size(), -1);
+        masque = tetes.size() - 1;
+        // Chains rebuilt from the lowest number up, each keeping its numbers in decreasing
+        // order as Ajoute leaves them.
+        for (size_t e = 0; e < cles.size(); ++e) {
+            if (cles[e] == Absent) continue;
+            int& tete = tetes[size_t(cles[e]) & masque];
+            suivants[e] = tete;
+            tete = int(e);
+        }
     }
 
     std::vector<int> tetes;
     std::vector<int> suivants;
+    std::vector<uint64_t> cles;
     size_t masque = 0;
+    int decalage = 1;
 };
+
+// The median largest coordinate difference of the first side of up to 1,024 facets spread
+// over the table (0 when none has two corners at a finite distance).
+float LongueurMediane(const NCFacette* facettes, UINT nombre)
+{
+    std::vector<float> longueurs;
+    const UINT pas = std::max<UINT>(1, nombre / 1024);
+    for (UINT i = 0; i < nombre; i += pas) {
+        const NCSommet* a = facettes[i].sommets[0];
+        const NCSommet* b = facettes[i].sommets[1];
+        if (!a || !b) continue;
+        const float d = (*b - *a).NormeInfinie();
+        if (std::isfinite(d)) longueurs.push_back(d);
+    }
+    if (longueurs.empty()) return 0.0f;
+    std::nth_element(longueurs.begin(), longueurs.begin() + std::ptrdiff_t(longueurs.size() / 2), longueurs.end());
+    return longueurs[longueurs.size() / 2];
+}
 
 bool DansUneCellule(const NCSommet& w, NCBox* const* cellules, int n)
 {
@@ -179,9 +242,12 @@ void NCPolyedre::FactoriseSommets(float tol)
     progression.DebutEtape(int(nf), 5);
     NCTableEntites<NCSommet>* nouveaux = new NCTableEntites<NCSommet>(0, tabSommets->GetPas());
     nouveaux->Dimensionne(std::max({tabSommets->GetNombre(), 3 * nf, 1u}));
-    SommetsParPosition positions(std::min<size_t>(nouveaux->Capacite(), size_t(tabSommets->GetNombre()) + 16));
-
     NCFacette* facettes = tabFacettes->GetElements();
+    // A closed mesh has about half as many vertices as facets; the blocks of the weld's
+    // hash are sized on the median length of a sample of edges.
+    const UINT attendus = std::min(nouveaux->Capacite(), nf / 2 + 16);
+    nouveaux->ConstruitAvance(attendus);
+    SommetsParPosition positions(attendus, SommetsParPosition::DecalagePour(LongueurMediane(facettes, nf)));
     UINT i = 0;
     try {
         // The corners' cells are found ahead on several threads, a block of facets at a

@@ -193,6 +193,8 @@ void NCPolyedre::LieFacettes()
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
     AretesParCote parCote(tabAretes->GetElements(), size_t(nf) * 3 / 2 + 1);
+    // A closed mesh has three edges for two facets.
+    tabAretes->ConstruitAvance(nf / 2 * 3 + 1);
     CellulesDesSommets cellulesSommets(grille, *tabSommets);
     constexpr UINT Avance = 16;
     for (UINT i = 0; i < nf; ++i) {

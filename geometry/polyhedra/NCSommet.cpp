@@ -170,10 +170,8 @@ bool AngleAutourArete(const NCSommet* v, const NCFacette& f, const NCFacette& g,
 }
 
 template <class Action>
-bool PourChaquePaire(NCSommet* v, Action action)
+void PourChaquePaireEtoile(const NCSommet* v, const NCContour& etoile, Action action)
 {
-    NCContour etoile;
-    if (!etoile.ConstruitEtoile(v)) return false;
     std::vector<NCFacette*> f;
     for (NCNoeudListeS<NCFacette*>* n = etoile.facettes.GetPremier(); n; n = n->Suivant()) f.push_back(n->valeur);
     for (size_t i = 0; i < f.size(); ++i) {
@@ -181,6 +179,14 @@ bool PourChaquePaire(NCSommet* v, Action action)
         float longueur = 0.0f;
         if (AngleAutourArete(v, *f[i], *f[(i + 1) % f.size()], theta, longueur)) action(theta, longueur);
     }
+}
+
+template <class Action>
+bool PourChaquePaire(NCSommet* v, Action action)
+{
+    NCContour etoile;
+    if (!etoile.ConstruitEtoile(v)) return false;
+    PourChaquePaireEtoile(v, etoile, action);
     return true;
 }
 
@@ -190,6 +196,13 @@ float NCSommet::CourbureMoyenne()
 {
     float somme = 0.0f;
     if (!PourChaquePaire(this, [&](float theta, float longueur) { somme += longueur * std::fabs(theta); })) return 0.0f;
+    return 0.5f * somme;
+}
+
+float NCSommet::CourbureMoyenne(const NCContour& etoile) const
+{
+    float somme = 0.0f;
+    PourChaquePaireEtoile(this, etoile, [&](float theta, float longueur) { somme += longueur * std::fabs(theta); });
     return 0.5f * somme;
 }
 

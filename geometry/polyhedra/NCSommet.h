@@ -7,6 +7,7 @@
 namespace NCPolyTool {
 
 class NCArete;
+class NCContour;
 class NCFacette;
 class NCProjectionSommet;
 
@@ -54,6 +55,8 @@ public:
     // Measures over the star of the vertex (whose chaining orients its facets like the
     // first): 0, or false with n untouched, when the star cannot be built.
     float CourbureMoyenne();
+    // The same over the vertex's star built already (NCContour::ConstruitEtoile, true).
+    float CourbureMoyenne(const NCContour& etoile) const;
     float AngleMaxNormales(float& angle);
     // Corner-angle weighted normal of the facets within the limit dihedral angle of the
     // last facet taken.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -85,6 +86,10 @@ public:
     UINT GetTaillePreset() const { return m_taillePreset; }
     T* GetElements() { return m_elements; }
     const T* GetElements() const { return m_elements; }
+
+    // Constructs the slots below n (the capacity at most) ahead of their use, a large run on
+    // several threads: AjouteElement then finds them made, their pages touched. The count stays.
+    void ConstruitAvance(UINT n) { Construit(std::min(n, m_capacite)); }
 
     // The number the slots not yet constructed will carry (NCEntiteTopologique::numeroPolyedre).
     void SetNumeroNeufs(unsigned short numero) { m_numeroNeufs = numero; }

@@ -38,7 +38,7 @@ void NCEtatPiece::CopieEtat(const NCEtatPiece& autre)
 {
     if (&autre == this) return;
     const UINT n = autre.GetNombre() < GetNombre() ? autre.GetNombre() : GetNombre();
-    for (UINT i = 0; i < n; ++i) GetElements()[i].CopieEtat(autre.GetElements()[i]);
+    for (UINT i = 0; i < n; ++i) (*this)[i].CopieEtat(autre[i]);
 }
 
 NCEtat::NCEtat()
@@ -92,10 +92,9 @@ NCEtat& NCEtat::operator=(const NCEtat& autre)
     m_fTemps = autre.m_fTemps;
     AffecteTable<NCEtatMachine>(*m_pMachines, *autre.m_pMachines);
     for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) m_pMachines->GetElements()[i].SetEtat(this);
-    AffecteTable<NCAttributBrut>(*m_pBruts, *autre.m_pBruts);
-    m_pBruts->m_nBrutCourant = autre.m_pBruts->m_nBrutCourant;
-    AffecteTable<NCAttributBride>(*m_pBrides, *autre.m_pBrides);
-    AffecteTable<NCAttributPiece>(*m_pPieces, *autre.m_pPieces);
+    *m_pBruts = *autre.m_pBruts;
+    *m_pBrides = *autre.m_pBrides;
+    *m_pPieces = *autre.m_pPieces;
     return *this;
 }
 
@@ -113,18 +112,18 @@ void NCEtat::CopieDynamique(const NCEtat& autre, bool semaphores)
     }
     // The objects belong to this state, also those its tables make now: their carriers are
     // then found among this state's element attributes.
-    PrepareStockage(*m_pBruts, *autre.m_pBruts, false);
+    PrepareStockage(*m_pBruts, *autre.m_pBruts);
     for (UINT i = 0; i < m_pBruts->GetNombre(); ++i) {
-        m_pBruts->GetElements()[i].SetEtat(this);
-        m_pBruts->GetElements()[i].CopieEtat(autre.m_pBruts->GetElements()[i]);
+        (*m_pBruts)[i].SetEtat(this);
+        (*m_pBruts)[i].CopieEtat((*autre.m_pBruts)[i]);
     }
-    PrepareStockage(*m_pBrides, *autre.m_pBrides, false);
+    PrepareStockage(*m_pBrides, *autre.m_pBrides);
     for (UINT i = 0; i < m_pBrides->GetNombre(); ++i) {
-        m_pBrides->GetElements()[i].SetEtat(this);
-        m_pBrides->GetElements()[i].CopieEtat(autre.m_pBrides->GetElements()[i]);
+        (*m_pBrides)[i].SetEtat(this);
+        (*m_pBrides)[i].CopieEtat((*autre.m_pBrides)[i]);
     }
-    PrepareStockage(*m_pPieces, *autre.m_pPieces, false);
-    for (UINT i = 0; i < m_pPieces->GetNombre(); ++i) m_pPieces->GetElements()[i].SetEtat(this);
+    PrepareStockage(*m_pPieces, *autre.m_pPieces);
+    for (UINT i = 0; i < m_pPieces->GetNombre(); ++i) (*m_pPieces)[i].SetEtat(this);
     m_pPieces->CopieEtat(*autre.m_pPieces);
 }
 
@@ -264,16 +263,17 @@ void NCEtat::Vide()
 
 namespace {
 
-// Appends an attribute to a table sized by the plan (it grows by one when full).
+// Appends an attribute to a table sized by the plan (it grows by one when full, the
+// attributes already there staying where they are).
 template <class T>
-T* NouvelAttribut(NCTab<T>& table)
+T* NouvelAttribut(NCTabAttributs<T>& table)
 {
     if (table.GetNombre() >= table.Capacite()) table.Redimensionne(table.Capacite() + 1);
     return table.AjouteElement();
 }
 
 template <class T, class O>
-T* Ajoute(NCEtat& etat, NCTab<T>& table, O* objet, void* element, int table_, NCMachineMove* machine)
+T* Ajoute(NCEtat& etat, NCTabAttributs<T>& table, O* objet, void* element, int table_, NCMachineMove* machine)
 {
     if (!objet) return nullptr;
     T* a = NouvelAttribut(table);

@@ -9,6 +9,7 @@
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtatMachine.h"
 #include "machine/state/NCFiltreRecords.h"
+#include "machine/state/NCTabAttributs.h"
 
 class NCEtatMesure;
 class NCEtatObjet;
@@ -28,20 +29,15 @@ public:
     NCAttributEntite* ChercheAttribut(const NCMachineEntite* entite);
 };
 
-class NCEtatBrut final : public NCTab<NCAttributBrut> {
+class NCEtatBrut final : public NCTabAttributs<NCAttributBrut> {
 public:
-    NCEtatBrut() : NCTab<NCAttributBrut>(0, 0) {}
     int m_nBrutCourant = 0;
 };
 
-class NCEtatBride final : public NCTab<NCAttributBride> {
-public:
-    NCEtatBride() : NCTab<NCAttributBride>(0, 0) {}
-};
+class NCEtatBride final : public NCTabAttributs<NCAttributBride> {};
 
-class NCEtatPiece final : public NCTab<NCAttributPiece> {
+class NCEtatPiece final : public NCTabAttributs<NCAttributPiece> {
 public:
-    NCEtatPiece() : NCTab<NCAttributPiece>(0, 0) {}
     virtual void CopieEtat(const NCEtatPiece& autre);
 };
 

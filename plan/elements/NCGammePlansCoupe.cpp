@@ -22,7 +22,7 @@ int NumeroAttributBrut(NCGamme& gamme, NCGammeElement* element)
     if (!etat) return -1;
     NCEtatBrut& bruts = etat->GetBruts();
     for (UINT i = 0; i < bruts.GetNombre(); ++i)
-        if (bruts.GetElements()[i].GetDonnee() == element) return bruts.GetElements()[i].GetNumero();
+        if (bruts[i].GetDonnee() == element) return bruts[i].GetNumero();
     return -1;
 }
 

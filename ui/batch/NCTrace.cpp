@@ -55,7 +55,7 @@ template <class T>
 void EcritObjets(NCTrace& trace, T& objets, const char* surEntite, const char* enLAir)
 {
     for (UINT i = 0; i < objets.GetNombre(); ++i) {
-        const NCAttribut& a = objets.GetElements()[i];
+        const NCAttribut& a = objets[i];
         const NCVecteur3D o = a.GetRepere().GetOrigine();
         if (NCMachineEntite* support = a.GetEntiteSupport())
             trace.Ecrit(F(surEntite, int(i), a.GetNumeroMachine(), a.GetNumeroTable(), LPCTSTR(support->GetNom()),

@@ -171,7 +171,7 @@ NCAttribut* CPlansCoupeDlg::GetBrutIndice(int i) const
 {
     NCEtat* etat = m_pGamme ? m_pGamme->GetEtat(0) : nullptr;
     if (!etat || i < 0 || i >= int(etat->GetBruts().GetNombre())) return nullptr;
-    return &etat->GetBruts().GetElements()[i];
+    return &etat->GetBruts()[UINT(i)];
 }
 
 int CPlansCoupeDlg::IndiceBrut(const NCAttribut* brut) const

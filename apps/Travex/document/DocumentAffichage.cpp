@@ -76,7 +76,7 @@ void TravexDoc::SynchroniseAffichage()
     }
     for (UINT t = 0; t < m_pEtat->GetBruts().GetNombre(); ++t) {
         NCAttributEntite* table = m_pEtatMachine->GetTable(int(t));
-        if (table) m_pEtat->GetBruts().GetElements()[t].SetAffiche(vues, table->IsAffiche(vues));
+        if (table) m_pEtat->GetBruts()[t].SetAffiche(vues, table->IsAffiche(vues));
     }
 }
 

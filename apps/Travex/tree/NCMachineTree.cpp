@@ -520,7 +520,7 @@ void NCMachineTree::BasculeBrut()
     TravexDoc* document = GetDocumentMachineCourant();
     const int t = GetBrutItem();
     if (!document || t < 0 || !document->GetEtat() || UINT(t) >= document->GetEtat()->GetBruts().GetNombre()) return;
-    NCAttributBrut& brut = document->GetEtat()->GetBruts().GetElements()[t];
+    NCAttributBrut& brut = document->GetEtat()->GetBruts()[t];
     brut.SetAffiche(VUES, !brut.IsAffiche(VUES));
     RedessineVue();
 }

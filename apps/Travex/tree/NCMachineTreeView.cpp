@@ -128,8 +128,7 @@ void NCMachineTreeView::OnUpdateBasculeBrut(CCmdUI* pCmdUI)
     auto* document = dynamic_cast<TravexDoc*>(GetDocument());
     const int t = m_arbre.GetBrutItem();
     NCEtat* etat = document ? document->GetEtat() : nullptr;
-    pCmdUI->SetCheck(etat && t >= 0 && UINT(t) < etat->GetBruts().GetNombre() &&
-                     etat->GetBruts().GetElements()[t].IsAffiche(VUES));
+    pCmdUI->SetCheck(etat && t >= 0 && UINT(t) < etat->GetBruts().GetNombre() && etat->GetBruts()[t].IsAffiche(VUES));
 }
 
 void NCMachineTreeView::OnUpdateBasculeOutil(CCmdUI* pCmdUI)

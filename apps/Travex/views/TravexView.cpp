@@ -266,8 +266,7 @@ void TravexView::OnBruts()
     m_bBruts = !m_bBruts;
     NCEtat* etat = GetDocument() ? GetDocument()->GetEtat() : nullptr;
     if (etat)
-        for (UINT i = 0; i < etat->GetBruts().GetNombre(); ++i)
-            etat->GetBruts().GetElements()[i].SetAffiche(VUES, m_bBruts);
+        for (UINT i = 0; i < etat->GetBruts().GetNombre(); ++i) etat->GetBruts()[i].SetAffiche(VUES, m_bBruts);
     m_scene.Redessine();
 }
 

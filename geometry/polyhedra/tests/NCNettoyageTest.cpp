@@ -43,6 +43,33 @@ TEST(NCNettoyage, WeldingMatchesByInfinityNormBelowOneHundredThousandth)
     }
 }
 
+// Three distinct corners a facet: more vertices than a closed mesh has, so the weld's hash
+// grows while the first copies go in, and the second copies must still find them; at small
+// and large scales (the hash's blocks follow the edges' length).
+TEST(NCNettoyage, WeldingFindsTheCornersOfFacetsSeenBeforeItsHashGrew)
+{
+    for (const float echelle : {1e-3f, 1.0f, 1000.0f}) {
+        SCOPED_TRACE(echelle);
+        Soupe s;
+        constexpr int Triangles = 150;
+        for (int i = 0; i < Triangles; ++i) {
+            const float x = float(i % 10) * 3.0f * echelle, y = float(i / 10) * 3.0f * echelle;
+            s.push_back({NCVecteur3D(x, y, 0), NCVecteur3D(x + echelle, y, 0), NCVecteur3D(x, y + echelle, 0)});
+        }
+        for (int i = 0; i < Triangles; ++i) s.push_back(s[size_t(i)]);
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, s);
+        poly.FactoriseSommets(0.02f * echelle);
+        EXPECT_EQ(poly.NombreSommets(), 3 * Triangles);
+        const NCFacette* f = poly.tabFacettes->GetElements();
+        for (int i = 0; i < Triangles; ++i)
+            for (int k = 0; k < 3; ++k) {
+                ASSERT_EQ(f[Triangles + i].sommets[k], f[i].sommets[k]) << i << " " << k;
+                EXPECT_EQ(f[i].sommets[k]->numero, 3 * i + k);
+            }
+    }
+}
+
 TEST(NCNettoyage, WeldingGridSizeFollowsTheFacetCount)
 {
     struct Cas {

@@ -3,7 +3,9 @@
 // queries by pick number, kind, rank and scope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -19,6 +21,7 @@
 #include "machine/state/RequetesEtat.h"
 #include "scene/objects/NCObjet.h"
 #include "scene/objects/NCObjetCol.h"
+#include "scene/sets/NCObjetElement.h"
 
 namespace {
 
@@ -133,6 +136,47 @@ TEST_F(EtatMachines, PlacedFramesAreTheMachineFramesAndCarriedObjectsFollow)
     EXPECT_EQ(etat.AjouteBrut(nullptr, nullptr, 0, &machine), nullptr);
     NCObjet bride;
     EXPECT_EQ(etat.AjouteBride(&bride, nullptr, 4, &machine)->GetSupport(), nullptr);
+}
+
+// Objects added beyond the plan's sizing (a second part added to a loaded plan, a stock for
+// each further table): the attributes already there stay where they are and whole, so the
+// flat table, the carriers and the stock's collision object still hold.
+TEST_F(EtatMachines, ObjectsAddedBeyondThePlansSizingLeaveTheFirstOnesInPlace)
+{
+    NCObjet bruts[2];
+    NCObjetElement pieces[2];
+    etat.DimensionneBruts(1);
+    etat.DimensionnePieces(1);
+    NCAttributBrut* brut = etat.AjouteBrut(&bruts[0], nullptr, 0, &machine);
+    NCAttributPiece* piece = etat.AjoutePiece(&pieces[0], nullptr, 0, &machine);
+    ASSERT_TRUE(brut && piece);
+    brut->SetOrdinal(3);
+    NCObjetCol* collision = brut->CreeObjetCollision();
+    etat.MiseAJourListes();
+    NCAttributEntite* table = etat.GetEtatMachine(0u)->GetTable(0);
+    ASSERT_EQ(brut->GetSupport(), table);
+    const std::vector<NCAttribut*> avant(etat.GetAttributs().GetElements(),
+                                         etat.GetAttributs().GetElements() + etat.GetAttributs().GetNombre());
+
+    ASSERT_NE(etat.AjouteBrut(&bruts[1], nullptr, 0, &machine), nullptr);
+    ASSERT_NE(etat.AjoutePiece(&pieces[1], nullptr, 0, &machine), nullptr);
+    ASSERT_EQ(etat.GetBruts().Element(0), brut);
+    ASSERT_EQ(etat.GetPieces().Element(0), piece);
+    EXPECT_EQ(etat.GetBruts().GetNombre(), 2u);
+    EXPECT_EQ(etat.GetPieces().GetNombre(), 2u);
+    EXPECT_NE(std::find(avant.begin(), avant.end(), brut), avant.end());
+    EXPECT_NE(std::find(avant.begin(), avant.end(), piece), avant.end());
+    EXPECT_EQ(brut->GetObjet(), &bruts[0]);
+    EXPECT_EQ(brut->GetSupport(), table);
+    EXPECT_EQ(brut->GetEtat(), &etat);
+    EXPECT_EQ(brut->GetOrdinal(), 3);
+    EXPECT_EQ(brut->GetObjetCollision(), collision);
+    EXPECT_EQ(piece->GetObjet(), &pieces[0]);
+    EXPECT_EQ(piece->GetSupport(), table);
+    // The flat table, not rebuilt yet, is walked as the scene walks it.
+    etat.PlaceObjets();
+    etat.MiseAJourListes();
+    EXPECT_EQ(etat.GetAttributs().GetNombre(), avant.size() + 2);
 }
 
 TEST_F(EtatMachines, SingularTableFrameGivesTheIdentity)
