@@ -105,7 +105,7 @@ CFrameWnd* FenetrePrincipale()
 
 // The side a docked pane lies on, as a dock bar id, and its breadth across that side; 0 for a
 // pane that floats or is not docked in the main frame.
-UINT CoteAncrage(SECFrameBar* barre, int& largeur)
+UINT CoteAncrage(SECControlBar* barre, int& largeur)
 {
     CFrameWnd* principal = FenetrePrincipale();
     QMainWindow* fenetre = principal ? principal->GetCadreQt() : nullptr;
@@ -119,6 +119,30 @@ UINT CoteAncrage(SECFrameBar* barre, int& largeur)
     case Qt::BottomDockWidgetArea: largeur = dock->height(); return AFX_IDW_DOCKBAR_BOTTOM;
     default: return 0;
     }
+}
+
+// Gives a pane docked in the main frame its breadth across its side, leaving its length along
+// the side to the panes beside it.
+void RegleLargeur(SECControlBar* barre, UINT cote, int largeur)
+{
+    CFrameWnd* principal = FenetrePrincipale();
+    QMainWindow* fenetre = principal ? principal->GetCadreQt() : nullptr;
+    QDockWidget* dock = barre ? barre->GetDockQt() : nullptr;
+    if (!fenetre || !dock || largeur <= 0) return;
+    const bool horizontal = cote == AFX_IDW_DOCKBAR_TOP || cote == AFX_IDW_DOCKBAR_BOTTOM;
+    fenetre->resizeDocks({dock}, {largeur}, horizontal ? Qt::Vertical : Qt::Horizontal);
+}
+
+// The main frame's own panes (the workspace and information panes), not the docked frames.
+std::vector<SECControlBar*> PanneauxPrincipaux()
+{
+    std::vector<SECControlBar*> panneaux;
+    CFrameWnd* principal = FenetrePrincipale();
+    if (!principal) return panneaux;
+    for (CWnd* enfant : principal->GetEnfants())
+        if (auto* barre = dynamic_cast<SECControlBar*>(enfant); barre && !dynamic_cast<SECFrameBar*>(enfant))
+            panneaux.push_back(barre);
+    return panneaux;
 }
 
 CMDIChildWnd* CadreActif()
@@ -214,9 +238,46 @@ int NCWorkspaceManagerEx::Capture()
             n->SetPropertyBytes("DockedViewFloatingWP", &rect, sizeof rect);
         }
     }
+    SauvePanneaux(m_pRacine.get());
     SauveProprietesVues(m_pRacine.get());
     NoteRecent();
     return 1;
+}
+
+void NCWorkspaceManagerEx::SauvePanneaux(SECPersistentTreeNode* racine)
+{
+    SECPersistentTreeNode* panneaux = racine->CreateChild("DockingPanes");
+    for (SECControlBar* barre : PanneauxPrincipaux()) {
+        int largeur = 0;
+        const UINT cote = CoteAncrage(barre, largeur);
+        if (!cote || !barre->IsWindowVisible()) continue;
+        CString nom;
+        nom.Format("Pane%d", barre->GetDlgCtrlID());
+        SECPersistentTreeNode* n = panneaux->CreateChild(nom);
+        n->SetPropertyInt("BarID", barre->GetDlgCtrlID());
+        n->SetPropertyInt("DockedViewBar", int(cote));
+        n->SetPropertyInt("DockedViewSize", largeur);
+    }
+}
+
+void NCWorkspaceManagerEx::RestaurePanneaux(SECPersistentTreeNode* racine)
+{
+    SECPersistentTreeNode* panneaux = racine ? racine->FindChild("DockingPanes") : nullptr;
+    if (!panneaux) return;
+    const std::vector<SECControlBar*> barres = PanneauxPrincipaux();
+    for (int i = 0; i < panneaux->GetChildCount(); ++i) {
+        SECPersistentTreeNode* n = panneaux->GetChild(i);
+        int id = 0, cote = 0, largeur = 0;
+        if (!n->GetPropertyInt("BarID", id) || !n->GetPropertyInt("DockedViewBar", cote) ||
+            !n->GetPropertyInt("DockedViewSize", largeur))
+            continue;
+        // A pane keeps its size only on the side it still lies on.
+        for (SECControlBar* barre : barres) {
+            int actuelle = 0;
+            if (barre->GetDlgCtrlID() == id && CoteAncrage(barre, actuelle) == UINT(cote))
+                RegleLargeur(barre, UINT(cote), largeur);
+        }
+    }
 }
 
 bool NCWorkspaceManagerEx::SupprimeCadre(SECPersistentTreeNode* cadres, int genre, int n)
@@ -454,7 +515,10 @@ bool NCWorkspaceManagerEx::OuvreEspace(const char* chemin)
     bool ouvert = false;
     for (int i = 0; cadres && i < cadres->GetChildCount(); ++i)
         ouvert = CreeCadreEnfant(cadres->GetChild(i), nullptr) || ouvert;
-    if (ouvert) RestaureProprietesVues(m_pRacine.get());
+    if (ouvert) {
+        RestaurePanneaux(m_pRacine.get());
+        RestaureProprietesVues(m_pRacine.get());
+    }
     return ouvert;
 }
 
@@ -473,6 +537,7 @@ void NCWorkspaceManagerEx::Applique(NCWorkspaceManagerEx& autre)
     SECPersistentTreeNode* autres = GetNoeudCadres(autre.m_pRacine.get());
     SECPersistentTreeNode* celles = GetNoeudCadres(m_pRacine.get());
     for (int genre : {GENRE_PLAN, GENRE_PROGRAMME, GENRE_SCENE}) AjusteFenetresType(autres, celles, genre);
+    RestaurePanneaux(m_pRacine.get());
     RestaureProprietesVues(m_pRacine.get());
 }
 
@@ -546,8 +611,8 @@ bool NCWorkspaceManagerEx::CreeCadreEnfant(SECPersistentTreeNode* noeud, CDocume
             cadre = ancrable->CreateDockingFrame(document, nullptr, TRUE, UINT(cote));
             auto* principal = dynamic_cast<SECMDIFrameWnd*>(FenetrePrincipale());
             SECFrameBar* barre = cadre ? BarreCadre(cadre) : nullptr;
-            if (principal && barre && noeud->GetPropertyInt("DockedViewSize", largeur) && largeur > 0)
-                principal->DockControlBarEx(barre, UINT(cote), 0, 0, 1.0f, largeur);
+            if (principal && barre && noeud->GetPropertyInt("DockedViewSize", largeur))
+                RegleLargeur(barre, UINT(cote), largeur);
         } else {
             cadre = ancrable && EstCadreFlottant(noeud) ? ancrable->CreateDockingFrame(document, nullptr, FALSE)
                                                         : modele->CreateNewFrame(document, nullptr);

@@ -87,6 +87,10 @@ private:
     void Place(CFrameWnd* cadre, SECPersistentTreeNode* noeud);
     // The frames of one template kind, from the other layout's count to this one's.
     void AjusteFenetresType(SECPersistentTreeNode* autres, SECPersistentTreeNode* celles, int genre);
+    // The main frame's docked panes (workspace, information): each one's side and breadth,
+    // given back to a pane that still lies on that side.
+    void SauvePanneaux(SECPersistentTreeNode* racine);
+    void RestaurePanneaux(SECPersistentTreeNode* racine);
 
     std::unique_ptr<SECPersistentTreeNode> m_pRacine;
     CString m_sCle;

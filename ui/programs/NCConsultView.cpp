@@ -346,6 +346,11 @@ void NCConsultView::OnSize(UINT nType, int cx, int cy)
     ShowScrollBar(SB_VERT, TRUE);
     ShowScrollBar(SB_HORZ, !m_pEdition);
     m_editeur.SetNbLignesVisibles(cy / m_nHauteurLigne + 1);
+    // A taller view shows the rows above rather than empty rows below the last (the rows
+    // first shown were chosen while the view was still small, as a layout restores it).
+    const int lignes = int(m_editeur.GetNbLignes()), visibles = m_editeur.GetNbLignesVisibles();
+    const int derniere = lignes >= visibles ? lignes - visibles + 2 : 0;
+    if (m_editeur.GetPremiereLigne() > derniere) m_editeur.SetPremiereLigne(derniere);
     Remplit();
     if (m_pEdition) RecreeEdition();
     MetAJourAscenseurs();

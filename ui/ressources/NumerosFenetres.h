@@ -1970,6 +1970,13 @@ inline constexpr int REPERES = 2;           // Frames
 inline constexpr int APPLIQUER_COUCHES = 3; // Apply the layers
 } // namespace MsgCouchesReperes
 
+// [2,130,5,n]: the measure dialog's pick instructions (n 1 to 16), how a point is picked (17)
+// and how a typed point is taken (18)
+namespace MsgConsigneMesure {
+inline constexpr int GROUPE = 130;
+inline constexpr int CONSIGNE = 5;
+} // namespace MsgConsigneMesure
+
 // [2,171,n,d]: Measure
 namespace MsgMesure {
 inline constexpr int GROUPE = 171;

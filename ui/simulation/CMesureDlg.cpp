@@ -42,6 +42,43 @@ void RemplitListe(CComboBox* liste, int a, int b, int nombre, int choix)
 
 } // namespace
 
+int CTexteSelectionMesure::GetInstruction() const
+{
+    const int c = m_nPointes;
+    switch (m_nMode) {
+    case 1:
+    case 2: return 1;
+    case 3: return c > 0 ? 1 : 2;
+    case 4: return c > 0 ? 1 : 3;
+    case 5: return c >= 0 && c <= 2 ? 4 + c : 0;
+    case 6:
+        if (m_nAccrochage == 0) return c == 1 ? 15 : 14;
+        return c >= 0 && c <= 3 ? 10 + c : 0;
+    case 7: return 7;
+    case 8: return c == 0 ? 8 : 9;
+    case 9: return c == 0 ? 3 : 16;
+    default: return 0;
+    }
+}
+
+bool CTexteSelectionMesure::IsAvecObjet() const { return (m_nMode >= 1 && m_nMode <= 4) || m_nMode == 6; }
+
+CString CTexteSelectionMesure::GetTexte() const
+{
+    CString texte;
+    const auto ajoute = [&texte](const CString& ligne) {
+        if (!texte.IsEmpty()) texte += "\n";
+        texte += ligne;
+    };
+    if (const int n = GetInstruction(); n > 0)
+        ajoute(GetMessage(2, MsgConsigneMesure::GROUPE, MsgConsigneMesure::CONSIGNE, n));
+    if (IsAvecObjet() && m_nSelection >= 0 && m_nSelection <= 6)
+        ajoute(GetMessage(2, MsgObjetMesure::GROUPE, m_nSelection + 1, 0));
+    const int fin = m_nAccrochage == CMesureDlg::ACCROCHAGE_COORDONNEES ? 18 : 17;
+    ajoute(GetMessage(2, MsgConsigneMesure::GROUPE, MsgConsigneMesure::CONSIGNE, fin));
+    return texte;
+}
+
 CMesureDlg::CMesureDlg(int regle, int selection, int accrochage, int avant, CWnd* parent)
     : CDialog(IDD, parent), m_nRegle(regle), m_nSelection(selection), m_nAccrochage(accrochage), m_bAvant(avant != 0)
 {
@@ -133,7 +170,9 @@ void CMesureDlg::OnChangeAccrochage()
 void CMesureDlg::OnChangeObjet()
 {
     CComboBox* l = ListeControle(*this, IDC_OBJET);
-    if (!m_bRemplit && l && l->GetCurSel() >= 0) m_nSelection = l->GetCurSel();
+    if (m_bRemplit || !l || l->GetCurSel() < 0) return;
+    m_nSelection = l->GetCurSel();
+    MetAJourTexte();
 }
 
 void CMesureDlg::OnChangeRepere()
@@ -146,12 +185,14 @@ void CMesureDlg::SetAccrochage(int accrochage)
 {
     m_nAccrochage = std::clamp(accrochage, int(ACCROCHAGE_LIBRE), int(ACCROCHAGE_COORDONNEES));
     MontreValeurs();
+    MetAJourTexte();
 }
 
 void CMesureDlg::SetSelection(int selection)
 {
     m_nSelection = std::clamp(selection, int(NCPointMesure::CHOIX_BRUT), int(NCPointMesure::CHOIX_NOMME));
     MontreValeurs();
+    MetAJourTexte();
 }
 
 void CMesureDlg::SetNom(const CString& nom)
@@ -219,10 +260,16 @@ void CMesureDlg::Rafraichit()
         liste->SetCurSel(m_nRepere);
         m_bRemplit = false;
     }
-    CString etat;
-    etat.Format(GetMessage(2, MsgMesure::GROUPE, MsgMesure::OUTIL_POINTS_POINTES, 0).c_str(), m_nOutil,
-                m_pScene ? m_pScene->GetEtatMesure() : 0);
-    SetDlgItemText(IDC_ETAT, etat);
+    MetAJourTexte();
+}
+
+void CMesureDlg::MetAJourTexte()
+{
+    if (!GetSafeHwnd()) return;
+    // Without a scene only how a pick is made remains.
+    const CTexteSelectionMesure texte(m_pScene ? m_nOutil : 0, m_pScene ? m_nAccrochage : 0,
+                                      m_pScene ? m_nSelection : 0, m_pScene ? m_pScene->GetEtatMesure() : 0);
+    SetDlgItemText(IDC_ETAT, texte.GetTexte());
 }
 
 void CMesureDlg::OnOK() { DestroyWindow(); }

@@ -11,6 +11,26 @@
 class CScene;
 class NCAttribut;
 
+// What the measure dialog tells the user to pick next: the instruction of the measure mode
+// (1 to 9) at its picked count, the kind of object picked (for the modes that pick objects)
+// and how a pick is made with the snap chosen.
+class CTexteSelectionMesure {
+public:
+    CTexteSelectionMesure(int mode, int accrochage, int selection, int pointes)
+        : m_nMode(mode), m_nAccrochage(accrochage), m_nSelection(selection), m_nPointes(pointes)
+    {
+    }
+    virtual ~CTexteSelectionMesure() = default;
+    virtual CString GetTexte() const;
+    // The instruction's number in the texts of the measure dialog (0 for none) and whether
+    // the line of the kind of object follows it.
+    int GetInstruction() const;
+    bool IsAvecObjet() const;
+
+private:
+    int m_nMode, m_nAccrochage, m_nSelection, m_nPointes;
+};
+
 class CMesureDlg : public CDialog {
 public:
     enum {
@@ -81,6 +101,9 @@ private:
     int ObjetsRepere(NCAttribut** objets, int maximum) const;
     void MontreValeurs();
     void LitTextes();
+    // The pick instruction in the state line, from the tool, the snap, the object kind and the
+    // points the scene holds.
+    void MetAJourTexte();
 
     CScene* m_pScene = nullptr;
     int m_nOutil = 0;

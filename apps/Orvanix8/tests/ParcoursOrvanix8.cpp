@@ -143,6 +143,46 @@ int LigneCourante(const QImage& image, const Rectangle& programme)
     return plus > 20 ? meilleure : -1;
 }
 
+// The height of the main frame's information pane: the frame's one window as wide as the
+// frame that is neither the frame itself nor its menu or status bar (the tallest of the rest).
+int HauteurInformation()
+{
+    std::vector<std::pair<int, int>> tailles;
+    std::istringstream ids(Execute({"xdotool", "search", "--onlyvisible", "--class", "Orvanix8"}));
+    for (std::string id; ids >> id;) {
+        int l = 0, h = 0;
+        std::istringstream geometrie(Execute({"xdotool", "getwindowgeometry", "--shell", id}));
+        for (std::string ligne; std::getline(geometrie, ligne);) {
+            if (ligne.rfind("WIDTH=", 0) == 0) l = std::atoi(ligne.c_str() + 6);
+            if (ligne.rfind("HEIGHT=", 0) == 0) h = std::atoi(ligne.c_str() + 7);
+        }
+        tailles.emplace_back(l, h);
+    }
+    if (tailles.empty()) return 0;
+    const auto cadre = *std::max_element(tailles.begin(), tailles.end(), [](const auto& a, const auto& b) {
+        return a.first * a.second < b.first * b.second;
+    });
+    int information = 0;
+    for (const auto& [l, h] : tailles)
+        if (l == cadre.first && h < cadre.second - 200) information = std::max(information, h);
+    return information;
+}
+
+// The program view's rows of text, each as the number of its dark (text) pixels, top down.
+std::vector<int> LignesTexte(const QImage& image, const Rectangle& r)
+{
+    std::vector<int> lignes;
+    bool dans = false;
+    for (int y = r.y; y < r.y + r.h && y < image.height(); ++y) {
+        const int n =
+            Compte(image, Rectangle{r.x, y, r.l, 1}, [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; });
+        if (n > 2 && !dans) lignes.push_back(0);
+        if (n > 2) lignes.back() += n;
+        dans = n > 2;
+    }
+    return lignes;
+}
+
 class Parcours : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -400,6 +440,25 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     const int depart = LigneCourante(ouvert, PROGRAMME);
     EXPECT_GE(depart, 0) << "no current line in the program view";
     std::set<int> lignes{depart};
+    const std::vector<int> texteOuvert = LignesTexte(ouvert, PROGRAMME);
+    if (plan == "fraiseuse5" || plan == "tour2") {
+        // The user makes the information pane lower: its top edge dragged 30 pixels down.
+        const int avant = HauteurInformation();
+        const int bord = 1024 - 21 - avant - 3;
+        Xdotool({"mousemove", "640", std::to_string(bord)});
+        Pause(200);
+        Xdotool({"mousedown", "1"});
+        Pause(200);
+        Xdotool({"mousemove", "640", std::to_string(bord + 15)});
+        Pause(200);
+        Xdotool({"mousemove", "640", std::to_string(bord + 30)});
+        Pause(200);
+        Xdotool({"mouseup", "1"});
+        Pause(1000);
+        EXPECT_NEAR(HauteurInformation(), avant - 30, 4) << "the information pane's edge did not follow the mouse";
+    }
+    const int information = HauteurInformation();
+    EXPECT_GT(information, 80) << "the information pane opened collapsed";
 
     if (pasAPas) {
         // The positioning panel opens at the workspace pane's corner, clear of the menus and
@@ -508,8 +567,21 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         Rectangle mesure;
         ASSERT_TRUE(Fenetre("^Measure$", mesure, 20000)) << "no measure dialog";
         EXPECT_LE(mesure.x + mesure.l, BRUT.x) << "the measure dialog covers the stock";
+        // Its instruction, between the typed point's boxes and Close: what to pick first, the
+        // kind of object picked and how to pick; after the first point, what to pick next.
+        const Rectangle consigne{mesure.x + mesure.l * 7 / 230, mesure.y + mesure.h * 93 / 150, mesure.l * 213 / 230,
+                                 mesure.h * 31 / 150};
+        Pause(1000);
+        const std::vector<int> premiere = LignesTexte(Ecran("07e-mesure-consigne"), consigne);
+        EXPECT_EQ(premiere.size(), 3u) << "the measure dialog does not tell what to pick, on what, and how";
         Clique(596, 449, 2);
         Pause(1000);
+        const std::vector<int> suivante = LignesTexte(Ecran("07f-mesure-point"), consigne);
+        ASSERT_EQ(suivante.size(), 3u) << "the measure dialog's instruction went after the first point";
+        if (premiere.size() == 3u) {
+            EXPECT_GT(std::abs(suivante[0] - premiere[0]), premiere[0] / 20) << "the instruction did not move on";
+            EXPECT_NEAR(suivante[2], premiere[2], 2) << "how to pick changed with the points picked";
+        }
         Clique(721, 470, 2);
         Pause(2000);
         const QImage mesuree = Ecran("07f-mesure");
@@ -576,6 +648,20 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     EXPECT_GT(Compte(rouvert, SCENE, Fond), 20000) << "the scene came back framed on the stocks";
     EXPECT_GT(Compte(rouvert, PROGRAMME, Sombre), 300) << "the layout came back without its program pane";
     EXPECT_TRUE(Fenetres("warning").empty()) << "a warning (the layout refused?) is shown";
+    // The information pane as tall as the user left it, and the program view from its first
+    // line again (the plan's rows as at the first opening, not its last ones alone).
+    EXPECT_NEAR(HauteurInformation(), information, 4) << "the information pane came back at another height";
+    // The walk's own elements (the cut planes) may add rows; the first is the first line as
+    // the view showed it at the first opening (the current line then) or after the run.
+    const std::vector<int> texteRouvert = LignesTexte(rouvert, PROGRAMME);
+    const std::vector<int> texteUsine = LignesTexte(usine, PROGRAMME);
+    EXPECT_GE(texteRouvert.size(), texteOuvert.size()) << "the program view came back on its last rows alone";
+    if (!texteRouvert.empty() && !texteOuvert.empty() && !texteUsine.empty()) {
+        const auto proche = [](int a, int b) { return std::abs(a - b) <= b / 20 + 2; };
+        EXPECT_TRUE(proche(texteRouvert.front(), texteOuvert.front()) ||
+                    proche(texteRouvert.front(), texteUsine.front()))
+            << "the program view does not show its first line";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Plans, ParcoursPlan, testing::Values("fraiseuse3", "fraiseuse3_piece", "fraiseuse5", "tour2"),

@@ -411,8 +411,8 @@ TEST_F(Application, APlansWindowLayoutRoundTripsAndAStaleOneIsDeleted)
     const CString chemin = gamme->GetPathName();
     m_app->SauveEspaceTravail(chemin);
     const std::string wsp = Lit("data/users/demo/Gammes/essai.wsp");
-    EXPECT_EQ(wsp.rfind("[WorkState_v1_2]\nptn_Child1=Frames\nptn_Child2=SceneViewProperties\n"
-                        "ptn_Child3=GammeViewProperties\n[WorkState_v1_2.Frames]\n",
+    EXPECT_EQ(wsp.rfind("[WorkState_v1_2]\nptn_Child1=Frames\nptn_Child2=DockingPanes\nptn_Child3=SceneViewProperties\n"
+                        "ptn_Child4=GammeViewProperties\n[WorkState_v1_2.Frames]\n",
                         0),
               0u)
         << wsp;

@@ -15,6 +15,7 @@
 #include "platform/ui/SECFrameBar.h"
 #include "plan/process/NCGamme.h"
 #include "services/application/ObjetsProgramme.h"
+#include "ui/app/CDockingInformation.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/programs/NCConsultView.h"
@@ -190,11 +191,19 @@ TEST_F(ProprietesVues, ADockedProgramPaneComesBackDockedOnItsSideAndTheSceneStay
     ASSERT_NE(cadre, nullptr);
     modele->InitialUpdateFrame(cadre, m_document, TRUE);
     Attend(20);
+    // The user makes the information pane taller.
+    QMainWindow* fenetre = m_cadre->GetCadreQt();
+    QDockWidget* information = m_cadre->GetDockingInformation()->GetDockQt();
+    fenetre->resizeDocks({information}, {230}, Qt::Vertical);
+    Attend(20);
+    const int hauteur = information->height();
+    ASSERT_GT(hauteur, 200);
 
     const CString chemin = m_document->GetPathName();
     m_app->SauveEspaceTravail(chemin);
     const std::string texte = LitTexte(chemin.Left(chemin.GetLength() - 4) + ".wsp");
     EXPECT_NE(texte.find("DockedViewBar=" + std::to_string(AFX_IDW_DOCKBAR_RIGHT) + "\n"), std::string::npos) << texte;
+    fenetre->resizeDocks({information}, {120}, Qt::Vertical);
 
     // Opened again: the pane docked on the right again, not an MDI window over the scene.
     m_document->SetModifiedFlag(FALSE);
@@ -211,6 +220,8 @@ TEST_F(ProprietesVues, ADockedProgramPaneComesBackDockedOnItsSideAndTheSceneStay
     EXPECT_FALSE(barre->IsFloating());
     EXPECT_EQ(m_cadre->GetCadreQt()->dockWidgetArea(barre->GetDockQt()), Qt::RightDockWidgetArea);
     EXPECT_EQ(Vues<CSceneView>(m_document).size(), 1u);
+    // The information pane as tall as it was left, not squeezed by the docked pane.
+    EXPECT_NEAR(information->height(), hauteur, 4);
 }
 
 TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayout)
