@@ -244,7 +244,42 @@ inline constexpr int OUTIL_INTROUVABLE = 0; // The tool that cut this point coul
 // [1,n] of the system catalogue (systeme.txt): the key words of the users directory. A name
 // here is the key's second number; the key has no third or fourth.
 namespace MsgSystemeDossiers {
-inline constexpr int PUBLIC = 41;                 // Public: the shared user's chapter
+inline constexpr int NOM = 1;            // Nom: the user's name
+inline constexpr int ADMINISTRATEUR = 2; // Administrateur: the user's right
+inline constexpr int PUBLIC = 41;        // Public: the shared user's chapter
+inline constexpr int MOT_DE_PASSE = 42;  // Mot de passe: the user's password
+// The directory slots' type and folder keys.
+inline constexpr int TYPE_PRINCIPAL = 39;         // RT MAIN
+inline constexpr int DOSSIER_PRINCIPAL = 40;      // RN MAIN
+inline constexpr int TYPE_APT = 25;               // RT APT
+inline constexpr int DOSSIER_APT = 26;            // RN APT
+inline constexpr int TYPE_CONTROLEUR = 4;         // RT CONTROLEUR
+inline constexpr int DOSSIER_CONTROLEUR = 5;      // RN CONTROLEUR
+inline constexpr int TYPE_MODELE_OUTIL = 7;       // RT MODELE OUTIL
+inline constexpr int DOSSIER_MODELE_OUTIL = 8;    // RN MODELE OUTIL
+inline constexpr int TYPE_BRIDE = 10;             // RT BRIDE
+inline constexpr int DOSSIER_BRIDE = 11;          // RN BRIDE
+inline constexpr int TYPE_BRUT = 13;              // RT BRUT
+inline constexpr int DOSSIER_BRUT = 14;           // RN BRUT
+inline constexpr int TYPE_GAMME = 16;             // RT GAMME
+inline constexpr int DOSSIER_GAMME = 17;          // RN GAMME
+inline constexpr int TYPE_MACHINE = 19;           // RT MACHINE
+inline constexpr int DOSSIER_MACHINE = 20;        // RN MACHINE
+inline constexpr int TYPE_MODELE = 22;            // RT MODELE
+inline constexpr int DOSSIER_MODELE = 23;         // RN MODELE
+inline constexpr int TYPE_OUTIL = 28;             // RT OUTIL
+inline constexpr int DOSSIER_OUTIL = 29;          // RN OUTIL
+inline constexpr int TYPE_ISO = 31;               // RT ISO
+inline constexpr int DOSSIER_ISO = 32;            // RN ISO
+inline constexpr int TYPE_SAUVEGARDE = 34;        // RT SAUVEGARDE
+inline constexpr int DOSSIER_SAUVEGARDE = 35;     // RN SAUVEGARDE
+inline constexpr int TYPE_TRAVAIL = 37;           // RT TRAVAIL
+inline constexpr int DOSSIER_TRAVAIL = 38;        // RN TRAVAIL
+inline constexpr int TYPE_PIECE = 44;             // RT PIECE
+inline constexpr int DOSSIER_PIECE = 45;          // RN PIECE
+inline constexpr int TYPE_INITIALISATION = 47;    // RT INITIALISATION
+inline constexpr int DOSSIER_INITIALISATION = 48; // RN INITIALISATION
+// The default sub-folders.
 inline constexpr int DEFAUT_CONTROLEURS = 3;      // Controleurs\ by default
 inline constexpr int DEFAUT_MODELES_OUTILS = 6;   // Modeles Outils\ by default
 inline constexpr int DEFAUT_BRIDES = 9;           // Brides\ by default

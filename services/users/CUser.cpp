@@ -9,6 +9,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "services/paths/FonctionsChemin.h"
 #include "platform/win32/OuvreFichier.h"
 #include "services/users/ListeUsers.h"
@@ -27,21 +28,35 @@ struct CleRepertoire {
 };
 
 const CleRepertoire Cles[CUser::NombreRepertoires] = {
-    {39, 40, 0, nullptr, nullptr, nullptr},
-    {25, 26, 24, nullptr, nullptr, nullptr},
-    {4, 5, 3, nullptr, nullptr, nullptr},
-    {7, 8, 6, nullptr, nullptr, nullptr},
-    {10, 11, 9, nullptr, nullptr, nullptr},
-    {13, 14, 12, nullptr, nullptr, nullptr},
-    {16, 17, 15, nullptr, nullptr, nullptr},
-    {19, 20, 18, nullptr, nullptr, nullptr},
-    {22, 23, 21, nullptr, nullptr, nullptr},
-    {28, 29, 27, nullptr, nullptr, nullptr},
-    {44, 45, 43, nullptr, nullptr, nullptr},
-    {31, 32, 30, nullptr, nullptr, nullptr},
-    {34, 35, 33, nullptr, nullptr, nullptr},
-    {47, 48, 46, nullptr, nullptr, nullptr},
-    {37, 38, 36, nullptr, nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_PRINCIPAL, MsgSystemeDossiers::DOSSIER_PRINCIPAL, 0, nullptr, nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_APT, MsgSystemeDossiers::DOSSIER_APT, MsgSystemeDossiers::DEFAUT_APT, nullptr, nullptr,
+     nullptr},
+    {MsgSystemeDossiers::TYPE_CONTROLEUR, MsgSystemeDossiers::DOSSIER_CONTROLEUR,
+     MsgSystemeDossiers::DEFAUT_CONTROLEURS, nullptr, nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_MODELE_OUTIL, MsgSystemeDossiers::DOSSIER_MODELE_OUTIL,
+     MsgSystemeDossiers::DEFAUT_MODELES_OUTILS, nullptr, nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_BRIDE, MsgSystemeDossiers::DOSSIER_BRIDE, MsgSystemeDossiers::DEFAUT_BRIDES, nullptr,
+     nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_BRUT, MsgSystemeDossiers::DOSSIER_BRUT, MsgSystemeDossiers::DEFAUT_BRUTS, nullptr,
+     nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_GAMME, MsgSystemeDossiers::DOSSIER_GAMME, MsgSystemeDossiers::DEFAUT_GAMMES, nullptr,
+     nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_MACHINE, MsgSystemeDossiers::DOSSIER_MACHINE, MsgSystemeDossiers::DEFAUT_MACHINES,
+     nullptr, nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_MODELE, MsgSystemeDossiers::DOSSIER_MODELE, MsgSystemeDossiers::DEFAUT_MODELES, nullptr,
+     nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_OUTIL, MsgSystemeDossiers::DOSSIER_OUTIL, MsgSystemeDossiers::DEFAUT_OUTILS, nullptr,
+     nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_PIECE, MsgSystemeDossiers::DOSSIER_PIECE, MsgSystemeDossiers::DEFAUT_PIECES, nullptr,
+     nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_ISO, MsgSystemeDossiers::DOSSIER_ISO, MsgSystemeDossiers::DEFAUT_ISO, nullptr, nullptr,
+     nullptr},
+    {MsgSystemeDossiers::TYPE_SAUVEGARDE, MsgSystemeDossiers::DOSSIER_SAUVEGARDE,
+     MsgSystemeDossiers::DEFAUT_SAUVEGARDES, nullptr, nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_INITIALISATION, MsgSystemeDossiers::DOSSIER_INITIALISATION,
+     MsgSystemeDossiers::DEFAUT_INITIALISATIONS, nullptr, nullptr, nullptr},
+    {MsgSystemeDossiers::TYPE_TRAVAIL, MsgSystemeDossiers::DOSSIER_TRAVAIL, MsgSystemeDossiers::DEFAUT_TRAVAIL, nullptr,
+     nullptr, nullptr},
     {0, 0, 0, "RT XML", "RN XML", "XML\\"},
     {0, 0, 0, nullptr, nullptr, nullptr},
     {0, 0, 0, "RT REP BATCH", "RN REP BATCH", "Batch\\"},
@@ -339,12 +354,12 @@ int CUser::Echange(NCFile& fichier, bool substitution)
 {
     const bool lecture = fichier.IsLecture();
     CString nomBrut = m_nomBrut;
-    fichier.EchangeChaine(Systeme(1), nomBrut);
+    fichier.EchangeChaine(Systeme(MsgSystemeDossiers::NOM), nomBrut);
     if (lecture) SetNom(nomBrut);
-    fichier.EchangeBooleen(Systeme(2), m_administrateur);
-    fichier.EchangeBooleen(Systeme(41), m_public);
+    fichier.EchangeBooleen(Systeme(MsgSystemeDossiers::ADMINISTRATEUR), m_administrateur);
+    fichier.EchangeBooleen(Systeme(MsgSystemeDossiers::PUBLIC), m_public);
     CString motDePasse = m_motDePasse;
-    if (fichier.EchangeChaine(Systeme(42), motDePasse) == 4 && lecture) {
+    if (fichier.EchangeChaine(Systeme(MsgSystemeDossiers::MOT_DE_PASSE), motDePasse) == 4 && lecture) {
         if (IsFormeHachee(motDePasse))
             m_motDePasse = motDePasse;
         else

@@ -6,6 +6,9 @@
 #include <map>
 #include <string>
 
+#include "platform/mfc/CString.h"
+
+class CUser;
 class CWnd;
 class NCGamme;
 class NCGammeElement;
@@ -17,6 +20,14 @@ struct NCContexteDialogue {
     NCGammeElement* element = nullptr;
     int position = -1;
     CWnd* parent = nullptr;
+    // The dialogs that name a new file of a user: the user and the folder offered.
+    CUser* utilisateur = nullptr;
+    CString dossier{};
+    // Where a dialog that answers more than its result writes it (null: nobody asks): the
+    // name given, the folder chosen, a number (the machines synchronised).
+    CString* nom = nullptr;
+    CString* dossierChoisi = nullptr;
+    int* nombre = nullptr;
 };
 
 class NCRegistreDialogues {

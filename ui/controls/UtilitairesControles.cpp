@@ -97,3 +97,15 @@ void RestaureCurseur()
 {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
+
+bool IsNomFeuilleSur(const CString& nom)
+{
+    if (nom.IsEmpty() || nom == "." || nom == "..") return false;
+    for (int i = 0; i < nom.GetLength(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(nom[i]);
+        if (c < 32 || c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+            c == '|')
+            return false;
+    }
+    return nom.Right(1) != " " && nom.Right(1) != ".";
+}

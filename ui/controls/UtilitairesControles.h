@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the controls and of long computations: list and combo widths fitted to
 // their texts, filtered file lists, the texture list of the colour pages, the message pump,
-// the mouse-click test and the wait cursor. They run on the interface thread.
+// the mouse-click test, the wait cursor and the check of a file name typed. They run on the interface thread.
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringList.h"
 
@@ -29,3 +29,5 @@ int TraiteMessagesEnAttente();
 bool IsClicSouris();
 void CurseurAttente();
 void RestaureCurseur();
+// A name typed or given for a file or folder: one leaf, no folder part, no way out.
+bool IsNomFeuilleSur(const CString& nom);

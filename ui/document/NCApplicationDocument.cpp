@@ -11,7 +11,7 @@
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
 #include "ui/plan/CGammeViewTree.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 #include "ui/setup/CPositionDlg.h"
 #include "ui/scene/CSceneDlgParam.h"
 #include "ui/simulation/CLumieresDlg.h"
@@ -195,6 +195,11 @@ CSceneDlgParam* NCApplicationDocument::OuvreParametresScene(NCGammeElement* elem
     }
     dialogue->ShowWindow(SW_SHOW);
     return dialogue;
+}
+
+bool NCApplicationDocument::IsPositionAxesAffichee() const
+{
+    return m_pDlgPositionAxes && m_pDlgPositionAxes->GetSafeHwnd() && m_pDlgPositionAxes->IsWindowVisible();
 }
 
 CPositionAxeInitDlg* NCApplicationDocument::OuvrePositionAxes(NCGamme* gamme, int numero)

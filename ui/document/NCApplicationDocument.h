@@ -17,6 +17,9 @@
 #include "ui/controls/NCRegistreDialogues.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/controls/ServicesDialogues.h"
+#include "ui/controls/ServicesPanneaux.h"
+#include "ui/controls/ServicesRessources.h"
+#include "ui/document/CCommandesElement.h"
 
 class CDialog;
 class CLumieresDlg;
@@ -38,7 +41,10 @@ class NCApplicationDocument : public NCServicesVues,
                               public NCServicesSimulation,
                               public NCServicesInformation,
                               public NCServicesFenetres,
-                              public NCServicesDialogues {
+                              public NCServicesElements,
+                              public NCServicesDialogues,
+                              public NCServicesPanneaux,
+                              public NCServicesRessources {
 public:
     NCApplicationDocument();
     NCApplicationDocument(const NCApplicationDocument&) = delete;
@@ -56,6 +62,9 @@ public:
 
     // ---- the dialogs the element commands open by name; the application fills it ----
     NCRegistreDialogues& GetRegistreDialogues() override { return m_registreDialogues; }
+
+    // ---- the element commands of the views ----
+    NCCommandesElement& GetCommandesElement() override { return m_commandesElement; }
 
     // ---- the toolbar of the frames being built (129, 130, 131 or 512) ----
     void SetBarreCourante(int id) override { m_nBarreCourante = id; }
@@ -79,7 +88,7 @@ public:
     // Every panel goes, in this order: the comparison, the cut planes, the axis positions,
     // the positioning, the scene parameters, the measure, the lights. The view manager
     // stays.
-    void FermePanneaux();
+    void FermePanneaux() override;
     // Each opener closes every panel first. The comparison of a scene under the window given
     // or the main window.
     CComparaisonDialog* OuvreComparaison(CWnd* parent, CScene* scene);
@@ -95,25 +104,26 @@ public:
     // element of the plan.
     CPositionAxeInitDlg* OuvrePositionAxes(NCGamme* gamme, int numero);
     CPositionAxeInitDlg* GetDlgPositionAxes() const { return m_pDlgPositionAxes; }
+    bool IsPositionAxesAffichee() const override;
     // The measure panel under the main window, its window created; null when it could not be.
     CMesureDlg* OuvreMesure();
     // The measure dialog registers itself (a second one replaces the first).
-    void SetDlgMesure(CMesureDlg* dialogue) { m_pMesure = dialogue; }
-    CMesureDlg* GetDlgMesure() const { return m_pMesure; }
+    void SetDlgMesure(CMesureDlg* dialogue) override { m_pMesure = dialogue; }
+    CMesureDlg* GetDlgMesure() const override { return m_pMesure; }
     // The cut-plane panel of the plan's element of that index, under the main window (its
     // window not yet created).
     CPlansCoupeDlg* OuvrePlansCoupe(NCGamme* gamme, int element);
-    CPlansCoupeDlg* GetPlansCoupe() const { return m_pPlansCoupe; }
+    CPlansCoupeDlg* GetPlansCoupe() const override { return m_pPlansCoupe; }
     // The panel is going away by itself.
-    void OubliePlansCoupe() { m_pPlansCoupe = nullptr; }
+    void OubliePlansCoupe() override { m_pPlansCoupe = nullptr; }
     // The lights panel registers itself (null when it goes); one held already is closed
     // with OK first.
-    void EnregistreLumieres(CLumieresDlg* dialogue);
-    CLumieresDlg* GetLumieres() const { return m_pLumieres; }
+    void EnregistreLumieres(CLumieresDlg* dialogue) override;
+    CLumieresDlg* GetLumieres() const override { return m_pLumieres; }
     // The positioning panel, registered by its opener after FermePanneaux; it deletes itself
     // with its window and registers null when it goes.
-    void SetPanneauPositionnement(CDialog* dialogue) { m_pPositionnement = dialogue; }
-    CDialog* GetPanneauPositionnement() const { return m_pPositionnement; }
+    void SetPanneauPositionnement(CDialog* dialogue) override { m_pPositionnement = dialogue; }
+    CDialog* GetPanneauPositionnement() const override { return m_pPositionnement; }
     // The positioning dialog on the plan, the element at that plan position selected (-1:
     // the first placeable element), under the window given or the main window: created,
     // registered and shown; null when it cannot be created.
@@ -122,12 +132,12 @@ public:
     // ---- the tool-library dialog ----
     // The reference tool library (the user's templates), made on first use; the dialog
     // loads or prepares it and leaves it here when it closes.
-    NCOutilLib& GetLibrairieOutilsReference();
-    void SetDialogueOutilsOuvert(bool ouvert) { m_bDialogueOutils = ouvert; }
+    NCOutilLib& GetLibrairieOutilsReference() override;
+    void SetDialogueOutilsOuvert(bool ouvert) override { m_bDialogueOutils = ouvert; }
     bool IsDialogueOutilsOuvert() const { return m_bDialogueOutils; }
 
     // ---- the catalogue of video compressors of films, made on first use ----
-    NCCompressor& GetCompresseurs();
+    NCCompressor& GetCompresseurs() override;
     // ---- switches of the interface utilities ----
     // The interruption of a long computation, asked by a stop button.
     void SetInterruption(bool demandee) { m_bInterruption = demandee; }
@@ -186,6 +196,7 @@ public:
 
 private:
     NCRegistreDialogues m_registreDialogues;
+    CCommandesElement m_commandesElement;
     NCListeTabFixe<bool> m_vues;
     int m_nBarreCourante = 131;
     CProgressDlg* m_pProgression = nullptr;

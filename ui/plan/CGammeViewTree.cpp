@@ -56,7 +56,7 @@ bool IsProgramme(int type)
 
 } // namespace
 
-CGammeViewTree::CGammeViewTree() : m_commandes(this) { m_arbre.SetEditeur(this); }
+CGammeViewTree::CGammeViewTree() { m_arbre.SetEditeur(this); }
 
 CGammeViewTree::~CGammeViewTree() = default;
 
@@ -243,7 +243,7 @@ void CGammeViewTree::OnTypeAffichage(UINT nID)
     NCGammeElement* element = GetElementSelection();
     if (!element) return;
     const int type = nID == ID_ELEMENT_FILAIRE ? 0 : (nID == ID_ELEMENT_FACETTE ? 1 : 2);
-    m_commandes.SetTypeAffichage(element, CCommandesElement::TOUTES_VUES, 0, type);
+    GetCommandes().SetTypeAffichage(element, NCCommandesElement::TOUTES_VUES, 0, type);
 }
 
 namespace {
@@ -273,7 +273,7 @@ BOOL CGammeViewTree::OnTypeSpecial(UINT nID)
 {
     NCGammeElement* element = GetElementSelection();
     if (const TypeSpecial* t = ChercheTypeSpecial(nID, element))
-        m_commandes.SetTypeAffichage(element, CCommandesElement::TOUTES_VUES, 0, t->type);
+        GetCommandes().SetTypeAffichage(element, NCCommandesElement::TOUTES_VUES, 0, t->type);
     return TRUE;
 }
 
@@ -303,7 +303,7 @@ void CGammeViewTree::OnVisible()
 {
     NCGammeElement* element = GetElementSelection();
     if (!element) return;
-    m_commandes.BasculeVisible(element, CCommandesElement::TOUTES_VUES, 0);
+    GetCommandes().BasculeVisible(element, NCCommandesElement::TOUTES_VUES, 0);
     if (IsProgramme(element->GetType())) {
         CSceneView::MetAJourTrajectoires();
         m_arbre.MetAJourTeintes();
@@ -318,7 +318,7 @@ void CGammeViewTree::OnUpdateVisible(CCmdUI* pCmdUI)
         if (NCApplicationDocument* application = GetApplicationDocument()) {
             NCListeTabFixe<bool>& vues = application->GetTableVues();
             for (UINT i = 0; i < vues.GetNombre() && !visible; ++i)
-                visible = *vues.Element(i) && m_commandes.IsVisible(element, int(i), 0);
+                visible = *vues.Element(i) && GetCommandes().IsVisible(element, int(i), 0);
         }
     pCmdUI->Enable(element != nullptr);
     pCmdUI->SetCheck(visible ? 1 : 0);
@@ -347,39 +347,39 @@ void CGammeViewTree::OnProprietes()
 {
     CGammeDoc* document = GetGammeDoc();
     if (NCGammeElement* element = GetElementSelection(); element && document && document->GetGamme())
-        m_commandes.EditeElement(element);
+        GetCommandes().EditeElement(element);
 }
 
 void CGammeViewTree::OnRAZCouleur()
 {
-    if (NCGammeElement* element = GetElementSelection()) m_commandes.RAZCouleur(element);
+    if (NCGammeElement* element = GetElementSelection()) GetCommandes().RAZCouleur(element);
 }
 
 void CGammeViewTree::OnParametresAffichage()
 {
-    if (NCGammeElement* element = GetElementSelection()) m_commandes.ParametresAffichage(element, 0);
+    if (NCGammeElement* element = GetElementSelection()) GetCommandes().ParametresAffichage(element, 0);
 }
 
 void CGammeViewTree::OnPositionAxes()
 {
-    if (NCGammeElement* element = GetElementSelection()) m_commandes.PositionAxes(element, nullptr);
+    if (NCGammeElement* element = GetElementSelection()) GetCommandes().PositionAxes(element, nullptr);
 }
 
 void CGammeViewTree::OnMiseEnPosition()
 {
-    if (NCGammeElement* element = GetElementSelection()) m_commandes.MiseEnPosition(element, this);
+    if (NCGammeElement* element = GetElementSelection()) GetCommandes().MiseEnPosition(element, this);
 }
 
 void CGammeViewTree::OnVueSection()
 {
-    if (NCGammeElement* element = GetElementSelection()) m_commandes.VueNormaleSection(element);
+    if (NCGammeElement* element = GetElementSelection()) GetCommandes().VueNormaleSection(element);
 }
 
 void CGammeViewTree::OnOmbres()
 {
     NCGammeElement* element = GetElementSelection();
     if (element && element->GetType() == NCGammeElement::TYPE_LIGHT)
-        m_commandes.BasculeOmbres(element, CCommandesElement::TOUTES_VUES);
+        GetCommandes().BasculeOmbres(element, NCCommandesElement::TOUTES_VUES);
 }
 
 void CGammeViewTree::OnSupprimer()

@@ -6,8 +6,8 @@
 
 #include "platform/ui/CView.h"
 #include "ui/controls/CMFECToolTip.h"
-#include "ui/document/CCommandesElement.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/controls/CommandesElement.h"
+#include "ui/plan/CTreeGamme.h"
 
 class CCmdUI;
 class CGammeDoc;
@@ -26,7 +26,8 @@ public:
     void OnDraw(CDC*) override {}
 
     CTreeGamme& GetTree() { return m_arbre; }
-    CCommandesElement& GetCommandes() { return m_commandes; }
+    // The application's element commands, which the pane carries on the selected element.
+    NCCommandesElement& GetCommandes() { return GetCommandesElement(); }
     CGammeDoc* GetGammeDoc() const;
     // The tree refilled from the plan for that channel.
     void Rafraichit(int canal);
@@ -96,7 +97,6 @@ private:
 
     CMFECToolTip m_toolTip;
     CTreeGamme m_arbre;
-    CCommandesElement m_commandes;
     UINT_PTR m_nTimer = 0;
     int m_nTicks = 0;
     int m_nSurvole = -1;

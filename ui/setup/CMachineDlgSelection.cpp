@@ -17,7 +17,7 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
 #include "ui/controls/ControlesSimulation.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 BEGIN_MESSAGE_MAP(CMachineDlgSelection, CDialog)

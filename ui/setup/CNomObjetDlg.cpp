@@ -5,19 +5,8 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
+#include "ui/controls/UtilitairesControles.h"
 #include "ui/ressources/NumerosFenetres.h"
-
-bool CNomObjetDlg::IsNomFeuilleSur(const CString& nom)
-{
-    if (nom.IsEmpty() || nom == "." || nom == "..") return false;
-    for (int i = 0; i < nom.GetLength(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(nom[i]);
-        if (c < 32 || c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
-            c == '|')
-            return false;
-    }
-    return nom.Right(1) != " " && nom.Right(1) != ".";
-}
 
 CNomObjetDlg::CNomObjetDlg(const NCModeleNomObjet& modele, CUser* utilisateur, const CString& repertoire, CWnd* pParent)
     : CDialog(modele.dialogue, pParent), m_modele(modele),

@@ -25,9 +25,6 @@ public:
     void SetNom(const CString& nom) { m_sNom = nom; }
     const CString& GetRepertoire() const { return m_sRepertoire; }
 
-    // A name typed or given for a file or folder: one leaf, no folder part, no way out.
-    static bool IsNomFeuilleSur(const CString& nom);
-
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;

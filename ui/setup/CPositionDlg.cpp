@@ -28,7 +28,7 @@
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesPanneaux.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/controls/UtilitairesControles.h"
 #include "ui/plan/CGammeViewTree.h"
@@ -661,7 +661,7 @@ void CPositionDlg::OnCancel()
     GetServicesVues().SynchroniseVues();
     ReinitialiseArbre();
     ShowWindow(SW_HIDE);
-    if (NCApplicationDocument* application = GetApplicationDocument();
+    if (NCServicesPanneaux* application = GetServicesPanneaux();
         application && application->GetPanneauPositionnement() == this)
         application->FermePanneaux();
     else
@@ -690,7 +690,7 @@ BOOL CPositionDlg::PreTranslateMessage(MSG* pMsg)
 
 void CPositionDlg::PostNcDestroy()
 {
-    if (NCApplicationDocument* application = GetApplicationDocument();
+    if (NCServicesPanneaux* application = GetServicesPanneaux();
         application && application->GetPanneauPositionnement() == this)
         application->SetPanneauPositionnement(nullptr);
     delete this;

@@ -22,7 +22,7 @@
 #include "scene/objects/NCVueProprieteObjet.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesPanneaux.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -85,12 +85,12 @@ CLumieresDlg::CLumieresDlg(NCGamme* gamme, int element, CWnd* parent) : CDialog(
 {
     if (gamme && element >= 0 && UINT(element) < gamme->GetListe().GetNombre())
         m_pElement = dynamic_cast<NCGammeLight*>(*gamme->GetListe().Element(UINT(element)));
-    if (NCApplicationDocument* application = GetApplicationDocument()) application->EnregistreLumieres(this);
+    if (NCServicesPanneaux* application = GetServicesPanneaux()) application->EnregistreLumieres(this);
 }
 
 CLumieresDlg::~CLumieresDlg()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesPanneaux* application = GetServicesPanneaux();
     if (application && application->GetLumieres() == this) application->EnregistreLumieres(nullptr);
     RetireObjets();
 }

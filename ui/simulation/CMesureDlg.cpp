@@ -11,7 +11,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/NCCadreDocument.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesPanneaux.h"
 #include "ui/scene/CScene.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -82,7 +82,7 @@ CString CTexteSelectionMesure::GetTexte() const
 CMesureDlg::CMesureDlg(int regle, int selection, int accrochage, int avant, CWnd* parent)
     : CDialog(IDD, parent), m_nRegle(regle), m_nSelection(selection), m_nAccrochage(accrochage), m_bAvant(avant != 0)
 {
-    if (NCApplicationDocument* application = GetApplicationDocument()) {
+    if (NCServicesPanneaux* application = GetServicesPanneaux()) {
         if (CMesureDlg* ancien = application->GetDlgMesure(); ancien && ancien != this) {
             if (ancien->GetSafeHwnd())
                 ancien->DestroyWindow();
@@ -95,7 +95,7 @@ CMesureDlg::CMesureDlg(int regle, int selection, int accrochage, int avant, CWnd
 
 CMesureDlg::~CMesureDlg()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesPanneaux* application = GetServicesPanneaux();
     if (application && application->GetDlgMesure() == this) application->SetDlgMesure(nullptr);
 }
 

@@ -29,7 +29,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesPanneaux.h"
 #include "ui/scene/CScene.h"
 #include "ui/scene/CSceneView.h"
 #include "ui/controls/ControlesSimulation.h"
@@ -138,7 +138,7 @@ CPlansCoupeDlg::CPlansCoupeDlg(NCGamme* gamme, int element, CWnd* parent) : CDia
 
 CPlansCoupeDlg::~CPlansCoupeDlg()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesPanneaux* application = GetServicesPanneaux();
     if (application && application->GetPlansCoupe() == this) application->OubliePlansCoupe();
     ModeClic(false);
     RetireCoupeDynamique();

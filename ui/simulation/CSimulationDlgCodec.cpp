@@ -13,7 +13,7 @@
 #include "scene/settings/NCImageParam.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesRessources.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -24,7 +24,7 @@ END_MESSAGE_MAP()
 
 NCCompressor* GetCompresseursApplication()
 {
-    NCApplicationDocument* application = GetApplicationDocument();
+    NCServicesRessources* application = GetServicesRessources();
     return application ? &application->GetCompresseurs() : nullptr;
 }
 

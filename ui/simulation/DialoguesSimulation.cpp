@@ -10,6 +10,7 @@
 #include "ui/simulation/CFctSauvegardeDlg.h"
 #include "ui/simulation/CFctTransformationDlg.h"
 #include "ui/simulation/CSimulationDlg.h"
+#include "ui/simulation/CSynchroDlg.h"
 
 namespace {
 
@@ -39,6 +40,15 @@ int DialogueSimulation(const NCContexteDialogue& c)
     return int(feuille.DoModal());
 }
 
+// How many machines a machine synchronisation joins; OK writes the number.
+int DialogueSynchroMachines(const NCContexteDialogue& c)
+{
+    CSynchroDlg dialogue(0, 1, c.parent);
+    const int resultat = int(dialogue.DoModal());
+    if (resultat == IDOK && c.nombre) *c.nombre = dialogue.GetNombre();
+    return resultat;
+}
+
 } // namespace
 
 void InscritDialoguesSimulation(NCRegistreDialogues& registre)
@@ -49,4 +59,5 @@ void InscritDialoguesSimulation(NCRegistreDialogues& registre)
     registre.Inscrit("CFctDemontageDlg", DialogueFonction<CFctDemontageDlg>);
     registre.Inscrit("CFctSauvegardeDlg", DialogueFonction<CFctSauvegardeDlg>);
     registre.Inscrit("CActiveMachineDlg", DialogueActivation);
+    registre.Inscrit("CSynchroDlg", DialogueSynchroMachines);
 }

@@ -16,7 +16,7 @@
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/controls/ServicesRessources.h"
 #include "ui/gl/NCOutlibGLWnd.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgAccessoire.h"
@@ -75,7 +75,7 @@ void COutilsDlg::Construit()
     for (auto& page : m_pAccessoires) page = std::make_unique<COutilsDlgAccessoire>();
     m_pDefinitionAutres = std::make_unique<COutilsDlgDefinitionAutres>();
     m_pAutresParametres = std::make_unique<COutilsDlgAutresParametres>();
-    if (NCApplicationDocument* app = GetApplicationDocument()) {
+    if (NCServicesRessources* app = GetServicesRessources()) {
         m_pReference = &app->GetLibrairieOutilsReference();
     } else {
         m_pReferencePropre = std::make_unique<NCOutilLib>();
@@ -85,7 +85,7 @@ void COutilsDlg::Construit()
 
 COutilsDlg::~COutilsDlg()
 {
-    if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(false);
+    if (NCServicesRessources* app = GetServicesRessources()) app->SetDialogueOutilsOuvert(false);
     delete m_pDefinition;
     delete m_pParametres;
     delete m_pDefinitionTour;
@@ -98,7 +98,7 @@ COutilsDlg::~COutilsDlg()
 BOOL COutilsDlg::OnInitDialog()
 {
     CExpandingDialog::OnInitDialog();
-    if (NCApplicationDocument* app = GetApplicationDocument()) app->SetDialogueOutilsOuvert(true);
+    if (NCServicesRessources* app = GetServicesRessources()) app->SetDialogueOutilsOuvert(true);
     SetWindowText(GetMessage(2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE_OUTILS, 0));
     EcritTextes(*this, {{IDC_LIBELLE_LIBRAIRIE, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::LIBRAIRIE, 0},
                         {IDC_LIBELLE_OUTILS, 2, MsgLibrairieOutils::GROUPE, MsgLibrairieOutils::OUTILS, 0},

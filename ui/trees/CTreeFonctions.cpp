@@ -5,7 +5,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/ui/WinTouches.h"
 #include "services/application/ObjetsProgramme.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 
 IMPLEMENT_DYNCREATE(CTreeFonctions, NCTreeCtrl)
 

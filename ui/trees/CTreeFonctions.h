@@ -2,7 +2,7 @@
 // The palette of plan functions in the workspace pane: one root a kind of plan element that
 // is not a file (position change, mounting, saving, simulation, floor, synchronisations...),
 // dragged onto the plan tree, which inserts an element of that kind. Never edited itself.
-#include "ui/trees/NCTreeCtrl.h"
+#include "ui/controls/NCTreeCtrl.h"
 
 class CTreeFonctions : public NCTreeCtrl {
     DECLARE_DYNCREATE(CTreeFonctions)

@@ -32,13 +32,8 @@
 #include "tools/library/NCOutilLib.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/tools/COutilsDlgNouvelleLibrairie.h"
-#include "ui/setup/CBrideDlgNouveau.h"
-#include "ui/setup/CBrutDlgNouveau.h"
-#include "ui/setup/CNomObjetDlg.h"
-#include "ui/setup/CPieceDlgNouvelle.h"
-#include "ui/setup/CMachineDlgNouvelle.h"
-#include "ui/setup/CMachineDlgSelection.h"
+#include "ui/controls/ServicesDialogues.h"
+#include "ui/controls/UtilitairesControles.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -83,6 +78,23 @@ constexpr UINT kSurItem = 0x46;
 CString Message(int a, int b, int c, int d = 0) { return CatalogueMessages.GetMessage(a, b, c, d); }
 
 CString LibelleBranche(int n) { return Message(9, MsgProgrammeApt::GROUPE, n); }
+
+// The name a dialog of the application's registry gives to a new file of the user in the
+// folder offered, and the folder it chose; empty when cancelled or without such a dialog.
+CString NommeFichier(const char* dialogue, CUser* utilisateur, const CString& dossier, CWnd* parent,
+                     CString* dossierChoisi = nullptr)
+{
+    CString nom;
+    NCContexteDialogue contexte;
+    contexte.parent = parent;
+    contexte.utilisateur = utilisateur;
+    contexte.dossier = dossier;
+    contexte.nom = &nom;
+    contexte.dossierChoisi = dossierChoisi;
+    int choix = IDCANCEL;
+    if (!OuvreDialogueApplication(dialogue, contexte, choix) || choix != IDOK) return CString();
+    return nom;
+}
 
 bool Contient(std::initializer_list<int> liste, int n)
 {
@@ -683,9 +695,10 @@ void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
 {
     CUser* u = GetUtilisateur(dossier);
     if (!u) return;
-    CMachineDlgNouvelle nom(u, GetCheminComplet(dossier), this);
-    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
-    const CString chemin = nom.GetDossier() + nom.GetNom();
+    CString dossierMachine;
+    const CString nom = NommeFichier("CMachineDlgNouvelle", u, GetCheminComplet(dossier), this, &dossierMachine);
+    if (nom.IsEmpty()) return;
+    const CString chemin = dossierMachine + nom;
     NCMachineMove machine;
     if (machine.SauveSous(chemin) != 0) {
         Avertit(Message(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE) + " " + chemin);
@@ -698,8 +711,11 @@ void CTreeUsers::NouvelleMachine(HTREEITEM dossier)
 
 void CTreeUsers::OnExplorer()
 {
-    auto* visionneuse = new CMachineDlgSelection(this);
-    if (!visionneuse->CreeFenetre(true)) delete visionneuse;
+    // The machine viewer, modeless: it deletes itself with its window.
+    NCContexteDialogue contexte;
+    contexte.parent = this;
+    int choix = IDCANCEL;
+    OuvreDialogueApplication("CMachineDlgSelection", contexte, choix);
 }
 
 void CTreeUsers::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -945,10 +961,10 @@ void CTreeUsers::NouvelleLibrairie(HTREEITEM p)
     CString dossier = GetCheminComplet(p);
     if (!u || dossier.IsEmpty()) return;
     NCFileSystem::NormaliseRepertoire(dossier);
-    COutilsDlgNouvelleLibrairie nom(u, dossier, nullptr);
     // The name dialog writes the library and refreshes this tree.
-    if (nom.DoModal() != IDOK || nom.GetNom().IsEmpty()) return;
-    OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, dossier + nom.GetNom()));
+    const CString nom = NommeFichier("COutilsDlgNouvelleLibrairie", u, dossier, nullptr);
+    if (nom.IsEmpty()) return;
+    OuvreLibrairie(u, u->GetCheminRelatif(B_OUTILS, dossier + nom));
 }
 
 void CTreeUsers::OuvreLibrairie(CUser* utilisateur, const CString& nom)
@@ -985,22 +1001,23 @@ bool CTreeUsers::NouvelObjet(HTREEITEM item)
     CString dossier = GetCheminComplet(item);
     if (!u || dossier.IsEmpty()) return true;
     NCFileSystem::NormaliseRepertoire(dossier);
-    std::unique_ptr<CNomObjetDlg> nom;
+    const char* dialogue = nullptr;
     std::unique_ptr<NCFile> vide;
     if (branche == B_BRIDES) {
-        nom = std::make_unique<CBrideDlgNouveau>(u, dossier, this);
+        dialogue = "CBrideDlgNouveau";
         vide = std::make_unique<NCBride>();
     } else if (branche == B_BRUTS) {
-        nom = std::make_unique<CBrutDlgNouveau>(u, dossier, this);
+        dialogue = "CBrutDlgNouveau";
         vide = std::make_unique<NCBrut>();
     } else {
-        nom = std::make_unique<CPieceDlgNouvelle>(u, dossier, this);
+        dialogue = "CPieceDlgNouvelle";
         auto piece = std::make_unique<NCObjetElement>();
         piece->SetCouleur(NCCouleur(8, 0));
         vide = std::move(piece);
     }
-    if (nom->DoModal() != IDOK || nom->GetNom().IsEmpty()) return true;
-    const CString chemin = dossier + nom->GetNom();
+    const CString nom = NommeFichier(dialogue, u, dossier, this);
+    if (nom.IsEmpty()) return true;
+    const CString chemin = dossier + nom;
     if (!IsDansDossiers(u, chemin)) return true;
     if (vide->SauveSous(chemin) != 0) {
         AfxMessageBox(CatalogueMessages.GetMessage(3, MsgOutil::GROUPE, MsgOutil::FICHIER_PAS_PU_ETRE, 0),
@@ -1082,7 +1099,7 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
     CUser* u = GetUtilisateur(item);
     if ((type != DOSSIER && type != FICHIER) || !parent || !u) return false;
     // A typed name is one leaf: no folder part, no way out of the user's folders.
-    if (!CNomObjetDlg::IsNomFeuilleSur(nouveau)) {
+    if (!IsNomFeuilleSur(nouveau)) {
         Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM) + nouveau);
         return false;
     }
@@ -1175,8 +1192,7 @@ bool CTreeUsers::CollerRaccourci(HTREEITEM cible)
     const int type = GetTypeItem(cible);
     const CString libelle = GetItemText(m_item_copie);
     CString dossier = GetCheminComplet(cible);
-    if ((type != BRANCHE && type != DOSSIER) || !CNomObjetDlg::IsNomFeuilleSur(libelle) || dossier.IsEmpty())
-        return false;
+    if ((type != BRANCHE && type != DOSSIER) || !IsNomFeuilleSur(libelle) || dossier.IsEmpty()) return false;
     NCFileSystem::NormaliseRepertoire(dossier);
     const CString lien = dossier + libelle + ".lnk";
     if (!IsDansDossiers(GetUtilisateur(cible), lien)) return false;
@@ -1240,7 +1256,7 @@ bool CTreeUsers::CopieFichiers(HTREEITEM source, HTREEITEM cible, bool deplaceme
     NCFileSystem::NormaliseRepertoire(dossier);
     const CString libelle = GetItemText(source);
     // Both sides inside the owners' folders; a folder never into itself.
-    if (!CNomObjetDlg::IsNomFeuilleSur(libelle) || !IsDansDossiers(us, depart) ||
+    if (!IsNomFeuilleSur(libelle) || !IsDansDossiers(us, depart) ||
         !(IsDansDossiers(uc, dossier + libelle) || (uc && IsDans(dossier + libelle, uc->GetRepertoire(0)))))
         return false;
     if (type == DOSSIER && IsDans(dossier, depart + "\\")) return false;

@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "ui/trees/NCTreeCtrl.h"
+#include "ui/controls/NCTreeCtrl.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
 class CUser;

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "ui/trees/NCTreeCtrl.h"
+#include "ui/controls/NCTreeCtrl.h"
 
 class NCAttribut;
 class NCMachine;

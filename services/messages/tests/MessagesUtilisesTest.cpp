@@ -291,7 +291,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"ui/preferences/CPreferencesDlgTol.cpp",
          "GetMessage(2, MsgTolerances::GROUPE, MsgTolerances::FICHIERS_CAO, 20 + l)",
          {{2, 129, 10, 20}, {2, 129, 10, 21}, {2, 129, 10, 22}, {2, 129, 10, 23}, {2, 129, 10, 24}, {2, 129, 10, 25}}},
-        {"ui/trees/CTreeGammeEdition.cpp",
+        {"ui/plan/CTreeGammeEdition.cpp",
          "GetMessage(1, MsgMenusVue::GROUPE, entree.n, entree.m)",
          {{1, 11, 1, 0},  {1, 11, 2, 0},  {1, 11, 3, 0},  {1, 11, 4, 0},  {1, 11, 4, 1},  {1, 11, 5, 0},
           {1, 11, 6, 0},  {1, 11, 8, 0},  {1, 11, 10, 0}, {1, 11, 11, 0}, {1, 11, 12, 0}, {1, 11, 13, 0},

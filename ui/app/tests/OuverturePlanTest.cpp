@@ -5,7 +5,7 @@
 
 #include "ui/app/tests/Simulateur.h"
 #include "ui/plan/CGammeViewTree.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/app/tests/InstallationApplication.h"
 #include "platform/ui/WinTouches.h"
 #include "ui/trees/CTreeFonctions.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 #include "ui/trees/tests/Recepteur.h"
 
 namespace {

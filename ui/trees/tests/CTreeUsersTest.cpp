@@ -25,7 +25,10 @@
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCObjetElement.h"
 #include "ui/trees/CTreeUsers.h"
+#include "ui/controls/ServicesDialogues.h"
 #include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/setup/DialoguesSetup.h"
+#include "ui/tools/DialoguesOutils.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/NCPontQt.h"
@@ -41,6 +44,21 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string S(const CString& t) { return t.c_str(); }
+
+// The application as the user tree asks it for its naming dialogs: a registry filled as the
+// simulator fills it.
+class ApplicationDialogues : public CWinApp, public NCServicesDialogues {
+public:
+    ApplicationDialogues() : CWinApp("Orvanix8")
+    {
+        InscritDialoguesSetup(m_registre);
+        InscritDialoguesOutils(m_registre);
+    }
+    NCRegistreDialogues& GetRegistreDialogues() override { return m_registre; }
+
+private:
+    NCRegistreDialogues m_registre;
+};
 
 class ArbreUtilisateurs : public InstallationApplication {
 protected:
@@ -101,6 +119,7 @@ protected:
     NCPreferenceLib m_preferences;
     NCPreferenceLib* m_preferencesAvant = nullptr;
     NCCrochetBoiteMessage m_crochetAvant = nullptr;
+    ApplicationDialogues m_application;
     CWnd m_parent;
     CTreeUsers m_arbre;
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/trees/NCTreeCtrl.h"
+#include "ui/controls/NCTreeCtrl.h"
 
 class Recepteur : public NCTreeCtrl {
 public:

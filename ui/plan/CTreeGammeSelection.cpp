@@ -14,7 +14,7 @@
 #include "platform/ui/WinControles.h"
 #include "scene/objects/NCVueProprieteObjet.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 
 namespace {
 

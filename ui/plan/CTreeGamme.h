@@ -3,7 +3,7 @@
 // machine, channel and synchronisation groups of a multi-machine plan nested as branches;
 // each item carries its element and a state icon (in use and loaded, in use and not loaded,
 // not in use). The tree is rebuilt whole from the plan after every change.
-#include "ui/trees/NCTreeCtrl.h"
+#include "ui/controls/NCTreeCtrl.h"
 
 class CGammeViewTree;
 class NCAttribut;

@@ -1,4 +1,4 @@
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/CWnd.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 
 namespace {
 

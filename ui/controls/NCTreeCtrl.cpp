@@ -1,4 +1,4 @@
-#include "ui/trees/NCTreeCtrl.h"
+#include "ui/controls/NCTreeCtrl.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -18,13 +18,12 @@
 #include "platform/ui/WinTouches.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/CommandesElement.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CCommandesElement.h"
-#include "ui/document/NCApplicationDocument.h"
-#include "ui/machine/CPositionAxeInitDlg.h"
+#include "ui/controls/ServicesDialogues.h"
+#include "ui/controls/ServicesPanneaux.h"
 #include "ui/plan/CGammeViewTree.h"
-#include "ui/simulation/CSynchroDlg.h"
-#include "ui/trees/CTreeGamme.h"
+#include "ui/plan/CTreeGamme.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -235,10 +234,14 @@ bool CTreeGamme::DeposeTexte(CString texte, int kind, HTREEITEM cible, bool rein
         const int position = InsereA(texte, type, cible);
         if (position >= 0) nouveau = CreeGroupesCanaux(canaux, position);
     } else if (type == E::TYPE_DEB_SYNCHRO_MACHINE) {
-        CSynchroDlg dialogue(0, 1, AfxGetMainWnd());
-        if (dialogue.DoModal() == IDOK) {
+        // The number of machines synchronised, asked by the simulation's dialog.
+        int machines = 0;
+        NCContexteDialogue synchro{m_gamme, nullptr, -1, AfxGetMainWnd()};
+        synchro.nombre = &machines;
+        int choix = IDCANCEL;
+        if (OuvreDialogueApplication("CSynchroDlg", synchro, choix) && choix == IDOK) {
             const int position = InsereA(texte, type, cible);
-            if (position >= 0) nouveau = CreeGroupesMachines(dialogue.GetNombre(), position);
+            if (position >= 0) nouveau = CreeGroupesMachines(machines, position);
         } else {
             rafraichir = false;
         }
@@ -257,7 +260,7 @@ bool CTreeGamme::DeposeTexte(CString texte, int kind, HTREEITEM cible, bool rein
     case E::TYPE_SIMULATION:
     case E::TYPE_ACTIVATION_MACHINE:
         // A cancelled dialog takes the element out again: the plan is as before the drop.
-        if (CCommandesElement::DialogueInsertion(m_gamme, nouveau) != IDOK) {
+        if (GetCommandesElement().DialogueInsertion(m_gamme, nouveau) != IDOK) {
             m_gamme->SupprimeElement(m_gamme->GetNumeroElement(nouveau));
             return false;
         }
@@ -359,10 +362,8 @@ bool CTreeGamme::SupprimeSelection()
     const int position = GetPositionItem(item);
     NCGammeElement* element = position >= 0 ? m_gamme->GetElementPosition(position) : nullptr;
     if (!element) return false;
-    if (NCApplicationDocument* application = GetApplicationDocument())
-        if (CPositionAxeInitDlg* axes = application->GetDlgPositionAxes();
-            axes && axes->GetSafeHwnd() && axes->IsWindowVisible())
-            return false;
+    if (NCServicesPanneaux* panneaux = GetServicesPanneaux(); panneaux && panneaux->IsPositionAxesAffichee())
+        return false;
     const int type = element->GetType();
     if (!m_gamme->PeutSupprimer(type)) return false;
     // A marker takes its whole group with it; the elements taken out are deleted.
