@@ -49,6 +49,9 @@ public:
         while (n < 2 * attendus + 16) n *= 2;
         tetes.assign(n, -1);
         masque = n - 1;
+        suivants.reserve(attendus);
+        cles.reserve(attendus);
+        coordonnees.reserve(attendus);
     }
 
     void Ajoute(const NCSommet& s, int numero)
@@ -59,7 +62,9 @@ public:
         if (size_t(numero) >= suivants.size()) {
             suivants.resize(size_t(numero) + 1, -1);
             cles.resize(size_t(numero) + 1, Absent);
+            coordonnees.resize(size_t(numero) + 1);
         }
+        coordonnees[size_t(numero)] = {s.x, s.y, s.z};
         suivants[size_t(numero)] = tete;
         cles[size_t(numero)] = h;
         tete = numero;
@@ -70,6 +75,15 @@ public:
     const int* Tete(const NCVecteur3D& p) const
     {
         return &tetes[size_t(Hache({Composante(p.x), Composante(p.y), Composante(p.z)})) & masque];
+    }
+
+    // The vertex kept under that number lies within the weld distance of p (the largest
+    // coordinate difference, as NCVecteur3D::NormeInfinie measures it).
+    bool Proche(int numero, const NCVecteur3D& p) const
+    {
+        const std::array<float, 3>& c = coordonnees[size_t(numero)];
+        const NCVecteur3D d = NCVecteur3D(c[0], c[1], c[2]) - p;
+        return d.NormeInfinie() < DistanceSoudure;
     }
 
     // Calls f with the number of every vertex kept whose cube may hold a vertex within the
@@ -83,9 +97,9 @@ public:
         for (int k = 0; k < 3; ++k) {
             a[k][0] = Composante(v[k]);
             n[k] = 1;
-            if (std::fabs(v[k]) >= Grand) continue;
+            if (!(std::fabs(v[k]) < Grand)) continue;
             const double x = double(v[k]) * Echelle;
-            const double reste = x - std::floor(x);
+            const double reste = x - double(Plancher(x));
             // 1.1e-5 in cube units, beyond the weld distance and its rounding.
             constexpr double Marge = 1.1e-5 * Echelle;
             if (reste < Marge)
@@ -117,6 +131,12 @@ private:
     // Heads of one block: one cache line.
     static constexpr int BitsLigne = 4;
 
+    // std::floor of x, |x| below 2^53 (a call, without the rounding instructions of SSE4.1).
+    static int64_t Plancher(double x)
+    {
+        const int64_t i = int64_t(x);
+        return i - int64_t(double(i) > x);
+    }
     static int64_t Composante(float v)
     {
         if (!(std::fabs(v) < Grand)) {
@@ -124,7 +144,7 @@ private:
             std::memcpy(&bits, &v, sizeof bits);
             return int64_t(1) << 62 | int64_t(bits);
         }
-        return int64_t(std::floor(double(v) * Echelle));
+        return Plancher(double(v) * Echelle);
     }
     static uint64_t Melange(int64_t x, int64_t y, int64_t z)
     {
@@ -157,6 +177,8 @@ private:
     std::vector<int> tetes;
     std::vector<int> suivants;
     std::vector<uint64_t> cles;
+    // A copy of each vertex's position, read densely while the candidates are tested.
+    std::vector<std::array<float, 3>> coordonnees;
     size_t masque = 0;
     int decalage = 1;
 };
@@ -207,10 +229,11 @@ void SoudeCoins(const CellulesCoin* coins, NCFacette& facette, NCTableEntites<NC
         NCSommet* trouve = nullptr;
         if (nc > 0) {
             NCSommet* table = nouveaux.GetElements();
+            // A vertex of the new table is numbered by its place.
             positions.Candidats(*v, [&](int k) {
+                if (trouve && k >= trouve->numero) return;
+                if (!positions.Proche(k, *v)) return;
                 NCSommet* w = &table[k];
-                if (trouve && w->numero >= trouve->numero) return;
-                if (!((*w - *v).NormeInfinie() < DistanceSoudure)) return;
                 if (DansUneCellule(*w, cellules, nc)) trouve = w;
             });
         }

@@ -147,6 +147,17 @@ public:
         for (int i = 0; i < 8; ++i) boites[i] = m_cellules[k][size_t(i)];
         return m_comptes[k];
     }
+    // The vertex lies in a cell (its count alone is read: one byte where its cells take 64).
+    bool DansLaGrille(const NCSommet& s)
+    {
+        const size_t k = size_t(&s - m_debut);
+        if (&s < m_debut || k >= m_nombre) {
+            NCBox* boites[8];
+            return m_grille.BoitesDuPoint(s, boites) > 0;
+        }
+        if (m_comptes[k] < 0) m_comptes[k] = static_cast<signed char>(m_grille.BoitesDuPoint(s, m_cellules[k].data()));
+        return m_comptes[k] > 0;
+    }
     // The cells of the two ends of a side, each once (at most 16).
     int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
     {
@@ -218,9 +229,10 @@ void NCPolyedre::LieFacettes()
             NCSommet* q = f->sommets[(k + 1) % 3];
             const int e = (k + 2) % 3;
             if (!p || !q) continue;
-            NCBox* cellules[16];
-            const int n = cellulesSommets.CellulesDuCote(*p, *q, cellules);
-            if (n > 0) {
+            // The side's cells are read only for a new edge: one found needs only to know
+            // that they are not none.
+            const bool dansLaGrille = cellulesSommets.DansLaGrille(*p) || cellulesSommets.DansLaGrille(*q);
+            if (dansLaGrille) {
                 if (NCArete* a = parCote.Trouve(p, q)) {
                     a->facettes[1] = f;
                     f->aretes[e] = a;
@@ -229,6 +241,8 @@ void NCPolyedre::LieFacettes()
                     continue;
                 }
             }
+            NCBox* cellules[16];
+            const int n = dansLaGrille ? cellulesSommets.CellulesDuCote(*p, *q, cellules) : 0;
             // The table holds three edges a facet: it never moves here.
             NCArete* a = tabAretes->AjouteElement();
             a->Reinitialise();

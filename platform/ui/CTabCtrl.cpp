@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTabBar>
+#include <QToolButton>
 
 #include "platform/ui/CImageList.h"
 #include "platform/ui/NCPontQt.h"
@@ -31,6 +32,19 @@ protected:
             return;
         }
         QTabBar::mousePressEvent(e);
+    }
+    // The bar covers the pages under its row of tabs, as the control does: the arrows that
+    // scroll the tabs stand at the row's end, as high as a tab, not down the pages' side.
+    void tabLayoutChange() override
+    {
+        QTabBar::tabLayoutChange();
+        if (count() == 0) return;
+        const int rangee = tabRect(0).height();
+        const bool bas = shape() == QTabBar::RoundedSouth || shape() == QTabBar::TriangularSouth;
+        for (QToolButton* fleche : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            const QRect g = fleche->geometry();
+            if (g.height() > rangee) fleche->setGeometry(g.x(), bas ? height() - rangee : 0, g.width(), rangee);
+        }
     }
 };
 

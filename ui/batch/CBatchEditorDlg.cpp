@@ -75,6 +75,7 @@ BOOL CBatchEditorDlg::OnInitDialog()
     m_ok.AttacheBitmap(IDOK, this, 842);
     m_imprimer.AttacheBitmap(IDCANCEL, this, 926);
     SetDlgItemText(IDCANCEL, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::IMPRIMER, 0));
+    SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
     const CString rapport = GetCheminRapportBatch();
     m_lignes.clear();
     if (m_nMode != 0) {

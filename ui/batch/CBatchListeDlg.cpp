@@ -80,6 +80,8 @@ BOOL CBatchListeDlg::OnInitDialog()
     m_ok.AttacheBitmap(IDOK, this, 842);
     m_annuler.AttacheBitmap(IDCANCEL, this, 841);
     SetWindowText(GetMessage(2, MsgBatch::GROUPE, MsgBatch::BATCH, 0));
+    SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::ANNULER, 0));
     m_libelle.SetWindowText(
         GetMessage(2, MsgBatch::GROUPE, MsgBatch::BATCH, MsgBatch::GAMMES_BATCH_CHAQUE_UTILISATEUR));
     m_liste.SetExtendedStyle(0x2021);

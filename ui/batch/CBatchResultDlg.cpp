@@ -67,6 +67,7 @@ BOOL CBatchResultDlg::OnInitDialog()
     m_edition.AttacheBitmap(IDC_EDITION, this, 898);
     m_ouvrir.AttacheBitmap(IDC_OUVRIR, this, 865);
     SetWindowText(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RESULTATS_BATCH, 0));
+    SetDlgItemText(IDOK, GetMessage(6, MsgCommandesDialogues::GROUPE, MsgCommandesDialogues::OK, 0));
     SetDlgItemText(IDC_EDITION, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT, 0));
     SetDlgItemText(IDC_OUVRIR,
                    GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT, MsgResultatsBatch::OUVRIR));

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CPropertyPage.h"
@@ -131,6 +132,28 @@ TEST_F(CPropertySheetTest, OkAppliesOnlyThePagesShownAndClosesTheSheet)
     EXPECT_EQ(affichage.applications, 0);
     EXPECT_EQ(feuille.m_hWnd, nullptr);
     EXPECT_EQ(generale.m_hWnd, nullptr);
+}
+
+// More tabs than the row holds: the arrows that scroll them stand in the row, not down the
+// side of the pages.
+TEST_F(CPropertySheetTest, TheArrowsOfTabsTooManyForTheRowStandInTheRow)
+{
+    Execute([&] {
+        CTabCtrl* onglets = feuille.GetTabControl();
+        for (int i = 0; i < 8; ++i) onglets->InsertItem(2 + i, "A rather long title of a page");
+        Attend(50);
+        auto* barre = qobject_cast<QTabBar*>(onglets->GetWidget());
+        const int rangee = barre->tabRect(0).height();
+        int fleches = 0;
+        for (QToolButton* f : barre->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (!f->isVisible()) continue;
+            ++fleches;
+            EXPECT_EQ(f->geometry().top(), 0);
+            EXPECT_LE(f->geometry().height(), rangee);
+        }
+        EXPECT_GT(fleches, 0) << "the row holds every tab: no arrows to look at";
+        Clique(IDCANCEL);
+    });
 }
 
 TEST_F(CPropertySheetTest, AValueThatDoesNotValidateKeepsItsPageUntilItIsMended)

@@ -242,8 +242,16 @@ TEST_F(DialoguesBatch, TheResultsListThePlansWithAnOutputAndActOnTheRowChosen)
 TEST_F(DialoguesBatch, TheResultsAndReportButtonsShowTheirPictures)
 {
     auto dessine = [](CWnd& d, int id) { return (d.GetDlgItem(id)->GetStyle() & 0x0F) == BS_OWNERDRAW; };
+    // Their OK and Cancel read the catalogue, not the template's placeholders.
+    auto texte = [](CWnd& d, int id) {
+        CString t;
+        d.GetDlgItemText(id, t);
+        return std::string(t.c_str());
+    };
+    const std::string ok = GetMessage(6, 1, 1, 0).c_str(), annuler = GetMessage(6, 1, 2, 0).c_str();
     ResultatsEssai resultats;
     Execute(resultats, [&] {
+        EXPECT_EQ(texte(resultats, IDOK), ok);
         EXPECT_TRUE(dessine(resultats, CBatchResultDlg::IDC_EDITION));
         EXPECT_TRUE(dessine(resultats, CBatchResultDlg::IDC_OUVRIR));
         if (const char* images = std::getenv("ORVANIX_IMAGES_BATCH"))
@@ -252,10 +260,19 @@ TEST_F(DialoguesBatch, TheResultsAndReportButtonsShowTheirPictures)
     });
     CBatchEditorDlg rapport(0, "fraiseuse5.ovn", demo);
     Execute(rapport, [&] {
+        EXPECT_EQ(texte(rapport, IDOK), ok);
         EXPECT_TRUE(dessine(rapport, IDCANCEL));
         if (const char* images = std::getenv("ORVANIX_IMAGES_BATCH"))
             CaptureFenetre(rapport.GetWidget()).save((std::string(images) + "/rapport.png").c_str());
         Clique(rapport, IDOK);
+    });
+    CBatchListeDlg liste;
+    Execute(liste, [&] {
+        EXPECT_EQ(texte(liste, IDOK), ok);
+        EXPECT_EQ(texte(liste, IDCANCEL), annuler);
+        EXPECT_EQ(texte(liste, CBatchListeDlg::IDC_AJOUTER), "");
+        EXPECT_TRUE(dessine(liste, CBatchListeDlg::IDC_AJOUTER));
+        Clique(liste, IDCANCEL);
     });
 }
 
