@@ -3,8 +3,11 @@
 // with the picture and film of each stock (argument 1) and without (0). The run with films
 // gives what the films cost against the run without, beside the goal of at most a quarter:
 // over real time, and over the process's processor time, which a loaded machine disturbs less.
+// Each is the least of three runs: a run of a few seconds on a shared machine is slowed by the
+// others' work, never sped up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench/InstallationBench.h"
@@ -32,7 +35,7 @@ void BM_BatchEchantillons(benchmark::State& state)
     }
     static const std::string batch = bench::LitFichier(demo / "Batch/demo-BATCH.ovn");
     const bool films = state.range(0) != 0;
-    double secondes = 0.0, processeur = 0.0;
+    double secondes = 1e300, processeur = 1e300;
     size_t plans = 0, reussis = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -49,8 +52,8 @@ void BM_BatchEchantillons(benchmark::State& state)
         const auto debut = std::chrono::steady_clock::now();
         const double processeurDebut = bench::Processeur();
         lanceur.Lance(nullptr);
-        secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        processeur = bench::Processeur() - processeurDebut;
+        secondes = std::min(secondes, std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+        processeur = std::min(processeur, bench::Processeur() - processeurDebut);
         plans = lanceur.GetResultats().size();
         reussis = 0;
         for (const NCLanceurBatch::ResultatPlan& r : lanceur.GetResultats()) reussis += r.reussi ? 1 : 0;
@@ -68,6 +71,6 @@ void BM_BatchEchantillons(benchmark::State& state)
         state.counters["goal_films_vs_run"] = 0.25;
     }
 }
-BENCHMARK(BM_BatchEchantillons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_BatchEchantillons)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

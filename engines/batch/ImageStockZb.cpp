@@ -233,30 +233,86 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
     if (reference < 0) return false;
     const ZBRepereVue& vueReference = session.GetGrille(reference)->vue;
 
-    // The stock's extent in the reference grid's cells.
-    float xmin = 1e30f, ymin = 1e30f, xmax = -1e30f, ymax = -1e30f, zmin = 1e30f, zmax = -1e30f;
+    // The stock's extent in the reference grid's cells. The change of grid is affine: the cells
+    // of a tile map within the box of its corners' images, between the depths of its first
+    // faces, give or take a margin over rounding. A tile whose box lies within the extent found
+    // so far cannot widen it and is not read cell by cell; the tiles that reach furthest along
+    // each axis are read first.
+    struct BoiteTuile {
+        const ZBGrilleTuiles* g;
+        const ZBTuile* t;
+        float min[3], max[3];
+        bool lue;
+    };
+    std::vector<BoiteTuile> boites;
     for (int i : grilles) {
         if (moteur.IsGrilleBride(i)) continue;
-        ZBGrilleTuiles& g = *session.GetGrille(i);
+        const ZBGrilleTuiles& g = *session.GetGrille(i);
         for (int n = 0; n < g.tuilesX * g.tuilesY; ++n) {
             const ZBTuile& t = g.tuiles[n];
             if (!t.tetes || !t.entrees || t.nombre == 0) continue;
-            for (int y = t.y0; y < t.y1; ++y)
-                for (int x = t.x0; x < t.x1; ++x) {
-                    float z = 0.0f;
-                    uint32_t id = 0;
-                    if (!Surface(g, x, y, z, id)) continue;
-                    float r[3];
-                    VersReference(g, x, y, z, vueReference, r);
-                    xmin = std::min(xmin, r[0]);
-                    xmax = std::max(xmax, r[0]);
-                    ymin = std::min(ymin, r[1]);
-                    ymax = std::max(ymax, r[1]);
-                    zmin = std::min(zmin, r[2]);
-                    zmax = std::max(zmax, r[2]);
-                }
+            float bas = 1e30f, haut = -1e30f;
+            for (int c = 0; c < t.w * t.h; ++c) {
+                const int tete = t.tetes[c];
+                if (tete < 0 || tete >= t.nombre) continue;
+                bas = std::min(bas, t.entrees[tete].profondeur);
+                haut = std::max(haut, t.entrees[tete].profondeur);
+            }
+            if (bas > haut) continue;
+            BoiteTuile b{&g, &t, {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}, false};
+            for (int x : {int(t.x0), t.x1 - 1})
+                for (int y : {int(t.y0), t.y1 - 1})
+                    for (float z : {bas, haut}) {
+                        float r[3];
+                        VersReference(g, x, y, z, vueReference, r);
+                        for (int a = 0; a < 3; ++a) {
+                            b.min[a] = std::min(b.min[a], r[a]);
+                            b.max[a] = std::max(b.max[a], r[a]);
+                        }
+                    }
+            for (int a = 0; a < 3; ++a) {
+                const float marge = 0.25f + 1e-4f * std::max(std::fabs(b.min[a]), std::fabs(b.max[a]));
+                b.min[a] -= marge;
+                b.max[a] += marge;
+            }
+            boites.push_back(b);
         }
     }
+    float emin[3] = {1e30f, 1e30f, 1e30f}, emax[3] = {-1e30f, -1e30f, -1e30f};
+    auto lit = [&](BoiteTuile& b) {
+        b.lue = true;
+        const ZBGrilleTuiles& g = *b.g;
+        const ZBTuile& t = *b.t;
+        for (int y = t.y0; y < t.y1; ++y)
+            for (int x = t.x0; x < t.x1; ++x) {
+                float z = 0.0f;
+                uint32_t id = 0;
+                if (!Surface(g, x, y, z, id)) continue;
+                float r[3];
+                VersReference(g, x, y, z, vueReference, r);
+                for (int a = 0; a < 3; ++a) {
+                    emin[a] = std::min(emin[a], r[a]);
+                    emax[a] = std::max(emax[a], r[a]);
+                }
+            }
+    };
+    for (int a = 0; a < 3 && !boites.empty(); ++a) {
+        size_t bas = 0, haut = 0;
+        for (size_t n = 1; n < boites.size(); ++n) {
+            if (boites[n].min[a] < boites[bas].min[a]) bas = n;
+            if (boites[n].max[a] > boites[haut].max[a]) haut = n;
+        }
+        if (!boites[bas].lue) lit(boites[bas]);
+        if (!boites[haut].lue) lit(boites[haut]);
+    }
+    for (BoiteTuile& b : boites) {
+        if (b.lue) continue;
+        bool dedans = true;
+        for (int a = 0; a < 3; ++a)
+            if (!(b.min[a] >= emin[a] && b.max[a] <= emax[a])) dedans = false;
+        if (!dedans) lit(b);
+    }
+    const float xmin = emin[0], ymin = emin[1], zmin = emin[2], xmax = emax[0], ymax = emax[1], zmax = emax[2];
     if (xmin > xmax) return false;
     // Reference cells per pixel, with a margin around the stock.
     const float marge = 0.08f;

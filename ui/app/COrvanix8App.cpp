@@ -107,6 +107,15 @@ COrvanix8App* GetApplication() { return dynamic_cast<COrvanix8App*>(AfxGetApp())
 
 NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
 
+CWnd* COrvanix8App::GetFenetreCadre() const { return m_pMainFrame; }
+
+NCCadreDocument* COrvanix8App::GetCadreConnexion() const { return m_pMainFrame; }
+
+void COrvanix8App::SetCleEspaces(const CString& cle)
+{
+    if (m_pMainFrame) m_pMainFrame->GetGestionnaireEspace().SetCleRegistre(cle);
+}
+
 COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
 {
     SetTitreApplication("Orvanix8");

@@ -7,6 +7,7 @@
 #include "ui/document/NCApplicationDocument.h"
 #include "ui/app/NCListeParamApp.h"
 #include "ui/preferences/NCPreferenceLibOVN.h"
+#include "ui/controls/ServicesConnexion.h"
 #include "ui/films/ServicesFilms.h"
 
 class CDocTemplate;
@@ -18,7 +19,11 @@ class NCImageParam;
 class NCPlayImage;
 class NCVueFilm;
 
-class COrvanix8App : public CWinApp, public NCApplicationDocument, public NCServicesFilms, public NCServicesFichiers {
+class COrvanix8App : public CWinApp,
+                     public NCApplicationDocument,
+                     public NCServicesFilms,
+                     public NCServicesFichiers,
+                     public NCServicesConnexion {
     DECLARE_DYNAMIC(COrvanix8App)
 public:
     // The kinds of the pending DDE command.
@@ -47,7 +52,7 @@ public:
     // opened (a simulation runs, the dialog was cancelled, the file did not open).
     CDocument* OuvreGamme(const char* chemin, bool espaceTravail) override;
     // Creates a new plan after asking about the open one; false when cancelled.
-    bool NouvelleGamme();
+    bool NouvelleGamme() override;
     // The plan of the command line or a DDE command as a full path: a relative name lies in
     // the current user's plans folder and may not leave the user's folders (false); an
     // absolute one stays.
@@ -60,7 +65,7 @@ public:
     virtual bool Connecte(const char* preselection);
 
     // The main template (plan view) and its first document, the first plan document.
-    CDocTemplate* GetModeleGamme() const { return m_pModeleVue; }
+    CDocTemplate* GetModeleGamme() const override { return m_pModeleVue; }
     CDocTemplate* GetModeleScene() const { return m_pModeleScene; }
     CDocTemplate* GetModeleProgramme() const { return m_pModeleTape; }
     CDocTemplate* GetModeleMultiProgramme() const { return m_pModeleMultiTape; }
@@ -68,6 +73,9 @@ public:
     CDocument* GetPremiereGamme() const;
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     NCCadreFichiers* GetCadreFichiers() const override;
+    CWnd* GetFenetreCadre() const override;
+    NCCadreDocument* GetCadreConnexion() const override;
+    void SetCleEspaces(const CString& cle) override;
     NCPreferenceLibOVN& GetPreferences() { return m_preferences; }
     const NCListeParamApp& GetParametres() const { return m_parametres; }
     // The splash picture at start-up (the program asks for it; never for a batch run).

@@ -41,6 +41,12 @@ public:
         (void)element, (void)vue, (void)objet;
         return false;
     }
+    // Shown in at least one of the scene views open (the slots in use).
+    virtual bool IsVisibleDansUneVue(NCGammeElement* element)
+    {
+        (void)element;
+        return false;
+    }
     // A stock's machined colours reset; the scenes redrawn when something changed.
     virtual bool RAZCouleur(NCGammeElement* element)
     {

@@ -6,6 +6,8 @@
 #include "platform/win32/WinTypes.h"
 
 class CDocument;
+class CGammeView;
+class CGammeViewTree;
 class CSceneView;
 class NCAttribut;
 class NCGammeSelection;
@@ -33,6 +35,9 @@ public:
     // The plan tree selects the element of an object of the state (null: none); the object
     // it highlights already is deselected instead. Nothing without a plan tree.
     virtual void SelectionneObjetArbre(NCAttribut* objet) = 0;
+    // The plan window and its plan tree; null when none.
+    virtual CGammeView* GetVueGamme() const = 0;
+    virtual CGammeViewTree* GetArbreGamme() const = 0;
 };
 
 // The view's document as the plan document; null for another document or none.

@@ -107,6 +107,16 @@ bool CCommandesElement::IsVisible(NCGammeElement* element, int vue, int objet)
     return gamme && element && ::IsVisible(gamme, vue, element, objet);
 }
 
+bool CCommandesElement::IsVisibleDansUneVue(NCGammeElement* element)
+{
+    NCApplicationDocument* application = GetApplicationDocument();
+    if (!element || !application) return false;
+    NCListeTabFixe<bool>& vues = application->GetTableVues();
+    for (UINT i = 0; i < vues.GetNombre(); ++i)
+        if (*vues.Element(i) && IsVisible(element, int(i), 0)) return true;
+    return false;
+}
+
 bool CCommandesElement::RAZCouleur(NCGammeElement* element)
 {
     // The machined colours live in the engine's bodies, which the stock keeps only while a run

@@ -10,6 +10,7 @@ public:
     bool SetTypeAffichage(NCGammeElement* element, int vue, int objet, int type) override;
     bool BasculeVisible(NCGammeElement* element, int vue, int objet) override;
     bool IsVisible(NCGammeElement* element, int vue, int objet) override;
+    bool IsVisibleDansUneVue(NCGammeElement* element) override;
     bool RAZCouleur(NCGammeElement* element) override;
     CSceneDlgParam* ParametresAffichage(NCGammeElement* element, int vue) override;
     CLumieresDlg* OuvreLumieres(NCGammeElement* element) override;

@@ -50,8 +50,8 @@ public:
     bool IsEchecChargement() const { return m_bEchecChargement; }
 
     // ---- views ----
-    CGammeView* GetVueGamme() const;
-    CGammeViewTree* GetArbreGamme() const;
+    CGammeView* GetVueGamme() const override;
+    CGammeViewTree* GetArbreGamme() const override;
     int GetCanalCourant() const;
     void FermeVuesProgramme();
     void PrepareVuesProgramme();

@@ -4,7 +4,7 @@
 #include "platform/ui/CButton.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(CGammeViewBatch, CFormView)
@@ -25,7 +25,8 @@ bool IsModeBatch() { return PreferencesCourantes && PreferencesCourantes->m_bMod
 
 void Recharge()
 {
-    if (CGammeDoc* document = GetServicesVues().GetGammeDocActif()) document->ChargeGamme(true, 0, false);
+    if (NCDocumentGammeVues* document = GetDocumentGammeVues(GetServicesVues().GetDocumentGammeActif()))
+        document->ChargeGamme(true, 0, false);
     GetServicesVues().RafraichitArbresGamme(false);
 }
 
@@ -63,7 +64,8 @@ void CGammeViewBatch::OnChargementProgrammes()
 {
     const bool batch = IsModeBatch();
     SetModeBatch(false);
-    if (CGammeDoc* document = GetServicesVues().GetGammeDocActif()) document->ChargeGamme(true, 0, false);
+    if (NCDocumentGammeVues* document = GetDocumentGammeVues(GetServicesVues().GetDocumentGammeActif()))
+        document->ChargeGamme(true, 0, false);
     SetModeBatch(batch);
     GetServicesVues().RafraichitArbresGamme(false);
 }

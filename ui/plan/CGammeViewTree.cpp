@@ -7,9 +7,9 @@
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/CCmdUI.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
+#include "platform/ui/CDocument.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/ressources/IdentifiantsDocument.h"
-#include "ui/document/NCApplicationDocument.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/scene/CSceneView.h"
 
@@ -60,7 +60,7 @@ CGammeViewTree::CGammeViewTree() { m_arbre.SetEditeur(this); }
 
 CGammeViewTree::~CGammeViewTree() = default;
 
-CGammeDoc* CGammeViewTree::GetGammeDoc() const { return dynamic_cast<CGammeDoc*>(GetDocument()); }
+NCDocumentGammeVues* CGammeViewTree::GetGammeDoc() const { return GetDocumentGammeVues(GetDocument()); }
 
 int CGammeViewTree::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -83,7 +83,7 @@ void CGammeViewTree::OnSize(UINT nType, int cx, int cy)
 
 void CGammeViewTree::OnUpdate(CView*, LPARAM, CObject*)
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     m_arbre.SetGamme(document ? document->GetGamme() : nullptr);
     Rafraichit(0);
     PrepareCanaux();
@@ -91,7 +91,7 @@ void CGammeViewTree::OnUpdate(CView*, LPARAM, CObject*)
 
 void CGammeViewTree::PrepareCanaux()
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     const int canaux = document ? document->GetGamme()->GetNbCanaux(0) : 0;
     if (canaux < 2) return;
     if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheCanaux(canaux, m_nCanal);
@@ -101,7 +101,7 @@ void CGammeViewTree::Rafraichit(int canal)
 {
     NCCadreDocument* cadre = GetCadreDocument();
     if (cadre && cadre->GetCanalChoisi() != canal) cadre->SetCanalChoisi(canal);
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     if (m_arbre.GetSafeHwnd()) m_arbre.RemplitGamme(document ? document->GetGamme() : nullptr);
     RemplitBulles();
 }
@@ -125,7 +125,7 @@ CString CGammeViewTree::TexteBulle(NCGamme* gamme, NCGammeElement* element)
 void CGammeViewTree::RemplitBulles()
 {
     m_toolTip.VideInfos();
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     NCGammeSelection* gamme = document ? document->GetGamme() : nullptr;
     if (!gamme) return;
     NCListeD<NCGammeElement*>& liste = gamme->GetListe();
@@ -215,7 +215,7 @@ void CGammeViewTree::OnDestroy()
 
 void CGammeViewTree::ChoisitCanal(int canal)
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     const int canaux = document ? document->GetGamme()->GetNbCanaux(0) : 0;
     if (canal < 0 || canal >= canaux || canal == m_nCanal) return;
     m_nCanal = canal;
@@ -234,7 +234,8 @@ void CGammeViewTree::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_DELETE) OnSupprimer();
     if (nChar == VK_F5)
-        if (CGammeDoc* document = GetGammeDoc()) document->ChargeGamme(true, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, false);
+        if (NCDocumentGammeVues* document = GetGammeDoc())
+            document->ChargeGamme(true, GetKeyState(VK_SHIFT) < 0 ? 1 : 0, false);
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
@@ -284,7 +285,7 @@ void CGammeViewTree::OnUpdateTypeSpecial(CCmdUI* pCmdUI)
 
 void CGammeViewTree::OnTrajectoireCorrigee()
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     NCGammeSelection* gamme = document ? document->GetGamme() : nullptr;
     if (!gamme) return;
     gamme->SetTrajectoireCorrigee(!gamme->IsTrajectoireCorrigee());
@@ -293,7 +294,7 @@ void CGammeViewTree::OnTrajectoireCorrigee()
 
 void CGammeViewTree::OnUpdateTrajectoireCorrigee(CCmdUI* pCmdUI)
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     NCGammeSelection* gamme = document ? document->GetGamme() : nullptr;
     pCmdUI->Enable(gamme != nullptr);
     pCmdUI->SetCheck(gamme && gamme->IsTrajectoireCorrigee() ? 1 : 0);
@@ -313,13 +314,7 @@ void CGammeViewTree::OnVisible()
 void CGammeViewTree::OnUpdateVisible(CCmdUI* pCmdUI)
 {
     NCGammeElement* element = GetElementSelection();
-    bool visible = false;
-    if (element)
-        if (NCApplicationDocument* application = GetApplicationDocument()) {
-            NCListeTabFixe<bool>& vues = application->GetTableVues();
-            for (UINT i = 0; i < vues.GetNombre() && !visible; ++i)
-                visible = *vues.Element(i) && GetCommandes().IsVisible(element, int(i), 0);
-        }
+    const bool visible = element && GetCommandes().IsVisibleDansUneVue(element);
     pCmdUI->Enable(element != nullptr);
     pCmdUI->SetCheck(visible ? 1 : 0);
 }
@@ -327,7 +322,7 @@ void CGammeViewTree::OnUpdateVisible(CCmdUI* pCmdUI)
 void CGammeViewTree::OnUtiliser()
 {
     NCGammeElement* element = GetElementSelection();
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     if (!element || !document) return;
     element->SetUtilise(!element->IsUtilise());
     element->SetCharge(false);
@@ -345,7 +340,7 @@ void CGammeViewTree::OnUpdateUtiliser(CCmdUI* pCmdUI)
 
 void CGammeViewTree::OnProprietes()
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     if (NCGammeElement* element = GetElementSelection(); element && document && document->GetGamme())
         GetCommandes().EditeElement(element);
 }
@@ -384,23 +379,23 @@ void CGammeViewTree::OnOmbres()
 
 void CGammeViewTree::OnSupprimer()
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     if (!document || document->IsChargementEnCours()) return;
     m_arbre.SupprimeSelection();
 }
 
 void CGammeViewTree::ApresEditionArbre(bool reinitialiser, int option, bool recharger)
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     if (!document) return;
     document->ChargeGamme(reinitialiser, option, recharger);
-    document->SetModifiedFlag(TRUE);
+    GetDocument()->SetModifiedFlag(TRUE);
     Rafraichit(m_nCanal);
 }
 
 void CGammeViewTree::OnProgrammes(UINT nID)
 {
-    CGammeDoc* document = GetGammeDoc();
+    NCDocumentGammeVues* document = GetGammeDoc();
     if (!document) return;
     NCGammeSelection* gamme = document->GetGamme();
     const bool montre = nID == ID_PROGRAMMES_MONTRER;

@@ -10,7 +10,7 @@
 #include "ui/plan/CTreeGamme.h"
 
 class CCmdUI;
-class CGammeDoc;
+class NCDocumentGammeVues;
 class NCGamme;
 class NCGammeElement;
 
@@ -28,7 +28,7 @@ public:
     CTreeGamme& GetTree() { return m_arbre; }
     // The application's element commands, which the pane carries on the selected element.
     NCCommandesElement& GetCommandes() { return GetCommandesElement(); }
-    CGammeDoc* GetGammeDoc() const;
+    NCDocumentGammeVues* GetGammeDoc() const;
     // The tree refilled from the plan for that channel.
     void Rafraichit(int canal);
     int GetCanal() const { return m_nCanal; }

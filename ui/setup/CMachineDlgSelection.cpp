@@ -12,7 +12,8 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
+#include "platform/ui/CDocument.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/plan/CGammeView.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
@@ -133,14 +134,15 @@ bool CMachineDlgSelection::InsereDansGamme()
     if (barre >= 0) chemin = chemin.Mid(barre + 1);
     // The plan names its machines relative to the machines folder, as its tree does.
     const CString nom = GetCheminRelatifUtilisateur(7, chemin);
-    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
+    CDocument* actif = GetServicesVues().GetDocumentGammeActif();
+    NCDocumentGammeVues* document = GetDocumentGammeVues(actif);
     int position = int(gamme->GetListe().GetNombre()) - 1;
     if (CGammeView* vue = document ? document->GetVueGamme() : nullptr)
         if (CGammeViewTree* arbre = vue->GetArbre())
             if (NCGammeElement* e = arbre->GetTree().GetElementSelectionne()) position = gamme->GetNumeroElement(e);
     if (!gamme->InsereElementApres(nom, NCGammeElement::TYPE_MACHINE, position)) return false;
     if (document) {
-        document->SetModifiedFlag(TRUE);
+        actif->SetModifiedFlag(TRUE);
         document->ChargeGamme(true, 0, false);
     }
     GetServicesVues().RafraichitArbresGamme(true);

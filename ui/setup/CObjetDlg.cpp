@@ -25,7 +25,7 @@
 #include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "geometry/models/parts/NCPiece.h"
 #include "ui/setup/CNomObjetDlg.h"
 #include "ui/gl/NCObjetSetGLWnd.h"
@@ -454,7 +454,7 @@ void CObjetDlg::EcritCollisions(const CString& chemin)
 NCGammeElementMep* CObjetDlg::GetElementGamme() const
 {
     if (!m_bModeGamme) return nullptr;
-    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
+    NCDocumentGammeVues* document = GetDocumentGammeVues(GetServicesVues().GetDocumentGammeActif());
     NCGamme* gamme = document ? document->GetGamme() : nullptr;
     if (!gamme || m_nElementGamme < 0 || m_nElementGamme >= int(gamme->GetNombre())) return nullptr;
     NCGammeElement* e = gamme->GetElementPosition(m_nElementGamme);
@@ -519,7 +519,7 @@ void CObjetDlg::OnOK()
         NCMiseEnPosition mep;
         m_pPagePosition->GetMiseEnPosition(&mep);
         element->SetMiseEnPosition(mep);
-        CGammeDoc* document = GetServicesVues().GetGammeDocActif();
+        NCDocumentGammeVues* document = GetDocumentGammeVues(GetServicesVues().GetDocumentGammeActif());
         NCGamme* gamme = document ? document->GetGamme() : nullptr;
         NCConsult::ListeRecords* records = gamme ? gamme->GetListeRecordsCourante() : nullptr;
         if (records) {

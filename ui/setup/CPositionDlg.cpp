@@ -27,7 +27,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/ServicesApplication.h"
-#include "ui/document/CGammeDoc.h"
+#include "ui/controls/NCDocumentGammeVues.h"
 #include "ui/controls/ServicesPanneaux.h"
 #include "ui/controls/NCCadreDocument.h"
 #include "ui/controls/UtilitairesControles.h"
@@ -295,7 +295,7 @@ NCGammeElementMep* CPositionDlg::ElementItem(int i)
 
 void CPositionDlg::ReinitialiseArbre()
 {
-    CGammeDoc* document = GetServicesVues().GetGammeDocActif();
+    NCDocumentGammeVues* document = GetDocumentGammeVues(GetServicesVues().GetDocumentGammeActif());
     if (CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr)
         arbre->GetTree().SelectItem(arbre->GetTree().ChercheItem(nullptr));
 }
@@ -318,7 +318,7 @@ void CPositionDlg::OnSelectionElements()
             machine = machine || IsMachine(element);
         }
         NCGammeElementMep* premier = m_selection.GetNombre() ? m_selection.GetPremier()->valeur : nullptr;
-        CGammeDoc* document = GetServicesVues().GetGammeDocActif();
+        NCDocumentGammeVues* document = GetDocumentGammeVues(GetServicesVues().GetDocumentGammeActif());
         if (CGammeViewTree* arbre = document ? document->GetArbreGamme() : nullptr)
             arbre->GetTree().SelectItem(arbre->GetTree().ChercheItem(premier));
         if (premier) {

@@ -8,8 +8,9 @@
 #include "services/registry/NCRegistre.h"
 #include "services/registry/VersionLogiciel.h"
 #include "services/users/ListeUsers.h"
-#include "ui/app/CMainFrame.h"
-#include "ui/app/COrvanix8App.h"
+#include "platform/ui/CWinApp.h"
+#include "ui/controls/NCCadreDocument.h"
+#include "ui/controls/ServicesConnexion.h"
 #include "ui/trees/CTreeUsers.h"
 #include "ui/users/CUserDlgDossiers.h"
 #include "ui/users/CommandesUtilisateurs.h"
@@ -69,8 +70,8 @@ void CUserDlgChgLogin::OnOK()
             Change();
     }
     m_mot_de_passe.Empty();
-    COrvanix8App* app = GetApplication();
-    if (app && app->GetMainFrame()) app->GetMainFrame()->AppliqueGrandesIcones();
+    NCServicesConnexion* app = GetServicesConnexion();
+    if (NCCadreDocument* cadre = app ? app->GetCadreConnexion() : nullptr) cadre->AppliqueGrandesIcones();
     EndDialog(IDOK);
 }
 
@@ -83,17 +84,18 @@ void CUserDlgChgLogin::Change()
     if (!EcritDernierUtilisateur(m_utilisateur))
         AvertitUtilisateurs(CatalogueMessages.GetMessage(
             3, MsgImpossibleCreerCle::GROUPE, MsgImpossibleCreerCle::IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES, 0));
-    COrvanix8App* app = GetApplication();
-    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
+    NCServicesConnexion* app = GetServicesConnexion();
+    NCCadreDocument* cadre = app ? app->GetCadreConnexion() : nullptr;
     if (!cadre) return;
-    cadre->GetGestionnaireEspace().SetCleRegistre(GetCleRegistre() + m_utilisateur);
+    app->SetCleEspaces(GetCleRegistre() + m_utilisateur);
+    CWinApp* application = AfxGetApp();
     // Each addition goes to the top of the list: the last value ends first.
     for (int i = 0; i < 4; ++i) {
         CString fichier =
             RegistreProgramme.LitValeur(CString("Workspace") + char('0' + i),
                                         GetCleRegistre() + m_utilisateur + "\\__MRUFileList\\", HKEY_CURRENT_USER);
         fichier.Replace(".wsp", ".ovn");
-        if (!fichier.IsEmpty()) app->AddToRecentFileList(fichier);
+        if (!fichier.IsEmpty()) application->AddToRecentFileList(fichier);
     }
     if (CTreeUsers* arbre = ArbreUtilisateurs()) {
         if (PreferencesCourantes && PreferencesCourantes->m_bAllUsers) {
@@ -115,6 +117,6 @@ void CUserDlgChgLogin::Change()
         if (CDocument* gamme = modele->OpenDocumentFile(nullptr)) {
             const CString chemin = UtilisateurCourant->GetCheminComplet(6, gamme->GetTitle());
             gamme->SetPathName(chemin, FALSE);
-            app->AddToRecentFileList(chemin);
+            application->AddToRecentFileList(chemin);
         }
 }

@@ -12,9 +12,10 @@
 #include "services/registry/VersionLogiciel.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
-#include "ui/app/COrvanix8App.h"
-#include "ui/app/CDockingWorkspace.h"
-#include "ui/app/CMainFrame.h"
+#include "ui/controls/NCCadreDocument.h"
+#include "ui/controls/ServicesApplication.h"
+#include "ui/controls/ServicesConnexion.h"
+#include "ui/trees/CTreeUsers.h"
 #include "ui/users/CommandesUtilisateurs.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -154,7 +155,8 @@ bool CUserDlgLogin::VerifieMotDePasse(bool cacher)
 {
     m_motDePasse.GetWindowText(m_mot_de_passe);
     if (cacher) {
-        AfxGetApp()->m_pMainWnd = GetApplication() ? GetApplication()->GetMainFrame() : nullptr;
+        NCServicesConnexion* services = GetServicesConnexion();
+        AfxGetApp()->m_pMainWnd = services ? services->GetFenetreCadre() : nullptr;
         ShowWindow(SW_HIDE);
     }
     // The chosen user becomes current only with his password.
@@ -172,7 +174,8 @@ bool CUserDlgLogin::VerifieMotDePasse(bool cacher)
 void CUserDlgLogin::OnDestroy()
 {
     CWinApp* app = AfxGetApp();
-    if (app && app->m_pMainWnd == this) app->m_pMainWnd = GetApplication() ? GetApplication()->GetMainFrame() : nullptr;
+    NCServicesConnexion* services = GetServicesConnexion();
+    if (app && app->m_pMainWnd == this) app->m_pMainWnd = services ? services->GetFenetreCadre() : nullptr;
     CDialog::OnDestroy();
 }
 
@@ -193,7 +196,7 @@ CString CUserDlgLogin::GammeSelectionnee() const
 
 void CUserDlgLogin::Connecte(Connexion action)
 {
-    COrvanix8App* app = GetApplication();
+    NCServicesConnexion* app = GetServicesConnexion();
     if (action == Connexion::Ouvrir) {
         const CString gamme = GammeSelectionnee();
         if (gamme.IsEmpty()) {
@@ -201,28 +204,28 @@ void CUserDlgLogin::Connecte(Connexion action)
             Reprend();
             return;
         }
-        if (app) app->OuvreGamme(gamme, m_espace.GetCheck() == BST_CHECKED);
+        if (NCServicesFichiers* fichiers = app ? GetServicesFichiers() : nullptr)
+            fichiers->OuvreGamme(gamme, m_espace.GetCheck() == BST_CHECKED);
     }
-    CMainFrame* cadre = app ? app->GetMainFrame() : nullptr;
-    CDockingWorkspace* espace = cadre ? cadre->GetDockingWorkspace() : nullptr;
-    if (espace && espace->m_hWnd) {
+    NCCadreDocument* cadre = app ? app->GetCadreConnexion() : nullptr;
+    CTreeUsers* arbre = cadre ? ArbreUtilisateurs() : nullptr;
+    if (arbre) {
         // The trees of the workspace pane show the user who logged in.
         if (action == Connexion::Ouvrir) {
-            espace->GetArbreUtilisateur().Remplit();
+            arbre->Remplit();
         } else {
             cadre->RafraichitArbreUtilisateur(true);
             cadre->RafraichitArbreFonctions(true);
         }
-        CTreeUsers& arbre = espace->GetArbreUtilisateur();
-        if (HTREEITEM racine = UtilisateurCourant ? arbre.ChercheRacine(UtilisateurCourant->GetNom()) : nullptr)
-            arbre.Deploie(racine);
+        if (HTREEITEM racine = UtilisateurCourant ? arbre->ChercheRacine(UtilisateurCourant->GetNom()) : nullptr)
+            arbre->Deploie(racine);
     }
     if (!EcritDernierUtilisateur(m_utilisateur))
         Avertit(Message(3, MsgImpossibleCreerCle::GROUPE, MsgImpossibleCreerCle::IMPOSSIBLE_ECRIRE_REGISTRE_REGLAGES));
     if (PreferencesCourantes && UtilisateurCourant)
         PreferencesCourantes->SauveSous(UtilisateurCourant->GetCheminPreferences());
     if (action == Connexion::Nouveau && app) app->NouvelleGamme();
-    if (app && app->GetMainFrame()) app->GetMainFrame()->AppliqueGrandesIcones();
+    if (cadre) cadre->AppliqueGrandesIcones();
     EndDialog(IDOK);
 }
 

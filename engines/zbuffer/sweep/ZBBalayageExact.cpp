@@ -358,37 +358,6 @@ float PlusBasSegment(const float* bas, int n)
 #endif
 }
 
-// What the rays of a row segment call for, one bit a ray: work, because material lies at the
-// ray and not already at or below the cutter's surface; of those, only the first face going
-// deeper in place (ZBAbaisseDessus), because the cutter's surface stays above the next face; and
-// the rays of work whose first face lay at the row's maximum (max). The first face's depth of
-// each ray that calls for work goes into g0. Nothing when the row's material all lies below the
-// cutter's lowest over the rays.
-struct PlanRangee {
-    uint32_t travail = 0, dessus = 0, auMax = 0;
-};
-
-PlanRangee Plan(const ZBEntree* e, const int16_t* tetes, float* plafonds, const float* bas, const float* haut, int n,
-                float zBas, float plusBas, float tol, float max, float* g0s)
-{
-    PlanRangee p;
-    if (max < zBas + PlusBasSegment(bas, n) - tol) return p;
-    for (uint32_t bits = RayonsALire(tetes, plafonds, bas, haut, n, zBas, plusBas, tol); bits; bits &= bits - 1) {
-        const int i = __builtin_ctz(bits);
-        const int t = tetes[i];
-        const float zb = zBas + bas[i], zh = zBas + haut[i];
-        const float g0 = e[t].profondeur;
-        if (plafonds) plafonds[i] = g0;
-        if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
-        g0s[i] = g0;
-        p.travail |= 1u << i;
-        if (g0 >= max) p.auMax |= 1u << i;
-        const int s = e[t].suivant;
-        if (s >= 0 && zb - e[s].profondeur > tol) p.dessus |= 1u << i;
-    }
-    return p;
-}
-
 // Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went.
 bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
@@ -408,34 +377,56 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         Hauteurs<1>(f, float(y), c0, n, w);
     else
         Hauteurs<3>(f, float(y), c0, n, w);
+    const float max = rb.max;
+    const float* bas = w.bas;
+    const float* haut = w.haut;
+    if (max < zBas + PlusBasSegment(bas, n) - tol) return false;
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
-    const float max = rb.max;
-    const PlanRangee plan = Plan(brut->entrees, tetes, plafonds, w.bas, w.haut, n, zBas, plusBas, tol, max, w.g0);
-    if (!plan.travail) return false;
-    ZBSuiviLigne suivi;
-    // Mostly the first face only goes deeper, in place: the faces' constants once for the row.
-    if (const uint32_t dessus = plan.travail & plan.dessus) {
-        ZBEntree face = f.bas;
-        for (uint32_t bits = dessus; bits; bits &= bits - 1) {
-            const int i = __builtin_ctz(bits);
-            face.profondeur = zBas + w.bas[i];
-            face.ombre = f.loi == ZB_LOI_AUTRE ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
-            ZBEcritDessus(brut, tetes[i], face, w.compteRendu);
-            if (plafonds) plafonds[i] = face.profondeur;
+    // Each ray read calls for nothing, because the cutter's surface passes at or above the
+    // material there; for its first face going deeper in place (ZBAbaisseDessus), because that
+    // surface stays above the next face, which is done at once, most rays being so; or for the
+    // whole subtraction of the cell, done after. The marks of the tile are set once for the row.
+    ZBEntree* e = brut->entrees;
+    ZBEntree face = f.bas;
+    const bool autreLoi = f.loi == ZB_LOI_AUTRE;
+    uint32_t dessus = 0, auMax = 0, reste = 0;
+    for (uint32_t bits = RayonsALire(tetes, plafonds, bas, haut, n, zBas, plusBas, tol); bits; bits &= bits - 1) {
+        const int i = __builtin_ctz(bits);
+        ZBEntree& d = e[tetes[i]];
+        const float zb = zBas + bas[i], zh = zBas + haut[i];
+        const float g0 = d.profondeur;
+        if (plafonds) plafonds[i] = g0;
+        if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
+        const int s = d.suivant;
+        if (s >= 0 && zb - e[s].profondeur > tol) {
+            face.profondeur = zb;
+            face.ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
+            ZBPoseDessus(d, face);
+            if (plafonds) plafonds[i] = zb;
+            dessus |= 1u << i;
+            if (g0 >= max) auMax |= 1u << i;
+        } else {
+            w.g0[i] = g0;
+            reste |= 1u << i;
         }
-        // What ZBSuiviLigne::Note makes of each of them.
+    }
+    if (!(dessus | reste)) return false;
+    // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
+    ZBSuiviLigne suivi;
+    if (dessus) {
+        ZBMarqueDessus(brut, face, w.compteRendu);
         suivi.libere = true;
-        suivi.dessus = (plan.auMax & dessus) != 0;
+        suivi.dessus = auMax != 0;
     }
     ZBEntree faces[2] = {f.haut, f.bas};
-    for (uint32_t bits = plan.travail & ~plan.dessus; bits; bits &= bits - 1) {
+    for (uint32_t bits = reste; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
         int16_t& tete = tetes[i];
-        faces[0].profondeur = zBas + w.haut[i];
-        faces[1].profondeur = zBas + w.bas[i];
-        faces[1].ombre = f.loi == ZB_LOI_AUTRE ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
+        faces[0].profondeur = zBas + haut[i];
+        faces[1].profondeur = zBas + bas[i];
+        faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
         const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
         if (plafonds && tete >= 0) plafonds[i] = brut->entrees[tete].profondeur;
         suivi.Note(r, w.g0[i], max);

@@ -132,18 +132,29 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
 // goes down to f in place, which is what releasing it and taking the slot again from the
 // free stack gives. False, and nothing changed, when f does not lie above the next face.
 inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu);
-// The first face (index tete) takes f in place: what ZBAbaisseDessus does once it has found
-// that f lies above the next face.
-inline void ZBEcritDessus(ZBTuile* brut, int tete, const ZBEntree& f, ZBCompteRendu& compteRendu)
+// The first face d takes f in place, without the tile's marks (ZBMarqueDessus): what
+// ZBEcritDessus does to the entry, for a caller that lowers several faces of a tile at once.
+inline void ZBPoseDessus(ZBEntree& d, const ZBEntree& f)
 {
-    ZBEntree& d = brut->entrees[tete];
     d.identifiant = f.identifiant;
     d.couleur = f.couleur;
     d.ombre = f.ombre;
     d.profondeur = f.profondeur;
     d.morceau = 0;
+}
+// The marks a face f written into the tile leaves: the tile changed, and an alert when f is cut
+// under one.
+inline void ZBMarqueDessus(ZBTuile* brut, const ZBEntree& f, ZBCompteRendu& compteRendu)
+{
     brut->modifie = ZB_MODIFIE;
     if (f.identifiant & ZB_MARQUES_ALERTE) compteRendu.alerte = true;
+}
+// The first face (index tete) takes f in place: what ZBAbaisseDessus does once it has found
+// that f lies above the next face.
+inline void ZBEcritDessus(ZBTuile* brut, int tete, const ZBEntree& f, ZBCompteRendu& compteRendu)
+{
+    ZBPoseDessus(brut->entrees[tete], f);
+    ZBMarqueDessus(brut, f, compteRendu);
 }
 inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu)
 {
