@@ -119,8 +119,9 @@ struct Quad {
     uint8_t materiau, marque;
 };
 
-// What meshing a block works in, kept from block to block by each thread.
-struct Brouillon {
+} // namespace
+
+struct NCBrouillonMaillage::Donnees {
     Rayons x, y, z;
     std::vector<uint8_t> dedans;
     std::vector<float> sommes;
@@ -145,13 +146,8 @@ struct Brouillon {
     }
 };
 
-Brouillon& BrouillonDuFil()
-{
-    thread_local Brouillon b;
-    return b;
-}
-
-} // namespace
+NCBrouillonMaillage::NCBrouillonMaillage() : d(std::make_unique<Donnees>()) {}
+NCBrouillonMaillage::~NCBrouillonMaillage() = default;
 
 void NCMaillageBloc::Ajoute(const NCMaillageBloc& autre)
 {
@@ -164,7 +160,8 @@ void NCMaillageBloc::Ajoute(const NCMaillageBloc& autre)
     marques.insert(marques.end(), autre.marques.begin(), autre.marques.end());
 }
 
-bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out)
+bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out,
+                                 NCBrouillonMaillage& brouillon)
 {
     out.Vide();
     const NCReseauDexel& R = solide.Reseau();
@@ -181,7 +178,8 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
 
     // A block that no face along Z reaches lies all outside: nothing to read.
     if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return false;
-    Rayons& z = BrouillonDuFil().z;
+    NCBrouillonMaillage::Donnees& br = *brouillon.d;
+    Rayons& z = br.z;
     z.Lit(solide, 2, lo[0], lo[1], W[0], W[1]);
     // Nothing to do when no ray along Z changes within the block's levels and all agree.
     {
@@ -197,7 +195,6 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
     }
 
     // Inside and outside at the window's lattice points: every point is written.
-    Brouillon& br = BrouillonDuFil();
     std::vector<uint8_t>& dedans = br.dedans;
     dedans.resize(size_t(W[0]) * size_t(W[1]) * size_t(W[2]));
     auto P = [&](int i, int j, int k) { return size_t((i - lo[0]) + W[0] * ((j - lo[1]) + W[1] * (k - lo[2]))); };
@@ -361,11 +358,12 @@ void NCMaillageDexel::Maille(const NCSolideDexel& solide, NCMaillageBloc& out)
 {
     out.Vide();
     NCMaillageBloc bloc;
+    NCBrouillonMaillage brouillon;
     std::unordered_map<int64_t, int> index;
     for (int k = 0; k < solide.NombreBlocs(2); ++k)
         for (int j = 0; j < solide.NombreBlocs(1); ++j)
             for (int i = 0; i < solide.NombreBlocs(0); ++i) {
-                if (!MailleBloc(solide, i, j, k, bloc)) continue;
+                if (!MailleBloc(solide, i, j, k, bloc, brouillon)) continue;
                 std::vector<int> local(bloc.cles.size());
                 for (size_t v = 0; v < bloc.cles.size(); ++v) {
                     const auto r = index.emplace(bloc.cles[v], int(out.cles.size()));

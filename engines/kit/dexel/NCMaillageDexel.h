@@ -8,6 +8,7 @@
 // and every vertex lies in its cube, within a cell of the surface.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class NCSolideDexel;
@@ -38,11 +39,27 @@ struct NCMaillageBloc {
     void Ajoute(const NCMaillageBloc& autre);
 };
 
+// What meshing a block works in: its buffers, kept by whoever meshes block after block so
+// that they are made once.
+class NCBrouillonMaillage {
+public:
+    NCBrouillonMaillage();
+    ~NCBrouillonMaillage();
+    struct Donnees;
+    std::unique_ptr<Donnees> d;
+};
+
 class NCMaillageDexel {
 public:
     // The triangles owned by block (bi, bj, bk) of the solid (blocks of NCSolideDexel::BLOC
     // cells). False when the block holds no surface.
-    static bool MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out);
+    static bool MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out,
+                           NCBrouillonMaillage& brouillon);
+    static bool MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out)
+    {
+        NCBrouillonMaillage brouillon;
+        return MailleBloc(solide, bi, bj, bk, out, brouillon);
+    }
     // The whole surface, its vertices welded.
     static void Maille(const NCSolideDexel& solide, NCMaillageBloc& out);
 };

@@ -15,6 +15,7 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
     if (!dexel || !dexel->IsDimensionne()) return true;
     std::vector<uint8_t>& modifies = dexel->BlocsModifies();
     const int nx = dexel->NombreBlocs(0), ny = dexel->NombreBlocs(1), nz = dexel->NombreBlocs(2);
+    NCBrouillonMaillage brouillon;
     for (int k = 0; k < nz; ++k)
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
@@ -27,7 +28,7 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
                 if (CoutMaillages(coutTriangle) > limite) return false;
                 modifies[size_t(b)] = 0;
                 NCMaillageBloc m;
-                const bool plein = NCMaillageDexel::MailleBloc(*dexel, i, j, k, m);
+                const bool plein = NCMaillageDexel::MailleBloc(*dexel, i, j, k, m, brouillon);
                 const auto ancien = maillages.find(b);
                 // A cut near the block may leave its surface as it was: its list and bands stand.
                 if (plein && ancien != maillages.end() && ancien->second.Egal(m)) continue;

@@ -24,6 +24,7 @@ std::vector<NCSectionDexel::Contour> NCSectionDexel::Coupe(const NCSolideDexel& 
     using Arete = std::pair<int64_t, int64_t>;
     std::map<Arete, std::pair<Arete, std::array<double, 3>>> suivante;
     NCMaillageBloc bloc;
+    NCBrouillonMaillage brouillon;
     for (int bk = 0; bk < solide.NombreBlocs(2); ++bk)
         for (int bj = 0; bj < solide.NombreBlocs(1); ++bj)
             for (int bi = 0; bi < solide.NombreBlocs(0); ++bi) {
@@ -40,7 +41,7 @@ std::vector<NCSectionDexel::Contour> NCSectionDexel::Coupe(const NCSolideDexel& 
                     dmax = std::max(dmax, d);
                 }
                 if (dmin > h || dmax < -h) continue;
-                if (!NCMaillageDexel::MailleBloc(solide, bi, bj, bk, bloc)) continue;
+                if (!NCMaillageDexel::MailleBloc(solide, bi, bj, bk, bloc, brouillon)) continue;
                 auto distance = [&](int v) {
                     const float* p = &bloc.sommets[3 * size_t(v)];
                     const double d = N[0] * p[0] + N[1] * p[1] + N[2] * p[2] - d0;
