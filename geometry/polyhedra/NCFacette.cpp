@@ -612,6 +612,17 @@ NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette
     return IntersectionAvecForme(a, b, tol, k1, k2, da, etatA);
 }
 
+bool NCFacette::CoinSeulCommun(const NCFacette& a, const NCFacette& b)
+{
+    int communs = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (a.aretes[i] && a.aretes[i] == b.aretes[j]) return false;
+            if (a.sommets[i] && a.sommets[i] == b.sommets[j]) ++communs;
+        }
+    return communs == 1;
+}
+
 bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre) const
 {
     // This facet's form, looked up once for the walk (the tests change no facet).

@@ -79,6 +79,10 @@ public:
     // How two facets meet: codes k1 (0 none, 1 edge, 2 vertex, 4 fold) and k2 (1 the
     // entity is a vertex, 2 an edge), and the vertex or edge where they meet.
     static NCEntiteTopologique* Intersection(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2);
+    // True when a and b share exactly one corner and no edge: Intersection then runs the same
+    // two tests in either order (the far edge of each against the other), so whether they meet
+    // does not depend on which is first.
+    static bool CoinSeulCommun(const NCFacette& a, const NCFacette& b);
     // The first conflict with a facet of the same cells; its entity's number in numero.
     bool TrouveIntersection(int& k1, int& k2, int& numero, float tol) const;
     // Intersection with every other active facet of the facet's cells, in the order of the

@@ -210,7 +210,15 @@ int NCPolyedre::ReparationComplexe(float t)
                         continue;
                     }
                     int k1 = 0, k2 = 0;
-                    seules[k] = spheres.Proches(f, t, proches)
+                    const bool trouvees = spheres.Proches(f, t, proches);
+                    // A pair met at one corner only is tested once, by the earlier facet: if
+                    // they meet, that facet is not passed, the window ends there, and the
+                    // later one's answer is never read.
+                    if (trouvees)
+                        std::erase_if(proches, [&](const NCFacette* g) {
+                            return g >= facettes + debut && g < &f && g->actif && NCFacette::CoinSeulCommun(f, *g);
+                        });
+                    seules[k] = trouvees
                                     ? !f.RencontreUne(proches.data(), proches.size(), t)
                                     : !f.ParcourtIntersections(
                                           t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; });

@@ -99,6 +99,46 @@ TEST(NCFacetteIntersection, CommonVertexConflictWhenTheOppositeEdgeMeetsTheOther
     EXPECT_EQ(NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2), nullptr);
 }
 
+// Pairs that share one corner and no edge are tested from one side only in the intersection
+// step: they are recognised, and whether they meet is the same in either order.
+TEST(NCFacetteIntersection, PairsMetAtOneCornerOnlyAnswerTheSameInEitherOrder)
+{
+    Maillage carre;
+    carre.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    EXPECT_FALSE(NCFacette::CoinSeulCommun(*carre.Facette(0), *carre.Facette(1))); // a common edge
+    Maillage memes;
+    memes.Construit(Essai::PointsCarre(), {{{0, 1, 2}}, {{2, 0, 1}}});
+    EXPECT_FALSE(NCFacette::CoinSeulCommun(*memes.Facette(0), *memes.Facette(1)));
+    Maillage separees;
+    separees.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0), NCVecteur3D(5, 0, 0),
+                        NCVecteur3D(6, 0, 0), NCVecteur3D(5, 1, 0)},
+                       {{{0, 1, 2}}, {{3, 4, 5}}});
+    EXPECT_FALSE(NCFacette::CoinSeulCommun(*separees.Facette(0), *separees.Facette(1)));
+
+    // Sharing vertex 0: the far edge of the first pierces the second, then clears it, then the
+    // far edge of the second pierces the first.
+    const std::vector<std::vector<NCVecteur3D>> positions = {
+        {NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0.5f, -1), NCVecteur3D(1, 0.5f, 1), NCVecteur3D(2, 0, 0),
+         NCVecteur3D(2, 2, 0)},
+        {NCVecteur3D(0, 0, 0), NCVecteur3D(-1, 0.5f, -1), NCVecteur3D(-1, 0.5f, 1), NCVecteur3D(2, 0, 0),
+         NCVecteur3D(2, 2, 0)},
+        {NCVecteur3D(0, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 2, 0), NCVecteur3D(1, 0.5f, -1),
+         NCVecteur3D(1, 0.5f, 1)},
+    };
+    const bool rencontre[] = {true, false, true};
+    for (size_t c = 0; c < positions.size(); ++c) {
+        Maillage m;
+        m.Construit(positions[c], {{{0, 1, 2}}, {{0, 3, 4}}});
+        const NCFacette& a = *m.Facette(0);
+        const NCFacette& b = *m.Facette(1);
+        EXPECT_TRUE(NCFacette::CoinSeulCommun(a, b)) << c;
+        EXPECT_TRUE(NCFacette::CoinSeulCommun(b, a)) << c;
+        int k1 = 0, k2 = 0;
+        EXPECT_EQ(NCFacette::Intersection(a, b, Tol, k1, k2) != nullptr, rencontre[c]) << c;
+        EXPECT_EQ(NCFacette::Intersection(b, a, Tol, k1, k2) != nullptr, rencontre[c]) << c;
+    }
+}
+
 // The sphere test decides most pairs without the root: at the sum, within the root's
 // rounding of it and just beyond, at several scales, it answers as the rounded distance does.
 TEST(NCFacette, SpheresProchesAnswersAsTheRoundedDistanceDoes)
