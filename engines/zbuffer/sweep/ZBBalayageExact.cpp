@@ -280,24 +280,20 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const float zBas = m.zBas, rc = m.rc, rc2 = rc * rc, R0 = m.R0, L = m.longueur;
     const bool plat = m.genre == 1, fond = R0 > 0.0f;
 #if defined(__SSE2__)
-    alignas(16) float x0[ZB_TAILLE_TUILE + 3], x1[ZB_TAILLE_TUILE + 3], proche[ZB_TAILLE_TUILE + 3];
-    alignas(16) float min[ZB_TAILLE_TUILE + 3], max[ZB_TAILLE_TUILE + 3];
-    alignas(16) int32_t matiere[ZB_TAILLE_TUILE + 3];
+    alignas(16) float min[ZB_RANGEES_BLOCS], max[ZB_RANGEES_BLOCS];
+    alignas(16) int32_t matiere[ZB_RANGEES_BLOCS];
     int j = 0;
     for (; j < h; ++j) {
         const ZBLigneTuile& rb = brut->lignes[j];
-        x0[j] = float(std::max(w.debut[j], int(brut->x0)));
-        x1[j] = float(std::min(w.fin[j], int(brut->x1) - 1));
-        proche[j] = w.proche[j];
         min[j] = rb.min;
         max[j] = rb.max;
         matiere[j] = rb.drapeau;
     }
     for (; j % 4; ++j) {
-        x0[j] = 1.0f;
-        x1[j] = proche[j] = min[j] = max[j] = 0.0f;
+        min[j] = max[j] = 0.0f;
         matiere[j] = 0;
     }
+    const __m128 tx0 = _mm_set1_ps(float(brut->x0)), tx1 = _mm_set1_ps(float(brut->x1 - 1));
     const __m128 vzBas = _mm_set1_ps(zBas), vTol = _mm_set1_ps(tol), vRc = _mm_set1_ps(rc), vRc2 = _mm_set1_ps(rc2);
     const __m128 vR0 = _mm_set1_ps(R0), vL = _mm_set1_ps(L), zero = _mm_setzero_ps();
     const __m128 vPlusBas = _mm_set1_ps(plusBas), vPlusHaut = _mm_set1_ps(plusHaut);
@@ -306,7 +302,8 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const __m128 vFond = _mm_castsi128_ps(_mm_set1_epi32(fond ? -1 : 0));
     uint32_t bits = 0;
     for (int k = 0; k < j; k += 4) {
-        const __m128 a = _mm_load_ps(x0 + k), b = _mm_load_ps(x1 + k), mx = _mm_load_ps(max + k);
+        const __m128 a = _mm_max_ps(tx0, _mm_load_ps(w.debutX + k)), b = _mm_min_ps(tx1, _mm_load_ps(w.finX + k));
+        const __m128 mx = _mm_load_ps(max + k);
         const __m128i dedans =
             _mm_cmpgt_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(matiere + k)), _mm_setzero_si128());
         __m128 prise = _mm_and_ps(_mm_cmple_ps(a, b), _mm_castsi128_ps(dedans));
@@ -315,7 +312,7 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
         const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(brut->y0 + k), _mm_setr_epi32(0, 1, 2, 3)));
         const __m128 seuil = _mm_add_ps(_mm_sub_ps(mx, vzBas), vTol);
         const __m128 marge = _mm_sub_ps(vRc, seuil); // above when the corner's depth there, sqrt(rc^2 - r^2), is less
-        const __m128 px = _mm_min_ps(b, _mm_max_ps(a, _mm_load_ps(proche + k)));
+        const __m128 px = _mm_min_ps(b, _mm_max_ps(a, _mm_load_ps(w.proche + k)));
         const __m128 s = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(px, ax), ux), _mm_mul_ps(_mm_sub_ps(y, ay), uy));
         const __m128 t = _mm_min_ps(vL, _mm_max_ps(zero, s));
         const __m128 dx = _mm_sub_ps(px, _mm_add_ps(ax, _mm_mul_ps(t, ux)));
@@ -567,6 +564,11 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
             xa = int(std::ceil(std::max(lo, float(xMin))));
             xb = int(std::floor(std::min(hi, float(xMax))));
             rangee = rangee || xa <= xb;
+        }
+        for (int j = 0; j < ZB_RANGEES_BLOCS; ++j) {
+            w.debutX[j] = j < premiere.h ? float(w.debut[j]) : 1.0f;
+            w.finX[j] = j < premiere.h ? float(w.fin[j]) : 0.0f;
+            if (j >= premiere.h) w.proche[j] = 0.0f;
         }
         if (!rangee) continue;
         // Each tile's depth lists are walked once, row after row.
