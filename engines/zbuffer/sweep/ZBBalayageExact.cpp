@@ -298,7 +298,6 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const __m128 vR0 = _mm_set1_ps(R0), vL = _mm_set1_ps(L), zero = _mm_setzero_ps();
     const __m128 vPlusBas = _mm_set1_ps(plusBas), vPlusHaut = _mm_set1_ps(plusHaut);
     const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), ux = _mm_set1_ps(m.ux), uy = _mm_set1_ps(m.uy);
-    const __m128 vPlat = _mm_castsi128_ps(_mm_set1_epi32(plat ? -1 : 0));
     const __m128 vFond = _mm_castsi128_ps(_mm_set1_epi32(fond ? -1 : 0));
     uint32_t bits = 0;
     for (int k = 0; k < j; k += 4) {
@@ -309,8 +308,13 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
         __m128 prise = _mm_and_ps(_mm_cmple_ps(a, b), _mm_castsi128_ps(dedans));
         prise = _mm_and_ps(prise, _mm_cmpnlt_ps(mx, vPlusBas));
         prise = _mm_and_ps(prise, _mm_cmpngt_ps(_mm_load_ps(min + k), vPlusHaut));
-        const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(brut->y0 + k), _mm_setr_epi32(0, 1, 2, 3)));
         const __m128 seuil = _mm_add_ps(_mm_sub_ps(mx, vzBas), vTol);
+        if (plat) {
+            // A flat bottom lies at the tip's depth all over.
+            bits |= uint32_t(_mm_movemask_ps(_mm_andnot_ps(_mm_cmplt_ps(seuil, zero), prise))) << k;
+            continue;
+        }
+        const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(brut->y0 + k), _mm_setr_epi32(0, 1, 2, 3)));
         const __m128 marge = _mm_sub_ps(vRc, seuil); // above when the corner's depth there, sqrt(rc^2 - r^2), is less
         const __m128 px = _mm_min_ps(b, _mm_max_ps(a, _mm_load_ps(w.proche + k)));
         const __m128 s = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(px, ax), ux), _mm_mul_ps(_mm_sub_ps(y, ay), uy));
@@ -321,9 +325,8 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
         const __m128 r = _mm_min_ps(vRc, _mm_max_ps(zero, _mm_sub_ps(_mm_sqrt_ps(d2), vR0)));
         // The ball's corner starts on the axis.
         const __m128 r2 = _mm_or_ps(_mm_and_ps(vFond, _mm_mul_ps(r, r)), _mm_andnot_ps(vFond, _mm_min_ps(vRc2, d2)));
-        const __m128 coin =
+        const __m128 dessus =
             _mm_and_ps(_mm_cmpgt_ps(marge, zero), _mm_cmplt_ps(_mm_sub_ps(vRc2, r2), _mm_mul_ps(marge, marge)));
-        const __m128 dessus = _mm_or_ps(_mm_and_ps(vPlat, _mm_cmplt_ps(seuil, zero)), _mm_andnot_ps(vPlat, coin));
         bits |= uint32_t(_mm_movemask_ps(_mm_andnot_ps(dessus, prise))) << k;
     }
     return bits;
