@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "bench/InstallationBench.h"
@@ -34,6 +35,16 @@ constexpr double kCellule = 0.1;
 // tool rises there first, so its rapids leave the block untouched.
 constexpr double kDecalage = 20.0;
 
+// The pocket's tip positions; ORVANIX_KIT_MOUVEMENTS keeps only its first moves, for a short
+// run under a profiler.
+std::vector<poche::Point> Chemin()
+{
+    std::vector<poche::Point> c = poche::Poche();
+    if (const char* n = std::getenv("ORVANIX_KIT_MOUVEMENTS"))
+        if (std::atoi(n) > 0 && size_t(std::atoi(n)) + 1 < c.size()) c.resize(size_t(std::atoi(n)) + 1);
+    return c;
+}
+
 // The installation with the block, the 10 mm ball as tool 2, the pocket's program and plan.
 NCGammeSelection* Gamme()
 {
@@ -44,7 +55,7 @@ NCGammeSelection* Gamme()
                                 "poche.lib");
         {
             std::ofstream f(demo / "ISO/poche100.iso", std::ios::binary);
-            const std::vector<poche::Point> c = poche::Poche();
+            const std::vector<poche::Point> c = Chemin();
             char ligne[96];
             std::snprintf(ligne, sizeof ligne, "G0 X%.3f Y%.3f Z%.3f\n", c[0].x + kDecalage, c[0].y + kDecalage,
                           c[0].z);
@@ -64,11 +75,11 @@ NCGammeSelection* Gamme()
 
 double Exact()
 {
-    static const double exact = poche::VolumeExact(poche::Poche(), kCellule);
+    static const double exact = poche::VolumeExact(Chemin(), kCellule);
     return exact;
 }
 
-double Mouvements() { return double(poche::Poche().size() - 1); }
+double Mouvements() { return double(Chemin().size() - 1); }
 
 // The view of the Z-buffer run: two cells a pixel, 0.1 mm cells over the block.
 CGL& Vue()

@@ -107,13 +107,14 @@ struct FacetteD {
         return true;
     }
 
-    // True when the segment p q lies farther than the margin from the facet along one axis.
-    bool SegmentLoin(const PointD& p, const PointD& q, float tol) const
+    // True when the segment p q lies farther than the margin from the facet along one axis,
+    // the axes tried in the order given (any order gives the same answer).
+    bool SegmentLoin(const PointD& p, const PointD& q, float tol, const int (&ordre)[4]) const
     {
         const PointD d = Moins(q, p);
         const double marge = 2.5 * double(tol) + 1e-3 + 2e-4 * std::max(taille, std::sqrt(Scalaire(d, d))) +
                              1e-5 * std::max({grandeur, Grandeur(p), Grandeur(q)});
-        for (int k = 0; k < 4; ++k) {
+        for (const int k : ordre) {
             const PointD& w = axes[k];
             const double a = Scalaire(p, w), b = Scalaire(q, w);
             const double m = marge * longueurs[k];
@@ -122,6 +123,13 @@ struct FacetteD {
         return false;
     }
 };
+
+// The axes of a facet's form in the order a neighbour is most often found beyond them: for
+// one across edge i, the side that edge lies on, then the normal; for one at corner i only,
+// the two sides through that corner, then the normal (axis 1 + s is side s, from corner s to
+// corner s + 1).
+constexpr int OrdreArete[3][4] = {{2, 0, 1, 3}, {3, 0, 1, 2}, {1, 0, 2, 3}};
+constexpr int OrdreCoin[3][4] = {{1, 3, 0, 2}, {2, 1, 0, 3}, {3, 2, 0, 1}};
 
 // The point tests also measure against the facet's edges: they must be its sides.
 bool CotesCoherents(const NCFacette& f)
@@ -393,12 +401,17 @@ float NCFacette::AngleDiedre(float& angle, const NCFacette& a, const NCFacette& 
     return angle;
 }
 
+bool NCFacette::SinusNormales(const NCFacette& a, const NCFacette& b, float& sinus)
+{
+    if (!(a.normale.ProduitScalaire(b.normale) > 0.0f)) return false;
+    sinus = a.normale.ProduitVectoriel(b.normale).Norme();
+    return sinus <= 0.99f;
+}
+
 float NCFacette::AngleNormales(const NCFacette& a, const NCFacette& b)
 {
-    if (!(a.normale.ProduitScalaire(b.normale) > 0.0f)) return Pi;
-    const float x = a.normale.ProduitVectoriel(b.normale).Norme();
-    if (x <= 0.99f) return std::asin(x);
-    return Pi;
+    float x = 0.0f;
+    return SinusNormales(a, b, x) ? std::asin(x) : Pi;
 }
 
 // Enclosing spheres grown by the tolerance overlap.
@@ -509,15 +522,15 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
         }
         return db;
     };
-    auto pointLoin = [&](const NCFacette& f, const NCSommet& p) {
+    auto pointLoin = [&](const NCFacette& f, const NCSommet& p, const int(&ordre)[4]) {
         const FacetteD* fd = forme(f);
         const PointD q = EnDouble(p);
-        return fd && fd->SegmentLoin(q, q, tol);
+        return fd && fd->SegmentLoin(q, q, tol, ordre);
     };
-    auto areteLoin = [&](const NCFacette& f, const NCArete& e) {
+    auto areteLoin = [&](const NCFacette& f, const NCArete& e, const int(&ordre)[4]) {
         const FacetteD* fd = forme(f);
         return fd && e.sommets[0] && e.sommets[1] &&
-               fd->SegmentLoin(EnDouble(*e.sommets[0]), EnDouble(*e.sommets[1]), tol);
+               fd->SegmentLoin(EnDouble(*e.sommets[0]), EnDouble(*e.sommets[1]), tol, ordre);
     };
 
     // A common edge: a fold, or other edges that cross.
@@ -525,9 +538,9 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
         for (int j = 0; j < 3; ++j) {
             const NCArete* c = a.aretes[i];
             if (!c || c != b.aretes[j]) continue;
-            if (!pointLoin(a, *b.sommets[j]) && a.ContientPoint(*b.sommets[j], tol))
+            if (!pointLoin(a, *b.sommets[j], OrdreArete[i]) && a.ContientPoint(*b.sommets[j], tol))
                 return Resultat(EntiteSommet(b.sommets[j]), 4, 1, k1, k2);
-            if (!pointLoin(b, *a.sommets[i]) && b.ContientPoint(*a.sommets[i], tol))
+            if (!pointLoin(b, *a.sommets[i], OrdreArete[j]) && b.ContientPoint(*a.sommets[i], tol))
                 return Resultat(EntiteSommet(a.sommets[i]), 4, 1, k1, k2);
             for (const NCArete* x : a.aretes) {
                 if (!x || x == c || !x->sommets[0] || !x->sommets[1]) continue;
@@ -559,10 +572,10 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
             if (v != b.sommets[j]) continue;
             NCVecteur3D m;
             if (NCArete* eb = b.aretes[j];
-                eb && !areteLoin(a, *eb) && a.IntersecteArete(*eb, tol, &m) && Distance(m, *v) > tol)
+                eb && !areteLoin(a, *eb, OrdreCoin[i]) && a.IntersecteArete(*eb, tol, &m) && Distance(m, *v) > tol)
                 return Resultat(eb, 1, 2, k1, k2);
             if (NCArete* ea = a.aretes[i];
-                ea && !areteLoin(b, *ea) && b.IntersecteArete(*ea, tol, &m) && Distance(m, *v) > tol)
+                ea && !areteLoin(b, *ea, OrdreCoin[j]) && b.IntersecteArete(*ea, tol, &m) && Distance(m, *v) > tol)
                 return Resultat(ea, 1, 2, k1, k2);
             return Resultat(nullptr, 0, 0, k1, k2);
         }

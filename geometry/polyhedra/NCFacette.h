@@ -49,6 +49,9 @@ public:
     static bool OrienteVoisine(const NCFacette& f, const NCArete& e, int i, NCFacette& g);
     static float AngleDiedre(float& angle, const NCFacette& a, const NCFacette& b);
     static float AngleNormales(const NCFacette& a, const NCFacette& b);
+    // The sine of the angle between the normals when AngleNormales is its arc sine (they
+    // point the same way and it is at most 0.99); false when that angle is Pi.
+    static bool SinusNormales(const NCFacette& a, const NCFacette& b, float& sinus);
 
     // Intersection tests, all within the tolerance of the calling step.
     static bool SpheresProches(const NCFacette& a, const NCFacette& b, float tol);

@@ -10,6 +10,119 @@
 
 namespace NCPolyTool {
 
+NCIndexCellule::Positions::Positions(Positions&& autre) noexcept
+    : m_nombre(autre.m_nombre), m_capacite(autre.m_capacite), m_tas(autre.m_tas)
+{
+    if (!m_tas) std::copy(autre.m_place, autre.m_place + m_nombre, m_place);
+    autre.m_tas = nullptr;
+    autre.m_nombre = 0;
+    autre.m_capacite = Place;
+}
+
+NCIndexCellule::Positions& NCIndexCellule::Positions::operator=(Positions&& autre) noexcept
+{
+    if (this == &autre) return *this;
+    delete[] m_tas;
+    m_nombre = autre.m_nombre;
+    m_capacite = autre.m_capacite;
+    m_tas = autre.m_tas;
+    if (!m_tas) std::copy(autre.m_place, autre.m_place + m_nombre, m_place);
+    autre.m_tas = nullptr;
+    autre.m_nombre = 0;
+    autre.m_capacite = Place;
+    return *this;
+}
+
+void NCIndexCellule::Positions::Insere(uint32_t position)
+{
+    if (m_nombre == m_capacite) {
+        const uint32_t capacite = 2 * m_capacite;
+        uint32_t* tas = new uint32_t[capacite];
+        std::copy(begin(), end(), tas);
+        delete[] m_tas;
+        m_tas = tas;
+        m_capacite = capacite;
+    }
+    uint32_t* p = begin();
+    uint32_t* fin = p + m_nombre;
+    uint32_t* ici = std::upper_bound(p, fin, position);
+    std::copy_backward(ici, fin, fin + 1);
+    *ici = position;
+    ++m_nombre;
+}
+
+void NCIndexCellule::Positions::Efface(size_t rang)
+{
+    uint32_t* p = begin();
+    std::copy(p + rang + 1, p + m_nombre, p + rang);
+    --m_nombre;
+}
+
+template <class V>
+size_t NCIndexCellule::ParSommet<V>::Premiere(const NCSommet* v) const
+{
+    const uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(v)) * 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 29)) & (m_cases.size() - 1);
+}
+
+template <class V>
+V* NCIndexCellule::ParSommet<V>::Trouve(const NCSommet* v)
+{
+    if (!v) return m_avecNul ? &m_nul : nullptr;
+    if (m_cases.empty()) return nullptr;
+    const size_t masque = m_cases.size() - 1;
+    for (size_t i = Premiere(v);; i = (i + 1) & masque) {
+        Case& c = m_cases[i];
+        if (c.cle == v) return &c.valeur;
+        if (!c.cle) return nullptr;
+    }
+}
+
+template <class V>
+V& NCIndexCellule::ParSommet<V>::operator[](const NCSommet* v)
+{
+    if (!v) {
+        m_avecNul = true;
+        return m_nul;
+    }
+    if (4 * (m_nombre + 1) > 3 * m_cases.size()) Agrandit(std::max<size_t>(16, 2 * m_cases.size()));
+    const size_t masque = m_cases.size() - 1;
+    for (size_t i = Premiere(v);; i = (i + 1) & masque) {
+        Case& c = m_cases[i];
+        if (c.cle == v) return c.valeur;
+        if (c.cle) continue;
+        c.cle = v;
+        ++m_nombre;
+        return c.valeur;
+    }
+}
+
+template <class V>
+void NCIndexCellule::ParSommet<V>::Prevoit(size_t n)
+{
+    size_t cases = 16;
+    while (3 * cases < 4 * n + 4) cases *= 2;
+    if (cases > m_cases.size()) Agrandit(cases);
+}
+
+template <class V>
+void NCIndexCellule::ParSommet<V>::Agrandit(size_t cases)
+{
+    std::vector<Case> anciennes(cases);
+    anciennes.swap(m_cases);
+    const size_t masque = m_cases.size() - 1;
+    for (Case& c : anciennes) {
+        if (!c.cle) continue;
+        size_t i = Premiere(c.cle);
+        while (m_cases[i].cle) i = (i + 1) & masque;
+        m_cases[i].cle = c.cle;
+        m_cases[i].valeur = std::move(c.valeur);
+    }
+}
+
+template class NCIndexCellule::ParSommet<NCIndexCellule::Positions>;
+template class NCIndexCellule::ParSommet<uint32_t>;
+
 template <class T>
 void NCIndexCellule::Blocs<T>::Suit(NCListeTabFixe<T*>& l)
 {
@@ -37,7 +150,7 @@ bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&so
         for (uint32_t q : p)
             if (blocs.Entree(q) == e) return false;
         // In order: an entity filed again under new vertices keeps its earlier position.
-        p.insert(std::upper_bound(p.begin(), p.end(), position), position);
+        p.Insere(position);
     }
     return true;
 }
@@ -47,13 +160,13 @@ int64_t NCIndexCellule::Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* 
 {
     int64_t trouvee = -1;
     for (size_t k = 0; k < N; ++k) {
-        const auto i = t.find(sommets[k]);
-        if (i == t.end()) continue;
-        Positions& p = i->second;
-        for (size_t j = 0; j < p.size(); ++j) {
-            if (blocs.Entree(p[j]) != e) continue;
-            trouvee = p[j];
-            p.erase(p.begin() + std::ptrdiff_t(j));
+        Positions* p = t.Trouve(sommets[k]);
+        if (!p) continue;
+        for (size_t j = 0; j < p->size(); ++j) {
+            const uint32_t q = p->begin()[j];
+            if (blocs.Entree(q) != e) continue;
+            trouvee = q;
+            p->Efface(j);
             break;
         }
     }
@@ -65,10 +178,16 @@ bool NCIndexCellule::Construit(NCBox& cellule)
     m_blocsSommets.Suit(cellule.sommets);
     m_blocsAretes.Suit(cellule.aretes);
     m_blocsFacettes.Suit(cellule.facettes);
+    // Room for the vertices a cell's entities mostly have: one a vertex entry, one for two
+    // edges (three edges a vertex, some ends outside the cell) and one for two facets (two a
+    // vertex).
+    m_sommets.Prevoit(cellule.sommets.GetNombre());
+    m_aretes.Prevoit(cellule.aretes.GetNombre() / 2);
+    m_facettes.Prevoit(cellule.facettes.GetNombre() / 2);
     bool seuls = true;
     uint32_t i = 0;
     ParcourtEntrees(cellule.sommets, [&](NCSommet* s) {
-        if (s) seuls = m_sommets.emplace(s, i).second && seuls;
+        if (s) seuls = Depose(s, i) && seuls;
         ++i;
     });
     i = 0;
@@ -87,7 +206,15 @@ bool NCIndexCellule::Construit(NCBox& cellule)
 bool NCIndexCellule::AjouteSommet(NCBox& cellule, NCSommet* s)
 {
     m_blocsSommets.Suit(cellule.sommets);
-    return m_sommets.emplace(s, cellule.sommets.GetNombre() - 1).second;
+    return Depose(s, cellule.sommets.GetNombre() - 1);
+}
+
+bool NCIndexCellule::Depose(const NCSommet* s, uint32_t position)
+{
+    uint32_t& p = m_sommets[s];
+    if (p != 0) return false;
+    p = position + 1;
+    return true;
 }
 
 bool NCIndexCellule::AjouteArete(NCBox& cellule, NCArete* a)
@@ -104,11 +231,11 @@ bool NCIndexCellule::AjouteFacette(NCBox& cellule, NCFacette* f)
 
 int64_t NCIndexCellule::RetireSommet(const NCSommet* s)
 {
-    const auto i = m_sommets.find(s);
-    if (i == m_sommets.end()) return -1;
-    const int64_t p = i->second;
-    m_sommets.erase(i);
-    return p;
+    uint32_t* p = m_sommets.Trouve(s);
+    if (!p || *p == 0) return -1;
+    const int64_t position = int64_t(*p) - 1;
+    *p = 0;
+    return position;
 }
 
 bool NCIndexCellule::RecleArete(const NCArete* a, NCSommet* const (&anciens)[2])

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "core/containers/NCListeTabFixe.h"
@@ -23,9 +22,39 @@ class NCSommet;
 // hold until the grid closes the index and packs the lists again. The keys are the
 // entity's vertices when it entered the cell, or those it was filed under again when they
 // changed in place (RecleArete, RecleFacette).
+//
+// The vertices are found in open-addressing tables of their own, whose entries hold the first
+// positions of a vertex in place: building the index of a cell costs no allocation per vertex.
 class NCIndexCellule {
 public:
-    using Positions = std::vector<uint32_t>;
+    // The positions filed under one vertex, increasing: the first few in the entry itself,
+    // all of them on the heap once they outgrow it.
+    class Positions {
+    public:
+        Positions() = default;
+        Positions(Positions&& autre) noexcept;
+        Positions& operator=(Positions&& autre) noexcept;
+        Positions(const Positions&) = delete;
+        Positions& operator=(const Positions&) = delete;
+        ~Positions() { delete[] m_tas; }
+
+        const uint32_t* begin() const { return m_tas ? m_tas : m_place; }
+        const uint32_t* end() const { return begin() + m_nombre; }
+        uint32_t* begin() { return m_tas ? m_tas : m_place; }
+        uint32_t* end() { return begin() + m_nombre; }
+        size_t size() const { return m_nombre; }
+        bool empty() const { return m_nombre == 0; }
+        // The position among the others in order.
+        void Insere(uint32_t position);
+        void Efface(size_t rang);
+
+    private:
+        static constexpr uint32_t Place = 8;
+        uint32_t m_nombre = 0;
+        uint32_t m_capacite = Place;
+        uint32_t* m_tas = nullptr;
+        uint32_t m_place[Place] = {};
+    };
 
     // From the cell's lists as they stand (holes included); false when an entity is listed
     // twice in one list (a position would no longer name one entry): the cell is then walked.
@@ -66,12 +95,39 @@ private:
         void Suit(NCListeTabFixe<T*>& l);
         T*& Entree(uint32_t position) { return elements[position / taille][position % taille]; }
     };
-    using Table = std::unordered_map<const NCSommet*, Positions>;
+    // A value by vertex (the null vertex included), with linear probing; a vertex once filed
+    // keeps its entry, as an empty value, until the index goes.
+    template <class V>
+    class ParSommet {
+    public:
+        // The vertex's value, or null when it was never filed.
+        V* Trouve(const NCSommet* v);
+        const V* Trouve(const NCSommet* v) const { return const_cast<ParSommet*>(this)->Trouve(v); }
+        // The vertex's value, filed with a default value when it was not.
+        V& operator[](const NCSommet* v);
+        // Room for about n vertices before the table grows.
+        void Prevoit(size_t n);
+
+    private:
+        struct Case {
+            const NCSommet* cle = nullptr;
+            V valeur{};
+        };
+        size_t Premiere(const NCSommet* v) const;
+        void Agrandit(size_t cases);
+        std::vector<Case> m_cases;
+        size_t m_nombre = 0;
+        bool m_avecNul = false;
+        V m_nul{};
+    };
+    using Table = ParSommet<Positions>;
     static const Positions* Cherche(const Table& t, const NCSommet* v)
     {
-        const auto i = t.find(v);
-        return i == t.end() || i->second.empty() ? nullptr : &i->second;
+        const Positions* p = t.Trouve(v);
+        return !p || p->empty() ? nullptr : p;
     }
+    // Files the vertex at a position of the vertex list; false when it is filed already.
+    bool Depose(const NCSommet* s, uint32_t position);
     // Files the position under each distinct vertex of the entity; false when one of them
     // already names the entity (a second entry of it).
     template <class T, std::size_t N>
@@ -80,7 +136,8 @@ private:
     template <class T, std::size_t N>
     static int64_t Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* const (&sommets)[N]);
 
-    std::unordered_map<const NCSommet*, uint32_t> m_sommets;
+    // A vertex's position in the vertex list plus one; 0 when not filed or taken out.
+    ParSommet<uint32_t> m_sommets;
     Table m_aretes;
     Table m_facettes;
     Blocs<NCSommet> m_blocsSommets;

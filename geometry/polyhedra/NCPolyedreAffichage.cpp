@@ -11,6 +11,39 @@ namespace NCPolyTool {
 namespace {
 
 constexpr float DegresParRadian = 57.295776f;
+constexpr float Pi = 3.1415927f;
+
+// Whether asin(x) is below the angle, for the sines of the angles between normals: the arc
+// sine is left out where the sine of the angle decides already. Outside a relative band of
+// 1e-5 about that sine, the exact arc sine lies farther from the angle than the float arc
+// sine's error (a unit of its last place), for angles up to 1.5 radians where the sine grows.
+class SousAngle {
+public:
+    explicit SousAngle(float angle)
+        : m_angle(angle), m_rapide(angle > 0.0f && angle <= 1.5f), m_bas(std::sin(double(angle)) * (1.0 - 1e-5)),
+          m_haut(std::sin(double(angle)) * (1.0 + 1e-5))
+    {
+    }
+    bool operator()(float x) const
+    {
+        if (m_rapide) {
+            if (double(x) < m_bas) return true;
+            if (double(x) > m_haut) return false;
+        }
+        return std::asin(x) < m_angle;
+    }
+    // NCFacette::AngleNormales(a, b) is below the angle.
+    bool Normales(const NCFacette& a, const NCFacette& b) const
+    {
+        float x = 0.0f;
+        return NCFacette::SinusNormales(a, b, x) ? (*this)(x) : Pi < m_angle;
+    }
+
+private:
+    float m_angle;
+    bool m_rapide;
+    double m_bas, m_haut;
+};
 
 // The corner angle of f at corner j, in degrees.
 float AngleDuCoin(const NCFacette& f, int j)
@@ -28,6 +61,7 @@ void NCPolyedre::CalculeAretesVives(float angle)
     NCArete* aretes = tabAretes->GetElements();
     const UINT n = tabAretes->GetNombre();
     progression.DebutEtape(int(n), 2);
+    const SousAngle sous(angle);
     for (UINT i = 0; i < n; ++i) {
         progression.Element(int(i));
         NCArete& a = aretes[i];
@@ -36,7 +70,7 @@ void NCPolyedre::CalculeAretesVives(float angle)
         const NCVecteur3D& nb = a.facettes[1]->normale;
         if (!(na.ProduitScalaire(nb) > 0.0f)) continue;
         const float x = na.ProduitVectoriel(nb).Norme();
-        if (x <= 0.99f && std::asin(x) < angle) a.vive = 0;
+        if (x <= 0.99f && sous(x)) a.vive = 0;
     }
 }
 
@@ -68,6 +102,7 @@ void NCPolyedre::LisseNormales(float angle, float)
         float x, y, z;
     };
     std::vector<Normale> calculees(3 * size_t(nf));
+    const SousAngle sous(angle);
     PourTranches(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             const NCFacette* f = &facettes[i];
@@ -80,7 +115,7 @@ void NCPolyedre::LisseNormales(float angle, float)
                 int pas = 0;
                 while (v && v != f && v->actif) {
                     const int k = v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2);
-                    if (NCFacette::AngleNormales(*f, *v) < angle) n = n + v->normale * angleDuCoin(*v, k);
+                    if (sous.Normales(*f, *v)) n = n + v->normale * angleDuCoin(*v, k);
                     if (++pas >= 100) break;
                     const NCFacette* suivante = nullptr;
                     for (const NCFacette* g : v->voisines) {

@@ -1,5 +1,6 @@
 #include "platform/vfw/JpegMemoire.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -30,12 +31,26 @@ bool Compresse(jpeg_compress_struct& info, const BYTE* pixels, int largeur, int 
     info.image_width = JDIMENSION(largeur);
     info.image_height = JDIMENSION(hauteur);
     info.input_components = 3;
+#ifdef JCS_EXTENSIONS
+    // The library reads the blue-green-red rows as they are: no copy of each row, the same data.
+    info.in_color_space = JCS_EXT_BGR;
+    (void)ligne;
+#else
     info.in_color_space = JCS_RGB;
+#endif
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, qualite, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         const int y = int(info.next_scanline);
+#ifdef JCS_EXTENSIONS
+        // A band of rows a call.
+        JSAMPROW rangees[16];
+        const int n = std::min(16, hauteur - y);
+        for (int i = 0; i < n; ++i)
+            rangees[i] = const_cast<BYTE*>(pixels + size_t(basEnHaut ? hauteur - 1 - (y + i) : y + i) * pas);
+        jpeg_write_scanlines(&info, rangees, JDIMENSION(n));
+#else
         const BYTE* source = pixels + size_t(basEnHaut ? hauteur - 1 - y : y) * pas;
         for (int x = 0; x < largeur; ++x) {
             ligne[3 * x] = source[3 * x + 2];
@@ -44,6 +59,7 @@ bool Compresse(jpeg_compress_struct& info, const BYTE* pixels, int largeur, int 
         }
         JSAMPROW rangee = ligne;
         jpeg_write_scanlines(&info, &rangee, 1);
+#endif
     }
     jpeg_finish_compress(&info);
     return true;

@@ -31,6 +31,8 @@ void NCEnregistrementFilm::Libere()
     m_hImage = nullptr;
     m_pBits = nullptr;
     m_format.clear();
+    m_derniere.clear();
+    m_bDerniere = false;
     AVIFileExit();
 }
 
@@ -123,6 +125,16 @@ void NCEnregistrementFilm::AjouteImageBits(const BYTE* bits, int largeur, int ha
 {
     if (m_nMarqueur < 0 || !m_pBits || !bits || largeur != m_nLargeur || hauteur != m_nHauteur || pas < 3 * largeur)
         return;
+    // Films often hold still: the same picture compresses to the same data.
+    bool pareille = m_bDerniere;
+    for (int y = 0; y < hauteur && pareille; ++y)
+        pareille =
+            std::memcmp(m_pBits + size_t(y) * size_t(m_nPas), bits + size_t(y) * size_t(pas), size_t(3 * largeur)) == 0;
+    if (pareille) {
+        EcritDonnees(m_derniere.data(), LONG(m_derniere.size()), true, drapeaux);
+        ++m_nImage;
+        return;
+    }
     for (int y = 0; y < hauteur; ++y)
         std::memcpy(m_pBits + size_t(y) * size_t(m_nPas), bits + size_t(y) * size_t(pas), size_t(3 * largeur));
     EcritImage(drapeaux);
@@ -132,13 +144,25 @@ void NCEnregistrementFilm::EcritImage(unsigned int drapeaux)
 {
     BOOL cle = FALSE;
     LONG taille = 0;
+    m_bDerniere = false;
     if (void* donnees = ICSeqCompressFrame(&m_compresseur, 0, m_pBits, &cle, &taille)) {
-        AVIStreamWrite(m_pVideo, m_nImage, 1, donnees, taille, cle ? AVIIF_KEYFRAME : 0, nullptr, nullptr);
-        const CString libelle = Libelle(m_nImage, drapeaux);
-        AVIStreamWrite(m_pLibelles, m_nImage, 1, const_cast<char*>(libelle.c_str()), LONG(libelle.GetLength() + 1),
-                       AVIIF_KEYFRAME, nullptr, nullptr);
+        EcritDonnees(donnees, taille, cle, drapeaux);
+        if (cle) {
+            const BYTE* d = static_cast<const BYTE*>(donnees);
+            m_derniere.assign(d, d + taille);
+            m_bDerniere = true;
+        }
     }
     ++m_nImage;
+}
+
+void NCEnregistrementFilm::EcritDonnees(const void* donnees, LONG taille, bool cle, unsigned int drapeaux)
+{
+    AVIStreamWrite(m_pVideo, m_nImage, 1, const_cast<void*>(donnees), taille, cle ? AVIIF_KEYFRAME : 0, nullptr,
+                   nullptr);
+    const CString libelle = Libelle(m_nImage, drapeaux);
+    AVIStreamWrite(m_pLibelles, m_nImage, 1, const_cast<char*>(libelle.c_str()), LONG(libelle.GetLength() + 1),
+                   AVIIF_KEYFRAME, nullptr, nullptr);
 }
 
 void NCEnregistrementFilm::Arrete()

@@ -32,7 +32,8 @@ public:
     // Takes one frame from the current OpenGL context with its flags in the label.
     void AjouteImage(unsigned int drapeaux);
     // One frame from a picture of the film's size (24-bit, the bottom row first, rows pas
-    // bytes apart); nothing for a picture of another size.
+    // bytes apart); nothing for a picture of another size. A picture the same as the last
+    // frame's is not compressed again: the last frame's data is written once more.
     void AjouteImageBits(const BYTE* bits, int largeur, int hauteur, int pas, unsigned int drapeaux);
     // Ends the film and frees everything it holds; nothing when no film runs.
     void Arrete();
@@ -49,6 +50,8 @@ public:
 private:
     void Libere();
     void EcritImage(unsigned int drapeaux);
+    // Writes one frame's compressed data with its label.
+    void EcritDonnees(const void* donnees, LONG taille, bool cle, unsigned int drapeaux);
 
     NCCompressor* m_pCompresseurs = nullptr;
     int m_nMarqueur = -1; // 0 while recording
@@ -62,6 +65,10 @@ private:
     std::vector<BYTE> m_format;
     COMPVARS m_compresseur{};
     bool m_bSequence = false;
+    // The last frame's compressed data, which the picture in m_pBits gives while valid
+    // (every frame of our compressors stands alone).
+    std::vector<BYTE> m_derniere;
+    bool m_bDerniere = false;
     PAVIFILE m_pFichier = nullptr;
     PAVISTREAM m_pVideo = nullptr;
     PAVISTREAM m_pLibelles = nullptr;

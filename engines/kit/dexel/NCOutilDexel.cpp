@@ -1,6 +1,7 @@
 #include "engines/kit/dexel/NCOutilDexel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engines/zbuffer/sweep/ZBBalayage.h"
 #include "engines/zbuffer/sweep/ZBBalayageExact.h"
 #include "engines/zbuffer/sweep/ZBImageOutil.h"
+#include "engines/zbuffer/sweep/ZBTravailCoupe.h"
 
 namespace {
 
@@ -448,12 +450,16 @@ bool NCOutilDexel::Balaie(NCSolideDexel& solide, const NCPoseDexel& debut, const
 {
     if (!solide.IsDimensionne()) return false;
     bool touche = false;
+    // The cuts that say which rays they changed mark the mesh blocks that read them; the
+    // others mark every block of the move's box.
+    bool boite = true;
     if (m_genre == REVOLUTION) {
-        touche = BalaieRevolution(&m_balaye, solide, debut, fin, numero, materiau, coupe);
+        boite = false;
+        touche = BalaieRevolution(&m_balaye, solide, debut, fin, numero, materiau, coupe, boite);
     } else if (m_genre == POLYGONE) {
         touche = BalaiePolygone(solide, debut, fin, numero, materiau, coupe);
     }
-    if (coupe) {
+    if (coupe && boite) {
         double min[3], max[3];
         BoiteBalayage(debut, fin, min, max);
         solide.NoteBoiteModifiee(min, max);
@@ -461,13 +467,29 @@ bool NCOutilDexel::Balaie(NCSolideDexel& solide, const NCPoseDexel& debut, const
     return touche;
 }
 
+namespace {
+
+// The rows a closed-form cut changed, as the solid's changed rays.
+struct SuiviSolide {
+    NCSolideDexel* solide;
+    int axe;
+    static void Rangee(void* contexte, const ZBTuile* tuile, int ligne, int c0, int c1, float bas, float haut)
+    {
+        const SuiviSolide& s = *static_cast<const SuiviSolide*>(contexte);
+        const ZBGrilleTuiles& g = *s.solide->Grille(s.axe);
+        s.solide->NoteRayonsModifies(s.axe, c0, c1, g.ny - 1 - (tuile->y0 + ligne), bas, haut);
+    }
+};
+
+} // namespace
+
 bool NCOutilDexel::BalaieRevolution(ZBOutilBalaye* o, NCSolideDexel& solide, const NCPoseDexel& debut,
-                                    const NCPoseDexel& fin, uint32_t numero, uint8_t materiau, bool coupe)
+                                    const NCPoseDexel& fin, uint32_t numero, uint8_t materiau, bool coupe, bool& boite)
 {
     if (o->nbParties > 0) {
         bool touche = false;
         for (int i = 0; i < o->nbParties; ++i)
-            if (BalaieRevolution(&o->parties[i], solide, debut, fin, numero, materiau, coupe)) {
+            if (BalaieRevolution(&o->parties[i], solide, debut, fin, numero, materiau, coupe, boite)) {
                 touche = true;
                 if (!coupe) return true;
             }
@@ -495,7 +517,13 @@ bool NCOutilDexel::BalaieRevolution(ZBOutilBalaye* o, NCSolideDexel& solide, con
         if (!ZBBalaieOutil(o, g, b, a)) continue;
         ZBPlageModifiee plage;
         ZBPlageVide(g, &plage);
-        ZBCoupeGrille(*m_noyau, g, numero, o, &plage);
+        // The closed-form cut tells its changed rows; the primitives' cut does not.
+        SuiviSolide contexte{&solide, axe};
+        ZBSuiviCoupe suivi;
+        suivi.rangee = &SuiviSolide::Rangee;
+        suivi.contexte = &contexte;
+        if (!o->mouvement.actif) boite = true;
+        ZBCoupeGrille(*m_noyau, g, numero, o, &plage, &suivi);
         solide.NoteTuilesModifiees(axe, plage);
     }
     return false;
@@ -610,6 +638,9 @@ bool NCOutilDexel::CoupeLaterale(NCSolideDexel& solide, int axe, const NCPoseDex
                 if (!rb.drapeau) continue;
                 const double cv = R.Coordonnee(v, g->ny - 1 - gy);
                 ZBSuiviLigne suivi;
+                // The row's rays whose faces moved, and between which depths.
+                int r0 = INT_MAX, r1 = -1;
+                float bas = HUGE_VALF, haut = -HUGE_VALF;
                 for (int c = 0; c < brut->w; ++c) {
                     const int gx = brut->x0 + c;
                     if (gx < gx0 || gx > gx1) continue;
@@ -635,23 +666,33 @@ bool NCOutilDexel::CoupeLaterale(NCSolideDexel& solide, int axe, const NCPoseDex
                     const float g0 = brut->entrees[tete].profondeur;
                     // Nothing to do unless the stretch overlaps a run of material.
                     if (float(t0) >= g0 - tol) continue;
-                    bool chevauche = false;
-                    // Runs from the highest down: below the stretch's bottom nothing more meets it.
-                    for (int e = tete; e >= 0 && !chevauche;) {
+                    // The stretch's part that meets runs of material: only there faces move. Runs
+                    // go from the highest down: below the stretch's bottom nothing more meets it.
+                    float debutChange = HUGE_VALF, finChange = -HUGE_VALF;
+                    for (int e = tete; e >= 0;) {
                         const int f = brut->entrees[e].suivant;
                         if (f < 0 || brut->entrees[e].profondeur <= float(t0) + tol) break;
-                        chevauche = brut->entrees[f].profondeur < float(t1) - tol;
+                        if (brut->entrees[f].profondeur < float(t1) - tol) {
+                            debutChange = std::min(debutChange, std::max(float(t0), brut->entrees[f].profondeur));
+                            finChange = std::max(finChange, std::min(float(t1), brut->entrees[e].profondeur));
+                        }
                         e = brut->entrees[f].suivant;
                     }
-                    if (!chevauche) continue;
+                    if (debutChange > finChange) continue;
                     faces[0].profondeur = float(t1);
                     faces[1].profondeur = float(t0);
                     const int r = faces[0].profondeur - g0 > tol && ZBAbaisseDessus(brut, tete, faces[1], tol, cr)
                                       ? ZB_CELLULE_DESSUS
                                       : ZBSoustraitCellule(brut, tete, faces, 0, tol, cr);
                     suivi.Note(r, g0, rb.max);
+                    if (r == ZB_CELLULE_INTACTE) continue;
+                    r0 = std::min(r0, gx);
+                    r1 = std::max(r1, gx);
+                    bas = std::min(bas, debutChange);
+                    haut = std::max(haut, finChange);
                 }
                 if (suivi.Resume(brut, j)) libere = true;
+                if (r0 <= r1) solide.NoteRayonsModifies(axe, r0, r1, g->ny - 1 - gy, bas - tol, haut + tol);
             }
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }

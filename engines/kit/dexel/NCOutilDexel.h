@@ -81,8 +81,10 @@ public:
     void BoiteBalayage(const NCPoseDexel& debut, const NCPoseDexel& fin, double min[3], double max[3]) const;
 
 private:
+    // boite is set when a grid was cut without telling which of its rows changed: the mesh
+    // blocks of the move's box must then be marked.
     bool BalaieRevolution(ZBOutilBalaye* o, NCSolideDexel& solide, const NCPoseDexel& debut, const NCPoseDexel& fin,
-                          uint32_t numero, uint8_t materiau, bool coupe);
+                          uint32_t numero, uint8_t materiau, bool coupe, bool& boite);
     // The closed-form cut of a grid along X or Y by a cutter whose axis stays along +Z, on a
     // horizontal move or a plunge: each ray meets the swept cutter in one interval. False
     // when the move is not of that kind.

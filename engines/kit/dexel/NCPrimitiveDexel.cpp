@@ -1,6 +1,9 @@
 #include "engines/kit/dexel/NCPrimitiveDexel.h"
 
+#include <atomic>
 #include <unordered_map>
+
+#include "geometry/polyhedra/CalculParallele.h"
 
 size_t NCPrimitiveDexel::Octets(const NCMaillageBloc& m)
 {
@@ -15,41 +18,71 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
     if (!dexel || !dexel->IsDimensionne()) return true;
     std::vector<uint8_t>& modifies = dexel->BlocsModifies();
     const int nx = dexel->NombreBlocs(0), ny = dexel->NombreBlocs(1), nz = dexel->NombreBlocs(2);
-    NCBrouillonMaillage brouillon;
+    // The blocks to mesh again, in order.
+    std::vector<int> blocs;
     for (int k = 0; k < nz; ++k)
         for (int j = 0; j < ny; ++j)
             for (int i = 0; i < nx; ++i) {
                 const int b = dexel->IndexBloc(i, j, k);
                 if (!modifies[size_t(b)]) continue;
-                if (!dexel->IsBlocAMailler(i, j, k)) {
-                    modifies[size_t(b)] = 0;
-                    continue;
-                }
-                if (CoutMaillages(coutTriangle) > limite) return false;
-                modifies[size_t(b)] = 0;
-                NCMaillageBloc m;
-                const bool plein = NCMaillageDexel::MailleBloc(*dexel, i, j, k, m, brouillon);
-                const auto ancien = maillages.find(b);
-                // A cut near the block may leave its surface as it was: its list and bands stand.
-                if (plein && ancien != maillages.end() && ancien->second.Egal(m)) continue;
-                bandesDessin.blocs.erase(b);
-                if (!plein && ancien == maillages.end()) continue;
-                if (ancien != maillages.end()) {
-                    octetsMaillages -= Octets(ancien->second);
-                    trianglesMaillages -= ancien->second.NombreTriangles();
-                }
-                if (plein) {
-                    m.sommets.shrink_to_fit();
-                    m.cles.shrink_to_fit();
-                    m.triangles.shrink_to_fit();
-                    octetsMaillages += Octets(m);
-                    trianglesMaillages += m.NombreTriangles();
-                    maillages[b] = std::move(m);
+                if (dexel->IsBlocAMailler(i, j, k)) {
+                    blocs.push_back(b);
                 } else {
-                    maillages.erase(ancien);
+                    modifies[size_t(b)] = 0;
                 }
-                blocsAEnvoyer.push_back(b);
             }
+    // Blocks are meshed on several threads a batch at a time, each thread taking the next
+    // block of the batch; the meshes are then taken in order, as one thread would. A refresh
+    // after one move has some fifteen blocks: past four threads it gains nothing more.
+    const int fils = std::max(1, std::min({NCPolyTool::NombreFilsCalcul(), 4, int(blocs.size())}));
+    while (int(brouillons.size()) < fils) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
+    const size_t lot = size_t(16 * fils);
+    std::vector<NCMaillageBloc> lots(std::min(lot, blocs.size()));
+    std::vector<uint8_t> pleins(lots.size());
+    for (size_t debut = 0; debut < blocs.size(); debut += lot) {
+        const size_t n = std::min(lot, blocs.size() - debut);
+        std::atomic<size_t> suivant{0};
+        auto maille = [&](int part) {
+            for (size_t q = suivant++; q < n; q = suivant++) {
+                const int b = blocs[debut + q];
+                const int i = b % nx, j = (b / nx) % ny, k = b / (nx * ny);
+                pleins[q] = NCMaillageDexel::MailleBloc(*dexel, i, j, k, lots[q], *brouillons[size_t(part)]);
+            }
+        };
+        if (fils > 1 && n > 1) {
+            if (!equipe) equipe = std::make_unique<ZBEquipeCoupe>();
+            equipe->Execute(int(std::min<size_t>(size_t(fils), n)), maille);
+        } else {
+            maille(0);
+        }
+        for (size_t q = 0; q < n; ++q) {
+            const int b = blocs[debut + q];
+            if (CoutMaillages(coutTriangle) > limite) return false;
+            modifies[size_t(b)] = 0;
+            NCMaillageBloc& m = lots[q];
+            const bool plein = pleins[q] != 0;
+            const auto ancien = maillages.find(b);
+            // A cut near the block may leave its surface as it was: its list and bands stand.
+            if (plein && ancien != maillages.end() && ancien->second.Egal(m)) continue;
+            bandesDessin.blocs.erase(b);
+            if (!plein && ancien == maillages.end()) continue;
+            if (ancien != maillages.end()) {
+                octetsMaillages -= Octets(ancien->second);
+                trianglesMaillages -= ancien->second.NombreTriangles();
+            }
+            if (plein) {
+                m.sommets.shrink_to_fit();
+                m.cles.shrink_to_fit();
+                m.triangles.shrink_to_fit();
+                octetsMaillages += Octets(m);
+                trianglesMaillages += m.NombreTriangles();
+                maillages[b] = std::move(m);
+            } else {
+                maillages.erase(ancien);
+            }
+            blocsAEnvoyer.push_back(b);
+        }
+    }
     dexel->MaillagesAJour();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engines/kit/dexel/NCOutilDexel.h"
 #include "engines/kit/dexel/NCSectionDexel.h"
 #include "engines/kit/dexel/NCSolideDexel.h"
+#include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
 #include "platform/kit/LiTypes.h"
 
 struct NCPrimitiveDexel {
@@ -40,6 +41,10 @@ struct NCPrimitiveDexel {
     size_t octetsMaillages = 0;
     size_t trianglesMaillages = 0;
     std::vector<int> blocsAEnvoyer;
+    // The threads that mesh blocks with the calling one, and the buffers of each, kept from
+    // one update to the next (made when first needed).
+    std::unique_ptr<ZBEquipeCoupe> equipe;
+    std::vector<std::unique_ptr<NCBrouillonMaillage>> brouillons;
     std::map<int, void*> listes;
     bool toutAEnvoyer = true;
     // The pieces of the last split.

@@ -245,6 +245,31 @@ void NCSolideDexel::NoteBoiteModifiee(const double min[3], const double max[3])
     NoteTuilesModifiees(2, TuilesFenetre(2, i0[0], i1[0], i0[1], i1[1]));
 }
 
+void NCSolideDexel::NoteRayonsModifies(int axe, int u0, int u1, int v, float bas, float haut)
+{
+    if (m_blocsModifies.empty() || u0 > u1) return;
+    const int u = AxeU(axe), w = AxeV(axe);
+    int p0[3], p1[3];
+    p0[u] = u0;
+    p1[u] = u1;
+    p0[w] = p1[w] = v;
+    // A face that moved changes the states and crossings of the points within a cell of it.
+    p0[axe] = int(std::floor(bas)) - 1;
+    p1[axe] = int(std::ceil(haut)) + 1;
+    // Block b reads points b BLOC - 1 .. (b + 1) BLOC + 1 (FenetreBloc).
+    auto division = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    int b0[3], b1[3];
+    for (int a = 0; a < 3; ++a) {
+        b0[a] = std::max(0, division(p0[a] - 2, BLOC));
+        b1[a] = std::min(m_blocs[a] - 1, division(p1[a] + 1, BLOC));
+        if (b0[a] > b1[a]) return;
+    }
+    for (int k = b0[2]; k <= b1[2]; ++k)
+        for (int j = b0[1]; j <= b1[1]; ++j)
+            for (int i = b0[0]; i <= b1[0]; ++i) m_blocsModifies[size_t(IndexBloc(i, j, k))] = 1;
+    if (axe == 2) NoteTuilesModifiees(2, TuilesFenetre(2, u0, u1, v, v));
+}
+
 void NCSolideDexel::FenetreBloc(int bi, int bj, int bk, int lo[3], int hi[3]) const
 {
     const int b[3] = {bi * BLOC, bj * BLOC, bk * BLOC};

@@ -65,6 +65,10 @@ public:
     // (model units) that changed.
     void NoteTuilesModifiees(int axe, const ZBPlageModifiee& plage);
     void NoteBoiteModifiee(const double min[3], const double max[3]);
+    // The mesh blocks that read rays u0 .. u1 at v of the grid along the axis between depths
+    // bas and haut (lattice units along the axis): what a cut that moved faces there and
+    // nowhere else changed. The Z grid's tiles there are counted again for the volume.
+    void NoteRayonsModifies(int axe, int u0, int u1, int v, float bas, float haut);
     void NoteToutModifie();
     int NombreBlocs(int axe) const { return m_blocs[axe]; }
     int IndexBloc(int bi, int bj, int bk) const { return bi + m_blocs[0] * (bj + m_blocs[1] * bk); }
@@ -78,8 +82,9 @@ public:
     // grid.
     ZBPlageModifiee TuilesFenetre(int axe, int u0, int u1, int v0, int v1) const;
     // Whether a block marked changed must be meshed again: some ray it reads lies in a tile
-    // changed since the meshes were last brought up to date (or everything changed). Cut
-    // boxes mark whole blocks; the tiles' display marks tell which of them the cut reached.
+    // changed since the meshes were last brought up to date (or everything changed). A cut
+    // marks the blocks that read the rays it changed, or every block of its box when it cannot
+    // say which; the tiles' display marks tell which of those it reached.
     bool IsBlocAMailler(int bi, int bj, int bk) const;
     // The meshes follow the grids: the tiles' display marks are cleared.
     void MaillagesAJour();

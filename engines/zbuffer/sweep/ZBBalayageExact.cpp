@@ -590,7 +590,14 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                  rangees &= rangees - 1) {
                 const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
-                if (CoupeRangee(brut, j, c0, c1, f, w)) libere = true;
+                const float avant = brut->lignes[j].max;
+                if (!CoupeRangee(brut, j, c0, c1, f, w)) continue;
+                libere = true;
+                // The faces moved between the cutter's lowest over the rays and the row's highest
+                // before the cut.
+                if (w.suivi)
+                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1,
+                                    m.zBas + PlusBasSegment(w.bas, c1 - c0 + 1) - f.tol, avant + f.tol);
             }
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }
@@ -606,14 +613,17 @@ void ZBCoupePreparee::EtendPlage(ZBPlageModifiee* plage) const
     plage->y1 = std::max(plage->y1, py1);
 }
 
-void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage,
+                   const ZBSuiviCoupe* suivi)
 {
     if (!o->mouvement.actif || !g->tuiles) return;
     const ZBCoupePreparee coupe(k, g, o, mouvement);
     if (coupe.px1 <= coupe.px0 || coupe.py1 <= coupe.py0) return;
     ZBTravailCoupe& w = ZBTravail(k, 0);
     w.compteRendu = ZBCompteRendu{};
+    w.suivi = suivi && suivi->rangee ? suivi : nullptr;
     ZBCoupeExacteTuiles(g, coupe, w, ZBRegionTuiles{});
+    w.suivi = nullptr;
     ZBRapporte(k, w.compteRendu);
     coupe.EtendPlage(plage);
 }

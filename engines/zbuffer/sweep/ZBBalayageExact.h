@@ -16,6 +16,7 @@
 
 struct ZBEtatNoyau;
 struct ZBTravailCoupe;
+struct ZBSuiviCoupe;
 struct ZBRegionTuiles;
 struct ZBOutilBalaye;
 struct ZBGrilleTuiles;
@@ -32,9 +33,10 @@ bool ZBFormeExacteOutil(ZBOutilBalaye* outil);
 // torus on a rising move). The caller has refused tilting axes and motions shorter than 0.001.
 int ZBBalayageExact(ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const float* fin, const float* debut);
 // Cuts the move set up by ZBBalayageExact out of the grid and widens the changed range by the
-// tiles of its footprint. The faces take the kernel's alert codes and light.
+// tiles of its footprint. The faces take the kernel's alert codes and light. With a report,
+// each row the cut changed is given to it.
 void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil,
-                   ZBPlageModifiee* plage);
+                   ZBPlageModifiee* plage, const ZBSuiviCoupe* suivi = nullptr);
 
 // The shading law as the closed-form cut reads it: the identity, the default cubic law (both
 // computed with the heights), or another, applied ray by ray.

@@ -710,10 +710,11 @@ void CoupePrimitives(const ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement
 
 } // namespace
 
-void ZBCoupeGrille(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage)
+void ZBCoupeGrille(ZBEtatNoyau& k, ZBGrilleTuiles* g, uint32_t mouvement, ZBOutilBalaye* o, ZBPlageModifiee* plage,
+                   const ZBSuiviCoupe* suivi)
 {
     if (o->mouvement.actif) {
-        ZBCoupeExacte(k, g, mouvement, o, plage);
+        ZBCoupeExacte(k, g, mouvement, o, plage, suivi);
         return;
     }
     ZBTravailCoupe& w = ZBTravail(k, 0);

@@ -117,9 +117,11 @@ int ZBBalaieOutil(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin
 // whatever its tiles hold, 0 when it takes the primitives (ZBBalaieOutil then sets it up).
 int ZBBalaieOutilExact(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
 // Cuts the move set up by ZBBalaieOutil out of the grid and widens its changed range; the
-// faces take the kernel's alert codes and light.
+// faces take the kernel's alert codes and light. A closed-form cut gives each row it changed
+// to the report when there is one.
+struct ZBSuiviCoupe;
 void ZBCoupeGrille(ZBEtatNoyau& k, ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil,
-                   ZBPlageModifiee* plage);
+                   ZBPlageModifiee* plage, const ZBSuiviCoupe* suivi = nullptr);
 
 // Inside the cut.
 struct ZBTuile;

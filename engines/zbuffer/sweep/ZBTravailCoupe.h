@@ -9,6 +9,13 @@
 constexpr int ZB_RAYONS_SEGMENT = 32; // the rays of a tile's row, rounded up for the vector loops
 constexpr int ZB_RANGEES_BLOCS = (ZB_TAILLE_TUILE + 3) / 4 * 4; // the rows of a tile in blocks of four
 
+// What a caller of the closed-form cut may ask to learn of the rows it changed: for each, the
+// tile, the row, its rays c0 .. c1 and the depths between which faces may have moved.
+struct ZBSuiviCoupe {
+    void (*rangee)(void* contexte, const ZBTuile* tuile, int ligne, int c0, int c1, float bas, float haut) = nullptr;
+    void* contexte = nullptr;
+};
+
 struct ZBTravailCoupe {
     // The heights above the tip, the cosines to the light and the shades of a row segment's
     // rays (a segment lies within one tile).
@@ -31,6 +38,8 @@ struct ZBTravailCoupe {
     std::vector<int16_t> tuilesPrimitives;
     // What the thread's tile routines report.
     ZBCompteRendu compteRendu;
+    // The changed rows' report of the cut under way, when its caller asked for one.
+    const ZBSuiviCoupe* suivi = nullptr;
     // The last move of a batch whose cut failed on the thread's regions (-1 none), and the failure.
     int echecLot = -1;
     int echecMessage = 0;

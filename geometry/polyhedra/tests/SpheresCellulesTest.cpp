@@ -71,7 +71,9 @@ TEST(SpheresCellules, TheFacetsFoundAreThoseAWalkOfTheCellsFinds)
             EXPECT_EQ(obtenues, Attendues(f)) << cellules << " " << k;
             EXPECT_EQ(obtenues.count(&facettes[40]), 0u);
         }
-        if (cellules > 1) EXPECT_GT(refusees, 0) << cellules;
+        if (cellules > 1) {
+            EXPECT_GT(refusees, 0) << cellules;
+        }
     }
 }
 
