@@ -274,7 +274,8 @@ void Compteurs(benchmark::State& state, double moves, double cellules, double oc
     state.counters["bandwidth_fraction"] = total * cellules * octetsCellule / secondes / bande;
 }
 
-void Machine(benchmark::State& state, const Job& job)
+// The seconds the cuts took.
+double Machine(benchmark::State& state, const Job& job)
 {
     const auto k = std::make_unique<ZBEtatNoyau>();
     ZBDemarreNoyau(*k, nullptr);
@@ -302,6 +303,7 @@ void Machine(benchmark::State& state, const Job& job)
     state.counters["removed_mm3"] = retire;
     state.counters["exact_mm3"] = exact;
     state.counters["volume_error_pct"] = 100.0 * (retire - exact) / exact;
+    return secondes;
 }
 
 // The goal: 200 x 200 mm, 0.1 mm cells, about 100,000 moves; tool tolerance 0.01 mm and 0.1 mm;
@@ -317,14 +319,29 @@ void BM_FinitionBille(benchmark::State& state)
 }
 BENCHMARK(BM_FinitionBille)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The batches on 1, 2, 4, 8 and every core: each figure's share of the one-thread rate, per
+// thread (1 where the threads add their rates), with the goal beside every core's.
+double debitUnFil = 0.0; // moves a second of the batches on one thread, once measured
+
 void BM_FinitionBilleCoeurs(benchmark::State& state)
 {
     Job job;
-    job.fils = Coeurs();
-    Machine(state, job);
-    state.counters["goal_moves_per_s"] = 300000.0;
+    job.fils = int(state.range(0));
+    const double secondes = Machine(state, job);
+    const double debit = state.counters["moves"] * double(state.iterations()) / secondes;
+    if (job.fils == 1) debitUnFil = debit;
+    if (debitUnFil > 0.0) state.counters["efficiency_per_thread"] = debit / (debitUnFil * job.fils);
+    if (job.fils == Coeurs()) state.counters["goal_moves_per_s"] = 300000.0;
 }
-BENCHMARK(BM_FinitionBilleCoeurs)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FinitionBilleCoeurs)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int fils : {1, 2, 4, 8})
+            if (fils < Coeurs()) b->Arg(fils);
+        b->Arg(Coeurs());
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The same path at 0.05 mm cells (16 million rays) and with a 3 mm ball, on one core (cells per
 // mm, ball radius in tenths of a millimetre).

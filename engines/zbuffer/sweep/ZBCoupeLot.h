@@ -19,11 +19,12 @@ struct ZBMouvementLot {
 };
 
 // Sweeps and cuts the moves one after the other, as ZBBalaieOutil then ZBCoupeGrille would,
-// with `fils` threads sharing the closed-form cuts (a move cut through primitives is cut on the
-// calling thread in its turn). Each thread takes its own tiles (ZBPartTuile) and every tile
-// sees the moves in their order, so that the grid, the changed range and the alerts are those
-// of one thread whatever the number of threads. alertes, when given, receives for each move the
-// alert code it raised (0 for none); the kernel's alert codes and last alert are left as the
-// last move leaves them. The number of moves that touched the grid.
+// with `fils` threads sharing the set-ups and the closed-form cuts (a move cut through
+// primitives is cut on the calling thread in its turn). The grid is shared out in regions of
+// tiles, each cut by one thread at a time and seeing its moves in their order, so that the
+// grid, the changed range and the alerts are those of one thread whatever the number of
+// threads. alertes, when given, receives for each move the alert code it raised (0 for none);
+// the kernel's alert codes and last alert, and the tool record, are left as the last move
+// leaves them. The number of moves that touched the grid.
 int ZBCoupeLot(ZBEtatNoyau& k, ZBGrilleTuiles* grille, ZBOutilBalaye* outil, const ZBMouvementLot* mouvements,
                int nombre, int fils, ZBPlageModifiee* plage, int* alertes);

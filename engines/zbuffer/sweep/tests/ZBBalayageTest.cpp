@@ -752,6 +752,31 @@ std::vector<ZBMouvementLot> JobMixte()
     return job;
 }
 
+// A long job for the same cutter: layers of level zig-zag passes over the block, each layer
+// lower, in runs of 4,000 moves under one alert code, with a tilting move (cut through primitives)
+// every 7,000 moves; about 35,000 moves in all.
+std::vector<ZBMouvementLot> JobLong()
+{
+    std::vector<ZBMouvementLot> job;
+    float precedent[6] = {-1, 0.3f, 9.6f, 0, 0, 1};
+    for (int couche = 0; couche < 9; ++couche)
+        for (int passe = 0; passe < 44; ++passe)
+            for (int i = 0; i < 88; ++i) {
+                const float x = passe % 2 ? 21.0f - 0.25f * float(i + 1) : -1.0f + 0.25f * float(i + 1);
+                const float ax = job.size() % 7000 == 6999 ? 0.3f : 0.0f;
+                const float fin[6] = {x, 0.3f + 0.45f * float(passe), 9.6f - 0.25f * float(couche), ax,
+                                      0, std::sqrt(1.0f - ax * ax)};
+                ZBMouvementLot m;
+                std::copy(precedent, precedent + 6, m.debut);
+                std::copy(fin, fin + 6, m.fin);
+                m.identifiant = uint32_t(job.size() + 1);
+                m.alerteMouvement = m.alerteGrille = int(job.size() / 4000) % 4;
+                job.push_back(m);
+                std::copy(fin, fin + 6, precedent);
+            }
+    return job;
+}
+
 struct ResultatLot {
     uint64_t empreinte = 0;
     int touches = 0, derniereAlerte = 0;
@@ -809,6 +834,16 @@ TEST(Balayage, ABatchOnSeveralThreadsCutsAsOneThreadMoveAfterMove)
     EXPECT_GT(std::count_if(seul.alertes.begin(), seul.alertes.end(), [](int a) { return a != 0; }), 10);
     EXPECT_LT(seul.touches, int(job.size()) - 15);
     for (int fils : {1, 2, 5}) EXPECT_EQ(CoupeJob(job, fils), seul) << fils << " threads";
+}
+
+// Runs of moves under one alert code are set up on several threads, and a long batch is cut
+// in windows of moves: neither shows in the grid, the alerts or the changed range.
+TEST(Balayage, ALongBatchOnSeveralThreadsCutsAsOneThreadMoveAfterMove)
+{
+    const std::vector<ZBMouvementLot> job = JobLong();
+    const ResultatLot seul = CoupeJob(job, 0);
+    EXPECT_GT(std::count_if(seul.alertes.begin(), seul.alertes.end(), [](int a) { return a != 0; }), 1000);
+    EXPECT_EQ(CoupeJob(job, 4), seul);
 }
 
 } // namespace
