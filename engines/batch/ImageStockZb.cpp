@@ -34,14 +34,52 @@ inline bool Surface(const ZBGrilleTuiles& g, int x, int y, float& profondeur, ui
     return true;
 }
 
+// A cell found with its tile, whose neighbours inside the same tile are read without looking
+// their tile up again: what Surface answers for each of them.
+struct CelluleTuile {
+    const ZBGrilleTuiles& g;
+    int x, y;
+    const ZBTuile* t = nullptr;
+    int lx = 0, ly = 0; // in the tile
+
+    CelluleTuile(const ZBGrilleTuiles& grille, int cx, int cy) : g(grille), x(cx), y(cy) {}
+    bool Surface(float& profondeur, uint32_t& identifiant)
+    {
+        if (!g.tuiles || x < 0 || y < 0 || x >= g.nx || y >= g.ny) return false;
+        t = &g.tuiles[x / ZB_TAILLE_TUILE + (y / ZB_TAILLE_TUILE) * g.tuilesX];
+        if (!t->tetes || !t->entrees) return false;
+        lx = x - t->x0;
+        ly = y - t->y0;
+        return Entree(t->tetes[ly * t->w + lx], profondeur, identifiant);
+    }
+    // The surface of the cell (x + dx, y + dy), once Surface found this one's.
+    bool Voisine(int dx, int dy, float& profondeur)
+    {
+        const int vx = lx + dx, vy = ly + dy;
+        uint32_t identifiant = 0;
+        if (vx >= 0 && vy >= 0 && vx < t->w && vy < t->h)
+            return Entree(t->tetes[vy * t->w + vx], profondeur, identifiant);
+        return ::Surface(g, x + dx, y + dy, profondeur, identifiant);
+    }
+
+private:
+    bool Entree(int tete, float& profondeur, uint32_t& identifiant) const
+    {
+        if (tete < 0 || tete >= t->nombre) return false;
+        const ZBEntree& e = t->entrees[tete];
+        profondeur = e.profondeur;
+        identifiant = e.identifiant;
+        return true;
+    }
+};
+
 // How a cell faces the light, from the depth slopes to its neighbours (depths in cells).
-inline float Eclairage(const ZBGrilleTuiles& g, int x, int y, float z)
+inline float Eclairage(CelluleTuile& cellule, float z)
 {
     auto pente = [&](int dx, int dy) {
         float p = 0.0f, q = 0.0f;
-        uint32_t id = 0;
-        if (Surface(g, x + dx, y + dy, p, id) && std::fabs(p - z) < 4.0f) return p - z;
-        if (Surface(g, x - dx, y - dy, q, id) && std::fabs(q - z) < 4.0f) return z - q;
+        if (cellule.Voisine(dx, dy, p) && std::fabs(p - z) < 4.0f) return p - z;
+        if (cellule.Voisine(-dx, -dy, q) && std::fabs(q - z) < 4.0f) return z - q;
         return 0.0f;
     };
     const float nx = -pente(1, 0), ny = pente(0, 1), nz = 1.0f;
@@ -52,26 +90,20 @@ inline float Eclairage(const ZBGrilleTuiles& g, int x, int y, float z)
     return 0.35f + 0.65f * diffuse;
 }
 
-// A cell of a grid and its depth in the cells of the reference grid.
-void VersReference(const ZBGrilleTuiles& g, int x, int y, float z, const ZBRepereVue& reference, float r[3])
-{
-    const float cellule[3] = {float(x), float(y), z};
-    float modele[3];
-    ZBVersModele(&g.vue, cellule, modele);
-    ZBVersGrille(&reference, modele, r);
-}
-
 } // namespace
 
 bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image)
 {
     // Drawn whole, leaving the film marks to the film.
     NCFilmStockZb film(false);
-    return film.Dessine(moteur, largeur, hauteur, image);
+    const bool vu = film.Dessine(moteur, largeur, hauteur);
+    image = film.GetImage();
+    return vu;
 }
 
-bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image)
+bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur)
 {
+    NCImageStock& image = m_image;
     image.largeur = std::max(16, largeur);
     image.hauteur = std::max(16, hauteur);
     image.pas = (3 * image.largeur + 3) / 4 * 4;
@@ -87,13 +119,19 @@ bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur,
                 ligne[3 * x + 2] = uint8_t(FOND_BAS.r + (FOND_HAUT.r - FOND_BAS.r) * t);
             }
         }
+        m_bTout = true;
     }
-    image.bits = m_fond;
-    if (moteur.GetNombreSessions() <= 0) return false;
+    // Without a stock to show, the background; the next frame is drawn whole.
+    auto fond = [&] {
+        image.bits = m_fond;
+        m_bTout = true;
+        return false;
+    };
+    if (moteur.GetNombreSessions() <= 0) return fond();
     moteur.CoupeLot(); // the moves that wait to be cut together
     NCSimuZBSession& session = moteur.GetSession(moteur.GetSessionPrincipale());
     if (!m_bCadre) {
-        if (!Cadre(moteur, session, image)) return false;
+        if (!Cadre(moteur, session, image)) return fond();
         m_bTout = true;
     }
 
@@ -101,6 +139,7 @@ bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur,
     bool tout = m_bTout || !m_bSuivi;
     for (Grille& grille : m_grilles) {
         ZBGrilleTuiles* g = session.GetGrille(grille.indice);
+        grille.g = g && g->tuiles ? g : nullptr;
         const void* tuiles = g ? g->tuiles : nullptr;
         if (tuiles == grille.tuiles && (!g || (g->tuilesX == grille.tuilesX && g->tuilesY == grille.tuilesY))) continue;
         tout = true;
@@ -112,70 +151,72 @@ bool NCFilmStockZb::Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur,
     m_bTout = false;
     const size_t n = size_t(image.largeur) * size_t(image.hauteur);
     if (tout) {
-        m_image = m_fond;
+        image.bits = m_fond;
         m_vus.assign(n, 0);
         m_nVus = 0;
         m_sales.assign(n, 0);
     }
-    // The pixels of the tiles changed since the last frame and of their neighbours, whose
-    // cells shade the changed ones; the film marks cleared.
+    // The pixels that show a cell of a tile changed since the last frame, or a cell next to
+    // one, whose shading reads it; the film marks cleared.
     m_liste.clear();
     for (Grille& grille : m_grilles) {
-        ZBGrilleTuiles* g = session.GetGrille(grille.indice);
-        if (!g || !g->tuiles || !m_bSuivi) continue;
+        ZBGrilleTuiles* g = grille.g;
+        if (!g || !m_bSuivi) continue;
         for (int ty = 0; ty < g->tuilesY; ++ty)
             for (int tx = 0; tx < g->tuilesX; ++tx) {
                 ZBTuile& t = g->tuiles[tx + ty * g->tuilesX];
                 if (!(t.modifie & ZB_MODIFIE_FILM)) continue;
                 t.modifie &= uint8_t(~ZB_MODIFIE_FILM);
                 if (tout) continue;
+                const int x0 = t.x0 - 1, y0 = t.y0 - 1, x1 = t.x1, y1 = t.y1;
                 for (int y = std::max(0, ty - 1); y <= std::min(g->tuilesY - 1, ty + 1); ++y)
                     for (int x = std::max(0, tx - 1); x <= std::min(g->tuilesX - 1, tx + 1); ++x) {
                         const size_t v = size_t(x + y * g->tuilesX);
-                        if (grille.prises[v]) continue;
-                        grille.prises[v] = 1;
-                        grille.liste.push_back(int32_t(v));
+                        const bool voisine = x != tx || y != ty;
                         for (int32_t i = grille.debuts[v]; i < grille.debuts[v + 1]; ++i) {
                             const int32_t k = grille.ordre[size_t(i)];
                             if (m_sales[size_t(k)]) continue;
+                            const Pixel& p = grille.pixels[size_t(k)];
+                            if (voisine && (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1)) continue;
                             m_sales[size_t(k)] = 1;
                             m_liste.push_back(k);
                         }
                     }
             }
-        for (int32_t v : grille.liste) grille.prises[size_t(v)] = 0;
-        grille.liste.clear();
     }
     if (tout) {
         for (int py = 0; py < image.hauteur; ++py)
-            for (int px = 0; px < image.largeur; ++px) DessinePixel(session, px, py, image.pas);
+            for (int px = 0; px < image.largeur; ++px) DessinePixel(px, py, image.pas);
     } else {
         for (int32_t k : m_liste) {
-            DessinePixel(session, k % image.largeur, k / image.largeur, image.pas);
+            DessinePixel(k % image.largeur, k / image.largeur, image.pas);
             m_sales[size_t(k)] = 0;
         }
     }
-    image.bits = m_image;
     return m_nVus > 0;
 }
 
-void NCFilmStockZb::DessinePixel(NCSimuZBSession& session, int px, int py, int pas)
+void NCFilmStockZb::DessinePixel(int px, int py, int pas)
 {
     const size_t k = size_t(py) * size_t(m_nLargeur) + size_t(px);
     // Picture rows run downwards like the grid's; the bits keep the bottom row first.
     const size_t octet = size_t(m_nHauteur - 1 - py) * size_t(pas) + 3 * size_t(px);
-    uint8_t* pixel = m_image.data() + octet;
-    std::copy(m_fond.data() + octet, m_fond.data() + octet + 3, pixel);
+    uint8_t* pixel = m_image.bits.data() + octet;
+    const uint8_t* fond = m_fond.data() + octet;
+    pixel[0] = fond[0];
+    pixel[1] = fond[1];
+    pixel[2] = fond[2];
     float plusProche = -1e30f;
     bool vu = false;
     for (const Grille& grille : m_grilles) {
-        const ZBGrilleTuiles* g = session.GetGrille(grille.indice);
-        if (!g || !g->tuiles) continue;
+        const ZBGrilleTuiles* g = grille.g;
+        if (!g) continue;
         const Pixel& p = grille.pixels[k];
         if (p.x < 0) continue;
         float z = 0.0f;
         uint32_t id = 0;
-        if (!Surface(*g, p.x, p.y, z, id)) continue;
+        CelluleTuile cellule(*g, p.x, p.y);
+        if (!cellule.Surface(z, id)) continue;
         // The depth in the reference frame decides which grid is seen.
         const float r = p.base + p.pente * z;
         if (r <= plusProche) continue;
@@ -188,7 +229,7 @@ void NCFilmStockZb::DessinePixel(NCSimuZBSession& session, int px, int py, int p
         // Deeper surfaces darker, so that pockets and steps read apart.
         const float hauteurRelative =
             m_fZmax > m_fZmin ? std::clamp((r - m_fZmin) / (m_fZmax - m_fZmin), 0.0f, 1.0f) : 1.0f;
-        const float lumiere = Eclairage(*g, p.x, p.y, z) * (0.55f + 0.45f * hauteurRelative);
+        const float lumiere = Eclairage(cellule, z) * (0.55f + 0.45f * hauteurRelative);
         pixel[0] = uint8_t(std::min(255.0f, c.b * lumiere));
         pixel[1] = uint8_t(std::min(255.0f, c.g * lumiere));
         pixel[2] = uint8_t(std::min(255.0f, c.r * lumiere));
@@ -203,8 +244,6 @@ void NCFilmStockZb::Regroupe(Grille& grille)
 {
     const size_t tuiles = size_t(grille.tuilesX) * size_t(grille.tuilesY);
     grille.debuts.assign(tuiles + 1, 0);
-    grille.prises.assign(tuiles, 0);
-    grille.liste.clear();
     auto tuile = [&](const Pixel& p) -> size_t {
         if (p.x < 0) return tuiles;
         const size_t t = size_t(p.x / ZB_TAILLE_TUILE) + size_t(p.y / ZB_TAILLE_TUILE) * size_t(grille.tuilesX);
@@ -232,6 +271,11 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
     }
     if (reference < 0) return false;
     const ZBRepereVue& vueReference = session.GetGrille(reference)->vue;
+    std::vector<NCPassageGrilles> passages;
+    for (int i : grilles) {
+        const ZBGrilleTuiles& g = *session.GetGrille(i);
+        passages.emplace_back(g.vue, vueReference, g.nx, g.ny);
+    }
 
     // The stock's extent in the reference grid's cells. The change of grid is affine: the cells
     // of a tile map within the box of its corners' images, between the depths of its first
@@ -239,15 +283,17 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
     // so far cannot widen it and is not read cell by cell; the tiles that reach furthest along
     // each axis are read first.
     struct BoiteTuile {
-        const ZBGrilleTuiles* g;
+        const NCPassageGrilles* passage;
         const ZBTuile* t;
         float min[3], max[3];
         bool lue;
     };
     std::vector<BoiteTuile> boites;
-    for (int i : grilles) {
+    for (size_t n = 0; n < grilles.size(); ++n) {
+        const int i = grilles[n];
         if (moteur.IsGrilleBride(i)) continue;
         const ZBGrilleTuiles& g = *session.GetGrille(i);
+        const NCPassageGrilles& passage = passages[n];
         for (int n = 0; n < g.tuilesX * g.tuilesY; ++n) {
             const ZBTuile& t = g.tuiles[n];
             if (!t.tetes || !t.entrees || t.nombre == 0) continue;
@@ -259,12 +305,12 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
                 haut = std::max(haut, t.entrees[tete].profondeur);
             }
             if (bas > haut) continue;
-            BoiteTuile b{&g, &t, {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}, false};
+            BoiteTuile b{&passage, &t, {1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}, false};
             for (int x : {int(t.x0), t.x1 - 1})
                 for (int y : {int(t.y0), t.y1 - 1})
                     for (float z : {bas, haut}) {
                         float r[3];
-                        VersReference(g, x, y, z, vueReference, r);
+                        passage.Point(x, y, z, r);
                         for (int a = 0; a < 3; ++a) {
                             b.min[a] = std::min(b.min[a], r[a]);
                             b.max[a] = std::max(b.max[a], r[a]);
@@ -281,15 +327,13 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
     float emin[3] = {1e30f, 1e30f, 1e30f}, emax[3] = {-1e30f, -1e30f, -1e30f};
     auto lit = [&](BoiteTuile& b) {
         b.lue = true;
-        const ZBGrilleTuiles& g = *b.g;
         const ZBTuile& t = *b.t;
         for (int y = t.y0; y < t.y1; ++y)
             for (int x = t.x0; x < t.x1; ++x) {
-                float z = 0.0f;
-                uint32_t id = 0;
-                if (!Surface(g, x, y, z, id)) continue;
+                const int tete = t.tetes[(y - t.y0) * t.w + (x - t.x0)];
+                if (tete < 0 || tete >= t.nombre) continue;
                 float r[3];
-                VersReference(g, x, y, z, vueReference, r);
+                b.passage->Point(x, y, t.entrees[tete].profondeur, r);
                 for (int a = 0; a < 3; ++a) {
                     emin[a] = std::min(emin[a], r[a]);
                     emax[a] = std::max(emax[a], r[a]);
@@ -328,6 +372,11 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
         grille.pixels.resize(size_t(image.largeur) * size_t(image.hauteur));
         m_grilles.push_back(std::move(grille));
     }
+    std::vector<float> zero, un;
+    for (const NCPassageGrilles& passage : passages) {
+        zero.push_back(passage.Echelle(0.0f));
+        un.push_back(passage.Echelle(1.0f));
+    }
     for (int py = 0; py < image.hauteur; ++py)
         for (int px = 0; px < image.largeur; ++px) {
             const float rx = cx + (float(px) + 0.5f - 0.5f * float(image.largeur)) * echelle;
@@ -335,7 +384,8 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
             const float cellule[3] = {rx, ry, 0.0f};
             float modele[3];
             ZBVersModele(&vueReference, cellule, modele);
-            for (Grille& grille : m_grilles) {
+            for (size_t n = 0; n < m_grilles.size(); ++n) {
+                Grille& grille = m_grilles[n];
                 ZBGrilleTuiles& g = *session.GetGrille(grille.indice);
                 float q[3];
                 ZBVersGrille(&g.vue, modele, q);
@@ -343,10 +393,12 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
                 Pixel& p = grille.pixels[size_t(py) * size_t(image.largeur) + size_t(px)];
                 p = Pixel{-1, -1, 0.0f, 0.0f};
                 if (x < 0 || y < 0 || x >= g.nx || y >= g.ny) continue;
-                float r0[3], r1[3];
-                VersReference(g, x, y, 0.0f, vueReference, r0);
-                VersReference(g, x, y, 1.0f, vueReference, r1);
-                p = Pixel{x, y, r0[2], r1[2] - r0[2]};
+                // The cell's depths 0 and 1 in the reference grid.
+                float m0[3], m1[3];
+                passages[n].Modele(x, y, zero[n], m0);
+                passages[n].Modele(x, y, un[n], m1);
+                const float r0 = passages[n].Profondeur(m0), r1 = passages[n].Profondeur(m1);
+                p = Pixel{x, y, r0, r1 - r0};
             }
         }
     m_fZmin = zmin;

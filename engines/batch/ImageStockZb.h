@@ -4,9 +4,12 @@
 // surface slopes of the grids, the stock's own surface in steel, the surfaces that cuts made
 // in gold, those cut under an alert in red, and the fixtures in grey. Used for the pictures
 // and the films of batch runs.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 
 class NCIterateurSimuZb;
 class NCSimuZBSession;
@@ -25,13 +28,16 @@ bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImage
 
 // The frames of a film of one run: the stock framed once, at the first frame that shows
 // material, and each pixel's cell of every grid looked up once. A film follows the tiles'
-// film marks: a frame draws again only the pixels that show a tile changed since the last
-// frame, or its neighbour (the shading reads the next cells), and clears the marks. Without
-// following, every frame is drawn whole and the marks stay for the film.
+// film marks: a frame draws again only the pixels that show a cell of a tile changed since
+// the last frame, or a cell next to one (the shading reads the next cells), and clears the
+// marks. Without following, every frame is drawn whole and the marks stay for the film.
 class NCFilmStockZb {
 public:
     explicit NCFilmStockZb(bool suivi = true) : m_bSuivi(suivi) {}
-    bool Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image);
+    // The next frame, as DessineStockZb draws it, into GetImage.
+    bool Dessine(NCIterateurSimuZb& moteur, int largeur, int hauteur);
+    // The frame drawn last.
+    const NCImageStock& GetImage() const { return m_image; }
 
 private:
     // The frame from the material the grids hold now; false when they hold none.
@@ -43,17 +49,16 @@ private:
     struct Grille {
         int indice = 0;
         bool bride = false;
+        ZBGrilleTuiles* g = nullptr; // this frame's, when it has tiles
         std::vector<Pixel> pixels;
         const void* tuiles = nullptr; // the tiles drawn last, to see a grid laid anew
         int tuilesX = 0, tuilesY = 0;
         // The pixels grouped by the tile of their cell: those of tile t are
         // ordre[debuts[t] .. debuts[t + 1]).
         std::vector<int32_t> debuts, ordre;
-        std::vector<uint8_t> prises; // the tiles whose pixels a frame took
-        std::vector<int32_t> liste;  // and their indices
     };
     // Draws one pixel (picture row py from the top) over the background.
-    void DessinePixel(NCSimuZBSession& session, int px, int py, int pas);
+    void DessinePixel(int px, int py, int pas);
     // Groups the grid's pixels by the tiles of its current layout.
     static void Regroupe(Grille& grille);
 
@@ -63,10 +68,58 @@ private:
     int m_nLargeur = 0, m_nHauteur = 0;
     float m_fZmin = 0.0f, m_fZmax = 0.0f;
     std::vector<uint8_t> m_fond;
-    std::vector<uint8_t> m_image; // the last frame
-    std::vector<uint8_t> m_vus;   // 1 where the pixel shows stock
+    NCImageStock m_image;       // the last frame
+    std::vector<uint8_t> m_vus; // 1 where the pixel shows stock
     size_t m_nVus = 0;
     std::vector<uint8_t> m_sales; // the pixels a frame draws again
     std::vector<int32_t> m_liste; // and their indices
     std::vector<Grille> m_grilles;
+};
+
+// The change from the cells of one grid to those of another (ZBVersModele, then ZBVersGrille),
+// with the terms of each column and row of cells computed once: each result comes from the same
+// float operations in the same order as the two calls, so it is the same to the bit, at a
+// fraction of the work. The film's pixels and framing go through it.
+class NCPassageGrilles {
+public:
+    // For cells 0 <= x < nx, 0 <= y < ny of the grid of view de.
+    NCPassageGrilles(const ZBRepereVue& de, const ZBRepereVue& vers, int nx, int ny)
+        : m_de(de), m_vers(vers), m_colonnes(3 * size_t(std::max(0, nx))), m_lignes(3 * size_t(std::max(0, ny)))
+    {
+        for (int x = 0; x < nx; ++x) {
+            const float a = (float(x) - de.ox) / de.echelle;
+            for (int k = 0; k < 3; ++k) m_colonnes[3 * size_t(x) + size_t(k)] = a * de.Rinv[k];
+        }
+        for (int y = 0; y < ny; ++y) {
+            const float b = -(de.oy + float(y)) / de.echelle;
+            for (int k = 0; k < 3; ++k) m_lignes[3 * size_t(y) + size_t(k)] = b * de.Rinv[3 + k];
+        }
+    }
+    // A depth as ZBVersModele scales it.
+    float Echelle(float z) const { return (z - m_de.oz) / m_de.echelle; }
+    // The model point of cell (x, y) at the scaled depth c.
+    void Modele(int x, int y, float c, float m[3]) const
+    {
+        const float* a = &m_colonnes[3 * size_t(x)];
+        const float* b = &m_lignes[3 * size_t(y)];
+        for (int k = 0; k < 3; ++k) m[k] = a[k] + b[k] + c * m_de.Rinv[6 + k];
+    }
+    // Cell (x, y) at depth z in the other grid.
+    void Point(int x, int y, float z, float r[3]) const
+    {
+        float m[3];
+        Modele(x, y, Echelle(z), m);
+        ZBVersGrille(&m_vers, m, r);
+    }
+    // Only the depth in the other grid of the model point m.
+    float Profondeur(const float m[3]) const
+    {
+        const float* R = m_vers.R;
+        const float c = m[0] * R[2] + m[1] * R[5] + m[2] * R[8];
+        return c * m_vers.echelle + m_vers.oz;
+    }
+
+private:
+    ZBRepereVue m_de, m_vers;
+    std::vector<float> m_colonnes, m_lignes;
 };

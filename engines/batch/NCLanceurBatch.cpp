@@ -92,7 +92,7 @@ public:
         return images;
     }
     // The film's last frame when it showed the stock.
-    const NCImageStock* DerniereImage() const { return m_bDerniere ? &m_image : nullptr; }
+    const NCImageStock* DerniereImage() const { return m_bDerniere ? &m_dessin.GetImage() : nullptr; }
     void AbandonneFilm() { m_film.Arrete(); }
 
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override
@@ -116,11 +116,11 @@ private:
         NCIterateurSimuZb* moteur = Moteur();
         if (!moteur) return;
         moteur->Verrouille();
-        m_bStock = m_dessin.Dessine(*moteur, m_film.GetLargeur(), m_film.GetHauteur(), m_image);
+        m_bStock = m_dessin.Dessine(*moteur, m_film.GetLargeur(), m_film.GetHauteur());
         moteur->Deverrouille();
         // A run without stock material has nothing to film.
-        if (m_bStock)
-            m_film.AjouteImageBits(m_image.bits.data(), m_image.largeur, m_image.hauteur, m_image.pas, m_nRecord);
+        const NCImageStock& image = m_dessin.GetImage();
+        if (m_bStock) m_film.AjouteImageBits(image.bits.data(), image.largeur, image.hauteur, image.pas, m_nRecord);
         m_nRecordFilme = m_nRecord;
         m_bFilme = true;
     }
@@ -128,8 +128,7 @@ private:
     NCGammeSelection* m_pGamme;
     NCCompressor m_compresseurs;
     NCEnregistrementFilm m_film;
-    NCFilmStockZb m_dessin;
-    NCImageStock m_image; // the frame drawn last
+    NCFilmStockZb m_dessin; // with the frame drawn last
     bool m_bStock = false, m_bDerniere = false;
     UINT m_nEcart;
     UINT m_nRecord = 0;

@@ -4,6 +4,11 @@
 #include "engines/simulation/tests/SimulationEssai.h"
 
 #include "engines/batch/ImageStockZb.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "machine/records/ListeRecords.h"
@@ -28,7 +33,7 @@ TEST_F(FilmStockZb, AFrameDrawnFromTheChangedTilesIsTheFrameDrawnWhole)
     ASSERT_TRUE(moteur.Initialise());
 
     NCFilmStockZb suivi, entier(false);
-    NCImageStock a, b, fixe, precedente;
+    NCImageStock fixe, precedente;
     int images = 0, changees = 0;
     NCEtatPas pas(affichage);
     while (!moteur.IsFini()) {
@@ -38,8 +43,9 @@ TEST_F(FilmStockZb, AFrameDrawnFromTheChangedTilesIsTheFrameDrawnWhole)
         moteur.MetAJourAffichage();
         pas.RAZ();
         DessineStockZb(moteur, 480, 360, fixe);
-        const bool vuEntier = entier.Dessine(moteur, 480, 360, b);
-        const bool vuSuivi = suivi.Dessine(moteur, 480, 360, a);
+        const bool vuEntier = entier.Dessine(moteur, 480, 360);
+        const bool vuSuivi = suivi.Dessine(moteur, 480, 360);
+        const NCImageStock &a = suivi.GetImage(), &b = entier.GetImage();
         ASSERT_EQ(vuSuivi, vuEntier) << "frame " << images;
         ASSERT_EQ(a.bits, b.bits) << "frame " << images;
         changees += images > 0 && a.bits != precedente.bits ? 1 : 0;
@@ -48,4 +54,63 @@ TEST_F(FilmStockZb, AFrameDrawnFromTheChangedTilesIsTheFrameDrawnWhole)
     }
     EXPECT_GT(images, 10);
     EXPECT_GT(changees, 5) << "the cuts show in the frames";
+}
+
+// The change of grid by columns and rows gives ZBVersModele then ZBVersGrille to the bit, for
+// views turned about every axis, with their own scales and origins, at any depth.
+TEST(PassageGrilles, GivesTheTwoChangesOfFrameToTheBit)
+{
+    auto vue = [](float a, float b, float c, float echelle, float ox, float oy, float oz) {
+        ZBRepereVue v{};
+        const float ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c),
+                    sc = std::sin(c);
+        const float R[9] = {cb * cc,
+                            sa * sb * cc - ca * sc,
+                            ca * sb * cc + sa * sc,
+                            cb * sc,
+                            sa * sb * sc + ca * cc,
+                            ca * sb * sc - sa * cc,
+                            -sb,
+                            sa * cb,
+                            ca * cb};
+        for (int i = 0; i < 9; ++i) {
+            v.R[i] = R[i];
+            v.Rinv[i] = R[3 * (i % 3) + i / 3];
+        }
+        v.echelle = echelle;
+        v.ox = ox;
+        v.oy = oy;
+        v.oz = oz;
+        return v;
+    };
+    const ZBRepereVue vues[] = {vue(0.0f, 0.0f, 0.0f, 13.9f, 120.5f, -80.25f, 300.0f),
+                                vue(1.5707964f, 0.0f, 0.0f, 13.9f, 90.0f, -410.0f, 12.0f),
+                                vue(0.3f, -1.1f, 2.5f, 7.31f, -33.3f, 17.7f, -250.1f),
+                                vue(-2.2f, 0.7f, -0.4f, 21.0f, 1400.0f, -1399.0f, 0.5f)};
+    auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    uint32_t graine = 12345u;
+    auto hasard = [&](int n) {
+        graine = graine * 1664525u + 1013904223u;
+        return int((graine >> 8) % uint32_t(n));
+    };
+    for (const ZBRepereVue& de : vues)
+        for (const ZBRepereVue& vers : vues) {
+            const NCPassageGrilles passage(de, vers, 3000, 2000);
+            for (int i = 0; i < 2000; ++i) {
+                const int x = hasard(3000), y = hasard(2000);
+                const float z = float(hasard(400000)) / 97.0f - 2000.0f;
+                const float cellule[3] = {float(x), float(y), z};
+                float modele[3], attendu[3], r[3];
+                ZBVersModele(&de, cellule, modele);
+                ZBVersGrille(&vers, modele, attendu);
+                passage.Point(x, y, z, r);
+                float m[3];
+                passage.Modele(x, y, passage.Echelle(z), m);
+                for (int k = 0; k < 3; ++k) {
+                    ASSERT_EQ(bits(r[k]), bits(attendu[k])) << x << " " << y << " " << z << " axis " << k;
+                    ASSERT_EQ(bits(m[k]), bits(modele[k])) << x << " " << y << " " << z << " axis " << k;
+                }
+                ASSERT_EQ(bits(passage.Profondeur(m)), bits(attendu[2])) << x << " " << y << " " << z;
+            }
+        }
 }
