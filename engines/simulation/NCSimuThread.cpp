@@ -266,8 +266,10 @@ void NCSimuThread::Prepare()
 
 void NCSimuThread::FinSimulation()
 {
-    m_bEnFin = true;
+    // The end is told before the run says it waits in the handshake: whoever sees the run at
+    // its end finds the end message already posted (a frame served then serves it too).
     if (m_pCadre) m_pCadre->PosteMessage(MSG_SIMU_FIN, 0, 0);
+    m_bEnFin = true;
     // The interface acknowledges the end; a stop that comes first is acknowledged here, as
     // no loop waits for it any more.
     for (;;) {

@@ -80,8 +80,14 @@ BOOL CBatchEditorDlg::OnInitDialog()
     m_lignes.clear();
     if (m_nMode != 0) {
         m_sTitre = GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH, 0);
-        LitLignes(rapport, m_lignes);
         SetWindowText(GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_20, 0));
+        // Before the first batch run there is no report: the box, and its print, say so.
+        if (!LitLignes(rapport, m_lignes) || m_lignes.empty()) {
+            m_lignes.assign(1, GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_20,
+                                          MsgResultatsBatch::AUCUN_BATCH));
+            m_texte.SetWindowText(m_lignes.front());
+            return TRUE;
+        }
         m_texte.SetWindowText(FichiersBatch::LitTout(rapport).c_str());
         return TRUE;
     }

@@ -424,6 +424,10 @@ void InstalleFonctionsVues()
     NCSectionneurs sectionneurs;
     sectionneurs.zbuffer = &ZBFuncsLib::SectionnePlan;
     InstalleSectionneurs(sectionneurs);
+    // Emptied measures take their marks off the Z-buffer pictures too.
+    NCFonctionsMesures mesures;
+    mesures.effacePointsZBuffer = [] { PourScenes([](CSceneView& v) { v.GetScene().EffaceMarquesMesureZb(); }); };
+    SetFonctionsMesures(mesures);
     // The alert-block report of the Z-buffer solids shows in the information pane.
     SetAfficheInformation([](const CString& chemin) {
         if (NCCadreDocument* cadre = GetCadreDocument()) cadre->ChargeInformation(chemin);

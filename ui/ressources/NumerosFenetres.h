@@ -1501,6 +1501,7 @@ inline constexpr int OUVRIR = 1;               // [2,114,2,1] Open
 inline constexpr int RAPPORT_GAMME = 10;       // Report of the plan
 inline constexpr int IMPRIMER = 11;            // Print
 inline constexpr int RAPPORT_BATCH_20 = 20;    // Batch report
+inline constexpr int AUCUN_BATCH = 1;          // [2,114,20,1] No batch has run yet.
 inline constexpr int RAPPORT_BATCH_GAMME = 21; // Batch report of one plan
 inline constexpr int UTILISATEUR = 1;          // [2,114,21,1] User:
 inline constexpr int GAMME = 2;                // [2,114,21,2] Plan:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCAttributHead.h"
@@ -17,7 +18,7 @@
 #include "platform/win32/WinEvent.h"
 #include "ui/controls/AccesseursSimulation.h"
 
-CScene::CScene()
+CScene::CScene() : m_pMarquesZb(std::make_unique<ZBFuncsLib>())
 {
     // Makes the first comparison of the kit frames fail.
     m_repereKitVue.SetOrigine(NCVecteur3D(1.1111f, 2.2222f, 3.3333f));

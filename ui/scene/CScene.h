@@ -5,6 +5,7 @@
 // simulation (the view slides back onto it while the simulation thread waits), and the
 // pause of the simulation around a view change of a live display.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@ class NCGamme;
 class NCIterateurSimuZb;
 class NCOngletMesures;
 class NCPointMesure;
+class ZBFuncsLib;
 class NCSimuComparaison;
 
 class CScene : public NCGL {
@@ -160,6 +162,9 @@ public:
     void RafraichitMesure();
     // The tool back to 0; display modes 11 and 13 back to 0.
     void FinSelection();
+    // The measures' marks in the Z-buffer picture cleared, and the first pick they kept for
+    // the next click forgotten (the state's measures were emptied).
+    void EffaceMarquesMesureZb();
     // The rotation centre: a marker (placed object of kind 11) put on the picked point;
     // shown or hidden; its position seen from this scene (the origin without a plan).
     bool SelectionnePoint(int x, int y) override;
@@ -200,6 +205,10 @@ private:
     NCAttribut* ChoisitAttribut(int x, int y, NCVecteur3D& point);
     // The stock edit of slots 38 and 39 (garder: keep only the picked piece).
     void ModifieBrutSelection(int x, int y, bool garder);
+    // The points of a measure click marked in the running Z-buffer engine's picture, as the
+    // measures' own objects show them in the other views: the click's point, and for the tool
+    // measures the points they found (the measures the click added, from premier on).
+    void MarqueMesureZb(const NCPointMesure& point, UINT premier);
 
     // The kit display's common steps: OpenGL made ready and cleared with the background
     // (the colour buffer only when asked); the camera; whether the frames are those of the
@@ -247,6 +256,8 @@ private:
     Animation m_animation;
     int m_nOutilMesure = 0;
     NCOngletMesures* m_pOnglet = nullptr;
+    // What the Z-buffer marks of the measures keep from one click to the next.
+    std::unique_ptr<ZBFuncsLib> m_pMarquesZb;
     bool m_bImageKit = false;
     bool m_bPause = false;
     struct ResultatComparaison {

@@ -17,6 +17,7 @@
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCAttributMep.h"
+#include "machine/state/NCAttributMesure.h"
 #include "machine/state/NCAttributObjet.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMesure.h"
@@ -303,10 +304,27 @@ void CScene::Mesure(int x, int y)
     if (NCIterateurSimu* moteur = thread ? thread->GetIterateur() : nullptr) contexte.liste = moteur->GetListe();
     // Tools 8 and 9 need the run's records.
     if ((m_nOutilMesure == MESURE_POSITION_OUTIL || m_nOutilMesure == MESURE_OUTIL_PLAN) && !contexte.liste) return;
+    const UINT premier = mesures->GetMesures().GetNombre();
     TraiteMesure(m_nOutilMesure, contexte, point);
+    MarqueMesureZb(point, premier);
     RafraichitMesure();
     GetServicesVues().RafraichitScenes();
 }
+
+void CScene::MarqueMesureZb(const NCPointMesure& point, UINT premier)
+{
+    NCEtat* etat = GetEtat();
+    if (!etat || !ZBFuncsLib::IsSceneZBuffer(this)) return;
+    // The tool measures' points are the ones they found, which their new measures carry.
+    NCListeTabFixe<NCAttributMesure>& mesures = etat->GetEtatMesure()->GetMesures();
+    NCPointMesure trouves;
+    if (premier < mesures.GetNombre()) trouves.m_premierGlobal = mesures.Element(premier)->GetRepereGlobal();
+    if (premier + 1 < mesures.GetNombre()) trouves.m_secondGlobal = mesures.Element(premier + 1)->GetRepereGlobal();
+    m_pMarquesZb->AfficheMesure(etat, this, m_nOutilMesure, &point, &trouves);
+    ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
+}
+
+void CScene::EffaceMarquesMesureZb() { m_pMarquesZb->AfficheMesure(nullptr, nullptr, 0, nullptr, nullptr); }
 
 int CScene::GetEtatMesure()
 {

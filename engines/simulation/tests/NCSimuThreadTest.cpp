@@ -45,7 +45,7 @@ TEST_F(SimuThread, KindFiveRunsNothingAndEndsThroughTheHandshake)
     NCSimuThread* t = Lance();
     ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); }));
     EXPECT_EQ(Numeros(), std::vector<UINT>{MSG_SIMU_FIN}) << "no journal, no progress";
-    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_TRUE(Arrete());
     EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
 }
 
@@ -72,7 +72,7 @@ TEST_F(SimuThread, DynamicRunReachesItsEndThenWaitsForTheStop)
     EXPECT_FALSE(m_cadre.IsProgresActif());
     EXPECT_EQ(m_cadre.GetJournal(), std::vector<std::string>{});
 
-    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_TRUE(Arrete());
     EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
     EXPECT_EQ(Numeros().back(), MSG_SIMU_FIN);
 }
@@ -95,7 +95,7 @@ TEST_F(SimuThread, ADynamicRunCapturingEveryRefreshSendsAFrameForEach)
     ASSERT_GT(records.size(), 10u);
     EXPECT_TRUE(std::is_sorted(records.begin(), records.end()));
     EXPECT_EQ(records.back(), LPARAM(t->GetIterateur()->GetFin().GetNumero()));
-    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_TRUE(Arrete());
 }
 
 TEST_F(SimuThread, PausesResumesAndStopsWithAVisibleFrame)
@@ -124,7 +124,7 @@ TEST_F(SimuThread, PausesResumesAndStopsWithAVisibleFrame)
     ASSERT_TRUE(AttendQue([this] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 2; }));
     EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_DEBUT), 2) << "the resumed run tells its progress again";
     EXPECT_FALSE(t->IsFini());
-    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_TRUE(Arrete());
     EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 0) << "an aborted run does not end its progress";
 }
 
@@ -135,7 +135,7 @@ TEST_F(SimuThread, AStopReleasesARunWaitingForAReplyNobodyServes)
     NCSimuThread* t = Lance();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(t->IsFini());
-    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_TRUE(Arrete());
     EXPECT_EQ(m_gamme->GetThreadSimulation(), nullptr);
 }
 
@@ -162,7 +162,7 @@ TEST_F(SimuThread, EachKitKindRunsItsOwnEngineToTheEnd)
         EXPECT_TRUE(t->IsFini()) << c.type;
         EXPECT_TRUE(m_cadre.GetJournal().empty()) << c.type;
         EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_FIN), 1) << c.type;
-        EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI)) << c.type;
+        EXPECT_TRUE(Arrete()) << c.type;
         m_cadre.Efface();
     }
 }
@@ -175,7 +175,7 @@ TEST_F(SimuThread, ARangeThatEndsBeforeItStartsIsNothingToSimulate)
     NCSimuThread* t = Lance();
     ASSERT_TRUE(AttendQue([t] { return t->IsEnFin(); }));
     EXPECT_TRUE(Journal(GetMessage(3, MsgKit::GROUPE, MsgKit::PLAGE_VIDE, 0)));
-    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_TRUE(Arrete());
 }
 
 TEST_F(SimuThread, ASelectionReplayEndsAtThePauseRequestWithoutWaiting)
@@ -193,7 +193,7 @@ TEST_F(SimuThread, ASelectionReplayEndsAtThePauseRequestWithoutWaiting)
     EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 0) << "a replay does not pause";
     EXPECT_TRUE(t->IsFini());
     const NCConsult::Indice fin = t->GetIterateur()->GetCourant();
-    EXPECT_TRUE(ArreteSimulation(&g, DELAI));
+    EXPECT_TRUE(Arrete());
     EXPECT_EQ(g.GetIndiceCourant().GetNumero(), fin.GetNumero()) << "the replay hands its position back";
 }
 
@@ -336,7 +336,7 @@ TEST_F(SimuThread, AZBufferRunStartsAgainWhenAWindowIsOpenedWhilePaused)
     // The pause request left from before the restart was dropped: the run goes to its end.
     ASSERT_TRUE(AttendQue([t] { return t->IsFini(); }));
     EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 1);
-    EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI));
+    EXPECT_TRUE(Arrete());
 }
 
 namespace {

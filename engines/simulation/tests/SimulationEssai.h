@@ -28,10 +28,10 @@ protected:
 
     void TearDown() override
     {
-        ArreteServeur();
         if (m_gamme) {
-            EXPECT_TRUE(ArreteSimulation(m_gamme.get(), DELAI)) << "the run did not stop in time";
+            EXPECT_TRUE(Arrete()) << "the run did not stop in time";
         }
+        ArreteServeur();
         InstallationEssai::TearDown();
     }
 
@@ -63,7 +63,8 @@ protected:
     // message loop serves it.
     void ServeurVisible()
     {
-        m_cadre.SetVisible(true);
+        // A run may already read the visibility: it is set only when it changes.
+        if (!m_cadre.IsVisible()) m_cadre.SetVisible(true);
         m_bServi = true;
         m_serveur = std::thread([this] {
             while (m_bServi) m_cadre.Sert(5);
@@ -75,6 +76,14 @@ protected:
         m_bServi = false;
         m_serveur.join();
         m_cadre.Sert(0);
+    }
+    // The stop command as a main frame gives it: its message loop serves nothing while the
+    // command runs, so no message is being served (nor its reply looked up through the plan's
+    // thread object) while the stop deletes that object.
+    bool Arrete()
+    {
+        ArreteServeur();
+        return ArreteSimulation(m_gamme.get(), DELAI);
     }
 
     // Polls until the condition holds; false after the delay.

@@ -266,25 +266,89 @@ float PlusProcheRangee(const ZBMouvementExact& m, float y)
     return m.ax + t * m.ux;
 }
 
-// True when the lower surface lies higher than seuil over the rays x0 .. x1 of row y, found
-// without the rays: the cutter's own lower surface at their least distance to the tips' path
-// bounds it (the tip only rises along the move). proche is PlusProcheRangee of the row.
-bool AuDessus(const ZBMouvementExact& m, float y, float proche, float x0, float x1, float seuil)
+// The rows of a stock tile that the cut must go through, one bit a row: the footprint covers
+// some of the row's rays, the row may hold material within the cutter's depths, and the lower
+// surface does not lie higher than the row's material (its maximum, within the tolerance) over
+// those rays. That last test needs no ray: the cutter's own lower surface at the rays' least
+// distance to the tips' path bounds it (the tip only rises along the move), and proche is a
+// point of each row nearest to the path (PlusProcheRangee). The rows go four at a time without
+// branches, so that the many rows the cutter passes above cost a few vector operations.
+uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZBTravailCoupe& w, float plusBas,
+                        float plusHaut, float tol)
 {
-    if (m.genre == 1) return seuil < 0.0f;
-    const float marge = m.rc - seuil; // above when the corner's depth there, sqrt(rc^2 - r^2), is less
-    if (marge <= 0.0f) return false;
-    const float px = std::clamp(proche, x0, x1);
-    const float t = std::clamp((px - m.ax) * m.ux + (y - m.ay) * m.uy, 0.0f, m.longueur);
-    const float dx = px - (m.ax + t * m.ux), dy = y - (m.ay + t * m.uy);
-    const float d2 = dx * dx + dy * dy;
-    const float rc2 = m.rc * m.rc;
-    float r2 = std::min(d2, rc2); // the ball's corner starts on the axis
-    if (m.R0 > 0.0f) {
-        const float r = std::clamp(std::sqrt(d2) - m.R0, 0.0f, m.rc);
-        r2 = r * r;
+    const int h = brut->h;
+    const float zBas = m.zBas, rc = m.rc, rc2 = rc * rc, R0 = m.R0, L = m.longueur;
+    const bool plat = m.genre == 1, fond = R0 > 0.0f;
+#if defined(__SSE2__)
+    alignas(16) float min[ZB_RANGEES_BLOCS], max[ZB_RANGEES_BLOCS];
+    alignas(16) int32_t matiere[ZB_RANGEES_BLOCS];
+    int j = 0;
+    for (; j < h; ++j) {
+        const ZBLigneTuile& rb = brut->lignes[j];
+        min[j] = rb.min;
+        max[j] = rb.max;
+        matiere[j] = rb.drapeau;
     }
-    return rc2 - r2 < marge * marge;
+    for (; j % 4; ++j) {
+        min[j] = max[j] = 0.0f;
+        matiere[j] = 0;
+    }
+    const __m128 tx0 = _mm_set1_ps(float(brut->x0)), tx1 = _mm_set1_ps(float(brut->x1 - 1));
+    const __m128 vzBas = _mm_set1_ps(zBas), vTol = _mm_set1_ps(tol), vRc = _mm_set1_ps(rc), vRc2 = _mm_set1_ps(rc2);
+    const __m128 vR0 = _mm_set1_ps(R0), vL = _mm_set1_ps(L), zero = _mm_setzero_ps();
+    const __m128 vPlusBas = _mm_set1_ps(plusBas), vPlusHaut = _mm_set1_ps(plusHaut);
+    const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), ux = _mm_set1_ps(m.ux), uy = _mm_set1_ps(m.uy);
+    const __m128 vFond = _mm_castsi128_ps(_mm_set1_epi32(fond ? -1 : 0));
+    uint32_t bits = 0;
+    for (int k = 0; k < j; k += 4) {
+        const __m128 a = _mm_max_ps(tx0, _mm_load_ps(w.debutX + k)), b = _mm_min_ps(tx1, _mm_load_ps(w.finX + k));
+        const __m128 mx = _mm_load_ps(max + k);
+        const __m128i dedans =
+            _mm_cmpgt_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(matiere + k)), _mm_setzero_si128());
+        __m128 prise = _mm_and_ps(_mm_cmple_ps(a, b), _mm_castsi128_ps(dedans));
+        prise = _mm_and_ps(prise, _mm_cmpnlt_ps(mx, vPlusBas));
+        prise = _mm_and_ps(prise, _mm_cmpngt_ps(_mm_load_ps(min + k), vPlusHaut));
+        const __m128 seuil = _mm_add_ps(_mm_sub_ps(mx, vzBas), vTol);
+        if (plat) {
+            // A flat bottom lies at the tip's depth all over.
+            bits |= uint32_t(_mm_movemask_ps(_mm_andnot_ps(_mm_cmplt_ps(seuil, zero), prise))) << k;
+            continue;
+        }
+        const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(brut->y0 + k), _mm_setr_epi32(0, 1, 2, 3)));
+        const __m128 marge = _mm_sub_ps(vRc, seuil); // above when the corner's depth there, sqrt(rc^2 - r^2), is less
+        const __m128 px = _mm_min_ps(b, _mm_max_ps(a, _mm_load_ps(w.proche + k)));
+        const __m128 s = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(px, ax), ux), _mm_mul_ps(_mm_sub_ps(y, ay), uy));
+        const __m128 t = _mm_min_ps(vL, _mm_max_ps(zero, s));
+        const __m128 dx = _mm_sub_ps(px, _mm_add_ps(ax, _mm_mul_ps(t, ux)));
+        const __m128 dy = _mm_sub_ps(y, _mm_add_ps(ay, _mm_mul_ps(t, uy)));
+        const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        const __m128 r = _mm_min_ps(vRc, _mm_max_ps(zero, _mm_sub_ps(_mm_sqrt_ps(d2), vR0)));
+        // The ball's corner starts on the axis.
+        const __m128 r2 = _mm_or_ps(_mm_and_ps(vFond, _mm_mul_ps(r, r)), _mm_andnot_ps(vFond, _mm_min_ps(vRc2, d2)));
+        const __m128 dessus =
+            _mm_and_ps(_mm_cmpgt_ps(marge, zero), _mm_cmplt_ps(_mm_sub_ps(vRc2, r2), _mm_mul_ps(marge, marge)));
+        bits |= uint32_t(_mm_movemask_ps(_mm_andnot_ps(dessus, prise))) << k;
+    }
+    return bits;
+#else
+    uint32_t bits = 0;
+    for (int j = 0; j < h; ++j) {
+        const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
+        const ZBLigneTuile& rb = brut->lignes[j];
+        if (c0 > c1 || !rb.drapeau || rb.max < plusBas || rb.min > plusHaut) continue;
+        const float y = float(brut->y0 + j), seuil = rb.max - zBas + tol;
+        const float marge = rc - seuil;
+        const float px = std::clamp(w.proche[j], float(c0), float(c1));
+        const float t = std::clamp((px - m.ax) * m.ux + (y - m.ay) * m.uy, 0.0f, L);
+        const float dx = px - (m.ax + t * m.ux), dy = y - (m.ay + t * m.uy);
+        const float d2 = dx * dx + dy * dy;
+        const float r = std::clamp(std::sqrt(d2) - R0, 0.0f, rc);
+        const float r2 = fond ? r * r : std::min(d2, rc2);
+        const bool dessus = plat ? seuil < 0.0f : marge > 0.0f && rc2 - r2 < marge * marge;
+        if (!dessus) bits |= 1u << j;
+    }
+    return bits;
+#endif
 }
 
 template <int Genre>
@@ -358,6 +422,43 @@ float PlusBasSegment(const float* bas, int n)
 #endif
 }
 
+// The rays lire of a row segment read one by one, as CoupeRangee says: each calls for nothing,
+// because the cutter's surface passes at or above the material there; for its first face going
+// deeper in place (ZBAbaisseDessus), because that surface stays above the next face, which is
+// done at once, most rays being so (in dessus, and in auMax when that face was the row's
+// maximum max); or for the whole subtraction of the cell, left to the caller (in reste, the
+// first face's depth in w.g0). Each ray read has its ceiling brought down to its first face.
+template <bool AvecPlafonds>
+inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, uint32_t lire, const ZBCoupePreparee& f,
+                      ZBTravailCoupe& w, float max, uint32_t& dessus, uint32_t& auMax, uint32_t& reste)
+{
+    const float tol = f.tol, zBas = f.mouvement.zBas, plusBas = zBas - tol;
+    const bool autreLoi = f.loi == ZB_LOI_AUTRE;
+    ZBEntree face = f.bas;
+    for (uint32_t bits = lire; bits; bits &= bits - 1) {
+        const int i = __builtin_ctz(bits);
+        ZBEntree& d = e[tetes[i]];
+        const float g0 = d.profondeur;
+        const float zb = zBas + w.bas[i];
+        float plafond = g0;
+        if (!(g0 < plusBas || (zBas + w.haut[i] - g0 > tol && zb >= g0 - tol))) {
+            const int s = d.suivant;
+            if (s >= 0 && zb - e[s].profondeur > tol) {
+                face.profondeur = zb;
+                face.ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
+                ZBPoseDessus(d, face);
+                plafond = zb;
+                dessus |= 1u << i;
+                if (g0 >= max) auMax |= 1u << i;
+            } else {
+                w.g0[i] = g0;
+                reste |= 1u << i;
+            }
+        }
+        if constexpr (AvecPlafonds) plafonds[i] = plafond;
+    }
+}
+
 // Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went.
 bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
@@ -367,9 +468,6 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const float plusBas = zBas - tol; // nothing of the cutter lies lower than the tip's lowest
     ZBLigneTuile& rb = brut->lignes[j];
     const int y = brut->y0 + j;
-    // The row's material all lies below the cutter's lowest over these rays: first from their
-    // distance to the tips' path, then from the heights themselves.
-    if (AuDessus(m, float(y), w.proche[j], float(c0), float(c1), rb.max - zBas + tol)) return false;
     const int n = c1 - c0 + 1;
     if (m.genre == 2)
         Hauteurs<2>(f, float(y), c0, n, w);
@@ -380,46 +478,28 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const float max = rb.max;
     const float* bas = w.bas;
     const float* haut = w.haut;
+    // The row's material all lies below the cutter's lowest over these rays.
     if (max < zBas + PlusBasSegment(bas, n) - tol) return false;
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
-    // Each ray read calls for nothing, because the cutter's surface passes at or above the
-    // material there; for its first face going deeper in place (ZBAbaisseDessus), because that
-    // surface stays above the next face, which is done at once, most rays being so; or for the
-    // whole subtraction of the cell, done after. The marks of the tile are set once for the row.
-    ZBEntree* e = brut->entrees;
-    ZBEntree face = f.bas;
-    const bool autreLoi = f.loi == ZB_LOI_AUTRE;
+    // The first faces that only go deeper are written as they are read; the whole subtractions
+    // come after, and the marks of the tile are set once for the row.
+    const uint32_t lire = RayonsALire(tetes, plafonds, bas, haut, n, zBas, plusBas, tol);
     uint32_t dessus = 0, auMax = 0, reste = 0;
-    for (uint32_t bits = RayonsALire(tetes, plafonds, bas, haut, n, zBas, plusBas, tol); bits; bits &= bits - 1) {
-        const int i = __builtin_ctz(bits);
-        ZBEntree& d = e[tetes[i]];
-        const float zb = zBas + bas[i], zh = zBas + haut[i];
-        const float g0 = d.profondeur;
-        if (plafonds) plafonds[i] = g0;
-        if (g0 < plusBas || (zh - g0 > tol && zb >= g0 - tol)) continue;
-        const int s = d.suivant;
-        if (s >= 0 && zb - e[s].profondeur > tol) {
-            face.profondeur = zb;
-            face.ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
-            ZBPoseDessus(d, face);
-            if (plafonds) plafonds[i] = zb;
-            dessus |= 1u << i;
-            if (g0 >= max) auMax |= 1u << i;
-        } else {
-            w.g0[i] = g0;
-            reste |= 1u << i;
-        }
-    }
+    if (plafonds)
+        LitRayons<true>(brut->entrees, tetes, plafonds, lire, f, w, max, dessus, auMax, reste);
+    else
+        LitRayons<false>(brut->entrees, tetes, plafonds, lire, f, w, max, dessus, auMax, reste);
     if (!(dessus | reste)) return false;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
     ZBSuiviLigne suivi;
     if (dessus) {
-        ZBMarqueDessus(brut, face, w.compteRendu);
+        ZBMarqueDessus(brut, f.bas, w.compteRendu);
         suivi.libere = true;
         suivi.dessus = auMax != 0;
     }
+    const bool autreLoi = f.loi == ZB_LOI_AUTRE;
     ZBEntree faces[2] = {f.haut, f.bas};
     for (uint32_t bits = reste; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
@@ -481,11 +561,17 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
             int& xb = w.fin[j];
             xa = 1;
             xb = 0;
+            w.proche[j] = 0.0f;
             if (!RangeeEmpreinte(m, float(premiere.y0 + j), lo, hi)) continue;
             w.proche[j] = PlusProcheRangee(m, float(premiere.y0 + j));
             xa = int(std::ceil(std::max(lo, float(xMin))));
             xb = int(std::floor(std::min(hi, float(xMax))));
             rangee = rangee || xa <= xb;
+        }
+        for (int j = 0; j < ZB_RANGEES_BLOCS; ++j) {
+            w.debutX[j] = j < premiere.h ? float(w.debut[j]) : 1.0f;
+            w.finX[j] = j < premiere.h ? float(w.fin[j]) : 0.0f;
+            if (j >= premiere.h) w.proche[j] = 0.0f;
         }
         if (!rangee) continue;
         // Each tile's depth lists are walked once, row after row.
@@ -500,12 +586,11 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 std::abort();
             }
             bool libere = false;
-            for (int j = 0; j < brut->h; ++j) {
+            for (uint32_t rangees = RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol); rangees;
+                 rangees &= rangees - 1) {
+                const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
-                if (c0 > c1) continue;
-                const ZBLigneTuile& rb = brut->lignes[j];
-                if (!rb.drapeau || rb.max < plusBas || rb.min > plusHaut) continue;
-                const float avant = rb.max;
+                const float avant = brut->lignes[j].max;
                 if (!CoupeRangee(brut, j, c0, c1, f, w)) continue;
                 libere = true;
                 // The faces moved between the cutter's lowest over the rays and the row's highest

@@ -331,4 +331,50 @@ TEST_F(DialoguesBatch, TheReportViewerShowsAPlansRunAndEscapePrints)
               GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_GAMME, 0));
 }
 
+// Batch > View > General: before the first batch run there is no report, and the box says so
+// in the catalogue's language; once a batch has run it shows the report.
+TEST_F(DialoguesBatch, TheGeneralReportSaysNoBatchHasRunBeforeTheFirstRun)
+{
+    const std::string rapport = Demo("Travail/BatchReport.txt");
+    const auto ouvre = [](std::string& texte, std::vector<CString>& lignes) {
+        CBatchEditorDlg d(1, CString(), nullptr);
+        EXPECT_EQ(Execute(d,
+                          [&] {
+                              CString t;
+                              d.GetDlgItemText(CBatchEditorDlg::IDC_TEXTE, t);
+                              texte = t.c_str();
+                              Clique(d, IDOK);
+                          }),
+                  IDOK);
+        lignes = d.GetLignes();
+    };
+    std::vector<std::string> aucun;
+    for (const char* catalogue : {"english.txt", "francais.txt"}) {
+        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/" + catalogue;
+        ASSERT_TRUE(CatalogueMessages.InitFichierUnique(CheminWindows(chemin.c_str()))) << catalogue;
+        const CString attendu = GetMessage(2, MsgResultatsBatch::GROUPE, MsgResultatsBatch::RAPPORT_BATCH_20,
+                                           MsgResultatsBatch::AUCUN_BATCH);
+        for (const bool vide : {false, true}) {
+            fs::remove(rapport);
+            if (vide) Ecrit(rapport, "");
+            std::string texte;
+            std::vector<CString> lignes;
+            ouvre(texte, lignes);
+            EXPECT_EQ(texte, attendu.c_str()) << catalogue << (vide ? " (empty report)" : " (no report)");
+            EXPECT_EQ(lignes, std::vector<CString>{attendu}) << "the print says so too";
+        }
+        aucun.push_back(attendu.c_str());
+    }
+    EXPECT_NE(aucun[0], aucun[1]) << "each language has its own text";
+    EXPECT_EQ(aucun[0], "No batch has run yet.");
+    ASSERT_TRUE(InitialiseCatalogues());
+
+    Ecrit(rapport, "Monday 28 December 2026\nStart  9:0  0 s\n\nEnd  9:4  0 s\n");
+    std::string texte;
+    std::vector<CString> lignes;
+    ouvre(texte, lignes);
+    EXPECT_EQ(texte, "Monday 28 December 2026\r\nStart  9:0  0 s\r\n\r\nEnd  9:4  0 s\r\n") << "the edit's line ends";
+    EXPECT_EQ(lignes.size(), 4u);
+}
+
 } // namespace

@@ -4,6 +4,10 @@
 // the cut stock, seen from a direction other than the grids', to the record that cut there.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +20,10 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/simulation/OutilMesure.h"
+#include "machine/state/NCAttributMesure.h"
+#include "machine/state/NCEtatMesure.h"
+#include "machine/state/NCEtatObjet.h"
 #include "engines/simulation/NCSimuZBSession.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "engines/zbuffer/tiles/ZBChutes.h"
@@ -50,6 +58,7 @@ protected:
     {
         SimulationSceneEssai::TearDown();
         SetFonctionsVuesGamme(NCFonctionsVuesGamme());
+        SetFonctionsMesures(NCFonctionsMesures());
     }
     // The vice, which stands in front of the block, not drawn.
     void CacheEtau()
@@ -382,6 +391,97 @@ TEST_F(SceneSelection, AClickInALiveDisplayMeasuresTheStocksDistanceToThePart)
     EXPECT_TRUE(onglet.GetTexte().IsEmpty()) << "the background";
     scene.SetModeAffichage(0);
     scene.SetOngletMesures(nullptr);
+}
+
+// A distance measured with two picks in the Z-buffer picture: each picked point gets its mark
+// where it stands in the picture as it is picked (the first one alone, then both joined by a
+// line), and the measures cleared take them off again.
+TEST_F(SceneSelection, MeasurePicksInTheZBufferPictureDrawTheirMarks)
+{
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+    ASSERT_NO_FATAL_FAILURE(CacheEtau());
+    CScene& scene = vue->GetScene();
+    scene.SetModeAffichage(15);
+    auto* zb = dynamic_cast<NCIterateurSimuZb*>(GetSimulation()->GetIterateur());
+    ASSERT_NE(zb, nullptr);
+    // The engine's pictures drawn again when it asks, as the main frame has them drawn.
+    ZBFuncsLib::SetCrochetRafraichit([](int numero) {
+        NCIterateurSimuZb* moteur = ZBFuncsLib::GetIterateur();
+        for (int s = 0; moteur && s < moteur->GetNombreSessions(); ++s)
+            if (const CGL* v = moteur->GetSession(s).GetVue();
+                v && (numero == ZBFuncsLib::TOUTES_VUES || v->GetNumeroVue() == numero))
+                moteur->RafraichitVue(v->GetNumeroVue());
+    });
+    struct Remet {
+        ~Remet() { ZBFuncsLib::SetCrochetRafraichit(nullptr); }
+    } remet;
+    ASSERT_TRUE(zb->RafraichitVue(scene.GetNumeroVue()));
+    struct Image {
+        std::vector<uint8_t> rgb;
+        int largeur = 0, hauteur = 0;
+        // Pixels of the square of that half side around the point that differ from the other
+        // picture's.
+        int Ecarts(const Image& autre, const CPoint& p, int cote) const
+        {
+            int n = 0;
+            for (int y = std::max(0, int(p.y) - cote); y <= std::min(hauteur - 1, int(p.y) + cote); ++y)
+                for (int x = std::max(0, int(p.x) - cote); x <= std::min(largeur - 1, int(p.x) + cote); ++x) {
+                    const size_t i = 3 * (size_t(y) * size_t(largeur) + size_t(x));
+                    n += !std::equal(&rgb[i], &rgb[i] + 3, &autre.rgb[i]);
+                }
+            return n;
+        }
+    };
+    const auto image = [zb] {
+        Image i;
+        EXPECT_TRUE(zb->ImageRGB(i.rgb, i.largeur, i.hauteur));
+        return i;
+    };
+    // The pixel of the picture where the measure's picked point of that kind stands.
+    const auto pixel = [&](int type) {
+        NCAttributMesure* m = scene.GetEtat()->GetEtatMesure()->ChercheMesure(0, type, true);
+        EXPECT_NE(m, nullptr) << type;
+        NCRepere3D ecran;
+        EXPECT_TRUE(zb->RepereEcran(ecran));
+        const NCVecteur3D q = ecran.TransformePoint(zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(
+            m ? m->GetRepereGlobal().GetOrigine() : NCVecteur3D()));
+        return CPoint(int(std::lround(q.x)), int(std::lround(q.y)));
+    };
+    const Image avant = image();
+    // Two points of the block's uncut top, well apart; a pick is a double click, as the
+    // user's mouse settings bind it.
+    const CPoint clics[2] = {FenetreBrut(NCVecteur3D(8, 15, 0)), FenetreBrut(NCVecteur3D(32, 15, 0))};
+    const auto clique = [this](const CPoint& f) {
+        QTest::mouseDClick(vue->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(f.x, f.y));
+        QCoreApplication::processEvents();
+    };
+    vue->SendMessage(WM_COMMAND, ID_MESURE_DISTANCE, 0);
+    ASSERT_EQ(scene.GetOutilMesure(), MESURE_DISTANCE);
+
+    clique(clics[0]);
+    const Image premier = image();
+    const CPoint a = pixel(6);
+    EXPECT_GE(premier.Ecarts(avant, a, 6), 10) << "the first point's mark";
+    EXPECT_LE(premier.Ecarts(avant, a, 6), premier.Ecarts(avant, a, 60)) << "nothing drawn but the mark";
+    EXPECT_EQ(premier.Ecarts(avant, a, 6), premier.Ecarts(avant, CPoint(avant.largeur / 2, avant.hauteur / 2),
+                                                          std::max(avant.largeur, avant.hauteur)))
+        << "nothing drawn but the mark";
+
+    clique(clics[1]);
+    const Image deux = image();
+    ASSERT_EQ(scene.GetEtat()->GetEtatMesure()->CompteMesures(7, true), 1) << "the distance was measured";
+    const CPoint b = pixel(7), milieu((a.x + b.x) / 2, (a.y + b.y) / 2);
+    ASSERT_GT(std::abs(b.x - a.x) + std::abs(b.y - a.y), 20);
+    EXPECT_GE(deux.Ecarts(avant, a, 6), 10) << "the first point stays marked";
+    EXPECT_GE(deux.Ecarts(avant, b, 6), 10) << "the second point's mark";
+    EXPECT_GT(deux.Ecarts(avant, milieu, 2), 0) << "the line between them";
+    if (const char* dossier = std::getenv("ORVANIX_IMAGES_SCENE"))
+        QImage(deux.rgb.data(), deux.largeur, deux.hauteur, 3 * deux.largeur, QImage::Format_RGB888)
+            .save((std::string(dossier) + "/mesure-zbuffer.png").c_str());
+
+    vue->SendMessage(WM_COMMAND, ID_MESURE_EFFACE, 0);
+    EXPECT_EQ(image().rgb, avant.rgb) << "the marks go with the measures";
+    scene.SetModeAffichage(0);
 }
 
 } // namespace

@@ -4,10 +4,17 @@
 // private copies back and Cancel keeping the old settings, and the film compressor dialog.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "plan/elements/NCGammeSimulation.h"
 #include "plan/process/NCGammeTolerance.h"
@@ -17,13 +24,16 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinIdentifiants.h"
+#include "platform/ui/TexteQt.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinFile.h"
 #include "scene/films/NCCompressor.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCArretParam.h"
 #include "scene/settings/NCImageParam.h"
 #include "scene/settings/NCReserveParam.h"
+#include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/simulation/CSimulationDlg.h"
@@ -425,6 +435,69 @@ TEST_F(SimulationDlgTest, TheDisplayPageKeepsTheMachineTimeWithinItsBoundsAndRea
     EXPECT_FLOAT_EQ(element.GetAffichageParam()->GetTps(), 3.0f);
     EXPECT_EQ(element.GetAffichageParam()->GetBloc(), 8u);
     EXPECT_FALSE(element.GetArretParam()->IsVolumeLimite());
+}
+
+// The display page in French and in English: every label, box and button shows its whole text
+// (none cut at its control's edge), and no two of them overlap.
+TEST_F(SimulationDlgTest, TheDisplayPageShowsItsTextsWholeInBothLanguages)
+{
+    using D = CSimulationDlgAffichage;
+    const int textes[] = {D::IDC_GROUPE,        D::IDC_TEMPS_REEL,   D::IDC_LIBELLE_TEMPS,   D::IDC_BLOCS,
+                          D::IDC_LIBELLE_BLOCS, D::IDC_FIN,          D::IDC_VOLUME,          D::IDC_LIBELLE_PRECISION,
+                          D::IDC_WORKSPACE,     D::IDC_PIECES,       D::IDC_LIBELLE_MACHINE, D::IDC_LIBELLE_CANAL,
+                          D::IDC_LIBELLE_BRUT,  D::IDC_LIBELLE_PIECE};
+    const int champs[] = {D::IDC_TEMPS, D::IDC_NOMBRE_BLOCS, D::IDC_PRECISION, D::IDC_MACHINE,
+                          D::IDC_CANAL, D::IDC_BRUT,         D::IDC_PIECE};
+    for (const char* catalogue : {"francais.txt", "english.txt"}) {
+        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/" + catalogue;
+        ASSERT_TRUE(CatalogueMessages.InitFichierUnique(CheminWindows(chemin.c_str()))) << catalogue;
+        Execute(
+            [&](CSimulationDlg& feuille) {
+                CPropertyPage& page = Page(feuille, feuille.GetPageAffichage());
+                std::vector<std::pair<int, QRect>> places;
+                for (const int id : textes) {
+                    QWidget* w = page.GetDlgItem(id)->GetWidget();
+                    ASSERT_NE(w, nullptr) << id;
+                    // A button's text and box title on their one line, with their marks; a
+                    // label's wrapped lines within its height.
+                    QString texte;
+                    int besoin = w->sizeHint().width(), hauteur = 0;
+                    if (auto* bouton = qobject_cast<QAbstractButton*>(w)) texte = bouton->text();
+                    if (auto* boite = qobject_cast<QGroupBox*>(w)) {
+                        texte = boite->title();
+                        besoin = boite->fontMetrics().horizontalAdvance(texte) + 16;
+                    }
+                    if (auto* libelle = qobject_cast<QLabel*>(w)) {
+                        texte = libelle->text();
+                        besoin = libelle->fontMetrics().horizontalAdvance(texte);
+                        if (libelle->wordWrap()) hauteur = libelle->heightForWidth(w->width());
+                    }
+                    ASSERT_FALSE(texte.isEmpty()) << id;
+                    if (hauteur > 0)
+                        EXPECT_LE(hauteur, w->height()) << catalogue << ": " << id << " \"" << TexteDeQt(texte)
+                                                        << "\" one line " << besoin << " of " << w->width();
+                    else
+                        EXPECT_LE(besoin, w->width()) << catalogue << ": " << id << " \"" << TexteDeQt(texte) << "\"";
+                    if (id != D::IDC_GROUPE && w->isVisible()) places.emplace_back(id, w->geometry());
+                }
+                for (const int id : champs) places.emplace_back(id, page.GetDlgItem(id)->GetWidget()->geometry());
+                for (size_t i = 0; i < places.size(); ++i)
+                    for (size_t j = i + 1; j < places.size(); ++j)
+                        EXPECT_FALSE(places[i].second.intersects(places[j].second))
+                            << catalogue << ": " << places[i].first << " and " << places[j].first;
+                const QRect groupe = page.GetDlgItem(D::IDC_GROUPE)->GetWidget()->geometry();
+                for (const int id : {int(D::IDC_LIBELLE_TEMPS), int(D::IDC_TEMPS), int(D::IDC_LIBELLE_BLOCS),
+                                     int(D::IDC_NOMBRE_BLOCS), int(D::IDC_FIN)})
+                    EXPECT_TRUE(groupe.contains(page.GetDlgItem(id)->GetWidget()->geometry())) << id;
+                EXPECT_LE(page.GetWidget()->childrenRect().right(), page.GetWidget()->width()) << catalogue;
+                if (const char* images = std::getenv("ORVANIX_IMAGES_SIMULATION")) {
+                    QTest::qWait(300);
+                    CaptureFenetre(feuille.GetWidget())
+                        .save((std::string(images) + "/affichage-" + std::string(catalogue, 2) + ".png").c_str());
+                }
+            },
+            IDCANCEL);
+    }
 }
 
 } // namespace
