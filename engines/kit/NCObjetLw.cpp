@@ -1,6 +1,7 @@
 #include "engines/kit/NCObjetLw.h"
 #include "geometry/models/parts/NCPiece.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -161,14 +162,16 @@ void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
         piece->m_pNbSommetsFaces[f] = (unsigned char)n;
         if (!normales && m.plans)
             piece->m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
-        for (int s = 0; s < n; ++s) {
-            piece->m_pIndicesSommets[k + s] = m.indices[k + s];
-            piece->m_pIndicesNormales[k + s] = normales ? m.indicesNormales[k + s] : f;
+        std::copy(m.indices + k, m.indices + k + n, piece->m_pIndicesSommets + k);
+        if (normales) {
+            std::copy(m.indicesNormales + k, m.indicesNormales + k + n, piece->m_pIndicesNormales + k);
+        } else {
+            std::fill(piece->m_pIndicesNormales + k, piece->m_pIndicesNormales + k + n, f);
         }
         k += n;
+        // A face without a material takes the object's colour.
         uint32_t couleur = propre;
         const LtMaterial materiau = m.materiaux ? m.materiaux[f] : nullptr;
-        int section = 0;
         if (materiau && materiau == dernier) {
             // Neighbouring faces mostly share their material: its colour is looked up once.
             couleur = couleurDernier;
@@ -180,8 +183,6 @@ void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
                           (uint32_t(std::lround(c.vecteur[2] * 255)) << 16);
             dernier = materiau;
             couleurDernier = couleur;
-        } else if (GetMWFuncsLib().ChercheMateriauSection(materiau, section)) {
-            couleur = propre;
         }
         piece->m_pCouleursFacettes[f] = couleur;
         piece->m_pValeursFacettes[f] = m.coupes ? m.coupes[f] : 0;

@@ -1208,8 +1208,9 @@ void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
             const auto choc = m_chocs.find(m.materiaux[f]);
             if (choc != m_chocs.end() && choc->second) mat = choc->second;
         }
-        const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0, (a[2] + b[2] + c[2]) / 3.0};
         for (const auto& pp : s->plansPeints) {
+            const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
+                                      (a[2] + b[2] + c[2]) / 3.0};
             const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
             if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
                 std::fabs(Scalaire(w, pp.normale)) > 0.99)
