@@ -90,6 +90,13 @@ inline float Eclairage(CelluleTuile& cellule, float z)
     return 0.35f + 0.65f * diffuse;
 }
 
+// std::floor's integer (a call on this processor), for values an int holds.
+inline int Plancher(float v)
+{
+    const int i = int(v);
+    return float(i) > v ? i - 1 : i;
+}
+
 } // namespace
 
 bool DessineStockZb(NCIterateurSimuZb& moteur, int largeur, int hauteur, NCImageStock& image)
@@ -325,15 +332,27 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
         }
     }
     float emin[3] = {1e30f, 1e30f, 1e30f}, emax[3] = {-1e30f, -1e30f, -1e30f};
-    auto lit = [&](BoiteTuile& b) {
+    // A tile whose box lies within the extent across the view (plan false) can only widen it
+    // in depth: only its cells' depths are found.
+    auto lit = [&](BoiteTuile& b, bool plan) {
         b.lue = true;
         const ZBTuile& t = *b.t;
+        const NCPassageGrilles& passage = *b.passage;
         for (int y = t.y0; y < t.y1; ++y)
             for (int x = t.x0; x < t.x1; ++x) {
                 const int tete = t.tetes[(y - t.y0) * t.w + (x - t.x0)];
                 if (tete < 0 || tete >= t.nombre) continue;
+                const float z = t.entrees[tete].profondeur;
+                if (!plan) {
+                    float m[3];
+                    passage.Modele(x, y, passage.Echelle(z), m);
+                    const float r = passage.Profondeur(m);
+                    emin[2] = std::min(emin[2], r);
+                    emax[2] = std::max(emax[2], r);
+                    continue;
+                }
                 float r[3];
-                b.passage->Point(x, y, t.entrees[tete].profondeur, r);
+                passage.Point(x, y, z, r);
                 for (int a = 0; a < 3; ++a) {
                     emin[a] = std::min(emin[a], r[a]);
                     emax[a] = std::max(emax[a], r[a]);
@@ -346,15 +365,14 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
             if (boites[n].min[a] < boites[bas].min[a]) bas = n;
             if (boites[n].max[a] > boites[haut].max[a]) haut = n;
         }
-        if (!boites[bas].lue) lit(boites[bas]);
-        if (!boites[haut].lue) lit(boites[haut]);
+        if (!boites[bas].lue) lit(boites[bas], true);
+        if (!boites[haut].lue) lit(boites[haut], true);
     }
     for (BoiteTuile& b : boites) {
         if (b.lue) continue;
-        bool dedans = true;
-        for (int a = 0; a < 3; ++a)
-            if (!(b.min[a] >= emin[a] && b.max[a] <= emax[a])) dedans = false;
-        if (!dedans) lit(b);
+        bool dedans[3];
+        for (int a = 0; a < 3; ++a) dedans[a] = b.min[a] >= emin[a] && b.max[a] <= emax[a];
+        if (!dedans[0] || !dedans[1] || !dedans[2]) lit(b, !dedans[0] || !dedans[1]);
     }
     const float xmin = emin[0], ymin = emin[1], zmin = emin[2], xmax = emax[0], ymax = emax[1], zmax = emax[2];
     if (xmin > xmax) return false;
@@ -377,19 +395,24 @@ bool NCFilmStockZb::Cadre(NCIterateurSimuZb& moteur, NCSimuZBSession& session, c
         zero.push_back(passage.Echelle(0.0f));
         un.push_back(passage.Echelle(1.0f));
     }
+    // The pixels' centres in the reference grid, and their model points.
+    std::vector<float> colonnes(size_t(image.largeur)), lignes(size_t(image.hauteur));
+    for (int px = 0; px < image.largeur; ++px)
+        colonnes[size_t(px)] = cx + (float(px) + 0.5f - 0.5f * float(image.largeur)) * echelle;
+    for (int py = 0; py < image.hauteur; ++py)
+        lignes[size_t(py)] = cy + (float(py) + 0.5f - 0.5f * float(image.hauteur)) * echelle;
+    const NCPassageGrilles centres(vueReference, vueReference, colonnes, lignes);
+    const float zeroReference = centres.Echelle(0.0f);
     for (int py = 0; py < image.hauteur; ++py)
         for (int px = 0; px < image.largeur; ++px) {
-            const float rx = cx + (float(px) + 0.5f - 0.5f * float(image.largeur)) * echelle;
-            const float ry = cy + (float(py) + 0.5f - 0.5f * float(image.hauteur)) * echelle;
-            const float cellule[3] = {rx, ry, 0.0f};
             float modele[3];
-            ZBVersModele(&vueReference, cellule, modele);
+            centres.Modele(px, py, zeroReference, modele);
             for (size_t n = 0; n < m_grilles.size(); ++n) {
                 Grille& grille = m_grilles[n];
                 ZBGrilleTuiles& g = *session.GetGrille(grille.indice);
-                float q[3];
-                ZBVersGrille(&g.vue, modele, q);
-                const int x = int(std::floor(q[0] + 0.5f)), y = int(std::floor(q[1] + 0.5f));
+                float q[2];
+                NCPassageGrilles::Plan(g.vue, modele, q);
+                const int x = Plancher(q[0] + 0.5f), y = Plancher(q[1] + 0.5f);
                 Pixel& p = grille.pixels[size_t(py) * size_t(image.largeur) + size_t(px)];
                 p = Pixel{-1, -1, 0.0f, 0.0f};
                 if (x < 0 || y < 0 || x >= g.nx || y >= g.ny) continue;

@@ -82,18 +82,24 @@ private:
 // fraction of the work. The film's pixels and framing go through it.
 class NCPassageGrilles {
 public:
-    // For cells 0 <= x < nx, 0 <= y < ny of the grid of view de.
-    NCPassageGrilles(const ZBRepereVue& de, const ZBRepereVue& vers, int nx, int ny)
-        : m_de(de), m_vers(vers), m_colonnes(3 * size_t(std::max(0, nx))), m_lignes(3 * size_t(std::max(0, ny)))
+    // For the points (colonnes[x], lignes[y]) of the grid of view de, x and y their indices.
+    NCPassageGrilles(const ZBRepereVue& de, const ZBRepereVue& vers, const std::vector<float>& colonnes,
+                     const std::vector<float>& lignes)
+        : m_de(de), m_vers(vers), m_colonnes(3 * colonnes.size()), m_lignes(3 * lignes.size())
     {
-        for (int x = 0; x < nx; ++x) {
-            const float a = (float(x) - de.ox) / de.echelle;
-            for (int k = 0; k < 3; ++k) m_colonnes[3 * size_t(x) + size_t(k)] = a * de.Rinv[k];
+        for (size_t x = 0; x < colonnes.size(); ++x) {
+            const float a = (colonnes[x] - de.ox) / de.echelle;
+            for (size_t k = 0; k < 3; ++k) m_colonnes[3 * x + k] = a * de.Rinv[k];
         }
-        for (int y = 0; y < ny; ++y) {
-            const float b = -(de.oy + float(y)) / de.echelle;
-            for (int k = 0; k < 3; ++k) m_lignes[3 * size_t(y) + size_t(k)] = b * de.Rinv[3 + k];
+        for (size_t y = 0; y < lignes.size(); ++y) {
+            const float b = -(de.oy + lignes[y]) / de.echelle;
+            for (size_t k = 0; k < 3; ++k) m_lignes[3 * y + k] = b * de.Rinv[3 + k];
         }
+    }
+    // For cells 0 <= x < nx, 0 <= y < ny.
+    NCPassageGrilles(const ZBRepereVue& de, const ZBRepereVue& vers, int nx, int ny)
+        : NCPassageGrilles(de, vers, Cellules(nx), Cellules(ny))
+    {
     }
     // A depth as ZBVersModele scales it.
     float Echelle(float z) const { return (z - m_de.oz) / m_de.echelle; }
@@ -118,8 +124,24 @@ public:
         const float c = m[0] * R[2] + m[1] * R[5] + m[2] * R[8];
         return c * m_vers.echelle + m_vers.oz;
     }
+    // Only the column and row in the grid of view v of the model point m.
+    static void Plan(const ZBRepereVue& v, const float m[3], float q[2])
+    {
+        const float* R = v.R;
+        const float a = m[0] * R[0] + m[1] * R[3] + m[2] * R[6];
+        const float b = m[0] * R[1] + m[1] * R[4] + m[2] * R[7];
+        q[0] = a * v.echelle + v.ox;
+        q[1] = -(b * v.echelle + v.oy);
+    }
 
 private:
+    static std::vector<float> Cellules(int n)
+    {
+        std::vector<float> c(size_t(std::max(0, n)));
+        for (size_t i = 0; i < c.size(); ++i) c[i] = float(i);
+        return c;
+    }
+
     ZBRepereVue m_de, m_vers;
     std::vector<float> m_colonnes, m_lignes;
 };

@@ -580,7 +580,9 @@ bool NCLanceurBatch::Simule(NCGammeSelection& gamme, ResultatPlan& resultat, con
         }
     };
     BilanSimulation bilan;
+    const auto debut = std::chrono::steady_clock::now();
     const bool simule = SimuleSansFenetre(gamme, cadre, reglages, bilan);
+    resultat.secondesSimulation = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     if (filme) {
         // The film of a run that failed is not kept.
         cadre.AbandonneFilm();

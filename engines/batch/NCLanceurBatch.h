@@ -67,7 +67,8 @@ public:
         UINT records = 0;
         double tempsCycle = 0.0; // s
         double volumeEnleve = 0.0;
-        double cellule = 0.0; // the Z-buffer's cell edge (mm), 0 for another engine
+        double cellule = 0.0;            // the Z-buffer's cell edge (mm), 0 for another engine
+        double secondesSimulation = 0.0; // the simulation's real time, with its film and picture
         UINT alertes = 0;
         UINT collisions = 0;
         // The turning stocks' shapes and the volume their profiles lost (none: no turning).

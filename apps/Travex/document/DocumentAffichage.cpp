@@ -49,6 +49,9 @@ void TravexDoc::PlaceBruts()
     for (UINT t = 0; t < tables; ++t) {
         while (m_bruts.GetNombre() <= t) m_bruts.AjouteElement()->SetBoite(BOITE_MIN, BOITE_MAX);
         GestionBrut* entree = m_bruts.Element(t);
+        // A table's stock is placed once: a stock chosen again changes its object in place, and
+        // the attribute the state already shows for it stays.
+        if (t < m_pEtat->GetBruts().GetNombre()) continue;
         m_pEtat->AjouteBrut(entree->GetBrut(), entree, int(t), m_pMachineMove.get());
     }
 }

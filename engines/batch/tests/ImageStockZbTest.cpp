@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engines/simulation/NCEtatPas.h"
 #include "engines/simulation/NCIterateurSimuZb.h"
@@ -111,6 +112,25 @@ TEST(PassageGrilles, GivesTheTwoChangesOfFrameToTheBit)
                     ASSERT_EQ(bits(m[k]), bits(modele[k])) << x << " " << y << " " << z << " axis " << k;
                 }
                 ASSERT_EQ(bits(passage.Profondeur(m)), bits(attendu[2])) << x << " " << y << " " << z;
+                float q[2];
+                NCPassageGrilles::Plan(vers, m, q);
+                ASSERT_EQ(bits(q[0]), bits(attendu[0]));
+                ASSERT_EQ(bits(q[1]), bits(attendu[1]));
+            }
+            // Points between the cells, given by their columns and rows.
+            std::vector<float> colonnes(500), lignes(300);
+            for (size_t i = 0; i < colonnes.size(); ++i) colonnes[i] = -41.3f + 6.07f * float(i);
+            for (size_t i = 0; i < lignes.size(); ++i) lignes[i] = 1917.5f - 5.3f * float(i);
+            const NCPassageGrilles points(de, vers, colonnes, lignes);
+            for (int i = 0; i < 500; ++i) {
+                const int x = hasard(500), y = hasard(300);
+                const float z = float(hasard(4000)) / 7.0f - 300.0f;
+                const float point[3] = {colonnes[size_t(x)], lignes[size_t(y)], z};
+                float modele[3], attendu[3], r[3];
+                ZBVersModele(&de, point, modele);
+                ZBVersGrille(&vers, modele, attendu);
+                points.Point(x, y, z, r);
+                for (int k = 0; k < 3; ++k) ASSERT_EQ(bits(r[k]), bits(attendu[k])) << x << " " << y << " axis " << k;
             }
         }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
@@ -14,16 +13,21 @@
 
 namespace {
 
-// Moves set up and then cut together (about 250 bytes of set-up a move). The threads wait for
-// each other once a window, so a window holds many times the moves a region sees.
-constexpr int FENETRE = 32768;
-// A region's width and height in tiles: a region is one task, whose tiles take all their moves
-// of a window one after the other, and whose first faces (about 300 KB where the stock is one
-// slab) stay in a core's cache meanwhile. A move cut over several regions finds its footprint's
-// rows once a region, so regions are wide along the tile rows.
+// The moves of a stretch (the moves between two moves through primitives) are set up on the
+// calling thread window after window while the other threads cut the windows already set up:
+// the first window is short, so that the threads start early, and they grow to the longest.
+constexpr int FENETRE_MIN = 1024, FENETRE_MAX = 16384;
+// The most moves of a stretch, whose set-ups are all kept until it is reported (about 250
+// bytes a move), and so the most windows of a stretch.
+constexpr int TRONCON_MAX = 131072;
+constexpr int FENETRES_MAX = 5 + TRONCON_MAX / FENETRE_MAX;
+// A region's width and height in tiles: a region of a window is one task, whose tiles take all
+// their moves of the window one after the other, and whose first faces (about 300 KB where the
+// stock is one slab) stay in a core's cache meanwhile. A move cut over several regions finds
+// its footprint's rows once a region, so regions are wide along the tile rows.
 constexpr int LARGEUR_REGION = 8, HAUTEUR_REGION = 4;
-// Moves a thread sets up at a time, and the fewest moves of one alert code shared among threads.
-constexpr int PAQUET_PREPARATION = 256;
+// The mark of the count of published tasks once the stretch's last window is published.
+constexpr int FERME = 1 << 30;
 
 // What a move did, gathered over the regions it met.
 enum { TOUCHE = 1, ALERTE = 2 };
@@ -37,164 +41,214 @@ struct CoupeEnAttente {
     ZBRegionTuiles tuiles;
 };
 
-// The set-up of one move of a window: ZBBalaieOutilExact's answer (-1 also for a closed-form
-// cut that reaches no tile), and for a closed-form cut, the cut.
-struct Preparation {
-    int exact = -1;
-    std::optional<CoupeEnAttente> coupe;
-};
+// A window of a stretch: its closed-form cuts in their order, the regions they reach, each
+// with its cuts in their order (a counting sort), and its tasks, each with its rank among the
+// tasks of its region in the stretch (a task waits for the one before it on the same tiles).
+struct Fenetre {
+    std::vector<CoupeEnAttente> coupes;
+    std::vector<int> debuts, liste, taches, rangs;
+    std::unique_ptr<std::atomic<uint8_t>[]> etats;
+    int premiereTache = 0; // the stretch's index of its first task
 
-// Sets up move i. The set-up writes the tool record's shape and move, so each thread has its
-// own copy of the record (the profile it reads is shared).
-void PrepareMouvement(const ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBOutilBalaye& o, const ZBMouvementLot& mv, int i,
-                      Preparation& p)
-{
-    p.coupe.reset();
-    p.exact = ZBBalaieOutilExact(&o, g, mv.fin, mv.debut);
-    if (p.exact <= 0) return;
-    CoupeEnAttente& c = p.coupe.emplace(CoupeEnAttente{ZBCoupePreparee(k, g, &o, mv.identifiant), i, {}, {}, {}});
-    ZBBoiteGrille(&o, g, mv.fin, mv.debut, c.gmin, c.gmax);
-    ZBTuilesBoite(g, c.gmin, c.gmax, c.tuiles);
-    c.tuiles.x0 = std::min(c.tuiles.x0, c.coupe.px0);
-    c.tuiles.y0 = std::min(c.tuiles.y0, c.coupe.py0);
-    c.tuiles.x1 = std::max(c.tuiles.x1, c.coupe.px1);
-    c.tuiles.y1 = std::max(c.tuiles.y1, c.coupe.py1);
-    if (c.tuiles.x1 > c.tuiles.x0 && c.tuiles.y1 > c.tuiles.y0) return;
-    p.coupe.reset();
-    p.exact = -1;
-}
-
-// The regions a run of closed-form cuts reaches, each with its cuts in their order (a counting
-// sort), and the regions as tasks, those with the most cuts first so that the last tasks the
-// threads take are short.
-struct Regions {
-    int colonnes = 0, rangees = 0;
-    std::vector<int> debuts, coupes, curseurs, taches;
-
-    void Construit(const ZBGrilleTuiles* g, const std::vector<const CoupeEnAttente*>& suite)
-    {
-        colonnes = (g->tuilesX + LARGEUR_REGION - 1) / LARGEUR_REGION;
-        rangees = (g->tuilesY + HAUTEUR_REGION - 1) / HAUTEUR_REGION;
-        debuts.assign(size_t(colonnes * rangees + 1), 0);
-        auto parcourt = [&](auto&& f) {
-            for (int i = 0; i < int(suite.size()); ++i) {
-                const ZBRegionTuiles& t = suite[size_t(i)]->tuiles;
-                for (int ry = t.y0 / HAUTEUR_REGION; ry <= (t.y1 - 1) / HAUTEUR_REGION; ++ry)
-                    for (int rx = t.x0 / LARGEUR_REGION; rx <= (t.x1 - 1) / LARGEUR_REGION; ++rx)
-                        f(rx + ry * colonnes, i);
-            }
-        };
-        parcourt([&](int r, int) { ++debuts[size_t(r + 1)]; });
-        for (size_t r = 1; r < debuts.size(); ++r) debuts[r] += debuts[r - 1];
-        coupes.resize(size_t(debuts.back()));
-        curseurs.assign(debuts.begin(), debuts.end() - 1);
-        parcourt([&](int r, int i) { coupes[size_t(curseurs[size_t(r)]++)] = i; });
-        taches.clear();
-        for (int r = 0; r < colonnes * rangees; ++r)
-            if (Nombre(r) > 0) taches.push_back(r);
-        std::stable_sort(taches.begin(), taches.end(), [&](int a, int b) { return Nombre(a) > Nombre(b); });
-    }
     int Nombre(int r) const { return debuts[size_t(r + 1)] - debuts[size_t(r)]; }
-    ZBRegionTuiles Region(int r) const
-    {
-        const int rx = r % colonnes, ry = r / colonnes;
-        return ZBRegionTuiles{rx * LARGEUR_REGION, ry * HAUTEUR_REGION, (rx + 1) * LARGEUR_REGION,
-                              (ry + 1) * HAUTEUR_REGION};
-    }
 };
 
 // A call's cut: the kernel, the grid, the moves and what the call reports.
-struct Lot {
-    ZBEtatNoyau& k;
-    ZBGrilleTuiles* g;
-    ZBOutilBalaye* o;
-    const ZBMouvementLot* mouvements;
-    int fils;
-    ZBPlageModifiee* plage;
-    int* alertes;
-    int touches = 0;
-    std::vector<ZBOutilBalaye> outils; // each thread's copy of the tool record
-    std::vector<Preparation> preparations;
-    std::vector<const CoupeEnAttente*> suite;
-    Regions regions;
+class Lot {
+public:
+    Lot(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBOutilBalaye* o, const ZBMouvementLot* mouvements, int nombre, int fils,
+        ZBPlageModifiee* plage, int* alertes)
+        : k(k), g(g), o(o), mouvements(mouvements), nombre(nombre), fils(fils), plage(plage), alertes(alertes),
+          colonnes((g->tuilesX + LARGEUR_REGION - 1) / LARGEUR_REGION),
+          rangees((g->tuilesY + HAUTEUR_REGION - 1) / HAUTEUR_REGION), fenetres(FENETRES_MAX),
+          rangsRegions(size_t(colonnes * rangees)), termines(new std::atomic<int>[size_t(colonnes * rangees)])
+    {
+    }
 
-    // Sets up the moves debut .. fin - 1 into preparations[0 ..]: a run of one alert code is
-    // shared among the threads (the set-up reads the codes from the kernel).
-    void Prepare(int debut, int fin)
+    // Cuts the moves from `debut` to the end of the stretch that starts there; the index of
+    // the move after it.
+    int CoupeTroncon(int debut)
     {
         ZBEquipeCoupe& equipe = *k.equipe;
-        for (int a = debut; a < fin;) {
-            const ZBMouvementLot& premier = mouvements[a];
-            int b = a + 1;
-            while (b < fin && mouvements[b].alerteMouvement == premier.alerteMouvement &&
-                   mouvements[b].alerteGrille == premier.alerteGrille)
-                ++b;
-            k.ZBAlerteMouvement = premier.alerteMouvement;
-            k.ZBAlerteGrille = premier.alerteGrille;
-            const int threads = std::min(fils, (b - a) / PAQUET_PREPARATION);
-            std::atomic<int> suivant{a};
-            equipe.Execute(threads, [&](int part) {
-                for (int p = suivant.fetch_add(PAQUET_PREPARATION); p < b; p = suivant.fetch_add(PAQUET_PREPARATION))
-                    for (int i = p; i < std::min(b, p + PAQUET_PREPARATION); ++i)
-                        PrepareMouvement(k, g, outils[size_t(part)], mouvements[i], i, preparations[size_t(i - debut)]);
+        std::fill(rangsRegions.begin(), rangsRegions.end(), 0);
+        for (int r = 0; r < colonnes * rangees; ++r) termines[size_t(r)].store(0, std::memory_order_relaxed);
+        publiees.store(0, std::memory_order_relaxed);
+        prises.store(0, std::memory_order_relaxed);
+        nombreFenetres = 0;
+        primitives = -1;
+        suivant = debut;
+        equipe.Execute(fils, [&](int part) {
+            ZBTravailCoupe& w = equipe.Travail(part);
+            w.echecLot = -1;
+            if (part == 0) Produit();
+            Travaille(w);
+        });
+        Rapporte();
+        if (primitives >= 0) CoupePrimitives(primitives);
+        return suivant;
+    }
+
+    int touches = 0;
+
+private:
+    // Sets up the stretch window after window, publishing each window's tasks as it comes.
+    void Produit()
+    {
+        int taille = FENETRE_MIN, total = 0;
+        const int fin = std::min(nombre, suivant + TRONCON_MAX);
+        while (suivant < fin && primitives < 0) {
+            Fenetre& f = NouvelleFenetre();
+            const int bout = std::min(fin, suivant + taille);
+            for (; suivant < bout; ++suivant)
+                if (!Prepare(suivant, f)) {
+                    primitives = suivant++;
+                    break;
+                }
+            taille = std::min(FENETRE_MAX, 2 * taille);
+            Ordonne(f, suivant >= fin || primitives >= 0);
+            f.premiereTache = total;
+            total += int(f.taches.size());
+            ++nombreFenetres;
+            publiees.store(total, std::memory_order_release);
+            publiees.notify_all();
+        }
+        publiees.store(total | FERME, std::memory_order_release);
+        publiees.notify_all();
+    }
+
+    Fenetre& NouvelleFenetre()
+    {
+        std::unique_ptr<Fenetre>& f = fenetres[size_t(nombreFenetres)];
+        if (!f) f = std::make_unique<Fenetre>();
+        f->coupes.clear();
+        return *f;
+    }
+
+    // Sets up move i into the window: false when it is cut through primitives.
+    bool Prepare(int i, Fenetre& f)
+    {
+        const ZBMouvementLot& mv = mouvements[i];
+        if (alertes) alertes[i] = 0;
+        k.ZBAlerteMouvement = mv.alerteMouvement;
+        k.ZBAlerteGrille = mv.alerteGrille;
+        const int exact = ZBBalaieOutilExact(o, g, mv.fin, mv.debut);
+        if (exact == 0) return false;
+        if (exact < 0) return true;
+        CoupeEnAttente& c =
+            f.coupes.emplace_back(CoupeEnAttente{ZBCoupePreparee(k, g, o, mv.identifiant), i, {}, {}, {}});
+        ZBBoiteGrille(o, g, mv.fin, mv.debut, c.gmin, c.gmax);
+        ZBTuilesBoite(g, c.gmin, c.gmax, c.tuiles);
+        c.tuiles.x0 = std::min(c.tuiles.x0, c.coupe.px0);
+        c.tuiles.y0 = std::min(c.tuiles.y0, c.coupe.py0);
+        c.tuiles.x1 = std::max(c.tuiles.x1, c.coupe.px1);
+        c.tuiles.y1 = std::max(c.tuiles.y1, c.coupe.py1);
+        if (c.tuiles.x1 <= c.tuiles.x0 || c.tuiles.y1 <= c.tuiles.y0) f.coupes.pop_back();
+        return true;
+    }
+
+    // The window's regions with their cuts, and its tasks in the order the threads take them.
+    // A region's next task in the stretch waits for this one: regions that the window's last
+    // moves reach go first. The stretch's last window puts the regions with the most cuts
+    // first, so that the last tasks are short.
+    void Ordonne(Fenetre& f, bool derniere)
+    {
+        const int regions = colonnes * rangees, n = int(f.coupes.size());
+        f.debuts.assign(size_t(regions + 1), 0);
+        auto parcourt = [&](auto&& action) {
+            for (int i = 0; i < n; ++i) {
+                const ZBRegionTuiles& t = f.coupes[size_t(i)].tuiles;
+                for (int ry = t.y0 / HAUTEUR_REGION; ry <= (t.y1 - 1) / HAUTEUR_REGION; ++ry)
+                    for (int rx = t.x0 / LARGEUR_REGION; rx <= (t.x1 - 1) / LARGEUR_REGION; ++rx)
+                        action(rx + ry * colonnes, i);
+            }
+        };
+        parcourt([&](int r, int) { ++f.debuts[size_t(r + 1)]; });
+        for (size_t r = 1; r < f.debuts.size(); ++r) f.debuts[r] += f.debuts[r - 1];
+        f.liste.resize(size_t(f.debuts.back()));
+        curseurs.assign(f.debuts.begin(), f.debuts.end() - 1);
+        parcourt([&](int r, int i) { f.liste[size_t(curseurs[size_t(r)]++)] = i; });
+        f.taches.clear();
+        for (int r = 0; r < regions; ++r)
+            if (f.Nombre(r) > 0) f.taches.push_back(r);
+        if (derniere)
+            std::stable_sort(f.taches.begin(), f.taches.end(), [&](int a, int b) { return f.Nombre(a) > f.Nombre(b); });
+        else
+            std::stable_sort(f.taches.begin(), f.taches.end(), [&](int a, int b) {
+                return f.liste[size_t(f.debuts[size_t(a + 1)] - 1)] > f.liste[size_t(f.debuts[size_t(b + 1)] - 1)];
             });
-            a = b;
+        f.rangs.resize(f.taches.size());
+        for (size_t t = 0; t < f.taches.size(); ++t) f.rangs[t] = rangsRegions[size_t(f.taches[t])]++;
+        f.etats.reset(new std::atomic<uint8_t>[size_t(std::max(1, n))]);
+        for (int i = 0; i < n; ++i) f.etats[size_t(i)].store(0, std::memory_order_relaxed);
+    }
+
+    // Takes the stretch's tasks in their order until none is left: each region's tiles are cut
+    // move after move, and each move notes whether one of its tiles could hold material in its
+    // box (ZBBoiteTouche, as the tile stood at the move's turn) and whether an alert face
+    // entered the stock.
+    void Travaille(ZBTravailCoupe& w)
+    {
+        int fenetre = 0;
+        for (;;) {
+            const int t = prises.fetch_add(1, std::memory_order_relaxed);
+            int p = publiees.load(std::memory_order_acquire);
+            while (t >= (p & ~FERME) && !(p & FERME)) {
+                publiees.wait(p, std::memory_order_acquire);
+                p = publiees.load(std::memory_order_acquire);
+            }
+            if (t >= (p & ~FERME)) return;
+            while (t >= fenetres[size_t(fenetre)]->premiereTache + int(fenetres[size_t(fenetre)]->taches.size()))
+                ++fenetre;
+            const Fenetre& f = *fenetres[size_t(fenetre)];
+            const int tache = t - f.premiereTache;
+            const int r = f.taches[size_t(tache)], rang = f.rangs[size_t(tache)];
+            std::atomic<int>& fait = termines[size_t(r)];
+            for (int v = fait.load(std::memory_order_acquire); v < rang; v = fait.load(std::memory_order_acquire))
+                fait.wait(v, std::memory_order_acquire);
+            const int rx = r % colonnes, ry = r / colonnes;
+            const ZBRegionTuiles region{rx * LARGEUR_REGION, ry * HAUTEUR_REGION, (rx + 1) * LARGEUR_REGION,
+                                        (ry + 1) * HAUTEUR_REGION};
+            for (int q = f.debuts[size_t(r)]; q < f.debuts[size_t(r + 1)]; ++q) {
+                const int i = f.liste[size_t(q)];
+                const CoupeEnAttente& c = f.coupes[size_t(i)];
+                w.compteRendu = ZBCompteRendu{};
+                uint8_t etat = ZBBoiteToucheTuiles(g, c.gmin, c.gmax, region) ? TOUCHE : 0;
+                ZBCoupeExacteTuiles(g, c.coupe, w, region);
+                if (w.compteRendu.alerte) etat |= ALERTE;
+                if (etat) f.etats[size_t(i)].fetch_or(etat, std::memory_order_relaxed);
+                if (w.compteRendu.message && c.indice > w.echecLot) {
+                    w.echecLot = c.indice;
+                    w.echecMessage = w.compteRendu.message;
+                    w.echecOrigine = w.compteRendu.origine;
+                }
+            }
+            fait.store(rang + 1, std::memory_order_release);
+            fait.notify_all();
         }
     }
 
-    // Cuts the closed-form cuts waiting in the suite, on the threads: each region is a task
-    // that a free thread takes, whose tiles are cut move after move, and each move notes
-    // whether one of its tiles could hold material in its box (ZBBoiteTouche, as the tile stood
-    // at the move's turn) and whether an alert face entered the stock. The moves are then
-    // reported in their order.
-    void CoupeSuite()
+    // The stretch's moves reported in their order, and its last failure, as one thread would
+    // have met it last.
+    void Rapporte()
     {
-        if (suite.empty()) return;
-        ZBEquipeCoupe& equipe = *k.equipe;
-        const int n = int(suite.size());
-        regions.Construit(g, suite);
-        const std::unique_ptr<std::atomic<uint8_t>[]> etats(new std::atomic<uint8_t>[size_t(n)]);
-        for (int i = 0; i < n; ++i) etats[size_t(i)].store(0, std::memory_order_relaxed);
-        std::atomic<int> suivante{0};
-        const int threads = std::min(fils, int(regions.taches.size()));
-        equipe.Execute(threads, [&](int part) {
-            ZBTravailCoupe& w = equipe.Travail(part);
-            w.echecLot = -1;
-            for (int t = suivante.fetch_add(1); t < int(regions.taches.size()); t = suivante.fetch_add(1)) {
-                const int r = regions.taches[size_t(t)];
-                const ZBRegionTuiles region = regions.Region(r);
-                for (int p = regions.debuts[size_t(r)]; p < regions.debuts[size_t(r + 1)]; ++p) {
-                    const int i = regions.coupes[size_t(p)];
-                    const CoupeEnAttente& c = *suite[size_t(i)];
-                    w.compteRendu = ZBCompteRendu{};
-                    uint8_t etat = ZBBoiteToucheTuiles(g, c.gmin, c.gmax, region) ? TOUCHE : 0;
-                    ZBCoupeExacteTuiles(g, c.coupe, w, region);
-                    if (w.compteRendu.alerte) etat |= ALERTE;
-                    if (etat) etats[size_t(i)].fetch_or(etat, std::memory_order_relaxed);
-                    if (w.compteRendu.message && i > w.echecLot) {
-                        w.echecLot = i;
-                        w.echecMessage = w.compteRendu.message;
-                        w.echecOrigine = w.compteRendu.origine;
-                    }
+        for (int n = 0; n < nombreFenetres; ++n) {
+            const Fenetre& f = *fenetres[size_t(n)];
+            for (size_t i = 0; i < f.coupes.size(); ++i) {
+                const uint8_t etat = f.etats[i].load(std::memory_order_relaxed);
+                const CoupeEnAttente& c = f.coupes[i];
+                if (etat & TOUCHE) {
+                    ++touches;
+                    c.coupe.EtendPlage(plage);
+                }
+                if (etat & ALERTE) {
+                    k.ZBDerniereAlerte = mouvements[c.indice].alerteGrille;
+                    if (alertes) alertes[c.indice] = mouvements[c.indice].alerteGrille;
                 }
             }
-        });
-        for (int i = 0; i < n; ++i) {
-            const uint8_t etat = etats[size_t(i)].load(std::memory_order_relaxed);
-            const CoupeEnAttente& c = *suite[size_t(i)];
-            const ZBMouvementLot& mv = mouvements[c.indice];
-            if (etat & TOUCHE) {
-                ++touches;
-                c.coupe.EtendPlage(plage);
-            }
-            if (etat & ALERTE) {
-                k.ZBDerniereAlerte = mv.alerteGrille;
-                if (alertes) alertes[c.indice] = mv.alerteGrille;
-            }
         }
-        // The last failure of the suite, as one thread would have met it last.
+        ZBEquipeCoupe& equipe = *k.equipe;
         int dernier = -1, partEchec = 0;
-        for (int part = 0; part < threads; ++part)
+        for (int part = 0; part < fils; ++part)
             if (equipe.Travail(part).echecLot > dernier) {
                 dernier = equipe.Travail(part).echecLot;
                 partEchec = part;
@@ -203,7 +257,6 @@ struct Lot {
             const ZBTravailCoupe& w = equipe.Travail(partEchec);
             ZBEchec(k, w.echecMessage, w.echecOrigine);
         }
-        suite.clear();
     }
 
     // A move through primitives, on the calling thread: it sees the grid as the moves before it
@@ -211,8 +264,6 @@ struct Lot {
     void CoupePrimitives(int i)
     {
         const ZBMouvementLot& mv = mouvements[i];
-        k.ZBAlerteMouvement = mv.alerteMouvement;
-        k.ZBAlerteGrille = mv.alerteGrille;
         if (!ZBBalaieOutil(o, g, mv.fin, mv.debut)) return;
         ++touches;
         const int avant = k.ZBDerniereAlerte;
@@ -221,6 +272,25 @@ struct Lot {
         if (alertes) alertes[i] = k.ZBDerniereAlerte;
         if (!k.ZBDerniereAlerte) k.ZBDerniereAlerte = avant;
     }
+
+    ZBEtatNoyau& k;
+    ZBGrilleTuiles* g;
+    ZBOutilBalaye* o;
+    const ZBMouvementLot* mouvements;
+    int nombre, fils;
+    ZBPlageModifiee* plage;
+    int* alertes;
+    const int colonnes, rangees;
+    // The stretch's windows (made once, never moved while the threads read them), the next rank
+    // of each region's tasks, and each region's tasks done.
+    std::vector<std::unique_ptr<Fenetre>> fenetres;
+    std::vector<int> rangsRegions, curseurs;
+    std::unique_ptr<std::atomic<int>[]> termines;
+    int nombreFenetres = 0;
+    // The tasks published (FERME once all are), and the tasks taken.
+    std::atomic<int> publiees{0}, prises{0};
+    // The move after the stretch set up so far, and the move through primitives that ends it.
+    int suivant = 0, primitives = -1;
 };
 
 } // namespace
@@ -231,30 +301,7 @@ int ZBCoupeLot(ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBOutilBalaye* o, const ZBMouv
     if (nombre <= 0) return 0;
     fils = std::max(1, fils);
     ZBTravail(k, 0);
-    Lot lot{k, g, o, mouvements, fils, plage, alertes, 0, {}, {}, {}, {}};
-    lot.outils.assign(size_t(fils), *o);
-    lot.preparations.resize(size_t(std::min(nombre, FENETRE)));
-    lot.suite.reserve(lot.preparations.size());
-    for (int debut = 0; debut < nombre; debut += FENETRE) {
-        const int fin = std::min(nombre, debut + FENETRE);
-        lot.Prepare(debut, fin);
-        for (int i = debut; i < fin; ++i) {
-            if (alertes) alertes[i] = 0;
-            Preparation& p = lot.preparations[size_t(i - debut)];
-            if (p.exact > 0) {
-                lot.suite.push_back(&*p.coupe);
-            } else if (p.exact == 0) {
-                lot.CoupeSuite();
-                lot.CoupePrimitives(i);
-            }
-        }
-        lot.CoupeSuite();
-    }
-    // The kernel's alert codes and the tool record as the last move leaves them.
-    const ZBMouvementLot& dernier = mouvements[nombre - 1];
-    k.ZBAlerteMouvement = dernier.alerteMouvement;
-    k.ZBAlerteGrille = dernier.alerteGrille;
-    if (lot.preparations[size_t((nombre - 1) % FENETRE)].exact != 0)
-        ZBBalaieOutilExact(o, g, dernier.fin, dernier.debut);
+    Lot lot(k, g, o, mouvements, nombre, fils, plage, alertes);
+    for (int i = 0; i < nombre;) i = lot.CoupeTroncon(i);
     return lot.touches;
 }

@@ -836,8 +836,9 @@ TEST(Balayage, ABatchOnSeveralThreadsCutsAsOneThreadMoveAfterMove)
     for (int fils : {1, 2, 5}) EXPECT_EQ(CoupeJob(job, fils), seul) << fils << " threads";
 }
 
-// Runs of moves under one alert code are set up on several threads, and a long batch is cut
-// in windows of moves: neither shows in the grid, the alerts or the changed range.
+// A long batch is set up window after window while the threads cut the windows before, under
+// alert codes that change from run to run and with moves through primitives between: none of
+// it shows in the grid, the alerts or the changed range.
 TEST(Balayage, ALongBatchOnSeveralThreadsCutsAsOneThreadMoveAfterMove)
 {
     const std::vector<ZBMouvementLot> job = JobLong();
