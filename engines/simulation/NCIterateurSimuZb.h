@@ -390,8 +390,9 @@ private:
     double m_dVolumeEnleve = 0.0;
     double m_dVolumeInitial = 0.0;
     NCTabAlerteDetecte m_alertesEtape;
-    // The moves waiting to be cut together, all of one tool.
-    static constexpr size_t TAILLE_LOT = 2048;
+    // The moves waiting to be cut together, all of one tool: the cut's threads wait for each
+    // other once a run, so a run is long (a display or a film frame cuts it first).
+    static constexpr size_t TAILLE_LOT = 16384;
     struct LotMouvements {
         Outil* outil = nullptr;
         bool compte = false;
