@@ -134,3 +134,60 @@ TEST(PassageGrilles, GivesTheTwoChangesOfFrameToTheBit)
             }
         }
 }
+
+// Tiles changed along their four borders, one at a time and alone marked: the pixels of the next
+// tiles' cells that touch them are drawn again too, as the frame drawn whole shows them. (A
+// pixel shows one cell in about three: a diagonal of tiles gives every border some pixel beside it.
+// A cell's shading reads the cell before it only where the one after it is a steep step: such
+// steps are made beyond the right and lower borders first.)
+TEST_F(FilmStockZb, CellsBesideAChangedTileAreDrawnAgain)
+{
+    NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    NCIterateurSimuZb moteur(&g, nullptr);
+    moteur.SetAffichageParam(g.GetAffichageParam());
+    moteur.SetAlerteParam(g.GetAlerteParam());
+    moteur.SetArretParam(g.GetArretParam());
+    moteur.InitIndices(g.GetListeRecordsCourante());
+    ASSERT_TRUE(moteur.Initialise());
+    NCSimuZBSession& session = moteur.GetSession(moteur.GetSessionPrincipale());
+    ZBGrilleTuiles* grille = nullptr;
+    for (int i = 0; i < NCSimuZBSession::NB_GRILLES && !grille; ++i)
+        if (session.GetGrille(i) && session.GetGrille(i)->tuiles && !moteur.IsGrilleBride(i))
+            grille = session.GetGrille(i);
+    ASSERT_NE(grille, nullptr);
+    // Tile k of the diagonal, or the next one across (dx) or down (dy).
+    auto tuile = [&](int k, int dx, int dy) -> ZBTuile& {
+        return grille->tuiles[grille->tuilesX / 2 - 6 + k + dx + (grille->tuilesY / 2 - 6 + k + dy) * grille->tuilesX];
+    };
+    auto eleve = [](ZBTuile& t, int x, int y, float dz) {
+        const int tete = t.tetes ? t.tetes[y * t.w + x] : -1;
+        if (tete < 0 || tete >= t.nombre) return false;
+        t.entrees[tete].profondeur += dz;
+        return true;
+    };
+    for (int k = 0; k < 12; ++k) {
+        for (int y = 0; y < tuile(k, 1, 0).h; ++y) eleve(tuile(k, 1, 0), 1, y, 8.0f);
+        for (int x = 0; x < tuile(k, 0, 1).w; ++x) eleve(tuile(k, 0, 1), x, 1, 8.0f);
+    }
+    // Both framed before the tiles change.
+    NCFilmStockZb suivi, entier(false);
+    ASSERT_TRUE(suivi.Dessine(moteur, 480, 360));
+    ASSERT_TRUE(entier.Dessine(moteur, 480, 360));
+
+    for (int k = 0; k < 12; ++k) {
+        for (int n = 0; n < grille->tuilesX * grille->tuilesY; ++n)
+            grille->tuiles[n].modifie &= uint8_t(~ZB_MODIFIE_FILM);
+        ZBTuile& t = tuile(k, 0, 0);
+        int changees = 0;
+        for (int y = 0; y < t.h; ++y)
+            for (int x = 0; x < t.w; ++x)
+                if ((x == 0 || x == t.w - 1 || y == 0 || y == t.h - 1) && eleve(t, x, y, 2.0f)) ++changees;
+        ASSERT_EQ(changees, 2 * t.w + 2 * t.h - 4) << "tile " << k << " holds material on all its borders";
+        t.modifie |= ZB_MODIFIE_FILM;
+        const std::vector<uint8_t> avant = suivi.GetImage().bits;
+        suivi.Dessine(moteur, 480, 360);
+        entier.Dessine(moteur, 480, 360);
+        ASSERT_NE(suivi.GetImage().bits, avant) << "tile " << k << ": the change shows";
+        ASSERT_EQ(suivi.GetImage().bits, entier.GetImage().bits) << "tile " << k;
+    }
+}
