@@ -11,7 +11,6 @@ namespace NCPolyTool {
 namespace {
 
 constexpr float DegresParRadian = 57.295776f;
-constexpr float Pi = 3.1415927f;
 
 // Whether asin(x) is below the angle, for the sines of the angles between normals: the arc
 // sine is left out where the sine of the angle decides already. Outside a relative band of
@@ -36,7 +35,7 @@ public:
     bool Normales(const NCFacette& a, const NCFacette& b) const
     {
         float x = 0.0f;
-        return NCFacette::SinusNormales(a, b, x) ? (*this)(x) : Pi < m_angle;
+        return NCFacette::SinusNormales(a, b, x) ? (*this)(x) : float(NCAngle::Pi) < m_angle;
     }
 
 private:
