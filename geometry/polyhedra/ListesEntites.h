@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/containers/NCListeS.h"
@@ -151,9 +152,64 @@ void TasseListeTab(NCListeTabFixe<T*>& liste)
     while (liste.GetNombre() > gardes) liste.SupprimeDernier();
 }
 
+// A set of pointers by open addressing, for the short-lived sets of the local passes (the
+// facets of a list, the edges linked so far): no node an element, one array for all.
+class EnsemblePointeurs {
+public:
+    EnsemblePointeurs() { Vide(); }
+    // Empties the set, with room for about n elements before it grows.
+    void Vide(size_t n = 0)
+    {
+        size_t taille = 16;
+        while (taille < 2 * n + 2) taille *= 2;
+        m_cases.assign(taille, nullptr);
+        m_nombre = 0;
+        m_nul = false;
+    }
+    // True when p was not in the set yet.
+    bool Insere(const void* p)
+    {
+        if (!p) {
+            const bool nouveau = !m_nul;
+            m_nul = true;
+            return nouveau;
+        }
+        if (2 * (m_nombre + 1) > m_cases.size()) Agrandit();
+        const void*& c = Case(p);
+        if (c) return false;
+        c = p;
+        ++m_nombre;
+        return true;
+    }
+    bool Contient(const void* p) const { return p ? m_cases[Place(p)] != nullptr : m_nul; }
+
+private:
+    // The slot that holds p, or the empty one where it would go.
+    size_t Place(const void* p) const
+    {
+        const size_t masque = m_cases.size() - 1;
+        size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 32) & masque;
+        while (m_cases[i] && m_cases[i] != p) i = (i + 1) & masque;
+        return i;
+    }
+    const void*& Case(const void* p) { return m_cases[Place(p)]; }
+    void Agrandit()
+    {
+        std::vector<const void*> anciens(2 * m_cases.size(), nullptr);
+        anciens.swap(m_cases);
+        for (const void* p : anciens)
+            if (p) Case(p) = p;
+    }
+
+    std::vector<const void*> m_cases;
+    size_t m_nombre = 0;
+    bool m_nul = false;
+};
+
 // Appends the values to the list in their order, each once (repeats dropped, as AjouteUnique
-// would drop them): a search of the values kept so far when they are few, of a sorted copy
-// when many, so that the neighbourhood of a vertex of high valence costs n log n.
+// would drop them): a search of the values kept so far when they are few, of a set of them
+// (reused by the calls of the thread) when many, so that the neighbourhood of a vertex of
+// high valence costs what it holds.
 template <class T>
 void AjouteSansDoublons(NCListeS<T*>& liste, const std::vector<T*>& valeurs)
 {
@@ -166,15 +222,10 @@ void AjouteSansDoublons(NCListeS<T*>& liste, const std::vector<T*>& valeurs)
         }
         return;
     }
-    // Each value with its first place; a value is kept at its first place only.
-    std::vector<std::pair<T*, size_t>> tries(n);
-    for (size_t i = 0; i < n; ++i) tries[i] = {valeurs[i], i};
-    std::sort(tries.begin(), tries.end());
-    std::vector<char> garde(n, 0);
-    for (size_t i = 0; i < n; ++i)
-        if (i == 0 || tries[i].first != tries[i - 1].first) garde[tries[i].second] = 1;
-    for (size_t i = 0; i < n; ++i)
-        if (garde[i]) *liste.AjouteElement() = valeurs[i];
+    thread_local EnsemblePointeurs vus;
+    vus.Vide(n);
+    for (T* v : valeurs)
+        if (vus.Insere(v)) *liste.AjouteElement() = v;
 }
 
 // The entity of the new table that takes the place of an old one: the one at the old

@@ -196,8 +196,17 @@ NCArete* NCBox::TrouveArete(const NCSommet* a, const NCSommet* b)
         return (e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a);
     };
     if (grille && grille->indexOuvert) {
-        std::vector<NCArete*> candidates;
-        AretesDe(a, candidates);
+        // The edges joining a and b are filed under both, in list order: the first of them is
+        // the first of the shorter file (a vertex of high valence beside one of few edges).
+        const NCSommet* v = a;
+        if (NCIndexCellule* i = Index()) {
+            const NCIndexCellule::Positions* pa = i->Aretes(a);
+            const NCIndexCellule::Positions* pb = i->Aretes(b);
+            if (pa && pb && pb->size() < pa->size()) v = b;
+        }
+        // Scratch of the calls on this thread, kept for its room only.
+        thread_local std::vector<NCArete*> candidates;
+        AretesDe(v, candidates);
         for (NCArete* e : candidates)
             if (joint(e)) return e;
         return nullptr;
@@ -366,32 +375,38 @@ void EntreesDe(NCBox3* grille, NCListeTabFixe<T*>& liste, const NCIndexCellule::
                bool parIndex, Entree entree, Test test, std::vector<T*>& sortie)
 {
     sortie.clear();
-    if (parIndex) {
-        if (cles == 1) {
-            if (positions[0])
-                for (uint32_t p : *positions[0])
-                    if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
-        } else {
-            std::vector<uint32_t> toutes;
-            for (int k = 0; k < cles; ++k)
-                if (positions[k]) toutes.insert(toutes.end(), positions[k]->begin(), positions[k]->end());
-            std::sort(toutes.begin(), toutes.end());
-            toutes.erase(std::unique(toutes.begin(), toutes.end()), toutes.end());
-            for (uint32_t p : toutes)
+    auto parcourt = [&](std::vector<T*>& trouves) {
+        ParcourtListeTab(liste, [&](T* e) {
+            if (test(*e)) trouves.push_back(e);
+            return false;
+        });
+    };
+    // Without an index the walk fills the caller's vector itself (its room kept).
+    if (!parIndex) {
+        parcourt(sortie);
+        return;
+    }
+    if (cles == 1) {
+        if (positions[0])
+            for (uint32_t p : *positions[0])
                 if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
-        }
-        if (!grille->controleIndex) return;
+    } else {
+        // Scratch of the calls on this thread, kept for its room only.
+        thread_local std::vector<uint32_t> toutes;
+        toutes.clear();
+        for (int k = 0; k < cles; ++k)
+            if (positions[k]) toutes.insert(toutes.end(), positions[k]->begin(), positions[k]->end());
+        std::sort(toutes.begin(), toutes.end());
+        toutes.erase(std::unique(toutes.begin(), toutes.end()), toutes.end());
+        for (uint32_t p : toutes)
+            if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
     }
+    if (!grille->controleIndex) return;
     std::vector<T*> parcours;
-    ParcourtListeTab(liste, [&](T* e) {
-        if (test(*e)) parcours.push_back(e);
-        return false;
-    });
-    if (parIndex) {
-        ++grille->controlesIndex;
-        if (parcours == sortie) return;
-        ++grille->ecartsIndex;
-    }
+    parcourt(parcours);
+    ++grille->controlesIndex;
+    if (parcours == sortie) return;
+    ++grille->ecartsIndex;
     sortie.swap(parcours);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -389,6 +390,9 @@ public:
     }
     // Counts one more facet of the triple; true when it is not the first.
     bool Ajoute(const Coins& c) { return ++Trouve(c, true)->nombre > 1; }
+    // Where the probe of the triple starts, to fetch it ahead of its Ajoute call (the caller
+    // fetches: a call that only fetches may be dropped).
+    const void* Debut(const Coins& c) const { return &cases[Hache(c) & masque]; }
     // The count of the triple, null when no facet had it.
     int* Compte(const Coins& c)
     {
@@ -440,13 +444,33 @@ int NCPolyedre::SupprimeFacettesDoublons(float)
     // A facet with a missing or repeated corner sends every facet to the full test; the
     // counts are then not used (nor completed).
     bool tous = false, doubles = false;
-    ComptesCoins partages(tabFacettes->GetNombre(), tabSommets->GetElements(), tabSommets->GetNombre());
-    for (UINT i = 0; i < tabFacettes->GetNombre() && !tous; ++i) {
-        const NCFacette& f = table[i];
-        if (!f.actif) continue;
-        ComptesCoins::Coins c;
-        tous = !partages.De(f, c);
-        if (!tous && partages.Ajoute(c)) doubles = true;
+    const UINT nf = tabFacettes->GetNombre();
+    ComptesCoins partages(nf, tabSommets->GetElements(), tabSommets->GetNombre());
+    // The triples of the active facets are worked out on several threads first (an inactive
+    // facet keeps the marker of none); the table is then filled in order, each probe fetched
+    // some facets ahead, since the slots are read at random.
+    constexpr uint32_t Aucun = 0xFFFFFFFFu;
+    std::vector<ComptesCoins::Coins> triples(nf);
+    std::atomic<bool> invalide{false};
+    PourTranches(nf, [&](UINT a, UINT b) {
+        for (UINT i = a; i < b; ++i) {
+            ComptesCoins::Coins& c = triples[i];
+            if (!table[i].actif) {
+                c = {Aucun, Aucun, Aucun};
+                continue;
+            }
+            if (!partages.De(table[i], c)) {
+                invalide.store(true, std::memory_order_relaxed);
+                return;
+            }
+        }
+    });
+    tous = invalide.load();
+    constexpr UINT Avance = 16;
+    for (UINT i = 0; i < nf && !tous; ++i) {
+        if (i + Avance < nf && triples[i + Avance][0] != Aucun) __builtin_prefetch(partages.Debut(triples[i + Avance]));
+        if (triples[i][0] == Aucun) continue;
+        if (partages.Ajoute(triples[i])) doubles = true;
     }
     // No two facets on the same corners: no facet is tested, so none changes.
     if (!tous && !doubles) return 0;

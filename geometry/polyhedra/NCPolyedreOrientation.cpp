@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
@@ -9,7 +12,39 @@ namespace NCPolyTool {
 
 namespace {
 
-bool Candidate(const NCFacette* f) { return f && f->actif && !f->marque; }
+// Whether each facet of the table may still be reached (active and not yet marked), one
+// byte a facet beside the table, so that the walk's tests do not read the facets
+// themselves, scattered over memory; a facet outside the table is read.
+class Candidates {
+public:
+    // Every facet of the table loses its mark: the active ones are candidates.
+    Candidates(NCFacette* facettes, UINT nombre) : m_debut(facettes), m_etats(nombre)
+    {
+        for (UINT k = 0; k < nombre; ++k) {
+            facettes[k].marque = 0;
+            m_etats[k] = facettes[k].actif ? 1 : 0;
+        }
+    }
+    // The facets of the table still candidates.
+    int Nombre() const { return int(std::count(m_etats.begin(), m_etats.end(), 1)); }
+    bool Est(const NCFacette* f) const
+    {
+        if (!f) return false;
+        const size_t k = size_t(f - m_debut);
+        if (f < m_debut || k >= m_etats.size()) return f->actif && !f->marque;
+        return m_etats[k] != 0;
+    }
+    void Marque(NCFacette* f)
+    {
+        f->marque = 1;
+        const size_t k = size_t(f - m_debut);
+        if (f >= m_debut && k < m_etats.size()) m_etats[k] = 0;
+    }
+
+private:
+    const NCFacette* m_debut;
+    std::vector<unsigned char> m_etats;
+};
 
 } // namespace
 
@@ -29,26 +64,42 @@ bool NCPolyedre::Oriente()
         const NCSommet* v = &sommets[i];
         NCVecteur3D d;
         if (!v->actif || !cadre.SurBord(*v, 1e-5f, &d)) continue;
-        for (UINT k = 0; k < nf; ++k) {
-            NCFacette* f = &facettes[k];
-            if (!f->actif || !f->APourSommet(v)) continue;
-            const float u = std::fabs(d.ProduitScalaire(f->normale));
-            if (u > meilleur) {
-                meilleur = u;
-                graine = f;
+        // The first facet of the greatest measure above the best so far: each range of the
+        // table gives its own, and the ranges are taken in order.
+        struct Meilleure {
+            float u;
+            NCFacette* f = nullptr;
+        };
+        std::vector<Meilleure> parTranche;
+        std::mutex verrou;
+        PourTranches(nf, [&](UINT a, UINT b) {
+            Meilleure m{meilleur};
+            for (UINT k = a; k < b; ++k) {
+                NCFacette* f = &facettes[k];
+                if (!f->actif || !f->APourSommet(v)) continue;
+                const float u = std::fabs(d.ProduitScalaire(f->normale));
+                if (u > m.u) m = {u, f};
+            }
+            if (!m.f) return;
+            const std::lock_guard<std::mutex> garde(verrou);
+            parTranche.push_back(m);
+        });
+        std::sort(parTranche.begin(), parTranche.end(),
+                  [](const Meilleure& x, const Meilleure& y) { return x.f < y.f; });
+        for (const Meilleure& m : parTranche)
+            if (m.u > meilleur) {
+                meilleur = m.u;
+                graine = m.f;
                 dehors = d;
             }
-        }
         if (meilleur > 1e-5f) break;
     }
     if (!graine) return true;
 
-    int actives = 0;
-    for (UINT k = 0; k < nf; ++k) {
-        facettes[k].marque = 0;
-        if (facettes[k].actif) ++actives;
-    }
+    Candidates candidates(facettes, nf);
+    const int actives = candidates.Nombre();
     if (dehors.ProduitScalaire(graine->normale) < 0.0f) graine->Inverse();
+    auto Candidate = [&](const NCFacette* f) { return candidates.Est(f); };
 
     // Each pass marks a facet or looks for one still unmarked: the walk ends. An entry that
     // stopped being a candidate (marked, or never one) never becomes one again, so the look
@@ -58,7 +109,13 @@ bool NCPolyedre::Oriente()
     std::vector<size_t> dessous; // position + 1 of the next entry below to test, 0 = none
     pile.reserve(3 * size_t(nf));
     dessous.reserve(3 * size_t(nf));
+    // The edges and neighbours of an entry are read when it is taken, soon after: they are
+    // fetched as it is pushed, so that their misses overlap.
     auto empile = [&](NCFacette* f) {
+        for (int k = 0; k < 3; ++k) {
+            if (f->aretes[k]) __builtin_prefetch(f->aretes[k]);
+            if (f->voisines[k]) __builtin_prefetch(f->voisines[k]);
+        }
         dessous.push_back(pile.size() + 1);
         pile.push_back(f);
     };
@@ -86,7 +143,7 @@ bool NCPolyedre::Oriente()
         for (size_t idx = j >= 3 ? j - 3 : 0; idx < j; ++idx) {
             NCFacette* e = pile[idx];
             if (!Candidate(e)) continue;
-            e->marque = 1;
+            candidates.Marque(e);
             marque = true;
             for (int k = 0; k < 3; ++k) {
                 NCFacette* g = e->voisines[k];
@@ -99,9 +156,8 @@ bool NCPolyedre::Oriente()
         change = marque;
     }
     progression.Element(1);
-    int atteintes = 0;
-    for (UINT k = 0; k < nf; ++k)
-        if (facettes[k].actif && facettes[k].marque == 1) ++atteintes;
+    // Every facet of the table reached was a candidate and is one no more.
+    const int atteintes = actives - candidates.Nombre();
     return atteintes < actives;
 }
 

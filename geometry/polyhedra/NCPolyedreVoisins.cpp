@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -71,11 +70,10 @@ void VideLiens(NCFacette* f)
     }
 }
 
-std::unordered_set<const NCFacette*> Ensemble(const NCListeS<NCFacette*>& liste)
+void Ensemble(const NCListeS<NCFacette*>& liste, EnsemblePointeurs& e)
 {
-    std::unordered_set<const NCFacette*> e;
-    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) e.insert(n->valeur);
-    return e;
+    e.Vide(liste.GetNombre());
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) e.Insere(n->valeur);
 }
 
 // The edges made by LieFacettes, found by their two ends: an open-addressing table of edge
@@ -326,12 +324,13 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
 {
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
         if (n->valeur) VideLiens(n->valeur);
-    const std::unordered_set<const NCFacette*> dansListe = Ensemble(liste);
+    EnsemblePointeurs dansListe;
+    Ensemble(liste, dansListe);
 
     std::vector<NCArete*> liees; // A: the edges linked by this call
-    std::unordered_set<const NCArete*> estLiee;
+    EnsemblePointeurs estLiee;
     std::vector<NCFacette*> exterieures; // N: outside facets sharing an edge
-    std::unordered_set<const NCFacette*> estExterieure;
+    EnsemblePointeurs estExterieure;
     std::vector<NCFacette*> voisinesCellule;
 
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
@@ -367,7 +366,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                 if (b) a = b;
             }
             a->actif = 1;
-            if (estLiee.insert(a).second) {
+            if (estLiee.Insere(a)) {
                 liees.push_back(a);
                 a->facettes[0] = f;
                 a->facettes[1] = nullptr;
@@ -376,13 +375,13 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                 // A facet with a side joining both ends of the edge has its first end.
                 cellule->FacettesDe(a->sommets[0], voisinesCellule);
                 for (NCFacette* g : voisinesCellule) {
-                    if (!g->actif || dansListe.count(g)) continue;
+                    if (!g->actif || dansListe.Contient(g)) continue;
                     for (int j = 0; j < 3; ++j) {
                         if (!a->APourSommet(g->sommets[j]) || !a->APourSommet(g->sommets[(j + 1) % 3])) continue;
                         if (g->sommets[j] == g->sommets[(j + 1) % 3]) continue;
                         if (g->aretes[(j + 2) % 3]) NoteEntiteModifiee(g->aretes[(j + 2) % 3]);
                         g->aretes[(j + 2) % 3] = a;
-                        if (estExterieure.insert(g).second) exterieures.push_back(g);
+                        if (estExterieure.Insere(g)) exterieures.push_back(g);
                     }
                 }
             } else {
@@ -484,8 +483,9 @@ void NCPolyedre::RecalculeVoisinsParBoites(NCListeS<NCFacette*>& liste)
 int NCPolyedre::PropageOrientation(NCFacette* depart, NCListeS<NCFacette*>& liste, int* inversions)
 {
     if (!depart) return 0;
-    const std::unordered_set<const NCFacette*> dansListe = Ensemble(liste);
-    auto candidate = [&](const NCFacette* g) { return g && g->actif && g->marque != 1 && dansListe.count(g); };
+    EnsemblePointeurs dansListe;
+    Ensemble(liste, dansListe);
+    auto candidate = [&](const NCFacette* g) { return g && g->actif && g->marque != 1 && dansListe.Contient(g); };
 
     struct Cadre {
         NCFacette* f;

@@ -2,6 +2,7 @@
 
 #include "core/containers/NCListeS.h"
 #include "geometry/polyhedra/NCTableEntites.h"
+#include "geometry/polyhedra/NoeudsCellules.h"
 #include "core/geometry/NCVecteur3D.h"
 
 namespace NCPolyTool {

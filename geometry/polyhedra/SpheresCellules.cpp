@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
@@ -32,24 +35,53 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
     m_numeros.clear();
     m_cellules.clear();
     m_placesCellules.clear();
+    // Each run of facets lists its facets' cells on its own thread (a cell met again by the
+    // next facet once); the lists are then placed in the order of the runs, so the cells are
+    // placed in the order of one pass over the facets.
+    struct Liste {
+        UINT debut = 0;
+        std::vector<std::pair<long, NCBox*>> cellules;
+    };
+    std::vector<Liste> listes;
+    std::mutex garde;
+    PourTranches(fin - debut, [&](UINT a, UINT b) {
+        Liste l;
+        l.debut = a;
+        long precedente = -1;
+        for (UINT k = debut + a; k < debut + b; ++k) {
+            if (!facettes[k].actif) continue;
+            for (const NCNoeudListeS<NCBox*>* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
+                const long numero = Numero(n->valeur);
+                if (numero < 0 || numero == precedente) continue;
+                precedente = numero;
+                l.cellules.emplace_back(numero, n->valeur);
+            }
+        }
+        const std::lock_guard<std::mutex> verrou(garde);
+        listes.push_back(std::move(l));
+    });
+    std::sort(listes.begin(), listes.end(), [](const Liste& u, const Liste& v) { return u.debut < v.debut; });
     size_t total = 0;
-    for (UINT k = debut; k < fin; ++k) {
-        if (!facettes[k].actif) continue;
-        for (const NCNoeudListeS<NCBox*>* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
-            const long numero = Numero(n->valeur);
-            if (numero < 0 || m_places[size_t(numero)] >= 0) continue;
+    for (const Liste& l : listes)
+        for (const auto& [numero, cellule] : l.cellules) {
+            if (m_places[size_t(numero)] >= 0) continue;
             m_places[size_t(numero)] = int(m_cellules.size());
             m_numeros.push_back(numero);
-            m_cellules.push_back(n->valeur);
+            m_cellules.push_back(cellule);
             Place p;
             p.debut = total;
-            total += n->valeur->facettes.GetNombre();
+            total += cellule->facettes.GetNombre();
             m_placesCellules.push_back(p);
         }
-    }
     m_spheres.resize(total);
-    PourTranches(UINT(m_cellules.size()), [&](UINT a, UINT b) {
-        for (UINT c = a; c < b; ++c) {
+    // The cells are shared out by their places in the spheres, so that a window of a few
+    // thousand cells of a hundred facets each goes to several threads: a cell is filled by the
+    // run its first place falls in.
+    PourTranches(UINT(total), [&](UINT a, UINT b) {
+        const auto premiere = std::lower_bound(m_placesCellules.begin(), m_placesCellules.end(), size_t(a),
+                                               [](const Place& p, size_t v) { return p.debut < v; });
+        for (size_t c = size_t(premiere - m_placesCellules.begin());
+             c < m_placesCellules.size() && m_placesCellules[c].debut < b; ++c) {
             Place& p = m_placesCellules[c];
             Sphere* s = &m_spheres[p.debut];
             ParcourtListeTab(m_cellules[c]->facettes, [&](NCFacette* g) {

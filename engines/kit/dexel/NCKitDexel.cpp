@@ -530,7 +530,8 @@ void NCKitDexel::EssaiChoc(bool debut)
 {
     if (debut) {
         m_essai.clear();
-        for (NCPrimitiveDexel* b : Bruts()) m_essai[b] = Essai{b->dexel->Copie(), b->dexel->BlocsModifies()};
+        for (NCPrimitiveDexel* b : Bruts())
+            m_essai[b] = Essai{b->dexel->Copie(), b->dexel->BlocsModifies(), b->dexel->ZonesModifiees()};
         return;
     }
     for (auto& [b, essai] : m_essai) {
@@ -538,8 +539,16 @@ void NCKitDexel::EssaiChoc(bool debut)
         // The blocks the test changed are meshed again, with those that waited before it.
         const std::vector<uint8_t>& changes = b->dexel->BlocsModifies();
         std::vector<uint8_t>& modifies = essai.dexel->BlocsModifies();
-        const bool memeReseau = changes.size() == essai.modifies.size() && modifies.size() == changes.size();
-        for (size_t i = 0; memeReseau && i < modifies.size(); ++i) modifies[i] = changes[i] | essai.modifies[i];
+        const std::vector<NCSolideDexel::ZoneCubes>& zonesChangees = b->dexel->ZonesModifiees();
+        std::vector<NCSolideDexel::ZoneCubes>& zones = essai.dexel->ZonesModifiees();
+        const bool memeReseau = changes.size() == essai.modifies.size() && modifies.size() == changes.size() &&
+                                zones.size() == changes.size() && zonesChangees.size() == changes.size() &&
+                                essai.zones.size() == changes.size();
+        for (size_t i = 0; memeReseau && i < modifies.size(); ++i) {
+            modifies[i] = changes[i] | essai.modifies[i];
+            zones[i] = zonesChangees[i];
+            zones[i].Ajoute(essai.zones[i]);
+        }
         b->dexel = std::move(essai.dexel);
         if (!memeReseau) {
             b->OublieMaillages();

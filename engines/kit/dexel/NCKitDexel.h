@@ -366,6 +366,7 @@ private:
     struct Essai {
         std::unique_ptr<NCSolideDexel> dexel;
         std::vector<uint8_t> modifies;
+        std::vector<NCSolideDexel::ZoneCubes> zones;
     };
     std::map<NCPrimitiveDexel*, Essai> m_essai;
     std::map<int32_t, LtRappel> m_rappels;

@@ -113,7 +113,8 @@ bool SansFaceDans(const ZBGrilleTuiles& g, int i0, int i1, int j0, int j1, float
 }
 
 struct Quad {
-    int cubes[4]; // local cube indices, counter-clockwise seen from outside
+    int64_t arete; // the edge's key (CleArete)
+    int cubes[4];  // local cube indices, counter-clockwise seen from outside
     // The face's cut number, material and mark, from the crossing's entry (0 without one).
     uint32_t coupe;
     uint8_t materiau, marque;
@@ -129,6 +130,11 @@ struct NCBrouillonMaillage::Donnees {
     std::vector<int> sommetDuCube;
     std::vector<int> touches; // the cubes whose sums are not zero
     std::vector<Quad> quads;
+    // A zone's mesh before it is spliced into the block's, with its triangles' edges; the old
+    // mesh's vertices as cubes and where each goes in the new one.
+    NCMaillageBloc zone;
+    std::vector<int64_t> aretes;
+    std::vector<int> cubesAnciens, versZone, nouveauxAnciens, nouveauxZone;
     // Room for the cubes, all at zero.
     void Prepare(size_t cubes)
     {
@@ -160,25 +166,34 @@ void NCMaillageBloc::Ajoute(const NCMaillageBloc& autre)
     marques.insert(marques.end(), autre.marques.begin(), autre.marques.end());
 }
 
-bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out,
-                                 NCBrouillonMaillage& brouillon)
+namespace {
+
+// The key of the lattice edge from point q along d: ascending in the order blocks emit their
+// quads (by direction, then k, j and i).
+int64_t CleArete(const NCReseauDexel& R, int d, const int q[3])
+{
+    return ((int64_t(d) * R.n[2] + q[2]) * R.n[1] + q[1]) * R.n[0] + q[0];
+}
+
+// The quads of the owned edges within emet[d] (a box of edge origins for each direction)
+// over the lattice window lo .. hi, whose four cubes lie in clo .. chi; a cube's vertex is
+// the mean of the crossings along its twelve edges, summed in the same order whatever the
+// window. With aretes, each triangle's edge key. False when no triangle is made.
+bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3], const int clo[3], const int chi[3],
+                   const int emet[3][2][3], NCMaillageBloc& out, std::vector<int64_t>* aretes,
+                   NCBrouillonMaillage::Donnees& br)
 {
     out.Vide();
+    if (aretes) aretes->clear();
     const NCReseauDexel& R = solide.Reseau();
-    if (!R.Valide()) return false;
-    constexpr int B = NCSolideDexel::BLOC;
-    const int b[3] = {bi * B, bj * B, bk * B};
-    int lo[3], hi[3], W[3];
-    solide.FenetreBloc(bi, bj, bk, lo, hi);
+    int W[3], CW[3];
     for (int a = 0; a < 3; ++a) {
-        if (b[a] >= R.n[a]) return false;
         W[a] = hi[a] - lo[a] + 1;
-        if (W[a] < 2) return false;
+        CW[a] = chi[a] - clo[a] + 1;
+        if (W[a] < 2 || CW[a] <= 0) return false;
     }
-
     // A block that no face along Z reaches lies all outside: nothing to read.
     if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return false;
-    NCBrouillonMaillage::Donnees& br = *brouillon.d;
     Rayons& z = br.z;
     z.Lit(solide, 2, lo[0], lo[1], W[0], W[1]);
     // Nothing to do when no ray along Z changes within the block's levels and all agree.
@@ -227,14 +242,6 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
     x.Prepare(solide, 0, lo[1], lo[2], W[1], W[2]);
     y.Prepare(solide, 1, lo[2], lo[0], W[2], W[0]);
 
-    // The cubes whose vertices the block needs: corners c .. c + 1 inside the window.
-    int clo[3], chi[3], CW[3];
-    for (int a = 0; a < 3; ++a) {
-        clo[a] = std::max(lo[a], b[a] - 1);
-        chi[a] = std::min(hi[a] - 1, b[a] + B - 1);
-        CW[a] = chi[a] - clo[a] + 1;
-        if (CW[a] <= 0) return false;
-    }
     const size_t nombreCubes = size_t(CW[0]) * size_t(CW[1]) * size_t(CW[2]);
     // The cubes' sums stay zero between blocks: only the cubes a block touched are reset.
     br.Prepare(nombreCubes);
@@ -296,10 +303,12 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
                         sommes[3 * size_t(cubes[c]) + 1] += p[1];
                         sommes[3 * size_t(cubes[c]) + 2] += p[2];
                     }
-                    const bool possede = q[0] >= b[0] && q[0] < b[0] + B && q[1] >= b[1] && q[1] < b[1] + B &&
-                                         q[2] >= b[2] && q[2] < b[2] + B;
-                    if (!possede || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
+                    const int(&e)[2][3] = emet[d];
+                    const bool emise = q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] &&
+                                       q[2] >= e[0][2] && q[2] <= e[1][2];
+                    if (!emise || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
                     Quad quad;
+                    quad.arete = CleArete(R, d, q);
                     // Material below along the edge: the surface faces along +d.
                     if (s0) {
                         for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];
@@ -346,12 +355,222 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
         for (const auto& tri : t) {
             if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
             out.triangles.insert(out.triangles.end(), {tri[0], tri[1], tri[2]});
+            if (aretes) aretes->push_back(q.arete);
             out.coupes.push_back(coupe);
             out.materiaux.push_back(materiau);
             out.marques.push_back(marque);
         }
     }
     return !out.triangles.empty();
+}
+
+// The block's window, cubes and owned edges.
+struct CadreBloc {
+    int b[3], lo[3], hi[3], clo[3], chi[3];
+    bool Prepare(const NCSolideDexel& solide, int bi, int bj, int bk)
+    {
+        const NCReseauDexel& R = solide.Reseau();
+        if (!R.Valide()) return false;
+        constexpr int B = NCSolideDexel::BLOC;
+        b[0] = bi * B;
+        b[1] = bj * B;
+        b[2] = bk * B;
+        solide.FenetreBloc(bi, bj, bk, lo, hi);
+        for (int a = 0; a < 3; ++a) {
+            if (b[a] >= R.n[a] || hi[a] - lo[a] < 1) return false;
+            // The cubes whose vertices the block needs: corners c .. c + 1 inside the window.
+            clo[a] = std::max(lo[a], b[a] - 1);
+            chi[a] = std::min(hi[a] - 1, b[a] + B - 1);
+            if (chi[a] < clo[a]) return false;
+        }
+        return true;
+    }
+    void Possedees(int emet[3][2][3]) const
+    {
+        for (int d = 0; d < 3; ++d)
+            for (int a = 0; a < 3; ++a) {
+                emet[d][0][a] = b[a];
+                emet[d][1][a] = b[a] + NCSolideDexel::BLOC - 1;
+            }
+    }
+};
+
+} // namespace
+
+bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out,
+                                 NCBrouillonMaillage& brouillon)
+{
+    out.Vide();
+    CadreBloc c;
+    if (!c.Prepare(solide, bi, bj, bk)) return false;
+    int emet[3][2][3];
+    c.Possedees(emet);
+    return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, nullptr, *brouillon.d);
+}
+
+NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide, int bi, int bj, int bk,
+                                                    const NCSolideDexel::ZoneCubes& zone, const NCMaillageBloc& ancien,
+                                                    NCMaillageBloc& out, NCBrouillonMaillage& brouillon)
+{
+    CadreBloc c;
+    if (!c.Prepare(solide, bi, bj, bk)) {
+        out.Vide();
+        return VIDE;
+    }
+    // The changed cubes within the block's; the quads of the edges around them, and the
+    // cubes of those quads.
+    int alo[3], ahi[3], nlo[3], nhi[3];
+    int64_t volume = 1, volumeBloc = 1;
+    for (int a = 0; a < 3; ++a) {
+        alo[a] = std::max(zone.lo[a], c.clo[a]);
+        ahi[a] = std::min(zone.hi[a], c.chi[a]);
+        if (alo[a] > ahi[a]) return INCHANGE;
+        nlo[a] = std::max(alo[a] - 1, c.clo[a]);
+        nhi[a] = std::min(ahi[a] + 1, c.chi[a]);
+        volume *= nhi[a] - nlo[a] + 1;
+        volumeBloc *= c.chi[a] - c.clo[a] + 1;
+    }
+    NCBrouillonMaillage::Donnees& br = *brouillon.d;
+    const auto entier = [&] {
+        int emet[3][2][3];
+        c.Possedees(emet);
+        return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, nullptr, br) ? PLEIN : VIDE;
+    };
+    // Splicing gains nothing over nearly the whole block, nor into a mesh of odd triangle count.
+    if (10 * volume > 9 * volumeBloc || (ancien.NombreTriangles() & 1)) return entier();
+    // The owned edges along d whose four cubes meet the changed ones.
+    int emet[3][2][3];
+    for (int d = 0; d < 3; ++d)
+        for (int a = 0; a < 3; ++a) {
+            emet[d][0][a] = std::max(c.b[a], alo[a]);
+            emet[d][1][a] = std::min(c.b[a] + NCSolideDexel::BLOC - 1, a == d ? ahi[a] : ahi[a] + 1);
+        }
+    int wlo[3], whi[3];
+    for (int a = 0; a < 3; ++a) {
+        wlo[a] = nlo[a];
+        whi[a] = std::min(c.hi[a], nhi[a] + 1);
+    }
+    NCMaillageBloc& local = br.zone;
+    MailleFenetre(solide, wlo, whi, nlo, nhi, emet, local, &br.aretes, br);
+    const bool sommetsZone = !local.cles.empty();
+
+    // The old mesh's vertices as cubes; those of the zone's cubes are the zone's own.
+    const NCReseauDexel& R = solide.Reseau();
+    const size_t na = ancien.cles.size(), nz = local.cles.size();
+    std::vector<int>& cubes = br.cubesAnciens;
+    std::vector<int>& versZone = br.versZone;
+    cubes.resize(3 * na);
+    versZone.assign(na, -1);
+    const int NW[2] = {nhi[0] - nlo[0] + 1, nhi[1] - nlo[1] + 1};
+    for (size_t v = 0; v < na; ++v) {
+        const int64_t k = ancien.cles[v];
+        const int64_t plan = int64_t(R.n[0]) * R.n[1];
+        const int ck = int(k / plan), reste = int(k - int64_t(ck) * plan);
+        const int cj = reste / R.n[0], ci = reste - cj * R.n[0];
+        cubes[3 * v] = ci;
+        cubes[3 * v + 1] = cj;
+        cubes[3 * v + 2] = ck;
+        if (sommetsZone && ci >= nlo[0] && ci <= nhi[0] && cj >= nlo[1] && cj <= nhi[1] && ck >= nlo[2] && ck <= nhi[2])
+            versZone[v] = br.sommetDuCube[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))];
+    }
+    // A triangle's edge: the axis along which its three cubes agree, and their greatest
+    // coordinates across it.
+    auto arete = [&](size_t t, int& d, int q[3]) {
+        const int* c0 = &cubes[3 * size_t(ancien.triangles[3 * t])];
+        const int* c1 = &cubes[3 * size_t(ancien.triangles[3 * t + 1])];
+        const int* c2 = &cubes[3 * size_t(ancien.triangles[3 * t + 2])];
+        d = -1;
+        for (int a = 0; a < 3; ++a) {
+            q[a] = std::max(c0[a], std::max(c1[a], c2[a]));
+            if (c0[a] == c1[a] && c1[a] == c2[a]) d = a;
+        }
+        return d;
+    };
+
+    // The output at its greatest size, cut to what was written at the end.
+    const size_t ta = ancien.NombreTriangles(), tz = local.NombreTriangles();
+    out.sommets.resize(3 * (na + nz));
+    out.cles.resize(na + nz);
+    out.triangles.resize(3 * (ta + tz));
+    out.coupes.resize(ta + tz);
+    out.materiaux.resize(ta + tz);
+    out.marques.resize(ta + tz);
+    int sommetsEcrits = 0;
+    size_t trianglesEcrits = 0;
+    std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
+    std::vector<int>& nouveauxZone = br.nouveauxZone;
+    nouveauxAnciens.assign(na, -1);
+    nouveauxZone.assign(nz, -1);
+    const auto copieSommet = [&](const NCMaillageBloc& m, int v) {
+        const int n = sommetsEcrits++;
+        out.cles[size_t(n)] = m.cles[size_t(v)];
+        std::memcpy(&out.sommets[3 * size_t(n)], &m.sommets[3 * size_t(v)], 3 * sizeof(float));
+        return n;
+    };
+    auto sommetZone = [&](int v) {
+        int& n = nouveauxZone[size_t(v)];
+        if (n < 0) n = copieSommet(local, v);
+        return n;
+    };
+    auto sommetAncien = [&](int v) {
+        if (versZone[size_t(v)] >= 0) return sommetZone(versZone[size_t(v)]);
+        int& n = nouveauxAnciens[size_t(v)];
+        if (n < 0) n = copieSommet(ancien, v);
+        return n;
+    };
+    // A quad's two triangles, its vertices numbered in the order of its cubes as a whole
+    // block's meshing numbers them: (0 1 2) (0 2 3) or (0 1 3) (1 2 3).
+    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet) {
+        const int* a = &m.triangles[3 * t];
+        sommet(a[0]);
+        sommet(a[1]);
+        sommet(a[3] == a[0] ? a[2] : a[4]);
+        sommet(a[5]);
+        int* o = &out.triangles[3 * trianglesEcrits];
+        for (int k = 0; k < 6; ++k) o[k] = sommet(a[k]);
+        for (size_t u = 0; u < 2; ++u) {
+            out.coupes[trianglesEcrits + u] = m.coupes[t + u];
+            out.materiaux[trianglesEcrits + u] = m.materiaux[t + u];
+            out.marques[trianglesEcrits + u] = m.marques[t + u];
+        }
+        trianglesEcrits += 2;
+    };
+    // The old quads outside the changed edges and the zone's, merged by edge.
+    size_t i = 0, j = 0;
+    int64_t cleAncienne = -1;
+    auto suivanteAncienne = [&] {
+        // The next old quad kept, its key in cleAncienne (-1 past the end).
+        for (; i < ta; i += 2) {
+            int d, q[3];
+            if (arete(i, d, q) < 0) return false;
+            const int(&e)[2][3] = emet[d];
+            if (q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] && q[2] >= e[0][2] &&
+                q[2] <= e[1][2])
+                continue;
+            cleAncienne = CleArete(R, d, q);
+            return true;
+        }
+        cleAncienne = -1;
+        return true;
+    };
+    if (!suivanteAncienne() || (tz & 1)) return entier();
+    while (cleAncienne >= 0 || j < tz) {
+        if (cleAncienne >= 0 && (j >= tz || cleAncienne < br.aretes[j])) {
+            quad(ancien, i, sommetAncien);
+            i += 2;
+            if (!suivanteAncienne()) return entier();
+        } else {
+            quad(local, j, sommetZone);
+            j += 2;
+        }
+    }
+    out.sommets.resize(3 * size_t(sommetsEcrits));
+    out.cles.resize(size_t(sommetsEcrits));
+    out.triangles.resize(3 * trianglesEcrits);
+    out.coupes.resize(trianglesEcrits);
+    out.materiaux.resize(trianglesEcrits);
+    out.marques.resize(trianglesEcrits);
+    return out.triangles.empty() ? VIDE : PLEIN;
 }
 
 void NCMaillageDexel::Maille(const NCSolideDexel& solide, NCMaillageBloc& out)

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class NCSolideDexel;
+#include "engines/kit/dexel/NCSolideDexel.h"
 
 struct NCMaillageBloc {
     std::vector<float> sommets;     // x, y, z in the solid's frame
@@ -60,6 +60,13 @@ public:
         NCBrouillonMaillage brouillon;
         return MailleBloc(solide, bi, bj, bk, out, brouillon);
     }
+    enum Etat { VIDE, PLEIN, INCHANGE };
+    // The block's mesh after the cubes of the zone changed, from its mesh before: the quads
+    // around those cubes made again and spliced in among the others, in the order and with
+    // the numbering a whole block's meshing gives. INCHANGE (out untouched) when the zone
+    // misses the block's cubes, VIDE when no surface is left.
+    static Etat MetAJourBloc(const NCSolideDexel& solide, int bi, int bj, int bk, const NCSolideDexel::ZoneCubes& zone,
+                             const NCMaillageBloc& ancien, NCMaillageBloc& out, NCBrouillonMaillage& brouillon);
     // The whole surface, its vertices welded.
     static void Maille(const NCSolideDexel& solide, NCMaillageBloc& out);
 };

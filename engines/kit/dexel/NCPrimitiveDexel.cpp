@@ -28,7 +28,7 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
                 if (dexel->IsBlocAMailler(i, j, k)) {
                     blocs.push_back(b);
                 } else {
-                    modifies[size_t(b)] = 0;
+                    dexel->BlocMaille(b);
                 }
             }
     // Blocks are meshed on several threads a batch at a time, each thread taking the next
@@ -38,7 +38,9 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
     while (int(brouillons.size()) < fils) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
     const size_t lot = size_t(16 * fils);
     std::vector<NCMaillageBloc> lots(std::min(lot, blocs.size()));
-    std::vector<uint8_t> pleins(lots.size());
+    std::vector<uint8_t> etats(lots.size());
+    const std::vector<NCSolideDexel::ZoneCubes>& zones = dexel->ZonesModifiees();
+    const NCMaillageBloc vide;
     for (size_t debut = 0; debut < blocs.size(); debut += lot) {
         const size_t n = std::min(lot, blocs.size() - debut);
         std::atomic<size_t> suivant{0};
@@ -46,7 +48,11 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
             for (size_t q = suivant++; q < n; q = suivant++) {
                 const int b = blocs[debut + q];
                 const int i = b % nx, j = (b / nx) % ny, k = b / (nx * ny);
-                pleins[q] = NCMaillageDexel::MailleBloc(*dexel, i, j, k, lots[q], *brouillons[size_t(part)]);
+                // Only the quads around the cubes that changed are made again.
+                const auto ancien = maillages.find(b);
+                etats[q] = uint8_t(NCMaillageDexel::MetAJourBloc(*dexel, i, j, k, zones[size_t(b)],
+                                                                 ancien != maillages.end() ? ancien->second : vide,
+                                                                 lots[q], *brouillons[size_t(part)]));
             }
         };
         if (fils > 1 && n > 1) {
@@ -58,9 +64,10 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
         for (size_t q = 0; q < n; ++q) {
             const int b = blocs[debut + q];
             if (CoutMaillages(coutTriangle) > limite) return false;
-            modifies[size_t(b)] = 0;
+            dexel->BlocMaille(b);
+            if (etats[q] == NCMaillageDexel::INCHANGE) continue;
             NCMaillageBloc& m = lots[q];
-            const bool plein = pleins[q] != 0;
+            const bool plein = etats[q] == NCMaillageDexel::PLEIN;
             const auto ancien = maillages.find(b);
             // A cut near the block may leave its surface as it was: its list and bands stand.
             if (plein && ancien != maillages.end() && ancien->second.Egal(m)) continue;

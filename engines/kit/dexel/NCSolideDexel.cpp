@@ -61,6 +61,7 @@ void NCSolideDexel::Libere()
     m_volumesTuiles.clear();
     m_tuilesModifiees.clear();
     m_blocsModifies.clear();
+    m_zonesModifiees.clear();
     m_blocs[0] = m_blocs[1] = m_blocs[2] = 0;
 }
 
@@ -87,6 +88,7 @@ bool NCSolideDexel::Dimensionne(const NCReseauDexel& reseau)
     m_tuilesModifiees.assign(m_volumesTuiles.size(), 0);
     for (int a = 0; a < 3; ++a) m_blocs[a] = (reseau.n[a] + BLOC - 1) / BLOC;
     m_blocsModifies.assign(size_t(m_blocs[0]) * size_t(m_blocs[1]) * size_t(m_blocs[2]), 1);
+    m_zonesModifiees.assign(m_blocsModifies.size(), ZoneCubes::Tout());
     m_bToutModifie = true;
     return true;
 }
@@ -233,14 +235,7 @@ void NCSolideDexel::NoteBoiteModifiee(const double min[3], const double max[3])
         i1[a] = int(std::ceil(m_reseau.Indice(a, max[a]))) + 1;
         if (i1[a] < 0 || i0[a] >= m_reseau.n[a]) return;
     }
-    int b0[3], b1[3];
-    for (int a = 0; a < 3; ++a) {
-        b0[a] = std::clamp(int(std::floor(double(i0[a]) / BLOC)), 0, m_blocs[a] - 1);
-        b1[a] = std::clamp(int(std::floor(double(i1[a]) / BLOC)), 0, m_blocs[a] - 1);
-    }
-    for (int k = b0[2]; k <= b1[2]; ++k)
-        for (int j = b0[1]; j <= b1[1]; ++j)
-            for (int i = b0[0]; i <= b1[0]; ++i) m_blocsModifies[size_t(IndexBloc(i, j, k))] = 1;
+    NotePointsModifies(i0, i1);
     // The volume counts the tiles of the grid along Z under the box.
     NoteTuilesModifiees(2, TuilesFenetre(2, i0[0], i1[0], i0[1], i1[1]));
 }
@@ -256,18 +251,33 @@ void NCSolideDexel::NoteRayonsModifies(int axe, int u0, int u1, int v, float bas
     // A face that moved changes the states and crossings of the points within a cell of it.
     p0[axe] = int(std::floor(bas)) - 1;
     p1[axe] = int(std::ceil(haut)) + 1;
-    // Block b reads points b BLOC - 1 .. (b + 1) BLOC + 1 (FenetreBloc).
+    NotePointsModifies(p0, p1);
+    if (axe == 2) NoteTuilesModifiees(2, TuilesFenetre(2, u0, u1, v, v));
+}
+
+void NCSolideDexel::NotePointsModifies(const int p0[3], const int p1[3])
+{
+    // The cubes that hold the points: their vertices and the quads around their edges change.
+    ZoneCubes zone;
+    for (int a = 0; a < 3; ++a) {
+        zone.lo[a] = p0[a] - 1;
+        zone.hi[a] = p1[a];
+    }
+    // Block b meshes the quads around cubes b BLOC - 1 .. (b + 1) BLOC - 1.
     auto division = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
     int b0[3], b1[3];
     for (int a = 0; a < 3; ++a) {
-        b0[a] = std::max(0, division(p0[a] - 2, BLOC));
-        b1[a] = std::min(m_blocs[a] - 1, division(p1[a] + 1, BLOC));
+        b0[a] = std::max(0, division(zone.lo[a], BLOC));
+        b1[a] = std::min(m_blocs[a] - 1, division(zone.hi[a] + 1, BLOC));
         if (b0[a] > b1[a]) return;
     }
     for (int k = b0[2]; k <= b1[2]; ++k)
         for (int j = b0[1]; j <= b1[1]; ++j)
-            for (int i = b0[0]; i <= b1[0]; ++i) m_blocsModifies[size_t(IndexBloc(i, j, k))] = 1;
-    if (axe == 2) NoteTuilesModifiees(2, TuilesFenetre(2, u0, u1, v, v));
+            for (int i = b0[0]; i <= b1[0]; ++i) {
+                const size_t b = size_t(IndexBloc(i, j, k));
+                m_blocsModifies[b] = 1;
+                m_zonesModifiees[b].Ajoute(zone);
+            }
 }
 
 void NCSolideDexel::FenetreBloc(int bi, int bj, int bk, int lo[3], int hi[3]) const
@@ -295,6 +305,7 @@ ZBPlageModifiee NCSolideDexel::TuilesFenetre(int axe, int u0, int u1, int v0, in
 void NCSolideDexel::NoteToutModifie()
 {
     std::fill(m_blocsModifies.begin(), m_blocsModifies.end(), 1);
+    std::fill(m_zonesModifiees.begin(), m_zonesModifiees.end(), ZoneCubes::Tout());
     std::fill(m_tuilesModifiees.begin(), m_tuilesModifiees.end(), 1);
     m_bToutModifie = true;
 }

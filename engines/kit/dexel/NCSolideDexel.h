@@ -5,6 +5,8 @@
 // that made it (0 for the first surface) and a material index. Cuts remove material from the
 // three grids with the kernel's rasterisers; the mesh, the pieces, the sections and the
 // volume are derived from the grids when they are asked for.
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,24 @@ public:
     };
     // The edge of a mesh block, in cells.
     static constexpr int BLOC = 32;
+    // A box of lattice cubes (cube c spans points c .. c + 1 on each axis): those of a block
+    // whose vertex or edges may have changed since its mesh was made. Empty when lo > hi.
+    struct ZoneCubes {
+        int lo[3] = {INT_MAX, INT_MAX, INT_MAX};
+        int hi[3] = {INT_MIN, INT_MIN, INT_MIN};
+        bool IsVide() const { return lo[0] > hi[0] || lo[1] > hi[1] || lo[2] > hi[2]; }
+        void Ajoute(const ZoneCubes& z)
+        {
+            for (int a = 0; a < 3; ++a) {
+                lo[a] = std::min(lo[a], z.lo[a]);
+                hi[a] = std::max(hi[a], z.hi[a]);
+            }
+        }
+        static ZoneCubes Tout()
+        {
+            return ZoneCubes{{INT_MIN / 4, INT_MIN / 4, INT_MIN / 4}, {INT_MAX / 4, INT_MAX / 4, INT_MAX / 4}};
+        }
+    };
 
     explicit NCSolideDexel(ZBEtatNoyau& noyau);
     ~NCSolideDexel();
@@ -73,6 +93,13 @@ public:
     int NombreBlocs(int axe) const { return m_blocs[axe]; }
     int IndexBloc(int bi, int bj, int bk) const { return bi + m_blocs[0] * (bj + m_blocs[1] * bk); }
     std::vector<uint8_t>& BlocsModifies() { return m_blocsModifies; }
+    // The cubes of each marked block that changed; a block's mesh made again clears its mark.
+    std::vector<ZoneCubes>& ZonesModifiees() { return m_zonesModifiees; }
+    void BlocMaille(int bloc)
+    {
+        m_blocsModifies[size_t(bloc)] = 0;
+        m_zonesModifiees[size_t(bloc)] = ZoneCubes{};
+    }
     // The lattice window a block's mesh reads: its points and one more on each side, within
     // the lattice (lo .. hi on each axis).
     void FenetreBloc(int bi, int bj, int bk, int lo[3], int hi[3]) const;
@@ -116,6 +143,8 @@ public:
 private:
     void LitCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;
     void AjouteCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;
+    // Marks the blocks whose cubes hold a point of the box p0 .. p1 (lattice points).
+    void NotePointsModifies(const int p0[3], const int p1[3]);
 
     ZBEtatNoyau* m_noyau;
     NCReseauDexel m_reseau;
@@ -124,6 +153,7 @@ private:
     std::vector<uint8_t> m_tuilesModifiees;
     int m_blocs[3] = {0, 0, 0};
     std::vector<uint8_t> m_blocsModifies;
+    std::vector<ZoneCubes> m_zonesModifiees;
     bool m_bToutModifie = true;
 };
 

@@ -197,6 +197,17 @@ TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
     for (NCArete* e : attendues(&v[2]))
         if (!premiere && e->APourSommet(&v[4])) premiere = e;
     EXPECT_EQ(c->TrouveArete(&v[4], &v[2]), premiere);
+    // A vertex of two edges beside one of many: the first edge joining them in the list is
+    // found from either end.
+    NCSommet rare;
+    rare.SetPosition(NCVecteur3D(6, 1, 1));
+    NCArete aller, retour;
+    aller.sommets[0] = retour.sommets[1] = &v[2];
+    aller.sommets[1] = retour.sommets[0] = &rare;
+    c->AjouteArete(&aller);
+    c->AjouteArete(&retour);
+    EXPECT_EQ(c->TrouveArete(&v[2], &rare), &aller);
+    EXPECT_EQ(c->TrouveArete(&rare, &v[2]), &aller);
     // An early edge given other ends in place keeps its place among the edges of its new ends.
     NCSommet* anciens[2] = {a[1].sommets[0], a[1].sommets[1]};
     a[1].sommets[0] = &v[3];

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCFacette.h"
@@ -155,6 +158,52 @@ TEST(NCSommet, IncidenceWalksListEachEntityOnceFromEveryCell)
     EXPECT_EQ(centre->AretesFrontiereIncidentes(aretes), 0);
     EXPECT_FALSE(centre->IsSurFrontiere());
     EXPECT_TRUE(m.Sommet(1)->IsSurFrontiere());
+}
+
+// A vertex of high valence on the corner of all eight cells: each cell lists most of its
+// edges and facets, so the incidence drops many repeats; each entity comes once, in the order
+// it is first met over the cells and their lists.
+TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
+{
+    constexpr int Rayons = 48;
+    std::vector<NCVecteur3D> p = {NCVecteur3D(1, 1, 1)};
+    std::vector<std::array<int, 3>> t;
+    for (int i = 0; i < Rayons; ++i) {
+        const double a = 2.0 * M_PI * i / Rayons;
+        p.emplace_back(float(1 + std::cos(a)), float(1 + std::sin(a)), float(1 + 0.8 * std::sin(3 * a)));
+        t.push_back({0, 1 + i, 1 + (i + 1) % Rayons});
+    }
+    Maillage m;
+    m.Construit(p, t);
+    NCSommet* centre = m.Sommet(0);
+    ASSERT_EQ(centre->boites.GetNombre(), 8u);
+    std::vector<NCArete*> aretesAttendues;
+    std::vector<NCFacette*> facettesAttendues;
+    for (NCNoeudListeS<NCBox*>* n = centre->boites.GetPremier(); n; n = n->Suivant()) {
+        NCBox* c = n->valeur;
+        for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
+            if (NCArete* e = *c->aretes.Element(i);
+                e && e->APourSommet(centre) &&
+                std::find(aretesAttendues.begin(), aretesAttendues.end(), e) == aretesAttendues.end())
+                aretesAttendues.push_back(e);
+        for (UINT i = 0; i < c->facettes.GetNombre(); ++i)
+            if (NCFacette* f = *c->facettes.Element(i);
+                f && f->APourSommet(centre) &&
+                std::find(facettesAttendues.begin(), facettesAttendues.end(), f) == facettesAttendues.end())
+                facettesAttendues.push_back(f);
+    }
+    ASSERT_EQ(aretesAttendues.size(), size_t(Rayons));
+    ASSERT_EQ(facettesAttendues.size(), size_t(Rayons));
+    NCListeS<NCArete*> aretes;
+    ASSERT_EQ(centre->AretesIncidentes(aretes), Rayons);
+    NCListeS<NCFacette*> facettes;
+    ASSERT_EQ(centre->FacettesIncidentes(facettes), Rayons);
+    int k = 0;
+    for (NCNoeudListeS<NCArete*>* n = aretes.GetPremier(); n; n = n->Suivant())
+        EXPECT_EQ(n->valeur, aretesAttendues[size_t(k++)]);
+    k = 0;
+    for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
+        EXPECT_EQ(n->valeur, facettesAttendues[size_t(k++)]);
 }
 
 TEST(NCArete, GeometryOfAnEdge)

@@ -436,6 +436,23 @@ SurfaceCanonique Canonique(const NCMaillageBloc& m)
     return s;
 }
 
+// The first block whose kept mesh is not, array for array, the block meshed anew (-1 when
+// none): a block's mesh updated in place keeps the order and numbering of a whole meshing.
+int BlocDifferent(const NCPrimitiveDexel& p)
+{
+    const NCSolideDexel& s = *p.dexel;
+    NCMaillageBloc m;
+    for (int k = 0; k < s.NombreBlocs(2); ++k)
+        for (int j = 0; j < s.NombreBlocs(1); ++j)
+            for (int i = 0; i < s.NombreBlocs(0); ++i) {
+                const bool plein = NCMaillageDexel::MailleBloc(s, i, j, k, m);
+                const auto garde = p.maillages.find(s.IndexBloc(i, j, k));
+                if (plein != (garde != p.maillages.end()) || (plein && !garde->second.Egal(m)))
+                    return s.IndexBloc(i, j, k);
+            }
+    return -1;
+}
+
 } // namespace
 
 // The stock's mesh kept up to date after each move, block by block where the moves reached,
@@ -452,6 +469,7 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
         a.Brut()->Maillage(suivi);
         NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
         ASSERT_TRUE(Canonique(suivi) == Canonique(entier)) << "after the move to " << p.x << " " << p.y << " " << p.z;
+        ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << "after the move to " << p.x << " " << p.y << " " << p.z;
     }
     EXPECT_TRUE(Ferme(suivi));
     EXPECT_GT(a.Enleve(), 100.0);
@@ -503,6 +521,7 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
             NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
             ASSERT_TRUE(Canonique(suivi) == Canonique(entier))
                 << c.nom << ", move " << m << " to " << q.x << " " << q.y << " " << q.z;
+            ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << c.nom << ", move " << m;
         }
         EXPECT_TRUE(Ferme(suivi)) << c.nom;
         EXPECT_GT(a.Enleve(), 50.0) << c.nom;
