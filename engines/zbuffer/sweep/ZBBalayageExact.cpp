@@ -511,7 +511,6 @@ bool ProcesseurAvx2()
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
-const bool avx2 = ProcesseurAvx2();
 #endif
 
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
@@ -597,7 +596,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const float* haut = w.haut;
     // The row's material all lies below the cutter's lowest over these rays.
 #if ZB_AVX2_MANUEL
-    if (avx2) {
+    if (ZBCoupeAvx2) {
         if (max < zBas + PlusBasSegmentAvx2(bas, n) - tol) return false;
     } else if (max < zBas + PlusBasSegment(bas, n) - tol) {
         return false;
@@ -613,7 +612,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     // then those read from the lists; the whole subtractions come after, and the marks of the
     // tile are set once for the row.
 #if ZB_AVX2_MANUEL
-    const ChoixRayons choix = avx2
+    const ChoixRayons choix = ZBCoupeAvx2
                                   ? ChoisitRayonsAvx2(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max)
                                   : ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
 #else
@@ -649,6 +648,12 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
 }
 
 } // namespace
+
+#if ZB_AVX2_MANUEL
+bool ZBCoupeAvx2 = ProcesseurAvx2();
+#else
+bool ZBCoupeAvx2 = false;
+#endif
 
 ZBCoupePreparee::ZBCoupePreparee(const ZBEtatNoyau& k, const ZBGrilleTuiles* g, const ZBOutilBalaye* o,
                                  uint32_t identifiantMouvement)
