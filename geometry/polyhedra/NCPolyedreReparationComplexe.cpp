@@ -3,6 +3,7 @@
 
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ErreursReparation.h"
+#include "geometry/polyhedra/FormesFenetre.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
@@ -189,6 +190,7 @@ int NCPolyedre::ReparationComplexe(float t)
     constexpr int FenetreMin = 1024, FenetreMax = 1 << 17;
     std::vector<char> seules;
     SpheresCellules spheres(grille);
+    FormesFenetre formes;
     int debut = 0, fin = 0, fenetre = FenetreMin;
     for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
         progression.Element(i);
@@ -201,6 +203,7 @@ int NCPolyedre::ReparationComplexe(float t)
             seules.assign(size_t(fin - debut), 0);
             const NCFacette* facettes = tabFacettes->GetElements();
             spheres.Prepare(facettes, UINT(debut), UINT(fin));
+            formes.Prepare(facettes, UINT(debut), UINT(fin), t);
             PourTranches(UINT(fin - debut), [&](UINT a, UINT b) {
                 std::vector<NCFacette*> proches;
                 for (UINT k = a; k < b; ++k) {
@@ -213,10 +216,13 @@ int NCPolyedre::ReparationComplexe(float t)
                     const bool trouvees = spheres.Proches(f, t, proches);
                     // A pair met at one corner only is tested once, by the earlier facet: if
                     // they meet, that facet is not passed, the window ends there, and the
-                    // later one's answer is never read.
+                    // later one's answer is never read. A pair the float forms find apart
+                    // would give no entity.
+                    const FormesFenetre::Forme* forme = formes.De(f);
                     if (trouvees)
                         std::erase_if(proches, [&](const NCFacette* g) {
-                            return g >= facettes + debut && g < &f && g->actif && NCFacette::CoinSeulCommun(f, *g);
+                            return (g >= facettes + debut && g < &f && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
+                                   (forme && formes.Separees(f, *forme, *g));
                         });
                     seules[k] = trouvees
                                     ? !f.RencontreUne(proches.data(), proches.size(), t)

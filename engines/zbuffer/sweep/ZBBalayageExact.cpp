@@ -363,19 +363,27 @@ void Hauteurs(const ZBCoupePreparee& f, float y, int x0, int n, ZBTravailCoupe& 
         HauteursRangee<Genre, ZB_LOI_AUTRE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
 }
 
-// The rays of a row segment whose lists must be read, one bit a ray: material lies at the ray,
-// the footprint covers it, and its ceiling does not already show the cutter passing at or above
-// the material there. The ceiling test is the list's own test on an upper bound of the first
-// face: it only grows easier as the face goes deeper, so a ray it passes would pass on its list.
-// Taken four rays at a time without branches (the heads and the ceilings carry a margin past the
+// The rays of a row segment, one bit a ray each. lire: those whose lists must be read, because
+// material lies at the ray, the footprint covers it, and its first-face depth does not already
+// show the cutter passing at or above the material there. That test on an unknown depth (+inf)
+// always reads the ray. abaisse: those of lire whose first face, known, goes down in place to
+// the cutter's lower surface, which stays above the next face's bound; their first-face depths
+// are written at once, and auMax holds those whose first face was at the row's maximum max.
+// Taken four rays at a time without branches (the heads and the depths carry a margin past the
 // tile's last cell, the heights are written in whole blocks).
-uint32_t RayonsALire(const int16_t* tetes, const float* plafonds, const float* bas, const float* haut, int n,
-                     float zBas, float plusBas, float tol)
+struct ChoixRayons {
+    uint32_t lire = 0, abaisse = 0, auMax = 0;
+};
+
+ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* suivantes, const float* bas,
+                          const float* haut, int n, float zBas, float plusBas, float tol, float max)
 {
-    uint32_t lire = 0;
+    ChoixRayons choix;
+    const uint32_t voies = n < 32 ? (1u << n) - 1u : ~0u;
 #if defined(__SSE2__)
     const __m128 vzBas = _mm_set1_ps(zBas), vPlusBas = _mm_set1_ps(plusBas), vTol = _mm_set1_ps(tol);
-    const __m128 vHors = _mm_set1_ps(HORS), vInconnu = _mm_set1_ps(ZB_PLAFOND_INCONNU);
+    const __m128 vHors = _mm_set1_ps(HORS), vInconnu = _mm_set1_ps(ZB_PLAFOND_INCONNU), vMax = _mm_set1_ps(max);
+    const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), vn = _mm_set1_epi32(n);
     for (int i = 0; i < n; i += 4) {
         const __m128 b = _mm_load_ps(bas + i);
         __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tetes + i));
@@ -386,7 +394,15 @@ uint32_t RayonsALire(const int16_t* tetes, const float* plafonds, const float* b
         passe = _mm_or_ps(passe, _mm_cmplt_ps(u, vPlusBas));
         passe =
             _mm_or_ps(passe, _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(zh, u), vTol), _mm_cmpge_ps(zb, _mm_sub_ps(u, vTol))));
-        lire |= uint32_t(~_mm_movemask_ps(passe) & 0xF) << i;
+        choix.lire |= uint32_t(~_mm_movemask_ps(passe) & 0xF) << i;
+        if (!suivantes) continue;
+        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), rang), vn));
+        const __m128 v = _mm_loadu_ps(suivantes + i);
+        __m128 abaisse = _mm_and_ps(_mm_cmplt_ps(u, vInconnu), _mm_cmpgt_ps(_mm_sub_ps(zb, v), vTol));
+        abaisse = _mm_andnot_ps(passe, _mm_and_ps(dedans, abaisse));
+        _mm_storeu_ps(plafonds + i, _mm_or_ps(_mm_and_ps(abaisse, zb), _mm_andnot_ps(abaisse, u)));
+        choix.abaisse |= uint32_t(_mm_movemask_ps(abaisse)) << i;
+        choix.auMax |= uint32_t(_mm_movemask_ps(_mm_and_ps(abaisse, _mm_cmpge_ps(u, vMax)))) << i;
     }
 #else
     for (int i = 0; i < n; ++i) {
@@ -394,10 +410,15 @@ uint32_t RayonsALire(const int16_t* tetes, const float* plafonds, const float* b
         const float zb = zBas + bas[i], zh = zBas + haut[i];
         const float u = plafonds ? plafonds[i] : ZB_PLAFOND_INCONNU;
         if (u < plusBas || (zh - u > tol && zb >= u - tol)) continue;
-        lire |= 1u << i;
+        choix.lire |= 1u << i;
+        if (!suivantes || !(u < ZB_PLAFOND_INCONNU) || !(zb - suivantes[i] > tol)) continue;
+        plafonds[i] = zb;
+        choix.abaisse |= 1u << i;
+        if (u >= max) choix.auMax |= 1u << i;
     }
 #endif
-    return n < 32 ? lire & ((1u << n) - 1u) : lire;
+    choix.lire &= voies;
+    return choix;
 }
 
 // The least of the lower surface over the rays 0 .. n - 1 of a segment.
@@ -422,15 +443,39 @@ float PlusBasSegment(const float* bas, int n)
 #endif
 }
 
+// The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
+// first face, in place.
+void AbaisseRayons(ZBEntree* e, const int16_t* tetes, uint32_t abaisse, const ZBCoupePreparee& f,
+                   const ZBTravailCoupe& w)
+{
+    const float zBas = f.mouvement.zBas;
+    ZBEntree face = f.bas;
+    if (f.loi == ZB_LOI_AUTRE)
+        for (uint32_t bits = abaisse; bits; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            face.profondeur = zBas + w.bas[i];
+            face.ombre = f.lumiere.OmbreCosinus(w.cosinus[i]);
+            ZBPoseDessus(e[tetes[i]], face);
+        }
+    else
+        for (uint32_t bits = abaisse; bits; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            face.profondeur = zBas + w.bas[i];
+            face.ombre = uint8_t(w.ombres[i]);
+            ZBPoseDessus(e[tetes[i]], face);
+        }
+}
+
 // The rays lire of a row segment read one by one, as CoupeRangee says: each calls for nothing,
 // because the cutter's surface passes at or above the material there; for its first face going
 // deeper in place (ZBAbaisseDessus), because that surface stays above the next face, which is
-// done at once, most rays being so (in dessus, and in auMax when that face was the row's
-// maximum max); or for the whole subtraction of the cell, left to the caller (in reste, the
-// first face's depth in w.g0). Each ray read has its ceiling brought down to its first face.
+// done at once (in dessus, and in auMax when that face was the row's maximum max); or for the
+// whole subtraction of the cell, left to the caller (in reste, the first face's depth in w.g0).
+// Each ray read has its first-face depth and, when it reads it, its next-face depth written.
 template <bool AvecPlafonds>
-inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, uint32_t lire, const ZBCoupePreparee& f,
-                      ZBTravailCoupe& w, float max, uint32_t& dessus, uint32_t& auMax, uint32_t& reste)
+inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float* suivantes, uint32_t lire,
+                      const ZBCoupePreparee& f, ZBTravailCoupe& w, float max, uint32_t& dessus, uint32_t& auMax,
+                      uint32_t& reste)
 {
     const float tol = f.tol, zBas = f.mouvement.zBas, plusBas = zBas - tol;
     const bool autreLoi = f.loi == ZB_LOI_AUTRE;
@@ -444,6 +489,7 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, uint32
         if (!(g0 < plusBas || (zBas + w.haut[i] - g0 > tol && zb >= g0 - tol))) {
             const int s = d.suivant;
             if (s >= 0 && zb - e[s].profondeur > tol) {
+                if (AvecPlafonds && suivantes) suivantes[i] = e[s].profondeur;
                 face.profondeur = zb;
                 face.ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
                 ZBPoseDessus(d, face);
@@ -483,14 +529,18 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
-    // The first faces that only go deeper are written as they are read; the whole subtractions
-    // come after, and the marks of the tile are set once for the row.
-    const uint32_t lire = RayonsALire(tetes, plafonds, bas, haut, n, zBas, plusBas, tol);
-    uint32_t dessus = 0, auMax = 0, reste = 0;
+    float* suivantes = plafonds && brut->suivantes ? brut->suivantes + decalage : nullptr;
+    // The first faces that only go deeper are written first, those known from the depth arrays
+    // then those read from the lists; the whole subtractions come after, and the marks of the
+    // tile are set once for the row.
+    const ChoixRayons choix = ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
+    uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
+    if (dessus) AbaisseRayons(brut->entrees, tetes, dessus, f, w);
+    const uint32_t lire = choix.lire & ~choix.abaisse;
     if (plafonds)
-        LitRayons<true>(brut->entrees, tetes, plafonds, lire, f, w, max, dessus, auMax, reste);
+        LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
     else
-        LitRayons<false>(brut->entrees, tetes, plafonds, lire, f, w, max, dessus, auMax, reste);
+        LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
     if (!(dessus | reste)) return false;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
     ZBSuiviLigne suivi;
@@ -508,7 +558,6 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         faces[1].profondeur = zBas + bas[i];
         faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
         const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
-        if (plafonds && tete >= 0) plafonds[i] = brut->entrees[tete].profondeur;
         suivi.Note(r, w.g0[i], max);
     }
     return suivi.Resume(brut, j);
@@ -581,7 +630,7 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 brut->profondeurMin > plusHaut)
                 continue;
             if (ZBControlePlafonds && !ZBPlafondsCoherents(brut)) {
-                std::fprintf(stderr, "ZBCoupeExacteTuiles: a ceiling of tile (%d, %d) lies below its first face\n",
+                std::fprintf(stderr, "ZBCoupeExacteTuiles: the depth arrays of tile (%d, %d) disagree with its lists\n",
                              int(brut->x0), int(brut->y0));
                 std::abort();
             }

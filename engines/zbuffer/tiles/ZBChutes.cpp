@@ -162,7 +162,7 @@ int ZBSupprimeMarques(ZBGrilleTuiles* g)
         ZBTuile& tuile = g->tuiles[t];
         if (!tuile.tetes || tuile.nombre == 0) continue;
         bool perdu = false;
-        for (int c = 0; c < tuile.w * tuile.h; ++c)
+        for (int c = 0; c < tuile.w * tuile.h; ++c) {
             for (int16_t* lien = &tuile.tetes[c]; *lien >= 0;) {
                 const int e = *lien;
                 if (!(tuile.entrees[e].identifiant & ZB_MARQUE_CHUTE)) {
@@ -173,6 +173,8 @@ int ZBSupprimeMarques(ZBGrilleTuiles* g)
                 ZBLibereEntree(&tuile, e, compteRendu);
                 perdu = true;
             }
+            ZBResumeCellule(&tuile, c);
+        }
         if (!perdu) continue;
         for (int y = 0; y < tuile.h; ++y) ZBResumeLigne(&tuile, y);
         if (ZBBornesTuile(&tuile) == 1) ZBLibereTuile(&tuile);

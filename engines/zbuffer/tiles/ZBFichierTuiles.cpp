@@ -223,7 +223,9 @@ int LitTuile(const std::vector<uint8_t>& o, size_t& p, ZBTuile* t, int x0, int y
         t->couleurs = Alloue<uint8_t>(cellules);
         t->profondeursAffichage = Alloue<float>(cellules);
         t->plafonds = Alloue<float>(cellules + ZB_MARGE_TETES);
-        if (!t->tetes || !t->couleurs || !t->profondeursAffichage || !t->plafonds) return MEMOIRE_TETES;
+        t->suivantes = Alloue<float>(cellules + ZB_MARGE_TETES);
+        if (!t->tetes || !t->couleurs || !t->profondeursAffichage || !t->plafonds || !t->suivantes)
+            return MEMOIRE_TETES;
         ZBPlafondsInconnus(t);
         std::memcpy(t->tetes, &o[p], cellules * 2);
         p += cellules * 2;
@@ -246,6 +248,7 @@ int LitTuile(const std::vector<uint8_t>& o, size_t& p, ZBTuile* t, int x0, int y
         for (size_t c = 0; c < cellules; ++c)
             if (t->tetes[c] < -1 || t->tetes[c] >= nombre) return ABIME;
         if (!ListesFinies(t)) return ABIME;
+        ZBResumeCellules(t);
         t->lignes = Alloue<ZBLigneTuile>(size_t(h));
         if (!t->lignes) return MEMOIRE_LIGNES;
         for (int y = 0; y < h; ++y, p += LIGNE_PACKEE)

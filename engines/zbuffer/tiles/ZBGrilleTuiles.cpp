@@ -122,6 +122,7 @@ bool ZBSupprimeFines(ZBGrilleTuiles* g, ZBCompteRendu& cr)
                 }
                 lien = &t->entrees[b].suivant;
             }
+            ZBResumeCellule(t, c);
         }
     }
     return supprime;
@@ -215,7 +216,7 @@ void ZBInsereEntree(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree, ZBC
     while (*lien >= 0 && entree.profondeur < t->entrees[*lien].profondeur) lien = &t->entrees[*lien].suivant;
     t->entrees[n].suivant = *lien;
     *lien = int16_t(n);
-    if (t->plafonds) t->plafonds[c] = std::max(t->plafonds[c], entree.profondeur);
+    ZBResumeCellule(t, c);
 }
 
 void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entree, ZBCompteRendu& cr)
@@ -243,5 +244,5 @@ void ZBInsereEntreeUnique(ZBGrilleTuiles* g, int x, int y, const ZBEntree& entre
     Copie(t->entrees[n], entree);
     t->entrees[n].suivant = *lien;
     *lien = int16_t(n);
-    if (t->plafonds) t->plafonds[c] = std::max(t->plafonds[c], entree.profondeur);
+    ZBResumeCellule(t, c);
 }

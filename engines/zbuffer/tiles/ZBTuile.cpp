@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int ENTREES_MAX = 32767;
@@ -24,7 +28,8 @@ bool AlloueTableaux(ZBTuile* t, ZBCompteRendu& cr)
     t->couleurs = Alloue<uint8_t>(size_t(cellules));
     t->profondeursAffichage = Alloue<float>(size_t(cellules));
     t->plafonds = Alloue<float>(size_t(cellules + ZB_MARGE_TETES));
-    if (!t->tetes || !t->couleurs || !t->profondeursAffichage || !t->plafonds) {
+    t->suivantes = Alloue<float>(size_t(cellules + ZB_MARGE_TETES));
+    if (!t->tetes || !t->couleurs || !t->profondeursAffichage || !t->plafonds || !t->suivantes) {
         cr.Echec(955, "ZBAlloueEntree");
         return false;
     }
@@ -54,16 +59,30 @@ bool ZBPlafondsCoherents(const ZBTuile* t)
     if (!t->tetes || !t->plafonds || !t->entrees) return true;
     for (int c = 0; c < t->w * t->h; ++c) {
         const int e = t->tetes[c];
-        if (e >= 0 && !(t->entrees[e].profondeur <= t->plafonds[c])) return false;
+        if (e < 0) continue;
+        const float u = t->plafonds[c];
+        if (u != ZB_PLAFOND_INCONNU && u != t->entrees[e].profondeur) return false;
+        if (!t->suivantes) continue;
+        const int s = t->entrees[e].suivant;
+        const float v = t->suivantes[c];
+        if (s < 0 ? v != ZB_PLAFOND_INCONNU : !(t->entrees[s].profondeur <= v)) return false;
     }
     return true;
 }
 
 void ZBPlafondsInconnus(ZBTuile* t)
 {
-    if (!t->plafonds) return;
     const int n = int(t->w) * int(t->h) + ZB_MARGE_TETES;
-    for (int i = 0; i < n; ++i) t->plafonds[i] = ZB_PLAFOND_INCONNU;
+    if (t->plafonds)
+        for (int i = 0; i < n; ++i) t->plafonds[i] = ZB_PLAFOND_INCONNU;
+    if (t->suivantes)
+        for (int i = 0; i < n; ++i) t->suivantes[i] = ZB_PLAFOND_INCONNU;
+}
+
+void ZBResumeCellules(ZBTuile* t)
+{
+    if (!t->tetes || !t->entrees) return;
+    for (int c = 0; c < t->w * t->h; ++c) ZBResumeCellule(t, c);
 }
 
 void ZBInitTuile(ZBTuile* t, int x0, int y0, int w, int h)
@@ -144,6 +163,7 @@ void ZBLibereTuile(ZBTuile* t)
     std::free(t->couleurs);
     std::free(t->profondeursAffichage);
     std::free(t->plafonds);
+    std::free(t->suivantes);
     std::free(t->liens[0]);
     std::free(t->liens[1]);
     t->tetes = nullptr;
@@ -153,6 +173,7 @@ void ZBLibereTuile(ZBTuile* t)
     t->couleurs = nullptr;
     t->profondeursAffichage = nullptr;
     t->plafonds = nullptr;
+    t->suivantes = nullptr;
     t->liens[0] = t->liens[1] = nullptr;
     t->nombre = t->capacite = t->hautLibre = t->capaciteLibre = 0;
 }
@@ -222,7 +243,7 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
         const ZBEntree& f1 = outil[f0.suivant];
         const float g0 = e[p].profondeur;
         if (f1.profondeur >= g0 - t) return ZB_CELLULE_INTACTE;
-        if (ZBAbaisseDessus(brut, p, f1, t, cr)) return ZB_CELLULE_DESSUS;
+        if (ZBAbaisseDessus(brut, tete, f1, t, cr)) return ZB_CELLULE_DESSUS;
     }
     // A cell gains at most the two faces of the tool's interval: near the tile's limit of
     // entries a cell that could not take them is left whole rather than broken.
@@ -293,10 +314,8 @@ int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int 
         tete = int16_t(reste);
     else
         brut->entrees[dernier].suivant = int16_t(reste);
-    // Faces merged within the tolerance may leave the first face a little higher.
     const ptrdiff_t c = &tete - brut->tetes;
-    if (tete >= 0 && brut->plafonds && c >= 0 && c < ptrdiff_t(brut->w) * brut->h)
-        brut->plafonds[c] = std::max(brut->plafonds[c], brut->entrees[tete].profondeur);
+    if (c >= 0 && c < ptrdiff_t(brut->w) * brut->h) ZBResumeCellule(brut, int(c));
     return libere ? ZB_CELLULE_LIBEREE : ZB_CELLULE_INTACTE;
 }
 
@@ -304,6 +323,31 @@ void ZBMaxDessus(ZBTuile* t, int ligne)
 {
     ZBLigneTuile& r = t->lignes[ligne];
     const int16_t* tetes = t->tetes + ligne * t->w;
+#if defined(__SSE2__)
+    // From the first-face depths, four cells at a time, when every cell with material knows its
+    // own; a maximum of zero goes through the lists, where the first of +0 and -0 met is kept.
+    if (t->plafonds) {
+        const float* plafonds = t->plafonds + ligne * t->w;
+        const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), vw = _mm_set1_epi32(t->w);
+        const __m128 vide = _mm_set1_ps(ZB_VIDE_MAX);
+        __m128 m = vide;
+        for (int x = 0; x < t->w; x += 4) {
+            __m128i h = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tetes + x));
+            h = _mm_srai_epi32(_mm_unpacklo_epi16(h, h), 16);
+            const __m128i dedans = _mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(x), rang), vw);
+            const __m128 prise = _mm_castsi128_ps(_mm_andnot_si128(_mm_cmplt_epi32(h, _mm_setzero_si128()), dedans));
+            const __m128 p = _mm_or_ps(_mm_and_ps(prise, _mm_loadu_ps(plafonds + x)), _mm_andnot_ps(prise, vide));
+            m = _mm_max_ps(m, p);
+        }
+        m = _mm_max_ps(m, _mm_movehl_ps(m, m));
+        m = _mm_max_ss(m, _mm_shuffle_ps(m, m, 1));
+        const float max = _mm_cvtss_f32(m);
+        if (max < ZB_PLAFOND_INCONNU && max != 0.0f) {
+            r.max = max;
+            return;
+        }
+    }
+#endif
     float max = ZB_VIDE_MAX;
     for (int x = 0; x < t->w; ++x)
         if (tetes[x] >= 0) max = std::max(max, t->entrees[tetes[x]].profondeur);

@@ -5,6 +5,7 @@
 // ranges so that whole tiles and rows can be skipped, reuses released entries through a free
 // stack, and carries changed flags for the display refresh and for the films. Indices are 16-bit: a tile holds
 // at most 32767 entries, and an allocation past that answers -1 like any other failure.
+#include <cstddef>
 #include <cstdint>
 
 // One depth crossing.
@@ -48,10 +49,16 @@ struct ZBTuile {
     uint8_t modifie; // ZB_MODIFIE_* flags
     int16_t x0, y0, w, h, x1, y1;
     int16_t* tetes; // w * h first-entry indices, -1 where the ray meets no material
-    // w * h ceilings: no cell's first face lies higher (ZBPlafondsCoherents). Removing material
-    // never raises a first face, so only what adds material or copies lists keeps them: +inf
-    // (unknown) is always right, and the closed-form cut tightens them as it reads the lists.
+    // w * h first-face depths, each either the cell's first face exactly or +inf (unknown), and
+    // w * h next-face bounds, each at or above the cell's second face, +inf when unknown or when
+    // the cell has no second face (ZBPlafondsCoherents). The closed-form cut decides most rays
+    // from these two arrays alone. The tile routines keep them exact (ZBResumeCellule); code
+    // that rewrites a cell's list itself makes them unknown (ZBPlafondInconnu). Removing
+    // material below a cell's first interval only lowers its second face, so it may leave the
+    // bounds as they are. suivantes may be null (a tile copied without it): only plafonds is
+    // then used.
     float* plafonds;
+    float* suivantes;
     float profondeurMin, profondeurMax;
     int16_t nombre, capacite;
     ZBEntree* entrees;
@@ -86,18 +93,30 @@ constexpr float ZB_VIDE_MAX = -100001.0f;
 
 constexpr float ZB_PLAFOND_INCONNU = __builtin_huge_valf();
 
-// True when every cell's ceiling lies at or above its first face (or the tile has none).
+// True when every cell's first-face depth is exact or unknown and its next-face bound lies at
+// or above its second face (+inf when it has none), or the tile has no arrays.
 bool ZBPlafondsCoherents(const ZBTuile* tuile);
-// When set, the closed-form cut checks each tile's ceilings before it trusts them and stops the
-// program on a wrong one (the tests set it; a debug build has it on).
+// When set, the closed-form cut checks each tile's depth arrays before it trusts them and stops
+// the program on a wrong one (the tests set it; a debug build has it on).
 extern bool ZBControlePlafonds;
-// The ceiling of cell c once material may have been added to it.
+// Cell c's first-face depth and next-face bound unknown, once its list was rewritten.
 inline void ZBPlafondInconnu(ZBTuile* tuile, int c)
 {
     if (tuile->plafonds) tuile->plafonds[c] = ZB_PLAFOND_INCONNU;
+    if (tuile->suivantes) tuile->suivantes[c] = ZB_PLAFOND_INCONNU;
 }
-// Every ceiling unknown (w * h cells and the margin of the heads).
+// Cell c's first-face depth and next-face bound read from its list.
+inline void ZBResumeCellule(ZBTuile* tuile, int c)
+{
+    const int e = tuile->tetes[c];
+    const int s = e >= 0 ? tuile->entrees[e].suivant : -1;
+    if (tuile->plafonds) tuile->plafonds[c] = e >= 0 ? tuile->entrees[e].profondeur : ZB_PLAFOND_INCONNU;
+    if (tuile->suivantes) tuile->suivantes[c] = s >= 0 ? tuile->entrees[s].profondeur : ZB_PLAFOND_INCONNU;
+}
+// Every cell's depths unknown (w * h cells and the margin of the heads).
 void ZBPlafondsInconnus(ZBTuile* tuile);
+// Every cell's depths read from its list.
+void ZBResumeCellules(ZBTuile* tuile);
 
 // Sets a tile without arrays over the given cells; changed 0, depth range unknown.
 void ZBInitTuile(ZBTuile* tuile, int x0, int y0, int w, int h);
@@ -122,18 +141,21 @@ void ZBSoustraitTuile(ZBTuile* brut, ZBTuile* outil, float tolerance, ZBCompteRe
 // (the cell's other faces and its last one unchanged); faces released.
 enum { ZB_CELLULE_INTACTE = 0, ZB_CELLULE_DESSUS = 1, ZB_CELLULE_LIBEREE = 2 };
 // Removes the tool's list from entry q of outil (entries of another tile, or a list of the
-// caller's own) from the stock cell whose head is tete. The caller keeps the row summary:
+// caller's own) from the stock cell whose head is tete, and keeps that cell's depths when tete
+// is an element of brut->tetes. The caller keeps the row summary:
 // ZBResumeLigne after a release, ZBMaxDessus when a first face that reached the row's
 // maximum went deeper.
 int ZBSoustraitCellule(ZBTuile* brut, int16_t& tete, const ZBEntree* outil, int q, float tolerance,
                        ZBCompteRendu& compteRendu);
 // The common cut of a cell: the tool's interval reaches from above the cell's first face
-// (index tete) down to face f, below that face but above the next one; the first face then
-// goes down to f in place, which is what releasing it and taking the slot again from the
-// free stack gives. False, and nothing changed, when f does not lie above the next face.
-inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu);
-// The first face d takes f in place, without the tile's marks (ZBMarqueDessus): what
-// ZBEcritDessus does to the entry, for a caller that lowers several faces of a tile at once.
+// (head tete, an element of brut->tetes) down to face f, below that face but above the next
+// one; the first face then goes down to f in place, which is what releasing it and taking the
+// slot again from the free stack gives, and the cell's first-face depth with it. False, and
+// nothing changed, when f does not lie above the next face.
+inline bool ZBAbaisseDessus(ZBTuile* brut, const int16_t& tete, const ZBEntree& f, float tolerance,
+                            ZBCompteRendu& compteRendu);
+// The first face d takes f in place, without the tile's marks (ZBMarqueDessus) and the cell's
+// first-face depth: for a caller that lowers several faces of a tile at once.
 inline void ZBPoseDessus(ZBEntree& d, const ZBEntree& f)
 {
     d.identifiant = f.identifiant;
@@ -149,18 +171,15 @@ inline void ZBMarqueDessus(ZBTuile* brut, const ZBEntree& f, ZBCompteRendu& comp
     brut->modifie = ZB_MODIFIE;
     if (f.identifiant & ZB_MARQUES_ALERTE) compteRendu.alerte = true;
 }
-// The first face (index tete) takes f in place: what ZBAbaisseDessus does once it has found
-// that f lies above the next face.
-inline void ZBEcritDessus(ZBTuile* brut, int tete, const ZBEntree& f, ZBCompteRendu& compteRendu)
+inline bool ZBAbaisseDessus(ZBTuile* brut, const int16_t& tete, const ZBEntree& f, float tolerance,
+                            ZBCompteRendu& compteRendu)
 {
-    ZBPoseDessus(brut->entrees[tete], f);
-    ZBMarqueDessus(brut, f, compteRendu);
-}
-inline bool ZBAbaisseDessus(ZBTuile* brut, int tete, const ZBEntree& f, float tolerance, ZBCompteRendu& compteRendu)
-{
-    const ZBEntree& d = brut->entrees[tete];
+    ZBEntree& d = brut->entrees[tete];
     if (d.suivant < 0 || !(f.profondeur - brut->entrees[d.suivant].profondeur > tolerance)) return false;
-    ZBEcritDessus(brut, tete, f, compteRendu);
+    ZBPoseDessus(d, f);
+    ZBMarqueDessus(brut, f, compteRendu);
+    const ptrdiff_t c = &tete - brut->tetes;
+    if (brut->plafonds && c >= 0 && c < ptrdiff_t(brut->w) * brut->h) brut->plafonds[c] = f.profondeur;
     return true;
 }
 // The row's maximum from the first faces of its cells.

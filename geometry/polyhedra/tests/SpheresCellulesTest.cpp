@@ -4,10 +4,13 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/SpheresCellules.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
+#include "geometry/polyhedra/tests/NappeTest.h"
 
 namespace NCPolyTool {
 namespace {
@@ -16,24 +19,7 @@ using Essai::Maillage;
 
 constexpr float Tol = 0.02f;
 
-// A wavy sheet of n by n squares, each split in two, over [0, 1] x [0, 1].
-void Nappe(Maillage& m, int n, int cellules)
-{
-    std::vector<NCVecteur3D> p;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) {
-            const float x = float(i) / float(n), y = float(j) / float(n);
-            p.emplace_back(x, y, 0.05f * std::sin(7.0f * x) * std::cos(5.0f * y));
-        }
-    std::vector<std::array<int, 3>> t;
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
-            const int a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
-            t.push_back({a, b, c});
-            t.push_back({a, c, d});
-        }
-    m.Construit(p, t, Tol, cellules);
-}
+void Nappe(Maillage& m, int n, int cellules) { Essai::Nappe(m, n, cellules, Tol); }
 
 // What a walk of f's cells finds: the other active facets whose spheres meet f's.
 std::set<const NCFacette*> Attendues(const NCFacette& f)
@@ -49,9 +35,11 @@ std::set<const NCFacette*> Attendues(const NCFacette& f)
 
 TEST(SpheresCellules, TheFacetsFoundAreThoseAWalkOfTheCellsFinds)
 {
-    for (const int cellules : {1, 3, 5}) {
+    // The large sheet has enough spheres for their cells to be filled on several threads; one
+    // facet in eleven of it is checked.
+    for (const auto& [cotes, cellules] : std::vector<std::pair<int, int>>{{12, 1}, {12, 3}, {12, 5}, {110, 4}}) {
         Maillage m;
-        Nappe(m, 12, cellules);
+        Nappe(m, cotes, cellules);
         NCFacette* facettes = m.poly.tabFacettes->GetElements();
         const UINT n = m.poly.tabFacettes->GetNombre();
         facettes[40].actif = 0; // a deleted facet is never found
@@ -60,7 +48,7 @@ TEST(SpheresCellules, TheFacetsFoundAreThoseAWalkOfTheCellsFinds)
         spheres.Prepare(facettes, 0, n / 2);
         std::vector<NCFacette*> trouvees;
         int refusees = 0;
-        for (UINT k = 0; k < n; ++k) {
+        for (UINT k = 0; k<n; k += cotes> 12 ? 11 : 1) {
             const NCFacette& f = facettes[k];
             if (!spheres.Proches(f, Tol, trouvees)) {
                 EXPECT_GE(k, n / 2) << cellules << " " << k;

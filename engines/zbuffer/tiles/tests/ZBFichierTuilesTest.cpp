@@ -94,6 +94,7 @@ TEST_F(FichierTuiles, AMachinedGridComesBackWithItsHeaderListsAndFreeStacks)
         for (int i = 0; i < g->tuiles[t].hautLibre; ++i)
             EXPECT_EQ(lu.tuiles[t].pileLibre[i], g->tuiles[t].pileLibre[i]);
         pile += lu.tuiles[t].hautLibre;
+        EXPECT_TRUE(ZBPlafondsCoherents(&lu.tuiles[t])) << "tile " << t;
         for (int e = 0; e < lu.tuiles[t].nombre; ++e) fond += lu.tuiles[t].entrees[e].identifiant == 42;
         for (int y = 0; y < lu.tuiles[t].h && lu.tuiles[t].lignes; ++y)
             EXPECT_FLOAT_EQ(lu.tuiles[t].lignes[y].max, g->tuiles[t].lignes[y].max);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
+#include "engines/zbuffer/tiles/ZBChutes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 
 using zbtest::RunNoyau;
@@ -51,6 +53,15 @@ struct Tuile1 {
     void Cellule(int x, int y, std::vector<float> profondeurs, uint32_t id = 0)
     {
         for (float p : profondeurs) ZBInsereEntree(&grille, x, y, Entree(p, id), cr);
+    }
+    // Subtracts a tool interval from cell (4, 6) as a tool tile would (tolerance 0.01).
+    void Soustrait(std::vector<float> outil)
+    {
+        Tuile1 o;
+        o.Cellule(4, 6, outil, 77);
+        ZBTuile* t = T();
+        const int c = 6 * 18 + 4;
+        ZBSoustraitCellule(t, t->tetes[c], o.T()->entrees, o.T()->tetes[c], 0.01f, cr);
     }
     void Resume()
     {
@@ -199,49 +210,117 @@ TEST(ZBTuile, ParitySubtractionCutsSplitsAndKeepsIntervals)
     EXPECT_EQ(t->entrees[t->entrees[second].suivant].identifiant, 77u);
 }
 
-// The ceilings: made unknown, raised by what adds material, and kept above the first face by a
-// subtraction whose faces merge within the tolerance (a thin tool interval just above the
-// stock's top leaves its lower face as the new, higher, first face).
-TEST(ZBTuile, EveryCeilingStaysAtOrAboveItsCellsFirstFace)
+// The depth arrays the closed-form cut decides from: every routine that changes a cell leaves
+// its first face's depth and its second face's in them (+inf past the last face), and emptying
+// makes them unknown. A cell starts as 10 .. 6 with a piece 4 .. 2 below.
+TEST(ZBTuile, TheDepthArraysFollowTheFirstTwoFacesOfEveryChangedCell)
 {
-    ZBCompteRendu cr;
-    RunNoyau noyau;
+    const float inconnu = ZB_PLAFOND_INCONNU;
     const int c = 6 * 18 + 4;
     struct Cas {
         const char* nom;
-        std::vector<float> outil;
+        std::function<void(Tuile1&)> change;
         std::vector<float> attendu;
     } cas[] = {
-        {"cuts the top", {12.0f, 6.0f}, {6.0f, 2.0f}},
-        {"inside splits", {7.0f, 4.0f}, {10.0f, 7.0f, 4.0f, 2.0f}},
-        {"thin, just above the top", {10.008f, 10.004f}, {10.004f, 2.0f}},
+        {"cut from above the top into the first piece",
+         [](Tuile1& b) {
+             b.Soustrait({12.0f, 8.0f});
+         },
+         {8.0f, 6.0f, 4.0f, 2.0f}},
+        {"cut inside the first piece",
+         [](Tuile1& b) {
+             b.Soustrait({9.0f, 7.0f});
+         },
+         {10.0f, 9.0f, 7.0f, 6.0f, 4.0f, 2.0f}},
+        {"cut from inside the first piece into the second",
+         [](Tuile1& b) {
+             b.Soustrait({8.0f, 3.0f});
+         },
+         {10.0f, 8.0f, 3.0f, 2.0f}},
+        {"thin cut just above the top",
+         [](Tuile1& b) {
+             b.Soustrait({10.008f, 10.004f});
+         },
+         {10.004f, 6.0f, 4.0f, 2.0f}},
+        {"cut through everything",
+         [](Tuile1& b) {
+             b.Soustrait({12.0f, 1.0f});
+         },
+         {}},
+        {"top lowered in place",
+         [](Tuile1& b) { EXPECT_TRUE(ZBAbaisseDessus(b.T(), b.T()->tetes[c], Entree(7.0f), 0.01f, b.cr)); },
+         {7.0f, 6.0f, 4.0f, 2.0f}},
+        {"material added above",
+         [](Tuile1& b) {
+             b.Cellule(4, 6, {14.0f, 13.0f});
+         },
+         {14.0f, 13.0f, 10.0f, 6.0f, 4.0f, 2.0f}},
+        {"material added inside",
+         [](Tuile1& b) {
+             b.Cellule(4, 6, {9.0f, 8.0f});
+         },
+         {10.0f, 9.0f, 8.0f, 6.0f, 4.0f, 2.0f}},
+        {"thin pair on top removed",
+         [](Tuile1& b) {
+             b.Cellule(4, 6, {14.0f, 13.9995f});
+             EXPECT_TRUE(ZBSupprimeFines(&b.grille, b.cr));
+         },
+         {10.0f, 6.0f, 4.0f, 2.0f}},
+        {"first piece removed as an offcut",
+         [](Tuile1& b) {
+             ZBTuile* t = b.T();
+             const int e = t->tetes[c];
+             t->entrees[e].identifiant |= ZB_MARQUE_CHUTE;
+             t->entrees[t->entrees[e].suivant].identifiant |= ZB_MARQUE_CHUTE;
+             ZBSupprimeMarques(&b.grille);
+         },
+         {4.0f, 2.0f}},
     };
     for (const Cas& k : cas) {
-        Tuile1 brut, outil;
-        brut.Cellule(4, 6, {10.0f, 2.0f});
+        Tuile1 brut;
+        brut.Cellule(4, 6, {10.0f, 6.0f, 4.0f, 2.0f});
+        brut.Cellule(5, 6, {10.0f, 2.0f});
         brut.Resume();
-        ZBTuile* t = brut.T();
-        ASSERT_NE(t->plafonds, nullptr);
-        EXPECT_EQ(t->plafonds[c], ZB_PLAFOND_INCONNU) << k.nom;
-        t->plafonds[c] = 10.0f; // as tight as the closed-form cut leaves it
-        outil.Cellule(4, 6, k.outil, 77);
-        outil.Resume();
-        ZBSoustraitCellule(t, t->tetes[c], outil.T()->entrees, outil.T()->tetes[c], 0.01f, cr);
+        k.change(brut);
         EXPECT_EQ(Profondeurs(&brut.grille, 4, 6), k.attendu) << k.nom;
+        ZBTuile* t = brut.T();
+        if (k.attendu.empty() || !t->tetes) continue;
+        EXPECT_EQ(t->plafonds[c], k.attendu[0]) << k.nom;
+        EXPECT_EQ(t->suivantes[c], k.attendu[1]) << k.nom;
+        EXPECT_EQ(t->plafonds[c + 1], 10.0f) << k.nom;
+        EXPECT_EQ(t->suivantes[c + 1], 2.0f) << k.nom;
         EXPECT_TRUE(ZBPlafondsCoherents(t)) << k.nom;
-        // Material added above the first face raises the ceiling with it.
-        brut.Cellule(4, 6, {14.0f, 13.0f});
-        EXPECT_GE(t->plafonds[c], 14.0f) << k.nom;
-        EXPECT_TRUE(ZBPlafondsCoherents(t)) << k.nom;
-        // An emptied tile knows none of its ceilings.
         ZBVideTuile(t);
-        EXPECT_EQ(t->plafonds[c], ZB_PLAFOND_INCONNU) << k.nom;
+        EXPECT_EQ(t->plafonds[c], inconnu) << k.nom;
+        EXPECT_EQ(t->suivantes[c], inconnu) << k.nom;
     }
-    // The check finds a ceiling below its first face.
+    // The check finds a first-face depth that is neither the face nor unknown, a next-face bound
+    // below the second face, and a finite bound on a cell without a second face.
+    struct Faute {
+        const char* nom;
+        float plafond, suivante;
+        std::vector<float> cellule;
+    } fautes[] = {
+        {"first face above", 11.0f, 2.0f, {10.0f, 2.0f}},
+        {"first face below", 9.0f, 2.0f, {10.0f, 2.0f}},
+        {"next face below", 10.0f, 1.0f, {10.0f, 2.0f}},
+        {"next face of a lone face", 10.0f, 2.0f, {10.0f}},
+    };
+    for (const Faute& k : fautes) {
+        Tuile1 brut;
+        brut.Cellule(4, 6, k.cellule);
+        EXPECT_TRUE(ZBPlafondsCoherents(brut.T())) << k.nom;
+        brut.T()->plafonds[c] = k.plafond;
+        brut.T()->suivantes[c] = k.suivante;
+        EXPECT_FALSE(ZBPlafondsCoherents(brut.T())) << k.nom;
+    }
+    // Unknown depths and a next-face bound above the second face are coherent.
     Tuile1 brut;
     brut.Cellule(4, 6, {10.0f, 2.0f});
-    brut.T()->plafonds[c] = 9.0f;
-    EXPECT_FALSE(ZBPlafondsCoherents(brut.T()));
+    brut.T()->suivantes[c] = 3.0f;
+    EXPECT_TRUE(ZBPlafondsCoherents(brut.T()));
+    ZBPlafondInconnu(brut.T(), c);
+    EXPECT_TRUE(ZBPlafondsCoherents(brut.T()));
 }
 
 // A top face that goes deeper in place keeps the row and tile ranges on the material left.

@@ -1,0 +1,263 @@
+#include "geometry/polyhedra/FormesFenetre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "geometry/polyhedra/CalculParallele.h"
+#include "geometry/polyhedra/FormeFacette.h"
+#include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCSommet.h"
+
+// Why "apart" is safe. Each double-precision early answer that Intersection runs is, divided by
+// the axis length it scales its margin with, a question on a unit axis w: does the vertex or
+// edge lie beyond the facet's corners along w by more than the margin? Its own rounding (double,
+// about 1e-15 of the coordinates, which the margin's 1e-5 of the coordinates dwarfs) moves the
+// answer by less than 1e-8 of the margin. The float form keeps w rounded to a float (u, within
+// 6e-8 of w) and the corners' span along it, rounded outward. For a point p within S (in each
+// coordinate) of the form's origin o, the float projection fl(fl(p - o) . u) is within
+// 2^-24 |p - o| (the differences) + 1.8e-7 |p - o| (the three-term sum) + 6e-8 |p - o| (u against
+// w) of (p - o) . w, with |p - o| <= sqrt 3 S: under 6e-7 S. Adding the margin to a bound of the
+// span (at most sqrt 3 S) rounds by under 2e-7 S + 6e-8 of the margin. So a float margin of the
+// double one (taken from the pair's largest sides and coordinates, which bound the segment's)
+// times 1.0001, plus 4e-6 S, with S the two facets' extents plus the distance of their origins,
+// says "beyond" only where the exact projection is beyond by more than the double margin.
+// For two edges the double test measures the distance of two points of the segments, at least
+// their true distance less 1e-15 of the coordinates, and two segments are at least as far apart
+// as their projections on a unit axis.
+// The triangle test first rejects a pair when the three corners of one facet lie, by its
+// unscaled normal n, on one side of the other's plane and outside the band |n . (q - p0)| <
+// 1e-6. Its n and this form's are cross products of the same sides, each within 4e-15 of the
+// squared longest side of the exact one: their directions differ by at most 8e-15 side^2 / |n|
+// (the form's slope), and |n| is at least 1 - 4e-6 of this form's normal length, since a form
+// exists only for corners with |n| > 1e-9 side^2. The products' rounding is under 1.3e-15 |n| of
+// the coordinates. A corner farther from the plane than 1.0002e-6 / |n| + 1.3e-15 of the
+// coordinates + the slope times sqrt 3 S, plus the float error above, is outside the band on its
+// side, and three on one side end the test with no meeting.
+
+namespace NCPolyTool {
+
+namespace {
+
+using Forme = FormesFenetre::Forme;
+using Double::PointD;
+
+// x rounded outward to a float, without branches: moved out by a quarter of the float's
+// relative precision (and by the least subnormal) first, it cannot round back past x.
+float VersBas(double x) { return float(x - std::fabs(x) * 0x1p-22 - 0x1p-149); }
+float VersHaut(double x) { return float(x + std::fabs(x) * 0x1p-22 + 0x1p-149); }
+
+// The form of f, made from its double-precision form; false when it has none.
+bool Construit(const NCFacette& f, Forme& r)
+{
+    r.valide = false;
+    if (!f.actif || !f.sommets[0] || !f.sommets[1] || !f.sommets[2] || !Double::CotesCoherents(f)) return false;
+    Double::FacetteD d;
+    if (!d.Prepare(f)) return false;
+    r.origine[0] = f.sommets[0]->x;
+    r.origine[1] = f.sommets[0]->y;
+    r.origine[2] = f.sommets[0]->z;
+    PointD relatifs[3];
+    double etendue = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        relatifs[c] = Double::Moins(d.coins[c], d.coins[0]);
+        etendue = std::max(etendue, Double::Grandeur(relatifs[c]));
+    }
+    for (int k = 0; k < 4; ++k) {
+        const double l = 1.0 / d.longueurs[k];
+        const PointD w = {d.axes[k].x * l, d.axes[k].y * l, d.axes[k].z * l};
+        r.axes[k][0] = float(w.x);
+        r.axes[k][1] = float(w.y);
+        r.axes[k][2] = float(w.z);
+        double bas = std::numeric_limits<double>::infinity(), haut = -bas;
+        for (const PointD& c : relatifs) {
+            const double v = Double::Scalaire(c, w);
+            bas = std::min(bas, v);
+            haut = std::max(haut, v);
+        }
+        r.bas[k] = VersBas(bas - 1e-12 * etendue);
+        r.haut[k] = VersHaut(haut + 1e-12 * etendue);
+    }
+    r.etendue = VersHaut(etendue);
+    r.cote = VersHaut(2e-4 * d.taille);
+    r.grandeur = VersHaut(d.grandeur);
+    r.plan = VersHaut(1.0002e-6 / d.longueurs[0]);
+    r.pente = VersHaut(8e-15 * d.taille * d.taille / d.longueurs[0]);
+    // One value that is not finite makes the sum so.
+    float somme = r.etendue + r.cote + r.grandeur + r.plan + r.pente;
+    for (int k = 0; k < 4; ++k) somme += r.axes[k][0] + r.axes[k][1] + r.axes[k][2] + r.bas[k] + r.haut[k];
+    r.valide = std::isfinite(somme);
+    return r.valide;
+}
+
+// A point less a form's origin, in float.
+struct Relatif {
+    float x, y, z;
+};
+
+inline Relatif Moins(const NCVecteur3D& p, const Forme& f)
+{
+    return {p.x - f.origine[0], p.y - f.origine[1], p.z - f.origine[2]};
+}
+
+inline float Projection(const Relatif& v, const float (&u)[3]) { return v.x * u[0] + v.y * u[1] + v.z * u[2]; }
+
+// Whether p and q both lie beyond [bas, haut] on one side by more than m.
+inline bool Hors(float p, float q, float bas, float haut, float m)
+{
+    const float dessus = haut + m, dessous = bas - m;
+    return (p > dessus && q > dessus) || (p < dessous && q < dessous);
+}
+
+// The scale of a pair of facets: both extents and the distance of the origins (S), and the
+// largest coordinate of both.
+struct Echelle {
+    float s;
+    float grandeur;
+};
+
+Echelle EchellePaire(const Forme& fa, const Forme& fb)
+{
+    const float d = std::max({std::fabs(fb.origine[0] - fa.origine[0]), std::fabs(fb.origine[1] - fa.origine[1]),
+                              std::fabs(fb.origine[2] - fa.origine[2])}) *
+                    1.000001f;
+    return {fa.etendue + fb.etendue + d, std::max(fa.grandeur, fb.grandeur)};
+}
+
+// The float margins of a vertex or an edge beyond a side or the plane, and of two edges.
+float MargeSegment(const Forme& fa, const Forme& fb, const Echelle& e, float constante)
+{
+    return (constante + std::max(fa.cote, fb.cote) + 1e-5f * e.grandeur) * 1.0001f + 4e-6f * e.s;
+}
+
+float MargeAretes(const Echelle& e, float constante)
+{
+    return (constante + 1e-5f * e.grandeur) * 1.0001f + 4e-6f * e.s;
+}
+
+// The segment p q (a point when they are one) beyond f along one of the axes, tried in order.
+bool SegmentLoin(const Forme& f, const NCVecteur3D& p, const NCVecteur3D& q, float m, const int (&ordre)[4])
+{
+    const Relatif vp = Moins(p, f), vq = Moins(q, f);
+    for (const int k : ordre)
+        if (Hors(Projection(vp, f.axes[k]), Projection(vq, f.axes[k]), f.bas[k], f.haut[k], m)) return true;
+    return false;
+}
+
+bool PointLoin(const Forme& f, const NCVecteur3D& p, float m, const int (&ordre)[4])
+{
+    const Relatif v = Moins(p, f);
+    for (const int k : ordre) {
+        const float x = Projection(v, f.axes[k]);
+        if (Hors(x, x, f.bas[k], f.haut[k], m)) return true;
+    }
+    return false;
+}
+
+// The edges x0 x1 and y0 y1 farther apart along axis k of f than m.
+bool Ecartees(const Forme& f, int k, const NCArete& x, const NCArete& y, float m)
+{
+    const float x0 = Projection(Moins(*x.sommets[0], f), f.axes[k]);
+    const float x1 = Projection(Moins(*x.sommets[1], f), f.axes[k]);
+    const float y0 = Projection(Moins(*y.sommets[0], f), f.axes[k]);
+    const float y1 = Projection(Moins(*y.sommets[1], f), f.axes[k]);
+    return Hors(y0, y1, std::min(x0, x1), std::max(x0, x1), m);
+}
+
+// The three corners of g on one side of f's plane, outside the triangle test's zero band.
+bool PlanSepare(const Forme& f, const NCFacette& g, const Echelle& e)
+{
+    const float marge = (f.plan + 2e-15f * e.grandeur) * 1.0001f + (2e-6f + 2.0f * f.pente) * e.s;
+    const float dessus = f.haut[0] + marge, dessous = f.bas[0] - marge;
+    const float p0 = Projection(Moins(*g.sommets[0], f), f.axes[0]);
+    const float p1 = Projection(Moins(*g.sommets[1], f), f.axes[0]);
+    const float p2 = Projection(Moins(*g.sommets[2], f), f.axes[0]);
+    return (p0 > dessus && p1 > dessus && p2 > dessus) || (p0 < dessous && p1 < dessous && p2 < dessous);
+}
+
+} // namespace
+
+void FormesFenetre::Prepare(const NCFacette* facettes, UINT debut, UINT fin, float tol)
+{
+    m_facettes = facettes;
+    m_debut = debut;
+    m_fin = std::max(debut, fin);
+    m_margeSegment = VersHaut(2.5 * double(tol) + 1e-3);
+    m_margeAretes = VersHaut(1.01 * double(tol) + 1e-3);
+    m_formes.resize(size_t(m_fin - m_debut));
+    if (!(tol >= 0.0f) || !std::isfinite(tol)) {
+        for (Forme& f : m_formes) f.valide = false;
+        return;
+    }
+    PourTranches(m_fin - m_debut, [&](UINT a, UINT b) {
+        for (UINT k = a; k < b; ++k) Construit(facettes[size_t(debut) + k], m_formes[k]);
+    });
+}
+
+const FormesFenetre::Forme* FormesFenetre::De(const NCFacette& f) const
+{
+    if (!m_facettes) return nullptr;
+    // One unsigned comparison for both ends of the run.
+    const size_t k =
+        size_t(reinterpret_cast<uintptr_t>(&f) - reinterpret_cast<uintptr_t>(m_facettes + m_debut)) / sizeof(NCFacette);
+    if (k >= m_formes.size() || &m_facettes[m_debut + k] != &f) return nullptr;
+    const Forme& r = m_formes[k];
+    return r.valide ? &r : nullptr;
+}
+
+// The same tests in the same order as Intersection, each answered "apart" or the pair left.
+bool FormesFenetre::Separees(const NCFacette& a, const Forme& fa, const NCFacette& b) const
+{
+    const Forme* pb = De(b);
+    if (!pb) return false;
+    const Forme& fb = *pb;
+    const Echelle e = EchellePaire(fa, fb);
+
+    // A common edge: neither far vertex folds onto the other facet, and the other edges are
+    // apart (along the side of either).
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const NCArete* c = a.aretes[i];
+            if (!c || c != b.aretes[j]) continue;
+            const float m = MargeSegment(fa, fb, e, m_margeSegment);
+            if (!PointLoin(fa, *b.sommets[j], m, Double::OrdreArete[i]) ||
+                !PointLoin(fb, *a.sommets[i], m, Double::OrdreArete[j]))
+                return false;
+            const float ma = MargeAretes(e, m_margeAretes);
+            for (int ix = 0; ix < 3; ++ix) {
+                const NCArete* x = a.aretes[ix];
+                if (!x || x == c || !x->sommets[0] || !x->sommets[1]) continue;
+                for (int iy = 0; iy < 3; ++iy) {
+                    const NCArete* y = b.aretes[iy];
+                    if (!y || y == c || y->APourSommet(x->sommets[0]) || y->APourSommet(x->sommets[1])) continue;
+                    if (!y->sommets[0] || !y->sommets[1] || y == x) return false;
+                    if (!Ecartees(fa, 1 + (ix + 1) % 3, *x, *y, ma) && !Ecartees(fb, 1 + (iy + 1) % 3, *x, *y, ma))
+                        return false;
+                }
+            }
+            return true;
+        }
+    }
+
+    // A common vertex: each far edge beyond the other facet.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (a.sommets[i] != b.sommets[j]) continue;
+            const float m = MargeSegment(fa, fb, e, m_margeSegment);
+            if (const NCArete* eb = b.aretes[j];
+                eb && !SegmentLoin(fa, *eb->sommets[0], *eb->sommets[1], m, Double::OrdreCoin[i]))
+                return false;
+            if (const NCArete* ea = a.aretes[i];
+                ea && !SegmentLoin(fb, *ea->sommets[0], *ea->sommets[1], m, Double::OrdreCoin[j]))
+                return false;
+            return true;
+        }
+    }
+
+    // Nothing in common: the triangle test's first or second plane rejects the pair.
+    return PlanSepare(fb, a, e) || PlanSepare(fa, b, e);
+}
+
+} // namespace NCPolyTool

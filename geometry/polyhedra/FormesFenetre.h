@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/win32/WinTypes.h"
+
+namespace NCPolyTool {
+
+class NCFacette;
+
+// Single-precision forms of a run of the facet table, for the intersection step's window pass:
+// with them a pair of facets of the run is found apart in a few float operations, where
+// NCFacette::Intersection would look up both facets' double-precision forms and measure in
+// double. The answer "apart" is given only where every test Intersection runs on the pair would
+// end at its double-precision early answer (the far vertex or edge beyond a side or the plane,
+// or the triangle test's first plane rejection), whatever the float rounding: the margins are
+// the double tests' own, grown by bounds on the float errors. Anything else is "not sure", for
+// the caller to test the pair in full. The forms are read by several threads at once, the mesh
+// staying as it is.
+class FormesFenetre {
+public:
+    struct Forme {
+        float origine[3] = {};
+        // The unit normal, then the unit outward normals of sides 0 to 2 in the plane (side s from
+        // corner s to corner s + 1).
+        float axes[4][3] = {};
+        // The corners less the origin along each axis, rounded outward.
+        float bas[4] = {}, haut[4] = {};
+        float etendue = 0.0f;  // largest coordinate of a corner less the origin, rounded up
+        float cote = 0.0f;     // 2e-4 times the longest side (the double margin's size term)
+        float grandeur = 0.0f; // largest coordinate of a corner
+        float plan = 0.0f;     // distance from the plane past which the triangle test's zero band ends
+        float pente = 0.0f;    // bound on the angle between that test's normal and this one
+        bool valide = false;
+    };
+
+    // The forms of facets [debut, fin) of the table as they stand now, for the tolerance tol.
+    void Prepare(const NCFacette* facettes, UINT debut, UINT fin, float tol);
+    // f's form, or null when f is outside the run or has none (inactive, corners that span no
+    // plane, a normal that is not theirs, edges that are not its sides).
+    const Forme* De(const NCFacette& f) const;
+    // True only when NCFacette::Intersection(a, b, tol) gives no entity; fa is a's form.
+    bool Separees(const NCFacette& a, const Forme& fa, const NCFacette& b) const;
+
+private:
+    const NCFacette* m_facettes = nullptr;
+    UINT m_debut = 0;
+    UINT m_fin = 0;
+    float m_margeSegment = 0.0f; // the constant terms of the double margins, rounded up
+    float m_margeAretes = 0.0f;
+    std::vector<Forme> m_formes;
+};
+
+} // namespace NCPolyTool
