@@ -259,8 +259,12 @@ UINT CToolBar::GetButtonStyle(int nIndex) const
 void CToolBar::SetButtonStyle(int nIndex, UINT nStyle)
 {
     if (nIndex < 0 || nIndex >= GetCount()) return;
-    if (m_boutons[size_t(nIndex)].style == nStyle) return;
-    m_boutons[size_t(nIndex)].style = nStyle;
+    Bouton& b = m_boutons[size_t(nIndex)];
+    // A click toggles a checkable action by itself: an unchanged style must still take it back.
+    const bool qtEnAccord =
+        !b.action || !b.action->isCheckable() || b.action->isChecked() == ((nStyle & TBBS_CHECKED) != 0);
+    if (b.style == nStyle && qtEnAccord) return;
+    b.style = nStyle;
     AppliqueBouton(nIndex);
 }
 

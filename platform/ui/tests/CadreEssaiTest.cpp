@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDocument.h"
@@ -52,6 +53,13 @@ Routage& LeRoutage()
     return r;
 }
 
+// The check the view gives ID_ESSAI_COCHE at each update.
+int& CocheVue()
+{
+    static int coche = 1;
+    return coche;
+}
+
 class CDocumentEssai : public CDocument {
     DECLARE_DYNCREATE(CDocumentEssai)
 public:
@@ -78,7 +86,7 @@ public:
         dc->TextOut(10, 10, "Orvanix test view");
     }
     BOOL Route(UINT) { return LeRoutage().Visite("view", kVue); }
-    void MiseAJourCoche(CCmdUI* ui) { ui->SetCheck(1); }
+    void MiseAJourCoche(CCmdUI* ui) { ui->SetCheck(CocheVue()); }
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(CVueEssai, CView)
@@ -164,6 +172,7 @@ protected:
     void SetUp() override
     {
         LeRoutage() = Routage();
+        CocheVue() = 1;
         ASSERT_TRUE(application.InitInstance());
         cadre = static_cast<CCadrePrincipalEssai*>(application.m_pMainWnd);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(cadre->GetWidget()));
@@ -288,6 +297,27 @@ TEST_F(CadreEssaiTest, InterfaceUpdatesRunAtIdleForToolbarsAndWhenMenusOpen)
     // Hovering an item puts its prompt in the status bar.
     emit items[0]->hovered();
     EXPECT_EQ(cadre->etat.GetPaneText(0), CString("Command handled by the view"));
+}
+
+TEST_F(CadreEssaiTest, AClickedCheckButtonShowsTheCheckItsUpdateGivesNotQtsToggle)
+{
+    ASSERT_NE(Nouveau(), nullptr);
+    CocheVue() = 0;
+    Attend(50);
+    QAction* action = Bouton(ID_ESSAI_COCHE);
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->isChecked());
+    auto* bouton = qobject_cast<QToolButton*>(cadre->barre.GetBarreQt()->widgetForAction(action));
+    ASSERT_NE(bouton, nullptr);
+    // A click toggles Qt's own state; the next update, unchanged, must take it back.
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    Attend(50);
+    EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(bouton->isChecked());
+    CocheVue() = 1;
+    cadre->PostMessage(WM_NULL); // idle updates follow a message
+    Attend(50);
+    EXPECT_TRUE(action->isChecked());
 }
 
 TEST_F(CadreEssaiTest, OpenedFilesJoinTheRecentListShownInTheFileMenu)
