@@ -13,16 +13,10 @@ public:
     void* Nouveau() override { return AjouteElement(); }
     UINT GetTailleElement() const override { return UINT(sizeof(T)); }
 
-    // Assigns a copy of valeur to every element slot below Capacite().
-    virtual void Remplit(const T& valeur)
-    {
-        const T copie(valeur);
-        const UINT n = Capacite();
-        for (UINT i = 0; i < n; ++i) {
-            T* e = Element(i);
-            if (e) *e = copie;
-        }
-    }
+    // Assigns a copy of valeur to every element slot below Capacite(), as each kind fills its
+    // storage. Not virtual itself, so that a container's own Remplit of other arguments hides
+    // no virtual function.
+    void Remplit(const T& valeur) { RemplitEmplacements(valeur); }
     // Appends one element and returns its address (null when the kind cannot grow).
     virtual T* AjouteElement() = 0;
     // Address of element i; growth and bounds depend on the kind; null when out of reach.
@@ -59,4 +53,16 @@ public:
     // Reserved slots of the interface: they do nothing and answer 0.
     virtual int Reservee1(int) { return 0; }
     virtual int Reservee2(int) { return 0; }
+
+protected:
+    // Remplit's filling: every slot below Capacite() reached through Element.
+    virtual void RemplitEmplacements(const T& valeur)
+    {
+        const T copie(valeur);
+        const UINT n = Capacite();
+        for (UINT i = 0; i < n; ++i) {
+            T* e = Element(i);
+            if (e) *e = copie;
+        }
+    }
 };

@@ -21,11 +21,6 @@ public:
     ~NCListeChainee() override { Libere(); }
 
     void Vide() override { Libere(); }
-    void Remplit(const T& valeur) override
-    {
-        const T copie(valeur);
-        for (Noeud* n = m_premier; n; n = n->Suivant()) n->valeur = copie;
-    }
     // Appends a node after the last.
     T* AjouteElement() override { return &NouveauDernier()->valeur; }
     // Walks i nodes from the first; null at or past the count.
@@ -43,6 +38,11 @@ public:
     Noeud* GetDernierNoeud() const { return m_dernier; }
 
 protected:
+    void RemplitEmplacements(const T& valeur) override
+    {
+        const T copie(valeur);
+        for (Noeud* n = m_premier; n; n = n->Suivant()) n->valeur = copie;
+    }
     Noeud* NouveauDernier()
     {
         Noeud* n = new Noeud;

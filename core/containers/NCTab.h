@@ -18,12 +18,6 @@ public:
         m_nombre = 0;
         m_capacite = 0;
     }
-    // Assigns every slot of the capacity; the count does not change.
-    void Remplit(const T& valeur) override
-    {
-        const T copie(valeur);
-        for (UINT i = 0; i < m_capacite; ++i) m_elements[i] = copie;
-    }
     // Slot at the count, after growing a full table; null on a full table of step 0.
     T* AjouteElement() override
     {
@@ -139,6 +133,14 @@ public:
     UINT GetTaillePreset() const { return m_taillePreset; }
     T* GetElements() { return m_elements; }
     const T* GetElements() const { return m_elements; }
+
+protected:
+    // Assigns every slot of the capacity; the count does not change.
+    void RemplitEmplacements(const T& valeur) override
+    {
+        const T copie(valeur);
+        for (UINT i = 0; i < m_capacite; ++i) m_elements[i] = copie;
+    }
 
 private:
     T* m_elements = nullptr;

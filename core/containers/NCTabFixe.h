@@ -9,12 +9,6 @@ public:
     ~NCTabFixe() override {}
 
     void Vide() override { m_nombre = 0; }
-    // Assigns all N slots; the count does not change.
-    void Remplit(const T& valeur) override
-    {
-        const T copie(valeur);
-        for (UINT i = 0; i < N; ++i) m_elements[i] = copie;
-    }
     // Slot count - 1 after adding 1 to the count; null when the table is full.
     T* AjouteElement() override
     {
@@ -42,6 +36,14 @@ public:
     void SetNombre(UINT n) { m_nombre = n < N ? n : N; }
     T* GetElements() { return m_elements; }
     const T* GetElements() const { return m_elements; }
+
+protected:
+    // Assigns all N slots; the count does not change.
+    void RemplitEmplacements(const T& valeur) override
+    {
+        const T copie(valeur);
+        for (UINT i = 0; i < N; ++i) m_elements[i] = copie;
+    }
 
 private:
     T m_elements[N]{};

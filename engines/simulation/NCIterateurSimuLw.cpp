@@ -153,8 +153,8 @@ bool NCIterateurSimuLw::Initialise()
     PrepareEtatsKit(*this);
     NCEtat* etatGamme = m_pGamme ? m_pGamme->GetEtat(0) : nullptr;
     auto brutGamme = [&](UINT k) -> NCAttributBrut* {
-        NCAttributBrut* g = etatGamme ? etatGamme->GetBruts().Element(k) : nullptr;
-        return g && g != m_etatAffichage.GetBruts().Element(k) ? g : nullptr;
+        NCAttributBrut* g = etatGamme ? etatGamme->GetBruts().ElementPresent(k) : nullptr;
+        return g && g != m_etatAffichage.GetBruts().ElementPresent(k) ? g : nullptr;
     };
 
     // The kit body object of every stock, shared by the plan's initial state.
@@ -287,7 +287,7 @@ void NCIterateurSimuLw::AbandonneCorps()
         NCAttributBrut* a = *m_attributsBruts.Element(k);
         a->LibereObjetKit();
         a->RetireObjetGraphique();
-        if (NCAttributBrut* g = etatGamme ? etatGamme->GetBruts().Element(k) : nullptr; g && g != a) {
+        if (NCAttributBrut* g = etatGamme ? etatGamme->GetBruts().ElementPresent(k) : nullptr; g && g != a) {
             g->LibereObjetKit();
             g->RetireObjetGraphique();
         }

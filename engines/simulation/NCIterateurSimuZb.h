@@ -6,6 +6,7 @@
 // moves, a stopped spindle, non-cutting parts, the fixture, the holder and extension swept
 // after the tool when the holder check is on), the stock and fixture moves of the set-up
 // records; the volume each move removes is counted per machine, channel, tool and program.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -235,12 +236,17 @@ public:
     // The record that cut the surface picked becomes the plan's stop position, and the plan's
     // views follow; false when nothing cut there.
     bool ChoisitRecord(const NCVecteur3D& point);
-    // Marker i (0 or 1) takes the mode and, when given, its point and direction; the markers
-    // are drawn over the screens by the next redraw while no run goes, a line joining them
-    // when both are set.
+    static constexpr int NB_MARQUES = 3;
+    // Marker i (0 or 1) of a pair takes the mode and, when given, its point and direction; the
+    // markers are drawn over the screens by the next redraw while no run goes, a line joining
+    // the pair when both are set. A pair's marker takes the place of the points below.
     void PoseMarque(int i, int mode, const NCVecteur3D* point = nullptr, const NCVecteur3D* direction = nullptr);
+    // Crosses at up to NB_MARQUES points that stand alone (a circle's picks: no line), in
+    // place of every marker.
+    void PoseMarquesPoints(const NCVecteur3D* points, int nombre);
     void EffaceMarques();
-    const NCMarqueZb& GetMarque(int i) const { return m_marques[i == 1 ? 1 : 0]; }
+    const NCMarqueZb& GetMarque(int i) const { return m_marques[std::clamp(i, 0, NB_MARQUES - 1)]; }
+    bool IsMarquesSeules() const { return m_bMarquesSeules; }
 
     // The engine's current object: the correspondence last picked or switched, -1 for none.
     int GetObjetCourant() const { return m_nObjetCourant; }
@@ -344,7 +350,8 @@ private:
         float position[6] = {};
     };
     DerniereCoupe m_dernier;
-    NCMarqueZb m_marques[2];
+    NCMarqueZb m_marques[NB_MARQUES];
+    bool m_bMarquesSeules = false; // the markers are points, not a pair to join
     int m_nObjetCourant = -1;
     // Over the picture shown while no run goes: the outline of the last tool and the markers.
     void DessineSurcouches();

@@ -150,13 +150,28 @@ void DessineMarqueOrientee(ZBEtatNoyau& k, const Projection& P, const NCVecteur3
 
 void NCIterateurSimuZb::PoseMarque(int i, int mode, const NCVecteur3D* point, const NCVecteur3D* direction)
 {
+    if (m_bMarquesSeules) EffaceMarques();
     NCMarqueZb& m = m_marques[i == 1 ? 1 : 0];
     m.mode = mode;
     if (point) m.point = *point;
     if (direction) m.direction = *direction;
 }
 
-void NCIterateurSimuZb::EffaceMarques() { m_marques[0].mode = m_marques[1].mode = 0; }
+void NCIterateurSimuZb::PoseMarquesPoints(const NCVecteur3D* points, int nombre)
+{
+    EffaceMarques();
+    for (int i = 0; i < std::min(nombre, NB_MARQUES); ++i) {
+        m_marques[i].mode = 1;
+        m_marques[i].point = points[i];
+    }
+    m_bMarquesSeules = true;
+}
+
+void NCIterateurSimuZb::EffaceMarques()
+{
+    for (NCMarqueZb& m : m_marques) m.mode = 0;
+    m_bMarquesSeules = false;
+}
 
 void NCIterateurSimuZb::DessineSurcouches()
 {
@@ -164,7 +179,8 @@ void NCIterateurSimuZb::DessineSurcouches()
     if (!k.ZBImageEcran || m_sessions.empty()) return;
     if (m_pThread && m_pThread->IsEnCours() && !m_pThread->IsEnFin() && !m_pThread->IsFini()) return;
     const bool outil = m_dernier.outil && m_dernier.outil->assemblage;
-    const bool marques = m_marques[0].mode != 0 || m_marques[1].mode != 0;
+    const bool marques =
+        std::any_of(std::begin(m_marques), std::end(m_marques), [](const NCMarqueZb& m) { return m.mode != 0; });
     if (!outil && !marques) return;
     NCSimuZBSession& session = *m_sessions[size_t(m_nSession)];
     const ZBGrilleTuiles* g = nullptr;
@@ -194,7 +210,7 @@ void NCIterateurSimuZb::DessineSurcouches()
         if (m.mode == 1) DessineCroix(k, P, point, entree(10));
         if (m.mode == 2) DessineMarqueOrientee(k, P, point, versGrilles.TourneVecteur(m.direction), entree(10));
     }
-    if (m_marques[0].mode && m_marques[1].mode)
+    if (!m_bMarquesSeules && m_marques[0].mode && m_marques[1].mode)
         DessineSegment(k, P, versGrilles.TransformePoint(m_marques[0].point),
                        versGrilles.TransformePoint(m_marques[1].point), entree(9), false);
 }

@@ -44,7 +44,7 @@ void ListeSemaphore::Copie(const ListeSemaphore& autre)
     }
 }
 
-void ListeSemaphore::Remplit(const Semaphore& valeur)
+void ListeSemaphore::RemplitEmplacements(const Semaphore& valeur)
 {
     const UINT n = Capacite();
     for (UINT i = 0; i < n; ++i) {

@@ -33,8 +33,10 @@ public:
     bool IsPose(const char* nom);
     // Every semaphore of autre in order (name, position, state and values), owned here.
     void Copie(const ListeSemaphore& autre);
+
+protected:
     // Every semaphore up to the capacity takes the value's fields.
-    void Remplit(const Semaphore& valeur) override;
+    void RemplitEmplacements(const Semaphore& valeur) override;
 };
 
 } // namespace NCConsult

@@ -64,6 +64,9 @@ public:
     }
     // Element i of a table that is only read: null at or past the count.
     const T* Acces(UINT i) const { return i < m_nombre ? m_elements[i].get() : nullptr; }
+    // Element i, to change the attribute but not the table: null at or past the count, which
+    // stays (a slot past it holds no attribute of the state).
+    T* ElementPresent(UINT i) { return i < m_nombre ? m_elements[i].get() : nullptr; }
     T* Element(UINT i) { return Acces(i); }
     // Slot i, unchecked (i below the capacity).
     T& operator[](UINT i) { return *m_elements[i]; }

@@ -286,10 +286,7 @@ CString AvecLecteur(const CString& chemin)
 
 } // namespace
 
-NCFileSystem::NCFileSystem(bool sauvegarde)
-    : m_sauvegarde(sauvegarde), m_tailleTampon(1024), m_prochaine(0), m_rechercheOuverte(false)
-{
-}
+NCFileSystem::NCFileSystem(bool sauvegarde) : m_sauvegarde(sauvegarde), m_prochaine(0), m_rechercheOuverte(false) {}
 
 NCFileSystem::~NCFileSystem() = default;
 

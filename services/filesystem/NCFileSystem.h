@@ -146,7 +146,6 @@ private:
     bool MemeFichier(const char* a, const char* b);
 
     bool m_sauvegarde;
-    int m_tailleTampon;
     std::vector<Entree> m_entrees;
     size_t m_prochaine;
     std::string m_motifFeuille;

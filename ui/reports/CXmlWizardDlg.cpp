@@ -211,7 +211,9 @@ void CXmlWizardDlg::OnSuivant()
         return;
     }
     if (m_nPage == 5) {
-        m_pExport->Exporte();
+        // The field's folder is checked here too: a default folder that does not exist yet
+        // is asked for, and nothing is written (nor the run let go) without a destination.
+        if (m_pExport->ValideRepertoire()) m_pExport->Exporte();
         return;
     }
     m_nPrecedente = m_nPage;

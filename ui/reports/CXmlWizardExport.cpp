@@ -178,7 +178,9 @@ void CXmlWizardExport::LancePage(const CString& chemin)
     if (OuvrePage) OuvrePage(chemin);
 }
 
-void CXmlWizardExport::OnKillFocusRepertoire()
+void CXmlWizardExport::OnKillFocusRepertoire() { ValideRepertoire(); }
+
+bool CXmlWizardExport::ValideRepertoire()
 {
     CString texte;
     GetDlgItemText(IDC_REPERTOIRE, texte);
@@ -201,6 +203,7 @@ void CXmlWizardExport::OnKillFocusRepertoire()
         }
     }
     MetAJour();
+    return IsValide();
 }
 
 void CXmlWizardExport::OnParcourir()

@@ -39,6 +39,9 @@ public:
     // Opens the page with the desktop's handler of its kind (the shell's "open").
     void LancePage(const CString& chemin);
     void OnKillFocusRepertoire();
+    // The typed folder taken as the destination: a missing one is made when the user says
+    // so (else the field goes back to the last destination); whether the page can export.
+    bool ValideRepertoire();
     void OnParcourir();
 
     // Where LancePage hands the page; by default the desktop's opener. Tests take it.

@@ -43,8 +43,6 @@ bool IsRacine(NCMachineEntite* e)
     return document && document->IsEntiteRacine(e);
 }
 
-bool Visible(CWnd* w) { return w && w->GetSafeHwnd() && w->IsWindowVisible(); }
-
 // Every window of the document shows the entity's change.
 void RafraichitDocument(NCMachineEntite* entite, bool modifie)
 {

@@ -36,7 +36,7 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    LRESULT OnDebutEdition(WPARAM wParam, LPARAM lParam) { return lParam == 1 ? 0 : 1; }
+    LRESULT OnDebutEdition(WPARAM, LPARAM lParam) { return lParam == 1 ? 0 : 1; }
     LRESULT OnCelluleEditee(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -125,6 +125,33 @@ TEST_F(SimulationLw, TheSampleMillCutsItsStockInTheKitAndShowsIt)
     EXPECT_NEAR(max.z, 0.0f, 0.2f);
 }
 
+// The plan's own state is built by the views and may hold fewer stocks than the run's (none
+// without a window; a table keeps its slots when it holds fewer): the run, its end and its
+// stop only read it, and leave its count as it was.
+TEST_F(SimulationLw, TheRunLeavesThePlansOwnStocksAsItFindsThem)
+{
+    for (const bool slots : {false, true}) {
+        PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_KIT);
+        NCEtat* etat = m_gamme->GetEtat(0);
+        ASSERT_NE(etat, nullptr);
+        if (slots) {
+            m_gamme->MetAJourEtatGamme();
+            ASSERT_EQ(etat->GetBruts().GetNombre(), 1u);
+            etat->GetBruts().RAZ();
+        }
+        NCSimuThread* thread = Lance();
+        ASSERT_NE(thread, nullptr);
+        ASSERT_TRUE(AttendQue([thread] { return thread->IsFini() || thread->IsEnFin(); })) << slots;
+        m_cadre.Sert(0);
+        auto* lw = dynamic_cast<NCIterateurSimuLw*>(thread->GetIterateur());
+        ASSERT_NE(lw, nullptr) << slots;
+        ASSERT_EQ(lw->GetAttributsBruts().GetNombre(), 1u) << slots;
+        EXPECT_EQ(etat->GetBruts().GetNombre(), 0u) << "the run, " << slots;
+        ASSERT_TRUE(ArreteSimulation(m_gamme.get(), DELAI)) << slots;
+        EXPECT_EQ(etat->GetBruts().GetNombre(), 0u) << "the stop, " << slots;
+    }
+}
+
 TEST_F(SimulationLw, ASlotRemovesItsExactVolumeInEveryKitKind)
 {
     // A 10 mm flat cutter plunged 2 mm into the stock and moved 20 mm: a slot of 20 x 10

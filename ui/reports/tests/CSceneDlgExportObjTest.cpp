@@ -218,7 +218,9 @@ TEST_F(ExportObjet, StockPartAndFixtureReadBackFromStlAndVrmlWithTheirVolume)
         ASSERT_NE(o.attribut, nullptr) << o.nom;
         const double source = VolumeObjets(*o.attribut);
         ASSERT_GT(source, 0.0) << o.nom;
-        if (o.volume > 0) EXPECT_NEAR(source, o.volume, o.volume * 0.005) << o.nom;
+        if (o.volume > 0) {
+            EXPECT_NEAR(source, o.volume, o.volume * 0.005) << o.nom;
+        }
         for (int code : {CSceneDlgExportObj::STL_BINAIRE, CSceneDlgExportObj::STL_TEXTE, CSceneDlgExportObj::VRML}) {
             const std::string nom = std::string(o.nom) + std::to_string(code);
             const CString fichier = Exporte(o.attribut, CGL::CLASSE_AUTRE, code, nom.c_str());
@@ -226,7 +228,9 @@ TEST_F(ExportObjet, StockPartAndFixtureReadBackFromStlAndVrmlWithTheirVolume)
             EXPECT_NEAR(VolumeRelu(fichier, code), source, source * 0.005) << o.nom << " " << code;
         }
         // A fixture or part offers neither the kit body nor a stock's formats.
-        if (o.attribut->GetType() != NCAttribut::BRUT) EXPECT_EQ(offerts, (std::vector<int>{1, 2, 3})) << o.nom;
+        if (o.attribut->GetType() != NCAttribut::BRUT) {
+            EXPECT_EQ(offerts, (std::vector<int>{1, 2, 3})) << o.nom;
+        }
     }
     // No temporary file is left in the folder.
     for (const auto& f : std::filesystem::directory_iterator(CheminHote(Dossier()).c_str()))

@@ -252,6 +252,55 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
     EXPECT_EQ(Cellules(doms[4], "numero").at(0), "5/5");
 }
 
+// In a fresh installation the default destination folder does not exist yet: Finish asks to
+// make it, as leaving the field does. Refused, nothing is written, the wizard stays and the
+// field is emptied; the folder typed again and accepted is made and the report written in it.
+TEST_F(WizardXml, AMissingDestinationIsAskedForAtFinishAndRefusedWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
+    const CString destination = UtilisateurCourant->GetCheminComplet(12, "xml_tmp");
+    ASSERT_FALSE(std::filesystem::exists(CheminHote(destination).c_str()));
+    CString ouverte;
+    CXmlWizardExport::OuvrePage = [&ouverte](const CString& page) { ouverte = page; };
+    const CString question = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_DOSSIER,
+                                        MsgErreursFenetres::EXISTE_PAS_CREER);
+    auto demandes = [&] {
+        size_t n = 0;
+        for (const auto& b : m_boites.GetBoites()) n += b.texte.Find(question) >= 0 && b.texte.Find(destination) >= 0;
+        return n;
+    };
+    Ouvre([&](CXmlWizardDlg& w) {
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        Clique(w.GetPageDocument(), CXmlWizardDocument::IDC_AJOUTE_TOUT);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 5);
+        QWidget* bouton = w.GetDlgItem(CXmlWizardDlg::IDC_SUIVANT)->GetWidget();
+        ASSERT_NE(bouton, nullptr);
+        m_boites.AjouteReponse(IDNO);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(demandes(), 1u) << "the missing folder is asked for";
+        EXPECT_FALSE(std::filesystem::exists(CheminHote(destination).c_str()));
+        EXPECT_TRUE(w.IsWindowVisible()) << "the wizard waits for a folder";
+        EXPECT_EQ(w.GetPage(), 5);
+        CWnd* champ = w.GetPageExport()->GetDlgItem(CXmlWizardExport::IDC_REPERTOIRE);
+        EXPECT_TRUE(Texte(w.GetPageExport(), CXmlWizardExport::IDC_REPERTOIRE).IsEmpty());
+        QTest::keyClicks(champ->GetWidget(), QString::fromLatin1(destination.c_str()));
+        m_boites.AjouteReponse(IDYES);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        EXPECT_EQ(demandes(), 2u);
+    });
+    EXPECT_TRUE(std::filesystem::is_directory(CheminHote(destination).c_str()));
+    ASSERT_FALSE(m_boites.GetBoites().empty());
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              GetMessage(2, MsgChoisissezDossier::GROUPE, MsgChoisissezDossier::CHOISISSEZ_DOSSIER,
+                         MsgChoisissezDossier::RAPPORT_ECRIT));
+    EXPECT_EQ(ouverte, destination + "\\fraiseuse3\\NCLaunch.htm");
+}
+
 TEST_F(WizardXml, TheDocumentPageMovesTheSelectedModelsAndCancelWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));

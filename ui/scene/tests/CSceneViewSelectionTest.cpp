@@ -393,95 +393,167 @@ TEST_F(SceneSelection, AClickInALiveDisplayMeasuresTheStocksDistanceToThePart)
     scene.SetOngletMesures(nullptr);
 }
 
-// A distance measured with two picks in the Z-buffer picture: each picked point gets its mark
-// where it stands in the picture as it is picked (the first one alone, then both joined by a
-// line), and the measures cleared take them off again.
-TEST_F(SceneSelection, MeasurePicksInTheZBufferPictureDrawTheirMarks)
-{
-    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
-    ASSERT_NO_FATAL_FAILURE(CacheEtau());
-    CScene& scene = vue->GetScene();
-    scene.SetModeAffichage(15);
-    auto* zb = dynamic_cast<NCIterateurSimuZb*>(GetSimulation()->GetIterateur());
-    ASSERT_NE(zb, nullptr);
-    // The engine's pictures drawn again when it asks, as the main frame has them drawn.
-    ZBFuncsLib::SetCrochetRafraichit([](int numero) {
-        NCIterateurSimuZb* moteur = ZBFuncsLib::GetIterateur();
-        for (int s = 0; moteur && s < moteur->GetNombreSessions(); ++s)
-            if (const CGL* v = moteur->GetSession(s).GetVue();
-                v && (numero == ZBFuncsLib::TOUTES_VUES || v->GetNumeroVue() == numero))
-                moteur->RafraichitVue(v->GetNumeroVue());
-    });
-    struct Remet {
-        ~Remet() { ZBFuncsLib::SetCrochetRafraichit(nullptr); }
-    } remet;
-    ASSERT_TRUE(zb->RafraichitVue(scene.GetNumeroVue()));
-    struct Image {
-        std::vector<uint8_t> rgb;
-        int largeur = 0, hauteur = 0;
-        // Pixels of the square of that half side around the point that differ from the other
-        // picture's.
-        int Ecarts(const Image& autre, const CPoint& p, int cote) const
-        {
-            int n = 0;
-            for (int y = std::max(0, int(p.y) - cote); y <= std::min(hauteur - 1, int(p.y) + cote); ++y)
-                for (int x = std::max(0, int(p.x) - cote); x <= std::min(largeur - 1, int(p.x) + cote); ++x) {
-                    const size_t i = 3 * (size_t(y) * size_t(largeur) + size_t(x));
-                    n += !std::equal(&rgb[i], &rgb[i] + 3, &autre.rgb[i]);
-                }
-            return n;
-        }
-    };
-    const auto image = [zb] {
-        Image i;
+// The Z-buffer picture as the engine shows it, read back in RGB.
+struct ImageZb {
+    std::vector<uint8_t> rgb;
+    int largeur = 0, hauteur = 0;
+    // Pixels of the square of that half side around the point that differ from the other
+    // picture's.
+    int Ecarts(const ImageZb& autre, const CPoint& p, int cote) const
+    {
+        int n = 0;
+        for (int y = std::max(0, int(p.y) - cote); y <= std::min(hauteur - 1, int(p.y) + cote); ++y)
+            for (int x = std::max(0, int(p.x) - cote); x <= std::min(largeur - 1, int(p.x) + cote); ++x) {
+                const size_t i = 3 * (size_t(y) * size_t(largeur) + size_t(x));
+                n += !std::equal(&rgb[i], &rgb[i] + 3, &autre.rgb[i]);
+            }
+        return n;
+    }
+    int EcartsPartout(const ImageZb& autre) const
+    {
+        return Ecarts(autre, CPoint(largeur / 2, hauteur / 2), std::max(largeur, hauteur));
+    }
+    void Ecrit(const char* nom) const
+    {
+        if (const char* dossier = std::getenv("ORVANIX_IMAGES_SCENE"))
+            QImage(rgb.data(), largeur, hauteur, 3 * largeur, QImage::Format_RGB888)
+                .save((std::string(dossier) + "/" + nom).c_str());
+    }
+};
+
+// After a Z-buffer run, the engine's picture of the scene, drawn again when the engine asks as
+// the main frame has it drawn; measure picks are double clicks on points of the block, as the
+// user's mouse settings bind them.
+class MesuresZb : public SceneSelection {
+protected:
+    void SetUp() override
+    {
+        SceneSelection::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_ZBUFFER));
+        ASSERT_NO_FATAL_FAILURE(CacheEtau());
+        vue->GetScene().SetModeAffichage(15);
+        zb = dynamic_cast<NCIterateurSimuZb*>(GetSimulation()->GetIterateur());
+        ASSERT_NE(zb, nullptr);
+        ZBFuncsLib::SetCrochetRafraichit([](int numero) {
+            NCIterateurSimuZb* moteur = ZBFuncsLib::GetIterateur();
+            for (int s = 0; moteur && s < moteur->GetNombreSessions(); ++s)
+                if (const CGL* v = moteur->GetSession(s).GetVue();
+                    v && (numero == ZBFuncsLib::TOUTES_VUES || v->GetNumeroVue() == numero))
+                    moteur->RafraichitVue(v->GetNumeroVue());
+        });
+        ASSERT_TRUE(zb->RafraichitVue(vue->GetScene().GetNumeroVue()));
+    }
+    void TearDown() override
+    {
+        ZBFuncsLib::SetCrochetRafraichit(nullptr);
+        if (vue) vue->GetScene().SetModeAffichage(0);
+        SceneSelection::TearDown();
+    }
+    ImageZb Image()
+    {
+        ImageZb i;
         EXPECT_TRUE(zb->ImageRGB(i.rgb, i.largeur, i.hauteur));
         return i;
-    };
-    // The pixel of the picture where the measure's picked point of that kind stands.
-    const auto pixel = [&](int type) {
-        NCAttributMesure* m = scene.GetEtat()->GetEtatMesure()->ChercheMesure(0, type, true);
-        EXPECT_NE(m, nullptr) << type;
+    }
+    // The pixel of the picture where the n-th measure of that kind stands.
+    CPoint Pixel(int type, int n = 0, bool actives = true)
+    {
+        NCAttributMesure* m = vue->GetScene().GetEtat()->GetEtatMesure()->ChercheMesure(n, type, actives);
+        EXPECT_NE(m, nullptr) << type << " " << n;
         NCRepere3D ecran;
         EXPECT_TRUE(zb->RepereEcran(ecran));
         const NCVecteur3D q = ecran.TransformePoint(zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(
             m ? m->GetRepereGlobal().GetOrigine() : NCVecteur3D()));
         return CPoint(int(std::lround(q.x)), int(std::lround(q.y)));
-    };
-    const Image avant = image();
-    // Two points of the block's uncut top, well apart; a pick is a double click, as the
-    // user's mouse settings bind it.
-    const CPoint clics[2] = {FenetreBrut(NCVecteur3D(8, 15, 0)), FenetreBrut(NCVecteur3D(32, 15, 0))};
-    const auto clique = [this](const CPoint& f) {
+    }
+    void Clique(const CPoint& f)
+    {
         QTest::mouseDClick(vue->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(f.x, f.y));
         QCoreApplication::processEvents();
-    };
+    }
+    NCIterateurSimuZb* zb = nullptr;
+};
+
+// A distance measured with two picks in the Z-buffer picture: each picked point gets its mark
+// where it stands in the picture as it is picked (the first one alone, then both joined by a
+// line), and the measures cleared take them off again.
+TEST_F(MesuresZb, MeasurePicksInTheZBufferPictureDrawTheirMarks)
+{
+    const ImageZb avant = Image();
+    // Two points of the block's uncut top, well apart.
+    const CPoint clics[2] = {FenetreBrut(NCVecteur3D(8, 15, 0)), FenetreBrut(NCVecteur3D(32, 15, 0))};
     vue->SendMessage(WM_COMMAND, ID_MESURE_DISTANCE, 0);
-    ASSERT_EQ(scene.GetOutilMesure(), MESURE_DISTANCE);
+    ASSERT_EQ(vue->GetScene().GetOutilMesure(), MESURE_DISTANCE);
 
-    clique(clics[0]);
-    const Image premier = image();
-    const CPoint a = pixel(6);
+    Clique(clics[0]);
+    const ImageZb premier = Image();
+    const CPoint a = Pixel(6);
     EXPECT_GE(premier.Ecarts(avant, a, 6), 10) << "the first point's mark";
-    EXPECT_LE(premier.Ecarts(avant, a, 6), premier.Ecarts(avant, a, 60)) << "nothing drawn but the mark";
-    EXPECT_EQ(premier.Ecarts(avant, a, 6), premier.Ecarts(avant, CPoint(avant.largeur / 2, avant.hauteur / 2),
-                                                          std::max(avant.largeur, avant.hauteur)))
-        << "nothing drawn but the mark";
+    EXPECT_EQ(premier.Ecarts(avant, a, 6), premier.EcartsPartout(avant)) << "nothing drawn but the mark";
 
-    clique(clics[1]);
-    const Image deux = image();
-    ASSERT_EQ(scene.GetEtat()->GetEtatMesure()->CompteMesures(7, true), 1) << "the distance was measured";
-    const CPoint b = pixel(7), milieu((a.x + b.x) / 2, (a.y + b.y) / 2);
+    Clique(clics[1]);
+    const ImageZb deux = Image();
+    ASSERT_EQ(vue->GetScene().GetEtat()->GetEtatMesure()->CompteMesures(7, true), 1) << "the distance was measured";
+    const CPoint b = Pixel(7), milieu((a.x + b.x) / 2, (a.y + b.y) / 2);
     ASSERT_GT(std::abs(b.x - a.x) + std::abs(b.y - a.y), 20);
     EXPECT_GE(deux.Ecarts(avant, a, 6), 10) << "the first point stays marked";
     EXPECT_GE(deux.Ecarts(avant, b, 6), 10) << "the second point's mark";
     EXPECT_GT(deux.Ecarts(avant, milieu, 2), 0) << "the line between them";
-    if (const char* dossier = std::getenv("ORVANIX_IMAGES_SCENE"))
-        QImage(deux.rgb.data(), deux.largeur, deux.hauteur, 3 * deux.largeur, QImage::Format_RGB888)
-            .save((std::string(dossier) + "/mesure-zbuffer.png").c_str());
+    deux.Ecrit("mesure-zbuffer.png");
 
     vue->SendMessage(WM_COMMAND, ID_MESURE_EFFACE, 0);
-    EXPECT_EQ(image().rgb, avant.rgb) << "the marks go with the measures";
-    scene.SetModeAffichage(0);
+    EXPECT_EQ(Image().rgb, avant.rgb) << "the marks go with the measures";
+}
+
+// A circle through three picks: each pick keeps its mark, unjoined, until the circle is found,
+// and the three stay marked with it. A distance begun before the circle and ended after it
+// shows its own pair only.
+TEST_F(MesuresZb, ACirclesThreePicksEachKeepTheirMarkInTheZBufferPicture)
+{
+    const ImageZb avant = Image();
+    // Three points of the island's uncut top, not in a line, and one more for the distance.
+    const CPoint clics[3] = {FenetreBrut(NCVecteur3D(8, 15, 0)), FenetreBrut(NCVecteur3D(32, 15, 0)),
+                             FenetreBrut(NCVecteur3D(20, 24, 0))};
+    vue->SendMessage(WM_COMMAND, ID_MESURE_DISTANCE, 0);
+    Clique(FenetreBrut(NCVecteur3D(8, 6, 0)));
+    const CPoint depart = Pixel(6);
+    vue->SendMessage(WM_COMMAND, ID_MESURE_CERCLE, 0);
+    ASSERT_EQ(vue->GetScene().GetOutilMesure(), MESURE_CERCLE);
+    NCEtatMesure& mesures = *vue->GetScene().GetEtat()->GetEtatMesure();
+
+    std::vector<CPoint> pixels;
+    ImageZb image;
+    for (int n = 0; n < 3; ++n) {
+        Clique(clics[n]);
+        image = Image();
+        const bool fini = n == 2;
+        ASSERT_EQ(mesures.CompteMesures(NCAttributMesure::ARC, true), fini ? 1 : 0) << n;
+        pixels.push_back(Pixel(15, n, !fini));
+        if (fini)
+            for (int i = 0; i < 3; ++i) pixels[size_t(i)] = Pixel(15, i, false);
+        int marques = 0;
+        for (const CPoint& p : pixels) {
+            EXPECT_GE(image.Ecarts(avant, p, 6), 10) << "pick " << n << ": the mark at " << p.x << "," << p.y;
+            marques += image.Ecarts(avant, p, 6);
+        }
+        EXPECT_EQ(marques, image.EcartsPartout(avant)) << "pick " << n << ": nothing drawn but the marks";
+    }
+    image.Ecrit("cercle-zbuffer.png");
+
+    // The distance ended: its two marks joined, none left of the circle.
+    vue->SendMessage(WM_COMMAND, ID_MESURE_DISTANCE, 0);
+    Clique(clics[1]);
+    const ImageZb distance = Image();
+    distance.Ecrit("cercle-puis-distance-zbuffer.png");
+    ASSERT_EQ(mesures.CompteMesures(7, true), 1) << "the distance was measured";
+    const CPoint fin = Pixel(7), milieu((depart.x + fin.x) / 2, (depart.y + fin.y) / 2);
+    EXPECT_GE(distance.Ecarts(avant, depart, 6), 10) << "the distance's first point";
+    EXPECT_GE(distance.Ecarts(avant, fin, 6), 10) << "the distance's second point";
+    EXPECT_GT(distance.Ecarts(avant, milieu, 2), 0) << "the distance's line";
+    EXPECT_EQ(distance.Ecarts(avant, pixels[2], 6), 0) << "the circle's last pick is no longer marked";
+
+    vue->SendMessage(WM_COMMAND, ID_MESURE_EFFACE, 0);
+    EXPECT_EQ(Image().rgb, avant.rgb) << "the marks go with the measures";
 }
 
 } // namespace

@@ -246,7 +246,7 @@ TEST_F(PlacementPiece, ThePartsPlacementPageMovesItsPlanElement)
         // An expression typed in X is replaced by its value on Enter; a text that is not one
         // expression in Y is reported at OK and reads as 0.
         dialogue.GetWidget()->activateWindow();
-        QTest::qWaitForWindowActive(dialogue.GetWidget());
+        (void)QTest::qWaitForWindowActive(dialogue.GetWidget());
         CWnd* x = page->GetDlgItem(CBrutDlgPositionXP::IDC_TX);
         x->SetWindowText("");
         x->SetFocus();

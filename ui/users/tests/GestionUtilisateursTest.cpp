@@ -60,7 +60,7 @@ protected:
             if (!AttendQue([&d] { return d.m_hWnd && d.IsWindowVisible(); })) return;
             // Focus moves between the controls of the active window only.
             d.GetWidget()->activateWindow();
-            QTest::qWaitForWindowActive(d.GetWidget());
+            (void)QTest::qWaitForWindowActive(d.GetWidget());
             actions();
         });
         return d.DoModal();
