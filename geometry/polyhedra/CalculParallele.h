@@ -44,4 +44,21 @@ void PourTranches(UINT n, F f)
     for (std::thread& t : travail) t.join();
 }
 
+// Calls f(k) for each k of [0, n), part k on a thread of its own (the calling thread takes
+// part 0): for work already cut into parts of similar size.
+template <class F>
+void PourParts(int n, F f)
+{
+    std::vector<std::thread> travail;
+    int lances = 1;
+    try {
+        travail.reserve(size_t(std::max(n - 1, 0)));
+        for (; lances < n; ++lances) travail.emplace_back([=, &f] { f(lances); });
+    } catch (const std::exception&) {
+    }
+    if (n > 0) f(0);
+    for (int k = lances; k < n; ++k) f(k);
+    for (std::thread& t : travail) t.join();
+}
+
 } // namespace NCPolyTool

@@ -209,6 +209,17 @@ void NCBox3::AjouteArete(NCArete* a)
 void NCBox3::AjouteArete(NCArete* a, NCBox* const* cellulesBouts, int nombre)
 {
     if (!grille) return;
+    // Scratch of the calls on this thread, kept for its room only.
+    thread_local std::vector<NCBox*> cellules;
+    cellules.clear();
+    CellulesArete(*a, cellulesBouts, nombre, cellules);
+    for (NCBox* c : cellules) c->AjouteArete(a);
+}
+
+void NCBox3::CellulesArete(const NCArete& a, NCBox* const* cellulesBouts, int nombre,
+                           std::vector<NCBox*>& cellules) const
+{
+    if (!grille) return;
     Plage plage;
     for (int i = 0; i < nombre; ++i) plage.Ajoute(*cellulesBouts[i]);
     if (plage.EstVide()) return;
@@ -216,25 +227,35 @@ void NCBox3::AjouteArete(NCArete* a, NCBox* const* cellulesBouts, int nombre)
         for (int j = plage.min[1]; j <= plage.max[1]; ++j)
             for (int k = plage.min[2]; k <= plage.max[2]; ++k) {
                 NCBox* c = &grille[i][j][k];
-                if (ContientElement(a->boites, c)) continue;
-                if (c->IntersecteArete(*a, tolerance)) c->AjouteArete(a);
+                if (ContientElement(a.boites, c)) continue;
+                if (c->IntersecteArete(a, tolerance)) cellules.push_back(c);
             }
 }
 
 void NCBox3::AjouteFacette(NCFacette* f)
 {
     if (!grille) return;
-    // The cells the facet was added to; a facet spans few, so most calls need no heap.
+    // The cells the facet goes to; a facet spans few, so most calls need no heap.
     thread_local std::vector<NCBox*> locales;
     locales.clear();
+    CellulesFacette(*f, locales);
+    for (NCBox* c : locales) c->AjouteFacette(f);
+}
+
+void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) const
+{
+    if (!grille) return;
+    const size_t debut = cellules.size();
+    auto dejaPrise = [&](const NCBox* c) {
+        return std::find(cellules.begin() + std::ptrdiff_t(debut), cellules.end(), c) != cellules.end();
+    };
     Plage plage;
-    for (const NCArete* a : f->aretes) {
+    for (const NCArete* a : f.aretes) {
         if (!a) continue;
         for (NCNoeudListeS<NCBox*>* n = a->boites.GetPremier(); n; n = n->Suivant()) {
             NCBox* c = n->valeur;
-            if (std::find(locales.begin(), locales.end(), c) != locales.end()) continue;
-            c->AjouteFacette(f);
-            locales.push_back(c);
+            if (dejaPrise(c)) continue;
+            cellules.push_back(c);
             plage.Ajoute(*c);
         }
     }
@@ -243,10 +264,8 @@ void NCBox3::AjouteFacette(NCFacette* f)
         for (int j = plage.min[1]; j <= plage.max[1]; ++j)
             for (int k = plage.min[2]; k <= plage.max[2]; ++k) {
                 NCBox* c = &grille[i][j][k];
-                if (std::find(locales.begin(), locales.end(), c) != locales.end()) continue;
-                if (!c->IntersecteFacette(*f, tolerance)) continue;
-                c->AjouteFacette(f);
-                locales.push_back(c);
+                if (dejaPrise(c)) continue;
+                if (c->IntersecteFacette(f, tolerance)) cellules.push_back(c);
             }
 }
 

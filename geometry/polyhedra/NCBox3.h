@@ -36,6 +36,11 @@ public:
     // order, repeats allowed).
     void AjouteArete(NCArete* a, NCBox* const* cellulesBouts, int nombre);
     void AjouteFacette(NCFacette* f);
+    // The cells AjouteArete (AjouteFacette) adds the entity to, in the order it adds them,
+    // appended to the vector; nothing changes. The edge's cells are those its list does not
+    // hold yet; the facet's, those of its edges' lists first.
+    void CellulesArete(const NCArete& a, NCBox* const* cellulesBouts, int nombre, std::vector<NCBox*>& cellules) const;
+    void CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) const;
 
     NCBox* Cellule(int i, int j, int k) const { return &grille[i][j][k]; }
     // Empties the entity lists of every cell.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -137,27 +138,27 @@ public:
                     m_comptes[k] = static_cast<signed char>(m_grille.BoitesDuPoint(m_debut[k], m_cellules[k].data()));
         });
     }
-    int Cellules(const NCSommet& s, NCBox* boites[8])
+    // Read only once made (the vertices not worked out, inactive or outside the table, are
+    // looked up each time), so that several threads may ask.
+    int Cellules(const NCSommet& s, NCBox* boites[8]) const
     {
         const size_t k = size_t(&s - m_debut);
-        if (&s < m_debut || k >= m_nombre) return m_grille.BoitesDuPoint(s, boites);
-        if (m_comptes[k] < 0) m_comptes[k] = static_cast<signed char>(m_grille.BoitesDuPoint(s, m_cellules[k].data()));
+        if (&s < m_debut || k >= m_nombre || m_comptes[k] < 0) return m_grille.BoitesDuPoint(s, boites);
         for (int i = 0; i < 8; ++i) boites[i] = m_cellules[k][size_t(i)];
         return m_comptes[k];
     }
     // The vertex lies in a cell (its count alone is read: one byte where its cells take 64).
-    bool DansLaGrille(const NCSommet& s)
+    bool DansLaGrille(const NCSommet& s) const
     {
         const size_t k = size_t(&s - m_debut);
-        if (&s < m_debut || k >= m_nombre) {
+        if (&s < m_debut || k >= m_nombre || m_comptes[k] < 0) {
             NCBox* boites[8];
             return m_grille.BoitesDuPoint(s, boites) > 0;
         }
-        if (m_comptes[k] < 0) m_comptes[k] = static_cast<signed char>(m_grille.BoitesDuPoint(s, m_cellules[k].data()));
         return m_comptes[k] > 0;
     }
     // The cells of the two ends of a side, each once (at most 16).
-    int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
+    int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16]) const
     {
         NCBox* boites[8];
         int n = 0;
@@ -179,6 +180,45 @@ private:
     std::vector<std::array<NCBox*, 8>> m_cellules;
     std::vector<signed char> m_comptes;
 };
+
+// Bins the n entities of the table in the grid as one loop over them in table order would
+// (each added to its cells, and the cells to its list), on several threads. cellules(k, c)
+// appends the cells of entity k in the order the loop adds them (none for an entity not
+// binned) and may do any work of entity k alone; the entities' lists are filled by ranges of
+// entities, then each thread fills the lists of one slab of cells along x, taking the
+// entities in table order. The grid keeps no index meanwhile.
+template <class T, class Cellules>
+void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*> NCBox::*liste, Cellules cellules)
+{
+    const int parts = std::max(1, NombreFilsCalcul());
+    using Entrees = std::vector<std::pair<NCBox*, T*>>;
+    struct Tranche {
+        UINT debut;
+        std::vector<Entrees> parPart;
+    };
+    std::mutex verrou;
+    std::vector<Tranche> tranches;
+    PourTranches(n, [&](UINT debut, UINT fin) {
+        Tranche t{debut, std::vector<Entrees>(size_t(parts))};
+        std::vector<NCBox*> c;
+        for (UINT k = debut; k < fin; ++k) {
+            c.clear();
+            cellules(k, c);
+            T* e = &entites[k];
+            for (NCBox* b : c) {
+                *e->boites.AjouteElement() = b;
+                t.parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
+            }
+        }
+        const std::lock_guard<std::mutex> garde(verrou);
+        tranches.push_back(std::move(t));
+    });
+    std::sort(tranches.begin(), tranches.end(), [](const Tranche& x, const Tranche& y) { return x.debut < y.debut; });
+    PourParts(parts, [&](int p) {
+        for (const Tranche& t : tranches)
+            for (const auto& [b, e] : t.parPart[size_t(p)]) *(b->*liste).AjouteElement() = e;
+    });
+}
 
 } // namespace
 
@@ -255,17 +295,34 @@ void NCPolyedre::LieFacettes()
         }
     }
     NCArete* aretes = tabAretes->GetElements();
-    // The ends' cells are those worked out above: the grid did not change meanwhile.
+    // The ends' cells are those worked out above: the grid did not change meanwhile. A
+    // facet's cells start from its edges' lists, so the edges are binned first.
+    auto cellulesArete = [&](UINT i, std::vector<NCBox*>& c) {
+        const NCArete& a = aretes[i];
+        if (!a.actif) return;
+        NCBox* bouts[16];
+        const int n = cellulesSommets.CellulesDuCote(*a.sommets[0], *a.sommets[1], bouts);
+        grille.CellulesArete(a, bouts, n, c);
+    };
+    auto cellulesFacette = [&](UINT i, std::vector<NCBox*>& c) {
+        facettes[i].numero = int(i);
+        if (facettes[i].actif) grille.CellulesFacette(facettes[i], c);
+    };
+    if (grille.grille && !grille.indexOuvert) {
+        BineEnParallele(grille, aretes, tabAretes->GetNombre(), &NCBox::aretes, cellulesArete);
+        BineEnParallele(grille, facettes, nf, &NCBox::facettes, cellulesFacette);
+        return;
+    }
+    std::vector<NCBox*> c;
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        NCArete& a = aretes[i];
-        if (!a.actif) continue;
-        NCBox* cellules[16];
-        const int n = cellulesSommets.CellulesDuCote(*a.sommets[0], *a.sommets[1], cellules);
-        grille.AjouteArete(&a, cellules, n);
+        c.clear();
+        cellulesArete(i, c);
+        for (NCBox* b : c) b->AjouteArete(&aretes[i]);
     }
     for (UINT i = 0; i < nf; ++i) {
-        facettes[i].numero = int(i);
-        if (facettes[i].actif) grille.AjouteFacette(&facettes[i]);
+        c.clear();
+        cellulesFacette(i, c);
+        for (NCBox* b : c) b->AjouteFacette(&facettes[i]);
     }
 }
 

@@ -12,6 +12,15 @@ namespace {
 
 using Entree = NCSolideDexel::Entree;
 
+// The first entry of an ascending run at or above the depth: rays hold a few entries, which
+// a walk finds sooner than a halving search.
+inline const Entree* Premiere(const Entree* d, const Entree* f, float profondeur)
+{
+    if (f - d > 8) return std::lower_bound(d, f, profondeur, [](const Entree& e, float p) { return e.profondeur < p; });
+    while (d != f && d->profondeur < profondeur) ++d;
+    return d;
+}
+
 // The rays of one grid over a window of the lattice, in one array: all read at once, or
 // each when first asked for.
 class Rayons {
@@ -20,7 +29,7 @@ public:
     {
         Prepare(s, axe, u0, v0, largeur, hauteur);
         for (int v = 0; v < hauteur; ++v)
-            for (int u = 0; u < largeur; ++u) Charge(Index(u0 + u, v0 + v));
+            for (int u = 0; u < largeur; ++u) Charge(u0 + u, v0 + v);
     }
     void Prepare(const NCSolideDexel& s, int axe, int u0, int v0, int largeur, int hauteur)
     {
@@ -30,33 +39,26 @@ public:
         m_v0 = v0;
         m_largeur = largeur;
         m_debuts.assign(size_t(largeur) * size_t(hauteur), -1);
-        m_fins.assign(m_debuts.size(), -1);
+        m_fins.resize(m_debuts.size());
         m_entrees.clear();
     }
     // (Reading a ray may move the entries: a pointer holds until the next ray is read.)
     const Entree* Debut(int u, int v)
     {
-        const size_t i = Charge(Index(u, v));
+        const size_t i = Charge(u, v);
         return m_entrees.data() + m_debuts[i];
     }
     const Entree* Fin(int u, int v)
     {
-        const size_t i = Charge(Index(u, v));
+        const size_t i = Charge(u, v);
         return m_entrees.data() + m_fins[i];
-    }
-    // The number of entries below the depth.
-    int Sous(int u, int v, float profondeur)
-    {
-        const Entree* d = Debut(u, v);
-        return int(
-            std::lower_bound(d, Fin(u, v), profondeur, [](const Entree& e, float p) { return e.profondeur < p; }) - d);
     }
     // The first entry in [p, p + 1), or null.
     const Entree* Dans(int u, int v, int p)
     {
-        const Entree* d = Debut(u, v);
-        const Entree* f = Fin(u, v);
-        const Entree* e = std::lower_bound(d, f, float(p), [](const Entree& x, float q) { return x.profondeur < q; });
+        const size_t i = Charge(u, v);
+        const Entree* f = m_entrees.data() + m_fins[i];
+        const Entree* e = Premiere(m_entrees.data() + m_debuts[i], f, float(p));
         return e != f && e->profondeur < float(p + 1) ? e : nullptr;
     }
     // The entry nearest to the depth, or null for an empty ray.
@@ -72,14 +74,13 @@ public:
     }
 
 private:
-    size_t Index(int u, int v) const { return size_t((u - m_u0) + (v - m_v0) * m_largeur); }
     // The ray read if it was not yet.
-    size_t Charge(size_t i)
+    size_t Charge(int u, int v)
     {
+        const size_t i = size_t((u - m_u0) + (v - m_v0) * m_largeur);
         if (m_debuts[i] < 0) {
             m_debuts[i] = int(m_entrees.size());
-            m_solide->AjouteRayon(m_axe, m_u0 + int(i % size_t(m_largeur)), m_v0 + int(i / size_t(m_largeur)),
-                                  m_entrees);
+            m_solide->AjouteRayon(m_axe, u, v, m_entrees);
             m_fins[i] = int(m_entrees.size());
         }
         return i;
@@ -112,6 +113,34 @@ bool SansFaceDans(const ZBGrilleTuiles& g, int i0, int i1, int j0, int j1, float
     return true;
 }
 
+// True when no ray along Z over the lattice window has an entry between levels lo[2] and
+// hi[2] + 1/2 and all have the same parity below: every point of the window is inside, or
+// every one outside.
+bool UniformeZ(const NCSolideDexel& solide, const int lo[3], const int hi[3])
+{
+    const float bas = float(lo[2]), haut = float(hi[2]) + 0.5f;
+    int parite = -1;
+    for (int j = lo[1]; j <= hi[1]; ++j)
+        for (int i = lo[0]; i <= hi[0]; ++i) {
+            const ZBTuile* t;
+            const int c = solide.CelluleRayon(2, i, j, t);
+            int dessous = 0;
+            if (c >= 0 && t->tetes)
+                // Entries run from the highest down.
+                for (int e = t->tetes[c]; e >= 0; e = t->entrees[e].suivant) {
+                    const float p = t->entrees[e].profondeur;
+                    if (p < bas) {
+                        ++dessous;
+                    } else if (p < haut) {
+                        return false;
+                    }
+                }
+            if (parite >= 0 && (dessous & 1) != parite) return false;
+            parite = dessous & 1;
+        }
+    return true;
+}
+
 struct Quad {
     int64_t arete; // the edge's key (CleArete)
     int cubes[4];  // local cube indices, counter-clockwise seen from outside
@@ -126,6 +155,7 @@ struct NCBrouillonMaillage::Donnees {
     Rayons x, y, z;
     std::vector<uint8_t> dedans;
     std::vector<float> sommes;
+    std::vector<int> coordonnees; // the lattice coordinates of each touched cube
     std::vector<uint8_t> comptes;
     std::vector<int> sommetDuCube;
     std::vector<int> touches; // the cubes whose sums are not zero
@@ -146,6 +176,7 @@ struct NCBrouillonMaillage::Donnees {
         touches.clear();
         if (comptes.size() < cubes) {
             sommes.resize(3 * cubes, 0.0f);
+            coordonnees.resize(3 * cubes);
             comptes.resize(cubes, 0);
             sommetDuCube.resize(cubes, -1);
         }
@@ -194,20 +225,11 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     }
     // A block that no face along Z reaches lies all outside: nothing to read.
     if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return false;
+    // Nothing to do when no ray along Z changes within the window's levels and all agree: read
+    // from the tiles in place, as most blocks of a solid lie all inside or all outside.
+    if (UniformeZ(solide, lo, hi)) return false;
     Rayons& z = br.z;
     z.Lit(solide, 2, lo[0], lo[1], W[0], W[1]);
-    // Nothing to do when no ray along Z changes within the block's levels and all agree.
-    {
-        int parite = -1;
-        bool uniforme = true;
-        for (int j = lo[1]; j <= hi[1] && uniforme; ++j)
-            for (int i = lo[0]; i <= hi[0] && uniforme; ++i) {
-                const int bas = z.Sous(i, j, float(lo[2])), haut = z.Sous(i, j, float(hi[2]) + 0.5f);
-                if (bas != haut || (parite >= 0 && (bas & 1) != parite)) uniforme = false;
-                parite = bas & 1;
-            }
-        if (uniforme) return false;
-    }
 
     // Inside and outside at the window's lattice points: every point is written.
     std::vector<uint8_t>& dedans = br.dedans;
@@ -218,8 +240,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         for (int i = lo[0]; i <= hi[0]; ++i) {
             const Entree* e = z.Debut(i, j);
             const Entree* f = z.Fin(i, j);
-            const Entree* c =
-                std::lower_bound(e, f, float(lo[2]), [](const Entree& x, float q) { return x.profondeur < q; });
+            const Entree* c = Premiere(e, f, float(lo[2]));
             int compte = int(c - e);
             uint8_t* d = dedans.data() + P(i, j, lo[2]);
             int k = lo[2];
@@ -298,7 +319,10 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                         m[a2] += da2[c];
                         cubes[c] = C(m[0], m[1], m[2]);
                         if (cubes[c] < 0) continue;
-                        if (comptes[size_t(cubes[c])]++ == 0) br.touches.push_back(cubes[c]);
+                        if (comptes[size_t(cubes[c])]++ == 0) {
+                            br.touches.push_back(cubes[c]);
+                            std::copy(m, m + 3, &br.coordonnees[3 * size_t(cubes[c])]);
+                        }
                         sommes[3 * size_t(cubes[c])] += p[0];
                         sommes[3 * size_t(cubes[c]) + 1] += p[1];
                         sommes[3 * size_t(cubes[c]) + 2] += p[2];
@@ -328,7 +352,8 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     auto sommet = [&](int c) {
         if (sommetDuCube[size_t(c)] >= 0) return sommetDuCube[size_t(c)];
         const float n = float(std::max<int>(1, comptes[size_t(c)]));
-        const int ci = clo[0] + c % CW[0], cj = clo[1] + (c / CW[0]) % CW[1], ck = clo[2] + c / (CW[0] * CW[1]);
+        const int* m = &br.coordonnees[3 * size_t(c)];
+        const int ci = m[0], cj = m[1], ck = m[2];
         for (int a = 0; a < 3; ++a)
             out.sommets.push_back(float(R.origine[a] + double(sommes[3 * size_t(c) + size_t(a)] / n) * h));
         out.cles.push_back(int64_t(ci) + int64_t(R.n[0]) * (int64_t(cj) + int64_t(R.n[1]) * int64_t(ck)));
@@ -462,14 +487,23 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     cubes.resize(3 * na);
     versZone.assign(na, -1);
     const int NW[2] = {nhi[0] - nlo[0] + 1, nhi[1] - nlo[1] + 1};
+    // Keys are split by multiplying with the reciprocals, put right by one where rounding
+    // missed: a division a vertex costs more than the rest of its work.
+    const int64_t plan = int64_t(R.n[0]) * R.n[1];
+    const double inversePlan = 1.0 / double(plan), inverseLigne = 1.0 / double(R.n[0]);
     for (size_t v = 0; v < na; ++v) {
         const int64_t k = ancien.cles[v];
-        const int64_t plan = int64_t(R.n[0]) * R.n[1];
-        const int ck = int(k / plan), reste = int(k - int64_t(ck) * plan);
-        const int cj = reste / R.n[0], ci = reste - cj * R.n[0];
+        int64_t ck = int64_t(double(k) * inversePlan);
+        if (ck * plan > k) --ck;
+        if ((ck + 1) * plan <= k) ++ck;
+        const int reste = int(k - ck * plan);
+        int cj = int(double(reste) * inverseLigne);
+        if (cj * R.n[0] > reste) --cj;
+        if ((cj + 1) * R.n[0] <= reste) ++cj;
+        const int ci = reste - cj * R.n[0];
         cubes[3 * v] = ci;
         cubes[3 * v + 1] = cj;
-        cubes[3 * v + 2] = ck;
+        cubes[3 * v + 2] = int(ck);
         if (sommetsZone && ci >= nlo[0] && ci <= nhi[0] && cj >= nlo[1] && cj <= nhi[1] && ck >= nlo[2] && ck <= nhi[2])
             versZone[v] = br.sommetDuCube[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))];
     }

@@ -143,14 +143,30 @@ void NCSolideDexel::LitCellule(const ZBTuile& t, int cellule, std::vector<Entree
 void NCSolideDexel::AjouteCellule(const ZBTuile& t, int cellule, std::vector<Entree>& entrees) const
 {
     if (!t.tetes) return;
-    // The tile lists a cell from its highest entry down: the entries are turned round.
-    const size_t debut = entrees.size();
+    // The tile lists a cell from its highest entry down: the entries are gathered on the stack
+    // and appended turned round.
+    constexpr int N = 32;
+    Entree tampon[N];
+    int n = 0;
     for (int e = t.tetes[cellule]; e >= 0; e = t.entrees[e].suivant) {
         const ZBEntree& z = t.entrees[e];
-        entrees.push_back(Entree{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
-                                 uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)});
+        const Entree x{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
+                       uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)};
+        if (n < N) {
+            tampon[n] = x;
+        } else {
+            if (n == N) entrees.insert(entrees.end(), tampon, tampon + N);
+            entrees.push_back(x);
+        }
+        ++n;
     }
-    std::reverse(entrees.begin() + long(debut), entrees.end());
+    if (n <= N) {
+        if (entrees.capacity() < entrees.size() + size_t(n))
+            entrees.reserve(std::max(entrees.size() + size_t(n), 2 * entrees.capacity()));
+        for (int k = n - 1; k >= 0; --k) entrees.push_back(tampon[k]);
+    } else {
+        std::reverse(entrees.end() - n, entrees.end());
+    }
 }
 
 void NCSolideDexel::LitRayon(int axe, int iu, int iv, std::vector<Entree>& entrees) const

@@ -270,5 +270,55 @@ TEST(ReparationIndex, CellIndexesAnswerAsTheWalksOfTheLists)
     }
 }
 
+// Every cell's edge and facet numbers and every edge's and facet's cells (by cell indices), in
+// list order.
+std::vector<std::vector<int>> Binage(NCPolyedre& poly)
+{
+    std::vector<std::vector<int>> r;
+    const NCBox3& g = poly.grille;
+    for (int i = 0; i < g.nx; ++i)
+        for (int j = 0; j < g.ny; ++j)
+            for (int k = 0; k < g.nz; ++k) {
+                NCBox* c = g.Cellule(i, j, k);
+                std::vector<int> a, f;
+                for (UINT n = 0; n < c->aretes.GetNombre(); ++n) a.push_back((*c->aretes.Element(n))->numero);
+                for (UINT n = 0; n < c->facettes.GetNombre(); ++n) f.push_back((*c->facettes.Element(n))->numero);
+                r.push_back(a);
+                r.push_back(f);
+            }
+    auto cellules = [&](const NCEntiteTopologique& e) {
+        std::vector<int> v;
+        for (NCNoeudListeS<NCBox*>* n = e.boites.GetPremier(); n; n = n->Suivant())
+            v.push_back((n->valeur->indiceX * g.ny + n->valeur->indiceY) * g.nz + n->valeur->indiceZ);
+        return v;
+    };
+    for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) r.push_back(cellules(poly.tabAretes->GetElements()[i]));
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) r.push_back(cellules(poly.tabFacettes->GetElements()[i]));
+    return r;
+}
+
+// A mesh large enough for the edges and facets to be binned on several threads: the cells list
+// them, and they list their cells, in the order of the binning one entity after the other (the
+// one the building takes while the grid keeps its index open).
+TEST(ReparationIndex, BinningOnSeveralThreadsKeepsTheOrderOfTheSequentialBinning)
+{
+    const Essai::TrianglesIrreguliers soupe = Essai::SphereIrreguliere(200, 100, 3.0, 0xB1A5u);
+    ASSERT_GT(soupe.size(), 2u * 16384u);
+    std::vector<std::vector<int>> binages[2];
+    for (int sequentiel = 0; sequentiel < 2; ++sequentiel) {
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, soupe);
+        poly.FactoriseSommets(0.02f);
+        poly.SupprimeFacettesNulles(0.02f);
+        poly.CalculeNormales();
+        if (sequentiel) poly.grille.OuvreIndex();
+        poly.CalculeVoisins(0.02f);
+        poly.grille.FermeIndex();
+        binages[sequentiel] = Binage(poly);
+    }
+    EXPECT_GT(binages[0].size(), 3u * 16384u);
+    EXPECT_TRUE(binages[0] == binages[1]);
+}
+
 } // namespace
 } // namespace NCPolyTool
