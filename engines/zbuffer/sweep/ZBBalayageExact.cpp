@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#include <immintrin.h>
+#endif
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBEclairage.h"
@@ -186,6 +189,12 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 #define ZB_CLONES_AVX2
 #else
 #define ZB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+// Vector loops written for AVX2 beside their SSE2 forms, chosen once by the processor.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define ZB_AVX2_MANUEL 1
+#else
+#define ZB_AVX2_MANUEL 0
 #endif
 
 // The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
@@ -443,6 +452,67 @@ float PlusBasSegment(const float* bas, int n)
 #endif
 }
 
+#if ZB_AVX2_MANUEL
+// ChoisitRayons and PlusBasSegment eight rays at a time, for processors with AVX2: the same
+// comparisons lane by lane.
+__attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tetes, float* plafonds,
+                                                              const float* suivantes, const float* bas,
+                                                              const float* haut, int n, float zBas, float plusBas,
+                                                              float tol, float max)
+{
+    ChoixRayons choix;
+    const uint32_t voies = n < 32 ? (1u << n) - 1u : ~0u;
+    const __m256 vzBas = _mm256_set1_ps(zBas), vPlusBas = _mm256_set1_ps(plusBas), vTol = _mm256_set1_ps(tol);
+    const __m256 vHors = _mm256_set1_ps(HORS), vInconnu = _mm256_set1_ps(ZB_PLAFOND_INCONNU);
+    const __m256 vMax = _mm256_set1_ps(max);
+    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
+    for (int i = 0; i < n; i += 8) {
+        const __m256 b = _mm256_load_ps(bas + i);
+        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
+        __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setzero_si256(), t)),
+                                    _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
+        const __m256 u = plafonds ? _mm256_loadu_ps(plafonds + i) : vInconnu;
+        const __m256 zb = _mm256_add_ps(vzBas, b), zh = _mm256_add_ps(vzBas, _mm256_load_ps(haut + i));
+        passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
+        passe = _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
+                                                  _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
+        choix.lire |= uint32_t(~_mm256_movemask_ps(passe) & 0xFF) << i;
+        if (!suivantes) continue;
+        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
+        const __m256 v = _mm256_loadu_ps(suivantes + i);
+        __m256 abaisse = _mm256_and_ps(_mm256_cmp_ps(u, vInconnu, _CMP_LT_OQ),
+                                       _mm256_cmp_ps(_mm256_sub_ps(zb, v), vTol, _CMP_GT_OQ));
+        abaisse = _mm256_andnot_ps(passe, _mm256_and_ps(dedans, abaisse));
+        _mm256_storeu_ps(plafonds + i, _mm256_blendv_ps(u, zb, abaisse));
+        choix.abaisse |= uint32_t(_mm256_movemask_ps(abaisse)) << i;
+        choix.auMax |= uint32_t(_mm256_movemask_ps(_mm256_and_ps(abaisse, _mm256_cmp_ps(u, vMax, _CMP_GE_OQ)))) << i;
+    }
+    choix.lire &= voies;
+    return choix;
+}
+
+__attribute__((target("avx2"))) float PlusBasSegmentAvx2(const float* bas, int n)
+{
+    const __m256 vHors = _mm256_set1_ps(HORS);
+    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
+    __m256 min = vHors;
+    for (int i = 0; i < n; i += 8) {
+        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
+        min = _mm256_min_ps(_mm256_blendv_ps(vHors, _mm256_load_ps(bas + i), dedans), min);
+    }
+    __m128 m = _mm_min_ps(_mm256_castps256_ps128(min), _mm256_extractf128_ps(min, 1));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
+    return _mm_cvtss_f32(m);
+}
+
+bool ProcesseurAvx2()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+#endif
+
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
 // first face, in place.
 void AbaisseRayons(ZBEntree* e, const int16_t* tetes, uint32_t abaisse, const ZBCoupePreparee& f,
@@ -525,7 +595,15 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const float* bas = w.bas;
     const float* haut = w.haut;
     // The row's material all lies below the cutter's lowest over these rays.
+#if ZB_AVX2_MANUEL
+    if (ZBCoupeAvx2) {
+        if (max < zBas + PlusBasSegmentAvx2(bas, n) - tol) return false;
+    } else if (max < zBas + PlusBasSegment(bas, n) - tol) {
+        return false;
+    }
+#else
     if (max < zBas + PlusBasSegment(bas, n) - tol) return false;
+#endif
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
@@ -533,7 +611,13 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     // The first faces that only go deeper are written first, those known from the depth arrays
     // then those read from the lists; the whole subtractions come after, and the marks of the
     // tile are set once for the row.
+#if ZB_AVX2_MANUEL
+    const ChoixRayons choix = ZBCoupeAvx2
+                                  ? ChoisitRayonsAvx2(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max)
+                                  : ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
+#else
     const ChoixRayons choix = ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
+#endif
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
     if (dessus) AbaisseRayons(brut->entrees, tetes, dessus, f, w);
     const uint32_t lire = choix.lire & ~choix.abaisse;
@@ -564,6 +648,12 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
 }
 
 } // namespace
+
+#if ZB_AVX2_MANUEL
+bool ZBCoupeAvx2 = ProcesseurAvx2();
+#else
+bool ZBCoupeAvx2 = false;
+#endif
 
 ZBCoupePreparee::ZBCoupePreparee(const ZBEtatNoyau& k, const ZBGrilleTuiles* g, const ZBOutilBalaye* o,
                                  uint32_t identifiantMouvement)

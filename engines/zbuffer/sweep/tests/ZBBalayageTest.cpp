@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/sweep/ZBBalayageExact.h"
 #include "engines/zbuffer/sweep/ZBCoupeLot.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
 
@@ -789,13 +790,14 @@ struct ResultatLot {
     }
 };
 
-// The job cut move after move (fils 0) or as one batch on fils threads.
-ResultatLot CoupeJob(const std::vector<ZBMouvementLot>& job, int fils)
+// The job cut move after move (fils 0) or as one batch on fils threads, by default with the
+// torus cutter.
+ResultatLot CoupeJob(const std::vector<ZBMouvementLot>& job, int fils, float rayon = 0.6f, float coin = 0.2f)
 {
     RunNoyau noyau;
     ZBEtatNoyau& k = noyau.k;
     ZBGrilleTuiles* g = GrilleBoite(k, 0, 0, 0, 20, 20, 10, 10.0f);
-    Fraise f(k, 0.6f, 0.2f, 15.0f, 0.05f);
+    Fraise f(k, rayon, coin, 15.0f, 0.05f);
     ZBPlageModifiee plage;
     ZBPlageVide(g, &plage);
     ResultatLot r;
@@ -845,6 +847,21 @@ TEST(Balayage, ALongBatchOnSeveralThreadsCutsAsOneThreadMoveAfterMove)
     const ResultatLot seul = CoupeJob(job, 0);
     EXPECT_GT(std::count_if(seul.alertes.begin(), seul.alertes.end(), [](int a) { return a != 0; }), 1000);
     EXPECT_EQ(CoupeJob(job, 4), seul);
+}
+
+// The closed-form cut's SSE2 loops, which processors without AVX2 run, cut as its AVX2 ones:
+// the mixed job with a torus, a ball and a flat cutter, bit for bit.
+TEST(Balayage, TheSse2AndAvx2LoopsOfTheClosedFormCutCutTheSame)
+{
+    if (!ZBCoupeAvx2) GTEST_SKIP() << "no AVX2 loops on this processor or build";
+    const std::vector<ZBMouvementLot> job = JobMixte();
+    for (const float coin : {0.2f, 0.6f, 0.0f}) {
+        const ResultatLot avx2 = CoupeJob(job, 0, 0.6f, coin);
+        ZBCoupeAvx2 = false;
+        const ResultatLot sse2 = CoupeJob(job, 0, 0.6f, coin);
+        ZBCoupeAvx2 = true;
+        EXPECT_EQ(sse2, avx2) << "corner radius " << coin;
+    }
 }
 
 } // namespace
