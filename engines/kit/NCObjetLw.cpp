@@ -68,6 +68,41 @@ void Termine(LiKit& kit, LtPrimitive solide, bool module)
     if (module) kit.LiSolidOpsClose();
 }
 
+// The packed colour of a face's material, the object's own for none; neighbouring faces
+// mostly share their material, so the last one's colour is kept.
+struct CouleursFaces {
+    LiKit& kit;
+    uint32_t propre;
+    LtMaterial dernier = nullptr;
+    uint32_t couleurDernier = 0;
+    uint32_t operator()(LtMaterial materiau)
+    {
+        if (!materiau) return propre;
+        if (materiau == dernier) return couleurDernier;
+        uint32_t couleur = propre;
+        LtDonnee c;
+        if (kit.LiShaderGetArg(kit.LiMaterialGetShader(materiau, LI_SHADER_CLASS_COLOUR), "colour", c) == LI_OK &&
+            c.type == LI_TYPE_COLOUR)
+            couleur = uint32_t(std::lround(c.vecteur[0] * 255)) | (uint32_t(std::lround(c.vecteur[1] * 255)) << 8) |
+                      (uint32_t(std::lround(c.vecteur[2] * 255)) << 16);
+        dernier = materiau;
+        couleurDernier = couleur;
+        return couleur;
+    }
+};
+
+// An array of a piece made room for n entries, what it held dropped: taken again while it
+// has room, else made an eighth larger than needed, so that a piece growing a little at a
+// time is seldom made again.
+template <class T>
+void Place(T*& tableau, int n, int& capacite)
+{
+    if (tableau && n <= capacite) return;
+    delete[] tableau;
+    capacite = n + n / 8;
+    tableau = new T[size_t(capacite)];
+}
+
 } // namespace
 
 NCObjetLw::NCObjetLw() = default;
@@ -101,13 +136,74 @@ void NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
 {
     Verrouille();
     if (piece) {
-        piece->Vide();
-        CopieMaillage(piece, maillage);
-        piece->CalculerBoite();
+        if (!RemplitTriangles(*piece, maillage)) {
+            piece->Vide();
+            CopieMaillage(piece, maillage);
+            piece->CalculerBoite();
+        }
         SetConstruit(true);
         InvaliderListes();
     }
     Deverrouille();
+}
+
+void NCObjetLw::Dimensionne(NCCollisionFixe& p, int F, int V)
+{
+    // The face arrays share the faces' room.
+    if (F > p.m_nCapFaces) {
+        int c = p.m_nCapFaces;
+        Place(p.m_pNbSommetsFaces, F, c);
+        c = p.m_nCapFaces;
+        Place(p.m_pCouleursFacettes, F, c);
+        c = p.m_nCapFaces;
+        Place(p.m_pValeursFacettes, F, c);
+        p.m_nCapFaces = c;
+    }
+    Place(p.m_pNormales, F, p.m_nCapNormales);
+    Place(p.m_pIndicesSommets, 3 * F, p.m_nCapIndicesSommets);
+    Place(p.m_pIndicesNormales, 3 * F, p.m_nCapIndicesNormales);
+    Place(p.m_pPoints, V, p.m_nCapPoints);
+    p.m_nNbFaces = p.m_nNbNormales = F;
+    p.m_nNbIndicesSommets = p.m_nNbIndicesNormales = 3 * F;
+    p.m_nNbPoints = V;
+    p.m_nNbPointsSource = 0;
+
+    p.OublieDerives();
+}
+
+bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
+{
+    const int F = m.nbFaces, V = m.nbSommets;
+    if (F <= 0 || V <= 0 || m.nbNormales > 0 || !m.plans || !m.indices || !m.sommets) return false;
+    for (int f = 0; f < F; ++f)
+        if (m.nbSommetsFace[f] != 3) return false;
+    // The arrays are taken again only when every one is the piece's own and there.
+    if (!p.m_bPartagesPropres || !p.m_bPointsPropres || !p.m_pNbSommetsFaces || !p.m_pCouleursFacettes ||
+        !p.m_pValeursFacettes || !p.m_pNormales || !p.m_pIndicesSommets || !p.m_pIndicesNormales || !p.m_pPoints)
+        p.Vide();
+    Dimensionne(p, F, V);
+    p.m_min.SetInfini();
+    p.m_max.SetMoinsInfini();
+    for (int s = 0; s < V; ++s) {
+        NCVecteur3D& q = p.m_pPoints[s];
+        q = NCVecteur3D(m.sommets[3 * s], m.sommets[3 * s + 1], m.sommets[3 * s + 2]);
+        p.m_min.Minimise(q);
+        p.m_max.Maximise(q);
+    }
+    std::fill_n(p.m_pNbSommetsFaces, F, (unsigned char)3);
+    std::copy_n(m.indices, 3 * F, p.m_pIndicesSommets);
+    CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
+    for (int f = 0; f < F; ++f) {
+        std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
+        p.m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
+        p.m_pCouleursFacettes[f] = couleurs(m.materiaux ? m.materiaux[f] : nullptr);
+    }
+    if (m.coupes) {
+        std::copy_n(m.coupes, F, p.m_pValeursFacettes);
+    } else {
+        std::fill_n(p.m_pValeursFacettes, F, 0u);
+    }
+    return true;
 }
 
 void NCObjetLw::VidePiece(NCCollisionFixe* piece)
@@ -153,9 +249,7 @@ void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
             piece->m_pNormales[n] = NCVecteur3D(m.normales[3 * n], m.normales[3 * n + 1], m.normales[3 * n + 2]);
     piece->AllouerCouleursFacettes();
     piece->AllouerValeursFacettes();
-    const uint32_t propre = GetCouleur(0).GetCouleurBase().GetPacked();
-    LtMaterial dernier = nullptr;
-    uint32_t couleurDernier = propre;
+    CouleursFaces couleurs{kit, GetCouleur(0).GetCouleurBase().GetPacked()};
     int k = 0;
     for (int f = 0; f < m.nbFaces; ++f) {
         const int n = m.nbSommetsFace[f];
@@ -169,22 +263,7 @@ void NCObjetLw::CopieMaillage(NCCollisionFixe* piece, const LtMaillage& m)
             std::fill(piece->m_pIndicesNormales + k, piece->m_pIndicesNormales + k + n, f);
         }
         k += n;
-        // A face without a material takes the object's colour.
-        uint32_t couleur = propre;
-        const LtMaterial materiau = m.materiaux ? m.materiaux[f] : nullptr;
-        if (materiau && materiau == dernier) {
-            // Neighbouring faces mostly share their material: its colour is looked up once.
-            couleur = couleurDernier;
-        } else if (materiau) {
-            LtDonnee c;
-            if (kit.LiShaderGetArg(kit.LiMaterialGetShader(materiau, LI_SHADER_CLASS_COLOUR), "colour", c) == LI_OK &&
-                c.type == LI_TYPE_COLOUR)
-                couleur = uint32_t(std::lround(c.vecteur[0] * 255)) | (uint32_t(std::lround(c.vecteur[1] * 255)) << 8) |
-                          (uint32_t(std::lround(c.vecteur[2] * 255)) << 16);
-            dernier = materiau;
-            couleurDernier = couleur;
-        }
-        piece->m_pCouleursFacettes[f] = couleur;
+        piece->m_pCouleursFacettes[f] = couleurs(m.materiaux ? m.materiaux[f] : nullptr);
         piece->m_pValeursFacettes[f] = m.coupes ? m.coupes[f] : 0;
     }
 }

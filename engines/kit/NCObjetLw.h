@@ -53,6 +53,14 @@ private:
     // Ends a build under the lock: the source's geometry and display, the body kept.
     void PrendSource(NCObjetCol& source, const NCRepere3D& position, LtPrimitive corps);
 
+    // Fills a piece with a mesh of triangles with their planes, in the arrays it has where
+    // they have room (a block's mesh changes a little from one refresh to the next); false,
+    // the piece unchanged, for another kind of mesh.
+    bool RemplitTriangles(NCCollisionFixe& piece, const LtMaillage& maillage);
+    // The piece's arrays made room for that many triangles and points, what was derived
+    // from its faces and points before dropped.
+    void Dimensionne(NCCollisionFixe& piece, int faces, int points);
+
     LtPrimitive m_pCorps = nullptr;
 };
 

@@ -82,33 +82,37 @@ void NCCollisionFixe::Vide()
     m_pPoints = nullptr;
     m_nNbPoints = m_nCapPoints = 0;
     m_nNbPointsSource = 0;
-    Libere(m_pCoordTexture);
-    m_nNbCoordTexture = 0;
-    Libere(m_pOpacites);
     if (m_bPartagesPropres) {
         delete[] m_pIndicesNormales;
         delete[] m_pNormales;
         delete[] m_pValeursFacettes;
         delete[] m_pCouleursFacettes;
     }
-    // The spheres are always the piece's own, a sub-piece computing its own.
-    delete[] m_pVoisinages;
     m_pIndicesNormales = nullptr;
     m_pNormales = nullptr;
     m_pValeursFacettes = nullptr;
     m_pCouleursFacettes = nullptr;
-    m_pVoisinages = nullptr;
     m_nNbIndicesNormales = m_nCapIndicesNormales = 0;
     m_nNbNormales = m_nCapNormales = 0;
+    OublieDerives();
+    m_bPartagesPropres = true;
+    m_bPointsPropres = true;
+}
+
+void NCCollisionFixe::OublieDerives()
+{
+    Libere(m_pCoordTexture);
+    m_nNbCoordTexture = 0;
+    Libere(m_pOpacites);
+    // The spheres are always the piece's own, a sub-piece computing its own.
+    Libere(m_pVoisinages);
     Libere(m_pNumerosFacettes);
     if (m_bMarquesPropres) delete[] m_pMarques;
     m_pMarques = nullptr;
+    m_bMarquesPropres = true;
     Libere(m_pPointsRepere1);
     Libere(m_pPointsRepere2);
     Libere(m_pSourcesFacettes);
-    m_bPartagesPropres = true;
-    m_bPointsPropres = true;
-    m_bMarquesPropres = true;
 }
 
 void NCCollisionFixe::AllouerFaces(int n)

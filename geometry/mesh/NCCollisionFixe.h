@@ -61,6 +61,10 @@ public:
     NCCollisionFixe& operator=(const NCCollisionFixe& autre);
     virtual ~NCCollisionFixe();
     virtual void Vide();
+    // Drops what was derived from the facets and points (texture coordinates, opacities,
+    // spheres, facet numbers, visit marks, transformed points, facet sources), for a piece
+    // whose facets are written again in place.
+    void OublieDerives();
 
     void AllouerFaces(int n);
     void AllouerIndicesSommets(int n);

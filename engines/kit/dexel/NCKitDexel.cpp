@@ -1172,6 +1172,52 @@ LtStatus NCKitDexel::LiViSolidSetVisibility(LtPrimitive solide, bool visible)
     return LI_OK;
 }
 
+void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes)
+{
+    const size_t n = m.NombreTriangles();
+    m_comptes.assign(n, 3);
+    m_plans.resize(4 * n);
+    m_materiauxEnvoyes.resize(n);
+    for (size_t f = 0; f < n; ++f) {
+        const float* a = &m.sommets[3 * size_t(m.triangles[3 * f])];
+        const float* b = &m.sommets[3 * size_t(m.triangles[3 * f + 1])];
+        const float* c = &m.sommets[3 * size_t(m.triangles[3 * f + 2])];
+        // The edges' differences in single precision, their product in double.
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        // Normalised as Normalise does, here in line: this runs for every face sent.
+        const double norme = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        if (norme < 1e-12) {
+            w[2] = 1;
+        } else {
+            w[0] /= norme;
+            w[1] /= norme;
+            w[2] /= norme;
+        }
+        float* plan = &m_plans[4 * f];
+        plan[0] = float(w[0]);
+        plan[1] = float(w[1]);
+        plan[2] = float(w[2]);
+        plan[3] = float(-(w[0] * a[0] + w[1] * a[1] + w[2] * a[2]));
+        LtMaterial mat = m.materiaux[f] ? MateriauIndex(m.materiaux[f]) : s->materiau;
+        if (m.marques[f]) {
+            const auto choc = m_chocs.find(m.materiaux[f]);
+            if (choc != m_chocs.end() && choc->second) mat = choc->second;
+        }
+        for (const auto& pp : s->plansPeints) {
+            const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
+                                      (a[2] + b[2] + c[2]) / 3.0};
+            const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
+            if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
+                std::fabs(Scalaire(w, pp.normale)) > 0.99)
+                mat = pp.materiau;
+        }
+        if (!bandes.empty() && bandes[f] >= 0) mat = s->bandes[size_t(bandes[f])];
+        m_materiauxEnvoyes[f] = mat;
+    }
+}
+
 void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
 {
     const auto cree = m_rappels.find(LI_CALL_VI_POLY_LIST_CREATE);
@@ -1195,47 +1241,18 @@ void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
     }
     if (met == m_rappels.end() || !met->second) return;
     const size_t n = m.NombreTriangles();
-    std::vector<int> comptes(n, 3);
-    std::vector<float> plans(4 * n);
-    std::vector<LtMaterial> materiaux(n);
     NCDistanceDexel distance;
     std::vector<int8_t> bandes;
     BandesComparaison(s, m, distance, bandes);
-    for (size_t f = 0; f < n; ++f) {
-        const float* a = &m.sommets[3 * size_t(m.triangles[3 * f])];
-        const float* b = &m.sommets[3 * size_t(m.triangles[3 * f + 1])];
-        const float* c = &m.sommets[3 * size_t(m.triangles[3 * f + 2])];
-        double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]}, w[3];
-        Vectoriel(u, v, w);
-        if (!Normalise(w)) w[2] = 1;
-        plans[4 * f] = float(w[0]);
-        plans[4 * f + 1] = float(w[1]);
-        plans[4 * f + 2] = float(w[2]);
-        plans[4 * f + 3] = float(-(w[0] * a[0] + w[1] * a[1] + w[2] * a[2]));
-        LtMaterial mat = m.materiaux[f] ? MateriauIndex(m.materiaux[f]) : s->materiau;
-        if (m.marques[f]) {
-            const auto choc = m_chocs.find(m.materiaux[f]);
-            if (choc != m_chocs.end() && choc->second) mat = choc->second;
-        }
-        for (const auto& pp : s->plansPeints) {
-            const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
-                                      (a[2] + b[2] + c[2]) / 3.0};
-            const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
-            if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
-                std::fabs(Scalaire(w, pp.normale)) > 0.99)
-                mat = pp.materiau;
-        }
-        if (!bandes.empty() && bandes[f] >= 0) mat = s->bandes[size_t(bandes[f])];
-        materiaux[f] = mat;
-    }
+    FacesEnvoyees(s, m, bandes);
     LtMaillage maillage;
     maillage.nbFaces = int(n);
-    maillage.nbSommetsFace = comptes.data();
+    maillage.nbSommetsFace = m_comptes.data();
     maillage.indices = m.triangles.data();
     maillage.nbSommets = int(m.sommets.size() / 3);
     maillage.sommets = m.sommets.data();
-    maillage.plans = plans.data();
-    maillage.materiaux = materiaux.data();
+    maillage.plans = m_plans.data();
+    maillage.materiaux = m_materiauxEnvoyes.data();
     maillage.coupes = m.coupes.data();
     reinterpret_cast<LtRappelPolyMet>(met->second)(l, &maillage);
 }

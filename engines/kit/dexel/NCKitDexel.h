@@ -323,6 +323,9 @@ private:
     LtStatus Tournage(NCPrimitiveDexel* outil, const double fin[3]);
     // Fills a polygon-list mesh from a block's mesh.
     void Envoie(NCPrimitiveDexel* solide, int bloc, const NCMaillageBloc& maillage);
+    // The faces' counts, planes and materials as a block's polygon list gets them.
+    void FacesEnvoyees(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
+                       const std::vector<int8_t>& bandes);
     void Dessine(NCPrimitiveDexel* solide);
     // The comparison bands given to every stock of the current session of that mode, against
     // its last part.
@@ -369,6 +372,10 @@ private:
     std::map<int32_t, LtRappel> m_rappels;
     std::vector<LtMaterial> m_indexMateriaux; // index 0 stands for a solid's own material
     std::map<uint8_t, LtMaterial> m_chocs;    // the clash material of each cut material
+    // What the polygon lists are sent, kept from one block to the next.
+    std::vector<int> m_comptes;
+    std::vector<float> m_plans;
+    std::vector<LtMaterial> m_materiauxEnvoyes;
     uint32_t m_numeroCoupe = 1;
     bool m_demarre = false;
     LtBornes m_region;
