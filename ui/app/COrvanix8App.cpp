@@ -105,6 +105,19 @@ bool CommencePar(const CString& texte, const char* debut)
 
 COrvanix8App* GetApplication() { return dynamic_cast<COrvanix8App*>(AfxGetApp()); }
 
+namespace {
+
+// The batch test of the windows: the plan document runs the user's batch, so a warning of a
+// batch plan's loading or run goes to that plan's files, as in a batch without a window.
+bool DocumentEnBatch()
+{
+    COrvanix8App* app = GetApplication();
+    auto* document = app ? dynamic_cast<CGammeDoc*>(app->GetPremiereGamme()) : nullptr;
+    return document && document->IsBatch();
+}
+
+} // namespace
+
 NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
 
 CWnd* COrvanix8App::GetFenetreCadre() const { return m_pMainFrame; }
@@ -125,6 +138,8 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     InscritDialoguesPanneaux(GetRegistreDialogues());
     m_pCrochetBoites = CrochetBoiteMessage;
     CrochetBoiteMessage = BoiteFenetres;
+    m_pCrochetBatch = CrochetModeBatch;
+    CrochetModeBatch = DocumentEnBatch;
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
@@ -135,6 +150,7 @@ COrvanix8App::~COrvanix8App()
 {
     if (PreferencesCourantes == &m_preferences) PreferencesCourantes = m_pPreferencesAvant;
     CrochetBoiteMessage = m_pCrochetBoites;
+    CrochetModeBatch = m_pCrochetBatch;
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
 }

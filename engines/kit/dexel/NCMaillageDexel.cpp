@@ -118,25 +118,41 @@ bool SansFaceDans(const ZBGrilleTuiles& g, int i0, int i1, int j0, int j1, float
 // every one outside.
 bool UniformeZ(const NCSolideDexel& solide, const int lo[3], const int hi[3])
 {
+    const ZBGrilleTuiles& g = *solide.Grille(2);
+    if (!g.tuiles) return true;
     const float bas = float(lo[2]), haut = float(hi[2]) + 0.5f;
+    // Grid rows run down the lattice's j; the window lies within the grid.
+    const int gy0 = g.ny - 1 - hi[1], gy1 = g.ny - 1 - lo[1];
+    const int gx0 = lo[0], gx1 = hi[0];
     int parite = -1;
-    for (int j = lo[1]; j <= hi[1]; ++j)
-        for (int i = lo[0]; i <= hi[0]; ++i) {
-            const ZBTuile* t;
-            const int c = solide.CelluleRayon(2, i, j, t);
-            int dessous = 0;
-            if (c >= 0 && t->tetes)
-                // Entries run from the highest down.
-                for (int e = t->tetes[c]; e >= 0; e = t->entrees[e].suivant) {
-                    const float p = t->entrees[e].profondeur;
-                    if (p < bas) {
-                        ++dessous;
-                    } else if (p < haut) {
-                        return false;
+    for (int ty = gy0 / ZB_TAILLE_TUILE; ty <= gy1 / ZB_TAILLE_TUILE; ++ty)
+        for (int tx = gx0 / ZB_TAILLE_TUILE; tx <= gx1 / ZB_TAILLE_TUILE; ++tx) {
+            const ZBTuile& t = g.tuiles[tx + ty * g.tuilesX];
+            if (!t.tetes) {
+                // Rays without material: none below.
+                if (parite == 1) return false;
+                parite = 0;
+                continue;
+            }
+            const int y0 = std::max(gy0, int(t.y0)), y1 = std::min(gy1, t.y0 + t.h - 1);
+            const int x0 = std::max(gx0, int(t.x0)), x1 = std::min(gx1, t.x0 + t.w - 1);
+            for (int y = y0; y <= y1; ++y) {
+                const int16_t* tetes = t.tetes + (y - t.y0) * t.w - t.x0;
+                for (int x = x0; x <= x1; ++x) {
+                    int dessous = 0;
+                    // Entries run from the highest down.
+                    for (int e = tetes[x]; e >= 0; e = t.entrees[e].suivant) {
+                        const float p = t.entrees[e].profondeur;
+                        if (p < bas) {
+                            ++dessous;
+                        } else if (p < haut) {
+                            return false;
+                        }
                     }
+                    if (parite >= 0 && (dessous & 1) != parite) return false;
+                    parite = dessous & 1;
                 }
-            if (parite >= 0 && (dessous & 1) != parite) return false;
-            parite = dessous & 1;
+            }
         }
     return true;
 }
@@ -347,6 +363,13 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
             }
     }
     if (quads.empty()) return false;
+    // Two triangles a quad; about one vertex a quad on a closed surface.
+    out.triangles.reserve(6 * quads.size());
+    out.coupes.reserve(2 * quads.size());
+    out.materiaux.reserve(2 * quads.size());
+    out.marques.reserve(2 * quads.size());
+    out.sommets.reserve(3 * quads.size() + 96);
+    out.cles.reserve(quads.size() + 32);
 
     const double h = R.cellule;
     auto sommet = [&](int c) {
