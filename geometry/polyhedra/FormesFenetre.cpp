@@ -214,10 +214,22 @@ bool FormesFenetre::Separees(const NCFacette& a, const Forme& fa, const NCFacett
     if (!pb) return false;
     const Forme& fb = *pb;
     const Echelle e = EchellePaire(fa, fb);
+    // The common corners, the first in Intersection's order. Both facets' edges are their
+    // sides, so a common edge joins two common corners.
+    int communs = 0, ci = 0, cj = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.sommets[i] == b.sommets[j] && communs++ == 0) {
+                ci = i;
+                cj = j;
+            }
+
+    // Nothing in common: the triangle test's first or second plane rejects the pair.
+    if (communs == 0) return PlanSepare(fb, a, e) || PlanSepare(fa, b, e);
 
     // A common edge: neither far vertex folds onto the other facet, and the other edges are
     // apart (along the side of either).
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && communs > 1; ++i) {
         for (int j = 0; j < 3; ++j) {
             const NCArete* c = a.aretes[i];
             if (!c || c != b.aretes[j]) continue;
@@ -242,22 +254,14 @@ bool FormesFenetre::Separees(const NCFacette& a, const Forme& fa, const NCFacett
     }
 
     // A common vertex: each far edge beyond the other facet.
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            if (a.sommets[i] != b.sommets[j]) continue;
-            const float m = MargeSegment(fa, fb, e, m_margeSegment);
-            if (const NCArete* eb = b.aretes[j];
-                eb && !SegmentLoin(fa, *eb->sommets[0], *eb->sommets[1], m, Double::OrdreCoin[i]))
-                return false;
-            if (const NCArete* ea = a.aretes[i];
-                ea && !SegmentLoin(fb, *ea->sommets[0], *ea->sommets[1], m, Double::OrdreCoin[j]))
-                return false;
-            return true;
-        }
-    }
-
-    // Nothing in common: the triangle test's first or second plane rejects the pair.
-    return PlanSepare(fb, a, e) || PlanSepare(fa, b, e);
+    const float m = MargeSegment(fa, fb, e, m_margeSegment);
+    if (const NCArete* eb = b.aretes[cj];
+        eb && !SegmentLoin(fa, *eb->sommets[0], *eb->sommets[1], m, Double::OrdreCoin[ci]))
+        return false;
+    if (const NCArete* ea = a.aretes[ci];
+        ea && !SegmentLoin(fb, *ea->sommets[0], *ea->sommets[1], m, Double::OrdreCoin[cj]))
+        return false;
+    return true;
 }
 
 } // namespace NCPolyTool

@@ -140,20 +140,35 @@ void NCIndexCellule::Blocs<T>::Suit(NCListeTabFixe<T*>& l)
 }
 
 template <class T, std::size_t N>
-bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position)
+bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position,
+                           bool unique)
 {
     for (size_t k = 0; k < N; ++k) {
         bool vu = false;
         for (size_t j = 0; j < k; ++j) vu = vu || sommets[j] == sommets[k];
         if (vu) continue;
         Positions& p = t[sommets[k]];
-        for (uint32_t q : p)
-            if (blocs.Entree(q) == e) return false;
+        if (!unique)
+            for (uint32_t q : p)
+                if (blocs.Entree(q) == e) return false;
         // In order: an entity filed again under new vertices keeps its earlier position.
         p.Insere(position);
     }
     return true;
 }
+
+namespace {
+
+// Whether a list holds an entity twice (holes aside), through a set of the thread.
+template <class T>
+bool ListeAvecRepetition(const NCListeTabFixe<T*>& liste)
+{
+    thread_local EnsemblePointeurs vus;
+    vus.Vide(liste.GetNombre());
+    return ParcourtListeTab(liste, [&](T* e) { return !vus.Insere(e); });
+}
+
+} // namespace
 
 template <class T, std::size_t N>
 int64_t NCIndexCellule::Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* const (&sommets)[N])
@@ -190,14 +205,18 @@ bool NCIndexCellule::Construit(NCBox& cellule)
         if (s) seuls = Depose(s, i) && seuls;
         ++i;
     });
+    // An edge or facet listed twice would be found filed under its vertices at its second
+    // entry: the lists are checked for repeats once instead, and the entries filed without
+    // that search (the index is given up on a repeat).
+    if (ListeAvecRepetition(cellule.aretes) || ListeAvecRepetition(cellule.facettes)) return false;
     i = 0;
     ParcourtEntrees(cellule.aretes, [&](NCArete* a) {
-        if (a) seuls = Range(m_aretes, m_blocsAretes, a, a->sommets, i) && seuls;
+        if (a) Range(m_aretes, m_blocsAretes, a, a->sommets, i, true);
         ++i;
     });
     i = 0;
     ParcourtEntrees(cellule.facettes, [&](NCFacette* f) {
-        if (f) seuls = Range(m_facettes, m_blocsFacettes, f, f->sommets, i) && seuls;
+        if (f) Range(m_facettes, m_blocsFacettes, f, f->sommets, i, true);
         ++i;
     });
     return seuls;

@@ -129,9 +129,11 @@ private:
     // Files the vertex at a position of the vertex list; false when it is filed already.
     bool Depose(const NCSommet* s, uint32_t position);
     // Files the position under each distinct vertex of the entity; false when one of them
-    // already names the entity (a second entry of it).
+    // already names the entity (a second entry of it). unique: the caller knows the list
+    // holds the entity once, and the vertices' positions are not searched for it.
     template <class T, std::size_t N>
-    static bool Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position);
+    static bool Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position,
+                      bool unique = false);
     // Takes the entity's position out from under each of its vertices; -1 when absent.
     template <class T, std::size_t N>
     static int64_t Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* const (&sommets)[N]);

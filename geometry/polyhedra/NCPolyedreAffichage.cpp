@@ -80,18 +80,18 @@ void NCPolyedre::LisseNormales(float angle, float)
     progression.DebutEtape(int(nf), 5);
     normales.RAZ();
     if (normales.Capacite() < 3 * nf) normales.Dimensionne(3 * nf);
-    for (UINT i = 0; i < nf; ++i)
-        for (int& k : facettes[i].indicesNormales) k = -1;
-
     // Every corner's normal reads facets the loop below does not change (it sets only the
     // corner's own index), so all are worked out first, over several threads, each corner
-    // angle once; the loop then stores them in facet and corner order.
+    // angle once; the loop then stores them in facet and corner order. No pass reads the
+    // indices: the first clears each facet's own.
     auto complet = [](const NCFacette& f) { return f.sommets[0] && f.sommets[1] && f.sommets[2]; };
     std::vector<float> angles(3 * size_t(nf));
     PourTranches(nf, [&](UINT debut, UINT fin) {
-        for (UINT i = debut; i < fin; ++i)
+        for (UINT i = debut; i < fin; ++i) {
+            for (int& k : facettes[i].indicesNormales) k = -1;
             if (facettes[i].actif && complet(facettes[i]))
                 for (int j = 0; j < 3; ++j) angles[3 * size_t(i) + size_t(j)] = AngleDuCoin(facettes[i], j);
+        }
     });
     auto angleDuCoin = [&](const NCFacette& f, int j) {
         const size_t k = size_t(&f - facettes);

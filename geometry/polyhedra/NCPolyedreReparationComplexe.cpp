@@ -88,6 +88,16 @@ NCSommet* SommetDeRencontre(const NCFacette& r, const NCFacette& g, NCEntiteTopo
     return nullptr;
 }
 
+// PourTranches for items that each weigh as much as a hundred of the light ones its share-out
+// is set for: a window's facet tests a dozen neighbours, so even the first windows of a
+// thousand facets go to every thread.
+template <class F>
+void PourTranchesLourdes(UINT n, F f)
+{
+    constexpr UINT Poids = 128;
+    PourTranches(n * Poids, [&](UINT a, UINT b) { f((a + Poids - 1) / Poids, (b + Poids - 1) / Poids); });
+}
+
 } // namespace
 
 int NCPolyedre::ResoutIntersectionsSommets(float t)
@@ -204,7 +214,7 @@ int NCPolyedre::ReparationComplexe(float t)
             const NCFacette* facettes = tabFacettes->GetElements();
             spheres.Prepare(facettes, UINT(debut), UINT(fin));
             formes.Prepare(facettes, UINT(debut), UINT(fin), t);
-            PourTranches(UINT(fin - debut), [&](UINT a, UINT b) {
+            PourTranchesLourdes(UINT(fin - debut), [&](UINT a, UINT b) {
                 std::vector<NCFacette*> proches;
                 for (UINT k = a; k < b; ++k) {
                     const NCFacette& f = facettes[size_t(debut) + k];

@@ -116,13 +116,18 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
         const double somme = double(f.rayon) + double(p.rayonMax);
         const double portee = somme + double(tol) + (std::fabs(somme) + std::fabs(double(tol))) * 0x1p-16 + 1e-18;
         const double bas = double(f.centre.x) - portee, haut = double(f.centre.x) + portee;
+        // A centre farther along y or z than the largest sum grown by 2^-11 fails the test: its
+        // float square alone exceeds the squared sum by more than the test's band.
+        const float limite = (f.rayon + p.rayonMax + tol) * (1.0f + 0x1p-10f);
         const Sphere* s = &m_spheres[p.debut];
         const Sphere* e = s + p.nombre;
         s = std::lower_bound(s, e, bas, [](const Sphere& u, double x) { return double(u.x) < x; });
-        for (; s != e && double(s->x) <= haut; ++s)
+        for (; s != e && double(s->x) <= haut; ++s) {
+            if (std::fabs(f.centre.y - s->y) > limite || std::fabs(f.centre.z - s->z) > limite) continue;
             if (s->facette != &f &&
                 NCFacette::SpheresProches(f.centre.x, f.centre.y, f.centre.z, f.rayon, s->x, s->y, s->z, s->rayon, tol))
                 proches.push_back(s->facette);
+        }
     }
     return true;
 }

@@ -73,7 +73,7 @@ TEST(SpheresCellules, SpheresThatJustMeetOnceTheSumIsRoundedAreFound)
     NCFacette& f = facettes[0];
     NCFacette& g = facettes[9];
     // Equal radii, the largest of the cell, whose float sum with the tolerance rounds up: g's
-    // centre at that sum along x meets f's sphere, though it lies beyond the exact sum.
+    // centre at that sum along x, y or z meets f's sphere, though it lies beyond the exact sum.
     float r = 0.3f;
     float somme = 0.0f;
     for (;; r = std::nextafter(r, 1.0f)) {
@@ -83,14 +83,17 @@ TEST(SpheresCellules, SpheresThatJustMeetOnceTheSumIsRoundedAreFound)
     for (UINT k = 0; k < m.poly.tabFacettes->GetNombre(); ++k) facettes[k].rayon = std::min(facettes[k].rayon, r);
     f.centre = NCVecteur3D(0.0f, 0.0f, 0.0f);
     f.rayon = r;
-    g.centre = NCVecteur3D(somme, 0.0f, 0.0f);
     g.rayon = r;
-    ASSERT_TRUE(NCFacette::SpheresProches(f, g, Tol));
-    SpheresCellules spheres(m.poly.grille);
-    spheres.Prepare(facettes, 0, m.poly.tabFacettes->GetNombre());
-    std::vector<NCFacette*> trouvees;
-    ASSERT_TRUE(spheres.Proches(f, Tol, trouvees));
-    EXPECT_NE(std::find(trouvees.begin(), trouvees.end(), &g), trouvees.end());
+    for (const NCVecteur3D& centre :
+         {NCVecteur3D(somme, 0.0f, 0.0f), NCVecteur3D(0.0f, somme, 0.0f), NCVecteur3D(0.0f, 0.0f, -somme)}) {
+        g.centre = centre;
+        ASSERT_TRUE(NCFacette::SpheresProches(f, g, Tol));
+        SpheresCellules spheres(m.poly.grille);
+        spheres.Prepare(facettes, 0, m.poly.tabFacettes->GetNombre());
+        std::vector<NCFacette*> trouvees;
+        ASSERT_TRUE(spheres.Proches(f, Tol, trouvees));
+        EXPECT_NE(std::find(trouvees.begin(), trouvees.end(), &g), trouvees.end()) << centre.y << " " << centre.z;
+    }
 }
 
 TEST(SpheresCellules, ASphereThatIsNotFiniteSendsItsCellsToTheWalk)
