@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#if ZB_AVX2_MANUEL
 #include <immintrin.h>
 #endif
 
@@ -28,7 +29,7 @@ namespace {
 constexpr float PENTE_MAX = 50.0f;
 
 // The interval [lo, hi] of x where a * x + b lies within [min, max]; false when empty.
-bool Intervalle(float a, float b, float min, float max, float& lo, float& hi)
+[[maybe_unused]] bool Intervalle(float a, float b, float min, float max, float& lo, float& hi)
 {
     if (std::fabs(a) < 1e-12f) {
         if (b < min || b > max) return false;
@@ -44,7 +45,7 @@ bool Intervalle(float a, float b, float min, float max, float& lo, float& hi)
 
 // The x range of row y that the footprint covers: the capsule of radius R about the tips'
 // path across the view. False when the row misses it.
-bool RangeeEmpreinte(const ZBMouvementExact& m, float y, float& lo, float& hi)
+[[maybe_unused]] bool RangeeEmpreinte(const ZBMouvementExact& m, float y, float& lo, float& hi)
 {
     lo = 1e30f;
     hi = -1e30f;
@@ -74,6 +75,61 @@ bool RangeeEmpreinte(const ZBMouvementExact& m, float y, float& lo, float& hi)
     }
     return lo <= hi;
 }
+
+#if defined(__SSE2__)
+// The interval of x where a * x + b lies within [min, max] for four values of b, as Intervalle
+// gives each (a is the same for all four); the lanes where it is empty are cleared in the result.
+__m128 Intervalle4(float a, __m128 b, float min, float max, __m128& lo, __m128& hi)
+{
+    if (std::fabs(a) < 1e-12f) {
+        lo = _mm_set1_ps(-1e30f);
+        hi = _mm_set1_ps(1e30f);
+        return _mm_and_ps(_mm_cmpnlt_ps(b, _mm_set1_ps(min)), _mm_cmpngt_ps(b, _mm_set1_ps(max)));
+    }
+    const __m128 l = _mm_div_ps(_mm_sub_ps(_mm_set1_ps(min), b), _mm_set1_ps(a));
+    const __m128 h = _mm_div_ps(_mm_sub_ps(_mm_set1_ps(max), b), _mm_set1_ps(a));
+    lo = _mm_min_ps(h, l); // the two swapped when l > h
+    hi = _mm_max_ps(l, h);
+    return _mm_castsi128_ps(_mm_set1_epi32(-1));
+}
+
+// RangeeEmpreinte for the rows y0 .. y0 + 3 at once, with the same float operations lane by lane
+// (the min and max operands in the order std::min and std::max use): their ranges in lo and hi,
+// one bit a row that meets the footprint.
+int RangeesEmpreinte4(const ZBMouvementExact& m, int y0, float* lo, float* hi)
+{
+    const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(y0), _mm_setr_epi32(0, 1, 2, 3)));
+    const float R = m.R;
+    const __m128 vR = _mm_set1_ps(R), vR2 = _mm_set1_ps(R * R);
+    const __m128 signe = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    __m128 vlo = _mm_set1_ps(1e30f), vhi = _mm_set1_ps(-1e30f);
+    auto choisit = [](__m128 oui, __m128 a, __m128 b) { return _mm_or_ps(_mm_and_ps(oui, a), _mm_andnot_ps(oui, b)); };
+    auto disque = [&](float cx, float cy) {
+        const __m128 dy = _mm_sub_ps(y, _mm_set1_ps(cy));
+        const __m128 pres = _mm_cmpngt_ps(_mm_and_ps(dy, signe), vR);
+        const __m128 c = _mm_sqrt_ps(_mm_sub_ps(vR2, _mm_mul_ps(dy, dy)));
+        vlo = choisit(pres, _mm_min_ps(_mm_sub_ps(_mm_set1_ps(cx), c), vlo), vlo);
+        vhi = choisit(pres, _mm_max_ps(_mm_add_ps(_mm_set1_ps(cx), c), vhi), vhi);
+    };
+    disque(m.ax, m.ay);
+    if (m.longueur > 0.0f) {
+        disque(m.ax + m.longueur * m.ux, m.ay + m.longueur * m.uy);
+        __m128 l1, h1, l2, h2;
+        const __m128 dy = _mm_sub_ps(y, _mm_set1_ps(m.ay));
+        const __m128 b1 = _mm_sub_ps(_mm_mul_ps(dy, _mm_set1_ps(m.uy)), _mm_set1_ps(m.ax * m.ux));
+        const __m128 b2 = _mm_add_ps(_mm_mul_ps(dy, _mm_set1_ps(m.ux)), _mm_set1_ps(m.ax * m.uy));
+        const __m128 ok =
+            _mm_and_ps(Intervalle4(m.ux, b1, 0.0f, m.longueur, l1, h1), Intervalle4(-m.uy, b2, -R, R, l2, h2));
+        const __m128 l = _mm_max_ps(l2, l1), h = _mm_min_ps(h2, h1);
+        const __m128 bande = _mm_and_ps(ok, _mm_cmple_ps(l, h));
+        vlo = choisit(bande, _mm_min_ps(l, vlo), vlo);
+        vhi = choisit(bande, _mm_max_ps(h, vhi), vhi);
+    }
+    _mm_storeu_ps(lo, vlo);
+    _mm_storeu_ps(hi, vhi);
+    return _mm_movemask_ps(_mm_cmple_ps(vlo, vhi));
+}
+#endif
 
 } // namespace
 
@@ -189,12 +245,6 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 #define ZB_CLONES_AVX2
 #else
 #define ZB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))
-#endif
-// Vector loops written for AVX2 beside their SSE2 forms, chosen once by the processor.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define ZB_AVX2_MANUEL 1
-#else
-#define ZB_AVX2_MANUEL 0
 #endif
 
 // The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
@@ -505,12 +555,6 @@ __attribute__((target("avx2"))) float PlusBasSegmentAvx2(const float* bas, int n
     m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
     return _mm_cvtss_f32(m);
 }
-
-bool ProcesseurAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
 #endif
 
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
@@ -527,13 +571,22 @@ void AbaisseRayons(ZBEntree* e, const int16_t* tetes, uint32_t abaisse, const ZB
             face.ombre = f.lumiere.OmbreCosinus(w.cosinus[i]);
             ZBPoseDessus(e[tetes[i]], face);
         }
-    else
+    else {
+        // What ZBPoseDessus writes, the identifier, colour and shade in one store: the spare bytes
+        // after them take the face's (nothing reads them).
+        static_assert(offsetof(ZBEntree, couleur) == 4 && offsetof(ZBEntree, ombre) == 5);
+        uint64_t debut;
+        std::memcpy(&debut, &face, sizeof debut);
+        debut &= ~(uint64_t(0xFF) << 40);
         for (uint32_t bits = abaisse; bits; bits &= bits - 1) {
             const int i = __builtin_ctz(bits);
-            face.profondeur = zBas + w.bas[i];
-            face.ombre = uint8_t(w.ombres[i]);
-            ZBPoseDessus(e[tetes[i]], face);
+            ZBEntree& d = e[tetes[i]];
+            const uint64_t v = debut | uint64_t(uint8_t(w.ombres[i])) << 40;
+            std::memcpy(&d, &v, sizeof v);
+            d.profondeur = zBas + w.bas[i];
+            d.morceau = 0;
         }
+    }
 }
 
 // The rays lire of a row segment read one by one, as CoupeRangee says: each calls for nothing,
@@ -649,12 +702,6 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
 
 } // namespace
 
-#if ZB_AVX2_MANUEL
-bool ZBCoupeAvx2 = ProcesseurAvx2();
-#else
-bool ZBCoupeAvx2 = false;
-#endif
-
 ZBCoupePreparee::ZBCoupePreparee(const ZBEtatNoyau& k, const ZBGrilleTuiles* g, const ZBOutilBalaye* o,
                                  uint32_t identifiantMouvement)
     : mouvement(o->mouvement), lumiere(k.ZBDirectionLumiere, k.ZBLoiOmbrage)
@@ -694,18 +741,27 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
         // The footprint's rays of each row of the tile row, found once for all its tiles.
         const ZBTuile& premiere = g->tuiles[ty * g->tuilesX];
         bool rangee = false;
-        for (int j = 0; j < premiere.h; ++j) {
-            float lo, hi;
-            int& xa = w.debut[j];
-            int& xb = w.fin[j];
-            xa = 1;
-            xb = 0;
-            w.proche[j] = 0.0f;
-            if (!RangeeEmpreinte(m, float(premiere.y0 + j), lo, hi)) continue;
-            w.proche[j] = PlusProcheRangee(m, float(premiere.y0 + j));
-            xa = int(std::ceil(std::max(lo, float(xMin))));
-            xb = int(std::floor(std::min(hi, float(xMax))));
-            rangee = rangee || xa <= xb;
+        for (int j0 = 0; j0 < premiere.h; j0 += 4) {
+            float lo[4], hi[4];
+#if defined(__SSE2__)
+            const int dedans = RangeesEmpreinte4(m, premiere.y0 + j0, lo, hi);
+#else
+            int dedans = 0;
+            for (int k = 0; k < 4; ++k)
+                if (RangeeEmpreinte(m, float(premiere.y0 + j0 + k), lo[k], hi[k])) dedans |= 1 << k;
+#endif
+            for (int j = j0; j < std::min(j0 + 4, int(premiere.h)); ++j) {
+                int& xa = w.debut[j];
+                int& xb = w.fin[j];
+                xa = 1;
+                xb = 0;
+                w.proche[j] = 0.0f;
+                if (!(dedans >> (j - j0) & 1)) continue;
+                w.proche[j] = PlusProcheRangee(m, float(premiere.y0 + j));
+                xa = int(std::ceil(std::max(lo[j - j0], float(xMin))));
+                xb = int(std::floor(std::min(hi[j - j0], float(xMax))));
+                rangee = rangee || xa <= xb;
+            }
         }
         for (int j = 0; j < ZB_RANGEES_BLOCS; ++j) {
             w.debutX[j] = j < premiere.h ? float(w.debut[j]) : 1.0f;

@@ -38,10 +38,6 @@ int ZBBalayageExact(ZBOutilBalaye* outil, const ZBGrilleTuiles* grille, const fl
 void ZBCoupeExacte(ZBEtatNoyau& k, ZBGrilleTuiles* grille, uint32_t mouvement, ZBOutilBalaye* outil,
                    ZBPlageModifiee* plage, const ZBSuiviCoupe* suivi = nullptr);
 
-// True when the closed-form cut runs its AVX2 loops: set from the processor at start-up (never
-// where the build has no AVX2 forms); clearing it runs the SSE2 forms, which must cut the same.
-extern bool ZBCoupeAvx2;
-
 // The shading law as the closed-form cut reads it: the identity, the default cubic law (both
 // computed with the heights), or another, applied ray by ray.
 enum { ZB_LOI_LINEAIRE = 0, ZB_LOI_CUBIQUE = 1, ZB_LOI_AUTRE = 2 };

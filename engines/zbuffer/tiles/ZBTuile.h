@@ -93,6 +93,17 @@ constexpr float ZB_VIDE_MAX = -100001.0f;
 
 constexpr float ZB_PLAFOND_INCONNU = __builtin_huge_valf();
 
+// Vector loops written for AVX2 beside their SSE2 forms, in the tiles and the closed-form cut
+// (gcc on x86-64, without the thread sanitizer, whose start-up cannot pick forms this early).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
+#define ZB_AVX2_MANUEL 1
+#else
+#define ZB_AVX2_MANUEL 0
+#endif
+// True when those AVX2 forms run: set from the processor at start-up (never where the build has
+// none); clearing it runs the SSE2 forms, which must give the same.
+extern bool ZBCoupeAvx2;
+
 // True when every cell's first-face depth is exact or unknown and its next-face bound lies at
 // or above its second face (+inf when it has none), or the tile has no arrays.
 bool ZBPlafondsCoherents(const ZBTuile* tuile);
