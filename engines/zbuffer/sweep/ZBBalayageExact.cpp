@@ -428,10 +428,13 @@ void Hauteurs(const ZBCoupePreparee& f, float y, int x0, int n, ZBTravailCoupe& 
 // always reads the ray. abaisse: those of lire whose first face, known, goes down in place to
 // the cutter's lower surface, which stays above the next face's bound; their first-face depths
 // are written at once, and auMax holds those whose first face was at the row's maximum max.
-// Taken four rays at a time without branches (the heads and the depths carry a margin past the
-// tile's last cell, the heights are written in whole blocks).
+// plusBas: the least of the lower surface over the n rays, above the tip. Taken four rays at a
+// time without branches (the heads and the depths carry a margin past the tile's last cell, the
+// heights are written in whole blocks). When the row's material all lies below plusBas the
+// choice writes no depth: every ray known passes, and an unknown one is never lowered.
 struct ChoixRayons {
     uint32_t lire = 0, abaisse = 0, auMax = 0;
+    float plusBas = HORS;
 };
 
 ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* suivantes, const float* bas,
@@ -443,8 +446,11 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
     const __m128 vzBas = _mm_set1_ps(zBas), vPlusBas = _mm_set1_ps(plusBas), vTol = _mm_set1_ps(tol);
     const __m128 vHors = _mm_set1_ps(HORS), vInconnu = _mm_set1_ps(ZB_PLAFOND_INCONNU), vMax = _mm_set1_ps(max);
     const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), vn = _mm_set1_epi32(n);
+    __m128 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 4) {
         const __m128 b = _mm_load_ps(bas + i);
+        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), rang), vn));
+        plusBasRayons = _mm_min_ps(_mm_or_ps(_mm_and_ps(dedans, b), _mm_andnot_ps(dedans, vHors)), plusBasRayons);
         __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tetes + i));
         t = _mm_srai_epi32(_mm_unpacklo_epi16(t, t), 16);
         __m128 passe = _mm_or_ps(_mm_castsi128_ps(_mm_cmplt_epi32(t, _mm_setzero_si128())), _mm_cmpge_ps(b, vHors));
@@ -455,7 +461,6 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
             _mm_or_ps(passe, _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(zh, u), vTol), _mm_cmpge_ps(zb, _mm_sub_ps(u, vTol))));
         choix.lire |= uint32_t(~_mm_movemask_ps(passe) & 0xF) << i;
         if (!suivantes) continue;
-        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), rang), vn));
         const __m128 v = _mm_loadu_ps(suivantes + i);
         __m128 abaisse = _mm_and_ps(_mm_cmplt_ps(u, vInconnu), _mm_cmpgt_ps(_mm_sub_ps(zb, v), vTol));
         abaisse = _mm_andnot_ps(passe, _mm_and_ps(dedans, abaisse));
@@ -463,8 +468,12 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
         choix.abaisse |= uint32_t(_mm_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm_movemask_ps(_mm_and_ps(abaisse, _mm_cmpge_ps(u, vMax)))) << i;
     }
+    plusBasRayons = _mm_min_ps(plusBasRayons, _mm_movehl_ps(plusBasRayons, plusBasRayons));
+    plusBasRayons = _mm_min_ss(plusBasRayons, _mm_shuffle_ps(plusBasRayons, plusBasRayons, 1));
+    choix.plusBas = _mm_cvtss_f32(plusBasRayons);
 #else
     for (int i = 0; i < n; ++i) {
+        choix.plusBas = std::min(choix.plusBas, bas[i]);
         if (tetes[i] < 0 || bas[i] >= HORS) continue;
         const float zb = zBas + bas[i], zh = zBas + haut[i];
         const float u = plafonds ? plafonds[i] : ZB_PLAFOND_INCONNU;
@@ -480,31 +489,9 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
     return choix;
 }
 
-// The least of the lower surface over the rays 0 .. n - 1 of a segment.
-float PlusBasSegment(const float* bas, int n)
-{
-#if defined(__SSE2__)
-    const __m128 vHors = _mm_set1_ps(HORS);
-    __m128 min = vHors;
-    for (int i = 0; i < n; i += 4) {
-        const __m128i indices = _mm_add_epi32(_mm_set1_epi32(i), _mm_setr_epi32(0, 1, 2, 3));
-        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(indices, _mm_set1_epi32(n)));
-        const __m128 b = _mm_or_ps(_mm_and_ps(dedans, _mm_load_ps(bas + i)), _mm_andnot_ps(dedans, vHors));
-        min = _mm_min_ps(b, min);
-    }
-    min = _mm_min_ps(min, _mm_movehl_ps(min, min));
-    min = _mm_min_ss(min, _mm_shuffle_ps(min, min, 1));
-    return _mm_cvtss_f32(min);
-#else
-    float min = HORS;
-    for (int i = 0; i < n; ++i) min = std::min(min, bas[i]);
-    return min;
-#endif
-}
-
 #if ZB_AVX2_MANUEL
-// ChoisitRayons and PlusBasSegment eight rays at a time, for processors with AVX2: the same
-// comparisons lane by lane.
+// ChoisitRayons eight rays at a time, for processors with AVX2: the same comparisons lane by
+// lane.
 __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tetes, float* plafonds,
                                                               const float* suivantes, const float* bas,
                                                               const float* haut, int n, float zBas, float plusBas,
@@ -516,8 +503,11 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
     const __m256 vHors = _mm256_set1_ps(HORS), vInconnu = _mm256_set1_ps(ZB_PLAFOND_INCONNU);
     const __m256 vMax = _mm256_set1_ps(max);
     const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
+    __m256 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 8) {
         const __m256 b = _mm256_load_ps(bas + i);
+        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
+        plusBasRayons = _mm256_min_ps(_mm256_blendv_ps(vHors, b, dedans), plusBasRayons);
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
         __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setzero_si256(), t)),
                                     _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
@@ -528,7 +518,6 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
                                                   _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
         choix.lire |= uint32_t(~_mm256_movemask_ps(passe) & 0xFF) << i;
         if (!suivantes) continue;
-        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
         const __m256 v = _mm256_loadu_ps(suivantes + i);
         __m256 abaisse = _mm256_and_ps(_mm256_cmp_ps(u, vInconnu, _CMP_LT_OQ),
                                        _mm256_cmp_ps(_mm256_sub_ps(zb, v), vTol, _CMP_GT_OQ));
@@ -537,24 +526,14 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
         choix.abaisse |= uint32_t(_mm256_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm256_movemask_ps(_mm256_and_ps(abaisse, _mm256_cmp_ps(u, vMax, _CMP_GE_OQ)))) << i;
     }
+    __m128 m = _mm_min_ps(_mm256_castps256_ps128(plusBasRayons), _mm256_extractf128_ps(plusBasRayons, 1));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
+    choix.plusBas = _mm_cvtss_f32(m);
     choix.lire &= voies;
     return choix;
 }
 
-__attribute__((target("avx2"))) float PlusBasSegmentAvx2(const float* bas, int n)
-{
-    const __m256 vHors = _mm256_set1_ps(HORS);
-    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
-    __m256 min = vHors;
-    for (int i = 0; i < n; i += 8) {
-        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
-        min = _mm256_min_ps(_mm256_blendv_ps(vHors, _mm256_load_ps(bas + i), dedans), min);
-    }
-    __m128 m = _mm_min_ps(_mm256_castps256_ps128(min), _mm256_extractf128_ps(min, 1));
-    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
-    m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
-    return _mm_cvtss_f32(m);
-}
 #endif
 
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
@@ -628,8 +607,10 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
     }
 }
 
-// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went.
-bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
+// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went. The least of the
+// lower surface over the rays, above the tip, goes to plusBasRayons.
+bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w,
+                 float& plusBasRayons)
 {
     const ZBMouvementExact& m = f.mouvement;
     const float tol = f.tol;
@@ -647,16 +628,6 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const float max = rb.max;
     const float* bas = w.bas;
     const float* haut = w.haut;
-    // The row's material all lies below the cutter's lowest over these rays.
-#if ZB_AVX2_MANUEL
-    if (ZBCoupeAvx2) {
-        if (max < zBas + PlusBasSegmentAvx2(bas, n) - tol) return false;
-    } else if (max < zBas + PlusBasSegment(bas, n) - tol) {
-        return false;
-    }
-#else
-    if (max < zBas + PlusBasSegment(bas, n) - tol) return false;
-#endif
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
@@ -671,6 +642,9 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
 #else
     const ChoixRayons choix = ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
 #endif
+    // The row's material all lies below the cutter's lowest over these rays.
+    plusBasRayons = choix.plusBas;
+    if (max < zBas + plusBasRayons - tol) return false;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
     if (dessus) AbaisseRayons(brut->entrees, tetes, dessus, f, w);
     const uint32_t lire = choix.lire & ~choix.abaisse;
@@ -786,13 +760,13 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
                 const float avant = brut->lignes[j].max;
-                if (!CoupeRangee(brut, j, c0, c1, f, w)) continue;
+                float plusBasRayons;
+                if (!CoupeRangee(brut, j, c0, c1, f, w, plusBasRayons)) continue;
                 libere = true;
                 // The faces moved between the cutter's lowest over the rays and the row's highest
                 // before the cut.
                 if (w.suivi)
-                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1,
-                                    m.zBas + PlusBasSegment(w.bas, c1 - c0 + 1) - f.tol, avant + f.tol);
+                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1, m.zBas + plusBasRayons - f.tol, avant + f.tol);
             }
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }
