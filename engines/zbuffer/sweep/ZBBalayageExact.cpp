@@ -339,19 +339,8 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const float zBas = m.zBas, rc = m.rc, rc2 = rc * rc, R0 = m.R0, L = m.longueur;
     const bool plat = m.genre == 1, fond = R0 > 0.0f;
 #if defined(__SSE2__)
-    alignas(16) float min[ZB_RANGEES_BLOCS], max[ZB_RANGEES_BLOCS];
-    alignas(16) int32_t matiere[ZB_RANGEES_BLOCS];
-    int j = 0;
-    for (; j < h; ++j) {
-        const ZBLigneTuile& rb = brut->lignes[j];
-        min[j] = rb.min;
-        max[j] = rb.max;
-        matiere[j] = rb.drapeau;
-    }
-    for (; j % 4; ++j) {
-        min[j] = max[j] = 0.0f;
-        matiere[j] = 0;
-    }
+    static_assert(sizeof(ZBLigneTuile) == 12 && offsetof(ZBLigneTuile, min) == 4 && offsetof(ZBLigneTuile, max) == 8);
+    const __m128i octet = _mm_set1_epi32(0xFF);
     const __m128 tx0 = _mm_set1_ps(float(brut->x0)), tx1 = _mm_set1_ps(float(brut->x1 - 1));
     const __m128 vzBas = _mm_set1_ps(zBas), vTol = _mm_set1_ps(tol), vRc = _mm_set1_ps(rc), vRc2 = _mm_set1_ps(rc2);
     const __m128 vR0 = _mm_set1_ps(R0), vL = _mm_set1_ps(L), zero = _mm_setzero_ps();
@@ -359,14 +348,38 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), ux = _mm_set1_ps(m.ux), uy = _mm_set1_ps(m.uy);
     const __m128 vFond = _mm_castsi128_ps(_mm_set1_epi32(fond ? -1 : 0));
     uint32_t bits = 0;
-    for (int k = 0; k < j; k += 4) {
+    for (int k = 0; k < h; k += 4) {
+        // The summaries of four rows, read as three vectors of their words (flag, min, max) and
+        // sorted into one vector a field; rows past the tile's hold no material.
+        __m128 d, mn, mx;
+        if (k + 4 <= h) {
+            const float* l = reinterpret_cast<const float*>(brut->lignes + k);
+            const __m128 A = _mm_loadu_ps(l), B = _mm_loadu_ps(l + 4), C = _mm_loadu_ps(l + 8);
+            const __m128 U = _mm_shuffle_ps(A, B, _MM_SHUFFLE(1, 0, 2, 1)); // min0 max0 min1 max1
+            const __m128 V = _mm_shuffle_ps(B, C, _MM_SHUFFLE(2, 2, 3, 3)); // min2 min2 min3 min3
+            mn = _mm_shuffle_ps(U, V, _MM_SHUFFLE(2, 0, 2, 0));
+            mx = _mm_shuffle_ps(U, C, _MM_SHUFFLE(3, 0, 3, 1));
+            const __m128 D01 = _mm_shuffle_ps(A, A, _MM_SHUFFLE(3, 0, 3, 0));
+            const __m128 D23 = _mm_shuffle_ps(B, C, _MM_SHUFFLE(1, 1, 2, 2));
+            d = _mm_shuffle_ps(D01, D23, _MM_SHUFFLE(2, 0, 1, 0));
+        } else {
+            alignas(16) float min[4] = {}, max[4] = {};
+            alignas(16) int32_t matiere[4] = {};
+            for (int r = k; r < h; ++r) {
+                const ZBLigneTuile& rb = brut->lignes[r];
+                min[r - k] = rb.min;
+                max[r - k] = rb.max;
+                matiere[r - k] = rb.drapeau;
+            }
+            mn = _mm_load_ps(min);
+            mx = _mm_load_ps(max);
+            d = _mm_castsi128_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(matiere)));
+        }
         const __m128 a = _mm_max_ps(tx0, _mm_load_ps(w.debutX + k)), b = _mm_min_ps(tx1, _mm_load_ps(w.finX + k));
-        const __m128 mx = _mm_load_ps(max + k);
-        const __m128i dedans =
-            _mm_cmpgt_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(matiere + k)), _mm_setzero_si128());
+        const __m128i dedans = _mm_cmpgt_epi32(_mm_and_si128(_mm_castps_si128(d), octet), _mm_setzero_si128());
         __m128 prise = _mm_and_ps(_mm_cmple_ps(a, b), _mm_castsi128_ps(dedans));
         prise = _mm_and_ps(prise, _mm_cmpnlt_ps(mx, vPlusBas));
-        prise = _mm_and_ps(prise, _mm_cmpngt_ps(_mm_load_ps(min + k), vPlusHaut));
+        prise = _mm_and_ps(prise, _mm_cmpngt_ps(mn, vPlusHaut));
         const __m128 seuil = _mm_add_ps(_mm_sub_ps(mx, vzBas), vTol);
         if (plat) {
             // A flat bottom lies at the tip's depth all over.
