@@ -550,8 +550,8 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
 #endif
 
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
-// first face, in place.
-void AbaisseRayons(ZBEntree* e, const int16_t* tetes, uint32_t abaisse, const ZBCoupePreparee& f,
+// first face, in place, at the first-face depths the choice wrote.
+void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uint32_t abaisse, const ZBCoupePreparee& f,
                    const ZBTravailCoupe& w)
 {
     const float zBas = f.mouvement.zBas;
@@ -564,18 +564,18 @@ void AbaisseRayons(ZBEntree* e, const int16_t* tetes, uint32_t abaisse, const ZB
             ZBPoseDessus(e[tetes[i]], face);
         }
     else {
-        // What ZBPoseDessus writes, the identifier, colour and shade in one store: the spare bytes
-        // after them take the face's (nothing reads them).
+        // What ZBPoseDessus writes, the identifier and colour in one store with the face's shade,
+        // which the ray's own then replaces: the spare bytes after them take the face's (nothing
+        // reads them).
         static_assert(offsetof(ZBEntree, couleur) == 4 && offsetof(ZBEntree, ombre) == 5);
         uint64_t debut;
         std::memcpy(&debut, &face, sizeof debut);
-        debut &= ~(uint64_t(0xFF) << 40);
-        for (uint32_t bits = abaisse; bits; bits &= bits - 1) {
-            const int i = __builtin_ctz(bits);
+        for (uint64_t bits = abaisse; bits; bits &= bits - 1) {
+            const size_t i = size_t(__builtin_ctzll(bits));
             ZBEntree& d = e[tetes[i]];
-            const uint64_t v = debut | uint64_t(uint8_t(w.ombres[i])) << 40;
-            std::memcpy(&d, &v, sizeof v);
-            d.profondeur = zBas + w.bas[i];
+            std::memcpy(&d, &debut, sizeof debut);
+            d.ombre = uint8_t(w.ombres[i]);
+            d.profondeur = plafonds[i];
             d.morceau = 0;
         }
     }
@@ -659,7 +659,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     plusBasRayons = choix.plusBas;
     if (max < zBas + plusBasRayons - tol) return false;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
-    if (dessus) AbaisseRayons(brut->entrees, tetes, dessus, f, w);
+    if (dessus) AbaisseRayons(brut->entrees, tetes, plafonds, dessus, f, w);
     const uint32_t lire = choix.lire & ~choix.abaisse;
     if (plafonds)
         LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
