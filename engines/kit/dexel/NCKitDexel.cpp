@@ -1180,6 +1180,8 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     if (m_comptes.size() < n) m_comptes.resize(n, 3);
     m_plans.resize(4 * n);
     m_materiauxEnvoyes.resize(n);
+    const bool peints = !s->plansPeints.empty();
+    if (peints) m_normalesEnvoyees.resize(3 * n);
     const float* sommets = m.sommets.data();
     const int* triangles = m.triangles.data();
     // Two faces at a time, one a lane (a last odd face in both); each lane works as the
@@ -1213,42 +1215,51 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
         const __m128d d =
             _mm_xor_pd(_mm_set1_pd(-0.0),
                        _mm_add_pd(_mm_add_pd(_mm_mul_pd(w[0], p[0]), _mm_mul_pd(w[1], p[1])), _mm_mul_pd(w[2], p[2])));
-        alignas(16) double normales[3][2];
-        for (int i = 0; i < 3; ++i) _mm_store_pd(normales[i], w[i]);
         // x, y of both faces, then z and the offset of both, in single precision.
         alignas(16) float xy[4], zd[4];
         _mm_store_ps(xy, _mm_movelh_ps(_mm_cvtpd_ps(w[0]), _mm_cvtpd_ps(w[1])));
         _mm_store_ps(zd, _mm_movelh_ps(_mm_cvtpd_ps(w[2]), _mm_cvtpd_ps(d)));
-        for (size_t l = 0; l < 2 && f + l < n; ++l) {
-            float* plan = &m_plans[4 * (f + l)];
-            plan[0] = xy[l];
-            plan[1] = xy[2 + l];
-            plan[2] = zd[l];
-            plan[3] = zd[2 + l];
-            const double normale[3] = {normales[0][l], normales[1][l], normales[2][l]};
-            m_materiauxEnvoyes[f + l] = MateriauFace(s, m, bandes, f + l, normale, a[l], b[l], c[l]);
+        float* plan = &m_plans[4 * f];
+        plan[0] = xy[0];
+        plan[1] = xy[2];
+        plan[2] = zd[0];
+        plan[3] = zd[2];
+        if (g != f) {
+            plan[4] = xy[1];
+            plan[5] = xy[3];
+            plan[6] = zd[1];
+            plan[7] = zd[3];
         }
+        if (!peints) continue;
+        // The unit normals in double for the painted planes.
+        alignas(16) double normales[3][2];
+        for (int i = 0; i < 3; ++i) _mm_store_pd(normales[i], w[i]);
+        for (size_t l = 0; l < 2 && f + l < n; ++l)
+            for (int i = 0; i < 3; ++i) m_normalesEnvoyees[3 * (f + l) + size_t(i)] = normales[i][l];
     }
-}
-
-LtMaterial NCKitDexel::MateriauFace(const NCPrimitiveDexel* s, const NCMaillageBloc& m,
-                                    const std::vector<int8_t>& bandes, size_t f, const double w[3], const float* a,
-                                    const float* b, const float* c) const
-{
-    LtMaterial mat = m.materiaux[f] ? MateriauIndex(m.materiaux[f]) : s->materiau;
-    if (m.marques[f]) {
-        const auto choc = m_chocs.find(m.materiaux[f]);
-        if (choc != m_chocs.end() && choc->second) mat = choc->second;
+    for (size_t f = 0; f < n; ++f) {
+        LtMaterial mat = m.materiaux[f] ? MateriauIndex(m.materiaux[f]) : s->materiau;
+        if (m.marques[f]) {
+            const auto choc = m_chocs.find(m.materiaux[f]);
+            if (choc != m_chocs.end() && choc->second) mat = choc->second;
+        }
+        if (peints) {
+            const float* a = &sommets[3 * size_t(triangles[3 * f])];
+            const float* b = &sommets[3 * size_t(triangles[3 * f + 1])];
+            const float* c = &sommets[3 * size_t(triangles[3 * f + 2])];
+            const double* w = &m_normalesEnvoyees[3 * f];
+            for (const auto& pp : s->plansPeints) {
+                const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
+                                          (a[2] + b[2] + c[2]) / 3.0};
+                const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
+                if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
+                    std::fabs(Scalaire(w, pp.normale)) > 0.99)
+                    mat = pp.materiau;
+            }
+        }
+        if (!bandes.empty() && bandes[f] >= 0) mat = s->bandes[size_t(bandes[f])];
+        m_materiauxEnvoyes[f] = mat;
     }
-    for (const auto& pp : s->plansPeints) {
-        const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0, (a[2] + b[2] + c[2]) / 3.0};
-        const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
-        if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
-            std::fabs(Scalaire(w, pp.normale)) > 0.99)
-            mat = pp.materiau;
-    }
-    if (!bandes.empty() && bandes[f] >= 0) mat = s->bandes[size_t(bandes[f])];
-    return mat;
 }
 
 void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)

@@ -326,12 +326,6 @@ private:
     // The faces' counts, planes and materials as a block's polygon list gets them.
     void FacesEnvoyees(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
                        const std::vector<int8_t>& bandes);
-    // The material face f is sent with: its cut material or the solid's, the clash material
-    // of a marked face, a painted plane's, a comparison band's; w is its unit normal and a,
-    // b, c its corners.
-    LtMaterial MateriauFace(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
-                            const std::vector<int8_t>& bandes, size_t f, const double w[3], const float* a,
-                            const float* b, const float* c) const;
     void Dessine(NCPrimitiveDexel* solide);
     // The comparison bands given to every stock of the current session of that mode, against
     // its last part.
@@ -382,6 +376,8 @@ private:
     std::vector<int> m_comptes;
     std::vector<float> m_plans;
     std::vector<LtMaterial> m_materiauxEnvoyes;
+    // The faces' unit normals in double, while the solid has painted planes.
+    std::vector<double> m_normalesEnvoyees;
     uint32_t m_numeroCoupe = 1;
     bool m_demarre = false;
     LtBornes m_region;
