@@ -231,6 +231,76 @@ TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
     for (UINT i = 0; i < c->aretes.GetNombre(); ++i) EXPECT_EQ(*c->aretes.Element(i), liste[i]);
 }
 
+// Unchecked, a cell is walked while it is asked little and indexed once asked more, within
+// one opening of the grid's index: the answers are those of the list throughout, removals
+// shift the list until the index exists and leave holes after; a vertex listed twice makes
+// the cell give up its index when a vertex leaves; the next opening walks again.
+TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
+{
+    NCBox3 g;
+    g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
+    NCBox* c = g.Cellule(0, 0, 0);
+    NCSommet v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
+        c->AjouteSommet(&v[i]);
+    }
+    NCArete a[60];
+    for (int i = 0; i < 60; ++i) {
+        a[i].sommets[0] = &v[i % 4];
+        a[i].sommets[1] = &v[(i / 4 + 1 + i % 4) % 4];
+        c->AjouteArete(&a[i]);
+    }
+    auto attendues = [&](const NCSommet* s) {
+        std::vector<NCArete*> r;
+        for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
+            if (NCArete* e = *c->aretes.Element(i); e && e->APourSommet(s)) r.push_back(e);
+        return r;
+    };
+    std::vector<NCArete*> trouvees;
+    auto demande = [&](int fois) {
+        for (int k = 0; k < fois; ++k) {
+            c->AretesDe(&v[k % 4], trouvees);
+            ASSERT_EQ(trouvees, attendues(&v[k % 4])) << k;
+        }
+    };
+    g.OuvreIndex();
+    demande(2);
+    a[0].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 59u); // walked: the list shifts
+    EXPECT_EQ(c->index, nullptr);
+    demande(2 * NCBox::ParcoursAvantIndex + 1);
+    ASSERT_NE(c->index, nullptr);
+    a[1].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 59u); // indexed: a hole
+    NCArete* premiere = nullptr;
+    for (NCArete* e : attendues(&v[1]))
+        if (!premiere && e->APourSommet(&v[2])) premiere = e;
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_EQ(c->TrouveArete(&v[2], &v[1]), premiere);
+    NCArete tard;
+    tard.sommets[0] = &v[3];
+    tard.sommets[1] = &v[0];
+    c->AjouteArete(&tard);
+    demande(4);
+    // The vertices are filed when one leaves: v[1] listed twice ends the index.
+    *c->sommets.AjouteElement() = &v[1];
+    v[2].RetireDesBoites();
+    EXPECT_EQ(c->index, nullptr);
+    ASSERT_EQ(c->sommets.GetNombre(), 4u);
+    EXPECT_EQ(*c->sommets.Element(2), &v[3]);
+    EXPECT_EQ(*c->sommets.Element(3), &v[1]);
+    EXPECT_EQ(c->aretes.GetNombre(), 59u); // packed
+    demande(4);
+    g.FermeIndex();
+    g.OuvreIndex();
+    demande(1);
+    a[2].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 58u);
+    EXPECT_EQ(c->index, nullptr);
+    g.FermeIndex();
+}
+
 TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)
 {
     struct Cas {
