@@ -171,11 +171,11 @@ void NCIndexCellule::RangeEnFin(Table& t, NCSommet* const (&sommets)[N], uint32_
 
 namespace {
 
-// Whether a list holds an entity twice (holes aside), through a set of the thread.
+// Whether a list holds an entity twice (holes aside).
 template <class T>
 bool ListeAvecRepetition(const NCListeTabFixe<T*>& liste)
 {
-    thread_local EnsemblePointeurs vus;
+    EnsemblePointeurs vus;
     vus.Vide(liste.GetNombre());
     return ParcourtListeTab(liste, [&](T* e) { return !vus.Insere(e); });
 }
