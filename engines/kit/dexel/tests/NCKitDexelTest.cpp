@@ -339,6 +339,74 @@ TEST(NCKitDexel, ComparisonBandsColourAKnownOvercut)
     }
 }
 
+// Two tools with cut materials of their own each cut a slot: the faces each cut are sent in
+// its material, the stock's untouched top and sides in the stock's.
+TEST(NCKitDexel, FacesAreSentInTheMaterialOfWhatMadeThem)
+{
+    Atelier a(0, 0, 0, 30, 20, 10, 0.2);
+    const LtMaterial brut = a.kit.LiMaterialCreate(), coupes[2] = {a.kit.LiMaterialCreate(), a.kit.LiMaterialCreate()};
+    a.kit.LiPrimitiveSetMaterial(a.brut, brut);
+    for (int k = 0; k < 2; ++k) {
+        const double y = k == 0 ? 5.0 : 15.0;
+        LtPrimitive f = a.kit.LiPrimitiveCreateFlatEndTool(30, 2);
+        a.kit.LiPrimitiveSetCutMaterial(f, coupes[k]);
+        a.Outil(f, LtPoint{6, y, 7});
+        a.kit.LiViToolDoLinearCut(f, LtPoint{24, y, 7});
+    }
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
+    Faces.clear();
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    // Faces well inside each region, by where they lie.
+    std::map<std::string, std::map<LtMaterial, int>> vus;
+    for (const FaceVue& v : Faces) {
+        const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
+        if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 5) < 1)
+            ++vus["first slot"][v.materiau];
+        else if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 15) < 1)
+            ++vus["second slot"][v.materiau];
+        else if (z > 9.9 && (y < 2 || std::fabs(y - 10) < 2 || y > 18))
+            ++vus["top"][v.materiau];
+        else if (x < 0.1 && z < 9)
+            ++vus["side"][v.materiau];
+    }
+    const std::pair<const char*, LtMaterial> attendu[] = {
+        {"first slot", coupes[0]}, {"second slot", coupes[1]}, {"top", brut}, {"side", brut}};
+    for (const auto& [region, materiau] : attendu) {
+        ASSERT_FALSE(vus[region].empty()) << region;
+        EXPECT_EQ(vus[region].size(), 1u) << region << " faces in more than one material";
+        EXPECT_EQ(vus[region].begin()->first, materiau) << region;
+    }
+}
+
+// A plane painted on the stock's top: the faces that lie in it and face along it, beside a
+// slot and on both sides of it, take its material; the slot's floor below it, the slot's
+// walls and the sides up to the top edge keep the stock's.
+TEST(NCKitDexel, APaintedPlaneColoursTheFacesInItOnly)
+{
+    Atelier a(0, 0, 0, 30, 20, 10, 0.2);
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(30, 3), LtPoint{8, 10, 7});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{22, 10, 7});
+    const LtMaterial peint = a.kit.LiMaterialCreate();
+    ASSERT_EQ(a.kit.LiViSolidSetPlaneAttributes(a.brut, LtPoint{0, 0, 10}, LtPoint{0, 0, 2}, 1, nullptr, &peint),
+              LI_OK);
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
+    Faces.clear();
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    int dessus = 0, autres = 0, fausses = 0;
+    for (const FaceVue& v : Faces) {
+        const bool dansLePlan = v.normale[2] > 0.99 && v.centre[2] > 9.9;
+        if ((v.materiau == peint) != dansLePlan && fausses++ == 0)
+            ADD_FAILURE() << "first face wrong: " << v.centre[0] << " " << v.centre[1] << " " << v.centre[2]
+                          << ", normal z " << v.normale[2];
+        ++(dansLePlan ? dessus : autres);
+    }
+    EXPECT_EQ(fausses, 0);
+    EXPECT_GT(dessus, 0);
+    EXPECT_GT(autres, 0);
+}
+
 TEST(NCKitDexel, SolidsGoThroughBodyFilesAndSTL)
 {
     Atelier a(0, 0, 0, 30, 20, 10, 0.2);
