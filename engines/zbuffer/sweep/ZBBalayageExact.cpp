@@ -628,8 +628,9 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
     }
 }
 
-// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went.
-bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
+// Cuts the rays c0 .. c1 of row j of a stock tile; the rays whose faces moved, bit i for ray
+// c0 + i (0 when none did).
+uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
     const ZBMouvementExact& m = f.mouvement;
     const float tol = f.tol;
@@ -678,7 +679,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
     else
         LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
-    if (!(dessus | reste)) return false;
+    if (!(dessus | reste)) return 0;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
     ZBSuiviLigne suivi;
     if (dessus) {
@@ -688,6 +689,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     }
     const bool autreLoi = f.loi == ZB_LOI_AUTRE;
     ZBEntree faces[2] = {f.haut, f.bas};
+    uint32_t changes = dessus;
     for (uint32_t bits = reste; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
         int16_t& tete = tetes[i];
@@ -696,8 +698,25 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
         const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
         suivi.Note(r, w.g0[i], max);
+        if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
     }
-    return suivi.Resume(brut, j);
+    return suivi.Resume(brut, j) ? changes : 0u;
+}
+
+// Tells the cut's caller which rays of row j changed (bit i for ray c0 + i) and between which
+// depths their faces moved: the cutter's lowest over them, and the lower of its highest and
+// the row's highest before the cut.
+void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, uint32_t changes, float zBas,
+                    float avant, float tol)
+{
+    float bas = HUGE_VALF, haut = -HUGE_VALF;
+    for (uint32_t bits = changes; bits; bits &= bits - 1) {
+        const int i = __builtin_ctz(bits);
+        bas = std::min(bas, w.bas[i]);
+        haut = std::max(haut, w.haut[i]);
+    }
+    w.suivi->rangee(w.suivi->contexte, brut, j, c0 + __builtin_ctz(changes), c0 + 31 - __builtin_clz(changes),
+                    zBas + bas - tol, std::min(avant, zBas + haut) + tol);
 }
 
 } // namespace
@@ -786,13 +805,10 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
                 const float avant = brut->lignes[j].max;
-                if (!CoupeRangee(brut, j, c0, c1, f, w)) continue;
+                const uint32_t changes = CoupeRangee(brut, j, c0, c1, f, w);
+                if (!changes) continue;
                 libere = true;
-                // The faces moved between the cutter's lowest over the rays and the row's highest
-                // before the cut.
-                if (w.suivi)
-                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1,
-                                    m.zBas + PlusBasSegment(w.bas, c1 - c0 + 1) - f.tol, avant + f.tol);
+                if (w.suivi) RapporteRangee(w, brut, j, c0, changes, m.zBas, avant, f.tol);
             }
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }
