@@ -552,6 +552,7 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     out.coupes.resize(ta + tz);
     out.materiaux.resize(ta + tz);
     out.marques.resize(ta + tz);
+    out.reprises.clear();
     int sommetsEcrits = 0;
     size_t trianglesEcrits = 0;
     std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
@@ -613,6 +614,12 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     if (!suivanteAncienne() || (tz & 1)) return entier();
     while (cleAncienne >= 0 || j < tz) {
         if (cleAncienne >= 0 && (j >= tz || cleAncienne < br.aretes[j])) {
+            std::vector<NCMaillageBloc::Reprise>& r = out.reprises;
+            if (!r.empty() && size_t(r.back().nouveau + r.back().nombre) == trianglesEcrits &&
+                size_t(r.back().ancien + r.back().nombre) == i)
+                r.back().nombre += 2;
+            else
+                r.push_back({int(trianglesEcrits), int(i), 2});
             quad(ancien, i, sommetAncien);
             i += 2;
             if (!suivanteAncienne()) return entier();
