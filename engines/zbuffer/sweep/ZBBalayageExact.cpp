@@ -704,10 +704,9 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
     }
 }
 
-// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went. The least of the
-// lower surface over the rays, above the tip, goes to plusBasRayons.
-bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w,
-                 float& plusBasRayons)
+// Cuts the rays c0 .. c1 of row j of a stock tile; the rays whose faces moved, bit i for ray
+// c0 + i (0 when none did).
+uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
     const ZBMouvementExact& m = f.mouvement;
     const float tol = f.tol;
@@ -740,8 +739,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const ChoixRayons choix = ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
 #endif
     // The row's material all lies below the cutter's lowest over these rays.
-    plusBasRayons = choix.plusBas;
-    if (max < zBas + plusBasRayons - tol) return false;
+    if (max < zBas + choix.plusBas - tol) return 0;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
     if (dessus) AbaisseRayons(brut->entrees, tetes, plafonds, dessus, f, w);
     const uint32_t lire = choix.lire & ~choix.abaisse;
@@ -749,7 +747,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
     else
         LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
-    if (!(dessus | reste)) return false;
+    if (!(dessus | reste)) return 0;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
     ZBSuiviLigne suivi;
     if (dessus) {
@@ -759,6 +757,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     }
     const bool autreLoi = f.loi == ZB_LOI_AUTRE;
     ZBEntree faces[2] = {f.haut, f.bas};
+    uint32_t changes = dessus;
     for (uint32_t bits = reste; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
         int16_t& tete = tetes[i];
@@ -767,8 +766,25 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
         const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
         suivi.Note(r, w.g0[i], max);
+        if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
     }
-    return suivi.Resume(brut, j);
+    return suivi.Resume(brut, j) ? changes : 0u;
+}
+
+// Tells the cut's caller which rays of row j changed (bit i for ray c0 + i) and between which
+// depths their faces moved: the cutter's lowest over them, and the lower of its highest and
+// the row's highest before the cut.
+void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, uint32_t changes, float zBas,
+                    float avant, float tol)
+{
+    float bas = HUGE_VALF, haut = -HUGE_VALF;
+    for (uint32_t bits = changes; bits; bits &= bits - 1) {
+        const int i = __builtin_ctz(bits);
+        bas = std::min(bas, w.bas[i]);
+        haut = std::max(haut, w.haut[i]);
+    }
+    w.suivi->rangee(w.suivi->contexte, brut, j, c0 + __builtin_ctz(changes), c0 + 31 - __builtin_clz(changes),
+                    zBas + bas - tol, std::min(avant, zBas + haut) + tol);
 }
 
 } // namespace
@@ -862,13 +878,10 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
                 const float avant = brut->lignes[j].max;
-                float plusBasRayons;
-                if (!CoupeRangee(brut, j, c0, c1, f, w, plusBasRayons)) continue;
+                const uint32_t changes = CoupeRangee(brut, j, c0, c1, f, w);
+                if (!changes) continue;
                 libere = true;
-                // The faces moved between the cutter's lowest over the rays and the row's highest
-                // before the cut.
-                if (w.suivi)
-                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1, m.zBas + plusBasRayons - f.tol, avant + f.tol);
+                if (w.suivi) RapporteRangee(w, brut, j, c0, changes, m.zBas, avant, f.tol);
             }
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }

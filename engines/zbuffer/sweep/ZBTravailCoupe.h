@@ -10,7 +10,8 @@ constexpr int ZB_RAYONS_SEGMENT = 32; // the rays of a tile's row, rounded up fo
 constexpr int ZB_RANGEES_BLOCS = (ZB_TAILLE_TUILE + 7) / 8 * 8; // the rows of a tile in blocks of eight
 
 // What a caller of the closed-form cut may ask to learn of the rows it changed: for each, the
-// tile, the row, its rays c0 .. c1 and the depths between which faces may have moved.
+// tile, the row, the span c0 .. c1 of its rays whose faces moved and the depths between which
+// they moved.
 struct ZBSuiviCoupe {
     void (*rangee)(void* contexte, const ZBTuile* tuile, int ligne, int c0, int c1, float bas, float haut) = nullptr;
     void* contexte = nullptr;
