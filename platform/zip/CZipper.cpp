@@ -97,16 +97,19 @@ bool CZipper::EcritEntree(const CString& nom, const CString& source, bool dossie
         info.external_fa = dossier ? kAttributDossier : kAttributArchive;
         if (::access(hote.c_str(), W_OK) != 0) info.external_fa |= kAttributLectureSeule;
     }
+    // Names are kept with backslashes up to here; the zip format separates folders with '/'.
+    CString stocke = nom;
+    stocke.Replace('\\', '/');
     zipFile z = static_cast<zipFile>(m_zip);
     if (dossier) {
-        if (zipOpenNewFileInZip(z, nom, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) !=
+        if (zipOpenNewFileInZip(z, stocke, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) !=
             ZIP_OK)
             return false;
         return zipCloseFileInZip(z) == ZIP_OK;
     }
     FILE* f = fopen(hote.c_str(), "rbe");
     if (!f) return false;
-    int r = zipOpenNewFileInZip(z, nom, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    int r = zipOpenNewFileInZip(z, stocke, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
     if (r == ZIP_OK) {
         ++m_info.nFichiers;
         std::vector<char> tampon(kBloc);
