@@ -151,6 +151,8 @@ bool CZipper::AjouteFichierDans(const char* chemin, const char* dossier)
     CString d = dossier ? dossier : "";
     if (d.Find(':') >= 0) return false;
     d.Replace('/', '\\');
+    // A folder given with its final separator must not double it.
+    while (!d.IsEmpty() && d[d.GetLength() - 1] == '\\') d = d.Left(d.GetLength() - 1);
     CString nom = d + "\\" + FeuilleZip(chemin);
     while (!nom.IsEmpty() && nom[0] == '\\') nom = nom.Mid(1);
     return EcritEntree(nom, PrepareCheminSource(chemin), false);

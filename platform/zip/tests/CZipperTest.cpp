@@ -106,7 +106,7 @@ TEST_F(CZipperTest, AnotherToolSeesTheFoldersOfAnArchiveWeWrite)
     {
         CZipper zip(archive.c_str(), (racine / "x").c_str());
         ASSERT_TRUE(zip.AjouteRepertoire((racine / "x/Plan").c_str()));
-        ASSERT_TRUE(zip.AjouteFichierDans((racine / "x/Plan/a.ovn").c_str(), "Docs\\Copies"));
+        ASSERT_TRUE(zip.AjouteFichierDans((racine / "x/Plan/a.ovn").c_str(), "\\Docs/Copies\\"));
         ASSERT_TRUE(zip.Ferme());
     }
     const std::string script = "import sys, zipfile\n"
