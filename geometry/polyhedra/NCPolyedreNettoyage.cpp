@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -276,8 +277,10 @@ class SoudureParallele {
 public:
     // Per corner: itself when it makes a vertex of the new table, the corner whose vertex it
     // takes, or -1 (no corner); and the number of that vertex in the new table.
-    std::vector<int> cible;
-    std::vector<int> numeros;
+    std::unique_ptr<int[]> cible;
+    std::unique_ptr<int[]> numeros;
+    // The vertices of the new table.
+    UINT sommets = 0;
 
     // False, with nothing worked out, when a corner binned in the grid has a coordinate that
     // is not finite (the weld distance does not tell equal ones then) or the corners are too
@@ -287,9 +290,10 @@ public:
         m_facettes = facettes;
         const size_t nc = 3 * size_t(nf);
         if (nc >= size_t(1) << 30) return false;
-        cible.assign(nc, -1);
-        std::vector<unsigned char> dansLaGrille(nc, 0);
-        m_positions.resize(nc);
+        // The tables are filled on the threads, without a first pass that zeroes them.
+        cible.reset(new int[nc]);
+        std::unique_ptr<unsigned char[]> dansLaGrille(new unsigned char[nc]);
+        m_positions.reset(new std::array<float, 3>[nc]);
         std::atomic<bool> invalide{false};
         PourTranches(nf, [&](UINT debut, UINT fin) {
             NCBox* boites[8];
@@ -297,9 +301,9 @@ public:
                 for (int j = 0; j < 3; ++j) {
                     const size_t c = 3 * size_t(i) + size_t(j);
                     const NCSommet* v = facettes[i].sommets[j];
-                    if (!v) continue;
-                    cible[c] = int(c);
-                    if (grille.BoitesDuPoint(*v, boites) == 0) continue;
+                    cible[c] = v ? int(c) : -1;
+                    dansLaGrille[c] = 0;
+                    if (!v || grille.BoitesDuPoint(*v, boites) == 0) continue;
                     if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z))
                         invalide.store(true, std::memory_order_relaxed);
                     dansLaGrille[c] = 1;
@@ -308,19 +312,49 @@ public:
                 }
         });
         if (invalide.load()) return false;
-        Classes(nc, dansLaGrille);
-        std::vector<unsigned char> complexe(nc, 0);
-        Isolees(nc, dansLaGrille, complexe);
-        SoudeComplexes(nc, dansLaGrille, complexe, grille);
-        std::vector<std::array<float, 3>>().swap(m_positions);
+        const size_t classes = Classes(nc, dansLaGrille.get());
+        // Written and read on the first corners of the classes only.
+        std::unique_ptr<unsigned char[]> complexe(new unsigned char[nc]);
+        Isolees(nc, classes, dansLaGrille.get(), complexe.get());
+        SoudeComplexes(nc, dansLaGrille.get(), complexe.get(), grille);
+        m_positions.reset();
         Numerote(nf);
         return true;
+    }
+
+    // The new table filled on several threads, as the corner walk fills it: each corner that
+    // makes a vertex copies its vertex to its slot, every corner points to its vertex, and the
+    // vertices are binned in their cells in table order.
+    void Remplit(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& nouveaux, const NCBox3& grille) const
+    {
+        if (sommets == 0) return;
+        nouveaux.Acces(sommets - 1);
+        NCSommet* table = nouveaux.GetElements();
+        PourTranches(nf, [&](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    const size_t c = 3 * size_t(i) + size_t(j);
+                    if (cible[c] < 0) continue;
+                    NCSommet* s = &table[numeros[c]];
+                    if (cible[c] == int(c)) {
+                        *s = *facettes[i].sommets[j];
+                        s->OublieBoites();
+                        s->numero = numeros[c];
+                        s->actif = 1;
+                    }
+                    facettes[i].sommets[j] = s;
+                }
+        });
+        BineEnParallele(grille, table, sommets, &NCBox::sommets, 1, [&](UINT k, int, std::vector<NCBox*>& c) {
+            NCBox* boites[8];
+            c.insert(c.end(), boites, boites + grille.BoitesDuPoint(table[k], boites));
+        });
     }
 
 private:
     const NCFacette* m_facettes = nullptr;
     // The positions of the corners binned in the grid, read densely.
-    std::vector<std::array<float, 3>> m_positions;
+    std::unique_ptr<std::array<float, 3>[]> m_positions;
 
     const NCSommet& Coin(size_t c) const { return *m_facettes[c / 3].sommets[c % 3]; }
     static uint64_t HachePosition(const std::array<float, 3>& p)
@@ -336,28 +370,36 @@ private:
         while (t < n + 1) t *= 2;
         return t;
     }
+    // A table of n zeros, worked on through std::atomic_ref.
+    static std::unique_ptr<int[]> Zeros(size_t n)
+    {
+        std::unique_ptr<int[]> t(new int[n]);
+        PourTranches(UINT(n), [&](UINT debut, UINT fin) { std::fill(t.get() + debut, t.get() + fin, 0); });
+        return t;
+    }
 
     // Each corner of the grid takes the first corner of its class as its target: a table of
     // positions, each slot the first corner (plus one) of its class, lowered as corners come.
-    void Classes(size_t nc, const std::vector<unsigned char>& dansLaGrille)
+    // The number of classes.
+    size_t Classes(size_t nc, const unsigned char* dansLaGrille)
     {
         const size_t masque = Taille(nc) - 1;
-        std::vector<std::atomic<int>> table(masque + 1);
-        std::vector<uint32_t> places(nc);
+        const std::unique_ptr<int[]> cases = Zeros(masque + 1);
+        std::unique_ptr<uint32_t[]> places(new uint32_t[nc]);
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c) {
                 if (!dansLaGrille[c]) continue;
                 const std::array<float, 3>& p = m_positions[c];
                 size_t i = size_t(HachePosition(p)) & masque;
                 for (;;) {
-                    int r = table[i].load(std::memory_order_relaxed);
+                    std::atomic_ref<int> k(cases[i]);
+                    int r = k.load(std::memory_order_relaxed);
                     if (r == 0) {
-                        if (table[i].compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) break;
+                        if (k.compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) break;
                         continue;
                     }
                     if (m_positions[size_t(r - 1)] == p) {
-                        while (int(c) + 1 < r &&
-                               !table[i].compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) {}
+                        while (int(c) + 1 < r && !k.compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) {}
                         break;
                     }
                     i = (i + 1) & masque;
@@ -365,10 +407,17 @@ private:
                 places[c] = uint32_t(i);
             }
         });
+        std::atomic<size_t> classes{0};
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
-            for (size_t c = debut; c < fin; ++c)
-                if (dansLaGrille[c]) cible[c] = table[places[c]].load(std::memory_order_relaxed) - 1;
+            size_t n = 0;
+            for (size_t c = debut; c < fin; ++c) {
+                if (!dansLaGrille[c]) continue;
+                cible[c] = std::atomic_ref<int>(cases[places[c]]).load(std::memory_order_relaxed) - 1;
+                n += cible[c] == int(c) ? 1 : 0;
+            }
+            classes.fetch_add(n, std::memory_order_relaxed);
         });
+        return classes.load();
     }
 
     // Marks complex (on the first corner of the class) every class whose own cube holds another
@@ -376,18 +425,12 @@ private:
     // first corner (plus one) of a class in that cube, with a bit for a cube of several. A
     // vertex within the weld distance of a point lies in the cubes Cubes::Voisins names for the
     // point, so a corner of a complex class can take only the vertex of a complex class.
-    void Isolees(size_t nc, const std::vector<unsigned char>& dansLaGrille, std::vector<unsigned char>& complexe)
+    void Isolees(size_t nc, size_t classes, const unsigned char* dansLaGrille, unsigned char* complexe)
     {
         auto premier = [&](size_t c) { return dansLaGrille[c] && cible[c] == int(c); };
-        std::atomic<size_t> classes{0};
-        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
-            size_t n = 0;
-            for (size_t c = debut; c < fin; ++c) n += premier(c) ? 1 : 0;
-            classes.fetch_add(n, std::memory_order_relaxed);
-        });
-        const size_t masque = Taille(2 * classes.load()) - 1;
+        const size_t masque = Taille(2 * classes) - 1;
         constexpr int Plusieurs = 1 << 30;
-        std::vector<std::atomic<int>> cubes(masque + 1);
+        const std::unique_ptr<int[]> cubes = Zeros(masque + 1);
         using Cube = std::array<int64_t, 3>;
         auto cube = [&](size_t c) {
             const std::array<float, 3>& p = m_positions[c];
@@ -397,7 +440,7 @@ private:
         // The slot of the cube, or -1 when no class lies in it.
         auto trouve = [&](const Cube& k) -> int {
             for (size_t i = place(k);; i = (i + 1) & masque) {
-                const int r = cubes[i].load(std::memory_order_relaxed);
+                const int r = std::atomic_ref<int>(cubes[i]).load(std::memory_order_relaxed);
                 if (r == 0) return -1;
                 if (cube(size_t((r & ~Plusieurs) - 1)) == k) return r;
             }
@@ -407,10 +450,11 @@ private:
                 if (!premier(c)) continue;
                 const Cube k = cube(c);
                 for (size_t i = place(k);; i = (i + 1) & masque) {
-                    int r = cubes[i].load(std::memory_order_relaxed);
-                    if (r == 0 && cubes[i].compare_exchange_strong(r, int(c) + 1, std::memory_order_relaxed)) break;
+                    std::atomic_ref<int> s(cubes[i]);
+                    int r = s.load(std::memory_order_relaxed);
+                    if (r == 0 && s.compare_exchange_strong(r, int(c) + 1, std::memory_order_relaxed)) break;
                     if (cube(size_t((r & ~Plusieurs) - 1)) == k) {
-                        cubes[i].fetch_or(Plusieurs, std::memory_order_relaxed);
+                        s.fetch_or(Plusieurs, std::memory_order_relaxed);
                         break;
                     }
                 }
@@ -434,8 +478,8 @@ private:
     }
 
     // The walk of SoudeCoins over the corners of the complex classes alone, in corner order.
-    void SoudeComplexes(size_t nc, const std::vector<unsigned char>& dansLaGrille,
-                        const std::vector<unsigned char>& complexe, const NCBox3& grille)
+    void SoudeComplexes(size_t nc, const unsigned char* dansLaGrille, const unsigned char* complexe,
+                        const NCBox3& grille)
     {
         std::mutex verrou;
         std::vector<std::pair<size_t, std::vector<size_t>>> parTranche;
@@ -490,7 +534,8 @@ private:
                 for (size_t c = j * Bloc; c < std::min(nc, (j + 1) * Bloc); ++c) parBloc[j + 1] += cible[c] == int(c);
         });
         for (UINT j = 0; j < blocs; ++j) parBloc[j + 1] += parBloc[j];
-        numeros.assign(nc, -1);
+        sommets = UINT(parBloc[blocs]);
+        numeros.reset(new int[nc]);
         PourTranches(blocs, [&](UINT a, UINT b) {
             for (UINT j = a; j < b; ++j) {
                 int n = parBloc[j];
@@ -500,7 +545,10 @@ private:
         });
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c)
-                if (cible[c] >= 0 && cible[c] != int(c)) numeros[c] = numeros[size_t(cible[c])];
+                if (cible[c] < 0)
+                    numeros[c] = -1;
+                else if (cible[c] != int(c))
+                    numeros[c] = numeros[size_t(cible[c])];
         });
     }
 };
@@ -551,6 +599,12 @@ void NCPolyedre::FactoriseSommets(float tol)
     try {
         // Where the weld is worked out ahead, the table is filled from it in the same order.
         const bool parallele = soudure.Calcule(facettes, nf, grille);
+        // With no window to follow the progress (and stop the weld midway), the table is
+        // filled on several threads.
+        if (parallele && !progression.Rapporte()) {
+            soudure.Remplit(facettes, nf, *nouveaux, grille);
+            i = nf;
+        }
         SommetsParPosition positions(parallele ? 0 : attendus,
                                      parallele ? 1 : SommetsParPosition::DecalagePour(LongueurMediane(facettes, nf)));
         // The corners' cells are found ahead on several threads, a block of facets at a

@@ -74,6 +74,10 @@ TEST(NCNettoyage, WeldingFindsTheCornersOfFacetsSeenBeforeItsHashGrew)
     }
 }
 
+struct FenetreMuette : NCFenetreProgression {
+    void EnvoieMessage(UINT, UINT, int) override {}
+};
+
 // The weld as its rule reads, slowly: each corner in turn goes onto the lowest numbered vertex
 // made before it within the weld distance (largest coordinate difference below 1e-5) that lies
 // in one of its grid cells, else onto a new vertex; a corner in no cell makes a vertex. The
@@ -119,7 +123,8 @@ std::vector<int> SoudureDeReference(const std::vector<const NCVecteur3D*>& coins
 // missing, a strip of the sheet outside the grid's box and a few corners near two vertices that
 // are not near each other: the weld worked out on several
 // threads must give every corner the vertex of the rule, the vertices in its order and each
-// cell's list in that order.
+// cell's list in that order, whether the table is then filled on several threads or facet by
+// facet.
 TEST(NCNettoyage, WeldingOnSeveralThreadsFollowsTheRuleCornerByCorner)
 {
     constexpr int n = 120;
@@ -150,50 +155,60 @@ TEST(NCNettoyage, WeldingOnSeveralThreadsFollowsTheRuleCornerByCorner)
         for (const float x : {premier, 1.2e-5f - premier, 6e-6f})
             s.push_back({NCVecteur3D(0.25f + x, 0.5f, 0.5f), r + NCVecteur3D(x, 0, 0), q + NCVecteur3D(0, 0.1f, 0)});
     }
-    NCPolyedre poly;
-    Essai::RemplitSoupe(poly, s);
-    NCFacette* f = poly.tabFacettes->GetElements();
-    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); i += 101) f[i].sommets[i % 3] = nullptr;
-    // The grid spans the box: the corners beyond it lie in no cell.
-    poly.boite.m_Max.x = 0.8f;
-    std::vector<const NCVecteur3D*> coins;
-    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i)
-        for (const NCSommet* v : f[i].sommets) coins.push_back(v);
-    std::vector<NCVecteur3D> copies;
-    for (const NCVecteur3D*& p : coins)
-        if (p) {
-            copies.push_back(*p);
+    for (const bool fenetre : {false, true}) {
+        SCOPED_TRACE(fenetre);
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, s);
+        // A window that follows the progress (and could stop the weld midway) makes the table
+        // fill facet by facet.
+        FenetreMuette muette;
+        if (fenetre) {
+            poly.progression.actif = 1;
+            poly.progression.fenetre = &muette;
         }
-    poly.FactoriseSommets(0.002f);
-    ASSERT_GT(poly.grille.nx, 2);
-
-    // The corners' positions were copied before the weld dropped the old table.
-    size_t k = 0;
-    for (const NCVecteur3D*& p : coins)
-        if (p) p = &copies[k++];
-    std::vector<NCVecteur3D> sommets;
-    const std::vector<int> attendus = SoudureDeReference(coins, poly.grille, sommets);
-    ASSERT_EQ(poly.tabSommets->GetNombre(), sommets.size());
-    const NCSommet* table = poly.tabSommets->GetElements();
-    for (size_t c = 0; c < attendus.size(); ++c) {
-        const NCSommet* v = f[c / 3].sommets[c % 3];
-        ASSERT_EQ(v ? int(v - table) : -1, attendus[c]) << c;
-    }
-    std::map<const NCBox*, std::vector<const NCSommet*>> listes;
-    for (size_t v = 0; v < sommets.size(); ++v) {
-        EXPECT_EQ(table[v].numero, int(v));
-        EXPECT_TRUE(table[v].x == sommets[v].x && table[v].y == sommets[v].y && table[v].z == sommets[v].z) << v;
-        NCBox* b[8];
-        for (int c = 0, m = poly.grille.BoitesDuPoint(sommets[v], b); c < m; ++c) listes[b[c]].push_back(&table[v]);
-    }
-    for (int i = 0; i < poly.grille.nx; ++i)
-        for (int j = 0; j < poly.grille.ny; ++j)
-            for (int z = 0; z < poly.grille.nz; ++z) {
-                NCBox* c = poly.grille.Cellule(i, j, z);
-                std::vector<const NCSommet*> liste;
-                for (UINT e = 0; e < c->sommets.GetNombre(); ++e) liste.push_back(*c->sommets.Element(e));
-                EXPECT_TRUE(liste == listes[c]) << i << " " << j << " " << z;
+        NCFacette* f = poly.tabFacettes->GetElements();
+        for (UINT i = 0; i < poly.tabFacettes->GetNombre(); i += 101) f[i].sommets[i % 3] = nullptr;
+        // The grid spans the box: the corners beyond it lie in no cell.
+        poly.boite.m_Max.x = 0.8f;
+        std::vector<const NCVecteur3D*> coins;
+        for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i)
+            for (const NCSommet* v : f[i].sommets) coins.push_back(v);
+        std::vector<NCVecteur3D> copies;
+        for (const NCVecteur3D*& p : coins)
+            if (p) {
+                copies.push_back(*p);
             }
+        poly.FactoriseSommets(0.002f);
+        ASSERT_GT(poly.grille.nx, 2);
+
+        // The corners' positions were copied before the weld dropped the old table.
+        size_t k = 0;
+        for (const NCVecteur3D*& p : coins)
+            if (p) p = &copies[k++];
+        std::vector<NCVecteur3D> sommets;
+        const std::vector<int> attendus = SoudureDeReference(coins, poly.grille, sommets);
+        ASSERT_EQ(poly.tabSommets->GetNombre(), sommets.size());
+        const NCSommet* table = poly.tabSommets->GetElements();
+        for (size_t c = 0; c < attendus.size(); ++c) {
+            const NCSommet* v = f[c / 3].sommets[c % 3];
+            ASSERT_EQ(v ? int(v - table) : -1, attendus[c]) << c;
+        }
+        std::map<const NCBox*, std::vector<const NCSommet*>> listes;
+        for (size_t v = 0; v < sommets.size(); ++v) {
+            EXPECT_EQ(table[v].numero, int(v));
+            EXPECT_TRUE(table[v].x == sommets[v].x && table[v].y == sommets[v].y && table[v].z == sommets[v].z) << v;
+            NCBox* b[8];
+            for (int c = 0, m = poly.grille.BoitesDuPoint(sommets[v], b); c < m; ++c) listes[b[c]].push_back(&table[v]);
+        }
+        for (int i = 0; i < poly.grille.nx; ++i)
+            for (int j = 0; j < poly.grille.ny; ++j)
+                for (int z = 0; z < poly.grille.nz; ++z) {
+                    NCBox* c = poly.grille.Cellule(i, j, z);
+                    std::vector<const NCSommet*> liste;
+                    for (UINT e = 0; e < c->sommets.GetNombre(); ++e) liste.push_back(*c->sommets.Element(e));
+                    EXPECT_TRUE(liste == listes[c]) << i << " " << j << " " << z;
+                }
+    }
 }
 
 TEST(NCNettoyage, WeldingGridSizeFollowsTheFacetCount)
