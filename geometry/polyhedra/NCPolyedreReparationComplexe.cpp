@@ -232,8 +232,11 @@ int NCPolyedre::ReparationComplexe(float t)
                     if (trouvees) {
                         // A neighbour in two of f's cells comes twice: one test answers for both.
                         if (f.boites.GetNombre() > 1) {
-                            std::sort(proches.begin(), proches.end());
-                            proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+                            size_t m = 0;
+                            for (NCFacette* g : proches)
+                                if (std::find(proches.data(), proches.data() + m, g) == proches.data() + m)
+                                    proches[m++] = g;
+                            proches.resize(m);
                         }
                         std::erase_if(proches, [&](const NCFacette* g) {
                             return (g >= facettes + debut && g < &f && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
