@@ -13,7 +13,7 @@
 namespace NCPolyTool {
 
 // The cap of PourTranchesLarges.
-constexpr int FilsCalculLarge = 16;
+constexpr int FilsCalculLarge = 12;
 
 int NombreFilsCalcul();
 int NombreFilsCalculLarge();
