@@ -244,6 +244,67 @@ private:
     const void* m_enPlace[TailleEnPlace];
 };
 
+// A set of small non-negative integers (the numbers of a table's entries) as a bitset with a
+// summary word for every 64 of its words: inserting and erasing touch two words, and the first
+// element from a number on skips 4096 absent numbers a word.
+class EnsembleNumeros {
+public:
+    // True when n was not in the set yet.
+    bool Insere(int n)
+    {
+        const size_t m = size_t(n) >> 6;
+        if (m >= m_mots.size()) {
+            m_mots.resize(std::max(m + 1, 2 * m_mots.size()), 0);
+            m_resume.resize((m_mots.size() + 63) >> 6, 0);
+        }
+        const uint64_t bit = uint64_t(1) << (n & 63);
+        if (m_mots[m] & bit) return false;
+        m_mots[m] |= bit;
+        m_resume[m >> 6] |= uint64_t(1) << (m & 63);
+        return true;
+    }
+    void Retire(int n)
+    {
+        const size_t m = size_t(n) >> 6;
+        if (m >= m_mots.size()) return;
+        m_mots[m] &= ~(uint64_t(1) << (n & 63));
+        if (!m_mots[m]) m_resume[m >> 6] &= ~(uint64_t(1) << (m & 63));
+    }
+    bool Contient(int n) const
+    {
+        const size_t m = size_t(n) >> 6;
+        return m < m_mots.size() && (m_mots[m] >> (n & 63) & 1);
+    }
+    // The smallest element from debut to fin (both included), -1 when there is none.
+    int Premier(int debut, int fin) const
+    {
+        if (debut > fin || debut < 0) return -1;
+        size_t m = size_t(debut) >> 6;
+        if (m >= m_mots.size()) return -1;
+        uint64_t mot = m_mots[m] & (~uint64_t(0) << (debut & 63));
+        if (!mot) {
+            // The next non-empty word after m, through the summary.
+            const size_t dernier = std::min(size_t(fin) >> 6, m_mots.size() - 1);
+            if (++m > dernier) return -1;
+            size_t r = m >> 6;
+            uint64_t resume = m_resume[r] & (~uint64_t(0) << (m & 63));
+            while (!resume) {
+                if (++r > dernier >> 6) return -1;
+                resume = m_resume[r];
+            }
+            m = (r << 6) + size_t(__builtin_ctzll(resume));
+            if (m > dernier) return -1;
+            mot = m_mots[m];
+        }
+        const int n = int((m << 6) + size_t(__builtin_ctzll(mot)));
+        return n <= fin ? n : -1;
+    }
+
+private:
+    std::vector<uint64_t> m_mots;
+    std::vector<uint64_t> m_resume;
+};
+
 // Appends the values to the list in their order, each once (repeats dropped, as AjouteUnique
 // would drop them): a search of the values kept so far when they are few, of a set of them
 // when many, so that the neighbourhood of a vertex of high valence costs what it holds.

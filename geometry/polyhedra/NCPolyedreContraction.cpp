@@ -1,5 +1,4 @@
-#include <set>
-
+#include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
@@ -11,14 +10,14 @@ namespace {
 // The edges a removal attempt around the contour may have changed: every edge ending
 // at a vertex of its loop or at its centre (new and relinked edges all join loop
 // vertices). Those at or below the highest index visited are kept for another look.
-void NoteTouchees(NCContour& contour, std::set<int>& aRevoir, int passe)
+void NoteTouchees(NCContour& contour, EnsembleNumeros& aRevoir, int passe)
 {
     NCListeS<NCArete*> incidentes;
     auto note = [&](const NCSommet* s) {
         if (!s || !s->actif) return;
         s->AretesIncidentes(incidentes);
         for (NCNoeudListeS<NCArete*>* n = incidentes.GetPremier(); n; n = n->Suivant())
-            if (n->valeur->numero <= passe) aRevoir.insert(n->valeur->numero);
+            if (n->valeur->numero <= passe) aRevoir.Insere(n->valeur->numero);
     };
     for (NCNoeudListeS<NCSommet*>* n = contour.sommets.GetPremier(); n; n = n->Suivant()) note(n->valeur);
     note(contour.centre);
@@ -41,31 +40,34 @@ int NCPolyedre::ContracteAretes(float t)
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) tabAretes->GetElements()[i].marque = 0;
     int retires = 0;
     int passe = -1;
-    std::set<int> aRevoir;
+    EnsembleNumeros aRevoir;
     auto suivant = [&](int d) {
         const int n = d + 1;
         if (n > passe) return n;
-        const auto k = aRevoir.lower_bound(n);
-        return k != aRevoir.end() && *k <= passe ? *k : passe + 1;
+        const int k = aRevoir.Premier(n, passe);
+        return k >= 0 ? k : passe + 1;
     };
     // Every step back follows a removal or a marked edge: the scan ends.
     for (int d = 0; d < int(tabAretes->GetNombre()); d = suivant(d)) {
         if (d > passe)
             passe = d;
         else
-            aRevoir.erase(d);
+            aRevoir.Retire(d);
         progression.Element(d);
         NCArete* e = &tabAretes->GetElements()[d];
         e->MetAJourType();
-        if (!e->actif || e->marque == 1 || e->Longueur() > t) continue;
-        e->marque = 1;
+        if (!e->actif || e->marque == 1) continue;
         float meilleur = e->Longueur();
+        if (meilleur > t) continue;
+        e->marque = 1;
         NCArete* proche = nullptr;
         for (NCFacette* f : e->facettes) {
             if (!f || !f->actif) continue;
             for (NCArete* a : f->aretes) {
-                if (!a || a == e || !(a->Longueur() < meilleur)) continue;
-                meilleur = a->Longueur();
+                if (!a || a == e) continue;
+                const float l = a->Longueur();
+                if (!(l < meilleur)) continue;
+                meilleur = l;
                 proche = a;
             }
         }

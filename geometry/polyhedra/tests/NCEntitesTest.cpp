@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "geometry/polyhedra/ListesEntites.h"
@@ -161,9 +162,6 @@ TEST(NCSommet, IncidenceWalksListEachEntityOnceFromEveryCell)
     EXPECT_TRUE(m.Sommet(1)->IsSurFrontiere());
 }
 
-// A vertex of high valence on the corner of all eight cells: each cell lists most of its
-// edges and facets, so the incidence drops many repeats; each entity comes once, in the order
-// it is first met over the cells and their lists.
 // A set held in place while small and on the heap once grown, from either room given up
 // front, emptied and filled again: each pointer goes in once, the null pointer too.
 TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)
@@ -188,6 +186,58 @@ TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)
     }
 }
 
+// The numbers' set against std::set: sparse and dense stretches, words and summary words
+// emptied again, queries that start or end on word and summary boundaries or past the end.
+TEST(EnsembleNumeros, FirstElementOfARangeMatchesAnOrderedSet)
+{
+    EnsembleNumeros e;
+    std::set<int> attendu;
+    EXPECT_EQ(e.Premier(0, 1 << 20), -1);
+    EXPECT_FALSE(e.Contient(5));
+    e.Retire(70000);
+    uint32_t graine = 12345;
+    auto hasard = [&](uint32_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return int((graine >> 8) % n);
+    };
+    const std::vector<int> bornes = {0, 1, 62, 63, 64, 65, 4095, 4096, 4097, 8191, 8192, 9000, 20000};
+    for (int tour = 0; tour < 6; ++tour) {
+        SCOPED_TRACE(tour);
+        // Even rounds fill (a dense run near the start, scattered values up to 20000), odd ones
+        // empty most of what is there, whole words and summary words included.
+        for (int i = 0; i < 400; ++i) {
+            const int n = tour % 2 == 0 ? (i < 200 ? 4000 + hasard(200) : hasard(20000)) : hasard(20000);
+            if (tour % 2 == 0) {
+                ASSERT_EQ(e.Insere(n), attendu.insert(n).second) << n;
+            } else {
+                e.Retire(n);
+                attendu.erase(n);
+            }
+        }
+        if (tour % 2 == 1)
+            for (int n = 3900; n < 4300; ++n) {
+                e.Retire(n);
+                attendu.erase(n);
+            }
+        for (int n = 0; n < 20100; ++n) ASSERT_EQ(e.Contient(n), attendu.count(n) == 1) << n;
+        for (int debut : bornes)
+            for (int fin : bornes) {
+                const auto k = attendu.lower_bound(debut);
+                const int voulu = k != attendu.end() && *k <= fin ? *k : -1;
+                ASSERT_EQ(e.Premier(debut, fin), voulu) << debut << ".." << fin;
+            }
+        for (int i = 0; i < 300; ++i) {
+            const int debut = hasard(21000);
+            const int fin = debut + hasard(9000);
+            const auto k = attendu.lower_bound(debut);
+            ASSERT_EQ(e.Premier(debut, fin), k != attendu.end() && *k <= fin ? *k : -1) << debut << ".." << fin;
+        }
+    }
+}
+
+// A vertex of high valence on the corner of all eight cells: each cell lists most of its
+// edges and facets, so the incidence drops many repeats; each entity comes once, in the order
+// it is first met over the cells and their lists.
 TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
 {
     constexpr int Rayons = 48;
