@@ -108,7 +108,8 @@ int NCArete::MetAJourType()
     if (facettes[1] && !facettes[1]->actif) facettes[1] = nullptr;
     if (facettes[0] == facettes[1]) facettes[1] = nullptr;
     if (!sommets[0] || !sommets[1]) Supprime();
-    if (type != 2) SupprimeProjection();
+    // Most edges have no projection records: the call is made only when there is one to undo.
+    if (type != 2 && (projection || sommetsProches)) SupprimeProjection();
     return type;
 }
 
