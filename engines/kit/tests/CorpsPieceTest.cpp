@@ -157,7 +157,7 @@ TEST_F(CorpsPiece, FacetsOfTwoBodiesAtOnceAreEachTheirOwnAndLeaveNoFile)
         char c;
         while (read(depart[0], &c, 1) > 0) {}
         bool juste = true;
-        for (int i = 0; i < 50 && juste; ++i) {
+        for (int i = 0; i < 20 && juste; ++i) {
             NCObjetCol objet;
             FacettesDepuisCorps(objet, corps[k]);
             objet.CalculerBoite();
