@@ -175,8 +175,10 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
 {
     const int F = m.nbFaces, V = m.nbSommets;
     if (F <= 0 || V <= 0 || m.nbNormales > 0 || !m.plans || !m.indices || !m.sommets) return false;
-    for (int f = 0; f < F; ++f)
-        if (m.nbSommetsFace[f] != 3) return false;
+    // Without an early exit, so that the check runs many faces at a time.
+    int autres = 0;
+    for (int f = 0; f < F; ++f) autres |= m.nbSommetsFace[f] ^ 3;
+    if (autres) return false;
     // The arrays are taken again only when every one is the piece's own and there.
     if (!p.m_bPartagesPropres || !p.m_bPointsPropres || !p.m_pNbSommetsFaces || !p.m_pCouleursFacettes ||
         !p.m_pValeursFacettes || !p.m_pNormales || !p.m_pIndicesSommets || !p.m_pIndicesNormales || !p.m_pPoints)
@@ -192,11 +194,21 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     }
     std::fill_n(p.m_pNbSommetsFaces, F, (unsigned char)3);
     std::copy_n(m.indices, 3 * F, p.m_pIndicesSommets);
-    CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
     for (int f = 0; f < F; ++f) {
         std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
         p.m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
-        p.m_pCouleursFacettes[f] = couleurs(m.materiaux ? m.materiaux[f] : nullptr);
+    }
+    // Neighbouring faces mostly share their material: a run of them takes one colour.
+    CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
+    for (int f = 0; f < F;) {
+        const LtMaterial materiau = m.materiaux ? m.materiaux[f] : nullptr;
+        int g = f + 1;
+        if (m.materiaux)
+            while (g < F && m.materiaux[g] == materiau) ++g;
+        else
+            g = F;
+        std::fill(p.m_pCouleursFacettes + f, p.m_pCouleursFacettes + g, couleurs(materiau));
+        f = g;
     }
     if (m.coupes) {
         std::copy_n(m.coupes, F, p.m_pValeursFacettes);

@@ -137,17 +137,29 @@ bool ParcourtListeTab(const NCListeTabFixe<T>& liste, F f)
     return ParcourtBlocs(liste, [&](const T& e) { return e && f(e); });
 }
 
-// Drops the null entries of a chunked list of pointers, the others keeping their order.
+// Drops the null entries of a chunked list of pointers, the others keeping their order: read
+// and written a chunk at a time, the emptied places dropped from the end.
 template <class T>
 void TasseListeTab(NCListeTabFixe<T*>& liste)
 {
-    const UINT n = liste.GetNombre();
+    UINT reste = liste.GetNombre();
+    const UINT taille = liste.GetTailleBloc();
+    NCBlocListe<T*>* ecrit = liste.GetBlocs().premier;
+    UINT o = 0;
     UINT gardes = 0;
-    for (UINT i = 0; i < n; ++i) {
-        T* e = *liste.Element(i);
-        if (!e) continue;
-        if (gardes != i) *liste.Element(gardes) = e;
-        ++gardes;
+    for (NCBlocListe<T*>* lu = ecrit; lu && reste > 0; lu = lu->suivant) {
+        const UINT n = reste < taille ? reste : taille;
+        for (UINT i = 0; i < n; ++i) {
+            T* e = lu->elements[i];
+            if (!e) continue;
+            if (o == taille) {
+                ecrit = ecrit->suivant;
+                o = 0;
+            }
+            ecrit->elements[o++] = e;
+            ++gardes;
+        }
+        reste -= n;
     }
     while (liste.GetNombre() > gardes) liste.SupprimeDernier();
 }

@@ -195,28 +195,33 @@ NCArete* NCBox::TrouveArete(const NCSommet* a, const NCSommet* b)
     auto joint = [&](const NCArete* e) {
         return (e->sommets[0] == a && e->sommets[1] == b) || (e->sommets[0] == b && e->sommets[1] == a);
     };
-    if (grille && grille->indexOuvert) {
-        // The edges joining a and b are filed under both, in list order: the first of them is
-        // the first of the shorter file (a vertex of high valence beside one of few edges).
-        const NCSommet* v = a;
-        if (NCIndexCellule* i = Index()) {
-            const NCIndexCellule::Positions* pa = i->Aretes(a);
-            const NCIndexCellule::Positions* pb = i->Aretes(b);
-            if (pa && pb && pb->size() < pa->size()) v = b;
-        }
-        // Scratch of the calls on this thread, kept for its room only.
-        thread_local std::vector<NCArete*> candidates;
-        AretesDe(v, candidates);
-        for (NCArete* e : candidates)
-            if (joint(e)) return e;
-        return nullptr;
-    }
+    auto parcourt = [&] {
+        NCArete* trouve = nullptr;
+        ParcourtListeTab(aretes, [&](NCArete* e) {
+            if (joint(e)) trouve = e;
+            return trouve != nullptr;
+        });
+        return trouve;
+    };
+    NCIndexCellule* i = grille && grille->indexOuvert ? Index(aretes.GetNombre()) : nullptr;
+    if (!i) return parcourt();
+    // The edges joining a and b are filed under both, in list order: the first of them is
+    // the first of the shorter file (a vertex of high valence beside one of few edges).
+    const NCIndexCellule::Positions* pa = i->Aretes(a);
+    const NCIndexCellule::Positions* pb = i->Aretes(b);
+    const NCIndexCellule::Positions* p = pa && pb && pb->size() < pa->size() ? pb : pa;
     NCArete* trouve = nullptr;
-    ParcourtListeTab(aretes, [&](NCArete* e) {
-        if (joint(e)) trouve = e;
-        return trouve != nullptr;
-    });
-    return trouve;
+    if (p)
+        for (uint32_t q : *p)
+            if (NCArete* e = i->Arete(q); e && joint(e)) {
+                trouve = e;
+                break;
+            }
+    if (!grille->controleIndex) return trouve;
+    ++grille->controlesIndex;
+    NCArete* parcours = parcourt();
+    if (parcours != trouve) ++grille->ecartsIndex;
+    return parcours;
 }
 
 bool NCBox::IntersecteArete(const NCArete& arete, float tol) const
@@ -298,6 +303,7 @@ void NCBox::Retire(NCListeTabFixe<T*>& liste, const T* e, int64_t (NCIndexCellul
 
 void NCBox::RetireSommet(const NCSommet* s)
 {
+    if (index && !index->DeposeSommets(*this)) RenonceIndex();
     Retire(sommets, s, &NCIndexCellule::RetireSommet, &NCIndexCellule::Sommet);
 }
 
@@ -330,12 +336,18 @@ void NCBox::VideEntites()
     facettes.Vide();
 }
 
-NCIndexCellule* NCBox::Index()
+NCIndexCellule* NCBox::Index(UINT parcours)
 {
     if (index) return index;
     if (!grille || !grille->indexOuvert || sansIndex) return nullptr;
+    // Indexed at once when the answers are checked.
+    if (!grille->controleIndex) {
+        if (parcourus == 0 && parcours > 0) grille->NoteCellule(this);
+        parcourus += parcours;
+        if (parcourus < ParcoursAvantIndex * (aretes.GetNombre() + facettes.GetNombre())) return nullptr;
+    }
     index = new NCIndexCellule;
-    grille->NoteCellule(this);
+    if (parcourus == 0) grille->NoteCellule(this);
     if (!index->Construit(*this)) RenonceIndex();
     return index;
 }
@@ -358,6 +370,7 @@ void NCBox::FermeIndex()
     delete index;
     index = nullptr;
     sansIndex = false;
+    parcourus = 0;
     if (!trous) return;
     TasseListeTab(sommets);
     TasseListeTab(aretes);
@@ -414,7 +427,7 @@ void EntreesDe(NCBox3* grille, NCListeTabFixe<T*>& liste, const NCIndexCellule::
 
 void NCBox::AretesDe(const NCSommet* v, std::vector<NCArete*>& liste)
 {
-    NCIndexCellule* i = Index();
+    NCIndexCellule* i = Index(aretes.GetNombre());
     const NCIndexCellule::Positions* positions[1] = {i ? i->Aretes(v) : nullptr};
     EntreesDe(
         grille, aretes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Arete(p); },
@@ -423,7 +436,7 @@ void NCBox::AretesDe(const NCSommet* v, std::vector<NCArete*>& liste)
 
 void NCBox::FacettesDe(const NCSommet* v, std::vector<NCFacette*>& liste)
 {
-    NCIndexCellule* i = Index();
+    NCIndexCellule* i = Index(facettes.GetNombre());
     const NCIndexCellule::Positions* positions[1] = {i ? i->Facettes(v) : nullptr};
     EntreesDe(
         grille, facettes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
@@ -432,7 +445,7 @@ void NCBox::FacettesDe(const NCSommet* v, std::vector<NCFacette*>& liste)
 
 void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
 {
-    NCIndexCellule* i = Index();
+    NCIndexCellule* i = Index(aretes.GetNombre());
     const NCIndexCellule::Positions* positions[2] = {nullptr, nullptr};
     if (i)
         for (int k = 0; k < 2; ++k) positions[k] = i->Aretes(a.sommets[k]);
@@ -443,7 +456,7 @@ void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
 
 void NCBox::FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste)
 {
-    NCIndexCellule* i = Index();
+    NCIndexCellule* i = Index(facettes.GetNombre());
     const NCIndexCellule::Positions* positions[3] = {nullptr, nullptr, nullptr};
     if (i)
         for (int k = 0; k < 3; ++k) positions[k] = i->Facettes(f.sommets[k]);

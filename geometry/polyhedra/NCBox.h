@@ -106,6 +106,9 @@ public:
     void FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste);
     // Drops the index and packs the lists (holes out, order kept).
     void FermeIndex();
+    // Building a cell's index costs some tens of walks of its lists: while the grid keeps an
+    // index, a cell is walked until its walks add up to this many times its lists' length.
+    static constexpr UINT ParcoursAvantIndex = 4;
 
 private:
     struct Formes {
@@ -116,8 +119,11 @@ private:
     mutable std::atomic<Formes*> m_formes{nullptr};
     const Formes& Geometrie() const;
 
-    // The index of the cell, built on first use while the grid keeps one; null otherwise.
-    NCIndexCellule* Index();
+    // The index of the cell while the grid keeps one, built once the walks of its lists (each
+    // query adds the length of the list it would walk) reach ParcoursAvantIndex times their
+    // length; null before, and when the grid keeps none.
+    NCIndexCellule* Index(UINT parcours);
+    UINT parcourus = 0;
     // Gives up the index of a cell whose positions no longer name one entry each.
     void RenonceIndex();
     template <class T>

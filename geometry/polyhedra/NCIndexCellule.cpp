@@ -33,16 +33,19 @@ NCIndexCellule::Positions& NCIndexCellule::Positions::operator=(Positions&& autr
     return *this;
 }
 
+void NCIndexCellule::Positions::Agrandit()
+{
+    const uint32_t capacite = 2 * m_capacite;
+    uint32_t* tas = new uint32_t[capacite];
+    std::copy(begin(), end(), tas);
+    delete[] m_tas;
+    m_tas = tas;
+    m_capacite = capacite;
+}
+
 void NCIndexCellule::Positions::Insere(uint32_t position)
 {
-    if (m_nombre == m_capacite) {
-        const uint32_t capacite = 2 * m_capacite;
-        uint32_t* tas = new uint32_t[capacite];
-        std::copy(begin(), end(), tas);
-        delete[] m_tas;
-        m_tas = tas;
-        m_capacite = capacite;
-    }
+    if (m_nombre == m_capacite) Agrandit();
     uint32_t* p = begin();
     uint32_t* fin = p + m_nombre;
     uint32_t* ici = std::upper_bound(p, fin, position);
@@ -72,8 +75,8 @@ V* NCIndexCellule::ParSommet<V>::Trouve(const NCSommet* v)
     if (m_cases.empty()) return nullptr;
     const size_t masque = m_cases.size() - 1;
     for (size_t i = Premiere(v);; i = (i + 1) & masque) {
-        Case& c = m_cases[i];
-        if (c.cle == v) return &c.valeur;
+        const Case& c = m_cases[i];
+        if (c.cle == v) return &m_valeurs[c.rang];
         if (!c.cle) return nullptr;
     }
 }
@@ -85,15 +88,15 @@ V& NCIndexCellule::ParSommet<V>::operator[](const NCSommet* v)
         m_avecNul = true;
         return m_nul;
     }
-    if (4 * (m_nombre + 1) > 3 * m_cases.size()) Agrandit(std::max<size_t>(16, 2 * m_cases.size()));
+    if (4 * (m_valeurs.size() + 1) > 3 * m_cases.size()) Agrandit(std::max<size_t>(16, 2 * m_cases.size()));
     const size_t masque = m_cases.size() - 1;
     for (size_t i = Premiere(v);; i = (i + 1) & masque) {
         Case& c = m_cases[i];
-        if (c.cle == v) return c.valeur;
+        if (c.cle == v) return m_valeurs[c.rang];
         if (c.cle) continue;
         c.cle = v;
-        ++m_nombre;
-        return c.valeur;
+        c.rang = uint32_t(m_valeurs.size());
+        return m_valeurs.emplace_back();
     }
 }
 
@@ -103,20 +106,21 @@ void NCIndexCellule::ParSommet<V>::Prevoit(size_t n)
     size_t cases = 16;
     while (3 * cases < 4 * n + 4) cases *= 2;
     if (cases > m_cases.size()) Agrandit(cases);
+    m_valeurs.reserve(n);
 }
 
 template <class V>
 void NCIndexCellule::ParSommet<V>::Agrandit(size_t cases)
 {
+    // The values stay in place: only the cases, which name them by rank, are laid out again.
     std::vector<Case> anciennes(cases);
     anciennes.swap(m_cases);
-    const size_t masque = m_cases.size() - 1;
-    for (Case& c : anciennes) {
+    const size_t masque = cases - 1;
+    for (const Case& c : anciennes) {
         if (!c.cle) continue;
         size_t i = Premiere(c.cle);
         while (m_cases[i].cle) i = (i + 1) & masque;
-        m_cases[i].cle = c.cle;
-        m_cases[i].valeur = std::move(c.valeur);
+        m_cases[i] = c;
     }
 }
 
@@ -140,21 +144,29 @@ void NCIndexCellule::Blocs<T>::Suit(NCListeTabFixe<T*>& l)
 }
 
 template <class T, std::size_t N>
-bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position,
-                           bool unique)
+bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position)
 {
     for (size_t k = 0; k < N; ++k) {
         bool vu = false;
         for (size_t j = 0; j < k; ++j) vu = vu || sommets[j] == sommets[k];
         if (vu) continue;
         Positions& p = t[sommets[k]];
-        if (!unique)
-            for (uint32_t q : p)
-                if (blocs.Entree(q) == e) return false;
+        for (uint32_t q : p)
+            if (blocs.Entree(q) == e) return false;
         // In order: an entity filed again under new vertices keeps its earlier position.
         p.Insere(position);
     }
     return true;
+}
+
+template <std::size_t N>
+void NCIndexCellule::RangeEnFin(Table& t, NCSommet* const (&sommets)[N], uint32_t position)
+{
+    for (size_t k = 0; k < N; ++k) {
+        bool vu = false;
+        for (size_t j = 0; j < k; ++j) vu = vu || sommets[j] == sommets[k];
+        if (!vu) t[sommets[k]].Ajoute(position);
+    }
 }
 
 namespace {
@@ -190,33 +202,39 @@ int64_t NCIndexCellule::Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* 
 
 bool NCIndexCellule::Construit(NCBox& cellule)
 {
-    m_blocsSommets.Suit(cellule.sommets);
     m_blocsAretes.Suit(cellule.aretes);
     m_blocsFacettes.Suit(cellule.facettes);
-    // Room for the vertices a cell's entities mostly have: one a vertex entry, one for two
-    // edges (three edges a vertex, some ends outside the cell) and one for two facets (two a
-    // vertex).
-    m_sommets.Prevoit(cellule.sommets.GetNombre());
-    m_aretes.Prevoit(cellule.aretes.GetNombre() / 2);
-    m_facettes.Prevoit(cellule.facettes.GetNombre() / 2);
-    bool seuls = true;
-    uint32_t i = 0;
-    ParcourtEntrees(cellule.sommets, [&](NCSommet* s) {
-        if (s) seuls = Depose(s, i) && seuls;
-        ++i;
-    });
     // An edge or facet listed twice would be found filed under its vertices at its second
     // entry: the lists are checked for repeats once instead, and the entries filed without
     // that search (the index is given up on a repeat).
     if (ListeAvecRepetition(cellule.aretes) || ListeAvecRepetition(cellule.facettes)) return false;
-    i = 0;
+    // Room for the distinct vertices of the entities: an edge's ends and a facet's corners
+    // are mostly shared with others, but many lie outside a small cell.
+    m_aretes.Prevoit(cellule.aretes.GetNombre());
+    m_facettes.Prevoit(cellule.facettes.GetNombre());
+    uint32_t i = 0;
     ParcourtEntrees(cellule.aretes, [&](NCArete* a) {
-        if (a) Range(m_aretes, m_blocsAretes, a, a->sommets, i, true);
+        if (a) RangeEnFin(m_aretes, a->sommets, i);
         ++i;
     });
     i = 0;
     ParcourtEntrees(cellule.facettes, [&](NCFacette* f) {
-        if (f) Range(m_facettes, m_blocsFacettes, f, f->sommets, i, true);
+        if (f) RangeEnFin(m_facettes, f->sommets, i);
+        ++i;
+    });
+    return true;
+}
+
+bool NCIndexCellule::DeposeSommets(NCBox& cellule)
+{
+    m_blocsSommets.Suit(cellule.sommets);
+    if (m_sommetsDeposes) return true;
+    m_sommetsDeposes = true;
+    m_sommets.Prevoit(cellule.sommets.GetNombre());
+    bool seuls = true;
+    uint32_t i = 0;
+    ParcourtEntrees(cellule.sommets, [&](NCSommet* s) {
+        if (s) seuls = Depose(s, i) && seuls;
         ++i;
     });
     return seuls;
@@ -224,6 +242,8 @@ bool NCIndexCellule::Construit(NCBox& cellule)
 
 bool NCIndexCellule::AjouteSommet(NCBox& cellule, NCSommet* s)
 {
+    // Not filed yet: the list as it stands, the new entry included, is.
+    if (!m_sommetsDeposes) return DeposeSommets(cellule);
     m_blocsSommets.Suit(cellule.sommets);
     return Depose(s, cellule.sommets.GetNombre() - 1);
 }

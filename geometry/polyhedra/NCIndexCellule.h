@@ -23,8 +23,11 @@ class NCSommet;
 // entity's vertices when it entered the cell, or those it was filed under again when they
 // changed in place (RecleArete, RecleFacette).
 //
-// The vertices are found in open-addressing tables of their own, whose entries hold the first
-// positions of a vertex in place: building the index of a cell costs no allocation per vertex.
+// The vertices are found in open-addressing tables of their own, small entries that name the
+// vertex's positions in a dense array (which holds the first few of them in place): building
+// the index of a cell costs no allocation per vertex. The vertex list itself is filed only
+// when a vertex enters or leaves the cell (most cells are only asked about their edges and
+// facets).
 class NCIndexCellule {
 public:
     // The positions filed under one vertex, increasing: the first few in the entry itself,
@@ -46,9 +49,16 @@ public:
         bool empty() const { return m_nombre == 0; }
         // The position among the others in order.
         void Insere(uint32_t position);
+        // A position beyond all the others.
+        void Ajoute(uint32_t position)
+        {
+            if (m_nombre == m_capacite) Agrandit();
+            begin()[m_nombre++] = position;
+        }
         void Efface(size_t rang);
 
     private:
+        void Agrandit();
         static constexpr uint32_t Place = 8;
         uint32_t m_nombre = 0;
         uint32_t m_capacite = Place;
@@ -56,9 +66,13 @@ public:
         uint32_t m_place[Place] = {};
     };
 
-    // From the cell's lists as they stand (holes included); false when an entity is listed
-    // twice in one list (a position would no longer name one entry): the cell is then walked.
+    // From the cell's lists as they stand (holes included); false when an edge or facet is
+    // listed twice in one list (a position would no longer name one entry): the cell is then
+    // walked.
     bool Construit(NCBox& cellule);
+    // Files the cell's vertex list, once, before a vertex is taken out; false when a vertex is
+    // listed twice (as for Construit).
+    bool DeposeSommets(NCBox& cellule);
 
     // The entity was just appended at the end of its list; false when the cell listed it
     // already.
@@ -66,7 +80,7 @@ public:
     bool AjouteArete(NCBox& cellule, NCArete* a);
     bool AjouteFacette(NCBox& cellule, NCFacette* f);
     // The position of the entity's entry in its list, taken out of the index; -1 when the
-    // index does not hold it.
+    // index does not hold it (a vertex: after DeposeSommets).
     int64_t RetireSommet(const NCSommet* s);
     int64_t RetireArete(const NCArete* a);
     int64_t RetireFacette(const NCFacette* f);
@@ -111,12 +125,13 @@ private:
     private:
         struct Case {
             const NCSommet* cle = nullptr;
-            V valeur{};
+            uint32_t rang = 0;
         };
         size_t Premiere(const NCSommet* v) const;
         void Agrandit(size_t cases);
+        // The cases name the values by rank, in the order the vertices were first filed.
         std::vector<Case> m_cases;
-        size_t m_nombre = 0;
+        std::vector<V> m_valeurs;
         bool m_avecNul = false;
         V m_nul{};
     };
@@ -129,17 +144,20 @@ private:
     // Files the vertex at a position of the vertex list; false when it is filed already.
     bool Depose(const NCSommet* s, uint32_t position);
     // Files the position under each distinct vertex of the entity; false when one of them
-    // already names the entity (a second entry of it). unique: the caller knows the list
-    // holds the entity once, and the vertices' positions are not searched for it.
+    // already names the entity (a second entry of it).
     template <class T, std::size_t N>
-    static bool Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position,
-                      bool unique = false);
+    static bool Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position);
+    // The same while the index is built: the list holds the entity once (checked before) and
+    // the position is beyond all those filed.
+    template <std::size_t N>
+    static void RangeEnFin(Table& t, NCSommet* const (&sommets)[N], uint32_t position);
     // Takes the entity's position out from under each of its vertices; -1 when absent.
     template <class T, std::size_t N>
     static int64_t Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* const (&sommets)[N]);
 
     // A vertex's position in the vertex list plus one; 0 when not filed or taken out.
     ParSommet<uint32_t> m_sommets;
+    bool m_sommetsDeposes = false;
     Table m_aretes;
     Table m_facettes;
     Blocs<NCSommet> m_blocsSommets;

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <vector>
+#include <memory>
 
 #include "core/geometry/NCAngle.h"
 #include "geometry/polyhedra/CalculParallele.h"
@@ -80,12 +80,14 @@ void NCPolyedre::LisseNormales(float angle, float)
     progression.DebutEtape(int(nf), 5);
     normales.RAZ();
     if (normales.Capacite() < 3 * nf) normales.Dimensionne(3 * nf);
-    // Every corner's normal reads facets the loop below does not change (it sets only the
-    // corner's own index), so all are worked out first, over several threads, each corner
-    // angle once; the loop then stores them in facet and corner order. No pass reads the
-    // indices: the first clears each facet's own.
+    // Every corner's normal reads facets that no corner's work changes (it sets only the
+    // corner's own index), so all are worked out over several threads, each corner angle once
+    // first. The normals take the places of one pass in facet and corner order: each active
+    // facet with its three corners the next three, counted ahead. No pass reads the indices:
+    // the first clears each facet's own.
     auto complet = [](const NCFacette& f) { return f.sommets[0] && f.sommets[1] && f.sommets[2]; };
-    std::vector<float> angles(3 * size_t(nf));
+    const auto angles = std::make_unique_for_overwrite<float[]>(3 * size_t(nf));
+    const auto premieres = std::make_unique_for_overwrite<UINT[]>(size_t(nf));
     PourTranches(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             for (int& k : facettes[i].indicesNormales) k = -1;
@@ -93,18 +95,20 @@ void NCPolyedre::LisseNormales(float angle, float)
                 for (int j = 0; j < 3; ++j) angles[3 * size_t(i) + size_t(j)] = AngleDuCoin(facettes[i], j);
         }
     });
+    UINT places = 0;
+    for (UINT i = 0; i < nf; ++i) {
+        premieres[i] = places;
+        if (facettes[i].actif && complet(facettes[i])) places += 3;
+    }
     auto angleDuCoin = [&](const NCFacette& f, int j) {
         const size_t k = size_t(&f - facettes);
         return k < nf && f.actif && complet(f) ? angles[3 * k + size_t(j)] : AngleDuCoin(f, j);
     };
-    struct Normale {
-        float x, y, z;
-    };
-    std::vector<Normale> calculees(3 * size_t(nf));
+    NCVecteur3D* place = normales.GetElements();
     const SousAngle sous(angle);
     PourTranches(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
-            const NCFacette* f = &facettes[i];
+            NCFacette* f = &facettes[i];
             if (!f->actif || !complet(*f)) continue;
             for (int j = 0; j < 3; ++j) {
                 const NCSommet* t = f->sommets[j];
@@ -127,23 +131,16 @@ void NCPolyedre::LisseNormales(float angle, float)
                     v = suivante;
                 }
                 n.Normalise();
-                calculees[3 * size_t(i) + size_t(j)] = {n.x, n.y, n.z};
+                const UINT k = premieres[i] + UINT(j);
+                place[k] = n;
+                f->indicesNormales[j] = int(k);
             }
         }
     });
-
-    for (UINT i = 0; i < nf; ++i) {
-        progression.Element(int(i));
-        NCFacette* f = &facettes[i];
-        if (!f->actif) continue;
-        for (int j = 0; j < 3; ++j) {
-            if (f->indicesNormales[j] >= 0 || !complet(*f)) continue;
-            const Normale& n = calculees[3 * size_t(i) + size_t(j)];
-            NCVecteur3D* place = normales.AjouteElement();
-            *place = NCVecteur3D(n.x, n.y, n.z);
-            f->indicesNormales[j] = int(normales.GetNombre()) - 1;
-        }
-    }
+    normales.ImposeNombre(places);
+    // The steps' progress, as the pass in facet order gave it.
+    if (progression.Rapporte())
+        for (UINT i = 0; i < nf; ++i) progression.Element(int(i));
 }
 
 bool NCPolyedre::IsPresDuFil(const NCVecteur3D& point, float distance)

@@ -229,11 +229,17 @@ int NCPolyedre::ReparationComplexe(float t)
                     // later one's answer is never read. A pair the float forms find apart
                     // would give no entity.
                     const FormesFenetre::Forme* forme = formes.De(f);
-                    if (trouvees)
+                    if (trouvees) {
+                        // A neighbour in two of f's cells comes twice: one test answers for both.
+                        if (f.boites.GetNombre() > 1) {
+                            std::sort(proches.begin(), proches.end());
+                            proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+                        }
                         std::erase_if(proches, [&](const NCFacette* g) {
                             return (g >= facettes + debut && g < &f && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
                                    (forme && formes.Separees(f, *forme, *g));
                         });
+                    }
                     seules[k] = trouvees
                                     ? !f.RencontreUne(proches.data(), proches.size(), t)
                                     : !f.ParcourtIntersections(

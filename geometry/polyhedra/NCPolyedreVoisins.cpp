@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <utility>
@@ -181,14 +182,16 @@ private:
     std::vector<signed char> m_comptes;
 };
 
-// Bins the n entities of the table in the grid as one loop over them in table order would
-// (each added to its cells, and the cells to its list), on several threads. cellules(k, c)
-// appends the cells of entity k in the order the loop adds them (none for an entity not
-// binned) and may do any work of entity k alone; the entities' lists are filled by ranges of
-// entities, then each thread fills the lists of one slab of cells along x, taking the
-// entities in table order. The grid keeps no index meanwhile.
+// Bins the n entities of the table in the grid as loops over them in table order would
+// (each added to its cells, and the cells to its list), one loop a phase, on several threads.
+// cellules(k, phase, c) appends the cells of entity k in the order that phase's loop adds them
+// (none for an entity not binned), after those of its earlier phases went to its list, and
+// may do any work of entity k alone; the entities' lists are filled by ranges of entities,
+// then each thread fills the lists of one slab of cells along x, taking the entities in table
+// order, phase after phase. The grid keeps no index meanwhile.
 template <class T, class Cellules>
-void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*> NCBox::*liste, Cellules cellules)
+void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*> NCBox::*liste, int phases,
+                     Cellules cellules)
 {
     const int parts = std::max(1, NombreFilsCalcul());
     using Entrees = std::vector<std::pair<NCBox*, T*>>;
@@ -199,15 +202,18 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*
     std::mutex verrou;
     std::vector<Tranche> tranches;
     PourTranches(n, [&](UINT debut, UINT fin) {
-        Tranche t{debut, std::vector<Entrees>(size_t(parts))};
+        Tranche t{debut, std::vector<Entrees>(size_t(parts) * size_t(phases))};
         std::vector<NCBox*> c;
         for (UINT k = debut; k < fin; ++k) {
-            c.clear();
-            cellules(k, c);
             T* e = &entites[k];
-            for (NCBox* b : c) {
-                *e->boites.AjouteElement() = b;
-                t.parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
+            for (int phase = 0; phase < phases; ++phase) {
+                c.clear();
+                cellules(k, phase, c);
+                Entrees* parPart = &t.parPart[size_t(phase) * size_t(parts)];
+                for (NCBox* b : c) {
+                    *e->boites.AjouteElement() = b;
+                    parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
+                }
             }
         }
         const std::lock_guard<std::mutex> garde(verrou);
@@ -215,36 +221,21 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*
     });
     std::sort(tranches.begin(), tranches.end(), [](const Tranche& x, const Tranche& y) { return x.debut < y.debut; });
     PourParts(parts, [&](int p) {
-        for (const Tranche& t : tranches)
-            for (const auto& [b, e] : t.parPart[size_t(p)]) *(b->*liste).AjouteElement() = e;
+        for (int phase = 0; phase < phases; ++phase)
+            for (const Tranche& t : tranches)
+                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)])
+                    *(b->*liste).AjouteElement() = e;
     });
-}
-
-} // namespace
-
-void NCPolyedre::PrepareTableAretes()
-{
-    const UINT besoin = 3 * tabFacettes->GetNombre();
-    NCArete* a = tabAretes->GetElements();
-    for (UINT i = 0; a && i < tabAretes->Construits(); ++i) a[i].Reinitialise();
-    tabAretes->RAZ();
-    if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
-    if (journalBords) AttacheEntites();
 }
 
 // The cells hold only the edges made here, one a pair of ends, each binned in the
 // cells of its two ends: the edge of a side found in those cells is the one this call
 // made for the same pair, so it is looked up by its ends instead of by a walk of the
 // cells' lists. A side whose ends lie in no cell finds no edge, as in the cells.
-void NCPolyedre::LieFacettes()
+void LieEnSerie(NCFacette* facettes, UINT nf, NCProgress& progression, NCTableEntites<NCArete>& tabAretes,
+                const CellulesDesSommets& cellulesSommets)
 {
-    NCFacette* facettes = tabFacettes->GetElements();
-    const UINT nf = tabFacettes->GetNombre();
-    progression.DebutEtape(int(nf), 5);
-    AretesParCote parCote(tabAretes->GetElements(), size_t(nf) * 3 / 2 + 1);
-    // A closed mesh has three edges for two facets.
-    tabAretes->ConstruitAvance(nf / 2 * 3 + 1);
-    CellulesDesSommets cellulesSommets(grille, *tabSommets);
+    AretesParCote parCote(tabAretes.GetElements(), size_t(nf) * 3 / 2 + 1);
     constexpr UINT Avance = 16;
     for (UINT i = 0; i < nf; ++i) {
         progression.Element(int(i));
@@ -282,9 +273,9 @@ void NCPolyedre::LieFacettes()
             NCBox* cellules[16];
             const int n = dansLaGrille ? cellulesSommets.CellulesDuCote(*p, *q, cellules) : 0;
             // The table holds three edges a facet: it never moves here.
-            NCArete* a = tabAretes->AjouteElement();
+            NCArete* a = tabAretes.AjouteElement();
             a->Reinitialise();
-            a->numero = int(tabAretes->GetNombre()) - 1;
+            a->numero = int(tabAretes.GetNombre()) - 1;
             a->actif = 1;
             for (int c = 0; c < n; ++c) cellules[c]->AjouteArete(a);
             a->sommets[0] = p;
@@ -294,34 +285,214 @@ void NCPolyedre::LieFacettes()
             if (n > 0) parCote.Ajoute(*a, a->numero);
         }
     }
+}
+
+// The same edges and links as LieEnSerie, worked out on several threads (the edges are not
+// binned in the cells of their ends, which LieEnSerie does as it goes): side
+// s = 3 i + k of facet i (corners k and k + 1, edge slot (k + 2) % 3) is grouped with the
+// sides of the same two ends by its lower numbered end, and the first side of a group in
+// facet order makes the edge that the later ones find. The edges are numbered in the order
+// their sides come, and the last side of a group is the one the edge and its first facet keep
+// as they would after the walk. False, with nothing changed, when a corner lies outside the
+// vertex table or an active facet has a corner twice (where a facet's two sides could share
+// an edge, the walk's order of links decides).
+bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabSommets,
+                    NCTableEntites<NCArete>& tabAretes, const CellulesDesSommets& cellulesSommets)
+{
+    const NCSommet* base = tabSommets.GetElements();
+    const UINT nv = tabSommets.GetNombre();
+    const size_t ns = 3 * size_t(nf);
+    if (ns >= size_t(1) << 31) return false;
+    // Per side: SansArete (no edge), HorsGrille (ends in no cell: an edge of its own), the
+    // side itself (first of its group, alone), an earlier side (the group's first) or a later
+    // one (the group's last, on its first side).
+    constexpr int SansArete = -2, HorsGrille = -1;
+    std::vector<int> autre(ns);
+    std::vector<std::atomic<uint32_t>> comptes(size_t(nv) + 1);
+    std::atomic<bool> invalide{false};
+    auto bout = [&](const NCSommet* s) { return uint32_t(s - base); };
+    PourTranches(nf, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            const NCFacette& f = facettes[i];
+            for (int k = 0; k < 3; ++k) autre[3 * size_t(i) + size_t(k)] = SansArete;
+            if (!f.actif) continue;
+            for (int k = 0; k < 3; ++k) {
+                const NCSommet* s = f.sommets[k];
+                if (s && (s < base || s >= base + nv || s == f.sommets[(k + 1) % 3])) {
+                    invalide.store(true, std::memory_order_relaxed);
+                    return;
+                }
+            }
+            for (int k = 0; k < 3; ++k) {
+                const NCSommet* p = f.sommets[k];
+                const NCSommet* q = f.sommets[(k + 1) % 3];
+                if (!p || !q) continue;
+                const size_t s = 3 * size_t(i) + size_t(k);
+                if (!cellulesSommets.DansLaGrille(*p) && !cellulesSommets.DansLaGrille(*q)) {
+                    autre[s] = HorsGrille;
+                    continue;
+                }
+                autre[s] = int(s);
+                comptes[std::min(bout(p), bout(q))].fetch_add(1, std::memory_order_relaxed);
+            }
+        }
+    });
+    if (invalide.load()) return false;
+
+    // The sides by lower end: each end's run of (other end, side), sorted, so that a group is
+    // a run of one other end in side order.
+    std::vector<uint32_t> debuts(size_t(nv) + 1);
+    uint32_t total = 0;
+    for (UINT v = 0; v < nv; ++v) {
+        debuts[v] = total;
+        total += comptes[v].load(std::memory_order_relaxed);
+        comptes[v].store(debuts[v], std::memory_order_relaxed);
+    }
+    debuts[nv] = total;
+    struct Cote {
+        uint32_t autreBout;
+        uint32_t cote;
+    };
+    std::vector<Cote> cotes(total);
+    PourTranches(nf, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i)
+            for (int k = 0; k < 3; ++k) {
+                const size_t s = 3 * size_t(i) + size_t(k);
+                if (autre[s] < 0) continue;
+                const uint32_t p = bout(facettes[i].sommets[k]), q = bout(facettes[i].sommets[(k + 1) % 3]);
+                const uint32_t place = comptes[std::min(p, q)].fetch_add(1, std::memory_order_relaxed);
+                cotes[place] = {std::max(p, q), uint32_t(s)};
+            }
+    });
+    PourTranches(nv, [&](UINT debut, UINT fin) {
+        for (UINT v = debut; v < fin; ++v) {
+            Cote* d = cotes.data() + debuts[v];
+            Cote* f = cotes.data() + debuts[v + 1];
+            std::sort(d, f, [](const Cote& x, const Cote& y) {
+                return x.autreBout != y.autreBout ? x.autreBout < y.autreBout : x.cote < y.cote;
+            });
+            for (Cote* premier = d; premier < f;) {
+                Cote* c = premier + 1;
+                for (; c < f && c->autreBout == premier->autreBout; ++c) autre[c->cote] = int(premier->cote);
+                autre[premier->cote] = int(c[-1].cote);
+                premier = c;
+            }
+        }
+    });
+    std::vector<Cote>().swap(cotes);
+
+    // The edges numbered in side order: a count a block of facets, then each block's numbers.
+    constexpr UINT Bloc = 16384;
+    const UINT blocs = (nf + Bloc - 1) / Bloc;
+    auto cree = [&](size_t s) { return autre[s] == HorsGrille || autre[s] >= int(s); };
+    std::vector<uint32_t> parBloc(size_t(blocs) + 1, 0);
+    PourTranches(blocs, [&](UINT a, UINT b) {
+        for (UINT j = a; j < b; ++j)
+            for (size_t s = 3 * size_t(j) * Bloc; s < std::min(ns, 3 * size_t(j + 1) * Bloc); ++s)
+                parBloc[j + 1] += cree(s) ? 1 : 0;
+    });
+    for (UINT j = 0; j < blocs; ++j) parBloc[j + 1] += parBloc[j];
+    const UINT nombre = parBloc[blocs];
+    std::vector<int> numeros(ns, -1);
+    PourTranches(blocs, [&](UINT a, UINT b) {
+        for (UINT j = a; j < b; ++j) {
+            int n = int(parBloc[j]);
+            for (size_t s = 3 * size_t(j) * Bloc; s < std::min(ns, 3 * size_t(j + 1) * Bloc); ++s)
+                if (cree(s)) numeros[s] = n++;
+        }
+    });
+
+    // The edges and links, each side writing its own facet slot and a first side its edge.
+    if (nombre > 0) tabAretes.Acces(nombre - 1);
+    NCArete* aretes = tabAretes.GetElements();
+    PourTranches(nf, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            NCFacette* f = &facettes[i];
+            for (int k = 0; k < 3; ++k) {
+                const size_t s = 3 * size_t(i) + size_t(k);
+                const int o = autre[s];
+                const int e = (k + 2) % 3;
+                if (o == SansArete) continue;
+                if (o >= 0 && o < int(s)) {
+                    f->aretes[e] = &aretes[numeros[size_t(o)]];
+                    f->voisines[e] = &facettes[size_t(o) / 3];
+                    continue;
+                }
+                NCArete* a = &aretes[numeros[s]];
+                a->Reinitialise();
+                a->numero = numeros[s];
+                a->actif = 1;
+                a->sommets[0] = f->sommets[k];
+                a->sommets[1] = f->sommets[(k + 1) % 3];
+                a->facettes[0] = f;
+                f->aretes[e] = a;
+                if (o > int(s)) {
+                    a->facettes[1] = &facettes[size_t(o) / 3];
+                    f->voisines[e] = a->facettes[1];
+                }
+            }
+        }
+    });
+    return true;
+}
+
+} // namespace
+
+void NCPolyedre::PrepareTableAretes()
+{
+    const UINT besoin = 3 * tabFacettes->GetNombre();
+    NCArete* a = tabAretes->GetElements();
+    for (UINT i = 0; a && i < tabAretes->Construits(); ++i) a[i].Reinitialise();
+    tabAretes->RAZ();
+    if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
+    if (journalBords) AttacheEntites();
+}
+
+// The sides are linked on several threads where the grid keeps no index and no window
+// follows the progress (a stop request then leaves the links the walk made so far).
+void NCPolyedre::LieFacettes()
+{
+    NCFacette* facettes = tabFacettes->GetElements();
+    const UINT nf = tabFacettes->GetNombre();
+    progression.DebutEtape(int(nf), 5);
+    // A closed mesh has three edges for two facets.
+    tabAretes->ConstruitAvance(nf / 2 * 3 + 1);
+    CellulesDesSommets cellulesSommets(grille, *tabSommets);
+    const bool parallele = grille.grille && !grille.indexOuvert && !progression.Rapporte() &&
+                           LieEnParallele(facettes, nf, *tabSommets, *tabAretes, cellulesSommets);
+    if (!parallele) LieEnSerie(facettes, nf, progression, *tabAretes, cellulesSommets);
     NCArete* aretes = tabAretes->GetElements();
     // The ends' cells are those worked out above: the grid did not change meanwhile. A
-    // facet's cells start from its edges' lists, so the edges are binned first.
-    auto cellulesArete = [&](UINT i, std::vector<NCBox*>& c) {
+    // facet's cells start from its edges' lists, so the edges are binned first: in the cells of
+    // their ends (where LieEnSerie did not), then in the others they cross.
+    auto cellulesArete = [&](UINT i, int phase, std::vector<NCBox*>& c) {
         const NCArete& a = aretes[i];
         if (!a.actif) return;
         NCBox* bouts[16];
         const int n = cellulesSommets.CellulesDuCote(*a.sommets[0], *a.sommets[1], bouts);
-        grille.CellulesArete(a, bouts, n, c);
+        if (phase == 0 && parallele)
+            c.insert(c.end(), bouts, bouts + n);
+        else
+            grille.CellulesArete(a, bouts, n, c);
     };
-    auto cellulesFacette = [&](UINT i, std::vector<NCBox*>& c) {
+    auto cellulesFacette = [&](UINT i, int, std::vector<NCBox*>& c) {
         facettes[i].numero = int(i);
         if (facettes[i].actif) grille.CellulesFacette(facettes[i], c);
     };
     if (grille.grille && !grille.indexOuvert) {
-        BineEnParallele(grille, aretes, tabAretes->GetNombre(), &NCBox::aretes, cellulesArete);
-        BineEnParallele(grille, facettes, nf, &NCBox::facettes, cellulesFacette);
+        BineEnParallele(grille, aretes, tabAretes->GetNombre(), &NCBox::aretes, parallele ? 2 : 1, cellulesArete);
+        BineEnParallele(grille, facettes, nf, &NCBox::facettes, 1, cellulesFacette);
         return;
     }
     std::vector<NCBox*> c;
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
         c.clear();
-        cellulesArete(i, c);
+        cellulesArete(i, 1, c);
         for (NCBox* b : c) b->AjouteArete(&aretes[i]);
     }
     for (UINT i = 0; i < nf; ++i) {
         c.clear();
-        cellulesFacette(i, c);
+        cellulesFacette(i, 0, c);
         for (NCBox* b : c) b->AjouteFacette(&facettes[i]);
     }
 }

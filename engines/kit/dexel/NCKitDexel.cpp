@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <set>
 #include <array>
 #include <map>
@@ -1175,43 +1176,86 @@ LtStatus NCKitDexel::LiViSolidSetVisibility(LtPrimitive solide, bool visible)
 void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes)
 {
     const size_t n = m.NombreTriangles();
-    m_comptes.assign(n, 3);
+    // Every count is 3: the counts only grow.
+    if (m_comptes.size() < n) m_comptes.resize(n, 3);
     m_plans.resize(4 * n);
     m_materiauxEnvoyes.resize(n);
-    for (size_t f = 0; f < n; ++f) {
-        const float* a = &m.sommets[3 * size_t(m.triangles[3 * f])];
-        const float* b = &m.sommets[3 * size_t(m.triangles[3 * f + 1])];
-        const float* c = &m.sommets[3 * size_t(m.triangles[3 * f + 2])];
+    const bool peints = !s->plansPeints.empty();
+    if (peints) m_normalesEnvoyees.resize(3 * n);
+    const float* sommets = m.sommets.data();
+    const int* triangles = m.triangles.data();
+    // Two faces at a time, one a lane (a last odd face in both); each lane works as the
+    // scalar code would, so the planes are the same to the bit.
+    for (size_t f = 0; f < n; f += 2) {
+        const size_t g = f + 1 < n ? f + 1 : f;
+        const float* a[2] = {&sommets[3 * size_t(triangles[3 * f])], &sommets[3 * size_t(triangles[3 * g])]};
+        const float* b[2] = {&sommets[3 * size_t(triangles[3 * f + 1])], &sommets[3 * size_t(triangles[3 * g + 1])]};
+        const float* c[2] = {&sommets[3 * size_t(triangles[3 * f + 2])], &sommets[3 * size_t(triangles[3 * g + 2])]};
         // The edges' differences in single precision, their product in double.
-        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
-        const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
-        double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
-        // Normalised as Normalise does, here in line: this runs for every face sent.
-        const double norme = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-        if (norme < 1e-12) {
-            w[2] = 1;
-        } else {
-            w[0] /= norme;
-            w[1] /= norme;
-            w[2] /= norme;
+        __m128d u[3], v[3], p[3];
+        for (int i = 0; i < 3; ++i) {
+            u[i] = _mm_set_pd(double(b[1][i] - a[1][i]), double(b[0][i] - a[0][i]));
+            v[i] = _mm_set_pd(double(c[1][i] - a[1][i]), double(c[0][i] - a[0][i]));
+            p[i] = _mm_set_pd(double(a[1][i]), double(a[0][i]));
         }
+        __m128d w[3] = {_mm_sub_pd(_mm_mul_pd(u[1], v[2]), _mm_mul_pd(u[2], v[1])),
+                        _mm_sub_pd(_mm_mul_pd(u[2], v[0]), _mm_mul_pd(u[0], v[2])),
+                        _mm_sub_pd(_mm_mul_pd(u[0], v[1]), _mm_mul_pd(u[1], v[0]))};
+        const __m128d norme =
+            _mm_sqrt_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(w[0], w[0]), _mm_mul_pd(w[1], w[1])), _mm_mul_pd(w[2], w[2])));
+        // A degenerate face keeps its product with 1 in z, undivided.
+        const __m128d nul = _mm_cmplt_pd(norme, _mm_set1_pd(1e-12));
+        auto choix = [&nul](__m128d si, __m128d sinon) {
+            return _mm_or_pd(_mm_and_pd(nul, si), _mm_andnot_pd(nul, sinon));
+        };
+        w[0] = choix(w[0], _mm_div_pd(w[0], norme));
+        w[1] = choix(w[1], _mm_div_pd(w[1], norme));
+        w[2] = choix(_mm_set1_pd(1.0), _mm_div_pd(w[2], norme));
+        // The offset's sign flipped as a negation does, so that a zero stays a negative zero.
+        const __m128d d =
+            _mm_xor_pd(_mm_set1_pd(-0.0),
+                       _mm_add_pd(_mm_add_pd(_mm_mul_pd(w[0], p[0]), _mm_mul_pd(w[1], p[1])), _mm_mul_pd(w[2], p[2])));
+        // x, y of both faces, then z and the offset of both, in single precision.
+        alignas(16) float xy[4], zd[4];
+        _mm_store_ps(xy, _mm_movelh_ps(_mm_cvtpd_ps(w[0]), _mm_cvtpd_ps(w[1])));
+        _mm_store_ps(zd, _mm_movelh_ps(_mm_cvtpd_ps(w[2]), _mm_cvtpd_ps(d)));
         float* plan = &m_plans[4 * f];
-        plan[0] = float(w[0]);
-        plan[1] = float(w[1]);
-        plan[2] = float(w[2]);
-        plan[3] = float(-(w[0] * a[0] + w[1] * a[1] + w[2] * a[2]));
+        plan[0] = xy[0];
+        plan[1] = xy[2];
+        plan[2] = zd[0];
+        plan[3] = zd[2];
+        if (g != f) {
+            plan[4] = xy[1];
+            plan[5] = xy[3];
+            plan[6] = zd[1];
+            plan[7] = zd[3];
+        }
+        if (!peints) continue;
+        // The unit normals in double for the painted planes.
+        alignas(16) double normales[3][2];
+        for (int i = 0; i < 3; ++i) _mm_store_pd(normales[i], w[i]);
+        for (size_t l = 0; l < 2 && f + l < n; ++l)
+            for (int i = 0; i < 3; ++i) m_normalesEnvoyees[3 * (f + l) + size_t(i)] = normales[i][l];
+    }
+    for (size_t f = 0; f < n; ++f) {
         LtMaterial mat = m.materiaux[f] ? MateriauIndex(m.materiaux[f]) : s->materiau;
         if (m.marques[f]) {
             const auto choc = m_chocs.find(m.materiaux[f]);
             if (choc != m_chocs.end() && choc->second) mat = choc->second;
         }
-        for (const auto& pp : s->plansPeints) {
-            const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
-                                      (a[2] + b[2] + c[2]) / 3.0};
-            const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
-            if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
-                std::fabs(Scalaire(w, pp.normale)) > 0.99)
-                mat = pp.materiau;
+        if (peints) {
+            const float* a = &sommets[3 * size_t(triangles[3 * f])];
+            const float* b = &sommets[3 * size_t(triangles[3 * f + 1])];
+            const float* c = &sommets[3 * size_t(triangles[3 * f + 2])];
+            const double* w = &m_normalesEnvoyees[3 * f];
+            for (const auto& pp : s->plansPeints) {
+                const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
+                                          (a[2] + b[2] + c[2]) / 3.0};
+                const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
+                if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
+                    std::fabs(Scalaire(w, pp.normale)) > 0.99)
+                    mat = pp.materiau;
+            }
         }
         if (!bandes.empty() && bandes[f] >= 0) mat = s->bandes[size_t(bandes[f])];
         m_materiauxEnvoyes[f] = mat;

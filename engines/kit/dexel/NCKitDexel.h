@@ -376,6 +376,8 @@ private:
     std::vector<int> m_comptes;
     std::vector<float> m_plans;
     std::vector<LtMaterial> m_materiauxEnvoyes;
+    // The faces' unit normals in double, while the solid has painted planes.
+    std::vector<double> m_normalesEnvoyees;
     uint32_t m_numeroCoupe = 1;
     bool m_demarre = false;
     LtBornes m_region;

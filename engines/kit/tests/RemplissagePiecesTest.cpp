@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <random>
 #include <set>
@@ -19,8 +20,32 @@ namespace {
 NCObjetLw* Cible = nullptr;
 std::set<NCCollisionFixe*> Remplies;
 void* Cree(LtPrimitive) { return Cible->NouvellePiece(); }
+// Faces sent whose plane misses them: a unit normal along the cross product of the edges, an
+// offset that puts every corner on the plane (faces of no area aside).
+int PlansFaux = 0;
+void VerifiePlans(const LtMaillage& m)
+{
+    for (int f = 0; f < m.nbFaces; ++f) {
+        const float* p = m.plans + 4 * f;
+        const float* c[3];
+        for (int k = 0; k < 3; ++k) c[k] = m.sommets + 3 * m.indices[3 * f + k];
+        double u[3], v[3];
+        for (int i = 0; i < 3; ++i) {
+            u[i] = double(c[1][i]) - c[0][i];
+            v[i] = double(c[2][i]) - c[0][i];
+        }
+        const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double aire = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        if (aire < 1e-6) continue;
+        bool faux = std::fabs((p[0] * w[0] + p[1] * w[1] + p[2] * w[2]) / aire - 1.0) > 1e-5;
+        for (int k = 0; k < 3; ++k)
+            faux = faux || std::fabs(p[0] * c[k][0] + p[1] * c[k][1] + p[2] * c[k][2] + p[3]) > 1e-4;
+        if (faux) ++PlansFaux;
+    }
+}
 int Met(void* l, const LtMaillage* m)
 {
+    VerifiePlans(*m);
     Cible->RemplitPiece(static_cast<NCCollisionFixe*>(l), *m);
     Remplies.insert(static_cast<NCCollisionFixe*>(l));
     return 0;
@@ -97,8 +122,9 @@ LtMaterial Materiau(NCKitDexel& kit, float r, float g, float b)
 // After every move of random steps, plunges and ramps near the mesh blocks' edges, the
 // pieces the kit fills again in the arrays they have hold what a whole sending of the
 // stock's surface to new pieces gives: the same faces with their normals, colours and cut
-// numbers, the same points and the same box; and a piece filled again keeps nothing derived
-// from its earlier faces (spheres, placed points and marks, asked for after every refresh).
+// numbers, the same points and the same box; a piece filled again keeps nothing derived
+// from its earlier faces (spheres, placed points and marks, asked for after every refresh);
+// and every face is sent in its own plane.
 TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
 {
     NCKitDexel kit;
@@ -166,6 +192,7 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
         }
     }
     EXPECT_GT(remplies, 24u);
+    EXPECT_EQ(PlansFaux, 0);
     double enleve = 0;
     kit.LiViSolidGetRemovedVolume(brut, enleve);
     EXPECT_GT(enleve, 50.0);

@@ -339,19 +339,8 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const float zBas = m.zBas, rc = m.rc, rc2 = rc * rc, R0 = m.R0, L = m.longueur;
     const bool plat = m.genre == 1, fond = R0 > 0.0f;
 #if defined(__SSE2__)
-    alignas(16) float min[ZB_RANGEES_BLOCS], max[ZB_RANGEES_BLOCS];
-    alignas(16) int32_t matiere[ZB_RANGEES_BLOCS];
-    int j = 0;
-    for (; j < h; ++j) {
-        const ZBLigneTuile& rb = brut->lignes[j];
-        min[j] = rb.min;
-        max[j] = rb.max;
-        matiere[j] = rb.drapeau;
-    }
-    for (; j % 4; ++j) {
-        min[j] = max[j] = 0.0f;
-        matiere[j] = 0;
-    }
+    static_assert(sizeof(ZBLigneTuile) == 12 && offsetof(ZBLigneTuile, min) == 4 && offsetof(ZBLigneTuile, max) == 8);
+    const __m128i octet = _mm_set1_epi32(0xFF);
     const __m128 tx0 = _mm_set1_ps(float(brut->x0)), tx1 = _mm_set1_ps(float(brut->x1 - 1));
     const __m128 vzBas = _mm_set1_ps(zBas), vTol = _mm_set1_ps(tol), vRc = _mm_set1_ps(rc), vRc2 = _mm_set1_ps(rc2);
     const __m128 vR0 = _mm_set1_ps(R0), vL = _mm_set1_ps(L), zero = _mm_setzero_ps();
@@ -359,14 +348,38 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), ux = _mm_set1_ps(m.ux), uy = _mm_set1_ps(m.uy);
     const __m128 vFond = _mm_castsi128_ps(_mm_set1_epi32(fond ? -1 : 0));
     uint32_t bits = 0;
-    for (int k = 0; k < j; k += 4) {
+    for (int k = 0; k < h; k += 4) {
+        // The summaries of four rows, read as three vectors of their words (flag, min, max) and
+        // sorted into one vector a field; rows past the tile's hold no material.
+        __m128 d, mn, mx;
+        if (k + 4 <= h) {
+            const float* l = reinterpret_cast<const float*>(brut->lignes + k);
+            const __m128 A = _mm_loadu_ps(l), B = _mm_loadu_ps(l + 4), C = _mm_loadu_ps(l + 8);
+            const __m128 U = _mm_shuffle_ps(A, B, _MM_SHUFFLE(1, 0, 2, 1)); // min0 max0 min1 max1
+            const __m128 V = _mm_shuffle_ps(B, C, _MM_SHUFFLE(2, 2, 3, 3)); // min2 min2 min3 min3
+            mn = _mm_shuffle_ps(U, V, _MM_SHUFFLE(2, 0, 2, 0));
+            mx = _mm_shuffle_ps(U, C, _MM_SHUFFLE(3, 0, 3, 1));
+            const __m128 D01 = _mm_shuffle_ps(A, A, _MM_SHUFFLE(3, 0, 3, 0));
+            const __m128 D23 = _mm_shuffle_ps(B, C, _MM_SHUFFLE(1, 1, 2, 2));
+            d = _mm_shuffle_ps(D01, D23, _MM_SHUFFLE(2, 0, 1, 0));
+        } else {
+            alignas(16) float min[4] = {}, max[4] = {};
+            alignas(16) int32_t matiere[4] = {};
+            for (int r = k; r < h; ++r) {
+                const ZBLigneTuile& rb = brut->lignes[r];
+                min[r - k] = rb.min;
+                max[r - k] = rb.max;
+                matiere[r - k] = rb.drapeau;
+            }
+            mn = _mm_load_ps(min);
+            mx = _mm_load_ps(max);
+            d = _mm_castsi128_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(matiere)));
+        }
         const __m128 a = _mm_max_ps(tx0, _mm_load_ps(w.debutX + k)), b = _mm_min_ps(tx1, _mm_load_ps(w.finX + k));
-        const __m128 mx = _mm_load_ps(max + k);
-        const __m128i dedans =
-            _mm_cmpgt_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(matiere + k)), _mm_setzero_si128());
+        const __m128i dedans = _mm_cmpgt_epi32(_mm_and_si128(_mm_castps_si128(d), octet), _mm_setzero_si128());
         __m128 prise = _mm_and_ps(_mm_cmple_ps(a, b), _mm_castsi128_ps(dedans));
         prise = _mm_and_ps(prise, _mm_cmpnlt_ps(mx, vPlusBas));
-        prise = _mm_and_ps(prise, _mm_cmpngt_ps(_mm_load_ps(min + k), vPlusHaut));
+        prise = _mm_and_ps(prise, _mm_cmpngt_ps(mn, vPlusHaut));
         const __m128 seuil = _mm_add_ps(_mm_sub_ps(mx, vzBas), vTol);
         if (plat) {
             // A flat bottom lies at the tip's depth all over.
@@ -428,10 +441,13 @@ void Hauteurs(const ZBCoupePreparee& f, float y, int x0, int n, ZBTravailCoupe& 
 // always reads the ray. abaisse: those of lire whose first face, known, goes down in place to
 // the cutter's lower surface, which stays above the next face's bound; their first-face depths
 // are written at once, and auMax holds those whose first face was at the row's maximum max.
-// Taken four rays at a time without branches (the heads and the depths carry a margin past the
-// tile's last cell, the heights are written in whole blocks).
+// plusBas: the least of the lower surface over the n rays, above the tip. Taken four rays at a
+// time without branches (the heads and the depths carry a margin past the tile's last cell, the
+// heights are written in whole blocks). When the row's material all lies below plusBas the
+// choice writes no depth: every ray known passes, and an unknown one is never lowered.
 struct ChoixRayons {
     uint32_t lire = 0, abaisse = 0, auMax = 0;
+    float plusBas = HORS;
 };
 
 ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* suivantes, const float* bas,
@@ -443,8 +459,11 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
     const __m128 vzBas = _mm_set1_ps(zBas), vPlusBas = _mm_set1_ps(plusBas), vTol = _mm_set1_ps(tol);
     const __m128 vHors = _mm_set1_ps(HORS), vInconnu = _mm_set1_ps(ZB_PLAFOND_INCONNU), vMax = _mm_set1_ps(max);
     const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), vn = _mm_set1_epi32(n);
+    __m128 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 4) {
         const __m128 b = _mm_load_ps(bas + i);
+        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), rang), vn));
+        plusBasRayons = _mm_min_ps(_mm_or_ps(_mm_and_ps(dedans, b), _mm_andnot_ps(dedans, vHors)), plusBasRayons);
         __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tetes + i));
         t = _mm_srai_epi32(_mm_unpacklo_epi16(t, t), 16);
         __m128 passe = _mm_or_ps(_mm_castsi128_ps(_mm_cmplt_epi32(t, _mm_setzero_si128())), _mm_cmpge_ps(b, vHors));
@@ -455,7 +474,6 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
             _mm_or_ps(passe, _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(zh, u), vTol), _mm_cmpge_ps(zb, _mm_sub_ps(u, vTol))));
         choix.lire |= uint32_t(~_mm_movemask_ps(passe) & 0xF) << i;
         if (!suivantes) continue;
-        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), rang), vn));
         const __m128 v = _mm_loadu_ps(suivantes + i);
         __m128 abaisse = _mm_and_ps(_mm_cmplt_ps(u, vInconnu), _mm_cmpgt_ps(_mm_sub_ps(zb, v), vTol));
         abaisse = _mm_andnot_ps(passe, _mm_and_ps(dedans, abaisse));
@@ -463,8 +481,12 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
         choix.abaisse |= uint32_t(_mm_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm_movemask_ps(_mm_and_ps(abaisse, _mm_cmpge_ps(u, vMax)))) << i;
     }
+    plusBasRayons = _mm_min_ps(plusBasRayons, _mm_movehl_ps(plusBasRayons, plusBasRayons));
+    plusBasRayons = _mm_min_ss(plusBasRayons, _mm_shuffle_ps(plusBasRayons, plusBasRayons, 1));
+    choix.plusBas = _mm_cvtss_f32(plusBasRayons);
 #else
     for (int i = 0; i < n; ++i) {
+        choix.plusBas = std::min(choix.plusBas, bas[i]);
         if (tetes[i] < 0 || bas[i] >= HORS) continue;
         const float zb = zBas + bas[i], zh = zBas + haut[i];
         const float u = plafonds ? plafonds[i] : ZB_PLAFOND_INCONNU;
@@ -480,31 +502,9 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
     return choix;
 }
 
-// The least of the lower surface over the rays 0 .. n - 1 of a segment.
-float PlusBasSegment(const float* bas, int n)
-{
-#if defined(__SSE2__)
-    const __m128 vHors = _mm_set1_ps(HORS);
-    __m128 min = vHors;
-    for (int i = 0; i < n; i += 4) {
-        const __m128i indices = _mm_add_epi32(_mm_set1_epi32(i), _mm_setr_epi32(0, 1, 2, 3));
-        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(indices, _mm_set1_epi32(n)));
-        const __m128 b = _mm_or_ps(_mm_and_ps(dedans, _mm_load_ps(bas + i)), _mm_andnot_ps(dedans, vHors));
-        min = _mm_min_ps(b, min);
-    }
-    min = _mm_min_ps(min, _mm_movehl_ps(min, min));
-    min = _mm_min_ss(min, _mm_shuffle_ps(min, min, 1));
-    return _mm_cvtss_f32(min);
-#else
-    float min = HORS;
-    for (int i = 0; i < n; ++i) min = std::min(min, bas[i]);
-    return min;
-#endif
-}
-
 #if ZB_AVX2_MANUEL
-// ChoisitRayons and PlusBasSegment eight rays at a time, for processors with AVX2: the same
-// comparisons lane by lane.
+// ChoisitRayons eight rays at a time, for processors with AVX2: the same comparisons lane by
+// lane.
 __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tetes, float* plafonds,
                                                               const float* suivantes, const float* bas,
                                                               const float* haut, int n, float zBas, float plusBas,
@@ -516,8 +516,11 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
     const __m256 vHors = _mm256_set1_ps(HORS), vInconnu = _mm256_set1_ps(ZB_PLAFOND_INCONNU);
     const __m256 vMax = _mm256_set1_ps(max);
     const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
+    __m256 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 8) {
         const __m256 b = _mm256_load_ps(bas + i);
+        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
+        plusBasRayons = _mm256_min_ps(_mm256_blendv_ps(vHors, b, dedans), plusBasRayons);
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
         __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setzero_si256(), t)),
                                     _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
@@ -528,7 +531,6 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
                                                   _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
         choix.lire |= uint32_t(~_mm256_movemask_ps(passe) & 0xFF) << i;
         if (!suivantes) continue;
-        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
         const __m256 v = _mm256_loadu_ps(suivantes + i);
         __m256 abaisse = _mm256_and_ps(_mm256_cmp_ps(u, vInconnu, _CMP_LT_OQ),
                                        _mm256_cmp_ps(_mm256_sub_ps(zb, v), vTol, _CMP_GT_OQ));
@@ -537,29 +539,19 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
         choix.abaisse |= uint32_t(_mm256_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm256_movemask_ps(_mm256_and_ps(abaisse, _mm256_cmp_ps(u, vMax, _CMP_GE_OQ)))) << i;
     }
+    __m128 m = _mm_min_ps(_mm256_castps256_ps128(plusBasRayons), _mm256_extractf128_ps(plusBasRayons, 1));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
+    choix.plusBas = _mm_cvtss_f32(m);
     choix.lire &= voies;
     return choix;
 }
 
-__attribute__((target("avx2"))) float PlusBasSegmentAvx2(const float* bas, int n)
-{
-    const __m256 vHors = _mm256_set1_ps(HORS);
-    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
-    __m256 min = vHors;
-    for (int i = 0; i < n; i += 8) {
-        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
-        min = _mm256_min_ps(_mm256_blendv_ps(vHors, _mm256_load_ps(bas + i), dedans), min);
-    }
-    __m128 m = _mm_min_ps(_mm256_castps256_ps128(min), _mm256_extractf128_ps(min, 1));
-    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
-    m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
-    return _mm_cvtss_f32(m);
-}
 #endif
 
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
-// first face, in place.
-void AbaisseRayons(ZBEntree* e, const int16_t* tetes, uint32_t abaisse, const ZBCoupePreparee& f,
+// first face, in place, at the first-face depths the choice wrote.
+void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uint32_t abaisse, const ZBCoupePreparee& f,
                    const ZBTravailCoupe& w)
 {
     const float zBas = f.mouvement.zBas;
@@ -572,18 +564,18 @@ void AbaisseRayons(ZBEntree* e, const int16_t* tetes, uint32_t abaisse, const ZB
             ZBPoseDessus(e[tetes[i]], face);
         }
     else {
-        // What ZBPoseDessus writes, the identifier, colour and shade in one store: the spare bytes
-        // after them take the face's (nothing reads them).
+        // What ZBPoseDessus writes, the identifier and colour in one store with the face's shade,
+        // which the ray's own then replaces: the spare bytes after them take the face's (nothing
+        // reads them).
         static_assert(offsetof(ZBEntree, couleur) == 4 && offsetof(ZBEntree, ombre) == 5);
         uint64_t debut;
         std::memcpy(&debut, &face, sizeof debut);
-        debut &= ~(uint64_t(0xFF) << 40);
-        for (uint32_t bits = abaisse; bits; bits &= bits - 1) {
-            const int i = __builtin_ctz(bits);
+        for (uint64_t bits = abaisse; bits; bits &= bits - 1) {
+            const size_t i = size_t(__builtin_ctzll(bits));
             ZBEntree& d = e[tetes[i]];
-            const uint64_t v = debut | uint64_t(uint8_t(w.ombres[i])) << 40;
-            std::memcpy(&d, &v, sizeof v);
-            d.profondeur = zBas + w.bas[i];
+            std::memcpy(&d, &debut, sizeof debut);
+            d.ombre = uint8_t(w.ombres[i]);
+            d.profondeur = plafonds[i];
             d.morceau = 0;
         }
     }
@@ -628,8 +620,10 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
     }
 }
 
-// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went.
-bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
+// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went. The least of the
+// lower surface over the rays, above the tip, goes to plusBasRayons.
+bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w,
+                 float& plusBasRayons)
 {
     const ZBMouvementExact& m = f.mouvement;
     const float tol = f.tol;
@@ -647,16 +641,6 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const float max = rb.max;
     const float* bas = w.bas;
     const float* haut = w.haut;
-    // The row's material all lies below the cutter's lowest over these rays.
-#if ZB_AVX2_MANUEL
-    if (ZBCoupeAvx2) {
-        if (max < zBas + PlusBasSegmentAvx2(bas, n) - tol) return false;
-    } else if (max < zBas + PlusBasSegment(bas, n) - tol) {
-        return false;
-    }
-#else
-    if (max < zBas + PlusBasSegment(bas, n) - tol) return false;
-#endif
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
@@ -671,8 +655,11 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
 #else
     const ChoixRayons choix = ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
 #endif
+    // The row's material all lies below the cutter's lowest over these rays.
+    plusBasRayons = choix.plusBas;
+    if (max < zBas + plusBasRayons - tol) return false;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
-    if (dessus) AbaisseRayons(brut->entrees, tetes, dessus, f, w);
+    if (dessus) AbaisseRayons(brut->entrees, tetes, plafonds, dessus, f, w);
     const uint32_t lire = choix.lire & ~choix.abaisse;
     if (plafonds)
         LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
@@ -786,13 +773,13 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
                 const float avant = brut->lignes[j].max;
-                if (!CoupeRangee(brut, j, c0, c1, f, w)) continue;
+                float plusBasRayons;
+                if (!CoupeRangee(brut, j, c0, c1, f, w, plusBasRayons)) continue;
                 libere = true;
                 // The faces moved between the cutter's lowest over the rays and the row's highest
                 // before the cut.
                 if (w.suivi)
-                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1,
-                                    m.zBas + PlusBasSegment(w.bas, c1 - c0 + 1) - f.tol, avant + f.tol);
+                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1, m.zBas + plusBasRayons - f.tol, avant + f.tol);
             }
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }

@@ -154,34 +154,52 @@ TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)
     EXPECT_EQ(s[10].boites.GetNombre(), 0u);
 }
 
+// The only cell of a grid, listing NA edges between NS vertices (and the vertices themselves
+// when asked), each vertex an end of many edges.
+template <int NS, int NA>
+struct CelluleEtoilee {
+    NCBox3 g;
+    NCBox* c = nullptr;
+    NCSommet v[NS];
+    NCArete a[NA];
+
+    explicit CelluleEtoilee(bool avecSommets)
+    {
+        g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
+        c = g.Cellule(0, 0, 0);
+        for (int i = 0; i < NS; ++i) {
+            v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
+            if (avecSommets) c->AjouteSommet(&v[i]);
+        }
+        for (int i = 0; i < NA; ++i) {
+            a[i].sommets[0] = &v[i % NS];
+            a[i].sommets[1] = &v[(i / NS + 1 + i % NS) % NS];
+            c->AjouteArete(&a[i]);
+        }
+    }
+    // The edges of the list that have s as an end, in list order.
+    std::vector<NCArete*> Attendues(const NCSommet* s) const
+    {
+        std::vector<NCArete*> r;
+        for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
+            if (NCArete* e = *c->aretes.Element(i); e && e->APourSommet(s)) r.push_back(e);
+        return r;
+    }
+};
+
 // A cell of many edges around a few vertices, asked through its index: the answers keep the
 // list's order across removals (holes), later appends and an edge's new ends, an edge listed
 // twice makes the cell give up its index, and closing the index packs the list in the same
 // order.
 TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
 {
-    NCBox3 g;
-    g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
-    NCBox* c = g.Cellule(0, 0, 0);
-    NCSommet v[5];
-    for (int i = 0; i < 5; ++i) v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
-    NCArete a[120];
-    for (int i = 0; i < 120; ++i) {
-        a[i].sommets[0] = &v[i % 5];
-        a[i].sommets[1] = &v[(i / 5 + 1 + i % 5) % 5];
-        c->AjouteArete(&a[i]);
-    }
-    auto attendues = [&](const NCSommet* s) {
-        std::vector<NCArete*> r;
-        for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
-            if (NCArete* e = *c->aretes.Element(i); e && e->APourSommet(s)) r.push_back(e);
-        return r;
-    };
+    CelluleEtoilee<5, 120> cellule(false);
+    auto& [g, c, v, a] = cellule;
     g.OuvreIndex();
     g.controleIndex = true;
     std::vector<NCArete*> trouvees;
     c->AretesDe(&v[2], trouvees);
-    EXPECT_EQ(trouvees, attendues(&v[2]));
+    EXPECT_EQ(trouvees, cellule.Attendues(&v[2]));
     for (int i : {0, 7, 12, 63, 64, 119}) a[i].RetireDesBoites();
     EXPECT_EQ(c->aretes.GetNombre(), 120u); // holes while the index is open
     EXPECT_EQ(*c->aretes.Element(7), nullptr);
@@ -191,10 +209,10 @@ TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
     c->AjouteArete(&tard);
     for (const NCSommet& s : v) {
         c->AretesDe(&s, trouvees);
-        EXPECT_EQ(trouvees, attendues(&s));
+        EXPECT_EQ(trouvees, cellule.Attendues(&s));
     }
     NCArete* premiere = nullptr;
-    for (NCArete* e : attendues(&v[2]))
+    for (NCArete* e : cellule.Attendues(&v[2]))
         if (!premiere && e->APourSommet(&v[4])) premiere = e;
     EXPECT_EQ(c->TrouveArete(&v[4], &v[2]), premiere);
     // A vertex of two edges beside one of many: the first edge joining them in the list is
@@ -215,20 +233,72 @@ TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
     c->RecleArete(&a[1], anciens);
     for (const NCSommet& s : v) {
         c->AretesDe(&s, trouvees);
-        EXPECT_EQ(trouvees, attendues(&s));
+        EXPECT_EQ(trouvees, cellule.Attendues(&s));
     }
     EXPECT_GT(g.controlesIndex, 0);
     EXPECT_EQ(g.ecartsIndex, 0);
     // A second entry of one edge: the cell is walked from then on.
     c->AjouteArete(&a[5]);
     c->AretesDe(&v[0], trouvees);
-    EXPECT_EQ(trouvees, attendues(&v[0]));
+    EXPECT_EQ(trouvees, cellule.Attendues(&v[0]));
     std::vector<NCArete*> liste;
     for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
         if (NCArete* e = *c->aretes.Element(i)) liste.push_back(e);
     g.FermeIndex();
     ASSERT_EQ(c->aretes.GetNombre(), liste.size());
     for (UINT i = 0; i < c->aretes.GetNombre(); ++i) EXPECT_EQ(*c->aretes.Element(i), liste[i]);
+}
+
+// Unchecked, a cell is walked while it is asked little and indexed once asked more, within
+// one opening of the grid's index: the answers are those of the list throughout, removals
+// shift the list until the index exists and leave holes after; a vertex listed twice makes
+// the cell give up its index when a vertex leaves; the next opening walks again.
+TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
+{
+    CelluleEtoilee<4, 60> cellule(true);
+    auto& [g, c, v, a] = cellule;
+    std::vector<NCArete*> trouvees;
+    auto demande = [&](int fois) {
+        for (int k = 0; k < fois; ++k) {
+            c->AretesDe(&v[k % 4], trouvees);
+            ASSERT_EQ(trouvees, cellule.Attendues(&v[k % 4])) << k;
+        }
+    };
+    g.OuvreIndex();
+    demande(2);
+    a[0].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 59u); // walked: the list shifts
+    EXPECT_EQ(c->index, nullptr);
+    demande(2 * NCBox::ParcoursAvantIndex + 1);
+    ASSERT_NE(c->index, nullptr);
+    a[1].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 59u); // indexed: a hole
+    NCArete* premiere = nullptr;
+    for (NCArete* e : cellule.Attendues(&v[1]))
+        if (!premiere && e->APourSommet(&v[2])) premiere = e;
+    ASSERT_NE(premiere, nullptr);
+    EXPECT_EQ(c->TrouveArete(&v[2], &v[1]), premiere);
+    NCArete tard;
+    tard.sommets[0] = &v[3];
+    tard.sommets[1] = &v[0];
+    c->AjouteArete(&tard);
+    demande(4);
+    // The vertices are filed when one leaves: v[1] listed twice ends the index.
+    *c->sommets.AjouteElement() = &v[1];
+    v[2].RetireDesBoites();
+    EXPECT_EQ(c->index, nullptr);
+    ASSERT_EQ(c->sommets.GetNombre(), 4u);
+    EXPECT_EQ(*c->sommets.Element(2), &v[3]);
+    EXPECT_EQ(*c->sommets.Element(3), &v[1]);
+    EXPECT_EQ(c->aretes.GetNombre(), 59u); // packed
+    demande(4);
+    g.FermeIndex();
+    g.OuvreIndex();
+    demande(1);
+    a[2].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), 58u);
+    EXPECT_EQ(c->index, nullptr);
+    g.FermeIndex();
 }
 
 TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)

@@ -110,6 +110,37 @@ TEST(NCAffichage, CubeKeepsItsTwelveEdgesSharpAndFaceNormals)
     }
 }
 
+// Enough cubes for the facets to be shared out to several threads, every seventh facet
+// inactive: the normals are placed as one pass in facet and corner order places them,
+// three for each active facet, none for an inactive one.
+TEST(NCAffichage, ManyFacetsTakeTheirNormalsInFacetOrder)
+{
+    Soupe s;
+    for (int k = 0; k < 2000; ++k) {
+        const Soupe c = Cube(NCVecteur3D(float(3 * (k % 50)), float(3 * (k / 50)), 0));
+        s.insert(s.end(), c.begin(), c.end());
+    }
+    NCPolyedre poly;
+    Prepare(poly, s);
+    const UINT n = poly.tabFacettes->GetNombre();
+    ASSERT_EQ(n, 24000u);
+    for (UINT i = 0; i < n; i += 7) poly.tabFacettes->GetElements()[i].actif = 0;
+    poly.LisseNormales(20.0f * Pi / 180.0f, 0.02f);
+    int suivant = 0;
+    for (UINT i = 0; i < n; ++i) {
+        const NCFacette& f = poly.tabFacettes->GetElements()[i];
+        for (int k = 0; k < 3; ++k) {
+            if (!f.actif) {
+                EXPECT_EQ(f.indicesNormales[k], -1) << i;
+                continue;
+            }
+            ASSERT_EQ(f.indicesNormales[k], suivant++) << i;
+            EXPECT_NEAR(poly.normales.GetElements()[f.indicesNormales[k]].ProduitScalaire(f.normale), 1.0f, 1e-5f) << i;
+        }
+    }
+    EXPECT_EQ(poly.normales.GetNombre(), UINT(suivant));
+}
+
 // A roof whose two sides are 10 degrees apart: the ridge is smooth at 20 degrees, and
 // the walk around a ridge corner crosses it (the other way is a border), so the corner
 // normal leans towards the facet across, which has the larger corner angle there.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "core/containers/NCListeS.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
@@ -17,6 +21,90 @@ int AretesDansCellules(const NCBox3& grille)
         for (int j = 0; j < grille.ny; ++j)
             for (int k = 0; k < grille.nz; ++k) n += int(grille.Cellule(i, j, k)->aretes.GetNombre());
     return n;
+}
+
+// A welded wavy sheet of 150 x 150 quads (enough facets to be linked on several threads), with
+// a copy turned over of some facets (sides of three facets), inactive facets and a corner of
+// vertices moved out of the grid; corneDouble gives one facet a corner twice.
+void RelieFeuille(NCPolyedre& poly, bool corneDouble, bool indexOuvert)
+{
+    constexpr int n = 150;
+    std::vector<NCVecteur3D> p;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            p.push_back(NCVecteur3D(float(i), float(j), 3.0f * std::sin(0.3f * float(i)) * std::cos(0.2f * float(j))));
+    std::vector<std::array<int, 3>> t;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const int a = i * (n + 1) + j, b = a + 1, c = a + n + 2, d = a + n + 1;
+            t.push_back({{a, b, c}});
+            t.push_back({{a, c, d}});
+            if ((i * n + j) % 97 == 0) t.push_back({{c, b, a}});
+        }
+    Essai::RemplitSoupe(poly, Essai::Soupe(p, t));
+    poly.FactoriseSommets(0.02f);
+    NCFacette* f = poly.tabFacettes->GetElements();
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); i += 113) f[i].actif = 0;
+    NCSommet* s = poly.tabSommets->GetElements();
+    for (UINT i = 0; i < poly.tabSommets->GetNombre(); ++i)
+        if (s[i].x < 3.5f && s[i].y < 3.5f) s[i].x -= 1.0e4f;
+    if (corneDouble) f[5].sommets[2] = f[5].sommets[0];
+    if (indexOuvert) poly.grille.OuvreIndex();
+    poly.CalculeVoisins(0.02f);
+    poly.grille.FermeIndex();
+}
+
+// Every link of the edges, facets and cells, as places in their tables (-1 for none).
+std::vector<long> Liens(const NCPolyedre& poly)
+{
+    const NCSommet* s = poly.tabSommets->GetElements();
+    const NCArete* a = poly.tabAretes->GetElements();
+    const NCFacette* f = poly.tabFacettes->GetElements();
+    const NCBox3& g = poly.grille;
+    std::vector<long> l;
+    auto place = [&](const auto* x, const auto* debut) { l.push_back(x ? long(x - debut) : -1L); };
+    auto cellules = [&](const NCListeS<NCBox*>& boites) {
+        for (NCNoeudListeS<NCBox*>* b = boites.GetPremier(); b; b = b->Suivant())
+            l.push_back((long(b->valeur->indiceX) * g.ny + b->valeur->indiceY) * g.nz + b->valeur->indiceZ);
+        l.push_back(-2);
+    };
+    l.push_back(long(poly.tabAretes->GetNombre()));
+    for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) {
+        l.push_back(a[i].actif);
+        l.push_back(a[i].numero);
+        for (int k = 0; k < 2; ++k) place(a[i].sommets[k], s);
+        for (int k = 0; k < 2; ++k) place(a[i].facettes[k], f);
+        cellules(a[i].boites);
+    }
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) {
+        for (int k = 0; k < 3; ++k) place(f[i].aretes[k], a);
+        for (int k = 0; k < 3; ++k) place(f[i].voisines[k], f);
+        cellules(f[i].boites);
+    }
+    for (int i = 0; i < g.nx; ++i)
+        for (int j = 0; j < g.ny; ++j)
+            for (int k = 0; k < g.nz; ++k) {
+                NCBox* c = g.Cellule(i, j, k);
+                for (UINT e = 0; e < c->aretes.GetNombre(); ++e) place(*c->aretes.Element(e), a);
+                l.push_back(-2);
+                for (UINT e = 0; e < c->facettes.GetNombre(); ++e) place(*c->facettes.Element(e), f);
+                l.push_back(-2);
+            }
+    return l;
+}
+
+// With the grid's index open the sides are linked by one walk in facet order: the links and
+// the cells' lists made on several threads must be the same, edge for edge.
+TEST(NCVoisins, LinksMadeOnSeveralThreadsAreThoseOfTheWalkInFacetOrder)
+{
+    for (bool corneDouble : {false, true}) {
+        NCPolyedre enParallele, enSerie;
+        RelieFeuille(enParallele, corneDouble, false);
+        RelieFeuille(enSerie, corneDouble, true);
+        ASSERT_GT(enParallele.tabFacettes->GetNombre(), 40000u);
+        EXPECT_GT(enParallele.CompteAretesFrontiere(), 0) << corneDouble;
+        EXPECT_TRUE(Liens(enParallele) == Liens(enSerie)) << corneDouble;
+    }
 }
 
 TEST(NCVoisins, ClosedCubeGetsEighteenInteriorEdgesAndReciprocalNeighbours)

@@ -339,6 +339,34 @@ TEST(NCKitDexel, ComparisonBandsColourAKnownOvercut)
     }
 }
 
+// A plane painted on the stock's top: the faces that lie in it and face along it, beside a
+// slot and on both sides of it, take its material; the slot's floor below it, the slot's
+// walls and the sides up to the top edge keep the stock's.
+TEST(NCKitDexel, APaintedPlaneColoursTheFacesInItOnly)
+{
+    Atelier a(0, 0, 0, 30, 20, 10, 0.2);
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(30, 3), LtPoint{8, 10, 7});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{22, 10, 7});
+    const LtMaterial peint = a.kit.LiMaterialCreate();
+    ASSERT_EQ(a.kit.LiViSolidSetPlaneAttributes(a.brut, LtPoint{0, 0, 10}, LtPoint{0, 0, 2}, 1, nullptr, &peint),
+              LI_OK);
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
+    Faces.clear();
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    int dessus = 0, autres = 0, fausses = 0;
+    for (const FaceVue& v : Faces) {
+        const bool dansLePlan = v.normale[2] > 0.99 && v.centre[2] > 9.9;
+        if ((v.materiau == peint) != dansLePlan && fausses++ == 0)
+            ADD_FAILURE() << "first face wrong: " << v.centre[0] << " " << v.centre[1] << " " << v.centre[2]
+                          << ", normal z " << v.normale[2];
+        ++(dansLePlan ? dessus : autres);
+    }
+    EXPECT_EQ(fausses, 0);
+    EXPECT_GT(dessus, 0);
+    EXPECT_GT(autres, 0);
+}
+
 TEST(NCKitDexel, SolidsGoThroughBodyFilesAndSTL)
 {
     Atelier a(0, 0, 0, 30, 20, 10, 0.2);
