@@ -124,21 +124,16 @@ TEST_F(ClusterOrvanix8, ATaskKilledHalfWayIsThatPlansFailureAndTheOthersComplete
     const std::vector<std::string> plans = PrepareBatch(installation, 6);
     auto p = installation.Demarre({"-b", "--slurm"});
 
-    // The task of the lathe plan, whose simulation lasts seconds (the mills' last well under
-    // one, which a loaded machine's polling can miss), is killed outright once its plan is
-    // being simulated.
-    const size_t cible = 3;
-    ASSERT_EQ(plans[cible].substr(4), "tour2");
-    const std::string numero = std::to_string(cible);
+    // Task 2 is killed outright once its plan is being simulated.
     bool tue = false;
     const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     while (!tue && std::chrono::steady_clock::now() < limite && waitpid(p.pid, nullptr, WNOHANG) == 0) {
         for (const auto& e : fs::directory_iterator(installation.Demo("Travail"))) {
-            const std::string journal = Lit((e.path() / numero / "tache.log").string());
+            const std::string journal = Lit((e.path() / "2" / "tache.log").string());
             std::smatch pid;
             if (e.path().filename().string().rfind("cluster-", 0) == 0 &&
                 journal.find("simulating: ") != std::string::npos &&
-                std::regex_search(journal, pid, std::regex("task " + numero + ": pid ([0-9]+)"))) {
+                std::regex_search(journal, pid, std::regex("task 2: pid ([0-9]+)"))) {
                 tue = kill(std::stoi(pid[1]), SIGKILL) == 0;
                 break;
             }
@@ -152,12 +147,12 @@ TEST_F(ClusterOrvanix8, ATaskKilledHalfWayIsThatPlansFailureAndTheOthersComplete
     // Each task's summary names the files where they were gathered.
     EXPECT_NE(r.sortie.find("  result: " + installation.Demo("Batch/" + plans[0] + ".out") + "\n"), std::string::npos)
         << r.sortie;
-    const std::string tuee = installation.Lit("Batch/" + plans[cible] + ".out");
+    const std::string tuee = installation.Lit("Batch/" + plans[2] + ".out");
     EXPECT_EQ(tuee.rfind("Error: the cluster task ", 0), 0u) << tuee;
     EXPECT_NE(tuee.find("(FAILED)"), std::string::npos) << tuee;
-    EXPECT_FALSE(installation.Existe("Batch/" + plans[cible] + ".jpg"));
+    EXPECT_FALSE(installation.Existe("Batch/" + plans[2] + ".jpg"));
     for (size_t i = 0; i < plans.size(); ++i) {
-        if (i == cible) continue;
+        if (i == 2) continue;
         EXPECT_EQ(installation.Lit("Batch/" + plans[i] + ".out").find("Error:"), std::string::npos) << plans[i];
         EXPECT_TRUE(IsJpegEntier(installation.Lit("Batch/" + plans[i] + ".jpg"))) << plans[i];
     }
@@ -165,8 +160,7 @@ TEST_F(ClusterOrvanix8, ATaskKilledHalfWayIsThatPlansFailureAndTheOthersComplete
     const std::string rapport = installation.Lit("Travail/BatchReport.txt");
     EXPECT_EQ(Occurrences(rapport, "Start  "), 7) << rapport;
     EXPECT_EQ(Occurrences(rapport, "End  "), 7) << rapport;
-    EXPECT_TRUE(std::regex_search(rapport, std::regex(plans[cible] + "\\.ovn\n  Start  [0-9:  ]+ s\n  End  ")))
-        << rapport;
+    EXPECT_TRUE(std::regex_search(rapport, std::regex(plans[2] + "\\.ovn\n  Start  [0-9:  ]+ s\n  End  "))) << rapport;
 }
 
 TEST_F(ClusterOrvanix8, ARefusedSubmissionChangesNothing)
