@@ -604,6 +604,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         // kind of object picked and how to pick; after the first point, what to pick next.
         const Rectangle consigne{mesure.x + mesure.l * 7 / 230, mesure.y + mesure.h * 93 / 150, mesure.l * 213 / 230,
                                  mesure.h * 31 / 150};
+        Pause(1000);
         const std::vector<int> premiere = LignesTexte(
             AttendEcran(
                 "07e-mesure-consigne", [&](const QImage& e) { return LignesTexte(e, consigne).size() == 3u; }, 20000),
