@@ -1,7 +1,8 @@
 #pragma once
 // Work spread over threads where the pieces are independent and the result does not depend
 // on how they are cut: each thread takes one range of indices. The number of threads is the
-// machine's (at most 8), or ORVANIX_THREADS when set (1: everything on the calling thread).
+// machine's (at most 8, or FilsCalculLarge for PourTranchesLarges), or ORVANIX_THREADS when set
+// (1: everything on the calling thread).
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -11,15 +12,20 @@
 
 namespace NCPolyTool {
 
-int NombreFilsCalcul();
+// The cap of PourTranchesLarges.
+constexpr int FilsCalculLarge = 12;
 
-// Calls f(debut, fin) on consecutive ranges covering [0, n); below some tens of thousands of
-// items, once on the calling thread, where starting threads would cost more than it gains.
+int NombreFilsCalcul();
+int NombreFilsCalculLarge();
+
+// Calls f(debut, fin) on consecutive ranges covering [0, n), on at most filsMax threads; below
+// some tens of thousands of items, once on the calling thread, where starting threads would
+// cost more than it gains.
 template <class F>
-void PourTranches(UINT n, F f)
+void PourTranches(UINT n, F f, int filsMax = NombreFilsCalcul())
 {
     const UINT parFil = 16384;
-    const int fils = std::min<int>(NombreFilsCalcul(), int((n + parFil - 1) / parFil));
+    const int fils = std::min<int>(filsMax, int((n + parFil - 1) / parFil));
     if (fils <= 1) {
         f(UINT(0), n);
         return;
@@ -42,6 +48,14 @@ void PourTranches(UINT n, F f)
         if (debut < fin) f(debut, fin);
     }
     for (std::thread& t : travail) t.join();
+}
+
+// PourTranches for work that goes on gaining past eight threads: work of its own on each thread,
+// read from memory shared by all and written to places of its own.
+template <class F>
+void PourTranchesLarges(UINT n, F f)
+{
+    PourTranches(n, f, NombreFilsCalculLarge());
 }
 
 // Calls f(k) for each k of [0, n), part k on a thread of its own (the calling thread takes

@@ -165,16 +165,19 @@ void TasseListeTab(NCListeTabFixe<T*>& liste)
 }
 
 // A set of pointers by open addressing, for the short-lived sets of the local passes (the
-// facets of a list, the edges linked so far): no node an element, one array for all.
+// facets of a list, the edges linked so far): no node an element, one array for all, and that
+// array in the set itself while it is small (no heap for the sets of one neighbourhood).
 class EnsemblePointeurs {
 public:
     EnsemblePointeurs() { Vide(); }
+    EnsemblePointeurs(const EnsemblePointeurs&) = delete;
+    EnsemblePointeurs& operator=(const EnsemblePointeurs&) = delete;
     // Empties the set, with room for about n elements before it grows.
     void Vide(size_t n = 0)
     {
         size_t taille = 16;
         while (taille < 2 * n + 2) taille *= 2;
-        m_cases.assign(taille, nullptr);
+        Prend(taille);
         m_nombre = 0;
         m_nul = false;
     }
@@ -186,7 +189,7 @@ public:
             m_nul = true;
             return nouveau;
         }
-        if (2 * (m_nombre + 1) > m_cases.size()) Agrandit();
+        if (2 * (m_nombre + 1) > m_taille) Agrandit();
         const void*& c = Case(p);
         if (c) return false;
         c = p;
@@ -196,10 +199,24 @@ public:
     bool Contient(const void* p) const { return p ? m_cases[Place(p)] != nullptr : m_nul; }
 
 private:
+    static constexpr size_t TailleEnPlace = 128;
+
+    // Empty slots of the given count (a power of two), in place when they fit.
+    void Prend(size_t taille)
+    {
+        if (taille <= TailleEnPlace) {
+            m_cases = m_enPlace;
+        } else {
+            m_tas.assign(taille, nullptr);
+            m_cases = m_tas.data();
+        }
+        m_taille = taille;
+        std::fill(m_cases, m_cases + taille, nullptr);
+    }
     // The slot that holds p, or the empty one where it would go.
     size_t Place(const void* p) const
     {
-        const size_t masque = m_cases.size() - 1;
+        const size_t masque = m_taille - 1;
         size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) * 0x9E3779B97F4A7C15ull) >> 32) & masque;
         while (m_cases[i] && m_cases[i] != p) i = (i + 1) & masque;
         return i;
@@ -207,21 +224,29 @@ private:
     const void*& Case(const void* p) { return m_cases[Place(p)]; }
     void Agrandit()
     {
-        std::vector<const void*> anciens(2 * m_cases.size(), nullptr);
-        anciens.swap(m_cases);
+        const std::vector<const void*> anciens(m_cases, m_cases + m_taille);
+        if (m_cases == m_tas.data()) {
+            m_tas.assign(2 * m_taille, nullptr);
+            m_cases = m_tas.data();
+            m_taille *= 2;
+        } else {
+            Prend(2 * m_taille);
+        }
         for (const void* p : anciens)
             if (p) Case(p) = p;
     }
 
-    std::vector<const void*> m_cases;
+    const void** m_cases = nullptr;
+    size_t m_taille = 0;
     size_t m_nombre = 0;
     bool m_nul = false;
+    std::vector<const void*> m_tas;
+    const void* m_enPlace[TailleEnPlace];
 };
 
 // Appends the values to the list in their order, each once (repeats dropped, as AjouteUnique
 // would drop them): a search of the values kept so far when they are few, of a set of them
-// (reused by the calls of the thread) when many, so that the neighbourhood of a vertex of
-// high valence costs what it holds.
+// when many, so that the neighbourhood of a vertex of high valence costs what it holds.
 template <class T>
 void AjouteSansDoublons(NCListeS<T*>& liste, const std::vector<T*>& valeurs)
 {
@@ -234,7 +259,7 @@ void AjouteSansDoublons(NCListeS<T*>& liste, const std::vector<T*>& valeurs)
         }
         return;
     }
-    thread_local EnsemblePointeurs vus;
+    EnsemblePointeurs vus;
     vus.Vide(n);
     for (T* v : valeurs)
         if (vus.Insere(v)) *liste.AjouteElement() = v;

@@ -404,15 +404,28 @@ void EntreesDe(NCBox3* grille, NCListeTabFixe<T*>& liste, const NCIndexCellule::
             for (uint32_t p : *positions[0])
                 if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
     } else {
-        // Scratch of the calls on this thread, kept for its room only.
-        thread_local std::vector<uint32_t> toutes;
-        toutes.clear();
+        // The files are increasing: merged head by head, a position filed under several keys
+        // taken once.
+        const uint32_t* tete[3] = {};
+        const uint32_t* fin[3] = {};
         for (int k = 0; k < cles; ++k)
-            if (positions[k]) toutes.insert(toutes.end(), positions[k]->begin(), positions[k]->end());
-        std::sort(toutes.begin(), toutes.end());
-        toutes.erase(std::unique(toutes.begin(), toutes.end()), toutes.end());
-        for (uint32_t p : toutes)
+            if (positions[k]) {
+                tete[k] = positions[k]->begin();
+                fin[k] = positions[k]->end();
+            }
+        for (;;) {
+            uint32_t p = UINT32_MAX;
+            bool reste = false;
+            for (int k = 0; k < cles; ++k)
+                if (tete[k] != fin[k] && (!reste || *tete[k] < p)) {
+                    p = *tete[k];
+                    reste = true;
+                }
+            if (!reste) break;
+            for (int k = 0; k < cles; ++k)
+                if (tete[k] != fin[k] && *tete[k] == p) ++tete[k];
             if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
+        }
     }
     if (!grille->controleIndex) return;
     std::vector<T*> parcours;

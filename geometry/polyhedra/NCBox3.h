@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "core/geometry/NCBoite3D.h"
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCBox.h"
 
 namespace NCPolyTool {
@@ -97,5 +101,51 @@ private:
 
     std::vector<NCBox*> cellulesIndex;
 };
+
+// Bins the n entities of the table in the grid as loops over them in table order would
+// (each added to its cells, and the cells to its list), one loop a phase, on several threads.
+// cellules(k, phase, c) appends the cells of entity k in the order that phase's loop adds them
+// (none for an entity not binned), after those of its earlier phases went to its list, and
+// may do any work of entity k alone; the entities' lists are filled by ranges of entities,
+// then each thread fills the lists of one slab of cells along x, taking the entities in table
+// order, phase after phase. The grid keeps no index meanwhile.
+template <class T, class Cellules>
+void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*> NCBox::*liste, int phases,
+                     Cellules cellules)
+{
+    const int parts = std::max(1, NombreFilsCalcul());
+    using Entrees = std::vector<std::pair<NCBox*, T*>>;
+    struct Tranche {
+        UINT debut;
+        std::vector<Entrees> parPart;
+    };
+    std::mutex verrou;
+    std::vector<Tranche> tranches;
+    PourTranches(n, [&](UINT debut, UINT fin) {
+        Tranche t{debut, std::vector<Entrees>(size_t(parts) * size_t(phases))};
+        std::vector<NCBox*> c;
+        for (UINT k = debut; k < fin; ++k) {
+            T* e = &entites[k];
+            for (int phase = 0; phase < phases; ++phase) {
+                c.clear();
+                cellules(k, phase, c);
+                Entrees* parPart = &t.parPart[size_t(phase) * size_t(parts)];
+                for (NCBox* b : c) {
+                    *e->boites.AjouteElement() = b;
+                    parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
+                }
+            }
+        }
+        const std::lock_guard<std::mutex> garde(verrou);
+        tranches.push_back(std::move(t));
+    });
+    std::sort(tranches.begin(), tranches.end(), [](const Tranche& x, const Tranche& y) { return x.debut < y.debut; });
+    PourParts(parts, [&](int p) {
+        for (int phase = 0; phase < phases; ++phase)
+            for (const Tranche& t : tranches)
+                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)])
+                    *(b->*liste).AjouteElement() = e;
+    });
+}
 
 } // namespace NCPolyTool

@@ -62,13 +62,6 @@ void NCIndexCellule::Positions::Efface(size_t rang)
 }
 
 template <class V>
-size_t NCIndexCellule::ParSommet<V>::Premiere(const NCSommet* v) const
-{
-    const uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(v)) * 0x9E3779B97F4A7C15ull;
-    return size_t(h ^ (h >> 29)) & (m_cases.size() - 1);
-}
-
-template <class V>
 V* NCIndexCellule::ParSommet<V>::Trouve(const NCSommet* v)
 {
     if (!v) return m_avecNul ? &m_nul : nullptr;
@@ -78,25 +71,6 @@ V* NCIndexCellule::ParSommet<V>::Trouve(const NCSommet* v)
         const Case& c = m_cases[i];
         if (c.cle == v) return &m_valeurs[c.rang];
         if (!c.cle) return nullptr;
-    }
-}
-
-template <class V>
-V& NCIndexCellule::ParSommet<V>::operator[](const NCSommet* v)
-{
-    if (!v) {
-        m_avecNul = true;
-        return m_nul;
-    }
-    if (4 * (m_valeurs.size() + 1) > 3 * m_cases.size()) Agrandit(std::max<size_t>(16, 2 * m_cases.size()));
-    const size_t masque = m_cases.size() - 1;
-    for (size_t i = Premiere(v);; i = (i + 1) & masque) {
-        Case& c = m_cases[i];
-        if (c.cle == v) return m_valeurs[c.rang];
-        if (c.cle) continue;
-        c.cle = v;
-        c.rang = uint32_t(m_valeurs.size());
-        return m_valeurs.emplace_back();
     }
 }
 
@@ -171,11 +145,11 @@ void NCIndexCellule::RangeEnFin(Table& t, NCSommet* const (&sommets)[N], uint32_
 
 namespace {
 
-// Whether a list holds an entity twice (holes aside), through a set of the thread.
+// Whether a list holds an entity twice (holes aside).
 template <class T>
 bool ListeAvecRepetition(const NCListeTabFixe<T*>& liste)
 {
-    thread_local EnsemblePointeurs vus;
+    EnsemblePointeurs vus;
     vus.Vide(liste.GetNombre());
     return ParcourtListeTab(liste, [&](T* e) { return !vus.Insere(e); });
 }

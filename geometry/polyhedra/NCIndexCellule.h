@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -117,8 +118,25 @@ private:
         // The vertex's value, or null when it was never filed.
         V* Trouve(const NCSommet* v);
         const V* Trouve(const NCSommet* v) const { return const_cast<ParSommet*>(this)->Trouve(v); }
-        // The vertex's value, filed with a default value when it was not.
-        V& operator[](const NCSommet* v);
+        // The vertex's value, filed with a default value when it was not (here, to be inlined:
+        // the index build asks it for every end and corner of a cell's entities).
+        V& operator[](const NCSommet* v)
+        {
+            if (!v) {
+                m_avecNul = true;
+                return m_nul;
+            }
+            if (4 * (m_valeurs.size() + 1) > 3 * m_cases.size()) Agrandit(std::max<size_t>(16, 2 * m_cases.size()));
+            const size_t masque = m_cases.size() - 1;
+            for (size_t i = Premiere(v);; i = (i + 1) & masque) {
+                Case& c = m_cases[i];
+                if (c.cle == v) return m_valeurs[c.rang];
+                if (c.cle) continue;
+                c.cle = v;
+                c.rang = uint32_t(m_valeurs.size());
+                return m_valeurs.emplace_back();
+            }
+        }
         // Room for about n vertices before the table grows.
         void Prevoit(size_t n);
 
@@ -127,7 +145,11 @@ private:
             const NCSommet* cle = nullptr;
             uint32_t rang = 0;
         };
-        size_t Premiere(const NCSommet* v) const;
+        size_t Premiere(const NCSommet* v) const
+        {
+            const uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(v)) * 0x9E3779B97F4A7C15ull;
+            return size_t(h ^ (h >> 29)) & (m_cases.size() - 1);
+        }
         void Agrandit(size_t cases);
         // The cases name the values by rank, in the order the vertices were first filed.
         std::vector<Case> m_cases;

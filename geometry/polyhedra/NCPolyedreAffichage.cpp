@@ -88,7 +88,7 @@ void NCPolyedre::LisseNormales(float angle, float)
     auto complet = [](const NCFacette& f) { return f.sommets[0] && f.sommets[1] && f.sommets[2]; };
     const auto angles = std::make_unique_for_overwrite<float[]>(3 * size_t(nf));
     const auto premieres = std::make_unique_for_overwrite<UINT[]>(size_t(nf));
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             for (int& k : facettes[i].indicesNormales) k = -1;
             if (facettes[i].actif && complet(facettes[i]))
@@ -106,7 +106,7 @@ void NCPolyedre::LisseNormales(float angle, float)
     };
     NCVecteur3D* place = normales.GetElements();
     const SousAngle sous(angle);
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCFacette* f = &facettes[i];
             if (!f->actif || !complet(*f)) continue;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -32,10 +34,59 @@ int CellulesParAxe(int nombreFacettes)
 
 namespace {
 
-// The vertices welded so far, found by position: a hash of cubes of side 2^-14 (larger than
-// the weld distance, so that a vertex within it lies in its own cube or in the next one along
-// an axis it is near). A coordinate of magnitude 2^23 or more is keyed by its bits: floats
-// that large within the weld distance are equal.
+// The weld's cubes: side 2^-14 (larger than the weld distance, so that a vertex within it lies
+// in its own cube or in the next one along an axis it is near). A coordinate of magnitude 2^23
+// or more is keyed by its bits: floats that large within the weld distance are equal.
+namespace Cubes {
+
+constexpr double Echelle = 16384.0;
+constexpr float Grand = 8388608.0f;
+
+// std::floor of x, |x| below 2^53 (a call, without the rounding instructions of SSE4.1).
+inline int64_t Plancher(double x)
+{
+    const int64_t i = int64_t(x);
+    return i - int64_t(double(i) > x);
+}
+inline int64_t Composante(float v)
+{
+    if (!(std::fabs(v) < Grand)) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return int64_t(1) << 62 | int64_t(bits);
+    }
+    return Plancher(double(v) * Echelle);
+}
+// The cubes along each axis that may hold a vertex within the weld distance of p: its own
+// (a[k][0]) and, near a face, the next one (n[k] of them).
+inline void Voisins(const NCVecteur3D& p, int64_t a[3][2], int n[3])
+{
+    const float v[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+        a[k][0] = Composante(v[k]);
+        n[k] = 1;
+        if (!(std::fabs(v[k]) < Grand)) continue;
+        const double x = double(v[k]) * Echelle;
+        const double reste = x - double(Plancher(x));
+        // 1.1e-5 in cube units, beyond the weld distance and its rounding.
+        constexpr double Marge = 1.1e-5 * Echelle;
+        if (reste < Marge)
+            a[k][n[k]++] = a[k][0] - 1;
+        else if (1.0 - reste < Marge)
+            a[k][n[k]++] = a[k][0] + 1;
+    }
+}
+inline uint64_t Melange(int64_t x, int64_t y, int64_t z)
+{
+    uint64_t h = uint64_t(x) * 0x9E3779B97F4A7C15ull;
+    h ^= uint64_t(y) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
+    h ^= uint64_t(z) * 0x165667B19E3779F9ull + (h >> 31);
+    return h ^ (h >> 32);
+}
+
+} // namespace Cubes
+
+// The vertices welded so far, found by position: a hash of the weld's cubes.
 // The heads keep the mesh's locality: the cubes of one block (of side about two edges) share
 // one cache line of heads, so that the corners of neighbouring facets, looked up one after
 // the other, mostly read heads already fetched. The table doubles as it fills. Which cubes
@@ -58,7 +109,7 @@ public:
     void Ajoute(const NCSommet& s, int numero)
     {
         if (2 * (cles.size() + 1) > tetes.size()) Double();
-        const uint64_t h = Hache({Composante(s.x), Composante(s.y), Composante(s.z)});
+        const uint64_t h = Hache({Cubes::Composante(s.x), Cubes::Composante(s.y), Cubes::Composante(s.z)});
         int& tete = tetes[size_t(h) & masque];
         if (size_t(numero) >= suivants.size()) {
             suivants.resize(size_t(numero) + 1, -1);
@@ -75,7 +126,7 @@ public:
     // caller fetches: a function that only fetches counts as pure, and its calls are dropped.)
     const int* Tete(const NCVecteur3D& p) const
     {
-        return &tetes[size_t(Hache({Composante(p.x), Composante(p.y), Composante(p.z)})) & masque];
+        return &tetes[size_t(Hache({Cubes::Composante(p.x), Cubes::Composante(p.y), Cubes::Composante(p.z)})) & masque];
     }
 
     // The vertex kept under that number lies within the weld distance of p (the largest
@@ -94,20 +145,7 @@ public:
     {
         int64_t a[3][2];
         int n[3];
-        const float v[3] = {p.x, p.y, p.z};
-        for (int k = 0; k < 3; ++k) {
-            a[k][0] = Composante(v[k]);
-            n[k] = 1;
-            if (!(std::fabs(v[k]) < Grand)) continue;
-            const double x = double(v[k]) * Echelle;
-            const double reste = x - double(Plancher(x));
-            // 1.1e-5 in cube units, beyond the weld distance and its rounding.
-            constexpr double Marge = 1.1e-5 * Echelle;
-            if (reste < Marge)
-                a[k][n[k]++] = a[k][0] - 1;
-            else if (1.0 - reste < Marge)
-                a[k][n[k]++] = a[k][0] + 1;
-        }
+        Cubes::Voisins(p, a, n);
         for (int i = 0; i < n[0]; ++i)
             for (int j = 0; j < n[1]; ++j)
                 for (int k = 0; k < n[2]; ++k) {
@@ -119,46 +157,22 @@ public:
     // The shift that makes a block of cubes about twice the given length (in model units).
     static int DecalagePour(float longueur)
     {
-        const double cubes = double(longueur) * Echelle;
+        const double cubes = double(longueur) * Cubes::Echelle;
         if (!(cubes >= 1.0)) return 1;
         return std::clamp(int(std::ceil(std::log2(cubes))) + 1, 1, 40);
     }
 
 private:
     using Cle = std::array<int64_t, 3>;
-    static constexpr double Echelle = 16384.0;
-    static constexpr float Grand = 8388608.0f;
     static constexpr uint64_t Absent = ~uint64_t(0);
     // Heads of one block: one cache line.
     static constexpr int BitsLigne = 4;
 
-    // std::floor of x, |x| below 2^53 (a call, without the rounding instructions of SSE4.1).
-    static int64_t Plancher(double x)
-    {
-        const int64_t i = int64_t(x);
-        return i - int64_t(double(i) > x);
-    }
-    static int64_t Composante(float v)
-    {
-        if (!(std::fabs(v) < Grand)) {
-            uint32_t bits;
-            std::memcpy(&bits, &v, sizeof bits);
-            return int64_t(1) << 62 | int64_t(bits);
-        }
-        return Plancher(double(v) * Echelle);
-    }
-    static uint64_t Melange(int64_t x, int64_t y, int64_t z)
-    {
-        uint64_t h = uint64_t(x) * 0x9E3779B97F4A7C15ull;
-        h ^= uint64_t(y) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
-        h ^= uint64_t(z) * 0x165667B19E3779F9ull + (h >> 31);
-        return h ^ (h >> 32);
-    }
     // The block's hash above the line's bits, the cube's place in the line below them.
     uint64_t Hache(const Cle& c) const
     {
-        const uint64_t bloc = Melange(c[0] >> decalage, c[1] >> decalage, c[2] >> decalage);
-        const uint64_t place = Melange(c[0], c[1], c[2]) >> (64 - BitsLigne);
+        const uint64_t bloc = Cubes::Melange(c[0] >> decalage, c[1] >> decalage, c[2] >> decalage);
+        const uint64_t place = Cubes::Melange(c[0], c[1], c[2]) >> (64 - BitsLigne);
         return bloc << BitsLigne | place;
     }
     void Double()
@@ -253,6 +267,315 @@ void SoudeCoins(const CellulesCoin* coins, NCFacette& facette, NCTableEntites<NC
     }
 }
 
+// The weld worked out on several threads before the new table is filled, as SoudeCoins would
+// do it corner after corner (corner c = 3 i + j is corner j of facet i). The corners binned in
+// the grid fall into classes of equal positions; a class whose cubes (its own and those
+// Cubes::Voisins names) hold no other class welds onto its first corner, as every vertex the
+// walk could find for it is of its class. The corners of the other classes, few, are welded by
+// the walk restricted to them: the vertices they may find are theirs (see Isolees).
+class SoudureParallele {
+public:
+    // Per corner: itself when it makes a vertex of the new table, the corner whose vertex it
+    // takes, or -1 (no corner); and the number of that vertex in the new table.
+    std::unique_ptr<int[]> cible;
+    std::unique_ptr<int[]> numeros;
+    // The vertices of the new table.
+    UINT sommets = 0;
+
+    // False, with nothing worked out, when a corner binned in the grid has a coordinate that
+    // is not finite (the weld distance does not tell equal ones then) or the corners are too
+    // many to be numbered.
+    bool Calcule(const NCFacette* facettes, UINT nf, const NCBox3& grille)
+    {
+        m_facettes = facettes;
+        const size_t nc = 3 * size_t(nf);
+        if (nc >= size_t(1) << 30) return false;
+        // The tables are filled on the threads, without a first pass that zeroes them.
+        cible.reset(new int[nc]);
+        std::unique_ptr<unsigned char[]> dansLaGrille(new unsigned char[nc]);
+        m_positions.reset(new std::array<float, 3>[nc]);
+        std::atomic<bool> invalide{false};
+        PourTranches(nf, [&](UINT debut, UINT fin) {
+            NCBox* boites[8];
+            for (UINT i = debut; i < fin; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    const size_t c = 3 * size_t(i) + size_t(j);
+                    const NCSommet* v = facettes[i].sommets[j];
+                    cible[c] = v ? int(c) : -1;
+                    dansLaGrille[c] = 0;
+                    if (!v || grille.BoitesDuPoint(*v, boites) == 0) continue;
+                    if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z))
+                        invalide.store(true, std::memory_order_relaxed);
+                    dansLaGrille[c] = 1;
+                    // -0 as 0, the two being equal.
+                    m_positions[c] = {v->x + 0.0f, v->y + 0.0f, v->z + 0.0f};
+                }
+        });
+        if (invalide.load()) return false;
+        const size_t classes = Classes(nc, dansLaGrille.get());
+        // Written and read on the first corners of the classes only.
+        std::unique_ptr<unsigned char[]> complexe(new unsigned char[nc]);
+        Isolees(nc, classes, dansLaGrille.get(), complexe.get());
+        SoudeComplexes(nc, dansLaGrille.get(), complexe.get(), grille);
+        m_positions.reset();
+        Numerote(nf);
+        return true;
+    }
+
+    // The new table filled on several threads, as the corner walk fills it: each corner that
+    // makes a vertex copies its vertex to its slot, every corner points to its vertex, and the
+    // vertices are binned in their cells in table order.
+    void Remplit(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& nouveaux, const NCBox3& grille) const
+    {
+        if (sommets == 0) return;
+        nouveaux.Acces(sommets - 1);
+        NCSommet* table = nouveaux.GetElements();
+        PourTranches(nf, [&](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    const size_t c = 3 * size_t(i) + size_t(j);
+                    if (cible[c] < 0) continue;
+                    NCSommet* s = &table[numeros[c]];
+                    if (cible[c] == int(c)) {
+                        *s = *facettes[i].sommets[j];
+                        s->OublieBoites();
+                        s->numero = numeros[c];
+                        s->actif = 1;
+                    }
+                    facettes[i].sommets[j] = s;
+                }
+        });
+        BineEnParallele(grille, table, sommets, &NCBox::sommets, 1, [&](UINT k, int, std::vector<NCBox*>& c) {
+            NCBox* boites[8];
+            c.insert(c.end(), boites, boites + grille.BoitesDuPoint(table[k], boites));
+        });
+    }
+
+private:
+    const NCFacette* m_facettes = nullptr;
+    // The positions of the corners binned in the grid, read densely.
+    std::unique_ptr<std::array<float, 3>[]> m_positions;
+
+    const NCSommet& Coin(size_t c) const { return *m_facettes[c / 3].sommets[c % 3]; }
+    static uint64_t HachePosition(const std::array<float, 3>& p)
+    {
+        uint32_t b[3];
+        std::memcpy(b, p.data(), sizeof b);
+        return Cubes::Melange(int64_t(b[0]), int64_t(b[1]), int64_t(b[2]));
+    }
+    // Room for n keys, at least a slot a key.
+    static size_t Taille(size_t n)
+    {
+        size_t t = 64;
+        while (t < n + 1) t *= 2;
+        return t;
+    }
+    // A table of n zeros, worked on through std::atomic_ref.
+    static std::unique_ptr<int[]> Zeros(size_t n)
+    {
+        std::unique_ptr<int[]> t(new int[n]);
+        PourTranches(UINT(n), [&](UINT debut, UINT fin) { std::fill(t.get() + debut, t.get() + fin, 0); });
+        return t;
+    }
+
+    // Each corner of the grid takes the first corner of its class as its target: a table of
+    // positions, each slot the first corner (plus one) of its class, lowered as corners come.
+    // The number of classes.
+    size_t Classes(size_t nc, const unsigned char* dansLaGrille)
+    {
+        const size_t masque = Taille(nc) - 1;
+        const std::unique_ptr<int[]> cases = Zeros(masque + 1);
+        std::unique_ptr<uint32_t[]> places(new uint32_t[nc]);
+        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+            for (size_t c = debut; c < fin; ++c) {
+                if (!dansLaGrille[c]) continue;
+                const std::array<float, 3>& p = m_positions[c];
+                size_t i = size_t(HachePosition(p)) & masque;
+                for (;;) {
+                    std::atomic_ref<int> k(cases[i]);
+                    int r = k.load(std::memory_order_relaxed);
+                    if (r == 0) {
+                        if (k.compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) break;
+                        continue;
+                    }
+                    if (m_positions[size_t(r - 1)] == p) {
+                        while (int(c) + 1 < r && !k.compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) {}
+                        break;
+                    }
+                    i = (i + 1) & masque;
+                }
+                places[c] = uint32_t(i);
+            }
+        });
+        std::atomic<size_t> classes{0};
+        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+            size_t n = 0;
+            for (size_t c = debut; c < fin; ++c) {
+                if (!dansLaGrille[c]) continue;
+                cible[c] = std::atomic_ref<int>(cases[places[c]]).load(std::memory_order_relaxed) - 1;
+                n += cible[c] == int(c) ? 1 : 0;
+            }
+            classes.fetch_add(n, std::memory_order_relaxed);
+        });
+        return classes.load();
+    }
+
+    // Marks complex (on the first corner of the class) every class whose own cube holds another
+    // class or whose neighbouring cubes hold any: a table of the classes' cubes, each slot the
+    // first corner (plus one) of a class in that cube, with a bit for a cube of several. A
+    // vertex within the weld distance of a point lies in the cubes Cubes::Voisins names for the
+    // point, so a corner of a complex class can take only the vertex of a complex class.
+    void Isolees(size_t nc, size_t classes, const unsigned char* dansLaGrille, unsigned char* complexe)
+    {
+        auto premier = [&](size_t c) { return dansLaGrille[c] && cible[c] == int(c); };
+        const size_t masque = Taille(2 * classes) - 1;
+        constexpr int Plusieurs = 1 << 30;
+        const std::unique_ptr<int[]> cubes = Zeros(masque + 1);
+        using Cube = std::array<int64_t, 3>;
+        auto cube = [&](size_t c) {
+            const std::array<float, 3>& p = m_positions[c];
+            return Cube{Cubes::Composante(p[0]), Cubes::Composante(p[1]), Cubes::Composante(p[2])};
+        };
+        auto place = [&](const Cube& k) { return size_t(Cubes::Melange(k[0], k[1], k[2])) & masque; };
+        // The slot of the cube, or -1 when no class lies in it.
+        auto trouve = [&](const Cube& k) -> int {
+            for (size_t i = place(k);; i = (i + 1) & masque) {
+                const int r = std::atomic_ref<int>(cubes[i]).load(std::memory_order_relaxed);
+                if (r == 0) return -1;
+                if (cube(size_t((r & ~Plusieurs) - 1)) == k) return r;
+            }
+        };
+        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+            for (size_t c = debut; c < fin; ++c) {
+                if (!premier(c)) continue;
+                const Cube k = cube(c);
+                for (size_t i = place(k);; i = (i + 1) & masque) {
+                    std::atomic_ref<int> s(cubes[i]);
+                    int r = s.load(std::memory_order_relaxed);
+                    if (r == 0 && s.compare_exchange_strong(r, int(c) + 1, std::memory_order_relaxed)) break;
+                    if (cube(size_t((r & ~Plusieurs) - 1)) == k) {
+                        s.fetch_or(Plusieurs, std::memory_order_relaxed);
+                        break;
+                    }
+                }
+            }
+        });
+        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+            for (size_t c = debut; c < fin; ++c) {
+                if (!premier(c)) continue;
+                const std::array<float, 3>& p = m_positions[c];
+                int64_t a[3][2];
+                int m[3];
+                Cubes::Voisins(NCVecteur3D(p[0], p[1], p[2]), a, m);
+                bool seule = !(trouve({a[0][0], a[1][0], a[2][0]}) & Plusieurs);
+                for (int x = 0; x < m[0] && seule; ++x)
+                    for (int y = 0; y < m[1] && seule; ++y)
+                        for (int z = 0; z < m[2] && seule; ++z)
+                            if (x + y + z > 0) seule = trouve({a[0][x], a[1][y], a[2][z]}) < 0;
+                complexe[c] = !seule;
+            }
+        });
+    }
+
+    // The walk of SoudeCoins over the corners of the complex classes alone, in corner order.
+    void SoudeComplexes(size_t nc, const unsigned char* dansLaGrille, const unsigned char* complexe,
+                        const NCBox3& grille)
+    {
+        std::mutex verrou;
+        std::vector<std::pair<size_t, std::vector<size_t>>> parTranche;
+        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+            std::vector<size_t> liste;
+            for (size_t c = debut; c < fin; ++c)
+                if (dansLaGrille[c] && complexe[size_t(cible[c])]) liste.push_back(c);
+            const std::lock_guard<std::mutex> garde(verrou);
+            parTranche.emplace_back(debut, std::move(liste));
+        });
+        std::sort(parTranche.begin(), parTranche.end());
+        std::vector<size_t> coins;
+        for (const auto& t : parTranche) coins.insert(coins.end(), t.second.begin(), t.second.end());
+        if (coins.empty()) return;
+        SommetsParPosition positions(coins.size(), 1);
+        std::vector<int> createurs;
+        std::vector<CellulesCoin> cellules;
+        for (size_t c : coins) {
+            const NCSommet& v = Coin(c);
+            CellulesCoin propres;
+            propres.nombre = grille.BoitesDuPoint(v, propres.cellules);
+            int trouve = -1;
+            positions.Candidats(v, [&](int k) {
+                if (trouve >= 0 && k >= trouve) return;
+                if (!positions.Proche(k, v)) return;
+                const CellulesCoin& w = cellules[size_t(k)];
+                bool commune = false;
+                for (int a = 0; a < w.nombre && !commune; ++a)
+                    for (int b = 0; b < propres.nombre && !commune; ++b) commune = w.cellules[a] == propres.cellules[b];
+                if (commune) trouve = k;
+            });
+            if (trouve >= 0) {
+                cible[c] = createurs[size_t(trouve)];
+                continue;
+            }
+            cible[c] = int(c);
+            positions.Ajoute(v, int(createurs.size()));
+            createurs.push_back(int(c));
+            cellules.push_back(propres);
+        }
+    }
+
+    // The new table's numbers: the corners that make a vertex in corner order, by blocks.
+    void Numerote(UINT nf)
+    {
+        const size_t nc = 3 * size_t(nf);
+        constexpr size_t Bloc = 3 * 16384;
+        const UINT blocs = UINT((nc + Bloc - 1) / Bloc);
+        std::vector<int> parBloc(size_t(blocs) + 1, 0);
+        PourTranches(blocs, [&](UINT a, UINT b) {
+            for (UINT j = a; j < b; ++j)
+                for (size_t c = j * Bloc; c < std::min(nc, (j + 1) * Bloc); ++c) parBloc[j + 1] += cible[c] == int(c);
+        });
+        for (UINT j = 0; j < blocs; ++j) parBloc[j + 1] += parBloc[j];
+        sommets = UINT(parBloc[blocs]);
+        numeros.reset(new int[nc]);
+        PourTranches(blocs, [&](UINT a, UINT b) {
+            for (UINT j = a; j < b; ++j) {
+                int n = parBloc[j];
+                for (size_t c = j * Bloc; c < std::min(nc, (j + 1) * Bloc); ++c)
+                    if (cible[c] == int(c)) numeros[c] = n++;
+            }
+        });
+        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+            for (size_t c = debut; c < fin; ++c)
+                if (cible[c] < 0)
+                    numeros[c] = -1;
+                else if (cible[c] != int(c))
+                    numeros[c] = numeros[size_t(cible[c])];
+        });
+    }
+};
+
+// Fills the new table from the weld worked out ahead: a corner that makes a vertex copies it
+// there, as SoudeCoins does, the others take the vertex of their target.
+void PlaceCoins(const CellulesCoin* coins, NCFacette& facette, size_t premier, const SoudureParallele& soudure,
+                NCTableEntites<NCSommet>& nouveaux)
+{
+    for (int j = 0; j < 3; ++j) {
+        const size_t c = premier + size_t(j);
+        const int cible = soudure.cible[c];
+        if (cible < 0) continue;
+        if (cible != int(c)) {
+            facette.sommets[j] = &nouveaux.GetElements()[soudure.numeros[c]];
+            continue;
+        }
+        NCSommet* s = nouveaux.AjouteElement();
+        *s = *facette.sommets[j];
+        s->OublieBoites();
+        s->numero = int(nouveaux.GetNombre()) - 1;
+        s->actif = 1;
+        for (int k = 0; k < coins[j].nombre; ++k) coins[j].cellules[k]->AjouteSommet(s);
+        facette.sommets[j] = s;
+    }
+}
+
 } // namespace
 
 void NCPolyedre::FactoriseSommets(float tol)
@@ -271,9 +594,19 @@ void NCPolyedre::FactoriseSommets(float tol)
     // hash are sized on the median length of a sample of edges.
     const UINT attendus = std::min(nouveaux->Capacite(), nf / 2 + 16);
     nouveaux->ConstruitAvance(attendus);
-    SommetsParPosition positions(attendus, SommetsParPosition::DecalagePour(LongueurMediane(facettes, nf)));
+    SoudureParallele soudure;
     UINT i = 0;
     try {
+        // Where the weld is worked out ahead, the table is filled from it in the same order.
+        const bool parallele = soudure.Calcule(facettes, nf, grille);
+        // With no window to follow the progress (and stop the weld midway), the table is
+        // filled on several threads.
+        if (parallele && !progression.Rapporte()) {
+            soudure.Remplit(facettes, nf, *nouveaux, grille);
+            i = nf;
+        }
+        SommetsParPosition positions(parallele ? 0 : attendus,
+                                     parallele ? 1 : SommetsParPosition::DecalagePour(LongueurMediane(facettes, nf)));
         // The corners' cells are found ahead on several threads, a block of facets at a
         // time: the grid does not change here, nor do the vertices the corners point to.
         constexpr UINT Bloc = 65536;
@@ -286,12 +619,19 @@ void NCPolyedre::FactoriseSommets(float tol)
                 for (UINT k = a; k < b; ++k)
                     for (int j = 0; j < 3; ++j) {
                         CellulesCoin& c = coins[3 * size_t(k) + size_t(j)];
+                        const size_t coin = 3 * size_t(debut + k) + size_t(j);
                         const NCSommet* v = facettes[debut + k].sommets[j];
-                        c.nombre = v ? grille.BoitesDuPoint(*v, c.cellules) : 0;
+                        // Ahead of the weld, only a corner that makes a vertex needs its cells.
+                        const bool utile = v && (!parallele || soudure.cible[coin] == int(coin));
+                        c.nombre = utile ? grille.BoitesDuPoint(*v, c.cellules) : 0;
                     }
             });
             for (; i < fin; ++i) {
                 progression.Element(int(i));
+                if (parallele) {
+                    PlaceCoins(&coins[3 * size_t(i - debut)], facettes[i], 3 * size_t(i), soudure, *nouveaux);
+                    continue;
+                }
                 if (i + Avance < fin)
                     for (const NCSommet* v : facettes[i + Avance].sommets)
                         if (v) __builtin_prefetch(positions.Tete(*v));

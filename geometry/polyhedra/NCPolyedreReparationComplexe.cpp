@@ -90,12 +90,12 @@ NCSommet* SommetDeRencontre(const NCFacette& r, const NCFacette& g, NCEntiteTopo
 
 // PourTranches for items that each weigh as much as a hundred of the light ones its share-out
 // is set for: a window's facet tests a dozen neighbours, so even the first windows of a
-// thousand facets go to every thread.
+// thousand facets go to every thread, as many as a large machine has.
 template <class F>
 void PourTranchesLourdes(UINT n, F f)
 {
     constexpr UINT Poids = 128;
-    PourTranches(n * Poids, [&](UINT a, UINT b) { f((a + Poids - 1) / Poids, (b + Poids - 1) / Poids); });
+    PourTranchesLarges(n * Poids, [&](UINT a, UINT b) { f((a + Poids - 1) / Poids, (b + Poids - 1) / Poids); });
 }
 
 } // namespace
@@ -232,8 +232,11 @@ int NCPolyedre::ReparationComplexe(float t)
                     if (trouvees) {
                         // A neighbour in two of f's cells comes twice: one test answers for both.
                         if (f.boites.GetNombre() > 1) {
-                            std::sort(proches.begin(), proches.end());
-                            proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+                            size_t m = 0;
+                            for (NCFacette* g : proches)
+                                if (std::find(proches.data(), proches.data() + m, g) == proches.data() + m)
+                                    proches[m++] = g;
+                            proches.resize(m);
                         }
                         std::erase_if(proches, [&](const NCFacette* g) {
                             return (g >= facettes + debut && g < &f && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||

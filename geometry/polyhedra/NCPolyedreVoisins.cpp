@@ -2,7 +2,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -181,52 +180,6 @@ private:
     std::vector<std::array<NCBox*, 8>> m_cellules;
     std::vector<signed char> m_comptes;
 };
-
-// Bins the n entities of the table in the grid as loops over them in table order would
-// (each added to its cells, and the cells to its list), one loop a phase, on several threads.
-// cellules(k, phase, c) appends the cells of entity k in the order that phase's loop adds them
-// (none for an entity not binned), after those of its earlier phases went to its list, and
-// may do any work of entity k alone; the entities' lists are filled by ranges of entities,
-// then each thread fills the lists of one slab of cells along x, taking the entities in table
-// order, phase after phase. The grid keeps no index meanwhile.
-template <class T, class Cellules>
-void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*> NCBox::*liste, int phases,
-                     Cellules cellules)
-{
-    const int parts = std::max(1, NombreFilsCalcul());
-    using Entrees = std::vector<std::pair<NCBox*, T*>>;
-    struct Tranche {
-        UINT debut;
-        std::vector<Entrees> parPart;
-    };
-    std::mutex verrou;
-    std::vector<Tranche> tranches;
-    PourTranches(n, [&](UINT debut, UINT fin) {
-        Tranche t{debut, std::vector<Entrees>(size_t(parts) * size_t(phases))};
-        std::vector<NCBox*> c;
-        for (UINT k = debut; k < fin; ++k) {
-            T* e = &entites[k];
-            for (int phase = 0; phase < phases; ++phase) {
-                c.clear();
-                cellules(k, phase, c);
-                Entrees* parPart = &t.parPart[size_t(phase) * size_t(parts)];
-                for (NCBox* b : c) {
-                    *e->boites.AjouteElement() = b;
-                    parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
-                }
-            }
-        }
-        const std::lock_guard<std::mutex> garde(verrou);
-        tranches.push_back(std::move(t));
-    });
-    std::sort(tranches.begin(), tranches.end(), [](const Tranche& x, const Tranche& y) { return x.debut < y.debut; });
-    PourParts(parts, [&](int p) {
-        for (int phase = 0; phase < phases; ++phase)
-            for (const Tranche& t : tranches)
-                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)])
-                    *(b->*liste).AjouteElement() = e;
-    });
-}
 
 // The cells hold only the edges made here, one a pair of ends, each binned in the
 // cells of its two ends: the edge of a side found in those cells is the one this call

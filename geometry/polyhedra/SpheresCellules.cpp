@@ -44,7 +44,7 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
     };
     std::vector<Liste> listes;
     std::mutex garde;
-    PourTranches(fin - debut, [&](UINT a, UINT b) {
+    PourTranchesLarges(fin - debut, [&](UINT a, UINT b) {
         Liste l;
         l.debut = a;
         long precedente = -1;
@@ -77,7 +77,7 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
     // The cells are shared out by their places in the spheres, so that a window of a few
     // thousand cells of a hundred facets each goes to several threads: a cell is filled by the
     // run its first place falls in.
-    PourTranches(UINT(total), [&](UINT a, UINT b) {
+    PourTranchesLarges(UINT(total), [&](UINT a, UINT b) {
         const auto premiere = std::lower_bound(m_placesCellules.begin(), m_placesCellules.end(), size_t(a),
                                                [](const Place& p, size_t v) { return p.debut < v; });
         for (size_t c = size_t(premiere - m_placesCellules.begin());

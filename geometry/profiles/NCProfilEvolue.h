@@ -21,6 +21,9 @@ public:
     NCProfilEvolue(const NCProfilEvolue& autre);
     NCProfilEvolue& operator=(const NCProfilEvolue& autre) { return Copie(autre); }
     ~NCProfilEvolue() override;
+    // The list's own copy (elements only) and new empty element stay beside the profile's.
+    using NCProfil<NCVecteur2DEvolue>::AjouteElement;
+    using NCProfil<NCVecteur2DEvolue>::Copie;
 
     float m_point_accroche0 = 0.0f;
     float m_point_accroche1 = 0.0f;

@@ -36,6 +36,9 @@ public:
     NCProfilEvolue3D(const NCProfilEvolue3D& autre);
     NCProfilEvolue3D& operator=(const NCProfilEvolue3D& autre);
     ~NCProfilEvolue3D() override {}
+    // The list's own copy and new empty element stay beside the profile's.
+    using NCProfil<NCVecteur3DEvolue>::AjouteElement;
+    using NCProfil<NCVecteur3DEvolue>::Copie;
 
     void Copie(const NCProfilEvolue3D& autre);
     void AjouteElement(const NCVecteur3DEvolue& element);

@@ -28,8 +28,7 @@ const char* const kTextesInternes[NCTessellationPiece::NB_MESSAGES] = {
     "Surface %d",
     "Couture par identit\xe9 de %d contours",
     "Couture de %d contours (%g, %g)",
-    "D\xe9"
-    "coupe de %d contours (%g, %g)",
+    "D\351coupe de %d contours (%g, %g)", // octal: in hex the 'c' would join the escape
     "",
 };
 

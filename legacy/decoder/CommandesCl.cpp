@@ -90,14 +90,6 @@ std::string NomMot(int mot)
     return e ? e->nom : std::to_string(mot);
 }
 
-ArgumentAttendu* Slot(NoyauAncien& k, int motCle)
-{
-    EtatDecodeur& d = Dec(k);
-    for (ArgumentAttendu& a : d.arguments)
-        if (a.motCle == motCle && a.nbMax >= 0) return &a;
-    return nullptr;
-}
-
 // The slot of a keyword after LitArguments (slots keep their keywords until the next
 // declaration).
 const ArgumentAttendu& A(NoyauAncien& k, int i) { return Dec(k).arguments[i]; }

@@ -492,8 +492,8 @@ struct Interpreteur {
 
 // The block translation of the second share (programmed values, frame, actions).
 struct Traduction {
-    float valeursProgrammees[31] = {}; // by code function 2 to 30
-    int motsProgrammes[31] = {};       // axis-word flags: 0, 1, -1
+    float valeursProgrammees[32] = {}; // by code function 2 to 31 (FN_XX to FN_ZZ3)
+    int motsProgrammes[32] = {};       // axis-word flags: 0, 1, -1
     float programmeSupplement[18] = {};
     float rotation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}, rotationInverse[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     float centreRotation[3] = {};

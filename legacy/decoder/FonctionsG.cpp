@@ -37,11 +37,6 @@ void ChoisitG(NoyauAncien& k, int f, std::initializer_list<int> groupe)
     PoseEtatG(k, f, 1.0f);
 }
 
-void Efface(NoyauAncien& k, std::initializer_list<int> groupe)
-{
-    for (int g : groupe) PoseEtatG(k, g, 0.0f);
-}
-
 void EffaceGroupeCycle(NoyauAncien& k)
 {
     for (int g = 80; g <= 89; ++g) PoseEtatG(k, g, 0.0f);

@@ -30,15 +30,17 @@ Semaphore* ListeSemaphore::Pose(const char* nom, int valeur1, int valeur2)
 
 bool ListeSemaphore::IsPose(const char* nom) { return Cherche(nom)->m_nEtat == 1; }
 
-void ListeSemaphore::Copie(const ListeSemaphore& autre)
+void ListeSemaphore::Copie(const NCListe<Semaphore>& autre)
 {
     if (&autre == this) return;
-    ListeSemaphore& source = const_cast<ListeSemaphore&>(autre);
+    NCListe<Semaphore>& source = const_cast<NCListe<Semaphore>&>(autre);
     const UINT n = source.GetNombre();
     RAZ();
     for (UINT i = 0; i < n; ++i) {
+        const Semaphore* e = source.Element(i);
+        if (!e) return;
         Semaphore* d = AjouteElement();
-        *d = *source.Element(i);
+        *d = *e;
         d->m_pListe = this;
         d->m_nIndice = int(i);
     }

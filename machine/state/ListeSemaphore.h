@@ -23,6 +23,8 @@ public:
 class ListeSemaphore : public NCListeTabFixe<Semaphore> {
 public:
     explicit ListeSemaphore(UINT tailleBloc = 100) : NCListeTabFixe<Semaphore>(tailleBloc) {}
+    ListeSemaphore(const ListeSemaphore& autre) : NCListeTabFixe<Semaphore>(autre.GetTailleBloc()) { Copie(autre); }
+    ListeSemaphore& operator=(const ListeSemaphore& autre) = default;
 
     // The first semaphore of that exact name (byte comparison); a new unset one appended
     // with this list as owner and its position as index when there is none.
@@ -31,8 +33,9 @@ public:
     Semaphore* Pose(const char* nom, int valeur1, int valeur2);
     // Cherche (asking makes the semaphore), then whether it is set.
     bool IsPose(const char* nom);
-    // Every semaphore of autre in order (name, position, state and values), owned here.
-    void Copie(const ListeSemaphore& autre);
+    // Every semaphore of autre in order (name, position, state and values), owned here: also
+    // when copied through the list interface or assigned.
+    void Copie(const NCListe<Semaphore>& autre) override;
 
 protected:
     // Every semaphore up to the capacity takes the value's fields.

@@ -77,13 +77,16 @@ NCAttributObjet* NCEtatObjet::ChercheObjetNumero(int numero)
     return nullptr;
 }
 
-void NCEtatObjet::Copie(const NCEtatObjet& autre)
+void NCEtatObjet::Copie(const NCListe<NCAttributObjet>& autre)
 {
     if (&autre == this) return;
     Vide();
-    for (UINT i = 0; i < autre.GetNombre(); ++i) {
+    NCListe<NCAttributObjet>& source = const_cast<NCListe<NCAttributObjet>&>(autre);
+    for (UINT i = 0; i < source.GetNombre(); ++i) {
+        const NCAttributObjet* e = source.Element(i);
+        if (!e) return;
         NCAttributObjet* a = AjouteElement();
-        *a = *const_cast<NCEtatObjet&>(autre).Element(i);
+        *a = *e;
         a->SetPorteur(nullptr);
         a->SetEtat(nullptr);
         a->SetTable(this);

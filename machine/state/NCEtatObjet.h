@@ -29,8 +29,8 @@ public:
     // The first active object of that pick number.
     NCAttributObjet* ChercheObjetNumero(int numero);
     // The other table's objects copied (without carrier and owner state, on the same display
-    // objects) in place of this one's; the owner state stays.
-    virtual void Copie(const NCEtatObjet& autre);
+    // objects) in place of this one's, also through the list interface; the owner state stays.
+    void Copie(const NCListe<NCAttributObjet>& autre) override;
     // As Copie, the owner state taken too.
     NCEtatObjet& operator=(const NCEtatObjet& autre);
     NCEtat* GetEtat() const { return m_pEtat; }

@@ -1,6 +1,7 @@
 #pragma once
 // Reads zip archives (over minizip): entries walked, looked up and extracted under a
-// destination folder. Names read with '/' are given with backslashes. An entry that is
+// destination folder. Names are given with backslashes whether stored with '/' (as the format
+// wants) or with backslashes (as archives of ours written before did). An entry that is
 // absolute, holds "..", is a link or would land outside the destination is never written.
 #include <cstdint>
 

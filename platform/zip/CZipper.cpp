@@ -97,16 +97,19 @@ bool CZipper::EcritEntree(const CString& nom, const CString& source, bool dossie
         info.external_fa = dossier ? kAttributDossier : kAttributArchive;
         if (::access(hote.c_str(), W_OK) != 0) info.external_fa |= kAttributLectureSeule;
     }
+    // Names are kept with backslashes up to here; the zip format separates folders with '/'.
+    CString stocke = nom;
+    stocke.Replace('\\', '/');
     zipFile z = static_cast<zipFile>(m_zip);
     if (dossier) {
-        if (zipOpenNewFileInZip(z, nom, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) !=
+        if (zipOpenNewFileInZip(z, stocke, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) !=
             ZIP_OK)
             return false;
         return zipCloseFileInZip(z) == ZIP_OK;
     }
     FILE* f = fopen(hote.c_str(), "rbe");
     if (!f) return false;
-    int r = zipOpenNewFileInZip(z, nom, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    int r = zipOpenNewFileInZip(z, stocke, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
     if (r == ZIP_OK) {
         ++m_info.nFichiers;
         std::vector<char> tampon(kBloc);
@@ -148,6 +151,8 @@ bool CZipper::AjouteFichierDans(const char* chemin, const char* dossier)
     CString d = dossier ? dossier : "";
     if (d.Find(':') >= 0) return false;
     d.Replace('/', '\\');
+    // A folder given with its final separator must not double it.
+    while (!d.IsEmpty() && d[d.GetLength() - 1] == '\\') d = d.Left(d.GetLength() - 1);
     CString nom = d + "\\" + FeuilleZip(chemin);
     while (!nom.IsEmpty() && nom[0] == '\\') nom = nom.Mid(1);
     return EcritEntree(nom, PrepareCheminSource(chemin), false);

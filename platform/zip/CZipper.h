@@ -1,7 +1,8 @@
 #pragma once
 // Writes zip archives of files and folder trees (over minizip, entries deflated). Entry names
-// are relative to a root folder and separated by backslashes; every folder is an entry of its
-// own whose name ends with a backslash.
+// are relative to a root folder; they are built with backslashes and stored with '/', as the
+// zip format wants, so that other tools see folders. Every folder is an entry of its own whose
+// name ends with the separator.
 #include <cstdint>
 
 #include "platform/mfc/CString.h"

@@ -92,6 +92,8 @@ public:
     CString GetNomProfil() const { return m_sProfilNom; }
     void SetAxeProfil(unsigned int axe);
     unsigned int GetAxeProfil() const { return m_nProfilAxe; }
+    // The box element's corners; the displayed extent keeps its own GetBoite.
+    using NCObjet::GetBoite;
     void GetBoite(NCVecteur3D& min, NCVecteur3D& max) const;
     // Axis code (0 X, 1 Y, else 2) and the four lengths of a cylinder.
     void GetCylindre(int& axe, float& lmin, float& lmax, float& rmin, float& rmax) const;

@@ -91,6 +91,8 @@ public:
     void AttacheParent(NCObjetGraphique* parent);
     void DetacheParent();
     // The box of every existing display object; empty (maximum below minimum) when none.
+    // The displayable object's box in a frame keeps its own CalculeBoite.
+    using NCObjetGraphique::CalculeBoite;
     void CalculeBoite();
     const NCVecteur3D& GetBoiteMin() const { return m_vBoiteMin; }
     const NCVecteur3D& GetBoiteMax() const { return m_vBoiteMax; }

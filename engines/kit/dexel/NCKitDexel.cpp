@@ -1237,8 +1237,15 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
         for (size_t l = 0; l < 2 && f + l < n; ++l)
             for (int i = 0; i < 3; ++i) m_normalesEnvoyees[3 * (f + l) + size_t(i)] = normales[i][l];
     }
+    // Neighbouring faces mostly share their material index: the last one's material is kept.
+    uint8_t dernier = 0;
+    LtMaterial materiauDernier = s->materiau;
     for (size_t f = 0; f < n; ++f) {
-        LtMaterial mat = m.materiaux[f] ? MateriauIndex(m.materiaux[f]) : s->materiau;
+        if (m.materiaux[f] != dernier) {
+            dernier = m.materiaux[f];
+            materiauDernier = dernier ? MateriauIndex(dernier) : s->materiau;
+        }
+        LtMaterial mat = materiauDernier;
         if (m.marques[f]) {
             const auto choc = m_chocs.find(m.materiaux[f]);
             if (choc != m_chocs.end() && choc->second) mat = choc->second;

@@ -544,14 +544,15 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         return d;
     };
 
-    // The output at its greatest size, cut to what was written at the end.
+    // Room for the output at its greatest size, written in order.
     const size_t ta = ancien.NombreTriangles(), tz = local.NombreTriangles();
-    out.sommets.resize(3 * (na + nz));
-    out.cles.resize(na + nz);
-    out.triangles.resize(3 * (ta + tz));
-    out.coupes.resize(ta + tz);
-    out.materiaux.resize(ta + tz);
-    out.marques.resize(ta + tz);
+    out.Vide();
+    out.sommets.reserve(3 * (na + nz));
+    out.cles.reserve(na + nz);
+    out.triangles.reserve(3 * (ta + tz));
+    out.coupes.reserve(ta + tz);
+    out.materiaux.reserve(ta + tz);
+    out.marques.reserve(ta + tz);
     int sommetsEcrits = 0;
     size_t trianglesEcrits = 0;
     std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
@@ -559,37 +560,37 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     nouveauxAnciens.assign(na, -1);
     nouveauxZone.assign(nz, -1);
     const auto copieSommet = [&](const NCMaillageBloc& m, int v) {
-        const int n = sommetsEcrits++;
-        out.cles[size_t(n)] = m.cles[size_t(v)];
-        std::memcpy(&out.sommets[3 * size_t(n)], &m.sommets[3 * size_t(v)], 3 * sizeof(float));
-        return n;
+        out.cles.push_back(m.cles[size_t(v)]);
+        const float* p = &m.sommets[3 * size_t(v)];
+        out.sommets.insert(out.sommets.end(), p, p + 3);
+        return sommetsEcrits++;
     };
     auto sommetZone = [&](int v) {
         int& n = nouveauxZone[size_t(v)];
         if (n < 0) n = copieSommet(local, v);
         return n;
     };
+    // (An old vertex of a zone's cube takes the zone's vertex, and keeps its number.)
     auto sommetAncien = [&](int v) {
-        if (versZone[size_t(v)] >= 0) return sommetZone(versZone[size_t(v)]);
         int& n = nouveauxAnciens[size_t(v)];
-        if (n < 0) n = copieSommet(ancien, v);
+        if (n < 0) n = versZone[size_t(v)] >= 0 ? sommetZone(versZone[size_t(v)]) : copieSommet(ancien, v);
         return n;
     };
     // A quad's two triangles, its vertices numbered in the order of its cubes as a whole
-    // block's meshing numbers them: (0 1 2) (0 2 3) or (0 1 3) (1 2 3).
-    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet) {
+    // block's meshing numbers them: (0 1 2) (0 2 3) or (0 1 3) (1 2 3); then each corner has
+    // its number in nouveaux.
+    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet, const std::vector<int>& nouveaux) {
         const int* a = &m.triangles[3 * t];
         sommet(a[0]);
         sommet(a[1]);
         sommet(a[3] == a[0] ? a[2] : a[4]);
         sommet(a[5]);
-        int* o = &out.triangles[3 * trianglesEcrits];
-        for (int k = 0; k < 6; ++k) o[k] = sommet(a[k]);
-        for (size_t u = 0; u < 2; ++u) {
-            out.coupes[trianglesEcrits + u] = m.coupes[t + u];
-            out.materiaux[trianglesEcrits + u] = m.materiaux[t + u];
-            out.marques[trianglesEcrits + u] = m.marques[t + u];
-        }
+        const int o[6] = {nouveaux[size_t(a[0])], nouveaux[size_t(a[1])], nouveaux[size_t(a[2])],
+                          nouveaux[size_t(a[3])], nouveaux[size_t(a[4])], nouveaux[size_t(a[5])]};
+        out.triangles.insert(out.triangles.end(), o, o + 6);
+        out.coupes.insert(out.coupes.end(), &m.coupes[t], &m.coupes[t] + 2);
+        out.materiaux.insert(out.materiaux.end(), &m.materiaux[t], &m.materiaux[t] + 2);
+        out.marques.insert(out.marques.end(), &m.marques[t], &m.marques[t] + 2);
         trianglesEcrits += 2;
     };
     // The old quads outside the changed edges and the zone's, merged by edge.
@@ -613,20 +614,20 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     if (!suivanteAncienne() || (tz & 1)) return entier();
     while (cleAncienne >= 0 || j < tz) {
         if (cleAncienne >= 0 && (j >= tz || cleAncienne < br.aretes[j])) {
-            quad(ancien, i, sommetAncien);
+            std::vector<NCMaillageBloc::Reprise>& r = out.reprises;
+            if (!r.empty() && size_t(r.back().nouveau + r.back().nombre) == trianglesEcrits &&
+                size_t(r.back().ancien + r.back().nombre) == i)
+                r.back().nombre += 2;
+            else
+                r.push_back({int(trianglesEcrits), int(i), 2});
+            quad(ancien, i, sommetAncien, nouveauxAnciens);
             i += 2;
             if (!suivanteAncienne()) return entier();
         } else {
-            quad(local, j, sommetZone);
+            quad(local, j, sommetZone, nouveauxZone);
             j += 2;
         }
     }
-    out.sommets.resize(3 * size_t(sommetsEcrits));
-    out.cles.resize(size_t(sommetsEcrits));
-    out.triangles.resize(3 * trianglesEcrits);
-    out.coupes.resize(trianglesEcrits);
-    out.materiaux.resize(trianglesEcrits);
-    out.marques.resize(trianglesEcrits);
     return out.triangles.empty() ? VIDE : PLEIN;
 }
 

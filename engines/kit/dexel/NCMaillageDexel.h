@@ -20,6 +20,17 @@ struct NCMaillageBloc {
     std::vector<uint32_t> coupes;   // the cut number of each triangle
     std::vector<uint8_t> materiaux; // the material index of each triangle
     std::vector<uint8_t> marques;   // 1 where a non-cutting part of a tool made the face
+    // What the last update in place (NCMaillageDexel::MetAJourBloc) kept of the mesh before
+    // it: runs of triangles copied whole, each its first triangle here, its first triangle in
+    // the mesh before and its count, ascending on both sides. A copied triangle keeps its
+    // corners' positions and keys, its cut, material and mark; only its vertex indices may
+    // differ. The triangles in no run were made anew, and those of the mesh before in no run
+    // are gone. Empty after a whole meshing: every triangle counts as new. A sender that saw
+    // the mesh before this update writes only the triangles outside the runs.
+    struct Reprise {
+        int nouveau, ancien, nombre;
+    };
+    std::vector<Reprise> reprises;
     void Vide()
     {
         sommets.clear();
@@ -28,6 +39,7 @@ struct NCMaillageBloc {
         coupes.clear();
         materiaux.clear();
         marques.clear();
+        reprises.clear();
     }
     size_t NombreTriangles() const { return triangles.size() / 3; }
     bool Egal(const NCMaillageBloc& autre) const

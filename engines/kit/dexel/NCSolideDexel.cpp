@@ -260,14 +260,17 @@ void NCSolideDexel::NoteRayonsModifies(int axe, int u0, int u1, int v, float bas
 {
     if (m_blocsModifies.empty() || u0 > u1) return;
     const int u = AxeU(axe), w = AxeV(axe);
-    int p0[3], p1[3];
-    p0[u] = u0;
-    p1[u] = u1;
-    p0[w] = p1[w] = v;
-    // A face that moved changes the states and crossings of the points within a cell of it.
-    p0[axe] = int(std::floor(bas)) - 1;
-    p1[axe] = int(std::ceil(haut)) + 1;
-    NotePointsModifies(p0, p1);
+    // A face that moved between bas and haut changes the crossings of the ray's edges that
+    // hold those depths, floor(bas) .. floor(haut), and (along Z) the states of the points
+    // between, floor(bas) + 1 .. floor(haut): the cubes around the ray at those levels.
+    ZoneCubes zone;
+    zone.lo[u] = u0 - 1;
+    zone.hi[u] = u1;
+    zone.lo[w] = v - 1;
+    zone.hi[w] = v;
+    zone.lo[axe] = int(std::floor(bas));
+    zone.hi[axe] = std::max(zone.lo[axe], int(std::floor(haut)));
+    NoteCubesModifies(zone);
     if (axe == 2) NoteTuilesModifiees(2, TuilesFenetre(2, u0, u1, v, v));
 }
 
@@ -279,6 +282,11 @@ void NCSolideDexel::NotePointsModifies(const int p0[3], const int p1[3])
         zone.lo[a] = p0[a] - 1;
         zone.hi[a] = p1[a];
     }
+    NoteCubesModifies(zone);
+}
+
+void NCSolideDexel::NoteCubesModifies(const ZoneCubes& zone)
+{
     // Block b meshes the quads around cubes b BLOC - 1 .. (b + 1) BLOC - 1.
     auto division = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
     int b0[3], b1[3];

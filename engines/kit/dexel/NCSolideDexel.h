@@ -145,6 +145,8 @@ private:
     void AjouteCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;
     // Marks the blocks whose cubes hold a point of the box p0 .. p1 (lattice points).
     void NotePointsModifies(const int p0[3], const int p1[3]);
+    // Marks the blocks that mesh the quads around the cubes, and notes the cubes as theirs.
+    void NoteCubesModifies(const ZoneCubes& zone);
 
     ZBEtatNoyau* m_noyau;
     NCReseauDexel m_reseau;

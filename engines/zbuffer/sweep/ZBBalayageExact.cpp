@@ -332,6 +332,41 @@ float PlusProcheRangee(const ZBMouvementExact& m, float y)
 // distance to the tips' path bounds it (the tip only rises along the move), and proche is a
 // point of each row nearest to the path (PlusProcheRangee). The rows go four at a time without
 // branches, so that the many rows the cutter passes above cost a few vector operations.
+#if defined(__SSE2__)
+static_assert(sizeof(ZBLigneTuile) == 12 && offsetof(ZBLigneTuile, min) == 4 && offsetof(ZBLigneTuile, max) == 8);
+
+// The summaries of the four rows l[0 .. 3], read as three vectors of their words (flag, min,
+// max) and sorted into one vector a field (the flag's word, its other bytes unread).
+inline void ResumesLignes4(const ZBLigneTuile* l, __m128& d, __m128& mn, __m128& mx)
+{
+    const float* f = reinterpret_cast<const float*>(l);
+    const __m128 A = _mm_loadu_ps(f), B = _mm_loadu_ps(f + 4), C = _mm_loadu_ps(f + 8);
+    const __m128 U = _mm_shuffle_ps(A, B, _MM_SHUFFLE(1, 0, 2, 1)); // min0 max0 min1 max1
+    const __m128 V = _mm_shuffle_ps(B, C, _MM_SHUFFLE(2, 2, 3, 3)); // min2 min2 min3 min3
+    mn = _mm_shuffle_ps(U, V, _MM_SHUFFLE(2, 0, 2, 0));
+    mx = _mm_shuffle_ps(U, C, _MM_SHUFFLE(3, 0, 3, 1));
+    const __m128 D01 = _mm_shuffle_ps(A, A, _MM_SHUFFLE(3, 0, 3, 0));
+    const __m128 D23 = _mm_shuffle_ps(B, C, _MM_SHUFFLE(1, 1, 2, 2));
+    d = _mm_shuffle_ps(D01, D23, _MM_SHUFFLE(2, 0, 1, 0));
+}
+
+// The summaries of the rows k .. h - 1 (fewer than a block of n) copied into arrays of a block,
+// the rows past h with no material.
+template <int N>
+struct ResumesPartiels {
+    alignas(32) float min[N] = {}, max[N] = {};
+    alignas(32) int32_t matiere[N] = {};
+    ResumesPartiels(const ZBLigneTuile* lignes, int k, int h)
+    {
+        for (int r = k; r < h; ++r) {
+            min[r - k] = lignes[r].min;
+            max[r - k] = lignes[r].max;
+            matiere[r - k] = lignes[r].drapeau;
+        }
+    }
+};
+#endif
+
 uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZBTravailCoupe& w, float plusBas,
                         float plusHaut, float tol)
 {
@@ -339,7 +374,6 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const float zBas = m.zBas, rc = m.rc, rc2 = rc * rc, R0 = m.R0, L = m.longueur;
     const bool plat = m.genre == 1, fond = R0 > 0.0f;
 #if defined(__SSE2__)
-    static_assert(sizeof(ZBLigneTuile) == 12 && offsetof(ZBLigneTuile, min) == 4 && offsetof(ZBLigneTuile, max) == 8);
     const __m128i octet = _mm_set1_epi32(0xFF);
     const __m128 tx0 = _mm_set1_ps(float(brut->x0)), tx1 = _mm_set1_ps(float(brut->x1 - 1));
     const __m128 vzBas = _mm_set1_ps(zBas), vTol = _mm_set1_ps(tol), vRc = _mm_set1_ps(rc), vRc2 = _mm_set1_ps(rc2);
@@ -349,31 +383,14 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     const __m128 vFond = _mm_castsi128_ps(_mm_set1_epi32(fond ? -1 : 0));
     uint32_t bits = 0;
     for (int k = 0; k < h; k += 4) {
-        // The summaries of four rows, read as three vectors of their words (flag, min, max) and
-        // sorted into one vector a field; rows past the tile's hold no material.
         __m128 d, mn, mx;
         if (k + 4 <= h) {
-            const float* l = reinterpret_cast<const float*>(brut->lignes + k);
-            const __m128 A = _mm_loadu_ps(l), B = _mm_loadu_ps(l + 4), C = _mm_loadu_ps(l + 8);
-            const __m128 U = _mm_shuffle_ps(A, B, _MM_SHUFFLE(1, 0, 2, 1)); // min0 max0 min1 max1
-            const __m128 V = _mm_shuffle_ps(B, C, _MM_SHUFFLE(2, 2, 3, 3)); // min2 min2 min3 min3
-            mn = _mm_shuffle_ps(U, V, _MM_SHUFFLE(2, 0, 2, 0));
-            mx = _mm_shuffle_ps(U, C, _MM_SHUFFLE(3, 0, 3, 1));
-            const __m128 D01 = _mm_shuffle_ps(A, A, _MM_SHUFFLE(3, 0, 3, 0));
-            const __m128 D23 = _mm_shuffle_ps(B, C, _MM_SHUFFLE(1, 1, 2, 2));
-            d = _mm_shuffle_ps(D01, D23, _MM_SHUFFLE(2, 0, 1, 0));
+            ResumesLignes4(brut->lignes + k, d, mn, mx);
         } else {
-            alignas(16) float min[4] = {}, max[4] = {};
-            alignas(16) int32_t matiere[4] = {};
-            for (int r = k; r < h; ++r) {
-                const ZBLigneTuile& rb = brut->lignes[r];
-                min[r - k] = rb.min;
-                max[r - k] = rb.max;
-                matiere[r - k] = rb.drapeau;
-            }
-            mn = _mm_load_ps(min);
-            mx = _mm_load_ps(max);
-            d = _mm_castsi128_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(matiere)));
+            const ResumesPartiels<4> p(brut->lignes, k, h);
+            mn = _mm_load_ps(p.min);
+            mx = _mm_load_ps(p.max);
+            d = _mm_castsi128_ps(_mm_load_si128(reinterpret_cast<const __m128i*>(p.matiere)));
         }
         const __m128 a = _mm_max_ps(tx0, _mm_load_ps(w.debutX + k)), b = _mm_min_ps(tx1, _mm_load_ps(w.finX + k));
         const __m128i dedans = _mm_cmpgt_epi32(_mm_and_si128(_mm_castps_si128(d), octet), _mm_setzero_si128());
@@ -422,6 +439,73 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     return bits;
 #endif
 }
+
+#if ZB_AVX2_MANUEL
+// RangeesACouper eight rows at a time, for processors with AVX2: the same operations lane by lane.
+__attribute__((target("avx2"))) uint32_t RangeesACouperAvx2(const ZBMouvementExact& m, const ZBTuile* brut,
+                                                            const ZBTravailCoupe& w, float plusBas, float plusHaut,
+                                                            float tol)
+{
+    const int h = brut->h;
+    const float zBas = m.zBas, rc = m.rc, rc2 = rc * rc, R0 = m.R0, L = m.longueur;
+    const bool plat = m.genre == 1, fond = R0 > 0.0f;
+    const __m256i octet = _mm256_set1_epi32(0xFF);
+    const __m256 tx0 = _mm256_set1_ps(float(brut->x0)), tx1 = _mm256_set1_ps(float(brut->x1 - 1));
+    const __m256 vzBas = _mm256_set1_ps(zBas), vTol = _mm256_set1_ps(tol), vRc = _mm256_set1_ps(rc);
+    const __m256 vRc2 = _mm256_set1_ps(rc2), vR0 = _mm256_set1_ps(R0), vL = _mm256_set1_ps(L);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 vPlusBas = _mm256_set1_ps(plusBas), vPlusHaut = _mm256_set1_ps(plusHaut);
+    const __m256 ax = _mm256_set1_ps(m.ax), ay = _mm256_set1_ps(m.ay);
+    const __m256 ux = _mm256_set1_ps(m.ux), uy = _mm256_set1_ps(m.uy);
+    const __m256 vFond = _mm256_castsi256_ps(_mm256_set1_epi32(fond ? -1 : 0));
+    uint32_t bits = 0;
+    for (int k = 0; k < h; k += 8) {
+        __m256 d, mn, mx;
+        if (k + 8 <= h) {
+            __m128 d0, mn0, mx0, d1, mn1, mx1;
+            ResumesLignes4(brut->lignes + k, d0, mn0, mx0);
+            ResumesLignes4(brut->lignes + k + 4, d1, mn1, mx1);
+            d = _mm256_set_m128(d1, d0);
+            mn = _mm256_set_m128(mn1, mn0);
+            mx = _mm256_set_m128(mx1, mx0);
+        } else {
+            const ResumesPartiels<8> p(brut->lignes, k, h);
+            mn = _mm256_load_ps(p.min);
+            mx = _mm256_load_ps(p.max);
+            d = _mm256_castsi256_ps(_mm256_load_si256(reinterpret_cast<const __m256i*>(p.matiere)));
+        }
+        const __m256 a = _mm256_max_ps(tx0, _mm256_load_ps(w.debutX + k));
+        const __m256 b = _mm256_min_ps(tx1, _mm256_load_ps(w.finX + k));
+        const __m256i dedans =
+            _mm256_cmpgt_epi32(_mm256_and_si256(_mm256_castps_si256(d), octet), _mm256_setzero_si256());
+        __m256 prise = _mm256_and_ps(_mm256_cmp_ps(a, b, _CMP_LE_OQ), _mm256_castsi256_ps(dedans));
+        prise = _mm256_and_ps(prise, _mm256_cmp_ps(mx, vPlusBas, _CMP_NLT_UQ));
+        prise = _mm256_and_ps(prise, _mm256_cmp_ps(mn, vPlusHaut, _CMP_NGT_UQ));
+        const __m256 seuil = _mm256_add_ps(_mm256_sub_ps(mx, vzBas), vTol);
+        if (plat) {
+            bits |= uint32_t(_mm256_movemask_ps(_mm256_andnot_ps(_mm256_cmp_ps(seuil, zero, _CMP_LT_OQ), prise))) << k;
+            continue;
+        }
+        const __m256 y = _mm256_cvtepi32_ps(
+            _mm256_add_epi32(_mm256_set1_epi32(brut->y0 + k), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+        const __m256 marge = _mm256_sub_ps(vRc, seuil);
+        const __m256 px = _mm256_min_ps(b, _mm256_max_ps(a, _mm256_load_ps(w.proche + k)));
+        const __m256 s =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(px, ax), ux), _mm256_mul_ps(_mm256_sub_ps(y, ay), uy));
+        const __m256 t = _mm256_min_ps(vL, _mm256_max_ps(zero, s));
+        const __m256 dx = _mm256_sub_ps(px, _mm256_add_ps(ax, _mm256_mul_ps(t, ux)));
+        const __m256 dy = _mm256_sub_ps(y, _mm256_add_ps(ay, _mm256_mul_ps(t, uy)));
+        const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+        const __m256 r = _mm256_min_ps(vRc, _mm256_max_ps(zero, _mm256_sub_ps(_mm256_sqrt_ps(d2), vR0)));
+        const __m256 r2 = _mm256_blendv_ps(_mm256_min_ps(vRc2, d2), _mm256_mul_ps(r, r), vFond);
+        const __m256 dessus =
+            _mm256_and_ps(_mm256_cmp_ps(marge, zero, _CMP_GT_OQ),
+                          _mm256_cmp_ps(_mm256_sub_ps(vRc2, r2), _mm256_mul_ps(marge, marge), _CMP_LT_OQ));
+        bits |= uint32_t(_mm256_movemask_ps(_mm256_andnot_ps(dessus, prise))) << k;
+    }
+    return bits;
+}
+#endif
 
 template <int Genre>
 void Hauteurs(const ZBCoupePreparee& f, float y, int x0, int n, ZBTravailCoupe& w)
@@ -620,10 +704,9 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
     }
 }
 
-// Cuts the rays c0 .. c1 of row j of a stock tile; true when a face went. The least of the
-// lower surface over the rays, above the tip, goes to plusBasRayons.
-bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w,
-                 float& plusBasRayons)
+// Cuts the rays c0 .. c1 of row j of a stock tile; the rays whose faces moved, bit i for ray
+// c0 + i (0 when none did).
+uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
     const ZBMouvementExact& m = f.mouvement;
     const float tol = f.tol;
@@ -656,8 +739,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     const ChoixRayons choix = ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
 #endif
     // The row's material all lies below the cutter's lowest over these rays.
-    plusBasRayons = choix.plusBas;
-    if (max < zBas + plusBasRayons - tol) return false;
+    if (max < zBas + choix.plusBas - tol) return 0;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
     if (dessus) AbaisseRayons(brut->entrees, tetes, plafonds, dessus, f, w);
     const uint32_t lire = choix.lire & ~choix.abaisse;
@@ -665,7 +747,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
     else
         LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
-    if (!(dessus | reste)) return false;
+    if (!(dessus | reste)) return 0;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
     ZBSuiviLigne suivi;
     if (dessus) {
@@ -675,6 +757,7 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
     }
     const bool autreLoi = f.loi == ZB_LOI_AUTRE;
     ZBEntree faces[2] = {f.haut, f.bas};
+    uint32_t changes = dessus;
     for (uint32_t bits = reste; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
         int16_t& tete = tetes[i];
@@ -683,8 +766,25 @@ bool CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f,
         faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
         const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
         suivi.Note(r, w.g0[i], max);
+        if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
     }
-    return suivi.Resume(brut, j);
+    return suivi.Resume(brut, j) ? changes : 0u;
+}
+
+// Tells the cut's caller which rays of row j changed (bit i for ray c0 + i) and between which
+// depths their faces moved: the cutter's lowest over them, and the lower of its highest and
+// the row's highest before the cut.
+void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, uint32_t changes, float zBas,
+                    float avant, float tol)
+{
+    float bas = HUGE_VALF, haut = -HUGE_VALF;
+    for (uint32_t bits = changes; bits; bits &= bits - 1) {
+        const int i = __builtin_ctz(bits);
+        bas = std::min(bas, w.bas[i]);
+        haut = std::max(haut, w.haut[i]);
+    }
+    w.suivi->rangee(w.suivi->contexte, brut, j, c0 + __builtin_ctz(changes), c0 + 31 - __builtin_clz(changes),
+                    zBas + bas - tol, std::min(avant, zBas + haut) + tol);
 }
 
 } // namespace
@@ -768,18 +868,20 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 std::abort();
             }
             bool libere = false;
-            for (uint32_t rangees = RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol); rangees;
-                 rangees &= rangees - 1) {
+#if ZB_AVX2_MANUEL
+            uint32_t rangees = ZBCoupeAvx2 ? RangeesACouperAvx2(m, brut, w, plusBas, plusHaut, f.tol)
+                                           : RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol);
+#else
+            uint32_t rangees = RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol);
+#endif
+            for (; rangees; rangees &= rangees - 1) {
                 const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
                 const float avant = brut->lignes[j].max;
-                float plusBasRayons;
-                if (!CoupeRangee(brut, j, c0, c1, f, w, plusBasRayons)) continue;
+                const uint32_t changes = CoupeRangee(brut, j, c0, c1, f, w);
+                if (!changes) continue;
                 libere = true;
-                // The faces moved between the cutter's lowest over the rays and the row's highest
-                // before the cut.
-                if (w.suivi)
-                    w.suivi->rangee(w.suivi->contexte, brut, j, c0, c1, m.zBas + plusBasRayons - f.tol, avant + f.tol);
+                if (w.suivi) RapporteRangee(w, brut, j, c0, changes, m.zBas, avant, f.tol);
             }
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }

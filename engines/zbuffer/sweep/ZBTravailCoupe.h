@@ -7,10 +7,11 @@
 #include "engines/zbuffer/tiles/ZBTuile.h"
 
 constexpr int ZB_RAYONS_SEGMENT = 32; // the rays of a tile's row, rounded up for the vector loops
-constexpr int ZB_RANGEES_BLOCS = (ZB_TAILLE_TUILE + 3) / 4 * 4; // the rows of a tile in blocks of four
+constexpr int ZB_RANGEES_BLOCS = (ZB_TAILLE_TUILE + 7) / 8 * 8; // the rows of a tile in blocks of eight
 
 // What a caller of the closed-form cut may ask to learn of the rows it changed: for each, the
-// tile, the row, its rays c0 .. c1 and the depths between which faces may have moved.
+// tile, the row, the span c0 .. c1 of its rays whose faces moved and the depths between which
+// they moved.
 struct ZBSuiviCoupe {
     void (*rangee)(void* contexte, const ZBTuile* tuile, int ligne, int c0, int c1, float bas, float haut) = nullptr;
     void* contexte = nullptr;
@@ -27,12 +28,12 @@ struct ZBTravailCoupe {
     alignas(32) float g0[ZB_RAYONS_SEGMENT];
     // The footprint's rays debut .. fin of each row of a tile row (none when debut > fin), the
     // same as floats, and a point of each row nearest to the tips' path; the float rows are
-    // rounded up to whole blocks of four, the rows past the tile's with no ray.
+    // rounded up to whole blocks of eight, the rows past the tile's with no ray.
     int debut[ZB_TAILLE_TUILE];
     int fin[ZB_TAILLE_TUILE];
-    alignas(16) float debutX[ZB_RANGEES_BLOCS];
-    alignas(16) float finX[ZB_RANGEES_BLOCS];
-    alignas(16) float proche[ZB_RANGEES_BLOCS];
+    alignas(32) float debutX[ZB_RANGEES_BLOCS];
+    alignas(32) float finX[ZB_RANGEES_BLOCS];
+    alignas(32) float proche[ZB_RANGEES_BLOCS];
     // The primitives of each tile of a range (the primitives' cut).
     std::vector<int> debuts, liste, curseurs;
     std::vector<int16_t> tuilesPrimitives;

@@ -1,5 +1,6 @@
 #include "geometry/models/parts/NCModel.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -76,8 +77,12 @@ bool NCModel::GetFormatDepuisExtension(int& format) const
 
 CString NCModel::GetArgumentTolerance() const
 {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%.30g", static_cast<double>(m_fTolerance * 0.2f));
+    // The shortest text that reads back to the same float, in printf's %g style: the decoders
+    // read it as a float (or a double), and the user sees it on the command line.
+    char texte[32];
+    const auto fin =
+        std::to_chars(texte, texte + sizeof texte - 1, m_fTolerance * 0.2f, std::chars_format::general).ptr;
+    *fin = '\0';
     return CString(texte);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
@@ -163,6 +164,30 @@ TEST(NCSommet, IncidenceWalksListEachEntityOnceFromEveryCell)
 // A vertex of high valence on the corner of all eight cells: each cell lists most of its
 // edges and facets, so the incidence drops many repeats; each entity comes once, in the order
 // it is first met over the cells and their lists.
+// A set held in place while small and on the heap once grown, from either room given up
+// front, emptied and filled again: each pointer goes in once, the null pointer too.
+TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)
+{
+    std::vector<int> cibles(600);
+    struct Cas {
+        size_t nombre, prevus;
+    };
+    for (const Cas c :
+         {Cas{0, 0}, Cas{1, 0}, Cas{63, 0}, Cas{64, 0}, Cas{65, 0}, Cas{600, 0}, Cas{600, 600}, Cas{40, 600}}) {
+        SCOPED_TRACE(c.nombre);
+        EnsemblePointeurs e;
+        for (int tour = 0; tour < 2; ++tour) {
+            e.Vide(c.prevus);
+            EXPECT_FALSE(e.Contient(nullptr));
+            EXPECT_TRUE(e.Insere(nullptr));
+            for (size_t i = 0; i < c.nombre; ++i) ASSERT_TRUE(e.Insere(&cibles[i]));
+            for (size_t i = 0; i < c.nombre; ++i) ASSERT_FALSE(e.Insere(&cibles[i]));
+            for (size_t i = 0; i < cibles.size(); ++i) ASSERT_EQ(e.Contient(&cibles[i]), i < c.nombre);
+            EXPECT_FALSE(e.Insere(nullptr));
+        }
+    }
+}
+
 TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
 {
     constexpr int Rayons = 48;

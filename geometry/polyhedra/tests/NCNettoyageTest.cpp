@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <vector>
+
 #include "core/containers/NCListeS.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
@@ -67,6 +71,143 @@ TEST(NCNettoyage, WeldingFindsTheCornersOfFacetsSeenBeforeItsHashGrew)
                 ASSERT_EQ(f[Triangles + i].sommets[k], f[i].sommets[k]) << i << " " << k;
                 EXPECT_EQ(f[i].sommets[k]->numero, 3 * i + k);
             }
+    }
+}
+
+struct FenetreMuette : NCFenetreProgression {
+    void EnvoieMessage(UINT, UINT, int) override {}
+};
+
+// The weld as its rule reads, slowly: each corner in turn goes onto the lowest numbered vertex
+// made before it within the weld distance (largest coordinate difference below 1e-5) that lies
+// in one of its grid cells, else onto a new vertex; a corner in no cell makes a vertex. The
+// corners' vertex numbers (-1 for none) and the vertices made.
+std::vector<int> SoudureDeReference(const std::vector<const NCVecteur3D*>& coins, const NCBox3& grille,
+                                    std::vector<NCVecteur3D>& sommets)
+{
+    auto cellules = [&](const NCVecteur3D& p) {
+        NCBox* b[8];
+        return std::vector<NCBox*>(b, b + grille.BoitesDuPoint(p, b));
+    };
+    std::multimap<float, int> parX;
+    std::vector<std::vector<NCBox*>> cellulesSommets;
+    std::vector<int> numeros;
+    for (const NCVecteur3D* p : coins) {
+        if (!p) {
+            numeros.push_back(-1);
+            continue;
+        }
+        const std::vector<NCBox*> propres = cellules(*p);
+        int trouve = -1;
+        if (!propres.empty())
+            for (auto it = parX.lower_bound(p->x - 2e-5f); it != parX.end() && it->first <= p->x + 2e-5f; ++it) {
+                const int k = it->second;
+                if ((trouve >= 0 && k > trouve) || !((sommets[size_t(k)] - *p).NormeInfinie() < 1e-5f)) continue;
+                for (NCBox* c : cellulesSommets[size_t(k)])
+                    if (std::find(propres.begin(), propres.end(), c) != propres.end()) trouve = k;
+            }
+        if (trouve < 0) {
+            trouve = int(sommets.size());
+            sommets.push_back(*p);
+            cellulesSommets.push_back(propres);
+            if (!propres.empty()) parX.insert({p->x, trouve});
+        }
+        numeros.push_back(trouve);
+    }
+    return numeros;
+}
+
+// A sheet of 120 x 120 quads whose points lie on the faces of the weld's cubes (multiples of
+// 2^-7), each facet's copy of a point moved by one of a few steps below and above the weld
+// distance (so that near points chain without all being near), some at -0, some corners
+// missing, a strip of the sheet outside the grid's box and a few corners near two vertices that
+// are not near each other: the weld worked out on several
+// threads must give every corner the vertex of the rule, the vertices in its order and each
+// cell's list in that order, whether the table is then filled on several threads or facet by
+// facet.
+TEST(NCNettoyage, WeldingOnSeveralThreadsFollowsTheRuleCornerByCorner)
+{
+    constexpr int n = 120;
+    const float pas = 1.0f / 128.0f;
+    const float ecarts[] = {0.0f, 0.0f, 0.0f, 3e-6f, -4e-6f, 8e-6f, 1.2e-5f, 0.0f, 6e-6f};
+    Soupe s;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const NCVecteur3D a(float(i) * pas, float(j) * pas, 0.0f),
+                b = a + NCVecteur3D(pas, 0, 0), c = a + NCVecteur3D(pas, pas, 0), d = a + NCVecteur3D(0, pas, 0);
+            s.push_back({a, b, c});
+            s.push_back({a, c, d});
+        }
+    for (size_t k = 0; k < s.size(); ++k)
+        for (int c = 0; c < 3; ++c) {
+            NCVecteur3D& p = s[k][size_t(c)];
+            const float e = ecarts[(7 * k + size_t(c)) % 9];
+            if ((k + size_t(c)) % 2)
+                p.x += e;
+            else
+                p.y -= e;
+            if (p.z == 0.0f && k % 5 == 0) p.z = -0.0f;
+        }
+    // A corner within the weld distance of two vertices that are not within it of each other,
+    // made in either order, goes onto the first made.
+    for (const float premier : {0.0f, 1.2e-5f}) {
+        const NCVecteur3D q(0.25f + premier, 0.5f, 0.5f), r(0.5f, 0.25f, 0.5f);
+        for (const float x : {premier, 1.2e-5f - premier, 6e-6f})
+            s.push_back({NCVecteur3D(0.25f + x, 0.5f, 0.5f), r + NCVecteur3D(x, 0, 0), q + NCVecteur3D(0, 0.1f, 0)});
+    }
+    for (const bool fenetre : {false, true}) {
+        SCOPED_TRACE(fenetre);
+        NCPolyedre poly;
+        Essai::RemplitSoupe(poly, s);
+        // A window that follows the progress (and could stop the weld midway) makes the table
+        // fill facet by facet.
+        FenetreMuette muette;
+        if (fenetre) {
+            poly.progression.actif = 1;
+            poly.progression.fenetre = &muette;
+        }
+        NCFacette* f = poly.tabFacettes->GetElements();
+        for (UINT i = 0; i < poly.tabFacettes->GetNombre(); i += 101) f[i].sommets[i % 3] = nullptr;
+        // The grid spans the box: the corners beyond it lie in no cell.
+        poly.boite.m_Max.x = 0.8f;
+        std::vector<const NCVecteur3D*> coins;
+        for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i)
+            for (const NCSommet* v : f[i].sommets) coins.push_back(v);
+        std::vector<NCVecteur3D> copies;
+        for (const NCVecteur3D*& p : coins)
+            if (p) {
+                copies.push_back(*p);
+            }
+        poly.FactoriseSommets(0.002f);
+        ASSERT_GT(poly.grille.nx, 2);
+
+        // The corners' positions were copied before the weld dropped the old table.
+        size_t k = 0;
+        for (const NCVecteur3D*& p : coins)
+            if (p) p = &copies[k++];
+        std::vector<NCVecteur3D> sommets;
+        const std::vector<int> attendus = SoudureDeReference(coins, poly.grille, sommets);
+        ASSERT_EQ(poly.tabSommets->GetNombre(), sommets.size());
+        const NCSommet* table = poly.tabSommets->GetElements();
+        for (size_t c = 0; c < attendus.size(); ++c) {
+            const NCSommet* v = f[c / 3].sommets[c % 3];
+            ASSERT_EQ(v ? int(v - table) : -1, attendus[c]) << c;
+        }
+        std::map<const NCBox*, std::vector<const NCSommet*>> listes;
+        for (size_t v = 0; v < sommets.size(); ++v) {
+            EXPECT_EQ(table[v].numero, int(v));
+            EXPECT_TRUE(table[v].x == sommets[v].x && table[v].y == sommets[v].y && table[v].z == sommets[v].z) << v;
+            NCBox* b[8];
+            for (int c = 0, m = poly.grille.BoitesDuPoint(sommets[v], b); c < m; ++c) listes[b[c]].push_back(&table[v]);
+        }
+        for (int i = 0; i < poly.grille.nx; ++i)
+            for (int j = 0; j < poly.grille.ny; ++j)
+                for (int z = 0; z < poly.grille.nz; ++z) {
+                    NCBox* c = poly.grille.Cellule(i, j, z);
+                    std::vector<const NCSommet*> liste;
+                    for (UINT e = 0; e < c->sommets.GetNombre(); ++e) liste.push_back(*c->sommets.Element(e));
+                    EXPECT_TRUE(liste == listes[c]) << i << " " << j << " " << z;
+                }
     }
 }
 

@@ -199,12 +199,20 @@ TEST(ListeSemaphore, AskingMakesTheSemaphoreAndCopiesAreOwnedByTheirList)
     liste.Pose("B", 1, 2);
     EXPECT_TRUE(liste.IsPose("B"));
     EXPECT_FALSE(liste.IsPose("b")); // exact comparison
+    // Copied, constructed as a copy, assigned or copied through the list interface alike.
     NCConsult::ListeSemaphore copie;
     copie.Copie(liste);
-    ASSERT_EQ(copie.GetNombre(), 3u);
-    EXPECT_EQ(copie.Element(1)->m_pListe, &copie);
-    EXPECT_EQ(copie.Element(1)->m_nIndice, 1);
-    EXPECT_EQ(copie.Element(1)->m_nValeur2, 2);
+    NCConsult::ListeSemaphore construite(liste);
+    NCConsult::ListeSemaphore affectee;
+    affectee = liste;
+    NCConsult::ListeSemaphore parListe;
+    static_cast<NCListe<NCConsult::Semaphore>&>(parListe).Copie(liste);
+    for (NCConsult::ListeSemaphore* l : {&copie, &construite, &affectee, &parListe}) {
+        ASSERT_EQ(l->GetNombre(), 3u);
+        EXPECT_EQ(l->Element(1)->m_pListe, l);
+        EXPECT_EQ(l->Element(1)->m_nIndice, 1);
+        EXPECT_EQ(l->Element(1)->m_nValeur2, 2);
+    }
 }
 
 } // namespace

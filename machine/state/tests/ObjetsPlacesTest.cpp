@@ -119,6 +119,13 @@ TEST_F(ObjetsPlaces, RemovalsKeepTheObjectsBehindAndSearchesFollowTheirRules)
     EXPECT_EQ(copie.GetEtat(), &etat);
     EXPECT_EQ(copie.Element(0)->GetSupport(), nullptr);
     EXPECT_EQ(copie.Element(0)->GetObjetGraphique(), &lumiere2) << "the same display objects";
+    EXPECT_EQ(copie.Element(0)->GetTable(), &copie);
+    // Through the list interface the table copies its own way too.
+    NCEtatObjet parListe(nullptr);
+    static_cast<NCListe<NCAttributObjet>&>(parListe).Copie(*table);
+    ASSERT_EQ(parListe.GetNombre(), 3u);
+    EXPECT_EQ(parListe.Element(0)->GetSupport(), nullptr);
+    EXPECT_EQ(parListe.Element(0)->GetTable(), &parListe);
     RetirePlansCoupe(table);
     EXPECT_EQ(ChercheObjetType(table, 0, O::PLANS_COUPE)->GetObjetGraphique(), &coupe2);
 }

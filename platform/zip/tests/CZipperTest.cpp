@@ -7,7 +7,9 @@
 #include <utime.h>
 
 #include "platform/win32/WinFile.h"
+#include "platform/win32/WinProcess.h"
 #include "platform/zip/CUnzipper.h"
+#include "platform/zip/CZipArchive.h"
 #include "platform/zip/CZipper.h"
 #include "platform/zip/FichiersZip.h"
 #include "platform/zip/tests/EcritZip.h"
@@ -92,6 +94,68 @@ TEST_F(CZipperTest, AFolderTreeIsStoredUnderItsNameAndExtractedWithItsDates)
                                                                  {"Plan/Texture", "/"},
                                                                  {"Plan/Texture/t.bmp", std::string(100000, 't')}}));
     EXPECT_EQ(fs::last_write_time(sortie / "Plan/a.ovn"), fs::last_write_time(racine / "x/Plan/a.ovn"));
+}
+
+TEST_F(CZipperTest, AnotherToolSeesTheFoldersOfAnArchiveWeWrite)
+{
+    const std::string python = ChercheProgramme("python3");
+    if (python.empty()) GTEST_SKIP() << "python3 is not installed";
+    Ecrit(racine / "x/Plan/a.ovn", "plan");
+    Ecrit(racine / "x/Plan/Texture/t.bmp", "bmp");
+    const std::string archive = (racine / "x/Plan.zip").string();
+    {
+        CZipper zip(archive.c_str(), (racine / "x").c_str());
+        ASSERT_TRUE(zip.AjouteRepertoire((racine / "x/Plan").c_str()));
+        ASSERT_TRUE(zip.AjouteFichierDans((racine / "x/Plan/a.ovn").c_str(), "\\Docs/Copies\\"));
+        ASSERT_TRUE(zip.Ferme());
+    }
+    const std::string script = "import sys, zipfile\n"
+                               "z = zipfile.ZipFile(sys.argv[1])\n"
+                               "print(' '.join(i.filename + ('=dir' if i.is_dir() else '') for i in z.infolist()))\n"
+                               "z.extractall(sys.argv[2])\n";
+    std::string sortie;
+    ASSERT_EQ(ExecuteProcessusHote(python, {"-c", script, archive, (racine / "y").string()}, sortie), 0) << sortie;
+    EXPECT_EQ(sortie, "Plan/=dir Plan/a.ovn Plan/Texture/=dir Plan/Texture/t.bmp Docs/Copies/a.ovn\n");
+    EXPECT_EQ(Arbre(racine / "y"), (std::map<std::string, std::string>{{"Docs", "/"},
+                                                                       {"Docs/Copies", "/"},
+                                                                       {"Docs/Copies/a.ovn", "plan"},
+                                                                       {"Plan", "/"},
+                                                                       {"Plan/a.ovn", "plan"},
+                                                                       {"Plan/Texture", "/"},
+                                                                       {"Plan/Texture/t.bmp", "bmp"}}));
+}
+
+// Archives of ours written before stored their names with backslashes; both readers take them
+// as they take '/'.
+TEST_F(CZipperTest, ArchivesWrittenWithBackslashesStayReadable)
+{
+    const std::string archive = (racine / "ancien.zip").string();
+    ASSERT_TRUE(EcritZip(archive, std::vector<EntreeEssai>{{"Plan\\", ""},
+                                                           {"Plan\\P1.ovn", "plan"},
+                                                           {"Plan\\Texture\\", ""},
+                                                           {"Plan\\Texture\\t.bmp", "bmp"}}));
+    const std::vector<std::string> noms = {"Plan\\", "Plan\\P1.ovn", "Plan\\Texture\\", "Plan\\Texture\\t.bmp"};
+    EXPECT_EQ(Noms(archive.c_str()), noms);
+    CUnzipper z(archive.c_str());
+    InfoFichierZip info;
+    EXPECT_TRUE(z.GetInfoFichier(2, info) && info.bRepertoire);
+    EXPECT_TRUE(z.VaAuFichier("plan/texture/T.BMP"));
+    EXPECT_TRUE(z.VaAuFichier("t.bmp", true));
+    ASSERT_TRUE(z.ExtraitVers((racine / "y").c_str()));
+    const std::map<std::string, std::string> arbre = {
+        {"Plan", "/"}, {"Plan/P1.ovn", "plan"}, {"Plan/Texture", "/"}, {"Plan/Texture/t.bmp", "bmp"}};
+    EXPECT_EQ(Arbre(racine / "y"), arbre);
+
+    CZipArchive a;
+    ASSERT_TRUE(a.Open(archive.c_str()));
+    CZipFileHeader e;
+    for (int i = 0; i < a.GetCount(); ++i) {
+        ASSERT_TRUE(a.GetFileInfo(e, i));
+        EXPECT_EQ(e.m_szFileName.str(), noms[size_t(i)]);
+        EXPECT_EQ(e.m_bDossier, noms[size_t(i)].back() == '\\') << noms[size_t(i)];
+        EXPECT_TRUE(a.ExtractFile(i, (racine / "z").c_str(), e.m_szFileName)) << noms[size_t(i)];
+    }
+    EXPECT_EQ(Arbre(racine / "z"), arbre);
 }
 
 TEST_F(CZipperTest, FilesOutsideTheRootOrAboveItAreNotAdded)

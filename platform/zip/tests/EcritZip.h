@@ -10,6 +10,11 @@
 #include <vector>
 
 struct EntreeEssai {
+    // Most entries give a name and a content only; the link flag and the comment are optional.
+    EntreeEssai(std::string n, std::string c, bool l = false, std::string com = std::string())
+        : nom(std::move(n)), contenu(std::move(c)), lien(l), commentaire(std::move(com))
+    {
+    }
     std::string nom;
     std::string contenu;
     bool lien = false;

@@ -339,6 +339,46 @@ TEST(NCKitDexel, ComparisonBandsColourAKnownOvercut)
     }
 }
 
+// Two tools with cut materials of their own each cut a slot: the faces each cut are sent in
+// its material, the stock's untouched top and sides in the stock's.
+TEST(NCKitDexel, FacesAreSentInTheMaterialOfWhatMadeThem)
+{
+    Atelier a(0, 0, 0, 30, 20, 10, 0.2);
+    const LtMaterial brut = a.kit.LiMaterialCreate(), coupes[2] = {a.kit.LiMaterialCreate(), a.kit.LiMaterialCreate()};
+    a.kit.LiPrimitiveSetMaterial(a.brut, brut);
+    for (int k = 0; k < 2; ++k) {
+        const double y = k == 0 ? 5.0 : 15.0;
+        LtPrimitive f = a.kit.LiPrimitiveCreateFlatEndTool(30, 2);
+        a.kit.LiPrimitiveSetCutMaterial(f, coupes[k]);
+        a.Outil(f, LtPoint{6, y, 7});
+        a.kit.LiViToolDoLinearCut(f, LtPoint{24, y, 7});
+    }
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
+    Faces.clear();
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    // Faces well inside each region, by where they lie.
+    std::map<std::string, std::map<LtMaterial, int>> vus;
+    for (const FaceVue& v : Faces) {
+        const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
+        if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 5) < 1)
+            ++vus["first slot"][v.materiau];
+        else if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 15) < 1)
+            ++vus["second slot"][v.materiau];
+        else if (z > 9.9 && (y < 2 || std::fabs(y - 10) < 2 || y > 18))
+            ++vus["top"][v.materiau];
+        else if (x < 0.1 && z < 9)
+            ++vus["side"][v.materiau];
+    }
+    const std::pair<const char*, LtMaterial> attendu[] = {
+        {"first slot", coupes[0]}, {"second slot", coupes[1]}, {"top", brut}, {"side", brut}};
+    for (const auto& [region, materiau] : attendu) {
+        ASSERT_FALSE(vus[region].empty()) << region;
+        EXPECT_EQ(vus[region].size(), 1u) << region << " faces in more than one material";
+        EXPECT_EQ(vus[region].begin()->first, materiau) << region;
+    }
+}
+
 // A plane painted on the stock's top: the faces that lie in it and face along it, beside a
 // slot and on both sides of it, take its material; the slot's floor below it, the slot's
 // walls and the sides up to the top edge keep the stock's.
@@ -481,6 +521,41 @@ int BlocDifferent(const NCPrimitiveDexel& p)
     return -1;
 }
 
+// The triangles of the blocks updated since the meshes avant that their runs of copied
+// triangles say were kept: -1 when a run is out of order, out of range or not the old
+// triangles as they were (corner keys, cut, material, mark); blocks left as they were are
+// passed over, their runs being those of an earlier update.
+int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::map<int, NCMaillageBloc>& apres)
+{
+    int64_t repris = 0;
+    const NCMaillageBloc vide;
+    for (const auto& [b, m] : apres) {
+        const auto a = avant.find(b);
+        const NCMaillageBloc& ancien = a != avant.end() ? a->second : vide;
+        if (a != avant.end() && ancien.Egal(m)) continue;
+        int finNouveau = 0, finAncien = 0;
+        for (const NCMaillageBloc::Reprise& r : m.reprises) {
+            if (r.nombre <= 0 || r.nouveau < finNouveau || r.ancien < finAncien ||
+                size_t(r.nouveau + r.nombre) > m.NombreTriangles() ||
+                size_t(r.ancien + r.nombre) > ancien.NombreTriangles())
+                return -1;
+            for (int t = 0; t < r.nombre; ++t) {
+                const size_t n = size_t(r.nouveau + t), o = size_t(r.ancien + t);
+                for (size_t c = 0; c < 3; ++c)
+                    if (m.cles[size_t(m.triangles[3 * n + c])] != ancien.cles[size_t(ancien.triangles[3 * o + c])])
+                        return -1;
+                if (m.coupes[n] != ancien.coupes[o] || m.materiaux[n] != ancien.materiaux[o] ||
+                    m.marques[n] != ancien.marques[o])
+                    return -1;
+            }
+            finNouveau = r.nouveau + r.nombre;
+            finAncien = r.ancien + r.nombre;
+            repris += r.nombre;
+        }
+    }
+    return repris;
+}
+
 } // namespace
 
 // The stock's mesh kept up to date after each move, block by block where the moves reached,
@@ -492,14 +567,22 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
     const LtPoint passage[] = {{5, 5, 17},   {12, 5, 17},  {12.4, 5.3, 17}, {12.4, 9, 17}, {5, 9, 17},  {5, 9, 25},
                                {30, 22, 25}, {30, 22, 12}, {30.5, 22, 12},  {20, 15, 14},  {20, 15, 30}};
     NCMaillageBloc suivi, entier;
+    a.Brut()->Maillage(suivi);
+    int64_t repris = 0;
     for (const LtPoint& p : passage) {
         a.kit.LiViToolDoLinearCut(b, p);
+        const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
         a.Brut()->Maillage(suivi);
         NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
         ASSERT_TRUE(Canonique(suivi) == Canonique(entier)) << "after the move to " << p.x << " " << p.y << " " << p.z;
         ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << "after the move to " << p.x << " " << p.y << " " << p.z;
+        const int64_t n = TrianglesRepris(avant, a.Brut()->maillages);
+        ASSERT_GE(n, 0) << "after the move to " << p.x << " " << p.y << " " << p.z;
+        repris += n;
     }
     EXPECT_TRUE(Ferme(suivi));
+    // The updates kept most of the blocks they touched.
+    EXPECT_GT(repris, 1000);
     EXPECT_GT(a.Enleve(), 100.0);
 }
 
@@ -545,11 +628,13 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
             }
             a.kit.LiViToolDoLinearCut(outil, q);
             p = q;
+            const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
             a.Brut()->Maillage(suivi);
             NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
             ASSERT_TRUE(Canonique(suivi) == Canonique(entier))
                 << c.nom << ", move " << m << " to " << q.x << " " << q.y << " " << q.z;
             ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << c.nom << ", move " << m;
+            ASSERT_GE(TrianglesRepris(avant, a.Brut()->maillages), 0) << c.nom << ", move " << m;
         }
         EXPECT_TRUE(Ferme(suivi)) << c.nom;
         EXPECT_GT(a.Enleve(), 50.0) << c.nom;

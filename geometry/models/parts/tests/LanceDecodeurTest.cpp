@@ -4,6 +4,7 @@
 
 #include "geometry/models/entities/NCPoint.h"
 #include "geometry/models/parts/NCModel.h"
+#include "core/files/NombresTexte.h"
 #include "geometry/models/parts/tests/EnvironnementProgrammes.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(LanceDecodeurTest, DecoderResultIsReadBack)
 {
     NCModel modele;
     Prepare(modele, "0");
-    EXPECT_EQ(std::string(modele.GetArgumentTolerance().c_str()), "0.02000000141561031341552734375");
+    EXPECT_EQ(std::string(modele.GetArgumentTolerance().c_str()), "0.020000001");
     ASSERT_TRUE(modele.LanceDecodeur("Faux"));
     EXPECT_EQ(s_avertissements, 0);
     ASSERT_EQ(modele.LitFichierInterface(m_Dossier.Win("travail/interfac.bin").c_str()), 0);
@@ -38,6 +39,27 @@ TEST_F(LanceDecodeurTest, DecoderResultIsReadBack)
     auto* point = static_cast<NCPoint*>(modele.GetEntite(0));
     EXPECT_EQ(point->GetCouche(), 2);
     EXPECT_FLOAT_EQ(point->m_Point.x, 0.02f);
+}
+
+// The decoders get a fifth of the part's tolerance as the shortest text that reads back to
+// the same float.
+TEST(ArgumentToleranceTest, IsTheShortestTextOfTheSameFloat)
+{
+    const struct {
+        float tolerance;
+        const char* texte;
+    } cas[] = {{0.5f, "0.1"},   {0.25f, "0.05"},        {0.01f, "0.002"},
+               {10.0f, "2"},    {0.05f, "0.010000001"}, {0.0005f, "0.000100000005"},
+               {1e-5f, "2e-06"}};
+    for (const auto& c : cas) {
+        NCModel modele;
+        modele.SetTolerance(c.tolerance);
+        const std::string texte = modele.GetArgumentTolerance().c_str();
+        EXPECT_EQ(texte, c.texte) << c.tolerance;
+        float relu = 0.0f;
+        ASSERT_EQ(LitNombres(texte.c_str(), ' ', relu), 1) << texte;
+        EXPECT_EQ(relu, c.tolerance * 0.2f) << texte;
+    }
 }
 
 TEST_F(LanceDecodeurTest, FailingDecoderRemovesTheEarlierResult)
@@ -59,7 +81,7 @@ TEST_F(LanceDecodeurTest, MissingDecoderShowsTheStartFailureWithItsCommandLine)
     const std::string ligne = modele.GetLigneCommandeDecodeur("Absent").c_str();
     EXPECT_NE(s_texte.find(ligne), std::string::npos);
     EXPECT_EQ(ligne.find("\"" + std::string(m_Dossier.Win("decodeurs/Absent").c_str()) + "\" \""), 0u);
-    EXPECT_NE(ligne.find("piece a.dxf\" 0.02000000141561031341552734375 -out \""), std::string::npos);
+    EXPECT_NE(ligne.find("piece a.dxf\" 0.020000001 -out \""), std::string::npos);
     EXPECT_NE(ligne.find("interfac.bin\""), std::string::npos);
 }
 
