@@ -61,16 +61,21 @@ void NCPolyedre::CalculeAretesVives(float angle)
     const UINT n = tabAretes->GetNombre();
     progression.DebutEtape(int(n), 2);
     const SousAngle sous(angle);
-    for (UINT i = 0; i < n; ++i) {
-        progression.Element(int(i));
-        NCArete& a = aretes[i];
-        if (!a.actif || !a.facettes[0] || !a.facettes[1]) continue;
-        const NCVecteur3D& na = a.facettes[0]->normale;
-        const NCVecteur3D& nb = a.facettes[1]->normale;
-        if (!(na.ProduitScalaire(nb) > 0.0f)) continue;
-        const float x = na.ProduitVectoriel(nb).Norme();
-        if (x <= 0.99f && sous(x)) a.vive = 0;
-    }
+    // Each edge reads its two facets' normals and sets only its own mark: the edges are shared
+    // out to several threads.
+    PourTranches(n, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            NCArete& a = aretes[i];
+            if (!a.actif || !a.facettes[0] || !a.facettes[1]) continue;
+            const NCVecteur3D& na = a.facettes[0]->normale;
+            const NCVecteur3D& nb = a.facettes[1]->normale;
+            if (!(na.ProduitScalaire(nb) > 0.0f)) continue;
+            const float x = na.ProduitVectoriel(nb).Norme();
+            if (x <= 0.99f && sous(x)) a.vive = 0;
+        }
+    });
+    if (progression.Rapporte())
+        for (UINT i = 0; i < n; ++i) progression.Element(int(i));
 }
 
 void NCPolyedre::LisseNormales(float angle, float)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/win32/WinFile.h"
+#include "platform/zip/CZipArchive.h"
 #include "platform/zip/CheminsZip.h"
 #include "platform/zip/FichiersZip.h"
 
@@ -131,7 +132,6 @@ bool CZipper::AjouteFichier(const char* chemin, bool ignoreChemins)
     if (!m_zip || !chemin) return false;
     CString brut = chemin;
     brut.Replace('/', '\\');
-    if (!ignoreChemins && CommencePar(brut, "..\\")) return false;
     const CString source = PrepareCheminSource(brut);
     CString nom;
     if (ignoreChemins) {
@@ -140,6 +140,9 @@ bool CZipper::AjouteFichier(const char* chemin, bool ignoreChemins)
         if (!NomDansRacine(brut, nom)) return false;
     } else {
         nom = CommencePar(brut, ".\\") ? brut.Mid(2) : brut;
+        // No ".." anywhere: the readers would refuse the entry, and it could name a file
+        // outside the root.
+        if (!NomEntreeSur(nom)) return false;
     }
     if (nom.IsEmpty()) return false;
     return EcritEntree(nom, source, false);

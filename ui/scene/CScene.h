@@ -207,10 +207,9 @@ private:
     void ModifieBrutSelection(int x, int y, bool garder);
     // The points of a measure click marked in the running Z-buffer engine's picture, as the
     // measures' own objects show them in the other views: the click's point, and for the tool
-    // measures the points they found (the measures the click added, from premier on).
+    // measures the points they found and for a circle its picks (the measures the click
+    // added, from premier on).
     void MarqueMesureZb(const NCPointMesure& point, UINT premier);
-    // A circle's picks marked in that picture, each alone.
-    void MarqueCercleZb(UINT premier);
 
     // The kit display's common steps: OpenGL made ready and cleared with the background
     // (the colour buffer only when asked); the camera; whether the frames are those of the

@@ -41,9 +41,6 @@
 
 namespace {
 
-// The measure kind of a circle's pick.
-constexpr int kPointCercle = 15;
-
 // The frame of a state's view: scene = repere × global.
 NCRepere3D VersGlobal(NCEtat& etat, NCGL* scene) { return etat.GetRepereVue(scene).InverseOrthonorme(); }
 
@@ -323,32 +320,8 @@ void CScene::MarqueMesureZb(const NCPointMesure& point, UINT premier)
     NCPointMesure trouves;
     if (premier < mesures.GetNombre()) trouves.m_premierGlobal = mesures.Element(premier)->GetRepereGlobal();
     if (premier + 1 < mesures.GetNombre()) trouves.m_secondGlobal = mesures.Element(premier + 1)->GetRepereGlobal();
-    m_pMarquesZb->AfficheMesure(etat, this, m_nOutilMesure, &point, &trouves);
-    if (m_nOutilMesure == MESURE_CERCLE) MarqueCercleZb(premier);
+    m_pMarquesZb->AfficheMesure(etat, this, m_nOutilMesure, &point, &trouves, premier);
     ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
-}
-
-void CScene::MarqueCercleZb(UINT premier)
-{
-    NCIterateurSimuZb* zb = ZBFuncsLib::GetIterateur();
-    NCEtatMesure* mesures = GetEtat() ? GetEtat()->GetEtatMesure() : nullptr;
-    if (!zb || !mesures) return;
-    // The circle's picks under way; once the circle is found (its arc among the new measures,
-    // the picks put aside), the three picks that made it.
-    const int actives = mesures->CompteMesures(kPointCercle, true);
-    bool cercle = false;
-    for (UINT i = premier; i < mesures->GetMesures().GetNombre(); ++i)
-        cercle = cercle || mesures->GetMesures().Element(i)->GetTypeMesure() == NCAttributMesure::ARC;
-    const bool toutes = actives == 0 && cercle;
-    const int total = mesures->CompteMesures(kPointCercle, !toutes);
-    const int nombre = std::min(toutes ? NCIterateurSimuZb::NB_MARQUES : actives, NCIterateurSimuZb::NB_MARQUES);
-    NCVecteur3D points[NCIterateurSimuZb::NB_MARQUES];
-    for (int i = 0; i < nombre; ++i)
-        if (NCAttributMesure* m = mesures->ChercheMesure(total - nombre + i, kPointCercle, !toutes))
-            points[i] = m->GetRepereGlobal().GetOrigine();
-    zb->Verrouille();
-    zb->PoseMarquesPoints(points, nombre);
-    zb->Deverrouille();
 }
 
 void CScene::EffaceMarquesMesureZb() { m_pMarquesZb->AfficheMesure(nullptr, nullptr, 0, nullptr, nullptr); }

@@ -265,6 +265,22 @@ protected:
         return image;
     }
 
+    // The screen once the condition holds of it, or the last one after the time (a loaded
+    // machine draws late), written as the step's picture.
+    QImage AttendEcran(const std::string& etape, const std::function<bool(const QImage&)>& condition,
+                       int millisecondes = 60000)
+    {
+        QImage image;
+        AttendQue(
+            [&] {
+                image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+                return condition(image);
+            },
+            millisecondes);
+        image.save(QString::fromStdString((m_images / (m_prefixe + etape + ".png")).string()));
+        return image;
+    }
+
     // The first visible window of that name, waited for.
     bool Fenetre(const std::string& nom, Rectangle& r, int millisecondes = 60000)
     {
@@ -378,8 +394,13 @@ protected:
     {
         Rectangle connexion;
         ASSERT_TRUE(Fenetre("^ORVANIX [0-9]", connexion)) << "no login window";
-        Pause(1500);
-        Ecran("01-connexion");
+        // Its plan list drawn, the first plan chosen (the highlight of its row).
+        const Rectangle liste{connexion.x + 12, connexion.y + 92, 310, 170};
+        AttendEcran("01-connexion", [&](const QImage& e) {
+            return Compte(e, liste, [](QRgb p) { return qBlue(p) > qRed(p) + 80; }) > 300 &&
+                   Compte(e, liste, Sombre) > 300;
+        });
+        Pause(500);
         // The plan list, one row a plan; then Open.
         Clique(connexion.x + 60, connexion.y + 98 + 13 * rang);
         Clique(connexion.x + 395, connexion.y + 101);
@@ -486,12 +507,22 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         // The toolbar's pause at once: the run stays where it is, under way, until the run
         // button takes it on.
         Clique(BOUTON_PAUSE_X, BOUTONS_Y);
-        Pause(1500);
-        const QImage arrete = Ecran("03-pause");
-        Pause(2000);
-        const QImage encore = Ecran("04-pause");
+        // The pause takes effect once the current step is drawn: the screens, two seconds
+        // apart, stay alike from then on.
+        QImage arrete = Ecran("03-pause"), encore;
+        AttendQue(
+            [&] {
+                Pause(2000);
+                encore = Ecran("04-pause");
+                const bool pareils = Differences(arrete, encore, SCENE) + Differences(arrete, encore, PROGRAMME) == 0;
+                if (!pareils) arrete = encore;
+                return pareils;
+            },
+            30000);
         EXPECT_TRUE(EnCours(encore)) << "the run ended instead of pausing";
-        EXPECT_EQ(Differences(arrete, encore, SCENE) + Differences(arrete, encore, PROGRAMME), 0)
+        Pause(2000);
+        const QImage toujours = Ecran("05-pause");
+        EXPECT_EQ(Differences(encore, toujours, SCENE) + Differences(encore, toujours, PROGRAMME), 0)
             << "the paused run went on";
         Clique(BOUTON_USINER_X, BOUTONS_Y);
     }
@@ -521,15 +552,17 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         ASSERT_TRUE(Fenetre("^Stock and part comparison", comparaison, 20000)) << "no comparison dialog";
         Pause(1000);
         Clique(comparaison.x + 57, comparaison.y + comparaison.h - 22);
-        Pause(8000);
-        const QImage comparee = Ecran("07a-comparaison");
+        const QImage comparee = AttendEcran("07a-comparaison", [&](const QImage& e) {
+            return Differences(usine, e, BRUT) > 20000 && Compte(e, BRUT, verts) > Compte(usine, BRUT, verts) + 20000;
+        });
         EXPECT_GT(Differences(usine, comparee, BRUT), 20000) << "the comparison does not show in the scene";
         // The stock's faces on the part in the greens of no deviation.
         EXPECT_GT(Compte(comparee, BRUT, verts), Compte(usine, BRUT, verts) + 20000)
             << "the stock on its part is not in the bands of no deviation";
         Clique(comparaison.x + comparaison.l - 48, comparaison.y + comparaison.h - 22);
-        Pause(3000);
-        const QImage rendue = Ecran("07b-comparaison-fermee");
+        const QImage rendue = AttendEcran("07b-comparaison-fermee", [&](const QImage& e) {
+            return Fenetres("^Stock and part comparison").empty() && Differences(usine, e, BRUT) < BRUT.l * BRUT.h / 50;
+        });
         EXPECT_TRUE(Fenetres("^Stock and part comparison").empty()) << "Cancel left the comparison dialog";
         EXPECT_LT(Differences(usine, rendue, BRUT), BRUT.l * BRUT.h / 50) << "the shaded stock did not come back";
 
@@ -543,14 +576,14 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         Clique(coupes.x + 369, coupes.y + 28);
         Clique(coupes.x + 23, coupes.y + 134);
         Clique(coupes.x + 87, coupes.y + coupes.h - 68);
-        Pause(5000);
-        const QImage coupe = Ecran("07c-coupe");
         // The half beyond the plane: its pixels are the dark background now.
         const auto nuit = [](QRgb p) { return qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) > 60; };
+        const QImage coupe = AttendEcran(
+            "07c-coupe", [&](const QImage& e) { return Compte(e, BRUT, nuit) > Compte(usine, BRUT, nuit) + 10000; });
         EXPECT_GT(Compte(coupe, BRUT, nuit), Compte(usine, BRUT, nuit) + 10000) << "the plane cut nothing away";
         Clique(coupes.x + 360, coupes.y + coupes.h - 68);
-        Pause(5000);
-        const QImage entier = Ecran("07d-coupe-retiree");
+        const QImage entier = AttendEcran(
+            "07d-coupe-retiree", [&](const QImage& e) { return Differences(usine, e, BRUT) < BRUT.l * BRUT.h / 50; });
         EXPECT_LT(Differences(usine, entier, BRUT), BRUT.l * BRUT.h / 50) << "removing the cuts left the stock cut";
         Clique(coupes.x + 371, coupes.y + coupes.h - 25);
         Pause(1000);
@@ -572,19 +605,29 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         const Rectangle consigne{mesure.x + mesure.l * 7 / 230, mesure.y + mesure.h * 93 / 150, mesure.l * 213 / 230,
                                  mesure.h * 31 / 150};
         Pause(1000);
-        const std::vector<int> premiere = LignesTexte(Ecran("07e-mesure-consigne"), consigne);
+        const std::vector<int> premiere = LignesTexte(
+            AttendEcran(
+                "07e-mesure-consigne", [&](const QImage& e) { return LignesTexte(e, consigne).size() == 3u; }, 20000),
+            consigne);
         EXPECT_EQ(premiere.size(), 3u) << "the measure dialog does not tell what to pick, on what, and how";
         Clique(596, 449, 2);
-        Pause(1000);
-        const std::vector<int> suivante = LignesTexte(Ecran("07f-mesure-point"), consigne);
+        const std::vector<int> suivante = LignesTexte(AttendEcran(
+                                                          "07f-mesure-point",
+                                                          [&](const QImage& e) {
+                                                              const std::vector<int> l = LignesTexte(e, consigne);
+                                                              return l.size() == 3u && premiere.size() == 3u &&
+                                                                     std::abs(l[0] - premiere[0]) > premiere[0] / 20;
+                                                          },
+                                                          20000),
+                                                      consigne);
         ASSERT_EQ(suivante.size(), 3u) << "the measure dialog's instruction went after the first point";
         if (premiere.size() == 3u) {
             EXPECT_GT(std::abs(suivante[0] - premiere[0]), premiere[0] / 20) << "the instruction did not move on";
             EXPECT_NEAR(suivante[2], premiere[2], 2) << "how to pick changed with the points picked";
         }
         Clique(721, 470, 2);
-        Pause(2000);
-        const QImage mesuree = Ecran("07f-mesure");
+        const QImage mesuree = AttendEcran(
+            "07f-mesure", [&](const QImage& e) { return Compte(e, mesures, Sombre) > avantMesure + 300; }, 20000);
         EXPECT_GT(Compte(mesuree, mesures, Sombre), avantMesure + 300) << "no distance in the measures tab";
         Clique(mesure.x + 340, mesure.y + mesure.h - 28);
         Clique(ANALYSE_X, 8);
@@ -597,14 +640,17 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         // Ctrl+F5 takes the plan back to its start, the program view up again and the scene
         // back to the machine as it opened.
         Touche("ctrl+F5");
-        Pause(3000);
-        const QImage debut = Ecran("08-debut");
+        const QImage debut = AttendEcran("08-debut", [&](const QImage& e) {
+            return LigneCourante(e, PROGRAMME) < LigneCourante(usine, PROGRAMME) &&
+                   Differences(ouvert, e, SCENE) < SCENE.l * SCENE.h / 50;
+        });
         EXPECT_LT(LigneCourante(debut, PROGRAMME), LigneCourante(usine, PROGRAMME)) << "the rewind left the program";
         EXPECT_LT(Differences(ouvert, debut, SCENE), SCENE.l * SCENE.h / 50) << "the rewound scene is not the plan's";
         // F10 runs on to the next stop, the first tool change: the run's screen and line.
         Touche("F10");
-        Pause(3000);
-        const QImage pas = Ecran("09-pas");
+        const QImage pas = AttendEcran("09-pas", [&](const QImage& e) {
+            return Differences(debut, e, SCENE) + Differences(debut, e, PROGRAMME) > 0;
+        });
         EXPECT_TRUE(EnCours(pas)) << "the step ended the run";
         EXPECT_GT(Differences(debut, pas, SCENE) + Differences(debut, pas, PROGRAMME), 0) << "the step did nothing";
         lignes.insert(LigneCourante(pas, PROGRAMME));

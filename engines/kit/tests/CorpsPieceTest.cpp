@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -136,8 +136,9 @@ TEST_F(CorpsPiece, FilesWithoutAnAcceptedHeaderOrBodyAreRefused)
     EXPECT_FALSE(Piece(Chemin("titre.arbel"))->ChargeFichierCorps(cible));
 }
 
-// Facets of two bodies taken at once: each call reads its own body's facets through a file
-// of its own in the work folder, and leaves no file there.
+// Facets of two bodies taken at once by two programs that share the work folder (the kit
+// serves one thread of a program): each call reads its own body's facets through a file of
+// its own there, and leaves no file.
 TEST_F(CorpsPiece, FacetsOfTwoBodiesAtOnceAreEachTheirOwnAndLeaveNoFile)
 {
     ReglageEnvironnement tmp("TMPDIR", m_dossier.c_str());
@@ -145,22 +146,34 @@ TEST_F(CorpsPiece, FacetsOfTwoBodiesAtOnceAreEachTheirOwnAndLeaveNoFile)
     ASSERT_EQ(GetMWFuncsLib().Initialise(), 0);
     LtPrimitive corps[2] = {Boite(), kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 40, 0, 10, 0, 5}}, LI_SOLIDE_BRUT)};
     const float longueurs[2] = {20, 40};
-    bool justes[2] = {true, true};
-    std::vector<std::thread> fils;
-    for (int k = 0; k < 2; ++k)
-        fils.emplace_back([&, k] {
-            for (int i = 0; i < 20 && justes[k]; ++i) {
-                NCObjetCol objet;
-                FacettesDepuisCorps(objet, corps[k]);
-                objet.CalculerBoite();
-                justes[k] =
-                    objet.GetNombreFaces() > 0 && std::abs(objet.GetBoite(false).GetMax().x - longueurs[k]) < 0.05f;
-            }
-        });
-    for (std::thread& t : fils) t.join();
+    // Both programs start together once the pipe closes.
+    int depart[2];
+    ASSERT_EQ(pipe(depart), 0);
+    pid_t programmes[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k) {
+        programmes[k] = fork();
+        if (programmes[k] != 0) continue;
+        close(depart[1]);
+        char c;
+        while (read(depart[0], &c, 1) > 0) {}
+        bool juste = true;
+        for (int i = 0; i < 20 && juste; ++i) {
+            NCObjetCol objet;
+            FacettesDepuisCorps(objet, corps[k]);
+            objet.CalculerBoite();
+            juste = objet.GetNombreFaces() > 0 && std::abs(objet.GetBoite(false).GetMax().x - longueurs[k]) < 0.05f;
+        }
+        _exit(juste ? 0 : 1);
+    }
+    close(depart[0]);
+    close(depart[1]);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_GT(programmes[k], 0);
+        int statut = -1;
+        ASSERT_EQ(waitpid(programmes[k], &statut, 0), programmes[k]);
+        EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << "body " << k << ", status " << statut;
+    }
     for (LtPrimitive c : corps) kit.LiPrimitiveDestroy(c);
-    EXPECT_TRUE(justes[0]);
-    EXPECT_TRUE(justes[1]);
     EXPECT_TRUE(fs::is_empty(m_dossier));
 }
 

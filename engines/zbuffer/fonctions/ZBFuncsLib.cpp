@@ -1,5 +1,6 @@
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "machine/state/NCPointMesure.h"
@@ -9,7 +10,9 @@
 #include "engines/simulation/PiloteSimulation.h"
 #include "engines/kit/PiquageBrut.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "machine/state/NCAttributMesure.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMesure.h"
 #include "machine/state/RequetesEtat.h"
 #include "scene/cutplanes/NCPlansCoupe.h"
 #include "scene/gl/NCGL.h"
@@ -333,7 +336,35 @@ void ZBFuncsLib::RestaureVues()
     Rafraichit(TOUTES_VUES);
 }
 
-void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b)
+namespace {
+
+// The kind of a circle's picks among the state's measures.
+constexpr int POINT_CERCLE = 15;
+
+// A circle's picks as crosses that stand alone: those under way; once the circle is found (its
+// arc among the measures from premier on, the picks put aside), the three that made it.
+void MarqueCercle(NCIterateurSimuZb& zb, NCEtatMesure* mesures, UINT premier)
+{
+    zb.EffaceMarques();
+    if (!mesures) return;
+    const int actives = mesures->CompteMesures(POINT_CERCLE, true);
+    bool cercle = false;
+    for (UINT i = premier; i < mesures->GetMesures().GetNombre(); ++i)
+        cercle = cercle || mesures->GetMesures().Element(i)->GetTypeMesure() == NCAttributMesure::ARC;
+    const bool toutes = actives == 0 && cercle;
+    const int total = mesures->CompteMesures(POINT_CERCLE, !toutes);
+    const int nombre = std::min(toutes ? NCIterateurSimuZb::NB_MARQUES : actives, NCIterateurSimuZb::NB_MARQUES);
+    NCVecteur3D points[NCIterateurSimuZb::NB_MARQUES];
+    for (int i = 0; i < nombre; ++i)
+        if (NCAttributMesure* m = mesures->ChercheMesure(total - nombre + i, POINT_CERCLE, !toutes))
+            points[i] = m->GetRepereGlobal().GetOrigine();
+    zb.PoseMarquesPoints(points, nombre);
+}
+
+} // namespace
+
+void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b,
+                               UINT premier)
 {
     NCIterateurSimuZb* zb = GetIterateur();
     if (!zb) return;
@@ -359,7 +390,7 @@ void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPoin
     };
     auto oriente = [&](int i, const NCVecteur3D& p, const NCVecteur3D& d) { zb->PoseMarque(i, 2, &p, &d); };
     // The first click kept for the next ones; they show it with their own point.
-    auto premier = [&](bool& attente, NCVecteur3D& p, NCVecteur3D* d, bool refait, const NCRepere3D& second) {
+    auto retenu = [&](bool& attente, NCVecteur3D& p, NCVecteur3D* d, bool refait, const NCRepere3D& second) {
         if (neuve && attente) {
             zb->EffaceMarques();
             p = a1.GetOrigine();
@@ -393,8 +424,9 @@ void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPoin
         point(1, a2);
         m_bRefait = true;
         break;
-    case 3: premier(m_bAttente3, m_point3, nullptr, true, a1); break;
-    case 4: premier(m_bAttente4, m_point4, &m_direction4, false, a1); break;
+    case 3: retenu(m_bAttente3, m_point3, nullptr, true, a1); break;
+    case 4: retenu(m_bAttente4, m_point4, &m_direction4, false, a1); break;
+    case 5: MarqueCercle(*zb, etat->GetEtatMesure(), premier); break;
     case 6:
         if (neuve) {
             zb->EffaceMarques();
@@ -421,7 +453,7 @@ void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPoin
             m_bRefait = true;
         }
         break;
-    case 9: premier(m_bAttente9, m_point9, &m_direction9, false, b1); break;
+    case 9: retenu(m_bAttente9, m_point9, &m_direction9, false, b1); break;
     default:
         m_nDernierType = 0;
         zb->EffaceMarques();

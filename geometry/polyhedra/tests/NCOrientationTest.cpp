@@ -110,9 +110,9 @@ TEST(NCAffichage, CubeKeepsItsTwelveEdgesSharpAndFaceNormals)
     }
 }
 
-// Enough cubes for the facets to be shared out to several threads, every seventh facet
-// inactive: the normals are placed as one pass in facet and corner order places them,
-// three for each active facet, none for an inactive one.
+// Enough cubes for the edges and facets to be shared out to several threads: each cube keeps its
+// twelve sharp edges; with every seventh facet inactive, the normals are placed as one pass in
+// facet and corner order places them, three for each active facet, none for an inactive one.
 TEST(NCAffichage, ManyFacetsTakeTheirNormalsInFacetOrder)
 {
     Soupe s;
@@ -124,6 +124,10 @@ TEST(NCAffichage, ManyFacetsTakeTheirNormalsInFacetOrder)
     Prepare(poly, s);
     const UINT n = poly.tabFacettes->GetNombre();
     ASSERT_EQ(n, 24000u);
+    poly.CalculeAretesVives(20.0f * Pi / 180.0f);
+    int vives = 0;
+    for (UINT i = 0; i < poly.tabAretes->GetNombre(); ++i) vives += poly.tabAretes->GetElements()[i].vive;
+    EXPECT_EQ(vives, 12 * 2000);
     for (UINT i = 0; i < n; i += 7) poly.tabFacettes->GetElements()[i].actif = 0;
     poly.LisseNormales(20.0f * Pi / 180.0f, 0.02f);
     int suivant = 0;

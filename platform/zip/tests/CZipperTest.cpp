@@ -164,6 +164,8 @@ TEST_F(CZipperTest, FilesOutsideTheRootOrAboveItAreNotAdded)
     Ecrit(racine / "autre/b.txt", "b");
     CZipper zip((racine / "x/z.zip").c_str());
     EXPECT_FALSE(zip.AjouteFichier("..\\autre\\b.txt"));
+    EXPECT_FALSE(zip.AjouteFichier("x\\..\\..\\autre\\b.txt"));
+    EXPECT_FALSE(zip.AjouteFichier(".\\..\\autre\\b.txt"));
     EXPECT_FALSE(zip.AjouteFichier((racine / "autre/b.txt").c_str()));
     EXPECT_TRUE(zip.AjouteFichier(".\\a.txt"));
     EXPECT_TRUE(zip.AjouteFichier((racine / "autre/b.txt").c_str(), true)) << "leaf name only";

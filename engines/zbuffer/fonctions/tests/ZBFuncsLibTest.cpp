@@ -12,6 +12,7 @@
 #include "machine/state/NCPointMesure.h"
 #include "engines/simulation/tests/SimulationEssai.h"
 #include "machine/state/NCAttribut.h"
+#include "machine/state/NCEtatMesure.h"
 #include "scene/objects/NCObjetCol.h"
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
@@ -231,9 +232,18 @@ TEST_F(FuncsLib, MeasureMarkersFollowTheClicksOfEachMeasureType)
     // Type 2: both points of the one click.
     table.AfficheMesure(&etat, &scene, 2, &p3, nullptr);
     EXPECT_EQ(marque(1).point.z, 4.0f);
-    // Type 5 clears them and refreshes every view; so does the reset.
+    // Type 5 (a circle) shows the state's picks under way, each alone, and drops the rest.
+    NCEtatMesure& mesures = *etat.GetEtatMesure();
+    for (const NCPointMesure* p : {&p1, &p2})
+        mesures.AjouteMesure(15, nullptr, p->m_premierGlobal, p->m_premierGlobal, nullptr, nullptr);
+    table.AfficheMesure(&etat, &scene, 5, &p2, nullptr, mesures.GetMesures().GetNombre() - 1);
+    EXPECT_EQ(marque(0).point.x, 1.0f);
+    EXPECT_EQ(marque(1).point.x, 4.0f);
+    EXPECT_EQ(marque(0).mode + marque(1).mode + marque(2).mode, 2);
+    mesures.Vide();
+    // Types 10 and more clear them and refresh every view; so does the reset.
     const int avant = Rafraichis();
-    table.AfficheMesure(&etat, &scene, 5, &p1, nullptr);
+    table.AfficheMesure(&etat, &scene, 10, &p1, nullptr);
     EXPECT_EQ(marque(0).mode + marque(1).mode, 0);
     EXPECT_EQ(Rafraichis(), avant + 1);
     // After a reset, type 3 starts from a first click again.
