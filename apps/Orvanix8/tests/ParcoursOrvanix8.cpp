@@ -505,20 +505,32 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
     Touche("F5");
     if (pasAPas) {
         // The toolbar's pause at once: the run stays where it is, under way, until the run
-        // button takes it on.
-        Clique(BOUTON_PAUSE_X, BOUTONS_Y);
-        // The pause takes effect once the current step is drawn: the screens, two seconds
-        // apart, stay alike from then on.
-        QImage arrete = Ecran("03-pause"), encore;
-        AttendQue(
-            [&] {
-                Pause(2000);
-                encore = Ecran("04-pause");
-                const bool pareils = Differences(arrete, encore, SCENE) + Differences(arrete, encore, PROGRAMME) == 0;
-                if (!pareils) arrete = encore;
-                return pareils;
-            },
-            30000);
+        // button takes it on. The sample's run is short: a loaded machine may deliver the click
+        // after its end, and the run is then taken back to its start and tried again.
+        QImage encore;
+        for (int essai = 0; essai < 3; ++essai) {
+            if (essai > 0) {
+                Touche("ctrl+F5");
+                AttendEcran("03-debut", [&](const QImage& e) { return !EnCours(e); });
+                Active();
+                Touche("F5");
+            }
+            Clique(BOUTON_PAUSE_X, BOUTONS_Y);
+            // The pause takes effect once the current step is drawn: the screens, two seconds
+            // apart, stay alike from then on.
+            QImage arrete = Ecran("03-pause");
+            AttendQue(
+                [&] {
+                    Pause(2000);
+                    encore = Ecran("04-pause");
+                    const bool pareils =
+                        Differences(arrete, encore, SCENE) + Differences(arrete, encore, PROGRAMME) == 0;
+                    if (!pareils) arrete = encore;
+                    return pareils;
+                },
+                30000);
+            if (EnCours(encore)) break;
+        }
         EXPECT_TRUE(EnCours(encore)) << "the run ended instead of pausing";
         Pause(2000);
         const QImage toujours = Ecran("05-pause");
