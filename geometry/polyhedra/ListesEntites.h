@@ -201,17 +201,18 @@ public:
 private:
     static constexpr size_t TailleEnPlace = 128;
 
-    // Empty slots of the given count (a power of two), in place when they fit.
+    // Empty slots of the given count (a power of two), in place when they fit (the heap's
+    // are emptied by their assignment: each slot is zeroed once).
     void Prend(size_t taille)
     {
         if (taille <= TailleEnPlace) {
             m_cases = m_enPlace;
+            std::fill(m_cases, m_cases + taille, nullptr);
         } else {
             m_tas.assign(taille, nullptr);
             m_cases = m_tas.data();
         }
         m_taille = taille;
-        std::fill(m_cases, m_cases + taille, nullptr);
     }
     // The slot that holds p, or the empty one where it would go.
     size_t Place(const void* p) const
