@@ -60,6 +60,7 @@ BEGIN_MESSAGE_MAP(CSceneView, CGLView)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
+ON_WM_SIZE()
 ON_COMMAND_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnStyle)
 ON_UPDATE_COMMAND_UI_RANGE(ID_STYLE_FILAIRE, ID_STYLE_OMBRE, OnUpdateStyle)
 ON_COMMAND(ID_VUE_XY, OnVueXY)
@@ -236,6 +237,14 @@ void CSceneView::OnTimer(UINT_PTR nIDEvent)
     }
     if (!m_scene.IsAnimationActive()) KillTimer(nIDEvent);
     m_scene.Redessine();
+}
+
+void CSceneView::OnSize(UINT nType, int cx, int cy)
+{
+    CGLView::OnSize(nType, cx, cy);
+    // A Z-buffer picture is made at the view's size: a view resized (a bar shown or hidden
+    // beside it) has it made again at the new size, else it keeps its old rows.
+    if (cx > 0 && cy > 0 && m_scene.IsModeImage()) ZBFuncsLib::RedessineVue(m_scene.GetNumeroVue());
 }
 
 void CSceneView::OnInitialUpdate()

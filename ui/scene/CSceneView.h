@@ -105,6 +105,7 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
     void OnTimer(UINT_PTR nIDEvent);
+    void OnSize(UINT nType, int cx, int cy);
 
     void OnStyle(UINT nID);
     void OnUpdateStyle(CCmdUI* pCmdUI);

@@ -646,6 +646,13 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         Clique(ANALYSE_X + 40, 51);
         Pause(1500);
         EXPECT_TRUE(Fenetres("^Measure$").empty()) << "the measure dialog stayed";
+        // The bar's row gone, the scene is taller: its picture is made again at the new
+        // height, with no black band left at the bottom.
+        const Rectangle bas{SCENE.x, SCENE.y + SCENE.h - 30, SCENE.l, 30};
+        const auto noir = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 30; };
+        const QImage sansBarre = AttendEcran(
+            "07g-sans-barre-mesure", [&](const QImage& e) { return Compte(e, bas, noir) < bas.l * bas.h / 10; }, 10000);
+        EXPECT_LT(Compte(sansBarre, bas, noir), bas.l * bas.h / 10) << "a black band at the bottom of the scene";
     }
 
     if (pasAPas) {
