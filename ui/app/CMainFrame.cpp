@@ -49,6 +49,7 @@
 #include "services/paths/CheminsUtilisateur.h"
 #include "engines/simulation/NCVueProgramme.h"
 #include "ui/document/AccesseursApplication.h"
+#include "ui/controls/AccesseursSimulation.h"
 #include "ui/controls/DoModalDepuisModele.h"
 #include "ui/document/CCommandesElement.h"
 #include "ui/document/CGammeDoc.h"
@@ -1379,24 +1380,30 @@ void CMainFrame::OnBatchExecuter()
                           MB_OK);
         break;
     }
-    case CBatchGammeDlg::CHOIX_MAINTENANT: {
-        if (IsThreadSimulation()) {
-            AfxMessageBox(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
-                                                       MsgErreursFenetres::NOM_EXISTE_DEJA,
-                                                       MsgErreursFenetres::SIMULATION_COURS_BATCH_NE),
-                          MB_OK);
-            return;
-        }
-        auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
-        if (!document)
-            if (COrvanix8App* app = GetApplication(); app && app->NouvelleGamme())
-                document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
-        if (document) document->LanceBatch();
-        break;
-    }
+    case CBatchGammeDlg::CHOIX_MAINTENANT: LanceBatchMaintenant(); break;
     case CBatchGammeDlg::CHOIX_ANNULATION: planificateur.Annule(tache); break;
     default: break;
     }
+}
+
+bool CMainFrame::LanceBatchMaintenant()
+{
+    // A run that has ended goes, as before the next run: the batch runs its plans on their
+    // own and reloads the document's plan afterwards. A run under way or paused stays.
+    if (IsSimulationTerminee()) ArreteSimulation();
+    if (IsThreadSimulation()) {
+        AfxMessageBox(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_EXISTE_DEJA,
+                                                   MsgErreursFenetres::SIMULATION_COURS_BATCH_NE),
+                      MB_OK);
+        return false;
+    }
+    auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+    if (!document)
+        if (COrvanix8App* app = GetApplication(); app && app->NouvelleGamme())
+            document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+    if (!document) return false;
+    document->LanceBatch();
+    return true;
 }
 
 void CMainFrame::OnBatchAjouter()

@@ -190,6 +190,9 @@ protected:
     void SertFilm(UINT variante, UINT record);
 
 public:
+    // Batch > Run > Run now: the user's batch run in the active plan document (a new one when
+    // none is open); refused, with a box, while a run is under way or paused.
+    bool LanceBatchMaintenant();
     // The film name the recorder writes: kept when its extension is "avi", else its part
     // before the first dot with ".avi".
     static CString NomFilmAvi(const CString& nom);

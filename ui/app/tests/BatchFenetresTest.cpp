@@ -31,4 +31,24 @@ TEST_F(Simulateur, TheBatchOfTheWindowsAsksNothingWhenAPlanCannotLoad)
     EXPECT_FALSE(IsModeBatch()) << "once the batch is over";
 }
 
+// Run now after a run has ended (its thread still there, holding its stocks): the ended run
+// goes, as before the next run, and the batch runs with no box.
+TEST_F(Simulateur, RunNowAfterARunHasEndedRunsTheBatch)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    std::ofstream(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"))
+        << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+           "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n";
+    NCGammeSelection* gamme = m_document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(unsigned(NCIterateurSimu::DYNAMIQUE));
+    gamme->SetGammeSimulation(simulation);
+    ASSERT_NE(LanceThreadSimulation(gamme, nullptr, m_cadre, false), nullptr);
+    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 120000));
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box refused the batch: " << b.texte.c_str();
+    EXPECT_EQ(GetSimulation(), nullptr) << "the ended run stayed";
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
+}
+
 } // namespace
