@@ -75,4 +75,27 @@ void PourParts(int n, F f)
     for (std::thread& t : travail) t.join();
 }
 
+// Numbers the indices of [0, n) where garde(i) holds, from 0 in index order, on several
+// threads (a count a part, then each part's numbers): numeros[i] gets the number of such an
+// index, the others are left as they are. Returns how many were numbered.
+template <class Garde>
+UINT NumeroteSi(size_t n, Garde garde, int* numeros)
+{
+    const int parts = n < 65536 ? 1 : std::max(1, NombreFilsCalcul());
+    const size_t pas = (n + size_t(parts) - 1) / size_t(parts);
+    std::vector<UINT> debuts(size_t(parts) + 1, 0);
+    PourParts(parts, [&](int p) {
+        UINT compte = 0;
+        for (size_t i = size_t(p) * pas; i < std::min(n, size_t(p + 1) * pas); ++i) compte += garde(i) ? 1 : 0;
+        debuts[size_t(p) + 1] = compte;
+    });
+    for (size_t p = 0; p < size_t(parts); ++p) debuts[p + 1] += debuts[p];
+    PourParts(parts, [&](int p) {
+        int k = int(debuts[size_t(p)]);
+        for (size_t i = size_t(p) * pas; i < std::min(n, size_t(p + 1) * pas); ++i)
+            if (garde(i)) numeros[i] = k++;
+    });
+    return debuts[size_t(parts)];
+}
+
 } // namespace NCPolyTool

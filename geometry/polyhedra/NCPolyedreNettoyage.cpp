@@ -526,23 +526,9 @@ private:
     void Numerote(UINT nf)
     {
         const size_t nc = 3 * size_t(nf);
-        constexpr size_t Bloc = 3 * 16384;
-        const UINT blocs = UINT((nc + Bloc - 1) / Bloc);
-        std::vector<int> parBloc(size_t(blocs) + 1, 0);
-        PourTranches(blocs, [&](UINT a, UINT b) {
-            for (UINT j = a; j < b; ++j)
-                for (size_t c = j * Bloc; c < std::min(nc, (j + 1) * Bloc); ++c) parBloc[j + 1] += cible[c] == int(c);
-        });
-        for (UINT j = 0; j < blocs; ++j) parBloc[j + 1] += parBloc[j];
-        sommets = UINT(parBloc[blocs]);
         numeros.reset(new int[nc]);
-        PourTranches(blocs, [&](UINT a, UINT b) {
-            for (UINT j = a; j < b; ++j) {
-                int n = parBloc[j];
-                for (size_t c = j * Bloc; c < std::min(nc, (j + 1) * Bloc); ++c)
-                    if (cible[c] == int(c)) numeros[c] = n++;
-            }
-        });
+        sommets = NumeroteSi(
+            nc, [&](size_t c) { return cible[c] == int(c); }, numeros.get());
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c)
                 if (cible[c] < 0)

@@ -334,26 +334,10 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
     });
     std::vector<Cote>().swap(cotes);
 
-    // The edges numbered in side order: a count a block of facets, then each block's numbers.
-    constexpr UINT Bloc = 16384;
-    const UINT blocs = (nf + Bloc - 1) / Bloc;
+    // The edges numbered in side order.
     auto cree = [&](size_t s) { return autre[s] == HorsGrille || autre[s] >= int(s); };
-    std::vector<uint32_t> parBloc(size_t(blocs) + 1, 0);
-    PourTranches(blocs, [&](UINT a, UINT b) {
-        for (UINT j = a; j < b; ++j)
-            for (size_t s = 3 * size_t(j) * Bloc; s < std::min(ns, 3 * size_t(j + 1) * Bloc); ++s)
-                parBloc[j + 1] += cree(s) ? 1 : 0;
-    });
-    for (UINT j = 0; j < blocs; ++j) parBloc[j + 1] += parBloc[j];
-    const UINT nombre = parBloc[blocs];
     std::vector<int> numeros(ns, -1);
-    PourTranches(blocs, [&](UINT a, UINT b) {
-        for (UINT j = a; j < b; ++j) {
-            int n = int(parBloc[j]);
-            for (size_t s = 3 * size_t(j) * Bloc; s < std::min(ns, 3 * size_t(j + 1) * Bloc); ++s)
-                if (cree(s)) numeros[s] = n++;
-        }
-    });
+    const UINT nombre = NumeroteSi(ns, cree, numeros.data());
 
     // The edges and links, each side writing its own facet slot and a first side its edge.
     if (nombre > 0) tabAretes.Acces(nombre - 1);
