@@ -7,6 +7,7 @@
 #include "core/containers/NCListeS.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
+#include "geometry/polyhedra/CellulesEntite.h"
 #include "geometry/polyhedra/NCTableEntites.h"
 
 // Small operations on the pointer lists of the mesh code: membership, unique append,
@@ -20,6 +21,8 @@ bool ContientElement(const NCListeS<T>& liste, const T& valeur)
         if (n->valeur == valeur) return true;
     return false;
 }
+
+inline bool ContientElement(const CellulesEntite& cellules, const NCBox* cellule) { return cellules.Contient(cellule); }
 
 // Appends the value unless the list already holds it; true when appended.
 template <class T>

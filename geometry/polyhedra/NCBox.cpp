@@ -264,21 +264,21 @@ NCBox::~NCBox()
 void NCBox::AjouteSommet(NCSommet* s)
 {
     *sommets.AjouteElement() = s;
-    *s->boites.AjouteElement() = this;
+    s->boites.Ajoute(this);
     if (index && !index->AjouteSommet(*this, s)) RenonceIndex();
 }
 
 void NCBox::AjouteArete(NCArete* a)
 {
     *aretes.AjouteElement() = a;
-    *a->boites.AjouteElement() = this;
+    a->boites.Ajoute(this);
     if (index && !index->AjouteArete(*this, a)) RenonceIndex();
 }
 
 void NCBox::AjouteFacette(NCFacette* f)
 {
     *facettes.AjouteElement() = f;
-    *f->boites.AjouteElement() = this;
+    f->boites.Ajoute(this);
     if (index && !index->AjouteFacette(*this, f)) RenonceIndex();
 }
 

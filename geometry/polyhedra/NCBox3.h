@@ -131,7 +131,7 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*
                 cellules(k, phase, c);
                 Entrees* parPart = &t.parPart[size_t(phase) * size_t(parts)];
                 for (NCBox* b : c) {
-                    *e->boites.AjouteElement() = b;
+                    e->boites.Ajoute(b);
                     parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
                 }
             }
