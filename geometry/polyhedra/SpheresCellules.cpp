@@ -50,7 +50,7 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
         long precedente = -1;
         for (UINT k = debut + a; k < debut + b; ++k) {
             if (!facettes[k].actif) continue;
-            for (const NCNoeudListeS<NCBox*>* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
+            for (const CelluleEntite* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
                 const long numero = Numero(n->valeur);
                 if (numero < 0 || numero == precedente) continue;
                 precedente = numero;
@@ -105,7 +105,7 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
     if (!(std::isfinite(f.centre.x) && std::isfinite(f.centre.y) && std::isfinite(f.centre.z) &&
           std::isfinite(f.rayon) && std::isfinite(tol)))
         return false;
-    for (const NCNoeudListeS<NCBox*>* n = f.boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = f.boites.GetPremier(); n; n = n->Suivant()) {
         const long numero = Numero(n->valeur);
         if (numero < 0 || m_places[size_t(numero)] < 0) return false;
         const Place& p = m_placesCellules[size_t(m_places[size_t(numero)])];
