@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ErreursReparation.h"
+#include "geometry/polyhedra/FormeFacette.h"
 #include "geometry/polyhedra/FormesFenetre.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
@@ -29,14 +32,17 @@ void Note(NCListeInterFacette& inter, NCFacette* r, NCFacette* g, NCEntiteTopolo
 }
 
 // The facets of r's cells that meet r wrongly, in the record.
-void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t)
+void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t, Double::FormesRecentes* formes)
 {
     inter.Vide();
     int k1 = 0, k2 = 0;
-    r->ParcourtIntersections(t, k1, k2, [&](NCFacette* g, NCEntiteTopologique* x, int, int) {
-        Note(inter, r, g, x);
-        return false;
-    });
+    r->ParcourtIntersections(
+        t, k1, k2,
+        [&](NCFacette* g, NCEntiteTopologique* x, int, int) {
+            Note(inter, r, g, x);
+            return false;
+        },
+        formes);
 }
 
 // A vertex ending exactly two active edges, both on the border, and corner of one facet:
@@ -201,6 +207,10 @@ int NCPolyedre::ReparationComplexe(float t)
     std::vector<char> seules;
     SpheresCellules spheres(grille);
     FormesFenetre formes;
+    // The double-precision forms of the neighbours: a cache for the walks of this thread, and
+    // one for each thread of the window pass.
+    Double::FormesRecentes formesReparation;
+    Double::ReserveFormes formesFenetre;
     int debut = 0, fin = 0, fenetre = FenetreMin;
     for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
         progression.Element(i);
@@ -216,6 +226,7 @@ int NCPolyedre::ReparationComplexe(float t)
             formes.Prepare(facettes, UINT(debut), UINT(fin), t);
             PourTranchesLourdes(UINT(fin - debut), [&](UINT a, UINT b) {
                 std::vector<NCFacette*> proches;
+                std::unique_ptr<Double::FormesRecentes> cache = formesFenetre.Prend();
                 for (UINT k = a; k < b; ++k) {
                     const NCFacette& f = facettes[size_t(debut) + k];
                     if (!f.actif) {
@@ -244,14 +255,16 @@ int NCPolyedre::ReparationComplexe(float t)
                         });
                     }
                     seules[k] = trouvees
-                                    ? !f.RencontreUne(proches.data(), proches.size(), t)
+                                    ? !f.RencontreUne(proches.data(), proches.size(), t, cache.get())
                                     : !f.ParcourtIntersections(
-                                          t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; });
+                                          t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; },
+                                          cache.get());
                 }
+                formesFenetre.Rend(std::move(cache));
             });
         }
         if (seules[size_t(i - debut)]) continue;
-        Rassemble(r, inter, t);
+        Rassemble(r, inter, t, &formesReparation);
         fin = 0;
         fenetre = FenetreMin;
         if (inter.facettes.GetNombre() == 0) continue;
@@ -296,7 +309,7 @@ int NCPolyedre::ResoutIntersections(NCListeS<NCFacette*>& liste, float t)
         if (k < 0 || k >= int(tabFacettes->GetNombre())) continue;
         NCFacette* r = &tabFacettes->GetElements()[k];
         if (!r->actif) continue;
-        Rassemble(r, inter, t);
+        Rassemble(r, inter, t, nullptr);
         if (inter.facettes.GetNombre() == 0) continue;
         NCSommet* s = inter.SommetDeCoupe(t);
         if (!s || !contour.ConstruitEtoile(s)) continue;
