@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -242,11 +243,21 @@ int NCPolyedre::ReparationComplexe(float t)
                     const FormesFenetre::Forme* forme = formes.De(f);
                     if (trouvees) {
                         // A neighbour in two of f's cells comes twice: one test answers for both.
+                        // Those kept mark a bit of a mask by their address, so that a neighbour
+                        // whose bit is clear is new without a search.
                         if (f.boites.GetNombre() > 1) {
+                            uint64_t vus = 0;
                             size_t m = 0;
-                            for (NCFacette* g : proches)
-                                if (std::find(proches.data(), proches.data() + m, g) == proches.data() + m)
-                                    proches[m++] = g;
+                            for (NCFacette* g : proches) {
+                                const uint64_t bit =
+                                    uint64_t(1)
+                                    << ((uint64_t(reinterpret_cast<uintptr_t>(g)) * 0x9E3779B97F4A7C15ull) >> 58);
+                                if ((vus & bit) &&
+                                    std::find(proches.data(), proches.data() + m, g) != proches.data() + m)
+                                    continue;
+                                vus |= bit;
+                                proches[m++] = g;
+                            }
                             proches.resize(m);
                         }
                         std::erase_if(proches, [&](const NCFacette* g) {
