@@ -351,6 +351,31 @@ float PlusProcheRangee(const ZBMouvementExact& m, float y)
     return m.ax + t * m.ux;
 }
 
+// True when the cutter's lower surface passes above a tile's highest material (its
+// profondeurMax, within the tolerance) at every ray of the tile, by margins far above the
+// rounding of this test and of RangeesACouper's, which would then take none of the tile's rows.
+// The corner's height at a lower bound of the rays' distance to the tips' path bounds that
+// surface from below, as in RangeesACouper: the distance from the path of the box that holds
+// the tile's rays in the move's frame (along it from the first tip, and across). A flat bottom
+// lies at the tip's depth, which the tile's depth range already answers.
+bool PasseAuDessusTuile(const ZBMouvementExact& m, const ZBTuile* brut, float tol)
+{
+    const float rc = m.rc;
+    if (rc <= 0.0f) return false;
+    const float lx = 0.5f * float(brut->x1 - brut->x0 - 1), ly = 0.5f * float(brut->y1 - brut->y0 - 1);
+    const float cx = float(brut->x0) + lx - m.ax, cy = float(brut->y0) + ly - m.ay;
+    const float ux = std::fabs(m.ux), uy = std::fabs(m.uy);
+    const float s = cx * m.ux + cy * m.uy, e = std::fabs(cy * m.ux - cx * m.uy);
+    const float demiS = ux * lx + uy * ly, demiE = uy * lx + ux * ly;
+    const float ds = std::max({0.0f, s - demiS - m.longueur, -(s + demiS)}), de = std::max(0.0f, e - demiE);
+    const float margeDistance = 1e-4f * (1.0f + std::fabs(m.ax) + std::fabs(m.ay) + std::fabs(cx) + std::fabs(cy));
+    const float d = std::sqrt(ds * ds + de * de) - margeDistance;
+    const float r = std::clamp(d - m.R0, 0.0f, rc);
+    const float h = rc - std::sqrt(std::max(0.0f, rc * rc - r * r));
+    const float margeHauteur = 0.1f + 1e-3f * rc + 1e-5f * (std::fabs(m.zBas) + std::fabs(brut->profondeurMax));
+    return brut->profondeurMax - m.zBas + tol < h - margeHauteur;
+}
+
 // The rows of a stock tile that the cut must go through, one bit a row: the footprint covers
 // some of the row's rays, the row may hold material within the cutter's depths, and the lower
 // surface does not lie higher than the row's material (its maximum, within the tolerance) over
@@ -915,6 +940,7 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                              int(brut->x0), int(brut->y0));
                 std::abort();
             }
+            if (PasseAuDessusTuile(m, brut, f.tol)) continue;
             bool libere = false;
 #if ZB_AVX2_MANUEL
             uint32_t rangees = ZBCoupeAvx2 ? RangeesACouperAvx2(m, brut, w, plusBas, plusHaut, f.tol)
