@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include <emmintrin.h>
+
 #include "core/geometry/NCAngle.h"
 #include "engines/kit/CorpsKit.h"
 #include "engines/kit/MWFuncsLib.h"
@@ -232,17 +234,38 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     if (m.reprises && (!propres || !GardeNormales(p, m))) return false;
     if (!propres) p.Vide();
     Dimensionne(p, F, V);
+    // The points and their box in packed lanes: a minimum taken as (v < min ? v : min) and a
+    // maximum as (v > max ? v : max), as Minimise and Maximise take them. Four floats are read
+    // at a point but the last, the fourth lane (the next point's x) left out.
+    __m128 mini = _mm_set1_ps(1e8f), maxi = _mm_set1_ps(-1e8f);
+    for (int s = 0; s < V; ++s) {
+        const float* c = &m.sommets[3 * s];
+        const __m128 v = s + 1 < V ? _mm_loadu_ps(c) : _mm_setr_ps(c[0], c[1], c[2], 0.0f);
+        mini = _mm_min_ps(v, mini);
+        maxi = _mm_max_ps(v, maxi);
+        NCVecteur3D& q = p.m_pPoints[s];
+        q.x = c[0];
+        q.y = c[1];
+        q.z = c[2];
+    }
+    alignas(16) float boite[2][4];
+    _mm_store_ps(boite[0], mini);
+    _mm_store_ps(boite[1], maxi);
     p.m_min.SetInfini();
     p.m_max.SetMoinsInfini();
-    for (int s = 0; s < V; ++s) {
-        NCVecteur3D& q = p.m_pPoints[s];
-        q = NCVecteur3D(m.sommets[3 * s], m.sommets[3 * s + 1], m.sommets[3 * s + 2]);
-        p.m_min.Minimise(q);
-        p.m_max.Maximise(q);
-    }
+    p.m_min = NCVecteur3D(boite[0][0], boite[0][1], boite[0][2]);
+    p.m_max = NCVecteur3D(boite[1][0], boite[1][1], boite[1][2]);
     std::fill_n(p.m_pNbSommetsFaces, F, (unsigned char)3);
     std::copy_n(m.indices, 3 * F, p.m_pIndicesSommets);
-    for (int f = 0; f < F; ++f) std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
+    // Each face's three corners use its normal: four faces (twelve indices) at a time.
+    int f = 0;
+    for (__m128i k = _mm_setr_epi32(0, 0, 0, 1); f + 4 <= F; f += 4, k = _mm_add_epi32(k, _mm_set1_epi32(4))) {
+        int* indices = p.m_pIndicesNormales + 3 * f;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(indices), k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(indices + 4), _mm_add_epi32(k, _mm_setr_epi32(1, 1, 2, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(indices + 8), _mm_add_epi32(k, _mm_setr_epi32(2, 3, 3, 2)));
+    }
+    for (; f < F; ++f) std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
     // The normals of the faces outside the kept runs, from their planes.
     auto normales = [&](int debut, int fin) {
         for (int f = debut; f < fin; ++f)

@@ -1257,36 +1257,41 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     } else {
         PlansFaces(sommets, triangles, 0, n, m_plans.data(), peints ? m_normalesEnvoyees.data() : nullptr);
     }
-    // Neighbouring faces mostly share their material index: the last one's material is kept.
-    uint8_t dernier = 0;
-    LtMaterial materiauDernier = s->materiau;
-    for (size_t f = 0; f < n; ++f) {
-        if (m.materiaux[f] != dernier) {
-            dernier = m.materiaux[f];
-            materiauDernier = dernier ? MateriauIndex(dernier) : s->materiau;
-        }
-        LtMaterial mat = materiauDernier;
+    // Each face's material, what overrides it after: a non-cutting part's clash material, a
+    // painted plane's, a comparison band's. Neighbouring faces mostly share their material
+    // index: a run of them takes its material at once.
+    LtMaterial* materiaux = m_materiauxEnvoyes.data();
+    for (size_t f = 0; f < n;) {
+        const uint8_t i = m.materiaux[f];
+        size_t g = f + 1;
+        while (g < n && m.materiaux[g] == i) ++g;
+        std::fill(materiaux + f, materiaux + g, i ? MateriauIndex(i) : s->materiau);
+        f = g;
+    }
+    // Without an early exit, so that the check runs many faces at a time.
+    uint8_t marques = 0;
+    for (size_t f = 0; f < n; ++f) marques |= m.marques[f];
+    for (size_t f = 0; marques && f < n; ++f)
         if (m.marques[f]) {
             const auto choc = m_chocs.find(m.materiaux[f]);
-            if (choc != m_chocs.end() && choc->second) mat = choc->second;
+            if (choc != m_chocs.end() && choc->second) materiaux[f] = choc->second;
         }
-        if (peints) {
-            const float* a = &sommets[3 * size_t(triangles[3 * f])];
-            const float* b = &sommets[3 * size_t(triangles[3 * f + 1])];
-            const float* c = &sommets[3 * size_t(triangles[3 * f + 2])];
-            const double* w = &m_normalesEnvoyees[3 * f];
-            for (const auto& pp : s->plansPeints) {
-                const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
-                                          (a[2] + b[2] + c[2]) / 3.0};
-                const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
-                if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
-                    std::fabs(Scalaire(w, pp.normale)) > 0.99)
-                    mat = pp.materiau;
-            }
+    for (size_t f = 0; peints && f < n; ++f) {
+        const float* a = &sommets[3 * size_t(triangles[3 * f])];
+        const float* b = &sommets[3 * size_t(triangles[3 * f + 1])];
+        const float* c = &sommets[3 * size_t(triangles[3 * f + 2])];
+        const double* w = &m_normalesEnvoyees[3 * f];
+        for (const auto& pp : s->plansPeints) {
+            const double centre[3] = {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0,
+                                      (a[2] + b[2] + c[2]) / 3.0};
+            const double d[3] = {centre[0] - pp.point[0], centre[1] - pp.point[1], centre[2] - pp.point[2]};
+            if (std::fabs(Scalaire(d, pp.normale)) < s->dexel->Reseau().cellule &&
+                std::fabs(Scalaire(w, pp.normale)) > 0.99)
+                materiaux[f] = pp.materiau;
         }
-        if (!bandes.empty() && bandes[f] >= 0) mat = s->bandes[size_t(bandes[f])];
-        m_materiauxEnvoyes[f] = mat;
     }
+    for (size_t f = 0; !bandes.empty() && f < n; ++f)
+        if (bandes[f] >= 0) materiaux[f] = s->bandes[size_t(bandes[f])];
 }
 
 bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m, bool suite)

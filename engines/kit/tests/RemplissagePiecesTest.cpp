@@ -71,8 +71,8 @@ int Detruit(void* l)
 }
 
 // A piece as its readers see it, whatever the order of its faces and points: each face's
-// corners from the lowest, normal, colour and cut number, sorted; its points sorted; its
-// box.
+// corners from the lowest, normal (which its three corners share), colour and cut number,
+// sorted; its points sorted; its box.
 using Face = std::array<float, 14>;
 struct PieceVue {
     std::vector<Face> faces;
@@ -89,12 +89,16 @@ PieceVue Vue(const NCCollisionFixe& p)
 {
     EXPECT_TRUE(p.EstCoherente());
     PieceVue v;
+    int coinsAutres = 0;
     for (const NCFacettePiece& f : p.Facettes()) {
         EXPECT_EQ(f.Nombre(), 3);
         std::array<std::array<float, 3>, 3> c;
         for (int k = 0; k < 3; ++k) c[size_t(k)] = {f.Point(k).x, f.Point(k).y, f.Point(k).z};
         std::rotate(c.begin(), std::min_element(c.begin(), c.end()), c.end());
-        const NCVecteur3D& n = p.m_pNormales[p.m_pIndicesNormales[f.Premier()]];
+        // The three corners share the face's normal.
+        const int* normale = p.m_pIndicesNormales + f.Premier();
+        if (normale[1] != normale[0] || normale[2] != normale[0]) ++coinsAutres;
+        const NCVecteur3D& n = p.m_pNormales[normale[0]];
         Face face;
         for (int k = 0; k < 9; ++k) face[size_t(k)] = c[size_t(k / 3)][size_t(k % 3)];
         face[9] = n.x;
@@ -105,6 +109,7 @@ PieceVue Vue(const NCCollisionFixe& p)
         v.faces.push_back(face);
     }
     for (int s = 0; s < p.m_nNbPoints; ++s) v.points.push_back({p.m_pPoints[s].x, p.m_pPoints[s].y, p.m_pPoints[s].z});
+    EXPECT_EQ(coinsAutres, 0) << "faces whose corners do not share their normal";
     std::sort(v.faces.begin(), v.faces.end());
     std::sort(v.points.begin(), v.points.end());
     v.boite = {p.m_min.x, p.m_min.y, p.m_min.z, p.m_max.x, p.m_max.y, p.m_max.z};

@@ -379,6 +379,53 @@ TEST(NCKitDexel, FacesAreSentInTheMaterialOfWhatMadeThem)
     }
 }
 
+// Faces that a non-cutting part of a tool cut (marked in the grids) are sent in the clash
+// material of the cut material they were cut in; the unmarked faces of the same cut keep the
+// cut material, the stock's top its own.
+TEST(NCKitDexel, MarkedFacesAreSentInTheClashMaterialOfTheirCut)
+{
+    Atelier a(0, 0, 0, 30, 20, 10, 0.2);
+    const LtMaterial coupe = a.kit.LiMaterialCreate(), choc = a.kit.LiMaterialCreate();
+    LtPrimitive f = a.kit.LiPrimitiveCreateFlatEndTool(30, 3);
+    a.kit.LiPrimitiveSetCutMaterial(f, coupe);
+    a.kit.LiPrimitiveSetClashMaterial(f, choc);
+    a.Outil(f, LtPoint{6, 10, 7});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{24, 10, 7});
+    // What the cut made where x < 15 marked, as a non-cutting part's cut marks it.
+    NCSolideDexel& d = *a.Brut()->dexel;
+    const NCReseauDexel& R = d.Reseau();
+    std::vector<NCSolideDexel::Entree> rayon;
+    for (int iv = 0; iv < R.n[AxeV(2)]; ++iv)
+        for (int iu = 0; iu < R.n[AxeU(2)] && R.Coordonnee(AxeU(2), iu) < 15; ++iu) {
+            d.LitRayon(2, iu, iv, rayon);
+            for (NCSolideDexel::Entree& e : rayon)
+                if (e.materiau != 0) e.marque = 1;
+            d.EcritRayon(2, iu, iv, rayon);
+        }
+    d.Resume();
+    d.NoteToutModifie();
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
+    Faces.clear();
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    std::map<std::string, std::map<LtMaterial, int>> vus;
+    for (const FaceVue& v : Faces) {
+        const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
+        if (v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && std::fabs(y - 10) < 2 && x > 8 && x < 14)
+            ++vus["marked floor"][v.materiau];
+        else if (v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && std::fabs(y - 10) < 2 && x > 16 && x < 22)
+            ++vus["floor"][v.materiau];
+        else if (z > 9.9 && (y < 5 || y > 15))
+            ++vus["top"][v.materiau];
+    }
+    const std::pair<const char*, LtMaterial> attendu[] = {{"marked floor", choc}, {"floor", coupe}, {"top", nullptr}};
+    for (const auto& [region, materiau] : attendu) {
+        ASSERT_FALSE(vus[region].empty()) << region;
+        EXPECT_EQ(vus[region].size(), 1u) << region << " faces in more than one material";
+        EXPECT_EQ(vus[region].begin()->first, materiau) << region;
+    }
+}
+
 // A plane painted on the stock's top: the faces that lie in it and face along it, beside a
 // slot and on both sides of it, take its material; the slot's floor below it, the slot's
 // walls and the sides up to the top edge keep the stock's.
