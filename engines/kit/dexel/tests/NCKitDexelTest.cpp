@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -299,6 +300,31 @@ int MetListe(void*, const LtMaillage* m)
     return 0;
 }
 
+// The stock's whole surface sent to Faces.
+void EnvoieTout(Atelier& a)
+{
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
+    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
+    Faces.clear();
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    ASSERT_FALSE(Faces.empty());
+}
+
+// The faces sent of each region (named by region, null for a face in none) all in the
+// material expected there.
+void VerifieRegions(const std::function<const char*(const FaceVue&)>& region,
+                    std::initializer_list<std::pair<const char*, LtMaterial>> attendu)
+{
+    std::map<std::string, std::map<LtMaterial, int>> vus;
+    for (const FaceVue& v : Faces)
+        if (const char* r = region(v)) ++vus[r][v.materiau];
+    for (const auto& [r, materiau] : attendu) {
+        ASSERT_FALSE(vus[r].empty()) << r;
+        EXPECT_EQ(vus[r].size(), 1u) << r << " faces in more than one material";
+        EXPECT_EQ(vus[r].begin()->first, materiau) << r;
+    }
+}
+
 // A stock 2 mm over its part on top, level with it on the sides, and a slot cut 1 mm into
 // the part: the comparison bands colour the top as excess, the sides as on the part and the
 // slot's floor as an overcut.
@@ -312,31 +338,18 @@ TEST(NCKitDexel, ComparisonBandsColourAKnownOvercut)
     LtMaterial bandes[4];
     for (LtMaterial& m : bandes) m = a.kit.LiMaterialCreate();
     ASSERT_EQ(a.kit.LiViDefineComparison(a.brut, piece, 3, seuils, bandes, 0), LI_OK);
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
-    Faces.clear();
-    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
-    ASSERT_FALSE(Faces.empty());
-
+    EnvoieTout(a);
     // Faces well inside each region, by where they lie and which way they face.
-    std::map<std::string, std::map<LtMaterial, int>> vus;
-    for (const FaceVue& v : Faces) {
-        const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
-        const double dans = std::hypot(std::max(0.0, std::max(8.0 - x, x - 22.0)), y - 10.0);
-        if (v.normale[2] > 0.99 && z > 9.9 && dans > 4.0)
-            ++vus["top"][v.materiau];
-        else if (v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && dans < 2.0)
-            ++vus["slot floor"][v.materiau];
-        else if (v.normale[0] < -0.99 && x < 0.1 && z < 7.5)
-            ++vus["side"][v.materiau];
-    }
-    const std::pair<const char*, LtMaterial> attendu[] = {
-        {"top", bandes[3]}, {"slot floor", bandes[0]}, {"side", bandes[1]}};
-    for (const auto& [region, bande] : attendu) {
-        ASSERT_FALSE(vus[region].empty()) << region;
-        EXPECT_EQ(vus[region].size(), 1u) << region << " faces in more than one band";
-        EXPECT_EQ(vus[region].begin()->first, bande) << region;
-    }
+    VerifieRegions(
+        [](const FaceVue& v) -> const char* {
+            const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
+            const double dans = std::hypot(std::max(0.0, std::max(8.0 - x, x - 22.0)), y - 10.0);
+            if (v.normale[2] > 0.99 && z > 9.9 && dans > 4.0) return "top";
+            if (v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && dans < 2.0) return "slot floor";
+            if (v.normale[0] < -0.99 && x < 0.1 && z < 7.5) return "side";
+            return nullptr;
+        },
+        {{"top", bandes[3]}, {"slot floor", bandes[0]}, {"side", bandes[1]}});
 }
 
 // Two tools with cut materials of their own each cut a slot: the faces each cut are sent in
@@ -353,30 +366,18 @@ TEST(NCKitDexel, FacesAreSentInTheMaterialOfWhatMadeThem)
         a.Outil(f, LtPoint{6, y, 7});
         a.kit.LiViToolDoLinearCut(f, LtPoint{24, y, 7});
     }
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
-    Faces.clear();
-    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    EnvoieTout(a);
     // Faces well inside each region, by where they lie.
-    std::map<std::string, std::map<LtMaterial, int>> vus;
-    for (const FaceVue& v : Faces) {
-        const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
-        if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 5) < 1)
-            ++vus["first slot"][v.materiau];
-        else if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 15) < 1)
-            ++vus["second slot"][v.materiau];
-        else if (z > 9.9 && (y < 2 || std::fabs(y - 10) < 2 || y > 18))
-            ++vus["top"][v.materiau];
-        else if (x < 0.1 && z < 9)
-            ++vus["side"][v.materiau];
-    }
-    const std::pair<const char*, LtMaterial> attendu[] = {
-        {"first slot", coupes[0]}, {"second slot", coupes[1]}, {"top", brut}, {"side", brut}};
-    for (const auto& [region, materiau] : attendu) {
-        ASSERT_FALSE(vus[region].empty()) << region;
-        EXPECT_EQ(vus[region].size(), 1u) << region << " faces in more than one material";
-        EXPECT_EQ(vus[region].begin()->first, materiau) << region;
-    }
+    VerifieRegions(
+        [](const FaceVue& v) -> const char* {
+            const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
+            if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 5) < 1) return "first slot";
+            if (std::fabs(z - 7) < 0.1 && x > 8 && x < 22 && std::fabs(y - 15) < 1) return "second slot";
+            if (z > 9.9 && (y < 2 || std::fabs(y - 10) < 2 || y > 18)) return "top";
+            if (x < 0.1 && z < 9) return "side";
+            return nullptr;
+        },
+        {{"first slot", coupes[0]}, {"second slot", coupes[1]}, {"top", brut}, {"side", brut}});
 }
 
 // Faces that a non-cutting part of a tool cut (marked in the grids) are sent in the clash
@@ -404,26 +405,17 @@ TEST(NCKitDexel, MarkedFacesAreSentInTheClashMaterialOfTheirCut)
         }
     d.Resume();
     d.NoteToutModifie();
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
-    Faces.clear();
-    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
-    std::map<std::string, std::map<LtMaterial, int>> vus;
-    for (const FaceVue& v : Faces) {
-        const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
-        if (v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && std::fabs(y - 10) < 2 && x > 8 && x < 14)
-            ++vus["marked floor"][v.materiau];
-        else if (v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && std::fabs(y - 10) < 2 && x > 16 && x < 22)
-            ++vus["floor"][v.materiau];
-        else if (z > 9.9 && (y < 5 || y > 15))
-            ++vus["top"][v.materiau];
-    }
-    const std::pair<const char*, LtMaterial> attendu[] = {{"marked floor", choc}, {"floor", coupe}, {"top", nullptr}};
-    for (const auto& [region, materiau] : attendu) {
-        ASSERT_FALSE(vus[region].empty()) << region;
-        EXPECT_EQ(vus[region].size(), 1u) << region << " faces in more than one material";
-        EXPECT_EQ(vus[region].begin()->first, materiau) << region;
-    }
+    EnvoieTout(a);
+    VerifieRegions(
+        [](const FaceVue& v) -> const char* {
+            const double x = v.centre[0], y = v.centre[1], z = v.centre[2];
+            const bool fond = v.normale[2] > 0.99 && std::fabs(z - 7) < 0.1 && std::fabs(y - 10) < 2;
+            if (fond && x > 8 && x < 14) return "marked floor";
+            if (fond && x > 16 && x < 22) return "floor";
+            if (z > 9.9 && (y < 5 || y > 15)) return "top";
+            return nullptr;
+        },
+        {{"marked floor", choc}, {"floor", coupe}, {"top", nullptr}});
 }
 
 // A plane painted on the stock's top: the faces that lie in it and face along it, beside a
@@ -437,10 +429,7 @@ TEST(NCKitDexel, APaintedPlaneColoursTheFacesInItOnly)
     const LtMaterial peint = a.kit.LiMaterialCreate();
     ASSERT_EQ(a.kit.LiViSolidSetPlaneAttributes(a.brut, LtPoint{0, 0, 10}, LtPoint{0, 0, 2}, 1, nullptr, &peint),
               LI_OK);
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&CreeListe));
-    a.kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&MetListe));
-    Faces.clear();
-    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    EnvoieTout(a);
     int dessus = 0, autres = 0, fausses = 0;
     for (const FaceVue& v : Faces) {
         const bool dansLePlan = v.normale[2] > 0.99 && v.centre[2] > 9.9;
