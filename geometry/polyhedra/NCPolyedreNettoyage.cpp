@@ -296,14 +296,13 @@ public:
         m_positions.reset(new std::array<float, 3>[nc]);
         std::atomic<bool> invalide{false};
         PourTranches(nf, [&](UINT debut, UINT fin) {
-            NCBox* boites[8];
             for (UINT i = debut; i < fin; ++i)
                 for (int j = 0; j < 3; ++j) {
                     const size_t c = 3 * size_t(i) + size_t(j);
                     const NCSommet* v = facettes[i].sommets[j];
                     cible[c] = v ? int(c) : -1;
                     dansLaGrille[c] = 0;
-                    if (!v || grille.BoitesDuPoint(*v, boites) == 0) continue;
+                    if (!v || !grille.DansLaGrille(*v)) continue;
                     if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z))
                         invalide.store(true, std::memory_order_relaxed);
                     dansLaGrille[c] = 1;
