@@ -263,11 +263,9 @@ void NCBox3::AjouteArete(NCArete* a)
 void NCBox3::AjouteArete(NCArete* a, NCBox* const* cellulesBouts, int nombre)
 {
     if (!grille) return;
-    // Scratch of the calls on this thread, kept for its room only.
-    thread_local std::vector<NCBox*> cellules;
-    cellules.clear();
-    CellulesArete(*a, cellulesBouts, nombre, cellules);
-    for (NCBox* c : cellules) c->AjouteArete(a);
+    cellulesAjout.clear();
+    CellulesArete(*a, cellulesBouts, nombre, cellulesAjout);
+    for (NCBox* c : cellulesAjout) c->AjouteArete(a);
 }
 
 void NCBox3::CellulesArete(const NCArete& a, NCBox* const* cellulesBouts, int nombre,
@@ -289,11 +287,9 @@ void NCBox3::CellulesArete(const NCArete& a, NCBox* const* cellulesBouts, int no
 void NCBox3::AjouteFacette(NCFacette* f)
 {
     if (!grille) return;
-    // The cells the facet goes to; a facet spans few, so most calls need no heap.
-    thread_local std::vector<NCBox*> locales;
-    locales.clear();
-    CellulesFacette(*f, locales);
-    for (NCBox* c : locales) c->AjouteFacette(f);
+    cellulesAjout.clear();
+    CellulesFacette(*f, cellulesAjout);
+    for (NCBox* c : cellulesAjout) c->AjouteFacette(f);
 }
 
 void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) const

@@ -122,6 +122,9 @@ private:
     float couvertMax[3] = {0.0f, 0.0f, 0.0f};
 
     std::vector<NCBox*> cellulesIndex;
+    // The cells AjouteArete and AjouteFacette add an entity to, kept for its room: entities are
+    // added to a grid by one thread at a time, as its cells' lists are.
+    std::vector<NCBox*> cellulesAjout;
 };
 
 // Bins the n entities of the table in the grid as loops over them in table order would
