@@ -302,7 +302,7 @@ void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) 
     Plage plage;
     for (const NCArete* a : f.aretes) {
         if (!a) continue;
-        for (NCNoeudListeS<NCBox*>* n = a->boites.GetPremier(); n; n = n->Suivant()) {
+        for (const CelluleEntite* n = a->boites.GetPremier(); n; n = n->Suivant()) {
             NCBox* c = n->valeur;
             if (dejaPrise(c)) continue;
             cellules.push_back(c);

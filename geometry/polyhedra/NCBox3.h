@@ -135,7 +135,7 @@ private:
 // then each thread fills the lists of one slab of cells along x, taking the entities in table
 // order, phase after phase. The grid keeps no index meanwhile.
 template <class T, class Cellules>
-void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*> NCBox::*liste, int phases,
+void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> NCBox::*liste, int phases,
                      Cellules cellules)
 {
     const int parts = std::max(1, NombreFilsCalcul());
@@ -156,7 +156,7 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*
                 cellules(k, phase, c);
                 Entrees* parPart = &t.parPart[size_t(phase) * size_t(parts)];
                 for (NCBox* b : c) {
-                    *e->boites.AjouteElement() = b;
+                    e->boites.Ajoute(b);
                     parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
                 }
             }
@@ -166,10 +166,27 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*
     });
     std::sort(tranches.begin(), tranches.end(), [](const Tranche& x, const Tranche& y) { return x.debut < y.debut; });
     PourParts(parts, [&](int p) {
+        // The part's cells (a slab along x) are counted first, so that each list is sized once.
+        const int x0 = (p * grille.nx + parts - 1) / parts;
+        const int x1 = ((p + 1) * grille.nx + parts - 1) / parts;
+        auto place = [&](const NCBox* b) {
+            return (size_t(b->indiceX - x0) * size_t(grille.ny) + size_t(b->indiceY)) * size_t(grille.nz) +
+                   size_t(b->indiceZ);
+        };
+        std::vector<UINT> comptes(size_t(std::max(0, x1 - x0)) * size_t(grille.ny) * size_t(grille.nz), 0);
+        for (const Tranche& t : tranches)
+            for (int phase = 0; phase < phases; ++phase)
+                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)]) ++comptes[place(b)];
+        for (int i = x0; i < x1; ++i)
+            for (int j = 0; j < grille.ny; ++j)
+                for (int k = 0; k < grille.nz; ++k)
+                    if (const UINT c = comptes[place(grille.Cellule(i, j, k))]) {
+                        ListeCellule<T*>& l = grille.Cellule(i, j, k)->*liste;
+                        l.Prevoit(l.GetNombre() + c);
+                    }
         for (int phase = 0; phase < phases; ++phase)
             for (const Tranche& t : tranches)
-                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)])
-                    *(b->*liste).AjouteElement() = e;
+                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)]) (b->*liste).Ajoute(e);
     });
 }
 

@@ -218,7 +218,7 @@ float LongueurMediane(const NCFacette* facettes, UINT nombre)
 
 bool DansUneCellule(const NCSommet& w, NCBox* const* cellules, int n)
 {
-    for (NCNoeudListeS<NCBox*>* b = w.boites.GetPremier(); b; b = b->Suivant())
+    for (const CelluleEntite* b = w.boites.GetPremier(); b; b = b->Suivant())
         for (int c = 0; c < n; ++c)
             if (b->valeur == cellules[c]) return true;
     return false;

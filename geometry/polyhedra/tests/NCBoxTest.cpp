@@ -285,7 +285,7 @@ TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
     c->AjouteArete(&tard);
     demande(4);
     // The vertices are filed when one leaves: v[1] listed twice ends the index.
-    *c->sommets.AjouteElement() = &v[1];
+    c->sommets.Ajoute(&v[1]);
     v[2].RetireDesBoites();
     EXPECT_EQ(c->index, nullptr);
     ASSERT_EQ(c->sommets.GetNombre(), 4u);
