@@ -36,25 +36,42 @@ inline std::string Remplace(std::string texte, const std::string& avant, const s
     return texte;
 }
 
-// The demo folder of a fresh installation named after the benchmark; empty when the
-// installation does not start.
-inline fs::path Installation(const std::string& nom)
-{
-    const fs::path racine = fs::temp_directory_path() / ("orvanix_" + nom + "_" + std::to_string(::getpid()));
-    fs::remove_all(racine);
-    fs::create_directories(racine);
-    fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", racine / "data", fs::copy_options::recursive);
-    ::setenv("ORVANIX_HOME", CheminWindows(racine.c_str()).c_str(), 1);
-    ::setenv("ORVANIX_BIN", CheminWindows((racine / "bin").c_str()).c_str(), 1);
-    ::setenv("ORVANIX_HKLM", (racine / "data/registry/HKLM.reg").c_str(), 1);
-    ::setenv("ORVANIX_HKCU", (racine / "HKCU.reg").c_str(), 1);
-    NCRegistre::OublieValeursForcees();
-    InstalleMoteur();
-    if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) return {};
-    UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
-    if (!UtilisateurCourant) return {};
-    return racine / "data/users/demo";
-}
+// A fresh installation named after the benchmark, in a folder of its own that goes with what
+// it holds when the object goes, whether the installation started or not. A benchmark keeps
+// it in a static made before what uses the installation, so the folder goes last, when the
+// program ends.
+class Installation {
+public:
+    explicit Installation(const std::string& nom)
+        : m_racine(fs::temp_directory_path() / ("orvanix_" + nom + "_" + std::to_string(::getpid())))
+    {
+        fs::remove_all(m_racine);
+        fs::create_directories(m_racine);
+        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_racine / "data", fs::copy_options::recursive);
+        ::setenv("ORVANIX_HOME", CheminWindows(m_racine.c_str()).c_str(), 1);
+        ::setenv("ORVANIX_BIN", CheminWindows((m_racine / "bin").c_str()).c_str(), 1);
+        ::setenv("ORVANIX_HKLM", (m_racine / "data/registry/HKLM.reg").c_str(), 1);
+        ::setenv("ORVANIX_HKCU", (m_racine / "HKCU.reg").c_str(), 1);
+        NCRegistre::OublieValeursForcees();
+        InstalleMoteur();
+        if (!InitialiseCatalogues() || ChargeUtilisateurs() != 0) return;
+        UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
+        if (UtilisateurCourant) m_demo = m_racine / "data/users/demo";
+    }
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+    ~Installation()
+    {
+        std::error_code e;
+        fs::remove_all(m_racine, e);
+    }
+    // The demo folder; empty when the installation did not start.
+    const fs::path& Demo() const { return m_demo; }
+
+private:
+    fs::path m_racine;
+    fs::path m_demo;
+};
 
 // A block stock "<nom>" between two corners (three numbers each), and a library "<lib>" whose
 // tool 2 is a 10 mm ball with 30 mm of cutting length, both from the demo's samples.

@@ -23,7 +23,8 @@ double s_secondesSansFilm = 0.0, s_processeurSansFilm = 0.0, s_simulationSansFil
 void BM_BatchEchantillons(benchmark::State& state)
 {
     static const bench::fs::path demo = [] {
-        const bench::fs::path d = bench::Installation("batch_bench");
+        static const bench::Installation installation("batch_bench");
+        const bench::fs::path d = installation.Demo();
         // The converters of the sample models are the programs built beside this one.
         std::error_code e;
         const bench::fs::path programmes = bench::fs::read_symlink("/proc/self/exe", e).parent_path();

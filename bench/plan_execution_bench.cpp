@@ -38,16 +38,8 @@ namespace fs = bench::fs;
 // empty when the installation cannot start. The folder goes when the program ends.
 const fs::path& Demo()
 {
-    struct Dossier {
-        ~Dossier()
-        {
-            std::error_code erreur;
-            if (!demo.empty()) fs::remove_all(demo.parent_path().parent_path().parent_path(), erreur);
-        }
-        fs::path demo;
-    };
-    static const Dossier dossier{bench::Installation("plan_bench")};
-    return dossier.demo;
+    static const bench::Installation installation("plan_bench");
+    return installation.Demo();
 }
 
 // The program of a number of blocks and its plan written in the demo folder; the plan's path,

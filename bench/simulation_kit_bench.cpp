@@ -49,7 +49,8 @@ std::vector<poche::Point> Chemin()
 NCGammeSelection* Gamme()
 {
     static std::unique_ptr<NCGammeSelection> gamme = []() -> std::unique_ptr<NCGammeSelection> {
-        const bench::fs::path demo = bench::Installation("simkit_bench");
+        static const bench::Installation installation("simkit_bench");
+        const bench::fs::path demo = installation.Demo();
         if (demo.empty()) return nullptr;
         bench::EcritBrutEtBille(demo, "poche100.rgh", "20.000000 20.000000 0.000000", "120.000000 120.000000 30.000000",
                                 "poche.lib");

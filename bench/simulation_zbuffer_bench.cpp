@@ -63,7 +63,8 @@ std::vector<float> Chemin()
 NCGammeSelection* Gamme()
 {
     static std::unique_ptr<NCGammeSelection> gamme = []() -> std::unique_ptr<NCGammeSelection> {
-        const bench::fs::path demo = bench::Installation("simzb_bench");
+        static const bench::Installation installation("simzb_bench");
+        const bench::fs::path demo = installation.Demo();
         if (demo.empty()) return nullptr;
         bench::EcritBrutEtBille(demo, "dalle200.rgh", "0.000000 0.000000 0.000000", "200.000000 200.000000 50.000000",
                                 "finition.lib");

@@ -11,10 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     NoyauAncien& k = NoyauFuzz();
     static const bool copie = [&] {
         std::error_code e;
-        std::filesystem::create_directories(k.racine + "bride", e);
-        std::filesystem::copy_file(ORVANIX_SOURCE_DIR "/data/legacy/bride/mandrin.stl", k.racine + "bride/mandrin.stl",
+        std::filesystem::create_directories(DansRacine(k, "bride"), e);
+        std::filesystem::copy_file(ORVANIX_SOURCE_DIR "/data/legacy/bride/mandrin.stl",
+                                   DansRacine(k, "bride\\mandrin.stl"),
                                    std::filesystem::copy_options::overwrite_existing, e);
-        std::filesystem::copy_file(ORVANIX_SOURCE_DIR "/data/legacy/msg.dat", k.racine + "msg.dat",
+        std::filesystem::copy_file(ORVANIX_SOURCE_DIR "/data/legacy/msg.dat", DansRacine(k, "msg.dat"),
                                    std::filesystem::copy_options::overwrite_existing, e);
         ChargeMessages(k);
         return true;

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     static const bool messages = [&] {
         std::error_code e;
         for (const char* f : {"_msg.mnu", "msg.txt", "msg.dat"})
-            std::filesystem::copy_file(std::string(ORVANIX_SOURCE_DIR "/data/legacy/") + f, k.racine + f,
+            std::filesystem::copy_file(std::string(ORVANIX_SOURCE_DIR "/data/legacy/") + f, DansRacine(k, f),
                                        std::filesystem::copy_options::overwrite_existing, e);
         ChargeMessages(k);
         return true;

@@ -15,7 +15,7 @@ inline NoyauAncien& DecodeurFuzz()
     static const bool copie = [&] {
         std::error_code e;
         for (const char* f : {"msg.dat", "msg.txt", "_msg.mnu", "_msg.pp"})
-            std::filesystem::copy_file(std::string(ORVANIX_SOURCE_DIR "/data/legacy/") + f, k.racine + f,
+            std::filesystem::copy_file(std::string(ORVANIX_SOURCE_DIR "/data/legacy/") + f, DansRacine(k, f),
                                        std::filesystem::copy_options::overwrite_existing, e);
         ChargeMessages(k);
         return true;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         if (const char* t = TexteTable(table, cle)) (void)t;
     int p = 0;
     for (int cle : {53, 93, 301, 302, 564}) MotCleCompare(k, "placement= z,1,2,3", cle, &p);
-    std::filesystem::copy_file(chemin, k.racine + "OVNLIB.INI", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(chemin, DansRacine(k, "OVNLIB.INI"), std::filesystem::copy_options::overwrite_existing);
     LitParametreIni(k, "directories", "tools", nullptr);
     LitParametreIni(k, "", "", "defaut");
     return 0;

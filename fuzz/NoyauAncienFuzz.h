@@ -7,6 +7,7 @@
 
 #include "fuzz/OutilsFuzz.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/ParametresFichiers.h"
 
 inline NoyauAncien& NoyauFuzz()
 {
@@ -22,3 +23,7 @@ inline NoyauAncien& NoyauFuzz()
     noyau->journal.clear();
     return *noyau;
 }
+
+// The host path of a name inside the kernel's root, which the kernel keeps in the stored form
+// (ending with a backslash): the files a target puts there must be where the kernel reads.
+inline std::string DansRacine(const NoyauAncien& k, const std::string& nom) { return HoteDe((k.racine + nom).c_str()); }

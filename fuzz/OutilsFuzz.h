@@ -33,18 +33,30 @@ inline void RetireALaFin(const std::string& chemin)
     if (std::find(liste.begin(), liste.end(), chemin) == liste.end()) liste.push_back(chemin);
 }
 
-// Writes the data to a file of this process in the temporary folder; its path, or an empty
-// text when the file cannot be written. The first call also reads numbers in the "C" form,
-// as the programs set at start.
-inline std::string FichierEntree(const char* nom, const uint8_t* donnees, size_t taille, const char* suffixe = "")
+// The folder of this process's inputs in the temporary folder, removed with what it holds
+// when the process ends: what a reader writes beside its input (a copy, a tape's numbered
+// sections) goes with it. The first call also reads numbers in the "C" form, as the programs
+// set at start.
+inline const std::string& DossierEntrees()
 {
     static const std::string dossier = [] {
         std::setlocale(LC_NUMERIC, "C");
         const char* t = std::getenv("TMPDIR");
-        return std::string(t && *t ? t : "/tmp");
+        const std::string d = std::string(t && *t ? t : "/tmp") + "/orvanix_fuzz_" + std::to_string(getpid());
+        std::error_code e;
+        std::filesystem::remove_all(d, e);
+        std::filesystem::create_directories(d, e);
+        RetireALaFin(d);
+        return d;
     }();
-    const std::string chemin = dossier + "/orvanix_fuzz_" + std::to_string(getpid()) + "_" + nom + suffixe;
-    RetireALaFin(chemin);
+    return dossier;
+}
+
+// Writes the data to a file of this process's folder; its path, or an empty text when the
+// file cannot be written.
+inline std::string FichierEntree(const char* nom, const uint8_t* donnees, size_t taille, const char* suffixe = "")
+{
+    const std::string chemin = DossierEntrees() + "/" + nom + suffixe;
     FILE* f = std::fopen(chemin.c_str(), "wb");
     if (!f) return {};
     const bool ecrit = taille == 0 || std::fwrite(donnees, 1, taille, f) == taille;

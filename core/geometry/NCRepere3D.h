@@ -22,6 +22,10 @@ public:
     {
     }
     constexpr NCRepere3D(const NCRepere3D& r) = default;
+    // Virtual, as the element access and comparison are: a derived frame (a comparison
+    // screen) may be deleted through a pointer to its frame. A body, not "= default": g++ 12
+    // then refuses the constant Identite below.
+    constexpr virtual ~NCRepere3D() {}
     // Identity rotation at origin o.
     explicit NCRepere3D(const NCVecteur3D& o);
     // Z axis along z (normalised), X and Y built from it; a null z gives the identity at (0, 0, 0).

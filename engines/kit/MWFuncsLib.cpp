@@ -55,8 +55,9 @@ void* PolyCree(LtPrimitive)
 int PolyMet(void* liste, const LtMaillage* maillage)
 {
     NCObjetLw* o = GetMWFuncsLib().GetObjetCourant();
-    if (o && liste && maillage) o->RemplitPiece(static_cast<NCCollisionFixe*>(liste), *maillage);
-    return 0;
+    if (!o || !liste || !maillage) return LI_LISTE_PRISE;
+    // A piece keeps the faces it was given.
+    return o->RemplitPiece(static_cast<NCCollisionFixe*>(liste), *maillage) ? LI_LISTE_GARDEE : LI_LISTE_REFUSEE;
 }
 
 int PolyDetruit(void* liste)

@@ -132,11 +132,16 @@ NCCollisionFixe* NCObjetLw::NouvellePiece()
     return piece;
 }
 
-void NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
+bool NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
 {
     Verrouille();
     if (piece) {
         if (!RemplitTriangles(*piece, maillage)) {
+            // Kept faces need the piece's own normals: without them the kit sends the whole mesh.
+            if (maillage.reprises) {
+                Deverrouille();
+                return false;
+            }
             piece->Vide();
             CopieMaillage(piece, maillage);
             piece->CalculerBoite();
@@ -145,6 +150,7 @@ void NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
         InvaliderListes();
     }
     Deverrouille();
+    return true;
 }
 
 void NCObjetLw::Dimensionne(NCCollisionFixe& p, int F, int V)
@@ -171,6 +177,46 @@ void NCObjetLw::Dimensionne(NCCollisionFixe& p, int F, int V)
     p.OublieDerives();
 }
 
+bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
+{
+    const int F = m.nbFaces;
+    // The runs within the faces the piece holds, one normal a face, and within the new mesh.
+    if (p.m_nNbNormales != p.m_nNbFaces) return false;
+    int finNouveau = 0, finAncien = 0;
+    for (int r = 0; r < m.nbReprises; ++r) {
+        const LtReprise& q = m.reprises[r];
+        if (q.nombre <= 0 || q.nouveau < finNouveau || q.ancien < finAncien || q.nouveau + q.nombre > F ||
+            q.ancien + q.nombre > p.m_nNbFaces)
+            return false;
+        finNouveau = q.nouveau + q.nombre;
+        finAncien = q.ancien + q.nombre;
+    }
+    if (F > p.m_nCapNormales) {
+        // A larger array, the kept normals copied into it (an eighth more room, as Place gives).
+        const int capacite = F + F / 8;
+        NCVecteur3D* normales = new NCVecteur3D[size_t(capacite)];
+        for (int r = 0; r < m.nbReprises; ++r)
+            std::copy_n(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre, normales + m.reprises[r].nouveau);
+        delete[] p.m_pNormales;
+        p.m_pNormales = normales;
+        p.m_nCapNormales = capacite;
+        return true;
+    }
+    // In place: the runs that move down in order, then those that move up from the last, so
+    // that no run overwrites one not yet moved (the runs ascend on both sides).
+    for (int r = 0; r < m.nbReprises; ++r) {
+        const LtReprise& q = m.reprises[r];
+        if (q.nouveau < q.ancien) std::copy_n(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
+    }
+    for (int r = m.nbReprises - 1; r >= 0; --r) {
+        const LtReprise& q = m.reprises[r];
+        if (q.nouveau > q.ancien)
+            std::copy_backward(p.m_pNormales + q.ancien, p.m_pNormales + q.ancien + q.nombre,
+                               p.m_pNormales + q.nouveau + q.nombre);
+    }
+    return true;
+}
+
 bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
 {
     const int F = m.nbFaces, V = m.nbSommets;
@@ -180,9 +226,11 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     for (int f = 0; f < F; ++f) autres |= m.nbSommetsFace[f] ^ 3;
     if (autres) return false;
     // The arrays are taken again only when every one is the piece's own and there.
-    if (!p.m_bPartagesPropres || !p.m_bPointsPropres || !p.m_pNbSommetsFaces || !p.m_pCouleursFacettes ||
-        !p.m_pValeursFacettes || !p.m_pNormales || !p.m_pIndicesSommets || !p.m_pIndicesNormales || !p.m_pPoints)
-        p.Vide();
+    const bool propres = p.m_bPartagesPropres && p.m_bPointsPropres && p.m_pNbSommetsFaces && p.m_pCouleursFacettes &&
+                         p.m_pValeursFacettes && p.m_pNormales && p.m_pIndicesSommets && p.m_pIndicesNormales &&
+                         p.m_pPoints;
+    if (m.reprises && (!propres || !GardeNormales(p, m))) return false;
+    if (!propres) p.Vide();
     Dimensionne(p, F, V);
     p.m_min.SetInfini();
     p.m_max.SetMoinsInfini();
@@ -194,10 +242,18 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     }
     std::fill_n(p.m_pNbSommetsFaces, F, (unsigned char)3);
     std::copy_n(m.indices, 3 * F, p.m_pIndicesSommets);
-    for (int f = 0; f < F; ++f) {
-        std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
-        p.m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
+    for (int f = 0; f < F; ++f) std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
+    // The normals of the faces outside the kept runs, from their planes.
+    auto normales = [&](int debut, int fin) {
+        for (int f = debut; f < fin; ++f)
+            p.m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
+    };
+    int f0 = 0;
+    for (int r = 0; m.reprises && r < m.nbReprises; ++r) {
+        normales(f0, m.reprises[r].nouveau);
+        f0 = m.reprises[r].nouveau + m.reprises[r].nombre;
     }
+    normales(f0, F);
     // Neighbouring faces mostly share their material: a run of them takes one colour.
     CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
     for (int f = 0; f < F;) {

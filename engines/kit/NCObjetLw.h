@@ -27,7 +27,9 @@ public:
     bool ChargeCorps(const char* nom, bool consolide);
     void ActiveCorps(bool actif);
     NCCollisionFixe* NouvellePiece();
-    void RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage);
+    // False, the piece unchanged, when the mesh gives faces kept from the last one that the
+    // piece no longer holds: it must be given whole.
+    bool RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage);
     void VidePiece(NCCollisionFixe* piece);
     // Every face of every piece in the colour's effective colour; the caller holds the lock.
     void SetCouleurFaces(const NCCouleur& couleur);
@@ -57,6 +59,10 @@ private:
     // they have room (a block's mesh changes a little from one refresh to the next); false,
     // the piece unchanged, for another kind of mesh.
     bool RemplitTriangles(NCCollisionFixe& piece, const LtMaillage& maillage);
+    // The normals of the faces a mesh keeps from the piece's moved to their new places, the
+    // array grown where it must; false, the piece unchanged, when the piece does not hold
+    // those faces.
+    bool GardeNormales(NCCollisionFixe& piece, const LtMaillage& maillage);
     // The piece's arrays made room for that many triangles and points, what was derived
     // from its faces and points before dropped.
     void Dimensionne(NCCollisionFixe& piece, int faces, int points);

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/polyhedra/NCArete.h"
@@ -109,5 +114,69 @@ inline bool CotesCoherents(const NCFacette& f)
             return false;
     return true;
 }
+
+// The forms of the facets met lately, by facet address, each valid while the facet keeps the
+// corner positions and the normal it was made from: a facet is the neighbour of a dozen
+// others and is measured once for all of them. Owned by a pass and used by one thread at a
+// time; an entry is used only when it matches the facet exactly, so results never depend on
+// what it holds.
+class FormesRecentes {
+public:
+    // f's form, or null when it has none (edges that are not its sides, corners that span no
+    // plane, a normal that is not theirs).
+    const FacetteD* Forme(const NCFacette& f)
+    {
+        if (!CotesCoherents(f)) return nullptr;
+        Entree& e = m_entrees[(reinterpret_cast<uintptr_t>(&f) >> 4) % Taille];
+        float cle[12];
+        for (int i = 0; i < 3; ++i) {
+            cle[3 * i] = f.sommets[i]->x;
+            cle[3 * i + 1] = f.sommets[i]->y;
+            cle[3 * i + 2] = f.sommets[i]->z;
+        }
+        cle[9] = f.normale.x;
+        cle[10] = f.normale.y;
+        cle[11] = f.normale.z;
+        if (e.facette != &f || std::memcmp(e.cle, cle, sizeof cle) != 0) {
+            e.facette = &f;
+            std::memcpy(e.cle, cle, sizeof cle);
+            e.valide = e.forme.Prepare(f);
+        }
+        return e.valide ? &e.forme : nullptr;
+    }
+
+private:
+    static constexpr size_t Taille = 4093;
+    struct Entree {
+        const NCFacette* facette = nullptr;
+        float cle[12] = {};
+        bool valide = false;
+        FacetteD forme;
+    };
+    std::vector<Entree> m_entrees = std::vector<Entree>(Taille);
+};
+
+// The caches of a pass run on several threads, each lent to one thread at a time and kept
+// for the pass's next run.
+class ReserveFormes {
+public:
+    std::unique_ptr<FormesRecentes> Prend()
+    {
+        const std::lock_guard<std::mutex> verrou(m_garde);
+        if (m_libres.empty()) return std::make_unique<FormesRecentes>();
+        std::unique_ptr<FormesRecentes> c = std::move(m_libres.back());
+        m_libres.pop_back();
+        return c;
+    }
+    void Rend(std::unique_ptr<FormesRecentes> c)
+    {
+        const std::lock_guard<std::mutex> verrou(m_garde);
+        m_libres.push_back(std::move(c));
+    }
+
+private:
+    std::mutex m_garde;
+    std::vector<std::unique_ptr<FormesRecentes>> m_libres;
+};
 
 } // namespace NCPolyTool::Double

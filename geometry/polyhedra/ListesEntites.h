@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/containers/NCListeS.h"
-#include "core/containers/NCListeTabFixe.h"
 #include "core/containers/NCTab.h"
+#include "geometry/polyhedra/CellulesEntite.h"
+#include "geometry/polyhedra/ListeCellule.h"
 #include "geometry/polyhedra/NCTableEntites.h"
 
 // Small operations on the pointer lists of the mesh code: membership, unique append,
@@ -20,6 +21,8 @@ bool ContientElement(const NCListeS<T>& liste, const T& valeur)
         if (n->valeur == valeur) return true;
     return false;
 }
+
+inline bool ContientElement(const CellulesEntite& cellules, const NCBox* cellule) { return cellules.Contient(cellule); }
 
 // Appends the value unless the list already holds it; true when appended.
 template <class T>
@@ -71,97 +74,43 @@ void RetirePosition(NCListeS<T>& liste, int position)
     RetireSi(liste, [&](int i, const T&) { return i == position; });
 }
 
-// Removes the first occurrence from a chunked list; the later entries move down one
-// place in order (in place: the last place is then dropped).
+// Removes the first occurrence from a cell list; the later entries move down one place in
+// order.
 template <class T>
-void RetireDeListeTab(NCListeTabFixe<T>& liste, const T& valeur)
+void RetireDeListeTab(ListeCellule<T>& liste, const T& valeur)
 {
-    const UINT n = liste.GetNombre();
-    const UINT taille = liste.GetTailleBloc();
-    NCBlocListe<T>* b = liste.GetBlocs().premier;
-    UINT i = 0, o = 0;
-    for (; b && i < n; ++i, ++o) {
-        if (o == taille) {
-            b = b->suivant;
-            o = 0;
-        }
-        if (b->elements[o] == valeur) break;
-    }
-    if (i >= n) return;
-    // Shift the rest down by one, chunk boundaries included.
-    for (++i; i < n; ++i) {
-        NCBlocListe<T>* suivant = b;
-        UINT p = o + 1;
-        if (p == taille) {
-            suivant = b->suivant;
-            p = 0;
-        }
-        b->elements[o] = suivant->elements[p];
-        b = suivant;
-        o = p;
-    }
-    liste.SupprimeDernier();
+    T* debut = liste.begin();
+    T* fin = liste.end();
+    T* ici = std::find(debut, fin, valeur);
+    if (ici == fin) return;
+    std::copy(ici + 1, fin, ici);
+    liste.Tronque(liste.GetNombre() - 1);
 }
 
-// Calls f on each entry of a chunked list in order, holes (null entries) included, a chunk at
-// a time instead of an index lookup each; stops at the first call that returns true, and
-// returns whether one did. The list must not change meanwhile.
+// Calls f on each entry of a cell list in order, holes (null entries) included.
 template <class T, class F>
-bool ParcourtBlocs(const NCListeTabFixe<T>& liste, F f)
+void ParcourtEntrees(const ListeCellule<T>& liste, F f)
 {
-    UINT reste = liste.GetNombre();
-    const UINT taille = liste.GetTailleBloc();
-    for (const NCBlocListe<T>* b = liste.GetBlocs().premier; b && reste > 0; b = b->suivant) {
-        const UINT n = reste < taille ? reste : taille;
-        for (UINT o = 0; o < n; ++o)
-            if (f(b->elements[o])) return true;
-        reste -= n;
-    }
+    for (const T& e : liste) f(e);
+}
+
+// Calls f on each entity of a cell list in order, passing over the holes that a cell's index
+// leaves (null entries); stops at the first call that returns true, and returns whether one
+// did. The list must not change meanwhile.
+template <class T, class F>
+bool ParcourtListeTab(const ListeCellule<T>& liste, F f)
+{
+    for (const T& e : liste)
+        if (e && f(e)) return true;
     return false;
 }
 
-template <class T, class F>
-void ParcourtEntrees(const NCListeTabFixe<T>& liste, F f)
-{
-    ParcourtBlocs(liste, [&](const T& e) {
-        f(e);
-        return false;
-    });
-}
-
-// The same over the elements of a chunked list of pointers, passing over the holes that a
-// cell's index leaves (null entries).
-template <class T, class F>
-bool ParcourtListeTab(const NCListeTabFixe<T>& liste, F f)
-{
-    return ParcourtBlocs(liste, [&](const T& e) { return e && f(e); });
-}
-
-// Drops the null entries of a chunked list of pointers, the others keeping their order: read
-// and written a chunk at a time, the emptied places dropped from the end.
+// Drops the null entries of a cell list, the others keeping their order.
 template <class T>
-void TasseListeTab(NCListeTabFixe<T*>& liste)
+void TasseListeTab(ListeCellule<T*>& liste)
 {
-    UINT reste = liste.GetNombre();
-    const UINT taille = liste.GetTailleBloc();
-    NCBlocListe<T*>* ecrit = liste.GetBlocs().premier;
-    UINT o = 0;
-    UINT gardes = 0;
-    for (NCBlocListe<T*>* lu = ecrit; lu && reste > 0; lu = lu->suivant) {
-        const UINT n = reste < taille ? reste : taille;
-        for (UINT i = 0; i < n; ++i) {
-            T* e = lu->elements[i];
-            if (!e) continue;
-            if (o == taille) {
-                ecrit = ecrit->suivant;
-                o = 0;
-            }
-            ecrit->elements[o++] = e;
-            ++gardes;
-        }
-        reste -= n;
-    }
-    while (liste.GetNombre() > gardes) liste.SupprimeDernier();
+    T** fin = std::remove(liste.begin(), liste.end(), nullptr);
+    liste.Tronque(UINT(fin - liste.begin()));
 }
 
 // A set of pointers by open addressing, for the short-lived sets of the local passes (the

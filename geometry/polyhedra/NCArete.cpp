@@ -57,7 +57,7 @@ void NCArete::Supprime()
 
 void NCArete::RetireDesBoites()
 {
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireArete(this);
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireArete(this);
     boites.Vide();
 }
 
@@ -256,7 +256,7 @@ void NCArete::VideSommetsProches()
 bool NCArete::ExisteDoublon() const
 {
     std::vector<NCArete*> candidates;
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->AretesDe(sommets[0], candidates);
         for (const NCArete* a : candidates)
             if (a != this && a->actif && a->APourSommet(sommets[1])) return true;
@@ -268,7 +268,7 @@ int NCArete::AretesSuperposees(NCListeS<NCArete*>& liste) const
 {
     liste.Vide();
     std::vector<NCArete*> candidates;
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->AretesDe(sommets[0], candidates);
         for (NCArete* a : candidates)
             if (a != this && a->APourSommet(sommets[1])) AjouteUnique(liste, a);

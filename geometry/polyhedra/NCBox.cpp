@@ -263,22 +263,22 @@ NCBox::~NCBox()
 
 void NCBox::AjouteSommet(NCSommet* s)
 {
-    *sommets.AjouteElement() = s;
-    *s->boites.AjouteElement() = this;
+    sommets.Ajoute(s);
+    s->boites.Ajoute(this);
     if (index && !index->AjouteSommet(*this, s)) RenonceIndex();
 }
 
 void NCBox::AjouteArete(NCArete* a)
 {
-    *aretes.AjouteElement() = a;
-    *a->boites.AjouteElement() = this;
+    aretes.Ajoute(a);
+    a->boites.Ajoute(this);
     if (index && !index->AjouteArete(*this, a)) RenonceIndex();
 }
 
 void NCBox::AjouteFacette(NCFacette* f)
 {
-    *facettes.AjouteElement() = f;
-    *f->boites.AjouteElement() = this;
+    facettes.Ajoute(f);
+    f->boites.Ajoute(this);
     if (index && !index->AjouteFacette(*this, f)) RenonceIndex();
 }
 
@@ -286,7 +286,7 @@ void NCBox::AjouteFacette(NCFacette* f)
 // index does not find under its vertices but the list holds (its vertices changed in the
 // cell) ends the index: the list is then walked.
 template <class T>
-void NCBox::Retire(NCListeTabFixe<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
+void NCBox::Retire(ListeCellule<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
                    T*& (NCIndexCellule::*entree)(uint32_t))
 {
     if (index) {
@@ -384,7 +384,7 @@ namespace {
 // positions the index files under the keys when there is one (merged in order, each entry
 // once), checked against the walk when the grid asks for it.
 template <class T, class Entree, class Test>
-void EntreesDe(NCBox3* grille, NCListeTabFixe<T*>& liste, const NCIndexCellule::Positions* const* positions, int cles,
+void EntreesDe(NCBox3* grille, ListeCellule<T*>& liste, const NCIndexCellule::Positions* const* positions, int cles,
                bool parIndex, Entree entree, Test test, std::vector<T*>& sortie)
 {
     sortie.clear();

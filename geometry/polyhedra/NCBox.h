@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/containers/NCListeTabFixe.h"
 #include "core/geometry/NCPln.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "geometry/polyhedra/ListeCellule.h"
 
 namespace NCPolyTool {
 
@@ -50,9 +50,9 @@ public:
     NCVecteur3D bornes[2];
     NCVecteur3D* minimum = &bornes[0];
     NCVecteur3D* maximum = &bornes[1];
-    NCListeTabFixe<NCSommet*> sommets{50};
-    NCListeTabFixe<NCArete*> aretes{50};
-    NCListeTabFixe<NCFacette*> facettes{50};
+    ListeCellule<NCSommet*> sommets;
+    ListeCellule<NCArete*> aretes;
+    ListeCellule<NCFacette*> facettes;
     // The grid that holds the cell (null for a box on its own), and the cell's index while
     // the grid keeps one (NCBox3::OuvreIndex): the lists may then hold holes (null entries).
     NCBox3* grille = nullptr;
@@ -127,7 +127,7 @@ private:
     // Gives up the index of a cell whose positions no longer name one entry each.
     void RenonceIndex();
     template <class T>
-    void Retire(NCListeTabFixe<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
+    void Retire(ListeCellule<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
                 T*& (NCIndexCellule::*entree)(uint32_t));
 };
 

@@ -17,6 +17,7 @@ namespace NCPolyTool {
 class NCBox3 {
 public:
     NCBox*** grille = nullptr; // cell (i, j, k) is grille[i][j][k]
+    // The box, the counts and the tolerance are set by Construit, EtendMin and EtendMax.
     NCBoite3D boite;
     int nx = 0;
     int ny = 0;
@@ -32,6 +33,16 @@ public:
     void Vide();
     // The cells whose ranges, widened by the tolerance, hold p (at most 8).
     int BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const;
+    // BoitesDuPoint(p, ...) > 0, without the search where p lies in the grid's box and the
+    // widened cells of each axis leave no gap over it.
+    bool DansLaGrille(const NCVecteur3D& p) const
+    {
+        if (p.x >= couvertMin[0] && p.x <= couvertMax[0] && p.y >= couvertMin[1] && p.y <= couvertMax[1] &&
+            p.z >= couvertMin[2] && p.z <= couvertMax[2])
+            return true;
+        NCBox* boites[8];
+        return BoitesDuPoint(p, boites) > 0;
+    }
     void EtendMin(int axe, float v);
     void EtendMax(int axe, float v);
     void AjouteSommet(NCSommet* s);
@@ -93,13 +104,27 @@ private:
     // First and last index along one axis whose widened range strictly holds v; false when none.
     bool PlageAxe(int axe, float v, int& premier, int& dernier) const;
     // Copies the cells' bounds along each axis into bornesMin/bornesMax (the cells of one
-    // slab share them), so that PlageAxe bisects a small array.
+    // slab share them), so that PlageAxe searches a small array.
     void CopieBornes();
+    // What PlageAxe and DansLaGrille read besides the bounds; after every change of the cells'
+    // bounds, the box or the tolerance.
+    void PrepareRecherche();
 
     std::vector<float> bornesMin[3];
     std::vector<float> bornesMax[3];
+    // Per axis: the maxima are in order, the first cell's minimum and the cells per unit.
+    bool ordonne[3] = {false, false, false};
+    float origine[3] = {0.0f, 0.0f, 0.0f};
+    float inverse[3] = {0.0f, 0.0f, 0.0f};
+    // Along each axis, the values within the grid's box that some widened cell holds for sure
+    // (an empty range when the cells leave a gap or are not in order).
+    float couvertMin[3] = {1.0f, 1.0f, 1.0f};
+    float couvertMax[3] = {0.0f, 0.0f, 0.0f};
 
     std::vector<NCBox*> cellulesIndex;
+    // The cells AjouteArete and AjouteFacette add an entity to, kept for its room: entities are
+    // added to a grid by one thread at a time, as its cells' lists are.
+    std::vector<NCBox*> cellulesAjout;
 };
 
 // Bins the n entities of the table in the grid as loops over them in table order would
@@ -110,7 +135,7 @@ private:
 // then each thread fills the lists of one slab of cells along x, taking the entities in table
 // order, phase after phase. The grid keeps no index meanwhile.
 template <class T, class Cellules>
-void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*> NCBox::*liste, int phases,
+void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> NCBox::*liste, int phases,
                      Cellules cellules)
 {
     const int parts = std::max(1, NombreFilsCalcul());
@@ -131,7 +156,7 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*
                 cellules(k, phase, c);
                 Entrees* parPart = &t.parPart[size_t(phase) * size_t(parts)];
                 for (NCBox* b : c) {
-                    *e->boites.AjouteElement() = b;
+                    e->boites.Ajoute(b);
                     parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
                 }
             }
@@ -141,10 +166,27 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, NCListeTabFixe<T*
     });
     std::sort(tranches.begin(), tranches.end(), [](const Tranche& x, const Tranche& y) { return x.debut < y.debut; });
     PourParts(parts, [&](int p) {
+        // The part's cells (a slab along x) are counted first, so that each list is sized once.
+        const int x0 = (p * grille.nx + parts - 1) / parts;
+        const int x1 = ((p + 1) * grille.nx + parts - 1) / parts;
+        auto place = [&](const NCBox* b) {
+            return (size_t(b->indiceX - x0) * size_t(grille.ny) + size_t(b->indiceY)) * size_t(grille.nz) +
+                   size_t(b->indiceZ);
+        };
+        std::vector<UINT> comptes(size_t(std::max(0, x1 - x0)) * size_t(grille.ny) * size_t(grille.nz), 0);
+        for (const Tranche& t : tranches)
+            for (int phase = 0; phase < phases; ++phase)
+                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)]) ++comptes[place(b)];
+        for (int i = x0; i < x1; ++i)
+            for (int j = 0; j < grille.ny; ++j)
+                for (int k = 0; k < grille.nz; ++k)
+                    if (const UINT c = comptes[place(grille.Cellule(i, j, k))]) {
+                        ListeCellule<T*>& l = grille.Cellule(i, j, k)->*liste;
+                        l.Prevoit(l.GetNombre() + c);
+                    }
         for (int phase = 0; phase < phases; ++phase)
             for (const Tranche& t : tranches)
-                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)])
-                    *(b->*liste).AjouteElement() = e;
+                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)]) (b->*liste).Ajoute(e);
     });
 }
 

@@ -373,7 +373,7 @@ int NCContour::BoitesDesFacettes(NCListeS<NCBox*>& boites) const
 {
     boites.Vide();
     for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
-        for (NCNoeudListeS<NCBox*>* c = n->valeur->boites.GetPremier(); c; c = c->Suivant())
+        for (const CelluleEntite* c = n->valeur->boites.GetPremier(); c; c = c->Suivant())
             AjouteUnique(boites, c->valeur);
     return int(boites.GetNombre());
 }
@@ -991,7 +991,7 @@ bool NCContour::ConstruitBord(NCFacette* f1, NCFacette* f2, NCSommet* v, float t
     NCListeS<NCFacette*> autour;
     v->FacettesIncidentes(autour);
     for (NCNoeudListeS<NCFacette*>* n = autour.GetPremier(); n; n = n->Suivant()) AjouteUnique(facettes, n->valeur);
-    for (NCNoeudListeS<NCBox*>* c = v->boites.GetPremier(); c; c = c->Suivant()) {
+    for (const CelluleEntite* c = v->boites.GetPremier(); c; c = c->Suivant()) {
         const UINT nb = c->valeur->facettes.GetNombre();
         for (UINT i = 0; i < nb; ++i) {
             NCFacette* g = *c->valeur->facettes.Element(i);

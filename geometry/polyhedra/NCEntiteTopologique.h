@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/NCListeS.h"
+#include "geometry/polyhedra/CellulesEntite.h"
 #include "geometry/polyhedra/NoeudsCellules.h"
 #include "platform/win32/WinTypes.h"
 
@@ -22,7 +23,7 @@ public:
     // belongs to the slot: a copy does not take it, and an assignment keeps the slot's own.
     // Held in the padding after the marks, so that entities do not grow.
     unsigned short numeroPolyedre = 0;
-    NCListeS<NCBox*> boites;
+    CellulesEntite boites;
 
     NCEntiteTopologique() = default;
     NCEntiteTopologique(const NCEntiteTopologique& autre);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/geometry/NCAngle.h"
@@ -43,50 +41,6 @@ inline NCEntiteTopologique* Resultat(NCEntiteTopologique* e, int code1, int code
 inline NCEntiteTopologique* EntiteSommet(NCSommet* s) { return static_cast<NCEntiteTopologique*>(s); }
 
 using namespace Double;
-
-// The forms of the facets met lately, by facet address, each valid while the facet keeps the
-// corner positions and the normal it was made from: a facet is the neighbour of a dozen
-// others and is measured once for all of them. A scratch cache of each thread: an entry is
-// used only when it matches the facet exactly, so results never depend on what it holds.
-class FormesRecentes {
-public:
-    const FacetteD* Forme(const NCFacette& f)
-    {
-        if (!CotesCoherents(f)) return nullptr;
-        Entree& e = entrees[(reinterpret_cast<uintptr_t>(&f) >> 4) % Taille];
-        float cle[12];
-        for (int i = 0; i < 3; ++i) {
-            cle[3 * i] = f.sommets[i]->x;
-            cle[3 * i + 1] = f.sommets[i]->y;
-            cle[3 * i + 2] = f.sommets[i]->z;
-        }
-        cle[9] = f.normale.x;
-        cle[10] = f.normale.y;
-        cle[11] = f.normale.z;
-        if (e.facette != &f || std::memcmp(e.cle, cle, sizeof cle) != 0) {
-            e.facette = &f;
-            std::memcpy(e.cle, cle, sizeof cle);
-            e.valide = e.forme.Prepare(f);
-        }
-        return e.valide ? &e.forme : nullptr;
-    }
-
-private:
-    static constexpr size_t Taille = 4093;
-    struct Entree {
-        const NCFacette* facette = nullptr;
-        float cle[12] = {};
-        bool valide = false;
-        FacetteD forme;
-    };
-    std::vector<Entree> entrees = std::vector<Entree>(Taille);
-};
-
-FormesRecentes& Formes()
-{
-    thread_local FormesRecentes formes;
-    return formes;
-}
 
 // Squared distance between the segments p0 p1 and q0 q1.
 double DistanceSegments2(const PointD& p0, const PointD& p1, const PointD& q0, const PointD& q1)
@@ -171,7 +125,7 @@ void NCFacette::Supprime()
 
 void NCFacette::RetireDesBoites()
 {
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireFacette(this);
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireFacette(this);
     boites.Vide();
 }
 
@@ -395,10 +349,11 @@ bool NCFacette::IntersecteArete(const NCArete& arete, float tol, NCVecteur3D* po
 namespace {
 
 // NCFacette::Intersection, with a's double-precision form and its state (0 not made, 1 made,
-// -1 none) kept by the caller, so that a walk of the facets around a makes it once; a caller
-// that has tested the spheres already says so.
+// -1 none) kept by the caller, so that a walk of the facets around a makes it once, and the
+// caller's cache of the neighbours' forms, if any; a caller that has tested the spheres
+// already says so.
 NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2,
-                                           FacetteD& da, int& etatA, bool spheresProches = false)
+                                           FacetteD& da, int& etatA, FormesRecentes* cache, bool spheresProches = false)
 {
     if (!(spheresProches || NCFacette::SpheresProches(a, b, tol)) || !CoinsComplets(a) || !CoinsComplets(b))
         return Resultat(nullptr, 0, 0, k1, k2);
@@ -407,20 +362,28 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
 
     // The double-precision forms of a and b, taken when first needed; a facet that has none
     // goes through the exact tests only. a's form is copied out of the cache, whose entries
-    // the lookup of b may replace; b's is used at once.
+    // the lookup of b may replace; b's is used at once. Without a cache each is made here.
     const FacetteD* db = nullptr;
+    FacetteD formeB;
     int etatB = 0;
     auto forme = [&](const NCFacette& f) -> const FacetteD* {
         if (&f == &a) {
             if (etatA == 0) {
-                const FacetteD* d = Formes().Forme(a);
-                etatA = d ? 1 : -1;
-                if (d) da = *d;
+                if (cache) {
+                    const FacetteD* d = cache->Forme(a);
+                    etatA = d ? 1 : -1;
+                    if (d) da = *d;
+                } else {
+                    etatA = CotesCoherents(a) && da.Prepare(a) ? 1 : -1;
+                }
             }
             return etatA == 1 ? &da : nullptr;
         }
         if (etatB == 0) {
-            db = Formes().Forme(b);
+            if (cache)
+                db = cache->Forme(b);
+            else if (CotesCoherents(b) && formeB.Prepare(b))
+                db = &formeB;
             etatB = db ? 1 : -1;
         }
         return db;
@@ -512,7 +475,7 @@ NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette
 {
     FacetteD da;
     int etatA = 0;
-    return IntersectionAvecForme(a, b, tol, k1, k2, da, etatA);
+    return IntersectionAvecForme(a, b, tol, k1, k2, da, etatA, nullptr);
 }
 
 bool NCFacette::CoinSeulCommun(const NCFacette& a, const NCFacette& b)
@@ -526,12 +489,13 @@ bool NCFacette::CoinSeulCommun(const NCFacette& a, const NCFacette& b)
     return communs == 1;
 }
 
-bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre) const
+bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre,
+                                      FormesRecentes* formes) const
 {
     // This facet's form, looked up once for the walk (the tests change no facet).
     FacetteD forme;
     int etat = 0;
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
         const bool fin = ParcourtListeTab(n->valeur->facettes, [&](NCFacette* g) {
             if (g == this || !g->actif) return false;
             // The first test of Intersection, here so that far facets cost no call.
@@ -539,7 +503,7 @@ bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencont
                 k1 = k2 = 0;
                 return false;
             }
-            NCEntiteTopologique* x = IntersectionAvecForme(*this, *g, tol, k1, k2, forme, etat, true);
+            NCEntiteTopologique* x = IntersectionAvecForme(*this, *g, tol, k1, k2, forme, etat, formes, true);
             return x && rencontre(g, x, k1, k2);
         });
         if (fin) return true;
@@ -547,13 +511,13 @@ bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencont
     return false;
 }
 
-bool NCFacette::RencontreUne(NCFacette* const* autres, size_t nombre, float tol) const
+bool NCFacette::RencontreUne(NCFacette* const* autres, size_t nombre, float tol, FormesRecentes* formes) const
 {
     FacetteD forme;
     int etat = 0;
     int k1 = 0, k2 = 0;
     for (size_t i = 0; i < nombre; ++i)
-        if (IntersectionAvecForme(*this, *autres[i], tol, k1, k2, forme, etat, true)) return true;
+        if (IntersectionAvecForme(*this, *autres[i], tol, k1, k2, forme, etat, formes, true)) return true;
     return false;
 }
 
@@ -579,7 +543,7 @@ bool MemesSommets(const NCFacette& g, const NCFacette& f)
 bool NCFacette::ExisteDoublon() const
 {
     std::vector<NCFacette*> candidates;
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->FacettesDe(sommets[0], candidates);
         for (const NCFacette* g : candidates)
             if (g != this && g->actif && MemesSommets(*this, *g)) return true;
@@ -591,7 +555,7 @@ int NCFacette::FacettesSuperposees(NCListeS<NCFacette*>& liste) const
 {
     liste.Vide();
     std::vector<NCFacette*> candidates;
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->FacettesDe(sommets[0], candidates);
         for (NCFacette* g : candidates)
             if (g != this && MemesSommets(*this, *g)) AjouteUnique(liste, g);
@@ -605,7 +569,7 @@ int NCFacette::SupprimeDoublons(NCPolyedre& polyedre, int& reprise)
 {
     NCListeS<NCFacette*> doublons;
     std::vector<NCFacette*> candidates;
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->FacettesDesCoins(*this, candidates);
         for (NCFacette* g : candidates)
             if (g != this && g->actif && MemesSommets(*g, *this)) AjouteUnique(doublons, g);
@@ -647,7 +611,7 @@ bool NCFacette::SupprimeSiPendante(NCPolyedre& polyedre, int& reprise)
         if (j >= 0) {
             const NCArete* q = aretes[j];
             int porteuses = 0;
-            for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) {
+            for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
                 NCBox* boite = n->valeur;
                 const UINT nombre = boite->facettes.GetNombre();
                 for (UINT i = 0; i < nombre; ++i) {

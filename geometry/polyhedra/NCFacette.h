@@ -12,6 +12,9 @@ namespace NCPolyTool {
 class NCArete;
 class NCPolyedre;
 class NCSommet;
+namespace Double {
+class FormesRecentes;
+}
 
 // A triangular facet. Edge i is opposite corner i and joins corners (i+1) mod 3 and
 // (i+2) mod 3; neighbour i is the facet across it. The corner order is the
@@ -88,13 +91,16 @@ public:
     // Intersection with every other active facet of the facet's cells, in the order of the
     // cells and their lists (a facet in two cells is met twice); each meeting goes to the
     // callback, which stops the walk by returning true. k1 and k2 hold the codes of the
-    // last test. True when stopped.
+    // last test. True when stopped. A caller that walks many facets may lend a cache of the
+    // neighbours' forms, which changes no answer.
     using Rencontre = std::function<bool(NCFacette* autre, NCEntiteTopologique* entite, int k1, int k2)>;
-    bool ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre) const;
+    bool ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre,
+                               Double::FormesRecentes* formes = nullptr) const;
     // Whether one of the facets given meets this one (Intersection gives an entity), each of
     // them past the sphere test: that walk's answer, stopped at the first meeting, for a
     // caller that found the facets of the cells whose spheres meet this one's another way.
-    bool RencontreUne(NCFacette* const* autres, size_t nombre, float tol) const;
+    bool RencontreUne(NCFacette* const* autres, size_t nombre, float tol,
+                      Double::FormesRecentes* formes = nullptr) const;
 
     // Facets of the facet's cells that repeat its three corners.
     bool ExisteDoublon() const;

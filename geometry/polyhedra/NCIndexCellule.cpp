@@ -101,24 +101,8 @@ void NCIndexCellule::ParSommet<V>::Agrandit(size_t cases)
 template class NCIndexCellule::ParSommet<NCIndexCellule::Positions>;
 template class NCIndexCellule::ParSommet<uint32_t>;
 
-template <class T>
-void NCIndexCellule::Blocs<T>::Suit(NCListeTabFixe<T*>& l)
-{
-    const NCListeBlocs<T*>& chaine = l.GetBlocs();
-    if (liste != &l || chaine.nombre < elements.size()) {
-        liste = &l;
-        taille = l.GetTailleBloc();
-        elements.clear();
-    }
-    if (elements.size() == chaine.nombre) return;
-    // The chunks missing here are the last ones of the chain.
-    const NCBlocListe<T*>* b = chaine.dernier;
-    for (size_t k = chaine.nombre; k > elements.size() + 1; --k) b = b->precedent;
-    for (; b; b = b->suivant) elements.push_back(b->elements);
-}
-
 template <class T, std::size_t N>
-bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position)
+bool NCIndexCellule::Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&sommets)[N], uint32_t position)
 {
     for (size_t k = 0; k < N; ++k) {
         bool vu = false;
@@ -126,7 +110,7 @@ bool NCIndexCellule::Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&so
         if (vu) continue;
         Positions& p = t[sommets[k]];
         for (uint32_t q : p)
-            if (blocs.Entree(q) == e) return false;
+            if (lien.Entree(q) == e) return false;
         // In order: an entity filed again under new vertices keeps its earlier position.
         p.Insere(position);
     }
@@ -147,7 +131,7 @@ namespace {
 
 // Whether a list holds an entity twice (holes aside).
 template <class T>
-bool ListeAvecRepetition(const NCListeTabFixe<T*>& liste)
+bool ListeAvecRepetition(const ListeCellule<T*>& liste)
 {
     EnsemblePointeurs vus;
     vus.Vide(liste.GetNombre());
@@ -157,7 +141,7 @@ bool ListeAvecRepetition(const NCListeTabFixe<T*>& liste)
 } // namespace
 
 template <class T, std::size_t N>
-int64_t NCIndexCellule::Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* const (&sommets)[N])
+int64_t NCIndexCellule::Enleve(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N])
 {
     int64_t trouvee = -1;
     for (size_t k = 0; k < N; ++k) {
@@ -165,7 +149,7 @@ int64_t NCIndexCellule::Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* 
         if (!p) continue;
         for (size_t j = 0; j < p->size(); ++j) {
             const uint32_t q = p->begin()[j];
-            if (blocs.Entree(q) != e) continue;
+            if (lien.Entree(q) != e) continue;
             trouvee = q;
             p->Efface(j);
             break;
@@ -176,8 +160,8 @@ int64_t NCIndexCellule::Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* 
 
 bool NCIndexCellule::Construit(NCBox& cellule)
 {
-    m_blocsAretes.Suit(cellule.aretes);
-    m_blocsFacettes.Suit(cellule.facettes);
+    m_lienAretes.Suit(cellule.aretes);
+    m_lienFacettes.Suit(cellule.facettes);
     // An edge or facet listed twice would be found filed under its vertices at its second
     // entry: the lists are checked for repeats once instead, and the entries filed without
     // that search (the index is given up on a repeat).
@@ -201,7 +185,7 @@ bool NCIndexCellule::Construit(NCBox& cellule)
 
 bool NCIndexCellule::DeposeSommets(NCBox& cellule)
 {
-    m_blocsSommets.Suit(cellule.sommets);
+    m_lienSommets.Suit(cellule.sommets);
     if (m_sommetsDeposes) return true;
     m_sommetsDeposes = true;
     m_sommets.Prevoit(cellule.sommets.GetNombre());
@@ -218,7 +202,7 @@ bool NCIndexCellule::AjouteSommet(NCBox& cellule, NCSommet* s)
 {
     // Not filed yet: the list as it stands, the new entry included, is.
     if (!m_sommetsDeposes) return DeposeSommets(cellule);
-    m_blocsSommets.Suit(cellule.sommets);
+    m_lienSommets.Suit(cellule.sommets);
     return Depose(s, cellule.sommets.GetNombre() - 1);
 }
 
@@ -232,14 +216,14 @@ bool NCIndexCellule::Depose(const NCSommet* s, uint32_t position)
 
 bool NCIndexCellule::AjouteArete(NCBox& cellule, NCArete* a)
 {
-    m_blocsAretes.Suit(cellule.aretes);
-    return Range(m_aretes, m_blocsAretes, a, a->sommets, cellule.aretes.GetNombre() - 1);
+    m_lienAretes.Suit(cellule.aretes);
+    return Range(m_aretes, m_lienAretes, a, a->sommets, cellule.aretes.GetNombre() - 1);
 }
 
 bool NCIndexCellule::AjouteFacette(NCBox& cellule, NCFacette* f)
 {
-    m_blocsFacettes.Suit(cellule.facettes);
-    return Range(m_facettes, m_blocsFacettes, f, f->sommets, cellule.facettes.GetNombre() - 1);
+    m_lienFacettes.Suit(cellule.facettes);
+    return Range(m_facettes, m_lienFacettes, f, f->sommets, cellule.facettes.GetNombre() - 1);
 }
 
 int64_t NCIndexCellule::RetireSommet(const NCSommet* s)
@@ -253,22 +237,22 @@ int64_t NCIndexCellule::RetireSommet(const NCSommet* s)
 
 bool NCIndexCellule::RecleArete(const NCArete* a, NCSommet* const (&anciens)[2])
 {
-    const int64_t p = Enleve(m_aretes, m_blocsAretes, a, anciens);
+    const int64_t p = Enleve(m_aretes, m_lienAretes, a, anciens);
     if (p < 0) return false;
-    Range(m_aretes, m_blocsAretes, const_cast<NCArete*>(a), a->sommets, uint32_t(p));
+    Range(m_aretes, m_lienAretes, const_cast<NCArete*>(a), a->sommets, uint32_t(p));
     return true;
 }
 
 bool NCIndexCellule::RecleFacette(const NCFacette* f, NCSommet* const (&anciens)[3])
 {
-    const int64_t p = Enleve(m_facettes, m_blocsFacettes, f, anciens);
+    const int64_t p = Enleve(m_facettes, m_lienFacettes, f, anciens);
     if (p < 0) return false;
-    Range(m_facettes, m_blocsFacettes, const_cast<NCFacette*>(f), f->sommets, uint32_t(p));
+    Range(m_facettes, m_lienFacettes, const_cast<NCFacette*>(f), f->sommets, uint32_t(p));
     return true;
 }
 
-int64_t NCIndexCellule::RetireArete(const NCArete* a) { return Enleve(m_aretes, m_blocsAretes, a, a->sommets); }
+int64_t NCIndexCellule::RetireArete(const NCArete* a) { return Enleve(m_aretes, m_lienAretes, a, a->sommets); }
 
-int64_t NCIndexCellule::RetireFacette(const NCFacette* f) { return Enleve(m_facettes, m_blocsFacettes, f, f->sommets); }
+int64_t NCIndexCellule::RetireFacette(const NCFacette* f) { return Enleve(m_facettes, m_lienFacettes, f, f->sommets); }
 
 } // namespace NCPolyTool

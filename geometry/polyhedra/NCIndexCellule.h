@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/containers/NCListeTabFixe.h"
+#include "geometry/polyhedra/ListeCellule.h"
 
 namespace NCPolyTool {
 
@@ -96,19 +96,17 @@ public:
     const Positions* Facettes(const NCSommet* v) const { return Cherche(m_facettes, v); }
 
     // The entry at a position of the lists (null for a hole).
-    NCSommet*& Sommet(uint32_t position) { return m_blocsSommets.Entree(position); }
-    NCArete*& Arete(uint32_t position) { return m_blocsAretes.Entree(position); }
-    NCFacette*& Facette(uint32_t position) { return m_blocsFacettes.Entree(position); }
+    NCSommet*& Sommet(uint32_t position) { return m_lienSommets.Entree(position); }
+    NCArete*& Arete(uint32_t position) { return m_lienAretes.Entree(position); }
+    NCFacette*& Facette(uint32_t position) { return m_lienFacettes.Entree(position); }
 
 private:
-    // The chunks of a cell list, by number: an entry found from its position in one step.
+    // The cell list whose entries the positions name (its array may move as it grows).
     template <class T>
-    struct Blocs {
-        NCListeTabFixe<T*>* liste = nullptr;
-        std::vector<T**> elements;
-        UINT taille = 1;
-        void Suit(NCListeTabFixe<T*>& l);
-        T*& Entree(uint32_t position) { return elements[position / taille][position % taille]; }
+    struct Lien {
+        ListeCellule<T*>* liste = nullptr;
+        void Suit(ListeCellule<T*>& l) { liste = &l; }
+        T*& Entree(uint32_t position) { return *liste->Element(position); }
     };
     // A value by vertex (the null vertex included), with linear probing; a vertex once filed
     // keeps its entry, as an empty value, until the index goes.
@@ -168,23 +166,23 @@ private:
     // Files the position under each distinct vertex of the entity; false when one of them
     // already names the entity (a second entry of it).
     template <class T, std::size_t N>
-    static bool Range(Table& t, Blocs<T>& blocs, T* e, NCSommet* const (&sommets)[N], uint32_t position);
+    static bool Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&sommets)[N], uint32_t position);
     // The same while the index is built: the list holds the entity once (checked before) and
     // the position is beyond all those filed.
     template <std::size_t N>
     static void RangeEnFin(Table& t, NCSommet* const (&sommets)[N], uint32_t position);
     // Takes the entity's position out from under each of its vertices; -1 when absent.
     template <class T, std::size_t N>
-    static int64_t Enleve(Table& t, Blocs<T>& blocs, const T* e, NCSommet* const (&sommets)[N]);
+    static int64_t Enleve(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N]);
 
     // A vertex's position in the vertex list plus one; 0 when not filed or taken out.
     ParSommet<uint32_t> m_sommets;
     bool m_sommetsDeposes = false;
     Table m_aretes;
     Table m_facettes;
-    Blocs<NCSommet> m_blocsSommets;
-    Blocs<NCArete> m_blocsAretes;
-    Blocs<NCFacette> m_blocsFacettes;
+    Lien<NCSommet> m_lienSommets;
+    Lien<NCArete> m_lienAretes;
+    Lien<NCFacette> m_lienFacettes;
 };
 
 } // namespace NCPolyTool

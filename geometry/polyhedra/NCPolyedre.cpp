@@ -116,7 +116,7 @@ NCTableEntites<T>* NouvelleTable(const NCTableEntites<T>& modele, UINT capacite)
 // The entries that lose their entity (and the holes of an index) drop out, the others
 // keeping their order.
 template <class T>
-void RecaleListeCellule(NCListeTabFixe<T*>& liste, NCTableEntites<T>& table)
+void RecaleListeCellule(ListeCellule<T*>& liste, NCTableEntites<T>& table)
 {
     const UINT n = liste.GetNombre();
     bool perdu = false;

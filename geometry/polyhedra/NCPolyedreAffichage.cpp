@@ -89,32 +89,34 @@ void NCPolyedre::LisseNormales(float angle, float)
     // corner's own index), so all are worked out over several threads, each corner angle once
     // first. The normals take the places of one pass in facet and corner order: each active
     // facet with its three corners the next three, counted ahead. No pass reads the indices:
-    // the first clears each facet's own.
+    // the first clears each facet's own, and marks the active facets with three corners.
     auto complet = [](const NCFacette& f) { return f.sommets[0] && f.sommets[1] && f.sommets[2]; };
     const auto angles = std::make_unique_for_overwrite<float[]>(3 * size_t(nf));
     const auto premieres = std::make_unique_for_overwrite<UINT[]>(size_t(nf));
+    const auto lisses = std::make_unique_for_overwrite<bool[]>(size_t(nf));
     PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             for (int& k : facettes[i].indicesNormales) k = -1;
-            if (facettes[i].actif && complet(facettes[i]))
+            lisses[i] = facettes[i].actif && complet(facettes[i]);
+            if (lisses[i])
                 for (int j = 0; j < 3; ++j) angles[3 * size_t(i) + size_t(j)] = AngleDuCoin(facettes[i], j);
         }
     });
     UINT places = 0;
     for (UINT i = 0; i < nf; ++i) {
         premieres[i] = places;
-        if (facettes[i].actif && complet(facettes[i])) places += 3;
+        if (lisses[i]) places += 3;
     }
     auto angleDuCoin = [&](const NCFacette& f, int j) {
         const size_t k = size_t(&f - facettes);
-        return k < nf && f.actif && complet(f) ? angles[3 * k + size_t(j)] : AngleDuCoin(f, j);
+        return k < nf && lisses[k] ? angles[3 * k + size_t(j)] : AngleDuCoin(f, j);
     };
     NCVecteur3D* place = normales.GetElements();
     const SousAngle sous(angle);
     PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCFacette* f = &facettes[i];
-            if (!f->actif || !complet(*f)) continue;
+            if (!lisses[i]) continue;
             for (int j = 0; j < 3; ++j) {
                 const NCSommet* t = f->sommets[j];
                 NCVecteur3D n = f->normale * angleDuCoin(*f, j);

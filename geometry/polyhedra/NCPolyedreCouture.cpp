@@ -193,7 +193,7 @@ int NCPolyedre::NettoieAretesLibres()
             arete->Supprime();
         } else {
             bool portee = false;
-            for (NCNoeudListeS<NCBox*>* n = arete->boites.GetPremier(); n && !portee; n = n->Suivant()) {
+            for (const CelluleEntite* n = arete->boites.GetPremier(); n && !portee; n = n->Suivant()) {
                 NCBox* boite = n->valeur;
                 for (UINT k = 0; k < boite->facettes.GetNombre() && !portee; ++k) {
                     const NCFacette* f = *boite->facettes.Element(k);

@@ -30,7 +30,7 @@ int CoinPlat(const NCFacette& c, float t, NCVecteur3D& p)
 template <class T, size_t N>
 void Recle(const T& e, NCSommet* const (&anciens)[N])
 {
-    for (NCNoeudListeS<NCBox*>* n = e.boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = e.boites.GetPremier(); n; n = n->Suivant()) {
         if constexpr (N == 2)
             n->valeur->RecleArete(&e, anciens);
         else
@@ -276,7 +276,7 @@ int NCPolyedre::ReparationSimple(float t)
             if (s < 0 || UINT(s) >= tabSommets->GetNombre()) continue;
             const NCSommet* v = &tabSommets->GetElements()[s];
             if (!v->actif) continue;
-            for (const NCNoeudListeS<NCBox*>* b = v->boites.GetPremier(); b; b = b->Suivant()) {
+            for (const CelluleEntite* b = v->boites.GetPremier(); b; b = b->Suivant()) {
                 b->valeur->FacettesDe(v, autour);
                 for (const NCFacette* f : autour)
                     if (f->actif) aRevoir.insert(f->numero);

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ErreursReparation.h"
+#include "geometry/polyhedra/FormeFacette.h"
 #include "geometry/polyhedra/FormesFenetre.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
@@ -29,14 +33,17 @@ void Note(NCListeInterFacette& inter, NCFacette* r, NCFacette* g, NCEntiteTopolo
 }
 
 // The facets of r's cells that meet r wrongly, in the record.
-void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t)
+void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t, Double::FormesRecentes* formes)
 {
     inter.Vide();
     int k1 = 0, k2 = 0;
-    r->ParcourtIntersections(t, k1, k2, [&](NCFacette* g, NCEntiteTopologique* x, int, int) {
-        Note(inter, r, g, x);
-        return false;
-    });
+    r->ParcourtIntersections(
+        t, k1, k2,
+        [&](NCFacette* g, NCEntiteTopologique* x, int, int) {
+            Note(inter, r, g, x);
+            return false;
+        },
+        formes);
 }
 
 // A vertex ending exactly two active edges, both on the border, and corner of one facet:
@@ -123,7 +130,7 @@ int NCPolyedre::ResoutIntersectionsSommets(float t)
         // Any removal attempt may change the cells and r itself: r's cells are copied
         // first and the first fold ends the walk of r, done or not.
         std::vector<NCBox*> cellules;
-        for (NCNoeudListeS<NCBox*>* n = r->boites.GetPremier(); n; n = n->Suivant()) cellules.push_back(n->valeur);
+        for (const CelluleEntite* n = r->boites.GetPremier(); n; n = n->Suivant()) cellules.push_back(n->valeur);
         bool repli = false;
         for (NCBox* boite : cellules) {
             for (UINT j = 0; j < boite->facettes.GetNombre() && !repli; ++j) {
@@ -158,7 +165,7 @@ int NCPolyedre::ResoutIntersectionsAretes(float t)
         if (!r->actif) continue;
         NCFacette* g = nullptr;
         NCSommet* coupe = nullptr;
-        for (NCNoeudListeS<NCBox*>* n = r->boites.GetPremier(); n && !g; n = n->Suivant()) {
+        for (const CelluleEntite* n = r->boites.GetPremier(); n && !g; n = n->Suivant()) {
             NCBox* boite = n->valeur;
             for (UINT j = 0; j < boite->facettes.GetNombre() && !g; ++j) {
                 NCFacette* h = *boite->facettes.Element(j);
@@ -201,6 +208,10 @@ int NCPolyedre::ReparationComplexe(float t)
     std::vector<char> seules;
     SpheresCellules spheres(grille);
     FormesFenetre formes;
+    // The double-precision forms of the neighbours: a cache for the walks of this thread, and
+    // one for each thread of the window pass.
+    Double::FormesRecentes formesReparation;
+    Double::ReserveFormes formesFenetre;
     int debut = 0, fin = 0, fenetre = FenetreMin;
     for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
         progression.Element(i);
@@ -216,6 +227,7 @@ int NCPolyedre::ReparationComplexe(float t)
             formes.Prepare(facettes, UINT(debut), UINT(fin), t);
             PourTranchesLourdes(UINT(fin - debut), [&](UINT a, UINT b) {
                 std::vector<NCFacette*> proches;
+                std::unique_ptr<Double::FormesRecentes> cache = formesFenetre.Prend();
                 for (UINT k = a; k < b; ++k) {
                     const NCFacette& f = facettes[size_t(debut) + k];
                     if (!f.actif) {
@@ -231,11 +243,21 @@ int NCPolyedre::ReparationComplexe(float t)
                     const FormesFenetre::Forme* forme = formes.De(f);
                     if (trouvees) {
                         // A neighbour in two of f's cells comes twice: one test answers for both.
+                        // Those kept mark a bit of a mask by their address, so that a neighbour
+                        // whose bit is clear is new without a search.
                         if (f.boites.GetNombre() > 1) {
+                            uint64_t vus = 0;
                             size_t m = 0;
-                            for (NCFacette* g : proches)
-                                if (std::find(proches.data(), proches.data() + m, g) == proches.data() + m)
-                                    proches[m++] = g;
+                            for (NCFacette* g : proches) {
+                                const uint64_t bit =
+                                    uint64_t(1)
+                                    << ((uint64_t(reinterpret_cast<uintptr_t>(g)) * 0x9E3779B97F4A7C15ull) >> 58);
+                                if ((vus & bit) &&
+                                    std::find(proches.data(), proches.data() + m, g) != proches.data() + m)
+                                    continue;
+                                vus |= bit;
+                                proches[m++] = g;
+                            }
                             proches.resize(m);
                         }
                         std::erase_if(proches, [&](const NCFacette* g) {
@@ -244,14 +266,16 @@ int NCPolyedre::ReparationComplexe(float t)
                         });
                     }
                     seules[k] = trouvees
-                                    ? !f.RencontreUne(proches.data(), proches.size(), t)
+                                    ? !f.RencontreUne(proches.data(), proches.size(), t, cache.get())
                                     : !f.ParcourtIntersections(
-                                          t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; });
+                                          t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; },
+                                          cache.get());
                 }
+                formesFenetre.Rend(std::move(cache));
             });
         }
         if (seules[size_t(i - debut)]) continue;
-        Rassemble(r, inter, t);
+        Rassemble(r, inter, t, &formesReparation);
         fin = 0;
         fenetre = FenetreMin;
         if (inter.facettes.GetNombre() == 0) continue;
@@ -296,7 +320,7 @@ int NCPolyedre::ResoutIntersections(NCListeS<NCFacette*>& liste, float t)
         if (k < 0 || k >= int(tabFacettes->GetNombre())) continue;
         NCFacette* r = &tabFacettes->GetElements()[k];
         if (!r->actif) continue;
-        Rassemble(r, inter, t);
+        Rassemble(r, inter, t, nullptr);
         if (inter.facettes.GetNombre() == 0) continue;
         NCSommet* s = inter.SommetDeCoupe(t);
         if (!s || !contour.ConstruitEtoile(s)) continue;

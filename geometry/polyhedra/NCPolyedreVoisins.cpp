@@ -623,7 +623,7 @@ void NCPolyedre::RecalculeVoisinsParBoites(NCListeS<NCFacette*>& liste)
     std::vector<NCBox*> cellules;
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
         if (!n->valeur) continue;
-        for (NCNoeudListeS<NCBox*>* b = n->valeur->boites.GetPremier(); b; b = b->Suivant()) {
+        for (const CelluleEntite* b = n->valeur->boites.GetPremier(); b; b = b->Suivant()) {
             bool deja = false;
             for (NCBox* c : cellules) deja = deja || c == b->valeur;
             if (!deja) cellules.push_back(b->valeur);

@@ -55,7 +55,7 @@ void NCSommet::Supprime()
 
 void NCSommet::RetireDesBoites()
 {
-    for (NCNoeudListeS<NCBox*>* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireSommet(this);
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireSommet(this);
     boites.Vide();
 }
 
@@ -82,7 +82,7 @@ int Incidents(const NCSommet& v, void (NCBox::*de)(const NCSommet*, std::vector<
     thread_local std::vector<T*> trouves, cellule;
     trouves.clear();
     liste.Vide();
-    for (NCNoeudListeS<NCBox*>* n = v.boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = v.boites.GetPremier(); n; n = n->Suivant()) {
         (n->valeur->*de)(&v, cellule);
         for (T* e : cellule)
             if (e->actif && test(*e)) trouves.push_back(e);

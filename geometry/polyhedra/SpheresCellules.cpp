@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox3.h"
@@ -50,7 +54,7 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
         long precedente = -1;
         for (UINT k = debut + a; k < debut + b; ++k) {
             if (!facettes[k].actif) continue;
-            for (const NCNoeudListeS<NCBox*>* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
+            for (const CelluleEntite* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
                 const long numero = Numero(n->valeur);
                 if (numero < 0 || numero == precedente) continue;
                 precedente = numero;
@@ -73,20 +77,29 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
             total += cellule->facettes.GetNombre();
             m_placesCellules.push_back(p);
         }
-    m_spheres.resize(total);
+    m_x.resize(total);
+    m_y.resize(total);
+    m_z.resize(total);
+    m_rayons.resize(total);
+    m_facettes.resize(total);
     // The cells are shared out by their places in the spheres, so that a window of a few
     // thousand cells of a hundred facets each goes to several threads: a cell is filled by the
     // run its first place falls in.
     PourTranchesLarges(UINT(total), [&](UINT a, UINT b) {
+        struct Sphere {
+            float x, y, z, rayon;
+            NCFacette* facette;
+        };
+        std::vector<Sphere> spheres;
         const auto premiere = std::lower_bound(m_placesCellules.begin(), m_placesCellules.end(), size_t(a),
                                                [](const Place& p, size_t v) { return p.debut < v; });
         for (size_t c = size_t(premiere - m_placesCellules.begin());
              c < m_placesCellules.size() && m_placesCellules[c].debut < b; ++c) {
             Place& p = m_placesCellules[c];
-            Sphere* s = &m_spheres[p.debut];
+            spheres.clear();
             ParcourtListeTab(m_cellules[c]->facettes, [&](NCFacette* g) {
                 if (!g->actif) return false;
-                s[p.nombre++] = {g->centre.x, g->centre.y, g->centre.z, g->rayon, g};
+                spheres.push_back({g->centre.x, g->centre.y, g->centre.z, g->rayon, g});
                 if (!(std::isfinite(g->centre.x) && std::isfinite(g->centre.y) && std::isfinite(g->centre.z) &&
                       std::isfinite(g->rayon)))
                     p.fini = false;
@@ -94,7 +107,17 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
                     p.rayonMax = std::max(p.rayonMax, g->rayon);
                 return false;
             });
-            if (p.fini) std::sort(s, s + p.nombre, [](const Sphere& u, const Sphere& v) { return u.x < v.x; });
+            if (p.fini)
+                std::sort(spheres.begin(), spheres.end(), [](const Sphere& u, const Sphere& v) { return u.x < v.x; });
+            p.nombre = spheres.size();
+            for (size_t i = 0; i < p.nombre; ++i) {
+                const Sphere& s = spheres[i];
+                m_x[p.debut + i] = s.x;
+                m_y[p.debut + i] = s.y;
+                m_z[p.debut + i] = s.z;
+                m_rayons[p.debut + i] = s.rayon;
+                m_facettes[p.debut + i] = s.facette;
+            }
         }
     });
 }
@@ -105,7 +128,7 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
     if (!(std::isfinite(f.centre.x) && std::isfinite(f.centre.y) && std::isfinite(f.centre.z) &&
           std::isfinite(f.rayon) && std::isfinite(tol)))
         return false;
-    for (const NCNoeudListeS<NCBox*>* n = f.boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = f.boites.GetPremier(); n; n = n->Suivant()) {
         const long numero = Numero(n->valeur);
         if (numero < 0 || m_places[size_t(numero)] < 0) return false;
         const Place& p = m_placesCellules[size_t(m_places[size_t(numero)])];
@@ -119,15 +142,33 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
         // A centre farther along y or z than the largest sum grown by 2^-11 fails the test: its
         // float square alone exceeds the squared sum by more than the test's band.
         const float limite = (f.rayon + p.rayonMax + tol) * (1.0f + 0x1p-10f);
-        const Sphere* s = &m_spheres[p.debut];
-        const Sphere* e = s + p.nombre;
-        s = std::lower_bound(s, e, bas, [](const Sphere& u, double x) { return double(u.x) < x; });
-        for (; s != e && double(s->x) <= haut; ++s) {
-            if (std::fabs(f.centre.y - s->y) > limite || std::fabs(f.centre.z - s->z) > limite) continue;
-            if (s->facette != &f &&
-                NCFacette::SpheresProches(f.centre.x, f.centre.y, f.centre.z, f.rayon, s->x, s->y, s->z, s->rayon, tol))
-                proches.push_back(s->facette);
+        const float* xs = m_x.data() + p.debut;
+        const float* ys = m_y.data() + p.debut;
+        const float* zs = m_z.data() + p.debut;
+        size_t i =
+            size_t(std::lower_bound(xs, xs + p.nombre, bas, [](float x, double v) { return double(x) < v; }) - xs);
+        const size_t fin =
+            size_t(std::upper_bound(xs + i, xs + p.nombre, haut, [](double v, float x) { return v < double(x); }) - xs);
+        auto essaie = [&](size_t k) {
+            NCFacette* g = m_facettes[p.debut + k];
+            if (g != &f && NCFacette::SpheresProches(f.centre.x, f.centre.y, f.centre.z, f.rayon, xs[k], ys[k], zs[k],
+                                                     m_rayons[p.debut + k], tol))
+                proches.push_back(g);
+        };
+#if defined(__SSE2__)
+        // Four centres at a time against the y and z limits, with the same float operations.
+        const __m128 cy = _mm_set1_ps(f.centre.y), cz = _mm_set1_ps(f.centre.z);
+        const __m128 borne = _mm_set1_ps(limite), signe = _mm_set1_ps(-0.0f);
+        for (; i + 4 <= fin; i += 4) {
+            const __m128 dy = _mm_andnot_ps(signe, _mm_sub_ps(cy, _mm_loadu_ps(ys + i)));
+            const __m128 dz = _mm_andnot_ps(signe, _mm_sub_ps(cz, _mm_loadu_ps(zs + i)));
+            for (int dedans = ~_mm_movemask_ps(_mm_or_ps(_mm_cmpgt_ps(dy, borne), _mm_cmpgt_ps(dz, borne))) & 15;
+                 dedans; dedans &= dedans - 1)
+                essaie(i + size_t(__builtin_ctz(unsigned(dedans))));
         }
+#endif
+        for (; i < fin; ++i)
+            if (!(std::fabs(f.centre.y - ys[i]) > limite || std::fabs(f.centre.z - zs[i]) > limite)) essaie(i);
     }
     return true;
 }

@@ -30,10 +30,6 @@ public:
     bool Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches) const;
 
 private:
-    struct Sphere {
-        float x, y, z, rayon;
-        NCFacette* facette;
-    };
     struct Place {
         size_t debut = 0;
         size_t nombre = 0;
@@ -47,7 +43,10 @@ private:
     std::vector<long> m_numeros;    // the numbers of the cells prepared
     std::vector<NCBox*> m_cellules; // by place
     std::vector<Place> m_placesCellules;
-    std::vector<Sphere> m_spheres;
+    // The spheres of the cells, cell after cell, as columns (the centres' coordinates, the
+    // radii, the facets), so that the scan measures four at a time.
+    std::vector<float> m_x, m_y, m_z, m_rayons;
+    std::vector<NCFacette*> m_facettes;
 };
 
 } // namespace NCPolyTool

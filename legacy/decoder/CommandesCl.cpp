@@ -18,6 +18,7 @@
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/OutilsNoyau.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 
@@ -617,7 +618,7 @@ void TraiteTexte(NoyauAncien& k)
         }
     }
     if (d.fichierTextes.empty()) return;
-    FILE* f = std::fopen(d.fichierTextes.c_str(), in.marqueTexte < 0 ? "w" : "a");
+    FILE* f = OuvreFichier(d.fichierTextes.c_str(), in.marqueTexte < 0 ? "w" : "a");
     if (!f) {
         SignaleMessage(k, 2, TexteMsgMenu(k, 756));
         return;

@@ -13,6 +13,7 @@
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "platform/win32/OuvreFichier.h"
 
 namespace {
 
@@ -620,13 +621,13 @@ int OuvreFichierCl(NoyauAncien& k, const std::string& chemin, int disposition, c
     f.sortieArcs = garde, f.rayonMin = rmin, f.rayonMax = rmax;
     f.dossierAptsrc = aptsrc, f.dossierClfile = clfile;
     f.disposition = std::clamp(disposition, 1, 5);
-    f.fichier = std::fopen(chemin.c_str(), "rb");
+    f.fichier = OuvreFichier(chemin.c_str(), "rb");
     if (!f.fichier) {
         SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 757), chemin.c_str());
         return 1;
     }
     if (!listing.empty()) {
-        f.listing = std::fopen(listing.c_str(), "w");
+        f.listing = OuvreFichier(listing.c_str(), "w");
         if (!f.listing) SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, 756), listing.c_str());
     }
     return 0;

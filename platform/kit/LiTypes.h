@@ -279,6 +279,12 @@ enum : int32_t {
     LI_SOLIDE_OUTIL = 10,
 };
 
+// A run of faces of a polygon list's mesh that were faces of the mesh the list was last given:
+// its first face here, its first face there, its count.
+struct LtReprise {
+    int nouveau, ancien, nombre;
+};
+
 // The mesh a kit gives of a part of a solid's surface.
 struct LtMaillage {
     int nbFaces = 0;
@@ -292,6 +298,13 @@ struct LtMaillage {
     const float* plans = nullptr;          // a, b, c, d of each face (unit normal)
     const LtMaterial* materiaux = nullptr; // of each face, null for the body's own
     const uint32_t* coupes = nullptr;      // cut number of each face, 0 for the first surface
+    // Only to an owner whose update callback answers LI_LISTE_GARDEE: runs of faces that are
+    // faces of the mesh this list was last given, with the same corners in the same order,
+    // ascending on both sides. Their planes are not given (plans holds nothing there);
+    // everything else is. A callback that cannot take them answers LI_LISTE_REFUSEE and is
+    // given the same mesh again whole.
+    int nbReprises = 0;
+    const LtReprise* reprises = nullptr;
 };
 
 // A solid given by indexed faces.
@@ -316,5 +329,10 @@ using LtRappel = void (*)();
 using LtRappelDiagnostic = int (*)(uint32_t severite, int numero, int module, const char* texte, const void* donnees);
 using LtRappelPolyCree = void* (*)(LtPrimitive solide);
 using LtRappelPolyMet = int (*)(void* liste, const LtMaillage* maillage);
+// What an update callback answers: the mesh taken; taken, and its faces kept, so that later
+// updates may give the faces kept as runs; the runs refused, the mesh wanted whole.
+constexpr int LI_LISTE_PRISE = 0;
+constexpr int LI_LISTE_REFUSEE = 1;
+constexpr int LI_LISTE_GARDEE = 2;
 using LtRappelPolyDetruit = int (*)(void* liste);
 using LtRappelInterruption = int (*)();

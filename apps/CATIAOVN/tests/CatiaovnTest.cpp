@@ -2,6 +2,7 @@
 // (from a command file and typed), the model-entity files it writes, read back by the
 // simulator's part loader, and the messages and exit codes of its failures.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ constexpr double kPi = 3.141592653589793;
 
 struct Passe {
     ResultatProgramme r;
-    std::string sortie; // the output file's bytes
-    std::string chemin; // a copy of it, for the part loader
+    std::string sortie;                               // the output file's bytes
+    std::string chemin;                               // the output file, for the part loader
+    std::shared_ptr<const DossierTemporaire> dossier; // the run's folder, kept as long as the run
 };
 
 // The environment of a run on a session description in the folder.
@@ -45,17 +47,16 @@ Passe Batch(const std::string& session,
             const std::vector<std::string>& commandes = {"bloc", "PIECES", "pieces", "BLOC"},
             std::vector<std::pair<std::string, std::string>> plus = {}, long limite = -1)
 {
-    static int numero = 0;
-    const DossierTemporaire d;
+    const auto d = std::make_shared<const DossierTemporaire>();
     std::string texte;
     for (const std::string& l : commandes) texte += l + "\n";
-    auto env = Environnement(d, session);
+    auto env = Environnement(*d, session);
     env.insert(env.end(), plus.begin(), plus.end());
     Passe run;
-    run.r = LanceProgramme(kProgramme, {"-0", "-x", d.Fichier("commandes.txt", texte)}, env, limite);
-    run.sortie = d.Lit("bloc.bin");
-    run.chemin = testing::TempDir() + "/catiaovn_" + std::to_string(getpid()) + "_" + std::to_string(++numero) + ".bin";
-    std::ofstream(run.chemin, std::ios::binary) << run.sortie;
+    run.r = LanceProgramme(kProgramme, {"-0", "-x", d->Fichier("commandes.txt", texte)}, env, limite);
+    run.sortie = d->Lit("bloc.bin");
+    run.chemin = d->Hote("bloc.bin");
+    run.dossier = d;
     return run;
 }
 

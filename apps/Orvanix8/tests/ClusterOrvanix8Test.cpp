@@ -52,6 +52,21 @@ std::vector<std::string> PrepareBatch(const InstallationRecalcul& installation, 
     return plans;
 }
 
+// A five-axis program of many short passes over the sample block, for a plan whose run lasts
+// seconds where the samples' last less than one: a task can be caught while it simulates.
+std::string ProgrammeLong(int passes)
+{
+    std::string texte = "(PASSES EN ZIGZAG - FRAISE 10)\nN10 G21 G90 G17 G94\nN20 T1 M6\nN30 S4000 M3\n"
+                        "N40 G0 X20 Y-20 Z150 B0 C0\nG0 Z10\nG1 Z0 F3000\n";
+    char ligne[64];
+    for (int i = 0; i < passes; ++i) {
+        const double y = -20.0 + 0.02 * (i % 2000);
+        std::snprintf(ligne, sizeof ligne, "G1 X%d Y%.3f\n", i % 2 == 0 ? 80 : 20, y);
+        texte += ligne;
+    }
+    return texte + "G0 Z200\nM5\nM30\n";
+}
+
 // The report with its clock readings and its date made alike: what two runs must share.
 std::string SansHeures(const std::string& rapport)
 {
@@ -122,6 +137,10 @@ TEST_F(ClusterOrvanix8, ATaskKilledHalfWayIsThatPlansFailureAndTheOthersComplete
 {
     InstallationRecalcul installation(ORVANIX8_PROGRAMME);
     const std::vector<std::string> plans = PrepareBatch(installation, 6);
+    // Task 2's plan runs 20,000 moves, about twenty seconds of simulation on a quiet machine
+    // (longer under load): killed at its first progress line, it cannot have ended before.
+    installation.Ecrit("ISO/passes.iso", ProgrammeLong(20000));
+    installation.Remplace("Gammes/" + plans[2] + ".ovn", "nom = cinq_axes.iso", "nom = passes.iso");
     auto p = installation.Demarre({"-b", "--slurm"});
 
     // Task 2 is killed outright once its plan is being simulated.

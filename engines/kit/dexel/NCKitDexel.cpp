@@ -1173,21 +1173,15 @@ LtStatus NCKitDexel::LiViSolidSetVisibility(LtPrimitive solide, bool visible)
     return LI_OK;
 }
 
-void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes)
+namespace {
+
+// The planes of faces debut to fin (a, b, c, d in single precision), and their unit normals
+// in double where normales is given. Two faces at a time, one a lane (a last odd face in
+// both); each lane works as the scalar code would, so the planes are the same to the bit.
+void PlansFaces(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans, double* normales)
 {
-    const size_t n = m.NombreTriangles();
-    // Every count is 3: the counts only grow.
-    if (m_comptes.size() < n) m_comptes.resize(n, 3);
-    m_plans.resize(4 * n);
-    m_materiauxEnvoyes.resize(n);
-    const bool peints = !s->plansPeints.empty();
-    if (peints) m_normalesEnvoyees.resize(3 * n);
-    const float* sommets = m.sommets.data();
-    const int* triangles = m.triangles.data();
-    // Two faces at a time, one a lane (a last odd face in both); each lane works as the
-    // scalar code would, so the planes are the same to the bit.
-    for (size_t f = 0; f < n; f += 2) {
-        const size_t g = f + 1 < n ? f + 1 : f;
+    for (size_t f = debut; f < fin; f += 2) {
+        const size_t g = f + 1 < fin ? f + 1 : f;
         const float* a[2] = {&sommets[3 * size_t(triangles[3 * f])], &sommets[3 * size_t(triangles[3 * g])]};
         const float* b[2] = {&sommets[3 * size_t(triangles[3 * f + 1])], &sommets[3 * size_t(triangles[3 * g + 1])]};
         const float* c[2] = {&sommets[3 * size_t(triangles[3 * f + 2])], &sommets[3 * size_t(triangles[3 * g + 2])]};
@@ -1219,7 +1213,7 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
         alignas(16) float xy[4], zd[4];
         _mm_store_ps(xy, _mm_movelh_ps(_mm_cvtpd_ps(w[0]), _mm_cvtpd_ps(w[1])));
         _mm_store_ps(zd, _mm_movelh_ps(_mm_cvtpd_ps(w[2]), _mm_cvtpd_ps(d)));
-        float* plan = &m_plans[4 * f];
+        float* plan = &plans[4 * f];
         plan[0] = xy[0];
         plan[1] = xy[2];
         plan[2] = zd[0];
@@ -1230,12 +1224,38 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
             plan[6] = zd[1];
             plan[7] = zd[3];
         }
-        if (!peints) continue;
-        // The unit normals in double for the painted planes.
-        alignas(16) double normales[3][2];
-        for (int i = 0; i < 3; ++i) _mm_store_pd(normales[i], w[i]);
-        for (size_t l = 0; l < 2 && f + l < n; ++l)
-            for (int i = 0; i < 3; ++i) m_normalesEnvoyees[3 * (f + l) + size_t(i)] = normales[i][l];
+        if (!normales) continue;
+        alignas(16) double n[3][2];
+        for (int i = 0; i < 3; ++i) _mm_store_pd(n[i], w[i]);
+        for (size_t l = 0; l < 2 && f + l < fin; ++l)
+            for (int i = 0; i < 3; ++i) normales[3 * (f + l) + size_t(i)] = n[i][l];
+    }
+}
+
+} // namespace
+
+void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes,
+                               bool reprises)
+{
+    const size_t n = m.NombreTriangles();
+    // Every count is 3: the counts only grow.
+    if (m_comptes.size() < n) m_comptes.resize(n, 3);
+    m_plans.resize(4 * n);
+    m_materiauxEnvoyes.resize(n);
+    const bool peints = !s->plansPeints.empty();
+    if (peints) m_normalesEnvoyees.resize(3 * n);
+    const float* sommets = m.sommets.data();
+    const int* triangles = m.triangles.data();
+    // With the runs, only the planes of the faces between them: the list keeps the others'.
+    if (reprises) {
+        size_t f = 0;
+        for (const NCMaillageBloc::Reprise& r : m.reprises) {
+            PlansFaces(sommets, triangles, f, size_t(r.nouveau), m_plans.data(), nullptr);
+            f = size_t(r.nouveau + r.nombre);
+        }
+        PlansFaces(sommets, triangles, f, n, m_plans.data(), nullptr);
+    } else {
+        PlansFaces(sommets, triangles, 0, n, m_plans.data(), peints ? m_normalesEnvoyees.data() : nullptr);
     }
     // Neighbouring faces mostly share their material index: the last one's material is kept.
     uint8_t dernier = 0;
@@ -1269,7 +1289,7 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     }
 }
 
-void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
+bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m, bool suite)
 {
     const auto cree = m_rappels.find(LI_CALL_VI_POLY_LIST_CREATE);
     const auto met = m_rappels.find(LI_CALL_VI_POLY_LIST_UPDATE);
@@ -1281,21 +1301,26 @@ void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
                 reinterpret_cast<LtRappelPolyDetruit>(detruit->second)(liste->second);
             s->listes.erase(liste);
         }
-        return;
+        return true;
     }
     void* l = liste != s->listes.end() ? liste->second : nullptr;
+    const bool existait = l != nullptr;
     if (!l) {
-        if (cree == m_rappels.end() || !cree->second) return;
+        if (cree == m_rappels.end() || !cree->second) return true;
         l = reinterpret_cast<LtRappelPolyCree>(cree->second)(reinterpret_cast<LtPrimitive>(s));
-        if (!l) return;
+        if (!l) return true;
         s->listes[bloc] = l;
     }
-    if (met == m_rappels.end() || !met->second) return;
+    // A list left without the mesh.
+    if (met == m_rappels.end() || !met->second) return false;
+    // The faces the list keeps from its last mesh are given as runs, to an owner that keeps
+    // them; painted planes need every face's normal.
+    const bool reprises = suite && existait && m_listesGardees && !m.reprises.empty() && s->plansPeints.empty();
     const size_t n = m.NombreTriangles();
     NCDistanceDexel distance;
     std::vector<int8_t> bandes;
     BandesComparaison(s, m, distance, bandes);
-    FacesEnvoyees(s, m, bandes);
+    FacesEnvoyees(s, m, bandes, reprises);
     LtMaillage maillage;
     maillage.nbFaces = int(n);
     maillage.nbSommetsFace = m_comptes.data();
@@ -1305,7 +1330,26 @@ void NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m)
     maillage.plans = m_plans.data();
     maillage.materiaux = m_materiauxEnvoyes.data();
     maillage.coupes = m.coupes.data();
-    reinterpret_cast<LtRappelPolyMet>(met->second)(l, &maillage);
+    if (reprises) {
+        m_reprisesEnvoyees.clear();
+        for (const NCMaillageBloc::Reprise& r : m.reprises)
+            m_reprisesEnvoyees.push_back(LtReprise{r.nouveau, r.ancien, r.nombre});
+        maillage.nbReprises = int(m_reprisesEnvoyees.size());
+        maillage.reprises = m_reprisesEnvoyees.data();
+    }
+    const auto remplit = reinterpret_cast<LtRappelPolyMet>(met->second);
+    int reponse = remplit(l, &maillage);
+    if (reprises && reponse == LI_LISTE_REFUSEE) {
+        // The list could not keep its faces: the planes of the runs too, and the whole mesh.
+        for (const NCMaillageBloc::Reprise& r : m.reprises)
+            PlansFaces(m.sommets.data(), m.triangles.data(), size_t(r.nouveau), size_t(r.nouveau + r.nombre),
+                       m_plans.data(), nullptr);
+        maillage.nbReprises = 0;
+        maillage.reprises = nullptr;
+        reponse = remplit(l, &maillage);
+    }
+    m_listesGardees = reponse == LI_LISTE_GARDEE;
+    return true;
 }
 
 LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
@@ -1331,15 +1375,23 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     } else {
         blocs = p->blocsAEnvoyer;
     }
+    // A block noted once since the last sending was meshed from the mesh its list got, and its
+    // runs say what it kept of that; noted twice (a pick or a section meshed it between two
+    // sendings), its runs relate to a mesh never sent.
+    const bool suite = tout != 0 && !p->toutAEnvoyer;
     std::sort(blocs.begin(), blocs.end());
-    blocs.erase(std::unique(blocs.begin(), blocs.end()), blocs.end());
     const NCMaillageBloc vide;
-    for (int b : blocs) {
-        const auto m = p->maillages.find(b);
-        Envoie(p, b, m == p->maillages.end() ? vide : m->second);
+    bool envoyes = true;
+    for (size_t i = 0; i < blocs.size();) {
+        size_t j = i + 1;
+        while (j < blocs.size() && blocs[j] == blocs[i]) ++j;
+        const auto m = p->maillages.find(blocs[i]);
+        envoyes = Envoie(p, blocs[i], m == p->maillages.end() ? vide : m->second, suite && j == i + 1) && envoyes;
+        i = j;
     }
     p->blocsAEnvoyer.clear();
-    p->toutAEnvoyer = false;
+    // Lists left without their mesh get the whole surface next time.
+    p->toutAEnvoyer = !envoyes;
     return LI_OK;
 }
 LtStatus NCKitDexel::LiViSolidGetRemovedVolume(LtPrimitive solide, double& volume)

@@ -321,11 +321,13 @@ private:
                      int interactionParDefaut);
     LtStatus Rotation(NCPrimitiveDexel* corps, const LtPoint& centre, const LtPoint& axe, double angle);
     LtStatus Tournage(NCPrimitiveDexel* outil, const double fin[3]);
-    // Fills a polygon-list mesh from a block's mesh.
-    void Envoie(NCPrimitiveDexel* solide, int bloc, const NCMaillageBloc& maillage);
-    // The faces' counts, planes and materials as a block's polygon list gets them.
+    // Fills a block's polygon list from its mesh; suite when the list got the mesh this one
+    // was updated from. False for a list left without the mesh (no callback to fill it).
+    bool Envoie(NCPrimitiveDexel* solide, int bloc, const NCMaillageBloc& maillage, bool suite);
+    // The faces' counts, planes and materials as a block's polygon list gets them; with
+    // reprises, the planes of the faces in the mesh's runs are left out.
     void FacesEnvoyees(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
-                       const std::vector<int8_t>& bandes);
+                       const std::vector<int8_t>& bandes, bool reprises);
     void Dessine(NCPrimitiveDexel* solide);
     // The comparison bands given to every stock of the current session of that mode, against
     // its last part.
@@ -378,6 +380,9 @@ private:
     std::vector<LtMaterial> m_materiauxEnvoyes;
     // The faces' unit normals in double, while the solid has painted planes.
     std::vector<double> m_normalesEnvoyees;
+    std::vector<LtReprise> m_reprisesEnvoyees;
+    // The lists' owner answered that it keeps the faces it is given.
+    bool m_listesGardees = false;
     uint32_t m_numeroCoupe = 1;
     bool m_demarre = false;
     LtBornes m_region;

@@ -12,83 +12,52 @@ namespace {
 
 using Entree = NCSolideDexel::Entree;
 
-// The first entry of an ascending run at or above the depth: rays hold a few entries, which
-// a walk finds sooner than a halving search.
-inline const Entree* Premiere(const Entree* d, const Entree* f, float profondeur)
-{
-    if (f - d > 8) return std::lower_bound(d, f, profondeur, [](const Entree& e, float p) { return e.profondeur < p; });
-    while (d != f && d->profondeur < profondeur) ++d;
-    return d;
-}
-
-// The rays of one grid over a window of the lattice, in one array: all read at once, or
-// each when first asked for.
+// The rays of one grid read in place from its tiles, where each lists its entries from the
+// highest down: a window's rays are mostly read once or twice, so copying them costs more
+// than walking their few entries.
 class Rayons {
 public:
-    void Lit(const NCSolideDexel& s, int axe, int u0, int v0, int largeur, int hauteur)
-    {
-        Prepare(s, axe, u0, v0, largeur, hauteur);
-        for (int v = 0; v < hauteur; ++v)
-            for (int u = 0; u < largeur; ++u) Charge(u0 + u, v0 + v);
-    }
-    void Prepare(const NCSolideDexel& s, int axe, int u0, int v0, int largeur, int hauteur)
+    void Prepare(const NCSolideDexel& s, int axe)
     {
         m_solide = &s;
         m_axe = axe;
-        m_u0 = u0;
-        m_v0 = v0;
-        m_largeur = largeur;
-        m_debuts.assign(size_t(largeur) * size_t(hauteur), -1);
-        m_fins.resize(m_debuts.size());
-        m_entrees.clear();
     }
-    // (Reading a ray may move the entries: a pointer holds until the next ray is read.)
-    const Entree* Debut(int u, int v)
+    // The ray's highest entry in its tile's entries, -1 when it has none.
+    int Tete(int u, int v, const ZBEntree*& entrees) const
     {
-        const size_t i = Charge(u, v);
-        return m_entrees.data() + m_debuts[i];
+        const ZBTuile* t;
+        const int c = m_solide->CelluleRayon(m_axe, u, v, t);
+        if (c < 0 || !t->tetes) return -1;
+        entrees = t->entrees;
+        return t->tetes[c];
     }
-    const Entree* Fin(int u, int v)
+    // The lowest entry at or above p if it lies below p + 1 (false otherwise): the first in
+    // [p, p + 1) by ascending depth.
+    bool Dans(int u, int v, int p, Entree& entree) const
     {
-        const size_t i = Charge(u, v);
-        return m_entrees.data() + m_fins[i];
+        const ZBEntree* e = nullptr;
+        const ZBEntree* trouvee = nullptr;
+        for (int i = Tete(u, v, e); i >= 0 && e[i].profondeur >= float(p); i = e[i].suivant) trouvee = &e[i];
+        if (!trouvee || !(trouvee->profondeur < float(p + 1))) return false;
+        entree = NCSolideDexel::EntreeDe(*trouvee);
+        return true;
     }
-    // The first entry in [p, p + 1), or null.
-    const Entree* Dans(int u, int v, int p)
+    // The entry nearest to the depth, the lowest of equals; false for an empty ray.
+    bool Proche(int u, int v, float profondeur, Entree& entree) const
     {
-        const size_t i = Charge(u, v);
-        const Entree* f = m_entrees.data() + m_fins[i];
-        const Entree* e = Premiere(m_entrees.data() + m_debuts[i], f, float(p));
-        return e != f && e->profondeur < float(p + 1) ? e : nullptr;
-    }
-    // The entry nearest to the depth, or null for an empty ray.
-    const Entree* Proche(int u, int v, float profondeur)
-    {
-        const Entree* d = Debut(u, v);
-        const Entree* f = Fin(u, v);
-        const Entree* meilleur = nullptr;
-        for (const Entree* e = d; e != f; ++e)
-            if (!meilleur || std::fabs(e->profondeur - profondeur) < std::fabs(meilleur->profondeur - profondeur))
-                meilleur = e;
-        return meilleur;
+        const ZBEntree* e = nullptr;
+        const ZBEntree* meilleure = nullptr;
+        for (int i = Tete(u, v, e); i >= 0; i = e[i].suivant)
+            if (!meilleure || std::fabs(e[i].profondeur - profondeur) <= std::fabs(meilleure->profondeur - profondeur))
+                meilleure = &e[i];
+        if (!meilleure) return false;
+        entree = NCSolideDexel::EntreeDe(*meilleure);
+        return true;
     }
 
 private:
-    // The ray read if it was not yet.
-    size_t Charge(int u, int v)
-    {
-        const size_t i = size_t((u - m_u0) + (v - m_v0) * m_largeur);
-        if (m_debuts[i] < 0) {
-            m_debuts[i] = int(m_entrees.size());
-            m_solide->AjouteRayon(m_axe, u, v, m_entrees);
-            m_fins[i] = int(m_entrees.size());
-        }
-        return i;
-    }
     const NCSolideDexel* m_solide = nullptr;
-    int m_axe = 0, m_u0 = 0, m_v0 = 0, m_largeur = 0;
-    std::vector<int> m_debuts, m_fins;
-    std::vector<Entree> m_entrees;
+    int m_axe = 0;
 };
 
 // True when no face of the grid along Z lies at a depth in [bas, haut) over the lattice
@@ -245,7 +214,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     // from the tiles in place, as most blocks of a solid lie all inside or all outside.
     if (UniformeZ(solide, lo, hi)) return false;
     Rayons& z = br.z;
-    z.Lit(solide, 2, lo[0], lo[1], W[0], W[1]);
+    z.Prepare(solide, 2);
 
     // Inside and outside at the window's lattice points: every point is written.
     std::vector<uint8_t>& dedans = br.dedans;
@@ -254,21 +223,17 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     const size_t etage = size_t(W[0]) * size_t(W[1]);
     for (int j = lo[1]; j <= hi[1]; ++j)
         for (int i = lo[0]; i <= hi[0]; ++i) {
-            const Entree* e = z.Debut(i, j);
-            const Entree* f = z.Fin(i, j);
-            const Entree* c = Premiere(e, f, float(lo[2]));
-            int compte = int(c - e);
-            uint8_t* d = dedans.data() + P(i, j, lo[2]);
-            int k = lo[2];
-            // A point lies inside when an odd number of entries lie below it: the state holds
-            // from one entry's level up to the next's.
-            while (k <= hi[2]) {
-                const int fin = c != f && c->profondeur < float(hi[2]) ? int(std::floor(c->profondeur)) + 1 : hi[2] + 1;
-                const uint8_t etat = uint8_t(compte & 1);
-                for (; k < fin; ++k, d += etage) *d = etat;
-                if (c == f) break;
-                ++c;
-                ++compte;
+            const ZBEntree* e = nullptr;
+            const int tete = z.Tete(i, j, e);
+            int nombre = 0;
+            for (int n = tete; n >= 0; n = e[n].suivant) ++nombre;
+            // A point lies inside when an odd number of entries lie below it, walked down
+            // from the window's top level.
+            uint8_t* d = dedans.data() + P(i, j, hi[2]);
+            int n = tete, dessus = 0;
+            for (int k = hi[2]; k >= lo[2]; --k, d -= etage) {
+                for (; n >= 0 && e[n].profondeur >= float(k); n = e[n].suivant) ++dessus;
+                *d = uint8_t((nombre - dessus) & 1);
             }
         }
 
@@ -276,8 +241,8 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     // where an edge crosses.
     Rayons& x = br.x;
     Rayons& y = br.y;
-    x.Prepare(solide, 0, lo[1], lo[2], W[1], W[2]);
-    y.Prepare(solide, 1, lo[2], lo[0], W[2], W[0]);
+    x.Prepare(solide, 0);
+    y.Prepare(solide, 1);
 
     const size_t nombreCubes = size_t(CW[0]) * size_t(CW[1]) * size_t(CW[2]);
     // The cubes' sums stay zero between blocks: only the cubes a block touched are reset.
@@ -308,20 +273,16 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     if (s0 == s1) continue;
                     const int q[3] = {i, j, k};
                     // The crossing along the edge, from the ray of the edge's own direction.
-                    const Entree* entree;
+                    Entree entree{0.0f, 0, 0, 0};
                     float t;
-                    if (d == 2) {
-                        entree = z.Dans(i, j, k);
-                    } else if (d == 0) {
-                        entree = x.Dans(j, k, i);
-                    } else {
-                        entree = y.Dans(k, i, j);
-                    }
-                    if (entree) {
-                        t = std::clamp(entree->profondeur - float(q[d]), 0.0f, 1.0f);
+                    const bool croise = d == 2   ? z.Dans(i, j, k, entree)
+                                        : d == 0 ? x.Dans(j, k, i, entree)
+                                                 : y.Dans(k, i, j, entree);
+                    if (croise) {
+                        t = std::clamp(entree.profondeur - float(q[d]), 0.0f, 1.0f);
                     } else {
                         t = 0.5f;
-                        entree = z.Proche(i, j, float(k));
+                        z.Proche(i, j, float(k), entree);
                     }
                     float p[3] = {float(i), float(j), float(k)};
                     p[d] += t;
@@ -355,9 +316,9 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     } else {
                         for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[3 - c];
                     }
-                    quad.coupe = entree ? entree->identifiant : 0;
-                    quad.materiau = entree ? entree->materiau : 0;
-                    quad.marque = entree ? entree->marque : 0;
+                    quad.coupe = entree.identifiant;
+                    quad.materiau = entree.materiau;
+                    quad.marque = entree.marque;
                     quads.push_back(quad);
                 }
             }

@@ -149,9 +149,7 @@ void NCSolideDexel::AjouteCellule(const ZBTuile& t, int cellule, std::vector<Ent
     Entree tampon[N];
     int n = 0;
     for (int e = t.tetes[cellule]; e >= 0; e = t.entrees[e].suivant) {
-        const ZBEntree& z = t.entrees[e];
-        const Entree x{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
-                       uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)};
+        const Entree x = EntreeDe(t.entrees[e]);
         if (n < N) {
             tampon[n] = x;
         } else {

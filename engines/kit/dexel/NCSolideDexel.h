@@ -139,6 +139,12 @@ public:
 
     // The grid cell of a lattice ray, or -1 outside the grid.
     int CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) const;
+    // A tile's entry as a ray's.
+    static Entree EntreeDe(const ZBEntree& z)
+    {
+        return Entree{z.profondeur, z.identifiant & 0x00FFFFFFu, z.couleur,
+                      uint8_t((z.identifiant & ZB_MARQUES_ALERTE) ? 1 : 0)};
+    }
 
 private:
     void LitCellule(const ZBTuile& tuile, int cellule, std::vector<Entree>& entrees) const;

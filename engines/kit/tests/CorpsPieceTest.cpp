@@ -18,6 +18,7 @@
 #include "geometry/models/parts/NCPiece.h"
 #include "platform/kit/LiKit.h"
 #include "platform/win32/WinFile.h"
+#include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
 
 namespace fs = std::filesystem;
@@ -28,18 +29,8 @@ namespace {
 // installed.
 class CorpsPiece : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        InstalleMoteurSolideKit();
-        m_dossier = fs::path(testing::TempDir()) / ("corps_piece_" + std::to_string(::getpid()));
-        fs::remove_all(m_dossier);
-        fs::create_directories(m_dossier);
-    }
-    void TearDown() override
-    {
-        SetFonctionsCorpsPiece(NCFonctionsCorpsPiece());
-        fs::remove_all(m_dossier);
-    }
+    void SetUp() override { InstalleMoteurSolideKit(); }
+    void TearDown() override { SetFonctionsCorpsPiece(NCFonctionsCorpsPiece()); }
     // In the system's own (Windows) form.
     std::string Chemin(const char* nom) const { return CheminWindows((m_dossier / nom).c_str()).c_str(); }
     // A 20 x 10 x 5 mm box body.
@@ -55,7 +46,8 @@ protected:
         return p;
     }
 
-    fs::path m_dossier;
+    const DossierTemporaire m_temporaire;
+    const fs::path m_dossier = m_temporaire.Hote();
 };
 
 // A body file the layer wrote is accepted, and its body becomes faces of the target, added

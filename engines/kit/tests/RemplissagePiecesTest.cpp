@@ -16,16 +16,25 @@
 
 namespace {
 
-// The polygon lists of the kit's stock go to the target object; the pieces filled are noted.
+// The polygon lists of the kit's stock go to the target object; the pieces filled are noted,
+// with the faces they kept, and while Refuse is set the runs of kept faces are refused.
 NCObjetLw* Cible = nullptr;
 std::set<NCCollisionFixe*> Remplies;
+int64_t Gardees = 0, Refusees = 0;
+bool Refuse = false;
 void* Cree(LtPrimitive) { return Cible->NouvellePiece(); }
 // Faces sent whose plane misses them: a unit normal along the cross product of the edges, an
-// offset that puts every corner on the plane (faces of no area aside).
+// offset that puts every corner on the plane (faces of no area aside). Kept faces come
+// without their planes.
 int PlansFaux = 0;
 void VerifiePlans(const LtMaillage& m)
 {
+    std::vector<bool> gardee(size_t(m.nbFaces), false);
+    for (int r = 0; r < m.nbReprises; ++r)
+        for (int f = m.reprises[r].nouveau; f < m.reprises[r].nouveau + m.reprises[r].nombre; ++f)
+            gardee[size_t(f)] = true;
     for (int f = 0; f < m.nbFaces; ++f) {
+        if (gardee[size_t(f)]) continue;
         const float* p = m.plans + 4 * f;
         const float* c[3];
         for (int k = 0; k < 3; ++k) c[k] = m.sommets + 3 * m.indices[3 * f + k];
@@ -46,9 +55,14 @@ void VerifiePlans(const LtMaillage& m)
 int Met(void* l, const LtMaillage* m)
 {
     VerifiePlans(*m);
-    Cible->RemplitPiece(static_cast<NCCollisionFixe*>(l), *m);
+    if (m->reprises && Refuse) {
+        ++Refusees;
+        return LI_LISTE_REFUSEE;
+    }
+    if (!Cible->RemplitPiece(static_cast<NCCollisionFixe*>(l), *m)) return LI_LISTE_REFUSEE;
+    for (int r = 0; r < m->nbReprises; ++r) Gardees += m->reprises[r].nombre;
     Remplies.insert(static_cast<NCCollisionFixe*>(l));
-    return 0;
+    return LI_LISTE_GARDEE;
 }
 int Detruit(void* l)
 {
@@ -117,14 +131,40 @@ LtMaterial Materiau(NCKitDexel& kit, float r, float g, float b)
     return m;
 }
 
+// A mesh of triangles as a polygon list's owner is given it.
+struct MaillageEssai {
+    std::vector<float> sommets, plans;
+    std::vector<int> indices, comptes;
+    std::vector<LtMaterial> materiaux;
+    std::vector<uint32_t> coupes;
+    std::vector<LtReprise> reprises;
+    LtMaillage Vue() const
+    {
+        LtMaillage m;
+        m.nbFaces = int(coupes.size());
+        m.nbSommetsFace = comptes.data();
+        m.indices = indices.data();
+        m.nbSommets = int(sommets.size() / 3);
+        m.sommets = sommets.data();
+        m.plans = plans.data();
+        m.materiaux = materiaux.data();
+        m.coupes = coupes.data();
+        m.nbReprises = int(reprises.size());
+        m.reprises = reprises.empty() ? nullptr : reprises.data();
+        return m;
+    }
+};
+
 } // namespace
 
-// After every move of random steps, plunges and ramps near the mesh blocks' edges, the
-// pieces the kit fills again in the arrays they have hold what a whole sending of the
-// stock's surface to new pieces gives: the same faces with their normals, colours and cut
-// numbers, the same points and the same box; a piece filled again keeps nothing derived
-// from its earlier faces (spheres, placed points and marks, asked for after every refresh);
-// and every face is sent in its own plane.
+// After random steps, plunges and ramps near the mesh blocks' edges, a display after one
+// move or after two, the pieces the kit fills again in the arrays they have, keeping the
+// faces a block's new mesh kept, hold what a whole sending of the stock's surface to new
+// pieces gives: the same faces with their normals, colours and cut numbers, the same points
+// and the same box. So too when a pick meshed the stock between two displays (blocks meshed
+// twice, whose runs relate to a mesh never sent) and when the pieces refuse the runs. A piece
+// filled again keeps nothing derived from its earlier faces (spheres, placed points and
+// marks, asked for after every refresh), and every face sent is in its own plane.
 TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
 {
     NCKitDexel kit;
@@ -153,7 +193,8 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
     };
     NCPrimitiveDexel* p = kit.Primitive(brut);
     size_t remplies = 0;
-    for (int m = 0; m < 24; ++m) {
+    Gardees = Refusees = 0;
+    for (int m = 0; m < 30; ++m) {
         LtPrimitive outil = outils[(m / 6) % 2];
         kit.LiViToolSelect(outil, 1);
         LtPoint q{bord(1, 4), bord(1, 3), bord(1, 2)};
@@ -165,8 +206,16 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
             kit.LiViToolSetPosition(outil, LtPoint{q.x - tire(0.2, 1.0), q.y, q.z});
         }
         kit.LiViToolDoLinearCut(outil, q);
+        // Five moves a round: a display; a pick's meshing, a display; no display, a display.
+        if (m % 5 == 1) {
+            p->MetAJourMaillages();
+            continue;
+        }
+        if (m % 5 == 3) continue;
+        Refuse = m >= 25;
         Remplies.clear();
         ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
+        Refuse = false;
         for (NCCollisionFixe* piece : Remplies)
             EXPECT_TRUE(!piece->m_pVoisinages && !piece->m_pPointsRepere1 && !piece->m_pMarques) << "after move " << m;
         remplies += Remplies.size();
@@ -191,7 +240,9 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
             piece->RazMarques();
         }
     }
-    EXPECT_GT(remplies, 24u);
+    EXPECT_GT(remplies, 18u);
+    EXPECT_GT(Gardees, 10000);
+    EXPECT_GT(Refusees, 0);
     EXPECT_EQ(PlansFaux, 0);
     double enleve = 0;
     kit.LiViSolidGetRemovedVolume(brut, enleve);
@@ -207,14 +258,8 @@ TEST(RemplissagePieces, APieceFilledInPlaceHoldsWhatTheGeneralCopyGives)
     NCKitDexel kit;
     GetMWFuncsLib().SetKit(&kit);
     const LtMaterial rouge = Materiau(kit, 1.0f, 0.0f, 0.0f);
-    struct Maillage {
-        std::vector<float> sommets;
-        std::vector<int> indices;
-        std::vector<LtMaterial> materiaux;
-        std::vector<uint32_t> coupes;
-    };
     auto grille = [&](int n, float z) {
-        Maillage g;
+        MaillageEssai g;
         for (int j = 0; j <= n; ++j)
             for (int i = 0; i <= n; ++i)
                 g.sommets.insert(g.sommets.end(), {float(i), float(j), z + 0.1f * float(i * j)});
@@ -227,31 +272,17 @@ TEST(RemplissagePieces, APieceFilledInPlaceHoldsWhatTheGeneralCopyGives)
                     g.coupes.push_back(uint32_t(i + j + k));
                 }
             }
+        g.comptes.assign(g.coupes.size(), 3);
+        g.plans.assign(4 * g.coupes.size(), 0.0f);
+        for (size_t f = 0; f < g.coupes.size(); ++f) g.plans[4 * f + 2] = 1.0f - 0.01f * float(f);
         return g;
-    };
-    auto maillage = [](Maillage& g, std::vector<int>& comptes, std::vector<float>& plans) {
-        LtMaillage m;
-        m.nbFaces = int(g.indices.size() / 3);
-        comptes.assign(size_t(m.nbFaces), 3);
-        plans.assign(4 * size_t(m.nbFaces), 0.0f);
-        for (int f = 0; f < m.nbFaces; ++f) plans[4 * size_t(f) + 2] = 1.0f - 0.01f * float(f);
-        m.nbSommetsFace = comptes.data();
-        m.indices = g.indices.data();
-        m.nbSommets = int(g.sommets.size() / 3);
-        m.sommets = g.sommets.data();
-        m.plans = plans.data();
-        m.materiaux = g.materiaux.data();
-        m.coupes = g.coupes.data();
-        return m;
     };
     NCObjetLw objet;
     objet.SetCouleur(NCCouleur(0, 128, 255));
     NCCollisionFixe* piece = objet.NouvellePiece();
     for (const auto& [n, z] : {std::pair{3, 0.0f}, std::pair{6, 2.0f}, std::pair{2, -1.0f}}) {
-        Maillage g = grille(n, z);
-        std::vector<int> comptes;
-        std::vector<float> plans;
-        const LtMaillage m = maillage(g, comptes, plans);
+        const MaillageEssai g = grille(n, z);
+        const LtMaillage m = g.Vue();
         objet.RemplitPiece(piece, m);
         NCCollisionFixe copie;
         objet.CopieMaillage(&copie, m);
@@ -260,6 +291,79 @@ TEST(RemplissagePieces, APieceFilledInPlaceHoldsWhatTheGeneralCopyGives)
         EXPECT_EQ(piece->m_nNbFaces, 2 * n * n);
         EXPECT_EQ(piece->m_nNbPoints, (n + 1) * (n + 1));
         piece->CalculeVoisinages();
+    }
+    GetMWFuncsLib().SetKit(nullptr);
+}
+
+// A piece filled with a mesh, then with a mesh that keeps runs of its faces, moved up or down
+// within the arrays it has or into larger ones, and gives those faces without their planes,
+// holds what the general copy of the new mesh, planes and all, gives a new piece; runs of
+// faces the piece does not hold are refused, the piece left as it was.
+TEST(RemplissagePieces, APieceKeepsTheFacesOfTheRunsItIsGiven)
+{
+    NCKitDexel kit;
+    GetMWFuncsLib().SetKit(&kit);
+    const LtMaterial rouge = Materiau(kit, 1.0f, 0.0f, 0.0f);
+    // Face k of the first mesh, or new face k of a later one: corners of its own, a plane of
+    // its own (normals need not be unit ones here).
+    auto ajoute = [&](MaillageEssai& g, int k, bool nouvelle, const float* plan) {
+        const float y = nouvelle ? 5.0f : 0.0f, z = nouvelle ? 1.0f + 0.2f * float(k) : 0.1f * float(k);
+        const float coins[9] = {float(k), y, z, float(k) + 1, y, z, float(k), y + 1, z + 0.5f};
+        for (int c = 0; c < 3; ++c) g.indices.push_back(int(g.sommets.size() / 3) + c);
+        g.sommets.insert(g.sommets.end(), coins, coins + 9);
+        g.plans.insert(g.plans.end(), plan, plan + 4);
+        g.comptes.push_back(3);
+        g.materiaux.push_back(k % 3 ? rouge : nullptr);
+        g.coupes.push_back(uint32_t(nouvelle ? 100 + k : k));
+    };
+    auto planDe = [](int k, bool nouvelle) {
+        const float c = nouvelle ? 0.6f : 0.8f;
+        return std::array<float, 4>{0.01f * float(k), c, nouvelle ? -0.8f : 0.6f, -float(k)};
+    };
+    MaillageEssai premier;
+    for (int k = 0; k < 16; ++k) ajoute(premier, k, false, planDe(k, false).data());
+    // The new mesh in pieces: a run of kept faces (first face, count) or new faces (-1, count).
+    struct Cas {
+        const char* nom;
+        std::vector<std::pair<int, int>> morceaux;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {"runs moved up in place", {{-1, 2}, {0, 8}, {-1, 1}, {9, 7}}, false},
+        {"runs moved down in place", {{4, 6}, {-1, 1}, {10, 6}, {-1, 2}}, false},
+        {"runs moved down, then up", {{2, 4}, {-1, 6}, {8, 4}, {-1, 1}}, false},
+        {"into larger arrays", {{-1, 3}, {0, 10}, {-1, 17}, {12, 4}}, false},
+        {"runs beyond the faces held", {{-1, 2}, {10, 10}}, true},
+    };
+    const float inconnu[4] = {NAN, NAN, NAN, NAN};
+    NCObjetLw objet;
+    objet.SetCouleur(NCCouleur(0, 128, 255));
+    for (const Cas& c : cas) {
+        NCCollisionFixe* piece = objet.NouvellePiece();
+        ASSERT_TRUE(objet.RemplitPiece(piece, premier.Vue()));
+        MaillageEssai suivant, entier;
+        int nouvelles = 0;
+        for (const auto& [debut, nombre] : c.morceaux) {
+            if (debut >= 0) suivant.reprises.push_back({int(suivant.coupes.size()), debut, nombre});
+            for (int k = 0; k < nombre; ++k) {
+                const bool nouvelle = debut < 0;
+                const int numero = nouvelle ? nouvelles++ : debut + k;
+                const std::array<float, 4> plan = planDe(numero, nouvelle);
+                ajoute(suivant, numero, nouvelle, nouvelle ? plan.data() : inconnu);
+                ajoute(entier, numero, nouvelle, plan.data());
+            }
+        }
+        const PieceVue avant = Vue(*piece);
+        EXPECT_EQ(objet.RemplitPiece(piece, suivant.Vue()), !c.refuse) << c.nom;
+        if (c.refuse) {
+            EXPECT_TRUE(Vue(*piece) == avant) << c.nom;
+            continue;
+        }
+        NCCollisionFixe copie;
+        objet.CopieMaillage(&copie, entier.Vue());
+        copie.CalculerBoite();
+        EXPECT_TRUE(Vue(*piece) == Vue(copie)) << c.nom;
+        EXPECT_EQ(piece->m_nNbFaces, int(entier.coupes.size())) << c.nom;
     }
     GetMWFuncsLib().SetKit(nullptr);
 }

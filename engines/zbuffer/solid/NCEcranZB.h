@@ -13,7 +13,7 @@ class NCComparParam;
 class NCObjetCol;
 class NCOutilLibElement;
 
-class NCEcranZB : public NCRepere3D {
+class NCEcranZB final : public NCRepere3D {
 public:
     // Depth of a cleared picture, and of a cleared saved picture (no distance yet).
     static constexpr float FOND = -100000.0f;
@@ -22,7 +22,7 @@ public:
     static constexpr float TOLERANCE_TUILES = 0.001f;
 
     NCEcranZB();
-    ~NCEcranZB();
+    ~NCEcranZB() override;
     NCEcranZB(const NCEcranZB&) = delete;
     NCEcranZB& operator=(const NCEcranZB&) = delete;
 

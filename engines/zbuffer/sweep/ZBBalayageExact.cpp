@@ -247,29 +247,55 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 #define ZB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))
 #endif
 
-// The heights of the swept cutter above the first end's tip over the rays x0 .. x0 + n - 1 of
-// row y: its lower surface in bas (HORS outside the footprint), its top in haut, and the cosine
-// of the lower surface's normal to the light in cosinus. Written without branches, one loop a
-// shape, so that a row's rays go through in vector registers (eight at a time where the
-// processor has AVX2). The flat bottom is shaded with the axis, like the discs of the kernels.
+// The heights of the swept cutter above the first end's tip over the rays c0 .. c1 of the rows
+// j of a tile whose bits rangees holds, c0 .. c1 the footprint's debut[j] .. fin[j] within the
+// tile's x0 .. x1 - 1, row after row from element rang[j] in whole blocks of eight rays: its
+// lower surface in bas (HORS outside the footprint), its top in haut, and the cosine of the
+// lower surface's normal to the light in cosinus. Each row's rays are placed from its own first
+// ray, c0; then all the rows' rays go through one loop, without branches and one loop a shape,
+// in vector registers (eight at a time where the processor has AVX2), the move's constants set
+// up once. The flat bottom is shaded with the axis, like the discs of the kernels.
 template <int Genre, int Loi>
-ZB_CLONES_AVX2 void HauteursRangee(const ZBMouvementExact& m, const ZBLumiereMouvement& l, float y, int x0, int n,
-                                   float* __restrict bas, float* __restrict haut, float* __restrict cosinus,
-                                   int32_t* __restrict ombres)
+ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMouvement& l, int y0, int x0, int x1,
+                                    uint32_t rangees, const int* debut, const int* fin, int* __restrict rang,
+                                    float* __restrict bas, float* __restrict haut, float* __restrict cosinus,
+                                    int32_t* __restrict ombres)
 {
     const float R = m.R, R2 = R * R, L = m.longueur, p = m.pente, ux = m.ux, uy = m.uy;
+    // The rays' distances along the move from the first end's tip and across it, a row's rays
+    // at i from its first ray; a row writes a whole row of rays, the next row's over those past
+    // its own.
+    alignas(32) float S[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE], E[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
+    alignas(32) float iux[ZB_RAYONS_RANGEE], iuy[ZB_RAYONS_RANGEE];
+    for (int i = 0; i < ZB_RAYONS_RANGEE; ++i) {
+        iux[i] = float(i) * ux;
+        iuy[i] = float(i) * uy;
+    }
+    int rayons = 0;
+    for (; rangees; rangees &= rangees - 1) {
+        const int j = __builtin_ctz(rangees);
+        const int c0 = std::max(debut[j], x0), n = std::min(fin[j], x1 - 1) - c0 + 1;
+        const float dx0 = float(c0) - m.ax, dy = float(y0 + j) - m.ay;
+        const float s0 = dx0 * ux + dy * uy, e0 = dy * ux - dx0 * uy;
+        rang[j] = rayons;
+        float* __restrict sj = S + rayons;
+        float* __restrict ej = E + rayons;
+        for (int i = 0; i < ZB_RAYONS_RANGEE; ++i) {
+            sj[i] = s0 + iux[i];
+            ej[i] = e0 - iuy[i];
+        }
+        rayons += (n + 7) & ~7;
+    }
     const float k = m.k, ik2 = m.ik2, iR = 1.0f / R;
     const float R0 = m.R0, rc = m.rc, rc2 = rc * rc, irc = rc > 0.0f ? 1.0f / rc : 0.0f;
     const float dessus = m.H + (L > 0.0f ? 0.0f : m.zHaut - m.zBas);
     const float montee = p > 0.0f ? 1.0f : 0.0f;
-    const float dx0 = float(x0) - m.ax, dy = y - m.ay;
-    const float s0 = dx0 * ux + dy * uy, e0 = dy * ux - dx0 * uy;
     // Whole blocks of eight rays, so that no ray goes through a scalar remainder: the rays past
-    // n are written but not read.
-    for (int bloc = 0; bloc < n; bloc += 8)
+    // a row's last are written but not read.
+    for (int bloc = 0; bloc < rayons; bloc += 8)
         for (int voie = 0; voie < 8; ++voie) {
             const int i = bloc + voie;
-            const float s = s0 + float(i) * ux, e = e0 - float(i) * uy;
+            const float s = S[i], e = E[i];
             const float e2 = e * e;
             const float q = std::sqrt(std::max(0.0f, R2 - e2));
             float h, c;
@@ -323,6 +349,31 @@ float PlusProcheRangee(const ZBMouvementExact& m, float y)
     if (m.longueur <= 0.0f || m.uy == 0.0f) return m.ax;
     const float t = std::clamp((y - m.ay) / m.uy, 0.0f, m.longueur);
     return m.ax + t * m.ux;
+}
+
+// True when the cutter's lower surface passes above a tile's highest material (its
+// profondeurMax, within the tolerance) at every ray of the tile, by margins far above the
+// rounding of this test and of RangeesACouper's, which would then take none of the tile's rows.
+// The corner's height at a lower bound of the rays' distance to the tips' path bounds that
+// surface from below, as in RangeesACouper: the distance from the path of the box that holds
+// the tile's rays in the move's frame (along it from the first tip, and across). A flat bottom
+// lies at the tip's depth, which the tile's depth range already answers.
+bool PasseAuDessusTuile(const ZBMouvementExact& m, const ZBTuile* brut, float tol)
+{
+    const float rc = m.rc;
+    if (rc <= 0.0f) return false;
+    const float lx = 0.5f * float(brut->x1 - brut->x0 - 1), ly = 0.5f * float(brut->y1 - brut->y0 - 1);
+    const float cx = float(brut->x0) + lx - m.ax, cy = float(brut->y0) + ly - m.ay;
+    const float ux = std::fabs(m.ux), uy = std::fabs(m.uy);
+    const float s = cx * m.ux + cy * m.uy, e = std::fabs(cy * m.ux - cx * m.uy);
+    const float demiS = ux * lx + uy * ly, demiE = uy * lx + ux * ly;
+    const float ds = std::max({0.0f, s - demiS - m.longueur, -(s + demiS)}), de = std::max(0.0f, e - demiE);
+    const float margeDistance = 1e-4f * (1.0f + std::fabs(m.ax) + std::fabs(m.ay) + std::fabs(cx) + std::fabs(cy));
+    const float d = std::sqrt(ds * ds + de * de) - margeDistance;
+    const float r = std::clamp(d - m.R0, 0.0f, rc);
+    const float h = rc - std::sqrt(std::max(0.0f, rc * rc - r * r));
+    const float margeHauteur = 0.1f + 1e-3f * rc + 1e-5f * (std::fabs(m.zBas) + std::fabs(brut->profondeurMax));
+    return brut->profondeurMax - m.zBas + tol < h - margeHauteur;
 }
 
 // The rows of a stock tile that the cut must go through, one bit a row: the footprint covers
@@ -508,15 +559,30 @@ __attribute__((target("avx2"))) uint32_t RangeesACouperAvx2(const ZBMouvementExa
 #endif
 
 template <int Genre>
-void Hauteurs(const ZBCoupePreparee& f, float y, int x0, int n, ZBTravailCoupe& w)
+void Hauteurs(const ZBCoupePreparee& f, const ZBTuile* brut, uint32_t rangees, ZBTravailCoupe& w)
 {
     const ZBMouvementExact& m = f.mouvement;
+    const int y0 = brut->y0, x0 = brut->x0, x1 = brut->x1;
     if (f.loi == ZB_LOI_CUBIQUE)
-        HauteursRangee<Genre, ZB_LOI_CUBIQUE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
+        HauteursRangees<Genre, ZB_LOI_CUBIQUE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+                                               w.cosinus, w.ombres);
     else if (f.loi == ZB_LOI_LINEAIRE)
-        HauteursRangee<Genre, ZB_LOI_LINEAIRE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
+        HauteursRangees<Genre, ZB_LOI_LINEAIRE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+                                                w.cosinus, w.ombres);
     else
-        HauteursRangee<Genre, ZB_LOI_AUTRE>(m, f.lm, y, x0, n, w.bas, w.haut, w.cosinus, w.ombres);
+        HauteursRangees<Genre, ZB_LOI_AUTRE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+                                             w.cosinus, w.ombres);
+}
+
+// The heights of the rows rangees of a tile (HauteursRangees), for the move's shape.
+void HauteursTuile(const ZBCoupePreparee& f, const ZBTuile* brut, uint32_t rangees, ZBTravailCoupe& w)
+{
+    if (f.mouvement.genre == 2)
+        Hauteurs<2>(f, brut, rangees, w);
+    else if (f.mouvement.genre == 1)
+        Hauteurs<1>(f, brut, rangees, w);
+    else
+        Hauteurs<3>(f, brut, rangees, w);
 }
 
 // The rays of a row segment, one bit a ray each. lire: those whose lists must be read, because
@@ -633,18 +699,30 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
 
 #endif
 
+// Row j's heights as HauteursTuile wrote them.
+struct HauteursRangee {
+    const float *bas, *haut, *cosinus;
+    const int32_t* ombres;
+    HauteursRangee(const ZBTravailCoupe& w, int j)
+        : bas(w.bas + w.rang[j]), haut(w.haut + w.rang[j]), cosinus(w.cosinus + w.rang[j]), ombres(w.ombres + w.rang[j])
+    {
+    }
+};
+
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
 // first face, in place, at the first-face depths the choice wrote.
 void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uint32_t abaisse, const ZBCoupePreparee& f,
-                   const ZBTravailCoupe& w)
+                   const HauteursRangee& r)
 {
     const float zBas = f.mouvement.zBas;
+    const float *bas = r.bas, *cosinus = r.cosinus;
+    const int32_t* ombres = r.ombres;
     ZBEntree face = f.bas;
     if (f.loi == ZB_LOI_AUTRE)
         for (uint32_t bits = abaisse; bits; bits &= bits - 1) {
             const int i = __builtin_ctz(bits);
-            face.profondeur = zBas + w.bas[i];
-            face.ombre = f.lumiere.OmbreCosinus(w.cosinus[i]);
+            face.profondeur = zBas + bas[i];
+            face.ombre = f.lumiere.OmbreCosinus(cosinus[i]);
             ZBPoseDessus(e[tetes[i]], face);
         }
     else {
@@ -658,7 +736,7 @@ void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uin
             const size_t i = size_t(__builtin_ctzll(bits));
             ZBEntree& d = e[tetes[i]];
             std::memcpy(&d, &debut, sizeof debut);
-            d.ombre = uint8_t(w.ombres[i]);
+            d.ombre = uint8_t(ombres[i]);
             d.profondeur = plafonds[i];
             d.morceau = 0;
         }
@@ -673,24 +751,26 @@ void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uin
 // Each ray read has its first-face depth and, when it reads it, its next-face depth written.
 template <bool AvecPlafonds>
 inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float* suivantes, uint32_t lire,
-                      const ZBCoupePreparee& f, ZBTravailCoupe& w, float max, uint32_t& dessus, uint32_t& auMax,
-                      uint32_t& reste)
+                      const ZBCoupePreparee& f, ZBTravailCoupe& w, const HauteursRangee& r, float max, uint32_t& dessus,
+                      uint32_t& auMax, uint32_t& reste)
 {
     const float tol = f.tol, zBas = f.mouvement.zBas, plusBas = zBas - tol;
     const bool autreLoi = f.loi == ZB_LOI_AUTRE;
+    const float *bas = r.bas, *haut = r.haut, *cosinus = r.cosinus;
+    const int32_t* ombres = r.ombres;
     ZBEntree face = f.bas;
     for (uint32_t bits = lire; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
         ZBEntree& d = e[tetes[i]];
         const float g0 = d.profondeur;
-        const float zb = zBas + w.bas[i];
+        const float zb = zBas + bas[i];
         float plafond = g0;
-        if (!(g0 < plusBas || (zBas + w.haut[i] - g0 > tol && zb >= g0 - tol))) {
+        if (!(g0 < plusBas || (zBas + haut[i] - g0 > tol && zb >= g0 - tol))) {
             const int s = d.suivant;
             if (s >= 0 && zb - e[s].profondeur > tol) {
                 if (AvecPlafonds && suivantes) suivantes[i] = e[s].profondeur;
                 face.profondeur = zb;
-                face.ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
+                face.ombre = autreLoi ? f.lumiere.OmbreCosinus(cosinus[i]) : uint8_t(ombres[i]);
                 ZBPoseDessus(d, face);
                 plafond = zb;
                 dessus |= 1u << i;
@@ -704,8 +784,8 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
     }
 }
 
-// Cuts the rays c0 .. c1 of row j of a stock tile; the rays whose faces moved, bit i for ray
-// c0 + i (0 when none did).
+// Cuts the rays c0 .. c1 of row j of a stock tile, whose heights HauteursTuile found; the rays
+// whose faces moved, bit i for ray c0 + i (0 when none did).
 uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
     const ZBMouvementExact& m = f.mouvement;
@@ -713,17 +793,10 @@ uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee
     const float zBas = m.zBas;
     const float plusBas = zBas - tol; // nothing of the cutter lies lower than the tip's lowest
     ZBLigneTuile& rb = brut->lignes[j];
-    const int y = brut->y0 + j;
     const int n = c1 - c0 + 1;
-    if (m.genre == 2)
-        Hauteurs<2>(f, float(y), c0, n, w);
-    else if (m.genre == 1)
-        Hauteurs<1>(f, float(y), c0, n, w);
-    else
-        Hauteurs<3>(f, float(y), c0, n, w);
     const float max = rb.max;
-    const float* bas = w.bas;
-    const float* haut = w.haut;
+    const HauteursRangee hauteurs(w, j);
+    const float *bas = hauteurs.bas, *haut = hauteurs.haut;
     const int decalage = j * brut->w + (c0 - brut->x0);
     int16_t* tetes = brut->tetes + decalage;
     float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
@@ -741,12 +814,12 @@ uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee
     // The row's material all lies below the cutter's lowest over these rays.
     if (max < zBas + choix.plusBas - tol) return 0;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
-    if (dessus) AbaisseRayons(brut->entrees, tetes, plafonds, dessus, f, w);
+    if (dessus) AbaisseRayons(brut->entrees, tetes, plafonds, dessus, f, hauteurs);
     const uint32_t lire = choix.lire & ~choix.abaisse;
     if (plafonds)
-        LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
+        LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, hauteurs, max, dessus, auMax, reste);
     else
-        LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, max, dessus, auMax, reste);
+        LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, hauteurs, max, dessus, auMax, reste);
     if (!(dessus | reste)) return 0;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
     ZBSuiviLigne suivi;
@@ -763,7 +836,7 @@ uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee
         int16_t& tete = tetes[i];
         faces[0].profondeur = zBas + haut[i];
         faces[1].profondeur = zBas + bas[i];
-        faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(w.cosinus[i]) : uint8_t(w.ombres[i]);
+        faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(hauteurs.cosinus[i]) : uint8_t(hauteurs.ombres[i]);
         const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
         suivi.Note(r, w.g0[i], max);
         if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
@@ -780,8 +853,8 @@ void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0,
     float bas = HUGE_VALF, haut = -HUGE_VALF;
     for (uint32_t bits = changes; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
-        bas = std::min(bas, w.bas[i]);
-        haut = std::max(haut, w.haut[i]);
+        bas = std::min(bas, w.bas[w.rang[j] + i]);
+        haut = std::max(haut, w.haut[w.rang[j] + i]);
     }
     w.suivi->rangee(w.suivi->contexte, brut, j, c0 + __builtin_ctz(changes), c0 + 31 - __builtin_clz(changes),
                     zBas + bas - tol, std::min(avant, zBas + haut) + tol);
@@ -867,6 +940,7 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                              int(brut->x0), int(brut->y0));
                 std::abort();
             }
+            if (PasseAuDessusTuile(m, brut, f.tol)) continue;
             bool libere = false;
 #if ZB_AVX2_MANUEL
             uint32_t rangees = ZBCoupeAvx2 ? RangeesACouperAvx2(m, brut, w, plusBas, plusHaut, f.tol)
@@ -874,6 +948,7 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
 #else
             uint32_t rangees = RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol);
 #endif
+            if (rangees) HauteursTuile(f, brut, rangees, w);
             for (; rangees; rangees &= rangees - 1) {
                 const int j = __builtin_ctz(rangees);
                 const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);

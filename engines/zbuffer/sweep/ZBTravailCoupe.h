@@ -7,6 +7,7 @@
 #include "engines/zbuffer/tiles/ZBTuile.h"
 
 constexpr int ZB_RAYONS_SEGMENT = 32; // the rays of a tile's row, rounded up for the vector loops
+constexpr int ZB_RAYONS_RANGEE = (ZB_TAILLE_TUILE + 7) / 8 * 8; // a tile's row in whole blocks of eight rays
 constexpr int ZB_RANGEES_BLOCS = (ZB_TAILLE_TUILE + 7) / 8 * 8; // the rows of a tile in blocks of eight
 
 // What a caller of the closed-form cut may ask to learn of the rows it changed: for each, the
@@ -18,12 +19,14 @@ struct ZBSuiviCoupe {
 };
 
 struct ZBTravailCoupe {
-    // The heights above the tip, the cosines to the light and the shades of a row segment's
-    // rays (a segment lies within one tile).
-    alignas(32) float bas[ZB_RAYONS_SEGMENT];
-    alignas(32) float haut[ZB_RAYONS_SEGMENT];
-    alignas(32) float cosinus[ZB_RAYONS_SEGMENT];
-    alignas(32) int32_t ombres[ZB_RAYONS_SEGMENT];
+    // The heights above the tip, the cosines to the light and the shades of the rays of the
+    // rows of a tile that the cut goes through, found for all those rows at once: row j's
+    // segment (within the tile) from element rang[j], in whole blocks of eight rays.
+    alignas(32) float bas[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
+    alignas(32) float haut[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
+    alignas(32) float cosinus[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
+    alignas(32) int32_t ombres[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
+    int rang[ZB_TAILLE_TUILE];
     // The first face's depth of the rays the cutter changes.
     alignas(32) float g0[ZB_RAYONS_SEGMENT];
     // The footprint's rays debut .. fin of each row of a tile row (none when debut > fin), the

@@ -8,6 +8,7 @@
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCArete.h"
+#include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
@@ -164,6 +165,53 @@ TEST(NCSommet, IncidenceWalksListEachEntityOnceFromEveryCell)
 
 // A set held in place while small and on the heap once grown, from either room given up
 // front, emptied and filled again: each pointer goes in once, the null pointer too.
+TEST(CellulesEntite, KeepsOrderAndCountInPlaceAndOnTheHeapAndCopiesApart)
+{
+    // Up to three cells in the entity, more on the heap block, which grows twice here.
+    std::vector<NCBox> boites(21);
+    NCBox* autre = &boites[20];
+    auto liste = [](const CellulesEntite& c) {
+        std::vector<const NCBox*> l;
+        for (const CelluleEntite* e = c.GetPremier(); e; e = e->Suivant()) l.push_back(e->valeur);
+        return l;
+    };
+    for (size_t n : {0, 1, 3, 4, 9, 20}) {
+        SCOPED_TRACE(n);
+        CellulesEntite c;
+        std::vector<const NCBox*> attendue;
+        for (size_t i = 0; i < n; ++i) {
+            c.Ajoute(&boites[i]);
+            attendue.push_back(&boites[i]);
+        }
+        EXPECT_EQ(liste(c), attendue);
+        EXPECT_EQ(c.GetNombre(), UINT(n));
+        for (size_t i = 0; i < n; ++i) EXPECT_TRUE(c.Contient(&boites[i]));
+        EXPECT_FALSE(c.Contient(autre));
+
+        // A copy and an assignment (over a list in place and over one on the heap) hold the
+        // same cells and go their own way afterwards.
+        CellulesEntite copie(c);
+        CellulesEntite courte;
+        courte.Ajoute(autre);
+        CellulesEntite longue;
+        for (int i = 0; i < 5; ++i) longue.Ajoute(autre);
+        courte = c;
+        longue = c;
+        c.Ajoute(autre);
+        for (const CellulesEntite* x : {&copie, &courte, &longue}) {
+            EXPECT_EQ(liste(*x), attendue);
+            EXPECT_EQ(x->GetNombre(), UINT(n));
+        }
+        attendue.push_back(autre);
+        EXPECT_EQ(liste(c), attendue);
+        c.Vide();
+        EXPECT_EQ(c.GetPremier(), nullptr);
+        EXPECT_EQ(c.GetNombre(), 0u);
+        c.Ajoute(&boites[2]);
+        EXPECT_EQ(liste(c), std::vector<const NCBox*>{&boites[2]});
+    }
+}
+
 TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)
 {
     std::vector<int> cibles(600);
@@ -254,7 +302,7 @@ TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
     ASSERT_EQ(centre->boites.GetNombre(), 8u);
     std::vector<NCArete*> aretesAttendues;
     std::vector<NCFacette*> facettesAttendues;
-    for (NCNoeudListeS<NCBox*>* n = centre->boites.GetPremier(); n; n = n->Suivant()) {
+    for (const CelluleEntite* n = centre->boites.GetPremier(); n; n = n->Suivant()) {
         NCBox* c = n->valeur;
         for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
             if (NCArete* e = *c->aretes.Element(i);

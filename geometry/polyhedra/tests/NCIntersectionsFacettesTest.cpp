@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/polyhedra/FormeFacette.h"
 #include "geometry/polyhedra/NCListeInterFacette.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
@@ -38,6 +39,22 @@ TEST(NCFacetteIntersection, FoldedNeighbourReturnsTheFoldedOverCorner)
     int numero = -1;
     EXPECT_TRUE(m.Facette(1)->TrouveIntersection(k1, k2, numero, Tol));
     EXPECT_EQ(numero, 3);
+}
+
+TEST(NCFacetteIntersection, ALentCacheOfFormsSeesAFacetMovedSinceItWasMet)
+{
+    // Facet 1 is measured flat first; moved so that it covers facet 0's far corner, it folds
+    // over facet 0, which only its new form shows.
+    Maillage m;
+    m.Construit(Essai::PointsCarre(), Essai::TrianglesCarre());
+    NCFacette* f0 = m.Facette(0);
+    NCFacette* f1 = m.Facette(1);
+    Double::FormesRecentes formes;
+    EXPECT_FALSE(f0->RencontreUne(&f1, 1, Tol, &formes));
+    m.Sommet(3)->SetPosition(NCVecteur3D(2.0f, -1.0f, 0.0f));
+    f1->CalculeNormale();
+    EXPECT_TRUE(f0->RencontreUne(&f1, 1, Tol, &formes));
+    EXPECT_TRUE(f0->RencontreUne(&f1, 1, Tol));
 }
 
 TEST(NCFacetteIntersection, SameThreeCornersIsNoConflict)

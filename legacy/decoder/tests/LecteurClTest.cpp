@@ -141,6 +141,18 @@ TEST_F(FichiersCl, LesCinqDispositionsDonnentLeMemeProgramme)
     }
 }
 
+// The CL file and its listing named in the stored form (a drive, backslashes) are the files of
+// the folder they name: the file is read there and the listing written there, not beside it.
+TEST_F(FichiersCl, DesCheminsEnFormeWindowsDesignentLesFichiersDuDossier)
+{
+    Ecrit("essai.cl", ecrivain_cl::Ecrit(ProgrammeEssai(1), 1));
+    const ResultatCl r =
+        ExecuteClComplet(k, dossier.Win("essai.cl").c_str(), 1, dossier.Win("essai.apt").c_str(), false);
+    ASSERT_TRUE(r.ouvert);
+    EXPECT_TRUE(r.listingEcrit);
+    EXPECT_EQ(Lit(dossier.Hote("essai.apt")).rfind("PARTNO ESSAI CL\n", 0), 0u);
+}
+
 TEST(ReelsIbm, Conversions)
 {
     struct Cas {

@@ -559,7 +559,9 @@ int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::m
 } // namespace
 
 // The stock's mesh kept up to date after each move, block by block where the moves reached,
-// is the mesh of the whole solid made anew: moves in the air, short steps, a plunge.
+// is the mesh of the whole solid made anew: moves in the air, short steps, a plunge. Before
+// every other move a collision test cuts elsewhere and is undone: the blocks it reached are
+// meshed again with those the move changes.
 TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
 {
     Atelier a(0, 0, 0, 40, 30, 20, 0.2);
@@ -569,8 +571,17 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
     NCMaillageBloc suivi, entier;
     a.Brut()->Maillage(suivi);
     int64_t repris = 0;
-    for (const LtPoint& p : passage) {
+    LtPoint depart{5, 5, 25};
+    for (size_t etape = 0; etape < std::size(passage); ++etape) {
+        const LtPoint& p = passage[etape];
+        if (etape % 2 == 1) {
+            a.kit.LiControlSet(LI_CONTROL_ESSAI_CHOC, LtDonnee::Reel(1.0));
+            a.kit.LiViToolDoLinearCut(b, LtPoint{p.x + 2.5, p.y + 1.5, p.z - 1.0});
+            a.kit.LiControlSet(LI_CONTROL_ESSAI_CHOC, LtDonnee::Reel(0.0));
+            a.kit.LiViToolSetPosition(b, depart);
+        }
         a.kit.LiViToolDoLinearCut(b, p);
+        depart = p;
         const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
         a.Brut()->Maillage(suivi);
         NCMaillageDexel::Maille(*a.Brut()->dexel, entier);

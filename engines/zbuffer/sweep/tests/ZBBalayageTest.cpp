@@ -76,6 +76,18 @@ std::vector<float> Epaisseurs(ZBGrilleTuiles* g)
     return e;
 }
 
+// Calls visite(i, j, x, y) for every ray (i, j) of the grid, at its model position (x, y).
+template <typename Visite>
+void ChaqueRayon(ZBGrilleTuiles* g, Visite visite)
+{
+    for (int j = 0; j < g->ny; ++j)
+        for (int i = 0; i < g->nx; ++i) {
+            float x, y;
+            Rayon(g, i, j, x, y);
+            visite(i, j, x, y);
+        }
+}
+
 struct Outil {
     const char* nom;
     float R, rho;
@@ -375,35 +387,70 @@ TEST(Balayage, TheClosedFormCutReachesTheSweptDepthsAndShades)
         Deplace(noyau.k, f, g, c.a, c.b);
         ASSERT_EQ(f.outil.mouvement.actif, 1) << c.nom;
         int rayons = 0, ombres = 0;
-        for (int j = 0; j < g->ny; ++j)
-            for (int i = 0; i < g->nx; ++i) {
-                float x, y;
-                Rayon(g, i, j, x, y);
-                const float ux = c.b[0] - c.a[0], uy = c.b[1] - c.a[1], l2 = ux * ux + uy * uy;
-                const float t = l2 > 0 ? std::clamp(((x - c.a[0]) * ux + (y - c.a[1]) * uy) / l2, 0.0f, 1.0f) : 0.0f;
-                if (std::hypot(x - c.a[0] - t * ux, y - c.a[1] - t * uy) > f.R - 0.02f) continue;
-                const float bas = PlusBasMouvement(f, c.a, c.b, x, y);
-                const float attendu = std::clamp(bas, 0.0f, 10.0f);
-                EXPECT_NEAR(Epaisseur(g, i, j), attendu, 0.002f) << c.nom << " " << x << " " << y;
-                if (attendu >= 10.0f || attendu <= 0.0f) continue;
-                // The surface's normal from its slopes, brought into the grid, and its shade.
-                const float d = 0.002f;
-                const float n[3] = {
-                    (PlusBasMouvement(f, c.a, c.b, x + d, y) - PlusBasMouvement(f, c.a, c.b, x - d, y)) / (2 * d),
-                    (PlusBasMouvement(f, c.a, c.b, x, y + d) - PlusBasMouvement(f, c.a, c.b, x, y - d)) / (2 * d),
-                    -1.0f};
-                float ng[3];
-                ZBDirectionVersGrille(&g->vue, n, ng);
-                const float l = std::sqrt(ng[0] * ng[0] + ng[1] * ng[1] + ng[2] * ng[2]);
-                for (float& v : ng) v /= l;
-                const ZBTuile* tg = ZBTuileCellule(g, i, j);
-                const int e = tg->tetes[(j - tg->y0) * tg->w + (i - tg->x0)];
-                ++rayons;
-                // Off the creases, where the slopes change side by side.
-                if (std::abs(int(tg->entrees[e].ombre) - int(ZBOmbre(noyau.k, ng))) > 3) ++ombres;
-            }
+        ChaqueRayon(g, [&](int i, int j, float x, float y) {
+            const float ux = c.b[0] - c.a[0], uy = c.b[1] - c.a[1], l2 = ux * ux + uy * uy;
+            const float t = l2 > 0 ? std::clamp(((x - c.a[0]) * ux + (y - c.a[1]) * uy) / l2, 0.0f, 1.0f) : 0.0f;
+            if (std::hypot(x - c.a[0] - t * ux, y - c.a[1] - t * uy) > f.R - 0.02f) return;
+            const float bas = PlusBasMouvement(f, c.a, c.b, x, y);
+            const float attendu = std::clamp(bas, 0.0f, 10.0f);
+            EXPECT_NEAR(Epaisseur(g, i, j), attendu, 0.002f) << c.nom << " " << x << " " << y;
+            if (attendu >= 10.0f || attendu <= 0.0f) return;
+            // The surface's normal from its slopes, brought into the grid, and its shade.
+            const float d = 0.002f;
+            const float n[3] = {
+                (PlusBasMouvement(f, c.a, c.b, x + d, y) - PlusBasMouvement(f, c.a, c.b, x - d, y)) / (2 * d),
+                (PlusBasMouvement(f, c.a, c.b, x, y + d) - PlusBasMouvement(f, c.a, c.b, x, y - d)) / (2 * d), -1.0f};
+            float ng[3];
+            ZBDirectionVersGrille(&g->vue, n, ng);
+            const float l = std::sqrt(ng[0] * ng[0] + ng[1] * ng[1] + ng[2] * ng[2]);
+            for (float& v : ng) v /= l;
+            const ZBTuile* tg = ZBTuileCellule(g, i, j);
+            const int e = tg->tetes[(j - tg->y0) * tg->w + (i - tg->x0)];
+            ++rayons;
+            // Off the creases, where the slopes change side by side.
+            if (std::abs(int(tg->entrees[e].ombre) - int(ZBOmbre(noyau.k, ng))) > 3) ++ombres;
+        });
         EXPECT_GT(rayons, 1000) << c.nom;
         EXPECT_LE(ombres, rayons / 50) << c.nom;
+    }
+}
+
+// A shallow pass cuts only a band about its path, so that most tiles of its footprint lie where
+// the cutter passes above the material and are passed over whole: every ray the cutter dips
+// into is cut, however far from the path its tile lies, and no other ray is touched.
+TEST(Balayage, AShallowPassCutsEveryRayItDipsIntoAndNoOther)
+{
+    struct Cas {
+        const char* nom;
+        float rho, profondeur;
+        float a[3], b[2]; // the first end's height above the second's
+    } cas[] = {
+        {"ball along X, 0.05 mm", 3, 0.05f, {2.3f, 10.17f, 0}, {17.9f, 10.17f}},
+        {"ball askew, 0.4 mm", 3, 0.4f, {3.1f, 4.2f, 0}, {16.4f, 14.9f}},
+        {"ball plunge, 1.5 mm", 3, 1.5f, {9.13f, 9.71f, 4}, {9.13f, 9.71f}},
+        {"ball ramp down to 0.2 mm", 3, 0.2f, {3.6f, 15.8f, 0.4f}, {16.2f, 5.1f}},
+        {"torus askew, 0.3 mm", 1, 0.3f, {15.2f, 3.3f, 0}, {4.9f, 16.1f}},
+        {"torus along Y, 1.2 mm", 1, 1.2f, {8.77f, 2.5f, 0}, {8.77f, 17.6f}},
+    };
+    for (const Cas& c : cas) {
+        RunNoyau noyau;
+        ZBGrilleTuiles* g = GrilleBoite(noyau.k, 0, 0, 0, 20, 20, 10, 10.0f);
+        Fraise f(noyau.k, 3.0f, c.rho, 15.0f, 0.01f);
+        const float a[3] = {c.a[0], c.a[1], 10.0f - c.profondeur + c.a[2]},
+                    b[3] = {c.b[0], c.b[1], 10.0f - c.profondeur};
+        const std::vector<float> avant = Epaisseurs(g);
+        Deplace(noyau.k, f, g, a, b);
+        ASSERT_EQ(f.outil.mouvement.actif, 1) << c.nom;
+        int coupes = 0, ecarts = 0;
+        ChaqueRayon(g, [&](int i, int j, float x, float y) {
+            if (avant[size_t(j * g->nx + i)] <= 0.0f) return; // off the stock
+            const float attendu = std::clamp(PlusBasMouvement(f, a, b, x, y), 0.0f, 10.0f);
+            if (std::fabs(attendu - 10.0f) < 0.005f) return; // within the tolerance of the top
+            if (attendu < 10.0f) ++coupes;
+            if (std::fabs(Epaisseur(g, i, j) - attendu) > 0.002f) ++ecarts;
+        });
+        EXPECT_GT(coupes, 200) << c.nom;
+        EXPECT_EQ(ecarts, 0) << c.nom;
     }
 }
 
