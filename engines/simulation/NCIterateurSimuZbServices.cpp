@@ -332,11 +332,12 @@ bool EntreeGrille(const ZBGrilleTuiles* g, const NCVecteur3D& origine, const NCV
     const NCVecteur3D o(q[0], q[1], q[2]), d(v[0] * s, v[1] * s, v[2] * s);
     const float piste = std::sqrt(d.x * d.x + d.y * d.y);
     if (piste < 1e-6f * std::max(1.0f, std::fabs(d.z))) {
-        // Along the grid's own axis: the one cell under the ray.
+        // Along the grid's own axis: the one cell under the ray, from the ray's origin on (a
+        // start far behind it loses the depths' precision: a picture's rays start far away).
         const int x = int(std::floor(o.x + 0.5f)), y = int(std::floor(o.y + 0.5f));
         float t = 0;
         const ZBEntree* face = nullptr;
-        if (!EntreeCellule(g, x, y, o, d, -1e9f, 1e9f, t, face)) return false;
+        if (!EntreeCellule(g, x, y, o, d, 0.0f, 1e9f, t, face)) return false;
         r = EntreeRayon{t, x, y, x, y, face};
         return true;
     }

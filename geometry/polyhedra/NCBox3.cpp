@@ -51,6 +51,7 @@ void NCBox3::Vide()
         bornesMin[a].clear();
         bornesMax[a].clear();
     }
+    PrepareRecherche();
 }
 
 void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoite3D& boiteGrille, float tol)
@@ -93,6 +94,7 @@ void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoit
         }
     }
     CopieBornes();
+    PrepareRecherche();
 }
 
 void NCBox3::CopieBornes()
@@ -109,22 +111,65 @@ void NCBox3::CopieBornes()
     }
 }
 
+// Along each axis: whether the maxima are in order (then the first cell whose widened maximum
+// exceeds v is found by steps from a guess of the even spacing, as a bisection would find it),
+// and the range of the box where a widened cell holds v for sure: the first cell whose
+// widened maximum exceeds v has its widened minimum below v, the first cell's being below the
+// box and every other's below the widened maximum of the cell before it.
+void NCBox3::PrepareRecherche()
+{
+    const float t = tolerance;
+    for (int a = 0; a < 3; ++a) {
+        ordonne[a] = false;
+        origine[a] = 0.0f;
+        inverse[a] = 0.0f;
+        couvertMin[a] = 1.0f;
+        couvertMax[a] = 0.0f;
+        const std::vector<float>& minima = bornesMin[a];
+        const std::vector<float>& maxima = bornesMax[a];
+        if (!grille || maxima.empty()) continue;
+        bool ordre = true, couvert = true;
+        for (size_t n = 0; n + 1 < maxima.size(); ++n) {
+            ordre = ordre && maxima[n] <= maxima[n + 1];
+            couvert = couvert && minima[n + 1] - t < maxima[n] + t;
+        }
+        ordonne[a] = ordre;
+        origine[a] = minima.front();
+        const float etendue = maxima.back() - minima.front();
+        const float pas = float(maxima.size()) / etendue;
+        if (etendue > 0.0f && std::isfinite(pas)) inverse[a] = pas;
+        const float bas = Composante(boite.m_Min, a);
+        const float haut = Composante(boite.m_Max, a);
+        if (!ordre || !couvert || !(minima.front() - t < bas) || !(haut < maxima.back() + t) || !(bas <= haut))
+            continue;
+        couvertMin[a] = bas;
+        couvertMax[a] = haut;
+    }
+}
+
 // The cells of one axis are ordered and their ranges touch, so the cells whose widened
-// range holds v are consecutive: the first is found by bisection on the maxima.
-bool NCBox3::PlageAxe(int axe, float v, int& premier, int& dernier) const
+// range holds v are consecutive, from the first whose widened maximum exceeds v.
+inline bool NCBox3::PlageAxe(int axe, float v, int& premier, int& dernier) const
 {
     const float* minima = bornesMin[axe].data();
     const float* maxima = bornesMax[axe].data();
     const int nombre = int(bornesMax[axe].size());
     const float t = tolerance;
     int bas = 0;
-    int haut = nombre;
-    while (bas < haut) {
-        const int milieu = (bas + haut) / 2;
-        if (v < maxima[milieu] + t)
-            haut = milieu;
-        else
-            bas = milieu + 1;
+    if (ordonne[axe]) {
+        const float estime = (v - origine[axe]) * inverse[axe];
+        bas = estime > 0.0f ? (estime < float(nombre) ? int(estime) : nombre) : 0;
+        while (bas > 0 && v < maxima[bas - 1] + t) --bas;
+        while (bas < nombre && !(v < maxima[bas] + t)) ++bas;
+    } else {
+        int haut = nombre;
+        while (bas < haut) {
+            const int milieu = (bas + haut) / 2;
+            if (v < maxima[milieu] + t)
+                haut = milieu;
+            else
+                bas = milieu + 1;
+        }
     }
     premier = bas;
     dernier = bas - 1;
@@ -139,10 +184,17 @@ int NCBox3::BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const
     if (!grille || !boite.Contient(p, tolerance)) return 0;
     int i0, i1, j0, j1, k0, k1;
     if (!PlageAxe(0, p.x, i0, i1) || !PlageAxe(1, p.y, j0, j1) || !PlageAxe(2, p.z, k0, k1)) return 0;
+    // Most points lie in one cell only.
+    if (i0 == i1 && j0 == j1 && k0 == k1) {
+        boites[0] = &grille[i0][j0][k0];
+        return 1;
+    }
     int nombre = 0;
     for (int i = i0; i <= i1; ++i)
-        for (int j = j0; j <= j1; ++j)
-            for (int k = k0; k <= k1 && nombre < 8; ++k) boites[nombre++] = &grille[i][j][k];
+        for (int j = j0; j <= j1; ++j) {
+            NCBox* ligne = grille[i][j];
+            for (int k = k0; k <= k1 && nombre < 8; ++k) boites[nombre++] = ligne + k;
+        }
     return nombre;
 }
 
@@ -162,6 +214,7 @@ void NCBox3::EtendMin(int axe, float v)
         CopieBornes();
     }
     Composante(boite.m_Min, axe) = v;
+    PrepareRecherche();
 }
 
 void NCBox3::EtendMax(int axe, float v)
@@ -180,6 +233,7 @@ void NCBox3::EtendMax(int axe, float v)
         CopieBornes();
     }
     Composante(boite.m_Max, axe) = v;
+    PrepareRecherche();
 }
 
 void NCBox3::AjouteSommet(NCSommet* s)
@@ -209,11 +263,9 @@ void NCBox3::AjouteArete(NCArete* a)
 void NCBox3::AjouteArete(NCArete* a, NCBox* const* cellulesBouts, int nombre)
 {
     if (!grille) return;
-    // Scratch of the calls on this thread, kept for its room only.
-    thread_local std::vector<NCBox*> cellules;
-    cellules.clear();
-    CellulesArete(*a, cellulesBouts, nombre, cellules);
-    for (NCBox* c : cellules) c->AjouteArete(a);
+    cellulesAjout.clear();
+    CellulesArete(*a, cellulesBouts, nombre, cellulesAjout);
+    for (NCBox* c : cellulesAjout) c->AjouteArete(a);
 }
 
 void NCBox3::CellulesArete(const NCArete& a, NCBox* const* cellulesBouts, int nombre,
@@ -235,11 +287,9 @@ void NCBox3::CellulesArete(const NCArete& a, NCBox* const* cellulesBouts, int no
 void NCBox3::AjouteFacette(NCFacette* f)
 {
     if (!grille) return;
-    // The cells the facet goes to; a facet spans few, so most calls need no heap.
-    thread_local std::vector<NCBox*> locales;
-    locales.clear();
-    CellulesFacette(*f, locales);
-    for (NCBox* c : locales) c->AjouteFacette(f);
+    cellulesAjout.clear();
+    CellulesFacette(*f, cellulesAjout);
+    for (NCBox* c : cellulesAjout) c->AjouteFacette(f);
 }
 
 void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) const

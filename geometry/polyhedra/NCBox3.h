@@ -17,6 +17,7 @@ namespace NCPolyTool {
 class NCBox3 {
 public:
     NCBox*** grille = nullptr; // cell (i, j, k) is grille[i][j][k]
+    // The box, the counts and the tolerance are set by Construit, EtendMin and EtendMax.
     NCBoite3D boite;
     int nx = 0;
     int ny = 0;
@@ -32,6 +33,16 @@ public:
     void Vide();
     // The cells whose ranges, widened by the tolerance, hold p (at most 8).
     int BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const;
+    // BoitesDuPoint(p, ...) > 0, without the search where p lies in the grid's box and the
+    // widened cells of each axis leave no gap over it.
+    bool DansLaGrille(const NCVecteur3D& p) const
+    {
+        if (p.x >= couvertMin[0] && p.x <= couvertMax[0] && p.y >= couvertMin[1] && p.y <= couvertMax[1] &&
+            p.z >= couvertMin[2] && p.z <= couvertMax[2])
+            return true;
+        NCBox* boites[8];
+        return BoitesDuPoint(p, boites) > 0;
+    }
     void EtendMin(int axe, float v);
     void EtendMax(int axe, float v);
     void AjouteSommet(NCSommet* s);
@@ -93,13 +104,27 @@ private:
     // First and last index along one axis whose widened range strictly holds v; false when none.
     bool PlageAxe(int axe, float v, int& premier, int& dernier) const;
     // Copies the cells' bounds along each axis into bornesMin/bornesMax (the cells of one
-    // slab share them), so that PlageAxe bisects a small array.
+    // slab share them), so that PlageAxe searches a small array.
     void CopieBornes();
+    // What PlageAxe and DansLaGrille read besides the bounds; after every change of the cells'
+    // bounds, the box or the tolerance.
+    void PrepareRecherche();
 
     std::vector<float> bornesMin[3];
     std::vector<float> bornesMax[3];
+    // Per axis: the maxima are in order, the first cell's minimum and the cells per unit.
+    bool ordonne[3] = {false, false, false};
+    float origine[3] = {0.0f, 0.0f, 0.0f};
+    float inverse[3] = {0.0f, 0.0f, 0.0f};
+    // Along each axis, the values within the grid's box that some widened cell holds for sure
+    // (an empty range when the cells leave a gap or are not in order).
+    float couvertMin[3] = {1.0f, 1.0f, 1.0f};
+    float couvertMax[3] = {0.0f, 0.0f, 0.0f};
 
     std::vector<NCBox*> cellulesIndex;
+    // The cells AjouteArete and AjouteFacette add an entity to, kept for its room: entities are
+    // added to a grid by one thread at a time, as its cells' lists are.
+    std::vector<NCBox*> cellulesAjout;
 };
 
 // Bins the n entities of the table in the grid as loops over them in table order would

@@ -296,14 +296,13 @@ public:
         m_positions.reset(new std::array<float, 3>[nc]);
         std::atomic<bool> invalide{false};
         PourTranches(nf, [&](UINT debut, UINT fin) {
-            NCBox* boites[8];
             for (UINT i = debut; i < fin; ++i)
                 for (int j = 0; j < 3; ++j) {
                     const size_t c = 3 * size_t(i) + size_t(j);
                     const NCSommet* v = facettes[i].sommets[j];
                     cible[c] = v ? int(c) : -1;
                     dansLaGrille[c] = 0;
-                    if (!v || grille.BoitesDuPoint(*v, boites) == 0) continue;
+                    if (!v || !grille.DansLaGrille(*v)) continue;
                     if (!std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->z))
                         invalide.store(true, std::memory_order_relaxed);
                     dansLaGrille[c] = 1;
@@ -371,10 +370,11 @@ private:
         return t;
     }
     // A table of n zeros, worked on through std::atomic_ref.
-    static std::unique_ptr<int[]> Zeros(size_t n)
+    template <class T>
+    static std::unique_ptr<T[]> Zeros(size_t n)
     {
-        std::unique_ptr<int[]> t(new int[n]);
-        PourTranches(UINT(n), [&](UINT debut, UINT fin) { std::fill(t.get() + debut, t.get() + fin, 0); });
+        std::unique_ptr<T[]> t(new T[n]);
+        PourTranches(UINT(n), [&](UINT debut, UINT fin) { std::fill(t.get() + debut, t.get() + fin, T(0)); });
         return t;
     }
 
@@ -384,7 +384,7 @@ private:
     size_t Classes(size_t nc, const unsigned char* dansLaGrille)
     {
         const size_t masque = Taille(nc) - 1;
-        const std::unique_ptr<int[]> cases = Zeros(masque + 1);
+        const std::unique_ptr<int[]> cases = Zeros<int>(masque + 1);
         std::unique_ptr<uint32_t[]> places(new uint32_t[nc]);
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c) {
@@ -421,39 +421,41 @@ private:
     }
 
     // Marks complex (on the first corner of the class) every class whose own cube holds another
-    // class or whose neighbouring cubes hold any: a table of the classes' cubes, each slot the
-    // first corner (plus one) of a class in that cube, with a bit for a cube of several. A
-    // vertex within the weld distance of a point lies in the cubes Cubes::Voisins names for the
-    // point, so a corner of a complex class can take only the vertex of a complex class.
+    // class or whose neighbouring cubes hold any: a table of the classes' cubes by key, with a
+    // bit for a cube of several. A vertex within the weld distance of a point lies in the cubes
+    // Cubes::Voisins names for the point, so a corner of a complex class can take only the
+    // vertex of a complex class. The key is a hash of the cube: cubes of one key count as one,
+    // which can only make more classes complex, and the walk welds those as they would be.
     void Isolees(size_t nc, size_t classes, const unsigned char* dansLaGrille, unsigned char* complexe)
     {
         auto premier = [&](size_t c) { return dansLaGrille[c] && cible[c] == int(c); };
         const size_t masque = Taille(2 * classes) - 1;
-        constexpr int Plusieurs = 1 << 30;
-        const std::unique_ptr<int[]> cubes = Zeros(masque + 1);
-        using Cube = std::array<int64_t, 3>;
-        auto cube = [&](size_t c) {
+        // Keys are odd (0 is an empty slot) with bit 1 clear; bit 1 marks a cube of several classes.
+        constexpr uint64_t Plusieurs = 2;
+        const std::unique_ptr<uint64_t[]> cubes = Zeros<uint64_t>(masque + 1);
+        auto cle = [](int64_t x, int64_t y, int64_t z) { return (Cubes::Melange(x, y, z) & ~Plusieurs) | 1; };
+        auto cleDe = [&](size_t c) {
             const std::array<float, 3>& p = m_positions[c];
-            return Cube{Cubes::Composante(p[0]), Cubes::Composante(p[1]), Cubes::Composante(p[2])};
+            return cle(Cubes::Composante(p[0]), Cubes::Composante(p[1]), Cubes::Composante(p[2]));
         };
-        auto place = [&](const Cube& k) { return size_t(Cubes::Melange(k[0], k[1], k[2])) & masque; };
-        // The slot of the cube, or -1 when no class lies in it.
-        auto trouve = [&](const Cube& k) -> int {
+        auto place = [&](uint64_t k) { return size_t(k >> 2) & masque; };
+        auto meme = [](uint64_t r, uint64_t k) { return (r | Plusieurs) == (k | Plusieurs); };
+        // The slot of the cube, or 0 when no class lies in it.
+        auto trouve = [&](uint64_t k) -> uint64_t {
             for (size_t i = place(k);; i = (i + 1) & masque) {
-                const int r = std::atomic_ref<int>(cubes[i]).load(std::memory_order_relaxed);
-                if (r == 0) return -1;
-                if (cube(size_t((r & ~Plusieurs) - 1)) == k) return r;
+                const uint64_t r = std::atomic_ref<uint64_t>(cubes[i]).load(std::memory_order_relaxed);
+                if (r == 0 || meme(r, k)) return r;
             }
         };
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c) {
                 if (!premier(c)) continue;
-                const Cube k = cube(c);
+                const uint64_t k = cleDe(c);
                 for (size_t i = place(k);; i = (i + 1) & masque) {
-                    std::atomic_ref<int> s(cubes[i]);
-                    int r = s.load(std::memory_order_relaxed);
-                    if (r == 0 && s.compare_exchange_strong(r, int(c) + 1, std::memory_order_relaxed)) break;
-                    if (cube(size_t((r & ~Plusieurs) - 1)) == k) {
+                    std::atomic_ref<uint64_t> s(cubes[i]);
+                    uint64_t r = s.load(std::memory_order_relaxed);
+                    if (r == 0 && s.compare_exchange_strong(r, k, std::memory_order_relaxed)) break;
+                    if (meme(r, k)) {
                         s.fetch_or(Plusieurs, std::memory_order_relaxed);
                         break;
                     }
@@ -467,11 +469,11 @@ private:
                 int64_t a[3][2];
                 int m[3];
                 Cubes::Voisins(NCVecteur3D(p[0], p[1], p[2]), a, m);
-                bool seule = !(trouve({a[0][0], a[1][0], a[2][0]}) & Plusieurs);
+                bool seule = !(trouve(cle(a[0][0], a[1][0], a[2][0])) & Plusieurs);
                 for (int x = 0; x < m[0] && seule; ++x)
                     for (int y = 0; y < m[1] && seule; ++y)
                         for (int z = 0; z < m[2] && seule; ++z)
-                            if (x + y + z > 0) seule = trouve({a[0][x], a[1][y], a[2][z]}) < 0;
+                            if (x + y + z > 0) seule = trouve(cle(a[0][x], a[1][y], a[2][z])) == 0;
                 complexe[c] = !seule;
             }
         });

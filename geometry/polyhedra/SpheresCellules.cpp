@@ -156,15 +156,25 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
                 proches.push_back(g);
         };
 #if defined(__SSE2__)
-        // Four centres at a time against the y and z limits, with the same float operations.
-        const __m128 cy = _mm_set1_ps(f.centre.y), cz = _mm_set1_ps(f.centre.z);
-        const __m128 borne = _mm_set1_ps(limite), signe = _mm_set1_ps(-0.0f);
+        // Four spheres at a time, with the test's own float operations: a squared distance of
+        // the centres beyond the float square of the sum grown by 2^-18 lies beyond the exact
+        // square grown by 2^-20 (the float products lose at most 2^-24 each, or the next
+        // subnormal, which a float above that square exceeds anyway), where the test fails.
+        // The others are tested one by one.
+        const __m128 cx = _mm_set1_ps(f.centre.x), cy = _mm_set1_ps(f.centre.y), cz = _mm_set1_ps(f.centre.z);
+        const __m128 ra = _mm_set1_ps(f.rayon), tolerance = _mm_set1_ps(tol);
+        const __m128 marge = _mm_set1_ps(1.0f + 0x1p-18f), zero = _mm_setzero_ps();
+        const float* rs = m_rayons.data() + p.debut;
         for (; i + 4 <= fin; i += 4) {
-            const __m128 dy = _mm_andnot_ps(signe, _mm_sub_ps(cy, _mm_loadu_ps(ys + i)));
-            const __m128 dz = _mm_andnot_ps(signe, _mm_sub_ps(cz, _mm_loadu_ps(zs + i)));
-            for (int dedans = ~_mm_movemask_ps(_mm_or_ps(_mm_cmpgt_ps(dy, borne), _mm_cmpgt_ps(dz, borne))) & 15;
-                 dedans; dedans &= dedans - 1)
-                essaie(i + size_t(__builtin_ctz(unsigned(dedans))));
+            const __m128 dx = _mm_sub_ps(cx, _mm_loadu_ps(xs + i));
+            const __m128 dy = _mm_sub_ps(cy, _mm_loadu_ps(ys + i));
+            const __m128 dz = _mm_sub_ps(cz, _mm_loadu_ps(zs + i));
+            const __m128 carre = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+            const __m128 somme = _mm_add_ps(_mm_add_ps(ra, _mm_loadu_ps(rs + i)), tolerance);
+            const __m128 loin =
+                _mm_and_ps(_mm_cmpge_ps(somme, zero), _mm_cmpgt_ps(carre, _mm_mul_ps(_mm_mul_ps(somme, somme), marge)));
+            for (int restes = ~_mm_movemask_ps(loin) & 15; restes; restes &= restes - 1)
+                essaie(i + size_t(__builtin_ctz(unsigned(restes))));
         }
 #endif
         for (; i < fin; ++i)

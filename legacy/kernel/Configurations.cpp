@@ -204,10 +204,8 @@ void SupprimeConfig(NoyauAncien& k)
     std::string chemin;
     if (ChoisitConfig(k, TexteMsgMenu(k, 687), 1, chemin) != 0) return;
     for (const char* e : {".cnf", ".out", ".var", ".col", ".tl"}) {
-        std::string p = chemin + e;
-        std::replace(p.begin(), p.end(), '\\', '/');
         std::error_code err;
-        std::filesystem::remove(p, err);
+        std::filesystem::remove(HoteDe((chemin + e).c_str()), err);
     }
 }
 
@@ -315,11 +313,8 @@ int FormeEnvironnement(NoyauAncien& k)
         bool encore = false;
         if (r >= 0) {
             for (int i = 0; i < 5; ++i) {
-                std::string v = c[i].valeur;
-                std::string p = v;
-                std::replace(p.begin(), p.end(), '\\', '/');
-                std::error_code e;
-                if (std::filesystem::is_directory(p, e)) {
+                const std::string v = c[i].valeur;
+                if (DossierExiste(v.c_str())) {
                     k.parametres[entrees[i][1]] = v;
                 } else {
                     JournalFormat(k, "%s %s", TextePp(k, 81), v.c_str());

@@ -84,6 +84,8 @@ bool CGL::IsModeDynamique() const
     return m == 2 || m == 3 || m == 4 || (m >= 18 && m <= 21);
 }
 
+bool CGL::IsCadreImage(int mode) { return mode >= 15 && mode <= 18; }
+
 int CGL::ModeManipulation()
 {
     const int avant = m_nModeAffichage;
@@ -580,7 +582,6 @@ unsigned int CGL::ParcourtSelection(const unsigned int* tampon, int nombreEnregi
 unsigned int CGL::Selectionne(int x, int y, int type, NCVecteur3D* point, int taille)
 {
     const int ancien = m_nModeAffichage;
-    const bool dynamique = IsModeDynamique();
     SetMode(type);
     PrepareAffichage();
     ActiveContexte();
@@ -612,8 +613,8 @@ unsigned int CGL::Selectionne(int x, int y, int type, NCVecteur3D* point, int ta
     const int classe = GetTypeMode(ancien);
     if (classe == CLASSE_IMAGE) {
         SetMode(17);
-        if (!dynamique || ancien == 18)
-            AppliqueProjection();
+        if (IsCadreImage(ancien))
+            AppliqueProjection(false);
         else
             AppliqueVue(false);
     } else {

@@ -47,6 +47,9 @@ public:
     int GetTypeModeCourant() const { return GetTypeMode(m_nModeAffichage); }
     // Modes 2, 3, 4 and 18 to 21: a live display of the kit.
     bool IsModeDynamique() const;
+    // Modes 15 to 18: the view shows a picture drawn with frames of its own (a Z-buffer screen),
+    // so that picks and rays go through the picture's frames (AppliqueProjection), not the camera's.
+    static bool IsCadreImage(int mode);
     // A view manipulation starts: the mode's manipulation variant; the previous mode.
     int ModeManipulation();
     // It ends: the mode's rest variant.
@@ -250,7 +253,9 @@ public:
     virtual int AjustePixelFormat(HWND, PIXELFORMATDESCRIPTOR&) { return 0; }
     virtual void InitEtatGL() {}
     virtual void AppliqueVue(bool) {}
-    virtual void AppliqueProjection() {}
+    // The picture's frames as the current matrices; without reinitialise (a pick) after the
+    // projection already loaded, the picture's own projection kept.
+    virtual void AppliqueProjection(bool = true) {}
     virtual void EffaceFond(DWORD) {}
     virtual void DessineScene() {}
     virtual int DessineVueMode1() { return 1; }

@@ -192,7 +192,7 @@ public:
     void DessineRepereCoin() override;
     int Viewport(int largeur, int hauteur) override;
     void AppliqueVue(bool reinitialise) override;
-    void AppliqueProjection() override;
+    void AppliqueProjection(bool reinitialise = true) override;
     void EffaceFond(DWORD couleur) override;
     void InitLumieres() override;
     virtual void ReinitLumieres() { InitLumieres(); }

@@ -59,7 +59,13 @@ public:
     const NCRepere3D& GetRepereProjection() const { return m_repereProjection; }
     void SetRepereProjection(const NCRepere3D& r) { m_repereProjection = r; }
     const NCRepere3D& GetRepereVue() const { return m_repereVue; }
-    void SetRepereVue(const NCRepere3D& r) { m_repereVue = r; }
+    void SetRepereVue(const NCRepere3D& r)
+    {
+        m_repereVue = r;
+        m_bCadree = true;
+    }
+    // Whether the picture was given frames of its own (a Z-buffer screen copied into it).
+    bool IsCadree() const { return m_bCadree; }
     int GetSigneComparaison() const { return m_nSigne; }
     void SetSigneComparaison(int signe) { m_nSigne = signe < 0 ? -1 : 1; }
     const Zone& GetZone() const { return m_zone; }
@@ -75,6 +81,7 @@ private:
     void RemplitFond(int x0, int y0, int x1, int y1, float r, float g, float b, float profondeur);
 
     bool m_bPixelsBitmap = false;
+    bool m_bCadree = false;
     int m_nLargeur = 0;
     int m_nHauteur = 0;
     std::vector<BYTE> m_pixels;

@@ -188,26 +188,31 @@ void NCGL::AppliqueVue(bool reinitialise)
     m_repereVue = RepereGL(m_matriceModele);
 }
 
-void NCGL::AppliqueProjection()
+void NCGL::AppliqueProjection(bool reinitialise)
 {
     m_repereCourant = NCRepere3D();
     if (!IsContexteGLCourant()) return;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    float g[16];
+    // The picture's projection, its depth turned round for a comparison of the other sign (the
+    // scale by -1 in z on the left negates the matrix's third row).
+    float p[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     if (m_pImage) {
-        if (IsModeImage() && m_pImage->GetSigneComparaison() == -1) glScalef(1, 1, -1);
-        m_pImage->GetRepereProjection().GetMatriceGL(g);
-        glMultMatrixf(g);
+        m_pImage->GetRepereProjection().GetMatriceGL(p);
+        if (IsModeImage() && m_pImage->GetSigneComparaison() == -1)
+            for (int c = 0; c < 4; ++c) p[4 * c + 2] = -p[4 * c + 2];
     }
+    // A pick's matrix, already loaded, stays in front of it; the matrix kept is the picture's.
+    glMatrixMode(GL_PROJECTION);
+    if (reinitialise) glLoadIdentity();
+    glMultMatrixf(p);
+    std::copy(p, p + 16, m_matriceProjection);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (m_pImage) {
+        float g[16];
         m_pImage->GetRepereVue().GetMatriceGL(g);
         glMultMatrixf(g);
     }
     SauveMatriceModele();
-    SauveMatriceProjection();
     m_repereVue = RepereGL(m_matriceModele);
 }
 

@@ -141,6 +141,12 @@ public:
     // run is picked by the engine; other objects by the OpenGL pick, their collision geometry
     // giving the exact point and normal. False when nothing was hit.
     bool AnalyseSelection(int x, int y, NCPointMesure& point);
+    // The matrices of what the view shows, which picks and view rays go through: a Z-buffer
+    // picture's own frames (it keeps the framing of its run, whatever the camera does since),
+    // else the camera's.
+    void AppliqueCadreAffiche();
+    // A picture with frames of its own is shown (a Z-buffer run's screen).
+    bool IsImageCadree() const;
     // The click of the measure tool at a window point: nothing without a plan; the tool 11
     // point goes to the cut-plane dialog; the tools 1 to 9 measure (refused while the
     // simulation runs).

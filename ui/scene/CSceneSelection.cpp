@@ -28,6 +28,7 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "scene/gl/NCGLImage.h"
 #include "scene/objects/NCObjetCol.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/AccesseursSimulation.h"
@@ -75,7 +76,7 @@ bool CScene::ObjetGrillesZb(int x, int y, NCAttribut*& objet, NCVecteur3D& point
     NCVecteur3D origine, direction;
     if (!zb || !etat) return false;
     ActiveContexte();
-    AppliqueVue(true);
+    AppliqueCadreAffiche();
     if (!RayonGlobal(*this, *etat, x, y, origine, direction)) return false;
     const NCRepere3D versGrilles = zb->RepereGlobalGrilles().InverseOrthonorme();
     NCVecteur3D n;
@@ -124,14 +125,24 @@ NCAttribut* CScene::ChoisitAttribut(int x, int y, NCVecteur3D& point)
     return ChercheAttributNumero(etat, int(nom));
 }
 
+bool CScene::IsImageCadree() const { return IsCadreImage(GetModeAffichage()) && GetImage() && GetImage()->IsCadree(); }
+
+void CScene::AppliqueCadreAffiche()
+{
+    if (IsImageCadree())
+        AppliqueProjection();
+    else
+        AppliqueVue(true);
+}
+
 bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
 {
     NCEtat* etat = GetEtat();
     if (!etat) return false;
     point.m_bTrouve = false;
-    // The matrices the ray and the pick's depth are read through, as the view stands now.
+    // The matrices the ray and the pick's depth are read through, as the view shows it now.
     ActiveContexte();
-    AppliqueVue(true);
+    AppliqueCadreAffiche();
     NCVecteur3D origine, direction;
     if (!RayonGlobal(*this, *etat, x, y, origine, direction)) return false;
 
@@ -141,9 +152,16 @@ bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
     // A Z-buffer run's stocks: the view ray is cast through the engine's grids, whatever
     // the direction the view looks from. Another object the view drew under the cursor wins
     // when it stands in front of the stock (a toolpath lies on the floor it cut), or when the
-    // stock is drawn as a wireframe, which hides nothing.
+    // stock is drawn as a wireframe, which hides nothing. The engine's picture shows its grids
+    // alone: there only an object drawn over the picture (a toolpath, a measure) does, never
+    // a body of the plan the picture leaves out or holds as a grid.
     NCIterateurSimuZb* zb = GetMoteurZb();
     if (zb) {
+        const auto corpsPlan = [](const NCAttribut* a) {
+            const int t = a->GetType();
+            return t == NCAttribut::ENTITE || t == NCAttribut::BRIDE || t == NCAttribut::PIECE || t == NCAttribut::HEAD;
+        };
+        const bool image = IsImageCadree();
         const NCRepere3D grilles = zb->RepereGlobalGrilles();
         const NCRepere3D versGrilles = grilles.InverseOrthonorme();
         NCAttribut* objet = nullptr;
@@ -152,7 +170,7 @@ bool CScene::AnalyseSelection(int x, int y, NCPointMesure& point)
         const bool brut = zb->ChoisitRayon(versGrilles.TransformePoint(origine), versGrilles.TourneVecteur(direction),
                                            objet, p, n, tag) &&
                           objet;
-        if (brut && attribut && attribut->GetType() != NCAttribut::BRUT &&
+        if (brut && attribut && attribut->GetType() != NCAttribut::BRUT && !(image && corpsPlan(attribut)) &&
             (objet->GetTypeAff(GetNumeroVue()) == TYPE_FILAIRE ||
              (touche - origine).Norme() <= (grilles.TransformePoint(p) - origine).Norme() + DEVANT_BRUT))
             objet = nullptr;

@@ -61,7 +61,9 @@ int CTexteSelectionMesure::GetInstruction() const
     }
 }
 
-bool CTexteSelectionMesure::IsAvecObjet() const { return (m_nMode >= 1 && m_nMode <= 4) || m_nMode == 6; }
+// The tools whose picks take the dialog's kind of object (the circle's three points as the
+// distance's two); the tools that pick tools do not.
+bool CTexteSelectionMesure::IsAvecObjet() const { return m_nMode >= 1 && m_nMode <= 6; }
 
 CString CTexteSelectionMesure::GetTexte() const
 {

@@ -137,8 +137,9 @@ TEST_F(ClusterOrvanix8, ATaskKilledHalfWayIsThatPlansFailureAndTheOthersComplete
 {
     InstallationRecalcul installation(ORVANIX8_PROGRAMME);
     const std::vector<std::string> plans = PrepareBatch(installation, 6);
-    // Task 2's plan runs 20,000 moves, about twenty seconds of simulation on a quiet machine
-    // (longer under load): killed at its first progress line, it cannot have ended before.
+    // Task 2's plan runs 20,000 moves: after its first progress line its run still lasts some
+    // nine seconds at a load of 22 (the five-axis sample's whole run, under one), so the kill
+    // at that line finds it simulating.
     installation.Ecrit("ISO/passes.iso", ProgrammeLong(20000));
     installation.Remplace("Gammes/" + plans[2] + ".ovn", "nom = cinq_axes.iso", "nom = passes.iso");
     auto p = installation.Demarre({"-b", "--slurm"});

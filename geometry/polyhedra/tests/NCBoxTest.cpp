@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "geometry/polyhedra/NCArete.h"
@@ -338,33 +339,75 @@ TEST(NCBox3, PointOnASharedFaceIsInBothCells)
     EXPECT_EQ(g.BoitesDuPoint(NCVecteur3D(2.1f, 0.5f, 0.5f), b), 0);
 }
 
+// The cells of a point, as a scan of every cell finds them, and the quick in-grid test, on grids
+// of even cells, of cells stretched on one side, of a flat axis, and far from the origin (where
+// the tolerance is lost in rounding and points on a cell's bounds lie in no cell, inside the box or
+// at its side). The points are
+// a lattice over the grid and every bound of every cell, widened or not, and one float either side.
 TEST(NCBox3, CellLookupMatchesAScanOfEveryCell)
 {
-    NCBox3 g;
-    g.Construit(7, 5, 3, Boite(NCVecteur3D(-1, 2, 0), NCVecteur3D(6, 4.5f, 1)), 0.01f);
-    g.EtendMax(0, 7.5f);
-    g.EtendMin(1, 1.2f);
-    for (float x = -1.2f; x < 7.8f; x += 0.0713f) {
-        for (float y = 1.0f; y < 4.7f; y += 0.173f) {
-            const NCVecteur3D p(x, y, 0.33f);
-            NCBox* b[8];
-            const int n = g.BoitesDuPoint(p, b);
-            int attendu = 0;
-            const float t = g.tolerance;
-            if (g.boite.Contient(p, t))
-                for (int i = 0; i < g.nx; ++i)
-                    for (int j = 0; j < g.ny; ++j)
-                        for (int k = 0; k < g.nz; ++k) {
-                            const NCBox* c = g.Cellule(i, j, k);
-                            if (c->minimum->x - t < p.x && p.x < c->maximum->x + t && c->minimum->y - t < p.y &&
-                                p.y < c->maximum->y + t && c->minimum->z - t < p.z && p.z < c->maximum->z + t) {
-                                ASSERT_LT(attendu, n);
-                                EXPECT_EQ(b[attendu], c);
-                                ++attendu;
-                            }
-                        }
-            EXPECT_EQ(n, attendu);
+    struct Cas {
+        int n[3];
+        NCVecteur3D min, max;
+        float tol;
+        bool etend;
+    } cas[] = {
+        {{7, 5, 3}, {-1, 2, 0}, {6, 4.5f, 1}, 0.01f, true},
+        {{6, 4, 1}, {0, 0, 0}, {3, 2, 0}, 0.02f, false},
+        {{5, 3, 3}, {1e7f, 2e7f, -3e7f}, {1e7f + 300, 2e7f + 200, -3e7f + 100}, 0.02f, false},
+        {{3, 2, 2}, {0, 0, 0}, {3e7f, 10, 10}, 0.02f, false},    // inner bounds far out, the box's not
+        {{1, 2, 2}, {-1e7f, 0, 0}, {100, 10, 10}, 0.02f, false}, // the box's lower bound far out
+        {{1, 2, 2}, {-100, 0, 0}, {1e7f, 10, 10}, 0.02f, false}, // its upper bound
+    };
+    for (const Cas& k : cas) {
+        NCBox3 g;
+        g.Construit(k.n[0], k.n[1], k.n[2], Boite(k.min, k.max), k.tol);
+        if (k.etend) {
+            g.EtendMax(0, 7.5f);
+            g.EtendMin(1, 1.2f);
         }
+        const float t = g.tolerance;
+        std::vector<float> valeurs[3];
+        for (int a = 0; a < 3; ++a) {
+            const float bas = a == 0 ? g.boite.m_Min.x : a == 1 ? g.boite.m_Min.y : g.boite.m_Min.z;
+            const float haut = a == 0 ? g.boite.m_Max.x : a == 1 ? g.boite.m_Max.y : g.boite.m_Max.z;
+            for (int i = -2; i <= 22; ++i) valeurs[a].push_back(bas + (haut - bas) * float(i) / 20.0f);
+            const int n = a == 0 ? g.nx : a == 1 ? g.ny : g.nz;
+            for (int i = 0; i < n; ++i) {
+                const NCBox* c = g.Cellule(a == 0 ? i : 0, a == 1 ? i : 0, a == 2 ? i : 0);
+                for (const NCVecteur3D* b : {c->minimum, c->maximum}) {
+                    const float v = a == 0 ? b->x : a == 1 ? b->y : b->z;
+                    for (float w : {v, v - t, v + t})
+                        for (float u : {w, std::nextafter(w, -1e30f), std::nextafter(w, 1e30f)})
+                            valeurs[a].push_back(u);
+                }
+            }
+        }
+        const size_t nz = valeurs[2].size();
+        for (float x : valeurs[0])
+            for (float y : valeurs[1])
+                for (size_t iz = 0; iz < nz; iz += 7) {
+                    const NCVecteur3D p(x, y, valeurs[2][iz]);
+                    NCBox* b[8];
+                    const int n = g.BoitesDuPoint(p, b);
+                    int attendu = 0;
+                    if (g.boite.Contient(p, t))
+                        for (int i = 0; i < g.nx; ++i)
+                            for (int j = 0; j < g.ny; ++j)
+                                for (int l = 0; l < g.nz; ++l) {
+                                    const NCBox* c = g.Cellule(i, j, l);
+                                    if (c->minimum->x - t < p.x && p.x < c->maximum->x + t && c->minimum->y - t < p.y &&
+                                        p.y < c->maximum->y + t && c->minimum->z - t < p.z && p.z < c->maximum->z + t &&
+                                        attendu < 8) {
+                                        ASSERT_LT(attendu, n);
+                                        EXPECT_EQ(b[attendu], c);
+                                        ++attendu;
+                                    }
+                                }
+                    ASSERT_EQ(n, attendu) << p.x << " " << p.y << " " << p.z;
+                    ASSERT_EQ(g.DansLaGrille(p), n > 0) << p.x << " " << p.y << " " << p.z;
+                }
+        EXPECT_FALSE(g.DansLaGrille(NCVecteur3D(std::nanf(""), k.min.y, k.min.z)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/tests/NoyauEssai.h"
 #include "platform/win32/WinFile.h"
+#include "platform/win32/tests/ReglageEnvironnement.h"
 
 namespace {
 
@@ -185,5 +186,18 @@ TEST(Configurations, DossiersNomsEtCommandes)
     EXPECT_EQ(k.parametres["VIDOZ"], dossier);
     EXPECT_EQ(k.parametres.count("XHMNCT"), 0u);
     EXPECT_GE(script.titres.size(), 2u);
+    // Named in the stored form (a drive, backslashes), the configuration deleted and the folder
+    // of the form are those of the folder named.
+    const ReglageEnvironnement lecteur("ORVANIX_DRIVES", ("T=" + n.dossier.Chemin("")).c_str());
+    for (const char* e : {".cnf", ".out"}) n.dossier.Ecrit(std::string("cfg/ancien") + e, "x");
+    script.fichiers.push_back("T:\\cfg\\ancien.cnf");
+    SupprimeConfig(k);
+    for (const char* e : {".cnf", ".out"}) EXPECT_FALSE(std::filesystem::exists(dossier + "/ancien" + e)) << e;
+    script.formulaires.push_back([&](int, ChampFormulaire* f) {
+        std::snprintf(f[1].valeur, 1000, "T:\\cfg\\");
+        return 0;
+    });
+    FormeEnvironnement(k);
+    EXPECT_EQ(k.parametres["VIDOZ"], "T:\\cfg\\");
     k.interface = nullptr;
 }

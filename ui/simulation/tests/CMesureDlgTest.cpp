@@ -32,7 +32,7 @@ TEST(TexteSelectionMesureEtapes, EachToolTellsWhatToPickNextByItsPickedCount)
 {
     const Etape etapes[] = {
         {1, 0, 0, 1, true},  {2, 0, 0, 1, true},  {3, 0, 0, 2, true},   {3, 0, 1, 1, true},  {4, 0, 0, 3, true},
-        {4, 0, 1, 1, true},  {5, 1, 0, 4, false}, {5, 1, 1, 5, false},  {5, 1, 2, 6, false}, {5, 1, 3, 0, false},
+        {4, 0, 1, 1, true},  {5, 1, 0, 4, true},  {5, 1, 1, 5, true},   {5, 1, 2, 6, true},  {5, 1, 3, 0, true},
         {6, 0, 0, 14, true}, {6, 0, 1, 15, true}, {6, 0, 2, 14, true},  {6, 1, 0, 10, true}, {6, 2, 1, 11, true},
         {6, 1, 2, 12, true}, {6, 1, 3, 13, true}, {6, 1, 4, 0, true},   {7, 0, 0, 7, false}, {8, 0, 0, 8, false},
         {8, 0, 1, 9, false}, {9, 0, 0, 3, false}, {9, 0, 1, 16, false}, {0, 0, 0, 0, false}, {10, 0, 0, 0, false},
@@ -53,9 +53,10 @@ TEST_F(TexteSelectionMesure, TheLinesAreTheInstructionTheObjectKindAndHowToPick)
     // Past its last pick only the object kind and the final line remain.
     EXPECT_EQ(CTexteSelectionMesure(6, 1, 4, 4).GetTexte(),
               GetMessage(2, 173, 5, 0) + "\n" + GetMessage(2, 130, 5, 17));
-    // A typed point: the circle's first point, no object kind, the typed point taken.
+    // A typed point: the circle's first point, the object kind as for the distance, the typed
+    // point taken.
     EXPECT_EQ(CTexteSelectionMesure(5, CMesureDlg::ACCROCHAGE_COORDONNEES, 6, 0).GetTexte(),
-              GetMessage(2, 130, 5, 4) + "\n" + GetMessage(2, 130, 5, 18));
+              GetMessage(2, 130, 5, 4) + "\n" + GetMessage(2, 173, 7, 0) + "\n" + GetMessage(2, 130, 5, 18));
     // No tool (no scene): how to pick alone.
     EXPECT_EQ(CTexteSelectionMesure(0, 0, 0, 0).GetTexte(), GetMessage(2, 130, 5, 17));
 }

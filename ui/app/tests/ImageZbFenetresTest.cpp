@@ -1,0 +1,196 @@
+// The Z-buffer picture of a finished run in the simulator's scene window, as the user meets it
+// with the mouse and the keyboard: a pick with a measure tool lands on what the picture shows
+// under the cursor whatever the camera did meanwhile, the circle tool tells on what it picks,
+// and a run under way refuses the batch saying how to free it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolBar>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engines/simulation/NCIterateurSimuZb.h"
+#include "engines/zbuffer/fonctions/ZBFuncsLib.h"
+#include "machine/state/NCAttributMesure.h"
+#include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMesure.h"
+#include "platform/ui/CToolBar.h"
+#include "scene/gl/NCGLImage.h"
+#include "services/messages/CMessage.h"
+#include "ui/controls/ServicesPanneaux.h"
+#include "ui/app/tests/Simulateur.h"
+#include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/scene/CScene.h"
+#include "ui/simulation/CMesureDlg.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImageZbFenetres : public Simulateur {
+protected:
+    // The sample plan run to its end by its Z-buffer simulation in the one scene window,
+    // started with the toolbar's Machine button; the window keeps the run's picture.
+    void SimuleZBuffer()
+    {
+        CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_USINER);
+        ASSERT_TRUE(AttendQue([] { return GetSimulation() != nullptr; }, 30000)) << "no run";
+        ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 120000));
+        ASSERT_NE(ZBFuncsLib::GetIterateur(), nullptr) << "not a Z-buffer run";
+        Attend(300);
+    }
+    CSceneView& Vue() { return *GetSceneViewActive(); }
+    CScene& Scene() { return GetSceneViewActive()->GetScene(); }
+    // A button of a toolbar of the frame clicked with the mouse.
+    void CliqueBouton(UINT barreId, UINT commande)
+    {
+        CToolBar* barre = m_cadre->GetBarreOutils(barreId);
+        ASSERT_NE(barre, nullptr);
+        const int i = barre->CommandToIndex(commande);
+        ASSERT_GE(i, 0);
+        QWidget* bouton = barre->GetBarreQt()->widgetForAction(barre->GetAction(i));
+        ASSERT_NE(bouton, nullptr);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        Attend(100);
+    }
+    // A tool of the measure bar, the bar shown first.
+    void CliqueOutilMesure(UINT commande)
+    {
+        CToolBar* barre = m_cadre->GetBarreOutils(IDW_BARRE_MESURE);
+        ASSERT_NE(barre, nullptr);
+        if (!barre->IsWindowVisible()) CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_MESURE);
+        ASSERT_TRUE(barre->IsWindowVisible());
+        CliqueBouton(IDW_BARRE_MESURE, commande);
+    }
+};
+
+// The picture keeps the framing of its run while the camera may look elsewhere: the view as
+// the plan opened, on the whole machine, or brought close beside the stocks' middle, which the
+// run does not frame again. A double click with the point tool where the picture shows a body
+// measures the point the engine drew at that pixel.
+class PiqueImageZb : public ImageZbFenetres, public testing::WithParamInterface<bool> {};
+
+TEST_P(PiqueImageZb, APickInThePictureLandsOnThePointItShowsUnderTheCursor)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    CScene& scene = Scene();
+    if (GetParam()) {
+        NCVecteur3D min, max;
+        ASSERT_TRUE(scene.GetBoite(min, max, 5));
+        scene.AjusteVueSur(min + (max - min) * 0.35f, 0.4f * (max - min).Norme());
+    }
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer());
+    ASSERT_TRUE(scene.IsImageCadree()) << scene.GetModeAffichage();
+    NCIterateurSimuZb* zb = ZBFuncsLib::GetIterateur();
+    ASSERT_NE(zb, nullptr);
+    NCEtatMesure* mesures = scene.GetEtat()->GetEtatMesure();
+    ASSERT_NE(mesures, nullptr);
+    const NCGLImage* image = scene.GetImage();
+    ASSERT_TRUE(image && image->GetPixels());
+
+    // The bodies' pixels: those unlike the background of the picture's corner; their middle,
+    // and pixels around it that show a body too.
+    const int l = image->GetLargeur(), h = image->GetHauteur();
+    const auto pixel = [&](int x, int y) { return image->GetPixels() + 3 * (size_t(y) * size_t(l) + size_t(x)); };
+    const auto corps = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= l || y >= h) return false;
+        const BYTE *p = pixel(x, y), *fond = pixel(0, 0);
+        return std::abs(p[0] - fond[0]) + std::abs(p[1] - fond[1]) + std::abs(p[2] - fond[2]) > 40;
+    };
+    long sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x)
+            if (corps(x, y)) sx += x, sy += y, ++n;
+    ASSERT_GT(n, 5000) << "the picture does not show the stock large: " << n << " pixels";
+    const int cx = int(sx / n), cy = int(sy / n);
+    CliqueOutilMesure(ID_MESURE_POINT);
+    int piques = 0;
+    for (const QPoint ecart : {QPoint(0, 0), QPoint(-60, 0), QPoint(60, 0), QPoint(0, -40), QPoint(0, 40)}) {
+        const QPoint clic = QPoint(cx, cy) + ecart;
+        if (!corps(clic.x(), clic.y())) continue;
+        const UINT avant = mesures->GetMesures().GetNombre();
+        QTest::mouseDClick(Vue().GetWidget(), Qt::LeftButton, Qt::NoModifier, clic);
+        Attend(200);
+        ASSERT_EQ(mesures->GetMesures().GetNombre(), avant + 1) << "no measure at " << clic.x() << ", " << clic.y();
+        // At the pixel clicked, on the surface the engine drew there: the first face of the
+        // grids' column through the point measured.
+        NCRepere3D versEcran;
+        ASSERT_TRUE(zb->RepereEcran(versEcran));
+        const NCVecteur3D mesure = zb->RepereGlobalGrilles().InverseOrthonorme().TransformePoint(
+            mesures->GetMesures().Element(avant)->GetRepereGlobal().GetOrigine());
+        const NCVecteur3D vu = versEcran.TransformePoint(mesure);
+        EXPECT_NEAR(vu.x, float(clic.x()), 1.5f) << "the point measured is not the one under the cursor";
+        EXPECT_NEAR(vu.y, float(clic.y()), 1.5f) << "the point measured is not the one under the cursor";
+        NCAttribut* objet = nullptr;
+        NCVecteur3D surface, normale;
+        int record = 0;
+        ASSERT_TRUE(zb->ChoisitPointNormale(mesure, objet, surface, normale, record));
+        EXPECT_LT((mesure - surface).Norme(), 2.0f * float(zb->GetCellule()))
+            << "the point measured at " << clic.x() << ", " << clic.y() << " is not on the surface shown there";
+        ++piques;
+    }
+    EXPECT_GE(piques, 3) << "too few of the bodies' pixels round their middle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, PiqueImageZb, testing::Bool(), [](const testing::TestParamInfo<bool>& i) {
+    return i.param ? "CloseBesideTheStock" : "AsOpened";
+});
+
+// The circle tool chosen on the measure bar: its instruction names, as the distance tool's
+// does, the kind of object its points are picked on.
+TEST_F(ImageZbFenetres, TheCircleToolSaysOnWhatItsPointsArePicked)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    const CString sousCurseur = GetMessage(2, 173, 7, 0);
+    for (const UINT outil : {ID_MESURE_DISTANCE, ID_MESURE_CERCLE}) {
+        ASSERT_NO_FATAL_FAILURE(CliqueOutilMesure(outil));
+        NCServicesPanneaux* panneaux = GetServicesPanneaux();
+        CMesureDlg* dialogue = panneaux ? panneaux->GetDlgMesure() : nullptr;
+        ASSERT_TRUE(dialogue && dialogue->GetSafeHwnd()) << "no measure dialog for " << outil;
+        CString texte;
+        dialogue->GetDlgItemText(CMesureDlg::IDC_ETAT, texte);
+        EXPECT_NE(texte.Find(sousCurseur), -1) << outil << ": " << texte.c_str();
+    }
+}
+
+// A paused run refuses Batch > Run > Run now with a box that says what frees it; done (the
+// toolbar's Start, back to the start), the batch runs.
+TEST_F(ImageZbFenetres, APausedRunRefusesTheBatchSayingHowToFreeIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    std::ofstream(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"))
+        << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+           "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n";
+    NCGammeSelection* gamme = m_document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(NCGammeSimulation::SIMULATION_ZBUFFER);
+    gamme->SetGammeSimulation(simulation);
+    // Step by step: the run stops at its first stop, under way.
+    CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_PAS_A_PAS);
+    ASSERT_TRUE(AttendQue([] { return IsSimulationEnPause(); }, 60000));
+    EXPECT_FALSE(m_cadre->LanceBatchMaintenant());
+    ASSERT_FALSE(m_boites.GetBoites().empty()) << "no refusal";
+    const CString refus = m_boites.GetBoites().back().texte;
+    // The commands that free it, by their menu names and keys: Start (back to the start) and
+    // Machine (on to the end).
+    for (const int commande : {7, 1}) {
+        CString menu = GetMessage(1, 4, commande, 0);
+        menu.Remove('&');
+        const int tab = menu.Find('\t');
+        ASSERT_GT(tab, 0) << menu.c_str();
+        EXPECT_NE(refus.Find(menu.Left(tab)), -1) << refus.c_str();
+        EXPECT_NE(refus.Find(menu.Mid(tab + 1)), -1) << refus.c_str();
+    }
+    CliqueBouton(IDW_BARRE_SIMULATION, ID_SIMULATION_DEBUT);
+    ASSERT_TRUE(AttendQue([] { return GetSimulation() == nullptr; }, 30000)) << "Start left the run";
+    const size_t boites = m_boites.GetBoites().size();
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    EXPECT_EQ(m_boites.GetBoites().size(), boites) << m_boites.GetBoites().back().texte.c_str();
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
+}
+
+} // namespace
