@@ -254,15 +254,13 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     std::vector<float>& sommes = br.sommes;
     std::vector<uint8_t>& comptes = br.comptes;
     std::vector<int>& sommetDuCube = br.sommetDuCube;
-    auto C = [&](int i, int j, int k) -> int {
-        if (i < clo[0] || i > chi[0] || j < clo[1] || j > chi[1] || k < clo[2] || k > chi[2]) return -1;
-        return (i - clo[0]) + CW[0] * ((j - clo[1]) + CW[1] * (k - clo[2]));
-    };
     std::vector<Quad>& quads = br.quads;
     quads.clear();
 
     const size_t pas[3] = {1, size_t(W[0]), size_t(W[0]) * size_t(W[1])};
+    static const int da1[4] = {-1, 0, 0, -1}, da2[4] = {-1, -1, 0, 0};
     for (int d = 0; d < 3; ++d) {
+        const int a1 = (d + 1) % 3, a2 = (d + 2) % 3;
         int e0[3] = {lo[0], lo[1], lo[2]}, e1[3] = {hi[0], hi[1], hi[2]};
         e1[d] = hi[d] - 1;
         const size_t largeur = size_t(e1[0] - e0[0] + 1);
@@ -272,6 +270,21 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                 const uint8_t* ligne = dedans.data() + P(e0[0], j, k);
                 const uint8_t* voisine = ligne + pas[d];
                 if (std::memcmp(ligne, voisine, largeur) == 0) continue;
+                // The four cubes around an edge of the row, counter-clockwise about its
+                // direction: their coordinates across X are the row's, their index one along X
+                // from a base; those across the window's cubes are none.
+                int cj[4], ck[4], ci[4], base[4];
+                bool dedansRangee[4];
+                for (int c = 0; c < 4; ++c) {
+                    int m[3] = {0, j, k};
+                    m[a1] += da1[c];
+                    m[a2] += da2[c];
+                    ci[c] = m[0];
+                    cj[c] = m[1];
+                    ck[c] = m[2];
+                    dedansRangee[c] = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
+                    base[c] = m[0] - clo[0] + CW[0] * ((m[1] - clo[1]) + CW[1] * (m[2] - clo[2]));
+                }
                 // Eight edges at a time: a state is 0 or 1, so each edge whose ends differ
                 // sets the low bit of its byte.
                 for (size_t huit = 0; huit < largeur; huit += 8) {
@@ -298,19 +311,17 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                         }
                         float p[3] = {float(i), float(j), float(k)};
                         p[d] += t;
-                        // The four cubes around the edge, counter-clockwise about its direction.
-                        const int a1 = (d + 1) % 3, a2 = (d + 2) % 3;
                         int cubes[4];
-                        static const int da1[4] = {-1, 0, 0, -1}, da2[4] = {-1, -1, 0, 0};
                         for (int c = 0; c < 4; ++c) {
-                            int m[3] = {i, j, k};
-                            m[a1] += da1[c];
-                            m[a2] += da2[c];
-                            cubes[c] = C(m[0], m[1], m[2]);
+                            const int mi = i + ci[c];
+                            cubes[c] = dedansRangee[c] && mi >= clo[0] && mi <= chi[0] ? base[c] + i : -1;
                             if (cubes[c] < 0) continue;
                             if (comptes[size_t(cubes[c])]++ == 0) {
                                 br.touches.push_back(cubes[c]);
-                                std::copy(m, m + 3, &br.coordonnees[3 * size_t(cubes[c])]);
+                                int* m = &br.coordonnees[3 * size_t(cubes[c])];
+                                m[0] = mi;
+                                m[1] = cj[c];
+                                m[2] = ck[c];
                             }
                             sommes[3 * size_t(cubes[c])] += p[0];
                             sommes[3 * size_t(cubes[c]) + 1] += p[1];
