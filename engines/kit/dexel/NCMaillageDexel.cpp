@@ -218,7 +218,8 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
 
     // Inside and outside at the window's lattice points: every point is written.
     std::vector<uint8_t>& dedans = br.dedans;
-    dedans.resize(size_t(W[0]) * size_t(W[1]) * size_t(W[2]));
+    // (Rows are read eight bytes at a time, the last past the window's end.)
+    dedans.resize(size_t(W[0]) * size_t(W[1]) * size_t(W[2]) + 8);
     auto P = [&](int i, int j, int k) { return size_t((i - lo[0]) + W[0] * ((j - lo[1]) + W[1] * (k - lo[2]))); };
     const size_t etage = size_t(W[0]) * size_t(W[1]);
     for (int j = lo[1]; j <= hi[1]; ++j)
@@ -228,12 +229,15 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
             int nombre = 0;
             for (int n = tete; n >= 0; n = e[n].suivant) ++nombre;
             // A point lies inside when an odd number of entries lie below it, walked down
-            // from the window's top level.
+            // from the window's top level: the state holds down to the level just above the
+            // next entry.
             uint8_t* d = dedans.data() + P(i, j, hi[2]);
-            int n = tete, dessus = 0;
-            for (int k = hi[2]; k >= lo[2]; --k, d -= etage) {
-                for (; n >= 0 && e[n].profondeur >= float(k); n = e[n].suivant) ++dessus;
-                *d = uint8_t((nombre - dessus) & 1);
+            int k = hi[2];
+            for (int n = tete, dessus = 0; k >= lo[2]; n = e[n].suivant, ++dessus) {
+                const int fin = n >= 0 ? std::max(lo[2], int(std::floor(e[n].profondeur)) + 1) : lo[2];
+                const uint8_t etat = uint8_t((nombre - dessus) & 1);
+                for (; k >= fin; --k, d -= etage) *d = etat;
+                if (n < 0) break;
             }
         }
 
@@ -250,15 +254,13 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     std::vector<float>& sommes = br.sommes;
     std::vector<uint8_t>& comptes = br.comptes;
     std::vector<int>& sommetDuCube = br.sommetDuCube;
-    auto C = [&](int i, int j, int k) -> int {
-        if (i < clo[0] || i > chi[0] || j < clo[1] || j > chi[1] || k < clo[2] || k > chi[2]) return -1;
-        return (i - clo[0]) + CW[0] * ((j - clo[1]) + CW[1] * (k - clo[2]));
-    };
     std::vector<Quad>& quads = br.quads;
     quads.clear();
 
     const size_t pas[3] = {1, size_t(W[0]), size_t(W[0]) * size_t(W[1])};
+    static const int da1[4] = {-1, 0, 0, -1}, da2[4] = {-1, -1, 0, 0};
     for (int d = 0; d < 3; ++d) {
+        const int a1 = (d + 1) % 3, a2 = (d + 2) % 3;
         int e0[3] = {lo[0], lo[1], lo[2]}, e1[3] = {hi[0], hi[1], hi[2]};
         e1[d] = hi[d] - 1;
         const size_t largeur = size_t(e1[0] - e0[0] + 1);
@@ -268,58 +270,80 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                 const uint8_t* ligne = dedans.data() + P(e0[0], j, k);
                 const uint8_t* voisine = ligne + pas[d];
                 if (std::memcmp(ligne, voisine, largeur) == 0) continue;
-                for (int i = e0[0]; i <= e1[0]; ++i) {
-                    const uint8_t s0 = ligne[i - e0[0]], s1 = voisine[i - e0[0]];
-                    if (s0 == s1) continue;
-                    const int q[3] = {i, j, k};
-                    // The crossing along the edge, from the ray of the edge's own direction.
-                    Entree entree{0.0f, 0, 0, 0};
-                    float t;
-                    const bool croise = d == 2   ? z.Dans(i, j, k, entree)
-                                        : d == 0 ? x.Dans(j, k, i, entree)
-                                                 : y.Dans(k, i, j, entree);
-                    if (croise) {
-                        t = std::clamp(entree.profondeur - float(q[d]), 0.0f, 1.0f);
-                    } else {
-                        t = 0.5f;
-                        z.Proche(i, j, float(k), entree);
-                    }
-                    float p[3] = {float(i), float(j), float(k)};
-                    p[d] += t;
-                    // The four cubes around the edge, counter-clockwise about its direction.
-                    const int a1 = (d + 1) % 3, a2 = (d + 2) % 3;
-                    int cubes[4];
-                    static const int da1[4] = {-1, 0, 0, -1}, da2[4] = {-1, -1, 0, 0};
-                    for (int c = 0; c < 4; ++c) {
-                        int m[3] = {i, j, k};
-                        m[a1] += da1[c];
-                        m[a2] += da2[c];
-                        cubes[c] = C(m[0], m[1], m[2]);
-                        if (cubes[c] < 0) continue;
-                        if (comptes[size_t(cubes[c])]++ == 0) {
-                            br.touches.push_back(cubes[c]);
-                            std::copy(m, m + 3, &br.coordonnees[3 * size_t(cubes[c])]);
+                // The four cubes around an edge of the row, counter-clockwise about its
+                // direction: their coordinates across X are the row's, their index one along X
+                // from a base; those across the window's cubes are none.
+                int cj[4], ck[4], ci[4], base[4];
+                bool dedansRangee[4];
+                for (int c = 0; c < 4; ++c) {
+                    int m[3] = {0, j, k};
+                    m[a1] += da1[c];
+                    m[a2] += da2[c];
+                    ci[c] = m[0];
+                    cj[c] = m[1];
+                    ck[c] = m[2];
+                    dedansRangee[c] = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
+                    base[c] = m[0] - clo[0] + CW[0] * ((m[1] - clo[1]) + CW[1] * (m[2] - clo[2]));
+                }
+                // Eight edges at a time: a state is 0 or 1, so each edge whose ends differ
+                // sets the low bit of its byte.
+                for (size_t huit = 0; huit < largeur; huit += 8) {
+                    uint64_t a, b;
+                    std::memcpy(&a, ligne + huit, 8);
+                    std::memcpy(&b, voisine + huit, 8);
+                    uint64_t differe = a ^ b;
+                    if (largeur - huit < 8) differe &= (uint64_t(1) << (8 * (largeur - huit))) - 1;
+                    for (; differe; differe &= differe - 1) {
+                        const int i = e0[0] + int(huit) + __builtin_ctzll(differe) / 8;
+                        const uint8_t s0 = ligne[i - e0[0]];
+                        const int q[3] = {i, j, k};
+                        // The crossing along the edge, from the ray of the edge's own direction.
+                        Entree entree{0.0f, 0, 0, 0};
+                        float t;
+                        const bool croise = d == 2   ? z.Dans(i, j, k, entree)
+                                            : d == 0 ? x.Dans(j, k, i, entree)
+                                                     : y.Dans(k, i, j, entree);
+                        if (croise) {
+                            t = std::clamp(entree.profondeur - float(q[d]), 0.0f, 1.0f);
+                        } else {
+                            t = 0.5f;
+                            z.Proche(i, j, float(k), entree);
                         }
-                        sommes[3 * size_t(cubes[c])] += p[0];
-                        sommes[3 * size_t(cubes[c]) + 1] += p[1];
-                        sommes[3 * size_t(cubes[c]) + 2] += p[2];
+                        float p[3] = {float(i), float(j), float(k)};
+                        p[d] += t;
+                        int cubes[4];
+                        for (int c = 0; c < 4; ++c) {
+                            const int mi = i + ci[c];
+                            cubes[c] = dedansRangee[c] && mi >= clo[0] && mi <= chi[0] ? base[c] + i : -1;
+                            if (cubes[c] < 0) continue;
+                            if (comptes[size_t(cubes[c])]++ == 0) {
+                                br.touches.push_back(cubes[c]);
+                                int* m = &br.coordonnees[3 * size_t(cubes[c])];
+                                m[0] = mi;
+                                m[1] = cj[c];
+                                m[2] = ck[c];
+                            }
+                            sommes[3 * size_t(cubes[c])] += p[0];
+                            sommes[3 * size_t(cubes[c]) + 1] += p[1];
+                            sommes[3 * size_t(cubes[c]) + 2] += p[2];
+                        }
+                        const int(&e)[2][3] = emet[d];
+                        const bool emise = q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] &&
+                                           q[2] >= e[0][2] && q[2] <= e[1][2];
+                        if (!emise || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
+                        Quad quad;
+                        quad.arete = CleArete(R, d, q);
+                        // Material below along the edge: the surface faces along +d.
+                        if (s0) {
+                            for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];
+                        } else {
+                            for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[3 - c];
+                        }
+                        quad.coupe = entree.identifiant;
+                        quad.materiau = entree.materiau;
+                        quad.marque = entree.marque;
+                        quads.push_back(quad);
                     }
-                    const int(&e)[2][3] = emet[d];
-                    const bool emise = q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] &&
-                                       q[2] >= e[0][2] && q[2] <= e[1][2];
-                    if (!emise || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
-                    Quad quad;
-                    quad.arete = CleArete(R, d, q);
-                    // Material below along the edge: the surface faces along +d.
-                    if (s0) {
-                        for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];
-                    } else {
-                        for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[3 - c];
-                    }
-                    quad.coupe = entree.identifiant;
-                    quad.materiau = entree.materiau;
-                    quad.marque = entree.marque;
-                    quads.push_back(quad);
                 }
             }
     }
@@ -505,15 +529,22 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         return d;
     };
 
-    // Room for the output at its greatest size, written in order.
+    // The output at its greatest size, written in order through pointers and cut to what was
+    // written at the end.
     const size_t ta = ancien.NombreTriangles(), tz = local.NombreTriangles();
     out.Vide();
-    out.sommets.reserve(3 * (na + nz));
-    out.cles.reserve(na + nz);
-    out.triangles.reserve(3 * (ta + tz));
-    out.coupes.reserve(ta + tz);
-    out.materiaux.reserve(ta + tz);
-    out.marques.reserve(ta + tz);
+    out.sommets.resize(3 * (na + nz));
+    out.cles.resize(na + nz);
+    out.triangles.resize(3 * (ta + tz));
+    out.coupes.resize(ta + tz);
+    out.materiaux.resize(ta + tz);
+    out.marques.resize(ta + tz);
+    float* sommetsSortie = out.sommets.data();
+    int64_t* clesSortie = out.cles.data();
+    int* trianglesSortie = out.triangles.data();
+    uint32_t* coupesSortie = out.coupes.data();
+    uint8_t* materiauxSortie = out.materiaux.data();
+    uint8_t* marquesSortie = out.marques.data();
     int sommetsEcrits = 0;
     size_t trianglesEcrits = 0;
     std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
@@ -521,9 +552,12 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     nouveauxAnciens.assign(na, -1);
     nouveauxZone.assign(nz, -1);
     const auto copieSommet = [&](const NCMaillageBloc& m, int v) {
-        out.cles.push_back(m.cles[size_t(v)]);
+        clesSortie[sommetsEcrits] = m.cles[size_t(v)];
         const float* p = &m.sommets[3 * size_t(v)];
-        out.sommets.insert(out.sommets.end(), p, p + 3);
+        float* s = sommetsSortie + 3 * size_t(sommetsEcrits);
+        s[0] = p[0];
+        s[1] = p[1];
+        s[2] = p[2];
         return sommetsEcrits++;
     };
     auto sommetZone = [&](int v) {
@@ -546,12 +580,13 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         sommet(a[1]);
         sommet(a[3] == a[0] ? a[2] : a[4]);
         sommet(a[5]);
-        const int o[6] = {nouveaux[size_t(a[0])], nouveaux[size_t(a[1])], nouveaux[size_t(a[2])],
-                          nouveaux[size_t(a[3])], nouveaux[size_t(a[4])], nouveaux[size_t(a[5])]};
-        out.triangles.insert(out.triangles.end(), o, o + 6);
-        out.coupes.insert(out.coupes.end(), &m.coupes[t], &m.coupes[t] + 2);
-        out.materiaux.insert(out.materiaux.end(), &m.materiaux[t], &m.materiaux[t] + 2);
-        out.marques.insert(out.marques.end(), &m.marques[t], &m.marques[t] + 2);
+        int* o = trianglesSortie + 3 * trianglesEcrits;
+        for (int c = 0; c < 6; ++c) o[c] = nouveaux[size_t(a[c])];
+        for (size_t c = 0; c < 2; ++c) {
+            coupesSortie[trianglesEcrits + c] = m.coupes[t + c];
+            materiauxSortie[trianglesEcrits + c] = m.materiaux[t + c];
+            marquesSortie[trianglesEcrits + c] = m.marques[t + c];
+        }
         trianglesEcrits += 2;
     };
     // The old quads outside the changed edges and the zone's, merged by edge.
@@ -589,6 +624,12 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
             j += 2;
         }
     }
+    out.sommets.resize(3 * size_t(sommetsEcrits));
+    out.cles.resize(size_t(sommetsEcrits));
+    out.triangles.resize(3 * trianglesEcrits);
+    out.coupes.resize(trianglesEcrits);
+    out.materiaux.resize(trianglesEcrits);
+    out.marques.resize(trianglesEcrits);
     return out.triangles.empty() ? VIDE : PLEIN;
 }
 

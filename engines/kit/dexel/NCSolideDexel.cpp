@@ -123,17 +123,6 @@ void NCSolideDexel::RemplitTriangles(const float* triangles, size_t nombre, uint
     NoteToutModifie();
 }
 
-int NCSolideDexel::CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) const
-{
-    tuile = nullptr;
-    const ZBGrilleTuiles& g = m_grilles[axe];
-    if (!g.tuiles || iu < 0 || iv < 0 || iu >= g.nx || iv >= g.ny) return -1;
-    const int gx = iu, gy = g.ny - 1 - iv;
-    const ZBTuile& t = g.tuiles[gx / ZB_TAILLE_TUILE + (gy / ZB_TAILLE_TUILE) * g.tuilesX];
-    tuile = &t;
-    return (gy - t.y0) * t.w + (gx - t.x0);
-}
-
 void NCSolideDexel::LitCellule(const ZBTuile& t, int cellule, std::vector<Entree>& entrees) const
 {
     entrees.clear();

@@ -138,7 +138,16 @@ public:
     size_t Memoire() const;
 
     // The grid cell of a lattice ray, or -1 outside the grid.
-    int CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) const;
+    int CelluleRayon(int axe, int iu, int iv, const ZBTuile*& tuile) const
+    {
+        tuile = nullptr;
+        const ZBGrilleTuiles& g = m_grilles[axe];
+        if (!g.tuiles || iu < 0 || iv < 0 || iu >= g.nx || iv >= g.ny) return -1;
+        const int gx = iu, gy = g.ny - 1 - iv;
+        const ZBTuile& t = g.tuiles[gx / ZB_TAILLE_TUILE + (gy / ZB_TAILLE_TUILE) * g.tuilesX];
+        tuile = &t;
+        return (gy - t.y0) * t.w + (gx - t.x0);
+    }
     // A tile's entry as a ray's.
     static Entree EntreeDe(const ZBEntree& z)
     {
