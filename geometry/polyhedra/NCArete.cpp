@@ -88,43 +88,7 @@ NCVecteur3D NCArete::Milieu() const { return (*sommets[0] + *sommets[1]) * 0.5f;
 
 void NCArete::Droite(NCLin& ligne) const { ligne.Set(*sommets[0], *sommets[1] - *sommets[0]); }
 
-float NCArete::Longueur() const
-{
-    const float dx = sommets[1]->x - sommets[0]->x;
-    const float dy = sommets[1]->y - sommets[0]->y;
-    const float dz = sommets[1]->z - sommets[0]->z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 bool NCArete::IsDegeneree() const { return (!sommets[0] && !sommets[1]) || sommets[0] == sommets[1]; }
-
-int NCArete::MetAJourType()
-{
-    NoteEntiteModifiee(this);
-    const bool interieure =
-        facettes[0] && facettes[1] && facettes[0]->actif && facettes[1]->actif && facettes[0] != facettes[1];
-    type = interieure ? 1 : 2;
-    if (facettes[0] && !facettes[0]->actif) facettes[0] = nullptr;
-    if (facettes[1] && !facettes[1]->actif) facettes[1] = nullptr;
-    if (facettes[0] == facettes[1]) facettes[1] = nullptr;
-    if (!sommets[0] || !sommets[1]) Supprime();
-    // Most edges have no projection records: the call is made only when there is one to undo.
-    if (type != 2 && (projection || sommetsProches)) SupprimeProjection();
-    return type;
-}
-
-bool NCArete::MetAJourTypeLocal()
-{
-    if (!sommets[0] || !sommets[1]) return false;
-    const bool interieure =
-        facettes[0] && facettes[1] && facettes[0]->actif && facettes[1]->actif && facettes[0] != facettes[1];
-    if (interieure && (projection || sommetsProches)) return false;
-    type = interieure ? 1 : 2;
-    if (facettes[0] && !facettes[0]->actif) facettes[0] = nullptr;
-    if (facettes[1] && !facettes[1]->actif) facettes[1] = nullptr;
-    if (facettes[0] == facettes[1]) facettes[1] = nullptr;
-    return true;
-}
 
 bool NCArete::IsVive(float angleLimite)
 {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/containers/NCListeS.h"
 #include "core/geometry/NCLin.h"
 #include "core/geometry/NCVecteur3D.h"
 #include "geometry/polyhedra/NCEntiteTopologique.h"
+#include "geometry/polyhedra/NCFacette.h"
+#include "geometry/polyhedra/NCSommet.h"
 
 namespace NCPolyTool {
 
 class NCBox3;
-class NCFacette;
 class NCProjectionArete;
-class NCSommet;
 
 // A mesh edge: two ends (their order is its direction) and the facets on either side.
 class NCArete : public NCEntiteTopologique {
@@ -33,16 +35,40 @@ public:
     NCVecteur3D Direction() const;
     NCVecteur3D Milieu() const;
     void Droite(NCLin& ligne) const;
-    float Longueur() const;
+    // Inline, as the retyping below: the scans of the edge table call them on every edge.
+    float Longueur() const
+    {
+        const float dx = sommets[1]->x - sommets[0]->x;
+        const float dy = sommets[1]->y - sommets[0]->y;
+        const float dz = sommets[1]->z - sommets[0]->z;
+        return std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
     bool APourSommet(const NCSommet* s) const { return sommets[0] == s || sommets[1] == s; }
     bool IsDegeneree() const;
     // Reclassifies the edge from its facets, drops inactive facets, deletes an edge
     // that lost an end; returns the new type.
-    int MetAJourType();
+    int MetAJourType()
+    {
+        NoteEntiteModifiee(this);
+        type = Interieure() ? 1 : 2;
+        OublieFacettesInactives();
+        if (!sommets[0] || !sommets[1]) Supprime();
+        // Most edges have no projection records: the call is made only when there is one to undo.
+        if (type != 2 && (projection || sommetsProches)) SupprimeProjection();
+        return type;
+    }
     // MetAJourType where it changes nothing but this edge and no change needs noting: false,
     // with nothing done, when an end is missing or an interior edge has projection records
     // to undo.
-    bool MetAJourTypeLocal();
+    bool MetAJourTypeLocal()
+    {
+        if (!sommets[0] || !sommets[1]) return false;
+        const bool interieure = Interieure();
+        if (interieure && (projection || sommetsProches)) return false;
+        type = interieure ? 1 : 2;
+        OublieFacettesInactives();
+        return true;
+    }
     // Asks for the facets' memory that the retyping of this edge reads, ahead of it, in
     // walks of the edge table (a hint: nothing changes).
     void PrepareType() const
@@ -73,6 +99,19 @@ public:
 
     // Back to the constructed state without touching any other object.
     void Reinitialise();
+
+private:
+    // Two distinct active facets.
+    bool Interieure() const
+    {
+        return facettes[0] && facettes[1] && facettes[0]->actif && facettes[1]->actif && facettes[0] != facettes[1];
+    }
+    void OublieFacettesInactives()
+    {
+        if (facettes[0] && !facettes[0]->actif) facettes[0] = nullptr;
+        if (facettes[1] && !facettes[1]->actif) facettes[1] = nullptr;
+        if (facettes[0] == facettes[1]) facettes[1] = nullptr;
+    }
 };
 
 } // namespace NCPolyTool

@@ -295,6 +295,19 @@ void NCBox3::AjouteFacette(NCFacette* f)
 void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) const
 {
     if (!grille) return;
+    // A facet whose edges lie in one cell, the same, lies in that cell alone.
+    NCBox* seule = nullptr;
+    bool une = true;
+    for (const NCArete* a : f.aretes) {
+        if (!a) continue;
+        const CelluleEntite* n = a->boites.GetPremier();
+        une = une && n && !n->Suivant() && (!seule || seule == n->valeur);
+        if (n) seule = n->valeur;
+    }
+    if (une && seule) {
+        cellules.push_back(seule);
+        return;
+    }
     const size_t debut = cellules.size();
     auto dejaPrise = [&](const NCBox* c) {
         return std::find(cellules.begin() + std::ptrdiff_t(debut), cellules.end(), c) != cellules.end();

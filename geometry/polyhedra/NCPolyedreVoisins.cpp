@@ -406,7 +406,13 @@ void NCPolyedre::LieFacettes()
         const NCArete& a = aretes[i];
         if (!a.actif) return;
         NCBox* bouts[16];
-        const int n = cellulesSommets.CellulesDuCote(*a.sommets[0], *a.sommets[1], bouts);
+        int n = 0;
+        if (phase == 1 && parallele) {
+            // The first phase put the ends' cells in the edge's list.
+            for (const CelluleEntite* b = a.boites.GetPremier(); b && n < 16; b = b->Suivant()) bouts[n++] = b->valeur;
+        } else {
+            n = cellulesSommets.CellulesDuCote(*a.sommets[0], *a.sommets[1], bouts);
+        }
         if (phase == 0 && parallele)
             c.insert(c.end(), bouts, bouts + n);
         else
