@@ -369,13 +369,13 @@ bool NCContour::FacetteDansPrisme(const NCFacette& f, float tol) const
     return false;
 }
 
-int NCContour::BoitesDesFacettes(NCListeS<NCBox*>& boites) const
+int NCContour::BoitesDesFacettes(std::vector<NCBox*>& boites) const
 {
-    boites.Vide();
+    boites.clear();
     for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
         for (const CelluleEntite* c = n->valeur->boites.GetPremier(); c; c = c->Suivant())
-            AjouteUnique(boites, c->valeur);
-    return int(boites.GetNombre());
+            if (std::find(boites.begin(), boites.end(), c->valeur) == boites.end()) boites.push_back(c->valeur);
+    return int(boites.size());
 }
 
 template <class Creation>
@@ -673,10 +673,9 @@ int NCContour::SupprimeFacettesInterieures(NCListeS<NCFacette*>& voisines, float
     voisines.Vide();
     const float t = 0.1f * taille;
     ConstruitPrisme();
-    NCListeS<NCBox*> cellules;
+    std::vector<NCBox*> cellules;
     BoitesDesFacettes(cellules);
-    for (NCNoeudListeS<NCBox*>* c = cellules.GetPremier(); c; c = c->Suivant()) {
-        NCBox* cellule = c->valeur;
+    for (NCBox* cellule : cellules) {
         // Deleting a facet takes it out of the list being walked (or leaves a hole there
         // while the grid keeps an index): the index stays.
         for (UINT i = 0; i < cellule->facettes.GetNombre();) {

@@ -51,7 +51,7 @@ public:
     // Throws the int 1 for a loop side of zero length or along the normal.
     void ConstruitPrisme(NCListeS<NCSommet*>* boucle = nullptr);
     bool FacetteDansPrisme(const NCFacette& f, float tol) const;
-    int BoitesDesFacettes(NCListeS<NCBox*>& boites) const;
+    int BoitesDesFacettes(std::vector<NCBox*>& boites) const;
 
     // A new entity of the polyhedron; when the tables moved, the centre, loop, edges
     // and facets are found again by their numbers.

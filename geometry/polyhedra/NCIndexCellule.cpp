@@ -117,28 +117,20 @@ bool NCIndexCellule::Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&somm
     return true;
 }
 
-template <std::size_t N>
-void NCIndexCellule::RangeEnFin(Table& t, NCSommet* const (&sommets)[N], uint32_t position)
+template <class T, std::size_t N>
+bool NCIndexCellule::RangeEnFin(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N], uint32_t position)
 {
-    for (size_t k = 0; k < N; ++k) {
+    Positions& premier = t[sommets[0]];
+    for (uint32_t q : premier)
+        if (lien.Entree(q) == e) return false;
+    premier.Ajoute(position);
+    for (size_t k = 1; k < N; ++k) {
         bool vu = false;
         for (size_t j = 0; j < k; ++j) vu = vu || sommets[j] == sommets[k];
         if (!vu) t[sommets[k]].Ajoute(position);
     }
+    return true;
 }
-
-namespace {
-
-// Whether a list holds an entity twice (holes aside).
-template <class T>
-bool ListeAvecRepetition(const ListeCellule<T*>& liste)
-{
-    EnsemblePointeurs vus;
-    vus.Vide(liste.GetNombre());
-    return ParcourtListeTab(liste, [&](T* e) { return !vus.Insere(e); });
-}
-
-} // namespace
 
 template <class T, std::size_t N>
 int64_t NCIndexCellule::Enleve(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N])
@@ -162,24 +154,19 @@ bool NCIndexCellule::Construit(NCBox& cellule)
 {
     m_lienAretes.Suit(cellule.aretes);
     m_lienFacettes.Suit(cellule.facettes);
-    // An edge or facet listed twice would be found filed under its vertices at its second
-    // entry: the lists are checked for repeats once instead, and the entries filed without
-    // that search (the index is given up on a repeat).
-    if (ListeAvecRepetition(cellule.aretes) || ListeAvecRepetition(cellule.facettes)) return false;
     // Room for the distinct vertices of the entities: an edge's ends and a facet's corners
     // are mostly shared with others, but many lie outside a small cell.
     m_aretes.Prevoit(cellule.aretes.GetNombre());
     m_facettes.Prevoit(cellule.facettes.GetNombre());
-    uint32_t i = 0;
-    ParcourtEntrees(cellule.aretes, [&](NCArete* a) {
-        if (a) RangeEnFin(m_aretes, a->sommets, i);
-        ++i;
-    });
-    i = 0;
-    ParcourtEntrees(cellule.facettes, [&](NCFacette* f) {
-        if (f) RangeEnFin(m_facettes, f->sommets, i);
-        ++i;
-    });
+    // An edge or facet listed twice ends the build (the index is given up).
+    const UINT na = cellule.aretes.GetNombre();
+    for (uint32_t i = 0; i < na; ++i)
+        if (NCArete* a = *cellule.aretes.Element(i); a && !RangeEnFin(m_aretes, m_lienAretes, a, a->sommets, i))
+            return false;
+    const UINT nf = cellule.facettes.GetNombre();
+    for (uint32_t i = 0; i < nf; ++i)
+        if (NCFacette* f = *cellule.facettes.Element(i); f && !RangeEnFin(m_facettes, m_lienFacettes, f, f->sommets, i))
+            return false;
     return true;
 }
 

@@ -167,10 +167,10 @@ private:
     // already names the entity (a second entry of it).
     template <class T, std::size_t N>
     static bool Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&sommets)[N], uint32_t position);
-    // The same while the index is built: the list holds the entity once (checked before) and
-    // the position is beyond all those filed.
-    template <std::size_t N>
-    static void RangeEnFin(Table& t, NCSommet* const (&sommets)[N], uint32_t position);
+    // The same while the index is built, the position beyond all those filed: an earlier entry
+    // of the entity would be filed under its first vertex, the only file searched.
+    template <class T, std::size_t N>
+    static bool RangeEnFin(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N], uint32_t position);
     // Takes the entity's position out from under each of its vertices; -1 when absent.
     template <class T, std::size_t N>
     static int64_t Enleve(Table& t, Lien<T>& lien, const T* e, NCSommet* const (&sommets)[N]);

@@ -9,11 +9,10 @@ namespace NCPolyTool {
 
 namespace {
 
-using Noeud = NCNoeudListeS<NCBox*>;
+using Noeud = NCNoeudListeS<NCSommet*>;
 static_assert(sizeof(Noeud) == 2 * sizeof(void*));
 // The slabs serve the nodes of every pointer list of the pool alike.
-static_assert(sizeof(NCNoeudListeS<NCSommet*>) == sizeof(Noeud) && sizeof(NCNoeudListeS<NCArete*>) == sizeof(Noeud) &&
-              sizeof(NCNoeudListeS<NCFacette*>) == sizeof(Noeud));
+static_assert(sizeof(NCNoeudListeS<NCArete*>) == sizeof(Noeud) && sizeof(NCNoeudListeS<NCFacette*>) == sizeof(Noeud));
 
 constexpr std::size_t NoeudsParBloc = 4096;
 

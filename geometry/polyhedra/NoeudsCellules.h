@@ -1,12 +1,11 @@
 #pragma once
-// The nodes of the cell lists of the mesh entities, and of the lists of entities that the
-// local passes build by the thousand (the edges and facets around a vertex, a star's
-// vertices), come from a pool of their own: a mesh of a million facets makes and frees some
-// millions of them, one or two an entity, and the heap's own bookkeeping of so many small
-// blocks (twice their size each, and the consolidation of its free lists) cost more than the
-// lists' work. The pool hands nodes out of large slabs it keeps for the process's life; a
-// freed node goes to the free list of the thread that frees it, and a thread that ends gives
-// its free nodes back to a shared reserve.
+// The nodes of the lists of entities that the local passes build by the thousand (the edges
+// and facets around a vertex, a star's vertices) come from a pool of their own: a mesh of a
+// million facets makes and frees some millions of them, and the heap's own bookkeeping of so
+// many small blocks (twice their size each, and the consolidation of its free lists) cost more
+// than the lists' work. The pool hands nodes out of large slabs it keeps for the process's
+// life; a freed node goes to the free list of the thread that frees it, and a thread that ends
+// gives its free nodes back to a shared reserve.
 #include <cstddef>
 
 #include "core/containers/NCNoeudListe.h"
@@ -14,7 +13,6 @@
 namespace NCPolyTool {
 
 class NCArete;
-class NCBox;
 class NCFacette;
 class NCSommet;
 
@@ -38,9 +36,6 @@ template <class T>
 using NoeudPointeur = NoeudDuPool<NCNoeudListeS<T*>, T>;
 } // namespace NCPolyTool
 
-template <>
-struct NCNoeudListeS<NCPolyTool::NCBox*> : NCPolyTool::NoeudPointeur<NCPolyTool::NCBox> {
-};
 template <>
 struct NCNoeudListeS<NCPolyTool::NCSommet*> : NCPolyTool::NoeudPointeur<NCPolyTool::NCSommet> {
 };

@@ -250,6 +250,26 @@ TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
     for (UINT i = 0; i < c->aretes.GetNombre(); ++i) EXPECT_EQ(*c->aretes.Element(i), liste[i]);
 }
 
+// An edge listed twice before the cell's index is built: the build gives the index up and the
+// cell is walked, the edge coming twice, whichever of its ends is asked for.
+TEST(NCBox3, CellListingAnEdgeTwiceIsWalkedInsteadOfIndexed)
+{
+    for (int bout : {0, 1}) {
+        CelluleEtoilee<5, 20> cellule(false);
+        auto& [g, c, v, a] = cellule;
+        c->AjouteArete(&a[13]);
+        g.OuvreIndex();
+        g.controleIndex = true;
+        std::vector<NCArete*> trouvees;
+        c->AretesDe(a[13].sommets[bout], trouvees);
+        EXPECT_EQ(c->index, nullptr);
+        EXPECT_EQ(std::count(trouvees.begin(), trouvees.end(), &a[13]), 2);
+        EXPECT_EQ(trouvees, cellule.Attendues(a[13].sommets[bout]));
+        EXPECT_EQ(g.ecartsIndex, 0);
+        g.FermeIndex();
+    }
+}
+
 // Unchecked, a cell is walked while it is asked little and indexed once asked more, within
 // one opening of the grid's index: the answers are those of the list throughout, removals
 // shift the list until the index exists and leave holes after; a vertex listed twice makes
