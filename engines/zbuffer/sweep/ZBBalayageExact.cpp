@@ -786,7 +786,13 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
 
 // Cuts the rays c0 .. c1 of row j of a stock tile, whose heights HauteursTuile found; the rays
 // whose faces moved, bit i for ray c0 + i (0 when none did).
-uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee& f, ZBTravailCoupe& w)
+// A form of the ray choice: ChoisitRayons, or ChoisitRayonsAvx2.
+using ChoixRangee = ChoixRayons (*)(const int16_t*, float*, const float*, const float*, const float*, int, float, float,
+                                    float, float);
+
+template <ChoixRangee Choisit>
+inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1,
+                                                           const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
     const ZBMouvementExact& m = f.mouvement;
     const float tol = f.tol;
@@ -804,13 +810,7 @@ uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1, const ZBCoupePreparee
     // The first faces that only go deeper are written first, those known from the depth arrays
     // then those read from the lists; the whole subtractions come after, and the marks of the
     // tile are set once for the row.
-#if ZB_AVX2_MANUEL
-    const ChoixRayons choix = ZBCoupeAvx2
-                                  ? ChoisitRayonsAvx2(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max)
-                                  : ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
-#else
-    const ChoixRayons choix = ChoisitRayons(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
-#endif
+    const ChoixRayons choix = Choisit(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
     // The row's material all lies below the cutter's lowest over these rays.
     if (max < zBas + choix.plusBas - tol) return 0;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
@@ -859,6 +859,39 @@ void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0,
     w.suivi->rangee(w.suivi->contexte, brut, j, c0 + __builtin_ctz(changes), c0 + 31 - __builtin_clz(changes),
                     zBas + bas - tol, std::min(avant, zBas + haut) + tol);
 }
+
+// Cuts the rows rangees of a stock tile (CoupeRangee), reporting each changed one; true when
+// some changed. Written once and compiled for each form of the ray choice, which it then takes
+// in line instead of calling it for every row.
+template <ChoixRangee Choisit>
+inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
+                                                        ZBTravailCoupe& w)
+{
+    bool libere = false;
+    for (; rangees; rangees &= rangees - 1) {
+        const int j = __builtin_ctz(rangees);
+        const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
+        const float avant = brut->lignes[j].max;
+        const uint32_t changes = CoupeRangee<Choisit>(brut, j, c0, c1, f, w);
+        if (!changes) continue;
+        libere = true;
+        if (w.suivi) RapporteRangee(w, brut, j, c0, changes, f.mouvement.zBas, avant, f.tol);
+    }
+    return libere;
+}
+
+bool CoupeRangeesSse2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f, ZBTravailCoupe& w)
+{
+    return CoupeRangees<ChoisitRayons>(brut, rangees, f, w);
+}
+
+#if ZB_AVX2_MANUEL
+__attribute__((target("avx2"))) bool CoupeRangeesAvx2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
+                                                      ZBTravailCoupe& w)
+{
+    return CoupeRangees<ChoisitRayonsAvx2>(brut, rangees, f, w);
+}
+#endif
 
 } // namespace
 
@@ -941,23 +974,20 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
                 std::abort();
             }
             if (PasseAuDessusTuile(m, brut, f.tol)) continue;
-            bool libere = false;
 #if ZB_AVX2_MANUEL
-            uint32_t rangees = ZBCoupeAvx2 ? RangeesACouperAvx2(m, brut, w, plusBas, plusHaut, f.tol)
-                                           : RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol);
+            const uint32_t rangees = ZBCoupeAvx2 ? RangeesACouperAvx2(m, brut, w, plusBas, plusHaut, f.tol)
+                                                 : RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol);
 #else
-            uint32_t rangees = RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol);
+            const uint32_t rangees = RangeesACouper(m, brut, w, plusBas, plusHaut, f.tol);
 #endif
-            if (rangees) HauteursTuile(f, brut, rangees, w);
-            for (; rangees; rangees &= rangees - 1) {
-                const int j = __builtin_ctz(rangees);
-                const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
-                const float avant = brut->lignes[j].max;
-                const uint32_t changes = CoupeRangee(brut, j, c0, c1, f, w);
-                if (!changes) continue;
-                libere = true;
-                if (w.suivi) RapporteRangee(w, brut, j, c0, changes, m.zBas, avant, f.tol);
-            }
+            if (!rangees) continue;
+            HauteursTuile(f, brut, rangees, w);
+#if ZB_AVX2_MANUEL
+            const bool libere =
+                ZBCoupeAvx2 ? CoupeRangeesAvx2(brut, rangees, f, w) : CoupeRangeesSse2(brut, rangees, f, w);
+#else
+            const bool libere = CoupeRangeesSse2(brut, rangees, f, w);
+#endif
             if (libere && ZBBornesTuile(brut) == 1) ZBLibereTuile(brut);
         }
     }
