@@ -711,8 +711,8 @@ struct HauteursRangee {
 
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
 // first face, in place, at the first-face depths the choice wrote.
-void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uint32_t abaisse, const ZBCoupePreparee& f,
-                   const HauteursRangee& r)
+inline void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uint32_t abaisse,
+                          const ZBCoupePreparee& f, const HauteursRangee& r)
 {
     const float zBas = f.mouvement.zBas;
     const float *bas = r.bas, *cosinus = r.cosinus;
