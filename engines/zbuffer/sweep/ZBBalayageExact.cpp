@@ -20,6 +20,7 @@
 #include "engines/zbuffer/sweep/ZBEquipeCoupe.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tiles/ZBMaxDessus.h"
 #include "engines/zbuffer/tiles/ZBTuile.h"
 
 namespace {
@@ -790,7 +791,7 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
 using ChoixRangee = ChoixRayons (*)(const int16_t*, float*, const float*, const float*, const float*, int, float, float,
                                     float, float);
 
-template <ChoixRangee Choisit>
+template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds>
 inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1,
                                                            const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
@@ -841,7 +842,7 @@ inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j,
         suivi.Note(r, w.g0[i], max);
         if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
     }
-    return suivi.Resume(brut, j) ? changes : 0u;
+    return suivi.Resume<ZBMaxDessusForme<MaxPlafonds>>(brut, j) ? changes : 0u;
 }
 
 // Tells the cut's caller which rays of row j changed (bit i for ray c0 + i) and between which
@@ -861,9 +862,9 @@ void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0,
 }
 
 // Cuts the rows rangees of a stock tile (CoupeRangee), reporting each changed one; true when
-// some changed. Written once and compiled for each form of the ray choice, which it then takes
-// in line instead of calling it for every row.
-template <ChoixRangee Choisit>
+// some changed. Written once and compiled for each form of the ray choice and of the row's
+// maximum, which it then takes in line instead of calling them for every row.
+template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds>
 inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
                                                         ZBTravailCoupe& w)
 {
@@ -872,7 +873,7 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
         const int j = __builtin_ctz(rangees);
         const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
         const float avant = brut->lignes[j].max;
-        const uint32_t changes = CoupeRangee<Choisit>(brut, j, c0, c1, f, w);
+        const uint32_t changes = CoupeRangee<Choisit, MaxPlafonds>(brut, j, c0, c1, f, w);
         if (!changes) continue;
         libere = true;
         if (w.suivi) RapporteRangee(w, brut, j, c0, changes, f.mouvement.zBas, avant, f.tol);
@@ -882,14 +883,14 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
 
 bool CoupeRangeesSse2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
-    return CoupeRangees<ChoisitRayons>(brut, rangees, f, w);
+    return CoupeRangees<ChoisitRayons, ZBMaxPlafonds>(brut, rangees, f, w);
 }
 
 #if ZB_AVX2_MANUEL
 __attribute__((target("avx2"))) bool CoupeRangeesAvx2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
                                                       ZBTravailCoupe& w)
 {
-    return CoupeRangees<ChoisitRayonsAvx2>(brut, rangees, f, w);
+    return CoupeRangees<ChoisitRayonsAvx2, ZBMaxPlafondsAvx2>(brut, rangees, f, w);
 }
 #endif
 

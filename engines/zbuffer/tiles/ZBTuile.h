@@ -206,13 +206,15 @@ struct ZBSuiviLigne {
         dessus = dessus || (resultat == ZB_CELLULE_DESSUS && avant >= max);
         libere = libere || resultat != ZB_CELLULE_INTACTE;
     }
-    // Brings the row's summary up to date; true when something changed.
-    bool Resume(ZBTuile* tuile, int ligne) const
+    // Brings the row's summary up to date, the row's maximum found by MaxDessus (a caller's
+    // form of ZBMaxDessus, which it takes in line); true when something changed.
+    template <void (*MaxDessus)(ZBTuile*, int) = ZBMaxDessus>
+    inline __attribute__((always_inline)) bool Resume(ZBTuile* tuile, int ligne) const
     {
         if (resume)
             ZBResumeLigne(tuile, ligne);
         else if (dessus)
-            ZBMaxDessus(tuile, ligne);
+            MaxDessus(tuile, ligne);
         return libere;
     }
 };

@@ -12,6 +12,7 @@
 #include "engines/zbuffer/tests/NoyauZB.h"
 #include "engines/zbuffer/tiles/ZBChutes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tiles/ZBMaxDessus.h"
 
 using zbtest::RunNoyau;
 
@@ -162,6 +163,40 @@ TEST(ZBTuile, RowAndTileSummariesBoundTheMaterial)
     EXPECT_EQ(ZBBornesTuile(t), 0);
     EXPECT_FLOAT_EQ(t->profondeurMax, 12.0f);
     EXPECT_FLOAT_EQ(t->profondeurMin, -2.0f);
+}
+
+// A row's maximum from its first-face depths, in each form of the vector loop, over rows of
+// every width a tile has: only the row's cells with material count, not its empty cells (stale
+// depths above) nor the cells read past its end (the next row's, higher still); one unknown
+// depth makes it unknown.
+TEST(ZBTuile, TheRowMaximumOfTheDepthArraysTakesOnlyTheRowsCellsWithMaterial)
+{
+    std::vector<ZBFormeMaxPlafonds> formes = {ZBMaxPlafonds};
+#if ZB_AVX2_MANUEL
+    if (ZBCoupeAvx2) formes.push_back(ZBMaxPlafondsAvx2);
+#endif
+    constexpr int N = 2 * ZB_TAILLE_TUILE + ZB_MARGE_TETES;
+    for (const ZBFormeMaxPlafonds maxPlafonds : formes)
+        for (int w = 1; w <= ZB_TAILLE_TUILE; ++w)
+            for (int haut = -1; haut < w; ++haut) {
+                int16_t tetes[N];
+                float plafonds[N];
+                for (int x = 0; x < N; ++x) {
+                    const bool vide = x < w && x % 3 == 1 && x != haut;
+                    tetes[x] = int16_t(vide || (haut < 0 && x < w) ? -1 : x);
+                    plafonds[x] = x >= w ? 50.0f : vide ? 90.0f : -float(x);
+                }
+                if (haut >= 0) plafonds[haut] = 7.5f;
+                EXPECT_EQ(maxPlafonds(tetes, plafonds, w), haut < 0 ? ZB_VIDE_MAX : 7.5f)
+                    << "width " << w << ", highest cell " << haut;
+                if (haut < 0) continue;
+                // The row's last cell with material does not know its depth.
+                int dernier = w - 1;
+                while (tetes[dernier] < 0) --dernier;
+                plafonds[dernier] = ZB_PLAFOND_INCONNU;
+                EXPECT_EQ(maxPlafonds(tetes, plafonds, w), ZB_PLAFOND_INCONNU)
+                    << "width " << w << ", highest cell " << haut;
+            }
 }
 
 // Subtraction: a stock interval (10, 2) against the tool's interval, by cases.
