@@ -31,18 +31,21 @@ void PourTranches(UINT n, F f, int filsMax = NombreFilsCalcul())
         return;
     }
     const UINT pas = (n + UINT(fils) - 1) / UINT(fils);
-    // The ranges whose thread could not start run on the calling thread.
+    // Every range runs on a thread of its own while the calling thread waits: a range worked on
+    // the calling thread wrote its locals into the frame whose variables the other threads read
+    // through f's references, and those cache lines went back and forth (the normals' corner walk
+    // ran slower on four threads than on one). The ranges whose thread could not start run on
+    // the calling thread.
     std::vector<std::thread> travail;
-    int lances = 1;
+    int lances = 0;
     try {
-        travail.reserve(size_t(fils - 1));
+        travail.reserve(size_t(fils));
         for (; lances < fils; ++lances) {
             const UINT debut = UINT(lances) * pas, fin = std::min(n, debut + pas);
             if (debut < fin) travail.emplace_back([=, &f] { f(debut, fin); });
         }
     } catch (const std::exception&) {
     }
-    f(UINT(0), std::min(n, pas));
     for (int k = lances; k < fils; ++k) {
         const UINT debut = UINT(k) * pas, fin = std::min(n, debut + pas);
         if (debut < fin) f(debut, fin);
@@ -58,19 +61,22 @@ void PourTranchesLarges(UINT n, F f)
     PourTranches(n, f, NombreFilsCalculLarge());
 }
 
-// Calls f(k) for each k of [0, n), part k on a thread of its own (the calling thread takes
-// part 0): for work already cut into parts of similar size.
+// Calls f(k) for each k of [0, n), part k on a thread of its own: for work already cut into parts of similar size.
 template <class F>
 void PourParts(int n, F f)
 {
+    if (n == 1) {
+        f(0);
+        return;
+    }
+    // As in PourTranches, the calling thread only waits.
     std::vector<std::thread> travail;
-    int lances = 1;
+    int lances = 0;
     try {
-        travail.reserve(size_t(std::max(n - 1, 0)));
+        travail.reserve(size_t(std::max(n, 0)));
         for (; lances < n; ++lances) travail.emplace_back([=, &f] { f(lances); });
     } catch (const std::exception&) {
     }
-    if (n > 0) f(0);
     for (int k = lances; k < n; ++k) f(k);
     for (std::thread& t : travail) t.join();
 }

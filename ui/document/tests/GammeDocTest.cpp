@@ -141,8 +141,8 @@ protected:
         return dynamic_cast<CGammeDoc*>(application.gamme->OpenDocumentFile(chemin));
     }
     // The sample plan run to its end by the Z-buffer engine, its sessions following the scene
-    // window; the vice (whose jaws stand in front of the block) not drawn; the window point
-    // over the block's top near its corner (5, 20).
+    // window; the vice and the machine not drawn (see MontreBloc); the window point over the
+    // block's top near its corner (5, 20).
     void SimuleZBuffer(CGammeDoc*& document, CSceneView*& vue, CPoint& dessus)
     {
         ASSERT_NO_FATAL_FAILURE(OuvreAvecScene(document, vue));
@@ -155,10 +155,7 @@ protected:
         cadre->vuesGL.push_back(&scene);
         document->OnUsinerBrut();
         ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }));
-        CCommandesElement commandes;
-        commandes.SetTypeAffichage(gamme->GetPremierElement(NCGammeElement::TYPE_BRIDE), vue->GetObjetScene(), 0, 3);
-        SynchroniseVues();
-        scene.Redessine();
+        MontreBloc(document, vue);
         NCAttribut* brut = scene.GetEtat()->GetBruts().Element(0);
         const NCVecteur3D surBloc = scene.GetEtat()->GetRepereVue(&scene).TransformePoint(
             brut->GetRepereGlobal().TransformePoint(NCVecteur3D(5, 20, 0)));
@@ -193,13 +190,14 @@ protected:
         GetMWFuncsLib().Kit().LiSampleWindowDefine(rectangle, px, py, n);
         return px;
     }
-    // The sample plan's block shown without the vice (whose jaws stand in front of it); its
-    // frame (the block spans -10..50, -10..30, -20..0 in it).
+    // The sample plan's block shown without the vice, whose jaws stand in front of it, and
+    // without the machine, whose spindle head stands over its top; its frame (the block spans
+    // -10..50, -10..30, -20..0 in it).
     NCRepere3D MontreBloc(CGammeDoc* document, CSceneView* vue)
     {
         CCommandesElement commandes;
-        commandes.SetTypeAffichage(document->GetGamme()->GetPremierElement(NCGammeElement::TYPE_BRIDE),
-                                   vue->GetObjetScene(), 0, 3);
+        for (const int type : {NCGammeElement::TYPE_BRIDE, NCGammeElement::TYPE_MACHINE})
+            commandes.SetTypeAffichage(document->GetGamme()->GetPremierElement(type), vue->GetObjetScene(), 0, 3);
         SynchroniseVues();
         vue->GetScene().Redessine();
         return vue->GetScene().GetEtat()->GetBruts().Element(0)->GetRepereGlobal();

@@ -111,8 +111,14 @@ TEST_F(SceneSelection, ASecondClickOnTheSelectedElementDeselectsIt)
 {
     ASSERT_NO_FATAL_FAILURE(OuvreAvecScene());
     ASSERT_NO_FATAL_FAILURE(CacheEtau());
-    // Without a run the stock is an element like the others.
+    // Without a run the stock is an element like the others. A machine body is picked in the
+    // view as the plan opens; the stock, which the spindle head hides from above, seen from
+    // the front and close in.
     for (const int type : {int(NCAttribut::ENTITE), int(NCAttribut::BRUT)}) {
+        if (type == NCAttribut::BRUT) {
+            vue->GetScene().VueXZ();
+            ASSERT_NO_FATAL_FAILURE(VueSurBloc(80.0f));
+        }
         CPoint clic;
         ASSERT_TRUE(ChercheType(type, clic)) << type;
         vue->ActionPoint(clic.x, clic.y);
