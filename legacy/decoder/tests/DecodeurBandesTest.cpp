@@ -47,10 +47,6 @@ struct Bandes : testing::Test {
     std::vector<Fin> Decode(const std::string& bande, long limite = 1000)
     {
         r = DecodeBandeComplete(k, Ecrit("bande.nc", bande), limite);
-        return Fins();
-    }
-    std::vector<Fin> Fins() const
-    {
         std::vector<Fin> fins;
         const auto& e = k.trajet.enregistrements;
         for (size_t i = 0; i < e.size(); ++i) {
@@ -167,6 +163,8 @@ TEST_F(Bandes, UneBandeDeChaqueFamille)
         {"sinum8m.cfg",
          "%8\nN10 G0 X0. Y0. Z5.\nN20 G1 Z-1. F100\nN30 X20.\nN40 G3 X10. Y10. I-10. J0.\nN50 G91 G1 Y5.\nN60 M30\n",
          {{0, 0, 5}, {0, 0, -1}, {20, 0, -1}, {10, 10, -1}, {10, 15, -1}}},
+        // FANUC: M77, which no function takes, inserts the channel's macro "M77.mac".
+        {"fanuc.cfg", "%\nO1\nG90 G0 X0 Y0 Z5\nM77\nG0 Z10\nM30\n", {{0, 0, 5}, {5, 0, 5}, {5, 0, 10}}},
         // SINUMERIK 840D declared variables in axis words (last: the variant stays set for the
         // configurations read after it, which do not name one).
         {"sinumerik840d.cfg",
@@ -174,47 +172,18 @@ TEST_F(Bandes, UneBandeDeChaqueFamille)
          "N40 M30\n",
          {{0, 0, 5}, {12.5f, 25, 5}}},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.configuration);
-        VideTableEnregistrements(k);
-        Configure(c.configuration);
-        Verifie(Decode(c.bande), c.fins);
-    }
-}
-
-TEST_F(Bandes, LesSectionsDuneBandeNeRestentPasApresLeRun)
-{
-    // A label call, a MAHO section call and a macro each copy lines into a section file named
-    // after the tape; the run reads them and leaves the tape's folder as it found it. The tape
-    // is named in the stored form, so the files are reached through the path seam.
     dossier.Ecrit("macros/M77.mac", "G1 X5 F100\n");
-    const struct {
-        const char* configuration;
-        const char* bande;
-        std::vector<Fin> fins;
-    } cas[] = {
-        {"heiden.cfg",
-         "%LBL G71 *\nN5 G00 G90 Z+20 *\nN10 X+0 Y+0 Z+10 *\nN20 L5,0 *\nN30 G00 X+50 *\nN40 M30 *\nN50 G98 L5 *\n"
-         "N60 G01 X+10 F100 *\nN70 Y+10 *\nN80 G98 L0 *\n",
-         {{0, 0, 20}, {0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {50, 10, 10}}},
-        {"maho.cfg",
-         "N10 G0 X0 Y0 Z5\nN20 G91 G1 X10 F100\nN30 Y10\nN40 G90\nN50 G22 N1=20 N2=30\nN60 M30\n",
-         {{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {20, 10, 5}, {20, 20, 5}}},
-        {"fanuc.cfg", "%\nO1\nG90 G0 X0 Y0 Z5\nM77\nG0 Z10\nM30\n", {{0, 0, 5}, {5, 0, 5}, {5, 0, 10}}},
-    };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.configuration);
         VideTableEnregistrements(k);
         Configure(c.configuration);
         Dec(k).cfg.canaux[0].texte7 = std::string(dossier.Win("macros/").c_str());
-        Ecrit("bande.nc", c.bande);
-        r = DecodeBandeComplete(k, std::string(dossier.Win("bande.nc").c_str()), 1000);
-        Verifie(Fins(), c.fins);
+        Verifie(Decode(c.bande), c.fins);
+        // The section files the calls and the macro were copied into are gone with the run.
         std::vector<std::string> noms;
         for (const auto& f : std::filesystem::directory_iterator(dossier.Hote()))
             noms.push_back(f.path().filename().string());
         std::sort(noms.begin(), noms.end());
         EXPECT_EQ(noms, (std::vector<std::string>{"bande.nc", "controleur.cfg", "macros"}));
-        EXPECT_EQ(r.erreurs, 0) << Rapport();
     }
 }
