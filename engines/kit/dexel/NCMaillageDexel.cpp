@@ -150,6 +150,13 @@ struct NCBrouillonMaillage::Donnees {
     NCMaillageBloc zone;
     std::vector<int64_t> aretes;
     std::vector<int> cubesAnciens, versZone, nouveauxAnciens, nouveauxZone;
+    // The splice's output as it is written, at the greatest size yet (never cleared, so never
+    // filled with zeros again), then copied into the block's mesh.
+    std::vector<float> sommetsSortie;
+    std::vector<int64_t> clesSortie;
+    std::vector<int> trianglesSortie;
+    std::vector<uint32_t> coupesSortie;
+    std::vector<uint8_t> materiauxSortie, marquesSortie;
     // Room for the cubes, all at zero.
     void Prepare(size_t cubes)
     {
@@ -529,22 +536,20 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         return d;
     };
 
-    // The output at its greatest size, written in order through pointers and cut to what was
-    // written at the end.
+    // The output at its greatest size, written in order through pointers into the scratch
+    // arrays and copied out at the end.
     const size_t ta = ancien.NombreTriangles(), tz = local.NombreTriangles();
     out.Vide();
-    out.sommets.resize(3 * (na + nz));
-    out.cles.resize(na + nz);
-    out.triangles.resize(3 * (ta + tz));
-    out.coupes.resize(ta + tz);
-    out.materiaux.resize(ta + tz);
-    out.marques.resize(ta + tz);
-    float* sommetsSortie = out.sommets.data();
-    int64_t* clesSortie = out.cles.data();
-    int* trianglesSortie = out.triangles.data();
-    uint32_t* coupesSortie = out.coupes.data();
-    uint8_t* materiauxSortie = out.materiaux.data();
-    uint8_t* marquesSortie = out.marques.data();
+    const auto place = [](auto& v, size_t n) {
+        if (v.size() < n) v.resize(n);
+        return v.data();
+    };
+    float* sommetsSortie = place(br.sommetsSortie, 3 * (na + nz));
+    int64_t* clesSortie = place(br.clesSortie, na + nz);
+    int* trianglesSortie = place(br.trianglesSortie, 3 * (ta + tz));
+    uint32_t* coupesSortie = place(br.coupesSortie, ta + tz);
+    uint8_t* materiauxSortie = place(br.materiauxSortie, ta + tz);
+    uint8_t* marquesSortie = place(br.marquesSortie, ta + tz);
     int sommetsEcrits = 0;
     size_t trianglesEcrits = 0;
     std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
@@ -624,12 +629,17 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
             j += 2;
         }
     }
-    out.sommets.resize(3 * size_t(sommetsEcrits));
-    out.cles.resize(size_t(sommetsEcrits));
-    out.triangles.resize(3 * trianglesEcrits);
-    out.coupes.resize(trianglesEcrits);
-    out.materiaux.resize(trianglesEcrits);
-    out.marques.resize(trianglesEcrits);
+    // (The attributes keep room for every triangle before and in the zone, as the block's
+    // memory figures count.)
+    out.sommets.assign(sommetsSortie, sommetsSortie + 3 * size_t(sommetsEcrits));
+    out.cles.assign(clesSortie, clesSortie + sommetsEcrits);
+    out.triangles.assign(trianglesSortie, trianglesSortie + 3 * trianglesEcrits);
+    out.coupes.reserve(ta + tz);
+    out.coupes.assign(coupesSortie, coupesSortie + trianglesEcrits);
+    out.materiaux.reserve(ta + tz);
+    out.materiaux.assign(materiauxSortie, materiauxSortie + trianglesEcrits);
+    out.marques.reserve(ta + tz);
+    out.marques.assign(marquesSortie, marquesSortie + trianglesEcrits);
     return out.triangles.empty() ? VIDE : PLEIN;
 }
 
