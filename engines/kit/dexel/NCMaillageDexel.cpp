@@ -578,8 +578,10 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     };
     // A quad's two triangles, its vertices numbered in the order of its cubes as a whole
     // block's meshing numbers them: (0 1 2) (0 2 3) or (0 1 3) (1 2 3); then each corner has
-    // its number in nouveaux.
-    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet, const std::vector<int>& nouveaux) {
+    // its number in nouveaux. The old quads' cuts, materials and marks are copied a run at a
+    // time at the end.
+    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet, const std::vector<int>& nouveaux,
+                    bool attributs) {
         const int* a = &m.triangles[3 * t];
         sommet(a[0]);
         sommet(a[1]);
@@ -587,11 +589,12 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         sommet(a[5]);
         int* o = trianglesSortie + 3 * trianglesEcrits;
         for (int c = 0; c < 6; ++c) o[c] = nouveaux[size_t(a[c])];
-        for (size_t c = 0; c < 2; ++c) {
-            coupesSortie[trianglesEcrits + c] = m.coupes[t + c];
-            materiauxSortie[trianglesEcrits + c] = m.materiaux[t + c];
-            marquesSortie[trianglesEcrits + c] = m.marques[t + c];
-        }
+        if (attributs)
+            for (size_t c = 0; c < 2; ++c) {
+                coupesSortie[trianglesEcrits + c] = m.coupes[t + c];
+                materiauxSortie[trianglesEcrits + c] = m.materiaux[t + c];
+                marquesSortie[trianglesEcrits + c] = m.marques[t + c];
+            }
         trianglesEcrits += 2;
     };
     // The old quads outside the changed edges and the zone's, merged by edge.
@@ -621,13 +624,19 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
                 r.back().nombre += 2;
             else
                 r.push_back({int(trianglesEcrits), int(i), 2});
-            quad(ancien, i, sommetAncien, nouveauxAnciens);
+            quad(ancien, i, sommetAncien, nouveauxAnciens, false);
             i += 2;
             if (!suivanteAncienne()) return entier();
         } else {
-            quad(local, j, sommetZone, nouveauxZone);
+            quad(local, j, sommetZone, nouveauxZone, true);
             j += 2;
         }
+    }
+    for (const NCMaillageBloc::Reprise& r : out.reprises) {
+        const size_t n = size_t(r.nombre), a = size_t(r.ancien), o = size_t(r.nouveau);
+        std::memcpy(coupesSortie + o, ancien.coupes.data() + a, n * sizeof(uint32_t));
+        std::memcpy(materiauxSortie + o, ancien.materiaux.data() + a, n);
+        std::memcpy(marquesSortie + o, ancien.marques.data() + a, n);
     }
     // (The attributes keep room for every triangle before and in the zone, as the block's
     // memory figures count.)
