@@ -311,6 +311,15 @@ private:
     // edges a facet, then bins the edges and facets.
     void LieFacettes();
     void PrepareTableAretes();
+    // The edges an edge build constructs ahead for the facets (a closed mesh has three edges
+    // for two facets).
+    static UINT AretesAvance(UINT facettes) { return facettes / 2 * 3 + 1; }
+    // The storage of the vertex table the weld replaces, kept for the edge table of the next
+    // edge build, so that the pages it constructs ahead are not taken from the system again:
+    // the room of that many edges (the rest is given back). Null when none is kept.
+    void* reserveAretes = nullptr;
+    void GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT facettes);
+    void LibereReserveAretes();
 
     // Welds vertex v into w and rebuilds the records of their near vertices (whose
     // numbers it leaves in proches).

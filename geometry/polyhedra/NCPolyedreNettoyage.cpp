@@ -647,6 +647,7 @@ void NCPolyedre::FactoriseSommets(float tol)
         tabSommets = nouveaux;
         throw;
     }
+    GardeReserveAretes(*tabSommets, nf);
     delete tabSommets;
     tabSommets = nouveaux;
 }

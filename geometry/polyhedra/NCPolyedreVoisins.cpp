@@ -381,7 +381,15 @@ void NCPolyedre::PrepareTableAretes()
     NCArete* a = tabAretes->GetElements();
     for (UINT i = 0; a && i < tabAretes->Construits(); ++i) a[i].Reinitialise();
     tabAretes->RAZ();
-    if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
+    if (tabAretes->Capacite() < besoin) {
+        if (void* reserve = reserveAretes) {
+            reserveAretes = nullptr;
+            tabAretes->Dimensionne(besoin, reserve);
+        } else {
+            tabAretes->Dimensionne(besoin);
+        }
+    }
+    LibereReserveAretes();
     if (journalBords) AttacheEntites();
 }
 
@@ -393,7 +401,7 @@ void NCPolyedre::LieFacettes()
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
     // A closed mesh has three edges for two facets.
-    tabAretes->ConstruitAvance(nf / 2 * 3 + 1);
+    tabAretes->ConstruitAvance(AretesAvance(nf));
     CellulesDesSommets cellulesSommets(grille, *tabSommets);
     const bool parallele = grille.grille && !grille.indexOuvert && !progression.Rapporte() &&
                            LieEnParallele(facettes, nf, *tabSommets, *tabAretes, cellulesSommets);

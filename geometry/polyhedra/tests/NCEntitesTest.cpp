@@ -11,6 +11,7 @@
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
+#include "geometry/polyhedra/NCTableEntites.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
 namespace NCPolyTool {
@@ -210,6 +211,51 @@ TEST(CellulesEntite, KeepsOrderAndCountInPlaceAndOnTheHeapAndCopiesApart)
         c.Ajoute(&boites[2]);
         EXPECT_EQ(liste(c), std::vector<const NCBox*>{&boites[2]});
     }
+}
+
+// The storage of a vertex table handed over to an edge table that had entities of its own:
+// the vertices go (with the cells they hold on the heap), and every edge slot, in the storage
+// taken over and past it once the table grows, starts in its constructed state.
+TEST(NCTableEntites, StorageHandedOverServesAnotherTableFromFreshSlots)
+{
+    std::vector<NCBox> boites(5);
+    NCTableEntites<NCSommet> sommets(0, 4);
+    sommets.Dimensionne(40);
+    for (int k = 0; k < 40; ++k) {
+        NCSommet* s = sommets.AjouteElement();
+        s->SetPosition(NCVecteur3D(float(k), 1.0f, 2.0f));
+        s->numero = 1000 + k;
+        for (NCBox& b : boites) s->boites.Ajoute(&b);
+    }
+    size_t octets = 0;
+    void* stockage = sommets.CedeStockage(octets);
+    ASSERT_NE(stockage, nullptr);
+    EXPECT_EQ(octets, 40 * sizeof(NCSommet));
+    EXPECT_EQ(sommets.GetElements(), nullptr);
+    EXPECT_EQ(sommets.GetNombre(), 0u);
+    EXPECT_EQ(sommets.Capacite(), 0u);
+    EXPECT_EQ(sommets.Construits(), 0u);
+
+    NCTableEntites<NCArete> aretes(0, 8);
+    aretes.Dimensionne(4);
+    for (int k = 0; k < 3; ++k) aretes.AjouteElement()->numero = 7;
+    aretes.Dimensionne(30, stockage);
+    EXPECT_EQ(aretes.Capacite(), 30u);
+    EXPECT_EQ(aretes.GetNombre(), 0u);
+    EXPECT_EQ(aretes.Construits(), 0u);
+    for (int k = 0; k < 35; ++k) {
+        SCOPED_TRACE(k);
+        const NCArete* a = aretes.AjouteElement();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->numero, 0);
+        EXPECT_EQ(a->actif, 1);
+        EXPECT_EQ(a->sommets[0], nullptr);
+        EXPECT_EQ(a->sommets[1], nullptr);
+        EXPECT_EQ(a->facettes[0], nullptr);
+        EXPECT_EQ(a->facettes[1], nullptr);
+        EXPECT_EQ(a->boites.GetPremier(), nullptr);
+    }
+    EXPECT_EQ(aretes.Capacite(), 38u);
 }
 
 TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)
