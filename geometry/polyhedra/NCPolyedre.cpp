@@ -255,6 +255,7 @@ void NCPolyedre::Vide()
     if (journalBords) journalBords->complet = true;
     grille.VideEntites();
     LibereReserveAretes();
+    tamponsEtapes.Vide();
     ReinitialiseStockage(tabSommets);
     ReinitialiseStockage(tabAretes);
     ReinitialiseStockage(tabFacettes);

@@ -16,6 +16,7 @@
 #include "geometry/polyhedra/NCProgress.h"
 #include "geometry/polyhedra/NCSommet.h"
 #include "geometry/polyhedra/NCTableEntites.h"
+#include "geometry/polyhedra/TamponsEtapes.h"
 #include "platform/mfc/CString.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 
@@ -318,6 +319,9 @@ private:
     // edge build, so that the pages it constructs ahead are not taken from the system again:
     // the room of that many edges (the rest is given back). Null when none is kept.
     void* reserveAretes = nullptr;
+    // The scratch arrays of the weld, the edge build and the duplicate search, kept from one
+    // to the next (the duplicate search and a rebuild of the edges empty the store as they end).
+    TamponsEtapes tamponsEtapes;
     void GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT facettes);
     void LibereReserveAretes();
 

@@ -12,6 +12,7 @@
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
 #include "geometry/polyhedra/NCTableEntites.h"
+#include "geometry/polyhedra/TamponsEtapes.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
 namespace NCPolyTool {
@@ -256,6 +257,60 @@ TEST(NCTableEntites, StorageHandedOverServesAnotherTableFromFreshSlots)
         EXPECT_EQ(a->boites.GetPremier(), nullptr);
     }
     EXPECT_EQ(aretes.Capacite(), 38u);
+}
+
+// Arrays given back are kept and taken again, the smallest that holds a request first; one
+// moved gives its array back once; the store emptied at the end of a scope gets the scope's
+// arrays back first.
+TEST(TamponsEtapes, ArraysGivenBackServeTheNextRequestsSmallestFirst)
+{
+    TamponsEtapes store;
+    int* grand = nullptr;
+    int* petit = nullptr;
+    int* moyen = nullptr;
+    {
+        TamponsEtapes::Tampon<int> a = store.Prend<int>(100);
+        TamponsEtapes::Tampon<int> b = store.Prend<int>(10);
+        TamponsEtapes::Tampon<int> c = store.Prend<int>(50);
+        grand = a.get(), petit = b.get(), moyen = c.get();
+        for (size_t i = 0; i < a.size(); ++i) a[i] = int(i);
+        EXPECT_EQ(store.Gardes(), 0u);
+    }
+    EXPECT_EQ(store.Gardes(), 3u);
+    EXPECT_EQ(store.OctetsGardes(), 160 * sizeof(int));
+    struct Cas {
+        size_t nombre;
+        int* attendu;
+    };
+    // Taken one after the other, each kept until the end: the smallest block left that holds it.
+    for (const Cas& cas : {Cas{30, moyen}, Cas{5, petit}, Cas{60, grand}}) {
+        SCOPED_TRACE(cas.nombre);
+        TamponsEtapes::Tampon<int> t = store.Prend<int>(cas.nombre);
+        EXPECT_EQ(t.get(), cas.attendu);
+        EXPECT_EQ(t.size(), cas.nombre);
+        TamponsEtapes::Tampon<int> deplace(std::move(t));
+        EXPECT_EQ(t.get(), nullptr);
+        TamponsEtapes::Tampon<int> autre;
+        autre = std::move(deplace);
+        EXPECT_EQ(autre.get(), cas.attendu);
+        EXPECT_EQ(store.Gardes(), 2u);
+    }
+    EXPECT_EQ(store.Gardes(), 3u);
+    {
+        TamponsEtapes::Tampon<int> a = store.Prend<int>(100);
+        EXPECT_EQ(a.get(), grand);
+        TamponsEtapes::Tampon<int> neuf = store.Prend<int>(200);
+        EXPECT_NE(neuf.get(), nullptr);
+        EXPECT_EQ(store.Gardes(), 2u);
+    }
+    EXPECT_EQ(store.Gardes(), 4u);
+    {
+        TamponsEtapes::PorteeVide vide(store);
+        TamponsEtapes::Tampon<double> t = store.Prend<double>(3);
+        t[2] = 1.5;
+    }
+    EXPECT_EQ(store.Gardes(), 0u);
+    EXPECT_EQ(store.OctetsGardes(), 0u);
 }
 
 TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)
