@@ -347,7 +347,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
                 // The shade as ZBEclairage::OmbreCosinus gives it, for the laws it inlines.
                 const float sc = Loi == ZB_LOI_CUBIQUE ? ZBLoiOmbrageCubique(c) : c;
                 const int o = std::min(int(255.0f * std::fabs(sc)), 255);
-                ombres[i] = (c < -1.0f) | (c > 1.0f) ? 0 : o;
+                ombres[i] = ((c < -1.0f) | (c > 1.0f)) ? 0 : o;
             }
         }
 }
