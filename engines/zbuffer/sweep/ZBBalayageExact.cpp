@@ -893,10 +893,11 @@ inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j,
     if (max < zBas + choix.plusBas - tol) return 0;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
     if (dessus) Abaisse(brut->entrees, tetes, plafonds, dessus, f, hauteurs);
+    // Fresh material leaves no ray to read once the choice lowered its rays.
     const uint32_t lire = choix.lire & ~choix.abaisse;
-    if (plafonds)
+    if (lire && plafonds)
         LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, hauteurs, max, dessus, auMax, reste);
-    else
+    else if (lire)
         LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, hauteurs, max, dessus, auMax, reste);
     if (!(dessus | reste)) return 0;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
@@ -906,18 +907,20 @@ inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j,
         suivi.libere = true;
         suivi.dessus = auMax != 0;
     }
-    const bool autreLoi = f.loi == ZB_LOI_AUTRE;
-    ZBEntree faces[2] = {f.haut, f.bas};
     uint32_t changes = dessus;
-    for (uint32_t bits = reste; bits; bits &= bits - 1) {
-        const int i = __builtin_ctz(bits);
-        int16_t& tete = tetes[i];
-        faces[0].profondeur = zBas + haut[i];
-        faces[1].profondeur = zBas + bas[i];
-        faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(hauteurs.cosinus[i]) : uint8_t(hauteurs.ombres[i]);
-        const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
-        suivi.Note(r, w.g0[i], max);
-        if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
+    if (reste) {
+        const bool autreLoi = f.loi == ZB_LOI_AUTRE;
+        ZBEntree faces[2] = {f.haut, f.bas};
+        for (uint32_t bits = reste; bits; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            int16_t& tete = tetes[i];
+            faces[0].profondeur = zBas + haut[i];
+            faces[1].profondeur = zBas + bas[i];
+            faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(hauteurs.cosinus[i]) : uint8_t(hauteurs.ombres[i]);
+            const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
+            suivi.Note(r, w.g0[i], max);
+            if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
+        }
     }
     return suivi.Resume<ZBMaxDessusForme<MaxPlafonds>>(brut, j) ? changes : 0u;
 }
