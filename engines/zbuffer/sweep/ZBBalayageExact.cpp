@@ -615,15 +615,17 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
                           const float* haut, int n, float zBas, float plusBas, float tol, float max)
 {
     ChoixRayons choix;
-    const uint32_t voies = n < 32 ? (1u << n) - 1u : ~0u;
 #if defined(__SSE2__)
     const __m128 vzBas = _mm_set1_ps(zBas), vPlusBas = _mm_set1_ps(plusBas), vTol = _mm_set1_ps(tol);
     const __m128 vHors = _mm_set1_ps(HORS), vInconnu = _mm_set1_ps(ZB_PLAFOND_INCONNU), vMax = _mm_set1_ps(max);
-    const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), vn = _mm_set1_epi32(n);
+    // The block's lanes within the n rays: those whose rank lies below the rays left.
+    const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), quatre = _mm_set1_epi32(4);
+    __m128i restants = _mm_set1_epi32(n);
     __m128 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 4) {
         const __m128 b = _mm_loadu_ps(bas + i);
-        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), rang), vn));
+        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(rang, restants));
+        restants = _mm_sub_epi32(restants, quatre);
         plusBasRayons = _mm_min_ps(_mm_or_ps(_mm_and_ps(dedans, b), _mm_andnot_ps(dedans, vHors)), plusBasRayons);
         __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tetes + i));
         t = _mm_srai_epi32(_mm_unpacklo_epi16(t, t), 16);
@@ -633,11 +635,12 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
         passe = _mm_or_ps(passe, _mm_cmplt_ps(u, vPlusBas));
         passe =
             _mm_or_ps(passe, _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(zh, u), vTol), _mm_cmpge_ps(zb, _mm_sub_ps(u, vTol))));
-        choix.lire |= uint32_t(~_mm_movemask_ps(passe) & 0xF) << i;
+        const __m128 lus = _mm_andnot_ps(passe, dedans);
+        choix.lire |= uint32_t(_mm_movemask_ps(lus)) << i;
         if (!suivantes) continue;
         const __m128 v = _mm_loadu_ps(suivantes + i);
         __m128 abaisse = _mm_and_ps(_mm_cmplt_ps(u, vInconnu), _mm_cmpgt_ps(_mm_sub_ps(zb, v), vTol));
-        abaisse = _mm_andnot_ps(passe, _mm_and_ps(dedans, abaisse));
+        abaisse = _mm_and_ps(lus, abaisse);
         _mm_storeu_ps(plafonds + i, _mm_or_ps(_mm_and_ps(abaisse, zb), _mm_andnot_ps(abaisse, u)));
         choix.abaisse |= uint32_t(_mm_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm_movemask_ps(_mm_and_ps(abaisse, _mm_cmpge_ps(u, vMax)))) << i;
@@ -659,7 +662,6 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
         if (u >= max) choix.auMax |= 1u << i;
     }
 #endif
-    choix.lire &= voies;
     return choix;
 }
 
@@ -672,15 +674,16 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
                                                               float tol, float max)
 {
     ChoixRayons choix;
-    const uint32_t voies = n < 32 ? (1u << n) - 1u : ~0u;
     const __m256 vzBas = _mm256_set1_ps(zBas), vPlusBas = _mm256_set1_ps(plusBas), vTol = _mm256_set1_ps(tol);
     const __m256 vHors = _mm256_set1_ps(HORS), vInconnu = _mm256_set1_ps(ZB_PLAFOND_INCONNU);
     const __m256 vMax = _mm256_set1_ps(max);
-    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
+    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), huit = _mm256_set1_epi32(8);
+    __m256i restants = _mm256_set1_epi32(n);
     __m256 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 8) {
         const __m256 b = _mm256_loadu_ps(bas + i);
-        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
+        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(restants, rang));
+        restants = _mm256_sub_epi32(restants, huit);
         plusBasRayons = _mm256_min_ps(_mm256_blendv_ps(vHors, b, dedans), plusBasRayons);
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
         __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setzero_si256(), t)),
@@ -690,12 +693,13 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
         passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
         passe = _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
                                                   _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
-        choix.lire |= uint32_t(~_mm256_movemask_ps(passe) & 0xFF) << i;
+        const __m256 lus = _mm256_andnot_ps(passe, dedans);
+        choix.lire |= uint32_t(_mm256_movemask_ps(lus)) << i;
         if (!suivantes) continue;
         const __m256 v = _mm256_loadu_ps(suivantes + i);
         __m256 abaisse = _mm256_and_ps(_mm256_cmp_ps(u, vInconnu, _CMP_LT_OQ),
                                        _mm256_cmp_ps(_mm256_sub_ps(zb, v), vTol, _CMP_GT_OQ));
-        abaisse = _mm256_andnot_ps(passe, _mm256_and_ps(dedans, abaisse));
+        abaisse = _mm256_and_ps(lus, abaisse);
         _mm256_storeu_ps(plafonds + i, _mm256_blendv_ps(u, zb, abaisse));
         choix.abaisse |= uint32_t(_mm256_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm256_movemask_ps(_mm256_and_ps(abaisse, _mm256_cmp_ps(u, vMax, _CMP_GE_OQ)))) << i;
@@ -704,7 +708,6 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
     m = _mm_min_ps(m, _mm_movehl_ps(m, m));
     m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
     choix.plusBas = _mm_cvtss_f32(m);
-    choix.lire &= voies;
     return choix;
 }
 
