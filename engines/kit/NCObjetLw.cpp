@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -96,6 +97,30 @@ struct CouleursFaces {
 // An array of a piece made room for n entries, what it held dropped: taken again while it
 // has room, else made an eighth larger than needed, so that a piece growing a little at a
 // time is seldom made again.
+// Count normals from one place of a piece's array to another: the bytes of each, vtable pointer
+// included, as they are, since every entry is a plain NCVecteur3D of the same array.
+void DeplaceNormales(const NCVecteur3D* depuis, int nombre, NCVecteur3D* vers)
+{
+    std::memmove(static_cast<void*>(vers), static_cast<const void*>(depuis), size_t(nombre) * sizeof(NCVecteur3D));
+}
+
+// The end of the run of faces of the material at debut, four compared at a time.
+int FinSerie(const LtMaterial* materiaux, int debut, int n)
+{
+    static_assert(sizeof(LtMaterial) == 8);
+    const LtMaterial m = materiaux[debut];
+    const __m128i x = _mm_set1_epi64x(static_cast<long long>(reinterpret_cast<uintptr_t>(m)));
+    int g = debut + 1;
+    for (; g + 4 <= n; g += 4) {
+        const __m128i* v = reinterpret_cast<const __m128i*>(materiaux + g);
+        // A pointer is equal where both its halves are.
+        const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(v), x), b = _mm_cmpeq_epi32(_mm_loadu_si128(v + 1), x);
+        if (_mm_movemask_epi8(_mm_and_si128(a, b)) != 0xFFFF) break;
+    }
+    while (g < n && materiaux[g] == m) ++g;
+    return g;
+}
+
 template <class T>
 void Place(T*& tableau, int n, int& capacite)
 {
@@ -198,7 +223,8 @@ bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
         const int capacite = F + F / 8;
         NCVecteur3D* normales = new NCVecteur3D[size_t(capacite)];
         for (int r = 0; r < m.nbReprises; ++r)
-            std::copy_n(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre, normales + m.reprises[r].nouveau);
+            DeplaceNormales(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre,
+                            normales + m.reprises[r].nouveau);
         delete[] p.m_pNormales;
         p.m_pNormales = normales;
         p.m_nCapNormales = capacite;
@@ -208,13 +234,11 @@ bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
     // that no run overwrites one not yet moved (the runs ascend on both sides).
     for (int r = 0; r < m.nbReprises; ++r) {
         const LtReprise& q = m.reprises[r];
-        if (q.nouveau < q.ancien) std::copy_n(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
+        if (q.nouveau < q.ancien) DeplaceNormales(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
     }
     for (int r = m.nbReprises - 1; r >= 0; --r) {
         const LtReprise& q = m.reprises[r];
-        if (q.nouveau > q.ancien)
-            std::copy_backward(p.m_pNormales + q.ancien, p.m_pNormales + q.ancien + q.nombre,
-                               p.m_pNormales + q.nouveau + q.nombre);
+        if (q.nouveau > q.ancien) DeplaceNormales(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
     }
     return true;
 }
@@ -281,11 +305,7 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
     for (int f = 0; f < F;) {
         const LtMaterial materiau = m.materiaux ? m.materiaux[f] : nullptr;
-        int g = f + 1;
-        if (m.materiaux)
-            while (g < F && m.materiaux[g] == materiau) ++g;
-        else
-            g = F;
+        const int g = m.materiaux ? FinSerie(m.materiaux, f, F) : F;
         std::fill(p.m_pCouleursFacettes + f, p.m_pCouleursFacettes + g, couleurs(materiau));
         f = g;
     }
