@@ -104,6 +104,26 @@ void DeplaceNormales(const NCVecteur3D* depuis, int nombre, NCVecteur3D* vers)
     std::memmove(static_cast<void*>(vers), static_cast<const void*>(depuis), size_t(nombre) * sizeof(NCVecteur3D));
 }
 
+// Every face has three corners: checked four counts at a time, without an early exit.
+bool Triangles(const int* comptes, int n)
+{
+    const __m128i trois = _mm_set1_epi32(3);
+    __m128i autres = _mm_setzero_si128();
+    int f = 0;
+    for (; f + 4 <= n; f += 4)
+        autres =
+            _mm_or_si128(autres, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(comptes + f)), trois));
+    for (; f < n; ++f) autres = _mm_or_si128(autres, _mm_cvtsi32_si128(comptes[f] ^ 3));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(autres, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// The first three lanes into a point's coordinates.
+void Pose(NCVecteur3D& q, __m128 v)
+{
+    _mm_storel_pi(reinterpret_cast<__m64*>(&q.x), v);
+    _mm_store_ss(&q.z, _mm_movehl_ps(v, v));
+}
+
 // The end of the run of faces of the material at debut, four compared at a time.
 int FinSerie(const LtMaterial* materiaux, int debut, int n)
 {
@@ -247,10 +267,7 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
 {
     const int F = m.nbFaces, V = m.nbSommets;
     if (F <= 0 || V <= 0 || m.nbNormales > 0 || !m.plans || !m.indices || !m.sommets) return false;
-    // Without an early exit, so that the check runs many faces at a time.
-    int autres = 0;
-    for (int f = 0; f < F; ++f) autres |= m.nbSommetsFace[f] ^ 3;
-    if (autres) return false;
+    if (!Triangles(m.nbSommetsFace, F)) return false;
     // The arrays are taken again only when every one is the piece's own and there.
     const bool propres = p.m_bPartagesPropres && p.m_bPointsPropres && p.m_pNbSommetsFaces && p.m_pCouleursFacettes &&
                          p.m_pValeursFacettes && p.m_pNormales && p.m_pIndicesSommets && p.m_pIndicesNormales &&
@@ -262,16 +279,14 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     // maximum as (v > max ? v : max), as Minimise and Maximise take them. Four floats are read
     // at a point but the last, the fourth lane (the next point's x) left out.
     __m128 mini = _mm_set1_ps(1e8f), maxi = _mm_set1_ps(-1e8f);
-    for (int s = 0; s < V; ++s) {
-        const float* c = &m.sommets[3 * s];
-        const __m128 v = s + 1 < V ? _mm_loadu_ps(c) : _mm_setr_ps(c[0], c[1], c[2], 0.0f);
+    auto point = [&](int s, __m128 v) {
         mini = _mm_min_ps(v, mini);
         maxi = _mm_max_ps(v, maxi);
-        NCVecteur3D& q = p.m_pPoints[s];
-        q.x = c[0];
-        q.y = c[1];
-        q.z = c[2];
-    }
+        Pose(p.m_pPoints[s], v);
+    };
+    for (int s = 0; s + 1 < V; ++s) point(s, _mm_loadu_ps(&m.sommets[3 * s]));
+    const float* dernier = &m.sommets[3 * (V - 1)];
+    point(V - 1, _mm_setr_ps(dernier[0], dernier[1], dernier[2], 0.0f));
     alignas(16) float boite[2][4];
     _mm_store_ps(boite[0], mini);
     _mm_store_ps(boite[1], maxi);
@@ -292,8 +307,7 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     for (; f < F; ++f) std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
     // The normals of the faces outside the kept runs, from their planes.
     auto normales = [&](int debut, int fin) {
-        for (int f = debut; f < fin; ++f)
-            p.m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
+        for (int f = debut; f < fin; ++f) Pose(p.m_pNormales[f], _mm_loadu_ps(&m.plans[4 * f]));
     };
     int f0 = 0;
     for (int r = 0; m.reprises && r < m.nbReprises; ++r) {
