@@ -476,23 +476,18 @@ TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
             std::vector<float> plans(4 * n, std::nanf(""));
             std::vector<double> unitaires(3 * n, std::nan(""));
             PlansFacesDexel(sommets.data(), triangles.data(), debut, fin, plans.data(), unitaires.data(), avx);
-            for (size_t f = 0; f < n; ++f) {
-                const bool dedans = f >= debut && f < fin;
-                for (size_t i = 0; i < 4; ++i) {
-                    const float x = plans[4 * f + i];
-                    if (dedans)
-                        EXPECT_EQ(std::memcmp(&x, &attendus[4 * f + i], sizeof x), 0) << "face " << f << " " << i;
+            // The values of the faces in the range to the bit, the others untouched.
+            auto verifie = [&](const auto& obtenus, const auto& attendus, size_t largeur) {
+                for (size_t k = 0; k < largeur * n; ++k) {
+                    const size_t f = k / largeur;
+                    if (f >= debut && f < fin)
+                        EXPECT_EQ(std::memcmp(&obtenus[k], &attendus[k], sizeof obtenus[k]), 0) << "face " << f;
                     else
-                        EXPECT_TRUE(std::isnan(x)) << "face " << f;
+                        EXPECT_TRUE(std::isnan(obtenus[k])) << "face " << f;
                 }
-                for (size_t i = 0; i < 3; ++i) {
-                    const double x = unitaires[3 * f + i];
-                    if (dedans)
-                        EXPECT_EQ(std::memcmp(&x, &normales[3 * f + i], sizeof x), 0) << "face " << f << " " << i;
-                    else
-                        EXPECT_TRUE(std::isnan(x)) << "face " << f;
-                }
-            }
+            };
+            verifie(plans, attendus, 4);
+            verifie(unitaires, normales, 3);
         }
     }
 }
