@@ -846,19 +846,38 @@ inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j,
 }
 
 // Tells the cut's caller which rays of row j changed (bit i for ray c0 + i) and between which
-// depths their faces moved: the cutter's lowest over them, and the lower of its highest and
-// the row's highest before the cut.
+// depths their faces moved: from the cutter's lowest over them up to the highest of their
+// first faces before the cut (w.g0, +inf when not known), within the row's highest before it.
+// A ray loses no face above its first, and a whole subtraction none above the cutter's
+// highest; a first face lowered in place (its depth now the cutter's lower surface) went down
+// from where it was, even when the cutter's top lies below it.
 void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, uint32_t changes, float zBas,
                     float avant, float tol)
 {
-    float bas = HUGE_VALF, haut = -HUGE_VALF;
+    const float *bas = w.bas + w.rang[j], *haut = w.haut + w.rang[j];
+    const float* apres = brut->plafonds ? brut->plafonds + j * brut->w + (c0 - brut->x0) : nullptr;
+    float plusBas = HUGE_VALF, plusHaut = -HUGE_VALF;
     for (uint32_t bits = changes; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
-        bas = std::min(bas, w.bas[w.rang[j] + i]);
-        haut = std::max(haut, w.haut[w.rang[j] + i]);
+        plusBas = std::min(plusBas, bas[i]);
+        const bool abaisse = !apres || apres[i] == zBas + bas[i];
+        plusHaut = std::max(plusHaut, abaisse ? w.g0[i] : std::min(w.g0[i], zBas + haut[i]));
     }
     w.suivi->rangee(w.suivi->contexte, brut, j, c0 + __builtin_ctz(changes), c0 + 31 - __builtin_clz(changes),
-                    zBas + bas - tol, std::min(avant, zBas + haut) + tol);
+                    zBas + plusBas - tol, std::min(avant, plusHaut) + tol);
+}
+
+// The first-face depths of rays c0 .. c1 of row j before the cut, for its report: from the
+// tile's depth arrays, unknown (+inf) without them. The cut itself writes those of the rays it
+// subtracts whole, read from their lists.
+void NoteDessusAvant(ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, int c1)
+{
+    const int n = c1 - c0 + 1;
+    if (n <= 0) return;
+    if (brut->plafonds)
+        std::memcpy(w.g0, brut->plafonds + j * brut->w + (c0 - brut->x0), sizeof(float) * size_t(n));
+    else
+        std::fill(w.g0, w.g0 + n, ZB_PLAFOND_INCONNU);
 }
 
 // Cuts the rows rangees of a stock tile (CoupeRangee), reporting each changed one; true when
@@ -873,6 +892,7 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
         const int j = __builtin_ctz(rangees);
         const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
         const float avant = brut->lignes[j].max;
+        if (w.suivi) NoteDessusAvant(w, brut, j, c0, c1);
         const uint32_t changes = CoupeRangee<Choisit, MaxPlafonds>(brut, j, c0, c1, f, w);
         if (!changes) continue;
         libere = true;

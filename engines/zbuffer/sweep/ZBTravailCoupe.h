@@ -12,7 +12,8 @@ constexpr int ZB_RANGEES_BLOCS = (ZB_TAILLE_TUILE + 7) / 8 * 8; // the rows of a
 
 // What a caller of the closed-form cut may ask to learn of the rows it changed: for each, the
 // tile, the row, the span c0 .. c1 of its rays whose faces moved and the depths between which
-// they moved.
+// they moved (over those rays, from the cutter's lowest to the highest of their old first
+// faces, where the cutter reached).
 struct ZBSuiviCoupe {
     void (*rangee)(void* contexte, const ZBTuile* tuile, int ligne, int c0, int c1, float bas, float haut) = nullptr;
     void* contexte = nullptr;
@@ -27,7 +28,8 @@ struct ZBTravailCoupe {
     alignas(32) float cosinus[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     alignas(32) int32_t ombres[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     int rang[ZB_TAILLE_TUILE];
-    // The first face's depth of the rays the cutter changes.
+    // The first face's depth before the cut of the rays of the row under way: of those the
+    // cutter subtracts whole, and, when the cut is reported, of every ray of the row.
     alignas(32) float g0[ZB_RAYONS_SEGMENT];
     // The footprint's rays debut .. fin of each row of a tile row (none when debut > fin), the
     // same as floats, and a point of each row nearest to the tips' path; the float rows are

@@ -663,6 +663,26 @@ int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::m
     return repris;
 }
 
+std::string Apres(const LtPoint& p)
+{
+    return "after the move to " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z);
+}
+
+// The stock's mesh brought up to date (into suivi) is the whole mesh made anew, and every
+// kept block's mesh is its block meshed anew; the triangles its runs kept (-1 on a bad run).
+int64_t SuiviExact(Atelier& a, NCMaillageBloc& suivi, const std::string& ou)
+{
+    NCMaillageBloc entier;
+    const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
+    a.Brut()->Maillage(suivi);
+    NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
+    EXPECT_TRUE(Canonique(suivi) == Canonique(entier)) << ou;
+    EXPECT_EQ(BlocDifferent(*a.Brut()), -1) << ou;
+    const int64_t repris = TrianglesRepris(avant, a.Brut()->maillages);
+    EXPECT_GE(repris, 0) << ou;
+    return repris;
+}
+
 } // namespace
 
 // The stock's mesh kept up to date after each move, block by block where the moves reached,
@@ -675,7 +695,7 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
     LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 3), LtPoint{5, 5, 25});
     const LtPoint passage[] = {{5, 5, 17},   {12, 5, 17},  {12.4, 5.3, 17}, {12.4, 9, 17}, {5, 9, 17},  {5, 9, 25},
                                {30, 22, 25}, {30, 22, 12}, {30.5, 22, 12},  {20, 15, 14},  {20, 15, 30}};
-    NCMaillageBloc suivi, entier;
+    NCMaillageBloc suivi;
     a.Brut()->Maillage(suivi);
     int64_t repris = 0;
     LtPoint depart{5, 5, 25};
@@ -689,13 +709,8 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
         }
         a.kit.LiViToolDoLinearCut(b, p);
         depart = p;
-        const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
-        a.Brut()->Maillage(suivi);
-        NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
-        ASSERT_TRUE(Canonique(suivi) == Canonique(entier)) << "after the move to " << p.x << " " << p.y << " " << p.z;
-        ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << "after the move to " << p.x << " " << p.y << " " << p.z;
-        const int64_t n = TrianglesRepris(avant, a.Brut()->maillages);
-        ASSERT_GE(n, 0) << "after the move to " << p.x << " " << p.y << " " << p.z;
+        const int64_t n = SuiviExact(a, suivi, Apres(p));
+        if (HasFailure()) return;
         repris += n;
     }
     EXPECT_TRUE(Ferme(suivi));
@@ -728,7 +743,7 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
                                           : a.kit.LiPrimitiveCreateBullNodeTool(30, c.rayon, c.coin);
         LtPoint p{bord(1, 4), bord(1, 3), 20};
         a.Outil(outil, p);
-        NCMaillageBloc suivi, entier;
+        NCMaillageBloc suivi;
         a.Brut()->Maillage(suivi);
         for (int m = 0; m < 12; ++m) {
             LtPoint q = p;
@@ -746,17 +761,39 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
             }
             a.kit.LiViToolDoLinearCut(outil, q);
             p = q;
-            const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
-            a.Brut()->Maillage(suivi);
-            NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
-            ASSERT_TRUE(Canonique(suivi) == Canonique(entier))
-                << c.nom << ", move " << m << " to " << q.x << " " << q.y << " " << q.z;
-            ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << c.nom << ", move " << m;
-            ASSERT_GE(TrianglesRepris(avant, a.Brut()->maillages), 0) << c.nom << ", move " << m;
+            SuiviExact(a, suivi, std::string(c.nom) + ", move " + std::to_string(m));
+            if (HasFailure()) return;
         }
         EXPECT_TRUE(Ferme(suivi)) << c.nom;
         EXPECT_GT(a.Enleve(), 50.0) << c.nom;
     }
+}
+
+// The same under a slab that overhangs the stock, so that the rays along Z there have two
+// stretches of material: a short cutter passes below it, then its shank reaches the slab's
+// underside, then it plunges through the slab (the faces that move lie below each ray's
+// first); last it moves with its top below the stock's, where the cut lowers the first face.
+TEST(NCKitDexel, TheMeshKeptUpToDateUnderAnOverhangAndBelowTheTopIsTheWholeMeshMadeAnew)
+{
+    Atelier a(0, 0, 0, 30, 24, 10, 0.2);
+    LtBornes dalle;
+    const float v[6] = {0, 30, 8, 16, 16, 20};
+    std::copy(v, v + 6, dalle.v);
+    ASSERT_EQ(a.kit.LiPrimitiveSolidUnion(a.brut, a.kit.LiPrimitiveCreateBoxSolid(dalle, LI_SOLIDE_COMPARAISON)),
+              LI_OK);
+    LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(6, 2.5), LtPoint{4, 3, 12});
+    const LtPoint passage[] = {{4, 3, 7},      {4, 21, 7},   {13, 21, 7.5}, {13, 3, 7.5}, {22, 5, 11.5},
+                               {22, 19, 11.5}, {22, 19, 24}, {8, 12, 24},   {8, 12, 6},   {17, 13, 6},
+                               {17, 13, 24},   {27, 4, 24},  {27, 4, 2},    {20, 4, 2}};
+    NCMaillageBloc suivi;
+    a.Brut()->Maillage(suivi);
+    for (const LtPoint& p : passage) {
+        a.kit.LiViToolDoLinearCut(b, p);
+        SuiviExact(a, suivi, Apres(p));
+        if (HasFailure()) return;
+    }
+    EXPECT_TRUE(Ferme(suivi));
+    EXPECT_GT(a.Enleve(), 100.0);
 }
 
 // A union of three boxes whose last reaches beyond the first two, and an intersection of two
