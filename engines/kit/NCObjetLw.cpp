@@ -279,13 +279,16 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     // maximum as (v > max ? v : max), as Minimise and Maximise take them. Four floats are read
     // at a point but the last, the fourth lane (the next point's x) left out.
     __m128 mini = _mm_set1_ps(1e8f), maxi = _mm_set1_ps(-1e8f);
+    // The arrays in locals: the stores may alias their pointers.
+    const float* sommets = m.sommets;
+    NCVecteur3D* points = p.m_pPoints;
     auto point = [&](int s, __m128 v) {
         mini = _mm_min_ps(v, mini);
         maxi = _mm_max_ps(v, maxi);
-        Pose(p.m_pPoints[s], v);
+        Pose(points[s], v);
     };
-    for (int s = 0; s + 1 < V; ++s) point(s, _mm_loadu_ps(&m.sommets[3 * s]));
-    const float* dernier = &m.sommets[3 * (V - 1)];
+    for (int s = 0; s + 1 < V; ++s) point(s, _mm_loadu_ps(&sommets[3 * s]));
+    const float* dernier = &sommets[3 * (V - 1)];
     point(V - 1, _mm_setr_ps(dernier[0], dernier[1], dernier[2], 0.0f));
     alignas(16) float boite[2][4];
     _mm_store_ps(boite[0], mini);
@@ -306,8 +309,10 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     }
     for (; f < F; ++f) std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
     // The normals of the faces outside the kept runs, from their planes.
+    const float* plans = m.plans;
+    NCVecteur3D* normalesPiece = p.m_pNormales;
     auto normales = [&](int debut, int fin) {
-        for (int f = debut; f < fin; ++f) Pose(p.m_pNormales[f], _mm_loadu_ps(&m.plans[4 * f]));
+        for (int f = debut; f < fin; ++f) Pose(normalesPiece[f], _mm_loadu_ps(&plans[4 * f]));
     };
     int f0 = 0;
     for (int r = 0; m.reprises && r < m.nbReprises; ++r) {
