@@ -12,6 +12,10 @@ namespace {
 
 constexpr float DegresParRadian = 57.295776f;
 
+// The smoothing's passes go in pieces of this many facets, taken in turn by the threads, so
+// that one thread slowed by other work holds the step for one piece only.
+constexpr UINT MorceauLissage = 4096;
+
 // Whether asin(x) is below the angle, for the sines of the angles between normals: the arc
 // sine is left out where the sine of the angle decides already. Outside a relative band of
 // 1e-5 about that sine, the exact arc sine lies farther from the angle than the float arc
@@ -94,7 +98,7 @@ void NCPolyedre::LisseNormales(float angle, float)
     const auto angles = std::make_unique_for_overwrite<float[]>(3 * size_t(nf));
     const auto premieres = std::make_unique_for_overwrite<UINT[]>(size_t(nf));
     const auto lisses = std::make_unique_for_overwrite<bool[]>(size_t(nf));
-    PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, MorceauLissage, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             for (int& k : facettes[i].indicesNormales) k = -1;
             lisses[i] = facettes[i].actif && complet(facettes[i]);
@@ -113,7 +117,7 @@ void NCPolyedre::LisseNormales(float angle, float)
     };
     NCVecteur3D* place = normales.GetElements();
     const SousAngle sous(angle);
-    PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, MorceauLissage, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCFacette* f = &facettes[i];
             if (!lisses[i]) continue;

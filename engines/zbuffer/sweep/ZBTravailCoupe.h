@@ -22,7 +22,8 @@ struct ZBSuiviCoupe {
 struct ZBTravailCoupe {
     // The heights above the tip, the cosines to the light and the shades of the rays of the
     // rows of a tile that the cut goes through, found for all those rows at once: row j's
-    // segment (within the tile) from element rang[j], in whole blocks of eight rays.
+    // segment (within the tile) from element rang[j], the rows one after another without a gap
+    // and each readable in whole blocks of eight rays from its first.
     alignas(32) float bas[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     alignas(32) float haut[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     alignas(32) float cosinus[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];

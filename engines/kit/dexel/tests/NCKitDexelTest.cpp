@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -421,6 +422,76 @@ TEST(NCKitDexel, MarkedFacesAreSentInTheClashMaterialOfTheirCut)
 // A plane painted on the stock's top: the faces that lie in it and face along it, beside a
 // slot and on both sides of it, take its material; the slot's floor below it, the slot's
 // walls and the sides up to the top edge keep the stock's.
+// The planes of faces between two points of a mesh, in either lane width, are those of the
+// plain product in double of the edges' differences in single precision, to the bit, normals
+// included; degenerate faces (a corner twice, three corners on a line, a speck) keep their
+// product undivided with 1 in z; the faces outside the range are left as they were.
+TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
+{
+    std::mt19937 alea(7);
+    std::uniform_real_distribution<float> coord(-50.0f, 50.0f);
+    std::vector<float> sommets;
+    for (int i = 0; i < 60; ++i) sommets.push_back(coord(alea));
+    // A speck: three corners within 1e-7 mm.
+    for (float d : {0.0f, 1e-7f, 2e-7f}) sommets.insert(sommets.end(), {3.0f + d, 4.0f, 5.0f - d});
+    const int V = int(sommets.size() / 3);
+    std::uniform_int_distribution<int> sommet(0, V - 4);
+    std::vector<int> triangles;
+    for (int f = 0; f < 41; ++f) triangles.insert(triangles.end(), {sommet(alea), sommet(alea), sommet(alea)});
+    // Degenerate faces, at places the lanes split differently.
+    triangles[3 * 5 + 1] = triangles[3 * 5];
+    triangles[3 * 22] = triangles[3 * 22 + 2];
+    std::copy_n(std::array<int, 3>{V - 3, V - 2, V - 1}.data(), 3, &triangles[3 * 13]);
+    sommets.insert(sommets.end(), {1, 1, 1, 2, 2, 2, 4, 4, 4});
+    std::copy_n(std::array<int, 3>{V, V + 1, V + 2}.data(), 3, &triangles[3 * 30]);
+    const size_t n = triangles.size() / 3;
+
+    std::vector<float> attendus(4 * n);
+    std::vector<double> normales(3 * n);
+    for (size_t f = 0; f < n; ++f) {
+        const float* a = &sommets[3 * size_t(triangles[3 * f])];
+        const float* b = &sommets[3 * size_t(triangles[3 * f + 1])];
+        const float* c = &sommets[3 * size_t(triangles[3 * f + 2])];
+        double u[3], v[3];
+        for (int i = 0; i < 3; ++i) {
+            u[i] = double(b[i] - a[i]);
+            v[i] = double(c[i] - a[i]);
+        }
+        double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double norme = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        if (norme < 1e-12) {
+            w[2] = 1.0;
+        } else {
+            for (double& x : w) x /= norme;
+        }
+        const double d = -(w[0] * a[0] + w[1] * a[1] + w[2] * a[2]);
+        std::copy_n(w, 3, &normales[3 * f]);
+        const float plan[4] = {float(w[0]), float(w[1]), float(w[2]), float(d)};
+        std::copy_n(plan, 4, &attendus[4 * f]);
+    }
+    for (bool avx : {false, true}) {
+        if (avx && !ProcesseurAvx()) continue;
+        for (auto [debut, fin] : {std::pair<size_t, size_t>{0, n}, {3, n - 2}, {6, 9}, {2, 3}, {7, 7}}) {
+            SCOPED_TRACE(::testing::Message() << (avx ? "avx " : "sse2 ") << debut << "-" << fin);
+            std::vector<float> plans(4 * n, std::nanf(""));
+            std::vector<double> unitaires(3 * n, std::nan(""));
+            PlansFacesDexel(sommets.data(), triangles.data(), debut, fin, plans.data(), unitaires.data(), avx);
+            // The values of the faces in the range to the bit, the others untouched.
+            auto verifie = [&](const auto& obtenus, const auto& attendus, size_t largeur) {
+                for (size_t k = 0; k < largeur * n; ++k) {
+                    const size_t f = k / largeur;
+                    if (f >= debut && f < fin)
+                        EXPECT_EQ(std::memcmp(&obtenus[k], &attendus[k], sizeof obtenus[k]), 0) << "face " << f;
+                    else
+                        EXPECT_TRUE(std::isnan(obtenus[k])) << "face " << f;
+                }
+            };
+            verifie(plans, attendus, 4);
+            verifie(unitaires, normales, 3);
+        }
+    }
+}
+
 TEST(NCKitDexel, APaintedPlaneColoursTheFacesInItOnly)
 {
     Atelier a(0, 0, 0, 30, 20, 10, 0.2);
