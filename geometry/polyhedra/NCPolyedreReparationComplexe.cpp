@@ -238,10 +238,15 @@ int NCPolyedre::ReparationComplexe(float t)
                     // would give no entity.
                     const FormesFenetre::Forme* forme = formes.De(f);
                     if (trouvees) {
-                        // A neighbour in two of f's cells comes twice: one test answers for both.
-                        // Those kept mark a bit of a mask by their address, so that a neighbour
-                        // whose bit is clear is new without a search.
-                        if (f.boites.GetNombre() > 1) {
+                        // A neighbour in two of f's cells comes twice: one test answers for both,
+                        // and the answer (does f meet any?) does not depend on their order. Those
+                        // kept mark a bit of a mask by their address, so that a neighbour whose
+                        // bit is clear is new without a search; past a hundred neighbours (a
+                        // facet about a pole) the mask is full, and sorting them is cheaper.
+                        if (f.boites.GetNombre() > 1 && proches.size() > 96) {
+                            std::sort(proches.begin(), proches.end());
+                            proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+                        } else if (f.boites.GetNombre() > 1) {
                             uint64_t vus = 0;
                             size_t m = 0;
                             for (NCFacette* g : proches) {

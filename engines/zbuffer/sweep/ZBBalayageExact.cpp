@@ -130,6 +130,61 @@ int RangeesEmpreinte4(const ZBMouvementExact& m, int y0, float* lo, float* hi)
     _mm_storeu_ps(hi, vhi);
     return _mm_movemask_ps(_mm_cmple_ps(vlo, vhi));
 }
+
+// The footprint's rays of the rows of a tile row, whose first row is y0 and which has h rows,
+// within xMin .. xMax, four rows at a time (RangeesEmpreinte4), each lane taking the operations
+// of the rows' own loop: w.debut .. w.fin (none, 1 .. 0, for a row that misses the footprint or
+// lies past h), the same as floats, and w.proche, the row's point nearest to the tips' path
+// (PlusProcheRangee; 0 when none). True when some row has a ray.
+bool RangeesEmpreinteTuile(const ZBMouvementExact& m, int y0, int h, int xMin, int xMax, ZBTravailCoupe& w)
+{
+    auto choisit = [](__m128i oui, __m128i a, __m128i b) {
+        return _mm_or_si128(_mm_and_si128(oui, a), _mm_andnot_si128(oui, b));
+    };
+    const __m128 vxMin = _mm_set1_ps(float(xMin)), vxMax = _mm_set1_ps(float(xMax)), zero = _mm_setzero_ps();
+    const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), ux = _mm_set1_ps(m.ux), uy = _mm_set1_ps(m.uy);
+    const __m128 vL = _mm_set1_ps(m.longueur);
+    const bool axe = m.longueur <= 0.0f || m.uy == 0.0f; // PlusProcheRangee's point is then the first tip's
+    const __m128i bits = _mm_setr_epi32(1, 2, 4, 8), un = _mm_set1_epi32(1);
+    __m128i touche = _mm_setzero_si128();
+    for (int j0 = 0; j0 < ZB_RANGEES_BLOCS; j0 += 4) {
+        __m128i dedans = _mm_setzero_si128(), a = un, b = _mm_setzero_si128();
+        __m128 proche = zero;
+        if (j0 < h) {
+            float lo[4], hi[4];
+            const int rangees = RangeesEmpreinte4(m, y0 + j0, lo, hi) & ((1 << std::min(4, h - j0)) - 1);
+            dedans = _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(rangees), bits), bits);
+            // ceil(max(lo, xMin)) and floor(min(hi, xMax)) from the truncations, the operands in the
+            // order std::max and std::min take them.
+            const __m128 l = _mm_max_ps(vxMin, _mm_loadu_ps(lo)), r = _mm_min_ps(vxMax, _mm_loadu_ps(hi));
+            const __m128i tl = _mm_cvttps_epi32(l), tr = _mm_cvttps_epi32(r);
+            a = choisit(dedans, _mm_sub_epi32(tl, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(tl), l))), un);
+            b = choisit(dedans, _mm_add_epi32(tr, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(tr), r))), b);
+            proche = ax;
+            if (!axe) {
+                // std::clamp((y - ay) / uy, 0, L), as std::min(std::max(t, 0), L), then ax + t ux.
+                const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(y0 + j0), _mm_setr_epi32(0, 1, 2, 3)));
+                const __m128 t = _mm_min_ps(vL, _mm_max_ps(zero, _mm_div_ps(_mm_sub_ps(y, ay), uy)));
+                proche = _mm_add_ps(ax, _mm_mul_ps(t, ux));
+            }
+            proche = _mm_and_ps(_mm_castsi128_ps(dedans), proche);
+            touche = _mm_or_si128(touche, _mm_andnot_si128(_mm_cmpgt_epi32(a, b), dedans));
+        }
+        // The integer rays for the tile's rows only: the last four-row block holds two of them.
+        static_assert(ZB_TAILLE_TUILE % 4 == 2);
+        if (j0 + 4 <= ZB_TAILLE_TUILE) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w.debut + j0), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w.fin + j0), b);
+        } else if (j0 < ZB_TAILLE_TUILE) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(w.debut + j0), a);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(w.fin + j0), b);
+        }
+        _mm_store_ps(w.debutX + j0, _mm_cvtepi32_ps(a));
+        _mm_store_ps(w.finX + j0, _mm_cvtepi32_ps(b));
+        _mm_store_ps(w.proche + j0, proche);
+    }
+    return _mm_movemask_epi8(touche) != 0;
+}
 #endif
 
 } // namespace
@@ -355,7 +410,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
 // A point of row y nearest to the tips' path (the first tip's nearest when several are): the
 // distance to the path, convex along the row, is least over any stretch of the row at that
 // point brought into the stretch.
-float PlusProcheRangee(const ZBMouvementExact& m, float y)
+[[maybe_unused]] float PlusProcheRangee(const ZBMouvementExact& m, float y)
 {
     if (m.longueur <= 0.0f || m.uy == 0.0f) return m.ax;
     const float t = std::clamp((y - m.ay) / m.uy, 0.0f, m.longueur);
@@ -1037,34 +1092,28 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
     for (int ty = py0; ty < py1; ++ty) {
         // The footprint's rays of each row of the tile row, found once for all its tiles.
         const ZBTuile& premiere = g->tuiles[ty * g->tuilesX];
-        bool rangee = false;
-        for (int j0 = 0; j0 < premiere.h; j0 += 4) {
-            float lo[4], hi[4];
 #if defined(__SSE2__)
-            const int dedans = RangeesEmpreinte4(m, premiere.y0 + j0, lo, hi);
+        const bool rangee = RangeesEmpreinteTuile(m, premiere.y0, premiere.h, xMin, xMax, w);
 #else
-            int dedans = 0;
-            for (int k = 0; k < 4; ++k)
-                if (RangeeEmpreinte(m, float(premiere.y0 + j0 + k), lo[k], hi[k])) dedans |= 1 << k;
-#endif
-            for (int j = j0; j < std::min(j0 + 4, int(premiere.h)); ++j) {
-                int& xa = w.debut[j];
-                int& xb = w.fin[j];
-                xa = 1;
-                xb = 0;
-                w.proche[j] = 0.0f;
-                if (!(dedans >> (j - j0) & 1)) continue;
+        bool rangee = false;
+        for (int j = 0; j < ZB_RANGEES_BLOCS; ++j) {
+            int xa = 1, xb = 0;
+            float lo, hi;
+            w.proche[j] = 0.0f;
+            if (j < premiere.h && RangeeEmpreinte(m, float(premiere.y0 + j), lo, hi)) {
                 w.proche[j] = PlusProcheRangee(m, float(premiere.y0 + j));
-                xa = int(std::ceil(std::max(lo[j - j0], float(xMin))));
-                xb = int(std::floor(std::min(hi[j - j0], float(xMax))));
+                xa = int(std::ceil(std::max(lo, float(xMin))));
+                xb = int(std::floor(std::min(hi, float(xMax))));
                 rangee = rangee || xa <= xb;
             }
+            if (j < ZB_TAILLE_TUILE) {
+                w.debut[j] = xa;
+                w.fin[j] = xb;
+            }
+            w.debutX[j] = float(xa);
+            w.finX[j] = float(xb);
         }
-        for (int j = 0; j < ZB_RANGEES_BLOCS; ++j) {
-            w.debutX[j] = j < premiere.h ? float(w.debut[j]) : 1.0f;
-            w.finX[j] = j < premiere.h ? float(w.fin[j]) : 0.0f;
-            if (j >= premiere.h) w.proche[j] = 0.0f;
-        }
+#endif
         if (!rangee) continue;
         // Each tile's depth lists are walked once, row after row.
         for (int tx = px0; tx < px1; ++tx) {
