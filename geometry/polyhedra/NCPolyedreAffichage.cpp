@@ -129,7 +129,7 @@ void NCPolyedre::LisseNormales(float angle, float)
             if (!lisses[i]) continue;
             for (int j = 0; j < 3; ++j) {
                 const NCSommet* t = f->sommets[j];
-                NCVecteur3D n = f->normale * angleDuCoin(*f, j);
+                NCVecteur3D n = f->normale * angles[3 * size_t(i) + size_t(j)];
                 const NCFacette* v = f->voisines[(j + 1) % 3];
                 const NCFacette* precedente = f;
                 int pas = 0;
