@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -92,6 +93,50 @@ struct CouleursFaces {
         return couleur;
     }
 };
+
+// Moves nombre normals of a piece from one place to another (the places may overlap): the
+// bytes of each, vtable pointer included, since every entry is a plain NCVecteur3D.
+void DeplaceNormales(const NCVecteur3D* depuis, int nombre, NCVecteur3D* vers)
+{
+    std::memmove(static_cast<void*>(vers), static_cast<const void*>(depuis), size_t(nombre) * sizeof(NCVecteur3D));
+}
+
+// Every face has three corners: checked four counts at a time, without an early exit.
+bool Triangles(const int* comptes, int n)
+{
+    const __m128i trois = _mm_set1_epi32(3);
+    __m128i autres = _mm_setzero_si128();
+    int f = 0;
+    for (; f + 4 <= n; f += 4)
+        autres =
+            _mm_or_si128(autres, _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(comptes + f)), trois));
+    for (; f < n; ++f) autres = _mm_or_si128(autres, _mm_cvtsi32_si128(comptes[f] ^ 3));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(autres, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// The first three lanes into a point's coordinates.
+void Pose(NCVecteur3D& q, __m128 v)
+{
+    _mm_storel_pi(reinterpret_cast<__m64*>(&q.x), v);
+    _mm_store_ss(&q.z, _mm_movehl_ps(v, v));
+}
+
+// The end of the run of faces of the material at debut, four compared at a time.
+int FinSerie(const LtMaterial* materiaux, int debut, int n)
+{
+    static_assert(sizeof(LtMaterial) == 8);
+    const LtMaterial m = materiaux[debut];
+    const __m128i x = _mm_set1_epi64x(static_cast<long long>(reinterpret_cast<uintptr_t>(m)));
+    int g = debut + 1;
+    for (; g + 4 <= n; g += 4) {
+        const __m128i* v = reinterpret_cast<const __m128i*>(materiaux + g);
+        // A pointer is equal where both its halves are.
+        const __m128i a = _mm_cmpeq_epi32(_mm_loadu_si128(v), x), b = _mm_cmpeq_epi32(_mm_loadu_si128(v + 1), x);
+        if (_mm_movemask_epi8(_mm_and_si128(a, b)) != 0xFFFF) break;
+    }
+    while (g < n && materiaux[g] == m) ++g;
+    return g;
+}
 
 // An array of a piece made room for n entries, what it held dropped: taken again while it
 // has room, else made an eighth larger than needed, so that a piece growing a little at a
@@ -198,7 +243,8 @@ bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
         const int capacite = F + F / 8;
         NCVecteur3D* normales = new NCVecteur3D[size_t(capacite)];
         for (int r = 0; r < m.nbReprises; ++r)
-            std::copy_n(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre, normales + m.reprises[r].nouveau);
+            DeplaceNormales(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre,
+                            normales + m.reprises[r].nouveau);
         delete[] p.m_pNormales;
         p.m_pNormales = normales;
         p.m_nCapNormales = capacite;
@@ -208,13 +254,11 @@ bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
     // that no run overwrites one not yet moved (the runs ascend on both sides).
     for (int r = 0; r < m.nbReprises; ++r) {
         const LtReprise& q = m.reprises[r];
-        if (q.nouveau < q.ancien) std::copy_n(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
+        if (q.nouveau < q.ancien) DeplaceNormales(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
     }
     for (int r = m.nbReprises - 1; r >= 0; --r) {
         const LtReprise& q = m.reprises[r];
-        if (q.nouveau > q.ancien)
-            std::copy_backward(p.m_pNormales + q.ancien, p.m_pNormales + q.ancien + q.nombre,
-                               p.m_pNormales + q.nouveau + q.nombre);
+        if (q.nouveau > q.ancien) DeplaceNormales(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
     }
     return true;
 }
@@ -223,10 +267,7 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
 {
     const int F = m.nbFaces, V = m.nbSommets;
     if (F <= 0 || V <= 0 || m.nbNormales > 0 || !m.plans || !m.indices || !m.sommets) return false;
-    // Without an early exit, so that the check runs many faces at a time.
-    int autres = 0;
-    for (int f = 0; f < F; ++f) autres |= m.nbSommetsFace[f] ^ 3;
-    if (autres) return false;
+    if (!Triangles(m.nbSommetsFace, F)) return false;
     // The arrays are taken again only when every one is the piece's own and there.
     const bool propres = p.m_bPartagesPropres && p.m_bPointsPropres && p.m_pNbSommetsFaces && p.m_pCouleursFacettes &&
                          p.m_pValeursFacettes && p.m_pNormales && p.m_pIndicesSommets && p.m_pIndicesNormales &&
@@ -238,16 +279,17 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     // maximum as (v > max ? v : max), as Minimise and Maximise take them. Four floats are read
     // at a point but the last, the fourth lane (the next point's x) left out.
     __m128 mini = _mm_set1_ps(1e8f), maxi = _mm_set1_ps(-1e8f);
-    for (int s = 0; s < V; ++s) {
-        const float* c = &m.sommets[3 * s];
-        const __m128 v = s + 1 < V ? _mm_loadu_ps(c) : _mm_setr_ps(c[0], c[1], c[2], 0.0f);
+    // The arrays in locals: the stores may alias their pointers.
+    const float* sommets = m.sommets;
+    NCVecteur3D* points = p.m_pPoints;
+    auto point = [&](int s, __m128 v) {
         mini = _mm_min_ps(v, mini);
         maxi = _mm_max_ps(v, maxi);
-        NCVecteur3D& q = p.m_pPoints[s];
-        q.x = c[0];
-        q.y = c[1];
-        q.z = c[2];
-    }
+        Pose(points[s], v);
+    };
+    for (int s = 0; s + 1 < V; ++s) point(s, _mm_loadu_ps(&sommets[3 * s]));
+    const float* dernier = &sommets[3 * (V - 1)];
+    point(V - 1, _mm_setr_ps(dernier[0], dernier[1], dernier[2], 0.0f));
     alignas(16) float boite[2][4];
     _mm_store_ps(boite[0], mini);
     _mm_store_ps(boite[1], maxi);
@@ -267,9 +309,10 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     }
     for (; f < F; ++f) std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
     // The normals of the faces outside the kept runs, from their planes.
+    const float* plans = m.plans;
+    NCVecteur3D* normalesPiece = p.m_pNormales;
     auto normales = [&](int debut, int fin) {
-        for (int f = debut; f < fin; ++f)
-            p.m_pNormales[f] = NCVecteur3D(m.plans[4 * f], m.plans[4 * f + 1], m.plans[4 * f + 2]);
+        for (int f = debut; f < fin; ++f) Pose(normalesPiece[f], _mm_loadu_ps(&plans[4 * f]));
     };
     int f0 = 0;
     for (int r = 0; m.reprises && r < m.nbReprises; ++r) {
@@ -281,11 +324,7 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
     for (int f = 0; f < F;) {
         const LtMaterial materiau = m.materiaux ? m.materiaux[f] : nullptr;
-        int g = f + 1;
-        if (m.materiaux)
-            while (g < F && m.materiaux[g] == materiau) ++g;
-        else
-            g = F;
+        const int g = m.materiaux ? FinSerie(m.materiaux, f, F) : F;
         std::fill(p.m_pCouleursFacettes + f, p.m_pCouleursFacettes + g, couleurs(materiau));
         f = g;
     }

@@ -4,6 +4,7 @@
 // machine's (at most 8, or FilsCalculLarge for PourTranchesLarges), or ORVANIX_THREADS when set
 // (1: everything on the calling thread).
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <thread>
 #include <vector>
@@ -59,6 +60,43 @@ template <class F>
 void PourTranchesLarges(UINT n, F f)
 {
     PourTranches(n, f, NombreFilsCalculLarge());
+}
+
+// Calls f(debut, fin) on consecutive pieces of at most `morceau` indices covering [0, n), each
+// taken in turn by the first of at most filsMax threads to be free: for work whose cost varies
+// along the indices (a dense corner of a mesh) or when other processes hold cores, where one
+// fixed range a thread leaves the step waiting for the slowest. No more threads start than
+// there are pieces; a single piece runs on the calling thread.
+template <class F>
+void PourMorceaux(UINT n, UINT morceau, F f, int filsMax = NombreFilsCalculLarge())
+{
+    morceau = std::max(morceau, UINT(1));
+    const UINT pieces = n / morceau + (n % morceau != 0);
+    const int fils = std::min<int>(filsMax, int(std::min<UINT>(pieces, 1u << 16)));
+    if (fils <= 1) {
+        if (n > 0) f(UINT(0), n);
+        return;
+    }
+    // The counter has a cache line of its own: the threads write it at every piece.
+    struct alignas(64) Compteur {
+        std::atomic<unsigned long long> suivant{0};
+    } compteur;
+    auto travaille = [&compteur, &f, n, morceau] {
+        for (;;) {
+            const unsigned long long debut = compteur.suivant.fetch_add(morceau, std::memory_order_relaxed);
+            if (debut >= n) return;
+            f(UINT(debut), UINT(debut) + std::min(morceau, n - UINT(debut)));
+        }
+    };
+    // As in PourTranches, the calling thread only waits; if no thread starts, it works alone.
+    std::vector<std::thread> travail;
+    try {
+        travail.reserve(size_t(fils));
+        for (int k = 0; k < fils; ++k) travail.emplace_back(travaille);
+    } catch (const std::exception&) {
+    }
+    if (travail.empty()) travaille();
+    for (std::thread& t : travail) t.join();
 }
 
 // Calls f(k) for each k of [0, n), part k on a thread of its own: for work already cut into parts of similar size.

@@ -191,7 +191,7 @@ void FormesFenetre::Prepare(const NCFacette* facettes, UINT debut, UINT fin, flo
         for (Forme& f : m_formes) f.valide = false;
         return;
     }
-    PourTranchesLarges(m_fin - m_debut, [&](UINT a, UINT b) {
+    PourMorceaux(m_fin - m_debut, 4096, [&](UINT a, UINT b) {
         for (UINT k = a; k < b; ++k) Construit(facettes[size_t(debut) + k], m_formes[k]);
     });
 }

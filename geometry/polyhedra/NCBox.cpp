@@ -380,30 +380,27 @@ void NCBox::FermeIndex()
 
 namespace {
 
-// The entries of the list whose entity the test accepts, in list order: through the
-// positions the index files under the keys when there is one (merged in order, each entry
-// once), checked against the walk when the grid asks for it.
-template <class T, class Entree, class Test>
+// The entries of the list whose entity the test accepts, in list order, each handed to
+// donne: through the positions the index files under the keys when there is one (merged in
+// order, each entry once), checked against the walk when the grid asks for it (the walk's
+// answer is then the one given).
+template <class T, class Entree, class Test, class Donne>
 void EntreesDe(NCBox3* grille, ListeCellule<T*>& liste, const NCIndexCellule::Positions* const* positions, int cles,
-               bool parIndex, Entree entree, Test test, std::vector<T*>& sortie)
+               bool parIndex, Entree entree, Test test, Donne donne)
 {
-    sortie.clear();
-    auto parcourt = [&](std::vector<T*>& trouves) {
+    auto parcourt = [&](auto&& recoit) {
         ParcourtListeTab(liste, [&](T* e) {
-            if (test(*e)) trouves.push_back(e);
+            if (test(*e)) recoit(e);
             return false;
         });
     };
-    // Without an index the walk fills the caller's vector itself (its room kept).
-    if (!parIndex) {
-        parcourt(sortie);
-        return;
-    }
-    if (cles == 1) {
-        if (positions[0])
-            for (uint32_t p : *positions[0])
-                if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
-    } else {
+    auto indexees = [&](auto&& recoit) {
+        if (cles == 1) {
+            if (positions[0])
+                for (uint32_t p : *positions[0])
+                    if (T* e = entree(p); e && test(*e)) recoit(e);
+            return;
+        }
         // The files are increasing: merged head by head, a position filed under several keys
         // taken once.
         const uint32_t* tete[3] = {};
@@ -424,36 +421,73 @@ void EntreesDe(NCBox3* grille, ListeCellule<T*>& liste, const NCIndexCellule::Po
             if (!reste) break;
             for (int k = 0; k < cles; ++k)
                 if (tete[k] != fin[k] && *tete[k] == p) ++tete[k];
-            if (T* e = entree(p); e && test(*e)) sortie.push_back(e);
+            if (T* e = entree(p); e && test(*e)) recoit(e);
         }
+    };
+    if (!parIndex) {
+        parcourt(donne);
+        return;
     }
-    if (!grille->controleIndex) return;
-    std::vector<T*> parcours;
-    parcourt(parcours);
+    if (!grille->controleIndex) {
+        indexees(donne);
+        return;
+    }
+    std::vector<T*> parIndexe, parcours;
+    indexees([&](T* e) { parIndexe.push_back(e); });
+    parcourt([&](T* e) { parcours.push_back(e); });
     ++grille->controlesIndex;
-    if (parcours == sortie) return;
-    ++grille->ecartsIndex;
-    sortie.swap(parcours);
+    if (parcours != parIndexe) ++grille->ecartsIndex;
+    for (T* e : parcours) donne(e);
+}
+
+// Into a vector, emptied first (its room kept).
+template <class T>
+auto DansVecteur(std::vector<T*>& sortie)
+{
+    sortie.clear();
+    return [&sortie](T* e) { sortie.push_back(e); };
+}
+
+template <class T>
+auto AuVisiteur(NCBox::Visiteur<T> visite, void* contexte)
+{
+    return [visite, contexte](T* e) { visite(contexte, e); };
 }
 
 } // namespace
 
-void NCBox::AretesDe(const NCSommet* v, std::vector<NCArete*>& liste)
+template <class Donne>
+void NCBox::AretesDeVers(const NCSommet* v, Donne donne)
 {
     NCIndexCellule* i = Index(aretes.GetNombre());
     const NCIndexCellule::Positions* positions[1] = {i ? i->Aretes(v) : nullptr};
     EntreesDe(
         grille, aretes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Arete(p); },
-        [&](const NCArete& a) { return a.APourSommet(v); }, liste);
+        [&](const NCArete& a) { return a.APourSommet(v); }, donne);
 }
 
-void NCBox::FacettesDe(const NCSommet* v, std::vector<NCFacette*>& liste)
+template <class Donne>
+void NCBox::FacettesDeVers(const NCSommet* v, Donne donne)
 {
     NCIndexCellule* i = Index(facettes.GetNombre());
     const NCIndexCellule::Positions* positions[1] = {i ? i->Facettes(v) : nullptr};
     EntreesDe(
         grille, facettes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
-        [&](const NCFacette& f) { return f.APourSommet(v); }, liste);
+        [&](const NCFacette& f) { return f.APourSommet(v); }, donne);
+}
+
+void NCBox::AretesDe(const NCSommet* v, std::vector<NCArete*>& liste) { AretesDeVers(v, DansVecteur(liste)); }
+
+void NCBox::FacettesDe(const NCSommet* v, std::vector<NCFacette*>& liste) { FacettesDeVers(v, DansVecteur(liste)); }
+
+void NCBox::AretesDe(const NCSommet* v, Visiteur<NCArete> visite, void* contexte)
+{
+    AretesDeVers(v, AuVisiteur(visite, contexte));
+}
+
+void NCBox::FacettesDe(const NCSommet* v, Visiteur<NCFacette> visite, void* contexte)
+{
+    FacettesDeVers(v, AuVisiteur(visite, contexte));
 }
 
 void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
@@ -464,7 +498,8 @@ void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
         for (int k = 0; k < 2; ++k) positions[k] = i->Aretes(a.sommets[k]);
     EntreesDe(
         grille, aretes, positions, 2, i != nullptr, [&](uint32_t p) { return i->Arete(p); },
-        [&](const NCArete& e) { return e.APourSommet(a.sommets[0]) || e.APourSommet(a.sommets[1]); }, liste);
+        [&](const NCArete& e) { return e.APourSommet(a.sommets[0]) || e.APourSommet(a.sommets[1]); },
+        DansVecteur(liste));
 }
 
 void NCBox::FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste)
@@ -478,7 +513,7 @@ void NCBox::FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste)
         [&](const NCFacette& g) {
             return g.APourSommet(f.sommets[0]) || g.APourSommet(f.sommets[1]) || g.APourSommet(f.sommets[2]);
         },
-        liste);
+        DansVecteur(liste));
 }
 
 } // namespace NCPolyTool

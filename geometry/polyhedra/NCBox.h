@@ -100,6 +100,12 @@ public:
     // else by a walk of the list (where an entity listed twice comes twice).
     void AretesDe(const NCSommet* v, std::vector<NCArete*>& liste);
     void FacettesDe(const NCSommet* v, std::vector<NCFacette*>& liste);
+    // The same entities, each handed in turn to visite(contexte, entity) instead of filled into
+    // a vector, so that a caller on any thread needs no room of its own.
+    template <class T>
+    using Visiteur = void (*)(void* contexte, T* entite);
+    void AretesDe(const NCSommet* v, Visiteur<NCArete> visite, void* contexte);
+    void FacettesDe(const NCSommet* v, Visiteur<NCFacette> visite, void* contexte);
     // The same for the edges that have an end of a, and the facets that have a corner of f
     // (a and f themselves among them when listed).
     void AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste);
@@ -124,6 +130,11 @@ private:
     // length; null before, and when the grid keeps none.
     NCIndexCellule* Index(UINT parcours);
     UINT parcourus = 0;
+    // The entities AretesDe (FacettesDe) finds, each handed to donne(entity).
+    template <class Donne>
+    void AretesDeVers(const NCSommet* v, Donne donne);
+    template <class Donne>
+    void FacettesDeVers(const NCSommet* v, Donne donne);
     // Gives up the index of a cell whose positions no longer name one entry each.
     void RenonceIndex();
     template <class T>

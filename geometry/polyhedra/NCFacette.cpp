@@ -480,13 +480,16 @@ NCEntiteTopologique* NCFacette::Intersection(const NCFacette& a, const NCFacette
 
 bool NCFacette::CoinSeulCommun(const NCFacette& a, const NCFacette& b)
 {
+    // The corners first: most pairs asked share none, and then the edges need no look.
     int communs = 0;
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            if (a.aretes[i] && a.aretes[i] == b.aretes[j]) return false;
+        for (int j = 0; j < 3; ++j)
             if (a.sommets[i] && a.sommets[i] == b.sommets[j]) ++communs;
-        }
-    return communs == 1;
+    if (communs != 1) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.aretes[i] && a.aretes[i] == b.aretes[j]) return false;
+    return true;
 }
 
 bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencontre& rencontre,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -150,6 +151,7 @@ NCPolyedre::~NCPolyedre()
     grille.VideEntites();
     LibereAffichageListe();
     RendNumero(m_nNumero);
+    LibereReserveAretes();
     delete tabAretes;
     delete tabFacettes;
     delete tabSommets;
@@ -252,6 +254,8 @@ void NCPolyedre::Vide()
 {
     if (journalBords) journalBords->complet = true;
     grille.VideEntites();
+    LibereReserveAretes();
+    tamponsEtapes.Vide();
     ReinitialiseStockage(tabSommets);
     ReinitialiseStockage(tabAretes);
     ReinitialiseStockage(tabFacettes);
@@ -262,6 +266,23 @@ void NCPolyedre::Vide()
     stat.RAZ();
     for (BYTE& fait : etapesFaites) fait = 0;
     LibereAffichageListe();
+}
+
+void NCPolyedre::GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT facettes)
+{
+    LibereReserveAretes();
+    size_t octets = 0;
+    void* stockage = sommets.CedeStockage(octets);
+    const size_t garde = sizeof(NCArete) * size_t(AretesAvance(facettes));
+    if (stockage && garde < octets)
+        if (void* reduit = std::realloc(stockage, garde)) stockage = reduit;
+    reserveAretes = stockage;
+}
+
+void NCPolyedre::LibereReserveAretes()
+{
+    std::free(reserveAretes);
+    reserveAretes = nullptr;
 }
 
 void NCPolyedre::LibereAffichageListe()

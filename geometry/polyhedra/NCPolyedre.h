@@ -16,6 +16,7 @@
 #include "geometry/polyhedra/NCProgress.h"
 #include "geometry/polyhedra/NCSommet.h"
 #include "geometry/polyhedra/NCTableEntites.h"
+#include "geometry/polyhedra/TamponsEtapes.h"
 #include "platform/mfc/CString.h"
 #include "geometry/mesh/NCListeFilPoint.h"
 
@@ -311,6 +312,18 @@ private:
     // edges a facet, then bins the edges and facets.
     void LieFacettes();
     void PrepareTableAretes();
+    // The edges an edge build constructs ahead for the facets (a closed mesh has three edges
+    // for two facets).
+    static UINT AretesAvance(UINT facettes) { return facettes / 2 * 3 + 1; }
+    // The storage of the vertex table the weld replaces, kept for the edge table of the next
+    // edge build, so that the pages it constructs ahead are not taken from the system again:
+    // the room of that many edges (the rest is given back). Null when none is kept.
+    void* reserveAretes = nullptr;
+    // The scratch arrays of the weld, the edge build and the duplicate search, kept from one
+    // to the next (the duplicate search and a rebuild of the edges empty the store as they end).
+    TamponsEtapes tamponsEtapes;
+    void GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT facettes);
+    void LibereReserveAretes();
 
     // Welds vertex v into w and rebuilds the records of their near vertices (whose
     // numbers it leaves in proches).

@@ -12,6 +12,10 @@ namespace {
 
 constexpr float DegresParRadian = 57.295776f;
 
+// The smoothing's passes go in pieces of this many facets, taken in turn by the threads, so
+// that one thread slowed by other work holds the step for one piece only.
+constexpr UINT MorceauLissage = 4096;
+
 // Whether asin(x) is below the angle, for the sines of the angles between normals: the arc
 // sine is left out where the sine of the angle decides already. Outside a relative band of
 // 1e-5 about that sine, the exact arc sine lies farther from the angle than the float arc
@@ -43,6 +47,12 @@ private:
     bool m_rapide;
     double m_bas, m_haut;
 };
+
+// The first corner of g at t, or -1.
+inline int CoinDe(const NCFacette& g, const NCSommet* t)
+{
+    return g.sommets[0] == t ? 0 : (g.sommets[1] == t ? 1 : (g.sommets[2] == t ? 2 : -1));
+}
 
 // The corner angle of f at corner j, in degrees.
 float AngleDuCoin(const NCFacette& f, int j)
@@ -94,7 +104,7 @@ void NCPolyedre::LisseNormales(float angle, float)
     const auto angles = std::make_unique_for_overwrite<float[]>(3 * size_t(nf));
     const auto premieres = std::make_unique_for_overwrite<UINT[]>(size_t(nf));
     const auto lisses = std::make_unique_for_overwrite<bool[]>(size_t(nf));
-    PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, MorceauLissage, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             for (int& k : facettes[i].indicesNormales) k = -1;
             lisses[i] = facettes[i].actif && complet(facettes[i]);
@@ -113,24 +123,28 @@ void NCPolyedre::LisseNormales(float angle, float)
     };
     NCVecteur3D* place = normales.GetElements();
     const SousAngle sous(angle);
-    PourTranchesLarges(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, MorceauLissage, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCFacette* f = &facettes[i];
             if (!lisses[i]) continue;
             for (int j = 0; j < 3; ++j) {
                 const NCSommet* t = f->sommets[j];
-                NCVecteur3D n = f->normale * angleDuCoin(*f, j);
+                NCVecteur3D n = f->normale * angles[3 * size_t(i) + size_t(j)];
                 const NCFacette* v = f->voisines[(j + 1) % 3];
                 const NCFacette* precedente = f;
                 int pas = 0;
+                // t's corner in v (the last one for a first neighbour without t); the next
+                // facet's is found with it.
+                int coin = v ? (v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2)) : 0;
                 while (v && v != f && v->actif) {
-                    const int k = v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2);
-                    if (sous.Normales(*f, *v)) n = n + v->normale * angleDuCoin(*v, k);
+                    if (sous.Normales(*f, *v)) n = n + v->normale * angleDuCoin(*v, coin);
                     if (++pas >= 100) break;
                     const NCFacette* suivante = nullptr;
                     for (const NCFacette* g : v->voisines) {
-                        if (g && g->actif && g != precedente && g->APourSommet(t)) {
+                        if (!g || !g->actif || g == precedente) continue;
+                        if (const int c = CoinDe(*g, t); c >= 0) {
                             suivante = g;
+                            coin = c;
                             break;
                         }
                     }

@@ -275,10 +275,11 @@ void SoudeCoins(const CellulesCoin* coins, NCFacette& facette, NCTableEntites<NC
 // the walk restricted to them: the vertices they may find are theirs (see Isolees).
 class SoudureParallele {
 public:
+    explicit SoudureParallele(TamponsEtapes& tampons) : m_tampons(tampons) {}
     // Per corner: itself when it makes a vertex of the new table, the corner whose vertex it
     // takes, or -1 (no corner); and the number of that vertex in the new table.
-    std::unique_ptr<int[]> cible;
-    std::unique_ptr<int[]> numeros;
+    TamponsEtapes::Tampon<int> cible;
+    TamponsEtapes::Tampon<int> numeros;
     // The vertices of the new table.
     UINT sommets = 0;
 
@@ -291,9 +292,9 @@ public:
         const size_t nc = 3 * size_t(nf);
         if (nc >= size_t(1) << 30) return false;
         // The tables are filled on the threads, without a first pass that zeroes them.
-        cible.reset(new int[nc]);
-        std::unique_ptr<unsigned char[]> dansLaGrille(new unsigned char[nc]);
-        m_positions.reset(new std::array<float, 3>[nc]);
+        cible = m_tampons.Prend<int>(nc);
+        TamponsEtapes::Tampon<unsigned char> dansLaGrille = m_tampons.Prend<unsigned char>(nc);
+        m_positions = m_tampons.Prend<std::array<float, 3>>(nc);
         std::atomic<bool> invalide{false};
         PourTranches(nf, [&](UINT debut, UINT fin) {
             for (UINT i = debut; i < fin; ++i)
@@ -313,10 +314,10 @@ public:
         if (invalide.load()) return false;
         const size_t classes = Classes(nc, dansLaGrille.get());
         // Written and read on the first corners of the classes only.
-        std::unique_ptr<unsigned char[]> complexe(new unsigned char[nc]);
+        TamponsEtapes::Tampon<unsigned char> complexe = m_tampons.Prend<unsigned char>(nc);
         Isolees(nc, classes, dansLaGrille.get(), complexe.get());
         SoudeComplexes(nc, dansLaGrille.get(), complexe.get(), grille);
-        m_positions.reset();
+        m_positions.Rend();
         Numerote(nf);
         return true;
     }
@@ -353,7 +354,8 @@ public:
 private:
     const NCFacette* m_facettes = nullptr;
     // The positions of the corners binned in the grid, read densely.
-    std::unique_ptr<std::array<float, 3>[]> m_positions;
+    TamponsEtapes::Tampon<std::array<float, 3>> m_positions;
+    TamponsEtapes& m_tampons;
 
     const NCSommet& Coin(size_t c) const { return *m_facettes[c / 3].sommets[c % 3]; }
     static uint64_t HachePosition(const std::array<float, 3>& p)
@@ -371,9 +373,9 @@ private:
     }
     // A table of n zeros, worked on through std::atomic_ref.
     template <class T>
-    static std::unique_ptr<T[]> Zeros(size_t n)
+    TamponsEtapes::Tampon<T> Zeros(size_t n)
     {
-        std::unique_ptr<T[]> t(new T[n]);
+        TamponsEtapes::Tampon<T> t = m_tampons.Prend<T>(n);
         PourTranches(UINT(n), [&](UINT debut, UINT fin) { std::fill(t.get() + debut, t.get() + fin, T(0)); });
         return t;
     }
@@ -384,8 +386,8 @@ private:
     size_t Classes(size_t nc, const unsigned char* dansLaGrille)
     {
         const size_t masque = Taille(nc) - 1;
-        const std::unique_ptr<int[]> cases = Zeros<int>(masque + 1);
-        std::unique_ptr<uint32_t[]> places(new uint32_t[nc]);
+        const TamponsEtapes::Tampon<int> cases = Zeros<int>(masque + 1);
+        const TamponsEtapes::Tampon<uint32_t> places = m_tampons.Prend<uint32_t>(nc);
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c) {
                 if (!dansLaGrille[c]) continue;
@@ -432,7 +434,7 @@ private:
         const size_t masque = Taille(2 * classes) - 1;
         // Keys are odd (0 is an empty slot) with bit 1 clear; bit 1 marks a cube of several classes.
         constexpr uint64_t Plusieurs = 2;
-        const std::unique_ptr<uint64_t[]> cubes = Zeros<uint64_t>(masque + 1);
+        const TamponsEtapes::Tampon<uint64_t> cubes = Zeros<uint64_t>(masque + 1);
         auto cle = [](int64_t x, int64_t y, int64_t z) { return (Cubes::Melange(x, y, z) & ~Plusieurs) | 1; };
         auto cleDe = [&](size_t c) {
             const std::array<float, 3>& p = m_positions[c];
@@ -528,7 +530,7 @@ private:
     void Numerote(UINT nf)
     {
         const size_t nc = 3 * size_t(nf);
-        numeros.reset(new int[nc]);
+        numeros = m_tampons.Prend<int>(nc);
         sommets = NumeroteSi(
             nc, [&](size_t c) { return cible[c] == int(c); }, numeros.get());
         PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
@@ -582,7 +584,7 @@ void NCPolyedre::FactoriseSommets(float tol)
     // hash are sized on the median length of a sample of edges.
     const UINT attendus = std::min(nouveaux->Capacite(), nf / 2 + 16);
     nouveaux->ConstruitAvance(attendus);
-    SoudureParallele soudure;
+    SoudureParallele soudure(tamponsEtapes);
     UINT i = 0;
     try {
         // Where the weld is worked out ahead, the table is filled from it in the same order.
@@ -600,7 +602,8 @@ void NCPolyedre::FactoriseSommets(float tol)
         constexpr UINT Bloc = 65536;
         // How many facets ahead the corners' cubes are fetched.
         constexpr UINT Avance = 16;
-        std::vector<CellulesCoin> coins(3 * size_t(std::min(nf, Bloc)));
+        // Room for the corners' cells only where the walk below runs (14 MB at 1M facets).
+        std::vector<CellulesCoin> coins(i < nf ? 3 * size_t(std::min(nf - i, Bloc)) : 0);
         while (i < nf) {
             const UINT debut = i, fin = std::min(nf, i + Bloc);
             PourTranches(fin - debut, [&](UINT a, UINT b) {
@@ -647,6 +650,7 @@ void NCPolyedre::FactoriseSommets(float tol)
         tabSommets = nouveaux;
         throw;
     }
+    GardeReserveAretes(*tabSommets, nf);
     delete tabSommets;
     tabSommets = nouveaux;
 }
@@ -697,11 +701,13 @@ class ComptesCoins {
 public:
     using Coins = std::array<uint32_t, 3>;
 
-    ComptesCoins(size_t n, const NCSommet* sommets, UINT nombre) : m_sommets(sommets), m_nombre(nombre)
+    ComptesCoins(size_t n, const NCSommet* sommets, UINT nombre, TamponsEtapes& tampons)
+        : m_sommets(sommets), m_nombre(nombre)
     {
         size_t taille = 16;
         while (taille < 2 * n) taille *= 2;
-        cases.assign(taille, Case{});
+        cases = tampons.Prend<Case>(taille);
+        std::fill(cases.begin(), cases.end(), Case{});
         masque = taille - 1;
     }
     // The sorted places of the corners; false for a facet with a missing or repeated corner
@@ -736,7 +742,7 @@ private:
     };
     const NCSommet* m_sommets;
     UINT m_nombre;
-    std::vector<Case> cases;
+    TamponsEtapes::Tampon<Case> cases;
     size_t masque = 0;
 
     static size_t Hache(const Coins& c)
@@ -767,18 +773,20 @@ private:
 
 int NCPolyedre::SupprimeFacettesDoublons(float)
 {
+    // The arrays kept since the weld serve this search last.
+    TamponsEtapes::PorteeVide vide(tamponsEtapes);
     progression.DebutEtape(int(tabFacettes->GetNombre()), 50);
     const NCFacette* table = tabFacettes->GetElements();
     // A facet with a missing or repeated corner sends every facet to the full test; the
     // counts are then not used (nor completed).
     bool tous = false, doubles = false;
     const UINT nf = tabFacettes->GetNombre();
-    ComptesCoins partages(nf, tabSommets->GetElements(), tabSommets->GetNombre());
+    ComptesCoins partages(nf, tabSommets->GetElements(), tabSommets->GetNombre(), tamponsEtapes);
     // The triples of the active facets are worked out on several threads first (an inactive
     // facet keeps the marker of none); the table is then filled in order, each probe fetched
     // some facets ahead, since the slots are read at random.
     constexpr uint32_t Aucun = 0xFFFFFFFFu;
-    std::vector<ComptesCoins::Coins> triples(nf);
+    const TamponsEtapes::Tampon<ComptesCoins::Coins> triples = tamponsEtapes.Prend<ComptesCoins::Coins>(nf);
     std::atomic<bool> invalide{false};
     PourTranches(nf, [&](UINT a, UINT b) {
         for (UINT i = a; i < b; ++i) {

@@ -95,15 +95,11 @@ NCSommet* SommetDeRencontre(const NCFacette& r, const NCFacette& g, NCEntiteTopo
     return nullptr;
 }
 
-// PourTranches for items that each weigh as much as a hundred of the light ones its share-out
-// is set for: a window's facet tests a dozen neighbours, so even the first windows of a
-// thousand facets go to every thread, as many as a large machine has.
-template <class F>
-void PourTranchesLourdes(UINT n, F f)
-{
-    constexpr UINT Poids = 128;
-    PourTranchesLarges(n * Poids, [&](UINT a, UINT b) { f((a + Poids - 1) / Poids, (b + Poids - 1) / Poids); });
-}
+// The window pass's pieces: a facet tests a dozen neighbours, hundreds where a mesh packs
+// slivers about a point (the poles of a sphere meshed with a constant count per parallel), so
+// the window is cut into many pieces taken in turn, from 16 facets (a thousand-facet window
+// still goes to every thread) to 512 (a cache of recent forms serves a piece's run).
+UINT TailleMorceaux(UINT n) { return std::clamp(n / UINT(16 * NombreFilsCalculLarge()), UINT(16), UINT(512)); }
 
 } // namespace
 
@@ -225,7 +221,7 @@ int NCPolyedre::ReparationComplexe(float t)
             const NCFacette* facettes = tabFacettes->GetElements();
             spheres.Prepare(facettes, UINT(debut), UINT(fin));
             formes.Prepare(facettes, UINT(debut), UINT(fin), t);
-            PourTranchesLourdes(UINT(fin - debut), [&](UINT a, UINT b) {
+            PourMorceaux(UINT(fin - debut), TailleMorceaux(UINT(fin - debut)), [&](UINT a, UINT b) {
                 std::vector<NCFacette*> proches;
                 std::unique_ptr<Double::FormesRecentes> cache = formesFenetre.Prend();
                 for (UINT k = a; k < b; ++k) {
@@ -242,10 +238,15 @@ int NCPolyedre::ReparationComplexe(float t)
                     // would give no entity.
                     const FormesFenetre::Forme* forme = formes.De(f);
                     if (trouvees) {
-                        // A neighbour in two of f's cells comes twice: one test answers for both.
-                        // Those kept mark a bit of a mask by their address, so that a neighbour
-                        // whose bit is clear is new without a search.
-                        if (f.boites.GetNombre() > 1) {
+                        // A neighbour in two of f's cells comes twice: one test answers for both,
+                        // and the answer (does f meet any?) does not depend on their order. Those
+                        // kept mark a bit of a mask by their address, so that a neighbour whose
+                        // bit is clear is new without a search; past a hundred neighbours (a
+                        // facet about a pole) the mask is full, and sorting them is cheaper.
+                        if (f.boites.GetNombre() > 1 && proches.size() > 96) {
+                            std::sort(proches.begin(), proches.end());
+                            proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+                        } else if (f.boites.GetNombre() > 1) {
                             uint64_t vus = 0;
                             size_t m = 0;
                             for (NCFacette* g : proches) {

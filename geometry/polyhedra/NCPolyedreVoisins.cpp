@@ -128,14 +128,16 @@ private:
 // meanwhile); by vertex number.
 class CellulesDesSommets {
 public:
-    CellulesDesSommets(const NCBox3& grille, const NCTableEntites<NCSommet>& sommets)
-        : m_grille(grille), m_debut(sommets.GetElements()), m_nombre(sommets.GetNombre()), m_cellules(size_t(m_nombre)),
-          m_comptes(size_t(m_nombre), -1)
+    CellulesDesSommets(const NCBox3& grille, const NCTableEntites<NCSommet>& sommets, TamponsEtapes& tampons)
+        : m_grille(grille), m_debut(sommets.GetElements()), m_nombre(sommets.GetNombre()),
+          m_cellules(tampons.Prend<std::array<NCBox*, 8>>(m_nombre)), m_comptes(tampons.Prend<signed char>(m_nombre))
     {
+        // The cells of an inactive vertex are never read.
         PourTranches(UINT(m_nombre), [&](UINT a, UINT b) {
             for (UINT k = a; k < b; ++k)
-                if (m_debut[k].actif)
-                    m_comptes[k] = static_cast<signed char>(m_grille.BoitesDuPoint(m_debut[k], m_cellules[k].data()));
+                m_comptes[k] = m_debut[k].actif
+                                   ? static_cast<signed char>(m_grille.BoitesDuPoint(m_debut[k], m_cellules[k].data()))
+                                   : -1;
         });
     }
     // Read only once made (the vertices not worked out, inactive or outside the table, are
@@ -177,8 +179,8 @@ private:
     const NCBox3& m_grille;
     const NCSommet* m_debut;
     size_t m_nombre;
-    std::vector<std::array<NCBox*, 8>> m_cellules;
-    std::vector<signed char> m_comptes;
+    TamponsEtapes::Tampon<std::array<NCBox*, 8>> m_cellules;
+    TamponsEtapes::Tampon<signed char> m_comptes;
 };
 
 // The cells hold only the edges made here, one a pair of ends, each binned in the
@@ -250,7 +252,8 @@ void LieEnSerie(NCFacette* facettes, UINT nf, NCProgress& progression, NCTableEn
 // vertex table or an active facet has a corner twice (where a facet's two sides could share
 // an edge, the walk's order of links decides).
 bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabSommets,
-                    NCTableEntites<NCArete>& tabAretes, const CellulesDesSommets& cellulesSommets)
+                    NCTableEntites<NCArete>& tabAretes, const CellulesDesSommets& cellulesSommets,
+                    TamponsEtapes& tampons)
 {
     const NCSommet* base = tabSommets.GetElements();
     const UINT nv = tabSommets.GetNombre();
@@ -260,8 +263,10 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
     // side itself (first of its group, alone), an earlier side (the group's first) or a later
     // one (the group's last, on its first side).
     constexpr int SansArete = -2, HorsGrille = -1;
-    std::vector<int> autre(ns);
-    std::vector<std::atomic<uint32_t>> comptes(size_t(nv) + 1);
+    const TamponsEtapes::Tampon<int> autre = tampons.Prend<int>(ns);
+    const TamponsEtapes::Tampon<uint32_t> comptes = tampons.Prend<uint32_t>(size_t(nv) + 1);
+    std::fill(comptes.begin(), comptes.end(), 0u);
+    auto compte = [&](size_t v) { return std::atomic_ref<uint32_t>(comptes[v]); };
     std::atomic<bool> invalide{false};
     auto bout = [&](const NCSommet* s) { return uint32_t(s - base); };
     PourTranches(nf, [&](UINT debut, UINT fin) {
@@ -286,7 +291,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
                     continue;
                 }
                 autre[s] = int(s);
-                comptes[std::min(bout(p), bout(q))].fetch_add(1, std::memory_order_relaxed);
+                compte(std::min(bout(p), bout(q))).fetch_add(1, std::memory_order_relaxed);
             }
         }
     });
@@ -294,33 +299,33 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
 
     // The sides by lower end: each end's run of (other end, side), sorted, so that a group is
     // a run of one other end in side order.
-    std::vector<uint32_t> debuts(size_t(nv) + 1);
+    const TamponsEtapes::Tampon<uint32_t> debuts = tampons.Prend<uint32_t>(size_t(nv) + 1);
     uint32_t total = 0;
     for (UINT v = 0; v < nv; ++v) {
         debuts[v] = total;
-        total += comptes[v].load(std::memory_order_relaxed);
-        comptes[v].store(debuts[v], std::memory_order_relaxed);
+        total += comptes[v];
+        comptes[v] = debuts[v];
     }
     debuts[nv] = total;
     struct Cote {
         uint32_t autreBout;
         uint32_t cote;
     };
-    std::vector<Cote> cotes(total);
+    TamponsEtapes::Tampon<Cote> cotes = tampons.Prend<Cote>(total);
     PourTranches(nf, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i)
             for (int k = 0; k < 3; ++k) {
                 const size_t s = 3 * size_t(i) + size_t(k);
                 if (autre[s] < 0) continue;
                 const uint32_t p = bout(facettes[i].sommets[k]), q = bout(facettes[i].sommets[(k + 1) % 3]);
-                const uint32_t place = comptes[std::min(p, q)].fetch_add(1, std::memory_order_relaxed);
+                const uint32_t place = compte(std::min(p, q)).fetch_add(1, std::memory_order_relaxed);
                 cotes[place] = {std::max(p, q), uint32_t(s)};
             }
     });
     PourTranches(nv, [&](UINT debut, UINT fin) {
         for (UINT v = debut; v < fin; ++v) {
-            Cote* d = cotes.data() + debuts[v];
-            Cote* f = cotes.data() + debuts[v + 1];
+            Cote* d = cotes.get() + debuts[v];
+            Cote* f = cotes.get() + debuts[v + 1];
             std::sort(d, f, [](const Cote& x, const Cote& y) {
                 return x.autreBout != y.autreBout ? x.autreBout < y.autreBout : x.cote < y.cote;
             });
@@ -332,12 +337,13 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
             }
         }
     });
-    std::vector<Cote>().swap(cotes);
+    cotes.Rend();
 
     // The edges numbered in side order.
     auto cree = [&](size_t s) { return autre[s] == HorsGrille || autre[s] >= int(s); };
-    std::vector<int> numeros(ns, -1);
-    const UINT nombre = NumeroteSi(ns, cree, numeros.data());
+    const TamponsEtapes::Tampon<int> numeros = tampons.Prend<int>(ns);
+    std::fill(numeros.begin(), numeros.end(), -1);
+    const UINT nombre = NumeroteSi(ns, cree, numeros.get());
 
     // The edges and links, each side writing its own facet slot and a first side its edge.
     if (nombre > 0) tabAretes.Acces(nombre - 1);
@@ -381,7 +387,15 @@ void NCPolyedre::PrepareTableAretes()
     NCArete* a = tabAretes->GetElements();
     for (UINT i = 0; a && i < tabAretes->Construits(); ++i) a[i].Reinitialise();
     tabAretes->RAZ();
-    if (tabAretes->Capacite() < besoin) tabAretes->Dimensionne(besoin);
+    if (tabAretes->Capacite() < besoin) {
+        if (void* reserve = reserveAretes) {
+            reserveAretes = nullptr;
+            tabAretes->Dimensionne(besoin, reserve);
+        } else {
+            tabAretes->Dimensionne(besoin);
+        }
+    }
+    LibereReserveAretes();
     if (journalBords) AttacheEntites();
 }
 
@@ -393,10 +407,10 @@ void NCPolyedre::LieFacettes()
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
     // A closed mesh has three edges for two facets.
-    tabAretes->ConstruitAvance(nf / 2 * 3 + 1);
-    CellulesDesSommets cellulesSommets(grille, *tabSommets);
+    tabAretes->ConstruitAvance(AretesAvance(nf));
+    CellulesDesSommets cellulesSommets(grille, *tabSommets, tamponsEtapes);
     const bool parallele = grille.grille && !grille.indexOuvert && !progression.Rapporte() &&
-                           LieEnParallele(facettes, nf, *tabSommets, *tabAretes, cellulesSommets);
+                           LieEnParallele(facettes, nf, *tabSommets, *tabAretes, cellulesSommets, tamponsEtapes);
     if (!parallele) LieEnSerie(facettes, nf, progression, *tabAretes, cellulesSommets);
     NCArete* aretes = tabAretes->GetElements();
     // The ends' cells are those worked out above: the grid did not change meanwhile. A
@@ -466,6 +480,8 @@ void NCPolyedre::CalculeVoisins(float)
 // dropped with the edges.
 void NCPolyedre::RecalculeVoisins()
 {
+    // Outside the pipeline's first steps no arrays are kept past the rebuild.
+    TamponsEtapes::PorteeVide vide(tamponsEtapes);
     // As in CalculeVoisins, the cells' edge and facet lists are emptied whole.
     NCFacette* facettes = tabFacettes->GetElements();
     for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {

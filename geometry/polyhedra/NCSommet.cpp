@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/geometry/NCAngle.h"
@@ -73,21 +74,52 @@ void NCSommet::Reinitialise()
 
 namespace {
 
+// The entities the cells hand over that are active and that the test accepts, into the list
+// each once, in the order first met: those met are told apart in place, in a set past a few
+// tens (a vertex of high valence).
+template <class T, class Test>
+class Recueil {
+public:
+    Recueil(NCListeS<T*>& liste, Test test) : m_liste(liste), m_test(test) {}
+    static void Recoit(void* recueil, T* e) { static_cast<Recueil*>(recueil)->Ajoute(e); }
+
+private:
+    void Ajoute(T* e)
+    {
+        if (e->actif && m_test(*e) && Nouveau(e)) *m_liste.AjouteElement() = e;
+    }
+    bool Nouveau(T* e)
+    {
+        if (m_ensemble) return m_ensemble->Insere(e);
+        for (int i = 0; i < m_nombre; ++i)
+            if (m_vus[i] == e) return false;
+        if (m_nombre < EnPlace) {
+            m_vus[m_nombre++] = e;
+            return true;
+        }
+        m_ensemble.emplace();
+        m_ensemble->Vide(2 * EnPlace);
+        for (T* vu : m_vus) m_ensemble->Insere(vu);
+        return m_ensemble->Insere(e);
+    }
+    static constexpr int EnPlace = 32;
+    NCListeS<T*>& m_liste;
+    Test m_test;
+    T* m_vus[EnPlace];
+    int m_nombre = 0;
+    std::optional<EnsemblePointeurs> m_ensemble;
+};
+
 // The active entities of the vertex's cells that have the vertex and that the test accepts,
 // in the order of the cells and of their lists, each once.
 template <class T, class Test>
-int Incidents(const NCSommet& v, void (NCBox::*de)(const NCSommet*, std::vector<T*>&), NCListeS<T*>& liste, Test test)
+int Incidents(const NCSommet& v, void (NCBox::*de)(const NCSommet*, NCBox::Visiteur<T>, void*), NCListeS<T*>& liste,
+              Test test)
 {
-    // Scratch of the calls on this thread, kept for their capacity only.
-    thread_local std::vector<T*> trouves, cellule;
-    trouves.clear();
     liste.Vide();
-    for (const CelluleEntite* n = v.boites.GetPremier(); n; n = n->Suivant()) {
-        (n->valeur->*de)(&v, cellule);
-        for (T* e : cellule)
-            if (e->actif && test(*e)) trouves.push_back(e);
-    }
-    AjouteSansDoublons(liste, trouves);
+    Recueil<T, Test> recueil(liste, test);
+    for (const CelluleEntite* n = v.boites.GetPremier(); n; n = n->Suivant())
+        (n->valeur->*de)(&v, &Recueil<T, Test>::Recoit, &recueil);
     return int(liste.GetNombre());
 }
 

@@ -94,6 +94,37 @@ public:
     // The number the slots not yet constructed will carry (NCEntiteTopologique::numeroPolyedre).
     void SetNumeroNeufs(unsigned short numero) { m_numeroNeufs = numero; }
 
+    // Empties the table as Vide does but hands its storage over instead of freeing it (null
+    // when there is none), its size in octets: the pages its entities touched can then serve
+    // another table without being taken from the system again.
+    void* CedeStockage(size_t& octets)
+    {
+        void* stockage = m_elements;
+        octets = sizeof(T) * size_t(m_capacite);
+        Detruit();
+        m_elements = nullptr;
+        m_nombre = 0;
+        m_capacite = 0;
+        return stockage;
+    }
+    // Dimensionne(n) on storage handed over by CedeStockage, which this table then owns: it is
+    // resized in place where the allocator can, so that the pages it holds stay.
+    void Dimensionne(UINT n, void* stockage)
+    {
+        if (m_elements) Vide();
+        m_nombre = 0;
+        m_capacite = n ? n : 1;
+        m_taillePreset = n;
+        m_elements = static_cast<T*>(std::realloc(stockage, sizeof(T) * size_t(m_capacite)));
+        if (!m_elements) {
+            std::free(stockage);
+            m_capacite = 0;
+            throw std::bad_alloc();
+        }
+        m_construits = 0;
+        m_numeroNeufs = 0;
+    }
+
 private:
     void Alloue()
     {
@@ -106,6 +137,12 @@ private:
     // reading them and freeing what they hold, scattered over memory).
     void Libere()
     {
+        Detruit();
+        std::free(m_elements);
+        m_elements = nullptr;
+    }
+    void Detruit()
+    {
         T* e = m_elements;
         auto detruit = [e](UINT debut, UINT fin) {
             for (UINT i = debut; i < fin; ++i) e[i].~T();
@@ -114,8 +151,6 @@ private:
             detruit(0, m_construits);
         else
             PourTranches(m_construits, detruit);
-        std::free(m_elements);
-        m_elements = nullptr;
         m_construits = 0;
         m_numeroNeufs = 0;
     }

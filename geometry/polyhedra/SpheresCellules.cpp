@@ -39,8 +39,8 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
     m_numeros.clear();
     m_cellules.clear();
     m_placesCellules.clear();
-    // Each run of facets lists its facets' cells on its own thread (a cell met again by the
-    // next facet once); the lists are then placed in the order of the runs, so the cells are
+    // Each piece of facets lists its facets' cells on a thread (a cell met again by the next
+    // facet once); the lists are then placed in the order of the pieces, so the cells are
     // placed in the order of one pass over the facets.
     struct Liste {
         UINT debut = 0;
@@ -48,7 +48,7 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
     };
     std::vector<Liste> listes;
     std::mutex garde;
-    PourTranchesLarges(fin - debut, [&](UINT a, UINT b) {
+    PourMorceaux(fin - debut, 4096, [&](UINT a, UINT b) {
         Liste l;
         l.debut = a;
         long precedente = -1;
@@ -84,8 +84,8 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
     m_facettes.resize(total);
     // The cells are shared out by their places in the spheres, so that a window of a few
     // thousand cells of a hundred facets each goes to several threads: a cell is filled by the
-    // run its first place falls in.
-    PourTranchesLarges(UINT(total), [&](UINT a, UINT b) {
+    // piece its first place falls in (the dense cells about a pole hold their piece longer).
+    PourMorceaux(UINT(total), 16384, [&](UINT a, UINT b) {
         struct Sphere {
             float x, y, z, rayon;
             NCFacette* facette;

@@ -135,6 +135,15 @@ bool PositionIgnoree(NoyauAncien& k, const char* t)
 bool Structuree(NoyauAncien& k) { return Dec(k).cfg.varianteSiemens840d || Dec(k).cfg.varianteBosch220; }
 int TypeControleur(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
 
+// Opens section file n for writing (its path in `nom`), noted for removal at the run's end.
+FILE* CreeSection(NoyauAncien& k, int n, const char* mode, std::string& nom)
+{
+    NomSection(k, n, nom);
+    FILE* f = OuvreFichier(nom.c_str(), mode);
+    if (f) NoteSection(k, nom);
+    return f;
+}
+
 } // namespace
 
 void InitRepertoireBandes(NoyauAncien& k)
@@ -291,6 +300,20 @@ void NomSection(NoyauAncien& k, int n, std::string& out)
     out = tampon;
 }
 
+void NoteSection(NoyauAncien& k, const std::string& nom)
+{
+    std::vector<std::string>& s = Dec(k).lec.sectionsEcrites;
+    if (std::find(s.begin(), s.end(), nom) == s.end()) s.push_back(nom);
+}
+
+void EffaceSections(NoyauAncien& k)
+{
+    Lecture& l = Dec(k).lec;
+    if (l.niveau >= 0) return; // a level may still read one of them
+    for (const std::string& nom : l.sectionsEcrites) std::remove(HoteDe(nom.c_str()).c_str());
+    l.sectionsEcrites.clear();
+}
+
 int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
 {
     EtatDecodeur& d = Dec(k);
@@ -321,8 +344,7 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
         numero = d.lec.numeroSection + 1;
     }
     std::string nom;
-    NomSection(k, numero, nom);
-    FILE* cible = OuvreFichier(nom.c_str(), "wb");
+    FILE* cible = CreeSection(k, numero, "wb", nom);
     if (!cible) {
         MessageChemin(k, 756, nom);
         Message(k, 412);
@@ -378,8 +400,7 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
         n = d.lec.numeroSection + 1;
     }
     std::string nom;
-    NomSection(k, n, nom);
-    FILE* cible = OuvreFichier(nom.c_str(), "wb");
+    FILE* cible = CreeSection(k, n, "wb", nom);
     if (!cible) {
         MessageChemin(k, 756, nom);
         Message(k, 412);
@@ -422,8 +443,7 @@ int ExtraitEntreMarques(NoyauAncien& k, int niveau, int drapeaux)
     if (a < 0 || b < 0) return Echec(410);
     if (b < a) return Echec(411);
     std::string nom;
-    NomSection(k, d.lec.numeroSection + 1, nom);
-    FILE* cible = OuvreFichier(nom.c_str(), "wb");
+    FILE* cible = CreeSection(k, d.lec.numeroSection + 1, "wb", nom);
     if (!cible) return Echec(412);
     std::fseek(l.fichier, a, SEEK_SET);
     for (;;) {
@@ -660,8 +680,7 @@ int InsereMacro(NoyauAncien& k, const char* nom)
         return 5;
     }
     std::string section;
-    NomSection(k, d.lec.numeroSection + 1, section);
-    FILE* cible = OuvreFichier(section.c_str(), d.lec.nbMacrosInserees == 0 ? "wb" : "ab");
+    FILE* cible = CreeSection(k, d.lec.numeroSection + 1, d.lec.nbMacrosInserees == 0 ? "wb" : "ab", section);
     if (!cible) {
         std::fclose(macro);
         MessageChemin(k, 756, section);

@@ -35,6 +35,10 @@ int NiveauRecherche(NoyauAncien& k, int niveau);
 // Section files: the path of section n; extraction of the lines between two numbers, from a
 // number to "M99", between the markers of EPP. 1 (0 for the markers) when done.
 void NomSection(NoyauAncien& k, int n, std::string& out);
+// Notes a section file the run wrote (or had written); once every level is closed,
+// EffaceSections removes the files noted.
+void NoteSection(NoyauAncien& k, const std::string& nom);
+void EffaceSections(NoyauAncien& k);
 int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier);
 int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero);
 int ExtraitEntreMarques(NoyauAncien& k, int niveau, int drapeaux);

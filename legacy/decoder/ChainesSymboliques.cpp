@@ -182,6 +182,7 @@ void DecodeChaineSymbolique(NoyauAncien& k, const std::string& texte)
     const std::string programme = CheminGenerateur(k);
     const std::vector<std::string> arguments = {HoteDe(sousProgramme.c_str()), canal.texte7, canal.texte8, chaine};
     std::remove(HoteDe(sousProgramme.c_str()).c_str());
+    NoteSection(k, sousProgramme);
     HPROCESSUS p = LanceProcessusHote(programme, arguments);
     if (!p) {
         SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 913), programme.c_str());

@@ -603,6 +603,7 @@ struct Lecture {
     NiveauBande niveaux[NB_NIVEAUX_BANDE];
     int lignesPassees = 0;
     int numeroSection = 0;
+    std::vector<std::string> sectionsEcrites; // the section files the run wrote, removed at its end
     std::string macrosUtilisees;
     int nbMacrosInserees = 0;
     int bandeCommencee = 1;

@@ -108,6 +108,8 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
         }
         FermeBandes(k);
     }
+    // The section files are the run's own: none outlives it in the tape's folder.
+    EffaceSections(k);
     k.cheminBase = base;
     d.decodage = 0;
     r.erreurs = d.nbErreurs - erreursAvant;

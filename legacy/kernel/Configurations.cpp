@@ -90,10 +90,9 @@ void DossierConfigAbsolu(NoyauAncien& k, std::string& out)
 {
     std::string d;
     DossierConfig(k, d);
-    std::string p = d;
-    std::replace(p.begin(), p.end(), '\\', '/');
+    // The host folder the stored text names (its drive mapped), as a chosen host path gives it.
     std::error_code e;
-    out = std::filesystem::absolute(std::filesystem::path(p), e).lexically_normal().string();
+    out = std::filesystem::absolute(std::filesystem::path(HoteDe(d.c_str())), e).lexically_normal().string();
     out = SansSeparateur(out).substr(0, 200) + "/";
 }
 

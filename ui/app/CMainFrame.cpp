@@ -1015,6 +1015,9 @@ void CMainFrame::OnFilm()
     CFrameWnd* cadre = modele->CreateNewFrame(document, nullptr);
     if (!cadre) return;
     modele->InitialUpdateFrame(cadre, document, TRUE);
+    // Shown in its normal state first: restoring a frame made maximized gives it back its
+    // first size, whatever place and size the film gave it.
+    cadre->ShowWindow(SW_SHOWNORMAL);
     const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
     if (auto* vue = dynamic_cast<CImageView6*>(cadre->GetActiveView())) {
         // Over the scene that shows the run's computed image, when one does.
@@ -1031,7 +1034,6 @@ void CMainFrame::OnFilm()
         vue->SetNomFilm(film);
         vue->OuvreFilm(film);
     }
-    cadre->ShowWindow(SW_SHOWNORMAL);
 }
 
 void CMainFrame::OuvreFilm(const CString& chemin)
@@ -1063,6 +1065,7 @@ void CMainFrame::OuvreFilm(const CString& chemin)
     CFrameWnd* cadre = modele ? modele->CreateNewFrame(document, nullptr) : nullptr;
     if (!cadre) return;
     modele->InitialUpdateFrame(cadre, document, TRUE);
+    cadre->ShowWindow(SW_SHOWNORMAL);
     if (auto* vue = dynamic_cast<CImageView6*>(cadre->GetActiveView())) {
         m_pVueImage6 = vue;
         vue->PaletteParDefaut();
@@ -1073,7 +1076,6 @@ void CMainFrame::OuvreFilm(const CString& chemin)
         vue->SetNomFilm(chemin);
         vue->OuvreFilm(chemin);
     }
-    cadre->ShowWindow(SW_SHOWNORMAL);
 }
 
 void CMainFrame::OnChargeVideo()

@@ -102,8 +102,22 @@ bool CImageView6::OuvreImages()
     m_bOuvert = ouvert;
     if (ouvert) CopieImage();
     m_verrou.Deverrouille();
+    if (ouvert && m_bLieAuFichier) AjusteCadre();
     if (ouvert) AfficheImage();
     return ouvert;
+}
+
+void CImageView6::AjusteCadre()
+{
+    // The child frame, where it stands, takes the film's size: a smaller view showed only the
+    // film's top left corner, most often the background alone.
+    CWnd* cadre = GetParent();
+    if (!cadre || !GetSafeHwnd() || !m_pRaster) return;
+    CRect vue, fenetre;
+    GetClientRect(&vue);
+    cadre->GetWindowRect(&fenetre);
+    cadre->SetWindowPos(nullptr, 0, 0, m_pRaster->largeur + fenetre.Width() - vue.Width(),
+                        m_pRaster->hauteur + fenetre.Height() - vue.Height(), SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void CImageView6::CopieImage()

@@ -95,6 +95,8 @@ private:
     void Dimensionne(int largeur, int hauteur);
     // The picture as it stands at frame q.
     bool Decode(int q);
+    // The child frame resized, where it stands, for the view to show the whole film.
+    void AjusteCadre();
     NCImageParam* GetImages() const;
 
     CString m_sNomImages;

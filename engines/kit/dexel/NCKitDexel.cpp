@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <emmintrin.h>
+#include <immintrin.h>
 #include <set>
 #include <array>
 #include <map>
@@ -1175,10 +1176,10 @@ LtStatus NCKitDexel::LiViSolidSetVisibility(LtPrimitive solide, bool visible)
 
 namespace {
 
-// The planes of faces debut to fin (a, b, c, d in single precision), and their unit normals
-// in double where normales is given. Two faces at a time, one a lane (a last odd face in
-// both); each lane works as the scalar code would, so the planes are the same to the bit.
-void PlansFaces(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans, double* normales)
+// Two faces at a time, one a lane (a last odd face in both); each lane works as the scalar
+// code would, so the planes are the same to the bit.
+void PlansFacesSse2(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans,
+                    double* normales)
 {
     for (size_t f = debut; f < fin; f += 2) {
         const size_t g = f + 1 < fin ? f + 1 : f;
@@ -1232,7 +1233,86 @@ void PlansFaces(const float* sommets, const int* triangles, size_t debut, size_t
     }
 }
 
+// Four faces at a time in 256-bit lanes, each lane computing what a lane of the two-face code
+// does, with the same operations in the same order (no fused multiply-add): the same bits.
+// The faces left over go through the two-face code.
+__attribute__((target("avx"))) void PlansFacesAvx(const float* sommets, const int* triangles, size_t debut, size_t fin,
+                                                  float* plans, double* normales)
+{
+    size_t f = debut;
+    for (; f + 4 <= fin; f += 4) {
+        const int* t = &triangles[3 * f];
+        const float* s[4][3];
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < 3; ++c) s[k][c] = &sommets[3 * size_t(t[3 * k + c])];
+        // Coordinate i of corner c of the four faces.
+        auto coin = [&s](int c, int i) { return _mm_setr_ps(s[0][c][i], s[1][c][i], s[2][c][i], s[3][c][i]); };
+        __m256d u[3], v[3], p[3];
+        for (int i = 0; i < 3; ++i) {
+            const __m128 a = coin(0, i);
+            u[i] = _mm256_cvtps_pd(_mm_sub_ps(coin(1, i), a));
+            v[i] = _mm256_cvtps_pd(_mm_sub_ps(coin(2, i), a));
+            p[i] = _mm256_cvtps_pd(a);
+        }
+        __m256d w[3] = {_mm256_sub_pd(_mm256_mul_pd(u[1], v[2]), _mm256_mul_pd(u[2], v[1])),
+                        _mm256_sub_pd(_mm256_mul_pd(u[2], v[0]), _mm256_mul_pd(u[0], v[2])),
+                        _mm256_sub_pd(_mm256_mul_pd(u[0], v[1]), _mm256_mul_pd(u[1], v[0]))};
+        const __m256d norme = _mm256_sqrt_pd(_mm256_add_pd(
+            _mm256_add_pd(_mm256_mul_pd(w[0], w[0]), _mm256_mul_pd(w[1], w[1])), _mm256_mul_pd(w[2], w[2])));
+        const __m256d nul = _mm256_cmp_pd(norme, _mm256_set1_pd(1e-12), _CMP_LT_OS);
+        w[0] = _mm256_blendv_pd(_mm256_div_pd(w[0], norme), w[0], nul);
+        w[1] = _mm256_blendv_pd(_mm256_div_pd(w[1], norme), w[1], nul);
+        w[2] = _mm256_blendv_pd(_mm256_div_pd(w[2], norme), _mm256_set1_pd(1.0), nul);
+        const __m256d d = _mm256_xor_pd(
+            _mm256_set1_pd(-0.0), _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(w[0], p[0]), _mm256_mul_pd(w[1], p[1])),
+                                                _mm256_mul_pd(w[2], p[2])));
+        // a, b, c, d of the four faces, turned into one face a row.
+        __m128 a = _mm256_cvtpd_ps(w[0]), b = _mm256_cvtpd_ps(w[1]), c = _mm256_cvtpd_ps(w[2]), o = _mm256_cvtpd_ps(d);
+        _MM_TRANSPOSE4_PS(a, b, c, o);
+        _mm_storeu_ps(&plans[4 * f], a);
+        _mm_storeu_ps(&plans[4 * f + 4], b);
+        _mm_storeu_ps(&plans[4 * f + 8], c);
+        _mm_storeu_ps(&plans[4 * f + 12], o);
+        if (!normales) continue;
+        alignas(32) double n[3][4];
+        for (int i = 0; i < 3; ++i) _mm256_store_pd(n[i], w[i]);
+        for (size_t l = 0; l < 4; ++l)
+            for (int i = 0; i < 3; ++i) normales[3 * (f + l) + size_t(i)] = n[i][l];
+    }
+    PlansFacesSse2(sommets, triangles, f, fin, plans, normales);
+}
+
+// The end of the run of indices equal to the one at debut, sixteen compared at a time.
+size_t FinSerie(const uint8_t* indices, size_t debut, size_t n)
+{
+    const __m128i i = _mm_set1_epi8(char(indices[debut]));
+    size_t g = debut + 1;
+    for (; g + 16 <= n; g += 16) {
+        const int egaux =
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(indices + g)), i));
+        if (egaux != 0xFFFF) return g + size_t(__builtin_ctz(unsigned(~egaux)));
+    }
+    while (g < n && indices[g] == indices[debut]) ++g;
+    return g;
+}
+
 } // namespace
+
+void PlansFacesDexel(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans,
+                     double* normales, bool avx)
+{
+    if (avx) {
+        PlansFacesAvx(sommets, triangles, debut, fin, plans, normales);
+    } else {
+        PlansFacesSse2(sommets, triangles, debut, fin, plans, normales);
+    }
+}
+
+bool ProcesseurAvx()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx");
+}
 
 void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes,
                                bool reprises)
@@ -1250,12 +1330,12 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     if (reprises) {
         size_t f = 0;
         for (const NCMaillageBloc::Reprise& r : m.reprises) {
-            PlansFaces(sommets, triangles, f, size_t(r.nouveau), m_plans.data(), nullptr);
+            PlansFacesDexel(sommets, triangles, f, size_t(r.nouveau), m_plans.data(), nullptr, m_avx);
             f = size_t(r.nouveau + r.nombre);
         }
-        PlansFaces(sommets, triangles, f, n, m_plans.data(), nullptr);
+        PlansFacesDexel(sommets, triangles, f, n, m_plans.data(), nullptr, m_avx);
     } else {
-        PlansFaces(sommets, triangles, 0, n, m_plans.data(), peints ? m_normalesEnvoyees.data() : nullptr);
+        PlansFacesDexel(sommets, triangles, 0, n, m_plans.data(), peints ? m_normalesEnvoyees.data() : nullptr, m_avx);
     }
     // Each face's material, what overrides it after: a non-cutting part's clash material, a
     // painted plane's, a comparison band's. Neighbouring faces mostly share their material
@@ -1263,8 +1343,7 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     LtMaterial* materiaux = m_materiauxEnvoyes.data();
     for (size_t f = 0; f < n;) {
         const uint8_t i = m.materiaux[f];
-        size_t g = f + 1;
-        while (g < n && m.materiaux[g] == i) ++g;
+        const size_t g = FinSerie(m.materiaux.data(), f, n);
         std::fill(materiaux + f, materiaux + g, i ? MateriauIndex(i) : s->materiau);
         f = g;
     }
@@ -1347,8 +1426,8 @@ bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m, 
     if (reprises && reponse == LI_LISTE_REFUSEE) {
         // The list could not keep its faces: the planes of the runs too, and the whole mesh.
         for (const NCMaillageBloc::Reprise& r : m.reprises)
-            PlansFaces(m.sommets.data(), m.triangles.data(), size_t(r.nouveau), size_t(r.nouveau + r.nombre),
-                       m_plans.data(), nullptr);
+            PlansFacesDexel(m.sommets.data(), m.triangles.data(), size_t(r.nouveau), size_t(r.nouveau + r.nombre),
+                            m_plans.data(), nullptr, m_avx);
         maillage.nbReprises = 0;
         maillage.reprises = nullptr;
         reponse = remplit(l, &maillage);

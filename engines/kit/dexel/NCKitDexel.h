@@ -19,6 +19,15 @@
 #include "engines/kit/dexel/NCPrimitiveDexel.h"
 #include "platform/kit/LiKit.h"
 
+// The planes of faces debut to fin of a mesh (a, b, c, d of each in single precision), and
+// their unit normals in double where normales is given; a degenerate face (a cross product
+// shorter than 1e-12) keeps its product undivided, with 1 in z. avx takes 256-bit lanes, on a
+// processor that has them: the same bits.
+void PlansFacesDexel(const float* sommets, const int* triangles, size_t debut, size_t fin, float* plans,
+                     double* normales, bool avx);
+// The processor has 256-bit lanes of doubles.
+bool ProcesseurAvx();
+
 class NCKitDexel : public LiKit {
 public:
     NCKitDexel();
@@ -383,6 +392,8 @@ private:
     std::vector<LtReprise> m_reprisesEnvoyees;
     // The lists' owner answered that it keeps the faces it is given.
     bool m_listesGardees = false;
+    // The faces' planes in 256-bit lanes.
+    const bool m_avx = ProcesseurAvx();
     uint32_t m_numeroCoupe = 1;
     bool m_demarre = false;
     LtBornes m_region;

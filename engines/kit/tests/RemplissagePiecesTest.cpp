@@ -297,6 +297,23 @@ TEST(RemplissagePieces, APieceFilledInPlaceHoldsWhatTheGeneralCopyGives)
         EXPECT_EQ(piece->m_nNbPoints, (n + 1) * (n + 1));
         piece->CalculeVoisinages();
     }
+    // A quadrangle among the triangles, where the counts are checked four at a time and in
+    // their tail: the piece takes the general copy, corners and all.
+    for (const int q : {4, 16}) {
+        MaillageEssai g = grille(3, 0.0f);
+        // Faces q (a, b, c) and q + 1 (a, c, d) become (a, b, c, d).
+        g.indices.erase(g.indices.begin() + 3 * q + 3, g.indices.begin() + 3 * q + 5);
+        g.comptes[size_t(q)] = 4;
+        g.comptes.erase(g.comptes.begin() + q + 1);
+        g.materiaux.erase(g.materiaux.begin() + q + 1);
+        g.coupes.erase(g.coupes.begin() + q + 1);
+        g.plans.erase(g.plans.begin() + 4 * (q + 1), g.plans.begin() + 4 * (q + 2));
+        objet.RemplitPiece(piece, g.Vue());
+        ASSERT_EQ(piece->m_nNbFaces, 17) << q;
+        ASSERT_EQ(piece->m_nNbIndicesSommets, 52) << q;
+        EXPECT_EQ(piece->m_pNbSommetsFaces[q], 4) << q;
+        EXPECT_TRUE(std::equal(g.indices.begin(), g.indices.end(), piece->m_pIndicesSommets)) << q;
+    }
     GetMWFuncsLib().SetKit(nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBMaxDessus.h"
+#include "engines/zbuffer/tiles/ZBResumesLignes.h"
 #include "engines/zbuffer/tiles/ZBTuile.h"
 
 namespace {
@@ -129,6 +130,61 @@ int RangeesEmpreinte4(const ZBMouvementExact& m, int y0, float* lo, float* hi)
     _mm_storeu_ps(lo, vlo);
     _mm_storeu_ps(hi, vhi);
     return _mm_movemask_ps(_mm_cmple_ps(vlo, vhi));
+}
+
+// The footprint's rays of the rows of a tile row, whose first row is y0 and which has h rows,
+// within xMin .. xMax, four rows at a time (RangeesEmpreinte4), each lane taking the operations
+// of the rows' own loop: w.debut .. w.fin (none, 1 .. 0, for a row that misses the footprint or
+// lies past h), the same as floats, and w.proche, the row's point nearest to the tips' path
+// (PlusProcheRangee; 0 when none). True when some row has a ray.
+bool RangeesEmpreinteTuile(const ZBMouvementExact& m, int y0, int h, int xMin, int xMax, ZBTravailCoupe& w)
+{
+    auto choisit = [](__m128i oui, __m128i a, __m128i b) {
+        return _mm_or_si128(_mm_and_si128(oui, a), _mm_andnot_si128(oui, b));
+    };
+    const __m128 vxMin = _mm_set1_ps(float(xMin)), vxMax = _mm_set1_ps(float(xMax)), zero = _mm_setzero_ps();
+    const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), ux = _mm_set1_ps(m.ux), uy = _mm_set1_ps(m.uy);
+    const __m128 vL = _mm_set1_ps(m.longueur);
+    const bool axe = m.longueur <= 0.0f || m.uy == 0.0f; // PlusProcheRangee's point is then the first tip's
+    const __m128i bits = _mm_setr_epi32(1, 2, 4, 8), un = _mm_set1_epi32(1);
+    __m128i touche = _mm_setzero_si128();
+    for (int j0 = 0; j0 < ZB_RANGEES_BLOCS; j0 += 4) {
+        __m128i dedans = _mm_setzero_si128(), a = un, b = _mm_setzero_si128();
+        __m128 proche = zero;
+        if (j0 < h) {
+            float lo[4], hi[4];
+            const int rangees = RangeesEmpreinte4(m, y0 + j0, lo, hi) & ((1 << std::min(4, h - j0)) - 1);
+            dedans = _mm_cmpeq_epi32(_mm_and_si128(_mm_set1_epi32(rangees), bits), bits);
+            // ceil(max(lo, xMin)) and floor(min(hi, xMax)) from the truncations, the operands in the
+            // order std::max and std::min take them.
+            const __m128 l = _mm_max_ps(vxMin, _mm_loadu_ps(lo)), r = _mm_min_ps(vxMax, _mm_loadu_ps(hi));
+            const __m128i tl = _mm_cvttps_epi32(l), tr = _mm_cvttps_epi32(r);
+            a = choisit(dedans, _mm_sub_epi32(tl, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(tl), l))), un);
+            b = choisit(dedans, _mm_add_epi32(tr, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(tr), r))), b);
+            proche = ax;
+            if (!axe) {
+                // std::clamp((y - ay) / uy, 0, L), as std::min(std::max(t, 0), L), then ax + t ux.
+                const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(y0 + j0), _mm_setr_epi32(0, 1, 2, 3)));
+                const __m128 t = _mm_min_ps(vL, _mm_max_ps(zero, _mm_div_ps(_mm_sub_ps(y, ay), uy)));
+                proche = _mm_add_ps(ax, _mm_mul_ps(t, ux));
+            }
+            proche = _mm_and_ps(_mm_castsi128_ps(dedans), proche);
+            touche = _mm_or_si128(touche, _mm_andnot_si128(_mm_cmpgt_epi32(a, b), dedans));
+        }
+        // The integer rays for the tile's rows only: the last four-row block holds two of them.
+        static_assert(ZB_TAILLE_TUILE % 4 == 2);
+        if (j0 + 4 <= ZB_TAILLE_TUILE) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w.debut + j0), a);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w.fin + j0), b);
+        } else if (j0 < ZB_TAILLE_TUILE) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(w.debut + j0), a);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(w.fin + j0), b);
+        }
+        _mm_store_ps(w.debutX + j0, _mm_cvtepi32_ps(a));
+        _mm_store_ps(w.finX + j0, _mm_cvtepi32_ps(b));
+        _mm_store_ps(w.proche + j0, proche);
+    }
+    return _mm_movemask_epi8(touche) != 0;
 }
 #endif
 
@@ -250,7 +306,8 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 
 // The heights of the swept cutter above the first end's tip over the rays c0 .. c1 of the rows
 // j of a tile whose bits rangees holds, c0 .. c1 the footprint's debut[j] .. fin[j] within the
-// tile's x0 .. x1 - 1, row after row from element rang[j] in whole blocks of eight rays: its
+// tile's x0 .. x1 - 1, row after row from element rang[j], each row's readers taking whole
+// blocks of eight from there (the next row's rays past its last): its
 // lower surface in bas (HORS outside the footprint), its top in haut, and the cosine of the
 // lower surface's normal to the light in cosinus. Each row's rays are placed from its own first
 // ray, c0; then all the rows' rays go through one loop, without branches and one loop a shape,
@@ -272,7 +329,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
         iux[i] = float(i) * ux;
         iuy[i] = float(i) * uy;
     }
-    int rayons = 0;
+    int rayons = 0, lus = 0, ecrits = 0;
     for (; rangees; rangees &= rangees - 1) {
         const int j = __builtin_ctz(rangees);
         const int c0 = std::max(debut[j], x0), n = std::min(fin[j], x1 - 1) - c0 + 1;
@@ -285,7 +342,16 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
             sj[i] = s0 + iux[i];
             ej[i] = e0 - iuy[i];
         }
-        rayons += (n + 7) & ~7;
+        lus = rayons + ((n + 7) & ~7);
+        ecrits = rayons + ZB_RAYONS_RANGEE;
+        rayons += n;
+    }
+    // The rows follow one another without a gap; the last row's readers take whole blocks of
+    // eight from its first ray, which the loop below covers with rays of no row.
+    rayons = (lus + 7) & ~7;
+    for (int i = ecrits; i < rayons; ++i) {
+        S[i] = 0.0f;
+        E[i] = 0.0f;
     }
     const float k = m.k, ik2 = m.ik2, iR = 1.0f / R;
     const float R0 = m.R0, rc = m.rc, rc2 = rc * rc, irc = rc > 0.0f ? 1.0f / rc : 0.0f;
@@ -337,7 +403,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
                 // The shade as ZBEclairage::OmbreCosinus gives it, for the laws it inlines.
                 const float sc = Loi == ZB_LOI_CUBIQUE ? ZBLoiOmbrageCubique(c) : c;
                 const int o = std::min(int(255.0f * std::fabs(sc)), 255);
-                ombres[i] = (c < -1.0f) | (c > 1.0f) ? 0 : o;
+                ombres[i] = ((c < -1.0f) | (c > 1.0f)) ? 0 : o;
             }
         }
 }
@@ -345,7 +411,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
 // A point of row y nearest to the tips' path (the first tip's nearest when several are): the
 // distance to the path, convex along the row, is least over any stretch of the row at that
 // point brought into the stretch.
-float PlusProcheRangee(const ZBMouvementExact& m, float y)
+[[maybe_unused]] float PlusProcheRangee(const ZBMouvementExact& m, float y)
 {
     if (m.longueur <= 0.0f || m.uy == 0.0f) return m.ax;
     const float t = std::clamp((y - m.ay) / m.uy, 0.0f, m.longueur);
@@ -385,23 +451,6 @@ bool PasseAuDessusTuile(const ZBMouvementExact& m, const ZBTuile* brut, float to
 // point of each row nearest to the path (PlusProcheRangee). The rows go four at a time without
 // branches, so that the many rows the cutter passes above cost a few vector operations.
 #if defined(__SSE2__)
-static_assert(sizeof(ZBLigneTuile) == 12 && offsetof(ZBLigneTuile, min) == 4 && offsetof(ZBLigneTuile, max) == 8);
-
-// The summaries of the four rows l[0 .. 3], read as three vectors of their words (flag, min,
-// max) and sorted into one vector a field (the flag's word, its other bytes unread).
-inline void ResumesLignes4(const ZBLigneTuile* l, __m128& d, __m128& mn, __m128& mx)
-{
-    const float* f = reinterpret_cast<const float*>(l);
-    const __m128 A = _mm_loadu_ps(f), B = _mm_loadu_ps(f + 4), C = _mm_loadu_ps(f + 8);
-    const __m128 U = _mm_shuffle_ps(A, B, _MM_SHUFFLE(1, 0, 2, 1)); // min0 max0 min1 max1
-    const __m128 V = _mm_shuffle_ps(B, C, _MM_SHUFFLE(2, 2, 3, 3)); // min2 min2 min3 min3
-    mn = _mm_shuffle_ps(U, V, _MM_SHUFFLE(2, 0, 2, 0));
-    mx = _mm_shuffle_ps(U, C, _MM_SHUFFLE(3, 0, 3, 1));
-    const __m128 D01 = _mm_shuffle_ps(A, A, _MM_SHUFFLE(3, 0, 3, 0));
-    const __m128 D23 = _mm_shuffle_ps(B, C, _MM_SHUFFLE(1, 1, 2, 2));
-    d = _mm_shuffle_ps(D01, D23, _MM_SHUFFLE(2, 0, 1, 0));
-}
-
 // The summaries of the rows k .. h - 1 (fewer than a block of n) copied into arrays of a block,
 // the rows past h with no material.
 template <int N>
@@ -437,7 +486,7 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     for (int k = 0; k < h; k += 4) {
         __m128 d, mn, mx;
         if (k + 4 <= h) {
-            ResumesLignes4(brut->lignes + k, d, mn, mx);
+            ZBResumesLignes4(brut->lignes + k, d, mn, mx);
         } else {
             const ResumesPartiels<4> p(brut->lignes, k, h);
             mn = _mm_load_ps(p.min);
@@ -515,8 +564,8 @@ __attribute__((target("avx2"))) uint32_t RangeesACouperAvx2(const ZBMouvementExa
         __m256 d, mn, mx;
         if (k + 8 <= h) {
             __m128 d0, mn0, mx0, d1, mn1, mx1;
-            ResumesLignes4(brut->lignes + k, d0, mn0, mx0);
-            ResumesLignes4(brut->lignes + k + 4, d1, mn1, mx1);
+            ZBResumesLignes4(brut->lignes + k, d0, mn0, mx0);
+            ZBResumesLignes4(brut->lignes + k + 4, d1, mn1, mx1);
             d = _mm256_set_m128(d1, d0);
             mn = _mm256_set_m128(mn1, mn0);
             mx = _mm256_set_m128(mx1, mx0);
@@ -605,29 +654,32 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
                           const float* haut, int n, float zBas, float plusBas, float tol, float max)
 {
     ChoixRayons choix;
-    const uint32_t voies = n < 32 ? (1u << n) - 1u : ~0u;
 #if defined(__SSE2__)
     const __m128 vzBas = _mm_set1_ps(zBas), vPlusBas = _mm_set1_ps(plusBas), vTol = _mm_set1_ps(tol);
     const __m128 vHors = _mm_set1_ps(HORS), vInconnu = _mm_set1_ps(ZB_PLAFOND_INCONNU), vMax = _mm_set1_ps(max);
-    const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), vn = _mm_set1_epi32(n);
+    // The block's lanes within the n rays: those whose rank lies below the rays left.
+    const __m128i rang = _mm_setr_epi32(0, 1, 2, 3), quatre = _mm_set1_epi32(4);
+    __m128i restants = _mm_set1_epi32(n);
     __m128 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 4) {
-        const __m128 b = _mm_load_ps(bas + i);
-        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(_mm_add_epi32(_mm_set1_epi32(i), rang), vn));
+        const __m128 b = _mm_loadu_ps(bas + i);
+        const __m128 dedans = _mm_castsi128_ps(_mm_cmplt_epi32(rang, restants));
+        restants = _mm_sub_epi32(restants, quatre);
         plusBasRayons = _mm_min_ps(_mm_or_ps(_mm_and_ps(dedans, b), _mm_andnot_ps(dedans, vHors)), plusBasRayons);
         __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(tetes + i));
         t = _mm_srai_epi32(_mm_unpacklo_epi16(t, t), 16);
         __m128 passe = _mm_or_ps(_mm_castsi128_ps(_mm_cmplt_epi32(t, _mm_setzero_si128())), _mm_cmpge_ps(b, vHors));
         const __m128 u = plafonds ? _mm_loadu_ps(plafonds + i) : vInconnu;
-        const __m128 zb = _mm_add_ps(vzBas, b), zh = _mm_add_ps(vzBas, _mm_load_ps(haut + i));
+        const __m128 zb = _mm_add_ps(vzBas, b), zh = _mm_add_ps(vzBas, _mm_loadu_ps(haut + i));
         passe = _mm_or_ps(passe, _mm_cmplt_ps(u, vPlusBas));
         passe =
             _mm_or_ps(passe, _mm_and_ps(_mm_cmpgt_ps(_mm_sub_ps(zh, u), vTol), _mm_cmpge_ps(zb, _mm_sub_ps(u, vTol))));
-        choix.lire |= uint32_t(~_mm_movemask_ps(passe) & 0xF) << i;
+        const __m128 lus = _mm_andnot_ps(passe, dedans);
+        choix.lire |= uint32_t(_mm_movemask_ps(lus)) << i;
         if (!suivantes) continue;
         const __m128 v = _mm_loadu_ps(suivantes + i);
         __m128 abaisse = _mm_and_ps(_mm_cmplt_ps(u, vInconnu), _mm_cmpgt_ps(_mm_sub_ps(zb, v), vTol));
-        abaisse = _mm_andnot_ps(passe, _mm_and_ps(dedans, abaisse));
+        abaisse = _mm_and_ps(lus, abaisse);
         _mm_storeu_ps(plafonds + i, _mm_or_ps(_mm_and_ps(abaisse, zb), _mm_andnot_ps(abaisse, u)));
         choix.abaisse |= uint32_t(_mm_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm_movemask_ps(_mm_and_ps(abaisse, _mm_cmpge_ps(u, vMax)))) << i;
@@ -649,7 +701,6 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
         if (u >= max) choix.auMax |= 1u << i;
     }
 #endif
-    choix.lire &= voies;
     return choix;
 }
 
@@ -662,30 +713,32 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
                                                               float tol, float max)
 {
     ChoixRayons choix;
-    const uint32_t voies = n < 32 ? (1u << n) - 1u : ~0u;
     const __m256 vzBas = _mm256_set1_ps(zBas), vPlusBas = _mm256_set1_ps(plusBas), vTol = _mm256_set1_ps(tol);
     const __m256 vHors = _mm256_set1_ps(HORS), vInconnu = _mm256_set1_ps(ZB_PLAFOND_INCONNU);
     const __m256 vMax = _mm256_set1_ps(max);
-    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vn = _mm256_set1_epi32(n);
+    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), huit = _mm256_set1_epi32(8);
+    __m256i restants = _mm256_set1_epi32(n);
     __m256 plusBasRayons = vHors;
     for (int i = 0; i < n; i += 8) {
-        const __m256 b = _mm256_load_ps(bas + i);
-        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(vn, _mm256_add_epi32(_mm256_set1_epi32(i), rang)));
+        const __m256 b = _mm256_loadu_ps(bas + i);
+        const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(restants, rang));
+        restants = _mm256_sub_epi32(restants, huit);
         plusBasRayons = _mm256_min_ps(_mm256_blendv_ps(vHors, b, dedans), plusBasRayons);
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
         __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setzero_si256(), t)),
                                     _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
         const __m256 u = plafonds ? _mm256_loadu_ps(plafonds + i) : vInconnu;
-        const __m256 zb = _mm256_add_ps(vzBas, b), zh = _mm256_add_ps(vzBas, _mm256_load_ps(haut + i));
+        const __m256 zb = _mm256_add_ps(vzBas, b), zh = _mm256_add_ps(vzBas, _mm256_loadu_ps(haut + i));
         passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
         passe = _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
                                                   _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
-        choix.lire |= uint32_t(~_mm256_movemask_ps(passe) & 0xFF) << i;
+        const __m256 lus = _mm256_andnot_ps(passe, dedans);
+        choix.lire |= uint32_t(_mm256_movemask_ps(lus)) << i;
         if (!suivantes) continue;
         const __m256 v = _mm256_loadu_ps(suivantes + i);
         __m256 abaisse = _mm256_and_ps(_mm256_cmp_ps(u, vInconnu, _CMP_LT_OQ),
                                        _mm256_cmp_ps(_mm256_sub_ps(zb, v), vTol, _CMP_GT_OQ));
-        abaisse = _mm256_andnot_ps(passe, _mm256_and_ps(dedans, abaisse));
+        abaisse = _mm256_and_ps(lus, abaisse);
         _mm256_storeu_ps(plafonds + i, _mm256_blendv_ps(u, zb, abaisse));
         choix.abaisse |= uint32_t(_mm256_movemask_ps(abaisse)) << i;
         choix.auMax |= uint32_t(_mm256_movemask_ps(_mm256_and_ps(abaisse, _mm256_cmp_ps(u, vMax, _CMP_GE_OQ)))) << i;
@@ -694,7 +747,6 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
     m = _mm_min_ps(m, _mm_movehl_ps(m, m));
     m = _mm_min_ss(m, _mm_shuffle_ps(m, m, 1));
     choix.plusBas = _mm_cvtss_f32(m);
-    choix.lire &= voies;
     return choix;
 }
 
@@ -710,39 +762,102 @@ struct HauteursRangee {
     }
 };
 
+// The rays bits of a row segment take as their first face, in place, the face whose first eight
+// bytes (identifier, colour, shade, spare) are debut, with each ray's own shade, at the
+// first-face depths the choice wrote: what ZBPoseDessus writes, the identifier and colour in one
+// store with the face's shade, which the ray's own then replaces (the spare bytes after them take
+// the face's; nothing reads them).
+inline void PoseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, const int32_t* ombres, uint64_t debut,
+                       uint32_t bits)
+{
+    static_assert(offsetof(ZBEntree, couleur) == 4 && offsetof(ZBEntree, ombre) == 5);
+    for (uint64_t reste = bits; reste; reste &= reste - 1) {
+        const size_t i = size_t(__builtin_ctzll(reste));
+        ZBEntree& d = e[tetes[i]];
+        std::memcpy(&d, &debut, sizeof debut);
+        d.ombre = uint8_t(ombres[i]);
+        d.profondeur = plafonds[i];
+        d.morceau = 0;
+    }
+}
+
 // The rays abaisse of a row segment (ChoisitRayons) take the cutter's lower surface as their
 // first face, in place, at the first-face depths the choice wrote.
 inline void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafonds, uint32_t abaisse,
                           const ZBCoupePreparee& f, const HauteursRangee& r)
 {
-    const float zBas = f.mouvement.zBas;
-    const float *bas = r.bas, *cosinus = r.cosinus;
-    const int32_t* ombres = r.ombres;
     ZBEntree face = f.bas;
-    if (f.loi == ZB_LOI_AUTRE)
+    if (f.loi == ZB_LOI_AUTRE) {
+        const float zBas = f.mouvement.zBas;
         for (uint32_t bits = abaisse; bits; bits &= bits - 1) {
             const int i = __builtin_ctz(bits);
-            face.profondeur = zBas + bas[i];
-            face.ombre = f.lumiere.OmbreCosinus(cosinus[i]);
+            face.profondeur = zBas + r.bas[i];
+            face.ombre = f.lumiere.OmbreCosinus(r.cosinus[i]);
             ZBPoseDessus(e[tetes[i]], face);
         }
-    else {
-        // What ZBPoseDessus writes, the identifier and colour in one store with the face's shade,
-        // which the ray's own then replaces: the spare bytes after them take the face's (nothing
-        // reads them).
-        static_assert(offsetof(ZBEntree, couleur) == 4 && offsetof(ZBEntree, ombre) == 5);
-        uint64_t debut;
-        std::memcpy(&debut, &face, sizeof debut);
-        for (uint64_t bits = abaisse; bits; bits &= bits - 1) {
-            const size_t i = size_t(__builtin_ctzll(bits));
-            ZBEntree& d = e[tetes[i]];
-            std::memcpy(&d, &debut, sizeof debut);
-            d.ombre = uint8_t(ombres[i]);
-            d.profondeur = plafonds[i];
-            d.morceau = 0;
-        }
+        return;
     }
+    uint64_t debut;
+    std::memcpy(&debut, &face, sizeof debut);
+    PoseRayons(e, tetes, plafonds, r.ombres, debut, abaisse);
 }
+
+#if ZB_AVX2_MANUEL
+// AbaisseRayons for processors with AVX2. Each block of eight rays all lowered whose first
+// entries follow one another in the tile (as a fresh stock's do) is written two entries a store,
+// the same bytes PoseRayons writes, each entry's next index and last spare byte kept as they
+// were; the other rays one by one.
+__attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const int16_t* tetes, const float* plafonds,
+                                                              uint32_t abaisse, const ZBCoupePreparee& f,
+                                                              const HauteursRangee& r)
+{
+    if (f.loi == ZB_LOI_AUTRE || (abaisse & 0xFF) != 0xFF) {
+        AbaisseRayons(e, tetes, plafonds, abaisse, f, r);
+        return;
+    }
+    static_assert(offsetof(ZBEntree, profondeur) == 8 && offsetof(ZBEntree, suivant) == 12 &&
+                  offsetof(ZBEntree, morceau) == 14);
+    ZBEntree face = f.bas;
+    uint64_t debut;
+    std::memcpy(&debut, &face, sizeof debut);
+    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), octet = _mm256_set1_epi32(0xFF);
+    const __m256i mot0 = _mm256_set1_epi32(int32_t(uint32_t(debut))), zero = _mm256_setzero_si256();
+    const __m256i mot1 = _mm256_set1_epi32(int32_t(uint32_t(debut >> 32) & 0xFFFF00FFu));
+    // The bytes an entry keeps: its next index and its last spare byte.
+    const __m256i garde = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           0, 0, 0, -1, -1, 0, -1);
+    uint32_t reste = 0;
+    for (int i = 0; i < 32 && abaisse >> i; i += 8) {
+        const uint32_t bloc = (abaisse >> i) & 0xFF;
+        if (bloc != 0xFF) {
+            reste |= bloc << i;
+            continue;
+        }
+        const int t0 = tetes[i];
+        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, _mm256_add_epi32(_mm256_set1_epi32(t0), rang))) != -1) {
+            reste |= bloc << i;
+            continue;
+        }
+        // Each entry's first four words (identifier, colour and shade, depth, 0), two entries a
+        // vector: the words go by halves of the vectors, which the last step puts in order.
+        const __m256i o = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.ombres + i)), octet);
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plafonds + i));
+        const __m256i m1 = _mm256_or_si256(mot1, _mm256_slli_epi32(o, 8));
+        const __m256i a = _mm256_unpacklo_epi32(mot0, m1), b = _mm256_unpackhi_epi32(mot0, m1);
+        const __m256i c = _mm256_unpacklo_epi32(p, zero), d = _mm256_unpackhi_epi32(p, zero);
+        const __m256i e04 = _mm256_unpacklo_epi64(a, c), e15 = _mm256_unpackhi_epi64(a, c);
+        const __m256i e26 = _mm256_unpacklo_epi64(b, d), e37 = _mm256_unpackhi_epi64(b, d);
+        const __m256i paires[4] = {_mm256_permute2x128_si256(e04, e15, 0x20), _mm256_permute2x128_si256(e26, e37, 0x20),
+                                   _mm256_permute2x128_si256(e04, e15, 0x31),
+                                   _mm256_permute2x128_si256(e26, e37, 0x31)};
+        __m256i* q = reinterpret_cast<__m256i*>(e + t0);
+        for (int k = 0; k < 4; ++k)
+            _mm256_storeu_si256(q + k, _mm256_blendv_epi8(paires[k], _mm256_loadu_si256(q + k), garde));
+    }
+    PoseRayons(e, tetes, plafonds, r.ombres, debut, reste);
+}
+#endif
 
 // The rays lire of a row segment read one by one, as CoupeRangee says: each calls for nothing,
 // because the cutter's surface passes at or above the material there; for its first face going
@@ -791,7 +906,11 @@ inline void LitRayons(ZBEntree* e, const int16_t* tetes, float* plafonds, float*
 using ChoixRangee = ChoixRayons (*)(const int16_t*, float*, const float*, const float*, const float*, int, float, float,
                                     float, float);
 
-template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds>
+// A form of the lowering: AbaisseRayons, or AbaisseRayonsAvx2.
+using AbaisseRangee = void (*)(ZBEntree*, const int16_t*, const float*, uint32_t, const ZBCoupePreparee&,
+                               const HauteursRangee&);
+
+template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
 inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1,
                                                            const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
@@ -815,11 +934,12 @@ inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j,
     // The row's material all lies below the cutter's lowest over these rays.
     if (max < zBas + choix.plusBas - tol) return 0;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
-    if (dessus) AbaisseRayons(brut->entrees, tetes, plafonds, dessus, f, hauteurs);
+    if (dessus) Abaisse(brut->entrees, tetes, plafonds, dessus, f, hauteurs);
+    // Fresh material leaves no ray to read once the choice lowered its rays.
     const uint32_t lire = choix.lire & ~choix.abaisse;
-    if (plafonds)
+    if (lire && plafonds)
         LitRayons<true>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, hauteurs, max, dessus, auMax, reste);
-    else
+    else if (lire)
         LitRayons<false>(brut->entrees, tetes, plafonds, suivantes, lire, f, w, hauteurs, max, dessus, auMax, reste);
     if (!(dessus | reste)) return 0;
     // What ZBSuiviLigne::Note makes of the faces gone deeper in place.
@@ -829,42 +949,63 @@ inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j,
         suivi.libere = true;
         suivi.dessus = auMax != 0;
     }
-    const bool autreLoi = f.loi == ZB_LOI_AUTRE;
-    ZBEntree faces[2] = {f.haut, f.bas};
     uint32_t changes = dessus;
-    for (uint32_t bits = reste; bits; bits &= bits - 1) {
-        const int i = __builtin_ctz(bits);
-        int16_t& tete = tetes[i];
-        faces[0].profondeur = zBas + haut[i];
-        faces[1].profondeur = zBas + bas[i];
-        faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(hauteurs.cosinus[i]) : uint8_t(hauteurs.ombres[i]);
-        const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
-        suivi.Note(r, w.g0[i], max);
-        if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
+    if (reste) {
+        const bool autreLoi = f.loi == ZB_LOI_AUTRE;
+        ZBEntree faces[2] = {f.haut, f.bas};
+        for (uint32_t bits = reste; bits; bits &= bits - 1) {
+            const int i = __builtin_ctz(bits);
+            int16_t& tete = tetes[i];
+            faces[0].profondeur = zBas + haut[i];
+            faces[1].profondeur = zBas + bas[i];
+            faces[1].ombre = autreLoi ? f.lumiere.OmbreCosinus(hauteurs.cosinus[i]) : uint8_t(hauteurs.ombres[i]);
+            const int r = ZBSoustraitCellule(brut, tete, faces, 0, tol, w.compteRendu);
+            suivi.Note(r, w.g0[i], max);
+            if (r != ZB_CELLULE_INTACTE) changes |= 1u << i;
+        }
     }
     return suivi.Resume<ZBMaxDessusForme<MaxPlafonds>>(brut, j) ? changes : 0u;
 }
 
 // Tells the cut's caller which rays of row j changed (bit i for ray c0 + i) and between which
-// depths their faces moved: the cutter's lowest over them, and the lower of its highest and
-// the row's highest before the cut.
+// depths their faces moved: from the cutter's lowest over them up to the highest of their
+// first faces before the cut (w.g0, +inf when not known), within the row's highest before it.
+// A ray loses no face above its first, and a whole subtraction none above the cutter's
+// highest; a first face lowered in place (its depth now the cutter's lower surface) went down
+// from where it was, even when the cutter's top lies below it.
 void RapporteRangee(const ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, uint32_t changes, float zBas,
                     float avant, float tol)
 {
-    float bas = HUGE_VALF, haut = -HUGE_VALF;
+    const float *bas = w.bas + w.rang[j], *haut = w.haut + w.rang[j];
+    const float* apres = brut->plafonds ? brut->plafonds + j * brut->w + (c0 - brut->x0) : nullptr;
+    float plusBas = HUGE_VALF, plusHaut = -HUGE_VALF;
     for (uint32_t bits = changes; bits; bits &= bits - 1) {
         const int i = __builtin_ctz(bits);
-        bas = std::min(bas, w.bas[w.rang[j] + i]);
-        haut = std::max(haut, w.haut[w.rang[j] + i]);
+        plusBas = std::min(plusBas, bas[i]);
+        const bool abaisse = !apres || apres[i] == zBas + bas[i];
+        plusHaut = std::max(plusHaut, abaisse ? w.g0[i] : std::min(w.g0[i], zBas + haut[i]));
     }
     w.suivi->rangee(w.suivi->contexte, brut, j, c0 + __builtin_ctz(changes), c0 + 31 - __builtin_clz(changes),
-                    zBas + bas - tol, std::min(avant, zBas + haut) + tol);
+                    zBas + plusBas - tol, std::min(avant, plusHaut) + tol);
+}
+
+// The first-face depths of rays c0 .. c1 of row j before the cut, for its report: from the
+// tile's depth arrays, unknown (+inf) without them. The cut itself writes those of the rays it
+// subtracts whole, read from their lists.
+void NoteDessusAvant(ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, int c1)
+{
+    const int n = c1 - c0 + 1;
+    if (n <= 0) return;
+    if (brut->plafonds)
+        std::memcpy(w.g0, brut->plafonds + j * brut->w + (c0 - brut->x0), sizeof(float) * size_t(n));
+    else
+        std::fill(w.g0, w.g0 + n, ZB_PLAFOND_INCONNU);
 }
 
 // Cuts the rows rangees of a stock tile (CoupeRangee), reporting each changed one; true when
 // some changed. Written once and compiled for each form of the ray choice and of the row's
 // maximum, which it then takes in line instead of calling them for every row.
-template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds>
+template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
 inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
                                                         ZBTravailCoupe& w)
 {
@@ -873,7 +1014,8 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
         const int j = __builtin_ctz(rangees);
         const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
         const float avant = brut->lignes[j].max;
-        const uint32_t changes = CoupeRangee<Choisit, MaxPlafonds>(brut, j, c0, c1, f, w);
+        if (w.suivi) NoteDessusAvant(w, brut, j, c0, c1);
+        const uint32_t changes = CoupeRangee<Choisit, MaxPlafonds, Abaisse>(brut, j, c0, c1, f, w);
         if (!changes) continue;
         libere = true;
         if (w.suivi) RapporteRangee(w, brut, j, c0, changes, f.mouvement.zBas, avant, f.tol);
@@ -883,14 +1025,14 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
 
 bool CoupeRangeesSse2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
-    return CoupeRangees<ChoisitRayons, ZBMaxPlafonds>(brut, rangees, f, w);
+    return CoupeRangees<ChoisitRayons, ZBMaxPlafonds, AbaisseRayons>(brut, rangees, f, w);
 }
 
 #if ZB_AVX2_MANUEL
 __attribute__((target("avx2"))) bool CoupeRangeesAvx2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
                                                       ZBTravailCoupe& w)
 {
-    return CoupeRangees<ChoisitRayonsAvx2, ZBMaxPlafondsAvx2>(brut, rangees, f, w);
+    return CoupeRangees<ChoisitRayonsAvx2, ZBMaxPlafondsAvx2, AbaisseRayonsAvx2>(brut, rangees, f, w);
 }
 #endif
 
@@ -934,34 +1076,28 @@ void ZBCoupeExacteTuiles(ZBGrilleTuiles* g, const ZBCoupePreparee& f, ZBTravailC
     for (int ty = py0; ty < py1; ++ty) {
         // The footprint's rays of each row of the tile row, found once for all its tiles.
         const ZBTuile& premiere = g->tuiles[ty * g->tuilesX];
-        bool rangee = false;
-        for (int j0 = 0; j0 < premiere.h; j0 += 4) {
-            float lo[4], hi[4];
 #if defined(__SSE2__)
-            const int dedans = RangeesEmpreinte4(m, premiere.y0 + j0, lo, hi);
+        const bool rangee = RangeesEmpreinteTuile(m, premiere.y0, premiere.h, xMin, xMax, w);
 #else
-            int dedans = 0;
-            for (int k = 0; k < 4; ++k)
-                if (RangeeEmpreinte(m, float(premiere.y0 + j0 + k), lo[k], hi[k])) dedans |= 1 << k;
-#endif
-            for (int j = j0; j < std::min(j0 + 4, int(premiere.h)); ++j) {
-                int& xa = w.debut[j];
-                int& xb = w.fin[j];
-                xa = 1;
-                xb = 0;
-                w.proche[j] = 0.0f;
-                if (!(dedans >> (j - j0) & 1)) continue;
+        bool rangee = false;
+        for (int j = 0; j < ZB_RANGEES_BLOCS; ++j) {
+            int xa = 1, xb = 0;
+            float lo, hi;
+            w.proche[j] = 0.0f;
+            if (j < premiere.h && RangeeEmpreinte(m, float(premiere.y0 + j), lo, hi)) {
                 w.proche[j] = PlusProcheRangee(m, float(premiere.y0 + j));
-                xa = int(std::ceil(std::max(lo[j - j0], float(xMin))));
-                xb = int(std::floor(std::min(hi[j - j0], float(xMax))));
+                xa = int(std::ceil(std::max(lo, float(xMin))));
+                xb = int(std::floor(std::min(hi, float(xMax))));
                 rangee = rangee || xa <= xb;
             }
+            if (j < ZB_TAILLE_TUILE) {
+                w.debut[j] = xa;
+                w.fin[j] = xb;
+            }
+            w.debutX[j] = float(xa);
+            w.finX[j] = float(xb);
         }
-        for (int j = 0; j < ZB_RANGEES_BLOCS; ++j) {
-            w.debutX[j] = j < premiere.h ? float(w.debut[j]) : 1.0f;
-            w.finX[j] = j < premiere.h ? float(w.fin[j]) : 0.0f;
-            if (j >= premiere.h) w.proche[j] = 0.0f;
-        }
+#endif
         if (!rangee) continue;
         // Each tile's depth lists are walked once, row after row.
         for (int tx = px0; tx < px1; ++tx) {

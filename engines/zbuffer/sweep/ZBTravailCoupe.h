@@ -12,7 +12,8 @@ constexpr int ZB_RANGEES_BLOCS = (ZB_TAILLE_TUILE + 7) / 8 * 8; // the rows of a
 
 // What a caller of the closed-form cut may ask to learn of the rows it changed: for each, the
 // tile, the row, the span c0 .. c1 of its rays whose faces moved and the depths between which
-// they moved.
+// they moved (over those rays, from the cutter's lowest to the highest of their old first
+// faces, where the cutter reached).
 struct ZBSuiviCoupe {
     void (*rangee)(void* contexte, const ZBTuile* tuile, int ligne, int c0, int c1, float bas, float haut) = nullptr;
     void* contexte = nullptr;
@@ -21,13 +22,15 @@ struct ZBSuiviCoupe {
 struct ZBTravailCoupe {
     // The heights above the tip, the cosines to the light and the shades of the rays of the
     // rows of a tile that the cut goes through, found for all those rows at once: row j's
-    // segment (within the tile) from element rang[j], in whole blocks of eight rays.
+    // segment (within the tile) from element rang[j], the rows one after another without a gap
+    // and each readable in whole blocks of eight rays from its first.
     alignas(32) float bas[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     alignas(32) float haut[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     alignas(32) float cosinus[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     alignas(32) int32_t ombres[ZB_TAILLE_TUILE * ZB_RAYONS_RANGEE];
     int rang[ZB_TAILLE_TUILE];
-    // The first face's depth of the rays the cutter changes.
+    // The first face's depth before the cut of the rays of the row under way: of those the
+    // cutter subtracts whole, and, when the cut is reported, of every ray of the row.
     alignas(32) float g0[ZB_RAYONS_SEGMENT];
     // The footprint's rays debut .. fin of each row of a tile row (none when debut > fin), the
     // same as floats, and a point of each row nearest to the tips' path; the float rows are

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,45 @@ TEST(CalculParallele, RangesCoverEveryIndexOnceWithinTheCap)
     }
     EXPECT_GE(NombreFilsCalculLarge(), NombreFilsCalcul());
     EXPECT_LE(NombreFilsCalcul(), 8);
+}
+
+// The pieces cover [0, n) once, each of the given size but the last, on no more threads than
+// the cap and the pieces allow; a single piece runs on the calling thread.
+TEST(CalculParallele, PiecesCoverEveryIndexOnceOnFewThreads)
+{
+    struct Cas {
+        UINT n, morceau;
+        int filsMax;
+    };
+    const Cas cas[] = {{0, 8, 4}, {5, 8, 4}, {8, 8, 4}, {9, 8, 4}, {1000, 1, 3}, {1000, 0, 2}, {100003, 64, 16}};
+    for (const Cas& c : cas) {
+        std::mutex garde;
+        std::vector<std::pair<UINT, UINT>> pieces;
+        std::vector<std::thread::id> fils;
+        std::vector<std::atomic<int>> vues(c.n);
+        PourMorceaux(
+            c.n, c.morceau,
+            [&](UINT debut, UINT fin) {
+                for (UINT i = debut; i < fin; ++i) ++vues[i];
+                const std::lock_guard<std::mutex> verrou(garde);
+                pieces.emplace_back(debut, fin);
+                if (std::find(fils.begin(), fils.end(), std::this_thread::get_id()) == fils.end())
+                    fils.push_back(std::this_thread::get_id());
+            },
+            c.filsMax);
+        const UINT taille = std::max(c.morceau, UINT(1));
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces.size(), size_t((c.n + taille - 1) / taille)) << c.n;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            EXPECT_EQ(pieces[k].first, UINT(k) * taille) << c.n;
+            EXPECT_EQ(pieces[k].second, std::min(c.n, pieces[k].first + taille)) << c.n;
+        }
+        EXPECT_LE(int(fils.size()), std::max(1, std::min(c.filsMax, int(pieces.size())))) << c.n;
+        if (pieces.size() == 1) {
+            EXPECT_EQ(fils.front(), std::this_thread::get_id()) << c.n;
+        }
+        EXPECT_TRUE(std::all_of(vues.begin(), vues.end(), [](const std::atomic<int>& v) { return v == 1; })) << c.n;
+    }
 }
 
 } // namespace

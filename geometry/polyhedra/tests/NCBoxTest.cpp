@@ -270,6 +270,39 @@ TEST(NCBox3, CellListingAnEdgeTwiceIsWalkedInsteadOfIndexed)
     }
 }
 
+// An edge whose end changed without its cell being told stays filed under its former end, so
+// the index misses it under the new one: checked, the index answers as the walk does, through
+// the vector and the visiting forms of the query alike, and each answer that differed is
+// counted (under the former end the index entry fails the end test, as the walk does).
+TEST(NCBox3, CheckedIndexAnswersAsTheWalkWhenAnEdgeMovedUntold)
+{
+    CelluleEtoilee<5, 40> cellule(false);
+    auto& [g, c, v, a] = cellule;
+    g.OuvreIndex();
+    g.controleIndex = true;
+    std::vector<NCArete*> trouvees;
+    for (UINT k = 0; k <= 2 * NCBox::ParcoursAvantIndex; ++k) c->AretesDe(&v[k % 5], trouvees);
+    ASSERT_NE(c->index, nullptr);
+    ASSERT_EQ(a[0].sommets[1], &v[1]);
+    a[0].sommets[1] = &v[3];
+    auto visite = [](void* liste, NCArete* e) { static_cast<std::vector<NCArete*>*>(liste)->push_back(e); };
+    long ecarts = g.ecartsIndex;
+    for (const NCSommet* s : {&v[3], &v[1]}) {
+        SCOPED_TRACE(s - v);
+        const std::vector<NCArete*> attendues = cellule.Attendues(s);
+        EXPECT_EQ(std::count(attendues.begin(), attendues.end(), &a[0]), s == &v[3] ? 1 : 0);
+        c->AretesDe(s, trouvees);
+        EXPECT_EQ(trouvees, attendues);
+        std::vector<NCArete*> visitees;
+        c->AretesDe(s, visite, &visitees);
+        EXPECT_EQ(visitees, attendues);
+        ecarts += s == &v[3] ? 2 : 0;
+        EXPECT_EQ(g.ecartsIndex, ecarts);
+    }
+    a[0].sommets[1] = &v[1];
+    g.FermeIndex();
+}
+
 // Unchecked, a cell is walked while it is asked little and indexed once asked more, within
 // one opening of the grid's index: the answers are those of the list throughout, removals
 // shift the list until the index exists and leave holes after; a vertex listed twice makes

@@ -11,6 +11,8 @@
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
+#include "geometry/polyhedra/NCTableEntites.h"
+#include "geometry/polyhedra/TamponsEtapes.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 
 namespace NCPolyTool {
@@ -210,6 +212,105 @@ TEST(CellulesEntite, KeepsOrderAndCountInPlaceAndOnTheHeapAndCopiesApart)
         c.Ajoute(&boites[2]);
         EXPECT_EQ(liste(c), std::vector<const NCBox*>{&boites[2]});
     }
+}
+
+// The storage of a vertex table handed over to an edge table that had entities of its own:
+// the vertices go (with the cells they hold on the heap), and every edge slot, in the storage
+// taken over and past it once the table grows, starts in its constructed state.
+TEST(NCTableEntites, StorageHandedOverServesAnotherTableFromFreshSlots)
+{
+    std::vector<NCBox> boites(5);
+    NCTableEntites<NCSommet> sommets(0, 4);
+    sommets.Dimensionne(40);
+    for (int k = 0; k < 40; ++k) {
+        NCSommet* s = sommets.AjouteElement();
+        s->SetPosition(NCVecteur3D(float(k), 1.0f, 2.0f));
+        s->numero = 1000 + k;
+        for (NCBox& b : boites) s->boites.Ajoute(&b);
+    }
+    size_t octets = 0;
+    void* stockage = sommets.CedeStockage(octets);
+    ASSERT_NE(stockage, nullptr);
+    EXPECT_EQ(octets, 40 * sizeof(NCSommet));
+    EXPECT_EQ(sommets.GetElements(), nullptr);
+    EXPECT_EQ(sommets.GetNombre(), 0u);
+    EXPECT_EQ(sommets.Capacite(), 0u);
+    EXPECT_EQ(sommets.Construits(), 0u);
+
+    NCTableEntites<NCArete> aretes(0, 8);
+    aretes.Dimensionne(4);
+    for (int k = 0; k < 3; ++k) aretes.AjouteElement()->numero = 7;
+    aretes.Dimensionne(30, stockage);
+    EXPECT_EQ(aretes.Capacite(), 30u);
+    EXPECT_EQ(aretes.GetNombre(), 0u);
+    EXPECT_EQ(aretes.Construits(), 0u);
+    for (int k = 0; k < 35; ++k) {
+        SCOPED_TRACE(k);
+        const NCArete* a = aretes.AjouteElement();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->numero, 0);
+        EXPECT_EQ(a->actif, 1);
+        EXPECT_EQ(a->sommets[0], nullptr);
+        EXPECT_EQ(a->sommets[1], nullptr);
+        EXPECT_EQ(a->facettes[0], nullptr);
+        EXPECT_EQ(a->facettes[1], nullptr);
+        EXPECT_EQ(a->boites.GetPremier(), nullptr);
+    }
+    EXPECT_EQ(aretes.Capacite(), 38u);
+}
+
+// Arrays given back are kept and taken again, the smallest that holds a request first; one
+// moved gives its array back once; the store emptied at the end of a scope gets the scope's
+// arrays back first.
+TEST(TamponsEtapes, ArraysGivenBackServeTheNextRequestsSmallestFirst)
+{
+    TamponsEtapes store;
+    int* grand = nullptr;
+    int* petit = nullptr;
+    int* moyen = nullptr;
+    {
+        TamponsEtapes::Tampon<int> a = store.Prend<int>(100);
+        TamponsEtapes::Tampon<int> b = store.Prend<int>(10);
+        TamponsEtapes::Tampon<int> c = store.Prend<int>(50);
+        grand = a.get(), petit = b.get(), moyen = c.get();
+        for (size_t i = 0; i < a.size(); ++i) a[i] = int(i);
+        EXPECT_EQ(store.Gardes(), 0u);
+    }
+    EXPECT_EQ(store.Gardes(), 3u);
+    EXPECT_EQ(store.OctetsGardes(), 160 * sizeof(int));
+    struct Cas {
+        size_t nombre;
+        int* attendu;
+    };
+    // Taken one after the other, each kept until the end: the smallest block left that holds it.
+    for (const Cas& cas : {Cas{30, moyen}, Cas{5, petit}, Cas{60, grand}}) {
+        SCOPED_TRACE(cas.nombre);
+        TamponsEtapes::Tampon<int> t = store.Prend<int>(cas.nombre);
+        EXPECT_EQ(t.get(), cas.attendu);
+        EXPECT_EQ(t.size(), cas.nombre);
+        TamponsEtapes::Tampon<int> deplace(std::move(t));
+        EXPECT_EQ(t.get(), nullptr);
+        TamponsEtapes::Tampon<int> autre;
+        autre = std::move(deplace);
+        EXPECT_EQ(autre.get(), cas.attendu);
+        EXPECT_EQ(store.Gardes(), 2u);
+    }
+    EXPECT_EQ(store.Gardes(), 3u);
+    {
+        TamponsEtapes::Tampon<int> a = store.Prend<int>(100);
+        EXPECT_EQ(a.get(), grand);
+        TamponsEtapes::Tampon<int> neuf = store.Prend<int>(200);
+        EXPECT_NE(neuf.get(), nullptr);
+        EXPECT_EQ(store.Gardes(), 2u);
+    }
+    EXPECT_EQ(store.Gardes(), 4u);
+    {
+        TamponsEtapes::PorteeVide vide(store);
+        TamponsEtapes::Tampon<double> t = store.Prend<double>(3);
+        t[2] = 1.5;
+    }
+    EXPECT_EQ(store.Gardes(), 0u);
+    EXPECT_EQ(store.OctetsGardes(), 0u);
 }
 
 TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)

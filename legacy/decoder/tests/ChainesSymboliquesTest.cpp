@@ -2,8 +2,11 @@
 // started for the other controllers, its sub-program read back as the next tape level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "legacy/decoder/tests/NoyauDonnees.h"
 #include "legacy/decoder/ChainesSymboliques.h"
@@ -85,6 +88,12 @@ TEST_F(Chaines, LeGenerateurEcritUnSousProgrammeQuiEstLu)
     EXPECT_NE(Dec(k).commande.texte.find("PGM,1234"), std::string::npos) << Dec(k).commande.texte << rapport;
     // Its call of G77 with the cycle's parameters is read: no function takes that number here.
     EXPECT_NE(rapport.find("G77"), std::string::npos) << rapport;
+    // The sub-program was the run's own: it is gone from the tape's folder.
+    std::vector<std::string> noms;
+    for (const auto& f : std::filesystem::directory_iterator(dossier.Hote()))
+        noms.push_back(f.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"bande.nc", "controleur.cfg"}));
 }
 
 TEST_F(Chaines, UnGenerateurQuiEchoueEstSignale)

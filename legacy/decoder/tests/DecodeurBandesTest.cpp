@@ -2,7 +2,9 @@
 // move, worked out by hand from the tape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -161,6 +163,8 @@ TEST_F(Bandes, UneBandeDeChaqueFamille)
         {"sinum8m.cfg",
          "%8\nN10 G0 X0. Y0. Z5.\nN20 G1 Z-1. F100\nN30 X20.\nN40 G3 X10. Y10. I-10. J0.\nN50 G91 G1 Y5.\nN60 M30\n",
          {{0, 0, 5}, {0, 0, -1}, {20, 0, -1}, {10, 10, -1}, {10, 15, -1}}},
+        // FANUC: M77, which no function takes, inserts the channel's macro "M77.mac".
+        {"fanuc.cfg", "%\nO1\nG90 G0 X0 Y0 Z5\nM77\nG0 Z10\nM30\n", {{0, 0, 5}, {5, 0, 5}, {5, 0, 10}}},
         // SINUMERIK 840D declared variables in axis words (last: the variant stays set for the
         // configurations read after it, which do not name one).
         {"sinumerik840d.cfg",
@@ -168,10 +172,18 @@ TEST_F(Bandes, UneBandeDeChaqueFamille)
          "N40 M30\n",
          {{0, 0, 5}, {12.5f, 25, 5}}},
     };
+    dossier.Ecrit("macros/M77.mac", "G1 X5 F100\n");
     for (const auto& c : cas) {
         SCOPED_TRACE(c.configuration);
         VideTableEnregistrements(k);
         Configure(c.configuration);
+        Dec(k).cfg.canaux[0].texte7 = std::string(dossier.Win("macros/").c_str());
         Verifie(Decode(c.bande), c.fins);
+        // The section files the calls and the macro were copied into are gone with the run.
+        std::vector<std::string> noms;
+        for (const auto& f : std::filesystem::directory_iterator(dossier.Hote()))
+            noms.push_back(f.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        EXPECT_EQ(noms, (std::vector<std::string>{"bande.nc", "controleur.cfg", "macros"}));
     }
 }

@@ -199,5 +199,18 @@ TEST(Configurations, DossiersNomsEtCommandes)
     });
     FormeEnvironnement(k);
     EXPECT_EQ(k.parametres["VIDOZ"], "T:\\cfg\\");
+    // The configuration folder set in the stored form: a configuration chosen inside it, in
+    // either form, is named relative to it; one outside keeps its whole path.
+    k.parametres["XHMCONF"] = "T:\\CFG";
+    const struct {
+        std::string choisi, nom;
+    } cas[] = {{dossier + "/atelier/Tour.cnf", "atelier/Tour"},
+               {"T:\\cfg\\atelier\\Tour.cnf", "atelier\\Tour"},
+               {n.dossier.Chemin("") + "/autre/Tour.cnf", n.dossier.Chemin("") + "/autre/Tour"}};
+    for (const auto& e : cas) {
+        script.fichiers.push_back(e.choisi);
+        ASSERT_EQ(ChoisitConfig(k, "t", 0, c), 0);
+        EXPECT_EQ(k.configuration.nom, e.nom) << e.choisi;
+    }
     k.interface = nullptr;
 }

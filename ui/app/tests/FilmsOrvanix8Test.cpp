@@ -10,18 +10,25 @@
 #include <set>
 #include <vector>
 
+#include <QTest>
+#include <QToolBar>
+
 #include "engines/simulation/NCPlayImage.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "machine/records/ListeRecords.h"
 #include "machine/records/Record.h"
+#include "platform/ui/CToolBar.h"
+#include "platform/ui/NCModuleRessources.h"
 #include "platform/vfw/WinVfw.h"
 #include "scene/settings/NCImageParam.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/films/CImageView6.h"
+#include "ui/frames/NCCadreEnfantBarre.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
+#include "ui/ressources/RessourcesOrvanix8.h"
 
 namespace fs = std::filesystem;
 
@@ -141,6 +148,53 @@ TEST_F(FilmsZBuffer, TheRunsPictureFilmPlaysInTheFilmWindowAndThePlanFollowsItsF
     const size_t k = numeros.size() / 2;
     m_document->GetGamme()->SetRecordArret(UINT(numeros[k + 1] - 1));
     EXPECT_EQ(vue->GetPosition(), numeros[k]);
+}
+
+// The film window shows the whole film, and each button of its toolbar carries the picture
+// of what it does: the mouse on the play picture plays the film, on the stop picture stops it.
+TEST_F(FilmsZBuffer, TheFilmWindowShowsTheWholeFilmAndItsButtonsDoWhatTheirPicturesSay)
+{
+    ASSERT_NO_FATAL_FAILURE(FilmeZBuffer());
+    CImageView6* vue = OuvreFilm();
+    ASSERT_NE(vue, nullptr);
+    ASSERT_TRUE(vue->IsOuvert());
+    const ZBImage* raster = vue->GetRaster();
+    ASSERT_NE(raster, nullptr);
+    CRect client;
+    vue->GetClientRect(&client);
+    EXPECT_EQ(client.Width(), raster->largeur) << "the film window shows a part of the film";
+    EXPECT_EQ(client.Height(), raster->hauteur);
+
+    auto* cadre = dynamic_cast<NCCadreEnfantBarre*>(vue->GetParentFrame());
+    ASSERT_NE(cadre, nullptr);
+    CToolBar& barre = cadre->GetBarre();
+    const NCModuleRessources::BandeIcones* bande = RessourcesOrvanix8().GetBandeIcones(512);
+    ASSERT_NE(bande, nullptr);
+    const std::pair<UINT, const char*> images[] = {
+        {ID_FILM_PREMIERE, "media-skip-backward"},        {ID_FILM_PRECEDENTE, "media-seek-backward"},
+        {ID_FILM_ARRET, "media-playback-stop"},           {ID_FILM_SUIVANTE, "media-seek-forward"},
+        {ID_FILM_CHANGEMENT_OUTIL, "media-skip-forward"}, {ID_FILM_LECTURE, "media-playback-start"},
+        {ID_FILM_REGLAGES, "document-properties"}};
+    for (const auto& [commande, nom] : images) {
+        UINT id = 0, style = 0;
+        int image = -1;
+        barre.GetButtonInfo(barre.CommandToIndex(commande), id, style, image);
+        ASSERT_GE(image, 0) << commande;
+        ASSERT_LT(size_t(image), bande->noms.size());
+        EXPECT_EQ(bande->noms[size_t(image)], CString(nom)) << commande;
+    }
+    const auto clique = [&](UINT commande) {
+        Attend(100); // the idle update enables the buttons
+        QWidget* bouton = barre.GetBarreQt()->widgetForAction(barre.GetAction(barre.CommandToIndex(commande)));
+        ASSERT_NE(bouton, nullptr);
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        Attend(100);
+    };
+    m_document->GetGamme()->GetGammeSimulation()->GetImageParam()->SetDelai(200);
+    ASSERT_NO_FATAL_FAILURE(clique(ID_FILM_LECTURE));
+    ASSERT_TRUE(AttendQue([&] { return m_app->IsFilmEnCours(); }, 20000)) << "the play button did not play";
+    ASSERT_NO_FATAL_FAILURE(clique(ID_FILM_ARRET));
+    EXPECT_TRUE(AttendQue([&] { return m_app->GetPlayImage() == nullptr; }, 20000)) << "the stop button did not stop";
 }
 
 namespace {

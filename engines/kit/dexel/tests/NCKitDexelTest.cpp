@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -421,6 +422,76 @@ TEST(NCKitDexel, MarkedFacesAreSentInTheClashMaterialOfTheirCut)
 // A plane painted on the stock's top: the faces that lie in it and face along it, beside a
 // slot and on both sides of it, take its material; the slot's floor below it, the slot's
 // walls and the sides up to the top edge keep the stock's.
+// The planes of faces between two points of a mesh, in either lane width, are those of the
+// plain product in double of the edges' differences in single precision, to the bit, normals
+// included; degenerate faces (a corner twice, three corners on a line, a speck) keep their
+// product undivided with 1 in z; the faces outside the range are left as they were.
+TEST(NCKitDexel, FacePlanesAreThoseOfTheScalarProductToTheBitInEitherLaneWidth)
+{
+    std::mt19937 alea(7);
+    std::uniform_real_distribution<float> coord(-50.0f, 50.0f);
+    std::vector<float> sommets;
+    for (int i = 0; i < 60; ++i) sommets.push_back(coord(alea));
+    // A speck: three corners within 1e-7 mm.
+    for (float d : {0.0f, 1e-7f, 2e-7f}) sommets.insert(sommets.end(), {3.0f + d, 4.0f, 5.0f - d});
+    const int V = int(sommets.size() / 3);
+    std::uniform_int_distribution<int> sommet(0, V - 4);
+    std::vector<int> triangles;
+    for (int f = 0; f < 41; ++f) triangles.insert(triangles.end(), {sommet(alea), sommet(alea), sommet(alea)});
+    // Degenerate faces, at places the lanes split differently.
+    triangles[3 * 5 + 1] = triangles[3 * 5];
+    triangles[3 * 22] = triangles[3 * 22 + 2];
+    std::copy_n(std::array<int, 3>{V - 3, V - 2, V - 1}.data(), 3, &triangles[3 * 13]);
+    sommets.insert(sommets.end(), {1, 1, 1, 2, 2, 2, 4, 4, 4});
+    std::copy_n(std::array<int, 3>{V, V + 1, V + 2}.data(), 3, &triangles[3 * 30]);
+    const size_t n = triangles.size() / 3;
+
+    std::vector<float> attendus(4 * n);
+    std::vector<double> normales(3 * n);
+    for (size_t f = 0; f < n; ++f) {
+        const float* a = &sommets[3 * size_t(triangles[3 * f])];
+        const float* b = &sommets[3 * size_t(triangles[3 * f + 1])];
+        const float* c = &sommets[3 * size_t(triangles[3 * f + 2])];
+        double u[3], v[3];
+        for (int i = 0; i < 3; ++i) {
+            u[i] = double(b[i] - a[i]);
+            v[i] = double(c[i] - a[i]);
+        }
+        double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double norme = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+        if (norme < 1e-12) {
+            w[2] = 1.0;
+        } else {
+            for (double& x : w) x /= norme;
+        }
+        const double d = -(w[0] * a[0] + w[1] * a[1] + w[2] * a[2]);
+        std::copy_n(w, 3, &normales[3 * f]);
+        const float plan[4] = {float(w[0]), float(w[1]), float(w[2]), float(d)};
+        std::copy_n(plan, 4, &attendus[4 * f]);
+    }
+    for (bool avx : {false, true}) {
+        if (avx && !ProcesseurAvx()) continue;
+        for (auto [debut, fin] : {std::pair<size_t, size_t>{0, n}, {3, n - 2}, {6, 9}, {2, 3}, {7, 7}}) {
+            SCOPED_TRACE(::testing::Message() << (avx ? "avx " : "sse2 ") << debut << "-" << fin);
+            std::vector<float> plans(4 * n, std::nanf(""));
+            std::vector<double> unitaires(3 * n, std::nan(""));
+            PlansFacesDexel(sommets.data(), triangles.data(), debut, fin, plans.data(), unitaires.data(), avx);
+            // The values of the faces in the range to the bit, the others untouched.
+            auto verifie = [&](const auto& obtenus, const auto& attendus, size_t largeur) {
+                for (size_t k = 0; k < largeur * n; ++k) {
+                    const size_t f = k / largeur;
+                    if (f >= debut && f < fin)
+                        EXPECT_EQ(std::memcmp(&obtenus[k], &attendus[k], sizeof obtenus[k]), 0) << "face " << f;
+                    else
+                        EXPECT_TRUE(std::isnan(obtenus[k])) << "face " << f;
+                }
+            };
+            verifie(plans, attendus, 4);
+            verifie(unitaires, normales, 3);
+        }
+    }
+}
+
 TEST(NCKitDexel, APaintedPlaneColoursTheFacesInItOnly)
 {
     Atelier a(0, 0, 0, 30, 20, 10, 0.2);
@@ -559,8 +630,8 @@ int BlocDifferent(const NCPrimitiveDexel& p)
 
 // The triangles of the blocks updated since the meshes avant that their runs of copied
 // triangles say were kept: -1 when a run is out of order, out of range or not the old
-// triangles as they were (corner keys, cut, material, mark); blocks left as they were are
-// passed over, their runs being those of an earlier update.
+// triangles as they were (corner keys and positions, cut, material, mark); blocks left as
+// they were are passed over, their runs being those of an earlier update.
 int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::map<int, NCMaillageBloc>& apres)
 {
     int64_t repris = 0;
@@ -577,9 +648,12 @@ int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::m
                 return -1;
             for (int t = 0; t < r.nombre; ++t) {
                 const size_t n = size_t(r.nouveau + t), o = size_t(r.ancien + t);
-                for (size_t c = 0; c < 3; ++c)
-                    if (m.cles[size_t(m.triangles[3 * n + c])] != ancien.cles[size_t(ancien.triangles[3 * o + c])])
+                for (size_t c = 0; c < 3; ++c) {
+                    const size_t a = size_t(m.triangles[3 * n + c]), b = size_t(ancien.triangles[3 * o + c]);
+                    if (m.cles[a] != ancien.cles[b] ||
+                        !std::equal(&m.sommets[3 * a], &m.sommets[3 * a] + 3, &ancien.sommets[3 * b]))
                         return -1;
+                }
                 if (m.coupes[n] != ancien.coupes[o] || m.materiaux[n] != ancien.materiaux[o] ||
                     m.marques[n] != ancien.marques[o])
                     return -1;
@@ -589,6 +663,26 @@ int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::m
             repris += r.nombre;
         }
     }
+    return repris;
+}
+
+std::string Apres(const LtPoint& p)
+{
+    return "after the move to " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z);
+}
+
+// The stock's mesh brought up to date (into suivi) is the whole mesh made anew, and every
+// kept block's mesh is its block meshed anew; the triangles its runs kept (-1 on a bad run).
+int64_t SuiviExact(Atelier& a, NCMaillageBloc& suivi, const std::string& ou)
+{
+    NCMaillageBloc entier;
+    const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
+    a.Brut()->Maillage(suivi);
+    NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
+    EXPECT_TRUE(Canonique(suivi) == Canonique(entier)) << ou;
+    EXPECT_EQ(BlocDifferent(*a.Brut()), -1) << ou;
+    const int64_t repris = TrianglesRepris(avant, a.Brut()->maillages);
+    EXPECT_GE(repris, 0) << ou;
     return repris;
 }
 
@@ -604,7 +698,7 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
     LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 3), LtPoint{5, 5, 25});
     const LtPoint passage[] = {{5, 5, 17},   {12, 5, 17},  {12.4, 5.3, 17}, {12.4, 9, 17}, {5, 9, 17},  {5, 9, 25},
                                {30, 22, 25}, {30, 22, 12}, {30.5, 22, 12},  {20, 15, 14},  {20, 15, 30}};
-    NCMaillageBloc suivi, entier;
+    NCMaillageBloc suivi;
     a.Brut()->Maillage(suivi);
     int64_t repris = 0;
     LtPoint depart{5, 5, 25};
@@ -618,13 +712,8 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
         }
         a.kit.LiViToolDoLinearCut(b, p);
         depart = p;
-        const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
-        a.Brut()->Maillage(suivi);
-        NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
-        ASSERT_TRUE(Canonique(suivi) == Canonique(entier)) << "after the move to " << p.x << " " << p.y << " " << p.z;
-        ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << "after the move to " << p.x << " " << p.y << " " << p.z;
-        const int64_t n = TrianglesRepris(avant, a.Brut()->maillages);
-        ASSERT_GE(n, 0) << "after the move to " << p.x << " " << p.y << " " << p.z;
+        const int64_t n = SuiviExact(a, suivi, Apres(p));
+        if (HasFailure()) return;
         repris += n;
     }
     EXPECT_TRUE(Ferme(suivi));
@@ -657,7 +746,7 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
                                           : a.kit.LiPrimitiveCreateBullNodeTool(30, c.rayon, c.coin);
         LtPoint p{bord(1, 4), bord(1, 3), 20};
         a.Outil(outil, p);
-        NCMaillageBloc suivi, entier;
+        NCMaillageBloc suivi;
         a.Brut()->Maillage(suivi);
         for (int m = 0; m < 12; ++m) {
             LtPoint q = p;
@@ -675,17 +764,39 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
             }
             a.kit.LiViToolDoLinearCut(outil, q);
             p = q;
-            const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
-            a.Brut()->Maillage(suivi);
-            NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
-            ASSERT_TRUE(Canonique(suivi) == Canonique(entier))
-                << c.nom << ", move " << m << " to " << q.x << " " << q.y << " " << q.z;
-            ASSERT_EQ(BlocDifferent(*a.Brut()), -1) << c.nom << ", move " << m;
-            ASSERT_GE(TrianglesRepris(avant, a.Brut()->maillages), 0) << c.nom << ", move " << m;
+            SuiviExact(a, suivi, std::string(c.nom) + ", move " + std::to_string(m));
+            if (HasFailure()) return;
         }
         EXPECT_TRUE(Ferme(suivi)) << c.nom;
         EXPECT_GT(a.Enleve(), 50.0) << c.nom;
     }
+}
+
+// The same under a slab that overhangs the stock, so that the rays along Z there have two
+// stretches of material: a short cutter passes below it, then its shank reaches the slab's
+// underside, then it plunges through the slab (the faces that move lie below each ray's
+// first); last it moves with its top below the stock's, where the cut lowers the first face.
+TEST(NCKitDexel, TheMeshKeptUpToDateUnderAnOverhangAndBelowTheTopIsTheWholeMeshMadeAnew)
+{
+    Atelier a(0, 0, 0, 30, 24, 10, 0.2);
+    LtBornes dalle;
+    const float v[6] = {0, 30, 8, 16, 16, 20};
+    std::copy(v, v + 6, dalle.v);
+    ASSERT_EQ(a.kit.LiPrimitiveSolidUnion(a.brut, a.kit.LiPrimitiveCreateBoxSolid(dalle, LI_SOLIDE_COMPARAISON)),
+              LI_OK);
+    LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(6, 2.5), LtPoint{4, 3, 12});
+    const LtPoint passage[] = {{4, 3, 7},      {4, 21, 7},   {13, 21, 7.5}, {13, 3, 7.5}, {22, 5, 11.5},
+                               {22, 19, 11.5}, {22, 19, 24}, {8, 12, 24},   {8, 12, 6},   {17, 13, 6},
+                               {17, 13, 24},   {27, 4, 24},  {27, 4, 2},    {20, 4, 2}};
+    NCMaillageBloc suivi;
+    a.Brut()->Maillage(suivi);
+    for (const LtPoint& p : passage) {
+        a.kit.LiViToolDoLinearCut(b, p);
+        SuiviExact(a, suivi, Apres(p));
+        if (HasFailure()) return;
+    }
+    EXPECT_TRUE(Ferme(suivi));
+    EXPECT_GT(a.Enleve(), 100.0);
 }
 
 // A union of three boxes whose last reaches beyond the first two, and an intersection of two
