@@ -28,7 +28,7 @@ bool IsFormatCouches(int format) { return (format >= 1 && format <= 12) || (form
 
 } // namespace
 
-CModeleDlg::CModeleDlg() : m_pUtilisateur(UtilisateurCourant) {}
+CModeleDlg::CModeleDlg() = default;
 
 CModeleDlg::~CModeleDlg() = default;
 

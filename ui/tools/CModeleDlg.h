@@ -9,7 +9,6 @@
 #include "core/containers/NCListeTabFixe.h"
 #include "ui/tools/COutilsDlgPage.h"
 
-class CUser;
 class NCPiece;
 
 class CModeleDlg : public COutilsDlgPage {
@@ -48,7 +47,6 @@ private:
     void OnChoixRepere();
 
     NCPiece* m_pPiece = nullptr;
-    CUser* m_pUtilisateur = nullptr;
     CString m_sFiltre = "*.*";
     std::unique_ptr<NCListeTabFixe<int>> m_pCouches;
     // The plane index of each frame entry; the last entry is the manual frame.
