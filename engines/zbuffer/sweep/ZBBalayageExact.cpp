@@ -451,8 +451,9 @@ bool PasseAuDessusTuile(const ZBMouvementExact& m, const ZBTuile* brut, float to
 // point of each row nearest to the path (PlusProcheRangee). The rows go four at a time without
 // branches, so that the many rows the cutter passes above cost a few vector operations.
 #if defined(__SSE2__)
-// The summaries of the rows k .. h - 1 (fewer than a block of n) copied into arrays of a block,
-// the rows past h with no material.
+// The summaries of the rows k .. h - 1 (fewer than a block of n, and not the two rows that end a
+// full tile, which ZBResumesLignes2 reads) copied into arrays of a block, the rows past h with no
+// material.
 template <int N>
 struct ResumesPartiels {
     alignas(32) float min[N] = {}, max[N] = {};
@@ -487,6 +488,8 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
         __m128 d, mn, mx;
         if (k + 4 <= h) {
             ZBResumesLignes4(brut->lignes + k, d, mn, mx);
+        } else if (k + 2 == h) {
+            ZBResumesLignes2(brut->lignes + k, d, mn, mx);
         } else {
             const ResumesPartiels<4> p(brut->lignes, k, h);
             mn = _mm_load_ps(p.min);
@@ -569,6 +572,13 @@ __attribute__((target("avx2"))) uint32_t RangeesACouperAvx2(const ZBMouvementExa
             d = _mm256_set_m128(d1, d0);
             mn = _mm256_set_m128(mn1, mn0);
             mx = _mm256_set_m128(mx1, mx0);
+        } else if (k + 2 == h) {
+            // A full tile's last block: its last two rows, the other lanes 0 (no material).
+            __m128 d0, mn0, mx0;
+            ZBResumesLignes2(brut->lignes + k, d0, mn0, mx0);
+            d = _mm256_zextps128_ps256(d0);
+            mn = _mm256_zextps128_ps256(mn0);
+            mx = _mm256_zextps128_ps256(mx0);
         } else {
             const ResumesPartiels<8> p(brut->lignes, k, h);
             mn = _mm256_load_ps(p.min);
