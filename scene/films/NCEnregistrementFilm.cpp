@@ -40,8 +40,10 @@ bool NCEnregistrementFilm::Demarre(const char* chemin, const RECT& client, NCCom
                                    const NCImageParam* reglages, bool imageGL)
 {
     Arrete();
-    m_nLargeur = Arrondi16(client.right - client.left + 1);
-    m_nHauteur = Arrondi16(client.bottom - client.top + 1);
+    // Frames read from the frame buffer take the surface's own size: a larger one would read
+    // rows and columns beyond it, which come out black.
+    m_nLargeur = imageGL ? client.right - client.left : Arrondi16(client.right - client.left + 1);
+    m_nHauteur = imageGL ? client.bottom - client.top : Arrondi16(client.bottom - client.top + 1);
     m_nPas = PasLigne24(m_nLargeur);
     AVIFileInit();
     int indice = reglages ? int(reglages->GetIndiceCompresseur()) : 0;

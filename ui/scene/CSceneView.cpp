@@ -211,11 +211,12 @@ bool CSceneView::DemarreFilm(const CString& chemin)
     if (!ressources || !GetSafeHwnd()) return false;
     NCGamme* gamme = GetGammeCourante();
     NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : GetSimulationPreferences();
-    CRect client;
-    GetClientRect(&client);
     m_scene.Redessine();
     m_scene.ActiveContexte();
-    return m_film.Demarre(chemin, client, ressources->GetCompresseurs(),
+    // The frames are the scene's OpenGL surface, whatever the client area around it.
+    const RECT surface{0, 0, m_scene.GetLargeur(), m_scene.GetHauteur()};
+    if (surface.right <= 0 || surface.bottom <= 0) return false;
+    return m_film.Demarre(chemin, surface, ressources->GetCompresseurs(),
                           simulation ? simulation->GetImageParam() : nullptr);
 }
 
