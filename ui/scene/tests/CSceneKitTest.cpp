@@ -176,6 +176,11 @@ TEST_F(SceneKit, ARapidCutRunShowsItsStockInTheViewItStartedWith)
     EXPECT_GT(scene.GetVue().m_fZoom, 0.0f) << "the run's view has no extent";
     scene.SetMode(9);
     scene.Redessine();
+    // The view is fitted on the objects on the table, in the table's frame: the block's centre
+    // lies in the middle of the window.
+    const PointFenetre milieu = Projette(NCVecteur3D(20, 10, -10));
+    EXPECT_NEAR(milieu.x, scene.GetLargeur() / 2, scene.GetLargeur() / 6);
+    EXPECT_NEAR(milieu.y, scene.GetHauteur() / 2, scene.GetHauteur() / 6);
     struct Cas {
         NCVecteur3D point;
         const char* quoi;
