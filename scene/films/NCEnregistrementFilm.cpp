@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "scene/films/FilmImages.h"
@@ -119,7 +120,18 @@ void NCEnregistrementFilm::AjouteImage(unsigned int drapeaux)
     glPixelTransferf(GL_RED_SCALE, 1.0f);
     glPixelTransferf(GL_GREEN_SCALE, 1.0f);
     glPixelTransferf(GL_BLUE_SCALE, 1.0f);
-    glReadPixels(0, 0, m_nLargeur, m_nHauteur, GL_BGR, GL_UNSIGNED_BYTE, m_pBits);
+    // A surface resized since the start is read where it overlaps the frame, its top row on
+    // the frame's top row; the rest of the frame keeps the previous frame's pixels.
+    GLint vue[4] = {0, 0, m_nLargeur, m_nHauteur};
+    glGetIntegerv(GL_VIEWPORT, vue);
+    const int largeur = std::min(m_nLargeur, int(vue[2]));
+    const int hauteur = std::min(m_nHauteur, int(vue[3]));
+    if (largeur > 0 && hauteur > 0) {
+        glPixelStorei(GL_PACK_ROW_LENGTH, m_nLargeur);
+        glReadPixels(0, int(vue[3]) - hauteur, largeur, hauteur, GL_BGR, GL_UNSIGNED_BYTE,
+                     m_pBits + size_t(m_nHauteur - hauteur) * size_t(m_nPas));
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    }
     EcritImage(drapeaux);
 }
 

@@ -30,7 +30,8 @@ public:
     // imageGL is false (a film of pictures made without a window, AjouteImageBits).
     bool Demarre(const char* chemin, const RECT& client, NCCompressor& compresseurs, const NCImageParam* reglages,
                  bool imageGL = true);
-    // Takes one frame from the current OpenGL context with its flags in the label.
+    // Takes one frame from the current OpenGL context with its flags in the label; a viewport
+    // smaller than the film fills the frame's top left corner.
     void AjouteImage(unsigned int drapeaux);
     // One frame from a picture of the film's size (24-bit, the bottom row first, rows pas
     // bytes apart); nothing for a picture of another size. A picture the same as the last

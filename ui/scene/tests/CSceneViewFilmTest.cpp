@@ -23,20 +23,31 @@ protected:
         scene.ActiveContexte();
         return LitImageContexte(scene.GetLargeur(), scene.GetHauteur());
     }
-    // The mean difference of the colour bytes between a film frame and the scene's picture
-    // along the frame's edges (rows and columns within 3 pixels of each side).
-    static double EcartBords(const BYTE* image, const std::vector<BYTE>& scene, int l, int h)
+    // The mean difference of the colour bytes between a film frame and the scene's picture,
+    // their top left corners laid on each other, along the edges of the part they share (rows
+    // and columns within 3 pixels of each side).
+    static double EcartBords(const BYTE* image, int l, int h, const std::vector<BYTE>& scene, int ls, int hs)
     {
+        const int lc = std::min(l, ls), hc = std::min(h, hs);
         long somme = 0, nombre = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < l; ++x) {
-                if (x > 2 && x < l - 3 && y > 2 && y < h - 3) continue;
-                const BYTE* f = image + size_t(y) * size_t(PasLigne24(l)) + size_t(3 * x);
-                const BYTE* s = scene.data() + size_t(y) * size_t(PasLigneImage(l)) + size_t(3 * x);
+        for (int t = 0; t < hc; ++t)
+            for (int x = 0; x < lc; ++x) {
+                if (x > 2 && x < lc - 3 && t > 2 && t < hc - 3) continue;
+                const BYTE* f = image + size_t(h - 1 - t) * size_t(PasLigne24(l)) + size_t(3 * x);
+                const BYTE* s = scene.data() + size_t(hs - 1 - t) * size_t(PasLigneImage(ls)) + size_t(3 * x);
                 for (int c = 0; c < 3; ++c) somme += std::abs(int(f[c]) - int(s[2 - c]));
                 nombre += 3;
             }
         return double(somme) / double(nombre);
+    }
+    struct Attendue {
+        std::vector<BYTE> image;
+        int largeur, hauteur;
+    };
+    Attendue Scene()
+    {
+        CScene& scene = vue->GetScene();
+        return {ImageScene(), scene.GetLargeur(), scene.GetHauteur()};
     }
 };
 
@@ -50,14 +61,14 @@ TEST_F(SceneFilm, EveryFrameHasTheSurfaceSizeAndShowsTheSceneToItsEdges)
     const std::string chemin = m_dossier.Hote("scene.avi");
     ASSERT_TRUE(vue->DemarreFilm(chemin.c_str()));
     const int l = scene.GetLargeur(), h = scene.GetHauteur();
-    std::vector<std::vector<BYTE>> attendues{ImageScene()};
+    std::vector<Attendue> attendues{Scene()};
     // Another view drawn, then the same frame taken twice, as a run's last step and its end
     // give it.
     scene.AjusteVueSur(scene.GetCentreScene(), scene.GetVue().m_fZoom * 0.5f);
     scene.Redessine();
     for (unsigned drapeaux : {1u, 2u}) {
         vue->AjouteImageFilm(drapeaux);
-        attendues.push_back(ImageScene());
+        attendues.push_back(Scene());
     }
     vue->ArreteFilm();
 
@@ -74,7 +85,9 @@ TEST_F(SceneFilm, EveryFrameHasTheSurfaceSizeAndShowsTheSceneToItsEdges)
         ASSERT_EQ(b->biHeight, h) << k;
         // Motion-JPEG shifts a colour by a few units; a black band is a hundred off the
         // background.
-        EXPECT_LT(EcartBords(reinterpret_cast<const BYTE*>(b + 1), attendues[k], l, h), 6.0) << "frame " << k;
+        const Attendue& a = attendues[k];
+        EXPECT_LT(EcartBords(reinterpret_cast<const BYTE*>(b + 1), l, h, a.image, a.largeur, a.hauteur), 6.0)
+            << "frame " << k;
     }
     AVIStreamGetFrameClose(images);
     AVIStreamRelease(video);
