@@ -94,11 +94,8 @@ struct CouleursFaces {
     }
 };
 
-// An array of a piece made room for n entries, what it held dropped: taken again while it
-// has room, else made an eighth larger than needed, so that a piece growing a little at a
-// time is seldom made again.
-// Count normals from one place of a piece's array to another: the bytes of each, vtable pointer
-// included, as they are, since every entry is a plain NCVecteur3D of the same array.
+// Moves nombre normals of a piece from one place to another (the places may overlap): the
+// bytes of each, vtable pointer included, since every entry is a plain NCVecteur3D.
 void DeplaceNormales(const NCVecteur3D* depuis, int nombre, NCVecteur3D* vers)
 {
     std::memmove(static_cast<void*>(vers), static_cast<const void*>(depuis), size_t(nombre) * sizeof(NCVecteur3D));
@@ -141,6 +138,9 @@ int FinSerie(const LtMaterial* materiaux, int debut, int n)
     return g;
 }
 
+// An array of a piece made room for n entries, what it held dropped: taken again while it
+// has room, else made an eighth larger than needed, so that a piece growing a little at a
+// time is seldom made again.
 template <class T>
 void Place(T*& tableau, int n, int& capacite)
 {

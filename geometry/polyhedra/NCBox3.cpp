@@ -181,7 +181,12 @@ inline bool NCBox3::PlageAxe(int axe, float v, int& premier, int& dernier) const
 int NCBox3::BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const
 {
     for (int i = 0; i < 8; ++i) boites[i] = nullptr;
-    if (!grille || !boite.Contient(p, tolerance)) return 0;
+    if (!grille) return 0;
+    // boite.Contient(p, tolerance), in line: every vertex asks it.
+    const float t = std::fabs(tolerance);
+    if (!(p.x + t >= boite.m_Min.x && p.x - t <= boite.m_Max.x && p.y + t >= boite.m_Min.y &&
+          p.y - t <= boite.m_Max.y && p.z + t >= boite.m_Min.z && p.z - t <= boite.m_Max.z))
+        return 0;
     int i0, i1, j0, j1, k0, k1;
     if (!PlageAxe(0, p.x, i0, i1) || !PlageAxe(1, p.y, j0, j1) || !PlageAxe(2, p.z, k0, k1)) return 0;
     // Most points lie in one cell only.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -127,6 +128,39 @@ private:
     std::vector<NCBox*> cellulesAjout;
 };
 
+// The entries (cell, entity) of one range of entities, one phase and one part of
+// BineEnParallele, in blocks that never move: a vector would copy them and take fresh pages at
+// every doubling, and blocks this size go back to the allocator's pools for the next binning.
+template <class T>
+class EntreesParPart {
+public:
+    struct Entree {
+        NCBox* cellule;
+        T* entite;
+    };
+    void push_back(const Entree& e)
+    {
+        if (m_dernier == Taille) {
+            m_blocs.emplace_back(new Entree[Taille]);
+            m_dernier = 0;
+        }
+        m_blocs.back()[m_dernier++] = e;
+    }
+    template <class F>
+    void Parcourt(F f) const
+    {
+        for (size_t i = 0; i < m_blocs.size(); ++i) {
+            const size_t n = i + 1 < m_blocs.size() ? Taille : m_dernier;
+            for (size_t k = 0; k < n; ++k) f(m_blocs[i][k]);
+        }
+    }
+
+private:
+    static constexpr size_t Taille = 2048;
+    std::vector<std::unique_ptr<Entree[]>> m_blocs;
+    size_t m_dernier = Taille;
+};
+
 // Bins the n entities of the table in the grid as loops over them in table order would
 // (each added to its cells, and the cells to its list), one loop a phase, on several threads.
 // cellules(k, phase, c) appends the cells of entity k in the order that phase's loop adds them
@@ -139,7 +173,8 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> 
                      Cellules cellules)
 {
     const int parts = std::max(1, NombreFilsCalcul());
-    using Entrees = std::vector<std::pair<NCBox*, T*>>;
+    using Entrees = EntreesParPart<T>;
+    using Entree = typename Entrees::Entree;
     struct Tranche {
         UINT debut;
         std::vector<Entrees> parPart;
@@ -176,7 +211,8 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> 
         std::vector<UINT> comptes(size_t(std::max(0, x1 - x0)) * size_t(grille.ny) * size_t(grille.nz), 0);
         for (const Tranche& t : tranches)
             for (int phase = 0; phase < phases; ++phase)
-                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)]) ++comptes[place(b)];
+                t.parPart[size_t(phase) * size_t(parts) + size_t(p)].Parcourt(
+                    [&](const Entree& e) { ++comptes[place(e.cellule)]; });
         for (int i = x0; i < x1; ++i)
             for (int j = 0; j < grille.ny; ++j)
                 for (int k = 0; k < grille.nz; ++k)
@@ -186,7 +222,8 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> 
                     }
         for (int phase = 0; phase < phases; ++phase)
             for (const Tranche& t : tranches)
-                for (const auto& [b, e] : t.parPart[size_t(phase) * size_t(parts) + size_t(p)]) (b->*liste).Ajoute(e);
+                t.parPart[size_t(phase) * size_t(parts) + size_t(p)].Parcourt(
+                    [&](const Entree& e) { (e.cellule->*liste).Ajoute(e.entite); });
     });
 }
 

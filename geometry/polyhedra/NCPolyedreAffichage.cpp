@@ -48,6 +48,12 @@ private:
     double m_bas, m_haut;
 };
 
+// The first corner of g at t, or -1.
+inline int CoinDe(const NCFacette& g, const NCSommet* t)
+{
+    return g.sommets[0] == t ? 0 : (g.sommets[1] == t ? 1 : (g.sommets[2] == t ? 2 : -1));
+}
+
 // The corner angle of f at corner j, in degrees.
 float AngleDuCoin(const NCFacette& f, int j)
 {
@@ -123,18 +129,22 @@ void NCPolyedre::LisseNormales(float angle, float)
             if (!lisses[i]) continue;
             for (int j = 0; j < 3; ++j) {
                 const NCSommet* t = f->sommets[j];
-                NCVecteur3D n = f->normale * angleDuCoin(*f, j);
+                NCVecteur3D n = f->normale * angles[3 * size_t(i) + size_t(j)];
                 const NCFacette* v = f->voisines[(j + 1) % 3];
                 const NCFacette* precedente = f;
                 int pas = 0;
+                // t's corner in v (the last one for a first neighbour without t); the next
+                // facet's is found with it.
+                int coin = v ? (v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2)) : 0;
                 while (v && v != f && v->actif) {
-                    const int k = v->sommets[0] == t ? 0 : (v->sommets[1] == t ? 1 : 2);
-                    if (sous.Normales(*f, *v)) n = n + v->normale * angleDuCoin(*v, k);
+                    if (sous.Normales(*f, *v)) n = n + v->normale * angleDuCoin(*v, coin);
                     if (++pas >= 100) break;
                     const NCFacette* suivante = nullptr;
                     for (const NCFacette* g : v->voisines) {
-                        if (g && g->actif && g != precedente && g->APourSommet(t)) {
+                        if (!g || !g->actif || g == precedente) continue;
+                        if (const int c = CoinDe(*g, t); c >= 0) {
                             suivante = g;
+                            coin = c;
                             break;
                         }
                     }

@@ -102,8 +102,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnDestroy();
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnSize(UINT nType, int cx, int cy);
 

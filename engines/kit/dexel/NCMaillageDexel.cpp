@@ -150,6 +150,13 @@ struct NCBrouillonMaillage::Donnees {
     NCMaillageBloc zone;
     std::vector<int64_t> aretes;
     std::vector<int> cubesAnciens, versZone, nouveauxAnciens, nouveauxZone;
+    // The splice's output as it is written, at the greatest size yet (never cleared, so never
+    // filled with zeros again), then copied into the block's mesh.
+    std::vector<float> sommetsSortie;
+    std::vector<int64_t> clesSortie;
+    std::vector<int> trianglesSortie;
+    std::vector<uint32_t> coupesSortie;
+    std::vector<uint8_t> materiauxSortie, marquesSortie;
     // Room for the cubes, all at zero.
     void Prepare(size_t cubes)
     {
@@ -529,22 +536,20 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         return d;
     };
 
-    // The output at its greatest size, written in order through pointers and cut to what was
-    // written at the end.
+    // The output at its greatest size, written in order through pointers into the scratch
+    // arrays and copied out at the end.
     const size_t ta = ancien.NombreTriangles(), tz = local.NombreTriangles();
     out.Vide();
-    out.sommets.resize(3 * (na + nz));
-    out.cles.resize(na + nz);
-    out.triangles.resize(3 * (ta + tz));
-    out.coupes.resize(ta + tz);
-    out.materiaux.resize(ta + tz);
-    out.marques.resize(ta + tz);
-    float* sommetsSortie = out.sommets.data();
-    int64_t* clesSortie = out.cles.data();
-    int* trianglesSortie = out.triangles.data();
-    uint32_t* coupesSortie = out.coupes.data();
-    uint8_t* materiauxSortie = out.materiaux.data();
-    uint8_t* marquesSortie = out.marques.data();
+    const auto place = [](auto& v, size_t n) {
+        if (v.size() < n) v.resize(n);
+        return v.data();
+    };
+    float* sommetsSortie = place(br.sommetsSortie, 3 * (na + nz));
+    int64_t* clesSortie = place(br.clesSortie, na + nz);
+    int* trianglesSortie = place(br.trianglesSortie, 3 * (ta + tz));
+    uint32_t* coupesSortie = place(br.coupesSortie, ta + tz);
+    uint8_t* materiauxSortie = place(br.materiauxSortie, ta + tz);
+    uint8_t* marquesSortie = place(br.marquesSortie, ta + tz);
     int sommetsEcrits = 0;
     size_t trianglesEcrits = 0;
     std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
@@ -573,8 +578,10 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     };
     // A quad's two triangles, its vertices numbered in the order of its cubes as a whole
     // block's meshing numbers them: (0 1 2) (0 2 3) or (0 1 3) (1 2 3); then each corner has
-    // its number in nouveaux.
-    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet, const std::vector<int>& nouveaux) {
+    // its number in nouveaux. The old quads' cuts, materials and marks are copied a run at a
+    // time at the end.
+    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet, const std::vector<int>& nouveaux,
+                    bool attributs) {
         const int* a = &m.triangles[3 * t];
         sommet(a[0]);
         sommet(a[1]);
@@ -582,11 +589,12 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         sommet(a[5]);
         int* o = trianglesSortie + 3 * trianglesEcrits;
         for (int c = 0; c < 6; ++c) o[c] = nouveaux[size_t(a[c])];
-        for (size_t c = 0; c < 2; ++c) {
-            coupesSortie[trianglesEcrits + c] = m.coupes[t + c];
-            materiauxSortie[trianglesEcrits + c] = m.materiaux[t + c];
-            marquesSortie[trianglesEcrits + c] = m.marques[t + c];
-        }
+        if (attributs)
+            for (size_t c = 0; c < 2; ++c) {
+                coupesSortie[trianglesEcrits + c] = m.coupes[t + c];
+                materiauxSortie[trianglesEcrits + c] = m.materiaux[t + c];
+                marquesSortie[trianglesEcrits + c] = m.marques[t + c];
+            }
         trianglesEcrits += 2;
     };
     // The old quads outside the changed edges and the zone's, merged by edge.
@@ -616,20 +624,31 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
                 r.back().nombre += 2;
             else
                 r.push_back({int(trianglesEcrits), int(i), 2});
-            quad(ancien, i, sommetAncien, nouveauxAnciens);
+            quad(ancien, i, sommetAncien, nouveauxAnciens, false);
             i += 2;
             if (!suivanteAncienne()) return entier();
         } else {
-            quad(local, j, sommetZone, nouveauxZone);
+            quad(local, j, sommetZone, nouveauxZone, true);
             j += 2;
         }
     }
-    out.sommets.resize(3 * size_t(sommetsEcrits));
-    out.cles.resize(size_t(sommetsEcrits));
-    out.triangles.resize(3 * trianglesEcrits);
-    out.coupes.resize(trianglesEcrits);
-    out.materiaux.resize(trianglesEcrits);
-    out.marques.resize(trianglesEcrits);
+    for (const NCMaillageBloc::Reprise& r : out.reprises) {
+        const size_t n = size_t(r.nombre), a = size_t(r.ancien), o = size_t(r.nouveau);
+        std::memcpy(coupesSortie + o, ancien.coupes.data() + a, n * sizeof(uint32_t));
+        std::memcpy(materiauxSortie + o, ancien.materiaux.data() + a, n);
+        std::memcpy(marquesSortie + o, ancien.marques.data() + a, n);
+    }
+    // (The attributes keep room for every triangle before and in the zone, as the block's
+    // memory figures count.)
+    out.sommets.assign(sommetsSortie, sommetsSortie + 3 * size_t(sommetsEcrits));
+    out.cles.assign(clesSortie, clesSortie + sommetsEcrits);
+    out.triangles.assign(trianglesSortie, trianglesSortie + 3 * trianglesEcrits);
+    out.coupes.reserve(ta + tz);
+    out.coupes.assign(coupesSortie, coupesSortie + trianglesEcrits);
+    out.materiaux.reserve(ta + tz);
+    out.materiaux.assign(materiauxSortie, materiauxSortie + trianglesEcrits);
+    out.marques.reserve(ta + tz);
+    out.marques.assign(marquesSortie, marquesSortie + trianglesEcrits);
     return out.triangles.empty() ? VIDE : PLEIN;
 }
 

@@ -21,6 +21,7 @@
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBMaxDessus.h"
+#include "engines/zbuffer/tiles/ZBResumesLignes.h"
 #include "engines/zbuffer/tiles/ZBTuile.h"
 
 namespace {
@@ -450,23 +451,6 @@ bool PasseAuDessusTuile(const ZBMouvementExact& m, const ZBTuile* brut, float to
 // point of each row nearest to the path (PlusProcheRangee). The rows go four at a time without
 // branches, so that the many rows the cutter passes above cost a few vector operations.
 #if defined(__SSE2__)
-static_assert(sizeof(ZBLigneTuile) == 12 && offsetof(ZBLigneTuile, min) == 4 && offsetof(ZBLigneTuile, max) == 8);
-
-// The summaries of the four rows l[0 .. 3], read as three vectors of their words (flag, min,
-// max) and sorted into one vector a field (the flag's word, its other bytes unread).
-inline void ResumesLignes4(const ZBLigneTuile* l, __m128& d, __m128& mn, __m128& mx)
-{
-    const float* f = reinterpret_cast<const float*>(l);
-    const __m128 A = _mm_loadu_ps(f), B = _mm_loadu_ps(f + 4), C = _mm_loadu_ps(f + 8);
-    const __m128 U = _mm_shuffle_ps(A, B, _MM_SHUFFLE(1, 0, 2, 1)); // min0 max0 min1 max1
-    const __m128 V = _mm_shuffle_ps(B, C, _MM_SHUFFLE(2, 2, 3, 3)); // min2 min2 min3 min3
-    mn = _mm_shuffle_ps(U, V, _MM_SHUFFLE(2, 0, 2, 0));
-    mx = _mm_shuffle_ps(U, C, _MM_SHUFFLE(3, 0, 3, 1));
-    const __m128 D01 = _mm_shuffle_ps(A, A, _MM_SHUFFLE(3, 0, 3, 0));
-    const __m128 D23 = _mm_shuffle_ps(B, C, _MM_SHUFFLE(1, 1, 2, 2));
-    d = _mm_shuffle_ps(D01, D23, _MM_SHUFFLE(2, 0, 1, 0));
-}
-
 // The summaries of the rows k .. h - 1 (fewer than a block of n) copied into arrays of a block,
 // the rows past h with no material.
 template <int N>
@@ -502,7 +486,7 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
     for (int k = 0; k < h; k += 4) {
         __m128 d, mn, mx;
         if (k + 4 <= h) {
-            ResumesLignes4(brut->lignes + k, d, mn, mx);
+            ZBResumesLignes4(brut->lignes + k, d, mn, mx);
         } else {
             const ResumesPartiels<4> p(brut->lignes, k, h);
             mn = _mm_load_ps(p.min);
@@ -580,8 +564,8 @@ __attribute__((target("avx2"))) uint32_t RangeesACouperAvx2(const ZBMouvementExa
         __m256 d, mn, mx;
         if (k + 8 <= h) {
             __m128 d0, mn0, mx0, d1, mn1, mx1;
-            ResumesLignes4(brut->lignes + k, d0, mn0, mx0);
-            ResumesLignes4(brut->lignes + k + 4, d1, mn1, mx1);
+            ZBResumesLignes4(brut->lignes + k, d0, mn0, mx0);
+            ZBResumesLignes4(brut->lignes + k + 4, d1, mn1, mx1);
             d = _mm256_set_m128(d1, d0);
             mn = _mm256_set_m128(mn1, mn0);
             mx = _mm256_set_m128(mx1, mx0);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engines/zbuffer/tiles/ZBMaxDessus.h"
+#include "engines/zbuffer/tiles/ZBResumesLignes.h"
 
 namespace {
 
@@ -224,18 +225,62 @@ void ZBResumeLigne(ZBTuile* t, int ligne)
     }
 }
 
-int ZBBornesTuile(ZBTuile* t)
+// Folds the summaries of rows y0 .. h - 1 of a tile with material into min and max, row after
+// row; true when one of them has material.
+static bool BornesLignes(const ZBTuile* t, int y0, float& min, float& max)
 {
-    if (t->nombre == 0 || !t->lignes) return 1;
-    float min = ZB_VIDE_MIN, max = ZB_VIDE_MAX;
     bool matiere = false;
-    for (int y = 0; y < t->h; ++y) {
+    for (int y = y0; y < t->h; ++y) {
         const ZBLigneTuile& r = t->lignes[y];
         if (!r.drapeau) continue;
         matiere = true;
         min = std::min(min, r.min);
         max = std::max(max, r.max);
     }
+    return matiere;
+}
+
+// A zero end of a tile's depth range as the rows' fold keeps it: the zero of the first row with
+// material whose field is zero, whichever its sign.
+static float PremierZero(const ZBTuile* t, float ZBLigneTuile::*champ)
+{
+    for (int y = 0; y < t->h; ++y)
+        if (t->lignes[y].drapeau && t->lignes[y].*champ == 0.0f) return t->lignes[y].*champ;
+    return 0.0f;
+}
+
+int ZBBornesTuile(ZBTuile* t)
+{
+    if (t->nombre == 0 || !t->lignes) return 1;
+    float min = ZB_VIDE_MIN, max = ZB_VIDE_MAX;
+    bool matiere = false;
+    int y = 0;
+#if defined(__SSE2__)
+    // Four rows at a time, each lane folding its rows in their order as the rows' fold does, then
+    // the lanes and the last rows. Only depths that compare equal with other bits, zeros of both
+    // signs, could make the lanes' meeting keep another row's than the rows' order keeps: a zero
+    // end is then the first row's zero.
+    __m128 vMin = _mm_set1_ps(ZB_VIDE_MIN), vMax = _mm_set1_ps(ZB_VIDE_MAX);
+    __m128 lignesMatiere = _mm_setzero_ps();
+    for (; y + 4 <= t->h; y += 4) {
+        __m128 d, mn, mx;
+        ZBResumesLignes4(t->lignes + y, d, mn, mx);
+        const __m128 dedans = _mm_castsi128_ps(
+            _mm_cmpgt_epi32(_mm_and_si128(_mm_castps_si128(d), _mm_set1_epi32(0xFF)), _mm_setzero_si128()));
+        lignesMatiere = _mm_or_ps(lignesMatiere, dedans);
+        // std::min(min, r.min) and std::max(max, r.max), lane by lane.
+        vMin = _mm_or_ps(_mm_and_ps(dedans, _mm_min_ps(mn, vMin)), _mm_andnot_ps(dedans, vMin));
+        vMax = _mm_or_ps(_mm_and_ps(dedans, _mm_max_ps(mx, vMax)), _mm_andnot_ps(dedans, vMax));
+    }
+    vMin = _mm_min_ps(vMin, _mm_movehl_ps(vMin, vMin));
+    vMax = _mm_max_ps(vMax, _mm_movehl_ps(vMax, vMax));
+    min = _mm_cvtss_f32(_mm_min_ss(vMin, _mm_shuffle_ps(vMin, vMin, 1)));
+    max = _mm_cvtss_f32(_mm_max_ss(vMax, _mm_shuffle_ps(vMax, vMax, 1)));
+    matiere = _mm_movemask_ps(lignesMatiere) != 0;
+#endif
+    matiere = BornesLignes(t, y, min, max) || matiere;
+    if (y > 0 && min == 0.0f) min = PremierZero(t, &ZBLigneTuile::min);
+    if (y > 0 && max == 0.0f) max = PremierZero(t, &ZBLigneTuile::max);
     t->profondeurMin = min;
     t->profondeurMax = max;
     return matiere ? 0 : 1;

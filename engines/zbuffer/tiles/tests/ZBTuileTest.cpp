@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -163,6 +165,62 @@ TEST(ZBTuile, RowAndTileSummariesBoundTheMaterial)
     EXPECT_EQ(ZBBornesTuile(t), 0);
     EXPECT_FLOAT_EQ(t->profondeurMax, 12.0f);
     EXPECT_FLOAT_EQ(t->profondeurMin, -2.0f);
+}
+
+// A tile's depth range is the rows' own fold of their summaries, bit for bit, whatever the
+// number of rows: rows without material hold values past the range, and zeros of both signs
+// lie in rows that the four-row blocks take in other lanes, either sign first.
+TEST(ZBTuile, TheTileRangeFoldsTheRowSummariesInTheirOrder)
+{
+    struct Ligne {
+        int rang;
+        uint8_t drapeau;
+        float min, max;
+    };
+    struct Cas {
+        const char* nom;
+        int h;
+        std::vector<Ligne> lignes; // the other rows: material between 1 and 4, shifted by decalage
+        float decalage = 0.0f;
+        uint8_t drapeau = 1; // the other rows' flag
+    };
+    const float z = 0.0f, mz = -0.0f;
+    const std::vector<Cas> cas = {
+        {"positive zero first", 18, {{2, 1, z, 3.0f}, {9, 1, mz, 4.0f}, {0, 0, -50.0f, 90.0f}}},
+        {"negative zero first", 18, {{2, 1, mz, 3.0f}, {9, 1, z, 4.0f}, {16, 0, -50.0f, 90.0f}}},
+        {"maxima at zero", 18, {{4, 1, -6.0f, z}, {5, 1, -7.0f, mz}, {3, 0, -90.0f, 50.0f}}, -10.0f},
+        {"least in the last rows", 18, {{17, 1, -3.0f, 2.0f}, {16, 1, 0.5f, 9.0f}}},
+        {"one block and a row", 5, {{4, 1, -8.0f, 1.5f}, {1, 1, z, 6.0f}}},
+        {"no block", 3, {{1, 1, mz, z}, {2, 1, z, mz}}},
+        {"no material", 7, {}, 0.0f, 0},
+    };
+    auto bits = [](float x) {
+        uint32_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    for (const Cas& c : cas) {
+        std::vector<ZBLigneTuile> lignes(size_t(c.h));
+        for (int y = 0; y < c.h; ++y)
+            lignes[size_t(y)] = ZBLigneTuile{
+                c.drapeau, {0, 0, 0}, c.decalage + 1.0f + 0.1f * float(y), c.decalage + 4.0f - 0.1f * float(y)};
+        for (const Ligne& l : c.lignes) lignes[size_t(l.rang)] = ZBLigneTuile{l.drapeau, {0, 0, 0}, l.min, l.max};
+        float min = ZB_VIDE_MIN, max = ZB_VIDE_MAX;
+        bool matiere = false;
+        for (const ZBLigneTuile& r : lignes) {
+            if (!r.drapeau) continue;
+            matiere = true;
+            min = std::min(min, r.min);
+            max = std::max(max, r.max);
+        }
+        ZBTuile t{};
+        t.nombre = 1;
+        t.h = int16_t(c.h);
+        t.lignes = lignes.data();
+        EXPECT_EQ(ZBBornesTuile(&t), matiere ? 0 : 1) << c.nom;
+        EXPECT_EQ(bits(t.profondeurMin), bits(min)) << c.nom;
+        EXPECT_EQ(bits(t.profondeurMax), bits(max)) << c.nom;
+    }
 }
 
 // A row's maximum from its first-face depths, in each form of the vector loop, over rows of
