@@ -57,6 +57,10 @@ public:
     DWORD m_couleurTrait = 0xB4B4B4;
     int m_largeur = 1;
 
+protected:
+    // The base overload stays within reach of the classes built on this one.
+    using NCObjetGraphique::Dessiner;
+
 private:
     void DessineLongueur(CScene& scene, bool horizontale, DWORD couleur, DWORD couleurTexte);
     void DessineAngle(CScene& scene, DWORD couleur, DWORD couleurTexte);

@@ -42,6 +42,8 @@ public:
     QImage GetFrameImage() const;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     LRESULT DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()

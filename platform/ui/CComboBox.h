@@ -36,6 +36,8 @@ public:
     void Notifie(UINT code);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     // The item texts by index, for the searches.
     std::function<CString(int)> Textes() const
     {
@@ -49,7 +51,7 @@ protected:
     LRESULT DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AppliqueTexte(const char* texte) override;
     CString LitTexte() const override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     DECLARE_MESSAGE_MAP()
 
     int m_nLargeurListe = 0;

@@ -49,6 +49,8 @@ public:
     CWnd* m_pParentWnd = nullptr;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     LRESULT DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Runs the dialog modally on a template; -1 when it could not be made.

@@ -39,6 +39,8 @@ public:
     void NoteFocus(bool entree);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     LRESULT DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AppliqueTexte(const char* texte) override;

@@ -55,6 +55,8 @@ public:
     void Notifie(DWORD action);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CDialog::Create;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

@@ -84,13 +84,15 @@ public:
     UINT m_nIDLastMessage = 0;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     void AppliqueTexte(const char* texte) override;
     void PostNcDestroy() override;
 
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnClose();
-    void OnDestroy();
+    void OnDestroy() override;
     void OnSetFocus(CWnd* pOldWnd);
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);

@@ -40,6 +40,8 @@ public:
     void Notifie(UINT code);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     // The item texts by index, for the searches.
     std::function<CString(int)> Textes() const
     {

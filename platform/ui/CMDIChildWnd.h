@@ -34,6 +34,8 @@ public:
     QMdiSubWindow* GetSousFenetre() const;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CFrameWnd::OnUpdateFrameMenu;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     QWidget* GetParentQt(const CREATESTRUCT& cs, CWnd* pParent) const override;
     void AppliqueTexte(const char* texte) override;

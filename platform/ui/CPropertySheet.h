@@ -55,6 +55,8 @@ public:
     PROPSHEETHEADER m_psh{};
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CDialog::Create;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnDestroy() override;

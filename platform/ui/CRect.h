@@ -10,6 +10,10 @@ public:
     CSize(const SIZE& s) : SIZE(s) {}
     bool operator==(const SIZE& s) const { return cx == s.cx && cy == s.cy; }
     bool operator!=(const SIZE& s) const { return !(*this == s); }
+    // Between two objects of the class too: C++20 would find the structure's comparison
+    // both ways round and call it ambiguous.
+    bool operator==(const CSize& s) const { return *this == static_cast<const SIZE&>(s); }
+    bool operator!=(const CSize& s) const { return !(*this == s); }
 };
 
 class CPoint : public POINT {
@@ -26,6 +30,8 @@ public:
     }
     bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
     bool operator!=(const POINT& p) const { return !(*this == p); }
+    bool operator==(const CPoint& p) const { return *this == static_cast<const POINT&>(p); }
+    bool operator!=(const CPoint& p) const { return !(*this == p); }
     CPoint operator+(const POINT& p) const { return CPoint(x + p.x, y + p.y); }
     CPoint operator-(const POINT& p) const { return CPoint(x - p.x, y - p.y); }
     CPoint operator-() const { return CPoint(-x, -y); }
@@ -103,6 +109,8 @@ public:
         return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
     }
     bool operator!=(const RECT& r) const { return !(*this == r); }
+    bool operator==(const CRect& r) const { return *this == static_cast<const RECT&>(r); }
+    bool operator!=(const CRect& r) const { return !(*this == r); }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
 };

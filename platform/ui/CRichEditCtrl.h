@@ -32,5 +32,7 @@ public:
     void SetPolice(const CString& police);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
 };

@@ -24,6 +24,8 @@ public:
     void NoteDeplacement(UINT code);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     DECLARE_MESSAGE_MAP()
 

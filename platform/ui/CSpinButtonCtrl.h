@@ -23,9 +23,11 @@ public:
     void Pas(int sens);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     LRESULT DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam) override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     DECLARE_MESSAGE_MAP()
 
     int m_nMin = 100;

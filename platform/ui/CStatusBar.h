@@ -32,6 +32,9 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CControlBar::Create;
+    using CControlBar::CreateEx;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     // The message pane holds the window text.
     void AppliqueTexte(const char* texte) override;

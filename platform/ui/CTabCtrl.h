@@ -28,6 +28,8 @@ public:
     bool NoteChoix(int nItem);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     DECLARE_MESSAGE_MAP()
 

@@ -52,6 +52,9 @@ public:
     QAction* GetAction(int nIndex) const;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CControlBar::Create;
+    using CControlBar::CreateEx;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     void AppliqueTexte(const char* texte) override;
     // Rebuilds the Qt buttons from the button list.

@@ -74,12 +74,14 @@ public:
     void NoteFinEdition(HTREEITEM h, const CString& texte, bool annule);
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     void AppliqueImages(HTREEITEM h);
     // The picture of an item (a copy of its image of the list) before it is shown: a derived
     // tree may mark it.
     virtual void PrepareImage(HTREEITEM, QImage&) {}
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnRButtonUp(UINT nFlags, CPoint point);

@@ -27,8 +27,8 @@ public:
     CDocument* m_pDocument = nullptr;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnDestroy();
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void OnDestroy() override;
     void OnPaint();
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     void OnSetFocus(CWnd* pOldWnd);

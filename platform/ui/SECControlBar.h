@@ -36,6 +36,8 @@ public:
     QSize TailleClient() const override;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CControlBar::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     void AppliqueTexte(const char* texte) override;
     DECLARE_MESSAGE_MAP()

@@ -47,6 +47,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CWnd::Create;
     QWidget* CreeWidget(const CREATESTRUCT& cs, QWidget* parent) override;
     void AppliquePolices();
     // The window of the tab at nIndex (before it when nIndex is -1 or past the end: appended).

@@ -69,7 +69,7 @@ public:
     COngletSelectionVariables& GetSelectionVariables() { return m_selection; }
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

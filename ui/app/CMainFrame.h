@@ -172,7 +172,7 @@ public:
     INT_PTR OuvreLibrairieOutils(CUser* utilisateur, const CString& chemin) override;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnClose();
     LRESULT OnSertSimulation(WPARAM, LPARAM);
     // What the frame itself does for a served message of the threads: the kit display modes

@@ -30,7 +30,7 @@ public:
 protected:
     LRESULT DefautSansEvenement(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PreSubclassWindow() override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -28,7 +28,7 @@ public:
     void EnvoieTouche(UINT touche, UINT modificateur);
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKillFocus(CWnd* pNewWnd);
     DECLARE_MESSAGE_MAP()

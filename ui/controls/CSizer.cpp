@@ -26,7 +26,7 @@ void CSizer::Applique(int largeur, int hauteur)
     m_pControle->MoveWindow(&r, TRUE);
 }
 
-CSizerCollection::CSizerCollection(CWnd* dialogue) : m_pDialogue(dialogue)
+CSizerCollection::CSizerCollection(CWnd* dialogue)
 {
     CRect r;
     dialogue->GetWindowRect(&r);

@@ -48,7 +48,6 @@ public:
     CSize GetTailleMinimum() const { return CSize(m_nLargeurMin, m_nHauteurMin); }
 
 private:
-    CWnd* m_pDialogue;
     std::vector<std::unique_ptr<CSizer>> m_regles;
     int m_nLargeurMin, m_nHauteurMin;
 };

@@ -35,7 +35,7 @@ public:
 protected:
     void OnKillFocus(CWnd* pNewWnd);
     void PreSubclassWindow() override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -30,6 +30,8 @@ public:
     HMENU GetMenu() const { return m_menu.GetSafeHmenu(); }
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using NCSECBitmapButton::SetMenu;
     void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 

@@ -41,11 +41,11 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnEraseBkgnd(CDC* pDC);
-    void OnDestroy();
+    void OnDestroy() override;
     void OnPaletteChanged(CWnd* pFocusWnd);
     BOOL OnQueryNewPalette();
     void OnPaint();

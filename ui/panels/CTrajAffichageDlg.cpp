@@ -16,7 +16,7 @@ CTrajAffichageDlg::CTrajAffichageDlg(NCParamTrajectoire* param, CWnd* parent)
     : NCPropertySheet(IDS_CAPTION, parent, 0), m_pPhases(std::make_unique<CTrajAffichagePhaseDlg>(param)),
       m_pOutils(std::make_unique<CTrajAffichageOutilDlg>(param)),
       m_pMode(std::make_unique<CTrajAffichageModeDlg>(param)),
-      m_pSymboles(std::make_unique<CTrajAffichageSymboleDlg>(param)), m_pParam(param)
+      m_pSymboles(std::make_unique<CTrajAffichageSymboleDlg>(param))
 {
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;

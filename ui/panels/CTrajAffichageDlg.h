@@ -34,7 +34,6 @@ private:
     std::unique_ptr<CTrajAffichageOutilDlg> m_pOutils;
     std::unique_ptr<CTrajAffichageModeDlg> m_pMode;
     std::unique_ptr<CTrajAffichageSymboleDlg> m_pSymboles;
-    NCParamTrajectoire* m_pParam;
     CString m_titres[4];
 };
 

@@ -24,7 +24,7 @@ public:
     void InitialiseLignes(int hauteur, bool disposition);
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

@@ -58,10 +58,10 @@ public:
     int GetElementSurvole() const { return m_nSurvole; }
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     void OnTimer(UINT_PTR nIDEvent);
-    void OnDestroy();
+    void OnDestroy() override;
     void OnTypeAffichage(UINT nID);
     // The display types a kind of element offers besides wire, facets and image: transparent
     // (every kind), the tool-library's own (8), the stock's cut planes (6) and cut-away (9).

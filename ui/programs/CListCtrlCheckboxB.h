@@ -11,7 +11,7 @@ public:
     void SetRappel(Rappel rappel) { m_rappel = rappel; }
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void CaseChangee(int ligne, int colonne) override;
     DECLARE_MESSAGE_MAP()
 

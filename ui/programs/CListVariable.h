@@ -56,7 +56,7 @@ public:
     void DiviseurDeplace(int avant, int apres);
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnClic(NMHDR* pNMHDR, LRESULT* pResult);

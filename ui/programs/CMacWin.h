@@ -18,7 +18,7 @@ public:
     CListCtrlCheckboxB& GetListe() { return m_liste; }
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

@@ -85,8 +85,8 @@ public:
 protected:
     void OnDraw(CDC* pDC) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnDestroy();
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void OnDestroy() override;
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);

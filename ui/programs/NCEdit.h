@@ -65,6 +65,8 @@ public:
     NCGammeProgrammeIso* GetProgramme() const { return m_pProgramme; }
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CEdit::LitTexte;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnCopie() { Copy(); }

@@ -81,7 +81,7 @@ protected:
     // The selection window sorts only when asked to.
     virtual bool IsTriActif() const { return true; }
 
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnFinEdition(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeplie(WPARAM wParam, LPARAM lParam);

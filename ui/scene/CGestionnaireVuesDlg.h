@@ -57,7 +57,7 @@ protected:
     void OnYZ() { VueStandard(2); }
     void OnXZ() { VueStandard(3); }
     void OnSelection(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnDestroy();
+    void OnDestroy() override;
     // A modeless manager deletes itself with its window.
     void PostNcDestroy() override { delete this; }
     DECLARE_MESSAGE_MAP()

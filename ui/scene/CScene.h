@@ -150,7 +150,7 @@ public:
     // The click of the measure tool at a window point: nothing without a plan; the tool 11
     // point goes to the cut-plane dialog; the tools 1 to 9 measure (refused while the
     // simulation runs).
-    void ActionSelection(int x, int y);
+    void ActionSelection(int x, int y) override;
     // The live displays' click: the distance of the stock's point under the cursor to the
     // compared part (the plan's comparison part), written to the measures tab.
     void MesureKit(int x, int y);
@@ -167,7 +167,7 @@ public:
     // The measure dialog refreshes itself when it is shown.
     void RafraichitMesure();
     // The tool back to 0; display modes 11 and 13 back to 0.
-    void FinSelection();
+    void FinSelection() override;
     // The measures' marks in the Z-buffer picture cleared, and the first pick they kept for
     // the next click forgotten (the state's measures were emptied).
     void EffaceMarquesMesureZb();

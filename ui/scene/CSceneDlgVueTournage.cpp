@@ -252,8 +252,7 @@ ON_EN_KILLFOCUS(CSceneDlgVueTournage::IDC_SECOND, OnKillfocusAngle)
 END_MESSAGE_MAP()
 
 CSceneDlgVueTournage::CSceneDlgVueTournage(NCBrut* brut, CWnd* parent)
-    : NCPreTranslateDialog(IDD, parent), m_pBrut(brut), m_controle(this),
-      m_fPremierInitial(brut ? brut->GetAngleDebutCoupe() : 0.0f),
+    : NCPreTranslateDialog(IDD, parent), m_controle(this), m_fPremierInitial(brut ? brut->GetAngleDebutCoupe() : 0.0f),
       m_fSecondInitial(brut ? brut->GetAngleOuvertureCoupe() : 90.0f)
 {
     m_controle.GetScene().SetBrut(brut);

@@ -94,7 +94,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    NCBrut* m_pBrut;
     NCVueTournageCtrl m_controle;
     CStatic m_imagePremier, m_imageSecond;
     float m_fPremierInitial;

@@ -102,8 +102,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnDestroy();
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void OnDestroy() override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnSize(UINT nType, int cx, int cy);
 
@@ -215,4 +215,6 @@ private:
     CPoint m_pointContexte;
     int m_nF6 = 0;
     NCEnregistrementFilm m_film;
+    // Resized since the scene last drew for the film: the surface holds no picture yet.
+    bool m_bFilmRedimensionne = false;
 };

@@ -5,8 +5,7 @@
 #include "ui/ressources/NumerosFenetres.h"
 
 CComparaisonDlg::CComparaisonDlg(NCComparParam* parametres, CWnd* parent, CScene* scene)
-    : CPropertySheet(UINT(138), parent), m_pPage(std::make_unique<CComparaisonDlgGenerale>(parametres, scene)),
-      m_pParametres(parametres), m_pScene(scene)
+    : CPropertySheet(UINT(138), parent), m_pPage(std::make_unique<CComparaisonDlgGenerale>(parametres, scene))
 {
     m_pPage->m_psp.dwFlags |= PSP_USETITLE;
     m_sTitre = GetMessage(2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::ECHELLE_COULEURS, 0);

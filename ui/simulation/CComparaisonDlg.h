@@ -19,7 +19,5 @@ public:
 
 private:
     std::unique_ptr<CComparaisonDlgGenerale> m_pPage;
-    NCComparParam* m_pParametres;
-    CScene* m_pScene;
     CString m_sTitre;
 };

@@ -85,6 +85,8 @@ public:
     void Rafraichit() override;
 
 protected:
+    // The base overload stays within reach of the classes built on this one.
+    using CDialog::Create;
     void OnChangeAccrochage();
     void OnChangeObjet();
     void OnChangeRepere();

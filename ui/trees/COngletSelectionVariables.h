@@ -16,7 +16,7 @@ public:
     CButton& GetBoutonVide() { return m_vide; }
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     void OnRetire();
     void OnVide();

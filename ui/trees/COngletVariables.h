@@ -29,7 +29,7 @@ public:
     CButton& GetBoutonAjoute() { return m_bouton; }
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     void OnAjoute();
     DECLARE_MESSAGE_MAP()

@@ -54,7 +54,7 @@ protected:
     void OnEspace();
     // A dialog that goes while it is the main window would post a quit that ends the next
     // loop; it gives the main window back to the frame first.
-    void OnDestroy();
+    void OnDestroy() override;
     DECLARE_MESSAGE_MAP()
 
 private:

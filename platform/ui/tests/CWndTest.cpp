@@ -77,7 +77,7 @@ TEST(CWndTest, StaleHandlesFindNothingAndAreNeverReused)
 class CFenetreRefusee : public CWnd {
 public:
     bool* detruite = nullptr;
-    int OnCreate(LPCREATESTRUCT) { return -1; }
+    int OnCreate(LPCREATESTRUCT) override { return -1; }
     void PostNcDestroy() override { *detruite = true; }
     DECLARE_MESSAGE_MAP()
 };

@@ -65,11 +65,13 @@ class CDocumentEssai : public CDocument {
 public:
     BOOL OnOpenDocument(LPCTSTR chemin) override { return CString(chemin).Find("absent") < 0; }
     BOOL Route(UINT) { return LeRoutage().Visite("document", kDocument); }
+    void Document() {}
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(CDocumentEssai, CDocument)
 BEGIN_MESSAGE_MAP(CDocumentEssai, CDocument)
 ON_COMMAND_EX(ID_ESSAI_VUE, Route)
+ON_COMMAND(ID_ESSAI_DOCUMENT, Document)
 END_MESSAGE_MAP()
 
 class CVueEssai : public CView {
@@ -115,7 +117,7 @@ public:
     CStatusBar etat;
     BOOL Route(UINT) { return LeRoutage().Visite("main frame", kPrincipal); }
     void Cadre() {}
-    int OnCreate(LPCREATESTRUCT lpcs)
+    int OnCreate(LPCREATESTRUCT lpcs) override
     {
         if (CMDIFrameWnd::OnCreate(lpcs) == -1) return -1;
         if (!barre.CreateEx(this) || !barre.LoadToolBar(128)) return -1;
@@ -270,6 +272,7 @@ TEST_F(CadreEssaiTest, InterfaceUpdatesRunAtIdleForToolbarsAndWhenMenusOpen)
     EXPECT_FALSE(Bouton(ID_ESSAI_AUCUN)->isEnabled()); // no handler anywhere
     EXPECT_TRUE(Bouton(ID_ESSAI_APPLICATION)->isEnabled());
     EXPECT_TRUE(Bouton(ID_ESSAI_CADRE)->isEnabled());
+    EXPECT_TRUE(Bouton(ID_ESSAI_DOCUMENT)->isEnabled()); // handled by the active view's document
     // Idle counting: after a message the counts start again from 0, and stop once idle is done.
     application.comptesRepos.clear();
     cadre->PostMessage(WM_NULL);

@@ -24,7 +24,7 @@ public:
     NCContexteGLFenetre contexte{this};
     int peintures = 0;
 
-    int OnCreate(LPCREATESTRUCT lpcs)
+    int OnCreate(LPCREATESTRUCT lpcs) override
     {
         if (CWnd::OnCreate(lpcs) == -1) return -1;
         return contexte.Cree() ? 0 : -1;

@@ -75,7 +75,7 @@ public:
     std::vector<UINT> notifications;
     std::vector<UINT> commandesListes;
 
-    int OnCreate(LPCREATESTRUCT lpcs)
+    int OnCreate(LPCREATESTRUCT lpcs) override
     {
         if (SECMDIFrameWnd::OnCreate(lpcs) == -1) return -1;
         EnableDocking(CBRS_ALIGN_ANY);

@@ -1,21 +1,35 @@
 // The Z-buffer picture of a finished run in the simulator's scene window, as the user meets it
 // with the mouse and the keyboard: a pick with a measure tool lands on what the picture shows
 // under the cursor whatever the camera did meanwhile, the circle tool tells on what it picks,
-// and a run under way refuses the batch saying how to free it.
+// and a run under way refuses the batch saying how to free it; a dialog opened over the
+// picture hides no more of it than its own rectangle.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
 
 #include "engines/simulation/NCIterateurSimuZb.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "machine/state/NCAttributMesure.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMesure.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CToolBar.h"
+#include "platform/ui/NCPontQt.h"
+#include "platform/ui/NCSystemeFenetres.h"
 #include "scene/gl/NCGLImage.h"
 #include "services/messages/CMessage.h"
 #include "ui/controls/ServicesPanneaux.h"
@@ -24,9 +38,47 @@
 #include "ui/scene/CScene.h"
 #include "ui/simulation/CMesureDlg.h"
 
+extern char** environ;
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// Real input events: xdotool sends them through the X server's test extension.
+void Xdotool(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> a{"xdotool"};
+    a.insert(a.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return;
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+}
+
+void CliqueEcran(QPoint p)
+{
+    Xdotool({"mousemove", std::to_string(p.x()), std::to_string(p.y())});
+    Xdotool({"click", "1"});
+}
+
+// What the display shows, read back from the X server.
+QImage Ecran()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of a rectangle that differ between two screens, leaving out a rectangle inside it.
+int Differences(const QImage& a, const QImage& b, const QRect& r, const QRect& hors = QRect())
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (!hors.contains(x, y) && a.valid(x, y) && b.valid(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
 
 class ImageZbFenetres : public Simulateur {
 protected:
@@ -191,6 +243,79 @@ TEST_F(ImageZbFenetres, APausedRunRefusesTheBatchSayingHowToFreeIt)
     EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
     EXPECT_EQ(m_boites.GetBoites().size(), boites) << m_boites.GetBoites().back().texte.c_str();
     EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
+}
+
+// Batch > Run... opened with the mouse over the picture of a finished run hides the picture
+// under its own rectangle and nothing round it; Escape closes it and the picture is whole
+// again. Centred on the frame, the dialog may hide all of the stock below its top edge, so
+// that only the picture's background shows round it there.
+TEST_F(ImageZbFenetres, TheBatchDialogOverThePictureHidesNoMoreThanItsOwnRectangle)
+{
+    if (NCSystemeFenetres::Instance().IsSansAffichage() || QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X display: scripts/avec-affichage-virtuel";
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NO_FATAL_FAILURE(SimuleZBuffer());
+    QWidget* vue = Vue().GetWidget();
+    const QRect rectVue(vue->mapToGlobal(QPoint(0, 0)), vue->size());
+    Attend(300);
+    const QImage avant = Ecran();
+
+    // The Batch menu's title in the menu bar, found by its Run... command.
+    QMenuBar* barre = m_cadre->GetCadreQt() ? m_cadre->GetCadreQt()->menuBar() : nullptr;
+    ASSERT_NE(barre, nullptr);
+    QAction* titre = nullptr;
+    for (QAction* a : barre->actions())
+        if (a->menu())
+            for (QAction* b : a->menu()->actions())
+                if (b->data().toUInt() == ID_BATCH_EXECUTER) titre = a;
+    ASSERT_NE(titre, nullptr) << "no Batch menu";
+    const QRect rectTitre = barre->actionGeometry(titre);
+    CliqueEcran(barre->mapToGlobal(rectTitre.center()));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(
+        AttendQue([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 5000))
+        << "the Batch menu did not open";
+    QAction* executer = nullptr;
+    ASSERT_TRUE(AttendQue(
+        [&] {
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == ID_BATCH_EXECUTER) executer = a;
+            return executer != nullptr;
+        },
+        5000));
+
+    // The dialog's own loop runs inside the click's events: a timer started before looks at
+    // the screen once the dialog is shown, then presses Escape (and, should that be lost,
+    // ends the dialog itself, so that the test never waits in the dialog's loop).
+    QRect rectDialogue;
+    QImage pendant;
+    int tours = 0, ouvertAu = -1;
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        ++tours;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed()) {
+            if (tours > 400 || !pendant.isNull()) minuterie.stop();
+            return;
+        }
+        if (ouvertAu < 0) ouvertAu = tours;
+        if (tours == ouvertAu + 10) {
+            rectDialogue = modal->frameGeometry();
+            pendant = Ecran();
+            Xdotool({"key", "Escape"});
+        } else if (tours > ouvertAu + 100) {
+            if (auto* dialogue = dynamic_cast<CDialog*>(NCPont::FenetreDeObjet(modal))) dialogue->EndDialog(IDCANCEL);
+        }
+    });
+    minuterie.start(50);
+    CliqueEcran(menu->mapToGlobal(menu->actionGeometry(executer).center()));
+    ASSERT_TRUE(AttendQue([&] { return !minuterie.isActive() && !QApplication::activeModalWidget(); }, 30000));
+    ASSERT_FALSE(pendant.isNull()) << "the batch dialog did not open";
+    ASSERT_TRUE(rectDialogue.intersects(rectVue)) << "the dialog is not over the picture";
+    EXPECT_EQ(Differences(avant, pendant, rectVue, rectDialogue), 0) << "the picture changed round the dialog";
+    Attend(500);
+    EXPECT_EQ(Differences(avant, Ecran(), rectVue), 0) << "the picture is not whole once the dialog closed";
 }
 
 } // namespace

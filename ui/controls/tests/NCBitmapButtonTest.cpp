@@ -328,7 +328,7 @@ TEST_F(NCBitmapButtonTest, AMenuButtonShowsItsArrowAndSendsTheChosenCommandToIts
     EXPECT_EQ(m_parent.commandes, (std::vector<UINT>{100, 3002}));
     // The menu stays its maker's.
     texte.UnsubclassWindow();
-    texte.SetMenu(nullptr);
+    texte.SetMenu(HMENU(nullptr));
     EXPECT_TRUE(IsMenu(menu));
     RetireRessourcesBitmap(fleches);
 }

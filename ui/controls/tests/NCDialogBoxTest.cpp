@@ -25,7 +25,8 @@ TEST(NCDialogBox, OkMakesTheTypedLineTheAnswerAndCancelKeepsTheCallersText)
             d.GetDlgItemText(NCDialogBox::IDC_REPONSE, offert);
             d.GetDlgItemText(NCDialogBox::IDC_QUESTION, question);
             d.GetWidget()->activateWindow();
-            QTest::qWaitForWindowActive(d.GetWidget());
+            // Best effort: the offscreen platform may not activate it.
+            (void)QTest::qWaitForWindowActive(d.GetWidget());
             d.GetDlgItem(NCDialogBox::IDC_REPONSE)->SetFocus();
             QTest::keyClick(d.GetDlgItem(NCDialogBox::IDC_REPONSE)->GetWidget(), Qt::Key_End);
             QTest::keyClicks(d.GetDlgItem(NCDialogBox::IDC_REPONSE)->GetWidget(), " neuf");

@@ -231,7 +231,8 @@ TEST(ImagesRapport, StoreAndCopies)
 
     NCImagesRapport copie;
     copie = images;
-    copie = copie;
+    NCImagesRapport& meme = copie; // assigned to itself, it keeps its images
+    copie = meme;
     EXPECT_EQ(copie.CompteImagesCapturees(), 4);
     copie.m_bEfface = true;
     copie.Vide();

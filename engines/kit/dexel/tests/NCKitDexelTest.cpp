@@ -630,8 +630,8 @@ int BlocDifferent(const NCPrimitiveDexel& p)
 
 // The triangles of the blocks updated since the meshes avant that their runs of copied
 // triangles say were kept: -1 when a run is out of order, out of range or not the old
-// triangles as they were (corner keys, cut, material, mark); blocks left as they were are
-// passed over, their runs being those of an earlier update.
+// triangles as they were (corner keys and positions, cut, material, mark); blocks left as
+// they were are passed over, their runs being those of an earlier update.
 int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::map<int, NCMaillageBloc>& apres)
 {
     int64_t repris = 0;
@@ -648,9 +648,12 @@ int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::m
                 return -1;
             for (int t = 0; t < r.nombre; ++t) {
                 const size_t n = size_t(r.nouveau + t), o = size_t(r.ancien + t);
-                for (size_t c = 0; c < 3; ++c)
-                    if (m.cles[size_t(m.triangles[3 * n + c])] != ancien.cles[size_t(ancien.triangles[3 * o + c])])
+                for (size_t c = 0; c < 3; ++c) {
+                    const size_t a = size_t(m.triangles[3 * n + c]), b = size_t(ancien.triangles[3 * o + c]);
+                    if (m.cles[a] != ancien.cles[b] ||
+                        !std::equal(&m.sommets[3 * a], &m.sommets[3 * a] + 3, &ancien.sommets[3 * b]))
                         return -1;
+                }
                 if (m.coupes[n] != ancien.coupes[o] || m.materiaux[n] != ancien.materiaux[o] ||
                     m.marques[n] != ancien.marques[o])
                     return -1;
