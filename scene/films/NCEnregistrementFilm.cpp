@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "scene/films/FilmImages.h"
@@ -40,8 +41,10 @@ bool NCEnregistrementFilm::Demarre(const char* chemin, const RECT& client, NCCom
                                    const NCImageParam* reglages, bool imageGL)
 {
     Arrete();
-    m_nLargeur = Arrondi16(client.right - client.left + 1);
-    m_nHauteur = Arrondi16(client.bottom - client.top + 1);
+    // Frames read from the frame buffer take the surface's own size: a larger one would read
+    // rows and columns beyond it, which come out black.
+    m_nLargeur = imageGL ? client.right - client.left : Arrondi16(client.right - client.left + 1);
+    m_nHauteur = imageGL ? client.bottom - client.top : Arrondi16(client.bottom - client.top + 1);
     m_nPas = PasLigne24(m_nLargeur);
     AVIFileInit();
     int indice = reglages ? int(reglages->GetIndiceCompresseur()) : 0;
@@ -117,7 +120,18 @@ void NCEnregistrementFilm::AjouteImage(unsigned int drapeaux)
     glPixelTransferf(GL_RED_SCALE, 1.0f);
     glPixelTransferf(GL_GREEN_SCALE, 1.0f);
     glPixelTransferf(GL_BLUE_SCALE, 1.0f);
-    glReadPixels(0, 0, m_nLargeur, m_nHauteur, GL_BGR, GL_UNSIGNED_BYTE, m_pBits);
+    // A surface resized since the start is read where it overlaps the frame, its top row on
+    // the frame's top row; the rest of the frame keeps the previous frame's pixels.
+    GLint vue[4] = {0, 0, m_nLargeur, m_nHauteur};
+    glGetIntegerv(GL_VIEWPORT, vue);
+    const int largeur = std::min(m_nLargeur, int(vue[2]));
+    const int hauteur = std::min(m_nHauteur, int(vue[3]));
+    if (largeur > 0 && hauteur > 0) {
+        glPixelStorei(GL_PACK_ROW_LENGTH, m_nLargeur);
+        glReadPixels(0, int(vue[3]) - hauteur, largeur, hauteur, GL_BGR, GL_UNSIGNED_BYTE,
+                     m_pBits + size_t(m_nHauteur - hauteur) * size_t(m_nPas));
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    }
     EcritImage(drapeaux);
 }
 

@@ -2,8 +2,9 @@
 // The film recording of a scene view: an AVI film of what the view's OpenGL frame buffer
 // shows, one frame at each request of the simulation, with a label stream that carries the
 // record number and flags of every frame ("frame%4d,flags=%08X"). The film's size is fixed
-// at its start (the client size plus one, each rounded up to a multiple of 16); every frame
-// reads that rectangle from the lower-left corner of the current context's frame buffer.
+// at its start: a film of the frame buffer has the rectangle's own size, read from the
+// lower-left corner of the current context's frame buffer at every frame; a film of pictures
+// has the client size plus one, each rounded up to a multiple of 16.
 #include <vector>
 
 #include "platform/gdi/WinGdi.h"
@@ -29,7 +30,8 @@ public:
     // imageGL is false (a film of pictures made without a window, AjouteImageBits).
     bool Demarre(const char* chemin, const RECT& client, NCCompressor& compresseurs, const NCImageParam* reglages,
                  bool imageGL = true);
-    // Takes one frame from the current OpenGL context with its flags in the label.
+    // Takes one frame from the current OpenGL context with its flags in the label; a viewport
+    // smaller than the film fills the frame's top left corner.
     void AjouteImage(unsigned int drapeaux);
     // One frame from a picture of the film's size (24-bit, the bottom row first, rows pas
     // bytes apart); nothing for a picture of another size. A picture the same as the last

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/geometry/NCBoite3D.h"
 #include "engines/zbuffer/fonctions/ZBFuncsLib.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -134,14 +135,21 @@ bool CScene::GetBoite(NCVecteur3D& min, NCVecteur3D& max, int filtre)
     NCEtat* etat = GetEtat();
     if (!etat) return false;
     bool trouve = false;
+    // The boxes in the frame the scene draws in (its reference's), as the views fitted on them
+    // need.
+    const NCRepere3D vue = etat->GetRepereVue(this);
     NCTab<NCAttribut*>& attributs = etat->GetAttributs();
     for (UINT i = 0; i < attributs.GetNombre(); ++i) {
         NCAttribut* a = *attributs.Element(i);
         NCVecteur3D a0, a1;
         if (!a || !a->IsActif() || !PrendAttribut(*etat, *a, filtre, GetVue())) continue;
         if (!a->GetBoiteVue(GetNumeroVue(), a0, a1, true)) continue;
-        min.Minimise(a0);
-        max.Maximise(a1);
+        NCBoite3D boite;
+        boite.m_Min = a0;
+        boite.m_Max = a1;
+        boite = boite.Transforme(vue);
+        min.Minimise(boite.m_Min);
+        max.Maximise(boite.m_Max);
         trouve = true;
     }
     return trouve && min.x <= max.x && min.y <= max.y && min.z <= max.z;

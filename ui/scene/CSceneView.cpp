@@ -211,18 +211,23 @@ bool CSceneView::DemarreFilm(const CString& chemin)
     if (!ressources || !GetSafeHwnd()) return false;
     NCGamme* gamme = GetGammeCourante();
     NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : GetSimulationPreferences();
-    CRect client;
-    GetClientRect(&client);
     m_scene.Redessine();
+    m_bFilmRedimensionne = false;
     m_scene.ActiveContexte();
-    return m_film.Demarre(chemin, client, ressources->GetCompresseurs(),
+    // The frames are the scene's OpenGL surface, whatever the client area around it.
+    const RECT surface{0, 0, m_scene.GetLargeur(), m_scene.GetHauteur()};
+    if (surface.right <= 0 || surface.bottom <= 0) return false;
+    return m_film.Demarre(chemin, surface, ressources->GetCompresseurs(),
                           simulation ? simulation->GetImageParam() : nullptr);
 }
 
 void CSceneView::AjouteImageFilm(unsigned int drapeaux)
 {
     if (!m_film.IsEnregistrement()) return;
-    // The frame the run drew last (the thread waits for this message's reply).
+    // The frame the run drew last (the thread waits for this message's reply); after a resize
+    // (a progress bar shown or hidden beside the view) the surface is drawn again first.
+    if (m_bFilmRedimensionne) m_scene.Redessine();
+    m_bFilmRedimensionne = false;
     m_scene.ActiveContexte();
     m_film.AjouteImage(drapeaux);
 }
@@ -242,6 +247,7 @@ void CSceneView::OnTimer(UINT_PTR nIDEvent)
 void CSceneView::OnSize(UINT nType, int cx, int cy)
 {
     CGLView::OnSize(nType, cx, cy);
+    if (m_film.IsEnregistrement()) m_bFilmRedimensionne = true;
     // A Z-buffer picture is made at the view's size: a view resized (a bar shown or hidden
     // beside it) has it made again at the new size, else it keeps its old rows.
     if (cx > 0 && cy > 0 && m_scene.IsModeImage()) ZBFuncsLib::RedessineVue(m_scene.GetNumeroVue());

@@ -215,4 +215,6 @@ private:
     CPoint m_pointContexte;
     int m_nF6 = 0;
     NCEnregistrementFilm m_film;
+    // Resized since the scene last drew for the film: the surface holds no picture yet.
+    bool m_bFilmRedimensionne = false;
 };

@@ -451,8 +451,9 @@ bool PasseAuDessusTuile(const ZBMouvementExact& m, const ZBTuile* brut, float to
 // point of each row nearest to the path (PlusProcheRangee). The rows go four at a time without
 // branches, so that the many rows the cutter passes above cost a few vector operations.
 #if defined(__SSE2__)
-// The summaries of the rows k .. h - 1 (fewer than a block of n) copied into arrays of a block,
-// the rows past h with no material.
+// The summaries of the rows k .. h - 1 (fewer than a block of n, and not the two rows that end a
+// full tile, which ZBResumesLignes2 reads) copied into arrays of a block, the rows past h with no
+// material.
 template <int N>
 struct ResumesPartiels {
     alignas(32) float min[N] = {}, max[N] = {};
@@ -487,6 +488,8 @@ uint32_t RangeesACouper(const ZBMouvementExact& m, const ZBTuile* brut, const ZB
         __m128 d, mn, mx;
         if (k + 4 <= h) {
             ZBResumesLignes4(brut->lignes + k, d, mn, mx);
+        } else if (k + 2 == h) {
+            ZBResumesLignes2(brut->lignes + k, d, mn, mx);
         } else {
             const ResumesPartiels<4> p(brut->lignes, k, h);
             mn = _mm_load_ps(p.min);
@@ -569,6 +572,13 @@ __attribute__((target("avx2"))) uint32_t RangeesACouperAvx2(const ZBMouvementExa
             d = _mm256_set_m128(d1, d0);
             mn = _mm256_set_m128(mn1, mn0);
             mx = _mm256_set_m128(mx1, mx0);
+        } else if (k + 2 == h) {
+            // A full tile's last block: its last two rows, the other lanes 0 (no material).
+            __m128 d0, mn0, mx0;
+            ZBResumesLignes2(brut->lignes + k, d0, mn0, mx0);
+            d = _mm256_zextps128_ps256(d0);
+            mn = _mm256_zextps128_ps256(mn0);
+            mx = _mm256_zextps128_ps256(mx0);
         } else {
             const ResumesPartiels<8> p(brut->lignes, k, h);
             mn = _mm256_load_ps(p.min);
@@ -910,23 +920,37 @@ using ChoixRangee = ChoixRayons (*)(const int16_t*, float*, const float*, const 
 using AbaisseRangee = void (*)(ZBEntree*, const int16_t*, const float*, uint32_t, const ZBCoupePreparee&,
                                const HauteursRangee&);
 
+// What the cut of a tile's rows reads for every row, taken once a tile: local copies, which the
+// row's stores (entries, depths, shades) cannot change, so that the rows do not load them again.
+// Not the entries, which a whole subtraction may move.
+struct TuileCoupee {
+    int16_t* tetes;
+    float *plafonds, *suivantes; // suivantes only with plafonds
+    int largeur, x0, xDernier;
+    float zBas, tol, plusBas; // nothing of the cutter lies lower than the tip's lowest, plusBas
+    const ZBSuiviCoupe* suivi;
+    TuileCoupee(ZBTuile* brut, const ZBCoupePreparee& f, const ZBTravailCoupe& w)
+        : tetes(brut->tetes), plafonds(brut->plafonds), suivantes(brut->plafonds ? brut->suivantes : nullptr),
+          largeur(brut->w), x0(brut->x0), xDernier(brut->x1 - 1), zBas(f.mouvement.zBas), tol(f.tol),
+          plusBas(zBas - tol), suivi(w.suivi)
+    {
+    }
+};
+
 template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
-inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, int j, int c0, int c1,
+inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, const TuileCoupee& t, int j, int c0, int c1,
                                                            const ZBCoupePreparee& f, ZBTravailCoupe& w)
 {
-    const ZBMouvementExact& m = f.mouvement;
-    const float tol = f.tol;
-    const float zBas = m.zBas;
-    const float plusBas = zBas - tol; // nothing of the cutter lies lower than the tip's lowest
+    const float tol = t.tol, zBas = t.zBas, plusBas = t.plusBas;
     ZBLigneTuile& rb = brut->lignes[j];
     const int n = c1 - c0 + 1;
     const float max = rb.max;
     const HauteursRangee hauteurs(w, j);
     const float *bas = hauteurs.bas, *haut = hauteurs.haut;
-    const int decalage = j * brut->w + (c0 - brut->x0);
-    int16_t* tetes = brut->tetes + decalage;
-    float* plafonds = brut->plafonds ? brut->plafonds + decalage : nullptr;
-    float* suivantes = plafonds && brut->suivantes ? brut->suivantes + decalage : nullptr;
+    const int decalage = j * t.largeur + (c0 - t.x0);
+    int16_t* tetes = t.tetes + decalage;
+    float* plafonds = t.plafonds ? t.plafonds + decalage : nullptr;
+    float* suivantes = t.suivantes ? t.suivantes + decalage : nullptr;
     // The first faces that only go deeper are written first, those known from the depth arrays
     // then those read from the lists; the whole subtractions come after, and the marks of the
     // tile are set once for the row.
@@ -1010,15 +1034,16 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
                                                         ZBTravailCoupe& w)
 {
     bool libere = false;
+    const TuileCoupee t(brut, f, w);
     for (; rangees; rangees &= rangees - 1) {
         const int j = __builtin_ctz(rangees);
-        const int c0 = std::max(w.debut[j], int(brut->x0)), c1 = std::min(w.fin[j], int(brut->x1) - 1);
+        const int c0 = std::max(w.debut[j], t.x0), c1 = std::min(w.fin[j], t.xDernier);
         const float avant = brut->lignes[j].max;
-        if (w.suivi) NoteDessusAvant(w, brut, j, c0, c1);
-        const uint32_t changes = CoupeRangee<Choisit, MaxPlafonds, Abaisse>(brut, j, c0, c1, f, w);
+        if (t.suivi) NoteDessusAvant(w, brut, j, c0, c1);
+        const uint32_t changes = CoupeRangee<Choisit, MaxPlafonds, Abaisse>(brut, t, j, c0, c1, f, w);
         if (!changes) continue;
         libere = true;
-        if (w.suivi) RapporteRangee(w, brut, j, c0, changes, f.mouvement.zBas, avant, f.tol);
+        if (t.suivi) RapporteRangee(w, brut, j, c0, changes, t.zBas, avant, t.tol);
     }
     return libere;
 }

@@ -38,8 +38,8 @@ TEST(NCEnregistrementFilm, LabelCarriesTheFrameNumberAndTheFlags)
     EXPECT_EQ(NCEnregistrementFilm::Libelle(1234, 0x80000010u), CString("frame1234,flags=80000010"));
 }
 
-// A client area of 100 × 50 records 112 × 64 frames of what the frame buffer holds, labelled
-// with their flags, read back frame by frame.
+// A surface of 100 × 50 records 100 × 50 frames of what the frame buffer holds (rows padded
+// to 4 bytes), labelled with their flags, read back frame by frame.
 TEST_F(NCEnregistrementFilmTest, FilmOfTheClientAreaIsReadBackFrameByFrame)
 {
     NCEnregistrementFilm film;
@@ -48,9 +48,9 @@ TEST_F(NCEnregistrementFilmTest, FilmOfTheClientAreaIsReadBackFrameByFrame)
     Efface(1.0f, 0.0f, 0.0f);
     ASSERT_TRUE(film.Demarre(m_dossier.Hote("film.avi").c_str(), RECT{0, 0, 100, 50}, m_compresseurs, &reglages));
     EXPECT_TRUE(film.IsEnregistrement());
-    EXPECT_EQ(film.GetLargeur(), 112);
-    EXPECT_EQ(film.GetHauteur(), 64);
-    EXPECT_EQ(film.GetPas(), 336);
+    EXPECT_EQ(film.GetLargeur(), 100);
+    EXPECT_EQ(film.GetHauteur(), 50);
+    EXPECT_EQ(film.GetPas(), 300);
     EXPECT_EQ(m_compresseurs.CompteCompresseurs(), 0); // the compressor is in use
     Efface(0.0f, 0.0f, 1.0f);
     film.AjouteImage(3);
@@ -79,8 +79,9 @@ TEST_F(NCEnregistrementFilmTest, FilmOfTheClientAreaIsReadBackFrameByFrame)
         EXPECT_STREQ(texte, attendus[k]);
         const auto* b = static_cast<const BITMAPINFOHEADER*>(AVIStreamGetFrame(images, k));
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->biWidth, 112);
-        const BYTE* p = reinterpret_cast<const BYTE*>(b + 1) + 30 * 336 + 3 * 50;
+        EXPECT_EQ(b->biWidth, 100);
+        EXPECT_EQ(b->biHeight, 50);
+        const BYTE* p = reinterpret_cast<const BYTE*>(b + 1) + 30 * 300 + 3 * 50;
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], couleurs[k][c], 8) << k << " " << c;
     }
     AVIStreamGetFrameClose(images);
@@ -169,7 +170,7 @@ TEST_F(NCEnregistrementFilmTest, IndexBeyondTheCatalogueTakesTheFirstCompressor)
     AVISTREAMINFO info{};
     AVIStreamInfo(video, &info, sizeof info);
     EXPECT_EQ(info.fccHandler, FOURCC_MJPG);
-    EXPECT_EQ(info.rcFrame.right, 32);
+    EXPECT_EQ(info.rcFrame.right, 31);
     AVIStreamRelease(video);
     AVIFileRelease(f);
 }

@@ -166,3 +166,30 @@ TEST_F(SceneKit, WithoutASimulationThreadTheLiveModesDrawNothing)
         EXPECT_FALSE(scene.IsImageKitDessinee()) << mode;
     }
 }
+
+TEST_F(SceneKit, ARapidCutRunShowsItsStockInTheViewItStartedWith)
+{
+    // Started from the plan as the program starts it, the run turns the scene to the table's
+    // frame, and its screens (mode 9) draw in the view that frame gets.
+    ASSERT_NO_FATAL_FAILURE(Simule(NCGammeSimulation::SIMULATION_COUPE_RAPIDE));
+    CScene& scene = vue->GetScene();
+    EXPECT_GT(scene.GetVue().m_fZoom, 0.0f) << "the run's view has no extent";
+    scene.SetMode(9);
+    scene.Redessine();
+    // The view is fitted on the objects on the table, in the table's frame: the block's centre
+    // lies in the middle of the window.
+    const PointFenetre milieu = Projette(NCVecteur3D(20, 10, -10));
+    EXPECT_NEAR(milieu.x, scene.GetLargeur() / 2, scene.GetLargeur() / 6);
+    EXPECT_NEAR(milieu.y, scene.GetHauteur() / 2, scene.GetHauteur() / 6);
+    struct Cas {
+        NCVecteur3D point;
+        const char* quoi;
+    };
+    for (const Cas& c : {Cas{NCVecteur3D(20, 15, 0), "the top inside the outline"},
+                         Cas{NCVecteur3D(-8, 15, 0), "the top outside the outline"}}) {
+        const PointFenetre f = Projette(c.point);
+        ASSERT_TRUE(f.x >= 0 && f.x < scene.GetLargeur() && f.y >= 0 && f.y < scene.GetHauteur()) << c.quoi;
+        // The depth range spans the machine here: 0.002 of it is about 1 mm.
+        EXPECT_NEAR(Profondeur(f.x, f.y), f.profondeur, 0.002f) << c.quoi;
+    }
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engines/zbuffer/tiles/ZBChutes.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "engines/zbuffer/tiles/ZBMaxDessus.h"
+#include "engines/zbuffer/tiles/ZBResumesLignes.h"
 
 using zbtest::RunNoyau;
 
@@ -222,6 +224,49 @@ TEST(ZBTuile, TheTileRangeFoldsTheRowSummariesInTheirOrder)
         EXPECT_EQ(bits(t.profondeurMax), bits(max)) << c.nom;
     }
 }
+
+#if defined(__SSE2__)
+// The vector reads of row summaries sort four rows, or two with the other lanes empty, into one
+// vector a field in the rows' order, reading no row past those given.
+TEST(ZBTuile, TheRowSummaryReadsSortTheRowsByField)
+{
+    auto lanes = [](__m128 v) {
+        std::array<uint32_t, 4> b;
+        std::memcpy(b.data(), &v, sizeof b);
+        return b;
+    };
+    auto bits = [](float x) {
+        uint32_t b;
+        std::memcpy(&b, &x, sizeof b);
+        return b;
+    };
+    const std::vector<ZBLigneTuile> lignes = {{1, {9, 9, 9}, -0.0f, 3.5f},
+                                              {0, {7, 7, 7}, 2.25f, -1.0f},
+                                              {5, {0, 0, 0}, -8.0f, 0.0f},
+                                              {2, {1, 2, 3}, 6.0f, 7.5f}};
+    for (const size_t n : {size_t(4), size_t(2)}) {
+        // A copy of exactly n rows, so that a read past them leaves the allocation.
+        const std::vector<ZBLigneTuile> rangs(lignes.begin(), lignes.begin() + std::ptrdiff_t(n));
+        __m128 d, mn, mx;
+        if (n == 4)
+            ZBResumesLignes4(rangs.data(), d, mn, mx);
+        else
+            ZBResumesLignes2(rangs.data(), d, mn, mx);
+        const auto vd = lanes(d), vmn = lanes(mn), vmx = lanes(mx);
+        for (size_t i = 0; i < 4; ++i) {
+            if (i < n) {
+                EXPECT_EQ(vd[i] & 0xFF, rangs[i].drapeau) << n << " rows, lane " << i;
+                EXPECT_EQ(vmn[i], bits(rangs[i].min)) << n << " rows, lane " << i;
+                EXPECT_EQ(vmx[i], bits(rangs[i].max)) << n << " rows, lane " << i;
+            } else {
+                EXPECT_EQ(vd[i], 0u) << n << " rows, lane " << i;
+                EXPECT_EQ(vmn[i], 0u) << n << " rows, lane " << i;
+                EXPECT_EQ(vmx[i], 0u) << n << " rows, lane " << i;
+            }
+        }
+    }
+}
+#endif
 
 // A row's maximum from its first-face depths, in each form of the vector loop, over rows of
 // every width a tile has: only the row's cells with material count, not its empty cells (stale
