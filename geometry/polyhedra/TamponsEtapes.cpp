@@ -1,6 +1,7 @@
 #include "geometry/polyhedra/TamponsEtapes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <new>
 
@@ -53,12 +54,7 @@ size_t AreneTampons::Octets() const
     return n;
 }
 
-size_t AreneTampons::Classe(size_t octets)
-{
-    size_t c = 0;
-    while ((size_t(16) << c) < octets) ++c;
-    return c;
-}
+size_t AreneTampons::Classe(size_t octets) { return octets <= 16 ? 0 : size_t(std::bit_width(octets - 1)) - 4; }
 
 void* AreneTampons::Prend(size_t octets)
 {
