@@ -346,7 +346,7 @@ NCIndexCellule* NCBox::Index(UINT parcours)
         parcourus += parcours;
         if (parcourus < ParcoursAvantIndex * (aretes.GetNombre() + facettes.GetNombre())) return nullptr;
     }
-    index = new NCIndexCellule;
+    index = new NCIndexCellule(grille->areneIndex);
     if (parcourus == 0) grille->NoteCellule(this);
     if (!index->Construit(*this)) RenonceIndex();
     return index;

@@ -15,6 +15,8 @@ namespace NCPolyTool {
 // Regular grid of cells over a mesh. Every vertex, edge and facet is binned in the
 // cells it touches (within the grid tolerance), so neighbourhood queries scan only the
 // cells of the entity they start from. Cells never move while the grid lives.
+class AreneTampons;
+
 class NCBox3 {
 public:
     NCBox*** grille = nullptr; // cell (i, j, k) is grille[i][j][k]
@@ -81,19 +83,26 @@ public:
     void OublieIndex();
     // A cell that made an index or holes, to pack when the index closes.
     void NoteCellule(NCBox* cellule) { cellulesIndex.push_back(cellule); }
+    // Where the indexes take their tables while open (the heap when null).
+    AreneTampons* areneIndex = nullptr;
 
-    // Keeps the grid's index open over a scope (closed on the way out, thrown or not).
+    // Keeps the grid's index open over a scope (closed on the way out, thrown or not), its
+    // tables from the arena when given (which must outlive the scope).
     class PorteeIndex {
     public:
-        explicit PorteeIndex(NCBox3& g) : m_grille(g), m_ouvert(!g.indexOuvert)
+        explicit PorteeIndex(NCBox3& g, AreneTampons* arene = nullptr) : m_grille(g), m_ouvert(!g.indexOuvert)
         {
-            if (m_ouvert) g.OuvreIndex();
+            if (!m_ouvert) return;
+            g.OuvreIndex();
+            g.areneIndex = arene;
         }
         PorteeIndex(const PorteeIndex&) = delete;
         PorteeIndex& operator=(const PorteeIndex&) = delete;
         ~PorteeIndex()
         {
-            if (m_ouvert) m_grille.FermeIndex();
+            if (!m_ouvert) return;
+            m_grille.FermeIndex();
+            m_grille.areneIndex = nullptr;
         }
 
     private:

@@ -1,6 +1,7 @@
 #include "geometry/polyhedra/NCIndexCellule.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCArete.h"
@@ -19,33 +20,27 @@ NCIndexCellule::Positions::Positions(Positions&& autre) noexcept
     autre.m_capacite = Place;
 }
 
-NCIndexCellule::Positions& NCIndexCellule::Positions::operator=(Positions&& autre) noexcept
-{
-    if (this == &autre) return *this;
-    delete[] m_tas;
-    m_nombre = autre.m_nombre;
-    m_capacite = autre.m_capacite;
-    m_tas = autre.m_tas;
-    if (!m_tas) std::copy(autre.m_place, autre.m_place + m_nombre, m_place);
-    autre.m_tas = nullptr;
-    autre.m_nombre = 0;
-    autre.m_capacite = Place;
-    return *this;
-}
-
-void NCIndexCellule::Positions::Agrandit()
+void NCIndexCellule::Positions::Agrandit(AreneTampons* arene)
 {
     const uint32_t capacite = 2 * m_capacite;
-    uint32_t* tas = new uint32_t[capacite];
+    uint32_t* tas = static_cast<uint32_t*>(AreneTampons::Prend(arene, capacite * sizeof(uint32_t)));
     std::copy(begin(), end(), tas);
-    delete[] m_tas;
+    if (m_tas) AreneTampons::Rend(arene, m_tas, m_capacite * sizeof(uint32_t));
     m_tas = tas;
     m_capacite = capacite;
 }
 
-void NCIndexCellule::Positions::Insere(uint32_t position)
+void NCIndexCellule::Positions::Libere(AreneTampons* arene)
 {
-    if (m_nombre == m_capacite) Agrandit();
+    if (m_tas) AreneTampons::Rend(arene, m_tas, m_capacite * sizeof(uint32_t));
+    m_tas = nullptr;
+    m_nombre = 0;
+    m_capacite = Place;
+}
+
+void NCIndexCellule::Positions::Insere(uint32_t position, AreneTampons* arene)
+{
+    if (m_nombre == m_capacite) Agrandit(arene);
     uint32_t* p = begin();
     uint32_t* fin = p + m_nombre;
     uint32_t* ici = std::upper_bound(p, fin, position);
@@ -59,6 +54,15 @@ void NCIndexCellule::Positions::Efface(size_t rang)
     uint32_t* p = begin();
     std::copy(p + rang + 1, p + m_nombre, p + rang);
     --m_nombre;
+}
+
+template <class V>
+NCIndexCellule::ParSommet<V>::~ParSommet()
+{
+    if constexpr (std::is_same_v<V, Positions>) {
+        for (Positions& p : m_valeurs) p.Libere(Arene());
+        m_nul.Libere(Arene());
+    }
 }
 
 template <class V>
@@ -87,7 +91,7 @@ template <class V>
 void NCIndexCellule::ParSommet<V>::Agrandit(size_t cases)
 {
     // The values stay in place: only the cases, which name them by rank, are laid out again.
-    std::vector<Case> anciennes(cases);
+    std::vector<Case, Allocateur<Case>> anciennes(cases, Case{}, m_cases.get_allocator());
     anciennes.swap(m_cases);
     const size_t masque = cases - 1;
     for (const Case& c : anciennes) {
@@ -112,7 +116,7 @@ bool NCIndexCellule::Range(Table& t, Lien<T>& lien, T* e, NCSommet* const (&somm
         for (uint32_t q : p)
             if (lien.Entree(q) == e) return false;
         // In order: an entity filed again under new vertices keeps its earlier position.
-        p.Insere(position);
+        p.Insere(position, t.Arene());
     }
     return true;
 }
@@ -123,11 +127,11 @@ bool NCIndexCellule::RangeEnFin(Table& t, Lien<T>& lien, const T* e, NCSommet* c
     Positions& premier = t[sommets[0]];
     for (uint32_t q : premier)
         if (lien.Entree(q) == e) return false;
-    premier.Ajoute(position);
+    premier.Ajoute(position, t.Arene());
     for (size_t k = 1; k < N; ++k) {
         bool vu = false;
         for (size_t j = 0; j < k; ++j) vu = vu || sommets[j] == sommets[k];
-        if (!vu) t[sommets[k]].Ajoute(position);
+        if (!vu) t[sommets[k]].Ajoute(position, t.Arene());
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/polyhedra/ListeCellule.h"
+#include "geometry/polyhedra/TamponsEtapes.h"
 
 namespace NCPolyTool {
 
@@ -28,19 +29,23 @@ class NCSommet;
 // vertex's positions in a dense array (which holds the first few of them in place): building
 // the index of a cell costs no allocation per vertex. The vertex list itself is filed only
 // when a vertex enters or leaves the cell (most cells are only asked about their edges and
-// facets).
+// facets). The tables are taken from the arena given (the heap without one).
 class NCIndexCellule {
 public:
+    explicit NCIndexCellule(AreneTampons* arene = nullptr) : m_sommets(arene), m_aretes(arene), m_facettes(arene) {}
+    NCIndexCellule(const NCIndexCellule&) = delete;
+    NCIndexCellule& operator=(const NCIndexCellule&) = delete;
+
     // The positions filed under one vertex, increasing: the first few in the entry itself,
-    // all of them on the heap once they outgrow it.
+    // all of them in an array of the arena once they outgrow it (given back by Libere: the
+    // table that holds the positions knows the arena).
     class Positions {
     public:
         Positions() = default;
         Positions(Positions&& autre) noexcept;
-        Positions& operator=(Positions&& autre) noexcept;
+        Positions& operator=(Positions&&) = delete;
         Positions(const Positions&) = delete;
         Positions& operator=(const Positions&) = delete;
-        ~Positions() { delete[] m_tas; }
 
         const uint32_t* begin() const { return m_tas ? m_tas : m_place; }
         const uint32_t* end() const { return begin() + m_nombre; }
@@ -49,17 +54,19 @@ public:
         size_t size() const { return m_nombre; }
         bool empty() const { return m_nombre == 0; }
         // The position among the others in order.
-        void Insere(uint32_t position);
+        void Insere(uint32_t position, AreneTampons* arene);
         // A position beyond all the others.
-        void Ajoute(uint32_t position)
+        void Ajoute(uint32_t position, AreneTampons* arene)
         {
-            if (m_nombre == m_capacite) Agrandit();
+            if (m_nombre == m_capacite) Agrandit(arene);
             begin()[m_nombre++] = position;
         }
         void Efface(size_t rang);
+        // Gives the array back (none left).
+        void Libere(AreneTampons* arene);
 
     private:
-        void Agrandit();
+        void Agrandit(AreneTampons* arene);
         static constexpr uint32_t Place = 8;
         uint32_t m_nombre = 0;
         uint32_t m_capacite = Place;
@@ -113,6 +120,11 @@ private:
     template <class V>
     class ParSommet {
     public:
+        explicit ParSommet(AreneTampons* arene) : m_cases(Allocateur<Case>(arene)), m_valeurs(Allocateur<V>(arene)) {}
+        ParSommet(const ParSommet&) = delete;
+        ParSommet& operator=(const ParSommet&) = delete;
+        ~ParSommet();
+        AreneTampons* Arene() const { return m_cases.get_allocator().arene; }
         // The vertex's value, or null when it was never filed.
         V* Trouve(const NCSommet* v);
         const V* Trouve(const NCSommet* v) const { return const_cast<ParSommet*>(this)->Trouve(v); }
@@ -149,9 +161,11 @@ private:
             return size_t(h ^ (h >> 29)) & (m_cases.size() - 1);
         }
         void Agrandit(size_t cases);
+        template <class T>
+        using Allocateur = AreneTampons::Allocateur<T>;
         // The cases name the values by rank, in the order the vertices were first filed.
-        std::vector<Case> m_cases;
-        std::vector<V> m_valeurs;
+        std::vector<Case, Allocateur<Case>> m_cases;
+        std::vector<V, Allocateur<V>> m_valeurs;
         bool m_avecNul = false;
         V m_nul{};
     };

@@ -320,8 +320,12 @@ private:
     // the room of that many edges (the rest is given back). Null when none is kept.
     void* reserveAretes = nullptr;
     // The scratch arrays of the weld, the edge build and the duplicate search, kept from one
-    // to the next (the duplicate search and a rebuild of the edges empty the store as they end).
+    // to the next and then carved up for the contraction's cell indexes (the pipeline's step
+    // 5, the duplicate search outside the pipeline and a rebuild of the edges empty the store
+    // as they end).
     TamponsEtapes tamponsEtapes;
+    // The duplicate search, the store kept for the next step.
+    int SupprimeFacettesDoublonsGardant();
     void GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT facettes);
     void LibereReserveAretes();
 

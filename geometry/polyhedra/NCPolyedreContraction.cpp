@@ -32,8 +32,10 @@ void NoteTouchees(NCContour& contour, EnsembleNumeros& aRevoir, int passe)
 // the same visits that do anything, without walking the range again.
 int NCPolyedre::ContracteAretes(float t)
 {
-    // Every removal asks the cells of its star for the edges and facets of its vertices.
-    NCBox3::PorteeIndex index(grille);
+    // Every removal asks the cells of its star for the edges and facets of its vertices. The
+    // cells' indexes take their tables from the arrays the earlier steps kept.
+    AreneTampons arene(tamponsEtapes);
+    NCBox3::PorteeIndex index(grille, &arene);
     // The stars of an edge's two ends: the flatter one is the one removed.
     NCContour etoiles[2];
     progression.DebutEtape(int(tabAretes->GetNombre()), 10);

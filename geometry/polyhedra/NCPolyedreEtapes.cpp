@@ -76,10 +76,12 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
         break;
     case 4:
         progression.etape = 4;
-        stat.nbFacettesDoubles = SupprimeFacettesDoublons(tolerance);
+        stat.nbFacettesDoubles = SupprimeFacettesDoublonsGardant();
         CompteAretesFrontiere();
         break;
-    case 5:
+    case 5: {
+        // The arrays kept since the weld serve the contraction last.
+        TamponsEtapes::PorteeVide vide(tamponsEtapes);
         if (reparation) {
             if (CompteAretesFrontiere() > tailleMax) return 0;
             progression.etape = 5;
@@ -87,6 +89,7 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
             CompteAretesFrontiere();
         }
         break;
+    }
     case 6:
         progression.etape = 6;
         stat.disjoint = Oriente();

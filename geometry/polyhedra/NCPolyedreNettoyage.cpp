@@ -773,8 +773,13 @@ private:
 
 int NCPolyedre::SupprimeFacettesDoublons(float)
 {
-    // The arrays kept since the weld serve this search last.
+    // Outside the pipeline, no arrays are kept past the search.
     TamponsEtapes::PorteeVide vide(tamponsEtapes);
+    return SupprimeFacettesDoublonsGardant();
+}
+
+int NCPolyedre::SupprimeFacettesDoublonsGardant()
+{
     progression.DebutEtape(int(tabFacettes->GetNombre()), 50);
     const NCFacette* table = tabFacettes->GetElements();
     // A facet with a missing or repeated corner sends every facet to the full test; the

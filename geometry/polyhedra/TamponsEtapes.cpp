@@ -1,5 +1,7 @@
 #include "geometry/polyhedra/TamponsEtapes.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <new>
 
@@ -39,5 +41,49 @@ void* TamponsEtapes::Prend(size_t octets, size_t& taille)
 }
 
 void TamponsEtapes::Garde(void* bloc, size_t taille) { m_gardes.push_back({bloc, taille}); }
+
+AreneTampons::~AreneTampons()
+{
+    for (const Bloc& b : m_blocs) m_store.Garde(b.adresse, b.octets);
+}
+
+size_t AreneTampons::Octets() const
+{
+    size_t n = 0;
+    for (const Bloc& b : m_blocs) n += b.octets;
+    return n;
+}
+
+size_t AreneTampons::Classe(size_t octets) { return octets <= 16 ? 0 : size_t(std::bit_width(octets - 1)) - 4; }
+
+void* AreneTampons::Prend(size_t octets)
+{
+    const size_t c = Classe(octets);
+    if (c >= Classes) throw std::bad_alloc();
+    if (Libre* l = m_libres[c]) {
+        m_libres[c] = l->suivant;
+        return l;
+    }
+    const size_t taille = size_t(16) << c;
+    if (taille > m_reste) {
+        // The rest of the current array is given up (less than one array of this size).
+        size_t octetsBloc = 0;
+        void* bloc = m_store.Prend(std::max(taille, Morceau), octetsBloc);
+        m_blocs.push_back({bloc, octetsBloc});
+        m_suite = static_cast<char*>(bloc);
+        m_reste = octetsBloc;
+    }
+    void* valeurs = m_suite;
+    m_suite += taille;
+    m_reste -= taille;
+    return valeurs;
+}
+
+void AreneTampons::Rend(void* valeurs, size_t octets)
+{
+    if (!valeurs) return;
+    const size_t c = Classe(octets);
+    m_libres[c] = new (valeurs) Libre{m_libres[c]};
+}
 
 } // namespace NCPolyTool

@@ -4,11 +4,14 @@
 // next steps take them, their pages already touched, where fresh arrays would take new pages
 // from the system (a fault each) and give them back at the end of the step.
 #include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace NCPolyTool {
+
+class AreneTampons;
 
 class TamponsEtapes {
 public:
@@ -91,6 +94,7 @@ public:
     size_t OctetsGardes() const;
 
 private:
+    friend class AreneTampons;
     // The smallest array kept that holds the octets (its size in taille), else a new one.
     void* Prend(size_t octets, size_t& taille);
     void Garde(void* bloc, size_t taille);
@@ -99,6 +103,75 @@ private:
         size_t octets;
     };
     std::vector<Bloc> m_gardes;
+};
+
+// Small arrays carved out of the store's arrays, for a step that makes and drops many of them
+// (the grid cells' indexes of the contraction): their pages were touched by the earlier steps,
+// where fresh small arrays would take new pages from the system. Sizes go by powers of two and
+// an array given back serves the next one of its size; the store gets its arrays back with
+// the arena (taken and given back by one thread at a time).
+class AreneTampons {
+public:
+    explicit AreneTampons(TamponsEtapes& store) : m_store(store) {}
+    AreneTampons(const AreneTampons&) = delete;
+    AreneTampons& operator=(const AreneTampons&) = delete;
+    ~AreneTampons();
+
+    void* Prend(size_t octets);
+    void Rend(void* valeurs, size_t octets);
+    // From the arena, or from the heap without one.
+    static void* Prend(AreneTampons* arene, size_t octets)
+    {
+        return arene ? arene->Prend(octets) : ::operator new(octets);
+    }
+    static void Rend(AreneTampons* arene, void* valeurs, size_t octets)
+    {
+        if (arene)
+            arene->Rend(valeurs, octets);
+        else
+            ::operator delete(valeurs);
+    }
+    // The octets taken from the store.
+    size_t Octets() const;
+
+    // For the standard containers.
+    template <class T>
+    struct Allocateur {
+        using value_type = T;
+        AreneTampons* arene = nullptr;
+        Allocateur() = default;
+        explicit Allocateur(AreneTampons* a) : arene(a) {}
+        template <class U>
+        Allocateur(const Allocateur<U>& autre) : arene(autre.arene)
+        {
+        }
+        T* allocate(size_t n) { return static_cast<T*>(AreneTampons::Prend(arene, n * sizeof(T))); }
+        void deallocate(T* p, size_t n) { AreneTampons::Rend(arene, p, n * sizeof(T)); }
+        template <class U>
+        bool operator==(const Allocateur<U>& autre) const
+        {
+            return arene == autre.arene;
+        }
+    };
+
+private:
+    // Sizes of 16 << c octets.
+    static constexpr size_t Classes = 40;
+    static size_t Classe(size_t octets);
+    // The store's arrays are asked for at least this much at a time.
+    static constexpr size_t Morceau = size_t(1) << 18;
+    struct Libre {
+        Libre* suivant;
+    };
+    struct Bloc {
+        void* adresse;
+        size_t octets;
+    };
+    TamponsEtapes& m_store;
+    std::vector<Bloc> m_blocs;
+    char* m_suite = nullptr;
+    size_t m_reste = 0;
+    Libre* m_libres[Classes] = {};
 };
 
 } // namespace NCPolyTool

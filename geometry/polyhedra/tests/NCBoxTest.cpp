@@ -9,6 +9,7 @@
 #include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
+#include "geometry/polyhedra/TamponsEtapes.h"
 
 namespace NCPolyTool {
 namespace {
@@ -192,11 +193,18 @@ struct CelluleEtoilee {
 // list's order across removals (holes), later appends and an edge's new ends, an edge listed
 // twice makes the cell give up its index, and closing the index packs the list in the same
 // order.
-TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
+// The index's tables on the heap and in an arena of the store (many positions a vertex: the
+// tables grow).
+class IndexCellule : public testing::TestWithParam<bool> {};
+
+TEST_P(IndexCellule, AnswersInListOrderAndClosesPacked)
 {
+    TamponsEtapes store;
+    AreneTampons arene(store);
     CelluleEtoilee<5, 120> cellule(false);
     auto& [g, c, v, a] = cellule;
-    g.OuvreIndex();
+    NCBox3::PorteeIndex portee(g, GetParam() ? &arene : nullptr);
+    EXPECT_EQ(g.areneIndex, GetParam() ? &arene : nullptr);
     g.controleIndex = true;
     std::vector<NCArete*> trouvees;
     c->AretesDe(&v[2], trouvees);
@@ -248,7 +256,10 @@ TEST(NCBox3, CellIndexAnswersInListOrderAndClosesPacked)
     g.FermeIndex();
     ASSERT_EQ(c->aretes.GetNombre(), liste.size());
     for (UINT i = 0; i < c->aretes.GetNombre(); ++i) EXPECT_EQ(*c->aretes.Element(i), liste[i]);
+    EXPECT_EQ(arene.Octets() > 0, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(NCBox3, IndexCellule, testing::Bool());
 
 // An edge listed twice before the cell's index is built: the build gives the index up and the
 // cell is walked, the edge coming twice, whichever of its ends is asked for.

@@ -313,6 +313,49 @@ TEST(TamponsEtapes, ArraysGivenBackServeTheNextRequestsSmallestFirst)
     EXPECT_EQ(store.OctetsGardes(), 0u);
 }
 
+TEST(AreneTampons, CarvesTheStoreArraysAndReusesThoseGivenBackBySize)
+{
+    TamponsEtapes store;
+    char* garde = nullptr;
+    {
+        TamponsEtapes::Tampon<char> t = store.Prend<char>(size_t(1) << 20);
+        garde = t.get();
+    }
+    {
+        AreneTampons arene(store);
+        // Carved one after the other from the array the store kept, aligned for any value.
+        char* a = static_cast<char*>(arene.Prend(24));
+        char* b = static_cast<char*>(arene.Prend(100));
+        EXPECT_EQ(a, garde);
+        EXPECT_EQ(b, garde + 32);
+        EXPECT_EQ(store.Gardes(), 0u);
+        std::fill(b, b + 100, 'x');
+        // Given back: the next of its size takes it, another size does not.
+        arene.Rend(b, 100);
+        EXPECT_EQ(arene.Prend(120), b);
+        char* c = static_cast<char*>(arene.Prend(200));
+        EXPECT_EQ(c, garde + 32 + 128);
+        arene.Rend(a, 24);
+        EXPECT_NE(arene.Prend(64), a);
+        EXPECT_EQ(arene.Prend(17), a);
+        // A container's growth, its arrays given back as it grows.
+        std::vector<int, AreneTampons::Allocateur<int>> v{AreneTampons::Allocateur<int>(&arene)};
+        for (int i = 0; i < 1000; ++i) v.push_back(i);
+        EXPECT_EQ(v[999], 999);
+        // Larger than the array left: a new one, from the heap.
+        char* grand = static_cast<char*>(arene.Prend(size_t(3) << 19));
+        EXPECT_TRUE(grand < garde || grand >= garde + (size_t(1) << 20));
+        std::fill(grand, grand + (size_t(3) << 19), 'y');
+        EXPECT_EQ(arene.Octets(), size_t(3) << 20);
+        // Without an arena, the heap.
+        void* tas = AreneTampons::Prend(nullptr, 40);
+        AreneTampons::Rend(nullptr, tas, 40);
+    }
+    // The arena's arrays are the store's again.
+    EXPECT_EQ(store.Gardes(), 2u);
+    EXPECT_EQ(store.OctetsGardes(), size_t(3) << 20);
+}
+
 TEST(EnsemblePointeurs, HoldsEachPointerOnceAcrossItsGrowth)
 {
     std::vector<int> cibles(600);
