@@ -40,21 +40,6 @@ void TransmetUtilisateur(const char* nom, CPassationUtilisateur& passation)
     ::setenv(CPassationUtilisateur::kVariable, std::to_string(tube[0]).c_str(), 1);
 }
 
-// A right click on the entity's item of the tree; the popup menu is answered with the command.
-void MenuArbre(NCMachineTree& arbre, NCMachineEntite* entite, NCScriptBoites& boites, UINT commande)
-{
-    ASSERT_NE(entite, nullptr);
-    HTREEITEM item = arbre.ChercheItem(entite);
-    ASSERT_NE(item, nullptr);
-    CRect r;
-    ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
-    auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
-    ASSERT_NE(vue, nullptr);
-    boites.AjouteChoixMenu(commande);
-    QTest::mouseClick(vue->viewport(), Qt::RightButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
-    Attend(20);
-}
-
 } // namespace
 
 class PassationTravex : public Constructeur {
