@@ -425,7 +425,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
             const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
             bas[i] = dedans ? h : HORS;
             haut[i] = dessus + p * std::min(L, s + q);
-            cosinus[i] = c;
+            if constexpr (Loi == ZB_LOI_AUTRE) cosinus[i] = c; // the shade read from it, ray by ray
             if constexpr (Loi != ZB_LOI_AUTRE) {
                 // The shade as ZBEclairage::OmbreCosinus gives it, for the laws it inlines.
                 const float sc = Loi == ZB_LOI_CUBIQUE ? ZBLoiOmbrageCubique(c) : c;
