@@ -852,10 +852,10 @@ inline void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafon
 }
 
 #if ZB_AVX2_MANUEL
-// AbaisseRayons for processors with AVX2. Each block of eight rays all lowered whose first
-// entries follow one another in the tile (as a fresh stock's do) is written two entries a store,
-// the same bytes PoseRayons writes, each entry's next index and last spare byte kept as they
-// were; the other rays one by one.
+// AbaisseRayons for processors with AVX2. The leading blocks of eight rays all lowered whose
+// first entries follow one another in the tile (as a fresh stock's do) are written two entries a
+// store, the same bytes PoseRayons writes, each entry's next index and last spare byte kept as
+// they were, and so are two such rays that are all that is left; the other rays one by one.
 __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const int16_t* tetes, const float* plafonds,
                                                               uint32_t abaisse, const ZBCoupePreparee& f,
                                                               const HauteursRangee& r)
@@ -875,19 +875,12 @@ __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const
     // The bytes an entry keeps: its next index and its last spare byte.
     const __m256i garde = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                            0, 0, 0, -1, -1, 0, -1);
-    uint32_t reste = 0;
-    for (int i = 0; i < 32 && abaisse >> i; i += 8) {
-        const uint32_t bloc = (abaisse >> i) & 0xFF;
-        if (bloc != 0xFF) {
-            reste |= bloc << i;
-            continue;
-        }
+    // The leading blocks of eight rays all lowered whose entries follow one another.
+    int i = 0;
+    for (; i < 32 && ((abaisse >> i) & 0xFF) == 0xFF; i += 8) {
         const int t0 = tetes[i];
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, _mm256_add_epi32(_mm256_set1_epi32(t0), rang))) != -1) {
-            reste |= bloc << i;
-            continue;
-        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, _mm256_add_epi32(_mm256_set1_epi32(t0), rang))) != -1) break;
         // Each entry's first four words (identifier, colour and shade, depth, 0), two entries a
         // vector: the words go by halves of the vectors, which the last step puts in order.
         const __m256i o = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.ombres + i)), octet);
@@ -903,6 +896,21 @@ __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const
         __m256i* q = reinterpret_cast<__m256i*>(e + t0);
         for (int k = 0; k < 4; ++k)
             _mm256_storeu_si256(q + k, _mm256_blendv_epi8(paires[k], _mm256_loadu_si256(q + k), garde));
+    }
+    if (i >= 32) return;
+    const uint32_t reste = abaisse >> i << i;
+    if (reste == 3u << i && tetes[i + 1] == tetes[i] + 1) {
+        // The two rays that end a full tile's row (or a row of ten) after its blocks: one store.
+        const __m128i o = _mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r.ombres + i)),
+                                        _mm256_castsi256_si128(octet));
+        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(plafonds + i));
+        const __m128i m1 = _mm_or_si128(_mm256_castsi256_si128(mot1), _mm_slli_epi32(o, 8));
+        const __m128i a = _mm_unpacklo_epi32(_mm256_castsi256_si128(mot0), m1);
+        const __m128i c = _mm_unpacklo_epi32(p, _mm256_castsi256_si128(zero));
+        const __m256i paire = _mm256_set_m128i(_mm_unpackhi_epi64(a, c), _mm_unpacklo_epi64(a, c));
+        __m256i* q = reinterpret_cast<__m256i*>(e + tetes[i]);
+        _mm256_storeu_si256(q, _mm256_blendv_epi8(paire, _mm256_loadu_si256(q), garde));
+        return;
     }
     PoseRayons(e, tetes, plafonds, r.ombres, debut, reste);
 }
