@@ -752,6 +752,22 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
 }
 
 #if ZB_AVX2_MANUEL
+// The rays tetes[0 .. 7], lower surfaces b and first-face depths u that the choice passes over
+// (in the lanes' signs): no material, outside the footprint, the material below the cutter, or
+// the cutter's surface at or above the first face; and zb, that surface's depth.
+__attribute__((target("avx2"))) inline __m256 PasseRayonsAvx2(const int16_t* tetes, __m256 b, __m256 u,
+                                                              const float* haut, __m256 vzBas, __m256 vPlusBas,
+                                                              __m256 vTol, __m256 vHors, __m256& zb)
+{
+    const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes)));
+    __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(t), _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
+    zb = _mm256_add_ps(vzBas, b);
+    const __m256 zh = _mm256_add_ps(vzBas, _mm256_loadu_ps(haut));
+    passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
+    return _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
+                                             _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
+}
+
 // ChoisitRayons eight rays at a time, for processors with AVX2: the same comparisons lane by
 // lane.
 __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tetes, float* plafonds,
@@ -774,13 +790,9 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
         const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(restants, rang));
         restants = _mm256_sub_epi32(restants, huit);
         plusBasRayons = _mm256_min_ps(_mm256_blendv_ps(vHors, b, dedans), plusBasRayons);
-        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
-        __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(t), _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
         const __m256 u = _mm256_loadu_ps(lus + i);
-        const __m256 zb = _mm256_add_ps(vzBas, b), zh = _mm256_add_ps(vzBas, _mm256_loadu_ps(haut + i));
-        passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
-        passe = _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
-                                                  _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
+        __m256 zb;
+        const __m256 passe = PasseRayonsAvx2(tetes + i, b, u, haut + i, vzBas, vPlusBas, vTol, vHors, zb);
         const __m256 lus = _mm256_andnot_ps(passe, dedans);
         choix.lire |= uint32_t(_mm256_movemask_ps(lus)) << i;
         if (!suivantes) continue;
@@ -1142,13 +1154,9 @@ __attribute__((target("avx2"))) void ChoisitTuileAvx2(const int16_t* tetes, floa
     for (int i = 0; i < ZB_RAYONS_TUILE; i += 8) {
         // The last block's lanes past the tile's rays: their bits are never read.
         const __m256 b = _mm256_loadu_ps(bas + i);
-        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
-        __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(t), _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
         const __m256 u = _mm256_loadu_ps(plafonds + i);
-        const __m256 zb = _mm256_add_ps(vzBas, b), zh = _mm256_add_ps(vzBas, _mm256_loadu_ps(haut + i));
-        passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
-        passe = _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
-                                                  _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
+        __m256 zb;
+        const __m256 passe = PasseRayonsAvx2(tetes + i, b, u, haut + i, vzBas, vPlusBas, vTol, vHors, zb);
         const __m256 v = _mm256_loadu_ps(suivantes + i);
         __m256 abaisse = _mm256_and_ps(_mm256_cmp_ps(u, vInconnu, _CMP_LT_OQ),
                                        _mm256_cmp_ps(_mm256_sub_ps(zb, v), vTol, _CMP_GT_OQ));
