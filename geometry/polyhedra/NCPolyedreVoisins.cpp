@@ -17,6 +17,10 @@ namespace NCPolyTool {
 
 namespace {
 
+// The loops over facets, corners and vertices go in pieces that the threads take in turn: a
+// thread that loses its core holds up only the piece it has.
+constexpr UINT Morceau = 16384;
+
 // The cells of the two ends of a side, those of p then those of q not among them (at most 16).
 int CellulesDesBouts(NCBox* const* dep, int np, NCBox* const* deq, int nq, NCBox* cellules[16])
 {
@@ -169,7 +173,7 @@ public:
           m_cellules(tampons.Prend<std::array<NCBox*, 8>>(m_nombre)), m_comptes(tampons.Prend<signed char>(m_nombre))
     {
         // The cells of an inactive vertex are never read.
-        PourTranches(UINT(m_nombre), [&](UINT a, UINT b) {
+        PourMorceaux(UINT(m_nombre), Morceau, [&](UINT a, UINT b) {
             for (UINT k = a; k < b; ++k)
                 m_comptes[k] = m_debut[k].actif
                                    ? static_cast<signed char>(m_grille.BoitesDuPoint(m_debut[k], m_cellules[k].data()))
@@ -299,7 +303,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
     auto compte = [&](size_t v) { return std::atomic_ref<uint32_t>(comptes[v]); };
     std::atomic<bool> invalide{false};
     auto bout = [&](const NCSommet* s) { return uint32_t(s - base); };
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             const NCFacette& f = facettes[i];
             for (int k = 0; k < 3; ++k) autre[3 * size_t(i) + size_t(k)] = SansArete;
@@ -342,7 +346,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
         uint32_t cote;
     };
     TamponsEtapes::Tampon<Cote> cotes = tampons.Prend<Cote>(total);
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i)
             for (int k = 0; k < 3; ++k) {
                 const size_t s = 3 * size_t(i) + size_t(k);
@@ -352,7 +356,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
                 cotes[place] = {std::max(p, q), uint32_t(s)};
             }
     });
-    PourTranches(nv, [&](UINT debut, UINT fin) {
+    PourMorceaux(nv, Morceau, [&](UINT debut, UINT fin) {
         for (UINT v = debut; v < fin; ++v) {
             Cote* d = cotes.get() + debuts[v];
             Cote* f = cotes.get() + debuts[v + 1];
@@ -378,7 +382,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
     // The edges and links, each side writing its own facet slot and a first side its edge.
     if (nombre > 0) tabAretes.Acces(nombre - 1);
     NCArete* aretes = tabAretes.GetElements();
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCFacette* f = &facettes[i];
             for (int k = 0; k < 3; ++k) {
