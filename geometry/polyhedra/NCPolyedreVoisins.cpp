@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,50 @@ bool JointSommets(const NCArete& a, const NCSommet* p, const NCSommet* q)
 }
 
 // Sets the neighbour slot of the edge in f (the first slot holding it).
+// The edges of a list that join two given vertices, in list order: the list is searched
+// while the sides asked about are few, a table of the edges sorted by their ends (and place)
+// is searched once they are many (the facets around a vertex of high valence).
+class AretesParBouts {
+public:
+    AretesParBouts(const std::vector<NCArete*>& aretes, size_t demandes) : m_aretes(aretes)
+    {
+        if (aretes.size() * demandes < 256) return;
+        m_triees.reserve(aretes.size());
+        for (size_t i = 0; i < aretes.size(); ++i) {
+            const auto [bas, haut] = Bouts(aretes[i]->sommets[0], aretes[i]->sommets[1]);
+            m_triees.push_back({bas, haut, i});
+        }
+        std::sort(m_triees.begin(), m_triees.end());
+    }
+    template <class F>
+    void PourChacune(const NCSommet* p, const NCSommet* q, F f) const
+    {
+        if (m_triees.empty()) {
+            for (NCArete* a : m_aretes)
+                if (JointSommets(*a, p, q)) f(a);
+            return;
+        }
+        const auto [bas, haut] = Bouts(p, q);
+        for (auto i = std::lower_bound(m_triees.begin(), m_triees.end(), Cle{bas, haut, 0});
+             i != m_triees.end() && i->bas == bas && i->haut == haut; ++i)
+            f(m_aretes[i->rang]);
+    }
+
+private:
+    struct Cle {
+        uintptr_t bas, haut;
+        size_t rang;
+        bool operator<(const Cle& c) const { return std::tie(bas, haut, rang) < std::tie(c.bas, c.haut, c.rang); }
+    };
+    static std::pair<uintptr_t, uintptr_t> Bouts(const NCSommet* p, const NCSommet* q)
+    {
+        const uintptr_t a = reinterpret_cast<uintptr_t>(p), b = reinterpret_cast<uintptr_t>(q);
+        return {std::min(a, b), std::max(a, b)};
+    }
+    const std::vector<NCArete*>& m_aretes;
+    std::vector<Cle> m_triees;
+};
+
 void SetVoisineDeArete(NCFacette* f, const NCArete* a, NCFacette* voisine)
 {
     if (!f) return;
@@ -616,23 +661,23 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
     }
 
     NCFacette* graine = nullptr;
+    const AretesParBouts parBouts(liees, exterieures.size());
     for (NCFacette* g : exterieures) {
         for (int j = 0; j < 3; ++j) {
             const NCSommet* p = g->sommets[j];
             const NCSommet* q = g->sommets[(j + 1) % 3];
             const int e = (j + 2) % 3;
-            for (NCArete* a : liees) {
-                if (!JointSommets(*a, p, q)) continue;
+            parBouts.PourChacune(p, q, [&](NCArete* a) {
                 NCFacette* r = a->facettes[0];
                 if (g->aretes[e]) NoteEntiteModifiee(g->aretes[e]);
                 g->aretes[e] = a;
                 g->voisines[e] = r;
                 a->facettes[1] = g;
                 SetVoisineDeArete(r, a, g);
-                if (!r) continue;
+                if (!r) return;
                 if (!graine) graine = r;
                 NCFacette::OrienteVoisine(*g, *a, e, *r);
-            }
+            });
         }
     }
 
