@@ -197,6 +197,8 @@ bool NCIterateurSimuLw::Initialise()
             if (NCAttributBrut* g = brutGamme(k)) g->SetObjetGraphique(corps);
         }
         m_bCorpsConstruits = true;
+        // The library takes the stock box only while it holds no stock.
+        b.SetBoite(min.x, min.y, min.z, max.x, max.y, max.z, 0);
         b.AlloueBruts(int(m_attributsBruts.GetNombre()));
     }
     // The grid cells follow the finest stock tolerance.
@@ -216,7 +218,6 @@ bool NCIterateurSimuLw::Initialise()
         b.ConstruitListeSession();
         b.SetListeAttributsBrut(&m_attributsBruts);
         b.SetListeObjetsLw(&m_corpsBruts);
-        b.SetBoite(min.x, min.y, min.z, max.x, max.y, max.z, 0);
     }
     NCAlerteParam* a = m_pAlertes;
     kit.LiControlSet(LI_CONTROL_MARQUE_COLLISIONS,

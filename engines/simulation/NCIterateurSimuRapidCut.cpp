@@ -110,7 +110,11 @@ bool NCIterateurSimuRapidCut::Initialise()
     }
     b.InstalleCallBacksKit();
 
+    // A local view's run machines its box only, at the box's resolution; the library takes
+    // the stock box only while it holds no stock.
+    const bool vueLocale = GetType() == COUPE_RAPIDE && b.IsVueLocale();
     if (!erreur.IsErreur()) {
+        if (!vueLocale && boite) b.SetBoite(min.x, min.y, min.z, max.x, max.y, max.z, 0);
         b.AlloueBruts(1);
         NCObjetLw corps;
         const LtPrimitive solide = NCIterateurSimuLw::ConstruitCorpsBrut(corps, *brut, erreur);
@@ -126,13 +130,10 @@ bool NCIterateurSimuRapidCut::Initialise()
         ChargePiece(m_nPiece);
         b.ConstruitListeSession();
         b.SetListeAttributsBrut(&m_attributsBruts);
-        if (GetType() == COUPE_RAPIDE && b.IsVueLocale()) {
-            // A local view's run machines its box only, at the box's resolution.
+        if (vueLocale) {
             NCVecteur3D c0, c1;
             b.GetCoinsVueLocale(c0, c1);
             b.SetBoiteInteret(c0, c1);
-        } else if (boite) {
-            b.SetBoite(min.x, min.y, min.z, max.x, max.y, max.z, 0);
         }
         NCAlerteParam* a = m_pAlertes;
         kit.LiControlSet(LI_CONTROL_MARQUE_COLLISIONS,

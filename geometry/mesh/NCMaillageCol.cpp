@@ -1,6 +1,20 @@
 #include "geometry/mesh/NCMaillageCol.h"
 
+#include <emmintrin.h>
+
+#include <algorithm>
+
 #include "geometry/mesh/NCArbreElement.h"
+
+namespace {
+
+// A point's coordinates in the first three lanes, the fourth 0.
+__m128 Lanes(const NCVecteur3D& v)
+{
+    return _mm_movelh_ps(_mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(&v.x)), _mm_load_ss(&v.z));
+}
+
+} // namespace
 
 int Arrondi(float x) { return x >= 0.0f ? int(x + 0.5f) : int(x - 0.5f); }
 
@@ -126,12 +140,31 @@ void NCMaillageCol::CalculerBoiteDesPieces()
     InvaliderListes();
     m_boite.m_Min.SetInfini();
     m_boite.m_Max.SetMoinsInfini();
-    const UINT n = m_pPieces ? m_pPieces->GetNombre() : 0;
-    for (UINT i = 0; i < n; ++i) {
-        const NCCollisionFixe* piece = m_pPieces->Element(i);
-        m_boite.m_Min.Minimise(piece->m_min);
-        m_boite.m_Max.Maximise(piece->m_max);
+    if (!m_pPieces) return;
+    // Chunk after chunk, every index below the count as Element reads them (whatever a chunk's
+    // used count says, which then takes in what was read, as Element leaves it), in packed
+    // lanes: (v < min ? v : min) and (v > max ? v : max), as Minimise and Maximise take them.
+    __m128 mini = Lanes(m_boite.m_Min), maxi = Lanes(m_boite.m_Max);
+    const UINT taille = m_pPieces->GetTailleBloc();
+    UINT reste = m_pPieces->GetNombre();
+    for (NCBlocListe<NCCollisionFixe>* b = m_pPieces->GetBlocs().premier; b && reste > 0; b = b->suivant) {
+        const UINT n = std::min(reste, taille);
+        b->utilises = std::max(b->utilises, n);
+        for (const NCCollisionFixe *piece = b->elements, *fin = piece + n; piece < fin; ++piece) {
+            mini = _mm_min_ps(Lanes(piece->m_min), mini);
+            maxi = _mm_max_ps(Lanes(piece->m_max), maxi);
+        }
+        reste -= n;
     }
+    alignas(16) float boite[2][4];
+    _mm_store_ps(boite[0], mini);
+    _mm_store_ps(boite[1], maxi);
+    m_boite.m_Min.x = boite[0][0];
+    m_boite.m_Min.y = boite[0][1];
+    m_boite.m_Min.z = boite[0][2];
+    m_boite.m_Max.x = boite[1][0];
+    m_boite.m_Max.y = boite[1][1];
+    m_boite.m_Max.z = boite[1][2];
 }
 
 void NCMaillageCol::SetBoite(const NCBoite3D& boite)

@@ -111,6 +111,29 @@ TEST(MWFuncsLib, SessionsFailWithoutBodiesOrWhenTheKitRefuses)
     }
 }
 
+// The stock box is taken before the stocks: once they are allocated a new box is refused
+// (kept all the same) and the refusal is written to the error stream; a region box never is.
+TEST(MWFuncsLib, TheStockBoxIsRefusedOnceTheStocksAreAllocated)
+{
+    Atelier a;
+    double boite[6];
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(a.lib.SetBoite(0, 0, 0, 100, 50, 30, 0), 0);
+    a.lib.AlloueBruts(1);
+    EXPECT_EQ(a.lib.SetBoite(1, 2, 3, 4, 5, 6, 1), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(a.lib.SetBoite(-1, -2, -3, 10, 20, 30, 0), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error at line 1028\n");
+    a.lib.GetBoiteBrut(boite);
+    EXPECT_EQ(std::vector<double>(boite, boite + 6), (std::vector<double>{-1, -2, -3, 10, 20, 30}));
+    // A new run's tables take a box again.
+    a.lib.LibereCorps();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(a.lib.SetBoite(0, 0, 0, 1, 1, 1, 0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // The RealVision resolution follows the plan's fourth tolerance, truncated, unless a region
 // of interest is set.
 TEST(MWFuncsLib, TheRealVisionResolutionFollowsThePlanUnlessARegionIsSet)

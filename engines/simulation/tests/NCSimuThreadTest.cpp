@@ -155,8 +155,13 @@ TEST_F(SimuThread, EachKitKindRunsItsOwnEngineToTheEnd)
     };
     for (const Cas& c : cas) {
         PrepareGamme("fraiseuse3.ovn", c.type);
+        // The kit library writes its refusals to the error stream: a run that fails nowhere writes none.
+        testing::internal::CaptureStderr();
         NCSimuThread* t = Lance();
-        ASSERT_TRUE(AttendQue([t] { return t->IsFini() || t->IsEnFin(); })) << c.type;
+        const bool fini = AttendQue([t] { return t->IsFini() || t->IsEnFin(); });
+        const std::string erreurs = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(fini) << c.type;
+        EXPECT_EQ(erreurs.find("Error at line"), std::string::npos) << c.type << ": " << erreurs;
         m_cadre.Sert(0);
         EXPECT_TRUE(c.est(t->GetIterateur())) << c.type;
         EXPECT_TRUE(t->IsFini()) << c.type;
