@@ -114,12 +114,10 @@ bool Triangles(const int* comptes, int n)
     return _mm_movemask_epi8(_mm_cmpeq_epi32(autres, _mm_setzero_si128())) == 0xFFFF;
 }
 
-// The first three lanes into a point's coordinates.
-void Pose(NCVecteur3D& q, __m128 v)
-{
-    _mm_storel_pi(reinterpret_cast<__m64*>(&q.x), v);
-    _mm_store_ss(&q.z, _mm_movehl_ps(v, v));
-}
+// The first three lanes into a point's coordinates in one store: a point is its vtable pointer
+// then x, y and z in 24 bytes, so the fourth lane lands in the padding after z.
+static_assert(sizeof(NCVecteur3D) == 24 && alignof(NCVecteur3D) == 8);
+void Pose(NCVecteur3D& q, __m128 v) { _mm_storeu_ps(&q.x, v); }
 
 // The end of the run of faces of the material at debut, four compared at a time.
 int FinSerie(const LtMaterial* materiaux, int debut, int n)
