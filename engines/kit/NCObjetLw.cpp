@@ -136,15 +136,19 @@ int FinSerie(const LtMaterial* materiaux, int debut, int n)
     return g;
 }
 
+// The room an array of a piece is made with for n entries: a quarter more, so that a piece
+// growing a little at a time is seldom made again (a point or a normal is constructed, and
+// destroyed, entry by entry).
+int Capacite(int n) { return n + n / 4; }
+
 // An array of a piece made room for n entries, what it held dropped: taken again while it
-// has room, else made an eighth larger than needed, so that a piece growing a little at a
-// time is seldom made again.
+// has room, else made anew with Capacite.
 template <class T>
 void Place(T*& tableau, int n, int& capacite)
 {
     if (tableau && n <= capacite) return;
     delete[] tableau;
-    capacite = n + n / 8;
+    capacite = Capacite(n);
     tableau = new T[size_t(capacite)];
 }
 
@@ -237,8 +241,8 @@ bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
         finAncien = q.ancien + q.nombre;
     }
     if (F > p.m_nCapNormales) {
-        // A larger array, the kept normals copied into it (an eighth more room, as Place gives).
-        const int capacite = F + F / 8;
+        // A larger array, the kept normals copied into it.
+        const int capacite = Capacite(F);
         NCVecteur3D* normales = new NCVecteur3D[size_t(capacite)];
         for (int r = 0; r < m.nbReprises; ++r)
             DeplaceNormales(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre,
