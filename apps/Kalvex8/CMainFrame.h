@@ -44,7 +44,7 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     void OnClose();
     void OnPreferences();

@@ -43,7 +43,7 @@ public:
     void OnDraw(CDC* pDC) override;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

@@ -21,7 +21,7 @@ public:
     CString GetTexte() const { return m_texte; }
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

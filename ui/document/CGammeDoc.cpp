@@ -1066,12 +1066,9 @@ void CGammeDoc::LanceSimulation(bool pasAPas)
     RetireObjetMesure();
     auto* cadre = dynamic_cast<NCCadreSimulation*>(AfxGetMainWnd());
     CScene* scene = vue ? &vue->GetScene() : nullptr;
-    if (scene && (type == 2 || type == 3)) {
-        // The kit's cut runs show the table's frame; a frame not shown yet has no view of its
-        // own (zoom 0, nothing drawn) until it is fitted.
-        scene->ChangeReference(NCGLVue::REFERENCE_TABLE);
-        scene->AjusteEtRedessine();
-    }
+    // The kit's cut runs show the table's frame; a frame not shown yet has no view of its own
+    // (zoom 0, nothing drawn) until it is fitted.
+    if (scene && (type == 2 || type == 3)) vue->ChangeReference(NCGLVue::REFERENCE_TABLE);
     if (scene && type == int(NCGammeSimulation::SIMULATION_ZBUFFER)) CadreSurObjets(*scene);
     if (NCSimuThread* thread = LanceThreadSimulation(m_pGamme, scene, cadre, pasAPas))
         thread->SetSuiviProgrammes(HasVueProgramme() && SuitProgrammes(type));

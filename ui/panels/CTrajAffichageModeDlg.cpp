@@ -14,8 +14,7 @@
 
 CTrajAffichageModeDlg::CTrajAffichageModeDlg() : NCPreTranslatePropertyPage(IDD) {}
 
-CTrajAffichageModeDlg::CTrajAffichageModeDlg(NCParamTrajectoire* param)
-    : NCPreTranslatePropertyPage(IDD), m_pParam(param)
+CTrajAffichageModeDlg::CTrajAffichageModeDlg(NCParamTrajectoire*) : NCPreTranslatePropertyPage(IDD)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
 }

@@ -21,6 +21,8 @@ public:
     static constexpr int PAS_LIGNES_MAX = 1000;
 
     CTrajAffichageModeDlg();
+    // The sheet's page on the current plan's settings (what the sheet is given): the page reads
+    // them through the plan, with the plan's other settings it shows.
     explicit CTrajAffichageModeDlg(NCParamTrajectoire* param);
 
     BOOL OnInitDialog() override;
@@ -29,6 +31,5 @@ public:
     const CString& GetTexteMode(int mode) const { return m_modes[mode]; }
 
 private:
-    NCParamTrajectoire* m_pParam = nullptr;
     CString m_modes[3];
 };

@@ -19,8 +19,7 @@ END_MESSAGE_MAP()
 
 CTrajAffichageOutilDlg::CTrajAffichageOutilDlg() : NCPreTranslatePropertyPage(IDD) {}
 
-CTrajAffichageOutilDlg::CTrajAffichageOutilDlg(NCParamTrajectoire* param)
-    : NCPreTranslatePropertyPage(IDD), m_pParam(param)
+CTrajAffichageOutilDlg::CTrajAffichageOutilDlg(NCParamTrajectoire*) : NCPreTranslatePropertyPage(IDD)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
 }

@@ -23,6 +23,8 @@ public:
     };
 
     CTrajAffichageOutilDlg();
+    // The sheet's page on the current plan's settings (what the sheet is given): the page reads
+    // them through the plan, with the plan's other settings it shows.
     explicit CTrajAffichageOutilDlg(NCParamTrajectoire* param);
 
     BOOL OnInitDialog() override;
@@ -43,7 +45,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    NCParamTrajectoire* m_pParam = nullptr;
     CListBox m_liste;
     NCTab<int> m_lignes;
     std::vector<int> m_selection;

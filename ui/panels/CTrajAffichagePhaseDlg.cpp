@@ -13,8 +13,7 @@ END_MESSAGE_MAP()
 
 CTrajAffichagePhaseDlg::CTrajAffichagePhaseDlg() : NCPreTranslatePropertyPage(IDD) {}
 
-CTrajAffichagePhaseDlg::CTrajAffichagePhaseDlg(NCParamTrajectoire* param)
-    : NCPreTranslatePropertyPage(IDD), m_pParam(param)
+CTrajAffichagePhaseDlg::CTrajAffichagePhaseDlg(NCParamTrajectoire*) : NCPreTranslatePropertyPage(IDD)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
 }

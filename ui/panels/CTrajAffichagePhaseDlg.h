@@ -13,6 +13,8 @@ public:
     enum { IDD = 630, IDC_TOUTES = 2586, IDC_AUCUNE = 2587, IDC_LISTE = 2588 };
 
     CTrajAffichagePhaseDlg();
+    // The sheet's page on the current plan's settings (what the sheet is given): the page reads
+    // them through the plan, with the plan's other settings it shows.
     explicit CTrajAffichagePhaseDlg(NCParamTrajectoire* param);
 
     BOOL OnInitDialog() override;
@@ -27,7 +29,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    NCParamTrajectoire* m_pParam = nullptr;
     CListBox m_liste;
     std::vector<int> m_selection;
 };

@@ -21,8 +21,7 @@ END_MESSAGE_MAP()
 
 CTrajAffichageSymboleDlg::CTrajAffichageSymboleDlg() : NCPreTranslatePropertyPage(IDD) {}
 
-CTrajAffichageSymboleDlg::CTrajAffichageSymboleDlg(NCParamTrajectoire* param)
-    : NCPreTranslatePropertyPage(IDD), m_pParam(param)
+CTrajAffichageSymboleDlg::CTrajAffichageSymboleDlg(NCParamTrajectoire*) : NCPreTranslatePropertyPage(IDD)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
 }

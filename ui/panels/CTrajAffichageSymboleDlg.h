@@ -27,6 +27,8 @@ public:
     static constexpr float DISTANCE_MIN = 20.0f;
 
     CTrajAffichageSymboleDlg();
+    // The sheet's page on the current plan's settings (what the sheet is given): the page reads
+    // them through the plan, with the plan's other settings it shows.
     explicit CTrajAffichageSymboleDlg(NCParamTrajectoire* param);
 
     BOOL OnInitDialog() override;
@@ -45,7 +47,6 @@ protected:
 private:
     void EcritDistance(float distance);
 
-    NCParamTrajectoire* m_pParam = nullptr;
     CListBox m_liste;
     std::vector<int> m_selection;
     float m_fDistance = 100.0f;

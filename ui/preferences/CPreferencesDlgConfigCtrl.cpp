@@ -34,8 +34,7 @@ const int kProfilsListes[] = {0, 1, 5};
 
 } // namespace
 
-CPreferencesDlgConfigCtrl::CPreferencesDlgConfigCtrl(NCPreferenceLib* preferences)
-    : NCPreTranslatePropertyPage(IDD), m_pPreferences(preferences)
+CPreferencesDlgConfigCtrl::CPreferencesDlgConfigCtrl(NCPreferenceLib* preferences) : NCPreTranslatePropertyPage(IDD)
 {
     m_psp.dwFlags &= ~PSP_HASHELP;
     m_evenements.InitProfil(1);

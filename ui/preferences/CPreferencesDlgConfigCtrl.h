@@ -16,6 +16,7 @@ public:
     enum { IDD = 899, IDC_LIBELLE_ACTION = 2974, IDC_GRILLE = 2976, IDC_LIBELLE_PROFIL = 2981, IDC_PROFIL = 2980 };
     enum { NB_GROUPES = 16, NB_CONTROLES = 11 };
 
+    // The page edits a copy of the preferences' bindings.
     explicit CPreferencesDlgConfigCtrl(NCPreferenceLib* preferences);
 
     BOOL OnInitDialog() override;
@@ -43,7 +44,6 @@ private:
     // Row r shows action a.
     void AfficheLigne(int ligne, int action);
 
-    NCPreferenceLib* m_pPreferences;
     NCListeTabFixe<NCEvenement> m_evenements;
     NCListCtrl m_grille;
     int m_actions[NB_GROUPES] = {};

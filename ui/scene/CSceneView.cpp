@@ -570,14 +570,21 @@ void CSceneView::OnReference(UINT nID)
 {
     const bool machine = nID == ID_VUE_REPERE_MACHINE;
     if ((machine ? m_bReferenceMachine : m_bReferencePiece) || IsRefuseModeImage()) return;
+    ChangeReference(machine ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE);
+}
+
+void CSceneView::ChangeReference(int reference)
+{
+    const bool machine = reference == NCGLVue::REFERENCE_MACHINE;
     m_bReferenceMachine = machine;
-    m_bReferencePiece = !machine;
-    m_scene.ChangeReference(machine ? NCGLVue::REFERENCE_MACHINE : NCGLVue::REFERENCE_TABLE);
-    if (!m_scene.GetVue().m_bAjustee) m_scene.VueIsometrique();
+    m_bReferencePiece = reference == NCGLVue::REFERENCE_TABLE;
+    m_scene.ChangeReference(reference);
     m_scene.AjusteEtRedessine();
     CocheBouton(ID_VUE_STANDARD, false);
     CocheBouton(ID_VUE_REPERE_MACHINE, machine);
-    CocheBouton(ID_VUE_REPERE_PIECE, !machine);
+    CocheBouton(ID_VUE_REPERE_PIECE, m_bReferencePiece);
+    // The toolbars (the scene window's own and the main frame's) from their update handlers.
+    if (CWnd* principal = AfxGetMainWnd()) principal->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
 }
 
 void CSceneView::OnUpdateReference(CCmdUI* pCmdUI)

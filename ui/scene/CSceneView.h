@@ -89,6 +89,11 @@ public:
     // The scene's picture printed on one page, under the plan's title; false when the print
     // dialog was cancelled or nothing could be printed.
     bool Imprime(bool dialogue);
+    // The scene in that display reference (the machine's or the table's frame), fitted
+    // isometrically when the reference has no view of its own yet; the frame buttons show it
+    // at once (while a run goes, no idle pass updates them until it ends).
+    void ChangeReference(int reference);
+
     // F6: the first press shows the view from the tool tip, the next ones (with no other key,
     // button or focus change between) follow the tool tip.
     void ToucheVueOutil();

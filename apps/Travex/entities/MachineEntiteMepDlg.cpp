@@ -48,7 +48,9 @@ BOOL MachineEntiteMepDlg::OnInitDialog()
                         {1258, 2, 10, 2, 1},
                         {1259, 2, 10, 2, 2},
                         {1260, 2, 10, 2, 3},
-                        {IDC_TOUT, 2, 10, 3, 0}});
+                        {IDC_TOUT, 2, 10, 3, 0},
+                        {IDOK, 6, 1, 1, 0},
+                        {IDCANCEL, 6, 1, 2, 0}});
     AfficheMiseEnPosition();
     return TRUE;
 }

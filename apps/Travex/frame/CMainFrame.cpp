@@ -303,12 +303,19 @@ void CMainFrame::AjusteVolets()
 void CMainFrame::AppliqueGrandesIcones()
 {
     m_bGrandesIcones = PreferencesCourantes && PreferencesCourantes->IsGrandesIconesToolbars();
-    // The large strips are the small ones' resource id + 1.
-    for (int i = 0; i < 4; ++i)
-        if (m_barres[i].GetSafeHwnd()) {
-            const UINT bitmap = m_bGrandesIcones ? BARRES[i].id + 100 : BARRES[i].id;
-            if (!m_barres[i].LoadBitmap(bitmap)) m_barres[i].LoadBitmap(BARRES[i].id);
+    // The large strips are the small ones' resource id + 100, drawn 22 x 24. The buttons are cut
+    // from the strip at the image size, so the size follows the strip.
+    const SIZE petite{16, 16}, grande{22, 24};
+    for (int i = 0; i < 4; ++i) {
+        CToolBar& barre = m_barres[i];
+        if (!barre.GetSafeHwnd()) continue;
+        if (m_bGrandesIcones) {
+            barre.SetSizes(SIZE{grande.cx + 7, grande.cy + 7}, grande);
+            if (barre.LoadBitmap(BARRES[i].id + 100)) continue;
         }
+        barre.SetSizes(SIZE{petite.cx + 7, petite.cy + 7}, petite);
+        barre.LoadBitmap(BARRES[i].id);
+    }
 }
 
 CToolBar* CMainFrame::GetBarre(UINT id)

@@ -77,7 +77,9 @@ BOOL CParametreAffichageDlg::OnInitDialog()
                         {1972, 2, 54, 15, 1},
                         {1974, 2, 54, 15, 2},
                         {1965, 2, 54, 6, 1},
-                        {2846, 2, 54, 6, 3}});
+                        {2846, 2, 54, 6, 3},
+                        {IDOK, 6, 1, 1, 0},
+                        {IDCANCEL, 6, 1, 2, 0}});
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     m_liste.SetExtendedStyle(m_liste.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_liste.SetEditionCellules(false);

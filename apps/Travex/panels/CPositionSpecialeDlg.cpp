@@ -49,7 +49,7 @@ BOOL CPositionSpecialeDlg::OnInitDialog()
     const int boutons[6][2] = {{IDC_NOUVEAU, 250}, {IDC_SUPPRIME, 251}, {IDC_HAUT, 248},
                                {IDC_BAS, 249},     {IDOK, 231},         {IDCANCEL, 230}};
     for (int i = 0; i < 6; ++i) m_boutons[i].AttacheBitmap(UINT(boutons[i][0]), this, UINT(boutons[i][1]));
-    EcritTextes(*this, {{1245, 2, 37, 1, 0}});
+    EcritTextes(*this, {{1245, 2, 37, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.SetExtendedStyle(m_grille.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_grille.InitStyle(0);

@@ -36,7 +36,11 @@ BOOL NCInsertionMachineDlg::OnInitDialog()
     m_ok.AttacheBitmap(IDOK, this, 231);
     m_annuler.AttacheBitmap(IDCANCEL, this, 230);
     SetWindowText(GetMessage(2, 14, 0, 0));
-    EcritTextes(*this, {{IDC_PARCOURIR, 2, 14, 0, 1}, {1271, 2, 14, 0, 2}, {1274, 2, 14, 0, 3}});
+    EcritTextes(*this, {{IDC_PARCOURIR, 2, 14, 0, 1},
+                        {1271, 2, 14, 0, 2},
+                        {1274, 2, 14, 0, 3},
+                        {IDOK, 6, 1, 1, 0},
+                        {IDCANCEL, 6, 1, 2, 0}});
     m_entites.ResetContent();
     m_identifiants.clear();
     if (m_pMachine) {

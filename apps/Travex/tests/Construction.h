@@ -132,6 +132,21 @@ inline bool ChoisitCellule(NCListCtrl& liste, int ligne, int colonne, const char
     return true;
 }
 
+// A right click on the entity's item of the tree; the popup menu is answered with the command.
+inline void MenuArbre(travex::NCMachineTree& arbre, NCMachineEntite* entite, NCScriptBoites& boites, UINT commande)
+{
+    ASSERT_NE(entite, nullptr);
+    HTREEITEM item = arbre.ChercheItem(entite);
+    ASSERT_NE(item, nullptr);
+    CRect r;
+    ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
+    auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    boites.AjouteChoixMenu(commande);
+    QTest::mouseClick(vue->viewport(), Qt::RightButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+    Attend(20);
+}
+
 // A window of the builder as a picture, in the build folder "captures".
 inline void CaptureDialogue(CWnd& fenetre, const char* nom)
 {

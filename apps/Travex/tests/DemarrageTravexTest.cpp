@@ -1,9 +1,16 @@
 // The builder's start: the login, a machine named on the command line, its tree and view.
+#include <QAction>
+#include <QToolBar>
+
+#include "apps/Travex/app/IdentifiantsTravex.h"
 #include "apps/Travex/tests/Constructeur.h"
 #include "apps/Travex/tree/NCMachineTree.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
+#include "core/preferences/NCPreferenceLib.h"
 #include "machine/state/NCEtat.h"
+#include "platform/ui/CToolBar.h"
+#include "platform/ui/ImagesQt.h"
 #include "scene/sets/NCBrut.h"
 
 TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
@@ -36,4 +43,44 @@ TEST_F(Constructeur, ChoosingAStockAgainKeepsOneStockATable)
     EXPECT_EQ(etat->GetBruts().GetNombre(), tables);
     EXPECT_EQ(etat->GetBruts().Element(0), premier);
     EXPECT_EQ(premier->GetObjet(), static_cast<NCObjet*>(m_document->GetBruts().Element(0)->GetBrut()));
+}
+
+// Each toolbar button shows its whole picture, cut from the small strip or from the large one
+// as the user's preference asks: the large strip's pictures are larger than the small ones.
+TEST_F(Constructeur, EachToolbarButtonShowsItsWholePictureInSmallAndLargeIcons)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    ASSERT_NE(PreferencesCourantes, nullptr);
+    struct Cas {
+        bool grandes;
+        int decalage;
+        QSize taille;
+    };
+    for (const Cas& c : {Cas{false, 0, QSize(16, 16)}, Cas{true, 100, QSize(22, 24)}}) {
+        PreferencesCourantes->SetGrandesIconesToolbars(c.grandes);
+        m_cadre->AppliqueGrandesIcones();
+        for (UINT id : {travex::ID_BARRE_PRINCIPALE, travex::ID_BARRE_OUTILS_VUE, travex::ID_BARRE_OUTILS_MACHINE,
+                        travex::ID_BARRE_OUTILS_GEOMETRIE}) {
+            SCOPED_TRACE(testing::Message() << "toolbar " << id << (c.grandes ? " large" : " small"));
+            CToolBar* barre = m_cadre->GetBarre(id);
+            ASSERT_NE(barre, nullptr);
+            const QImage bande = FondTransparent(ImageDeRessource(id + UINT(c.decalage)));
+            ASSERT_EQ(bande.height(), c.taille.height());
+            const QSize icones = barre->GetBarreQt()->iconSize();
+            EXPECT_TRUE(icones == c.taille) << icones.width() << " x " << icones.height();
+            int image = 0;
+            for (int i = 0; i < barre->GetCount(); ++i) {
+                if (barre->GetButtonStyle(i) & TBBS_SEPARATOR) continue;
+                const QIcon icone = barre->GetAction(i)->icon();
+                ASSERT_FALSE(icone.availableSizes().isEmpty()) << "button " << i;
+                const QImage montree =
+                    icone.pixmap(icone.availableSizes().first()).toImage().convertToFormat(QImage::Format_ARGB32);
+                const QImage attendue = bande.copy(image * c.taille.width(), 0, c.taille.width(), c.taille.height());
+                EXPECT_TRUE(montree == attendue)
+                    << "button " << i << ": " << montree.width() << " x " << montree.height();
+                ++image;
+            }
+            EXPECT_EQ(image * c.taille.width(), bande.width());
+        }
+    }
 }

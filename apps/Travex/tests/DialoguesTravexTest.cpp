@@ -1,7 +1,12 @@
 // The builder's dialogs driven as the user does: a parallel entity and its jacks, the
 // machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
 // the construction of points and edges.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include "apps/Travex/construction/CCreationAreteDlg.h"
 #include "apps/Travex/construction/CCreationPointDlg.h"
@@ -375,4 +380,98 @@ TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachine
     EXPECT_FALSE(dialogue->IsWindowVisible());
     ASSERT_EQ(info->GetObjets().GetNombre(), 1u);
     EXPECT_EQ(info->GetObjets().GetObjet(0), resultat);
+}
+
+namespace {
+
+// The texts of a window's buttons, labels, frames, lists' headers and drop-downs that still
+// carry the templates' "_" mark or that the catalogue did not hold: texts the dialog should
+// have taken from the user's catalogue.
+std::vector<std::string> TextesDeModele(QWidget* fenetre)
+{
+    std::vector<std::string> textes;
+    const auto note = [&](QWidget* w, const QString& texte) {
+        if (w->isVisibleTo(fenetre) && (texte.startsWith('_') || texte.contains("Unknown message")))
+            textes.push_back(texte.toStdString());
+    };
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) note(b, b->text());
+    for (QLabel* l : fenetre->findChildren<QLabel*>()) note(l, l->text());
+    for (QGroupBox* g : fenetre->findChildren<QGroupBox*>()) note(g, g->title());
+    for (QTreeWidget* t : fenetre->findChildren<QTreeWidget*>())
+        for (int c = 0; c < t->columnCount(); ++c) note(t, t->headerItem()->text(c));
+    for (QComboBox* c : fenetre->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) note(c, c->itemText(i));
+    return textes;
+}
+
+// The dialog window shown now, apart from the main frame and its panes.
+CDialog* DialogueOuvert()
+{
+    CWnd* w = NCSystemeFenetres::Instance().TrouveFenetre([](CWnd& f) {
+        return dynamic_cast<CDialog*>(&f) && f.GetSafeHwnd() && f.IsWindowVisible() && f.GetWidget()->isWindow();
+    });
+    return dynamic_cast<CDialog*>(w);
+}
+
+} // namespace
+
+// Every dialog of the menus and of an entity's context menu shows its buttons and labels in
+// the user's language, not the templates' placeholders.
+TEST_F(ConstructionTravex, EveryDialogShowsItsTextsFromTheCatalogue)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCMachineEntite* axe = Entite("X");
+    ASSERT_NE(axe, nullptr);
+    struct Cas {
+        UINT commande;
+        bool arbre; // from the entity's context menu in the tree
+    };
+    const Cas cas[] = {{ID_DIALOGUE_POSITION, false},
+                       {ID_POSITIONS_AXES, false},
+                       {ID_POSITIONS_SPECIALES, false},
+                       {ID_PROPRIETES_MACHINE, false},
+                       {ID_PARAMETRES_AFFICHAGE, false},
+                       {ID_INSERE_CINEMATIQUE, false},
+                       {ID_POINT_MILIEU, false},
+                       {ID_POINT_TROIS_POINTS, false},
+                       {ID_ARETE_DEUX_POINTS, false},
+                       {ID_ENTITE_PROPRIETES, true},
+                       {ID_ENTITE_MISE_EN_POSITION, true},
+                       {ID_ENTITE_PARAMETRES_AFFICHAGE, true},
+                       {ID_PARAMETRES_SOL, false},
+                       {ID_FILE_NEW, false},
+                       {ID_NOUVELLE_MACHINE_PARALLELE, false},
+                       {ID_APP_ABOUT, false},
+                       {ID_CHANGE_UTILISATEUR, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "command " << c.commande);
+        m_document->GetArbre()->Selectionne(axe);
+        std::vector<std::string> textes;
+        bool vu = false;
+        const auto regarde = [&](CDialog& d) {
+            vu = true;
+            textes = TextesDeModele(d.GetWidget());
+            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        };
+        auto* minuterie = new QTimer;
+        QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
+            if (CDialog* d = DialogueOuvert(); d && d->IsModal()) {
+                minuterie->stop();
+                regarde(*d);
+            }
+        });
+        minuterie->start(5);
+        if (c.arbre)
+            MenuArbre(*m_document->GetArbre(), axe, m_boites, c.commande);
+        else
+            Commande(c.commande);
+        delete minuterie;
+        // A dialog without its own loop is still open.
+        if (!vu)
+            if (CDialog* d = DialogueOuvert()) regarde(*d);
+        Attend(20);
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(textes, std::vector<std::string>{});
+        if (CDialog* reste = DialogueOuvert()) reste->DestroyWindow();
+    }
 }

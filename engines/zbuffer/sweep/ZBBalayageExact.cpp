@@ -660,6 +660,16 @@ struct ChoixRayons {
     float plusBas = HORS;
 };
 
+// The first-face depths a row segment of a tile without depth arrays reads: all unknown.
+struct PlafondsInconnus {
+    float v[ZB_RAYONS_SEGMENT];
+    constexpr PlafondsInconnus() : v{}
+    {
+        for (float& x : v) x = ZB_PLAFOND_INCONNU;
+    }
+};
+constexpr PlafondsInconnus PLAFONDS_INCONNUS;
+
 ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* suivantes, const float* bas,
                           const float* haut, int n, float zBas, float plusBas, float tol, float max)
 {
@@ -726,6 +736,9 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
     const __m256 vzBas = _mm256_set1_ps(zBas), vPlusBas = _mm256_set1_ps(plusBas), vTol = _mm256_set1_ps(tol);
     const __m256 vHors = _mm256_set1_ps(HORS), vInconnu = _mm256_set1_ps(ZB_PLAFOND_INCONNU);
     const __m256 vMax = _mm256_set1_ps(max);
+    // Without depth arrays every first-face depth is unknown; only the masks' signs are read,
+    // so a head's own sign (-1 for no material) serves as its mask.
+    const float* lus = plafonds ? plafonds : PLAFONDS_INCONNUS.v;
     const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), huit = _mm256_set1_epi32(8);
     __m256i restants = _mm256_set1_epi32(n);
     __m256 plusBasRayons = vHors;
@@ -735,9 +748,8 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
         restants = _mm256_sub_epi32(restants, huit);
         plusBasRayons = _mm256_min_ps(_mm256_blendv_ps(vHors, b, dedans), plusBasRayons);
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
-        __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_setzero_si256(), t)),
-                                    _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
-        const __m256 u = plafonds ? _mm256_loadu_ps(plafonds + i) : vInconnu;
+        __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(t), _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
+        const __m256 u = _mm256_loadu_ps(lus + i);
         const __m256 zb = _mm256_add_ps(vzBas, b), zh = _mm256_add_ps(vzBas, _mm256_loadu_ps(haut + i));
         passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
         passe = _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),

@@ -45,19 +45,34 @@ inline float ZBMaxPlafonds(const int16_t* tetes, const float* plafonds, int w)
 #if ZB_AVX2_MANUEL
 // ZBMaxPlafonds eight cells at a time, for processors with AVX2. Local to each file, so that
 // gcc takes it in line at its one call there, where the caller is built for AVX2 (a default
-// caller in between, as ZBMaxDessusForme is before it is taken in line itself, cannot).
+// caller in between, as ZBMaxDessusForme is before it is taken in line itself, cannot). A cell
+// without material, or past the row, takes ZB_VIDE_MAX by the sign of its head (-1), and a
+// full tile's row goes in two blocks and a pair with no loop.
+__attribute__((target("avx2"))) static inline __m256 ZBPlafondsBloc(const int16_t* tetes, const float* plafonds,
+                                                                    __m256i hors)
+{
+    const __m256i h = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes)));
+    return _mm256_blendv_ps(_mm256_loadu_ps(plafonds), _mm256_set1_ps(ZB_VIDE_MAX),
+                            _mm256_castsi256_ps(_mm256_or_si256(h, hors)));
+}
+
 __attribute__((target("avx2"))) static inline float ZBMaxPlafondsAvx2(const int16_t* tetes, const float* plafonds,
                                                                       int w)
 {
-    const __m256 vide = _mm256_set1_ps(ZB_VIDE_MAX);
-    const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), vw = _mm256_set1_epi32(w);
-    __m256 m = vide;
-    for (int x = 0; x < w; x += 8) {
-        const __m256i h = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + x)));
-        const __m256i dedans = _mm256_cmpgt_epi32(vw, _mm256_add_epi32(_mm256_set1_epi32(x), rang));
-        const __m256 prise =
-            _mm256_castsi256_ps(_mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), h), dedans));
-        m = _mm256_max_ps(m, _mm256_blendv_ps(vide, _mm256_loadu_ps(plafonds + x), prise));
+    __m256 m;
+    if (w == ZB_TAILLE_TUILE) {
+        static_assert(ZB_TAILLE_TUILE == 18);
+        const __m256i zero = _mm256_setzero_si256();
+        m = _mm256_max_ps(ZBPlafondsBloc(tetes, plafonds, zero), ZBPlafondsBloc(tetes + 8, plafonds + 8, zero));
+        m = _mm256_max_ps(m,
+                          ZBPlafondsBloc(tetes + 16, plafonds + 16, _mm256_setr_epi32(0, 0, -1, -1, -1, -1, -1, -1)));
+    } else {
+        const __m256i rang = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), dernier = _mm256_set1_epi32(w - 1);
+        m = _mm256_set1_ps(ZB_VIDE_MAX);
+        for (int x = 0; x < w; x += 8)
+            m = _mm256_max_ps(
+                m, ZBPlafondsBloc(tetes + x, plafonds + x,
+                                  _mm256_cmpgt_epi32(_mm256_add_epi32(_mm256_set1_epi32(x), rang), dernier)));
     }
     __m128 r = _mm_max_ps(_mm256_castps256_ps128(m), _mm256_extractf128_ps(m, 1));
     r = _mm_max_ps(r, _mm_movehl_ps(r, r));

@@ -49,47 +49,89 @@ protected:
         CScene& scene = vue->GetScene();
         return {ImageScene(), scene.GetLargeur(), scene.GetHauteur()};
     }
+    // The sample plan's scene in an isometric view starts a film there; its first frame is
+    // the scene's picture.
+    void DemarreFilm(const char* nom)
+    {
+        ASSERT_NO_FATAL_FAILURE(OuvreAvecScene());
+        CScene& scene = vue->GetScene();
+        scene.VueIsometrique();
+        m_chemin = m_dossier.Hote(nom);
+        ASSERT_TRUE(vue->DemarreFilm(m_chemin.c_str()));
+        m_largeur = scene.GetLargeur();
+        m_hauteur = scene.GetHauteur();
+        m_attendues = {Scene()};
+    }
+    // The film stopped: one frame an expected picture, each of the film's first size and
+    // showing its picture to the edges of the part they share.
+    void VerifieFilm()
+    {
+        vue->ArreteFilm();
+        PAVIFILE f = nullptr;
+        ASSERT_EQ(AVIFileOpen(&f, m_chemin.c_str(), OF_READ, nullptr), AVIERR_OK);
+        PAVISTREAM video = nullptr;
+        ASSERT_EQ(AVIFileGetStream(f, &video, streamtypeVIDEO, 0), AVIERR_OK);
+        ASSERT_EQ(AVIStreamLength(video), LONG(m_attendues.size()));
+        PGETFRAME images = AVIStreamGetFrameOpen(video, nullptr);
+        for (size_t k = 0; k < m_attendues.size(); ++k) {
+            const auto* b = static_cast<const BITMAPINFOHEADER*>(AVIStreamGetFrame(images, LONG(k)));
+            ASSERT_NE(b, nullptr) << k;
+            ASSERT_EQ(b->biWidth, m_largeur) << k;
+            ASSERT_EQ(b->biHeight, m_hauteur) << k;
+            // Motion-JPEG shifts a colour by a few units; a black band is a hundred off the
+            // background.
+            const Attendue& a = m_attendues[k];
+            EXPECT_LT(
+                EcartBords(reinterpret_cast<const BYTE*>(b + 1), m_largeur, m_hauteur, a.image, a.largeur, a.hauteur),
+                6.0)
+                << "frame " << k;
+        }
+        AVIStreamGetFrameClose(images);
+        AVIStreamRelease(video);
+        AVIFileRelease(f);
+    }
+
+    std::string m_chemin;
+    int m_largeur = 0, m_hauteur = 0;
+    std::vector<Attendue> m_attendues;
 };
 
 } // namespace
 
 TEST_F(SceneFilm, EveryFrameHasTheSurfaceSizeAndShowsTheSceneToItsEdges)
 {
-    ASSERT_NO_FATAL_FAILURE(OuvreAvecScene());
+    ASSERT_NO_FATAL_FAILURE(DemarreFilm("scene.avi"));
     CScene& scene = vue->GetScene();
-    scene.VueIsometrique();
-    const std::string chemin = m_dossier.Hote("scene.avi");
-    ASSERT_TRUE(vue->DemarreFilm(chemin.c_str()));
-    const int l = scene.GetLargeur(), h = scene.GetHauteur();
-    std::vector<Attendue> attendues{Scene()};
     // Another view drawn, then the same frame taken twice, as a run's last step and its end
     // give it.
     scene.AjusteVueSur(scene.GetCentreScene(), scene.GetVue().m_fZoom * 0.5f);
     scene.Redessine();
     for (unsigned drapeaux : {1u, 2u}) {
         vue->AjouteImageFilm(drapeaux);
-        attendues.push_back(Scene());
+        m_attendues.push_back(Scene());
     }
-    vue->ArreteFilm();
+    VerifieFilm();
+}
 
-    PAVIFILE f = nullptr;
-    ASSERT_EQ(AVIFileOpen(&f, chemin.c_str(), OF_READ, nullptr), AVIERR_OK);
-    PAVISTREAM video = nullptr;
-    ASSERT_EQ(AVIFileGetStream(f, &video, streamtypeVIDEO, 0), AVIERR_OK);
-    ASSERT_EQ(AVIStreamLength(video), LONG(attendues.size()));
-    PGETFRAME images = AVIStreamGetFrameOpen(video, nullptr);
-    for (size_t k = 0; k < attendues.size(); ++k) {
-        const auto* b = static_cast<const BITMAPINFOHEADER*>(AVIStreamGetFrame(images, LONG(k)));
-        ASSERT_NE(b, nullptr) << k;
-        ASSERT_EQ(b->biWidth, l) << k;
-        ASSERT_EQ(b->biHeight, h) << k;
-        // Motion-JPEG shifts a colour by a few units; a black band is a hundred off the
-        // background.
-        const Attendue& a = attendues[k];
-        EXPECT_LT(EcartBords(reinterpret_cast<const BYTE*>(b + 1), l, h, a.image, a.largeur, a.hauteur), 6.0)
-            << "frame " << k;
-    }
-    AVIStreamGetFrameClose(images);
-    AVIStreamRelease(video);
-    AVIFileRelease(f);
+TEST_F(SceneFilm, AFrameTakenAfterAResizeShowsTheSceneDrawnAtTheNewSize)
+{
+    ASSERT_NO_FATAL_FAILURE(DemarreFilm("redimensionne.avi"));
+    CScene& scene = vue->GetScene();
+    // The view made 40 pixels lower, as a progress bar shown beside it does during a run.
+    CRect client;
+    vue->GetWindowRect(&client);
+    vue->GetParent()->ScreenToClient(&client);
+    vue->MoveWindow(client.left, client.top, client.Width(), client.Height() - 40);
+    Attend(50);
+    ASSERT_EQ(scene.GetHauteur(), m_hauteur - 40);
+    // A resized surface holds no picture until the scene draws again (its contents are
+    // undefined; the test display happens to keep the old pixels, so they are cleared here).
+    scene.ActiveContexte();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    vue->AjouteImageFilm(1);
+    // What the frame should show: the scene drawn at the new size.
+    scene.Redessine();
+    m_attendues.push_back(Scene());
+    VerifieFilm();
 }
