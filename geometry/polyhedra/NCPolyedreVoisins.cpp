@@ -17,21 +17,57 @@ namespace NCPolyTool {
 
 namespace {
 
-// The cells of the two ends of a side, each once (at most 16).
-int CellulesDuCote(const NCBox3& grille, const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
+// The cells of the two ends of a side, those of p then those of q not among them (at most 16).
+int CellulesDesBouts(NCBox* const* dep, int np, NCBox* const* deq, int nq, NCBox* cellules[16])
 {
-    NCBox* boites[8];
     int n = 0;
-    for (const NCSommet* s : {&p, &q}) {
-        const int m = grille.BoitesDuPoint(*s, boites);
-        for (int i = 0; i < m; ++i) {
-            bool deja = false;
-            for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == boites[i];
-            if (!deja) cellules[n++] = boites[i];
-        }
+    for (int i = 0; i < np; ++i) cellules[n++] = dep[i];
+    for (int i = 0; i < nq; ++i) {
+        bool deja = false;
+        for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == deq[i];
+        if (!deja) cellules[n++] = deq[i];
     }
     return n;
 }
+
+// CellulesDuCote for the sides of a list of facets, the cells of the last few vertices kept:
+// the facets of a local list come in fans, whose sides share their ends. The grid's cells
+// do not change meanwhile (edges are binned, no vertex).
+class CellulesRecentes {
+public:
+    explicit CellulesRecentes(const NCBox3& grille) : m_grille(grille) {}
+    int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
+    {
+        // Copied first: the look-up of q may take p's place.
+        NCBox* dep[8];
+        const Entree& a = Cellules(p);
+        const int np = a.nombre;
+        std::copy(a.cellules, a.cellules + np, dep);
+        const Entree& b = Cellules(q);
+        return CellulesDesBouts(dep, np, b.cellules, b.nombre, cellules);
+    }
+
+private:
+    struct Entree {
+        const NCSommet* sommet = nullptr;
+        int nombre = 0;
+        NCBox* cellules[8];
+    };
+    static constexpr int Gardees = 8;
+    const Entree& Cellules(const NCSommet& s)
+    {
+        for (const Entree& e : m_entrees)
+            if (e.sommet == &s) return e;
+        Entree& e = m_entrees[m_prochaine];
+        m_prochaine = (m_prochaine + 1) % Gardees;
+        e.sommet = &s;
+        e.nombre = m_grille.BoitesDuPoint(s, e.cellules);
+        return e;
+    }
+    const NCBox3& m_grille;
+    Entree m_entrees[Gardees];
+    int m_prochaine = 0;
+};
 
 // The edge joining p and q in the first of the cells that lists it; its cell in cellule.
 NCArete* TrouveDansCellules(NCBox* cellules[16], int n, const NCSommet* p, const NCSommet* q, NCBox** cellule)
@@ -162,17 +198,11 @@ public:
     // The cells of the two ends of a side, each once (at most 16).
     int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16]) const
     {
-        NCBox* boites[8];
-        int n = 0;
-        for (const NCSommet* s : {&p, &q}) {
-            const int m = Cellules(*s, boites);
-            for (int i = 0; i < m; ++i) {
-                bool deja = false;
-                for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == boites[i];
-                if (!deja) cellules[n++] = boites[i];
-            }
-        }
-        return n;
+        NCBox* dep[8];
+        NCBox* deq[8];
+        const int np = Cellules(p, dep);
+        const int nq = Cellules(q, deq);
+        return CellulesDesBouts(dep, np, deq, nq, cellules);
     }
 
 private:
@@ -519,6 +549,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
     std::vector<NCFacette*> exterieures; // N: outside facets sharing an edge
     EnsemblePointeurs estExterieure;
     std::vector<NCFacette*> voisinesCellule;
+    CellulesRecentes recentes(grille);
 
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
         NCFacette* f = n->valeur;
@@ -529,7 +560,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
             const int e = (k + 2) % 3;
             if (!p || !q) continue;
             NCBox* cellules[16];
-            const int nc = CellulesDuCote(grille, *p, *q, cellules);
+            const int nc = recentes.CellulesDuCote(*p, *q, cellules);
             NCBox* cellule = nullptr;
             NCArete* a = TrouveDansCellules(cellules, nc, p, q, &cellule);
             if (!a) {
@@ -559,8 +590,8 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                 a->facettes[1] = nullptr;
                 f->aretes[e] = a;
                 if (!cellule) continue;
-                // A facet with a side joining both ends of the edge has its first end.
-                cellule->FacettesDe(a->sommets[0], voisinesCellule);
+                // A facet with a side joining both ends of the edge has both.
+                cellule->FacettesDuCote(a->sommets[0], a->sommets[1], voisinesCellule);
                 for (NCFacette* g : voisinesCellule) {
                     if (!g->actif || dansListe.Contient(g)) continue;
                     for (int j = 0; j < 3; ++j) {

@@ -305,7 +305,7 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 #endif
 
 // The heights of the swept cutter above the first end's tip over the rays c0 .. c1 of the rows
-// j of a tile whose bits rangees holds, c0 .. c1 the footprint's debut[j] .. fin[j] within the
+// j of a tile whose bits rangees holds, c0 .. c1 the footprint's debutX[j] .. finX[j] within the
 // tile's x0 .. x1 - 1, row after row from element rang[j], each row's readers taking whole
 // blocks of eight from there (the next row's rays past its last): its
 // lower surface in bas (HORS outside the footprint), its top in haut, and the cosine of the
@@ -315,7 +315,7 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 // up once. The flat bottom is shaded with the axis, like the discs of the kernels.
 template <int Genre, int Loi>
 ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMouvement& l, int y0, int x0, int x1,
-                                    uint32_t rangees, const int* debut, const int* fin, int* __restrict rang,
+                                    uint32_t rangees, const float* debutX, const float* finX, int* __restrict rang,
                                     float* __restrict bas, float* __restrict haut, float* __restrict cosinus,
                                     int32_t* __restrict ombres)
 {
@@ -329,12 +329,39 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
         iux[i] = float(i) * ux;
         iuy[i] = float(i) * uy;
     }
+    // Each row's ray count and its first ray's distances, for every row of the tile: the rays
+    // as floats (exact), four rows at a time where the processor has SSE2, each lane with the
+    // row's own operations.
+    alignas(16) float S0[ZB_RANGEES_BLOCS], E0[ZB_RANGEES_BLOCS];
+    alignas(16) int32_t N[ZB_RANGEES_BLOCS];
+#if defined(__SSE2__)
+    {
+        const __m128 vx0 = _mm_set1_ps(float(x0)), vx1 = _mm_set1_ps(float(x1 - 1)), un = _mm_set1_ps(1.0f);
+        const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), vux = _mm_set1_ps(ux), vuy = _mm_set1_ps(uy);
+        for (int j0 = 0; j0 < ZB_TAILLE_TUILE; j0 += 4) {
+            const __m128 c0 = _mm_max_ps(_mm_load_ps(debutX + j0), vx0);
+            const __m128 n = _mm_add_ps(_mm_sub_ps(_mm_min_ps(_mm_load_ps(finX + j0), vx1), c0), un);
+            const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(y0 + j0), _mm_setr_epi32(0, 1, 2, 3)));
+            const __m128 dx0 = _mm_sub_ps(c0, ax), dy = _mm_sub_ps(y, ay);
+            _mm_store_ps(S0 + j0, _mm_add_ps(_mm_mul_ps(dx0, vux), _mm_mul_ps(dy, vuy)));
+            _mm_store_ps(E0 + j0, _mm_sub_ps(_mm_mul_ps(dy, vux), _mm_mul_ps(dx0, vuy)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(N + j0), _mm_cvttps_epi32(n));
+        }
+    }
+#else
+    for (int j = 0; j < ZB_TAILLE_TUILE; ++j) {
+        const float c0 = std::max(debutX[j], float(x0));
+        const float dx0 = c0 - m.ax, dy = float(y0 + j) - m.ay;
+        S0[j] = dx0 * ux + dy * uy;
+        E0[j] = dy * ux - dx0 * uy;
+        N[j] = int(std::min(finX[j], float(x1 - 1)) - c0 + 1.0f);
+    }
+#endif
     int rayons = 0, lus = 0, ecrits = 0;
     for (; rangees; rangees &= rangees - 1) {
         const int j = __builtin_ctz(rangees);
-        const int c0 = std::max(debut[j], x0), n = std::min(fin[j], x1 - 1) - c0 + 1;
-        const float dx0 = float(c0) - m.ax, dy = float(y0 + j) - m.ay;
-        const float s0 = dx0 * ux + dy * uy, e0 = dy * ux - dx0 * uy;
+        const int n = N[j];
+        const float s0 = S0[j], e0 = E0[j];
         rang[j] = rayons;
         float* __restrict sj = S + rayons;
         float* __restrict ej = E + rayons;
@@ -398,7 +425,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
             const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
             bas[i] = dedans ? h : HORS;
             haut[i] = dessus + p * std::min(L, s + q);
-            cosinus[i] = c;
+            if constexpr (Loi == ZB_LOI_AUTRE) cosinus[i] = c; // the shade read from it, ray by ray
             if constexpr (Loi != ZB_LOI_AUTRE) {
                 // The shade as ZBEclairage::OmbreCosinus gives it, for the laws it inlines.
                 const float sc = Loi == ZB_LOI_CUBIQUE ? ZBLoiOmbrageCubique(c) : c;
@@ -624,13 +651,13 @@ void Hauteurs(const ZBCoupePreparee& f, const ZBTuile* brut, uint32_t rangees, Z
     const ZBMouvementExact& m = f.mouvement;
     const int y0 = brut->y0, x0 = brut->x0, x1 = brut->x1;
     if (f.loi == ZB_LOI_CUBIQUE)
-        HauteursRangees<Genre, ZB_LOI_CUBIQUE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+        HauteursRangees<Genre, ZB_LOI_CUBIQUE>(m, f.lm, y0, x0, x1, rangees, w.debutX, w.finX, w.rang, w.bas, w.haut,
                                                w.cosinus, w.ombres);
     else if (f.loi == ZB_LOI_LINEAIRE)
-        HauteursRangees<Genre, ZB_LOI_LINEAIRE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+        HauteursRangees<Genre, ZB_LOI_LINEAIRE>(m, f.lm, y0, x0, x1, rangees, w.debutX, w.finX, w.rang, w.bas, w.haut,
                                                 w.cosinus, w.ombres);
     else
-        HauteursRangees<Genre, ZB_LOI_AUTRE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+        HauteursRangees<Genre, ZB_LOI_AUTRE>(m, f.lm, y0, x0, x1, rangees, w.debutX, w.finX, w.rang, w.bas, w.haut,
                                              w.cosinus, w.ombres);
 }
 
@@ -825,10 +852,10 @@ inline void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafon
 }
 
 #if ZB_AVX2_MANUEL
-// AbaisseRayons for processors with AVX2. Each block of eight rays all lowered whose first
-// entries follow one another in the tile (as a fresh stock's do) is written two entries a store,
-// the same bytes PoseRayons writes, each entry's next index and last spare byte kept as they
-// were; the other rays one by one.
+// AbaisseRayons for processors with AVX2. The leading blocks of eight rays all lowered whose
+// first entries follow one another in the tile (as a fresh stock's do) are written two entries a
+// store, the same bytes PoseRayons writes, each entry's next index and last spare byte kept as
+// they were, and so are two such rays that are all that is left; the other rays one by one.
 __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const int16_t* tetes, const float* plafonds,
                                                               uint32_t abaisse, const ZBCoupePreparee& f,
                                                               const HauteursRangee& r)
@@ -848,19 +875,12 @@ __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const
     // The bytes an entry keeps: its next index and its last spare byte.
     const __m256i garde = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                            0, 0, 0, -1, -1, 0, -1);
-    uint32_t reste = 0;
-    for (int i = 0; i < 32 && abaisse >> i; i += 8) {
-        const uint32_t bloc = (abaisse >> i) & 0xFF;
-        if (bloc != 0xFF) {
-            reste |= bloc << i;
-            continue;
-        }
+    // The leading blocks of eight rays all lowered whose entries follow one another.
+    int i = 0;
+    for (; i < 32 && ((abaisse >> i) & 0xFF) == 0xFF; i += 8) {
         const int t0 = tetes[i];
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, _mm256_add_epi32(_mm256_set1_epi32(t0), rang))) != -1) {
-            reste |= bloc << i;
-            continue;
-        }
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, _mm256_add_epi32(_mm256_set1_epi32(t0), rang))) != -1) break;
         // Each entry's first four words (identifier, colour and shade, depth, 0), two entries a
         // vector: the words go by halves of the vectors, which the last step puts in order.
         const __m256i o = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.ombres + i)), octet);
@@ -876,6 +896,21 @@ __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const
         __m256i* q = reinterpret_cast<__m256i*>(e + t0);
         for (int k = 0; k < 4; ++k)
             _mm256_storeu_si256(q + k, _mm256_blendv_epi8(paires[k], _mm256_loadu_si256(q + k), garde));
+    }
+    if (i >= 32) return;
+    const uint32_t reste = abaisse >> i << i;
+    if (reste == 3u << i && tetes[i + 1] == tetes[i] + 1) {
+        // The two rays that end a full tile's row (or a row of ten) after its blocks: one store.
+        const __m128i o = _mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r.ombres + i)),
+                                        _mm256_castsi256_si128(octet));
+        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(plafonds + i));
+        const __m128i m1 = _mm_or_si128(_mm256_castsi256_si128(mot1), _mm_slli_epi32(o, 8));
+        const __m128i a = _mm_unpacklo_epi32(_mm256_castsi256_si128(mot0), m1);
+        const __m128i c = _mm_unpacklo_epi32(p, _mm256_castsi256_si128(zero));
+        const __m256i paire = _mm256_set_m128i(_mm_unpackhi_epi64(a, c), _mm_unpacklo_epi64(a, c));
+        __m256i* q = reinterpret_cast<__m256i*>(e + tetes[i]);
+        _mm256_storeu_si256(q, _mm256_blendv_epi8(paire, _mm256_loadu_si256(q), garde));
+        return;
     }
     PoseRayons(e, tetes, plafonds, r.ombres, debut, reste);
 }
