@@ -27,6 +27,19 @@ TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
     Capture("travex-fraiseuse5");
 }
 
+// The title names the user, the kind and the name of the machine, and keeps them through the
+// frame's idle updates.
+TEST_F(Constructeur, TheTitleNamesTheUserAndTheMachineThroughIdleUpdates)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    const CString attendu = "Travex - demo - serial - fraiseuse5 - control.kin";
+    m_cadre->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    Attend(50);
+    CString titre;
+    m_cadre->GetWindowText(titre);
+    EXPECT_EQ(titre, attendu);
+}
+
 // The stock choice places the stocks again once its dialog closes: the state keeps one stock a
 // table, the very attributes it shows, however often they are placed.
 TEST_F(Constructeur, ChoosingAStockAgainKeepsOneStockATable)
