@@ -28,16 +28,22 @@ TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
 }
 
 // The title names the user, the kind and the name of the machine, and keeps them through the
-// frame's idle updates.
+// frame's idle updates, whether the command line gives the machine's path in the stored form
+// or as a shell gives it.
 TEST_F(Constructeur, TheTitleNamesTheUserAndTheMachineThroughIdleUpdates)
 {
-    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
-    const CString attendu = "Travex - demo - serial - fraiseuse5 - control.kin";
-    m_cadre->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
-    Attend(50);
-    CString titre;
-    m_cadre->GetWindowText(titre);
-    EXPECT_EQ(titre, attendu);
+    for (const bool hote : {false, true}) {
+        SCOPED_TRACE(hote ? "host path" : "stored path");
+        const char* kin = "data/users/demo/Machines/fraiseuse5/control.kin";
+        ASSERT_NO_FATAL_FAILURE(Demarre({hote ? CString(Hote(kin).c_str()) : Windows(kin)}));
+        EXPECT_EQ(m_document->GetNom(), CString("fraiseuse5"));
+        m_cadre->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        Attend(50);
+        CString titre;
+        m_cadre->GetWindowText(titre);
+        EXPECT_EQ(titre, CString("Travex - demo - serial - fraiseuse5 - control.kin"));
+        TearDown();
+    }
 }
 
 // The stock choice places the stocks again once its dialog closes: the state keeps one stock a
