@@ -144,6 +144,8 @@ BOOL TravexApp::InitInstance()
     m_pModele->OpenDocumentFile(nullptr);
     if (!m_pMainWnd) m_pMainWnd = CMainFrame::GetInstance();
     if (!m_pMainWnd) return FALSE;
+    // The user's recent machines first: the machine opened now heads them.
+    ChargeMachinesRecentes();
     if (!m_machine.IsEmpty() && UtilisateurCourant) {
         TravexDoc* document = GetDocumentMachineCourant();
         if (!document || !document->OuvreMachine(m_machine, true) || !document->GetMachine()) {
@@ -151,7 +153,6 @@ BOOL TravexApp::InitInstance()
             return FALSE;
         }
     }
-    ChargeMachinesRecentes();
     MetAJourInterface();
     ActiveVueMachine();
     return TRUE;

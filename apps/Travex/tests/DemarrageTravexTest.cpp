@@ -1,4 +1,5 @@
 // The builder's start: the login, a machine named on the command line, its tree and view.
+#include <algorithm>
 #include <QAction>
 #include <QToolBar>
 
@@ -28,8 +29,8 @@ TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
 }
 
 // The title names the user, the kind and the name of the machine, and keeps them through the
-// frame's idle updates, whether the command line gives the machine's path in the stored form
-// or as a shell gives it.
+// frame's idle updates; the recent machines name it too, whether the command line gives the
+// machine's path in the stored form or as a shell gives it.
 TEST_F(Constructeur, TheTitleNamesTheUserAndTheMachineThroughIdleUpdates)
 {
     for (const bool hote : {false, true}) {
@@ -42,6 +43,8 @@ TEST_F(Constructeur, TheTitleNamesTheUserAndTheMachineThroughIdleUpdates)
         CString titre;
         m_cadre->GetWindowText(titre);
         EXPECT_EQ(titre, CString("Travex - demo - serial - fraiseuse5 - control.kin"));
+        const std::vector<CString>& recentes = m_app->GetMachinesRecentes();
+        EXPECT_NE(std::find(recentes.begin(), recentes.end(), CString("fraiseuse5")), recentes.end());
         TearDown();
     }
 }
