@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <QAction>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "apps/Travex/app/IdentifiantsTravex.h"
 #include "apps/Travex/tests/Constructeur.h"
+#include "apps/Travex/views/NCInfoWnd.h"
+#include "apps/Travex/views/TravexInfoView.h"
 #include "apps/Travex/tree/NCMachineTree.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -104,5 +107,35 @@ TEST_F(Constructeur, EachToolbarButtonShowsItsWholePictureInSmallAndLargeIcons)
             }
             EXPECT_EQ(image * c.taille.width(), bande.width());
         }
+    }
+}
+
+// The information view describes each entity the tree selects with the catalogue's words,
+// its link's direction, centre and frame included.
+TEST_F(Constructeur, TheInformationViewDescribesEachSelectedEntityInTheCataloguesWords)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCCinematique& chaine = m_document->GetMachine()->GetCinematique();
+    travex::TravexInfoView* info = m_document->GetVueInfo();
+    ASSERT_NE(info, nullptr);
+    for (UINT i = 0; i < chaine.GetNombre(); ++i) {
+        NCMachineEntite* e = chaine.GetEntiteIndice(i);
+        SCOPED_TRACE(e->GetNom().c_str());
+        // A click on its item, as the user selects it; the frame has none, and an inactive
+        // item selects nothing.
+        travex::NCMachineTree& arbre = *m_document->GetArbre();
+        HTREEITEM item = arbre.ChercheItem(e);
+        if (!item || arbre.IsInactif(item)) continue;
+        arbre.EnsureVisible(item);
+        CRect r;
+        ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
+        auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+        ASSERT_NE(vue, nullptr);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+        Attend(10);
+        ASSERT_EQ(info->GetEntiteAffichee(), e);
+        const CString texte = info->GetFenetreTexte().GetTexte();
+        EXPECT_NE(texte.Find(e->GetNom()), -1) << texte.c_str();
+        EXPECT_EQ(texte.Find("Unknown message"), -1) << texte.c_str();
     }
 }
