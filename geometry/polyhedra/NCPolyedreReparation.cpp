@@ -31,8 +31,9 @@ int CoinPlat(const NCFacette& c, float t, NCVecteur3D& p)
 
 // The flat corners of a run of the facet table, found ahead on several threads: CoinPlat reads
 // only the facet, its edges and their corners, and the scan's first visit of most facets
-// changes none of them. An answer is used only while the facet keeps the corners, edges,
-// edge ends and positions it was found from, so the scan gets what CoinPlat would give it.
+// changes none of them. The answers stand while the scan has changed nothing since they were
+// found; after a change, one is used only while the facet keeps the corners, edges, edge ends
+// and positions it was found from. So the scan gets what CoinPlat would give it.
 class CoinsPlatsFenetre {
 public:
     // CoinPlat(facettes[i], t, p), the facet being active.
@@ -40,14 +41,19 @@ public:
     {
         if (i >= m_fin) Prepare(facettes, nombre, i, t);
         if (i < m_debut) return CoinPlat(facettes[i], t, p);
-        // A key that matches a kept one passed its check when it was kept.
         const Entree& e = m_entrees[i - m_debut];
-        Cle cle;
-        Lit(facettes[i], cle);
-        if (!e.valide || !cle.Egale(e.cle)) return CoinPlat(facettes[i], t, p);
+        if (!e.actif) return CoinPlat(facettes[i], t, p);
+        if (!m_intacte) {
+            // A key that matches a kept one passed its check when it was kept.
+            Cle cle;
+            Lit(facettes[i], cle);
+            if (!e.cachable || !cle.Egale(e.cle)) return CoinPlat(facettes[i], t, p);
+        }
         p = e.p;
         return e.coin;
     }
+    // The scan is about to change the mesh (a flip, a removal, or their attempt).
+    void Change() { m_intacte = false; }
 
 private:
     static constexpr UINT Fenetre = 1 << 15;
@@ -72,7 +78,8 @@ private:
         Cle cle;
         NCVecteur3D p;
         int coin = -1;
-        bool valide = false;
+        bool actif = false;
+        bool cachable = false;
     };
 
     // False when an edge ends at a vertex that is not one of the facet's corners (its
@@ -110,18 +117,20 @@ private:
             for (UINT k = a; k < b; ++k) {
                 const NCFacette& c = facettes[m_debut + k];
                 Entree& e = m_entrees[k];
-                e.valide = false;
-                if (!c.actif) continue;
+                e.actif = c.actif;
+                if (!e.actif) continue;
                 Lit(c, e.cle);
-                e.valide = Cachable(e.cle);
-                if (e.valide) e.coin = CoinPlat(c, t, e.p);
+                e.cachable = Cachable(e.cle);
+                e.coin = CoinPlat(c, t, e.p);
             }
         });
+        m_intacte = true;
     }
 
     std::vector<Entree> m_entrees;
     UINT m_debut = 0;
     UINT m_fin = 0;
+    bool m_intacte = true;
 };
 
 // The cells of an entity whose ends or corners were just changed in place, told so.
@@ -405,6 +414,7 @@ int NCPolyedre::ReparationSimple(float t)
             ++i;
             continue;
         }
+        coins.Change();
         NCSommet* v = c->sommets[k];
         int minimum = 0;
         if (bascules > 0 && PliVif(v, angleVif) && BasculeArete(c, c->aretes[k], v, p, minimum, true, t)) {
