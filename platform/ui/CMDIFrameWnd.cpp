@@ -3,6 +3,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/CCreateContext.h"
 #include "platform/ui/CDocTemplate.h"
@@ -124,19 +127,82 @@ void CMDIFrameWnd::MDIPrev()
     if (QMdiArea* zone = GetZoneMDI()) zone->activatePreviousSubWindow();
 }
 
-void CMDIFrameWnd::MDICascade()
+namespace {
+
+// The sub-windows of the area, bottom of the stack first, minimized or not.
+std::vector<QMdiSubWindow*> SousFenetres(QMdiArea& zone, bool minimisees)
 {
-    if (QMdiArea* zone = GetZoneMDI()) zone->cascadeSubWindows();
+    std::vector<QMdiSubWindow*> fenetres;
+    for (QMdiSubWindow* f : zone.subWindowList(QMdiArea::StackingOrder))
+        if (f->isVisible() && f->isMinimized() == minimisees) fenetres.push_back(f);
+    return fenetres;
 }
 
-void CMDIFrameWnd::MDITile(int)
+// A sub-window shown normal (not maximized) at that place; Qt's own cascade sizes a window to
+// its size hint, which for a view is next to nothing.
+void Place(QMdiSubWindow* f, const QRect& place)
 {
-    if (QMdiArea* zone = GetZoneMDI()) zone->tileSubWindows();
+    if (f->isMaximized()) f->showNormal();
+    f->setGeometry(place);
+}
+
+} // namespace
+
+void CMDIFrameWnd::MDICascade()
+{
+    QMdiArea* zone = GetZoneMDI();
+    if (!zone) return;
+    const std::vector<QMdiSubWindow*> fenetres = SousFenetres(*zone, false);
+    if (fenetres.empty()) return;
+    const QRect client = zone->viewport()->rect();
+    const int pas =
+        std::max(fenetres.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetres.front()), 8);
+    const int n = int(fenetres.size());
+    const int largeur = std::max(client.width() - (n - 1) * pas, client.width() / 2);
+    const int hauteur = std::max(client.height() - (n - 1) * pas, client.height() / 2);
+    // With many windows the cascade starts again from the corner once a window would leave
+    // the client area.
+    const int rangs = std::min(client.width() - largeur, client.height() - hauteur) / pas + 1;
+    for (int k = 0; k < n; ++k) {
+        const int decalage = (k % std::max(rangs, 1)) * pas;
+        Place(fenetres[size_t(k)], QRect(decalage, decalage, largeur, hauteur));
+        fenetres[size_t(k)]->raise();
+    }
+}
+
+void CMDIFrameWnd::MDITile(int nType)
+{
+    QMdiArea* zone = GetZoneMDI();
+    if (!zone) return;
+    const std::vector<QMdiSubWindow*> fenetres = SousFenetres(*zone, false);
+    if (fenetres.empty()) return;
+    const QRect client = zone->viewport()->rect();
+    const int n = int(fenetres.size());
+    const bool lignes = (nType & MDITILE_HORIZONTAL) != 0;
+    const int total = lignes ? client.height() : client.width();
+    for (int k = 0; k < n; ++k) {
+        // Whole pixels: the first windows take the remainder.
+        const int debut = total * k / n, fin = total * (k + 1) / n;
+        Place(fenetres[size_t(k)],
+              lignes ? QRect(0, debut, client.width(), fin - debut) : QRect(debut, 0, fin - debut, client.height()));
+    }
 }
 
 void CMDIFrameWnd::MDIIconArrange()
 {
-    if (QMdiArea* zone = GetZoneMDI()) zone->tileSubWindows();
+    QMdiArea* zone = GetZoneMDI();
+    if (!zone) return;
+    const QRect client = zone->viewport()->rect();
+    int x = 0, y = client.height();
+    for (QMdiSubWindow* f : SousFenetres(*zone, true)) {
+        const QSize taille = f->size();
+        if (x > 0 && x + taille.width() > client.width()) {
+            x = 0;
+            y -= taille.height();
+        }
+        f->move(x, y - taille.height());
+        x += taille.width();
+    }
 }
 
 CFrameWnd* CMDIFrameWnd::GetActiveFrame()
@@ -192,8 +258,8 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
 {
     switch (nID) {
     case ID_WINDOW_CASCADE: MDICascade(); return TRUE;
-    case ID_WINDOW_TILE_HORZ:
-    case ID_WINDOW_TILE_VERT: MDITile(); return TRUE;
+    case ID_WINDOW_TILE_HORZ: MDITile(MDITILE_HORIZONTAL); return TRUE;
+    case ID_WINDOW_TILE_VERT: MDITile(MDITILE_VERTICAL); return TRUE;
     case ID_WINDOW_ARRANGE: MDIIconArrange(); return TRUE;
     default: return FALSE;
     }

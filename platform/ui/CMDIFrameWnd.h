@@ -24,8 +24,14 @@ public:
     void MDIRestore(CWnd* pWnd);
     void MDINext();
     void MDIPrev();
+    // The child frames that are neither minimized nor hidden: cascaded from the top left
+    // corner one title bar apart, each as large as the client area less the cascade's steps
+    // (at least half of it), the active one in front; tiled side by side (MDITILE_VERTICAL)
+    // or one above the other (MDITILE_HORIZONTAL), in their stacking order.
     void MDICascade();
-    void MDITile(int nType = 0);
+    void MDITile(int nType = MDITILE_VERTICAL);
+    // The minimized child frames in a row along the bottom of the client area; the others
+    // stay where they are.
     void MDIIconArrange();
     CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() override;

@@ -193,6 +193,10 @@
 #define SW_RESTORE 9
 #define SW_SHOWDEFAULT 10
 
+// MDI tiling: side by side, or one above the other.
+#define MDITILE_VERTICAL 0x0000
+#define MDITILE_HORIZONTAL 0x0001
+
 // SetWindowPos flags and insert-after windows.
 #define SWP_NOSIZE 0x0001u
 #define SWP_NOMOVE 0x0002u

@@ -697,6 +697,9 @@ void CGL::RenduOmbre()
         }
     DesactiveLumieres();
     for (const int i : sansOmbre) glEnable(GLenum(GL_LIGHT0 + lumieres[size_t(i)]->GetNumero()));
+    // A scene without lights of its own is lit by its default light, which casts no shadow
+    // (with none, the pass showed the ambient level alone: the bodies nearly black).
+    if (lumieres.empty()) InitLumieres();
     SetMode(0);
     DessineScene();
 

@@ -8,9 +8,12 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CListBox.h"
@@ -251,3 +254,73 @@ TEST_F(SECMDIFrameWndTest, AWindowShownByTwoTabsMovesIntoTheTabPicked)
     EXPECT_TRUE(cadre->fichiers.IsWindowVisible());
     EXPECT_TRUE(onglets.GetOngletsQt()->widget(0)->isAncestorOf(liste));
 }
+
+namespace {
+
+// The Window menu's arrangements of three child frames in the 800 x 600 frame.
+TEST_F(SECMDIFrameWndTest, TheWindowMenuCascadesTilesAndArrangesTheChildFrames)
+{
+    for (int i = 0; i < 3; ++i) application.OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr);
+    QMdiArea* zone = cadre->GetZoneMDI();
+    ASSERT_EQ(zone->subWindowList().size(), 3);
+    Attend(10);
+    const QRect client = zone->viewport()->rect();
+    QMdiSubWindow* active = zone->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    const auto places = [&] {
+        std::vector<QRect> r;
+        for (QMdiSubWindow* f : zone->subWindowList(QMdiArea::StackingOrder)) r.push_back(f->geometry());
+        return r;
+    };
+
+    // Cascaded: each window most of the client area, one step further down and right, the
+    // active one in front.
+    cadre->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE, 0);
+    std::vector<QRect> r = places();
+    ASSERT_EQ(r.size(), 3u);
+    const int pas = r[1].top() - r[0].top();
+    EXPECT_GT(pas, 0);
+    for (size_t k = 0; k < r.size(); ++k) {
+        EXPECT_EQ(r[k].topLeft(), QPoint(int(k) * pas, int(k) * pas)) << k;
+        EXPECT_GE(r[k].height(), client.height() / 2) << k;
+        EXPECT_LE(r[k].bottom(), client.bottom()) << k;
+    }
+    EXPECT_EQ(zone->subWindowList(QMdiArea::StackingOrder).back(), active);
+
+    // Tiled: three columns side by side, or three rows one above the other, that fill the
+    // client area.
+    const struct {
+        UINT commande;
+        bool lignes;
+    } mosaiques[] = {{ID_WINDOW_TILE_VERT, false}, {ID_WINDOW_TILE_HORZ, true}};
+    for (const auto& m : mosaiques) {
+        cadre->SendMessage(WM_COMMAND, m.commande, 0);
+        r = places();
+        std::sort(r.begin(), r.end(), [](const QRect& a, const QRect& b) {
+            return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+        });
+        int couvert = 0;
+        for (const QRect& p : r) {
+            EXPECT_EQ(m.lignes ? p.width() : p.height(), m.lignes ? client.width() : client.height()) << m.commande;
+            couvert += m.lignes ? p.height() : p.width();
+        }
+        EXPECT_EQ(couvert, m.lignes ? client.height() : client.width()) << m.commande;
+        EXPECT_EQ(m.lignes ? r[1].top() : r[1].left(), m.lignes ? r[0].bottom() + 1 : r[0].right() + 1) << m.commande;
+    }
+
+    // Arranged: the minimized window goes to the bottom left corner; the others stay.
+    QMdiSubWindow* reduite = zone->subWindowList().front();
+    reduite->showMinimized();
+    Attend(10);
+    std::vector<QRect> autres;
+    for (QMdiSubWindow* f : zone->subWindowList())
+        if (f != reduite) autres.push_back(f->geometry());
+    cadre->SendMessage(WM_COMMAND, ID_WINDOW_ARRANGE, 0);
+    EXPECT_EQ(reduite->geometry().bottomLeft(), client.bottomLeft());
+    std::vector<QRect> apres;
+    for (QMdiSubWindow* f : zone->subWindowList())
+        if (f != reduite) apres.push_back(f->geometry());
+    EXPECT_EQ(apres, autres);
+}
+
+} // namespace

@@ -261,3 +261,20 @@ TEST_F(SceneCommandes, AMeasureEditedInTheEditorChangesTheMeasuresTab)
 }
 
 } // namespace
+
+TEST_F(SceneCommandes, TheShadowedViewOfAPlanWithoutLightsIsLitAsTheOrdinaryOne)
+{
+    // The sample plan names no lights: the scene is lit by the default light, which casts no
+    // shadow, so the shadowed picture is the ordinary one.
+    const auto clarte = [](const std::vector<BYTE>& image) {
+        double somme = 0;
+        for (BYTE b : image) somme += b;
+        return somme / double(image.size());
+    };
+    vue->SendMessage(WM_COMMAND, ID_STYLE_OMBRE, 0);
+    const double ordinaire = clarte(Image());
+    vue->SendMessage(WM_COMMAND, ID_VUE_OMBRES, 0);
+    ASSERT_TRUE(vue->GetScene().IsOmbres());
+    const double ombree = clarte(Image());
+    EXPECT_NEAR(ombree, ordinaire, ordinaire / 20) << "the shadowed picture is darker";
+}
