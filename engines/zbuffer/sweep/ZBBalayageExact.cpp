@@ -687,6 +687,7 @@ struct ChoixRayons {
     float plusBas = HORS;
 };
 
+#if ZB_AVX2_MANUEL
 // The first-face depths a row segment of a tile without depth arrays reads: all unknown.
 struct PlafondsInconnus {
     float v[ZB_RAYONS_SEGMENT];
@@ -696,6 +697,7 @@ struct PlafondsInconnus {
     }
 };
 constexpr PlafondsInconnus PLAFONDS_INCONNUS;
+#endif
 
 ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* suivantes, const float* bas,
                           const float* haut, int n, float zBas, float plusBas, float tol, float max)
@@ -1010,18 +1012,17 @@ struct TuileCoupee {
 };
 
 // The rest of the cut of row j (CoupeRangee) once its rays are chosen, the row's segment from
-// tetes, plafonds and suivantes, the row's maximum max; abaissee when the rays abaisse of the
-// choice were already lowered.
+// tetes, plafonds and suivantes, the row's maximum max.
 template <ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
 inline __attribute__((always_inline)) uint32_t FinitRangee(ZBTuile* brut, const TuileCoupee& t, int j, int16_t* tetes,
                                                            float* plafonds, float* suivantes, const ChoixRayons& choix,
                                                            float max, const ZBCoupePreparee& f, ZBTravailCoupe& w,
-                                                           const HauteursRangee& hauteurs, bool abaissee = false)
+                                                           const HauteursRangee& hauteurs)
 {
     const float tol = t.tol, zBas = t.zBas;
     const float *bas = hauteurs.bas, *haut = hauteurs.haut;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
-    if (dessus && !abaissee) Abaisse(brut->entrees, tetes, plafonds, dessus, f, hauteurs);
+    if (dessus) Abaisse(brut->entrees, tetes, plafonds, dessus, f, hauteurs);
     // Fresh material leaves no ray to read once the choice lowered its rays.
     const uint32_t lire = choix.lire & ~choix.abaisse;
     if (lire && plafonds)
@@ -1239,8 +1240,15 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
             ChoisitTuileAvx2(t.tetes, t.plafonds, t.suivantes, w.bas, w.haut, brut->lignes, t.zBas, t.plusBas, t.tol,
                              c);
             // Fresh material: the whole tile's first faces lowered at once.
-            const bool abaissee = f.loi != ZB_LOI_AUTRE && AbaisseToute(c) &&
-                                  AbaisseTuileAvx2(brut->entrees, t.tetes, t.plafonds, w.ombres, f);
+            if (f.loi != ZB_LOI_AUTRE && AbaisseToute(c) &&
+                AbaisseTuileAvx2(brut->entrees, t.tetes, t.plafonds, w.ombres, f)) {
+                // What FinitRangee then does for each row: the tile's marks, and the row's maximum
+                // found again where a lowered face held it.
+                ZBMarqueDessus(brut, f.bas, w.compteRendu);
+                for (int j = 0; j < ZB_TAILLE_TUILE; ++j)
+                    if (ChoixTuile::Rangee(c.auMax, j)) ZBMaxDessusForme<MaxPlafonds>(brut, j);
+                return true;
+            }
             for (int j = 0; j < ZB_TAILLE_TUILE; ++j) {
                 if (ChoixTuile::Rangee(c.dessous, j) == (1u << ZB_TAILLE_TUILE) - 1) continue;
                 ChoixRayons choix;
@@ -1251,7 +1259,7 @@ inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t 
                 const HauteursRangee hauteurs(w, j);
                 if (FinitRangee<MaxPlafonds, Abaisse>(brut, t, j, t.tetes + decalage, t.plafonds + decalage,
                                                       t.suivantes + decalage, choix, brut->lignes[j].max, f, w,
-                                                      hauteurs, abaissee))
+                                                      hauteurs))
                     libere = true;
             }
             return libere;
