@@ -21,6 +21,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/NCAccelerateurs.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/ui/TexteQt.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
@@ -368,8 +369,9 @@ void CMainFrame::AfficheCoordonnees(const NCVecteur3D& point)
 
 CString CMainFrame::TexteCommande(UINT id)
 {
+    // The menu item's text, shown in the status line and the tooltips without its mnemonic '&'.
     for (const CleCommande& c : kCles)
-        if (c.id == id) return Texte(c.a, c.b, c.c, c.d);
+        if (c.id == id) return TexteDeQt(QtSansMnemonique(Texte(c.a, c.b, c.c, c.d)));
     return CString();
 }
 

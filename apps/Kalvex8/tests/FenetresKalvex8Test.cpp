@@ -179,6 +179,26 @@ protected:
     CMainFrame* m_cadre = nullptr;
 };
 
+TEST_F(FenetresKalvex8, TheStatusLineAndTooltipsTellACommandWithoutItsMnemonic)
+{
+    CStatusBar* etat = dynamic_cast<CStatusBar*>(m_cadre->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(etat, nullptr);
+    const struct {
+        UINT id;
+        const char* texte;
+    } cas[] = {{ID_DIVISE, "Divide"}, {ID_CHANFREIN, "Chamfer or fillet..."}, {ID_FILE_SAVE_AS, "Save as..."}};
+    for (const auto& c : cas) {
+        // The menu item under the mouse, as the menu tells its frame.
+        m_cadre->SendMessage(WM_MENUSELECT, MAKEWPARAM(c.id, 0), 0);
+        EXPECT_STREQ(etat->GetPaneText(0).c_str(), c.texte) << c.id;
+        TOOLTIPTEXTA bulle{};
+        bulle.hdr.idFrom = c.id;
+        bulle.hdr.code = TTN_NEEDTEXTA;
+        m_cadre->SendMessage(WM_NOTIFY, c.id, LPARAM(&bulle));
+        EXPECT_STREQ(bulle.szText, c.texte) << c.id;
+    }
+}
+
 TEST_F(FenetresKalvex8, AProfileDrawnWithTheMouseSnapsToTheGridAndUndoesStepByStep)
 {
     std::vector<NCProfilGraph> etats;

@@ -276,13 +276,14 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         e1[d] = hi[d] - 1;
         // The row's edges, bit i - lo[0] for the edge from i.
         const uint64_t aretesRangee = (uint64_t(1) << (e1[0] - e0[0] + 1)) - 1;
-        for (int k = e0[2]; k <= e1[2]; ++k)
-            for (int j = e0[1]; j <= e1[1]; ++j) {
+        // The next row along Y or Z.
+        const size_t suivante = d == 1 ? size_t(W[2]) : 1;
+        for (int k = e0[2]; k <= e1[2]; ++k) {
+            const uint64_t* rangee = dedans.data() + Rangee(e0[1], k);
+            for (int j = e0[1]; j <= e1[1]; ++j, rangee += W[2]) {
                 // The row's edges whose two ends differ; none crosses a surface in most rows.
-                const uint64_t ligne = dedans[Rangee(j, k)];
-                const uint64_t voisine = d == 0   ? ligne >> 1
-                                         : d == 1 ? dedans[Rangee(j + 1, k)]
-                                                  : dedans[Rangee(j, k + 1)];
+                const uint64_t ligne = *rangee;
+                const uint64_t voisine = d == 0 ? ligne >> 1 : rangee[suivante];
                 uint64_t differe = (ligne ^ voisine) & aretesRangee;
                 if (!differe) continue;
                 // The four cubes around an edge of the row, counter-clockwise about its
@@ -352,6 +353,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     quads.push_back(quad);
                 }
             }
+        }
     }
     if (quads.empty()) return false;
     // Two triangles a quad; about one vertex a quad on a closed surface.
@@ -391,8 +393,8 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         const int triangles[2][3] = {{v[0], v[1], v[2]}, {v[0], v[2], v[3]}};
         const int autres[2][3] = {{v[0], v[1], v[3]}, {v[1], v[2], v[3]}};
         const auto& t = distance2(v[0], v[2]) <= distance2(v[1], v[3]) ? triangles : autres;
+        // (The four cubes are distinct, and so are their vertices: no triangle is flat.)
         for (const auto& tri : t) {
-            if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
             out.triangles.insert(out.triangles.end(), {tri[0], tri[1], tri[2]});
             if (aretes) aretes->push_back(q.arete);
             out.coupes.push_back(coupe);
@@ -518,7 +520,8 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         cubes[3 * v] = ci;
         cubes[3 * v + 1] = cj;
         cubes[3 * v + 2] = int(ck);
-        if (sommetsZone && ci >= nlo[0] && ci <= nhi[0] && cj >= nlo[1] && cj <= nhi[1] && ck >= nlo[2] && ck <= nhi[2])
+        if (sommetsZone && unsigned(ci - nlo[0]) < unsigned(NW[0]) && unsigned(cj - nlo[1]) < unsigned(NW[1]) &&
+            unsigned(ck - nlo[2]) <= unsigned(nhi[2] - nlo[2]))
             versZone[v] = br.sommetDuCube[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))];
     }
     // A triangle's edge: the axis along which its three cubes agree, and their greatest
