@@ -264,10 +264,13 @@ void Kalvex8Doc::EnregistreSous()
 void Kalvex8Doc::SetModeDessin(int mode)
 {
     m_mode = mode;
+    // The strip tells the new mode's step: a profile that undo or a reset opens again is drawn on.
     if (mode == MODE_SELECTION)
         Invite(7);
-    else if (mode == MODE_DESSIN)
+    else if (mode == MODE_DESSIN) {
         m_selection.RAZ();
+        AfficheInvite();
+    }
     if (Kalvex8View* vue = TrouveVue<Kalvex8View>(*this)) {
         vue->MetAJourCurseur();
         CalculeCotes();
