@@ -114,12 +114,10 @@ bool Triangles(const int* comptes, int n)
     return _mm_movemask_epi8(_mm_cmpeq_epi32(autres, _mm_setzero_si128())) == 0xFFFF;
 }
 
-// The first three lanes into a point's coordinates.
-void Pose(NCVecteur3D& q, __m128 v)
-{
-    _mm_storel_pi(reinterpret_cast<__m64*>(&q.x), v);
-    _mm_store_ss(&q.z, _mm_movehl_ps(v, v));
-}
+// The first three lanes into a point's coordinates in one store: a point is its vtable pointer
+// then x, y and z in 24 bytes, so the fourth lane lands in the padding after z.
+static_assert(sizeof(NCVecteur3D) == 24 && alignof(NCVecteur3D) == 8);
+void Pose(NCVecteur3D& q, __m128 v) { _mm_storeu_ps(&q.x, v); }
 
 // The end of the run of faces of the material at debut, four compared at a time.
 int FinSerie(const LtMaterial* materiaux, int debut, int n)
@@ -138,15 +136,19 @@ int FinSerie(const LtMaterial* materiaux, int debut, int n)
     return g;
 }
 
+// The room an array of a piece is made with for n entries: a quarter more, so that a piece
+// growing a little at a time is seldom made again (a point or a normal is constructed, and
+// destroyed, entry by entry).
+int Capacite(int n) { return n + n / 4; }
+
 // An array of a piece made room for n entries, what it held dropped: taken again while it
-// has room, else made an eighth larger than needed, so that a piece growing a little at a
-// time is seldom made again.
+// has room, else made anew with Capacite.
 template <class T>
 void Place(T*& tableau, int n, int& capacite)
 {
     if (tableau && n <= capacite) return;
     delete[] tableau;
-    capacite = n + n / 8;
+    capacite = Capacite(n);
     tableau = new T[size_t(capacite)];
 }
 
@@ -239,8 +241,8 @@ bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
         finAncien = q.ancien + q.nombre;
     }
     if (F > p.m_nCapNormales) {
-        // A larger array, the kept normals copied into it (an eighth more room, as Place gives).
-        const int capacite = F + F / 8;
+        // A larger array, the kept normals copied into it.
+        const int capacite = Capacite(F);
         NCVecteur3D* normales = new NCVecteur3D[size_t(capacite)];
         for (int r = 0; r < m.nbReprises; ++r)
             DeplaceNormales(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre,

@@ -104,6 +104,8 @@ struct FacetteD {
 // corner s + 1).
 constexpr int OrdreArete[3][4] = {{2, 0, 1, 3}, {3, 0, 1, 2}, {1, 0, 2, 3}};
 constexpr int OrdreCoin[3][4] = {{1, 3, 0, 2}, {2, 1, 0, 3}, {3, 2, 0, 1}};
+// For one that shares nothing: the normal, then the sides.
+constexpr int OrdreLibre[4] = {0, 1, 2, 3};
 
 // The point tests also measure against the facet's edges: they must be its sides.
 inline bool CotesCoherents(const NCFacette& f)

@@ -502,6 +502,20 @@ void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
         DansVecteur(liste));
 }
 
+void NCBox::FacettesDuCote(const NCSommet* a, const NCSommet* b, std::vector<NCFacette*>& liste)
+{
+    NCIndexCellule* i = Index(facettes.GetNombre());
+    const NCIndexCellule::Positions* positions[1] = {nullptr};
+    if (i) {
+        const NCIndexCellule::Positions* pa = i->Facettes(a);
+        const NCIndexCellule::Positions* pb = i->Facettes(b);
+        positions[0] = pa && pb && pb->size() < pa->size() ? pb : (pa && pb ? pa : nullptr);
+    }
+    EntreesDe(
+        grille, facettes, positions, 1, i != nullptr, [&](uint32_t p) { return i->Facette(p); },
+        [&](const NCFacette& f) { return f.APourSommet(a) && f.APourSommet(b); }, DansVecteur(liste));
+}
+
 void NCBox::FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste)
 {
     NCIndexCellule* i = Index(facettes.GetNombre());

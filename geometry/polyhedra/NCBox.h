@@ -110,6 +110,9 @@ public:
     // (a and f themselves among them when listed).
     void AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste);
     void FacettesDesCoins(const NCFacette& f, std::vector<NCFacette*>& liste);
+    // The facets that have both a and b as corners, in list order: through the shorter of the
+    // two files of the index (a vertex of high valence beside one of few facets).
+    void FacettesDuCote(const NCSommet* a, const NCSommet* b, std::vector<NCFacette*>& liste);
     // Drops the index and packs the lists (holes out, order kept).
     void FermeIndex();
     // Building a cell's index costs some tens of walks of its lists: while the grid keeps an

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -196,6 +197,51 @@ float Angle(const NCVecteur3D& u, const NCVecteur3D& v)
     a.AngleEntre(u, v);
     return a;
 }
+
+// At most one active facet of v lies outside the star's facets: a walk of v's cells that
+// stops counting at the second such facet, where a list of them all would set apart each
+// facet of a vertex of high valence.
+bool UneFacetteHorsEtoile(const NCSommet& v, const NCListeS<NCFacette*>& etoile)
+{
+    struct Compte {
+        const NCListeS<NCFacette*>& etoile;
+        const NCFacette* premiere = nullptr;
+        int nombre = 0;
+    } compte{etoile};
+    v.VisiteFacettes(
+        [](void* contexte, NCFacette* f) {
+            Compte& c = *static_cast<Compte*>(contexte);
+            if (c.nombre > 1 || !f->actif || f == c.premiere || ContientElement(c.etoile, f)) return;
+            c.premiere = f;
+            ++c.nombre;
+        },
+        &compte);
+    return compte.nombre <= 1;
+}
+
+// UneFacetteHorsEtoile for the vertices of a loop being cut, each worked out once: neither
+// the facets nor the star change meanwhile, and every sweep asks again.
+class AncresBoucle {
+public:
+    AncresBoucle(const Boucle& b, const NCListeS<NCFacette*>& etoile) : m_etoile(etoile)
+    {
+        m_sommets.reserve(b.size());
+        for (const NCSommet* v : b) m_sommets.push_back({v, -1});
+        std::sort(m_sommets.begin(), m_sommets.end());
+        m_sommets.erase(std::unique(m_sommets.begin(), m_sommets.end()), m_sommets.end());
+    }
+    bool UneHorsEtoile(const NCSommet& v)
+    {
+        auto i = std::lower_bound(m_sommets.begin(), m_sommets.end(), std::pair<const NCSommet*, int>(&v, -1));
+        if (i == m_sommets.end() || i->first != &v) return UneFacetteHorsEtoile(v, m_etoile);
+        if (i->second < 0) i->second = UneFacetteHorsEtoile(v, m_etoile) ? 1 : 0;
+        return i->second == 1;
+    }
+
+private:
+    const NCListeS<NCFacette*>& m_etoile;
+    std::vector<std::pair<const NCSommet*, int>> m_sommets;
+};
 
 } // namespace
 
@@ -497,6 +543,7 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
     };
 
     // First phase: ears next to the anchors the caller's criterion picks.
+    std::optional<AncresBoucle> ancres;
     std::vector<NCSommet*> precedent1, precedent2;
     bool premier = true;
     bool ajoute = false;
@@ -509,12 +556,8 @@ bool NCContour::Triangule(NCListeS<NCSommet*>& boucle, NCListeS<NCFacette>& tria
                 NCSommet* v = b[i];
                 v->marque = 0;
                 if (modeMaillage) {
-                    NCListeS<NCFacette*> autour;
-                    v->FacettesIncidentes(autour);
-                    int k = 0;
-                    for (NCNoeudListeS<NCFacette*>* m = autour.GetPremier(); m; m = m->Suivant())
-                        if (!ContientElement(facettes, m->valeur)) ++k;
-                    if (k <= 1) {
+                    if (!ancres) ancres.emplace(b, facettes);
+                    if (ancres->UneHorsEtoile(*v)) {
                         v->marque = 1;
                         l1.push_back(v);
                         continue;

@@ -458,14 +458,16 @@ NCEntiteTopologique* IntersectionAvecForme(const NCFacette& a, const NCFacette& 
     double i2[2];
     if (!IntersectionTriangles(pb[0], pb[1], pb[2], pa[0], pa[1], pa[2], i1, i2))
         return Resultat(nullptr, 0, 0, k1, k2);
+    // Near-coplanar slivers pass the triangle test in its zero band; their corners and edges
+    // are mostly far from the other facet, which the forms tell before the exact tests.
     for (NCSommet* s : a.sommets)
-        if (b.ContientPoint(*s, tol)) return Resultat(EntiteSommet(s), 2, 1, k1, k2);
+        if (!pointLoin(b, *s, OrdreLibre) && b.ContientPoint(*s, tol)) return Resultat(EntiteSommet(s), 2, 1, k1, k2);
     for (NCSommet* s : b.sommets)
-        if (a.ContientPoint(*s, tol)) return Resultat(EntiteSommet(s), 2, 1, k1, k2);
+        if (!pointLoin(a, *s, OrdreLibre) && a.ContientPoint(*s, tol)) return Resultat(EntiteSommet(s), 2, 1, k1, k2);
     for (NCArete* e : a.aretes)
-        if (e && b.IntersecteArete(*e, tol)) return Resultat(e, 1, 2, k1, k2);
+        if (e && !areteLoin(b, *e, OrdreLibre) && b.IntersecteArete(*e, tol)) return Resultat(e, 1, 2, k1, k2);
     for (NCArete* e : b.aretes)
-        if (e && a.IntersecteArete(*e, tol)) return Resultat(e, 1, 2, k1, k2);
+        if (e && !areteLoin(a, *e, OrdreLibre) && a.IntersecteArete(*e, tol)) return Resultat(e, 1, 2, k1, k2);
     return Resultat(nullptr, 0, 0, k1, k2);
 }
 

@@ -9,18 +9,23 @@ namespace {
 
 // The edges a removal attempt around the contour may have changed: every edge ending
 // at a vertex of its loop or at its centre (new and relinked edges all join loop
-// vertices). Those at or below the highest index visited are kept for another look.
+// vertices). Those at or below the highest index visited are kept for another look. The
+// set takes an edge met in several cells once, so the cells are walked without a list.
 void NoteTouchees(NCContour& contour, EnsembleNumeros& aRevoir, int passe)
 {
-    NCListeS<NCArete*> incidentes;
-    auto note = [&](const NCSommet* s) {
-        if (!s || !s->actif) return;
-        s->AretesIncidentes(incidentes);
-        for (NCNoeudListeS<NCArete*>* n = incidentes.GetPremier(); n; n = n->Suivant())
-            if (n->valeur->numero <= passe) aRevoir.Insere(n->valeur->numero);
+    struct Note {
+        EnsembleNumeros& aRevoir;
+        int passe;
+    } note{aRevoir, passe};
+    auto noteArete = [](void* contexte, NCArete* a) {
+        Note& n = *static_cast<Note*>(contexte);
+        if (a->actif && a->numero <= n.passe) n.aRevoir.Insere(a->numero);
     };
-    for (NCNoeudListeS<NCSommet*>* n = contour.sommets.GetPremier(); n; n = n->Suivant()) note(n->valeur);
-    note(contour.centre);
+    auto noteSommet = [&](const NCSommet* s) {
+        if (s && s->actif) s->VisiteAretes(noteArete, &note);
+    };
+    for (NCNoeudListeS<NCSommet*>* n = contour.sommets.GetPremier(); n; n = n->Suivant()) noteSommet(n->valeur);
+    noteSommet(contour.centre);
 }
 
 } // namespace

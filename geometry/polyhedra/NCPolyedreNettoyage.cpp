@@ -19,6 +19,10 @@ namespace NCPolyTool {
 
 namespace {
 
+// The loops over facets, corners and vertices go in pieces that the threads take in turn: a
+// thread that loses its core holds up only the piece it has.
+constexpr UINT Morceau = 16384;
+
 // Vertices are matched by their largest coordinate difference; the tolerance of the
 // step only widens the cells.
 constexpr float DistanceSoudure = 1e-5f;
@@ -296,7 +300,7 @@ public:
         TamponsEtapes::Tampon<unsigned char> dansLaGrille = m_tampons.Prend<unsigned char>(nc);
         m_positions = m_tampons.Prend<std::array<float, 3>>(nc);
         std::atomic<bool> invalide{false};
-        PourTranches(nf, [&](UINT debut, UINT fin) {
+        PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
             for (UINT i = debut; i < fin; ++i)
                 for (int j = 0; j < 3; ++j) {
                     const size_t c = 3 * size_t(i) + size_t(j);
@@ -330,7 +334,7 @@ public:
         if (sommets == 0) return;
         nouveaux.Acces(sommets - 1);
         NCSommet* table = nouveaux.GetElements();
-        PourTranches(nf, [&](UINT debut, UINT fin) {
+        PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
             for (UINT i = debut; i < fin; ++i)
                 for (int j = 0; j < 3; ++j) {
                     const size_t c = 3 * size_t(i) + size_t(j);
@@ -376,7 +380,7 @@ private:
     TamponsEtapes::Tampon<T> Zeros(size_t n)
     {
         TamponsEtapes::Tampon<T> t = m_tampons.Prend<T>(n);
-        PourTranches(UINT(n), [&](UINT debut, UINT fin) { std::fill(t.get() + debut, t.get() + fin, T(0)); });
+        PourMorceaux(UINT(n), Morceau, [&](UINT debut, UINT fin) { std::fill(t.get() + debut, t.get() + fin, T(0)); });
         return t;
     }
 
@@ -388,7 +392,7 @@ private:
         const size_t masque = Taille(nc) - 1;
         const TamponsEtapes::Tampon<int> cases = Zeros<int>(masque + 1);
         const TamponsEtapes::Tampon<uint32_t> places = m_tampons.Prend<uint32_t>(nc);
-        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c) {
                 if (!dansLaGrille[c]) continue;
                 const std::array<float, 3>& p = m_positions[c];
@@ -410,7 +414,7 @@ private:
             }
         });
         std::atomic<size_t> classes{0};
-        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
             size_t n = 0;
             for (size_t c = debut; c < fin; ++c) {
                 if (!dansLaGrille[c]) continue;
@@ -449,7 +453,7 @@ private:
                 if (r == 0 || meme(r, k)) return r;
             }
         };
-        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c) {
                 if (!premier(c)) continue;
                 const uint64_t k = cleDe(c);
@@ -464,7 +468,7 @@ private:
                 }
             }
         });
-        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c) {
                 if (!premier(c)) continue;
                 const std::array<float, 3>& p = m_positions[c];
@@ -487,7 +491,7 @@ private:
     {
         std::mutex verrou;
         std::vector<std::pair<size_t, std::vector<size_t>>> parTranche;
-        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
             std::vector<size_t> liste;
             for (size_t c = debut; c < fin; ++c)
                 if (dansLaGrille[c] && complexe[size_t(cible[c])]) liste.push_back(c);
@@ -533,7 +537,7 @@ private:
         numeros = m_tampons.Prend<int>(nc);
         sommets = NumeroteSi(
             nc, [&](size_t c) { return cible[c] == int(c); }, numeros.get());
-        PourTranches(UINT(nc), [&](UINT debut, UINT fin) {
+        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
             for (size_t c = debut; c < fin; ++c)
                 if (cible[c] < 0)
                     numeros[c] = -1;
@@ -606,7 +610,7 @@ void NCPolyedre::FactoriseSommets(float tol)
         std::vector<CellulesCoin> coins(i < nf ? 3 * size_t(std::min(nf - i, Bloc)) : 0);
         while (i < nf) {
             const UINT debut = i, fin = std::min(nf, i + Bloc);
-            PourTranches(fin - debut, [&](UINT a, UINT b) {
+            PourMorceaux(fin - debut, Morceau, [&](UINT a, UINT b) {
                 for (UINT k = a; k < b; ++k)
                     for (int j = 0; j < 3; ++j) {
                         CellulesCoin& c = coins[3 * size_t(k) + size_t(j)];
@@ -793,7 +797,7 @@ int NCPolyedre::SupprimeFacettesDoublonsGardant()
     constexpr uint32_t Aucun = 0xFFFFFFFFu;
     const TamponsEtapes::Tampon<ComptesCoins::Coins> triples = tamponsEtapes.Prend<ComptesCoins::Coins>(nf);
     std::atomic<bool> invalide{false};
-    PourTranches(nf, [&](UINT a, UINT b) {
+    PourMorceaux(nf, Morceau, [&](UINT a, UINT b) {
         for (UINT i = a; i < b; ++i) {
             ComptesCoins::Coins& c = triples[i];
             if (!table[i].actif) {

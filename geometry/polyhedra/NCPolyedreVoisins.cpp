@@ -2,6 +2,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,21 +18,61 @@ namespace NCPolyTool {
 
 namespace {
 
-// The cells of the two ends of a side, each once (at most 16).
-int CellulesDuCote(const NCBox3& grille, const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
+// The loops over facets, corners and vertices go in pieces that the threads take in turn: a
+// thread that loses its core holds up only the piece it has.
+constexpr UINT Morceau = 16384;
+
+// The cells of the two ends of a side, those of p then those of q not among them (at most 16).
+int CellulesDesBouts(NCBox* const* dep, int np, NCBox* const* deq, int nq, NCBox* cellules[16])
 {
-    NCBox* boites[8];
     int n = 0;
-    for (const NCSommet* s : {&p, &q}) {
-        const int m = grille.BoitesDuPoint(*s, boites);
-        for (int i = 0; i < m; ++i) {
-            bool deja = false;
-            for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == boites[i];
-            if (!deja) cellules[n++] = boites[i];
-        }
+    for (int i = 0; i < np; ++i) cellules[n++] = dep[i];
+    for (int i = 0; i < nq; ++i) {
+        bool deja = false;
+        for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == deq[i];
+        if (!deja) cellules[n++] = deq[i];
     }
     return n;
 }
+
+// CellulesDuCote for the sides of a list of facets, the cells of the last few vertices kept:
+// the facets of a local list come in fans, whose sides share their ends. The grid's cells
+// do not change meanwhile (edges are binned, no vertex).
+class CellulesRecentes {
+public:
+    explicit CellulesRecentes(const NCBox3& grille) : m_grille(grille) {}
+    int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16])
+    {
+        // Copied first: the look-up of q may take p's place.
+        NCBox* dep[8];
+        const Entree& a = Cellules(p);
+        const int np = a.nombre;
+        std::copy(a.cellules, a.cellules + np, dep);
+        const Entree& b = Cellules(q);
+        return CellulesDesBouts(dep, np, b.cellules, b.nombre, cellules);
+    }
+
+private:
+    struct Entree {
+        const NCSommet* sommet = nullptr;
+        int nombre = 0;
+        NCBox* cellules[8];
+    };
+    static constexpr int Gardees = 8;
+    const Entree& Cellules(const NCSommet& s)
+    {
+        for (const Entree& e : m_entrees)
+            if (e.sommet == &s) return e;
+        Entree& e = m_entrees[m_prochaine];
+        m_prochaine = (m_prochaine + 1) % Gardees;
+        e.sommet = &s;
+        e.nombre = m_grille.BoitesDuPoint(s, e.cellules);
+        return e;
+    }
+    const NCBox3& m_grille;
+    Entree m_entrees[Gardees];
+    int m_prochaine = 0;
+};
 
 // The edge joining p and q in the first of the cells that lists it; its cell in cellule.
 NCArete* TrouveDansCellules(NCBox* cellules[16], int n, const NCSommet* p, const NCSommet* q, NCBox** cellule)
@@ -51,6 +92,50 @@ bool JointSommets(const NCArete& a, const NCSommet* p, const NCSommet* q)
 }
 
 // Sets the neighbour slot of the edge in f (the first slot holding it).
+// The edges of a list that join two given vertices, in list order: the list is searched
+// while the sides asked about are few, a table of the edges sorted by their ends (and place)
+// is searched once they are many (the facets around a vertex of high valence).
+class AretesParBouts {
+public:
+    AretesParBouts(const std::vector<NCArete*>& aretes, size_t demandes) : m_aretes(aretes)
+    {
+        if (aretes.size() * demandes < 256) return;
+        m_triees.reserve(aretes.size());
+        for (size_t i = 0; i < aretes.size(); ++i) {
+            const auto [bas, haut] = Bouts(aretes[i]->sommets[0], aretes[i]->sommets[1]);
+            m_triees.push_back({bas, haut, i});
+        }
+        std::sort(m_triees.begin(), m_triees.end());
+    }
+    template <class F>
+    void PourChacune(const NCSommet* p, const NCSommet* q, F f) const
+    {
+        if (m_triees.empty()) {
+            for (NCArete* a : m_aretes)
+                if (JointSommets(*a, p, q)) f(a);
+            return;
+        }
+        const auto [bas, haut] = Bouts(p, q);
+        for (auto i = std::lower_bound(m_triees.begin(), m_triees.end(), Cle{bas, haut, 0});
+             i != m_triees.end() && i->bas == bas && i->haut == haut; ++i)
+            f(m_aretes[i->rang]);
+    }
+
+private:
+    struct Cle {
+        uintptr_t bas, haut;
+        size_t rang;
+        bool operator<(const Cle& c) const { return std::tie(bas, haut, rang) < std::tie(c.bas, c.haut, c.rang); }
+    };
+    static std::pair<uintptr_t, uintptr_t> Bouts(const NCSommet* p, const NCSommet* q)
+    {
+        const uintptr_t a = reinterpret_cast<uintptr_t>(p), b = reinterpret_cast<uintptr_t>(q);
+        return {std::min(a, b), std::max(a, b)};
+    }
+    const std::vector<NCArete*>& m_aretes;
+    std::vector<Cle> m_triees;
+};
+
 void SetVoisineDeArete(NCFacette* f, const NCArete* a, NCFacette* voisine)
 {
     if (!f) return;
@@ -133,7 +218,7 @@ public:
           m_cellules(tampons.Prend<std::array<NCBox*, 8>>(m_nombre)), m_comptes(tampons.Prend<signed char>(m_nombre))
     {
         // The cells of an inactive vertex are never read.
-        PourTranches(UINT(m_nombre), [&](UINT a, UINT b) {
+        PourMorceaux(UINT(m_nombre), Morceau, [&](UINT a, UINT b) {
             for (UINT k = a; k < b; ++k)
                 m_comptes[k] = m_debut[k].actif
                                    ? static_cast<signed char>(m_grille.BoitesDuPoint(m_debut[k], m_cellules[k].data()))
@@ -162,17 +247,11 @@ public:
     // The cells of the two ends of a side, each once (at most 16).
     int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16]) const
     {
-        NCBox* boites[8];
-        int n = 0;
-        for (const NCSommet* s : {&p, &q}) {
-            const int m = Cellules(*s, boites);
-            for (int i = 0; i < m; ++i) {
-                bool deja = false;
-                for (int j = 0; j < n && !deja; ++j) deja = cellules[j] == boites[i];
-                if (!deja) cellules[n++] = boites[i];
-            }
-        }
-        return n;
+        NCBox* dep[8];
+        NCBox* deq[8];
+        const int np = Cellules(p, dep);
+        const int nq = Cellules(q, deq);
+        return CellulesDesBouts(dep, np, deq, nq, cellules);
     }
 
 private:
@@ -269,7 +348,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
     auto compte = [&](size_t v) { return std::atomic_ref<uint32_t>(comptes[v]); };
     std::atomic<bool> invalide{false};
     auto bout = [&](const NCSommet* s) { return uint32_t(s - base); };
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             const NCFacette& f = facettes[i];
             for (int k = 0; k < 3; ++k) autre[3 * size_t(i) + size_t(k)] = SansArete;
@@ -312,7 +391,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
         uint32_t cote;
     };
     TamponsEtapes::Tampon<Cote> cotes = tampons.Prend<Cote>(total);
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i)
             for (int k = 0; k < 3; ++k) {
                 const size_t s = 3 * size_t(i) + size_t(k);
@@ -322,7 +401,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
                 cotes[place] = {std::max(p, q), uint32_t(s)};
             }
     });
-    PourTranches(nv, [&](UINT debut, UINT fin) {
+    PourMorceaux(nv, Morceau, [&](UINT debut, UINT fin) {
         for (UINT v = debut; v < fin; ++v) {
             Cote* d = cotes.get() + debuts[v];
             Cote* f = cotes.get() + debuts[v + 1];
@@ -348,7 +427,7 @@ bool LieEnParallele(NCFacette* facettes, UINT nf, NCTableEntites<NCSommet>& tabS
     // The edges and links, each side writing its own facet slot and a first side its edge.
     if (nombre > 0) tabAretes.Acces(nombre - 1);
     NCArete* aretes = tabAretes.GetElements();
-    PourTranches(nf, [&](UINT debut, UINT fin) {
+    PourMorceaux(nf, Morceau, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCFacette* f = &facettes[i];
             for (int k = 0; k < 3; ++k) {
@@ -519,6 +598,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
     std::vector<NCFacette*> exterieures; // N: outside facets sharing an edge
     EnsemblePointeurs estExterieure;
     std::vector<NCFacette*> voisinesCellule;
+    CellulesRecentes recentes(grille);
 
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
         NCFacette* f = n->valeur;
@@ -529,7 +609,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
             const int e = (k + 2) % 3;
             if (!p || !q) continue;
             NCBox* cellules[16];
-            const int nc = CellulesDuCote(grille, *p, *q, cellules);
+            const int nc = recentes.CellulesDuCote(*p, *q, cellules);
             NCBox* cellule = nullptr;
             NCArete* a = TrouveDansCellules(cellules, nc, p, q, &cellule);
             if (!a) {
@@ -559,8 +639,8 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
                 a->facettes[1] = nullptr;
                 f->aretes[e] = a;
                 if (!cellule) continue;
-                // A facet with a side joining both ends of the edge has its first end.
-                cellule->FacettesDe(a->sommets[0], voisinesCellule);
+                // A facet with a side joining both ends of the edge has both.
+                cellule->FacettesDuCote(a->sommets[0], a->sommets[1], voisinesCellule);
                 for (NCFacette* g : voisinesCellule) {
                     if (!g->actif || dansListe.Contient(g)) continue;
                     for (int j = 0; j < 3; ++j) {
@@ -581,23 +661,23 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
     }
 
     NCFacette* graine = nullptr;
+    const AretesParBouts parBouts(liees, exterieures.size());
     for (NCFacette* g : exterieures) {
         for (int j = 0; j < 3; ++j) {
             const NCSommet* p = g->sommets[j];
             const NCSommet* q = g->sommets[(j + 1) % 3];
             const int e = (j + 2) % 3;
-            for (NCArete* a : liees) {
-                if (!JointSommets(*a, p, q)) continue;
+            parBouts.PourChacune(p, q, [&](NCArete* a) {
                 NCFacette* r = a->facettes[0];
                 if (g->aretes[e]) NoteEntiteModifiee(g->aretes[e]);
                 g->aretes[e] = a;
                 g->voisines[e] = r;
                 a->facettes[1] = g;
                 SetVoisineDeArete(r, a, g);
-                if (!r) continue;
+                if (!r) return;
                 if (!graine) graine = r;
                 NCFacette::OrienteVoisine(*g, *a, e, *r);
-            }
+            });
         }
     }
 

@@ -140,6 +140,17 @@ int NCSommet::FacettesIncidentes(NCListeS<NCFacette*>& liste) const
     return Incidents(*this, &NCBox::FacettesDe, liste, [](const NCFacette&) { return true; });
 }
 
+void NCSommet::VisiteAretes(Visiteur<NCArete> visite, void* contexte) const
+{
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->AretesDe(this, visite, contexte);
+}
+
+void NCSommet::VisiteFacettes(Visiteur<NCFacette> visite, void* contexte) const
+{
+    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant())
+        n->valeur->FacettesDe(this, visite, contexte);
+}
+
 bool NCSommet::IsSurFrontiere() const
 {
     NCListeS<NCArete*> liste;

@@ -40,6 +40,14 @@ public:
     int AretesIncidentes(NCListeS<NCArete*>& liste) const;
     int AretesFrontiereIncidentes(NCListeS<NCArete*>& liste) const;
     int FacettesIncidentes(NCListeS<NCFacette*>& liste) const;
+    // Each edge or facet of the vertex's cells that has the vertex, active or not, handed over
+    // once for every cell that lists it: for walks that tell repeats apart themselves or need
+    // not (a vertex of high valence spans several cells, and a set of all it meets costs more
+    // than the walk).
+    template <class T>
+    using Visiteur = void (*)(void* contexte, T* entite);
+    void VisiteAretes(Visiteur<NCArete> visite, void* contexte) const;
+    void VisiteFacettes(Visiteur<NCFacette> visite, void* contexte) const;
     bool IsSurFrontiere() const;
     // Distance to the edge's closed segment.
     float DistanceArete(const NCArete& arete) const;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "legacy/decoder/BlocDecodeur.h"
 #include "legacy/decoder/MacrosAppel.h"
@@ -312,6 +316,34 @@ void EffaceSections(NoyauAncien& k)
     if (l.niveau >= 0) return; // a level may still read one of them
     for (const std::string& nom : l.sectionsEcrites) std::remove(HoteDe(nom.c_str()).c_str());
     l.sectionsEcrites.clear();
+    if (!l.dossierSections.empty()) {
+        std::error_code e;
+        std::filesystem::remove_all(l.dossierSections, e);
+        l.dossierSections.clear();
+    }
+}
+
+std::string BaseSections(NoyauAncien& k, const std::string& baseBande)
+{
+    Lecture& l = Dec(k).lec;
+    // A file made and removed at once says whether the folder takes the sections.
+    const std::string essai = HoteDe((baseBande + "_" + std::to_string(::getpid()) + ".essai").c_str());
+    const int f = ::open(essai.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (f >= 0) {
+        ::close(f);
+        ::unlink(essai.c_str());
+        return baseBande;
+    }
+    if (!l.dossierSections.empty()) EffaceSections(k);
+    std::error_code e;
+    const std::filesystem::path temporaire = std::filesystem::temp_directory_path(e);
+    if (e) return baseBande;
+    std::string modele = (temporaire / "orvanix-sections-XXXXXX").string();
+    if (!::mkdtemp(modele.data())) return baseBande;
+    l.dossierSections = modele;
+    const size_t coupe = baseBande.find_last_of("/\\");
+    const std::string nom = coupe == std::string::npos ? baseBande : baseBande.substr(coupe + 1);
+    return std::string(CheminWindows(modele.c_str()).c_str()) + "\\" + nom;
 }
 
 int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)

@@ -39,6 +39,10 @@ void NomSection(NoyauAncien& k, int n, std::string& out);
 // EffaceSections removes the files noted.
 void NoteSection(NoyauAncien& k, const std::string& nom);
 void EffaceSections(NoyauAncien& k);
+// The base of a run's section names, after the tape (its path without the extension): in the
+// tape's folder when a file can be made there, else in a folder of the run's own under the
+// user's temporary folder, which EffaceSections removes with the files.
+std::string BaseSections(NoyauAncien& k, const std::string& baseBande);
 int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier);
 int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero);
 int ExtraitEntreMarques(NoyauAncien& k, int niveau, int drapeaux);

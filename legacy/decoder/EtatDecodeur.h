@@ -604,6 +604,7 @@ struct Lecture {
     int lignesPassees = 0;
     int numeroSection = 0;
     std::vector<std::string> sectionsEcrites; // the section files the run wrote, removed at its end
+    std::string dossierSections;              // the run's own folder of them (host path), when the tape's refused them
     std::string macrosUtilisees;
     int nbMacrosInserees = 0;
     int bandeCommencee = 1;

@@ -65,12 +65,13 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     d.lec.boucles.clear(); // loops left open by an earlier run
     d.lec.finBoucle = 0;
     RecopieVariables(k);
-    // The numbered section files of the run are named after the tape ("%s_%d.%d").
+    // The numbered section files of the run are named after the tape ("%s_%d.%d"), in its folder
+    // or, when that refuses them, in a folder of the run's own.
     const std::string base = k.cheminBase;
     const size_t point = bande.find_last_of('.'), dossier = bande.find_last_of("/\\");
-    k.cheminBase = point != std::string::npos && (dossier == std::string::npos || point > dossier)
-                       ? bande.substr(0, point)
-                       : bande;
+    k.cheminBase = BaseSections(k, point != std::string::npos && (dossier == std::string::npos || point > dossier)
+                                       ? bande.substr(0, point)
+                                       : bande);
     if (OuvreBande(k, bande.c_str(), 0) == 0) {
         r.ouvert = 1;
         std::string ligne;

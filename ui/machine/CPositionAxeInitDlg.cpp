@@ -22,7 +22,7 @@
 
 BEGIN_MESSAGE_MAP(CPositionAxeInitDlg, CDialog)
 ON_WM_HSCROLL()
-ON_NOTIFY(LVN_ITEMCHANGED, CPositionAxeInitDlg::IDC_GRILLE, OnChangeLigne)
+ON_MESSAGE(CGridListCtrl::MSG_LIGNE_COURANTE, OnLigneCourante)
 ON_EN_KILLFOCUS(CPositionAxeInitDlg::IDC_SAISIE, OnSaisie)
 ON_CBN_SELCHANGE(CPositionAxeInitDlg::IDC_CHOIX_POSITION, OnChoixPosition)
 ON_BN_CLICKED(CPositionAxeInitDlg::IDC_DEFINIR, OnDefinir)
@@ -183,12 +183,11 @@ int CPositionAxeInitDlg::SelectionneEntite(const NCMachineEntite* entite)
     return GetNombreLignes();
 }
 
-void CPositionAxeInitDlg::OnChangeLigne(NMHDR* pNMHDR, LRESULT* pResult)
+// The grid keeps its own change notifications and tells the dialog of each new current row.
+LRESULT CPositionAxeInitDlg::OnLigneCourante(WPARAM ligne, LPARAM)
 {
-    *pResult = 0;
-    const auto* notification = reinterpret_cast<NMLISTVIEW*>(pNMHDR);
-    if (m_bMiseAJour || !(notification->uNewState & LVIS_SELECTED)) return;
-    ChoisitLigne(notification->iItem);
+    if (!m_bMiseAJour) ChoisitLigne(int(ligne));
+    return 0;
 }
 
 void CPositionAxeInitDlg::ChoisitLigne(int ligne)

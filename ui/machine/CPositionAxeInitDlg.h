@@ -113,7 +113,7 @@ public:
 
 protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
-    void OnChangeLigne(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnLigneCourante(WPARAM ligne, LPARAM);
     void OnSaisie();
     void OnFinEdition(NMHDR* pNMHDR, LRESULT* pResult);
     void OnChoixPosition();

@@ -16,6 +16,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/paths/FonctionsChemin.h"
@@ -73,7 +74,9 @@ bool TravexApp::LitLigneCommande(int argc, char** argv)
 {
     m_machine.Empty();
     m_utilisateur.Empty();
-    if (argc > 1 && argv[1]) m_machine = argv[1];
+    // The machine's path as typed in a shell (host form, UTF-8) is kept in the stored form, as a
+    // file dialog gives it: its folder and name are read from it.
+    if (argc > 1 && argv[1]) m_machine = CheminWindows(argv[1]);
     if (argc > 2 && argv[2]) m_utilisateur = argv[2];
     m_bTransmis = !m_utilisateur.IsEmpty() && VerifieTransmissionUtilisateur(m_utilisateur);
     return true;
@@ -141,6 +144,8 @@ BOOL TravexApp::InitInstance()
     m_pModele->OpenDocumentFile(nullptr);
     if (!m_pMainWnd) m_pMainWnd = CMainFrame::GetInstance();
     if (!m_pMainWnd) return FALSE;
+    // The user's recent machines first: the machine opened now heads them.
+    ChargeMachinesRecentes();
     if (!m_machine.IsEmpty() && UtilisateurCourant) {
         TravexDoc* document = GetDocumentMachineCourant();
         if (!document || !document->OuvreMachine(m_machine, true) || !document->GetMachine()) {
@@ -148,7 +153,6 @@ BOOL TravexApp::InitInstance()
             return FALSE;
         }
     }
-    ChargeMachinesRecentes();
     MetAJourInterface();
     ActiveVueMachine();
     return TRUE;

@@ -341,7 +341,10 @@ void TravexDoc::MetAJourTitre()
         titre += " - " + GetMessage(17, 0, 2, IsSerie() ? 0 : 1);
         titre += " - " + m_nom + " - control.kin";
     }
-    if (cadre && cadre->GetSafeHwnd()) cadre->SetWindowText(titre);
+    if (!cadre || !cadre->GetSafeHwnd()) return;
+    CString actuel;
+    cadre->GetWindowText(actuel);
+    if (actuel != titre) cadre->SetWindowText(titre);
 }
 
 void TravexDoc::MetAJourFenetres(bool cacheSol)

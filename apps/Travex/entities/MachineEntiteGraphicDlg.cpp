@@ -25,9 +25,7 @@ ON_BN_CLICKED(MachineEntiteGraphicDlg::IDC_NOUVEAU, OnNouveau)
 ON_BN_CLICKED(MachineEntiteGraphicDlg::IDC_SUPPRIME, OnSupprime)
 ON_BN_CLICKED(MachineEntiteGraphicDlg::IDC_HAUT, OnHaut)
 ON_BN_CLICKED(MachineEntiteGraphicDlg::IDC_BAS, OnBas)
-ON_NOTIFY(LVN_ITEMCHANGED, MachineEntiteGraphicDlg::IDC_LISTE, OnLigneChangee)
-ON_NOTIFY(NM_CLICK, MachineEntiteGraphicDlg::IDC_LISTE, OnClic)
-ON_NOTIFY(NM_DBLCLK, MachineEntiteGraphicDlg::IDC_LISTE, OnDoubleClic)
+ON_MESSAGE(CGridListCtrl::MSG_LIGNE_COURANTE, OnLigneCourante)
 END_MESSAGE_MAP()
 
 namespace {
@@ -91,6 +89,11 @@ void MachineEntiteGraphicDlg::RemplitListe()
     if (m_pEnsemble && m_liste.GetSafeHwnd())
         for (UINT i = 0; i < m_pEnsemble->GetNbElements(); ++i)
             if (NCObjetElement* e = m_pEnsemble->GetElement(int(i))) AjouteLigne(e);
+    // Each row was made current as it was added: the current element is the kept row's again.
+    NCObjetElement* courant = m_pEnsemble && m_nLigne >= 0 ? m_pEnsemble->GetElement(m_nLigne) : nullptr;
+    if (m_pElement && m_pElement != courant) m_pElement->SetSurligneGris(VUES, true);
+    m_pElement = courant;
+    if (courant) courant->SetSurligneSelection(VUES, true);
     if (m_pDefinition) {
         m_pDefinition->SetElement(m_nLigne);
         m_pDefinition->MontrePageType();
@@ -209,18 +212,12 @@ bool MachineEntiteGraphicDlg::ChangeLigne()
     return true;
 }
 
-void MachineEntiteGraphicDlg::OnLigneChangee(NMHDR*, LRESULT* pResult) { *pResult = ChangeLigne() ? 1 : 0; }
-
-void MachineEntiteGraphicDlg::OnClic(NMHDR*, LRESULT* pResult)
+// The grid keeps the list's click and change notifications to itself and tells of each new
+// current row.
+LRESULT MachineEntiteGraphicDlg::OnLigneCourante(WPARAM, LPARAM)
 {
     ChangeLigne();
-    *pResult = 0;
-}
-
-void MachineEntiteGraphicDlg::OnDoubleClic(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    OnClic(pNMHDR, pResult);
-    if (m_pProprietaire && !m_pProprietaire->IsDeploye()) m_pProprietaire->CommandeDetails();
+    return 0;
 }
 
 } // namespace travex

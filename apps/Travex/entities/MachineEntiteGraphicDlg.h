@@ -58,9 +58,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnLigneChangee(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnClic(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnDoubleClic(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnLigneCourante(WPARAM, LPARAM);
     void OnOK() override {}
     void OnCancel() override {}
     DECLARE_MESSAGE_MAP()

@@ -21,7 +21,7 @@
 namespace travex {
 
 BEGIN_MESSAGE_MAP(MachineEntiteParalleleGeneralDetailsDlg, NCPreTranslateDialog)
-ON_NOTIFY(LVN_ITEMCHANGED, MachineEntiteParalleleGeneralDetailsDlg::IDC_LISTE, OnLigneChangee)
+ON_MESSAGE(CGridListCtrl::MSG_LIGNE_COURANTE, OnLigneCourante)
 ON_BN_CLICKED(MachineEntiteParalleleGeneralDetailsDlg::IDC_HAUT, OnHaut)
 ON_BN_CLICKED(MachineEntiteParalleleGeneralDetailsDlg::IDC_BAS, OnBas)
 ON_BN_CLICKED(MachineEntiteParalleleGeneralDetailsDlg::IDC_AFFICHE_POINT, OnAffichePoint)
@@ -124,10 +124,10 @@ void MachineEntiteParalleleGeneralDetailsDlg::Remplit()
 
 void MachineEntiteParalleleGeneralDetailsDlg::SelectionneLigne(int ligne) { m_liste.SelectionneLigne(ligne); }
 
-void MachineEntiteParalleleGeneralDetailsDlg::OnLigneChangee(NMHDR*, LRESULT* pResult)
+// The grid keeps the list's change notifications to itself and tells of each new current row.
+LRESULT MachineEntiteParalleleGeneralDetailsDlg::OnLigneCourante(WPARAM, LPARAM)
 {
-    *pResult = 0;
-    if (!m_pEntite || m_bEcriture) return;
+    if (!m_pEntite || m_bEcriture) return 0;
     const int r = m_liste.GetLigneCourante();
     if (r >= 0 && r < m_liste.GetItemCount() && r != m_nVerin) {
         Verin ancien;
@@ -141,6 +141,7 @@ void MachineEntiteParalleleGeneralDetailsDlg::OnLigneChangee(NMHDR*, LRESULT* pR
     }
     m_nColonne = m_liste.GetColonneCourante();
     AffichePoint();
+    return 0;
 }
 
 void MachineEntiteParalleleGeneralDetailsDlg::OnHaut()

@@ -46,7 +46,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnLigneChangee(NMHDR* pNMHDR, LRESULT* pResult);
+    LRESULT OnLigneCourante(WPARAM, LPARAM);
     void OnHaut();
     void OnBas();
     void OnAffichePoint();

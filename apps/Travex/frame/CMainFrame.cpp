@@ -318,6 +318,11 @@ void CMainFrame::AppliqueGrandesIcones()
     }
 }
 
+void CMainFrame::OnUpdateFrameTitle(BOOL)
+{
+    if (TravexDoc* document = GetDocumentMachineCourant()) document->MetAJourTitre();
+}
+
 CToolBar* CMainFrame::GetBarre(UINT id)
 {
     for (int i = 0; i < 4; ++i)

@@ -46,6 +46,9 @@ public:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void GetMessageString(UINT nID, CString& rMessage) const override;
+    // The document writes the whole title (user, kind and name of the machine): the frame's
+    // own "program - document" title would replace it at each idle update.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -133,3 +133,36 @@ TEST_F(ConstructionTravex, OkKeepsTheEntitysChangesAndCancelPutsItBack)
     EXPECT_EQ(machine->GetEntiteRegistre(0)->GetNom(), CString("X2"));
     EXPECT_TRUE(m_document->IsModified());
 }
+
+// A row of the entity's element list clicked with the mouse makes that element the current
+// one: the definition below shows it.
+TEST_F(ConstructionTravex, AnElementClickedInTheListIsTheOneTheDefinitionShows)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachineEntite* x = m_document->GetMachine()->GetEntiteRegistre(0);
+    ASSERT_NE(x, nullptr);
+    m_document->GetArbre()->Selectionne(x);
+    Commande(ID_PROPRIETES);
+    MachineEntiteSerieDlg* d = m_document->GetDialogueSerie();
+    ASSERT_TRUE(d && d->IsWindowVisible());
+    CliqueOnglet(d->GetOngletsHaut(), 1);
+    MachineEntiteGraphicDlg& elements = d->GetPageElements();
+    ASSERT_NE(elements.GetEnsemble(), nullptr);
+    ASSERT_EQ(elements.GetListe().GetItemCount(), 1);
+    CliqueControle(elements, MachineEntiteGraphicDlg::IDC_NOUVEAU);
+    ASSERT_EQ(elements.GetListe().GetItemCount(), 2);
+    if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteSerieDlg::IDC_DETAILS);
+
+    auto* vue = qobject_cast<QTreeWidget*>(elements.GetListe().GetWidget());
+    ASSERT_NE(vue, nullptr);
+    for (const int ligne : {0, 1, 0}) {
+        SCOPED_TRACE(testing::Message() << "row " << ligne);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->topLevelItem(ligne)).center());
+        Attend(20);
+        NCObjetElement* element = elements.GetEnsemble()->GetElement(ligne);
+        EXPECT_EQ(elements.GetLigneCourante(), ligne);
+        EXPECT_EQ(elements.GetElementCourant(), element);
+        EXPECT_EQ(d->GetPageDefinition().GetElement(), element);
+    }
+    CliqueControle(*d, IDCANCEL);
+}

@@ -1,9 +1,13 @@
 // The builder's start: the login, a machine named on the command line, its tree and view.
+#include <algorithm>
 #include <QAction>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "apps/Travex/app/IdentifiantsTravex.h"
 #include "apps/Travex/tests/Constructeur.h"
+#include "apps/Travex/views/NCInfoWnd.h"
+#include "apps/Travex/views/TravexInfoView.h"
 #include "apps/Travex/tree/NCMachineTree.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -25,6 +29,27 @@ TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
     EXPECT_GE(arbre->GetCount(), UINT(machine->GetNbEntites()));
     Attend(300);
     Capture("travex-fraiseuse5");
+}
+
+// The title names the user, the kind and the name of the machine, and keeps them through the
+// frame's idle updates; the recent machines name it too, whether the command line gives the
+// machine's path in the stored form or as a shell gives it.
+TEST_F(Constructeur, TheTitleNamesTheUserAndTheMachineThroughIdleUpdates)
+{
+    for (const bool hote : {false, true}) {
+        SCOPED_TRACE(hote ? "host path" : "stored path");
+        const char* kin = "data/users/demo/Machines/fraiseuse5/control.kin";
+        ASSERT_NO_FATAL_FAILURE(Demarre({hote ? CString(Hote(kin).c_str()) : Windows(kin)}));
+        EXPECT_EQ(m_document->GetNom(), CString("fraiseuse5"));
+        m_cadre->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        Attend(50);
+        CString titre;
+        m_cadre->GetWindowText(titre);
+        EXPECT_EQ(titre, CString("Travex - demo - serial - fraiseuse5 - control.kin"));
+        const std::vector<CString>& recentes = m_app->GetMachinesRecentes();
+        EXPECT_NE(std::find(recentes.begin(), recentes.end(), CString("fraiseuse5")), recentes.end());
+        TearDown();
+    }
 }
 
 // The stock choice places the stocks again once its dialog closes: the state keeps one stock a
@@ -82,5 +107,35 @@ TEST_F(Constructeur, EachToolbarButtonShowsItsWholePictureInSmallAndLargeIcons)
             }
             EXPECT_EQ(image * c.taille.width(), bande.width());
         }
+    }
+}
+
+// The information view describes each entity the tree selects with the catalogue's words,
+// its link's direction, centre and frame included.
+TEST_F(Constructeur, TheInformationViewDescribesEachSelectedEntityInTheCataloguesWords)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCCinematique& chaine = m_document->GetMachine()->GetCinematique();
+    travex::TravexInfoView* info = m_document->GetVueInfo();
+    ASSERT_NE(info, nullptr);
+    for (UINT i = 0; i < chaine.GetNombre(); ++i) {
+        NCMachineEntite* e = chaine.GetEntiteIndice(i);
+        SCOPED_TRACE(e->GetNom().c_str());
+        // A click on its item, as the user selects it; the frame has none, and an inactive
+        // item selects nothing.
+        travex::NCMachineTree& arbre = *m_document->GetArbre();
+        HTREEITEM item = arbre.ChercheItem(e);
+        if (!item || arbre.IsInactif(item)) continue;
+        arbre.EnsureVisible(item);
+        CRect r;
+        ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
+        auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+        ASSERT_NE(vue, nullptr);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+        Attend(10);
+        ASSERT_EQ(info->GetEntiteAffichee(), e);
+        const CString texte = info->GetFenetreTexte().GetTexte();
+        EXPECT_NE(texte.Find(e->GetNom()), -1) << texte.c_str();
+        EXPECT_EQ(texte.Find("Unknown message"), -1) << texte.c_str();
     }
 }

@@ -2,9 +2,11 @@
 // machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
 // the construction of points and edges.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabBar>
+#include <QTreeWidget>
 
 #include "apps/Travex/construction/CCreationAreteDlg.h"
 #include "apps/Travex/construction/CCreationPointDlg.h"
@@ -382,17 +384,23 @@ TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachine
 
 namespace {
 
-// The texts of a window's buttons, labels and frames that still carry the templates' "_" mark:
-// a text the dialog should have taken from the catalogue and did not.
+// The texts of a window's buttons, labels, frames, lists' headers and drop-downs that still
+// carry the templates' "_" mark or that the catalogue did not hold: texts the dialog should
+// have taken from the user's catalogue.
 std::vector<std::string> TextesDeModele(QWidget* fenetre)
 {
     std::vector<std::string> textes;
     const auto note = [&](QWidget* w, const QString& texte) {
-        if (w->isVisibleTo(fenetre) && texte.startsWith('_')) textes.push_back(texte.toStdString());
+        if (w->isVisibleTo(fenetre) && (texte.startsWith('_') || texte.contains("Unknown message")))
+            textes.push_back(texte.toStdString());
     };
     for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>()) note(b, b->text());
     for (QLabel* l : fenetre->findChildren<QLabel*>()) note(l, l->text());
     for (QGroupBox* g : fenetre->findChildren<QGroupBox*>()) note(g, g->title());
+    for (QTreeWidget* t : fenetre->findChildren<QTreeWidget*>())
+        for (int c = 0; c < t->columnCount(); ++c) note(t, t->headerItem()->text(c));
+    for (QComboBox* c : fenetre->findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i) note(c, c->itemText(i));
     return textes;
 }
 
@@ -418,7 +426,8 @@ TEST_F(ConstructionTravex, EveryDialogShowsItsTextsFromTheCatalogue)
         UINT commande;
         bool arbre; // from the entity's context menu in the tree
     };
-    const Cas cas[] = {{ID_POSITIONS_AXES, false},
+    const Cas cas[] = {{ID_DIALOGUE_POSITION, false},
+                       {ID_POSITIONS_AXES, false},
                        {ID_POSITIONS_SPECIALES, false},
                        {ID_PROPRIETES_MACHINE, false},
                        {ID_PARAMETRES_AFFICHAGE, false},

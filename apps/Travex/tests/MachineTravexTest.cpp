@@ -22,6 +22,7 @@
 #include "platform/ui/CTabCtrl.h"
 #include "services/users/CPassationUtilisateur.h"
 #include "services/users/CUser.h"
+#include "ui/machine/CPositionAxeInitDlg.h"
 
 using namespace travex;
 
@@ -308,4 +309,38 @@ TEST_F(ConstructionTravex, TheCollisionAndCycleTimeFramesHostTheirPageAndTheirOk
     collisions.ShowWindow(SW_SHOW);
     EXPECT_TRUE(page.IsWindowVisible());
     collisions.DestroyWindow();
+}
+
+// The axis positions of the menu: a row clicked shows its axis's travel and value, a value
+// typed moves the axis in the builder's state, and Cancel puts it back.
+TEST_F(ConstructionTravex, TheAxisPositionsShowTheClickedAxisAndMoveItToTheTypedValue)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    Commande(ID_DIALOGUE_POSITION);
+    CPositionAxeInitDlg* dialogue = m_document->GetDialoguePosition();
+    ASSERT_TRUE(dialogue && dialogue->IsWindowVisible());
+    CListCtrl& grille = dialogue->GetGrille();
+    int ligne = -1;
+    for (int i = 0; i < grille.GetItemCount() && ligne < 0; ++i)
+        if (grille.GetItemText(i, 0) == "X") ligne = i;
+    ASSERT_GE(ligne, 0);
+    NCMachineEntite* x = Entite("X");
+    ASSERT_NE(x, nullptr);
+    auto* vue = qobject_cast<QTreeWidget*>(grille.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualItemRect(vue->topLevelItem(ligne)).center());
+    Attend(20);
+    EXPECT_EQ(dialogue->GetLigneSelectionnee(), ligne);
+    CString texte;
+    dialogue->GetDlgItemText(CPositionAxeInitDlg::IDC_MINIMUM, texte);
+    EXPECT_FLOAT_EQ(float(std::atof(texte.c_str())), x->GetLiaison().GetCourseMin(0)) << texte.c_str();
+    dialogue->GetDlgItemText(CPositionAxeInitDlg::IDC_MAXIMUM, texte);
+    EXPECT_FLOAT_EQ(float(std::atof(texte.c_str())), x->GetLiaison().GetCourseMax(0)) << texte.c_str();
+
+    const UINT registre = UINT(x->GetRegistre());
+    const float avant = m_document->GetEtatMachine()->GetPosition().Get(registre);
+    ASSERT_NO_FATAL_FAILURE(Saisit(*dialogue, CPositionAxeInitDlg::IDC_SAISIE, "123"));
+    EXPECT_FLOAT_EQ(m_document->GetEtatMachine()->GetPosition().Get(registre), 123.0f);
+    CliqueControle(*dialogue, IDCANCEL);
+    EXPECT_FLOAT_EQ(m_document->GetEtatMachine()->GetPosition().Get(registre), avant);
 }

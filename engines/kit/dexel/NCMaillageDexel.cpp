@@ -138,7 +138,7 @@ struct Quad {
 
 struct NCBrouillonMaillage::Donnees {
     Rayons x, y, z;
-    std::vector<uint8_t> dedans;
+    std::vector<uint64_t> dedans;
     std::vector<float> sommes;
     std::vector<int> coordonnees; // the lattice coordinates of each touched cube
     std::vector<uint8_t> comptes;
@@ -223,12 +223,14 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     Rayons& z = br.z;
     z.Prepare(solide, 2);
 
-    // Inside and outside at the window's lattice points: every point is written.
-    std::vector<uint8_t>& dedans = br.dedans;
-    // (Rows are read eight bytes at a time, the last past the window's end.)
-    dedans.resize(size_t(W[0]) * size_t(W[1]) * size_t(W[2]) + 8);
-    auto P = [&](int i, int j, int k) { return size_t((i - lo[0]) + W[0] * ((j - lo[1]) + W[1] * (k - lo[2]))); };
-    const size_t etage = size_t(W[0]) * size_t(W[1]);
+    // Inside and outside at the window's lattice points, each row of points along X (j, k) a
+    // word whose bit i - lo[0] is set inside, the rows of a column of levels one after
+    // another: a row's edges along X that cross are the bits where it differs from itself
+    // shifted by one, those along Y and Z where it differs from the next row.
+    static_assert(NCSolideDexel::BLOC + 3 <= 64, "a window's row of points fits in a word");
+    std::vector<uint64_t>& dedans = br.dedans;
+    dedans.assign(size_t(W[1]) * size_t(W[2]), 0);
+    auto Rangee = [&](int j, int k) { return size_t((k - lo[2]) + W[2] * (j - lo[1])); };
     for (int j = lo[1]; j <= hi[1]; ++j)
         for (int i = lo[0]; i <= hi[0]; ++i) {
             const ZBEntree* e = nullptr;
@@ -238,12 +240,15 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
             // A point lies inside when an odd number of entries lie below it, walked down
             // from the window's top level: the state holds down to the level just above the
             // next entry.
-            uint8_t* d = dedans.data() + P(i, j, hi[2]);
+            uint64_t* colonne = dedans.data() + Rangee(j, lo[2]) - lo[2];
+            const uint64_t bit = uint64_t(1) << (i - lo[0]);
             int k = hi[2];
             for (int n = tete, dessus = 0; k >= lo[2]; n = e[n].suivant, ++dessus) {
                 const int fin = n >= 0 ? std::max(lo[2], int(std::floor(e[n].profondeur)) + 1) : lo[2];
-                const uint8_t etat = uint8_t((nombre - dessus) & 1);
-                for (; k >= fin; --k, d -= etage) *d = etat;
+                if ((nombre - dessus) & 1)
+                    for (; k >= fin; --k) colonne[k] |= bit;
+                else
+                    k = std::min(k, fin - 1);
                 if (n < 0) break;
             }
         }
@@ -264,19 +269,22 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     std::vector<Quad>& quads = br.quads;
     quads.clear();
 
-    const size_t pas[3] = {1, size_t(W[0]), size_t(W[0]) * size_t(W[1])};
     static const int da1[4] = {-1, 0, 0, -1}, da2[4] = {-1, -1, 0, 0};
     for (int d = 0; d < 3; ++d) {
         const int a1 = (d + 1) % 3, a2 = (d + 2) % 3;
         int e0[3] = {lo[0], lo[1], lo[2]}, e1[3] = {hi[0], hi[1], hi[2]};
         e1[d] = hi[d] - 1;
-        const size_t largeur = size_t(e1[0] - e0[0] + 1);
+        // The row's edges, bit i - lo[0] for the edge from i.
+        const uint64_t aretesRangee = (uint64_t(1) << (e1[0] - e0[0] + 1)) - 1;
         for (int k = e0[2]; k <= e1[2]; ++k)
             for (int j = e0[1]; j <= e1[1]; ++j) {
-                // A row of edges whose two ends agree everywhere crosses no surface.
-                const uint8_t* ligne = dedans.data() + P(e0[0], j, k);
-                const uint8_t* voisine = ligne + pas[d];
-                if (std::memcmp(ligne, voisine, largeur) == 0) continue;
+                // The row's edges whose two ends differ; none crosses a surface in most rows.
+                const uint64_t ligne = dedans[Rangee(j, k)];
+                const uint64_t voisine = d == 0   ? ligne >> 1
+                                         : d == 1 ? dedans[Rangee(j + 1, k)]
+                                                  : dedans[Rangee(j, k + 1)];
+                uint64_t differe = (ligne ^ voisine) & aretesRangee;
+                if (!differe) continue;
                 // The four cubes around an edge of the row, counter-clockwise about its
                 // direction: their coordinates across X are the row's, their index one along X
                 // from a base; those across the window's cubes are none.
@@ -292,65 +300,56 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     dedansRangee[c] = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
                     base[c] = m[0] - clo[0] + CW[0] * ((m[1] - clo[1]) + CW[1] * (m[2] - clo[2]));
                 }
-                // Eight edges at a time: a state is 0 or 1, so each edge whose ends differ
-                // sets the low bit of its byte.
-                for (size_t huit = 0; huit < largeur; huit += 8) {
-                    uint64_t a, b;
-                    std::memcpy(&a, ligne + huit, 8);
-                    std::memcpy(&b, voisine + huit, 8);
-                    uint64_t differe = a ^ b;
-                    if (largeur - huit < 8) differe &= (uint64_t(1) << (8 * (largeur - huit))) - 1;
-                    for (; differe; differe &= differe - 1) {
-                        const int i = e0[0] + int(huit) + __builtin_ctzll(differe) / 8;
-                        const uint8_t s0 = ligne[i - e0[0]];
-                        const int q[3] = {i, j, k};
-                        // The crossing along the edge, from the ray of the edge's own direction.
-                        Entree entree{0.0f, 0, 0, 0};
-                        float t;
-                        const bool croise = d == 2   ? z.Dans(i, j, k, entree)
-                                            : d == 0 ? x.Dans(j, k, i, entree)
-                                                     : y.Dans(k, i, j, entree);
-                        if (croise) {
-                            t = std::clamp(entree.profondeur - float(q[d]), 0.0f, 1.0f);
-                        } else {
-                            t = 0.5f;
-                            z.Proche(i, j, float(k), entree);
-                        }
-                        float p[3] = {float(i), float(j), float(k)};
-                        p[d] += t;
-                        int cubes[4];
-                        for (int c = 0; c < 4; ++c) {
-                            const int mi = i + ci[c];
-                            cubes[c] = dedansRangee[c] && mi >= clo[0] && mi <= chi[0] ? base[c] + i : -1;
-                            if (cubes[c] < 0) continue;
-                            if (comptes[size_t(cubes[c])]++ == 0) {
-                                br.touches.push_back(cubes[c]);
-                                int* m = &br.coordonnees[3 * size_t(cubes[c])];
-                                m[0] = mi;
-                                m[1] = cj[c];
-                                m[2] = ck[c];
-                            }
-                            sommes[3 * size_t(cubes[c])] += p[0];
-                            sommes[3 * size_t(cubes[c]) + 1] += p[1];
-                            sommes[3 * size_t(cubes[c]) + 2] += p[2];
-                        }
-                        const int(&e)[2][3] = emet[d];
-                        const bool emise = q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] &&
-                                           q[2] >= e[0][2] && q[2] <= e[1][2];
-                        if (!emise || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
-                        Quad quad;
-                        quad.arete = CleArete(R, d, q);
-                        // Material below along the edge: the surface faces along +d.
-                        if (s0) {
-                            for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];
-                        } else {
-                            for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[3 - c];
-                        }
-                        quad.coupe = entree.identifiant;
-                        quad.materiau = entree.materiau;
-                        quad.marque = entree.marque;
-                        quads.push_back(quad);
+                for (; differe; differe &= differe - 1) {
+                    const int i = e0[0] + __builtin_ctzll(differe);
+                    const bool s0 = (ligne >> (i - e0[0])) & 1;
+                    const int q[3] = {i, j, k};
+                    // The crossing along the edge, from the ray of the edge's own direction.
+                    Entree entree{0.0f, 0, 0, 0};
+                    float t;
+                    const bool croise = d == 2   ? z.Dans(i, j, k, entree)
+                                        : d == 0 ? x.Dans(j, k, i, entree)
+                                                 : y.Dans(k, i, j, entree);
+                    if (croise) {
+                        t = std::clamp(entree.profondeur - float(q[d]), 0.0f, 1.0f);
+                    } else {
+                        t = 0.5f;
+                        z.Proche(i, j, float(k), entree);
                     }
+                    float p[3] = {float(i), float(j), float(k)};
+                    p[d] += t;
+                    int cubes[4];
+                    for (int c = 0; c < 4; ++c) {
+                        const int mi = i + ci[c];
+                        cubes[c] = dedansRangee[c] && mi >= clo[0] && mi <= chi[0] ? base[c] + i : -1;
+                        if (cubes[c] < 0) continue;
+                        if (comptes[size_t(cubes[c])]++ == 0) {
+                            br.touches.push_back(cubes[c]);
+                            int* m = &br.coordonnees[3 * size_t(cubes[c])];
+                            m[0] = mi;
+                            m[1] = cj[c];
+                            m[2] = ck[c];
+                        }
+                        sommes[3 * size_t(cubes[c])] += p[0];
+                        sommes[3 * size_t(cubes[c]) + 1] += p[1];
+                        sommes[3 * size_t(cubes[c]) + 2] += p[2];
+                    }
+                    const int(&e)[2][3] = emet[d];
+                    const bool emise = q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] &&
+                                       q[2] >= e[0][2] && q[2] <= e[1][2];
+                    if (!emise || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
+                    Quad quad;
+                    quad.arete = CleArete(R, d, q);
+                    // Material below along the edge: the surface faces along +d.
+                    if (s0) {
+                        for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];
+                    } else {
+                        for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[3 - c];
+                    }
+                    quad.coupe = entree.identifiant;
+                    quad.materiau = entree.materiau;
+                    quad.marque = entree.marque;
+                    quads.push_back(quad);
                 }
             }
     }

@@ -32,6 +32,16 @@ ZBRepereVue VueGrille(const NCReseauDexel& r, int axe)
     return vue;
 }
 
+// The bytes of a tile's arrays: entries, heads, colours and display depths, row summaries and
+// free stack.
+uint32_t OctetsTuile(const ZBTuile& t)
+{
+    if (!t.tetes) return 0;
+    const size_t cellules = size_t(t.w) * size_t(t.h);
+    return uint32_t(size_t(t.capacite) * sizeof(ZBEntree) + cellules * (sizeof(int16_t) + 1 + sizeof(float)) +
+                    size_t(t.h) * sizeof(ZBLigneTuile) + size_t(t.capaciteLibre) * sizeof(int16_t));
+}
+
 // Releases the entries of a cell and empties it.
 void VideCellule(ZBTuile* t, int cellule)
 {
@@ -63,6 +73,7 @@ void NCSolideDexel::Libere()
     m_blocsModifies.clear();
     m_zonesModifiees.clear();
     m_blocs[0] = m_blocs[1] = m_blocs[2] = 0;
+    m_bOctetsConnus = false;
 }
 
 bool NCSolideDexel::Dimensionne(const NCReseauDexel& reseau)
@@ -315,6 +326,7 @@ ZBPlageModifiee NCSolideDexel::TuilesFenetre(int axe, int u0, int u1, int v0, in
 
 void NCSolideDexel::NoteToutModifie()
 {
+    m_bOctetsConnus = false;
     std::fill(m_blocsModifies.begin(), m_blocsModifies.end(), 1);
     std::fill(m_zonesModifiees.begin(), m_zonesModifiees.end(), ZoneCubes::Tout());
     std::fill(m_tuilesModifiees.begin(), m_tuilesModifiees.end(), 1);
@@ -341,9 +353,26 @@ bool NCSolideDexel::IsBlocAMailler(int bi, int bj, int bk) const
 void NCSolideDexel::MaillagesAJour()
 {
     m_bToutModifie = false;
-    for (ZBGrilleTuiles& g : m_grilles)
-        if (g.tuiles)
-            for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) g.tuiles[i].modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
+    // The memory count takes in the marked tiles before their marks go.
+    size_t n = 0;
+    for (ZBGrilleTuiles& g : m_grilles) {
+        if (!g.tuiles) continue;
+        const size_t nombre = size_t(g.tuilesX) * size_t(g.tuilesY);
+        ZBTuile* const fin = g.tuiles + nombre;
+        for (ZBTuile* t = g.tuiles; t < fin; ++t) {
+            if (!(t->modifie & ZB_MODIFIE_AFFICHAGE)) continue;
+            if (m_bOctetsConnus) RecompteTuile(*t, m_octetsTuiles[n + size_t(t - g.tuiles)]);
+            t->modifie &= uint8_t(~ZB_MODIFIE_AFFICHAGE);
+        }
+        n += nombre;
+    }
+}
+
+void NCSolideDexel::RecompteTuile(const ZBTuile& t, uint32_t& compte) const
+{
+    const uint32_t n = OctetsTuile(t);
+    m_octets += size_t(n) - size_t(compte);
+    compte = n;
 }
 
 double NCSolideDexel::Volume()
@@ -591,19 +620,28 @@ void NCSolideDexel::Borne(const double min[3], const double max[3])
 
 size_t NCSolideDexel::Memoire() const
 {
-    size_t octets = 0;
+    if (!m_bOctetsConnus) {
+        m_octetsTuiles.clear();
+        m_octets = 0;
+        for (const ZBGrilleTuiles& g : m_grilles) {
+            if (!g.tuiles) continue;
+            m_octets += size_t(g.tuilesX) * size_t(g.tuilesY) * sizeof(ZBTuile);
+            for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) {
+                m_octetsTuiles.push_back(OctetsTuile(g.tuiles[i]));
+                m_octets += m_octetsTuiles.back();
+            }
+        }
+        m_bOctetsConnus = true;
+        return m_octets;
+    }
+    uint32_t* compte = m_octetsTuiles.data();
     for (const ZBGrilleTuiles& g : m_grilles) {
         if (!g.tuiles) continue;
-        octets += size_t(g.tuilesX) * size_t(g.tuilesY) * sizeof(ZBTuile);
-        for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) {
-            const ZBTuile& t = g.tuiles[i];
-            if (!t.tetes) continue;
-            const size_t cellules = size_t(t.w) * size_t(t.h);
-            octets += size_t(t.capacite) * sizeof(ZBEntree) + cellules * (sizeof(int16_t) + 1 + sizeof(float)) +
-                      size_t(t.h) * sizeof(ZBLigneTuile) + size_t(t.capaciteLibre) * sizeof(int16_t);
-        }
+        const ZBTuile* const fin = g.tuiles + size_t(g.tuilesX) * size_t(g.tuilesY);
+        for (const ZBTuile* t = g.tuiles; t < fin; ++t, ++compte)
+            if (t->modifie & ZB_MODIFIE_AFFICHAGE) RecompteTuile(*t, *compte);
     }
-    return octets;
+    return m_octets;
 }
 
 namespace {

@@ -134,7 +134,8 @@ public:
     // Keeps only the material inside a box (model units): rays beside it are emptied, the
     // others cut at its faces.
     void Borne(const double min[3], const double max[3]);
-    // Bytes held by the tiles.
+    // Bytes held by the tiles. Every change of a tile's arrays marks it for the display, so only
+    // the marked tiles are counted again; the marks are cleared once the count has taken them in.
     size_t Memoire() const;
 
     // The grid cell of a lattice ray, or -1 outside the grid.
@@ -162,6 +163,8 @@ private:
     void NotePointsModifies(const int p0[3], const int p1[3]);
     // Marks the blocks that mesh the quads around the cubes, and notes the cubes as theirs.
     void NoteCubesModifies(const ZoneCubes& zone);
+    // A tile's bytes counted again into the sum.
+    void RecompteTuile(const ZBTuile& t, uint32_t& compte) const;
 
     ZBEtatNoyau* m_noyau;
     NCReseauDexel m_reseau;
@@ -172,6 +175,11 @@ private:
     std::vector<uint8_t> m_blocsModifies;
     std::vector<ZoneCubes> m_zonesModifiees;
     bool m_bToutModifie = true;
+    // The bytes of each tile of the grids as last counted, grid after grid, and their sum with
+    // the tile headers; unknown (counted whole) after a change that may leave tiles unmarked.
+    mutable std::vector<uint32_t> m_octetsTuiles;
+    mutable size_t m_octets = 0;
+    mutable bool m_bOctetsConnus = false;
 };
 
 // Interval operations on the ascending entries of a ray: union, intersection and difference

@@ -305,7 +305,7 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 #endif
 
 // The heights of the swept cutter above the first end's tip over the rays c0 .. c1 of the rows
-// j of a tile whose bits rangees holds, c0 .. c1 the footprint's debut[j] .. fin[j] within the
+// j of a tile whose bits rangees holds, c0 .. c1 the footprint's debutX[j] .. finX[j] within the
 // tile's x0 .. x1 - 1, row after row from element rang[j], each row's readers taking whole
 // blocks of eight from there (the next row's rays past its last): its
 // lower surface in bas (HORS outside the footprint), its top in haut, and the cosine of the
@@ -315,7 +315,7 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 // up once. The flat bottom is shaded with the axis, like the discs of the kernels.
 template <int Genre, int Loi>
 ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMouvement& l, int y0, int x0, int x1,
-                                    uint32_t rangees, const int* debut, const int* fin, int* __restrict rang,
+                                    uint32_t rangees, const float* debutX, const float* finX, int* __restrict rang,
                                     float* __restrict bas, float* __restrict haut, float* __restrict cosinus,
                                     int32_t* __restrict ombres)
 {
@@ -329,12 +329,39 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
         iux[i] = float(i) * ux;
         iuy[i] = float(i) * uy;
     }
+    // Each row's ray count and its first ray's distances, for every row of the tile: the rays
+    // as floats (exact), four rows at a time where the processor has SSE2, each lane with the
+    // row's own operations.
+    alignas(16) float S0[ZB_RANGEES_BLOCS], E0[ZB_RANGEES_BLOCS];
+    alignas(16) int32_t N[ZB_RANGEES_BLOCS];
+#if defined(__SSE2__)
+    {
+        const __m128 vx0 = _mm_set1_ps(float(x0)), vx1 = _mm_set1_ps(float(x1 - 1)), un = _mm_set1_ps(1.0f);
+        const __m128 ax = _mm_set1_ps(m.ax), ay = _mm_set1_ps(m.ay), vux = _mm_set1_ps(ux), vuy = _mm_set1_ps(uy);
+        for (int j0 = 0; j0 < ZB_TAILLE_TUILE; j0 += 4) {
+            const __m128 c0 = _mm_max_ps(_mm_load_ps(debutX + j0), vx0);
+            const __m128 n = _mm_add_ps(_mm_sub_ps(_mm_min_ps(_mm_load_ps(finX + j0), vx1), c0), un);
+            const __m128 y = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(y0 + j0), _mm_setr_epi32(0, 1, 2, 3)));
+            const __m128 dx0 = _mm_sub_ps(c0, ax), dy = _mm_sub_ps(y, ay);
+            _mm_store_ps(S0 + j0, _mm_add_ps(_mm_mul_ps(dx0, vux), _mm_mul_ps(dy, vuy)));
+            _mm_store_ps(E0 + j0, _mm_sub_ps(_mm_mul_ps(dy, vux), _mm_mul_ps(dx0, vuy)));
+            _mm_store_si128(reinterpret_cast<__m128i*>(N + j0), _mm_cvttps_epi32(n));
+        }
+    }
+#else
+    for (int j = 0; j < ZB_TAILLE_TUILE; ++j) {
+        const float c0 = std::max(debutX[j], float(x0));
+        const float dx0 = c0 - m.ax, dy = float(y0 + j) - m.ay;
+        S0[j] = dx0 * ux + dy * uy;
+        E0[j] = dy * ux - dx0 * uy;
+        N[j] = int(std::min(finX[j], float(x1 - 1)) - c0 + 1.0f);
+    }
+#endif
     int rayons = 0, lus = 0, ecrits = 0;
     for (; rangees; rangees &= rangees - 1) {
         const int j = __builtin_ctz(rangees);
-        const int c0 = std::max(debut[j], x0), n = std::min(fin[j], x1 - 1) - c0 + 1;
-        const float dx0 = float(c0) - m.ax, dy = float(y0 + j) - m.ay;
-        const float s0 = dx0 * ux + dy * uy, e0 = dy * ux - dx0 * uy;
+        const int n = N[j];
+        const float s0 = S0[j], e0 = E0[j];
         rang[j] = rayons;
         float* __restrict sj = S + rayons;
         float* __restrict ej = E + rayons;
@@ -398,7 +425,7 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
             const bool dedans = (e2 <= R2) & (s >= -q) & (s <= L + q);
             bas[i] = dedans ? h : HORS;
             haut[i] = dessus + p * std::min(L, s + q);
-            cosinus[i] = c;
+            if constexpr (Loi == ZB_LOI_AUTRE) cosinus[i] = c; // the shade read from it, ray by ray
             if constexpr (Loi != ZB_LOI_AUTRE) {
                 // The shade as ZBEclairage::OmbreCosinus gives it, for the laws it inlines.
                 const float sc = Loi == ZB_LOI_CUBIQUE ? ZBLoiOmbrageCubique(c) : c;
@@ -624,13 +651,13 @@ void Hauteurs(const ZBCoupePreparee& f, const ZBTuile* brut, uint32_t rangees, Z
     const ZBMouvementExact& m = f.mouvement;
     const int y0 = brut->y0, x0 = brut->x0, x1 = brut->x1;
     if (f.loi == ZB_LOI_CUBIQUE)
-        HauteursRangees<Genre, ZB_LOI_CUBIQUE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+        HauteursRangees<Genre, ZB_LOI_CUBIQUE>(m, f.lm, y0, x0, x1, rangees, w.debutX, w.finX, w.rang, w.bas, w.haut,
                                                w.cosinus, w.ombres);
     else if (f.loi == ZB_LOI_LINEAIRE)
-        HauteursRangees<Genre, ZB_LOI_LINEAIRE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+        HauteursRangees<Genre, ZB_LOI_LINEAIRE>(m, f.lm, y0, x0, x1, rangees, w.debutX, w.finX, w.rang, w.bas, w.haut,
                                                 w.cosinus, w.ombres);
     else
-        HauteursRangees<Genre, ZB_LOI_AUTRE>(m, f.lm, y0, x0, x1, rangees, w.debut, w.fin, w.rang, w.bas, w.haut,
+        HauteursRangees<Genre, ZB_LOI_AUTRE>(m, f.lm, y0, x0, x1, rangees, w.debutX, w.finX, w.rang, w.bas, w.haut,
                                              w.cosinus, w.ombres);
 }
 
@@ -660,6 +687,7 @@ struct ChoixRayons {
     float plusBas = HORS;
 };
 
+#if ZB_AVX2_MANUEL
 // The first-face depths a row segment of a tile without depth arrays reads: all unknown.
 struct PlafondsInconnus {
     float v[ZB_RAYONS_SEGMENT];
@@ -669,6 +697,7 @@ struct PlafondsInconnus {
     }
 };
 constexpr PlafondsInconnus PLAFONDS_INCONNUS;
+#endif
 
 ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* suivantes, const float* bas,
                           const float* haut, int n, float zBas, float plusBas, float tol, float max)
@@ -725,6 +754,22 @@ ChoixRayons ChoisitRayons(const int16_t* tetes, float* plafonds, const float* su
 }
 
 #if ZB_AVX2_MANUEL
+// The rays tetes[0 .. 7], lower surfaces b and first-face depths u that the choice passes over
+// (in the lanes' signs): no material, outside the footprint, the material below the cutter, or
+// the cutter's surface at or above the first face; and zb, that surface's depth.
+__attribute__((target("avx2"))) inline __m256 PasseRayonsAvx2(const int16_t* tetes, __m256 b, __m256 u,
+                                                              const float* haut, __m256 vzBas, __m256 vPlusBas,
+                                                              __m256 vTol, __m256 vHors, __m256& zb)
+{
+    const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes)));
+    __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(t), _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
+    zb = _mm256_add_ps(vzBas, b);
+    const __m256 zh = _mm256_add_ps(vzBas, _mm256_loadu_ps(haut));
+    passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
+    return _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
+                                             _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
+}
+
 // ChoisitRayons eight rays at a time, for processors with AVX2: the same comparisons lane by
 // lane.
 __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tetes, float* plafonds,
@@ -747,13 +792,9 @@ __attribute__((target("avx2"))) ChoixRayons ChoisitRayonsAvx2(const int16_t* tet
         const __m256 dedans = _mm256_castsi256_ps(_mm256_cmpgt_epi32(restants, rang));
         restants = _mm256_sub_epi32(restants, huit);
         plusBasRayons = _mm256_min_ps(_mm256_blendv_ps(vHors, b, dedans), plusBasRayons);
-        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
-        __m256 passe = _mm256_or_ps(_mm256_castsi256_ps(t), _mm256_cmp_ps(b, vHors, _CMP_GE_OQ));
         const __m256 u = _mm256_loadu_ps(lus + i);
-        const __m256 zb = _mm256_add_ps(vzBas, b), zh = _mm256_add_ps(vzBas, _mm256_loadu_ps(haut + i));
-        passe = _mm256_or_ps(passe, _mm256_cmp_ps(u, vPlusBas, _CMP_LT_OQ));
-        passe = _mm256_or_ps(passe, _mm256_and_ps(_mm256_cmp_ps(_mm256_sub_ps(zh, u), vTol, _CMP_GT_OQ),
-                                                  _mm256_cmp_ps(zb, _mm256_sub_ps(u, vTol), _CMP_GE_OQ)));
+        __m256 zb;
+        const __m256 passe = PasseRayonsAvx2(tetes + i, b, u, haut + i, vzBas, vPlusBas, vTol, vHors, zb);
         const __m256 lus = _mm256_andnot_ps(passe, dedans);
         choix.lire |= uint32_t(_mm256_movemask_ps(lus)) << i;
         if (!suivantes) continue;
@@ -825,10 +866,39 @@ inline void AbaisseRayons(ZBEntree* e, const int16_t* tetes, const float* plafon
 }
 
 #if ZB_AVX2_MANUEL
-// AbaisseRayons for processors with AVX2. Each block of eight rays all lowered whose first
-// entries follow one another in the tile (as a fresh stock's do) is written two entries a store,
-// the same bytes PoseRayons writes, each entry's next index and last spare byte kept as they
-// were; the other rays one by one.
+// The entries q[0 .. 7] of eight rays take the lowered face whose first two words are mot0 and
+// mot1 (the shade's byte clear), with the rays' shades and first-face depths, two entries a
+// store: the same bytes PoseRayons writes, each entry's next index and last spare byte kept.
+__attribute__((target("avx2"))) inline void PoseBlocAvx2(ZBEntree* e, const int32_t* ombres, const float* plafonds,
+                                                         __m256i mot0, __m256i mot1)
+{
+    static_assert(offsetof(ZBEntree, profondeur) == 8 && offsetof(ZBEntree, suivant) == 12 &&
+                  offsetof(ZBEntree, morceau) == 14);
+    const __m256i zero = _mm256_setzero_si256();
+    // The bytes an entry keeps: its next index and its last spare byte.
+    const __m256i garde = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           0, 0, 0, -1, -1, 0, -1);
+    // Each entry's first four words (identifier, colour and shade, depth, 0), two entries a
+    // vector: the words go by halves of the vectors, which the last step puts in order.
+    const __m256i o =
+        _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ombres)), _mm256_set1_epi32(0xFF));
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plafonds));
+    const __m256i m1 = _mm256_or_si256(mot1, _mm256_slli_epi32(o, 8));
+    const __m256i a = _mm256_unpacklo_epi32(mot0, m1), b = _mm256_unpackhi_epi32(mot0, m1);
+    const __m256i c = _mm256_unpacklo_epi32(p, zero), d = _mm256_unpackhi_epi32(p, zero);
+    const __m256i e04 = _mm256_unpacklo_epi64(a, c), e15 = _mm256_unpackhi_epi64(a, c);
+    const __m256i e26 = _mm256_unpacklo_epi64(b, d), e37 = _mm256_unpackhi_epi64(b, d);
+    const __m256i paires[4] = {_mm256_permute2x128_si256(e04, e15, 0x20), _mm256_permute2x128_si256(e26, e37, 0x20),
+                               _mm256_permute2x128_si256(e04, e15, 0x31), _mm256_permute2x128_si256(e26, e37, 0x31)};
+    __m256i* q = reinterpret_cast<__m256i*>(e);
+    for (int k = 0; k < 4; ++k)
+        _mm256_storeu_si256(q + k, _mm256_blendv_epi8(paires[k], _mm256_loadu_si256(q + k), garde));
+}
+
+// AbaisseRayons for processors with AVX2. The leading blocks of eight rays all lowered whose
+// first entries follow one another in the tile (as a fresh stock's do) are written two entries a
+// store, the same bytes PoseRayons writes, each entry's next index and last spare byte kept as
+// they were, and so are two such rays that are all that is left; the other rays one by one.
 __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const int16_t* tetes, const float* plafonds,
                                                               uint32_t abaisse, const ZBCoupePreparee& f,
                                                               const HauteursRangee& r)
@@ -837,8 +907,6 @@ __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const
         AbaisseRayons(e, tetes, plafonds, abaisse, f, r);
         return;
     }
-    static_assert(offsetof(ZBEntree, profondeur) == 8 && offsetof(ZBEntree, suivant) == 12 &&
-                  offsetof(ZBEntree, morceau) == 14);
     ZBEntree face = f.bas;
     uint64_t debut;
     std::memcpy(&debut, &face, sizeof debut);
@@ -848,34 +916,28 @@ __attribute__((target("avx2"))) inline void AbaisseRayonsAvx2(ZBEntree* e, const
     // The bytes an entry keeps: its next index and its last spare byte.
     const __m256i garde = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                            0, 0, 0, -1, -1, 0, -1);
-    uint32_t reste = 0;
-    for (int i = 0; i < 32 && abaisse >> i; i += 8) {
-        const uint32_t bloc = (abaisse >> i) & 0xFF;
-        if (bloc != 0xFF) {
-            reste |= bloc << i;
-            continue;
-        }
+    // The leading blocks of eight rays all lowered whose entries follow one another.
+    int i = 0;
+    for (; i < 32 && ((abaisse >> i) & 0xFF) == 0xFF; i += 8) {
         const int t0 = tetes[i];
         const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, _mm256_add_epi32(_mm256_set1_epi32(t0), rang))) != -1) {
-            reste |= bloc << i;
-            continue;
-        }
-        // Each entry's first four words (identifier, colour and shade, depth, 0), two entries a
-        // vector: the words go by halves of the vectors, which the last step puts in order.
-        const __m256i o = _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(r.ombres + i)), octet);
-        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plafonds + i));
-        const __m256i m1 = _mm256_or_si256(mot1, _mm256_slli_epi32(o, 8));
-        const __m256i a = _mm256_unpacklo_epi32(mot0, m1), b = _mm256_unpackhi_epi32(mot0, m1);
-        const __m256i c = _mm256_unpacklo_epi32(p, zero), d = _mm256_unpackhi_epi32(p, zero);
-        const __m256i e04 = _mm256_unpacklo_epi64(a, c), e15 = _mm256_unpackhi_epi64(a, c);
-        const __m256i e26 = _mm256_unpacklo_epi64(b, d), e37 = _mm256_unpackhi_epi64(b, d);
-        const __m256i paires[4] = {_mm256_permute2x128_si256(e04, e15, 0x20), _mm256_permute2x128_si256(e26, e37, 0x20),
-                                   _mm256_permute2x128_si256(e04, e15, 0x31),
-                                   _mm256_permute2x128_si256(e26, e37, 0x31)};
-        __m256i* q = reinterpret_cast<__m256i*>(e + t0);
-        for (int k = 0; k < 4; ++k)
-            _mm256_storeu_si256(q + k, _mm256_blendv_epi8(paires[k], _mm256_loadu_si256(q + k), garde));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(t, _mm256_add_epi32(_mm256_set1_epi32(t0), rang))) != -1) break;
+        PoseBlocAvx2(e + t0, r.ombres + i, plafonds + i, mot0, mot1);
+    }
+    if (i >= 32) return;
+    const uint32_t reste = abaisse >> i << i;
+    if (reste == 3u << i && tetes[i + 1] == tetes[i] + 1) {
+        // The two rays that end a full tile's row (or a row of ten) after its blocks: one store.
+        const __m128i o = _mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r.ombres + i)),
+                                        _mm256_castsi256_si128(octet));
+        const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(plafonds + i));
+        const __m128i m1 = _mm_or_si128(_mm256_castsi256_si128(mot1), _mm_slli_epi32(o, 8));
+        const __m128i a = _mm_unpacklo_epi32(_mm256_castsi256_si128(mot0), m1);
+        const __m128i c = _mm_unpacklo_epi32(p, _mm256_castsi256_si128(zero));
+        const __m256i paire = _mm256_set_m128i(_mm_unpackhi_epi64(a, c), _mm_unpacklo_epi64(a, c));
+        __m256i* q = reinterpret_cast<__m256i*>(e + tetes[i]);
+        _mm256_storeu_si256(q, _mm256_blendv_epi8(paire, _mm256_loadu_si256(q), garde));
+        return;
     }
     PoseRayons(e, tetes, plafonds, r.ombres, debut, reste);
 }
@@ -949,26 +1011,16 @@ struct TuileCoupee {
     }
 };
 
-template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
-inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, const TuileCoupee& t, int j, int c0, int c1,
-                                                           const ZBCoupePreparee& f, ZBTravailCoupe& w)
+// The rest of the cut of row j (CoupeRangee) once its rays are chosen, the row's segment from
+// tetes, plafonds and suivantes, the row's maximum max.
+template <ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
+inline __attribute__((always_inline)) uint32_t FinitRangee(ZBTuile* brut, const TuileCoupee& t, int j, int16_t* tetes,
+                                                           float* plafonds, float* suivantes, const ChoixRayons& choix,
+                                                           float max, const ZBCoupePreparee& f, ZBTravailCoupe& w,
+                                                           const HauteursRangee& hauteurs)
 {
-    const float tol = t.tol, zBas = t.zBas, plusBas = t.plusBas;
-    ZBLigneTuile& rb = brut->lignes[j];
-    const int n = c1 - c0 + 1;
-    const float max = rb.max;
-    const HauteursRangee hauteurs(w, j);
+    const float tol = t.tol, zBas = t.zBas;
     const float *bas = hauteurs.bas, *haut = hauteurs.haut;
-    const int decalage = j * t.largeur + (c0 - t.x0);
-    int16_t* tetes = t.tetes + decalage;
-    float* plafonds = t.plafonds ? t.plafonds + decalage : nullptr;
-    float* suivantes = t.suivantes ? t.suivantes + decalage : nullptr;
-    // The first faces that only go deeper are written first, those known from the depth arrays
-    // then those read from the lists; the whole subtractions come after, and the marks of the
-    // tile are set once for the row.
-    const ChoixRayons choix = Choisit(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
-    // The row's material all lies below the cutter's lowest over these rays.
-    if (max < zBas + choix.plusBas - tol) return 0;
     uint32_t dessus = choix.abaisse, auMax = choix.auMax, reste = 0;
     if (dessus) Abaisse(brut->entrees, tetes, plafonds, dessus, f, hauteurs);
     // Fresh material leaves no ray to read once the choice lowered its rays.
@@ -1001,6 +1053,29 @@ inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, const 
         }
     }
     return suivi.Resume<ZBMaxDessusForme<MaxPlafonds>>(brut, j) ? changes : 0u;
+}
+
+template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
+inline __attribute__((always_inline)) uint32_t CoupeRangee(ZBTuile* brut, const TuileCoupee& t, int j, int c0, int c1,
+                                                           const ZBCoupePreparee& f, ZBTravailCoupe& w)
+{
+    const float tol = t.tol, zBas = t.zBas, plusBas = t.plusBas;
+    ZBLigneTuile& rb = brut->lignes[j];
+    const int n = c1 - c0 + 1;
+    const float max = rb.max;
+    const HauteursRangee hauteurs(w, j);
+    const float *bas = hauteurs.bas, *haut = hauteurs.haut;
+    const int decalage = j * t.largeur + (c0 - t.x0);
+    int16_t* tetes = t.tetes + decalage;
+    float* plafonds = t.plafonds ? t.plafonds + decalage : nullptr;
+    float* suivantes = t.suivantes ? t.suivantes + decalage : nullptr;
+    // The first faces that only go deeper are written first, those known from the depth arrays
+    // then those read from the lists; the whole subtractions come after, and the marks of the
+    // tile are set once for the row.
+    const ChoixRayons choix = Choisit(tetes, plafonds, suivantes, bas, haut, n, zBas, plusBas, tol, max);
+    // The row's material all lies below the cutter's lowest over these rays.
+    if (max < zBas + choix.plusBas - tol) return 0;
+    return FinitRangee<MaxPlafonds, Abaisse>(brut, t, j, tetes, plafonds, suivantes, choix, max, f, w, hauteurs);
 }
 
 // Tells the cut's caller which rays of row j changed (bit i for ray c0 + i) and between which
@@ -1038,15 +1113,159 @@ void NoteDessusAvant(ZBTravailCoupe& w, const ZBTuile* brut, int j, int c0, int 
         std::fill(w.g0, w.g0 + n, ZB_PLAFOND_INCONNU);
 }
 
+#if ZB_AVX2_MANUEL
+constexpr int ZB_RAYONS_TUILE = ZB_TAILLE_TUILE * ZB_TAILLE_TUILE;
+
+// The rays of a whole tile, every row cut over the tile's width and its heights right after the
+// row before's, chosen as ChoisitRayonsAvx2 chooses each row's but in one loop over the tile,
+// each ray with its row's maximum: per ray, a bit of lire, abaisse and auMax, and of
+// dessous, the row's maximum lying below the cutter's lower surface there less the tolerance. A
+// row's material all lies below the cutter's lowest over it when dessous holds at each of its
+// rays: the roundings of that bound keep the order of the heights, so that the bound at the
+// least height is the least of the bounds.
+struct ChoixTuile {
+    // A byte a block of eight rays, and the bytes a row's last word reads past the last block.
+    static constexpr int OCTETS = (ZB_RAYONS_TUILE + 7) / 8 + 3;
+    uint8_t lire[OCTETS], abaisse[OCTETS], auMax[OCTETS], dessous[OCTETS];
+    // The bits of row j.
+    static uint32_t Rangee(const uint8_t* octets, int j)
+    {
+        const int i = j * ZB_TAILLE_TUILE;
+        uint32_t v;
+        std::memcpy(&v, octets + (i >> 3), sizeof v);
+        return (v >> (i & 7)) & ((1u << ZB_TAILLE_TUILE) - 1);
+    }
+};
+static_assert(ZB_TAILLE_TUILE + 7 <= 32);
+
+__attribute__((target("avx2"))) void ChoisitTuileAvx2(const int16_t* tetes, float* plafonds, const float* suivantes,
+                                                      const float* bas, const float* haut, const ZBLigneTuile* lignes,
+                                                      float zBas, float plusBas, float tol, ChoixTuile& c)
+{
+    // Each ray's row maximum: a row's three blocks, the last one's lanes past the row the next
+    // row's, which that row writes over.
+    alignas(32) float maxRayons[ZB_RAYONS_TUILE + 16];
+    for (int j = 0; j < ZB_TAILLE_TUILE; ++j) {
+        const __m256 max = _mm256_set1_ps(lignes[j].max);
+        for (int i = 0; i < ZB_TAILLE_TUILE; i += 8) _mm256_storeu_ps(maxRayons + j * ZB_TAILLE_TUILE + i, max);
+    }
+    const __m256 vzBas = _mm256_set1_ps(zBas), vPlusBas = _mm256_set1_ps(plusBas), vTol = _mm256_set1_ps(tol);
+    const __m256 vHors = _mm256_set1_ps(HORS), vInconnu = _mm256_set1_ps(ZB_PLAFOND_INCONNU);
+    for (uint8_t* octets : {c.lire, c.abaisse, c.auMax, c.dessous}) std::memset(octets + ChoixTuile::OCTETS - 3, 0, 3);
+    for (int i = 0; i < ZB_RAYONS_TUILE; i += 8) {
+        // The last block's lanes past the tile's rays: their bits are never read.
+        const __m256 b = _mm256_loadu_ps(bas + i);
+        const __m256 u = _mm256_loadu_ps(plafonds + i);
+        __m256 zb;
+        const __m256 passe = PasseRayonsAvx2(tetes + i, b, u, haut + i, vzBas, vPlusBas, vTol, vHors, zb);
+        const __m256 v = _mm256_loadu_ps(suivantes + i);
+        __m256 abaisse = _mm256_and_ps(_mm256_cmp_ps(u, vInconnu, _CMP_LT_OQ),
+                                       _mm256_cmp_ps(_mm256_sub_ps(zb, v), vTol, _CMP_GT_OQ));
+        abaisse = _mm256_andnot_ps(passe, abaisse);
+        _mm256_storeu_ps(plafonds + i, _mm256_blendv_ps(u, zb, abaisse));
+        const __m256 max = _mm256_loadu_ps(maxRayons + i);
+        const int k = i >> 3;
+        c.lire[k] = uint8_t(_mm256_movemask_ps(passe) ^ 0xFF);
+        c.abaisse[k] = uint8_t(_mm256_movemask_ps(abaisse));
+        c.auMax[k] = uint8_t(_mm256_movemask_ps(_mm256_and_ps(abaisse, _mm256_cmp_ps(u, max, _CMP_GE_OQ))));
+        c.dessous[k] = uint8_t(_mm256_movemask_ps(_mm256_cmp_ps(max, _mm256_sub_ps(zb, vTol), _CMP_LT_OQ)));
+    }
+}
+
+// True when the choice lowers every ray of the tile and keeps every row, as fresh material does.
+bool AbaisseToute(const ChoixTuile& c)
+{
+    constexpr int pleins = ZB_RAYONS_TUILE / 8, reste = ZB_RAYONS_TUILE % 8;
+    static_assert(pleins % 8 == 0);
+    uint64_t toutes = ~uint64_t(0);
+    for (int k = 0; k < pleins; k += 8) {
+        uint64_t v;
+        std::memcpy(&v, c.abaisse + k, sizeof v);
+        toutes &= v;
+    }
+    if (toutes != ~uint64_t(0) || (c.abaisse[pleins] & ((1u << reste) - 1)) != (1u << reste) - 1) return false;
+    for (int j = 0; j < ZB_TAILLE_TUILE; ++j)
+        if (ChoixTuile::Rangee(c.dessous, j) == (1u << ZB_TAILLE_TUILE) - 1) return false;
+    return true;
+}
+
+// Every ray of a whole tile lowered in place (AbaisseRayonsAvx2 on each of its rows), its
+// shades one row after another, when its first entries follow one another: the blocks of eight
+// as AbaisseRayonsAvx2 writes them, the last rays one by one. False, and nothing written, when
+// they do not.
+__attribute__((target("avx2"))) bool AbaisseTuileAvx2(ZBEntree* e, const int16_t* tetes, const float* plafonds,
+                                                      const int32_t* ombres, const ZBCoupePreparee& f)
+{
+    constexpr int pleins = ZB_RAYONS_TUILE / 8 * 8;
+    const int t0 = tetes[0];
+    __m256i suite = _mm256_add_epi32(_mm256_set1_epi32(t0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i egales = _mm256_set1_epi32(-1);
+    for (int i = 0; i < pleins; i += 8) {
+        const __m256i t = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tetes + i)));
+        egales = _mm256_and_si256(egales, _mm256_cmpeq_epi32(t, suite));
+        suite = _mm256_add_epi32(suite, _mm256_set1_epi32(8));
+    }
+    bool suivent = _mm256_movemask_epi8(egales) == -1;
+    for (int i = pleins; suivent && i < ZB_RAYONS_TUILE; ++i) suivent = tetes[i] == t0 + i;
+    if (!suivent) return false;
+    ZBEntree face = f.bas;
+    uint64_t debut;
+    std::memcpy(&debut, &face, sizeof debut);
+    const __m256i mot0 = _mm256_set1_epi32(int32_t(uint32_t(debut)));
+    const __m256i mot1 = _mm256_set1_epi32(int32_t(uint32_t(debut >> 32) & 0xFFFF00FFu));
+    for (int i = 0; i < pleins; i += 8) PoseBlocAvx2(e + t0 + i, ombres + i, plafonds + i, mot0, mot1);
+    PoseRayons(e, tetes + pleins, plafonds + pleins, ombres + pleins, debut, (1u << (ZB_RAYONS_TUILE - pleins)) - 1);
+    return true;
+}
+#endif
+
 // Cuts the rows rangees of a stock tile (CoupeRangee), reporting each changed one; true when
 // some changed. Written once and compiled for each form of the ray choice and of the row's
-// maximum, which it then takes in line instead of calling them for every row.
-template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse>
+// maximum, which it then takes in line instead of calling them for every row. With ParTuile
+// (the AVX2 forms), a whole tile without a report has its rays chosen in one loop
+// (ChoisitTuileAvx2), then each row cut on from its bits.
+template <ChoixRangee Choisit, ZBFormeMaxPlafonds MaxPlafonds, AbaisseRangee Abaisse, bool ParTuile = false>
 inline __attribute__((always_inline)) bool CoupeRangees(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
                                                         ZBTravailCoupe& w)
 {
     bool libere = false;
     const TuileCoupee t(brut, f, w);
+#if ZB_AVX2_MANUEL
+    if constexpr (ParTuile) {
+        bool entiere = !t.suivi && t.suivantes && brut->w == ZB_TAILLE_TUILE && brut->h == ZB_TAILLE_TUILE &&
+                       rangees == (1u << ZB_TAILLE_TUILE) - 1;
+        for (int j = 0; entiere && j < ZB_TAILLE_TUILE; ++j) entiere = w.debut[j] <= t.x0 && w.fin[j] >= t.xDernier;
+        if (entiere) {
+            ChoixTuile c;
+            ChoisitTuileAvx2(t.tetes, t.plafonds, t.suivantes, w.bas, w.haut, brut->lignes, t.zBas, t.plusBas, t.tol,
+                             c);
+            // Fresh material: the whole tile's first faces lowered at once.
+            if (f.loi != ZB_LOI_AUTRE && AbaisseToute(c) &&
+                AbaisseTuileAvx2(brut->entrees, t.tetes, t.plafonds, w.ombres, f)) {
+                // What FinitRangee then does for each row: the tile's marks, and the row's maximum
+                // found again where a lowered face held it.
+                ZBMarqueDessus(brut, f.bas, w.compteRendu);
+                for (int j = 0; j < ZB_TAILLE_TUILE; ++j)
+                    if (ChoixTuile::Rangee(c.auMax, j)) ZBMaxDessusForme<MaxPlafonds>(brut, j);
+                return true;
+            }
+            for (int j = 0; j < ZB_TAILLE_TUILE; ++j) {
+                if (ChoixTuile::Rangee(c.dessous, j) == (1u << ZB_TAILLE_TUILE) - 1) continue;
+                ChoixRayons choix;
+                choix.lire = ChoixTuile::Rangee(c.lire, j);
+                choix.abaisse = ChoixTuile::Rangee(c.abaisse, j);
+                choix.auMax = ChoixTuile::Rangee(c.auMax, j);
+                const int decalage = j * ZB_TAILLE_TUILE;
+                const HauteursRangee hauteurs(w, j);
+                if (FinitRangee<MaxPlafonds, Abaisse>(brut, t, j, t.tetes + decalage, t.plafonds + decalage,
+                                                      t.suivantes + decalage, choix, brut->lignes[j].max, f, w,
+                                                      hauteurs))
+                    libere = true;
+            }
+            return libere;
+        }
+    }
+#endif
     for (; rangees; rangees &= rangees - 1) {
         const int j = __builtin_ctz(rangees);
         const int c0 = std::max(w.debut[j], t.x0), c1 = std::min(w.fin[j], t.xDernier);
@@ -1069,7 +1288,7 @@ bool CoupeRangeesSse2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
 __attribute__((target("avx2"))) bool CoupeRangeesAvx2(ZBTuile* brut, uint32_t rangees, const ZBCoupePreparee& f,
                                                       ZBTravailCoupe& w)
 {
-    return CoupeRangees<ChoisitRayonsAvx2, ZBMaxPlafondsAvx2, AbaisseRayonsAvx2>(brut, rangees, f, w);
+    return CoupeRangees<ChoisitRayonsAvx2, ZBMaxPlafondsAvx2, AbaisseRayonsAvx2, true>(brut, rangees, f, w);
 }
 #endif
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCBox.h"
+#include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
 #include "geometry/polyhedra/NCTableEntites.h"
@@ -427,12 +429,12 @@ TEST(EnsembleNumeros, FirstElementOfARangeMatchesAnOrderedSet)
     }
 }
 
-// A vertex of high valence on the corner of all eight cells: each cell lists most of its
-// edges and facets, so the incidence drops many repeats; each entity comes once, in the order
-// it is first met over the cells and their lists.
-TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
+// A fan of Rayons facets around vertex 0, which lies on the corner of all eight cells of the
+// grid (each cell lists most of the fan).
+constexpr int Rayons = 48;
+
+void ConstruitEventail(Maillage& m)
 {
-    constexpr int Rayons = 48;
     std::vector<NCVecteur3D> p = {NCVecteur3D(1, 1, 1)};
     std::vector<std::array<int, 3>> t;
     for (int i = 0; i < Rayons; ++i) {
@@ -440,8 +442,25 @@ TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
         p.emplace_back(float(1 + std::cos(a)), float(1 + std::sin(a)), float(1 + 0.8 * std::sin(3 * a)));
         t.push_back({0, 1 + i, 1 + (i + 1) % Rayons});
     }
-    Maillage m;
     m.Construit(p, t);
+}
+
+// The entries of a cell list whose entity the test accepts, in list order.
+template <class T, class Test>
+std::vector<T*> EntreesOu(const ListeCellule<T*>& liste, Test test)
+{
+    std::vector<T*> r;
+    for (UINT i = 0; i < liste.GetNombre(); ++i)
+        if (T* e = *liste.Element(i); e && test(*e)) r.push_back(e);
+    return r;
+}
+
+// The high-valence vertex: the incidence drops the repeats of the cells, each entity coming
+// once in the order it is first met over the cells and their lists.
+TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
+{
+    Maillage m;
+    ConstruitEventail(m);
     NCSommet* centre = m.Sommet(0);
     ASSERT_EQ(centre->boites.GetNombre(), 8u);
     std::vector<NCArete*> aretesAttendues;
@@ -471,6 +490,67 @@ TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
     k = 0;
     for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
         EXPECT_EQ(n->valeur, facettesAttendues[size_t(k++)]);
+}
+
+// The visiting forms hand over every entry of the vertex's cells that has it, cell after cell
+// in list order, repeats across cells included; a cell's facets of two corners are those of
+// its list that have both, in list order, whether walked or through the index's shorter file
+// (the centre's beside a rim vertex's).
+TEST(NCSommet, VisitsEveryCellEntryAndCellsGiveTheFacetsOfASide)
+{
+    Maillage m;
+    ConstruitEventail(m);
+    NCBox3& g = m.poly.grille;
+    for (bool indexe : {false, true}) {
+        SCOPED_TRACE(indexe);
+        std::optional<NCBox3::PorteeIndex> portee;
+        if (indexe) portee.emplace(g);
+        g.controleIndex = indexe;
+        for (int k : {0, 1, 17}) {
+            const NCSommet* s = m.Sommet(k);
+            SCOPED_TRACE(k);
+            std::vector<NCArete*> aretes;
+            std::vector<NCFacette*> facettes;
+            for (const CelluleEntite* n = s->boites.GetPremier(); n; n = n->Suivant()) {
+                const std::vector<NCArete*> a =
+                    EntreesOu(n->valeur->aretes, [&](const NCArete& e) { return e.APourSommet(s); });
+                const std::vector<NCFacette*> f =
+                    EntreesOu(n->valeur->facettes, [&](const NCFacette& e) { return e.APourSommet(s); });
+                aretes.insert(aretes.end(), a.begin(), a.end());
+                facettes.insert(facettes.end(), f.begin(), f.end());
+            }
+            std::vector<NCArete*> aretesVues;
+            std::vector<NCFacette*> facettesVues;
+            s->VisiteAretes([](void* l, NCArete* e) { static_cast<std::vector<NCArete*>*>(l)->push_back(e); },
+                            &aretesVues);
+            s->VisiteFacettes([](void* l, NCFacette* e) { static_cast<std::vector<NCFacette*>*>(l)->push_back(e); },
+                              &facettesVues);
+            EXPECT_EQ(aretesVues, aretes);
+            EXPECT_EQ(facettesVues, facettes);
+            // The rim vertices too lie in several cells.
+            if (k > 0) {
+                EXPECT_GT(s->boites.GetNombre(), 1u);
+            }
+        }
+        const NCSommet* centre = m.Sommet(0);
+        for (const CelluleEntite* n = centre->boites.GetPremier(); n; n = n->Suivant()) {
+            NCBox* c = n->valeur;
+            for (int k = 1; k <= Rayons; k += 5) {
+                const NCSommet* bord = m.Sommet(k);
+                const std::vector<NCFacette*> attendues = EntreesOu(
+                    c->facettes, [&](const NCFacette& f) { return f.APourSommet(centre) && f.APourSommet(bord); });
+                std::vector<NCFacette*> trouvees;
+                for (int fois = 0; fois <= int(NCBox::ParcoursAvantIndex); ++fois) {
+                    c->FacettesDuCote(centre, bord, trouvees);
+                    EXPECT_EQ(trouvees, attendues) << k;
+                    c->FacettesDuCote(bord, centre, trouvees);
+                    EXPECT_EQ(trouvees, attendues) << k;
+                }
+            }
+            EXPECT_EQ(c->index != nullptr, indexe);
+        }
+        EXPECT_EQ(g.ecartsIndex, 0);
+    }
 }
 
 TEST(NCArete, GeometryOfAnEdge)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/polyhedra/ChevauchementsTriangles.h"
 #include "geometry/polyhedra/FormeFacette.h"
 #include "geometry/polyhedra/NCListeInterFacette.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
@@ -154,6 +155,71 @@ TEST(NCFacetteIntersection, PairsMetAtOneCornerOnlyAnswerTheSameInEitherOrder)
         EXPECT_EQ(NCFacette::Intersection(a, b, Tol, k1, k2) != nullptr, rencontre[c]) << c;
         EXPECT_EQ(NCFacette::Intersection(b, a, Tol, k1, k2) != nullptr, rencontre[c]) << c;
     }
+}
+
+// The exact tests of a pair that shares nothing, in Intersection's order, with no early answer.
+NCEntiteTopologique* SansCommunExact(const NCFacette& a, const NCFacette& b, float tol, int& k1, int& k2)
+{
+    double pa[3][3], pb[3][3];
+    for (int i = 0; i < 3; ++i) {
+        pa[i][0] = a.sommets[i]->x, pa[i][1] = a.sommets[i]->y, pa[i][2] = a.sommets[i]->z;
+        pb[i][0] = b.sommets[i]->x, pb[i][1] = b.sommets[i]->y, pb[i][2] = b.sommets[i]->z;
+    }
+    double i1[2], i2[2];
+    k1 = k2 = 0;
+    if (!IntersectionTriangles(pb[0], pb[1], pb[2], pa[0], pa[1], pa[2], i1, i2)) return nullptr;
+    k1 = 2, k2 = 1;
+    for (NCSommet* s : a.sommets)
+        if (b.ContientPoint(*s, tol)) return s;
+    for (NCSommet* s : b.sommets)
+        if (a.ContientPoint(*s, tol)) return s;
+    k1 = 1, k2 = 2;
+    for (NCArete* e : a.aretes)
+        if (e && b.IntersecteArete(*e, tol)) return e;
+    for (NCArete* e : b.aretes)
+        if (e && a.IntersecteArete(*e, tol)) return e;
+    k1 = k2 = 0;
+    return nullptr;
+}
+
+// Two slivers nearly in one plane, sharing nothing: the corner of the second is swept across
+// the long edge of the first, from inside it to past the tolerance, a little above or below
+// its plane, at several scales and distances from the origin. The early answers of the forms
+// leave every pair the entity the exact tests give.
+TEST(NCFacetteIntersection, SliversSharingNothingGetTheExactTestsEntity)
+{
+    struct Echelle {
+        float taille;
+        NCVecteur3D origine;
+    };
+    const Echelle echelles[] = {{1.0f, NCVecteur3D(0, 0, 0)},
+                                {5.0f, NCVecteur3D(1000.0f, -700.0f, 300.0f)},
+                                {40.0f, NCVecteur3D(1.0e4f, 3.0e3f, -2.0e4f)}};
+    int rencontres = 0, libres = 0;
+    for (const Echelle& e : echelles)
+        for (const float hauteur : {0.0f, 2e-4f, -3e-3f, 0.02f})
+            for (int pas = -8; pas <= 40; ++pas) {
+                const float d = float(pas) * 0.1f * Tol;
+                auto point = [&](float x, float y, float z) { return e.origine + NCVecteur3D(x, y, z) * e.taille; };
+                Maillage m;
+                m.Construit({point(0, 0, 0), point(1, 0, 0), point(0.5f, 0.03f, 0), point(0.5f, -d, hauteur),
+                             point(0.2f, -0.06f, 0), point(0.8f, -0.05f, 0.001f)},
+                            {{{0, 1, 2}}, {{3, 4, 5}}}, Tol);
+                const NCFacette& a = *m.Facette(0);
+                const NCFacette& b = *m.Facette(1);
+                for (const bool inverse : {false, true}) {
+                    const NCFacette& x = inverse ? b : a;
+                    const NCFacette& y = inverse ? a : b;
+                    int k1 = 0, k2 = 0, l1 = 0, l2 = 0;
+                    NCEntiteTopologique* attendu = SansCommunExact(x, y, Tol, l1, l2);
+                    EXPECT_EQ(NCFacette::Intersection(x, y, Tol, k1, k2), attendu) << e.taille << " " << d;
+                    EXPECT_EQ(k1, l1);
+                    EXPECT_EQ(k2, l2);
+                    ++(attendu ? rencontres : libres);
+                }
+            }
+    EXPECT_GT(rencontres, 0);
+    EXPECT_GT(libres, 0);
 }
 
 // The sphere test decides most pairs without the root: at the sum, within the root's

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "legacy/decoder/tests/NoyauDonnees.h"
@@ -16,6 +18,7 @@
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/Trajet.h"
 #include "platform/win32/tests/DossierTemporaire.h"
+#include "platform/win32/tests/ReglageEnvironnement.h"
 
 namespace {
 
@@ -46,7 +49,11 @@ struct Bandes : testing::Test {
     // The end point of each block's move, in the order of the tape.
     std::vector<Fin> Decode(const std::string& bande, long limite = 1000)
     {
-        r = DecodeBandeComplete(k, Ecrit("bande.nc", bande), limite);
+        return DecodeFichier(Ecrit("bande.nc", bande), limite);
+    }
+    std::vector<Fin> DecodeFichier(const std::string& chemin, long limite = 1000)
+    {
+        r = DecodeBandeComplete(k, chemin, limite);
         std::vector<Fin> fins;
         const auto& e = k.trajet.enregistrements;
         for (size_t i = 0; i < e.size(); ++i) {
@@ -186,4 +193,47 @@ TEST_F(Bandes, UneBandeDeChaqueFamille)
         std::sort(noms.begin(), noms.end());
         EXPECT_EQ(noms, (std::vector<std::string>{"bande.nc", "controleur.cfg", "macros"}));
     }
+}
+
+// A tape in a folder that takes no new file (a shared, read-only program folder): its HEIDEN
+// label call still runs the section, written under the tape's name in a folder of the run's own
+// under the user's temporary folder, and neither folder keeps a file after the run. The run is
+// a child process; the super-user, whom rights do not bind, runs it as an ordinary user.
+TEST_F(Bandes, UneBandeDUnDossierEnLectureSeuleAppelleSesSections)
+{
+    namespace fs = std::filesystem;
+    Configure("heiden.cfg");
+    const std::string lecture = dossier.Hote("programmes"), temporaire = dossier.Hote("tmp");
+    fs::create_directories(lecture);
+    fs::create_directories(temporaire);
+    const std::string bande = lecture + "/appel.nc";
+    std::ofstream(bande) << "%LBL G71 *\nN5 G00 G90 Z+20 *\nN10 X+0 Y+0 Z+10 *\nN20 L5,0 *\nN30 G00 X+50 *\n"
+                            "N40 M30 *\nN50 G98 L5 *\nN60 G01 X+10 F100 *\nN70 Y+10 *\nN80 G98 L0 *\n";
+    const std::vector<Fin> attendues = {{0, 0, 20}, {0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {50, 10, 10}};
+    fs::permissions(dossier.Hote(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(temporaire, fs::perms::all);
+    fs::permissions(lecture, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ReglageEnvironnement tmpdir("TMPDIR", temporaire.c_str());
+    const pid_t fils = ::fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const std::vector<Fin> fins = DecodeFichier(bande);
+        bool memes = fins.size() == attendues.size();
+        for (size_t i = 0; memes && i < fins.size(); ++i)
+            memes = std::fabs(fins[i].x - attendues[i].x) < 1e-3f && std::fabs(fins[i].y - attendues[i].y) < 1e-3f &&
+                    std::fabs(fins[i].z - attendues[i].z) < 1e-3f;
+        ::_exit(memes ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+    fs::permissions(lecture, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0) << "1: the moves differ from the tape's; 2: no ordinary user";
+    std::vector<std::string> noms;
+    for (const auto& f : fs::directory_iterator(lecture)) noms.push_back(f.path().filename().string());
+    EXPECT_EQ(noms, std::vector<std::string>{"appel.nc"});
+    EXPECT_TRUE(fs::is_empty(temporaire));
 }

@@ -138,6 +138,50 @@ TEST(NCKitDexel, AStockBeyondTheMemoryBudgetGetsCoarserCellsSaidAndTheKitRefuses
     EXPECT_EQ(std::count(Diagnostics.begin(), Diagnostics.end(), LI_DIAG_MEMOIRE), 2);
 }
 
+// The solid's memory, counted again only for the tiles a change marked, is what its tiles hold
+// after cuts that grow and free tiles, after the marks are cleared with or without a count
+// between, and after a boolean.
+TEST(NCKitDexel, TheSolidsMemoryIsWhatItsTilesHoldThroughCutsMeshingsAndBooleans)
+{
+    Atelier a(0, 0, 0, 60, 40, 20, 0.25);
+    NCSolideDexel& s = *a.Brut()->dexel;
+    auto tuiles = [&] {
+        size_t octets = 0;
+        for (int axe = 0; axe < 3; ++axe) {
+            const ZBGrilleTuiles& g = *s.Grille(axe);
+            octets += size_t(g.tuilesX) * size_t(g.tuilesY) * sizeof(ZBTuile);
+            for (int i = 0; i < g.tuilesX * g.tuilesY; ++i) {
+                const ZBTuile& t = g.tuiles[i];
+                if (t.tetes)
+                    octets += size_t(t.capacite) * sizeof(ZBEntree) + size_t(t.w) * size_t(t.h) * 7 +
+                              size_t(t.h) * sizeof(ZBLigneTuile) + size_t(t.capaciteLibre) * sizeof(int16_t);
+            }
+        }
+        return octets;
+    };
+    ASSERT_EQ(a.kit.LiViUpdatePolygons(a.brut, 0), LI_OK);
+    const size_t debut = s.Memoire();
+    EXPECT_EQ(debut, tuiles());
+    LtPrimitive f = a.Outil(a.kit.LiPrimitiveCreateFlatEndTool(40, 4), LtPoint{10, 20, 25});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{10, 20, 12});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{50, 20, 12});
+    EXPECT_GT(s.Memoire(), debut) << "the walls' rays take entries";
+    EXPECT_EQ(s.Memoire(), tuiles()) << "a slot";
+    // The marks cleared with no count since the cut.
+    a.kit.LiViToolDoLinearCut(f, LtPoint{50, 8, 12});
+    s.MaillagesAJour();
+    EXPECT_EQ(s.Memoire(), tuiles()) << "a second slot";
+    // Through the stock: the tiles under the hole lose their arrays.
+    a.kit.LiViToolSetPosition(f, LtPoint{30, 30, 25});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{30, 30, -5});
+    a.kit.LiViToolDoLinearCut(f, LtPoint{30, 10, -5});
+    EXPECT_EQ(a.kit.LiViUpdatePolygons(a.brut, 1), LI_OK);
+    EXPECT_EQ(s.Memoire(), tuiles()) << "a hole";
+    const std::unique_ptr<NCSolideDexel> copie = s.Copie();
+    s.Intersection(*copie);
+    EXPECT_EQ(s.Memoire(), tuiles()) << "an intersection";
+}
+
 TEST(NCKitDexel, ABallEndGrooveRemovesItsExactVolume)
 {
     Atelier a(0, 0, 0, 60, 40, 20, 0.1);

@@ -825,15 +825,44 @@ std::vector<ZBMouvementLot> JobLong()
     return job;
 }
 
+// The tiles' summaries, which the cut keeps beside the lists: depth ranges, row summaries and
+// depth arrays, bit for bit.
+uint64_t EmpreinteResumes(const ZBGrilleTuiles* g)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mele = [&](const void* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            h ^= static_cast<const unsigned char*>(p)[i];
+            h *= 1099511628211ull;
+        }
+    };
+    for (int t = 0; t < g->tuilesX * g->tuilesY; ++t) {
+        const ZBTuile& u = g->tuiles[t];
+        mele(&t, sizeof t);
+        if (!u.tetes) continue;
+        mele(&u.profondeurMin, sizeof u.profondeurMin);
+        mele(&u.profondeurMax, sizeof u.profondeurMax);
+        for (int j = 0; j < u.h; ++j) {
+            mele(&u.lignes[j].drapeau, 1);
+            mele(&u.lignes[j].min, sizeof(float));
+            mele(&u.lignes[j].max, sizeof(float));
+        }
+        if (u.plafonds) mele(u.plafonds, sizeof(float) * size_t(u.w * u.h));
+        if (u.suivantes) mele(u.suivantes, sizeof(float) * size_t(u.w * u.h));
+    }
+    return h;
+}
+
 struct ResultatLot {
-    uint64_t empreinte = 0;
+    uint64_t empreinte = 0, resumes = 0;
     int touches = 0, derniereAlerte = 0;
     std::vector<int> alertes;
     int plage[4] = {};
     bool operator==(const ResultatLot& autre) const
     {
-        return empreinte == autre.empreinte && touches == autre.touches && derniereAlerte == autre.derniereAlerte &&
-               alertes == autre.alertes && std::equal(plage, plage + 4, autre.plage);
+        return empreinte == autre.empreinte && resumes == autre.resumes && touches == autre.touches &&
+               derniereAlerte == autre.derniereAlerte && alertes == autre.alertes &&
+               std::equal(plage, plage + 4, autre.plage);
     }
 };
 
@@ -866,6 +895,7 @@ ResultatLot CoupeJob(const std::vector<ZBMouvementLot>& job, int fils, float ray
         r.touches = ZBCoupeLot(k, g, &f.outil, job.data(), int(job.size()), fils, &plage, r.alertes.data());
     }
     r.empreinte = Empreinte(g);
+    r.resumes = EmpreinteResumes(g);
     r.derniereAlerte = k.ZBDerniereAlerte;
     r.plage[0] = plage.x0;
     r.plage[1] = plage.y0;
@@ -897,17 +927,22 @@ TEST(Balayage, ALongBatchOnSeveralThreadsCutsAsOneThreadMoveAfterMove)
 }
 
 // The closed-form cut's SSE2 loops, which processors without AVX2 run, cut as its AVX2 ones:
-// the mixed job with a torus, a ball and a flat cutter, bit for bit.
+// the mixed job with a torus, a ball and a flat cutter, bit for bit, grid and summaries. The
+// cutters of 6 mm cover whole tiles (18 cells a side), whose rays the AVX2 cut chooses and, on
+// fresh material, lowers a tile at a time.
 TEST(Balayage, TheSse2AndAvx2LoopsOfTheClosedFormCutCutTheSame)
 {
     if (!ZBCoupeAvx2) GTEST_SKIP() << "no AVX2 loops on this processor or build";
     const std::vector<ZBMouvementLot> job = JobMixte();
-    for (const float coin : {0.2f, 0.6f, 0.0f}) {
-        const ResultatLot avx2 = CoupeJob(job, 0, 0.6f, coin);
+    const struct {
+        float rayon, coin;
+    } fraises[] = {{0.6f, 0.2f}, {0.6f, 0.6f}, {0.6f, 0.0f}, {3.0f, 0.0f}, {3.0f, 3.0f}, {3.0f, 1.0f}};
+    for (const auto& fraise : fraises) {
+        const ResultatLot avx2 = CoupeJob(job, 0, fraise.rayon, fraise.coin);
         ZBCoupeAvx2 = false;
-        const ResultatLot sse2 = CoupeJob(job, 0, 0.6f, coin);
+        const ResultatLot sse2 = CoupeJob(job, 0, fraise.rayon, fraise.coin);
         ZBCoupeAvx2 = true;
-        EXPECT_EQ(sse2, avx2) << "corner radius " << coin;
+        EXPECT_EQ(sse2, avx2) << "radius " << fraise.rayon << ", corner radius " << fraise.coin;
     }
 }
 
