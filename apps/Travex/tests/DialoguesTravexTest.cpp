@@ -454,6 +454,12 @@ TEST_F(ConstructionTravex, EveryDialogShowsItsTextsFromTheCatalogue)
         const auto regarde = [&](CDialog& d) {
             vu = true;
             textes = TextesDeModele(d.GetWidget());
+            // A property sheet: each of its pages in turn.
+            if (auto* feuille = dynamic_cast<CPropertySheet*>(&d))
+                for (int page = 1; page < feuille->GetPageCount(); ++page) {
+                    feuille->SetActivePage(page);
+                    for (const std::string& t : TextesDeModele(d.GetWidget())) textes.push_back(t);
+                }
             d.SendMessage(WM_COMMAND, IDCANCEL, 0);
         };
         auto* minuterie = new QTimer;
