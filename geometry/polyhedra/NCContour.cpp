@@ -307,11 +307,18 @@ bool NCContour::Chaine()
     const int m = int(GetNombre());
     if (m < 3) return false;
     sommets.Vide();
+    // The vectors take their room once: a star is built for every edge the contraction looks at.
     std::vector<NCArete*> aretes;
+    aretes.reserve(size_t(m));
     for (NCNoeudListeS<NCArete*>* n = GetPremier(); n; n = n->Suivant()) aretes.push_back(n->valeur);
 
-    std::vector<NCArete*> chaine{aretes[0]};
-    Boucle b{aretes[0]->sommets[0], aretes[0]->sommets[1]};
+    std::vector<NCArete*> chaine;
+    chaine.reserve(size_t(m));
+    chaine.push_back(aretes[0]);
+    Boucle b;
+    b.reserve(size_t(m) + 1);
+    b.push_back(aretes[0]->sommets[0]);
+    b.push_back(aretes[0]->sommets[1]);
     *sommets.AjouteElement() = b[0];
     *sommets.AjouteElement() = b[1];
     int i = 0;
@@ -346,9 +353,11 @@ bool NCContour::Chaine()
     for (NCArete* e : chaine) *AjouteElement() = e;
 
     std::vector<NCFacette*> liste;
+    liste.reserve(facettes.GetNombre());
     for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant()) liste.push_back(n->valeur);
     if (liste.empty()) return false;
     std::vector<NCFacette*> ordre;
+    ordre.reserve(liste.size());
     size_t debut = 0;
     for (NCArete* e : chaine) {
         for (size_t k = 0; k < liste.size(); ++k) {

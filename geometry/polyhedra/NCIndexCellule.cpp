@@ -159,9 +159,11 @@ bool NCIndexCellule::Construit(NCBox& cellule)
     m_lienAretes.Suit(cellule.aretes);
     m_lienFacettes.Suit(cellule.facettes);
     // Room for the distinct vertices of the entities: an edge's ends and a facet's corners
-    // are mostly shared with others, but many lie outside a small cell.
-    m_aretes.Prevoit(cellule.aretes.GetNombre());
-    m_facettes.Prevoit(cellule.facettes.GetNombre());
+    // are mostly shared with others, but many lie outside a small cell (the irregular meshes
+    // of the benchmarks have 0.39 to 0.47 distinct ends an edge, 0.56 to 0.65 corners a
+    // facet); a cell with more grows its tables.
+    m_aretes.Prevoit(cellule.aretes.GetNombre() / 2 + 16);
+    m_facettes.Prevoit(2 * cellule.facettes.GetNombre() / 3 + 16);
     // An edge or facet listed twice ends the build (the index is given up).
     const UINT na = cellule.aretes.GetNombre();
     for (uint32_t i = 0; i < na; ++i)

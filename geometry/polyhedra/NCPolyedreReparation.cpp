@@ -1,10 +1,7 @@
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <set>
 #include <vector>
 
-#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
@@ -28,101 +25,6 @@ int CoinPlat(const NCFacette& c, float t, NCVecteur3D& p)
     }
     return -1;
 }
-
-// The flat corners of a run of the facet table, found ahead on several threads: CoinPlat reads
-// only the facet, its edges and their corners, and the scan's first visit of most facets
-// changes none of them. An answer is used only while the facet keeps the corners, edges,
-// edge ends and positions it was found from, so the scan gets what CoinPlat would give it.
-class CoinsPlatsFenetre {
-public:
-    // CoinPlat(facettes[i], t, p), the facet being active.
-    int Coin(const NCFacette* facettes, UINT nombre, UINT i, float t, NCVecteur3D& p)
-    {
-        if (i >= m_fin) Prepare(facettes, nombre, i, t);
-        if (i < m_debut) return CoinPlat(facettes[i], t, p);
-        // A key that matches a kept one passed its check when it was kept.
-        const Entree& e = m_entrees[i - m_debut];
-        Cle cle;
-        Lit(facettes[i], cle);
-        if (!e.valide || !cle.Egale(e.cle)) return CoinPlat(facettes[i], t, p);
-        p = e.p;
-        return e.coin;
-    }
-
-private:
-    static constexpr UINT Fenetre = 1 << 15;
-
-    // What CoinPlat reads: the corners, the edges, their ends (each one of the corners) and
-    // the corners' positions.
-    struct Cle {
-        const void* entites[12];
-        float positions[9];
-        bool Egale(const Cle& c) const
-        {
-            bool egale = true;
-            for (int k = 0; k < 12; ++k) egale &= entites[k] == c.entites[k];
-            uint32_t p[9], q[9];
-            std::memcpy(p, positions, sizeof p);
-            std::memcpy(q, c.positions, sizeof q);
-            for (int k = 0; k < 9; ++k) egale &= p[k] == q[k];
-            return egale;
-        }
-    };
-    struct Entree {
-        Cle cle;
-        NCVecteur3D p;
-        int coin = -1;
-        bool valide = false;
-    };
-
-    // False when an edge ends at a vertex that is not one of the facet's corners (its
-    // position would not be in the key).
-    static bool Cachable(const Cle& cle)
-    {
-        for (int k = 6; k < 12; ++k)
-            if (cle.entites[k] && cle.entites[k] != cle.entites[0] && cle.entites[k] != cle.entites[1] &&
-                cle.entites[k] != cle.entites[2])
-                return false;
-        return true;
-    }
-
-    static void Lit(const NCFacette& c, Cle& cle)
-    {
-        for (int k = 0; k < 3; ++k) {
-            const NCSommet* v = c.sommets[k];
-            const NCArete* a = c.aretes[k];
-            cle.entites[k] = v;
-            cle.entites[3 + k] = a;
-            cle.entites[6 + 2 * k] = a ? a->sommets[0] : nullptr;
-            cle.entites[7 + 2 * k] = a ? a->sommets[1] : nullptr;
-            cle.positions[3 * k] = v ? v->x : 0.0f;
-            cle.positions[3 * k + 1] = v ? v->y : 0.0f;
-            cle.positions[3 * k + 2] = v ? v->z : 0.0f;
-        }
-    }
-
-    void Prepare(const NCFacette* facettes, UINT nombre, UINT debut, float t)
-    {
-        m_debut = debut;
-        m_fin = std::min(nombre, debut + Fenetre);
-        if (m_entrees.size() < size_t(m_fin - m_debut)) m_entrees.resize(size_t(m_fin - m_debut));
-        PourMorceaux(m_fin - m_debut, 1024, [&](UINT a, UINT b) {
-            for (UINT k = a; k < b; ++k) {
-                const NCFacette& c = facettes[m_debut + k];
-                Entree& e = m_entrees[k];
-                e.valide = false;
-                if (!c.actif) continue;
-                Lit(c, e.cle);
-                e.valide = Cachable(e.cle);
-                if (e.valide) e.coin = CoinPlat(c, t, e.p);
-            }
-        });
-    }
-
-    std::vector<Entree> m_entrees;
-    UINT m_debut = 0;
-    UINT m_fin = 0;
-};
 
 // The cells of an entity whose ends or corners were just changed in place, told so.
 template <class T, size_t N>
@@ -354,7 +256,6 @@ int NCPolyedre::ReparationSimple(float t)
     int bascules = 3 * int(tabFacettes->GetNombre()) + 3;
     std::set<int> aRevoir;
     std::vector<NCFacette*> autour;
-    CoinsPlatsFenetre coins;
     JournalModifications modifiees;
     // The journal is kept for this step only, also when a stop request ends it.
     struct Garde {
@@ -400,7 +301,7 @@ int NCPolyedre::ReparationSimple(float t)
         progression.Element(i);
         NCFacette* c = &tabFacettes->GetElements()[i];
         NCVecteur3D p;
-        const int k = c->actif ? coins.Coin(tabFacettes->GetElements(), tabFacettes->GetNombre(), UINT(i), t, p) : -1;
+        const int k = c->actif ? CoinPlat(*c, t, p) : -1;
         if (k < 0) {
             ++i;
             continue;

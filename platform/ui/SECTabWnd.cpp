@@ -135,8 +135,9 @@ void SECTabWnd::PlacePartagee(int nIndex)
     QTabWidget* onglets = GetOngletsQt();
     QWidget* support = onglets && nIndex >= 0 ? onglets->widget(nIndex) : nullptr;
     const auto trouve = m_supports.find(support);
-    if (trouve == m_supports.end() || !trouve->second || trouve->second->parentWidget() == support) return;
-    support->layout()->addWidget(trouve->second);
+    if (trouve == m_supports.end() || !trouve->second) return;
+    if (trouve->second->parentWidget() != support) support->layout()->addWidget(trouve->second);
+    // Shown as a tab's own window is when its tab comes up, even if it was hidden meanwhile.
     trouve->second->show();
 }
 

@@ -134,8 +134,8 @@ TEST_F(ConstructionTravex, OkKeepsTheEntitysChangesAndCancelPutsItBack)
     EXPECT_TRUE(m_document->IsModified());
 }
 
-// A row of the entity's element list clicked with the mouse makes that element the current
-// one: the definition below shows it.
+// The entity's element list shows in its tab, and a row of it clicked with the mouse makes that
+// element the current one: the definition below shows it.
 TEST_F(ConstructionTravex, AnElementClickedInTheListIsTheOneTheDefinitionShows)
 {
     ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
@@ -145,8 +145,13 @@ TEST_F(ConstructionTravex, AnElementClickedInTheListIsTheOneTheDefinitionShows)
     Commande(ID_PROPRIETES);
     MachineEntiteSerieDlg* d = m_document->GetDialogueSerie();
     ASSERT_TRUE(d && d->IsWindowVisible());
-    CliqueOnglet(d->GetOngletsHaut(), 1);
+    // The element page shows in both its tabs, however the user goes between the tabs.
     MachineEntiteGraphicDlg& elements = d->GetPageElements();
+    for (const int onglet : {1, 0, 1, 2, 0, 1}) {
+        CliqueOnglet(d->GetOngletsHaut(), onglet);
+        EXPECT_EQ(elements.IsWindowVisible(), onglet != 0) << "tab " << onglet;
+        EXPECT_EQ(d->GetPageGenerale().IsWindowVisible(), onglet == 0) << "tab " << onglet;
+    }
     ASSERT_NE(elements.GetEnsemble(), nullptr);
     ASSERT_EQ(elements.GetListe().GetItemCount(), 1);
     CliqueControle(elements, MachineEntiteGraphicDlg::IDC_NOUVEAU);

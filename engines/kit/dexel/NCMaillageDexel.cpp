@@ -276,20 +276,28 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         e1[d] = hi[d] - 1;
         // The row's edges, bit i - lo[0] for the edge from i.
         const uint64_t aretesRangee = (uint64_t(1) << (e1[0] - e0[0] + 1)) - 1;
-        for (int k = e0[2]; k <= e1[2]; ++k)
-            for (int j = e0[1]; j <= e1[1]; ++j) {
+        // The next row along Y or Z.
+        const size_t suivante = d == 1 ? size_t(W[2]) : 1;
+        for (int k = e0[2]; k <= e1[2]; ++k) {
+            const uint64_t* rangee = dedans.data() + Rangee(e0[1], k);
+            for (int j = e0[1]; j <= e1[1]; ++j, rangee += W[2]) {
                 // The row's edges whose two ends differ; none crosses a surface in most rows.
-                const uint64_t ligne = dedans[Rangee(j, k)];
-                const uint64_t voisine = d == 0   ? ligne >> 1
-                                         : d == 1 ? dedans[Rangee(j + 1, k)]
-                                                  : dedans[Rangee(j, k + 1)];
+                const uint64_t ligne = *rangee;
+                const uint64_t voisine = d == 0 ? ligne >> 1 : rangee[suivante];
                 uint64_t differe = (ligne ^ voisine) & aretesRangee;
                 if (!differe) continue;
                 // The four cubes around an edge of the row, counter-clockwise about its
                 // direction: their coordinates across X are the row's, their index one along X
                 // from a base; those across the window's cubes are none.
+                // Each cube's edges i where it lies in the window's cubes, as bits i - lo[0] like
+                // the row's, and the edges owned whose four cubes all do.
                 int cj[4], ck[4], ci[4], base[4];
-                bool dedansRangee[4];
+                uint64_t valides[4];
+                const auto bits = [&](int de, int a) {
+                    de = std::max(de, lo[0]);
+                    return de > a ? uint64_t(0)
+                                  : ((uint64_t(2) << (a - lo[0])) - 1) & ~((uint64_t(1) << (de - lo[0])) - 1);
+                };
                 for (int c = 0; c < 4; ++c) {
                     int m[3] = {0, j, k};
                     m[a1] += da1[c];
@@ -297,9 +305,17 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     ci[c] = m[0];
                     cj[c] = m[1];
                     ck[c] = m[2];
-                    dedansRangee[c] = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
+                    const bool dedansRangee = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
+                    valides[c] = dedansRangee ? bits(clo[0] - m[0], chi[0] - m[0]) : 0;
                     base[c] = m[0] - clo[0] + CW[0] * ((m[1] - clo[1]) + CW[1] * (m[2] - clo[2]));
                 }
+                const int(&e)[2][3] = emet[d];
+                const uint64_t emises = j >= e[0][1] && j <= e[1][1] && k >= e[0][2] && k <= e[1][2]
+                                            ? bits(e[0][0], e[1][0]) & valides[0] & valides[1] & valides[2] & valides[3]
+                                            : 0;
+                // Edge keys run along the row.
+                const int q0[3] = {0, j, k};
+                const int64_t cleRangee = CleArete(R, d, q0);
                 for (; differe; differe &= differe - 1) {
                     const int i = e0[0] + __builtin_ctzll(differe);
                     const bool s0 = (ligne >> (i - e0[0])) & 1;
@@ -320,13 +336,12 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     p[d] += t;
                     int cubes[4];
                     for (int c = 0; c < 4; ++c) {
-                        const int mi = i + ci[c];
-                        cubes[c] = dedansRangee[c] && mi >= clo[0] && mi <= chi[0] ? base[c] + i : -1;
+                        cubes[c] = (valides[c] >> (i - e0[0])) & 1 ? base[c] + i : -1;
                         if (cubes[c] < 0) continue;
                         if (comptes[size_t(cubes[c])]++ == 0) {
                             br.touches.push_back(cubes[c]);
                             int* m = &br.coordonnees[3 * size_t(cubes[c])];
-                            m[0] = mi;
+                            m[0] = i + ci[c];
                             m[1] = cj[c];
                             m[2] = ck[c];
                         }
@@ -334,12 +349,9 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                         sommes[3 * size_t(cubes[c]) + 1] += p[1];
                         sommes[3 * size_t(cubes[c]) + 2] += p[2];
                     }
-                    const int(&e)[2][3] = emet[d];
-                    const bool emise = q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] &&
-                                       q[2] >= e[0][2] && q[2] <= e[1][2];
-                    if (!emise || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
+                    if (!((emises >> (i - e0[0])) & 1)) continue;
                     Quad quad;
-                    quad.arete = CleArete(R, d, q);
+                    quad.arete = cleRangee + i;
                     // Material below along the edge: the surface faces along +d.
                     if (s0) {
                         for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];
@@ -352,6 +364,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     quads.push_back(quad);
                 }
             }
+        }
     }
     if (quads.empty()) return false;
     // Two triangles a quad; about one vertex a quad on a closed surface.
@@ -391,8 +404,8 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         const int triangles[2][3] = {{v[0], v[1], v[2]}, {v[0], v[2], v[3]}};
         const int autres[2][3] = {{v[0], v[1], v[3]}, {v[1], v[2], v[3]}};
         const auto& t = distance2(v[0], v[2]) <= distance2(v[1], v[3]) ? triangles : autres;
+        // (The four cubes are distinct, and so are their vertices: no triangle is flat.)
         for (const auto& tri : t) {
-            if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
             out.triangles.insert(out.triangles.end(), {tri[0], tri[1], tri[2]});
             if (aretes) aretes->push_back(q.arete);
             out.coupes.push_back(coupe);
@@ -518,7 +531,8 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         cubes[3 * v] = ci;
         cubes[3 * v + 1] = cj;
         cubes[3 * v + 2] = int(ck);
-        if (sommetsZone && ci >= nlo[0] && ci <= nhi[0] && cj >= nlo[1] && cj <= nhi[1] && ck >= nlo[2] && ck <= nhi[2])
+        if (sommetsZone && unsigned(ci - nlo[0]) < unsigned(NW[0]) && unsigned(cj - nlo[1]) < unsigned(NW[1]) &&
+            unsigned(ck - nlo[2]) <= unsigned(nhi[2] - nlo[2]))
             versZone[v] = br.sommetDuCube[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))];
     }
     // A triangle's edge: the axis along which its three cubes agree, and their greatest

@@ -1,6 +1,8 @@
 #include "engines/kit/dexel/NCPrimitiveDexel.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <unordered_map>
 
 #include "geometry/polyhedra/CalculParallele.h"
@@ -18,19 +20,25 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
     if (!dexel || !dexel->IsDimensionne()) return true;
     std::vector<uint8_t>& modifies = dexel->BlocsModifies();
     const int nx = dexel->NombreBlocs(0), ny = dexel->NombreBlocs(1), nz = dexel->NombreBlocs(2);
-    // The blocks to mesh again, in order.
+    // The blocks to mesh again, in order; the marks are read eight at a time, as a refresh
+    // finds few among many.
     std::vector<int> blocs;
-    for (int k = 0; k < nz; ++k)
-        for (int j = 0; j < ny; ++j)
-            for (int i = 0; i < nx; ++i) {
-                const int b = dexel->IndexBloc(i, j, k);
-                if (!modifies[size_t(b)]) continue;
-                if (dexel->IsBlocAMailler(i, j, k)) {
-                    blocs.push_back(b);
-                } else {
-                    dexel->BlocMaille(b);
-                }
+    const size_t nombre = std::min(modifies.size(), size_t(nx) * size_t(ny) * size_t(nz));
+    for (size_t huit = 0; huit < nombre; huit += 8) {
+        uint64_t marques = 0;
+        std::memcpy(&marques, modifies.data() + huit, std::min<size_t>(8, nombre - huit));
+        while (marques) {
+            const int octet = __builtin_ctzll(marques) / 8;
+            marques &= ~(uint64_t(0xFF) << (8 * octet));
+            const int b = int(huit) + octet;
+            const int i = b % nx, j = (b / nx) % ny, k = b / (nx * ny);
+            if (dexel->IsBlocAMailler(i, j, k)) {
+                blocs.push_back(b);
+            } else {
+                dexel->BlocMaille(b);
             }
+        }
+    }
     // Blocks are meshed on several threads a batch at a time, each thread taking the next
     // block of the batch; the meshes are then taken in order, as one thread would. A refresh
     // after one move has some fifteen blocks: past four threads it gains nothing more.

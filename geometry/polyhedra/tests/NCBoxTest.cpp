@@ -261,6 +261,32 @@ TEST_P(IndexCellule, AnswersInListOrderAndClosesPacked)
 
 INSTANTIATE_TEST_SUITE_P(NCBox3, IndexCellule, testing::Bool());
 
+// A cell of edges that share no end has four times the distinct vertices its index makes room
+// for at first: the tables grow as the build files them, and every vertex finds its edge.
+TEST(NCBox3, IndexOfEdgesSharingNoEndGrowsItsTables)
+{
+    constexpr int Aretes = 300;
+    NCBox3 g;
+    g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
+    NCBox* c = g.Cellule(0, 0, 0);
+    std::vector<NCSommet> v(2 * Aretes);
+    std::vector<NCArete> a(Aretes);
+    for (int i = 0; i < Aretes; ++i) {
+        a[size_t(i)].sommets[0] = &v[size_t(2 * i)];
+        a[size_t(i)].sommets[1] = &v[size_t(2 * i + 1)];
+        c->AjouteArete(&a[size_t(i)]);
+    }
+    NCBox3::PorteeIndex portee(g);
+    g.controleIndex = true;
+    std::vector<NCArete*> trouvees;
+    for (int k = 0; k < 2 * Aretes; ++k) {
+        c->AretesDe(&v[size_t(k)], trouvees);
+        ASSERT_EQ(trouvees, std::vector<NCArete*>{&a[size_t(k / 2)]}) << k;
+    }
+    ASSERT_NE(c->index, nullptr);
+    EXPECT_EQ(g.ecartsIndex, 0);
+}
+
 // An edge listed twice before the cell's index is built: the build gives the index up and the
 // cell is walked, the edge coming twice, whichever of its ends is asked for.
 TEST(NCBox3, CellListingAnEdgeTwiceIsWalkedInsteadOfIndexed)
