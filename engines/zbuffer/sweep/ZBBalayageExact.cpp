@@ -305,7 +305,32 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 #endif
 
 #if ZB_AVX2_MANUEL
-// The flat cutter's loop of HauteursRangees written for AVX2, for the laws it inlines: the same
+// What every shape's loop of HauteursRangees writes for eight rays, in AVX2: the lower surface h
+// within the footprint (HORS outside), the top, and the shade of the cosine c for the laws the
+// cut inlines.
+template <int Loi>
+__attribute__((target("avx2"))) inline void PoseHauteursAvx2(__m256 s, __m256 e2, __m256 q, __m256 h, __m256 c,
+                                                             __m256 vR2, __m256 vL, __m256 vp, __m256 vDessus,
+                                                             float* bas, float* haut, int32_t* ombres)
+{
+    const __m256 un = _mm256_set1_ps(1.0f);
+    __m256 dedans = _mm256_and_ps(_mm256_cmp_ps(e2, vR2, _CMP_LE_OQ),
+                                  _mm256_cmp_ps(s, _mm256_xor_ps(q, _mm256_set1_ps(-0.0f)), _CMP_GE_OQ));
+    dedans = _mm256_and_ps(dedans, _mm256_cmp_ps(s, _mm256_add_ps(vL, q), _CMP_LE_OQ));
+    _mm256_store_ps(bas, _mm256_blendv_ps(_mm256_set1_ps(HORS), h, dedans));
+    _mm256_store_ps(haut, _mm256_add_ps(vDessus, _mm256_mul_ps(vp, _mm256_min_ps(_mm256_add_ps(s, q), vL))));
+    __m256 sc = c;
+    if constexpr (Loi == ZB_LOI_CUBIQUE)
+        sc = _mm256_mul_ps(_mm256_mul_ps(c, _mm256_add_ps(_mm256_mul_ps(c, c), un)), _mm256_set1_ps(0.5f));
+    const __m256 signe = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    const __m256i o = _mm256_min_epi32(
+        _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(255.0f), _mm256_and_ps(sc, signe))), _mm256_set1_epi32(255));
+    const __m256 hors =
+        _mm256_or_ps(_mm256_cmp_ps(c, _mm256_set1_ps(-1.0f), _CMP_LT_OQ), _mm256_cmp_ps(c, un, _CMP_GT_OQ));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(ombres), _mm256_andnot_si256(_mm256_castps_si256(hors), o));
+}
+
+// The flat cutter's loop of HauteursRangees written for AVX2, for the laws the cut inlines: the same
 // operations in the same order, lane by lane (std::max(0, v) as max(v, 0), std::min(L, v) as
 // min(v, L), the halving as a product by 0.5, which is exact).
 template <int Loi>
@@ -315,9 +340,8 @@ __attribute__((target("avx2"))) void HauteursPlatesAvx2(const float* S, const fl
                                                         float* __restrict haut, int32_t* __restrict ombres)
 {
     const __m256 vR2 = _mm256_set1_ps(R2), vp = _mm256_set1_ps(p), vL = _mm256_set1_ps(L), zero = _mm256_setzero_ps();
-    const __m256 vDessus = _mm256_set1_ps(dessus), vMontee = _mm256_set1_ps(montee), vHors = _mm256_set1_ps(HORS);
+    const __m256 vDessus = _mm256_set1_ps(dessus), vMontee = _mm256_set1_ps(montee);
     const __m256 ls = _mm256_set1_ps(l.s), le = _mm256_set1_ps(l.e), lz = _mm256_set1_ps(l.z);
-    const __m256 un = _mm256_set1_ps(1.0f), signe = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
     for (int i = 0; i < rayons; i += 8) {
         const __m256 s = _mm256_load_ps(S + i), e = _mm256_load_ps(E + i);
         const __m256 e2 = _mm256_mul_ps(e, e);
@@ -331,21 +355,38 @@ __attribute__((target("avx2"))) void HauteursPlatesAvx2(const float* S, const fl
         const __m256 bord = _mm256_div_ps(
             _mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(a, ls), _mm256_mul_ps(b, le)), _mm256_mul_ps(q, lz)), norme);
         const __m256 c = _mm256_blendv_ps(lz, bord, _mm256_cmp_ps(_mm256_mul_ps(t, vMontee), zero, _CMP_GT_OQ));
-        const __m256 sq = _mm256_add_ps(s, q);
-        __m256 dedans = _mm256_and_ps(_mm256_cmp_ps(e2, vR2, _CMP_LE_OQ),
-                                      _mm256_cmp_ps(s, _mm256_xor_ps(q, _mm256_set1_ps(-0.0f)), _CMP_GE_OQ));
-        dedans = _mm256_and_ps(dedans, _mm256_cmp_ps(s, _mm256_add_ps(vL, q), _CMP_LE_OQ));
-        _mm256_store_ps(bas + i, _mm256_blendv_ps(vHors, h, dedans));
-        _mm256_store_ps(haut + i, _mm256_add_ps(vDessus, _mm256_mul_ps(vp, _mm256_min_ps(sq, vL))));
-        __m256 sc = c;
-        if constexpr (Loi == ZB_LOI_CUBIQUE)
-            sc = _mm256_mul_ps(_mm256_mul_ps(c, _mm256_add_ps(_mm256_mul_ps(c, c), un)), _mm256_set1_ps(0.5f));
-        const __m256i o =
-            _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(255.0f), _mm256_and_ps(sc, signe))),
-                             _mm256_set1_epi32(255));
-        const __m256 hors =
-            _mm256_or_ps(_mm256_cmp_ps(c, _mm256_set1_ps(-1.0f), _CMP_LT_OQ), _mm256_cmp_ps(c, un, _CMP_GT_OQ));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(ombres + i), _mm256_andnot_si256(_mm256_castps_si256(hors), o));
+        PoseHauteursAvx2<Loi>(s, e2, q, h, c, vR2, vL, vp, vDessus, bas + i, haut + i, ombres + i);
+    }
+}
+
+// The ball's loop of HauteursRangees written for AVX2 in the same way (std::clamp(v, 0, L) as its
+// two compares, so that -0 stays -0).
+template <int Loi>
+__attribute__((target("avx2"))) void HauteursBilleAvx2(const float* S, const float* E, int rayons, float R, float p,
+                                                       float L, float k, float ik2, float iR, float dessus,
+                                                       const ZBLumiereMouvement& l, float* __restrict bas,
+                                                       float* __restrict haut, int32_t* __restrict ombres)
+{
+    const __m256 vR = _mm256_set1_ps(R), vR2 = _mm256_set1_ps(R * R), vp = _mm256_set1_ps(p), vL = _mm256_set1_ps(L);
+    const __m256 vk = _mm256_set1_ps(k), vik2 = _mm256_set1_ps(ik2), viR = _mm256_set1_ps(iR);
+    const __m256 zero = _mm256_setzero_ps(), vDessus = _mm256_set1_ps(dessus);
+    const __m256 ls = _mm256_set1_ps(l.s), le = _mm256_set1_ps(l.e), lz = _mm256_set1_ps(l.z);
+    for (int i = 0; i < rayons; i += 8) {
+        const __m256 s = _mm256_load_ps(S + i), e = _mm256_load_ps(E + i);
+        const __m256 e2 = _mm256_mul_ps(e, e);
+        const __m256 q = _mm256_sqrt_ps(_mm256_max_ps(_mm256_sub_ps(vR2, e2), zero));
+        const __m256 w = _mm256_sub_ps(_mm256_mul_ps(vp, s), _mm256_mul_ps(vk, q));
+        const __m256 v = _mm256_mul_ps(_mm256_add_ps(s, _mm256_mul_ps(vp, w)), vik2);
+        const __m256 borne = _mm256_blendv_ps(v, vL, _mm256_cmp_ps(vL, v, _CMP_LT_OQ));
+        const __m256 t = _mm256_blendv_ps(borne, zero, _mm256_cmp_ps(v, zero, _CMP_LT_OQ));
+        const __m256 ds = _mm256_sub_ps(s, t);
+        const __m256 pt = _mm256_mul_ps(vp, t);
+        const __m256 r2 = _mm256_sub_ps(_mm256_sub_ps(vR2, _mm256_mul_ps(ds, ds)), e2);
+        const __m256 h = _mm256_sub_ps(_mm256_add_ps(vR, pt), _mm256_sqrt_ps(_mm256_max_ps(r2, zero)));
+        const __m256 c = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ds, ls), _mm256_mul_ps(e, le)),
+                                                     _mm256_mul_ps(_mm256_sub_ps(_mm256_sub_ps(h, vR), pt), lz)),
+                                       viR);
+        PoseHauteursAvx2<Loi>(s, e2, q, h, c, vR2, vL, vp, vDessus, bas + i, haut + i, ombres + i);
     }
 }
 #endif
@@ -434,6 +475,11 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
     if constexpr (Genre == 1 && Loi != ZB_LOI_AUTRE)
         if (ZBCoupeAvx2) {
             HauteursPlatesAvx2<Loi>(S, E, rayons, R2, p, L, dessus, montee, l, bas, haut, ombres);
+            return;
+        }
+    if constexpr (Genre == 2 && Loi != ZB_LOI_AUTRE)
+        if (ZBCoupeAvx2) {
+            HauteursBilleAvx2<Loi>(S, E, rayons, R, p, L, k, ik2, iR, dessus, l, bas, haut, ombres);
             return;
         }
 #endif
