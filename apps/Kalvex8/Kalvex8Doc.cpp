@@ -183,6 +183,11 @@ bool Kalvex8Doc::OuvreFichier(const CString& chemin)
     AppliquePreferences();
     m_pProfil->IsSensDirect(true);
     if (!m_pProfil->TesteFermeture()) AfxMessageBox(Texte(9, 2, 1, 2), MB_OK);
+    // The strip tells the first step: a profile that does not read yet starts as a new one.
+    if (m_pProfil->GetNombre() == 0)
+        Invite(6);
+    else
+        AfficheInvite();
     CalculeCotes();
     MetAJourVues();
     SetModifiedFlag(FALSE);
@@ -264,10 +269,13 @@ void Kalvex8Doc::EnregistreSous()
 void Kalvex8Doc::SetModeDessin(int mode)
 {
     m_mode = mode;
+    // The strip tells the new mode's step: a profile that undo or a reset opens again is drawn on.
     if (mode == MODE_SELECTION)
         Invite(7);
-    else if (mode == MODE_DESSIN)
+    else if (mode == MODE_DESSIN) {
         m_selection.RAZ();
+        AfficheInvite();
+    }
     if (Kalvex8View* vue = TrouveVue<Kalvex8View>(*this)) {
         vue->MetAJourCurseur();
         CalculeCotes();

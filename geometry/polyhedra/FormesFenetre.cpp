@@ -199,10 +199,10 @@ void FormesFenetre::Prepare(const NCFacette* facettes, UINT debut, UINT fin, flo
 const FormesFenetre::Forme* FormesFenetre::De(const NCFacette& f) const
 {
     if (!m_facettes) return nullptr;
-    // One unsigned comparison for both ends of the run.
+    // One unsigned comparison for both ends of the run (whose length is the forms' count).
     const size_t k =
         size_t(reinterpret_cast<uintptr_t>(&f) - reinterpret_cast<uintptr_t>(m_facettes + m_debut)) / sizeof(NCFacette);
-    if (k >= m_formes.size() || &m_facettes[m_debut + k] != &f) return nullptr;
+    if (k >= size_t(m_fin - m_debut) || &m_facettes[m_debut + k] != &f) return nullptr;
     const Forme& r = m_formes[k];
     return r.valide ? &r : nullptr;
 }

@@ -186,7 +186,16 @@ void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect) const
 {
     QTabBar* b = Barre(GetWidget());
     if (!b || !lpRect) return;
-    const int hauteur = b->sizeHint().height();
+    // The height of a row of tabs, tabs or not: a dialog lays its pages out before it adds the
+    // tabs, and a bar without tabs has no height of its own (the pages then covered the tabs).
+    int hauteur = b->sizeHint().height();
+    if (b->count() == 0) {
+        QTabBar mesure;
+        mesure.setFont(b->font());
+        mesure.setShape(b->shape());
+        mesure.addTab("X");
+        hauteur = mesure.sizeHint().height();
+    }
     const bool bas = b->shape() == QTabBar::RoundedSouth;
     const int sens = bLarger ? -1 : 1;
     if (bas)

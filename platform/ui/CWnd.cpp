@@ -837,7 +837,18 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         zone = ecran->availableGeometry();
     }
     if (!zone.isValid()) return;
-    w->move(zone.center() - QPoint(w->width() / 2, w->height() / 2));
+    QPoint coin = zone.center() - QPoint(w->width() / 2, w->height() / 2);
+    // A window of its own stays on the screen of its owner's centre, whole where it fits, as
+    // Windows keeps a centred dialog inside the work area (an owner at the screen's edge
+    // would put half of it off the screen).
+    QScreen* ecran = QGuiApplication::screenAt(zone.center());
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    if (!(m_dwStyle & WS_CHILD) && ecran) {
+        const QRect visible = ecran->availableGeometry();
+        coin.setX(std::max(visible.left(), std::min(coin.x(), visible.right() + 1 - w->width())));
+        coin.setY(std::max(visible.top(), std::min(coin.y(), visible.bottom() + 1 - w->height())));
+    }
+    w->move(coin);
 }
 
 void CWnd::MapDialogRect(LPRECT rect) const

@@ -432,12 +432,66 @@ UINT CSceneView::MenuAuPoint(int x, int y)
     return GetElementSelection() ? IDR_MENU_OBJET : IDR_MENU_SCENE;
 }
 
+namespace {
+
+// The captions of the scene and object menus' commands [a,b,c,d], in the user's language as the
+// menu bar and the plan tree give them; the menu resources give the structure only.
+struct LibelleCommande {
+    UINT commande;
+    int a, b, c, d;
+};
+
+const LibelleCommande kLibellesMenus[] = {
+    {ID_STYLE_FILAIRE, 1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::FILAIRE, 0},
+    {ID_STYLE_ARETES, 1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::ARETES_CACHEES, 0},
+    {ID_STYLE_OMBRE, 1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE, 0},
+    {ID_VUE_XY, 1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XY, 0},
+    {ID_VUE_XZ, 1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XZ, 0},
+    {ID_VUE_YZ, 1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_YZ, 0},
+    {ID_VUE_REPERE_MACHINE, 8, MsgScene::GROUPE, MsgScene::REPERE_MACHINE, 0},
+    {ID_VUE_REPERE_PIECE, 8, MsgScene::GROUPE, MsgScene::REPERE_PIECE, 0},
+    {ID_VUE_TRAJECTOIRE, 1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::TRAJECTOIRE, 0},
+    {ID_VUE_AJOUTE_SAUVEGARDE, 1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::AJOUTER_VUE},
+    {ID_VUE_GESTIONNAIRE, 1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, 0},
+    {ID_ELEMENT_FILAIRE, 1, MsgMenusVue::GROUPE, MsgMenusVue::FILAIRE_2, 0},
+    {ID_ELEMENT_FACETTE, 1, MsgMenusVue::GROUPE, MsgMenusVue::FILAIRE, 0},
+    {ID_ELEMENT_IMAGE, 1, MsgMenusVue::GROUPE, MsgMenusVue::OMBRE, 0},
+    {ID_ELEMENT_VISIBLE, 1, MsgMenusVue::GROUPE, MsgMenusVue::VISIBLE, 0},
+    {ID_ELEMENT_RAZ_COULEUR, 1, MsgMenusVue::GROUPE, MsgMenusVue::RAZ_COULEUR, 0},
+    {ID_ELEMENT_PARAMETRES, 1, MsgMenusVue::GROUPE, MsgMenusVue::PARAMETRES_AFFICHAGE, 0},
+    {ID_ELEMENT_POSITION_AXES, 1, MsgMenusVue::GROUPE, MsgMenusVue::POSITION_AXES_MACHINE, 0},
+    {ID_ELEMENT_MISE_EN_POSITION, 1, MsgMenusVue::GROUPE, MsgMenusVue::MISE_POSITION, 0},
+    {ID_VUE_EXPORT_ZBUFFER, 1, MsgMenusVue::GROUPE, MsgMenusVue::EXPORT_ZBUFFER, 0},
+    {ID_ELEMENT_PROPRIETES, 1, MsgMenusVue::GROUPE, MsgMenusVue::PROPRIETES, 0},
+};
+
+// Each command of the popup captioned from the catalogue; one the catalogue has no caption
+// for keeps its resource text without the resource's leading marker.
+void LibelleMenu(CMenu& popup)
+{
+    for (UINT i = 0; i < popup.GetMenuItemCount(); ++i) {
+        const UINT id = popup.GetMenuItemID(int(i));
+        if (id == 0 || id == UINT(-1)) continue;
+        CString texte;
+        for (const LibelleCommande& l : kLibellesMenus)
+            if (l.commande == id) texte = GetMessage(l.a, l.b, l.c, l.d);
+        if (texte.IsEmpty()) {
+            popup.GetMenuString(i, texte, MF_BYPOSITION);
+            if (texte.GetLength() > 0 && texte[0] == '_') texte = texte.Mid(1);
+        }
+        popup.ModifyMenu(i, MF_BYPOSITION | MF_STRING, id, texte);
+    }
+}
+
+} // namespace
+
 bool CSceneView::ConstruitMenu(int x, int y, CMenu& menu, CMenu*& popup)
 {
     const int mode = m_scene.GetModeAffichage();
     if (m_scene.GetTypeModeCourant() != CGL::CLASSE_IMAGE || mode == 18 || mode == 19) {
         if (!menu.LoadMenu(MenuAuPoint(x, y))) return false;
         popup = menu.GetSubMenu(0);
+        if (popup) LibelleMenu(*popup);
         return popup != nullptr;
     }
     // The pictures of a Z-buffer run: the object under the point is the engine's.

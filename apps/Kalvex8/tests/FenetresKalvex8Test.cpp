@@ -27,6 +27,7 @@
 #include "apps/Kalvex8/Kalvex8View.h"
 #include "apps/Kalvex8/Kalvex8View3D.h"
 #include "apps/Kalvex8/NCEditDlg.h"
+#include "apps/Kalvex8/NCPRichEditView.h"
 #include "apps/Kalvex8/RessourcesKalvex8.h"
 #include "apps/Kalvex8/tests/EssaiKalvex8.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
@@ -246,6 +247,31 @@ TEST_F(FenetresKalvex8, AProfileDrawnWithTheMouseSnapsToTheGridAndUndoesStepBySt
         EXPECT_TRUE(MemeProfil(Profil(), etats[i])) << "redo to step " << i;
     }
     EXPECT_TRUE(Profil().IsFerme());
+}
+
+TEST_F(FenetresKalvex8, TheMessageStripTellsTheStepWhenUndoOrOpeningChangesTheProfile)
+{
+    DessineAvecLaSouris();
+    NCPRichEditView& strip = *m_cadre->GetMessages();
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 7)) << "closed: select";
+    Commande(ID_ANNULE);
+    ASSERT_FALSE(Profil().IsFerme());
+    EXPECT_EQ(m_document->m_mode, Kalvex8Doc::MODE_DESSIN);
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 1)) << "open again: the next straight piece";
+    Commande(ID_REFAIT);
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 7));
+
+    // A profile opened tells its first step too: a file that does not read yet is a new profile.
+    m_boites.AjouteFichier(m_dossier.Win("ferme.ncp"));
+    Commande(ID_FILE_SAVE_AS);
+    m_boites.AjouteFichier(m_dossier.Win("nouveau.ncp"));
+    Commande(ID_FILE_OPEN);
+    ASSERT_EQ(Profil().GetNombre(), 0u);
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 6));
+    m_boites.AjouteFichier(m_dossier.Win("ferme.ncp"));
+    Commande(ID_FILE_OPEN);
+    ASSERT_TRUE(Profil().IsFerme());
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 7));
 }
 
 TEST_F(FenetresKalvex8, AValueTypedInTheDefinitionPanelMovesTheSelectedPiece)

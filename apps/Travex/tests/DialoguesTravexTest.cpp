@@ -384,7 +384,7 @@ TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachine
 
 namespace {
 
-// The texts of a window's buttons, labels, frames, lists' headers and drop-downs that still
+// The texts of a window's buttons, labels, frames, lists (headers and rows) and drop-downs that still
 // carry the templates' "_" mark or that the catalogue did not hold: texts the dialog should
 // have taken from the user's catalogue.
 std::vector<std::string> TextesDeModele(QWidget* fenetre)
@@ -398,7 +398,10 @@ std::vector<std::string> TextesDeModele(QWidget* fenetre)
     for (QLabel* l : fenetre->findChildren<QLabel*>()) note(l, l->text());
     for (QGroupBox* g : fenetre->findChildren<QGroupBox*>()) note(g, g->title());
     for (QTreeWidget* t : fenetre->findChildren<QTreeWidget*>())
-        for (int c = 0; c < t->columnCount(); ++c) note(t, t->headerItem()->text(c));
+        for (int c = 0; c < t->columnCount(); ++c) {
+            note(t, t->headerItem()->text(c));
+            for (int i = 0; i < t->topLevelItemCount(); ++i) note(t, t->topLevelItem(i)->text(c));
+        }
     for (QComboBox* c : fenetre->findChildren<QComboBox*>())
         for (int i = 0; i < c->count(); ++i) note(c, c->itemText(i));
     return textes;
@@ -451,6 +454,12 @@ TEST_F(ConstructionTravex, EveryDialogShowsItsTextsFromTheCatalogue)
         const auto regarde = [&](CDialog& d) {
             vu = true;
             textes = TextesDeModele(d.GetWidget());
+            // A property sheet: each of its pages in turn.
+            if (auto* feuille = dynamic_cast<CPropertySheet*>(&d))
+                for (int page = 1; page < feuille->GetPageCount(); ++page) {
+                    feuille->SetActivePage(page);
+                    for (const std::string& t : TextesDeModele(d.GetWidget())) textes.push_back(t);
+                }
             d.SendMessage(WM_COMMAND, IDCANCEL, 0);
         };
         auto* minuterie = new QTimer;

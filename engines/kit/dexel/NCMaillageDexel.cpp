@@ -289,8 +289,15 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                 // The four cubes around an edge of the row, counter-clockwise about its
                 // direction: their coordinates across X are the row's, their index one along X
                 // from a base; those across the window's cubes are none.
+                // Each cube's edges i where it lies in the window's cubes, as bits i - lo[0] like
+                // the row's, and the edges owned whose four cubes all do.
                 int cj[4], ck[4], ci[4], base[4];
-                bool dedansRangee[4];
+                uint64_t valides[4];
+                const auto bits = [&](int de, int a) {
+                    de = std::max(de, lo[0]);
+                    return de > a ? uint64_t(0)
+                                  : ((uint64_t(2) << (a - lo[0])) - 1) & ~((uint64_t(1) << (de - lo[0])) - 1);
+                };
                 for (int c = 0; c < 4; ++c) {
                     int m[3] = {0, j, k};
                     m[a1] += da1[c];
@@ -298,9 +305,17 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     ci[c] = m[0];
                     cj[c] = m[1];
                     ck[c] = m[2];
-                    dedansRangee[c] = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
+                    const bool dedansRangee = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
+                    valides[c] = dedansRangee ? bits(clo[0] - m[0], chi[0] - m[0]) : 0;
                     base[c] = m[0] - clo[0] + CW[0] * ((m[1] - clo[1]) + CW[1] * (m[2] - clo[2]));
                 }
+                const int(&e)[2][3] = emet[d];
+                const uint64_t emises = j >= e[0][1] && j <= e[1][1] && k >= e[0][2] && k <= e[1][2]
+                                            ? bits(e[0][0], e[1][0]) & valides[0] & valides[1] & valides[2] & valides[3]
+                                            : 0;
+                // Edge keys run along the row.
+                const int q0[3] = {0, j, k};
+                const int64_t cleRangee = CleArete(R, d, q0);
                 for (; differe; differe &= differe - 1) {
                     const int i = e0[0] + __builtin_ctzll(differe);
                     const bool s0 = (ligne >> (i - e0[0])) & 1;
@@ -321,13 +336,12 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     p[d] += t;
                     int cubes[4];
                     for (int c = 0; c < 4; ++c) {
-                        const int mi = i + ci[c];
-                        cubes[c] = dedansRangee[c] && mi >= clo[0] && mi <= chi[0] ? base[c] + i : -1;
+                        cubes[c] = (valides[c] >> (i - e0[0])) & 1 ? base[c] + i : -1;
                         if (cubes[c] < 0) continue;
                         if (comptes[size_t(cubes[c])]++ == 0) {
                             br.touches.push_back(cubes[c]);
                             int* m = &br.coordonnees[3 * size_t(cubes[c])];
-                            m[0] = mi;
+                            m[0] = i + ci[c];
                             m[1] = cj[c];
                             m[2] = ck[c];
                         }
@@ -335,12 +349,9 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                         sommes[3 * size_t(cubes[c]) + 1] += p[1];
                         sommes[3 * size_t(cubes[c]) + 2] += p[2];
                     }
-                    const int(&e)[2][3] = emet[d];
-                    const bool emise = q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] &&
-                                       q[2] >= e[0][2] && q[2] <= e[1][2];
-                    if (!emise || cubes[0] < 0 || cubes[1] < 0 || cubes[2] < 0 || cubes[3] < 0) continue;
+                    if (!((emises >> (i - e0[0])) & 1)) continue;
                     Quad quad;
-                    quad.arete = CleArete(R, d, q);
+                    quad.arete = cleRangee + i;
                     // Material below along the edge: the surface faces along +d.
                     if (s0) {
                         for (int c = 0; c < 4; ++c) quad.cubes[c] = cubes[c];

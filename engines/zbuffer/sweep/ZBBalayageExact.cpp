@@ -304,6 +304,52 @@ constexpr float HORS = 1e30f; // the height of a ray outside the footprint
 #define ZB_CLONES_AVX2 __attribute__((target_clones("avx2", "default")))
 #endif
 
+#if ZB_AVX2_MANUEL
+// The flat cutter's loop of HauteursRangees written for AVX2, for the laws it inlines: the same
+// operations in the same order, lane by lane (std::max(0, v) as max(v, 0), std::min(L, v) as
+// min(v, L), the halving as a product by 0.5, which is exact).
+template <int Loi>
+__attribute__((target("avx2"))) void HauteursPlatesAvx2(const float* S, const float* E, int rayons, float R2, float p,
+                                                        float L, float dessus, float montee,
+                                                        const ZBLumiereMouvement& l, float* __restrict bas,
+                                                        float* __restrict haut, int32_t* __restrict ombres)
+{
+    const __m256 vR2 = _mm256_set1_ps(R2), vp = _mm256_set1_ps(p), vL = _mm256_set1_ps(L), zero = _mm256_setzero_ps();
+    const __m256 vDessus = _mm256_set1_ps(dessus), vMontee = _mm256_set1_ps(montee), vHors = _mm256_set1_ps(HORS);
+    const __m256 ls = _mm256_set1_ps(l.s), le = _mm256_set1_ps(l.e), lz = _mm256_set1_ps(l.z);
+    const __m256 un = _mm256_set1_ps(1.0f), signe = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    for (int i = 0; i < rayons; i += 8) {
+        const __m256 s = _mm256_load_ps(S + i), e = _mm256_load_ps(E + i);
+        const __m256 e2 = _mm256_mul_ps(e, e);
+        const __m256 q = _mm256_sqrt_ps(_mm256_max_ps(_mm256_sub_ps(vR2, e2), zero));
+        const __m256 t = _mm256_max_ps(_mm256_sub_ps(s, q), zero);
+        const __m256 h = _mm256_mul_ps(vp, t);
+        const __m256 a = _mm256_mul_ps(vp, q), b = _mm256_mul_ps(vp, e);
+        const __m256 carre =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a, a), _mm256_mul_ps(b, b)), _mm256_mul_ps(q, q));
+        const __m256 norme = _mm256_sqrt_ps(_mm256_max_ps(carre, _mm256_set1_ps(1e-12f)));
+        const __m256 bord = _mm256_div_ps(
+            _mm256_sub_ps(_mm256_add_ps(_mm256_mul_ps(a, ls), _mm256_mul_ps(b, le)), _mm256_mul_ps(q, lz)), norme);
+        const __m256 c = _mm256_blendv_ps(lz, bord, _mm256_cmp_ps(_mm256_mul_ps(t, vMontee), zero, _CMP_GT_OQ));
+        const __m256 sq = _mm256_add_ps(s, q);
+        __m256 dedans = _mm256_and_ps(_mm256_cmp_ps(e2, vR2, _CMP_LE_OQ),
+                                      _mm256_cmp_ps(s, _mm256_xor_ps(q, _mm256_set1_ps(-0.0f)), _CMP_GE_OQ));
+        dedans = _mm256_and_ps(dedans, _mm256_cmp_ps(s, _mm256_add_ps(vL, q), _CMP_LE_OQ));
+        _mm256_store_ps(bas + i, _mm256_blendv_ps(vHors, h, dedans));
+        _mm256_store_ps(haut + i, _mm256_add_ps(vDessus, _mm256_mul_ps(vp, _mm256_min_ps(sq, vL))));
+        __m256 sc = c;
+        if constexpr (Loi == ZB_LOI_CUBIQUE)
+            sc = _mm256_mul_ps(_mm256_mul_ps(c, _mm256_add_ps(_mm256_mul_ps(c, c), un)), _mm256_set1_ps(0.5f));
+        const __m256i o =
+            _mm256_min_epi32(_mm256_cvttps_epi32(_mm256_mul_ps(_mm256_set1_ps(255.0f), _mm256_and_ps(sc, signe))),
+                             _mm256_set1_epi32(255));
+        const __m256 hors =
+            _mm256_or_ps(_mm256_cmp_ps(c, _mm256_set1_ps(-1.0f), _CMP_LT_OQ), _mm256_cmp_ps(c, un, _CMP_GT_OQ));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(ombres + i), _mm256_andnot_si256(_mm256_castps_si256(hors), o));
+    }
+}
+#endif
+
 // The heights of the swept cutter above the first end's tip over the rays c0 .. c1 of the rows
 // j of a tile whose bits rangees holds, c0 .. c1 the footprint's debutX[j] .. finX[j] within the
 // tile's x0 .. x1 - 1, row after row from element rang[j], each row's readers taking whole
@@ -384,6 +430,13 @@ ZB_CLONES_AVX2 void HauteursRangees(const ZBMouvementExact& m, const ZBLumiereMo
     const float R0 = m.R0, rc = m.rc, rc2 = rc * rc, irc = rc > 0.0f ? 1.0f / rc : 0.0f;
     const float dessus = m.H + (L > 0.0f ? 0.0f : m.zHaut - m.zBas);
     const float montee = p > 0.0f ? 1.0f : 0.0f;
+#if ZB_AVX2_MANUEL
+    if constexpr (Genre == 1 && Loi != ZB_LOI_AUTRE)
+        if (ZBCoupeAvx2) {
+            HauteursPlatesAvx2<Loi>(S, E, rayons, R2, p, L, dessus, montee, l, bas, haut, ombres);
+            return;
+        }
+#endif
     // Whole blocks of eight rays, so that no ray goes through a scalar remainder: the rays past
     // a row's last are written but not read.
     for (int bloc = 0; bloc < rayons; bloc += 8)

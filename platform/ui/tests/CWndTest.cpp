@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
@@ -509,3 +511,27 @@ TEST(CWndTest, ScrollBarsTakeTheClientAreaSendTheirCodesAndKeepTheWindowsPositio
 }
 
 } // namespace
+
+TEST(CWndTest, AWindowCentredOnAnOwnerAtTheScreensEdgeStaysOnTheScreen)
+{
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    ASSERT_NE(ecran, nullptr);
+    const QRect visible = ecran->availableGeometry();
+    // A narrow owner at the left edge and one at the bottom right corner; the window wider
+    // than the first.
+    const struct {
+        QPoint coin;
+    } cas[] = {{visible.topLeft() + QPoint(0, 100)}, {visible.bottomRight() - QPoint(99, 99)}};
+    for (const auto& c : cas) {
+        CWnd proprietaire, fenetre;
+        ASSERT_TRUE(proprietaire.CreateEx(0, nullptr, "p", WS_OVERLAPPEDWINDOW, c.coin.x(), c.coin.y(), 100, 100,
+                                          nullptr, nullptr));
+        ASSERT_TRUE(fenetre.CreateEx(0, nullptr, "f", WS_POPUP, 0, 0, 350, 80, proprietaire.m_hWnd, nullptr));
+        proprietaire.GetWidget()->move(c.coin);
+        fenetre.CenterWindow(&proprietaire);
+        const QRect place = fenetre.GetWidget()->geometry();
+        EXPECT_TRUE(visible.contains(place)) << place.x() << "," << place.y();
+        fenetre.DestroyWindow();
+        proprietaire.DestroyWindow();
+    }
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
+#include "platform/ui/CTabCtrl.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/tests/OutilsFenetres.h"
@@ -194,3 +195,18 @@ TEST_F(ControlesCommunsTest, ListViewTellsSelectionChangesOfTheUser)
 }
 
 } // namespace
+
+TEST_F(ControlesCommunsTest, ATabControlsPageAreaLiesBelowItsTabsBeforeAndAfterTheFirstTab)
+{
+    // A dialog lays its pages out, then adds its tabs: the page area is the same either way.
+    CTabCtrl onglets;
+    ASSERT_TRUE(onglets.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &parent, 7));
+    CRect avant(0, 0, 200, 150);
+    onglets.AdjustRect(FALSE, &avant);
+    onglets.InsertItem(0, "General");
+    CRect apres(0, 0, 200, 150);
+    onglets.AdjustRect(FALSE, &apres);
+    EXPECT_GT(apres.top, 0);
+    EXPECT_EQ(avant, apres);
+    onglets.DestroyWindow();
+}

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <cstdio>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "machine/state/NCAttribut.h"
 #include "machine/state/NCEtat.h"
 #include "platform/print/ImprimanteEnregistreuse.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/WinControles.h"
@@ -277,4 +279,45 @@ TEST_F(SceneCommandes, TheShadowedViewOfAPlanWithoutLightsIsLitAsTheOrdinaryOne)
     ASSERT_TRUE(vue->GetScene().IsOmbres());
     const double ombree = clarte(Image());
     EXPECT_NEAR(ombree, ordinaire, ordinaire / 20) << "the shadowed picture is darker";
+}
+
+namespace {
+
+// Reads the captions of the popup menus it is asked to choose in, and chooses nothing.
+class LecteurMenus : public NCScriptBoites {
+public:
+    int ChoisitMenu(const CMenu& menu) override
+    {
+        textes.clear();
+        for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString t;
+            if (menu.GetMenuItemID(int(i)) != 0) menu.GetMenuString(i, t, MF_BYPOSITION);
+            if (!t.IsEmpty()) textes.push_back(t);
+        }
+        return 0;
+    }
+    std::vector<CString> textes;
+};
+
+} // namespace
+
+TEST_F(SceneCommandes, TheSceneAndObjectMenusSpeakTheUsersLanguage)
+{
+    CScene& scene = vue->GetScene();
+    // Over the background the scene menu, over the machine in the middle the object menu, as
+    // a right click shows them.
+    const struct {
+        int x, y;
+        CString libelle;
+    } cas[] = {{3, 3, GetMessage(1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XY, 0)},
+               {scene.GetLargeur() / 2, scene.GetHauteur() / 2,
+                GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::PARAMETRES_AFFICHAGE, 0)}};
+    for (const auto& c : cas) {
+        LecteurMenus lecteur;
+        vue->MenuContextuel(c.x, c.y);
+        ASSERT_FALSE(lecteur.textes.empty()) << "no menu at " << c.x << "," << c.y;
+        EXPECT_NE(std::find(lecteur.textes.begin(), lecteur.textes.end(), c.libelle), lecteur.textes.end())
+            << c.libelle;
+        for (const CString& t : lecteur.textes) EXPECT_NE(t[0], '_') << t;
+    }
 }

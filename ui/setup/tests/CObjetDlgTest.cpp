@@ -4,6 +4,7 @@
 // extended or escaping name with its message; a part's placement page moves its plan element.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -26,6 +27,8 @@
 #include "ui/scene/tests/ApplicationSceneEssai.h"
 #include "ui/setup/CBrideDlg.h"
 #include "ui/setup/CBrideDlgNouveau.h"
+#include "ui/setup/CBrutDlgNouveau.h"
+#include "ui/setup/CPieceDlgNouvelle.h"
 #include "ui/setup/CBrutDlgOffset.h"
 #include "ui/setup/CBrutDlgValidation.h"
 #include "platform/ui/CProgressCtrl.h"
@@ -215,6 +218,35 @@ TEST_F(DialoguesObjet, TheFixtureNameDialogAddsItsExtensionAndRefusesBadNames)
         ASSERT_EQ(boites.GetBoites().size(), 1u);
         const CString attendu = CatalogueMessages.GetMessage(c.cle[0], c.cle[1], c.cle[2], c.cle[3]);
         EXPECT_EQ(boites.GetBoites()[0].texte.Left(attendu.GetLength()), attendu);
+    }
+}
+
+// The name dialogs of a new stock, fixture or part show their whole prompt ("Name of the new
+// stock" ...) above the field: its box beside the field was narrower than the text.
+TEST_F(DialoguesObjet, TheNewObjectNameDialogsShowTheirWholePrompt)
+{
+    CBrutDlgNouveau stock;
+    CBrideDlgNouveau bride;
+    CPieceDlgNouvelle piece;
+    const struct {
+        CNomObjetDlg* dialogue;
+        int libelle, champ;
+    } cas[] = {{&stock, 1265, 1504}, {&bride, 1592, 1608}, {&piece, 1673, CPieceDlgNouvelle::IDC_NOM}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.libelle);
+        Execute(*c.dialogue, [&] {
+            CWnd* libelle = c.dialogue->GetDlgItem(c.libelle);
+            CWnd* champ = c.dialogue->GetDlgItem(c.champ);
+            ASSERT_NE(libelle, nullptr);
+            ASSERT_NE(champ, nullptr);
+            CString texte;
+            libelle->GetWindowText(texte);
+            EXPECT_FALSE(texte.IsEmpty());
+            QWidget* w = libelle->GetWidget();
+            EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(QString::fromUtf8(texte.c_str())), w->width()) << texte;
+            EXPECT_FALSE(w->geometry().intersects(champ->GetWidget()->geometry()));
+            Clique(*c.dialogue, IDCANCEL);
+        });
     }
 }
 
