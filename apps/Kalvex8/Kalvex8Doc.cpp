@@ -183,6 +183,11 @@ bool Kalvex8Doc::OuvreFichier(const CString& chemin)
     AppliquePreferences();
     m_pProfil->IsSensDirect(true);
     if (!m_pProfil->TesteFermeture()) AfxMessageBox(Texte(9, 2, 1, 2), MB_OK);
+    // The strip tells the first step: a profile that does not read yet starts as a new one.
+    if (m_pProfil->GetNombre() == 0)
+        Invite(6);
+    else
+        AfficheInvite();
     CalculeCotes();
     MetAJourVues();
     SetModifiedFlag(FALSE);

@@ -249,7 +249,7 @@ TEST_F(FenetresKalvex8, AProfileDrawnWithTheMouseSnapsToTheGridAndUndoesStepBySt
     EXPECT_TRUE(Profil().IsFerme());
 }
 
-TEST_F(FenetresKalvex8, TheMessageStripTellsTheStepWhenUndoOpensTheProfileAgain)
+TEST_F(FenetresKalvex8, TheMessageStripTellsTheStepWhenUndoOrOpeningChangesTheProfile)
 {
     DessineAvecLaSouris();
     NCPRichEditView& strip = *m_cadre->GetMessages();
@@ -259,6 +259,18 @@ TEST_F(FenetresKalvex8, TheMessageStripTellsTheStepWhenUndoOpensTheProfileAgain)
     EXPECT_EQ(m_document->m_mode, Kalvex8Doc::MODE_DESSIN);
     EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 1)) << "open again: the next straight piece";
     Commande(ID_REFAIT);
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 7));
+
+    // A profile opened tells its first step too: a file that does not read yet is a new profile.
+    m_boites.AjouteFichier(m_dossier.Win("ferme.ncp"));
+    Commande(ID_FILE_SAVE_AS);
+    m_boites.AjouteFichier(m_dossier.Win("nouveau.ncp"));
+    Commande(ID_FILE_OPEN);
+    ASSERT_EQ(Profil().GetNombre(), 0u);
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 6));
+    m_boites.AjouteFichier(m_dossier.Win("ferme.ncp"));
+    Commande(ID_FILE_OPEN);
+    ASSERT_TRUE(Profil().IsFerme());
     EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 7));
 }
 
