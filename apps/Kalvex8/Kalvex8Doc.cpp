@@ -183,11 +183,7 @@ bool Kalvex8Doc::OuvreFichier(const CString& chemin)
     AppliquePreferences();
     m_pProfil->IsSensDirect(true);
     if (!m_pProfil->TesteFermeture()) AfxMessageBox(Texte(9, 2, 1, 2), MB_OK);
-    // The strip tells the first step: a profile that does not read yet starts as a new one.
-    if (m_pProfil->GetNombre() == 0)
-        Invite(6);
-    else
-        AfficheInvite();
+    AfficheEtat(TexteInviteInitiale());
     CalculeCotes();
     MetAJourVues();
     SetModifiedFlag(FALSE);
@@ -392,21 +388,25 @@ void Kalvex8Doc::Reinitialise(bool demande)
 
 // ---- drawing ----
 
-void Kalvex8Doc::AfficheInvite()
+CString Kalvex8Doc::TexteInvite() const
 {
-    if (m_mode == MODE_SELECTION) return Invite(7);
+    if (m_mode == MODE_SELECTION) return Texte(8, 0, 0, 7);
     const UINT n = m_pointsConstruction.GetNombre();
     switch (m_typeTrace) {
-    case TRACE_SEGMENT: Invite(1); break;
+    case TRACE_SEGMENT: return Texte(8, 0, 0, 1);
     case TRACE_ARC:
-        if (n == 0)
-            Invite(m_pProfil && m_pProfil->GetNombre() ? 3 : 2);
-        else
-            Invite(n == 1 ? 3 : 4);
-        break;
-    default: Invite(5); break;
+        if (n == 0) return Texte(8, 0, 0, m_pProfil && m_pProfil->GetNombre() ? 3 : 2);
+        return Texte(8, 0, 0, n == 1 ? 3 : 4);
+    default: return Texte(8, 0, 0, 5);
     }
 }
+
+CString Kalvex8Doc::TexteInviteInitiale() const
+{
+    return m_pProfil && m_pProfil->GetNombre() ? TexteInvite() : Texte(8, 0, 0, 6);
+}
+
+void Kalvex8Doc::AfficheInvite() { AfficheEtat(TexteInvite()); }
 
 void Kalvex8Doc::ClicDessin(NCVecteur2D point)
 {

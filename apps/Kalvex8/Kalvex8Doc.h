@@ -196,6 +196,11 @@ public:
     NCVecteur2D m_coinMarge;
     NCVecteur2D m_coinTaille;
 
+    // The message strip's prompt for the current step; the first one once a profile is new or
+    // opened (an empty profile is a new one).
+    CString TexteInvite() const;
+    CString TexteInviteInitiale() const;
+
 protected:
     DECLARE_MESSAGE_MAP()
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "apps/Kalvex8/Kalvex8Doc.h"
 #include "services/registry/NCRegistre.h"
 
 namespace kalvex {
@@ -39,7 +40,11 @@ void NCPRichEditView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     m_texteCtrl.SetReadOnly(TRUE);
-    Efface();
+    // The profile's first step: the document opens before the frame can show its prompts.
+    if (auto* document = dynamic_cast<Kalvex8Doc*>(GetDocument()))
+        AfficheTexte(document->TexteInviteInitiale());
+    else
+        Efface();
 }
 
 void NCPRichEditView::Efface()

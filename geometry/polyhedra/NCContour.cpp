@@ -288,9 +288,7 @@ bool NCContour::ConstruitEtoile(NCSommet* v)
     centre = v;
     if (!v) return false;
     NCListeS<NCArete*> incidentes;
-    NCListeS<NCFacette*> autour;
-    if (v->AretesIncidentes(incidentes) == 0 || v->FacettesIncidentes(autour) == 0) return false;
-    facettes = autour;
+    if (v->AretesIncidentes(incidentes) == 0 || v->FacettesIncidentes(facettes) == 0) return false;
     for (NCNoeudListeS<NCArete*>* n = incidentes.GetPremier(); n; n = n->Suivant())
         if (n->valeur->type == 2) centreSurFrontiere = 1;
     for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant()) {

@@ -199,6 +199,8 @@ BOOL CObjetDlg::OnInitDialog()
     }
     ChargeObjet(m_sNomObjet);
     ApresChargement(false);
+    // The state label's template text is a placeholder: the dialog writes the object's state.
+    MajEtatArbel();
     return TRUE;
 }
 

@@ -125,6 +125,7 @@ void CPieceDlg::ChargeObjet(const CString& nom)
 
 void CPieceDlg::ApresChargement(bool ajuste)
 {
+    MajEtatArbel();
     CWnd* details = GetDlgItem(m_modele.details);
     if (m_pPiece) {
         if (details) details->EnableWindow(TRUE);

@@ -251,8 +251,9 @@ TEST_F(FenetresKalvex8, AProfileDrawnWithTheMouseSnapsToTheGridAndUndoesStepBySt
 
 TEST_F(FenetresKalvex8, TheMessageStripTellsTheStepWhenUndoOrOpeningChangesTheProfile)
 {
-    DessineAvecLaSouris();
     NCPRichEditView& strip = *m_cadre->GetMessages();
+    EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 6)) << "the new profile's prompt outlives the views' first update";
+    DessineAvecLaSouris();
     EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 7)) << "closed: select";
     Commande(ID_ANNULE);
     ASSERT_FALSE(Profil().IsFerme());
@@ -268,8 +269,9 @@ TEST_F(FenetresKalvex8, TheMessageStripTellsTheStepWhenUndoOrOpeningChangesThePr
     Commande(ID_FILE_OPEN);
     ASSERT_EQ(Profil().GetNombre(), 0u);
     EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 6));
-    m_boites.AjouteFichier(m_dossier.Win("ferme.ncp"));
-    Commande(ID_FILE_OPEN);
+    // As the editor starts on a profile: the template opens it and updates the views.
+    Commande(ID_FILE_NEW);
+    ASSERT_EQ(m_modele->OpenDocumentFile(m_dossier.Win("ferme.ncp")), m_document);
     ASSERT_TRUE(Profil().IsFerme());
     EXPECT_EQ(strip.GetTexte(), Texte(8, 0, 0, 7));
 }

@@ -113,6 +113,11 @@ TEST_F(ConstructionTravex, AParallelEntityWithItsJacksIsSavedAndCancelLeavesTheM
     EXPECT_TRUE(d->GetPageVerins().IsWindowVisible());
     EXPECT_FALSE(d->GetPageDetails().IsWindowVisible());
     EXPECT_EQ(d->GetPageVerins().GetListe().GetItemCount(), 6) << "one row a jack";
+    // A jack's row clicked is the current jack.
+    auto* verins = qobject_cast<QTreeWidget*>(d->GetPageVerins().GetListe().GetWidget());
+    ASSERT_NE(verins, nullptr);
+    QTest::mouseClick(verins->viewport(), Qt::LeftButton, {}, verins->visualItemRect(verins->topLevelItem(3)).center());
+    EXPECT_EQ(d->GetPageVerins().GetVerinCourant(), 3);
     CliqueControle(*d, IDOK);
     NCMachineEntite* hexapode = Entite("hexapode");
     ASSERT_NE(hexapode, nullptr);

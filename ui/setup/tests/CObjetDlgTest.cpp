@@ -250,6 +250,30 @@ TEST_F(DialoguesObjet, TheNewObjectNameDialogsShowTheirWholePrompt)
     }
 }
 
+TEST_F(DialoguesObjet, TheStateLabelOfEachObjectDialogSaysAState)
+{
+    const struct {
+        const char* nom;
+        std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        bool libelle; // the template has a state label
+    } cas[] = {
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, true},
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, false},
+        {"part", [] { return std::make_unique<CPieceDlg>(UtilisateurCourant, "cube.prt"); }, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
+        Execute(*dialogue, [&] {
+            CString texte;
+            dialogue->GetDlgItemText(CObjetDlg::IDC_ETAT_LIBELLE, texte);
+            EXPECT_NE(texte.Left(1), CString("_")) << texte.c_str();
+            EXPECT_EQ(!texte.IsEmpty(), c.libelle) << texte.c_str();
+            Clique(*dialogue, IDCANCEL);
+        });
+    }
+}
+
 class CCadreObjet : public SECMDIFrameWnd, public NCCadreDocument {};
 
 class PlacementPiece : public PlanSceneEssai<CCadreObjet> {};
