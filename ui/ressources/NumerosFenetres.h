@@ -269,6 +269,7 @@ inline constexpr int PASSES_SUPPLEMENTAIRES = 30;  // Extra &passes
 inline constexpr int TRAJECTOIRE_CORRIGEE = 17;    // Compensated toolpath
 inline constexpr int MONTRER_TOUS_PROGRAMMES = 31; // Show all programs
 inline constexpr int CACHER_TOUS_PROGRAMMES = 32;  // Hide all programs
+inline constexpr int VUE_NORMALE_SECTION = 33;     // View normal to the section
 inline constexpr int SUPPRIMER = 1;                // Delete
 inline constexpr int UTILISER = 28;                // Use
 inline constexpr int PROGRAMME = 16;               // Program

@@ -463,6 +463,7 @@ const LibelleCommande kLibellesMenus[] = {
     {ID_ELEMENT_MISE_EN_POSITION, 1, MsgMenusVue::GROUPE, MsgMenusVue::MISE_POSITION, 0},
     {ID_VUE_EXPORT_ZBUFFER, 1, MsgMenusVue::GROUPE, MsgMenusVue::EXPORT_ZBUFFER, 0},
     {ID_ELEMENT_PROPRIETES, 1, MsgMenusVue::GROUPE, MsgMenusVue::PROPRIETES, 0},
+    {ID_VUE_NORMALE_SECTION, 1, MsgMenusVue::GROUPE, MsgMenusVue::VUE_NORMALE_SECTION, 0},
 };
 
 // Each command of the popup captioned from the catalogue; one the catalogue has no caption

@@ -311,7 +311,9 @@ TEST_F(SceneCommandes, TheSceneAndObjectMenusSpeakTheUsersLanguage)
         CString libelle;
     } cas[] = {{3, 3, GetMessage(1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XY, 0)},
                {scene.GetLargeur() / 2, scene.GetHauteur() / 2,
-                GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::PARAMETRES_AFFICHAGE, 0)}};
+                GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::PARAMETRES_AFFICHAGE, 0)},
+               {scene.GetLargeur() / 2, scene.GetHauteur() / 2,
+                GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::VUE_NORMALE_SECTION, 0)}};
     for (const auto& c : cas) {
         LecteurMenus lecteur;
         vue->MenuContextuel(c.x, c.y);
