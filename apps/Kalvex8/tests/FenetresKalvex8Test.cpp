@@ -64,11 +64,11 @@ void Souris(CWnd& vue, QEvent::Type type, Qt::MouseButton bouton, Qt::MouseButto
 
 void Deplace(CWnd& vue, QPoint p) { Souris(vue, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p); }
 
-void Clic(CWnd& vue, QPoint p, Qt::KeyboardModifiers touches = Qt::NoModifier)
+void Clic(CWnd& vue, QPoint p, Qt::KeyboardModifiers touches = Qt::NoModifier, bool toucheDansLaVue = true)
 {
     // A held Ctrl is pressed in the view first, as the user does: the view's bindings of a key
     // with a button wait for the key.
-    const bool ctrl = touches & Qt::ControlModifier;
+    const bool ctrl = toucheDansLaVue && (touches & Qt::ControlModifier);
     auto touche = [&](QEvent::Type type) {
         QKeyEvent e(type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
         QCoreApplication::sendEvent(Cible(vue), &e);
@@ -89,6 +89,16 @@ void DoubleClic(CWnd& vue, QPoint p)
     Souris(vue, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
     Souris(vue, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, p);
     Souris(vue, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
+}
+
+// Ctrl pressed or released where the window system delivers keys: to the object that has the
+// focus (nothing when none has it).
+void CtrlAuFocus(QEvent::Type type)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus) return;
+    QKeyEvent e(type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &e);
 }
 
 // A right click: press and release of the right button, the click period let pass.
@@ -649,6 +659,30 @@ TEST_F(FenetresKalvex8, ThePreviewsMenuSetsTheExtrusionDepthAndSwitchesTheKind)
     EXPECT_EQ(lecteur.montres[2], std::vector<CString>{Texte(4, 2, 7, 2)});
     EXPECT_TRUE(m_document->m_extrusion);
     EXPECT_FLOAT_EQ(m_document->m_profondeurExtrusion, 25.0f) << "the depth outlives the switch";
+}
+
+// A user holds Ctrl down before the click: the key goes to the window that has the focus, which
+// the first click gave to the drawing even after the definition panel took it.
+TEST_F(FenetresKalvex8, ACtrlClickAddsAPieceToTheSelectionWithTheKeyWhereTheFocusIs)
+{
+    DessineAvecLaSouris();
+    QWidget* haut = m_cadre->GetWidget()->window();
+    haut->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haut));
+    // The definition panel has the focus, as after typing a value into it.
+    CDefinitionView* definition = m_cadre->GetDefinition();
+    Clic(Vue(), Pixel(10.0f, 0.0f));
+    ASSERT_EQ(definition->GetTypePanneau(), CDefinitionView::PANNEAU_LINEAIRE);
+    definition->GetLineaire().GetDlgItem(CDefinitionViewLineaire::IDC_LONGUEUR)->SetFocus();
+    ASSERT_TRUE(AttendQue([&] { return CWnd::GetFocus() != &Vue(); }));
+    Clic(Vue(), Pixel(10.0f, 0.0f));
+    ASSERT_EQ(m_document->GetNombreSelection(), 1);
+    CtrlAuFocus(QEvent::KeyPress);
+    Clic(Vue(), Pixel(0.0f, 10.0f), Qt::ControlModifier, false);
+    CtrlAuFocus(QEvent::KeyRelease);
+    ASSERT_EQ(m_document->GetNombreSelection(), 2);
+    EXPECT_EQ(m_document->ElementSelectionne(0), Profil().GetElement(1));
+    EXPECT_EQ(m_document->ElementSelectionne(1), Profil().GetElement(5));
 }
 
 } // namespace
