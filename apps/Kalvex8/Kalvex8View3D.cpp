@@ -106,9 +106,21 @@ void Kalvex8View3D::OnInitialUpdate()
     CGLView::OnInitialUpdate();
     if (PreferencesCourantes && PreferencesCourantes->GetEvenements())
         m_evenements.InitProfil(PreferencesCourantes->GetEvenements()->profil);
+    GardeMenuContextuel();
     m_scene.SetDocument(GetDocumentProfil());
     Reconstruit(false);
     m_scene.VueAjustee();
+}
+
+void Kalvex8View3D::GardeMenuContextuel()
+{
+    m_evenements.pick_mode_active = false;
+    for (UINT i = 60; i < 64; ++i)
+        if (m_evenements.Element(i)->activate) return;
+    const int droit = CodeAppui(DROIT);
+    int pris = -1;
+    if (m_evenements.ChercheSouris(0, droit, pris)) return;
+    m_evenements.SetEvenement(60, false, 0, 0, droit, 0, 1);
 }
 
 void Kalvex8View3D::OnUpdate(CView*, LPARAM, CObject*)

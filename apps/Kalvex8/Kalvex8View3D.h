@@ -48,6 +48,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The preview has nothing to pick, and its menu is the only way to the extrusion depth:
+    // pick mode is off, so that the right button that a profile shares between the pick and
+    // the context action opens the menu; a profile without a context binding (profile 3)
+    // gets the default one, the right button, when no other binding takes it.
+    void GardeMenuContextuel();
+
     CScene m_scene;
 };
 

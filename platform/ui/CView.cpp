@@ -61,8 +61,15 @@ int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
 {
     const int resultat = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
     if (resultat == MA_NOACTIVATE || resultat == MA_NOACTIVATEANDEAT) return resultat;
-    if (CFrameWnd* cadre = GetParentFrame())
-        if (cadre->GetActiveView() != this) cadre->SetActiveView(this);
+    CFrameWnd* cadre = GetParentFrame();
+    if (!cadre) return resultat;
+    // The active view that lost the focus (to a control of a panel, say) takes it back; another
+    // view becomes the active one.
+    CWnd* focus = GetFocus();
+    if (cadre->GetActiveView() == this && focus != this && !(focus && IsChild(focus)))
+        OnActivateView(TRUE, this, this);
+    else if (cadre->GetActiveView() != this)
+        cadre->SetActiveView(this);
     return resultat;
 }
 

@@ -2,8 +2,9 @@
 // mouse and key events: a closed profile drawn with the mouse and snapped to the grid, undone
 // and redone step by step; pieces selected by clicks and changed by values typed into the
 // definition panel; a chamfer and a fillet from their dialog; a dimension edited in place;
-// the profile saved, reopened and saved again byte for byte; and the 3-D preview of the
-// revolved profile, read back from its pixels.
+// the profile saved, reopened and saved again byte for byte; the 3-D preview of the revolved
+// profile, read back from its pixels; and the preview's menu of a right click, whatever the
+// user's bindings, with its extrusion depth and its switch between revolution and extrusion.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,10 +28,15 @@
 #include "apps/Kalvex8/Kalvex8View.h"
 #include "apps/Kalvex8/Kalvex8View3D.h"
 #include "apps/Kalvex8/NCEditDlg.h"
+#include "apps/Kalvex8/NCPSaisieDlg.h"
 #include "apps/Kalvex8/NCPRichEditView.h"
 #include "apps/Kalvex8/RessourcesKalvex8.h"
 #include "apps/Kalvex8/tests/EssaiKalvex8.h"
+#include "core/geometry/NCBoite3D.h"
+#include "core/preferences/NCPreferenceLib.h"
+#include "scene/objects/NCObjetCol.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/tests/OutilsFenetres.h"
@@ -58,11 +64,11 @@ void Souris(CWnd& vue, QEvent::Type type, Qt::MouseButton bouton, Qt::MouseButto
 
 void Deplace(CWnd& vue, QPoint p) { Souris(vue, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, p); }
 
-void Clic(CWnd& vue, QPoint p, Qt::KeyboardModifiers touches = Qt::NoModifier)
+void Clic(CWnd& vue, QPoint p, Qt::KeyboardModifiers touches = Qt::NoModifier, bool toucheDansLaVue = true)
 {
     // A held Ctrl is pressed in the view first, as the user does: the view's bindings of a key
     // with a button wait for the key.
-    const bool ctrl = touches & Qt::ControlModifier;
+    const bool ctrl = toucheDansLaVue && (touches & Qt::ControlModifier);
     auto touche = [&](QEvent::Type type) {
         QKeyEvent e(type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
         QCoreApplication::sendEvent(Cible(vue), &e);
@@ -84,6 +90,43 @@ void DoubleClic(CWnd& vue, QPoint p)
     Souris(vue, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, p);
     Souris(vue, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, p);
 }
+
+// Ctrl pressed or released where the window system delivers keys: to the object that has the
+// focus (nothing when none has it).
+void CtrlAuFocus(QEvent::Type type)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    if (!focus) return;
+    QKeyEvent e(type, Qt::Key_Control, type == QEvent::KeyPress ? Qt::ControlModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &e);
+}
+
+// A right click: press and release of the right button, the click period let pass.
+void ClicDroit(CWnd& vue, QPoint p)
+{
+    Deplace(vue, p);
+    Souris(vue, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, p);
+    Souris(vue, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, p);
+    Attend(130);
+}
+
+// Answers boxes by script and keeps the captions of every popup menu shown; a menu answers the
+// next command queued (none: nothing chosen).
+class LecteurMenus : public NCScriptBoites {
+public:
+    int ChoisitMenu(const CMenu& menu) override
+    {
+        std::vector<CString> textes;
+        for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString t;
+            menu.GetMenuString(i, t, MF_BYPOSITION);
+            textes.push_back(t);
+        }
+        montres.push_back(textes);
+        return NCScriptBoites::ChoisitMenu(menu);
+    }
+    std::vector<std::vector<CString>> montres;
+};
 
 // Types the text as keys into the emptied control; then Return, unless told not to.
 void Tape(CWnd& controle, const char* texte, bool entree = true)
@@ -127,7 +170,23 @@ protected:
         m_modele = new CSingleDocTemplate(128, RUNTIME_CLASS(Kalvex8Doc), RUNTIME_CLASS(CMainFrame),
                                           RUNTIME_CLASS(Kalvex8View));
         m_application->AddDocTemplate(m_modele);
-        m_document = dynamic_cast<Kalvex8Doc*>(m_modele->OpenDocumentFile(nullptr));
+        ASSERT_NO_FATAL_FAILURE(OuvreCadre(nullptr));
+        // A grid of 5 units shown, the cursor taken to its nodes.
+        m_document->m_grille = true;
+        m_document->m_aimant = true;
+    }
+    void TearDown() override
+    {
+        FermeCadre();
+        m_application.reset();
+        GetPreferencesProfil().RetablitDefauts();
+        if (PreferencesCourantes) *PreferencesCourantes->GetEvenements() = NCListeTabFixe<NCEvenement>();
+    }
+    // The template opens the profile (a new one without a path) in a new frame, as the editor
+    // does at its start.
+    void OuvreCadre(const char* chemin)
+    {
+        m_document = dynamic_cast<Kalvex8Doc*>(m_modele->OpenDocumentFile(chemin));
         ASSERT_NE(m_document, nullptr);
         POSITION pos = m_document->GetFirstViewPosition();
         m_cadre = dynamic_cast<CMainFrame*>(m_document->GetNextView(pos)->GetParentFrame());
@@ -137,16 +196,33 @@ protected:
         m_cadre->ShowWindow(SW_SHOW);
         ASSERT_TRUE(AttendQue([&] { return m_cadre->GetVue2D() && m_cadre->GetVue2D()->IsWindowVisible(); }));
         Attend(50);
-        // A grid of 5 units shown, the cursor taken to its nodes.
-        m_document->m_grille = true;
-        m_document->m_aimant = true;
     }
-    void TearDown() override
+    // The frame closed with its document, changes given up.
+    void FermeCadre()
     {
         if (m_document) m_document->SetModifiedFlag(FALSE);
         if (m_cadre) m_cadre->DestroyWindow();
-        m_application.reset();
-        GetPreferencesProfil().RetablitDefauts();
+        m_cadre = nullptr;
+        m_document = nullptr;
+    }
+
+    // A closed rectangle of 20 by 10 written as a profile file: its path.
+    CString EcritRectangle()
+    {
+        NCProfilGraph rectangle;
+        for (const NCVecteur2DEvolue& e : {Point(0, 0), Point(20, 0), Point(20, 10), Point(0, 10), Point(0, 0)})
+            rectangle.AjouteElementGraph(e);
+        rectangle.TesteFermeture();
+        const CString chemin = m_dossier.Win("rectangle.ncp");
+        EXPECT_EQ(rectangle.SauveSous(chemin), 0);
+        return chemin;
+    }
+    // The middle of the 3-D preview.
+    QPoint MilieuApercu()
+    {
+        CRect r;
+        m_cadre->GetVue3D()->GetClientRect(&r);
+        return QPoint(r.Width() / 2, r.Height() / 2);
     }
 
     Kalvex8View& Vue() { return *m_cadre->GetVue2D(); }
@@ -496,6 +572,117 @@ TEST_F(FenetresKalvex8, ThePreviewShowsTheProfileTurnedAboutItsAxis)
     EXPECT_TRUE(rouge(NCVecteur3D(15, 0, 5)));
     EXPECT_FALSE(rouge(NCVecteur3D(-15, 0, 5)));
     EXPECT_FALSE(rouge(NCVecteur3D(0, 0, 5)));
+}
+
+// The preview's menu switches between revolution and extrusion and, for an extrusion, asks for
+// its depth: a right click opens it whatever binding profile the user's preferences hold,
+// including a list edited by the user with pick mode on (whose pick takes the right button
+// first) and profile 3 (which binds no context gesture).
+TEST_F(FenetresKalvex8, ARightClickOnThePreviewOpensItsMenuWhateverTheUsersBindings)
+{
+    const CString chemin = EcritRectangle();
+    const struct {
+        int profil;
+        bool pick;
+    } cas[] = {{1, false}, {0, true}, {0, false}, {3, false}, {5, false}, {6, false}, {7, false}};
+    const std::vector<CString> attendus = {Texte(4, 2, 7, 0), Texte(4, 2, 7, 1) + "(= 0)"};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "profile " << c.profil << " pick " << c.pick);
+        NCListeTabFixe<NCEvenement>& liens = *PreferencesCourantes->GetEvenements();
+        liens.InitProfil(c.profil);
+        liens.pick_mode_active = c.pick;
+        FermeCadre();
+        ASSERT_NO_FATAL_FAILURE(OuvreCadre(chemin));
+        ASSERT_TRUE(m_document->m_extrusion) << "opened without the REV word: an extrusion";
+        const NCProfilGraph avant(Profil());
+        LecteurMenus lecteur;
+        ClicDroit(*m_cadre->GetVue3D(), MilieuApercu());
+        EXPECT_EQ(lecteur.montres.size(), 1u);
+        if (!lecteur.montres.empty()) {
+            EXPECT_EQ(lecteur.montres[0], attendus);
+        }
+        EXPECT_TRUE(MemeProfil(Profil(), avant));
+        EXPECT_EQ(m_document->GetNombreSelection(), 0);
+        EXPECT_TRUE(liens.pick_mode_active == c.pick && liens.profil == c.profil) << "the preferences keep theirs";
+    }
+}
+
+TEST_F(FenetresKalvex8, ThePreviewsMenuSetsTheExtrusionDepthAndSwitchesTheKind)
+{
+    // The user's list with pick mode on, which used to keep the menu away.
+    PreferencesCourantes->GetEvenements()->InitProfil(0);
+    PreferencesCourantes->GetEvenements()->pick_mode_active = true;
+    const CString chemin = EcritRectangle();
+    FermeCadre();
+    ASSERT_NO_FATAL_FAILURE(OuvreCadre(chemin));
+    Kalvex8View3D& apercu = *m_cadre->GetVue3D();
+    LecteurMenus lecteur;
+    // A depth of 0 is refused with a message and asked again; 25 is taken. (Each dialog is
+    // answered from a timer of its own modal loop: the refusal's box comes once the first one
+    // has ended.)
+    lecteur.AjouteChoixMenu(ID_PROFONDEUR);
+    const auto saisit = [](const char* valeur, const char* avant) {
+        NCPSaisieDlg* d = AttendDialogue<NCPSaisieDlg>();
+        ASSERT_NE(d, nullptr);
+        CString texte;
+        d->GetEdit().GetWindowText(texte);
+        EXPECT_EQ(texte, avant) << "the dialog starts from the current depth";
+        Tape(d->GetEdit(), valeur, false);
+        d->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    };
+    lecteur.SetObservateur([&](const NCScriptBoites::Boite& b) {
+        EXPECT_EQ(b.texte, Texte(3, 0, 3, 0));
+        QTimer::singleShot(0, [&] { saisit("25", "0"); });
+    });
+    QTimer::singleShot(0, [&] { saisit("0", "0"); });
+    ClicDroit(apercu, MilieuApercu());
+    ASSERT_EQ(lecteur.montres.size(), 1u);
+    EXPECT_EQ(lecteur.GetBoites().size(), 1u);
+    EXPECT_FLOAT_EQ(m_document->m_profondeurExtrusion, 25.0f);
+    // The solid is rebuilt that deep along the drawing plane's normal (Y for the X-Z plane).
+    NCBoite3D boite;
+    m_document->GetObjet3D()->GetBoite(boite, false);
+    EXPECT_NEAR(boite.GetMax().y - boite.GetMin().y, 25.0f, 1e-3f);
+    EXPECT_NEAR(boite.GetMax().x - boite.GetMin().x, 20.0f, 1e-3f);
+
+    // The menu tells the new depth; its switch turns the profile about its axis, and back.
+    lecteur.AjouteChoixMenu(ID_REVOLUTION);
+    ClicDroit(apercu, MilieuApercu());
+    ASSERT_EQ(lecteur.montres.size(), 2u);
+    EXPECT_EQ(lecteur.montres[1], (std::vector<CString>{Texte(4, 2, 7, 0), Texte(4, 2, 7, 1) + "(= 25)"}));
+    EXPECT_FALSE(m_document->m_extrusion);
+    m_document->GetObjet3D()->GetBoite(boite, false);
+    EXPECT_NEAR(boite.GetMax().y - boite.GetMin().y, 40.0f, 0.5f) << "turned: as deep as wide";
+    lecteur.AjouteChoixMenu(ID_REVOLUTION);
+    ClicDroit(apercu, MilieuApercu());
+    ASSERT_EQ(lecteur.montres.size(), 3u);
+    EXPECT_EQ(lecteur.montres[2], std::vector<CString>{Texte(4, 2, 7, 2)});
+    EXPECT_TRUE(m_document->m_extrusion);
+    EXPECT_FLOAT_EQ(m_document->m_profondeurExtrusion, 25.0f) << "the depth outlives the switch";
+}
+
+// A user holds Ctrl down before the click: the key goes to the window that has the focus, which
+// the first click gave to the drawing even after the definition panel took it.
+TEST_F(FenetresKalvex8, ACtrlClickAddsAPieceToTheSelectionWithTheKeyWhereTheFocusIs)
+{
+    DessineAvecLaSouris();
+    QWidget* haut = m_cadre->GetWidget()->window();
+    haut->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haut));
+    // The definition panel has the focus, as after typing a value into it.
+    CDefinitionView* definition = m_cadre->GetDefinition();
+    Clic(Vue(), Pixel(10.0f, 0.0f));
+    ASSERT_EQ(definition->GetTypePanneau(), CDefinitionView::PANNEAU_LINEAIRE);
+    definition->GetLineaire().GetDlgItem(CDefinitionViewLineaire::IDC_LONGUEUR)->SetFocus();
+    ASSERT_TRUE(AttendQue([&] { return CWnd::GetFocus() != &Vue(); }));
+    Clic(Vue(), Pixel(10.0f, 0.0f));
+    ASSERT_EQ(m_document->GetNombreSelection(), 1);
+    CtrlAuFocus(QEvent::KeyPress);
+    Clic(Vue(), Pixel(0.0f, 10.0f), Qt::ControlModifier, false);
+    CtrlAuFocus(QEvent::KeyRelease);
+    ASSERT_EQ(m_document->GetNombreSelection(), 2);
+    EXPECT_EQ(m_document->ElementSelectionne(0), Profil().GetElement(1));
+    EXPECT_EQ(m_document->ElementSelectionne(1), Profil().GetElement(5));
 }
 
 } // namespace

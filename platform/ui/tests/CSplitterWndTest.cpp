@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/ui/CCreateContext.h"
@@ -114,6 +115,36 @@ TEST_F(CSplitterWndTest, PanesAreViewsOfTheDocumentInTheirCells)
     EXPECT_EQ(bas->IsDlgButtonChecked(IDC_CHOIX), UINT(BST_CHECKED));
     s.SetActivePane(1, 0);
     EXPECT_EQ(cadre.GetActiveView(), bas);
+}
+
+TEST_F(CSplitterWndTest, AClickGivesTheFocusBackToTheActiveViewAndMakesAnotherViewActive)
+{
+    CCadreSepare& cadre = *pCadre;
+    QWidget* haut = cadre.GetWidget()->window();
+    haut->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(haut));
+    CWnd* vue = cadre.separateur.GetPane(0, 0);
+    CWnd* forme = cadre.separateur.GetPane(1, 0);
+    const auto clic = [](CWnd& fenetre) {
+        const QPoint p(5, 5);
+        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), QPointF(p), QPointF(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(fenetre.GetWidget(), &appui);
+        QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), QPointF(p), QPointF(p), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(fenetre.GetWidget(), &relache);
+    };
+    // A control of the form takes the focus; the view stays the active one, without the focus.
+    forme->GetDlgItem(IDC_NOM)->SetFocus();
+    ASSERT_TRUE(AttendQue([&] { return CWnd::GetFocus() == forme->GetDlgItem(IDC_NOM); }));
+    ASSERT_EQ(cadre.GetActiveView(), vue);
+    clic(*vue);
+    EXPECT_TRUE(AttendQue([&] { return CWnd::GetFocus() == vue; })) << "the click took the focus back";
+    EXPECT_EQ(cadre.GetActiveView(), vue);
+    // A click in the other view makes it the active one, with the focus.
+    clic(*forme);
+    EXPECT_TRUE(AttendQue([&] { return cadre.GetActiveView() == forme; }));
+    EXPECT_TRUE(AttendQue([&] { return CWnd::GetFocus() == forme; }));
 }
 
 TEST_F(CSplitterWndTest, RowsTakeTheirIdealSizesAndTheLastRowTheRest)

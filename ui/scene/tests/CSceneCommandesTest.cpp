@@ -7,6 +7,7 @@
 #include <GL/glew.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -288,6 +289,7 @@ class LecteurMenus : public NCScriptBoites {
 public:
     int ChoisitMenu(const CMenu& menu) override
     {
+        ++montres;
         textes.clear();
         for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
             CString t;
@@ -297,9 +299,43 @@ public:
         return 0;
     }
     std::vector<CString> textes;
+    int montres = 0;
 };
 
+// A right click at p of the view, through its drawing surface when it has one.
+void ClicDroit(CWnd& vue, QPoint p)
+{
+    QObject* cible = vue.GetSurfaceFocus() ? static_cast<QObject*>(vue.GetSurfaceFocus()) : vue.GetWidget();
+    POINT ecran{p.x(), p.y()};
+    vue.ClientToScreen(&ecran);
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), QPointF(p), QPointF(ecran.x, ecran.y), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), QPointF(p), QPointF(ecran.x, ecran.y), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &relache);
+    Attend(130);
+}
+
 } // namespace
+
+// The scene view keeps the meaning of the user's bindings: with the default profile a right
+// click opens its menu; in pick mode the same button picks instead.
+TEST_F(SceneCommandes, ARightClickOpensTheSceneMenuUnlessPickModeTakesTheButton)
+{
+    const struct {
+        bool pick;
+        int menus;
+    } cas[] = {{false, 1}, {true, 0}};
+    for (const auto& c : cas) {
+        vue->GetEvenements().InitProfil(1);
+        vue->GetEvenements().pick_mode_active = c.pick;
+        LecteurMenus lecteur;
+        ClicDroit(*vue, QPoint(3, 3));
+        EXPECT_EQ(lecteur.montres, c.menus) << "pick mode " << c.pick;
+    }
+    vue->GetEvenements().pick_mode_active = false;
+}
 
 TEST_F(SceneCommandes, TheSceneAndObjectMenusSpeakTheUsersLanguage)
 {
