@@ -2067,6 +2067,7 @@ namespace MsgControleurCinematique {
 inline constexpr int GROUPE = 9;
 inline constexpr int CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE = 1; // Choose a controller and a kinematics first.
 inline constexpr int INSTALLATION_NOMME_PAS_CONTROLEUR = 2;       // the installation names no controller or kinematics
+inline constexpr int CHOISISSEZ_ABORD_INSTALLATION = 3;           // Choose an installation or a kinematics first...
 } // namespace MsgControleurCinematique
 
 // [3,10,n,d]: a fixture of that name exists
