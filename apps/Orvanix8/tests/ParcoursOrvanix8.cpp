@@ -795,3 +795,35 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
         "04-installation", [&](const QImage& e) { return Compte(e, apercu(dialogue), machine) > 3000; }, 20000);
     EXPECT_GT(Compte(apres, apercu(dialogue), machine), 3000) << "the dialog does not show the plan's installation";
 }
+
+// The scene's object menu (a right click on the machine): its display types are told apart
+// (wireframe, hidden edges, shaded), each row of the menu a caption of its own.
+TEST_F(Parcours, TheSceneObjectMenuCaptionsEachDisplayType)
+{
+    m_prefixe = "menu-objet-";
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(0));
+    Rectangle cadre;
+    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    const int x = 620, y = 400;
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    Pause(300);
+    Xdotool({"click", "3"});
+    Pause(1500);
+    const QImage menu = Ecran("01-menu");
+    // The menu opens at the point, one row of 22 pixels a command: the first three are the
+    // display types.
+    const auto ligne = [&](int rang) { return Rectangle{x + 20, y + 2 + 22 * rang, 180, 16}; };
+    const auto ecart = [&](const Rectangle& a, const Rectangle& b) {
+        int n = 0;
+        for (int j = 0; j < a.h; ++j)
+            for (int i = 0; i < a.l; ++i)
+                n += Sombre(menu.pixel(a.x + i, a.y + j)) != Sombre(menu.pixel(b.x + i, b.y + j));
+        return n;
+    };
+    for (int rang = 0; rang < 3; ++rang)
+        EXPECT_GT(Compte(menu, ligne(rang), Sombre), 30) << "no caption on row " << rang;
+    EXPECT_GT(ecart(ligne(0), ligne(1)), 30) << "wireframe and hidden edges share a caption";
+    EXPECT_GT(ecart(ligne(1), ligne(2)), 30) << "hidden edges and shaded share a caption";
+    Touche("Escape");
+}
