@@ -794,6 +794,19 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
     const QImage apres = AttendEcran(
         "04-installation", [&](const QImage& e) { return Compte(e, apercu(dialogue), machine) > 3000; }, 20000);
     EXPECT_GT(Compte(apres, apercu(dialogue), machine), 3000) << "the dialog does not show the plan's installation";
+
+    // Details opens the pages below the preview, one tab at a time: the general page's few
+    // words, then the tolerances' table, each alone (not the five pages drawn over each other).
+    Clique(dialogue.x + 660, dialogue.y + 267);
+    Pause(1500);
+    const Rectangle pages{dialogue.x + 12, dialogue.y + 287, 570, 200};
+    const QImage general = Ecran("05-page-generale");
+    Clique(dialogue.x + 260, dialogue.y + 511);
+    Pause(1500);
+    const QImage tolerances = Ecran("06-page-tolerances");
+    EXPECT_GT(Differences(general, tolerances, pages), 5000) << "the tab did not change the page";
+    EXPECT_LT(2 * Compte(general, pages, Sombre), Compte(tolerances, pages, Sombre))
+        << "the general page is drawn over by the others";
 }
 
 // The scene's object menu (a right click on the machine): its display types are told apart
