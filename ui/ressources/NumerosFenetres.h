@@ -278,6 +278,7 @@ inline constexpr int MISE_POSITION = 10;           // Positioning
 inline constexpr int PROPRIETES = 8;               // Properties
 inline constexpr int ECORCHE = 27;                 // Cut-away
 inline constexpr int VUE_NORMALE_COUPE = 33;       // View normal to the cut
+inline constexpr int ARETES_CACHEES = 34;          // Hidden edges
 inline constexpr int EXPORT_ZBUFFER = 24;          // Export Z-buffer
 inline constexpr int OUTILS = 1;                   // [1,11,4,1] Tools
 inline constexpr int POSITION_AXES_MACHINE = 12;   // Machine axis positions

@@ -454,7 +454,7 @@ const LibelleCommande kLibellesMenus[] = {
     {ID_VUE_AJOUTE_SAUVEGARDE, 1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::AJOUTER_VUE},
     {ID_VUE_GESTIONNAIRE, 1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, 0},
     {ID_ELEMENT_FILAIRE, 1, MsgMenusVue::GROUPE, MsgMenusVue::FILAIRE_2, 0},
-    {ID_ELEMENT_FACETTE, 8, MsgScene::GROUPE, MsgScene::ARETES_CACHEES, 0},
+    {ID_ELEMENT_FACETTE, 1, MsgMenusVue::GROUPE, MsgMenusVue::ARETES_CACHEES, 0},
     {ID_ELEMENT_IMAGE, 1, MsgMenusVue::GROUPE, MsgMenusVue::OMBRE, 0},
     {ID_ELEMENT_VISIBLE, 1, MsgMenusVue::GROUPE, MsgMenusVue::VISIBLE, 0},
     {ID_ELEMENT_RAZ_COULEUR, 1, MsgMenusVue::GROUPE, MsgMenusVue::RAZ_COULEUR, 0},

@@ -809,34 +809,51 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
         << "the general page is drawn over by the others";
 }
 
-// The scene's object menu (a right click on the machine): its display types are told apart
-// (wireframe, hidden edges, shaded), each row of the menu a caption of its own.
-TEST_F(Parcours, TheSceneObjectMenuCaptionsEachDisplayType)
+// The object menus of the scene (a right click on the machine) and of the plan tree (on the
+// stock): their display types are told apart (wireframe, hidden edges, shaded), each row a
+// caption of its own.
+TEST_F(Parcours, TheObjectMenusCaptionEachDisplayType)
 {
-    m_prefixe = "menu-objet-";
+    m_prefixe = "menus-objet-";
     Lance();
     ASSERT_NO_FATAL_FAILURE(Connecte(0));
     Rectangle cadre;
     ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
-    const int x = 620, y = 400;
-    Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+    // A menu whose top left corner is there: one row of 22 pixels a command, the first three
+    // the display types.
+    const auto verifie = [&](const std::string& etape, int gauche, int haut) {
+        const QImage menu = Ecran(etape);
+        const auto ligne = [&](int rang) { return Rectangle{gauche + 20, haut + 2 + 22 * rang, 180, 16}; };
+        const auto ecart = [&](const Rectangle& a, const Rectangle& b) {
+            int n = 0;
+            for (int j = 0; j < a.h; ++j)
+                for (int i = 0; i < a.l; ++i)
+                    n += Sombre(menu.pixel(a.x + i, a.y + j)) != Sombre(menu.pixel(b.x + i, b.y + j));
+            return n;
+        };
+        for (int rang = 0; rang < 3; ++rang)
+            EXPECT_GT(Compte(menu, ligne(rang), Sombre), 30) << etape << ": no caption on row " << rang;
+        EXPECT_GT(ecart(ligne(0), ligne(1)), 30) << etape << ": wireframe and hidden edges share a caption";
+        EXPECT_GT(ecart(ligne(1), ligne(2)), 30) << etape << ": hidden edges and shaded share a caption";
+    };
+    // The scene's menu opens at the point.
+    Xdotool({"mousemove", "620", "400"});
     Pause(300);
     Xdotool({"click", "3"});
     Pause(1500);
-    const QImage menu = Ecran("01-menu");
-    // The menu opens at the point, one row of 22 pixels a command: the first three are the
-    // display types.
-    const auto ligne = [&](int rang) { return Rectangle{x + 20, y + 2 + 22 * rang, 180, 16}; };
-    const auto ecart = [&](const Rectangle& a, const Rectangle& b) {
-        int n = 0;
-        for (int j = 0; j < a.h; ++j)
-            for (int i = 0; i < a.l; ++i)
-                n += Sombre(menu.pixel(a.x + i, a.y + j)) != Sombre(menu.pixel(b.x + i, b.y + j));
-        return n;
-    };
-    for (int rang = 0; rang < 3; ++rang)
-        EXPECT_GT(Compte(menu, ligne(rang), Sombre), 30) << "no caption on row " << rang;
-    EXPECT_GT(ecart(ligne(0), ligne(1)), 30) << "wireframe and hidden edges share a caption";
-    EXPECT_GT(ecart(ligne(1), ligne(2)), 30) << "hidden edges and shaded share a caption";
+    verifie("01-scene", 620, 400);
+    Touche("Escape");
+    // Window > Tile horizontally brings the plan tree above the scene; its menu opens on the
+    // row clicked, at the tree's left.
+    Active();
+    Touche("alt+w");
+    for (int i = 0; i < 5; ++i) Touche("Down");
+    Touche("Return");
+    Pause(1500);
+    Xdotool({"mousemove", "354", "175"});
+    Pause(300);
+    Xdotool({"click", "3"});
+    Pause(1500);
+    verifie("02-arbre", 322, 174);
     Touche("Escape");
 }
