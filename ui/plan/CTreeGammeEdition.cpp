@@ -445,7 +445,7 @@ const std::vector<EntreeMenu>& EntreesMenu(int type)
         {ID_ELEMENT_UTILISER, MsgMenusVue::UTILISER, 0, 0},
         {ID_ELEMENT_PROGRAMME, MsgMenusVue::PROGRAMME, 0, 0}};
     static const std::vector<EntreeMenu> objets = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
-                                                   {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                   {ID_ELEMENT_FACETTE, MsgMenusVue::ARETES_CACHEES, 0, 0},
                                                    {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
                                                    {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
                                                    {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
@@ -457,7 +457,7 @@ const std::vector<EntreeMenu>& EntreesMenu(int type)
                                                    {SEP, 0, 0, 'b'},
                                                    {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
     static const std::vector<EntreeMenu> brut = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
-                                                 {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                 {ID_ELEMENT_FACETTE, MsgMenusVue::ARETES_CACHEES, 0, 0},
                                                  {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
                                                  {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
                                                  {ID_ELEMENT_ECORCHE, MsgMenusVue::ECORCHE, 0, 'c'},
@@ -472,7 +472,7 @@ const std::vector<EntreeMenu>& EntreesMenu(int type)
                                                  {ID_ELEMENT_MISE_EN_POSITION, MsgMenusVue::MISE_POSITION, 0, 'b'},
                                                  {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
     static const std::vector<EntreeMenu> outils = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
-                                                   {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                   {ID_ELEMENT_FACETTE, MsgMenusVue::ARETES_CACHEES, 0, 0},
                                                    {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
                                                    {ID_ELEMENT_OUTILS, MsgMenusVue::OMBRE, MsgMenusVue::OUTILS, 0},
                                                    {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
@@ -484,7 +484,7 @@ const std::vector<EntreeMenu>& EntreesMenu(int type)
                                                    {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
     static const std::vector<EntreeMenu> machine = {
         {ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
-        {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+        {ID_ELEMENT_FACETTE, MsgMenusVue::ARETES_CACHEES, 0, 0},
         {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
         {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
         {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
@@ -494,7 +494,7 @@ const std::vector<EntreeMenu>& EntreesMenu(int type)
         {ID_ELEMENT_POSITION_AXES, MsgMenusVue::POSITION_AXES_MACHINE, 0, 0},
         {ID_ELEMENT_PROPRIETES, MsgMenusVue::PROPRIETES, 0, 0}};
     static const std::vector<EntreeMenu> sol = {{ID_ELEMENT_FILAIRE, MsgMenusVue::FILAIRE_2, 0, 0},
-                                                {ID_ELEMENT_FACETTE, MsgMenusVue::FILAIRE, 0, 0},
+                                                {ID_ELEMENT_FACETTE, MsgMenusVue::ARETES_CACHEES, 0, 0},
                                                 {ID_ELEMENT_IMAGE, MsgMenusVue::OMBRE, 0, 0},
                                                 {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
                                                 {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},

@@ -269,7 +269,6 @@ inline constexpr int PASSES_SUPPLEMENTAIRES = 30;  // Extra &passes
 inline constexpr int TRAJECTOIRE_CORRIGEE = 17;    // Compensated toolpath
 inline constexpr int MONTRER_TOUS_PROGRAMMES = 31; // Show all programs
 inline constexpr int CACHER_TOUS_PROGRAMMES = 32;  // Hide all programs
-inline constexpr int VUE_NORMALE_SECTION = 33;     // View normal to the section
 inline constexpr int SUPPRIMER = 1;                // Delete
 inline constexpr int UTILISER = 28;                // Use
 inline constexpr int PROGRAMME = 16;               // Program
@@ -278,6 +277,8 @@ inline constexpr int PARAMETRES_AFFICHAGE = 5;     // Display parameters
 inline constexpr int MISE_POSITION = 10;           // Positioning
 inline constexpr int PROPRIETES = 8;               // Properties
 inline constexpr int ECORCHE = 27;                 // Cut-away
+inline constexpr int VUE_NORMALE_COUPE = 33;       // View normal to the cut
+inline constexpr int ARETES_CACHEES = 34;          // Hidden edges
 inline constexpr int EXPORT_ZBUFFER = 24;          // Export Z-buffer
 inline constexpr int OUTILS = 1;                   // [1,11,4,1] Tools
 inline constexpr int POSITION_AXES_MACHINE = 12;   // Machine axis positions
@@ -2068,6 +2069,7 @@ namespace MsgControleurCinematique {
 inline constexpr int GROUPE = 9;
 inline constexpr int CHOISISSEZ_ABORD_CONTROLEUR_CINEMATIQUE = 1; // Choose a controller and a kinematics first.
 inline constexpr int INSTALLATION_NOMME_PAS_CONTROLEUR = 2;       // the installation names no controller or kinematics
+inline constexpr int CHOISISSEZ_ABORD_INSTALLATION = 3;           // Choose an installation or a kinematics first...
 } // namespace MsgControleurCinematique
 
 // [3,10,n,d]: a fixture of that name exists

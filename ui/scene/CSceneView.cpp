@@ -454,16 +454,16 @@ const LibelleCommande kLibellesMenus[] = {
     {ID_VUE_AJOUTE_SAUVEGARDE, 1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, MsgMenusVue::AJOUTER_VUE},
     {ID_VUE_GESTIONNAIRE, 1, MsgMenusVue::GROUPE, MsgMenusVue::GESTIONNAIRE_VUES, 0},
     {ID_ELEMENT_FILAIRE, 1, MsgMenusVue::GROUPE, MsgMenusVue::FILAIRE_2, 0},
-    {ID_ELEMENT_FACETTE, 1, MsgMenusVue::GROUPE, MsgMenusVue::FILAIRE, 0},
+    {ID_ELEMENT_FACETTE, 1, MsgMenusVue::GROUPE, MsgMenusVue::ARETES_CACHEES, 0},
     {ID_ELEMENT_IMAGE, 1, MsgMenusVue::GROUPE, MsgMenusVue::OMBRE, 0},
     {ID_ELEMENT_VISIBLE, 1, MsgMenusVue::GROUPE, MsgMenusVue::VISIBLE, 0},
     {ID_ELEMENT_RAZ_COULEUR, 1, MsgMenusVue::GROUPE, MsgMenusVue::RAZ_COULEUR, 0},
     {ID_ELEMENT_PARAMETRES, 1, MsgMenusVue::GROUPE, MsgMenusVue::PARAMETRES_AFFICHAGE, 0},
     {ID_ELEMENT_POSITION_AXES, 1, MsgMenusVue::GROUPE, MsgMenusVue::POSITION_AXES_MACHINE, 0},
     {ID_ELEMENT_MISE_EN_POSITION, 1, MsgMenusVue::GROUPE, MsgMenusVue::MISE_POSITION, 0},
+    {ID_VUE_NORMALE_SECTION, 1, MsgMenusVue::GROUPE, MsgMenusVue::VUE_NORMALE_COUPE, 0},
     {ID_VUE_EXPORT_ZBUFFER, 1, MsgMenusVue::GROUPE, MsgMenusVue::EXPORT_ZBUFFER, 0},
     {ID_ELEMENT_PROPRIETES, 1, MsgMenusVue::GROUPE, MsgMenusVue::PROPRIETES, 0},
-    {ID_VUE_NORMALE_SECTION, 1, MsgMenusVue::GROUPE, MsgMenusVue::VUE_NORMALE_SECTION, 0},
 };
 
 // Each command of the popup captioned from the catalogue; one the catalogue has no caption

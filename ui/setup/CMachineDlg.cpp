@@ -7,6 +7,7 @@
 #include "core/preferences/NCPreferenceLib.h"
 #include "machine/model/NCMachine.h"
 #include "machine/running/NCMachineMove.h"
+#include "plan/process/NCGamme.h"
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
@@ -182,6 +183,10 @@ BOOL CMachineDlg::OnInitDialog()
     for (auto& p : pages)
         if (p.page->Create(UINT(p.modele), &m_onglets)) m_onglets.AddTab(p.page, Cle(p.a, p.b, 0, 0));
     m_onglets.ActivateTab(0);
+    // The tab window shows each page it is given; the pages of the other tabs wait hidden
+    // until their tab is picked.
+    for (int i = 1; i < m_onglets.GetTabCount(); ++i)
+        if (CWnd* page = m_onglets.GetTabWnd(i)) page->ShowWindow(SW_HIDE);
     const int taille = std::atoi(RegistreProgramme.LitValeur("SIZE", GetCleRegistre(), HKEY_CURRENT_USER));
     const CString face = RegistreProgramme.LitValeur("FONT", GetCleRegistre(), HKEY_CURRENT_USER);
     if (taille > 0 && !face.IsEmpty() &&
@@ -518,9 +523,39 @@ std::vector<std::string> CMachineDlg::GetArgumentsTravex(const CString& cinemati
     return {std::string((kin + "control.kin").c_str()), std::string(nom.c_str())};
 }
 
+bool CMachineDlg::ChoisitInstallationCourante()
+{
+    if (m_bModeGamme) return false;
+    NCMachineMove* courante = GetMachineMoveGamme(0);
+    const CString chemin = courante ? courante->GetNomFichier() : CString();
+    if (chemin.IsEmpty()) return false;
+    // Listed by its name in the machines folder; one from elsewhere by its full path.
+    CString nom = m_pUtilisateur ? m_pUtilisateur->GetCheminRelatif(7, chemin) : chemin;
+    if (nom.IsEmpty()) nom = chemin;
+    int i = m_comboNom.FindStringExact(-1, nom);
+    if (i == CB_ERR) i = m_comboNom.AddString(nom);
+    m_comboNom.SetCurSel(i);
+    m_nom = nom;
+    ChargeMachine(nullptr, nullptr);
+    return m_pMachineMove && m_pMachineMove->GetMachine();
+}
+
 void CMachineDlg::OnTravex()
 {
-    if (!m_pMachineMove || !m_pMachineMove->GetMachine()) return;
+    if (!m_pMachineMove || !m_pMachineMove->GetMachine()) {
+        // No definition loaded: the builder opens the kinematics chosen in its list, else,
+        // with no installation chosen, the open plan's; otherwise the user is told what to
+        // choose.
+        if (!IsPlaceholder(IDC_CINEMATIQUE)) {
+            LanceTravex(TexteCombo(IDC_CINEMATIQUE));
+            return;
+        }
+        if (!m_nom.IsEmpty() || !ChoisitInstallationCourante()) {
+            Boite(Cle(3, MsgControleurCinematique::GROUPE, MsgControleurCinematique::CHOISISSEZ_ABORD_INSTALLATION, 0),
+                  MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+    }
     CString cinematique;
     if (IsPlaceholder(IDC_CINEMATIQUE)) {
         CMachineDlgNouvelle nouvelle(CMachineDlgNouvelle::MODE_CINEMATIQUE, this);
@@ -547,6 +582,11 @@ void CMachineDlg::OnTravex()
     } else {
         cinematique = TexteCombo(IDC_CINEMATIQUE);
     }
+    LanceTravex(cinematique);
+}
+
+void CMachineDlg::LanceTravex(const CString& cinematique)
+{
     const CString programme = GetProgrammeTravex();
     const std::vector<std::string> arguments = GetArgumentsTravex(cinematique);
     // The logged-in user is handed over: the machine builder takes him without a login.

@@ -133,6 +133,11 @@ private:
     void LibereMachine();
     void EcritPages();
     void PlaceBoutons(bool deploye);
+    // Chooses the open plan's installation (free mode); false when there is none or it has
+    // no machine definition.
+    bool ChoisitInstallationCourante();
+    // Starts the machine builder on a kinematics, waits for it and reloads the installation.
+    void LanceTravex(const CString& cinematique);
     CString TexteCombo(int id) const;
     bool IsPlaceholder(int id) const;
 

@@ -183,6 +183,8 @@ std::vector<int> LignesTexte(const QImage& image, const Rectangle& r)
     return lignes;
 }
 
+bool Sombre(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; }
+
 class Parcours : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -309,6 +311,43 @@ protected:
         Pause(300);
     }
 
+    // The login of the demo user, the plan chosen in its list and opened (or, for a negative
+    // rank, OK without a plan).
+    void Connecte(int rang)
+    {
+        Rectangle connexion;
+        ASSERT_TRUE(Fenetre("^ORVANIX [0-9]", connexion)) << "no login window";
+        // Its plan list drawn, the first plan chosen (the highlight of its row).
+        const Rectangle liste{connexion.x + 12, connexion.y + 92, 310, 170};
+        AttendEcran("01-connexion", [&](const QImage& e) {
+            return Compte(e, liste, [](QRgb p) { return qBlue(p) > qRed(p) + 80; }) > 300 &&
+                   Compte(e, liste, Sombre) > 300;
+        });
+        Pause(500);
+        if (rang < 0) {
+            Clique(connexion.x + 395, connexion.y + 270);
+            return;
+        }
+        // The plan list, one row a plan; then Open.
+        Clique(connexion.x + 60, connexion.y + 98 + 13 * rang);
+        Clique(connexion.x + 395, connexion.y + 101);
+    }
+
+    // The main frame with the plan, once the loading is over.
+    bool AttendPlan(const std::string& plan, Rectangle& cadre)
+    {
+        if (!Fenetre("ORVANIX.* - " + plan, cadre, 120000)) return false;
+        Pause(3000);
+        return AttendQue([] { return Fenetres("^Loading").empty(); }, 60000);
+    }
+
+    // Puts the keyboard in the main frame (a click on its status bar).
+    void Active()
+    {
+        Clique(640, 1012);
+        Pause(300);
+    }
+
     fs::path m_dossier, m_images;
     std::string m_prefixe, m_id;
     pid_t m_pid = 0;
@@ -374,7 +413,6 @@ int Coupes(const QImage& image, const Rectangle& r)
         return colore && !(a > 200 && c < 80);
     });
 }
-bool Sombre(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; }
 // The blue of a scene's background.
 bool Fond(QRgb p) { return qBlue(p) > qRed(p) + 40; }
 
@@ -389,38 +427,6 @@ bool Fond(QRgb p) { return qBlue(p) > qRed(p) + 40; }
 // start.
 class ParcoursPlan : public Parcours, public testing::WithParamInterface<const char*> {
 protected:
-    // The login of the demo user, the plan chosen in its list and opened.
-    void Connecte(int rang)
-    {
-        Rectangle connexion;
-        ASSERT_TRUE(Fenetre("^ORVANIX [0-9]", connexion)) << "no login window";
-        // Its plan list drawn, the first plan chosen (the highlight of its row).
-        const Rectangle liste{connexion.x + 12, connexion.y + 92, 310, 170};
-        AttendEcran("01-connexion", [&](const QImage& e) {
-            return Compte(e, liste, [](QRgb p) { return qBlue(p) > qRed(p) + 80; }) > 300 &&
-                   Compte(e, liste, Sombre) > 300;
-        });
-        Pause(500);
-        // The plan list, one row a plan; then Open.
-        Clique(connexion.x + 60, connexion.y + 98 + 13 * rang);
-        Clique(connexion.x + 395, connexion.y + 101);
-    }
-
-    // The main frame with the plan, once the loading is over.
-    bool AttendPlan(const std::string& plan, Rectangle& cadre)
-    {
-        if (!Fenetre("ORVANIX.* - " + plan, cadre, 120000)) return false;
-        Pause(3000);
-        return AttendQue([] { return Fenetres("^Loading").empty(); }, 60000);
-    }
-
-    // Puts the keyboard in the main frame (a click on its status bar).
-    void Active()
-    {
-        Clique(640, 1012);
-        Pause(300);
-    }
-
     // Runs until the run ends and the program view's line stops moving; the lines it went
     // through.
     std::vector<int> SuitLaSimulation(const std::string& etape, int millisecondes)
@@ -731,3 +737,123 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
 
 INSTANTIATE_TEST_SUITE_P(Plans, ParcoursPlan, testing::Values("fraiseuse3", "fraiseuse3_piece", "fraiseuse5", "tour2"),
                          [](const testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// The machine dialog's builder button, the dialog opened from the loading toolbar with nothing
+// chosen in it: with no plan open it says what to choose and starts nothing; with a plan open
+// it starts the machine builder on the plan's kinematics, and once the builder is left the
+// dialog shows the plan's installation in its preview.
+TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToChoose)
+{
+    m_prefixe = "constructeur-";
+    // The loading toolbar's machine button; in the dialog, the builder button right of the
+    // kinematics list and the preview below the lists.
+    const int BOUTON_MACHINE_X = 378;
+    const auto bouton = [](const Rectangle& d) { return std::pair{d.x + 538, d.y + 79}; };
+    const auto apercu = [](const Rectangle& d) { return Rectangle{d.x + 12, d.y + 100, 580, 180}; };
+    // The machine's mid greys (the preview's empty background is a white-to-blue gradient).
+    const auto machine = [](QRgb p) { return Gris(p) && qRed(p) > 60 && qRed(p) < 215; };
+
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(-1));
+    Rectangle cadre, dialogue;
+    ASSERT_TRUE(Fenetre("^ORVANIX [0-9.]+$", cadre)) << "no main frame";
+    Pause(2000);
+    Clique(BOUTON_MACHINE_X, BOUTONS_Y);
+    ASSERT_TRUE(Fenetre("^Machine installation$", dialogue, 20000)) << "no machine dialog";
+    Pause(1000);
+    const auto [x, y] = bouton(dialogue);
+    Clique(x, y);
+    Rectangle boite;
+    EXPECT_TRUE(Fenetre("^Orvanix8$", boite, 10000)) << "the builder button said nothing";
+    Ecran("01-sans-gamme");
+    EXPECT_TRUE(Fenetres("^Travex").empty()) << "the machine builder started with nothing to open";
+    // Its OK button, in its bottom right corner.
+    Clique(boite.x + boite.l - 50, boite.y + boite.h - 22);
+    EXPECT_TRUE(AttendQue([] { return Fenetres("^Orvanix8$").empty(); }, 10000)) << "the message stayed";
+    EXPECT_FALSE(Fenetres("^Machine installation$").empty()) << "the message closed the dialog";
+    Arrete();
+
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(0));
+    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    Clique(BOUTON_MACHINE_X, BOUTONS_Y);
+    ASSERT_TRUE(Fenetre("^Machine installation$", dialogue, 20000)) << "no machine dialog";
+    Pause(1000);
+    const QImage vide = Ecran("02-dialogue");
+    EXPECT_LT(Compte(vide, apercu(dialogue), machine), 500) << "the dialog opened on an installation";
+    Clique(x, y);
+    Rectangle constructeur;
+    ASSERT_TRUE(Fenetre("^Travex .*fraiseuse3 - control.kin$", constructeur, 60000))
+        << "the machine builder did not open the plan's kinematics";
+    Pause(3000);
+    Ecran("03-constructeur");
+    // File > Exit of the machine builder: the dialog takes its installation again.
+    Clique(20, 8);
+    Touche("x");
+    EXPECT_TRUE(AttendQue([] { return Fenetres("^Travex").empty(); }, 30000)) << "the machine builder did not end";
+    const QImage apres = AttendEcran(
+        "04-installation", [&](const QImage& e) { return Compte(e, apercu(dialogue), machine) > 3000; }, 20000);
+    EXPECT_GT(Compte(apres, apercu(dialogue), machine), 3000) << "the dialog does not show the plan's installation";
+
+    // Details opens the pages below the preview, one tab at a time: the general page's few
+    // words, then the tolerances' table, each alone (not the five pages drawn over each other).
+    Clique(dialogue.x + 660, dialogue.y + 267);
+    Pause(1500);
+    const Rectangle pages{dialogue.x + 12, dialogue.y + 287, 570, 200};
+    const QImage general = Ecran("05-page-generale");
+    Clique(dialogue.x + 260, dialogue.y + 511);
+    Pause(1500);
+    const QImage tolerances = Ecran("06-page-tolerances");
+    EXPECT_GT(Differences(general, tolerances, pages), 5000) << "the tab did not change the page";
+    EXPECT_LT(2 * Compte(general, pages, Sombre), Compte(tolerances, pages, Sombre))
+        << "the general page is drawn over by the others";
+}
+
+// The object menus of the scene (a right click on the machine) and of the plan tree (on the
+// stock): their display types are told apart (wireframe, hidden edges, shaded), each row a
+// caption of its own.
+TEST_F(Parcours, TheObjectMenusCaptionEachDisplayType)
+{
+    m_prefixe = "menus-objet-";
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(0));
+    Rectangle cadre;
+    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    // A menu whose top left corner is there: one row of 22 pixels a command, the first three
+    // the display types.
+    const auto verifie = [&](const std::string& etape, int gauche, int haut) {
+        const QImage menu = Ecran(etape);
+        const auto ligne = [&](int rang) { return Rectangle{gauche + 20, haut + 2 + 22 * rang, 180, 16}; };
+        const auto ecart = [&](const Rectangle& a, const Rectangle& b) {
+            int n = 0;
+            for (int j = 0; j < a.h; ++j)
+                for (int i = 0; i < a.l; ++i)
+                    n += Sombre(menu.pixel(a.x + i, a.y + j)) != Sombre(menu.pixel(b.x + i, b.y + j));
+            return n;
+        };
+        for (int rang = 0; rang < 3; ++rang)
+            EXPECT_GT(Compte(menu, ligne(rang), Sombre), 30) << etape << ": no caption on row " << rang;
+        EXPECT_GT(ecart(ligne(0), ligne(1)), 30) << etape << ": wireframe and hidden edges share a caption";
+        EXPECT_GT(ecart(ligne(1), ligne(2)), 30) << etape << ": hidden edges and shaded share a caption";
+    };
+    // The scene's menu opens at the point.
+    Xdotool({"mousemove", "620", "400"});
+    Pause(300);
+    Xdotool({"click", "3"});
+    Pause(1500);
+    verifie("01-scene", 620, 400);
+    Touche("Escape");
+    // Window > Tile horizontally brings the plan tree above the scene; its menu opens on the
+    // row clicked, at the tree's left.
+    Active();
+    Touche("alt+w");
+    for (int i = 0; i < 5; ++i) Touche("Down");
+    Touche("Return");
+    Pause(1500);
+    Xdotool({"mousemove", "354", "175"});
+    Pause(300);
+    Xdotool({"click", "3"});
+    Pause(1500);
+    verifie("02-arbre", 322, 174);
+    Touche("Escape");
+}

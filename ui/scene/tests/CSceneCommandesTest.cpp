@@ -349,7 +349,7 @@ TEST_F(SceneCommandes, TheSceneAndObjectMenusSpeakTheUsersLanguage)
                {scene.GetLargeur() / 2, scene.GetHauteur() / 2,
                 GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::PARAMETRES_AFFICHAGE, 0)},
                {scene.GetLargeur() / 2, scene.GetHauteur() / 2,
-                GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::VUE_NORMALE_SECTION, 0)}};
+                GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::VUE_NORMALE_COUPE, 0)}};
     for (const auto& c : cas) {
         LecteurMenus lecteur;
         vue->MenuContextuel(c.x, c.y);

@@ -4,6 +4,9 @@
 // handling of an installation's settings.
 #include <gtest/gtest.h>
 
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -23,10 +26,12 @@
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "platform/ui/NCSystemeFenetres.h"
+#include "platform/ui/SECTabWnd.h"
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/setup/CDialogLogerr.h"
 #include "ui/setup/CMachineDlg.h"
+#include "ui/setup/CMachineDlgAssociations.h"
 #include "ui/setup/CMachineDlgGeneral.h"
 #include "ui/setup/CMachineDlgMULVO.h"
 #include "ui/setup/CMachineDlgNouvelle.h"
@@ -267,6 +272,53 @@ TEST_F(MachineDlgTest, AMissingMachineBuilderIsSaidAndTheInstallationReloads)
     });
 }
 
+TEST_F(MachineDlgTest, WithNoInstallationTheBuilderButtonOpensTheChosenKinematicsOrSaysWhatToChoose)
+{
+    CMachineDlg dialogue(m_demo, CString(), nullptr);
+    Execute(dialogue, [this](CMachineDlg& d) {
+        QWidget* bouton = d.GetDlgItem(CMachineDlg::IDC_TRAVEX)->GetWidget();
+        // Nothing chosen and no plan open: what to choose, and nothing started.
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        ASSERT_EQ(m_boites.GetBoites().size(), 1u);
+        EXPECT_EQ(m_boites.GetBoites()[0].texte,
+                  GetMessage(3, MsgControleurCinematique::GROUPE,
+                             MsgControleurCinematique::CHOISISSEZ_ABORD_INSTALLATION, 0));
+        // A kinematics chosen: the builder is started on it (here it is missing, and says so
+        // with its command line).
+        Choisit(d, CMachineDlg::IDC_CINEMATIQUE, "fraiseuse5");
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        ASSERT_EQ(m_boites.GetBoites().size(), 2u);
+        EXPECT_NE(m_boites.GetBoites()[1].texte.Find("fraiseuse5\\control.kin"), -1)
+            << m_boites.GetBoites()[1].texte.c_str();
+        EXPECT_EQ(d.GetMachineMove(), nullptr);
+    });
+}
+
+TEST_F(MachineDlgTest, TheExpandedDialogShowsTheCurrentTabsPageAlone)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        CWnd* pages[] = {&d.GetPageGeneral(), &d.GetPageAssociations(), &d.GetPageTolerance(),
+                         &d.GetPageCorrespondance(), &d.GetPageMenu()};
+        const auto visibles = [&] {
+            std::vector<int> v;
+            for (int i = 0; i < 5; ++i)
+                if (pages[i]->IsWindowVisible()) v.push_back(i);
+            return v;
+        };
+        QTest::mouseClick(d.GetDlgItem(CMachineDlg::IDC_DETAILS)->GetWidget(), Qt::LeftButton);
+        ASSERT_TRUE(d.GetOnglets().IsWindowVisible());
+        EXPECT_EQ(visibles(), std::vector<int>{0});
+        QTabBar* barre = d.GetOnglets().GetOngletsQt()->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(2).center());
+        EXPECT_EQ(visibles(), std::vector<int>{2});
+        // Collapsed and expanded again: the first page alone.
+        QTest::mouseClick(d.GetDlgItem(CMachineDlg::IDC_DETAILS)->GetWidget(), Qt::LeftButton);
+        QTest::mouseClick(d.GetDlgItem(CMachineDlg::IDC_DETAILS)->GetWidget(), Qt::LeftButton);
+        EXPECT_EQ(visibles(), std::vector<int>{0});
+    });
+}
+
 TEST_F(MachineDlgTest, TheViewerListsTheInstallationsAndInsertsTheChosenOneIntoThePlan)
 {
     m_dossier.Ecrit("data/users/demo/Machines/autre.mch", "[[Pas une machine]]\n");
@@ -292,6 +344,8 @@ TEST_F(MachineDlgTest, TheControllerMenuPageShowsFourteenEntriesAScreenAndKeepsC
         ASSERT_NE(d.GetMachineMove(), nullptr);
         NCMachineListeMenuUlvo& menu = *d.GetMachineMove()->GetCanal(0)->GetMenu();
         CMachineDlgParamUlvo& page = d.GetPageMenu();
+        // The page shows on its own tab.
+        d.GetOnglets().ActivateTab(4);
         const auto remplit = [&](int n) {
             menu.Vide();
             for (int i = 0; i < n; ++i) {
