@@ -1011,6 +1011,18 @@ void CMainFrame::OnFilm()
     const bool images = int(simulation->GetTypeSimulation()) == NCGammeSimulation::SIMULATION_ZBUFFER;
     CDocTemplate* modele = images ? app->GetModeleImage6() : app->GetModeleImage();
     if (!modele) return;
+    const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
+    // No run recorded the film yet: an empty window would say nothing, and would keep the
+    // next run from starting until it is closed.
+    const CString lu = images ? CImageView6::NomImages(film) : film;
+    if (!NCFileSystem().Existe(lu)) {
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                             MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER,
+                                                             MsgErreursFenetres::PAS_DE_FILM) +
+                                    "\n" + lu,
+                                MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     app->SetBarreCourante(512);
     CFrameWnd* cadre = modele->CreateNewFrame(document, nullptr);
     if (!cadre) return;
@@ -1018,7 +1030,6 @@ void CMainFrame::OnFilm()
     // Shown in its normal state first: restoring a frame made maximized gives it back its
     // first size, whatever place and size the film gave it.
     cadre->ShowWindow(SW_SHOWNORMAL);
-    const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
     if (auto* vue = dynamic_cast<CImageView6*>(cadre->GetActiveView())) {
         // Over the scene that shows the run's computed image, when one does.
         CRect place;
