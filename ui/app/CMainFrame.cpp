@@ -916,16 +916,26 @@ void CMainFrame::OnUpdateMouvementAxes(CCmdUI* pCmdUI)
 
 void CMainFrame::OnUpdateLumieres(CCmdUI* pCmdUI)
 {
-    // The plan's light element is what the dialog edits: without one there is nothing to open.
+    // The plan's light element is what the dialog edits; a plan written without one gets one
+    // when the command runs, except while a run holds the plan's elements.
     NCGamme* gamme = GetGammeCourante();
-    pCmdUI->Enable(gamme && gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+    pCmdUI->Enable(gamme && (gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT) || !IsThreadSimulation()));
 }
 
 void CMainFrame::OnLumieres()
 {
     NCGamme* gamme = GetGammeCourante();
+    if (!gamme) return;
+    NCGammeElement* lumieres = gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT);
+    if (!lumieres && !IsThreadSimulation()) {
+        // The lights a new plan starts with, as the cut planes' element is made on demand.
+        lumieres = gamme->CreerElement(NCGammeElement::TYPE_LIGHT);
+        if (!lumieres) return;
+        gamme->AjouteElement(lumieres);
+        lumieres->SetCharge(true);
+    }
     CCommandesElement commandes;
-    if (gamme) commandes.OuvreLumieres(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+    commandes.OuvreLumieres(lumieres);
 }
 
 void CMainFrame::OnUpdateMiseEnPosition(CCmdUI* pCmdUI)

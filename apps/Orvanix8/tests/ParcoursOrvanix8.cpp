@@ -882,3 +882,28 @@ TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
     const QImage apres = Ecran("03-apres");
     EXPECT_LT(Differences(avant, apres, SCENE), SCENE.l * SCENE.h / 50) << "the scene's layout changed";
 }
+
+// Configuration > Lights on the sample mill, whose plan was written without lights: the scene
+// lights dialog opens, and the scene behind it still shows the machine, lit.
+TEST_F(Parcours, TheLightsCommandOpensTheLightsOfAPlanWrittenWithout)
+{
+    m_prefixe = "lumieres-";
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(0));
+    Rectangle cadre;
+    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    Pause(2000);
+    // Lights, the third command of the Configuration menu.
+    Active();
+    Touche("alt+c");
+    Touche("Down");
+    Touche("Down");
+    Touche("Return");
+    Rectangle dialogue;
+    ASSERT_TRUE(Fenetre("^Scene lights$", dialogue, 10000)) << "no lights dialog";
+    Pause(1500);
+    const QImage ecran = Ecran("01-dialogue");
+    EXPECT_GT(Compte(ecran, BRUT, [](QRgb p) { return Gris(p) && qRed(p) > 60 && qRed(p) < 215; }), 3000)
+        << "the scene lost its lit machine";
+    Touche("Escape");
+}
