@@ -916,16 +916,26 @@ void CMainFrame::OnUpdateMouvementAxes(CCmdUI* pCmdUI)
 
 void CMainFrame::OnUpdateLumieres(CCmdUI* pCmdUI)
 {
-    // The plan's light element is what the dialog edits: without one there is nothing to open.
+    // The plan's light element is what the dialog edits; a plan written without one gets one
+    // when the command runs, except while a run holds the plan's elements.
     NCGamme* gamme = GetGammeCourante();
-    pCmdUI->Enable(gamme && gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+    pCmdUI->Enable(gamme && (gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT) || !IsThreadSimulation()));
 }
 
 void CMainFrame::OnLumieres()
 {
     NCGamme* gamme = GetGammeCourante();
+    if (!gamme) return;
+    NCGammeElement* lumieres = gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT);
+    if (!lumieres && !IsThreadSimulation()) {
+        // The lights a new plan starts with, as the cut planes' element is made on demand.
+        lumieres = gamme->CreerElement(NCGammeElement::TYPE_LIGHT);
+        if (!lumieres) return;
+        gamme->AjouteElement(lumieres);
+        lumieres->SetCharge(true);
+    }
     CCommandesElement commandes;
-    if (gamme) commandes.OuvreLumieres(gamme->GetPremierElement(NCGammeElement::TYPE_LIGHT));
+    commandes.OuvreLumieres(lumieres);
 }
 
 void CMainFrame::OnUpdateMiseEnPosition(CCmdUI* pCmdUI)
@@ -1011,6 +1021,18 @@ void CMainFrame::OnFilm()
     const bool images = int(simulation->GetTypeSimulation()) == NCGammeSimulation::SIMULATION_ZBUFFER;
     CDocTemplate* modele = images ? app->GetModeleImage6() : app->GetModeleImage();
     if (!modele) return;
+    const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
+    // No run recorded the film yet: an empty window would say nothing, and would keep the
+    // next run from starting until it is closed.
+    const CString lu = images ? CImageView6::NomImages(film) : film;
+    if (!NCFileSystem().Existe(lu)) {
+        BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                             MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER,
+                                                             MsgErreursFenetres::PAS_DE_FILM) +
+                                    "\n" + lu,
+                                MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     app->SetBarreCourante(512);
     CFrameWnd* cadre = modele->CreateNewFrame(document, nullptr);
     if (!cadre) return;
@@ -1018,7 +1040,6 @@ void CMainFrame::OnFilm()
     // Shown in its normal state first: restoring a frame made maximized gives it back its
     // first size, whatever place and size the film gave it.
     cadre->ShowWindow(SW_SHOWNORMAL);
-    const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
     if (auto* vue = dynamic_cast<CImageView6*>(cadre->GetActiveView())) {
         // Over the scene that shows the run's computed image, when one does.
         CRect place;

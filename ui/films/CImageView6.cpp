@@ -63,14 +63,16 @@ CImageView6::~CImageView6()
 
 NCImageParam* CImageView6::GetImages() const { return m_pSimulation ? m_pSimulation->GetImageParam() : nullptr; }
 
-void CImageView6::SetNomImages(const char* nom)
+CString CImageView6::NomImages(const char* nom)
 {
     // The writer's rule: the extension after the file name's last dot gives way to ".pic".
     std::string film(nom ? nom : "");
     const size_t point = film.find_last_of('.'), dossier = film.find_last_of("\\/");
     if (point != std::string::npos && (dossier == std::string::npos || point > dossier)) film.resize(point);
-    m_sNomImages = (film + ".pic").c_str();
+    return (film + ".pic").c_str();
 }
+
+void CImageView6::SetNomImages(const char* nom) { m_sNomImages = NomImages(nom); }
 
 void CImageView6::PaletteParDefaut() { ZBInitialisePalette(*m_pLecteur); }
 

@@ -29,6 +29,8 @@ public:
 
     // The picture file of a film name: the name without its extension, with ".pic".
     void SetNomImages(const char* nom);
+    // The picture film written for a film name: its extension gives way to ".pic".
+    static CString NomImages(const char* nom);
     const CString& GetNomImages() const { return m_sNomImages; }
     // Opens the picture file and shows its first picture; false when it is no picture film.
     bool OuvreImages();

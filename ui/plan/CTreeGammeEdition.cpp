@@ -462,7 +462,7 @@ const std::vector<EntreeMenu>& EntreesMenu(int type)
                                                  {ID_ELEMENT_TRANSPARENT, MsgMenusVue::MODE_TRANSPARENT, 0, 0},
                                                  {ID_ELEMENT_ECORCHE, MsgMenusVue::ECORCHE, 0, 'c'},
                                                  {ID_ELEMENT_PLANS_COUPE, MsgMenusVue::CONTOUR_SEUL, 0, 'd'},
-                                                 {ID_ELEMENT_VUE_SECTION, MsgMenusVue::EXPORT_ZBUFFER, 0, 'd'},
+                                                 {ID_ELEMENT_VUE_SECTION, MsgMenusVue::VUE_NORMALE_COUPE, 0, 'd'},
                                                  {ID_ELEMENT_RAZ_COULEUR, MsgMenusVue::RAZ_COULEUR, 0, 'e'},
                                                  {ID_ELEMENT_VISIBLE, MsgMenusVue::VISIBLE, 0, 0},
                                                  {ID_ELEMENT_PARAMETRES, MsgMenusVue::PARAMETRES_AFFICHAGE, 0, 0},

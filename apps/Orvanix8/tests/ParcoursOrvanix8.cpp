@@ -857,3 +857,53 @@ TEST_F(Parcours, TheObjectMenusCaptionEachDisplayType)
     verifie("02-arbre", 322, 174);
     Touche("Escape");
 }
+
+// Analysis > Film on the sample mill, whose image settings record nothing: a message names the
+// film looked for, and once it is closed the scene is as it was, still filling the layout
+// (no empty film window over it, no window un-maximised).
+TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
+{
+    m_prefixe = "film-";
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(0));
+    Rectangle cadre;
+    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    Pause(2000);
+    const QImage avant = Ecran("01-plan");
+    // Film, the fourth command of the Analysis menu.
+    Clique(ANALYSE_X, 8);
+    Clique(ANALYSE_X + 40, 95);
+    Rectangle boite;
+    ASSERT_TRUE(Fenetre("^Orvanix8$", boite, 10000)) << "the film command said nothing";
+    Ecran("02-message");
+    Clique(boite.x + boite.l - 50, boite.y + boite.h - 22);
+    EXPECT_TRUE(AttendQue([] { return Fenetres("^Orvanix8$").empty(); }, 10000)) << "the message stayed";
+    Pause(1000);
+    const QImage apres = Ecran("03-apres");
+    EXPECT_LT(Differences(avant, apres, SCENE), SCENE.l * SCENE.h / 50) << "the scene's layout changed";
+}
+
+// Configuration > Lights on the sample mill, whose plan was written without lights: the scene
+// lights dialog opens, and the scene behind it still shows the machine, lit.
+TEST_F(Parcours, TheLightsCommandOpensTheLightsOfAPlanWrittenWithout)
+{
+    m_prefixe = "lumieres-";
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(0));
+    Rectangle cadre;
+    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    Pause(2000);
+    // Lights, the third command of the Configuration menu.
+    Active();
+    Touche("alt+c");
+    Touche("Down");
+    Touche("Down");
+    Touche("Return");
+    Rectangle dialogue;
+    ASSERT_TRUE(Fenetre("^Scene lights$", dialogue, 10000)) << "no lights dialog";
+    Pause(1500);
+    const QImage ecran = Ecran("01-dialogue");
+    EXPECT_GT(Compte(ecran, BRUT, [](QRgb p) { return Gris(p) && qRed(p) > 60 && qRed(p) < 215; }), 3000)
+        << "the scene lost its lit machine";
+    Touche("Escape");
+}

@@ -37,6 +37,8 @@
 #include "ui/app/CToolBarSheet.h"
 #include "ui/app/NCBarresCadre.h"
 #include "ui/app/tests/Simulateur.h"
+#include "ui/document/NCApplicationDocument.h"
+#include "ui/simulation/CLumieresDlg.h"
 #include "ui/frames/BarreCadre.h"
 #include "ui/frames/NCCadreEnfantBarre.h"
 #include "ui/programs/NCConsultView.h"
@@ -147,20 +149,34 @@ TEST_F(Simulateur, EveryBitmapStripIsDrawnFromIconsThatExist)
     }
 }
 
-// The lights command edits the plan's light element: greyed for a plan without one.
-TEST_F(Simulateur, TheLightsCommandIsGreyedForAPlanWithoutLights)
+// The lights command edits the plan's light element; a plan written without one (the sample
+// plans) gets it, once, so the lights can be edited; while a run holds the plan it is greyed.
+TEST_F(Simulateur, TheLightsCommandGivesAPlanWithoutLightsItsLightElementOnce)
 {
     OuvrePlan(1000, 700);
     const auto actif = [this] {
         CTestCmdUI etat;
-        etat.m_nID = 33159;
+        etat.m_nID = ID_LUMIERES;
         etat.DoUpdate(m_cadre, FALSE);
         return etat.m_bEnabled;
     };
-    ASSERT_EQ(GetGammeCourante()->GetPremierElement(NCGammeElement::TYPE_LIGHT), nullptr);
-    EXPECT_FALSE(actif());
-    GetGammeCourante()->AjouteElementFin("lumieres", NCGammeElement::TYPE_LIGHT);
-    ASSERT_NE(GetGammeCourante()->GetPremierElement(NCGammeElement::TYPE_LIGHT), nullptr);
+    const auto lumieres = [] {
+        int n = 0;
+        for (int i = 0; i < int(GetGammeCourante()->GetNombre()); ++i)
+            n += GetGammeCourante()->GetElementPosition(i)->GetType() == NCGammeElement::TYPE_LIGHT;
+        return n;
+    };
+    ASSERT_EQ(lumieres(), 0);
+    EXPECT_TRUE(actif());
+    for (int fois = 0; fois < 2; ++fois) {
+        m_cadre->SendMessage(WM_COMMAND, ID_LUMIERES, 0);
+        EXPECT_EQ(lumieres(), 1) << fois;
+        CLumieresDlg* dialogue = GetApplicationDocument()->GetLumieres();
+        ASSERT_NE(dialogue, nullptr) << fois;
+        EXPECT_TRUE(dialogue->IsWindowVisible()) << fois;
+        dialogue->DestroyWindow();
+        Attend(10);
+    }
     EXPECT_TRUE(actif());
 }
 

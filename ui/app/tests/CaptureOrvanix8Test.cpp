@@ -233,16 +233,30 @@ TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
 namespace {
 
 // The film command opens one film window on the plan, with the film the plan's simulation
-// element names in the user's films folder; a second command opens no second window.
+// element names in the user's films folder; a second command opens no second window. Before
+// any run recorded it, the command says which film it looked for and opens no window.
 TEST_F(Simulateur, TheFilmCommandOpensThePlansFilmInAFilmWindow)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(800, 600));
     NCGammeSimulation* simulation = m_document->GetGamme()->GetGammeSimulation();
     ASSERT_NE(simulation, nullptr);
-    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
     simulation->GetImageParam()->SetNomFichier("essai.avi");
     const CString films = UtilisateurCourant->GetRepertoire(12);
     fs::create_directories(CheminHote(films).c_str());
+    const struct {
+        int type;
+        const char* film;
+    } absents[] = {{NCGammeSimulation::SIMULATION_ZBUFFER, "essai.pic"}, {NCIterateurSimu::DYNAMIQUE, "essai.avi"}};
+    for (const auto& a : absents) {
+        simulation->SetTypeSimulation(a.type);
+        const size_t avant = m_boites.GetBoites().size();
+        m_cadre->SendMessage(WM_COMMAND, ID_SIMULATION_FILM, 0);
+        EXPECT_FALSE(m_cadre->IsVueFilm()) << a.film;
+        ASSERT_EQ(m_boites.GetBoites().size(), avant + 1) << a.film;
+        EXPECT_NE(m_boites.GetBoites().back().texte.Find(films + a.film), -1)
+            << m_boites.GetBoites().back().texte.c_str();
+    }
+    simulation->SetTypeSimulation(NCIterateurSimu::DYNAMIQUE);
     fs::copy_file(fs::path(ORVANIX_SOURCE_DIR) / "fuzz/corpus/FilmAvi/deux-images-mjpg.avi",
                   fs::path(CheminHote(films + "essai.avi").c_str()), fs::copy_options::overwrite_existing);
     EXPECT_FALSE(m_cadre->IsVueFilm());

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,17 @@ public:
     int ChoisitMenu(const CMenu& menu) override
     {
         std::vector<UINT> ids;
-        for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) ids.push_back(menu.GetMenuItemID(int(i)));
+        for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
+            ids.push_back(menu.GetMenuItemID(int(i)));
+            CString texte;
+            menu.GetMenuString(i, texte, MF_BYPOSITION);
+            libelles[ids.back()] = texte;
+        }
         montres.push_back(ids);
         return NCScriptBoites::ChoisitMenu(menu);
     }
     std::vector<std::vector<UINT>> montres;
+    std::map<UINT, CString> libelles;
 };
 
 class EditionArbreGamme : public PlanSceneEssai<CCadreEdition> {
@@ -264,6 +271,10 @@ TEST_F(EditionArbreGamme, TheContextMenuOffersTheCommandsOfTheElementsKindToTheP
                                  ID_ELEMENT_PLANS_COUPE, ID_ELEMENT_VUE_SECTION, ID_ELEMENT_VISIBLE,
                                  ID_ELEMENT_PARAMETRES, 0, ID_ELEMENT_SUPPRIMER, ID_ELEMENT_UTILISER,
                                  ID_ELEMENT_MISE_EN_POSITION, ID_ELEMENT_PROPRIETES}));
+    // The section view turns the scene normal to the stock's section: captioned as the scene's
+    // own menu captions that command, not as the Z-buffer export.
+    EXPECT_EQ(boites.libelles[ID_ELEMENT_VUE_SECTION],
+              CatalogueMessages.GetMessage(1, MsgMenusVue::GROUPE, MsgMenusVue::VUE_NORMALE_COUPE, 0));
     EXPECT_EQ(Arbre().GetElementSelectionne(), brut);
     // The command reaches the plan pane, which takes the stock out of use.
     EXPECT_TRUE(AttendQue([brut] { return !brut->IsUtilise(); }));

@@ -20,9 +20,12 @@
 #include "machine/running/NCMachineCanal.h"
 #include "machine/running/NCMachineMove.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "platform/ui/NCSystemeFenetres.h"
@@ -38,6 +41,7 @@
 #include "ui/setup/CMachineDlgParamUlvo.h"
 #include "ui/setup/CMachineDlgSelection.h"
 #include "ui/setup/CMachineDlgTolerance.h"
+#include "ui/controls/NCSECBitmapButton.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -292,6 +296,29 @@ TEST_F(MachineDlgTest, WithNoInstallationTheBuilderButtonOpensTheChosenKinematic
             << m_boites.GetBoites()[1].texte.c_str();
         EXPECT_EQ(d.GetMachineMove(), nullptr);
     });
+}
+
+// The picture buttons beside the choices draw their whole caption right of their picture, in
+// French and in English.
+TEST_F(MachineDlgTest, TheButtonsBesideTheChoicesShowTheirWholeCaptionsInBothLanguages)
+{
+    for (const char* catalogue : {"francais.txt", "english.txt"}) {
+        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/" + catalogue;
+        ASSERT_TRUE(CatalogueMessages.InitFichierUnique(CheminWindows(chemin.c_str()))) << catalogue;
+        CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+        Execute(dialogue, [catalogue](CMachineDlg& d) {
+            for (const int id : {CMachineDlg::IDC_NOUVELLE, CMachineDlg::IDC_TRAVEX}) {
+                auto* bouton = dynamic_cast<stingray::foundation::NCSECBitmapButton*>(d.GetDlgItem(id));
+                ASSERT_NE(bouton, nullptr) << id;
+                CString texte;
+                bouton->GetWindowText(texte);
+                ASSERT_FALSE(texte.IsEmpty()) << catalogue << ": " << id;
+                CClientDC dc(bouton);
+                EXPECT_LE(dc.GetTextExtent(texte).cx, bouton->GetRectTexte().Width())
+                    << catalogue << ": \"" << texte.c_str() << "\" cut by its button";
+            }
+        });
+    }
 }
 
 TEST_F(MachineDlgTest, TheExpandedDialogShowsTheCurrentTabsPageAlone)
