@@ -341,6 +341,14 @@ protected:
         return AttendQue([] { return Fenetres("^Loading").empty(); }, 60000);
     }
 
+    // The program started, the demo user logged in on the sample mill's plan, its loading over.
+    void OuvreFraiseuse3(Rectangle& cadre)
+    {
+        Lance();
+        ASSERT_NO_FATAL_FAILURE(Connecte(0));
+        ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    }
+
     // Puts the keyboard in the main frame (a click on its status bar).
     void Active()
     {
@@ -773,9 +781,7 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
     EXPECT_FALSE(Fenetres("^Machine installation$").empty()) << "the message closed the dialog";
     Arrete();
 
-    Lance();
-    ASSERT_NO_FATAL_FAILURE(Connecte(0));
-    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
     Clique(BOUTON_MACHINE_X, BOUTONS_Y);
     ASSERT_TRUE(Fenetre("^Machine installation$", dialogue, 20000)) << "no machine dialog";
     Pause(1000);
@@ -815,10 +821,8 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
 TEST_F(Parcours, TheObjectMenusCaptionEachDisplayType)
 {
     m_prefixe = "menus-objet-";
-    Lance();
-    ASSERT_NO_FATAL_FAILURE(Connecte(0));
     Rectangle cadre;
-    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
     // A menu whose top left corner is there: one row of 22 pixels a command, the first three
     // the display types.
     const auto verifie = [&](const std::string& etape, int gauche, int haut) {
@@ -864,10 +868,8 @@ TEST_F(Parcours, TheObjectMenusCaptionEachDisplayType)
 TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
 {
     m_prefixe = "film-";
-    Lance();
-    ASSERT_NO_FATAL_FAILURE(Connecte(0));
     Rectangle cadre;
-    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
     Pause(2000);
     const QImage avant = Ecran("01-plan");
     // Film, the fourth command of the Analysis menu.
@@ -888,10 +890,8 @@ TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
 TEST_F(Parcours, TheLightsCommandOpensTheLightsOfAPlanWrittenWithout)
 {
     m_prefixe = "lumieres-";
-    Lance();
-    ASSERT_NO_FATAL_FAILURE(Connecte(0));
     Rectangle cadre;
-    ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
+    ASSERT_NO_FATAL_FAILURE(OuvreFraiseuse3(cadre));
     Pause(2000);
     // Lights, the third command of the Configuration menu.
     Active();
