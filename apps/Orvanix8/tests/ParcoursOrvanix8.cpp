@@ -305,6 +305,15 @@ protected:
         Pause(300);
     }
 
+    // A right click at the point; the menu it opens is given time to draw.
+    void ClicDroit(int x, int y)
+    {
+        Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
+        Pause(300);
+        Xdotool({"click", "3"});
+        Pause(1500);
+    }
+
     void Touche(const std::string& touche)
     {
         Xdotool({"key", touche});
@@ -841,10 +850,7 @@ TEST_F(Parcours, TheObjectMenusCaptionEachDisplayType)
         EXPECT_GT(ecart(ligne(1), ligne(2)), 30) << etape << ": hidden edges and shaded share a caption";
     };
     // The scene's menu opens at the point.
-    Xdotool({"mousemove", "620", "400"});
-    Pause(300);
-    Xdotool({"click", "3"});
-    Pause(1500);
+    ClicDroit(620, 400);
     verifie("01-scene", 620, 400);
     Touche("Escape");
     // Window > Tile horizontally brings the plan tree above the scene; its menu opens on the
@@ -854,10 +860,7 @@ TEST_F(Parcours, TheObjectMenusCaptionEachDisplayType)
     for (int i = 0; i < 5; ++i) Touche("Down");
     Touche("Return");
     Pause(1500);
-    Xdotool({"mousemove", "354", "175"});
-    Pause(300);
-    Xdotool({"click", "3"});
-    Pause(1500);
+    ClicDroit(354, 175);
     verifie("02-arbre", 322, 174);
     Touche("Escape");
 }
