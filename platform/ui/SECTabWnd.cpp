@@ -122,7 +122,12 @@ int SECTabWnd::Place(CWnd* pWnd, int nIndex, LPCTSTR lpszLabel, UINT nIDBitmap)
     const QString texte = QtSansMnemonique(lpszLabel);
     const int index = nIndex < 0 ? onglets->addTab(contenu, texte) : onglets->insertTab(nIndex, contenu, texte);
     m_bChangementProgramme = false;
-    page->show();
+    // Only the current tab's page shows (a page in a holder shows with its holder); the others
+    // wait hidden until their tab comes up, or the dialog's pages would be drawn over each other.
+    if (partagee || onglets->currentWidget() == contenu)
+        page->show();
+    else
+        page->hide();
     PlacePartagee(onglets->currentIndex());
     m_onglets.insert(m_onglets.begin() + index, pWnd->m_hWnd);
     if (nIDBitmap) SetTabIcon(index, nIDBitmap);

@@ -183,10 +183,6 @@ BOOL CMachineDlg::OnInitDialog()
     for (auto& p : pages)
         if (p.page->Create(UINT(p.modele), &m_onglets)) m_onglets.AddTab(p.page, Cle(p.a, p.b, 0, 0));
     m_onglets.ActivateTab(0);
-    // The tab window shows each page it is given; the pages of the other tabs wait hidden
-    // until their tab is picked.
-    for (int i = 1; i < m_onglets.GetTabCount(); ++i)
-        if (CWnd* page = m_onglets.GetTabWnd(i)) page->ShowWindow(SW_HIDE);
     const int taille = std::atoi(RegistreProgramme.LitValeur("SIZE", GetCleRegistre(), HKEY_CURRENT_USER));
     const CString face = RegistreProgramme.LitValeur("FONT", GetCleRegistre(), HKEY_CURRENT_USER);
     if (taille > 0 && !face.IsEmpty() &&

@@ -189,7 +189,6 @@ BOOL MachineEntiteParalleleDlg::OnInitDialog()
     }
     m_ongletsDetails.ActivateTab(0);
     m_ongletsElements.ActivateTab(0);
-    for (SECTabWnd* onglets : {&m_ongletsHaut, &m_ongletsDetails, &m_ongletsElements}) CacheOngletsInactifs(*onglets);
     m_ongletsDetails.ShowWindow(SW_HIDE);
     m_ongletsElements.ShowWindow(SW_HIDE);
     return TRUE;

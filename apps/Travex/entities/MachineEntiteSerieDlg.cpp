@@ -198,7 +198,6 @@ BOOL MachineEntiteSerieDlg::OnInitDialog()
         m_ongletsBas.AddTab(m_pPosition.get(), GetMessage(2, 2, 4, 0));
         m_ongletsBas.ShowWindow(SW_HIDE);
     }
-    for (SECTabWnd* onglets : {&m_ongletsHaut, &m_ongletsBas}) CacheOngletsInactifs(*onglets);
     if (!m_pDetails->GetSafeHwnd()) {
         m_pDetails->Create(MachineEntiteSerieGeneralDetailsDlg::IDD, this);
         m_pDetails->MoveWindow(&bas);

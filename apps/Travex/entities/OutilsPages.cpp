@@ -10,7 +10,6 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/NCModuleRessources.h"
-#include "platform/ui/SECTabWnd.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/CListCtrl.h"
@@ -176,15 +175,6 @@ void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& 
             cadre->GetWindowRect(r);
             dialogue.ScreenToClient(r);
         }
-}
-
-void CacheOngletsInactifs(SECTabWnd& onglets)
-{
-    int courant = -1;
-    onglets.GetActiveTab(courant);
-    CWnd* actif = onglets.GetTabWnd(courant);
-    for (int i = 0; i < onglets.GetTabCount(); ++i)
-        if (CWnd* page = onglets.GetTabWnd(i); page && page != actif) page->ShowWindow(SW_HIDE);
 }
 
 } // namespace travex

@@ -16,8 +16,6 @@ class CWnd;
 class NCObjetElement;
 class NCMachineEntite;
 
-class SECTabWnd;
-
 namespace travex {
 
 // Degrees shown = radians x 57.295776; radians stored = degrees x 0.017453292.
@@ -65,7 +63,5 @@ void PlaceBouton(CWnd& dialogue, int id, int place);
 void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3]);
 // Shows or hides the controls of a window.
 void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre);
-// The windows of the tabs other than the current one hidden (each shows when its tab is picked).
-void CacheOngletsInactifs(SECTabWnd& onglets);
 
 } // namespace travex

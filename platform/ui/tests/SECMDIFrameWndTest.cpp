@@ -228,6 +228,9 @@ TEST_F(SECMDIFrameWndTest, ADockedViewTakesTheCommandsOnceActiveAndCanGoBackToAC
 TEST_F(SECMDIFrameWndTest, AWindowShownByTwoTabsMovesIntoTheTabPicked)
 {
     SECTabWnd& onglets = cadre->onglets;
+    // From the start only the current tab's window shows; the other waits for its tab.
+    EXPECT_TRUE(cadre->fichiers.IsWindowVisible());
+    EXPECT_FALSE(cadre->fonctions.IsWindowVisible());
     EXPECT_EQ(onglets.AddTab(&cadre->fichiers, "Files again"), 2);
     ASSERT_EQ(onglets.GetTabCount(), 3);
     EXPECT_EQ(onglets.GetTabLabel(0), CString("Files"));

@@ -13,6 +13,7 @@
 #include "controller/execution/tests/InstallationEssai.h"
 #include "plan/elements/NCGammeElementMep.h"
 #include "plan/elements/NCGammePiece.h"
+#include "platform/ui/SECTabWnd.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinControles.h"
@@ -383,6 +384,9 @@ TEST_F(DialoguesObjet, TheOffsetPageOffersTheModesOfTheObjectKind)
             Clique(*dialogue, dialogue->GetDlgItem(1270) ? 1270 : 1605);
             CBrutDlgOffset* page = dialogue->GetPageOffset();
             ASSERT_NE(page, nullptr);
+            ASSERT_NE(dialogue->GetOnglets(), nullptr);
+            // The offset page's tab brought up, as a user's click on it does.
+            dialogue->GetOnglets()->ActivateTab(page);
             EXPECT_EQ(page->GetDlgItem(CBrutDlgOffset::IDC_OFFSET)->IsWindowEnabled() != FALSE, c.decalages);
             EXPECT_EQ(page->GetDlgItem(CBrutDlgOffset::IDC_PROJETEE)->IsWindowEnabled() != FALSE, c.decalages);
             EXPECT_EQ(page->GetDlgItem(CBrutDlgOffset::IDC_BRIDE_REVO)->IsWindowVisible() != FALSE, c.bride);

@@ -135,12 +135,14 @@ TEST_F(OutilsDlgTest, APlacementChangedOnAnyPageMarksTheLibraryAndIsSaved)
             Choisit(accessoire, COutilsDlgAccessoire::IDC_CAO_3D);
             struct Cas {
                 const char* nom;
+                CWnd* page;
                 CMiseEnPositionDlg* placement;
                 const char* angle;
             };
-            for (const Cas& c :
-                 {Cas{"holder", &attachement.GetPlacement(), "30"}, Cas{"extension", &rallonge.GetPlacement(), "45"},
-                  Cas{"accessory", &accessoire.GetPlacement(), "60"}}) {
+            for (const Cas& c : {Cas{"holder", &attachement, &attachement.GetPlacement(), "30"},
+                                 Cas{"extension", &rallonge, &rallonge.GetPlacement(), "45"},
+                                 Cas{"accessory", &accessoire, &accessoire.GetPlacement(), "60"}}) {
+                Montre(*c.page);
                 Clique(d, D::IDC_SAUVER);
                 ASSERT_FALSE(d.GetLibrairie()->IsModifie()) << c.nom;
                 ASSERT_TRUE(c.placement->IsWindowVisible()) << c.nom;

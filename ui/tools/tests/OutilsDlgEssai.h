@@ -12,6 +12,7 @@
 
 #include "core/files/TexteValeurs.h"
 #include "geometry/profiles/NCProfilEvolue.h"
+#include "platform/ui/SECTabWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinMessages.h"
@@ -103,9 +104,16 @@ protected:
         page.SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), LPARAM(page.GetDlgItem(id)->m_hWnd));
     }
     static void Clique(CWnd& page, int id) { page.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-    // Checks a radio and clicks it, as a user's click does.
+    // Brings up the tab that holds the page, as a user's click on the tab does before he
+    // works on the page.
+    static void Montre(CWnd& page)
+    {
+        if (auto* onglets = dynamic_cast<SECTabWnd*>(page.GetParent())) onglets->ActivateTab(&page);
+    }
+    // Checks a radio and clicks it, as a user's click does (on the page's tab first).
     static void Choisit(CWnd& page, int id)
     {
+        Montre(page);
         CocheControle(page, id, true);
         Clique(page, id);
     }
