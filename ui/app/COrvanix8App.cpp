@@ -116,6 +116,12 @@ bool DocumentEnBatch()
     return document && document->IsBatch();
 }
 
+// The status line of the main frame.
+void MessageEtatFenetres(const char* texte)
+{
+    if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); cadre && cadre->m_hWnd) cadre->SetMessageText(texte);
+}
+
 } // namespace
 
 NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
@@ -140,6 +146,8 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     CrochetBoiteMessage = BoiteFenetres;
     m_pCrochetBatch = CrochetModeBatch;
     CrochetModeBatch = DocumentEnBatch;
+    m_pCrochetEtat = CrochetMessageEtat;
+    CrochetMessageEtat = MessageEtatFenetres;
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
@@ -151,6 +159,7 @@ COrvanix8App::~COrvanix8App()
     if (PreferencesCourantes == &m_preferences) PreferencesCourantes = m_pPreferencesAvant;
     CrochetBoiteMessage = m_pCrochetBoites;
     CrochetModeBatch = m_pCrochetBatch;
+    CrochetMessageEtat = m_pCrochetEtat;
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
 }

@@ -2485,6 +2485,8 @@ namespace MsgJournalBatch {
 inline constexpr int GROUPE = 0;
 inline constexpr int BATCH_GAMME = 2;   // Batch run, plan
 inline constexpr int BATCH_TERMINE = 1; // [13,0,2,1] Batch run ended
+inline constexpr int BATCH_SIMULES = 2; // [13,0,2,2] simulated
+inline constexpr int BATCH_ECHECS = 3;  // [13,0,2,3] failed
 } // namespace MsgJournalBatch
 
 // [15,3,n,d]: Program//Text
