@@ -770,6 +770,7 @@ inline constexpr int GROUPE = 49;
 // [2,50,n,d]: User to modify
 namespace MsgUtilisateurModifier {
 inline constexpr int GROUPE = 50;
+inline constexpr int TITRE = 0;                // Modify the users (the caption)
 inline constexpr int NOM = 2;                  // Name
 inline constexpr int ADMINISTRATEUR = 3;       // Administrator
 inline constexpr int LOCAL = 6;                // Local
@@ -2494,6 +2495,7 @@ namespace MsgProgrammeTexte {
 inline constexpr int GROUPE = 3;
 inline constexpr int PROGRAMME_TEXTE = 1;            // Program//Text
 inline constexpr int RUBRIQUE_OUTIL = 2;             // [15,3,2,d]: Tool
+inline constexpr int CANAL = 3;                      // [15,3,3,0] Channel (a column's heading)
 inline constexpr int OUTIL = 1;                      // [15,3,2,1] Tool
 inline constexpr int TYPE_DEPLACEMENT = 5;           // [15,3,2,5] Motion
 inline constexpr int CONDITIONS_TECHNOLOGIQUES = 12; // [15,3,2,12] Cutting conditions
