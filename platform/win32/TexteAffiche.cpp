@@ -20,8 +20,7 @@ bool IsDebutChemin(const std::string& t, size_t i)
 
 bool IsHorsChemin(char c)
 {
-    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '<' || c == '>' || c == '|' || c == '*' ||
-           c == '?';
+    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '<' || c == '>' || c == '|' || c == '*' || c == '?';
 }
 
 } // namespace

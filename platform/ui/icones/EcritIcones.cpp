@@ -22,7 +22,8 @@ int main(int argc, char** argv)
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         const size_t egal = argument.find('=');
-        const std::string nom = argument.substr(0, egal), dessin = egal == std::string::npos ? "" : argument.substr(egal + 1);
+        const std::string nom = argument.substr(0, egal),
+                          dessin = egal == std::string::npos ? "" : argument.substr(egal + 1);
         if (nom.empty() || !IsIconeDessinee(dessin.c_str())) {
             std::fprintf(stderr, "orvanix_icones: %s: not NAME=DRAWING of a drawing of ours\n", argument.c_str());
             return 64;
