@@ -105,8 +105,8 @@ int ChercheDebut(NoyauAncien& k, const std::string& t, int p)
 void ValeurOperateur(NoyauAncien& k, std::string& texte, int& p)
 {
     ChampFormulaire champ;
-    ChampCree(&champ, TexteMsgMenu(k, 702), "", 10);
-    AfficheFormulaire(k, TexteMsgMenu(k, 703), 1, &champ, nullptr);
+    ChampCree(&champ, TexteMsgMenu(k, MNU_NUMERO_PROGRAMME_APPEL), "", 10);
+    AfficheFormulaire(k, TexteMsgMenu(k, MNU_PROGRAMME_A_LANCER), 1, &champ, nullptr);
     std::string saisie = champ.valeur ? champ.valeur : "";
     ChampLibere(&champ);
     BlocDecode& b = Dec(k).bloc;
@@ -169,12 +169,12 @@ void LitDeclarations(NoyauAncien& k, std::string& texte, int& p, int fonctionTyp
         int i = ChercheDeclaree(k, nom);
         const bool nouvelle = i < 0;
         if (!nouvelle) {
-            if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 85), nom.c_str());
+            if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), nom.c_str());
         } else {
             for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
                 if (d.declarees[j].nom.empty()) i = j;
             if (i < 0) {
-                if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 84), nom.c_str());
+                if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), nom.c_str());
                 b.echec = 1;
                 continue;
             }
@@ -476,7 +476,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             std::string reste = texte.substr(size_t(q) + 1);
             if (!reste.empty()) {
                 char commentaire[256];
-                std::snprintf(commentaire, sizeof commentaire, "%s %s", TexteMsgMenu(k, 466), reste.c_str());
+                std::snprintf(commentaire, sizeof commentaire, "%s %s", TexteMsgMenu(k, MNU_BANDE), reste.c_str());
                 CopieBornee(b.texteCommentaire, commentaire, TAILLE_COMMENTAIRE);
                 b.commentaire = 1;
                 b.mots[0] = MotBloc{};
@@ -585,7 +585,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
                 if (pointI != std::string::npos) {
                     if (reste.find("G71") == std::string::npos) {
                         CopieBornee(b.texteCommentaire, reste.substr(0, pointI + 2), TAILLE_COMMENTAIRE);
-                        b.action.action = 4;
+                        b.action.action = ACTION_APPEL_NUMERO;
                     }
                     break;
                 }
@@ -663,12 +663,14 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             int i = ChercheDeclaree(k, seul);
             if (d.lec.sectionVariables) {
                 if (i >= 0) {
-                    if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 85), seul.c_str());
+                    if (!scan)
+                        SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), seul.c_str());
                 } else {
                     for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
                         if (d.declarees[j].nom.empty()) i = j;
                     if (i < 0) {
-                        if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 84), seul.c_str());
+                        if (!scan)
+                            SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), seul.c_str());
                         b.echec = 1;
                     } else {
                         d.declarees[i] = VariableDeclaree{};
@@ -686,7 +688,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
                     if (lu == 4)
                         CopieBornee(d.declarees[i].texte, b.mots[b.nbMots - 1].texte, TAILLE_TEXTE_VARIABLE);
                     else if (lu == 2 && !scan)
-                        AfficheMessage(k, TextePp(k, 43));
+                        AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
                     d.declarees[i].reel = b.mots[b.nbMots - 1].valeur;
                     b.nbMots = sauve;
                 }
@@ -953,7 +955,8 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     }
     if (d.lec.notificationArret) d.lec.notificationArret = 0;
     if (!scan && !b.nonLu.empty()) {
-        SignaleMessageFormat(k, 2, "%s '%s' : %s", TexteMsgMenu(k, 217), b.nonLu.c_str(), b.ligne.c_str());
+        SignaleMessageFormat(k, 2, "%s '%s' : %s", TexteMsgMenu(k, MNU_LIGNE_INCONNUE), b.nonLu.c_str(),
+                             b.ligne.c_str());
     }
 }
 
@@ -1105,13 +1108,13 @@ int LitBranchementNum(NoyauAncien& k, const std::string& texte)
         if (c.size() < 2) return -1;
         b.etiquette = Guillemets(c[0]);
         b.marqueFin = Guillemets(c[1]);
-        b.action.action = 19;
+        b.action.action = ACTION_SECTION_MARQUES;
         return 1;
     }
     if (texte.compare(0, 3, "BNC") == 0) {
         b.conditionBranche = 1.0f;
         b.drapeauBranche = 0;
-        b.action.action = 20;
+        b.action.action = ACTION_SAUT_TEXTE;
         return 1;
     }
     static const struct {
@@ -1138,7 +1141,7 @@ int LitBranchementNum(NoyauAncien& k, const std::string& texte)
         }
         b.etiquette = Guillemets(c[2]);
         b.drapeauBranche = 0;
-        b.action.action = 20;
+        b.action.action = ACTION_SAUT_TEXTE;
         return 1;
     }
     return 0;

@@ -364,7 +364,7 @@ void EcritArc(NoyauAncien& k)
         if (normale[i] < -0.999f) plan = i, sens = -1;
     }
     if (plan < 0) {
-        JournalFormat(k, "%s", TexteMsgMenu(k, 403));
+        JournalFormat(k, "%s", TexteMsgMenu(k, MNU_PLAN_ARC_INCONNU));
         return;
     }
     const TablesDecodeur& t = k.decodeur;

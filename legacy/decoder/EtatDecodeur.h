@@ -152,6 +152,52 @@ struct MotBloc {
     std::string texte;
 };
 
+// The actions a block's words or functions leave pending for the block's move (the action
+// numbers of the numbered functions of a configuration).
+enum CodeAction : int {
+    ACTION_AUCUNE = 0,
+    ACTION_PRESELECTION_ORIGINE = 2,
+    ACTION_POSITIONNEMENT = 3,
+    ACTION_APPEL_NUMERO = 4,
+    ACTION_CHANGEMENT_OUTIL = 5,
+    ACTION_MIROIR_SIGNE = 6,
+    ACTION_APPEL_SECTION_LABELS = 7,
+    ACTION_SAUT = 8,
+    ACTION_BOUCLE = 9,
+    ACTION_ROTATION = 10,
+    ACTION_ORIGINE_NUMERO = 11,
+    ACTION_RIEN = 12,
+    ACTION_PLAN_MOTS = 13,
+    ACTION_FIN_NIVEAU = 14,
+    ACTION_SELECTION_OUTIL = 15,
+    ACTION_APPEL_PROGRAMME_TEXTE = 16,
+    ACTION_MIROIR_POSITION = 17,
+    ACTION_ANNULE_MIROIR = 18,
+    ACTION_SECTION_MARQUES = 19,
+    ACTION_SAUT_TEXTE = 20,
+    ACTION_APPEL_RTS = 21,
+    ACTION_LABEL_TEXTE = 22,
+    ACTION_TRANSLATION_ROTATION = 23,
+    ACTION_SOUS_PROGRAMME_LOCAL = 24,
+    ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT = 25,
+    ACTION_TABLE_ROTATIVE = 26,
+    ACTION_MOTS_ROTATIFS = 27,
+    ACTION_ARGUMENT_NUMERIQUE = 28,
+    ACTION_F_TRANS = 30,
+    ACTION_F_ATRANS = 31,
+    ACTION_F_ROT = 32,
+    ACTION_F_AROT = 33,
+    ACTION_F_SCALE = 34,
+    ACTION_F_ASCALE = 35,
+    ACTION_F_MIRROR = 36,
+    ACTION_F_AMIRROR = 37,
+    ACTION_SAUT_FIN_BRANCHE = 38,
+    ACTION_SECTION_LABELS_STOCKES = 39,
+    ACTION_REPETITION = 40,
+    ACTION_REPETITION_2 = 41,
+    ACTION_SECTION_MARQUES_ORDONNEES = 42,
+};
+
 // The pending action of the block and its three parameters.
 struct ActionBloc {
     int action = 0;

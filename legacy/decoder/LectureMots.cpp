@@ -307,12 +307,12 @@ void LitParametresAppel(NoyauAncien& k, const std::string& texte, int q, bool en
         const std::string nom = Rogne(decl);
         int i = ChercheDeclaree(k, nom);
         if (i >= 0) {
-            SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 85), nom.c_str());
+            SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), nom.c_str());
         } else {
             for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
                 if (d.declarees[j].nom.empty()) i = j;
             if (i < 0) {
-                SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 84), nom.c_str());
+                SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), nom.c_str());
                 d.lec.tablePleine = 1;
                 continue;
             }
@@ -695,7 +695,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         } else if ((ch == '.' || ch == ',') && !point) {
             point = true;
         } else if (ch == '.' && point) {
-            if (fanuc) AfficheMessage(k, TextePp(k, 98));
+            if (fanuc) AfficheMessage(k, TextePp(k, PP_SECOND_POINT_DECIMAL));
         } else if (ch == ',' && point) {
         } else {
             break;
@@ -707,7 +707,8 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         p = q;
     } else if (nombre) {
         const int f = FonctionCourante(k);
-        if (c.drapeau225 && !point && ((f >= 2 && f <= 13) || f == FN_C_RR)) AfficheMessage(k, TextePp(k, 99));
+        if (c.drapeau225 && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
+            AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
         const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
         float v = 0.0f;
         std::sscanf(texteNombre.c_str(), "%f", &v);
@@ -816,7 +817,7 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
     const ConfigurationControleur& c = d.cfg;
     const int type = Type(k);
     if (b.nbMots >= NB_MOTS_BLOC) {
-        AfficheMessage(k, TextePp(k, 46));
+        AfficheMessage(k, TextePp(k, PP_TROP_DE_MOTS));
         b.echec = 1;
         return 0;
     }
@@ -940,7 +941,7 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
         }
         CopieBornee(b.etiquette, cible + ":", TAILLE_ETIQUETTE);
         CopieBornee(b.etiquette2, retour + ":", TAILLE_ETIQUETTE);
-        b.action.action = 42;
+        b.action.action = ACTION_SECTION_MARQUES_ORDONNEES;
         ++b.nbMots;
         position = int(texte.size()) - 1;
         return 1;
@@ -986,8 +987,8 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
             AjouteMotCode(k, FN_VAR_3);
             b.mots[b.nbMots - 1].valeur = float(numero);
             if (!TrouveVariable(k, 1, 7, numero)) {
-                SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, 437), TexteMsgMenu(k, 424), nom.c_str(),
-                                     TexteMsgMenu(k, 193));
+                SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION),
+                                     TexteMsgMenu(k, MNU_VARIABLE), nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
                 b.mots[b.nbMots - 1].code = -1;
             }
             position = q - 1;
@@ -1064,8 +1065,8 @@ identificateurs : {
     }
     // System variables by the Okuma table.
     if (premier == FN_VAR_3 || c.varianteBosch220) {
-        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, 437), TexteMsgMenu(k, 424), nom.c_str(),
-                             TexteMsgMenu(k, 193));
+        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION), TexteMsgMenu(k, MNU_VARIABLE),
+                             nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
         m.code = -1;
         position = q - 1;
         return 2;
@@ -1085,8 +1086,8 @@ identificateurs : {
         return 1;
     }
     if (!silencieux)
-        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, 437), TexteMsgMenu(k, 424), nom.c_str(),
-                             TexteMsgMenu(k, 193));
+        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION), TexteMsgMenu(k, MNU_VARIABLE),
+                             nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
     m.code = -1;
     m.valeur = 0.0f;
     m.signe = 2;

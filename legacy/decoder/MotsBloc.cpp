@@ -155,7 +155,7 @@ void NoteLabel(NoyauAncien& k, int numero)
             return;
         }
     if (d.nbLabels >= NB_LABELS) {
-        AfficheMessage(k, TextePp(k, 47));
+        AfficheMessage(k, TextePp(k, PP_BLOCS_NOMMES_SANS_MEMOIRE));
         d.statutTrace = -1;
         return;
     }
@@ -169,7 +169,7 @@ long PositionLabel(NoyauAncien& k, int numero)
     FILE* flux = n >= 0 ? d.lec.niveaux[n].fichier : nullptr;
     for (int i = 0; i < d.nbLabels; ++i)
         if (d.labels[i].numero == numero && d.labels[i].flux == flux) return d.labels[i].position;
-    AfficheMessage(k, TextePp(k, 48));
+    AfficheMessage(k, TextePp(k, PP_BLOCS_NOMMES_AGRANDIR));
     return -1;
 }
 
@@ -257,8 +257,8 @@ void SignaleCompagnonsManquants(NoyauAncien& k)
                 std::string manquant, tete;
                 EcritMotTexte(k, def.compagnons[c], float(def.numeros[c]), manquant);
                 EcritMotTexte(k, m.code, m.valeur, tete);
-                SignaleMessageFormat(k, 2, "%s  ->%s<- %s ->%s<-", TextePp(k, 100), manquant.c_str(), TextePp(k, 101),
-                                     tete.c_str());
+                SignaleMessageFormat(k, 2, "%s  ->%s<- %s ->%s<-", TextePp(k, PP_COMPAGNON_MANQUANT), manquant.c_str(),
+                                     TextePp(k, PP_APRES), tete.c_str());
                 return;
             }
         }

@@ -219,12 +219,12 @@ int ReferenceTableau(NoyauAncien& k, const char* texte)
     if (v.nbElements > 0) {
         const char* s = texte + longueur;
         if (*s != '[') {
-            SignaleMessage(k, 2, TexteMsgMenu(k, 1087));
+            SignaleMessage(k, 2, TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES));
         } else {
             const char* fin = std::strchr(s, ']');
             const std::string liste(s + 1, fin ? size_t(fin - s - 1) : std::strlen(s + 1));
             indice = IndiceLineaire(k, liste.substr(0, 19).c_str(), meilleur);
-            if (indice < 0 || indice > v.nbElements) SignaleMessage(k, 2, TexteMsgMenu(k, 1087));
+            if (indice < 0 || indice > v.nbElements) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES));
         }
     }
     BlocDecode& b = d.bloc;
