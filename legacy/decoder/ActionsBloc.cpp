@@ -119,8 +119,8 @@ int QueueCommune(NoyauAncien& k)
             if (d.defautsOutilCharges) {
                 // The comment as written, between its delimiters, against the tool patterns.
                 std::string t = b.texteCommentaire;
-                if (d.cfg.caracteres227[0]) t = d.cfg.caracteres227[0] + t;
-                if (d.cfg.caracteres227[1]) t += d.cfg.caracteres227[1];
+                if (d.cfg.caracteresCommentaires[0]) t = d.cfg.caracteresCommentaires[0] + t;
+                if (d.cfg.caracteresCommentaires[1]) t += d.cfg.caracteresCommentaires[1];
                 ReconnaitOutil(k, t.c_str());
             }
             return 1;

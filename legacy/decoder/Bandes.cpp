@@ -125,12 +125,14 @@ bool PositionIgnoree(NoyauAncien& k, const char* t)
     const ConfigurationControleur& c = Dec(k).cfg;
     const char ch = *t;
     if (!ch) return false;
-    if ((c.caracteres227[4] && ch == c.caracteres227[4]) || (c.caracteres227[5] && ch == c.caracteres227[5]))
+    if ((c.caracteresCommentaires[4] && ch == c.caracteresCommentaires[4]) ||
+        (c.caracteresCommentaires[5] && ch == c.caracteresCommentaires[5]))
         return true;
-    if ((c.caracteres227[0] && ch == c.caracteres227[0]) || (c.caracteres227[2] && ch == c.caracteres227[2]))
+    if ((c.caracteresCommentaires[0] && ch == c.caracteresCommentaires[0]) ||
+        (c.caracteresCommentaires[2] && ch == c.caracteresCommentaires[2]))
         return true;
-    for (int i = 0; i < c.nbPaires227; ++i) {
-        const std::string& m = c.paires227[i][0];
+    for (int i = 0; i < c.nbMotsCommentaires; ++i) {
+        const std::string& m = c.motsCommentaires[i][0];
         if (!m.empty() && std::strncmp(t, m.c_str(), m.size()) == 0) return true;
     }
     return false;
@@ -722,7 +724,7 @@ int InsereMacro(NoyauAncien& k, const char* nom)
     std::string court = n;
     if (court.compare(0, 6, "macro_") == 0) court.erase(0, 6);
     d.lec.macrosUtilisees += court + " ";
-    const char o = d.cfg.caracteres227[0], c = d.cfg.caracteres227[1];
+    const char o = d.cfg.caracteresCommentaires[0], c = d.cfg.caracteresCommentaires[1];
     if (o && c)
         std::fprintf(cible, "%c ------ %s ------ %c\n", o, n.c_str(), c);
     else

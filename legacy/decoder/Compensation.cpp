@@ -206,7 +206,7 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
             return 1;
         }
     }
-    if (Vect3Distance(in.positionPrecedente, in.positionOutil) < d.cfg.reels238[2] && !estArc)
+    if (Vect3Distance(in.positionPrecedente, in.positionOutil) < d.cfg.limitesCompensation[2] && !estArc)
         SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_TROP_COURT));
     float nouveau[3];
     Offset(k, direction, nouveau);
@@ -257,19 +257,19 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
     float croix[3];
     Vect3Vectoriel(oo, pp, croix);
     const float t = Vect3Scalaire(croix, c.normalePrecedente);
-    const float* r238 = d.cfg.reels238;
+    const float* limites = d.cfg.limitesCompensation;
     if (u >= float(std::cos(1.0 * DEG))) {
         // No corner: the previous element ends on the same offset.
         PoseEnregistrement(k, attente, nouveau, pp);
-    } else if (u < float(std::cos(r238[1] * DEG))) {
+    } else if (u < float(std::cos(limites[1] * DEG))) {
         if (std::fabs(c.rayon) > 0.001f) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_DEMI_TOUR));
     } else if (t >= 0.001f) {
-        if (u < float(std::cos(r238[0] * DEG))) {
+        if (u < float(std::cos(limites[0] * DEG))) {
             float ancien[3];
             Offset(k, pp, ancien);
             PoseEnregistrement(k, attente, ancien, pp);
             CoinArrondi(k, oo, pp);
-            if (u < float(std::cos(r238[3] * DEG)))
+            if (u < float(std::cos(limites[3] * DEG)))
                 SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COIN_AU_DELA_ANGLE_LIMITE));
         } else {
             CoinIntersection(k, oo, pp, attente);
@@ -277,7 +277,7 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
         if (VerifieInterference(k)) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_CONTRE_PROGRAMME));
     } else {
         if (CoinInterieur(k, oo, pp, attente) == 2) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COIN_SANS_INTERSECTION));
-        if (u < float(std::cos(r238[3] * DEG))) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COIN_AU_DELA_ANGLE_LIMITE));
+        if (u < float(std::cos(limites[3] * DEG))) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COIN_AU_DELA_ANGLE_LIMITE));
         if (VerifieInterference(k)) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_CONTRE_PROGRAMME));
     }
     std::memcpy(c.decalageApplique, nouveau, sizeof nouveau);

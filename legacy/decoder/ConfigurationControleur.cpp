@@ -197,46 +197,46 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
             }
         break;
     }
-    case DAT_LETTRES_CAPITALES: c.drapeau383 = 1; break;
-    case DAT_AVERTIT_SANS_POINT: c.drapeau225 = 1; break;
-    case DAT_SANS_AVERTISSEMENT_POINT: c.drapeau225 = 0; break;
-    case DAT_REGLAGE_693: LitChampEntier(ligne, p, c.entier693); break;
+    case DAT_LETTRES_CAPITALES: c.lettresEnCapitales = 1; break;
+    case DAT_AVERTIT_SANS_POINT: c.avertitLongueurSansPoint = 1; break;
+    case DAT_SANS_AVERTISSEMENT_POINT: c.avertitLongueurSansPoint = 0; break;
+    case DAT_REGLAGE_693: LitChampEntier(ligne, p, c.reglageCompagnons); break;
     case DAT_LISTE_MOTS: {
         int lus = 0;
-        for (std::string& m : c.motsListe544) m.clear();
+        for (std::string& m : c.motsListe) m.clear();
         while (lus < 20) {
             const int avant = p;
-            LitChampTexte(ligne, p, c.motsListe544[lus], 10);
+            LitChampTexte(ligne, p, c.motsListe[lus], 10);
             if (p == avant) break;
             ++lus;
         }
-        c.modeListe544 = lus >= 2 ? 2 : 0;
+        c.modeListe = lus >= 2 ? 2 : 0;
         break;
     }
     case DAT_COMMENTAIRES: {
         static const int places[6] = {4, 0, 1, 2, 3, 5};
-        for (int i : places) LitChampCaractere(ligne, p, c.caracteres227[i]);
-        c.nbPaires227 = 0;
-        while (c.nbPaires227 < 20) {
+        for (int i : places) LitChampCaractere(ligne, p, c.caracteresCommentaires[i]);
+        c.nbMotsCommentaires = 0;
+        while (c.nbMotsCommentaires < 20) {
             std::string a, b;
             LitChampTexte(ligne, p, a, 18);
             if (a.empty()) break;
             LitChampTexte(ligne, p, b, 18);
-            c.paires227[c.nbPaires227][0] = a;
-            c.paires227[c.nbPaires227][1] = b;
-            ++c.nbPaires227;
+            c.motsCommentaires[c.nbMotsCommentaires][0] = a;
+            c.motsCommentaires[c.nbMotsCommentaires][1] = b;
+            ++c.nbMotsCommentaires;
         }
         break;
     }
-    case DAT_CARACTERE_DEBUT_BANDE: LitChampCaractere(ligne, p, c.caractere228); break;
-    case DAT_CARACTERE_BANDE_2: LitChampCaractere(ligne, p, c.caractere229); break;
+    case DAT_CARACTERE_DEBUT_BANDE: LitChampCaractere(ligne, p, c.caractereDebutBande); break;
+    case DAT_CARACTERE_BANDE_2: LitChampCaractere(ligne, p, c.caractereFinBande); break;
     case DAT_CARACTERES_EXPRESSION:
-        for (char& ch : c.caracteres230) LitChampCaractere(ligne, p, ch);
+        for (char& ch : c.caracteresExpression) LitChampCaractere(ligne, p, ch);
         break;
     case DAT_CARACTERES_APPEL:
-        for (char& ch : c.caracteres264) LitChampCaractere(ligne, p, ch);
+        for (char& ch : c.crochetsAppel) LitChampCaractere(ligne, p, ch);
         break;
-    case DAT_VALEURS_NULLES: c.drapeau366 = 1; break;
+    case DAT_VALEURS_NULLES: c.valeursVidesNulles = 1; break;
     case DAT_FORMAT: {
         LitChampEntier(ligne, p, n);
         int w[9];
@@ -318,7 +318,7 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         break;
     }
     case DAT_LIMITES_COMPENSATION:
-        for (float& x : c.reels238) LitChampReel(ligne, p, x);
+        for (float& x : c.limitesCompensation) LitChampReel(ligne, p, x);
         break;
     default:
         if (brute.empty() || brute[0] != '#')
@@ -363,7 +363,7 @@ void LitLignesConfiguration(NoyauAncien& k, const std::string& texte)
 void LitConfigurationControleur(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau366 = 0;
+    c.valeursVidesNulles = 0;
     const std::string chemin = c.dossierConfiguration + c.canaux[c.canalCourant].configuration;
     FILE* f = OuvreFichier(chemin.c_str(), "rt");
     if (!f) {

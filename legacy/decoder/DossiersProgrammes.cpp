@@ -226,7 +226,7 @@ void DecoupeProgrammes(NoyauAncien& k)
         return;
     }
     const EntreeCode mots[2] = {k.decodeur.codes[slots[0]], k.decodeur.codes[slots[1]]};
-    const char debut = d.cfg.caractere228;
+    const char debut = d.cfg.caractereDebutBande;
     d.lec.bandeCommencee = 0;
     FILE* sortie = nullptr;
     char piece[80];

@@ -118,11 +118,11 @@ VariableControleur* ChercheVariable(NoyauAncien& k, int mot, int mode)
     const MotBloc& m = b.mots[i];
     const int numero = int(m.valeur);
     if (Fanuc(k) && famille == 3 && m.signe == 0 && m.code >= 0) AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
-    if (Fanuc(k) && d.cfg.drapeau366 && famille == 3 && numero == 0 && mode == 0) return VariableIndefinie(k);
+    if (Fanuc(k) && d.cfg.valeursVidesNulles && famille == 3 && numero == 0 && mode == 0) return VariableIndefinie(k);
     VariableControleur* v = VariableCherche(k, 2, famille, numero);
     if (!v && mode != 2) {
         v = VariableCherche(k, 0, famille, numero);
-        if (v && Fanuc(k) && d.cfg.drapeau366) v->lien = LIEN_NUL;
+        if (v && Fanuc(k) && d.cfg.valeursVidesNulles) v->lien = LIEN_NUL;
         if (v && famille == 7) {
             v->niveau = d.lec.niveau + (d.bloc.etiquette.empty() ? 0 : 1);
             v->portee = d.lec.modeM1 == 0 ? 0 : (!d.bloc.etiquette.empty() ? 1 : 2);
@@ -432,7 +432,7 @@ int EvalueOperateur(NoyauAncien& k, float& accumulateur, int& curseur, float fac
     case FN_OP_EGAL1:
     case FN_OP_EGAL3:
         Consomme();
-        if (Fanuc(k) && d.cfg.drapeau366 && indefiniResultat) return OPE_INDEFINI;
+        if (Fanuc(k) && d.cfg.valeursVidesNulles && indefiniResultat) return OPE_INDEFINI;
         accumulateur = (f == FN_OP_EGAL1 || f == FN_OP_EGAL3) ? -operande : operande;
         if (dt) {
             drapeauTexte = 1;

@@ -390,8 +390,8 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
     const ConfigurationControleur& c = d.cfg;
-    const char ouvre = c.caracteres230[0] ? c.caracteres230[0] : '[';
-    const char ferme = c.caracteres230[1] ? c.caracteres230[1] : ']';
+    const char ouvre = c.caracteresExpression[0] ? c.caracteresExpression[0] : '[';
+    const char ferme = c.caracteresExpression[1] ? c.caracteresExpression[1] : ']';
     std::string expression;
     int fin = position;
     if (mode == 2) {
@@ -404,11 +404,12 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
             const char ch = texte[size_t(q)];
             if (static_cast<unsigned char>(ch) < 32) continue;
             if (mode == 1 && profondeur == 1) {
-                if (c.caracteres227[2] && ch == c.caracteres227[2] && c.caracteres227[2] != c.caracteres227[3]) {
+                if (c.caracteresCommentaires[2] && ch == c.caracteresCommentaires[2] &&
+                    c.caracteresCommentaires[2] != c.caracteresCommentaires[3]) {
                     ++chaine;
                     continue;
                 }
-                if (c.caracteres227[3] && ch == c.caracteres227[3] && chaine > 0) {
+                if (c.caracteresCommentaires[3] && ch == c.caracteresCommentaires[3] && chaine > 0) {
                     --chaine;
                     continue;
                 }
@@ -575,7 +576,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         }
         texte = texte.substr(0, size_t(p)) + "[" + nom + "]" + texte.substr(size_t(q));
     }
-    const char ouvre = c.caracteres230[0], ferme = c.caracteres230[1];
+    const char ouvre = c.caracteresExpression[0], ferme = c.caracteresExpression[1];
     // A bracketed value.
     if (ouvre && At(texte, p) == ouvre) {
         float valeur = 0.0f;
@@ -612,7 +613,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         return 3;
     }
     // Null marks.
-    if (c.drapeau366) {
+    if (c.valeursVidesNulles) {
         if ((c.varianteOkuma && texte.compare(size_t(p), 5, "EMPTY") == 0) ||
             (fanuc && texte.compare(size_t(std::min<int>(p, int(texte.size()))), 2, "#0") == 0 &&
              !std::isdigit(static_cast<unsigned char>(At(texte, p + 2))))) {
@@ -647,7 +648,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         m.decimales = 0;
         m.fraction = 0;
         const VariableControleur* v = TrouveVariable(k, 1, 4, n);
-        if (!v && c.drapeau366) {
+        if (!v && c.valeursVidesNulles) {
             m.signe = -3;
             m.valeur = 0.0f;
         } else {
@@ -707,7 +708,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         p = q;
     } else if (nombre) {
         const int f = FonctionCourante(k);
-        if (c.drapeau225 && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
+        if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
             AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
         const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
         float v = 0.0f;
@@ -1102,7 +1103,7 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
     BlocDecode& b = d.bloc;
     const ConfigurationControleur& c = d.cfg;
     const int type = Type(k);
-    const char ouvre = c.caracteres230[0], ferme = c.caracteres230[1];
+    const char ouvre = c.caracteresExpression[0], ferme = c.caracteresExpression[1];
     const int p = position;
     auto Commence = [&](const char* mot) { return texte.compare(size_t(p), std::strlen(mot), mot) == 0; };
     auto Controle = [](char ch) { return static_cast<unsigned char>(ch) < 32; };

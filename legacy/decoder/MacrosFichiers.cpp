@@ -173,7 +173,7 @@ bool MacrosDisponibles(NoyauAncien& k)
 void DevelopLigneMacro(NoyauAncien& k, const MacroCommande& e, const std::string& ligne, std::string& out)
 {
     const EtatDecodeur& d = Dec(k);
-    const char ouvre = d.cfg.caracteres227[0], ferme = d.cfg.caracteres227[1];
+    const char ouvre = d.cfg.caracteresCommentaires[0], ferme = d.cfg.caracteresCommentaires[1];
     const char* fin = TexteMsgMenu(k, MNU_FIN_MACRO);
     out.clear();
     bool commentaire = false;

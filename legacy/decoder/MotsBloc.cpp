@@ -124,7 +124,7 @@ int AjouteMotBloc(NoyauAncien& k, int fonction)
 
 int MotAuDebut(NoyauAncien& k, const char* texte, const char* lettres, int nbLettres, int* nombre)
 {
-    const bool majuscules = Dec(k).cfg.drapeau383 != 0;
+    const bool majuscules = Dec(k).cfg.lettresEnCapitales != 0;
     int pris = 0, n = 0;
     const char* t = texte;
     while (pris < nbLettres && n < 30 && *t) {
@@ -240,7 +240,7 @@ void SignaleCompagnonsManquants(NoyauAncien& k)
         const MotBloc& m = b.mots[i];
         if (m.code < 0) continue;
         for (int n = 0; n < d.cfg.nbDefinitions; ++n) {
-            const Definition586& def = d.cfg.definitions[n];
+            const DefinitionCompagnons& def = d.cfg.definitions[n];
             if (def.tete != m.code) continue;
             if (Gm(m.code) && int(m.valeur) != def.numeroTete) continue;
             for (int c = 0; c < def.nbCompagnons; ++c) {

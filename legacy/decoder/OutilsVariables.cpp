@@ -150,7 +150,8 @@ void SubstitueVariables(NoyauAncien& k, std::string& sortie, const char* texte)
             p += std::strlen(concat);
             continue;
         }
-        if (std::strchr("+-*/=<>", c) || c == d.cfg.caracteres230[0] || c == d.cfg.caracteres230[1]) break;
+        if (std::strchr("+-*/=<>", c) || c == d.cfg.caracteresExpression[0] || c == d.cfg.caracteresExpression[1])
+            break;
         std::string nom;
         while (p < tout.size() && (std::isalnum(static_cast<unsigned char>(tout[p])) || tout[p] == '_'))
             nom += tout[p++];
