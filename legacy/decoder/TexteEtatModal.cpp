@@ -24,7 +24,7 @@ void Ajoute(std::string& t, const char* format, ...)
 }
 
 // A menu text copied (a missing key shares one buffer between calls).
-std::string Menu(NoyauAncien& k, int cle) { return TexteMsgMenu(k, cle); }
+std::string TexteMenuCopie(NoyauAncien& k, int cle) { return TexteMsgMenu(k, cle); }
 
 // The G number configured for G function i; -2 when none (not printed).
 int NumeroG(NoyauAncien& k, int i)
@@ -76,10 +76,10 @@ const char* Lettres(NoyauAncien& k, int entree)
 
 } // namespace
 
-const char* TexteCodeOutil(NoyauAncien& k) { return TexteCode(k, {FN_TT, FN_TT1}, 177); }
-const char* TexteCodeCorrection(NoyauAncien& k) { return TexteCode(k, {FN_HH, FN_HH0, FN_DD}, 178); }
-const char* TexteCodeAvance(NoyauAncien& k) { return TexteCode(k, {FN_FF}, 179); }
-const char* TexteCodeVitesse(NoyauAncien& k) { return TexteCode(k, {FN_SS}, 180); }
+const char* TexteCodeOutil(NoyauAncien& k) { return TexteCode(k, {FN_TT, FN_TT1}, MNU_CODE_OUTIL); }
+const char* TexteCodeCorrection(NoyauAncien& k) { return TexteCode(k, {FN_HH, FN_HH0, FN_DD}, MNU_CODE_CORRECTION); }
+const char* TexteCodeAvance(NoyauAncien& k) { return TexteCode(k, {FN_FF}, MNU_CODE_AVANCE); }
+const char* TexteCodeVitesse(NoyauAncien& k) { return TexteCode(k, {FN_SS}, MNU_CODE_VITESSE); }
 
 std::string LigneG(NoyauAncien& k)
 {
@@ -168,7 +168,8 @@ void DecritEtat(NoyauAncien& k, std::string& out, const float* principale, const
     }
     const int entree = k.etat.entreeOutil;
     if (entree >= 0 && entree < k.outils.nombre)
-        Ajoute(out, "  %s %s", Menu(k, 138).c_str(), k.outils.outils[size_t(entree)].nom.c_str());
+        Ajoute(out, "  %s %s", TexteMenuCopie(k, MNU_ETAT_NOM_OUTIL).c_str(),
+               k.outils.outils[size_t(entree)].nom.c_str());
     out += "\n";
     // Positions: the machine's axis words in the machine view, else the programmed point.
     const float* valeurs = machine ? machine : k.etat.axes;
@@ -194,33 +195,36 @@ void DecritEtat(NoyauAncien& k, std::string& out, const float* principale, const
     }
     if (principale || centre || axesExtra) out += "\n";
     if (m.afficheTemps)
-        Ajoute(out, " %s %5.2f %s  \n", Menu(k, 70).c_str(), double(d.tempsUsinage * (1.0f / 60.0f)),
-               Menu(k, 843).c_str());
+        Ajoute(out, " %s %5.2f %s  \n", TexteMenuCopie(k, MNU_ETAT_TEMPS).c_str(),
+               double(d.tempsUsinage * (1.0f / 60.0f)), TexteMenuCopie(k, MNU_ETAT_MINUTES).c_str());
     if (in.modeAvance == 4 || in.modeAvance == 5)
         Ajoute(out, " F= %5.1f  E= %5.3f ", double(in.avanceTour), double(in.avanceMinute));
     else if (m.afficheAvance)
         Ajoute(out, " %s= %5.2f ", TexteCodeAvance(k), double(in.modeAvance == 1 ? in.avanceTour : in.avanceMinute));
     if (m.afficheBroche) Ajoute(out, " %s= %5.0f ", TexteCodeVitesse(k), double(BrocheCourante(k).vitesse));
     const int selecteur = d.tr.planRotatifActif;
-    Ajoute(out, " %s= %s\n", Menu(k, 844).c_str(), Menu(k, selecteur == 3 ? 1027 : 270 + selecteur).c_str());
+    Ajoute(out, " %s= %s\n", TexteMenuCopie(k, MNU_ETAT_PLAN_ROTATIF).c_str(),
+           TexteMenuCopie(k, selecteur == 3 ? MNU_PLAN_ROTATIF_3 : MNU_PLAN_ROTATIF_0 + selecteur).c_str());
     out += g + "\n" + lm + "\n";
     // The origin: its number in the low byte, a sub-number above.
     const int origine = d.tr.origineCourante & 0xff, sous = d.tr.origineCourante >> 8;
     if (origine == 0) {
-        Ajoute(out, " %s\n", Menu(k, 41).c_str());
+        Ajoute(out, " %s\n", TexteMenuCopie(k, MNU_SANS_ORIGINE_ACTIVE).c_str());
     } else if (const char* rep = NomCodeFonction(k, FN_REP)) {
         const int registre = origine <= 249 && k.decodeur.numerosOrigines[origine - 1] > 0
                                  ? k.decodeur.numerosOrigines[origine - 1]
                                  : origine;
         const bool fanuc = d.cfg.canaux[d.cfg.canalCourant].typeControleur == 4;
-        Ajoute(out, fanuc ? " %s %s%03d\n" : " %s %s%02d\n", Menu(k, 44).c_str(), rep, registre);
+        Ajoute(out, fanuc ? " %s %s%03d\n" : " %s %s%02d\n", TexteMenuCopie(k, MNU_ORIGINE_ACTIVE).c_str(), rep,
+               registre);
     } else if (sous != 0 && origine == 1) {
-        Ajoute(out, " %s %s%d.1P%d\n", Menu(k, 44).c_str(), Lettres(k, 0), NumeroG(k, 54), sous);
+        Ajoute(out, " %s %s%d.1P%d\n", TexteMenuCopie(k, MNU_ORIGINE_ACTIVE).c_str(), Lettres(k, 0), NumeroG(k, 54),
+               sous);
     } else {
         const int n = origine <= 6 ? NumeroG(k, 53 + origine) : origine == 8 ? NumeroG(k, 164) : NumeroG(k, 54);
         if (n >= 0)
-            Ajoute(out, " %s %s%d\n", Menu(k, 44).c_str(), Lettres(k, 0), n);
+            Ajoute(out, " %s %s%d\n", TexteMenuCopie(k, MNU_ORIGINE_ACTIVE).c_str(), Lettres(k, 0), n);
         else
-            Ajoute(out, " %s\n", Menu(k, 41).c_str());
+            Ajoute(out, " %s\n", TexteMenuCopie(k, MNU_SANS_ORIGINE_ACTIVE).c_str());
     }
 }

@@ -101,7 +101,7 @@ int Demi(const EnregistrementTrajet& e, int i, int haut)
 }
 
 // A menu text copied (a missing key's text shares one buffer between calls).
-std::string M(NoyauAncien& k, int cle) { return TexteMsgMenu(k, cle); }
+std::string TexteMenuCopie(NoyauAncien& k, int cle) { return TexteMsgMenu(k, cle); }
 
 int EnPouces(NoyauAncien& k) { return k.unitePouce || Dec(k).cfg.sortieEnPouces; }
 
@@ -165,7 +165,7 @@ void InitialiseRun(NoyauAncien& k)
     const std::string base = DossierRun(k) + NomProgramme(r.fichier);
     OuvreFichierRun(r.journal, base + ".jnl");
     if (!OuvreFichierRun(r.bilan, base + ".rpt")) {
-        AfficheMsg(k, 3, 53);
+        AfficheMsg(k, 3, TXT_RAPPORT_IMPOSSIBLE);
         return;
     }
     std::fprintf(r.bilan.f, "\n");
@@ -180,7 +180,7 @@ int DebutDecodage(NoyauAncien& k, int simulation, int avecAffichage)
     InitialiseRun(k);
     if (!FichierLisible(r.fichier.c_str())) {
         char t[1200];
-        std::snprintf(t, sizeof t, "%s %s", M(k, 494).c_str(), r.fichier.c_str());
+        std::snprintf(t, sizeof t, "%s %s", TexteMenuCopie(k, MNU_FICHIER_SIGNALE).c_str(), r.fichier.c_str());
         EcritTrace(k, 3, t);
         r.fichier.clear();
         FinDecodage(k);
@@ -191,8 +191,9 @@ int DebutDecodage(NoyauAncien& k, int simulation, int avecAffichage)
         return 0;
     }
     char titre[1200];
-    std::snprintf(titre, sizeof titre, "%s %s %s", M(k, simulation ? 43 : 77).c_str(), r.fichier.c_str(),
-                  M(k, 122).c_str());
+    std::snprintf(titre, sizeof titre, "%s %s %s",
+                  TexteMenuCopie(k, simulation ? MNU_RUN_SIMULATION : MNU_RUN_DECODAGE).c_str(), r.fichier.c_str(),
+                  TexteMenuCopie(k, MNU_RUN_COMMENCE).c_str());
     JournalRun(k, titre);
     if (k.affichage) MenuPrincipal(k, titre);
     k.enCours = 1;
@@ -215,9 +216,10 @@ void FinDecodage(NoyauAncien& k)
     if (erreurs > 0) {
         char t[1200];
         if (!d.derniereErreur.empty())
-            std::snprintf(t, sizeof t, " %s %d %s", M(k, 835).c_str(), erreurs, d.derniereErreur.c_str());
+            std::snprintf(t, sizeof t, " %s %d %s", TexteMenuCopie(k, MNU_RUN_ERREURS).c_str(), erreurs,
+                          d.derniereErreur.c_str());
         else
-            std::snprintf(t, sizeof t, " %s %d", M(k, 835).c_str(), erreurs);
+            std::snprintf(t, sizeof t, " %s %d", TexteMenuCopie(k, MNU_RUN_ERREURS).c_str(), erreurs);
         EcritTrace(k, 3, t);
     }
     while (r.slotOutil >= 0) PlaceOutil(k, -1, 0.0f, 0.0f, 0.0f);
@@ -234,35 +236,43 @@ void EcritBilan(NoyauAncien& k, FILE* f)
 {
     EtatDecodeur& d = Dec(k);
     if (k.trajet.enregistrements.empty()) {
-        std::fprintf(f, " \n%s\n", M(k, 64).c_str());
+        std::fprintf(f, " \n%s\n", TexteMenuCopie(k, MNU_BILAN_VIDE).c_str());
         return;
     }
-    std::fprintf(f, "\n%s %d\n\n", M(k, 54).c_str(), k.run.compteur);
+    std::fprintf(f, "\n%s %d\n\n", TexteMenuCopie(k, MNU_BILAN_BLOCS).c_str(), k.run.compteur);
     for (int j = 0; j < 9; ++j) {
         if (FonctionDefinie(k, j + 2) < 0) continue;
         const char* nom = NomCodeFonction(k, j + 2);
         if (!nom) nom = "?";
-        std::fprintf(f, "%s %s%s %10.3f  %s%s %10.3f", M(k, 58).c_str(), nom, M(k, 836).c_str(), double(d.axesMin[j]),
-                     nom, M(k, 837).c_str(), double(d.axesMax[j]));
-        if (d.axesMax[j] > k.machine.limitesMax[j] + 0.001f) std::fprintf(f, "  %s '+' ", M(k, 59).c_str());
-        if (d.axesMin[j] < k.machine.limitesMin[j] - 0.001f) std::fprintf(f, "  %s '-' ", M(k, 59).c_str());
+        std::fprintf(f, "%s %s%s %10.3f  %s%s %10.3f", TexteMenuCopie(k, MNU_BILAN_AXE).c_str(), nom,
+                     TexteMenuCopie(k, MNU_BILAN_MIN).c_str(), double(d.axesMin[j]), nom,
+                     TexteMenuCopie(k, MNU_BILAN_MAX).c_str(), double(d.axesMax[j]));
+        if (d.axesMax[j] > k.machine.limitesMax[j] + 0.001f)
+            std::fprintf(f, "  %s '+' ", TexteMenuCopie(k, MNU_BILAN_HORS_COURSE).c_str());
+        if (d.axesMin[j] < k.machine.limitesMin[j] - 0.001f)
+            std::fprintf(f, "  %s '-' ", TexteMenuCopie(k, MNU_BILAN_HORS_COURSE).c_str());
         std::fprintf(f, "\n");
     }
     int outils = 0;
     for (int u : d.outilsUtilises) outils += u != 0;
-    std::fprintf(f, "\n%s %d\n\n", M(k, 60).c_str(), outils);
+    std::fprintf(f, "\n%s %d\n\n", TexteMenuCopie(k, MNU_BILAN_OUTILS_UTILISES).c_str(), outils);
     const float t = d.tempsUsinage;
     const int h = int(t / 3600.0f);
     const int m = int((t - 3600.0f * float(h)) / 60.0f);
-    std::fprintf(f, "%s %d%s %d%s\n\n", M(k, 55).c_str(), h, M(k, 56).c_str(), m, M(k, 57).c_str());
+    std::fprintf(f, "%s %d%s %d%s\n\n", TexteMenuCopie(k, MNU_BILAN_TEMPS).c_str(), h,
+                 TexteMenuCopie(k, MNU_BILAN_HEURES).c_str(), m, TexteMenuCopie(k, MNU_BILAN_MINUTES).c_str());
     EcritUsageOutils(k, f);
     for (int n = 0; n < NB_OUTILS_RUN; ++n) {
         if (!d.modal.outilsProgrammes[n]) continue;
-        std::fprintf(f, "    ->%s %d ", M(k, 61).c_str(), n);
-        std::fprintf(f, "%s \n", M(k, d.outilsUtilises[n] ? 62 : 63).c_str());
+        std::fprintf(f, "    ->%s %d ", TexteMenuCopie(k, MNU_BILAN_OUTIL).c_str(), n);
+        std::fprintf(
+            f, "%s \n",
+            TexteMenuCopie(k, d.outilsUtilises[n] ? MNU_BILAN_OUTIL_UTILISE : MNU_BILAN_OUTIL_NON_UTILISE).c_str());
     }
-    std::fprintf(f, "\n%s %d\n\n", M(k, 52).c_str(), int(d.modal.outilsAbsents.size()));
-    for (int n : d.modal.outilsAbsents) std::fprintf(f, "    ->%s %d \n", M(k, 61).c_str(), n);
+    std::fprintf(f, "\n%s %d\n\n", TexteMenuCopie(k, MNU_BILAN_OUTILS_ABSENTS).c_str(),
+                 int(d.modal.outilsAbsents.size()));
+    for (int n : d.modal.outilsAbsents)
+        std::fprintf(f, "    ->%s %d \n", TexteMenuCopie(k, MNU_BILAN_OUTIL).c_str(), n);
     std::fprintf(f, "\n");
 }
 
@@ -326,9 +336,9 @@ void EcritUsageOutils(NoyauAncien& k, FILE* f)
     for (UsageOutilRun& u : r.usages)
         if (u.temps > 0.0f) u.longueur = u.longueur * 60.0f / u.temps;
     const bool pouces = EnPouces(k) != 0;
-    std::fprintf(f, "  %s\n", M(k, 1852).c_str());
-    std::fprintf(f, "  %s\n", M(k, 1813).c_str());
-    std::fprintf(f, "   %s\n", M(k, pouces ? 1818 : 1817).c_str());
+    std::fprintf(f, "  %s\n", TexteMenuCopie(k, MNU_USAGE_TITRE).c_str());
+    std::fprintf(f, "  %s\n", TexteMenuCopie(k, MNU_USAGE_COLONNES).c_str());
+    std::fprintf(f, "   %s\n", TexteMenuCopie(k, pouces ? MNU_USAGE_UNITES_POUCES : MNU_USAGE_UNITES).c_str());
     for (size_t n = 0; n < r.usages.size(); ++n) {
         const UsageOutilRun& u = r.usages[n];
         if (!u.utilise) continue;
@@ -338,9 +348,9 @@ void EcritUsageOutils(NoyauAncien& k, FILE* f)
         std::fprintf(f, "  %s\n", ligne);
     }
     std::fprintf(f, "\n\n");
-    std::fprintf(f, "%s\n", M(k, 1848).c_str());
-    std::fprintf(f, "%s\n", M(k, 1849).c_str());
-    std::fprintf(f, "%s\n", M(k, pouces ? 1851 : 1850).c_str());
+    std::fprintf(f, "%s\n", TexteMenuCopie(k, MNU_CHANGEMENTS_TITRE).c_str());
+    std::fprintf(f, "%s\n", TexteMenuCopie(k, MNU_CHANGEMENTS_COLONNES).c_str());
+    std::fprintf(f, "%s\n", TexteMenuCopie(k, pouces ? MNU_CHANGEMENTS_UNITES_POUCES : MNU_CHANGEMENTS_UNITES).c_str());
     for (const ChangementOutilRun& c : r.changements) {
         char v[8][32];
         std::snprintf(v[0], sizeof v[0], "%3d :", c.outil);
