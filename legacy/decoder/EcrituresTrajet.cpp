@@ -22,7 +22,7 @@ void SignaleCourse(NoyauAncien& k, int registre, float v)
 {
     const float c = std::max(-100000.0f, std::min(100000.0f, v));
     const char* nom = NomCodeFonction(k, registre < 9 ? registre + 2 : registre + 5);
-    SignaleMessageFormat(k, 2, "%s : %s %6.3f", TextePp(k, 75), nom ? nom : "?", c);
+    SignaleMessageFormat(k, 2, "%s : %s %6.3f", TextePp(k, PP_COURSE_DEPASSEE), nom ? nom : "?", c);
 }
 
 // The travel check of three values of registers from `premier`.
@@ -226,7 +226,8 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
 {
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
-    if (mode % 10 == 0 && in.modeAvance == 0 && in.avanceMinute < 0.01f) AfficheMessage(k, TextePp(k, 77));
+    if (mode % 10 == 0 && in.modeAvance == 0 && in.avanceMinute < 0.01f)
+        AfficheMessage(k, TextePp(k, PP_AVANCE_ABSENTE));
     EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 2);
     if (e) {
         e->code = int16_t(mode);
@@ -248,7 +249,7 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
 void EtatInitial(NoyauAncien& k, int code)
 {
     if (code > 84 || code < 0) {
-        SignaleMessageFormat(k, 2, "%s (%d) !", TexteMsgMenu(k, 207), code);
+        SignaleMessageFormat(k, 2, "%s (%d) !", TexteMsgMenu(k, MNU_GROUPE_ETAT_INCONNU), code);
         return;
     }
     if (code == 0) {
@@ -404,7 +405,7 @@ void DiscretiseArc(NoyauAncien& k, int type)
     Vect3Difference(w, u, corde);
     const float longueurCorde = Vect3Norme(corde);
     if (Vect3Normalise(u) || Vect3Normalise(w)) {
-        AfficheMessage(k, TextePp(k, 59));
+        AfficheMessage(k, TextePp(k, PP_ARC_SANS_PLAN));
         return;
     }
     float wu[3];

@@ -150,7 +150,8 @@ void SubstitueVariables(NoyauAncien& k, std::string& sortie, const char* texte)
             p += std::strlen(concat);
             continue;
         }
-        if (std::strchr("+-*/=<>", c) || c == d.cfg.caracteres230[0] || c == d.cfg.caracteres230[1]) break;
+        if (std::strchr("+-*/=<>", c) || c == d.cfg.caracteresExpression[0] || c == d.cfg.caracteresExpression[1])
+            break;
         std::string nom;
         while (p < tout.size() && (std::isalnum(static_cast<unsigned char>(tout[p])) || tout[p] == '_'))
             nom += tout[p++];
@@ -219,12 +220,12 @@ int ReferenceTableau(NoyauAncien& k, const char* texte)
     if (v.nbElements > 0) {
         const char* s = texte + longueur;
         if (*s != '[') {
-            SignaleMessage(k, 2, TexteMsgMenu(k, 1087));
+            SignaleMessage(k, 2, TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES));
         } else {
             const char* fin = std::strchr(s, ']');
             const std::string liste(s + 1, fin ? size_t(fin - s - 1) : std::strlen(s + 1));
             indice = IndiceLineaire(k, liste.substr(0, 19).c_str(), meilleur);
-            if (indice < 0 || indice > v.nbElements) SignaleMessage(k, 2, TexteMsgMenu(k, 1087));
+            if (indice < 0 || indice > v.nbElements) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES));
         }
     }
     BlocDecode& b = d.bloc;

@@ -28,7 +28,7 @@ int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration
     d.cfg.canaux[0].configuration = coupe == std::string::npos ? configuration : configuration.substr(coupe + 1);
     FILE* f = OuvreFichier(configuration.c_str(), "rt");
     if (!f) {
-        NotifieMessage(k, 757, configuration.c_str());
+        NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, configuration.c_str());
         return 1;
     }
     std::fclose(f);
@@ -102,7 +102,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             if (genere) EntreSection(k);
             if ((limite > 0 && ++d.instructionsSansMouvement > limite) ||
                 (d.limiteBlocs > 0 && r.blocs > d.limiteBlocs)) {
-                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, 1901), limite);
+                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, MNU_LIMITE_INSTRUCTIONS), limite);
                 r.limiteAtteinte = 1;
                 break;
             }

@@ -60,7 +60,7 @@ int EcritTrace(NoyauAncien& k, int genre, const char* texte)
             std::fprintf(f, "%s\n", texte);
             std::fclose(f);
         } else {
-            Journal(k, TexteMsgMenu(k, 751));
+            Journal(k, TexteMsgMenu(k, MNU_AJOUT_IMPOSSIBLE));
         }
     }
     if (genre == 3) {
@@ -69,7 +69,7 @@ int EcritTrace(NoyauAncien& k, int genre, const char* texte)
     }
     if (genre == 11) {
         Bip(k);
-        return ConfirmeMessage(k, TexteMsgMenu(k, 869), texte, 1);
+        return ConfirmeMessage(k, TexteMsgMenu(k, MNU_CONFIRMATION), texte, 1);
     }
     return 0;
 }

@@ -101,7 +101,8 @@ void ImagePas(NoyauAncien& k, int genre, int ligne)
 
 void Alerte(NoyauAncien& k, int genre, int ligne)
 {
-    static const int cles[6] = {0, 546, 547, 549, 548, 1116};
+    static const int cles[6] = {MNU_AUCUN,         MNU_TRACE_GENRE_1, MNU_SIMULATION_TOURNAGE,
+                                MNU_TRACE_GENRE_3, MNU_TRACE_GENRE_4, MNU_TRACE_GENRE_5};
     if (genre < 1 || genre > 5) return;
     if (FILE* f = WinFopen(k.simulation.alertes.c_str(), "a")) {
         std::fprintf(f, "%d %s\n", ligne, TexteMsgMenu(k, cles[genre]));
@@ -260,15 +261,15 @@ int ZBSimule(NoyauAncien& k, int dernier, int mode)
     s.pasDepuisImage = 1;
     s.stoppe = 0;
     if (s.fin <= 0) {
-        EcritTrace(k, 3, TexteMsgMenu(k, s.debut < k.trajet.Nombre() ? 1126 : 1125));
-        EcritTrace(k, 3, TexteMsgMenu(k, 1124));
+        EcritTrace(k, 3, TexteMsgMenu(k, s.debut < k.trajet.Nombre() ? MNU_AVANT_FIN_TRAJET : MNU_A_LA_FIN_TRAJET));
+        EcritTrace(k, 3, TexteMsgMenu(k, MNU_FIN_RELECTURE));
         return 1;
     }
     const int slot = std::clamp(k.slots.slotCourant, 0, 7);
     ZBGrilleTuiles* g = Ecran(k, slot);
     if (k.trajet.erreur != 0 || !g || !g->tuiles) return 0;
     if (ActiveEcran(k, slot, nullptr, 0) != 0) {
-        AfficheMsg(k, 3, 173);
+        AfficheMsg(k, 3, TXT_ECRANS_IMPOSSIBLES);
         return 173;
     }
     s.dernierBloc = -1;
@@ -313,7 +314,7 @@ void ZBSimulePas(NoyauAncien& k)
     }
     if (!k.modeBatch && (TestSortieSaisie(k, nullptr, s.courant, 0, 0) || s.arret)) {
         s.stoppe = 1;
-        Journal(k, TexteMsgMenu(k, 1830));
+        Journal(k, TexteMsgMenu(k, MNU_FIN_RELECTURE_TRAJET));
         ZBFinSimulation(k);
         return;
     }
@@ -443,7 +444,7 @@ void ZBFinSimulation(NoyauAncien& k)
     if (s.images || s.bibliotheque) {
         if (s.mode == 0 && !s.stoppe) {
             if (FILE* f = WinFopen(s.alertes.c_str(), "a")) {
-                std::fprintf(f, "%s\n", TexteMsgMenu(k, 552));
+                std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_FIN_FILM));
                 std::fclose(f);
             }
         }
