@@ -17,10 +17,7 @@
 
 namespace {
 
-CString TexteBatch(int detail)
-{
-    return GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, detail);
-}
+CString TexteBatch(int detail) { return GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, detail); }
 
 // The plans every user's batch names: the range of the run's progress.
 size_t PlansDesBatchs()

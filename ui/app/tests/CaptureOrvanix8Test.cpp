@@ -199,7 +199,8 @@ TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
     // Each column headed by its channel in the session's words, the heading within its column
     // even in a narrow pane: nothing drawn in the header band between the two columns.
     for (int c = 0; c < 2; ++c)
-        EXPECT_EQ(vue->GetEntete(c).Find(("Channel (" + std::to_string(c + 1) + ") : ").c_str()), 0) << vue->GetEntete(c).c_str();
+        EXPECT_EQ(vue->GetEntete(c).Find(("Channel (" + std::to_string(c + 1) + ") : ").c_str()), 0)
+            << vue->GetEntete(c).c_str();
     vue->GetParentFrame()->MoveWindow(0, 0, 240, 400);
     Attend(20);
     const QImage vueImage = vue->GetWidget()->grab().toImage();

@@ -358,7 +358,8 @@ TEST_F(MachineDlgTest, EveryPageOfTheDetailsShowsItsControlsWhole)
         QTabBar* barre = d.GetOnglets().GetOngletsQt()->tabBar();
         for (int i = 0; i < 5; ++i) {
             QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(i).center());
-            for (const std::string& faute : ControlesMalPlaces(*pages[i])) ADD_FAILURE() << "page " << i << ": " << faute;
+            for (const std::string& faute : ControlesMalPlaces(*pages[i]))
+                ADD_FAILURE() << "page " << i << ": " << faute;
         }
     });
 }

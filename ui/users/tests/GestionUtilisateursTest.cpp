@@ -186,8 +186,8 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
             d.GetWindowText(titre);
             EXPECT_EQ(titre, CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE,
                                                           MsgUtilisateurModifier::TITRE, 0));
-            EXPECT_NE(titre, CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE,
-                                                          MsgUtilisateurModifier::NOM, 0));
+            EXPECT_NE(titre,
+                      CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, MsgUtilisateurModifier::NOM, 0));
             EXPECT_FALSE(d.GetDlgItem(CUserDlgDossiers::IDC_ADMINISTRATEUR)->IsWindowVisible());
             EXPECT_FALSE(d.GetDlgItem(CUserDlgDossiers::IDC_PRINCIPAL)->IsWindowEnabled());
             EXPECT_FALSE(d.GetDlgItem(1341)->IsWindowEnabled()); // the plans row's other option
