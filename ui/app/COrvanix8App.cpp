@@ -199,6 +199,8 @@ BOOL COrvanix8App::InitInstance()
 {
     AVIFileInit(); // closed by ExitInstance, which follows a refused start too
     InstalleThemeIcones();
+    // The program's icon, which its windows and the plan's child frames carry.
+    QApplication::setWindowIcon(IconeNommee("orvanix-simulation"));
     if (!ListeUsersGlobal) return FALSE; // the catalogues did not load
     // The scene windows draw in their own window's context (none without a display).
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);

@@ -480,6 +480,7 @@ inline constexpr int GROUPE = 14;
 inline constexpr int FORME = 2;               // Shape
 inline constexpr int AUTRES_OUTILS = 57;      // Other tools
 inline constexpr int ACCESSOIRE = 58;         // Accessory
+inline constexpr int PAS_ACCESSOIRE = 1;      // [2,14,58,1] No accessory
 inline constexpr int JAUGE_X = 47;            // Gauge X
 inline constexpr int JAUGE_Z = 48;            // Gauge Z
 inline constexpr int STANDARD = 11;           // Standard
