@@ -17,8 +17,6 @@
 
 namespace {
 
-CString TexteBatch(int detail) { return GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, detail); }
-
 // The plans every user's batch names: the range of the run's progress.
 size_t PlansDesBatchs()
 {
@@ -43,7 +41,8 @@ void CGammeDoc::LanceBatch()
     NCDefilClass progression;
     reglages.progression = [&](const CString& utilisateur, const CString& plan, size_t rang) {
         CString texte;
-        texte.Format("%s %u: %s (%s)", TexteBatch(0).c_str(), unsigned(rang + 1), plan.c_str(), utilisateur.c_str());
+        texte.Format("%s %u: %s (%s)", GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, 0).c_str(),
+                     unsigned(rang + 1), plan.c_str(), utilisateur.c_str());
         progression.DemarreTexte(texte, 0, int(std::max(total, rang + 1)));
         progression.Avance(int(rang));
         AfficheMessageEtat(texte);
@@ -64,9 +63,13 @@ void CGammeDoc::LanceBatch()
     unsigned simules = 0, echecs = 0;
     for (const NCLanceurBatch::ResultatPlan& r : lanceur.GetResultats()) ++(r.reussi ? simules : echecs);
     CString fin;
-    fin.Format("%s: %u %s, %u %s", TexteBatch(MsgJournalBatch::BATCH_TERMINE).c_str(), simules,
-               TexteBatch(MsgJournalBatch::BATCH_SIMULES).c_str(), echecs,
-               TexteBatch(MsgJournalBatch::BATCH_ECHECS).c_str());
+    fin.Format(
+        "%s: %u %s, %u %s",
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_TERMINE).c_str(),
+        simules,
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_SIMULES).c_str(),
+        echecs,
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_ECHECS).c_str());
     AfficheMessageEtat(fin);
     RafraichitArbreUtilisateur(false);
     UpdateAllViews(nullptr);

@@ -1083,7 +1083,8 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     Touche("alt+f");
     Pause(500);
     Ecran("04-recents");
-    Touche("2");
+    // Its second entry, below the first under the menu's commands.
+    Clique(84, 283);
     ASSERT_NO_FATAL_FAILURE(VerifiePlan("tour2.ovn", "04-tour2-recent"));
     // A second instance hands its plan to this one and ends.
     {
