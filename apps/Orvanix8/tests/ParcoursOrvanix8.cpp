@@ -857,7 +857,10 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
     Pause(1500);
     const Rectangle pages{dialogue.x + 12, dialogue.y + 287, 570, 200};
     const QImage general = Ecran("05-page-generale");
-    Clique(dialogue.x + 260, dialogue.y + 511);
+    // The tab row at the bottom of the details, the Tolerances tab the third.
+    Rectangle deploye;
+    ASSERT_TRUE(Fenetre("^Machine installation$", deploye, 5000));
+    Clique(deploye.x + 260, deploye.y + deploye.h - 25);
     Pause(1500);
     const QImage tolerances = Ecran("06-page-tolerances");
     EXPECT_GT(Differences(general, tolerances, pages), 5000) << "the tab did not change the page";
@@ -1019,6 +1022,12 @@ protected:
     // The plan open in the frame, run to its end with F5, its windows checked.
     void VerifiePlan(const std::string& plan, const std::string& etape)
     {
+        // The plan left may ask to be saved first: its question is answered with its default.
+        Rectangle question;
+        if (Fenetre("^Orvanix8$", question, 4000)) {
+            Ecran(etape + "-question");
+            Touche("Return");
+        }
         Rectangle cadre;
         ASSERT_TRUE(AttendPlan(plan, cadre)) << plan << " did not open";
         EXPECT_TRUE(Fenetres("warning").empty()) << plan << ": a warning (the layout refused?) is shown";
