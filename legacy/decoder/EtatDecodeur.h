@@ -821,6 +821,8 @@ struct EtatDecodeur {
     FormesMacros formesMacros;
     FormesVariables formesVariables;
     std::vector<std::string> lignesInserees;
+    // The program files the last split wrote (stored paths, in order).
+    std::vector<std::string> programmesDecoupes;
     // The statement limit of a run (blocks read without a move); 0 none.
     long limiteInstructions = 0;
     long instructionsSansMouvement = 0;
