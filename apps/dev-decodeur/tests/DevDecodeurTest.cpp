@@ -81,3 +81,20 @@ TEST(DevDecodeur, FichierClEnProgrammeIso)
               1);
     EXPECT_EQ(Lance({"--cl", "1", "--iso", "/dev/full", kEchantillons + "cl/essai-1.cl"}).code, 1);
 }
+
+TEST(DevDecodeur, UnFichierClCoupeEtUneBouclePerdueSortentEnErreur)
+{
+    const DossierTemporaire dossier;
+    std::ifstream f(kEchantillons + "cl/essai-3.cl", std::ios::binary);
+    const std::string cl((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(cl.size(), 40u);
+    std::ofstream(dossier.Hote("coupe.cl"), std::ios::binary) << cl.substr(0, cl.size() - 20);
+    const ResultatProgramme coupe = Lance({"--cl", "3", dossier.Hote("coupe.cl")});
+    EXPECT_EQ(coupe.code, 2) << coupe.sortie;
+    EXPECT_NE(coupe.sortie.find("The CL file ends inside a record"), std::string::npos) << coupe.sortie;
+    std::ofstream(dossier.Hote("fin.nc")) << "%\nO1\nG0 X0. Y0. Z0.\nEND1\nM30\n";
+    const ResultatProgramme fin = Lance({dossier.Hote("fin.nc")});
+    EXPECT_EQ(fin.code, 2) << fin.sortie;
+    EXPECT_NE(fin.sortie.find("line 4 END without an open loop: END1"), std::string::npos) << fin.sortie;
+    EXPECT_NE(fin.sortie.find("errors: 1"), std::string::npos) << fin.sortie;
+}
