@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/RejeuFonctions.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/kernel/NoyauAncien.h"
 
@@ -40,6 +41,8 @@ void DefautsCodesDecodeur(NoyauAncien& k)
     TablesDecodeur& t = k.decodeur;
     EtatDecodeur& d = Dec(k);
     const bool pouces = d.cfg.sortieEnPouces != 0;
+    // The kernel replays the decoder's function records through the decoder.
+    InstalleRejeu(k);
     // Output, time and variants.
     t.sortie.active = 1;
     if (t.sortie.fichier) std::fclose(t.sortie.fichier);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/EtatModal.h"
 #include "legacy/decoder/FacettesObjets.h"
 #include "legacy/decoder/FenetreProgramme.h"
 #include "legacy/decoder/ItemsAffichage.h"
@@ -838,4 +839,6 @@ struct EtatDecodeur {
     int cheminRelatifDemande = 0;
     // The objects as facet sets, the clamp set and the point stores.
     EtatFacettes facettes;
+    // The modal state that only the function records carry, and the report's tool marks.
+    EtatModal modal;
 };

@@ -238,13 +238,22 @@ int ExecuteMotsBloc(NoyauAncien& k)
                 in.avanceTour = v;
             else
                 in.avanceMinute = v * in.facteurUnite;
+            TraceEtat(k, 2);
             break;
-        case FN_SS: in.brocheFraise.vitesse = v; break;
+        case FN_SS:
+            in.brocheFraise.vitesse = v;
+            TraceEtat(k, 3);
+            break;
         case FN_TT:
         case FN_TT1:
             tr.outilProgramme = int(v);
             ChangeOutil(k, int(v));
             break;
+        // The corrector of the tool in use.
+        case FN_HH:
+        case FN_HH0:
+        case FN_DD:
+        case FN_DD1: ChoisitCorrecteur(k, int(v)); break;
         // WHILE [condition] DO n ... END n: the condition's value (negative when false), the
         // loop's number; END goes back to its WHILE once the block has run.
         case FN_COND_WHIL:

@@ -1,5 +1,6 @@
 #include "legacy/decoder/OutilsVariables.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -46,8 +47,14 @@ void ChangeOutil(NoyauAncien& k, int outil)
     EtatDecodeur& d = Dec(k);
     d.in.outilCourant = outil;
     if (outil >= 0 && outil < 2000) d.outilsUtilises[outil] = 1;
+    if (outil > 0 && outil < 2000) d.modal.outilsProgrammes[outil] = 1;
     const int slot = SlotOutil(k, outil);
     k.etat.entreeOutil = slot;
+    // The run's report lists the tools the tool table lacks.
+    std::vector<int>& absents = d.modal.outilsAbsents;
+    if (slot < 0 && outil > 0 && std::find(absents.begin(), absents.end(), outil) == absents.end())
+        absents.push_back(outil);
+    PlaceOutil(k, 0, float(outil), slot >= 0 ? k.outils.outils[size_t(slot)].jaugeEffective[0] : 0.0f, float(slot));
     TraceEtat(k, 4);
     int valeur = 0;
     ValeurOutilVariable(k, slot, outil, &valeur);
@@ -59,6 +66,7 @@ void PrepareOutilProgramme(NoyauAncien& k, int outil)
 {
     EtatDecodeur& d = Dec(k);
     if (!(outil == 0 && d.tr.garderOutilZero)) d.tr.outilProgramme = outil;
+    if (outil > 0 && outil < 2000) d.modal.outilsProgrammes[outil] = 1;
     if (d.tr.crochetT >= 0)
         if (VariableControleur* v = TrouveVariable(k, 1, 4, d.tr.crochetT)) NoteVariable(k, v);
     if (ExisteMacro(k, "T.mac") == 0) AppelMacro(k, "T.mac");

@@ -70,8 +70,9 @@ int TraceDeplaceOutil(NoyauAncien& k)
 {
     bool reference = false;
     float position[3] = {};
+    if (k.simulation.debutRejeu) k.simulation.debutRejeu(k);
     for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
-        if (e.genre == ENR_FONCTION) {
+        if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
             if (k.simulation.appliqueFonction) k.simulation.appliqueFonction(k, e);
             continue;
         }

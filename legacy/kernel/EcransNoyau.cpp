@@ -13,6 +13,7 @@
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "legacy/kernel/AssemblageMachine.h"
 #include "legacy/kernel/Brides.h"
+#include "legacy/kernel/CinematiqueNoyau.h"
 #include "legacy/kernel/CommandesSlots.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/ImageProfondeur.h"
@@ -460,6 +461,29 @@ void PoseMachine(NoyauAncien& k)
     PlacementMachine pose;
     PlaceMachine(k, k.etat.numerosOutils, k.machine.stationCourante, v, &pose);
     PoseMachineInterface(k, v, pose);
+}
+
+void RepereOutil(NoyauAncien& k, int outil, const float* direction)
+{
+    RepereDessinOutil& r = k.simulation.repereOutil;
+    std::memcpy(r.precedente, r.direction, sizeof r.precedente);
+    std::memcpy(r.direction, direction, sizeof r.direction);
+    // The side turns with the tool; kinds of 4 or more take it the other way round.
+    const bool inverse = outil >= 0 && outil < k.outils.nombre && k.outils.outils[size_t(outil)].genre >= 4;
+    float c[3];
+    if (inverse)
+        Vect3Vectoriel(r.direction, r.precedente, c);
+    else
+        Vect3Vectoriel(r.precedente, r.direction, c);
+    // Parallel directions keep the side they had.
+    if (Vect3Norme(c) >= 0.001f) {
+        Vect3Normalise(c);
+        std::memcpy(r.cote, c, sizeof c);
+    }
+    float second[3];
+    Vect3Vectoriel(r.direction, r.cote, second);
+    for (int i = 0; i < 3; ++i) r.dessin[i] = r.cote[i], r.dessin[3 + i] = second[i], r.dessin[6 + i] = r.direction[i];
+    OutilRepere(k, outil, k.etat.axes + 3, r.outil);
 }
 
 void DessineOrigines(NoyauAncien& k)

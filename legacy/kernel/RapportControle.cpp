@@ -164,12 +164,12 @@ int RejouerTrajet(NoyauAncien& k)
     for (const EnregistrementTrajet& e : k.trajet.enregistrements)
         mouvements = mouvements || e.genre == ENR_MOUVEMENT || EstCourbe(e);
     if (!mouvements) return 0;
+    if (k.simulation.debutRejeu) k.simulation.debutRejeu(k);
     CurseurTrajet cur{debut, c.sousEtapeDebut};
     PositionControle precedente = Position(k, cur), courante = precedente;
     EcritTrace(k, 2, TexteMsgMenu(k, MNU_RELECTURE_TRAJET));
     std::set<int> blocsTrouves;
     int intervalle = 0, sautes = 0;
-    int outil = -2;
     for (int garde = 0; CurseurAvant(cur, fin) && cur.indice < k.trajet.Nombre() && garde < 10000000; ++garde) {
         courante = Position(k, cur);
         const EnregistrementTrajet& e = k.trajet.enregistrements[size_t(cur.indice)];
@@ -198,13 +198,13 @@ int RejouerTrajet(NoyauAncien& k)
                 const int pas = ArcNombrePas(e.valeurs[1], e.valeurs[0], k.collisions.tolerances[0], 2);
                 intervalle = pas > 0 ? int(e.valeurs[2] / float(pas)) : 0;
                 sautes = 0;
-            } else if (e.genre == ENR_FONCTION) {
-                // A tool change: the check after it.
-                if (outil != -2 && e.outil != outil && !blocsTrouves.count(bloc)) {
+            } else if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
+                // Replayed into the modal state; a tool change is checked where it happens.
+                const int refaire = k.simulation.appliqueFonction ? k.simulation.appliqueFonction(k, e) : 0;
+                if (refaire == 1 && !blocsTrouves.count(bloc)) {
                     ControlePosition(k, 1);
                     if (c.collision) blocsTrouves.insert(bloc);
                 }
-                outil = e.outil;
             }
         }
         precedente = courante;

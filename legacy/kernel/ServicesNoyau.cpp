@@ -8,6 +8,7 @@
 
 #include "engines/zbuffer/kernel/ZBFichiers.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
+#include "legacy/kernel/BilanRun.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/ParametresFichiers.h"
@@ -52,6 +53,7 @@ int EcritTrace(NoyauAncien& k, int genre, const char* texte)
 {
     if (!texte || !*texte) return 0;
     Journal(k, texte);
+    JournalRun(k, texte);
     // In batch or trace mode the text also goes to the log file.
     if (k.modeBatch || k.modeTrace) {
         std::string chemin;

@@ -17,6 +17,8 @@
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/OutilsNoyau.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/TexteEtatModal.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/Trajet.h"
 #include "legacy/kernel/VueRaster.h"
@@ -216,13 +218,15 @@ void Cible(NoyauAncien& k, const float* point)
 void RejoueSansUsiner(NoyauAncien& k, int jusqua)
 {
     EtatSimulation& s = k.simulation;
+    // The modal state replayed from the start of the program.
+    if (s.debutRejeu) s.debutRejeu(k);
     for (int i = 0; i < jusqua && i < k.trajet.Nombre(); ++i) {
         const EnregistrementTrajet& e = k.trajet.enregistrements[size_t(i)];
         if (e.genre == ENR_MOUVEMENT) {
             std::memcpy(s.depart, e.valeurs, sizeof s.depart);
             s.outil = e.outil;
             s.positionConnue = 1;
-        } else if (e.genre == ENR_FONCTION) {
+        } else if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
             if (s.appliqueFonction) s.appliqueFonction(k, e);
         } else if (e.genre == ENR_DECALAGE) {
             std::memcpy(s.decalage, e.valeurs, sizeof s.decalage);
@@ -327,11 +331,19 @@ void ZBSimulePas(NoyauAncien& k)
         }
         s.dernierBloc = e.bloc;
     }
-    if (e.genre == ENR_FONCTION) {
+    if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
         const int r = s.appliqueFonction ? s.appliqueFonction(k, e) : 0;
-        if (r == 2) {
-            ActiveEcran(k, std::clamp(e.code - 40, 0, 7), nullptr, 0);
+        if (r == 1 && k.affichage) {
+            // The modal state at the tool change, as a line of the trace.
+            std::string etat;
+            DecritEtat(k, etat, s.positionConnue ? s.depart : nullptr, nullptr, nullptr, nullptr, nullptr);
+            EcritTrace(k, 1, etat.c_str());
+        } else if (r == 2) {
+            BasculeEcran(k, e.code - 40, int(e.valeurs[0]), int(e.valeurs[1]), nullptr, 0);
             s.pickEnAttente = 1;
+        } else if (r == 5 || r == 6) {
+            if (r == 5 && Dec(k).lec.drapeauAxeOutil) RepereOutil(k, s.outil, s.orientation);
+            ChoisitSlotOutil(k, s.outil);
         } else if (r == 3) {
             s.pickEnAttente = 0;
         } else if (r == 4) {
@@ -358,6 +370,7 @@ void ZBSimulePas(NoyauAncien& k)
         } else if (passe) {
             if (e.outil != s.outil) {
                 ChoisitSlotOutil(k, e.outil);
+                if (Dec(k).lec.drapeauAxeOutil) RepereOutil(k, e.outil, s.orientation);
                 if (s.images && s.imagesChangementOutil) {
                     ImageEntiere(k, ZB_FILM_CHANGEMENT_OUTIL, ligne);
                     s.pasDepuisImage = 1;
