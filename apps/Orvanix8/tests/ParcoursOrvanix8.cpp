@@ -1012,22 +1012,19 @@ TEST_F(Parcours, TheLauncherMakesThePersonsInstallationOnceAndOpensItsLogin)
 // were; and the dialogs a person reads, each page with every label in sight.
 class ParcoursSession : public Parcours {
 protected:
-    // The program view's light green where no text is: the live view fills its pane.
+    // The program view's light tint where no text is (green for one channel, lilac and cyan
+    // for several): the live view fills its pane.
     static int FondProgramme(const QImage& e)
     {
-        return Compte(e, PROGRAMME,
-                      [](QRgb p) { return qGreen(p) > 170 && qGreen(p) > qRed(p) + 15 && qGreen(p) > qBlue(p) + 15; });
+        return Compte(e, PROGRAMME, [](QRgb p) {
+            const int a = qRed(p), b = qGreen(p), c = qBlue(p);
+            return a + b + c > 560 && std::max({a, b, c}) - std::min({a, b, c}) > 20;
+        });
     }
 
     // The plan open in the frame, run to its end with F5, its windows checked.
     void VerifiePlan(const std::string& plan, const std::string& etape)
     {
-        // The plan left may ask to be saved first: its question is answered with its default.
-        Rectangle question;
-        if (Fenetre("^Orvanix8$", question, 4000)) {
-            Ecran(etape + "-question");
-            Touche("Return");
-        }
         Rectangle cadre;
         ASSERT_TRUE(AttendPlan(plan, cadre)) << plan << " did not open";
         EXPECT_TRUE(Fenetres("warning").empty()) << plan << ": a warning (the layout refused?) is shown";
@@ -1087,14 +1084,14 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     ASSERT_NO_FATAL_FAILURE(VerifiePlan("tour2.ovn", "02-tour2"));
     ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("fraiseuse3_piece.ovn", "03"));
     ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3_piece.ovn", "03-fraiseuse3_piece"));
-    // The recent list: its second entry is the plan before this one, opened with its layout.
+    // The recent list: its third entry is the first plan, opened with its layout.
     Active();
     Touche("alt+f");
     Pause(500);
     Ecran("04-recents");
-    // Its second entry, below the first under the menu's commands.
-    Clique(84, 283);
-    ASSERT_NO_FATAL_FAILURE(VerifiePlan("tour2.ovn", "04-tour2-recent"));
+    // Its third entry, below the first two under the menu's commands.
+    Clique(84, 305);
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3.ovn", "04-fraiseuse3-recent"));
     // A second instance hands its plan to this one and ends.
     {
         pid_t second = 0;
@@ -1110,9 +1107,9 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse5.ovn", "05-fraiseuse5"));
     ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("tour2_cycles.ovn", "06"));
     ASSERT_NO_FATAL_FAILURE(VerifiePlan("tour2_cycles.ovn", "06-tour2_cycles"));
-    // The first plan again, from its saved layout.
-    ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("fraiseuse3.ovn", "07"));
-    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3.ovn", "07-fraiseuse3-layout"));
+    // The sixth sample plan, with two channels.
+    ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("fraiseuse3_chargeur.ovn", "07"));
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3_chargeur.ovn", "07-fraiseuse3_chargeur"));
 
     // Batch > Add: the plans of the batch with their machines; OK keeps them.
     Active();
