@@ -367,3 +367,65 @@ TEST(EcransNoyau, LeRafraichissementLaisseLesMarquesDuFilm)
         EXPECT_EQ(compte(ZB_MODIFIE_FILM), n) << fois;
     }
 }
+
+TEST(EcransNoyau, CoupleDessineDansLesEcransActifs)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    // The stock screen of a box 40 x 30 x 20, then a model box 10 x 10 x 10 above it (z 25 to
+    // 35) whose couple has its origin at (-15, 0, 0): placed at that couple it lies from
+    // x = 15 to 25, over the stock.
+    ObjetNoyau& o = k.slots.objets[0];
+    ObjetInit(k, &o);
+    const float a[3] = {0, 0, 0}, b[3] = {40, 30, 20};
+    MaillageBoite(&o.maillage, a, b, COULEUR_MATIERE);
+    o.genre = 4;
+    k.vue.echelle = 2.0f;
+    ASSERT_EQ(CadreEcran(k, 0, RequeteEcran{2, 1}), 0);
+    const double avant = ZBVolumeGrille(Ecran(k, 0));
+    ZBMaillage modele;
+    const float c[3] = {0, 0, 25}, d[3] = {10, 10, 35};
+    MaillageBoite(&modele, c, d, COULEUR_MATIERE);
+    k.slots.geometries[1].patches = modele.patches;
+    Couple couple;
+    couple.repere[3] = -15.0f;
+    int boites[8][4];
+    for (auto& x : boites) x[0] = x[1] = 1000, x[2] = x[3] = -1;
+    // Its material is drawn into the stock's screen: 1000 more.
+    EXPECT_EQ(CoupleDansEcrans(k, &couple, nullptr, 1, 1, 3, 0, COULEUR_MATIERE, boites), 1);
+    EXPECT_NEAR(ZBVolumeGrille(Ecran(k, 0)), avant + 1000.0, 0.05 * 1000.0);
+    EXPECT_LE(boites[0][0], boites[0][2]);
+    EXPECT_EQ(boites[1][0], 1000); // screen 1 is not active
+    // No geometry, nothing drawn.
+    EXPECT_EQ(CoupleDansEcrans(k, nullptr, nullptr, 2, 2, 3, 0, COULEUR_MATIERE, nullptr), 0);
+}
+
+TEST(EcransNoyau, RepereDeLOutilEtRafraichissementDeLaMachine)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    // From Z to X: the side is Z x X = Y, the frame's rows are (side, direction x side,
+    // direction).
+    const float x[3] = {1, 0, 0};
+    RepereOutil(k, -1, x);
+    const RepereDessinOutil& r = k.simulation.repereOutil;
+    EXPECT_EQ(std::vector<float>(r.cote, r.cote + 3), (std::vector<float>{0, 1, 0}));
+    EXPECT_EQ(std::vector<float>(r.dessin, r.dessin + 9), (std::vector<float>{0, 1, 0, 0, 0, 1, 1, 0, 0}));
+    // The same direction again: the side is kept.
+    RepereOutil(k, -1, x);
+    EXPECT_EQ(std::vector<float>(r.cote, r.cote + 3), (std::vector<float>{0, 1, 0}));
+    // Without drawing the values are recorded only; in the window the tool's position is
+    // marked into the picture.
+    float axes[NB_REGISTRES_NOYAU] = {5, 6, 7};
+    RafraichitMachine(k, 0, 0, axes, 4, 0);
+    EXPECT_EQ(k.etat.axes[1], 6.0f);
+    EXPECT_EQ(k.simulation.valeurMachine, 4);
+    ASSERT_EQ(OuvreVueRaster(k, 64, 48), 0);
+    const ZBImage* image = ImageCourante(k);
+    const std::vector<uint8_t> vide(image->pixels, image->pixels + image->octetsLigne * image->hauteur);
+    axes[0] = 1;
+    RafraichitMachine(k, 0, 0, axes, 5, 1);
+    EXPECT_EQ(k.etat.axesPrecedents[0], 5.0f);
+    EXPECT_EQ(k.etat.axes[0], 1.0f);
+    EXPECT_NE(std::vector<uint8_t>(image->pixels, image->pixels + image->octetsLigne * image->hauteur), vide);
+}
