@@ -74,8 +74,7 @@ int ChoisitListeAffichage(NoyauAncien& k);
 // A picture of the current list: kinds 4 and 8 (a tool change, the steps after M functions)
 // draw the object screens into the view and write the picture into the open film as a frame
 // of that kind; other kinds draw the current list's path (its points and arrows) over the
-// screens. Both clear the
-// pending display counters. 0, or the film's error.
+// screens. Both clear the pending display counters. 0, or the film's error.
 int AffichePicture(NoyauAncien& k, int genre);
 // Moves the first point three session tolerances towards the last: 1; 0 when the points are
 // closer than 0.001 (nothing moves).
