@@ -9,6 +9,7 @@
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
@@ -240,5 +241,7 @@ int PrepareOutilZB(NoyauAncien& k, const EnregistrementTrajet& e)
         s.etendues[0] = std::max(s.etendues[0], p.r);
         s.etendues[1] = std::min(s.etendues[1], p.z), s.etendues[2] = std::max(s.etendues[2], p.z);
     }
+    const float corps[4] = {s.etendues[0], s.etendues[1], s.etendues[0], s.etendues[2]};
+    ConstruitCylindre(s.corpsOutil, corps, COULEUR_OUTIL, tolerance);
     return 0;
 }

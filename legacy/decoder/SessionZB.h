@@ -33,6 +33,7 @@ struct SessionZB {
     std::vector<ZBMaillage> listesOutils;
     int listeOutil = -1;
     float etendues[3] = {};
+    ZBMaillage corpsOutil; // the current tool's body of revolution over its extents
 };
 
 // The text of the current simulation kind (menu texts 546, 547, 549, 548, 1116 for kinds 1 to

@@ -210,6 +210,11 @@ TEST_F(Peripherie, DebutDeSessionEtListesDOutils)
     e.outil = 0;
     ASSERT_EQ(PrepareOutilZB(k, e), 0);
     EXPECT_EQ(S().listeOutil, 0);
+    // Its body of revolution over its extents: two circles of its radius joined by quads.
+    const ZBMaillage& corps = S().corpsOutil;
+    ASSERT_EQ(corps.patches.size(), 1u);
+    ASSERT_FALSE(corps.points.empty());
+    EXPECT_NEAR(std::hypot(corps.points[0].x, corps.points[0].y), 5.0f, 1e-4f);
     const ZBMaillage& l = S().listesOutils[0];
     ASSERT_GE(l.points.size(), 2u);
     EXPECT_EQ(l.points[0].code, 1);
