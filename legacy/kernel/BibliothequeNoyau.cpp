@@ -119,7 +119,7 @@ void VuePeint(NoyauAncien& k)
 void VuePeintDC(NoyauAncien& k, NCContexteGdi* dc)
 {
     if (!k.bibliotheque.fenetre) return;
-    if (CRasView* v = VueCourante(k)) v->Peint(dc);
+    Affiche(k, dc);
 }
 
 const EnregistrementTrajet* TablePas(NoyauAncien& k)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engines/zbuffer/kernel/CRasView.h"
 #include "engines/zbuffer/kernel/ZBFilm.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
@@ -428,4 +429,67 @@ TEST(EcransNoyau, RepereDeLOutilEtRafraichissementDeLaMachine)
     EXPECT_EQ(k.etat.axesPrecedents[0], 5.0f);
     EXPECT_EQ(k.etat.axes[0], 1.0f);
     EXPECT_NE(std::vector<uint8_t>(image->pixels, image->pixels + image->octetsLigne * image->hauteur), vide);
+}
+
+namespace {
+
+int reponseBande = -1;
+void PompeBande(CRasView& v) { v.SetReponseMenu(reponseBande); }
+
+} // namespace
+
+TEST(VueRaster, ImageTailleBandeDeCouleursEtCopieDansLaFenetre)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    ASSERT_EQ(OuvreVueRaster(k, 60, 100), 0);
+    CRasView* v = VueCourante(k);
+    ASSERT_NE(v, nullptr);
+    // A picture that has the window's size stays.
+    ZBImage* image = ImageCourante(k);
+    EXPECT_EQ(CreeImage(k), 1);
+    EXPECT_EQ(ImageCourante(k), image);
+    // A size change inside nested brackets waits for the outermost end.
+    Debut(k, 1);
+    Debut(k, 1);
+    v->Redimensionne(0, 80, 50);
+    Fin(k);
+    EXPECT_EQ(ImageCourante(k)->largeur, 60);
+    Fin(k);
+    EXPECT_EQ(ImageCourante(k)->largeur, 80);
+    EXPECT_EQ(ImageCourante(k)->hauteur, 50);
+    v->Redimensionne(0, 60, 100);
+    // Three strip entries on 100 rows: 33, 33 and 34; the chosen entry alone is shown, and
+    // closing the strip puts the picture back.
+    EXPECT_EQ(v->GetHauteurEntreeMenu(0, 3), 33);
+    EXPECT_EQ(v->GetHauteurEntreeMenu(2, 3), 34);
+    image = ImageCourante(k);
+    const std::vector<uint8_t> avant(image->pixels, image->pixels + image->octetsLigne * image->hauteur);
+    const int couleurs[3] = {OctetCouleur(k, COULEUR_ROUGE), OctetCouleur(k, COULEUR_VERT),
+                             OctetCouleur(k, COULEUR_BLEU)};
+    EXPECT_EQ(ChoixMenu(k, 3, couleurs), -1); // nobody answers
+    v->m_pPompe = PompeBande;
+    reponseBande = 2;
+    EXPECT_EQ(ChoixMenu(k, 3, couleurs), 2);
+    EXPECT_EQ(image->pixels[size_t(10 * image->octetsLigne)], uint8_t(couleurs[2]));
+    EXPECT_EQ(image->pixels[size_t(99 * image->octetsLigne + 30)], uint8_t(couleurs[2]));
+    FermeMenu(k);
+    EXPECT_EQ(std::vector<uint8_t>(image->pixels, image->pixels + image->octetsLigne * image->hauteur), avant);
+    // The picture copied into the window's device context (a true-colour one here).
+    RectanglePlein(k, 10, 10, 5, 5, COULEUR_JAUNE);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 60, info.bmiHeader.biHeight = -100;
+    info.bmiHeader.biPlanes = 1, info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC fenetre = CreateCompatibleDC(nullptr);
+    ASSERT_NE(section, nullptr);
+    SelectObject(fenetre, section);
+    Affiche(k, fenetre);
+    EXPECT_EQ(LitPixelContexte(fenetre, 12, 12), LitPixelContexte(image->dc, 12, 12));
+    EXPECT_NE(LitPixelContexte(fenetre, 12, 12), LitPixelContexte(fenetre, 40, 40));
+    EXPECT_EQ(LitPixelContexte(fenetre, 40, 40), LitPixelContexte(image->dc, 40, 40));
+    DeleteDC(fenetre);
+    DeleteObject(section);
 }
