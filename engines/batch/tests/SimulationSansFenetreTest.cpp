@@ -71,10 +71,11 @@ TEST_F(SimulationSansFenetreTest, AnEngineThatFailsMidRunIsNoSimulatedPlan)
 
 TEST_F(SimulationSansFenetreTest, ARunThatKeepsAdvancingIsNotCutByItsDelay)
 {
-    // 1,500 blocks, each display step held by the frame: the run takes twice its delay, which
-    // only bounds how long it may go without reaching a further record. A first run, not
-    // held, measures on this machine how long the run takes to reach its first record and
-    // the longest stretch between two: the delay is thrice that (at least 1 s), so the
+    // 1,500 blocks, each display step held by the frame: the run takes longer than its delay,
+    // which only bounds how long it may go without reaching a further record. A first run,
+    // not held, measures on this machine how long the run takes to reach its first record and
+    // the longest stretch between two or to its end (the delay is thrice that, at least 1 s),
+    // and the most display steps in such a stretch (held together, they take half the delay), so the
     // verdict does not depend on the machine's speed.
     std::string programme = "N10 G21 G90 G17 G94\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X0 Y0 Z5\nN50 G1 Z-1 F200\n";
     for (int i = 0; i < 1500; ++i)
@@ -84,27 +85,34 @@ TEST_F(SimulationSansFenetreTest, ARunThatKeepsAdvancingIsNotCutByItsDelay)
     using Horloge = std::chrono::steady_clock;
     using std::chrono::milliseconds;
     milliseconds ecart{0};
-    int etapes = 0;
+    int etapes = 0, entre = 0, entreMax = 0;
     {
         NCGammeSelection& g = PrepareGamme("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
         CadreAction cadre(&g);
         Horloge::time_point avant = Horloge::now();
         cadre.vu = [&](UINT message) {
-            if (message != MSG_SIMU_PROGRES_POSITION) return;
+            // A further record, or the end of the run.
+            if (message != MSG_SIMU_PROGRES_POSITION && message != MSG_SIMU_FIN) return;
             const Horloge::time_point maintenant = Horloge::now();
             ecart = std::max(ecart, std::chrono::duration_cast<milliseconds>(maintenant - avant));
             avant = maintenant;
+            entreMax = std::max(entreMax, entre);
+            entre = 0;
         };
-        cadre.action = [&](int) { ++etapes; };
+        cadre.action = [&](int) {
+            ++etapes;
+            ++entre;
+        };
         BilanSimulation bilan;
         ASSERT_TRUE(SimuleSansFenetre(g, cadre, ReglagesSimulationSansFenetre(), bilan)) << bilan.erreur.c_str();
     }
-    ASSERT_GT(etapes, 0);
+    entreMax = std::max(entreMax, 1);
+    ASSERT_GE(etapes, 4 * entreMax);
     const milliseconds delai = std::max(milliseconds(1000), 3 * ecart);
-    // The same plan again from its start, each display step held so that the run takes twice
-    // the delay.
+    // The same plan again from its start.
     NCGammeSelection& g = PrepareGamme("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
     CadreAction cadre(&g);
+    // Twice the delay over the whole run: at most half of it between two records.
     const auto pause = std::chrono::duration_cast<std::chrono::microseconds>(2 * delai) / etapes;
     cadre.action = [pause](int) { std::this_thread::sleep_for(pause); };
     ReglagesSimulationSansFenetre reglages;
