@@ -376,11 +376,8 @@ TEST(EcransNoyau, CoupleDessineDansLesEcransActifs)
     // The stock screen of a box 40 x 30 x 20, then a model box 10 x 10 x 10 above it (z 25 to
     // 35) whose couple has its origin at (-15, 0, 0): placed at that couple it lies from
     // x = 15 to 25, over the stock.
-    ObjetNoyau& o = k.slots.objets[0];
-    ObjetInit(k, &o);
-    const float a[3] = {0, 0, 0}, b[3] = {40, 30, 20};
-    MaillageBoite(&o.maillage, a, b, COULEUR_MATIERE);
-    o.genre = 4;
+    const float coins[6] = {0, 0, 0, 40, 30, 20};
+    ObjetBoite(k, 0, coins);
     k.vue.echelle = 2.0f;
     ASSERT_EQ(CadreEcran(k, 0, RequeteEcran{2, 1}), 0);
     const double avant = ZBVolumeGrille(Ecran(k, 0));
