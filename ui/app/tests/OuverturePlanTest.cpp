@@ -80,4 +80,38 @@ TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
     for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box: " << b.texte.c_str();
 }
 
+// A plan opened without a layout after one that had its own, run and saved while its ended
+// run is still there: the layout it saves is its own (not the one of the plan before, kept
+// in memory), so the next opening takes it with no warning and the file stays.
+TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
+{
+    fs::create_directories(m_dossier.Hote("bin"));
+    std::ofstream(m_dossier.Hote("bin/Orvanix8")) << "program";
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    m_document->OuvreFenetresParDefaut();
+    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    m_app->SauveEspaceTravail(m_document->GetPathName());
+    ASSERT_NE(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", true), nullptr);
+    ASSERT_NE(m_app->OuvreGamme(gammes + "tour2.ovn", true), nullptr);
+    ASSERT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/tour2.wsp")));
+    m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
+    ASSERT_NE(m_document, nullptr);
+    NCGammeSelection* gamme = m_document->GetGamme();
+    auto* simulation = new NCGammeSimulation;
+    simulation->SetTypeSimulation(unsigned(NCIterateurSimu::DYNAMIQUE));
+    gamme->SetGammeSimulation(simulation);
+    ASSERT_NE(LanceThreadSimulation(gamme, nullptr, m_cadre, false), nullptr);
+    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 120000));
+    ASSERT_TRUE(IsThreadSimulation());
+    m_app->SauveEspaceTravail(m_document->GetPathName());
+    ASSERT_NE(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", true), nullptr);
+    ASSERT_NE(m_app->OuvreGamme(gammes + "tour2.ovn", true), nullptr);
+    for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box: " << b.texte.c_str();
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/tour2.wsp"))) << "the layout was refused";
+    const std::vector<CString> panneaux = PanneauxCadres(m_cadre);
+    ASSERT_EQ(panneaux.size(), 1u);
+    EXPECT_EQ(panneaux.front().Find("tour2"), 0) << panneaux.front().c_str();
+}
+
 } // namespace
