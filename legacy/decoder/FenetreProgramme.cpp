@@ -6,6 +6,10 @@
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CrochetsDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
+#include "legacy/decoder/ModesSelection.h"
+#include "legacy/decoder/MacrosFichiers.h"
+#include "legacy/decoder/DossiersProgrammes.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/Geometrie2D.h"
@@ -77,7 +81,7 @@ int AvanceLignes(NoyauAncien& k, int n)
 int ReculeLignes(NoyauAncien& k, int n)
 {
     EtatFenetreProgramme& f = F(k);
-    SignaleMessageTxt(k, 2, 0);
+    SignaleMessageTxt(k, 2, TXT_AUCUN);
     const int c = f.ligneCourante;
     if (c - n < 2) {
         if (c < 2) return Beep(k);
@@ -127,9 +131,9 @@ int EvenementFenetreProgramme(NoyauAncien& k, int evenement, int* reponse)
     case 3858: {
         // The go-to form: one field for the text to find; validated, it is searched.
         char titre[40];
-        std::snprintf(titre, sizeof titre, "%s", TexteMsgMenu(k, 461));
+        std::snprintf(titre, sizeof titre, "%s", TexteMsgMenu(k, MNU_TITRE_ALLER_A));
         ChampFormulaire champ;
-        ChampCree(&champ, TexteMsgMenu(k, 462), "", 15);
+        ChampCree(&champ, TexteMsgMenu(k, MNU_CHAMP_ALLER_A), "", 15);
         const int r = AfficheFormulaire(k, titre, 1, &champ, nullptr);
         f.texteAllerA = champ.valeur ? champ.valeur : "";
         ChampLibere(&champ);
@@ -255,6 +259,36 @@ void VecteursCoins(NoyauAncien& k)
     }
 }
 
+void CommandeFenetre(NoyauAncien& k, int commande)
+{
+    EtatDecodeur& d = Dec(k);
+    if (commande >= 8704 && commande <= 8715) return MenuVariables(k, commande);
+    switch (commande) {
+    case 3843:
+    case 3844:
+    case 3846:
+    case 3847:
+    case 3871: CommandeMenuMacros(k, commande); break;
+    case 3911:
+    case 3953:
+        if (d.formesMacros.variables.numero >= 0) {
+            CommandeMenuMacros(k, commande);
+        } else {
+            int reponse = 0;
+            EvenementFenetreProgramme(k, commande, &reponse);
+        }
+        break;
+    case 3858: {
+        int reponse = 0;
+        EvenementFenetreProgramme(k, commande, &reponse);
+        break;
+    }
+    case 3892: ChoisitMode(k, 36); break;
+    case 9995: DecoupeProgrammes(k); break;
+    default: break;
+    }
+}
+
 int FermeFormulaireEnCours(NoyauAncien& k)
 {
     EtatFenetreProgramme& f = F(k);
@@ -279,12 +313,12 @@ int LanceControle(NoyauAncien& k)
     CurseurAttente(k);
     EnteteRapport(k);
     f.ligneCourante = -1;
-    SignaleMessageFormat(k, 2, " --- %s ---\n", TexteMsgMenu(k, 204));
-    CrochetTexte(k, TexteMsgMenu(k, 485));
+    SignaleMessageFormat(k, 2, " --- %s ---\n", TexteMsgMenu(k, MNU_FIN_CONTROLE));
+    CrochetTexte(k, TexteMsgMenu(k, MNU_AUCUNE_COLLISION));
     RejouerTrajet(k);
     const int compte = k.controle.messages;
     f.ligneCourante = -1;
-    SignaleMessageFormat(k, 2, "\n %s %d", TexteMsgMenu(k, 203), compte);
+    SignaleMessageFormat(k, 2, "\n %s %d", TexteMsgMenu(k, MNU_LIGNES_COMPTEES), compte);
     FinRapport(k);
     f.modeControle = 2;
     CrochetRafraichit(k);

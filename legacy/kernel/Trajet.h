@@ -17,6 +17,7 @@ enum {
     ENR_FONCTION = 3,
     ENR_DECALAGE = 5,
     ENR_ORIENTATION = 7,
+    ENR_VARIABLE = 14,
     ENR_COURBE_XY = 29,
     ENR_COURBE_XZ = 30,
     ENR_COURBE_YZ = 31,
@@ -53,6 +54,7 @@ struct TableEnregistrements {
     size_t capaciteInitiale = 1000000;
     size_t pas = 1000000;
     int erreur = 0;                        // -1 after a failed allocation
+    int affichages = 0;                    // the displays of the table counted
     std::map<int, IndexCanalTrajet> index; // by channel number
     int Nombre() const { return int(enregistrements.size()); }
 };

@@ -198,6 +198,14 @@ TEST_F(Dossiers, NomsPrefixesEtLignesLongues)
     Decoupe("%7\n" + longue);
     EXPECT_EQ(Ecrits(), (std::vector<std::string>{"P7.iso"}));
     EXPECT_EQ(dossier.Lit("memoire/P7.iso"), "%7\n" + longue);
+    // A name that would leave the memory folder is refused like a file that cannot be
+    // written; the program after it still is.
+    std::filesystem::remove(dossier.Hote("memoire/P7.iso"));
+    Dec(k).tr.prefixeProgramme = "../P", Dec(k).tr.suffixeProgramme = "";
+    Decoupe("%8\nN1 X1\n");
+    EXPECT_TRUE(Ecrits().empty());
+    EXPECT_FALSE(std::filesystem::exists(dossier.Hote("P8")));
+    EXPECT_NE(Dec(k).rapport.back().find("../P8"), std::string::npos) << Dec(k).rapport.back();
 }
 
 TEST_F(Dossiers, ProgrammesConfirmesUnAUn)
@@ -247,7 +255,7 @@ TEST_F(Dossiers, RefusEtAnnulations)
 TEST_F(Dossiers, SyntaxeFanucLaBandeCommenceParSonCaractere)
 {
     Controleur("FANUC");
-    ASSERT_EQ(Dec(k).cfg.caractere228, '%');
+    ASSERT_EQ(Dec(k).cfg.caractereDebutBande, '%');
     Decoupe("%\nO100\nG0 X1\nO200 (DEUX)\nG1 X2\n%\n");
     EXPECT_EQ(Ecrits(), (std::vector<std::string>{"100", "200"}));
     // The program word is not the tape start: each file begins with it.
