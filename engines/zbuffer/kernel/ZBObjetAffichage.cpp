@@ -52,8 +52,9 @@ ZBCommandeTrace* ZBNouvelleCommande(ZBObjetAffichage* o)
 {
     if (o->commandes.size() >= o->commandes.capacity()) {
         const bool premiere = o->commandes.capacity() == 0;
+        // Grown by half at least: a long object is not copied again at every hundred commands.
         try {
-            o->commandes.reserve(o->commandes.capacity() + 100);
+            o->commandes.reserve(std::max(o->commandes.capacity() + 100, o->commandes.capacity() * 3 / 2));
         } catch (const std::bad_alloc&) {
             ZBSignaleMessage(2, premiere ? 47 : 48);
             return nullptr;
@@ -149,8 +150,11 @@ bool ZBAjouteFace(ZBGroupeFaces* g, int n, const float* p0, const float* p1, con
     }
     if (Vect3NormaliseRelatif(normale) != 0) return false;
     try {
-        if (g->faces.size() == g->faces.capacity()) g->faces.reserve(g->faces.capacity() + 1000);
-        if (g->sommets.size() + 4 > g->sommets.capacity()) g->sommets.reserve(g->sommets.capacity() + 4000);
+        // Grown by half at least, as the commands are.
+        if (g->faces.size() == g->faces.capacity())
+            g->faces.reserve(std::max(g->faces.capacity() + 1000, g->faces.capacity() * 3 / 2));
+        if (g->sommets.size() + 4 > g->sommets.capacity())
+            g->sommets.reserve(std::max(g->sommets.capacity() + 4000, g->sommets.capacity() * 3 / 2));
     } catch (const std::bad_alloc&) {
         ZBSignale(3, ZBMessageTexte(473));
         return false;
