@@ -43,6 +43,15 @@ TEST_F(Simulateur, APlanOfTheCommandLineOpensWithItsTreeSceneAndProgramWindows)
     }
 }
 
+// The program as installed, older than the layouts the plans save (a layout older than the
+// program is refused).
+void ProgrammeAncien(const fs::path& programme)
+{
+    fs::create_directories(programme.parent_path());
+    std::ofstream(programme) << "program";
+    fs::last_write_time(programme, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
 // The docking panes of the main frame that hold a frame, by caption.
 std::vector<CString> PanneauxCadres(CWnd* principal)
 {
@@ -60,10 +69,7 @@ std::vector<CString> PanneauxCadres(CWnd* principal)
 // takes its program pane with it, so the dock holds the open plan's panes alone.
 TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
 {
-    // The program as installed, older than the layouts the plans save.
-    fs::create_directories(m_dossier.Hote("bin"));
-    std::ofstream(m_dossier.Hote("bin/Orvanix8")) << "program";
-    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ProgrammeAncien(m_dossier.Hote("bin/Orvanix8"));
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     m_document->OuvreFenetresParDefaut();
     const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
@@ -85,9 +91,7 @@ TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
 // in memory), so the next opening takes it with no warning and the file stays.
 TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
 {
-    fs::create_directories(m_dossier.Hote("bin"));
-    std::ofstream(m_dossier.Hote("bin/Orvanix8")) << "program";
-    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ProgrammeAncien(m_dossier.Hote("bin/Orvanix8"));
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     m_document->OuvreFenetresParDefaut();
     const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
@@ -97,12 +101,7 @@ TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
     ASSERT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/tour2.wsp")));
     m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
     ASSERT_NE(m_document, nullptr);
-    NCGammeSelection* gamme = m_document->GetGamme();
-    auto* simulation = new NCGammeSimulation;
-    simulation->SetTypeSimulation(unsigned(NCIterateurSimu::DYNAMIQUE));
-    gamme->SetGammeSimulation(simulation);
-    ASSERT_NE(LanceThreadSimulation(gamme, nullptr, m_cadre, false), nullptr);
-    ASSERT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 120000));
+    ASSERT_NO_FATAL_FAILURE(SimuleSansArreter());
     ASSERT_TRUE(IsThreadSimulation());
     m_app->SauveEspaceTravail(m_document->GetPathName());
     ASSERT_NE(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", true), nullptr);
