@@ -838,7 +838,7 @@ struct EtatDecodeur {
     std::string cheminGenerateur; // the sub-program generator (absolute, from the installation)
     // CL runs: moves written as ISO blocks instead of traced (the simulated output), and the
     // host path of the run's text file of print and display texts (empty: none is written).
-    int sortieIsoCl = 0;
+    int sortieIsoCl = 0; // the run (of a CL file or a tape) writes ISO blocks, not path records
     std::string fichierTextes;
     std::vector<ItemAffichage> items;
     EtatFenetreProgramme fenetre; // the program window's state
