@@ -288,6 +288,8 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             for (size_t i = l.size(); i-- > 0;)
                 if (l[i].niveau == niveau && l[i].numero == numero) l.erase(l.begin() + long(i));
             SauteFinBoucle(k, niveau, numero, int(a.p3));
+            // A FOR that ends starts from its first value the next time it is read.
+            if (int(a.p3) == FN_COND_ENDF) d.lec.premierPassage = 1;
         } else if (niveau >= 0 && niveau < NB_NIVEAUX_BANDE) {
             const long position = d.lec.niveaux[niveau].positionBloc;
             if (l.empty() || l.back().niveau != niveau || l.back().position != position)
@@ -504,6 +506,10 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             if (a.action == ACTION_F_AMIRROR && p) e = -e;
         }
         TraceEtat(k, 25);
+        return Fait(k);
+    case ACTION_SAUT_FIN_BRANCHE:
+        // Over the branch that does not run, to its ELSE or its ENDIF.
+        SauteVersSinon(k, niveau, int(a.p1));
         return Fait(k);
     case ACTION_REPETITION: {
         const int n = int(a.p1);

@@ -668,7 +668,8 @@ struct Lecture {
     int forEnAttente = 0;
     int sautEnCours = 0;
     int bouclesOuvertes = 0;
-    int finBoucle = 0; // the END of the block: its loop number, -1 the innermost loop
+    int finBoucle = 0;     // the END of the block: its loop number, -1 the innermost loop
+    int codeFinBoucle = 0; // the function of that END (COND_END, COND_ENDF)
     std::vector<BoucleOuverte> boucles;
     std::string texteAttente;
     int referenceVariable = 0; // 0 off, 1 armed, 2 a variable was read
@@ -680,6 +681,7 @@ struct Lecture {
     float banquesIBE[2][52] = {};
     int baseLocale = 0;
     int ecritureSousProgramme = 0;
+    std::string cheminSousProgramme;
     FILE* fichierSousProgramme = nullptr;
     int niveauEcriture = 0;
     int drapeauRafale = 0;
@@ -696,6 +698,9 @@ struct Lecture {
     float repere[TAILLE_REPERE] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     float vecteursRepere[10][3] = {};
     int etatAppelModal = 0;
+    int modeRtcp = 0;                       // the tool-centre-point mode in force, 0 off
+    float brutMin[3] = {}, brutMax[3] = {}; // the stock corners a program gives
+    float rayonVitesseSurface = 0.0f;       // the radius limit of the constant surface speed
     std::string etiquetteAppelModal;
     float pendantAxe[3] = {};
     int etatAxeEnAttente = 0;

@@ -1,7 +1,10 @@
 #include "legacy/decoder/ExecutionBloc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "legacy/decoder/Bandes.h"
@@ -14,7 +17,13 @@
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/OutilsVariables.h"
 #include "legacy/decoder/RapportDecodeur.h"
+#include "engines/zbuffer/kernel/ZBGeometrie.h"
+#include "legacy/decoder/CodesCl.h"
+#include "legacy/kernel/BilanRun.h"
+#include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
+#include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
 #include "legacy/kernel/TextesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 
@@ -28,6 +37,281 @@ int IndiceAxe(int f)
 }
 
 int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typeControleur; }
+
+bool Tour(NoyauAncien& k)
+{
+    const int g = Dec(k).lec.genreCanal;
+    return g >= 2 && g <= 5;
+}
+
+// The function of the block's word i, or -1.
+int Fonction(NoyauAncien& k, int i)
+{
+    const BlocDecode& b = Dec(k).bloc;
+    if (i < 0 || i >= b.nbMots || b.mots[i].code < 0 || b.mots[i].code >= k.decodeur.nbCodes) return -1;
+    return k.decodeur.codes[b.mots[i].code].fonction;
+}
+
+// The file of a written sub-program: the channel's program folder and its number.
+std::string FichierSousProgramme(NoyauAncien& k, float v)
+{
+    const EtatDecodeur& d = Dec(k);
+    return d.cfg.canaux[d.cfg.canalCourant].texte7 + std::to_string(int(v));
+}
+
+// Sub-program writing: DEBSP opens the file and writes its header, every block after it goes
+// into the file until FINSP closes it; CLRSP deletes one.
+int MotSousProgramme(NoyauAncien& k, int f, float v)
+{
+    Lecture& l = Dec(k).lec;
+    const ConfigurationControleur& c = Dec(k).cfg;
+    if (f == FN_DEBSP) {
+        if (l.fichierSousProgramme) std::fclose(l.fichierSousProgramme);
+        const std::string chemin = FichierSousProgramme(k, v);
+        l.fichierSousProgramme = OuvreFichier(chemin.c_str(), "w");
+        if (!l.fichierSousProgramme) {
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), chemin.c_str());
+            return 0;
+        }
+        l.cheminSousProgramme = chemin;
+        l.niveauEcriture = l.niveau - 1;
+        l.ecritureSousProgramme = 1;
+        // The header between the first comment pair of the syntax, or an empty line.
+        const char ouvre = c.caracteresCommentaires[0], ferme = c.caracteresCommentaires[1];
+        if (!ouvre || !ferme)
+            std::fputc('\n', l.fichierSousProgramme);
+        else
+            std::fprintf(l.fichierSousProgramme, "%c ------ %d ------ %c\n", ouvre, int(v), ferme);
+        return 0;
+    }
+    if (f == FN_FINSP) {
+        if (l.fichierSousProgramme) {
+            const bool ecrit = !std::ferror(l.fichierSousProgramme);
+            if ((std::fclose(l.fichierSousProgramme) != 0) | !ecrit)
+                SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE),
+                                     l.cheminSousProgramme.c_str());
+            else
+                RendPartageable(CheminHote(l.cheminSousProgramme.c_str()).c_str());
+        }
+        l.fichierSousProgramme = nullptr;
+        l.ecritureSousProgramme = 0;
+        return 0;
+    }
+    // CLRSP.
+    std::remove(CheminHote(FichierSousProgramme(k, v).c_str()).c_str());
+    return 0;
+}
+
+// The loop statements beside WHILE: FOR and its ENDF, REPEAT and its UNTIL.
+int MotBoucle(NoyauAncien& k, int f, float v)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    std::vector<BoucleOuverte>& l = d.lec.boucles;
+    const int n = d.lec.niveau;
+    switch (f) {
+    case FN_COND_FOR:
+        b.action.action = ACTION_BOUCLE;
+        b.action.p1 = v;
+        b.action.p2 = 0.0f;
+        b.action.p3 = float(FN_COND_ENDF);
+        return 0;
+    case FN_COND_ENDF:
+        d.lec.finBoucle = -1;
+        d.lec.codeFinBoucle = FN_COND_ENDF;
+        return 0;
+    case FN_COND_REP: {
+        // The loop comes back to the block after its REPEAT.
+        if (n < 0 || n >= NB_NIVEAUX_BANDE || !d.lec.niveaux[n].fichier) return 0;
+        const long suite = std::ftell(d.lec.niveaux[n].fichier);
+        if (l.empty() || l.back().niveau != n || l.back().position != suite) l.push_back({n, suite, 0, FN_COND_UNT});
+        return 0;
+    }
+    default: { // FN_COND_UNT: its condition (negative when false) repeats the loop
+        for (size_t j = l.size(); j-- > 0;) {
+            if (l[j].niveau != n || l[j].code != FN_COND_UNT) continue;
+            if (v < 0.0f) {
+                PositionneBande(k, n, l[j].position);
+            } else {
+                l.erase(l.begin() + long(j), l.end());
+            }
+            return 0;
+        }
+        SignaleMessageFormat(k, 3, "%s %s", TextePp(k, PP_FIN_SANS_BOUCLE), NomCodeFonction(k, FN_COND_UNT));
+        return 0;
+    }
+    }
+}
+
+// IF, THEN, ELSE and ENDIF over several blocks, on the IF stack of the block decoder: a false
+// condition goes to the ELSE (or the ENDIF), a true one passes over the ELSE branch.
+int MotBranche(NoyauAncien& k, int i, int f)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    PileSi& si = d.lec.si;
+    const int haut = si.sommet;
+    auto SauteA = [&](int fonction) {
+        b.action.action = ACTION_SAUT_FIN_BRANCHE;
+        b.action.p1 = float(fonction);
+    };
+    switch (f) {
+    case FN_COND_THEN:
+        // On one line the block decoder has already cut the branch that does not run.
+        if (haut >= 0 && si.conditions[haut] == -1 && d.lec.texteAttente.empty()) SauteA(FN_COND_ELSE);
+        return 0;
+    case FN_COND_ELSE:
+        if (haut >= 0 && (si.conditions[haut] == 1 || d.cfg.varianteSiemens840d)) SauteA(FN_COND_ENDI);
+        return 0;
+    case FN_COND_ENDI:
+        if (haut >= 0) {
+            si.etats[haut] = 0;
+            si.conditions[haut] = 0;
+            --si.sommet;
+        }
+        return 0;
+    case FN_COND_IF3: {
+        // The condition is the third word after it; a GOTO five words on gives the target.
+        b.action.action = ACTION_SAUT;
+        b.action.p1 = i + 3 < b.nbMots ? b.mots[i + 3].valeur : -1.0f;
+        b.action.p2 = -1.0f;
+        b.action.p3 = 1.0f;
+        const int g = Fonction(k, i + 5);
+        if (g == FN_COND_GOTO || g == FN_COND_JUMP) {
+            d.lec.curseur = i + 6;
+            b.action.p2 = std::fabs(b.mots[i + 5].valeur);
+        }
+        return 0;
+    }
+    default: { // FN_COND_IF4: the condition is the next word
+        const float condition = i + 1 < b.nbMots ? b.mots[i + 1].valeur : -1.0f;
+        const int g = Fonction(k, i + 2);
+        if (g == FN_GOTOF || g == FN_GOTOB) {
+            b.action.action = Fonction(k, i + 3) == FN_LAB ? ACTION_SAUT_TEXTE : ACTION_SAUT;
+            b.action.p1 = condition;
+            b.action.p2 = -1.0f;
+            b.action.p3 = g == FN_GOTOF ? 1.0f : -1.0f;
+        } else if (condition == -1.0f) {
+            SauteA(FN_COND_ELSE);
+        } else {
+            b.action.action = ACTION_AUCUNE;
+        }
+        return 0;
+    }
+    }
+}
+
+// The words of 30 to 37 frames, dwells, spindle limits, tool words and the stock: -1 for a
+// function that is not one of them, else 1 when the block returns after it (an event), 0
+// when its words go on.
+int MotDivers(NoyauAncien& k, int i, int f, float v)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    Traduction& tr = d.tr;
+    Interpreteur& in = d.in;
+    switch (f) {
+    case FN_F_TRANS:
+    case FN_F_ATRANS:
+    case FN_F_ROT:
+    case FN_F_AROT:
+    case FN_F_SCALE:
+    case FN_F_ASCALE:
+    case FN_F_MIRROR:
+    case FN_F_AMIRROR:
+    case FN_F_TOFRAME:
+        // The frame statement: the block's axis values are its values, no target.
+        b.action.action = f == FN_F_TOFRAME ? ACTION_F_TRANS : ACTION_F_TRANS + (f - FN_F_TRANS);
+        tr.mouvementBloc = 0;
+        return 0;
+    case FN_ROT:
+        if (d.cfg.varianteOkuma) {
+            tr.rayon = v * in.facteurUnite;
+            return 0;
+        } else {
+            float r[9], p[9];
+            Mat33Rotation(3, v, r);
+            if (tr.modeIncremental) {
+                Mat33Produit(tr.rotation, r, p);
+                std::memcpy(tr.rotation, p, sizeof p);
+            } else {
+                std::memcpy(tr.rotation, r, sizeof r);
+            }
+            Mat33Inverse(tr.rotation, tr.rotationInverse);
+            TraceEtat(k, 28);
+        }
+        return 0;
+    case FN_DW: EmetCommande(k, CL_DELAY, {{MOT_VALEURS, v}}); return 1;
+    case FN_DWS: EmetCommande(k, CL_DELAY, {{MOT_VALEURS, v}, {MOT_REV, 0.0f}}); return 1;
+    case FN_DWZ:
+        if (in.modeAvance == 1)
+            EmetCommande(k, CL_DELAY, {{MOT_VALEURS, v}, {MOT_REV, 0.0f}});
+        else
+            EmetCommande(k, CL_DELAY, {{MOT_VALEURS, v}});
+        return 1;
+    case FN_SSMAX:
+        (Tour(k) ? in.brocheTour : in.brocheFraise).maximum = v;
+        b.action.action = ACTION_AUCUNE;
+        return 0;
+    case FN_SSRAD:
+        d.lec.rayonVitesseSurface = v * in.facteurUnite;
+        b.action.action = ACTION_AUCUNE;
+        return 0;
+    case FN_TT5:
+    case FN_DD4:
+        // A tool and its corrector in one word.
+        tr.outilProgramme = int(v);
+        ChangeOutil(k, int(v));
+        ChoisitCorrecteur(k, int(v));
+        return 0;
+    case FN_TTREG:
+        ChangeOutil(k, int(v));
+        if (Type(k) != 3) d.lec.curseur = std::min(b.nbMots, d.lec.curseur + 2);
+        return 0;
+    case FN_HH_DL:
+        // A length wear added to the corrector in use.
+        tr.decalagesOutil[2] += v * in.facteurUnite;
+        TraceEtat(k, 14);
+        return 0;
+    case FN_C_RTCP:
+        d.lec.modeRtcp = v >= 1.0f ? int(v) : 0;
+        TraceEtat(k, 73);
+        RecalculeProgrammes(k);
+        return 0;
+    case FN_BRUT_MIN:
+    case FN_BRUT_MAX: {
+        // The stock's corner: the three values that follow the word.
+        float* coin = f == FN_BRUT_MIN ? d.lec.brutMin : d.lec.brutMax;
+        for (int j = 0; j < 3 && i + 1 + j < b.nbMots; ++j) coin[j] = b.mots[i + 1 + j].valeur * in.facteurUnite;
+        d.lec.curseur = std::min(b.nbMots, i + 4);
+        return 0;
+    }
+    case FN_MCALL:
+        // MCALL with a name switches the modal call on, alone it switches it off.
+        if (d.lec.etatAppelModal != 0) {
+            d.lec.etatAppelModal = 0;
+            b.action.action = ACTION_AUCUNE;
+            b.etiquette.clear();
+            d.lec.etiquetteAppelModal.clear();
+        } else {
+            d.lec.etatAppelModal = 1;
+        }
+        return 0;
+    case FN_DEBSP:
+    case FN_FINSP:
+    case FN_CLRSP: return MotSousProgramme(k, f, v);
+    case FN_COND_FOR:
+    case FN_COND_ENDF:
+    case FN_COND_REP:
+    case FN_COND_UNT: return MotBoucle(k, f, v);
+    case FN_COND_THEN:
+    case FN_COND_ELSE:
+    case FN_COND_ENDI:
+    case FN_COND_IF3:
+    case FN_COND_IF4: return MotBranche(k, i, f);
+    default: return -1;
+    }
+}
 
 // A number of a section call: the first bound while it is not set, else the last.
 void BorneSection(ActionBloc& a, float v)
@@ -47,6 +331,16 @@ int ExecuteMotsBloc(NoyauAncien& k)
     Traduction& tr = d.tr;
     Interpreteur& in = d.in;
     const TablesDecodeur& t = k.decodeur;
+    if (d.lec.ecritureSousProgramme && d.lec.curseur == 0) {
+        // A block between DEBSP and FINSP goes into the sub-program file, unrun.
+        bool fin = false;
+        for (int i = 0; i < b.nbMots; ++i) fin = fin || Fonction(k, i) == FN_FINSP;
+        if (!fin) {
+            if (d.lec.fichierSousProgramme) std::fprintf(d.lec.fichierSousProgramme, "%s\n", b.ligne.c_str());
+            d.lec.curseur = b.nbMots;
+            return 0;
+        }
+    }
     while (d.lec.curseur < b.nbMots) {
         const int i = d.lec.curseur++;
         MotBloc& m = b.mots[i];
@@ -265,7 +559,10 @@ int ExecuteMotsBloc(NoyauAncien& k)
         case FN_COND_DO:
             if (b.action.action == ACTION_BOUCLE) b.action.p2 = v;
             break;
-        case FN_COND_END: d.lec.finBoucle = int(v) > 0 ? int(v) : -1; break;
+        case FN_COND_END:
+            d.lec.finBoucle = int(v) > 0 ? int(v) : -1;
+            d.lec.codeFinBoucle = FN_COND_END;
+            break;
         case FN_COND_GOTO:
         case FN_COND_JUMP: {
             // A jump, unless the condition before it in the block is false.
@@ -282,7 +579,9 @@ int ExecuteMotsBloc(NoyauAncien& k)
             }
             break;
         }
-        default: break;
+        default:
+            if (MotDivers(k, i, f, v) == 1) return 1;
+            break;
         }
     }
     return 0;
@@ -309,8 +608,9 @@ int FinBlocExecution(NoyauAncien& k)
         d.lec.finBoucle = 0;
         std::vector<BoucleOuverte>& l = d.lec.boucles;
         const BoucleOuverte* ouverte = nullptr;
+        const int code = d.lec.codeFinBoucle;
         for (size_t i = l.size(); i-- > 0;) {
-            if (l[i].niveau != d.lec.niveau) continue;
+            if (l[i].niveau != d.lec.niveau || (code && l[i].code && l[i].code != code)) continue;
             if (!ouverte) ouverte = &l[i];
             if (numero > 0 && l[i].numero != numero) continue;
             const long position = l[i].position;
@@ -318,7 +618,8 @@ int FinBlocExecution(NoyauAncien& k)
             PositionneBande(k, d.lec.niveau, position);
             return 0;
         }
-        const std::string fin = "END" + (numero > 0 ? std::to_string(numero) : std::string());
+        const char* mot = NomCodeFonction(k, code ? code : FN_COND_END);
+        const std::string fin = std::string(mot ? mot : "END") + (numero > 0 ? std::to_string(numero) : std::string());
         if (ouverte)
             SignaleMessageFormat(k, 3, "%s %s (DO%d %s %d)", TextePp(k, PP_FIN_AUTRE_BOUCLE), fin.c_str(),
                                  ouverte->numero, TexteMsgMenu(k, MNU_LIGNE), LigneDePosition(k, ouverte->position));

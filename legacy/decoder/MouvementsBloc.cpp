@@ -119,8 +119,9 @@ void ProgrammeVersAxes(NoyauAncien& k, const float* programmes, float* out)
             Mat33FoisVect3(tr.rotation, v + t, r);
             std::memcpy(v + t, r, sizeof r);
         }
+        // The frame's own translation (TRANS, ATRANS) with it.
         if (!tr.modeIncremental)
-            for (int i = 0; i < 3; ++i) v[i] += tr.centreRotation[i];
+            for (int i = 0; i < 3; ++i) v[i] += tr.centreRotation[i] + tr.translation[i];
     }
     for (int i = 0; i < 9; ++i) v[i] *= tr.echelles[i];
     if (tr.modeIncremental) {
