@@ -138,7 +138,7 @@ struct ConfigurationControleur {
     int niveauInitialFanuc = 0;
     int ordreRotationsInverse = 0;
     int origineCanal = 0;
-    float planRotatifConfigure = 0.0f;
+    float planRotatifConfigure = 1.0f; // what G66, G67 and function 26 make the rotary plane flag
     float dureeBridage = 0.0f;
     float tempsBlocMinimum = 0.0f;
     int sortieEnPouces = 0;         // the ISO output is in inches
@@ -635,6 +635,10 @@ struct Traduction {
     int plans[3][6] = {{0, 1, 2, 0, 1, 2}, {0, 1, 2, 0, 1, 2}, {0, 1, 2, 0, 1, 2}};
     int ignoreDecalages = 0;
     float polaire[4] = {}; // the polar angle and radius, the pole
+    // The rotary working plane's frame: its origin, its first and second directions (each
+    // with the count of components given).
+    float planOrigine[3] = {}, planPremier[3] = {1, 0, 0}, planSecond[3] = {0, 1, 0};
+    int planComposantes[3] = {};
 };
 
 // A label record of the label table.

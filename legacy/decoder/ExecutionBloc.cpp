@@ -14,6 +14,7 @@
 #include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/FonctionsM.h"
 #include "legacy/decoder/FonctionsParametres.h"
+#include "legacy/decoder/MacrosAppel.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/OutilsVariables.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -297,6 +298,51 @@ int MotDivers(NoyauAncien& k, int i, int f, float v)
             d.lec.etatAppelModal = 1;
         }
         return 0;
+    case FN_POL_A:
+    case FN_POL_R:
+        // The polar angle (added to the last one in incremental mode) and radius; under
+        // polar input either makes the block a move.
+        if (f == FN_POL_A)
+            tr.polaire[0] = (tr.modeIncremental ? tr.polaire[0] : 0.0f) + v * in.facteurUnite;
+        else
+            tr.polaire[1] = v * in.facteurUnite;
+        if (tr.modePolaire) tr.mouvementBloc = 1;
+        return 0;
+    case FN_AXE_P2:
+    case FN_AXE_Q2:
+    case FN_AXE_R2:
+    case FN_AXE_I2:
+    case FN_AXE_J2:
+    case FN_AXE_K2:
+    case FN_AXE_U2:
+    case FN_AXE_V2:
+    case FN_AXE_W2: {
+        // The rotary working plane: its origin and its two directions, component by component.
+        const int n = f - FN_AXE_P2;
+        float* cible = n < 3 ? tr.planOrigine : (n < 6 ? tr.planPremier : tr.planSecond);
+        int& donnees = tr.planComposantes[n / 3];
+        if (donnees >= 3) donnees = 0;
+        cible[n % 3] = v * (n < 3 ? in.facteurUnite : 1.0f);
+        if (++donnees == 3 && n >= 3 && Vect3Normalise(cible)) cible[0] = cible[1] = cible[2] = 0.0f;
+        return 0;
+    }
+    case FN_APPEL: {
+        // A macro call: the level's arguments start again with the value as argument 0, the
+        // macro file named after the word's letters runs, and the block ends there.
+        const int n = d.lec.niveau;
+        if (n >= 0 && n < NB_NIVEAUX_BANDE) {
+            NiveauBande& l = d.lec.niveaux[n];
+            for (int& a : l.argumentDonne) a = 0;
+            l.arguments[0] = v;
+            l.argumentDonne[0] = 1;
+        }
+        const char* lettres = NomCodeFonction(k, FN_APPEL);
+        const int code = b.mots[i].code;
+        if (code >= 0 && code < k.decodeur.nbCodes) lettres = k.decodeur.codes[code].lettres;
+        AppelMacro(k, (std::string(lettres ? lettres : "") + ".mac").c_str());
+        d.lec.curseur = b.nbMots;
+        return 1;
+    }
     case FN_DEBSP:
     case FN_FINSP:
     case FN_CLRSP: return MotSousProgramme(k, f, v);
@@ -324,12 +370,295 @@ void BorneSection(ActionBloc& a, float v)
 
 } // namespace
 
-int ExecuteMotsBloc(NoyauAncien& k)
+namespace {
+
+// The sequence number, or the target of a pending jump or the bounds of a section call.
+void MotSequence(NoyauAncien& k, float v)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const int n = d.lec.niveau;
+    if (b.action.action == ACTION_SAUT)
+        b.action.p2 = std::fabs(v), b.action.p3 = 1.0f;
+    else if (b.action.action == ACTION_APPEL_SECTION_LABELS || b.action.action == ACTION_APPEL_PROGRAMME_TEXTE)
+        BorneSection(b.action, v);
+    else if (n >= 0)
+        d.lec.niveaux[n].sequenceCourante = int(v);
+}
+
+// An axis word: its programmed value; false for another word.
+bool MotAxe(NoyauAncien& k, const MotBloc& m, int f)
+{
+    const int axe = IndiceAxe(f);
+    if (axe < 0) return false;
+    EtatDecodeur& d = Dec(k);
+    Traduction& tr = d.tr;
+    tr.valeursProgrammees[f] = m.valeur * tr.echellesCodes[f] * (axe < 3 || axe > 5 ? d.in.facteurUnite : 1.0f);
+    tr.motsProgrammes[f] = m.signe < 0 ? -1 : 1;
+    tr.mouvementBloc = 1;
+    // With the rotary table, a rotary word turns the table's input point.
+    if (tr.modeTableRotative && axe >= 3 && axe <= 5 && d.bloc.action.action == ACTION_AUCUNE)
+        d.bloc.action.action = ACTION_MOTS_ROTATIFS;
+    return true;
+}
+
+// MAHO pocket and slot cycles: their words give the pocket's and the slot's sizes; false for
+// a word they do not take.
+bool MotPocheMaho(NoyauAncien& k, int f, float v)
+{
+    Interpreteur& in = Dec(k).in;
+    const int cycleMaho = Type(k) == 5 && in.cycle.etat != 0 ? in.cycle.entree : 0;
+    if (cycleMaho < 77 || cycleMaho > 79) return false;
+    EtatCycle& c = in.cycle;
+    if (f == FN_C_DW && cycleMaho != 79) {
+        c.longueurRainure = v * in.facteurUnite;
+        return true;
+    }
+    if (f == FN_C_RRI && cycleMaho != 79) {
+        c.largeurRainure = v * in.facteurUnite;
+        return true;
+    }
+    if (f == FN_C_II1 && cycleMaho != 78) {
+        c.pourcentage = v;
+        c.pourcentageDonne = 1;
+        return true;
+    }
+    if (f == FN_C_BC) {
+        c.modeArcPoche = v == -1.0f ? 3 : 2;
+        return true;
+    }
+    return false;
+}
+
+// The canned cycles' words: -1 for another word, else 0.
+int MotCycle(NoyauAncien& k, int f, float v)
+{
+    Interpreteur& in = Dec(k).in;
+    switch (f) {
+    case FN_C_RR:
+    case FN_C_DD:
+    case FN_C_RRI:
+        in.cycle.valeurR = v * in.facteurUnite;
+        in.cycle.modeR = f == FN_C_RRI ? 1 : 2;
+        break;
+    case FN_C_EE:
+    case FN_C_EEI:
+    case FN_C_EEIR:
+        in.cycle.profondeur = (f == FN_C_EEIR ? std::fabs(v) : v) * in.facteurUnite;
+        in.cycle.modeProfondeur = f == FN_C_EE ? 2 : (f == FN_C_EEI ? 1 : 3);
+        in.cycle.profondeurDonnee = 1;
+        break;
+    case FN_C_II:
+    case FN_C_II1:
+        if (f == FN_C_II1) in.cycle.increment2 = v * in.facteurUnite;
+        if (f == FN_C_II || !in.cycle.pecks) {
+            in.cycle.increment1 = v * in.facteurUnite;
+            in.cycle.pecks = 1;
+        }
+        break;
+    case FN_C_DW:
+        in.cycle.tempo = v;
+        in.cycle.drapeauTempo = 1;
+        break;
+    case FN_C_TT:
+        // The return plane, as written (absolute on NUM760).
+        in.cycle.retour = v * in.facteurUnite;
+        in.cycle.modeRetour = Type(k) == 1 ? 4 : 1;
+        break;
+    case FN_C_DIA:
+        // A pocket diameter; MAHO writes its radius.
+        in.cycle.diametre = v * in.facteurUnite * (Type(k) == 5 ? 2.0f : 1.0f);
+        break;
+    default: return -1;
+    }
+    return 0;
+}
+
+// Calls of sections and sub-programs: -1 for another word, else 0.
+int MotAppel(NoyauAncien& k, int i, int f, float v)
 {
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
     Traduction& tr = d.tr;
-    Interpreteur& in = d.in;
+    switch (f) {
+    case FN_PRG1:
+        // The call of the section from a label to its end (HEIDEN "L n,r").
+        b.action.action = ACTION_APPEL_SECTION_LABELS;
+        b.action.p1 = v;
+        b.action.p2 = -v;
+        break;
+    case FN_COP:
+        b.action.action = ACTION_APPEL_SECTION_LABELS;
+        b.action.p1 = b.action.p2 = -1.0f;
+        if (d.lec.niveau >= 0 && d.lec.niveaux[d.lec.niveau].repetitions == 0)
+            d.lec.niveaux[d.lec.niveau].repetitions = int(v);
+        break;
+    case FN_NN1:
+    case FN_NN2:
+        if (b.action.action == ACTION_APPEL_SECTION_LABELS || b.action.action == ACTION_APPEL_PROGRAMME_TEXTE)
+            BorneSection(b.action, v);
+        break;
+    case FN_ORG2:
+        b.action.action = ACTION_ORIGINE_NUMERO;
+        b.action.p1 = v;
+        break;
+    case FN_PRG2: b.action.action = ACTION_APPEL_RTS; break;
+    case FN_PRG3: b.action.action = ACTION_LABEL_TEXTE; break;
+    case FN_PRG: {
+        // A sub-program call by number; followed by two sequence numbers, a call of the
+        // blocks between them. On FANUC the word only names the program: M98 calls it (P
+        // words are the parameters of other calls there).
+        const int n = d.lec.niveau;
+        if (n >= 0)
+            for (int& a : d.lec.niveaux[n].argumentDonne) a = 0;
+        if (b.action.action == ACTION_ARGUMENT_NUMERIQUE) break;
+        if (Type(k) != 4) {
+            const bool bornes = i + 2 < b.nbMots && b.mots[i + 1].code == -2 && b.mots[i + 2].code == -2;
+            b.action.action = bornes ? ACTION_APPEL_PROGRAMME_TEXTE : ACTION_APPEL_NUMERO;
+            b.action.p1 = b.action.p2 = -1.0f;
+        }
+        char nom[32];
+        FormateReelCourt(nom, sizeof nom, v);
+        tr.nomSousProgramme = v == 0.0f ? b.etiquette : nom;
+        tr.nomEnAttente = 1;
+        break;
+    }
+    default: return -1;
+    }
+    return 0;
+}
+
+// Spline points and the turning roughing's words: -1 for another word, else 0.
+int MotCourbe(NoyauAncien& k, int f, float v)
+{
+    Traduction& tr = Dec(k).tr;
+    Interpreteur& in = Dec(k).in;
+    switch (f) {
+    // Spline points: the order, then one control point a knot, starting where the last
+    // one is, with weight 1.
+    case FN_NURBS_P: tr.spline.ordre = int(v) + 1; break;
+    case FN_NURBS_K: {
+        SplineCollectee& sp = tr.spline;
+        const size_t n = sp.points.size();
+        sp.noeuds.push_back(v);
+        if (n >= 4)
+            sp.points.insert(sp.points.end(), {sp.points[n - 4], sp.points[n - 3], sp.points[n - 2], 1.0f});
+        else
+            sp.points.insert(sp.points.end(), {sp.depart[0], sp.depart[1], sp.depart[2], 1.0f});
+        break;
+    }
+    case FN_NURBS_X:
+    case FN_NURBS_Y:
+    case FN_NURBS_Z:
+    case FN_NURBS_R: {
+        SplineCollectee& sp = tr.spline;
+        if (sp.points.empty()) break;
+        const int c = f - FN_NURBS_X;
+        sp.points[sp.points.size() - 4 + size_t(c)] = c < 3 ? v * in.facteurUnite : v;
+        break;
+    }
+    // The turning roughing's words: allowances on X and Z, the pass depth along Z
+    // (passes along X) or along X (passes along Z).
+    case FN_CTURN_I: in.tour.surepaisseur1 = v * in.facteurUnite; break;
+    case FN_CTURN_K: in.tour.surepaisseur2 = v * in.facteurUnite; break;
+    case FN_CTURN_R:
+        in.tour.orientation = 1;
+        in.tour.profondeur2 = v * in.facteurUnite;
+        in.tour.profondeur1 = 0.0f;
+        break;
+    case FN_CTURN_P:
+        in.tour.orientation = 2;
+        in.tour.profondeur1 = v * in.facteurUnite;
+        in.tour.profondeur2 = 0.0f;
+        break;
+    default: return -1;
+    }
+    return 0;
+}
+
+// Feed, spindle, tool and corrector words: -1 for another word, else 0.
+int MotAvanceOutil(NoyauAncien& k, int f, float v)
+{
+    Traduction& tr = Dec(k).tr;
+    Interpreteur& in = Dec(k).in;
+    switch (f) {
+    case FN_FF:
+    case FN_FI:
+    case FN_FF1:
+        if (in.modeAvance == 1)
+            in.avanceTour = v;
+        else
+            in.avanceMinute = v * in.facteurUnite;
+        TraceEtat(k, 2);
+        break;
+    case FN_SS:
+        in.brocheFraise.vitesse = v;
+        TraceEtat(k, 3);
+        break;
+    case FN_TT:
+    case FN_TT1:
+        tr.outilProgramme = int(v);
+        ChangeOutil(k, int(v));
+        break;
+    // The corrector of the tool in use.
+    case FN_HH:
+    case FN_HH0:
+    case FN_DD:
+    case FN_DD1: ChoisitCorrecteur(k, int(v)); break;
+    default: return -1;
+    }
+    return 0;
+}
+
+// WHILE, DO, END and the jumps: -1 for another word, else 0.
+int MotSaut(NoyauAncien& k, int i, int f, float v)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const TablesDecodeur& t = k.decodeur;
+    switch (f) {
+    // WHILE [condition] DO n ... END n: the condition's value (negative when false), the
+    // loop's number; END goes back to its WHILE once the block has run.
+    case FN_COND_WHIL:
+        b.action.action = ACTION_BOUCLE;
+        b.action.p1 = v;
+        b.action.p2 = 0.0f;
+        b.action.p3 = float(FN_COND_END);
+        break;
+    case FN_COND_DO:
+        if (b.action.action == ACTION_BOUCLE) b.action.p2 = v;
+        break;
+    case FN_COND_END:
+        d.lec.finBoucle = int(v) > 0 ? int(v) : -1;
+        d.lec.codeFinBoucle = FN_COND_END;
+        break;
+    case FN_COND_GOTO:
+    case FN_COND_JUMP: {
+        // A jump, unless the condition before it in the block is false.
+        bool saute = true;
+        for (int j = 0; j < i; ++j)
+            if (b.mots[j].code >= 0 && b.mots[j].code < t.nbCodes && t.codes[b.mots[j].code].fonction == FN_COND_IF &&
+                b.mots[j].valeur < 0.0f)
+                saute = false;
+        if (saute) {
+            b.action.action = ACTION_SAUT;
+            b.action.p1 = 1.0f;
+            b.action.p2 = std::fabs(v);
+            b.action.p3 = 1.0f;
+        }
+        break;
+    }
+    default: return -1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int ExecuteMotsBloc(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
     const TablesDecodeur& t = k.decodeur;
     if (d.lec.ecritureSousProgramme && d.lec.curseur == 0) {
         // A block between DEBSP and FINSP goes into the sub-program file, unrun.
@@ -343,71 +672,16 @@ int ExecuteMotsBloc(NoyauAncien& k)
     }
     while (d.lec.curseur < b.nbMots) {
         const int i = d.lec.curseur++;
-        MotBloc& m = b.mots[i];
+        const MotBloc& m = b.mots[i];
         const float v = m.valeur;
         if (m.code == -2) {
-            // The sequence number, or the target of a pending jump.
-            const int n = d.lec.niveau;
-            if (b.action.action == ACTION_SAUT)
-                b.action.p2 = std::fabs(v), b.action.p3 = 1.0f;
-            else if (b.action.action == ACTION_APPEL_SECTION_LABELS || b.action.action == ACTION_APPEL_PROGRAMME_TEXTE)
-                BorneSection(b.action, v);
-            else if (n >= 0)
-                d.lec.niveaux[n].sequenceCourante = int(v);
+            MotSequence(k, v);
             continue;
         }
         if (m.code < 0 || m.code >= t.nbCodes) continue;
         const int f = t.codes[m.code].fonction;
-        const int axe = IndiceAxe(f);
-        if (axe >= 0) {
-            tr.valeursProgrammees[f] = v * tr.echellesCodes[f] * (axe < 3 || axe > 5 ? in.facteurUnite : 1.0f);
-            tr.motsProgrammes[f] = m.signe < 0 ? -1 : 1;
-            tr.mouvementBloc = 1;
-            // With the rotary table, a rotary word turns the table's input point.
-            if (tr.modeTableRotative && axe >= 3 && axe <= 5 && b.action.action == ACTION_AUCUNE)
-                b.action.action = ACTION_MOTS_ROTATIFS;
-            continue;
-        }
-        // MAHO pocket and slot cycles: their words give the pocket's and the slot's sizes.
-        const int cycleMaho = Type(k) == 5 && in.cycle.etat != 0 ? in.cycle.entree : 0;
-        if (cycleMaho >= 77 && cycleMaho <= 79) {
-            EtatCycle& c = in.cycle;
-            if (f == FN_C_DW && cycleMaho != 79) {
-                c.longueurRainure = v * in.facteurUnite;
-                continue;
-            }
-            if (f == FN_C_RRI && cycleMaho != 79) {
-                c.largeurRainure = v * in.facteurUnite;
-                continue;
-            }
-            if (f == FN_C_II1 && cycleMaho != 78) {
-                c.pourcentage = v;
-                c.pourcentageDonne = 1;
-                continue;
-            }
-            if (f == FN_C_BC) {
-                c.modeArcPoche = v == -1.0f ? 3 : 2;
-                continue;
-            }
-        }
+        if (MotAxe(k, m, f) || MotPocheMaho(k, f, v)) continue;
         switch (f) {
-        case FN_PRG1:
-            // The call of the section from a label to its end (HEIDEN "L n,r").
-            b.action.action = ACTION_APPEL_SECTION_LABELS;
-            b.action.p1 = v;
-            b.action.p2 = -v;
-            break;
-        case FN_COP:
-            b.action.action = ACTION_APPEL_SECTION_LABELS;
-            b.action.p1 = b.action.p2 = -1.0f;
-            if (d.lec.niveau >= 0 && d.lec.niveaux[d.lec.niveau].repetitions == 0)
-                d.lec.niveaux[d.lec.niveau].repetitions = int(v);
-            break;
-        case FN_NN1:
-        case FN_NN2:
-            if (b.action.action == ACTION_APPEL_SECTION_LABELS || b.action.action == ACTION_APPEL_PROGRAMME_TEXTE)
-                BorneSection(b.action, v);
-            break;
         case FN_OP_NUM:
             // The numbered parameter functions: FN on HEIDEN, @ on the SINUMERIK controllers.
             if (Type(k) == 6)
@@ -420,169 +694,21 @@ int ExecuteMotsBloc(NoyauAncien& k)
         case FN_II:
         case FN_JJ:
         case FN_KK:
-            tr.valeursProgrammees[f] = v * tr.echellesCodes[f] * in.facteurUnite;
-            tr.motsProgrammes[f] = m.signe < 0 ? -1 : 1;
-            break;
+            d.tr.valeursProgrammees[f] = v * d.tr.echellesCodes[f] * d.in.facteurUnite;
+            d.tr.motsProgrammes[f] = m.signe < 0 ? -1 : 1;
+            continue;
         case FN_RAD:
-            tr.rayon = v * in.facteurUnite;
-            tr.rayonProgramme = 1;
+            d.tr.rayon = v * d.in.facteurUnite;
+            d.tr.rayonProgramme = 1;
             // FANUC: in a cycle the R word is the R plane.
-            if (Type(k) == 4 && in.cycle.etat != 0) in.cycle.valeurR = v * in.facteurUnite, in.cycle.modeR = 2;
-            break;
-        case FN_C_RR:
-        case FN_C_DD:
-        case FN_C_RRI:
-            in.cycle.valeurR = v * in.facteurUnite;
-            in.cycle.modeR = f == FN_C_RRI ? 1 : 2;
-            break;
-        case FN_C_EE:
-        case FN_C_EEI:
-        case FN_C_EEIR:
-            in.cycle.profondeur = (f == FN_C_EEIR ? std::fabs(v) : v) * in.facteurUnite;
-            in.cycle.modeProfondeur = f == FN_C_EE ? 2 : (f == FN_C_EEI ? 1 : 3);
-            in.cycle.profondeurDonnee = 1;
-            break;
-        case FN_C_II:
-        case FN_C_II1:
-            if (f == FN_C_II1) in.cycle.increment2 = v * in.facteurUnite;
-            if (f == FN_C_II || !in.cycle.pecks) {
-                in.cycle.increment1 = v * in.facteurUnite;
-                in.cycle.pecks = 1;
-            }
-            break;
-        case FN_C_DW:
-            in.cycle.tempo = v;
-            in.cycle.drapeauTempo = 1;
-            break;
-        case FN_C_TT:
-            // The return plane, as written (absolute on NUM760).
-            in.cycle.retour = v * in.facteurUnite;
-            in.cycle.modeRetour = Type(k) == 1 ? 4 : 1;
-            break;
-        case FN_C_DIA:
-            // A pocket diameter; MAHO writes its radius.
-            in.cycle.diametre = v * in.facteurUnite * (Type(k) == 5 ? 2.0f : 1.0f);
-            break;
-        case FN_ORG2:
-            b.action.action = ACTION_ORIGINE_NUMERO;
-            b.action.p1 = v;
-            break;
-        case FN_PRG2: b.action.action = ACTION_APPEL_RTS; break;
-        case FN_PRG3: b.action.action = ACTION_LABEL_TEXTE; break;
-        case FN_PRG: {
-            // A sub-program call by number; followed by two sequence numbers, a call of the
-            // blocks between them. On FANUC the word only names the program: M98 calls it (P
-            // words are the parameters of other calls there).
-            const int n = d.lec.niveau;
-            if (n >= 0)
-                for (int& a : d.lec.niveaux[n].argumentDonne) a = 0;
-            if (b.action.action == ACTION_ARGUMENT_NUMERIQUE) break;
-            if (Type(k) != 4) {
-                const bool bornes = i + 2 < b.nbMots && b.mots[i + 1].code == -2 && b.mots[i + 2].code == -2;
-                b.action.action = bornes ? ACTION_APPEL_PROGRAMME_TEXTE : ACTION_APPEL_NUMERO;
-                b.action.p1 = b.action.p2 = -1.0f;
-            }
-            char nom[32];
-            FormateReelCourt(nom, sizeof nom, v);
-            tr.nomSousProgramme = v == 0.0f ? b.etiquette : nom;
-            tr.nomEnAttente = 1;
-            break;
+            if (Type(k) == 4 && d.in.cycle.etat != 0) d.in.cycle.valeurR = v * d.in.facteurUnite, d.in.cycle.modeR = 2;
+            continue;
+        default: break;
         }
-        // Spline points: the order, then one control point a knot, starting where the last
-        // one is, with weight 1.
-        case FN_NURBS_P: tr.spline.ordre = int(v) + 1; break;
-        case FN_NURBS_K: {
-            SplineCollectee& sp = tr.spline;
-            const size_t n = sp.points.size();
-            sp.noeuds.push_back(v);
-            if (n >= 4)
-                sp.points.insert(sp.points.end(), {sp.points[n - 4], sp.points[n - 3], sp.points[n - 2], 1.0f});
-            else
-                sp.points.insert(sp.points.end(), {sp.depart[0], sp.depart[1], sp.depart[2], 1.0f});
-            break;
-        }
-        case FN_NURBS_X:
-        case FN_NURBS_Y:
-        case FN_NURBS_Z:
-        case FN_NURBS_R: {
-            SplineCollectee& sp = tr.spline;
-            if (sp.points.empty()) break;
-            const int c = f - FN_NURBS_X;
-            sp.points[sp.points.size() - 4 + size_t(c)] = c < 3 ? v * in.facteurUnite : v;
-            break;
-        }
-        // The turning roughing's words: allowances on X and Z, the pass depth along Z
-        // (passes along X) or along X (passes along Z).
-        case FN_CTURN_I: in.tour.surepaisseur1 = v * in.facteurUnite; break;
-        case FN_CTURN_K: in.tour.surepaisseur2 = v * in.facteurUnite; break;
-        case FN_CTURN_R:
-            in.tour.orientation = 1;
-            in.tour.profondeur2 = v * in.facteurUnite;
-            in.tour.profondeur1 = 0.0f;
-            break;
-        case FN_CTURN_P:
-            in.tour.orientation = 2;
-            in.tour.profondeur1 = v * in.facteurUnite;
-            in.tour.profondeur2 = 0.0f;
-            break;
-        case FN_FF:
-        case FN_FI:
-        case FN_FF1:
-            if (in.modeAvance == 1)
-                in.avanceTour = v;
-            else
-                in.avanceMinute = v * in.facteurUnite;
-            TraceEtat(k, 2);
-            break;
-        case FN_SS:
-            in.brocheFraise.vitesse = v;
-            TraceEtat(k, 3);
-            break;
-        case FN_TT:
-        case FN_TT1:
-            tr.outilProgramme = int(v);
-            ChangeOutil(k, int(v));
-            break;
-        // The corrector of the tool in use.
-        case FN_HH:
-        case FN_HH0:
-        case FN_DD:
-        case FN_DD1: ChoisitCorrecteur(k, int(v)); break;
-        // WHILE [condition] DO n ... END n: the condition's value (negative when false), the
-        // loop's number; END goes back to its WHILE once the block has run.
-        case FN_COND_WHIL:
-            b.action.action = ACTION_BOUCLE;
-            b.action.p1 = v;
-            b.action.p2 = 0.0f;
-            b.action.p3 = float(FN_COND_END);
-            break;
-        case FN_COND_DO:
-            if (b.action.action == ACTION_BOUCLE) b.action.p2 = v;
-            break;
-        case FN_COND_END:
-            d.lec.finBoucle = int(v) > 0 ? int(v) : -1;
-            d.lec.codeFinBoucle = FN_COND_END;
-            break;
-        case FN_COND_GOTO:
-        case FN_COND_JUMP: {
-            // A jump, unless the condition before it in the block is false.
-            bool saute = true;
-            for (int j = 0; j < i; ++j)
-                if (b.mots[j].code >= 0 && b.mots[j].code < t.nbCodes &&
-                    t.codes[b.mots[j].code].fonction == FN_COND_IF && b.mots[j].valeur < 0.0f)
-                    saute = false;
-            if (saute) {
-                b.action.action = ACTION_SAUT;
-                b.action.p1 = 1.0f;
-                b.action.p2 = std::fabs(v);
-                b.action.p3 = 1.0f;
-            }
-            break;
-        }
-        default:
-            if (MotDivers(k, i, f, v) == 1) return 1;
-            break;
-        }
+        if (MotCycle(k, f, v) >= 0 || MotAppel(k, i, f, v) >= 0 || MotCourbe(k, f, v) >= 0 ||
+            MotAvanceOutil(k, f, v) >= 0 || MotSaut(k, i, f, v) >= 0)
+            continue;
+        if (MotDivers(k, i, f, v) == 1) return 1;
     }
     return 0;
 }

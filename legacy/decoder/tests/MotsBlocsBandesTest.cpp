@@ -149,3 +149,58 @@ TEST_F(MotsBlocs, SousProgrammeEcritPuisEfface)
     Decode("%\nO2\nCLRSP77\nM30\n");
     EXPECT_FALSE(std::filesystem::exists(dossier.Hote("memoire/77")));
 }
+
+TEST_F(MotsBlocs, PolaireEtPlanDeTravailTourne)
+{
+    // FANUC with polar input (G16 a polar feed, ended by G1: radius RP, angle AP) and the
+    // rotary working plane (origin PX PY PZ, first direction IX IY IZ, second JX JY JZ; G126
+    // on, G127 off, the motion mode kept).
+    Configure("fanuc.cfg", "fonction_g=23,16,1\nfonction_g=26,126,1\nfonction_g=27,127,1\n"
+                           "code=POL_R,RP,1,0\ncode=POL_A,AP,1,0\n"
+                           "code=AXE_P2,PX,1,0\ncode=AXE_Q2,PY,1,0\ncode=AXE_R2,PZ,1,0\n"
+                           "code=AXE_I2,IX,1,0\ncode=AXE_J2,IY,1,0\ncode=AXE_K2,IZ,1,0\n"
+                           "code=AXE_U2,JX,1,0\ncode=AXE_V2,JY,1,0\ncode=AXE_W2,JZ,1,0\n");
+    const auto fins = Decode("%\nO1\nG90 G0 X0. Y0. Z5.\n"
+                             // From the pole (10, 0): 20 at 30 degrees; then 10 at 90 from there.
+                             "G16 X10. Y0. RP20. AP30. F100.\nRP10. AP90.\nG1 X0. Y0.\n"
+                             // A plane at (10, 0, 0) turned a quarter about Z: its X is the
+                             // machine's Y, its Y the machine's -X.
+                             "PX10. PY0. PZ0. IX0. IY1. IZ0. JX-1. JY0. JZ0.\nG126\nG1 X5. Y0. Z5.\nX0. Y3.\n"
+                             // A plane at (0, 0, 0) standing up: its Y is the machine's Z, its
+                             // normal the machine's -Y.
+                             "PX0. PY0. PZ0. IX1. IY0. IZ0. JX0. JY0. JZ1.\nX5. Y2. Z1.\nG127\nG1 X0. Y0. Z5.\nM30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    Verifie(fins, {{0, 0, 5},
+                   {10 + 17.3205f, 10, 5},
+                   {27.3205f, 20, 5},
+                   {0, 0, 5},
+                   {10, 5, 5},
+                   {7, 0, 5},
+                   {5, -1, 2},
+                   {0, 0, 5}});
+}
+
+TEST_F(MotsBlocs, FonctionsGDeTaraudageEtDAppel)
+{
+    // Function 145 (G331 here): the spindle turns clockwise, then the tapping cycle: over the
+    // hole, down to R, fed to the bottom, back up to R; M3 is in force, M4 and M5 are not.
+    Configure("fanuc.cfg", "fonction_g=145,331,1\n");
+    Verifie(Decode("%\nO1\nG0 X0. Y0. Z20.\nG99 G331 X10. Y10. Z-5. R2. F100.\nG80\n"), {{0, 0, 20}, {10, 10, 2}});
+    EXPECT_EQ(Dec(k).etatsM[3], 1.0f);
+    EXPECT_EQ(Dec(k).etatsM[4], 0.0f);
+    EXPECT_EQ(Dec(k).etatsM[5], 0.0f);
+    bool fond = false;
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+        fond = fond || (e.genre == ENR_MOUVEMENT && std::fabs(e.valeurs[2] + 5.0f) < 1e-3f);
+    EXPECT_TRUE(fond);
+    // Function 102 on NUM760 (G120 here): the G word is read again as a call of the macro
+    // named after the call word.
+    VideTableEnregistrements(k);
+    Configure("num760.cfg", "fonction_g=102,120,1\ncode=APPEL,APPEL,1,0\n");
+    dossier.Ecrit("macros/APPEL.mac", "G1 X5 F100\n");
+    Dec(k).cfg.canaux[0].texte7 = std::string(dossier.Win("macros/").c_str());
+    // (The macro's block counts within its own level: a first block keeps its number apart
+    // from the block before the call.)
+    Verifie(Decode("%10\nN5 G0 X0 Y0 Z20\nN10 G0 Z5\nN20 G120\nN30 G0 Z50\nN40 M2\n"),
+            {{0, 0, 20}, {0, 0, 5}, {5, 0, 5}, {5, 0, 50}});
+}
