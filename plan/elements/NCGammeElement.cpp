@@ -1,7 +1,26 @@
 #include "plan/elements/NCGammeElement.h"
 
+#include <string>
+
 #include "core/files/NCFile.h"
 #include "plan/process/NCGamme.h"
+#include "platform/win32/WinCodePage.h"
+
+namespace {
+
+// A name written in UTF-8 (a plan edited by hand on this system) read as the Windows-1252 text
+// the names are inside; a name that is not UTF-8 of Windows-1252 characters stays as it is.
+CString NomLu(const CString& nom)
+{
+    const std::string octets = nom.c_str();
+    bool etendu = false;
+    for (unsigned char c : octets) etendu = etendu || c >= 0x80;
+    if (!etendu) return nom;
+    const std::string texte = Utf8VersCp1252(octets);
+    return Cp1252VersUtf8(texte) == octets ? CString(texte.c_str()) : nom;
+}
+
+} // namespace
 
 NCGammeElement::NCGammeElement() = default;
 
@@ -33,7 +52,10 @@ int NCGammeElement::Echange(NCFile& fichier)
 {
     fichier.EchangeChaine("nom", m_sNom);
     fichier.EchangeBooleen("m_use", m_bUtilise);
-    if (fichier.IsLecture()) m_bCharge = false;
+    if (fichier.IsLecture()) {
+        m_sNom = NomLu(m_sNom);
+        m_bCharge = false;
+    }
     return 4;
 }
 

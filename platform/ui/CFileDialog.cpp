@@ -38,7 +38,9 @@ int CFileDialog::DoModal()
     for (const CString& f : FiltresQt(m_strFiltre, m_strExtension)) filtres << QtDeTexte(f);
     QWidget* parent = m_pParent ? m_pParent->GetWidgetExterieur() : nullptr;
     const QString titre = QtDeTexte(m_ofn.lpstrTitle);
-    const QString depart = QtDeTexte(CheminHote(m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : m_strFichier.c_str()));
+    // Host paths are UTF-8.
+    const QString depart =
+        QString::fromUtf8(CheminHote(m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : m_strFichier.c_str()).c_str());
     const QString filtre = filtres.join(";;");
     QStringList choisis;
     if (m_bOuvrir && (m_ofn.Flags & OFN_ALLOWMULTISELECT))
@@ -50,13 +52,15 @@ int CFileDialog::DoModal()
     systeme.RelanceException();
     for (const QString& c : choisis) {
         if (c.isEmpty()) continue;
-        CString chemin = CheminWindows(TexteDeQt(c));
+        CString chemin = CheminChoisi(c);
         if (!m_bOuvrir && !m_strExtension.IsEmpty() && NomFichierSansDossier(chemin).Find('.') < 0)
             chemin += "." + m_strExtension;
         m_chemins.push_back(chemin);
     }
     return m_chemins.empty() ? IDCANCEL : IDOK;
 }
+
+CString CFileDialog::CheminChoisi(const QString& hote) { return CheminWindows(hote.toUtf8().constData()); }
 
 std::vector<CString> CFileDialog::FiltresQt(const CString& filtre, const CString& extension)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The file open and save dialogs over Qt's, answered by script in tests and batch runs (see
 // NCBoitesMessage.h) and cancelled when there is no display. Paths come back in Windows form.
+#include <QString>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -48,6 +49,8 @@ public:
     // patterns already keeps them once; a filter without patterns (a bare ".ext") gives the
     // default extension's files first, then all files.
     static std::vector<CString> FiltresQt(const CString& filtre, const CString& extension);
+    // The stored path (Windows form, Windows-1252) of a host path chosen in Qt's dialog.
+    static CString CheminChoisi(const QString& hote);
 
 private:
     static CString NomFichierSansDossier(const CString& chemin);

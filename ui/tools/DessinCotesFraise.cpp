@@ -74,7 +74,9 @@ QImage DessineCotesFraise(const QSize& taille, bool pointe, const std::vector<Co
     const double ecart = 7;
     for (size_t i = 0; i < longueurs.size(); ++i) {
         const QRect& boite = longueurs[i]->champ;
-        const double x = boite.right() + ecart + 4 < l ? boite.right() + ecart : boite.left() - ecart;
+        // One column a length, so that two lengths from the tip do not share a line.
+        const double decalage = ecart + 8.0 * double(i);
+        const double x = boite.right() + decalage + 4 < l ? boite.right() + decalage : boite.left() - decalage;
         const double fin = i == 0 ? haut : i == 1 ? coupe : bout - (bout - coupe) / 2;
         p.drawLine(QPointF(axe + demi + 2, fin), QPointF(x + 4, fin));
         p.drawLine(QPointF(axe + 2, bout), QPointF(x + 4, bout));

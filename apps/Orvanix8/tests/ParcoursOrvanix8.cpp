@@ -1194,4 +1194,21 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     Touche("m");
     Dialogue("^Modify the users$", "15-utilisateurs");
     Touche("Escape");
+    EXPECT_TRUE(AttendQue([] { return Fenetres("^Modify the users$").empty(); }, 10000));
+
+    // Window > Tile horizontally with the plans' branch of the user tree open: the tree keeps
+    // its rows.
+    const Rectangle arbre{68, 76, 170, 700};
+    // The plans' branch opened by its arrow (the plan openings leave the tree folded).
+    const size_t replie = LignesTexte(Ecran("18-arbre"), arbre).size();
+    Clique(30, 192);
+    Pause(800);
+    const size_t lignes = LignesTexte(Ecran("18-arbre-plans"), arbre).size();
+    ASSERT_GE(lignes, replie + 6) << "the plans' branch did not open";
+    Clique(365, 8);
+    Pause(800);
+    Ecran("18-menu-fenetre");
+    Clique(410, 143);
+    Pause(1500);
+    EXPECT_EQ(LignesTexte(Ecran("18-mosaique"), arbre).size(), lignes) << "Tile folded the user tree";
 }

@@ -600,4 +600,37 @@ TEST_F(ElementsGamme, BodySavesWriteWhatTheKindAndTheSimulationSay)
     EXPECT_FALSE(m_dossier.Lit("resultats/carter.ovnsav").empty());
 }
 
+// A batch plan edited by hand on this system names its plans in UTF-8: each name reads as the
+// Windows-1252 text names are inside, like the same plan written by the program; a name that
+// is not UTF-8 stays as written.
+TEST_F(ElementsGamme, ANameWrittenInUtf8ReadsAsTheSameNameWrittenByTheProgram)
+{
+    const struct {
+        const char* ecrit;
+        const char* lu;
+    } cas[] = {
+        {"pi\xC3\xA8"
+         "ce \xE2\x82\xAC.ovn",
+         "pi\xE8"
+         "ce \x80.ovn"},
+        {"pi\xE8"
+         "ce.ovn",
+         "pi\xE8"
+         "ce.ovn"},
+        {"fraiseuse3.ovn", "fraiseuse3.ovn"},
+        // UTF-8 of a character Windows-1252 cannot hold is not a name the program could have written.
+        {"\xE4\xB8\xAD.ovn", "\xE4\xB8\xAD.ovn"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lu);
+        m_dossier.Ecrit("lot.ovn", std::string("[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+                                               "[element gamme gamme de gamme]\n\nnom = ") +
+                                       c.ecrit + "\nm_use = 1\n");
+        NCGamme gamme;
+        ASSERT_EQ(gamme.Charge(m_dossier.Win("lot.ovn")), 0);
+        ASSERT_NE(gamme.GetPremierElement(E::TYPE_GAMME), nullptr);
+        EXPECT_EQ(std::string(gamme.GetPremierElement(E::TYPE_GAMME)->GetNom().c_str()), c.lu);
+    }
+}
+
 } // namespace

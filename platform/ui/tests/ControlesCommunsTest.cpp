@@ -229,3 +229,13 @@ TEST(CFileDialog, FiltersNameTheirPatternsOnceAndABareExtensionComesFirst)
     };
     for (const auto& c : cas) EXPECT_EQ(CFileDialog::FiltresQt(c.filtre, c.extension), c.attendus) << c.filtre;
 }
+
+// A file chosen in the dialog under a name with letters beyond ASCII (UTF-8 on the host) is
+// the stored path of that same file.
+TEST(CFileDialog, AChosenNameBeyondAsciiIsTheStoredPathOfThatFile)
+{
+    EXPECT_EQ(CFileDialog::CheminChoisi(QString::fromUtf8("/tmp/plans/pi\xC3\xA8"
+                                                          "ce \xE2\x82\xAC.ovn")),
+              CString("C:\\tmp\\plans\\pi\xE8"
+                      "ce \x80.ovn"));
+}

@@ -69,7 +69,9 @@ TEST_F(OngletInformation, AClashCheckingRunListsTheToolWhoseHolderMetTheStock)
 {
     EcritPlanRainure(m_dossier, "data/users/demo/");
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720, "essai.ovn"));
-    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    // Run with no scene window: the table comes from the run itself, and the kit's stock drawn
+    // in a scene at each step made the run eight times as long (past its time under the
+    // sanitizers).
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout(NCIterateurSimu::KIT, [](NCGammeSimulation& simulation) {
         simulation.GetAlerteParam()->SetAttachement(true);
         simulation.GetAlerteParam()->SetCalculeLongueurMin(true);
