@@ -18,8 +18,11 @@
 #include "machine/state/NCEtatMachine.h"
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/ImagesQt.h"
+#include "scene/cutplanes/NCObjetPlansCoupe.h"
 #include "scene/sets/NCBrut.h"
 #include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutlibGL.h"
+#include "ui/gl/NCOutlibGLWnd.h"
 
 TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
 {
@@ -146,7 +149,7 @@ TEST_F(Constructeur, TheInformationViewDescribesEachSelectedEntityInTheCatalogue
 
 // A double click on a head's tools item opens the tool choice on the head's tool; each default
 // tool chosen there is the one the head carries and the views draw, live and after OK, and
-// Cancel gives the head back the tool it had.
+// Cancel gives the head back the tool it had. The preview's planes are plates of one face.
 TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
 {
     ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
@@ -189,6 +192,13 @@ TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
             m_document->RedessineVues();
             Attend(20);
             porteDansLeDialogue = porte();
+            // The turning tool's preview shows its planes, the builder's plates of one face.
+            if (c.bouton == travex::CSelectionOutilDlg::IDC_TOUR) {
+                ASSERT_NE(d.GetApercu(), nullptr);
+                NCObjetPlansCoupe* plan = d.GetApercu()->GetScene().GetRectangleXY();
+                ASSERT_NE(plan, nullptr);
+                EXPECT_EQ(plan->GetNombreFaces(), 1);
+            }
             CliqueControle(d, c.fin);
         });
         ASSERT_NO_FATAL_FAILURE(doubleClic());
