@@ -15,7 +15,9 @@
 #include "legacy/decoder/EtatModal.h"
 #include "legacy/decoder/FacettesObjets.h"
 #include "legacy/decoder/FenetreProgramme.h"
+#include "legacy/decoder/FormulairesVariables.h"
 #include "legacy/decoder/ItemsAffichage.h"
+#include "legacy/decoder/MacrosFichiers.h"
 #include "legacy/decoder/SessionZB.h"
 
 constexpr int NB_MOTS_BLOC = 50;
@@ -782,6 +784,8 @@ struct MacroCommande {
     float reels[3] = {};
     VariableMacro variables[20];
 };
+// A loaded macro file.
+using TableMacros = std::vector<MacroCommande>;
 
 struct EtatDecodeur {
     ConfigurationControleur cfg;
@@ -813,8 +817,12 @@ struct EtatDecodeur {
     std::string fichierDefautsOutil;
     int defautsOutilCharges = 0;
     // Macro files, and the lines their macros insert into the program being edited.
-    std::vector<MacroCommande> macros[2];
+    TableMacros macros[2];
+    FormesMacros formesMacros;
+    FormesVariables formesVariables;
     std::vector<std::string> lignesInserees;
+    // The program files the last split wrote (stored paths, in order).
+    std::vector<std::string> programmesDecoupes;
     // The statement limit of a run (blocks read without a move); 0 none.
     long limiteInstructions = 0;
     long instructionsSansMouvement = 0;

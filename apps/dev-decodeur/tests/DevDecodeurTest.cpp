@@ -1,6 +1,8 @@
 // The developer program of the older decoder, run as its user runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -113,4 +115,28 @@ TEST(DevDecodeur, JournalEtBilanDeChaqueRun)
                              {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}})
                   .code,
               1);
+}
+
+TEST(DevDecodeur, DecoupeUnFichierDeProgrammes)
+{
+    const DossierTemporaire dossier;
+    std::filesystem::create_directory(dossier.Hote("memoire"));
+    std::ofstream(dossier.Hote("deux.nc")) << "%\nO1001\nN1 G0 X1.\nM30\n%\nO1002\nN1 G0 X2.\nM30\n%\n";
+    const ResultatProgramme r =
+        LanceProgramme(DEV_DECODEUR_PROGRAMME, {"--split", dossier.Hote("memoire"), dossier.Hote("deux.nc")},
+                       {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("programs written: 2, errors: 0"), std::string::npos) << r.sortie;
+    // One file a program, named after its number, in the folder asked for only.
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(dossier.Hote("memoire")))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"1001", "1002"}));
+    EXPECT_EQ(LitFichier(dossier.Hote("memoire/1002")), "%\nO1002\nN1 G0 X2.\nM30\n%\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Hote()), {}), 2);
+    // A folder or a file that is not there.
+    EXPECT_EQ(Lance({"--split", dossier.Hote("absent"), dossier.Hote("deux.nc")}).code, 1);
+    EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), dossier.Hote("absent.nc")}).code, 1);
+    EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), "--cl", "1", dossier.Hote("deux.nc")}).code, 64);
 }
