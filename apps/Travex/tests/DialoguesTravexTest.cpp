@@ -340,12 +340,10 @@ TEST_F(ConstructionTravex, PointsAndEdgesAreBuiltFromTypedPointsAndCancelRemoves
 
 TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachinesEdges)
 {
-    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
-    TravexView* vue = m_document->GetVue();
-    ASSERT_NE(vue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OuvreVue());
+    TravexView* vue = m_pVue;
     CScene& scene = vue->GetSceneTravex();
-    EvenementsVue evenements(*vue);
-    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
+    EvenementsVue& evenements = *m_pEvenements;
 
     // Two window points where the machine's geometry has a vertex on an edge, found as the
     // scene locates them (no event).

@@ -212,12 +212,10 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
 
 TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValue)
 {
-    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
-    TravexView* vue = m_document->GetVue();
-    ASSERT_NE(vue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OuvreVue());
+    TravexView* vue = m_pVue;
     CScene& scene = vue->GetSceneTravex();
-    EvenementsVue evenements(*vue);
-    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
+    EvenementsVue& evenements = *m_pEvenements;
 
     // Where a translation axis shows, found by picking a grid of points (no event).
     NCMachineEntite* axe = nullptr;
@@ -370,12 +368,10 @@ TEST_F(ConstructionTravex, TheAxisPositionsClosedThenExitEndsTheProgram)
 // nothing leaves the marker where it was.
 TEST_F(ConstructionTravex, TheMarkerStandsOnThePointPickedAndTheViewTurnsAboutIt)
 {
-    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
-    TravexView* vue = m_document->GetVue();
-    ASSERT_NE(vue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OuvreVue());
+    TravexView* vue = m_pVue;
     CScene& scene = vue->GetSceneTravex();
-    EvenementsVue evenements(*vue);
-    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
+    EvenementsVue& evenements = *m_pEvenements;
     // A point of the machine near the view's middle.
     QPoint clic(-1, -1);
     for (int d = 0; d < scene.GetLargeur() / 2 && clic.x() < 0; d += 8) {
