@@ -343,6 +343,7 @@ struct FichierCl {
     int listingSuspendu = 0;
     FILE* listing = nullptr; // the APT listing of the file being read
     int finFichier = 0;
+    int entreEnregistrements = 0; // nothing of the next record read yet: its end is the file's
     int compteurInstructions = 0, derniereInstruction = 0;
     std::string dossierAptsrc, dossierClfile;
 };
@@ -399,6 +400,7 @@ struct EtatCycle {
     int modeR = 1;
     float profondeur = 0.0f;
     int modeProfondeur = 1;
+    int profondeurDonnee = 0; // a depth word (or the cycle axis's) since the cycle started
     float retour = 0.0f;
     int modeRetour = 0;
     int forceRetour = 0;
@@ -570,6 +572,7 @@ struct Traduction {
     int retourReference = 0;
     int correctionLongueur = 3;
     int niveauRetour = 0, drapeauRetour = 0;
+    int retourDuBloc = -1; // the level G98 (2) or G99 (0) of the block being run asks for
     int repereLocal = 0;
     int planRotatifActif = 0;
     int modeCentre = 1;

@@ -80,6 +80,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             NiveauBande& n = d.lec.niveaux[d.lec.niveau];
             n.positionBloc = std::ftell(n.fichier);
             if (!LitLigneBande(n.fichier, ligne)) {
+                FermeBouclesNiveau(k, d.lec.niveau);
                 if (d.lec.niveau == 0) break;
                 DepileBande(k);
                 continue;

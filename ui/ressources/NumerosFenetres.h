@@ -2107,6 +2107,7 @@ inline constexpr int GROUPE = 30;
 inline constexpr int NON_CHARGE = 1;                 // Not loaded:
 inline constexpr int NON_ECRIT_HORS_REPERTOIRES = 2; // Not written, outside the user's folders:
 inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER = 3;  // Cannot write the file
+inline constexpr int REFUSE_HORS_REPERTOIRES = 4;    // Refused, outside your folders (File > Import takes...
 } // namespace MsgNonCharge
 
 // [3,46,n,d]: The help file cannot be opened:

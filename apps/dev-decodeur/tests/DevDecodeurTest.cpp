@@ -140,3 +140,20 @@ TEST(DevDecodeur, DecoupeUnFichierDeProgrammes)
     EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), dossier.Hote("absent.nc")}).code, 1);
     EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), "--cl", "1", dossier.Hote("deux.nc")}).code, 64);
 }
+
+TEST(DevDecodeur, UnFichierClCoupeEtUneBouclePerdueSortentEnErreur)
+{
+    const DossierTemporaire dossier;
+    std::ifstream f(kEchantillons + "cl/essai-3.cl", std::ios::binary);
+    const std::string cl((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(cl.size(), 40u);
+    std::ofstream(dossier.Hote("coupe.cl"), std::ios::binary) << cl.substr(0, cl.size() - 20);
+    const ResultatProgramme coupe = Lance({"--cl", "3", dossier.Hote("coupe.cl")}, &dossier);
+    EXPECT_EQ(coupe.code, 2) << coupe.sortie;
+    EXPECT_NE(coupe.sortie.find("The CL file ends inside a record"), std::string::npos) << coupe.sortie;
+    std::ofstream(dossier.Hote("fin.nc")) << "%\nO1\nG0 X0. Y0. Z0.\nEND1\nM30\n";
+    const ResultatProgramme fin = Lance({dossier.Hote("fin.nc")}, &dossier);
+    EXPECT_EQ(fin.code, 2) << fin.sortie;
+    EXPECT_NE(fin.sortie.find("line 4 END without an open loop: END1"), std::string::npos) << fin.sortie;
+    EXPECT_NE(fin.sortie.find("errors: 1"), std::string::npos) << fin.sortie;
+}
