@@ -667,6 +667,7 @@ void NCLanceurBatch::Restaure(CUser* utilisateur, NCGammeSelection* gamme)
     SetGammeCourante(gamme);
     if (!gamme) return;
     const CString fichier = gamme->GetNomFichier();
+    if (m_reglages.vide) m_reglages.vide(*gamme);
     gamme->Vide();
     const bool relue = !fichier.IsEmpty() && Existe(fichier) && gamme->Charge(fichier) == 0;
     if (m_reglages.recharge) {

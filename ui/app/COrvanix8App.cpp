@@ -117,6 +117,12 @@ bool DocumentEnBatch()
     return document && document->IsBatch();
 }
 
+// The status line of the main frame.
+void MessageEtatFenetres(const char* texte)
+{
+    if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); cadre && cadre->m_hWnd) cadre->SetMessageText(texte);
+}
+
 } // namespace
 
 NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
@@ -141,6 +147,8 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     CrochetBoiteMessage = BoiteFenetres;
     m_pCrochetBatch = CrochetModeBatch;
     CrochetModeBatch = DocumentEnBatch;
+    m_pCrochetEtat = CrochetMessageEtat;
+    CrochetMessageEtat = MessageEtatFenetres;
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
@@ -152,6 +160,7 @@ COrvanix8App::~COrvanix8App()
     if (PreferencesCourantes == &m_preferences) PreferencesCourantes = m_pPreferencesAvant;
     CrochetBoiteMessage = m_pCrochetBoites;
     CrochetModeBatch = m_pCrochetBatch;
+    CrochetMessageEtat = m_pCrochetEtat;
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
 }
@@ -191,6 +200,8 @@ BOOL COrvanix8App::InitInstance()
 {
     AVIFileInit(); // closed by ExitInstance, which follows a refused start too
     InstalleThemeIcones();
+    // The program's icon, which its windows and the plan's child frames carry.
+    QApplication::setWindowIcon(IconeNommee("orvanix-simulation"));
     if (!ListeUsersGlobal) return FALSE; // the catalogues did not load
     // The scene windows draw in their own window's context (none without a display).
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);

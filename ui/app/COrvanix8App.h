@@ -150,6 +150,7 @@ private:
     CMainFrame* m_pMainFrame = nullptr;
     int (*m_pCrochetBoites)(const char*, const char*, UINT) = nullptr;
     bool (*m_pCrochetBatch)() = nullptr;
+    void (*m_pCrochetEtat)(const char*) = nullptr;
     NCPreferenceLibOVN m_preferences;
     // The preferences current before the application's own, current again when it goes.
     NCPreferenceLib* m_pPreferencesAvant = nullptr;
