@@ -12,7 +12,7 @@ void CPathStatic::AppliqueTexte(const char* texte)
     auto* etiquette = qobject_cast<QLabel*>(GetWidget());
     if (!etiquette) return;
     // Shown as written (no mnemonics), cut to the control's width.
-    const QString t = QtDeTexte(m_texte);
+    const QString t = QtAffiche(m_texte);
     etiquette->setText(QFontMetrics(etiquette->font())
                            .elidedText(t, m_bChemin ? Qt::ElideMiddle : Qt::ElideRight, etiquette->width()));
 }

@@ -1,9 +1,11 @@
-// orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] TAPE, or
-// orvanix-dev-decodeur [-c CONFIG] --cl LAYOUT [--listing APT] [--iso OUT] CLFILE: a developer
-// program. Runs the older NC decoder on a tape, or on a CL file of a layout (1 to 5), with a
-// controller configuration (by default the installation's FANUC sample) and prints the motion
-// records it wrote, one a line, then the decoder's report; a CL file also gets its APT listing
-// and its machining time, and, with --iso, is written as the ISO program of the controller.
+// orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] [--out DIR] TAPE, or
+// orvanix-dev-decodeur [-c CONFIG] --cl LAYOUT [--listing APT] [--iso OUT] [--out DIR] CLFILE: a
+// developer program. Runs the older NC decoder on a tape, or on a CL file of a layout (1 to 5),
+// with a controller configuration (by default the installation's FANUC sample) and prints the
+// motion records it wrote, one a line, then the decoder's report; a CL file also gets its APT
+// listing and its machining time, and, with --iso, is written as the ISO program of the
+// controller. Every run writes the run's journal and report (the tape's name with ".jnl" and
+// ".rpt") into DIR, the current folder by default, and prints where they went.
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
 // the CL file cannot be read or an output cannot be written, 2 when the run reported errors or
 // was stopped by the statement limit, and 64 for a wrong command line.
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "legacy/decoder/EtatDecodeur.h"
@@ -23,8 +26,8 @@
 
 namespace {
 
-const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] tape\n"
-                           "       %s [-c config] [--ends] --cl layout [--listing apt] [--iso out] clfile\n"
+const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] [--out dir] tape\n"
+                           "       %s [-c config] [--ends] --cl layout [--listing apt] [--iso out] [--out dir] clfile\n"
                            "  -c config           the controller configuration (default: the installation's\n"
                            "                      data/legacy/decodeur/fanuc.cfg)\n"
                            "  --ends              only the end point of each block's move\n"
@@ -32,7 +35,9 @@ const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] 
                            "                      (default 100000, 0 for no limit)\n"
                            "  --cl layout         the input is a CL file of that layout (1 to 5)\n"
                            "  --listing apt       writes the CL file's APT listing there\n"
-                           "  --iso out           writes the CL file as ISO blocks there\n";
+                           "  --iso out           writes the CL file as ISO blocks there\n"
+                           "  --out dir           the folder of the run's journal and report (default: the\n"
+                           "                      current folder)\n";
 
 int Usage(const char* programme, const char* erreur)
 {
@@ -79,7 +84,7 @@ int main(int argc, char** argv)
     bool finsSeules = false;
     long limite = 100000;
     int disposition = 0;
-    std::string listing, iso;
+    std::string listing, iso, sortie;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") return Usage(argv[0], nullptr);
@@ -100,6 +105,9 @@ int main(int argc, char** argv)
             const std::string v = argv[i];
             if (v.size() != 1 || v[0] < '1' || v[0] > '5') return Usage(argv[0], "--cl needs a layout from 1 to 5");
             disposition = v[0] - '0';
+        } else if (a == "--out") {
+            if (++i >= argc) return Usage(argv[0], "--out needs a folder");
+            sortie = argv[i];
         } else if (a == "--listing" || a == "--iso") {
             if (++i >= argc) return Usage(argv[0], (a + " needs a file").c_str());
             (a == "--iso" ? iso : listing) = argv[i];
@@ -126,6 +134,15 @@ int main(int argc, char** argv)
         FermeNoyau(k);
         return 1;
     }
+    // The run's journal and report go into the folder asked for, else the current one.
+    std::error_code e;
+    const std::filesystem::path dossier = std::filesystem::absolute(sortie.empty() ? "." : sortie, e);
+    if (e || !std::filesystem::is_directory(dossier)) {
+        std::fprintf(stderr, "%s: %s is not a folder\n", argv[0], sortie.c_str());
+        FermeNoyau(k);
+        return 1;
+    }
+    k.run.dossier = (dossier.lexically_normal() / "").string();
     const EtatDecodeur& d = Dec(k);
     const int type = d.cfg.canaux[0].typeControleur;
     std::printf("configuration: %s (%s, controller type %d)\n", configuration.c_str(), NomControleur(type), type);
@@ -200,6 +217,12 @@ int main(int argc, char** argv)
     }
     std::printf("report:\n");
     for (const std::string& l : r.rapport) std::printf("  %s\n", l.c_str());
+    const bool ecrits = !k.run.journalEcrit.empty() && !k.run.bilanEcrit.empty();
+    if (!k.run.journalEcrit.empty()) std::printf("journal: %s\n", k.run.journalEcrit.c_str());
+    if (!k.run.bilanEcrit.empty()) std::printf("run report: %s\n", k.run.bilanEcrit.c_str());
+    if (!ecrits)
+        std::fprintf(stderr, "%s: the run's journal and report cannot be written in %s\n", argv[0],
+                     k.run.dossier.c_str());
     if (disposition)
         std::printf("commands: %d, motion records: %d, machining time: %.3f s, errors: %d\n", r.blocs, mouvements,
                     double(temps), r.erreurs);
@@ -207,5 +230,6 @@ int main(int argc, char** argv)
         std::printf("blocks: %d, motion records: %d, errors: %d%s\n", r.blocs, mouvements, r.erreurs,
                     r.limiteAtteinte ? ", stopped by the statement limit" : "");
     FermeNoyau(k);
+    if (!ecrits) return 1;
     return r.erreurs || r.limiteAtteinte ? 2 : 0;
 }

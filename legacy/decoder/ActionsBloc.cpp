@@ -33,7 +33,7 @@ int Type(NoyauAncien& k) { return Dec(k).cfg.canaux[Dec(k).cfg.canalCourant].typ
 
 int Fait(NoyauAncien& k)
 {
-    Dec(k).bloc.action.action = 0;
+    Dec(k).bloc.action.action = ACTION_AUCUNE;
     Dec(k).tr.mouvementBloc = 0;
     return 1;
 }
@@ -50,10 +50,10 @@ void CommandeTexte(NoyauAncien& k, int code, const std::string& texte)
 
 void NoteSection(NoyauAncien& k, const std::string& de, const std::string& a)
 {
-    const char* m = TexteMsgMenu(k, 919);
+    const char* m = TexteMsgMenu(k, MNU_SECTION);
     char t[256];
     std::snprintf(t, sizeof t, " %s %s --> %s %s", m, de.c_str(), m, a.c_str());
-    CommandeTexte(k, 2023, t);
+    CommandeTexte(k, CL_NOTE_TRADUCTION, t);
 }
 
 bool Programme(NoyauAncien& k, int f) { return Dec(k).tr.motsProgrammes[f] != 0; }
@@ -115,12 +115,12 @@ int QueueCommune(NoyauAncien& k)
     if (!tr.mouvementBloc) {
         if (b.commentaire) {
             b.commentaire = 0;
-            CommandeTexte(k, 1044, b.texteCommentaire);
+            CommandeTexte(k, CL_PPRINT, b.texteCommentaire);
             if (d.defautsOutilCharges) {
                 // The comment as written, between its delimiters, against the tool patterns.
                 std::string t = b.texteCommentaire;
-                if (d.cfg.caracteres227[0]) t = d.cfg.caracteres227[0] + t;
-                if (d.cfg.caracteres227[1]) t += d.cfg.caracteres227[1];
+                if (d.cfg.caracteresCommentaires[0]) t = d.cfg.caracteresCommentaires[0] + t;
+                if (d.cfg.caracteresCommentaires[1]) t += d.cfg.caracteresCommentaires[1];
                 ReconnaitOutil(k, t.c_str());
             }
             return 1;
@@ -128,15 +128,16 @@ int QueueCommune(NoyauAncien& k)
         if (tr.drapeauNote && niveau <= 18) {
             tr.drapeauNote = 0;
             char t[256];
-            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, 918), tr.noteTraduction.c_str());
-            CommandeTexte(k, 2023, t);
+            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), tr.noteTraduction.c_str());
+            CommandeTexte(k, CL_NOTE_TRADUCTION, t);
             return 1;
         }
         if (niveau < 0) return 0;
         NiveauBande& l = d.lec.niveaux[niveau];
         if (l.repetitions == 0) return 0;
-        if (Type(k) == 6 && b.action.action != 40 && b.action.action != 41) return 0;
-        if (b.action.action == 40 || b.action.action == 41) b.action.action = 0;
+        if (Type(k) == 6 && b.action.action != ACTION_REPETITION && b.action.action != ACTION_REPETITION_2) return 0;
+        if (b.action.action == ACTION_REPETITION || b.action.action == ACTION_REPETITION_2)
+            b.action.action = ACTION_AUCUNE;
         const int avant = l.repetitions--;
         if (avant > 1) {
             PositionneBande(k, niveau, l.positionRepetition);
@@ -176,13 +177,13 @@ int QueueCommune(NoyauAncien& k)
             ResoutParametresOutil(k);
         else if (tr.outilProgramme != in.outilCourant)
             ChangeOutil(k, tr.outilProgramme);
-        EmetCommande(k, 1055, {{0, float(tr.outilProgramme)}});
-        if (b.action.action != 26) b.action.action = 0;
+        EmetCommande(k, CL_LOADTL, {{MOT_VALEURS, float(tr.outilProgramme)}});
+        if (b.action.action != ACTION_TABLE_ROTATIVE) b.action.action = ACTION_AUCUNE;
         return 1;
     }
     Mouvement(k);
     if (tr.mouvementBloc != 2) tr.mouvementBloc = 0;
-    if (b.action.action != 26 && b.action.action != ACTION_SAUT) b.action.action = 0;
+    if (b.action.action != ACTION_TABLE_ROTATIVE && b.action.action != ACTION_SAUT) b.action.action = ACTION_AUCUNE;
     if (d.cfg.varianteSiemens840d && tr.repereSauve) {
         std::memcpy(tr.rotation, tr.rotationSauvee, sizeof tr.rotation);
         std::memcpy(tr.rotationInverse, tr.inverseSauvee, sizeof tr.rotationInverse);
@@ -204,7 +205,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
     const int niveau = d.lec.niveau;
     if (d.statutTrace < 0) return 0;
     switch (a.action) {
-    case 2: {
+    case ACTION_PRESELECTION_ORIGINE: {
         // Origin preset: the current position becomes the programmed one.
         const bool cumule = Type(k) == 4;
         for (int i = 0; i < 9; ++i) {
@@ -238,22 +239,22 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             tr.nomPrecedent = tr.nomSousProgramme;
             if (AppelMacro(k, tr.nomSousProgramme.c_str()) == 0) d.lec.sectionAEntrer = 1;
             char t[256];
-            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, 918), tr.noteTraduction.c_str());
-            CommandeTexte(k, 2023, t);
+            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), tr.noteTraduction.c_str());
+            CommandeTexte(k, CL_NOTE_TRADUCTION, t);
             tr.nomEnAttente = 0;
         } else {
-            CommandeTexte(k, 2022, tr.prefixeProgramme + tr.nomPrecedent + tr.suffixeProgramme);
+            CommandeTexte(k, CL_APPEL_PROGRAMME, tr.prefixeProgramme + tr.nomPrecedent + tr.suffixeProgramme);
             tr.nomPrecedent = tr.nomSousProgramme;
         }
-        a.action = 0;
+        a.action = ACTION_AUCUNE;
         return 1;
     }
     case 5:
         if (d.defautsOutilCharges)
             tr.changementOutilEnAttente = 1;
         else
-            EmetCommande(k, 1055, {{0, float(tr.outilProgramme)}});
-        a.action = 0;
+            EmetCommande(k, CL_LOADTL, {{MOT_VALEURS, float(tr.outilProgramme)}});
+        a.action = ACTION_AUCUNE;
         return 1;
     case 6:
         for (int i = 0; i < 9; ++i) {
@@ -277,7 +278,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             d.lec.sectionAEntrer = 1;
             NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
         }
-        if (a.action == 39) TraceEtat(k, 77);
+        if (a.action == ACTION_SECTION_LABELS_STOCKES) TraceEtat(k, 77);
         return Fait(k);
     case 9: {
         // A loop's test: false, past its end; true, its start kept for its end.
@@ -325,7 +326,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             std::memcpy(k.decodeur.origines[n], ligne, sizeof ligne);
             TraceEtat(k, 53 + n);
         }
-        a.action = 0;
+        a.action = ACTION_AUCUNE;
         tr.mouvementBloc = 0;
         return 1;
     }
@@ -334,18 +335,19 @@ int ExecuteMouvementBloc(NoyauAncien& k)
     case 25: {
         // A section of the program's own text (between two sequence numbers, or from a
         // label to M99), entered as a called level; the call line is kept as a text.
-        CommandeTexte(k, 2022, tr.lignesProgramme[0]);
+        CommandeTexte(k, CL_APPEL_PROGRAMME, tr.lignesProgramme[0]);
         tr.lignesProgramme[0] = tr.lignesProgramme[1];
-        const bool fait = a.action == 16 ? ExtraitSection(k, niveau, int(a.p1), int(a.p2)) != 0
-                                         : ExtraitSousProgramme(k, niveau, int(a.p1)) != 0;
+        const bool fait = a.action == ACTION_APPEL_PROGRAMME_TEXTE
+                              ? ExtraitSection(k, niveau, int(a.p1), int(a.p2)) != 0
+                              : ExtraitSousProgramme(k, niveau, int(a.p1)) != 0;
         if (fait) {
             d.lec.sectionAEntrer = 1;
-            if (a.action == 16)
+            if (a.action == ACTION_APPEL_PROGRAMME_TEXTE)
                 NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
             else
                 NoteSection(k, "N" + std::to_string(int(a.p1)), "M99");
         }
-        a.action = 0;
+        a.action = ACTION_AUCUNE;
         return 1;
     }
     case 21: {
@@ -361,8 +363,8 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             d.lec.sectionAEntrer = 1;
             tr.lignesProgramme[0] = tr.lignesProgramme[1];
             char t[256];
-            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, 918), tr.noteTraduction.c_str());
-            CommandeTexte(k, 2023, t);
+            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), tr.noteTraduction.c_str());
+            CommandeTexte(k, CL_NOTE_TRADUCTION, t);
             tr.drapeauNote = 0;
         } else {
             SignaleMessage(k, 2, TexteMsgMenu(k, message));
@@ -375,7 +377,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         if (!d.cfg.varianteSiemens840d && etiquette.size() > 3 && etiquette[3] == ':') etiquette = etiquette.substr(4);
         b.texteCommentaire = etiquette;
         if (!d.cfg.varianteSiemens840d || tr.modeEtiquette == 0) {
-            CommandeTexte(k, 2022, etiquette);
+            CommandeTexte(k, CL_APPEL_PROGRAMME, etiquette);
         } else if (tr.modeEtiquette == 1) {
             tr.etiquetteEnAttente = etiquette;
         } else if (tr.modeEtiquette == 2) {
@@ -384,7 +386,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
                 if (tr.mouvementBloc != 2) tr.mouvementBloc = 0;
                 return 1;
             }
-            CommandeTexte(k, 2022, tr.etiquetteEnAttente);
+            CommandeTexte(k, CL_APPEL_PROGRAMME, tr.etiquetteEnAttente);
         }
         return Fait(k);
     }
@@ -406,12 +408,12 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         return Fait(k);
     case 26:
     case 27:
-        if (a.action == 26) {
+        if (a.action == ACTION_TABLE_ROTATIVE) {
             TableRotative(k);
-            a.action = 0;
+            a.action = ACTION_AUCUNE;
             TraceEtat(k, 11);
         } else {
-            a.action = 26;
+            a.action = ACTION_TABLE_ROTATIVE;
         }
         break;
     case 28: {
@@ -420,16 +422,16 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         char* fin = nullptr;
         const float v = std::strtof(l.c_str(), &fin);
         tr.valeurLigne = fin != l.c_str() ? v : 0.0f;
-        a.action = 0;
+        a.action = ACTION_AUCUNE;
         break;
     }
     case 13:
         for (int g : {7, 82, 84}) TraceEtat(k, g);
-        a.action = 0;
+        a.action = ACTION_AUCUNE;
         return 1;
     case 14:
         if (niveau >= 19) {
-            SignaleMessageFormat(k, 2, "%s %d", TextePp(k, 35), 20);
+            SignaleMessageFormat(k, 2, "%s %d", TextePp(k, PP_TROP_DE_NIVEAUX), 20);
             d.statutTrace = -1;
         } else {
             Mat33Identite(tr.rotation);
@@ -440,18 +442,18 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             Mat33Inverse(tr.rotation, tr.rotationInverse);
             TraceEtat(k, 28);
         }
-        a.action = 0;
+        a.action = ACTION_AUCUNE;
         return 1;
     case 15:
         ChangeOutil(k, in.outilCourant);
         TraceEtat(k, 5);
-        a.action = 0;
+        a.action = ACTION_AUCUNE;
         return 1;
     case 17:
     case 18:
         for (int i = 0; i < 9; ++i) {
             if (!Programme(k, FN_XX + i)) continue;
-            if (a.action == 17) {
+            if (a.action == ACTION_MIROIR_POSITION) {
                 tr.echelles[i] = -1.0f;
             } else {
                 tr.echelles[i] = 1.0f;
@@ -462,7 +464,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         return Fait(k);
     case 19:
     case 42:
-        if (ExtraitEntreMarques(k, niveau, a.action == 42 ? 1 : 0) == 0) {
+        if (ExtraitEntreMarques(k, niveau, a.action == ACTION_SECTION_MARQUES_ORDONNEES ? 1 : 0) == 0) {
             d.lec.sectionAEntrer = 1;
             NoteSection(k, b.etiquette, b.marqueFin);
         }
@@ -474,7 +476,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
     case 31:
         for (int i = 0; i < 3; ++i) {
             const bool p = Programme(k, FN_XX + i);
-            if (a.action == 30)
+            if (a.action == ACTION_F_TRANS)
                 tr.translation[i] = p ? Valeur(k, FN_XX + i) : 0.0f;
             else if (p)
                 tr.translation[i] += Valeur(k, FN_XX + i);
@@ -483,7 +485,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         return Fait(k);
     case 32:
     case 33:
-        if (a.action == 32) Mat33Identite(tr.rotation);
+        if (a.action == ACTION_F_ROT) Mat33Identite(tr.rotation);
         for (int axe : {3, 2, 1})
             if (Programme(k, FN_XX + axe - 1)) Rotation(axe, Valeur(k, FN_XX + axe - 1), tr.rotation);
         Mat33Inverse(tr.rotation, tr.rotationInverse);
@@ -496,10 +498,10 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         for (int i = 0; i < 3; ++i) {
             const bool p = Programme(k, FN_XX + i);
             float& e = tr.echelles[i];
-            if (a.action == 34) e = p ? Valeur(k, FN_XX + i) : 1.0f;
-            if (a.action == 35 && p) e *= Valeur(k, FN_XX + i);
-            if (a.action == 36) e = p ? -1.0f : 1.0f;
-            if (a.action == 37 && p) e = -e;
+            if (a.action == ACTION_F_SCALE) e = p ? Valeur(k, FN_XX + i) : 1.0f;
+            if (a.action == ACTION_F_ASCALE && p) e *= Valeur(k, FN_XX + i);
+            if (a.action == ACTION_F_MIRROR) e = p ? -1.0f : 1.0f;
+            if (a.action == ACTION_F_AMIRROR && p) e = -e;
         }
         TraceEtat(k, 25);
         return Fait(k);

@@ -24,8 +24,8 @@
 
 namespace {
 
-void Message(NoyauAncien& k, int cle) { SignaleMessage(k, 2, TexteMsgMenu(k, cle)); }
-void MessageChemin(NoyauAncien& k, int cle, const std::string& chemin)
+void MessageMenu(NoyauAncien& k, int cle) { SignaleMessage(k, 2, TexteMsgMenu(k, cle)); }
+void MessageMenuChemin(NoyauAncien& k, int cle, const std::string& chemin)
 {
     SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, cle), chemin.c_str());
 }
@@ -125,12 +125,14 @@ bool PositionIgnoree(NoyauAncien& k, const char* t)
     const ConfigurationControleur& c = Dec(k).cfg;
     const char ch = *t;
     if (!ch) return false;
-    if ((c.caracteres227[4] && ch == c.caracteres227[4]) || (c.caracteres227[5] && ch == c.caracteres227[5]))
+    if ((c.caracteresCommentaires[4] && ch == c.caracteresCommentaires[4]) ||
+        (c.caracteresCommentaires[5] && ch == c.caracteresCommentaires[5]))
         return true;
-    if ((c.caracteres227[0] && ch == c.caracteres227[0]) || (c.caracteres227[2] && ch == c.caracteres227[2]))
+    if ((c.caracteresCommentaires[0] && ch == c.caracteresCommentaires[0]) ||
+        (c.caracteresCommentaires[2] && ch == c.caracteresCommentaires[2]))
         return true;
-    for (int i = 0; i < c.nbPaires227; ++i) {
-        const std::string& m = c.paires227[i][0];
+    for (int i = 0; i < c.nbMotsCommentaires; ++i) {
+        const std::string& m = c.motsCommentaires[i][0];
         if (!m.empty() && std::strncmp(t, m.c_str(), m.size()) == 0) return true;
     }
     return false;
@@ -190,7 +192,7 @@ int OuvreBande(NoyauAncien& k, const char* chemin, int mode)
     EtatDecodeur& d = Dec(k);
     FILE* f = chemin ? OuvreFichier(chemin, "rb") : nullptr;
     if (!f) {
-        MessageChemin(k, 757, chemin ? chemin : "");
+        MessageMenuChemin(k, MNU_LECTURE_IMPOSSIBLE, chemin ? chemin : "");
         return 1;
     }
     if (EmpileBande(k, f, chemin, 0) != 0) {
@@ -214,7 +216,7 @@ int EmpileBande(NoyauAncien& k, FILE* f, const char* chemin, int genre)
     EtatDecodeur& d = Dec(k);
     Lecture& l = d.lec;
     if (l.niveau + 1 >= NB_NIVEAUX_BANDE) {
-        SignaleMessageFormat(k, 3, "%s %d", TextePp(k, 35), NB_NIVEAUX_BANDE);
+        SignaleMessageFormat(k, 3, "%s %d", TextePp(k, PP_TROP_DE_NIVEAUX), NB_NIVEAUX_BANDE);
         return 1;
     }
     if (l.niveau >= 0) {
@@ -350,7 +352,7 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
 {
     EtatDecodeur& d = Dec(k);
     if (premier < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     niveau = NiveauRecherche(k, niveau);
@@ -359,18 +361,18 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
     const long a = ChercheSequence(k, niveau, premier, 0);
     const long b = ChercheSequence(k, niveau, dernier, 0);
     if (a < 0 || b < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     if (b < a) {
-        Message(k, 411);
+        MessageMenu(k, MNU_SECTION_FIN_AVANT_DEBUT);
         return 0;
     }
     NiveauBande& l = d.lec.niveaux[niveau];
     int numero = d.lec.numeroSection;
     if (d.bloc.action.action != 16) {
         if (a == l.positionBloc || b == l.positionBloc) {
-            Message(k, 414);
+            MessageMenu(k, MNU_SECTION_BLOC_EN_COURS);
             return 0;
         }
         numero = d.lec.numeroSection + 1;
@@ -378,8 +380,8 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
     std::string nom;
     FILE* cible = CreeSection(k, numero, "wb", nom);
     if (!cible) {
-        MessageChemin(k, 756, nom);
-        Message(k, 412);
+        MessageMenuChemin(k, MNU_ECRITURE_IMPOSSIBLE, nom);
+        MessageMenu(k, MNU_SECTION_NON_ECRITE);
         return 0;
     }
     const long sauve = std::ftell(l.fichier);
@@ -393,14 +395,14 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
 {
     EtatDecodeur& d = Dec(k);
     if (numero < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     niveau = NiveauRecherche(k, niveau);
     if (!Niveau(k, niveau)) return 0;
     const long a = ChercheSequence(k, niveau, numero, 0);
     if (a < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     NiveauBande& l = d.lec.niveaux[niveau];
@@ -420,13 +422,13 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
     }
     std::fseek(l.fichier, sauve, SEEK_SET);
     if (fin < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     int n = d.lec.numeroSection;
     if (d.bloc.action.action != 25) {
         if (a == l.positionBloc) {
-            Message(k, 414);
+            MessageMenu(k, MNU_SECTION_BLOC_EN_COURS);
             return 0;
         }
         n = d.lec.numeroSection + 1;
@@ -434,8 +436,8 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
     std::string nom;
     FILE* cible = CreeSection(k, n, "wb", nom);
     if (!cible) {
-        MessageChemin(k, 756, nom);
-        Message(k, 412);
+        MessageMenuChemin(k, MNU_ECRITURE_IMPOSSIBLE, nom);
+        MessageMenu(k, MNU_SECTION_NON_ECRITE);
         return 0;
     }
     CopieLignes(l.fichier, a, fin, cible);
@@ -448,7 +450,7 @@ int ExtraitEntreMarques(NoyauAncien& k, int niveau, int drapeaux)
 {
     EtatDecodeur& d = Dec(k);
     niveau = NiveauRecherche(k, niveau);
-    if (!Niveau(k, niveau)) return 410;
+    if (!Niveau(k, niveau)) return MNU_NUMERO_NON_TROUVE;
     const std::string& debut = d.bloc.etiquette;
     const std::string& finMarque = d.bloc.marqueFin;
     NiveauBande& l = d.lec.niveaux[niveau];
@@ -467,16 +469,16 @@ int ExtraitEntreMarques(NoyauAncien& k, int niveau, int drapeaux)
         }
         if (a >= 0 && b >= 0) break;
     }
-    auto Echec = [&](int message) {
+    auto EchecSection = [&](int message) {
         std::fseek(l.fichier, sauve, SEEK_SET);
-        if (!(drapeaux & 2)) Message(k, message);
+        if (!(drapeaux & 2)) MessageMenu(k, message);
         return message;
     };
-    if (a < 0 || b < 0) return Echec(410);
-    if (b < a) return Echec(411);
+    if (a < 0 || b < 0) return EchecSection(MNU_NUMERO_NON_TROUVE);
+    if (b < a) return EchecSection(MNU_SECTION_FIN_AVANT_DEBUT);
     std::string nom;
     FILE* cible = CreeSection(k, d.lec.numeroSection + 1, "wb", nom);
-    if (!cible) return Echec(412);
+    if (!cible) return EchecSection(MNU_SECTION_NON_ECRITE);
     std::fseek(l.fichier, a, SEEK_SET);
     for (;;) {
         const long p = std::ftell(l.fichier);
@@ -496,8 +498,8 @@ int EntreSection(NoyauAncien& k)
     NomSection(k, d.lec.numeroSection + 1, nom);
     FILE* f = OuvreFichier(nom.c_str(), "rb");
     if (!f) {
-        MessageChemin(k, 757, nom);
-        Message(k, 412);
+        MessageMenuChemin(k, MNU_LECTURE_IMPOSSIBLE, nom);
+        MessageMenu(k, MNU_SECTION_NON_ECRITE);
         d.statutTrace = -1;
         return 1;
     }
@@ -537,7 +539,7 @@ int SautSequence(NoyauAncien& k, int niveau, int numero, int direction)
 {
     EtatDecodeur& d = Dec(k);
     if (numero < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     d.lec.sautEnCours = 1;
@@ -556,7 +558,7 @@ int SautSequence(NoyauAncien& k, int niveau, int numero, int direction)
     }
     d.lec.sautEnCours = 0;
     if (p < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     PositionneBande(k, niveau, p);
@@ -571,7 +573,7 @@ int SautEtiquette(NoyauAncien& k, int niveau, int direction)
     std::string cible = d.bloc.etiquette;
     if (deuxPoints) cible += ":";
     if (cible.empty() || cible == ":") {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     NiveauBande& l = d.lec.niveaux[niveau];
@@ -602,7 +604,7 @@ int SautEtiquette(NoyauAncien& k, int niveau, int direction)
     }
     std::fseek(f, e, SEEK_SET);
     if (trouve < 0) {
-        Message(k, 410);
+        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
     PositionneBande(k, niveau, trouve);
@@ -651,7 +653,7 @@ void SauteVersSinon(NoyauAncien& k, int niveau, int fonction)
             }
         }
     }
-    AfficheMessage(k, TextePp(k, 74));
+    AfficheMessage(k, TextePp(k, PP_SECTION_NON_TROUVEE));
 }
 
 void SauteFinBoucle(NoyauAncien& k, int niveau, int boucle, int fonction)
@@ -693,7 +695,7 @@ void SauteFinBoucle(NoyauAncien& k, int niveau, int boucle, int fonction)
             }
         }
     }
-    AfficheMessage(k, TextePp(k, 74));
+    AfficheMessage(k, TextePp(k, PP_SECTION_NON_TROUVEE));
 }
 
 int InsereMacro(NoyauAncien& k, const char* nom)
@@ -707,22 +709,22 @@ int InsereMacro(NoyauAncien& k, const char* nom)
     const std::string chemin = d.cfg.canaux[d.cfg.canalCourant].texte7 + n;
     FILE* macro = OuvreFichier(chemin.c_str(), "rb");
     if (!macro) {
-        MessageChemin(k, 757, chemin);
-        SignaleMessageFormat(k, 2, "%s %s", TextePp(k, 57), n.c_str());
+        MessageMenuChemin(k, MNU_LECTURE_IMPOSSIBLE, chemin);
+        SignaleMessageFormat(k, 2, "%s %s", TextePp(k, PP_FICHIER_MACRO_ABSENT), n.c_str());
         return 5;
     }
     std::string section;
     FILE* cible = CreeSection(k, d.lec.numeroSection + 1, d.lec.nbMacrosInserees == 0 ? "wb" : "ab", section);
     if (!cible) {
         std::fclose(macro);
-        MessageChemin(k, 756, section);
+        MessageMenuChemin(k, MNU_ECRITURE_IMPOSSIBLE, section);
         return 2;
     }
     ++d.lec.nbMacrosInserees;
     std::string court = n;
     if (court.compare(0, 6, "macro_") == 0) court.erase(0, 6);
     d.lec.macrosUtilisees += court + " ";
-    const char o = d.cfg.caracteres227[0], c = d.cfg.caracteres227[1];
+    const char o = d.cfg.caracteresCommentaires[0], c = d.cfg.caracteresCommentaires[1];
     if (o && c)
         std::fprintf(cible, "%c ------ %s ------ %c\n", o, n.c_str(), c);
     else

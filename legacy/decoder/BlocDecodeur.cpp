@@ -63,8 +63,8 @@ void LitCommentaire(NoyauAncien& k, const std::string& t, int& p, char ouvre, ch
         if (c == ouvre && ouvre != ferme) ++profondeur;
         bool fin = c == ferme;
         if (mots && !fin)
-            for (int i = 0; i < d.cfg.nbPaires227; ++i) {
-                const std::string& f = d.cfg.paires227[i][1];
+            for (int i = 0; i < d.cfg.nbMotsCommentaires; ++i) {
+                const std::string& f = d.cfg.motsCommentaires[i][1];
                 if (!f.empty() && Commence(t, q, f.c_str())) {
                     fin = true;
                     q += int(f.size()) - 1;
@@ -84,19 +84,22 @@ int ChercheDebut(NoyauAncien& k, const std::string& t, int p)
     int profondeur = 0;
     for (int q = p; q < int(t.size()); ++q) {
         const char ch = t[size_t(q)];
-        if ((c.caracteres227[4] && ch == c.caracteres227[4]) || (c.caracteres227[5] && ch == c.caracteres227[5])) {
-            if (profondeur == 0 && ch == c.caractere228) return q;
+        if ((c.caracteresCommentaires[4] && ch == c.caracteresCommentaires[4]) ||
+            (c.caracteresCommentaires[5] && ch == c.caracteresCommentaires[5])) {
+            if (profondeur == 0 && ch == c.caractereDebutBande) return q;
             return -1;
         }
-        if ((c.caracteres227[0] && ch == c.caracteres227[0]) || (c.caracteres227[2] && ch == c.caracteres227[2])) {
+        if ((c.caracteresCommentaires[0] && ch == c.caracteresCommentaires[0]) ||
+            (c.caracteresCommentaires[2] && ch == c.caracteresCommentaires[2])) {
             ++profondeur;
             continue;
         }
-        if ((c.caracteres227[1] && ch == c.caracteres227[1]) || (c.caracteres227[3] && ch == c.caracteres227[3])) {
+        if ((c.caracteresCommentaires[1] && ch == c.caracteresCommentaires[1]) ||
+            (c.caracteresCommentaires[3] && ch == c.caracteresCommentaires[3])) {
             if (profondeur > 0) --profondeur;
             continue;
         }
-        if (profondeur == 0 && ch == c.caractere228) return q;
+        if (profondeur == 0 && ch == c.caractereDebutBande) return q;
     }
     return -1;
 }
@@ -105,8 +108,8 @@ int ChercheDebut(NoyauAncien& k, const std::string& t, int p)
 void ValeurOperateur(NoyauAncien& k, std::string& texte, int& p)
 {
     ChampFormulaire champ;
-    ChampCree(&champ, TexteMsgMenu(k, 702), "", 10);
-    AfficheFormulaire(k, TexteMsgMenu(k, 703), 1, &champ, nullptr);
+    ChampCree(&champ, TexteMsgMenu(k, MNU_NUMERO_PROGRAMME_APPEL), "", 10);
+    AfficheFormulaire(k, TexteMsgMenu(k, MNU_PROGRAMME_A_LANCER), 1, &champ, nullptr);
     std::string saisie = champ.valeur ? champ.valeur : "";
     ChampLibere(&champ);
     BlocDecode& b = Dec(k).bloc;
@@ -169,12 +172,12 @@ void LitDeclarations(NoyauAncien& k, std::string& texte, int& p, int fonctionTyp
         int i = ChercheDeclaree(k, nom);
         const bool nouvelle = i < 0;
         if (!nouvelle) {
-            if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 85), nom.c_str());
+            if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), nom.c_str());
         } else {
             for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
                 if (d.declarees[j].nom.empty()) i = j;
             if (i < 0) {
-                if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 84), nom.c_str());
+                if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), nom.c_str());
                 b.echec = 1;
                 continue;
             }
@@ -430,8 +433,8 @@ int ChercheMot(const char* texte, const char* mot, int n)
 int ChercheMotComment(NoyauAncien& k, const char* texte, int* indice)
 {
     const ConfigurationControleur& c = Dec(k).cfg;
-    for (int i = 0; i < c.nbPaires227; ++i) {
-        const std::string& m = c.paires227[i][0];
+    for (int i = 0; i < c.nbMotsCommentaires; ++i) {
+        const std::string& m = c.motsCommentaires[i][0];
         if (m.empty()) continue;
         const int n = ChercheMot(texte, m.c_str(), int(m.size()));
         if (n > 0) {
@@ -456,7 +459,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     while (At(texte, p) == ' ' || At(texte, p) == '\t') ++p;
     bool mots = true;
     // Program start and block skip.
-    if (d.lec.bandeCommencee || !c.caractere228) {
+    if (d.lec.bandeCommencee || !c.caractereDebutBande) {
         int indice = -1;
         const size_t n = Prefixe(k, texte, p, &indice);
         if (n > 0) {
@@ -476,7 +479,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             std::string reste = texte.substr(size_t(q) + 1);
             if (!reste.empty()) {
                 char commentaire[256];
-                std::snprintf(commentaire, sizeof commentaire, "%s %s", TexteMsgMenu(k, 466), reste.c_str());
+                std::snprintf(commentaire, sizeof commentaire, "%s %s", TexteMsgMenu(k, MNU_BANDE), reste.c_str());
                 CopieBornee(b.texteCommentaire, commentaire, TAILLE_COMMENTAIRE);
                 b.commentaire = 1;
                 b.mots[0] = MotBloc{};
@@ -556,13 +559,13 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
         }
         // Comments.
         if (!attente) {
-            if (c.caracteres227[0] && ch == static_cast<unsigned char>(c.caracteres227[0])) {
-                LitCommentaire(k, texte, p, c.caracteres227[0], c.caracteres227[1], true);
+            if (c.caracteresCommentaires[0] && ch == static_cast<unsigned char>(c.caracteresCommentaires[0])) {
+                LitCommentaire(k, texte, p, c.caracteresCommentaires[0], c.caracteresCommentaires[1], true);
                 ++p;
                 continue;
             }
-            if (c.caracteres227[2] && ch == static_cast<unsigned char>(c.caracteres227[2])) {
-                LitCommentaire(k, texte, p, c.caracteres227[2], c.caracteres227[3], true);
+            if (c.caracteresCommentaires[2] && ch == static_cast<unsigned char>(c.caracteresCommentaires[2])) {
+                LitCommentaire(k, texte, p, c.caracteresCommentaires[2], c.caracteresCommentaires[3], true);
                 ++p;
                 continue;
             }
@@ -576,16 +579,17 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             }
         }
         // Messages.
-        if ((c.caracteres227[4] && ch == static_cast<unsigned char>(c.caracteres227[4])) ||
-            (c.caracteres227[5] && ch == static_cast<unsigned char>(c.caracteres227[5]))) {
-            const bool second = c.caracteres227[5] && ch == static_cast<unsigned char>(c.caracteres227[5]);
+        if ((c.caracteresCommentaires[4] && ch == static_cast<unsigned char>(c.caracteresCommentaires[4])) ||
+            (c.caracteresCommentaires[5] && ch == static_cast<unsigned char>(c.caracteresCommentaires[5]))) {
+            const bool second =
+                c.caracteresCommentaires[5] && ch == static_cast<unsigned char>(c.caracteresCommentaires[5]);
             std::string reste = texte.substr(size_t(p) + 1);
             if (type == 6 && second) {
                 const size_t pointI = reste.find(".I");
                 if (pointI != std::string::npos) {
                     if (reste.find("G71") == std::string::npos) {
                         CopieBornee(b.texteCommentaire, reste.substr(0, pointI + 2), TAILLE_COMMENTAIRE);
-                        b.action.action = 4;
+                        b.action.action = ACTION_APPEL_NUMERO;
                     }
                     break;
                 }
@@ -601,9 +605,9 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
                     bool dedans = false;
                     for (int r = q + 1; r < int(texte.size()); ++r) {
                         const char x = texte[size_t(r)];
-                        if (x == c.caracteres227[0] && x)
+                        if (x == c.caracteresCommentaires[0] && x)
                             dedans = true;
-                        else if (x == c.caracteres227[1] && x)
+                        else if (x == c.caracteresCommentaires[1] && x)
                             dedans = false;
                         else
                             (dedans ? textes : expression) += x;
@@ -611,7 +615,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
                     expression += "]";
                     const int sauve = b.nbMots;
                     int e = 0;
-                    const char ouvre = c.caracteres230[0];
+                    const char ouvre = c.caracteresExpression[0];
                     if (!ouvre) expression = expression.substr(1, expression.size() - 2);
                     const float v = EvalueCrochets(k, expression, e, 0, ouvre ? 0 : 2);
                     b.nbMots = sauve;
@@ -632,13 +636,13 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             break;
         }
         // Expression brackets.
-        const char ouvre = c.caracteres230[0];
+        const char ouvre = c.caracteresExpression[0];
         if (!attente && ouvre && ch == static_cast<unsigned char>(ouvre) && At(texte, p + 1) != '.') {
             if (type == 4) {
                 int profondeur = 1;
                 for (int q = p + 1; q < int(texte.size()); ++q) {
                     if (texte[size_t(q)] == ouvre) ++profondeur;
-                    if (texte[size_t(q)] == c.caracteres230[1] && --profondeur == 0) {
+                    if (texte[size_t(q)] == c.caracteresExpression[1] && --profondeur == 0) {
                         texte[size_t(q)] = ' ';
                         break;
                     }
@@ -653,7 +657,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
                 for (; r < int(texte.size()); ++r) {
                     const char x = texte[size_t(r)];
                     if (x == ouvre) ++profondeur;
-                    if (x == c.caracteres230[1] && --profondeur == 0) break;
+                    if (x == c.caracteresExpression[1] && --profondeur == 0) break;
                     if (static_cast<unsigned char>(x) >= 32 && nom.size() < 79) nom += x;
                 }
                 q = r;
@@ -663,12 +667,14 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             int i = ChercheDeclaree(k, seul);
             if (d.lec.sectionVariables) {
                 if (i >= 0) {
-                    if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 85), seul.c_str());
+                    if (!scan)
+                        SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), seul.c_str());
                 } else {
                     for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
                         if (d.declarees[j].nom.empty()) i = j;
                     if (i < 0) {
-                        if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 84), seul.c_str());
+                        if (!scan)
+                            SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), seul.c_str());
                         b.echec = 1;
                     } else {
                         d.declarees[i] = VariableDeclaree{};
@@ -686,7 +692,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
                     if (lu == 4)
                         CopieBornee(d.declarees[i].texte, b.mots[b.nbMots - 1].texte, TAILLE_TEXTE_VARIABLE);
                     else if (lu == 2 && !scan)
-                        AfficheMessage(k, TextePp(k, 43));
+                        AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
                     d.declarees[i].reel = b.mots[b.nbMots - 1].valeur;
                     b.nbMots = sauve;
                 }
@@ -730,13 +736,13 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             continue;
         }
         // Call brackets.
-        if (!attente && c.caracteres264[0] && ch == static_cast<unsigned char>(c.caracteres264[0])) {
+        if (!attente && c.crochetsAppel[0] && ch == static_cast<unsigned char>(c.crochetsAppel[0])) {
             std::string corps;
             int profondeur = 1, q = p + 1;
             for (; q < int(texte.size()); ++q) {
                 const char x = texte[size_t(q)];
-                if (x == c.caracteres264[0] && c.caracteres264[0] != c.caracteres264[1]) ++profondeur;
-                if (x == c.caracteres264[1] && --profondeur == 0) break;
+                if (x == c.crochetsAppel[0] && c.crochetsAppel[0] != c.crochetsAppel[1]) ++profondeur;
+                if (x == c.crochetsAppel[1] && --profondeur == 0) break;
                 if (static_cast<unsigned char>(x) >= 32) corps += x;
             }
             const int branchement = LitBranchementNum(k, corps);
@@ -762,7 +768,8 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             }
         }
         // The parameter character.
-        if (d.lec.modeM1 && attente && c.caracteres230[2] && ch == static_cast<unsigned char>(c.caracteres230[2])) {
+        if (d.lec.modeM1 && attente && c.caracteresExpression[2] &&
+            ch == static_cast<unsigned char>(c.caracteresExpression[2])) {
             std::string e;
             int q = p + 1;
             while (q < int(texte.size()) && texte[size_t(q)] != ' ') e += texte[size_t(q++)];
@@ -798,11 +805,11 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
         if (r == 4) break;
         attente = r == 1;
         const int f = b.nbMots > avant ? FonctionMot(k, b.nbMots - 1) : -1;
-        if (f == FN_COND_WHIL && b.nbMots > avant && c.caracteres230[0]) {
+        if (f == FN_COND_WHIL && b.nbMots > avant && c.caracteresExpression[0]) {
             // WHILE [condition]: the condition's value (negative when false) is the word's.
             int q = p + 1;
             while (At(texte, q) == ' ') ++q;
-            if (At(texte, q) == c.caracteres230[0]) {
+            if (At(texte, q) == c.caracteresExpression[0]) {
                 const int sauve = b.nbMots;
                 const float v = EvalueCrochets(k, texte, q, 128, 0);
                 b.nbMots = sauve;
@@ -891,8 +898,8 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             const int fv = FonctionMot(k, b.nbMots - 1);
             if (fv == FN_NN3 && d.cfg.varianteBosch220) {
                 for (size_t x = size_t(p) + 1; x < texte.size(); ++x) {
-                    if (texte[x] == '(') texte[x] = c.caracteres230[0];
-                    if (texte[x] == ')') texte[x] = c.caracteres230[1];
+                    if (texte[x] == '(') texte[x] = c.caracteresExpression[0];
+                    if (texte[x] == ')') texte[x] = c.caracteresExpression[1];
                 }
             }
             if (fv == FN_COND_IF2 && m.valeur < 0) break;
@@ -953,7 +960,8 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     }
     if (d.lec.notificationArret) d.lec.notificationArret = 0;
     if (!scan && !b.nonLu.empty()) {
-        SignaleMessageFormat(k, 2, "%s '%s' : %s", TexteMsgMenu(k, 217), b.nonLu.c_str(), b.ligne.c_str());
+        SignaleMessageFormat(k, 2, "%s '%s' : %s", TexteMsgMenu(k, MNU_LIGNE_INCONNUE), b.nonLu.c_str(),
+                             b.ligne.c_str());
     }
 }
 
@@ -1105,13 +1113,13 @@ int LitBranchementNum(NoyauAncien& k, const std::string& texte)
         if (c.size() < 2) return -1;
         b.etiquette = Guillemets(c[0]);
         b.marqueFin = Guillemets(c[1]);
-        b.action.action = 19;
+        b.action.action = ACTION_SECTION_MARQUES;
         return 1;
     }
     if (texte.compare(0, 3, "BNC") == 0) {
         b.conditionBranche = 1.0f;
         b.drapeauBranche = 0;
-        b.action.action = 20;
+        b.action.action = ACTION_SAUT_TEXTE;
         return 1;
     }
     static const struct {
@@ -1138,7 +1146,7 @@ int LitBranchementNum(NoyauAncien& k, const std::string& texte)
         }
         b.etiquette = Guillemets(c[2]);
         b.drapeauBranche = 0;
-        b.action.action = 20;
+        b.action.action = ACTION_SAUT_TEXTE;
         return 1;
     }
     return 0;

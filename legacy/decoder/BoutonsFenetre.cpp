@@ -286,14 +286,17 @@ void ConstruitBoutons(NoyauAncien& k)
     LibereBoutons(k);
     f.boutonsConstruits = 1;
     f.dossierIcones = k.racine + "icons\\";
-    f.titre = TexteMsgMenu(k, 737);
+    f.titre = TexteMsgMenu(k, MNU_TITRE_FENETRE_COMMANDES);
     // The main text table.
     TableBoutons texte{"textes", 14, {}};
     texte.boutons.resize(14);
     InitBouton(texte.boutons[0], 64, 64, 0, 1, 0, -1, "");
     static const int commandes[13] = {9998,  9999,  10000, 10001, 10006, 10007, 11270,
                                       11271, 11290, 10009, 11283, 11794, 10010};
-    static const int libelles[13] = {436, 437, 438, 439, 200, 206, 294, 537, 441, 206, 1431, 1787, 1792};
+    static const int libelles[13] = {MNU_BOUTON_TEXTE_1, MNU_ATTENTION,      MNU_BOUTON_TEXTE_3,   MNU_BOUTON_TEXTE_4,
+                                     MNU_BOUTON_TEXTE_5, MNU_BOUTON_TEXTE_6, MNU_OPTION_AFFICHAGE, MNU_BOUTON_TEXTE_8,
+                                     MNU_BOUTON_TEXTE_9, MNU_BOUTON_TEXTE_6, MNU_BOUTON_TEXTE_11,  MNU_BOUTON_TEXTE_12,
+                                     MNU_BOUTON_TEXTE_13};
     for (int i = 0; i < 13; ++i)
         InitBouton(texte.boutons[size_t(i + 1)], 64, 64, 0, 1, commandes[i], 30, TexteMsgMenu(k, libelles[i]));
     f.tables.push_back(std::move(texte));
@@ -336,7 +339,7 @@ void ConstruitBoutons(NoyauAncien& k)
     if (FonctionDefinie(k, FN_VAR_2) >= 0)
         if (Bouton* b = Trouve(k, "variables", "var-2")) b->actif = 1;
     int lus = 0;
-    if (!r.atelier.empty() && MotCleCompare(k, r.atelier.c_str(), 464, &lus) == 0)
+    if (!r.atelier.empty() && MotCleCompare(k, r.atelier.c_str(), DAT_ATELIER, &lus) == 0)
         if (Bouton* b = Trouve(k, "optimisation", "opti-atelier")) b->actif = 1;
 }
 

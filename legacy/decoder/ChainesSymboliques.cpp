@@ -25,7 +25,7 @@ int IndexVariable(NoyauAncien& k, const std::string& nom)
 {
     int i = IndexVariableNom(k, nom.c_str());
     if (i < 0 && !nom.empty() && NouveauBlocNomme(k, nom.c_str(), 0, 4, &i) != 0) {
-        AfficheMessage(k, TextePp(k, 15));
+        AfficheMessage(k, TextePp(k, PP_VARIABLES_NOMMEES_SANS_MEMOIRE));
         Dec(k).statutTrace = -1;
         return -1;
     }
@@ -185,17 +185,18 @@ void DecodeChaineSymbolique(NoyauAncien& k, const std::string& texte)
     NoteSection(k, sousProgramme);
     HPROCESSUS p = LanceProcessusHote(programme, arguments);
     if (!p) {
-        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 913), programme.c_str());
+        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_LANCEMENT_IMPOSSIBLE), programme.c_str());
         return;
     }
     const int code = AttendProcessus(p);
     FermeProcessus(p);
     if (code != 0 || WinAccess(sousProgramme.c_str(), 0) != 0) {
-        SignaleMessageFormat(k, 3, "%s %s (%d) : %s", TexteMsgMenu(k, 913), programme.c_str(), code, texte.c_str());
+        SignaleMessageFormat(k, 3, "%s %s (%d) : %s", TexteMsgMenu(k, MNU_LANCEMENT_IMPOSSIBLE), programme.c_str(),
+                             code, texte.c_str());
         return;
     }
     char note[512];
-    std::snprintf(note, sizeof note, "%s %s", TexteMsgMenu(k, 918), texte.c_str());
+    std::snprintf(note, sizeof note, "%s %s", TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), texte.c_str());
     CopieBornee(d.commande.texte, note, TAILLE_TEXTE_COMMANDE);
     d.tr.appelGenere = 1;
     d.lec.sectionGeneree = 1;

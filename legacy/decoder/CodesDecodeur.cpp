@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/RejeuFonctions.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/kernel/NoyauAncien.h"
 
@@ -40,6 +41,8 @@ void DefautsCodesDecodeur(NoyauAncien& k)
     TablesDecodeur& t = k.decodeur;
     EtatDecodeur& d = Dec(k);
     const bool pouces = d.cfg.sortieEnPouces != 0;
+    // The kernel replays the decoder's function records through the decoder.
+    InstalleRejeu(k);
     // Output, time and variants.
     t.sortie.active = 1;
     if (t.sortie.fichier) std::fclose(t.sortie.fichier);
@@ -48,10 +51,10 @@ void DefautsCodesDecodeur(NoyauAncien& k)
     d.tempsUsinage = 0.0f;
     d.cfg.varianteOkuma = d.cfg.varianteCincinnati = 0;
     for (int& m : d.in.modesRotatifs) m = 0;
-    d.cfg.reels238[0] = 90.0f;
-    d.cfg.reels238[1] = 179.0f;
-    d.cfg.reels238[2] = pouces ? 0.00008f : 0.002f;
-    d.cfg.reels238[3] = 180.0f;
+    d.cfg.limitesCompensation[0] = 90.0f;
+    d.cfg.limitesCompensation[1] = 179.0f;
+    d.cfg.limitesCompensation[2] = pouces ? 0.00008f : 0.002f;
+    d.cfg.limitesCompensation[3] = 180.0f;
     d.in.modeCentreSortie = 0;
     d.tr.modeCentre = 1;
     // The code table: free entries, then the 31 default words.
@@ -117,12 +120,12 @@ void DefautsCodesDecodeur(NoyauAncien& k)
         k.machine.limitesMax[r] = 100000.0f;
     }
     // Comment delimiters of macro headers.
-    d.cfg.caracteres227[0] = '(';
-    d.cfg.caracteres227[1] = ')';
-    for (int i = 2; i < 6; ++i) d.cfg.caracteres227[i] = 0;
-    d.cfg.caracteres230[0] = d.cfg.caracteres230[1] = d.cfg.caracteres230[2] = 0;
-    d.cfg.caracteres264[0] = d.cfg.caracteres264[1] = 0;
-    d.cfg.nbPaires227 = 0;
+    d.cfg.caracteresCommentaires[0] = '(';
+    d.cfg.caracteresCommentaires[1] = ')';
+    for (int i = 2; i < 6; ++i) d.cfg.caracteresCommentaires[i] = 0;
+    d.cfg.caracteresExpression[0] = d.cfg.caracteresExpression[1] = d.cfg.caracteresExpression[2] = 0;
+    d.cfg.crochetsAppel[0] = d.cfg.crochetsAppel[1] = 0;
+    d.cfg.nbMotsCommentaires = 0;
     for (int r = 0; r <= 30; ++r) t.resolutions[r] = 1000.0f;
     CalculeResolutions(k);
 }
@@ -364,7 +367,7 @@ void EcritArc(NoyauAncien& k)
         if (normale[i] < -0.999f) plan = i, sens = -1;
     }
     if (plan < 0) {
-        JournalFormat(k, "%s", TexteMsgMenu(k, 403));
+        JournalFormat(k, "%s", TexteMsgMenu(k, MNU_PLAN_ARC_INCONNU));
         return;
     }
     const TablesDecodeur& t = k.decodeur;

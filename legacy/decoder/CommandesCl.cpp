@@ -124,11 +124,11 @@ void PointArret(NoyauAncien& k)
 void TraiteArret(NoyauAncien& k, int code)
 {
     Interpreteur& in = In(k);
-    if (code == 1 || code == 1006 || code == 2) {
+    if (code == CL_END || code == CL_BREAK || code == CL_STOP) {
         in.brocheFraise.tourne = 0;
         in.arrosage = 0;
-        if (code == 2) TraceEtat(k, 18);
-    } else if (code == 3) {
+        if (code == CL_STOP) TraceEtat(k, 18);
+    } else if (code == CL_OPSTOP) {
         TraceEtat(k, 19);
     }
     // The stop is recorded at the current position.
@@ -145,7 +145,7 @@ void TraiteSortieAxes(NoyauAncien& k)
         in.enregistrementAxes = 1;
         return;
     }
-    Declare(k, {{71, 0}, {72, 0}});
+    Declare(k, {{MOT_ON, 0}, {MOT_OFF, 0}});
     if (P(k, 0)) in.enregistrementAxes = 1;
     if (P(k, 1)) in.enregistrementAxes = 0;
 }
@@ -153,7 +153,7 @@ void TraiteSortieAxes(NoyauAncien& k)
 void TraiteArrosage(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{71, 0}, {72, 0}, {89, 0}, {90, 0}, {168, 0}});
+    Declare(k, {{MOT_ON, 0}, {MOT_OFF, 0}, {MOT_FLOOD, 0}, {MOT_MIST, 0}, {MOT_THRU, 0}});
     if (P(k, 0)) in.arrosage = 1;
     if (P(k, 1)) in.arrosage = 0;
     if (P(k, 2)) in.arrosage = 1, in.genreArrosage = 1;
@@ -167,7 +167,15 @@ void TraiteArrosage(NoyauAncien& k)
 void TraiteAvance(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{0, 1}, {73, 1}, {315, 1}, {74, 1}, {316, 1}, {6, 0}, {28, 0}, {199, 1}, {200, 1}});
+    Declare(k, {{MOT_VALEURS, 1},
+                {MOT_IPM, 1},
+                {MOT_MMPM, 1},
+                {MOT_IPR, 1},
+                {MOT_MMPR, 1},
+                {MOT_INVERS, 0},
+                {MOT_DWELL, 0},
+                {MOT_MODE4, 1},
+                {MOT_MODE5, 1}});
     if (P(k, 2) || P(k, 4)) in.uniteAvance = 1;
     if (P(k, 1) || P(k, 3)) in.uniteAvance = 2;
     if (P(k, 1) || P(k, 2)) {
@@ -205,7 +213,7 @@ void TraiteAvance(NoyauAncien& k)
 void TraiteTemporisation(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{0, 1}, {97, 0}});
+    Declare(k, {{MOT_VALEURS, 1}, {MOT_REV, 0}});
     if (!Valeur(k, 0)) {
         TraceEtat(k, 78);
         return;
@@ -225,7 +233,7 @@ void TraiteTemporisation(NoyauAncien& k)
                 in.tempoTours = 1;
             }
         } else if (b.vitesse <= 0.001f || (tournage && !b.tourne)) {
-            if (b.vitesse <= 0.001f) AfficheMessage(k, TextePp(k, 51));
+            if (b.vitesse <= 0.001f) AfficheMessage(k, TextePp(k, PP_VITESSE_BROCHE_FAIBLE));
             temps = 0.0f;
             in.tempoTours = 1;
         } else {
@@ -245,18 +253,18 @@ void TraiteTemporisation(NoyauAncien& k)
 void TraiteBroche(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{0, 1},
-                {71, 0},
-                {72, 0},
-                {78, 1},
-                {246, 0},
-                {60, 0},
-                {59, 0},
-                {505, 0},
-                {115, 0},
-                {79, 1},
-                {151, 0},
-                {80, 0}});
+    Declare(k, {{MOT_VALEURS, 1},
+                {MOT_ON, 0},
+                {MOT_OFF, 0},
+                {MOT_RPM, 1},
+                {MOT_MAXIPM, 0},
+                {MOT_CLW, 0},
+                {MOT_CCLW, 0},
+                {MOT_SMM, 0},
+                {MOT_SFM, 0},
+                {MOT_MAXRPM, 1},
+                {MOT_MILL, 0},
+                {MOT_TURN, 0}});
     bool tournage = BrocheTournage(k);
     if (P(k, 10))
         tournage = false;
@@ -284,8 +292,9 @@ void TraiteBroche(NoyauAncien& k)
     if (P(k, 5)) b.sens = 0, b.tourne = 1;
     if (P(k, 6)) b.sens = 1, b.tourne = 1;
     if (Valeur(k, 9)) b.maximum = V(k, 9);
-    if (in.brocheFraise.tourne && in.brocheFraise.vitesse < 0.01f) AfficheMessage(k, TextePp(k, 51));
-    if (in.brocheTour.tourne && in.brocheTour.vitesse < 0.01f) AfficheMessage(k, TextePp(k, 51));
+    if (in.brocheFraise.tourne && in.brocheFraise.vitesse < 0.01f)
+        AfficheMessage(k, TextePp(k, PP_VITESSE_BROCHE_FAIBLE));
+    if (in.brocheTour.tourne && in.brocheTour.vitesse < 0.01f) AfficheMessage(k, TextePp(k, PP_VITESSE_BROCHE_FAIBLE));
     if (tournage) {
         RepereBroche(k);
         TraceEtat(k, 22);
@@ -298,7 +307,7 @@ void TraiteNumerotation(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
     EtatDecodeur& d = Dec(k);
-    Declare(k, {{0, 1}, {71, 1}, {72, 0}, {66, 1}, {92, 1}, {88, 0}});
+    Declare(k, {{MOT_VALEURS, 1}, {MOT_ON, 1}, {MOT_OFF, 0}, {MOT_INCR, 1}, {MOT_STEP, 1}, {MOT_AUTO, 0}});
     int& numero = in.numeros[d.cfg.canalCourant];
     if (Valeur(k, 0)) in.numerotation = 1, numero = int(V(k, 0));
     if (P(k, 1)) {
@@ -320,7 +329,7 @@ void TraiteNumerotation(NoyauAncien& k)
 
 void TraiteSautOptionnel(NoyauAncien& k)
 {
-    Declare(k, {{72, 0}, {71, 0}});
+    Declare(k, {{MOT_OFF, 0}, {MOT_ON, 0}});
     SortieIso& s = k.decodeur.sortie;
     if (P(k, 0)) s.sautsActifs[0] = 0;
     if (P(k, 1)) s.sautsActifs[0] = 1;
@@ -329,7 +338,7 @@ void TraiteSautOptionnel(NoyauAncien& k)
 
 void TraiteGeometrieOutil(NoyauAncien& k)
 {
-    Declare(k, {{0, 7}});
+    Declare(k, {{MOT_VALEURS, 7}});
     if (!P(k, 0)) return;
     for (int i = 0; i < 7; ++i) In(k).geometrieOutil[i] = V(k, 0, i);
 }
@@ -337,7 +346,7 @@ void TraiteGeometrieOutil(NoyauAncien& k)
 void TraiteOrigine(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{0, 10}, {144, 0}});
+    Declare(k, {{MOT_VALEURS, 10}, {MOT_NOMORE, 0}});
     const int n = A(k, 0).nbLues;
     if (n == 1) {
         in.numeroOrigine = int(V(k, 0));
@@ -365,14 +374,21 @@ void TraiteOrigine(NoyauAncien& k)
 
 void TraiteTranslation(NoyauAncien& k)
 {
-    Declare(k, {{0, 3}});
+    Declare(k, {{MOT_VALEURS, 3}});
     for (int i = 0; i < 3; ++i) In(k).origineT[i] += V(k, 0, i);
 }
 
 void TraiteAxeRotatif(NoyauAncien& k, int n)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{0, 1}, {1, 1}, {66, 1}, {60, 0}, {59, 0}, {140, 0}, {141, 0}, {142, 0}});
+    Declare(k, {{MOT_VALEURS, 1},
+                {MOT_ATANGL, 1},
+                {MOT_INCR, 1},
+                {MOT_CLW, 0},
+                {MOT_CCLW, 0},
+                {MOT_AAXIS, 0},
+                {MOT_BAXIS, 0},
+                {MOT_CAXIS, 0}});
     float x = Valeur(k, 0) ? V(k, 0) : 0.0f;
     bool incremental = false;
     if (P(k, 1)) {
@@ -395,7 +411,7 @@ void TraiteValeurs(NoyauAncien& k, int genre)
 {
     Interpreteur& in = In(k);
     EtatDecodeur& d = Dec(k);
-    Declare(k, {{0, 3}});
+    Declare(k, {{MOT_VALEURS, 3}});
     const int n = A(k, 0).nbLues;
     if (n < 1) return;
     switch (genre) {
@@ -445,7 +461,7 @@ void TraiteValeurs(NoyauAncien& k, int genre)
 
 void TraiteVecteur(NoyauAncien& k)
 {
-    Declare(k, {{0, 3}});
+    Declare(k, {{MOT_VALEURS, 3}});
     if (A(k, 0).nbLues < 2) return;
     for (int i = 0; i < 3; ++i) In(k).vecteurReference[i] = V(k, 0, i);
 }
@@ -453,13 +469,13 @@ void TraiteVecteur(NoyauAncien& k)
 void TraiteBlocageRotatifs(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    Declare(k, {{71, 0}, {72, 0}});
+    Declare(k, {{MOT_ON, 0}, {MOT_OFF, 0}});
     if (P(k, 0)) in.bridages[0] = in.bridages[1] = in.bridages[2] = 1;
     if (P(k, 1)) in.bridages[0] = in.bridages[1] = in.bridages[2] = 0;
     Dec(k).tempsUsinage += Dec(k).cfg.dureeBridage;
 }
 
-void TraiteArguments(NoyauAncien& k) { Declare(k, {{0, 10}, {161, 0}, {162, 0}, {52, 0}}); }
+void TraiteArguments(NoyauAncien& k) { Declare(k, {{MOT_VALEURS, 10}, {MOT_NEXT, 0}, {MOT_LAST, 0}, {MOT_PLUS, 0}}); }
 
 // The point of a CL point statement (FROM, GOTO): three values, four, six or seven with the
 // tool axis; false when the statement carries another count.
@@ -471,7 +487,7 @@ bool PointCl(NoyauAncien& k, float* point, float* axe)
     for (int i = 0; i < c.nbMots && n < 7; ++i)
         if (c.mots[i] == 0) v[n++] = c.valeurs[i];
     if (!(n == 3 || n == 4 || n == 6 || n == 7)) {
-        AfficheMessage(k, TextePp(k, 64));
+        AfficheMessage(k, TextePp(k, PP_POINT_MAL_FORME));
         return false;
     }
     PointOrigine(k, v, point, n >= 6 ? 6 : 3);
@@ -516,9 +532,9 @@ void TraiteArcCl(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
     // Keyword 28 (the turns of a helix) ends the arcs of translated blocks.
-    Declare(k, {{2, 4}, {3003, 3}, {57, 3}, {58, 3}, {3017, 3}, {28, 1}});
+    Declare(k, {{MOT_CENTER, 4}, {MOT_AXIS, 3}, {MOT_START, 3}, {MOT_END, 3}, {MOT_TLAXIS, 3}, {MOT_DWELL, 1}});
     if (!P(k, 0) || !P(k, 1) || !P(k, 3)) {
-        AfficheMessage(k, TextePp(k, 59));
+        AfficheMessage(k, TextePp(k, PP_ARC_SANS_PLAN));
         return;
     }
     DefinitionArc& a = in.arc;
@@ -548,7 +564,7 @@ void TraiteArcCl(NoyauAncien& k)
 void TraiteRetourOrigine(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
-    if (Cmd(k).nbMots > 0) AfficheMessage(k, TextePp(k, 52));
+    if (Cmd(k).nbMots > 0) AfficheMessage(k, TextePp(k, PP_GOHOME_SANS_ARGUMENT));
     in.modeMouvement = 1;
     std::memcpy(in.positionOutil, in.positionOrigine, sizeof in.positionOutil);
     std::memcpy(in.axeOutil, in.axeOrigine, sizeof in.axeOutil);
@@ -568,7 +584,7 @@ float NombreTexte(const std::string& t, int* position)
 void SelectionOutilTexte(NoyauAncien& k, float outil)
 {
     CommandeCl& c = Cmd(k);
-    c.code = 1002;
+    c.code = CL_TOOLNO;
     c.nbMots = 1;
     c.mots[0] = 0;
     c.valeurs[0] = outil;
@@ -586,33 +602,33 @@ void TraiteTexte(NoyauAncien& k)
     for (char ch : original)
         if (ch > ' ') t += char(std::tolower(static_cast<unsigned char>(ch)));
     int pos = 0;
-    auto Cle = [&](int cle) {
+    auto CompareCle = [&](int cle) {
         pos = 0;
         return MotCleCompare(k, t.c_str(), cle, &pos) == 0;
     };
     float* decalages = in.decalagesAxes[1];
-    if (Cle(267)) {
+    if (CompareCle(DAT_DECALAGES)) {
         for (int i = 0; i < 3; ++i) decalages[i] = NombreTexte(t, &pos);
-    } else if (Cle(320)) {
+    } else if (CompareCle(DAT_DECALAGE_X)) {
         decalages[0] = NombreTexte(t, &pos);
-    } else if (Cle(321)) {
+    } else if (CompareCle(DAT_DECALAGE_Y)) {
         decalages[1] = NombreTexte(t, &pos);
-    } else if (Cle(322)) {
+    } else if (CompareCle(DAT_DECALAGE_Z)) {
         decalages[2] = NombreTexte(t, &pos);
-    } else if (Cle(574)) {
+    } else if (CompareCle(DAT_ARRET_TRACE)) {
         ArreteTrace(k);
-    } else if (Cle(375) || Cle(376)) {
+    } else if (CompareCle(DAT_SELECTION_OUTIL) || CompareCle(DAT_SELECTION_OUTIL_2)) {
         SelectionOutilTexte(k, NombreTexte(t, &pos));
-    } else if (Cle(377)) {
+    } else if (CompareCle(DAT_SANS_OUTIL)) {
         SelectionOutilTexte(k, 0.0f);
     } else {
         static const char* lettres = "ABCUVW";
-        for (int c = 323; c <= 328; ++c) {
-            if (!Cle(c)) continue;
+        for (int c = DAT_DECALAGE_A; c <= DAT_DECALAGE_W; ++c) {
+            if (!CompareCle(c)) continue;
             const float v = NombreTexte(t, &pos);
             for (int r = 3; r < 9; ++r)
-                if (std::toupper(static_cast<unsigned char>(NomCodeFonction(k, 2 + r) ? NomCodeFonction(k, 2 + r)[0]
-                                                                                      : 0)) == lettres[c - 323])
+                if (std::toupper(static_cast<unsigned char>(
+                        NomCodeFonction(k, 2 + r) ? NomCodeFonction(k, 2 + r)[0] : 0)) == lettres[c - DAT_DECALAGE_A])
                     decalages[r] = v;
             break;
         }
@@ -620,7 +636,7 @@ void TraiteTexte(NoyauAncien& k)
     if (d.fichierTextes.empty()) return;
     FILE* f = OuvreFichier(d.fichierTextes.c_str(), in.marqueTexte < 0 ? "w" : "a");
     if (!f) {
-        SignaleMessage(k, 2, TexteMsgMenu(k, 756));
+        SignaleMessage(k, 2, TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE));
         return;
     }
     std::fputc('\n', f);
@@ -668,13 +684,13 @@ void LitArguments(NoyauAncien& k)
     const int n = d.nbArguments;
     d.nbArguments = 0;
     if (n > NB_ARGUMENTS_ATTENDUS) {
-        AfficheMessage(k, TextePp(k, 29));
+        AfficheMessage(k, TextePp(k, PP_TROP_D_ARGUMENTS));
         return;
     }
     if (c.nbMots <= 0) return;
     const std::string nom = NomCommande(c.code);
     if (n == 0) {
-        SignaleMessageFormat(k, 2, "%s %s", TextePp(k, 30), nom.c_str());
+        SignaleMessageFormat(k, 2, "%s %s", TextePp(k, PP_INSTRUCTION_SANS_ARGUMENT), nom.c_str());
         return;
     }
     int courant = 0;
@@ -686,8 +702,8 @@ void LitArguments(NoyauAncien& k)
             for (int s = 0; s < n && trouve < 0; ++s)
                 if (d.arguments[s].motCle == mot) trouve = s;
             if (trouve < 0) {
-                SignaleMessageFormat(k, 2, "%s %s : %s %s", TextePp(k, 31), nom.c_str(), NomMot(mot).c_str(),
-                                     TextePp(k, 33));
+                SignaleMessageFormat(k, 2, "%s %s : %s %s", TextePp(k, PP_INSTRUCTION), nom.c_str(),
+                                     NomMot(mot).c_str(), TextePp(k, PP_MOT_CLE_INATTENDU));
                 saute = true;
                 continue;
             }
@@ -704,7 +720,8 @@ void LitArguments(NoyauAncien& k)
             a.valeurs[a.nbLues++] = c.valeurs[i];
             if (a.motCle == 0) a.present = 1;
         } else {
-            SignaleMessageFormat(k, 2, "%s %s :%s", TextePp(k, 31), nom.c_str(), TextePp(k, 32));
+            SignaleMessageFormat(k, 2, "%s %s :%s", TextePp(k, PP_INSTRUCTION), nom.c_str(),
+                                 TextePp(k, PP_TROP_DE_VALEURS));
         }
     }
 }
@@ -713,7 +730,7 @@ int NomCode(NoyauAncien& k, int code, char* texte, int* classe)
 {
     const NomNumero* e = Cherche(CODES, code);
     if (!e) {
-        SignaleMessageFormat(k, 2, "%s %d", TextePp(k, 38), code);
+        SignaleMessageFormat(k, 2, "%s %d", TextePp(k, PP_CODE_COMMANDE_INCONNU), code);
         if (texte) texte[0] = 0;
         return 1;
     }
@@ -726,7 +743,7 @@ int NomMotCle(NoyauAncien& k, int motCle, char* texte)
 {
     const NomNumero* e = Cherche(MOTS_CLES, motCle);
     if (!e) {
-        SignaleMessageFormat(k, 2, "%s %d", TextePp(k, 39), motCle);
+        SignaleMessageFormat(k, 2, "%s %d", TextePp(k, PP_MOT_CLE_INCONNU), motCle);
         if (texte) texte[0] = 0;
         return 1;
     }
@@ -737,7 +754,8 @@ int NomMotCle(NoyauAncien& k, int motCle, char* texte)
 void SignaleCommandeInconnue(NoyauAncien& k, int code)
 {
     char nom[16];
-    if (NomCode(k, code, nom, nullptr) == 0) SignaleMessageFormat(k, 2, "%s %s", TextePp(k, 50), nom);
+    if (NomCode(k, code, nom, nullptr) == 0)
+        SignaleMessageFormat(k, 2, "%s %s", TextePp(k, PP_COMMANDE_SANS_TRAITEMENT), nom);
 }
 
 void LibereCommande(NoyauAncien& k)
@@ -745,7 +763,7 @@ void LibereCommande(NoyauAncien& k)
     CommandeCl& c = Cmd(k);
     c.statut = 0;
     c.drapeau = 0;
-    c.code = 0;
+    c.code = CL_AUCUN;
     c.nbMots = 0;
 }
 
@@ -866,141 +884,113 @@ void InitInterpreteur(NoyauAncien& k)
     d.tempsUsinage = 0.0f;
 }
 
+// The commands that change nothing here: words of the vocabulary that this decoder passes over
+// (by number where the code-name table has no name for them) and the decoder's reserved
+// entries.
+static bool CommandeSansEffet(int code)
+{
+    static const int vocabulaire[] = {1004, 1005, 1007, 1013, 1017, 1023, 1025, 1028, 1029, 1042, 1047,
+                                      1049, 1050, 1053, 1057, 1058, 1062, 1063, 1064, 1070, 1072, 1073,
+                                      1079, 1082, 1086, 1087, 1088, 1089, 1094, 1100, 1101};
+    static const int reserves[] = {2001, 2002,  2003,  6001,  6002,  9010,  9012,
+                                   9015, 10007, 15001, 15002, 15003, 15004, 20000};
+    for (int c : vocabulaire)
+        if (c == code) return true;
+    for (int c : reserves)
+        if (c == code) return true;
+    return (code >= 2004 && code <= 2008) || (code >= 2010 && code <= 2021) || (code >= 2024 && code <= 2027);
+}
+
+// The motion and geometry statements that the kernel's handlers run, beyond the named ones.
+static bool CommandeDuNoyau(int code)
+{
+    return (code >= CL_GODLTA_9004 && code <= CL_DERNIER_MOUVEMENT_NOYAU) || (code >= CL_POINT && code <= CL_MATRIX);
+}
+
 void ExecuteCommande(NoyauAncien& k)
 {
     CommandeCl& c = Cmd(k);
     Interpreteur& in = In(k);
     const int code = c.code;
+    if (CommandeSansEffet(code)) {
+        LibereCommande(k);
+        return;
+    }
+    if (CommandeDuNoyau(code)) {
+        ExecuteParNoyau(k);
+        LibereCommande(k);
+        return;
+    }
     switch (code) {
-    case 0:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
-    case 15:
-    case 16:
-    case 22: break;
-    case 1:
-    case 2:
-    case 3:
-    case 1006: TraiteArret(k, code); break;
-    case 5: in.modeMouvement = 1; break;
-    case 17: TraiteRetourOrigine(k); break;
-    case 1001:
-    case 1003:
-    case 1004:
-    case 1005:
-    case 1011:
-    case 1013:
-    case 1015:
-    case 1017:
-    case 1023:
-    case 1024:
-    case 1028:
-    case 1029:
-    case 1033:
-    case 1036:
-    case 1042:
-    case 1043:
-    case 1047:
-    case 1049:
-    case 1050:
-    case 1053:
-    case 1057:
-    case 1058:
-    case 1062:
-    case 1063:
-    case 1064:
-    case 1067:
-    case 1070:
-    case 1072:
-    case 1073:
-    case 1079:
-    case 1082:
-    case 1086:
-    case 1087:
-    case 1088:
-    case 1089:
-    case 1094:
-    case 1100:
-    case 1101:
-    case 1007:
-    case 1025:
-    case 1046:
-    case 1055: break;
-    case 1002: TraiteValeurs(k, 6); break;
-    case 1009: TraiteAvance(k); break;
-    case 1010: TraiteTemporisation(k); break;
-    case 1012: TraiteSautOptionnel(k); break;
-    case 1019: TraiteNumerotation(k); break;
-    case 1021:
-    case 1044: TraiteTexte(k); break;
-    case 1022:
-    case 1048: TraiteArguments(k); break;
-    case 1026: TraiteAxeRotatif(k, 2); break;
-    case 1027: TraiteOrigine(k); break;
-    case 1030: TraiteArrosage(k); break;
-    case 1031: TraiteBroche(k); break;
-    case 1035: TraiteAxeRotatif(k, 1); break;
-    case 1037: TraiteTranslation(k); break;
-    case 1038:
-    case 1039:
-    case 1040:
-    case 1071:
-    case 6003:
-    case 6004:
-    case 6005:
-    case 6006:
-    case 9004:
-    case 9005:
-    case 9006:
-    case 9007:
-    case 9008:
-    case 9009:
-    case 10001:
-    case 10002:
-    case 10003:
-    case 10004:
-    case 10005:
-    case 10006: ExecuteParNoyau(k); break;
-    case 1045: TraiteNomPiece(k); break;
-    case 1054:
+    case CL_AUCUN:
+    case CL_SWITCH:
+    case CL_RETRCT:
+    case CL_DRAFT:
+    case CL_ISTOP:
+    case CL_RESET:
+    case CL_REWIND:
+    case CL_GOCLER: break;
+    case CL_END:
+    case CL_STOP:
+    case CL_OPSTOP:
+    case CL_BREAK: TraiteArret(k, code); break;
+    case CL_RAPID: in.modeMouvement = 1; break;
+    case CL_GOHOME: TraiteRetourOrigine(k); break;
+    case CL_AIR:
+    case CL_ARCSLP:
+    case CL_CHECK:
+    case CL_MACHIN:
+    case CL_MODE:
+    case CL_TURRET:
+    case CL_THREAD:
+    case CL_CLEARP:
+    case CL_LINTOL:
+    case CL_INSERT:
+    case CL_LOADTL: break;
+    case CL_TOOLNO: TraiteValeurs(k, 6); break;
+    case CL_FEDRAT: TraiteAvance(k); break;
+    case CL_DELAY: TraiteTemporisation(k); break;
+    case CL_OPSKIP: TraiteSautOptionnel(k); break;
+    case CL_SEQNO: TraiteNumerotation(k); break;
+    case CL_DISPLY:
+    case CL_PPRINT: TraiteTexte(k); break;
+    case CL_AUXFUN:
+    case CL_PREFUN: TraiteArguments(k); break;
+    case CL_ROTABL: TraiteAxeRotatif(k, 2); break;
+    case CL_ORIGIN: TraiteOrigine(k); break;
+    case CL_COOLNT: TraiteArrosage(k); break;
+    case CL_SPINDL: TraiteBroche(k); break;
+    case CL_ROTHED: TraiteAxeRotatif(k, 1); break;
+    case CL_TRANS: TraiteTranslation(k); break;
+    case CL_TRAFOR:
+    case CL_INDEX:
+    case CL_COPY:
+    case CL_GODLTA:
+    case CL_PARAMETRES_NOYAU:
+    case CL_COTE_POSITIONNEMENT_NUL:
+    case CL_COTE_POSITIONNEMENT_MOINS:
+    case CL_COTE_POSITIONNEMENT_PLUS: ExecuteParNoyau(k); break;
+    case CL_PARTNO: TraiteNomPiece(k); break;
+    case CL_CYCLE:
         ExecuteParNoyau(k);
         CycleCl(k);
         break;
-    case 1056: TraiteValeurs(k, 8); break;
-    case 1066: TraiteAxeRotatif(k, 3); break;
-    case 1074: TraiteBlocageRotatifs(k); break;
-    case 1083: TraiteValeurs(k, 7); break;
-    case 2001:
-    case 2002:
-    case 2003:
-    case 2022:
-    case 2023:
-    case 20000: break;
-    case 2009: TraiteValeurs(k, 5); break;
-    case 6000: TraiteGeometrieOutil(k); break;
-    case 6001:
-    case 6002: break;
-    case 9000: TraiteSortieAxes(k); break;
-    case 9001: TraiteDepartCl(k); break;
-    case 9002: TraitePointCl(k); break;
-    case 9003: TraiteArcCl(k); break;
-    case 9010:
-    case 9012:
-    case 9015: break;
-    case 9011: TraiteVecteur(k); break;
-    case 10007:
-    case 14000:
-    case 15000:
-    case 15001:
-    case 15002:
-    case 15003:
-    case 15004: break;
-    default:
-        if ((code >= 2004 && code <= 2008) || (code >= 2010 && code <= 2021) || (code >= 2024 && code <= 2027)) break;
-        SignaleCommandeInconnue(k, code);
-        break;
+    case CL_SELCTL: TraiteValeurs(k, 8); break;
+    case CL_ROTATE: TraiteAxeRotatif(k, 3); break;
+    case CL_CLAMP: TraiteBlocageRotatifs(k); break;
+    case CL_SELORG: TraiteValeurs(k, 7); break;
+    case CL_APPEL_PROGRAMME:
+    case CL_NOTE_TRADUCTION: break;
+    case CL_TLAXIS: TraiteValeurs(k, 5); break;
+    case CL_CUTTER: TraiteGeometrieOutil(k); break;
+    case CL_MULTAX: TraiteSortieAxes(k); break;
+    case CL_FROM: TraiteDepartCl(k); break;
+    case CL_GOTO: TraitePointCl(k); break;
+    case CL_ARC: TraiteArcCl(k); break;
+    case CL_VECTOR: TraiteVecteur(k); break;
+    case CL_FINI:
+    case CL_ARCDAT: break;
+    default: SignaleCommandeInconnue(k, code); break;
     }
     LibereCommande(k);
 }
@@ -1049,5 +1039,5 @@ void ComposeOrientation(NoyauAncien& k, float* m, const float* q, float* inverse
     float p[9];
     Mat33Produit(q, m, p); // column by column: m x q
     std::memcpy(m, p, sizeof p);
-    if (Mat33Inverse(m, inverse)) AfficheMessage(k, TextePp(k, 70));
+    if (Mat33Inverse(m, inverse)) AfficheMessage(k, TextePp(k, PP_ORIGINE_NON_INVERSIBLE));
 }

@@ -5,6 +5,8 @@
 // and tool axis, the point and arc moves of CL statements, the part name and the resets of
 // the interpreter and of the motion state. The geometry and APT motion codes go to the
 // kernel's statement handlers.
+#include "legacy/decoder/CodesCl.h"
+
 struct NoyauAncien;
 
 // Matches the words of the current command to the declared slots (EtatDecodeur::arguments,

@@ -55,7 +55,7 @@ void LitDefinition586(NoyauAncien& k, const char* texte)
     const size_t deuxPoints = tout.find(':');
     std::string tete = tout.substr(0, deuxPoints);
     if (tete.size() > 19) tete.resize(19);
-    Definition586 def;
+    DefinitionCompagnons def;
     if (!Mot(k, tete, def.tete, def.numeroTete)) return;
     if (deuxPoints != std::string::npos) {
         size_t p = deuxPoints + 1;
@@ -78,6 +78,6 @@ void LitDefinition586(NoyauAncien& k, const char* texte)
 int RazDefinitions586(NoyauAncien& k)
 {
     Dec(k).cfg.nbDefinitions = 0;
-    Dec(k).cfg.entier693 = 0;
+    Dec(k).cfg.reglageCompagnons = 0;
     return 0;
 }

@@ -202,17 +202,17 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
     if (estArc) {
         const float cc = Vect3Scalaire(c.normale, in.arc.axe);
         if (cc * std::fabs(c.rayon) + in.arc.rayon < -0.001f) {
-            SignaleMessage(k, 2, TexteMsgMenu(k, 404));
+            SignaleMessage(k, 2, TexteMsgMenu(k, MNU_OUTIL_PLUS_GRAND_QUE_ARC));
             return 1;
         }
     }
-    if (Vect3Distance(in.positionPrecedente, in.positionOutil) < d.cfg.reels238[2] && !estArc)
-        SignaleMessage(k, 2, TexteMsgMenu(k, 219));
+    if (Vect3Distance(in.positionPrecedente, in.positionOutil) < d.cfg.limitesCompensation[2] && !estArc)
+        SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_TROP_COURT));
     float nouveau[3];
     Offset(k, direction, nouveau);
     // The first compensated move: no offset yet at its start.
     if (c.enregistrementEnAttente == 0) {
-        if (estArc) SignaleMessage(k, 2, TexteMsgMenu(k, 405));
+        if (estArc) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_SUR_ARC));
         const float zero[3] = {};
         std::memcpy(c.decalageApplique, zero, sizeof zero);
         std::memcpy(c.decalagePrecedent, zero, sizeof zero);
@@ -224,7 +224,7 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
         const float zero[3] = {};
         if (estArc) {
             // Compensation cannot end on an arc: the offsets go to nothing.
-            SignaleMessage(k, 2, TexteMsgMenu(k, 405));
+            SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_SUR_ARC));
             std::memcpy(c.decalageApplique, zero, sizeof zero);
             std::memcpy(c.decalagePrecedent, zero, sizeof zero);
             return 1;
@@ -257,27 +257,28 @@ int CompenseRayon(NoyauAncien& k, const float* directionPrecedente, const float*
     float croix[3];
     Vect3Vectoriel(oo, pp, croix);
     const float t = Vect3Scalaire(croix, c.normalePrecedente);
-    const float* r238 = d.cfg.reels238;
+    const float* limites = d.cfg.limitesCompensation;
     if (u >= float(std::cos(1.0 * DEG))) {
         // No corner: the previous element ends on the same offset.
         PoseEnregistrement(k, attente, nouveau, pp);
-    } else if (u < float(std::cos(r238[1] * DEG))) {
-        if (std::fabs(c.rayon) > 0.001f) SignaleMessage(k, 2, TexteMsgMenu(k, 406));
+    } else if (u < float(std::cos(limites[1] * DEG))) {
+        if (std::fabs(c.rayon) > 0.001f) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_DEMI_TOUR));
     } else if (t >= 0.001f) {
-        if (u < float(std::cos(r238[0] * DEG))) {
+        if (u < float(std::cos(limites[0] * DEG))) {
             float ancien[3];
             Offset(k, pp, ancien);
             PoseEnregistrement(k, attente, ancien, pp);
             CoinArrondi(k, oo, pp);
-            if (u < float(std::cos(r238[3] * DEG))) SignaleMessage(k, 2, TexteMsgMenu(k, 408));
+            if (u < float(std::cos(limites[3] * DEG)))
+                SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COIN_AU_DELA_ANGLE_LIMITE));
         } else {
             CoinIntersection(k, oo, pp, attente);
         }
-        if (VerifieInterference(k)) SignaleMessage(k, 2, TexteMsgMenu(k, 218));
+        if (VerifieInterference(k)) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_CONTRE_PROGRAMME));
     } else {
-        if (CoinInterieur(k, oo, pp, attente) == 2) SignaleMessage(k, 2, TexteMsgMenu(k, 407));
-        if (u < float(std::cos(r238[3] * DEG))) SignaleMessage(k, 2, TexteMsgMenu(k, 408));
-        if (VerifieInterference(k)) SignaleMessage(k, 2, TexteMsgMenu(k, 218));
+        if (CoinInterieur(k, oo, pp, attente) == 2) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COIN_SANS_INTERSECTION));
+        if (u < float(std::cos(limites[3] * DEG))) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COIN_AU_DELA_ANGLE_LIMITE));
+        if (VerifieInterference(k)) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_COMPENSATION_CONTRE_PROGRAMME));
     }
     std::memcpy(c.decalageApplique, nouveau, sizeof nouveau);
     return 0;

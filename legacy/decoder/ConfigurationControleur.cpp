@@ -106,7 +106,7 @@ void DefinitCode(NoyauAncien& k, const char* ligne, int p, const std::string& br
             }
         if (slot < 0) slot = t.nbCodes;
         if (slot >= NB_CODES_DECODEUR) {
-            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 826), brute.c_str());
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_TABLE_CODES_PLEINE), brute.c_str());
             return;
         }
         if (slot == t.nbCodes) ++t.nbCodes;
@@ -133,10 +133,33 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
     TablesDecodeur& t = k.decodeur;
     ConfigurationControleur& c = Dec(k).cfg;
     const char* ligne = propre.c_str();
-    static const int ordre[] = {224, 373, 383, 225, 226, 693, 544, 227, 228, 229, 230, 264, 366,
-                                231, 232, 233, 234, 235, 586, 384, 385, 236, 237, 372, 238};
+    static const int clesOrdre[] = {DAT_CONTROLEUR,
+                                    DAT_VARIANTE,
+                                    DAT_LETTRES_CAPITALES,
+                                    DAT_AVERTIT_SANS_POINT,
+                                    DAT_SANS_AVERTISSEMENT_POINT,
+                                    DAT_REGLAGE_693,
+                                    DAT_LISTE_MOTS,
+                                    DAT_COMMENTAIRES,
+                                    DAT_CARACTERE_DEBUT_BANDE,
+                                    DAT_CARACTERE_BANDE_2,
+                                    DAT_CARACTERES_EXPRESSION,
+                                    DAT_CARACTERES_APPEL,
+                                    DAT_VALEURS_NULLES,
+                                    DAT_FORMAT,
+                                    DAT_FORMAT_X,
+                                    DAT_CODE,
+                                    DAT_SUPPRIME_CODE,
+                                    DAT_FONCTION_NUMEROTEE,
+                                    DAT_COMPAGNONS,
+                                    DAT_TRIPLET,
+                                    DAT_LIEN_FONCTIONS,
+                                    DAT_NUMERO_FONCTION_M,
+                                    DAT_REGLAGE_ENTIER,
+                                    DAT_DECLARATION_VARIABLE,
+                                    DAT_LIMITES_COMPENSATION};
     int cle = 0, p = 0;
-    for (int n : ordre) {
+    for (int n : clesOrdre) {
         int position = 0;
         if (MotCleCompare(k, ligne, n, &position) == 0) {
             cle = n;
@@ -148,16 +171,16 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
     int n = 0, v = 0;
     float r = 0.0f;
     switch (cle) {
-    case 224: {
+    case DAT_CONTROLEUR: {
         const int type = TypeControleurParNom(ligne + p);
         if (type >= 0)
             canal.typeControleur = type;
         else
-            SignaleMessageTxt(k, 2, 120);
+            SignaleMessageTxt(k, 2, TXT_CONTROLEUR_INCONNU);
         LitSyntaxeControleur(k, type < 0 ? -1 : type);
         break;
     }
-    case 373: {
+    case DAT_VARIANTE: {
         c.varianteCincinnati = c.varianteOkuma = c.varianteSiemens840d = c.varianteTigre = c.varianteDixi =
             c.varianteHeller = c.varianteBosch220 = 0;
         const int type = TypeControleurParNom(ligne + p);
@@ -174,47 +197,47 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
             }
         break;
     }
-    case 383: c.drapeau383 = 1; break;
-    case 225: c.drapeau225 = 1; break;
-    case 226: c.drapeau225 = 0; break;
-    case 693: LitChampEntier(ligne, p, c.entier693); break;
-    case 544: {
+    case DAT_LETTRES_CAPITALES: c.lettresEnCapitales = 1; break;
+    case DAT_AVERTIT_SANS_POINT: c.avertitLongueurSansPoint = 1; break;
+    case DAT_SANS_AVERTISSEMENT_POINT: c.avertitLongueurSansPoint = 0; break;
+    case DAT_REGLAGE_693: LitChampEntier(ligne, p, c.reglageCompagnons); break;
+    case DAT_LISTE_MOTS: {
         int lus = 0;
-        for (std::string& m : c.motsListe544) m.clear();
+        for (std::string& m : c.motsListe) m.clear();
         while (lus < 20) {
             const int avant = p;
-            LitChampTexte(ligne, p, c.motsListe544[lus], 10);
+            LitChampTexte(ligne, p, c.motsListe[lus], 10);
             if (p == avant) break;
             ++lus;
         }
-        c.modeListe544 = lus >= 2 ? 2 : 0;
+        c.modeListe = lus >= 2 ? 2 : 0;
         break;
     }
-    case 227: {
+    case DAT_COMMENTAIRES: {
         static const int places[6] = {4, 0, 1, 2, 3, 5};
-        for (int i : places) LitChampCaractere(ligne, p, c.caracteres227[i]);
-        c.nbPaires227 = 0;
-        while (c.nbPaires227 < 20) {
+        for (int i : places) LitChampCaractere(ligne, p, c.caracteresCommentaires[i]);
+        c.nbMotsCommentaires = 0;
+        while (c.nbMotsCommentaires < 20) {
             std::string a, b;
             LitChampTexte(ligne, p, a, 18);
             if (a.empty()) break;
             LitChampTexte(ligne, p, b, 18);
-            c.paires227[c.nbPaires227][0] = a;
-            c.paires227[c.nbPaires227][1] = b;
-            ++c.nbPaires227;
+            c.motsCommentaires[c.nbMotsCommentaires][0] = a;
+            c.motsCommentaires[c.nbMotsCommentaires][1] = b;
+            ++c.nbMotsCommentaires;
         }
         break;
     }
-    case 228: LitChampCaractere(ligne, p, c.caractere228); break;
-    case 229: LitChampCaractere(ligne, p, c.caractere229); break;
-    case 230:
-        for (char& ch : c.caracteres230) LitChampCaractere(ligne, p, ch);
+    case DAT_CARACTERE_DEBUT_BANDE: LitChampCaractere(ligne, p, c.caractereDebutBande); break;
+    case DAT_CARACTERE_BANDE_2: LitChampCaractere(ligne, p, c.caractereFinBande); break;
+    case DAT_CARACTERES_EXPRESSION:
+        for (char& ch : c.caracteresExpression) LitChampCaractere(ligne, p, ch);
         break;
-    case 264:
-        for (char& ch : c.caracteres264) LitChampCaractere(ligne, p, ch);
+    case DAT_CARACTERES_APPEL:
+        for (char& ch : c.crochetsAppel) LitChampCaractere(ligne, p, ch);
         break;
-    case 366: c.drapeau366 = 1; break;
-    case 231: {
+    case DAT_VALEURS_NULLES: c.valeursVidesNulles = 1; break;
+    case DAT_FORMAT: {
         LitChampEntier(ligne, p, n);
         int w[9];
         for (int& x : w) LitChampEntier(ligne, p, x);
@@ -224,7 +247,7 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         f.zeroEntier = w[5], f.signePlus = w[6], f.premierChiffre = w[7], f.dernierChiffre = w[8];
         break;
     }
-    case 232: {
+    case DAT_FORMAT_X: {
         int w[7];
         for (int& x : w) LitChampEntier(ligne, p, x);
         const int i = t.codes[1].format;
@@ -234,8 +257,8 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         f.zeroEntier = w[5], f.signePlus = w[6];
         break;
     }
-    case 233: DefinitCode(k, ligne, p, brute); break;
-    case 234: {
+    case DAT_CODE: DefinitCode(k, ligne, p, brute); break;
+    case DAT_SUPPRIME_CODE: {
         std::string nom;
         LitChampTexte(ligne, p, nom, 30);
         const int s = SlotCodeFonction(k, CodeFonctionParNom(k, nom.c_str()));
@@ -245,7 +268,7 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         }
         break;
     }
-    case 235: {
+    case DAT_FONCTION_NUMEROTEE: {
         LitChampEntier(ligne, p, n);
         LitChampReel(ligne, p, r);
         LitChampEntier(ligne, p, v);
@@ -257,8 +280,8 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         t.fonctionsG[n].lien = lien;
         break;
     }
-    case 586: LitDefinition586(k, ligne + p); break;
-    case 384: {
+    case DAT_COMPAGNONS: LitDefinition586(k, ligne + p); break;
+    case DAT_TRIPLET: {
         int a = 0, b = 0;
         LitChampEntier(ligne, p, n);
         LitChampEntier(ligne, p, a);
@@ -267,7 +290,7 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         c.triplets[n][0] = 3, c.triplets[n][1] = a, c.triplets[n][2] = b;
         break;
     }
-    case 385: {
+    case DAT_LIEN_FONCTIONS: {
         int valeur = 0, numero = 0;
         LitChampEntier(ligne, p, valeur);
         while (LitChampEntier(ligne, p, numero))
@@ -275,17 +298,17 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
                 if (int(g.numero) == numero) g.lien = valeur;
         break;
     }
-    case 236:
+    case DAT_NUMERO_FONCTION_M:
         LitChampEntier(ligne, p, n);
         LitChampReel(ligne, p, r);
         if (n >= 0 && n < NB_FONCTIONS) c.reelsM[n] = r;
         break;
-    case 237:
+    case DAT_REGLAGE_ENTIER:
         LitChampEntier(ligne, p, n);
         LitChampEntier(ligne, p, v);
         if (n >= 0 && n < NB_FONCTIONS) c.entiers[n] = v;
         break;
-    case 372: {
+    case DAT_DECLARATION_VARIABLE: {
         std::string nom, acces, type;
         LitChampTexte(ligne, p, nom, 30);
         LitChampTexte(ligne, p, acces, 30);
@@ -294,11 +317,12 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         DeclareVariable(k, nom, acces, n, type);
         break;
     }
-    case 238:
-        for (float& x : c.reels238) LitChampReel(ligne, p, x);
+    case DAT_LIMITES_COMPENSATION:
+        for (float& x : c.limitesCompensation) LitChampReel(ligne, p, x);
         break;
     default:
-        if (brute.empty() || brute[0] != '#') SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 217), brute.c_str());
+        if (brute.empty() || brute[0] != '#')
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_LIGNE_INCONNUE), brute.c_str());
         break;
     }
 }
@@ -339,12 +363,12 @@ void LitLignesConfiguration(NoyauAncien& k, const std::string& texte)
 void LitConfigurationControleur(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau366 = 0;
+    c.valeursVidesNulles = 0;
     const std::string chemin = c.dossierConfiguration + c.canaux[c.canalCourant].configuration;
     FILE* f = OuvreFichier(chemin.c_str(), "rt");
     if (!f) {
-        NotifieMessage(k, 757, chemin.c_str());
-        EnregistreErreurChargement((std::string(TexteMsgMenu(k, 757)) + chemin).c_str());
+        NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, chemin.c_str());
+        EnregistreErreurChargement((std::string(TexteMsgMenu(k, MNU_LECTURE_IMPOSSIBLE)) + chemin).c_str());
         return;
     }
     std::string ligne;

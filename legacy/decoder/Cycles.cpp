@@ -220,11 +220,11 @@ void CyclePocheCirculairePourcent(NoyauAncien& k, int mode, const float* point)
     const float pas = diametreOutil * c.pourcentage / 100.0f;
     float final = c.diametre * 0.5f - diametreOutil * 0.5f;
     if (final < 0.001f) {
-        AfficheMessage(k, TextePp(k, 97));
+        AfficheMessage(k, TextePp(k, PP_OUTIL_TROP_GRAND_POCHE));
         final = 0.0f;
     }
     if (c.diametre < 0.01f || pas < 0.01f) {
-        AfficheMessage(k, TextePp(k, 97));
+        AfficheMessage(k, TextePp(k, PP_OUTIL_TROP_GRAND_POCHE));
         return;
     }
     if (final < 0.001f) return;
@@ -243,18 +243,18 @@ void CycleRainure(NoyauAncien& k, int mode, const float* point)
     const float pas = diametreOutil * 0.7f;
     float final = c.largeurRainure * 0.5f - rayonOutil;
     if (final < 0.001f) {
-        AfficheMessage(k, TextePp(k, 95));
+        AfficheMessage(k, TextePp(k, PP_OUTIL_TROP_GRAND_RAINURE));
         final = 0.0f;
     }
     float droite = c.longueurRainure - 2.0f * (final + rayonOutil);
     if (droite < 0.001f) {
-        AfficheMessage(k, TextePp(k, 95));
+        AfficheMessage(k, TextePp(k, PP_OUTIL_TROP_GRAND_RAINURE));
         final = 0.0f;
         droite =
             c.longueurRainure - 2.0f * rayonOutil > 0.0f ? c.longueurRainure - 2.0f * rayonOutil : c.longueurRainure;
     }
     if (pas < 0.01f) {
-        AfficheMessage(k, TextePp(k, 95));
+        AfficheMessage(k, TextePp(k, PP_OUTIL_TROP_GRAND_RAINURE));
         return;
     }
     // Closed oblongs whose straight sides run along Y, from the centre to T.
@@ -549,7 +549,7 @@ void CyclePoche77(NoyauAncien& k, int mode, const float* point)
             in.modeMouvement = m;
             ExecuteArc(k, 0);
         }
-        void Message(int cle) override { AfficheMessage(k, TextePp(k, cle)); }
+        void MessagePp(int cle) override { AfficheMessage(k, TextePp(k, cle)); }
     } mouvements(k);
     const EtatCycle& c = In(k).cycle;
     CyclePoche& poche = k.poche;

@@ -216,7 +216,7 @@ int LitDefautsOutil(NoyauAncien& k, const char* nom)
     }
     FILE* f = n.empty() ? nullptr : OuvreFichier(chemin.c_str(), "rb");
     if (!f) {
-        NotifieMessage(k, 413, chemin.c_str());
+        NotifieMessage(k, MNU_LECTURE_DEFAUTS_OUTIL, chemin.c_str());
         return 1;
     }
     RazDefautsOutil(k);
@@ -231,16 +231,16 @@ int LitDefautsOutil(NoyauAncien& k, const char* nom)
             section = -1;
             for (int s = 0; s < 7 && section < 0; ++s)
                 if (t == SECTIONS[s][0] || t == SECTIONS[s][1]) section = s;
-            if (section < 0) erreur = 1751;
+            if (section < 0) erreur = MNU_SECTION_DEFAUTS_INCONNUE;
         } else if (section < 0) {
-            erreur = 1749;
+            erreur = MNU_LIGNE_HORS_SECTION;
         } else {
             LitLigneSection(d.sectionsOutil[section], ligne);
         }
         if (erreur) {
             // The whole file is refused.
             char t1[512], t2[512];
-            std::snprintf(t1, sizeof t1, "'%s' %s", TexteMsgMenu(k, 1750), TexteMsgMenu(k, erreur));
+            std::snprintf(t1, sizeof t1, "'%s' %s", TexteMsgMenu(k, MNU_DEFAUTS_OUTIL), TexteMsgMenu(k, erreur));
             std::snprintf(t2, sizeof t2, "%s -> %s", TexteMsgMenu(k, erreur), ligne.c_str());
             SignaleMessage(k, 2, t1);
             SignaleMessage(k, 2, t2);
@@ -410,7 +410,7 @@ int ResoutParametresOutil(NoyauAncien& k)
         if (!progres) {
             for (int i = 0; i < NB_PARAMETRES_OUTIL; ++i) {
                 if (p.genres[i] != 2) continue;
-                SignaleMessageFormat(k, 2, "%s -> %s = %s <-", TextePp(k, 94),
+                SignaleMessageFormat(k, 2, "%s -> %s = %s <-", TextePp(k, PP_PARAMETRES_OUTIL_IRRESOLUS),
                                      i >= 1 && i <= 12 ? MOTS_CLES[i - 1] : "?", p.textes[i].c_str());
                 break;
             }

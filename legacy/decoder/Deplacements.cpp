@@ -145,7 +145,7 @@ void ExecuteDeplacement(NoyauAncien& k)
             else if (std::fabs(in.axes[i] - in.axesPrecedents[i]) >= in.deplacementMinimum[i])
                 reel = true;
         }
-        if (donne && !reel) AfficheMessage(k, TextePp(k, 102));
+        if (donne && !reel) AfficheMessage(k, TextePp(k, PP_MOUVEMENT_NUL));
     }
     // Offsets and compensation.
     const bool codes = c.cote >= 45 && c.cote <= 48;
@@ -181,7 +181,7 @@ void ExecuteDeplacement(NoyauAncien& k)
     for (int i = 0; i < 3; ++i)
         if (in.bridages[i] && std::fabs(in.axes[4 + i] - in.axesPrecedents[4 + i]) > 0.00001f &&
             FonctionDefinie(k, 5 + i) > 0)
-            SignaleMessageFormat(k, 2, "%s %s", TextePp(k, 73), noms[i]);
+            SignaleMessageFormat(k, 2, "%s %s", TextePp(k, PP_AXE_BRIDE_DEPLACE), noms[i]);
     TempsDeplacement(k);
     int n = 1;
     bool tourne = false;

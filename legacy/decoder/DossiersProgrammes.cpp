@@ -103,10 +103,11 @@ void CheminDansDossier(NoyauAncien& k, std::string& out, const char* nom, int ge
 
 int FiltreDialogue(NoyauAncien& k, const char* motif, std::string& filtre)
 {
-    filtre = std::string(TexteMsgMenu(k, 713)) + " (*.*)|*.*";
+    filtre = std::string(TexteMsgMenu(k, MNU_TOUS_FICHIERS)) + " (*.*)|*.*";
     int indice = 1;
     if (motif && std::strcmp(motif, "*") != 0 && std::strncmp(motif, "*.", 2) == 0) {
-        filtre += std::string("|") + (motif + 2) + " " + TexteMsgMenu(k, 714) + " (" + motif + ")|" + motif;
+        filtre +=
+            std::string("|") + (motif + 2) + " " + TexteMsgMenu(k, MNU_FICHIERS_FILTRE) + " (" + motif + ")|" + motif;
         indice = 2;
     }
     filtre += "||";
@@ -160,12 +161,13 @@ int SelectionFichier(NoyauAncien& k, const char* titre, int sauve, const char* d
 
 int DemandeModeDecoupe(NoyauAncien& k)
 {
-    SignaleMessageTxt(k, 2, 146);
-    std::string textes[2] = {TexteMsgMenu(k, 229), TexteMsgMenu(k, 230)};
+    SignaleMessageTxt(k, 2, TXT_ECRITURE_PROGRAMMES);
+    std::string textes[2] = {TexteMsgMenu(k, MNU_ECRIT_TOUS_PROGRAMMES),
+                             TexteMsgMenu(k, MNU_CONFIRME_CHAQUE_PROGRAMME)};
     static const int marques[2] = {1, 0};
     EntreeChoix entrees[2];
     for (int i = 0; i < 2; ++i) entrees[i].texte = textes[i].data();
-    const int choix = AfficheChoix(k, TexteMsgMenu(k, 228), 2, entrees, "Manuel<0-212");
+    const int choix = AfficheChoix(k, TexteMsgMenu(k, MNU_DECOUPE_PROGRAMMES), 2, entrees, "Manuel<0-212");
     return choix < 0 || choix > 1 ? -1 : marques[choix];
 }
 
@@ -174,13 +176,13 @@ int DemandeNumeroProgramme(NoyauAncien& k, int& numero)
     ChampFormulaire champs[2];
     char valeur[16], choix[200];
     std::snprintf(valeur, sizeof valeur, "%d", numero);
-    std::snprintf(choix, sizeof choix, "<menu>%s,%s", TexteMsgMenu(k, 550), TexteMsgMenu(k, 551));
+    std::snprintf(choix, sizeof choix, "<menu>%s,%s", TexteMsgMenu(k, MNU_PASSER), TexteMsgMenu(k, MNU_ECRIRE));
     ChampCree(&champs[0], "N# :", valeur, 10);
-    ChampCree(&champs[1], TexteMsgMenu(k, 693), choix, 1);
+    ChampCree(&champs[1], TexteMsgMenu(k, MNU_PROGRAMME), choix, 1);
     int r = -1;
-    if (AfficheFormulaire(k, TexteMsgMenu(k, 694), 2, champs, "Manuel<0-212") >= 0) {
+    if (AfficheFormulaire(k, TexteMsgMenu(k, MNU_NUMERO_PROGRAMME), 2, champs, "Manuel<0-212") >= 0) {
         if (champs[0].valeur) std::sscanf(champs[0].valeur, "%d", &numero);
-        r = champs[1].valeur && std::strcmp(champs[1].valeur, TexteMsgMenu(k, 550)) == 0 ? 0 : 1;
+        r = champs[1].valeur && std::strcmp(champs[1].valeur, TexteMsgMenu(k, MNU_PASSER)) == 0 ? 0 : 1;
     }
     for (ChampFormulaire& c : champs) ChampLibere(&c);
     return r;
@@ -192,9 +194,10 @@ void DecoupeProgrammes(NoyauAncien& k)
     const int mode = DemandeModeDecoupe(k);
     if (mode < 0) return;
     if (mode == 0) CurseurAttente(k);
-    SignaleMessageTxt(k, 2, 12);
+    SignaleMessageTxt(k, 2, TXT_DECOUPE_FICHIER_PROGRAMME);
     char titre[400];
-    std::snprintf(titre, sizeof titre, "%s %s %s", TexteMsgMenu(k, 683), TexteMsgMenu(k, 907), TexteMsgMenu(k, 684));
+    std::snprintf(titre, sizeof titre, "%s %s %s", TexteMsgMenu(k, MNU_CHOISIR), TexteMsgMenu(k, MNU_LE_PROGRAMME),
+                  TexteMsgMenu(k, MNU_FICHIER_MOT));
     const CanalControleur canal = Canal(k);
     std::string nom, chemin;
     FILE* programme = nullptr;
@@ -202,8 +205,8 @@ void DecoupeProgrammes(NoyauAncien& k)
         CheminDansDossier(k, chemin, nom.c_str(), 2);
         programme = OuvreFichier(chemin.c_str(), "r");
         if (!programme) {
-            NotifieMessage(k, 757, chemin.c_str());
-            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 494), chemin.c_str());
+            NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, chemin.c_str());
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), chemin.c_str());
         }
     }
     int slots[2] = {-1, -1};
@@ -213,7 +216,7 @@ void DecoupeProgrammes(NoyauAncien& k)
         if (slots[0] < 0) slots[0] = slots[1];
         if (slots[1] < 0) slots[1] = slots[0];
         if (slots[0] < 0) {
-            SignaleMessageTxt(k, 3, 111);
+            SignaleMessageTxt(k, 3, TXT_SYNTAXE_SANS_MOT_PROGRAMME);
             std::fclose(programme);
             programme = nullptr;
         }
@@ -223,7 +226,7 @@ void DecoupeProgrammes(NoyauAncien& k)
         return;
     }
     const EntreeCode mots[2] = {k.decodeur.codes[slots[0]], k.decodeur.codes[slots[1]]};
-    const char debut = d.cfg.caractere228;
+    const char debut = d.cfg.caractereDebutBande;
     d.lec.bandeCommencee = 0;
     FILE* sortie = nullptr;
     char piece[80];
@@ -255,11 +258,11 @@ void DecoupeProgrammes(NoyauAncien& k)
         const std::string cible = canal.texte7 + fichier;
         sortie = OuvreFichier(cible.c_str(), "w");
         if (!sortie) {
-            NotifieMessage(k, 756, cible.c_str());
-            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 494), cible.c_str());
+            NotifieMessage(k, MNU_ECRITURE_IMPOSSIBLE, cible.c_str());
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), cible.c_str());
             continue;
         }
-        SignaleMessageFormat(k, 4, "%s : %s", TexteMsgMenu(k, 286), fichier);
+        SignaleMessageFormat(k, 4, "%s : %s", TexteMsgMenu(k, MNU_PROGRAMME_ECRIT), fichier);
         if (debut && debut != mots[0].lettres[0]) std::fprintf(sortie, "%c\n", debut);
         std::fputs(piece, sortie);
     }

@@ -6,6 +6,7 @@
 
 #include "legacy/decoder/BSpline.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/EtatModal.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/decoder/VariablesControleur.h"
@@ -22,7 +23,7 @@ void SignaleCourse(NoyauAncien& k, int registre, float v)
 {
     const float c = std::max(-100000.0f, std::min(100000.0f, v));
     const char* nom = NomCodeFonction(k, registre < 9 ? registre + 2 : registre + 5);
-    SignaleMessageFormat(k, 2, "%s : %s %6.3f", TextePp(k, 75), nom ? nom : "?", c);
+    SignaleMessageFormat(k, 2, "%s : %s %6.3f", TextePp(k, PP_COURSE_DEPASSEE), nom ? nom : "?", c);
 }
 
 // The travel check of three values of registers from `premier`.
@@ -63,11 +64,14 @@ void PoseFlottantCodeOutil(EnregistrementTrajet* e, float v)
     e->outil = mots[1];
 }
 
-// The records of a function record code from the current state (the inverse of the replay).
+// The records of a function record code from the current state (the inverse of the replay,
+// RejeuFonctions.cpp): whole numbers are stored as floats, pairs of halves and flags as the
+// bits of one word; recording an item shows it in the modal state text.
 void ValeursFonction(NoyauAncien& k, int code)
 {
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
+    EtatModal& m = d.modal;
     auto Un = [&](int sousGenre) {
         EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 3);
         if (e) {
@@ -76,7 +80,14 @@ void ValeursFonction(NoyauAncien& k, int code)
         }
         return e;
     };
-    auto Bloc12 = [&](const float* a, int decalageSousGenre) {
+    auto Entier = [](EnregistrementTrajet* e, int i, int v) { e->valeurs[i] = float(v); };
+    auto Demis = [](EnregistrementTrajet* e, int i, int bas, int haut) {
+        MotEntier(e, i, (bas & 0xffff) | (haut << 16));
+    };
+    // A block of nine values (padded to the twelve of its four sub-kinds).
+    auto Bloc12 = [&](const float* neuf, int decalageSousGenre) {
+        float a[12] = {};
+        std::memcpy(a, neuf, 9 * sizeof(float));
         for (int s = 0; s < 4; ++s) {
             EnregistrementTrajet* e = Un(s + 1 + decalageSousGenre);
             if (!e) return;
@@ -88,52 +99,55 @@ void ValeursFonction(NoyauAncien& k, int code)
     case 0:
     case 9:
     case 10:
-        if ((e = Un(0))) MotEntier(e, 0, d.lec.niveau);
+        if ((e = Un(0))) Entier(e, 0, d.lec.niveau);
         break;
     case 1:
-        if ((e = Un(0))) MotEntier(e, 0, in.arrosage), MotEntier(e, 1, in.genreArrosage);
+        m.afficheArrosage = 1;
+        if ((e = Un(0))) Entier(e, 0, in.arrosage), Entier(e, 1, in.genreArrosage);
         break;
     case 2:
+        m.afficheAvance = 1;
         if ((e = Un(0))) {
-            MotEntier(e, 0, (in.modeAvance & 0xffff) | (in.uniteAvance << 16));
+            Demis(e, 0, in.modeAvance, in.uniteAvance);
             Bits(e, 1, in.avanceTour);
             Bits(e, 2, in.avanceMinute);
         }
         break;
     case 3:
     case 22:
+        m.afficheBroche = 1;
         if ((e = Un(0))) {
             const EtatBroche& b = code == 3 ? in.brocheFraise : in.brocheTour;
-            MotEntier(e, 0, b.tourne);
+            Entier(e, 0, b.tourne);
             Bits(e, 1, b.vitesse);
-            MotEntier(e, 2, (b.vitesseConstante & 0xffff) | (b.sens << 16));
+            Demis(e, 2, b.vitesseConstante, b.sens);
         }
         break;
     case 4:
         if ((e = Un(0))) {
-            MotEntier(e, 0, in.outilCourant);
-            MotEntier(e, 1, d.tr.correcteurCourant);
-            MotEntier(e, 2, k.etat.entreeOutil);
+            Entier(e, 0, in.outilCourant);
+            Entier(e, 1, d.tr.correcteurCourant);
+            Entier(e, 2, k.etat.entreeOutil);
         }
         break;
     case 5:
-        if ((e = Un(0)))
-            MotEntier(e, 0, in.comp.etat), MotEntier(e, 1, in.comp.cote), MotEntier(e, 2, d.tr.correcteurCourant);
+        m.afficheCompensation = 1;
+        if ((e = Un(0))) Entier(e, 0, in.comp.etat), Entier(e, 1, in.comp.cote), Entier(e, 2, d.tr.correcteurCourant);
         break;
     case 6:
         if ((e = Un(1))) {
-            MotEntier(e, 0, (in.cycle.etat & 0xffff) | (in.cycle.entree << 16));
+            Demis(e, 0, in.cycle.etat, in.cycle.entree);
             Bits(e, 1, in.cycle.profondeur);
             Bits(e, 2, in.cycle.valeurR);
         }
         break;
     case 7:
-        if ((e = Un(0))) MotEntier(e, 0, in.plan), MotEntier(e, 1, d.tr.correctionLongueur);
+        if ((e = Un(0))) Entier(e, 0, in.plan), Entier(e, 1, d.tr.correctionLongueur);
         break;
     case 11: Bloc12(d.tr.offsetsOrigine[0], 0), Bloc12(d.tr.offsetsOrigine[1], 10); break;
     case 12: Bloc12(d.tr.offsetsOrigine[2], 0), Bloc12(d.tr.offsetsOrigine[3], 10); break;
     case 13:
-        if ((e = Un(0)) && d.lec.niveau >= 0) MotEntier(e, 0, d.lec.niveaux[d.lec.niveau].repetitions);
+        if ((e = Un(0)) && d.lec.niveau >= 0) Entier(e, 0, d.lec.niveaux[d.lec.niveau].repetitions);
         break;
     case 14:
         if ((e = Un(0))) {
@@ -141,21 +155,28 @@ void ValeursFonction(NoyauAncien& k, int code)
             e->outil = int16_t(in.outilCourant);
         }
         break;
+    case 15:
+        if ((e = Un(0))) Entier(e, 0, k.etat.entreeOutil);
+        break;
+    case 16:
+        if ((e = Un(0))) Entier(e, 0, m.slotOutil), Entier(e, 1, m.entreesSlots[m.slotOutil]);
+        break;
+    case 17:
+        if ((e = Un(0))) Entier(e, 0, d.tr.modeIncremental);
+        break;
     case 23:
-        if ((e = Un(0))) MotEntier(e, 0, d.tr.origineCourante);
+        if ((e = Un(0))) Entier(e, 0, d.tr.origineCourante);
         break;
     case 24:
-        if ((e = Un(0))) MotEntier(e, 0, d.cfg.prefixes[0].saute);
+        if ((e = Un(0))) Entier(e, 0, d.cfg.prefixes[0].saute);
         break;
-    case 25: {
-        float a[12];
-        for (int j = 0; j < 9; ++j) a[j] = d.tr.echelles[j];
-        a[9] = a[10] = a[11] = 1.0f;
-        Bloc12(a, 0);
+    case 25: Bloc12(d.tr.echelles, 0); break;
+    case 26:
+        if ((e = Un(0)))
+            for (int j = 0; j < 3; ++j) Bits(e, j, m.avantEchelles[j]);
         break;
-    }
     case 27:
-        if ((e = Un(0))) MotEntier(e, 0, d.tr.correcteurCourant);
+        if ((e = Un(0))) Entier(e, 0, int(in.marqueTexte));
         break;
     case 28: {
         for (int s = 0; s < 3; ++s)
@@ -165,24 +186,34 @@ void ValeursFonction(NoyauAncien& k, int code)
             for (int j = 0; j < 3; ++j) Bits(e, j, d.tr.translation[j] + d.tr.centreRotation[j]);
         break;
     }
+    case 48:
+        if ((e = Un(0))) Entier(e, 0, d.tr.transformationPolaire);
+        break;
     case 73:
-        if ((e = Un(0))) MotEntier(e, 0, d.tr.planRotatifActif);
+        if ((e = Un(0))) Entier(e, 0, d.tr.planRotatifActif), Entier(e, 1, m.secondMode);
         break;
     case 74:
-        if ((e = Un(0))) MotEntier(e, 0, d.lec.modeM1);
+        if ((e = Un(0))) Entier(e, 0, d.lec.modeM1);
         break;
     case 75:
-        if ((e = Un(0))) MotEntier(e, 0, d.lec.modeM2);
+        if ((e = Un(0))) Entier(e, 0, d.lec.modeM2);
         break;
     case 78:
         if ((e = Un(0))) Bits(e, 0, in.tempo);
         break;
+    case 82:
+    case 83:
+    case 84:
+        if ((e = Un(0)))
+            for (int j = 0; j < 3; ++j)
+                Entier(e, j, 10 * m.axesExtra[code - 82][2 * j] + m.axesExtra[code - 82][2 * j + 1]);
+        break;
     default:
-        if (code >= 54 && code <= 72) {
-            const int o = code - 53;
-            float a[12] = {};
-            for (int j = 0; j < 9; ++j) a[j] = k.decodeur.origines[o][j];
-            Bloc12(a, 0);
+        if (code >= 40 && code <= 47) {
+            if ((e = Un(0)))
+                for (int j = 0; j < 3; ++j) Entier(e, j, k.tablesObjets[j][code - 40]);
+        } else if (code >= 54 && code <= 72) {
+            Bloc12(k.decodeur.origines[code - 53], 0);
         } else {
             Un(0);
         }
@@ -226,7 +257,8 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
 {
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
-    if (mode % 10 == 0 && in.modeAvance == 0 && in.avanceMinute < 0.01f) AfficheMessage(k, TextePp(k, 77));
+    if (mode % 10 == 0 && in.modeAvance == 0 && in.avanceMinute < 0.01f)
+        AfficheMessage(k, TextePp(k, PP_AVANCE_ABSENTE));
     EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 2);
     if (e) {
         e->code = int16_t(mode);
@@ -248,7 +280,7 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
 void EtatInitial(NoyauAncien& k, int code)
 {
     if (code > 84 || code < 0) {
-        SignaleMessageFormat(k, 2, "%s (%d) !", TexteMsgMenu(k, 207), code);
+        SignaleMessageFormat(k, 2, "%s (%d) !", TexteMsgMenu(k, MNU_GROUPE_ETAT_INCONNU), code);
         return;
     }
     if (code == 0) {
@@ -404,7 +436,7 @@ void DiscretiseArc(NoyauAncien& k, int type)
     Vect3Difference(w, u, corde);
     const float longueurCorde = Vect3Norme(corde);
     if (Vect3Normalise(u) || Vect3Normalise(w)) {
-        AfficheMessage(k, TextePp(k, 59));
+        AfficheMessage(k, TextePp(k, PP_ARC_SANS_PLAN));
         return;
     }
     float wu[3];

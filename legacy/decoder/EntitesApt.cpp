@@ -52,7 +52,7 @@ int CreeEntiteNommee(NoyauAncien& k, const char* nom, int genre, size_t taille, 
         t[size_t(i)].genre = genre;
         t[size_t(i)].donnees.assign(taille, 0.0f);
     } catch (const std::bad_alloc&) {
-        JournalFormat(k, "%s", TextePp(k, i < 0 ? 15 : 17));
+        JournalFormat(k, "%s", TextePp(k, i < 0 ? PP_VARIABLES_NOMMEES_SANS_MEMOIRE : PP_ENTITES_APT_SANS_MEMOIRE));
         k.apt.arrete = 1;
         return 1;
     }
@@ -89,7 +89,7 @@ void AnalyseArguments(NoyauAncien& k)
     EtatApt& a = k.apt;
     const InstructionApt& s = a.instruction;
     if (a.arguments.empty()) {
-        JournalFormat(k, "%s %s", TextePp(k, 30), s.texte.c_str());
+        JournalFormat(k, "%s %s", TextePp(k, PP_INSTRUCTION_SANS_ARGUMENT), s.texte.c_str());
         return;
     }
     ArgumentApt* ouvert = nullptr;
@@ -101,14 +101,14 @@ void AnalyseArguments(NoyauAncien& k)
             if (ouvert && int(ouvert->valeurs.size()) < ouvert->maximum)
                 ouvert->valeurs.push_back(s.valeurs[i]);
             else
-                JournalFormat(k, "%s %g", TextePp(k, 29), double(s.valeurs[i]));
+                JournalFormat(k, "%s %g", TextePp(k, PP_TROP_D_ARGUMENTS), double(s.valeurs[i]));
             continue;
         }
         ArgumentApt* slot = nullptr;
         for (ArgumentApt& x : a.arguments)
             if (x.mot == t) slot = &x;
         if (!slot) {
-            JournalFormat(k, "%s %d", TextePp(k, 29), t);
+            JournalFormat(k, "%s %d", TextePp(k, PP_TROP_D_ARGUMENTS), t);
             ouvert = nullptr;
             continue;
         }

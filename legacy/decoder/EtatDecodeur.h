@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/EtatModal.h"
 #include "legacy/decoder/FacettesObjets.h"
 #include "legacy/decoder/FenetreProgramme.h"
 #include "legacy/decoder/ItemsAffichage.h"
@@ -81,7 +82,7 @@ struct DeclarationVariable {
 };
 
 // A companion-word definition (keyword 586).
-struct Definition586 {
+struct DefinitionCompagnons {
     int tete = -1;
     int numeroTete = -1;
     int nbCompagnons = 0;
@@ -103,25 +104,27 @@ struct ConfigurationControleur {
     int codeSansLettres = -1;
     int varianteCincinnati = 0, varianteOkuma = 0, varianteSiemens840d = 0, varianteTigre = 0, varianteDixi = 0,
         varianteHeller = 0, varianteBosch220 = 0;
-    int drapeau383 = 0; // block letters compared in capitals
-    int drapeau225 = 0; // the no-point warning of axis words
-    int drapeau366 = 0; // null values and the undefined variable
-    int entier693 = 0;
-    std::string motsListe544[20];
-    int modeListe544 = 0;
-    char caracteres227[6] = {};   // comment pairs (1-2, 3-4), message characters (5, 6)
-    std::string paires227[20][2]; // comment-opening and closing words
-    int nbPaires227 = 0;
-    char caractere228 = 0;      // the tape-start character
-    char caractere229 = 0;      // a second tape character (not read)
-    char caracteres230[3] = {}; // the expression brackets and the parameter character
-    char caracteres264[2] = {}; // the call brackets
+    // The settings of the configuration's keywords (the keyword of each in brackets).
+    int lettresEnCapitales = 0;          // [383] block letters compared in capitals
+    int avertitLongueurSansPoint = 0;    // [225 sets, 226 clears] warns of a length word without a point
+    int valeursVidesNulles = 0;          // [366] an empty value ("#0", "EMPTY") reads as no value
+    int reglageCompagnons = 0;           // [693] kept; cleared with the companion definitions
+    std::string motsListe[20];           // [544] a word list, kept
+    int modeListe = 0;                   // [544] 2 when two words or more were given
+    char caracteresCommentaires[6] = {}; // [227] comment pairs (1-2, 3-4), message characters (5, 6)
+    std::string motsCommentaires[20][2]; // [227] comment-opening and closing words
+    int nbMotsCommentaires = 0;          // [227]
+    char caractereDebutBande = 0;        // [228] the tape-start character
+    char caractereFinBande = 0;          // [229] a second tape character (not read)
+    char caracteresExpression[3] = {};   // [230] the expression brackets and the parameter character
+    char crochetsAppel[2] = {};          // [264] the call brackets
     int triplets[NB_TRIPLETS][3] = {};
     float reelsM[NB_FONCTIONS] = {}; // the M number of each M function (tabReels236)
     int entiers[NB_FONCTIONS] = {};  // the integer settings (tabEntiers237)
-    float reels238[4] = {90.0f, 179.0f, 0.002f, 180.0f};
+    // [238] cutter compensation: the corner angles (degrees) and the shortest move.
+    float limitesCompensation[4] = {90.0f, 179.0f, 0.002f, 180.0f};
     DeclarationVariable declarations[NB_DECLARATIONS];
-    Definition586 definitions[NB_DEFINITIONS_COMPAGNONS];
+    DefinitionCompagnons definitions[NB_DEFINITIONS_COMPAGNONS];
     int nbDefinitions = 0;
     PrefixeSaut prefixes[NB_PREFIXES_SAUT];
     int prefixesPoses = 0;
@@ -150,6 +153,52 @@ struct MotBloc {
     int fraction = 0; // thousandths without trailing zeros
     int drapeauTexte = 0;
     std::string texte;
+};
+
+// The actions a block's words or functions leave pending for the block's move (the action
+// numbers of the numbered functions of a configuration).
+enum CodeAction : int {
+    ACTION_AUCUNE = 0,
+    ACTION_PRESELECTION_ORIGINE = 2,
+    ACTION_POSITIONNEMENT = 3,
+    ACTION_APPEL_NUMERO = 4,
+    ACTION_CHANGEMENT_OUTIL = 5,
+    ACTION_MIROIR_SIGNE = 6,
+    ACTION_APPEL_SECTION_LABELS = 7,
+    ACTION_SAUT = 8,
+    ACTION_BOUCLE = 9,
+    ACTION_ROTATION = 10,
+    ACTION_ORIGINE_NUMERO = 11,
+    ACTION_RIEN = 12,
+    ACTION_PLAN_MOTS = 13,
+    ACTION_FIN_NIVEAU = 14,
+    ACTION_SELECTION_OUTIL = 15,
+    ACTION_APPEL_PROGRAMME_TEXTE = 16,
+    ACTION_MIROIR_POSITION = 17,
+    ACTION_ANNULE_MIROIR = 18,
+    ACTION_SECTION_MARQUES = 19,
+    ACTION_SAUT_TEXTE = 20,
+    ACTION_APPEL_RTS = 21,
+    ACTION_LABEL_TEXTE = 22,
+    ACTION_TRANSLATION_ROTATION = 23,
+    ACTION_SOUS_PROGRAMME_LOCAL = 24,
+    ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT = 25,
+    ACTION_TABLE_ROTATIVE = 26,
+    ACTION_MOTS_ROTATIFS = 27,
+    ACTION_ARGUMENT_NUMERIQUE = 28,
+    ACTION_F_TRANS = 30,
+    ACTION_F_ATRANS = 31,
+    ACTION_F_ROT = 32,
+    ACTION_F_AROT = 33,
+    ACTION_F_SCALE = 34,
+    ACTION_F_ASCALE = 35,
+    ACTION_F_MIRROR = 36,
+    ACTION_F_AMIRROR = 37,
+    ACTION_SAUT_FIN_BRANCHE = 38,
+    ACTION_SECTION_LABELS_STOCKES = 39,
+    ACTION_REPETITION = 40,
+    ACTION_REPETITION_2 = 41,
+    ACTION_SECTION_MARQUES_ORDONNEES = 42,
 };
 
 // The pending action of the block and its three parameters.
@@ -787,4 +836,6 @@ struct EtatDecodeur {
     int cheminRelatifDemande = 0;
     // The objects as facet sets, the clamp set and the point stores.
     EtatFacettes facettes;
+    // The modal state that only the function records carry, and the report's tool marks.
+    EtatModal modal;
 };

@@ -20,9 +20,6 @@
 
 namespace {
 
-// The pending request of a jump to a sequence number.
-constexpr int ACTION_SAUT = 8;
-
 // The axis index 0 to 8 of an axis function (X Y Z A B C U V W), or -1.
 int IndiceAxe(int f)
 {
@@ -59,7 +56,7 @@ int ExecuteMotsBloc(NoyauAncien& k)
             const int n = d.lec.niveau;
             if (b.action.action == ACTION_SAUT)
                 b.action.p2 = std::fabs(v), b.action.p3 = 1.0f;
-            else if (b.action.action == 7 || b.action.action == 16)
+            else if (b.action.action == ACTION_APPEL_SECTION_LABELS || b.action.action == ACTION_APPEL_PROGRAMME_TEXTE)
                 BorneSection(b.action, v);
             else if (n >= 0)
                 d.lec.niveaux[n].sequenceCourante = int(v);
@@ -73,7 +70,8 @@ int ExecuteMotsBloc(NoyauAncien& k)
             tr.motsProgrammes[f] = m.signe < 0 ? -1 : 1;
             tr.mouvementBloc = 1;
             // With the rotary table, a rotary word turns the table's input point.
-            if (tr.modeTableRotative && axe >= 3 && axe <= 5 && b.action.action == 0) b.action.action = 27;
+            if (tr.modeTableRotative && axe >= 3 && axe <= 5 && b.action.action == ACTION_AUCUNE)
+                b.action.action = ACTION_MOTS_ROTATIFS;
             continue;
         }
         // MAHO pocket and slot cycles: their words give the pocket's and the slot's sizes.
@@ -101,19 +99,20 @@ int ExecuteMotsBloc(NoyauAncien& k)
         switch (f) {
         case FN_PRG1:
             // The call of the section from a label to its end (HEIDEN "L n,r").
-            b.action.action = 7;
+            b.action.action = ACTION_APPEL_SECTION_LABELS;
             b.action.p1 = v;
             b.action.p2 = -v;
             break;
         case FN_COP:
-            b.action.action = 7;
+            b.action.action = ACTION_APPEL_SECTION_LABELS;
             b.action.p1 = b.action.p2 = -1.0f;
             if (d.lec.niveau >= 0 && d.lec.niveaux[d.lec.niveau].repetitions == 0)
                 d.lec.niveaux[d.lec.niveau].repetitions = int(v);
             break;
         case FN_NN1:
         case FN_NN2:
-            if (b.action.action == 7 || b.action.action == 16) BorneSection(b.action, v);
+            if (b.action.action == ACTION_APPEL_SECTION_LABELS || b.action.action == ACTION_APPEL_PROGRAMME_TEXTE)
+                BorneSection(b.action, v);
             break;
         case FN_OP_NUM:
             // The numbered parameter functions: FN on HEIDEN, @ on the SINUMERIK controllers.
@@ -170,11 +169,11 @@ int ExecuteMotsBloc(NoyauAncien& k)
             in.cycle.diametre = v * in.facteurUnite * (Type(k) == 5 ? 2.0f : 1.0f);
             break;
         case FN_ORG2:
-            b.action.action = 11;
+            b.action.action = ACTION_ORIGINE_NUMERO;
             b.action.p1 = v;
             break;
-        case FN_PRG2: b.action.action = 21; break;
-        case FN_PRG3: b.action.action = 22; break;
+        case FN_PRG2: b.action.action = ACTION_APPEL_RTS; break;
+        case FN_PRG3: b.action.action = ACTION_LABEL_TEXTE; break;
         case FN_PRG: {
             // A sub-program call by number; followed by two sequence numbers, a call of the
             // blocks between them. On FANUC the word only names the program: M98 calls it (P
@@ -182,7 +181,7 @@ int ExecuteMotsBloc(NoyauAncien& k)
             const int n = d.lec.niveau;
             if (n >= 0)
                 for (int& a : d.lec.niveaux[n].argumentDonne) a = 0;
-            if (b.action.action == 28) break;
+            if (b.action.action == ACTION_ARGUMENT_NUMERIQUE) break;
             if (Type(k) != 4) {
                 const bool bornes = i + 2 < b.nbMots && b.mots[i + 1].code == -2 && b.mots[i + 2].code == -2;
                 b.action.action = bornes ? 16 : 4;
@@ -238,23 +237,32 @@ int ExecuteMotsBloc(NoyauAncien& k)
                 in.avanceTour = v;
             else
                 in.avanceMinute = v * in.facteurUnite;
+            TraceEtat(k, 2);
             break;
-        case FN_SS: in.brocheFraise.vitesse = v; break;
+        case FN_SS:
+            in.brocheFraise.vitesse = v;
+            TraceEtat(k, 3);
+            break;
         case FN_TT:
         case FN_TT1:
             tr.outilProgramme = int(v);
             ChangeOutil(k, int(v));
             break;
+        // The corrector of the tool in use.
+        case FN_HH:
+        case FN_HH0:
+        case FN_DD:
+        case FN_DD1: ChoisitCorrecteur(k, int(v)); break;
         // WHILE [condition] DO n ... END n: the condition's value (negative when false), the
         // loop's number; END goes back to its WHILE once the block has run.
         case FN_COND_WHIL:
-            b.action.action = 9;
+            b.action.action = ACTION_BOUCLE;
             b.action.p1 = v;
             b.action.p2 = 0.0f;
             b.action.p3 = float(FN_COND_END);
             break;
         case FN_COND_DO:
-            if (b.action.action == 9) b.action.p2 = v;
+            if (b.action.action == ACTION_BOUCLE) b.action.p2 = v;
             break;
         case FN_COND_END: d.lec.finBoucle = int(v) > 0 ? int(v) : -1; break;
         case FN_COND_GOTO:

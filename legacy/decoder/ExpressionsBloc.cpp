@@ -117,12 +117,12 @@ VariableControleur* ChercheVariable(NoyauAncien& k, int mot, int mode)
         return nullptr;
     const MotBloc& m = b.mots[i];
     const int numero = int(m.valeur);
-    if (Fanuc(k) && famille == 3 && m.signe == 0 && m.code >= 0) AfficheMessage(k, TextePp(k, 43));
-    if (Fanuc(k) && d.cfg.drapeau366 && famille == 3 && numero == 0 && mode == 0) return VariableIndefinie(k);
+    if (Fanuc(k) && famille == 3 && m.signe == 0 && m.code >= 0) AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
+    if (Fanuc(k) && d.cfg.valeursVidesNulles && famille == 3 && numero == 0 && mode == 0) return VariableIndefinie(k);
     VariableControleur* v = VariableCherche(k, 2, famille, numero);
     if (!v && mode != 2) {
         v = VariableCherche(k, 0, famille, numero);
-        if (v && Fanuc(k) && d.cfg.drapeau366) v->lien = LIEN_NUL;
+        if (v && Fanuc(k) && d.cfg.valeursVidesNulles) v->lien = LIEN_NUL;
         if (v && famille == 7) {
             v->niveau = d.lec.niveau + (d.bloc.etiquette.empty() ? 0 : 1);
             v->portee = d.lec.modeM1 == 0 ? 0 : (!d.bloc.etiquette.empty() ? 1 : 2);
@@ -163,7 +163,7 @@ int LitOperande(NoyauAncien& k, int& curseur, float& valeur, int& drapeauTexte, 
             while (w < b.nbMots && b.mots[w].code == -1 && b.mots[w].signe == 0 && !b.mots[w].drapeauTexte) ++w;
             if (w >= b.nbMots) {
                 valeur = 0.0f;
-                if (!d.lec.sautEnCours && mode != -1) AfficheMessage(k, TextePp(k, 43));
+                if (!d.lec.sautEnCours && mode != -1) AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
                 return 1;
             }
             if (b.mots[w].drapeauTexte) {
@@ -236,7 +236,7 @@ int LitOperande(NoyauAncien& k, int& curseur, float& valeur, int& drapeauTexte, 
                 valeur = 0.0f;
             } else {
                 valeur = 0.0f;
-                if (!d.lec.sautEnCours && mode != -1) AfficheMessage(k, TextePp(k, 43));
+                if (!d.lec.sautEnCours && mode != -1) AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
             }
         }
     }
@@ -268,7 +268,7 @@ int OperateurPrioritaire(NoyauAncien& k, int& curseur, float& valeur)
             valeur /= operande;
         } else {
             valeur = 0.0f;
-            AfficheMessage(k, TextePp(k, 44));
+            AfficheMessage(k, TextePp(k, PP_DIVISION_PAR_ZERO));
         }
         break;
     case FN_FUN_MOD: {
@@ -432,7 +432,7 @@ int EvalueOperateur(NoyauAncien& k, float& accumulateur, int& curseur, float fac
     case FN_OP_EGAL1:
     case FN_OP_EGAL3:
         Consomme();
-        if (Fanuc(k) && d.cfg.drapeau366 && indefiniResultat) return OPE_INDEFINI;
+        if (Fanuc(k) && d.cfg.valeursVidesNulles && indefiniResultat) return OPE_INDEFINI;
         accumulateur = (f == FN_OP_EGAL1 || f == FN_OP_EGAL3) ? -operande : operande;
         if (dt) {
             drapeauTexte = 1;
@@ -450,7 +450,7 @@ int EvalueOperateur(NoyauAncien& k, float& accumulateur, int& curseur, float fac
             accumulateur /= operande;
         } else {
             accumulateur = 0.0f;
-            AfficheMessage(k, TextePp(k, 44));
+            AfficheMessage(k, TextePp(k, PP_DIVISION_PAR_ZERO));
         }
         return OPE_ARITHMETIQUE;
     case FN_OP_SUPER:

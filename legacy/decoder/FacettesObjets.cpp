@@ -72,7 +72,7 @@ void FacettesEntites(const ObjetFacettes& o, ZBMaillage& ensemble, const Placeme
 // The set of an object with geometry: its placement, its mesh and its entities.
 void Facettes(NoyauAncien& k, const ObjetFacettes& o, ZBMaillage& ensemble, int mode)
 {
-    SignaleMessageTxt(k, 2, 46);
+    SignaleMessageTxt(k, 2, TXT_FACETTES_OBJET);
     const PlacementModeleNoyau pl = PlacementObjet(o, o.placementCourant);
     MaillageInit(&ensemble);
     FacettesMaillage(o, ensemble, pl);
@@ -224,7 +224,7 @@ PointStocke* NouveauPointStocke(NoyauAncien& k)
     try {
         if (s.size() == s.capacity()) s.reserve(s.capacity() + 2000);
     } catch (const std::bad_alloc&) {
-        SignaleMessageTxt(k, 2, s.capacity() == 0 ? 47 : 48);
+        SignaleMessageTxt(k, 2, s.capacity() == 0 ? TXT_MEMOIRE_INSUFFISANTE : TXT_MEMOIRE_INSUFFISANTE_AGRANDIR);
         return nullptr;
     }
     s.emplace_back();

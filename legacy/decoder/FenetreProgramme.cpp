@@ -77,7 +77,7 @@ int AvanceLignes(NoyauAncien& k, int n)
 int ReculeLignes(NoyauAncien& k, int n)
 {
     EtatFenetreProgramme& f = F(k);
-    SignaleMessageTxt(k, 2, 0);
+    SignaleMessageTxt(k, 2, TXT_AUCUN);
     const int c = f.ligneCourante;
     if (c - n < 2) {
         if (c < 2) return Beep(k);
@@ -127,9 +127,9 @@ int EvenementFenetreProgramme(NoyauAncien& k, int evenement, int* reponse)
     case 3858: {
         // The go-to form: one field for the text to find; validated, it is searched.
         char titre[40];
-        std::snprintf(titre, sizeof titre, "%s", TexteMsgMenu(k, 461));
+        std::snprintf(titre, sizeof titre, "%s", TexteMsgMenu(k, MNU_TITRE_ALLER_A));
         ChampFormulaire champ;
-        ChampCree(&champ, TexteMsgMenu(k, 462), "", 15);
+        ChampCree(&champ, TexteMsgMenu(k, MNU_CHAMP_ALLER_A), "", 15);
         const int r = AfficheFormulaire(k, titre, 1, &champ, nullptr);
         f.texteAllerA = champ.valeur ? champ.valeur : "";
         ChampLibere(&champ);
@@ -279,12 +279,12 @@ int LanceControle(NoyauAncien& k)
     CurseurAttente(k);
     EnteteRapport(k);
     f.ligneCourante = -1;
-    SignaleMessageFormat(k, 2, " --- %s ---\n", TexteMsgMenu(k, 204));
-    CrochetTexte(k, TexteMsgMenu(k, 485));
+    SignaleMessageFormat(k, 2, " --- %s ---\n", TexteMsgMenu(k, MNU_FIN_CONTROLE));
+    CrochetTexte(k, TexteMsgMenu(k, MNU_AUCUNE_COLLISION));
     RejouerTrajet(k);
     const int compte = k.controle.messages;
     f.ligneCourante = -1;
-    SignaleMessageFormat(k, 2, "\n %s %d", TexteMsgMenu(k, 203), compte);
+    SignaleMessageFormat(k, 2, "\n %s %d", TexteMsgMenu(k, MNU_LIGNES_COMPTEES), compte);
     FinRapport(k);
     f.modeControle = 2;
     CrochetRafraichit(k);

@@ -179,7 +179,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 28: ReferenceRetour(k, 2); break;
     case 29: ReferenceRetour(k, 3); break;
     case 30: ReferenceRetour(k, 4); break;
-    case 15: Action(k, 13); break;
+    case 15: Action(k, ACTION_PLAN_MOTS); break;
     case 17:
     case 18:
     case 19: {
@@ -275,7 +275,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         if (niveau <= 0 && ExisteMacro(k, "G45.mac") == 0)
             AppelMacro(k, "G45.mac");
         else
-            Action(k, 5);
+            Action(k, ACTION_CHANGEMENT_OUTIL);
         break;
     }
     case 46:
@@ -290,12 +290,12 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 49: {
         const int n = AxeMotsBloc(k);
         if (n >= 0 && n < 3) tr.decalagesOutil[n] = 0.0f;
-        Action(k, 12);
+        Action(k, ACTION_RIEN);
         TraceEtat(k, 14);
         break;
     }
     case 51:
-        Action(k, 6);
+        Action(k, ACTION_MIROIR_SIGNE);
         EffacePointProgramme(k);
         break;
     case 52:
@@ -336,7 +336,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
                 if (d.cfg.entiers[i] >= 0)
                     tr.offsetsOrigine[1][i] = ValeurVariableParNumero(k, 3, d.cfg.entiers[58] + d.cfg.entiers[i]);
             MouvementEnAttente(k);
-            Action(k, 3, 2.0f, 61.0f, prg);
+            Action(k, ACTION_POSITIONNEMENT, 2.0f, 61.0f, prg);
             EffacePointProgramme(k);
         } else {
             ChoisitOrigine(k, 1);
@@ -353,7 +353,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 60:
     case 61:
         MouvementEnAttente(k);
-        Action(k, 3, f == 60 ? 1.0f : 2.0f, f == 60 ? 60.0f : 61.0f);
+        Action(k, ACTION_POSITIONNEMENT, f == 60 ? 1.0f : 2.0f, f == 60 ? 60.0f : 61.0f);
         EffacePointProgramme(k);
         break;
     case 64:
@@ -396,19 +396,19 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 77:
         // A call of a section of the program's own text (its numbers follow).
         MouvementEnAttente(k);
-        Action(k, 7, -1.0f, -1.0f);
+        Action(k, ACTION_APPEL_SECTION_LABELS, -1.0f, -1.0f);
         break;
     case 78:
         if (FonctionSuivante(k) == FN_VAR_3) {
             // A numbered sub-program: 16 of them a variable.
-            Action(k, 4);
+            Action(k, ACTION_APPEL_NUMERO);
             tr.nomSousProgramme = std::to_string(16 * int(d.bloc.mots[d.lec.curseur].valeur) + tr.baseSousProgramme);
             tr.nomEnAttente = 1;
         }
         break;
     case 79:
         MouvementEnAttente(k);
-        Action(k, 8, 1.0f, -1.0f, 0.0f);
+        Action(k, ACTION_SAUT, 1.0f, -1.0f, 0.0f);
         break;
     case 80:
     case 180:
@@ -432,13 +432,13 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
                     tr.valeursProgrammees[a] += in.axes[1 + a - FN_XX];
         }
         tr.modeIncremental = mode;
-        if (d.bloc.action.action != 3) RecalculeProgrammes(k);
+        if (d.bloc.action.action != ACTION_POSITIONNEMENT) RecalculeProgrammes(k);
         TraceEtat(k, 17);
         ChoisitG(k, f, {90, 91});
         break;
     }
     case 92:
-        Action(k, 2);
+        Action(k, ACTION_PRESELECTION_ORIGINE);
         for (int a = FN_XX; a <= FN_WW; ++a) tr.valeursProgrammees[a] = 0.0f;
         break;
     case 93:
@@ -470,7 +470,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         break;
     case 101:
         tr.drapeau101 = 1;
-        Action(k, 15);
+        Action(k, ACTION_SELECTION_OUTIL);
         break;
     case 103:
     case 104:
@@ -490,7 +490,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 118: Action(k, f == 117 ? 17 : 18); break;
     case 119:
     case 120: Compensation(k, (f == 119) == (SensRepere(k) >= 1) ? 1 : 2, 0); break;
-    case 121: Action(k, 7, -1.0f, -1.0f); break;
+    case 121: Action(k, ACTION_APPEL_SECTION_LABELS, -1.0f, -1.0f); break;
     case 122:
     case 123: {
         const int v = d.cfg.entiers[f == 122 ? 68 : 69];
@@ -538,7 +538,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 149:
     case 150: Compensation(k, 45 + f - 147, 0); break;
     case 151:
-        Action(k, 28);
+        Action(k, ACTION_ARGUMENT_NUMERIQUE);
         ArgumentsLocaux(k, false);
         break;
     case 152: {
@@ -868,7 +868,7 @@ int TraiteCodeG(NoyauAncien& k, float valeur)
     EtatDecodeur& d = Dec(k);
     int g = int(valeur);
     if (g < 0 && !d.cfg.varianteTigre) {
-        SignaleMessageFormat(k, 2, "%s : %d", TextePp(k, 79), g);
+        SignaleMessageFormat(k, 2, "%s : %d", TextePp(k, PP_CODE_G_NEGATIF), g);
         ArreteTrace(k);
         return 1;
     }

@@ -122,14 +122,14 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
             d.statutTrace = -1;
             break;
         }
-        EmetCommande(k, 2, {});
+        EmetCommande(k, CL_STOP, {});
         BasculeSelonVariable10000(k);
         Commentaire(k);
         Modal(k, {}, {3, 4, 5, 19});
         break;
     case 1:
     case 91:
-        EmetCommande(k, 3, {});
+        EmetCommande(k, CL_OPSTOP, {});
         Commentaire(k);
         break;
     case 2:
@@ -146,15 +146,15 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         ArreteTrace(k);
         break;
     case 3:
-        EmetCommande(k, 1031, {{60, 0.0f}});
+        EmetCommande(k, CL_SPINDL, {{MOT_CLW, 0.0f}});
         Modal(k, {3}, {4, 5, 19});
         break;
     case 4:
-        EmetCommande(k, 1031, {{59, 0.0f}});
+        EmetCommande(k, CL_SPINDL, {{MOT_CCLW, 0.0f}});
         Modal(k, {4}, {3, 5, 19});
         break;
     case 5:
-        EmetCommande(k, 1031, {{72, 0.0f}});
+        EmetCommande(k, CL_SPINDL, {{MOT_OFF, 0.0f}});
         Modal(k, {5}, {3, 4});
         break;
     case 6: {
@@ -166,20 +166,20 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         } else if (genre != 4 && ExisteMacro(k, "M6.mac") == 0) {
             AppelMacro(k, "M6.mac");
         } else {
-            d.bloc.action.action = 5;
+            d.bloc.action.action = ACTION_CHANGEMENT_OUTIL;
         }
         break;
     }
     case 7:
-        EmetCommande(k, 1030, {{89, 0.0f}});
+        EmetCommande(k, CL_COOLNT, {{MOT_FLOOD, 0.0f}});
         Modal(k, {7}, {9});
         break;
     case 8:
-        EmetCommande(k, 1030, {{90, 0.0f}});
+        EmetCommande(k, CL_COOLNT, {{MOT_MIST, 0.0f}});
         Modal(k, {8}, {9});
         break;
     case 9:
-        EmetCommande(k, 1030, {{72, 0.0f}});
+        EmetCommande(k, CL_COOLNT, {{MOT_OFF, 0.0f}});
         Modal(k, {9}, {7, 8});
         break;
     case 10:
@@ -190,16 +190,16 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         break;
     case 13:
     case 14:
-        EmetCommande(k, 1030, {{89, 0.0f}});
-        EmetCommande(k, 1031, {{f == 13 ? 60 : 59, 0.0f}});
+        EmetCommande(k, CL_COOLNT, {{MOT_FLOOD, 0.0f}});
+        EmetCommande(k, CL_SPINDL, {{f == 13 ? 60 : 59, 0.0f}});
         break;
     case 19:
-        EmetCommande(k, 1031, {{246, 0.0f}});
+        EmetCommande(k, CL_SPINDL, {{MOT_MAXIPM, 0.0f}});
         Modal(k, {19}, {3, 4, 5});
         break;
     case 20:
     case 21:
-        d.bloc.action.action = 14;
+        d.bloc.action.action = ACTION_FIN_NIVEAU;
         Macro(k, m);
         tr.modeM20 = 1;
         ChangeOutil(k, in.outilCourant);
@@ -244,7 +244,7 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         in.cycle.etat = 1;
         break;
     case 98:
-        d.bloc.action.action = 4;
+        d.bloc.action.action = ACTION_APPEL_NUMERO;
         if (Type(k) == 4) ArgumentsLocaux(k, true);
         break;
     case 99:
@@ -295,7 +295,7 @@ int TraiteCodeM(NoyauAncien& k, float valeur)
     EtatDecodeur& d = Dec(k);
     const int m = int(valeur);
     if (m < 0) {
-        SignaleMessageFormat(k, 2, "%s : %d", TextePp(k, 49), m);
+        SignaleMessageFormat(k, 2, "%s : %d", TextePp(k, PP_CODE_M_NEGATIF), m);
         ArreteTrace(k);
         return 1;
     }
@@ -308,13 +308,13 @@ int TraiteCodeM(NoyauAncien& k, float valeur)
     const float broche = d.in.brocheFraise.vitesse;
     const float tournage = BrocheTournage(k) ? 151.0f : 80.0f;
     if ((m >= 1000 && m <= 1017) || (m >= 1200 && m <= 1241)) {
-        EmetCommande(k, 1002, {{0, float(m - 1000)}});
+        EmetCommande(k, CL_TOOLNO, {{MOT_VALEURS, float(m - 1000)}});
     } else if (m >= 1100 && m <= 1141) {
-        EmetCommande(k, 1002, {{0, float(m - 1100)}, {0, float(k.etat.entreeOutil)}});
+        EmetCommande(k, CL_TOOLNO, {{MOT_VALEURS, float(m - 1100)}, {MOT_VALEURS, float(k.etat.entreeOutil)}});
     } else if (m == 1023 || m == 1024) {
-        EmetCommande(k, 1031, {{0, broche}, {m == 1023 ? 60 : 59, 0.0f}, {int(tournage), 0.0f}});
+        EmetCommande(k, CL_SPINDL, {{MOT_VALEURS, broche}, {m == 1023 ? 60 : 59, 0.0f}, {int(tournage), 0.0f}});
     } else if (m == 1025) {
-        EmetCommande(k, 1031, {{72, 0.0f}, {int(tournage), 0.0f}});
+        EmetCommande(k, CL_SPINDL, {{MOT_OFF, 0.0f}, {int(tournage), 0.0f}});
     } else {
         Macro(k, m);
     }

@@ -52,7 +52,7 @@ void Ecrit(NoyauAncien& k, int genre, int numero, float valeur)
 void Saut(NoyauAncien& k, bool pris, float label, float direction)
 {
     ActionBloc& a = Dec(k).bloc.action;
-    a.action = 8;
+    a.action = ACTION_SAUT;
     a.p1 = pris ? 1.0f : 0.0f;
     a.p2 = std::fabs(label);
     a.p3 = direction;
@@ -145,7 +145,7 @@ int TraiteFonctionFN(NoyauAncien& k, int n)
     case 13: calcul = c >= 3, r = calcul ? float(std::atan2(op[1], op[2])) : 0.0f; break;
     default: {
         // A call of the sub-program named by the number, the operands as its arguments.
-        d.bloc.action.action = 4;
+        d.bloc.action.action = ACTION_APPEL_NUMERO;
         char nom[16];
         std::snprintf(nom, sizeof nom, "%d", n);
         d.tr.nomSousProgramme = nom;
@@ -303,7 +303,7 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
         tr.mouvementBloc = 0;
         for (int f = FN_XX; f <= FN_ZZ3; ++f) tr.valeursProgrammees[f] = 0.0f, tr.motsProgrammes[f] = 0;
         if (int(op[1]) >= 1 && int(op[1]) <= 6 && Axe(int(op[1]), op[2], nullptr)) {
-            b.action.action = 3;
+            b.action.action = ACTION_POSITIONNEMENT;
             b.action.p1 = op[0];
             b.action.p2 = 60.0f;
         } else {
@@ -358,9 +358,15 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
         char nom[32];
         std::snprintf(nom, sizeof nom, "@%d.mac", n);
         erreur = AppelMacro(k, nom);
-        if (erreur) SignaleMessageFormat(k, 2, "%s %s_@%d", TextePp(k, 23), TexteMsgMenu(k, 918), n);
+        if (erreur)
+            SignaleMessageFormat(k, 2, "%s %s_@%d", TextePp(k, PP_APPEL_SOUS_PROGRAMME),
+                                 TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), n);
         return;
     }
     if (erreur == 3 || erreur == 4 || erreur == 5)
-        SignaleMessageFormat(k, 2, "%s @%d", TextePp(k, erreur == 3 ? 63 : (erreur == 4 ? 65 : 67)), n);
+        SignaleMessageFormat(k, 2, "%s @%d",
+                             TextePp(k, erreur == 3
+                                            ? PP_TROP_D_OPERANDES
+                                            : (erreur == 4 ? PP_TROP_PEU_D_OPERANDES : PP_AXE_FONCTION_HORS_LIMITES)),
+                             n);
 }

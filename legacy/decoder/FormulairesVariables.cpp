@@ -23,14 +23,14 @@ struct LibelleGenre {
 LibelleGenre Libelles(int genre)
 {
     switch (genre) {
-    case 1: return {"Manuel<0-213", 420, 421};
-    case 2: return {"Manuel<0-214", 422, 423};
+    case 1: return {"Manuel<0-213", MNU_LIBELLE_VARIABLES_NUMERO, MNU_GENRE_NUMERO};
+    case 2: return {"Manuel<0-214", MNU_LIBELLE_VARIABLES_VALEUR, MNU_GENRE_VALEUR};
     case 3: return {"Manuel<0-215", 0, 0};
     case 4: return {"Manuel<0-216", 0, 0};
-    case 5: return {"Manuel<0-213", 425, 426};
-    case 6: return {"Manuel<0-213", 427, 428};
-    case 8: return {"Manuel<0-213", 1023, 1024};
-    default: return {"Manuel<0-213", 420, 421};
+    case 5: return {"Manuel<0-213", MNU_LIBELLE_VARIABLES_5, MNU_TITRE_VARIABLES_5};
+    case 6: return {"Manuel<0-213", MNU_LIBELLE_VARIABLES_6, MNU_TITRE_VARIABLES_6};
+    case 8: return {"Manuel<0-213", MNU_LIBELLE_VARIABLES_8, MNU_TITRE_VARIABLES_8};
+    default: return {"Manuel<0-213", MNU_LIBELLE_VARIABLES_NUMERO, MNU_GENRE_NUMERO};
     }
 }
 
@@ -51,7 +51,7 @@ std::string TitreDe(NoyauAncien& k, int genre)
 {
     const LibelleGenre l = Libelles(genre);
     if (l.titre) return TexteMsgMenu(k, l.titre);
-    return std::string(TexteMsgMenu(k, 424)) + " " + LibelleDe(k, genre);
+    return std::string(TexteMsgMenu(k, MNU_VARIABLE)) + " " + LibelleDe(k, genre);
 }
 
 bool AffichageEchelle(const VariableControleur& v) { return !(v.lien >= 0 && v.genre != 3 && v.genre != 4); }
@@ -76,10 +76,10 @@ void FormulaireVariables(NoyauAncien& k, int genre)
     for (VariableControleur& v : Dec(k).magasins[0])
         if (v.genre == genre && v.numero >= 0) variables.push_back(&v);
     if (variables.empty()) {
-        SignaleMessageTxt(k, 2, 80);
+        SignaleMessageTxt(k, 2, TXT_CHOIX_VARIABLES);
         return;
     }
-    SignaleMessageTxt(k, 2, 80 + genre);
+    SignaleMessageTxt(k, 2, TXT_CHOIX_VARIABLES + genre);
     const std::string libelle = LibelleDe(k, genre);
     std::vector<ChampFormulaire> champs(variables.size());
     for (size_t i = 0; i < variables.size(); ++i) {
@@ -106,17 +106,18 @@ int FormulaireSaisieVariable(NoyauAncien& k, int)
     std::vector<int> genres;
     if (type == 1 || type == 6) {
         for (int g : {5, 6, 8}) textes.push_back(TitreDe(k, g)), genres.push_back(g);
-        textes.push_back(TexteMsgMenu(k, 423)), genres.push_back(2);
+        textes.push_back(TexteMsgMenu(k, MNU_GENRE_VALEUR)), genres.push_back(2);
     } else {
-        textes.push_back(TexteMsgMenu(k, 421)), genres.push_back(1);
-        textes.push_back(TexteMsgMenu(k, 423)), genres.push_back(2);
+        textes.push_back(TexteMsgMenu(k, MNU_GENRE_NUMERO)), genres.push_back(1);
+        textes.push_back(TexteMsgMenu(k, MNU_GENRE_VALEUR)), genres.push_back(2);
     }
     if (FonctionDefinie(k, FN_VAR_1) >= 1) textes.push_back(TitreDe(k, 3)), genres.push_back(3);
     if (FonctionDefinie(k, FN_VAR_2) > 0) textes.push_back(TitreDe(k, 4)), genres.push_back(4);
-    SignaleMessageTxt(k, 2, 85);
+    SignaleMessageTxt(k, 2, TXT_CHOIX_GENRE_VARIABLE);
     std::vector<EntreeChoix> entrees(textes.size());
     for (size_t i = 0; i < textes.size(); ++i) entrees[i].texte = textes[i].data();
-    const int choix = AfficheChoix(k, TexteMsgMenu(k, 429), int(entrees.size()), entrees.data(), "Manuel<0-217");
+    const int choix =
+        AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_GENRE_VARIABLE), int(entrees.size()), entrees.data(), "Manuel<0-217");
     if (choix < 0 || choix >= int(genres.size())) return 1;
     d.lec.genreSaisie = genres[size_t(choix)];
     d.lec.saisieNumero.clear();
@@ -162,7 +163,9 @@ int EvenementSaisieVariable(NoyauAncien& k, int champ, int evenement)
 void FormulaireModes(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
-    static const int textes[7] = {433, 434, 131, 133, 642, 643, 690};
+    static const int textes[7] = {MNU_MODE_VARIABLES_1, MNU_MODE_VARIABLES_2, MNU_MODE_VARIABLES_3,
+                                  MNU_MODE_VARIABLES_4, MNU_MODE_VARIABLES_5, MNU_MODE_VARIABLES_6,
+                                  MNU_MODE_VARIABLES_7};
     std::vector<std::string> t;
     std::vector<EntreeChoix> entrees(7);
     for (int i = 0; i < 7; ++i) t.emplace_back(TexteMsgMenu(k, textes[i]));
@@ -171,7 +174,7 @@ void FormulaireModes(NoyauAncien& k)
         entrees[size_t(i)].texte = t[size_t(i)].data();
         entrees[size_t(i)].selection = i < 4 ? valeurs1[i] == d.lec.modeFormulaire1 : (i - 4) == d.lec.modeFormulaire2;
     }
-    AfficheChoix(k, TexteMsgMenu(k, 435), 7, entrees.data(), "Manuel<0-218");
+    AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_VARIABLES), 7, entrees.data(), "Manuel<0-218");
 }
 
 int EvenementModes(NoyauAncien& k, int choix, int evenement)
@@ -225,7 +228,7 @@ std::string NomGenreVariable(NoyauAncien& k, int genre, int numero, const char* 
         break;
     case 4: t = NomCodeFonction(k, FN_VAR_2); break;
     case 7: nom = NomItemAffichage(k, numero); return nom.empty() ? std::string(defaut ? defaut : "") : nom;
-    default: t = TexteMsgMenu(k, 1582); break;
+    default: t = TexteMsgMenu(k, MNU_AUTRE); break;
     }
     return t ? t : (defaut ? defaut : "");
 }

@@ -309,11 +309,11 @@ void PoseUnites(NoyauAncien& k, int metrique)
 int PoseModesAffichage(NoyauAncien& k, const char* texte)
 {
     EtatDecodeur& d = Dec(k);
-    for (int cle = 501; cle <= 506; ++cle) {
+    for (int cle = DAT_MODE_OMBRE; cle <= DAT_MODE_MACHINE; ++cle) {
         int p = 0;
         if (MotCleCompare(k, texte, cle, &p) == 0) {
-            for (int& m : d.lec.modesAffichage) m = cle - 501;
-            return cle - 501;
+            for (int& m : d.lec.modesAffichage) m = cle - DAT_MODE_OMBRE;
+            return cle - DAT_MODE_OMBRE;
         }
     }
     // A text that names no mode leaves the entries as they were.

@@ -260,46 +260,49 @@ void DecritItem(NoyauAncien& k, std::string& texte, int r)
     const ItemAffichage& it = Items(k)[size_t(i)];
     const float* x = it.donnees.data();
     char l[512];
-    auto M = [&](int n) { return TexteMsgMenu(k, n); };
+    auto TexteMenu = [&](int n) { return TexteMsgMenu(k, n); };
     switch (it.type) {
     case 0: std::snprintf(l, sizeof l, " Val. : %s = %5.3f\n", it.nom.c_str(), x[0]), texte += l; break;
     case 1:
-        std::snprintf(l, sizeof l, " %s : %s\n", M(827), it.nom.c_str()), texte += l;
-        std::snprintf(l, sizeof l, " %s : X %5.3f Y %5.3f Z %5.3f\n", M(828), x[0], x[1], x[2]), texte += l;
+        std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_POINT), it.nom.c_str()), texte += l;
+        std::snprintf(l, sizeof l, " %s : X %5.3f Y %5.3f Z %5.3f\n", TexteMenu(MNU_ITEM_POSITION), x[0], x[1], x[2]),
+            texte += l;
         break;
     case 2:
-        std::snprintf(l, sizeof l, " %s : %s\n", M(829), it.nom.c_str()), texte += l;
-        std::snprintf(l, sizeof l, " %s : X %5.3f Y %5.3f Z %5.3f\n", M(828), x[0], x[1], x[2]), texte += l;
+        std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_VECTEUR), it.nom.c_str()), texte += l;
+        std::snprintf(l, sizeof l, " %s : X %5.3f Y %5.3f Z %5.3f\n", TexteMenu(MNU_ITEM_POSITION), x[0], x[1], x[2]),
+            texte += l;
         std::snprintf(l, sizeof l, "          X %5.3f Y %5.3f Z %5.3f\n", x[3], x[4], x[5]), texte += l;
         break;
     case 3:
-        std::snprintf(l, sizeof l, " %s : %s\n", M(830), it.nom.c_str()), texte += l;
-        std::snprintf(l, sizeof l, "%s X %5.3f Y %5.3f Z %5.3f\n", M(80), x[0], x[1], x[2]), texte += l;
-        std::snprintf(l, sizeof l, "%s R %5.3f\n", M(81), x[3]), texte += l;
+        std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_CERCLE), it.nom.c_str()), texte += l;
+        std::snprintf(l, sizeof l, "%s X %5.3f Y %5.3f Z %5.3f\n", TexteMenu(MNU_ITEM_CENTRE), x[0], x[1], x[2]),
+            texte += l;
+        std::snprintf(l, sizeof l, "%s R %5.3f\n", TexteMenu(MNU_ITEM_RAYON), x[3]), texte += l;
         break;
     case 4:
-        std::snprintf(l, sizeof l, " %s : %s\n", M(831), it.nom.c_str()), texte += l;
-        std::snprintf(l, sizeof l, "%s %d\n", M(82), int(x[0])), texte += l;
+        std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_COMPTEUR), it.nom.c_str()), texte += l;
+        std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), int(x[0])), texte += l;
         break;
     case 5:
         if (int(x[0]) == 1) {
-            std::snprintf(l, sizeof l, " %s : %s\n", M(831), it.nom.c_str()), texte += l;
-            std::snprintf(l, sizeof l, "%s %d\n", M(82), int(x[0])), texte += l;
+            std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_COMPTEUR), it.nom.c_str()), texte += l;
+            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), int(x[0])), texte += l;
         } else {
-            std::snprintf(l, sizeof l, " %s : %s\n", M(832), it.nom.c_str()), texte += l;
-            std::snprintf(l, sizeof l, "%s %d\n", M(83), int(x[0])), texte += l;
-            std::snprintf(l, sizeof l, "%s %d\n", M(82), int(x[1])), texte += l;
+            std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_DRAPEAU), it.nom.c_str()), texte += l;
+            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_ENTIER), int(x[0])), texte += l;
+            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), int(x[1])), texte += l;
         }
         break;
     case 6:
-        std::snprintf(l, sizeof l, " %s : %s\n", M(833), it.nom.c_str()), texte += l;
+        std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_TEXTE), it.nom.c_str()), texte += l;
         for (int j = 0; j < 3; ++j) {
-            std::snprintf(l, sizeof l, " %s : %4.3f %4.3f %4.3f %4.3f\n", M(834), x[4 * j], x[4 * j + 1], x[4 * j + 2],
-                          x[4 * j + 3]);
+            std::snprintf(l, sizeof l, " %s : %4.3f %4.3f %4.3f %4.3f\n", TexteMenu(MNU_ITEM_MATRICE), x[4 * j],
+                          x[4 * j + 1], x[4 * j + 2], x[4 * j + 3]);
             texte += l;
         }
         break;
-    default: std::snprintf(l, sizeof l, "%s %s\n", M(84), it.nom.c_str()), texte += l; break;
+    default: std::snprintf(l, sizeof l, "%s %s\n", TexteMenu(MNU_ITEM_AUTRE), it.nom.c_str()), texte += l; break;
     }
 }
 

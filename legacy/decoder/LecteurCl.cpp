@@ -39,7 +39,7 @@ void Arrete(NoyauAncien& k) { F(k).finFichier = 1; }
 // A length that does not fit what is left: reported, the reading stops.
 void Refuse(NoyauAncien& k, long longueur)
 {
-    SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, 758), longueur);
+    SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, MNU_LONGUEUR_CL_INVALIDE), longueur);
     Arrete(k);
 }
 
@@ -112,7 +112,7 @@ void SauteCl(NoyauAncien& k, long n)
         else if (c == 'I')
             Caracteres(k, t, 10);
         else if (c != 0)
-            TexteInvalide(k, 754);
+            TexteInvalide(k, MNU_CARACTERE_CL_INVALIDE);
     }
 }
 
@@ -131,7 +131,7 @@ long LitChampCl(NoyauAncien& k)
         const int c = Champ(k, true);
         char t[10];
         if (c != 'I') {
-            if (c != 0) TexteInvalide(k, 755);
+            if (c != 0) TexteInvalide(k, MNU_TEXTE_CL_ATTENDU);
             return 0;
         }
         if (!Caracteres(k, t, 10)) return 0;
@@ -195,7 +195,7 @@ bool LitMotsCl(NoyauAncien& k, size_t debut, long octets)
             std::memcpy(mot, &zero, 4);
             std::memcpy(mot + 4, &n, 4);
         } else {
-            TexteInvalide(k, 754);
+            TexteInvalide(k, MNU_CARACTERE_CL_INVALIDE);
             return false;
         }
         f.mots.insert(f.mots.end(), mot, mot + 8);
@@ -316,7 +316,7 @@ void ConvertitOutilCl(NoyauAncien& k)
     const float v0 = f.indice / 2 < n ? ReelCl(k, Mot(k, f.indice / 2)) : 0.0f;
     switch (f.sousType) {
     case 6: {
-        c.code = 6000;
+        c.code = CL_CUTTER;
         float v[7] = {};
         for (int i = f.indice / 2, j = 0; i < n; ++i, ++j) {
             const float x = ReelCl(k, Mot(k, i));
@@ -337,7 +337,7 @@ void ConvertitOutilCl(NoyauAncien& k)
         EcritLigneApt(k, Format("OUTTOL / %5.3f", &v0, 1).c_str());
         CompteInstruction(k, 1);
         break;
-    default: SignaleMessageFormat(k, 2, "%s %d", TextePp(k, 80), f.sousType); break;
+    default: SignaleMessageFormat(k, 2, "%s %d", TextePp(k, PP_SOUS_TYPE_OUTIL_INCONNU), f.sousType); break;
     }
 }
 
@@ -350,7 +350,7 @@ void ConvertitMultaxCl(NoyauAncien& k)
     switch (f.sousType) {
     case 2: {
         CompteInstruction(k, 1);
-        c.code = 9000;
+        c.code = CL_MULTAX;
         const int mot = i < n && EstMotCle(k, Mot(k, i)) ? NumeroMotCle(k, Mot(k, i)) : 0;
         if (mot == 1 || mot == 71) {
             f.multiAxes = 1;
@@ -374,13 +374,13 @@ void ConvertitMultaxCl(NoyauAncien& k)
     }
     case 1: {
         if (n < 3 || EstMotCle(k, Mot(k, 0))) break;
-        c.code = 2009;
+        c.code = CL_TLAXIS;
         float v[3];
         for (int j = 0; j < 3; ++j) AjouteValeur(k, 0, v[j] = ReelCl(k, Mot(k, j)));
         EcritLigneApt(k, Format("TLAXIS   %5.3f,   %5.3f,   %5.3f", v, 3).c_str());
         break;
     }
-    default: SignaleMessageFormat(k, 2, "%s %d", TextePp(k, 11), f.sousType); break;
+    default: SignaleMessageFormat(k, 2, "%s %d", TextePp(k, PP_SOUS_TYPE_MULTAX_INCONNU), f.sousType); break;
     }
 }
 
@@ -390,7 +390,7 @@ void ConvertitCercleCl(NoyauAncien& k)
     const int n = NbMots(k);
     const int premier = f.disposition == 5 ? 6 : 5;
     if (f.sousType != 2 || n < 2 || NumeroMotCle(k, Mot(k, 1)) != 4 || n < premier + 7) {
-        AfficheMessage(k, TextePp(k, 12));
+        AfficheMessage(k, TextePp(k, PP_CERCLE_NON_CANONIQUE));
         return;
     }
     float v[7];
@@ -421,7 +421,7 @@ void ConvertitMouvementCl(NoyauAncien& k)
     const int point = f.multiAxes ? 6 : 3;
     if (f.sousType == 3) {
         if (NbMots(k) < point) return;
-        c.code = 9001;
+        c.code = CL_FROM;
         float v[6];
         for (int j = 0; j < point; ++j) AjouteValeur(k, 0, v[j] = ReelCl(k, Mot(k, j)));
         LignePoint(k, "FROM   ", v, point);
@@ -459,7 +459,7 @@ void ConvertitMouvementCl(NoyauAncien& k)
         if (!f.secondPris) std::memcpy(f.second, v, sizeof f.second), f.secondPris = 1;
         if (f.multiAxes) std::memcpy(f.axeOutil, v + 3, sizeof f.axeOutil);
     } else {
-        c.code = 9002;
+        c.code = CL_GOTO;
         for (int j = 0; j < point; ++j) AjouteValeur(k, 0, v[j]);
         LignePoint(k, f.sousType == 5 ? "GOTO   " : (f.sousType == 6 ? "CONT   " : "       "), v, point);
         CompteInstruction(k, 1);
@@ -478,7 +478,7 @@ void ConvertitArcCl(NoyauAncien& k)
     if (f.sousType == 3 && mot == 4) {
         const int cercle = f.disposition == 5 ? 5 : 4, fin = f.disposition == 5 ? 13 : 11;
         if (n < fin + 3) {
-            AfficheMessage(k, TextePp(k, 76));
+            AfficheMessage(k, TextePp(k, PP_ARC_CL_INCONNU));
             return;
         }
         float v[7];
@@ -493,7 +493,7 @@ void ConvertitArcCl(NoyauAncien& k)
     } else if (f.sousType == 3 && mot == 99) {
         if (f.etatArc != 0) EmetArcCl(k);
     } else {
-        AfficheMessage(k, TextePp(k, 76));
+        AfficheMessage(k, TextePp(k, PP_ARC_CL_INCONNU));
     }
 }
 
@@ -581,7 +581,7 @@ int EmetArcCl(NoyauAncien& k)
 {
     FichierCl& f = F(k);
     CommandeCl& c = Cmd(k);
-    c.code = 9003;
+    c.code = CL_ARC;
     c.nbMots = 0;
     AjouteValeur(k, 2, 0.0f);
     for (int j = 0; j < 3; ++j) AjouteValeur(k, 0, f.centre[j]);
@@ -623,12 +623,12 @@ int OuvreFichierCl(NoyauAncien& k, const std::string& chemin, int disposition, c
     f.disposition = std::clamp(disposition, 1, 5);
     f.fichier = OuvreFichier(chemin.c_str(), "rb");
     if (!f.fichier) {
-        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 757), chemin.c_str());
+        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_LECTURE_IMPOSSIBLE), chemin.c_str());
         return 1;
     }
     if (!listing.empty()) {
         f.listing = OuvreFichier(listing.c_str(), "w");
-        if (!f.listing) SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, 756), listing.c_str());
+        if (!f.listing) SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), listing.c_str());
     }
     return 0;
 }
@@ -714,27 +714,27 @@ void LitEnregistrementCl(NoyauAncien& k)
     if (d != 4) SauteCl(k, 2);
     const int type = int(LitChampCl(k));
     int sousType = 0;
-    const bool avecSousType =
-        type == 2000 || type == 3000 || type == 5000 || type == 6000 || type == 9000 || type == 14000 || type == 15000;
+    const bool avecSousType = type == ENR_CL_POST_PROCESSEUR || type == ENR_CL_CERCLE || type == ENR_CL_MOUVEMENT ||
+                              type == ENR_CL_OUTIL || type == ENR_CL_MULTAX || type == ENR_CL_FIN || type == ENR_CL_ARC;
     if (avecSousType) {
         SauteCl(k, 2);
         sousType = int(LitChampCl(k));
     }
     if (f.finFichier) return;
-    if (d != 5 || type == 1000) ++f.sequenceAttendue;
-    if (sequence != f.sequenceAttendue && (d != 5 || type == 1000)) {
-        SignaleMessageFormat(k, 2, "%s %d", TexteMsgMenu(k, 753), sequence);
+    if (d != 5 || type == ENR_CL_SEQUENCE) ++f.sequenceAttendue;
+    if (sequence != f.sequenceAttendue && (d != 5 || type == ENR_CL_SEQUENCE)) {
+        SignaleMessageFormat(k, 2, "%s %d", TexteMsgMenu(k, MNU_SEQUENCE_CL_DESORDONNEE), sequence);
         f.sequenceAttendue = sequence;
     }
     // An arc being gathered ends before any record but a continuation of its points: the arc
     // command is made and the record is read again.
-    if (f.etatArc == 2 && !(type == 5000 && sousType == 6)) {
+    if (f.etatArc == 2 && !(type == ENR_CL_MOUVEMENT && sousType == 6)) {
         EmetArcCl(k);
         if (blocs) f.resteBloc += longueur;
         std::fseek(f.fichier, f.debutEnregistrement, SEEK_SET);
         f.type = 0;
         f.suite = 0;
-        if (d != 5 || type == 1000) --f.sequenceAttendue;
+        if (d != 5 || type == ENR_CL_SEQUENCE) --f.sequenceAttendue;
         return;
     }
     f.type = type;
@@ -742,20 +742,20 @@ void LitEnregistrementCl(NoyauAncien& k)
     f.indice = 0;
     long entete = 12;
     switch (type) {
-    case 2000:
-    case 3000:
-    case 6000:
-    case 9000: entete = 16; break;
-    case 5000:
+    case ENR_CL_POST_PROCESSEUR:
+    case ENR_CL_CERCLE:
+    case ENR_CL_OUTIL:
+    case ENR_CL_MULTAX: entete = 16; break;
+    case ENR_CL_MOUVEMENT:
         SauteCl(k, 16);
         if (d == 5) SauteCl(k, 8);
         entete = d == 5 ? 40 : 32;
         break;
-    case 15000:
+    case ENR_CL_ARC:
         if (d == 5) SauteCl(k, 8);
         entete = d == 5 ? 24 : 16;
         break;
-    case 14000:
+    case ENR_CL_FIN:
         if (sousType == 0) {
             f.finFichier = 1;
             if (d == 5) SauteCl(k, 4);
@@ -765,11 +765,11 @@ void LitEnregistrementCl(NoyauAncien& k)
         // Another subtype: its body is read past and left unused.
         entete = 16;
         break;
-    case 1000:
+    case ENR_CL_SEQUENCE:
     case 17220:
     case 28000:
     case 58308: break;
-    default: SignaleMessageFormat(k, 2, "%s %d ", TextePp(k, 2), type); break;
+    default: SignaleMessageFormat(k, 2, "%s %d ", TextePp(k, PP_TYPE_CL_INCONNU), type); break;
     }
     const long octets = longueur - entete;
     if (octets < 0 || (d != 4 && octets % 4 != 0)) {
@@ -793,12 +793,12 @@ int LitInstructionCl(NoyauAncien& k)
     }
     if (FinFichierCl(k)) return 1;
     switch (f.type) {
-    case 2000: ConvertitPostProcesseurCl(k); return 1;
-    case 3000: ConvertitCercleCl(k); return 1;
-    case 5000: ConvertitMouvementCl(k); return 1;
-    case 6000: ConvertitOutilCl(k); return 1;
-    case 9000: ConvertitMultaxCl(k); return 1;
-    case 15000: ConvertitArcCl(k); return 1;
+    case ENR_CL_POST_PROCESSEUR: ConvertitPostProcesseurCl(k); return 1;
+    case ENR_CL_CERCLE: ConvertitCercleCl(k); return 1;
+    case ENR_CL_MOUVEMENT: ConvertitMouvementCl(k); return 1;
+    case ENR_CL_OUTIL: ConvertitOutilCl(k); return 1;
+    case ENR_CL_MULTAX: ConvertitMultaxCl(k); return 1;
+    case ENR_CL_ARC: ConvertitArcCl(k); return 1;
     default: return 0;
     }
 }
@@ -821,7 +821,7 @@ int ExecuteFichierCl(NoyauAncien& k)
         if (FinFichierCl(k)) break;
         // A point list goes on from the same buffer, or its continuation is read by the next
         // conversion; any other record is followed by the next one.
-        if (!(f.type == 5000 && f.sousType == 0) && !f.suite) {
+        if (!(f.type == ENR_CL_MOUVEMENT && f.sousType == 0) && !f.suite) {
             LitEnregistrementCl(k);
             Execute();
         }

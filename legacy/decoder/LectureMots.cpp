@@ -307,12 +307,12 @@ void LitParametresAppel(NoyauAncien& k, const std::string& texte, int q, bool en
         const std::string nom = Rogne(decl);
         int i = ChercheDeclaree(k, nom);
         if (i >= 0) {
-            SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 85), nom.c_str());
+            SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), nom.c_str());
         } else {
             for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
                 if (d.declarees[j].nom.empty()) i = j;
             if (i < 0) {
-                SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, 84), nom.c_str());
+                SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), nom.c_str());
                 d.lec.tablePleine = 1;
                 continue;
             }
@@ -390,8 +390,8 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
     const ConfigurationControleur& c = d.cfg;
-    const char ouvre = c.caracteres230[0] ? c.caracteres230[0] : '[';
-    const char ferme = c.caracteres230[1] ? c.caracteres230[1] : ']';
+    const char ouvre = c.caracteresExpression[0] ? c.caracteresExpression[0] : '[';
+    const char ferme = c.caracteresExpression[1] ? c.caracteresExpression[1] : ']';
     std::string expression;
     int fin = position;
     if (mode == 2) {
@@ -404,11 +404,12 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
             const char ch = texte[size_t(q)];
             if (static_cast<unsigned char>(ch) < 32) continue;
             if (mode == 1 && profondeur == 1) {
-                if (c.caracteres227[2] && ch == c.caracteres227[2] && c.caracteres227[2] != c.caracteres227[3]) {
+                if (c.caracteresCommentaires[2] && ch == c.caracteresCommentaires[2] &&
+                    c.caracteresCommentaires[2] != c.caracteresCommentaires[3]) {
                     ++chaine;
                     continue;
                 }
-                if (c.caracteres227[3] && ch == c.caracteres227[3] && chaine > 0) {
+                if (c.caracteresCommentaires[3] && ch == c.caracteresCommentaires[3] && chaine > 0) {
                     --chaine;
                     continue;
                 }
@@ -575,7 +576,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         }
         texte = texte.substr(0, size_t(p)) + "[" + nom + "]" + texte.substr(size_t(q));
     }
-    const char ouvre = c.caracteres230[0], ferme = c.caracteres230[1];
+    const char ouvre = c.caracteresExpression[0], ferme = c.caracteresExpression[1];
     // A bracketed value.
     if (ouvre && At(texte, p) == ouvre) {
         float valeur = 0.0f;
@@ -612,7 +613,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         return 3;
     }
     // Null marks.
-    if (c.drapeau366) {
+    if (c.valeursVidesNulles) {
         if ((c.varianteOkuma && texte.compare(size_t(p), 5, "EMPTY") == 0) ||
             (fanuc && texte.compare(size_t(std::min<int>(p, int(texte.size()))), 2, "#0") == 0 &&
              !std::isdigit(static_cast<unsigned char>(At(texte, p + 2))))) {
@@ -647,7 +648,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         m.decimales = 0;
         m.fraction = 0;
         const VariableControleur* v = TrouveVariable(k, 1, 4, n);
-        if (!v && c.drapeau366) {
+        if (!v && c.valeursVidesNulles) {
             m.signe = -3;
             m.valeur = 0.0f;
         } else {
@@ -695,7 +696,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         } else if ((ch == '.' || ch == ',') && !point) {
             point = true;
         } else if (ch == '.' && point) {
-            if (fanuc) AfficheMessage(k, TextePp(k, 98));
+            if (fanuc) AfficheMessage(k, TextePp(k, PP_SECOND_POINT_DECIMAL));
         } else if (ch == ',' && point) {
         } else {
             break;
@@ -707,7 +708,8 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         p = q;
     } else if (nombre) {
         const int f = FonctionCourante(k);
-        if (c.drapeau225 && !point && ((f >= 2 && f <= 13) || f == FN_C_RR)) AfficheMessage(k, TextePp(k, 99));
+        if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
+            AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
         const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
         float v = 0.0f;
         std::sscanf(texteNombre.c_str(), "%f", &v);
@@ -816,7 +818,7 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
     const ConfigurationControleur& c = d.cfg;
     const int type = Type(k);
     if (b.nbMots >= NB_MOTS_BLOC) {
-        AfficheMessage(k, TextePp(k, 46));
+        AfficheMessage(k, TextePp(k, PP_TROP_DE_MOTS));
         b.echec = 1;
         return 0;
     }
@@ -940,7 +942,7 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
         }
         CopieBornee(b.etiquette, cible + ":", TAILLE_ETIQUETTE);
         CopieBornee(b.etiquette2, retour + ":", TAILLE_ETIQUETTE);
-        b.action.action = 42;
+        b.action.action = ACTION_SECTION_MARQUES_ORDONNEES;
         ++b.nbMots;
         position = int(texte.size()) - 1;
         return 1;
@@ -986,8 +988,8 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
             AjouteMotCode(k, FN_VAR_3);
             b.mots[b.nbMots - 1].valeur = float(numero);
             if (!TrouveVariable(k, 1, 7, numero)) {
-                SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, 437), TexteMsgMenu(k, 424), nom.c_str(),
-                                     TexteMsgMenu(k, 193));
+                SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION),
+                                     TexteMsgMenu(k, MNU_VARIABLE), nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
                 b.mots[b.nbMots - 1].code = -1;
             }
             position = q - 1;
@@ -1064,8 +1066,8 @@ identificateurs : {
     }
     // System variables by the Okuma table.
     if (premier == FN_VAR_3 || c.varianteBosch220) {
-        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, 437), TexteMsgMenu(k, 424), nom.c_str(),
-                             TexteMsgMenu(k, 193));
+        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION), TexteMsgMenu(k, MNU_VARIABLE),
+                             nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
         m.code = -1;
         position = q - 1;
         return 2;
@@ -1085,8 +1087,8 @@ identificateurs : {
         return 1;
     }
     if (!silencieux)
-        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, 437), TexteMsgMenu(k, 424), nom.c_str(),
-                             TexteMsgMenu(k, 193));
+        SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION), TexteMsgMenu(k, MNU_VARIABLE),
+                             nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
     m.code = -1;
     m.valeur = 0.0f;
     m.signe = 2;
@@ -1101,7 +1103,7 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
     BlocDecode& b = d.bloc;
     const ConfigurationControleur& c = d.cfg;
     const int type = Type(k);
-    const char ouvre = c.caracteres230[0], ferme = c.caracteres230[1];
+    const char ouvre = c.caracteresExpression[0], ferme = c.caracteresExpression[1];
     const int p = position;
     auto Commence = [&](const char* mot) { return texte.compare(size_t(p), std::strlen(mot), mot) == 0; };
     auto Controle = [](char ch) { return static_cast<unsigned char>(ch) < 32; };

@@ -67,9 +67,9 @@ std::string LigneVariable(NoyauAncien& k, const VariableAffichee& v, bool& faite
     EtatDecodeur& d = Dec(k);
     faite = true;
     const float x = v.valeur * v.echelle;
-    const std::string genre = NomGenreVariable(k, v.genre, v.numero, TexteMsgMenu(k, 1582));
+    const std::string genre = NomGenreVariable(k, v.genre, v.numero, TexteMsgMenu(k, MNU_AUTRE));
     const std::string nom = NomVariableDeclaree(k, v.genre, v.numero);
-    const char* sans = TexteMsgTexte(k, 230);
+    const char* sans = TexteMsgTexte(k, TXT_SANS_VALEUR);
     const int e25 = d.cfg.entiers[25];
     if (d.cfg.varianteOkuma && v.genre == 4 && e25 >= 0 && v.numero >= e25 && v.numero <= e25 + 25) {
         const char* l = LettresCodeFonction(k, 601 + v.numero - e25);
@@ -120,7 +120,8 @@ void Montre(NoyauAncien& k, std::vector<std::string> lignes)
     std::vector<const char*> items;
     for (const std::string& l : f.lignesVariables) items.push_back(l.c_str());
     PrepareFormulaire(k);
-    f.listeVariables = AfficheListeRappel(k, TexteMsgMenu(k, 214), items, FermetureListeVariables);
+    f.listeVariables =
+        AfficheListeRappel(k, TexteMsgMenu(k, MNU_TITRE_LISTE_VARIABLES), items, FermetureListeVariables);
     // Not opened: no window shows the lines.
     if (f.listeVariables < 0) f.lignesVariables.clear();
 }
@@ -213,13 +214,13 @@ void ListeVariables(NoyauAncien& k)
         }
         for (const ValeurDeclareeLigne& r : f.valeursDeclarees)
             if (!r.nom.empty()) lignes.push_back(LigneDeclaree(r));
-        if (lignes.empty()) lignes.push_back(Format("%s", TexteMsgTexte(k, 15)));
+        if (lignes.empty()) lignes.push_back(Format("%s", TexteMsgTexte(k, TXT_VARIABLES_SANS_MEMOIRE)));
     } else if (f.lignesVariables.empty()) {
         // Nothing to show and no window: reported.
-        SignaleMessageTxt(k, 3, 15);
+        SignaleMessageTxt(k, 3, TXT_VARIABLES_SANS_MEMOIRE);
         return;
     } else {
-        lignes.push_back(Format("%s", TexteMsgTexte(k, 15)));
+        lignes.push_back(Format("%s", TexteMsgTexte(k, TXT_VARIABLES_SANS_MEMOIRE)));
     }
     Montre(k, std::move(lignes));
 }

@@ -99,7 +99,7 @@ int LitMacro(NoyauAncien& k, FILE* f, MacroCommande& e)
     size_t p = 5;
     while (p < ligne.size() && ligne[p] == ' ') ++p;
     if (p >= ligne.size() || ligne[p] != '\'') {
-        SignaleMessageTxt(k, 3, 104);
+        SignaleMessageTxt(k, 3, TXT_MACRO_NOM_SANS_GUILLEMETS);
         return 0;
     }
     e.nom = TexteQuote(ligne, p, 80);
@@ -109,7 +109,7 @@ int LitMacro(NoyauAncien& k, FILE* f, MacroCommande& e)
         if (Commence(ligne, "ENDMACRO")) return 1;
         if (Commence(ligne, "VAR")) {
             if (e.nbVariables >= NB_VARIABLES_MACRO) {
-                SignaleMessageTxt(k, 3, 105);
+                SignaleMessageTxt(k, 3, TXT_MACRO_TROP_DE_VARIABLES);
                 return 0;
             }
             VariableMacro& v = e.variables[e.nbVariables];
@@ -133,7 +133,7 @@ int LitMacro(NoyauAncien& k, FILE* f, MacroCommande& e)
             e.commande = TexteQuote(ligne, r, 50);
         }
     }
-    SignaleMessageTxt(k, 3, 106);
+    SignaleMessageTxt(k, 3, TXT_MACRO_SANS_ENDMACRO);
     return 0;
 }
 
@@ -145,7 +145,7 @@ void ChargeMacros(NoyauAncien& k, const std::string& dossier)
         const std::string chemin = dossier + noms[i];
         FILE* f = OuvreFichier(chemin.c_str(), "rb");
         if (!f) {
-            NotifieMessage(k, 902, chemin.c_str());
+            NotifieMessage(k, MNU_LECTURE_FICHIER_MACRO, chemin.c_str());
             if (i == 1) return;
             continue;
         }
@@ -173,8 +173,8 @@ bool MacrosDisponibles(NoyauAncien& k)
 void DevelopLigneMacro(NoyauAncien& k, const MacroCommande& e, const std::string& ligne, std::string& out)
 {
     const EtatDecodeur& d = Dec(k);
-    const char ouvre = d.cfg.caracteres227[0], ferme = d.cfg.caracteres227[1];
-    const char* fin = TexteMsgMenu(k, 905);
+    const char ouvre = d.cfg.caracteresCommentaires[0], ferme = d.cfg.caracteresCommentaires[1];
+    const char* fin = TexteMsgMenu(k, MNU_FIN_MACRO);
     out.clear();
     bool commentaire = false;
     for (size_t i = 0; i < ligne.size(); ++i) {
@@ -184,7 +184,7 @@ void DevelopLigneMacro(NoyauAncien& k, const MacroCommande& e, const std::string
             for (int j = 0; j < e.nbVariables && !v; ++j)
                 if (e.variables[j].lettre == c) v = &e.variables[j];
             if (!v) {
-                SignaleMessageTxt(k, 3, 107);
+                SignaleMessageTxt(k, 3, TXT_MACRO_LETTRE_SANS_VARIABLE);
                 continue;
             }
             if (v->numerique) {
@@ -225,8 +225,9 @@ void ExecuteMacro(NoyauAncien& k, MacroCommande& e)
         const std::string chemin = d.cfg.canaux[d.cfg.canalCourant].texte1 + e.fichier;
         FILE* f = nomSimple && !e.fichier.empty() ? OuvreFichier(chemin.c_str(), "rb") : nullptr;
         if (!f) {
-            NotifieMessage(k, 757, chemin.c_str());
-            SignaleMessageFormat(k, 3, "%s %s %s", TexteMsgMenu(k, 903), e.fichier.c_str(), TexteMsgMenu(k, 904));
+            NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, chemin.c_str());
+            SignaleMessageFormat(k, 3, "%s %s %s", TexteMsgMenu(k, MNU_LE_FICHIER_MACRO), e.fichier.c_str(),
+                                 TexteMsgMenu(k, MNU_ILLISIBLE));
         } else {
             std::string ligne;
             while (LitLigneBande(f, ligne)) {

@@ -41,7 +41,7 @@ struct Entrees {
 // The colour-strip choice of the raster view: a group index, negative when none.
 int ChoixBande(NoyauAncien& k, Entrees& e)
 {
-    return AfficheChoix(k, TexteMsgMenu(k, 567), int(e.entrees.size()), e.entrees.data(), nullptr);
+    return AfficheChoix(k, TexteMsgMenu(k, MNU_MODE_SELECTION), int(e.entrees.size()), e.entrees.data(), nullptr);
 }
 
 // The form of a grid step (or two): 1 refused or cancelled.
@@ -57,7 +57,7 @@ int FormulaireGrille(NoyauAncien& k, ChampFormulaire* c, int n, int titre, const
     return refuse;
 }
 
-void Champ(NoyauAncien& k, ChampFormulaire* c, int cle, float v)
+void ChampMenu(NoyauAncien& k, ChampFormulaire* c, int cle, float v)
 {
     char t[40];
     std::snprintf(t, sizeof t, "%5.3f", double(v));
@@ -89,50 +89,50 @@ void ChoisitMode(NoyauAncien& k, int mode)
     FermeListeMode(k);
     k.modeInteraction = mode;
     EtatSelection& s = k.selection;
-    auto message = [&](int cle) { AfficheMsg(k, 2, cle); };
+    auto InformationTxt = [&](int cle) { AfficheMsg(k, 2, cle); };
     switch (mode) {
-    case 1: message(77); break;
-    case 2: message(78); break;
+    case 1: InformationTxt(TXT_MODE_SELECTION_1); break;
+    case 2: InformationTxt(TXT_MODE_SELECTION_2); break;
     case 3:
-        message(67);
+        InformationTxt(TXT_MODE_SELECTION);
         s.chaine.clear();
         s.orientations.clear();
         break;
-    case 6: message(13); break;
+    case 6: InformationTxt(TXT_MODE_SELECTION_6); break;
     case 8:
         if (SaisitGrilleVue(k, 1) != 0)
             k.modeInteraction = 0;
         else
-            message(79);
+            InformationTxt(TXT_MODE_SELECTION_AUTRE);
         break;
-    case 17: message(152); break;
+    case 17: InformationTxt(TXT_MODE_SELECTION_17); break;
     case 21:
-    case 24: message(67); break;
+    case 24: InformationTxt(TXT_MODE_SELECTION); break;
     case 22:
         if (SaisitGrille(k) != 0)
             k.modeInteraction = 0;
         else
-            message(79);
+            InformationTxt(TXT_MODE_SELECTION_AUTRE);
         break;
     case 23:
         if (SaisitGrilleVue(k, 0) != 0)
             k.modeInteraction = 0;
         else
-            message(160);
+            InformationTxt(TXT_MODE_SELECTION_GRILLE);
         break;
-    case 25:
-    case 26:
-    case 27: message(161 + mode - 25); break;
-    case 30: message(153); break;
+    case 25: InformationTxt(TXT_MODE_SELECTION_25); break;
+    case 26: InformationTxt(TXT_MODE_SELECTION_26); break;
+    case 27: InformationTxt(TXT_MODE_SELECTION_27); break;
+    case 30: InformationTxt(TXT_MODE_SELECTION_30); break;
     case 31:
-    case 33: message(154); break;
+    case 33: InformationTxt(TXT_MODE_SELECTION_33); break;
     case 36: ListeCouleurs(k); break;
-    case 38: message(187); break;
-    case 45: message(211); break;
+    case 38: InformationTxt(TXT_MODE_SELECTION_38); break;
+    case 45: InformationTxt(TXT_MODE_SELECTION_45); break;
     case 46:
-    case 47: message(231); break;
+    case 47: InformationTxt(TXT_MODE_SELECTION_47); break;
     case 48:
-        message(235);
+        InformationTxt(TXT_MODE_SELECTION_FIN);
         s.drapeauChaine = 0;
         break;
     default: break;
@@ -147,12 +147,12 @@ int SaisitGrille(NoyauAncien& k)
     float v[2];
     int n;
     if (s.grille.genre == 2) {
-        Champ(k, &c[0], 86, s.grille.pas1);
-        Champ(k, &c[1], 87, s.grille.pas2);
+        ChampMenu(k, &c[0], MNU_PAS_GRILLE_1, s.grille.pas1);
+        ChampMenu(k, &c[1], MNU_PAS_GRILLE_2, s.grille.pas2);
         v[0] = s.grille.pas1, v[1] = s.grille.pas2;
         n = 2;
     } else {
-        Champ(k, &c[0], 89, s.grille.pas1);
+        ChampMenu(k, &c[0], MNU_PAS_GRILLE, s.grille.pas1);
         v[0] = s.grille.pas1;
         n = 1;
     }
@@ -176,13 +176,13 @@ int SaisitGrilleVue(NoyauAncien& k, int formulaireAxe)
     if (formulaireAxe) {
         if (s.axeGrilleVue < 0 || s.axeGrilleVue > 2) s.axeGrilleVue = 2;
         const char lettre[2] = {"XYZ"[s.axeGrilleVue], 0};
-        ChampCree(&c[0], TexteMsgMenu(k, 248), lettre, 10);
-        Champ(k, &c[1], 90, s.hauteurGrilleVue);
-        Champ(k, &c[2], 91, s.pasGrilleVue);
-        n = 3, titre = 92, titreAide = "Manuel<0-704";
+        ChampCree(&c[0], TexteMsgMenu(k, MNU_AXE_GRILLE_VUE), lettre, 10);
+        ChampMenu(k, &c[1], MNU_HAUTEUR_GRILLE_VUE, s.hauteurGrilleVue);
+        ChampMenu(k, &c[2], MNU_PAS_GRILLE_VUE, s.pasGrilleVue);
+        n = 3, titre = MNU_TITRE_GRILLE_VUE, titreAide = "Manuel<0-704";
     } else {
-        Champ(k, &c[0], 89, s.pasGrilleVue);
-        n = 1, titre = 91, titreAide = "Manuel<0-406";
+        ChampMenu(k, &c[0], MNU_PAS_GRILLE, s.pasGrilleVue);
+        n = 1, titre = MNU_PAS_GRILLE_VUE, titreAide = "Manuel<0-406";
     }
     const int r = AfficheFormulaire(k, TexteMsgMenu(k, titre), n, c, titreAide);
     int refuse = r < 0 ? 1 : 0;
@@ -346,7 +346,7 @@ void OrienteMaillon(NoyauAncien& k, int i)
     if (s.orientations[size_t(i - 1)] != sens[choisi][0]) s.signeChaine = -s.signeChaine;
     s.orientations[size_t(i - 1)] = sens[choisi][0];
     s.orientations[size_t(i)] = sens[choisi][1];
-    if (std::min({d[0], d[1], d[2], d[3]}) > 0.999f) EcritTrace(k, 3, TexteMsgMenu(k, 525));
+    if (std::min({d[0], d[1], d[2], d[3]}) > 0.999f) EcritTrace(k, 3, TexteMsgMenu(k, MNU_GRILLE_DEGENEREE));
 }
 
 int ChoisitEnsemble(NoyauAncien& k)
@@ -359,20 +359,21 @@ int ChoisitEnsemble(NoyauAncien& k)
         if (g < 1 || g > 4) continue;
         char t[700];
         if (g == 3)
-            std::snprintf(t, sizeof t, "%s %d :%s +%s", TexteMsgMenu(k, 139), i + 1, TexteMsgMenu(k, 141),
-                          TexteMsgMenu(k, 143));
+            std::snprintf(t, sizeof t, "%s %d :%s +%s", TexteMsgMenu(k, MNU_ENSEMBLE), i + 1,
+                          TexteMsgMenu(k, MNU_ENSEMBLE_MODELE), TexteMsgMenu(k, MNU_ENSEMBLE_OBJET));
         else
-            std::snprintf(t, sizeof t, "%s %d :%s", TexteMsgMenu(k, 139), i + 1,
-                          TexteMsgMenu(k, g == 1   ? 141
-                                          : g == 2 ? 143
-                                                   : 615));
+            std::snprintf(t, sizeof t, "%s %d :%s", TexteMsgMenu(k, MNU_ENSEMBLE), i + 1,
+                          TexteMsgMenu(k, g == 1   ? MNU_ENSEMBLE_MODELE
+                                          : g == 2 ? MNU_ENSEMBLE_OBJET
+                                                   : MNU_BRIDE));
         if (!e.Ajoute(t, i == s.ensembleCourant)) return 1;
         ensembles.push_back(i);
     }
     if (ensembles.empty()) return 1;
-    AfficheMsg(k, 2, 116);
+    AfficheMsg(k, 2, TXT_CHOIX_ENSEMBLE);
     PrepareFormulaire(k);
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 140), int(e.entrees.size()), e.entrees.data(), nullptr);
+    const int r =
+        AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_ENSEMBLES), int(e.entrees.size()), e.entrees.data(), nullptr);
     if (r >= 0 && size_t(r) < ensembles.size()) s.ensembleCourant = ensembles[size_t(r)];
     return 0;
 }
@@ -386,10 +387,10 @@ int ListeCouleurs(NoyauAncien& k)
     for (size_t i = 0; i < s.groupes.size(); ++i) {
         char t[400];
         const uint32_t c = s.couleurs[size_t(std::clamp(s.groupes[i], 0, int(s.couleurs.size()) - 1))];
-        std::snprintf(t, sizeof t, "<B><C%x>**** %s %d ****", c, TexteMsgMenu(k, 567), int(i) + 1);
+        std::snprintf(t, sizeof t, "<B><C%x>**** %s %d ****", c, TexteMsgMenu(k, MNU_MODE_SELECTION), int(i) + 1);
         if (!e.Ajoute(t, 0)) return 1;
     }
-    AfficheMsg(k, 2, 158);
+    AfficheMsg(k, 2, TXT_CHOIX_OUTIL_SELECTION);
     for (int n = 0; n < 1000; ++n) {
         const int g = ChoixBande(k, e);
         if (g < 0 || size_t(g) >= s.groupes.size()) break;
@@ -414,13 +415,14 @@ int ColoreOutils(NoyauAncien& k, int groupe)
         if (!s.marquesOutils[i]) continue;
         char t[400];
         const uint32_t c = s.couleurs[size_t(std::clamp(s.couleursOutils[i], 0, int(s.couleurs.size()) - 1))];
-        std::snprintf(t, sizeof t, "<B><C%x>**** %s %d ****", c, TexteMsgMenu(k, 5), k.outils.outils[i].numero);
+        std::snprintf(t, sizeof t, "<B><C%x>**** %s %d ****", c, TexteMsgMenu(k, MNU_OUTIL), k.outils.outils[i].numero);
         if (!e.Ajoute(t, 0)) return 1;
         outils.push_back(i);
     }
-    AfficheMsg(k, 2, 158);
+    AfficheMsg(k, 2, TXT_CHOIX_OUTIL_SELECTION);
     PrepareFormulaire(k);
-    const int r = AfficheListeSelection(k, TexteMsgMenu(k, 574), int(e.entrees.size()), e.entrees.data(), nullptr);
+    const int r = AfficheListeSelection(k, TexteMsgMenu(k, MNU_TITRE_OUTILS_SELECTION), int(e.entrees.size()),
+                                        e.entrees.data(), nullptr);
     if (r >= 0 && groupe >= 0 && size_t(groupe) < s.groupes.size()) {
         for (size_t j = 0; j < outils.size(); ++j)
             if (e.entrees[j].selection) s.couleursOutils[outils[j]] = s.groupes[size_t(groupe)];
@@ -441,7 +443,7 @@ int ListeGroupesCouleurs(NoyauAncien& k, int nombre)
     for (int i = 0; i < n; ++i) {
         char t[400];
         const uint32_t c = s.couleurs[size_t(std::clamp(s.groupes[size_t(i)], 0, int(s.couleurs.size()) - 1))];
-        std::snprintf(t, sizeof t, "<B><C%x>**** %s %d ****", c, TexteMsgMenu(k, 567), i + 1);
+        std::snprintf(t, sizeof t, "<B><C%x>**** %s %d ****", c, TexteMsgMenu(k, MNU_MODE_SELECTION), i + 1);
         if (!e.Ajoute(t, 0)) return 1;
     }
     // The colour dialog of the system is not part of the kernel: a chosen group keeps its colour.

@@ -124,7 +124,7 @@ int AjouteMotBloc(NoyauAncien& k, int fonction)
 
 int MotAuDebut(NoyauAncien& k, const char* texte, const char* lettres, int nbLettres, int* nombre)
 {
-    const bool majuscules = Dec(k).cfg.drapeau383 != 0;
+    const bool majuscules = Dec(k).cfg.lettresEnCapitales != 0;
     int pris = 0, n = 0;
     const char* t = texte;
     while (pris < nbLettres && n < 30 && *t) {
@@ -155,7 +155,7 @@ void NoteLabel(NoyauAncien& k, int numero)
             return;
         }
     if (d.nbLabels >= NB_LABELS) {
-        AfficheMessage(k, TextePp(k, 47));
+        AfficheMessage(k, TextePp(k, PP_BLOCS_NOMMES_SANS_MEMOIRE));
         d.statutTrace = -1;
         return;
     }
@@ -169,7 +169,7 @@ long PositionLabel(NoyauAncien& k, int numero)
     FILE* flux = n >= 0 ? d.lec.niveaux[n].fichier : nullptr;
     for (int i = 0; i < d.nbLabels; ++i)
         if (d.labels[i].numero == numero && d.labels[i].flux == flux) return d.labels[i].position;
-    AfficheMessage(k, TextePp(k, 48));
+    AfficheMessage(k, TextePp(k, PP_BLOCS_NOMMES_AGRANDIR));
     return -1;
 }
 
@@ -240,7 +240,7 @@ void SignaleCompagnonsManquants(NoyauAncien& k)
         const MotBloc& m = b.mots[i];
         if (m.code < 0) continue;
         for (int n = 0; n < d.cfg.nbDefinitions; ++n) {
-            const Definition586& def = d.cfg.definitions[n];
+            const DefinitionCompagnons& def = d.cfg.definitions[n];
             if (def.tete != m.code) continue;
             if (Gm(m.code) && int(m.valeur) != def.numeroTete) continue;
             for (int c = 0; c < def.nbCompagnons; ++c) {
@@ -257,8 +257,8 @@ void SignaleCompagnonsManquants(NoyauAncien& k)
                 std::string manquant, tete;
                 EcritMotTexte(k, def.compagnons[c], float(def.numeros[c]), manquant);
                 EcritMotTexte(k, m.code, m.valeur, tete);
-                SignaleMessageFormat(k, 2, "%s  ->%s<- %s ->%s<-", TextePp(k, 100), manquant.c_str(), TextePp(k, 101),
-                                     tete.c_str());
+                SignaleMessageFormat(k, 2, "%s  ->%s<- %s ->%s<-", TextePp(k, PP_COMPAGNON_MANQUANT), manquant.c_str(),
+                                     TextePp(k, PP_APRES), tete.c_str());
                 return;
             }
         }

@@ -19,7 +19,7 @@ int AxeMotsBloc(NoyauAncien& k);
 int LitMotBloc(NoyauAncien& k, int fonction, float* valeur);
 // Appends a word of a function (value 0, flags cleared); the new word count.
 int AjouteMotBloc(NoyauAncien& k, int fonction);
-// Compares the start of a text with letters (capitals when drapeau383 is set, blanks and
+// Compares the start of a text with letters (capitals when lettresEnCapitales is set, blanks and
 // control characters not taken); *nombre the characters taken. 0 when it begins with them.
 int MotAuDebut(NoyauAncien& k, const char* texte, const char* lettres, int nbLettres, int* nombre);
 

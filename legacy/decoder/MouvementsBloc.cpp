@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "legacy/decoder/CodesCl.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -43,7 +44,7 @@ void Triple(CommandeCl& c, const float* v)
 void CommandeArc(CommandeCl& c, const float* centre, float rayon, const float* axe, const float* debut,
                  const float* fin, float tours)
 {
-    c.code = 9003;
+    c.code = CL_ARC;
     c.nbMots = 0;
     Mot(c, 2, 0.0f);
     Triple(c, centre);
@@ -136,7 +137,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
     Interpreteur& in = d.in;
     Traduction& tr = d.tr;
     CommandeCl& c = d.commande;
-    c.code = 0;
+    c.code = CL_AUCUN;
     c.nbMots = 0;
     // The programmed values: the block's words, the current position for the axes it leaves.
     float courants[26];
@@ -173,7 +174,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
     CinematiqueDirecte(k, cible, fin, axe);
     const int mode = in.modeMouvement;
     if (mode == 0 || mode == 1 || mode == 4) {
-        c.code = 9002;
+        c.code = CL_GOTO;
         Triple(c, fin);
         bool change = false;
         for (int i = 0; i < 3; ++i) change = change || std::fabs(axe[i] - in.axeOutil[i]) > 0.001f;
@@ -194,7 +195,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
             } else {
                 float h2 = r * r - corde * corde / 4.0f;
                 if (h2 < 0.001f && std::fabs(2.0f * r - corde) > 0.001f) {
-                    AfficheMessage(k, TextePp(k, 58));
+                    AfficheMessage(k, TextePp(k, PP_ARC_IMPOSSIBLE));
                     h2 = 0.0f;
                 }
                 float s = tr.rayon < 0.0f ? -1.0f : 1.0f;
@@ -232,7 +233,8 @@ void MouvementBlocVersCl(NoyauAncien& k)
         }
         const float r1 = Distance(debut, centre, a, b), r2 = Distance(fin, centre, a, b);
         if (std::fabs(r1 - r2) > 0.01f)
-            SignaleMessageFormat(k, 2, "%s : %s%5.4f", TextePp(k, 58), TexteMsgMenu(k, 920), double(r1 - r2));
+            SignaleMessageFormat(k, 2, "%s : %s%5.4f", TextePp(k, PP_ARC_IMPOSSIBLE), TexteMsgMenu(k, MNU_ECART_RAYONS),
+                                 double(r1 - r2));
         float axeArc[3] = {0, 0, 0};
         axeArc[n] = mode == 2 ? 1.0f : -1.0f;
         float tourne[3];
@@ -254,7 +256,7 @@ void MouvementBlocVersCl(NoyauAncien& k)
         std::memcpy(tr.pointsTrois[2], fin, sizeof fin);
         float centre[3];
         if (CentreTroisPoints(tr.pointsTrois[0], tr.pointsTrois[1], tr.pointsTrois[2], centre)) {
-            AfficheMessage(k, TextePp(k, 58));
+            AfficheMessage(k, TextePp(k, PP_ARC_IMPOSSIBLE));
             return;
         }
         float u[3], w[3], normale[3];

@@ -155,7 +155,7 @@ int EcritBlocCirculaire(NoyauAncien& k)
     else if (a.axe[2] < -0.999f)
         plan = 1, sens = -1;
     else {
-        AfficheMessage(k, TextePp(k, 403));
+        AfficheMessage(k, TextePp(k, PP_AXE_ARC_NON_PRINCIPAL));
         plan = 3, sens = 1;
     }
     const int normale = plan == 1 ? 2 : (plan == 2 ? 1 : 0);

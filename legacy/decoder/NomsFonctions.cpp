@@ -121,7 +121,7 @@ const NomControleur kControleurs[] = {
 void SignaleNom(NoyauAncien& k, const char* nom)
 {
     char texte[256];
-    std::snprintf(texte, sizeof texte, "%s %s\n", TexteMsgMenu(k, 216), nom);
+    std::snprintf(texte, sizeof texte, "%s %s\n", TexteMsgMenu(k, MNU_NOM_FONCTION_INCONNU), nom);
     (void)texte; // the notifier of the legacy code is an empty routine
 }
 

@@ -1,5 +1,6 @@
 #include "legacy/decoder/OutilsVariables.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -46,8 +47,14 @@ void ChangeOutil(NoyauAncien& k, int outil)
     EtatDecodeur& d = Dec(k);
     d.in.outilCourant = outil;
     if (outil >= 0 && outil < 2000) d.outilsUtilises[outil] = 1;
+    if (outil > 0 && outil < 2000) d.modal.outilsProgrammes[outil] = 1;
     const int slot = SlotOutil(k, outil);
     k.etat.entreeOutil = slot;
+    // The run's report lists the tools the tool table lacks.
+    std::vector<int>& absents = d.modal.outilsAbsents;
+    if (slot < 0 && outil > 0 && std::find(absents.begin(), absents.end(), outil) == absents.end())
+        absents.push_back(outil);
+    PlaceOutil(k, 0, float(outil), slot >= 0 ? k.outils.outils[size_t(slot)].jaugeEffective[0] : 0.0f, float(slot));
     TraceEtat(k, 4);
     int valeur = 0;
     ValeurOutilVariable(k, slot, outil, &valeur);
@@ -59,6 +66,7 @@ void PrepareOutilProgramme(NoyauAncien& k, int outil)
 {
     EtatDecodeur& d = Dec(k);
     if (!(outil == 0 && d.tr.garderOutilZero)) d.tr.outilProgramme = outil;
+    if (outil > 0 && outil < 2000) d.modal.outilsProgrammes[outil] = 1;
     if (d.tr.crochetT >= 0)
         if (VariableControleur* v = TrouveVariable(k, 1, 4, d.tr.crochetT)) NoteVariable(k, v);
     if (ExisteMacro(k, "T.mac") == 0) AppelMacro(k, "T.mac");
@@ -150,7 +158,8 @@ void SubstitueVariables(NoyauAncien& k, std::string& sortie, const char* texte)
             p += std::strlen(concat);
             continue;
         }
-        if (std::strchr("+-*/=<>", c) || c == d.cfg.caracteres230[0] || c == d.cfg.caracteres230[1]) break;
+        if (std::strchr("+-*/=<>", c) || c == d.cfg.caracteresExpression[0] || c == d.cfg.caracteresExpression[1])
+            break;
         std::string nom;
         while (p < tout.size() && (std::isalnum(static_cast<unsigned char>(tout[p])) || tout[p] == '_'))
             nom += tout[p++];
@@ -219,12 +228,12 @@ int ReferenceTableau(NoyauAncien& k, const char* texte)
     if (v.nbElements > 0) {
         const char* s = texte + longueur;
         if (*s != '[') {
-            SignaleMessage(k, 2, TexteMsgMenu(k, 1087));
+            SignaleMessage(k, 2, TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES));
         } else {
             const char* fin = std::strchr(s, ']');
             const std::string liste(s + 1, fin ? size_t(fin - s - 1) : std::strlen(s + 1));
             indice = IndiceLineaire(k, liste.substr(0, 19).c_str(), meilleur);
-            if (indice < 0 || indice > v.nbElements) SignaleMessage(k, 2, TexteMsgMenu(k, 1087));
+            if (indice < 0 || indice > v.nbElements) SignaleMessage(k, 2, TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES));
         }
     }
     BlocDecode& b = d.bloc;

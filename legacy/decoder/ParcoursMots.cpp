@@ -65,7 +65,7 @@ int CompareMotCle(NoyauAncien& k, const char* source, const char* motCle, int lg
     char tampon[32] = {};
     bool trou = false;
     int pris = 0;
-    const bool majuscules = Dec(k).cfg.drapeau383 != 0;
+    const bool majuscules = Dec(k).cfg.lettresEnCapitales != 0;
     while (pris < lg && *nbLus < 30 && source[*nbLus]) {
         unsigned char c = static_cast<unsigned char>(source[*nbLus]);
         if (c > ' ' && c < 128) {

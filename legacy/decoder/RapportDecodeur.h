@@ -3,6 +3,8 @@
 // nothing; here every report also goes to the kernel's trace (its journal) and to the run's
 // report of the decoder, prefixed with the channel and the block, so that a run without a
 // window still says what it met. Level 3 reports are errors of the run.
+#include "legacy/kernel/ClesMessages.h"
+
 struct NoyauAncien;
 
 // The report display of the decoder: nothing for an empty text.

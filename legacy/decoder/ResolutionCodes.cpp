@@ -65,7 +65,7 @@ int ResoutCodesMots(NoyauAncien& k, int premier, int masque)
         }
         if (choix < 0) choix = candidat;
         if (choix < 0) {
-            SignaleMessageFormat(k, 2, "%s %s", TextePp(k, 45), nom);
+            SignaleMessageFormat(k, 2, "%s %s", TextePp(k, PP_AUCUN_CODE_POUR_MOT), nom);
             continue;
         }
         m.code = choix;

@@ -13,6 +13,7 @@
 #include "legacy/decoder/LecteurCl.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/decoder/VariablesControleur.h"
+#include "legacy/kernel/BilanRun.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/Trajet.h"
@@ -28,7 +29,7 @@ int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration
     d.cfg.canaux[0].configuration = coupe == std::string::npos ? configuration : configuration.substr(coupe + 1);
     FILE* f = OuvreFichier(configuration.c_str(), "rt");
     if (!f) {
-        NotifieMessage(k, 757, configuration.c_str());
+        NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, configuration.c_str());
         return 1;
     }
     std::fclose(f);
@@ -47,10 +48,6 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     d.statutTrace = 0;
     d.limiteInstructions = limite;
     d.instructionsSansMouvement = 0;
-    for (int j = 0; j < 9; ++j) {
-        d.axesMin[j] = 100000.0f;
-        d.axesMax[j] = -100000.0f;
-    }
     // The run starts from the start values (the tool at the origin, absolute input in the XY
     // plane, the configuration's units) on a copy of the variables read from files and forms.
     Interpreteur& in = d.in;
@@ -65,6 +62,9 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     d.lec.boucles.clear(); // loops left open by an earlier run
     d.lec.finBoucle = 0;
     RecopieVariables(k);
+    // The run: its journal and report, the start state of the modal functions.
+    k.run.fichier = bande;
+    const int demarre = DebutDecodage(k, 0, 0);
     // The numbered section files of the run are named after the tape ("%s_%d.%d"), in its folder
     // or, when that refuses them, in a folder of the run's own.
     const std::string base = k.cheminBase;
@@ -72,7 +72,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     k.cheminBase = BaseSections(k, point != std::string::npos && (dossier == std::string::npos || point > dossier)
                                        ? bande.substr(0, point)
                                        : bande);
-    if (OuvreBande(k, bande.c_str(), 0) == 0) {
+    if (demarre && OuvreBande(k, bande.c_str(), 0) == 0) {
         r.ouvert = 1;
         std::string ligne;
         while (d.statutTrace >= 0 && d.lec.niveau >= 0) {
@@ -85,6 +85,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             }
             ++n.compteurBlocs;
             ++r.blocs;
+            ++k.run.compteur;
             DecodeBloc(k, ligne, 0);
             d.lec.curseur = 0;
             while (ExecuteMotsBloc(k) && d.statutTrace >= 0) {}
@@ -102,18 +103,19 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             if (genere) EntreSection(k);
             if ((limite > 0 && ++d.instructionsSansMouvement > limite) ||
                 (d.limiteBlocs > 0 && r.blocs > d.limiteBlocs)) {
-                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, 1901), limite);
+                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, MNU_LIMITE_INSTRUCTIONS), limite);
                 r.limiteAtteinte = 1;
                 break;
             }
         }
         FermeBandes(k);
     }
+    r.erreurs = d.nbErreurs - erreursAvant;
+    if (demarre) FinDecodage(k);
     // The section files are the run's own: none outlives it in the tape's folder.
     EffaceSections(k);
     k.cheminBase = base;
     d.decodage = 0;
-    r.erreurs = d.nbErreurs - erreursAvant;
     r.rapport.assign(d.rapport.begin() + long(debutRapport), d.rapport.end());
     return r;
 }
@@ -127,6 +129,9 @@ ResultatCl ExecuteClComplet(NoyauAncien& k, const std::string& cl, int dispositi
     const int erreursAvant = d.nbErreurs;
     InitEtatMouvement(k);
     InitInterpreteur(k);
+    // A traced run is a run of its own (journal and report); the ISO output is none.
+    k.run.fichier = cl;
+    const int demarre = iso ? 0 : DebutDecodage(k, 0, 0);
     d.statutTrace = 0;
     d.in.facteurUnite = 1.0f;
     d.tr.modeIncremental = 0;
@@ -139,18 +144,20 @@ ResultatCl ExecuteClComplet(NoyauAncien& k, const std::string& cl, int dispositi
     d.sortieIsoCl = iso ? 1 : 0;
     // The ISO output is no simulation: the path records it leaves are taken back.
     const size_t enregistrements = k.trajet.enregistrements.size();
-    if (OuvreFichierCl(k, cl, disposition, listing) == 0) {
+    if ((iso || demarre) && OuvreFichierCl(k, cl, disposition, listing) == 0) {
         r.ouvert = 1;
         const bool listingOuvert = listing.empty() || d.cl.listing;
         r.commandes = ExecuteFichierCl(k);
+        k.run.compteur = r.commandes;
         if (iso) FinBlocIso(k);
         r.listingEcrit = FermeFichierCl(k) && listingOuvert;
     }
+    r.erreurs = d.nbErreurs - erreursAvant;
+    if (demarre) FinDecodage(k);
     if (iso && k.trajet.enregistrements.size() > enregistrements) k.trajet.enregistrements.resize(enregistrements);
     d.sortieIsoCl = 0;
     s.active = active;
     r.temps = d.tempsUsinage;
-    r.erreurs = d.nbErreurs - erreursAvant;
     r.rapport.assign(d.rapport.begin() + long(debutRapport), d.rapport.end());
     r.iso.assign(s.lignes.begin() + long(debutIso), s.lignes.end());
     return r;

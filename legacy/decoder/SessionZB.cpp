@@ -30,13 +30,14 @@ SessionZB& Session(NoyauAncien& k) { return Dec(k).sessionZB; }
 int OuvrePicture(NoyauAncien& k)
 {
     FILE* f = OuvreFichier(k.zb.ZBNomFilm.c_str(), "rb");
-    if (!f) return 757;
+    if (!f) return MNU_LECTURE_IMPOSSIBLE;
     uint32_t mot = 0;
     const bool lu = std::fread(&mot, 4, 1, f) == 1;
     std::fclose(f);
     const uint32_t inverse = __builtin_bswap32(mot);
-    if (!lu || (mot != uint32_t(ZB_FILM_MAGIQUE) && inverse != uint32_t(ZB_FILM_MAGIQUE))) return 757;
-    return ZBFilmCree(k.zb, true) == 0 ? 0 : 757;
+    if (!lu || (mot != uint32_t(ZB_FILM_MAGIQUE) && inverse != uint32_t(ZB_FILM_MAGIQUE)))
+        return MNU_LECTURE_IMPOSSIBLE;
+    return ZBFilmCree(k.zb, true) == 0 ? 0 : MNU_LECTURE_IMPOSSIBLE;
 }
 
 int ImageEntiere(NoyauAncien& k, int genre, int numero)
@@ -59,7 +60,8 @@ void Profil(ZBMaillage& liste, const std::vector<ZBPointProfil>& profil)
 
 void NomModeSimulation(NoyauAncien& k, std::string& out)
 {
-    static const int textes[] = {546, 547, 549, 548, 1116};
+    static const int textes[] = {MNU_TRACE_GENRE_1, MNU_SIMULATION_TOURNAGE, MNU_TRACE_GENRE_3, MNU_TRACE_GENRE_4,
+                                 MNU_TRACE_GENRE_5};
     const int g = Session(k).genreSimulation;
     if (g >= 1 && g <= 5) out = TexteMsgMenu(k, textes[g - 1]);
 }
@@ -68,8 +70,9 @@ int TraceDeplaceOutil(NoyauAncien& k)
 {
     bool reference = false;
     float position[3] = {};
+    if (k.simulation.debutRejeu) k.simulation.debutRejeu(k);
     for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
-        if (e.genre == ENR_FONCTION) {
+        if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
             if (k.simulation.appliqueFonction) k.simulation.appliqueFonction(k, e);
             continue;
         }
@@ -88,8 +91,8 @@ int TraceDeplaceOutil(NoyauAncien& k)
 const char* MessageFinRelecture(NoyauAncien& k)
 {
     const bool avantFin = k.etatTrajet.courant.indice + 1 < k.trajet.Nombre();
-    const char* texte = TexteMsgMenu(k, 1124);
-    NotifieMessage(k, 1124, TexteMsgMenu(k, avantFin ? 1126 : 1125));
+    const char* texte = TexteMsgMenu(k, MNU_FIN_RELECTURE);
+    NotifieMessage(k, MNU_FIN_RELECTURE, TexteMsgMenu(k, avantFin ? MNU_AVANT_FIN_TRAJET : MNU_A_LA_FIN_TRAJET));
     return texte;
 }
 
@@ -112,23 +115,23 @@ int SauvePicture(NoyauAncien& k, int demande)
         std::string chemin;
         CheminImage(k, chemin, (s.nomImage + ".pic").c_str());
         if (!FichierLisible(chemin.c_str())) {
-            SignaleMessageTxt(k, 2, 177);
+            SignaleMessageTxt(k, 2, TXT_FILM_ABSENT);
             std::string dossier, choisi;
             DossierImages(k, dossier);
-            const int r = ChoisitFichier(k, TexteMsgMenu(k, 677), 0, dossier.c_str(), (s.nomBase + ".pic").c_str(),
-                                         choisi, "*.pic");
+            const int r = ChoisitFichier(k, TexteMsgMenu(k, MNU_FICHIER_FILM), 0, dossier.c_str(),
+                                         (s.nomBase + ".pic").c_str(), choisi, "*.pic");
             if (r != 0) return r;
             CheminImage(k, chemin, choisi.c_str());
             demande = FichierLisible(chemin.c_str());
         }
         if (demande) {
             k.zb.ZBNomFilm = chemin;
-            if (OuvrePicture(k) != 0) return 757;
+            if (OuvrePicture(k) != 0) return MNU_LECTURE_IMPOSSIBLE;
             return ImageEntiere(k, ZB_FILM_PREMIERE, s.listeCourante);
         }
     }
     CheminImage(k, k.zb.ZBNomFilm, (s.nomBase + ".pic").c_str());
-    if (ZBFilmCree(k.zb) != 0) return 756;
+    if (ZBFilmCree(k.zb) != 0) return MNU_ECRITURE_IMPOSSIBLE;
     return ImageEntiere(k, ZB_FILM_ENTIERE, 0);
 }
 
@@ -139,7 +142,7 @@ int RafraichitPicture(NoyauAncien& k)
         std::string journal;
         CheminLog(k, journal);
         if (FILE* f = OuvreFichier(journal.c_str(), "a")) {
-            std::fprintf(f, "%s\n", TexteMsgMenu(k, 552));
+            std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_FIN_FILM));
             std::fclose(f);
         }
         s.imageEnAttente = 0;
@@ -168,7 +171,7 @@ int DebutSessionZB(NoyauAncien& k)
         marques.insert(marques.begin(), 0);
         for (int i : marques)
             if (CadreEcran(k, i, RequeteEcran{}) != 0) {
-                SignaleMessageTxt(k, 3, 173);
+                SignaleMessageTxt(k, 3, TXT_ECRANS_IMPOSSIBLES);
                 return 1;
             }
         if (s.modeEcran == 0) DessineEcransVue(k);

@@ -143,7 +143,7 @@ void Entiers(NoyauAncien& k, const int (*valeurs)[2], size_t n)
 
 void Reels238(NoyauAncien& k, float a, float b, float c, float d)
 {
-    float* r = Dec(k).cfg.reels238;
+    float* r = Dec(k).cfg.limitesCompensation;
     r[0] = a, r[1] = b, r[2] = c, r[3] = d;
 }
 
@@ -158,12 +158,12 @@ constexpr size_t Taille(const Rang (&)[N])
 void SyntaxeParDefaut(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 0;
-    c.caracteres227[4] = '$';
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caractere228 = '%';
-    c.caractere229 = 19;
+    c.avertitLongueurSansPoint = 0;
+    c.caracteresCommentaires[4] = '$';
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caractereDebutBande = '%';
+    c.caractereFinBande = 19;
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
         {10, "I", "II", 1, ND, "", ND, ND},
@@ -263,14 +263,14 @@ void SyntaxeParDefaut(NoyauAncien& k)
 void SyntaxeFanuc(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 1;
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caracteres230[0] = '[';
-    c.caracteres230[1] = ']';
-    c.caractere228 = '%';
-    c.caractere229 = '%';
-    c.drapeau366 = 1;
+    c.avertitLongueurSansPoint = 1;
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caracteresExpression[0] = '[';
+    c.caracteresExpression[1] = ']';
+    c.caractereDebutBande = '%';
+    c.caractereFinBande = '%';
+    c.valeursVidesNulles = 1;
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
         {10, "I", "II", 1, ND, "", ND, ND},
@@ -371,11 +371,11 @@ void SyntaxeFanuc(NoyauAncien& k)
 void SyntaxeSinumerik(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 1;
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caractere228 = '%';
-    c.caractere229 = '%';
+    c.avertitLongueurSansPoint = 1;
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caractereDebutBande = '%';
+    c.caractereFinBande = '%';
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
         {10, "D", "DD", 2, ND, "", 11, ND},
@@ -441,11 +441,11 @@ void SyntaxeSinumerik(NoyauAncien& k)
 void SyntaxeSinum8M(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 1;
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caractere228 = '%';
-    c.caractere229 = '%';
+    c.avertitLongueurSansPoint = 1;
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caractereDebutBande = '%';
+    c.caractereFinBande = '%';
     c.codeSansLettres = 21;
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
@@ -500,10 +500,10 @@ void SyntaxeSinum8M(NoyauAncien& k)
 void SyntaxeFidia(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 0;
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caractere229 = '%';
+    c.avertitLongueurSansPoint = 0;
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caractereFinBande = '%';
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
         {10, "T", "TTREG", 0, ND, "", ND, ND},
@@ -542,11 +542,11 @@ void SyntaxeFidia(NoyauAncien& k)
 void SyntaxeMaho(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 0;
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caractere228 = '%';
-    c.caractere229 = 4;
+    c.avertitLongueurSansPoint = 0;
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caractereDebutBande = '%';
+    c.caractereFinBande = 4;
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
         {10, "T", "TT1", 2, ND, "", ND, 11},
@@ -606,13 +606,13 @@ void SyntaxeMaho(NoyauAncien& k)
 void SyntaxeHeiden(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 0;
-    c.caracteres227[0] = 0;
-    c.caracteres227[1] = 0;
-    c.caracteres227[4] = ';';
-    c.caracteres227[5] = '%';
-    c.caractere228 = '%';
-    c.caractere229 = '%';
+    c.avertitLongueurSansPoint = 0;
+    c.caracteresCommentaires[0] = 0;
+    c.caracteresCommentaires[1] = 0;
+    c.caracteresCommentaires[4] = ';';
+    c.caracteresCommentaires[5] = '%';
+    c.caractereDebutBande = '%';
+    c.caractereFinBande = '%';
     c.codeSansLettres = 31;
     // I, J and K give the circle centre itself.
     Dec(k).tr.modeCentre = 2;
@@ -676,13 +676,13 @@ void SyntaxeHeiden(NoyauAncien& k)
 void SyntaxePlasma(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 0;
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caracteres227[4] = '#';
-    c.caracteres264[0] = '<';
-    c.caracteres264[1] = '>';
-    c.caractere228 = '%';
+    c.avertitLongueurSansPoint = 0;
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caracteresCommentaires[4] = '#';
+    c.crochetsAppel[0] = '<';
+    c.crochetsAppel[1] = '>';
+    c.caractereDebutBande = '%';
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},
         {10, "I", "II", 1, ND, "", ND, ND},
@@ -741,11 +741,11 @@ void SyntaxePlasma(NoyauAncien& k)
 void SyntaxeGenelec(NoyauAncien& k)
 {
     ConfigurationControleur& c = Dec(k).cfg;
-    c.drapeau225 = 2;
-    c.caracteres227[0] = '(';
-    c.caracteres227[1] = ')';
-    c.caracteres227[4] = '$';
-    c.caractere228 = '%';
+    c.avertitLongueurSansPoint = 2;
+    c.caracteresCommentaires[0] = '(';
+    c.caracteresCommentaires[1] = ')';
+    c.caracteresCommentaires[4] = '$';
+    c.caractereDebutBande = '%';
     static const Rang rangs[] = {
         {0, "G", "GG", 0, 5, "", ND, ND},          {10, "I", "II", 1, ND, "", ND, ND},
         {11, "J", "JJ", 1, ND, "", ND, ND},        {12, "K", "KK", 1, ND, "", ND, ND},

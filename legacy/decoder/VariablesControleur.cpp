@@ -92,7 +92,7 @@ VariableControleur* CreeVariable(NoyauAncien& k, int magasin, int genre, int num
     std::vector<VariableControleur>& s = Magasin(k, magasin);
     if (s.capacity() < size_t(NB_VARIABLES_MAGASIN)) s.reserve(NB_VARIABLES_MAGASIN);
     if (s.size() >= size_t(NB_VARIABLES_MAGASIN)) {
-        SignaleMessageTxt(k, 3, 105);
+        SignaleMessageTxt(k, 3, TXT_MACRO_TROP_DE_VARIABLES);
         return nullptr;
     }
     VariableControleur v;
@@ -359,7 +359,7 @@ void LitFichierVariables(NoyauAncien& k, const char* chemin)
     if (chemin[n - 1] == '\\' || chemin[n - 1] == '/') return;
     FILE* f = OuvreFichier(chemin, "rt");
     if (!f) {
-        NotifieMessage(k, 757, chemin);
+        NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, chemin);
         return;
     }
     int existants[9], nbAxes = 0;
@@ -415,11 +415,11 @@ void EcritFichierVariables(NoyauAncien& k, const char* chemin)
     EtatDecodeur& d = Dec(k);
     FILE* f = chemin ? OuvreFichier(chemin, "w") : nullptr;
     if (!f) {
-        NotifieMessage(k, 756, chemin);
-        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, 432), chemin ? chemin : "");
+        NotifieMessage(k, MNU_ECRITURE_IMPOSSIBLE, chemin);
+        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_OUVERTURE_IMPOSSIBLE), chemin ? chemin : "");
         return;
     }
-    auto M = [&](int n) { return TexteMsgMenu(k, n); };
+    auto TexteMenu = [&](int n) { return TexteMsgMenu(k, n); };
     auto Axes = [&](const float* ligne) {
         bool premier = true;
         for (int i = 0; i < 9; ++i) {
@@ -428,14 +428,14 @@ void EcritFichierVariables(NoyauAncien& k, const char* chemin)
             premier = false;
         }
     };
-    std::fprintf(f, "\n     -- %s --\n\n", M(958));
+    std::fprintf(f, "\n     -- %s --\n\n", TexteMenu(MNU_VARIABLES_AXES));
     bool ecrit = false;
     for (int s = 1; s <= 6; ++s) {
         if (k.decodeur.fonctionsG[53 + s].numero == -2.0f) continue;
-        std::fprintf(f, "%s %d =", M(958), s);
+        std::fprintf(f, "%s %d =", TexteMenu(MNU_VARIABLES_AXES), s);
         Axes(k.decodeur.origines[s]);
         std::fprintf(f, " , %d\n", d.tr.entiersOrigines[s]);
-        std::fprintf(f, "%s %d =", M(959), s);
+        std::fprintf(f, "%s %d =", TexteMenu(MNU_VARIABLES_AXES_SECONDES), s);
         Axes(d.tr.originesB[s]);
         std::fprintf(f, "\n");
         ecrit = true;
@@ -443,36 +443,43 @@ void EcritFichierVariables(NoyauAncien& k, const char* chemin)
     if (FonctionDefinie(k, FN_ORG) >= 0) {
         for (int s = 1; s <= 249; ++s) {
             if (d.tr.entiersOrigines[s] == 0) continue;
-            std::fprintf(f, "%s %d =", M(958), s);
+            std::fprintf(f, "%s %d =", TexteMenu(MNU_VARIABLES_AXES), s);
             Axes(k.decodeur.origines[s]);
             std::fprintf(f, " , %d\n", d.tr.entiersOrigines[s]);
-            std::fprintf(f, "%s %d =", M(959), s);
+            std::fprintf(f, "%s %d =", TexteMenu(MNU_VARIABLES_AXES_SECONDES), s);
             Axes(d.tr.originesB[s]);
             std::fprintf(f, "\n");
         }
     } else if (!ecrit) {
-        std::fprintf(f, "%s =", M(958));
+        std::fprintf(f, "%s =", TexteMenu(MNU_VARIABLES_AXES));
         Axes(k.decodeur.origines[1]);
         std::fprintf(f, " , 0\n");
-        std::fprintf(f, "%s =", M(959));
+        std::fprintf(f, "%s =", TexteMenu(MNU_VARIABLES_AXES_SECONDES));
         Axes(d.tr.originesB[1]);
         std::fprintf(f, "\n");
     }
-    std::fprintf(f, "\n     -- %s --\n\n", M(960));
+    std::fprintf(f, "\n     -- %s --\n\n", TexteMenu(MNU_VARIABLES_DECALAGES));
     if (d.cfg.entiers[13] >= 0)
-        std::fprintf(f, "%s %5.3f , %5.3f , %5.3f\n", M(961), d.tr.reels334[0], d.tr.reels334[1], d.tr.reels334[2]);
-    std::fprintf(f, "\n     -- %s --\n\n", M(962));
+        std::fprintf(f, "%s %5.3f , %5.3f , %5.3f\n", TexteMenu(MNU_VARIABLES_VALEURS_334), d.tr.reels334[0],
+                     d.tr.reels334[1], d.tr.reels334[2]);
+    std::fprintf(f, "\n     -- %s --\n\n", TexteMenu(MNU_VARIABLES_AUTRES));
     for (const VariableControleur& v : d.magasins[0]) {
         if (v.numero < 0) continue;
         float valeur = ValeurVariable(k, &v);
         if (!(v.genre != 3 && v.genre != 4 && v.lien >= 0)) valeur *= v.echelle;
-        static const int textes[] = {0, 963, 964, 965, 966, 967, 968};
+        static const int textes[] = {0,
+                                     MNU_VARIABLES_GENRE_1,
+                                     MNU_VARIABLES_GENRE_2,
+                                     MNU_VARIABLES_GENRE_3,
+                                     MNU_VARIABLES_GENRE_4,
+                                     MNU_VARIABLES_GENRE_5,
+                                     MNU_VARIABLES_GENRE_6};
         if (v.genre >= 1 && v.genre <= 6)
-            std::fprintf(f, "%s %6d , %5.3f\n", M(textes[v.genre]), v.numero, valeur);
+            std::fprintf(f, "%s %6d , %5.3f\n", TexteMenu(textes[v.genre]), v.numero, valeur);
         else if (v.genre == 8)
-            std::fprintf(f, "%s %6d , %d\n", M(1025), v.numero, int(valeur));
+            std::fprintf(f, "%s %6d , %d\n", TexteMenu(MNU_VARIABLES_ENTIER), v.numero, int(valeur));
     }
-    std::fprintf(f, "\n     -- %s --\n\n", M(969));
+    std::fprintf(f, "\n     -- %s --\n\n", TexteMenu(MNU_VARIABLES_FIN));
     std::fclose(f);
 }
 
@@ -528,9 +535,10 @@ void MenuVariables(NoyauAncien& k, int commande)
         std::string dossier;
         DossierVariables(k, dossier);
         char choisi[512] = {};
-        if (commande == 8713) SignaleMessageTxt(k, 2, 87);
-        if (DialogueFichier(k, TexteMsgMenu(k, commande == 8705 ? 685 : 686), commande == 8713 ? 1 : 0, dossier.c_str(),
-                            canal.texte10.c_str(), choisi, sizeof choisi, "*") != 0)
+        if (commande == 8713) SignaleMessageTxt(k, 2, TXT_SAUVE_VARIABLES);
+        if (DialogueFichier(k, TexteMsgMenu(k, commande == 8705 ? MNU_CHARGE_VARIABLES : MNU_SAUVE_VARIABLES),
+                            commande == 8713 ? 1 : 0, dossier.c_str(), canal.texte10.c_str(), choisi, sizeof choisi,
+                            "*") != 0)
             break;
         std::string relatif, chemin;
         NomRelatifVariables(k, relatif, choisi);

@@ -35,7 +35,7 @@ const float* Donnees(NoyauAncien& k, const InstructionApt& s, int i, int genre)
     return d.empty() ? nullptr : d.data();
 }
 
-int Erreur(NoyauAncien& k, int message, int numero)
+int ErreurApt(NoyauAncien& k, int message, int numero)
 {
     char t[400];
     std::snprintf(t, sizeof t, "%s %d", TextePp(k, message), numero);
@@ -116,27 +116,27 @@ int DefPoint(NoyauAncien& k)
     bool fait = false;
     for (int i = 0; i < s.nombre;) {
         if (Nombre(s, i)) {
-            if (!Nombre(s, i + 1)) return Erreur(k, 24, 1);
+            if (!Nombre(s, i + 1)) return ErreurApt(k, PP_APT_POINT, 1);
             p[0] = s.valeurs[i], p[1] = s.valeurs[i + 1];
             p[2] = Nombre(s, i + 2) ? s.valeurs[i + 2] : k.apt.niveauZ;
             i += Nombre(s, i + 2) ? 3 : 2;
         } else if (s.types[i] == 2) {
             const float* c = Donnees(k, s, i + 1, 3);
-            if (!c) return Erreur(k, 24, 3);
+            if (!c) return ErreurApt(k, PP_APT_POINT, 3);
             std::memcpy(p, c, sizeof p);
             i += 2;
         } else if (s.types[i] == 5) {
             const float* a = Donnees(k, s, i + 1, 2);
             const float* b = Donnees(k, s, i + 2, 2);
-            if (!a || !b) return Erreur(k, 24, 4);
-            if (IntersecteDroitesApt(a, b, p) != 0) return Erreur(k, 24, 5);
+            if (!a || !b) return ErreurApt(k, PP_APT_POINT, 4);
+            if (IntersecteDroitesApt(a, b, p) != 0) return ErreurApt(k, PP_APT_POINT, 5);
             i += 3;
         } else {
-            return Erreur(k, 24, 2);
+            return ErreurApt(k, PP_APT_POINT, 2);
         }
         fait = true;
     }
-    if (!fait) return Erreur(k, 24, 2);
+    if (!fait) return ErreurApt(k, PP_APT_POINT, 2);
     return Reecrit(k, p, 3, 1);
 }
 
@@ -153,24 +153,24 @@ int DefDroite(NoyauAncien& k)
     for (int i = 0; i < s.nombre;) {
         const int t = s.types[i];
         if (t == JETON_NOMBRE) {
-            if (!Nombre(s, i + 1)) return Erreur(k, 25, 1);
+            if (!Nombre(s, i + 1)) return ErreurApt(k, PP_APT_DROITE, 1);
             const bool longueur = s.nombre == 4 || (s.nombre == 3 && Ref(s, 0, JETON_POINT));
-            if (!longueur && i + 2 >= s.nombre) return Erreur(k, 25, 2);
+            if (!longueur && i + 2 >= s.nombre) return ErreurApt(k, PP_APT_DROITE, 2);
             const bool deux = longueur || !Nombre(s, i + 2);
             const float p[3] = {s.valeurs[i], s.valeurs[i + 1], deux ? k.apt.niveauZ : s.valeurs[i + 2]};
             pose(p);
             i += deux ? 2 : 3;
         } else if (t == JETON_POINT) {
             const float* p = Donnees(k, s, i, 1);
-            if (!p) return Erreur(k, 25, 3);
+            if (!p) return ErreurApt(k, PP_APT_DROITE, 3);
             pose(p);
             ++i;
         } else if (t == 1) {
-            if (n < 1) return Erreur(k, 25, 4);
-            if (!Nombre(s, i + 1)) return Erreur(k, 25, 5);
+            if (n < 1) return ErreurApt(k, PP_APT_DROITE, 4);
+            if (!Nombre(s, i + 1)) return ErreurApt(k, PP_APT_DROITE, 5);
             const double A = s.valeurs[i + 1] * DEG;
             float d[3] = {0, 0, 0};
-            if (i + 2 >= s.nombre || Nombre(s, i + 2)) return Erreur(k, 25, 6);
+            if (i + 2 >= s.nombre || Nombre(s, i + 2)) return ErreurApt(k, PP_APT_DROITE, 6);
             if (s.types[i + 2] == 84)
                 d[0] = L;
             else if (s.types[i + 2] == 85)
@@ -178,14 +178,14 @@ int DefDroite(NoyauAncien& k)
             else if (const float* l = Donnees(k, s, i + 2, 2))
                 Direction(l, d);
             else
-                return Erreur(k, 25, 7);
+                return ErreurApt(k, PP_APT_DROITE, 7);
             const float q[3] = {float(P[0][0] + d[0] * std::cos(A) - d[1] * std::sin(A)),
                                 float(P[0][1] + d[0] * std::sin(A) + d[1] * std::cos(A)), P[0][2]};
             pose(q);
             i += 3;
         } else if (t == 17) {
             const float* l = Donnees(k, s, i + 1, 2);
-            if (!l) return Erreur(k, 25, 10);
+            if (!l) return ErreurApt(k, PP_APT_DROITE, 10);
             if (n >= 1) {
                 float d[3];
                 Direction(l, d);
@@ -193,11 +193,11 @@ int DefDroite(NoyauAncien& k)
                 pose(q);
                 i += 2;
             } else {
-                if (i + 2 >= s.nombre) return Erreur(k, 25, 11);
+                if (i + 2 >= s.nombre) return ErreurApt(k, PP_APT_DROITE, 11);
                 const int c = s.types[i + 2];
                 const int cote = c == 31 ? 1 : c == 32 ? -1 : c == 35 ? 2 : c == 36 ? -2 : 0;
-                if (!cote) return Erreur(k, 25, 12);
-                if (!Nombre(s, i + 3)) return Erreur(k, 25, 13);
+                if (!cote) return ErreurApt(k, PP_APT_DROITE, 12);
+                if (!Nombre(s, i + 3)) return ErreurApt(k, PP_APT_DROITE, 13);
                 float m[6];
                 DecaleDroite(l, s.valeurs[i + 3], cote, m);
                 pose(m);
@@ -206,14 +206,14 @@ int DefDroite(NoyauAncien& k)
             }
         } else if (t == 18) {
             const float* l = Donnees(k, s, i + 1, 2);
-            if (!l || n < 1) return Erreur(k, 25, 9);
+            if (!l || n < 1) return ErreurApt(k, PP_APT_DROITE, 9);
             float d[3];
             Direction(l, d);
             const float q[3] = {P[0][0] - d[1], P[0][1] + d[0], P[0][2]};
             pose(q);
             i += 2;
         } else if (t == 84 || t == 85) {
-            if (!Nombre(s, i + 1)) return Erreur(k, 25, t == 84 ? 7 : 8);
+            if (!Nombre(s, i + 1)) return ErreurApt(k, PP_APT_DROITE, t == 84 ? 7 : 8);
             const float v = s.valeurs[i + 1];
             const float a[3] = {t == 84 ? 0.0f : v, t == 84 ? v : 0.0f, 0},
                         b[3] = {t == 84 ? L : v, t == 84 ? v : L, 0};
@@ -221,10 +221,10 @@ int DefDroite(NoyauAncien& k)
             pose(b);
             i += 2;
         } else {
-            return Erreur(k, 25, 3);
+            return ErreurApt(k, PP_APT_DROITE, 3);
         }
     }
-    if (n < 2) return Erreur(k, 25, 4);
+    if (n < 2) return ErreurApt(k, PP_APT_DROITE, 4);
     const float v[6] = {P[0][0], P[0][1], P[0][2], P[1][0], P[1][1], P[1][2]};
     return Reecrit(k, v, 6, 2);
 }
@@ -244,17 +244,17 @@ int DefCercle(NoyauAncien& k)
     }
     float c[9] = {0, 0, 0, 0, 0, float(2 * PI), 0, 0, 0};
     if (Nombre(s, 0)) {
-        if (!Nombre(s, 1)) return Erreur(k, 26, 2);
+        if (!Nombre(s, 1)) return ErreurApt(k, PP_APT_CERCLE, 2);
         int i;
         if (s.nombre == 3) {
             c[0] = s.valeurs[0], c[1] = s.valeurs[1], c[2] = a.niveauZ;
             i = 2;
         } else {
-            if (s.nombre < 3) return Erreur(k, 26, 3);
+            if (s.nombre < 3) return ErreurApt(k, PP_APT_CERCLE, 3);
             c[0] = s.valeurs[0], c[1] = s.valeurs[1], c[2] = s.valeurs[2];
             i = 3;
         }
-        if (!Nombre(s, i)) return Erreur(k, 26, 4);
+        if (!Nombre(s, i)) return ErreurApt(k, PP_APT_CERCLE, 4);
         c[3] = s.valeurs[i];
         if (s.nombre == 6 && Nombre(s, 4) && Nombre(s, 5)) c[4] = s.valeurs[4], c[5] = s.valeurs[5];
         return Reecrit(k, c, 9, 3);
@@ -266,14 +266,14 @@ int DefCercle(NoyauAncien& k)
     for (int i = 0; i < s.nombre;) {
         const int t = s.types[i];
         if (t == 2) {
-            if (i + 1 >= s.nombre) return Erreur(k, 26, 7);
+            if (i + 1 >= s.nombre) return ErreurApt(k, PP_APT_CERCLE, 7);
             if (const float* p = Donnees(k, s, i + 1, 1)) {
                 std::memcpy(c, p, 3 * sizeof(float));
                 i += 2;
             } else if (Nombre(s, i + 1)) {
-                if (!Nombre(s, i + 2)) return Erreur(k, 26, 9);
+                if (!Nombre(s, i + 2)) return ErreurApt(k, PP_APT_CERCLE, 9);
                 c[0] = s.valeurs[i + 1], c[1] = s.valeurs[i + 2];
-                if (i + 3 >= s.nombre) return Erreur(k, 26, 10);
+                if (i + 3 >= s.nombre) return ErreurApt(k, PP_APT_CERCLE, 10);
                 if (Nombre(s, i + 3)) {
                     c[2] = s.valeurs[i + 3];
                     i += 4;
@@ -282,17 +282,17 @@ int DefCercle(NoyauAncien& k)
                     i += 3;
                 }
             } else {
-                return Erreur(k, 26, 8);
+                return ErreurApt(k, PP_APT_CERCLE, 8);
             }
             centre = true;
         } else if (t == 23) {
-            if (!Nombre(s, i + 1)) return Erreur(k, 26, 6);
+            if (!Nombre(s, i + 1)) return ErreurApt(k, PP_APT_CERCLE, 6);
             c[3] = s.valeurs[i + 1];
             rayon = true;
             i += 2;
         } else if (t == 27) {
             tangente = Donnees(k, s, i + 1, 2);
-            if (!tangente) return Erreur(k, 26, 15);
+            if (!tangente) return ErreurApt(k, PP_APT_CERCLE, 15);
             i += 2;
         } else if (t == 31 || t == 32 || t == 35 || t == 36) {
             if (nbChoix < 2) choix[nbChoix++] = t == 31 ? 1 : t == 32 ? -1 : t == 35 ? 2 : -2;
@@ -306,41 +306,41 @@ int DefCercle(NoyauAncien& k)
             } else {
                 const float* q = Donnees(k, s, i + 1, 1);
                 const float* r = Donnees(k, s, i + 2, 1);
-                if (!q) return Erreur(k, 26, 11);
-                if (!r) return Erreur(k, 26, 12);
+                if (!q) return ErreurApt(k, PP_APT_CERCLE, 11);
+                if (!r) return ErreurApt(k, PP_APT_CERCLE, 12);
                 const float trois[9] = {p[0], p[1], p[2], q[0], q[1], q[2], r[0], r[1], r[2]};
                 float rr, ang[2], nrm[3];
-                if (CercleTroisPoints(trois, c, &rr, ang, nrm) != 0) return Erreur(k, 26, 12);
+                if (CercleTroisPoints(trois, c, &rr, ang, nrm) != 0) return ErreurApt(k, PP_APT_CERCLE, 12);
                 c[3] = rr, c[4] = 0.0f, c[5] = float(2 * PI);
                 centre = rayon = true;
                 i += 3;
             }
         } else if (t == JETON_DROITE) {
             const float* l = Donnees(k, s, i, 2);
-            if (!l) return Erreur(k, 26, 5);
-            if (droites.size() >= 2) return Erreur(k, 26, 14);
+            if (!l) return ErreurApt(k, PP_APT_CERCLE, 5);
+            if (droites.size() >= 2) return ErreurApt(k, PP_APT_CERCLE, 14);
             droites.push_back(l);
             ++i;
         } else {
-            return Erreur(k, 26, 5);
+            return ErreurApt(k, PP_APT_CERCLE, 5);
         }
     }
     if (droites.size() == 2) {
-        if (nbChoix < 2) return Erreur(k, 26, 16);
-        if (!rayon) return Erreur(k, 26, 19);
+        if (nbChoix < 2) return ErreurApt(k, PP_APT_CERCLE, 16);
+        if (!rayon) return ErreurApt(k, PP_APT_CERCLE, 19);
         float m1[6], m2[6];
         DecaleDroite(droites[0], c[3], choix[0], m1);
         DecaleDroite(droites[1], c[3], choix[1], m2);
-        if (IntersecteDroitesApt(m1, m2, c) != 0) return Erreur(k, 26, 18);
+        if (IntersecteDroitesApt(m1, m2, c) != 0) return ErreurApt(k, PP_APT_CERCLE, 18);
         centre = true;
     } else if (tangente) {
-        if (nbChoix < 1) return Erreur(k, 26, 17);
-        if (!rayon) return Erreur(k, 26, 19);
+        if (nbChoix < 1) return ErreurApt(k, PP_APT_CERCLE, 17);
+        if (!rayon) return ErreurApt(k, PP_APT_CERCLE, 19);
         float q[3];
-        if (!centre || CentreTangent(c, tangente, c[3], choix[0], q) != 0) return Erreur(k, 26, 18);
+        if (!centre || CentreTangent(c, tangente, c[3], choix[0], q) != 0) return ErreurApt(k, PP_APT_CERCLE, 18);
         std::memcpy(c, q, sizeof q);
     } else if (!centre || !rayon) {
-        return Erreur(k, 26, 5);
+        return ErreurApt(k, PP_APT_CERCLE, 5);
     }
     return Reecrit(k, c, 9, 3);
 }
@@ -349,21 +349,21 @@ int DefMatrice(NoyauAncien& k)
 {
     InstructionApt& s = I(k);
     float m[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
-    if (s.nombre < 1) return Erreur(k, 27, 0);
+    if (s.nombre < 1) return ErreurApt(k, PP_APT_MATRICE, 0);
     const int t = s.types[0];
     if (t == JETON_NOMBRE) {
         for (int i = 0; i < s.nombre; ++i)
-            if (!Nombre(s, i)) return Erreur(k, 27, 2);
-        if (s.nombre != 12) return Erreur(k, 27, 0);
+            if (!Nombre(s, i)) return ErreurApt(k, PP_APT_MATRICE, 2);
+        if (s.nombre != 12) return ErreurApt(k, PP_APT_MATRICE, 0);
         std::copy(s.valeurs, s.valeurs + 12, m);
     } else if (t == 29) {
-        if (s.nombre != 4) return Erreur(k, 27, 0);
+        if (s.nombre != 4) return ErreurApt(k, PP_APT_MATRICE, 0);
         for (int i = 1; i < 4; ++i)
-            if (!Nombre(s, i)) return Erreur(k, 27, 3);
+            if (!Nombre(s, i)) return ErreurApt(k, PP_APT_MATRICE, 3);
         m[3] = s.valeurs[1], m[7] = s.valeurs[2], m[11] = s.valeurs[3];
     } else if (t == 34 || t == 38 || t == 42) {
-        if (s.nombre != 2) return Erreur(k, 27, 0);
-        if (!Nombre(s, 1)) return Erreur(k, 27, t == 34 ? 4 : t == 38 ? 5 : 6);
+        if (s.nombre != 2) return ErreurApt(k, PP_APT_MATRICE, 0);
+        if (!Nombre(s, 1)) return ErreurApt(k, PP_APT_MATRICE, t == 34 ? 4 : t == 38 ? 5 : 6);
         const float A = float(s.valeurs[1] * DEG), c = std::cos(A), n = std::sin(A);
         if (t == 34) {
             const float r[12] = {c, -n, 0, 0, n, c, 0, 0, 0, 0, 1, 0};
@@ -386,7 +386,7 @@ int StockeEntite(NoyauAncien& k, int genre)
     InstructionApt& s = I(k);
     auto erreur = [&]() {
         char t[400];
-        std::snprintf(t, sizeof t, "%s %s", TextePp(k, 28), s.texte.c_str());
+        std::snprintf(t, sizeof t, "%s %s", TextePp(k, PP_APT_ENTITE), s.texte.c_str());
         EcritTrace(k, 3, t);
         return -1;
     };
@@ -538,7 +538,7 @@ int InstrAller(NoyauAncien& k)
             for (size_t i = 0; i < n->valeurs.size() && i < 12; ++i) a.cible[i] = n->valeurs[i];
         return ExecuteMouvement(k);
     }
-    const int r = PointDuMouvement(k, a.cible, 62);
+    const int r = PointDuMouvement(k, a.cible, PP_APT_ALLER);
     return r == 0 ? ExecuteMouvement(k) : (r < 0 ? -1 : 0);
 }
 
@@ -547,7 +547,7 @@ int InstrDepart(NoyauAncien& k)
     EtatApt& a = k.apt;
     DeclareArguments(k, {{0, 7}, {JETON_POINT, 2}});
     AnalyseArguments(k);
-    const int r = PointDuMouvement(k, a.depart, 68);
+    const int r = PointDuMouvement(k, a.depart, PP_APT_DEPART);
     if (r != 0) return r < 0 ? -1 : 0;
     std::memcpy(a.position, a.depart, sizeof a.position);
     std::memcpy(a.axe, a.depart + 3, sizeof a.axe);
@@ -568,7 +568,7 @@ int InstrAllerDelta(NoyauAncien& k)
     const ArgumentApt* n = Argument(k, 0);
     const size_t c = n ? n->valeurs.size() : 0;
     if (!(c == 3 || c == 4 || c == 6 || c == 7)) {
-        EcritTrace(k, 3, TextePp(k, 64));
+        EcritTrace(k, 3, TextePp(k, PP_POINT_MAL_FORME));
         return -1;
     }
     float d[3];
@@ -589,7 +589,7 @@ int InstrAllerAxe(NoyauAncien& k)
     AnalyseArguments(k);
     const ArgumentApt* n = Argument(k, 0);
     if (!n || n->valeurs.size() != 1) {
-        EcritTrace(k, 3, TextePp(k, 64));
+        EcritTrace(k, 3, TextePp(k, PP_POINT_MAL_FORME));
         return -1;
     }
     for (int i = 0; i < 3; ++i) a.cible[i] = a.position[i] + n->valeurs[0] * a.cycleAxe[i];
@@ -602,7 +602,7 @@ int InstrAllerAxe(NoyauAncien& k)
 int InstrRetour(NoyauAncien& k)
 {
     EtatApt& a = k.apt;
-    if (I(k).nombre > 0) EcritTrace(k, 3, TextePp(k, 52));
+    if (I(k).nombre > 0) EcritTrace(k, 3, TextePp(k, PP_GOHOME_SANS_ARGUMENT));
     a.optionC = 1;
     std::memcpy(a.cible, a.depart, sizeof a.depart);
     return ExecuteMouvement(k);
@@ -730,7 +730,7 @@ int InstrAllerDepart(NoyauAncien& k)
     const int e = PointContact(k, 0, p, a.position);
     if (e != 0) {
         char t[300];
-        std::snprintf(t, sizeof t, "%s %d", TextePp(k, 55), e);
+        std::snprintf(t, sizeof t, "%s %d", TextePp(k, PP_APT_ALLER_DEPART), e);
         EcritTrace(k, 3, t);
         return -1;
     }
@@ -755,7 +755,7 @@ int InstrAllerDirection(NoyauAncien& k, int n)
     InstructionApt& s = I(k);
     if (s.nombre <= 2) {
         char t[300];
-        std::snprintf(t, sizeof t, "%s %d", TextePp(k, 56), 1);
+        std::snprintf(t, sizeof t, "%s %d", TextePp(k, PP_APT_ALLER_DIRECTION), 1);
         EcritTrace(k, 3, t);
         return -1;
     }
@@ -777,7 +777,7 @@ int InstrAllerDirection(NoyauAncien& k, int n)
     const int err = PointContact(k, 1, p, a.position);
     if (err != 0) {
         char t[300];
-        std::snprintf(t, sizeof t, "%s %d", TextePp(k, 55), err);
+        std::snprintf(t, sizeof t, "%s %d", TextePp(k, PP_APT_ALLER_DEPART), err);
         EcritTrace(k, 3, t);
         return -1;
     }
@@ -832,7 +832,7 @@ int InstrArc(NoyauAncien& k)
     const ArgumentApt *c = Argument(k, 2), *x = Argument(k, 3003), *d = Argument(k, 57), *f = Argument(k, 58);
     if (!c || c->valeurs.size() < 3 || !x || x->valeurs.size() < 3 || !d || d->valeurs.size() < 3 || !f ||
         f->valeurs.size() < 3) {
-        EcritTrace(k, 3, TextePp(k, 69));
+        EcritTrace(k, 3, TextePp(k, PP_APT_ARC));
         return -1;
     }
     float centre[3] = {c->valeurs[0], c->valeurs[1], c->valeurs[2]};
@@ -840,7 +840,7 @@ int InstrArc(NoyauAncien& k)
     float debut[3] = {d->valeurs[0], d->valeurs[1], d->valeurs[2]};
     float fin[3] = {f->valeurs[0], f->valeurs[1], f->valeurs[2]};
     if (Vect3Normalise(axe) != 0) {
-        EcritTrace(k, 3, TextePp(k, 69));
+        EcritTrace(k, 3, TextePp(k, PP_APT_ARC));
         return -1;
     }
     if (f->valeurs.size() >= 6) a.axeDonne = 1;
@@ -863,7 +863,7 @@ int InstrCycle(NoyauAncien& k)
     AnalyseArguments(k);
     if (Argument(k, 71)) {
         if (a.cycle == 0) {
-            EcritTrace(k, 3, TextePp(k, 53));
+            EcritTrace(k, 3, TextePp(k, PP_APT_CYCLE));
             return -1;
         }
     } else if (Argument(k, 72)) {
@@ -935,7 +935,7 @@ int InstrIndex(NoyauAncien& k)
     AnalyseArguments(k);
     const ArgumentApt* n = Argument(k, 0);
     if (!n || n->valeurs.empty()) {
-        EcritTrace(k, 3, TextePp(k, 54));
+        EcritTrace(k, 3, TextePp(k, PP_APT_INDEX));
         return -1;
     }
     const int numero = int(n->valeurs[0]);
@@ -944,7 +944,7 @@ int InstrIndex(NoyauAncien& k)
         if (x.numero == numero && x.bande == a.bande) s = &x;
     if (!s) {
         if (a.sections.size() >= 20) {
-            EcritTrace(k, 3, TextePp(k, 48));
+            EcritTrace(k, 3, TextePp(k, PP_BLOCS_NOMMES_AGRANDIR));
             a.arrete = 1;
             return -1;
         }
@@ -996,20 +996,20 @@ int InstrCopie(NoyauAncien& k)
     }
     if (const ArgumentApt* r = Argument(k, 54); r && !r->valeurs.empty()) repetitions = int(r->valeurs[0]);
     if (numero < 0 || repetitions < 0) {
-        EcritTrace(k, 3, TextePp(k, 60));
+        EcritTrace(k, 3, TextePp(k, PP_APT_COPIE));
         return -1;
     }
     SectionApt* s = nullptr;
     for (SectionApt& x : a.sections)
         if (x.numero == numero) s = &x;
     if (!s) {
-        EcritTrace(k, 3, TextePp(k, 48));
+        EcritTrace(k, 3, TextePp(k, PP_BLOCS_NOMMES_AGRANDIR));
         a.arrete = 1;
         return -1;
     }
     if (s->fin == 0) {
         char t[300];
-        std::snprintf(t, sizeof t, " (%d)  %s", numero, TextePp(k, 78));
+        std::snprintf(t, sizeof t, " (%d)  %s", numero, TextePp(k, PP_APT_COPIE_NUMERO));
         EcritTrace(k, 3, t);
         a.arrete = 1;
         return -1;

@@ -212,7 +212,7 @@ void AssembleMachine(NoyauAncien& k, int partiel)
             if (m.axes[i].type == 0) bout = i;
         }
     if (bout < 0) {
-        AfficheTexte(k, TexteMsgMenu(k, 874), TexteMsgMenu(k, 873));
+        AfficheTexte(k, TexteMsgMenu(k, MNU_MACHINE_SANS_BOUT_OUTIL), TexteMsgMenu(k, MNU_NOYAU));
         return;
     }
 
@@ -454,7 +454,7 @@ void AssembleMachine(NoyauAncien& k, int partiel)
         objet = new ObjetNoyau;
         ObjetInit(k, objet);
         if (ProfilRevolutionMaillage(k, g->second, genre, objet) != 0) {
-            AfficheTexte(k, TexteMsgMenu(k, 1021), nullptr);
+            AfficheTexte(k, TexteMsgMenu(k, MNU_PROFIL_REVOLUTION_NON_FAIT), nullptr);
             return;
         }
         for (ZBGroupeFaces& p : objet->maillage.patches)

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int TAILLE_LIGNE = 1024;
 
-void Erreur(NoyauAncien& k, int cle, const std::string& detail)
+void ErreurBride(NoyauAncien& k, int cle, const std::string& detail)
 {
     JournalFormat(k, "%s %s", TexteMsgMenu(k, cle), detail.c_str());
 }
@@ -103,7 +103,7 @@ int BrideNumero(NoyauAncien& k, const char* nom)
     CheminBride(k, chemin, nom);
     FILE* f = OuvreFichier(chemin.c_str(), "rt");
     if (!f) {
-        Erreur(k, 757, chemin);
+        ErreurBride(k, MNU_LECTURE_IMPOSSIBLE, chemin);
         return -2;
     }
     int numero = -1;
@@ -113,7 +113,7 @@ int BrideNumero(NoyauAncien& k, const char* nom)
         if (NettoieMotCle(ligne.c_str(), motCle, sizeof motCle) != 0 || motCle[0] == '#' || motCle[0] == '*') continue;
         NettoieValeur(ligne.data(), valeur, sizeof valeur);
         int p = 0;
-        if (MotCleCompare(k, motCle, 564, &p) == 0)
+        if (MotCleCompare(k, motCle, DAT_NUMERO, &p) == 0)
             std::sscanf(valeur + std::min<size_t>(size_t(p), std::strlen(valeur)), "%d", &numero);
     }
     std::fclose(f);
@@ -268,12 +268,13 @@ int BrideLit(NoyauAncien& k, int slot, const char* nom)
     CheminBride(k, chemin, nom);
     FILE* f = OuvreFichier(chemin.c_str(), "rt");
     if (!f) {
-        Erreur(k, 757, chemin);
+        ErreurBride(k, MNU_LECTURE_IMPOSSIBLE, chemin);
         return 1;
     }
     CheminRelatifBride(k, b.nom, nom);
     b.nom = b.nom.substr(0, 99);
-    static const int cles1[] = {301, 564, 93, 302, 53, 354, 311};
+    static const int cles1[] = {DAT_MODELE, DAT_NUMERO,     DAT_PLACEMENT, DAT_ELEMENT,
+                                DAT_CORPS,  DAT_REVOLUTION, DAT_COUPLE};
     std::string modele, profil, ligne;
     int axeRevolution = -1, elements = 0;
     auto prepare = [&](char* motCle, char* valeur) {
@@ -289,13 +290,13 @@ int BrideLit(NoyauAncien& k, int slot, const char* nom)
         int p = 0;
         const int cle = CleLigne(k, motCle, cles1, 7, &p);
         switch (cle) {
-        case 301: modele = suite(valeur, p); break;
-        case 564: std::sscanf(suite(valeur, p), "%d", &b.numero); break;
-        case 93: BridePlacementLit(k, slot, 1, &b.placement, suite(motCle, p)); break;
-        case 302:
-        case 53: ++elements; break;
-        case 311: break;
-        case 354: {
+        case DAT_MODELE: modele = suite(valeur, p); break;
+        case DAT_NUMERO: std::sscanf(suite(valeur, p), "%d", &b.numero); break;
+        case DAT_PLACEMENT: BridePlacementLit(k, slot, 1, &b.placement, suite(motCle, p)); break;
+        case DAT_ELEMENT:
+        case DAT_CORPS: ++elements; break;
+        case DAT_COUPLE: break;
+        case DAT_REVOLUTION: {
             // The axis: the first of x, y, z in the value before its comma (the profile name
             // after it would give "xhmodel" an x).
             std::string v = suite(motCle, p);
@@ -313,15 +314,17 @@ int BrideLit(NoyauAncien& k, int slot, const char* nom)
             if (x != std::string::npos) profil = x + 8 < profil.size() ? profil.substr(x + 8) : "";
             if (axeRevolution < 0) {
                 char texte[TAILLE_LIGNE + 300];
-                std::snprintf(texte, sizeof texte, "'%s' %s : %s", chemin.c_str(), TexteMsgMenu(k, 209), ligne.c_str());
-                AfficheTexte(k, texte, TexteMsgMenu(k, 873));
+                std::snprintf(texte, sizeof texte, "'%s' %s : %s", chemin.c_str(),
+                              TexteMsgMenu(k, MNU_LIGNE_INCONNUE_FICHIER), ligne.c_str());
+                AfficheTexte(k, texte, TexteMsgMenu(k, MNU_NOYAU));
             }
             break;
         }
         default: {
             char texte[TAILLE_LIGNE + 300];
-            std::snprintf(texte, sizeof texte, "'%s' %s : %s", chemin.c_str(), TexteMsgMenu(k, 209), ligne.c_str());
-            AfficheTexte(k, texte, TexteMsgMenu(k, 873));
+            std::snprintf(texte, sizeof texte, "'%s' %s : %s", chemin.c_str(),
+                          TexteMsgMenu(k, MNU_LIGNE_INCONNUE_FICHIER), ligne.c_str());
+            AfficheTexte(k, texte, TexteMsgMenu(k, MNU_NOYAU));
         }
         }
     }
@@ -352,7 +355,9 @@ int BrideLit(NoyauAncien& k, int slot, const char* nom)
     }
     b.elements.reserve(size_t(elements));
     std::rewind(f);
-    static const int cles2[] = {311, 303, 304, 305, 306, 307, 308, 309, 310, 53, 302};
+    static const int cles2[] = {DAT_COUPLE,    DAT_ELEMENT_1, DAT_ELEMENT_2, DAT_ELEMENT_3,
+                                DAT_ELEMENT_4, DAT_ELEMENT_5, DAT_ELEMENT_6, DAT_ELEMENT_7,
+                                DAT_ELEMENT_8, DAT_CORPS,     DAT_ELEMENT};
     int indiceCorps = -1, sommeCorps = 0;
     while (LitLigneFichier(f, ligne)) {
         char motCle[TAILLE_LIGNE], valeur[TAILLE_LIGNE];
@@ -369,7 +374,7 @@ int BrideLit(NoyauAncien& k, int slot, const char* nom)
         }
     }
     if (std::fclose(f) != 0) {
-        Erreur(k, 657, chemin);
+        ErreurBride(k, MNU_FERMETURE_IMPOSSIBLE, chemin);
         return 1;
     }
     GeometrieModeleLibere(k, SLOT_BROUILLON);
@@ -389,14 +394,14 @@ int BrideLit(NoyauAncien& k, int slot, const char* nom)
             if (!RevValide(dossier.c_str(), fichier.c_str(), nomRev.c_str(), sommeCorps) ||
                 LitProfil(k, objet.get(), axeRevolution + 1, rev.c_str()) != 0) {
                 if (ProfilRevolutionMaillage(k, &corps, axeRevolution, objet.get()) != 0) {
-                    Erreur(k, 1021, chemin);
+                    ErreurBride(k, MNU_PROFIL_REVOLUTION_NON_FAIT, chemin);
                     return 1;
                 }
                 SauveProfilRevolution(k, objet.get(), rev.c_str(), 1);
                 EstampilleFichier(m.c_str(), rev.c_str(), sommeCorps);
             }
         } else if (ProfilRevolutionMaillage(k, &corps, axeRevolution, objet.get()) != 0) {
-            Erreur(k, 1021, chemin);
+            ErreurBride(k, MNU_PROFIL_REVOLUTION_NON_FAIT, chemin);
             return 1;
         }
         if (!b.maillage.patches.empty())
@@ -460,7 +465,7 @@ int ModeleCharge(NoyauAncien& k, int slot, int type, const char* chemin)
     ModeleNoyau& m = k.slots.modeles[slot];
     m.type = type;
     m.nom = chemin ? chemin : "";
-    JournalFormat(k, "%s %s", TexteMsgTexte(k, 298), m.nom.c_str());
+    JournalFormat(k, "%s %s", TexteMsgTexte(k, TXT_MODELE_CHARGE), m.nom.c_str());
     GeometrieModele& g = k.slots.geometries[slot];
     if (type == 4) {
         FILE* f = OuvreFichier(chemin, "rt");

@@ -489,7 +489,7 @@ void AxesRotatifsResout(NoyauAncien& k, const float* w0, float* out)
         const ElementMachine& e0 = m.tetes[0];
         if (!e0.present || e0.type < 4) {
             if (resolu || (t[0] == w0[0] && t[1] == w0[1] && t[2] == w0[2])) return;
-            AfficheMsg(k, 3, 1063);
+            AfficheMsg(k, 3, TXT_AXES_ROTATIFS_SANS_DIRECTION);
             return;
         }
         const int r0 = e0.type;
@@ -515,7 +515,7 @@ void AxesRotatifsResout(NoyauAncien& k, const float* w0, float* out)
         }
         out[r0 - 4] = v;
         if (!(mn < mx) || (v >= mn && v <= mx)) return;
-        if (essai == 1) AfficheMsg(k, 3, 1063);
+        if (essai == 1) AfficheMsg(k, 3, TXT_AXES_ROTATIFS_SANS_DIRECTION);
     }
 }
 

@@ -320,7 +320,7 @@ int ColAlloueFacettes(NoyauAncien& k, ZBListeFacettes* p, int n)
         p->faces.reserve(size_t(std::max(n, 0)));
         p->sommets.reserve(4 * size_t(std::max(n, 0)));
     } catch (const std::bad_alloc&) {
-        EcritTrace(k, 3, TexteMsgMenu(k, 473));
+        EcritTrace(k, 3, TexteMsgMenu(k, MNU_COLLISION_MODELE));
         return 0;
     }
     return 1;

@@ -43,7 +43,7 @@ void FinModeAuto(NoyauAncien& k, bool demande)
 {
     EtatCommandesOutils& c = k.commandesOutils;
     if (!c.modeAuto) return;
-    if (demande && PoseQuestion(k, TexteMsgMenu(k, 1748)) != 1) return;
+    if (demande && PoseQuestion(k, TexteMsgMenu(k, MNU_QUESTION_FIN_MODE_AUTO)) != 1) return;
     c.modeAuto = 0;
     CommandeEtat(k, 0, CommandeCherche(k, 10505));
 }
@@ -65,7 +65,7 @@ int Picker(NoyauAncien& k, int i, const int (*table)[2], int n, const char* aide
         if (table[j][1] == actuel) marque = j;
     }
     std::vector<EntreeChoix> e = Entrees(textes, marque);
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 369), n, e.data(), aide);
+    const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_GENRE_OUTIL), n, e.data(), aide);
     return r >= 0 && r < n ? table[r][1] : 0;
 }
 
@@ -221,7 +221,7 @@ int CommandeOutils(NoyauAncien& k, ItemCommande* item)
     case 10500: {
         const int t = w.outilChoisi;
         if (t < 0 || t >= k.outils.nombre) {
-            AfficheMsg(k, 3, 31);
+            AfficheMsg(k, 3, TXT_OUTIL_NON_CHOISI);
             return 0;
         }
         FermeListeChoix(k);
@@ -238,7 +238,7 @@ int CommandeOutils(NoyauAncien& k, ItemCommande* item)
     case 10501: {
         const int n = k.outils.nombre;
         if (n >= NB_OUTILS_TABLE) {
-            AfficheMsg(k, 3, 30);
+            AfficheMsg(k, 3, TXT_TABLE_OUTILS_PLEINE);
             return 0;
         }
         FermeListeChoix(k);
@@ -262,7 +262,7 @@ int CommandeOutils(NoyauAncien& k, ItemCommande* item)
     }
     case 10502:
         if (w.outilChoisi < 0 || w.outilChoisi >= k.outils.nombre) {
-            AfficheMsg(k, 3, 31);
+            AfficheMsg(k, 3, TXT_OUTIL_NON_CHOISI);
             break;
         }
         if (k.outils.nombre > 0) {
@@ -281,13 +281,13 @@ int CommandeOutils(NoyauAncien& k, ItemCommande* item)
             break;
         }
         if (c.defautsAuto.empty()) {
-            ConfirmeMessage(k, TexteMsgMenu(k, 869), TexteMsgMenu(k, 1765), 0);
+            ConfirmeMessage(k, TexteMsgMenu(k, MNU_CONFIRMATION), TexteMsgMenu(k, MNU_CONFIRME_OUTILS), 0);
             return 0;
         }
         c.modeAuto = 1;
-        AfficheMsg(k, 2, 233);
+        AfficheMsg(k, 2, TXT_OUTILS_CONFIRMES);
         for (int i = 0; i < 20; ++i) PompeMessages(k);
-        AfficheMsg(k, 2, 0);
+        AfficheMsg(k, 2, TXT_AUCUN);
         if (CheminCharge(k)) Redessine(k);
         break;
     default: return 0;
@@ -300,22 +300,22 @@ int ListeOutils(NoyauAncien& k, int outil)
 {
     EtatCommandesOutils& c = k.commandesOutils;
     if (k.outils.nombre <= 0) {
-        AfficheMsg(k, 3, 32);
+        AfficheMsg(k, 3, TXT_OUTIL_INCONNU);
         return 0;
     }
-    AfficheMsg(k, 2, 33);
+    AfficheMsg(k, 2, TXT_OUTILS_RENUMEROTES);
     char titre[600];
-    std::snprintf(titre, sizeof titre, " %s %s", TexteMsgMenu(k, 927), k.outils.nomFichier.c_str());
+    std::snprintf(titre, sizeof titre, " %s %s", TexteMsgMenu(k, MNU_TITRE_LISTE_OUTILS), k.outils.nomFichier.c_str());
     c.titre = titre;
     FenetreNoyau& w = Fenetre(k);
     w.outilChoisi = outil == -1 ? w.outilRetenu : outil;
     c.entrees.clear();
-    c.entrees.push_back(std::string(TexteMsgMenu(k, 333)).substr(0, 79));
+    c.entrees.push_back(std::string(TexteMsgMenu(k, MNU_AUCUN_OUTIL)).substr(0, 79));
     for (int i = 0; i < k.outils.nombre; ++i) {
         const OutilAncien& o = k.outils.outils[size_t(i)];
         char t[600];
-        std::snprintf(t, sizeof t, "%s %4d  %s %s", TexteMsgMenu(k, 302), o.numero, TexteMsgMenu(k, 334),
-                      o.nom.c_str());
+        std::snprintf(t, sizeof t, "%s %4d  %s %s", TexteMsgMenu(k, MNU_OUTIL_NUMERO), o.numero,
+                      TexteMsgMenu(k, MNU_OUTIL_NOM_LISTE), o.nom.c_str());
         c.entrees.push_back(std::string(t).substr(0, 79));
     }
     std::vector<int> marques(c.entrees.size(), 0);
@@ -352,7 +352,7 @@ int ClicListeOutils(NoyauAncien& k, int, int ligne, int evenement)
             for (size_t i = 0; i < k.choix.entrees.size(); ++i)
                 k.choix.entrees[i].selection = int(i) == w.outilChoisi + 1;
             if (c.liste >= 0) RafraichitListe(k, c.liste);
-            AfficheMsg(k, 3, 36);
+            AfficheMsg(k, 3, TXT_OUTIL_NON_SUPPRIME);
         }
     }
     if (evenement == 4) MemoriseOutil(k);
@@ -432,9 +432,9 @@ int ChoixGenreTournage(NoyauAncien& k, int i)
 int ChoixRole(NoyauAncien& k, const char* texte)
 {
     if (!texte) return 0;
-    if (std::strcmp(texte, TexteMsgMenu(k, 184)) == 0) return 0;
-    if (std::strcmp(texte, TexteMsgMenu(k, 185)) == 0) return 1;
-    if (std::strcmp(texte, TexteMsgMenu(k, 186)) == 0) return 2;
+    if (std::strcmp(texte, TexteMsgMenu(k, MNU_ROLE_0)) == 0) return 0;
+    if (std::strcmp(texte, TexteMsgMenu(k, MNU_ROLE_1)) == 0) return 1;
+    if (std::strcmp(texte, TexteMsgMenu(k, MNU_ROLE_2)) == 0) return 2;
     return 0;
 }
 
@@ -446,7 +446,7 @@ float LitValeurAuto(NoyauAncien& k, const char* texte, int i)
         if (c <= 32 || c == '"' || c >= 128) continue;
         n.push_back(char(std::tolower(c)));
     }
-    const char* automatique = TexteMsgMenu(k, 928);
+    const char* automatique = TexteMsgMenu(k, MNU_AUTOMATIQUE);
     if (!n.empty() && i >= 0 && i <= k.outils.nombre &&
         n[0] == char(std::tolower(static_cast<unsigned char>(automatique[0])))) {
         Dimensionne(k);
@@ -477,65 +477,92 @@ std::vector<Champ> ChampsDuGenre(int genre, bool affichageDiametre, bool itn)
 {
     using O = OutilAncien;
     std::vector<Champ> c;
-    const Champ diametre{132, CALCULE, nullptr, nullptr, 1};
-    auto jauge = [&](int cle, bool protege = false) { c.push_back({cle, JAUGE, &O::jauge1, nullptr, protege}); };
-    auto genreChamp = [&](int texte) { c.push_back({343, GENRE, nullptr, nullptr, 1, texte}); };
-    auto role = [&] { c.push_back({183, ROLE}); };
-    auto reel = [&](int cle, float O::*m, Sorte s = REEL, bool protege = false) {
+    const Champ diametre{MNU_OUTIL_DIAMETRE_CALCULE, CALCULE, nullptr, nullptr, 1};
+    auto ChampJauge = [&](int cle, bool protege = false) { c.push_back({cle, JAUGE, &O::jauge1, nullptr, protege}); };
+    auto ChampGenre = [&](int texte) { c.push_back({MNU_OUTIL_GENRE, GENRE, nullptr, nullptr, 1, texte}); };
+    auto role = [&] { c.push_back({MNU_OUTIL_ROLE, ROLE}); };
+    auto ChampReel = [&](int cle, float O::*m, Sorte s = REEL, bool protege = false) {
         c.push_back({cle, s, m, nullptr, protege});
     };
-    auto texte = [&](int cle, std::string O::*m) { c.push_back({cle, TEXTE, nullptr, m}); };
+    auto ChampTexte = [&](int cle, std::string O::*m) { c.push_back({cle, TEXTE, nullptr, m}); };
     auto diam = [&] {
         if (affichageDiametre) c.push_back(diametre);
     };
     auto tournage2 = [&] {
-        c.push_back({338, REEL, &O::jauge1});
-        c.push_back({339, REEL, &O::jauge2});
+        c.push_back({MNU_OUTIL_JAUGE_TOUR_1, REEL, &O::jauge1});
+        c.push_back({MNU_OUTIL_JAUGE_TOUR_2, REEL, &O::jauge2});
     };
     switch (genre) {
-    case 0: jauge(342), genreChamp(344); break;
+    case 0: ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_0); break;
     case 1:
-        jauge(342), genreChamp(345), role(), reel(356, &O::rayon, DOUBLE), diam(), reel(357, &O::champ05),
-            reel(358, &O::champ06), reel(359, &O::rayonCoin), reel(641, &O::champ15, REEL71);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_1), role(),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE), diam(),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05), ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06),
+            ChampReel(MNU_OUTIL_CHAMP_RAYON_COIN, &O::rayonCoin),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP15, &O::champ15, REEL71);
         break;
     case 2:
-        jauge(342), genreChamp(346), role(), reel(356, &O::rayon, DOUBLE), diam(), reel(357, &O::champ05),
-            reel(358, &O::champ06), reel(127, &O::champ09, DOUBLE), reel(641, &O::champ15, REEL71);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_2), role(),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE), diam(),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05), ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06),
+            ChampReel(MNU_OUTIL_CHAMP09_DOUBLE, &O::champ09, DOUBLE),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP15, &O::champ15, REEL71);
         break;
     case 3:
-        jauge(342), genreChamp(347), reel(356, &O::rayon, DOUBLE), diam(), reel(357, &O::champ05),
-            reel(358, &O::champ06), reel(316, &O::champ09);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_3),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE), diam(),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05), ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06),
+            ChampReel(MNU_OUTIL_CHAMP09_3, &O::champ09);
         break;
     case 4:
-        jauge(341), genreChamp(191), c.push_back({188, PORTE}), reel(357, &O::champ05), texte(361, &O::reference);
+        ChampJauge(MNU_OUTIL_JAUGE_PORTE), ChampGenre(MNU_OUTIL_GENRE_PORTE), c.push_back({MNU_OUTIL_PORTE, PORTE}),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05), ChampTexte(MNU_OUTIL_CHAMP_REFERENCE, &O::reference);
         break;
     case 5:
     case 11:
-        jauge(342), genreChamp(349), role(), reel(357, &O::champ05, REEL, true), reel(358, &O::champ06),
-            texte(361, &O::reference), reel(641, &O::champ15, REEL71), reel(1838, &O::rayon, DOUBLE),
-            reel(1839, &O::rayonCoin, REEL71);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_5), role(),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05, REEL, true),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06), ChampTexte(MNU_OUTIL_CHAMP_REFERENCE, &O::reference),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP15, &O::champ15, REEL71),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE_5, &O::rayon, DOUBLE),
+            ChampReel(MNU_OUTIL_CHAMP_RAYON_COIN_5, &O::rayonCoin, REEL71);
         break;
     case 6:
-        jauge(342), genreChamp(197), role(), reel(320, &O::rayon, DOUBLE), diam(), reel(196, &O::rayonCoin, DOUBLE),
-            reel(310, &O::champ05), reel(358, &O::champ06), reel(198, &O::champ09, COMPLEMENT90);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_6), role(),
+            ChampReel(MNU_OUTIL_DIAMETRE_6, &O::rayon, DOUBLE), diam(),
+            ChampReel(MNU_OUTIL_RAYON_COIN_DOUBLE, &O::rayonCoin, DOUBLE), ChampReel(MNU_OUTIL_CHAMP05, &O::champ05),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06),
+            ChampReel(MNU_OUTIL_COMPLEMENT_CHAMP09, &O::champ09, COMPLEMENT90);
         break;
     case 7:
-        jauge(342), genreChamp(126), role(), reel(356, &O::rayon, DOUBLE), diam(), reel(359, &O::rayonCoin),
-            reel(127, &O::champ09, DOUBLE), reel(128, &O::champ13), reel(310, &O::champ05), reel(358, &O::champ06),
-            reel(129, &O::champ14, DOUBLE), reel(641, &O::champ15, REEL71);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_7), role(),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE), diam(),
+            ChampReel(MNU_OUTIL_CHAMP_RAYON_COIN, &O::rayonCoin),
+            ChampReel(MNU_OUTIL_CHAMP09_DOUBLE, &O::champ09, DOUBLE), ChampReel(MNU_OUTIL_CHAMP13, &O::champ13),
+            ChampReel(MNU_OUTIL_CHAMP05, &O::champ05), ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06),
+            ChampReel(MNU_OUTIL_CHAMP14_DOUBLE, &O::champ14, DOUBLE),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP15, &O::champ15, REEL71);
         break;
     case 8:
-        jauge(342), genreChamp(156), role(), reel(356, &O::rayon, DOUBLE), diam(), reel(310, &O::champ05),
-            reel(157, &O::rayonCoin), reel(158, &O::rayonCoin2), reel(128, &O::champ13), reel(641, &O::champ15, REEL71);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_8), role(),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE), diam(), ChampReel(MNU_OUTIL_CHAMP05, &O::champ05),
+            ChampReel(MNU_OUTIL_RAYON_COIN_8, &O::rayonCoin), ChampReel(MNU_OUTIL_RAYON_COIN_2, &O::rayonCoin2),
+            ChampReel(MNU_OUTIL_CHAMP13, &O::champ13), ChampReel(MNU_OUTIL_CHAMP_CHAMP15, &O::champ15, REEL71);
         break;
     case 9:
-        jauge(342), genreChamp(1162), role(), reel(320, &O::rayon, DOUBLE), diam(), reel(1161, &O::rayonCoin),
-            reel(310, &O::champ05), reel(358, &O::champ06), reel(1163, &O::champ09);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE), ChampGenre(MNU_OUTIL_GENRE_9), role(),
+            ChampReel(MNU_OUTIL_DIAMETRE_6, &O::rayon, DOUBLE), diam(),
+            ChampReel(MNU_OUTIL_RAYON_COIN_9, &O::rayonCoin), ChampReel(MNU_OUTIL_CHAMP05, &O::champ05),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06), ChampReel(MNU_OUTIL_CHAMP09_9, &O::champ09);
         break;
     case 10:
-        jauge(342, true), genreChamp(1742), reel(357, &O::champ05, REEL, true), reel(358, &O::champ06, REEL, true),
-            texte(361, &O::reference), reel(641, &O::champ15, REEL71), reel(1838, &O::rayon, DOUBLE),
-            reel(1839, &O::rayonCoin, REEL71);
+        ChampJauge(MNU_OUTIL_JAUGE_FRAISE, true), ChampGenre(MNU_OUTIL_GENRE_10),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05, REEL, true),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06, REEL, true),
+            ChampTexte(MNU_OUTIL_CHAMP_REFERENCE, &O::reference),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP15, &O::champ15, REEL71),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE_5, &O::rayon, DOUBLE),
+            ChampReel(MNU_OUTIL_CHAMP_RAYON_COIN_5, &O::rayonCoin, REEL71);
         break;
     case 31:
     case 32:
@@ -543,32 +570,44 @@ std::vector<Champ> ChampsDuGenre(int genre, bool affichageDiametre, bool itn)
     case 34:
     case 38:
     case 39: {
-        static const int textes[] = {352, 353, 354, 355, 0, 0, 0, 1111, 1112};
-        tournage2(), genreChamp(textes[genre - 31]), role(), texte(363, &O::reference), reel(1113, &O::champ17, REELF),
-            reel(364, &O::champ09), reel(365, &O::champ05), reel(362, &O::rayon), reel(366, &O::rayonCoin);
-        if (itn) c.push_back({0, ITN});
+        static const int textes[] = {
+            MNU_OUTIL_GENRE_31, MNU_OUTIL_GENRE_32, MNU_OUTIL_GENRE_33, MNU_OUTIL_GENRE_34, 0, 0, 0,
+            MNU_OUTIL_TOUR_38,  MNU_OUTIL_TOUR_39};
+        tournage2(), ChampGenre(textes[genre - 31]), role(), ChampTexte(MNU_OUTIL_TOUR_REFERENCE, &O::reference),
+            ChampReel(MNU_OUTIL_TOUR_CHAMP17, &O::champ17, REELF), ChampReel(MNU_OUTIL_TOUR_CHAMP_CHAMP09, &O::champ09),
+            ChampReel(MNU_OUTIL_TOUR_CHAMP_CHAMP05, &O::champ05), ChampReel(MNU_OUTIL_TOUR_CHAMP_RAYON, &O::rayon),
+            ChampReel(MNU_OUTIL_TOUR_CHAMP_RAYON_COIN, &O::rayonCoin);
+        if (itn) c.push_back({MNU_AUCUN, ITN});
         break;
     }
     case 35:
-        tournage2(), genreChamp(162), role(), texte(363, &O::reference), reel(1113, &O::champ17, REELF),
-            reel(356, &O::rayon, DOUBLE), reel(362, &O::champ05);
-        if (itn) c.push_back({0, ITN});
+        tournage2(), ChampGenre(MNU_OUTIL_GENRE_35), role(), ChampTexte(MNU_OUTIL_TOUR_REFERENCE, &O::reference),
+            ChampReel(MNU_OUTIL_TOUR_CHAMP17, &O::champ17, REELF),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE), ChampReel(MNU_OUTIL_TOUR_CHAMP_RAYON, &O::champ05);
+        if (itn) c.push_back({MNU_AUCUN, ITN});
         break;
     case 36:
-        tournage2(), genreChamp(346), reel(356, &O::rayon, DOUBLE), reel(357, &O::champ05), reel(358, &O::champ06),
-            reel(127, &O::champ09, DOUBLE);
+        tournage2(), ChampGenre(MNU_OUTIL_GENRE_2), ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05), ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06),
+            ChampReel(MNU_OUTIL_CHAMP09_DOUBLE, &O::champ09, DOUBLE);
         break;
     case 37:
-        tournage2(), genreChamp(351), role(), texte(321, &O::reference2), texte(363, &O::reference),
-            reel(364, &O::champ05), reel(1113, &O::champ17, REELF), reel(362, &O::rayon), reel(366, &O::rayonCoin);
-        if (itn) c.push_back({0, ITN});
+        tournage2(), ChampGenre(MNU_OUTIL_GENRE_37_TOUR), role(), ChampTexte(MNU_OUTIL_REFERENCE, &O::reference2),
+            ChampTexte(MNU_OUTIL_TOUR_REFERENCE, &O::reference), ChampReel(MNU_OUTIL_TOUR_CHAMP_CHAMP09, &O::champ05),
+            ChampReel(MNU_OUTIL_TOUR_CHAMP17, &O::champ17, REELF), ChampReel(MNU_OUTIL_TOUR_CHAMP_RAYON, &O::rayon),
+            ChampReel(MNU_OUTIL_TOUR_CHAMP_RAYON_COIN, &O::rayonCoin);
+        if (itn) c.push_back({MNU_AUCUN, ITN});
         break;
     case 40:
-        tournage2(), genreChamp(191), c.push_back({188, PORTE}), reel(357, &O::champ05), texte(361, &O::reference);
+        tournage2(), ChampGenre(MNU_OUTIL_GENRE_PORTE), c.push_back({MNU_OUTIL_PORTE, PORTE}),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05), ChampTexte(MNU_OUTIL_CHAMP_REFERENCE, &O::reference);
         break;
     case 61:
-        jauge(340), genreChamp(350), role(), reel(356, &O::rayon, DOUBLE, true), reel(357, &O::champ05, REEL, true),
-            reel(358, &O::champ06, REEL, true), texte(361, &O::reference);
+        ChampJauge(MNU_OUTIL_JAUGE_61), ChampGenre(MNU_OUTIL_GENRE_61), role(),
+            ChampReel(MNU_OUTIL_CHAMP_DIAMETRE, &O::rayon, DOUBLE, true),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP05, &O::champ05, REEL, true),
+            ChampReel(MNU_OUTIL_CHAMP_CHAMP06, &O::champ06, REEL, true),
+            ChampTexte(MNU_OUTIL_CHAMP_REFERENCE, &O::reference);
         break;
     default: break;
     }
@@ -593,11 +632,13 @@ int FormeOutil(NoyauAncien& k, int i, int genre)
         ChampCree(&f.back(), libelle, valeur.c_str(), largeur);
         f.back().protection = protege;
     };
-    ajoute(TexteMsgMenu(k, 335), std::to_string(o.numero), 8);
-    ajoute(TexteMsgMenu(k, 336), o.nom, 20);
-    if (genre != 10) ajoute(TexteMsgMenu(k, 337), o.designation, 20);
+    ajoute(TexteMsgMenu(k, MNU_CHAMP_NUMERO_OUTIL), std::to_string(o.numero), 8);
+    ajoute(TexteMsgMenu(k, MNU_CHAMP_NOM_OUTIL), o.nom, 20);
+    if (genre != 10) ajoute(TexteMsgMenu(k, MNU_CHAMP_DESIGNATION_OUTIL), o.designation, 20);
     const size_t debut = f.size() + (angle ? 1 : 0);
-    if (angle) ajoute(TexteMsgMenu(k, 1488), F("%5.3f", o.orientation >= 0.0f ? o.orientation : w.angleTournage), 10);
+    if (angle)
+        ajoute(TexteMsgMenu(k, MNU_OUTIL_ORIENTATION),
+               F("%5.3f", o.orientation >= 0.0f ? o.orientation : w.angleTournage), 10);
     const std::vector<Champ> champs = ChampsDuGenre(genre, k.configuration.modeAffichage > 1, itn);
     for (const Champ& c : champs) {
         std::string v;
@@ -613,11 +654,12 @@ int FormeOutil(NoyauAncien& k, int i, int genre)
         case GENRE: v = TexteMsgMenu(k, c.texteGenre); break;
         case CALCULE: v = F("%5.3f", 2.0 * RayonCalcule(k, i)); break;
         case ROLE:
-            v = std::string("<menu>") + TexteMsgMenu(k, 184) + "," + TexteMsgMenu(k, 185) + "," + TexteMsgMenu(k, 186);
+            v = std::string("<menu>") + TexteMsgMenu(k, MNU_ROLE_0) + "," + TexteMsgMenu(k, MNU_ROLE_1) + "," +
+                TexteMsgMenu(k, MNU_ROLE_2);
             largeur = o.role;
             break;
         case PORTE:
-            v = std::string("<menu>") + TexteMsgMenu(k, 189) + "," + TexteMsgMenu(k, 190);
+            v = std::string("<menu>") + TexteMsgMenu(k, MNU_PORTE_0) + "," + TexteMsgMenu(k, MNU_PORTE_3);
             largeur = o.role != 0 ? 1 : 0;
             break;
         case ITN:
@@ -628,7 +670,7 @@ int FormeOutil(NoyauAncien& k, int i, int genre)
         }
         ajoute(c.sorte == ITN ? "ITN" : TexteMsgMenu(k, c.cle), v, largeur, c.protege || c.sorte == GENRE);
     }
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 367), int(f.size()), f.data(), "Manuel<0-303");
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_FORME_OUTIL), int(f.size()), f.data(), "Manuel<0-303");
     if (r < 0) {
         o.genre = ancien;
         for (ChampFormulaire& c : f) ChampLibere(&c);
@@ -672,8 +714,8 @@ int FormeOutil(NoyauAncien& k, int i, int genre)
         }
         case ROLE: o.role = ChoixRole(k, v); break;
         case PORTE:
-            if (std::strcmp(v, TexteMsgMenu(k, 189)) == 0) o.role = 0;
-            if (std::strcmp(v, TexteMsgMenu(k, 190)) == 0) o.role = 3;
+            if (std::strcmp(v, TexteMsgMenu(k, MNU_PORTE_0)) == 0) o.role = 0;
+            if (std::strcmp(v, TexteMsgMenu(k, MNU_PORTE_3)) == 0) o.role = 3;
             break;
         case ITN: o.itn = itn ? LitItn(v) : 0; break;
         default: break;
@@ -693,63 +735,90 @@ void DecritOutil(NoyauAncien& k)
     CheminTemporaire(k, chemin, "ovn4");
     FILE* f = WinFopen(chemin.c_str(), "w");
     if (!f) {
-        JournalFormat(k, "%s %s", TexteMsgMenu(k, 756), chemin.c_str());
+        JournalFormat(k, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), chemin.c_str());
         return;
     }
-    auto T = [&](int n) { std::fprintf(f, "%s\n", TexteMsgMenu(k, n)); };
-    auto V = [&](int n, double x) { std::fprintf(f, "%s %5.3f\n", TexteMsgMenu(k, n), x); };
-    auto V2 = [&](int n, double x, int m, double y) {
+    auto Ligne = [&](int n) { std::fprintf(f, "%s\n", TexteMsgMenu(k, n)); };
+    auto LigneValeur = [&](int n, double x) { std::fprintf(f, "%s %5.3f\n", TexteMsgMenu(k, n), x); };
+    auto LigneDeuxValeurs = [&](int n, double x, int m, double y) {
         std::fprintf(f, "%s %5.3f  %s %5.3f\n", TexteMsgMenu(k, n), x, TexteMsgMenu(k, m), y);
     };
-    auto S = [&](int n, const std::string& t) { std::fprintf(f, "%s %s\n", TexteMsgMenu(k, n), t.c_str()); };
-    auto P = [&](int n, double x, double y) { std::fprintf(f, "%s %5.3f , %5.3f\n", TexteMsgMenu(k, n), x, y); };
+    auto LigneTexte = [&](int n, const std::string& t) { std::fprintf(f, "%s %s\n", TexteMsgMenu(k, n), t.c_str()); };
+    auto LignePaire = [&](int n, double x, double y) {
+        std::fprintf(f, "%s %5.3f , %5.3f\n", TexteMsgMenu(k, n), x, y);
+    };
     const int i = Fenetre(k).outilChoisi;
     if (i < 0 || i >= k.outils.nombre) {
-        T(301);
+        Ligne(MNU_OUTIL_AUCUN);
         std::fclose(f);
         return;
     }
     const OutilAncien& o = k.outils.outils[size_t(i)];
     auto D = [&] {
-        if (k.configuration.modeAffichage > 1) V(132, 2.0 * RayonCalcule(k, i));
+        if (k.configuration.modeAffichage > 1) LigneValeur(MNU_OUTIL_DIAMETRE_CALCULE, 2.0 * RayonCalcule(k, i));
     };
     const double r = o.rayon, rc = o.rayonCoin, c5 = o.champ05, c6 = o.champ06, c9 = o.champ09,
                  j0 = o.jaugeEffective[0];
     const int station =
         o.itn >= 0 && size_t(o.itn) < k.commandesOutils.stations.size() ? k.commandesOutils.stations[size_t(o.itn)] : 0;
     if (o.genre != 0)
-        std::fprintf(f, "%s %d   %s %s\n", TexteMsgMenu(k, 302), o.numero, TexteMsgMenu(k, 303), o.nom.c_str());
+        std::fprintf(f, "%s %d   %s %s\n", TexteMsgMenu(k, MNU_OUTIL_NUMERO), o.numero, TexteMsgMenu(k, MNU_OUTIL_NOM),
+                     o.nom.c_str());
     switch (o.genre) {
     case 1:
         if (std::fabs(rc) < 0.001)
-            T(305), V(306, 2 * r);
+            Ligne(MNU_OUTIL_FRAISE_PLATE), LigneValeur(MNU_OUTIL_DIAMETRE, 2 * r);
         else if (std::fabs(r - rc) < 0.001)
-            T(307), V(306, 2 * r);
+            Ligne(MNU_OUTIL_FRAISE_HEMISPHERIQUE), LigneValeur(MNU_OUTIL_DIAMETRE, 2 * r);
         else
-            T(308), V2(306, 2 * r, 309, rc);
-        D(), V(310, c5), V(311, c6), V(155, j0), V(640, o.champ15);
+            Ligne(MNU_OUTIL_FRAISE_TORIQUE), LigneDeuxValeurs(MNU_OUTIL_DIAMETRE, 2 * r, MNU_OUTIL_RAYON_COIN, rc);
+        D(), LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6), LigneValeur(MNU_OUTIL_JAUGE, j0),
+            LigneValeur(MNU_OUTIL_CHAMP15, o.champ15);
         break;
-    case 2: T(313), V2(306, 2 * r, 314, 2 * c9), D(), V(310, c5), V(311, c6), V(155, j0), V(640, o.champ15); break;
-    case 3: T(315), V2(306, 2 * r, 316, c9), D(), V(310, c5), V(311, c6), V(155, j0); break;
-    case 4: T(187), S(321, o.reference), V(310, c5), V(155, j0); break;
+    case 2:
+        Ligne(MNU_OUTIL_DESCRIPTION_2), LigneDeuxValeurs(MNU_OUTIL_DIAMETRE, 2 * r, MNU_OUTIL_CHAMP09, 2 * c9), D(),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6), LigneValeur(MNU_OUTIL_JAUGE, j0),
+            LigneValeur(MNU_OUTIL_CHAMP15, o.champ15);
+        break;
+    case 3:
+        Ligne(MNU_OUTIL_DESCRIPTION_3), LigneDeuxValeurs(MNU_OUTIL_DIAMETRE, 2 * r, MNU_OUTIL_CHAMP09_3, c9), D(),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6), LigneValeur(MNU_OUTIL_JAUGE, j0);
+        break;
+    case 4:
+        Ligne(MNU_OUTIL_DESCRIPTION_PORTE), LigneTexte(MNU_OUTIL_REFERENCE, o.reference),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_JAUGE, j0);
+        break;
     case 5:
     case 10:
-    case 11: T(319), V(320, 2 * r), V(310, c5), V(311, c6), S(321, o.reference), V(155, j0), V(640, o.champ15); break;
-    case 6: T(195), V(320, 2 * r), D(), V(196, 2 * rc), V(314, c9), V(310, c5), V(311, c6), V(155, j0); break;
+    case 11:
+        Ligne(MNU_OUTIL_DESCRIPTION_5), LigneValeur(MNU_OUTIL_DIAMETRE_6, 2 * r), LigneValeur(MNU_OUTIL_CHAMP05, c5),
+            LigneValeur(MNU_OUTIL_CHAMP06, c6), LigneTexte(MNU_OUTIL_REFERENCE, o.reference),
+            LigneValeur(MNU_OUTIL_JAUGE, j0), LigneValeur(MNU_OUTIL_CHAMP15, o.champ15);
+        break;
+    case 6:
+        Ligne(MNU_OUTIL_DESCRIPTION_6), LigneValeur(MNU_OUTIL_DIAMETRE_6, 2 * r), D(),
+            LigneValeur(MNU_OUTIL_RAYON_COIN_DOUBLE, 2 * rc), LigneValeur(MNU_OUTIL_CHAMP09, c9),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6), LigneValeur(MNU_OUTIL_JAUGE, j0);
+        break;
     case 7:
-        T(318), V2(306, 2 * r, 359, rc), D(), V(127, 2 * c9), V(128, o.champ13), V(310, c5), V(311, c6),
-            V(129, 2.0 * o.champ14), V(155, j0), V(640, o.champ15);
+        Ligne(MNU_OUTIL_DESCRIPTION_7), LigneDeuxValeurs(MNU_OUTIL_DIAMETRE, 2 * r, MNU_OUTIL_CHAMP_RAYON_COIN, rc),
+            D(), LigneValeur(MNU_OUTIL_CHAMP09_DOUBLE, 2 * c9), LigneValeur(MNU_OUTIL_CHAMP13, o.champ13),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6),
+            LigneValeur(MNU_OUTIL_CHAMP14_DOUBLE, 2.0 * o.champ14), LigneValeur(MNU_OUTIL_JAUGE, j0),
+            LigneValeur(MNU_OUTIL_CHAMP15, o.champ15);
         break;
     case 8:
-        T(159);
-        std::fprintf(f, "%s %5.3f  %s %5.3f %5.3f\n", TexteMsgMenu(k, 306), 2 * r, TexteMsgMenu(k, 160), rc,
-                     double(o.rayonCoin2));
-        D(), V(161, c5), V(128, o.champ13), V(155, j0), V(640, o.champ15);
+        Ligne(MNU_OUTIL_DESCRIPTION_8);
+        std::fprintf(f, "%s %5.3f  %s %5.3f %5.3f\n", TexteMsgMenu(k, MNU_OUTIL_DIAMETRE), 2 * r,
+                     TexteMsgMenu(k, MNU_OUTIL_RAYONS_COIN_8), rc, double(o.rayonCoin2));
+        D(), LigneValeur(MNU_OUTIL_CHAMP05_8, c5), LigneValeur(MNU_OUTIL_CHAMP13, o.champ13),
+            LigneValeur(MNU_OUTIL_JAUGE, j0), LigneValeur(MNU_OUTIL_CHAMP15, o.champ15);
         break;
     case 9:
-        T(1162), V(320, 2 * r), D();
+        Ligne(MNU_OUTIL_GENRE_9), LigneValeur(MNU_OUTIL_DIAMETRE_6, 2 * r), D();
         std::fprintf(f, "%s %5.3f\n", "rayon bout : ", rc);
-        V(314, c9), V(310, c5), V(311, c6), V(155, j0);
+        LigneValeur(MNU_OUTIL_CHAMP09, c9), LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6),
+            LigneValeur(MNU_OUTIL_JAUGE, j0);
         break;
     case 31:
     case 32:
@@ -757,32 +826,47 @@ void DecritOutil(NoyauAncien& k)
     case 34:
     case 38:
     case 39: {
-        static const int textes[] = {323, 324, 325, 326, 0, 0, 0, 1111, 1112};
-        T(textes[o.genre - 31]), S(363, o.reference), V(327, c9), V(328, c5), V(329, r);
-        std::fprintf(f, "%s %5.3f", TexteMsgMenu(k, 330), rc);
-        std::fprintf(f, "    %s %d\n", TexteMsgMenu(k, 1026), station);
-        P(155, o.jauge1, o.jauge2);
+        static const int textes[] = {
+            MNU_OUTIL_TOUR_31, MNU_OUTIL_TOUR_32, MNU_OUTIL_TOUR_33, MNU_OUTIL_TOUR_34, 0, 0, 0,
+            MNU_OUTIL_TOUR_38, MNU_OUTIL_TOUR_39};
+        Ligne(textes[o.genre - 31]), LigneTexte(MNU_OUTIL_TOUR_REFERENCE, o.reference),
+            LigneValeur(MNU_OUTIL_TOUR_CHAMP09, c9), LigneValeur(MNU_OUTIL_TOUR_CHAMP05, c5),
+            LigneValeur(MNU_OUTIL_TOUR_RAYON, r);
+        std::fprintf(f, "%s %5.3f", TexteMsgMenu(k, MNU_OUTIL_TOUR_RAYON_COIN), rc);
+        std::fprintf(f, "    %s %d\n", TexteMsgMenu(k, MNU_OUTIL_STATION), station);
+        LignePaire(MNU_OUTIL_JAUGE, o.jauge1, o.jauge2);
         break;
     }
     case 35:
-        T(163), S(363, o.reference), V(329, c5), V(306, 2 * r);
-        std::fprintf(f, "%s %d\n", TexteMsgMenu(k, 1026), station);
-        P(155, o.jauge1, o.jauge2);
+        Ligne(MNU_OUTIL_DESCRIPTION_35), LigneTexte(MNU_OUTIL_TOUR_REFERENCE, o.reference),
+            LigneValeur(MNU_OUTIL_TOUR_RAYON, c5), LigneValeur(MNU_OUTIL_DIAMETRE, 2 * r);
+        std::fprintf(f, "%s %d\n", TexteMsgMenu(k, MNU_OUTIL_STATION), station);
+        LignePaire(MNU_OUTIL_JAUGE, o.jauge1, o.jauge2);
         break;
     case 36:
-        T(313), V2(306, 2 * r, 314, 2 * c9), V(310, c5), V(311, c6), P(155, o.jaugeEffective[0], o.jaugeEffective[1]);
+        Ligne(MNU_OUTIL_DESCRIPTION_2), LigneDeuxValeurs(MNU_OUTIL_DIAMETRE, 2 * r, MNU_OUTIL_CHAMP09, 2 * c9),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6),
+            LignePaire(MNU_OUTIL_JAUGE, o.jaugeEffective[0], o.jaugeEffective[1]);
         break;
     case 37:
-        T(123), S(363, o.reference), S(321, o.reference2), V(327, c5), V(329, r),
-            P(155, o.jaugeEffective[0], o.jaugeEffective[1]);
+        Ligne(MNU_OUTIL_GENRE_37), LigneTexte(MNU_OUTIL_TOUR_REFERENCE, o.reference),
+            LigneTexte(MNU_OUTIL_REFERENCE, o.reference2), LigneValeur(MNU_OUTIL_TOUR_CHAMP09, c5),
+            LigneValeur(MNU_OUTIL_TOUR_RAYON, r), LignePaire(MNU_OUTIL_JAUGE, o.jaugeEffective[0], o.jaugeEffective[1]);
         break;
-    case 40: T(187), S(321, o.reference), V(310, c5), P(155, o.jauge1, o.jauge2); break;
-    case 61: T(322), T(319), V(320, 2 * r), V(310, c5), V(311, c6), S(321, o.reference), V(155, j0); break;
-    default: T(304); break;
+    case 40:
+        Ligne(MNU_OUTIL_DESCRIPTION_PORTE), LigneTexte(MNU_OUTIL_REFERENCE, o.reference),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LignePaire(MNU_OUTIL_JAUGE, o.jauge1, o.jauge2);
+        break;
+    case 61:
+        Ligne(MNU_OUTIL_DESCRIPTION_61), Ligne(MNU_OUTIL_DESCRIPTION_5), LigneValeur(MNU_OUTIL_DIAMETRE_6, 2 * r),
+            LigneValeur(MNU_OUTIL_CHAMP05, c5), LigneValeur(MNU_OUTIL_CHAMP06, c6),
+            LigneTexte(MNU_OUTIL_REFERENCE, o.reference), LigneValeur(MNU_OUTIL_JAUGE, j0);
+        break;
+    default: Ligne(MNU_OUTIL_GENRE_INCONNU); break;
     }
-    if (!o.designation.empty()) S(312, o.designation);
+    if (!o.designation.empty()) LigneTexte(MNU_OUTIL_DESIGNATION, o.designation);
     if (k.commandesOutils.plusieursFenetres > 0)
-        std::fprintf(f, "%s %d\n", TexteMsgMenu(k, 332), k.outils.fenetreCourante);
+        std::fprintf(f, "%s %d\n", TexteMsgMenu(k, MNU_FENETRE_COURANTE), k.outils.fenetreCourante);
     std::fclose(f);
 }
 

@@ -57,12 +57,12 @@ int Rapport(NoyauAncien& k, F ecrit)
     CheminTemporaire(k, chemin, "ovn4");
     FILE* f = WinFopen(chemin.c_str(), "w");
     if (!f) {
-        AfficheMsg(k, 3, 756);
+        AfficheMsg(k, 3, TXT_ECRITURE_IMPOSSIBLE);
         return 1;
     }
     ecrit(f);
     if (std::fclose(f) != 0) {
-        AfficheMsg(k, 3, 657);
+        AfficheMsg(k, 3, TXT_FERMETURE_IMPOSSIBLE);
         return 1;
     }
     return 0;
@@ -70,11 +70,11 @@ int Rapport(NoyauAncien& k, F ecrit)
 
 const char* NomCouple(NoyauAncien& k, const char* nom, char* tampon, size_t taille)
 {
-    if (std::strcmp(nom, "ORVANIX cpl") == 0) return TexteMsgMenu(k, 1174);
-    if (std::strcmp(nom, "defaut") == 0) return TexteMsgMenu(k, 928);
+    if (std::strcmp(nom, "ORVANIX cpl") == 0) return TexteMsgMenu(k, MNU_COUPLE_ORVANIX);
+    if (std::strcmp(nom, "defaut") == 0) return TexteMsgMenu(k, MNU_AUTOMATIQUE);
     if (std::strlen(nom) == 1 && nom[0] >= '1' && nom[0] <= '6') {
         const int i = nom[0] - '1';
-        std::snprintf(tampon, taille, i < 4 ? "%s  %s" : "%s %s", nom, TexteMsgMenu(k, 929 + i));
+        std::snprintf(tampon, taille, i < 4 ? "%s  %s" : "%s %s", nom, TexteMsgMenu(k, MNU_COUPLE_1 + i));
         return tampon;
     }
     return nom;
@@ -105,21 +105,25 @@ int SlotChoix(NoyauAncien& k, ItemCommande* e)
     std::vector<std::string> lignes;
     for (int s = premier; s <= 7; ++s) {
         switch (SlotEtat(k, s)) {
-        case 1: lignes.push_back(Format("%s %d :%s", TexteMsgMenu(k, 139), s + 1, TexteMsgMenu(k, 141))); break;
-        case 2: lignes.push_back(TexteMsgMenu(k, 143)); break;
-        case 3:
+        case 1:
             lignes.push_back(
-                Format("%s %d :%s +%s", TexteMsgMenu(k, 139), s + 1, TexteMsgMenu(k, 141), TexteMsgMenu(k, 143)));
+                Format("%s %d :%s", TexteMsgMenu(k, MNU_ENSEMBLE), s + 1, TexteMsgMenu(k, MNU_ENSEMBLE_MODELE)));
             break;
-        case 4: lignes.push_back(TexteMsgMenu(k, 615)); break;
-        default: lignes.push_back(TexteMsgMenu(k, 145)); break;
+        case 2: lignes.push_back(TexteMsgMenu(k, MNU_ENSEMBLE_OBJET)); break;
+        case 3:
+            lignes.push_back(Format("%s %d :%s +%s", TexteMsgMenu(k, MNU_ENSEMBLE), s + 1,
+                                    TexteMsgMenu(k, MNU_ENSEMBLE_MODELE), TexteMsgMenu(k, MNU_ENSEMBLE_OBJET)));
+            break;
+        case 4: lignes.push_back(TexteMsgMenu(k, MNU_BRIDE)); break;
+        default: lignes.push_back(TexteMsgMenu(k, MNU_ENSEMBLE_VIDE)); break;
         }
     }
     EntreeChoix* items = Liste(k, lignes, Slot(k) - premier);
     if (!items) return 1;
-    AfficheMsg(k, 2, 116);
+    AfficheMsg(k, 2, TXT_CHOIX_ENSEMBLE);
     EnregistreRappel(k, SlotChoixRetour);
-    k.listeChoix.poignee = AfficheListeSelection(k, TexteMsgMenu(k, 140), int(lignes.size()), items, nullptr);
+    k.listeChoix.poignee =
+        AfficheListeSelection(k, TexteMsgMenu(k, MNU_TITRE_ENSEMBLES), int(lignes.size()), items, nullptr);
     return 0;
 }
 
@@ -141,7 +145,7 @@ int SlotChoixRetour(NoyauAncien& k, int, int ligne, int evenement)
     } else {
         const int premier = code == 9473 ? 1 : 0;
         for (size_t i = 0; i < k.choix.entrees.size(); ++i) k.choix.entrees[i].selection = int(i) == Slot(k) - premier;
-        AfficheMsg(k, 3, 185);
+        AfficheMsg(k, 3, TXT_SLOT_COURANT);
         if (k.listeChoix.poignee >= 0) RafraichitListe(k, k.listeChoix.poignee);
     }
     return 1;
@@ -166,8 +170,8 @@ void SlotTitreBride(NoyauAncien& k)
     const int s = Slot(k);
     const bool bride = s >= 0 && s < 8 && !k.slots.brides[s].elements.empty();
     char t[600];
-    std::snprintf(t, sizeof t, "%s %d : %s", TexteMsgMenu(k, 615), s + 1,
-                  bride ? k.slots.brides[s].nom.c_str() : TexteMsgMenu(k, 229));
+    std::snprintf(t, sizeof t, "%s %d : %s", TexteMsgMenu(k, MNU_BRIDE), s + 1,
+                  bride ? k.slots.brides[s].nom.c_str() : TexteMsgMenu(k, MNU_ECRIT_TOUS_PROGRAMMES));
     std::deque<ItemCommande>* items = k.menus.courant.items;
     if (!items || items->empty()) return;
     (*items)[0].texte = t;
@@ -187,15 +191,15 @@ void MenuBride(NoyauAncien& k, ItemCommande* e)
         if (SlotBrideLibre(k))
             BrideSupprime(k, Slot(k));
         else
-            AfficheMsg(k, 3, 194);
+            AfficheMsg(k, 3, TXT_BRIDE_NON_CHARGEE);
         break;
     case 9476:
         if (!SlotBrideLibre(k)) {
-            AfficheMsg(k, 3, 194);
+            AfficheMsg(k, 3, TXT_BRIDE_NON_CHARGEE);
         } else if (Slot(k) >= 0 && Slot(k) < 8 && !k.slots.brides[Slot(k)].elements.empty()) {
             return; // the clamp-element menu (an empty opener here); the mark stays
         } else {
-            AfficheMsg(k, 3, 199);
+            AfficheMsg(k, 3, TXT_ELEMENT_SANS_AXE);
         }
         break;
     default: return;
@@ -208,7 +212,7 @@ int BrideCharge(NoyauAncien& k)
     FermeListeChoix(k);
     std::string dossier, choisi;
     RepertoireBride(k, dossier);
-    if (ChoisitFichier(k, TexteMsgMenu(k, 669), 0, dossier.c_str(), "", choisi, "*.clp") != 0) return 1;
+    if (ChoisitFichier(k, TexteMsgMenu(k, MNU_CHOIX_BRIDE), 0, dossier.c_str(), "", choisi, "*.clp") != 0) return 1;
     Extension(choisi, ".clp", 1);
     const int n = BrideNumero(k, choisi.c_str());
     int s;
@@ -219,7 +223,7 @@ int BrideCharge(NoyauAncien& k)
     } else if (SlotBrideLibre(k)) {
         s = Slot(k);
     } else {
-        AfficheMsg(k, 3, 194);
+        AfficheMsg(k, 3, TXT_BRIDE_NON_CHARGEE);
         return -1;
     }
     BrideLit(k, s, choisi.c_str());
@@ -244,11 +248,11 @@ int BrideRapport(NoyauAncien& k)
     int mobiles = 0;
     for (const ElementBride& e : b.elements) mobiles += e.axes ? 1 : 0;
     return Rapport(k, [&](FILE* f) {
-        std::fprintf(f, "%s %d : %s\n", TexteMsgMenu(k, 615), s + 1, b.nom.c_str());
-        std::fprintf(f, "%s : %s\n", TexteMsgMenu(k, 616), dossier.c_str());
-        std::fprintf(f, "%s : %d\n", TexteMsgMenu(k, 619), mobiles);
-        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, 542), double(k.slotsCommandes.precision));
-        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, 543), double(k.slotsCommandes.pas));
+        std::fprintf(f, "%s %d : %s\n", TexteMsgMenu(k, MNU_BRIDE), s + 1, b.nom.c_str());
+        std::fprintf(f, "%s : %s\n", TexteMsgMenu(k, MNU_DOSSIER_BRIDE), dossier.c_str());
+        std::fprintf(f, "%s : %d\n", TexteMsgMenu(k, MNU_ELEMENTS_MOBILES), mobiles);
+        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, MNU_PRECISION), double(k.slotsCommandes.precision));
+        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, MNU_PAS_SLOT), double(k.slotsCommandes.pas));
     });
 }
 
@@ -290,13 +294,13 @@ int BrideElementChoix(NoyauAncien& k, int bride, int courant)
     std::vector<std::string> lignes;
     for (const ElementBride& e : b.elements) {
         char t[300];
-        std::snprintf(t, sizeof t, "%s : %d", TexteMsgMenu(k, 618), e.genre);
+        std::snprintf(t, sizeof t, "%s : %d", TexteMsgMenu(k, MNU_GENRE_ELEMENT), e.genre);
         lignes.push_back(t);
     }
     EntreeChoix* items = Liste(k, lignes, courant);
     if (!items) return 1;
-    AfficheMsg(k, 2, 146);
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 638), int(lignes.size()), items, nullptr);
+    AfficheMsg(k, 2, TXT_ECRITURE_PROGRAMMES);
+    const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_ELEMENTS_BRIDE), int(lignes.size()), items, nullptr);
     if (r >= 0 && size_t(r) < b.elements.size()) k.slotsCommandes.elementCourant = r;
     return 0;
 }
@@ -307,10 +311,11 @@ int BrideElementModifie(NoyauAncien& k, int i)
     if (i < 0 || s < 0 || s >= NB_SLOTS_BRIDES || size_t(i) >= k.slots.brides[s].elements.size()) return 0;
     ElementBride& e = k.slots.brides[s].elements[size_t(i)];
     if (!e.axes) {
-        AfficheMsg(k, 3, 199);
+        AfficheMsg(k, 3, TXT_ELEMENT_SANS_AXE);
         return 0;
     }
-    static const int cles[6] = {173, 174, 175, 649, 650, 176};
+    static const int cles[6] = {MNU_PLACEMENT_X,          MNU_PLACEMENT_Y,          MNU_PLACEMENT_Z,
+                                MNU_PLACEMENT_ROTATION_X, MNU_PLACEMENT_ROTATION_Y, MNU_PLACEMENT_ROTATION_Z};
     std::vector<ChampFormulaire> champs;
     std::vector<int> axes;
     for (int a = 0; a < 6; ++a) {
@@ -321,7 +326,8 @@ int BrideElementModifie(NoyauAncien& k, int i)
         ChampCree(&champs.back(), TexteMsgMenu(k, cles[a]), v, 10);
         axes.push_back(a);
     }
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 639), int(champs.size()), champs.data(), nullptr);
+    const int r =
+        AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_ELEMENT_BRIDE), int(champs.size()), champs.data(), nullptr);
     if (r >= 0)
         for (size_t j = 0; j < champs.size(); ++j) std::sscanf(champs[j].valeur, "%f", &e.positions[axes[j]]);
     for (ChampFormulaire& c : champs) ChampLibere(&c);
@@ -336,7 +342,7 @@ int BrideElementPanneau(NoyauAncien& k, int i)
     if (i < 0 || s < 0 || s >= NB_SLOTS_BRIDES || size_t(i) >= k.slots.brides[s].elements.size()) return 0;
     const ElementBride& e = k.slots.brides[s].elements[size_t(i)];
     if (!e.axes) {
-        AfficheMsg(k, 3, 199);
+        AfficheMsg(k, 3, TXT_ELEMENT_SANS_AXE);
         return 0;
     }
     int ext[4];
@@ -362,15 +368,15 @@ int BrideElementPanneau(NoyauAncien& k, int i)
 
 const PlacementBride* BrideReferenceChoix(NoyauAncien& k, const PlacementBride* p)
 {
-    AfficheMsg(k, 2, 189);
-    std::vector<std::string> lignes = {TexteMsgMenu(k, 622)};
+    AfficheMsg(k, 2, TXT_REFERENCE_BRIDE);
+    std::vector<std::string> lignes = {TexteMsgMenu(k, MNU_COUPLE_AUCUN)};
     std::vector<int> slots = {-1};
     int marque = p && p->slot < 0 ? 0 : -1;
     for (int s = 1; s <= 7; ++s) {
         const BrideNoyau& b = k.slots.brides[s];
         if (b.elements.empty() || !b.placement.lu) continue;
         char t[300];
-        std::snprintf(t, sizeof t, "%s %d", TexteMsgMenu(k, 623), s + 1);
+        std::snprintf(t, sizeof t, "%s %d", TexteMsgMenu(k, MNU_COUPLE), s + 1);
         if (p && p->slot == s) marque = int(lignes.size());
         lignes.push_back(t);
         slots.push_back(s);
@@ -378,7 +384,7 @@ const PlacementBride* BrideReferenceChoix(NoyauAncien& k, const PlacementBride* 
     EntreeChoix* items = Liste(k, lignes, marque);
     static const PlacementBride defaut;
     if (!items) return p;
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 624), int(lignes.size()), items, nullptr);
+    const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_COUPLE), int(lignes.size()), items, nullptr);
     if (!p || r == 0) return &defaut;
     if (r < 0 || size_t(r) >= slots.size()) return p;
     return &k.slots.brides[slots[size_t(r)]].placement;
@@ -434,7 +440,7 @@ int MenuModele(NoyauAncien& k, ItemCommande* e)
     case 8961: SlotChoix(k, e); return 0;
     case 8962:
     case 8965:
-        if (!SlotModeleLibre(k)) AfficheMsg(k, 3, 193); // the model reader is an empty routine
+        if (!SlotModeleLibre(k)) AfficheMsg(k, 3, TXT_SLOT_MODELE_OCCUPE); // the model reader is an empty routine
         break;
     case 8963:
         if (s >= 0 && s < NB_SLOTS_OBJETS && !k.slots.modeles[s].nom.empty()) CoupleChoix(k, s);
@@ -448,7 +454,7 @@ int MenuModele(NoyauAncien& k, ItemCommande* e)
         else if (!o.profil.empty())
             SauveProfilRevolution(k, &o, o.fichierProfil.c_str(), 0);
         else
-            AfficheMsg(k, 3, 210);
+            AfficheMsg(k, 3, TXT_SLOT_MODELE_VIDE);
         break;
     }
     default: return code - 8960;
@@ -462,8 +468,8 @@ void SlotTitreModele(NoyauAncien& k)
     const int s = Slot(k);
     const bool modele = s >= 0 && s < NB_SLOTS_OBJETS && !k.slots.modeles[s].nom.empty();
     char t[600];
-    std::snprintf(t, sizeof t, "%s %d : %s", TexteMsgMenu(k, 141), s + 1,
-                  modele ? k.slots.modeles[s].nom.c_str() : TexteMsgMenu(k, 785));
+    std::snprintf(t, sizeof t, "%s %d : %s", TexteMsgMenu(k, MNU_ENSEMBLE_MODELE), s + 1,
+                  modele ? k.slots.modeles[s].nom.c_str() : TexteMsgMenu(k, MNU_NON));
     std::deque<ItemCommande>* items = k.menus.courant.items;
     if (!items || items->empty()) return;
     (*items)[0].texte = t;
@@ -529,7 +535,7 @@ int CoupleChoix(NoyauAncien& k, int s)
 
 int CoupleListe(NoyauAncien& k, int s, int courant)
 {
-    AfficheMsg(k, 2, 42);
+    AfficheMsg(k, 2, TXT_CHOIX_COUPLE);
     std::vector<std::string> lignes;
     for (const Couple& c : k.slotsCommandes.couples[s]) {
         char t[200];
@@ -537,10 +543,10 @@ int CoupleListe(NoyauAncien& k, int s, int courant)
     }
     EntreeChoix* items = Liste(k, lignes, courant);
     if (!items) {
-        AfficheMsg(k, 2, 202);
+        AfficheMsg(k, 2, TXT_MEMOIRE_LISTE);
         return -1;
     }
-    return AfficheChoix(k, TexteMsgMenu(k, 378), int(lignes.size()), items, nullptr);
+    return AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_COUPLES), int(lignes.size()), items, nullptr);
 }
 
 void CoupleModifie(NoyauAncien& k, Couple* c)
@@ -553,7 +559,8 @@ void CoupleModifie(NoyauAncien& k, Couple* c)
         std::memcpy(e.rotations, c->rotations, sizeof e.rotations);
         e.plan = c->plan;
     }
-    static const int cles[6] = {649, 650, 176, 173, 174, 175};
+    static const int cles[6] = {MNU_PLACEMENT_ROTATION_X, MNU_PLACEMENT_ROTATION_Y, MNU_PLACEMENT_ROTATION_Z,
+                                MNU_PLACEMENT_X,          MNU_PLACEMENT_Y,          MNU_PLACEMENT_Z};
     const float valeurs[6] = {e.rotations[0], e.rotations[1], e.rotations[2],
                               e.decalages[0], e.decalages[1], e.decalages[2]};
     ChampFormulaire champs[7];
@@ -563,9 +570,9 @@ void CoupleModifie(NoyauAncien& k, Couple* c)
         ChampCree(&champs[i], TexteMsgMenu(k, cles[i]), v, 10);
     }
     char menu[400];
-    std::snprintf(menu, sizeof menu, "<menu>%s, / YZ, / XZ, / XY", TexteMsgMenu(k, 1176));
-    ChampCree(&champs[6], TexteMsgMenu(k, 1175), menu, e.plan);
-    if (AfficheFormulaire(k, TexteMsgMenu(k, 266), 7, champs, nullptr) >= 0) {
+    std::snprintf(menu, sizeof menu, "<menu>%s, / YZ, / XZ, / XY", TexteMsgMenu(k, MNU_PLAN_AUCUN));
+    ChampCree(&champs[6], TexteMsgMenu(k, MNU_CHAMP_PLAN), menu, e.plan);
+    if (AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_PLACEMENT), 7, champs, nullptr) >= 0) {
         float lus[6];
         for (int i = 0; i < 6; ++i) {
             lus[i] = valeurs[i];
@@ -588,7 +595,7 @@ int CalquesListe(NoyauAncien& k, int s)
 {
     if (k.listeChoix.poignee >= 0 || s < 0 || s >= NB_SLOTS_OBJETS || k.slots.modeles[s].nom.empty()) return 0;
     const int16_t* c = k.slotsCommandes.calques[s];
-    std::vector<std::string> lignes = {TexteMsgMenu(k, 379), TexteMsgMenu(k, 380)};
+    std::vector<std::string> lignes = {TexteMsgMenu(k, MNU_CALQUES_TOUS), TexteMsgMenu(k, MNU_CALQUES_AUCUN)};
     std::vector<int> marques = {0, 0};
     for (int i = 0; i < 256; ++i) {
         if (c[i] == 0) continue;
@@ -598,12 +605,13 @@ int CalquesListe(NoyauAncien& k, int s)
         marques.push_back(c[i] > 0);
     }
     if (lignes.size() == 2) return 0;
-    AfficheMsg(k, 2, 40);
+    AfficheMsg(k, 2, TXT_CHOIX_CALQUES);
     EntreeChoix* items = Liste(k, lignes, -1);
     if (!items) return 0;
     for (size_t i = 0; i < marques.size(); ++i) items[i].selection = marques[i];
     EnregistreRappel(k, CalquesListeRetour);
-    k.listeChoix.poignee = AfficheListeSelection(k, TexteMsgMenu(k, 381), int(lignes.size()), items, nullptr);
+    k.listeChoix.poignee =
+        AfficheListeSelection(k, TexteMsgMenu(k, MNU_TITRE_CALQUES), int(lignes.size()), items, nullptr);
     return k.listeChoix.poignee >= 0 ? 1 : 0;
 }
 
@@ -640,31 +648,31 @@ int ModeleRapport(NoyauAncien& k)
     std::string dossier;
     RepertoireModele(k, dossier);
     return Rapport(k, [&](FILE* f) {
-        std::fprintf(f, "%s %d %s\n", TexteMsgMenu(k, 941), s + 1, m.nom.c_str());
-        std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 942), dossier.c_str());
-        int cle = 0;
-        if (m.type >= 1 && m.type <= 4) cle = 739 + m.type;
-        if (m.type == 5) cle = 745;
-        if (m.type >= 6 && m.type <= 10) cle = 740 + m.type;
-        if (m.type == 11) cle = 744;
-        if (m.type == 13) cle = 1837;
+        std::fprintf(f, "%s %d %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_SLOT_MODELE), s + 1, m.nom.c_str());
+        std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_DOSSIER_MODELE), dossier.c_str());
+        // The text of the model's type, 1 to 13 (12 has none).
+        static const int clesTypes[14] = {MNU_AUCUN,         MNU_MODELE_TYPE_1, MNU_MODELE_TYPE_2,  MNU_MODELE_TYPE_3,
+                                          MNU_MODELE_TYPE_4, MNU_MODELE_TYPE_5, MNU_MODELE_TYPE_6,  MNU_MODELE_TYPE_7,
+                                          MNU_MODELE_TYPE_8, MNU_MODELE_TYPE_9, MNU_MODELE_TYPE_10, MNU_MODELE_TYPE_11,
+                                          MNU_AUCUN,         MNU_MODELE_TYPE_13};
+        const int cle = m.type >= 1 && m.type <= 13 ? clesTypes[m.type] : MNU_AUCUN;
         if (cle)
-            std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 943), TexteMsgMenu(k, cle));
+            std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_GENRE), TexteMsgMenu(k, cle));
         else
-            std::fprintf(f, "%s\n", TexteMsgMenu(k, 397));
+            std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_DESCRIPTION_GENRE_MODELE));
         const std::vector<Couple>& c = k.slotsCommandes.couples[s];
         const int i = k.slots.geometries[s].couple;
         if (m.type != 3 && m.type != 4 && m.type != 11 && !c.empty() && i >= 0 && size_t(i) < c.size()) {
             const char* n = c[size_t(i)].nom;
-            std::fprintf(f, "%s %s", TexteMsgMenu(k, 402), n);
+            std::fprintf(f, "%s %s", TexteMsgMenu(k, MNU_DESCRIPTION_COUPLE), n);
             if (std::strlen(n) == 1 && n[0] >= '1' && n[0] <= '6')
-                std::fprintf(f, n[0] <= '4' ? "  %s" : " %s", TexteMsgMenu(k, 929 + n[0] - '1'));
+                std::fprintf(f, n[0] <= '4' ? "  %s" : " %s", TexteMsgMenu(k, MNU_COUPLE_1 + n[0] - '1'));
             std::fprintf(f, "\n");
         }
         if (m.type == 4 || m.type == 11)
-            std::fprintf(f, "%s %d\n", TexteMsgMenu(k, 398), k.slotsCommandes.entiers16[s]);
-        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, 542), double(k.slotsCommandes.precision));
-        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, 543), double(k.slotsCommandes.pas));
+            std::fprintf(f, "%s %d\n", TexteMsgMenu(k, MNU_DESCRIPTION_ENTIER_MODELE), k.slotsCommandes.entiers16[s]);
+        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, MNU_PRECISION), double(k.slotsCommandes.precision));
+        std::fprintf(f, "%s %6.4f\n", TexteMsgMenu(k, MNU_PAS_SLOT), double(k.slotsCommandes.pas));
     });
 }
 

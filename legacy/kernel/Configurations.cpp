@@ -183,12 +183,13 @@ void AfficheConfig(NoyauAncien& k)
     std::string dossier, courant, choisi;
     DossierConfig(k, dossier);
     CheminConfig(k, courant, (k.configuration.nom + ".cnf").c_str());
-    if (ChoisitFichier(k, TexteMsgMenu(k, 675), 2, dossier.c_str(), courant.c_str(), choisi, "*") != 0 ||
+    if (ChoisitFichier(k, TexteMsgMenu(k, MNU_CHOIX_COPIE_CONFIGURATION), 2, dossier.c_str(), courant.c_str(), choisi,
+                       "*") != 0 ||
         choisi.empty())
         return;
     std::string chemin;
     CheminConfig(k, chemin, choisi.c_str());
-    std::string titre = std::string(TexteMsgMenu(k, 758)) + choisi;
+    std::string titre = std::string(TexteMsgMenu(k, MNU_LONGUEUR_CL_INVALIDE)) + choisi;
     if (choisi.size() >= 4 && choisi.compare(choisi.size() - 4, 4, ".col") == 0) titre += " (colour)";
     std::string texte, ligne;
     if (FILE* f = WinFopen(chemin.c_str(), "r")) {
@@ -201,7 +202,7 @@ void AfficheConfig(NoyauAncien& k)
 void SupprimeConfig(NoyauAncien& k)
 {
     std::string chemin;
-    if (ChoisitConfig(k, TexteMsgMenu(k, 687), 1, chemin) != 0) return;
+    if (ChoisitConfig(k, TexteMsgMenu(k, MNU_SAUVE_CONFIGURATION), 1, chemin) != 0) return;
     for (const char* e : {".cnf", ".out", ".var", ".col", ".tl"}) {
         std::error_code err;
         std::filesystem::remove(HoteDe((chemin + e).c_str()), err);
@@ -211,7 +212,7 @@ void SupprimeConfig(NoyauAncien& k)
 void SauveConfigSous(NoyauAncien& k)
 {
     std::string chemin;
-    if (ChoisitConfig(k, TexteMsgMenu(k, 688), 1, chemin) != 0) return;
+    if (ChoisitConfig(k, TexteMsgMenu(k, MNU_SUPPRIME_CONFIGURATION), 1, chemin) != 0) return;
     if (!FinitPar(chemin, ".cnf")) chemin += ".cnf";
     if (FichierExiste(chemin.c_str())) {
         char tampon[1000];
@@ -220,11 +221,11 @@ void SauveConfigSous(NoyauAncien& k)
         chemin = tampon;
     }
     if (!EcritSections(k, chemin)) {
-        JournalFormat(k, "%s %s", TexteMsgMenu(k, 756), chemin.c_str());
-        AfficheMsg(k, 3, 92);
+        JournalFormat(k, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), chemin.c_str());
+        AfficheMsg(k, 3, TXT_CONFIGURATION_NON_ECRITE);
         return;
     }
-    AfficheMsg(k, 2, 0);
+    AfficheMsg(k, 2, TXT_AUCUN);
 }
 
 void SauveConfig(NoyauAncien& k)
@@ -233,8 +234,8 @@ void SauveConfig(NoyauAncien& k)
     CheminConfig(k, chemin, k.configuration.nom.c_str());
     if (!FinitPar(chemin, ".cnf")) chemin += ".cnf";
     if (!EcritSections(k, chemin)) {
-        JournalFormat(k, "%s %s", TexteMsgMenu(k, 756), chemin.c_str());
-        AfficheMsg(k, 3, 93);
+        JournalFormat(k, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), chemin.c_str());
+        AfficheMsg(k, 3, TXT_CONFIGURATION_NON_SUPPRIMEE);
     }
 }
 
@@ -256,13 +257,14 @@ void CommandeConfig(NoyauAncien& k, ItemCommande* item)
     case 11008:
     case 11015: return;
     case 11009:
-        if (ChoisitConfig(k, TexteMsgMenu(k, 674), 0, chemin) == 0) ChargeConfig(k, k.configuration.nom.c_str());
+        if (ChoisitConfig(k, TexteMsgMenu(k, MNU_CHOIX_CONFIGURATION), 0, chemin) == 0)
+            ChargeConfig(k, k.configuration.nom.c_str());
         break;
     case 11010: AfficheConfig(k); break;
     case 11011: SupprimeConfig(k); break;
     case 11012: SauveConfigSous(k); break;
     case 11013:
-        if (ChoisitConfig(k, TexteMsgMenu(k, 674), 0, chemin) == 0) {
+        if (ChoisitConfig(k, TexteMsgMenu(k, MNU_CHOIX_CONFIGURATION), 0, chemin) == 0) {
             ColFormulaireOptions(k, item);
             return;
         }
@@ -272,7 +274,7 @@ void CommandeConfig(NoyauAncien& k, ItemCommande* item)
         CommandeEtat(k, 0, CommandeCherche(k, 11013));
         break;
     case 11016: {
-        AfficheMsg(k, 2, 119);
+        AfficheMsg(k, 2, TXT_CHOIX_CONFIGURATION);
         if (k.configuration.programmeInterface.empty()) break;
         const char* d = LitParametre(k, "XHMINTERFACE", nullptr);
         std::string programme = d && *d ? SansSeparateur(d) + "/" : k.racine;
@@ -306,9 +308,9 @@ int FormeEnvironnement(NoyauAncien& k)
             ChampCree(&c[i], entrees[i][0], v && *v ? v : "?", 250);
         }
         char menu[600];
-        std::snprintf(menu, sizeof menu, "<menu>%s,%s", TexteMsgMenu(k, 550), TexteMsgMenu(k, 551));
-        ChampCree(&c[5], TexteMsgMenu(k, 1012), menu, 0);
-        r = AfficheFormulaire(k, TexteMsgMenu(k, 695), 6, c, nullptr);
+        std::snprintf(menu, sizeof menu, "<menu>%s,%s", TexteMsgMenu(k, MNU_PASSER), TexteMsgMenu(k, MNU_ECRIRE));
+        ChampCree(&c[5], TexteMsgMenu(k, MNU_CHAMP_LISTE_TEXTES), menu, 0);
+        r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_ENVIRONNEMENT), 6, c, nullptr);
         bool encore = false;
         if (r >= 0) {
             for (int i = 0; i < 5; ++i) {
@@ -316,11 +318,11 @@ int FormeEnvironnement(NoyauAncien& k)
                 if (DossierExiste(v.c_str())) {
                     k.parametres[entrees[i][1]] = v;
                 } else {
-                    JournalFormat(k, "%s %s", TextePp(k, 81), v.c_str());
+                    JournalFormat(k, "%s %s", TextePp(k, PP_VARIABLE_ENVIRONNEMENT), v.c_str());
                     encore = true;
                 }
             }
-            if (r == 0 && std::strcmp(c[5].valeur, TexteMsgMenu(k, 551)) == 0) VideListeTextes(k);
+            if (r == 0 && std::strcmp(c[5].valeur, TexteMsgMenu(k, MNU_ECRIRE)) == 0) VideListeTextes(k);
         }
         for (ChampFormulaire& f : c) ChampLibere(&f);
         if (!encore) break;
@@ -342,8 +344,8 @@ void VideListeTextes(NoyauAncien& k)
 void EcritConfigGeneral(NoyauAncien& k, FILE* f)
 {
     EtatConfiguration& c = k.configuration;
-    auto T = [&](int cle) { return TexteMsgMenu(k, cle); };
-    std::fprintf(f, "%s = %s\n", T(771), MachineCourante(k).nom.c_str());
+    auto TexteMenu = [&](int cle) { return TexteMsgMenu(k, cle); };
+    std::fprintf(f, "%s = %s\n", TexteMenu(MNU_CONFIG_MACHINE), MachineCourante(k).nom.c_str());
     // The tool table and the variables beside the configuration.
     std::string base = c.nom;
     const size_t p = base.find_last_of("\\/:");
@@ -351,113 +353,121 @@ void EcritConfigGeneral(NoyauAncien& k, FILE* f)
     std::string chemin;
     CheminConfigCourante(k, chemin, (base + ".out").c_str());
     EcritTableOutils(k, chemin.c_str());
-    std::fprintf(f, "%s = %s.out\n", T(772), base.c_str());
+    std::fprintf(f, "%s = %s.out\n", TexteMenu(MNU_CONFIG_TABLE_OUTILS), base.c_str());
     CheminConfigCourante(k, chemin, (base + ".var").c_str());
     if (FILE* v = WinFopen(chemin.c_str(), "w")) std::fclose(v);
-    std::fprintf(f, "%s = %s.var\n", T(773), base.c_str());
-    std::fprintf(f, "%s = %d\n", T(774), c.optionI);
-    std::fprintf(f, "%s = %d\n", T(775), k.outils.fenetreCourante);
-    std::fprintf(f, "%s = %d\n", T(776), c.secondeFenetre);
+    std::fprintf(f, "%s = %s.var\n", TexteMenu(MNU_CONFIG_VARIABLES), base.c_str());
+    std::fprintf(f, "%s = %d\n", TexteMenu(MNU_CONFIG_OPTION_I), c.optionI);
+    std::fprintf(f, "%s = %d\n", TexteMenu(MNU_CONFIG_FENETRE_COURANTE), k.outils.fenetreCourante);
+    std::fprintf(f, "%s = %d\n", TexteMenu(MNU_CONFIG_SECONDE_FENETRE), c.secondeFenetre);
     bool une = false;
     for (int i = 0; i < NB_FENETRES_NOYAU; ++i)
         if (k.outils.fenetres[i].existe) {
-            std::fprintf(f, "%s = %d %d\n", T(777), i, k.outils.fenetres[i].outilRetenu);
+            std::fprintf(f, "%s = %d %d\n", TexteMenu(MNU_CONFIG_OUTIL_FENETRE), i, k.outils.fenetres[i].outilRetenu);
             une = true;
         }
-    if (!une) std::fprintf(f, "%s = 0 %d\n", T(777), k.outils.fenetres[0].outilRetenu);
+    if (!une) std::fprintf(f, "%s = 0 %d\n", TexteMenu(MNU_CONFIG_OUTIL_FENETRE), k.outils.fenetres[0].outilRetenu);
     const float* r = c.repereVue;
-    std::fprintf(f, "%s = %f %f %f\n", T(778), double(r[0]), double(r[1]), double(r[2]));
+    std::fprintf(f, "%s = %f %f %f\n", TexteMenu(MNU_CONFIG_REPERE_VUE), double(r[0]), double(r[1]), double(r[2]));
     std::fprintf(f, "           %f %f %f\n", double(r[3]), double(r[4]), double(r[5]));
     std::fprintf(f, "           %f %f %f\n", double(r[6]), double(r[7]), double(r[8]));
     const int* o = k.collisions.options;
-    std::fprintf(f, "%s = %d %d %d %d %d\n", T(779), o[0], o[1], o[2], o[3], o[4]);
-    static const int cles[3] = {780, 781, 782};
+    std::fprintf(f, "%s = %d %d %d %d %d\n", TexteMenu(MNU_CONFIG_CONTROLES), o[0], o[1], o[2], o[3], o[4]);
+    static const int cles[3] = {MNU_CONFIG_TABLE_1, MNU_CONFIG_TABLE_2, MNU_CONFIG_TABLE_3};
     for (int t = 0; t < 3; ++t)
         for (int i = 0; i < 50; ++i)
-            if (c.tables[t][i].utilise) std::fprintf(f, "%s = %d %d\n", T(cles[t]), i, c.tables[t][i].valeur);
+            if (c.tables[t][i].utilise) std::fprintf(f, "%s = %d %d\n", TexteMenu(cles[t]), i, c.tables[t][i].valeur);
     if (c.mode10762 == 2) {
-        std::fprintf(f, "%s = ", T(783));
+        std::fprintf(f, "%s = ", TexteMenu(MNU_CONFIG_BASCULE_10762));
         for (int i = 0; i < 19; ++i) std::fprintf(f, "%s", c.drapeaux[i] ? "1," : "0,");
         std::fprintf(f, "%s", c.drapeaux[19] ? "1\n" : "0\n");
     } else {
-        std::fprintf(f, "%s = %s\n", T(783), T(c.mode10762 == 1 ? 784 : 785));
+        std::fprintf(f, "%s = %s\n", TexteMenu(MNU_CONFIG_BASCULE_10762),
+                     TexteMenu(c.mode10762 == 1 ? MNU_OUI : MNU_NON));
     }
-    std::fprintf(f, "%s = %d %d\n", T(786), c.modeAffichage, c.itn);
-    std::fprintf(f, "%s = %f\n", T(787), double(c.angleTournage));
-    std::fprintf(f, "%s = %d %f %f\n", T(1570), c.limiteEntier, double(c.limites1570[0]), double(c.limites1570[1]));
+    std::fprintf(f, "%s = %d %d\n", TexteMenu(MNU_CONFIG_MODE_AFFICHAGE), c.modeAffichage, c.itn);
+    std::fprintf(f, "%s = %f\n", TexteMenu(MNU_CONFIG_ANGLE_TOURNAGE), double(c.angleTournage));
+    std::fprintf(f, "%s = %d %f %f\n", TexteMenu(MNU_CONFIG_LIMITES_1), c.limiteEntier, double(c.limites1570[0]),
+                 double(c.limites1570[1]));
     const float* a = c.limites1571;
-    std::fprintf(f, "%s = %f %f %f %f\n", T(1571), double(a[0]), double(a[1]), double(a[2]), double(a[3]));
+    std::fprintf(f, "%s = %f %f %f %f\n", TexteMenu(MNU_CONFIG_LIMITES_2), double(a[0]), double(a[1]), double(a[2]),
+                 double(a[3]));
     for (int t = 0; t < 2; ++t) {
         const float* b = t ? c.limites1573 : c.limites1572;
-        std::fprintf(f, "%s = %f %f %f %f %f\n", T(t ? 1573 : 1572), double(b[0]), double(b[1]), double(b[2]),
-                     double(b[3]), double(b[4]));
+        std::fprintf(f, "%s = %f %f %f %f %f\n", TexteMenu(t ? MNU_CONFIG_LIMITES_4 : MNU_CONFIG_LIMITES_3),
+                     double(b[0]), double(b[1]), double(b[2]), double(b[3]), double(b[4]));
     }
     const int* d = c.dix;
-    std::fprintf(f, "%s = %d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", T(1721), d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7],
-                 d[8], d[9]);
+    std::fprintf(f, "%s = %d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n", TexteMenu(MNU_CONFIG_DIX_VALEURS), d[0], d[1], d[2], d[3],
+                 d[4], d[5], d[6], d[7], d[8], d[9]);
 }
 
 void EcritConfigBande(NoyauAncien& k, FILE* f)
 {
     EtatConfiguration& c = k.configuration;
     if (c.bande.empty()) return;
-    std::fprintf(f, "%s = %d\n", TexteMsgMenu(k, 1128), c.basculeBande);
-    std::fprintf(f, "%s = %d %s\n", TexteMsgMenu(k, 806), c.genreBande, c.bande.c_str());
-    std::fprintf(f, "%s = %d\n", TexteMsgMenu(k, 807), c.enregistrement);
+    std::fprintf(f, "%s = %d\n", TexteMsgMenu(k, MNU_CONFIG_BASCULE_BANDE), c.basculeBande);
+    std::fprintf(f, "%s = %d %s\n", TexteMsgMenu(k, MNU_CONFIG_FICHIER_BANDE), c.genreBande, c.bande.c_str());
+    std::fprintf(f, "%s = %d\n", TexteMsgMenu(k, MNU_CONFIG_ENREGISTREMENT), c.enregistrement);
 }
 
 void EcritConfigVues(NoyauAncien& k, FILE* f)
 {
     EtatConfiguration& c = k.configuration;
-    auto T = [&](int cle) { return TexteMsgMenu(k, cle); };
-    std::fprintf(f, "%s = %s\n", T(759), c.nomTexte.c_str());
+    auto TexteMenu = [&](int cle) { return TexteMsgMenu(k, cle); };
+    std::fprintf(f, "%s = %s\n", TexteMenu(MNU_CONFIG_NOM), c.nomTexte.c_str());
     for (int t = 0; t < 2; ++t)
         for (int i = 0; i < 14; ++i) {
             const EtatConfiguration::Repere& r = c.reperes[t][i];
             if (i >= 1 && i <= 4) continue;
             if (i >= 5 && !r.utilise) continue;
-            std::fprintf(f, "%s = %2d %10.5f\n", T(t ? 761 : 760), i, double(r.f));
+            std::fprintf(f, "%s = %2d %10.5f\n", TexteMenu(t ? MNU_CONFIG_SECOND_REPERE : MNU_CONFIG_REPERE), i,
+                         double(r.f));
             for (int l = 0; l < 4; ++l)
                 std::fprintf(f, "            %10.5f %10.5f %10.5f\n", double(r.douze[3 * l]),
                              double(r.douze[3 * l + 1]), double(r.douze[3 * l + 2]));
         }
-    std::fprintf(f, "%s = %d\n", T(762), c.valeur762);
+    std::fprintf(f, "%s = %d\n", TexteMenu(MNU_CONFIG_VALEUR_762), c.valeur762);
     const int* o = c.onze;
-    std::fprintf(f, "%s = %d %d %d %d %d %d %d %d %d %d %d\n", T(763), o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7],
-                 o[8], o[9], o[10]);
-    std::fprintf(f, "%s = %d %d\n", T(1479), c.deux1479[0], c.deux1479[1]);
+    std::fprintf(f, "%s = %d %d %d %d %d %d %d %d %d %d %d\n", TexteMenu(MNU_CONFIG_VALEURS_763), o[0], o[1], o[2],
+                 o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10]);
+    std::fprintf(f, "%s = %d %d\n", TexteMenu(MNU_CONFIG_VALEURS_1479), c.deux1479[0], c.deux1479[1]);
     const int* a = c.huit764;
-    std::fprintf(f, "%s = %d %d %d %d %d %d %d %d \n", T(764), a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+    std::fprintf(f, "%s = %d %d %d %d %d %d %d %d \n", TexteMenu(MNU_CONFIG_VALEURS_764), a[0], a[1], a[2], a[3], a[4],
+                 a[5], a[6], a[7]);
     const int* b = c.huit765;
-    std::fprintf(f, "%s = %d %d %d %d %d %d %d %d \n", T(765), b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]);
+    std::fprintf(f, "%s = %d %d %d %d %d %d %d %d \n", TexteMenu(MNU_CONFIG_VALEURS_765), b[0], b[1], b[2], b[3], b[4],
+                 b[5], b[6], b[7]);
     const int* s = c.sept766;
-    std::fprintf(f, "%s = %d %d %d %d %d %d %d \n", T(766), s[0], s[1], s[2], s[3], s[4], s[5], s[6]);
-    std::fprintf(f, "%s = %d\n", T(768), k.outils.fenetreSansOutil);
+    std::fprintf(f, "%s = %d %d %d %d %d %d %d \n", TexteMenu(MNU_CONFIG_VALEURS_766), s[0], s[1], s[2], s[3], s[4],
+                 s[5], s[6]);
+    std::fprintf(f, "%s = %d\n", TexteMenu(MNU_CONFIG_SANS_OUTIL), k.outils.fenetreSansOutil);
     // Ten numbers a line, the key at the start of each.
-    auto liste = [&](int cle, const std::vector<int>& v, bool (*garde)(int)) {
+    auto ListeMenu = [&](int cle, const std::vector<int>& v, bool (*garde)(int)) {
         std::vector<int> n;
         for (size_t i = 0; i < v.size(); ++i)
             if (garde(v[i])) n.push_back(int(i));
         for (size_t i = 0; i < n.size(); i += 10) {
-            std::fprintf(f, "%s =", T(cle));
+            std::fprintf(f, "%s =", TexteMenu(cle));
             for (size_t j = i; j < n.size() && j < i + 10; ++j) std::fprintf(f, " %d", n[j]);
             std::fprintf(f, "\n");
         }
     };
-    liste(769, c.usages, [](int x) { return x < 0; });
-    liste(770, c.marques, [](int x) { return x == 0; });
+    ListeMenu(MNU_CONFIG_OUTILS_INUTILISES, c.usages, [](int x) { return x < 0; });
+    ListeMenu(MNU_CONFIG_MARQUES, c.marques, [](int x) { return x == 0; });
 }
 
 void EcritConfigControle(NoyauAncien& k, FILE* f)
 {
     const EtatCollisions& col = k.collisions;
     const EtatConfiguration& c = k.configuration;
-    std::fprintf(f, "%s = %f %f \n", TexteMsgMenu(k, 808), double(col.tolerancesConfiguration[0]),
-                 double(col.tolerancesConfiguration[1]));
+    std::fprintf(f, "%s = %f %f \n", TexteMsgMenu(k, MNU_CONFIG_TOLERANCES_CONTROLE),
+                 double(col.tolerancesConfiguration[0]), double(col.tolerancesConfiguration[1]));
     const int* o = col.options;
-    std::fprintf(f, "%s = %d %d %d %d %d\n", TexteMsgMenu(k, 809), o[0], o[1], o[2], o[3], o[4]);
-    std::fprintf(f, "%s = %f %f %f\n", TexteMsgMenu(k, 810), double(c.valeurs810[0]), double(c.valeurs810[1]),
-                 double(c.valeurs810[2]));
+    std::fprintf(f, "%s = %d %d %d %d %d\n", TexteMsgMenu(k, MNU_CONFIG_OPTIONS_CONTROLE), o[0], o[1], o[2], o[3],
+                 o[4]);
+    std::fprintf(f, "%s = %f %f %f\n", TexteMsgMenu(k, MNU_CONFIG_VALEURS_CONTROLE), double(c.valeurs810[0]),
+                 double(c.valeurs810[1]), double(c.valeurs810[2]));
 }
 
 int CleConfig(NoyauAncien& k, const char* ligne, int cle)
@@ -500,7 +510,7 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
     const std::vector<std::string> lignes = Lignes(f, 500);
     // The machine.
     for (const std::string& l : lignes) {
-        const int p = CleConfig(k, l.c_str(), 771);
+        const int p = CleConfig(k, l.c_str(), MNU_CONFIG_MACHINE);
         if (!p) continue;
         char nom[501] = {};
         if (std::sscanf(l.c_str() + p, "%500s", nom) != 1 || !nom[0]) break;
@@ -513,12 +523,16 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
             }
         if (trouve) break;
     }
-    static const int ordre[] = {772, 773, 774, 775, 776,  778,  777,  779,  781, 780,
-                                782, 783, 786, 787, 1570, 1571, 1572, 1573, 1721};
+    static const int clesOrdre[] = {
+        MNU_CONFIG_TABLE_OUTILS,    MNU_CONFIG_VARIABLES,      MNU_CONFIG_OPTION_I,      MNU_CONFIG_FENETRE_COURANTE,
+        MNU_CONFIG_SECONDE_FENETRE, MNU_CONFIG_REPERE_VUE,     MNU_CONFIG_OUTIL_FENETRE, MNU_CONFIG_CONTROLES,
+        MNU_CONFIG_TABLE_2,         MNU_CONFIG_TABLE_1,        MNU_CONFIG_TABLE_3,       MNU_CONFIG_BASCULE_10762,
+        MNU_CONFIG_MODE_AFFICHAGE,  MNU_CONFIG_ANGLE_TOURNAGE, MNU_CONFIG_LIMITES_1,     MNU_CONFIG_LIMITES_2,
+        MNU_CONFIG_LIMITES_3,       MNU_CONFIG_LIMITES_4,      MNU_CONFIG_DIX_VALEURS};
     for (size_t n = 0; n < lignes.size(); ++n) {
         const char* l = lignes[n].c_str();
         int cle = 0, p = 0;
-        for (int x : ordre)
+        for (int x : clesOrdre)
             if ((p = CleConfig(k, l, x)) != 0) {
                 cle = x;
                 break;
@@ -527,48 +541,48 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
         const char* v = l + p;
         char mot[501] = {};
         switch (cle) {
-        case 772:
+        case MNU_CONFIG_TABLE_OUTILS:
             if (std::sscanf(v, "%500s", mot) == 1 && mot[0]) {
                 std::string d;
                 DossierConfigCourante(k, d);
                 k.outils.nomFichier = LitTableOutils(k, d.c_str(), mot) ? std::string(mot) : "defaut.lib";
             }
             break;
-        case 773:
+        case MNU_CONFIG_VARIABLES:
             if (std::sscanf(v, "%500s", mot) == 1 && mot[0]) {
                 std::string chemin;
                 CheminConfigCourante(k, chemin, mot);
                 MachineCourante(k).fichierVariables = chemin;
             }
             break;
-        case 774: std::sscanf(v, "%d", &c.optionI); break;
-        case 775: std::sscanf(v, "%d", &k.outils.fenetreCourante); break;
-        case 776: std::sscanf(v, "%d", &c.secondeFenetre); break;
-        case 778:
+        case MNU_CONFIG_OPTION_I: std::sscanf(v, "%d", &c.optionI); break;
+        case MNU_CONFIG_FENETRE_COURANTE: std::sscanf(v, "%d", &k.outils.fenetreCourante); break;
+        case MNU_CONFIG_SECONDE_FENETRE: std::sscanf(v, "%d", &c.secondeFenetre); break;
+        case MNU_CONFIG_REPERE_VUE:
             std::sscanf(v, "%f %f %f", &c.repereVue[0], &c.repereVue[1], &c.repereVue[2]);
             for (int j = 1; j <= 2 && n + size_t(j) < lignes.size(); ++j)
                 std::sscanf(lignes[n + size_t(j)].substr(0, 80).c_str(), "%f %f %f", &c.repereVue[3 * j],
                             &c.repereVue[3 * j + 1], &c.repereVue[3 * j + 2]);
             break;
-        case 777: {
+        case MNU_CONFIG_OUTIL_FENETRE: {
             int fenetre = -1, outil = -1;
             if (std::sscanf(v, "%d %d", &fenetre, &outil) == 2 && fenetre >= 0 && fenetre < NB_FENETRES_NOYAU)
                 k.outils.fenetres[fenetre].outilChoisi = k.outils.fenetres[fenetre].outilRetenu = outil;
             break;
         }
-        case 779: {
+        case MNU_CONFIG_CONTROLES: {
             int* o = k.collisions.options;
             std::sscanf(v, "%d %d %d %d %d", &o[0], &o[1], &o[2], &o[3], &o[4]);
             break;
         }
-        case 780:
-        case 781:
-        case 782: {
+        case MNU_CONFIG_TABLE_1:
+        case MNU_CONFIG_TABLE_2:
+        case MNU_CONFIG_TABLE_3: {
             int i = -1, x = 0;
             if (std::sscanf(v, "%d %d", &i, &x) == 2 && i >= 0 && i < 50) c.tables[cle - 780][i].valeur = x;
             break;
         }
-        case 783:
+        case MNU_CONFIG_BASCULE_10762:
             if (std::sscanf(v, "%500s", mot) == 1) {
                 if (mot[0] == '0' || mot[0] == '1') {
                     const char* q = mot;
@@ -579,37 +593,37 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
                     }
                     if (c.mode10762 != 2) c.mode10762 = c.drapeaux[0];
                 } else if (c.mode10762 != 2) {
-                    c.mode10762 = std::strcmp(mot, TexteMsgMenu(k, 784)) == 0 ? 1 : 0;
+                    c.mode10762 = std::strcmp(mot, TexteMsgMenu(k, MNU_OUI)) == 0 ? 1 : 0;
                 }
                 if (!k.modeBatch) CommandeEtat(k, c.mode10762 == 1, CommandeCherche(k, 10762));
             }
             break;
-        case 786: {
+        case MNU_CONFIG_MODE_AFFICHAGE: {
             int a = -1, b = -1;
             std::sscanf(v, "%d %d", &a, &b);
             if (a >= 0 && a <= 3) c.modeAffichage = a;
             if (b >= 0 && b <= 2) c.itn = b;
             break;
         }
-        case 787: std::sscanf(v, "%f", &c.angleTournage); break;
-        case 1570:
+        case MNU_CONFIG_ANGLE_TOURNAGE: std::sscanf(v, "%f", &c.angleTournage); break;
+        case MNU_CONFIG_LIMITES_1:
             std::sscanf(v, "%d %f %f", &c.limiteEntier, &c.limites1570[0], &c.limites1570[1]);
             RegleLimite(c.limites1570[0]);
             RegleLimite(c.limites1570[1]);
             break;
-        case 1571: {
+        case MNU_CONFIG_LIMITES_2: {
             float* a = c.limites1571;
             std::sscanf(v, "%f %f %f %f", &a[0], &a[1], &a[2], &a[3]);
             break;
         }
-        case 1572:
-        case 1573: {
+        case MNU_CONFIG_LIMITES_3:
+        case MNU_CONFIG_LIMITES_4: {
             float* a = cle == 1572 ? c.limites1572 : c.limites1573;
             std::sscanf(v, "%f %f %f %f %f", &a[0], &a[1], &a[2], &a[3], &a[4]);
             RegleLimite(a[4]);
             break;
         }
-        case 1721: {
+        case MNU_CONFIG_DIX_VALEURS: {
             int* d = c.dix;
             std::sscanf(v, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7],
                         &d[8], &d[9]);
@@ -628,13 +642,13 @@ int LitConfigVues(NoyauAncien& k, FILE* f)
     for (const std::string& s : lignes) {
         const char* l = s.c_str();
         int p;
-        if ((p = CleConfig(k, l, 764)) != 0) {
+        if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_764)) != 0) {
             int* a = c.huit764;
             std::sscanf(l + p, "%d %d %d %d %d %d %d %d", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]);
-        } else if ((p = CleConfig(k, l, 765)) != 0) {
+        } else if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_765)) != 0) {
             int* a = c.huit765;
             std::sscanf(l + p, "%d %d %d %d %d %d %d %d", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]);
-        } else if ((p = CleConfig(k, l, 766)) != 0) {
+        } else if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_766)) != 0) {
             int* a = c.sept766;
             std::sscanf(l + p, "%d %d %d %d %d %d %d", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]);
         }
@@ -644,12 +658,12 @@ int LitConfigVues(NoyauAncien& k, FILE* f)
     for (const std::string& s : lignes) {
         const char* l = s.c_str();
         int p;
-        if ((p = CleConfig(k, l, 806)) != 0) {
+        if ((p = CleConfig(k, l, MNU_CONFIG_FICHIER_BANDE)) != 0) {
             char nom[81] = {};
             if (std::sscanf(l + p, "%d %80s", &c.genreBande, nom) >= 1) c.bande = nom;
-        } else if ((p = CleConfig(k, l, 807)) != 0) {
+        } else if ((p = CleConfig(k, l, MNU_CONFIG_ENREGISTREMENT)) != 0) {
             std::sscanf(l + p, "%d", &c.enregistrement);
-        } else if ((p = CleConfig(k, l, 1128)) != 0) {
+        } else if ((p = CleConfig(k, l, MNU_CONFIG_BASCULE_BANDE)) != 0) {
             std::sscanf(l + p, "%d", &c.basculeBande);
         }
     }
@@ -663,13 +677,13 @@ int LitConfigControle(NoyauAncien& k, FILE* f)
     for (const std::string& s : Lignes(f, 80)) {
         const char* l = s.c_str();
         int p;
-        if ((p = CleConfig(k, l, 808)) != 0) {
+        if ((p = CleConfig(k, l, MNU_CONFIG_TOLERANCES_CONTROLE)) != 0) {
             float* t = k.collisions.tolerancesConfiguration;
             std::sscanf(l + p, "%f %f ", &t[0], &t[1]);
-        } else if ((p = CleConfig(k, l, 809)) != 0) {
+        } else if ((p = CleConfig(k, l, MNU_CONFIG_OPTIONS_CONTROLE)) != 0) {
             int* o = k.collisions.options;
             std::sscanf(l + p, "%d %d %d %d %d", &o[0], &o[1], &o[2], &o[3], &o[4]);
-        } else if ((p = CleConfig(k, l, 810)) != 0) {
+        } else if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_CONTROLE)) != 0) {
             std::sscanf(l + p, "%f %f %f", &c.valeurs810[0], &c.valeurs810[1], &c.valeurs810[2]);
         }
     }

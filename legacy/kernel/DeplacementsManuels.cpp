@@ -129,10 +129,10 @@ int FormulairePas(NoyauAncien& k)
     ChampFormulaire c[2];
     char v[40];
     std::snprintf(v, sizeof v, "%5.3f", double(m.pasLineaire));
-    ChampCree(&c[0], TexteMsgMenu(k, 262), v, 10);
+    ChampCree(&c[0], TexteMsgMenu(k, MNU_PAS_TRANSLATION), v, 10);
     std::snprintf(v, sizeof v, "%5.3f", double(m.pasRotatif));
-    ChampCree(&c[1], TexteMsgMenu(k, 263), v, 10);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 135), 2, c, "Manuel<0-205");
+    ChampCree(&c[1], TexteMsgMenu(k, MNU_PAS_ROTATION), v, 10);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_PAS_DEPLACEMENT), 2, c, "Manuel<0-205");
     float* pas[2] = {&m.pasLineaire, &m.pasRotatif};
     for (int i = 0; i < 2; ++i) {
         std::sscanf(c[i].valeur, "%f", pas[i]);
@@ -167,7 +167,8 @@ int FormulaireAxesManuel(NoyauAncien& k)
         registres.push_back(f);
     }
     if (c.empty()) return -1;
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 261), int(c.size()), c.data(), "Manuel<0-206");
+    const int r =
+        AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_DEPLACEMENT_AXES), int(c.size()), c.data(), "Manuel<0-206");
     // The typed values, then the tool correction of the new values taken off.
     float tapes[30] = {};
     for (size_t i = 0; i < c.size(); ++i) {
@@ -190,14 +191,15 @@ int FormulairePlacement(NoyauAncien& k)
 {
     const bool polaire = Polaire(k);
     const int n = polaire ? 3 : 4;
-    static const int clesPolaires[3] = {267, 268, 269}, cles[4] = {173, 174, 175, 176};
+    static const int clesPolaires[3] = {MNU_PLACEMENT_POLAIRE_1, MNU_PLACEMENT_POLAIRE_2, MNU_PLACEMENT_POLAIRE_3},
+                     cles[4] = {MNU_PLACEMENT_X, MNU_PLACEMENT_Y, MNU_PLACEMENT_Z, MNU_PLACEMENT_ROTATION_Z};
     ChampFormulaire c[4];
     for (int i = 0; i < n; ++i) {
         char v[40];
         std::snprintf(v, sizeof v, "%5.3f", double(ValeurPlacement(k, i)));
         ChampCree(&c[i], TexteMsgMenu(k, polaire ? clesPolaires[i] : cles[i]), v, 10);
     }
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 266), n, c, "Manuel<0-209");
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_PLACEMENT), n, c, "Manuel<0-209");
     float v[4] = {};
     for (int i = 0; i < n; ++i) {
         v[i] = ValeurPlacement(k, i);
@@ -220,12 +222,12 @@ int ChoisitGenreSlot(NoyauAncien& k, int n)
     case 2: return 2;
     case 4: return 3;
     case 3: {
-        AfficheMsg(k, 2, 121);
+        AfficheMsg(k, 2, TXT_CHOIX_SLOT);
         char a[80], b[80];
-        std::snprintf(a, sizeof a, "%s", TexteMsgMenu(k, 149));
-        std::snprintf(b, sizeof b, "%s", TexteMsgMenu(k, 150));
+        std::snprintf(a, sizeof a, "%s", TexteMsgMenu(k, MNU_SLOT_MODELE));
+        std::snprintf(b, sizeof b, "%s", TexteMsgMenu(k, MNU_SLOT_OBJET));
         EntreeChoix e[2] = {{a, 0}, {b, 0}};
-        const int r = AfficheChoix(k, TexteMsgMenu(k, 151), 2, e, "Manuel<0-211");
+        const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_MODELE_OU_OBJET), 2, e, "Manuel<0-211");
         return r >= 0 ? r + 1 : 0;
     }
     default: return 0;
@@ -246,13 +248,13 @@ int ChoisitSlots(NoyauAncien& k, int n, int type)
         entrees.push_back(EntreeChoix{x, marque});
         return true;
     };
-    bool ok = ajoute(TexteMsgMenu(k, 153), m.tous);
+    bool ok = ajoute(TexteMsgMenu(k, MNU_TOUS_LES_SLOTS), m.tous);
     for (int i = 0; i < 9 && ok; ++i) {
         if (i == n && type != 4) continue;
         const bool presents[3] = {!k.slots.modeles[i].nom.empty() && SlotModeleVisible(k, i),
                                   k.slots.objets[i].genre != 0 && SlotObjetVisible(k, i),
                                   i < NB_SLOTS_BRIDES && !k.slots.brides[i].elements.empty() && SlotBrideVisible(k, i)};
-        static const int cles[3] = {149, 150, 627};
+        static const int cles[3] = {MNU_SLOT_MODELE, MNU_SLOT_OBJET, MNU_SLOT_BRIDE};
         for (int t = 0; t < 3 && ok; ++t) {
             if (!presents[t]) continue;
             char x[300];
@@ -268,9 +270,9 @@ int ChoisitSlots(NoyauAncien& k, int n, int type)
         libere();
         return 0;
     }
-    AfficheMsg(k, 2, type == 4 ? 190 : 121);
-    const int r = AfficheListeSelection(k, TexteMsgMenu(k, type == 4 ? 628 : 152), int(entrees.size()), entrees.data(),
-                                        "Manuel<0-209");
+    AfficheMsg(k, 2, type == 4 ? TXT_CHOIX_SLOT_BRIDE : TXT_CHOIX_SLOT);
+    const int r = AfficheListeSelection(k, TexteMsgMenu(k, type == 4 ? MNU_TITRE_SLOTS_BRIDES : MNU_TITRE_SLOTS),
+                                        int(entrees.size()), entrees.data(), "Manuel<0-209");
     if (r < 0) {
         libere();
         return 1;
@@ -521,7 +523,7 @@ void CommandeManuel(NoyauAncien& k, ItemCommande* item)
         for (int i = 0; i < k.outils.nombre && !corps; ++i)
             if (k.outils.outils[size_t(i)].numero == t) corps = CorpsOutil(k, i);
         if (!corps) {
-            AfficheMsg(k, 3, 191);
+            AfficheMsg(k, 3, TXT_DEPLACEMENT_IMPOSSIBLE);
             return;
         }
         if (ChoisitSlots(k, k.slots.slotCourant, 4) != 0) return;

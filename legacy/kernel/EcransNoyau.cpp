@@ -13,6 +13,7 @@
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "legacy/kernel/AssemblageMachine.h"
 #include "legacy/kernel/Brides.h"
+#include "legacy/kernel/CinematiqueNoyau.h"
 #include "legacy/kernel/CommandesSlots.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/ImageProfondeur.h"
@@ -154,7 +155,7 @@ int ChargeMatiere(NoyauAncien& k, int i, int valeur)
 {
     ZBGrilleTuiles* g = Ecran(k, i);
     if (!g) return 1;
-    AfficheMsg(k, 2, 131);
+    AfficheMsg(k, 2, TXT_CHARGE_MATIERE);
     const std::string chemin = CheminMatiere(k, g->nom.empty() ? k.nomImageDefaut : g->nom);
     const std::string nom = g->nom;
     ZBReinitTuiles(k.zb, g);
@@ -182,17 +183,17 @@ int CadreEcran(NoyauAncien& k, int i, const RequeteEcran& r)
         m = &k.slots.objets[i].maillage;
     }
     if (!m || m->patches.empty()) {
-        AfficheMsg(k, 3, 127);
+        AfficheMsg(k, 3, TXT_RIEN_A_CADRER);
         return 1;
     }
-    AfficheMsg(k, 2, genre == 230 ? 188 : 126);
+    AfficheMsg(k, 2, genre == 230 ? TXT_CADRAGE_BRIDE : TXT_CADRAGE_ECRAN);
     ZBFacettes f;
     FacettesDeMaillage(*m, f);
     float echelle = k.vue.echelle / float(std::max(r.diviseur, 1));
     const std::string nom = g->nom;
     ZBReglagesGrille reglages;
     if (ZBConstruitGrilleFacettes(k.zb, g, &reglages, k.vue.matrice, echelle, f, COULEUR_MATIERE, i, genre) != 0) {
-        AfficheMsg(k, 3, 952);
+        AfficheMsg(k, 3, TXT_AUCUN_ECRAN_REFERENCE);
         return 1;
     }
     g->nom = nom;
@@ -212,10 +213,10 @@ int NommeImage(NoyauAncien& k, int i, const char* extension)
     if (!g) return 1;
     const std::string filtre = std::string("*") + (extension ? extension : "");
     FermeListeChoix(k);
-    AfficheMsg(k, 2, 130);
+    AfficheMsg(k, 2, TXT_NOM_FILM);
     std::string dossier, choisi;
     DossierImages(k, dossier);
-    if (ChoisitFichier(k, TexteMsgMenu(k, 678), 1, dossier.c_str(),
+    if (ChoisitFichier(k, TexteMsgMenu(k, MNU_FICHIER_MATIERE), 1, dossier.c_str(),
                        (g->nom.empty() ? k.nomImageDefaut : g->nom).c_str(), choisi, filtre.c_str()) != 0)
         return 1;
     Extension(choisi, extension, 0);
@@ -254,7 +255,7 @@ int SauveImage(NoyauAncien& k, int i, int avecMatiere, int avecImage)
         const int ok = reponse == 1 ? AjouteFichier(k, travail.c_str(), cible.c_str())
                                     : CopieFichierBinaire(k, travail.c_str(), cible.c_str());
         if (!ok) {
-            AfficheMsg(k, 3, 1009);
+            AfficheMsg(k, 3, TXT_IMAGE_NON_ECRITE);
             return 1;
         }
         std::string alt = cible;
@@ -267,7 +268,7 @@ int SauveImage(NoyauAncien& k, int i, int avecMatiere, int avecImage)
             const int a = reponse == 1 ? AjouteFichier(k, travailAlt.c_str(), alt.c_str())
                                        : CopieFichierBinaire(k, travailAlt.c_str(), alt.c_str());
             if (!a) {
-                AfficheMsg(k, 3, 1008);
+                AfficheMsg(k, 3, TXT_IMAGE_ILLISIBLE);
                 return 1;
             }
         }
@@ -300,7 +301,7 @@ int NomMatiere(NoyauAncien& k, int id, const char* nom)
             return int(i);
         }
     if (k.matieres.size() >= 20) {
-        AfficheMsg(k, 3, 109);
+        AfficheMsg(k, 3, TXT_ECRANS_NON_PREPARES);
         return 19;
     }
     k.matieres.emplace_back(n, id);
@@ -460,6 +461,29 @@ void PoseMachine(NoyauAncien& k)
     PlacementMachine pose;
     PlaceMachine(k, k.etat.numerosOutils, k.machine.stationCourante, v, &pose);
     PoseMachineInterface(k, v, pose);
+}
+
+void RepereOutil(NoyauAncien& k, int outil, const float* direction)
+{
+    RepereDessinOutil& r = k.simulation.repereOutil;
+    std::memcpy(r.precedente, r.direction, sizeof r.precedente);
+    std::memcpy(r.direction, direction, sizeof r.direction);
+    // The side turns with the tool; kinds of 4 or more take it the other way round.
+    const bool inverse = outil >= 0 && outil < k.outils.nombre && k.outils.outils[size_t(outil)].genre >= 4;
+    float c[3];
+    if (inverse)
+        Vect3Vectoriel(r.direction, r.precedente, c);
+    else
+        Vect3Vectoriel(r.precedente, r.direction, c);
+    // Parallel directions keep the side they had.
+    if (Vect3Norme(c) >= 0.001f) {
+        Vect3Normalise(c);
+        std::memcpy(r.cote, c, sizeof c);
+    }
+    float second[3];
+    Vect3Vectoriel(r.direction, r.cote, second);
+    for (int i = 0; i < 3; ++i) r.dessin[i] = r.cote[i], r.dessin[3 + i] = second[i], r.dessin[6 + i] = r.direction[i];
+    OutilRepere(k, outil, k.etat.axes + 3, r.outil);
 }
 
 void DessineOrigines(NoyauAncien& k)

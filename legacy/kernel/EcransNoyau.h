@@ -29,6 +29,14 @@ struct EcranNoyau {
     RequeteEcran requete;
 };
 
+// The tool's drawing frame: its last two directions, the side vector between them, the frame
+// they make (rows: side, second side, direction) and the tool frame of the machine.
+struct RepereDessinOutil {
+    float precedente[3] = {0, 0, 1}, direction[3] = {0, 0, 1}, cote[3] = {1, 0, 0};
+    float dessin[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float outil[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+};
+
 ZBGrilleTuiles* Ecran(NoyauAncien& k, int i);
 void RafraichitEcrans(NoyauAncien& k, int (*boites)[4], int* zone, const int* nouvelle);
 int ActiveEcran(NoyauAncien& k, int i, int* boite, int redessine);
@@ -71,6 +79,8 @@ int DessineMouvementSimple(NoyauAncien& k, const SectionOutil* outils, int nombr
 // A view colour (requete: colour, red, green, blue, 0 to 255) given new values, the palette
 // rebuilt. 0, 1 for an unknown colour.
 int ChangeCouleur(NoyauAncien& k, const int* requete);
+// The tool's drawing frame for a new direction (a unit vector) of tool entry outil.
+void RepereOutil(NoyauAncien& k, int outil, const float* direction);
 // The machine placed for the current axis values (plus the machine's axis offsets while they
 // are on) and handed to the interface's pose hook.
 void PoseMachine(NoyauAncien& k);

@@ -87,7 +87,7 @@ int ZBCopieTuile(const ZBTuile* s, ZBTuile* c)
 
 int ZBFormulaireTypeReference(NoyauAncien& k, int* genre)
 {
-    static const int cles[5] = {540, 541, 279, 280, 1074};
+    static const int cles[5] = {MNU_REFERENCE_1, MNU_REFERENCE_2, MNU_REFERENCE_3, MNU_REFERENCE_4, MNU_REFERENCE_5};
     char textes[5][30];
     EntreeChoix entrees[5];
     for (int i = 0; i < 5; ++i) {
@@ -95,7 +95,7 @@ int ZBFormulaireTypeReference(NoyauAncien& k, int* genre)
         entrees[i].texte = textes[i];
         entrees[i].selection = *genre == i + 1;
     }
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 539), 5, entrees, nullptr);
+    const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_REFERENCES), 5, entrees, nullptr);
     if (r < 0 || r > 4) return 1;
     *genre = r + 1;
     return 0;
@@ -108,23 +108,23 @@ int ZBFormulaireToleranceReference(NoyauAncien& k, ParametresComparaison* bloc)
     ChampFormulaire champs[3];
     char valeur[64];
     std::snprintf(valeur, sizeof valeur, "%5.3f", double(e.tolerance));
-    ChampCree(&champs[0], TexteMsgMenu(k, 536), valeur, 10);
+    ChampCree(&champs[0], TexteMsgMenu(k, MNU_CHAMP_ECRAN_REFERENCE), valeur, 10);
     int n = 1;
     if (plan) {
         char menu[300];
-        std::snprintf(menu, sizeof menu, "<menu>%s,%s,%s", TexteMsgMenu(k, 588), TexteMsgMenu(k, 589),
-                      TexteMsgMenu(k, 597));
-        ChampCree(&champs[1], TexteMsgMenu(k, 587), menu, 10);
+        std::snprintf(menu, sizeof menu, "<menu>%s,%s,%s", TexteMsgMenu(k, MNU_AXE_REFERENCE_X),
+                      TexteMsgMenu(k, MNU_AXE_REFERENCE_Y), TexteMsgMenu(k, MNU_AXE_REFERENCE_Z));
+        ChampCree(&champs[1], TexteMsgMenu(k, MNU_CHAMP_AXE_REFERENCE), menu, 10);
         std::snprintf(valeur, sizeof valeur, " %7.4f", double(bloc->niveau));
-        ChampCree(&champs[2], TexteMsgMenu(k, 594), valeur, 10);
+        ChampCree(&champs[2], TexteMsgMenu(k, MNU_CHAMP_VALEUR_REFERENCE), valeur, 10);
         n = 3;
     }
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 535), n, champs, nullptr);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_ECRAN_REFERENCE), n, champs, nullptr);
     int change = 0;
     if (plan && r >= 0) {
-        const int axe = std::strcmp(champs[1].valeur, TexteMsgMenu(k, 588)) == 0
+        const int axe = std::strcmp(champs[1].valeur, TexteMsgMenu(k, MNU_AXE_REFERENCE_X)) == 0
                             ? 0
-                            : (std::strcmp(champs[1].valeur, TexteMsgMenu(k, 589)) == 0 ? 1 : 2);
+                            : (std::strcmp(champs[1].valeur, TexteMsgMenu(k, MNU_AXE_REFERENCE_Y)) == 0 ? 1 : 2);
         float niveau = bloc->niveau;
         std::sscanf(champs[2].valeur, "%f", &niveau);
         if (niveau < 0.01f) niveau = 0.01f;
@@ -175,7 +175,7 @@ int ZBCompareBrut(NoyauAncien& k, ZBGrilleTuiles* brut)
     EtatComparaison& e = k.comparaison;
     std::vector<float>().swap(e.carteHauteurs);
     if (!brut || !brut->tuiles) return 0;
-    AfficheMsg(k, 2, 147);
+    AfficheMsg(k, 2, TXT_CHOIX_REFERENCE);
     ParametresComparaison bloc = e.parametres;
     if (ZBFormulaireTypeReference(k, &bloc.genre) != 0) return 0;
     ZBGrilleTuiles* reference = EcranReference(k);
@@ -183,12 +183,12 @@ int ZBCompareBrut(NoyauAncien& k, ZBGrilleTuiles* brut)
     const int slot = std::clamp(k.slots.slotCourant, 0, NB_SLOTS_OBJETS - 1);
     if (bloc.genre >= 2) {
         if (k.slots.geometries[slot].patches.empty()) {
-            AfficheMsg(k, 3, 138);
+            AfficheMsg(k, 3, TXT_REFERENCE_NON_FAITE);
             return 0;
         }
         const int change = ZBFormulaireToleranceReference(k, &bloc);
         if (change < 0) return 0;
-        AfficheMsg(k, 2, 139);
+        AfficheMsg(k, 2, TXT_REFERENCE_FAITE);
         CurseurAttente(k);
         if (bloc.genre == 5) {
             e.modifies = 1;
@@ -204,7 +204,7 @@ int ZBCompareBrut(NoyauAncien& k, ZBGrilleTuiles* brut)
         for (int i = 0; i < 5; ++i) e.seuils[i] = float(i + 1) * e.tolerance;
         ZBReinitTuiles(k.zb, reference);
         if (ZBAlloueTuiles(k.zb, reference, &brut->reglages, brut->nx, brut->ny, &brut->vue, 0, brut->genre) != 0) {
-            AfficheTexte(k, TexteMsgMenu(k, 952), nullptr);
+            AfficheTexte(k, TexteMsgMenu(k, MNU_AUCUN_ECRAN_REFERENCE), nullptr);
             return 0;
         }
         const int s = ZBModeleFacettesUtiles(k, slot, slot);
@@ -216,7 +216,7 @@ int ZBCompareBrut(NoyauAncien& k, ZBGrilleTuiles* brut)
         if (ZBFormulaireToleranceReference(k, nullptr) < 0) return 0;
         std::string choisi, dossier;
         DossierImages(k, dossier);
-        if (ChoisitFichier(k, TexteMsgMenu(k, 678), 0, dossier.c_str(), "", choisi, "*.mat") != 0) {
+        if (ChoisitFichier(k, TexteMsgMenu(k, MNU_FICHIER_MATIERE), 0, dossier.c_str(), "", choisi, "*.mat") != 0) {
             if (e.reference) {
                 e.modifies = 1;
                 return 1;
@@ -234,7 +234,7 @@ int ZBCompareBrut(NoyauAncien& k, ZBGrilleTuiles* brut)
     if (ZBAlloueTuiles(k.zb, difference, &brut->reglages, brut->nx, brut->ny, &brut->vue, 7, 200) != 0) return 0;
     difference->nom.clear();
     const float tolerance = e.tolerance * brut->vue.echelle;
-    AfficheMsg(k, 2, 140);
+    AfficheMsg(k, 2, TXT_CHARGE_REFERENCE);
     ZBCompteRendu cr;
     const int n = std::min(brut->tuilesX * brut->tuilesY, reference->tuilesX * reference->tuilesY);
     for (int t = 0; t < n; ++t) {

@@ -84,8 +84,8 @@ int SaisitReel(NoyauAncien& k, float* v)
     char valeur[32];
     std::snprintf(valeur, sizeof valeur, "%5.3f", double(*v));
     ChampFormulaire champ;
-    ChampCree(&champ, TexteMsgMenu(k, 1616), valeur, 10);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 1615), 1, &champ, nullptr);
+    ChampCree(&champ, TexteMsgMenu(k, MNU_CHAMP_VALEUR), valeur, 10);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_VALEUR), 1, &champ, nullptr);
     int lu = 0;
     if (r >= 0) {
         float f;
@@ -101,11 +101,11 @@ void SaisitDeuxReels(NoyauAncien& k)
     ChampFormulaire champs[2];
     for (int i = 0; i < 2; ++i) {
         char libelle[300], valeur[32];
-        std::snprintf(libelle, sizeof libelle, "%s ", TexteMsgMenu(k, 1624 + i));
+        std::snprintf(libelle, sizeof libelle, "%s ", TexteMsgMenu(k, MNU_PREMIER + i));
         FormateReelCourt(valeur, sizeof valeur, k.reelsSaisis[i]);
         ChampCree(&champs[i], libelle, valeur, 10);
     }
-    AfficheFormulaire(k, TexteMsgMenu(k, 1028), 2, champs, nullptr);
+    AfficheFormulaire(k, TexteMsgMenu(k, MNU_DEUX_VALEURS), 2, champs, nullptr);
     for (int i = 0; i < 2; ++i) {
         float f;
         if (std::sscanf(champs[i].valeur, "%f", &f) == 1) k.reelsSaisis[i] = f < 0.0f ? -f : f;
@@ -118,9 +118,9 @@ int ConfirmeEcrasement(NoyauAncien& k, char* chemin, size_t taille)
     if (k.modeBatch || k.silencieux || WinAccess(chemin, 0) != 0) return 0;
     Beep(2000, 300);
     ChampFormulaire champ;
-    ChampCree(&champ, TexteMsgMenu(k, 47), chemin, 70);
+    ChampCree(&champ, TexteMsgMenu(k, MNU_FICHIER), chemin, 70);
     champ.protection = 1;
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 48), 1, &champ, "Manuel<0-710");
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_ECRASER_FICHIER), 1, &champ, "Manuel<0-710");
     if (r < 0) {
         ChampLibere(&champ);
         return 1;
@@ -135,16 +135,16 @@ int PoseQuestion(NoyauAncien& k, const char* detail)
 {
     EntreeChoix entrees[2];
     for (int i = 0; i < 2; ++i) {
-        entrees[i].texte = Duplique(TexteMsgMenu(k, 1060 + i), 80);
+        entrees[i].texte = Duplique(TexteMsgMenu(k, MNU_OUI_QUESTION + i), 80);
         if (!entrees[i].texte) {
             std::free(entrees[0].texte);
-            AfficheMsg(k, 2, 202);
+            AfficheMsg(k, 2, TXT_MEMOIRE_LISTE);
             return -1;
         }
     }
     entrees[0].selection = 1;
     char titre[600];
-    std::snprintf(titre, sizeof titre, "%s%s", TexteMsgMenu(k, 1062), detail ? detail : "");
+    std::snprintf(titre, sizeof titre, "%s%s", TexteMsgMenu(k, MNU_QUESTION), detail ? detail : "");
     const int r = AfficheChoix(k, titre, 2, entrees, nullptr);
     for (EntreeChoix& e : entrees) std::free(e.texte);
     return r;
@@ -152,13 +152,13 @@ int PoseQuestion(NoyauAncien& k, const char* detail)
 
 int ChoisitOptionAffichage(NoyauAncien& k, int* mode)
 {
-    AfficheMsg(k, 2, 136);
+    AfficheMsg(k, 2, TXT_OPTION_AFFICHAGE);
     EntreeChoix entrees[3];
     for (int i = 0; i < 3; ++i) {
-        entrees[i].texte = Duplique(TexteMsgMenu(k, 295 + i), 80);
+        entrees[i].texte = Duplique(TexteMsgMenu(k, MNU_AFFICHAGE_STANDARD + i), 80);
         entrees[i].selection = *mode == i;
     }
-    int r = AfficheChoix(k, TexteMsgMenu(k, 294), 3, entrees, "Manuel<0-807");
+    int r = AfficheChoix(k, TexteMsgMenu(k, MNU_OPTION_AFFICHAGE), 3, entrees, "Manuel<0-807");
     for (EntreeChoix& e : entrees) std::free(e.texte);
     if (r >= 0) {
         *mode = r;
@@ -168,14 +168,15 @@ int ChoisitOptionAffichage(NoyauAncien& k, int* mode)
         }
     }
     const bool tour = TypeMachine(k) == 1;
-    const int cles[3] = {1013, tour ? 1014 : 1015, 1015};
+    const int cles[3] = {MNU_AFFICHAGE_SECOND_1, tour ? MNU_AFFICHAGE_SECOND_TOUR : MNU_AFFICHAGE_SECOND_FRAISAGE,
+                         MNU_AFFICHAGE_SECOND_FRAISAGE};
     const int n = tour ? 3 : 2;
     EntreeChoix seconds[3];
     for (int i = 0; i < n; ++i) {
         seconds[i].texte = Duplique(TexteMsgMenu(k, cles[i]), 80);
         seconds[i].selection = tour ? k.optionAffichageSecondaire == i : (i == 1) == (k.optionAffichageSecondaire != 0);
     }
-    const int s = AfficheChoix(k, TexteMsgMenu(k, 294), n, seconds, "Manuel<0-807");
+    const int s = AfficheChoix(k, TexteMsgMenu(k, MNU_OPTION_AFFICHAGE), n, seconds, "Manuel<0-807");
     for (int i = 0; i < n; ++i) std::free(seconds[i].texte);
     if (s >= 0) k.optionAffichageSecondaire = s;
     return r >= 0 ? 1 : 0;
@@ -211,7 +212,7 @@ void OuvreListeFichiers(NoyauAncien& k)
     FermeListeChoix(k);
     PrepareFormulaire(k);
     EnregistreRappel(k, RappelListeFichiers);
-    k.listeChoix.poignee = AfficheListeRappel(k, TexteMsgMenu(k, 644), {}, RappelListeFichiers);
+    k.listeChoix.poignee = AfficheListeRappel(k, TexteMsgMenu(k, MNU_FICHIERS), {}, RappelListeFichiers);
 }
 
 int RappelListeFichiers(NoyauAncien& k, int liste, int commande, int evenement)

@@ -281,7 +281,7 @@ void CreeEnregistrementCourbe(NoyauAncien& k)
         const float* limite = k.collisions.courses[j + 1];
         if (l.maximums[j] > limite[1] + 0.001f || l.minimums[j] < limite[0] - 0.001f) {
             char t[300];
-            std::snprintf(t, sizeof t, "%s %c %.3f", TexteMsgMenu(k, 475), l.lettres[j],
+            std::snprintf(t, sizeof t, "%s %c %.3f", TexteMsgMenu(k, MNU_HORS_COURSE), l.lettres[j],
                           double(l.maximums[j] > limite[1] + 0.001f ? l.maximums[j] : l.minimums[j]));
             EcritTrace(k, 3, t);
         }

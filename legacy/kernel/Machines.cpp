@@ -20,9 +20,9 @@ void InitialiseMachine(NoyauAncien& k, int n)
     if (n < 0 || n >= NB_MACHINES_LISTE) return;
     EntreeMachine& m = k.machines.entrees[n];
     m = EntreeMachine{};
-    m.nom = std::string(TexteMsgMenu(k, 879)).substr(0, 255);
-    m.controleur = std::string(TexteMsgMenu(k, 878)).substr(0, 39);
-    m.dossier = std::string(TexteMsgMenu(k, 877)).substr(0, 255);
+    m.nom = std::string(TexteMsgMenu(k, MNU_MACHINE_NOM_DEFAUT)).substr(0, 255);
+    m.controleur = std::string(TexteMsgMenu(k, MNU_MACHINE_CONTROLEUR_DEFAUT)).substr(0, 39);
+    m.dossier = std::string(TexteMsgMenu(k, MNU_MACHINE_DOSSIER_DEFAUT)).substr(0, 255);
     m.genre = 3;
     m.numerotation = 1;
     m.codeControleur = 1;
@@ -38,14 +38,18 @@ void AjouteMachine(NoyauAncien& k, const char* ligne, int genre)
     InitialiseMachine(k, n);
     EntreeMachine& m = l.entrees[n];
     m.genre = genre;
-    if (genre == 5) m.controleur = std::string(TexteMsgMenu(k, 880)).substr(0, 39);
+    if (genre == 5) m.controleur = std::string(TexteMsgMenu(k, MNU_CONTROLEUR_ROBOT)).substr(0, 39);
     const std::string texte = ligne ? ligne : "";
     const size_t virgule = texte.find(',');
     const std::string motCle = texte.substr(0, std::min<size_t>(virgule, 31));
     if (virgule != std::string::npos && virgule + 1 < texte.size()) m.nom = texte.substr(virgule + 1, 255);
-    static const int table[][3] = {{881, 1, 882},  {883, 4, 884},  {885, 3, 886},  {887, 5, 888},
-                                   {889, 6, 890},  {891, 15, 893}, {892, 15, 893}, {894, 14, 895},
-                                   {896, 10, 897}, {898, 12, 899}, {900, 13, 901}};
+    static const int table[][3] = {
+        {MNU_MACHINE_CLE_1, 1, MNU_MACHINE_CONTROLEUR_1},      {MNU_MACHINE_CLE_4, 4, MNU_MACHINE_CONTROLEUR_4},
+        {MNU_MACHINE_CLE_3, 3, MNU_MACHINE_CONTROLEUR_3},      {MNU_MACHINE_CLE_5, 5, MNU_MACHINE_CONTROLEUR_5},
+        {MNU_MACHINE_CLE_6, 6, MNU_MACHINE_CONTROLEUR_6},      {MNU_MACHINE_CLE_15, 15, MNU_MACHINE_CONTROLEUR_15},
+        {MNU_MACHINE_CLE_15_B, 15, MNU_MACHINE_CONTROLEUR_15}, {MNU_MACHINE_CLE_14, 14, MNU_MACHINE_CONTROLEUR_14},
+        {MNU_MACHINE_CLE_10, 10, MNU_MACHINE_CONTROLEUR_10},   {MNU_MACHINE_CLE_12, 12, MNU_MACHINE_CONTROLEUR_12},
+        {MNU_MACHINE_CLE_13, 13, MNU_MACHINE_CONTROLEUR_13}};
     bool trouve = false;
     for (const auto& t : table)
         if (k.messages.mnu.charge && motCle == TexteMsgMenu(k, t[0])) {
@@ -100,13 +104,14 @@ int ModeAffichageDeTexte(NoyauAncien& k, const char* texte)
 {
     const char* t = texte ? texte : "";
     while (*t == ' ') ++t;
-    for (int cle = 501; cle <= 506; ++cle) {
+    for (int cle = DAT_MODE_OMBRE; cle <= DAT_MODE_MACHINE; ++cle) {
         int p = 0;
-        if (MotCleCompare(k, t, cle, &p) == 0) return ModeAffichageTous(k, cle - 501);
+        if (MotCleCompare(k, t, cle, &p) == 0) return ModeAffichageTous(k, cle - DAT_MODE_OMBRE);
     }
     char message[600];
-    std::snprintf(message, sizeof message, "'%s' %s : %s\n", MachineCourante(k).nom.c_str(), TexteMsgMenu(k, 209), t);
-    AfficheTexte(k, message, TexteMsgMenu(k, 873));
+    std::snprintf(message, sizeof message, "'%s' %s : %s\n", MachineCourante(k).nom.c_str(),
+                  TexteMsgMenu(k, MNU_LIGNE_INCONNUE_FICHIER), t);
+    AfficheTexte(k, message, TexteMsgMenu(k, MNU_NOYAU));
     return -1;
 }
 
@@ -145,11 +150,11 @@ int ListeOrigines(NoyauAncien& k, int mode, int* nombre, int* valeurs, std::stri
         const int v = valeurs[i];
         char t[128];
         if (v == 0)
-            std::snprintf(t, sizeof t, "%s", TexteMsgMenu(k, 259));
+            std::snprintf(t, sizeof t, "%s", TexteMsgMenu(k, MNU_SANS_ORIGINE_PLACEMENT));
         else if (v == 250)
-            std::snprintf(t, sizeof t, "%s", TexteMsgMenu(k, 260));
+            std::snprintf(t, sizeof t, "%s", TexteMsgMenu(k, MNU_POSITION_COURANTE));
         else if (v == 251)
-            std::snprintf(t, sizeof t, "%s", TexteMsgMenu(k, 629));
+            std::snprintf(t, sizeof t, "%s", TexteMsgMenu(k, MNU_ZERO_MACHINE));
         else if (o < 1)
             std::snprintf(t, sizeof t, "%s%d", d.codes[0].lettres, int(d.slotsOrigines[v - 1][0]));
         else
@@ -165,18 +170,18 @@ int EcritDescriptionReglage(NoyauAncien& k)
 {
     FILE* f = OuvreFichier(k.cheminDescription.c_str(), "w");
     if (!f) {
-        AfficheTexte(k, k.cheminDescription.c_str(), TexteMsgMenu(k, 756));
+        AfficheTexte(k, k.cheminDescription.c_str(), TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE));
         return 1;
     }
     const EntreeMachine& m = MachineCourante(k);
     const TablesDecodeur& d = k.decodeur;
     static const int titres[9] = {0, 103, 104, 105, 106, 0, 107, 108, 120};
     if (m.genre >= 1 && m.genre <= 8 && titres[m.genre]) std::fprintf(f, "%s\n", TexteMsgMenu(k, titres[m.genre]));
-    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 109), m.nom.c_str());
-    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 110), m.controleur.c_str());
-    if (m.genre != 4) std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 111), m.dossier.c_str());
-    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 112), m.fichierVariables.c_str());
-    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 113), m.dossierMacros.c_str());
+    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_MACHINE), m.nom.c_str());
+    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_CONTROLEUR), m.controleur.c_str());
+    if (m.genre != 4) std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_DOSSIER), m.dossier.c_str());
+    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_FICHIER_VARIABLES), m.fichierVariables.c_str());
+    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_DESCRIPTION_DOSSIER_MACROS), m.dossierMacros.c_str());
     int ligne = -1;
     for (int i = 0; i < d.nbCodes; ++i)
         if (d.codes[i].fonction >= 2 && d.codes[i].fonction <= 4) {
@@ -184,28 +189,29 @@ int EcritDescriptionReglage(NoyauAncien& k)
             break;
         }
     if (ligne < 0) {
-        std::fprintf(f, "%s\n", TexteMsgMenu(k, 1834));
+        std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_TABLE_AXES_MACHINE));
     } else if (d.lignesDix[ligne][0] == 0) {
-        std::fprintf(f, "%s\n", TexteMsgMenu(k, 115));
-        std::fprintf(f, "%s %d\n", TexteMsgMenu(k, 116), d.lignesDix[ligne][4]);
+        std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_TABLE_AXES_CONTROLEUR));
+        std::fprintf(f, "%s %d\n", TexteMsgMenu(k, MNU_NOMBRE_AXES), d.lignesDix[ligne][4]);
     } else {
-        std::fprintf(f, "%s\n", TexteMsgMenu(k, d.reglageSpecial == 1 ? 1833 : 114));
+        std::fprintf(f, "%s\n",
+                     TexteMsgMenu(k, d.reglageSpecial == 1 ? MNU_TABLE_AXES_SPECIALE : MNU_TABLE_AXES_REGLEE));
     }
     const int o = FonctionDefinie(k, 971);
     const int sel = d.origineSelection == -1 ? d.origineCourante : d.origineSelection;
     if (o < 1) {
         if (d.origineCourante >= 1 && d.origineCourante <= 6 && d.slotsOrigines[d.origineCourante - 1][0] > 0.0f)
-            std::fprintf(f, "%s %s%d\n", TexteMsgMenu(k, 117), d.codes[0].lettres,
+            std::fprintf(f, "%s %s%d\n", TexteMsgMenu(k, MNU_ORIGINE), d.codes[0].lettres,
                          int(d.slotsOrigines[d.origineCourante - 1][0]));
         else if (d.origineCourante < 1)
-            std::fprintf(f, "%s\n", TexteMsgMenu(k, 118));
+            std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_SANS_ORIGINE));
     } else if (sel > 0 && sel <= 249) {
-        std::fprintf(f, m.numerotation == 4 ? "%s %s%03d\n" : "%s %s%02d\n", TexteMsgMenu(k, 117), d.codes[o].lettres,
-                     d.numerosOrigines[sel - 1]);
+        std::fprintf(f, m.numerotation == 4 ? "%s %s%03d\n" : "%s %s%02d\n", TexteMsgMenu(k, MNU_ORIGINE),
+                     d.codes[o].lettres, d.numerosOrigines[sel - 1]);
     } else {
-        std::fprintf(f, "%s\n", TexteMsgMenu(k, 118));
+        std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_SANS_ORIGINE));
     }
-    if (d.optionReglage[1]) std::fprintf(f, "%s %d\n", TexteMsgMenu(k, 119), d.optionReglage[0]);
+    if (d.optionReglage[1]) std::fprintf(f, "%s %d\n", TexteMsgMenu(k, MNU_OPTION_REGLAGE), d.optionReglage[0]);
     std::fclose(f);
     return 0;
 }

@@ -103,7 +103,7 @@ int MotCleCompare(NoyauAncien& k, const char* ligne, int cle, int* position)
             k.messages.motsClesSignales = true;
             char tampon[128];
             std::snprintf(tampon, sizeof tampon, "%d empty file msg.dat", cle);
-            JournalFormat(k, "%s %s", TexteMsgTexte(k, 873), tampon);
+            JournalFormat(k, "%s %s", TexteMsgTexte(k, TXT_LIGNE_INCONNUE), tampon);
         }
         return -1;
     }

@@ -4,6 +4,7 @@
 // is a table of texts by key; a table whose file was not found answers its default texts. A
 // message file holds one text a line: the key in decimal, one blank, the text up to the end
 // of the line; other lines are ignored. Lines are read whole.
+#include "legacy/kernel/ClesMessages.h"
 #include <string>
 #include <vector>
 

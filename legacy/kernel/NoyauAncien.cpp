@@ -55,16 +55,7 @@ int FermeNoyau(NoyauAncien& k)
     if (!VerifieFilNoyau(k, "FermeNoyau")) return -1;
     if (!k.ouvert) return 0;
     NettoieTemporaires(k);
-    VideTableEnregistrements(k);
-    // The tools, the objects and models of the slots, the clamps and the machine list.
-    for (int i = 0; i < k.outils.nombre; ++i) LibereOutil(k, i);
-    k.outils.nombre = 0;
-    for (int s = 0; s < NB_SLOTS_OBJETS; ++s) {
-        ObjetLibere(k, &k.slots.objets[s], 0);
-        GeometrieModeleLibere(k, s);
-    }
-    for (BrideNoyau& b : k.slots.brides) BrideRaz(k, &b);
-    LibereMachines(k);
+    LibereNoyau(k);
     ZBFinNoyau(k.zb);
     k.ouvert = false;
     return 0;

@@ -24,6 +24,7 @@
 #include "legacy/kernel/ChaineNoyau.h"
 #include "legacy/decoder/ModesSelection.h"
 #include "legacy/kernel/BibliothequeNoyau.h"
+#include "legacy/kernel/BilanRun.h"
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/CommandesOutils.h"
 #include "legacy/kernel/CommandesSlots.h"
@@ -197,6 +198,7 @@ struct NoyauAncien {
     CyclePoche poche;
     EtatBibliotheque bibliotheque;
     EtatZooms zooms;
+    EtatRun run; // the decoding run: its journal, report and usage tables
     // The kernel's text list (rebuilt when marked).
     std::vector<std::string> textes;
     int textesAReconstruire = 0;

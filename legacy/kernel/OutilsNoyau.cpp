@@ -229,9 +229,9 @@ int LitTableOutils(NoyauAncien& k, const char* dossier, const char* nom)
         f = OuvreFichier(chemin.c_str(), "rt");
     }
     if (!f) {
-        AfficheTexte(k, chemin.c_str(), TexteMsgMenu(k, 757));
+        AfficheTexte(k, chemin.c_str(), TexteMsgMenu(k, MNU_LECTURE_IMPOSSIBLE));
         char texte[600];
-        std::snprintf(texte, sizeof texte, "%s : %s", TexteMsgMenu(k, 299), chemin.c_str());
+        std::snprintf(texte, sizeof texte, "%s : %s", TexteMsgMenu(k, MNU_LECTURE_TABLE_OUTILS), chemin.c_str());
         EcritTrace(k, 2, texte);
         return 0;
     }
@@ -242,7 +242,7 @@ int LitTableOutils(NoyauAncien& k, const char* dossier, const char* nom)
     LitLigneBrute(f, ligne);
     while (LitLigneBrute(f, ligne)) {
         if (k.outils.nombre >= NB_OUTILS_TABLE) {
-            AfficheMsg(k, 3, 30);
+            AfficheMsg(k, 3, TXT_TABLE_OUTILS_PLEINE);
             break;
         }
         const int i = k.outils.nombre;
@@ -299,14 +299,14 @@ void EcritTableOutils(NoyauAncien& k, const char* chemin)
 {
     FILE* f = WinFopen(chemin, "w");
     if (!f) {
-        AfficheTexte(k, chemin, TexteMsgMenu(k, 756));
+        AfficheTexte(k, chemin, TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE));
         char texte[600];
-        std::snprintf(texte, sizeof texte, "%s : %s", TexteMsgMenu(k, 300), chemin ? chemin : "");
+        std::snprintf(texte, sizeof texte, "%s : %s", TexteMsgMenu(k, MNU_ECRITURE_TABLE_OUTILS), chemin ? chemin : "");
         MontreMessage(k, 3, texte);
         Journal(k, texte);
         return;
     }
-    std::fprintf(f, " %s \n \n", TexteMsgMenu(k, 926));
+    std::fprintf(f, " %s \n \n", TexteMsgMenu(k, MNU_TABLE_OUTILS));
     for (int i = 0; i < k.outils.nombre; ++i) {
         const OutilAncien& o = k.outils.outils[size_t(i)];
         const std::string tete = Complete(Complete(o.nom, 20) + o.designation, 40);
@@ -358,10 +358,11 @@ void InitOutilDefaut(NoyauAncien& k, int i, int genre)
 
 int ChargeTableOutils(NoyauAncien& k)
 {
-    AfficheMsg(k, 2, 35);
+    AfficheMsg(k, 2, TXT_CHARGE_TABLE_OUTILS);
     std::string d, choisi;
     DossierOutils(k, d);
-    if (ChoisitFichier(k, TexteMsgMenu(k, 681), 0, d.c_str(), k.outils.nomFichier.c_str(), choisi, "*.lib") != 0)
+    if (ChoisitFichier(k, TexteMsgMenu(k, MNU_CHARGE_TABLE_OUTILS), 0, d.c_str(), k.outils.nomFichier.c_str(), choisi,
+                       "*.lib") != 0)
         return 0;
     Extension(choisi, ".lib", 1);
     k.outils.nomFichier = choisi;
@@ -370,10 +371,11 @@ int ChargeTableOutils(NoyauAncien& k)
 
 void SauveTableOutils(NoyauAncien& k)
 {
-    AfficheMsg(k, 2, 34);
+    AfficheMsg(k, 2, TXT_SAUVE_TABLE_OUTILS);
     std::string d, choisi;
     DossierOutils(k, d);
-    if (ChoisitFichier(k, TexteMsgMenu(k, 682), 1, d.c_str(), k.outils.nomFichier.c_str(), choisi, "*.lib") != 0)
+    if (ChoisitFichier(k, TexteMsgMenu(k, MNU_SAUVE_TABLE_OUTILS), 1, d.c_str(), k.outils.nomFichier.c_str(), choisi,
+                       "*.lib") != 0)
         return;
     Extension(choisi, ".lib", 1);
     k.outils.nomFichier = choisi;

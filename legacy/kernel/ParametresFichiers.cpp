@@ -49,12 +49,12 @@ int Copie(NoyauAncien& k, const char* source, const char* cible, const char* mod
 {
     FILE* s = OuvreFichier(source, modeSource);
     if (!s) {
-        if (messages) AfficheMsg(k, 3, 757);
+        if (messages) AfficheMsg(k, 3, TXT_LECTURE_IMPOSSIBLE);
         return 0;
     }
     FILE* c = OuvreFichier(cible, modeCible);
     if (!c) {
-        if (messages) AfficheMsg(k, 3, 756);
+        if (messages) AfficheMsg(k, 3, TXT_ECRITURE_IMPOSSIBLE);
         std::fclose(s);
         return 0;
     }

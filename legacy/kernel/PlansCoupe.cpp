@@ -53,7 +53,7 @@ std::vector<EntreeChoix>& Items(NoyauAncien& k, const std::vector<std::string>& 
     return k.choix.entrees;
 }
 
-std::string Texte(NoyauAncien& k, int cle, int n)
+std::string TexteMenuNombre(NoyauAncien& k, int cle, int n)
 {
     char t[300];
     std::snprintf(t, sizeof t, "%s %d", TexteMsgMenu(k, cle), n);
@@ -67,11 +67,12 @@ int PlanMenu(NoyauAncien& k, ItemCommande* appelant)
     const int s = k.slots.slotCourant;
     ZBGrilleTuiles* g = s >= 0 && s < 8 ? Ecran(k, s) : nullptr;
     if (!g || !g->tuiles) return 0;
-    AfficheMsg(k, 2, 148);
-    std::vector<std::string> t = {TexteMsgMenu(k, 557), TexteMsgMenu(k, 558), TexteMsgMenu(k, 1105)};
+    AfficheMsg(k, 2, TXT_CHOIX_PLAN_COUPE);
+    std::vector<std::string> t = {TexteMsgMenu(k, MNU_PLAN_COUPE_1), TexteMsgMenu(k, MNU_PLAN_COUPE_2),
+                                  TexteMsgMenu(k, MNU_PLAN_COUPE_3)};
     std::vector<EntreeChoix>& items = Items(k, t, {0, 0, 0});
-    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, 559));
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 556), int(items.size()), items.data(), nullptr);
+    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, MNU_INVITE_PLANS_COUPE));
+    const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_PLANS_COUPE), int(items.size()), items.data(), nullptr);
     if (r < 0) return 0;
     if (r == 0) return PlanListe(k, appelant);
     FermeListeChoix(k);
@@ -90,11 +91,11 @@ int PlanListe(NoyauAncien& k, ItemCommande* appelant)
         const PlanCoupe& p = k.plans.plans[i];
         if (p.genre == 0) continue;
         const int cle = p.genre == 2 ? 562 : (p.slot >= 0 ? 1106 : 561);
-        t.push_back(Texte(k, cle, i + 1));
+        t.push_back(TexteMenuNombre(k, cle, i + 1));
         choix.push_back(p.montre);
     }
     if (t.empty()) {
-        AfficheMsg(k, 3, 175);
+        AfficheMsg(k, 3, TXT_PLAN_COUPE_IMPOSSIBLE);
         return 0;
     }
     if (k.listeChoix.poignee >= 0) {
@@ -103,8 +104,8 @@ int PlanListe(NoyauAncien& k, ItemCommande* appelant)
     }
     k.listeChoix.item = appelant;
     std::vector<EntreeChoix>& items = Items(k, t, choix);
-    AfficheMsg(k, 2, 150);
-    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, 556));
+    AfficheMsg(k, 2, TXT_POSE_PLAN_COUPE);
+    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, MNU_TITRE_PLANS_COUPE));
     EnregistreRappel(k, PlanListeRappel);
     k.listeChoix.poignee = AfficheListeSelection(k, k.choix.invite, int(items.size()), items.data(), nullptr);
     if (k.listeChoix.poignee >= 0) MontreListe(k, k.listeChoix.poignee, 1);
@@ -123,7 +124,7 @@ int PlanListeRappel(NoyauAncien& k, int, int, int evenement)
 
 void PlanChoixModele(NoyauAncien& k)
 {
-    AfficheMsg(k, 2, 207);
+    AfficheMsg(k, 2, TXT_PLAN_COUPE_CHOISI);
     PlanCoupe& p = Courant(k);
     std::vector<int> slots;
     for (int s = 0; s < 8; ++s)
@@ -135,17 +136,17 @@ void PlanChoixModele(NoyauAncien& k)
     std::vector<std::string> t;
     std::vector<int> choix;
     for (int s : slots) {
-        t.push_back(Texte(k, 1104, s + 1));
+        t.push_back(TexteMenuNombre(k, MNU_PLAN_COUPE_NUMERO, s + 1));
         choix.push_back(s == p.slot);
     }
-    t.push_back(TexteMsgMenu(k, 561));
+    t.push_back(TexteMsgMenu(k, MNU_PLAN_COUPE_NOUVEAU));
     choix.push_back(p.slot < 0);
     std::vector<EntreeChoix>& items = Items(k, t, choix);
     if (items.size() != t.size()) {
-        AfficheMsg(k, 2, 202);
+        AfficheMsg(k, 2, TXT_MEMOIRE_LISTE);
         return;
     }
-    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, 1103));
+    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, MNU_INVITE_PLAN_COUPE));
     const int r = AfficheChoix(k, k.choix.invite, int(items.size()), items.data(), nullptr);
     FermeListeChoix(k);
     if (r < 0) return;
@@ -156,7 +157,7 @@ void PlanChoixModele(NoyauAncien& k)
         static const float identite[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
         std::memcpy(p.repere, identite, sizeof identite);
     }
-    AfficheMsg(k, 2, 208);
+    AfficheMsg(k, 2, TXT_PLAN_COUPE_SUPPRIME);
 }
 
 void PlanEnregistre(NoyauAncien& k, const float* point, const float* normale)
@@ -216,12 +217,12 @@ int PlanPas(NoyauAncien& k)
     ChampFormulaire c[2];
     char v[40], l[300];
     std::snprintf(v, sizeof v, "%5.3f", double(e.pasTranslation));
-    std::snprintf(l, sizeof l, "%s", TexteMsgMenu(k, 262));
+    std::snprintf(l, sizeof l, "%s", TexteMsgMenu(k, MNU_PAS_TRANSLATION));
     ChampCree(&c[0], l, v, 10);
     std::snprintf(v, sizeof v, "%5.3f", double(e.pasRotation));
-    std::snprintf(l, sizeof l, "%s", TexteMsgMenu(k, 263));
+    std::snprintf(l, sizeof l, "%s", TexteMsgMenu(k, MNU_PAS_ROTATION));
     ChampCree(&c[1], l, v, 10);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 135), 2, c, nullptr);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_PAS_DEPLACEMENT), 2, c, nullptr);
     if (r >= 0) {
         float* pas[2] = {&e.pasTranslation, &e.pasRotation};
         for (int i = 0; i < 2; ++i) {

@@ -38,7 +38,7 @@ struct MouvementsApt final : MouvementsPoche {
     {
         MouvementArcApt(k, centre, axe, debut, fin);
     }
-    void Message(int cle) override { JournalFormat(k, "%s", TextePp(k, cle)); }
+    void MessagePp(int cle) override { JournalFormat(k, "%s", TextePp(k, cle)); }
 };
 
 } // namespace
@@ -56,14 +56,14 @@ void CycleRectangleSpirale(NoyauAncien& k, int m, const float* point, float R, M
     const float pas = 2.0f * R * c.recouvrement * 0.01f;
     const float r = std::max(c.coin / 2.0f, R) - R;
     if (c.longueur < 0.01f || pas < 0.01f) {
-        sortie.Message(96);
+        sortie.MessagePp(PP_POCHE_TROP_PETITE);
         return;
     }
     if (m != 2 && m != 3) return;
-    if (c.longueur / 2 - R < 0.001f) sortie.Message(96);
+    if (c.longueur / 2 - R < 0.001f) sortie.MessagePp(PP_POCHE_TROP_PETITE);
     float hB = c.longueur / 2 - R - r, hA = c.largeur / 2 - R - r;
-    if (hB < 0.001f) sortie.Message(96), hB = c.longueur / 2;
-    if (hA < 0.001f) sortie.Message(96), hA = c.largeur / 2;
+    if (hB < 0.001f) sortie.MessagePp(PP_POCHE_TROP_PETITE), hB = c.longueur / 2;
+    if (hA < 0.001f) sortie.MessagePp(PP_POCHE_TROP_PETITE), hA = c.largeur / 2;
     const int n = int(std::max(hA, hB) / pas + 1);
     const float sA = hA / float(n), sB = hB / float(n);
     float A = std::min(sA, hA), B = std::min(sB, hB);
@@ -109,7 +109,7 @@ void CycleRectangleSpirale(NoyauAncien& k, int m, const float* point, float R, M
         else if (hA - A < 0.001f && hB - B < 0.001f)
             etat = 1;
     }
-    if (etat == 0) sortie.Message(59);
+    if (etat == 0) sortie.MessagePp(PP_ARC_SANS_PLAN);
 }
 
 void AttendSecondes(int n)

@@ -19,7 +19,7 @@ struct MouvementsPoche {
     virtual void Droite(const float* point, int mode) = 0;
     virtual void Arc(const float* centre, const float* axe, float rayon, const float* debut, const float* fin,
                      int mode) = 0;
-    virtual void Message(int cle) = 0;
+    virtual void MessagePp(int cle) = 0;
 };
 
 void CycleRectangleSpirale(NoyauAncien& k, int direction, const float* point);

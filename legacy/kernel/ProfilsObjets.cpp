@@ -19,7 +19,7 @@ namespace {
 void SignaleFichier(NoyauAncien& k, const std::string& chemin)
 {
     char texte[700];
-    std::snprintf(texte, sizeof texte, "%s %s", TexteMsgTexte(k, 432), chemin.c_str());
+    std::snprintf(texte, sizeof texte, "%s %s", TexteMsgTexte(k, TXT_OUVERTURE_IMPOSSIBLE), chemin.c_str());
     EcritTrace(k, 3, texte);
 }
 
@@ -116,10 +116,12 @@ void SauveProfilRevolution(NoyauAncien& k, ObjetNoyau* objet, const char* nom, i
 {
     std::string choisi = nom ? nom : "";
     if (!definitif) {
-        AfficheMsg(k, 2, 122);
+        AfficheMsg(k, 2, TXT_SAUVE_PROFIL);
         std::string d;
         RepertoireModele(k, d);
-        if (ChoisitFichier(k, TexteMsgMenu(k, 671), 1, d.c_str(), choisi.c_str(), choisi, "*.rev") != 0) return;
+        if (ChoisitFichier(k, TexteMsgMenu(k, MNU_PROFIL_REVOLUTION), 1, d.c_str(), choisi.c_str(), choisi, "*.rev") !=
+            0)
+            return;
     }
     std::string chemin, relatif;
     CheminModele(k, chemin, choisi.c_str());
@@ -132,10 +134,12 @@ void SauveProfilBrut(NoyauAncien& k, ObjetNoyau* objet)
 {
     std::string choisi = objet->fichierBrut;
     if (!k.silencieux) {
-        AfficheMsg(k, 2, 122);
+        AfficheMsg(k, 2, TXT_SAUVE_PROFIL);
         std::string d;
         RepertoireModele(k, d);
-        if (ChoisitFichier(k, TexteMsgMenu(k, 671), 1, d.c_str(), choisi.c_str(), choisi, "*.rgh") != 0) return;
+        if (ChoisitFichier(k, TexteMsgMenu(k, MNU_PROFIL_REVOLUTION), 1, d.c_str(), choisi.c_str(), choisi, "*.rgh") !=
+            0)
+            return;
         Extension(choisi, ".rgh", 1);
         std::string chemin, relatif;
         CheminModele(k, chemin, choisi.c_str());
@@ -150,7 +154,7 @@ void SauveProfilBrut(NoyauAncien& k, ObjetNoyau* objet)
 
 int ChoixAxeRevolution(NoyauAncien& k, const ObjetNoyau* objet)
 {
-    AfficheMsg(k, 2, 123);
+    AfficheMsg(k, 2, TXT_CHOIX_AXE_REVOLUTION);
     std::vector<int> valeurs;
     std::vector<int> cles;
     if (TypeMachine(k)) {
@@ -170,7 +174,7 @@ int ChoixAxeRevolution(NoyauAncien& k, const ObjetNoyau* objet)
         entrees[i].texte = const_cast<char*>(TexteMsgMenu(k, cles[i]));
         entrees[i].selection = objet && objet->axe == valeurs[i];
     }
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 172), int(entrees.size()), entrees.data(), nullptr);
+    const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_AXE_REVOLUTION), int(entrees.size()), entrees.data(), nullptr);
     return r >= 0 && r < int(valeurs.size()) ? valeurs[size_t(r)] : 0;
 }
 
@@ -210,7 +214,7 @@ int ContourRevolutionModele(NoyauAncien& k, GeometrieModele* m, const char* nom)
     ObjetNoyau temporaire;
     ObjetInit(k, &temporaire);
     if (ProfilRevolutionModele(k, m, a, &temporaire) != 0) {
-        AfficheTexte(k, TexteMsgMenu(k, 1021), nullptr);
+        AfficheTexte(k, TexteMsgMenu(k, MNU_PROFIL_REVOLUTION_NON_FAIT), nullptr);
         return 0;
     }
     if (nom && *nom) SauveProfilRevolution(k, &temporaire, nom, 0);

@@ -53,23 +53,24 @@ void EnteteRapport(NoyauAncien& k)
     CheminLog(k, chemin);
     FILE* f = WinFopen(chemin.c_str(), "w");
     if (!f) {
-        JournalFormat(k, "%s %s", TexteMsgMenu(k, 756), chemin.c_str());
+        JournalFormat(k, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), chemin.c_str());
         return;
     }
     const std::tm m = Maintenant();
-    std::fprintf(f, "\n%s %d/%d/%d     %d %s %d \n\n", TexteMsgMenu(k, 463), m.tm_mday, m.tm_mon + 1, m.tm_year + 1900,
-                 m.tm_hour, TexteMsgMenu(k, 464), m.tm_min);
-    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 465), MachineCourante(k).nom.c_str());
+    std::fprintf(f, "\n%s %d/%d/%d     %d %s %d \n\n", TexteMsgMenu(k, MNU_CONTROLE_DU), m.tm_mday, m.tm_mon + 1,
+                 m.tm_year + 1900, m.tm_hour, TexteMsgMenu(k, MNU_HEURES), m.tm_min);
+    std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_CONTROLE_MACHINE), MachineCourante(k).nom.c_str());
     const EtatConfiguration& c = k.configuration;
     if (c.genreBande == 0 || c.genreBande == 1)
-        std::fprintf(f, "%s = %s\n", TexteMsgMenu(k, c.genreBande == 0 ? 811 : 812), c.bande.c_str());
+        std::fprintf(f, "%s = %s\n", TexteMsgMenu(k, c.genreBande == 0 ? MNU_BANDE_ISO : MNU_BANDE_APT),
+                     c.bande.c_str());
     else
-        std::fprintf(f, "%s %s\n", TexteMsgMenu(k, 466), c.bande.c_str());
-    std::fprintf(f, "\n%s %7.4f\n", TexteMsgMenu(k, 486), double(k.collisions.tolerances[0]));
-    std::fprintf(f, "%s %7.4f\n\n", TexteMsgMenu(k, 488), double(k.collisions.tolerances[1]));
+        std::fprintf(f, "%s %s\n", TexteMsgMenu(k, MNU_BANDE), c.bande.c_str());
+    std::fprintf(f, "\n%s %7.4f\n", TexteMsgMenu(k, MNU_TOLERANCE_CORDE), double(k.collisions.tolerances[0]));
+    std::fprintf(f, "%s %7.4f\n\n", TexteMsgMenu(k, MNU_PAS_MAXIMUM), double(k.collisions.tolerances[1]));
     for (int i = 0; i < 5; ++i)
-        std::fprintf(f, "%s %s : %s\n", TexteMsgMenu(k, 480), TexteMsgMenu(k, 467 + i),
-                     TexteMsgMenu(k, k.collisions.options[i] ? 491 : 492));
+        std::fprintf(f, "%s %s : %s\n", TexteMsgMenu(k, MNU_COLLISION), TexteMsgMenu(k, MNU_ELEMENTS_MACHINE + i),
+                     TexteMsgMenu(k, k.collisions.options[i] ? MNU_OPTION_ACTIVE : MNU_OPTION_INACTIVE));
     std::fprintf(f, "\n");
     std::fclose(f);
 }
@@ -80,11 +81,12 @@ void FinRapport(NoyauAncien& k)
     CheminLog(k, chemin);
     FILE* f = WinFopen(chemin.c_str(), "a");
     if (!f) {
-        JournalFormat(k, "%s %s", TexteMsgMenu(k, 751), chemin.c_str());
+        JournalFormat(k, "%s %s", TexteMsgMenu(k, MNU_AJOUT_IMPOSSIBLE), chemin.c_str());
         return;
     }
     const std::tm m = Maintenant();
-    std::fprintf(f, "\n%s %d %s %d \n\n", TexteMsgMenu(k, 493), m.tm_hour, TexteMsgMenu(k, 464), m.tm_min);
+    std::fprintf(f, "\n%s %d %s %d \n\n", TexteMsgMenu(k, MNU_FIN_CONTROLE_A), m.tm_hour, TexteMsgMenu(k, MNU_HEURES),
+                 m.tm_min);
     std::fclose(f);
     // The turned stock's profile is written on a turning machine.
     const int g = MachineCourante(k).genre;
@@ -162,12 +164,12 @@ int RejouerTrajet(NoyauAncien& k)
     for (const EnregistrementTrajet& e : k.trajet.enregistrements)
         mouvements = mouvements || e.genre == ENR_MOUVEMENT || EstCourbe(e);
     if (!mouvements) return 0;
+    if (k.simulation.debutRejeu) k.simulation.debutRejeu(k);
     CurseurTrajet cur{debut, c.sousEtapeDebut};
     PositionControle precedente = Position(k, cur), courante = precedente;
-    EcritTrace(k, 2, TexteMsgMenu(k, 1829));
+    EcritTrace(k, 2, TexteMsgMenu(k, MNU_RELECTURE_TRAJET));
     std::set<int> blocsTrouves;
     int intervalle = 0, sautes = 0;
-    int outil = -2;
     for (int garde = 0; CurseurAvant(cur, fin) && cur.indice < k.trajet.Nombre() && garde < 10000000; ++garde) {
         courante = Position(k, cur);
         const EnregistrementTrajet& e = k.trajet.enregistrements[size_t(cur.indice)];
@@ -196,19 +198,19 @@ int RejouerTrajet(NoyauAncien& k)
                 const int pas = ArcNombrePas(e.valeurs[1], e.valeurs[0], k.collisions.tolerances[0], 2);
                 intervalle = pas > 0 ? int(e.valeurs[2] / float(pas)) : 0;
                 sautes = 0;
-            } else if (e.genre == ENR_FONCTION) {
-                // A tool change: the check after it.
-                if (outil != -2 && e.outil != outil && !blocsTrouves.count(bloc)) {
+            } else if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
+                // Replayed into the modal state; a tool change is checked where it happens.
+                const int refaire = k.simulation.appliqueFonction ? k.simulation.appliqueFonction(k, e) : 0;
+                if (refaire == 1 && !blocsTrouves.count(bloc)) {
                     ControlePosition(k, 1);
                     if (c.collision) blocsTrouves.insert(bloc);
                 }
-                outil = e.outil;
             }
         }
         precedente = courante;
         if (!CurseurSuivant(k, &cur)) break;
     }
-    EcritTrace(k, 2, TexteMsgMenu(k, 1830));
+    EcritTrace(k, 2, TexteMsgMenu(k, MNU_FIN_RELECTURE_TRAJET));
     if (k.collisions.options[5] || k.collisions.options[6]) ColRapportLongueurs(k);
     return 0;
 }

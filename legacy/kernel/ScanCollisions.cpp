@@ -399,21 +399,21 @@ int ColVerifieObjetPlace(NoyauAncien& k, int s, int element)
 
 std::string ColTexte(NoyauAncien& k, const ResultatCollision& r, int alternatif)
 {
-    const char* T = TexteMsgMenu(k, alternatif ? 148 : 480);
+    const char* T = TexteMsgMenu(k, alternatif ? MNU_HEURT : MNU_COLLISION);
     auto N = [&](int e) -> std::string {
-        if (e == 0) return TexteMsgMenu(k, 479);
-        if (e == k.collisions.elementTourelle && e != 0) return TexteMsgMenu(k, 499);
+        if (e == 0) return TexteMsgMenu(k, MNU_BASE_MACHINE);
+        if (e == k.collisions.elementTourelle && e != 0) return TexteMsgMenu(k, MNU_TOURELLE);
         char t[400];
-        std::snprintf(t, sizeof t, "%s %s", TexteMsgMenu(k, 478),
+        std::snprintf(t, sizeof t, "%s %s", TexteMsgMenu(k, MNU_AXE),
                       e > 0 && e < NB_ELEMENTS_COL ? k.collisions.noms[e].c_str() : "");
         return t;
     };
     auto S = [&](int i) {
         char t[300];
-        std::snprintf(t, sizeof t, "%s %d", TexteMsgMenu(k, 477), i);
+        std::snprintf(t, sizeof t, "%s %d", TexteMsgMenu(k, MNU_SLOT_OUTIL), i);
         return std::string(t);
     };
-    auto M = [&](int cle) { return std::string(TexteMsgMenu(k, cle)); };
+    auto TexteMenu = [&](int cle) { return std::string(TexteMsgMenu(k, cle)); };
     const int i = r.premier, j = r.second;
     const std::string jj = std::to_string(j + 1);
     char t[1200];
@@ -429,21 +429,21 @@ std::string ColTexte(NoyauAncien& k, const ResultatCollision& r, int alternatif)
     };
     switch (r.genre) {
     case 1: f3("%s %s - %s", N(i), N(j)); break;
-    case 2: f4("%s %s - %s %s", N(j), M(483), S(i)); break;
-    case 3: f4("%s %s - %s %s", N(j), M(481), S(i)); break;
-    case 4: f4("%s %s - %s %s", N(i), M(482), jj); break;
-    case 5: f5("%s %s %s - %s %s", M(482), jj, M(483), S(i)); break;
-    case 6: f4("%s %s - %s %s", N(i), M(484), jj); break;
-    case 7: f5("%s %s %s - %s %s", M(484), jj, M(483), S(i)); break;
-    case 8: f5("%s %s %s - %s %s", M(482), jj, M(481), S(i)); break;
-    case 9: f5("%s %s %s - %s %s", M(484), jj, M(481), S(i)); break;
-    case 10: f4("%s %s - %s %s", N(i), M(620), jj); break;
-    case 11: f4(" %s %s %s - %s", M(620), jj, S(i)); break;
+    case 2: f4("%s %s - %s %s", N(j), TexteMenu(MNU_HEURT_PORTE_OUTIL), S(i)); break;
+    case 3: f4("%s %s - %s %s", N(j), TexteMenu(MNU_HEURT_OUTIL), S(i)); break;
+    case 4: f4("%s %s - %s %s", N(i), TexteMenu(MNU_HEURT_OBJET), jj); break;
+    case 5: f5("%s %s %s - %s %s", TexteMenu(MNU_HEURT_OBJET), jj, TexteMenu(MNU_HEURT_PORTE_OUTIL), S(i)); break;
+    case 6: f4("%s %s - %s %s", N(i), TexteMenu(MNU_HEURT_MODELE), jj); break;
+    case 7: f5("%s %s %s - %s %s", TexteMenu(MNU_HEURT_MODELE), jj, TexteMenu(MNU_HEURT_PORTE_OUTIL), S(i)); break;
+    case 8: f5("%s %s %s - %s %s", TexteMenu(MNU_HEURT_OBJET), jj, TexteMenu(MNU_HEURT_OUTIL), S(i)); break;
+    case 9: f5("%s %s %s - %s %s", TexteMenu(MNU_HEURT_MODELE), jj, TexteMenu(MNU_HEURT_OUTIL), S(i)); break;
+    case 10: f4("%s %s - %s %s", N(i), TexteMenu(MNU_HEURT_BRIDE), jj); break;
+    case 11: f4(" %s %s %s - %s", TexteMenu(MNU_HEURT_BRIDE), jj, S(i)); break;
     case 12: f3("%s %s - %s", N(j), S(i)); break;
-    case 13: f5("%s %s %s - %s %s", M(620), jj, M(483), S(i)); break;
-    case 14: f5("%s %s %s - %s %s", M(620), jj, M(481), S(i)); break;
-    case 15: f4(" %s %s %s - %s", M(482), jj, S(i)); break;
-    case 17: f4(" %s %s %s - %s", M(484), jj, S(i)); break;
+    case 13: f5("%s %s %s - %s %s", TexteMenu(MNU_HEURT_BRIDE), jj, TexteMenu(MNU_HEURT_PORTE_OUTIL), S(i)); break;
+    case 14: f5("%s %s %s - %s %s", TexteMenu(MNU_HEURT_BRIDE), jj, TexteMenu(MNU_HEURT_OUTIL), S(i)); break;
+    case 15: f4(" %s %s %s - %s", TexteMenu(MNU_HEURT_OBJET), jj, S(i)); break;
+    case 17: f4(" %s %s %s - %s", TexteMenu(MNU_HEURT_MODELE), jj, S(i)); break;
     default:
         if (r.genre >= 21 && r.genre <= 29) {
             static const int classes[3] = {484, 482, 620};
@@ -462,13 +462,14 @@ void ColMessage(NoyauAncien& k, const ResultatCollision& r, int alternatif)
 {
     EtatCollisions& c = k.collisions;
     if (r.genre == 0) {
-        if (!k.modeBatch && !c.comptage) EcritTrace(k, 2, TexteMsgMenu(k, alternatif ? 154 : 485));
+        if (!k.modeBatch && !c.comptage)
+            EcritTrace(k, 2, TexteMsgMenu(k, alternatif ? MNU_AUCUN_HEURT : MNU_AUCUNE_COLLISION));
         return;
     }
     EcritTrace(k, 3, ColTexte(k, r, alternatif).c_str());
     if (c.comptage) {
         ++c.nombre;
-        JournalFormat(k, " %d %s", c.nombre, TexteMsgMenu(k, 201));
+        JournalFormat(k, " %d %s", c.nombre, TexteMsgMenu(k, MNU_COLLISIONS_COMPTEES));
     }
 }
 
@@ -609,7 +610,7 @@ int ColFormulaireMarges(NoyauAncien& k, int courantes)
     ChampFormulaire champs[5];
     float* tol = courantes ? c.tolerances : c.tolerancesConfiguration;
     const float valeurs[5] = {tol[0], tol[1], c.margeElements, c.margeObjets, c.margeModeles};
-    static const int libelles[5] = {486, 488, 210, 211, 212};
+    static const int libelles[5] = {MNU_TOLERANCE_CORDE, MNU_PAS_MAXIMUM, 210, 211, 212};
     for (int i = 0; i < 5; ++i) {
         char v[40];
         std::snprintf(v, sizeof v, "%5.3f", double(valeurs[i]));
@@ -617,7 +618,7 @@ int ColFormulaireMarges(NoyauAncien& k, int courantes)
     }
     if (courantes) champs[0].protection = 1;
     PrepareFormulaire(k);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 489), 5, champs, "Manuel<0-606");
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_TOLERANCES_CONTROLE), 5, champs, "Manuel<0-606");
     float lu[5] = {valeurs[0], valeurs[1], valeurs[2], valeurs[3], valeurs[4]};
     for (int i = 0; i < 5; ++i) std::sscanf(champs[i].valeur, "%f", &lu[i]);
     if (!courantes) tol[0] = lu[0];
@@ -631,14 +632,16 @@ void ColFormulaireOptions(NoyauAncien& k, ItemCommande* item)
 {
     FermeListeChoix(k);
     EtatCollisions& c = k.collisions;
-    static const int cles[7] = {467, 468, 469, 470, 471, 1841, 1844};
+    static const int cles[7] = {MNU_ELEMENTS_MACHINE,  MNU_CONTROLE_OPTION_2, MNU_CONTROLE_OPTION_3,
+                                MNU_CONTROLE_OPTION_4, MNU_CONTROLE_OPTION_5, MNU_CONTROLE_OPTION_6,
+                                MNU_CONTROLE_OPTION_7};
     k.listeChoix.item = item;
     std::vector<std::string> textes;
     std::vector<int> marques;
     for (int i = 0; i < 7; ++i) textes.push_back(TexteMsgMenu(k, cles[i])), marques.push_back(c.options[i]);
     if (!RemplitListeChoix(k, textes, marques)) return;
-    AfficheMsg(k, 2, 25);
-    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, 490));
+    AfficheMsg(k, 2, TXT_OPTIONS_CONTROLE);
+    std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s", TexteMsgMenu(k, MNU_INVITE_OPTIONS_CONTROLE));
     PrepareFormulaire(k);
     EnregistreRappel(k, ColRappelOptions);
     k.listeChoix.poignee = AfficheListeSelection(k, k.choix.invite, 7, k.choix.entrees.data(), "Manuel<0-220");
@@ -681,7 +684,8 @@ int ZBBorneCourses(NoyauAncien& k, float* v)
     }
     if (!dernier) return 0;
     char t[800];
-    std::snprintf(t, sizeof t, "%s %s %s", TexteMsgMenu(k, 478), c.noms[dernier].c_str(), TexteMsgMenu(k, 475));
+    std::snprintf(t, sizeof t, "%s %s %s", TexteMsgMenu(k, MNU_AXE), c.noms[dernier].c_str(),
+                  TexteMsgMenu(k, MNU_HORS_COURSE));
     Debut(k, 0);
     if (k.affichage) {
         // The pose and the origin marks redrawn at the clamped values.
@@ -754,12 +758,12 @@ void ColRapportLongueurs(NoyauAncien& k)
     CheminLog(k, chemin);
     FILE* f = WinFopen(chemin.c_str(), "a");
     if (!f) {
-        AfficheTexte(k, TexteMsgMenu(k, 751), chemin.c_str());
+        AfficheTexte(k, TexteMsgMenu(k, MNU_AJOUT_IMPOSSIBLE), chemin.c_str());
         return;
     }
-    std::fprintf(f, "\n\n %s\n", TexteMsgMenu(k, 1842));
+    std::fprintf(f, "\n\n %s\n", TexteMsgMenu(k, MNU_LONGUEURS_OUTILS));
     for (int i = 0; i < k.outils.nombre; ++i)
-        std::fprintf(f, "  %s %d : %5.0f\n", TexteMsgMenu(k, 1843), k.outils.outils[size_t(i)].numero,
+        std::fprintf(f, "  %s %d : %5.0f\n", TexteMsgMenu(k, MNU_LONGUEUR_OUTIL), k.outils.outils[size_t(i)].numero,
                      double(size_t(i) < k.collisions.longueurs.size() ? k.collisions.longueurs[size_t(i)] : 0.0f));
     std::fclose(f);
 }

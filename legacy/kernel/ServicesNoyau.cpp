@@ -8,6 +8,7 @@
 
 #include "engines/zbuffer/kernel/ZBFichiers.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
+#include "legacy/kernel/BilanRun.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/ParametresFichiers.h"
@@ -52,6 +53,7 @@ int EcritTrace(NoyauAncien& k, int genre, const char* texte)
 {
     if (!texte || !*texte) return 0;
     Journal(k, texte);
+    JournalRun(k, texte);
     // In batch or trace mode the text also goes to the log file.
     if (k.modeBatch || k.modeTrace) {
         std::string chemin;
@@ -60,7 +62,7 @@ int EcritTrace(NoyauAncien& k, int genre, const char* texte)
             std::fprintf(f, "%s\n", texte);
             std::fclose(f);
         } else {
-            Journal(k, TexteMsgMenu(k, 751));
+            Journal(k, TexteMsgMenu(k, MNU_AJOUT_IMPOSSIBLE));
         }
     }
     if (genre == 3) {
@@ -69,7 +71,7 @@ int EcritTrace(NoyauAncien& k, int genre, const char* texte)
     }
     if (genre == 11) {
         Bip(k);
-        return ConfirmeMessage(k, TexteMsgMenu(k, 869), texte, 1);
+        return ConfirmeMessage(k, TexteMsgMenu(k, MNU_CONFIRMATION), texte, 1);
     }
     return 0;
 }

@@ -17,6 +17,8 @@
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/OutilsNoyau.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/TexteEtatModal.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/Trajet.h"
 #include "legacy/kernel/VueRaster.h"
@@ -101,7 +103,8 @@ void ImagePas(NoyauAncien& k, int genre, int ligne)
 
 void Alerte(NoyauAncien& k, int genre, int ligne)
 {
-    static const int cles[6] = {0, 546, 547, 549, 548, 1116};
+    static const int cles[6] = {MNU_AUCUN,         MNU_TRACE_GENRE_1, MNU_SIMULATION_TOURNAGE,
+                                MNU_TRACE_GENRE_3, MNU_TRACE_GENRE_4, MNU_TRACE_GENRE_5};
     if (genre < 1 || genre > 5) return;
     if (FILE* f = WinFopen(k.simulation.alertes.c_str(), "a")) {
         std::fprintf(f, "%d %s\n", ligne, TexteMsgMenu(k, cles[genre]));
@@ -215,13 +218,15 @@ void Cible(NoyauAncien& k, const float* point)
 void RejoueSansUsiner(NoyauAncien& k, int jusqua)
 {
     EtatSimulation& s = k.simulation;
+    // The modal state replayed from the start of the program.
+    if (s.debutRejeu) s.debutRejeu(k);
     for (int i = 0; i < jusqua && i < k.trajet.Nombre(); ++i) {
         const EnregistrementTrajet& e = k.trajet.enregistrements[size_t(i)];
         if (e.genre == ENR_MOUVEMENT) {
             std::memcpy(s.depart, e.valeurs, sizeof s.depart);
             s.outil = e.outil;
             s.positionConnue = 1;
-        } else if (e.genre == ENR_FONCTION) {
+        } else if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
             if (s.appliqueFonction) s.appliqueFonction(k, e);
         } else if (e.genre == ENR_DECALAGE) {
             std::memcpy(s.decalage, e.valeurs, sizeof s.decalage);
@@ -260,15 +265,15 @@ int ZBSimule(NoyauAncien& k, int dernier, int mode)
     s.pasDepuisImage = 1;
     s.stoppe = 0;
     if (s.fin <= 0) {
-        EcritTrace(k, 3, TexteMsgMenu(k, s.debut < k.trajet.Nombre() ? 1126 : 1125));
-        EcritTrace(k, 3, TexteMsgMenu(k, 1124));
+        EcritTrace(k, 3, TexteMsgMenu(k, s.debut < k.trajet.Nombre() ? MNU_AVANT_FIN_TRAJET : MNU_A_LA_FIN_TRAJET));
+        EcritTrace(k, 3, TexteMsgMenu(k, MNU_FIN_RELECTURE));
         return 1;
     }
     const int slot = std::clamp(k.slots.slotCourant, 0, 7);
     ZBGrilleTuiles* g = Ecran(k, slot);
     if (k.trajet.erreur != 0 || !g || !g->tuiles) return 0;
     if (ActiveEcran(k, slot, nullptr, 0) != 0) {
-        AfficheMsg(k, 3, 173);
+        AfficheMsg(k, 3, TXT_ECRANS_IMPOSSIBLES);
         return 173;
     }
     s.dernierBloc = -1;
@@ -313,7 +318,7 @@ void ZBSimulePas(NoyauAncien& k)
     }
     if (!k.modeBatch && (TestSortieSaisie(k, nullptr, s.courant, 0, 0) || s.arret)) {
         s.stoppe = 1;
-        Journal(k, TexteMsgMenu(k, 1830));
+        Journal(k, TexteMsgMenu(k, MNU_FIN_RELECTURE_TRAJET));
         ZBFinSimulation(k);
         return;
     }
@@ -326,11 +331,19 @@ void ZBSimulePas(NoyauAncien& k)
         }
         s.dernierBloc = e.bloc;
     }
-    if (e.genre == ENR_FONCTION) {
+    if (e.genre == ENR_FONCTION || e.genre == ENR_VARIABLE) {
         const int r = s.appliqueFonction ? s.appliqueFonction(k, e) : 0;
-        if (r == 2) {
-            ActiveEcran(k, std::clamp(e.code - 40, 0, 7), nullptr, 0);
+        if (r == 1 && k.affichage) {
+            // The modal state at the tool change, as a line of the trace.
+            std::string etat;
+            DecritEtat(k, etat, s.positionConnue ? s.depart : nullptr, nullptr, nullptr, nullptr, nullptr);
+            EcritTrace(k, 1, etat.c_str());
+        } else if (r == 2) {
+            BasculeEcran(k, e.code - 40, int(e.valeurs[0]), int(e.valeurs[1]), nullptr, 0);
             s.pickEnAttente = 1;
+        } else if (r == 5 || r == 6) {
+            if (r == 5 && Dec(k).lec.drapeauAxeOutil) RepereOutil(k, s.outil, s.orientation);
+            ChoisitSlotOutil(k, s.outil);
         } else if (r == 3) {
             s.pickEnAttente = 0;
         } else if (r == 4) {
@@ -357,6 +370,7 @@ void ZBSimulePas(NoyauAncien& k)
         } else if (passe) {
             if (e.outil != s.outil) {
                 ChoisitSlotOutil(k, e.outil);
+                if (Dec(k).lec.drapeauAxeOutil) RepereOutil(k, e.outil, s.orientation);
                 if (s.images && s.imagesChangementOutil) {
                     ImageEntiere(k, ZB_FILM_CHANGEMENT_OUTIL, ligne);
                     s.pasDepuisImage = 1;
@@ -443,7 +457,7 @@ void ZBFinSimulation(NoyauAncien& k)
     if (s.images || s.bibliotheque) {
         if (s.mode == 0 && !s.stoppe) {
             if (FILE* f = WinFopen(s.alertes.c_str(), "a")) {
-                std::fprintf(f, "%s\n", TexteMsgMenu(k, 552));
+                std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_FIN_FILM));
                 std::fclose(f);
             }
         }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/SectionsOutils.h"
 
 struct NoyauAncien;
@@ -44,8 +45,11 @@ struct EtatSimulation {
     int enCours = 0, stoppe = 0, bibliotheque = 0;
     int images256 = 0; // step pictures recorded
     ZBPlageModifiee plages[8];
-    // The replay of function records into the modal state (the decoder's); null: none.
+    // The replay of function and variable records into the modal state and its reset at the
+    // start of a replay (the decoder's, installed when it starts); null: none.
     int (*appliqueFonction)(NoyauAncien& k, const EnregistrementTrajet& e) = nullptr;
+    void (*debutRejeu)(NoyauAncien& k) = nullptr;
+    RepereDessinOutil repereOutil; // the tool's drawing frame
 };
 
 int ZBSimule(NoyauAncien& k, int dernier, int mode);

@@ -136,10 +136,11 @@ int AttendFichierOuDemande(NoyauAncien& k, const char* chemin, int essais)
         EntreeChoix e;
         e.texte = static_cast<char*>(std::calloc(80, 1));
         if (!e.texte) return 0;
-        std::snprintf(e.texte, 80, "%s ", TexteMsgMenu(k, 1259));
+        std::snprintf(e.texte, 80, "%s ", TexteMsgMenu(k, MNU_ATTENDRE_ENCORE));
         e.selection = 1;
         k.choix.entrees.push_back(e);
-        std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s %s", TexteMsgMenu(k, 1260), chemin ? chemin : "");
+        std::snprintf(k.choix.invite, sizeof k.choix.invite, "%s %s", TexteMsgMenu(k, MNU_FICHIER_ABSENT),
+                      chemin ? chemin : "");
         if (AfficheChoix(k, k.choix.invite, 1, k.choix.entrees.data(), nullptr) < 0) return 0;
     }
 }
@@ -229,7 +230,7 @@ int LitLignesFichier(NoyauAncien& k, int premiere, int derniere, const char* che
     *liste = nullptr;
     FILE* f = OuvreFichier(chemin, "rt");
     if (!f) {
-        JournalFormat(k, "%s %s", TexteMsgMenu(k, 757), chemin ? chemin : "");
+        JournalFormat(k, "%s %s", TexteMsgMenu(k, MNU_LECTURE_IMPOSSIBLE), chemin ? chemin : "");
         return 1;
     }
     std::string ligne;
@@ -253,7 +254,7 @@ int LanceProgramme(NoyauAncien& k, const char* programme, const char* arguments,
     if (code) *code = 0;
     // Only an absolute configured path is started: never a search of the current folder.
     if (!programme || !(programme[0] == '/' || programme[0] == '\\' || (programme[0] && programme[1] == ':'))) {
-        JournalFormat(k, "%s %s", TexteMsgMenu(k, 913), programme ? programme : "");
+        JournalFormat(k, "%s %s", TexteMsgMenu(k, MNU_LANCEMENT_IMPOSSIBLE), programme ? programme : "");
         return 0;
     }
     std::vector<std::string> args;
@@ -294,7 +295,7 @@ int LanceInterface(NoyauAncien& k, const char* arguments)
     chemin += k.programmeInterface;
     int code = 0;
     if (LanceProgramme(k, chemin.c_str(), arguments, &code, 150)) return 0;
-    JournalFormat(k, "%s", TexteMsgMenu(k, 913));
+    JournalFormat(k, "%s", TexteMsgMenu(k, MNU_LANCEMENT_IMPOSSIBLE));
     return 1;
 }
 

@@ -131,7 +131,7 @@ EtatTournage* TournageEtatAjoute(NoyauAncien& k, int slot, int element)
         if (o->etats.capacity() == o->etats.size()) o->etats.reserve(o->etats.size() + 100);
         o->etats.emplace_back();
     } catch (const std::bad_alloc&) {
-        AfficheMsg(k, 2, 49);
+        AfficheMsg(k, 2, TXT_MEMOIRE_ETATS_TOURNAGE);
         return nullptr;
     }
     o->etats.back().element = element;
@@ -317,7 +317,7 @@ void TournageSimule(NoyauAncien& k, int slot)
 {
     ObjetNoyau* o = Objet(k, slot);
     if (!o || o->genre == 0) {
-        AfficheMsg(k, 3, 52);
+        AfficheMsg(k, 3, TXT_SLOT_SANS_OBJET);
         return;
     }
     PlacementSlot sauves[NB_SLOTS_OBJETS];
@@ -472,27 +472,27 @@ FILE* OuvreTrace(NoyauAncien& k, int cle)
 void TournageTraceInit(NoyauAncien& k)
 {
     k.lignesTraceTournage = 0;
-    FILE* f = OuvreTrace(k, 756);
+    FILE* f = OuvreTrace(k, MNU_ECRITURE_IMPOSSIBLE);
     if (!f) return;
-    if (TypeMachine(k)) std::fprintf(f, "\n\n%s\n", TexteMsgMenu(k, 1791));
+    if (TypeMachine(k)) std::fprintf(f, "\n\n%s\n", TexteMsgMenu(k, MNU_TRACE_TOURNAGE));
     std::fprintf(f, "\n");
     std::fclose(f);
 }
 
 void TournageTraceRapide(NoyauAncien& k, int e)
 {
-    FILE* f = OuvreTrace(k, 751);
+    FILE* f = OuvreTrace(k, MNU_AJOUT_IMPOSSIBLE);
     if (!f) return;
     const int n = NumeroBloc(k, e);
     if (n >= 0)
-        std::fprintf(f, "[%d] N%d %s\n", e, n, TexteMsgMenu(k, 547));
+        std::fprintf(f, "[%d] N%d %s\n", e, n, TexteMsgMenu(k, MNU_SIMULATION_TOURNAGE));
     else if (e < 0)
-        std::fprintf(f, "%s\n", TexteMsgMenu(k, 547));
+        std::fprintf(f, "%s\n", TexteMsgMenu(k, MNU_SIMULATION_TOURNAGE));
     else
-        std::fprintf(f, "[%d] %s\n", e, TexteMsgMenu(k, 547));
+        std::fprintf(f, "[%d] %s\n", e, TexteMsgMenu(k, MNU_SIMULATION_TOURNAGE));
     std::fclose(f);
     ++k.lignesTraceTournage;
-    JournalFormat(k, " %d %s", k.lignesTraceTournage, TexteMsgMenu(k, 553));
+    JournalFormat(k, " %d %s", k.lignesTraceTournage, TexteMsgMenu(k, MNU_LIGNES_TOURNAGE));
 }
 
 void TournageTraceAffiche(NoyauAncien& k)
@@ -500,7 +500,7 @@ void TournageTraceAffiche(NoyauAncien& k)
     std::string chemin;
     CheminTemporaire(k, chemin, "ovn6");
     char titre[300];
-    std::snprintf(titre, sizeof titre, "%s", TexteMsgMenu(k, 497));
+    std::snprintf(titre, sizeof titre, "%s", TexteMsgMenu(k, MNU_TITRE_TOURNAGE));
     k.fenetreTraceTournage = AfficheListe(k, titre, {chemin.c_str()});
 }
 

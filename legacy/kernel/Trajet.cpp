@@ -43,7 +43,8 @@ int NouvelEnregistrement(NoyauAncien& k, EnregistrementTrajet** enregistrement)
             t.enregistrements.reserve(t.enregistrements.capacity() + t.pas);
         t.enregistrements.emplace_back();
     } catch (const std::bad_alloc&) {
-        AfficheMsg(k, 3, t.enregistrements.capacity() == 0 ? 47 : 48);
+        AfficheMsg(k, 3,
+                   t.enregistrements.capacity() == 0 ? TXT_MEMOIRE_INSUFFISANTE : TXT_MEMOIRE_INSUFFISANTE_AGRANDIR);
         t.erreur = -1;
         if (enregistrement) *enregistrement = nullptr;
         return t.Nombre();

@@ -17,6 +17,7 @@ enum {
     ENR_FONCTION = 3,
     ENR_DECALAGE = 5,
     ENR_ORIENTATION = 7,
+    ENR_VARIABLE = 14,
     ENR_COURBE_XY = 29,
     ENR_COURBE_XZ = 30,
     ENR_COURBE_YZ = 31,

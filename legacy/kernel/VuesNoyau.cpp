@@ -19,7 +19,7 @@
 
 namespace {
 
-void Champ(NoyauAncien& k, ChampFormulaire* c, int cle, const char* format, const char* valeur, int largeur)
+void ChampMenu(NoyauAncien& k, ChampFormulaire* c, int cle, const char* format, const char* valeur, int largeur)
 {
     char libelle[300];
     std::snprintf(libelle, sizeof libelle, format, TexteMsgMenu(k, cle));
@@ -57,8 +57,8 @@ int FormulairePasRotation(NoyauAncien& k)
     ChampFormulaire c;
     char v[40];
     std::snprintf(v, sizeof v, "%5.3f", double(k.vues.pasRotation));
-    Champ(k, &c, 87, "%s ", v, 10);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 87), 1, &c, nullptr);
+    ChampMenu(k, &c, MNU_PAS_GRILLE_2, "%s ", v, 10);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_PAS_GRILLE_2), 1, &c, nullptr);
     float x = k.vues.pasRotation;
     std::sscanf(c.valeur, "%f", &x);
     x = std::fabs(x);
@@ -72,11 +72,11 @@ int FormulaireVue(NoyauAncien& k)
     ChampFormulaire c[3];
     char v[40];
     std::snprintf(v, sizeof v, "%d", int(k.vues.pasRotation));
-    Champ(k, &c[0], 1048, "%s ", v, 10);
+    ChampMenu(k, &c[0], MNU_CHAMP_VUE_1, "%s ", v, 10);
     std::snprintf(v, sizeof v, "%d", k.vues.pasDeplacement);
-    Champ(k, &c[1], 1049, "%s ", v, 10);
-    Champ(k, &c[2], 1050, "%s", "<menu>0,1,2,3,4,5", k.vues.choixVue);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 1028), 3, c, nullptr);
+    ChampMenu(k, &c[1], MNU_CHAMP_VUE_2, "%s ", v, 10);
+    ChampMenu(k, &c[2], MNU_CHAMP_CHOIX_VUE, "%s", "<menu>0,1,2,3,4,5", k.vues.choixVue);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_DEUX_VALEURS), 3, c, nullptr);
     float x = k.vues.pasRotation;
     std::sscanf(c[0].valeur, "%f", &x);
     k.vues.pasRotation = std::fabs(x);
@@ -92,15 +92,16 @@ int FormulaireFleches(NoyauAncien& k)
 {
     ChampFormulaire c[2];
     char menu[700], v[40];
-    std::snprintf(menu, sizeof menu, "<menu>%s,%s", TexteMsgMenu(k, 1779), TexteMsgMenu(k, 1780));
-    Champ(k, &c[0], 1778, "%s ", menu, k.vues.espacementFleches != 0.0f ? 1 : 0);
+    std::snprintf(menu, sizeof menu, "<menu>%s,%s", TexteMsgMenu(k, MNU_FLECHES_AUCUNE),
+                  TexteMsgMenu(k, MNU_FLECHES_ESPACEES));
+    ChampMenu(k, &c[0], MNU_CHAMP_FLECHES, "%s ", menu, k.vues.espacementFleches != 0.0f ? 1 : 0);
     FormateReelCourt(v, sizeof v, k.vues.espacementFleches);
-    Champ(k, &c[1], 1781, "%s ", v, 10);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 1777), 2, c, nullptr);
+    ChampMenu(k, &c[1], MNU_CHAMP_ESPACEMENT_FLECHES, "%s ", v, 10);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_FLECHES), 2, c, nullptr);
     float x = k.vues.espacementFleches;
     std::sscanf(c[1].valeur, "%f", &x);
     k.vues.espacementFleches = x < 0.0f ? 0.0f : x;
-    if (std::strcmp(c[0].valeur, TexteMsgMenu(k, 1779)) == 0) k.vues.espacementFleches = 0.0f;
+    if (std::strcmp(c[0].valeur, TexteMsgMenu(k, MNU_FLECHES_AUCUNE)) == 0) k.vues.espacementFleches = 0.0f;
     for (ChampFormulaire& f : c) ChampLibere(&f);
     return r;
 }

@@ -76,7 +76,7 @@ int ListeVues(NoyauAncien& k, int mode)
     std::vector<std::string> textes;
     std::vector<int> numeros;
     char t[600];
-    std::snprintf(t, sizeof t, "%s ( tol=%s )", TexteMsgMenu(k, 1457), Texte(z.tolerance).c_str());
+    std::snprintf(t, sizeof t, "%s ( tol=%s )", TexteMsgMenu(k, MNU_ZOOM_COURANT), Texte(z.tolerance).c_str());
     textes.push_back(t);
     numeros.push_back(0);
     int marque = mode == 0 ? (z.choisi == 0 ? 0 : -1) : (z.courant == 0 ? 0 : -1);
@@ -84,18 +84,19 @@ int ListeVues(NoyauAncien& k, int mode)
         const bool utilise = ZoomUtilise(k, i);
         if (mode == 1 && !utilise) continue;
         if (mode == 0 && utilise)
-            std::snprintf(t, sizeof t, "%s  %d : %s", TexteMsgMenu(k, 1417), i, TexteMsgMenu(k, 1485));
+            std::snprintf(t, sizeof t, "%s  %d : %s", TexteMsgMenu(k, MNU_ZOOM), i, TexteMsgMenu(k, MNU_ZOOM_ACTIF));
         else if (mode == 0)
-            std::snprintf(t, sizeof t, "%s  %d", TexteMsgMenu(k, 1417), i);
+            std::snprintf(t, sizeof t, "%s  %d", TexteMsgMenu(k, MNU_ZOOM), i);
         else
-            std::snprintf(t, sizeof t, "%s  %d  ( tol=%s )", TexteMsgMenu(k, 1417), i, Texte(z.entrees[i][4]).c_str());
+            std::snprintf(t, sizeof t, "%s  %d  ( tol=%s )", TexteMsgMenu(k, MNU_ZOOM), i,
+                          Texte(z.entrees[i][4]).c_str());
         if ((mode == 0 && i == z.choisi) || (mode == 1 && i == z.courant)) marque = int(textes.size());
         textes.push_back(t);
         numeros.push_back(i);
     }
     std::vector<EntreeChoix> e;
     for (size_t i = 0; i < textes.size(); ++i) e.push_back(EntreeChoix{textes[i].data(), int(i) == marque});
-    const int r = AfficheChoix(k, TexteMsgMenu(k, 1432), int(e.size()), e.data(), nullptr);
+    const int r = AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_ZOOMS), int(e.size()), e.data(), nullptr);
     if (r < 0 || size_t(r) >= numeros.size()) return 0;
     const int n = numeros[size_t(r)];
     if (mode == 0) {
@@ -148,7 +149,7 @@ int EditeFenetre(NoyauAncien& k)
     static const char* const libelles[4] = {"X min : ", "Y min : ", "X max : ", "Y max : "};
     ChampFormulaire c[4];
     for (int i = 0; i < 4; ++i) ChampCree(&c[i], libelles[i], Texte(f[i]).c_str(), 10);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 1416), 4, c, "Manuel<0-805");
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_ZOOM), 4, c, "Manuel<0-805");
     if (r >= 0)
         for (int i = 0; i < 4; ++i) std::sscanf(c[i].valeur, "%f", &f[i]);
     for (ChampFormulaire& x : c) ChampLibere(&x);
@@ -257,19 +258,19 @@ int ParametresZoom(NoyauAncien& k)
     ChampFormulaire c[4];
     char v[700];
     std::snprintf(v, sizeof v, "%d", z.pourcentage);
-    ChampCree(&c[0], TexteMsgMenu(k, 1631), v, 5);
-    std::snprintf(v, sizeof v, "<menu>%s,%s", TexteMsgMenu(k, 551), TexteMsgMenu(k, 550));
-    ChampCree(&c[1], TexteMsgMenu(k, 1632), v, z.optionA);
-    std::snprintf(v, sizeof v, "<menu>%s,%s", TexteMsgMenu(k, 550), TexteMsgMenu(k, 551));
-    ChampCree(&c[2], TexteMsgMenu(k, 1633), v, z.optionB);
-    ChampCree(&c[3], TexteMsgMenu(k, 1634), Texte(f[4]).c_str(), 5);
-    const int r = AfficheFormulaire(k, TexteMsgMenu(k, 1630), 4, c, "Manuel<0-805");
+    ChampCree(&c[0], TexteMsgMenu(k, MNU_CHAMP_ZOOM_1), v, 5);
+    std::snprintf(v, sizeof v, "<menu>%s,%s", TexteMsgMenu(k, MNU_ECRIRE), TexteMsgMenu(k, MNU_PASSER));
+    ChampCree(&c[1], TexteMsgMenu(k, MNU_CHAMP_ZOOM_2), v, z.optionA);
+    std::snprintf(v, sizeof v, "<menu>%s,%s", TexteMsgMenu(k, MNU_PASSER), TexteMsgMenu(k, MNU_ECRIRE));
+    ChampCree(&c[2], TexteMsgMenu(k, MNU_CHAMP_ZOOM_3), v, z.optionB);
+    ChampCree(&c[3], TexteMsgMenu(k, MNU_CHAMP_ZOOM_TOLERANCE), Texte(f[4]).c_str(), 5);
+    const int r = AfficheFormulaire(k, TexteMsgMenu(k, MNU_TITRE_OPTIONS_ZOOM), 4, c, "Manuel<0-805");
     if (r >= 0) {
         std::sscanf(c[0].valeur, "%d", &z.pourcentage);
         if (z.pourcentage <= 0) z.pourcentage = 10;
         if (z.pourcentage > 150) z.pourcentage = 150;
-        z.optionA = std::strcmp(c[1].valeur, TexteMsgMenu(k, 550)) == 0 ? 1 : 0;
-        z.optionB = std::strcmp(c[2].valeur, TexteMsgMenu(k, 550)) == 0 ? 0 : 1;
+        z.optionA = std::strcmp(c[1].valeur, TexteMsgMenu(k, MNU_PASSER)) == 0 ? 1 : 0;
+        z.optionB = std::strcmp(c[2].valeur, TexteMsgMenu(k, MNU_PASSER)) == 0 ? 0 : 1;
         std::sscanf(c[3].valeur, "%f", &f[4]);
         if (f[4] != z.tolerance)
             for (int i = 1; i < NB_ZOOMS; ++i)

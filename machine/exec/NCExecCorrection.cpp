@@ -109,6 +109,73 @@ bool RencontreDecalages(const NCVecteur3D& j, const NCVecteur3D& d, const NCVect
     return true;
 }
 
+// The radial offset of an arc's points: the compensation value, outwards (positive) or inwards
+// by the side of the compensation and the arc's sense about the plane normal.
+float DecalageArc(const NCExecPoint& p)
+{
+    const float signe = p.GetRayonSigne() >= 0.0f ? -1.0f : 1.0f;
+    const float sens = NCVecteur3D(p.arcAxis).ProduitScalaire(p.GetNormale()) >= 0.0f ? 1.0f : -1.0f;
+    return signe * sens * p.compensation.GetValeurAbsolue();
+}
+
+// Where the offsets of two arcs that meet at the joint j cross: circles about c1 and c2 (one
+// unit axis) through j, offset radially by dr1 and dr2. The crossing nearer ref, at j's
+// height; false when they do not cross.
+bool RencontreCercles(const NCVecteur3D& j, const NCVecteur3D& c1, float dr1, const NCVecteur3D& c2, float dr2,
+                      const NCVecteur3D& axe, const NCVecteur3D& ref, NCVecteur3D& resultat)
+{
+    // In the plane, from j: the centres stand at -u1 and -u2.
+    const NCVecteur3D u1 = Perpendiculaire(j - c1, axe), u2 = Perpendiculaire(j - c2, axe);
+    const NCVecteur3D w = Perpendiculaire(ref - j, axe);
+    const double r1 = double(u1.Norme()) + dr1, r2 = double(u2.Norme()) + dr2;
+    if (!(r1 > 0.0) || !(r2 > 0.0)) return false;
+    const double dx = double(u1.x) - u2.x, dy = double(u1.y) - u2.y, dz = double(u1.z) - u2.z;
+    const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (d < 1e-9) return false;
+    const double a = (r1 * r1 - r2 * r2 + d * d) / (2.0 * d), h2 = r1 * r1 - a * a;
+    if (h2 < 0.0) return false;
+    const double e[3] = {dx / d, dy / d, dz / d};
+    const double n[3] = {axe.y * e[2] - axe.z * e[1], axe.z * e[0] - axe.x * e[2], axe.x * e[1] - axe.y * e[0]};
+    const double h = std::sqrt(h2);
+    double meilleur = -1.0;
+    for (const double signe : {1.0, -1.0}) {
+        const double p[3] = {-u1.x + a * e[0] + signe * h * n[0], -u1.y + a * e[1] + signe * h * n[1],
+                             -u1.z + a * e[2] + signe * h * n[2]};
+        const double ecart = (p[0] - w.x) * (p[0] - w.x) + (p[1] - w.y) * (p[1] - w.y) + (p[2] - w.z) * (p[2] - w.z);
+        if (meilleur >= 0.0 && ecart >= meilleur) continue;
+        meilleur = ecart;
+        resultat = j + NCVecteur3D(float(p[0]), float(p[1]), float(p[2]));
+    }
+    return true;
+}
+
+// The corner of an inside or tangent joint s next to an arc, on the arc's offset circle, so
+// that the arc starts or ends where the move beside it does: where the offset line of the
+// line meets it, or, between two arcs that are not tangent (secants), where their offset
+// circles cross. suivant is the arc that starts at s, if one does. coin (from s's point)
+// stays the offset lines' corner when they do not meet.
+void CoinArc(const NCExecPoint& s, const NCExecPoint* suivant, bool secants, NCVecteur3D& coin)
+{
+    NCVecteur3D p;
+    if (s.isArc && suivant) {
+        if (!secants || !RencontreCercles(s.point, s.arcCentre, DecalageArc(s), suivant->arcCentre,
+                                          DecalageArc(*suivant), s.arcAxis, s.point + coin, p))
+            return;
+    } else if (s.isArc || suivant) {
+        // The line's offset, through the joint along the line; the arc's circle at the joint.
+        const NCExecPoint& arc = s.isArc ? s : *suivant;
+        const NCVecteur3D& d = s.isArc ? s.outgoingDirection : s.incomingDirection;
+        const NCVecteur3D& n = s.isArc ? s.outgoingNormal : s.incomingNormal;
+        if (!RencontreDecalages(s.point, d, n, s.GetRayonSigne(), arc.arcCentre, arc.arcAxis, DecalageArc(arc), p))
+            return;
+        const NCVecteur3D axe = arc.arcAxis;
+        p += axe * (s.point - arc.arcCentre).ProduitScalaire(axe);
+    } else {
+        return;
+    }
+    coin = p - s.point;
+}
+
 } // namespace
 
 void NCExecCorrection::Initialise(int canal, NCMachineMove* move)
@@ -534,6 +601,8 @@ bool NCExecCorrection::CorrigePlan(bool reprise)
                 const NCVecteur3D axe = PermutationInverse(*channelC).TourneVecteur(c->m_axe);
                 x.arcStartTangent = axe.ProduitVectoriel(Unitaire(Perpendiculaire(debut - centre, axe)));
                 x.arcEndTangent = axe.ProduitVectoriel(Unitaire(Perpendiculaire(finArc - centre, axe)));
+                x.arcCentre = centre;
+                x.arcAxis = Unitaire(axe);
             }
             x.endPoint = channelC->m_compRayon.IsCutcomSansEffet();
             lookAheadPoints.push_back(x);
@@ -637,7 +706,9 @@ bool NCExecCorrection::CalculeDecalages(bool cinqAxes)
     UINT depart = 0;
     NCExecPoint& p0 = GetPoint(0);
     NCExecPoint& dernier = GetPoint(n - 1);
-    if (p0.startPoint && p0.hasDirection) {
+    // An arc as the first compensated move starts where the tool stands and takes its corners
+    // as any arc does.
+    if (p0.startPoint && p0.hasDirection && !GetPoint(1).isArc) {
         UINT is = 1;
         while (is < n && !GetPoint(is).hasDirection) ++is;
         if (is == n) {
@@ -676,16 +747,26 @@ bool NCExecCorrection::CalculeDecalages(bool cinqAxes)
         const float h = float(theta) / 2.0f;
         const float demiPi = kPi / 2.0f;
         const bool retour = (demiPi - 0.1f <= h && h <= demiPi + 0.1f) || (-demiPi - 0.1f <= h && h <= -demiPi + 0.1f);
+        s.cornerAngle = s.AngleCoin(s.incomingDirection, s.outgoingDirection);
         if (retour) {
             // The path turns back on itself: no intersection of the offset lines.
             coin(s) = s.incomingDirection * r;
             if (cinqAxes) s.reversed = true;
         } else {
             coin(s) = (s.incomingNormal + s.incomingDirection * std::tan(h)) * r;
+            if (!cinqAxes && !IsConvexe(s.cornerAngle, settings.m_fAngleLimiteCoin)) {
+                // Next to an arc the corner lies on its offset circle; the arc starting at s is
+                // the next point kept.
+                UINT k = i + 2;
+                while (k < n && GetPoint(k).merged) ++k;
+                const NCExecPoint* suivant = k < n && GetPoint(k).isArc ? &GetPoint(k) : nullptr;
+                NCVecteur3D c = coin(s);
+                CoinArc(s, suivant, std::fabs(h) > 1e-3f, c);
+                coin(s) = c;
+            }
         }
         entree(s) = s.incomingNormal * r;
         sortie(s) = s.outgoingNormal * r;
-        s.cornerAngle = s.AngleCoin(s.incomingDirection, s.outgoingDirection);
         s.offsetsDone = s.ready = true;
     }
     if (dernier.endPoint) {
@@ -800,6 +881,7 @@ void NCExecCorrection::ProgrammeConstructeur()
 bool NCExecCorrection::EmetPoints()
 {
     DebutEmission();
+    if (GetPoint(0).startPoint) toolStands = LitRegistres(toCompensated, channelA->m_triedreRCor);
     const UINT n = m_nPoints;
     UINT i = 1;
     for (; i < n && GetPoint(i).ready; ++i) {
@@ -823,7 +905,9 @@ bool NCExecCorrection::EmetPoints()
                 !prev.startPoint && (!next || !next->endPoint)) {
                 // A convex corner: mode 1 goes round it; the other modes emit no move here.
                 if (settings.m_nModeCoin == 1) ContourneAngle(cur, true);
-            } else if (cur.keepRecord) {
+            } else if (cur.keepRecord && !cur.endPoint) {
+                // The tool stays where it stands; the move that ends the compensation brings it
+                // back to the programmed point all the same.
                 CopieRecord(r);
             } else {
                 SetCible(cur.cornerOffset, &cur);
@@ -878,6 +962,7 @@ void NCExecCorrection::EmetMouvement()
             for (int k = 0; k < 3; ++k)
                 if (t3->GetAxe(k) >= 0) mouvants.Set(UINT(t3->GetAxe(k)), true);
     }
+    toolStands = LitRegistres(toCompensated, channelA->m_triedreRCor);
     if (n == 1) {
         t.EmetPoint(toProgrammed, toCompensated);
         return;
@@ -1124,6 +1209,51 @@ UINT CompensePoints(const BornesArc& b, const float* programmes, float* compense
     return dernier;
 }
 
+// An arc that starts the compensation runs from where the tool stands (the entry) to its
+// compensated end (the exit) on one circle, whose centre lies on the radius of the exit, so
+// that it meets the offset circle there along its tangent; the points go round it as the
+// programmed points go round the arc, their height with them. Without such a circle (the
+// tool already past the exit's tangent) the points stay as compensated and false is returned.
+bool ArcDepuisOutil(const BornesArc& b, const float* programmes, float* compenses, UINT n)
+{
+    const NCVecteur3D& axe = b.axe;
+    const NCVecteur3D u = Unitaire(b.rSortie);
+    const NCVecteur3D corde = Perpendiculaire(b.cibleSortie - b.cibleEntree, axe);
+    const double projection = 2.0 * double(u.ProduitScalaire(corde));
+    if (n < 2 || !(projection > 1e-6)) return false;
+    const float rayon = float(double(corde.ProduitScalaire(corde)) / projection);
+    // From the entry: the new centre, and the entry seen from it.
+    const NCVecteur3D centre = corde - u * rayon;
+    const NCVecteur3D a = NCVecteur3D(0, 0, 0) - centre;
+    const NCVecteur3D a2 = axe.ProduitVectoriel(a);
+    auto angle = [&](const NCVecteur3D& p, const NCVecteur3D& q) {
+        // From p to q about the axis, counter-clockwise, in [0, 2 pi).
+        double t = std::atan2(double(p.ProduitVectoriel(q).ProduitScalaire(axe)), double(p.ProduitScalaire(q)));
+        return t < 0.0 ? t + 2.0 * kPi : t;
+    };
+    double balayage = angle(a, corde - centre);
+    if (balayage < 1e-6) balayage = 2.0 * kPi;
+    // The programmed sweep, point by point, gives each point its share of the new one.
+    std::vector<double> parcours(n, 0.0);
+    NCVecteur3D precedent = Perpendiculaire(LitLigne(programmes, 0) - b.centre, axe);
+    for (UINT k = 1; k < n; ++k) {
+        const NCVecteur3D rk = Perpendiculaire(LitLigne(programmes, k) - b.centre, axe);
+        parcours[k] = parcours[k - 1] + angle(precedent, rk);
+        precedent = rk;
+    }
+    const double total = parcours[n - 1];
+    if (!(total > 1e-9)) return false;
+    const NCVecteur3D depart = LitLigne(programmes, 0);
+    for (UINT k = 0; k < n; ++k) {
+        const double t = balayage * parcours[k] / total;
+        const float hauteur = (LitLigne(programmes, k) - depart).ProduitScalaire(axe);
+        const NCVecteur3D q = b.cibleEntree + centre + a * float(std::cos(t)) + a2 * float(std::sin(t)) + axe * hauteur;
+        EcritLigne(compenses, k, q);
+    }
+    EcritLigne(compenses, n - 1, b.cibleSortie);
+    return true;
+}
+
 // The record's columns are the radius registers in register order: the programmed value of
 // a register is that of any axis naming it, the compensated one that of the last axis naming
 // it (written last).
@@ -1154,8 +1284,6 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
     AjouteSurRegistres(scratchPosition, channelA->m_triedreLCor, noseOffset);
     const NCVecteur3D nez = LitRegistres(scratchPosition, channelA->m_triedreRCor);
     const NCVecteur3D centre = inverse.TourneVecteur(c->m_centre) + nez;
-    const NCVecteur3D debut = inverse.TourneVecteur(c->m_debut) + nez;
-    const NCVecteur3D fin = inverse.TourneVecteur(c->m_fin) + nez;
     const NCVecteur3D axe = Unitaire(inverse.TourneVecteur(c->m_axe));
 
     NCTrajectoireMachine& t = *builder;
@@ -1210,25 +1338,22 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
             a.EcritR(compense, q);
             a.AjouteNez(compense);
         }
+        if (n) toolStands = LitRegistres(t.GetPoint2(n - 1), rcor);
     } else {
-        NCVecteur3D entree, sortie;
-        bool entreeCoupee = false, sortieCoupee = false;
-        if (!IsConvexe(prev.cornerAngle, settings.m_fAngleLimiteCoin))
-            entreeCoupee = RencontreDecalages(debut, prev.incomingDirection, prev.incomingNormal, prev.GetRayonSigne(),
-                                              centre, axe, y * prev.compensation.GetValeurAbsolue(), entree);
-        if (!entreeCoupee) entree = pointRecord(0, machineA->GetPosition());
-        if (!IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin)) {
-            sortieCoupee = RencontreDecalages(fin, cur.outgoingDirection, cur.outgoingNormal, cur.GetRayonSigne(),
-                                              centre, axe, y * v, sortie);
-            if (sortieCoupee) sortie += axe * (fin - debut).ProduitScalaire(axe);
-        }
-        if (!sortieCoupee) sortie = pointRecord(n - 1, machineA->GetPosition());
+        // The arc starts where the tool stands: on the corner of the move before it, which an
+        // inside corner puts on the offset circle, or past a convex corner on the radial
+        // offset of its start. It ends on its own corner, which lies on the offset circle too
+        // (on the radial offset of its end before the compensation ends), or on the radial
+        // offset of its end before a convex corner.
+        const NCVecteur3D entree = toolStands;
+        const bool sortieCoin = cur.exitPoint || !IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin);
+        const NCVecteur3D sortie = sortieCoin ? cur.GetCoin() : pointRecord(n - 1, machineA->GetPosition());
         const BornesArc bornes{centre,
                                axe,
                                Perpendiculaire(entree - centre, axe),
                                Perpendiculaire(sortie - centre, axe),
-                               entreeCoupee ? entree : DecaleRadial(entree, centre, axe, y, v),
-                               sortieCoupee ? sortie : DecaleRadial(sortie, centre, axe, y, v),
+                               entree,
+                               sortieCoin ? sortie : DecaleRadial(sortie, centre, axe, y, v),
                                y,
                                v};
 
@@ -1259,6 +1384,12 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         else
             for (UINT k = 0; k < n; ++k) EcritLigne(programmes, k, a.LitR(programmePoint(k)));
         dernierEcrit = CompensePoints(bornes, programmes, compenses, n);
+        if (n) {
+            if (prev.startPoint && ArcDepuisOutil(bornes, programmes, compenses, n)) dernierEcrit = n - 1;
+            EcritLigne(compenses, 0, entree);
+            // The tool ends on the record's last point (past the exit the points wait on it).
+            toolStands = LitLigne(compenses, n - 1);
+        }
         auto compense = [&](UINT k) {
             NCMachinePosition& q = t.GetPoint2(k);
             q = toCompensated;
@@ -1280,6 +1411,6 @@ void NCExecCorrection::CorrigeCercle(const NCExecPoint& prev, const NCExecPoint&
         toCompensated = t.GetPoint2(dernierEcrit);
         toProgrammed = t.GetPoint(dernierEcrit);
     }
-    if (IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin) && settings.m_nModeCoin == 1)
+    if (IsConvexe(cur.cornerAngle, settings.m_fAngleLimiteCoin) && !cur.exitPoint && settings.m_nModeCoin == 1)
         ContourneAngle(cur, false);
 }

@@ -143,6 +143,9 @@ private:
     NCMachinePosition toProgrammed;
     NCMachinePosition fromCompensated;
     NCMachinePosition toCompensated;
+    // Where the tool stands, on the radius-compensation registers: the end of the last move
+    // emitted (kept from call to call), or the start of the compensation. An arc starts there.
+    NCVecteur3D toolStands;
     NCVecteur3D lastCorner;
     NCVecteur3D lastOutgoing;
     NCVecteur3D lastIncomingDirection;

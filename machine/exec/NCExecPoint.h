@@ -58,6 +58,10 @@ public:
     NCVecteurPlat incomingNormal;
     NCVecteurPlat arcStartTangent;
     NCVecteurPlat arcEndTangent;
+    // For arcs: the centre (at the start's height) and the unit axis about which the arc runs
+    // counter-clockwise; corners next to an arc meet on its offset circle.
+    NCVecteurPlat arcCentre;
+    NCVecteurPlat arcAxis;
     NCExecPoint* segmentEnd = nullptr; // the point that ends the segment starting here
     bool reversed = false;             // the compensated segment ending here runs backwards
     NCCompRayon compensation;

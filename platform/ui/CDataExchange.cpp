@@ -109,6 +109,8 @@ void EchangeEntier(CDataExchange* pDX, int nIDC, T& value)
 template <class T>
 std::string FormateReel(T valeur, int chiffres)
 {
+    // A zero shows without a sign, whatever sign the computation left it.
+    if (valeur == T(0)) valeur = T(0);
     char tampon[64];
     const auto r = std::to_chars(tampon, tampon + sizeof(tampon), valeur, std::chars_format::general, chiffres);
     return std::string(tampon, r.ptr);

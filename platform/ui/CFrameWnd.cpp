@@ -102,7 +102,7 @@ QMainWindow* CFrameWnd::GetCadreQt() const { return qobject_cast<QMainWindow*>(G
 void CFrameWnd::AppliqueTexte(const char* texte)
 {
     CWnd::AppliqueTexte(texte);
-    if (QWidget* w = GetWidgetExterieur()) w->setWindowTitle(QtDeTexte(texte));
+    if (QWidget* w = GetWidgetExterieur()) w->setWindowTitle(QtAffiche(texte));
 }
 
 void CFrameWnd::PostNcDestroy() { delete this; }
@@ -383,7 +383,7 @@ BOOL CFrameWnd::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
     }
     if (large) {
         auto* t = reinterpret_cast<TOOLTIPTEXTW*>(pNMHDR);
-        const std::wstring w = QtDeTexte(texte).toStdWString();
+        const std::wstring w = QtAffiche(texte).toStdWString();
         const size_t n = std::min(w.size(), std::size(t->szText) - 1);
         std::copy(w.begin(), w.begin() + long(n), t->szText);
         t->szText[n] = 0;

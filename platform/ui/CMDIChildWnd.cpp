@@ -210,7 +210,7 @@ BOOL CMDIChildWnd::DestroyWindow()
 void CMDIChildWnd::AppliqueTexte(const char* texte)
 {
     CWnd::AppliqueTexte(texte);
-    if (m_pSousFenetre) m_pSousFenetre->setWindowTitle(QtDeTexte(texte));
+    if (m_pSousFenetre) m_pSousFenetre->setWindowTitle(QtAffiche(texte));
 }
 
 void CMDIChildWnd::AppliqueStyle(DWORD ancien, DWORD nouveau)

@@ -85,7 +85,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         else
             barre->addPermanentWidget(p.etiquette);
         const QFontMetrics mesure(p.etiquette->font());
-        p.largeur = p.id == ID_SEPARATOR ? -1 : mesure.horizontalAdvance(QtDeTexte(p.texte)) + 4;
+        p.largeur = p.id == ID_SEPARATOR ? -1 : mesure.horizontalAdvance(QtAffiche(p.texte)) + 4;
         m_panneaux.push_back(p);
         AppliquePanneau(i);
     }
@@ -97,7 +97,7 @@ void CStatusBar::AppliquePanneau(int nIndex)
     if (nIndex < 0 || nIndex >= GetCount()) return;
     Panneau& p = m_panneaux[size_t(nIndex)];
     if (!p.etiquette) return;
-    p.etiquette->setText((p.style & SBPS_DISABLED) ? QString() : QtDeTexte(p.texte));
+    p.etiquette->setText((p.style & SBPS_DISABLED) ? QString() : QtAffiche(p.texte));
     if (p.largeur > 0 && !(p.style & SBPS_STRETCH)) p.etiquette->setMinimumWidth(p.largeur);
     p.etiquette->setFrameShape((p.style & SBPS_NOBORDERS) ? QFrame::NoFrame : QFrame::Panel);
     p.etiquette->setFrameShadow((p.style & SBPS_POPOUT) ? QFrame::Raised : QFrame::Sunken);

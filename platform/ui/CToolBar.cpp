@@ -71,7 +71,7 @@ protected:
         const char* texte = demande.lpszText ? demande.lpszText : demande.szText;
         auto* aide = static_cast<QHelpEvent*>(e);
         if (texte && *texte)
-            QToolTip::showText(aide->globalPos(), QtDeTexte(texte), bouton);
+            QToolTip::showText(aide->globalPos(), QtAffiche(texte), bouton);
         else
             QToolTip::hideText();
         return true;
@@ -104,7 +104,7 @@ QToolBar* CToolBar::GetBarreQt() const { return qobject_cast<QToolBar*>(GetWidge
 void CToolBar::AppliqueTexte(const char* texte)
 {
     CWnd::AppliqueTexte(texte);
-    if (QToolBar* barre = GetBarreQt()) barre->setWindowTitle(QtDeTexte(texte));
+    if (QToolBar* barre = GetBarreQt()) barre->setWindowTitle(QtAffiche(texte));
 }
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)

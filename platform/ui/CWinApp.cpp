@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/gdi/RessourcesBitmap.h"
@@ -403,6 +404,10 @@ BOOL CWinApp::RegisterShellFileTypes(LPCTSTR lpszOption, CString& erreur)
         type.application = m_strAppName;
         type.programme = programme.c_str();
         type.option = lpszOption ? lpszOption : "";
+        // Started by the suite's launcher, the desktop starts it the same way, on the same
+        // installation.
+        const char* lanceur = std::getenv("ORVANIX_LANCEUR");
+        if (lanceur && lanceur[0] == '/' && ::access(lanceur, X_OK) == 0) type.lanceur = lanceur;
         if (!EnregistreTypeDocument(type, erreur)) return FALSE;
     }
     return TRUE;

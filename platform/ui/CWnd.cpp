@@ -951,7 +951,7 @@ void CWnd::SetRedraw(BOOL bRedraw) { SendMessage(WM_SETREDRAW, bRedraw); }
 void CWnd::AppliqueTexte(const char* texte)
 {
     m_strTexte = texte ? texte : "";
-    if (m_pWidget && m_pWidget->isWindow()) m_pWidget->setWindowTitle(QtDeTexte(m_strTexte));
+    if (m_pWidget && m_pWidget->isWindow()) m_pWidget->setWindowTitle(QtAffiche(m_strTexte));
 }
 
 CString CWnd::LitTexte() const { return m_strTexte; }

@@ -11,6 +11,7 @@
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/TexteQt.h"
+#include "platform/win32/TexteAffiche.h"
 #include "platform/win32/WinBoiteMessage.h"
 
 NCScriptBoites::NCScriptBoites() : m_pPrecedent(NCSystemeFenetres::Instance().GetRepondeur())
@@ -71,7 +72,7 @@ int DemandeUtilisateur(CWnd* parent, const char* texte, const char* titre, UINT 
     default: break;
     }
     QWidget* proprietaire = parent && parent->GetWidgetExterieur() ? parent->GetWidgetExterieur()->window() : nullptr;
-    QPointer<QMessageBox> boite = new QMessageBox(icone, QtDeTexte(titre), QtDeTexte(texte), boutons, proprietaire);
+    QPointer<QMessageBox> boite = new QMessageBox(icone, QtAffiche(titre), QtAffiche(texte), boutons, proprietaire);
     const struct {
         int id;
         QMessageBox::StandardButton bouton;
@@ -115,10 +116,9 @@ int Affiche(CWnd* parent, const char* texte, const char* titre, UINT type)
     const char* corps = texte ? texte : "";
     NCSystemeFenetres& systeme = NCSystemeFenetres::Instance();
     if (NCRepondeurBoites* repondeur = systeme.GetRepondeur()) return repondeur->Repond(corps, legende, type);
-    if (systeme.IsSansAffichage()) {
-        std::fprintf(stderr, "%s: %s\n", legende.c_str(), corps);
-        return ReponseParDefautBoite(type);
-    }
+    // Each box's text goes to the log too, as it is shown.
+    std::fprintf(stderr, "%s: %s\n", TexteAffiche(legende).c_str(), TexteAffiche(corps).c_str());
+    if (systeme.IsSansAffichage()) return ReponseParDefautBoite(type);
     if (!parent && app) parent = app->m_pMainWnd;
     return DemandeUtilisateur(parent, corps, legende, type);
 }

@@ -58,7 +58,7 @@ BOOL SECControlBar::Create(CWnd* pParentWnd, LPCTSTR lpszWindowName, DWORD dwSty
 void SECControlBar::AppliqueTexte(const char* texte)
 {
     CWnd::AppliqueTexte(texte);
-    if (QDockWidget* dock = GetDockQt()) dock->setWindowTitle(QtDeTexte(texte));
+    if (QDockWidget* dock = GetDockQt()) dock->setWindowTitle(QtAffiche(texte));
 }
 
 void SECControlBar::GetInsideRect(CRect& rect) const

@@ -34,7 +34,7 @@ void SECCustomStatusBar::InitProgressBar(LPCTSTR texte, int bas, int haut, int p
     }
     if (m_pBarre) {
         MontrePanneaux(false);
-        m_pLibelle->setText(QtDeTexte(m_sProgression));
+        m_pLibelle->setText(QtAffiche(m_sProgression));
         m_pBarre->setRange(m_nBas, m_nHaut);
         m_pLibelle->show();
         m_pBarre->show();

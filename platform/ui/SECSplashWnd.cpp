@@ -35,7 +35,7 @@ bool SECSplashWnd::Affiche(UINT idBitmap, UINT millisecondes, const char* titre)
     fenetre->setObjectName(NOM_FENETRE);
     fenetre->setAttribute(Qt::WA_DeleteOnClose);
     fenetre->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    fenetre->setWindowTitle(QtDeTexte(titre ? titre : ""));
+    fenetre->setWindowTitle(QtAffiche(titre ? titre : ""));
     fenetre->setPixmap(QPixmap::fromImage(image));
     fenetre->resize(image.size());
     if (QScreen* ecran = QGuiApplication::primaryScreen())

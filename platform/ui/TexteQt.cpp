@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/win32/WinCodePage.h"
+#include "platform/win32/TexteAffiche.h"
 
 QString QtDeTexte(const char* texte)
 {
@@ -10,6 +11,8 @@ QString QtDeTexte(const char* texte)
 }
 
 CString TexteDeQt(const QString& texte) { return CString(Utf8VersCp1252(texte.toStdString())); }
+
+QString QtAffiche(const char* texte) { return QtDeTexte(TexteAffiche(texte)); }
 
 QString QtSansMnemonique(const char* texte)
 {
@@ -21,10 +24,10 @@ QString QtSansMnemonique(const char* texte)
         }
         s += *p;
     }
-    return QtDeTexte(s.c_str());
+    return QtAffiche(s.c_str());
 }
 
-QString QtTexteMenu(const char* texte) { return QtDeTexte(texte); }
+QString QtTexteMenu(const char* texte) { return QtAffiche(texte); }
 
 QFont PoliceDe(CFont* police, const QFont& defaut)
 {

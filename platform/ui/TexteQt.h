@@ -13,11 +13,15 @@ class CFont;
 
 QString QtDeTexte(const char* texte);
 CString TexteDeQt(const QString& texte);
+// A text that is shown, never edited nor read back (titles, message boxes, menus, labels,
+// tips, the status bar): its stored paths in the host's form (TexteAffiche).
+QString QtAffiche(const char* texte);
 // A caption with Windows mnemonics ("&File") for a control that shows '&' as it is: "&&"
-// becomes "&" and a lone '&' is dropped.
+// becomes "&" and a lone '&' is dropped; shown as QtAffiche shows it.
 QString QtSansMnemonique(const char* texte);
 // Menu and button texts keep their '&' (Qt reads mnemonics the same way) and the tab before
-// an accelerator's text (Qt menus show what follows it in their shortcut column).
+// an accelerator's text (Qt menus show what follows it in their shortcut column); shown as
+// QtAffiche shows it.
 QString QtTexteMenu(const char* texte);
 // The Qt font of a layer font (face and pixel height); the default when there is none.
 QFont PoliceDe(CFont* police, const QFont& defaut);

@@ -142,6 +142,10 @@ std::string TexteEntreeBureau(const TypeDocumentShell& type)
 {
     // The quoting of the arguments comes first, then the escape of every string value.
     std::string exec = ArgumentExec(type.programme.str());
+    if (!type.lanceur.IsEmpty()) {
+        const std::string programme = type.programme.str();
+        exec = ArgumentExec(type.lanceur.str()) + " " + ArgumentExec(programme.substr(programme.find_last_of('/') + 1));
+    }
     if (!type.option.IsEmpty()) exec += " " + ArgumentExec(type.option.str());
     exec = DoubleBarres(exec);
     return "[Desktop Entry]\nType=Application\nName=" + ValeurBureau(type.application.str()) +
@@ -159,7 +163,9 @@ bool EnregistreTypeDocument(const TypeDocumentShell& type, CString& erreur)
         return false;
     }
     const std::string programme = type.programme.str();
+    const std::string lanceur = type.lanceur.str();
     if (programme.empty() || programme[0] != '/' || !IsSansControle(programme) || !IsSansControle(type.option.str()) ||
+        (!lanceur.empty() && (lanceur[0] != '/' || !IsSansControle(lanceur))) ||
         !IsSansControle(type.description.str()) || !IsSansControle(type.application.str())) {
         erreur = "the program or the names of the document type " + type.identifiant + " cannot be registered";
         return false;

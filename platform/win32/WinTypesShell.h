@@ -16,6 +16,8 @@ struct TypeDocumentShell {
     CString application; // the program's name shown by the desktop, Windows-1252
     CString programme;   // the program's full host path
     CString option;      // put before the document's path on the program's command line
+    CString lanceur;     // when set, the full host path of the launcher that starts the program
+                         // by its name (the program's environment is the launcher's)
 };
 
 // The user's data folder of the desktop: $XDG_DATA_HOME when it is an absolute path, else

@@ -68,5 +68,5 @@ void EcritEntierControle(CWnd& page, int id, int valeur)
 void BulleControle(CWnd& page, int id, const CString& texte)
 {
     CWnd* c = page.GetDlgItem(id);
-    if (c && c->GetWidget()) c->GetWidget()->setToolTip(QtDeTexte(texte));
+    if (c && c->GetWidget()) c->GetWidget()->setToolTip(QtAffiche(texte));
 }

@@ -104,6 +104,10 @@ public:
     // they compute replaces the given one. The last channel's result.
     bool AppelleCallMu(NCMachinePosition& position, int numero);
 
+    // The dialog deletes itself when its window goes (the simulator's, which nothing holds);
+    // an opener that owns it, and deletes it, switches that off.
+    void SetSupprimeAvecFenetre(bool supprime) { m_bSupprimeAvecFenetre = supprime; }
+
     // Called with the state object of the selected row's element each time a row is selected
     // (the simulator selects it in the plan tree); none by default.
     std::function<void(CPositionAxeInitDlg&, NCAttributEntite*)> m_crochetSelection;
@@ -128,7 +132,10 @@ protected:
     // The grid asks before a cell's edit: the dialog's own editor is opened on the cells it
     // allows, and the grid's refused.
     LRESULT OnDebutEdition(WPARAM wParam, LPARAM lParam);
-    void PostNcDestroy() override { delete this; }
+    void PostNcDestroy() override
+    {
+        if (m_bSupprimeAvecFenetre) delete this;
+    }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -161,6 +168,7 @@ private:
     std::vector<int> m_animSens;
     unsigned m_nGraine = 1;
     bool m_bRestreint = true;
+    bool m_bSupprimeAvecFenetre = true;
     bool m_bMiseAJour = false;
     int m_nLigne = -1;
     float m_fMin = 0, m_fMax = 0, m_fValeur = 0;

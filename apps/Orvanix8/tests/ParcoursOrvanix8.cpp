@@ -9,9 +9,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +187,15 @@ std::vector<int> LignesTexte(const QImage& image, const Rectangle& r)
 
 bool Sombre(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; }
 
+// Whether a text holds a path in the Windows form the programs keep inside ("C:\...").
+bool HasCheminWindows(const std::string& texte)
+{
+    for (size_t i = 0; i + 2 < texte.size(); ++i)
+        if (std::isalpha(static_cast<unsigned char>(texte[i])) && texte[i + 1] == ':' && texte[i + 2] == '\\')
+            return true;
+    return false;
+}
+
 class Parcours : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -220,18 +231,31 @@ protected:
     void TearDown() override
     {
         Arrete();
+        // No message the programs showed named a path in the Windows form.
+        std::istringstream lignes(Journal());
+        for (std::string ligne; std::getline(lignes, ligne);)
+            if (HasCheminWindows(ligne)) ADD_FAILURE() << "a message shows a Windows path: " << ligne;
         std::error_code e;
         if (!std::getenv("ORVANIX_PARCOURS_GARDE")) fs::remove_all(m_dossier, e);
     }
 
-    void Lance(const std::vector<std::string>& arguments = {})
+    // Starts the simulator, or another program given with its arguments; what it writes on its
+    // error output goes to the journal (the test's, unless another is named).
+    void Lance(const std::vector<std::string>& arguments = {}, const std::string& programme = ORVANIX8_PROGRAMME,
+               fs::path journal = {})
     {
-        std::vector<std::string> a{ORVANIX8_PROGRAMME};
+        std::vector<std::string> a{programme};
         a.insert(a.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (const std::string& s : a) argv.push_back(const_cast<char*>(s.c_str()));
         argv.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        if (journal.empty()) journal = m_dossier / "journal.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, journal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int erreur = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(erreur, 0);
     }
 
     // Waits for the program to end by itself (after its exit command).
@@ -259,9 +283,25 @@ protected:
         m_pid = 0;
     }
 
+    // No window's title shows a path in the Windows form.
+    void VerifieTitres(const std::string& etape)
+    {
+        for (const auto& [id, r] : Fenetres("[A-Za-z]:\\\\"))
+            ADD_FAILURE() << etape
+                          << ": a window's title shows a Windows path: " << Execute({"xdotool", "getwindowname", id});
+    }
+
+    // What the programs wrote on their error output so far (every message box's text too).
+    std::string Journal() const
+    {
+        std::ifstream f(m_dossier / "journal.txt");
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+
     // The screen now, written as the step's picture.
     QImage Ecran(const std::string& etape)
     {
+        VerifieTitres(etape);
         QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         image.save(QString::fromStdString((m_images / (m_prefixe + etape + ".png")).string()));
         return image;
@@ -280,6 +320,7 @@ protected:
             },
             millisecondes);
         image.save(QString::fromStdString((m_images / (m_prefixe + etape + ".png")).string()));
+        VerifieTitres(etape);
         return image;
     }
 
@@ -881,6 +922,10 @@ TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
     Rectangle boite;
     ASSERT_TRUE(Fenetre("^Orvanix8$", boite, 10000)) << "the film command said nothing";
     Ecran("02-message");
+    // The film looked for, named as the person's system writes it.
+    EXPECT_TRUE(
+        AttendQue([&] { return Journal().find(m_dossier.string() + "/data/users/demo/") != std::string::npos; }, 5000))
+        << Journal();
     Clique(boite.x + boite.l - 50, boite.y + boite.h - 22);
     EXPECT_TRUE(AttendQue([] { return Fenetres("^Orvanix8$").empty(); }, 10000)) << "the message stayed";
     Pause(1000);
@@ -909,4 +954,49 @@ TEST_F(Parcours, TheLightsCommandOpensTheLightsOfAPlanWrittenWithout)
     EXPECT_GT(Compte(ecran, BRUT, [](QRgb p) { return Gris(p) && qRed(p) > 60 && qRed(p) < 215; }), 3000)
         << "the scene lost its lit machine";
     Touche("Escape");
+}
+
+// The launcher at a person's first start, with none of the suite's settings: it makes the
+// installation in the user's data folder (~/.local/share/orvanix, readable by its owner only),
+// says where it is and opens the login on it; the next start takes the same installation as
+// it was left.
+TEST_F(Parcours, TheLauncherMakesThePersonsInstallationOnceAndOpensItsLogin)
+{
+    m_prefixe = "lanceur-";
+    const fs::path maison = m_dossier / "maison";
+    fs::create_directories(maison);
+    const std::string homeAvant = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const char* reglage :
+         {"ORVANIX_HOME", "ORVANIX_HKLM", "ORVANIX_HKCU", "ORVANIX_BIN", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        unsetenv(reglage);
+    setenv("HOME", maison.c_str(), 1);
+    // A build other than the default one names its programs' folder.
+    const fs::path programmes = fs::path(ORVANIX8_PROGRAMME).parent_path();
+    if (programmes != fs::path(ORVANIX_SOURCE_DIR) / "build" / "default" / "bin")
+        setenv("ORVANIX_BIN", programmes.c_str(), 1);
+    const fs::path installation = maison / ".local" / "share" / "orvanix";
+    const std::string lanceur = (fs::path(ORVANIX_SOURCE_DIR) / "scripts" / "orvanix").string();
+    for (int depart = 1; depart <= 2; ++depart) {
+        const fs::path journal = m_dossier / ("lanceur-" + std::to_string(depart) + ".txt");
+        Lance({"Orvanix8"}, lanceur, journal);
+        Rectangle connexion;
+        ASSERT_TRUE(Fenetre("^ORVANIX [0-9]", connexion)) << "no login at start " << depart;
+        Pause(1500);
+        Ecran(std::to_string(depart) + "-connexion");
+        EXPECT_TRUE(fs::exists(installation / "data" / "users" / "users.lst"));
+        if (depart == 1) {
+            EXPECT_EQ(fs::status(installation / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+            std::ofstream(installation / "data" / "marque.txt") << "left by the first start";
+        } else {
+            EXPECT_TRUE(fs::exists(installation / "data" / "marque.txt")) << "the second start made another";
+        }
+        Arrete();
+        std::ifstream lu(journal);
+        const std::string dit((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+        const std::string attendu = depart == 1 ? "orvanix: installation made in " + installation.string()
+                                                : "orvanix: installation " + installation.string() + "\n";
+        EXPECT_NE(dit.find(attendu), std::string::npos) << dit;
+    }
+    EXPECT_FALSE(fs::exists(m_dossier / "data" / "marque.txt"));
+    setenv("HOME", homeAvant.c_str(), 1);
 }

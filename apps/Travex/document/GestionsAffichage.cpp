@@ -85,12 +85,47 @@ GestionOutil& GestionOutil::operator=(const GestionOutil& autre)
     return *this;
 }
 
-GestionOutil::~GestionOutil() = default;
+GestionOutil::~GestionOutil()
+{
+    if (IsMonte()) m_pAttribut->SetOutil(m_pAttribut->GetReferenceOutil(), 0, 0, nullptr);
+}
+
+bool GestionOutil::IsMonte() const
+{
+    NCOutilLibElement* porte = m_pAttribut ? m_pAttribut->GetOutil() : nullptr;
+    for (int i = 0; porte && i < m_pLibrairie->GetNombre(); ++i)
+        if (m_pLibrairie->GetElement(NCOutilIndice(i)) == porte) return true;
+    return false;
+}
+
+// While the entry changes its library or its tool, the head that shows its tool carries
+// none (the old library's elements go with it); then the head carries the entry's new tool.
+class GestionOutil::Remontage {
+public:
+    explicit Remontage(GestionOutil& entree) : m_entree(entree), m_bMonte(entree.IsMonte())
+    {
+        if (!m_bMonte) return;
+        m_nTete = entree.m_pAttribut->GetReferenceOutil();
+        entree.m_pAttribut->SetOutil(m_nTete, 0, 0, nullptr);
+    }
+    ~Remontage()
+    {
+        if (m_bMonte) m_entree.Monte(m_nTete);
+    }
+    Remontage(const Remontage&) = delete;
+    Remontage& operator=(const Remontage&) = delete;
+
+private:
+    GestionOutil& m_entree;
+    bool m_bMonte;
+    int m_nTete = 0;
+};
 
 CString GestionOutil::GetFichierLibrairie() const { return m_pLibrairie->GetNomFichier(); }
 
 void GestionOutil::ChargeLibrairie(const CString& fichier)
 {
+    Remontage remontage(*this);
     m_pLibrairie = std::make_unique<NCOutilLib>();
     m_pOutil = nullptr;
     if (!fichier.IsEmpty() && m_pLibrairie->Charge(fichier) != 0) m_pLibrairie = std::make_unique<NCOutilLib>();
@@ -99,6 +134,7 @@ void GestionOutil::ChargeLibrairie(const CString& fichier)
 
 void GestionOutil::ChoisitOutil(int n)
 {
+    Remontage remontage(*this);
     m_pOutil = nullptr;
     NCOutilLibElement* e =
         n >= 0 && n < m_pLibrairie->GetNombre() ? m_pLibrairie->GetElement(NCOutilIndice(n)) : nullptr;
@@ -113,6 +149,7 @@ void GestionOutil::ChoisitOutil(int n)
 
 void GestionOutil::OutilParDefaut(int type)
 {
+    Remontage remontage(*this);
     m_nType = type == TYPE_TOUR ? TYPE_TOUR : TYPE_FRAISE;
     m_pLibrairie = std::make_unique<NCOutilLib>();
     NCOutil* outil = CreeOutil(m_nType == TYPE_TOUR ? 14 : 1, 0);
@@ -127,6 +164,7 @@ void GestionOutil::OutilParDefaut(int type)
 
 void GestionOutil::VideLibrairie()
 {
+    Remontage remontage(*this);
     m_pLibrairie = std::make_unique<NCOutilLib>();
     m_pOutil = nullptr;
     m_nNumero = -1;

@@ -64,8 +64,11 @@ public:
     // The default tool of the kind in an empty library of its own.
     void OutilParDefaut(int type);
     void VideLibrairie();
-    // Mounts the tool on the head's attribute.
+    // Mounts the tool on the head's attribute. The head keeps carrying the entry's tool as the
+    // entry changes it, and carries none once the entry goes.
     void Monte(int numero);
+    // The head's attribute carries a tool of the entry's library.
+    bool IsMonte() const;
 
     int GetType() const { return m_nType; }
     void SetType(int type) { m_nType = type; }
@@ -78,6 +81,8 @@ public:
     void SetAttribut(NCAttributHead* attribut) { m_pAttribut = attribut; }
 
 private:
+    class Remontage;
+
     int m_nType = TYPE_FRAISE;
     NCAttributHead* m_pAttribut = nullptr;
     std::unique_ptr<NCOutilLib> m_pLibrairie;

@@ -137,8 +137,7 @@ void TravexDoc::DetruitPanneaux()
 {
     Detruit(m_pSerie);
     Detruit(m_pParallele);
-    if (m_pDialoguePosition && m_pDialoguePosition->GetSafeHwnd())
-        m_pDialoguePosition->DestroyWindow(); // deletes itself
+    Detruit(m_pDialoguePosition);
     Detruit(m_pPositions);
     Detruit(m_pMep);
     Detruit(m_pRepetition);
@@ -768,8 +767,11 @@ void TravexDoc::OnInsereCinematique()
 void TravexDoc::OnDialoguePosition()
 {
     if (!m_pMachine || !m_pEtat || IsPanneauVisible()) return;
-    if (m_pDialoguePosition && m_pDialoguePosition->GetSafeHwnd()) m_pDialoguePosition->DestroyWindow();
+    Detruit(m_pDialoguePosition);
+    // The document owns the panel: its window may go first (with the main window), the
+    // object stays until the document deletes it.
     m_pDialoguePosition = new CPositionAxeInitDlg(m_pEtat.get(), m_pMachineMove.get(), nullptr);
+    m_pDialoguePosition->SetSupprimeAvecFenetre(false);
     m_pDialoguePosition->m_crochetSelection = [](CPositionAxeInitDlg&, NCAttributEntite* attribut) {
         TravexDoc* document = GetDocumentMachineCourant();
         NCMachineTree* arbre = document ? document->GetArbre() : nullptr;

@@ -6,6 +6,7 @@
 
 #include "apps/Travex/app/FonctionsTravex.h"
 #include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/properties/CDialogLogerr.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/tree/NCMachineTree.h"
 #include "machine/model/NCMachine.h"
@@ -19,7 +20,6 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/users/CUser.h"
-#include "ui/setup/CDialogLogerr.h"
 #include "ui/controls/ControlesSimulation.h"
 
 namespace travex {

@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "apps/Travex/app/IdentifiantsTravex.h"
+#include "apps/Travex/panels/CSelectionOutilDlg.h"
 #include "apps/Travex/tests/Constructeur.h"
 #include "apps/Travex/views/NCInfoWnd.h"
 #include "apps/Travex/views/TravexInfoView.h"
@@ -12,10 +13,13 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "core/preferences/NCPreferenceLib.h"
+#include "machine/state/NCAttributHead.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatMachine.h"
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/ImagesQt.h"
 #include "scene/sets/NCBrut.h"
+#include "tools/library/NCOutilLib.h"
 
 TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
 {
@@ -138,4 +142,63 @@ TEST_F(Constructeur, TheInformationViewDescribesEachSelectedEntityInTheCatalogue
         EXPECT_NE(texte.Find(e->GetNom()), -1) << texte.c_str();
         EXPECT_EQ(texte.Find("Unknown message"), -1) << texte.c_str();
     }
+}
+
+// A double click on a head's tools item opens the tool choice on the head's tool; each default
+// tool chosen there is the one the head carries and the views draw, live and after OK, and
+// Cancel gives the head back the tool it had.
+TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_TRUE(machine && machine->GetNbTetes() > 0);
+    travex::NCMachineTree& arbre = *m_document->GetArbre();
+    HTREEITEM tete = arbre.ChercheItem(machine->GetTete(0));
+    ASSERT_NE(tete, nullptr);
+    HTREEITEM outils = arbre.GetChildItem(tete);
+    ASSERT_NE(outils, nullptr);
+    NCAttributHead* attribut = m_document->GetEtatMachine()->GetAttributTete(0);
+    ASSERT_NE(attribut, nullptr);
+    travex::GestionOutil& entree = *m_document->GetOutils().Element(0);
+    const auto porte = [&] {
+        return attribut->GetOutil() && entree.GetLibrairie()->GetNombre() > 0 &&
+               attribut->GetOutil() == entree.GetLibrairie()->GetElement(NCOutilIndice(0));
+    };
+    const auto doubleClic = [&] {
+        arbre.EnsureVisible(outils);
+        CRect r;
+        ASSERT_TRUE(arbre.GetItemRect(outils, &r, TRUE));
+        auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+        ASSERT_NE(vue, nullptr);
+        QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, QPoint(r.CenterPoint().x, r.CenterPoint().y));
+    };
+    struct Cas {
+        int bouton;
+        UINT fin;
+        int type; // the kind the head keeps
+    };
+    const Cas cas[] = {{travex::CSelectionOutilDlg::IDC_TOUR, IDOK, travex::GestionOutil::TYPE_TOUR},
+                       {travex::CSelectionOutilDlg::IDC_FRAISE, IDCANCEL, travex::GestionOutil::TYPE_TOUR},
+                       {travex::CSelectionOutilDlg::IDC_FRAISE, IDOK, travex::GestionOutil::TYPE_FRAISE}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "button " << c.bouton << " then " << c.fin);
+        bool vu = false, porteDansLeDialogue = false;
+        QuandVisible<travex::CSelectionOutilDlg>([&](travex::CSelectionOutilDlg& d) {
+            vu = true;
+            CliqueControle(d, c.bouton);
+            m_document->RedessineVues();
+            Attend(20);
+            porteDansLeDialogue = porte();
+            CliqueControle(d, c.fin);
+        });
+        ASSERT_NO_FATAL_FAILURE(doubleClic());
+        Attend(50);
+        EXPECT_TRUE(vu) << "no tool choice";
+        EXPECT_TRUE(porteDansLeDialogue) << "the head does not carry the tool shown in the dialog";
+        EXPECT_EQ(entree.GetType(), c.type);
+        EXPECT_TRUE(porte()) << "the head does not carry the entry's tool";
+        m_document->RedessineVues();
+        Attend(50);
+    }
+    Capture("travex-outil-tete");
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -17,6 +18,7 @@
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
 #include "apps/Travex/properties/CPilotageLvoDlg.h"
 #include "apps/Travex/properties/CProprieteMachineDlg.h"
+#include "apps/Travex/properties/CDialogLogerr.h"
 #include "apps/Travex/properties/CRtcpConfigDlg.h"
 #include "apps/Travex/properties/NCInsertionMachineDlg.h"
 #include "apps/Travex/tests/Construction.h"
@@ -191,17 +193,19 @@ TEST_F(ConstructionTravex, ThePropertySheetMotorisesNumbersDrivesAndConfiguresRt
         ASSERT_EQ(m_boites.GetBoites().size(), 1u) << "a native driver library is refused";
         EXPECT_EQ(m_boites.GetBoites()[0].texte.Find(GetMessage(2, 117, 3, 13)), 0);
         EXPECT_EQ(machine->GetNomMGI().Find(".so"), -1);
-        // The sample definition has no CALL_MU: B's number 3 makes the check fail, 0 passes.
+        // The sample definition has no CALL_MU: a number 3 typed for B makes the check fail,
+        // 0 passes.
         CWnd* erreurs = pilotage.GetDlgItem(CPilotageLvoDlg::IDC_ERREURS);
-        m_boites.AjouteFichier(controleur.c_str());
-        CliqueControle(pilotage, CPilotageLvoDlg::IDC_PARCOURIR);
-        EXPECT_EQ(machine->GetNomMGI(), CString("fraisage5_iso\\control.lvo"));
-        EXPECT_TRUE(erreurs->IsWindowVisible());
         int b = -1;
         for (int i = 0; i < pilotage.GetGrille().GetItemCount(); ++i)
             if (pilotage.GetGrille().GetItemText(i, 0).Find("B :") == 0) b = i;
         ASSERT_GE(b, 0);
-        EXPECT_EQ(pilotage.GetGrille().GetItemText(b, 1), CString("3"));
+        EXPECT_TRUE(TapeCellule(pilotage.GetGrille(), b, 1, "3"));
+        EXPECT_EQ(Entite("B")->GetCallMu(), 3u);
+        m_boites.AjouteFichier(controleur.c_str());
+        CliqueControle(pilotage, CPilotageLvoDlg::IDC_PARCOURIR);
+        EXPECT_EQ(machine->GetNomMGI(), CString("fraisage5_iso\\control.lvo"));
+        EXPECT_TRUE(erreurs->IsWindowVisible());
         EXPECT_TRUE(TapeCellule(pilotage.GetGrille(), b, 1, "0"));
         EXPECT_EQ(Entite("B")->GetCallMu(), 0u);
         m_boites.AjouteFichier(controleur.c_str());
@@ -412,6 +416,24 @@ std::vector<std::string> TextesDeModele(QWidget* fenetre)
     return textes;
 }
 
+// The captions of a window's buttons and labels that their control cuts: the text is wider
+// than the room the control leaves it.
+std::vector<std::string> LibellesCoupes(QWidget* fenetre)
+{
+    std::vector<std::string> coupes;
+    const auto largeur = [](const QWidget* w, QString texte) {
+        texte.remove('&');
+        return w->fontMetrics().horizontalAdvance(texte);
+    };
+    for (QPushButton* b : fenetre->findChildren<QPushButton*>())
+        if (b->isVisibleTo(fenetre) && !b->text().isEmpty() && largeur(b, b->text()) + 6 > b->width())
+            coupes.push_back(b->text().toStdString());
+    for (QLabel* l : fenetre->findChildren<QLabel*>())
+        if (l->isVisibleTo(fenetre) && !l->wordWrap() && !l->text().isEmpty() && largeur(l, l->text()) > l->width())
+            coupes.push_back(l->text().toStdString());
+    return coupes;
+}
+
 // The dialog window shown now, apart from the main frame and its panes.
 CDialog* DialogueOuvert()
 {
@@ -454,16 +476,18 @@ TEST_F(ConstructionTravex, EveryDialogShowsItsTextsFromTheCatalogue)
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "command " << c.commande);
         m_document->GetArbre()->Selectionne(axe);
-        std::vector<std::string> textes;
+        std::vector<std::string> textes, coupes;
         bool vu = false;
         const auto regarde = [&](CDialog& d) {
             vu = true;
             textes = TextesDeModele(d.GetWidget());
+            coupes = LibellesCoupes(d.GetWidget());
             // A property sheet: each of its pages in turn.
             if (auto* feuille = dynamic_cast<CPropertySheet*>(&d))
                 for (int page = 1; page < feuille->GetPageCount(); ++page) {
                     feuille->SetActivePage(page);
                     for (const std::string& t : TextesDeModele(d.GetWidget())) textes.push_back(t);
+                    for (const std::string& t : LibellesCoupes(d.GetWidget())) coupes.push_back(t);
                 }
             d.SendMessage(WM_COMMAND, IDCANCEL, 0);
         };
@@ -486,6 +510,112 @@ TEST_F(ConstructionTravex, EveryDialogShowsItsTextsFromTheCatalogue)
         Attend(20);
         EXPECT_TRUE(vu);
         EXPECT_EQ(textes, std::vector<std::string>{});
+        EXPECT_EQ(coupes, std::vector<std::string>{}) << "captions cut by their controls";
         if (CDialog* reste = DialogueOuvert()) reste->DestroyWindow();
     }
+}
+
+// Each machine of the sample installation names a controller that its controller page
+// accepts: the page's check passes and the error button stays hidden.
+TEST_F(ConstructionTravex, EverySampleMachinesControllerPassesTheControllerPagesCheck)
+{
+    for (const char* nom : {"fraiseuse3", "fraiseuse3_chargeur", "fraiseuse5", "tour2"}) {
+        SCOPED_TRACE(nom);
+        ASSERT_NO_FATAL_FAILURE(
+            Demarre({Windows((std::string("data/users/demo/Machines/") + nom + "/control.kin").c_str())}));
+        bool vu = false, erreurs = true;
+        QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
+            CliqueOngletFeuille(feuille, ONGLET_PILOTAGE);
+            vu = true;
+            erreurs = feuille.GetPagePilotage().GetDlgItem(CPilotageLvoDlg::IDC_ERREURS)->IsWindowVisible();
+            Clique(&feuille.GetBoutonAnnuler());
+        });
+        Commande(ID_PROPRIETES_MACHINE);
+        EXPECT_TRUE(vu);
+        EXPECT_FALSE(erreurs) << "the controller " << m_document->GetMachine()->GetNomMGI().c_str() << " fails";
+        EXPECT_TRUE(m_boites.GetBoites().empty());
+        TearDown();
+    }
+}
+
+// The controller page's error button shows the error log under the catalogue's title, each line
+// once (a line that an earlier one holds is left out too); a log that does not exist shows an
+// empty text.
+TEST_F(ConstructionTravex, TheErrorLogShowsEachLineOnceUnderTheCataloguesTitle)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    const std::string journal = CheminHote(m_document->GetMachineMove()->GetNomFichierErreurs(0)).c_str();
+    struct Cas {
+        const char* contenu; // null: no file
+        const char* montre;
+    };
+    const Cas cas[] = {{"B: CALL_MU 3 missing\r\nB: CALL_MU 3 missing\nCALL_MU 3\nC: no CALL_MU\n",
+                        "B: CALL_MU 3 missing\nC: no CALL_MU\n"},
+                       {nullptr, ""}};
+    const CString controleur = Windows("data/users/demo/Controleurs/fraisage5_iso/control.lvo");
+    for (const Cas& c : cas) {
+        CString titre, texte;
+        QuandVisible<CDialogLogerr>([&](CDialogLogerr& d) {
+            d.GetWindowText(titre);
+            texte = d.GetTexte().GetTexte();
+            CRect client, controle;
+            d.GetClientRect(&client);
+            d.GetTexte().GetWindowRect(&controle);
+            d.ScreenToClient(&controle);
+            EXPECT_EQ(controle.left, 10);
+            EXPECT_EQ(controle.top, 10);
+            EXPECT_EQ(client.right - controle.right, 10);
+            EXPECT_EQ(client.bottom - controle.bottom, 10);
+            CaptureDialogue(d, c.contenu ? "travex-journal" : "travex-journal-vide");
+            d.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        });
+        QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
+            CliqueOngletFeuille(feuille, ONGLET_PILOTAGE);
+            CPilotageLvoDlg& pilotage = feuille.GetPagePilotage();
+            // A CALL_MU number the definition has no macro for: the check fails and shows the
+            // error button; the log is then the case's.
+            int b = -1;
+            for (int i = 0; i < pilotage.GetGrille().GetItemCount(); ++i)
+                if (pilotage.GetGrille().GetItemText(i, 0).Find("B :") == 0) b = i;
+            ASSERT_GE(b, 0);
+            EXPECT_TRUE(TapeCellule(pilotage.GetGrille(), b, 1, "3"));
+            m_boites.AjouteFichier(controleur.c_str());
+            CliqueControle(pilotage, CPilotageLvoDlg::IDC_PARCOURIR);
+            ASSERT_TRUE(pilotage.GetDlgItem(CPilotageLvoDlg::IDC_ERREURS)->IsWindowVisible());
+            std::remove(journal.c_str());
+            if (c.contenu) std::ofstream(journal, std::ios::binary) << c.contenu;
+            CliqueControle(pilotage, CPilotageLvoDlg::IDC_ERREURS);
+            Clique(&feuille.GetBoutonAnnuler());
+        });
+        Commande(ID_PROPRIETES_MACHINE);
+        EXPECT_EQ(titre, GetMessage(2, 118, 0, 0));
+        texte.Replace("\r\n", "\n");
+        EXPECT_EQ(texte, CString(c.montre));
+    }
+}
+
+// The pages of a graphic element (its definition, and the box, cylinder and model pages below
+// it) show each caption whole.
+TEST_F(ConstructionTravex, TheElementPagesShowTheirCaptionsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    MachineEntiteSerieDlg* d = nullptr;
+    m_document->GetArbre()->Selectionne(Entite("X"));
+    MenuArbre(*m_document->GetArbre(), Entite("X"), m_boites, ID_ENTITE_PROPRIETES);
+    d = m_document->GetDialogueSerie();
+    ASSERT_TRUE(d && d->IsWindowVisible());
+    CliqueOnglet(d->GetOngletsHaut(), 1);
+    CliqueControle(d->GetPageElements(), MachineEntiteGraphicDlg::IDC_NOUVEAU);
+    if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteSerieDlg::IDC_DETAILS);
+    CliqueOnglet(d->GetOngletsBas(), 0);
+    MachineEntiteGraphicDefinitionDlg& definition = d->GetPageDefinition();
+    for (int type : {MachineEntiteGraphicDefinitionDlg::IDC_BOITE, MachineEntiteGraphicDefinitionDlg::IDC_CYLINDRE}) {
+        SCOPED_TRACE(type);
+        CliqueControle(definition, type);
+        Attend(20);
+        EXPECT_EQ(LibellesCoupes(d->GetWidget()), std::vector<std::string>{});
+        CaptureDialogue(*d, type == MachineEntiteGraphicDefinitionDlg::IDC_BOITE ? "travex-element-boite"
+                                                                                 : "travex-element-cylindre");
+    }
+    CliqueControle(*d, IDCANCEL);
 }

@@ -344,3 +344,21 @@ TEST_F(ConstructionTravex, TheAxisPositionsShowTheClickedAxisAndMoveItToTheTyped
     CliqueControle(*dialogue, IDCANCEL);
     EXPECT_FLOAT_EQ(m_document->GetEtatMachine()->GetPosition().Get(registre), avant);
 }
+
+// The axis positions closed with Cancel, then the program left by File > Exit: the panel goes
+// with the main window once, and the program ends without touching it again.
+TEST_F(ConstructionTravex, TheAxisPositionsClosedThenExitEndsTheProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    for (int fois = 0; fois < 2; ++fois) {
+        Commande(ID_DIALOGUE_POSITION);
+        CPositionAxeInitDlg* dialogue = m_document->GetDialoguePosition();
+        ASSERT_TRUE(dialogue && dialogue->IsWindowVisible());
+        CliqueControle(*dialogue, IDCANCEL);
+        EXPECT_FALSE(dialogue->IsWindowVisible());
+    }
+    QPointer<QWidget> panneau = m_document->GetDialoguePosition()->GetWidget();
+    Commande(ID_APP_EXIT);
+    EXPECT_TRUE(AttendQue([&] { return !m_app->m_pMainWnd; }, 5000)) << "the program did not end";
+    EXPECT_TRUE(panneau.isNull()) << "the panel stayed";
+}

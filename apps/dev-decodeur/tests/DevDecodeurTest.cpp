@@ -12,8 +12,12 @@ namespace {
 
 const std::string kEchantillons = ORVANIX_SOURCE_DIR "/data/legacy/decodeur/";
 
-ResultatProgramme Lance(const std::vector<std::string>& arguments)
+// Runs the program with its journal and report written into a folder of the test's own (a
+// fresh one unless given).
+ResultatProgramme Lance(std::vector<std::string> arguments, const DossierTemporaire* sortie = nullptr)
 {
+    const DossierTemporaire propre;
+    arguments.insert(arguments.begin(), {"--out", (sortie ? sortie : &propre)->Hote()});
     return LanceProgramme(DEV_DECODEUR_PROGRAMME, arguments, {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}});
 }
 
@@ -80,4 +84,33 @@ TEST(DevDecodeur, FichierClEnProgrammeIso)
     EXPECT_EQ(Lance({"--cl", "1", "--listing", dossier.Hote("absent/essai.apt"), kEchantillons + "cl/essai-1.cl"}).code,
               1);
     EXPECT_EQ(Lance({"--cl", "1", "--iso", "/dev/full", kEchantillons + "cl/essai-1.cl"}).code, 1);
+}
+
+TEST(DevDecodeur, JournalEtBilanDeChaqueRun)
+{
+    const DossierTemporaire sortie;
+    const ResultatProgramme r = Lance({kEchantillons + "bandes/fanuc-poche.nc"}, &sortie);
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("journal: " + sortie.Hote() + "/fanuc-poche.jnl\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("run report: " + sortie.Hote() + "/fanuc-poche.rpt\n"), std::string::npos) << r.sortie;
+    const std::string journal = LitFichier(sortie.Hote("fanuc-poche.jnl"));
+    EXPECT_EQ(journal.rfind("Decoding of " + kEchantillons + "bandes/fanuc-poche.nc started\n", 0), 0u) << journal;
+    const std::string bilan = LitFichier(sortie.Hote("fanuc-poche.rpt"));
+    EXPECT_NE(bilan.find("Axis X min     -5.000  X max     20.000\n"), std::string::npos) << bilan;
+    EXPECT_NE(bilan.find("Axis Z min     -1.000  Z max      5.000\n"), std::string::npos) << bilan;
+    // A CL run has its own.
+    const ResultatProgramme cl = Lance({"--cl", "2", kEchantillons + "cl/essai-2.cl"}, &sortie);
+    EXPECT_EQ(cl.code, 0) << cl.sortie;
+    EXPECT_NE(LitFichier(sortie.Hote("essai-2.rpt")).find("Tool changes"), std::string::npos);
+    // A folder that does not exist is refused before the run; one that refuses the files
+    // fails the run.
+    EXPECT_EQ(LanceProgramme(DEV_DECODEUR_PROGRAMME,
+                             {"--out", sortie.Hote("absent"), kEchantillons + "bandes/fanuc-poche.nc"},
+                             {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}})
+                  .code,
+              1);
+    EXPECT_EQ(LanceProgramme(DEV_DECODEUR_PROGRAMME, {"--out", "/proc", kEchantillons + "bandes/fanuc-poche.nc"},
+                             {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}})
+                  .code,
+              1);
 }

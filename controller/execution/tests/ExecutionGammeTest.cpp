@@ -168,6 +168,26 @@ std::pair<double, double> EcartsArc(const std::vector<Point>& points, const Poin
     return {ecart, ecartCorde};
 }
 
+// A G17 program turned into the plane of G18 (X Y Z to Z X Y) or G19 (X Y Z to Y Z X), with
+// the centre words alike, outside comments: the same path with the axes turned.
+std::string ProgrammeTourne(std::string programme, int plan)
+{
+    static const std::string de = "XYZIJK";
+    const std::string vers = plan == 18 ? "ZXYKIJ" : "YZXJKI";
+    int parentheses = 0;
+    for (size_t i = 0; i < programme.size(); ++i) {
+        char& c = programme[i];
+        parentheses += c == '(' ? 1 : (c == ')' ? -1 : 0);
+        if (parentheses > 0) continue;
+        if (const size_t k = de.find(c); k != std::string::npos) c = vers[k];
+        if (programme.compare(i, 3, "G17") == 0) programme[i + 2] = plan == 18 ? '8' : '9';
+    }
+    return programme;
+}
+
+// A G17 point in the plane of G18 or G19, as ProgrammeTourne turns the program.
+Point PointTourne(const Point& p, int plan) { return plan == 18 ? Point{p[1], p[2], p[0]} : Point{p[2], p[0], p[1]}; }
+
 // The radius each left compensation of a run ends up with, in turn (G41 is recorded before
 // its corrector).
 std::vector<float> RayonsGauches(ListeRecords* liste)
@@ -783,16 +803,7 @@ TEST_F(ExecutionGamme, CutterCompensationInG19IsThatOfG17WithTheAxesTurned)
     namespace fs = std::filesystem;
     std::ifstream source(fs::path(ORVANIX_SOURCE_DIR) / "controller/execution/tests/rs274/compensation.ngc");
     const std::string g17(std::istreambuf_iterator<char>(source), {});
-    std::string g19 = g17;
-    int parentheses = 0;
-    for (size_t i = 0; i < g19.size(); ++i) {
-        char& c = g19[i];
-        parentheses += c == '(' ? 1 : (c == ')' ? -1 : 0);
-        if (parentheses > 0) continue;
-        static const std::string de = "XYZIJK", vers = "YZXJKI";
-        if (const size_t k = de.find(c); k != std::string::npos) c = vers[k];
-        if (g19.compare(i, 3, "G17") == 0) g19[i + 2] = '9';
-    }
+    const std::string g19 = ProgrammeTourne(g17, 19);
     std::vector<std::vector<NCMachinePosition>> trajets[2];
     for (int k = 0; k < 2; ++k) trajets[k] = Trajets(SansErreur("plan", k ? g19 : g17).GetListeRecordsCourante());
     ASSERT_EQ(trajets[1].size(), trajets[0].size());
@@ -804,6 +815,87 @@ TEST_F(ExecutionGamme, CutterCompensationInG19IsThatOfG17WithTheAxesTurned)
             EXPECT_NEAR(b.Get(0u), a.Get(2u), 1e-4) << "move " << i + 1 << ", point " << p;
             EXPECT_NEAR(b.Get(1u), a.Get(0u), 1e-4) << "move " << i + 1 << ", point " << p;
             EXPECT_NEAR(b.Get(2u), a.Get(1u), 1e-4) << "move " << i + 1 << ", point " << p;
+        }
+    }
+}
+
+TEST_F(ExecutionGamme, CutterCompensationDrawsOneContinuousPathInEveryPlane)
+{
+    // Programs of our own (controller/execution/tests/compensation/*.ngc) in G17, and turned
+    // into G18 and G19: an arc as the first compensated move, a straight entry into an arc
+    // that is not tangent to it, a line into an arc at an inner corner, an arc before G40 at
+    // an inner corner, a closed contour whose corners are inner and outer between lines and
+    // arcs in every order, G40 alone followed by a move to where the program stands and a
+    // second compensation. Every record of several points starts where the move before it
+    // ended. rs274's end points (*.points in G17, *_g18.points in G18, recorded by
+    // scripts/compare-rs274 --record; rs274 has no compensation in G19, whose run is taken
+    // against the G17 points turned) are found among ours in order, but for the moves our
+    // mills make their own way: the type-A entry, and rs274's arcs round convex corners (ours
+    // go round by lines, at a turn of 90 degrees or more along both offsets extended by the
+    // radius, so the move before such a corner ends beyond rs274's); each arc found lies on
+    // rs274's.
+    namespace fs = std::filesystem;
+    const fs::path dossier = fs::path(ORVANIX_SOURCE_DIR) / "controller/execution/tests/compensation";
+    struct Cas {
+        const char* nom;
+        std::vector<size_t> propres; // rs274's moves (from 1) that our mills make their own way
+    };
+    const Cas cas[] = {
+        {"arc_en_entree", {}},
+        {"entree_non_tangente", {3}},
+        {"coin_droite_arc", {2, 3}},
+        {"arc_avant_g40", {3}},
+        {"contour_ferme", {3, 5, 7, 10, 12, 13, 14, 18, 19, 21, 22}},
+        {"g40_sur_place", {}},
+    };
+    for (const Cas& c : cas) {
+        std::ifstream source(dossier / (std::string(c.nom) + ".ngc"));
+        const std::string g17(std::istreambuf_iterator<char>(source), {});
+        for (const int plan : {17, 18, 19}) {
+            SCOPED_TRACE(std::string(c.nom) + " in G" + std::to_string(plan));
+            const std::string programme = plan == 17 ? g17 : ProgrammeTourne(g17, plan);
+            const std::vector<std::vector<NCMachinePosition>> trajets =
+                Trajets(SansErreur("compensation", programme).GetListeRecordsCourante());
+            ASSERT_GE(trajets.size(), 5u);
+            for (size_t i = 1; i < trajets.size(); ++i) {
+                if (trajets[i].size() < 2 || trajets[i - 1].empty()) continue;
+                EXPECT_LE(Distance(Point3(trajets[i].front()), Point3(trajets[i - 1].back())), 1e-3)
+                    << "move " << i + 1 << " starts away from the end of the move before it";
+            }
+
+            const std::string fixture = std::string(c.nom) + (plan == 18 ? "_g18" : "") + ".points";
+            const std::vector<std::string> attendus = LignesFixture(dossier / fixture);
+            ASSERT_FALSE(attendus.empty()) << fixture;
+            size_t suivant = 0; // our next move to look at
+            Point avant{};      // rs274's last end point
+            for (size_t j = 0; j < attendus.size(); ++j) {
+                std::istringstream ligne(attendus[j]);
+                Point fin;
+                ArcFixture arc;
+                ligne >> fin[0] >> fin[1] >> fin[2];
+                const bool estArc = static_cast<bool>(ligne >> arc.centre[0] >> arc.centre[1] >> arc.centre[2] >>
+                                                      arc.normale[0] >> arc.normale[1] >> arc.normale[2] >> arc.tours);
+                if (plan == 19) {
+                    fin = PointTourne(fin, 19);
+                    arc.centre = PointTourne(arc.centre, 19);
+                    arc.normale = PointTourne(arc.normale, 19);
+                }
+                const bool surPlace = Distance(fin, avant) < 1e-6;
+                avant = fin;
+                if (surPlace || std::find(c.propres.begin(), c.propres.end(), j + 1) != c.propres.end()) continue;
+                size_t i = suivant;
+                while (i < trajets.size() && (trajets[i].empty() || Distance(Point3(trajets[i].back()), fin) > 1e-3))
+                    ++i;
+                ASSERT_LT(i, trajets.size()) << "rs274's move " << j + 1 << " has no move of ours ending there";
+                if (estArc && i > 0) {
+                    std::vector<Point> p;
+                    for (const NCMachinePosition& q : trajets[i]) p.push_back(Point3(q));
+                    const auto [ecart, corde] = EcartsArc(p, Point3(trajets[i - 1].back()), fin, arc);
+                    EXPECT_LE(ecart, 1e-3) << "rs274's move " << j + 1;
+                    EXPECT_LE(corde, 0.01 + 1e-3) << "rs274's move " << j + 1;
+                }
+                suivant = i + 1;
+            }
         }
     }
 }

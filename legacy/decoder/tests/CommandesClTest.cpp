@@ -268,7 +268,7 @@ struct Compensation : Commandes {
     }
     std::vector<std::vector<float>> Carre(float angleArrondi)
     {
-        Dec(k).cfg.reels238[0] = angleArrondi;
+        Dec(k).cfg.limitesCompensation[0] = angleArrondi;
         Execute(1009, {{0, 600}});
         Execute(9001, {{0, -10}, {0, -10}, {0, 0}});
         EtatCompensation& c = In().comp;

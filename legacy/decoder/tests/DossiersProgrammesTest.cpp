@@ -247,7 +247,7 @@ TEST_F(Dossiers, RefusEtAnnulations)
 TEST_F(Dossiers, SyntaxeFanucLaBandeCommenceParSonCaractere)
 {
     Controleur("FANUC");
-    ASSERT_EQ(Dec(k).cfg.caractere228, '%');
+    ASSERT_EQ(Dec(k).cfg.caractereDebutBande, '%');
     Decoupe("%\nO100\nG0 X1\nO200 (DEUX)\nG1 X2\n%\n");
     EXPECT_EQ(Ecrits(), (std::vector<std::string>{"100", "200"}));
     // The program word is not the tape start: each file begins with it.

@@ -23,6 +23,7 @@
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/VueRaster.h"
+#include "legacy/decoder/RejeuFonctions.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -40,16 +41,16 @@ struct Peripherie : testing::Test {
         e->genre = ENR_MOUVEMENT, e->code = int16_t(mode), e->outil = int16_t(outil);
         e->valeurs[0] = x, e->valeurs[1] = y, e->valeurs[2] = z;
     }
+    // A coolant record: coolant on, of the second kind.
     void Fonction()
     {
         EnregistrementTrajet* e = nullptr;
         ASSERT_GT(NouvelEnregistrement(k, &e), 0);
         e->genre = ENR_FONCTION;
+        e->code = 1;
+        e->valeurs[0] = 1.0f, e->valeurs[1] = 2.0f;
     }
 };
-
-int fonctionsRejouees = 0;
-int CompteFonction(NoyauAncien&, const EnregistrementTrajet&) { return ++fonctionsRejouees, 0; }
 
 } // namespace
 
@@ -69,15 +70,20 @@ TEST_F(Peripherie, NomDuModeDeSimulation)
 
 TEST_F(Peripherie, LOutilSeDeplaceTIlEnCoupant)
 {
-    k.simulation.appliqueFonction = CompteFonction;
-    fonctionsRejouees = 0;
+    // The function records met on the way are replayed by the decoder's hook, from a modal
+    // state reset first.
+    ASSERT_EQ(k.simulation.appliqueFonction, RejoueFonction);
+    Dec(k).in.outilCourant = 9;
     // Two rapid positions, then one feed move: the tool never cuts at two places.
     Mouvement(1, 0, 0, 50);
     Mouvement(1, 10, 0, 50);
     Fonction();
     Mouvement(0, 10, 0, -5);
     EXPECT_EQ(TraceDeplaceOutil(k), 0);
-    EXPECT_EQ(fonctionsRejouees, 1);
+    EXPECT_EQ(Dec(k).in.arrosage, 1);
+    EXPECT_EQ(Dec(k).in.genreArrosage, 2);
+    EXPECT_EQ(Dec(k).modal.afficheArrosage, 1);
+    EXPECT_EQ(Dec(k).in.outilCourant, 0);
     // A rapid elsewhere and a feed at the same point, and moves of no tool: still not.
     Mouvement(1, 40, 40, 50);
     Mouvement(0, 10, 0, -5);

@@ -44,7 +44,9 @@ TEST_F(Syntaxe, TablesDeChaqueFamille)
         Charge(c.nom);
         EXPECT_EQ(Type(), c.type) << c.nom;
         EXPECT_EQ(k.decodeur.nbCodes, c.nbCodes) << c.nom;
-        if (c.c229 >= 0) EXPECT_EQ(Dec(k).cfg.caractere229, c.c229) << c.nom;
+        if (c.c229 >= 0) {
+            EXPECT_EQ(Dec(k).cfg.caractereFinBande, c.c229) << c.nom;
+        }
     }
 }
 
@@ -77,14 +79,14 @@ TEST_F(Syntaxe, LignesParticulieresDesFamilles)
     EXPECT_EQ(Slot(10).suivant, 13);
     EXPECT_EQ(Slot(13).suivant, 14);
     EXPECT_EQ(Slot(22).suivant, 36);
-    EXPECT_EQ(Dec(k).cfg.caracteres227[4], ';');
+    EXPECT_EQ(Dec(k).cfg.caracteresCommentaires[4], ';');
 
     Charge("MAHO");
     EXPECT_EQ(Slot(21).fonction, FN_MM);
     EXPECT_EQ(Slot(21).nombre, 1);
     EXPECT_EQ(g[157].numero, 87.0f);
 
-    Dec(k).cfg.caractere228 = '!';
+    Dec(k).cfg.caractereDebutBande = '!';
     Charge("FIDIA");
     EXPECT_EQ(g[82].numero, -2.0f);
     EXPECT_EQ(g[87].numero, -2.0f);
@@ -107,7 +109,7 @@ TEST_F(Syntaxe, LignesParticulieresDesFamilles)
     Charge("GENELEC");
     EXPECT_EQ(g[1].numero, 21.0f);
     EXPECT_EQ(g[11].numero, 1.0f);
-    EXPECT_EQ(Dec(k).cfg.drapeau225, 2);
+    EXPECT_EQ(Dec(k).cfg.avertitLongueurSansPoint, 2);
 }
 
 TEST_F(Syntaxe, UnNomInconnuPrendLaSyntaxeParDefaut)

@@ -101,7 +101,7 @@ TEST_F(TapesTraduites, CompensationG42SurUnContourFerme)
     // Tool 1, of radius 5, walks a 40 mm square counter-clockwise with the tool on its right
     // (outside); corners by extended intersection.
     Outil1Rayon5();
-    Dec(k).cfg.reels238[0] = 120.0f;
+    Dec(k).cfg.limitesCompensation[0] = 120.0f;
     Decode("%\nO10\nN1 G90 G17 G0 X-10. Y-10. Z0\nN2 T1\nN3 G42 G1 X0 Y0 F600.\nN4 X40.\nN5 Y40.\nN6 X0\nN7 Y0\n"
            "N8 G40 X-10. Y-10.\nN9 M30\n");
     EXPECT_EQ(r.erreurs, 0) << Rapport();

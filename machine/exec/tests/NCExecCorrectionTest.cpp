@@ -391,7 +391,10 @@ TEST_F(Correction, ArcSmallerThanTheRadiusInsideCollapsesOntoItsCentre)
         if (p.Executee().GetRecord(n)->GetType() == CIRCULAIRE)
             arc = static_cast<const RecordMouvementGroupe*>(p.Executee().GetRecord(n));
     ASSERT_NE(arc, nullptr);
-    for (UINT i = 0; i < arc->GetNombrePas(); ++i) {
+    // It starts where the line before it ended, on the line's offset.
+    EXPECT_NEAR(arc->ValeurCorrigee(0, 0), 10, 1e-3);
+    EXPECT_NEAR(arc->ValeurCorrigee(0, 1), 5, 1e-3);
+    for (UINT i = 1; i < arc->GetNombrePas(); ++i) {
         EXPECT_NEAR(arc->ValeurCorrigee(i, 0), 10, 1e-3) << i;
         EXPECT_NEAR(arc->ValeurCorrigee(i, 1), 3, 1e-3) << i;
     }

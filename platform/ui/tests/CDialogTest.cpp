@@ -107,6 +107,21 @@ TEST_F(CDialogTest, LoadingShowsTheMembersInTheControls)
     EXPECT_EQ(dialogue.m_hWnd, nullptr);
 }
 
+// A number shows as the shortest text that reads back as it; a zero that a computation left
+// negative shows as 0.
+TEST_F(CDialogTest, ANumberShowsInItsShortestFormAndANegativeZeroAsZero)
+{
+    const std::pair<float, const char*> cas[] = {{-0.0f, "0"}, {0.0f, "0"}, {-12.25f, "-12.25"}};
+    for (const auto& [valeur, texte] : cas) {
+        CDialogueValeurs dialogue;
+        dialogue.nombre = valeur;
+        Execute(dialogue, [texte](CDialog& d) {
+            EXPECT_EQ(Texte(d, IDC_NOMBRE), CString(texte));
+            d.EndDialog(IDCANCEL);
+        });
+    }
+}
+
 TEST_F(CDialogTest, BadNumberKeepsTheDialogOpenWithTheFocusOnIt)
 {
     NCScriptBoites boites;

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -20,6 +22,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CRecentFileList.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/CStatusBar.h"
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/CView.h"
@@ -339,12 +342,41 @@ TEST_F(CadreEssaiTest, OpenedFilesJoinTheRecentListShownInTheFileMenu)
     Attend(10);
     fichier = Menu(0);
     emit fichier->aboutToShow();
+    // The list keeps the stored path and shows it as the system writes it.
     bool trouve = false;
-    for (QAction* a : fichier->actions()) trouve = trouve || a->text() == QStringLiteral("&1 C:\\plans\\piece.ess");
+    for (QAction* a : fichier->actions()) trouve = trouve || a->text() == QStringLiteral("&1 /plans/piece.ess");
     EXPECT_TRUE(trouve);
     // Its command opens it again.
     cadre->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_MRU_FILE1, 0), 0);
     EXPECT_EQ(cadre->GetZoneMDI()->subWindowList().size(), 1);
+}
+
+TEST_F(CadreEssaiTest, StoredPathsShowAsTheSystemWritesThemAndStayAsStored)
+{
+    CDocument* document = application.OpenDocumentFile("C:\\plans\\piece.ess");
+    ASSERT_NE(document, nullptr);
+    CMDIChildWnd* enfant = cadre->MDIGetActive();
+    ASSERT_NE(enfant, nullptr);
+    // A document titled with its path, as a program view is: its frame and the main frame.
+    document->SetTitle("C:\\plans\\p1.iso");
+    cadre->etat.SetPaneText(0, "Saved C:\\plans\\piece.ess");
+    CStatic etiquette;
+    ASSERT_TRUE(etiquette.Create("Model: C:\\plans\\bloc.stl", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 20), cadre));
+    Attend(10);
+    EXPECT_EQ(cadre->GetZoneMDI()->subWindowList().front()->windowTitle(), QStringLiteral("/plans/p1.iso"));
+    EXPECT_EQ(cadre->GetCadreQt()->windowTitle(), QStringLiteral("Essai du cadre - /plans/p1.iso"));
+    QStringList etats;
+    for (QLabel* l : cadre->GetCadreQt()->findChildren<QLabel*>()) etats << l->text();
+    EXPECT_TRUE(etats.contains(QStringLiteral("Saved /plans/piece.ess"))) << etats.join('|').toStdString();
+    EXPECT_EQ(qobject_cast<QLabel*>(etiquette.GetWidget())->text(), QStringLiteral("Model: /plans/bloc.stl"));
+    // What the windows hold, and give back, is the stored text.
+    CString titre;
+    enfant->GetWindowText(titre);
+    EXPECT_EQ(titre, CString("C:\\plans\\p1.iso"));
+    etiquette.GetWindowText(titre);
+    EXPECT_EQ(titre, CString("Model: C:\\plans\\bloc.stl"));
+    EXPECT_EQ(document->GetPathName(), CString("C:\\plans\\piece.ess"));
+    etiquette.DestroyWindow();
 }
 
 TEST_F(CadreEssaiTest, TheShellsDdeOpenCommandOpensItsFileAndNothingElseIsTheFrameworks)

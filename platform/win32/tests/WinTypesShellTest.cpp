@@ -78,6 +78,21 @@ TEST(WinTypesShell, TheEntryAndTheMimeTypeAreWrittenUnderTheDataFolderWithThePro
     EXPECT_EQ(fichiers, 2);
 }
 
+TEST(WinTypesShell, AProgramStartedByTheLauncherIsRegisteredThroughIt)
+{
+    DossierTemporaire d;
+    ReglageEnvironnement xdg("XDG_DATA_HOME", d.Hote("donnees").c_str());
+    TypeDocumentShell type = TypeEssai("/opt/orvanix/lib/orvanix/bin/Orvanix8");
+    type.lanceur = "/opt/orvanix/bin/orvanix";
+    CString erreur;
+    ASSERT_TRUE(EnregistreTypeDocument(type, erreur)) << erreur.c_str();
+    EXPECT_NE(d.Lit("donnees/applications/Orvanix2000.Document.desktop")
+                  .find("\nExec=\"/opt/orvanix/bin/orvanix\" \"Orvanix8\" \"-j\" %f\n"),
+              std::string::npos);
+    type.lanceur = "bin/orvanix";
+    EXPECT_FALSE(EnregistreTypeDocument(type, erreur));
+}
+
 TEST(WinTypesShell, AMalformedTypeWritesNothing)
 {
     DossierTemporaire d;
