@@ -5,7 +5,9 @@
 // motion records it wrote, one a line, then the decoder's report; a CL file also gets its APT
 // listing and its machining time, and, with --iso, is written as the ISO program of the
 // controller. Every run writes the run's journal and report (the tape's name with ".jnl" and
-// ".rpt") into DIR, the current folder by default, and prints where they went.
+// ".rpt") into DIR, the current folder by default, and prints where they went. With
+// --split DIR, the file is instead cut into one file a program, named after the program's
+// number, written into DIR (the splitter's mode question answered: every program).
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
 // the CL file cannot be read or an output cannot be written, 2 when the run reported errors or
 // was stopped by the statement limit, and 64 for a wrong command line.
@@ -16,9 +18,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "legacy/decoder/DossiersProgrammes.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/RunDecodeur.h"
+#include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/Trajet.h"
 #include "platform/registry/WinRegistry.h"
@@ -28,6 +33,7 @@ namespace {
 
 const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] [--out dir] tape\n"
                            "       %s [-c config] [--ends] --cl layout [--listing apt] [--iso out] [--out dir] clfile\n"
+                           "       %s [-c config] --split dir file\n"
                            "  -c config           the controller configuration (default: the installation's\n"
                            "                      data/legacy/decodeur/fanuc.cfg)\n"
                            "  --ends              only the end point of each block's move\n"
@@ -37,12 +43,14 @@ const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] 
                            "  --listing apt       writes the CL file's APT listing there\n"
                            "  --iso out           writes the CL file as ISO blocks there\n"
                            "  --out dir           the folder of the run's journal and report (default: the\n"
-                           "                      current folder)\n";
+                           "                      current folder)\n"
+                           "  --split dir         cuts the file into one file a program (named after its\n"
+                           "                      number) in that folder instead of running it\n";
 
 int Usage(const char* programme, const char* erreur)
 {
     if (erreur) std::fprintf(stderr, "%s: %s\n", programme, erreur);
-    std::fprintf(erreur ? stderr : stdout, kUsage, programme, programme);
+    std::fprintf(erreur ? stderr : stdout, kUsage, programme, programme, programme);
     return erreur ? 64 : 0;
 }
 
@@ -76,6 +84,53 @@ const char* Genre(int mode)
     }
 }
 
+// The splitter's questions answered as --split asks: every program written, the program file
+// the one given.
+class InterfaceDecoupe : public InterfaceNoyau {
+public:
+    explicit InterfaceDecoupe(std::string fichier) : m_fichier(std::move(fichier)) {}
+    int AfficheChoix(NoyauAncien&, const char*, int, EntreeChoix*, const char*) override { return 0; }
+    int DialogueFichier(NoyauAncien&, const char*, int, const char*, const char*, char* choisi, size_t taille,
+                        const char*) override
+    {
+        std::snprintf(choisi, taille, "%s", m_fichier.c_str());
+        return 0;
+    }
+
+private:
+    std::string m_fichier;
+};
+
+// Cuts a program file into the folder: 0 when every program was written, 1 when the file or
+// the folder cannot be used, 2 when a program could not be written.
+int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, const std::string& dossier)
+{
+    std::error_code e;
+    const std::filesystem::path d = std::filesystem::absolute(dossier, e);
+    if (e || !std::filesystem::is_directory(d)) {
+        std::fprintf(stderr, "%s: %s is not a folder\n", programme, dossier.c_str());
+        return 1;
+    }
+    const std::filesystem::path f = std::filesystem::absolute(fichier, e);
+    if (e || !std::filesystem::is_regular_file(f)) {
+        std::fprintf(stderr, "%s: cannot read the program file %s\n", programme, fichier.c_str());
+        return 1;
+    }
+    EtatDecodeur& etat = Dec(k);
+    CanalControleur& canal = etat.cfg.canaux[etat.cfg.canalCourant];
+    canal.texte7 = (d.lexically_normal() / "").string();
+    canal.texte8 = (f.parent_path() / "").string();
+    InterfaceDecoupe questions(f.string());
+    k.interface = &questions;
+    const int erreurs = etat.nbErreurs;
+    DecoupeProgrammes(k);
+    k.interface = nullptr;
+    std::printf("program file: %s\n", fichier.c_str());
+    for (const std::string& p : etat.programmesDecoupes) std::printf("  %s\n", p.c_str());
+    std::printf("programs written: %zu, errors: %d\n", etat.programmesDecoupes.size(), etat.nbErreurs - erreurs);
+    return etat.nbErreurs > erreurs ? 2 : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,7 +139,7 @@ int main(int argc, char** argv)
     bool finsSeules = false;
     long limite = 100000;
     int disposition = 0;
-    std::string listing, iso, sortie;
+    std::string listing, iso, sortie, decoupe;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-h" || a == "--help") return Usage(argv[0], nullptr);
@@ -105,6 +160,9 @@ int main(int argc, char** argv)
             const std::string v = argv[i];
             if (v.size() != 1 || v[0] < '1' || v[0] > '5') return Usage(argv[0], "--cl needs a layout from 1 to 5");
             disposition = v[0] - '0';
+        } else if (a == "--split") {
+            if (++i >= argc) return Usage(argv[0], "--split needs a folder");
+            decoupe = argv[i];
         } else if (a == "--out") {
             if (++i >= argc) return Usage(argv[0], "--out needs a folder");
             sortie = argv[i];
@@ -121,6 +179,7 @@ int main(int argc, char** argv)
     }
     if (bande.empty()) return Usage(argv[0], disposition ? "no CL file given" : "no tape given");
     if (!disposition && (!listing.empty() || !iso.empty())) return Usage(argv[0], "--listing and --iso need --cl");
+    if (!decoupe.empty() && disposition) return Usage(argv[0], "--split takes a program file, not a CL file");
     const std::string installation = CheminHote(GetRepertoireInstallation().c_str()).c_str();
     if (configuration.empty()) configuration = installation + "/data/legacy/decodeur/fanuc.cfg";
 
@@ -133,6 +192,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot read the configuration %s\n", argv[0], configuration.c_str());
         FermeNoyau(k);
         return 1;
+    }
+    if (!decoupe.empty()) {
+        const int r = Decoupe(k, argv[0], bande, decoupe);
+        FermeNoyau(k);
+        return r;
     }
     // The run's journal and report go into the folder asked for, else the current one.
     std::error_code e;

@@ -9,7 +9,7 @@
 57 No macro file
 58 Impossible arc
 59 The arc has no plane
-74 Program section not found
+74 The end of the IF or the loop is not found:
 75 Travel limit passed
 77 Feed move without a feed
 79 Negative G code
@@ -47,3 +47,8 @@
 95 The tool does not fit the slot
 97 The tool does not fit the pocket
 94 Tool parameters that cannot be resolved
+103 Canned cycle without its depth word:
+104 END without an open loop:
+105 END does not close the open loop:
+106 Loop not closed by the end of its program:
+107 Bracket not closed:

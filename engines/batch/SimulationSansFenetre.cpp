@@ -109,16 +109,19 @@ bool SimuleSansFenetre(NCGammeSelection& gamme, NCCadreSansFenetre& cadre,
             break;
         }
     }
+    // The results are read once the thread has acknowledged the stop: from then on it no
+    // longer touches its engine, which lives until the end handshake.
+    const bool abandonne = AbandonneSimulation(&gamme, reglages.delaiArret);
     const CString echec = thread->GetEchec();
     const bool fini =
         termine && echec.IsEmpty() && (thread->IsFini() || bilan.type == NCGammeSimulation::SIMULATION_AUCUNE);
-    if (NCIterateurSimu* moteur = thread->GetIterateur()) {
+    if (NCIterateurSimu* moteur = abandonne ? thread->GetIterateur() : nullptr) {
         LitResultats(*moteur, bilan);
         if (fini && reglages.fin) reglages.fin(*moteur);
     }
 
     // A thread that does not stop in time is waited for: nothing it uses may go before it.
-    const bool arrete = ArreteSimulation(&gamme, reglages.delaiArret);
+    const bool arrete = abandonne && FinEchangeSimulation(&gamme, reglages.delaiArret);
     if (!arrete) {
         if (reglages.sortie) std::fprintf(reglages.sortie, "  the simulation does not stop: waiting for its end\n");
         gamme.DetruitThreadSimulation();

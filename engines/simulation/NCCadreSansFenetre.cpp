@@ -147,6 +147,30 @@ std::vector<std::string> NCCadreSansFenetre::GetJournal() const
     return m_journal;
 }
 
+int NCCadreSansFenetre::GetProgresDebut() const
+{
+    std::lock_guard<std::mutex> garde(m_verrou);
+    return m_nProgresDebut;
+}
+
+int NCCadreSansFenetre::GetProgresFin() const
+{
+    std::lock_guard<std::mutex> garde(m_verrou);
+    return m_nProgresFin;
+}
+
+int NCCadreSansFenetre::GetProgresPosition() const
+{
+    std::lock_guard<std::mutex> garde(m_verrou);
+    return m_nProgresPosition;
+}
+
+bool NCCadreSansFenetre::IsProgresActif() const
+{
+    std::lock_guard<std::mutex> garde(m_verrou);
+    return m_bProgresActif;
+}
+
 CString NCCadreSansFenetre::GetLibelleProgres() const
 {
     std::lock_guard<std::mutex> garde(m_verrou);

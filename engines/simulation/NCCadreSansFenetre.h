@@ -67,10 +67,11 @@ public:
     int Compte(UINT numero, WPARAM w = WPARAM(-1)) const;
     // The journal file's lines at the last 1028.
     std::vector<std::string> GetJournal() const;
-    int GetProgresDebut() const { return m_nProgresDebut; }
-    int GetProgresFin() const { return m_nProgresFin; }
-    int GetProgresPosition() const { return m_nProgresPosition; }
-    bool IsProgresActif() const { return m_bProgresActif; }
+    // Read under the lock: the run's thread writes them as it serves its messages.
+    int GetProgresDebut() const;
+    int GetProgresFin() const;
+    int GetProgresPosition() const;
+    bool IsProgresActif() const;
     CString GetLibelleProgres() const;
     CString GetRapportVolume() const;
 

@@ -99,7 +99,7 @@ bool FinEchangeSimulation(NCGammeSelection* gamme, DWORD delai)
     return true;
 }
 
-bool ArreteSimulation(NCGammeSelection* gamme, DWORD delai)
+bool AbandonneSimulation(NCGammeSelection* gamme, DWORD delai)
 {
     NCSimuThread* thread = GetThreadSimulation(gamme);
     if (!thread) return true;
@@ -108,8 +108,12 @@ bool ArreteSimulation(NCGammeSelection* gamme, DWORD delai)
     thread->DemandeArret();
     SetEvent(thread->GetEvenement(NCSimuThread::REPRISE));
     for (int i = 0; i < NB_REPONSES_SIMULATION; ++i) SetEvent(thread->GetReponse(i));
-    if (WaitForSingleObject(thread->GetEvenement(NCSimuThread::ABANDON_ACQUITTE), delai) != WAIT_OBJECT_0) return false;
-    return FinEchangeSimulation(gamme, delai);
+    return WaitForSingleObject(thread->GetEvenement(NCSimuThread::ABANDON_ACQUITTE), delai) == WAIT_OBJECT_0;
+}
+
+bool ArreteSimulation(NCGammeSelection* gamme, DWORD delai)
+{
+    return AbandonneSimulation(gamme, delai) && FinEchangeSimulation(gamme, delai);
 }
 
 NCSimuThread* LanceSimulationBatch(NCGammeSelection* gamme, NCCadreSimulation* cadre, CGL* scene)

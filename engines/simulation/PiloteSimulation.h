@@ -34,6 +34,10 @@ void LibereAttentesSimulation(NCGammeSelection* gamme);
 // handshake; the thread object is deleted once its thread has ended. False when a wait ran
 // out (the plan keeps the thread).
 bool ArreteSimulation(NCGammeSelection* gamme, DWORD delai = DELAI_ARRET_SIMULATION);
+// Its first half: abort, resume and every reply, the abort acknowledged. The thread then
+// touches its engine no more until the end handshake, so what the engine holds can be read.
+// False when the acknowledgment did not come in time.
+bool AbandonneSimulation(NCGammeSelection* gamme, DWORD delai = DELAI_ARRET_SIMULATION);
 // The interface's half of the end handshake: the stop position to the plan, end
 // acknowledged, end released and the thread's end awaited, the thread forgotten.
 bool FinEchangeSimulation(NCGammeSelection* gamme, DWORD delai = DELAI_ARRET_SIMULATION);

@@ -216,7 +216,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 11);
         return 1;
     }
-    case 3: {
+    case ACTION_POSITIONNEMENT: {
         // Positioning: the axes take the programmed values (added in incremental mode) and
         // the tool is there, without a move.
         for (int i = 0; i < 9; ++i) {
@@ -233,7 +233,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 11);
         return Fait(k);
     }
-    case 4: {
+    case ACTION_APPEL_NUMERO: {
         if (tr.nomEnAttente && niveau < 19) {
             tr.lignesProgramme[0] = tr.lignesProgramme[1];
             tr.nomPrecedent = tr.nomSousProgramme;
@@ -249,14 +249,14 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         a.action = ACTION_AUCUNE;
         return 1;
     }
-    case 5:
+    case ACTION_CHANGEMENT_OUTIL:
         if (d.defautsOutilCharges)
             tr.changementOutilEnAttente = 1;
         else
             EmetCommande(k, CL_LOADTL, {{MOT_VALEURS, float(tr.outilProgramme)}});
         a.action = ACTION_AUCUNE;
         return 1;
-    case 6:
+    case ACTION_MIROIR_SIGNE:
         for (int i = 0; i < 9; ++i) {
             const float v = Valeur(k, FN_XX + i);
             if (!Programme(k, FN_XX + i) || v == 0.0f) continue;
@@ -267,8 +267,8 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 25);
         TraceEtat(k, 11);
         return Fait(k);
-    case 7:
-    case 39:
+    case ACTION_APPEL_SECTION_LABELS:
+    case ACTION_SECTION_LABELS_STOCKES:
         if (tr.mouvementBloc) {
             Mouvement(k);
             tr.mouvementBloc = 0;
@@ -280,7 +280,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         if (a.action == ACTION_SECTION_LABELS_STOCKES) TraceEtat(k, 77);
         return Fait(k);
-    case 9: {
+    case ACTION_BOUCLE: {
         // A loop's test: false, past its end; true, its start kept for its end.
         std::vector<BoucleOuverte>& l = d.lec.boucles;
         const int numero = int(a.p2);
@@ -295,7 +295,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         return Fait(k);
     }
-    case 10: {
+    case ACTION_ROTATION: {
         // Rotation of the frame about the programmed centre by the block's angle (its radius
         // word on FANUC, else programmed value 12).
         const float angle = tr.rayonProgramme ? tr.rayon : Valeur(k, FN_XX + 12);
@@ -314,7 +314,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 28);
         return Fait(k);
     }
-    case 11: {
+    case ACTION_ORIGINE_NUMERO: {
         // The origin of that number: the current one moved by the programmed values.
         const int n = int(a.p1);
         if (n > 0 && n < NB_ORIGINES) {
@@ -330,9 +330,9 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         tr.mouvementBloc = 0;
         return 1;
     }
-    case 12: return Fait(k);
-    case 16:
-    case 25: {
+    case ACTION_RIEN: return Fait(k);
+    case ACTION_APPEL_PROGRAMME_TEXTE:
+    case ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT: {
         // A section of the program's own text (between two sequence numbers, or from a
         // label to M99), entered as a called level; the call line is kept as a text.
         CommandeTexte(k, CL_APPEL_PROGRAMME, tr.lignesProgramme[0]);
@@ -350,7 +350,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         a.action = ACTION_AUCUNE;
         return 1;
     }
-    case 21: {
+    case ACTION_APPEL_RTS: {
         // A section that ends with "RTS", in this program or the main one, else the macro of
         // the start marker.
         b.marqueFin = "RTS";
@@ -371,7 +371,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         return Fait(k);
     }
-    case 22: {
+    case ACTION_LABEL_TEXTE: {
         // A label text: kept in the block comment and as a translated line.
         std::string etiquette = b.etiquette;
         if (!d.cfg.varianteSiemens840d && etiquette.size() > 3 && etiquette[3] == ':') etiquette = etiquette.substr(4);
@@ -390,7 +390,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         return Fait(k);
     }
-    case 23: {
+    case ACTION_TRANSLATION_ROTATION: {
         // OKUMA G68: the translation moves by the programmed axes and the frame turns about
         // the plane's normal.
         for (int i = 0; i < 3; ++i)
@@ -400,14 +400,14 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 28);
         return Fait(k);
     }
-    case 24:
+    case ACTION_SOUS_PROGRAMME_LOCAL:
         if (ExtraitSousProgramme(k, niveau, int(a.p1))) {
             d.lec.sectionAEntrer = 1;
             NoteSection(k, "N" + std::to_string(int(a.p1)), "M99");
         }
         return Fait(k);
-    case 26:
-    case 27:
+    case ACTION_TABLE_ROTATIVE:
+    case ACTION_MOTS_ROTATIFS:
         if (a.action == ACTION_TABLE_ROTATIVE) {
             TableRotative(k);
             a.action = ACTION_AUCUNE;
@@ -416,7 +416,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             a.action = ACTION_TABLE_ROTATIVE;
         }
         break;
-    case 28: {
+    case ACTION_ARGUMENT_NUMERIQUE: {
         // The previous program line as a number.
         const std::string& l = tr.lignesProgramme[0];
         char* fin = nullptr;
@@ -425,11 +425,11 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         a.action = ACTION_AUCUNE;
         break;
     }
-    case 13:
+    case ACTION_PLAN_MOTS:
         for (int g : {7, 82, 84}) TraceEtat(k, g);
         a.action = ACTION_AUCUNE;
         return 1;
-    case 14:
+    case ACTION_FIN_NIVEAU:
         if (niveau >= 19) {
             SignaleMessageFormat(k, 2, "%s %d", TextePp(k, PP_TROP_DE_NIVEAUX), 20);
             d.statutTrace = -1;
@@ -444,13 +444,13 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         a.action = ACTION_AUCUNE;
         return 1;
-    case 15:
+    case ACTION_SELECTION_OUTIL:
         ChangeOutil(k, in.outilCourant);
         TraceEtat(k, 5);
         a.action = ACTION_AUCUNE;
         return 1;
-    case 17:
-    case 18:
+    case ACTION_MIROIR_POSITION:
+    case ACTION_ANNULE_MIROIR:
         for (int i = 0; i < 9; ++i) {
             if (!Programme(k, FN_XX + i)) continue;
             if (a.action == ACTION_MIROIR_POSITION) {
@@ -462,18 +462,18 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 25);
         TraceEtat(k, 11);
         return Fait(k);
-    case 19:
-    case 42:
+    case ACTION_SECTION_MARQUES:
+    case ACTION_SECTION_MARQUES_ORDONNEES:
         if (ExtraitEntreMarques(k, niveau, a.action == ACTION_SECTION_MARQUES_ORDONNEES ? 1 : 0) == 0) {
             d.lec.sectionAEntrer = 1;
             NoteSection(k, b.etiquette, b.marqueFin);
         }
         return Fait(k);
-    case 20:
+    case ACTION_SAUT_TEXTE:
         if (a.p1 > 0.0f || b.conditionBranche > 0.0f) SautEtiquette(k, niveau, int(a.p3));
         return Fait(k);
-    case 30:
-    case 31:
+    case ACTION_F_TRANS:
+    case ACTION_F_ATRANS:
         for (int i = 0; i < 3; ++i) {
             const bool p = Programme(k, FN_XX + i);
             if (a.action == ACTION_F_TRANS)
@@ -483,18 +483,18 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         TraceEtat(k, 28);
         return Fait(k);
-    case 32:
-    case 33:
+    case ACTION_F_ROT:
+    case ACTION_F_AROT:
         if (a.action == ACTION_F_ROT) Mat33Identite(tr.rotation);
         for (int axe : {3, 2, 1})
             if (Programme(k, FN_XX + axe - 1)) Rotation(axe, Valeur(k, FN_XX + axe - 1), tr.rotation);
         Mat33Inverse(tr.rotation, tr.rotationInverse);
         TraceEtat(k, 28);
         return Fait(k);
-    case 34:
-    case 35:
-    case 36:
-    case 37:
+    case ACTION_F_SCALE:
+    case ACTION_F_ASCALE:
+    case ACTION_F_MIRROR:
+    case ACTION_F_AMIRROR:
         for (int i = 0; i < 3; ++i) {
             const bool p = Programme(k, FN_XX + i);
             float& e = tr.echelles[i];
@@ -505,7 +505,7 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         TraceEtat(k, 25);
         return Fait(k);
-    case 40: {
+    case ACTION_REPETITION: {
         const int n = int(a.p1);
         if (niveau >= 0) {
             const int r = n >= 0 && n < NB_LABELS ? n : 0;

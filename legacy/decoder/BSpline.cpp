@@ -77,6 +77,9 @@ int Travee(int p, int m, const float* U, float u, bool surface)
         while (s < m - 1 && U[s + 1] + 0.0001f <= u) ++s;
     }
     if (s >= m - p - 1) s = m - p - 2;
+    // At the last knot of a clamped vector the span above is empty: the last one of some
+    // length takes the parameter.
+    while (s > p && U[s + 1] <= U[s]) --s;
     return std::max(s, p);
 }
 

@@ -370,7 +370,7 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
     }
     NiveauBande& l = d.lec.niveaux[niveau];
     int numero = d.lec.numeroSection;
-    if (d.bloc.action.action != 16) {
+    if (d.bloc.action.action != ACTION_APPEL_PROGRAMME_TEXTE) {
         if (a == l.positionBloc || b == l.positionBloc) {
             MessageMenu(k, MNU_SECTION_BLOC_EN_COURS);
             return 0;
@@ -426,7 +426,7 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
         return 0;
     }
     int n = d.lec.numeroSection;
-    if (d.bloc.action.action != 25) {
+    if (d.bloc.action.action != ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT) {
         if (a == l.positionBloc) {
             MessageMenu(k, MNU_SECTION_BLOC_EN_COURS);
             return 0;
@@ -558,7 +558,9 @@ int SautSequence(NoyauAncien& k, int niveau, int numero, int direction)
     }
     d.lec.sautEnCours = 0;
     if (p < 0) {
-        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
+        // The jump has no target: the path after it is unknown, the run stops.
+        SignaleMessageFormat(k, 3, "%s N%d", TexteMsgMenu(k, MNU_NUMERO_NON_TROUVE), numero);
+        ArreteTrace(k);
         return 0;
     }
     PositionneBande(k, niveau, p);
@@ -604,7 +606,8 @@ int SautEtiquette(NoyauAncien& k, int niveau, int direction)
     }
     std::fseek(f, e, SEEK_SET);
     if (trouve < 0) {
-        MessageMenu(k, MNU_NUMERO_NON_TROUVE);
+        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_NUMERO_NON_TROUVE), cible.c_str());
+        ArreteTrace(k);
         return 0;
     }
     PositionneBande(k, niveau, trouve);
@@ -653,7 +656,7 @@ void SauteVersSinon(NoyauAncien& k, int niveau, int fonction)
             }
         }
     }
-    AfficheMessage(k, TextePp(k, PP_SECTION_NON_TROUVEE));
+    SignaleMessageFormat(k, 3, "%s %s", TextePp(k, PP_FIN_STRUCTURE_NON_TROUVEE), finSi ? finSi : "");
 }
 
 void SauteFinBoucle(NoyauAncien& k, int niveau, int boucle, int fonction)
@@ -695,13 +698,14 @@ void SauteFinBoucle(NoyauAncien& k, int niveau, int boucle, int fonction)
             }
         }
     }
-    AfficheMessage(k, TextePp(k, PP_SECTION_NON_TROUVEE));
+    SignaleMessageFormat(k, 3, "%s %s%s", TextePp(k, PP_FIN_STRUCTURE_NON_TROUVEE), fin ? fin : "",
+                         structure || boucle <= 0 ? "" : std::to_string(boucle).c_str());
 }
 
 int InsereMacro(NoyauAncien& k, const char* nom)
 {
     EtatDecodeur& d = Dec(k);
-    if (d.bloc.action.action == 7) {
+    if (d.bloc.action.action == ACTION_APPEL_SECTION_LABELS) {
         d.lec.nbMacrosInserees = 0;
         return 1;
     }

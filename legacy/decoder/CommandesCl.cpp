@@ -995,12 +995,16 @@ void ExecuteCommande(NoyauAncien& k)
     LibereCommande(k);
 }
 
+// A point without tool axis (three or four values) is in the program's frame, which the
+// kinematics carries to the machine's with the current rotary axes when the axes are set
+// (AxesCibles): it passes unturned here. A tape's programmed rotation was applied once already,
+// when the block's values became axis values.
 void VecteurOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
 {
     const Interpreteur& in = In(k);
     float r[3];
     if (nombre == 3 || nombre == 4) {
-        Mat33FoisVect3(Dec(k).tr.rotation, v, r);
+        std::memcpy(r, v, sizeof r);
     } else {
         for (int j = 0; j < 3; ++j)
             r[j] = in.origineM[j] * v[0] + in.origineM[3 + j] * v[1] + in.origineM[6 + j] * v[2];
@@ -1019,7 +1023,7 @@ void VecteurInverseOrigine(NoyauAncien& k, const float* v, float* out, int nombr
     const Interpreteur& in = In(k);
     float r[3];
     if (nombre == 3 || nombre == 4) {
-        Mat33FoisVect3(Dec(k).tr.rotationInverse, v, r);
+        std::memcpy(r, v, sizeof r);
     } else {
         for (int j = 0; j < 3; ++j)
             r[j] = in.origineN[j] * v[0] + in.origineN[3 + j] * v[1] + in.origineN[6 + j] * v[2];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "legacy/decoder/CodesDecodeur.h"
@@ -294,7 +295,7 @@ void CycleCl(NoyauAncien& k)
     std::memcpy(c.axe, in.axeOutil, sizeof c.axe);
     // The depth below the point and the clearance above it; the feed after IPM or MMPM
     // (per minute), IPR or MMPR (per revolution).
-    if (a.cycleValeurs[0] >= 0.0f) c.profondeur = -a.cycleValeurs[0], c.modeProfondeur = 1;
+    if (a.cycleValeurs[0] >= 0.0f) c.profondeur = -a.cycleValeurs[0], c.modeProfondeur = 1, c.profondeurDonnee = 1;
     if (a.cycleValeurs[1] >= 0.0f) c.valeurR = a.cycleValeurs[1], c.modeR = 1;
     const CommandeCl& cmd = d.commande;
     for (int i = 0; i + 1 < cmd.nbMots; ++i) {
@@ -309,6 +310,35 @@ void CycleCl(NoyauAncien& k)
 }
 
 namespace {
+
+// The word that gives a cycle's depth: the family's depth word, else the cycle axis (the
+// point's level is the bottom of the hole).
+std::string MotProfondeur(NoyauAncien& k)
+{
+    for (int f : {FN_C_EEI, FN_C_EE, FN_C_EEIR})
+        if (FonctionDefinie(k, f) >= 0)
+            if (const char* l = NomCodeFonction(k, f)) return l;
+    const char* l = NomCodeFonction(k, FN_XX + Registre(In(k).cycle.axe));
+    return l ? l : "";
+}
+
+// A cycle without its depth drills nothing: reported with the word it lacks, the tool goes
+// over the point at its level.
+void RefuseSansProfondeur(NoyauAncien& k)
+{
+    Interpreteur& in = In(k);
+    EtatCycle& c = in.cycle;
+    SignaleMessageFormat(k, 3, "%s %s", TextePp(k, PP_CYCLE_SANS_PROFONDEUR), MotProfondeur(k).c_str());
+    const int reg = Registre(c.axe);
+    in.positionOutil[reg] = in.positionPrecedente[reg];
+    const int mode = in.modeMouvement;
+    in.modeMouvement = 1;
+    ExecuteDeplacement(k);
+    FinDeplacement(k);
+    in.modeMouvement = mode;
+    for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
+    if (c.etat == 2) c.etat = 0;
+}
 
 // The cycle at the tool position; base2, when given, holds the third group's values at the
 // point (the modal-axis variant), which its cycle axes follow.
@@ -341,6 +371,10 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
         std::snprintf(nom, sizeof nom, "G%d.mac", g);
         AppelMacro(k, nom);
         if (c.etat == 2) c.etat = 0;
+        return;
+    }
+    if (donne && !c.profondeurDonnee) {
+        RefuseSansProfondeur(k);
         return;
     }
     if (c.forceRetour) c.modeRetour = 4, c.retour = c.valeurForceRetour;

@@ -1,6 +1,7 @@
 #include "legacy/decoder/DossiersProgrammes.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -191,6 +192,7 @@ int DemandeNumeroProgramme(NoyauAncien& k, int& numero)
 void DecoupeProgrammes(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
+    d.programmesDecoupes.clear();
     const int mode = DemandeModeDecoupe(k);
     if (mode < 0) return;
     if (mode == 0) CurseurAttente(k);
@@ -245,7 +247,8 @@ void DecoupeProgrammes(NoyauAncien& k)
         ResetBloc(k, 0);
         std::string texte = copie;
         DecodeBloc(k, texte, 1);
-        int numero = d.bloc.nbMots > 0 ? int(d.bloc.mots[0].valeur) : 0;
+        const float valeur = d.bloc.nbMots > 0 ? d.bloc.mots[0].valeur : 0.0f;
+        int numero = std::fabs(valeur) < 2.0e9f ? int(valeur) : 0;
         if (numero == 0) continue;
         if (mode == 0) {
             const int r = DemandeNumeroProgramme(k, numero);
@@ -256,13 +259,18 @@ void DecoupeProgrammes(NoyauAncien& k)
         std::snprintf(fichier, sizeof fichier, "%s%d%s", d.tr.prefixeProgramme.c_str(), numero,
                       d.tr.suffixeProgramme.c_str());
         const std::string cible = canal.texte7 + fichier;
-        sortie = OuvreFichier(cible.c_str(), "w");
+        // The program files go into the memory folder only: a name that would leave it is
+        // refused as a file that cannot be written.
+        const std::string nom = fichier;
+        const bool dedans = nom.find_first_of("/\\:") == std::string::npos && nom != "." && nom != "..";
+        sortie = dedans ? OuvreFichier(cible.c_str(), "w") : nullptr;
         if (!sortie) {
             NotifieMessage(k, MNU_ECRITURE_IMPOSSIBLE, cible.c_str());
             SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), cible.c_str());
             continue;
         }
         SignaleMessageFormat(k, 4, "%s : %s", TexteMsgMenu(k, MNU_PROGRAMME_ECRIT), fichier);
+        d.programmesDecoupes.push_back(cible);
         if (debut && debut != mots[0].lettres[0]) std::fprintf(sortie, "%c\n", debut);
         std::fputs(piece, sortie);
     }

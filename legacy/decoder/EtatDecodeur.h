@@ -15,7 +15,9 @@
 #include "legacy/decoder/EtatModal.h"
 #include "legacy/decoder/FacettesObjets.h"
 #include "legacy/decoder/FenetreProgramme.h"
+#include "legacy/decoder/FormulairesVariables.h"
 #include "legacy/decoder/ItemsAffichage.h"
+#include "legacy/decoder/MacrosFichiers.h"
 #include "legacy/decoder/SessionZB.h"
 
 constexpr int NB_MOTS_BLOC = 50;
@@ -341,6 +343,7 @@ struct FichierCl {
     int listingSuspendu = 0;
     FILE* listing = nullptr; // the APT listing of the file being read
     int finFichier = 0;
+    int entreEnregistrements = 0; // nothing of the next record read yet: its end is the file's
     int compteurInstructions = 0, derniereInstruction = 0;
     std::string dossierAptsrc, dossierClfile;
 };
@@ -397,6 +400,7 @@ struct EtatCycle {
     int modeR = 1;
     float profondeur = 0.0f;
     int modeProfondeur = 1;
+    int profondeurDonnee = 0; // a depth word (or the cycle axis's) since the cycle started
     float retour = 0.0f;
     int modeRetour = 0;
     int forceRetour = 0;
@@ -568,6 +572,7 @@ struct Traduction {
     int retourReference = 0;
     int correctionLongueur = 3;
     int niveauRetour = 0, drapeauRetour = 0;
+    int retourDuBloc = -1; // the level G98 (2) or G99 (0) of the block being run asks for
     int repereLocal = 0;
     int planRotatifActif = 0;
     int modeCentre = 1;
@@ -782,6 +787,8 @@ struct MacroCommande {
     float reels[3] = {};
     VariableMacro variables[20];
 };
+// A loaded macro file.
+using TableMacros = std::vector<MacroCommande>;
 
 struct EtatDecodeur {
     ConfigurationControleur cfg;
@@ -813,8 +820,12 @@ struct EtatDecodeur {
     std::string fichierDefautsOutil;
     int defautsOutilCharges = 0;
     // Macro files, and the lines their macros insert into the program being edited.
-    std::vector<MacroCommande> macros[2];
+    TableMacros macros[2];
+    FormesMacros formesMacros;
+    FormesVariables formesVariables;
     std::vector<std::string> lignesInserees;
+    // The program files the last split wrote (stored paths, in order).
+    std::vector<std::string> programmesDecoupes;
     // The statement limit of a run (blocks read without a move); 0 none.
     long limiteInstructions = 0;
     long instructionsSansMouvement = 0;

@@ -146,6 +146,7 @@ int ExecuteMotsBloc(NoyauAncien& k)
         case FN_C_EEIR:
             in.cycle.profondeur = (f == FN_C_EEIR ? std::fabs(v) : v) * in.facteurUnite;
             in.cycle.modeProfondeur = f == FN_C_EE ? 2 : (f == FN_C_EEI ? 1 : 3);
+            in.cycle.profondeurDonnee = 1;
             break;
         case FN_C_II:
         case FN_C_II1:
@@ -184,7 +185,7 @@ int ExecuteMotsBloc(NoyauAncien& k)
             if (b.action.action == ACTION_ARGUMENT_NUMERIQUE) break;
             if (Type(k) != 4) {
                 const bool bornes = i + 2 < b.nbMots && b.mots[i + 1].code == -2 && b.mots[i + 2].code == -2;
-                b.action.action = bornes ? 16 : 4;
+                b.action.action = bornes ? ACTION_APPEL_PROGRAMME_TEXTE : ACTION_APPEL_NUMERO;
                 b.action.p1 = b.action.p2 = -1.0f;
             }
             char nom[32];
@@ -302,17 +303,27 @@ int FinBlocExecution(NoyauAncien& k)
         TraceEtat(k, 23);
     }
     if (d.lec.finBoucle != 0) {
-        // The end of a loop: back to the block of its WHILE, which tests it again.
+        // The end of a loop: back to the block of its WHILE, which tests it again. An END that
+        // closes no loop of the level is an error, and the reading goes on after it.
         const int numero = d.lec.finBoucle;
         d.lec.finBoucle = 0;
         std::vector<BoucleOuverte>& l = d.lec.boucles;
+        const BoucleOuverte* ouverte = nullptr;
         for (size_t i = l.size(); i-- > 0;) {
-            if (l[i].niveau != d.lec.niveau || (numero > 0 && l[i].numero != numero)) continue;
+            if (l[i].niveau != d.lec.niveau) continue;
+            if (!ouverte) ouverte = &l[i];
+            if (numero > 0 && l[i].numero != numero) continue;
             const long position = l[i].position;
             l.erase(l.begin() + long(i), l.end());
             PositionneBande(k, d.lec.niveau, position);
             return 0;
         }
+        const std::string fin = "END" + (numero > 0 ? std::to_string(numero) : std::string());
+        if (ouverte)
+            SignaleMessageFormat(k, 3, "%s %s (DO%d %s %d)", TextePp(k, PP_FIN_AUTRE_BOUCLE), fin.c_str(),
+                                 ouverte->numero, TexteMsgMenu(k, MNU_LIGNE), LigneDePosition(k, ouverte->position));
+        else
+            SignaleMessageFormat(k, 3, "%s %s", TextePp(k, PP_FIN_SANS_BOUCLE), fin.c_str());
     }
     if (b.action.action != ACTION_SAUT) return 0;
     // A jump request: taken or not, the label, the direction.
@@ -323,10 +334,25 @@ int FinBlocExecution(NoyauAncien& k)
     return pris ? SautSequence(k, d.lec.niveau, numero, direction) : 0;
 }
 
+void FermeBouclesNiveau(NoyauAncien& k, int niveau)
+{
+    std::vector<BoucleOuverte>& l = Dec(k).lec.boucles;
+    for (size_t i = 0; i < l.size();) {
+        if (l[i].niveau != niveau) {
+            ++i;
+            continue;
+        }
+        SignaleMessageFormat(k, 3, "%s DO%d (%s %d)", TextePp(k, PP_BOUCLE_NON_FERMEE), l[i].numero,
+                             TexteMsgMenu(k, MNU_LIGNE), LigneDePosition(k, l[i].position));
+        l.erase(l.begin() + long(i));
+    }
+}
+
 void RazMotsProgrammes(NoyauAncien& k)
 {
     Traduction& tr = Dec(k).tr;
     for (int& m : tr.motsProgrammes) m = 0;
     tr.mouvementBloc = 0;
+    tr.retourDuBloc = -1;
     tr.rayonProgramme = 0;
 }

@@ -10,5 +10,8 @@ struct NoyauAncien;
 int ExecuteMotsBloc(NoyauAncien& k);
 // After the block's move: the pending jump of the block (GOTO); 1 when the tape moved.
 int FinBlocExecution(NoyauAncien& k);
+// The level ends: each loop still open on it is an error of the run, reported with the line
+// of its WHILE, and forgotten.
+void FermeBouclesNiveau(NoyauAncien& k, int niveau);
 // Clears the programmed words of the block (after its move).
 void RazMotsProgrammes(NoyauAncien& k);

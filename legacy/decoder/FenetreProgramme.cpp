@@ -6,6 +6,10 @@
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CrochetsDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/VariablesControleur.h"
+#include "legacy/decoder/ModesSelection.h"
+#include "legacy/decoder/MacrosFichiers.h"
+#include "legacy/decoder/DossiersProgrammes.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/Geometrie2D.h"
@@ -252,6 +256,36 @@ void VecteursCoins(NoyauAncien& k)
         float d1[3], d2[3], v[3] = {0, 0, 0};
         if (DirectionAvant(k, i - 1, T, d1) && DirectionApres(k, i + 1, T, d2)) VecteurCoin(k, d1, d2, v);
         std::memcpy(e.valeurs, v, sizeof v);
+    }
+}
+
+void CommandeFenetre(NoyauAncien& k, int commande)
+{
+    EtatDecodeur& d = Dec(k);
+    if (commande >= 8704 && commande <= 8715) return MenuVariables(k, commande);
+    switch (commande) {
+    case 3843:
+    case 3844:
+    case 3846:
+    case 3847:
+    case 3871: CommandeMenuMacros(k, commande); break;
+    case 3911:
+    case 3953:
+        if (d.formesMacros.variables.numero >= 0) {
+            CommandeMenuMacros(k, commande);
+        } else {
+            int reponse = 0;
+            EvenementFenetreProgramme(k, commande, &reponse);
+        }
+        break;
+    case 3858: {
+        int reponse = 0;
+        EvenementFenetreProgramme(k, commande, &reponse);
+        break;
+    }
+    case 3892: ChoisitMode(k, 36); break;
+    case 9995: DecoupeProgrammes(k); break;
+    default: break;
     }
 }
 

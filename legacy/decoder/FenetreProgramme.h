@@ -70,6 +70,8 @@ struct EtatFenetreProgramme {
     int compteRepetitions = 0;  // the passes counted on the repeat record of the current line
     int modeControle = 0;       // 1 while the check runs, 2 after it
     int formulaireEnCours = -1; // the pending form, -1 none
+    std::string ligneCommande;  // the window's command-line text
+    int menuEnAttente = 0;      // a menu command waits for its form
     std::string texteAllerA;    // the go-to form's field
     // The variable list window: its identifier and the lines it shows (0 lines: not open).
     int listeVariables = -1;
@@ -108,6 +110,10 @@ void VecteurCoin(NoyauAncien& k, const float* d1, const float* d2, float* vecteu
 // The check run over the trace when a check switch is set, between the check report's header
 // and its closing line; the window back on its line. The collisions counted.
 int LanceControle(NoyauAncien& k);
+// A command of the window's buttons and menus: the variables menu (8704 to 8715), the macro
+// commands, the colour lists (3892), the program splitter (9995) and the window's own form
+// events (3858, and 3911 and 3953 when no macro-variable form is open).
+void CommandeFenetre(NoyauAncien& k, int commande);
 // Closes the pending form: the interface's answer, or the negative identifier when none was
 // pending; no form is pending afterwards.
 int FermeFormulaireEnCours(NoyauAncien& k);

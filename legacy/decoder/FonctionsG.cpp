@@ -459,6 +459,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 99:
         tr.niveauRetour = f == 98 ? 2 : 0;
         tr.drapeauRetour = f == 98 ? 1 : 0;
+        tr.retourDuBloc = tr.niveauRetour;
         // The cycle returns to its start level (G98) or to its R plane.
         in.cycle.modeRetour = f == 98 ? 3 : 0;
         TraceEtat(k, 6);
@@ -705,7 +706,7 @@ void CycleFixe(NoyauAncien& k, int n)
     const int type = Type(k);
     auto Parametres = [&]() {
         c.valeurR = 0.0f, c.modeR = 1;
-        c.profondeur = 0.0f, c.modeProfondeur = 1;
+        c.profondeur = 0.0f, c.modeProfondeur = 1, c.profondeurDonnee = 0;
         c.retour = 0.0f;
         c.modeRetour = tr.niveauRetour == 2 ? 3 : 0;
         c.increment1 = c.increment2 = 0.0f;
@@ -754,10 +755,12 @@ void CycleFixe(NoyauAncien& k, int n)
     c.entree = n;
     if (n == 0) return TraceEtat(k, 6);
     Parametres();
-    if (type == 4 && d.cfg.niveauInitialFanuc) {
-        tr.niveauRetour = 2;
-        c.modeRetour = 3;
-    }
+    // Each cycle returns to its R plane unless its own block says G98; on FANUC the
+    // configuration may make the initial level the default. A G98 or G99 of the block holds
+    // wherever it stands in it.
+    const bool initial = type == 4 && d.cfg.niveauInitialFanuc;
+    tr.niveauRetour = tr.retourDuBloc >= 0 ? tr.retourDuBloc : (initial ? 2 : 0);
+    c.modeRetour = tr.niveauRetour == 2 ? 3 : 0;
     std::memcpy(c.dernierePosition, in.positionOutil, sizeof c.dernierePosition);
     for (int i = 0; i < 9; ++i) c.axesDepart[i] = in.axes[1 + i];
     c.phase = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "legacy/decoder/CrochetsDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -98,9 +99,10 @@ void FormulaireVariables(NoyauAncien& k, int genre)
     for (ChampFormulaire& c : champs) ChampLibere(&c);
 }
 
-int FormulaireSaisieVariable(NoyauAncien& k, int)
+int FormulaireSaisieVariable(NoyauAncien& k, int evenement)
 {
     EtatDecodeur& d = Dec(k);
+    FormesVariables& f = d.formesVariables;
     const int type = d.cfg.canaux[d.cfg.canalCourant].typeControleur;
     std::vector<std::string> textes;
     std::vector<int> genres;
@@ -119,75 +121,110 @@ int FormulaireSaisieVariable(NoyauAncien& k, int)
     const int choix =
         AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_GENRE_VARIABLE), int(entrees.size()), entrees.data(), "Manuel<0-217");
     if (choix < 0 || choix >= int(genres.size())) return 1;
-    d.lec.genreSaisie = genres[size_t(choix)];
-    d.lec.saisieNumero.clear();
-    d.lec.saisieValeur.clear();
+    FermeFormulaireEnCours(k);
+    FermeFormulaire(k, f.saisie);
+    f.proprietaire = evenement;
+    f.genre = genres[size_t(choix)];
+    // The number and the value, both empty.
+    f.saisie.champs.resize(2);
+    char libelle[300];
+    std::snprintf(libelle, sizeof libelle,
+                  " %s : ", NomGenreVariable(k, f.genre, 0, TexteMsgMenu(k, MNU_SAISIE_NUMERO)).c_str());
+    ChampCree(&f.saisie.champs[0], libelle, "", 15);
+    ChampCree(&f.saisie.champs[1], TexteMsgMenu(k, MNU_SAISIE_VALEUR), "", 15);
+    OuvreFormulaire(k, f.saisie, TitreDe(k, f.genre).c_str(), Libelles(f.genre).aide);
     return 0;
 }
 
 int EvenementSaisieVariable(NoyauAncien& k, int champ, int evenement)
 {
     EtatDecodeur& d = Dec(k);
-    const int genre = d.lec.genreSaisie;
-    if (evenement == 3) return 1;
+    FormesVariables& f = d.formesVariables;
+    const int genre = f.genre;
+    if (evenement == 3) {
+        FermeFormulaire(k, f.saisie);
+        return 1;
+    }
+    if (f.saisie.champs.size() < 2) return 1;
+    char* numero = f.saisie.champs[0].valeur;
+    char* valeur = f.saisie.champs[1].valeur;
     if (evenement == 2 && champ == 0) {
         int n = 0;
-        if (std::sscanf(d.lec.saisieNumero.c_str(), "%d", &n) == 1) {
+        if (std::sscanf(numero, "%d", &n) == 1) {
             const VariableControleur* v = TrouveVariable(k, 0, genre, n);
-            char t[64] = {};
             if (v)
-                std::snprintf(t, sizeof t, "%5.3f", ValeurVariable(k, v) * (AffichageEchelle(*v) ? v->echelle : 1.0f));
-            d.lec.saisieValeur = t;
+                std::snprintf(valeur, TAILLE_VALEUR_CHAMP, "%5.3f",
+                              double(ValeurVariable(k, v) * (AffichageEchelle(*v) ? v->echelle : 1.0f)));
+            else
+                valeur[0] = 0;
         }
         return 1;
     }
     if (evenement == 4) {
         int n = 0;
-        if (!d.lec.saisieNumero.empty() && std::sscanf(d.lec.saisieNumero.c_str(), "%i", &n) == 1 && n != 0) {
-            const std::string& v = d.lec.saisieValeur;
+        if (numero[0] && std::sscanf(numero, "%i", &n) == 1 && n != 0) {
+            const std::string v = valeur;
             if (v.empty() || v == "delete" || v == "non") {
                 SupprimeVariable(k, genre, n);
             } else {
-                float valeur = 0.0f;
-                std::sscanf(v.c_str(), "%f", &valeur);
-                DefinitVariable(k, 0, genre, n, valeur);
+                float x = 0.0f;
+                std::sscanf(v.c_str(), "%f", &x);
+                DefinitVariable(k, 0, genre, n, x);
             }
         }
-        d.lec.saisieNumero.clear();
-        d.lec.saisieValeur.clear();
+        numero[0] = valeur[0] = 0;
         return 0;
     }
     return 1;
 }
 
+namespace {
+
+const int kTextesModes[7] = {MNU_MODE_VARIABLES_1, MNU_MODE_VARIABLES_2, MNU_MODE_VARIABLES_3, MNU_MODE_VARIABLES_4,
+                             MNU_MODE_VARIABLES_5, MNU_MODE_VARIABLES_6, MNU_MODE_VARIABLES_7};
+// Choices 1 to 4 stand for the first mode's values, 5 to 7 for the second's.
+const int kModes1[4] = {1, 0, 2, 3};
+
+int RappelModes(NoyauAncien& k, int, int choix, int evenement) { return EvenementModes(k, choix, evenement); }
+
+} // namespace
+
 void FormulaireModes(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
-    static const int textes[7] = {MNU_MODE_VARIABLES_1, MNU_MODE_VARIABLES_2, MNU_MODE_VARIABLES_3,
-                                  MNU_MODE_VARIABLES_4, MNU_MODE_VARIABLES_5, MNU_MODE_VARIABLES_6,
-                                  MNU_MODE_VARIABLES_7};
-    std::vector<std::string> t;
-    std::vector<EntreeChoix> entrees(7);
-    for (int i = 0; i < 7; ++i) t.emplace_back(TexteMsgMenu(k, textes[i]));
-    static const int valeurs1[4] = {1, 0, 2, 3};
-    for (int i = 0; i < 7; ++i) {
-        entrees[size_t(i)].texte = t[size_t(i)].data();
-        entrees[size_t(i)].selection = i < 4 ? valeurs1[i] == d.lec.modeFormulaire1 : (i - 4) == d.lec.modeFormulaire2;
-    }
-    AfficheChoix(k, TexteMsgMenu(k, MNU_TITRE_VARIABLES), 7, entrees.data(), "Manuel<0-218");
+    FormesVariables& f = d.formesVariables;
+    if (d.fenetre.formulaireEnCours >= 0 || f.modes >= 0 || f.saisie.numero >= 0) return;
+    std::vector<std::string> textes;
+    for (int t : kTextesModes) textes.emplace_back(TexteMsgMenu(k, t));
+    for (int i = 0; i < 7; ++i)
+        f.choix[i] = i < 4 ? kModes1[i] == d.lec.modeFormulaire1 : i - 4 == d.lec.modeFormulaire2;
+    std::vector<const char*> items;
+    for (const std::string& t : textes) items.push_back(t.c_str());
+    PrepareFormulaire(k);
+    f.modes = AfficheListeRappel(k, TexteMsgMenu(k, MNU_TITRE_VARIABLES), items, RappelModes);
 }
 
 int EvenementModes(NoyauAncien& k, int choix, int evenement)
 {
     EtatDecodeur& d = Dec(k);
-    static const int valeurs1[4] = {1, 0, 2, 3};
-    if (evenement == 2) {
-        if (choix >= 0 && choix < 4) d.lec.choixModes[0] = choix;
-        if (choix >= 4 && choix < 7) d.lec.choixModes[1] = choix - 4;
+    FormesVariables& f = d.formesVariables;
+    if (evenement == 2 && choix >= 0 && choix < 7) {
+        const int premier = choix < 4 ? 0 : 4, dernier = choix < 4 ? 4 : 7;
+        for (int i = premier; i < dernier; ++i) f.choix[i] = i == choix;
     } else if (evenement == 4) {
-        d.lec.modeFormulaire1 = valeurs1[d.lec.choixModes[0] & 3];
-        d.lec.modeFormulaire2 = d.lec.choixModes[1];
+        for (int i = 0; i < 4; ++i)
+            if (f.choix[i]) d.lec.modeFormulaire1 = kModes1[i];
+        for (int i = 4; i < 7; ++i)
+            if (f.choix[i]) d.lec.modeFormulaire2 = i - 4;
         VideItemsAffichage(k);
+        if (!k.trajet.enregistrements.empty()) {
+            ++k.trajet.affichages;
+            CrochetCompteur(k, 112);
+        }
+    }
+    if (evenement == 3 || evenement == 4) {
+        if (f.modes >= 0) FermeListe(k, f.modes, 0);
+        f.modes = -1;
     }
     return 1;
 }

@@ -36,6 +36,16 @@ uint32_t Unite(NoyauAncien& k, const unsigned char* p)
 // The reading stops: the file's end is taken as reached.
 void Arrete(NoyauAncien& k) { F(k).finFichier = 1; }
 
+// The file ends: between two records, the end of the program; inside a record (its header
+// announced more than the file holds), an error of the run.
+void FinDuFichier(NoyauAncien& k)
+{
+    FichierCl& f = F(k);
+    if (!f.finFichier && !f.entreEnregistrements)
+        SignaleMessageFormat(k, 3, "%s %d", TexteMsgMenu(k, MNU_FICHIER_CL_COUPE), f.sequenceAttendue);
+    Arrete(k);
+}
+
 // A length that does not fit what is left: reported, the reading stops.
 void Refuse(NoyauAncien& k, long longueur)
 {
@@ -47,10 +57,17 @@ bool Lit(NoyauAncien& k, void* tampon, size_t n)
 {
     FichierCl& f = F(k);
     if (n == 0) return true;
-    if (!f.fichier || std::fread(tampon, 1, n, f.fichier) != n) {
+    if (!f.fichier) {
         Arrete(k);
         return false;
     }
+    const size_t lus = std::fread(tampon, 1, n, f.fichier);
+    if (lus != n) {
+        if (lus > 0) f.entreEnregistrements = 0;
+        FinDuFichier(k);
+        return false;
+    }
+    f.entreEnregistrements = 0;
     return true;
 }
 
@@ -59,7 +76,7 @@ int Caractere(NoyauAncien& k)
 {
     const int c = std::fgetc(F(k).fichier);
     if (c == EOF) {
-        Arrete(k);
+        FinDuFichier(k);
         return 0;
     }
     return c;
@@ -91,6 +108,7 @@ int Champ(NoyauAncien& k, bool passePointVirgule)
         const int c = Caractere(k);
         if (c == 0) return 0;
         if (c == '\n' || c == '\r' || (passePointVirgule && c == ';')) continue;
+        F(k).entreEnregistrements = 0;
         return c;
     }
 }
@@ -652,6 +670,8 @@ void LitEnregistrementCl(NoyauAncien& k)
     if (!f.fichier || f.finFichier) return;
     const int d = f.disposition;
     const bool blocs = d == 1 || d == 2;
+    // A block starts a record too; a record inside a block does not end the file cleanly.
+    f.entreEnregistrements = !blocs || f.resteBloc <= 0;
     if (blocs && f.resteBloc <= 0) {
         // The padding before the block, then its descriptor.
         if (f.remplissage > 0) SauteCl(k, f.remplissage);

@@ -385,6 +385,25 @@ int ChercheDeclaree(NoyauAncien& k, const std::string& nom)
     return -1;
 }
 
+namespace {
+
+// The position of the first word after an opening bracket that is not closed: a letter that
+// follows no letter and is followed by a number, a sign, a variable or a bracket; the end of
+// the text when none is.
+int DebutMotSuivant(const std::string& texte, int debut)
+{
+    auto lettre = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (int q = debut; q + 1 < int(texte.size()); ++q) {
+        const char c = texte[size_t(q)], s = texte[size_t(q + 1)];
+        if (!lettre(c) || (q > debut && lettre(texte[size_t(q - 1)]))) continue;
+        if (std::isdigit(static_cast<unsigned char>(s)) || s == '.' || s == '+' || s == '-' || s == '#' || s == '[')
+            return q;
+    }
+    return int(texte.size());
+}
+
+} // namespace
+
 float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masque, int mode)
 {
     EtatDecodeur& d = Dec(k);
@@ -420,6 +439,15 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
             if (profondeur > 0 && expression.size() < 219) expression += ch;
         }
         fin = q < int(texte.size()) ? q : int(texte.size()) - 1;
+        if (q >= int(texte.size()) && mode == 0) {
+            // No closing bracket: an error; the expression ends where the next word starts,
+            // and that word and the ones after it are read as words of the block.
+            const int suite = DebutMotSuivant(texte, position + 1);
+            SignaleMessageFormat(k, 3, "%s %s", TextePp(k, PP_CROCHET_NON_FERME),
+                                 texte.substr(size_t(position)).c_str());
+            expression = texte.substr(size_t(position + 1), size_t(suite - position - 1));
+            fin = suite - 1;
+        }
     }
     if (expression.empty()) {
         position = fin;

@@ -1,5 +1,6 @@
 #include "legacy/decoder/MacrosFichiers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MotsBloc.h"
 #include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "platform/win32/OuvreFichier.h"
@@ -253,5 +255,191 @@ void LitValeurVariable(VariableMacro& v, const std::string& texte)
     } else {
         v.texte = t.substr(0, 16);
         v.numerique = 0;
+    }
+}
+
+namespace {
+
+FormesMacros& Formes(NoyauAncien& k) { return Dec(k).formesMacros; }
+
+// The table of the program's kind: macro.iso for a lathe program, macro.apt otherwise.
+int TableDuProgramme(NoyauAncien& k)
+{
+    const int genre = Dec(k).lec.niveaux[0].genre;
+    return genre >= 2 && genre <= 5 ? 0 : 1;
+}
+
+int RappelListeMacros(NoyauAncien& k, int liste, int ligne, int evenement)
+{
+    return EvenementListeMacros(k, liste, ligne, evenement);
+}
+
+} // namespace
+
+int OuvreListeMacros(NoyauAncien& k)
+{
+    FormesMacros& f = Formes(k);
+    if (f.liste >= 0) return 0;
+    const int table = TableDuProgramme(k);
+    const TableMacros& t = Dec(k).macros[table];
+    if (t.empty()) return 1;
+    SignaleMessageTxt(k, 2, TXT_MACRO_CHOISIR);
+    FermeListeMacros(k);
+    f.table = table;
+    f.marques.assign(t.size(), 0);
+    std::vector<const char*> items;
+    for (const MacroCommande& m : t) items.push_back(m.nom.c_str());
+    f.liste = AfficheListeRappel(k, TexteMsgMenu(k, MNU_TITRE_MACROS), items, RappelListeMacros);
+    return f.liste >= 0 ? 0 : 1;
+}
+
+void FermeListeMacros(NoyauAncien& k)
+{
+    FormesMacros& f = Formes(k);
+    if (f.liste >= 0) FermeListe(k, f.liste, 0);
+    f.liste = -1;
+    f.marques.clear();
+}
+
+int EvenementListeMacros(NoyauAncien& k, int liste, int ligne, int evenement)
+{
+    FormesMacros& f = Formes(k);
+    TableMacros& t = Dec(k).macros[f.table];
+    const bool valide = ligne >= 0 && size_t(ligne) < t.size() && size_t(ligne) < f.marques.size();
+    switch (evenement) {
+    case 3:
+        FermeVariablesMacro(k);
+        FermeListeMacros(k);
+        RepriseMacros(k);
+        return 1;
+    case 4:
+        if (!valide) return 1;
+        f.marques[size_t(ligne)] = 1;
+        RafraichitListe(k, liste);
+        ExecuteMacro(k, t[size_t(ligne)]);
+        return 1;
+    case 2:
+        if (!valide) return 1;
+        std::fill(f.marques.begin(), f.marques.end(), 0);
+        f.marques[size_t(ligne)] = 1;
+        RafraichitListe(k, liste);
+        OuvreVariablesMacro(k, t[size_t(ligne)], ligne);
+        return 1;
+    case 1: return 0;
+    default: return 1;
+    }
+}
+
+void OuvreVariablesMacro(NoyauAncien& k, MacroCommande& e, int ligne)
+{
+    FormesMacros& f = Formes(k);
+    SignaleMessageTxt(k, 2, TXT_MACRO_VARIABLES);
+    FermeVariablesMacro(k);
+    f.ligneVariables = ligne;
+    if (e.nbVariables <= 0) {
+        f.controleSaisie = 50;
+        return;
+    }
+    f.variables.champs.resize(size_t(e.nbVariables));
+    for (int i = 0; i < e.nbVariables; ++i) {
+        const VariableMacro& v = e.variables[i];
+        char libelle[120], valeur[64];
+        std::snprintf(libelle, sizeof libelle, " %c %s", v.lettre, v.description.c_str());
+        std::string l = libelle;
+        if (l.size() <= 20) l.resize(21, ' ');
+        l += " : ";
+        if (!v.numerique)
+            std::snprintf(valeur, sizeof valeur, "%s", v.texte.c_str());
+        else if (v.valeur == float(int(v.valeur)))
+            std::snprintf(valeur, sizeof valeur, "%d", int(v.valeur));
+        else
+            std::snprintf(valeur, sizeof valeur, "%5.3f", double(v.valeur));
+        ChampCree(&f.variables.champs[size_t(i)], l.c_str(), valeur, 15);
+    }
+    if (OuvreFormulaire(k, f.variables, TexteMsgMenu(k, MNU_TITRE_VARIABLES_MACRO), nullptr) >= 0)
+        AideSaisieVariable(k, 0);
+}
+
+void FermeVariablesMacro(NoyauAncien& k)
+{
+    FormesMacros& f = Formes(k);
+    FermeFormulaire(k, f.variables);
+    f.ligneVariables = -1;
+}
+
+int EvenementVariablesMacro(NoyauAncien& k, int champ, int evenement)
+{
+    FormesMacros& f = Formes(k);
+    TableMacros& t = Dec(k).macros[f.table];
+    if (f.ligneVariables < 0 || size_t(f.ligneVariables) >= t.size()) return 1;
+    MacroCommande& e = t[size_t(f.ligneVariables)];
+    switch (evenement) {
+    case 3:
+        FermeVariablesMacro(k);
+        f.controleSaisie = 3;
+        SignaleMessageTxt(k, 2, TXT_MACRO_CHOISIR);
+        break;
+    case 4: {
+        const int ligne = f.ligneVariables;
+        for (size_t i = 0; i < f.variables.champs.size() && int(i) < e.nbVariables; ++i) {
+            const char* texte = f.variables.champs[i].valeur;
+            if (texte && *texte) LitValeurVariable(e.variables[i], texte);
+        }
+        ExecuteMacro(k, e);
+        RafraichitListe(k, f.liste);
+        if (size_t(ligne) < f.marques.size()) f.marques[size_t(ligne)] = 1;
+        break;
+    }
+    case 2: AideSaisieVariable(k, champ >= 3300 ? champ - 3300 : champ); break;
+    default: break;
+    }
+    return 1;
+}
+
+void AideSaisieVariable(NoyauAncien& k, int champ)
+{
+    FormesMacros& f = Formes(k);
+    TableMacros& t = Dec(k).macros[f.table];
+    if (f.ligneVariables < 0 || size_t(f.ligneVariables) >= t.size()) return;
+    const MacroCommande& e = t[size_t(f.ligneVariables)];
+    if (champ < 0 || champ >= e.nbVariables) return;
+    const int genre = e.variables[champ].genreSaisie;
+    if (genre == 1 || (genre >= 5 && genre <= 10)) {
+        f.controleSaisie = 12;
+    } else if (genre == 3 || genre == 4) {
+        f.controleSaisie = 50;
+        SignaleMessageTxt(k, 2, genre == 3 ? TXT_SAISIE_NOMBRE : TXT_SAISIE_TEXTE);
+    } else {
+        f.controleSaisie = 50;
+        SignaleMessageFormat(k, 3, "%s %d", TexteMsgMenu(k, MNU_GENRE_SAISIE_INCONNU), genre);
+    }
+}
+
+void RepriseMacros(NoyauAncien& k)
+{
+    Formes(k).controleSaisie = 3;
+    SignaleMessage(k, 1, " ");
+}
+
+void ActionMenu(NoyauAncien& k, int action) { JournalFormat(k, "program window: menu action %d", action); }
+
+void CommandeMenuMacros(NoyauAncien& k, int commande)
+{
+    EtatDecodeur& d = Dec(k);
+    switch (commande) {
+    case 3843:
+    case 3844:
+    case 3871:
+        d.fenetre.ligneCommande.clear();
+        ActionMenu(k, commande == 3843 ? 1 : commande == 3844 ? 2 : 45);
+        break;
+    case 3846:
+    case 3847:
+        d.fenetre.menuEnAttente = 0;
+        ActionMenu(k, commande == 3846 ? 21 : 8);
+        break;
+    case 3911: EvenementVariablesMacro(k, 0, 4); break;
+    case 3953: EvenementVariablesMacro(k, 0, 3); break;
+    default: break;
     }
 }

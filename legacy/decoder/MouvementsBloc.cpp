@@ -157,6 +157,9 @@ void MouvementBlocVersCl(NoyauAncien& k)
             if (!tr.motsProgrammes[FN_XX + i]) cible[i] = in.axes[1 + i];
     int a, b, n;
     AxesDuPlan(in.plan, a, b, n);
+    // The word of the cycle axis gives the bottom of the hole (as the point's level, or on
+    // FANUC as the cycle's depth).
+    if (cycle && tr.motsProgrammes[FN_XX + n]) in.cycle.profondeurDonnee = 1;
     if (cycle && Type(k) == 4 && tr.motsProgrammes[FN_XX + n]) {
         // FANUC: the word of the cycle axis is the bottom of the hole; the point stays at the
         // current level.
@@ -208,7 +211,8 @@ void MouvementBlocVersCl(NoyauAncien& k)
                 centre[n] = debut[n];
             }
         } else if (tr.modeCentre == 1) {
-            for (int i = 0; i < 3; ++i) centre[i] = debut[i] + (tr.motsProgrammes[FN_II + i] ? p[9 + i] : 0.0f);
+            // Offsets from the start, turned with the point.
+            for (int i = 0; i < 3; ++i) centre[i] = debut[i] + mots[i];
             centre[n] = debut[n];
         } else if (tr.modeCentre == 3) {
             // Unsigned offsets: the sign combination that puts both points at one radius.
@@ -216,10 +220,12 @@ void MouvementBlocVersCl(NoyauAncien& k)
             std::memcpy(centre, debut, sizeof centre);
             for (int sa : {1, -1})
                 for (int sb : {1, -1}) {
-                    float essai[3];
-                    std::memcpy(essai, debut, sizeof essai);
-                    essai[a] += float(sa) * std::fabs(p[9 + a]);
-                    essai[b] += float(sb) * std::fabs(p[9 + b]);
+                    float decalage[3] = {}, tourne[3], essai[3];
+                    decalage[a] = float(sa) * std::fabs(p[9 + a]);
+                    decalage[b] = float(sb) * std::fabs(p[9 + b]);
+                    Mat33FoisVect3(tr.rotation, decalage, tourne);
+                    for (int i = 0; i < 3; ++i) essai[i] = debut[i] + tourne[i];
+                    essai[n] = debut[n];
                     const float r1 = Distance(debut, essai, a, b), r2 = Distance(fin, essai, a, b);
                     const float ecart = std::fabs(r1 * r1 - r2 * r2);
                     if (ecart < 1.0f && ecart < meilleur) {

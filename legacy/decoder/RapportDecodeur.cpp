@@ -8,6 +8,33 @@
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/ServicesNoyau.h"
 
+namespace {
+
+// The line of a level's file at a position (1 for the first).
+int Ligne(NiveauBande& n, long position)
+{
+    if (!n.fichier) return 0;
+    const long courante = std::ftell(n.fichier);
+    if (courante < 0 || std::fseek(n.fichier, 0, SEEK_SET) != 0) return 0;
+    int ligne = 1;
+    for (long p = 0; p < position; ++p) {
+        const int c = std::fgetc(n.fichier);
+        if (c == EOF) break;
+        if (c == '\n') ++ligne;
+    }
+    std::fseek(n.fichier, courante, SEEK_SET);
+    return ligne;
+}
+
+} // namespace
+
+int LigneDePosition(NoyauAncien& k, long position)
+{
+    EtatDecodeur& d = Dec(k);
+    const int n = d.lec.niveau;
+    return n >= 0 && n < NB_NIVEAUX_BANDE ? Ligne(d.lec.niveaux[n], position) : 0;
+}
+
 int SignaleMessage(NoyauAncien& k, int niveau, const char* texte)
 {
     if (!texte || !*texte) return 0;
@@ -15,8 +42,14 @@ int SignaleMessage(NoyauAncien& k, int niveau, const char* texte)
     std::string ligne;
     const int n = d.lec.niveau;
     if (d.decodage && n >= 0 && n < NB_NIVEAUX_BANDE) {
+        // The block's sequence number; a block without one is found by its line.
+        NiveauBande& l = d.lec.niveaux[n];
         char entete[64];
-        std::snprintf(entete, sizeof entete, "[%d] N%d ", d.cfg.canalCourant + 1, d.lec.niveaux[n].sequenceCourante);
+        if (l.sequenceCourante >= 0)
+            std::snprintf(entete, sizeof entete, "[%d] N%d ", d.cfg.canalCourant + 1, l.sequenceCourante);
+        else
+            std::snprintf(entete, sizeof entete, "[%d] %s %d ", d.cfg.canalCourant + 1, TexteMsgMenu(k, MNU_LIGNE),
+                          Ligne(l, l.positionBloc));
         ligne = entete;
     }
     ligne += texte;

@@ -12,6 +12,8 @@ int SignaleMessage(NoyauAncien& k, int niveau, const char* texte);
 void SignaleMessageFormat(NoyauAncien& k, int niveau, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // A text of msg.txt at a level.
 void SignaleMessageTxt(NoyauAncien& k, int niveau, int numero);
+// The line (from 1) at a position of the current level's file.
+int LigneDePosition(NoyauAncien& k, long position);
 // The post-processor message display (msg.pp texts): a level-2 report.
 void AfficheMessage(NoyauAncien& k, const char* texte);
 // The notifier of menu texts and their argument: a level-2 report.

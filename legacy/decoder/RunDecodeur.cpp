@@ -11,6 +11,7 @@
 #include "legacy/decoder/ActionsBloc.h"
 #include "legacy/decoder/ExecutionBloc.h"
 #include "legacy/decoder/LecteurCl.h"
+#include "legacy/decoder/MotsBloc.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/decoder/VariablesControleur.h"
 #include "legacy/kernel/BilanRun.h"
@@ -79,6 +80,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             NiveauBande& n = d.lec.niveaux[d.lec.niveau];
             n.positionBloc = std::ftell(n.fichier);
             if (!LitLigneBande(n.fichier, ligne)) {
+                FermeBouclesNiveau(k, d.lec.niveau);
                 if (d.lec.niveau == 0) break;
                 DepileBande(k);
                 continue;
@@ -87,6 +89,8 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             ++r.blocs;
             ++k.run.compteur;
             DecodeBloc(k, ligne, 0);
+            // The words the configuration says a block's head words need.
+            if (d.cfg.nbDefinitions > 0) SignaleCompagnonsManquants(k);
             d.lec.curseur = 0;
             while (ExecuteMotsBloc(k) && d.statutTrace >= 0) {}
             // The block's action, its comment and its move, each a call.

@@ -8,7 +8,9 @@
 
 #include "core/files/LignesTexte.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/CrochetsDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/FenetreProgramme.h"
 #include "legacy/decoder/FormulairesVariables.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -530,6 +532,7 @@ void MenuVariables(NoyauAncien& k, int commande)
     EtatDecodeur& d = Dec(k);
     CanalControleur& canal = d.cfg.canaux[d.cfg.canalCourant];
     switch (commande) {
+    case 8704: FermeFormulaireEnCours(k); break;
     case 8705:
     case 8713: {
         std::string dossier;
@@ -561,8 +564,15 @@ void MenuVariables(NoyauAncien& k, int commande)
     case 8710: FormulaireVariables(k, 3); break;
     case 8711: FormulaireVariables(k, 4); break;
     case 8715: FormulaireVariables(k, 8); break;
-    case 8712: FormulaireSaisieVariable(k, commande); break;
+    case 8712:
+        if (FormulaireSaisieVariable(k, commande) != 0) return;
+        break;
     case 8714: FormulaireModes(k); break;
-    default: break;
+    default: return;
+    }
+    // After a file or a form command the display of the trace is counted.
+    if (commande != 8704 && !k.trajet.enregistrements.empty()) {
+        ++k.trajet.affichages;
+        CrochetCompteur(k, 112);
     }
 }

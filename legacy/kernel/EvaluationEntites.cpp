@@ -1,11 +1,14 @@
 #include "legacy/kernel/EvaluationEntites.h"
 
+#include "legacy/decoder/BSpline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
+#include "legacy/decoder/BSpline.h"
 #include "legacy/kernel/Echantillonnage.h"
 #include "legacy/kernel/Geometrie2D.h"
 
@@ -328,22 +331,18 @@ void SurfacePoint(int code, const void* s, float u, float v, float* p, float* no
     }
     case ENT_SURFACE_NURBS: {
         const auto* k = static_cast<const SurfaceNurbs*>(s);
-        NurbsSurfacePoint(k->pu, k->pv, k->mu, k->Uu, k->mv, k->Uv, k->nu, k->nv, k->reseau, u, v, p);
-        if (normale) {
-            const float du = std::max(1e-4f, 1e-4f * std::fabs(k->u1 - k->u0));
-            const float dv = std::max(1e-4f, 1e-4f * std::fabs(k->v1 - k->v0));
-            float a[3], b[3];
-            const float ua = std::min(u + du, k->u1), va = std::min(v + dv, k->v1);
-            NurbsSurfacePoint(k->pu, k->pv, k->mu, k->Uu, k->mv, k->Uv, k->nu, k->nv, k->reseau, ua, v, a);
-            NurbsSurfacePoint(k->pu, k->pv, k->mu, k->Uu, k->mv, k->Uv, k->nu, k->nv, k->reseau, u, va, b);
-            float x[3], y[3];
-            Vect3Difference(p, a, x);
-            Vect3Difference(p, b, y);
-            if (ua < u + du)
-                for (float& c : x) c = -c;
-            Vect3Vectoriel(x, y, normale);
-            Vect3Normalise(normale);
+        if (!normale) {
+            NurbsSurfacePoint(k->pu, k->pv, k->mu, k->Uu, k->mv, k->Uv, k->nu, k->nv, k->reseau, u, v, p);
+            return;
         }
+        // The point, its two derivatives and the unit normal of the rational surface. The net
+        // holds rows along u, one a v: v is the first direction of the evaluator.
+        CacheBSpline cacheV, cacheU;
+        float dv[3], du[3];
+        EvalueSurfaceBSpline(3, 1, &cacheV, &cacheU, k->pv, k->pu, k->mv, k->mu, k->Uv, k->Uu, k->nv, k->reseau, v, u,
+                             p, dv, du, nullptr, nullptr, nullptr, normale);
+        // Its normal is dv x du: the surface's is du x dv.
+        for (int i = 0; i < 3; ++i) normale[i] = -normale[i];
         return;
     }
     case ENT_TABULEE: {

@@ -79,6 +79,20 @@ void ChampLibere(ChampFormulaire* champ)
 
 void ChampDeuxEntiers(NoyauAncien& k, int a, int b) { PoseDeuxEntiers(k, a, b); }
 
+int OuvreFormulaire(NoyauAncien& k, FormulaireOuvert& f, const char* titre, const char* aide)
+{
+    f.numero = AfficheFormulaire(k, titre, int(f.champs.size()), f.champs.data(), aide);
+    if (f.numero < 0) FermeFormulaire(k, f);
+    return f.numero;
+}
+
+void FermeFormulaire(NoyauAncien&, FormulaireOuvert& f)
+{
+    for (ChampFormulaire& c : f.champs) ChampLibere(&c);
+    f.champs.clear();
+    f.numero = -1;
+}
+
 int SaisitReel(NoyauAncien& k, float* v)
 {
     char valeur[32];

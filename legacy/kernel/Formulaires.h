@@ -43,6 +43,14 @@ struct ListeChoix {
     char invite[256] = {};
 };
 
+// A form kept open: the display answers its number, and the front end then sends the form's
+// events (a field changed, validated, cancelled) to the handler of its owner, which reads the
+// fields edited in place. Its number is -1 while it is closed.
+struct FormulaireOuvert {
+    int numero = -1;
+    std::vector<ChampFormulaire> champs;
+};
+
 // Texts are copied with their buffers' sizes: a label longer than 255 characters or a value
 // longer than 999 is cut there.
 void ChampCree(ChampFormulaire* champ, const char* libelle, const char* valeur, int largeur);
@@ -58,6 +66,12 @@ void SaisitDeuxReels(NoyauAncien& k);
 int ConfirmeEcrasement(NoyauAncien& k, char* chemin, size_t taille);
 int PoseQuestion(NoyauAncien& k, const char* detail);
 int ChoisitOptionAffichage(NoyauAncien& k, int* mode);
+
+// Shows a form kept open over its fields (made by the caller with ChampCree): its number, or
+// negative when it is not shown (its fields are then freed).
+int OuvreFormulaire(NoyauAncien& k, FormulaireOuvert& f, const char* titre, const char* aide);
+// Frees its fields; the number becomes -1.
+void FermeFormulaire(NoyauAncien& k, FormulaireOuvert& f);
 
 void FermeListeChoix(NoyauAncien& k);
 // The kernel's choice list filled with entries of their own texts (taille bytes each, cut);

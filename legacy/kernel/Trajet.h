@@ -54,6 +54,7 @@ struct TableEnregistrements {
     size_t capaciteInitiale = 1000000;
     size_t pas = 1000000;
     int erreur = 0;                        // -1 after a failed allocation
+    int affichages = 0;                    // the displays of the table counted
     std::map<int, IndexCanalTrajet> index; // by channel number
     int Nombre() const { return int(enregistrements.size()); }
 };

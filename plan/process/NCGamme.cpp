@@ -1,5 +1,7 @@
 #include "plan/process/NCGamme.h"
 
+#include <vector>
+
 #include "core/files/NCFileChapitre.h"
 #include "machine/model/NCObjetRevol.h"
 #include "machine/records/ListeRecords.h"
@@ -642,7 +644,15 @@ NCGammeSimulation* NCGamme::GetGammeSimulation() const
 
 void NCGamme::SetGammeSimulation(NCGammeSimulation* simulation)
 {
+    // The plan owns its elements: the simulation element it held (the one its file gave)
+    // goes with the replacement.
+    std::vector<NCGammeElement*> anciens;
+    for (const NCListeD<NCGammeElement*>* liste : {&m_liste, &m_seconde})
+        for (NCNoeudListeD<NCGammeElement*>* n = liste->GetPremier(); n; n = n->Suivant())
+            if (n->valeur && n->valeur->GetType() == NCGammeElement::TYPE_SIMULATION && n->valeur != simulation)
+                anciens.push_back(n->valeur);
     RetireTypeElements(NCGammeElement::TYPE_SIMULATION);
+    for (NCGammeElement* e : anciens) delete e;
     AjouteElement(simulation, false);
 }
 

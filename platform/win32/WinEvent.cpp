@@ -35,10 +35,10 @@ BOOL SetEvent(HANDLE h)
 {
     Evenement* e = Cast(h);
     if (!e) return FALSE;
-    {
-        std::lock_guard<std::mutex> garde(e->verrou);
-        e->signale = true;
-    }
+    // Notified under the lock: a waiter returns only once it is released, so it may close the
+    // event at once without the notification touching freed memory.
+    std::lock_guard<std::mutex> garde(e->verrou);
+    e->signale = true;
     if (e->manuel)
         e->condition.notify_all();
     else

@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(NCFenetreVariables, CWnd)
 
 BEGIN_MESSAGE_MAP(NCFenetreVariables, CWnd)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_SIZE()
 ON_MESSAGE(CListVariable::MSG_FIN_EDITION, OnFinEdition)
 ON_MESSAGE(CListVariable::MSG_DEPLIE, OnDeplie)
@@ -38,6 +39,12 @@ int NCFenetreVariables::OnCreate(LPCREATESTRUCT lpCreateStruct)
                          LVCFMT_LEFT, 200);
     AjouteLigneVide();
     return 0;
+}
+
+void NCFenetreVariables::OnDestroy()
+{
+    VideLignes();
+    CWnd::OnDestroy();
 }
 
 void NCFenetreVariables::OnSize(UINT nType, int cx, int cy)

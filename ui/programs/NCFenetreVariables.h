@@ -82,6 +82,8 @@ protected:
     virtual bool IsTriActif() const { return true; }
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    // The rows are freed while the list still holds them: it goes with the window.
+    void OnDestroy() override;
     void OnSize(UINT nType, int cx, int cy);
     LRESULT OnFinEdition(WPARAM wParam, LPARAM lParam);
     LRESULT OnDeplie(WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,8 @@
 // The developer program of the older decoder, run as its user runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -113,4 +115,45 @@ TEST(DevDecodeur, JournalEtBilanDeChaqueRun)
                              {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}})
                   .code,
               1);
+}
+
+TEST(DevDecodeur, DecoupeUnFichierDeProgrammes)
+{
+    const DossierTemporaire dossier;
+    std::filesystem::create_directory(dossier.Hote("memoire"));
+    std::ofstream(dossier.Hote("deux.nc")) << "%\nO1001\nN1 G0 X1.\nM30\n%\nO1002\nN1 G0 X2.\nM30\n%\n";
+    const ResultatProgramme r =
+        LanceProgramme(DEV_DECODEUR_PROGRAMME, {"--split", dossier.Hote("memoire"), dossier.Hote("deux.nc")},
+                       {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("programs written: 2, errors: 0"), std::string::npos) << r.sortie;
+    // One file a program, named after its number, in the folder asked for only.
+    std::vector<std::string> noms;
+    for (const auto& e : std::filesystem::directory_iterator(dossier.Hote("memoire")))
+        noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (std::vector<std::string>{"1001", "1002"}));
+    EXPECT_EQ(LitFichier(dossier.Hote("memoire/1002")), "%\nO1002\nN1 G0 X2.\nM30\n%\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Hote()), {}), 2);
+    // A folder or a file that is not there.
+    EXPECT_EQ(Lance({"--split", dossier.Hote("absent"), dossier.Hote("deux.nc")}).code, 1);
+    EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), dossier.Hote("absent.nc")}).code, 1);
+    EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), "--cl", "1", dossier.Hote("deux.nc")}).code, 64);
+}
+
+TEST(DevDecodeur, UnFichierClCoupeEtUneBouclePerdueSortentEnErreur)
+{
+    const DossierTemporaire dossier;
+    std::ifstream f(kEchantillons + "cl/essai-3.cl", std::ios::binary);
+    const std::string cl((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_GT(cl.size(), 40u);
+    std::ofstream(dossier.Hote("coupe.cl"), std::ios::binary) << cl.substr(0, cl.size() - 20);
+    const ResultatProgramme coupe = Lance({"--cl", "3", dossier.Hote("coupe.cl")}, &dossier);
+    EXPECT_EQ(coupe.code, 2) << coupe.sortie;
+    EXPECT_NE(coupe.sortie.find("The CL file ends inside a record"), std::string::npos) << coupe.sortie;
+    std::ofstream(dossier.Hote("fin.nc")) << "%\nO1\nG0 X0. Y0. Z0.\nEND1\nM30\n";
+    const ResultatProgramme fin = Lance({dossier.Hote("fin.nc")}, &dossier);
+    EXPECT_EQ(fin.code, 2) << fin.sortie;
+    EXPECT_NE(fin.sortie.find("line 4 END without an open loop: END1"), std::string::npos) << fin.sortie;
+    EXPECT_NE(fin.sortie.find("errors: 1"), std::string::npos) << fin.sortie;
 }

@@ -3,6 +3,7 @@
 // its delay, and the caller gets control back only once the run's thread has ended.
 #include "engines/simulation/tests/SimulationEssai.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -26,11 +27,13 @@ class CadreAction : public NCCadreSansFenetre {
 public:
     using NCCadreSansFenetre::NCCadreSansFenetre;
     std::function<void(int)> action; // the number of the position message
+    std::function<void(UINT)> vu;    // every message, as it is posted
     std::atomic<int> postes{0};
 
     void PosteMessage(UINT message, WPARAM w, LPARAM l) override
     {
         ++postes;
+        if (vu) vu(message);
         if (message == MSG_SIMU_POSITION && action) action(m_nPositions++);
         NCCadreSansFenetre::PosteMessage(message, w, l);
     }
@@ -68,22 +71,56 @@ TEST_F(SimulationSansFenetreTest, AnEngineThatFailsMidRunIsNoSimulatedPlan)
 
 TEST_F(SimulationSansFenetreTest, ARunThatKeepsAdvancingIsNotCutByItsDelay)
 {
-    // 1,500 blocks, each display step held 1 ms by the frame: the run takes longer than the
-    // delay, which only bounds how long it may go without reaching a further record.
+    // 1,500 blocks, each display step held by the frame: the run takes longer than its delay,
+    // which only bounds how long it may go without reaching a further record. A first run,
+    // not held, measures on this machine how long the run takes to reach its first record and
+    // the longest stretch between two or to its end (the delay is thrice that, at least 1 s),
+    // and the most display steps in such a stretch (held together, they take half the delay), so the
+    // verdict does not depend on the machine's speed.
     std::string programme = "N10 G21 G90 G17 G94\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X0 Y0 Z5\nN50 G1 Z-1 F200\n";
     for (int i = 0; i < 1500; ++i)
         programme += "X" + std::to_string(i % 40) + " Y" + std::to_string(i % 2) + " F2000\n";
     programme += "G0 Z50\nM5\nM30\n";
     PlanUnProgramme("long.iso", programme);
+    using Horloge = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    milliseconds ecart{0};
+    int etapes = 0, entre = 0, entreMax = 0;
+    {
+        NCGammeSelection& g = PrepareGamme("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+        CadreAction cadre(&g);
+        Horloge::time_point avant = Horloge::now();
+        cadre.vu = [&](UINT message) {
+            // A further record, or the end of the run.
+            if (message != MSG_SIMU_PROGRES_POSITION && message != MSG_SIMU_FIN) return;
+            const Horloge::time_point maintenant = Horloge::now();
+            ecart = std::max(ecart, std::chrono::duration_cast<milliseconds>(maintenant - avant));
+            avant = maintenant;
+            entreMax = std::max(entreMax, entre);
+            entre = 0;
+        };
+        cadre.action = [&](int) {
+            ++etapes;
+            ++entre;
+        };
+        BilanSimulation bilan;
+        ASSERT_TRUE(SimuleSansFenetre(g, cadre, ReglagesSimulationSansFenetre(), bilan)) << bilan.erreur.c_str();
+    }
+    entreMax = std::max(entreMax, 1);
+    ASSERT_GE(etapes, 4 * entreMax);
+    const milliseconds delai = std::max(milliseconds(1000), 3 * ecart);
+    // The same plan again from its start.
     NCGammeSelection& g = PrepareGamme("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
     CadreAction cadre(&g);
-    cadre.action = [](int) { std::this_thread::sleep_for(1ms); };
+    // Twice the delay over the whole run: at most half of it between two records.
+    const auto pause = std::chrono::duration_cast<std::chrono::microseconds>(2 * delai) / etapes;
+    cadre.action = [pause](int) { std::this_thread::sleep_for(pause); };
     ReglagesSimulationSansFenetre reglages;
-    reglages.delai = 1000;
-    const auto debut = std::chrono::steady_clock::now();
+    reglages.delai = DWORD(delai.count());
+    const Horloge::time_point debut = Horloge::now();
     BilanSimulation bilan;
     EXPECT_TRUE(SimuleSansFenetre(g, cadre, reglages, bilan)) << bilan.erreur.c_str();
-    EXPECT_GT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(reglages.delai));
+    EXPECT_GT(Horloge::now() - debut, delai);
     EXPECT_GT(bilan.volume, 0.0);
 }
 

@@ -430,6 +430,7 @@ struct Cycles : Commandes {
         c.entree = entree;
         c.valeurR = 2.0f;
         c.profondeur = -10.0f;
+        c.profondeurDonnee = 1;
         for (int i = 0; i < 9; ++i) c.axesDepart[i] = In().axes[1 + i];
     }
     // The tool records of the path as (mode, z) at each x.

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "legacy/decoder/tests/NoyauDonnees.h"
+#include "legacy/decoder/tests/BandesEssai.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/RunDecodeur.h"
 #include "legacy/decoder/VariablesControleur.h"
@@ -22,68 +22,7 @@
 
 namespace {
 
-struct Fin {
-    float x, y, z;
-};
-
-struct Bandes : testing::Test {
-    NoyauDonnees donnees;
-    NoyauAncien k;
-    DossierTemporaire dossier;
-    ResultatDecodage r;
-    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
-    void TearDown() override { FermeNoyau(k); }
-    std::string Ecrit(const std::string& nom, const std::string& texte)
-    {
-        std::ofstream(dossier.Hote(nom), std::ios::binary) << texte;
-        return dossier.Hote(nom);
-    }
-    // The sample configuration of the installation, then lines of the test's own.
-    void Configure(const char* echantillon, const std::string& suite = "")
-    {
-        std::ifstream f(std::string(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/") + echantillon);
-        std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        ASSERT_FALSE(texte.empty()) << echantillon;
-        ASSERT_EQ(ChargeConfigurationDecodeur(k, Ecrit("controleur.cfg", texte + suite)), 0);
-    }
-    // The end point of each block's move, in the order of the tape.
-    std::vector<Fin> Decode(const std::string& bande, long limite = 1000)
-    {
-        return DecodeFichier(Ecrit("bande.nc", bande), limite);
-    }
-    std::vector<Fin> DecodeFichier(const std::string& chemin, long limite = 1000)
-    {
-        r = DecodeBandeComplete(k, chemin, limite);
-        std::vector<Fin> fins;
-        const auto& e = k.trajet.enregistrements;
-        for (size_t i = 0; i < e.size(); ++i) {
-            if (e[i].genre != 2) continue;
-            bool dernier = true;
-            for (size_t j = i + 1; j < e.size(); ++j)
-                if (e[j].genre == 2) {
-                    dernier = e[j].bloc != e[i].bloc;
-                    break;
-                }
-            if (dernier) fins.push_back({e[i].valeurs[0], e[i].valeurs[1], e[i].valeurs[2]});
-        }
-        return fins;
-    }
-    std::string Rapport() const
-    {
-        std::string t;
-        for (const std::string& l : r.rapport) t += l + "\n";
-        return t;
-    }
-    void Verifie(const std::vector<Fin>& obtenues, const std::vector<Fin>& attendues)
-    {
-        ASSERT_EQ(obtenues.size(), attendues.size()) << Rapport();
-        for (size_t i = 0; i < attendues.size(); ++i) {
-            EXPECT_NEAR(obtenues[i].x, attendues[i].x, 1e-3) << "move " << i << "\n" << Rapport();
-            EXPECT_NEAR(obtenues[i].y, attendues[i].y, 1e-3) << "move " << i;
-            EXPECT_NEAR(obtenues[i].z, attendues[i].z, 1e-3) << "move " << i;
-        }
-    }
-};
+using Bandes = BandesEssai;
 
 } // namespace
 

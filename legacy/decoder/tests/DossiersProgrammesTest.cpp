@@ -198,6 +198,14 @@ TEST_F(Dossiers, NomsPrefixesEtLignesLongues)
     Decoupe("%7\n" + longue);
     EXPECT_EQ(Ecrits(), (std::vector<std::string>{"P7.iso"}));
     EXPECT_EQ(dossier.Lit("memoire/P7.iso"), "%7\n" + longue);
+    // A name that would leave the memory folder is refused like a file that cannot be
+    // written; the program after it still is.
+    std::filesystem::remove(dossier.Hote("memoire/P7.iso"));
+    Dec(k).tr.prefixeProgramme = "../P", Dec(k).tr.suffixeProgramme = "";
+    Decoupe("%8\nN1 X1\n");
+    EXPECT_TRUE(Ecrits().empty());
+    EXPECT_FALSE(std::filesystem::exists(dossier.Hote("P8")));
+    EXPECT_NE(Dec(k).rapport.back().find("../P8"), std::string::npos) << Dec(k).rapport.back();
 }
 
 TEST_F(Dossiers, ProgrammesConfirmesUnAUn)

@@ -266,3 +266,22 @@ TEST_F(CasCl, UnEnregistrementDeFinDUnAutreSousTypeEstPasseAvecSonCorps)
         EXPECT_EQ(r.iso, (std::vector<std::string>{"N1G1X10Y0Z0"})) << "layout " << disposition;
     }
 }
+
+TEST_F(CasCl, UnFichierCoupeDansUnEnregistrementEstUneErreur)
+{
+    const std::vector<Enregistrement> p = {
+        {5000, 3, {V(0), V(0), V(0)}}, {5000, 5, {V(10), V(0), V(0)}}, {5000, 5, {V(20), V(0), V(0)}}, {14000, 0, {}}};
+    for (int d = 1; d <= 5; ++d) {
+        SCOPED_TRACE(d);
+        const std::string entier = ecrivain_cl::Ecrit(p, d);
+        // Cut in the middle of the last record: its header announces more than is left.
+        const std::string coupe = entier.substr(0, entier.size() - 6);
+        Dec(k).rapport.clear();
+        const ResultatCl r1 = ExecuteClComplet(k, Ecrit("coupe.cl", coupe), d, "", false);
+        EXPECT_GE(r1.erreurs, 1);
+        EXPECT_NE(Lignes(r1.rapport).find("The CL file ends inside a record"), std::string::npos) << Lignes(r1.rapport);
+        // The whole file ends cleanly.
+        const ResultatCl r2 = ExecuteClComplet(k, Ecrit("entier.cl", entier), d, "", false);
+        EXPECT_EQ(r2.erreurs, 0) << Lignes(r2.rapport);
+    }
+}

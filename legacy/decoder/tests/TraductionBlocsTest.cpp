@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "legacy/decoder/tests/NoyauDonnees.h"
+#include "legacy/decoder/tests/BandesEssai.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/FonctionsParametres.h"
@@ -22,27 +22,13 @@ namespace {
 
 using Points = std::vector<std::vector<float>>;
 
-struct TapesTraduites : testing::Test {
-    NoyauDonnees donnees;
-    NoyauAncien k;
-    DossierTemporaire dossier;
-    ResultatDecodage r;
-    void SetUp() override { ASSERT_EQ(donnees.Ouvre(k), 0); }
-    void TearDown() override { FermeNoyau(k); }
-    std::string Ecrit(const std::string& nom, const std::string& texte)
-    {
-        std::ofstream(dossier.Hote(nom), std::ios::binary) << texte;
-        return dossier.Hote(nom);
-    }
+struct TapesTraduites : BandesEssai {
     // A configuration of the installation (FANUC by default), then the test's own lines.
     void Configure(const std::string& suite = "", const std::string& echantillon = "fanuc.cfg")
     {
-        std::ifstream f(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/" + echantillon);
-        const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        ASSERT_FALSE(texte.empty()) << echantillon;
-        ASSERT_EQ(ChargeConfigurationDecodeur(k, Ecrit("controleur.cfg", texte + suite)), 0);
+        BandesEssai::Configure(echantillon, suite);
     }
-    void Decode(const std::string& bande) { r = DecodeBandeComplete(k, Ecrit("bande.nc", bande), 1000); }
+    void Decode(const std::string& bande) { BandesEssai::Decode(bande); }
     // Every tool-position record, with the offset record in force added (compensated paths).
     Points Trajet(bool avecDecalage, int seulementCode = -1)
     {
@@ -77,12 +63,6 @@ struct TapesTraduites : testing::Test {
         k.outils.nombre = 1;
         OutilAncien& o = k.outils.outils[0];
         o.numero = 1, o.genre = 1, o.rayon = 5.0f;
-    }
-    std::string Rapport() const
-    {
-        std::string t;
-        for (const std::string& l : r.rapport) t += l + "\n";
-        return t;
     }
     void Verifie(const Points& obtenu, const Points& attendu)
     {

@@ -222,3 +222,28 @@ TEST(FacettesSurfaces, ReparationDesBoucles)
     s.boucles = {{{0, 0, 1, 0}, {5, 5, 6, 6}}};
     EXPECT_EQ(ContoursRepare(s, 0), 1);
 }
+
+TEST(Echantillonnage, NormaleDUneSurfaceNurbsRationnelle)
+{
+    // The quarter cylinder of radius 10, 50 high: at every (u, v) the unit normal is radial
+    // (u turns from X to Y, v rises along Z: du x dv points outwards).
+    QuartCercle q;
+    float Uv[4] = {0, 0, 1, 1};
+    float reseau[24];
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            std::copy(q.P + 4 * c, q.P + 4 * c + 4, reseau + 4 * (3 * r + c));
+            reseau[4 * (3 * r + c) + 2] = 50.0f * float(r);
+        }
+    const SurfaceNurbs s{2, 1, 6, 4, 3, 2, 0.0f, 0.0f, 1.0f, 1.0f, q.U, Uv, reseau};
+    for (const float u : {0.0f, 0.3f, 0.5f, 0.9f})
+        for (const float v : {0.0f, 0.4f, 1.0f}) {
+            float p[3], n[3];
+            SurfacePoint(ENT_SURFACE_NURBS, &s, u, v, p, n);
+            EXPECT_NEAR(std::hypot(p[0], p[1]), 10.0f, 1e-4f) << u << " " << v;
+            EXPECT_NEAR(p[2], 50.0f * v, 1e-4f);
+            EXPECT_NEAR(n[0], p[0] / 10.0f, 1e-4f) << u << " " << v;
+            EXPECT_NEAR(n[1], p[1] / 10.0f, 1e-4f) << u << " " << v;
+            EXPECT_NEAR(n[2], 0.0f, 1e-5f);
+        }
+}

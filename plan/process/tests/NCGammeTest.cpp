@@ -319,6 +319,29 @@ TEST(NCGamme, ClearingKeepsMainProgramsWhichThePlanNeverDeletes)
     EXPECT_FALSE(detruit);
 }
 
+TEST(NCGamme, ReplacingTheSimulationElementFreesTheOneThePlanHeld)
+{
+    struct Simulation : NCGammeSimulation {
+        explicit Simulation(int& detruits) : m_detruits(detruits) {}
+        ~Simulation() override { ++m_detruits; }
+        int& m_detruits;
+    };
+    int detruits = 0;
+    {
+        NCGamme gamme;
+        auto* lue = new Simulation(detruits);
+        gamme.AjouteElement(lue);
+        auto* nouvelle = new Simulation(detruits);
+        gamme.SetGammeSimulation(nouvelle);
+        EXPECT_EQ(detruits, 1);
+        EXPECT_EQ(gamme.GetGammeSimulation(), nouvelle);
+        gamme.SetGammeSimulation(nouvelle); // the same element again stays
+        EXPECT_EQ(detruits, 1);
+        EXPECT_EQ(gamme.GetNbElements(E::TYPE_SIMULATION), 1);
+    }
+    EXPECT_EQ(detruits, 2);
+}
+
 TEST(NCGamme, TheCurrentPlanSetsUpStatesFromItsMachineElements)
 {
     {

@@ -1,0 +1,151 @@
+// Tapes that the decoder used to get wrong or pass over in silence: a programmed rotation, a
+// cycle without its depth, the return level of a new cycle, loops and brackets that do not
+// close, jumps to nowhere; each fault an error of the run, reported with its line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "legacy/decoder/Bandes.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/tests/BandesEssai.h"
+#include "legacy/kernel/MessagesNoyau.h"
+
+namespace {
+
+using Fautes = BandesEssai;
+
+} // namespace
+
+TEST_F(Fautes, LaRotationProgrammeeTourneUneSeuleFois)
+{
+    Configure("fanuc.cfg");
+    // G68 about the origin: (10, 0) turned by R degrees; G69 puts the frame back.
+    const struct {
+        const char* angle;
+        Fin tournee;
+    } cas[] = {{"15.", {9.6593f, 2.5882f, 5}}, {"30.", {8.6603f, 5, 5}}, {"90.", {0, 10, 5}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.angle);
+        VideTableEnregistrements(k);
+        Verifie(Decode(std::string("%\nO1\nG90 G0 X0. Y0. Z5.\nG68 X0. Y0. R") + c.angle +
+                       "\nG1 X10. Y0. F100.\nG69\nG1 X10. Y0.\nM30\n"),
+                {{0, 0, 5}, c.tournee, {10, 0, 5}});
+    }
+    // An arc under the rotation: the half circle from (0, 0) about (5, 0) to (10, 0), turned a
+    // quarter, ends at (0, 10) about (0, 5), its centre offsets turned with it.
+    VideTableEnregistrements(k);
+    Verifie(Decode("%\nO1\nG90 G0 X0. Y0. Z5.\nG68 X0. Y0. R90.\nG3 X10. Y0. I5. J0. F100.\nG69\nM30\n"),
+            {{0, 0, 5}, {0, 10, 5}});
+    EXPECT_FALSE(Signale("Impossible arc")) << Rapport();
+    for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
+        if (e.genre != ENR_MOUVEMENT || e.bloc != 5) continue;
+        EXPECT_NEAR(std::hypot(e.valeurs[0], e.valeurs[1] - 5.0f), 5.0f, 1e-3f) << e.valeurs[0] << " " << e.valeurs[1];
+    }
+}
+
+TEST_F(Fautes, UnCycleSansSaProfondeurEstRefuse)
+{
+    // FANUC: the cycle axis word is the bottom; without it the cycle drills nothing, the tool
+    // goes over the point at its level and the run counts an error naming the word.
+    Configure("fanuc.cfg");
+    Verifie(Decode("%\nO1\nG0 X0. Y0. Z20.\nG81 G98 X10. Y10. R2. F100.\nG80\nM30\n"), {{0, 0, 20}, {10, 10, 20}});
+    EXPECT_EQ(r.erreurs, 1) << Rapport();
+    EXPECT_TRUE(Signale("line 4 Canned cycle without its depth word: Z")) << Rapport();
+    // NUM760: the point's level is the bottom; a first cycle block without it is refused too.
+    VideTableEnregistrements(k);
+    Configure("num760.cfg");
+    Verifie(Decode("%10\nN10 G0 X0 Y0 Z20\nN20 G81 X10 Y10 ER2 F100\nN30 G80\nN40 M2\n"), {{0, 0, 20}, {10, 10, 20}});
+    EXPECT_EQ(r.erreurs, 1) << Rapport();
+    EXPECT_TRUE(Signale("N20 Canned cycle without its depth word: Z")) << Rapport();
+}
+
+TEST_F(Fautes, UnNouveauCycleRevientAuPlanR)
+{
+    // After G99, a G98 cycle and G80, a cycle without G98 of its own returns to its R plane;
+    // a G98 of the cycle's block holds wherever it stands in it.
+    Configure("fanuc.cfg");
+    Decode("%\nO1\nG0 X0. Y0. Z20.\nG99\nG81 G98 X10. Y10. Z-5. R2. F100.\nG80\nG85 X60. Y10. Z-8. R3. F150.\nG80\n"
+           "G98 G85 X80. Y10. Z-8. R3.\nG80\nM30\n");
+    EXPECT_EQ(r.erreurs, 0) << Rapport();
+    // The level of a block's last record, where its hole's return left the tool.
+    const auto& e = k.trajet.enregistrements;
+    auto Dernier = [&](int bloc) {
+        float z = -1000.0f;
+        for (const EnregistrementTrajet& x : e)
+            if (x.genre == ENR_MOUVEMENT && x.bloc == bloc) z = x.valeurs[2];
+        return z;
+    };
+    EXPECT_NEAR(Dernier(5), 20.0f, 1e-3f); // G98: back to the start level
+    EXPECT_NEAR(Dernier(7), 3.0f, 1e-3f);  // no G98 of its own: back to R
+    EXPECT_NEAR(Dernier(9), 20.0f, 1e-3f); // G98 before G85
+}
+
+TEST_F(Fautes, BouclesEtCrochetsQuiNeFermentPas)
+{
+    Configure("fanuc.cfg");
+    const struct {
+        const char* bande;
+        const char* signale; // the report line of the error, with its line
+        std::vector<Fin> fins;
+    } cas[] = {
+        // END without a loop: reported, the reading goes on after it.
+        {"%\nO1\nG0 X0. Y0. Z0.\nEND1\nG1 X5. F100.\nM30\n",
+         "line 4 END without an open loop: END1",
+         {{0, 0, 0}, {5, 0, 0}}},
+        // END2 closes no loop while DO1 is open: the body runs once, the loop stays open and is
+        // reported at the end of the tape too.
+        {"%\nO1\nG0 X0. Y0. Z0.\n#1=1.\nWHILE [#1 LT 3.] DO1\nG1 X#1 F100.\n#1=#1+1.\nEND2\nG0 Z5.\n",
+         "line 8 END does not close the open loop: END2 (DO1 line 5)",
+         {{0, 0, 0}, {1, 0, 0}, {1, 0, 5}}},
+        // A jump to no block: the run stops there.
+        {"%\nO1\nG0 X0. Y0. Z0.\nGOTO 99\nG0 X50.\nM30\n",
+         "line 4 Sequence number, label or marker not found: N99",
+         {{0, 0, 0}}},
+        // A bracket that is not closed takes none of the words after it.
+        {"%\nO1\nG0 X0. Y0. Z0.\nG1 X[1+2 Y5. F100.\nM30\n",
+         "line 4 Bracket not closed: [1+2 Y5. F100.",
+         {{0, 0, 0}, {3, 5, 0}}},
+        // A loop still open at the end of the tape.
+        {"%\nO1\nG0 X0. Y0. Z0.\n#1=0\nWHILE [#1 LT 3.] DO1\nG1 X1. F100.\n",
+         "Loop not closed by the end of its program: DO1 (line 5)",
+         {{0, 0, 0}, {1, 0, 0}}},
+        // A false test whose END is missing.
+        {"%\nO1\nG0 X0. Y0. Z0.\n#1=5.\nWHILE [#1 LT 3.] DO1\nG1 X1. F100.\n",
+         "line 5 The end of the IF or the loop is not found: END1",
+         {{0, 0, 0}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bande);
+        VideTableEnregistrements(k);
+        Verifie(Decode(c.bande), c.fins);
+        EXPECT_TRUE(Signale(c.signale)) << Rapport();
+        EXPECT_EQ(r.erreurs, c.fins.size() == 3 ? 2 : 1) << Rapport();
+    }
+}
+
+TEST_F(Fautes, UnBlocSansNumeroEstDesigneParSaLigne)
+{
+    Configure("fanuc.cfg");
+    Decode("%\nO1\nN10 G0 X0. Y0. Z0.\nG1 X[1+ F100.\nN30 G1 X[2+ F100.\n");
+    EXPECT_TRUE(Signale("[1] line 4 Bracket not closed")) << Rapport();
+    EXPECT_TRUE(Signale("[1] N30 Bracket not closed")) << Rapport();
+    EXPECT_FALSE(Signale("N-1")) << Rapport();
+}
+
+TEST_F(Fautes, LesTextesDesSectionsSuiventLeursRoles)
+{
+    // A section whose last number comes before its first: message 411; the texts of 411 and
+    // 412 are those of their roles.
+    Configure("fanuc.cfg");
+    Ecrit("bande.nc", "%\nO1\nN10 G0 X0.\nN20 G0 X5.\nM30\n");
+    ASSERT_EQ(OuvreBande(k, dossier.Hote("bande.nc").c_str(), 0), 0);
+    Dec(k).rapport.clear();
+    EXPECT_EQ(ExtraitSection(k, 0, 20, 10), 0);
+    FermeBandes(k);
+    std::string rapport;
+    for (const std::string& l : Dec(k).rapport) rapport += l + "\n";
+    EXPECT_NE(rapport.find("The section ends before it starts"), std::string::npos) << rapport;
+    EXPECT_STREQ(TexteMsgMenu(k, MNU_SECTION_NON_ECRITE), "The section file is not written");
+}
