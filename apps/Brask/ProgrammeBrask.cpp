@@ -74,6 +74,7 @@ int LitArgumentsBrask(int argc, char** argv, OptionsBrask& options)
         std::printf("\nusage :   BRASK filename [tolerance]\n\n");
         return 1;
     }
+    if (options.sortie.empty()) options.sortie = SortieParDefaut();
     return 0;
 }
 
@@ -114,11 +115,12 @@ int ExecuteBrask(int argc, char** argv)
     }
     RunBrask run;
     run.tolerance = options.tolerance;
-    if (options.trace) run.trace = WinFopen("c:\\temp\\debug.txt", "wt");
+    // The trace beside the decoders' own files, never through a link.
+    if (options.trace) run.trace = OuvreSortie(CheminDecodeur("debug.txt"));
     lecteur.trace = run.trace;
     lecteur.XmtReadNodes();
 
-    FILE* sortie = WinFopen(options.sortie.c_str(), "wb");
+    FILE* sortie = OuvreSortie(options.sortie);
     if (!sortie) {
         std::fprintf(stderr, "Cannot write file '%s'\n", options.sortie.c_str());
         if (run.trace) std::fclose(run.trace);

@@ -5,7 +5,7 @@
 
 struct OptionsBrask {
     std::string fichier;
-    std::string sortie = "/tmp/interfac";
+    std::string sortie; // none given: the decoders' default output
     double tolerance = 0.001;
     bool trace = false;
 };

@@ -66,7 +66,7 @@ int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
             if (options.trace) std::printf("\nTolerance definie : %2.4f\n", options.tolerance);
         }
     }
-    if (options.sortie.empty()) options.sortie = SortieParDefaut("/tmp");
+    if (options.sortie.empty()) options.sortie = SortieParDefaut();
     return 0;
 }
 
@@ -113,7 +113,7 @@ int ExecuteDexmar(int argc, char** argv)
         std::printf("Chemin incomplet ou mauvais nom de fichier. \n");
         return 2;
     }
-    FILE* sortie = WinFopen(options.sortie.c_str(), "wb");
+    FILE* sortie = OuvreSortie(options.sortie);
     if (!sortie) {
         std::fclose(entree);
         RendInscriptible(options.sortie);

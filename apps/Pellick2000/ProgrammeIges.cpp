@@ -80,7 +80,7 @@ int ExecutePellick2000(int argc, char** argv)
     OptionsIges options;
     if (const int code = LitArgumentsIges(argc, argv, options)) return code;
     if (options.trace) std::printf("mode DEBUG demande ...\n");
-    if (options.sortie.empty()) options.sortie = SortieParDefaut("\\tmp");
+    if (options.sortie.empty()) options.sortie = SortieParDefaut();
     if (options.trace) std::printf("Tolerance definie : %2.4f\n", options.tolerance);
 
     FILE* entree = WinFopen(options.fichier.c_str(), "r");
@@ -88,7 +88,7 @@ int ExecutePellick2000(int argc, char** argv)
         std::printf("Cannot read file '%s'\n", options.fichier.c_str());
         return 2;
     }
-    FILE* sortie = WinFopen(options.sortie.c_str(), "wb");
+    FILE* sortie = OuvreSortie(options.sortie);
     if (!sortie) {
         std::fclose(entree);
         std::printf("Cannot write file '%s'\n", options.sortie.c_str());

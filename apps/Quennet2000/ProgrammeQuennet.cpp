@@ -56,7 +56,7 @@ int ExecuteQuennet2000(int argc, char** argv)
     OptionsQuennet options;
     if (const int code = LitArgumentsQuennet(argc, argv, options)) return code;
     const bool trace = options.trace != 0;
-    if (options.sortie.empty()) options.sortie = SortieParDefaut("/tmp");
+    if (options.sortie.empty()) options.sortie = SortieParDefaut();
     if (trace) {
         std::printf("Quennet:  mode DEBUG demande ...\n");
         std::printf("Quennet:  Tolerance definie : %2.4f\n\n", options.tolerance);
@@ -67,7 +67,7 @@ int ExecuteQuennet2000(int argc, char** argv)
         if (trace) std::printf("Quennet:  Sortie sur erreur de lecture du fichier piece !!!\n");
         return 2;
     }
-    FILE* sortie = options.sortie.size() <= kLongueurSortieMax ? WinFopen(options.sortie.c_str(), "wb") : nullptr;
+    FILE* sortie = options.sortie.size() <= kLongueurSortieMax ? OuvreSortie(options.sortie) : nullptr;
     if (!sortie) {
         if (trace) std::printf("Quennet:  Sortie sur erreur d'ouverture du fichier de sortie !!!\n");
         return 3;

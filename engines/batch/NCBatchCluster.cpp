@@ -27,6 +27,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
+#include "services/users/DossiersUtilisateur.h"
 #include "services/users/ListeUsers.h"
 
 using namespace FichiersBatch;
@@ -451,7 +452,9 @@ void NCBatchCluster::Rassemble(const std::vector<Tache>& taches, const std::stri
         NCLanceurBatch::ResultatPlan r;
         r.utilisateur = t.utilisateur;
         r.plan = t.plan;
-        r.chemin = u->GetCheminComplet(REPERTOIRE_GAMMES, t.plan);
+        // A plan outside the user's folders was refused by its task; its files bear its leaf.
+        if (!ResoudDansRepertoiresUtilisateur(*u, REPERTOIRE_GAMMES, t.plan, r.chemin))
+            r.chemin = u->GetCheminComplet(REPERTOIRE_GAMMES, NomFichierDuChemin(t.plan));
         const fs::path ici = fs::path(dossier) / std::to_string(t.numero);
         const CString sortie = GetCheminSortieBatch(r.chemin);
         const CString racine = sortie.Left(sortie.GetLength() - 4);

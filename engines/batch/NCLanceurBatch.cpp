@@ -39,6 +39,7 @@
 #include "platform/vfw/JpegMemoire.h"
 #include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
+#include "platform/win32/TexteAffiche.h"
 #include "platform/win32/WinFile.h"
 #include "scene/films/NCCompressor.h"
 #include "scene/films/NCEnregistrementFilm.h"
@@ -49,6 +50,7 @@
 #include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/users/CUser.h"
+#include "services/users/DossiersUtilisateur.h"
 #include "services/users/ListeUsers.h"
 
 using namespace FichiersBatch;
@@ -435,11 +437,19 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
     ResultatPlan resultat;
     resultat.utilisateur = utilisateur.GetNom();
     resultat.plan = nom;
-    resultat.chemin = utilisateur.GetCheminComplet(REPERTOIRE_GAMMES, nom);
+    // A user's batch runs that user's plans only: a name leading out of his folders is that
+    // plan's failure, its files filed under its own name in his batch folder.
+    const bool dedans = ResoudDansRepertoiresUtilisateur(utilisateur, REPERTOIRE_GAMMES, nom, resultat.chemin);
+    if (!dedans) resultat.chemin = utilisateur.GetCheminComplet(REPERTOIRE_GAMMES, NomFichierDuChemin(nom));
     if (m_reglages.sortie) std::fprintf(m_reglages.sortie, "plan %s\n", Hote(resultat.chemin).c_str());
     if (m_reglages.progression) m_reglages.progression(resultat.utilisateur, nom, m_resultats.size());
     const CString base = GetCheminSortieBatch(resultat.chemin);
     VideTemporairesPlan(base);
+    if (!dedans) {
+        resultat.erreur = "the plan lies outside the user's folders: " + TexteAffiche(nom);
+        ClasseResultat(resultat);
+        return;
+    }
 
     EcouteGamme ecoute;
     auto gamme = std::make_unique<NCGammeSelection>();
@@ -657,6 +667,7 @@ void NCLanceurBatch::Restaure(CUser* utilisateur, NCGammeSelection* gamme)
     SetGammeCourante(gamme);
     if (!gamme) return;
     const CString fichier = gamme->GetNomFichier();
+    if (m_reglages.vide) m_reglages.vide(*gamme);
     gamme->Vide();
     const bool relue = !fichier.IsEmpty() && Existe(fichier) && gamme->Charge(fichier) == 0;
     if (m_reglages.recharge) {

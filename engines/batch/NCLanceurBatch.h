@@ -51,6 +51,9 @@ public:
         std::function<void(const CString& utilisateur, const CString& plan, size_t rang)> progression;
         // The windows' message pump, let through again and again while a plan is simulated.
         std::function<void()> pompe;
+        // Told at the end before the document's plan is emptied to be read again: the windows
+        // that show its elements let go of them.
+        std::function<void(NCGammeSelection&)> vide;
         // The reload of the document's plan at the end, after its file was read again (none:
         // its elements are loaded and the plan recalculated here).
         std::function<void(NCGammeSelection&)> recharge;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
@@ -75,6 +76,10 @@ void AnnonceEntite(NoyauAncien& k, int i)
     char t[200];
     std::snprintf(t, sizeof t, "%s (%d)", e.nom.c_str(), e.genre);
     k.apt.annonces.push_back(t);
+    // The entity is shown as a display item of the trace: a point, a line, an arc (centre,
+    // radius, start and end angles), a pole curve or surface (their counts, then the poles)
+    // or a frame, its data as the entity holds them.
+    if (e.genre >= 1 && e.genre <= 6) TraceItem(k, AjouteItemAffichage(k, e.nom.c_str(), e.genre, e.donnees));
 }
 
 void DeclareArguments(NoyauAncien& k, std::initializer_list<std::pair<int, int>> slots)

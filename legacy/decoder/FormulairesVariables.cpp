@@ -126,12 +126,13 @@ int FormulaireSaisieVariable(NoyauAncien& k, int evenement)
     f.proprietaire = evenement;
     f.genre = genres[size_t(choix)];
     // The number and the value, both empty.
-    f.saisie.champs.resize(2);
     char libelle[300];
     std::snprintf(libelle, sizeof libelle,
                   " %s : ", NomGenreVariable(k, f.genre, 0, TexteMsgMenu(k, MNU_SAISIE_NUMERO)).c_str());
-    ChampCree(&f.saisie.champs[0], libelle, "", 15);
-    ChampCree(&f.saisie.champs[1], TexteMsgMenu(k, MNU_SAISIE_VALEUR), "", 15);
+    ChampFormulaire numero, valeur;
+    ChampCree(&numero, libelle, "", 15);
+    ChampCree(&valeur, TexteMsgMenu(k, MNU_SAISIE_VALEUR), "", 15);
+    f.saisie.champs = {numero, valeur};
     OuvreFormulaire(k, f.saisie, TitreDe(k, f.genre).c_str(), Libelles(f.genre).aide);
     return 0;
 }

@@ -16,9 +16,9 @@ constexpr float DEUX_PI = 6.2831855f;
 
 std::vector<ItemAffichage>& Items(NoyauAncien& k) { return Dec(k).items; }
 
-EnregistrementTrajet* NouvelEnregistrementTrace(NoyauAncien& k, int item, int genre, float valeur)
+EnregistrementTrace* NouvelEnregistrementTrace(NoyauAncien& k, int item, int genre, float valeur)
 {
-    EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, genre);
+    EnregistrementTrace* e = NouvelEnregistrementDecodeur(k, genre);
     if (!e) return nullptr;
     e->code = int16_t(item);
     e->sousGenre = uint8_t(Dec(k).lec.modeCanal);
@@ -28,7 +28,7 @@ EnregistrementTrajet* NouvelEnregistrementTrace(NoyauAncien& k, int item, int ge
 
 void Point(NoyauAncien& k, int item, int genre, float x, float y, float z)
 {
-    if (EnregistrementTrajet* e = NouvelEnregistrementTrace(k, item, genre, 0.0f)) {
+    if (EnregistrementTrace* e = NouvelEnregistrementTrace(k, item, genre, 0.0f)) {
         e->valeurs[0] = x;
         e->valeurs[1] = y;
         e->valeurs[2] = z;
@@ -40,7 +40,7 @@ int Genre(int i, int n) { return i == 0 ? 11 : (i == n ? 13 : 12); }
 int NombreCordes(NoyauAncien& k, float angle, float rayon)
 {
     const Lecture& l = Dec(k).lec;
-    int n = ArcNombrePas(angle, rayon, l.toleranceDessin, 10);
+    int n = NombrePasArc(angle, rayon, l.toleranceDessin, 10);
     if (n > l.cordesMax) n = l.cordesMax;
     return n < 1 ? 1 : n;
 }
@@ -106,7 +106,7 @@ void TracePoint(NoyauAncien& k, int i, const float* p) { Point(k, i, 10, p[0], p
 
 void TraceValeur(NoyauAncien& k, int i, float valeur, int numero, int genre, float marque)
 {
-    if (EnregistrementTrajet* e = NouvelEnregistrementTrace(k, i, 14, valeur)) {
+    if (EnregistrementTrace* e = NouvelEnregistrementTrace(k, i, 14, valeur)) {
         e->valeurs[0] = valeur;
         MotEntier(e, 1, numero);
         e->valeurs[2] = marque;
@@ -248,7 +248,7 @@ void TraceParametre(NoyauAncien& k, int i)
 
 void TraceMarque28(NoyauAncien& k, int i)
 {
-    if (EnregistrementTrajet* e = NouvelEnregistrementTrace(k, i, 28, float(Dec(k).lec.estampille))) (void)e;
+    if (EnregistrementTrace* e = NouvelEnregistrementTrace(k, i, 28, float(Dec(k).lec.estampille))) (void)e;
 }
 
 void DecritItem(NoyauAncien& k, std::string& texte, int r)
@@ -313,7 +313,7 @@ void ConstruitBoite(ZBMaillage& objet, const float* a, const float* b, int coule
 
 std::vector<float> PointsCercle(float rayon, float tolerance, int nombre)
 {
-    if (nombre == 0) nombre = ArcNombrePas(DEUX_PI, rayon, tolerance, 0);
+    if (nombre == 0) nombre = NombrePasArc(DEUX_PI, rayon, tolerance, 0);
     if (nombre < 2) nombre = 2;
     std::vector<float> p;
     p.reserve(size_t(2 * nombre));

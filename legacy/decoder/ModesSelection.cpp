@@ -15,6 +15,7 @@
 #include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/ServicesNoyau.h"
+#include "legacy/kernel/Trajet.h"
 #include "legacy/kernel/VueRaster.h"
 
 namespace {
@@ -38,10 +39,14 @@ struct Entrees {
     }
 };
 
-// The colour-strip choice of the raster view: a group index, negative when none.
-int ChoixBande(NoyauAncien& k, Entrees& e)
+// The colour strip of the first groups: the group chosen, negative when none is.
+int ChoixGroupe(NoyauAncien& k, int nombre)
 {
-    return AfficheChoix(k, TexteMsgMenu(k, MNU_MODE_SELECTION), int(e.entrees.size()), e.entrees.data(), nullptr);
+    const EtatSelection& s = k.selection;
+    std::vector<int> couleurs;
+    for (int i = 0; i < nombre && i < int(s.groupes.size()); ++i)
+        couleurs.push_back(OctetCouleur(k, s.groupes[size_t(i)]));
+    return ChoixMenu(k, int(couleurs.size()), couleurs.data());
 }
 
 // The form of a grid step (or two): 1 refused or cancelled.
@@ -391,11 +396,13 @@ int ListeCouleurs(NoyauAncien& k)
         if (!e.Ajoute(t, 0)) return 1;
     }
     AfficheMsg(k, 2, TXT_CHOIX_OUTIL_SELECTION);
+    // Each group chosen in the colour strip colours the tools chosen for it.
     for (int n = 0; n < 1000; ++n) {
-        const int g = ChoixBande(k, e);
+        const int g = ChoixGroupe(k, int(s.groupes.size()));
         if (g < 0 || size_t(g) >= s.groupes.size()) break;
         ColoreOutils(k, g);
     }
+    FermeMenu(k);
     CommandeEtat(k, 0, CommandeCherche(k, 3892));
     k.modeInteraction = 0;
     return 0;
@@ -446,12 +453,87 @@ int ListeGroupesCouleurs(NoyauAncien& k, int nombre)
         std::snprintf(t, sizeof t, "<B><C%x>**** %s %d ****", c, TexteMsgMenu(k, MNU_MODE_SELECTION), i + 1);
         if (!e.Ajoute(t, 0)) return 1;
     }
-    // The colour dialog of the system is not part of the kernel: a chosen group keeps its colour.
+    // Each group chosen in the colour strip has its colour edited in the system's dialog.
     for (int m = 0; m < 1000; ++m) {
-        const int g = ChoixBande(k, e);
+        const int g = ChoixGroupe(k, n);
         if (g < 0 || g >= n) break;
-        JournalFormat(k, "colour of group %d kept (display type %d)", g + 1, k.typeAffichage);
+        const size_t c = size_t(std::clamp(s.groupes[size_t(g)], 0, int(s.couleurs.size()) - 1));
+        unsigned couleur = s.couleurs[c];
+        if (ChoisitCouleur(k, &couleur, k.typeAffichage) >= 0) s.couleurs[c] = couleur;
     }
+    FermeMenu(k);
     ChoisitMode(k, 0);
     return 0;
+}
+
+namespace {
+
+// The squared distance in pixels from a window point to a window segment.
+float DistanceSegment2(const int* a, const int* b, int x, int y)
+{
+    const float dx = float(b[0] - a[0]), dy = float(b[1] - a[1]);
+    const float l2 = dx * dx + dy * dy;
+    float t = l2 > 0.0f ? ((float(x) - float(a[0])) * dx + (float(y) - float(a[1])) * dy) / l2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float ex = float(a[0]) + t * dx - float(x), ey = float(a[1]) + t * dy - float(y);
+    return ex * ex + ey * ey;
+}
+
+// The move of the path nearest a window point (its record), its start and end kept; -1.
+int MouvementSousCurseur(NoyauAncien& k, int x, int y)
+{
+    const std::vector<EnregistrementTrajet>& t = k.trajet.enregistrements;
+    int choisi = -1, precedent = -1;
+    float meilleure = 10.0f * 10.0f;
+    for (int i = 0; i < int(t.size()); ++i) {
+        if (t[size_t(i)].genre != ENR_MOUVEMENT) continue;
+        if (precedent >= 0) {
+            int a[2], b[2];
+            ProjettePointVue(k, k.vue, t[size_t(precedent)].valeurs, a);
+            ProjettePointVue(k, k.vue, t[size_t(i)].valeurs, b);
+            const float d = DistanceSegment2(a, b, x, y);
+            if (d <= meilleure) {
+                meilleure = d;
+                choisi = i;
+                std::vector<float>& e = k.selection.extremites[i];
+                e.assign(t[size_t(precedent)].valeurs, t[size_t(precedent)].valeurs + 3);
+                e.insert(e.end(), t[size_t(i)].valeurs, t[size_t(i)].valeurs + 3);
+            }
+        }
+        precedent = i;
+    }
+    return choisi;
+}
+
+} // namespace
+
+int CliqueVue(NoyauAncien& k, int x, int y)
+{
+    EtatSelection& s = k.selection;
+    k.curseur[0] = x, k.curseur[1] = y;
+    const int curseur[2] = {x, y};
+    switch (k.modeInteraction) {
+    case 22: return s.pointTrouve = AccrocheGrille(k, curseur, s.pointChoisi);
+    case 8:
+    case 23: {
+        int a, b, p;
+        if (AxesVue(k, &a, &b, &p) != 0) return s.pointTrouve = 0;
+        float point[3] = {1e30f, 1e30f, 1e30f};
+        AccrocheGrilleVue(k, curseur, point);
+        s.pointTrouve = point[0] != 1e30f;
+        if (s.pointTrouve) std::memcpy(s.pointChoisi, point, sizeof point);
+        return s.pointTrouve;
+    }
+    case 3:
+    case 21:
+    case 24: {
+        const int m = MouvementSousCurseur(k, x, y);
+        if (m < 0) return 0;
+        s.chaine.push_back(m);
+        s.orientations.push_back(1);
+        if (s.chaine.size() >= 2) OrienteMaillon(k, int(s.chaine.size()) - 1);
+        return 1;
+    }
+    default: s.zoneChoisie = ZoneSousCurseur(k, &s.coteZone); return s.zoneChoisie >= 0;
+    }
 }

@@ -41,6 +41,10 @@ struct EtatSelection {
     int ensembles[9] = {};
     int ensembleCourant = 0;
     int entreeModeImage = 0;
+    // What the last click of the view gave: a snapped point, the zone and its side.
+    float pointChoisi[3] = {0, 0, 0};
+    int pointTrouve = 0;
+    int zoneChoisie = -1, coteZone = 0;
 };
 
 void ChoisitMode(NoyauAncien& k, int mode);
@@ -56,5 +60,11 @@ int ChoisitEnsemble(NoyauAncien& k);
 int ListeCouleurs(NoyauAncien& k);
 int ColoreOutils(NoyauAncien& k, int groupe);
 int ListeGroupesCouleurs(NoyauAncien& k, int nombre);
+// The view's click at a window point in the current interaction mode: the snaps on the grid
+// (mode 22) and on the axis view's grid (8, 23) give the picked point; the chain modes (3,
+// 21, 24) add the path move nearest the click (within 10 pixels) to the chain, oriented after
+// the one before it; otherwise the zone under the click and its side are taken. 1 when the
+// click picked something.
+int CliqueVue(NoyauAncien& k, int x, int y);
 // The point of space at depth 0 of a view that projects to a screen point.
 void EcranVersEspace(NoyauAncien& k, const struct VueRaster& vue, int x, int y, float* out);

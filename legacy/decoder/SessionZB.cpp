@@ -9,6 +9,7 @@
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/MessagesNoyau.h"
@@ -16,6 +17,8 @@
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/SectionsOutils.h"
 #include "legacy/kernel/VueRaster.h"
+#include "legacy/kernel/VuesNoyau.h"
+#include "legacy/kernel/Trajet.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "legacy/kernel/ParametresFichiers.h"
 #include "legacy/kernel/ServicesNoyau.h"
@@ -150,6 +153,41 @@ int RafraichitPicture(NoyauAncien& k)
     return ZBFilmFerme(k.zb, s.listeCourante);
 }
 
+int ChoisitListeAffichage(NoyauAncien& k)
+{
+    SessionZB& s = Session(k);
+    const std::vector<EnregistrementTrajet>& t = k.trajet.enregistrements;
+    const int i = k.etatTrajet.courant.indice;
+    if (i >= 0 && i < int(t.size())) {
+        const std::vector<int>& canaux = k.etatTrajet.numerosCanaux;
+        const auto c = std::find(canaux.begin(), canaux.end(), int(t[size_t(i)].canal));
+        if (c != canaux.end()) s.listeCourante = int(c - canaux.begin());
+    }
+    if (s.listeCourante != s.listeAffichee) {
+        k.etatTrajet.canalCourant = s.listeCourante;
+        s.listeAffichee = s.listeCourante;
+    }
+    return s.listeCourante;
+}
+
+int AffichePicture(NoyauAncien& k, int genre)
+{
+    SessionZB& s = Session(k);
+    int r = 0;
+    DessineEcransVue(k);
+    if (genre == 4 || genre == 8) {
+        if (k.zb.ZBFichierImage) r = ImageEntiere(k, genre, s.listeCourante);
+        RafraichitVue(k);
+    } else {
+        const int canal = k.etatTrajet.canalCourant;
+        k.etatTrajet.canalCourant = s.listeCourante;
+        DessineTrajet(k, 1, 1);
+        k.etatTrajet.canalCourant = canal;
+    }
+    s.affichagesEnAttente[0] = s.affichagesEnAttente[1] = 0;
+    return r;
+}
+
 int AvanceDebutSegment(NoyauAncien& k, float* premier, const float* dernier)
 {
     float d[3] = {dernier[0] - premier[0], dernier[1] - premier[1], dernier[2] - premier[2]};
@@ -203,5 +241,7 @@ int PrepareOutilZB(NoyauAncien& k, const EnregistrementTrajet& e)
         s.etendues[0] = std::max(s.etendues[0], p.r);
         s.etendues[1] = std::min(s.etendues[1], p.z), s.etendues[2] = std::max(s.etendues[2], p.z);
     }
+    const float corps[4] = {s.etendues[0], s.etendues[1], s.etendues[0], s.etendues[2]};
+    ConstruitCylindre(s.corpsOutil, corps, COULEUR_OUTIL, tolerance);
     return 0;
 }

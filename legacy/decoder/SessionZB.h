@@ -19,7 +19,9 @@ struct SessionZB {
     int modeEcran = 1; // 0: the multi-screen mode
     int affichage = 1; // the objects' displays are on
     int imageEnAttente = 0;
-    int listeCourante = 0; // the trace list of the current position
+    int listeCourante = 0;           // the trace list of the current position
+    int listeAffichee = -1;          // the trace list the display shows, -1 none yet
+    int affichagesEnAttente[2] = {}; // the pending display counters
     std::string nomBase = "ovn";
     std::string nomImage = "ovn"; // the current picture name, without its extension
     int ecransObjets[9] = {};     // the objects given a screen of their own
@@ -31,6 +33,7 @@ struct SessionZB {
     std::vector<ZBMaillage> listesOutils;
     int listeOutil = -1;
     float etendues[3] = {};
+    ZBMaillage corpsOutil; // the current tool's body of revolution over its extents
 };
 
 // The text of the current simulation kind (menu texts 546, 547, 549, 548, 1116 for kinds 1 to
@@ -65,6 +68,15 @@ int SauvePicture(NoyauAncien& k, int demande);
 // The pending picture finished (its end text, menu 552, appended to the kernel's log), then the
 // picture of the current list written as the film's last frame and the film closed. 0, 1.
 int RafraichitPicture(NoyauAncien& k);
+// The trace lists are the channels of the kernel's path table. The list of the current
+// position (the channel of the record at the kernel's cursor): when it is not the one shown,
+// the display switches to it. Its index.
+int ChoisitListeAffichage(NoyauAncien& k);
+// A picture of the current list: kinds 4 and 8 (a tool change, the steps after M functions)
+// draw the object screens into the view and write the picture into the open film as a frame
+// of that kind; other kinds draw the current list's path (its points and arrows) over the
+// screens. Both clear the pending display counters. 0, or the film's error.
+int AffichePicture(NoyauAncien& k, int genre);
 // Moves the first point three session tolerances towards the last: 1; 0 when the points are
 // closer than 0.001 (nothing moves).
 int AvanceDebutSegment(NoyauAncien& k, float* premier, const float* dernier);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engines/zbuffer/kernel/CRasView.h"
+#include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/CommandesSlots.h"
 #include "legacy/kernel/EcransNoyau.h"
@@ -97,7 +98,7 @@ int ObjetBoite(NoyauAncien& k, int slot, const float* coins)
     ObjetNoyau& o = k.slots.objets[slot];
     ObjetLibere(k, &o, 0);
     o.genre = 4;
-    MaillageBoite(&o.maillage, coins, coins + 3, k.slots.couleurCourante);
+    ConstruitBoite(o.maillage, coins, coins + 3, k.slots.couleurCourante);
     o.entiers[0] = o.entiers[1] = 1;
     return 1;
 }
@@ -118,7 +119,7 @@ void VuePeint(NoyauAncien& k)
 void VuePeintDC(NoyauAncien& k, NCContexteGdi* dc)
 {
     if (!k.bibliotheque.fenetre) return;
-    if (CRasView* v = VueCourante(k)) v->Peint(dc);
+    Affiche(k, dc);
 }
 
 const EnregistrementTrajet* TablePas(NoyauAncien& k)

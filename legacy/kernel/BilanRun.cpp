@@ -222,6 +222,8 @@ void FinDecodage(NoyauAncien& k)
             std::snprintf(t, sizeof t, " %s %d", TexteMenuCopie(k, MNU_RUN_ERREURS).c_str(), erreurs);
         EcritTrace(k, 3, t);
     }
+    // The table's channel lists and block indexes for the lookups and the display.
+    IndexeTrajet(k);
     while (r.slotOutil >= 0) PlaceOutil(k, -1, 0.0f, 0.0f, 0.0f);
     std::memset(r.valeursSlots[0], 0, sizeof r.valeursSlots[0]);
     k.enCours = 0;

@@ -1,4 +1,5 @@
 #include "legacy/kernel/CommandesSlots.h"
+#include "legacy/kernel/EcransNoyau.h"
 
 #include <algorithm>
 #include <cmath>
@@ -443,7 +444,13 @@ int MenuModele(NoyauAncien& k, ItemCommande* e)
         if (!SlotModeleLibre(k)) AfficheMsg(k, 3, TXT_SLOT_MODELE_OCCUPE); // the model reader is an empty routine
         break;
     case 8963:
-        if (s >= 0 && s < NB_SLOTS_OBJETS && !k.slots.modeles[s].nom.empty()) CoupleChoix(k, s);
+        // A couple chosen: the model is drawn again, placed at it, into the screens it touches.
+        if (s >= 0 && s < NB_SLOTS_OBJETS && !k.slots.modeles[s].nom.empty() && CoupleChoix(k, s) == 0) {
+            const std::vector<Couple>& c = k.slotsCommandes.couples[s];
+            const int i = k.slots.geometries[s].couple;
+            if (i >= 0 && size_t(i) < c.size())
+                CoupleDansEcrans(k, &c[size_t(i)], nullptr, s, s, 0, 0, k.slots.geometries[s].couleur, nullptr);
+        }
         break;
     case 8964: CalquesListe(k, s); break;
     case 8966: {

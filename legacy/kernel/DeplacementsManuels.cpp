@@ -18,6 +18,7 @@
 #include "legacy/kernel/InterfaceNoyau.h"
 #include "legacy/kernel/Machines.h"
 #include "legacy/kernel/MessagesNoyau.h"
+#include "legacy/kernel/EcransNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/kernel/ScanCollisions.h"
@@ -471,6 +472,7 @@ void CommandeDeplaceAxe(NoyauAncien& k)
     DeplaceAxeManuel(k, k.manuel.axes[size_t(i)].registre, float(sens));
     k.manuel.modeDecalage = ancien;
     RafraichitVue(k);
+    RafraichitMachine(k, 0, 0, k.etat.axes, i, 1);
 }
 
 void CommandeDeplaceSlot(NoyauAncien& k)

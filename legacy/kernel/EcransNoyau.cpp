@@ -12,6 +12,8 @@
 #include "engines/zbuffer/tiles/ZBFichierTuiles.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 #include "legacy/kernel/AssemblageMachine.h"
+#include "legacy/kernel/Machines.h"
+#include "legacy/decoder/MarquesRaster.h"
 #include "legacy/kernel/Brides.h"
 #include "legacy/kernel/CinematiqueNoyau.h"
 #include "legacy/kernel/CommandesSlots.h"
@@ -461,6 +463,79 @@ void PoseMachine(NoyauAncien& k)
     PlacementMachine pose;
     PlaceMachine(k, k.etat.numerosOutils, k.machine.stationCourante, v, &pose);
     PoseMachineInterface(k, v, pose);
+}
+
+int CoupleDansEcrans(NoyauAncien& k, const Couple* a, const Couple* b, int modele, int objet, int premier, int,
+                     int couleur, int (*boites)[4])
+{
+    if (modele < 0 || modele >= NB_SLOTS_OBJETS) return 0;
+    ZBMaillage m;
+    m.patches = k.slots.geometries[modele].patches;
+    ZBFacettes f;
+    FacettesDeMaillage(m, f);
+    if (f.facettes.empty()) return 0;
+    // A point of the model: into its couple a (the inverse of an orthonormal frame), then
+    // placed by couple b in the object slot.
+    const Couple identite;
+    const float* A = (a ? a : &identite)->repere;
+    const float* B = (b ? b : &identite)->repere;
+    for (size_t i = 0; i + 2 < f.sommets.size(); i += 3) {
+        float d[3], q[3];
+        for (int r = 0; r < 3; ++r) d[r] = f.sommets[i + size_t(r)] - A[4 * r + 3];
+        for (int c = 0; c < 3; ++c) q[c] = A[c] * d[0] + A[4 + c] * d[1] + A[8 + c] * d[2];
+        CouplePointMachine(k, objet, B, q, &f.sommets[i]);
+    }
+    int touches = 0;
+    for (int e = 0; e < ZB_NB_ECRANS; ++e) {
+        ZBGrilleTuiles* g = Ecran(k, e);
+        if (!g || !g->actif || !g->tuiles) continue;
+        std::vector<float> p(f.sommets.size());
+        float mn[2] = {1e30f, 1e30f}, mx[2] = {-1e30f, -1e30f};
+        for (size_t i = 0; i + 2 < f.sommets.size(); i += 3) {
+            ZBProjettePoint(g, nullptr, nullptr, &f.sommets[i], &p[i]);
+            for (int c = 0; c < 2; ++c)
+                mn[c] = std::min(mn[c], p[i + size_t(c)]), mx[c] = std::max(mx[c], p[i + size_t(c)]);
+        }
+        if (mx[0] < 0.0f || mx[1] < 0.0f || mn[0] >= float(g->nx) || mn[1] >= float(g->ny)) continue;
+        ZBEntree entree{};
+        entree.identifiant = premier;
+        entree.couleur = uint8_t(couleur);
+        for (const std::vector<int>& facette : f.facettes)
+            for (size_t i = 1; i + 1 < facette.size(); ++i) {
+                const float* t[3] = {&p[3 * size_t(facette[0])], &p[3 * size_t(facette[i])],
+                                     &p[3 * size_t(facette[i + 1])]};
+                ZBRemplitFacette(k.zb, g, entree, 3, t, 1);
+            }
+        ZBResumeGrille(g);
+        if (boites) {
+            int* r = boites[e];
+            r[0] = std::min(r[0], std::max(0, int(mn[0]))), r[1] = std::min(r[1], std::max(0, int(mn[1])));
+            r[2] = std::max(r[2], std::min(g->nx - 1, int(mx[0]))),
+            r[3] = std::max(r[3], std::min(g->ny - 1, int(mx[1])));
+        }
+        ++touches;
+    }
+    return touches;
+}
+
+void RafraichitMachine(NoyauAncien& k, int, int, const float* positions, int valeur, int avecDessin)
+{
+    k.simulation.valeurMachine = valeur;
+    auto enregistre = [&] {
+        if (!positions) return;
+        std::memcpy(k.etat.axesPrecedents, k.etat.axes, sizeof k.etat.axes);
+        std::memcpy(k.etat.axes, positions, sizeof k.etat.axes);
+    };
+    if (k.modeBatch || !avecDessin) return enregistre();
+    if (MachineCourante(k).genre == 7 && k.etat.entreeOutil < 0) return;
+    if (!k.affichage) return enregistre();
+    Debut(k, 1);
+    TailleFenetre(k);
+    enregistre();
+    PoseMachine(k);
+    MarquePosition(k, k.etat.pointOutil);
+    EnvoieSegments(k, 1);
+    Fin(k);
 }
 
 void RepereOutil(NoyauAncien& k, int outil, const float* direction)

@@ -79,6 +79,18 @@ int DessineMouvementSimple(NoyauAncien& k, const SectionOutil* outils, int nombr
 // A view colour (requete: colour, red, green, blue, 0 to 255) given new values, the palette
 // rebuilt. 0, 1 for an unknown colour.
 int ChangeCouleur(NoyauAncien& k, const int* requete);
+// Draws a model's geometry (model slot) into every active screen it touches, placed so that
+// its couple a lies on couple b of the object slot (either couple null: the identity frame):
+// material of colour and identifier premier; the changed boxes widened (one a screen, or
+// null). The number of screens touched.
+int CoupleDansEcrans(NoyauAncien& k, const struct Couple* a, const struct Couple* b, int modele, int objet, int premier,
+                     int second, int couleur, int (*boites)[4]);
+// The machine refreshed for axis values (NB_REGISTRES_NOYAU, or null): valeur becomes the
+// current one; in batch mode or without drawing the values are only recorded (the previous
+// ones kept); a machine of kind 7 without a tool is left as it is; otherwise the window is
+// drawn: the view sized, the machine posed, the tool's position marked, the buffered segments
+// drawn. Without a display the values go into the history only.
+void RafraichitMachine(NoyauAncien& k, int a, int b, const float* positions, int valeur, int avecDessin);
 // The tool's drawing frame for a new direction (a unit vector) of tool entry outil.
 void RepereOutil(NoyauAncien& k, int outil, const float* direction);
 // The machine placed for the current axis values (plus the machine's axis offsets while they

@@ -46,6 +46,11 @@ inline int ArcNombrePas(float angle, float rayon, float tolerance, int minimum)
 {
     return NombreSegmentsArc(angle, rayon, tolerance, minimum);
 }
+// The same chord count under the name the decoder's display items use.
+inline int NombrePasArc(float angle, float rayon, float tolerance, int minimum)
+{
+    return NombreSegmentsArc(angle, rayon, tolerance, minimum);
+}
 int Vect3NormaliseDouble(double* v);
 void Repere34Identite(float* repere);
 int Vect3AxesDominants(const float* v, int* indices);

@@ -101,6 +101,17 @@ const char* InterfaceNoyau::TexteChoisi(NoyauAncien&, int) { return nullptr; }
 
 void InterfaceNoyau::PoseMachine(NoyauAncien&, const float*, const PlacementMachine&) {}
 
+int InterfaceNoyau::ChoisitCouleur(NoyauAncien& k, unsigned* rgb, int typeAffichage)
+{
+    JournalFormat(k, "colour dialogue (%06x, display type %d): cancelled", rgb ? *rgb : 0u, typeAffichage);
+    return -1;
+}
+
+int ChoisitCouleur(NoyauAncien& k, unsigned* rgb, int typeAffichage)
+{
+    return Interface(k).ChoisitCouleur(k, rgb, typeAffichage);
+}
+
 int AfficheFormulaire(NoyauAncien& k, const char* titre, int nombre, ChampFormulaire* champs, const char* aide)
 {
     DessinePanneau(k, titre, LignesChamps(nombre, champs));
@@ -188,7 +199,7 @@ void MontreTexte(NoyauAncien&, const char*, const void*, const void*) {}
 void NotifieOutilCourant(NoyauAncien&, int) {}
 void AvantAssemblage(NoyauAncien&) {}
 void NotifieCommandeBibliotheque(NoyauAncien&, const void*) {}
-int TestSortieSaisie(NoyauAncien&, const void*, int, int, int) { return 0; }
+int TestSortieSaisie(NoyauAncien& k, const void*, int a, int b, int c) { return AttenteInterruption(k, a, b, c, 0); }
 
 int ValeurInchangee(int valeur, ...) { return valeur; }
 

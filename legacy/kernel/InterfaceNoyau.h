@@ -39,6 +39,9 @@ public:
                                 char* choisi, size_t taille, const char* filtre);
     // The text of the chosen line of an open list; null for none.
     virtual const char* TexteChoisi(NoyauAncien& k, int liste);
+    // The system's colour dialog over a packed RGB colour (red in the low byte) with a display
+    // type: 0 or more when a colour was chosen (rgb then holds it); negative: cancelled.
+    virtual int ChoisitCouleur(NoyauAncien& k, unsigned* rgb, int typeAffichage);
     // The display hook of the machine's pose: the axis values and the frames of every body and
     // station placed for them. The default draws nothing.
     virtual void PoseMachine(NoyauAncien& k, const float* valeurs, const PlacementMachine& pose);
@@ -54,6 +57,7 @@ int DialogueFichier(NoyauAncien& k, const char* titre, int mode, const char* dos
                     size_t taille, const char* filtre);
 const char* TexteChoisi(NoyauAncien& k, int liste);
 void PoseMachineInterface(NoyauAncien& k, const float* valeurs, const PlacementMachine& pose);
+int ChoisitCouleur(NoyauAncien& k, unsigned* rgb, int typeAffichage);
 
 void PrepareFormulaire(NoyauAncien& k);
 void EnregistreRappel(NoyauAncien& k, RappelListe rappel);

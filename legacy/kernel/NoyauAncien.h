@@ -199,6 +199,8 @@ struct NoyauAncien {
     EtatBibliotheque bibliotheque;
     EtatZooms zooms;
     EtatRun run; // the decoding run: its journal, report and usage tables
+    // The interrupt a front end makes pending (a key, a stop button), and a second value.
+    int interruptions[2] = {0, 0};
     // The kernel's text list (rebuilt when marked).
     std::vector<std::string> textes;
     int textesAReconstruire = 0;

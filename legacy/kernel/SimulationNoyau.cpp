@@ -18,6 +18,7 @@
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/OutilsNoyau.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/SessionZB.h"
 #include "legacy/decoder/TexteEtatModal.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/Trajet.h"
@@ -282,7 +283,7 @@ int ZBSimule(NoyauAncien& k, int dernier, int mode)
     s.orientation[0] = k.etat.pointOutil[3], s.orientation[1] = k.etat.pointOutil[4],
     s.orientation[2] = k.etat.pointOutil[5];
     if (Vect3Norme(s.orientation) < 0.5f) s.orientation[0] = 0, s.orientation[1] = 0, s.orientation[2] = 1;
-    s.dernierCanal = k.etatTrajet.canalCourant;
+    s.dernierCanal = -1;
     s.positionConnue = 0;
     s.enCours = 1;
     s.bibliotheque = 0;
@@ -323,6 +324,12 @@ void ZBSimulePas(NoyauAncien& k)
         return;
     }
     const EnregistrementTrajet& e = k.trajet.enregistrements[size_t(s.courant)];
+    // The display follows the trace list (the channel) of the record.
+    if (e.canal != s.dernierCanal) {
+        k.etatTrajet.courant = CurseurTrajet{s.courant, 0};
+        ChoisitListeAffichage(k);
+        s.dernierCanal = e.canal;
+    }
     const int ligne = LigneAffichageBloc(k, e.bloc);
     if (e.bloc != s.dernierBloc) {
         if (s.genreAlerte && s.images) {

@@ -50,6 +50,7 @@ struct EtatSimulation {
     int (*appliqueFonction)(NoyauAncien& k, const EnregistrementTrajet& e) = nullptr;
     void (*debutRejeu)(NoyauAncien& k) = nullptr;
     RepereDessinOutil repereOutil; // the tool's drawing frame
+    int valeurMachine = 0;         // the value of the last machine refresh
 };
 
 int ZBSimule(NoyauAncien& k, int dernier, int mode);

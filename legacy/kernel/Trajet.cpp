@@ -76,8 +76,13 @@ void VideTableEnregistrements(NoyauAncien& k)
 void IndexeTrajet(NoyauAncien& k)
 {
     k.trajet.index.clear();
+    // The trace lists: the channels in the order the table meets them.
+    std::vector<int>& canaux = k.etatTrajet.numerosCanaux;
+    canaux.clear();
     const std::vector<EnregistrementTrajet>& e = Enr(k);
     for (int i = 0; i < int(e.size()); ++i) {
+        if (std::find(canaux.begin(), canaux.end(), int(e[size_t(i)].canal)) == canaux.end())
+            canaux.push_back(e[size_t(i)].canal);
         IndexCanalTrajet& x = k.trajet.index[e[size_t(i)].canal];
         const int b = e[size_t(i)].bloc;
         if (b >= 0) {

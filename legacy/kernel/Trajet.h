@@ -39,6 +39,9 @@ struct EnregistrementTrajet {
     std::vector<float> points;
 };
 
+// The decoder's trace is this table: its records are the trace records of the display items.
+using EnregistrementTrace = EnregistrementTrajet;
+
 struct CurseurTrajet {
     int32_t indice = 0;
     int32_t sousEtape = 0;

@@ -214,6 +214,42 @@ void MetPaletteVue(NoyauAncien& k)
     if (CRasView* v = VueCourante(k)) v->MetPalette();
 }
 
+void DessineMenu(NoyauAncien& k, int nombre, const int* couleurs)
+{
+    if (CRasView* v = VueCourante(k)) v->DessineMenu(nombre, couleurs);
+}
+
+int ChoixMenu(NoyauAncien& k, int nombre, const int* couleurs)
+{
+    CRasView* v = VueCourante(k);
+    return v && nombre > 0 && couleurs ? v->ChoixMenu(nombre, couleurs) : -1;
+}
+
+void FermeMenu(NoyauAncien& k)
+{
+    if (CRasView* v = VueCourante(k)) v->FermeMenu();
+}
+
+int CreeImage(NoyauAncien& k)
+{
+    CRasView* v = VueCourante(k);
+    return v ? v->CreeImage() : 0;
+}
+
+void Affiche(NoyauAncien& k, HDC dc)
+{
+    if (CRasView* v = VueCourante(k)) v->Peint(dc);
+}
+
+int AttenteInterruption(NoyauAncien& k, int, int, int, int)
+{
+    if (k.interruptions[0]) {
+        k.interruptions[1] = 0;
+        return k.interruptions[0];
+    }
+    return k.interruptions[1];
+}
+
 bool EcritImageVue(NoyauAncien& k, const char* chemin)
 {
     EnvoieSegments(k, 1);

@@ -5,6 +5,8 @@
 // kernel's view colours, and the picture written as a PNG file with its palette.
 #include <string>
 
+#include "platform/gdi/WinGdi.h"
+
 struct NoyauAncien;
 struct VueRaster;
 struct ZBImage;
@@ -60,6 +62,21 @@ void CercleVue(NoyauAncien& k, int x, int y, int r, int couleur);
 void CopieZoneVue(NoyauAncien& k, const ZBImage* source, int sx, int sy, int l, int h, int dx, int dy);
 void CopieVersVue(NoyauAncien& k, ZBImage* cible, int l, int h);
 void MetPaletteVue(NoyauAncien& k);
+
+// The colour strip at the window's left edge, a pop-up choice of palette entries: drawn, then
+// a choice waited for (the window's click handling answers: the entry, negative for none;
+// without a view nothing is chosen), then taken away with the pixels it covered put back.
+void DessineMenu(NoyauAncien& k, int nombre, const int* couleurs);
+int ChoixMenu(NoyauAncien& k, int nombre, const int* couleurs);
+void FermeMenu(NoyauAncien& k);
+// The view's picture made for the window's client size (kept when it has that size): 1, 0
+// when it cannot be made or there is no view.
+int CreeImage(NoyauAncien& k);
+// The picture copied to a device context of the window (its paint).
+void Affiche(NoyauAncien& k, HDC dc);
+// The interrupt poll of long operations: the pending interrupt when one is set (the second
+// value then cleared), else the second value.
+int AttenteInterruption(NoyauAncien& k, int a, int b, int c, int d);
 
 // The view's picture as an RGB PNG file through its palette; false when it cannot be written.
 bool EcritImageVue(NoyauAncien& k, const char* chemin);

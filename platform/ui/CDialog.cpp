@@ -106,6 +106,8 @@ BOOL CDialog::CreateIndirect(const NCModeleDialogue& modele, CWnd* pParentWnd)
     if (m_hWnd) return FALSE;
     CWnd* parent = pParentWnd ? pParentWnd : m_pParentWnd;
     if (!parent && !(modele.style & WS_CHILD)) parent = AfxGetMainWnd();
+    // A dialog that stands as the main window itself (the login before any frame) has none.
+    if (parent == this) parent = nullptr;
     m_pParentWnd = parent;
     m_bFini = false;
     m_nResultat = -1;

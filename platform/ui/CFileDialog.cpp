@@ -34,19 +34,8 @@ int CFileDialog::DoModal()
         }
     }
     if (systeme.IsSansAffichage()) return IDCANCEL;
-    // "Name|patterns|..." becomes Qt's "Name (patterns);;...".
     QStringList filtres;
-    CString reste = m_strFiltre;
-    while (!reste.IsEmpty()) {
-        const int a = reste.Find('|');
-        if (a < 0) break;
-        const int b = reste.Find('|', a + 1);
-        if (b < 0) break;
-        CString motifs = reste.Mid(a + 1, b - a - 1);
-        motifs.Replace(';', ' ');
-        if (a > 0) filtres << QtDeTexte(reste.Left(a)) + " (" + QtDeTexte(motifs) + ")";
-        reste = reste.Mid(b + 1);
-    }
+    for (const CString& f : FiltresQt(m_strFiltre, m_strExtension)) filtres << QtDeTexte(f);
     QWidget* parent = m_pParent ? m_pParent->GetWidgetExterieur() : nullptr;
     const QString titre = QtDeTexte(m_ofn.lpstrTitle);
     const QString depart = QtDeTexte(CheminHote(m_ofn.lpstrInitialDir ? m_ofn.lpstrInitialDir : m_strFichier.c_str()));
@@ -67,6 +56,30 @@ int CFileDialog::DoModal()
         m_chemins.push_back(chemin);
     }
     return m_chemins.empty() ? IDCANCEL : IDOK;
+}
+
+std::vector<CString> CFileDialog::FiltresQt(const CString& filtre, const CString& extension)
+{
+    // "Name|patterns|..." becomes Qt's "Name (patterns)", ...
+    std::vector<CString> filtres;
+    CString reste = filtre;
+    while (!reste.IsEmpty()) {
+        const int a = reste.Find('|');
+        if (a < 0) break;
+        const int b = reste.Find('|', a + 1);
+        if (b < 0) break;
+        CString motifs = reste.Mid(a + 1, b - a - 1);
+        motifs.Replace(';', ' ');
+        const CString nom = reste.Left(a);
+        if (a > 0) filtres.push_back(nom.Find("(" + motifs + ")") >= 0 ? nom : nom + " (" + motifs + ")");
+        reste = reste.Mid(b + 1);
+    }
+    if (filtres.empty() && !extension.IsEmpty()) {
+        const CString motif = "*." + extension;
+        filtres.push_back((filtre.IsEmpty() ? motif : filtre) + " (" + motif + ")");
+        filtres.push_back("All files (*)");
+    }
+    return filtres;
 }
 
 CString CFileDialog::NomFichierSansDossier(const CString& chemin)

@@ -44,6 +44,11 @@ public:
 
     OPENFILENAME m_ofn;
 
+    // The filter as Qt's dialog takes it, one "Name (patterns)" an entry: a name that names its
+    // patterns already keeps them once; a filter without patterns (a bare ".ext") gives the
+    // default extension's files first, then all files.
+    static std::vector<CString> FiltresQt(const CString& filtre, const CString& extension);
+
 private:
     static CString NomFichierSansDossier(const CString& chemin);
 

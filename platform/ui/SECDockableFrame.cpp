@@ -31,6 +31,22 @@ BOOL SECDockableFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* p
 
 SECFrameBar* SECDockableFrame::GetBarreAncrage() const { return dynamic_cast<SECFrameBar*>(GetParent()); }
 
+void SECDockableFrame::OnDestroy()
+{
+    m_pBarreFermee = GetBarreAncrage();
+    CFrameWnd::OnDestroy();
+}
+
+void SECDockableFrame::PostNcDestroy()
+{
+    // A frame closed by itself (its document closing) leaves no empty pane behind; a pane
+    // being closed takes the frame with it and goes on by itself.
+    SECFrameBar* barre = m_pBarreFermee;
+    m_pBarreFermee = nullptr;
+    if (barre && barre->m_hWnd && !barre->IsFermee()) barre->DestroyWindow();
+    CFrameWnd::PostNcDestroy();
+}
+
 void SECDockableFrame::SetActiveView(CView* pViewNew, BOOL bNotify)
 {
     CFrameWnd::SetActiveView(pViewNew, bNotify);

@@ -19,6 +19,12 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    void OnDestroy() override;
+    void PostNcDestroy() override;
     int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The pane that held the frame, kept from the start of its destruction.
+    SECFrameBar* m_pBarreFermee = nullptr;
 };

@@ -6,6 +6,7 @@ IMPLEMENT_DYNCREATE(SECFrameBar, SECControlBar)
 
 BEGIN_MESSAGE_MAP(SECFrameBar, SECControlBar)
 ON_WM_SIZE()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CFrameWnd* SECFrameBar::GetCadre() const
@@ -19,4 +20,10 @@ void SECFrameBar::OnSize(UINT nType, int cx, int cy)
 {
     SECControlBar::OnSize(nType, cx, cy);
     if (CFrameWnd* cadre = GetCadre()) cadre->MoveWindow(0, 0, cx, cy);
+}
+
+void SECFrameBar::OnDestroy()
+{
+    m_bFermee = true;
+    SECControlBar::OnDestroy();
 }

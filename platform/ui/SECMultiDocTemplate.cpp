@@ -149,9 +149,8 @@ CFrameWnd* SECMultiDocTemplate::BasculeAncrage(CView* pView)
     ancien->SetActiveView(nullptr, FALSE);
     nouveau->SetActiveView(pView, FALSE);
     nouveau->RecalcLayout();
-    SECFrameBar* barreAncienne = dynamic_cast<SECFrameBar*>(ancien->GetParent());
+    // A docked frame takes its pane with it.
     ancien->DestroyWindow();
-    if (barreAncienne && barreAncienne->m_hWnd) barreAncienne->DestroyWindow();
     ActiveCadre(nouveau);
     return nouveau;
 }

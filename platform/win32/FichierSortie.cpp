@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -81,7 +82,8 @@ bool FichierSortie::Debute(const char* chemin, bool ajout)
     }
     // The mode of the file it replaces, else that of a new file.
     struct stat etat;
-    const mode_t mode = ::lstat(m_hote.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) ? (etat.st_mode & 07777) : 0644;
+    const mode_t mode = ::lstat(m_hote.c_str(), &etat) == 0 && S_ISREG(etat.st_mode) ? (etat.st_mode & 07777)
+                                                                                     : ModeCreation(m_hote, 0644);
     ::fchmod(fd, mode);
     m_pFlux = ::fdopen(fd, "w");
     if (!m_pFlux) {
@@ -174,11 +176,12 @@ FILE* OuvreEcritureSansLien(const char* chemin, bool ajout)
         return nullptr;
     }
     const int drapeaux = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (ajout ? O_APPEND : O_TRUNC);
-    int fd = ::open(hote.c_str(), drapeaux, 0644);
+    const mode_t mode = ModeCreation(hote, 0644);
+    int fd = ::open(hote.c_str(), drapeaux, mode);
     struct stat etat;
     if (fd < 0 && errno == ELOOP && ::lstat(hote.c_str(), &etat) == 0 && S_ISLNK(etat.st_mode) &&
         ::unlink(hote.c_str()) == 0)
-        fd = ::open(hote.c_str(), drapeaux | O_EXCL, 0644);
+        fd = ::open(hote.c_str(), drapeaux | O_EXCL, mode);
     if (fd < 0) return nullptr;
     FILE* f = ::fdopen(fd, ajout ? "a" : "w");
     if (!f) ::close(fd);

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinFile.h"
 
 bool VerrouExclusif::Prend(const char* chemin, bool attente)
@@ -14,7 +15,7 @@ bool VerrouExclusif::Prend(const char* chemin, bool attente)
     m_bOccupe = false;
     m_erreur.Empty();
     const CString hote = CheminHote(chemin);
-    const int fd = ::open(hote.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(hote.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, ModeCreation(hote.str(), 0644));
     if (fd < 0) {
         m_erreur = std::strerror(errno);
         return false;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinCodePage.h"
 
 namespace {
@@ -328,7 +329,7 @@ FILE* OuvreHote(const std::string& hote, const Mode& m)
         errno = ENOENT;
         return nullptr;
     }
-    int fd = ::open(hote.c_str(), m.drapeaux | O_CLOEXEC, 0666);
+    int fd = ::open(hote.c_str(), m.drapeaux | O_CLOEXEC, ModeCreation(hote, 0666));
     if (fd < 0) return nullptr;
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {

@@ -11,6 +11,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "services/messages/CMessage.h"
@@ -759,7 +760,7 @@ int64_t NCFileSystem::TailleRepertoire(const char* repertoire, const char* motif
 bool NCFileSystem::CreeRepertoire(const char* repertoire)
 {
     std::string h = Hote(repertoire);
-    return !h.empty() && ::mkdir(h.c_str(), 0777) == 0;
+    return !h.empty() && ::mkdir(h.c_str(), ModeCreation(h, 0777)) == 0;
 }
 
 bool NCFileSystem::CreeArborescence(const char* chemin)
@@ -937,7 +938,7 @@ bool NCFileSystem::CopieFichierParBlocs(const char* source, const char* cible, i
     if (hs.empty() || hc.empty()) return false;
     int de = ::open(hs.c_str(), O_RDONLY | O_CLOEXEC);
     if (de < 0) return false;
-    int vers = ::open(hc.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int vers = ::open(hc.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ModeCreation(hc, 0666));
     if (vers < 0) {
         ::close(de);
         return false;

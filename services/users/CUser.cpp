@@ -12,6 +12,7 @@
 #include "services/messages/NumerosSimulateur.h"
 #include "services/paths/FonctionsChemin.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/users/DossiersUtilisateur.h"
 #include "services/users/ListeUsers.h"
 
 namespace {
@@ -140,7 +141,29 @@ bool CUser::VerifieMotDePasse(const char* candidat) const
     CString c(candidat);
     if (m_motDePasse.IsEmpty()) return c.IsEmpty();
     if (sodium_init() < 0) return false;
-    return crypto_pwhash_str_verify(m_motDePasse, c, (unsigned long long)c.GetLength()) == 0;
+    if (crypto_pwhash_str_verify(m_motDePasse, c, (unsigned long long)c.GetLength()) != 0) return false;
+    if (m_bAncienCodage) ReecritMotDePasseHache();
+    return true;
+}
+
+// The users file is read again and saved with this user's hash, so that nothing another
+// program saved there meanwhile is lost; every password of the older coding it still holds
+// is saved as its hash with it.
+void CUser::ReecritMotDePasseHache() const
+{
+    const CString fichier = ListeUsersGlobal ? ListeUsersGlobal->GetNomFichier() : CString();
+    if (fichier.IsEmpty()) return;
+    ListeUsers relue;
+    if (relue.Charge(fichier) != 0) return;
+    CUser* lu = relue.ChercheUtilisateur(m_nom);
+    if (!lu || !lu->m_bAncienCodage) {
+        // Rewritten meanwhile, or gone: nothing is left in the older coding.
+        m_bAncienCodage = false;
+        return;
+    }
+    lu->m_motDePasse = m_motDePasse;
+    lu->m_bAncienCodage = false;
+    if (relue.SauveSous(fichier) == 0) m_bAncienCodage = false;
 }
 
 bool CUser::IsFormeHachee(const char* valeur) { return CString(valeur).Left(10) == "$argon2id$"; }
@@ -257,7 +280,7 @@ void CUser::SetRepertoire(int n, int type, const char* nom)
     NCFileSystem::NormaliseRepertoire(valeur);
     m_repertoires[n].nom = valeur;
     m_repertoires[n].chemin = ExpandeVariables(valeur);
-    NCFileSystem(true).CreeArborescence(GetRepertoire(n));
+    CreeRepertoireUtilisateur(GetRepertoire(n));
     m_repertoires[n].type = type;
 }
 
@@ -364,6 +387,7 @@ int CUser::Echange(NCFile& fichier, bool substitution)
             m_motDePasse = motDePasse;
         else
             SetMotDePasse(substitution ? DecodeSubstitution(motDePasse) : motDePasse);
+        m_bAncienCodage = !motDePasse.IsEmpty() && !IsFormeHachee(motDePasse);
     }
     fichier.EchangeChaine("Web", m_web);
     for (int n : OrdreFichier) {
@@ -408,6 +432,6 @@ void VerifieRepertoiresUtilisateur(CUser* u)
             if (BoiteMessageApplication(GetMessage(3, 11, 15, 0), MB_YESNO | MB_ICONQUESTION) == IDNO) return;
         }
         if (BoiteMessageApplication(GetMessage(3, 11, 16, 0) + chemin, MB_YESNO | MB_ICONQUESTION) == IDYES)
-            fs.CreeArborescence(chemin);
+            CreeRepertoireUtilisateur(chemin);
     }
 }

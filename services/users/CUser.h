@@ -30,7 +30,11 @@ public:
     // A new random salt and the Argon2id hash of the password; the clear text is not kept.
     // An empty password means none: only an empty candidate is then accepted.
     void SetMotDePasse(const char* motDePasse);
+    // A right password read from the users file in an older coding (clear or reversible) is
+    // rewritten there as its hash at once.
     bool VerifieMotDePasse(const char* candidat) const;
+    // The password was read in an older coding and the users file still holds it so.
+    bool IsAncienCodage() const { return m_bAncienCodage; }
     bool HasMotDePasse() const { return !m_motDePasse.IsEmpty(); }
 
     bool IsAdministrateur() const { return m_administrateur; }
@@ -74,6 +78,7 @@ public:
 private:
     const CUser& Source(int n) const;
     CString CheminBatch(const char* suffixe);
+    void ReecritMotDePasseHache() const;
 
     CUserRepertoire m_repertoires[NombreRepertoires];
     CString m_nom;
@@ -82,6 +87,7 @@ private:
     CString m_motDePasse;
     bool m_administrateur;
     bool m_public;
+    mutable bool m_bAncienCodage = false;
 };
 
 // For each default sub-folder slot of the current user that does not exist: asks once

@@ -30,6 +30,7 @@
 #include "services/registry/NCRegistre.h"
 #include "services/registry/VersionLogiciel.h"
 #include "services/users/CUser.h"
+#include "services/users/DossiersUtilisateur.h"
 #include "services/users/ListeUsers.h"
 #include "ui/reports/FenetresEchangeGamme.h"
 #include "ui/app/CAboutDlg.h"
@@ -116,6 +117,12 @@ bool DocumentEnBatch()
     return document && document->IsBatch();
 }
 
+// The status line of the main frame.
+void MessageEtatFenetres(const char* texte)
+{
+    if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); cadre && cadre->m_hWnd) cadre->SetMessageText(texte);
+}
+
 } // namespace
 
 NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
@@ -140,6 +147,8 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     CrochetBoiteMessage = BoiteFenetres;
     m_pCrochetBatch = CrochetModeBatch;
     CrochetModeBatch = DocumentEnBatch;
+    m_pCrochetEtat = CrochetMessageEtat;
+    CrochetMessageEtat = MessageEtatFenetres;
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
@@ -151,6 +160,7 @@ COrvanix8App::~COrvanix8App()
     if (PreferencesCourantes == &m_preferences) PreferencesCourantes = m_pPreferencesAvant;
     CrochetBoiteMessage = m_pCrochetBoites;
     CrochetModeBatch = m_pCrochetBatch;
+    CrochetMessageEtat = m_pCrochetEtat;
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
 }
@@ -190,6 +200,8 @@ BOOL COrvanix8App::InitInstance()
 {
     AVIFileInit(); // closed by ExitInstance, which follows a refused start too
     InstalleThemeIcones();
+    // The program's icon, which its windows and the plan's child frames carry.
+    QApplication::setWindowIcon(IconeNommee("orvanix-simulation"));
     if (!ListeUsersGlobal) return FALSE; // the catalogues did not load
     // The scene windows draw in their own window's context (none without a display).
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
@@ -242,9 +254,7 @@ BOOL COrvanix8App::InitInstance()
         if (ResoudCheminGamme(m_parametres.GetFichier(), chemin))
             OpenDocumentFile(chemin);
         else
-            BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) +
-                                        " " + m_parametres.GetFichier(),
-                                    MB_OK | MB_ICONWARNING);
+            RefuseHorsRepertoires(m_parametres.GetFichier());
     }
     ChargeEtatEspace();
     m_pMainFrame->ShowWindow(m_nCmdShow);
@@ -394,54 +404,23 @@ void COrvanix8App::FermeGamme()
 bool COrvanix8App::ResoudCheminGamme(const char* nom, CString& chemin) const
 {
     chemin.Empty();
-    const CString n(nom ? nom : "");
-    if (n.IsEmpty()) return false;
-    NCFileSystem fs;
-    if (NCFileSystem::IsCheminAbsolu(n)) {
-        chemin = n;
-        return true;
-    }
-    // A host path (the desktop entry's form, "/home/..."): its stored form.
-    if (n[0] == '/') {
-        chemin = CheminWindows(n);
-        return !chemin.IsEmpty();
-    }
-    if (!UtilisateurCourant) return false;
-    const CString complet = fs.GetCheminAbsolu(UtilisateurCourant->GetRepertoire(REPERTOIRE_GAMMES) + n);
-    for (int i = 0; i < NB_REPERTOIRES; ++i) {
-        const CString dossier = fs.GetCheminAbsolu(UtilisateurCourant->GetRepertoire(i));
-        if (dossier.GetLength() < 2 || complet.GetLength() <= dossier.GetLength()) continue;
-        if (complet.Left(dossier.GetLength()).CompareNoCase(dossier) != 0) continue;
-        chemin = NCFileSystem::IsRaccourci(complet) ? fs.ResoudRaccourci(complet) : complet;
-        return !chemin.IsEmpty();
-    }
-    return false;
+    return UtilisateurCourant && ResoudDansRepertoiresUtilisateur(*UtilisateurCourant, REPERTOIRE_GAMMES, nom, chemin);
+}
+
+void COrvanix8App::RefuseHorsRepertoires(const char* nom) const
+{
+    BoiteMessageApplication(
+        CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::REFUSE_HORS_REPERTOIRES, 0) + " " + nom,
+        MB_OK | MB_ICONWARNING);
 }
 
 bool COrvanix8App::IsEcritureUtilisateur(const CString& chemin) const
 {
-    namespace fs = std::filesystem;
     if (!UtilisateurCourant || chemin.GetLength() < 4) return false;
-    std::vector<fs::path> dossiers;
-    for (int i = 0; i < NB_REPERTOIRES; ++i) {
-        const CString dossier = UtilisateurCourant->GetRepertoire(i);
-        std::error_code e;
-        const fs::path reel = fs::weakly_canonical(fs::path(CheminHote(dossier).c_str()), e);
-        if (e || dossier.GetLength() < 2) continue;
-        dossiers.push_back(reel.filename().empty() ? reel.parent_path() : reel);
-    }
     // The plan and the files written beside it: its layouts and its display file.
     const CString base = chemin.Left(chemin.GetLength() - 4);
-    for (const CString& fichier : {chemin, base + ".wsp", base + ".wsp2", base + ".scn"}) {
-        std::error_code e;
-        const fs::path reel = fs::weakly_canonical(fs::path(CheminHote(fichier).c_str()), e);
-        if (e) return false;
-        const bool dedans = std::any_of(dossiers.begin(), dossiers.end(), [&](const fs::path& d) {
-            const auto fin = std::mismatch(d.begin(), d.end(), reel.begin(), reel.end());
-            return fin.first == d.end() && fin.second != reel.end();
-        });
-        if (!dedans) return false;
-    }
+    for (const CString& fichier : {chemin, base + ".wsp", base + ".wsp2", base + ".scn"})
+        if (!IsDansRepertoiresUtilisateur(*UtilisateurCourant, fichier)) return false;
     return true;
 }
 
@@ -656,13 +635,20 @@ void COrvanix8App::ExecuteCommandeDDE()
         if (ResoudCheminGamme(texte, chemin))
             OpenDocumentFile(chemin);
         else
-            BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) +
-                                        " " + texte,
-                                    MB_OK | MB_ICONWARNING);
+            RefuseHorsRepertoires(texte);
         break;
     }
     case DDE_SAVE:
-        if (gamme) gamme->DoFileSave();
+        if (!gamme) break;
+        // A plan opened from outside the user's folders is not written back there.
+        if (!gamme->GetPathName().IsEmpty() && !IsEcritureUtilisateur(gamme->GetPathName())) {
+            BoiteMessageApplication(
+                CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_ECRIT_HORS_REPERTOIRES, 0) +
+                    " " + gamme->GetPathName(),
+                MB_OK | MB_ICONWARNING);
+            break;
+        }
+        gamme->DoFileSave();
         break;
     case DDE_SAVEAS: {
         CString chemin;

@@ -53,10 +53,13 @@ public:
     CDocument* OuvreGamme(const char* chemin, bool espaceTravail) override;
     // Creates a new plan after asking about the open one; false when cancelled.
     bool NouvelleGamme() override;
-    // The plan of the command line or a DDE command as a full path: a relative name lies in
-    // the current user's plans folder and may not leave the user's folders (false); an
-    // absolute one stays.
+    // The plan of the command line or a DDE command as a full path inside the current user's
+    // folders: a relative name in his plans folder, an absolute one as it is, links followed;
+    // a name with a ".." part or lying elsewhere is refused (false).
     bool ResoudCheminGamme(const char* nom, CString& chemin) const;
+    // Says that the plan named was refused, lying outside the user's folders (File > Import
+    // takes a plan in from elsewhere).
+    void RefuseHorsRepertoires(const char* nom) const;
     // Whether a save under that plan path writes only inside the current user's folders, once
     // every link on the way is followed (the plan, its layouts and its display file).
     bool IsEcritureUtilisateur(const CString& chemin) const;
@@ -147,6 +150,7 @@ private:
     CMainFrame* m_pMainFrame = nullptr;
     int (*m_pCrochetBoites)(const char*, const char*, UINT) = nullptr;
     bool (*m_pCrochetBatch)() = nullptr;
+    void (*m_pCrochetEtat)(const char*) = nullptr;
     NCPreferenceLibOVN m_preferences;
     // The preferences current before the application's own, current again when it goes.
     NCPreferenceLib* m_pPreferencesAvant = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/NCBoitesMessage.h"
@@ -51,16 +52,11 @@ CBatchListeDlg::CBatchListeDlg(CWnd* pParent) : CDialog(IDD, pParent)
 {
     m_gamme.Vide();
     if (!ListeUsersGlobal) return;
-    for (auto* n = ListeUsersGlobal->GetListe().GetPremier(); n; n = n->Suivant()) {
-        CUser& u = n->valeur;
-        const CString batch = u.GetCheminBatch();
-        NCGamme plan;
-        if (batch.IsEmpty() || !NCFileSystem(false).Existe(batch) || plan.Charge(batch) != 0) continue;
-        for (const CString& p : SousGammes(plan)) {
+    for (auto* n = ListeUsersGlobal->GetListe().GetPremier(); n; n = n->Suivant())
+        for (const CString& p : PlansBatchUtilisateur(n->valeur)) {
             AjouteSousGamme(m_gamme, p);
-            m_proprietaires.push_back(u.GetNom());
+            m_proprietaires.push_back(n->valeur.GetNom());
         }
-    }
 }
 
 CBatchListeDlg::~CBatchListeDlg() = default;
@@ -107,7 +103,8 @@ void CBatchListeDlg::RemplitListe()
     const std::vector<CString> plans = GetPlans();
     for (size_t i = 0; i < plans.size(); ++i) {
         const int ligne = m_liste.InsertItem(int(i), NCFileSystem::GetNomFichier(plans[i]));
-        NCGamme plan;
+        // The plan as the simulator saves it, with its selection chapter.
+        NCGammeSelection plan;
         CString machine = GetMessage(2, MsgBatch::GROUPE, MsgBatch::PAS_MACHINE, 0);
         CUser* proprietaire = i < m_proprietaires.size() && ListeUsersGlobal
                                   ? ListeUsersGlobal->ChercheUtilisateur(m_proprietaires[i])

@@ -8,6 +8,7 @@
 #include "plan/process/NCGamme.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
 
 namespace {
@@ -32,6 +33,17 @@ int CompteLignesFichier(const CString& chemin)
         if (c == '\n') ++lignes;
     std::fclose(f);
     return dernier == '\n' ? lignes : lignes + 1;
+}
+
+std::vector<CString> PlansBatchUtilisateur(CUser& utilisateur)
+{
+    std::vector<CString> plans;
+    const CString batch = utilisateur.GetCheminBatch();
+    NCGamme plan;
+    if (batch.IsEmpty() || !NCFileSystem(false).Existe(batch) || plan.Charge(batch) != 0) return plans;
+    for (auto* n = plan.GetListe().GetPremier(); n; n = n->Suivant())
+        if (n->valeur && n->valeur->GetType() == NCGammeElement::TYPE_GAMME) plans.push_back(n->valeur->GetNom());
+    return plans;
 }
 
 bool EcritBatchUtilisateur(CUser& utilisateur, const std::vector<CString>& plans)

@@ -13,6 +13,9 @@ class CUser;
 CString FichierBatchPlan(CUser& utilisateur, const CString& plan, const char* extension);
 // The newlines of the file, plus one for a last line without one; 0 when it cannot be opened.
 int CompteLignesFichier(const CString& chemin);
+// The plans the user's batch plan names, in its order (none: no batch, or one that does not
+// load).
+std::vector<CString> PlansBatchUtilisateur(CUser& utilisateur);
 // The user's batch plan made of these plan paths, in this order (none: the file is removed).
 // Written to a temporary file beside it and renamed into place: false, the old file kept,
 // when that failed.

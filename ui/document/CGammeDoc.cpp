@@ -550,6 +550,13 @@ void CGammeDoc::RechargeAutresArbres(CView* vue)
     });
 }
 
+void CGammeDoc::VideArbres()
+{
+    PourVuesGamme(*this, [](CGammeView& v) {
+        if (CGammeViewTree* arbre = v.GetArbre()) arbre->GetTree().RemplitGamme(nullptr);
+    });
+}
+
 void CGammeDoc::DetruitFenetresProgramme()
 {
     std::vector<CFrameWnd*> cadres;

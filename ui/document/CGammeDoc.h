@@ -60,6 +60,8 @@ public:
     void DetruitFenetresProgramme();
     // The plan tree of every other plan window filled again from the plan.
     void RechargeAutresArbres(CView* vue);
+    // The plan trees hold no item, before the plan is emptied under them.
+    void VideArbres();
     void TransmetAuxVuesProgramme(const CString& a, const CString& b);
     void PositionneVuesProgramme(int a, int b);
     void RedessineAutresScenes(CView* vue);

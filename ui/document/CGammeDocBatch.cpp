@@ -1,42 +1,76 @@
 // The batch run of the process-plan document.
+#include <algorithm>
+
 #include "engines/batch/NCLanceurBatch.h"
 #include "plan/current/NCGammeSelection.h"
 #include "platform/ui/CWinApp.h"
 #include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
+#include "services/users/CUser.h"
+#include "services/users/ListeUsers.h"
+#include "ui/batch/FichiersBatchUtilisateur.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/document/CGammeDoc.h"
-#include "ui/document/NCApplicationDocument.h"
+#include "ui/document/NCDefilClass.h"
 #include "ui/ressources/NumerosFenetres.h"
+
+namespace {
+
+// The plans every user's batch names: the range of the run's progress.
+size_t PlansDesBatchs()
+{
+    size_t n = 0;
+    if (ListeUsersGlobal)
+        for (auto* u = ListeUsersGlobal->GetListe().GetPremier(); u; u = u->Suivant())
+            n += PlansBatchUtilisateur(u->valeur).size();
+    return n;
+}
+
+} // namespace
 
 void CGammeDoc::LanceBatch()
 {
     m_bBatch = true;
-    // The plan's layout is kept in its files, to come back after the run.
-    NCApplicationDocument* application = GetApplicationDocument();
-    const CString chemin = GetPathName();
-    const bool espace = application && application->IsEspaceTravailActif(chemin);
-    if (espace) application->SauveEspaceTravail(chemin);
-    // The program frames close; the scene views stay and show the document's plan again
-    // once it is reloaded.
+    // The windows stay as they are: the plan's windows show it again once it is reloaded.
     FermeVuesProgramme();
-    DetruitFenetresProgramme();
     NCLanceurBatch::Reglages reglages;
     reglages.pompe = AfxPompeMessages;
-    // The status line follows the run; the user tree lists the consumed batches afresh.
-    reglages.progression = [](const CString& utilisateur, const CString& plan, size_t rang) {
+    // The status bar's progress follows the run, a step a plan, with the plan on its text.
+    const size_t total = PlansDesBatchs();
+    NCDefilClass progression;
+    reglages.progression = [&](const CString& utilisateur, const CString& plan, size_t rang) {
         CString texte;
         texte.Format("%s %u: %s (%s)", GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, 0).c_str(),
                      unsigned(rang + 1), plan.c_str(), utilisateur.c_str());
+        progression.DemarreTexte(texte, 0, int(std::max(total, rang + 1)));
+        progression.Avance(int(rang));
         AfficheMessageEtat(texte);
     };
-    reglages.recharge = [this](NCGammeSelection&) { ChargeGamme(true, 0, false); };
+    // The plan trees let go of the plan's elements before it is emptied to be read again.
+    reglages.vide = [this](NCGammeSelection&) { VideArbres(); };
+    // Reloaded as an opening reloads it, with its display settings (rendering, speed).
+    reglages.recharge = [this](NCGammeSelection&) {
+        ChargeGamme(true, 0, false);
+        m_pGamme->LitAffichage();
+        MetAJourBarreAffichageSimulation();
+    };
     NCLanceurBatch lanceur(reglages);
     lanceur.Lance(m_pGamme);
     m_bBatch = false;
-    AfficheMessageEtat(
-        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_TERMINE));
+    progression.Termine();
+    // The end, with the plans simulated and those that failed.
+    unsigned simules = 0, echecs = 0;
+    for (const NCLanceurBatch::ResultatPlan& r : lanceur.GetResultats()) ++(r.reussi ? simules : echecs);
+    CString fin;
+    fin.Format(
+        "%s: %u %s, %u %s",
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_TERMINE).c_str(),
+        simules,
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_SIMULES).c_str(),
+        echecs,
+        GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_ECHECS).c_str());
+    AfficheMessageEtat(fin);
     RafraichitArbreUtilisateur(false);
     UpdateAllViews(nullptr);
-    if (espace) application->RestaureEspacesTravail(chemin);
 }

@@ -88,11 +88,13 @@ CString CTreeGamme::GetLibelle(NCGamme& gamme, NCGammeElement& e)
 
 void CTreeGamme::RemplitGamme(NCGamme* gamme)
 {
-    CreeImages();
+    // The old items go first: the plan they stand for may be emptied already, and setting the
+    // images draws the items there are.
     const bool surligne = m_objet_surligne != nullptr;
     m_objet_surligne = nullptr;
-    m_gamme = gamme;
     DeleteAllItems();
+    m_gamme = gamme;
+    CreeImages();
     if (!gamme) return;
     HTREEITEM parent = TVI_ROOT;
     HTREEITEM apres = TVI_LAST;

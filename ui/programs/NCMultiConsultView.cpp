@@ -18,6 +18,7 @@
 #include "platform/mfc/CStringList.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/WinIdentifiants.h"
+#include "services/messages/CMessage.h"
 #include "services/printing/ImpressionListes.h"
 #include "ui/programs/NCFenetreTexte.h"
 #include "ui/controls/AccesseursSimulation.h"
@@ -25,6 +26,7 @@
 #include "ui/controls/ServicesDialogues.h"
 #include "ui/programs/DebugCorrection.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNCREATE(NCMultiConsultView, CView)
 
@@ -385,6 +387,16 @@ void NCMultiConsultView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     Invalidate();
 }
 
+CString NCMultiConsultView::GetEntete(int canal) const
+{
+    NCGammeMachine* gm = PremiereMachine(GetGammeCourante());
+    NCMachine* machine = gm ? gm->GetMachine() : nullptr;
+    CString entete;
+    entete.Format("%s (%d) : %s", GetMessage(15, MsgProgrammeTexte::GROUPE, MsgProgrammeTexte::CANAL, 0).c_str(),
+                  canal + 1, machine ? machine->GetNomCanal(canal).c_str() : "");
+    return entete;
+}
+
 void NCMultiConsultView::OnDraw(CDC* pDC)
 {
     NCGamme* gamme = GetGammeCourante();
@@ -402,15 +414,14 @@ void NCMultiConsultView::OnDraw(CDC* pDC)
     pDC->FillSolidRect(MARGE + 1, ENTETE, client.Width() - MARGE - 1, client.Height() - ENTETE, FOND);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(RGB(0, 0, 0));
-    NCGammeMachine* gm = PremiereMachine(gamme);
-    NCMachine* machine = gm ? gm->GetMachine() : nullptr;
     NCStyleLignes style;
     style.decalage = m_nDecalage;
     for (int c = 0; c < GetNbColonnes(); ++c) {
         NCMultiInfo& col = *m_canaux[size_t(c)];
-        CString entete;
-        entete.Format("_Canal (%d) : %s", c + 1, machine ? machine->GetNomCanal(c).c_str() : "");
-        pDC->TextOut(col.xTexte, 0, entete);
+        // Each heading within its own column, cut short rather than over the next one's.
+        const CString entete = GetEntete(c);
+        CRect zoneEntete(col.xTexte, 0, col.xFinTemps, ENTETE);
+        pDC->DrawText(entete, entete.GetLength(), &zoneEntete, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         pDC->FillSolidRect(col.xTemps, ENTETE, col.xFinTemps - col.xTemps, client.Height() - ENTETE, FOND_TEMPS);
         for (UINT i = 0; i < col.lignes.GetNombre(); ++i) {
             const NCProgString& r = *col.lignes.Element(i);
@@ -550,13 +561,9 @@ void NCMultiConsultView::OnUpdateDebugCorrection(CCmdUI* pCmdUI) { pCmdUI->SetCh
 bool NCMultiConsultView::Imprime(bool dialogue)
 {
     // Each channel's rows under its heading, one channel after the other.
-    NCGammeMachine* gm = PremiereMachine(GetGammeCourante());
-    NCMachine* machine = gm ? gm->GetMachine() : nullptr;
     CStringList liste;
     for (int c = 0; c < GetNbColonnes(); ++c) {
-        CString entete;
-        entete.Format("_Canal (%d) : %s", c + 1, machine ? machine->GetNomCanal(c).c_str() : "");
-        liste.AddTail(entete);
+        liste.AddTail(GetEntete(c));
         NCFenetreTexte::AjouteLignesArbre(*m_canaux[size_t(c)], liste);
     }
     return !liste.IsEmpty() && ImprimeListe(liste, NCFenetreTexte::TitreImpression(), true, dialogue, true);

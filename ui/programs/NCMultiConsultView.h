@@ -63,6 +63,8 @@ public:
 
     int GetNbColonnes() const { return int(m_canaux.size()); }
     NCMultiInfo& GetColonne(int c) { return *m_canaux[size_t(c)]; }
+    // A column's heading: the channel's number and name, in the session's language.
+    CString GetEntete(int canal) const;
     const std::vector<NCTextSynchro>& GetSynchros() const { return m_synchros; }
     const std::vector<int>& GetLignesSynchro() const { return m_lignesSynchro; }
     int GetHauteurLigne() const { return m_nHauteurLigne; }

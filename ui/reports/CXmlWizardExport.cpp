@@ -91,7 +91,8 @@ void CXmlWizardExport::MetAJour()
         NCFileSystem::NormaliseRepertoire(texte);
         m_pWizard->SetRepertoireDestination(texte);
     }
-    m_pWizard->SetBoutonTerminer(IsValide());
+    // The last page's button finishes whatever the destination: a missing folder is asked for.
+    m_pWizard->SetBoutonTerminer(true);
     AfficheResume();
 }
 

@@ -480,6 +480,7 @@ inline constexpr int GROUPE = 14;
 inline constexpr int FORME = 2;               // Shape
 inline constexpr int AUTRES_OUTILS = 57;      // Other tools
 inline constexpr int ACCESSOIRE = 58;         // Accessory
+inline constexpr int PAS_ACCESSOIRE = 1;      // [2,14,58,1] No accessory
 inline constexpr int JAUGE_X = 47;            // Gauge X
 inline constexpr int JAUGE_Z = 48;            // Gauge Z
 inline constexpr int STANDARD = 11;           // Standard
@@ -770,6 +771,7 @@ inline constexpr int GROUPE = 49;
 // [2,50,n,d]: User to modify
 namespace MsgUtilisateurModifier {
 inline constexpr int GROUPE = 50;
+inline constexpr int TITRE = 0;                // Modify the users (the caption)
 inline constexpr int NOM = 2;                  // Name
 inline constexpr int ADMINISTRATEUR = 3;       // Administrator
 inline constexpr int LOCAL = 6;                // Local
@@ -2107,6 +2109,7 @@ inline constexpr int GROUPE = 30;
 inline constexpr int NON_CHARGE = 1;                 // Not loaded:
 inline constexpr int NON_ECRIT_HORS_REPERTOIRES = 2; // Not written, outside the user's folders:
 inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER = 3;  // Cannot write the file
+inline constexpr int REFUSE_HORS_REPERTOIRES = 4;    // Refused, outside your folders (File > Import takes...
 } // namespace MsgNonCharge
 
 // [3,46,n,d]: The help file cannot be opened:
@@ -2485,6 +2488,8 @@ namespace MsgJournalBatch {
 inline constexpr int GROUPE = 0;
 inline constexpr int BATCH_GAMME = 2;   // Batch run, plan
 inline constexpr int BATCH_TERMINE = 1; // [13,0,2,1] Batch run ended
+inline constexpr int BATCH_SIMULES = 2; // [13,0,2,2] simulated
+inline constexpr int BATCH_ECHECS = 3;  // [13,0,2,3] failed
 } // namespace MsgJournalBatch
 
 // [15,3,n,d]: Program//Text
@@ -2492,6 +2497,7 @@ namespace MsgProgrammeTexte {
 inline constexpr int GROUPE = 3;
 inline constexpr int PROGRAMME_TEXTE = 1;            // Program//Text
 inline constexpr int RUBRIQUE_OUTIL = 2;             // [15,3,2,d]: Tool
+inline constexpr int CANAL = 3;                      // [15,3,3,0] Channel (a column's heading)
 inline constexpr int OUTIL = 1;                      // [15,3,2,1] Tool
 inline constexpr int TYPE_DEPLACEMENT = 5;           // [15,3,2,5] Motion
 inline constexpr int CONDITIONS_TECHNOLOGIQUES = 12; // [15,3,2,12] Cutting conditions

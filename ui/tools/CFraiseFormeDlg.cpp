@@ -1,5 +1,7 @@
 #include "ui/tools/CFraiseFormeDlg.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <cmath>
 
 #include "core/files/TexteValeurs.h"
@@ -15,7 +17,9 @@
 #include "tools/kinds/NCOutilStandard.h"
 #include "tools/kinds/NCOutilTaraud.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "platform/ui/CStatic.h"
 #include "ui/tools/COutilsDlgDefinition.h"
+#include "ui/tools/DessinCotesFraise.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 namespace {
@@ -42,7 +46,41 @@ BOOL CFraiseFormeDlg::OnInitDialog()
 {
     CFormeDlg::OnInitDialog();
     SetDlgItemText(m_nIdLibelle, GetMessage(m_cle[0], m_cle[1], m_cle[2], m_cle[3]));
+    DessineCotes();
     return TRUE;
+}
+
+void CFraiseFormeDlg::DessineCotes()
+{
+    // The drawing is the sub-dialog's largest picture; the boxes stand on its dimensions.
+    CStatic* dessin = nullptr;
+    CRect zone;
+    for (CWnd* enfant : GetEnfants()) {
+        auto* s = dynamic_cast<CStatic*>(enfant);
+        if (!s || s->GetDlgCtrlID() == m_nIdLibelle) continue;
+        CRect r;
+        s->GetWindowRect(&r);
+        if (!dessin || r.Width() * r.Height() > zone.Width() * zone.Height()) {
+            dessin = s;
+            zone = r;
+        }
+    }
+    if (!dessin || zone.Width() < 20 || zone.Height() < 20) return;
+    std::vector<CoteFraise> cotes;
+    for (const Champ& champ : GetChamps())
+        if (CWnd* boite = GetDlgItem(champ.id)) {
+            CRect r;
+            boite->GetWindowRect(&r);
+            cotes.push_back({champ.genre, QRect(r.left - zone.left, r.top - zone.top, r.Width(), r.Height())});
+        }
+    // Drill, conical, chamfer and APT cutters end in a point.
+    const UINT idd = GetIDD();
+    const bool pointe = idd == CFraiseForetDlg::IDD || idd == CFraiseConiqueDlg::IDD ||
+                        idd == CFraiseChanfreinDlg::IDD || idd == CFraiseApt5Dlg::IDD;
+    // A picture takes no input: it shows in its colours.
+    dessin->EnableWindow(TRUE);
+    if (auto* image = qobject_cast<QLabel*>(dessin->GetWidget()))
+        image->setPixmap(QPixmap::fromImage(DessineCotesFraise(QSize(zone.Width(), zone.Height()), pointe, cotes)));
 }
 
 COutilsDlgDefinition* CFraiseFormeDlg::GetPageDefinition() const

@@ -18,6 +18,9 @@ protected:
     COutilsDlgDefinition* GetPageDefinition() const;
 
 private:
+    // The cutter's outline with the dimensions its boxes stand on, in its picture.
+    void DessineCotes();
+
     int m_nIdLibelle;
     int m_cle[4];
 };

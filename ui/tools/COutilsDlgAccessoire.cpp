@@ -24,7 +24,7 @@ BOOL COutilsDlgAccessoire::OnInitDialog()
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgForme::GROUPE, MsgForme::ACCESSOIRE, 0));
     EcritTextes(*this, {{IDC_GROUPE, 2, MsgAttachement::GROUPE, MsgAttachement::TYPE_ACCESSOIRE, 0},
-                        {IDC_AUCUN, 2, MsgAttachement::GROUPE, MsgAttachement::PAS_ATTACHEMENT, 0},
+                        {IDC_AUCUN, 2, MsgForme::GROUPE, MsgForme::ACCESSOIRE, MsgForme::PAS_ACCESSOIRE},
                         {IDC_CAO_3D, 2, MsgAttachement::GROUPE, MsgAttachement::FICHIER_CAO_3D, 0},
                         {IDC_GROUPE_MODELE, 2, MsgAttachement::GROUPE, MsgAttachement::MODELE, 0}});
     CreeSousDialogue(*m_pPosition, CMiseEnPositionDlg::IDD, IDC_CADRE_POSITION);

@@ -21,7 +21,7 @@ BOOL CUserDlgModif::OnInitDialog()
 {
     CUserDlgDossiers::OnInitDialog();
     m_utilisateurs.SubclassDlgItem(IDC_UTILISATEURS, this);
-    SetWindowText(CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, MsgUtilisateurModifier::NOM, 0));
+    SetWindowText(CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, MsgUtilisateurModifier::TITRE, 0));
     const struct {
         int id, c;
     } textes[] = {{1371, MsgUtilisateurModifier::UTILISATEUR_MODIFIER},

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -70,9 +71,13 @@ TEST(Brask, ArgumentsInAnyOrder)
     };
     const Cas cas[] = {
         {{"-out", "out.bin", "model.x_t", "0.05", "DEBUGX"}, "model.x_t", "out.bin", 0.05, true},
-        {{"model.x_t", "-out"}, "model.x_t", "/tmp/interfac", 0.001, false},
-        {{"model.x_t", "fine", "more"}, "model.x_t", "/tmp/interfac", 0.0, false}, // no number reads 0
+        {{"model.x_t", "-out"}, "model.x_t", "", 0.001, false},
+        {{"model.x_t", "fine", "more"}, "model.x_t", "", 0.0, false}, // no number reads 0
     };
+    // Without -out, the decoders' default output in the user's private folder.
+    const DossierTemporaire prive;
+    const ReglageEnvironnement xhmtmp("XHMTMP", nullptr);
+    const ReglageEnvironnement execution("XDG_RUNTIME_DIR", prive.Racine().c_str());
     for (const Cas& c : cas) {
         std::vector<std::string> a{"Brask"};
         a.insert(a.end(), c.arguments.begin(), c.arguments.end());
@@ -81,7 +86,7 @@ TEST(Brask, ArgumentsInAnyOrder)
         OptionsBrask o;
         ASSERT_EQ(LitArgumentsBrask(int(argv.size()), argv.data(), o), 0);
         EXPECT_EQ(o.fichier, c.fichier);
-        EXPECT_EQ(o.sortie, c.sortie);
+        EXPECT_EQ(o.sortie, c.sortie.empty() ? prive.Hote("orvanix-decodeurs/interfac") : c.sortie);
         EXPECT_DOUBLE_EQ(o.tolerance, c.tolerance);
         EXPECT_EQ(o.trace, c.trace);
     }
@@ -161,23 +166,36 @@ TEST(Brask, ChainsThatComeBackEndWithAMessage)
     EXPECT_NE(r.sortie.find("met twice in its chain"), std::string::npos) << r.sortie;
 }
 
+TEST(Brask, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed)
+{
+    const DossierTemporaire d;
+    VerifieSortiePrivee(kProgramme, d.Fichier("p.x_t", Bloc(10, 10, 10)));
+}
+
+// The trace goes to "debug.txt" in the user's private folder of decoder files, never through
+// a link planted there.
 TEST(Brask, TraceGoesToItsFile)
 {
     const DossierTemporaire c;
-    std::filesystem::create_directories(c.Hote("temp"));
+    const std::vector<std::pair<std::string, std::string>> prive = {{"XHMTMP", ""}, {"XDG_RUNTIME_DIR", c.Racine()}};
     ResultatProgramme r;
-    Decode(Revolution(10, 10, 20), &r, {{"ORVANIX_DRIVES", "C=" + c.Racine()}});
-    const std::string t = c.Lit("temp/debug.txt");
-    EXPECT_EQ(t, "") << "no DEBUG, no trace";
+    Decode(Revolution(10, 10, 20), &r, prive);
+    EXPECT_FALSE(c.Existe("orvanix-decodeurs/debug.txt")) << "no DEBUG, no trace";
     const DossierTemporaire d;
-    const ResultatProgramme avec =
-        LanceProgramme(kProgramme, {d.Fichier("p.x_t", Revolution(10, 10, 20)), "DEBUG", "-out", d.Hote("o.bin")},
-                       {{"ORVANIX_DRIVES", "C=" + c.Racine()}});
+    const std::string modele = d.Fichier("p.x_t", Revolution(10, 10, 20));
+    const ResultatProgramme avec = LanceProgramme(kProgramme, {modele, "DEBUG", "-out", d.Hote("o.bin")}, prive);
     EXPECT_NE(avec.sortie.find("mode DEBUG demande ...\nTolerance definie : 0.0010\n"), std::string::npos);
-    const std::string trace = c.Lit("temp/debug.txt");
+    const std::string trace = c.Lit("orvanix-decodeurs/debug.txt");
     for (const char* ligne : {"Node:1 type 31 CIRCLE :\n", "***************** 2\xe8me passe\n", "process BODY ",
                               "process FACE 18 of type CYLINDER\n", "  support edge curve of type : CIRCLE sens +\n"})
         EXPECT_NE(trace.find(ligne), std::string::npos) << ligne;
+
+    std::filesystem::remove(c.Hote("orvanix-decodeurs/debug.txt"));
+    c.Ecrit("victime.txt", "the victim's file\n");
+    std::filesystem::create_symlink(c.Hote("victime.txt"), c.Hote("orvanix-decodeurs/debug.txt"));
+    const ResultatProgramme lien = LanceProgramme(kProgramme, {modele, "DEBUG", "-out", d.Hote("o2.bin")}, prive);
+    EXPECT_EQ(lien.code, 0) << lien.sortie;
+    EXPECT_EQ(c.Lit("victime.txt"), "the victim's file\n");
 }
 
 // Solids of our own through the decoder, the model-entity file and the part's tessellation.

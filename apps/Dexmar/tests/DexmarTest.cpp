@@ -106,6 +106,8 @@ TEST(Dexmar, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
 
 TEST(Dexmar, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgramme, kEchantillon); }
 
+TEST(Dexmar, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieSortiePrivee(kProgramme, kEchantillon); }
+
 TEST(Dexmar, ArgumentsInAnyOrderAndToleranceTrace)
 {
     struct Cas {

@@ -2,6 +2,7 @@
 // installation: every plan of the demo user's batch simulated, what each leaves filed whole,
 // a failing plan reported in its ".out" without stopping the others, an honest exit status,
 // and a run stopped by SIGTERM half-way leaving only whole files and the plans untouched.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -135,6 +136,57 @@ TEST(BatchOrvanix8, ASignalHalfWayLeavesWholeFilesAndThePlansIntact)
     EXPECT_EQ(installation.Lit("Gammes/fraiseuse3.ovn"), plan);
     EXPECT_EQ(installation.Lit("Batch/demo-BATCH.ovn"), batch);
     EXPECT_FALSE(installation.Existe("Batch/demo-BATCH.tmp"));
+}
+
+// A user's batch runs that user's plans only: a batch plan that names another user's plan, by
+// its absolute path or by a name climbing out of the plans folder, gets that plan's failure,
+// and nothing of the other user's is simulated nor filed.
+TEST(BatchOrvanix8, ABatchRunsNoPlanOutsideItsUsersFolders)
+{
+    InstallationRecalcul installation(ORVANIX8_PROGRAMME);
+    const std::string racine = installation.Racine();
+    // A second user, alice, with a copy of the demo user's folders but no batch of her own.
+    std::string annuaire = installation.Lit("../users.lst");
+    const size_t debut = annuaire.find("[element utilisateur]");
+    ASSERT_NE(debut, std::string::npos);
+    std::string alice = annuaire.substr(debut);
+    for (const auto& [avant, apres] :
+         std::vector<std::pair<std::string, std::string>>{{"users\\demo\\", "users\\alice\\"},
+                                                          {"Nom = demo", "Nom = alice"},
+                                                          {"Public = 1", "Public = 0"},
+                                                          {"Administrateur = 1", "Administrateur = 0"}})
+        for (size_t p = alice.find(avant); p != std::string::npos; p = alice.find(avant, p + apres.size()))
+            alice.replace(p, avant.size(), apres);
+    installation.Ecrit("../users.lst", annuaire + "\n\n" + alice);
+    fs::copy(installation.Demo(""), racine + "/data/users/alice", fs::copy_options::recursive);
+    fs::remove(racine + "/data/users/alice/Batch/demo-BATCH.ovn");
+    std::string absolu = "C:" + racine + "/data/users/alice/Gammes/fraiseuse3.ovn";
+    for (char& c : absolu)
+        if (c == '/') c = '\\';
+    const std::string batch = "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n" + ElementPlan(absolu) +
+                              ElementPlan("..\\..\\alice\\Gammes\\fraiseuse5.ovn");
+    installation.Ecrit("Batch/demo-BATCH.ovn", batch);
+    std::vector<std::string> avant;
+    for (const auto& e : fs::recursive_directory_iterator(racine + "/data/users/alice"))
+        avant.push_back(e.path().string());
+
+    const ResultatRecalcul r = installation.Lance({"-b"});
+    EXPECT_EQ(r.code, 1) << r.sortie;
+    EXPECT_NE(r.sortie.find("batch: 2 plans, 0 simulated, 2 failed"), std::string::npos) << r.sortie;
+    for (const char* plan : {"fraiseuse3", "fraiseuse5"}) {
+        EXPECT_NE(
+            installation.Lit(std::string("Batch/") + plan + ".out").find("the plan lies outside the user's folders"),
+            std::string::npos)
+            << plan;
+        EXPECT_FALSE(installation.Existe(std::string("Batch/") + plan + ".jpg")) << plan;
+        EXPECT_FALSE(installation.Existe(std::string("Batch/") + plan + ".avi")) << plan;
+    }
+    std::vector<std::string> apres;
+    for (const auto& e : fs::recursive_directory_iterator(racine + "/data/users/alice"))
+        apres.push_back(e.path().string());
+    std::sort(avant.begin(), avant.end());
+    std::sort(apres.begin(), apres.end());
+    EXPECT_EQ(apres, avant);
 }
 
 } // namespace

@@ -857,7 +857,10 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
     Pause(1500);
     const Rectangle pages{dialogue.x + 12, dialogue.y + 287, 570, 200};
     const QImage general = Ecran("05-page-generale");
-    Clique(dialogue.x + 260, dialogue.y + 511);
+    // The tab row at the bottom of the details, the Tolerances tab the third.
+    Rectangle deploye;
+    ASSERT_TRUE(Fenetre("^Machine installation$", deploye, 5000));
+    Clique(deploye.x + 260, deploye.y + deploye.h - 25);
     Pause(1500);
     const QImage tolerances = Ecran("06-page-tolerances");
     EXPECT_GT(Differences(general, tolerances, pages), 5000) << "the tab did not change the page";
@@ -999,4 +1002,186 @@ TEST_F(Parcours, TheLauncherMakesThePersonsInstallationOnceAndOpensItsLogin)
     }
     EXPECT_FALSE(fs::exists(m_dossier / "data" / "marque.txt"));
     setenv("HOME", homeAvant.c_str(), 1);
+}
+
+// One process through a whole session: the six sample plans opened one after another (File >
+// Open, the recent list, a second instance's -j), each run to its end; after each, the dock
+// holds the open plan's program pane alone at its full height, the information pane its size
+// and text, and a plan opened again comes back with its layout. Then the batch: Batch > Add,
+// Batch > Run > Run now with its progress and its end on the status bar, the panes as they
+// were; and the dialogs a person reads, each page with every label in sight.
+class ParcoursSession : public Parcours {
+protected:
+    // The program view's light tint where no text is (green for one channel, lilac and cyan
+    // for several): the live view fills its pane.
+    static int FondProgramme(const QImage& e)
+    {
+        return Compte(e, PROGRAMME, [](QRgb p) {
+            const int a = qRed(p), b = qGreen(p), c = qBlue(p);
+            return a + b + c > 560 && std::max({a, b, c}) - std::min({a, b, c}) > 20;
+        });
+    }
+
+    // The plan open in the frame, run to its end with F5, its windows checked.
+    void VerifiePlan(const std::string& plan, const std::string& etape)
+    {
+        Rectangle cadre;
+        ASSERT_TRUE(AttendPlan(plan, cadre)) << plan << " did not open";
+        EXPECT_TRUE(Fenetres("warning").empty()) << plan << ": a warning (the layout refused?) is shown";
+        const QImage ouvert = AttendEcran(
+            etape + "-ouvert", [](const QImage& e) { return FondProgramme(e) > PROGRAMME.l * PROGRAMME.h / 2; });
+        EXPECT_GT(Compte(ouvert, SCENE, Gris), 20000) << plan << ": no scene";
+        // One program pane, as tall as the dock: no empty pane of an earlier plan above it.
+        EXPECT_GT(FondProgramme(ouvert), PROGRAMME.l * PROGRAMME.h / 2) << plan << ": the program view is squeezed";
+        EXPECT_GT(Compte(ouvert, PROGRAMME, Sombre), 300) << plan << ": no program text";
+        const int information = HauteurInformation();
+        EXPECT_GT(information, 80) << plan << ": the information pane collapsed";
+        Active();
+        Touche("F5");
+        EXPECT_TRUE(AttendQue([&] { return EnCours(Ecran(etape + "-run")); }, 20000)) << plan << ": F5 ran nothing";
+        const QImage fin = AttendEcran(
+            etape + "-fin", [](const QImage& e) { return !EnCours(e); }, 240000);
+        EXPECT_FALSE(EnCours(fin)) << plan << ": the run did not end";
+        const Rectangle texteInformation{8, 1024 - 21 - information + 24, 1200, information - 50};
+        EXPECT_GT(Compte(fin, texteInformation, Sombre), 100) << plan << ": the information pane is empty";
+        EXPECT_GT(FondProgramme(fin), PROGRAMME.l * PROGRAMME.h / 3) << plan << ": the program view shrank";
+        // Saved with its layout, for the next opening.
+        Touche("ctrl+s");
+        Pause(1500);
+    }
+
+    // File > Open with the plan's name typed in the chooser.
+    void OuvreParDialogue(const std::string& plan, const std::string& etape)
+    {
+        Active();
+        Touche("ctrl+o");
+        Rectangle choix;
+        ASSERT_TRUE(Fenetre("^Open$", choix, 20000)) << "no open dialog";
+        Pause(1000);
+        Ecran(etape + "-ouvrir");
+        Xdotool({"type", plan});
+        Touche("Return");
+    }
+
+    // A dialog of that name, its screen written; its rectangle.
+    Rectangle Dialogue(const std::string& nom, const std::string& etape)
+    {
+        Rectangle r;
+        EXPECT_TRUE(Fenetre(nom, r, 20000)) << "no dialog " << nom;
+        Pause(1500);
+        Ecran(etape);
+        return r;
+    }
+};
+
+TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
+{
+    m_prefixe = "session-";
+    Lance();
+    ASSERT_NO_FATAL_FAILURE(Connecte(0));
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3.ovn", "01-fraiseuse3"));
+    ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("tour2.ovn", "02"));
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("tour2.ovn", "02-tour2"));
+    ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("fraiseuse3_piece.ovn", "03"));
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3_piece.ovn", "03-fraiseuse3_piece"));
+    // The recent list: its third entry is the first plan, opened with its layout.
+    Active();
+    Touche("alt+f");
+    Pause(500);
+    Ecran("04-recents");
+    // Its third entry, below the first two under the menu's commands.
+    Clique(84, 305);
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3.ovn", "04-fraiseuse3-recent"));
+    // A second instance hands its plan to this one and ends.
+    {
+        pid_t second = 0;
+        std::vector<std::string> a{ORVANIX8_PROGRAMME, "-j", "fraiseuse5.ovn"};
+        std::vector<char*> argv;
+        for (const std::string& s : a) argv.push_back(const_cast<char*>(s.c_str()));
+        argv.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&second, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        int statut = 0;
+        EXPECT_TRUE(AttendQue([&] { return waitpid(second, &statut, WNOHANG) == second; }, 60000))
+            << "the second instance stayed";
+    }
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse5.ovn", "05-fraiseuse5"));
+    ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("tour2_cycles.ovn", "06"));
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("tour2_cycles.ovn", "06-tour2_cycles"));
+    // The sixth sample plan, with two channels.
+    ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("fraiseuse3_chargeur.ovn", "07"));
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3_chargeur.ovn", "07-fraiseuse3_chargeur"));
+
+    // Batch > Add: the plans of the batch with their machines; OK keeps them.
+    Active();
+    Touche("alt+b");
+    Touche("a");
+    const Rectangle liste = Dialogue("^Batch$", "08-batch-ajout");
+    Clique(liste.x + liste.l / 2, liste.y + liste.h / 2);
+    Touche("Escape");
+    EXPECT_TRUE(AttendQue([] { return Fenetres("^Batch$").empty(); }, 10000)) << "the batch list stayed";
+    // Batch > Run > Run now: the progress runs in the status bar, then the end is said there;
+    // the program pane, the shaded scene and the speed field stay.
+    const QImage avant = Ecran("09-avant-batch");
+    Active();
+    Touche("alt+b");
+    Touche("r");
+    Dialogue("^Batch run$", "09-batch-execution");
+    Touche("Return");
+    EXPECT_TRUE(AttendQue([&] { return EnCours(Ecran("10-batch-progression")); }, 60000)) << "no batch progress";
+    const QImage fin = AttendEcran(
+        "11-batch-fin",
+        [&](const QImage& e) {
+            return !EnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
+                   Fenetres("^Batch run$").empty();
+        },
+        600000);
+    EXPECT_FALSE(EnCours(fin)) << "the batch did not end";
+    EXPECT_GT(Compte(fin, Rectangle{4, 1006, 400, 14}, Sombre), 300) << "no end message on the status line";
+    EXPECT_GT(FondProgramme(fin), PROGRAMME.l * PROGRAMME.h / 3) << "the program pane left its dock";
+    EXPECT_GT(Compte(fin, SCENE, Gris), Compte(avant, SCENE, Gris) / 2) << "the scene is no longer shaded";
+    const Rectangle vitesse{1045, 28, 40, 16};
+    EXPECT_GT(Compte(fin, vitesse, Sombre), 5) << "the speed field is blank";
+
+    // The machine installation's details: the tolerances' page with its twelve rows of text.
+    Clique(378, BOUTONS_Y);
+    const Rectangle machine = Dialogue("^Machine installation$", "12-machine");
+    Clique(machine.x + 660, machine.y + 267);
+    Pause(1500);
+    Rectangle deploye;
+    ASSERT_TRUE(Fenetre("^Machine installation$", deploye, 5000));
+    const QImage general = Ecran("13-machine-details");
+    // The tab row is the last of the details, the Tolerances tab its third.
+    Clique(deploye.x + 260, deploye.y + deploye.h - 25);
+    Pause(1500);
+    const QImage tolerances = Ecran("14-machine-tolerances");
+    const Rectangle libelles{deploye.x + 14, deploye.y + 300, 330, deploye.h - 300 - 45};
+    EXPECT_GE(LignesTexte(tolerances, libelles).size(), 12u) << "a tolerance's label is out of sight";
+    Touche("Escape");
+    EXPECT_TRUE(AttendQue([] { return Fenetres("^Machine installation$").empty(); }, 10000));
+
+    // The tool library's details: the milling page draws the cutter with its dimensions, and
+    // the pages lie below the list's buttons.
+    Clique(411, BOUTONS_Y);
+    const Rectangle outils = Dialogue("^Tool library$", "16-outils");
+    Clique(outils.x + 250, outils.y + 31);
+    Pause(800);
+    Clique(outils.x + 160, outils.y + 53);
+    Pause(2000);
+    Clique(outils.x + 100, outils.y + 104);
+    Pause(800);
+    Clique(outils.x + 756, outils.y + 379);
+    Pause(2000);
+    const QImage fraisage = Ecran("17-outils-fraisage");
+    const auto bleu = [](QRgb p) { return qBlue(p) > 120 && qRed(p) < 90 && qGreen(p) < 90; };
+    EXPECT_GT(Compte(fraisage, Rectangle{outils.x + 20, outils.y + 380, 250, 270}, bleu), 50)
+        << "no dimensions drawn on the milling page";
+    Touche("Escape");
+    EXPECT_TRUE(AttendQue([] { return Fenetres("^Tool library$").empty(); }, 10000));
+
+    // User > Modify the users: titled after its command.
+    Active();
+    Touche("alt+u");
+    Touche("m");
+    Dialogue("^Modify the users$", "15-utilisateurs");
+    Touche("Escape");
 }

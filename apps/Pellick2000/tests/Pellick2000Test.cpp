@@ -92,6 +92,8 @@ TEST(Pellick2000, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
 
 TEST(Pellick2000, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgramme, kEchantillon); }
 
+TEST(Pellick2000, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieSortiePrivee(kProgramme, kEchantillon); }
+
 TEST(Pellick2000, ArgumentsInAnyOrder)
 {
     std::vector<std::string> a = {"Pellick2000", "part.igs", "DEBUG", "-out", "c:\\w\\interfac.bin", "0.02"};

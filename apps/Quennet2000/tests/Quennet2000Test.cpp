@@ -114,6 +114,12 @@ TEST(Quennet2000, DefaultOutputIsInterfacInXhmtmp)
     VerifieSortieDansXhmtmp(kProgramme, d.Fichier("p.c5", solides_cadds::Bloc(10, 10, 10).Fichier()));
 }
 
+TEST(Quennet2000, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed)
+{
+    const DossierTemporaire d;
+    VerifieSortiePrivee(kProgramme, d.Fichier("p.c5", solides_cadds::Bloc(10, 10, 10).Fichier()));
+}
+
 // Solids of our own through the decoder, the model-entity file and the part's tessellation.
 TEST(Quennet2000, SolidsGiveClosedOutwardMeshesOfTheirAreaAndVolume)
 {

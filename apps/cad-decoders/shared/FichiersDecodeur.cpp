@@ -1,22 +1,74 @@
 #include "apps/cad-decoders/shared/FichiersDecodeur.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/win32/WinFile.h"
 
-std::string SortieParDefaut(const char* sansReglage)
+namespace {
+
+// The user's private folder of decoder files under a parent folder, made when missing.
+std::string DossierPrive(const std::string& parent)
+{
+    const std::string dossier = parent + "/orvanix-decodeurs";
+    if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
+    struct stat etat;
+    if (::lstat(dossier.c_str(), &etat) != 0) return std::string();
+    if (!S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid() || (etat.st_mode & 077) != 0) {
+        errno = EPERM;
+        return std::string();
+    }
+    return dossier;
+}
+
+} // namespace
+
+std::string CheminDecodeur(const char* nom)
 {
     const char* tmp = std::getenv("XHMTMP");
-    return std::string(tmp ? tmp : sansReglage) + "\\" + "interfac";
+    if (tmp && *tmp) return std::string(tmp) + "\\" + nom;
+    const char* execution = std::getenv("XDG_RUNTIME_DIR");
+    std::string dossier;
+    if (execution && execution[0] == '/') {
+        dossier = DossierPrive(execution);
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') {
+            errno = ENOENT;
+            return std::string();
+        }
+        const std::string cache = std::string(home) + "/.cache";
+        if (::mkdir(cache.c_str(), 0700) != 0 && errno != EEXIST) return std::string();
+        dossier = DossierPrive(cache);
+    }
+    return dossier.empty() ? std::string() : dossier + "/" + nom;
+}
+
+std::string SortieParDefaut() { return CheminDecodeur("interfac"); }
+
+FILE* OuvreSortie(const std::string& chemin)
+{
+    const CString hote = CheminHote(chemin.c_str());
+    if (hote.IsEmpty()) {
+        errno = ENOENT;
+        return nullptr;
+    }
+    const int fd = ::open(hote.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
 }
 
 void RendInscriptible(const std::string& chemin)
 {
     const CString hote = CheminHote(chemin.c_str());
     struct stat etat;
-    if (hote.IsEmpty() || stat(hote, &etat) != 0 || !S_ISREG(etat.st_mode)) return;
-    chmod(hote, (etat.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (hote.IsEmpty() || ::lstat(hote, &etat) != 0 || !S_ISREG(etat.st_mode)) return;
+    ::chmod(hote, (etat.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
 int FinDecodage(FILE* entree, FILE* sortie, const std::string& nomSortie, int code, const char* erreurEcriture)

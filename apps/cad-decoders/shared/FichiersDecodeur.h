@@ -1,13 +1,24 @@
 #pragma once
-// The files of a decoder run: the default output name and the end of the run.
+// The files of a decoder run: the default output name, the output opened, the end of the run.
 #include <cstdio>
 #include <string>
 
-// The output when the command line names none: "interfac" in the folder of XHMTMP, or in
-// sansReglage when XHMTMP is not set.
-std::string SortieParDefaut(const char* sansReglage);
+// A file of the decoder's own when the command line names none: in the folder of XHMTMP when
+// set; else in the user's private folder of decoder files, $XDG_RUNTIME_DIR/orvanix-decodeurs
+// (without a runtime folder, ~/.cache/orvanix-decodeurs), made with mode 0700 and taken only
+// when it is a real folder of the user's that no one else may enter. Empty (errno set) when
+// there is no such folder.
+std::string CheminDecodeur(const char* nom);
 
-// Makes the output readable and writable again (on Windows: clears read-only).
+// The output when the command line names none: "interfac" there.
+std::string SortieParDefaut();
+
+// Opens a decoder's output for writing, created with mode 0600 or emptied, never through a
+// link at its name; null (errno set) otherwise.
+FILE* OuvreSortie(const std::string& chemin);
+
+// Makes the output readable and writable again (on Windows: clears read-only); a link is left
+// alone.
 void RendInscriptible(const std::string& chemin);
 
 // Ends a run: closes the input (when still open) and the output, makes the output writable

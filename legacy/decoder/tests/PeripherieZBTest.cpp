@@ -210,6 +210,11 @@ TEST_F(Peripherie, DebutDeSessionEtListesDOutils)
     e.outil = 0;
     ASSERT_EQ(PrepareOutilZB(k, e), 0);
     EXPECT_EQ(S().listeOutil, 0);
+    // Its body of revolution over its extents: two circles of its radius joined by quads.
+    const ZBMaillage& corps = S().corpsOutil;
+    ASSERT_EQ(corps.patches.size(), 1u);
+    ASSERT_FALSE(corps.points.empty());
+    EXPECT_NEAR(std::hypot(corps.points[0].x, corps.points[0].y), 5.0f, 1e-4f);
     const ZBMaillage& l = S().listesOutils[0];
     ASSERT_GE(l.points.size(), 2u);
     EXPECT_EQ(l.points[0].code, 1);
@@ -444,4 +449,53 @@ TEST_F(Listes, ModesDAffichage)
     CouleurListe(&liste, COULEUR_VERT);
     EXPECT_EQ(liste.patches[0].couleur, COULEUR_VERT);
     EXPECT_EQ(liste.points.back().couleur, COULEUR_VERT);
+}
+
+TEST_F(Peripherie, ListeDAffichageEtImageDeLaListe)
+{
+    // Two channels: their trace lists in the order the table meets them.
+    const struct {
+        int canal;
+        float x;
+    } points[] = {{2, 0}, {5, 3}, {2, 8}};
+    for (const auto& p : points) {
+        Mouvement(0, p.x, 0, 0);
+        k.trajet.enregistrements.back().canal = int16_t(p.canal);
+    }
+    IndexeTrajet(k);
+    ASSERT_EQ(k.etatTrajet.numerosCanaux, (std::vector<int>{2, 5}));
+    k.etatTrajet.courant.indice = 1;
+    EXPECT_EQ(ChoisitListeAffichage(k), 1);
+    EXPECT_EQ(k.etatTrajet.canalCourant, 1);
+    EXPECT_EQ(S().listeAffichee, 1);
+    k.etatTrajet.courant.indice = 2;
+    EXPECT_EQ(ChoisitListeAffichage(k), 0);
+    EXPECT_EQ(k.etatTrajet.canalCourant, 0);
+    // A picture of kind 4 of the current list goes into the film; another kind draws the
+    // list's path into the view. Both clear the pending display counters.
+    ASSERT_EQ(OuvreVueRaster(k, 64, 48), 0);
+    S().nomBase = "liste";
+    ASSERT_EQ(SauvePicture(k, 0), 0);
+    k.etatTrajet.courant.indice = 1;
+    ChoisitListeAffichage(k);
+    S().affichagesEnAttente[0] = S().affichagesEnAttente[1] = 2;
+    EXPECT_EQ(AffichePicture(k, 4), 0);
+    EXPECT_EQ(S().affichagesEnAttente[0], 0);
+    EXPECT_EQ(S().affichagesEnAttente[1], 0);
+    ASSERT_EQ(RafraichitPicture(k), 0);
+    std::vector<int> numeros;
+    ASSERT_TRUE(ZBFilmNumeros(k.zb, numeros));
+    EXPECT_EQ(numeros, (std::vector<int>{0, 1}));
+    const ZBImage* image = ImageCourante(k);
+    const std::vector<uint8_t> avant(image->pixels, image->pixels + image->octetsLigne * image->hauteur);
+    k.vue.echelle = 5.0f;
+    k.vue.decalageX = -20.0f;
+    k.etatTrajet.debut = {0, 0}, k.etatTrajet.fin = {2, 0};
+    k.etatTrajet.courant.indice = 2;
+    ChoisitListeAffichage(k);
+    S().affichagesEnAttente[0] = 1;
+    EXPECT_EQ(AffichePicture(k, 1), 0);
+    EXPECT_EQ(S().affichagesEnAttente[0], 0);
+    EXPECT_NE(std::vector<uint8_t>(image->pixels, image->pixels + image->octetsLigne * image->hauteur), avant);
+    EXPECT_EQ(k.etatTrajet.canalCourant, 0);
 }

@@ -1,13 +1,18 @@
 // APT geometry definitions and APT motion statements written into the path table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "legacy/decoder/EntitesApt.h"
+#include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/kernel/Apt.h"
+#include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/NoyauAncien.h"
+#include "legacy/kernel/Trajet.h"
 #include "legacy/kernel/tests/NoyauEssai.h"
 
 namespace {
@@ -290,4 +295,53 @@ TEST(AptMouvements, IndexCopiesEtTransformations)
     EXPECT_EQ(a.cycle, 1);
     Instruction(k, 1054, "", {{72, 0}});
     EXPECT_EQ(a.cycle, 0);
+}
+
+TEST(AptGeometrie, EntitesNommeesEnItemsDAffichageDeLaTrace)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    k.apt.niveauZ = 5.0f;
+    // Each named entity becomes a display item traced into the path table.
+    auto traces = [&](int item) {
+        std::vector<const EnregistrementTrace*> r;
+        for (const EnregistrementTrace& e : k.trajet.enregistrements)
+            if (e.genre >= 10 && e.genre <= 13 && e.code == item) r.push_back(&e);
+        return r;
+    };
+    Instruction(k, 10001, "P1", {N(1), N(2)});
+    Instruction(k, 10002, "L1", {N(0), N(0), N(10), N(0)});
+    Instruction(k, 10003, "C1", {N(1), N(2), N(4)});
+    Instruction(k, 10006, "M1", {N(1), N(0), N(0), N(4), N(0), N(1), N(0), N(5), N(0), N(0), N(1), N(6)});
+    Instruction(k, 10004, "PAT", {N(2), N(0), N(0), N(0), N(4), N(6), N(5)});
+    const std::vector<ItemAffichage>& items = Dec(k).items;
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(NomItemAffichage(k, 2), "C1");
+    EXPECT_EQ(items[3].type, 6);
+    // The point: one record of kind 10; the line: its two ends.
+    ASSERT_EQ(traces(0).size(), 1u);
+    EXPECT_EQ(traces(0)[0]->genre, 10);
+    EXPECT_EQ(std::vector<float>(traces(0)[0]->valeurs, traces(0)[0]->valeurs + 3), (std::vector<float>{1, 2, 5}));
+    ASSERT_EQ(traces(1).size(), 2u);
+    EXPECT_EQ(traces(1)[0]->genre, 11);
+    EXPECT_EQ(traces(1)[1]->genre, 13);
+    EXPECT_EQ(traces(1)[1]->valeurs[0], 10.0f);
+    // The full circle of radius 4: chords by the drawing tolerance, from and back to (5, 2).
+    const Lecture& l = Dec(k).lec;
+    const int cordes = std::min(NombrePasArc(6.2831853f, 4.0f, l.toleranceDessin, 10), l.cordesMax);
+    const auto cercle = traces(2);
+    ASSERT_EQ(int(cercle.size()), cordes + 1);
+    EXPECT_EQ(cercle.front()->genre, 11);
+    EXPECT_EQ(cercle.back()->genre, 13);
+    EXPECT_NEAR(cercle.back()->valeurs[0], 5.0f, 1e-4f);
+    EXPECT_NEAR(cercle.back()->valeurs[1], 2.0f, 1e-4f);
+    // The frame: twelve records, its X axis to 20 beside its origin (4, 5, 6).
+    const auto repere = traces(3);
+    ASSERT_EQ(repere.size(), 12u);
+    EXPECT_EQ(repere[1]->valeurs[0], 24.0f);
+    // The pole curve: its last record of kind 13 at its last pole.
+    const auto courbe = traces(4);
+    ASSERT_GE(courbe.size(), 2u);
+    EXPECT_EQ(courbe.back()->genre, 13);
+    EXPECT_EQ(std::vector<float>(courbe.back()->valeurs, courbe.back()->valeurs + 3), (std::vector<float>{4, 6, 5}));
 }

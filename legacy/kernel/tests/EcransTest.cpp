@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engines/zbuffer/kernel/CRasView.h"
 #include "engines/zbuffer/kernel/ZBFilm.h"
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/tiles/ZBFacettes.h"
@@ -366,4 +367,126 @@ TEST(EcransNoyau, LeRafraichissementLaisseLesMarquesDuFilm)
         EXPECT_EQ(compte(ZB_MODIFIE_AFFICHAGE), 0) << fois;
         EXPECT_EQ(compte(ZB_MODIFIE_FILM), n) << fois;
     }
+}
+
+TEST(EcransNoyau, CoupleDessineDansLesEcransActifs)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    // The stock screen of a box 40 x 30 x 20, then a model box 10 x 10 x 10 above it (z 25 to
+    // 35) whose couple has its origin at (-15, 0, 0): placed at that couple it lies from
+    // x = 15 to 25, over the stock.
+    const float coins[6] = {0, 0, 0, 40, 30, 20};
+    ObjetBoite(k, 0, coins);
+    k.vue.echelle = 2.0f;
+    ASSERT_EQ(CadreEcran(k, 0, RequeteEcran{2, 1}), 0);
+    const double avant = ZBVolumeGrille(Ecran(k, 0));
+    ZBMaillage modele;
+    const float c[3] = {0, 0, 25}, d[3] = {10, 10, 35};
+    MaillageBoite(&modele, c, d, COULEUR_MATIERE);
+    k.slots.geometries[1].patches = modele.patches;
+    Couple couple;
+    couple.repere[3] = -15.0f;
+    int boites[8][4];
+    for (auto& x : boites) x[0] = x[1] = 1000, x[2] = x[3] = -1;
+    // Its material is drawn into the stock's screen: 1000 more.
+    EXPECT_EQ(CoupleDansEcrans(k, &couple, nullptr, 1, 1, 3, 0, COULEUR_MATIERE, boites), 1);
+    EXPECT_NEAR(ZBVolumeGrille(Ecran(k, 0)), avant + 1000.0, 0.05 * 1000.0);
+    EXPECT_LE(boites[0][0], boites[0][2]);
+    EXPECT_EQ(boites[1][0], 1000); // screen 1 is not active
+    // No geometry, nothing drawn.
+    EXPECT_EQ(CoupleDansEcrans(k, nullptr, nullptr, 2, 2, 3, 0, COULEUR_MATIERE, nullptr), 0);
+}
+
+TEST(EcransNoyau, RepereDeLOutilEtRafraichissementDeLaMachine)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    // From Z to X: the side is Z x X = Y, the frame's rows are (side, direction x side,
+    // direction).
+    const float x[3] = {1, 0, 0};
+    RepereOutil(k, -1, x);
+    const RepereDessinOutil& r = k.simulation.repereOutil;
+    EXPECT_EQ(std::vector<float>(r.cote, r.cote + 3), (std::vector<float>{0, 1, 0}));
+    EXPECT_EQ(std::vector<float>(r.dessin, r.dessin + 9), (std::vector<float>{0, 1, 0, 0, 0, 1, 1, 0, 0}));
+    // The same direction again: the side is kept.
+    RepereOutil(k, -1, x);
+    EXPECT_EQ(std::vector<float>(r.cote, r.cote + 3), (std::vector<float>{0, 1, 0}));
+    // Without drawing the values are recorded only; in the window the tool's position is
+    // marked into the picture.
+    float axes[NB_REGISTRES_NOYAU] = {5, 6, 7};
+    RafraichitMachine(k, 0, 0, axes, 4, 0);
+    EXPECT_EQ(k.etat.axes[1], 6.0f);
+    EXPECT_EQ(k.simulation.valeurMachine, 4);
+    ASSERT_EQ(OuvreVueRaster(k, 64, 48), 0);
+    const ZBImage* image = ImageCourante(k);
+    const std::vector<uint8_t> vide(image->pixels, image->pixels + image->octetsLigne * image->hauteur);
+    axes[0] = 1;
+    RafraichitMachine(k, 0, 0, axes, 5, 1);
+    EXPECT_EQ(k.etat.axesPrecedents[0], 5.0f);
+    EXPECT_EQ(k.etat.axes[0], 1.0f);
+    EXPECT_NE(std::vector<uint8_t>(image->pixels, image->pixels + image->octetsLigne * image->hauteur), vide);
+}
+
+namespace {
+
+int reponseBande = -1;
+void PompeBande(CRasView& v) { v.SetReponseMenu(reponseBande); }
+
+} // namespace
+
+TEST(VueRaster, ImageTailleBandeDeCouleursEtCopieDansLaFenetre)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    ASSERT_EQ(OuvreVueRaster(k, 60, 100), 0);
+    CRasView* v = VueCourante(k);
+    ASSERT_NE(v, nullptr);
+    // A picture that has the window's size stays.
+    ZBImage* image = ImageCourante(k);
+    EXPECT_EQ(CreeImage(k), 1);
+    EXPECT_EQ(ImageCourante(k), image);
+    // A size change inside nested brackets waits for the outermost end.
+    Debut(k, 1);
+    Debut(k, 1);
+    v->Redimensionne(0, 80, 50);
+    Fin(k);
+    EXPECT_EQ(ImageCourante(k)->largeur, 60);
+    Fin(k);
+    EXPECT_EQ(ImageCourante(k)->largeur, 80);
+    EXPECT_EQ(ImageCourante(k)->hauteur, 50);
+    v->Redimensionne(0, 60, 100);
+    // Three strip entries on 100 rows: 33, 33 and 34; the chosen entry alone is shown, and
+    // closing the strip puts the picture back.
+    EXPECT_EQ(v->GetHauteurEntreeMenu(0, 3), 33);
+    EXPECT_EQ(v->GetHauteurEntreeMenu(2, 3), 34);
+    image = ImageCourante(k);
+    const std::vector<uint8_t> avant(image->pixels, image->pixels + image->octetsLigne * image->hauteur);
+    const int couleurs[3] = {OctetCouleur(k, COULEUR_ROUGE), OctetCouleur(k, COULEUR_VERT),
+                             OctetCouleur(k, COULEUR_BLEU)};
+    EXPECT_EQ(ChoixMenu(k, 3, couleurs), -1); // nobody answers
+    v->m_pPompe = PompeBande;
+    reponseBande = 2;
+    EXPECT_EQ(ChoixMenu(k, 3, couleurs), 2);
+    EXPECT_EQ(image->pixels[size_t(10 * image->octetsLigne)], uint8_t(couleurs[2]));
+    EXPECT_EQ(image->pixels[size_t(99 * image->octetsLigne + 30)], uint8_t(couleurs[2]));
+    FermeMenu(k);
+    EXPECT_EQ(std::vector<uint8_t>(image->pixels, image->pixels + image->octetsLigne * image->hauteur), avant);
+    // The picture copied into the window's device context (a true-colour one here).
+    RectanglePlein(k, 10, 10, 5, 5, COULEUR_JAUNE);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = 60, info.bmiHeader.biHeight = -100;
+    info.bmiHeader.biPlanes = 1, info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC fenetre = CreateCompatibleDC(nullptr);
+    ASSERT_NE(section, nullptr);
+    SelectObject(fenetre, section);
+    Affiche(k, fenetre);
+    EXPECT_EQ(LitPixelContexte(fenetre, 12, 12), LitPixelContexte(image->dc, 12, 12));
+    EXPECT_NE(LitPixelContexte(fenetre, 12, 12), LitPixelContexte(fenetre, 40, 40));
+    EXPECT_EQ(LitPixelContexte(fenetre, 40, 40), LitPixelContexte(image->dc, 40, 40));
+    DeleteDC(fenetre);
+    DeleteObject(section);
 }

@@ -188,3 +188,21 @@ TEST(BibliothequeNoyau, RunDUnHoteSurUnBrutEnBoite)
     EXPECT_NE(FichierTrace(k).find("ovn6"), std::string::npos);
     EXPECT_NE(FichierConsultation(k).find("ncnslt.inf"), std::string::npos);
 }
+
+TEST(SimulationNoyau, EtatModalEcritAuChangementDOutil)
+{
+    Atelier a;
+    NoyauAncien& k = a.k;
+    // A tool change recorded before the moves: replayed through the decoder's hook, the
+    // modal state it gives is written to the trace as text.
+    EnregistrementTrajet changement;
+    changement.genre = ENR_FONCTION;
+    changement.code = 4;
+    changement.valeurs[0] = 7, changement.valeurs[1] = 3, changement.valeurs[2] = 0;
+    k.trajet.enregistrements.insert(k.trajet.enregistrements.begin(), changement);
+    const size_t avant = k.journal.size();
+    a.Simule(1);
+    bool ecrit = false;
+    for (size_t i = avant; i < k.journal.size(); ++i) ecrit = ecrit || k.journal[i].rfind(" T=7  ", 0) == 0;
+    EXPECT_TRUE(ecrit);
+}

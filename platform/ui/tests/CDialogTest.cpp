@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -235,6 +238,24 @@ TEST_F(CDialogTest, MissingTemplateOrControlIsRefused)
     CString texte;
     EXPECT_THROW(DDX_Text(&echange, 4242, texte), CUserException);
     modele.DestroyWindow();
+}
+
+// A dialog that is the application's main window while it runs (a login before any frame)
+// opens in the middle of the screen, not at its corner.
+TEST_F(CDialogTest, ADialogStandingAsTheMainWindowOpensCentredOnTheScreen)
+{
+    CWinApp application("essai");
+    NCModeleDialogue modele;
+    modele.rect = RECT{0, 0, 100, 50};
+    CDialog d;
+    application.m_pMainWnd = &d;
+    ASSERT_TRUE(d.CreateIndirect(modele, nullptr));
+    application.m_pMainWnd = nullptr;
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect r = d.GetWidget()->geometry();
+    EXPECT_NEAR(r.center().x(), ecran.center().x(), 2);
+    EXPECT_NEAR(r.center().y(), ecran.center().y(), 2);
+    d.DestroyWindow();
 }
 
 TEST_F(CDialogTest, AChildDialogIsAPaneInsideItsParent)

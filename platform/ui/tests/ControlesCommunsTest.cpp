@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CSpinButtonCtrl.h"
@@ -209,4 +210,22 @@ TEST_F(ControlesCommunsTest, ATabControlsPageAreaLiesBelowItsTabsBeforeAndAfterT
     EXPECT_GT(apres.top, 0);
     EXPECT_EQ(avant, apres);
     onglets.DestroyWindow();
+}
+
+// The file dialogs' filters as Qt lists them: each name once with its patterns, and a bare
+// extension offers its own files first.
+TEST(CFileDialog, FiltersNameTheirPatternsOnceAndABareExtensionComesFirst)
+{
+    const struct {
+        const char* filtre;
+        const char* extension;
+        std::vector<CString> attendus;
+    } cas[] = {
+        {"JPEG pictures (*.jpg)|*.jpg||", "jpg", {"JPEG pictures (*.jpg)"}},
+        {"Films|*.avi;*.pic|All|*.*||", "", {"Films (*.avi *.pic)", "All (*.*)"}},
+        {".ovn", "ovn", {".ovn (*.ovn)", "All files (*)"}},
+        {"", "ovn", {"*.ovn (*.ovn)", "All files (*)"}},
+        {"", "", {}},
+    };
+    for (const auto& c : cas) EXPECT_EQ(CFileDialog::FiltresQt(c.filtre, c.extension), c.attendus) << c.filtre;
 }

@@ -7,8 +7,12 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 
 inline INT_PTR ExecuteDialogue(CDialog& d, const std::function<void()>& etapes)
@@ -25,4 +29,42 @@ inline void CliqueBouton(CWnd& d, int id)
     auto* bouton = qobject_cast<QAbstractButton*>(d.GetDlgItem(id)->GetWidget());
     ASSERT_NE(bouton, nullptr);
     QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(4, bouton->height() / 2));
+}
+
+// What a person cannot read on a page (a dialog, a property page, a tab's page): each visible
+// control of the page that lies, even in part, outside what the page shows of itself (its
+// own rectangle cut by every window above it), or over another of its controls. Group boxes
+// hold controls and are left out of the overlap; a static whose text is empty shows nothing.
+inline std::vector<std::string> ControlesMalPlaces(CWnd& page)
+{
+    std::vector<std::string> fautes;
+    QWidget* fond = page.GetWidget();
+    if (!fond || !fond->isVisible()) return {"the page is not shown"};
+    // What the page shows of itself, in its own coordinates.
+    QRect visible = fond->rect();
+    for (QWidget* w = fond; w->parentWidget() && !w->isWindow(); w = w->parentWidget())
+        visible &= QRect(fond->mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
+    struct Controle {
+        std::string nom;
+        QRect r;
+        bool groupe;
+    };
+    std::vector<Controle> controles;
+    for (CWnd* enfant : page.GetEnfants()) {
+        QWidget* w = enfant->GetWidgetExterieur();
+        if (!w || !w->isVisibleTo(fond) || w->width() <= 0 || w->height() <= 0) continue;
+        CString texte;
+        enfant->GetWindowText(texte);
+        if (dynamic_cast<CStatic*>(enfant) && texte.IsEmpty()) continue;
+        const bool groupe = dynamic_cast<CButton*>(enfant) && (enfant->GetStyle() & 0xF) == BS_GROUPBOX;
+        const std::string nom = std::to_string(enfant->GetDlgCtrlID()) + " \"" + texte.c_str() + "\"";
+        const QRect r(w->mapTo(fond, QPoint(0, 0)), w->size());
+        if (!visible.contains(r)) fautes.push_back(nom + " lies outside the page");
+        controles.push_back({nom, r, groupe});
+    }
+    for (size_t i = 0; i < controles.size(); ++i)
+        for (size_t j = i + 1; j < controles.size(); ++j)
+            if (!controles[i].groupe && !controles[j].groupe && controles[i].r.intersects(controles[j].r))
+                fautes.push_back(controles[i].nom + " lies over " + controles[j].nom);
+    return fautes;
 }

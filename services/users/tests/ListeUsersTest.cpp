@@ -8,8 +8,11 @@
 #include <sys/stat.h>
 
 #include "services/application/ObjetsProgramme.h"
+#include "platform/win32/FichierSortie.h"
+#include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
+#include "services/filesystem/NCFileSystem.h"
 #include "services/users/CUser.h"
 
 namespace {
@@ -121,6 +124,75 @@ TEST_F(UsersTest, MotDePasseClairDeLaVersion01HacheALaSauvegarde)
     EXPECT_EQ(texte.find("plain words"), std::string::npos);
     EXPECT_NE(texte.find("$argon2id$"), std::string::npos);
     EXPECT_NE(texte.find("Version = 0.2"), std::string::npos);
+}
+
+// A right password of the older codings (reversible substitution, clear text of the first
+// version) is saved as its hash at the first login, the rest of the file as it is on disk.
+TEST_F(UsersTest, UneConnexionReecritLAncienCodageEnHacheAussitot)
+{
+    const CString code = CUser::CodeSubstitution("Key~ 42!");
+    for (const std::string version : {"0.2", "0.1"}) {
+        const std::string ancien = version == "0.2" ? code.str() : std::string("Key~ 42!");
+        EcritFichier(version, Utilisateur("sub", ancien) + Utilisateur("autre", ""));
+        ASSERT_EQ(liste.Charge(d.Win("users.lst")), 0) << version;
+        // Another program added a user meanwhile: the rewrite keeps him.
+        d.Ecrit("users.lst", d.Lit("users.lst") + Utilisateur("ajoute", ""));
+        CUser* u = liste.ChercheUtilisateur("sub");
+        ASSERT_NE(u, nullptr);
+        EXPECT_FALSE(u->VerifieMotDePasse("wrong"));
+        EXPECT_NE(d.Lit("users.lst").find("Mot de passe = " + ancien + "\n"), std::string::npos) << version;
+        EXPECT_TRUE(u->VerifieMotDePasse("Key~ 42!"));
+        const std::string texte = d.Lit("users.lst");
+        EXPECT_EQ(texte.find(ancien + "\n"), std::string::npos) << version << "\n" << texte;
+        EXPECT_NE(texte.find("$argon2id$"), std::string::npos) << version;
+        EXPECT_NE(texte.find("Nom = ajoute"), std::string::npos) << version;
+        EXPECT_FALSE(u->IsAncienCodage());
+        ListeUsers relue;
+        ASSERT_EQ(relue.Charge(d.Win("users.lst")), 0);
+        ASSERT_NE(relue.ChercheUtilisateur("sub"), nullptr);
+        EXPECT_FALSE(relue.ChercheUtilisateur("sub")->IsAncienCodage());
+        EXPECT_TRUE(relue.ChercheUtilisateur("sub")->VerifieMotDePasse("Key~ 42!"));
+        struct stat st;
+        ASSERT_EQ(::stat(d.Hote("users.lst").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+}
+
+// A user's folders are made for their owner only, and so is every file and folder made in
+// them; elsewhere the modes stay the usual ones.
+TEST_F(UsersTest, LesDossiersDUnUtilisateurEtCeQuilsRecoiventSontASonSeulUsage)
+{
+    const mode_t masque = ::umask(022);
+    const auto mode = [&](const std::string& nom) {
+        struct stat st;
+        return ::stat(d.Hote(nom).c_str(), &st) == 0 ? (st.st_mode & 0777) : 07777u;
+    };
+    d.CreeDossier("commun");
+    ::chmod(d.Hote().c_str(), 0755);
+    ::chmod(d.Hote("commun").c_str(), 0755);
+    CUser* u = liste.AjouteUtilisateur();
+    u->SetNom("u");
+    u->SetRepertoire(0, 0, d.Win("commun/u/"));
+    u->SetRepertoire(6, 1, "Gammes\\");
+    EXPECT_EQ(mode("commun/u"), 0700u);
+    EXPECT_EQ(mode("commun/u/Gammes"), 0700u);
+    FILE* f = WinFopen(u->GetCheminComplet(6, "a.ovn"), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    FichierSortie sortie;
+    ASSERT_TRUE(sortie.Ouvre(u->GetCheminComplet(6, "b.ovn")) && sortie.Ecrit("plan") && sortie.Termine());
+    ASSERT_TRUE(NCFileSystem(true).CreeArborescence(u->GetRepertoire(6) + "sous\\plus\\"));
+    EXPECT_EQ(mode("commun/u/Gammes/a.ovn"), 0600u);
+    EXPECT_EQ(mode("commun/u/Gammes/b.ovn"), 0600u);
+    EXPECT_EQ(mode("commun/u/Gammes/sous/plus"), 0700u);
+    // Outside: a shared folder's new file and folder as before.
+    f = WinFopen(d.Win("commun/c.txt"), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ASSERT_TRUE(NCFileSystem(true).CreeArborescence(d.Win("commun/d/")));
+    EXPECT_EQ(mode("commun/c.txt"), 0644u);
+    EXPECT_EQ(mode("commun/d"), 0755u);
+    ::umask(masque);
 }
 
 TEST_F(UsersTest, AncienneSubstitutionRelue)

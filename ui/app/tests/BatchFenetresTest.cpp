@@ -4,8 +4,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "plan/process/NCGammeAffFile.h"
+#include "platform/ui/SECDockableFrame.h"
+#include "platform/ui/SECFrameBar.h"
 #include "services/registry/Avertissements.h"
+#include "ui/app/NCBarreVitesse.h"
+#include "platform/win32/WinFile.h"
 #include "ui/app/tests/Simulateur.h"
+#include "ui/plan/CGammeViewTree.h"
+#include "ui/plan/CTreeGamme.h"
+#include <QLineEdit>
 
 namespace {
 
@@ -49,6 +57,51 @@ TEST_F(Simulateur, RunNowAfterARunHasEndedRunsTheBatch)
     for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box refused the batch: " << b.texte.c_str();
     EXPECT_EQ(GetSimulation(), nullptr) << "the ended run stayed";
     EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
+}
+
+// Run now on a plan open in its windows: the run's end on the status line with the plans
+// simulated and failed; the program pane stays in its dock, the scene's display settings and
+// the speed field as they were.
+TEST_F(Simulateur, RunNowInTheWindowEndsOnTheStatusLineAndLeavesTheWindowsAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    m_document->OuvreFenetresParDefaut();
+    Attend(10);
+    std::ofstream(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"))
+        << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+           "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n\n"
+           "[element gamme gamme de gamme]\n\nnom = absent.ovn\nm_use = 1\n";
+    const auto panneaux = [&] {
+        std::vector<SECFrameBar*> barres;
+        for (CWnd* enfant : m_cadre->GetEnfants())
+            if (auto* barre = dynamic_cast<SECFrameBar*>(enfant)) barres.push_back(barre);
+        return barres;
+    };
+    const std::vector<SECFrameBar*> avant = panneaux();
+    ASSERT_EQ(avant.size(), 1u);
+    ASSERT_FALSE(avant.front()->IsFloating());
+    // The display settings as the plan's display file keeps them.
+    NCGammeSelection* gamme = m_document->GetGamme();
+    const auto affichage = [&] {
+        gamme->EcritAffichage();
+        std::stringstream texte;
+        texte << std::ifstream(CheminHote(NomFichierAffichage(*gamme)).c_str()).rdbuf();
+        return texte.str();
+    };
+    const std::string scene = affichage();
+    ASSERT_FALSE(scene.empty());
+    const QString vitesse = m_cadre->GetBarreVitesse()->GetEdition()->text();
+    ASSERT_FALSE(vitesse.isEmpty());
+
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    Attend(10);
+    EXPECT_EQ(m_cadre->GetBarreEtat()->GetPaneText(0), CString("Batch run ended: 1 simulated, 1 failed"));
+    EXPECT_FALSE(m_cadre->GetBarreEtat()->IsProgressBar());
+    EXPECT_EQ(panneaux(), avant) << "the program pane was made again";
+    EXPECT_FALSE(avant.front()->IsFloating());
+    EXPECT_EQ(affichage(), scene) << "the scene's display settings were lost";
+    EXPECT_EQ(m_cadre->GetBarreVitesse()->GetEdition()->text(), vitesse);
+    EXPECT_GT(m_document->GetArbreGamme()->GetTree().GetCount(), 0u) << "the plan tree stayed empty";
 }
 
 } // namespace

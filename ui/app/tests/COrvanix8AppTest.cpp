@@ -233,6 +233,9 @@ TEST_F(Application, PlanNamesResolveInThePlansFolderAndMayNotLeaveTheUsersFolder
     UtilisateurCourant = ListeUsersGlobal->ChercheUtilisateur("demo");
     ASSERT_NE(UtilisateurCourant, nullptr);
     const std::string gammes = Win("data/users/demo/Gammes").c_str();
+    fs::create_directories(m_dossier.Hote("ailleurs"));
+    fs::create_directory_symlink(m_dossier.Hote("ailleurs"), m_dossier.Hote("data/users/demo/Gammes/lien"));
+    fs::create_symlink(m_dossier.Hote("ailleurs/d.ovn"), m_dossier.Hote("data/users/demo/Gammes/raccourci.ovn"));
     struct Cas {
         std::string nom;
         bool accepte;
@@ -240,11 +243,18 @@ TEST_F(Application, PlanNamesResolveInThePlansFolderAndMayNotLeaveTheUsersFolder
     } cas[] = {
         {"essai.ovn", true, gammes + "\\essai.ovn"},
         {"sous\\b.ovn", true, gammes + "\\sous\\b.ovn"},
-        {"..\\ISO\\c.ovn", true, std::string(Win("data/users/demo/ISO").c_str()) + "\\c.ovn"},
+        {gammes + "\\essai.ovn", true, gammes + "\\essai.ovn"},
+        {m_dossier.Hote("data/users/demo/ISO/c.ovn"), true,
+         std::string(Win("data/users/demo/ISO").c_str()) + "\\c.ovn"},
+        // A ".." part is refused even when it stays inside; links are followed.
+        {"..\\ISO\\c.ovn", false, ""},
         {"..\\..\\..\\..\\etc\\passwd", false, ""},
         {"..\\..\\demo2\\x.ovn", false, ""},
         {"", false, ""},
-        {std::string(Win("ailleurs/d.ovn").c_str()), true, std::string(Win("ailleurs/d.ovn").c_str())},
+        {std::string(Win("ailleurs/d.ovn").c_str()), false, ""},
+        {m_dossier.Hote("ailleurs/d.ovn"), false, ""},
+        {"lien\\d.ovn", false, ""},
+        {"raccourci.ovn", false, ""},
     };
     for (const Cas& c : cas) {
         CString chemin;
@@ -346,6 +356,54 @@ TEST_F(Application, ASecondProcessOpensSavesAndChangesTheUserOverDde)
     EXPECT_EQ(s.texte, "ack\n");
     EXPECT_TRUE(AttendQue([&] { return preselection == "demo" && m_app->Gamme() == nullptr; }));
     EXPECT_NE(UtilisateurCourant, nullptr);
+}
+
+// Logged in as one user, a DDE client that logged another user in (here the default user,
+// who has no password) opens no plan of the first user's: OPEN by an absolute path is refused
+// with a message naming it, and SAVE writes back no plan that lies outside the user's folders.
+TEST_F(Application, ADdeClientNeitherOpensNorSavesAnotherUsersPlan)
+{
+    {
+        COrvanix8App avant; // loads the directory as the program does
+        CUser* alice = ListeUsersGlobal->AjouteUtilisateur();
+        alice->SetNom("alice");
+        alice->SetMotDePasse("secret");
+        alice->SetRepertoire(0, 0, Win("data/users/alice/"));
+        alice->SetRepertoire(6, 1, "Gammes\\");
+        ASSERT_EQ(ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()), 0);
+    }
+    Ecrit("data/users/alice/Gammes/fraiseuse3.ovn", "alice's plan");
+    const std::string plan = std::string(Win("data/users/alice/Gammes/fraiseuse3.ovn").c_str());
+    RepondConnexion("secret");
+    ASSERT_TRUE(Demarre("-u alice -j fraiseuse3.ovn")) << Boites();
+    ASSERT_NE(m_app->Gamme(), nullptr);
+    const auto pompe = [] { Attend(5); };
+
+    RepondConnexion("");
+    SortieClientDde s = LanceClientDde({"ORVANIX8", "GAMME", "exec=USER demo"}, pompe);
+    ASSERT_TRUE(AttendQue([] { return UtilisateurCourant && UtilisateurCourant->GetNom() == "demo"; }));
+    ASSERT_TRUE(AttendQue([&] { return m_app->Gamme() == nullptr; }));
+    const size_t boites = m_boites.GetBoites().size();
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=OPEN " + plan}, pompe);
+    EXPECT_EQ(s.texte, "ack\n");
+    ASSERT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() == boites + 1; })) << Boites();
+    EXPECT_EQ(m_app->Gamme(), nullptr) << "another user's plan opened";
+    EXPECT_EQ(m_boites.GetBoites().back().texte,
+              CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::REFUSE_HORS_REPERTOIRES, 0) + " " +
+                  plan.c_str());
+
+    // A plan of elsewhere that is open (File > Open) is not written back by SAVE, nor are its
+    // layouts and display file written beside it.
+    ASSERT_NE(m_app->OpenDocumentFile(plan.c_str()), nullptr);
+    m_app->Gamme()->texte = "changed by demo";
+    m_app->Gamme()->SetModifiedFlag();
+    s = LanceClientDde({"ORVANIX8", "GAMME", "exec=SAVE"}, pompe);
+    EXPECT_EQ(s.texte, "ack\n");
+    ASSERT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() == boites + 2; })) << Boites();
+    EXPECT_EQ(Lit("data/users/alice/Gammes/fraiseuse3.ovn"), "alice's plan");
+    for (const char* beside : {"fraiseuse3.scn", "fraiseuse3.wsp", "fraiseuse3.wsp2"})
+        EXPECT_FALSE(fs::exists(m_dossier.Hote(std::string("data/users/alice/Gammes/") + beside))) << beside;
+    m_app->Gamme()->SetModifiedFlag(FALSE);
 }
 
 // A second simulator started while one runs hands the plan of its command line to the

@@ -5,6 +5,8 @@
 // from the registry.
 #include <gtest/gtest.h>
 
+#include <QMdiSubWindow>
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -124,6 +126,15 @@ TEST_F(Simulateur, TheMainFrameIsMadeWithItsControlsStatusBarAndBackground)
     EXPECT_TRUE(m_cadre->GetFondMDI().HasImage());
     EXPECT_EQ(m_cadre->GetFondMDI().GetCouleurFond(), RGB(0, 0, 0));
     EXPECT_EQ(m_cadre->GetFondMDI().m_hWnd, m_cadre->m_hWndMDIClient);
+
+    // The plan's child frames carry the program's icon, not the toolkit's.
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    ASSERT_NE(GetSceneViewActive(), nullptr);
+    QWidget* sousFenetre = GetSceneViewActive()->GetParentFrame()->GetWidget()->parentWidget();
+    ASSERT_NE(qobject_cast<QMdiSubWindow*>(sousFenetre), nullptr);
+    EXPECT_FALSE(sousFenetre->windowIcon().isNull());
+    EXPECT_EQ(sousFenetre->windowIcon().pixmap(16, 16).toImage(),
+              IconeNommee("orvanix-simulation").pixmap(16, 16).toImage());
 }
 
 // Every bitmap strip of the simulator's resources is drawn from named icons, ours or the

@@ -196,6 +196,18 @@ TEST_F(Simulateur, TheChannelsWindowOfATwoChannelPlanFollowsBothChannels)
     ASSERT_EQ(vue->GetNbColonnes(), 2);
     ASSERT_FALSE(vue->GetColonne(0).IsVide());
     ASSERT_FALSE(vue->GetColonne(1).IsVide());
+    // Each column headed by its channel in the session's words, the heading within its column
+    // even in a narrow pane: nothing drawn in the header band between the two columns.
+    for (int c = 0; c < 2; ++c)
+        EXPECT_EQ(vue->GetEntete(c).Find(("Channel (" + std::to_string(c + 1) + ") : ").c_str()), 0)
+            << vue->GetEntete(c).c_str();
+    vue->GetParentFrame()->MoveWindow(0, 0, 240, 400);
+    Attend(20);
+    const QImage vueImage = vue->GetWidget()->grab().toImage();
+    int entre = 0;
+    for (int x = vue->GetColonne(0).xFinTemps; x < vue->GetColonne(1).xTexte; ++x)
+        for (int y = 0; y < 16; ++y) entre += qGray(vueImage.pixel(x, y)) < 100;
+    EXPECT_EQ(entre, 0) << "the first heading runs into the second column";
     ASSERT_NO_FATAL_FAILURE(SimuleJusquAuBout());
 
     NCGammeSelection* gamme = m_document->GetGamme();

@@ -1,8 +1,13 @@
 // A plan named on the command line, relative to the user's plans folder (with either
 // separator) or by the absolute host path the desktop entry passes, opens with its element
 // tree, a scene window and its program window.
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
+#include "platform/ui/SECFrameBar.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/plan/CTreeGamme.h"
@@ -36,6 +41,43 @@ TEST_F(Simulateur, APlanOfTheCommandLineOpensWithItsTreeSceneAndProgramWindows)
         m_app.reset();
         Attend(10);
     }
+}
+
+// The docking panes of the main frame that hold a frame, by caption.
+std::vector<CString> PanneauxCadres(CWnd* principal)
+{
+    std::vector<CString> titres;
+    for (CWnd* enfant : principal->GetEnfants())
+        if (auto* barre = dynamic_cast<SECFrameBar*>(enfant)) {
+            CString titre;
+            barre->GetWindowText(titre);
+            titres.push_back(titre);
+        }
+    return titres;
+}
+
+// Plans opened one after another, with and without their saved layouts: each closed plan
+// takes its program pane with it, so the dock holds the open plan's panes alone.
+TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
+{
+    // The program as installed, older than the layouts the plans save.
+    fs::create_directories(m_dossier.Hote("bin"));
+    std::ofstream(m_dossier.Hote("bin/Orvanix8")) << "program";
+    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    m_document->OuvreFenetresParDefaut();
+    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    ASSERT_EQ(PanneauxCadres(m_cadre).size(), 1u);
+    for (const auto& [plan, espace] : {std::pair{"tour2.ovn", false}, std::pair{"fraiseuse3.ovn", true},
+                                       std::pair{"tour2.ovn", true}, std::pair{"fraiseuse3.ovn", false}}) {
+        if (CDocument* ouvert = m_app->GetPremiereGamme()) m_app->SauveEspaceTravail(ouvert->GetPathName());
+        ASSERT_NE(m_app->OuvreGamme(gammes + plan, espace), nullptr) << plan;
+        Attend(10);
+        const std::vector<CString> panneaux = PanneauxCadres(m_cadre);
+        ASSERT_EQ(panneaux.size(), 1u) << plan << (espace ? " with its layout" : "");
+        EXPECT_EQ(panneaux.front().Find(CString(plan).Left(5)), 0) << panneaux.front().c_str();
+    }
+    for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box: " << b.texte.c_str();
 }
 
 } // namespace

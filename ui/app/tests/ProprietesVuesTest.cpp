@@ -224,7 +224,7 @@ TEST_F(ProprietesVues, ADockedProgramPaneComesBackDockedOnItsSideAndTheSceneStay
     EXPECT_NEAR(information->height(), hauteur, 4);
 }
 
-TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayout)
+TEST_F(ProprietesVues, TheBatchRunLeavesTheFloatingProgramPaneWhereItWas)
 {
     OuvrePlan(1000, 700);
     SECFrameBar* barre = nullptr;
@@ -234,20 +234,20 @@ TEST_F(ProprietesVues, TheBatchRunGivesTheFloatingProgramPaneBackFromThePlanLayo
     CRect avant;
     barre->GetWindowRect(&avant);
     ASSERT_TRUE(PreferencesCourantes->m_bWorkspace);
-    // The plan has a layout of its own, which the run keeps up to date.
+    // The plan has a layout of its own, older than where the pane is now.
     m_app->SauveEspaceTravail(m_document->GetPathName());
     barre->MoveWindow(160, 130, 420, 300);
     Attend(20);
     barre->GetWindowRect(&avant);
-    // No user has a batch: the run only takes the windows down and up again.
+    // No user has a batch: the run only reloads the plan under its windows.
     fs::remove(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"));
 
     m_document->LanceBatch();
     Attend(20);
-    // A pane made again, where the layout saved by the run has it.
+    // The same pane, where the user left it.
     SECFrameBar* revenue = nullptr;
     ASSERT_NO_FATAL_FAILURE(VerifieProgrammeFlottant(avant, revenue));
-    EXPECT_NE(revenue, barre);
+    EXPECT_EQ(revenue, barre);
 }
 
 TEST_F(ProprietesVues, TheStopCommandPausesARunningSimulationAtARecordAndTheRunGoesOnFromThere)

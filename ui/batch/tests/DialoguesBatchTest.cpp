@@ -28,6 +28,7 @@
 #include "platform/ui/CWinApp.h"
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/batch/CBatchEditorDlg.h"
+#include "plan/current/NCGammeSelection.h"
 #include "ui/batch/CBatchListeDlg.h"
 #include "ui/batch/CBatchResultDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
@@ -181,6 +182,21 @@ TEST_F(DialoguesBatch, TheListShowsEveryUsersEntriesAndOkSavesEachUsersFile)
     EXPECT_EQ(m_boites.GetBoites()[1].texte.Find(
                   GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::IMPOSSIBLE_ECRIRE_FICHIER_BATCH, 0)),
               0);
+}
+
+// A plan saved by the simulator, with its selection chapter, lists its machine.
+TEST_F(DialoguesBatch, TheListShowsTheMachineOfAPlanSavedByTheSimulator)
+{
+    NCGammeSelection plan;
+    ASSERT_EQ(plan.Charge(CheminWindows(Demo("Gammes/fraiseuse3.ovn").c_str())), 0);
+    ASSERT_EQ(plan.SauveSous(CheminWindows(Demo("Gammes/sauvee.ovn").c_str())), 0);
+    ASSERT_NE(Lit(Demo("Gammes/sauvee.ovn")).find("[gamme selection]"), std::string::npos);
+    Ecrit(Demo("Batch/demo-BATCH.ovn"), Batch({"sauvee.ovn"}));
+    CBatchListeDlg d;
+    Execute(d, [&] {
+        EXPECT_EQ(Colonne(d.GetListe(), 1), std::vector<std::string>{"fraiseuse3.mch"});
+        Clique(d, IDCANCEL);
+    });
 }
 
 class ResultatsEssai : public CBatchResultDlg {

@@ -217,6 +217,14 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         ASSERT_EQ(w.GetPage(), 5);
         EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT),
                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::TERMINER));
+        // Without its destination folder the last page's button still reads Finish, as the
+        // page's instruction says (the folder is asked for then).
+        std::filesystem::remove_all(CheminHote(destination).c_str());
+        w.GetPageExport()->MetAJour();
+        EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT),
+                  GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::TERMINER));
+        std::filesystem::create_directories(CheminHote(destination).c_str());
+        w.GetPageExport()->MetAJour();
         const CString resume = Texte(w.GetPageExport(), CXmlWizardExport::IDC_RESUME);
         EXPECT_GE(resume.Find(w.GetRepertoireModeles()), 0) << resume.c_str();
         EXPECT_GE(resume.Find("Plan . Outils . Programmes . Images . "), 0) << resume.c_str();

@@ -33,6 +33,7 @@
 #include "ui/app/tests/InstallationApplication.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "ui/setup/CDialogLogerr.h"
+#include "platform/ui/tests/OutilsDialogues.h"
 #include "ui/setup/CMachineDlg.h"
 #include "ui/setup/CMachineDlgAssociations.h"
 #include "ui/setup/CMachineDlgGeneral.h"
@@ -343,6 +344,23 @@ TEST_F(MachineDlgTest, TheExpandedDialogShowsTheCurrentTabsPageAlone)
         QTest::mouseClick(d.GetDlgItem(CMachineDlg::IDC_DETAILS)->GetWidget(), Qt::LeftButton);
         QTest::mouseClick(d.GetDlgItem(CMachineDlg::IDC_DETAILS)->GetWidget(), Qt::LeftButton);
         EXPECT_EQ(visibles(), std::vector<int>{0});
+    });
+}
+
+// Each page of the expanded dialog shows every label and field whole, none over another.
+TEST_F(MachineDlgTest, EveryPageOfTheDetailsShowsItsControlsWhole)
+{
+    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+    Execute(dialogue, [](CMachineDlg& d) {
+        CWnd* pages[] = {&d.GetPageGeneral(), &d.GetPageAssociations(), &d.GetPageTolerance(),
+                         &d.GetPageCorrespondance(), &d.GetPageMenu()};
+        QTest::mouseClick(d.GetDlgItem(CMachineDlg::IDC_DETAILS)->GetWidget(), Qt::LeftButton);
+        QTabBar* barre = d.GetOnglets().GetOngletsQt()->tabBar();
+        for (int i = 0; i < 5; ++i) {
+            QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(i).center());
+            for (const std::string& faute : ControlesMalPlaces(*pages[i]))
+                ADD_FAILURE() << "page " << i << ": " << faute;
+        }
     });
 }
 

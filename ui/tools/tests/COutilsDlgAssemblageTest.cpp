@@ -385,6 +385,11 @@ TEST_F(OutilsDlgTest, AnAccessoryIsAddedSavedAndRemoved)
         Clique(d, D::IDC_DETAILS);
         AC& page = *d.GetPageAccessoire(D::JEU_FRAISAGE);
         EXPECT_TRUE(IsCoche(page, AC::IDC_AUCUN));
+        // The choice of none names the accessory, not a holder.
+        CString aucun;
+        page.GetDlgItemText(AC::IDC_AUCUN, aucun);
+        EXPECT_EQ(aucun, GetMessage(2, MsgForme::GROUPE, MsgForme::ACCESSOIRE, MsgForme::PAS_ACCESSOIRE));
+        EXPECT_NE(aucun, GetMessage(2, MsgAttachement::GROUPE, MsgAttachement::PAS_ATTACHEMENT, 0));
         EXPECT_FALSE(page.GetDlgItem(AC::IDC_GROUPE_MODELE)->IsWindowVisible());
         Choisit(page, AC::IDC_CAO_3D);
         ASSERT_NE(d.GetElementCourant()->GetAccessoire(), nullptr);

@@ -5,6 +5,7 @@
 // the correction page, and the new-library and library-parameters dialogs.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTimer>
 #include <functional>
 
@@ -15,6 +16,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinControles.h"
+#include "platform/ui/tests/OutilsDialogues.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "platform/ui/WinMessages.h"
 #include "services/application/CrochetsApplication.h"
@@ -208,6 +210,42 @@ TEST_F(OutilsDlgTest, SortingReordersTheLibraryAndKeepsTheCurrentTool)
         EXPECT_EQ(d.GetOutilCourant()->GetReference(), CString("FB6"));
         EXPECT_EQ(d.GetLigneSelection(), 2);
         EXPECT_FALSE(d.GetLibrairie()->IsModifie());
+    });
+}
+
+// Every page of the milling details lies below the list's buttons and shows its controls
+// whole, none over another.
+TEST_F(OutilsDlgTest, EveryMillingPageLiesBelowTheListButtonsWithItsControlsWhole)
+{
+    Outils([](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        SECTabWnd& jeu = d.GetJeu(D::JEU_FRAISAGE);
+        ASSERT_TRUE(jeu.IsWindowVisible());
+        CRect boutons;
+        d.GetDlgItem(1369)->GetWindowRect(&boutons);
+        for (int i = 0; i < jeu.GetTabCount(); ++i) {
+            jeu.ActivateTab(i);
+            CWnd* page = jeu.GetTabWnd(i);
+            ASSERT_NE(page, nullptr);
+            CRect r;
+            page->GetWindowRect(&r);
+            EXPECT_GE(r.top, boutons.bottom) << jeu.GetTabLabel(i).c_str() << " starts under the list's buttons";
+            for (const std::string& faute : ControlesMalPlaces(*page))
+                ADD_FAILURE() << jeu.GetTabLabel(i).c_str() << ": " << faute;
+        }
+        // The milling page's cutter is drawn with the dimensions its boxes stand on.
+        jeu.ActivateTab(0);
+        int cotes = 0;
+        for (QLabel* image : d.GetPageDefinition()->GetWidget()->findChildren<QLabel*>()) {
+            if (!image->isVisible() || image->pixmap().isNull()) continue;
+            const QImage dessin = image->pixmap().toImage();
+            for (int y = 0; y < dessin.height(); ++y)
+                for (int x = 0; x < dessin.width(); ++x) {
+                    const QRgb p = dessin.pixel(x, y);
+                    cotes += qBlue(p) > 120 && qRed(p) < 90 && qGreen(p) < 90;
+                }
+        }
+        EXPECT_GT(cotes, 100) << "no dimension drawn on the milling page";
     });
 }
 

@@ -181,6 +181,13 @@ TEST_F(GestionUtilisateurs, CreatedUsersLogInWithTheirPasswordsAndOnlyTheAdminis
             auto* liste = qobject_cast<QComboBox*>(W(d, CUserDlgModif::IDC_UTILISATEURS));
             ASSERT_NE(liste, nullptr);
             EXPECT_EQ(liste->count(), 1);
+            // Titled after its command, not after its name field.
+            CString titre;
+            d.GetWindowText(titre);
+            EXPECT_EQ(titre, CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE,
+                                                          MsgUtilisateurModifier::TITRE, 0));
+            EXPECT_NE(titre,
+                      CatalogueMessages.GetMessage(2, MsgUtilisateurModifier::GROUPE, MsgUtilisateurModifier::NOM, 0));
             EXPECT_FALSE(d.GetDlgItem(CUserDlgDossiers::IDC_ADMINISTRATEUR)->IsWindowVisible());
             EXPECT_FALSE(d.GetDlgItem(CUserDlgDossiers::IDC_PRINCIPAL)->IsWindowEnabled());
             EXPECT_FALSE(d.GetDlgItem(1341)->IsWindowEnabled()); // the plans row's other option

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,45 @@ inline void VerifieSortieDansXhmtmp(const std::string& programme, const std::str
     const ResultatProgramme r = LanceProgramme(programme, {entree}, {{"XHMTMP", d.Racine()}});
     ASSERT_EQ(r.code, 0) << r.sortie;
     EXPECT_GT(d.Lit("interfac").size(), 80u);
+}
+
+// A run without -out nor XHMTMP writes "interfac" in the user's private folder of decoder
+// files under XDG_RUNTIME_DIR, made with mode 0700, the file with 0600. Another user's link
+// planted at that name, or at the folder's, is never followed: the run fails and the link's
+// target is left as it was.
+inline void VerifieSortiePrivee(const std::string& programme, const std::string& entree)
+{
+    {
+        const DossierTemporaire d;
+        const ResultatProgramme r =
+            LanceProgramme(programme, {entree}, {{"XHMTMP", ""}, {"XDG_RUNTIME_DIR", d.Racine()}});
+        ASSERT_EQ(r.code, 0) << r.sortie;
+        EXPECT_GT(d.Lit("orvanix-decodeurs/interfac").size(), 80u);
+        struct stat dossier, fichier;
+        ASSERT_EQ(stat(d.Hote("orvanix-decodeurs").c_str(), &dossier), 0);
+        ASSERT_EQ(stat(d.Hote("orvanix-decodeurs/interfac").c_str(), &fichier), 0);
+        EXPECT_EQ(dossier.st_mode & 0777, 0700u);
+        EXPECT_EQ(fichier.st_mode & 0777, 0600u);
+    }
+    for (const bool lienDossier : {false, true}) {
+        const DossierTemporaire d;
+        d.Ecrit("victime/cible", "the victim's file\n");
+        ASSERT_EQ(chmod(d.Hote("victime/cible").c_str(), 0644), 0);
+        if (lienDossier) {
+            ASSERT_EQ(symlink(d.Hote("victime").c_str(), d.Hote("orvanix-decodeurs").c_str()), 0);
+        } else {
+            ASSERT_EQ(mkdir(d.Hote("orvanix-decodeurs").c_str(), 0700), 0);
+            ASSERT_EQ(symlink(d.Hote("victime/cible").c_str(), d.Hote("orvanix-decodeurs/interfac").c_str()), 0);
+        }
+        const ResultatProgramme r =
+            LanceProgramme(programme, {entree}, {{"XHMTMP", ""}, {"XDG_RUNTIME_DIR", d.Racine()}});
+        EXPECT_NE(r.code, 0) << lienDossier << "\n" << r.sortie;
+        EXPECT_EQ(d.Lit("victime/cible"), "the victim's file\n") << lienDossier;
+        struct stat cible;
+        ASSERT_EQ(stat(d.Hote("victime/cible").c_str(), &cible), 0);
+        EXPECT_EQ(cible.st_mode & 0777, 0644u) << lienDossier;
+        EXPECT_FALSE(d.Existe("victime/interfac")) << lienDossier;
+    }
 }
 
 // Expected bytes of model-entity records, built word by word (little-endian host).

@@ -1,0 +1,20 @@
+#pragma once
+// A user's own folders, to which the commands that open, save and run a user's files are
+// confined, and their creation readable by their owner only.
+#include "platform/mfc/CString.h"
+
+class CUser;
+
+// Whether a path (stored or host form) lies inside one of the user's folders once every link
+// on it and on the folders is resolved; the file itself need not exist yet.
+bool IsDansRepertoiresUtilisateur(const CUser& utilisateur, const char* chemin);
+
+// The stored path of a file a command names, inside the user's folders: a relative name in the
+// folder of slot n, an absolute one (stored or host form) as it is, a shortcut replaced by its
+// target. A name with a ".." part is refused. False, with an empty path, for a name refused or
+// lying outside the user's folders.
+bool ResoudDansRepertoiresUtilisateur(const CUser& utilisateur, int n, const char* nom, CString& chemin);
+
+// Creates a user's folder and the folders above it that are missing, each new one with mode
+// 0700; false when the folder is not there afterwards.
+bool CreeRepertoireUtilisateur(const char* dossier);
