@@ -195,8 +195,7 @@ int ZBSolid::UsineOutil(ZBOutilBalaye& outil, const float* fin, const float* deb
     return nonCoupantes;
 }
 
-bool ZBSolid::EntreeProcheRayon(const NCVecteur3D& origine, const NCVecteur3D& direction, int& x, int& y,
-                                int& n) const
+bool ZBSolid::EntreeProcheRayon(const NCVecteur3D& origine, const NCVecteur3D& direction, int& x, int& y, int& n) const
 {
     NCVecteur3D d = direction;
     if (d.Norme() < 1e-9f) return false;
