@@ -10,6 +10,7 @@
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EbauchageTour.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsM.h"
 #include "legacy/decoder/MacrosAppel.h"
@@ -883,7 +884,7 @@ int TraiteCodeG(NoyauAncien& k, float valeur)
     k.decodeur.gCourant = g;
     for (int f = 0; f < NB_FONCTIONS_G; ++f) {
         const FonctionG& e = k.decodeur.fonctionsG[f];
-        if (e.numero == -2.0f || int(e.numero) != g) continue;
+        if (e.numero == -2.0f || !EntierEgal(e.numero, g)) continue;
         if (e.lien >= 0 && e.lien < NB_TRIPLETS) {
             const int genre = d.cfg.triplets[e.lien][0], numero = d.cfg.triplets[e.lien][1];
             DefinitVariable(k, 1, genre, numero, e.numero);

@@ -48,6 +48,26 @@ TEST_F(Bandes, FanucVariablesExpressionsEtSauts)
     Verifie(fins, {{10, 10, 12.5f}, {11, 10, 12.5f}, {12, 10, 12.5f}, {13, 10, 12.5f}});
 }
 
+TEST_F(Bandes, UnFichierDeVariablesAuxNombresQuAucunEntierNeTientLesDitEtLesLaisse)
+{
+    // A variable number, an origin number and an origin's flag past what an int holds: each
+    // line said, nothing defined from it; the sound lines around them are read.
+    Configure("fanuc.cfg");
+    const std::string immense(30, '9');
+    Dec(k).rapport.clear();
+    LitFichierVariables(k, Ecrit("machine.var", "variable3=500,12.5\nvariable3=" + immense +
+                                                    ",7\nvariable3=501,2\n"
+                                                    "origines=" +
+                                                    immense + ",1,2,3\norigine=1,2,3," + immense + "\n")
+                               .c_str());
+    std::string dit;
+    for (const std::string& l : Dec(k).rapport)
+        if (l.find("Index out of range") != std::string::npos) dit += l + "\n";
+    EXPECT_EQ(std::count(dit.begin(), dit.end(), '\n'), 3) << dit;
+    const auto fins = Decode("%\nO2\nG90 G0 X#500 Y#501 Z0\nM30\n");
+    Verifie(fins, {{12.5f, 2, 0}});
+}
+
 TEST_F(Bandes, UneBandeDeChaqueFamille)
 {
     const struct {
