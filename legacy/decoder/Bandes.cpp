@@ -195,6 +195,9 @@ int OuvreBande(NoyauAncien& k, const char* chemin, int mode)
         MessageMenuChemin(k, MNU_LECTURE_IMPOSSIBLE, chemin ? chemin : "");
         return 1;
     }
+    // A stream that has sought once keeps its offset, so the block positions the run takes
+    // (ftell before every block) cost no system call.
+    std::fseek(f, 0, SEEK_SET);
     if (EmpileBande(k, f, chemin, 0) != 0) {
         std::fclose(f);
         return 1;

@@ -215,15 +215,21 @@ void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char, char)
         }
     }
     const std::string comparaison = descendant ? ">=" : "<=";
+    const std::string suivante = v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
     std::string tete;
+    // NUM760: the assignment stands as the block's first words, run with the block, while the
+    // loop test is read with the line: it tests the value the assignment gives.
+    std::string teste = v;
     if (d.lec.premierPassage) {
         tete = affectation;
+        if (egal != std::string::npos) teste = "[" + Rogne(affectation.substr(affectation.find('=') + 1)) + "]";
         d.lec.premierPassage = 0;
     } else {
-        tete = v + "=" + v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
+        tete = v + "=" + suivante;
+        teste = "[" + suivante + "]";
     }
     if (num)
-        texte = "[" + tete + "] WHILE " + v + comparaison + borne + (aDo ? "DO" : "");
+        texte = tete + " WHILE " + teste + comparaison + borne + (aDo ? "DO" : "");
     else
         texte = avant + tete + " WHILE " + v + (arret != std::string::npos ? comparaison : "") + borne + " DO";
     d.lec.forEnAttente = 1;
@@ -711,7 +717,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         }
     }
     // A number.
-    const char* sep = NomCodeFonction(k, FN_OP_SEP);
+    const char* sep = c.varianteSiemens840d ? NomCodeFonction(k, FN_OP_SEP) : nullptr;
     std::string chiffres, avant, apres;
     bool point = false;
     int q = p, nbChiffres = 0;
@@ -739,8 +745,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
             AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
         const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
-        float v = 0.0f;
-        std::sscanf(texteNombre.c_str(), "%f", &v);
+        const float v = std::strtof(texteNombre.c_str(), nullptr);
         m.valeur = v * facteur;
         m.decimales = point ? 1 : 0;
         m.signe = signeEcrit < 0 ? -2 : 2;
@@ -919,10 +924,16 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
         CopieIdentificateur(k, s, 0, identificateur, sizeof identificateur);
         if (At(texte, p) == '[' && At(texte, p + 1) == ']') position = p + 1;
     }
-    // The address names of the code table.
-    for (int r = 0; r < t.nbCodes; ++r) {
+    // The address names of the code table. A name matches only from its first letter: the
+    // text's first character as the comparison reads it (upper case when the configuration says
+    // so; a blank, control or 8-bit byte matches none) skips the other names at once.
+    unsigned char premiere = static_cast<unsigned char>(*s);
+    if (c.lettresEnCapitales != 0 && premiere >= 'a' && premiere <= 'z')
+        premiere = static_cast<unsigned char>(premiere - 'a' + 'A');
+    const bool lisible = premiere > ' ' && premiere < 128;
+    for (int r = 0; lisible && r < t.nbCodes; ++r) {
         const EntreeCode& e = t.codes[r];
-        if (e.fonction == -2 || e.lettres[0] == 0) continue;
+        if (e.fonction == -2 || static_cast<unsigned char>(e.lettres[0]) != premiere) continue;
         const int n = int(std::strlen(e.lettres));
         if (CompareMotCle(k, s, e.lettres, n, &lus) != 0) continue;
         if (type != 1 && type != 2 && type != 12 && r >= 1 && r <= 3) {
