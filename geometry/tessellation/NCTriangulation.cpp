@@ -819,8 +819,8 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
         const Refus& a = refus[size_t(q)];
         Refus b;
         voisinage(q, b);
-        return a.generation == b.generation && a.precedent == b.precedent && a.suivant == b.suivant &&
-               a.iz == b.iz && a.ih == b.ih && a.izp == b.izp && a.ihn == b.ihn &&
+        return a.generation == b.generation && a.precedent == b.precedent && a.suivant == b.suivant && a.iz == b.iz &&
+               a.ih == b.ih && a.izp == b.izp && a.ihn == b.ihn &&
                std::memcmp(&a.angleZ, &b.angleZ, sizeof(float)) == 0 &&
                std::memcmp(&a.angleH, &b.angleH, sizeof(float)) == 0;
     };
