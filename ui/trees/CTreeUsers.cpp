@@ -1675,7 +1675,8 @@ void CTreeUsers::OnImporter()
 {
     HTREEITEM h = GetSelectedItem();
     if (!h || !GetUtilisateur(h) || !UtilisateurCourant) return;
-    ImporteGamme(*UtilisateurCourant);
+    ClientEchange sansFenetres;
+    ImporteGamme(*UtilisateurCourant, m_pClientEchange ? *m_pClientEchange : sansFenetres);
     Rafraichit(h);
 }
 
@@ -1687,5 +1688,6 @@ void CTreeUsers::OnExporter()
     NCGammeSelection plan;
     plan.Charge(GetCheminComplet(h));
     plan.SetNomFichier(GetCheminComplet(h));
-    ExporteGamme(*proprietaire, &plan);
+    ClientEchange sansFenetres;
+    ExporteGamme(*proprietaire, &plan, m_pClientEchange ? *m_pClientEchange : sansFenetres);
 }
