@@ -410,6 +410,20 @@ bool FinImport(const Import& i, const CString& texte)
     return false;
 }
 
+// What the import asks before it copies: the plan's name, then which records it may copy
+// (defaut: their proposed choice) and whether replaced files are kept; false when cancelled.
+bool Demande(Import& i, const CString& plan, ClientEchange& client, BYTE defaut, CString& destination,
+             EnregistrementsImport& enregistrements)
+{
+    if (!NomImport(i.utilisateur, plan, client, destination)) return false;
+    int sauvegarde = 1;
+    i.PrendDossier(i.source + kDossierProgrammesAppeles + "\\");
+    if (ConfirmeImport(i.utilisateur, plan, destination, enregistrements, defaut, sauvegarde, client) != IDOK)
+        return false;
+    i.fs.SetSauvegarde(sauvegarde != 0);
+    return true;
+}
+
 } // namespace
 
 bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ClientEchange& client, ArchiveImport* archive)
@@ -417,13 +431,9 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ClientEchange& clie
     UtilisateurCourantPour courant(utilisateur);
     Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true), archive);
     CString destination;
-    if (!NomImport(utilisateur, plan, client, destination)) return false;
-    const CString nom = NCFileSystem::GetNomSansExtension(destination);
     EnregistrementsImport enregistrements;
-    int sauvegarde = 1;
-    i.PrendDossier(i.source + kDossierProgrammesAppeles + "\\");
-    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 1, sauvegarde, client) != IDOK) return false;
-    i.fs.SetSauvegarde(sauvegarde != 0);
+    if (!Demande(i, plan, client, 1, destination, enregistrements)) return false;
+    const CString nom = NCFileSystem::GetNomSansExtension(destination);
 
     const CString scene = i.source + NCFileSystem::GetNomSansExtension(plan) + ".scn";
     const auto parcours = [&] {
@@ -516,12 +526,8 @@ bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ClientEchange& cl
     UtilisateurCourantPour courant(utilisateur);
     Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true), archive);
     CString destination;
-    if (!NomImport(utilisateur, plan, client, destination)) return false;
     EnregistrementsImport enregistrements;
-    int sauvegarde = 1;
-    i.PrendDossier(i.source + kDossierProgrammesAppeles + "\\");
-    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 0, sauvegarde, client) != IDOK) return false;
-    i.fs.SetSauvegarde(sauvegarde != 0);
+    if (!Demande(i, plan, client, 0, destination, enregistrements)) return false;
     Conversion2000 c;
     if (!Inventaire(i, [&] { Parcours2000(i, enregistrements, c); })) return false;
 
