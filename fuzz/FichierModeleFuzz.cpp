@@ -21,12 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
     for (float tolerance : tolerances) {
         NCTessellationPiece t(&modele, couches);
         NCMaillageCol objet;
-        t.Initialise();
-        t.PrepareContours(0.01f);
-        t.Couture(true);
-        t.SortieContours(&objet);
-        t.TriangulationSurfaces(2.0f * tolerance, false, false);
-        t.SortieFacettes(&objet);
+        t.Convertit(&objet, tolerance);
     }
     return 0;
 }

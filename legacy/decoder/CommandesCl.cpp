@@ -799,12 +799,23 @@ void RepereBroche(NoyauAncien& k)
 
 void TraiteNomPiece(NoyauAncien& k) { In(k).nomPiece = Cmd(k).texte; }
 
-void InitEtatMouvement(NoyauAncien& k)
+void InitSortieIso(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
     for (int& f : in.drapeauxSortie) f = 0;
-    in.modeMouvement = in.modeInitial;
     in.modePrecedent = -1;
+    in.incremental = 0;
+    in.modeAvanceSortie = 0;
+    in.derniereAvanceSortie = -1.0f;
+    std::fill(std::begin(in.dernierEcrit), std::end(in.dernierEcrit), 0.0f);
+    std::fill(std::begin(in.dernierEcritDonne), std::end(in.dernierEcritDonne), 0);
+}
+
+void InitEtatMouvement(NoyauAncien& k)
+{
+    Interpreteur& in = In(k);
+    InitSortieIso(k);
+    in.modeMouvement = in.modeInitial;
     in.modeArc = 0;
     for (float* v : {in.positionOutil, in.positionPrecedente, in.positionOrigine}) v[0] = v[1] = v[2] = 0.0f;
     for (float* v : {in.axeOutil, in.axePrecedent, in.axeOrigine}) v[0] = 0.0f, v[1] = 0.0f, v[2] = 1.0f;
@@ -816,15 +827,10 @@ void InitEtatMouvement(NoyauAncien& k)
     Mat33Unite(in.origineM);
     Mat33Unite(in.origineN);
     in.origineOrientation = 1;
-    in.incremental = 0;
     in.plan = 1;
-    in.modeAvanceSortie = 0;
-    in.derniereAvanceSortie = -1.0f;
     std::fill(std::begin(in.axes), std::end(in.axes), 0.0f);
     std::fill(std::begin(in.axesPrecedents), std::end(in.axesPrecedents), 0.0f);
     std::fill(std::begin(in.axesDonnes), std::end(in.axesDonnes), 0);
-    std::fill(std::begin(in.dernierEcrit), std::end(in.dernierEcrit), 0.0f);
-    std::fill(std::begin(in.dernierEcritDonne), std::end(in.dernierEcritDonne), 0);
     in.cotePositionnement = 0;
     for (float& v : in.vecteurReference) v = 0.0f;
 }

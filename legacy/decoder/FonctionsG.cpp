@@ -7,6 +7,7 @@
 
 #include "legacy/decoder/ActionsBloc.h"
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EbauchageTour.h"
 #include "legacy/decoder/EcrituresTrajet.h"
@@ -364,6 +365,30 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         in.modeMouvement = f == 64 || f == 66 ? 1 : 0;
         tr.planRotatifActif = f >= 66 ? int(d.cfg.planRotatifConfigure) : 0;
         TraceEtat(k, 73);
+        break;
+    case 26:
+    case 27:
+        // The rotary working plane on (26) or off (27), the motion mode kept.
+        tr.planRotatifActif = f == 26 ? int(d.cfg.planRotatifConfigure) : 0;
+        TraceEtat(k, 73);
+        break;
+    case 102:
+        // NUM760: the G word is read again as a call (the APPEL word).
+        if (Type(k) == 1 && d.lec.curseur > 0) {
+            const int slot = FonctionDefinie(k, FN_APPEL);
+            if (slot >= 0) {
+                d.bloc.mots[d.lec.curseur - 1].code = slot;
+                --d.lec.curseur;
+            }
+        }
+        break;
+    case 145:
+        // Rigid tapping: the spindle turns clockwise, then the tapping cycle.
+        EmetCommande(k, CL_SPINDL, {{MOT_CLW, 0.0f}});
+        ModalM(k, {3}, {4, 5, 19});
+        CycleFixe(k, 4);
+        EffaceGroupeCycle(k);
+        PoseEtatG(k, 84, 1.0f);
         break;
     case 68:
         if (e.action == 2) {

@@ -215,15 +215,21 @@ void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char, char)
         }
     }
     const std::string comparaison = descendant ? ">=" : "<=";
+    const std::string suivante = v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
     std::string tete;
+    // NUM760: the assignment stands as the block's first words, run with the block, while the
+    // loop test is read with the line: it tests the value the assignment gives.
+    std::string teste = v;
     if (d.lec.premierPassage) {
         tete = affectation;
+        if (egal != std::string::npos) teste = "[" + Rogne(affectation.substr(affectation.find('=') + 1)) + "]";
         d.lec.premierPassage = 0;
     } else {
-        tete = v + "=" + v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
+        tete = v + "=" + suivante;
+        teste = "[" + suivante + "]";
     }
     if (num)
-        texte = "[" + tete + "] WHILE " + v + comparaison + borne + (aDo ? "DO" : "");
+        texte = tete + " WHILE " + teste + comparaison + borne + (aDo ? "DO" : "");
     else
         texte = avant + tete + " WHILE " + v + (arret != std::string::npos ? comparaison : "") + borne + " DO";
     d.lec.forEnAttente = 1;

@@ -49,6 +49,18 @@ protected:
         octets[30 + nom.size() + 3] ^= 0x55;
         d.Ecrit("P.zip", octets);
     }
+    // Makes the archive's first entry declare 100 bytes, in its local header and in the
+    // central directory, whatever its data inflate to.
+    void MentPremiere()
+    {
+        std::string octets = d.Lit("P.zip");
+        const auto ecrit = [&](size_t a) {
+            for (int k = 0; k < 4; ++k) octets[a + size_t(k)] = char(k ? 0 : 100);
+        };
+        ecrit(22);
+        ecrit(octets.find("PK\x01\x02") + 24);
+        d.Ecrit("P.zip", octets);
+    }
     // Every path under b/ with its content ("/" for a folder).
     std::map<std::string, std::string> Arbre() const
     {
@@ -124,15 +136,23 @@ TEST_F(ImportArchive, AnEntryThePlanDoesNotNameIsNeverExtracted)
 
 TEST_F(ImportArchive, ANeededEntryThatCannotBeExtractedEndsTheImportBeforeAnythingIsInstalled)
 {
-    // The program first, damaged; the plan itself extracts.
-    std::vector<EntreeEssai> entrees{{"P/poche.iso", std::string(20000, 'x')}, {"P/P.ovn", kPlan}};
-    ASSERT_TRUE(EcritZip(d.Hote("P.zip"), entrees));
-    AbimePremiere("P/poche.iso");
-    const auto avant = Arbre();
-    EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("P.zip")), 0);
-    EXPECT_TRUE(Dit(Texte(MsgArchiveImport::ENTREE_ILLISIBLE) + " P\\poche.iso"));
-    EXPECT_FALSE(Dit(GetMessage(6, 3, 1, 0)));
-    EXPECT_EQ(Arbre(), avant) << "the plan is not installed and the extraction is removed";
+    // The program first, its data damaged, or inflating to far more than it declares (which
+    // the bound of the declared sizes let pass); the plan itself extracts.
+    for (const bool ment : {false, true}) {
+        SCOPED_TRACE(ment ? "more data than declared" : "damaged data");
+        Boites().clear();
+        std::vector<EntreeEssai> entrees{{"P/poche.iso", std::string(1u << 20, 'x')}, {"P/P.ovn", kPlan}};
+        ASSERT_TRUE(EcritZip(d.Hote("P.zip"), entrees));
+        if (ment)
+            MentPremiere();
+        else
+            AbimePremiere("P/poche.iso");
+        const auto avant = Arbre();
+        EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("P.zip")), 0);
+        EXPECT_TRUE(Dit(Texte(MsgArchiveImport::ENTREE_ILLISIBLE) + " P\\poche.iso"));
+        EXPECT_FALSE(Dit(GetMessage(6, 3, 1, 0)));
+        EXPECT_EQ(Arbre(), avant) << "the plan is not installed and the extraction is removed";
+    }
 }
 
 TEST_F(ImportArchive, AZipBombIsRefusedWithItsReasonAndTheDiskStaysAsItWas)
