@@ -1005,17 +1005,26 @@ void ExecuteCommande(NoyauAncien& k)
 // kinematics carries to the machine's with the current rotary axes when the axes are set
 // (AxesCibles): it passes unturned here. A tape's programmed rotation was applied once already,
 // when the block's values became axis values.
-void VecteurOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
+namespace {
+
+// A vector turned by a 3x3 matrix of columns, or left as it is for a point without tool axis
+// (three or four values).
+void TourneVecteur(const float* m, const float* v, float* out, int nombre)
 {
-    const Interpreteur& in = In(k);
     float r[3];
     if (nombre == 3 || nombre == 4) {
         std::memcpy(r, v, sizeof r);
     } else {
-        for (int j = 0; j < 3; ++j)
-            r[j] = in.origineM[j] * v[0] + in.origineM[3 + j] * v[1] + in.origineM[6 + j] * v[2];
+        for (int j = 0; j < 3; ++j) r[j] = m[j] * v[0] + m[3 + j] * v[1] + m[6 + j] * v[2];
     }
     std::memcpy(out, r, sizeof r);
+}
+
+} // namespace
+
+void VecteurOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
+{
+    TourneVecteur(In(k).origineM, v, out, nombre);
 }
 
 void PointOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
@@ -1026,15 +1035,7 @@ void PointOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
 
 void VecteurInverseOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
 {
-    const Interpreteur& in = In(k);
-    float r[3];
-    if (nombre == 3 || nombre == 4) {
-        std::memcpy(r, v, sizeof r);
-    } else {
-        for (int j = 0; j < 3; ++j)
-            r[j] = in.origineN[j] * v[0] + in.origineN[3 + j] * v[1] + in.origineN[6 + j] * v[2];
-    }
-    std::memcpy(out, r, sizeof r);
+    TourneVecteur(In(k).origineN, v, out, nombre);
 }
 
 void PointInverseOrigine(NoyauAncien& k, const float* v, float* out, int nombre)

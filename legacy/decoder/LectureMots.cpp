@@ -1136,6 +1136,31 @@ identificateurs : {
 }
 }
 
+namespace {
+
+// The condition of a structured statement, from `debut` to the word `mot` (or the line's end),
+// control characters left out; the text after the word, blanks passed over, is what the line
+// still holds (empty without the word). False when the line holds no such word.
+bool ConditionJusqua(const std::string& texte, size_t debut, const char* mot, std::string& condition,
+                     std::string& reste)
+{
+    size_t fin = texte.find(mot, debut);
+    const bool trouve = fin != std::string::npos;
+    if (!trouve) fin = texte.size();
+    condition.clear();
+    for (size_t i = debut; i < fin; ++i)
+        if (static_cast<unsigned char>(texte[i]) >= 32) condition += texte[i];
+    reste.clear();
+    if (trouve) {
+        size_t r = fin + std::strlen(mot);
+        while (r < texte.size() && static_cast<unsigned char>(texte[r]) <= ' ') ++r;
+        reste = texte.substr(r);
+    }
+    return trouve;
+}
+
+} // namespace
+
 int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int longueur)
 {
     EtatDecodeur& d = Dec(k);
@@ -1163,20 +1188,8 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
         }
         if (longueur == 5 && Commence("WHILE")) {
             const size_t debut = size_t(p) + 5;
-            size_t finCond = texte.find("DO", debut);
-            const bool aDo = finCond != std::string::npos;
-            if (!aDo) finCond = texte.size();
             std::string cond;
-            for (size_t i = debut; i < finCond; ++i)
-                if (!Controle(texte[i])) cond += texte[i];
-            d.lec.texteAttente.clear();
-            if (aDo) {
-                size_t r = finCond + 2;
-                while (r < texte.size() && static_cast<unsigned char>(texte[r]) <= ' ') ++r;
-                d.lec.texteAttente = texte.substr(r);
-            } else {
-                d.lec.etatDo = 1;
-            }
+            if (!ConditionJusqua(texte, debut, "DO", cond, d.lec.texteAttente)) d.lec.etatDo = 1;
             texte = texte.substr(0, debut) + ouvre + cond + ferme + "DO";
             if (d.lec.forEnAttente) {
                 b.mots[b.nbMots].code = FonctionDefinie(k, FN_COND_FOR);
@@ -1194,18 +1207,8 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
         }
         if (longueur == 2 && Commence("IF")) {
             const size_t debut = size_t(p) + 2;
-            size_t finCond = texte.find("THEN", debut);
-            const bool aThen = finCond != std::string::npos;
-            if (!aThen) finCond = texte.size();
             std::string cond;
-            for (size_t i = debut; i < finCond; ++i)
-                if (!Controle(texte[i])) cond += texte[i];
-            d.lec.texteAttente.clear();
-            if (aThen) {
-                size_t r = finCond + 4;
-                while (r < texte.size() && static_cast<unsigned char>(texte[r]) <= ' ') ++r;
-                d.lec.texteAttente = texte.substr(r);
-            }
+            ConditionJusqua(texte, debut, "THEN", cond, d.lec.texteAttente);
             texte = texte.substr(0, debut) + ouvre + cond + ferme + "THEN";
             if (d.lec.si.sommet < 19) {
                 ++d.lec.si.sommet;
