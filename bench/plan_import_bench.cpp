@@ -75,7 +75,8 @@ void BM_ImportArchiveEntreesInutiles(benchmark::State& state)
         state.PauseTiming();
         Utilisateur b;
         state.ResumeTiming();
-        if (ImporteFichierGamme(b.u, archive) != 1) state.SkipWithError("the plan was not imported");
+        ClientEchange sansFenetres;
+        if (ImporteFichierGamme(b.u, archive, sansFenetres) != 1) state.SkipWithError("the plan was not imported");
     }
     CrochetBoiteMessage = avant;
     state.SetComplexityN(n);

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
         f.write(reinterpret_cast<const char*>(donnees), std::streamsize(taille));
     }
     UtilisateurCourant = installation.u;
-    ImporteFichierGamme(*installation.u, CheminWindows(plan.c_str()));
+    ClientEchange sansFenetres;
+    ImporteFichierGamme(*installation.u, CheminWindows(plan.c_str()), sansFenetres);
     UtilisateurCourant = nullptr;
     return 0;
 }

@@ -13,7 +13,7 @@
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "engines/batch/FichiersBatch.h"
-#include "engines/batch/GammeCourante.h"
+#include "plan/process/GammeCourante.h"
 #include "engines/batch/ImageStockZb.h"
 #include "engines/batch/SimulationSansFenetre.h"
 #include "engines/batch/VerrouTravail.h"

@@ -2,14 +2,14 @@
 
 #include "controller/programs/CProgram.h"
 #include "controller/ulvo/CUlvo.h"
-#include "engines/batch/GammeCourante.h"
+#include "plan/process/GammeCourante.h"
 #include "machine/running/NCMachineMove.h"
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammeMachine.h"
-#include "plan/exchange/EchangeGamme.h"
-#include "plan/exchange/ExportGamme.h"
 #include "plan/process/NCGamme.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/users/CUser.h"
 
 namespace {
 
@@ -29,10 +29,13 @@ void AjouteProgrammes(const CUlvo& ulvo, std::vector<CString>& releve)
 
 } // namespace
 
-std::vector<CString> ProgrammesAppeles(CUser& utilisateur, const CString& plan)
+std::vector<CString> ProgrammesAppeles(CUser& utilisateur, const CString& plan, const CString& dossierTravail)
 {
     std::vector<CString> releve;
-    UtilisateurEchange courant(utilisateur);
+    // The user as he is, but for his work folder.
+    CUser travail(utilisateur);
+    travail.SetRepertoire(14, 3, dossierTravail);
+    UtilisateurCourantPour courant(travail);
     NCGammeSelection gamme;
     gamme.SetBatch(true);
     GammeCourante active(&gamme);
@@ -47,5 +50,3 @@ std::vector<CString> ProgrammesAppeles(CUser& utilisateur, const CString& plan)
                 if (const CUlvo* ulvo = machine->GetUlvo(c)) AjouteProgrammes(*ulvo, releve);
     return releve;
 }
-
-void InstalleProgrammesAppeles() { CrochetProgrammesAppeles = ProgrammesAppeles; }

@@ -1,7 +1,6 @@
 #include "engines/demarrage/InstallationMoteur.h"
 
 #include "controller/execution/NCCanalUlvo.h"
-#include "engines/batch/ProgrammesAppeles.h"
 #include "engines/kit/MoteurSolideKit.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "tools/kinds/LecteurProfilAncien.h"
@@ -14,5 +13,4 @@ void InstalleMoteur()
     InstalleControleurs();
     InstalleMoteurSolideKit();
     InstalleBrutEvolueIterateur();
-    InstalleProgrammesAppeles();
 }

@@ -789,6 +789,45 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
         }
     }
     NCPolygoneTravail p(liste);
+    // The candidates the first pass turned down for reasons of their own neighbourhood (its
+    // angles, its triangle, its diagonal's refinement): turned down again, without their
+    // tests, while that neighbourhood and the polygon's inserted vertices and known edges
+    // stay as they were. Removals alone change no such answer, and the walk after each cut
+    // would otherwise test every candidate again.
+    struct Refus {
+        int precedent = -1, suivant = -1, iz = -1, ih = -1, izp = -1, ihn = -1;
+        float angleZ = 0, angleH = 0;
+        unsigned generation = 0;
+        bool valide = false;
+    };
+    std::vector<Refus> refus;
+    unsigned generation = 1;
+    const auto voisinage = [&](int q, Refus& r) {
+        r.precedent = p.Precedent(q);
+        r.suivant = p.Suivant(q);
+        r.iz = VoisinDistinct(p, q, -1);
+        r.ih = VoisinDistinct(p, q, 1);
+        r.izp = r.iz < 0 ? -1 : VoisinDistinct(p, r.iz, -1);
+        r.ihn = r.ih < 0 ? -1 : VoisinDistinct(p, r.ih, 1);
+        r.angleZ = r.iz < 0 ? 0.0f : p.S(r.iz).m_fAngle;
+        r.angleH = r.ih < 0 ? 0.0f : p.S(r.ih).m_fAngle;
+        r.generation = generation;
+        r.valide = true;
+    };
+    const auto dejaRefuse = [&](int q) {
+        if (size_t(q) >= refus.size() || !refus[size_t(q)].valide) return false;
+        const Refus& a = refus[size_t(q)];
+        Refus b;
+        voisinage(q, b);
+        return a.generation == b.generation && a.precedent == b.precedent && a.suivant == b.suivant && a.iz == b.iz &&
+               a.ih == b.ih && a.izp == b.izp && a.ihn == b.ihn &&
+               std::memcmp(&a.angleZ, &b.angleZ, sizeof(float)) == 0 &&
+               std::memcmp(&a.angleH, &b.angleH, sizeof(float)) == 0;
+    };
+    const auto retiensRefus = [&](int q) {
+        if (size_t(q) >= refus.size()) refus.resize(size_t(q) + 1);
+        voisinage(q, refus[size_t(q)]);
+    };
     for (;;) {
         if (!AuMoinsQuatreDistincts(p)) {
             p.Restitue(liste);
@@ -801,22 +840,35 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
             for (auto it = p.GetCandidats().begin(); it != p.GetCandidats().end();) {
                 const int q = *it;
                 ++it;
+                if (passe == 1 && dejaRefuse(q)) continue;
                 NCSommet& qs = p.S(q);
                 if (p.ContientSommet(p.S(p.Precedent(q)), qs, p.S(p.Suivant(q)))) {
                     p.ChangeRejete(q, 1);
                     continue;
                 }
+                const auto refuse = [&] {
+                    if (passe == 1) retiensRefus(q);
+                };
                 const int iz = VoisinDistinct(p, q, -1);
                 const int ih = VoisinDistinct(p, q, 1);
-                if (iz < 0 || ih < 0) continue;
+                if (iz < 0 || ih < 0) {
+                    refuse();
+                    continue;
+                }
                 const int izp = VoisinDistinct(p, iz, -1);
                 const int ihn = VoisinDistinct(p, ih, 1);
-                if (izp < 0 || ihn < 0) continue;
+                if (izp < 0 || ihn < 0) {
+                    refuse();
+                    continue;
+                }
                 NCSommet& z = p.S(iz);
                 NCSommet& h = p.S(ih);
                 const float alphaZ = AngleSommet(p.S(izp), z, h, mode);
                 const float alphaH = AngleSommet(z, h, p.S(ihn), mode);
-                if (passe == 1 && (alphaZ > z.m_fAngle || alphaH > h.m_fAngle)) continue;
+                if (passe == 1 && (alphaZ > z.m_fAngle || alphaH > h.m_fAngle)) {
+                    refuse();
+                    continue;
+                }
 
                 NCListeTabFixe<NCVecteur2D> points(10);
                 const bool simple = !m_bRaffinement || aretes.Contient(z.m_ID, h.m_ID) ||
@@ -824,7 +876,10 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                 bool eventail = !simple;
                 std::vector<NCSommet> o;
                 if (eventail) {
-                    if (!TriangleAcceptable(z, qs, h, false)) continue;
+                    if (!TriangleAcceptable(z, qs, h, false)) {
+                        refuse();
+                        continue;
+                    }
                     const int k = int(points.GetNombre());
                     for (int m = 0; m < k; ++m) o.push_back(NouveauSommet(*points.Element(UINT(m)), 0));
                     bool valide = TriangleAcceptable(z, qs, o[0], false);
@@ -832,13 +887,19 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                         valide = TriangleAcceptable(o[size_t(m - 1)], qs, o[size_t(m)], false);
                     if (valide) valide = TriangleAcceptable(o.back(), qs, h, false);
                     if (!valide) {
-                        if (passe == 1) continue;
+                        if (passe == 1) {
+                            refuse();
+                            continue;
+                        }
                         eventail = false;
                     }
                 }
                 if (!eventail) {
                     if (passe == 1) {
-                        if (!TriangleAcceptable(z, qs, h, false)) continue;
+                        if (!TriangleAcceptable(z, qs, h, false)) {
+                            refuse();
+                            continue;
+                        }
                         AjouteTriangle(z, qs, h);
                     } else if (TriangleAcceptable(z, qs, h, true)) {
                         AjouteTriangle(z, qs, h);
@@ -864,6 +925,8 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                 }
                 p.ChangeRejete(iz, 0);
                 p.ChangeRejete(ih, 0);
+                // Inserted vertices and known edges: every answer kept is to be found again.
+                ++generation;
                 aretes.Ajoute(z.m_ID, h.m_ID);
                 for (size_t m = 0; m < k; ++m) {
                     NCSommet& debut = m == 0 ? z : o[m - 1];

@@ -3,9 +3,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "platform/zip/CZipArchive.h"
 #include "services/application/CrochetsApplication.h"
-#include "services/application/ObjetsProgramme.h"
 #include "services/paths/FonctionsChemin.h"
-#include "services/users/CUser.h"
 
 bool IsTypeFichierEchange(int type)
 {
@@ -40,10 +38,3 @@ CString SansSeparateur(const CString& chemin)
 void MessageEchange(const CString& texte, UINT icone) { BoiteMessageApplication(texte, MB_OK | icone); }
 
 int QuestionEchange(const CString& texte) { return BoiteMessageApplication(texte, MB_YESNO | MB_ICONQUESTION); }
-
-UtilisateurEchange::UtilisateurEchange(CUser& utilisateur) : m_avant(UtilisateurCourant)
-{
-    UtilisateurCourant = &utilisateur;
-}
-
-UtilisateurEchange::~UtilisateurEchange() { UtilisateurCourant = m_avant; }

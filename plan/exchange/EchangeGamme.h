@@ -1,10 +1,8 @@
 #pragma once
 // What the plan export and import share: the element types that travel with their files,
-// the names they accept, their message boxes and the user they work for.
+// the names they accept and their message boxes.
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
-
-class CUser;
 
 // ISO programs, parts, fixtures, stock, tool libraries and machines: the elements whose files
 // travel with the plan.
@@ -22,16 +20,3 @@ CString SansSeparateur(const CString& chemin);
 // question.
 void MessageEchange(const CString& texte, UINT icone = 0);
 int QuestionEchange(const CString& texte);
-
-// Makes the user current for one exchange (the object files resolve their names in the
-// current user's folders), and the one before current again at the end.
-class UtilisateurEchange {
-public:
-    explicit UtilisateurEchange(CUser& utilisateur);
-    ~UtilisateurEchange();
-    UtilisateurEchange(const UtilisateurEchange&) = delete;
-    UtilisateurEchange& operator=(const UtilisateurEchange&) = delete;
-
-private:
-    CUser* m_avant;
-};

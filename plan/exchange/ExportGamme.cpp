@@ -1,6 +1,11 @@
 #include "plan/exchange/ExportGamme.h"
 
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "core/colours/NCCouleur.h"
 #include "core/colours/NCCouleurBase.h"
@@ -12,14 +17,16 @@
 #include "plan/exchange/EchangeGamme.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/TypesElementGamme.h"
+#include "platform/win32/WinFile.h"
 #include "platform/zip/CUnzipper.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
-#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/ArchivesZip.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosEchange.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/paths/FonctionsChemin.h"
 #include "services/users/CUser.h"
@@ -27,17 +34,16 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 
-NCCrochetChoixExport CrochetChoixExport = nullptr;
-NCCrochetProgrammesAppeles CrochetProgrammesAppeles = nullptr;
 const char* const kDossierProgrammesAppeles = "SousProgrammes";
 
 namespace {
 
 // One export: the user, the folder it fills and what the element walk met.
 struct Export {
-    Export(CUser& u, const CString& d) : utilisateur(u), dossier(d) {}
+    Export(CUser& u, const CString& d, ClientEchange& c) : utilisateur(u), dossier(d), client(c) {}
     CUser& utilisateur;
     CString dossier; // E, with its final backslash
+    ClientEchange& client;
     NCFileSystem fs{false};
     NCListeS<CString> copies;
     NCListeS<CString> textures;
@@ -53,7 +59,10 @@ bool Contient(NCListeS<CString>& liste, const CString& texte, bool casse)
     return false;
 }
 
-void MessageCopie(const CString& chemin) { MessageEchange(GetMessage(3, 11, 5, 0) + chemin); }
+void MessageCopie(const CString& chemin)
+{
+    MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::COPIE_IMPOSSIBLE, 0) + chemin);
+}
 
 // Copies a file an object refers to from the user's folder into the export; nouveau is its
 // name there, relative to the export folder. False (said) when the copy failed.
@@ -192,7 +201,9 @@ bool ExporteMachine(Export& e, const CString& source, const CString& cible)
             NCMachineMove::CopieAvecInclusions(controleurs, base, definition.GetNomMGI(), e.controleurs);
         CString vers = e.dossier + cinematique;
         NormaliseRepertoire(vers);
-        if (!e.fs.CopieRepertoire(dossier, vers)) MessageEchange(GetMessage(3, 11, 6, 0) + dossier);
+        if (!e.fs.CopieRepertoire(dossier, vers))
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER_NON_COPIE, 0) +
+                           dossier);
     }
     const CString memoire = machine.GetRepertoireMemoire();
     if (!memoire.IsEmpty() && IsNomEchangeSur(memoire)) {
@@ -200,7 +211,9 @@ bool ExporteMachine(Export& e, const CString& source, const CString& cible)
         NormaliseRepertoire(dossier);
         NormaliseRepertoire(vers);
         e.fs.CreeArborescence(vers);
-        if (!e.fs.CopieRepertoire(dossier, vers)) MessageEchange(GetMessage(3, 11, 6, 0) + " " + dossier);
+        if (!e.fs.CopieRepertoire(dossier, vers))
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER_NON_COPIE, 0) + " " +
+                           dossier);
     }
     CString variable, outil;
     if (!CopieFichierMachine(e, 13, machine.GetFichierVariable(), variable) ||
@@ -253,15 +266,50 @@ bool ExporteElement(Export& e, NCGammeElement& element)
     }
 }
 
+// A private folder for the work files of the plan's recalculation, under the system's
+// temporary folder, removed with what it holds at the end of its scope; empty when it could
+// not be made.
+class DossierBrouillon {
+public:
+    DossierBrouillon()
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string modele = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvanix-export-XXXXXX";
+        if (::mkdtemp(modele.data())) {
+            m_hote = modele;
+            m_chemin = CheminWindows(modele.c_str()) + "\\";
+        }
+    }
+    ~DossierBrouillon()
+    {
+        std::error_code ec;
+        if (!m_hote.empty()) std::filesystem::remove_all(m_hote, ec);
+    }
+    DossierBrouillon(const DossierBrouillon&) = delete;
+    DossierBrouillon& operator=(const DossierBrouillon&) = delete;
+    const CString& Chemin() const { return m_chemin; }
+
+private:
+    std::string m_hote;
+    CString m_chemin;
+};
+
 // The programs the plan's programs called go into their sub-folder, under their names in the
 // user's programs folder (their leaves when they lie elsewhere). The plan's own files and the
 // machines' folders, which travel already, are left out.
 void ExporteProgrammesAppeles(Export& e, const CString& plan)
 {
-    if (!CrochetProgrammesAppeles) return;
     CUser& u = e.utilisateur;
     const CString dossier = e.dossier + kDossierProgrammesAppeles + "\\";
-    for (CString chemin : CrochetProgrammesAppeles(u, plan)) {
+    std::vector<CString> appeles;
+    {
+        // The recalculation's work files go to a folder of this export's own: never the
+        // user's work folder, whose logs may be those of the plan open in the simulator.
+        const DossierBrouillon brouillon;
+        if (brouillon.Chemin().IsEmpty()) return;
+        appeles = e.client.ProgrammesAppeles(u, plan, brouillon.Chemin());
+    }
+    for (CString chemin : appeles) {
         chemin.Replace('/', '\\');
         if (chemin.IsEmpty() || Contient(e.copies, chemin, false) || u.IsCheminDansRepertoire(7, chemin)) continue;
         *e.copies.AjouteElement() = chemin;
@@ -283,27 +331,38 @@ bool LibereExport(NCFileSystem& fs, const CString& dossier, const CString& nom, 
     const CString e = dossier + nom + "\\";
     if (zip) {
         if (!fs.Existe(archive) && !fs.IsRepertoire(e)) return true;
-        const CString question =
-            GetMessage(3, 11, 7, 0) + " " + dossier + nom + ".zip " + GetMessage(3, 11, 7, 1) + GetMessage(3, 11, 7, 2);
+        const CString question = GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_FICHIER,
+                                            MsgEchangeFichiers::FICHIER) +
+                                 " " + dossier + nom + ".zip " +
+                                 GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_FICHIER,
+                                            MsgEchangeFichiers::EXISTE_DEJA) +
+                                 GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_FICHIER,
+                                            MsgEchangeFichiers::REMPLACER);
         if (QuestionEchange(question) != IDYES) return false;
         // Both go: the archive packs the whole folder, so files an older export left there
         // would travel with this one's.
         if (fs.Existe(archive) && !fs.SupprimeFichier(archive) && fs.Existe(archive)) {
-            MessageEchange(GetMessage(3, 11, 3, 0) + " " + dossier + nom + ".zip");
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::ARCHIVE_NON_SUPPRIMEE, 0) +
+                           " " + dossier + nom + ".zip");
             return false;
         }
         if (fs.IsRepertoire(e) && !fs.SupprimeRepertoire(e, true)) {
-            MessageEchange(GetMessage(3, 11, 4, 0) + " " + e);
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER_NON_SUPPRIME, 0) +
+                           " " + e);
             return false;
         }
         return true;
     }
     if (!fs.IsRepertoire(e)) return true;
-    const CString question =
-        GetMessage(3, 11, 42, 0) + " " + e + GetMessage(3, 11, 8, 1) + " " + GetMessage(3, 11, 8, 2);
+    const CString question = GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER, 0) + " " + e +
+                             GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_DOSSIER_EXISTE,
+                                        MsgEchangeFichiers::EXISTE_DEJA_REMPLACER) +
+                             " " +
+                             GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_DOSSIER_EXISTE,
+                                        MsgEchangeFichiers::TOUT_SUPPRIME);
     if (QuestionEchange(question) != IDYES) return false;
     if (fs.SupprimeRepertoire(e, true)) return true;
-    MessageEchange(GetMessage(3, 11, 4, 0) + " " + e);
+    MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER_NON_SUPPRIME, 0) + " " + e);
     return false;
 }
 
@@ -328,45 +387,52 @@ void AjouteTextureCouleur(NCListeS<CString>& textures, NCCouleur& couleur)
 
 int32_t ZippeExport(const CString& dossier) { return ArchiveRepertoire(dossier, "zip"); }
 
-int32_t ExporteGamme(CUser& utilisateur, NCGammeSelection* plan)
+int32_t ExporteGamme(CUser& utilisateur, NCGammeSelection* plan, ClientEchange& client)
 {
     if (!plan) return 0;
     const CString chemin = plan->GetNomFichier();
     NCFileSystem fs(false);
     if (!fs.Existe(chemin)) {
-        MessageEchange(GetMessage(3, 11, 41, 0) + " : " + chemin);
-        return 1;
+        MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::FICHIER_GAMME_ABSENT, 0) + " : " +
+                       chemin);
+        return 0;
     }
     ChoixExport choix;
-    if (!CrochetChoixExport || !CrochetChoixExport(GetMessage(2, 30, 0, 1), utilisateur.GetRepertoire(14), choix))
-        return 1;
-    return ExporteGammeVers(utilisateur, chemin, choix);
+    if (!client.ChoisitDossierExport(GetMessage(2, MsgEchangeChoixDossier::GROUPE,
+                                                MsgEchangeChoixDossier::RUBRIQUE_CHOIX,
+                                                MsgEchangeChoixDossier::EXPORTER_VERS),
+                                     utilisateur.GetRepertoire(14), choix))
+        return 0;
+    return ExporteGammeVers(utilisateur, chemin, choix, client);
 }
 
-int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExport& choix)
+int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExport& choix, ClientEchange& client)
 {
-    UtilisateurEchange courant(utilisateur);
+    UtilisateurCourantPour courant(utilisateur);
     NCFileSystem fs(false);
     if (!fs.Existe(plan)) {
-        MessageEchange(GetMessage(3, 11, 41, 0) + " : " + plan);
-        return 1;
+        MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::FICHIER_GAMME_ABSENT, 0) + " : " +
+                       plan);
+        return 0;
     }
     const CString dossier = SansSeparateur(choix.dossier) + "\\";
     const CString nom = NCFileSystem::GetNomSansExtension(plan);
     const CString feuille = NCFileSystem::GetNomFichier(plan);
-    Export e(utilisateur, dossier + nom + "\\");
+    Export e(utilisateur, dossier + nom + "\\", client);
     const CString archive = dossier + nom + ".zip";
-    if (!LibereExport(fs, dossier, nom, archive, choix.archive)) return 1;
+    if (!LibereExport(fs, dossier, nom, archive, choix.archive)) return 0;
     if (!fs.CreeArborescence(e.dossier) && !fs.IsRepertoire(e.dossier)) {
-        if (!choix.archive) MessageEchange(GetMessage(3, 11, 9, 0) + " " + e.dossier);
-        return 1;
+        if (!choix.archive)
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER_NON_CREE, 0) + " " +
+                           e.dossier);
+        return 0;
     }
 
     // The saved file, not what an open document may hold unsaved.
     NCGammeSelection copie;
     if (copie.Charge(plan) != 0) {
-        MessageEchange(GetMessage(3, 1, 19, 0) + " " + plan);
-        return 1;
+        MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::EXPORT_AVEC_ERREURS, 0) + " " + plan);
+        return 0;
     }
     if (!copie.GetPremierElement(NCGammeElement::TYPE_SIMULATION))
         copie.AjouteElementFin("Simulation", NCGammeElement::TYPE_SIMULATION);
@@ -386,7 +452,7 @@ int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExp
     }
     if (copie.SauveSous(e.dossier + feuille) != 0) {
         MessageCopie(e.dossier + feuille);
-        return 1;
+        return 0;
     }
 
     // Textures, then the display settings beside the plan.
@@ -401,15 +467,20 @@ int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExp
         // The gathered folder goes only once the archive was written and read back.
         const int32_t code = ZippeExport(dossier + nom);
         if (code != kZipFait || !ArchiveVerifiee(archive, nom, feuille)) {
-            MessageEchange(GetMessage(3, 11, 32, 1) + " : " + dossier + nom);
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_ARCHIVE,
+                                      MsgEchangeFichiers::ARCHIVE_NON_ECRITE) +
+                           " : " + dossier + nom);
             return 0;
         }
         fs.SupprimeRepertoire(e.dossier, true);
     }
-    if (e.succes)
-        MessageEchange(GetMessage(6, 3, 2, 0) + " " + (choix.archive ? archive : e.dossier + feuille),
-                       MB_ICONINFORMATION);
-    else if (!choix.archive)
-        MessageEchange(GetMessage(3, 1, 19, 0) + " " + e.dossier + feuille);
+    const CString fait = choix.archive ? archive : e.dossier + feuille;
+    if (!e.succes) {
+        // Each failed copy was said; the export stands, incomplete.
+        MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::EXPORT_AVEC_ERREURS, 0) + " " + fait);
+        return 0;
+    }
+    MessageEchange(GetMessage(6, MsgEchangeFaits::GROUPE, MsgEchangeFaits::GAMME_EXPORTEE, 0) + " " + fait,
+                   MB_ICONINFORMATION);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "plan/exchange/ClientEchange.h"
 #include "platform/mfc/CString.h"
 
 class CUser;
@@ -13,28 +14,16 @@ template <class T>
 class NCListeS;
 class NCCouleur;
 
-// The folder chooser's answer: the folder that receives the export and its check box.
-struct ChoixExport {
-    CString dossier;
-    bool archive = true;
-};
-// The folder chooser, which the application installs; without it (batch, tests) nothing is
-// chosen and the export ends.
-typedef bool (*NCCrochetChoixExport)(const CString& titre, const CString& initial, ChoixExport& choix);
-extern NCCrochetChoixExport CrochetChoixExport;
-// The program files the plan's programs called (sub-programs), as the controllers opened them
-// while the plan was recalculated. The controllers sit above the plan, so the layer that runs
-// them installs it; without it only the files the plan names travel.
-typedef std::vector<CString> (*NCCrochetProgrammesAppeles)(CUser& utilisateur, const CString& plan);
-extern NCCrochetProgrammesAppeles CrochetProgrammesAppeles;
 // The export folder's sub-folder of those programs, kept relative to the programs folder.
 extern const char* const kDossierProgrammesAppeles;
 
-// Exports the saved file of the plan with the user's folders: 1 when the steps ran to their
-// end, 0 when no plan was given or the archive was not made. Every outcome is told by message.
-int32_t ExporteGamme(CUser& utilisateur, NCGammeSelection* plan);
+// Exports the saved file of the plan with the user's folders, to the folder the caller's
+// chooser gives, the programs its programs call with it: 1 when the export was made whole, 0
+// otherwise (no plan, no plan file, no folder chosen, a file that could not be copied, no
+// archive). Every outcome is told by message.
+int32_t ExporteGamme(CUser& utilisateur, NCGammeSelection* plan, ClientEchange& client);
 // The same once the folder was chosen.
-int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExport& choix);
+int32_t ExporteGammeVers(CUser& utilisateur, const CString& plan, const ChoixExport& choix, ClientEchange& client);
 // The archive of an export folder beside it (folder path without final backslash).
 int32_t ZippeExport(const CString& dossier);
 void AjouteTextureCouleur(NCListeS<CString>& textures, NCCouleur& couleur);

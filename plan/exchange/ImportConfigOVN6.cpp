@@ -17,8 +17,10 @@
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
+#include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosEchange.h"
 #include "services/paths/OperationsFichier.h"
 #include "services/users/CUser.h"
 #include "tools/library/NCOutilLib.h"
@@ -101,7 +103,7 @@ private:
             vers = m_u.GetCheminComplet(dossier, n);
             if (IsEcritureAutorisee(vers)) return true;
         }
-        MessageEchange(GetMessage(3, 11, 40, 0) + " " + nom);
+        MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::NOM_REFUSE, 0) + " " + nom);
         return false;
     }
     // Copies never overwrite: an existing target gets a numbered copy beside it.
@@ -203,8 +205,14 @@ int32_t Conversion::Convertit(const CString& configuration, const CString& envir
     m_base = fichier.Left(std::max(0, fichier.GetLength() - 4));
     CString plan;
     if (!Destination(6, m_base + ".ovn", plan)) return 0;
-    if (m_fs.Existe(plan) && QuestionEchange(GetMessage(3, 11, 7, 0) + " " + plan + " " + GetMessage(3, 11, 7, 1) +
-                                             GetMessage(3, 11, 7, 2)) != IDYES)
+    if (m_fs.Existe(plan) &&
+        QuestionEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_FICHIER,
+                                   MsgEchangeFichiers::FICHIER) +
+                        " " + plan + " " +
+                        GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_FICHIER,
+                                   MsgEchangeFichiers::EXISTE_DEJA) +
+                        GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_FICHIER,
+                                   MsgEchangeFichiers::REMPLACER)) != IDYES)
         return 0;
 
     for (int i = 0; i < kIndices; ++i) m_translation[i] = m_s1[i] = m_s2[i] = NCVecteur3D(0, 0, 0);
@@ -241,7 +249,7 @@ int32_t Conversion::Convertit(const CString& configuration, const CString& envir
     m_gamme.SauveSous(plan);
     CString librairie;
     if (Destination(9, m_base + ".lib", librairie)) m_librairie.SauveSous(librairie);
-    MessageEchange(GetMessage(6, 3, 1, 0) + " " + plan);
+    MessageEchange(GetMessage(6, MsgEchangeFaits::GROUPE, MsgEchangeFaits::GAMME_IMPORTEE, 0) + " " + plan);
     return 1;
 }
 
@@ -356,7 +364,7 @@ void Conversion::Element(FILE* f, const Ligne& l)
     } else if (CleEst(l.cle, 772)) {
         if (std::sscanf(l.valeur, "%499s", nom) != 1) return;
         if (!IsNomEchangeSur(nom)) {
-            MessageEchange(GetMessage(3, 11, 40, 0) + " " + nom);
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::NOM_REFUSE, 0) + " " + nom);
             return;
         }
         m_librairie.ImporteFichierOutils(m_dossier + "\\" + nom, LitValeurCle(m_environnement, "XHMOUTIL"),
@@ -489,6 +497,6 @@ bool CompareMotCleOVN6(const char* ligne, int numero, int& position)
 
 int32_t ImporteConfigOVN6(CUser& utilisateur, const CString& configuration, const CString& environnement)
 {
-    UtilisateurEchange courant(utilisateur);
+    UtilisateurCourantPour courant(utilisateur);
     return Conversion(utilisateur).Convertit(configuration, environnement);
 }

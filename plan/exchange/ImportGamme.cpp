@@ -16,6 +16,7 @@
 #include "plan/exchange/ConversionGamme2000.h"
 #include "plan/exchange/EchangeGamme.h"
 #include "plan/exchange/ExportGamme.h"
+#include "plan/process/GammeCourante.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/TypesElementGamme.h"
 #include "platform/mfc/CStringList.h"
@@ -24,7 +25,7 @@
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
-#include "services/application/CrochetsApplication.h"
+#include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/ArchivesZip.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
@@ -36,10 +37,6 @@
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
 
-NCCrochetConfirmeImport CrochetConfirmeImport = nullptr;
-NCCrochetNomImport CrochetNomImport = nullptr;
-NCCrochetFichierImport CrochetFichierImport = nullptr;
-
 namespace {
 
 int RangDuType(int type)
@@ -49,7 +46,10 @@ int RangDuType(int type)
     return -1;
 }
 
-void MessageNomRefuse(const CString& nom) { MessageEchange(GetMessage(3, 11, 40, 0) + " " + nom); }
+void MessageNomRefuse(const CString& nom)
+{
+    MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::NOM_REFUSE, 0) + " " + nom);
+}
 
 // One import: the user, the export folder it reads and the copies it makes. An import from an
 // archive walks twice: first as an inventory that takes out of the archive every file the
@@ -77,7 +77,7 @@ struct Import {
     void Copie(const CString& de, const CString& vers)
     {
         if (inventaire || fs.CopieFichierAvecSauvegarde(de, vers)) return;
-        MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
+        MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::COPIE_IMPOSSIBLE, 0) + " " + de);
         ++echecs;
     }
     // A name read from the plan or archive, taken in X and in the user's folder; false (said
@@ -194,7 +194,7 @@ bool ImporteMachine(Import& i, const STRUCT_OVERWRITE& r)
     }
     i.PrendDossier(de);
     if (!i.inventaire && !i.fs.RemplaceRepertoire(de, vers)) {
-        MessageEchange(GetMessage(3, 11, 6, 0) + " " + de);
+        MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER_NON_COPIE, 0) + " " + de);
         return false;
     }
     NCMachine definition;
@@ -228,10 +228,12 @@ void AjouteProgrammesAppeles(CUser& utilisateur, NCFileSystem& fs, const CString
 
 // The plan's name asked (the file's name proposed) and its destination in the plans folder;
 // false when cancelled or refused.
-bool NomImport(CUser& utilisateur, const CString& plan, CString& destination)
+bool NomImport(CUser& utilisateur, const CString& plan, ClientEchange& client, CString& destination)
 {
     CString nom = NCFileSystem::GetNomFichier(plan);
-    if (CrochetNomImport && !CrochetNomImport(GetMessage(2, 82, 0, 0), GetMessage(2, 82, 1, 0), nom)) return false;
+    if (!client.NommeImport(GetMessage(2, MsgEchangeNomGamme::GROUPE, MsgEchangeNomGamme::TITRE, 0),
+                            GetMessage(2, MsgEchangeNomGamme::GROUPE, MsgEchangeNomGamme::QUESTION, 0), nom))
+        return false;
     nom = SansExtension(nom);
     if (!IsNomFeuille(nom)) {
         MessageNomRefuse(nom);
@@ -249,7 +251,7 @@ void SauveConverti(Import& i, NCFile& objet, const STRUCT_OVERWRITE& r)
     i.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(r.destination, true));
     if (i.fs.GetSauvegarde() && i.fs.Existe(r.destination)) i.fs.SauveAncienFichier(r.destination);
     if (objet.SauveSous(r.destination) == 0) return;
-    MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+    MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::COPIE_IMPOSSIBLE, 0) + " " + r.source);
     ++i.echecs;
 }
 
@@ -268,7 +270,8 @@ bool LieMachine(Import& i, const STRUCT_OVERWRITE& r, ConversionOrientation& con
     const CString relatif = r.source.Mid(i.source.GetLength());
     const CString installee = i.utilisateur.GetCheminComplet(7, relatif);
     if (IsNomEchangeSur(relatif) && i.fs.Existe(installee) && IsFichierMachineXP(installee)) return true;
-    MessageEchange(GetMessage(3, 11, 43, 0) + " " + installee);
+    MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::MACHINE_UTILISATEUR_ABSENTE, 0) + " " +
+                   installee);
     return false;
 }
 
@@ -297,7 +300,7 @@ void RangsConfirmation::Applique(EnregistrementsImport& enregistrements) const
 }
 
 int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString& destination,
-                       EnregistrementsImport& enregistrements, BYTE defaut, int& sauvegarde)
+                       EnregistrementsImport& enregistrements, BYTE defaut, int& sauvegarde, ClientEchange& client)
 {
     enregistrements.clear();
     sauvegarde = 1;
@@ -331,11 +334,7 @@ int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString&
         AjouteProgrammesAppeles(utilisateur, fs, dossier, defaut, enregistrements);
     }
     if (enregistrements.empty()) return IDCANCEL;
-    if (CrochetConfirmeImport) return CrochetConfirmeImport(enregistrements, ancienne, sauvegarde);
-    RangsConfirmation rangs;
-    rangs.Initialise(enregistrements, ancienne);
-    rangs.Applique(enregistrements);
-    return IDOK;
+    return client.ConfirmeImport(enregistrements, ancienne, sauvegarde);
 }
 
 namespace {
@@ -393,7 +392,8 @@ bool Inventaire(Import& i, Parcours&& parcours)
     parcours();
     i.inventaire = false;
     if (!i.archive->IsEchec()) return true;
-    MessageEchange(GetMessage(3, 1, 18, 0) + " " + i.archive->GetRaison());
+    MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::IMPORT_IMPOSSIBLE, 0) + " " +
+                   i.archive->GetRaison());
     return false;
 }
 
@@ -410,20 +410,30 @@ bool FinImport(const Import& i, const CString& texte)
     return false;
 }
 
-} // namespace
-
-bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ArchiveImport* archive)
+// What the import asks before it copies: the plan's name, then which records it may copy
+// (defaut: their proposed choice) and whether replaced files are kept; false when cancelled.
+bool Demande(Import& i, const CString& plan, ClientEchange& client, BYTE defaut, CString& destination,
+             EnregistrementsImport& enregistrements)
 {
-    UtilisateurEchange courant(utilisateur);
-    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true), archive);
-    CString destination;
-    if (!NomImport(utilisateur, plan, destination)) return false;
-    const CString nom = NCFileSystem::GetNomSansExtension(destination);
-    EnregistrementsImport enregistrements;
+    if (!NomImport(i.utilisateur, plan, client, destination)) return false;
     int sauvegarde = 1;
     i.PrendDossier(i.source + kDossierProgrammesAppeles + "\\");
-    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 1, sauvegarde) != IDOK) return false;
+    if (ConfirmeImport(i.utilisateur, plan, destination, enregistrements, defaut, sauvegarde, client) != IDOK)
+        return false;
     i.fs.SetSauvegarde(sauvegarde != 0);
+    return true;
+}
+
+} // namespace
+
+bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ClientEchange& client, ArchiveImport* archive)
+{
+    UtilisateurCourantPour courant(utilisateur);
+    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true), archive);
+    CString destination;
+    EnregistrementsImport enregistrements;
+    if (!Demande(i, plan, client, 1, destination, enregistrements)) return false;
+    const CString nom = NCFileSystem::GetNomSansExtension(destination);
 
     const CString scene = i.source + NCFileSystem::GetNomSansExtension(plan) + ".scn";
     const auto parcours = [&] {
@@ -439,7 +449,7 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ArchiveImport* arch
     if (i.fs.Existe(scene)) i.fs.CopieFichier(scene, utilisateur.GetRepertoire(6) + nom + ".scn", false);
     if (i.fs.IsRepertoire(i.source + "Texture\\"))
         i.fs.CopieRepertoire(i.source + "Texture\\", utilisateur.GetRepertoire(18));
-    return FinImport(i, GetMessage(6, 3, 1, 0));
+    return FinImport(i, GetMessage(6, MsgEchangeFaits::GROUPE, MsgEchangeFaits::GAMME_IMPORTEE, 0));
 }
 
 namespace {
@@ -472,7 +482,8 @@ void Parcours2000(Import& i, const EnregistrementsImport& enregistrements, Conve
             if (i.inventaire) break;
             i.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(r.destination, true));
             if (element.SauveSous(r.destination) != 0) {
-                MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+                MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::COPIE_IMPOSSIBLE, 0) +
+                               " " + r.source);
                 ++i.echecs;
             }
             break;
@@ -510,17 +521,13 @@ void Parcours2000(Import& i, const EnregistrementsImport& enregistrements, Conve
 
 } // namespace
 
-bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ArchiveImport* archive)
+bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ClientEchange& client, ArchiveImport* archive)
 {
-    UtilisateurEchange courant(utilisateur);
+    UtilisateurCourantPour courant(utilisateur);
     Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true), archive);
     CString destination;
-    if (!NomImport(utilisateur, plan, destination)) return false;
     EnregistrementsImport enregistrements;
-    int sauvegarde = 1;
-    i.PrendDossier(i.source + kDossierProgrammesAppeles + "\\");
-    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 0, sauvegarde) != IDOK) return false;
-    i.fs.SetSauvegarde(sauvegarde != 0);
+    if (!Demande(i, plan, client, 0, destination, enregistrements)) return false;
     Conversion2000 c;
     if (!Inventaire(i, [&] { Parcours2000(i, enregistrements, c); })) return false;
 
@@ -536,15 +543,13 @@ bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ArchiveImport* ar
     // Bound to the user's machine, the Initialisation element takes its older data into that
     // machine's environment, which the plan then saves.
     if (c.liee && gamme.GetPremierElement(NCGammeElement::TYPE_INITIALISATION)) {
-        NCGamme* avant = GetGammeCourante();
-        SetGammeCourante(&gamme);
+        GammeCourante courante(&gamme);
         gamme.ChargeTout();
-        SetGammeCourante(avant);
     }
     ConvertitOrientation(gamme, utilisateur, c.installes, c.orientation);
     AjouteLumieresDefaut(gamme);
     if (gamme.SauveSous(destination) != 0) {
-        MessageEchange(GetMessage(3, 11, 5, 0) + " " + plan);
+        MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::COPIE_IMPOSSIBLE, 0) + " " + plan);
         ++i.echecs;
     }
     for (const CString& chemin : c.librairies) {
@@ -553,7 +558,7 @@ bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ArchiveImport* ar
     }
     const CString espace = utilisateur.GetRepertoire(6) + NCFileSystem::GetNomSansExtension(destination) + ".wsp";
     if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
-    return FinImport(i, GetMessage(6, 3, 1, 0) + " " + plan);
+    return FinImport(i, GetMessage(6, MsgEchangeFaits::GROUPE, MsgEchangeFaits::GAMME_IMPORTEE, 0) + " " + plan);
 }
 
 namespace {
@@ -577,16 +582,24 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& chemin, ArchiveIm
     const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
     // Read and checked before anything is written or replaced.
     if (!archive.Ouvre(chemin, dossier, bornes)) {
-        if (!archive.GetRaison().IsEmpty()) MessageEchange(GetMessage(3, 1, 18, 0) + " " + archive.GetRaison());
+        if (!archive.GetRaison().IsEmpty())
+            MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::IMPORT_IMPOSSIBLE, 0) + " " +
+                           archive.GetRaison());
         return CString();
     }
     bool extraire = true;
     if (fs.IsRepertoire(dossier)) {
-        const CString question =
-            GetMessage(3, 11, 42, 0) + " " + dossier + " " + GetMessage(3, 11, 8, 1) + " " + GetMessage(3, 11, 7, 2);
+        const CString question = GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER, 0) + " " +
+                                 dossier + " " +
+                                 GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_DOSSIER_EXISTE,
+                                            MsgEchangeFichiers::EXISTE_DEJA_REMPLACER) +
+                                 " " +
+                                 GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::RUBRIQUE_FICHIER,
+                                            MsgEchangeFichiers::REMPLACER);
         extraire = QuestionEchange(question) == IDYES;
         if (extraire && !fs.SupprimeRepertoire(dossier, true)) {
-            MessageEchange(GetMessage(3, 11, 4, 0) + " " + dossier);
+            MessageEchange(GetMessage(3, MsgEchangeFichiers::GROUPE, MsgEchangeFichiers::DOSSIER_NON_SUPPRIME, 0) +
+                           " " + dossier);
             extraire = false;
         }
     }
@@ -595,7 +608,9 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& chemin, ArchiveIm
         if (extraite) *extraite = true;
         DitRefus(archive);
         if (!archive.ExtraitPlan()) {
-            if (!archive.GetRaison().IsEmpty()) MessageEchange(GetMessage(3, 1, 18, 0) + " " + archive.GetRaison());
+            if (!archive.GetRaison().IsEmpty())
+                MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::IMPORT_IMPOSSIBLE, 0) + " " +
+                               archive.GetRaison());
             return CString();
         }
         return archive.GetPlan();
@@ -606,7 +621,8 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& chemin, ArchiveIm
     return plan;
 }
 
-int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin, const BornesArchive& bornes)
+int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin, ClientEchange& client,
+                            const BornesArchive& bornes)
 {
     CString plan = chemin;
     const bool zip = IsFichierZip(chemin);
@@ -622,25 +638,30 @@ int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin, const Bor
     if (plan.IsEmpty() && archive.IsEchec()) {
         // said when the archive was read
     } else if (plan.IsEmpty() && extraite)
-        MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 22, 0) + " " + dossier);
+        MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::IMPORT_IMPOSSIBLE, 0) + " " +
+                       GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::ARCHIVE_NON_EXTRAITE, 0) + " " +
+                       dossier);
     else if (plan.IsEmpty())
-        MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 21, 0));
+        MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::IMPORT_IMPOSSIBLE, 0) + " " +
+                       GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::ARCHIVE_SANS_GAMME, 0));
     else if (fs.Existe(plan)) {
         if (EstFichierGamme2000(plan))
-            resultat = ImporteGamme2000(utilisateur, plan, source) ? 1 : 0;
+            resultat = ImporteGamme2000(utilisateur, plan, client, source) ? 1 : 0;
         else if (EstFichierGammeV8(plan))
-            resultat = ImporteGammeV8(utilisateur, plan, source) ? 1 : 0;
+            resultat = ImporteGammeV8(utilisateur, plan, client, source) ? 1 : 0;
         else
-            MessageEchange(GetMessage(3, 1, 18, 0) + chemin);
+            MessageEchange(GetMessage(3, MsgEchangeEchecs::GROUPE, MsgEchangeEchecs::IMPORT_IMPOSSIBLE, 0) + chemin);
     }
     // Only an extraction this import made goes: a folder the user chose to keep stays.
     if (extraite && fs.IsRepertoire(dossier)) fs.SupprimeRepertoire(dossier, true);
     return resultat;
 }
 
-int32_t ImporteGamme(CUser& utilisateur)
+int32_t ImporteGamme(CUser& utilisateur, ClientEchange& client)
 {
     CString chemin;
-    if (!CrochetFichierImport || !CrochetFichierImport(GetMessage(6, 2, 17, 0), chemin)) return 0;
-    return ImporteFichierGamme(utilisateur, chemin);
+    if (!client.ChoisitFichierImport(GetMessage(6, MsgEchangeFiltres::GROUPE, MsgEchangeFiltres::GAMMES_ET_ARCHIVES, 0),
+                                     chemin))
+        return 0;
+    return ImporteFichierGamme(utilisateur, chemin, client);
 }

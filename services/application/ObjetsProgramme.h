@@ -14,6 +14,21 @@ extern CMessage CatalogueSysteme;
 
 // The user logged in, or null before a login. Changed on the user-interface thread only.
 extern CUser* UtilisateurCourant;
+// Makes a user current for one operation on his files, the one before current again at its
+// end: the object files resolve the names they hold in the current user's folders.
+class UtilisateurCourantPour {
+public:
+    explicit UtilisateurCourantPour(CUser& utilisateur) : m_avant(UtilisateurCourant)
+    {
+        UtilisateurCourant = &utilisateur;
+    }
+    ~UtilisateurCourantPour() { UtilisateurCourant = m_avant; }
+    UtilisateurCourantPour(const UtilisateurCourantPour&) = delete;
+    UtilisateurCourantPour& operator=(const UtilisateurCourantPour&) = delete;
+
+private:
+    CUser* m_avant;
+};
 // The users directory loaded at start-up; the application owns it.
 extern ListeUsers* ListeUsersGlobal;
 

@@ -12,7 +12,7 @@ ON_WM_CREATE()
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CDockingWorkspace::CDockingWorkspace() = default;
+CDockingWorkspace::CDockingWorkspace() { m_utilisateurs.SetClientEchange(&m_fenetresEchange); }
 
 CDockingWorkspace::~CDockingWorkspace() = default;
 

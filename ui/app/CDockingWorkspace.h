@@ -4,6 +4,7 @@
 #include "platform/mfc/CGdiObjets.h"
 #include "platform/ui/SECTabWnd.h"
 #include "ui/app/CDockingMsgWnd.h"
+#include "ui/reports/FenetresEchangeGamme.h"
 #include "ui/trees/CTreeFonctions.h"
 #include "ui/trees/CTreeUsers.h"
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     SECTabWnd m_onglets;
+    FenetresEchangeGamme m_fenetresEchange;
     CTreeUsers m_utilisateurs;
     CTreeFonctions m_fonctions;
     CFont m_police;

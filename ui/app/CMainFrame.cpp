@@ -80,6 +80,7 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/exchange/ExportGamme.h"
 #include "plan/exchange/ImportGamme.h"
+#include "ui/reports/FenetresEchangeGamme.h"
 #include "plan/process/NCGamme.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -1363,13 +1364,15 @@ bool CMainFrame::DupliqueEspaceTravailGamme()
 void CMainFrame::OnExporterGamme()
 {
     auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
-    if (UtilisateurCourant && document) ExporteGamme(*UtilisateurCourant, document->GetGamme());
+    FenetresEchangeGamme fenetres;
+    if (UtilisateurCourant && document) ExporteGamme(*UtilisateurCourant, document->GetGamme(), fenetres);
 }
 
 void CMainFrame::OnImporterGamme()
 {
     if (!UtilisateurCourant) return;
-    ImporteGamme(*UtilisateurCourant);
+    FenetresEchangeGamme fenetres;
+    ImporteGamme(*UtilisateurCourant, fenetres);
     RafraichitArbreUtilisateur(false);
 }
 

@@ -32,7 +32,6 @@
 #include "services/users/CUser.h"
 #include "services/users/DossiersUtilisateur.h"
 #include "services/users/ListeUsers.h"
-#include "ui/reports/FenetresEchangeGamme.h"
 #include "ui/app/CAboutDlg.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/NCWorkspaceManagerEx.h"
@@ -152,7 +151,6 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
-    InstalleFenetresEchangeGamme();
 }
 
 COrvanix8App::~COrvanix8App()

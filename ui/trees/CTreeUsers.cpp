@@ -1677,7 +1677,8 @@ void CTreeUsers::OnImporter()
 {
     HTREEITEM h = GetSelectedItem();
     if (!h || !GetUtilisateur(h) || !UtilisateurCourant) return;
-    ImporteGamme(*UtilisateurCourant);
+    ClientEchange sansFenetres;
+    ImporteGamme(*UtilisateurCourant, m_pClientEchange ? *m_pClientEchange : sansFenetres);
     Rafraichit(h);
 }
 
@@ -1693,7 +1694,8 @@ void CTreeUsers::OnExporter()
     NCGammeSelection plan;
     plan.Charge(GetCheminComplet(h));
     plan.SetNomFichier(GetCheminComplet(h));
-    ExporteGamme(*proprietaire, &plan);
+    ClientEchange sansFenetres;
+    ExporteGamme(*proprietaire, &plan, m_pClientEchange ? *m_pClientEchange : sansFenetres);
 }
 
 void CTreeUsers::ExporteFilm(const CString& film)

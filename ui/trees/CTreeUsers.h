@@ -14,11 +14,15 @@
 #include "ui/controls/NCTreeCtrl.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 
+class ClientEchange;
 class CUser;
 
 class CTreeUsers : public NCTreeCtrl {
     DECLARE_DYNCREATE(CTreeUsers)
 public:
+    // The dialogs and the called-program search of the plan import and export, which the
+    // workspace gives; without them nothing is chosen and the command ends.
+    void SetClientEchange(ClientEchange* client) { m_pClientEchange = client; }
     // Kinds of item.
     enum { AUCUN = 0, PUBLIC = 1, UTILISATEUR = 2, BRANCHE = 3, DOSSIER = 4, FICHIER = 5 };
     // Branches, by the user's folder slot they show.
@@ -163,4 +167,5 @@ private:
     CImageList m_etatsUsers;
     // The plan path of each batch entry.
     std::map<HTREEITEM, CString> m_chemins_batch;
+    ClientEchange* m_pClientEchange = nullptr;
 };

@@ -1,6 +1,9 @@
 // A sample plan moved to a second user, once as an archive and once as an export folder, runs
 // in that user's batch with the same results as in the user it came from.
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 #include <iterator>
 
 #include "controller/execution/tests/InstallationEssai.h"
@@ -8,6 +11,7 @@
 #include "engines/batch/ProgrammesAppeles.h"
 #include "plan/exchange/ExportGamme.h"
 #include "plan/exchange/ImportGamme.h"
+#include "platform/win32/WinFile.h"
 #include "services/users/CUser.h"
 
 namespace {
@@ -21,7 +25,6 @@ protected:
     void SetUp() override
     {
         InstallationEssai::SetUp();
-        InstalleProgrammesAppeles();
         m_second = ListeUsersGlobal->AjouteUtilisateur();
         m_second->SetNom("second");
         for (int n = 0; n < CUser::NombreRepertoires; ++n) {
@@ -33,7 +36,6 @@ protected:
     }
     void TearDown() override
     {
-        CrochetProgrammesAppeles = nullptr;
         ListeUsersGlobal->SupprimeUtilisateur("second");
         InstallationEssai::TearDown();
     }
@@ -46,25 +48,44 @@ protected:
         return batch;
     }
     CUser* m_second = nullptr;
+    // The exchange's caller in a batch: it finds the called programs by recalculating the plan.
+    ProgrammesAppelesBatch batch;
 };
+
+// Every file below the host folder with its content.
+std::map<std::string, std::string> Contenus(const std::filesystem::path& racine)
+{
+    std::map<std::string, std::string> contenus;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(racine))
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            contenus[e.path().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+        }
+    return contenus;
+}
 
 TEST_F(EchangeGammeBatch, ARoundTripThroughArchiveAndFolderKeepsVolumesAndCycleTime)
 {
     CUser& demo = *UtilisateurCourant;
+    // The exports recalculate their plans away from the work folder, whose logs may be those
+    // of the plan open in the simulator.
+    const std::filesystem::path travail = CheminHote(demo.GetRepertoire(14)).str();
+    const auto avant = Contenus(travail);
     for (const char* plan : kPlans) {
         const CString source = m_dossier.Win(Demo(std::string("Gammes/") + plan));
-        ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/zip/"), true}), 1);
-        ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/dossier/"), false}), 1);
+        ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/zip/"), true}, batch), 1);
+        ASSERT_EQ(ExporteGammeVers(demo, source, ChoixExport{m_dossier.Win("echange/dossier/"), false}, batch), 1);
         const std::string nom = std::filesystem::path(plan).stem().string();
-        ASSERT_EQ(ImporteFichierGamme(*m_second, m_dossier.Win("echange/zip/" + nom + ".zip")), 1) << plan;
+        ASSERT_EQ(ImporteFichierGamme(*m_second, m_dossier.Win("echange/zip/" + nom + ".zip"), batch), 1) << plan;
         // The second import keeps the first one's files aside.
-        ASSERT_EQ(ImporteFichierGamme(*m_second, m_dossier.Win("echange/dossier/" + nom + "/" + plan)), 1);
+        ASSERT_EQ(ImporteFichierGamme(*m_second, m_dossier.Win("echange/dossier/" + nom + "/" + plan), batch), 1);
         EXPECT_TRUE(m_dossier.Existe("second/6/" + nom + "_old0.ovn")) << plan;
     }
     // The called sub-program travelled, in its folder of the export, into the programs folder.
     EXPECT_TRUE(m_dossier.Existe("echange/dossier/fraiseuse3/SousProgrammes/O1000.iso"));
     EXPECT_FALSE(m_dossier.Existe("echange/dossier/fraiseuse3/SousProgrammes/trous.iso"));
     EXPECT_EQ(m_dossier.Lit("second/11/O1000.iso"), Lit("ISO/O1000.iso"));
+    EXPECT_EQ(Contenus(travail), avant);
     UtilisateurCourant = &demo;
 
     Ecrit("Batch/demo-BATCH.ovn", Batch());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "plan/exchange/ExportGamme.h"
 #include "plan/exchange/ImportGamme.h"
 #include "plan/process/NCGamme.h"
+#include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/zip/CUnzipper.h"
 #include "platform/zip/tests/EcritZip.h"
@@ -84,8 +86,6 @@ protected:
     void TearDown() override
     {
         CrochetBoiteMessage = m_avantBoite;
-        CrochetConfirmeImport = nullptr;
-        CrochetNomImport = nullptr;
         UtilisateurCourant = m_avantUtilisateur;
     }
     static std::vector<Boite>& Boites()
@@ -120,11 +120,13 @@ protected:
     }
     int32_t Exporte(bool archive)
     {
-        return ExporteGammeVers(a, d.Win("a/6/P1.ovn"), ChoixExport{d.Win("sortie/"), archive});
+        return ExporteGammeVers(a, d.Win("a/6/P1.ovn"), ChoixExport{d.Win("sortie/"), archive}, client);
     }
 
     DossierTemporaire d;
     CUser a, b;
+    // A caller without windows.
+    ClientEchange client;
     NCCrochetBoiteMessage m_avantBoite = nullptr;
     CUser* m_avantUtilisateur = nullptr;
 };
@@ -155,6 +157,56 @@ TEST_F(EchangeGamme, AnExportFolderHoldsThePlanAndEveryFileItNamesRelativeToIt)
     EXPECT_EQ(Boites().back().type & MB_ICONINFORMATION, MB_ICONINFORMATION) << Boites().back().texte;
 }
 
+TEST_F(EchangeGamme, TheExportAsksItsCallerAndSaysAFailureByItsResult)
+{
+    // The caller chooses the folder and finds the called programs, in a scratch folder of the
+    // export's own that it may write in; it is neither the user's work folder nor left after.
+    struct Appelant : ClientEchange {
+        CString dossier;
+        bool choisit = true;
+        std::string brouillon;
+        bool brouillonEcrit = false;
+        CString appele;
+        bool ChoisitDossierExport(const CString&, const CString&, ChoixExport& choix) override
+        {
+            choix = ChoixExport{dossier, false};
+            return choisit;
+        }
+        std::vector<CString> ProgrammesAppeles(CUser&, const CString&, const CString& travail) override
+        {
+            brouillon = CheminHote(travail).str();
+            std::ofstream(brouillon + "/main_0_0.apt") << "work file";
+            brouillonEcrit = fs::exists(brouillon + "/main_0_0.apt");
+            return {appele};
+        }
+    } appelant;
+    appelant.dossier = d.Win("sortie/");
+    d.Ecrit("a/11/O1000.nc", "O1000\nM99\n");
+    appelant.appele = d.Win("a/11/O1000.nc");
+    const auto travail = Arbre("a/14");
+
+    NCGammeSelection plan;
+    ASSERT_EQ(plan.Charge(d.Win("a/6/P1.ovn")), 0);
+    plan.SetNomFichier(d.Win("a/6/P1.ovn"));
+    ASSERT_EQ(ExporteGamme(a, &plan, appelant), 1);
+    EXPECT_EQ(d.Lit("sortie/P1/" + std::string(kDossierProgrammesAppeles) + "/O1000.nc"), "O1000\nM99\n");
+    EXPECT_TRUE(appelant.brouillonEcrit);
+    EXPECT_EQ(appelant.brouillon.rfind(d.Hote("a"), 0), std::string::npos);
+    EXPECT_FALSE(fs::exists(appelant.brouillon)) << "the scratch folder is removed";
+    EXPECT_EQ(Arbre("a/14"), travail);
+
+    // No plan, no plan file, no folder chosen: nothing exported, and said so where it is a fault.
+    EXPECT_EQ(ExporteGamme(a, nullptr, appelant), 0);
+    appelant.choisit = false;
+    EXPECT_EQ(ExporteGamme(a, &plan, appelant), 0);
+    appelant.choisit = true;
+    plan.SetNomFichier(d.Win("a/6/absent.ovn"));
+    Boites().clear();
+    EXPECT_EQ(ExporteGamme(a, &plan, appelant), 0);
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_NE(Boites()[0].texte.find("absent.ovn"), std::string::npos) << Boites()[0].texte;
+}
+
 TEST_F(EchangeGamme, AnArchiveReplacesTheFolderAndAnsweringNoLeavesAnOldOneAlone)
 {
     // An older export's folder and archive: once the user agrees, neither's files travel.
@@ -180,7 +232,7 @@ TEST_F(EchangeGamme, AnArchiveReplacesTheFolderAndAnsweringNoLeavesAnOldOneAlone
     const std::string avant = d.Lit("sortie/P1.zip");
     Reponse() = IDNO;
     Boites().clear();
-    EXPECT_EQ(Exporte(true), 1);
+    EXPECT_EQ(Exporte(true), 0);
     EXPECT_EQ(d.Lit("sortie/P1.zip"), avant);
     ASSERT_EQ(Boites().size(), 1u);
     EXPECT_EQ(Boites()[0].type & 0xF, MB_YESNO);
@@ -190,7 +242,8 @@ TEST_F(EchangeGamme, AnImportedArchiveLandsInTheUsersFoldersAndASecondOneKeepsTh
 {
     ASSERT_EQ(Exporte(true), 1);
     UtilisateurCourant = &b;
-    ASSERT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 1) << (Boites().empty() ? "" : Boites().back().texte);
+    ASSERT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip"), client), 1)
+        << (Boites().empty() ? "" : Boites().back().texte);
     NCGammeSelection importe;
     ASSERT_EQ(importe.Charge(d.Win("b/6/P1.ovn")), 0);
     EXPECT_EQ(Noms(importe).size(), 7u);
@@ -210,12 +263,12 @@ TEST_F(EchangeGamme, AnImportedArchiveLandsInTheUsersFoldersAndASecondOneKeepsTh
     EXPECT_FALSE(d.Existe("b/14/P1")) << "the extraction is removed";
 
     // Again, with backups: every replaced file is kept as its first backup.
-    ASSERT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 1);
+    ASSERT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip"), client), 1);
     EXPECT_TRUE(d.Existe("b/6/P1_old0.ovn"));
     EXPECT_TRUE(d.Existe("b/11/poche_old0.iso"));
     EXPECT_TRUE(d.Existe("b/9/fraisage_old0.lib"));
     EXPECT_FALSE(d.Existe("b/6/P1_old1.ovn"));
-    ASSERT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 1);
+    ASSERT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip"), client), 1);
     EXPECT_TRUE(d.Existe("b/6/P1_old1.ovn"));
 }
 
@@ -226,7 +279,7 @@ TEST_F(EchangeGamme, AKeptWorkFolderStaysAndAFailedExtractionIsSaid)
     // The user keeps the folder of that name in his work folder: it is not removed after.
     d.Ecrit("b/14/P1/garde.txt", "mine");
     Reponse() = IDNO;
-    EXPECT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 0);
+    EXPECT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip"), client), 0);
     EXPECT_EQ(d.Lit("b/14/P1/garde.txt"), "mine");
     EXPECT_FALSE(d.Existe("b/6/P1.ovn"));
 
@@ -234,7 +287,7 @@ TEST_F(EchangeGamme, AKeptWorkFolderStaysAndAFailedExtractionIsSaid)
     fs::remove_all(d.Hote("b/14/P1"));
     d.Ecrit("b/14/P1", "a file in the way");
     Boites().clear();
-    EXPECT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip")), 0);
+    EXPECT_EQ(ImporteFichierGamme(b, d.Win("sortie/P1.zip"), client), 0);
     ASSERT_EQ(Boites().size(), 1u);
     // The extraction's message names the folder (the no-plan message names none).
     EXPECT_NE(Boites()[0].texte.find(d.Win("b/14/P1/").str()), std::string::npos) << Boites()[0].texte;
@@ -260,19 +313,23 @@ TEST_F(EchangeGamme, TheConfirmationRowsFollowTheRecordsAndDecideForEveryRecordO
 
     // Unticking every row but the plan's imports the plan alone.
     ASSERT_EQ(Exporte(false), 1);
-    CrochetConfirmeImport = [](EnregistrementsImport& e, bool ancienne, int& sauvegarde) {
-        RangsConfirmation rangs;
-        rangs.Initialise(e, ancienne);
-        for (int k = 1; k < 8; ++k) rangs.coche[k] = false;
-        rangs.Applique(e);
-        sauvegarde = 0;
-        return int(IDOK);
-    };
-    CrochetNomImport = [](const CString&, const CString&, CString& nom) {
-        nom = "Job7.txt";
-        return true;
-    };
-    ASSERT_TRUE(ImporteGammeV8(b, d.Win("sortie/P1/P1.ovn")));
+    struct SeulLePlan : ClientEchange {
+        bool NommeImport(const CString&, const CString&, CString& nom) override
+        {
+            nom = "Job7.txt";
+            return true;
+        }
+        int ConfirmeImport(EnregistrementsImport& e, bool ancienne, int& sauvegarde) override
+        {
+            RangsConfirmation rangs;
+            rangs.Initialise(e, ancienne);
+            for (int k = 1; k < 8; ++k) rangs.coche[k] = false;
+            rangs.Applique(e);
+            sauvegarde = 0;
+            return IDOK;
+        }
+    } seulLePlan;
+    ASSERT_TRUE(ImporteGammeV8(b, d.Win("sortie/P1/P1.ovn"), seulLePlan));
     EXPECT_TRUE(d.Existe("b/6/Job7.ovn"));
     EXPECT_FALSE(d.Existe("b/11/poche.iso"));
     EXPECT_FALSE(d.Existe("b/7/fraiseuse3.mch"));
@@ -312,7 +369,7 @@ TEST_F(EchangeGamme, HostileArchivesAndPlansChangeNothingOutsideTheTargetUsersFo
         fs::remove(d.Hote("H.zip"));
         ASSERT_TRUE(EcritZip(d.Hote("H.zip"), c.entrees)) << c.nom;
         hors["H.zip"] = d.Lit("H.zip");
-        ImporteFichierGamme(b, d.Win("H.zip"));
+        ImporteFichierGamme(b, d.Win("H.zip"), client);
         std::map<std::string, std::string> apres;
         for (const auto& [chemin, contenu] : Arbre(""))
             if (Garde(chemin)) apres[chemin] = contenu;

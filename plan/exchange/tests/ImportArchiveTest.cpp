@@ -96,7 +96,7 @@ TEST_F(ImportArchive, RefusedEntriesAreSaidWithTheirReasonAndThePlanStillComesIn
                                      {d.Hote("dehors/garde.txt"), "piege"},
                                      {"C:\\garde.txt", "piege"},
                                      {"P/lien", d.Hote("dehors"), true}});
-    EXPECT_EQ(ImporteFichierGamme(m_b, archive), 1);
+    EXPECT_EQ(ImporteFichierGamme(m_b, archive, client), 1);
     EXPECT_EQ(d.Lit("b/11/poche.iso"), kProgramme);
     EXPECT_EQ(d.Lit("dehors/garde.txt"), "intact");
     EXPECT_TRUE(Dit(Texte(MsgArchiveImport::ENTREES_REFUSEES)));
@@ -116,18 +116,21 @@ TEST_F(ImportArchive, AnEntryThePlanDoesNotNameIsNeverExtracted)
 {
     // What the extraction holds when the plan's name is asked, and a damaged entry the plan
     // does not name, which would fail the import if it were extracted.
-    static std::vector<std::string> vus;
-    vus.clear();
-    static const DossierTemporaire* dossier = &d;
-    CrochetNomImport = [](const CString&, const CString&, CString&) {
-        for (const auto& e : fs::recursive_directory_iterator(dossier->Hote("b/14")))
-            vus.push_back(fs::relative(e.path(), dossier->Hote("b/14")).string());
-        return true;
-    };
+    struct Releve : ClientEchange {
+        const DossierTemporaire* dossier = nullptr;
+        std::vector<std::string> vus;
+        bool NommeImport(const CString&, const CString&, CString&) override
+        {
+            for (const auto& e : fs::recursive_directory_iterator(dossier->Hote("b/14")))
+                vus.push_back(fs::relative(e.path(), dossier->Hote("b/14")).string());
+            return true;
+        }
+    } releve;
+    releve.dossier = &d;
     Archive({{"P/inutile.bin", std::string(20000, 'x')}, {"P/autre/inutile.txt", "x"}});
     AbimePremiere("P/inutile.bin");
-    EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("P.zip")), 1);
-    CrochetNomImport = nullptr;
+    EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("P.zip"), releve), 1);
+    std::vector<std::string>& vus = releve.vus;
     std::sort(vus.begin(), vus.end());
     EXPECT_EQ(vus, (std::vector<std::string>{"P", "P/P", "P/P/P.ovn"}));
     EXPECT_EQ(d.Lit("b/11/poche.iso"), kProgramme);
@@ -148,7 +151,7 @@ TEST_F(ImportArchive, ANeededEntryThatCannotBeExtractedEndsTheImportBeforeAnythi
         else
             AbimePremiere("P/poche.iso");
         const auto avant = Arbre();
-        EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("P.zip")), 0);
+        EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("P.zip"), client), 0);
         EXPECT_TRUE(Dit(Texte(MsgArchiveImport::ENTREE_ILLISIBLE) + " P\\poche.iso"));
         EXPECT_FALSE(Dit(GetMessage(6, 3, 1, 0)));
         EXPECT_EQ(Arbre(), avant) << "the plan is not installed and the extraction is removed";
@@ -181,7 +184,7 @@ TEST_F(ImportArchive, AZipBombIsRefusedWithItsReasonAndTheDiskStaysAsItWas)
         }
         const auto avant = Arbre();
         const uint64_t libre = Libre("b/14");
-        EXPECT_EQ(ImporteFichierGamme(m_b, archive, bornes), 0);
+        EXPECT_EQ(ImporteFichierGamme(m_b, archive, client, bornes), 0);
         EXPECT_TRUE(Dit(GetMessage(3, 1, 18, 0) + " " + Texte(MsgArchiveImport::TROP_GRANDE)));
         EXPECT_TRUE(Dit(Texte(c.raison)));
         EXPECT_FALSE(Dit(GetMessage(6, 3, 1, 0)));

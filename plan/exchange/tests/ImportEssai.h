@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plan/exchange/ClientEchange.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "services/application/CrochetsApplication.h"
@@ -63,6 +64,8 @@ protected:
 
     DossierTemporaire d;
     CUser m_b;
+    // A caller without windows.
+    ClientEchange client;
 
 private:
     NCCrochetBoiteMessage m_avantBoite = nullptr;

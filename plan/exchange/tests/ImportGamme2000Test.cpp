@@ -54,16 +54,11 @@ protected:
         Prepare(IDOK);
         d.CreeDossier("x");
     }
-    void TearDown() override
-    {
-        CrochetConfirmeImport = nullptr;
-        ImportEssai::TearDown();
-    }
     // The older plan x/P.ovn imported into b; the plan b installed.
-    std::unique_ptr<NCGammeSelection> Importe(const std::string& elements)
+    std::unique_ptr<NCGammeSelection> Importe(const std::string& elements, ClientEchange* appelant = nullptr)
     {
         d.Ecrit("x/P.ovn", Plan2000(elements));
-        EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("x/P.ovn")), 1);
+        EXPECT_EQ(ImporteFichierGamme(m_b, d.Win("x/P.ovn"), appelant ? *appelant : client), 1);
         EXPECT_TRUE(EstFichierGammeV8(d.Win("b/6/P.ovn")));
         auto plan = std::make_unique<NCGammeSelection>();
         EXPECT_EQ(plan->Charge(d.Win("b/6/P.ovn")), 0);
@@ -174,18 +169,20 @@ TEST_F(ImportGamme2000, TheMachineIsBoundNotCopiedAndOnlyMissingFilesAreInstalle
     EcritBrut("present.rgh", NCVecteur3D(0, 0, 1));
     d.Ecrit("x/O1.iso", "G0 X1\n");
     d.Ecrit("b/11/O1.iso", "G0 X2\n");
-    static EnregistrementsImport vus;
-    static bool ancienne;
-    ancienne = false;
-    CrochetConfirmeImport = [](EnregistrementsImport& enregistrements, bool a, int&) {
-        vus = enregistrements;
-        ancienne = a;
-        RangsConfirmation rangs;
-        rangs.Initialise(enregistrements, a);
-        rangs.Applique(enregistrements);
-        return int(IDOK);
-    };
-    Importe(Element("machine", "vieux.mac") + Element("brut", "neuf.rgh") + Element("programme iso", "O1.iso"));
+    struct Releve : ClientEchange {
+        EnregistrementsImport vus;
+        bool ancienne = false;
+        int ConfirmeImport(EnregistrementsImport& enregistrements, bool a, int& sauvegarde) override
+        {
+            vus = enregistrements;
+            ancienne = a;
+            return ClientEchange::ConfirmeImport(enregistrements, a, sauvegarde);
+        }
+    } releve;
+    Importe(Element("machine", "vieux.mac") + Element("brut", "neuf.rgh") + Element("programme iso", "O1.iso"),
+            &releve);
+    const EnregistrementsImport& vus = releve.vus;
+    const bool ancienne = releve.ancienne;
     int rangMachine = -1;
     for (const STRUCT_OVERWRITE& r : vus)
         if (r.type == NCGammeElement::TYPE_MACHINE) rangMachine = r.copie + r.absent;

@@ -1424,6 +1424,17 @@ std::string TexteCle(const Cle& c)
 
 class MessagesUtilises : public testing::Test {
 protected:
+    // Every look-up of the folder's sources names the group and the number of its key.
+    void NommeSesCles(const std::string& dossier) const
+    {
+        bool vu = false;
+        for (const Appel& a : m_appels) {
+            if (a.fichier.rfind(dossier, 0) != 0) continue;
+            vu = true;
+            EXPECT_TRUE(!a.calcule && a.groupesNommes.size() >= 2) << a.fichier << ":" << a.ligne << ": " << a.texte;
+        }
+        EXPECT_TRUE(vu) << dossier;
+    }
     void SetUp() override
     {
         const fs::path racine = ORVANIX_SOURCE_DIR;
@@ -1555,13 +1566,14 @@ TEST_F(MessagesUtilises, TheSimulationDriverNamesTheNumbersOfItsKeys)
 {
     // As the controller's, the driver's look-ups name the group and the number of their keys
     // (NumerosSimulateur.h); a bare number there is refused.
-    bool vu = false;
-    for (const Appel& a : m_appels) {
-        if (a.fichier.rfind("engines/simulation/", 0) != 0) continue;
-        vu = true;
-        EXPECT_TRUE(!a.calcule && a.groupesNommes.size() >= 2) << a.fichier << ":" << a.ligne << ": " << a.texte;
-    }
-    EXPECT_TRUE(vu);
+    NommeSesCles("engines/simulation/");
+}
+
+TEST_F(MessagesUtilises, ThePlanExchangeNamesTheNumbersOfItsKeys)
+{
+    // The plan export and import, below the windows that call them, name theirs in
+    // NumerosEchange.h.
+    NommeSesCles("plan/exchange/");
 }
 
 TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)

@@ -122,14 +122,9 @@ TEST(FenetresEchangeGamme, TheFolderChooserGivesTheFolderAndItsArchiveBox)
     EXPECT_FALSE(choix.IsCoche());
     EXPECT_EQ(choix.GetPath(), depart);
 
-    // Through the export's hook: OK gives the folder and the box; Cancel leaves the caller's
-    // choice as it was.
-    const NCCrochetChoixExport avant = CrochetChoixExport;
-    InstalleFenetresEchangeGamme();
-    struct Remet {
-        NCCrochetChoixExport crochet;
-        ~Remet() { CrochetChoixExport = crochet; }
-    } remet{avant};
+    // Through the windows' caller of the export: OK gives the folder and the box; Cancel
+    // leaves the caller's choice as it was.
+    FenetresEchangeGamme fenetres;
     for (const bool ok : {true, false}) {
         ChoixExport choixExport{"C:\\Ailleurs", false};
         QTimer::singleShot(0, [ok] {
@@ -142,7 +137,7 @@ TEST(FenetresEchangeGamme, TheFolderChooserGivesTheFolderAndItsArchiveBox)
             EXPECT_TRUE(IsCoche(*ouvert, CDirSelectDlg::IDC_CASE));
             Clique(*ouvert, ok ? IDOK : IDCANCEL);
         });
-        EXPECT_EQ(CrochetChoixExport("Export", depart, choixExport), ok);
+        EXPECT_EQ(fenetres.ChoisitDossierExport("Export", depart, choixExport), ok);
         EXPECT_EQ(choixExport.dossier, ok ? depart : CString("C:\\Ailleurs")) << ok;
         EXPECT_EQ(choixExport.archive, ok) << ok;
     }

@@ -632,11 +632,25 @@ TEST_F(ArbreUtilisateurs, ANewFixtureIsNamedWrittenEmptyAndListed)
 
 namespace {
 
-ChoixExport& ChoixEssai()
-{
-    static ChoixExport choix;
-    return choix;
-}
+// The tree's caller of the exchange: the folder and the file given, the name typed.
+struct EchangeEssai : ClientEchange {
+    ChoixExport choix;
+    bool ChoisitDossierExport(const CString&, const CString&, ChoixExport& c) override
+    {
+        c = choix;
+        return true;
+    }
+    bool ChoisitFichierImport(const CString&, CString& chemin) override
+    {
+        chemin = choix.dossier + "tour2.zip";
+        return true;
+    }
+    bool NommeImport(const CString&, const CString&, CString& nom) override
+    {
+        nom = "tour2_copie";
+        return true;
+    }
+};
 
 } // namespace
 
@@ -682,31 +696,19 @@ TEST_F(ArbreUtilisateurs, ExportOnAResultsFilmWritesItsAviFilm)
 
 TEST_F(ArbreUtilisateurs, ExportOnAPlanFileWritesItsArchiveAndImportOnThePlansBranchAsksForAFile)
 {
-    ChoixEssai() = ChoixExport{m_dossier.Win("echange/"), true};
+    EchangeEssai echange;
+    echange.choix = ChoixExport{m_dossier.Win("echange/"), true};
     m_dossier.CreeDossier("echange");
-    CrochetChoixExport = [](const CString&, const CString&, ChoixExport& choix) {
-        choix = ChoixEssai();
-        return true;
-    };
+    m_arbre.SetClientEchange(&echange);
     m_arbre.SelectItem(Enfant(Branche(6), "tour2.ovn"));
     m_arbre.SendMessage(WM_COMMAND, ID_UTILISATEURS_EXPORTER, 0);
-    CrochetChoixExport = nullptr;
     EXPECT_TRUE(m_dossier.Existe("echange/tour2.zip"));
     EXPECT_FALSE(m_dossier.Existe("echange/tour2"));
 
     // Import: the file chosen is the archive just written; it lands in the demo user's plans.
-    CrochetFichierImport = [](const CString&, CString& chemin) {
-        chemin = ChoixEssai().dossier + "tour2.zip";
-        return true;
-    };
-    CrochetNomImport = [](const CString&, const CString&, CString& nom) {
-        nom = "tour2_copie";
-        return true;
-    };
     m_arbre.SelectItem(Branche(6));
     m_arbre.SendMessage(WM_COMMAND, ID_UTILISATEURS_IMPORTER, 0);
-    CrochetFichierImport = nullptr;
-    CrochetNomImport = nullptr;
+    m_arbre.SetClientEchange(nullptr);
     EXPECT_TRUE(std::filesystem::exists(Demo("Gammes/tour2_copie.ovn")));
     m_arbre.Deploie(Branche(6));
     EXPECT_NE(Enfant(Branche(6), "tour2_copie.ovn"), nullptr);

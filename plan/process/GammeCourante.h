@@ -1,6 +1,6 @@
 #pragma once
-// A plan made current for the length of one run of it, the plan current before given back
-// after.
+// A plan made current for the length of one operation on it (a run, a load whose elements
+// find their machine through the current plan), the plan current before given back after.
 #include "plan/process/NCGamme.h"
 
 struct GammeCourante {
