@@ -1498,7 +1498,8 @@ TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
                            [&](const Appel& a) { return a.fichier == fichier && a.texte.rfind(debut, 0) == 0; });
     };
     EXPECT_TRUE(trouve("machine/running/NCMachineMove.cpp", "GetMessage(16, MsgMachine::GROUPE,"));
-    EXPECT_TRUE(trouve("plan/execution/ExecutionGamme.cpp", "AfficheAvertissementTexte(17, 0,"));
+    EXPECT_TRUE(trouve("plan/execution/ExecutionGamme.cpp",
+                       "AfficheAvertissementTexte(MsgSimulationImpossible::MACHINE_PAS_PRETE, 0,"));
     EXPECT_TRUE(trouve("plan/execution/CommentairesGamme.cpp", "K("));
     EXPECT_TRUE(trouve("controller/definition/CUlvoOptions.cpp", "TexteMessage(MsgInterpreteur::ARGUMENT_AU_MOINS)"));
     EXPECT_TRUE(trouve("controller/macros/CUlvoMacros.cpp", "TexteMessageMacro(MsgInterpreteur::MACRO_INCONNUE)"));
