@@ -10,6 +10,7 @@
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace FichiersBatch {
 
@@ -76,9 +77,13 @@ CString LigneHeure(bool fin, bool retrait, bool videApres)
     std::tm h{};
     localtime_r(&t, &h);
     CString ligne;
-    ligne.Format("%s%s  %d:%d  %d s\n%s", retrait ? "  " : "",
-                 (fin ? CatalogueMessages.GetMessage(13, 0, 1, 1) : CatalogueMessages.GetMessage(13, 0, 1, 0)).c_str(),
-                 h.tm_hour, h.tm_min, h.tm_sec, videApres ? "\n" : "");
+    ligne.Format(
+        "%s%s  %d:%d  %d s\n%s", retrait ? "  " : "",
+        (fin ? CatalogueMessages.GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BORNES, MsgJournalBatch::FIN)
+             : CatalogueMessages.GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BORNES,
+                                            MsgJournalBatch::DEBUT))
+            .c_str(),
+        h.tm_hour, h.tm_min, h.tm_sec, videApres ? "\n" : "");
     return ligne;
 }
 

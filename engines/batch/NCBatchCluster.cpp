@@ -29,6 +29,7 @@
 #include "services/users/CUser.h"
 #include "services/users/DossiersUtilisateur.h"
 #include "services/users/ListeUsers.h"
+#include "services/messages/NumerosSimulateur.h"
 
 using namespace FichiersBatch;
 namespace fs = std::filesystem;
@@ -127,7 +128,10 @@ std::string SectionRapport(const std::string& rapport)
     std::string section;
     for (const std::string& l : lignes) section += l + "\n";
     if (section.empty()) return section;
-    const std::string fin = "  " + CatalogueMessages.GetMessage(13, 0, 1, 1).str() + "  ";
+    const std::string fin =
+        "  " +
+        CatalogueMessages.GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BORNES, MsgJournalBatch::FIN).str() +
+        "  ";
     size_t derniere = lignes.size();
     while (derniere > 0 && lignes[derniere - 1].empty()) --derniere;
     if (derniere == 0 || lignes[derniere - 1].rfind(fin, 0) != 0) {

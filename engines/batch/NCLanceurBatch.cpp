@@ -52,6 +52,7 @@
 #include "services/users/CUser.h"
 #include "services/users/DossiersUtilisateur.h"
 #include "services/users/ListeUsers.h"
+#include "services/messages/NumerosSimulateur.h"
 
 using namespace FichiersBatch;
 
@@ -146,12 +147,22 @@ std::vector<CString> LignesCollisionsOutils(NCGamme& gamme, NCIterateurSimu* mot
     std::vector<CString> lignes;
     NCCollisionsOutils collisions;
     if (!collisions.Remplit(moteur)) return lignes;
-    const CString titre = CatalogueMessages.GetMessage(15, 4, 13, 0),
-                  machine = CatalogueMessages.GetMessage(15, 4, 0, 10),
-                  canal = CatalogueMessages.GetMessage(15, 4, 0, 11),
-                  outil = CatalogueMessages.GetMessage(15, 4, 13, 1),
-                  element = CatalogueMessages.GetMessage(15, 4, 13, 4),
-                  debut = CatalogueMessages.GetMessage(15, 4, 13, 2), fin = CatalogueMessages.GetMessage(15, 4, 13, 3);
+    const CString titre =
+                      CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL, 0),
+                  machine = CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE,
+                                                         MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN,
+                                                         MsgTableauOutils::MACHINE),
+                  canal =
+                      CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE,
+                                                   MsgTableauOutils::RUBRIQUE_PROGRAMMES_PLAN, MsgTableauOutils::CANAL),
+                  outil = CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL,
+                                                       MsgTableauOutils::OUTIL_2),
+                  element = CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE,
+                                                         MsgTableauOutils::COLLISIONS_OUTIL, MsgTableauOutils::ELEMENT),
+                  debut = CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL,
+                                                       MsgTableauOutils::DEBUT),
+                  fin = CatalogueMessages.GetMessage(15, MsgTableauOutils::GROUPE, MsgTableauOutils::COLLISIONS_OUTIL,
+                                                     MsgTableauOutils::FIN);
     for (int m = 0; NCGammeMachine* e = gamme.GetMachine(m); ++m) {
         NCMachineMove* marche = e->GetMachineMove();
         for (int c = 0; marche && c < marche->GetNbCanaux(); ++c) {
@@ -236,7 +247,9 @@ private:
     }
     static void Echec(const char* chemin, const char* raison)
     {
-        if (s_pCourante) s_pCourante->Ajoute(GetMessage(3, 30, 3, 0) + " " + CheminHote(chemin) + ": " + raison);
+        if (s_pCourante)
+            s_pCourante->Ajoute(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " +
+                                CheminHote(chemin) + ": " + raison);
     }
 
     static EcouteGamme* s_pCourante;

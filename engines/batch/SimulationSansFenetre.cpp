@@ -18,6 +18,7 @@
 #include "plan/elements/NCGammeSimulation.h"
 #include "scene/settings/NCAffichageParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -172,7 +173,8 @@ CString RaisonChargementGamme(int statut, const NCGamme& gamme)
     case NCFile::STATUT_NonOuvert: return "it cannot be opened";
     case NCFile::STATUT_VersionFormat: {
         const CString version = gamme.GetVersionFichier();
-        return GetMessage(3, 12, 16, 0) + " " + (version.IsEmpty() ? CString("(none)") : version);
+        return GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::VERSION_ILLISIBLE, 0) + " " +
+               (version.IsEmpty() ? CString("(none)") : version);
     }
     case NCFile::STATUT_LigneHorsChapitre: return "a line stands before the plan's first chapter";
     case NCFile::STATUT_SansVersion: return "it has no [Version] chapter, or chapters no plan element reads";

@@ -16,10 +16,11 @@
 #include "scene/settings/NCReserveParam.h"
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
-CString Texte(int c, int d) { return GetMessage(13, 1, c, d); }
+CString Texte(int c, int d) { return GetMessage(13, MsgCollisions::GROUPE, c, d); }
 
 CString TexteEntite(NCMachineEntite* e)
 {

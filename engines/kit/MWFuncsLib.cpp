@@ -26,6 +26,7 @@
 #include "scene/settings/NCAlerteParam.h"
 #include "scene/settings/NCComparParam.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -258,12 +259,17 @@ int MWFuncsLib::CallBackDiagnostic(uint32_t severite, int numero, int, const cha
     if (numero == LI_DIAG_CONTACT_PORTE_OUTIL) b->m_bContactPorteOutil = true;
     const CString detail = texte && *texte ? CString(" (") + texte + ")" : CString();
     if (numero == LI_DIAG_MEMOIRE) {
-        b->ErreurRun().SetErreur(GetMessage(3, 23, 0, 3) + detail);
+        b->ErreurRun().SetErreur(
+            GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::KIT_SANS_PLACE) +
+            detail);
     } else if (numero == LI_DIAG_CELLULE_BUDGET) {
-        b->ErreurRun().SetWarning(GetMessage(3, 23, 0, 5) + detail);
+        b->ErreurRun().SetWarning(
+            GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::KIT_CELLULES_AGRANDIES) +
+            detail);
     } else if (numero == 446 ||
                ((severite & LI_DIAG_ERREUR) && numero != 102 && numero != 449 && numero != 1299 && numero != 1300)) {
-        b->ErreurRun().SetErreur(GetMessage(3, 23, 0, 0));
+        b->ErreurRun().SetErreur(
+            GetMessage(3, MsgEchecsMoteur::GROUPE, MsgEchecsMoteur::RUBRIQUE, MsgEchecsMoteur::ECHEC));
     }
     return 0;
 }

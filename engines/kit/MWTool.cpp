@@ -24,6 +24,7 @@
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "tools/model/NCOutil.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ void MWTool::CreeOutilsLib(int moteur, int numeroLib, NCOutilLib* lib, NCListeTa
 {
     m_nMoteur = moteur;
     if (!lib) {
-        GetMWFuncsLib().ErreurRun().SetErreur(GetMessage(3, 15, 8, 0));
+        GetMWFuncsLib().ErreurRun().SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::LIBRAIRIE_ABSENTE, 0));
         throw MWException{};
     }
     LiKit& kit = Kit();
@@ -358,7 +359,7 @@ void MWTool::CreeOutilsLib(int moteur, int numeroLib, NCOutilLib* lib, NCListeTa
             continue;
         }
         if (statut != 0) {
-            CString texte = GetMessage(3, 15, 6, 0);
+            CString texte = GetMessage(3, MsgKit::GROUPE, MsgKit::CORPS_OUTIL, 0);
             CString numero;
             numero.Format(" %d", outil ? int(outil->GetNum()) : 1);
             GetMWFuncsLib().ErreurRun().SetErreur(texte + numero);

@@ -18,6 +18,7 @@
 #include "scene/objects/NCObjetCol.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -291,11 +292,11 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, const NCRepere3D& pl
     double t = 0;
     bool lue = false;
     if (!Touche(moteur, o, Point(v), t, lue)) {
-        Message(GetMessage(14, 1, 1, 10));
+        Message(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::SANS_BRUT));
         return false;
     }
     if (!lue) {
-        Message(GetMessage(14, 1, 1, 9));
+        Message(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::DISTANCE_ILLISIBLE));
         return false;
     }
     const NCVecteur3D P = PointSurRayon(o, v, t);
@@ -303,7 +304,7 @@ bool MesurePoint(int moteur, const NCGL& vue, int x, int y, const NCRepere3D& pl
     const bool normale = moteur == 1 ? NormaleParEchantillons(vue, x, y, place, P, N, versGlobal)
                                      : moteur == 0 && NormaleParSurface(P, N);
     if (!normale) {
-        Message(GetMessage(14, 1, 1, 7));
+        Message(GetMessage(14, MsgMesures::GROUPE, MsgMesures::RUBRIQUE, MsgMesures::SANS_NORMALE));
         return false;
     }
     mesure.m_fDistance = float(t);

@@ -21,6 +21,7 @@
 #include "scene/collision/NCCollision.h"
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilIndice.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void SynchroniseVues()
 void MarqueCollisionJournal(NCGammeSelection& gamme, const CString& texte, const CString& suite)
 {
     s_marqueurCollision = false;
-    const CString collision = GetMessage(13, 1, 1, 0);
+    const CString collision = GetMessage(13, MsgCollisions::GROUPE, MsgCollisions::ENTRE, MsgCollisions::ENTRE_DE);
     if (collision.IsEmpty() || texte.Find(collision.c_str()) < 0) return;
     s_marqueurCollision = true;
     NCEtat* etat = gamme.GetEtat(0);

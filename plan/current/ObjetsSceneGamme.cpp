@@ -25,13 +25,15 @@
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "services/messages/NumerosSimulateur.h"
 
 // The icon of an element type is that of the user's folder holding its files.
 int IconeTypeElement(int type) { return GetRepertoireTypeElement(type); }
 
 CString LibelleTypeElement(int type)
 {
-    if (type == NCGammeElement::TYPE_PROGRAMME_APT) return GetMessage(9, 1, 1, 0);
+    if (type == NCGammeElement::TYPE_PROGRAMME_APT)
+        return GetMessage(9, MsgProgrammeApt::GROUPE, MsgProgrammeApt::PROGRAMME_APT, 0);
     static const int textes[][2] = {{0, 17},  {1, 7},   {3, 6},   {4, 2},   {5, 3},   {6, 5},   {7, 4},   {8, 0},
                                     {10, 14}, {11, 15}, {12, 13}, {13, 8},  {14, 9},  {15, 10}, {16, 11}, {28, 16},
                                     {30, 12}, {31, 18}, {32, 19}, {34, 20}, {35, 21}, {36, 22}, {37, 23}, {38, 24},
@@ -39,7 +41,7 @@ CString LibelleTypeElement(int type)
     int n = 17;
     for (const auto& t : textes)
         if (t[0] == type) n = t[1];
-    return GetMessage(9, 2, 2, n);
+    return GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_TYPES, n);
 }
 
 bool IsElementPositionnable(int type)

@@ -8,6 +8,7 @@
 #include "plan/elements/CheminsGamme.h"
 #include "services/messages/CMessage.h"
 #include "services/registry/Avertissements.h"
+#include "services/messages/NumerosSimulateur.h"
 
 NCGammeMachine::NCGammeMachine()
     : NCGammeElementMep(TYPE_MACHINE, true), m_pMachineMove(new NCMachineMove()),
@@ -52,7 +53,10 @@ bool NCGammeMachine::Charge()
     m_sRaisonNonCharge.Empty();
     if (!m_pMachineMove->IsMachineChargee()) {
         NCMessageErreur& erreur = m_pMachineMove->GetErreur();
-        m_sRaisonNonCharge = erreur.IsErreur() ? erreur.GetErreur() : GetMessage(3, 12, 5, 0) + " " + chemin;
+        m_sRaisonNonCharge = erreur.IsErreur() ? erreur.GetErreur()
+                                               : GetMessage(3, MsgSimulationImpossible::GROUPE,
+                                                            MsgSimulationImpossible::MACHINE_NON_CHARGEE, 0) +
+                                                     " " + chemin;
         AfficheTexteAvertissement(m_sRaisonNonCharge);
         return false;
     }

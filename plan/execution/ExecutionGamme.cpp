@@ -40,6 +40,7 @@
 #include "services/registry/Avertissements.h"
 #include "tools/library/NCOutilLib.h"
 #include "tools/library/NCOutilLibElement.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -191,8 +192,11 @@ void NCGamme::Execute(int mode)
         if (!IsMachinePrete(machine)) {
             machine.FermeFichiersErreurs();
             const CString nom = GetMachine(m)->GetNom();
-            AfficheAvertissementTexte(17, 0, nom.c_str());
-            EcritJournalGamme((GetMessage(3, 12, 17, 0) + " " + nom).c_str());
+            AfficheAvertissementTexte(MsgSimulationImpossible::MACHINE_PAS_PRETE, 0, nom.c_str());
+            EcritJournalGamme(
+                (GetMessage(3, MsgSimulationImpossible::GROUPE, MsgSimulationImpossible::MACHINE_PAS_PRETE, 0) + " " +
+                 nom)
+                    .c_str());
             return;
         }
     }

@@ -15,6 +15,7 @@
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -59,16 +60,24 @@ bool IsThreadSimulation()
 bool NCGamme::PeutSupprimer(int type) const
 {
     if (type == NCGammeElement::TYPE_PIECE || type == NCGammeElement::TYPE_BRIDE) return true;
-    if (type == NCGammeElement::TYPE_LIGHT) return Refuse(GetMessage(3, 22, 0, 0));
-    if (IsThreadSimulation() || m_pThread) return Refuse(GetMessage(3, 22, 0, 1));
+    if (type == NCGammeElement::TYPE_LIGHT)
+        return Refuse(GetMessage(3, MsgEditionRefusee::GROUPE, MsgEditionRefusee::RUBRIQUE,
+                                 MsgEditionRefusee::SUPPRESSION_LUMIERE));
+    if (IsThreadSimulation() || m_pThread)
+        return Refuse(GetMessage(3, MsgEditionRefusee::GROUPE, MsgEditionRefusee::RUBRIQUE,
+                                 MsgEditionRefusee::SUPPRESSION_PENDANT));
     return true;
 }
 
 bool NCGamme::PeutDeplacer(int type) const
 {
     if (type == NCGammeElement::TYPE_PIECE || type == NCGammeElement::TYPE_BRIDE) return true;
-    if (type == NCGammeElement::TYPE_LIGHT) return Refuse(GetMessage(3, 22, 0, 2));
-    if (IsThreadSimulation() || m_pThread) return Refuse(GetMessage(3, 22, 0, 3));
+    if (type == NCGammeElement::TYPE_LIGHT)
+        return Refuse(GetMessage(3, MsgEditionRefusee::GROUPE, MsgEditionRefusee::RUBRIQUE,
+                                 MsgEditionRefusee::DEPLACEMENT_LUMIERE));
+    if (IsThreadSimulation() || m_pThread)
+        return Refuse(GetMessage(3, MsgEditionRefusee::GROUPE, MsgEditionRefusee::RUBRIQUE,
+                                 MsgEditionRefusee::DEPLACEMENT_PENDANT));
     return true;
 }
 

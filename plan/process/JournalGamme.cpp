@@ -4,6 +4,7 @@
 
 #include "platform/mfc/CString.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -25,24 +26,24 @@ void EcritJournalGamme(const char* texte)
 
 void SignaleGamme(int c, const char* detail)
 {
-    CString texte = GetMessage(3, 30, c, 0) + " " + CString(detail);
+    CString texte = GetMessage(3, MsgNonCharge::GROUPE, c, 0) + " " + CString(detail);
     EcritJournalGamme(texte.c_str());
 }
 
 bool SignaleNonCharge(const char* detail)
 {
-    SignaleGamme(1, detail);
+    SignaleGamme(MsgNonCharge::NON_CHARGE, detail);
     return false;
 }
 
 bool SignaleEcritureRefusee(const char* chemin)
 {
-    SignaleGamme(2, chemin);
+    SignaleGamme(MsgNonCharge::NON_ECRIT_HORS_REPERTOIRES, chemin);
     return false;
 }
 
 bool SignaleEcritureEchouee(const char* chemin)
 {
-    SignaleGamme(3, chemin);
+    SignaleGamme(MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, chemin);
     return false;
 }

@@ -42,6 +42,7 @@
 #include "services/registry/VersionLogiciel.h"
 #include "tools/library/NCOutilIndice.h"
 #include "tools/library/ToleranceLibrairie.h"
+#include "services/messages/NumerosSimulateur.h"
 
 namespace {
 
@@ -572,7 +573,7 @@ int NCGamme::EchangeChapitre(NCFileChapitre* chapitre)
 int NCGamme::EchangeAncienneVersion(const CString& versionLue)
 {
     if (!EstFichierGamme2000(GetNomFichier())) {
-        AfficheAvertissementTexte(16, 0, versionLue);
+        AfficheAvertissementTexte(MsgSimulationImpossible::VERSION_ILLISIBLE, 0, versionLue);
         return 0;
     }
     EchangeFichier();

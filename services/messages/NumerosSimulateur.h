@@ -91,6 +91,9 @@ inline constexpr int GAMME_CONTIENT_AUCUNE_PIECE = 2; // [3,12,7,2] The plan hol
 inline constexpr int AUCUNE_SIMULATION_CHARGEE_LANCEZ = 6; // No simulation is loaded: run or step the simulation first.
 inline constexpr int PLANS_COUPE_DEMANDENT_SCENE = 10; // Cut planes need a scene in a plain or solid-machining dis...
 inline constexpr int FICHIER_PAS_FORMAT_ATTENDU = 4;   // [3,12,1,4] The file is not in the expected format:
+inline constexpr int MACHINE_NON_CHARGEE = 5;          // Cannot load the machine
+inline constexpr int VERSION_ILLISIBLE = 16;           // This plan file comes from a version that cannot be read:
+inline constexpr int MACHINE_PAS_PRETE = 17; // The machine is not ready to run (its definition or its controllers...
 } // namespace MsgSimulationImpossible
 
 // [3,15,n,0]: the solid kit's engine.
@@ -101,6 +104,8 @@ inline constexpr int CORPS_BRUT = 3; // The kit body of this stock cannot be bui
 inline constexpr int SESSION = 4;    // The solid kit's machining session cannot be started.
 inline constexpr int PLAGE_VIDE = 9; // Nothing to simulate: the end of the range does not come after its start.
 inline constexpr int SIMULATION_COURS_ARRETEZ_AVANT = 5; // A simulation is running: stop it before closing the plan.
+inline constexpr int CORPS_OUTIL = 6;                    // The kit body of this tool cannot be built: tool
+inline constexpr int LIBRAIRIE_ABSENTE = 8; // A tool library of the plan is missing: the kit's tools cannot be built.
 } // namespace MsgKit
 
 // [3,16,n,d]: the alerts of the simulation journal.
@@ -141,6 +146,8 @@ inline constexpr int GROUPE = 23;
 inline constexpr int RUBRIQUE = 0;
 inline constexpr int ECHEC = 0;               // The simulation engine failed; the run stops here.
 inline constexpr int CELLULES_GROSSIERES = 4; // The Z-buffer's cells, which follow the view, are coarser than...
+inline constexpr int KIT_SANS_PLACE = 3; // The solid kit ran out of room for the machined stock; the run stops here.
+inline constexpr int KIT_CELLULES_AGRANDIES = 5; // The solid kit's cells were made coarser than the tolerance asks...
 } // namespace MsgEchecsMoteur
 
 // [4,2,8,d]: the volume report of a stop.
@@ -201,22 +208,25 @@ inline constexpr int OBJET = 10;   // object
 namespace MsgMesures {
 inline constexpr int GROUPE = 1;
 inline constexpr int RUBRIQUE = 1;
-inline constexpr int PLAN = 0;           // Plane
-inline constexpr int POINT_1 = 1;        // Point 1
-inline constexpr int DISTANCE = 2;       // Distance
-inline constexpr int POINT = 3;          // Point
-inline constexpr int DISTANCE_ENTRE = 4; // Distance
-inline constexpr int NORMALE = 8;        // Normal
-inline constexpr int DX = 11;            // dX
-inline constexpr int DY = 12;            // dY
-inline constexpr int DZ = 13;            // dZ
-inline constexpr int SUREPAISSEUR = 14;  // Material left
-inline constexpr int TALONNAGE = 15;     // Gouge
-inline constexpr int SUR_LA_PIECE = 16;  // On the part
-inline constexpr int ANGLE = 18;         // Angle
-inline constexpr int RAYON = 19;         // Radius
-inline constexpr int PREMIER_POINT = 20; // Point 1
-inline constexpr int SECOND_POINT = 21;  // Point 2
+inline constexpr int PLAN = 0;               // Plane
+inline constexpr int POINT_1 = 1;            // Point 1
+inline constexpr int DISTANCE = 2;           // Distance
+inline constexpr int POINT = 3;              // Point
+inline constexpr int DISTANCE_ENTRE = 4;     // Distance
+inline constexpr int NORMALE = 8;            // Normal
+inline constexpr int DX = 11;                // dX
+inline constexpr int DY = 12;                // dY
+inline constexpr int DZ = 13;                // dZ
+inline constexpr int SUREPAISSEUR = 14;      // Material left
+inline constexpr int TALONNAGE = 15;         // Gouge
+inline constexpr int SUR_LA_PIECE = 16;      // On the part
+inline constexpr int ANGLE = 18;             // Angle
+inline constexpr int RAYON = 19;             // Radius
+inline constexpr int PREMIER_POINT = 20;     // Point 1
+inline constexpr int SECOND_POINT = 21;      // Point 2
+inline constexpr int SANS_NORMALE = 7;       // No normal could be found at the picked point of the stock.
+inline constexpr int DISTANCE_ILLISIBLE = 9; // The distance to the picked point of the stock could not be read.
+inline constexpr int SANS_BRUT = 10;         // No stock under the cursor.
 } // namespace MsgMesures
 
 // [14,2,1,d]: measures of the tool's cuts.
@@ -241,6 +251,115 @@ namespace MsgCoupeTrouvee {
 inline constexpr int GROUPE = 3;
 inline constexpr int OUTIL_INTROUVABLE = 0; // The tool that cut this point could not be found.
 } // namespace MsgCoupeTrouvee
+
+// [3,30,n,d]: Not loaded:
+namespace MsgNonCharge {
+inline constexpr int GROUPE = 30;
+inline constexpr int NON_CHARGE = 1;                 // Not loaded:
+inline constexpr int NON_ECRIT_HORS_REPERTOIRES = 2; // Not written, outside the user's folders:
+inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER = 3;  // Cannot write the file
+inline constexpr int REFUSE_HORS_REPERTOIRES = 4;    // Refused, outside your folders (File > Import takes...
+} // namespace MsgNonCharge
+
+// [9,1,n,d]: APT program
+namespace MsgProgrammeApt {
+inline constexpr int GROUPE = 1;
+inline constexpr int BRIDES = 4;          // Fixtures
+inline constexpr int GAMMES = 6;          // Process plans
+inline constexpr int MACHINES = 7;        // Machines
+inline constexpr int PROGRAMMES_ISO = 11; // ISO programs
+inline constexpr int PROGRAMME_APT = 1;   // APT program
+} // namespace MsgProgrammeApt
+
+// [9,2,n,d]: Cabinet
+namespace MsgArmoire {
+inline constexpr int GROUPE = 2;
+inline constexpr int RUBRIQUE_AUCUN_ELEMENT = 3;                   // [9,2,3,d]: No element
+inline constexpr int AUCUN_ELEMENT = 1;                            // [9,2,3,1] No element
+inline constexpr int SYNCHRONISATION_CANAUX_DEMANDE_MACHINE = 2;   // [9,2,3,2] A channel synchronisation needs a mac...
+inline constexpr int SYNCHRONISATION_CANAUX_DEMANDE_MACHINE_3 = 3; // [9,2,3,3] A channel synchronisation needs a mac...
+inline constexpr int ELEMENT_NE_PEUT_PAS = 4;                      // [9,2,3,4] This element cannot be inserted here.
+inline constexpr int RUBRIQUE_TYPES =
+    2; // [9,2,2,d]: the names of the element types (0 Cabinet, 2 Fixture, 3 Stock ...)
+} // namespace MsgArmoire
+
+// [13,0,n,d]: the batch report's lines
+namespace MsgJournalBatch {
+inline constexpr int GROUPE = 0;
+inline constexpr int BATCH_GAMME = 2;   // Batch run, plan
+inline constexpr int BATCH_TERMINE = 1; // [13,0,2,1] Batch run ended
+inline constexpr int BATCH_SIMULES = 2; // [13,0,2,2] simulated
+inline constexpr int BATCH_ECHECS = 3;  // [13,0,2,3] failed
+inline constexpr int BORNES = 1;        // [13,0,1,d]: a run's bounds
+inline constexpr int DEBUT = 0;         // [13,0,1,0] Start
+inline constexpr int FIN = 1;           // [13,0,1,1] End
+} // namespace MsgJournalBatch
+
+// [15,4,n,d]: Tool table
+namespace MsgTableauOutils {
+inline constexpr int GROUPE = 4;
+inline constexpr int RUBRIQUE_PROGRAMMES_PLAN = 0;     // [15,4,0,d]: Programs of the plan
+inline constexpr int OPTIONS_SIMULATION = 8;           // Simulation options
+inline constexpr int MOTEUR = 1;                       // [15,4,8,1] Engine
+inline constexpr int CONTROLES = 2;                    // [15,4,8,2] Checks
+inline constexpr int RUBRIQUE_NON_SIMULE = 12;         // [15,4,12,d]: not simulated
+inline constexpr int NON_SIMULE = 3;                   // [15,4,12,3] not simulated
+inline constexpr int MACHINE = 10;                     // [15,4,0,10] Machine
+inline constexpr int CANAL = 11;                       // [15,4,0,11] channel
+inline constexpr int PROGRAMME = 20;                   // [15,4,0,20] Program
+inline constexpr int PROGRAMMES_PLAN = 1;              // [15,4,0,1] Programs of the plan
+inline constexpr int RUBRIQUE_CHANGEMENTS_OUTIL = 1;   // [15,4,1,d]: Tool changes
+inline constexpr int CHANGEMENTS_OUTIL = 1;            // [15,4,1,1] Tool changes
+inline constexpr int RUBRIQUE_OUTILS_UTILISES = 2;     // [15,4,2,d]: Tools used
+inline constexpr int OUTILS_UTILISES = 1;              // [15,4,2,1] Tools used
+inline constexpr int CHANGEMENTS_OUTIL_COMPTES = 2;    // [15,4,2,2] Tool changes counted
+inline constexpr int TABLEAU_OUTILS = 3;               // Tool table
+inline constexpr int CANAUX_PLAN = 2;                  // [15,4,0,2] Channels of the plan
+inline constexpr int RUBRIQUE_PROGRAMMES = 6;          // [15,4,6,d]: Programs
+inline constexpr int PROGRAMMES = 1;                   // [15,4,6,1] Programs
+inline constexpr int CHANGEMENTS_OUTIL_TOTAL = 2;      // [15,4,6,2] Tool changes (total)
+inline constexpr int OUTILS_UTILISES_TOTAL = 3;        // [15,4,6,3] Tools used (total)
+inline constexpr int OUTILS_APPELES_CANAL = 4;         // [15,4,6,4] Tools called by the channel
+inline constexpr int NUMEROS = 5;                      // [15,4,6,5] Numbers
+inline constexpr int TEMPS_USINAGE = 6;                // [15,4,6,6] Cutting time
+inline constexpr int TEMPS_RAPIDE = 7;                 // [15,4,6,7] Rapid time
+inline constexpr int TEMPS_TOTAL = 8;                  // [15,4,6,8] Total time
+inline constexpr int COURSES_AXES = 7;                 // Axis travel
+inline constexpr int RESULTATS_SIMULATION = 3;         // [15,4,0,3] Simulation results
+inline constexpr int RUBRIQUE_SIMULATION = 9;          // [15,4,9,d]: Simulation:
+inline constexpr int SIMULATION = 1;                   // [15,4,9,1] Simulation:
+inline constexpr int RUBRIQUE_ALERTES_COLLISIONS = 10; // [15,4,10,d]: Alerts and collisions
+inline constexpr int ALERTES_COLLISIONS = 1;           // [15,4,10,1] Alerts and collisions
+inline constexpr int FIN_SIMULATION = 3;               // [15,4,9,3] Simulation ended at
+inline constexpr int ARRET = 2;                        // [15,4,9,2] Stopped at
+inline constexpr int PROGRAMME_2 = 4;                  // [15,4,9,4] program
+inline constexpr int BLOC = 5;                         // [15,4,9,5] , block
+inline constexpr int RUBRIQUE_TEMPS_USINAGE = 5;       // [15,4,5,d]: Cutting time
+inline constexpr int TEMPS_USINAGE_2 = 1;              // [15,4,5,1] Cutting time
+inline constexpr int TEMPS_RAPIDE_2 = 2;               // [15,4,5,2] Rapid time
+inline constexpr int TEMPS_TOTAL_2 = 3;                // [15,4,5,3] Total time
+inline constexpr int VOLUME_ENLEVE = 11;               // Removed volume
+inline constexpr int OUTIL = 1;                        // [15,4,11,1] Tool
+inline constexpr int VOLUME = 2;                       // [15,4,11,2] Volume
+inline constexpr int CM3 = 4;                          // [15,4,11,4] cm3
+inline constexpr int VOLUME_TOTAL = 3;                 // [15,4,11,3] Total volume
+inline constexpr int COLLISIONS_OUTIL = 13;            // Collisions by tool
+inline constexpr int OUTIL_2 = 1;                      // [15,4,13,1] Tool
+inline constexpr int ELEMENT = 4;                      // [15,4,13,4] Element
+inline constexpr int DEBUT = 2;                        // [15,4,13,2] Start
+inline constexpr int FIN = 3;                          // [15,4,13,3] End
+inline constexpr int RUBRIQUE_MIN = 4;                 // [15,4,4,d]: (min)
+} // namespace MsgTableauOutils
+
+// [3,22,0,d]: why an element of the plan cannot be deleted or moved.
+namespace MsgEditionRefusee {
+inline constexpr int GROUPE = 22;
+inline constexpr int RUBRIQUE = 0;
+inline constexpr int SUPPRESSION_LUMIERE = 0; // [3,22,0,0] The light element cannot be deleted.
+inline constexpr int SUPPRESSION_PENDANT = 1; // [3,22,0,1] Elements cannot be deleted while a simulation runs.
+inline constexpr int DEPLACEMENT_LUMIERE = 2; // [3,22,0,2] The light element cannot be moved.
+inline constexpr int DEPLACEMENT_PENDANT = 3; // [3,22,0,3] Elements cannot be moved while a simulation runs.
+} // namespace MsgEditionRefusee
 
 // [1,n] of the system catalogue (systeme.txt): the key words of the users directory. A name
 // here is the key's second number; the key has no third or fourth.

@@ -2103,15 +2103,6 @@ inline constexpr int GROUPE = 25;
 inline constexpr int CECI_PAS_EXPRESSION = 0; // This is not an expression:
 } // namespace MsgCeciPasExpression
 
-// [3,30,n,d]: Not loaded:
-namespace MsgNonCharge {
-inline constexpr int GROUPE = 30;
-inline constexpr int NON_CHARGE = 1;                 // Not loaded:
-inline constexpr int NON_ECRIT_HORS_REPERTOIRES = 2; // Not written, outside the user's folders:
-inline constexpr int IMPOSSIBLE_ECRIRE_FICHIER = 3;  // Cannot write the file
-inline constexpr int REFUSE_HORS_REPERTOIRES = 4;    // Refused, outside your folders (File > Import takes...
-} // namespace MsgNonCharge
-
 // [3,46,n,d]: The help file cannot be opened:
 namespace MsgFichierAideNe {
 inline constexpr int GROUPE = 46;
@@ -2452,25 +2443,6 @@ inline constexpr int VUE_SUIVANT_ZX = 1;          // [8,17,0,1] View along ZX
 inline constexpr int VUE_SUIVANT_XZ = 2;          // [8,17,0,2] View along XZ
 } // namespace MsgVueSuivantZx
 
-// [9,1,n,d]: APT program
-namespace MsgProgrammeApt {
-inline constexpr int GROUPE = 1;
-inline constexpr int BRIDES = 4;          // Fixtures
-inline constexpr int GAMMES = 6;          // Process plans
-inline constexpr int MACHINES = 7;        // Machines
-inline constexpr int PROGRAMMES_ISO = 11; // ISO programs
-} // namespace MsgProgrammeApt
-
-// [9,2,n,d]: Cabinet
-namespace MsgArmoire {
-inline constexpr int GROUPE = 2;
-inline constexpr int RUBRIQUE_AUCUN_ELEMENT = 3;                   // [9,2,3,d]: No element
-inline constexpr int AUCUN_ELEMENT = 1;                            // [9,2,3,1] No element
-inline constexpr int SYNCHRONISATION_CANAUX_DEMANDE_MACHINE = 2;   // [9,2,3,2] A channel synchronisation needs a mac...
-inline constexpr int SYNCHRONISATION_CANAUX_DEMANDE_MACHINE_3 = 3; // [9,2,3,3] A channel synchronisation needs a mac...
-inline constexpr int ELEMENT_NE_PEUT_PAS = 4;                      // [9,2,3,4] This element cannot be inserted here.
-} // namespace MsgArmoire
-
 // [11,2,n,d]: Box
 namespace MsgBoite {
 inline constexpr int GROUPE = 2;
@@ -2482,15 +2454,6 @@ namespace MsgModele {
 inline constexpr int GROUPE = 4;
 inline constexpr int MODELE = 0; // Model
 } // namespace MsgModele
-
-// [13,0,n,d]: the batch report's lines
-namespace MsgJournalBatch {
-inline constexpr int GROUPE = 0;
-inline constexpr int BATCH_GAMME = 2;   // Batch run, plan
-inline constexpr int BATCH_TERMINE = 1; // [13,0,2,1] Batch run ended
-inline constexpr int BATCH_SIMULES = 2; // [13,0,2,2] simulated
-inline constexpr int BATCH_ECHECS = 3;  // [13,0,2,3] failed
-} // namespace MsgJournalBatch
 
 // [15,3,n,d]: Program//Text
 namespace MsgProgrammeTexte {
@@ -2543,62 +2506,6 @@ inline constexpr int MATRICE = 50;                   // [15,3,2,50] Matrix
 inline constexpr int TEMPS_CUMULE = 52;              // [15,3,2,52] Cumulated time
 inline constexpr int TEMPS_BLOC = 53;                // [15,3,2,53] Block time
 } // namespace MsgProgrammeTexte
-
-// [15,4,n,d]: Tool table
-namespace MsgTableauOutils {
-inline constexpr int GROUPE = 4;
-inline constexpr int RUBRIQUE_PROGRAMMES_PLAN = 0;     // [15,4,0,d]: Programs of the plan
-inline constexpr int OPTIONS_SIMULATION = 8;           // Simulation options
-inline constexpr int MOTEUR = 1;                       // [15,4,8,1] Engine
-inline constexpr int CONTROLES = 2;                    // [15,4,8,2] Checks
-inline constexpr int RUBRIQUE_NON_SIMULE = 12;         // [15,4,12,d]: not simulated
-inline constexpr int NON_SIMULE = 3;                   // [15,4,12,3] not simulated
-inline constexpr int MACHINE = 10;                     // [15,4,0,10] Machine
-inline constexpr int CANAL = 11;                       // [15,4,0,11] channel
-inline constexpr int PROGRAMME = 20;                   // [15,4,0,20] Program
-inline constexpr int PROGRAMMES_PLAN = 1;              // [15,4,0,1] Programs of the plan
-inline constexpr int RUBRIQUE_CHANGEMENTS_OUTIL = 1;   // [15,4,1,d]: Tool changes
-inline constexpr int CHANGEMENTS_OUTIL = 1;            // [15,4,1,1] Tool changes
-inline constexpr int RUBRIQUE_OUTILS_UTILISES = 2;     // [15,4,2,d]: Tools used
-inline constexpr int OUTILS_UTILISES = 1;              // [15,4,2,1] Tools used
-inline constexpr int CHANGEMENTS_OUTIL_COMPTES = 2;    // [15,4,2,2] Tool changes counted
-inline constexpr int TABLEAU_OUTILS = 3;               // Tool table
-inline constexpr int CANAUX_PLAN = 2;                  // [15,4,0,2] Channels of the plan
-inline constexpr int RUBRIQUE_PROGRAMMES = 6;          // [15,4,6,d]: Programs
-inline constexpr int PROGRAMMES = 1;                   // [15,4,6,1] Programs
-inline constexpr int CHANGEMENTS_OUTIL_TOTAL = 2;      // [15,4,6,2] Tool changes (total)
-inline constexpr int OUTILS_UTILISES_TOTAL = 3;        // [15,4,6,3] Tools used (total)
-inline constexpr int OUTILS_APPELES_CANAL = 4;         // [15,4,6,4] Tools called by the channel
-inline constexpr int NUMEROS = 5;                      // [15,4,6,5] Numbers
-inline constexpr int TEMPS_USINAGE = 6;                // [15,4,6,6] Cutting time
-inline constexpr int TEMPS_RAPIDE = 7;                 // [15,4,6,7] Rapid time
-inline constexpr int TEMPS_TOTAL = 8;                  // [15,4,6,8] Total time
-inline constexpr int COURSES_AXES = 7;                 // Axis travel
-inline constexpr int RESULTATS_SIMULATION = 3;         // [15,4,0,3] Simulation results
-inline constexpr int RUBRIQUE_SIMULATION = 9;          // [15,4,9,d]: Simulation:
-inline constexpr int SIMULATION = 1;                   // [15,4,9,1] Simulation:
-inline constexpr int RUBRIQUE_ALERTES_COLLISIONS = 10; // [15,4,10,d]: Alerts and collisions
-inline constexpr int ALERTES_COLLISIONS = 1;           // [15,4,10,1] Alerts and collisions
-inline constexpr int FIN_SIMULATION = 3;               // [15,4,9,3] Simulation ended at
-inline constexpr int ARRET = 2;                        // [15,4,9,2] Stopped at
-inline constexpr int PROGRAMME_2 = 4;                  // [15,4,9,4] program
-inline constexpr int BLOC = 5;                         // [15,4,9,5] , block
-inline constexpr int RUBRIQUE_TEMPS_USINAGE = 5;       // [15,4,5,d]: Cutting time
-inline constexpr int TEMPS_USINAGE_2 = 1;              // [15,4,5,1] Cutting time
-inline constexpr int TEMPS_RAPIDE_2 = 2;               // [15,4,5,2] Rapid time
-inline constexpr int TEMPS_TOTAL_2 = 3;                // [15,4,5,3] Total time
-inline constexpr int VOLUME_ENLEVE = 11;               // Removed volume
-inline constexpr int OUTIL = 1;                        // [15,4,11,1] Tool
-inline constexpr int VOLUME = 2;                       // [15,4,11,2] Volume
-inline constexpr int CM3 = 4;                          // [15,4,11,4] cm3
-inline constexpr int VOLUME_TOTAL = 3;                 // [15,4,11,3] Total volume
-inline constexpr int COLLISIONS_OUTIL = 13;            // Collisions by tool
-inline constexpr int OUTIL_2 = 1;                      // [15,4,13,1] Tool
-inline constexpr int ELEMENT = 4;                      // [15,4,13,4] Element
-inline constexpr int DEBUT = 2;                        // [15,4,13,2] Start
-inline constexpr int FIN = 3;                          // [15,4,13,3] End
-inline constexpr int RUBRIQUE_MIN = 4;                 // [15,4,4,d]: (min)
-} // namespace MsgTableauOutils
 
 // [17,1,n,d]: Key
 namespace MsgTouche {

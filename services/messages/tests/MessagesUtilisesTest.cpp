@@ -834,9 +834,9 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"controller/builtins/FonctionsTriedres.cpp", "Fatal(u, messageComplete)", {}},
         {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(MsgMachine::GROUPE, numero)", {}},
         {"controller/builtins/FonctionsTriedres.cpp", "TexteMessageFonctions(MsgMachine::GROUPE, messageEntier)", {}},
-        {"plan/process/JournalGamme.cpp", "GetMessage(3, 30, c, 0)", {}},
+        {"plan/process/JournalGamme.cpp", "GetMessage(3, MsgNonCharge::GROUPE, c, 0)", {}},
         {"plan/execution/CommentairesGamme.cpp", "GetMotCleSysteme(n)", {}},
-        {"engines/collision/NCCollisionEtats.cpp", "GetMessage(13, 1, c, d)", {}},
+        {"engines/collision/NCCollisionEtats.cpp", "GetMessage(13, MsgCollisions::GROUPE, c, d)", {}},
         {"machine/exec/NCRapportExecution.cpp", "GetMessageInterpreteur(MsgMachine::GROUPE, numero)", {}},
         {"machine/exec/NCExecTime.cpp", "NCRapportExecution::Texte(numero)", {}},
         {"machine/exec/NCExecTime.cpp", "Signale(NCRapportExecution::Texte(numero))", {}},
@@ -866,7 +866,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
         {"machine/model/NCLiaison.cpp",
          "GetMessage(17, 0, 1, numeros[m_nType])",
          {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
-        {"plan/current/ObjetsSceneGamme.cpp", "GetMessage(9, 2, 2, n)", {}},
+        {"plan/current/ObjetsSceneGamme.cpp", "GetMessage(9, MsgArmoire::GROUPE, MsgArmoire::RUBRIQUE_TYPES, n)", {}},
         // The profile editor's helpers pass their numbers on.
         {"apps/Kalvex8/CChanfreinDlg.cpp", "GetMessage(a, b, c, d)", {}},
         {"apps/Kalvex8/CMainFrame.cpp", "GetMessage(a, b, c, d)", {}},
@@ -1509,7 +1509,8 @@ TEST_F(MessagesUtilises, TheWalkFindsTheLookupsOfEveryKind)
                            [&](const Appel& a) { return a.fichier == fichier && a.texte.rfind(debut, 0) == 0; });
     };
     EXPECT_TRUE(trouve("machine/running/NCMachineMove.cpp", "GetMessage(16, MsgMachine::GROUPE,"));
-    EXPECT_TRUE(trouve("plan/execution/ExecutionGamme.cpp", "AfficheAvertissementTexte(17, 0,"));
+    EXPECT_TRUE(trouve("plan/execution/ExecutionGamme.cpp",
+                       "AfficheAvertissementTexte(MsgSimulationImpossible::MACHINE_PAS_PRETE, 0,"));
     EXPECT_TRUE(trouve("plan/execution/CommentairesGamme.cpp", "K("));
     EXPECT_TRUE(trouve("controller/definition/CUlvoOptions.cpp", "TexteMessage(MsgInterpreteur::ARGUMENT_AU_MOINS)"));
     EXPECT_TRUE(trouve("controller/macros/CUlvoMacros.cpp", "TexteMessageMacro(MsgInterpreteur::MACRO_INCONNUE)"));
