@@ -17,13 +17,19 @@
 #include "bench/InstallationBench.h"
 #include "bench/Rs274.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
+
+#include "legacy/decoder/RunDecodeur.h"
+#include "legacy/kernel/NoyauAncien.h"
 
 #include "machine/records/ListeRecords.h"
 #include "machine/records/NCStatistiqueCanal.h"
@@ -42,6 +48,26 @@ const fs::path& Demo()
     return installation.Demo();
 }
 
+// The program of a number of blocks: a header, a loop of five moves (a line, a counter-clockwise
+// quarter, a line with a new feed and spindle speed, a clockwise arc by radius, a rapid back) and
+// M30. With decimal points, every length carries one, as a FANUC tape writes it (a FANUC control
+// reads a length without one in thousandths).
+void EcritProgramme(std::ostream& f, int nombreBlocs, bool decimales)
+{
+    const char* tete[] = {"(UN MILLION DE BLOCS)", "G21 G90 G17 G94", "T1 M6", "S3000 M3",
+                          "G0 X0 Y0 Z5",           "G1 Z-1 F300"};
+    const char* boucle[] = {"G1 X10 Y0 F500", "G3 X20 Y10 I0 J10", "G1 X20 Y20 F800 S3200", "G2 X10 Y30 R10",
+                            "G0 X0 Y0 S3000"};
+    const char* teteFanuc[] = {"(UN MILLION DE BLOCS)", "G21 G90 G17 G94", "T1 M6", "S3000 M3",
+                               "G0 X0. Y0. Z5.",        "G1 Z-1. F300"};
+    const char* boucleFanuc[] = {"G1 X10. Y0. F500", "G3 X20. Y10. I0. J10.", "G1 X20. Y20. F800 S3200",
+                                 "G2 X10. Y30. R10.", "G0 X0. Y0. S3000"};
+    int n = 0;
+    for (const char* l : decimales ? teteFanuc : tete) f << l << '\n', ++n;
+    for (int i = 0; n < nombreBlocs - 1; ++i, ++n) f << (decimales ? boucleFanuc : boucle)[i % 5] << '\n';
+    f << "M30\n";
+}
+
 // The program of a number of blocks and its plan written in the demo folder; the plan's path,
 // empty when the installation cannot start.
 std::string Plan(int nombreBlocs)
@@ -52,14 +78,7 @@ std::string Plan(int nombreBlocs)
     if (!fs::exists(demo / ("Gammes/" + nom + ".ovn"))) {
         {
             std::ofstream f(demo / ("ISO/" + nom + ".iso"), std::ios::binary);
-            const char* tete[] = {"(UN MILLION DE BLOCS)", "G21 G90 G17 G94", "T1 M6", "S3000 M3",
-                                  "G0 X0 Y0 Z5",           "G1 Z-1 F300"};
-            const char* boucle[] = {"G1 X10 Y0 F500", "G3 X20 Y10 I0 J10", "G1 X20 Y20 F800 S3200", "G2 X10 Y30 R10",
-                                    "G0 X0 Y0 S3000"};
-            int n = 0;
-            for (const char* l : tete) f << l << '\n', ++n;
-            for (int i = 0; n < nombreBlocs - 1; ++i, ++n) f << boucle[i % 5] << '\n';
-            f << "M30\n";
+            EcritProgramme(f, nombreBlocs, false);
         }
         std::ofstream(demo / ("Gammes/" + nom + ".ovn"), std::ios::binary)
             << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n[General]\n\nbatch = 0\n\n"
@@ -173,6 +192,106 @@ void RecalculPlan(benchmark::State& state)
     state.counters["saved-state bytes/block"] = octetsEtats;
 }
 BENCHMARK(RecalculPlan)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(10000)->Arg(100000)->Arg(1000000);
+
+double SecondesFil()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The thread's processor seconds of one recalculation of the plan (opened beforehand); -1
+// when it does not open or runs with errors.
+double SecondesPlan(const std::string& plan)
+{
+    auto gamme = std::make_unique<NCGammeSelection>();
+    SetGammeCourante(gamme.get());
+    double secondes = -1;
+    if (gamme->Charge(CheminWindows(plan.c_str())) == 0 && gamme->ChargeTout()) {
+        gamme->PrepareExecution();
+        const double debut = SecondesFil();
+        gamme->Recalcule(0);
+        secondes = SecondesFil() - debut;
+        NCMachineMove* machine = gamme->GetMachine(0)->GetMachineMove();
+        if (!gamme->GetListeRecordsCourante() || machine->GetStatistique(0)->m_nErreurs != 0) secondes = -1;
+    }
+    SetGammeCourante(nullptr);
+    return secondes;
+}
+
+// The thread's processor seconds of the older decoder's run of a tape with the installation's
+// FANUC configuration, from a kernel opened beforehand; -1 when it does not start, or the run
+// reports an error or reads another count of blocks.
+double SecondesDecodeur(const std::string& bande, int nombreBlocs, size_t* enregistrements)
+{
+    const fs::path legacy = Demo().parent_path().parent_path() / "legacy";
+    auto k = std::make_unique<NoyauAncien>();
+    if (OuvreNoyau(*k, legacy.string().c_str()) != 0) return -1;
+    double secondes = -1;
+    if (ChargeConfigurationDecodeur(*k, (legacy / "decodeur/fanuc.cfg").string()) == 0) {
+        k->run.dossier = (fs::path(bande).parent_path() / "").string();
+        const double debut = SecondesFil();
+        const ResultatDecodage r = DecodeBandeComplete(*k, bande, 0);
+        secondes = SecondesFil() - debut;
+        if (!r.ouvert || r.erreurs != 0 || r.blocs != nombreBlocs) secondes = -1;
+        if (enregistrements) *enregistrements = k->trajet.enregistrements.size();
+    }
+    FermeNoyau(*k);
+    return secondes;
+}
+
+// The older decoder on the same program as a FANUC tape, beside plan execution: the two in
+// turn, seven times, each in the thread's processor time (the start of the kernel and the
+// opening of the plan left out). The decoder's blocks a second and its time over plan
+// execution's (the median of the pairs, goal at most 1).
+void DecodeurAncien(benchmark::State& state)
+{
+    const int nombreBlocs = int(state.range(0));
+    const std::string plan = Plan(nombreBlocs);
+    if (plan.empty()) {
+        state.SkipWithError("the installation does not start");
+        return;
+    }
+    const fs::path bande = Demo() / ("ISO/blocs" + std::to_string(nombreBlocs) + "_fanuc.nc");
+    if (!fs::exists(bande)) {
+        std::ofstream f(bande, std::ios::binary);
+        EcritProgramme(f, nombreBlocs, true);
+    }
+    std::vector<double> rapports, decodeur, execution;
+    size_t enregistrements = 0;
+    for (auto _ : state) {
+        for (int paire = 0; paire < 7; ++paire) {
+            // Each goes first in turn, so that neither always meets the other's leftovers.
+            double p = 0, d = 0;
+            if (paire % 2 == 0) {
+                p = SecondesPlan(plan);
+                d = SecondesDecodeur(bande.string(), nombreBlocs, &enregistrements);
+            } else {
+                d = SecondesDecodeur(bande.string(), nombreBlocs, &enregistrements);
+                p = SecondesPlan(plan);
+            }
+            if (p <= 0 || d <= 0) {
+                state.SkipWithError(p <= 0 ? "the plan did not run without errors" : "the tape did not run cleanly");
+                return;
+            }
+            execution.push_back(p);
+            decodeur.push_back(d);
+            rapports.push_back(d / p);
+        }
+    }
+    auto mediane = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["decoder blocks/s"] = double(nombreBlocs) / mediane(decodeur);
+    state.counters["plan blocks/s"] = double(nombreBlocs) / mediane(execution);
+    state.counters["decoder records"] = double(enregistrements);
+    state.counters["time vs plan"] = mediane(rapports);
+    state.counters["min time vs plan"] = *std::min_element(rapports.begin(), rapports.end());
+    state.counters["max time vs plan"] = *std::max_element(rapports.begin(), rapports.end());
+    state.counters["goal time vs plan"] = 1.0;
+}
+BENCHMARK(DecodeurAncien)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(100000);
 
 // rs274 -g on the same program, its canonical commands to /dev/null.
 void Rs274(benchmark::State& state)

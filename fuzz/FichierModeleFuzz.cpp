@@ -1,13 +1,27 @@
 // Model-entity files (the decoders' "interfac.bin"): the records read into curve and surface
-// entities, then the boundary contours every surface receives.
+// entities, the boundary contours every surface receives, then the part's tessellation of
+// every layer: contours sewn and surfaces triangulated at the default part tolerance and at
+// a second one the input chooses (finer or coarser).
 #include "fuzz/OutilsFuzz.h"
+#include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/models/parts/NCModel.h"
+#include "geometry/tessellation/NCTessellationPiece.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const std::string chemin = FichierEntree("modele", donnees, taille, ".bin");
     if (chemin.empty()) return 0;
     NCModel modele;
-    if (modele.LitFichierInterface(chemin.c_str()) == 0) modele.PrepareContours();
+    if (modele.LitFichierInterface(chemin.c_str()) != 0) return 0;
+    modele.PrepareContours();
+    static const float autres[] = {0.01f, 0.05f, 1.0f, 5.0f};
+    const float tolerances[] = {0.2f, autres[taille % std::size(autres)]};
+    int couches[NCTessellationPiece::NB_COUCHES];
+    for (int& c : couches) c = 1;
+    for (float tolerance : tolerances) {
+        NCTessellationPiece t(&modele, couches);
+        NCMaillageCol objet;
+        t.Convertit(&objet, tolerance);
+    }
     return 0;
 }

@@ -1,8 +1,11 @@
 // APT statements handed to the older kernel: each input byte run becomes a statement (a code
 // of the geometry, motion and set-up handlers, and up to 24 tokens of numbers, entity
-// references and words), run against one entity table and motion state.
+// references and words), run against one entity table and motion state: with the default
+// tool, then with a tool and a drive side the input's size chooses (none, a large one with
+// thick parts, a small one with the contact off).
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "fuzz/NoyauAncienFuzz.h"
 #include "legacy/decoder/EntitesApt.h"
@@ -18,10 +21,20 @@ const int mots[] = {0,  0,  0,  1,  2,  5,  17, 18, 23,  27,  29,  31, 32, 34,  
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t taille)
+namespace {
+
+struct Outil {
+    float diametre, epaisseur;
+    int contact, cote;
+};
+
+void Execute(NoyauAncien& k, const uint8_t* d, size_t taille, const Outil& outil)
 {
-    NoyauAncien& k = NoyauFuzz();
     k.apt = EtatApt{};
+    k.apt.diametre = outil.diametre;
+    for (float& e : k.apt.epaisseurs) e = outil.epaisseur;
+    k.apt.contact = outil.contact;
+    k.apt.coteOutil = outil.cote;
     size_t i = 0;
     for (int instructions = 0; i + 2 <= taille && instructions < 64; ++instructions) {
         InstructionApt& s = k.apt.instruction;
@@ -44,5 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t taille)
         if (k.trajet.Nombre() > 100000) break;
     }
     VideTableEnregistrements(k);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* d, size_t taille)
+{
+    NoyauAncien& k = NoyauFuzz();
+    static const Outil outils[] = {{0.0f, 0.0f, 1, 1}, {500.0f, 20.0f, 1, -1}, {0.01f, -1.0f, 0, 0}};
+    Execute(k, d, taille, {10.0f, 0.0f, 1, 0});
+    Execute(k, d, taille, outils[taille % std::size(outils)]);
     return 0;
 }

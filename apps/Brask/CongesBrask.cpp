@@ -189,7 +189,12 @@ bool FixBlend(EntBouleRoulante& b, ContexteFace& contexte)
         const EntLigne& l = *b.epine.As<EntLigne>();
         b.epine = Polyligne({l.a[0], l.a[1], l.a[2], l.b[0], l.b[1], l.b[2]});
     } else if (b.epine.code == kEntConique) {
-        b.epine = Polyligne(DiscretiseConic(*b.epine.As<EntConique>(), contexte.run.tolerance));
+        std::vector<double> points = DiscretiseConic(*b.epine.As<EntConique>(), contexte.run.tolerance);
+        if (points.empty()) {
+            if (contexte.run.trace) std::fprintf(contexte.run.trace, "*** cannot fix BLENDED ***\n");
+            return false;
+        }
+        b.epine = Polyligne(std::move(points));
     } else if (b.epine.code != kEntPolyligne) {
         if (contexte.run.trace) std::fprintf(contexte.run.trace, "*** cannot fix BLENDED ***\n");
         return false;

@@ -50,7 +50,12 @@ bool VersPolyligne(EntArete& a, double tolerance)
         a.courbe = Polyligne({l.a[0], l.a[1], l.a[2], l.b[0], l.b[1], l.b[2]});
         break;
     }
-    case kEntConique: a.courbe = Polyligne(DiscretiseConic(*a.courbe.As<EntConique>(), tolerance)); break;
+    case kEntConique: {
+        std::vector<double> points = DiscretiseConic(*a.courbe.As<EntConique>(), tolerance);
+        if (points.empty()) return false;
+        a.courbe = Polyligne(std::move(points));
+        break;
+    }
     case kEntPolyligne: break;
     default: return false;
     }

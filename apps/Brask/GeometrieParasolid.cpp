@@ -82,6 +82,10 @@ int PiedSurDroite(const double a[3], const double b[3], const double p[3], doubl
 std::vector<double> DiscretiseConic(const EntConique& c, double tolerance)
 {
     const double r = std::max(vec_len(c.u), vec_len(c.v));
+    // A conic read with values no number holds has no points to give.
+    bool fini = std::isfinite(c.a1 - c.a0) && std::isfinite(r) && std::isfinite(tolerance);
+    for (int i = 0; i < 3; ++i) fini = fini && std::isfinite(c.c[i]);
+    if (!fini) return {};
     long n = 3;
     if (r > tolerance) {
         const double pas = 2.0 * std::acos((r - tolerance) / r);

@@ -48,7 +48,7 @@ int NormaliseExactDefaut(double a[3]);
 int PiedSurDroite(const double a[3], const double b[3], const double p[3], double out[3]);
 
 // Points of the conic from its start to its end parameter, chords within the tolerance
-// (at least 3).
+// (at least 3); none when its span, centre, axes or the tolerance are not finite.
 std::vector<double> DiscretiseConic(const EntConique& conique, double tolerance);
 
 // 1 and the distance when the foot of p on the line a b lies on the segment with 0.001 of

@@ -163,7 +163,9 @@ int oldMain(int argc, char** argv)
         }
         bool lu = false;
         if (!CreeSortie(chemin)) {
+            // The loader goes by the status: no output is a failure.
             std::printf(" %s \n", g_str(16));
+            statut = 1;
         } else {
             EcritEntete();
             // 6 and 7: the CATIA file.

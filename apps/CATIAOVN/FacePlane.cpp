@@ -205,13 +205,18 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
             if (courbe < 0) continue;
             int courante = courbe;
             const double L = Longueur(courante);
-            int n = int(L / kPas);
+            // Counted before any conversion: a length past the samples' number takes the
+            // most samples, spread over it, and one no number holds only its start.
+            const double compte = L / kPas;
+            int n = 1;
             double pas = kPas;
-            if (n > kEchantillonsMax) {
+            if (std::isfinite(compte) && compte > kEchantillonsMax) {
                 n = kEchantillonsMax;
                 pas = L / kEchantillonsMax;
+            } else if (compte > 1.0) {
+                n = int(compte);
             }
-            const int points = n <= 1 ? 1 : n;
+            const int points = n;
             for (int i = 0; i < points; ++i) {
                 double s = i * pas, a = 0, b = 0;
                 int point = 0;

@@ -1,10 +1,10 @@
-// orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] [--out DIR] TAPE, or
+// orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] [--iso OUT] [--out DIR] TAPE, or
 // orvanix-dev-decodeur [-c CONFIG] --cl LAYOUT [--listing APT] [--iso OUT] [--out DIR] CLFILE: a
 // developer program. Runs the older NC decoder on a tape, or on a CL file of a layout (1 to 5),
 // with a controller configuration (by default the installation's FANUC sample) and prints the
 // motion records it wrote, one a line, then the decoder's report; a CL file also gets its APT
-// listing and its machining time, and, with --iso, is written as the ISO program of the
-// controller. Every run writes the run's journal and report (the tape's name with ".jnl" and
+// listing and its machining time; with --iso, the tape's or the CL file's moves are written as
+// an ISO program of the controller. Every run writes the run's journal and report (the tape's name with ".jnl" and
 // ".rpt") into DIR, the current folder by default, and prints where they went. With
 // --split DIR, the file is instead cut into one file a program, named after the program's
 // number, written into DIR (the splitter's mode question answered: every program).
@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "legacy/decoder/DossiersProgrammes.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] [--out dir] tape\n"
+const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] [--iso out] [--out dir] tape\n"
                            "       %s [-c config] [--ends] --cl layout [--listing apt] [--iso out] [--out dir] clfile\n"
                            "       %s [-c config] --split dir file\n"
                            "  -c config           the controller configuration (default: the installation's\n"
@@ -41,7 +42,7 @@ const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] 
                            "                      (default 100000, 0 for no limit)\n"
                            "  --cl layout         the input is a CL file of that layout (1 to 5)\n"
                            "  --listing apt       writes the CL file's APT listing there\n"
-                           "  --iso out           writes the CL file as ISO blocks there\n"
+                           "  --iso out           writes the moves as ISO blocks there\n"
                            "  --out dir           the folder of the run's journal and report (default: the\n"
                            "                      current folder)\n"
                            "  --split dir         cuts the file into one file a program (named after its\n"
@@ -131,6 +132,24 @@ int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, c
     return etat.nbErreurs > erreurs ? 2 : 0;
 }
 
+// Writes the ISO blocks of a run into a file; false, said on the error output, when it cannot.
+bool EcritIso(const char* programme, const std::string& chemin, const std::vector<std::string>& lignes)
+{
+    std::FILE* f = std::fopen(chemin.c_str(), "w");
+    bool ecrit = f != nullptr;
+    if (f) {
+        for (const std::string& l : lignes) std::fprintf(f, "%s\n", l.c_str());
+        ecrit = !std::ferror(f);
+        ecrit = std::fclose(f) == 0 && ecrit;
+    }
+    if (!ecrit) {
+        std::fprintf(stderr, "%s: cannot write %s\n", programme, chemin.c_str());
+        return false;
+    }
+    std::printf("ISO program: %s (%zu blocks)\n", chemin.c_str(), lignes.size());
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,7 +197,7 @@ int main(int argc, char** argv)
         }
     }
     if (bande.empty()) return Usage(argv[0], disposition ? "no CL file given" : "no tape given");
-    if (!disposition && (!listing.empty() || !iso.empty())) return Usage(argv[0], "--listing and --iso need --cl");
+    if (!disposition && !listing.empty()) return Usage(argv[0], "--listing needs --cl");
     if (!decoupe.empty() && disposition) return Usage(argv[0], "--split takes a program file, not a CL file");
     const std::string installation = CheminHote(GetRepertoireInstallation().c_str()).c_str();
     if (configuration.empty()) configuration = installation + "/data/legacy/decodeur/fanuc.cfg";
@@ -232,27 +251,25 @@ int main(int argc, char** argv)
         temps = c.temps;
         if (!iso.empty()) {
             const ResultatCl s = ExecuteClComplet(k, bande, disposition, "", true);
-            std::FILE* f = std::fopen(iso.c_str(), "w");
-            if (!f) {
-                std::fprintf(stderr, "%s: cannot write %s\n", argv[0], iso.c_str());
-                FermeNoyau(k);
-                return 1;
-            }
-            for (const std::string& l : s.iso) std::fprintf(f, "%s\n", l.c_str());
-            const bool ecrit = !std::ferror(f);
-            if ((std::fclose(f) != 0) | !ecrit) {
-                std::fprintf(stderr, "%s: cannot write %s\n", argv[0], iso.c_str());
+            if (!EcritIso(argv[0], iso, s.iso)) {
                 FermeNoyau(k);
                 return 1;
             }
             // The second run reads the same file again: its errors are the first run's, counted
             // once, unless writing the blocks met more.
             r.erreurs = std::max(r.erreurs, s.erreurs);
-            std::printf("ISO program: %s (%zu blocks)\n", iso.c_str(), s.iso.size());
         }
     } else {
         std::printf("tape: %s\n", bande.c_str());
         r = DecodeBandeComplete(k, bande, limite);
+        if (!iso.empty() && r.ouvert) {
+            const ResultatDecodage s = DecodeBandeComplete(k, bande, limite, true);
+            if (!EcritIso(argv[0], iso, s.iso)) {
+                FermeNoyau(k);
+                return 1;
+            }
+            r.erreurs = std::max(r.erreurs, s.erreurs);
+        }
     }
     if (!r.ouvert) {
         for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", l.c_str());

@@ -311,7 +311,12 @@ bool NCBatchCluster::Lance()
     m_texteRapport.clear();
     const std::string entete = (LigneDate() + LigneHeure(false, false, true)).str();
     bool reussi = true;
-    if (taches.empty()) AjouteRapport(entete);
+    // A run that finds no plan leaves the last report as it is.
+    const bool rien = taches.empty() && m_resultats.empty();
+    if (rien && m_reglages.sortie)
+        std::fprintf(m_reglages.sortie, "no plan to run: the last report %s is left as it was\n",
+                     Hote(m_sRapport).c_str());
+    if (taches.empty() && !rien) AjouteRapport(entete);
     if (!taches.empty()) {
         const fs::path travail = Hote(RepertoireDuChemin(m_sRapport));
         const std::string dossier =
@@ -339,7 +344,7 @@ bool NCBatchCluster::Lance()
                 std::fprintf(m_reglages.sortie, "user %s: the batch plan cannot be moved to %s: %s\n",
                              u->GetNom().c_str(), Hote(consomme).c_str(), erreur.c_str());
         }
-    AjouteRapport(("\n" + LigneHeure(true, false, false)).str());
+    if (!rien) AjouteRapport(("\n" + LigneHeure(true, false, false)).str());
     for (const auto& r : m_resultats) reussi = reussi && r.reussi;
     return reussi && !m_bInterrompu;
 }

@@ -318,6 +318,13 @@ void NCLanceurBatch::AjouteRapport(const char* texte)
 {
     if (!m_bRapport) return;
     m_texteRapport += texte;
+    if (m_bRapportCommence) EcritRapport();
+}
+
+void NCLanceurBatch::CommenceRapport()
+{
+    if (!m_bRapport || m_bRapportCommence) return;
+    m_bRapportCommence = true;
     EcritRapport();
 }
 
@@ -348,8 +355,10 @@ bool NCLanceurBatch::Lance(NCGammeSelection* gamme)
         return false;
     }
 
-    // The report, rewritten whole at each step: the date line and the start line.
+    // The report, rewritten whole at each step from the first plan on: the date line and the
+    // start line. A run that finds no plan leaves the last report as it is.
     m_texteRapport.clear();
+    m_bRapportCommence = false;
     m_bRapport = !m_sRapport.IsEmpty();
     if (m_bRapport) {
         AjouteRapport(LigneDate() + LigneHeure(false, false, true));
@@ -361,6 +370,9 @@ bool NCLanceurBatch::Lance(NCGammeSelection* gamme)
     }
     Restaure(utilisateurAvant, gamme);
     AjouteRapport("\n" + LigneHeure(true, false, false));
+    if (m_bRapport && !m_bRapportCommence && m_reglages.sortie)
+        std::fprintf(m_reglages.sortie, "no plan to run: the last report %s is left as it was\n",
+                     Hote(m_sRapport).c_str());
     if (gamme) gamme->SetBatch(false);
     m_verrous.clear();
 
@@ -400,6 +412,7 @@ void NCLanceurBatch::LanceUtilisateur(CUser& utilisateur)
     const int statut = plan->Charge(batch);
     if (statut != 0) {
         // The batch plan is a failure of its own, filed beside it; it is left in place.
+        CommenceRapport();
         ResultatPlan resultat;
         resultat.utilisateur = utilisateur.GetNom();
         resultat.plan = NomFichierDuChemin(batch);
@@ -434,6 +447,7 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
 {
     const CString nom = element.GetNom();
     if (nom.IsEmpty()) return;
+    CommenceRapport();
     ResultatPlan resultat;
     resultat.utilisateur = utilisateur.GetNom();
     resultat.plan = nom;

@@ -110,6 +110,8 @@ private:
     void Imprime(const ResultatPlan& resultat);
     void Restaure(CUser* utilisateur, NCGammeSelection* gamme);
     void AjouteRapport(const char* texte);
+    // The report is written from the first plan run, or batch plan that failed, on.
+    void CommenceRapport();
     void EcritRapport();
 
     Reglages m_reglages;
@@ -119,5 +121,6 @@ private:
     std::vector<std::unique_ptr<VerrouTravail>> m_verrous;
     CString m_sRapport;
     bool m_bRapport = false;
+    bool m_bRapportCommence = false;
     std::string m_texteRapport;
 };

@@ -78,7 +78,8 @@ bool NCSimuThread::Pause(const Variante& v, NCIterateurSimu& moteur, bool arret)
     if (v.volumePause && m_pAffichage && m_pAffichage->IsCalculVolume()) Notifie(MSG_SIMU_VOLUME, WPARAM(&moteur));
     NotifieFin();
     if (arret) NoteArretVolume(GetTexteEtat());
-    Rafraichit(v, moteur);
+    // Without a window nothing shows the engine's display: only the views follow.
+    Rafraichit(v, moteur, !IsSansAffichage());
     Progression(2, int(moteur.GetDebut().GetNumero()), int(moteur.GetFin().GetNumero()));
     Progression(1, int(moteur.GetCourant().GetNumero()), 0);
     AttendEvenement(m_evenements[REPRISE]);
@@ -102,7 +103,9 @@ bool NCSimuThread::Pause(const Variante& v, NCIterateurSimu& moteur, bool arret)
 void NCSimuThread::Termine(const Variante* v, NCIterateurSimu* moteur, bool normal)
 {
     if (v && moteur && m_bEnCours && m_pEtatPas->IsPasFait()) {
-        Rafraichit(*v, *moteur);
+        // The last step's display, where a window or the film's last frame shows it: a run
+        // without a window whose display says "none" would otherwise mesh its whole stock here.
+        Rafraichit(*v, *moteur, m_bFilm || !IsSansAffichage());
         if (v->volumeFin && m_pAffichage && m_pAffichage->IsCalculVolume()) Notifie(MSG_SIMU_VOLUME, WPARAM(moteur));
     }
     if (!normal) {

@@ -1,5 +1,6 @@
 #include "geometry/profiles/NCNumerique.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -320,7 +321,12 @@ void Vect3Perpendiculaire(const float* v, float* out)
 int NombreSegmentsArc(float a, float r, float h, int m)
 {
     int n = 0;
-    if (r > h) n = int(std::fabs(double(a)) / std::acos((double(r) - h) / r)) + 2;
+    if (r > h) {
+        // A count no int holds (a radius so large that the chord height is lost beside it)
+        // gives the most.
+        const double q = std::fabs(double(a)) / std::acos((double(r) - h) / r);
+        n = q < double(INT_MAX - 2) ? int(q) + 2 : INT_MAX;
+    }
     return n > m ? n : m;
 }
 

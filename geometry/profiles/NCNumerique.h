@@ -52,7 +52,8 @@ void Vect3Vectoriel(const float* a, const float* b, float* out);
 int Vect3Normalise(float* v);
 void Vect3ProjettePlan(const float* v, const float* n, float* out);
 void Vect3Perpendiculaire(const float* v, float* out);
-// Chords for an arc of sweep a and radius r at chord height h, at least m.
+// Chords for an arc of sweep a and radius r at chord height h, at least m (INT_MAX for a
+// count no int holds).
 int NombreSegmentsArc(float a, float r, float h, int m);
 
 void RazTableau(void* tableau, int n);

@@ -68,7 +68,7 @@ NCClasseurContour::NCClasseurContour(NCListeTabFixe<NCFacetSommetBord>& boucle)
     const double parTerme = std::sqrt(2.0 * d) * 1.01 + d + 1e-6;
     const double nc = double(cotes);
     const double borne = nc * parTerme + nc * EPS_F * (angles + nc * parTerme) * 1.01;
-    if (!(borne < 0.9 * PI_D)) return;
+    m_bRapide = borne < 0.9 * PI_D;
 
     // Bands along v, each listing the sides within twice the margin of it.
     const int bandes = int(std::clamp<size_t>(cotes / 2, 1, 8192));
@@ -82,7 +82,6 @@ NCClasseurContour::NCClasseurContour(NCListeTabFixe<NCFacetSommetBord>& boucle)
         const int b1 = bande(std::max(ya, yb) + 2.0 * m_Marge);
         for (int b = b0; b <= b1; ++b) m_Bandes[size_t(b)].push_back(int(i));
     }
-    m_bRapide = true;
 }
 
 bool NCClasseurContour::SommeAngles(float u, float v) const
@@ -110,18 +109,24 @@ bool NCClasseurContour::Loin(double u, double v, int& w) const
     return true;
 }
 
-bool NCClasseurContour::Dedans(float u, float v) const
+bool NCClasseurContour::Dedans(float u, float v) const { return Dedans(u, v, m_bRapide); }
+
+bool NCClasseurContour::Dedans(float u, float v, bool parBandes) const
 {
     int w = 0;
-    if (m_bRapide && Loin(u, v, w)) return w != 0;
+    if (parBandes && !m_Bandes.empty() && Loin(u, v, w)) return w != 0;
     return SommeAngles(u, v);
 }
 
 void NCClasseurContour::Classe(const std::vector<NCVecteur2D>& points, std::vector<char>& dedans) const
 {
     dedans.assign(points.size(), 0);
+    // Past the rounding bound, a batch whose angle sums would cost too many terms takes the
+    // winding number too for the points far from every side: the exact sum's answer, which
+    // the float sum of so many sides may be the one to miss.
+    const bool parBandes = m_bRapide || double(points.size()) * double(m_Points.size()) > TERMES_ANGLES_MAX;
     auto classe = [&](size_t debut, size_t fin) {
-        for (size_t i = debut; i < fin; ++i) dedans[i] = Dedans(points[i].x, points[i].y) ? 1 : 0;
+        for (size_t i = debut; i < fin; ++i) dedans[i] = Dedans(points[i].x, points[i].y, parBandes) ? 1 : 0;
     };
     const size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
     const size_t fils = std::min(coeurs, points.size() / LOT_MIN);

@@ -470,6 +470,17 @@ int NCTessellationPiece::FacettiseTout()
     return r;
 }
 
+void NCTessellationPiece::Convertit(NCMaillageCol* objet, float tolerance, bool triangule)
+{
+    Initialise();
+    PrepareContours(0.01f);
+    Couture(true);
+    SortieContours(objet);
+    if (!triangule) return;
+    TriangulationSurfaces(2.0f * tolerance, false, false);
+    SortieFacettes(objet);
+}
+
 int NCTessellationPiece::RecoudEtComplete()
 {
     if (!m_bInitialise) Initialise();

@@ -63,6 +63,9 @@ public:
     // result when nothing was left free.
     int FacettiseTout();
     int RecoudEtComplete();
+    // The part model's conversion: contours prepared and sewn in one pass into objet, then,
+    // when triangule, the surfaces triangulated at twice the part's tolerance and their facets.
+    void Convertit(NCMaillageCol* objet, float tolerance, bool triangule = true);
 
     // Progress and messages through the callback (nothing without one). Message formats
     // text k (1 to 8) with its fixed arguments; a text whose conversions do not match them

@@ -6,6 +6,7 @@
 #include <limits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -728,11 +729,58 @@ void RetireSommetTravail(NCPolygoneTravail& p, int q)
     }
 }
 
+// The refinements of the diagonals one ear clipping meets, by the bits of their two ends
+// (points and parameters, on which a refinement depends alone): the walk meets the same
+// diagonals again after each cut, and each is refined once.
+class RaffinementsDiagonales {
+public:
+    template <class Raffine>
+    const std::vector<NCVecteur2D>& Donne(const NCSommet& a, const NCSommet& b, Raffine&& raffine)
+    {
+        Cle c{};
+        const float f[10] = {a.m_UV.x, a.m_UV.y, a.m_PN.m_Point.x, a.m_PN.m_Point.y, a.m_PN.m_Point.z,
+                             b.m_UV.x, b.m_UV.y, b.m_PN.m_Point.x, b.m_PN.m_Point.y, b.m_PN.m_Point.z};
+        std::memcpy(c.bits, f, sizeof f);
+        const auto it = m_connues.find(c);
+        if (it != m_connues.end()) return it->second;
+        return m_connues.emplace(c, raffine()).first->second;
+    }
+
+private:
+    struct Cle {
+        uint32_t bits[10];
+        bool operator==(const Cle& o) const { return std::memcmp(bits, o.bits, sizeof bits) == 0; }
+    };
+    struct Hachage {
+        size_t operator()(const Cle& c) const
+        {
+            uint64_t h = 1469598103934665603ull;
+            for (uint32_t b : c.bits) h = (h ^ b) * 1099511628211ull;
+            return size_t(h);
+        }
+    };
+    std::unordered_map<Cle, std::vector<NCVecteur2D>, Hachage> m_connues;
+};
+
 } // namespace
 
 bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
 {
     AretesConnues aretes;
+    RaffinementsDiagonales raffinees;
+    // The refined points of the diagonal z-h, into points; their number.
+    const auto raffine = [&](const NCSommet& z, const NCSommet& h, NCListeTabFixe<NCVecteur2D>& points) {
+        const std::vector<NCVecteur2D>& r = raffinees.Donne(z, h, [&] {
+            NCListeTabFixe<NCVecteur2D> calcules(10);
+            const int n = RaffineArete(z, h, &calcules);
+            std::vector<NCVecteur2D> v;
+            for (int i = 0; i < n; ++i) v.push_back(*calcules.Element(UINT(i)));
+            return v;
+        });
+        points.Vide();
+        for (const NCVecteur2D& x : r) AjouteCopie(points, x);
+        return int(r.size());
+    };
     {
         const int n = int(liste.GetNombre());
         for (int i = 0; i < n; ++i) {
@@ -772,7 +820,7 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
 
                 NCListeTabFixe<NCVecteur2D> points(10);
                 const bool simple = !m_bRaffinement || aretes.Contient(z.m_ID, h.m_ID) ||
-                                    TriangleDegenere(qs, z, h, m_fTolerance) || RaffineArete(z, h, &points) == 0;
+                                    TriangleDegenere(qs, z, h, m_fTolerance) || raffine(z, h, points) == 0;
                 bool eventail = !simple;
                 std::vector<NCSommet> o;
                 if (eventail) {

@@ -102,9 +102,11 @@ public:
                              NCListeTabFixe<NCFacetSommetBord>* const* boucles, const float (*plagesU)[2],
                              const float (*plagesV)[2]);
     // The link from (u, v) a to the point b crosses no segment of the n loops.
-    // Halvings beyond this depth insert no further point (a zero tolerance on a curved
-    // surface would otherwise halve down to rounding noise).
-    static constexpr int PROFONDEUR_MAX_SUBDIVISION = 24;
+    // Halvings beyond this depth insert no further point: a zero tolerance on a curved
+    // surface would otherwise halve down to rounding noise, and a surface that never
+    // flattens (a wild one read from a file) would evaluate millions of points a segment. A
+    // smooth surface meets a thousandth of a millimetre on a metre's segment within it.
+    static constexpr int PROFONDEUR_MAX_SUBDIVISION = 12;
 
     static bool LienLibre(const NCVecteur2D& a, const NCFacetSommetBord& b, int n,
                           NCListeTabFixe<NCFacetSommetBord>* const* boucles);
@@ -123,6 +125,7 @@ public:
     // Grids of more nodes than this go to the boundary path (the line doubling of the
     // retries would otherwise run out of memory).
     static constexpr unsigned int NOEUDS_GRILLE_MAX = 1000000;
+    static constexpr unsigned int LIGNES_GRILLE_MAX = 4000;
     // Domains narrower than this in u or v, or wider than LARGEUR_DOMAINE_MAX, give no triangles.
     static constexpr float LARGEUR_DOMAINE_MIN = 1e-6f;
     static constexpr float LARGEUR_DOMAINE_MAX = 1000000.0f;

@@ -49,6 +49,22 @@ struct Grille {
     bool Utilise(int i, int j) { return i >= 0 && j >= 0 && i < NU && j < NV && N(i, j).m_bUtilise; }
 };
 
+// The pairs one grid triangulation may test (ring nodes against contour points, links
+// against ring edges and against each other). Past it the grid path gives way to the boundary path: a domain whose
+// grid is huge beside its contour (a parameter range no part needs) would take hours.
+class Budget {
+public:
+    bool Prend(double n)
+    {
+        m_reste -= n;
+        return m_reste >= 0.0;
+    }
+    bool Epuise() const { return m_reste < 0.0; }
+
+private:
+    double m_reste = 5e6;
+};
+
 NCVecteur3D NormaleUnitaire(NCVecteur3D n)
 {
     n.NormaliseNonNul();
@@ -283,7 +299,7 @@ bool Croisent(const NCVecteur2D& a, const NCVecteur2D& b, const NCVecteur2D& c, 
 // crosses shares a cell with it. About one cell an edge.
 class CellulesAnneau {
 public:
-    explicit CellulesAnneau(Anneau& anneau) : m_anneau(anneau)
+    CellulesAnneau(Anneau& anneau, Budget& budget) : m_anneau(anneau), m_budget(budget)
     {
         const int K = int(anneau.GetNombre());
         if (K < 2) return;
@@ -305,18 +321,23 @@ public:
         }
         m_vu.assign(size_t(K), -1);
     }
-    // Whether the segment a-b crosses a ring edge other than those that end at node qi.
+    // Whether the segment a-b crosses a ring edge other than those that end at node qi; true
+    // too once the budget is spent.
     bool Croise(const NCVecteur2D& a, const NCVecteur2D& b, int qi)
     {
+        if (m_budget.Epuise()) return true;
         if (m_cellules.empty()) return false;
         ++m_passe;
         int x0, y0, x1, y1;
         Cases(a, b, x0, y0, x1, y1);
+        // The cells of the link's box cost a test each, as the edges met in them.
+        if (!m_budget.Prend(double(y1 - y0 + 1) * double(x1 - x0 + 1))) return true;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 for (int r : m_cellules[size_t(y) * size_t(m_n) + size_t(x)]) {
                     if (m_vu[size_t(r)] == m_passe || r == qi || r + 1 == qi) continue;
                     m_vu[size_t(r)] = m_passe;
+                    if (!m_budget.Prend(1.0)) return true;
                     if (Croisent(a, b, m_anneau.Element(UINT(r))->m_UV, m_anneau.Element(UINT(r + 1))->m_UV))
                         return true;
                 }
@@ -339,6 +360,7 @@ private:
     }
 
     Anneau& m_anneau;
+    Budget& m_budget;
     NCVecteur2D m_min, m_max;
     int m_n = 0;
     std::vector<std::vector<int>> m_cellules;
@@ -347,12 +369,14 @@ private:
 };
 
 // Each ring node is linked to the nearest contour point in its outward sector, when the
-// link leaves the contour inwards and crosses neither the ring nor the contour.
-void LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anneau, float du, float dv)
+// link leaves the contour inwards and crosses neither the ring nor the contour. False when
+// the budget is spent.
+bool LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anneau, float du, float dv, Budget& budget)
 {
     Contour& ext = *e.contours[0];
     const UINT nc = ext.GetNombre();
     const int K = int(anneau.GetNombre());
+    if (!budget.Prend(double(K) * double(nc))) return false;
     for (UINT k = 0; k < nc; ++k) ext.Element(k)->m_nTravail = -1;
     for (int qi = 0; qi < K; ++qi) {
         NCContourNode& q = *anneau.Element(UINT(qi));
@@ -381,7 +405,7 @@ void LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anne
             q.m_nCodeLien = code;
         }
     }
-    CellulesAnneau cellules(anneau);
+    CellulesAnneau cellules(anneau, budget);
     for (int qi = 0; qi < K; ++qi) {
         NCContourNode& q = *anneau.Element(UINT(qi));
         if (q.m_nLien < 0) continue;
@@ -398,11 +422,13 @@ void LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anne
         }
         a.m_nTravail = qi;
     }
+    return !budget.Epuise();
 }
 
 // Crossing links: one node takes the other's point when the sector test allows exactly one
 // way, otherwise both are dropped. Past a bound on the restarts, crossings only drop links.
-void DecroiseLiens(Contour& ext, Anneau& anneau, float du, float dv)
+// False when the budget is spent.
+bool DecroiseLiens(Contour& ext, Anneau& anneau, float du, float dv, Budget& budget)
 {
     const int K = int(anneau.GetNombre());
     int reprises = 0;
@@ -415,6 +441,7 @@ void DecroiseLiens(Contour& ext, Anneau& anneau, float du, float dv)
             for (int ri = qi + 1; ri < K && q.m_nLien >= 0 && !recommence; ++ri) {
                 NCContourNode& r = *anneau.Element(UINT(ri));
                 if (r.m_nLien < 0 || r.m_nLien == q.m_nLien) continue;
+                if (!budget.Prend(1.0)) return false;
                 NCFacetSommetBord& a = *ext.Element(UINT(q.m_nLien));
                 NCFacetSommetBord& b = *ext.Element(UINT(r.m_nLien));
                 if (!Croisent(r.m_UV, b.m_UV, q.m_UV, a.m_UV)) continue;
@@ -442,6 +469,7 @@ void DecroiseLiens(Contour& ext, Anneau& anneau, float du, float dv)
             }
         }
     }
+    return true;
 }
 
 NCSommet SommetBord(const NCFacetSommetBord& p)
@@ -611,11 +639,15 @@ NCTriangulation::IssueGrille NCTriangulation::TriangulationGrille(EtatDomaine& e
 {
     if (!m_pSurface || e.n < 1) return IssueGrille::Limite;
     Contour& ext = *e.contours[0];
+    Budget budget;
     for (int essai = 1;; ++essai) {
         m_pTriangles->Vide();
         LignesParametres(e, nu, nv);
         const size_t noeuds = size_t(e.valeursU.GetNombre()) * size_t(e.valeursV.GetNombre());
-        if (e.valeursU.GetNombre() < 2 || e.valeursV.GetNombre() < 2 || noeuds > NOEUDS_GRILLE_MAX)
+        // Past some thousands of lines one way, a grid only follows a parameter range no part
+        // needs (thousands of turns): its ring would be as long, its links as many.
+        if (e.valeursU.GetNombre() < 2 || e.valeursV.GetNombre() < 2 || noeuds > NOEUDS_GRILLE_MAX ||
+            e.valeursU.GetNombre() > LIGNES_GRILLE_MAX || e.valeursV.GetNombre() > LIGNES_GRILLE_MAX)
             return IssueGrille::Limite;
         const float du = (e.plagesU[0][1] - e.plagesU[0][0]) / float(nu - 1);
         const float dv = (e.plagesV[0][1] - e.plagesV[0][0]) / float(nv - 1);
@@ -655,8 +687,8 @@ NCTriangulation::IssueGrille NCTriangulation::TriangulationGrille(EtatDomaine& e
         OrienteDirectNoeuds(anneau);
         Supprime(anneau, nr - 1);
 
-        LieAnneau(*this, e, anneau, du, dv);
-        DecroiseLiens(ext, anneau, du, dv);
+        if (!LieAnneau(*this, e, anneau, du, dv, budget) || !DecroiseLiens(ext, anneau, du, dv, budget))
+            return IssueGrille::Limite;
         int debut = -1;
         for (UINT k = 0; k < anneau.GetNombre() && debut < 0; ++k)
             if (anneau.Element(k)->m_nLien >= 0 && anneau.Element(k)->m_nCodeLien == 3) debut = int(k);

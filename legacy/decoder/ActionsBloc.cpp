@@ -193,17 +193,20 @@ int QueueCommune(NoyauAncien& k)
     return 1;
 }
 
-} // namespace
+// What the action groups below return besides a block's result: not one of theirs, or the
+// common tail (the block's move) to run next.
+constexpr int AUTRE_ACTION = -1;
+constexpr int VERS_QUEUE = -2;
 
-int ExecuteMouvementBloc(NoyauAncien& k)
+// The frame's actions: origins, positioning, mirrors, rotations, scales and the frame
+// statements.
+int ActionRepere(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
     Traduction& tr = d.tr;
     Interpreteur& in = d.in;
     BlocDecode& b = d.bloc;
     ActionBloc& a = b.action;
-    const int niveau = d.lec.niveau;
-    if (d.statutTrace < 0) return 0;
     switch (a.action) {
     case ACTION_PRESELECTION_ORIGINE: {
         // Origin preset: the current position becomes the programmed one.
@@ -233,29 +236,6 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 11);
         return Fait(k);
     }
-    case ACTION_APPEL_NUMERO: {
-        if (tr.nomEnAttente && niveau < 19) {
-            tr.lignesProgramme[0] = tr.lignesProgramme[1];
-            tr.nomPrecedent = tr.nomSousProgramme;
-            if (AppelMacro(k, tr.nomSousProgramme.c_str()) == 0) d.lec.sectionAEntrer = 1;
-            char t[256];
-            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), tr.noteTraduction.c_str());
-            CommandeTexte(k, CL_NOTE_TRADUCTION, t);
-            tr.nomEnAttente = 0;
-        } else {
-            CommandeTexte(k, CL_APPEL_PROGRAMME, tr.prefixeProgramme + tr.nomPrecedent + tr.suffixeProgramme);
-            tr.nomPrecedent = tr.nomSousProgramme;
-        }
-        a.action = ACTION_AUCUNE;
-        return 1;
-    }
-    case ACTION_CHANGEMENT_OUTIL:
-        if (d.defautsOutilCharges)
-            tr.changementOutilEnAttente = 1;
-        else
-            EmetCommande(k, CL_LOADTL, {{MOT_VALEURS, float(tr.outilProgramme)}});
-        a.action = ACTION_AUCUNE;
-        return 1;
     case ACTION_MIROIR_SIGNE:
         for (int i = 0; i < 9; ++i) {
             const float v = Valeur(k, FN_XX + i);
@@ -267,34 +247,6 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         TraceEtat(k, 25);
         TraceEtat(k, 11);
         return Fait(k);
-    case ACTION_APPEL_SECTION_LABELS:
-    case ACTION_SECTION_LABELS_STOCKES:
-        if (tr.mouvementBloc) {
-            Mouvement(k);
-            tr.mouvementBloc = 0;
-            return 1;
-        }
-        if (ExtraitSection(k, niveau, int(a.p1), int(a.p2))) {
-            d.lec.sectionAEntrer = 1;
-            NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
-        }
-        if (a.action == ACTION_SECTION_LABELS_STOCKES) TraceEtat(k, 77);
-        return Fait(k);
-    case ACTION_BOUCLE: {
-        // A loop's test: false, past its end; true, its start kept for its end.
-        std::vector<BoucleOuverte>& l = d.lec.boucles;
-        const int numero = int(a.p2);
-        if (a.p1 < 0.0f) {
-            for (size_t i = l.size(); i-- > 0;)
-                if (l[i].niveau == niveau && l[i].numero == numero) l.erase(l.begin() + long(i));
-            SauteFinBoucle(k, niveau, numero, int(a.p3));
-        } else if (niveau >= 0 && niveau < NB_NIVEAUX_BANDE) {
-            const long position = d.lec.niveaux[niveau].positionBloc;
-            if (l.empty() || l.back().niveau != niveau || l.back().position != position)
-                l.push_back({niveau, position, numero, int(a.p3)});
-        }
-        return Fait(k);
-    }
     case ACTION_ROTATION: {
         // Rotation of the frame about the programmed centre by the block's angle (its radius
         // word on FANUC, else programmed value 12).
@@ -330,7 +282,136 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         tr.mouvementBloc = 0;
         return 1;
     }
-    case ACTION_RIEN: return Fait(k);
+    case ACTION_TRANSLATION_ROTATION: {
+        // OKUMA G68: the translation moves by the programmed axes and the frame turns about
+        // the plane's normal.
+        for (int i = 0; i < 3; ++i)
+            if (Programme(k, FN_XX + i)) tr.translation[i] += Valeur(k, FN_XX + i);
+        Rotation(tr.plans[0][2] + 1, Valeur(k, FN_XX + 12), tr.rotation);
+        Mat33Inverse(tr.rotation, tr.rotationInverse);
+        TraceEtat(k, 28);
+        return Fait(k);
+    }
+    case ACTION_TABLE_ROTATIVE:
+    case ACTION_MOTS_ROTATIFS:
+        if (a.action == ACTION_TABLE_ROTATIVE) {
+            TableRotative(k);
+            a.action = ACTION_AUCUNE;
+            TraceEtat(k, 11);
+        } else {
+            a.action = ACTION_TABLE_ROTATIVE;
+        }
+        return VERS_QUEUE;
+    case ACTION_PLAN_MOTS:
+        for (int g : {7, 82, 84}) TraceEtat(k, g);
+        a.action = ACTION_AUCUNE;
+        return 1;
+    case ACTION_MIROIR_POSITION:
+    case ACTION_ANNULE_MIROIR:
+        for (int i = 0; i < 9; ++i) {
+            if (!Programme(k, FN_XX + i)) continue;
+            if (a.action == ACTION_MIROIR_POSITION) {
+                tr.echelles[i] = -1.0f;
+            } else {
+                tr.echelles[i] = 1.0f;
+            }
+        }
+        TraceEtat(k, 25);
+        TraceEtat(k, 11);
+        return Fait(k);
+    case ACTION_F_TRANS:
+    case ACTION_F_ATRANS:
+        for (int i = 0; i < 3; ++i) {
+            const bool p = Programme(k, FN_XX + i);
+            if (a.action == ACTION_F_TRANS)
+                tr.translation[i] = p ? Valeur(k, FN_XX + i) : 0.0f;
+            else if (p)
+                tr.translation[i] += Valeur(k, FN_XX + i);
+        }
+        TraceEtat(k, 28);
+        return Fait(k);
+    case ACTION_F_ROT:
+    case ACTION_F_AROT:
+        if (a.action == ACTION_F_ROT) Mat33Identite(tr.rotation);
+        for (int axe : {3, 2, 1})
+            if (Programme(k, FN_XX + axe - 1)) Rotation(axe, Valeur(k, FN_XX + axe - 1), tr.rotation);
+        Mat33Inverse(tr.rotation, tr.rotationInverse);
+        TraceEtat(k, 28);
+        return Fait(k);
+    case ACTION_F_SCALE:
+    case ACTION_F_ASCALE:
+    case ACTION_F_MIRROR:
+    case ACTION_F_AMIRROR:
+        for (int i = 0; i < 3; ++i) {
+            const bool p = Programme(k, FN_XX + i);
+            float& e = tr.echelles[i];
+            if (a.action == ACTION_F_SCALE) e = p ? Valeur(k, FN_XX + i) : 1.0f;
+            if (a.action == ACTION_F_ASCALE && p) e *= Valeur(k, FN_XX + i);
+            if (a.action == ACTION_F_MIRROR) e = p ? -1.0f : 1.0f;
+            if (a.action == ACTION_F_AMIRROR && p) e = -e;
+        }
+        TraceEtat(k, 25);
+        return Fait(k);
+    default: return AUTRE_ACTION;
+    }
+}
+
+// The program's structure: calls of sections, sub-programs and macros, jumps, loops and
+// repeats.
+int ActionSection(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Traduction& tr = d.tr;
+    BlocDecode& b = d.bloc;
+    ActionBloc& a = b.action;
+    const int niveau = d.lec.niveau;
+    switch (a.action) {
+    case ACTION_APPEL_NUMERO: {
+        if (tr.nomEnAttente && niveau < 19) {
+            tr.lignesProgramme[0] = tr.lignesProgramme[1];
+            tr.nomPrecedent = tr.nomSousProgramme;
+            if (AppelMacro(k, tr.nomSousProgramme.c_str()) == 0) d.lec.sectionAEntrer = 1;
+            char t[256];
+            std::snprintf(t, sizeof t, " %s %s", TexteMsgMenu(k, MNU_SOUS_PROGRAMME_GENERE), tr.noteTraduction.c_str());
+            CommandeTexte(k, CL_NOTE_TRADUCTION, t);
+            tr.nomEnAttente = 0;
+        } else {
+            CommandeTexte(k, CL_APPEL_PROGRAMME, tr.prefixeProgramme + tr.nomPrecedent + tr.suffixeProgramme);
+            tr.nomPrecedent = tr.nomSousProgramme;
+        }
+        a.action = ACTION_AUCUNE;
+        return 1;
+    }
+    case ACTION_APPEL_SECTION_LABELS:
+    case ACTION_SECTION_LABELS_STOCKES:
+        if (tr.mouvementBloc) {
+            Mouvement(k);
+            tr.mouvementBloc = 0;
+            return 1;
+        }
+        if (ExtraitSection(k, niveau, int(a.p1), int(a.p2))) {
+            d.lec.sectionAEntrer = 1;
+            NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
+        }
+        if (a.action == ACTION_SECTION_LABELS_STOCKES) TraceEtat(k, 77);
+        return Fait(k);
+    case ACTION_BOUCLE: {
+        // A loop's test: false, past its end; true, its start kept for its end.
+        std::vector<BoucleOuverte>& l = d.lec.boucles;
+        const int numero = int(a.p2);
+        if (a.p1 < 0.0f) {
+            for (size_t i = l.size(); i-- > 0;)
+                if (l[i].niveau == niveau && l[i].numero == numero) l.erase(l.begin() + long(i));
+            SauteFinBoucle(k, niveau, numero, int(a.p3));
+            // A FOR that ends starts from its first value the next time it is read.
+            if (int(a.p3) == FN_COND_ENDF) d.lec.premierPassage = 1;
+        } else if (niveau >= 0 && niveau < NB_NIVEAUX_BANDE) {
+            const long position = d.lec.niveaux[niveau].positionBloc;
+            if (l.empty() || l.back().niveau != niveau || l.back().position != position)
+                l.push_back({niveau, position, numero, int(a.p3)});
+        }
+        return Fait(k);
+    }
     case ACTION_APPEL_PROGRAMME_TEXTE:
     case ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT: {
         // A section of the program's own text (between two sequence numbers, or from a
@@ -390,32 +471,12 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         return Fait(k);
     }
-    case ACTION_TRANSLATION_ROTATION: {
-        // OKUMA G68: the translation moves by the programmed axes and the frame turns about
-        // the plane's normal.
-        for (int i = 0; i < 3; ++i)
-            if (Programme(k, FN_XX + i)) tr.translation[i] += Valeur(k, FN_XX + i);
-        Rotation(tr.plans[0][2] + 1, Valeur(k, FN_XX + 12), tr.rotation);
-        Mat33Inverse(tr.rotation, tr.rotationInverse);
-        TraceEtat(k, 28);
-        return Fait(k);
-    }
     case ACTION_SOUS_PROGRAMME_LOCAL:
         if (ExtraitSousProgramme(k, niveau, int(a.p1))) {
             d.lec.sectionAEntrer = 1;
             NoteSection(k, "N" + std::to_string(int(a.p1)), "M99");
         }
         return Fait(k);
-    case ACTION_TABLE_ROTATIVE:
-    case ACTION_MOTS_ROTATIFS:
-        if (a.action == ACTION_TABLE_ROTATIVE) {
-            TableRotative(k);
-            a.action = ACTION_AUCUNE;
-            TraceEtat(k, 11);
-        } else {
-            a.action = ACTION_TABLE_ROTATIVE;
-        }
-        break;
     case ACTION_ARGUMENT_NUMERIQUE: {
         // The previous program line as a number.
         const std::string& l = tr.lignesProgramme[0];
@@ -423,12 +484,8 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         const float v = std::strtof(l.c_str(), &fin);
         tr.valeurLigne = fin != l.c_str() ? v : 0.0f;
         a.action = ACTION_AUCUNE;
-        break;
+        return VERS_QUEUE;
     }
-    case ACTION_PLAN_MOTS:
-        for (int g : {7, 82, 84}) TraceEtat(k, g);
-        a.action = ACTION_AUCUNE;
-        return 1;
     case ACTION_FIN_NIVEAU:
         if (niveau >= 19) {
             SignaleMessageFormat(k, 2, "%s %d", TextePp(k, PP_TROP_DE_NIVEAUX), 20);
@@ -444,24 +501,6 @@ int ExecuteMouvementBloc(NoyauAncien& k)
         }
         a.action = ACTION_AUCUNE;
         return 1;
-    case ACTION_SELECTION_OUTIL:
-        ChangeOutil(k, in.outilCourant);
-        TraceEtat(k, 5);
-        a.action = ACTION_AUCUNE;
-        return 1;
-    case ACTION_MIROIR_POSITION:
-    case ACTION_ANNULE_MIROIR:
-        for (int i = 0; i < 9; ++i) {
-            if (!Programme(k, FN_XX + i)) continue;
-            if (a.action == ACTION_MIROIR_POSITION) {
-                tr.echelles[i] = -1.0f;
-            } else {
-                tr.echelles[i] = 1.0f;
-            }
-        }
-        TraceEtat(k, 25);
-        TraceEtat(k, 11);
-        return Fait(k);
     case ACTION_SECTION_MARQUES:
     case ACTION_SECTION_MARQUES_ORDONNEES:
         if (ExtraitEntreMarques(k, niveau, a.action == ACTION_SECTION_MARQUES_ORDONNEES ? 1 : 0) == 0) {
@@ -472,38 +511,9 @@ int ExecuteMouvementBloc(NoyauAncien& k)
     case ACTION_SAUT_TEXTE:
         if (a.p1 > 0.0f || b.conditionBranche > 0.0f) SautEtiquette(k, niveau, int(a.p3));
         return Fait(k);
-    case ACTION_F_TRANS:
-    case ACTION_F_ATRANS:
-        for (int i = 0; i < 3; ++i) {
-            const bool p = Programme(k, FN_XX + i);
-            if (a.action == ACTION_F_TRANS)
-                tr.translation[i] = p ? Valeur(k, FN_XX + i) : 0.0f;
-            else if (p)
-                tr.translation[i] += Valeur(k, FN_XX + i);
-        }
-        TraceEtat(k, 28);
-        return Fait(k);
-    case ACTION_F_ROT:
-    case ACTION_F_AROT:
-        if (a.action == ACTION_F_ROT) Mat33Identite(tr.rotation);
-        for (int axe : {3, 2, 1})
-            if (Programme(k, FN_XX + axe - 1)) Rotation(axe, Valeur(k, FN_XX + axe - 1), tr.rotation);
-        Mat33Inverse(tr.rotation, tr.rotationInverse);
-        TraceEtat(k, 28);
-        return Fait(k);
-    case ACTION_F_SCALE:
-    case ACTION_F_ASCALE:
-    case ACTION_F_MIRROR:
-    case ACTION_F_AMIRROR:
-        for (int i = 0; i < 3; ++i) {
-            const bool p = Programme(k, FN_XX + i);
-            float& e = tr.echelles[i];
-            if (a.action == ACTION_F_SCALE) e = p ? Valeur(k, FN_XX + i) : 1.0f;
-            if (a.action == ACTION_F_ASCALE && p) e *= Valeur(k, FN_XX + i);
-            if (a.action == ACTION_F_MIRROR) e = p ? -1.0f : 1.0f;
-            if (a.action == ACTION_F_AMIRROR && p) e = -e;
-        }
-        TraceEtat(k, 25);
+    case ACTION_SAUT_FIN_BRANCHE:
+        // Over the branch that does not run, to its ELSE or its ENDIF.
+        SauteVersSinon(k, niveau, int(a.p1));
         return Fait(k);
     case ACTION_REPETITION: {
         const int n = int(a.p1);
@@ -511,8 +521,40 @@ int ExecuteMouvementBloc(NoyauAncien& k)
             const int r = n >= 0 && n < NB_LABELS ? n : 0;
             d.lec.niveaux[niveau].positionRepetition = d.labels[r].position;
         }
-        break;
+        return VERS_QUEUE;
     }
+    default: return AUTRE_ACTION;
+    }
+}
+
+} // namespace
+
+int ExecuteMouvementBloc(NoyauAncien& k)
+{
+    EtatDecodeur& d = Dec(k);
+    Traduction& tr = d.tr;
+    Interpreteur& in = d.in;
+    BlocDecode& b = d.bloc;
+    ActionBloc& a = b.action;
+    if (d.statutTrace < 0) return 0;
+    int r = ActionRepere(k);
+    if (r == AUTRE_ACTION) r = ActionSection(k);
+    if (r == VERS_QUEUE) return QueueCommune(k);
+    if (r != AUTRE_ACTION) return r;
+    switch (a.action) {
+    case ACTION_CHANGEMENT_OUTIL:
+        if (d.defautsOutilCharges)
+            tr.changementOutilEnAttente = 1;
+        else
+            EmetCommande(k, CL_LOADTL, {{MOT_VALEURS, float(tr.outilProgramme)}});
+        a.action = ACTION_AUCUNE;
+        return 1;
+    case ACTION_RIEN: return Fait(k);
+    case ACTION_SELECTION_OUTIL:
+        ChangeOutil(k, in.outilCourant);
+        TraceEtat(k, 5);
+        a.action = ACTION_AUCUNE;
+        return 1;
     default: break;
     }
     return QueueCommune(k);

@@ -195,6 +195,9 @@ int OuvreBande(NoyauAncien& k, const char* chemin, int mode)
         MessageMenuChemin(k, MNU_LECTURE_IMPOSSIBLE, chemin ? chemin : "");
         return 1;
     }
+    // A stream that has sought once keeps its offset, so the block positions the run takes
+    // (ftell before every block) cost no system call.
+    std::fseek(f, 0, SEEK_SET);
     if (EmpileBande(k, f, chemin, 0) != 0) {
         std::fclose(f);
         return 1;
@@ -348,6 +351,38 @@ std::string BaseSections(NoyauAncien& k, const std::string& baseBande)
     return std::string(CheminWindows(modele.c_str()).c_str()) + "\\" + nom;
 }
 
+namespace {
+
+// The lines from `a` to `fin` of the level's tape copied into a section file: the current
+// section for an immediate call, else the next one, refused when the block being read lies at
+// one of its ends. The tape's read position is kept.
+int EcritSection(NoyauAncien& k, NiveauBande& l, long a, long fin, bool immediat, bool blocEnCours)
+{
+    EtatDecodeur& d = Dec(k);
+    int numero = d.lec.numeroSection;
+    if (!immediat) {
+        if (blocEnCours) {
+            MessageMenu(k, MNU_SECTION_BLOC_EN_COURS);
+            return 0;
+        }
+        numero = d.lec.numeroSection + 1;
+    }
+    std::string nom;
+    FILE* cible = CreeSection(k, numero, "wb", nom);
+    if (!cible) {
+        MessageMenuChemin(k, MNU_ECRITURE_IMPOSSIBLE, nom);
+        MessageMenu(k, MNU_SECTION_NON_ECRITE);
+        return 0;
+    }
+    const long sauve = std::ftell(l.fichier);
+    CopieLignes(l.fichier, a, fin, cible);
+    std::fclose(cible);
+    std::fseek(l.fichier, sauve, SEEK_SET);
+    return 1;
+}
+
+} // namespace
+
 int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
 {
     EtatDecodeur& d = Dec(k);
@@ -369,26 +404,8 @@ int ExtraitSection(NoyauAncien& k, int niveau, int premier, int dernier)
         return 0;
     }
     NiveauBande& l = d.lec.niveaux[niveau];
-    int numero = d.lec.numeroSection;
-    if (d.bloc.action.action != ACTION_APPEL_PROGRAMME_TEXTE) {
-        if (a == l.positionBloc || b == l.positionBloc) {
-            MessageMenu(k, MNU_SECTION_BLOC_EN_COURS);
-            return 0;
-        }
-        numero = d.lec.numeroSection + 1;
-    }
-    std::string nom;
-    FILE* cible = CreeSection(k, numero, "wb", nom);
-    if (!cible) {
-        MessageMenuChemin(k, MNU_ECRITURE_IMPOSSIBLE, nom);
-        MessageMenu(k, MNU_SECTION_NON_ECRITE);
-        return 0;
-    }
-    const long sauve = std::ftell(l.fichier);
-    CopieLignes(l.fichier, a, b, cible);
-    std::fclose(cible);
-    std::fseek(l.fichier, sauve, SEEK_SET);
-    return 1;
+    const bool immediat = d.bloc.action.action == ACTION_APPEL_PROGRAMME_TEXTE;
+    return EcritSection(k, l, a, b, immediat, a == l.positionBloc || b == l.positionBloc);
 }
 
 int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
@@ -425,25 +442,8 @@ int ExtraitSousProgramme(NoyauAncien& k, int niveau, int numero)
         MessageMenu(k, MNU_NUMERO_NON_TROUVE);
         return 0;
     }
-    int n = d.lec.numeroSection;
-    if (d.bloc.action.action != ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT) {
-        if (a == l.positionBloc) {
-            MessageMenu(k, MNU_SECTION_BLOC_EN_COURS);
-            return 0;
-        }
-        n = d.lec.numeroSection + 1;
-    }
-    std::string nom;
-    FILE* cible = CreeSection(k, n, "wb", nom);
-    if (!cible) {
-        MessageMenuChemin(k, MNU_ECRITURE_IMPOSSIBLE, nom);
-        MessageMenu(k, MNU_SECTION_NON_ECRITE);
-        return 0;
-    }
-    CopieLignes(l.fichier, a, fin, cible);
-    std::fclose(cible);
-    std::fseek(l.fichier, sauve, SEEK_SET);
-    return 1;
+    const bool immediat = d.bloc.action.action == ACTION_SOUS_PROGRAMME_LOCAL_IMMEDIAT;
+    return EcritSection(k, l, a, fin, immediat, a == l.positionBloc);
 }
 
 int ExtraitEntreMarques(NoyauAncien& k, int niveau, int drapeaux)

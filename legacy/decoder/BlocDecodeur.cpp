@@ -7,6 +7,7 @@
 
 #include "legacy/decoder/ChainesSymboliques.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/ExpressionsBloc.h"
 #include "legacy/decoder/LectureMots.h"
@@ -978,10 +979,10 @@ int DrapeauxBloc(NoyauAncien& k, int* drapeaux)
     for (int i = 0; i < b.nbMots; ++i) {
         const MotBloc& m = b.mots[i];
         const int fn = FonctionMot(k, i);
-        if (fn == FN_MM && fanuc && int(m.valeur) == d.cfg.mFinFanuc) fin = true;
+        if (fn == FN_MM && fanuc && EntierEgal(m.valeur, d.cfg.mFinFanuc)) fin = true;
         if (fn == FN_OP_NUM) f |= 0x20;
         if (fn == FN_GG) {
-            if (fanuc && int(m.valeur) == d.cfg.gFinFanuc) fin = true;
+            if (fanuc && EntierEgal(m.valeur, d.cfg.gFinFanuc)) fin = true;
             float g = m.valeur;
             if (fanuc && d.cfg.fanucVariables && m.signe == 0)
                 g = FonctionMot(k, i + 1) == FN_VAR_1 ? ValeurVariableParNumero(k, 3, int(b.mots[i + 1].valeur)) : 0.0f;

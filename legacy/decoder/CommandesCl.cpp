@@ -799,12 +799,23 @@ void RepereBroche(NoyauAncien& k)
 
 void TraiteNomPiece(NoyauAncien& k) { In(k).nomPiece = Cmd(k).texte; }
 
-void InitEtatMouvement(NoyauAncien& k)
+void InitSortieIso(NoyauAncien& k)
 {
     Interpreteur& in = In(k);
     for (int& f : in.drapeauxSortie) f = 0;
-    in.modeMouvement = in.modeInitial;
     in.modePrecedent = -1;
+    in.incremental = 0;
+    in.modeAvanceSortie = 0;
+    in.derniereAvanceSortie = -1.0f;
+    std::fill(std::begin(in.dernierEcrit), std::end(in.dernierEcrit), 0.0f);
+    std::fill(std::begin(in.dernierEcritDonne), std::end(in.dernierEcritDonne), 0);
+}
+
+void InitEtatMouvement(NoyauAncien& k)
+{
+    Interpreteur& in = In(k);
+    InitSortieIso(k);
+    in.modeMouvement = in.modeInitial;
     in.modeArc = 0;
     for (float* v : {in.positionOutil, in.positionPrecedente, in.positionOrigine}) v[0] = v[1] = v[2] = 0.0f;
     for (float* v : {in.axeOutil, in.axePrecedent, in.axeOrigine}) v[0] = 0.0f, v[1] = 0.0f, v[2] = 1.0f;
@@ -816,15 +827,10 @@ void InitEtatMouvement(NoyauAncien& k)
     Mat33Unite(in.origineM);
     Mat33Unite(in.origineN);
     in.origineOrientation = 1;
-    in.incremental = 0;
     in.plan = 1;
-    in.modeAvanceSortie = 0;
-    in.derniereAvanceSortie = -1.0f;
     std::fill(std::begin(in.axes), std::end(in.axes), 0.0f);
     std::fill(std::begin(in.axesPrecedents), std::end(in.axesPrecedents), 0.0f);
     std::fill(std::begin(in.axesDonnes), std::end(in.axesDonnes), 0);
-    std::fill(std::begin(in.dernierEcrit), std::end(in.dernierEcrit), 0.0f);
-    std::fill(std::begin(in.dernierEcritDonne), std::end(in.dernierEcritDonne), 0);
     in.cotePositionnement = 0;
     for (float& v : in.vecteurReference) v = 0.0f;
 }
@@ -999,17 +1005,26 @@ void ExecuteCommande(NoyauAncien& k)
 // kinematics carries to the machine's with the current rotary axes when the axes are set
 // (AxesCibles): it passes unturned here. A tape's programmed rotation was applied once already,
 // when the block's values became axis values.
-void VecteurOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
+namespace {
+
+// A vector turned by a 3x3 matrix of columns, or left as it is for a point without tool axis
+// (three or four values).
+void TourneVecteur(const float* m, const float* v, float* out, int nombre)
 {
-    const Interpreteur& in = In(k);
     float r[3];
     if (nombre == 3 || nombre == 4) {
         std::memcpy(r, v, sizeof r);
     } else {
-        for (int j = 0; j < 3; ++j)
-            r[j] = in.origineM[j] * v[0] + in.origineM[3 + j] * v[1] + in.origineM[6 + j] * v[2];
+        for (int j = 0; j < 3; ++j) r[j] = m[j] * v[0] + m[3 + j] * v[1] + m[6 + j] * v[2];
     }
     std::memcpy(out, r, sizeof r);
+}
+
+} // namespace
+
+void VecteurOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
+{
+    TourneVecteur(In(k).origineM, v, out, nombre);
 }
 
 void PointOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
@@ -1020,15 +1035,7 @@ void PointOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
 
 void VecteurInverseOrigine(NoyauAncien& k, const float* v, float* out, int nombre)
 {
-    const Interpreteur& in = In(k);
-    float r[3];
-    if (nombre == 3 || nombre == 4) {
-        std::memcpy(r, v, sizeof r);
-    } else {
-        for (int j = 0; j < 3; ++j)
-            r[j] = in.origineN[j] * v[0] + in.origineN[3 + j] * v[1] + in.origineN[6 + j] * v[2];
-    }
-    std::memcpy(out, r, sizeof r);
+    TourneVecteur(In(k).origineN, v, out, nombre);
 }
 
 void PointInverseOrigine(NoyauAncien& k, const float* v, float* out, int nombre)

@@ -33,6 +33,8 @@ void RepereBroche(NoyauAncien& k);
 void TraiteNomPiece(NoyauAncien& k);
 // The interpreter's and the motion state's defaults before a program is run.
 void InitInterpreteur(NoyauAncien& k);
+// The ISO output's own state: no motion mode, feed or value written yet, absolute values.
+void InitSortieIso(NoyauAncien& k);
 void InitEtatMouvement(NoyauAncien& k);
 
 // Origin transforms of CL points and vectors: from the current origin to program coordinates

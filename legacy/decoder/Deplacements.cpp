@@ -103,12 +103,14 @@ void AxeOutilDepuisRotatifs(NoyauAncien& k, const float* rotatifs, float* axe)
     OutilDirection(k, -1, rotatifs, axe);
 }
 
-void AxesVersProgramme(NoyauAncien& k, const float* axes, float* programmes)
+namespace {
+
+void VersProgramme(NoyauAncien& k, const float* axes, float* programmes, bool incremental)
 {
     EtatDecodeur& d = Dec(k);
     for (int i = 0; i < 9; ++i) {
         float v = axes[i];
-        if (d.tr.modeIncremental)
+        if (incremental)
             v -= d.in.axesPrecedents[1 + i];
         else
             v -= d.tr.offsetsOrigine[2][i] + d.tr.offsetsOrigine[3][i] + d.tr.decalagesOrigine[i];
@@ -116,6 +118,18 @@ void AxesVersProgramme(NoyauAncien& k, const float* axes, float* programmes)
         programmes[i] = e != 0.0f ? v / e : v;
     }
     for (int i = 0; i < 17; ++i) programmes[9 + i] = axes[9 + i];
+}
+
+} // namespace
+
+void AxesVersProgramme(NoyauAncien& k, const float* axes, float* programmes)
+{
+    VersProgramme(k, axes, programmes, Dec(k).tr.modeIncremental != 0);
+}
+
+void AxesVersProgrammeAbsolu(NoyauAncien& k, const float* axes, float* programmes)
+{
+    VersProgramme(k, axes, programmes, false);
 }
 
 bool CycleActif(NoyauAncien& k) { return In(k).cycle.etat != 0 && In(k).cycle.fin == 0; }

@@ -27,3 +27,5 @@ void RotatifsDepuisAxe(NoyauAncien& k, const float* axe, float* rotatifs);
 void AxeOutilDepuisRotatifs(NoyauAncien& k, const float* rotatifs, float* axe);
 // The programmed values of machine axis values (9 plus 17 further values) and back.
 void AxesVersProgramme(NoyauAncien& k, const float* axes, float* programmes);
+// The same in absolute values whatever the input mode (the ISO output writes its own).
+void AxesVersProgrammeAbsolu(NoyauAncien& k, const float* axes, float* programmes);

@@ -138,7 +138,7 @@ struct ConfigurationControleur {
     int niveauInitialFanuc = 0;
     int ordreRotationsInverse = 0;
     int origineCanal = 0;
-    float planRotatifConfigure = 0.0f;
+    float planRotatifConfigure = 1.0f; // what G66, G67 and function 26 make the rotary plane flag
     float dureeBridage = 0.0f;
     float tempsBlocMinimum = 0.0f;
     int sortieEnPouces = 0;         // the ISO output is in inches
@@ -635,6 +635,10 @@ struct Traduction {
     int plans[3][6] = {{0, 1, 2, 0, 1, 2}, {0, 1, 2, 0, 1, 2}, {0, 1, 2, 0, 1, 2}};
     int ignoreDecalages = 0;
     float polaire[4] = {}; // the polar angle and radius, the pole
+    // The rotary working plane's frame: its origin, its first and second directions (each
+    // with the count of components given).
+    float planOrigine[3] = {}, planPremier[3] = {1, 0, 0}, planSecond[3] = {0, 1, 0};
+    int planComposantes[3] = {};
 };
 
 // A label record of the label table.
@@ -668,7 +672,8 @@ struct Lecture {
     int forEnAttente = 0;
     int sautEnCours = 0;
     int bouclesOuvertes = 0;
-    int finBoucle = 0; // the END of the block: its loop number, -1 the innermost loop
+    int finBoucle = 0;     // the END of the block: its loop number, -1 the innermost loop
+    int codeFinBoucle = 0; // the function of that END (COND_END, COND_ENDF)
     std::vector<BoucleOuverte> boucles;
     std::string texteAttente;
     int referenceVariable = 0; // 0 off, 1 armed, 2 a variable was read
@@ -680,6 +685,7 @@ struct Lecture {
     float banquesIBE[2][52] = {};
     int baseLocale = 0;
     int ecritureSousProgramme = 0;
+    std::string cheminSousProgramme;
     FILE* fichierSousProgramme = nullptr;
     int niveauEcriture = 0;
     int drapeauRafale = 0;
@@ -696,6 +702,9 @@ struct Lecture {
     float repere[TAILLE_REPERE] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     float vecteursRepere[10][3] = {};
     int etatAppelModal = 0;
+    int modeRtcp = 0;                       // the tool-centre-point mode in force, 0 off
+    float brutMin[3] = {}, brutMax[3] = {}; // the stock corners a program gives
+    float rayonVitesseSurface = 0.0f;       // the radius limit of the constant surface speed
     std::string etiquetteAppelModal;
     float pendantAxe[3] = {};
     int etatAxeEnAttente = 0;
@@ -838,7 +847,7 @@ struct EtatDecodeur {
     std::string cheminGenerateur; // the sub-program generator (absolute, from the installation)
     // CL runs: moves written as ISO blocks instead of traced (the simulated output), and the
     // host path of the run's text file of print and display texts (empty: none is written).
-    int sortieIsoCl = 0;
+    int sortieIsoCl = 0; // the run (of a CL file or a tape) writes ISO blocks, not path records
     std::string fichierTextes;
     std::vector<ItemAffichage> items;
     EtatFenetreProgramme fenetre; // the program window's state

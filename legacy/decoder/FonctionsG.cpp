@@ -7,9 +7,11 @@
 
 #include "legacy/decoder/ActionsBloc.h"
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EbauchageTour.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsM.h"
 #include "legacy/decoder/MacrosAppel.h"
@@ -124,12 +126,16 @@ void ReferenceRetour(NoyauAncien& k, int n)
 }
 
 // Runs function f for the G number g; false when the function lets the search go on.
-bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
+// The groups of G functions below return 1 for a function they ran, 0 when the search goes
+// on with the next function, and this for a function that is not one of theirs.
+constexpr int AUTRE_FONCTION = -1;
+
+// The G functions of motion modes, polar input, splines and the reference returns.
+int FonctionGMouvement(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
 {
     EtatDecodeur& d = Dec(k);
     Interpreteur& in = d.in;
     Traduction& tr = d.tr;
-    const FonctionG& e = k.decodeur.fonctionsG[f];
     switch (f) {
     case 0:
         FinSpline(k);
@@ -174,27 +180,10 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         tr.transformationPolaire = f == 7 ? 1 : 0;
         TraceEtat(k, 48);
         break;
-    case 10: ReglageDonnees(k); break;
     case 14: ReferenceRetour(k, 1); break;
     case 28: ReferenceRetour(k, 2); break;
     case 29: ReferenceRetour(k, 3); break;
     case 30: ReferenceRetour(k, 4); break;
-    case 15: Action(k, ACTION_PLAN_MOTS); break;
-    case 17:
-    case 18:
-    case 19: {
-        in.plan = f - 16;
-        static const int paires[3][2] = {{1, 2}, {3, 1}, {2, 3}};
-        if (e.action == 2) {
-            tr.correctionLongueur = 3 - (f - 17);
-            OrdrePlan(k, tr.correctionLongueur);
-            AxesPlan(k, paires[f - 17][0], paires[f - 17][1]);
-        }
-        AxesPlanTeste(k, paires[f - 17][0], paires[f - 17][1]);
-        for (int groupe : {7, 82, 83, 84}) TraceEtat(k, groupe);
-        ChoisitG(k, f, {17, 18, 19});
-        break;
-    }
     case 20:
     case 21:
         in.cycle.fin = 1;
@@ -214,25 +203,37 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         tr.modePolaire = 1;
         if (d.cfg.varianteTigre) tr.mouvementBloc = 1;
         break;
-    case 38:
-        if (Type(k) == 6) {
-            // HEIDEN: the block's label is noted at the read position of its level.
-            BlocDecode& b = d.bloc;
-            for (int i = d.lec.curseur; i < b.nbMots; ++i) {
-                if (b.mots[i].code < 0 || FonctionDuSlot(k, b.mots[i].code) != FN_LAB) continue;
-                b.mots[i].code = -1;
-                const int n = int(b.mots[i].valeur);
-                const int slot = n >= 0 && n < NB_LABELS ? n : 0;
-                const int niveau = d.lec.niveau;
-                if (niveau >= 0 && d.lec.niveaux[niveau].fichier) {
-                    d.labels[slot].numero = n;
-                    d.labels[slot].position = d.lec.niveaux[niveau].positionBloc;
-                    d.labels[slot].flux = d.lec.niveaux[niveau].fichier;
-                }
-                break;
-            }
-        }
+    case 125: tr.modeAlterne = tr.modeAlterne == 0 ? 4 : -tr.modeAlterne; break;
+    case 141: tr.splineSortie = -1; break;
+    case 142: {
+        // Spline interpolation collects the points of the blocks that follow.
+        SplineCollectee& sp = tr.spline;
+        tr.modeSpline = 1;
+        sp = SplineCollectee{};
+        sp.ordre = 4;
+        sp.depart[0] = in.positionOutil[0], sp.depart[1] = in.positionOutil[1], sp.depart[2] = in.positionOutil[2];
         break;
+    }
+    case 143:
+    case 144:
+        for (float& v : in.comp.decalageApplique) v = 0.0f;
+        FixeModeMouvement(k, 0);
+        FinPolaire(k);
+        if (f == 144) tr.modePolaire = 1;
+        break;
+    default: return AUTRE_FONCTION;
+    }
+    return 1;
+}
+
+// The G functions of cutter compensation and tool-length correction.
+int FonctionGCompensation(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    Traduction& tr = d.tr;
+    const FonctionG& e = k.decodeur.fonctionsG[f];
+    switch (f) {
     case 40:
         ArretCompensation(k, e.action);
         ChoisitG(k, 40, {40, 41, 42, 47});
@@ -270,14 +271,6 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         for (int groupe : {7, 82, 84}) TraceEtat(k, groupe);
         break;
     }
-    case 45: {
-        const int niveau = d.lec.niveau;
-        if (niveau <= 0 && ExisteMacro(k, "G45.mac") == 0)
-            AppelMacro(k, "G45.mac");
-        else
-            Action(k, ACTION_CHANGEMENT_OUTIL);
-        break;
-    }
     case 46:
         for (float& v : tr.decalagesOutil) v = 0.0f;
         tr.drapeau101 = 0;
@@ -292,6 +285,55 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         if (n >= 0 && n < 3) tr.decalagesOutil[n] = 0.0f;
         Action(k, ACTION_RIEN);
         TraceEtat(k, 14);
+        break;
+    }
+    case 100:
+        for (float& v : in.comp.decalageCumule) v = 0.0f;
+        for (float& v : in.comp.decalageApplique) v = 0.0f;
+        Compensation(k, 3, 0);
+        break;
+    case 119:
+    case 120: Compensation(k, (f == 119) == (SensRepere(k) >= 1) ? 1 : 2, 0); break;
+    case 122:
+    case 123: {
+        const int v = d.cfg.entiers[f == 122 ? 68 : 69];
+        tr.correctionLongueur = v == -1 ? (f == 122 ? 4 : 5) : v;
+        OrdrePlan(k, tr.correctionLongueur);
+        OrdrePlan2(k, tr.correctionLongueur);
+        RecalculeProgrammes(k);
+        for (int groupe : {7, 82, 84}) TraceEtat(k, groupe);
+        break;
+    }
+    case 147:
+    case 148:
+    case 149:
+    case 150: Compensation(k, 45 + f - 147, 0); break;
+    default: return AUTRE_FONCTION;
+    }
+    return 1;
+}
+
+// The G functions of origins, frames, the rotary working plane and units.
+int FonctionGRepere(NoyauAncien& k, int f, int /*g*/, float valeur)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    Traduction& tr = d.tr;
+    const FonctionG& e = k.decodeur.fonctionsG[f];
+    switch (f) {
+    case 17:
+    case 18:
+    case 19: {
+        in.plan = f - 16;
+        static const int paires[3][2] = {{1, 2}, {3, 1}, {2, 3}};
+        if (e.action == 2) {
+            tr.correctionLongueur = 3 - (f - 17);
+            OrdrePlan(k, tr.correctionLongueur);
+            AxesPlan(k, paires[f - 17][0], paires[f - 17][1]);
+        }
+        AxesPlanTeste(k, paires[f - 17][0], paires[f - 17][1]);
+        for (int groupe : {7, 82, 83, 84}) TraceEtat(k, groupe);
+        ChoisitG(k, f, {17, 18, 19});
         break;
     }
     case 51:
@@ -330,7 +372,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
             ChoisitOrigine(k, 7);
         } else if (decimale == 2) {
             float prg = 0.0f;
-            if (LitMotBloc(k, FN_PRG, &prg) != 0) return false;
+            if (LitMotBloc(k, FN_PRG, &prg) != 0) return 0;
             // G54.2 Pn: the axis offsets of the variables of the fixture table.
             for (int i = 0; i < 9 && d.cfg.entiers[58] >= 0; ++i)
                 if (d.cfg.entiers[i] >= 0)
@@ -364,6 +406,12 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         tr.planRotatifActif = f >= 66 ? int(d.cfg.planRotatifConfigure) : 0;
         TraceEtat(k, 73);
         break;
+    case 26:
+    case 27:
+        // The rotary working plane on (26) or off (27), the motion mode kept.
+        tr.planRotatifActif = f == 26 ? int(d.cfg.planRotatifConfigure) : 0;
+        TraceEtat(k, 73);
+        break;
     case 68:
         if (e.action == 2) {
             float p = 0.0f, q = 0.0f;
@@ -387,6 +435,47 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 71:
         in.facteurUnite = d.cfg.sortieEnPouces ? 0.03937008f : 1.0f;
         ChoisitG(k, 71, {70, 71});
+        break;
+    case 92:
+        Action(k, ACTION_PRESELECTION_ORIGINE);
+        for (int a = FN_XX; a <= FN_WW; ++a) tr.valeursProgrammees[a] = 0.0f;
+        break;
+    default: return AUTRE_FONCTION;
+    }
+    return 1;
+}
+
+// The G functions of canned cycles, calls and the turning profiles.
+int FonctionGCycle(NoyauAncien& k, int f, int g, float /*valeur*/)
+{
+    EtatDecodeur& d = Dec(k);
+    Traduction& tr = d.tr;
+    switch (f) {
+    case 45: {
+        const int niveau = d.lec.niveau;
+        if (niveau <= 0 && ExisteMacro(k, "G45.mac") == 0)
+            AppelMacro(k, "G45.mac");
+        else
+            Action(k, ACTION_CHANGEMENT_OUTIL);
+        break;
+    }
+    case 102:
+        // NUM760: the G word is read again as a call (the APPEL word).
+        if (Type(k) == 1 && d.lec.curseur > 0) {
+            const int slot = FonctionDefinie(k, FN_APPEL);
+            if (slot >= 0) {
+                d.bloc.mots[d.lec.curseur - 1].code = slot;
+                --d.lec.curseur;
+            }
+        }
+        break;
+    case 145:
+        // Rigid tapping: the spindle turns clockwise, then the tapping cycle.
+        EmetCommande(k, CL_SPINDL, {{MOT_CLW, 0.0f}});
+        ModalM(k, {3}, {4, 5, 19});
+        CycleFixe(k, 4);
+        EffaceGroupeCycle(k);
+        PoseEtatG(k, 84, 1.0f);
         break;
     case 72: CycleFixe(k, 0); break;
     case 73: CycleFixe(k, 3); break;
@@ -420,59 +509,6 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         EffaceGroupeCycle(k);
         PoseEtatG(k, 80, 1.0f);
         break;
-    case 90:
-    case 91: {
-        const int mode = f - 90;
-        bool motsLus = false;
-        for (int a = FN_XX; a <= FN_WW; ++a) motsLus = motsLus || tr.motsProgrammes[a] != 0;
-        if (motsLus && (Type(k) == 4 || d.cfg.varianteSiemens840d)) {
-            // Axis words already read in the block take the new mode.
-            for (int a = FN_XX; a <= FN_WW; ++a)
-                if (tr.motsProgrammes[a] && tr.modeIncremental && !mode)
-                    tr.valeursProgrammees[a] += in.axes[1 + a - FN_XX];
-        }
-        tr.modeIncremental = mode;
-        if (d.bloc.action.action != ACTION_POSITIONNEMENT) RecalculeProgrammes(k);
-        TraceEtat(k, 17);
-        ChoisitG(k, f, {90, 91});
-        break;
-    }
-    case 92:
-        Action(k, ACTION_PRESELECTION_ORIGINE);
-        for (int a = FN_XX; a <= FN_WW; ++a) tr.valeursProgrammees[a] = 0.0f;
-        break;
-    case 93:
-    case 94:
-    case 95:
-        if (f == 94 && (in.modeAvance == 4 || in.modeAvance == 5)) in.avanceMinute = in.avanceTour;
-        in.modeAvance = f == 93 ? 2 : (f == 94 ? 0 : 1);
-        TraceEtat(k, 2);
-        ChoisitG(k, f, {93, 94, 95});
-        break;
-    case 96:
-    case 97:
-        in.brocheTour.vitesseConstante = f == 96 ? 1 : 0;
-        TraceEtat(k, 3);
-        ChoisitG(k, f, {96, 97});
-        break;
-    case 98:
-    case 99:
-        tr.niveauRetour = f == 98 ? 2 : 0;
-        tr.drapeauRetour = f == 98 ? 1 : 0;
-        tr.retourDuBloc = tr.niveauRetour;
-        // The cycle returns to its start level (G98) or to its R plane.
-        in.cycle.modeRetour = f == 98 ? 3 : 0;
-        TraceEtat(k, 6);
-        break;
-    case 100:
-        for (float& v : in.comp.decalageCumule) v = 0.0f;
-        for (float& v : in.comp.decalageApplique) v = 0.0f;
-        Compensation(k, 3, 0);
-        break;
-    case 101:
-        tr.drapeau101 = 1;
-        Action(k, ACTION_SELECTION_OUTIL);
-        break;
     case 103:
     case 104:
     case 105:
@@ -487,26 +523,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 114:
     case 115:
     case 116: tr.modeCycle = f == 116 ? 1 : 0; break;
-    case 117:
-    case 118: Action(k, f == 117 ? 17 : 18); break;
-    case 119:
-    case 120: Compensation(k, (f == 119) == (SensRepere(k) >= 1) ? 1 : 2, 0); break;
     case 121: Action(k, ACTION_APPEL_SECTION_LABELS, -1.0f, -1.0f); break;
-    case 122:
-    case 123: {
-        const int v = d.cfg.entiers[f == 122 ? 68 : 69];
-        tr.correctionLongueur = v == -1 ? (f == 122 ? 4 : 5) : v;
-        OrdrePlan(k, tr.correctionLongueur);
-        OrdrePlan2(k, tr.correctionLongueur);
-        RecalculeProgrammes(k);
-        for (int groupe : {7, 82, 84}) TraceEtat(k, groupe);
-        break;
-    }
-    case 124:
-        in.modeAvance = 6;
-        TraceEtat(k, 2);
-        break;
-    case 125: tr.modeAlterne = tr.modeAlterne == 0 ? 4 : -tr.modeAlterne; break;
     case 131:
     case 132:
     case 133:
@@ -517,27 +534,6 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 138:
     case 139:
     case 140: AppelMacroG(k, g); break;
-    case 141: tr.splineSortie = -1; break;
-    case 142: {
-        // Spline interpolation collects the points of the blocks that follow.
-        SplineCollectee& sp = tr.spline;
-        tr.modeSpline = 1;
-        sp = SplineCollectee{};
-        sp.ordre = 4;
-        sp.depart[0] = in.positionOutil[0], sp.depart[1] = in.positionOutil[1], sp.depart[2] = in.positionOutil[2];
-        break;
-    }
-    case 143:
-    case 144:
-        for (float& v : in.comp.decalageApplique) v = 0.0f;
-        FixeModeMouvement(k, 0);
-        FinPolaire(k);
-        if (f == 144) tr.modePolaire = 1;
-        break;
-    case 147:
-    case 148:
-    case 149:
-    case 150: Compensation(k, 45 + f - 147, 0); break;
     case 151:
         Action(k, ACTION_ARGUMENT_NUMERIQUE);
         ArgumentsLocaux(k, false);
@@ -571,6 +567,92 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
             ModeProfil(k, 64);
         }
         break;
+    default: return AUTRE_FONCTION;
+    }
+    return 1;
+}
+
+bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
+{
+    EtatDecodeur& d = Dec(k);
+    Interpreteur& in = d.in;
+    Traduction& tr = d.tr;
+    for (auto groupe : {FonctionGMouvement, FonctionGCompensation, FonctionGRepere, FonctionGCycle}) {
+        const int r = groupe(k, f, g, valeur);
+        if (r != AUTRE_FONCTION) return r != 0;
+    }
+    switch (f) {
+    case 10: ReglageDonnees(k); break;
+    case 15: Action(k, ACTION_PLAN_MOTS); break;
+    case 38:
+        if (Type(k) == 6) {
+            // HEIDEN: the block's label is noted at the read position of its level.
+            BlocDecode& b = d.bloc;
+            for (int i = d.lec.curseur; i < b.nbMots; ++i) {
+                if (b.mots[i].code < 0 || FonctionDuSlot(k, b.mots[i].code) != FN_LAB) continue;
+                b.mots[i].code = -1;
+                const int n = int(b.mots[i].valeur);
+                const int slot = n >= 0 && n < NB_LABELS ? n : 0;
+                const int niveau = d.lec.niveau;
+                if (niveau >= 0 && d.lec.niveaux[niveau].fichier) {
+                    d.labels[slot].numero = n;
+                    d.labels[slot].position = d.lec.niveaux[niveau].positionBloc;
+                    d.labels[slot].flux = d.lec.niveaux[niveau].fichier;
+                }
+                break;
+            }
+        }
+        break;
+    case 90:
+    case 91: {
+        const int mode = f - 90;
+        bool motsLus = false;
+        for (int a = FN_XX; a <= FN_WW; ++a) motsLus = motsLus || tr.motsProgrammes[a] != 0;
+        if (motsLus && (Type(k) == 4 || d.cfg.varianteSiemens840d)) {
+            // Axis words already read in the block take the new mode.
+            for (int a = FN_XX; a <= FN_WW; ++a)
+                if (tr.motsProgrammes[a] && tr.modeIncremental && !mode)
+                    tr.valeursProgrammees[a] += in.axes[1 + a - FN_XX];
+        }
+        tr.modeIncremental = mode;
+        if (d.bloc.action.action != ACTION_POSITIONNEMENT) RecalculeProgrammes(k);
+        TraceEtat(k, 17);
+        ChoisitG(k, f, {90, 91});
+        break;
+    }
+    case 93:
+    case 94:
+    case 95:
+        if (f == 94 && (in.modeAvance == 4 || in.modeAvance == 5)) in.avanceMinute = in.avanceTour;
+        in.modeAvance = f == 93 ? 2 : (f == 94 ? 0 : 1);
+        TraceEtat(k, 2);
+        ChoisitG(k, f, {93, 94, 95});
+        break;
+    case 96:
+    case 97:
+        in.brocheTour.vitesseConstante = f == 96 ? 1 : 0;
+        TraceEtat(k, 3);
+        ChoisitG(k, f, {96, 97});
+        break;
+    case 98:
+    case 99:
+        tr.niveauRetour = f == 98 ? 2 : 0;
+        tr.drapeauRetour = f == 98 ? 1 : 0;
+        tr.retourDuBloc = tr.niveauRetour;
+        // The cycle returns to its start level (G98) or to its R plane.
+        in.cycle.modeRetour = f == 98 ? 3 : 0;
+        TraceEtat(k, 6);
+        break;
+    case 101:
+        tr.drapeau101 = 1;
+        Action(k, ACTION_SELECTION_OUTIL);
+        break;
+    case 117:
+    case 118: Action(k, f == 117 ? 17 : 18); break;
+    case 124:
+        in.modeAvance = 6;
+        TraceEtat(k, 2);
+        break;
     case 161:
     case 162: {
         tr.compteurMode = f == 161 ? 1 : 2;
@@ -594,6 +676,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
     case 48:
     case 50:
     case 63: break;
+
     default:
         if ((f >= 81 && f <= 89) || (f >= 181 && f <= 189)) {
             CycleFixe(k, f % 100 - 80);
@@ -603,7 +686,6 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         }
         return false; // "continue": the search goes on
     }
-    (void)valeur;
     return true;
 }
 
@@ -883,7 +965,7 @@ int TraiteCodeG(NoyauAncien& k, float valeur)
     k.decodeur.gCourant = g;
     for (int f = 0; f < NB_FONCTIONS_G; ++f) {
         const FonctionG& e = k.decodeur.fonctionsG[f];
-        if (e.numero == -2.0f || int(e.numero) != g) continue;
+        if (e.numero == -2.0f || !EntierEgal(e.numero, g)) continue;
         if (e.lien >= 0 && e.lien < NB_TRIPLETS) {
             const int genre = d.cfg.triplets[e.lien][0], numero = d.cfg.triplets[e.lien][1];
             DefinitVariable(k, 1, genre, numero, e.numero);

@@ -29,13 +29,6 @@ void PoseM(NoyauAncien& k, int f, float v)
     if (c >= 0 && c < NB_ETATS_MODAUX) Dec(k).etatsM[c] = v;
 }
 
-// Sets the functions of `poses` and clears those of `effaces`.
-void Modal(NoyauAncien& k, std::initializer_list<int> poses, std::initializer_list<int> effaces)
-{
-    for (int f : effaces) PoseM(k, f, 0.0f);
-    for (int f : poses) PoseM(k, f, 1.0f);
-}
-
 // The groups of M functions 40 to 45, 62 to 65 and 66 to 69: one set, the others cleared.
 void Groupe(NoyauAncien& k, int f, int premier, int dernier)
 {
@@ -70,6 +63,12 @@ void Commentaire(NoyauAncien& k)
 }
 
 } // namespace
+
+void ModalM(NoyauAncien& k, std::initializer_list<int> poses, std::initializer_list<int> effaces)
+{
+    for (int f : effaces) PoseM(k, f, 0.0f);
+    for (int f : poses) PoseM(k, f, 1.0f);
+}
 
 // The local variables of the FANUC local base become the arguments of the next level.
 void ArgumentsLocaux(NoyauAncien& k, bool relache)
@@ -125,7 +124,7 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         EmetCommande(k, CL_STOP, {});
         BasculeSelonVariable10000(k);
         Commentaire(k);
-        Modal(k, {}, {3, 4, 5, 19});
+        ModalM(k, {}, {3, 4, 5, 19});
         break;
     case 1:
     case 91:
@@ -147,15 +146,15 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         break;
     case 3:
         EmetCommande(k, CL_SPINDL, {{MOT_CLW, 0.0f}});
-        Modal(k, {3}, {4, 5, 19});
+        ModalM(k, {3}, {4, 5, 19});
         break;
     case 4:
         EmetCommande(k, CL_SPINDL, {{MOT_CCLW, 0.0f}});
-        Modal(k, {4}, {3, 5, 19});
+        ModalM(k, {4}, {3, 5, 19});
         break;
     case 5:
         EmetCommande(k, CL_SPINDL, {{MOT_OFF, 0.0f}});
-        Modal(k, {5}, {3, 4});
+        ModalM(k, {5}, {3, 4});
         break;
     case 6: {
         ExecuteMouvementBloc(k);
@@ -172,21 +171,21 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
     }
     case 7:
         EmetCommande(k, CL_COOLNT, {{MOT_FLOOD, 0.0f}});
-        Modal(k, {7}, {9});
+        ModalM(k, {7}, {9});
         break;
     case 8:
         EmetCommande(k, CL_COOLNT, {{MOT_MIST, 0.0f}});
-        Modal(k, {8}, {9});
+        ModalM(k, {8}, {9});
         break;
     case 9:
         EmetCommande(k, CL_COOLNT, {{MOT_OFF, 0.0f}});
-        Modal(k, {9}, {7, 8});
+        ModalM(k, {9}, {7, 8});
         break;
     case 10:
     case 11:
         d.tempsUsinage += d.cfg.dureeBridage;
         Macro(k, f);
-        Modal(k, {f}, {f == 10 ? 11 : 10});
+        ModalM(k, {f}, {f == 10 ? 11 : 10});
         break;
     case 13:
     case 14:
@@ -195,7 +194,7 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
         break;
     case 19:
         EmetCommande(k, CL_SPINDL, {{MOT_MAXIPM, 0.0f}});
-        Modal(k, {19}, {3, 4, 5});
+        ModalM(k, {19}, {3, 4, 5});
         break;
     case 20:
     case 21:
@@ -222,7 +221,7 @@ bool ExecuteFonctionM(NoyauAncien& k, int f, int m)
     case 44:
     case 45: Groupe(k, f, 40, 45); break;
     case 48:
-    case 49: Modal(k, {f}, {f == 48 ? 49 : 48}); break;
+    case 49: ModalM(k, {f}, {f == 48 ? 49 : 48}); break;
     case 62:
     case 63:
     case 64:

@@ -10,6 +10,8 @@ struct NoyauAncien;
 
 // An M word: 0, or 1 for a negative M number (the trace is stopped).
 int TraiteCodeM(NoyauAncien& k, float valeur);
+// Sets the M-function states of `poses` and clears those of `effaces`.
+void ModalM(NoyauAncien& k, std::initializer_list<int> poses, std::initializer_list<int> effaces);
 // Writes a command of plain values and keywords (non-zero first: a keyword) and executes it.
 void EmetCommande(NoyauAncien& k, int code, std::initializer_list<std::pair<int, float>> mots);
 // The local variables of the local base become the arguments of the next level (released

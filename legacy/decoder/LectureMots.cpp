@@ -215,15 +215,21 @@ void RecritFor(NoyauAncien& k, std::string& texte, int p, bool num, char, char)
         }
     }
     const std::string comparaison = descendant ? ">=" : "<=";
+    const std::string suivante = v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
     std::string tete;
+    // NUM760: the assignment stands as the block's first words, run with the block, while the
+    // loop test is read with the line: it tests the value the assignment gives.
+    std::string teste = v;
     if (d.lec.premierPassage) {
         tete = affectation;
+        if (egal != std::string::npos) teste = "[" + Rogne(affectation.substr(affectation.find('=') + 1)) + "]";
         d.lec.premierPassage = 0;
     } else {
-        tete = v + "=" + v + (descendant ? "-" : "+") + (pasTexte.empty() ? "1" : pasTexte);
+        tete = v + "=" + suivante;
+        teste = "[" + suivante + "]";
     }
     if (num)
-        texte = "[" + tete + "] WHILE " + v + comparaison + borne + (aDo ? "DO" : "");
+        texte = tete + " WHILE " + teste + comparaison + borne + (aDo ? "DO" : "");
     else
         texte = avant + tete + " WHILE " + v + (arret != std::string::npos ? comparaison : "") + borne + " DO";
     d.lec.forEnAttente = 1;
@@ -711,7 +717,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         }
     }
     // A number.
-    const char* sep = NomCodeFonction(k, FN_OP_SEP);
+    const char* sep = c.varianteSiemens840d ? NomCodeFonction(k, FN_OP_SEP) : nullptr;
     std::string chiffres, avant, apres;
     bool point = false;
     int q = p, nbChiffres = 0;
@@ -739,8 +745,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
             AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
         const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
-        float v = 0.0f;
-        std::sscanf(texteNombre.c_str(), "%f", &v);
+        const float v = std::strtof(texteNombre.c_str(), nullptr);
         m.valeur = v * facteur;
         m.decimales = point ? 1 : 0;
         m.signe = signeEcrit < 0 ? -2 : 2;
@@ -919,10 +924,16 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
         CopieIdentificateur(k, s, 0, identificateur, sizeof identificateur);
         if (At(texte, p) == '[' && At(texte, p + 1) == ']') position = p + 1;
     }
-    // The address names of the code table.
-    for (int r = 0; r < t.nbCodes; ++r) {
+    // The address names of the code table. A name matches only from its first letter: the
+    // text's first character as the comparison reads it (upper case when the configuration says
+    // so; a blank, control or 8-bit byte matches none) skips the other names at once.
+    unsigned char premiere = static_cast<unsigned char>(*s);
+    if (c.lettresEnCapitales != 0 && premiere >= 'a' && premiere <= 'z')
+        premiere = static_cast<unsigned char>(premiere - 'a' + 'A');
+    const bool lisible = premiere > ' ' && premiere < 128;
+    for (int r = 0; lisible && r < t.nbCodes; ++r) {
         const EntreeCode& e = t.codes[r];
-        if (e.fonction == -2 || e.lettres[0] == 0) continue;
+        if (e.fonction == -2 || static_cast<unsigned char>(e.lettres[0]) != premiere) continue;
         const int n = int(std::strlen(e.lettres));
         if (CompareMotCle(k, s, e.lettres, n, &lus) != 0) continue;
         if (type != 1 && type != 2 && type != 12 && r >= 1 && r <= 3) {
@@ -1125,6 +1136,31 @@ identificateurs : {
 }
 }
 
+namespace {
+
+// The condition of a structured statement, from `debut` to the word `mot` (or the line's end),
+// control characters left out; the text after the word, blanks passed over, is what the line
+// still holds (empty without the word). False when the line holds no such word.
+bool ConditionJusqua(const std::string& texte, size_t debut, const char* mot, std::string& condition,
+                     std::string& reste)
+{
+    size_t fin = texte.find(mot, debut);
+    const bool trouve = fin != std::string::npos;
+    if (!trouve) fin = texte.size();
+    condition.clear();
+    for (size_t i = debut; i < fin; ++i)
+        if (static_cast<unsigned char>(texte[i]) >= 32) condition += texte[i];
+    reste.clear();
+    if (trouve) {
+        size_t r = fin + std::strlen(mot);
+        while (r < texte.size() && static_cast<unsigned char>(texte[r]) <= ' ') ++r;
+        reste = texte.substr(r);
+    }
+    return trouve;
+}
+
+} // namespace
+
 int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int longueur)
 {
     EtatDecodeur& d = Dec(k);
@@ -1152,20 +1188,8 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
         }
         if (longueur == 5 && Commence("WHILE")) {
             const size_t debut = size_t(p) + 5;
-            size_t finCond = texte.find("DO", debut);
-            const bool aDo = finCond != std::string::npos;
-            if (!aDo) finCond = texte.size();
             std::string cond;
-            for (size_t i = debut; i < finCond; ++i)
-                if (!Controle(texte[i])) cond += texte[i];
-            d.lec.texteAttente.clear();
-            if (aDo) {
-                size_t r = finCond + 2;
-                while (r < texte.size() && static_cast<unsigned char>(texte[r]) <= ' ') ++r;
-                d.lec.texteAttente = texte.substr(r);
-            } else {
-                d.lec.etatDo = 1;
-            }
+            if (!ConditionJusqua(texte, debut, "DO", cond, d.lec.texteAttente)) d.lec.etatDo = 1;
             texte = texte.substr(0, debut) + ouvre + cond + ferme + "DO";
             if (d.lec.forEnAttente) {
                 b.mots[b.nbMots].code = FonctionDefinie(k, FN_COND_FOR);
@@ -1183,18 +1207,8 @@ int RecritInstruction(NoyauAncien& k, std::string& texte, int& position, int lon
         }
         if (longueur == 2 && Commence("IF")) {
             const size_t debut = size_t(p) + 2;
-            size_t finCond = texte.find("THEN", debut);
-            const bool aThen = finCond != std::string::npos;
-            if (!aThen) finCond = texte.size();
             std::string cond;
-            for (size_t i = debut; i < finCond; ++i)
-                if (!Controle(texte[i])) cond += texte[i];
-            d.lec.texteAttente.clear();
-            if (aThen) {
-                size_t r = finCond + 4;
-                while (r < texte.size() && static_cast<unsigned char>(texte[r]) <= ' ') ++r;
-                d.lec.texteAttente = texte.substr(r);
-            }
+            ConditionJusqua(texte, debut, "THEN", cond, d.lec.texteAttente);
             texte = texte.substr(0, debut) + ouvre + cond + ferme + "THEN";
             if (d.lec.si.sommet < 19) {
                 ++d.lec.si.sommet;

@@ -98,6 +98,37 @@ void DecalagesOrigine(NoyauAncien& k, float* valeurs)
         for (int i = 0; i < 9; ++i) valeurs[i] += tr.offsetsOrigine[0][i] + tr.offsetsOrigine[1][i];
 }
 
+namespace {
+
+// The rotary working plane: a point of the plane (its first two axes along the plane's two
+// directions, the third along its normal, from its origin) becomes the machine's; the tool
+// stands along the normal, through the machine's kinematics when it has rotary axes.
+void PointDuPlanRotatif(NoyauAncien& k, float* v)
+{
+    const Traduction& tr = Dec(k).tr;
+    float u[3], w[3], n[3];
+    std::memcpy(u, tr.planPremier, sizeof u);
+    if (Vect3Normalise(u)) u[0] = 1, u[1] = 0, u[2] = 0;
+    // The second direction made square to the first.
+    const float p = Vect3Scalaire(tr.planSecond, u);
+    for (int i = 0; i < 3; ++i) w[i] = tr.planSecond[i] - p * u[i];
+    if (Vect3Normalise(w)) w[0] = -u[1], w[1] = u[0], w[2] = 0;
+    Vect3Vectoriel(u, w, n);
+    float point[3];
+    for (int i = 0; i < 3; ++i) point[i] = tr.planOrigine[i] + v[0] * u[i] + v[1] * w[i] + v[2] * n[i];
+    if (k.machine.nbElements == 0) {
+        std::memcpy(v, point, sizeof point);
+        return;
+    }
+    float rotatifs[3], axes[9];
+    RotatifsDepuisAxe(k, n, rotatifs);
+    std::memcpy(axes, v, sizeof axes);
+    CinematiqueInverse(k, point, rotatifs, axes);
+    std::memcpy(v, axes, 6 * sizeof(float));
+}
+
+} // namespace
+
 void ProgrammeVersAxes(NoyauAncien& k, const float* programmes, float* out)
 {
     EtatDecodeur& d = Dec(k);
@@ -112,6 +143,14 @@ void ProgrammeVersAxes(NoyauAncien& k, const float* programmes, float* out)
         v[a] = std::sqrt(p1 * p1 + q * q);
         v[b] = 0.0f;
         v[9] = float(std::atan2(q, p1) * 57.29577951308232);
+    } else if (tr.modePolaire) {
+        // Polar input: the point from the programmed (or current) position by the polar radius
+        // (place 13) and angle (place 10), in degrees.
+        const double angle = double(v[9]) * 0.017453292519943295;
+        v[a] += v[12] * float(std::cos(angle));
+        v[b] += v[12] * float(std::sin(angle));
+        if (!tr.modeIncremental)
+            for (int i = 0; i < 3; ++i) v[i] += tr.centreRotation[i] + tr.translation[i];
     } else {
         // The point, the centre words and the third triple turned by the programmed frame.
         for (int t : {0, 9, 6}) {
@@ -119,12 +158,15 @@ void ProgrammeVersAxes(NoyauAncien& k, const float* programmes, float* out)
             Mat33FoisVect3(tr.rotation, v + t, r);
             std::memcpy(v + t, r, sizeof r);
         }
+        // The frame's own translation (TRANS, ATRANS) with it.
         if (!tr.modeIncremental)
-            for (int i = 0; i < 3; ++i) v[i] += tr.centreRotation[i];
+            for (int i = 0; i < 3; ++i) v[i] += tr.centreRotation[i] + tr.translation[i];
     }
     for (int i = 0; i < 9; ++i) v[i] *= tr.echelles[i];
     if (tr.modeIncremental) {
         for (int i = 0; i < 9; ++i) v[i] += in.axes[1 + i];
+    } else if (tr.planRotatifActif) {
+        PointDuPlanRotatif(k, v);
     } else {
         DecalagesOrigine(k, v);
     }
@@ -148,11 +190,14 @@ void MouvementBlocVersCl(NoyauAncien& k)
         p[i] = tr.motsProgrammes[f] ? tr.valeursProgrammees[f] : (tr.modeIncremental ? 0.0f : courants[i]);
     }
     for (int i = 0; i < 3; ++i) p[9 + i] = tr.motsProgrammes[FN_II + i] ? tr.valeursProgrammees[FN_II + i] : 0.0f;
+    if (tr.modePolaire && !tr.transformationPolaire) p[9] = tr.polaire[0], p[12] = tr.polaire[1];
     float cible[27];
     ProgrammeVersAxes(k, p, cible);
     const bool rotation = tr.rotation[0] < 0.9998f || tr.rotation[4] < 0.9998f || tr.rotation[8] < 0.9998f;
     const bool cycle = CycleActif(k);
-    if (!tr.planRotatifActif && !cycle && !rotation)
+    // Under polar input the plane's axes come from the radius and angle, programmed or not.
+    const bool polaire = tr.modePolaire && !tr.transformationPolaire;
+    if (!tr.planRotatifActif && !cycle && !rotation && !polaire)
         for (int i = 0; i < 9; ++i)
             if (!tr.motsProgrammes[FN_XX + i]) cible[i] = in.axes[1 + i];
     int a, b, n;

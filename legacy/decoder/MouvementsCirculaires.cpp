@@ -30,7 +30,7 @@ void ProgrammesPoint(NoyauAncien& k, const float* point, float* programmes)
     Interpreteur& in = In(k);
     std::memcpy(in.positionOutil, point, 3 * sizeof(float));
     AxesCibles(k);
-    AxesVersProgramme(k, in.axes + 1, programmes);
+    AxesVersProgrammeAbsolu(k, in.axes + 1, programmes);
 }
 
 // The G word of a numbered G function, when the motion mode changes or the function asks to
@@ -99,7 +99,7 @@ int EcritBlocLineaire(NoyauAncien& k)
     k.decodeur.sortie.mouvementBloc = 1;
     AxesCibles(k);
     float programmes[26];
-    AxesVersProgramme(k, in.axes + 1, programmes);
+    AxesVersProgrammeAbsolu(k, in.axes + 1, programmes);
     for (int r = 0; r < 3; ++r) {
         const int mode = in.modesRotatifs[r];
         if (mode != 1 && mode != 2) continue;

@@ -49,7 +49,7 @@ int ResoutCodesMots(NoyauAncien& k, int premier, int masque)
         int candidat = -1, choix = -1;
         for (int r = 1; r < t.nbCodes && t.nbCodes >= 2; ++r) {
             const EntreeCode& e = t.codes[r];
-            if (e.fonction <= 0 || std::strcmp(e.lettres, nom) != 0) continue;
+            if (e.fonction <= 0 || e.lettres[0] != nom[0] || std::strcmp(e.lettres, nom) != 0) continue;
             if (e.groupesG == 0) {
                 if (candidat < 0) candidat = r;
                 if (travail == 0) {

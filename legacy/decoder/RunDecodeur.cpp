@@ -39,7 +39,7 @@ int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration
     return 0;
 }
 
-ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite)
+ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite, bool iso)
 {
     EtatDecodeur& d = Dec(k);
     ResultatDecodage r;
@@ -63,9 +63,23 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     d.lec.boucles.clear(); // loops left open by an earlier run
     d.lec.finBoucle = 0;
     RecopieVariables(k);
-    // The run: its journal and report, the start state of the modal functions.
+    // The run: its journal and report, the start state of the modal functions; the ISO output
+    // is no run of its own, and the path records it leaves are taken back.
     k.run.fichier = bande;
-    const int demarre = DebutDecodage(k, 0, 0);
+    const int demarre = iso ? 0 : DebutDecodage(k, 0, 0);
+    SortieIso& s = k.decodeur.sortie;
+    const size_t debutIso = s.lignes.size(), enregistrements = k.trajet.enregistrements.size();
+    const int active = s.active;
+    s.active = iso ? 1 : 0;
+    s.file.clear();
+    d.sortieIsoCl = iso ? 1 : 0;
+    // The tape's blocks written back keep its arc centres' input mode (offsets from the start
+    // on the controllers that read them so), so that the program reads into the same arcs.
+    const int centreSortie = d.in.modeCentreSortie;
+    if (iso) {
+        InitSortieIso(k);
+        d.in.modeCentreSortie = d.tr.modeCentre == 1 || d.tr.modeCentre == 3 ? 1 : 0;
+    }
     // The numbered section files of the run are named after the tape ("%s_%d.%d"), in its folder
     // or, when that refuses them, in a folder of the run's own.
     const std::string base = k.cheminBase;
@@ -73,7 +87,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     k.cheminBase = BaseSections(k, point != std::string::npos && (dossier == std::string::npos || point > dossier)
                                        ? bande.substr(0, point)
                                        : bande);
-    if (demarre && OuvreBande(k, bande.c_str(), 0) == 0) {
+    if ((iso || demarre) && OuvreBande(k, bande.c_str(), 0) == 0) {
         r.ouvert = 1;
         std::string ligne;
         while (d.statutTrace >= 0 && d.lec.niveau >= 0) {
@@ -112,10 +126,16 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
                 break;
             }
         }
+        if (iso) FinBlocIso(k);
         FermeBandes(k);
     }
     r.erreurs = d.nbErreurs - erreursAvant;
     if (demarre) FinDecodage(k);
+    if (iso && k.trajet.enregistrements.size() > enregistrements) k.trajet.enregistrements.resize(enregistrements);
+    d.sortieIsoCl = 0;
+    d.in.modeCentreSortie = centreSortie;
+    s.active = active;
+    r.iso.assign(s.lignes.begin() + long(debutIso), s.lignes.end());
     // The section files are the run's own: none outlives it in the tape's folder.
     EffaceSections(k);
     k.cheminBase = base;

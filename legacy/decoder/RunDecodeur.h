@@ -15,15 +15,17 @@ struct ResultatDecodage {
     int erreurs = 0;        // error reports of the run
     int limiteAtteinte = 0; // the statement limit stopped the run
     std::vector<std::string> rapport;
+    std::vector<std::string> iso; // the ISO blocks written (ISO output only)
 };
 
 // Reads the configuration file (a path) into the decoder's tables of channel 0, after the
 // decoder defaults; 0, or 1 when it cannot be opened.
 int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration);
 // Decodes a tape (a path) with the tables in force, on a working copy of the variables read
-// (LitFichierVariables). limite: blocks without a move before the
-// run is stopped (0 none).
-ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite);
+// (LitFichierVariables). limite: blocks without a move before the run is stopped (0 none).
+// With `iso` the moves are written as ISO blocks of the controller instead of path records
+// (no journal or report of its own).
+ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, long limite, bool iso = false);
 
 struct ResultatCl {
     int ouvert = 0;           // the CL file could be opened

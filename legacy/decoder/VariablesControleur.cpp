@@ -8,6 +8,7 @@
 
 #include "core/files/LignesTexte.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CrochetsDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FenetreProgramme.h"
@@ -368,6 +369,12 @@ void LitFichierVariables(NoyauAncien& k, const char* chemin)
     for (int i = 0; i < 9; ++i)
         if (AxeExiste(k, i)) existants[nbAxes++] = i;
     std::string ligne, propre;
+    // A number of the file that no int holds: its line is said and left.
+    const auto entier = [&](float v, int& n) {
+        if (EntierTient(v, n)) return true;
+        NotifieMessage(k, MNU_INDICE_HORS_LIMITES, ligne.c_str());
+        return false;
+    };
     while (LitLigneFichier(f, ligne)) {
         if (MinusculesSansBlancs(ligne, propre)) continue;
         struct {
@@ -385,23 +392,25 @@ void LitFichierVariables(NoyauAncien& k, const char* chemin)
             if (cle == s.cle) {
                 const float numero = LitNombreTexte(propre, p);
                 const float valeur = LitNombreTexte(propre, p);
-                DefinitVariable(k, 0, s.genre, int(numero), valeur);
+                int n = 0;
+                if (entier(numero, n)) DefinitVariable(k, 0, s.genre, n, valeur);
                 fait = true;
             }
         if (fait) continue;
         if (cle == 206 || cle == 207) {
             int o = 1;
-            if (cle == 207) o = int(LitNombreTexte(propre, p));
+            if (cle == 207 && !entier(LitNombreTexte(propre, p), o)) continue;
             if (o < 1 || o > 249) continue;
             d.tr.origineCourante = o;
             for (int a = 0; a < nbAxes; ++a) k.decodeur.origines[o][existants[a]] = LitNombreTexte(propre, p);
-            d.tr.entiersOrigines[o] = int(LitNombreTexte(propre, p));
+            int e = 0;
+            if (entier(LitNombreTexte(propre, p), e)) d.tr.entiersOrigines[o] = e;
         } else if (cle == 208 || cle == 209) {
             int o = 1;
             if (cle == 208)
                 p = 9;
-            else
-                o = int(LitNombreTexte(propre, p));
+            else if (!entier(LitNombreTexte(propre, p), o))
+                continue;
             if (o < 1 || o > 249) continue;
             d.tr.origineCourante = o;
             for (int a = 0; a < nbAxes; ++a) d.tr.originesB[o][existants[a]] = LitNombreTexte(propre, p);

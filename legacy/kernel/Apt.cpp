@@ -672,21 +672,26 @@ int PointContact(NoyauAncien& k, int mode, float* out, const float* depuis)
     a.cotePris = c1 != 0 ? 1 : 0;
     const float d1 = (a.diametre / 2 + a.epaisseurs[1]) * float(c1);
     const float d2 = (a.diametre / 2 + a.epaisseurs[2]) * float(c2);
-    // The elements moved to the tool's side.
+    // The elements moved to the tool's side; false for an entity with fewer values than a
+    // line (two points) or a circle (centre and radius) holds.
     auto element = [&](int type, int i, float d, float* l, float* c, float* r) {
-        const std::vector<float>& e =
-            a.entites[size_t(std::clamp(int(s.valeurs[i]), 0, int(a.entites.size()) - 1))].donnees;
+        const float v = s.valeurs[i];
+        const size_t dernier = a.entites.size() - 1;
+        const size_t indice = !(v > 0.0f) ? 0 : v >= float(dernier) ? dernier : size_t(v);
+        const std::vector<float>& e = a.entites[indice].donnees;
+        if (e.size() < (type == JETON_DROITE ? 6u : 4u)) return false;
         if (type == JETON_DROITE) {
             DecaleDroiteContact(e.data(), std::fabs(d), depuis, l);
         } else {
             std::memcpy(c, e.data(), 3 * sizeof(float));
             *r = RayonDecale(c, e[3], depuis, std::fabs(d));
         }
+        return true;
     };
     if (a.entites.empty()) return 3;
-    float l1[6], c1p[3], r1 = 0, l2[6], c2p[3], r2 = 0;
-    element(t1, 1, d1, l1, c1p, &r1);
-    if (i2 >= 0) element(t2, i2, d2, l2, c2p, &r2);
+    float l1[6] = {}, c1p[3] = {}, r1 = 0, l2[6] = {}, c2p[3] = {}, r2 = 0;
+    if (!element(t1, 1, d1, l1, c1p, &r1)) return 10;
+    if (i2 >= 0 && !element(t2, i2, d2, l2, c2p, &r2)) return 10;
     if (t1 == JETON_DROITE && i2 < 0) {
         float u[3], w[3];
         Direction(l1, u);

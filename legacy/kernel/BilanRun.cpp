@@ -27,19 +27,18 @@
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
 
-namespace {
-
-// The modal functions whose start state a run records, in order.
-constexpr int kEtatsDepart[] = {74, 54, 55, 56, 57, 58, 59, 73, 23, 12, 16, 15,
-                                7,  82, 83, 84, 24, 25, 26, 28, 6,  48, 5};
-
-// Read and write for everyone the user's file-creation mask lets through (the files' 0666).
 void RendPartageable(const std::string& hote)
 {
     const mode_t masque = umask(0);
     umask(masque);
     chmod(hote.c_str(), 0666 & ~masque);
 }
+
+namespace {
+
+// The modal functions whose start state a run records, in order.
+constexpr int kEtatsDepart[] = {74, 54, 55, 56, 57, 58, 59, 73, 23, 12, 16, 15,
+                                7,  82, 83, 84, 24, 25, 26, 28, 6,  48, 5};
 
 // The program's name without its folder and its extension.
 std::string NomProgramme(const std::string& chemin)

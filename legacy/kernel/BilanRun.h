@@ -11,6 +11,10 @@
 
 struct NoyauAncien;
 
+// Read and write for everyone the user's file-creation mask lets through (the text files'
+// 0666): a host path.
+void RendPartageable(const std::string& hote);
+
 constexpr int NB_OUTILS_RUN = 2000;
 constexpr int NB_SLOTS_OUTIL_RUN = 10;
 

@@ -40,7 +40,9 @@ int NouvelEnregistrement(NoyauAncien& k, EnregistrementTrajet** enregistrement)
         if (t.enregistrements.capacity() == 0)
             t.enregistrements.reserve(t.capaciteInitiale);
         else if (t.enregistrements.size() == t.enregistrements.capacity())
-            t.enregistrements.reserve(t.enregistrements.capacity() + t.pas);
+            // At least half the table again, so that a long run moves its records a few times
+            // rather than once every step.
+            t.enregistrements.reserve(t.enregistrements.capacity() + std::max(t.pas, t.enregistrements.capacity() / 2));
         t.enregistrements.emplace_back();
     } catch (const std::bad_alloc&) {
         AfficheMsg(k, 3,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "core/containers/NCTab.h"
@@ -135,6 +136,11 @@ public:
         // The folder of the first definition, relative to the source base: included names
         // are read from there, as the controller reads them.
         CString dossierDefinition;
+        // Told of each file about to be read and each folder about to be copied from the
+        // source (a source extracted on demand); with lectureSeule nothing is copied, the
+        // run only reads the definitions.
+        std::function<void(const CString& chemin, bool dossier)> avantLecture;
+        bool lectureSeule = false;
     };
     // Copies a controller definition and the folders of its inclusions from one controller
     // folder to another, within a copy run (a fresh one starts a new run). Included names are

@@ -147,14 +147,17 @@ void NCMachineMove::CopieAvecInclusions(const CString& sourceBase, const CString
         else if (c == etat.racineCible) {
             // A definition at the top of the controller folder: the file alone, the folder
             // and the other controllers in it stay.
+            if (etat.avantLecture) etat.avantLecture(source, false);
             NCFileSystem fs;
-            fs.CopieFichier(source, cibleBase + "\\" + nom, false);
+            if (!etat.lectureSeule) fs.CopieFichier(source, cibleBase + "\\" + nom, false);
         } else {
+            if (etat.avantLecture) etat.avantLecture(dossierSource, true);
             NCFileSystem fs;
-            fs.RemplaceRepertoire(dossierSource, dossierCible);
+            if (!etat.lectureSeule) fs.RemplaceRepertoire(dossierSource, dossierCible);
             *etat.copies.AjouteElement() = dossierSource;
         }
     }
+    if (etat.avantLecture) etat.avantLecture(source, false);
     FILE* f = OuvreFichier(source, "r");
     if (!f) return;
     CString ligne;

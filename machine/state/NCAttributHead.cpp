@@ -61,7 +61,11 @@ int NCAttributHead::SetOutil(int reference, unsigned char present, int reference
     m_bPresent = present;
     m_nReference2 = reference2;
     m_pOutil = outil;
-    if (!outil) return 0;
+    if (!outil) {
+        // The tool's element may go with its library: the head keeps its display on its own.
+        GardeProprietes();
+        return 0;
+    }
     if (NCObjetGraphique* g = Graphique(outil)) AttacheProprietes(g);
     return 1;
 }

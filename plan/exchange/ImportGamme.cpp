@@ -1,6 +1,7 @@
 #include "plan/exchange/ImportGamme.h"
 
 #include <deque>
+#include <unordered_set>
 #include <utility>
 
 #include "core/colours/NCCouleur.h"
@@ -11,12 +12,15 @@
 #include "plan/current/NCGammeSelection.h"
 #include "plan/elements/CheminsGamme.h"
 #include "plan/elements/NCGammeElement.h"
+#include "plan/exchange/ArchiveImport.h"
 #include "plan/exchange/ConversionGamme2000.h"
 #include "plan/exchange/EchangeGamme.h"
 #include "plan/exchange/ExportGamme.h"
 #include "plan/process/NCGamme.h"
 #include "plan/process/TypesElementGamme.h"
 #include "platform/mfc/CStringList.h"
+#include "platform/win32/WinCodePage.h"
+#include "platform/win32/WinFile.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
@@ -24,6 +28,7 @@
 #include "services/filesystem/ArchivesZip.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosEchange.h"
 #include "services/paths/FonctionsChemin.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
@@ -46,53 +51,94 @@ int RangDuType(int type)
 
 void MessageNomRefuse(const CString& nom) { MessageEchange(GetMessage(3, 11, 40, 0) + " " + nom); }
 
-// One import: the user, the export folder it reads and the copies it makes.
+// One import: the user, the export folder it reads and the copies it makes. An import from an
+// archive walks twice: first as an inventory that takes out of the archive every file the
+// copies will read (and nothing else), then for the copies, once nothing failed.
 struct Import {
-    Import(CUser& u, const CString& x) : utilisateur(u), source(x) {}
+    Import(CUser& u, const CString& x, ArchiveImport* a) : utilisateur(u), source(x), archive(a) {}
     CUser& utilisateur;
     CString source; // X, with its final backslash
+    ArchiveImport* archive;
+    bool inventaire = false;
+    int echecs = 0; // copies that failed
     NCFileSystem fs{true};
     // Files of the records first (newest first), then the files they depend on, in order.
     std::deque<std::pair<CString, CString>> copies;
 
-    // A name read from the plan or archive, taken in X and in the user's folder; false (said)
-    // when it is refused.
+    void Prend(const CString& chemin)
+    {
+        if (archive) archive->Prend(chemin);
+    }
+    void PrendDossier(const CString& dossier)
+    {
+        if (archive) archive->PrendDossier(dossier);
+    }
+    // A copy now (none during the inventory); a failure is said and counted.
+    void Copie(const CString& de, const CString& vers)
+    {
+        if (inventaire || fs.CopieFichierAvecSauvegarde(de, vers)) return;
+        MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
+        ++echecs;
+    }
+    // A name read from the plan or archive, taken in X and in the user's folder; false (said
+    // in the copy walk) when it is refused.
     bool Chemins(int repertoire, const CString& nom, CString& de, CString& vers)
     {
         CString n = nom;
         n.Replace('/', '\\');
         if (!IsNomEchangeSur(n)) {
-            MessageNomRefuse(nom);
+            if (!inventaire) MessageNomRefuse(nom);
             return false;
         }
         de = source + n;
         vers = utilisateur.GetCheminComplet(repertoire, n);
+        Prend(de);
         if (IsEcritureAutorisee(vers)) return true;
-        MessageNomRefuse(vers);
+        if (!inventaire) MessageNomRefuse(vers);
         return false;
     }
     void AjouteDependant(int repertoire, const CString& nom)
     {
         CString de, vers;
-        if (Chemins(repertoire, nom, de, vers)) copies.emplace_back(de, vers);
+        if (Chemins(repertoire, nom, de, vers) && !inventaire) copies.emplace_back(de, vers);
     }
     // Copied now unless it is the same file already.
     void CopieMaintenant(int repertoire, const CString& nom)
     {
         CString de, vers;
-        if (!Chemins(repertoire, nom, de, vers)) return;
-        if (!fs.CopieFichierAvecSauvegarde(de, vers)) MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
+        if (Chemins(repertoire, nom, de, vers)) Copie(de, vers);
     }
     void AjouteSiDifferent(int repertoire, const CString& nom)
     {
         CString de, vers;
-        if (!Chemins(repertoire, nom, de, vers) || !fs.Existe(de)) return;
+        if (!Chemins(repertoire, nom, de, vers) || inventaire || !fs.Existe(de)) return;
         if (!fs.Existe(vers) || !fs.CompareFichiers(de, vers, 10240)) copies.emplace_back(de, vers);
     }
+    // The controller definition and its inclusions, from X to the user's controllers.
+    void CopieControleur(const CString& base, const CString& controleurs, const CString& nom,
+                         NCMachineMove::CopieInclusions& serie)
+    {
+        serie.lectureSeule = inventaire;
+        if (archive)
+            serie.avantLecture = [this](const CString& chemin, bool dossier) {
+                dossier ? PrendDossier(chemin) : Prend(chemin);
+            };
+        NCMachineMove::CopieAvecInclusions(base, controleurs, nom, serie);
+    }
+};
+
+// The sources of the records handled already (letter case ignored).
+class Traites {
+public:
+    bool Deja(const CString& source) { return !m_vus.insert(CleSansCasse(Cp1252VersUtf8(source.str()))).second; }
+
+private:
+    std::unordered_set<std::wstring> m_vus;
 };
 
 void ImporteEnsemble(Import& i, NCObjetSet& ensemble, const STRUCT_OVERWRITE& r, bool maintenant)
 {
+    i.Prend(r.source);
     if (ensemble.Charge(r.source) != 0) return;
     for (UINT k = 0; k < ensemble.GetNbElements(); ++k) {
         NCObjetElement* element = ensemble.GetElement(k);
@@ -125,6 +171,7 @@ void ImporteOutils(Import& i, NCOutilLib& librairie)
 bool ImporteMachine(Import& i, const STRUCT_OVERWRITE& r)
 {
     NCMachineMove machine;
+    i.Prend(r.source);
     if (machine.Charge(r.source) != 0) return true;
     if (!machine.GetFichierVariable().IsEmpty()) i.AjouteSiDifferent(13, DernierElement(machine.GetFichierVariable()));
     if (!machine.GetFichierOutil().IsEmpty()) i.AjouteSiDifferent(9, DernierElement(machine.GetFichierOutil()));
@@ -133,8 +180,7 @@ bool ImporteMachine(Import& i, const STRUCT_OVERWRITE& r)
     const CString base = SansSeparateur(i.source);
     const CString controleurs = SansSeparateur(u.GetRepertoire(2));
     NCMachineMove::CopieInclusions serie;
-    if (!machine.GetControleur().IsEmpty())
-        NCMachineMove::CopieAvecInclusions(base, controleurs, machine.GetControleur(), serie);
+    if (!machine.GetControleur().IsEmpty()) i.CopieControleur(base, controleurs, machine.GetControleur(), serie);
 
     // The machine folder replaces the user's of the same name (the old one is kept aside).
     const CString cinematique = machine.GetCinematique();
@@ -143,16 +189,17 @@ bool ImporteMachine(Import& i, const STRUCT_OVERWRITE& r)
     NormaliseRepertoire(de);
     NormaliseRepertoire(vers);
     if (!IsNomEchangeSur(cinematique) || !IsEcritureAutorisee(vers)) {
-        MessageNomRefuse(cinematique);
+        if (!i.inventaire) MessageNomRefuse(cinematique);
         return false;
     }
-    if (!i.fs.RemplaceRepertoire(de, vers)) {
+    i.PrendDossier(de);
+    if (!i.inventaire && !i.fs.RemplaceRepertoire(de, vers)) {
         MessageEchange(GetMessage(3, 11, 6, 0) + " " + de);
         return false;
     }
     NCMachine definition;
-    if (definition.Charge(vers + "control.kin") == 0 && !definition.GetNomMGI().IsEmpty())
-        NCMachineMove::CopieAvecInclusions(base, controleurs, definition.GetNomMGI(), serie);
+    if (definition.Charge((i.inventaire ? de : vers) + "control.kin") == 0 && !definition.GetNomMGI().IsEmpty())
+        i.CopieControleur(base, controleurs, definition.GetNomMGI(), serie);
     return true;
 }
 
@@ -198,9 +245,12 @@ bool NomImport(CUser& utilisateur, const CString& plan, CString& destination)
 // the backup option).
 void SauveConverti(Import& i, NCFile& objet, const STRUCT_OVERWRITE& r)
 {
+    if (i.inventaire) return;
     i.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(r.destination, true));
     if (i.fs.GetSauvegarde() && i.fs.Existe(r.destination)) i.fs.SauveAncienFichier(r.destination);
-    if (objet.SauveSous(r.destination) != 0) MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+    if (objet.SauveSous(r.destination) == 0) return;
+    MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+    ++i.echecs;
 }
 
 // The older machine is not copied: the plan keeps its name, which names the user's machine of
@@ -208,20 +258,17 @@ void SauveConverti(Import& i, NCFile& objet, const STRUCT_OVERWRITE& r)
 // True when that machine is there to bind to.
 bool LieMachine(Import& i, const STRUCT_OVERWRITE& r, ConversionOrientation& conversion)
 {
+    i.Prend(r.source);
+    CString cinematique;
+    if (GetCinematiqueMachineOVN6(r.source, cinematique) && IsNomEchangeSur(cinematique))
+        i.PrendDossier(i.source + cinematique);
+    if (i.inventaire) return false;
     conversion.Prepare(GetTypeMachineOVN6(r.source, i.source));
     if (!i.fs.Existe(r.source) || !IsFichierMachineOVN6(r.source)) return false;
     const CString relatif = r.source.Mid(i.source.GetLength());
     const CString installee = i.utilisateur.GetCheminComplet(7, relatif);
     if (IsNomEchangeSur(relatif) && i.fs.Existe(installee) && IsFichierMachineXP(installee)) return true;
     MessageEchange(GetMessage(3, 11, 43, 0) + " " + installee);
-    return false;
-}
-
-bool DejaTraite(NCListeS<CString>& traites, const CString& source)
-{
-    for (UINT k = 0; k < traites.GetNombre(); ++k)
-        if (traites.Element(k)->CompareNoCase(source) == 0) return true;
-    *traites.AjouteElement() = source;
     return false;
 }
 
@@ -291,30 +338,24 @@ int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString&
     return IDOK;
 }
 
-bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
-{
-    UtilisateurEchange courant(utilisateur);
-    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true));
-    CString destination;
-    if (!NomImport(utilisateur, plan, destination)) return false;
-    const CString nom = NCFileSystem::GetNomSansExtension(destination);
-    EnregistrementsImport enregistrements;
-    int sauvegarde = 1;
-    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 1, sauvegarde) != IDOK) return false;
-    i.fs.SetSauvegarde(sauvegarde != 0);
+namespace {
 
-    NCListeS<CString> traites;
+// The records' walk of a current-format plan; false when the import ends (a machine folder
+// could not be installed).
+bool ParcoursV8(Import& i, const EnregistrementsImport& enregistrements)
+{
+    Traites traites;
     for (const STRUCT_OVERWRITE& r : enregistrements) {
-        if (!r.IsAgi() || DejaTraite(traites, r.source)) continue;
-        if (r.type != NCGammeElement::TYPE_PIECE && r.type != NCGammeElement::TYPE_BRUT)
+        if (!r.IsAgi() || traites.Deja(r.source)) continue;
+        i.Prend(r.source);
+        if (r.type != NCGammeElement::TYPE_PIECE && r.type != NCGammeElement::TYPE_BRUT && !i.inventaire)
             i.copies.emplace_front(r.source, r.destination);
         switch (r.type) {
         case NCGammeElement::TYPE_PIECE: {
             NCObjetElement element;
             if (element.Charge(r.source) == 0 && element.GetPieceSansCharger() && !element.GetNomFichier().IsEmpty())
                 i.CopieMaintenant(8, element.GetNomFichier());
-            if (!i.fs.CopieFichierAvecSauvegarde(r.source, r.destination))
-                MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+            i.Copie(r.source, r.destination);
             break;
         }
         case NCGammeElement::TYPE_BRIDE: {
@@ -325,8 +366,7 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
         case NCGammeElement::TYPE_BRUT: {
             NCBrut brut;
             ImporteEnsemble(i, brut, r, true);
-            if (!i.fs.CopieFichierAvecSauvegarde(r.source, r.destination))
-                MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+            i.Copie(r.source, r.destination);
             break;
         }
         case NCGammeElement::TYPE_OUTIL_LIB: {
@@ -340,46 +380,88 @@ bool ImporteGammeV8(CUser& utilisateur, const CString& plan)
         default: break;
         }
     }
-    for (const auto& [de, vers] : i.copies)
-        if (!i.fs.CopieFichierAvecSauvegarde(de, vers)) MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
-
-    const CString espace = utilisateur.GetRepertoire(6) + nom + ".wsp";
-    if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
-    const CString scene = i.source + NCFileSystem::GetNomSansExtension(plan) + ".scn";
-    if (i.fs.Existe(scene)) i.fs.CopieFichier(scene, utilisateur.GetRepertoire(6) + nom + ".scn", false);
-    if (i.fs.IsRepertoire(i.source + "Texture\\"))
-        i.fs.CopieRepertoire(i.source + "Texture\\", utilisateur.GetRepertoire(18));
-    MessageEchange(GetMessage(6, 3, 1, 0), MB_ICONINFORMATION);
     return true;
 }
 
-bool ImporteGamme2000(CUser& utilisateur, const CString& plan)
+// With an archive, the inventory walk first: every file the copies read is taken out of it,
+// so that an archive that cannot give them ends the import before anything is installed.
+template <class Parcours>
+bool Inventaire(Import& i, Parcours&& parcours)
+{
+    if (!i.archive) return true;
+    i.inventaire = true;
+    parcours();
+    i.inventaire = false;
+    if (!i.archive->IsEchec()) return true;
+    MessageEchange(GetMessage(3, 1, 18, 0) + " " + i.archive->GetRaison());
+    return false;
+}
+
+// The end of an import: the plan is said imported only when every copy was made.
+bool FinImport(const Import& i, const CString& texte)
+{
+    if (i.echecs == 0) {
+        MessageEchange(texte, MB_ICONINFORMATION);
+        return true;
+    }
+    CString echecs;
+    echecs.Format(" %d", i.echecs);
+    MessageEchange(GetMessage(3, MsgArchiveImport::GROUPE, MsgArchiveImport::COPIES_MANQUEES, 0) + echecs);
+    return false;
+}
+
+} // namespace
+
+bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ArchiveImport* archive)
 {
     UtilisateurEchange courant(utilisateur);
-    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true));
+    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true), archive);
     CString destination;
     if (!NomImport(utilisateur, plan, destination)) return false;
+    const CString nom = NCFileSystem::GetNomSansExtension(destination);
     EnregistrementsImport enregistrements;
     int sauvegarde = 1;
-    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 0, sauvegarde) != IDOK) return false;
+    i.PrendDossier(i.source + kDossierProgrammesAppeles + "\\");
+    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 1, sauvegarde) != IDOK) return false;
     i.fs.SetSauvegarde(sauvegarde != 0);
 
-    // The plan loader converts the older format.
-    NCGammeSelection gamme;
-    gamme.SetBatch(true);
-    gamme.Charge(plan);
-    CorrigeTypeSimulation(gamme, plan);
-    if (i.fs.GetSauvegarde() && i.fs.Existe(destination)) i.fs.SauveAncienFichier(destination);
+    const CString scene = i.source + NCFileSystem::GetNomSansExtension(plan) + ".scn";
+    const auto parcours = [&] {
+        i.Prend(scene);
+        i.PrendDossier(i.source + "Texture\\");
+        return ParcoursV8(i, enregistrements);
+    };
+    if (!Inventaire(i, parcours) || !parcours()) return false;
+    for (const auto& [de, vers] : i.copies) i.Copie(de, vers);
 
-    ConversionOrientation conversion;
+    const CString espace = utilisateur.GetRepertoire(6) + nom + ".wsp";
+    if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
+    if (i.fs.Existe(scene)) i.fs.CopieFichier(scene, utilisateur.GetRepertoire(6) + nom + ".scn", false);
+    if (i.fs.IsRepertoire(i.source + "Texture\\"))
+        i.fs.CopieRepertoire(i.source + "Texture\\", utilisateur.GetRepertoire(18));
+    return FinImport(i, GetMessage(6, 3, 1, 0));
+}
+
+namespace {
+
+// What the records' walk of an older plan leaves for its end.
+struct Conversion2000 {
+    ConversionOrientation orientation;
     bool liee = false;
     std::vector<CString> installes;
     std::vector<CString> librairies; // saved in an older version of their format
+};
+
+void Parcours2000(Import& i, const EnregistrementsImport& enregistrements, Conversion2000& c)
+{
     for (const STRUCT_OVERWRITE& r : enregistrements) {
         if (r.type != NCGammeElement::TYPE_MACHINE && !r.IsAgi()) continue;
-        if (r.IsAgi()) installes.push_back(r.destination);
+        i.Prend(r.source);
         const bool propre = r.type >= NCGammeElement::TYPE_PIECE && r.type <= NCGammeElement::TYPE_MACHINE;
-        if (!propre && r.type != NCGammeElement::TYPE_GAMME) i.copies.emplace_back(r.source, r.destination);
+        if (!i.inventaire) {
+            if (r.IsAgi()) c.installes.push_back(r.destination);
+            if (!propre && r.type != NCGammeElement::TYPE_GAMME) i.copies.emplace_back(r.source, r.destination);
+        }
         switch (r.type) {
         case NCGammeElement::TYPE_PIECE: {
             NCObjetElement element;
@@ -387,8 +469,12 @@ bool ImporteGamme2000(CUser& utilisateur, const CString& plan)
             element.SetCouleur(NCCouleur(8, 0));
             if (element.GetPieceSansCharger() && !element.GetNomFichier().IsEmpty())
                 i.CopieMaintenant(8, element.GetNomFichier());
+            if (i.inventaire) break;
             i.fs.CreeArborescence(NCFileSystem::GetRepertoireFichier(r.destination, true));
-            if (element.SauveSous(r.destination) != 0) MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+            if (element.SauveSous(r.destination) != 0) {
+                MessageEchange(GetMessage(3, 11, 5, 0) + " " + r.source);
+                ++i.echecs;
+            }
             break;
         }
         case NCGammeElement::TYPE_BRIDE: {
@@ -413,43 +499,87 @@ bool ImporteGamme2000(CUser& utilisateur, const CString& plan)
             ImporteOutils(i, librairie);
             const bool ancienne = librairie.GetVersionFichier() != librairie.GetVersionObjet();
             SauveConverti(i, librairie, r);
-            if (ancienne) librairies.push_back(r.destination);
+            if (ancienne && !i.inventaire) c.librairies.push_back(r.destination);
             break;
         }
-        case NCGammeElement::TYPE_MACHINE: liee = LieMachine(i, r, conversion) || liee; break;
+        case NCGammeElement::TYPE_MACHINE: c.liee = LieMachine(i, r, c.orientation) || c.liee; break;
         default: break;
         }
     }
-    for (const auto& [de, vers] : i.copies)
-        if (!i.fs.CopieFichierAvecSauvegarde(de, vers)) MessageEchange(GetMessage(3, 11, 5, 0) + " " + de);
+}
+
+} // namespace
+
+bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ArchiveImport* archive)
+{
+    UtilisateurEchange courant(utilisateur);
+    Import i(utilisateur, NCFileSystem::GetRepertoireFichier(plan, true), archive);
+    CString destination;
+    if (!NomImport(utilisateur, plan, destination)) return false;
+    EnregistrementsImport enregistrements;
+    int sauvegarde = 1;
+    i.PrendDossier(i.source + kDossierProgrammesAppeles + "\\");
+    if (ConfirmeImport(utilisateur, plan, destination, enregistrements, 0, sauvegarde) != IDOK) return false;
+    i.fs.SetSauvegarde(sauvegarde != 0);
+    Conversion2000 c;
+    if (!Inventaire(i, [&] { Parcours2000(i, enregistrements, c); })) return false;
+
+    // The plan loader converts the older format.
+    NCGammeSelection gamme;
+    gamme.SetBatch(true);
+    gamme.Charge(plan);
+    CorrigeTypeSimulation(gamme, plan);
+    if (i.fs.GetSauvegarde() && i.fs.Existe(destination)) i.fs.SauveAncienFichier(destination);
+    Parcours2000(i, enregistrements, c);
+    for (const auto& [de, vers] : i.copies) i.Copie(de, vers);
 
     // Bound to the user's machine, the Initialisation element takes its older data into that
     // machine's environment, which the plan then saves.
-    if (liee && gamme.GetPremierElement(NCGammeElement::TYPE_INITIALISATION)) {
+    if (c.liee && gamme.GetPremierElement(NCGammeElement::TYPE_INITIALISATION)) {
         NCGamme* avant = GetGammeCourante();
         SetGammeCourante(&gamme);
         gamme.ChargeTout();
         SetGammeCourante(avant);
     }
-    ConvertitOrientation(gamme, utilisateur, installes, conversion);
+    ConvertitOrientation(gamme, utilisateur, c.installes, c.orientation);
     AjouteLumieresDefaut(gamme);
-    if (gamme.SauveSous(destination) != 0) MessageEchange(GetMessage(3, 11, 5, 0) + " " + plan);
-    for (const CString& chemin : librairies) {
+    if (gamme.SauveSous(destination) != 0) {
+        MessageEchange(GetMessage(3, 11, 5, 0) + " " + plan);
+        ++i.echecs;
+    }
+    for (const CString& chemin : c.librairies) {
         NCOutilLib librairie;
         if (librairie.Charge(chemin) == 0) librairie.SauveSous(chemin);
     }
     const CString espace = utilisateur.GetRepertoire(6) + NCFileSystem::GetNomSansExtension(destination) + ".wsp";
     if (i.fs.Existe(espace)) i.fs.SupprimeFichier(espace);
-    MessageEchange(GetMessage(6, 3, 1, 0) + " " + plan, MB_ICONINFORMATION);
-    return true;
+    return FinImport(i, GetMessage(6, 3, 1, 0) + " " + plan);
 }
 
-CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive, bool* extraite)
+namespace {
+
+// The archive's refused entries, said once with their reasons.
+void DitRefus(const ArchiveImport& archive)
+{
+    if (archive.GetRefus().empty()) return;
+    CString texte = GetMessage(3, MsgArchiveImport::GROUPE, MsgArchiveImport::ENTREES_REFUSEES, 0);
+    for (const CString& refus : archive.GetRefus()) texte += "\n" + refus;
+    MessageEchange(texte, MB_ICONWARNING);
+}
+
+} // namespace
+
+CString ExtraitArchiveGamme(CUser& utilisateur, const CString& chemin, ArchiveImport& archive, bool* extraite,
+                            const BornesArchive& bornes)
 {
     if (extraite) *extraite = false;
-    if (!ArchiveContientExtension(archive, "ovn")) return CString();
     NCFileSystem fs(false);
-    const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(archive) + "\\";
+    const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
+    // Read and checked before anything is written or replaced.
+    if (!archive.Ouvre(chemin, dossier, bornes)) {
+        if (!archive.GetRaison().IsEmpty()) MessageEchange(GetMessage(3, 1, 18, 0) + " " + archive.GetRaison());
+        return CString();
+    }
     bool extraire = true;
     if (fs.IsRepertoire(dossier)) {
         const CString question =
@@ -463,7 +593,12 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive, bool* ex
     if (extraire) {
         // The extraction is this import's own, removed at its end, whatever became of it.
         if (extraite) *extraite = true;
-        if (ExtraitArchiveZip(archive, dossier) != 1) return CString();
+        DitRefus(archive);
+        if (!archive.ExtraitPlan()) {
+            if (!archive.GetRaison().IsEmpty()) MessageEchange(GetMessage(3, 1, 18, 0) + " " + archive.GetRaison());
+            return CString();
+        }
+        return archive.GetPlan();
     }
     CStringList* plans = fs.ListeFichiers(dossier + "*.ovn", 128, true);
     CString plan = plans && !plans->IsEmpty() ? plans->GetHead() : CString();
@@ -471,24 +606,30 @@ CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive, bool* ex
     return plan;
 }
 
-int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin)
+int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin, const BornesArchive& bornes)
 {
     CString plan = chemin;
-    const bool archive = IsFichierZip(chemin);
+    const bool zip = IsFichierZip(chemin);
     bool extraite = false;
-    if (archive) plan = ExtraitArchiveGamme(utilisateur, chemin, &extraite);
+    ArchiveImport archive;
+    if (zip) plan = ExtraitArchiveGamme(utilisateur, chemin, archive, &extraite, bornes);
+    // An archive is read from what this import extracted; a folder the user kept is read as
+    // it stands.
+    ArchiveImport* source = zip && extraite ? &archive : nullptr;
     NCFileSystem fs(false);
     int32_t resultat = 0;
     const CString dossier = utilisateur.GetRepertoire(14) + NCFileSystem::GetNomSansExtension(chemin) + "\\";
-    if (plan.IsEmpty() && extraite)
+    if (plan.IsEmpty() && archive.IsEchec()) {
+        // said when the archive was read
+    } else if (plan.IsEmpty() && extraite)
         MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 22, 0) + " " + dossier);
     else if (plan.IsEmpty())
         MessageEchange(GetMessage(3, 1, 18, 0) + " " + GetMessage(3, 1, 21, 0));
     else if (fs.Existe(plan)) {
         if (EstFichierGamme2000(plan))
-            resultat = ImporteGamme2000(utilisateur, plan) ? 1 : 0;
+            resultat = ImporteGamme2000(utilisateur, plan, source) ? 1 : 0;
         else if (EstFichierGammeV8(plan))
-            resultat = ImporteGammeV8(utilisateur, plan) ? 1 : 0;
+            resultat = ImporteGammeV8(utilisateur, plan, source) ? 1 : 0;
         else
             MessageEchange(GetMessage(3, 1, 18, 0) + chemin);
     }

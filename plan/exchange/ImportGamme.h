@@ -9,6 +9,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/win32/WinTypes.h"
 
+#include "plan/exchange/ArchiveImport.h"
+
 class CUser;
 
 // One file the import may copy.
@@ -50,17 +52,22 @@ typedef bool (*NCCrochetFichierImport)(const CString& filtre, CString& chemin);
 extern NCCrochetFichierImport CrochetFichierImport;
 
 int32_t ImporteGamme(CUser& utilisateur);
-// From the file chosen: a zip archive is extracted into the work folder first, and that
-// extraction removed at the end. 1 imported, 0 otherwise.
-int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin);
-// The plan of an archive extracted into the work folder (a folder of that name already there
-// is replaced when the user agrees, else its plan is taken); extraite tells whether this call
-// extracted it. Empty when the extraction failed.
-CString ExtraitArchiveGamme(CUser& utilisateur, const CString& archive, bool* extraite = nullptr);
+// From the file chosen: a zip archive is read and checked (its refused entries said), then
+// the entries the plan needs are extracted into the work folder, and that extraction removed
+// at the end. 1 imported, 0 otherwise (said).
+int32_t ImporteFichierGamme(CUser& utilisateur, const CString& chemin, const BornesArchive& bornes = BornesArchive());
+// The plan of an archive, read into archive and extracted into the work folder (a folder of
+// that name already there is replaced when the user agrees, else its plan is taken);
+// extraite tells whether this call extracted it. Empty when the archive was refused (said)
+// or holds no plan.
+CString ExtraitArchiveGamme(CUser& utilisateur, const CString& chemin, ArchiveImport& archive, bool* extraite,
+                            const BornesArchive& bornes = BornesArchive());
 int32_t ConfirmeImport(CUser& utilisateur, const CString& source, const CString& destination,
                        EnregistrementsImport& enregistrements, BYTE defaut, int& sauvegarde);
-bool ImporteGammeV8(CUser& utilisateur, const CString& plan);
+// archive: the archive the plan's folder is extracted from, which gives the files the import
+// reads as it needs them; none for a folder.
+bool ImporteGammeV8(CUser& utilisateur, const CString& plan, ArchiveImport* archive = nullptr);
 // A plan of the older (2000) format: converted by loading and saving it, its machine bound to
 // the user's machine of the same name (never copied), its placements turned when the older
 // machine was oriented another way, and given default lights. Nothing overwrites unless ticked.
-bool ImporteGamme2000(CUser& utilisateur, const CString& plan);
+bool ImporteGamme2000(CUser& utilisateur, const CString& plan, ArchiveImport* archive = nullptr);

@@ -64,15 +64,18 @@ char32_t Replie(char32_t u)
     }
 }
 
-bool EgalSansCasse(const std::string& a, const std::string& b)
+} // namespace
+
+std::wstring CleSansCasse(const std::string& nom)
 {
-    std::wstring wa = Utf8VersWide(a);
-    std::wstring wb = Utf8VersWide(b);
-    if (wa.size() != wb.size()) return false;
-    for (size_t i = 0; i < wa.size(); ++i)
-        if (Replie(char32_t(wa[i])) != Replie(char32_t(wb[i]))) return false;
-    return true;
+    std::wstring w = Utf8VersWide(nom);
+    for (wchar_t& c : w) c = wchar_t(Replie(char32_t(c)));
+    return w;
 }
+
+namespace {
+
+bool EgalSansCasse(const std::string& a, const std::string& b) { return CleSansCasse(a) == CleSansCasse(b); }
 
 bool Existe(const std::string& chemin)
 {

@@ -7,6 +7,7 @@
 // through the drive table, the text becomes UTF-8, and when the exact name does not exist
 // each component is matched without regard to case in its parent folder.
 #include <cstdio>
+#include <string>
 #include <sys/stat.h>
 
 #include "platform/mfc/CString.h"
@@ -19,6 +20,10 @@ CString RacineLecteur(char lettre);
 // Host path (UTF-8) of a stored path; empty when the path names an unmapped drive.
 CString CheminHote(const char* chemin);
 CString CheminHoteW(const wchar_t* chemin);
+
+// The key two host names (UTF-8) share when they are equal without regard to case, as the
+// seam matches a missing component.
+std::wstring CleSansCasse(const std::string& nom);
 
 // Windows-form path (Windows-1252) of a host path: an absolute host path goes through the
 // drive whose folder is its longest leading part; a relative one only changes separators.

@@ -2,11 +2,13 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/win32/WinFile.h"
 #include "platform/zip/CZipArchive.h"
 #include "platform/zip/CheminsZip.h"
+#include "platform/zip/DestinationZip.h"
 #include "platform/zip/EntreeZip.h"
 #include "platform/zip/FichiersZip.h"
 
@@ -16,14 +18,8 @@ namespace {
 
 constexpr unsigned kBloc = 2048;
 constexpr uint32_t kAttributDossier = 16;
-constexpr int kNomMax = 260;
+constexpr int kNomMax = kLongueurNomEntree;
 constexpr int kCommentaireMax = 255;
-
-CString Joint(const CString& dossier, const CString& nom)
-{
-    if (dossier.IsEmpty() || dossier[dossier.GetLength() - 1] == '\\') return dossier + nom;
-    return dossier + "\\" + nom;
-}
 
 } // namespace
 
@@ -172,34 +168,35 @@ bool CUnzipper::ExtraitFichier(const char* destination, bool ignoreChemins)
     if (!m_zip) return false;
     CString dest = destination && *destination ? CString(destination) : m_sortie;
     dest.Replace('/', '\\');
-    if (!CreeRepertoireRecursif(dest)) return false;
+    DestinationZip d(dest);
     InfoFichierZip info;
-    if (!GetInfoFichier(info)) return false;
-    if (!NomEntreeSur(info.szNomFichier) || EntreeEstLien(info.dwVersion, info.dwAttributsExternes)) return false;
-    const fs::path base = CheminHote(dest).c_str();
+    return d.IsValide() && GetInfoFichier(info) && ExtraitCourant(info, d, ignoreChemins, UINT64_MAX, nullptr);
+}
 
+bool CUnzipper::ExtraitCourant(const InfoFichierZip& info, DestinationZip& destination, bool ignoreChemins,
+                               uint64_t maximum, uint64_t* ecrits)
+{
+    if (ecrits) *ecrits = 0;
+    if (RefusEntree(info.szNomFichier, info.dwVersion, info.dwAttributsExternes) != RefusEntreeZip::Aucun) return false;
+    const fs::path& base = destination.GetBase();
+    std::error_code ec;
     if (info.bRepertoire) {
         if (ignoreChemins) return true;
-        const CString dossier = Joint(dest, info.szNomFichier);
-        const fs::path hote = CheminHote(dossier).c_str();
-        if (!CheminDansDossier(hote, base) || !CreeRepertoireRecursif(dossier)) return false;
-        std::error_code ec;
-        return CheminDansDossier(hote, base) && fs::is_directory(hote, ec);
+        const fs::path hote = destination.Dossier(info.szNomFichier);
+        return !hote.empty() && CheminDansDossier(hote, base) && fs::is_directory(hote, ec);
     }
-
     const CString nom = ignoreChemins ? FeuilleZip(info.szNomFichier) : info.szNomFichier;
     if (nom.IsEmpty()) return false;
-    const CString cible = Joint(dest, nom);
-    const fs::path hote = CheminHote(cible).c_str();
-    // Checked before the folders are made and again after, so that no link inside the
-    // destination carries the file elsewhere.
-    if (!CheminDansDossier(hote.parent_path(), base) || !CreeRepertoireParent(cible)) return false;
-    std::error_code ec;
-    if (!CheminDansDossier(hote.parent_path(), base) || fs::is_directory(fs::symlink_status(hote, ec))) return false;
+    const fs::path hote = destination.Fichier(nom);
+    // Checked once the folders are made, so that no link inside the destination carries the
+    // file elsewhere.
+    if (hote.empty() || !CheminDansDossier(hote.parent_path(), base) || fs::is_directory(fs::symlink_status(hote, ec)))
+        return false;
     unzFile z = static_cast<unzFile>(m_zip);
     if (unzOpenCurrentFile(z) != UNZ_OK) return false;
-    if (!EcritEntreeCourante(z, hote, kBloc)) return false;
-    AppliqueDateFichier(cible, info.dwDateHeureDos);
+    if (!EcritEntreeCourante(z, hote, kBloc, maximum, ecrits)) return false;
+    destination.Ecrit(hote);
+    AppliqueDateFichier(CheminWindows(hote.c_str()), info.dwDateHeureDos);
     return true;
 }
 
@@ -211,9 +208,67 @@ bool CUnzipper::ExtraitFichier(int index, const char* destination, bool ignoreCh
 bool CUnzipper::ExtraitVers(const char* destination, bool ignoreChemins)
 {
     if (!m_zip || !destination || !*destination) return false;
-    if (!CreeRepertoireRecursif(destination)) return false;
+    DestinationZip d(destination);
+    if (!d.IsValide()) return false;
     if (!PremierFichier()) return false;
-    do ExtraitFichier(destination, ignoreChemins);
+    InfoFichierZip info;
+    do
+        if (GetInfoFichier(info)) ExtraitCourant(info, d, ignoreChemins, UINT64_MAX, nullptr);
     while (FichierSuivant());
     return true;
+}
+
+bool CUnzipper::Indexe(std::vector<EntreeIndexZip>& entrees)
+{
+    entrees.clear();
+    if (!m_zip) return false;
+    unzFile z = static_cast<unzFile>(m_zip);
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(z, &global) != UNZ_OK) return false;
+    int r = unzGoToFirstFile(z);
+    for (; r == UNZ_OK; r = unzGoToNextFile(z)) {
+        EntreeIndexZip e;
+        unz_file_info64 brut;
+        // Room past the longest name kept, so that a longer one is seen as such.
+        char nom[kLongueurNomEntree + 2] = {};
+        if (unzGetCurrentFileInfo64(z, &brut, nom, sizeof nom - 1, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        unz64_file_pos place;
+        if (unzGetFilePos64(z, &place) != UNZ_OK) return false;
+        e.info.szNomFichier = nom;
+        e.info.szNomFichier.Replace('/', '\\');
+        e.info.dwVersion = uint32_t(brut.version);
+        e.info.dwVersionNecessaire = uint32_t(brut.version_needed);
+        e.info.dwFlags = uint32_t(brut.flag);
+        e.info.dwMethodeCompression = uint32_t(brut.compression_method);
+        e.info.dwDateHeureDos = uint32_t(brut.dosDate);
+        e.info.dwCRC = uint32_t(brut.crc);
+        e.info.dwTailleCompressee = uint32_t(std::min<uint64_t>(brut.compressed_size, UINT32_MAX));
+        e.info.dwTailleNonCompressee = uint32_t(std::min<uint64_t>(brut.uncompressed_size, UINT32_MAX));
+        e.info.dwAttributsInternes = uint32_t(brut.internal_fa);
+        e.info.dwAttributsExternes = uint32_t(brut.external_fa);
+        const CString& n = e.info.szNomFichier;
+        e.info.bRepertoire =
+            (e.info.dwAttributsExternes & kAttributDossier) != 0 || (!n.IsEmpty() && n[n.GetLength() - 1] == '\\');
+        e.taille = brut.uncompressed_size;
+        e.tailleCompressee = brut.compressed_size;
+        e.refus = brut.size_filename > uLong(kLongueurNomEntree)
+                      ? RefusEntreeZip::NomTropLong
+                      : RefusEntree(e.info.szNomFichier, brut.version, brut.external_fa);
+        e.position = place.pos_in_zip_directory;
+        e.numero = place.num_of_file;
+        entrees.push_back(std::move(e));
+    }
+    // The walk must end at the end of the directory, having met every entry it declares.
+    return r == UNZ_END_OF_LIST_OF_FILE && entrees.size() == global.number_entry;
+}
+
+bool CUnzipper::ExtraitEntree(const EntreeIndexZip& entree, DestinationZip& destination, uint64_t& reste)
+{
+    if (!m_zip || entree.refus != RefusEntreeZip::Aucun || !destination.IsValide()) return false;
+    unz64_file_pos place{entree.position, entree.numero};
+    if (unzGoToFilePos64(static_cast<unzFile>(m_zip), &place) != UNZ_OK) return false;
+    uint64_t ecrits = 0;
+    const bool ok = ExtraitCourant(entree.info, destination, false, std::min(reste, entree.taille), &ecrits);
+    reste -= std::min(reste, ecrits);
+    return ok;
 }

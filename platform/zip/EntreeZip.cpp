@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/zip/CZipArchive.h"
+
 namespace fs = std::filesystem;
 
 bool EntreeEstLien(unsigned long versionAuteur, unsigned long attributsExternes)
@@ -16,6 +18,16 @@ bool EntreeEstLien(unsigned long versionAuteur, unsigned long attributsExternes)
     // Hosts 3 (Unix) and 19 (OS X) keep the file mode in the high 16 bits.
     if (hote != 3 && hote != 19) return false;
     return ((attributsExternes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+RefusEntreeZip RefusEntree(const CString& nom, unsigned long versionAuteur, unsigned long attributsExternes)
+{
+    if (nom.IsEmpty()) return RefusEntreeZip::NomVide;
+    if (nom.GetLength() > kLongueurNomEntree) return RefusEntreeZip::NomTropLong;
+    if (nom[0] == '\\' || nom[0] == '/' || nom.Find(':') >= 0) return RefusEntreeZip::Absolu;
+    if (!NomEntreeSur(nom)) return RefusEntreeZip::Remonte;
+    if (EntreeEstLien(versionAuteur, attributsExternes)) return RefusEntreeZip::Lien;
+    return RefusEntreeZip::Aucun;
 }
 
 bool CheminDansDossier(const fs::path& cible, const fs::path& dossier)
@@ -34,8 +46,9 @@ bool CheminDansDossier(const fs::path& cible, const fs::path& dossier)
     return true;
 }
 
-bool EcritEntreeCourante(void* zip, const fs::path& cible, unsigned tailleTampon)
+bool EcritEntreeCourante(void* zip, const fs::path& cible, unsigned tailleTampon, uint64_t maximum, uint64_t* ecrits)
 {
+    if (ecrits) *ecrits = 0;
     const unzFile z = static_cast<unzFile>(zip);
     std::string provisoire;
     int fd = -1;
@@ -50,11 +63,13 @@ bool EcritEntreeCourante(void* zip, const fs::path& cible, unsigned tailleTampon
     }
     std::vector<char> tampon(tailleTampon ? tailleTampon : 2048);
     bool ok = true;
+    uint64_t total = 0;
     for (int lus; ok && (lus = unzReadCurrentFile(z, tampon.data(), unsigned(tampon.size()))) != 0;) {
-        if (lus < 0) {
+        if (lus < 0 || uint64_t(lus) > maximum - total) {
             ok = false;
             break;
         }
+        total += uint64_t(lus);
         for (int ecrits = 0; ok && ecrits < lus;) {
             const ssize_t n = ::write(fd, tampon.data() + ecrits, size_t(lus - ecrits));
             if (n <= 0)
@@ -72,5 +87,6 @@ bool EcritEntreeCourante(void* zip, const fs::path& cible, unsigned tailleTampon
         fs::remove(provisoire, ec);
         return false;
     }
+    if (ecrits) *ecrits = total;
     return true;
 }

@@ -1,12 +1,27 @@
 #pragma once
 // What the zip readers share: the checks an entry passes before it is written, and the copy
 // of minizip's current entry into a host file.
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/mfc/CString.h"
 
 // True when an entry's external attributes (made on a Unix host) mark a symbolic link.
 bool EntreeEstLien(unsigned long versionAuteur, unsigned long attributsExternes);
+
+// The longest entry name read: a longer one would be cut to another name.
+constexpr int kLongueurNomEntree = 260;
+
+// Why an entry is never written, whatever the destination.
+enum class RefusEntreeZip {
+    Aucun,
+    NomVide,
+    NomTropLong, // longer than a stored path may be: cut, it would name another file
+    Absolu,      // a leading separator or a drive
+    Remonte,     // a ".." component
+    Lien,        // a symbolic link
+};
+RefusEntreeZip RefusEntree(const CString& nom, unsigned long versionAuteur, unsigned long attributsExternes);
 
 // True when host path cible lies inside the folder dossier once every link of its existing
 // part is resolved (the folder itself counts as inside).
@@ -15,5 +30,7 @@ bool CheminDansDossier(const std::filesystem::path& cible, const std::filesystem
 // Inflates minizip's current entry (already opened) into cible through a new file beside it,
 // renamed over cible once the whole entry was written: a failed copy leaves no partial file,
 // and an existing link at cible is replaced, never followed. Closes the entry; false when a
-// read, a write or the entry's CRC check fails.
-bool EcritEntreeCourante(void* zip, const std::filesystem::path& cible, unsigned tailleTampon);
+// read, a write or the entry's CRC check fails, or when the entry holds more than maximum
+// bytes. ecrits receives the bytes written.
+bool EcritEntreeCourante(void* zip, const std::filesystem::path& cible, unsigned tailleTampon,
+                         uint64_t maximum = UINT64_MAX, uint64_t* ecrits = nullptr);

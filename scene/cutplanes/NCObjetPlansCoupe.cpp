@@ -51,7 +51,7 @@ void NCObjetPlansCoupe::ConstruitRectangle(const NCVecteur3D& p1, const NCVecteu
     const NCVecteur3D dessus[4] = {p1, p2, p3, p4};
     const NCVecteur3D dessous[4] = {p4 + d, p3 + d, p2 + d, p1 + d};
     construction->AjouteFacette(4, dessus, n);
-    construction->AjouteFacette(4, dessous, n * -1.0f);
+    if (!s_bFaceUnique) construction->AjouteFacette(4, dessous, n * -1.0f);
     FinirConstruction();
 
     if (m_bFleches) {

@@ -22,7 +22,9 @@ public:
     bool IsFleches() const { return m_bFleches; }
     NCObjetFleche& GetFleche(int i) { return m_fleches[i]; }
 
-    // The plate of four corners given in order around it (replacing any earlier one).
+    // The plate of four corners given in order around it (replacing any earlier one): its
+    // face through the corners and, unless the program builds one face only, a reversed face
+    // a hair behind it.
     void ConstruitRectangle(const NCVecteur3D& p1, const NCVecteur3D& p2, const NCVecteur3D& p3, const NCVecteur3D& p4);
     // The plate of the plane through the point with that normal, 1.5 times the box across.
     void ConstruitDepuisBoite(const NCVecteur3D& point, const NCVecteur3D& normale, const NCBoite3D& boite);
@@ -30,11 +32,17 @@ public:
     // chosen scene's window, else an eighth of the window across; nothing without a scene.
     void ConstruitPourVues(const NCPlansCoupe& plan, const NCBoite3D& boite, const std::vector<NCGL*>& scenes);
 
+    // The machine builder's plates have their front face only; the program chooses at start.
+    static void SetFaceUnique(bool unique) { s_bFaceUnique = unique; }
+    static bool IsFaceUnique() { return s_bFaceUnique; }
+
     NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
     void Dessiner(NCGL* scene) override;
     void GetBoite(NCBoite3D& boite, bool place) override;
 
 private:
+    static inline bool s_bFaceUnique = false;
+
     NCObjetFleche m_fleches[NOMBRE_FLECHES];
     bool m_bFleches;
 };

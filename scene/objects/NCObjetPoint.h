@@ -6,6 +6,7 @@ class NCObjetPoint : public NCObjetSelection {
 public:
     NCObjetPoint(const NCVecteur3D& point, int cache, unsigned int taille);
 
+    NCObjetGraphique* Dupliquer() override { return new NCObjetPoint(*this); }
     // The cross (nothing while hidden; the picking name in picking mode either way).
     void Dessiner(NCGL* scene) override;
     // A cube about the point of the cross's size at the last drawn scale.

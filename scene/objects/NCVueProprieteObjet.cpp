@@ -60,6 +60,12 @@ void NCVueProprieteObjet::PartageProprietes(NCVueProprieteObjet* source)
     delete sous;
 }
 
+void NCVueProprieteObjet::GardeProprietes()
+{
+    if (IsPartage()) CopieListe(m_pProprietes, *m_ppPartage);
+    m_ppPartage = nullptr;
+}
+
 void NCVueProprieteObjet::LibereProprietes()
 {
     m_ppPartage = nullptr;

@@ -32,6 +32,10 @@ public:
     // Removes one view; returns the new count (unchanged when the view is beyond the last).
     virtual int SupprimeVue(int vue);
 
+    // The properties it follows, as they are now, become its own, and it follows no holder
+    // any more (the holder may go).
+    void GardeProprietes();
+
     NCListeTabFixe<TYPE_prop>* GetProprietes();
     NCListeTabFixe<TYPE_prop>* GetProprietesPropres() { return m_pProprietes; }
     bool IsPartage() const { return m_ppPartage != nullptr && *m_ppPartage != nullptr; }

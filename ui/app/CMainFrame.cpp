@@ -1195,6 +1195,9 @@ void CMainFrame::SuitBarreVitesse()
 void CMainFrame::ReinitialiseAncrages()
 {
     GetAncragesVues().assign(1, AFX_IDW_DOCKBAR_LEFT);
+    // A layout of the plan before, kept in memory, would be written as the new plan's.
+    m_espace.Oublie();
+    m_espaceSimulation.Oublie();
     // The new plan's tree shows its channels again.
     RemplitComboCanaux(false, 0, -1);
     for (UINT id : {IDW_BARRE_PRINCIPALE, IDW_BARRE_CHARGEMENT, IDW_BARRE_FENETRES, IDW_BARRE_SIMULATION})

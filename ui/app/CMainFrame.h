@@ -147,8 +147,8 @@ public:
     void AppliqueGrandesIcones() override;
     void AppliquePolicePanneaux() override;
     bool IsGrandesIcones() const { return m_bGrandesIcones; }
-    // Shows the main, loading, windows and simulation toolbars again (a plan was created or
-    // opened).
+    // Shows the main, loading, windows and simulation toolbars again and forgets the layouts
+    // held for the plan before (a plan was created or opened).
     void ReinitialiseAncrages();
     // A simulation starts: the layout on screen is kept and the plan's simulation layout
     // applied; it ends: the simulation layout is kept and the other applied again.

@@ -196,6 +196,12 @@ bool NCWorkspaceManagerEx::Lire()
     return ok;
 }
 
+void NCWorkspaceManagerEx::Oublie()
+{
+    m_pRacine.reset();
+    m_fichier.Empty();
+}
+
 int NCWorkspaceManagerEx::Capture()
 {
     m_pRacine = NouvelleRacine();

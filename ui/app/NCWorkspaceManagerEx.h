@@ -28,6 +28,8 @@ public:
     // Forgets the tree and reads it from the file; false when the file is empty, missing or
     // not a layout.
     bool Lire();
+    // Forgets the tree and the file: a closed plan's layout is never written for the next.
+    void Oublie();
     // Records the frames on screen into a new tree.
     int Capture();
     // Writes the tree (captured first when there is none); false when no file or a write failed.

@@ -1,6 +1,7 @@
 #include "ui/simulation/CComparaisonDlgGenerale.h"
 
 #include "platform/ui/NCChoixCouleur.h"
+#include <algorithm>
 #include <cstdio>
 
 #include "core/colours/NCCouleur.h"
@@ -66,8 +67,12 @@ int CComparaisonDlgGenerale::DisplayClass() const { return m_pScene ? m_pScene->
 BOOL CComparaisonDlgGenerale::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    // The bar and its eleven labels fit the page's height, whatever the font makes of it.
+    CRect page;
+    GetClientRect(&page);
+    if (page.Height() > 0) m_nPas = std::clamp((page.Height() - HAUT - 12) / BANDES, 12, int(PAS));
     for (int k = 0; k <= BANDES; ++k)
-        if (CWnd* libelle = GetDlgItem(LIBELLES[k])) libelle->MoveWindow(80, 10 + 36 * k, 40, 15);
+        if (CWnd* libelle = GetDlgItem(LIBELLES[k])) libelle->MoveWindow(80, HAUT - 5 + m_nPas * k, 40, 15);
     EcritTextes(
         *this,
         {{IDC_EXECUTION, 2, MsgEchelleCouleurs::GROUPE, MsgEchelleCouleurs::EXECUTION_APRES_MODIFICATION, 0},
@@ -149,13 +154,13 @@ void CComparaisonDlgGenerale::MiseEnPage()
         m_bandes[i][2] = DROITE;
         if (proportionnel) {
             m_bandes[i][1] =
-                i == 0 ? HAUT : HAUT + int((haut - p.GetBorne(i)) / (haut - bas) * static_cast<float>(HAUTEUR) + 0.5f);
+                i == 0 ? HAUT : HAUT + int((haut - p.GetBorne(i)) / (haut - bas) * float(GetHauteur()) + 0.5f);
         } else {
-            m_bandes[i][1] = HAUT + 36 * i;
+            m_bandes[i][1] = HAUT + m_nPas * i;
         }
         if (i > 0) m_bandes[i - 1][3] = m_bandes[i][1];
     }
-    m_bandes[BANDES - 1][3] = HAUT + HAUTEUR;
+    m_bandes[BANDES - 1][3] = HAUT + GetHauteur();
     for (int k = 0; k <= BANDES; ++k) EcritLibelle(k, p.GetBorne(k));
     Invalide();
     m_nBorneSouris = -1;
@@ -303,7 +308,7 @@ bool CComparaisonDlgGenerale::Glisse(int i, int y)
 void CComparaisonDlgGenerale::OnMouseMove(UINT, CPoint point)
 {
     if (!m_pParametres) return;
-    if (point.x <= GAUCHE || point.x >= DROITE || point.y < HAUT + 1 || point.y > HAUT + HAUTEUR - 1) {
+    if (point.x <= GAUCHE || point.x >= DROITE || point.y < HAUT + 1 || point.y > HAUT + GetHauteur() - 1) {
         m_bGlisse = false;
         m_nBorneSouris = -1;
         return;
@@ -320,7 +325,8 @@ void CComparaisonDlgGenerale::OnMouseMove(UINT, CPoint point)
 
 void CComparaisonDlgGenerale::OnLButtonDown(UINT, CPoint point)
 {
-    if (!m_pParametres || point.x <= GAUCHE || point.x >= DROITE || point.y < HAUT + 1 || point.y > HAUT + HAUTEUR - 1)
+    if (!m_pParametres || point.x <= GAUCHE || point.x >= DROITE || point.y < HAUT + 1 ||
+        point.y > HAUT + GetHauteur() - 1)
         return;
     for (int i = 1; i < BANDES; ++i)
         if (point.y >= m_bandes[i - 1][3] - 1 && point.y <= m_bandes[i][1] + 1) {
@@ -339,7 +345,7 @@ void CComparaisonDlgGenerale::OnLButtonUp(UINT, CPoint point)
     const int y = point.y < minimum ? minimum : (point.y > maximum ? maximum : int(point.y));
     m_bandes[i - 1][3] = y;
     m_bandes[i][1] = y;
-    p.SetBorne(i, p.GetMaxi() - (p.GetMaxi() - p.GetMini()) * float(y - m_bandes[0][1]) / float(HAUTEUR));
+    p.SetBorne(i, p.GetMaxi() - (p.GetMaxi() - p.GetMini()) * float(y - m_bandes[0][1]) / float(GetHauteur()));
     EcritLibelle(i, p.GetBorne(i));
     Invalide();
     m_bGlisse = false;
@@ -403,7 +409,7 @@ void CComparaisonDlgGenerale::OnPaint()
     dc.LineTo(haut[0], haut[1]);
     for (int i = 0; i < BANDES; ++i) {
         dc.MoveTo(m_bandes[i][2], m_bandes[i][3]);
-        dc.LineTo(m_bandes[i][2] + 18, 51 + 36 * i);
+        dc.LineTo(m_bandes[i][2] + 18, HAUT + m_nPas * (i + 1));
     }
 }
 

@@ -36,7 +36,8 @@ public:
         IDC_TYPE_2 = 2421,
         IDC_EXECUTION = 2399
     };
-    enum { BANDES = 10, HAUT = 15, HAUTEUR = 360, GAUCHE = 10, DROITE = 60 };
+    // The bar's bands are PAS pixels tall where the page has room, less on a shorter page.
+    enum { BANDES = 10, HAUT = 15, PAS = 36, GAUCHE = 10, DROITE = 60 };
     static const int LIBELLES[BANDES + 1];
 
     CComparaisonDlgGenerale();
@@ -55,6 +56,9 @@ public:
     COLORREF GetCouleurBande(int i) const { return i >= 0 && i < BANDES ? m_couleurs[i] : 0; }
     // Band rectangle i in client pixels (left, top, right, bottom).
     const int* GetBande(int i) const { return m_bandes[i]; }
+    // The height of an even band and of the whole bar, in pixels.
+    int GetPasBandes() const { return m_nPas; }
+    int GetHauteur() const { return m_nPas * BANDES; }
     int GetBorneSouris() const { return m_nBorneSouris; }
     bool IsGlissement() const { return m_bGlisse; }
     CScene* GetScene() const { return m_pScene; }
@@ -99,6 +103,7 @@ private:
 
     NCComparParam* m_pParametres = nullptr;
     int m_bandes[BANDES][4] = {};
+    int m_nPas = PAS;
     int m_nBorneSouris = -1;
     bool m_bGlisse = false;
     bool m_bGarde = false;

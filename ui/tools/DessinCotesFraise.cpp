@@ -70,29 +70,41 @@ QImage DessineCotesFraise(const QSize& taille, bool pointe, const std::vector<Co
         if (c.genre == CFormeDlg::LONGUEUR && c.champ.center().x() > axe) longueurs.push_back(&c);
     std::sort(longueurs.begin(), longueurs.end(),
               [](const CoteFraise* a, const CoteFraise* b) { return a->champ.top() < b->champ.top(); });
+    // Each line runs beside its box, not under it (the box covers what is drawn there).
+    const double ecart = 7;
     for (size_t i = 0; i < longueurs.size(); ++i) {
-        const double x = longueurs[i]->champ.center().x();
+        const QRect& boite = longueurs[i]->champ;
+        const double x = boite.right() + ecart + 4 < l ? boite.right() + ecart : boite.left() - ecart;
         const double fin = i == 0 ? haut : i == 1 ? coupe : bout - (bout - coupe) / 2;
         p.drawLine(QPointF(axe + demi + 2, fin), QPointF(x + 4, fin));
         p.drawLine(QPointF(axe + 2, bout), QPointF(x + 4, bout));
         Cote(p, QPointF(x, bout), QPointF(x, fin));
     }
     for (const CoteFraise& c : cotes) {
-        const QPointF centre = c.champ.center();
+        const QRect& boite = c.champ;
+        const QPointF centre = boite.center();
         if (c.genre == CFormeDlg::DIAMETRE) {
-            // Across the cutter, at the box's height below the tip.
-            const double y = std::max(centre.y(), bout + 6);
+            // Across the cutter below the tip, above the box (below it when the box is near the tip).
+            double y = boite.top() - ecart;
+            if (y < bout + 6) y = boite.bottom() + ecart;
             p.drawLine(QPointF(axe - demi, bout - pointeH + 2), QPointF(axe - demi, y + 4));
             p.drawLine(QPointF(axe + demi, bout - pointeH + 2), QPointF(axe + demi, y + 4));
             Cote(p, QPointF(axe - demi, y), QPointF(axe + demi, y));
         } else if (c.genre == CFormeDlg::LONGUEUR && centre.x() <= axe) {
             // A radius: a leader from the box to the tip's corner.
-            Fleche(p, QPointF(c.champ.right(), centre.y()), QPointF(axe - demi, bout - pointeH));
+            Fleche(p, QPointF(boite.right() + 3, centre.y()), QPointF(axe - demi, bout - pointeH));
         } else if (c.genre == CFormeDlg::ANGLE || c.genre == CFormeDlg::ANGLE_COMPLET) {
-            // An arc at the tip, with a leader from the box.
+            // An arc at the tip, with a leader from the box's side that faces it.
             const QRectF arc(axe - demi * 0.6, bout - pointeH - demi * 0.6, demi * 1.2, demi * 1.2);
             p.drawArc(arc, 200 * 16, 140 * 16);
-            Fleche(p, centre, QPointF(axe - demi * 0.5, bout - pointeH * 0.4));
+            const QPointF cible(axe - demi * 0.5, bout - pointeH * 0.4);
+            const QPointF depart(cible.x() < boite.left()    ? boite.left() - 3.0
+                                 : cible.x() > boite.right() ? boite.right() + 3.0
+                                                             : centre.x(),
+                                 cible.y() < boite.top()      ? boite.top() - 3.0
+                                 : cible.y() > boite.bottom() ? boite.bottom() + 3.0
+                                                              : centre.y());
+            Fleche(p, depart, cible);
         }
     }
     return image;

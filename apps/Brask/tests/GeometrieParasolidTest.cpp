@@ -43,6 +43,11 @@ TEST(GeometrieParasolid, ConicsAreCutIntoChordsWithinTheTolerance)
     p = DiscretiseConic(Arc(0.0005, 0, kPi), 0.001);
     ASSERT_EQ(p.size(), 9u);
     EXPECT_NEAR(p[4], 0.0005, 1e-12) << "the middle point";
+
+    // Values read that no number holds give no points, never a count out of them.
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    for (const EntConique& c : {Arc(100, 0, nan), Arc(100, -inf, inf), Arc(inf, 0, 1), Arc(nan, 0, 1)})
+        EXPECT_TRUE(DiscretiseConic(c, 0.0001).empty());
 }
 
 TEST(GeometrieParasolid, PointsAgainstSegments)

@@ -344,6 +344,11 @@ TEST(Catiaovn, BatchFailuresGiveTheirMessagesAndStatus)
          1,
          " File AUTRES matches no CATIA file"},
         {"model not in the file", {"bloc", "PIECES", "PIECES", "AUTRE"}, session, 0, " *** MODEL NOT FOUND (3)"},
+        {"an output that cannot be created",
+         {"absent/bloc", "PIECES", "PIECES", "BLOC"},
+         session,
+         1,
+         "The file cannot be created or opened"},
         {"no session: every call fails", {"bloc", "PIECES", "PIECES", "BLOC"}, "file \"X\"", 1, " *** CATIA error (4)"},
     };
     for (const Cas& c : cas) {

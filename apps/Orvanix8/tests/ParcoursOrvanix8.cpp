@@ -1110,6 +1110,16 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     // The sixth sample plan, with two channels.
     ASSERT_NO_FATAL_FAILURE(OuvreParDialogue("fraiseuse3_chargeur.ovn", "07"));
     ASSERT_NO_FATAL_FAILURE(VerifiePlan("fraiseuse3_chargeur.ovn", "07-fraiseuse3_chargeur"));
+    // The recent list again, its second entry by its number: a plan first opened without a
+    // layout after others that had theirs, run and saved, comes back with its own layout (no
+    // warning, the file kept).
+    Active();
+    Touche("alt+f");
+    Pause(500);
+    Ecran("07-recents");
+    Touche("2");
+    ASSERT_NO_FATAL_FAILURE(VerifiePlan("tour2_cycles.ovn", "07-tour2_cycles-recent"));
+    EXPECT_TRUE(fs::exists(m_dossier / "data/users/demo/Gammes/tour2_cycles.wsp")) << "its layout was refused";
 
     // Batch > Add: the plans of the batch with their machines; OK keeps them.
     Active();

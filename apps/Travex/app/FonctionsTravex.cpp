@@ -7,6 +7,7 @@
 #include "core/containers/NCTab.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "platform/ui/CWinApp.h"
+#include "scene/cutplanes/NCObjetPlansCoupe.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
 #include "services/users/CPassationUtilisateur.h"
@@ -108,7 +109,12 @@ CString DateVersion() { return "08/2004"; }
 
 bool VerifieTransmissionUtilisateur(const CString& nom) { return AccepteUtilisateurTransmis(nom); }
 
-void InstalleFonctionsTravex() { SetFonctionsGammeCourante(MachinesEnCours, SansGamme); }
+void InstalleFonctionsTravex()
+{
+    SetFonctionsGammeCourante(MachinesEnCours, SansGamme);
+    // The builder's cut-plane plates (its tool previews' planes) have their front face only.
+    NCObjetPlansCoupe::SetFaceUnique(true);
+}
 
 bool IsBibliothequeNative(const CString& nom)
 {

@@ -44,7 +44,7 @@ bool IsBibliothequeNative(const CString& nom);
 // True when the simulator handed this program the user of that name (one-time token).
 bool VerifieTransmissionUtilisateur(const CString& nom);
 // The engine's questions answered for the machine builder (running machines: the current
-// document's; the program of a channel: none).
+// document's; the program of a channel: none), and its cut-plane plates made of one face.
 void InstalleFonctionsTravex();
 
 } // namespace travex

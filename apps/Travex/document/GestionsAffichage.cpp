@@ -80,37 +80,34 @@ GestionOutil::GestionOutil(const GestionOutil& autre) : m_pLibrairie(new NCOutil
 GestionOutil& GestionOutil::operator=(const GestionOutil& autre)
 {
     if (&autre == this) return *this;
-    m_pAttribut = autre.m_pAttribut;
+    // A copy shows nothing; an entry given a copy's choice keeps showing it on its head.
+    SetAttribut(autre.m_pAttribut);
     Set(autre.m_nType, autre.GetFichierLibrairie(), autre.m_nNumero);
     return *this;
 }
 
 GestionOutil::~GestionOutil()
 {
-    if (IsMonte()) m_pAttribut->SetOutil(m_pAttribut->GetReferenceOutil(), 0, 0, nullptr);
+    if (m_bMonte && m_pAttribut) m_pAttribut->SetOutil(m_nTete, 0, 0, nullptr);
 }
 
-bool GestionOutil::IsMonte() const
+void GestionOutil::SetAttribut(NCAttributHead* attribut)
 {
-    NCOutilLibElement* porte = m_pAttribut ? m_pAttribut->GetOutil() : nullptr;
-    for (int i = 0; porte && i < m_pLibrairie->GetNombre(); ++i)
-        if (m_pLibrairie->GetElement(NCOutilIndice(i)) == porte) return true;
-    return false;
+    if (attribut != m_pAttribut) m_bMonte = false;
+    m_pAttribut = attribut;
 }
 
-// While the entry changes its library or its tool, the head that shows its tool carries
-// none (the old library's elements go with it); then the head carries the entry's new tool.
+// While the entry a head shows changes its library or its tool, the head carries none (the
+// old library's elements go with it); then the head carries the entry's new tool.
 class GestionOutil::Remontage {
 public:
-    explicit Remontage(GestionOutil& entree) : m_entree(entree), m_bMonte(entree.IsMonte())
+    explicit Remontage(GestionOutil& entree) : m_entree(entree), m_bMonte(entree.m_bMonte && entree.m_pAttribut)
     {
-        if (!m_bMonte) return;
-        m_nTete = entree.m_pAttribut->GetReferenceOutil();
-        entree.m_pAttribut->SetOutil(m_nTete, 0, 0, nullptr);
+        if (m_bMonte) entree.m_pAttribut->SetOutil(entree.m_nTete, 0, 0, nullptr);
     }
     ~Remontage()
     {
-        if (m_bMonte) m_entree.Monte(m_nTete);
+        if (m_bMonte) m_entree.Monte(m_entree.m_nTete);
     }
     Remontage(const Remontage&) = delete;
     Remontage& operator=(const Remontage&) = delete;
@@ -118,7 +115,6 @@ public:
 private:
     GestionOutil& m_entree;
     bool m_bMonte;
-    int m_nTete = 0;
 };
 
 CString GestionOutil::GetFichierLibrairie() const { return m_pLibrairie->GetNomFichier(); }
@@ -184,6 +180,8 @@ void GestionOutil::Set(int type, const CString& librairie, int numero)
 void GestionOutil::Monte(int numero)
 {
     if (!m_pAttribut) return;
+    m_bMonte = true;
+    m_nTete = numero;
     NCOutilLibElement* e = m_nNumero >= 0 && m_nNumero < m_pLibrairie->GetNombre()
                                ? m_pLibrairie->GetElement(NCOutilIndice(m_nNumero))
                                : nullptr;

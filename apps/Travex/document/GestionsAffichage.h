@@ -64,11 +64,10 @@ public:
     // The default tool of the kind in an empty library of its own.
     void OutilParDefaut(int type);
     void VideLibrairie();
-    // Mounts the tool on the head's attribute. The head keeps carrying the entry's tool as the
-    // entry changes it, and carries none once the entry goes.
+    // Mounts the tool on head numero's attribute: from then on the head carries the entry's
+    // tool as the entry changes it, and none once the entry goes. A copy of the entry mounts
+    // nothing.
     void Monte(int numero);
-    // The head's attribute carries a tool of the entry's library.
-    bool IsMonte() const;
 
     int GetType() const { return m_nType; }
     void SetType(int type) { m_nType = type; }
@@ -78,7 +77,8 @@ public:
     CString GetFichierLibrairie() const;
     NCOutil* GetOutil() const { return m_pOutil; }
     NCAttributHead* GetAttribut() const { return m_pAttribut; }
-    void SetAttribut(NCAttributHead* attribut) { m_pAttribut = attribut; }
+    // Another attribute (or none, when the state that holds it goes): nothing is mounted.
+    void SetAttribut(NCAttributHead* attribut);
 
 private:
     class Remontage;
@@ -88,6 +88,8 @@ private:
     std::unique_ptr<NCOutilLib> m_pLibrairie;
     int m_nNumero = -1;
     NCOutil* m_pOutil = nullptr;
+    bool m_bMonte = false;
+    int m_nTete = 0;
 };
 
 } // namespace travex

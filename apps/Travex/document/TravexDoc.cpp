@@ -129,6 +129,7 @@ TravexDoc::~TravexDoc()
 {
     OublieDocument(this);
     DetruitPanneaux();
+    DetacheOutils();
     m_pEtat.reset();
     m_pMachineMove.reset();
 }
@@ -247,6 +248,7 @@ void TravexDoc::RedessineVues()
 
 void TravexDoc::CreeMachineVide()
 {
+    DetacheOutils();
     m_pEtat.reset();
     m_pMachineMove = std::make_unique<NCMachineMove>();
     m_pMachine = m_pMachineMove->GetMachine();
@@ -267,6 +269,7 @@ void TravexDoc::Vide()
         arbre->Remplit();
     }
     if (TravexInfoView* info = GetVueInfo()) info->Reinitialise();
+    DetacheOutils();
     m_pEtat.reset();
     m_pMachineMove.reset();
     m_pMachine = nullptr;
@@ -281,6 +284,11 @@ void TravexDoc::Vide()
     RedessineVues();
 }
 
+void TravexDoc::DetacheOutils()
+{
+    for (NCNoeudListeS<GestionOutil>* n = m_outils.GetPremier(); n; n = n->Suivant()) n->valeur.SetAttribut(nullptr);
+}
+
 void TravexDoc::ReconstruitEtat()
 {
     if (!m_pEtat || !m_pMachineMove || !m_pMachine) return;
@@ -290,6 +298,7 @@ void TravexDoc::ReconstruitEtat()
         objets = std::make_unique<NCEtatObjet>(m_pEtat.get());
         *objets = *m_pEtat->GetEtatObjet();
     }
+    DetacheOutils();
     m_pEtat->Vide();
     NCEtatMachine* etatMachine = m_pEtat->AjouteMachine(m_pMachineMove.get());
     InitialiseEtatMachine(etatMachine, m_pEtat.get(), m_pMachineMove.get());
@@ -389,6 +398,7 @@ bool TravexDoc::OuvreMachine(const CString& chemin, bool ajouteRecents)
     CDocument::SetModifiedFlag(FALSE);
     m_pMachineMove->SetCinematique(m_nom);
     if (m_pMachine->ChargeMachine(chemin) != 0) {
+        DetacheOutils();
         m_pEtat.reset();
         m_pMachineMove.reset();
         m_pMachine = nullptr;

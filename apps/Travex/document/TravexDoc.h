@@ -190,6 +190,8 @@ private:
     void Vide();
     void ChargeControleur();
     void DetruitPanneaux();
+    // The tool entries let go of the heads' attributes: the state that holds them goes.
+    void DetacheOutils();
     int NombreEntites() const;
 
     NCListeS<GestionBrut> m_bruts;

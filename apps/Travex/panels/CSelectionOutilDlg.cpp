@@ -168,8 +168,9 @@ void CSelectionOutilDlg::RafraichitApercu(bool ajuste)
 {
     if (!m_pApercu || !m_pApercu->GetSafeHwnd()) return;
     const int n = m_pEntree->GetNumero();
+    // The entry's library of now: the one the preview showed may have gone with the choice.
+    m_pApercu->SetLib(m_pEntree->GetLibrairie());
     if (n >= 0) {
-        m_pApercu->SetLib(m_pEntree->GetLibrairie());
         NCOutlibGL& scene = m_pApercu->GetScene();
         scene.AfficheElement(n, 1, 0);
         scene.RafraichitElement();
@@ -271,6 +272,8 @@ void CSelectionOutilDlg::OnOK()
 
 void CSelectionOutilDlg::OnCancel()
 {
+    // The entry takes back its tool in a library of its own: the preview lets go of this one.
+    if (m_pApercu && m_pApercu->GetSafeHwnd()) m_pApercu->SetLib(nullptr);
     *m_pEntree = m_copie;
     RedessineVue();
     EndDialog(IDCANCEL);

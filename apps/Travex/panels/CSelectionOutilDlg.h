@@ -40,6 +40,7 @@ public:
     CComboBox& GetLibrairies() { return m_librairies; }
     CGridListCtrl& GetOutils() { return m_outils; }
     const CString& GetCheminLibrairie() const { return m_chemin; }
+    NCOutlibGLWnd* GetApercu() const { return m_pApercu.get(); }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

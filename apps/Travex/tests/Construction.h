@@ -19,6 +19,7 @@
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
 #include "apps/Travex/tests/Constructeur.h"
 #include "apps/Travex/tree/NCMachineTree.h"
+#include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachineEntite.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
@@ -207,6 +208,16 @@ protected:
         for (const auto& [id, texte] : champs) Saisit(page, id, texte);
     }
 
+    // The three-axis sample opened, its machine view ready for the mouse and the keys.
+    void OuvreVue()
+    {
+        ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+        m_pVue = m_document->GetVue();
+        ASSERT_NE(m_pVue, nullptr);
+        m_pEvenements = std::make_unique<EvenementsVue>(*m_pVue);
+        ASSERT_TRUE(AttendQue([&] { return m_pEvenements->Pret(); }));
+    }
+
     NCMachineEntite* Entite(const char* nom)
     {
         NCCinematique& chaine = m_document->GetMachine()->GetCinematique();
@@ -214,4 +225,7 @@ protected:
             if (chaine.GetEntiteIndice(i)->GetNom() == nom) return chaine.GetEntiteIndice(i);
         return nullptr;
     }
+
+    travex::TravexView* m_pVue = nullptr;
+    std::unique_ptr<EvenementsVue> m_pEvenements;
 };

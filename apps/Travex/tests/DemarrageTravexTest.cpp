@@ -6,7 +6,7 @@
 
 #include "apps/Travex/app/IdentifiantsTravex.h"
 #include "apps/Travex/panels/CSelectionOutilDlg.h"
-#include "apps/Travex/tests/Constructeur.h"
+#include "apps/Travex/tests/Construction.h"
 #include "apps/Travex/views/NCInfoWnd.h"
 #include "apps/Travex/views/TravexInfoView.h"
 #include "apps/Travex/tree/NCMachineTree.h"
@@ -18,8 +18,11 @@
 #include "machine/state/NCEtatMachine.h"
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/ImagesQt.h"
+#include "scene/cutplanes/NCObjetPlansCoupe.h"
 #include "scene/sets/NCBrut.h"
 #include "tools/library/NCOutilLib.h"
+#include "tools/library/NCOutlibGL.h"
+#include "ui/gl/NCOutlibGLWnd.h"
 
 TEST_F(Constructeur, TheDemoUserOpensTheFiveAxisSampleAndSeesItsTree)
 {
@@ -146,7 +149,8 @@ TEST_F(Constructeur, TheInformationViewDescribesEachSelectedEntityInTheCatalogue
 
 // A double click on a head's tools item opens the tool choice on the head's tool; each default
 // tool chosen there is the one the head carries and the views draw, live and after OK, and
-// Cancel gives the head back the tool it had.
+// Cancel gives the head back the tool it had; a library's tool is carried once a library is
+// chosen. The preview's planes are plates of one face.
 TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
 {
     ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
@@ -179,6 +183,7 @@ TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
     };
     const Cas cas[] = {{travex::CSelectionOutilDlg::IDC_TOUR, IDOK, travex::GestionOutil::TYPE_TOUR},
                        {travex::CSelectionOutilDlg::IDC_FRAISE, IDCANCEL, travex::GestionOutil::TYPE_TOUR},
+                       {travex::CSelectionOutilDlg::IDC_LIBRAIRIE, IDOK, travex::GestionOutil::TYPE_LIBRAIRIE},
                        {travex::CSelectionOutilDlg::IDC_FRAISE, IDOK, travex::GestionOutil::TYPE_FRAISE}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "button " << c.bouton << " then " << c.fin);
@@ -188,7 +193,22 @@ TEST_F(Constructeur, TheHeadsToolsItemChoosesTheToolTheHeadCarries)
             CliqueControle(d, c.bouton);
             m_document->RedessineVues();
             Attend(20);
+            // A library's tool: the head carries none until a library is chosen, then its
+            // first tool.
+            if (c.bouton == travex::CSelectionOutilDlg::IDC_LIBRAIRIE) {
+                EXPECT_EQ(attribut->GetOutil(), nullptr);
+                ChoisitCombo(d.GetLibrairies(), "fraisage.lib");
+                m_document->RedessineVues();
+                Attend(20);
+            }
             porteDansLeDialogue = porte();
+            // The turning tool's preview shows its planes, the builder's plates of one face.
+            if (c.bouton == travex::CSelectionOutilDlg::IDC_TOUR) {
+                ASSERT_NE(d.GetApercu(), nullptr);
+                NCObjetPlansCoupe* plan = d.GetApercu()->GetScene().GetRectangleXY();
+                ASSERT_NE(plan, nullptr);
+                EXPECT_EQ(plan->GetNombreFaces(), 1);
+            }
             CliqueControle(d, c.fin);
         });
         ASSERT_NO_FATAL_FAILURE(doubleClic());

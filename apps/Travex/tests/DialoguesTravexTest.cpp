@@ -2,10 +2,12 @@
 // machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
 // the construction of points and edges.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -35,6 +37,7 @@
 #include "scene/objects/NCObjetArete.h"
 #include "scene/objects/NCObjetPoint.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/NCSECBitmapButton.h"
 
 using namespace travex;
 
@@ -340,12 +343,10 @@ TEST_F(ConstructionTravex, PointsAndEdgesAreBuiltFromTypedPointsAndCancelRemoves
 
 TEST_F(ConstructionTravex, APointIsBuiltInTheMiddleOfTwoPointsPickedOnTheMachinesEdges)
 {
-    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
-    TravexView* vue = m_document->GetVue();
-    ASSERT_NE(vue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OuvreVue());
+    TravexView* vue = m_pVue;
     CScene& scene = vue->GetSceneTravex();
-    EvenementsVue evenements(*vue);
-    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
+    EvenementsVue& evenements = *m_pEvenements;
 
     // Two window points where the machine's geometry has a vertex on an edge, found as the
     // scene locates them (no event).
@@ -425,8 +426,21 @@ std::vector<std::string> LibellesCoupes(QWidget* fenetre)
         texte.remove('&');
         return w->fontMetrics().horizontalAdvance(texte);
     };
-    for (QPushButton* b : fenetre->findChildren<QPushButton*>())
-        if (b->isVisibleTo(fenetre) && !b->text().isEmpty() && largeur(b, b->text()) + 6 > b->width())
+    // A picture button keeps a place for its text beside the picture (none when the picture is
+    // centred alone).
+    for (QPushButton* b : fenetre->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(fenetre) || b->text().isEmpty()) continue;
+        int place = b->width() - 6;
+        if (auto* image = dynamic_cast<stingray::foundation::NCSECBitmapButton*>(NCPont::FenetreDeObjet(b))) {
+            if (image->GetAlignement() == stingray::foundation::NCSECBitmapButton::CENTRE) continue;
+            place = image->GetRectTexte().Width();
+        }
+        if (largeur(b, b->text()) > place) coupes.push_back(b->text().toStdString());
+    }
+    // A check box or a radio button needs its mark beside its text.
+    for (QAbstractButton* b : fenetre->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isVisibleTo(fenetre) &&
+            !b->text().isEmpty() && b->sizeHint().width() > b->width())
             coupes.push_back(b->text().toStdString());
     for (QLabel* l : fenetre->findChildren<QLabel*>())
         if (l->isVisibleTo(fenetre) && !l->wordWrap() && !l->text().isEmpty() && largeur(l, l->text()) > l->width())
@@ -594,8 +608,8 @@ TEST_F(ConstructionTravex, TheErrorLogShowsEachLineOnceUnderTheCataloguesTitle)
     }
 }
 
-// The pages of a graphic element (its definition, and the box, cylinder and model pages below
-// it) show each caption whole.
+// The pages of a graphic element (its definition, and the box, cylinder and CAD-model pages
+// below it) show each caption whole.
 TEST_F(ConstructionTravex, TheElementPagesShowTheirCaptionsWhole)
 {
     ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
@@ -609,13 +623,13 @@ TEST_F(ConstructionTravex, TheElementPagesShowTheirCaptionsWhole)
     if (!d->IsDeploye()) CliqueControle(*d, MachineEntiteSerieDlg::IDC_DETAILS);
     CliqueOnglet(d->GetOngletsBas(), 0);
     MachineEntiteGraphicDefinitionDlg& definition = d->GetPageDefinition();
-    for (int type : {MachineEntiteGraphicDefinitionDlg::IDC_BOITE, MachineEntiteGraphicDefinitionDlg::IDC_CYLINDRE}) {
+    for (int type : {MachineEntiteGraphicDefinitionDlg::IDC_BOITE, MachineEntiteGraphicDefinitionDlg::IDC_CYLINDRE,
+                     MachineEntiteGraphicDefinitionDlg::IDC_MODELE}) {
         SCOPED_TRACE(type);
         CliqueControle(definition, type);
         Attend(20);
         EXPECT_EQ(LibellesCoupes(d->GetWidget()), std::vector<std::string>{});
-        CaptureDialogue(*d, type == MachineEntiteGraphicDefinitionDlg::IDC_BOITE ? "travex-element-boite"
-                                                                                 : "travex-element-cylindre");
+        CaptureDialogue(*d, (std::string("travex-element-") + std::to_string(type)).c_str());
     }
     CliqueControle(*d, IDCANCEL);
 }

@@ -17,6 +17,8 @@
 #include "machine/imports/tests/DescriptionsEssai.h"
 #include "machine/running/NCMachineMove.h"
 #include "machine/state/NCMachinePosition.h"
+#include "machine/state/NCPointMesure.h"
+#include "machine/state/PiquageEtat.h"
 #include "machine/state/RequetesEtat.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTabCtrl.h"
@@ -210,12 +212,10 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
 
 TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValue)
 {
-    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
-    TravexView* vue = m_document->GetVue();
-    ASSERT_NE(vue, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OuvreVue());
+    TravexView* vue = m_pVue;
     CScene& scene = vue->GetSceneTravex();
-    EvenementsVue evenements(*vue);
-    ASSERT_TRUE(AttendQue([&] { return evenements.Pret(); }));
+    EvenementsVue& evenements = *m_pEvenements;
 
     // Where a translation axis shows, found by picking a grid of points (no event).
     NCMachineEntite* axe = nullptr;
@@ -361,4 +361,56 @@ TEST_F(ConstructionTravex, TheAxisPositionsClosedThenExitEndsTheProgram)
     Commande(ID_APP_EXIT);
     EXPECT_TRUE(AttendQue([&] { return !m_app->m_pMainWnd; }, 5000)) << "the program did not end";
     EXPECT_TRUE(panneau.isNull()) << "the panel stayed";
+}
+
+// F3 held with the left button (the default bindings) puts the marker on the point of the
+// machine under the mouse, the centre the view then turns about; F4 hides it. A click on
+// nothing leaves the marker where it was.
+TEST_F(ConstructionTravex, TheMarkerStandsOnThePointPickedAndTheViewTurnsAboutIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvreVue());
+    TravexView* vue = m_pVue;
+    CScene& scene = vue->GetSceneTravex();
+    EvenementsVue& evenements = *m_pEvenements;
+    // A point of the machine near the view's middle.
+    QPoint clic(-1, -1);
+    for (int d = 0; d < scene.GetLargeur() / 2 && clic.x() < 0; d += 8) {
+        NCPointMesure requete(0, NCPointMesure::CHOIX_NOMME, 0, false, nullptr);
+        const QPoint p(scene.GetLargeur() / 2 + d, scene.GetHauteur() / 2 + d / 2);
+        if (PiqueEtat(p.x(), p.y(), &scene, nullptr, m_document->GetEtat(), &requete) && requete.m_bTrouve) clic = p;
+    }
+    ASSERT_GE(clic.x(), 0) << "no machine under the middle of the view";
+    EXPECT_FALSE(scene.IsMarqueursAffiches());
+    const auto avecF3 = [&](QPoint p) {
+        evenements.Touche(Qt::Key_F3, true);
+        evenements.Appui(p);
+        evenements.Relache(p);
+        evenements.Touche(Qt::Key_F3, false);
+        Attend(20);
+    };
+
+    avecF3(clic);
+    ASSERT_TRUE(scene.IsMarqueursAffiches()) << "no marker";
+    EXPECT_TRUE(scene.IsMarqueurVisible());
+    const NCVecteur3D position = scene.GetPositionMarqueur();
+    const NCVecteur3D f = scene.SceneVersFenetre(position);
+    EXPECT_LE(std::abs(f.x - float(clic.x())) + std::abs(f.y - float(clic.y())), 3.0f) << f.x << ", " << f.y;
+    // The view turns about it.
+    EXPECT_TRUE(scene.IsCentreRotation());
+    EXPECT_NEAR((scene.GetCentreRotation() - position).Norme(), 0.0f, 1e-3f);
+    Capture("travex-marqueur");
+
+    // A click on nothing: the marker stays.
+    avecF3(QPoint(2, 2));
+    EXPECT_NEAR((scene.GetPositionMarqueur() - position).Norme(), 0.0f, 1e-2f);
+
+    // F4 hides it; shown again, it is where it was.
+    evenements.Touche(Qt::Key_F4, true);
+    evenements.Touche(Qt::Key_F4, false);
+    Attend(20);
+    EXPECT_FALSE(scene.IsMarqueursAffiches());
+    EXPECT_FALSE(scene.IsMarqueurVisible());
+    scene.SetMarqueurVisible(true);
+    EXPECT_TRUE(scene.IsMarqueurVisible());
+    EXPECT_NEAR((scene.GetPositionMarqueur() - position).Norme(), 0.0f, 1e-2f);
 }

@@ -16,13 +16,16 @@
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/running/NCMachineMove.h"
+#include "machine/state/NCAttributObjet.h"
 #include "machine/state/NCEtat.h"
+#include "machine/state/NCEtatObjet.h"
 #include "machine/state/NCPointMesure.h"
 #include "machine/state/PiquageEtat.h"
 #include "machine/state/RequetesEtat.h"
 #include "platform/gl/NCContexteGLHorsEcran.h"
 #include "platform/ui/CWnd.h"
 #include "scene/objects/NCObjetArete.h"
+#include "scene/objects/NCObjetPoint.h"
 #include "scene/objects/NCSol.h"
 #include "scene/objects/NCVueProprieteObjet.h"
 
@@ -31,6 +34,8 @@ namespace travex {
 namespace {
 
 constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
+// The marker's cross, in pixels either side of its point.
+constexpr unsigned int TAILLE_MARQUEUR = 15;
 
 // Sends a message to a window and every window below it.
 void EnvoieATous(CWnd* fenetre, UINT message, WPARAM w, LPARAM l)
@@ -232,6 +237,70 @@ void CScene::VuePreetablie(int vue)
     }
     m_bBoiteSansSol = false;
     Redessine();
+}
+
+NCAttributObjet* CScene::GetMarqueur() const
+{
+    return m_pEtat ? ChercheObjetType(m_pEtat->GetEtatObjet(), 0, NCAttributObjet::POINT_REFERENCE) : nullptr;
+}
+
+bool CScene::PlaceMarqueur(int x, int y)
+{
+    if (!m_pEtat) return false;
+    NCPointMesure requete(0, NCPointMesure::CHOIX_NOMME, 0, false, nullptr);
+    if (!PiqueEtat(x, y, this, nullptr, m_pEtat, &requete) || !requete.m_bTrouve) return false;
+    NCAttributObjet* marqueur = GetMarqueur();
+    if (!marqueur) {
+        NCEtatObjet* table = m_pEtat->GetEtatObjet() ? m_pEtat->GetEtatObjet() : m_pEtat->CreeEtatObjet();
+        marqueur = table->AjouteObjet(NCAttributObjet::POINT_REFERENCE, nullptr, nullptr, nullptr, -1, nullptr);
+        if (!marqueur) return false;
+        // The marker owns its cross, drawn at the marker's frame.
+        marqueur->SetObjet(new NCObjetPoint(NCVecteur3D(), 0, TAILLE_MARQUEUR), true);
+    }
+    marqueur->Place(requete.m_pObjet, nullptr, requete.m_premierRelatif, requete.m_premierGlobal, nullptr, true);
+    return true;
+}
+
+void CScene::SetMarqueurVisible(bool visible)
+{
+    if (NCAttributObjet* marqueur = GetMarqueur()) marqueur->SetAffiche(VUES, visible);
+}
+
+bool CScene::IsMarqueurVisible() const
+{
+    NCAttributObjet* marqueur = GetMarqueur();
+    return marqueur && marqueur->IsAffiche(GetNumeroVue());
+}
+
+NCVecteur3D CScene::GetPositionMarqueur() const
+{
+    NCAttributObjet* marqueur = GetMarqueur();
+    if (!marqueur) return NCVecteur3D();
+    return m_pEtat->GetRepereVue(const_cast<CScene*>(this)).TransformePoint(marqueur->GetRepereGlobal().GetOrigine());
+}
+
+void CScene::AfficheMarqueurs(bool affiche)
+{
+    NCEtatObjet* table = m_pEtat ? m_pEtat->GetEtatObjet() : nullptr;
+    for (int n = 0; table && ChercheObjetType(table, n, NCAttributObjet::POINT_REFERENCE); ++n)
+        ChercheObjetType(table, n, NCAttributObjet::POINT_REFERENCE)->SetAffiche(VUES, affiche);
+    if (IsPassesSupplementaires()) {
+        SetMode(25);
+        Redessine();
+    }
+    SetMode(0);
+    Redessine();
+}
+
+bool CScene::IsMarqueursAffiches() const
+{
+    NCEtatObjet* table = m_pEtat ? m_pEtat->GetEtatObjet() : nullptr;
+    for (int n = 0; table; ++n) {
+        NCAttributObjet* marqueur = ChercheObjetType(table, n, NCAttributObjet::POINT_REFERENCE);
+        if (!marqueur) return false;
+        if (marqueur->IsAffiche(GetNumeroVue())) return true;
+    }
+    return false;
 }
 
 void CScene::DebutSelection(int mode, CWnd* dialogue)

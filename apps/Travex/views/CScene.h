@@ -12,6 +12,7 @@
 #include "scene/gl/NCLight.h"
 
 class CWnd;
+class NCAttributObjet;
 class NCEtat;
 class NCListeObjetSelection;
 class NCMachineMove;
@@ -90,6 +91,19 @@ public:
     // What a plain click does outside a pick (the view picks an entity).
     std::function<void(int, int)> m_crochetClic;
 
+    // ---- the marker: the state's placed object of kind 11, a cross on a point of the machine ----
+    // The point of the shown geometry under the window point, found: the marker (made when
+    // there is none) moves there. False when no point is there (the marker stays).
+    bool PlaceMarqueur(int x, int y);
+    void SetMarqueurVisible(bool visible);
+    bool IsMarqueurVisible() const;
+    // Where the marker stands in the scene's frame; the origin without a marker.
+    NCVecteur3D GetPositionMarqueur() const;
+    // Every marker shown or hidden, and the scene redrawn.
+    void AfficheMarqueurs(bool affiche);
+    // Some marker is shown.
+    bool IsMarqueursAffiches() const;
+
     // ---- NCGL ----
     int Redessine() override;
     void InitEtatGL() override;
@@ -99,12 +113,19 @@ public:
     void ActiveLumiere(int i) override;
     void ActionSelection(int x, int y) override;
     bool IsRepereCoinAffiche() const override;
+    // The base's rotation centre is the marker: picked, shown, turned about.
+    bool SelectionnePoint(int x, int y) override { return PlaceMarqueur(x, y); }
+    void SetCentreRotationActif(bool actif) override { AfficheMarqueurs(actif); }
+    NCVecteur3D GetCentreRotation() const override { return GetPositionMarqueur(); }
+    bool IsCentreRotation() const override { return IsMarqueursAffiches(); }
 
 private:
     void AffichageType(int type);
     void VuePreetablie(int vue);
     // The box of the state's shown objects; (-50, -50, -50)-(50, 50, 50) without any.
     void BoiteEtat(NCVecteur3D& min, NCVecteur3D& max);
+    // The state's marker; null without one.
+    NCAttributObjet* GetMarqueur() const;
 
     NCMachineMove* m_pMachine = nullptr;
     NCEtat* m_pEtat = nullptr;

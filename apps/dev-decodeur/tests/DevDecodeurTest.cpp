@@ -80,7 +80,7 @@ TEST(DevDecodeur, FichierClEnProgrammeIso)
     EXPECT_EQ(premiere, "PARTNO ESSAI CL");
 
     EXPECT_EQ(Lance({"--cl", "6", "a.cl"}).code, 64);
-    EXPECT_EQ(Lance({"--iso", "a.iso", "a.nc"}).code, 64);
+    EXPECT_EQ(Lance({"--listing", "a.apt", "a.nc"}).code, 64);
     EXPECT_EQ(Lance({"--cl", "1", dossier.Hote("absent.cl")}).code, 1);
     EXPECT_EQ(Lance({"--cl", "1", "--iso", dossier.Hote("absent/essai.iso"), kEchantillons + "cl/essai-1.cl"}).code, 1);
     EXPECT_EQ(Lance({"--cl", "1", "--listing", dossier.Hote("absent/essai.apt"), kEchantillons + "cl/essai-1.cl"}).code,
@@ -156,4 +156,16 @@ TEST(DevDecodeur, UnFichierClCoupeEtUneBouclePerdueSortentEnErreur)
     EXPECT_EQ(fin.code, 2) << fin.sortie;
     EXPECT_NE(fin.sortie.find("line 4 END without an open loop: END1"), std::string::npos) << fin.sortie;
     EXPECT_NE(fin.sortie.find("errors: 1"), std::string::npos) << fin.sortie;
+}
+
+TEST(DevDecodeur, UneBandeEnProgrammeIso)
+{
+    const DossierTemporaire dossier;
+    const ResultatProgramme r = Lance({"--iso", dossier.Hote("poche.iso"), kEchantillons + "bandes/fanuc-poche.nc"});
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("ISO program: " + dossier.Hote("poche.iso") + " (8 blocks)"), std::string::npos)
+        << r.sortie;
+    EXPECT_EQ(LitFichier(dossier.Hote("poche.iso")),
+              "G0X0Y0Z5\nG1Z-1F200\nX20\nY10\nG3X10Y20I-10J0\nG2X0Y10I-10J0\nG1X-5Y5\nG0Z5\n");
+    EXPECT_EQ(Lance({"--iso", dossier.Hote("absent/a.iso"), kEchantillons + "bandes/fanuc-poche.nc"}).code, 1);
 }

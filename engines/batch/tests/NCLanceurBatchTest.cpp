@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engines/batch/NCLanceurBatch.h"
 #include "plan/current/NCGammeSelection.h"
@@ -138,6 +140,34 @@ TEST_F(LanceurBatch, ABatchPlanThatDoesNotLoadFailsTheRunAndIsLeftInPlace)
         EXPECT_EQ(m_dossier.Lit(Fichier("deux", 17, "deux-BATCH.ovn")), batch);
         EXPECT_FALSE(m_dossier.Existe(Fichier("deux", 17, "deux-BATCH.tmp")));
         EXPECT_EQ(UtilisateurCourant, Cherche(0));
+    }
+}
+
+TEST_F(LanceurBatch, ARunThatFindsNoPlanLeavesTheLastReportAsItWasAndSaysSo)
+{
+    // The report of the run that did the work, then runs with nothing left to run: no batch
+    // at all, and a batch that names no plan.
+    const std::string rapport = "the last run's report\n";
+    m_dossier.Ecrit(Fichier("un", 14, "BatchReport.txt"), rapport);
+    for (bool batchVide : {false, true}) {
+        SCOPED_TRACE(batchVide);
+        if (batchVide) m_dossier.Ecrit(Fichier("deux", 17, "deux-BATCH.ovn"), kEnTete);
+        char* texte = nullptr;
+        size_t taille = 0;
+        FILE* sortie = open_memstream(&texte, &taille);
+        NCLanceurBatch::Reglages reglages;
+        reglages.sortie = sortie;
+        NCLanceurBatch lanceur(reglages);
+        EXPECT_TRUE(lanceur.Lance(nullptr));
+        std::fclose(sortie);
+        const std::string dit = texte ? texte : "";
+        std::free(texte);
+        EXPECT_TRUE(lanceur.GetResultats().empty());
+        EXPECT_EQ(m_dossier.Lit(Fichier("un", 14, "BatchReport.txt")), rapport);
+        EXPECT_NE(dit.find("no plan to run: the last report " + m_dossier.Hote(Fichier("un", 14, "BatchReport.txt")) +
+                           " is left as it was"),
+                  std::string::npos)
+            << dit;
     }
 }
 

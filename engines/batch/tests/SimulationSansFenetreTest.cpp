@@ -10,7 +10,9 @@
 
 #include "engines/batch/SimulationSansFenetre.h"
 #include "engines/kit/MWFuncsLib.h"
+#include "engines/kit/dexel/NCKitDexel.h"
 #include "engines/simulation/MessagesSimulation.h"
+#include "scene/settings/NCAffichageParam.h"
 #include "services/messages/CMessage.h"
 #include "engines/zbuffer/tiles/ZBTuile.h"
 
@@ -141,6 +143,35 @@ TEST_F(SimulationSansFenetreTest, TheCallerGetsControlBackOnlyOnceTheRunsThreadE
     const int postes = cadre.postes;
     std::this_thread::sleep_for(400ms);
     EXPECT_EQ(cadre.postes, postes);
+}
+
+TEST_F(SimulationSansFenetreTest, AKitRunWithoutAWindowMeshesNoStockWhateverItsDisplaySays)
+{
+    // Nothing shows the kit's display without a window: a plan whose display says "none" ends
+    // as one that says "every block" does, its stock left unmeshed and the same volume removed
+    // (it used to mesh the whole stock at its last step).
+    double volumes[2] = {0.0, 0.0};
+    const unsigned modes[2] = {NCAffichageParam::MODE_AUCUN, NCAffichageParam::MODE_BLOCS};
+    for (int i = 0; i < 2; ++i) {
+        NCGammeSelection& g = PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_KIT);
+        g.GetAffichageParam()->SetType(modes[i]);
+        g.GetAffichageParam()->SetBloc(1);
+        g.GetAffichageParam()->SetCalculVolume(true);
+        CadreAction cadre(&g);
+        ReglagesSimulationSansFenetre reglages;
+        size_t maillages = 1;
+        reglages.fin = [&](NCIterateurSimu&) {
+            const NCPrimitiveDexel* brut = static_cast<NCKitDexel&>(KitDexel()).Primitive(GetMWFuncsLib().GetBrut(0));
+            ASSERT_NE(brut, nullptr);
+            maillages = brut->maillages.size();
+        };
+        BilanSimulation bilan;
+        ASSERT_TRUE(SimuleSansFenetre(g, cadre, reglages, bilan)) << bilan.erreur.c_str();
+        EXPECT_EQ(maillages, 0u) << "display mode " << modes[i];
+        volumes[i] = bilan.volume;
+    }
+    EXPECT_GT(volumes[0], 1000.0);
+    EXPECT_EQ(volumes[0], volumes[1]);
 }
 
 } // namespace

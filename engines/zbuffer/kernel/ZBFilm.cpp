@@ -1,6 +1,7 @@
 #include "engines/zbuffer/kernel/ZBFilm.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -140,11 +141,14 @@ int Analyse(LectureFilm& film, std::vector<Enregistrement>& enregistrements)
             if (nombre < 0 || int64_t(nombre) * 12 + 4 != e.longueur) return -1;
         } else {
             if (e.longueur < 16) return -1;
+            const int32_t x0 = film.I32(e.donnees), y0 = film.I32(e.donnees + 4);
             const int32_t largeur = film.I32(e.donnees + 8), hauteur = film.I32(e.donnees + 12);
-            if (largeur < 0 || hauteur < 0) return -1;
+            if (largeur < 0 || hauteur < 0 || int64_t(x0) + largeur > INT32_MAX || int64_t(y0) + hauteur > INT32_MAX)
+                return -1;
             size_t q = e.donnees + 16;
             const size_t fin = e.donnees + size_t(e.longueur);
-            for (int32_t y = 0; y < hauteur; ++y)
+            // An empty rectangle holds no rows, however many it claims.
+            for (int32_t y = 0; largeur > 0 && y < hauteur; ++y)
                 for (int32_t couvert = 0; couvert < largeur;) {
                     if (q + 2 > fin) return -1;
                     const int c = film.I16(q);
@@ -208,7 +212,7 @@ void Decode(ZBEtatNoyau& k, const LectureFilm& film, const Enregistrement& e, ZB
     if (!image || !image->pixels) return;
     const int x0 = film.I32(e.donnees), y0 = film.I32(e.donnees + 4);
     const int largeur = film.I32(e.donnees + 8), hauteur = film.I32(e.donnees + 12);
-    if (x0 >= image->largeur || y0 >= image->hauteur) return;
+    if (largeur == 0 || hauteur == 0 || x0 >= image->largeur || y0 >= image->hauteur) return;
     size_t q = e.donnees + 16;
     for (int y = y0; y < y0 + hauteur; ++y) {
         uint8_t* ligne =

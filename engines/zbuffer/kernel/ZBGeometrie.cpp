@@ -206,7 +206,12 @@ int ZBNombrePasArc(float balayage, float rayon, float tolerance, int minimum)
     // A tolerance of zero would ask for infinitely many steps: take a ten-thousandth of the
     // radius instead.
     if (tolerance <= 0.0f) tolerance = 1e-4f * std::fabs(rayon);
-    return NombreSegmentsArc(balayage, rayon, tolerance, minimum);
+    if (!std::isfinite(balayage)) return minimum;
+    // Steps of a tenth of a degree at the finest: a radius huge beside its tolerance (a number
+    // read, not a tool) would ask for millions of them.
+    const double plafond = std::fabs(double(balayage)) * (3600.0 / 6.283185307179586) + 2.0;
+    const int n = NombreSegmentsArc(balayage, rayon, tolerance, minimum);
+    return double(n) > plafond ? std::max(minimum, int(plafond)) : n;
 }
 
 int ZBSimplifiePolyligne(float* points, int n)

@@ -43,7 +43,8 @@ int ZBPointSurSegment(const float* s1, const float* s2, float* out);
 int ZBDroiteSphere(const float* segment, const float* centre, float rayon, float tolerance, float* out);
 // Projection of p on the line through a segment; 1 when the segment is too short.
 int ZBProjetteDroite(const float* segment, const float* p, float* out);
-// Steps of an arc of a sweep (radians) at a chordal tolerance, never fewer than minimum.
+// Steps of an arc of a sweep (radians) at a chordal tolerance, never fewer than minimum and,
+// past it, never finer than a tenth of a degree.
 int ZBNombrePasArc(float balayage, float rayon, float tolerance, int minimum);
 // Removes the interior points of a 2-D path where it does not turn; the new count.
 int ZBSimplifiePolyligne(float* points, int n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <set>
 #include <utility>
@@ -51,8 +52,9 @@ ZBCommandeTrace* ZBNouvelleCommande(ZBObjetAffichage* o)
 {
     if (o->commandes.size() >= o->commandes.capacity()) {
         const bool premiere = o->commandes.capacity() == 0;
+        // Grown by half at least: a long object is not copied again at every hundred commands.
         try {
-            o->commandes.reserve(o->commandes.capacity() + 100);
+            o->commandes.reserve(std::max(o->commandes.capacity() + 100, o->commandes.capacity() * 3 / 2));
         } catch (const std::bad_alloc&) {
             ZBSignaleMessage(2, premiere ? 47 : 48);
             return nullptr;
@@ -148,8 +150,11 @@ bool ZBAjouteFace(ZBGroupeFaces* g, int n, const float* p0, const float* p1, con
     }
     if (Vect3NormaliseRelatif(normale) != 0) return false;
     try {
-        if (g->faces.size() == g->faces.capacity()) g->faces.reserve(g->faces.capacity() + 1000);
-        if (g->sommets.size() + 4 > g->sommets.capacity()) g->sommets.reserve(g->sommets.capacity() + 4000);
+        // Grown by half at least, as the commands are.
+        if (g->faces.size() == g->faces.capacity())
+            g->faces.reserve(std::max(g->faces.capacity() + 1000, g->faces.capacity() * 3 / 2));
+        if (g->sommets.size() + 4 > g->sommets.capacity())
+            g->sommets.reserve(std::max(g->sommets.capacity() + 4000, g->sommets.capacity() * 3 / 2));
     } catch (const std::bad_alloc&) {
         ZBSignale(3, ZBMessageTexte(473));
         return false;
@@ -215,22 +220,68 @@ void ZBAretesGroupe(ZBGroupeFaces* g)
         }
 }
 
-int ZBSommetUnique(std::vector<std::array<float, 3>>& sommets, const float* p)
+namespace {
+
+// A little more than the merge distance (the square root of 0.000005): two points that merge
+// lie in the same or neighbouring cells along each axis.
+constexpr double kCelluleSommet = 0.00225;
+// Past this size two distinct floats are farther apart than the merge distance: a coordinate
+// is its own cell (its bits, beyond every cell number of smaller ones).
+constexpr float kGrandeCoordonnee = 65536.0f;
+
+int64_t CaseSommet(float v)
 {
-    for (size_t i = 0; i < sommets.size(); ++i) {
-        const float dx = sommets[i][0] - p[0], dy = sommets[i][1] - p[1], dz = sommets[i][2] - p[2];
-        if (dx * dx + dy * dy + dz * dz < 0.000005f) return int(i);
-    }
-    sommets.push_back({p[0], p[1], p[2]});
-    return int(sommets.size()) - 1;
+    if (std::fabs(v) < kGrandeCoordonnee) return int64_t(std::floor(double(v) / kCelluleSommet));
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (int64_t(1) << 40) + int64_t(bits);
 }
+
+} // namespace
+
+size_t ZBIndexSommets::Hachage::operator()(const Cellule& c) const
+{
+    uint64_t h = uint64_t(c.x) * 0x9E3779B97F4A7C15ull;
+    h ^= uint64_t(c.y) * 0xC2B2AE3D27D4EB4Full + (h << 6) + (h >> 2);
+    h ^= uint64_t(c.z) * 0x165667B19E3779F9ull + (h << 6) + (h >> 2);
+    return size_t(h);
+}
+
+int ZBIndexSommets::Unique(const float* p)
+{
+    const bool fini = std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+    const Cellule c = fini ? Cellule{CaseSommet(p[0]), CaseSommet(p[1]), CaseSommet(p[2])} : Cellule{};
+    if (fini) {
+        int trouve = -1;
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                for (int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto it = m_cellules.find({c.x + dx, c.y + dy, c.z + dz});
+                    if (it == m_cellules.end()) continue;
+                    for (int i : it->second) {
+                        if (trouve >= 0 && i >= trouve) break;
+                        const auto& s = m_sommets[size_t(i)];
+                        const float ex = s[0] - p[0], ey = s[1] - p[1], ez = s[2] - p[2];
+                        if (ex * ex + ey * ey + ez * ez < 0.000005f) trouve = i;
+                    }
+                }
+        if (trouve >= 0) return trouve;
+    }
+    m_sommets.push_back({p[0], p[1], p[2]});
+    const int indice = int(m_sommets.size()) - 1;
+    if (fini) m_cellules[c].push_back(indice);
+    return indice;
+}
+
+int ZBSommetUnique(ZBIndexSommets& sommets, const float* p) { return sommets.Unique(p); }
 
 void ZBFusionneSommets(ZBGroupeFaces* g)
 {
     std::vector<std::array<float, 3>> uniques;
     uniques.reserve(g->sommets.size());
+    ZBIndexSommets index(uniques);
     for (ZBFace& f : g->faces)
-        for (int j = 0; j < f.n; ++j) f.sommets[j] = ZBSommetUnique(uniques, g->sommets[size_t(f.sommets[j])].data());
+        for (int j = 0; j < f.n; ++j) f.sommets[j] = ZBSommetUnique(index, g->sommets[size_t(f.sommets[j])].data());
     g->sommets = std::move(uniques);
     ZBAretesGroupe(g);
 }
@@ -307,9 +358,10 @@ void ZBRegroupeFaces(ZBObjetAffichage* o, int numero, int maximum)
             ZBGroupeFaces n;
             n.couleur = g.couleur;
             n.sommets.reserve(b.faces.size() * 4);
+            ZBIndexSommets index(n.sommets);
             for (int f : b.faces) {
                 ZBFace face = g.faces[size_t(f)];
-                for (int j = 0; j < face.n; ++j) face.sommets[j] = ZBSommetUnique(n.sommets, sommet(f, j));
+                for (int j = 0; j < face.n; ++j) face.sommets[j] = ZBSommetUnique(index, sommet(f, j));
                 n.faces.push_back(face);
             }
             ZBAretesGroupe(&n);

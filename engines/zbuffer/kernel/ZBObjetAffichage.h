@@ -4,7 +4,9 @@
 // fill them (polylines, meridians, fans, bands and faces of revolution), move and bound them,
 // merge their vertices and split large groups into small ones for drawing.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct ZBEtatNoyau;
@@ -75,9 +77,29 @@ ZBGroupeFaces* ZBGroupeCouleur(ZBObjetAffichage* objet, int couleur);
 void ZBBoiteGroupe(ZBGroupeFaces* groupe);
 // Every side of every face, each unordered pair of vertices once.
 void ZBAretesGroupe(ZBGroupeFaces* groupe);
-// The first vertex within a squared distance of 0.000005 of the point, else the point
-// appended; its index.
-int ZBSommetUnique(std::vector<std::array<float, 3>>& sommets, const float* point);
+// The vertices of a group being made unique, with the cells of a grid as fine as the merge
+// distance that hold them, so that finding a vertex near a point costs the same however many
+// vertices there are.
+class ZBIndexSommets {
+public:
+    explicit ZBIndexSommets(std::vector<std::array<float, 3>>& sommets) : m_sommets(sommets) {}
+    std::vector<std::array<float, 3>>& Sommets() { return m_sommets; }
+    // The first vertex within a squared distance of 0.000005 of the point, else the point
+    // appended; its index. A point with a coordinate that is not finite is never merged.
+    int Unique(const float* point);
+
+private:
+    struct Cellule {
+        int64_t x, y, z;
+        bool operator==(const Cellule& c) const { return x == c.x && y == c.y && z == c.z; }
+    };
+    struct Hachage {
+        size_t operator()(const Cellule& c) const;
+    };
+    std::vector<std::array<float, 3>>& m_sommets;
+    std::unordered_map<Cellule, std::vector<int>, Hachage> m_cellules;
+};
+int ZBSommetUnique(ZBIndexSommets& sommets, const float* point);
 void ZBFusionneSommets(ZBGroupeFaces* groupe);
 void ZBFinaliseGroupe(ZBGroupeFaces* groupe);
 // Group g split into groups of at most `maximum` faces (in boxes halved along their largest

@@ -447,15 +447,7 @@ NCTessellationPiece* NCPiece::PrepareTriangulation()
 
 bool NCPiece::ConstruitParSurfaces(NCMaillageCol& objet, bool triangule)
 {
-    NCTessellationPiece* t = PrepareTriangulation();
-    t->Initialise();
-    t->PrepareContours(0.01f);
-    t->Couture(true);
-    t->SortieContours(&objet);
-    if (triangule) {
-        t->TriangulationSurfaces(2.0f * GetTolerance(), false, false);
-        t->SortieFacettes(&objet);
-    }
+    PrepareTriangulation()->Convertit(&objet, GetTolerance(), triangule);
     ConstruitFilaireModele(objet);
     AjouteFacettesModele(objet);
     return true;

@@ -20,16 +20,7 @@ using namespace piece_test;
 
 namespace {
 
-// The part model's conversion: prepare, sew in one pass, write contours, triangulate, facets.
-void Convertit(NCTessellationPiece& t, NCMaillageCol& objet, float tolerance)
-{
-    t.Initialise();
-    t.PrepareContours(0.01f);
-    t.Couture(true);
-    t.SortieContours(&objet);
-    t.TriangulationSurfaces(2.0f * tolerance, false, false);
-    t.SortieFacettes(&objet);
-}
+void Convertit(NCTessellationPiece& t, NCMaillageCol& objet, float tolerance) { t.Convertit(&objet, tolerance); }
 
 std::set<int> Identifiants(NCTessellationPiece& t)
 {
@@ -392,5 +383,24 @@ TEST(NCTessellationPiece, ACollapsedEdgeIsFilledWithAtMostAThousandSteps)
         b->m_UV = NCVecteur2D(c.u, 0);
         t.RempliAretesEcrasees(plan, boucle, 1e-4f, 1e-4f);
         EXPECT_EQ(boucle.GetNombre(), c.points);
+    }
+}
+
+TEST(NCTessellationPiece, AModelFileIsTessellatedInTimeBoundedByIt)
+{
+    // Model-entity files of about a kilobyte: a grid triangulation whose ring links would be
+    // tested without end, and a dense contour classing a large batch of points by their angle
+    // sums. Each is converted at the part's default tolerance (the test's timeout bounds it).
+    for (const char* nom : {"anneau-sans-fin.bin", "contour-lent.bin"}) {
+        SCOPED_TRACE(nom);
+        NCModel m;
+        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/geometry/tessellation/tests/data/modeles/" + nom;
+        ASSERT_EQ(m.LitFichierInterface(chemin.c_str()), 0);
+        m.PrepareContours();
+        Couches couches;
+        NCTessellationPiece t(&m, couches.c);
+        NCMaillageCol objet;
+        Convertit(t, objet, 0.2f);
+        EXPECT_GT(objet.GetNombreFaces(), 0);
     }
 }

@@ -48,6 +48,26 @@ TEST_F(Bandes, FanucVariablesExpressionsEtSauts)
     Verifie(fins, {{10, 10, 12.5f}, {11, 10, 12.5f}, {12, 10, 12.5f}, {13, 10, 12.5f}});
 }
 
+TEST_F(Bandes, UnFichierDeVariablesAuxNombresQuAucunEntierNeTientLesDitEtLesLaisse)
+{
+    // A variable number, an origin number and an origin's flag past what an int holds: each
+    // line said, nothing defined from it; the sound lines around them are read.
+    Configure("fanuc.cfg");
+    const std::string immense(30, '9');
+    Dec(k).rapport.clear();
+    LitFichierVariables(k, Ecrit("machine.var", "variable3=500,12.5\nvariable3=" + immense +
+                                                    ",7\nvariable3=501,2\n"
+                                                    "origines=" +
+                                                    immense + ",1,2,3\norigine=1,2,3," + immense + "\n")
+                               .c_str());
+    std::string dit;
+    for (const std::string& l : Dec(k).rapport)
+        if (l.find("Index out of range") != std::string::npos) dit += l + "\n";
+    EXPECT_EQ(std::count(dit.begin(), dit.end(), '\n'), 3) << dit;
+    const auto fins = Decode("%\nO2\nG90 G0 X#500 Y#501 Z0\nM30\n");
+    Verifie(fins, {{12.5f, 2, 0}});
+}
+
 TEST_F(Bandes, UneBandeDeChaqueFamille)
 {
     const struct {
@@ -175,4 +195,52 @@ TEST_F(Bandes, UneBandeDUnDossierEnLectureSeuleAppelleSesSections)
     for (const auto& f : fs::directory_iterator(lecture)) noms.push_back(f.path().filename().string());
     EXPECT_EQ(noms, std::vector<std::string>{"appel.nc"});
     EXPECT_TRUE(fs::is_empty(temporaire));
+}
+
+// The sample tapes written back as ISO programs of their controller: read again, they give the
+// same moves (a block that moves nowhere writes no block).
+TEST_F(Bandes, LesBandesDeLInstallationEcritesEnIsoSeRelisentEnLesMemesMouvements)
+{
+    struct Point {
+        int code;
+        float x, y, z;
+    };
+    auto Mouvements = [&] {
+        std::vector<Point> p;
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements) {
+            if (e.genre != ENR_MOUVEMENT) continue;
+            const Point q{e.code, e.valeurs[0], e.valeurs[1], e.valeurs[2]};
+            if (!p.empty() && std::fabs(p.back().x - q.x) < 1e-4f && std::fabs(p.back().y - q.y) < 1e-4f &&
+                std::fabs(p.back().z - q.z) < 1e-4f)
+                continue;
+            p.push_back(q);
+        }
+        return p;
+    };
+    for (const char* nom : {"fanuc", "heiden"}) {
+        SCOPED_TRACE(nom);
+        Configure(std::string(nom) + ".cfg");
+        const std::string bande = std::string(ORVANIX_SOURCE_DIR "/data/legacy/decodeur/bandes/") + nom + "-poche.nc";
+        VideTableEnregistrements(k);
+        DecodeFichier(bande);
+        const std::vector<Point> attendus = Mouvements();
+        const ResultatDecodage iso = DecodeBandeComplete(k, bande, 1000, true);
+        ASSERT_FALSE(iso.iso.empty());
+        // The ISO run leaves the path as it was.
+        EXPECT_EQ(Mouvements().size(), attendus.size());
+        std::string programme;
+        for (const std::string& l : iso.iso) programme += l + "\n";
+        VideTableEnregistrements(k);
+        Decode(programme);
+        EXPECT_EQ(r.erreurs, 0) << Rapport();
+        EXPECT_FALSE(Signale("Impossible arc")) << programme << Rapport();
+        const std::vector<Point> relus = Mouvements();
+        ASSERT_EQ(relus.size(), attendus.size()) << programme;
+        for (size_t i = 0; i < relus.size(); ++i) {
+            EXPECT_EQ(relus[i].code, attendus[i].code) << i << "\n" << programme;
+            EXPECT_NEAR(relus[i].x, attendus[i].x, 1e-3f) << i;
+            EXPECT_NEAR(relus[i].y, attendus[i].y, 1e-3f) << i;
+            EXPECT_NEAR(relus[i].z, attendus[i].z, 1e-3f) << i;
+        }
+    }
 }

@@ -297,6 +297,24 @@ TEST(AptMouvements, IndexCopiesEtTransformations)
     EXPECT_EQ(a.cycle, 0);
 }
 
+TEST(AptMouvements, UnElementDeTropPeuDeValeursNeDonnePasDeMouvement)
+{
+    // A point (three values) taken as the drive line or circle of GOLFT: refused, nothing read
+    // past its values. An entity number no index holds takes the last entity.
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    Instruction(k, 10001, "P", {N(1), N(2), N(3)});
+    k.apt.direction[0] = 1, k.apt.direction[1] = 0, k.apt.direction[2] = 0;
+    for (const std::pair<int, float>& element : {std::pair<int, float>{JETON_DROITE, Ref(k, "P")},
+                                                 {JETON_CERCLE, Ref(k, "P")},
+                                                 {JETON_DROITE, 1e30f},
+                                                 {JETON_CERCLE, std::nanf("")}}) {
+        const int avant = k.trajet.Nombre();
+        EXPECT_EQ(Instruction(k, 9006, "", {{71, 0}, element, {27, 0}}), -1) << element.first;
+        EXPECT_EQ(k.trajet.Nombre(), avant);
+    }
+}
+
 TEST(AptGeometrie, EntitesNommeesEnItemsDAffichageDeLaTrace)
 {
     essai::Noyau n;

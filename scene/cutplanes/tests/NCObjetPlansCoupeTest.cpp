@@ -1,5 +1,6 @@
-// The cut-plane plate: two facets a hair apart facing both ways, its outline and normal arrow,
-// the corner arrows of the editor's preview, sizing from a box, and the choice of the scene.
+// The cut-plane plate: two facets a hair apart facing both ways (the machine builder's: one), its
+// outline and normal arrow, the corner arrows of the editor's preview, sizing from a box, and the
+// choice of the scene.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,6 +53,28 @@ TEST(NCObjetPlansCoupe, ARectangleIsAThinPlateWithItsOutlineAndTheArrowsOnItsCor
                              NCVecteur3D(0, 20, 0));
     EXPECT_EQ(outil.GetContour()->GetNombre(), 6u);
     EXPECT_EQ(outil.GetSousObjets(), nullptr);
+}
+
+// The simulator's plate has its face and a reversed one behind it; the machine builder's has
+// its face only, through the four corners, with the plane's normal.
+TEST(NCObjetPlansCoupe, TheMachineBuildersPlateHasItsFrontFaceOnly)
+{
+    for (const bool unique : {false, true}) {
+        SCOPED_TRACE(unique ? "one face" : "two faces");
+        NCObjetPlansCoupe::SetFaceUnique(unique);
+        NCObjetPlansCoupe plan(false);
+        plan.ConstruitRectangle(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 0, 0), NCVecteur3D(10, 20, 0),
+                                NCVecteur3D(0, 20, 0));
+        NCObjetPlansCoupe::SetFaceUnique(false);
+        EXPECT_EQ(plan.GetNombreFaces(), unique ? 1 : 2);
+        NCVecteur3D min, max;
+        ASSERT_TRUE(plan.GetExtremites(min, max, false));
+        EXPECT_NEAR(min.z, unique ? 0.0f : -0.01f, 1e-4);
+        EXPECT_NEAR(max.x, 10, 1e-4);
+        EXPECT_NEAR(max.y, 20, 1e-4);
+        // The outline is the same either way.
+        EXPECT_EQ(plan.GetContour()->GetNombre(), 6u);
+    }
 }
 
 TEST(NCObjetPlansCoupe, FromABoxThePlateCentresOnThePlaneAndSpansOneAndAHalfTimesTheBox)

@@ -1429,6 +1429,7 @@ protected:
         const fs::path racine = ORVANIX_SOURCE_DIR;
         m_noms = NomsMessages(Lit(racine / "services" / "messages" / "NumerosInterpreteur.h") +
                               Lit(racine / "services" / "messages" / "NumerosSimulateur.h") +
+                              Lit(racine / "services" / "messages" / "NumerosEchange.h") +
                               Lit(racine / "ui" / "ressources" / "NumerosFenetres.h"));
         for (const char* dossier : {"platform", "core", "services", "geometry", "tools", "machine", "scene", "plan",
                                     "controller", "engines", "legacy", "ui", "apps"}) {

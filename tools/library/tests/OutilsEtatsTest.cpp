@@ -2,6 +2,8 @@
 // properties, lists the assembly's display objects and counts its box only as a master head.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "machine/state/NCAttributHead.h"
 #include "scene/objects/NCObjetCol.h"
 #include "tools/factory/CreeOutil.h"
@@ -42,4 +44,25 @@ TEST(OutilsEtats, HeadFollowsItsToolAssembly)
     EXPECT_FALSE(copie.IsTeteMaitre());
     EXPECT_EQ(tete.SetOutil(0, 0, 0, nullptr), 0);
     EXPECT_EQ(tete.GetListeObjets(), nullptr);
+}
+
+// A head whose tool is taken off keeps the display the tool had, on its own: the tool's
+// library may then go.
+TEST(OutilsEtats, AHeadWithoutItsToolKeepsItsDisplayWhenTheLibraryGoes)
+{
+    InstalleOutilsEtats();
+    NCAttributHead tete;
+    {
+        auto lib = std::make_unique<NCOutilLib>();
+        NCOutilLibElement* element = lib->AjouteOutil(CreeOutil(1, 0));
+        tete.SetOutil(1, 1, 0, element);
+        element->SetAffiche(3, false);
+        element->SetTypeAff(3, 2);
+        tete.SetOutil(1, 0, 0, nullptr);
+        element->SetTypeAff(3, 1);
+    }
+    EXPECT_FALSE(tete.IsAffiche(3));
+    EXPECT_EQ(tete.GetTypeAff(3), 2);
+    tete.SetAffiche(3, true);
+    EXPECT_TRUE(tete.IsAffiche(3));
 }

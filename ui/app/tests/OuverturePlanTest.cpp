@@ -43,6 +43,15 @@ TEST_F(Simulateur, APlanOfTheCommandLineOpensWithItsTreeSceneAndProgramWindows)
     }
 }
 
+// The program as installed, older than the layouts the plans save (a layout older than the
+// program is refused).
+void ProgrammeAncien(const fs::path& programme)
+{
+    fs::create_directories(programme.parent_path());
+    std::ofstream(programme) << "program";
+    fs::last_write_time(programme, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
 // The docking panes of the main frame that hold a frame, by caption.
 std::vector<CString> PanneauxCadres(CWnd* principal)
 {
@@ -60,10 +69,7 @@ std::vector<CString> PanneauxCadres(CWnd* principal)
 // takes its program pane with it, so the dock holds the open plan's panes alone.
 TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
 {
-    // The program as installed, older than the layouts the plans save.
-    fs::create_directories(m_dossier.Hote("bin"));
-    std::ofstream(m_dossier.Hote("bin/Orvanix8")) << "program";
-    fs::last_write_time(m_dossier.Hote("bin/Orvanix8"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ProgrammeAncien(m_dossier.Hote("bin/Orvanix8"));
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     m_document->OuvreFenetresParDefaut();
     const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
@@ -78,6 +84,33 @@ TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
         EXPECT_EQ(panneaux.front().Find(CString(plan).Left(5)), 0) << panneaux.front().c_str();
     }
     for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box: " << b.texte.c_str();
+}
+
+// A plan opened without a layout after one that had its own, run and saved while its ended
+// run is still there: the layout it saves is its own (not the one of the plan before, kept
+// in memory), so the next opening takes it with no warning and the file stays.
+TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
+{
+    ProgrammeAncien(m_dossier.Hote("bin/Orvanix8"));
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    m_document->OuvreFenetresParDefaut();
+    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    m_app->SauveEspaceTravail(m_document->GetPathName());
+    ASSERT_NE(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", true), nullptr);
+    ASSERT_NE(m_app->OuvreGamme(gammes + "tour2.ovn", true), nullptr);
+    ASSERT_FALSE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/tour2.wsp")));
+    m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
+    ASSERT_NE(m_document, nullptr);
+    ASSERT_NO_FATAL_FAILURE(SimuleSansArreter());
+    ASSERT_TRUE(IsThreadSimulation());
+    m_app->SauveEspaceTravail(m_document->GetPathName());
+    ASSERT_NE(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", true), nullptr);
+    ASSERT_NE(m_app->OuvreGamme(gammes + "tour2.ovn", true), nullptr);
+    for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box: " << b.texte.c_str();
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Gammes/tour2.wsp"))) << "the layout was refused";
+    const std::vector<CString> panneaux = PanneauxCadres(m_cadre);
+    ASSERT_EQ(panneaux.size(), 1u);
+    EXPECT_EQ(panneaux.front().Find("tour2"), 0) << panneaux.front().c_str();
 }
 
 } // namespace

@@ -96,6 +96,14 @@ protected:
     void SimuleJusquAuBout(int type = NCIterateurSimu::DYNAMIQUE,
                            const std::function<void(NCGammeSimulation&)>& reglages = {})
     {
+        ASSERT_NO_FATAL_FAILURE(SimuleSansArreter(type, reglages));
+        ArreteSimulation();
+        ASSERT_EQ(GetSimulation(), nullptr);
+    }
+    // The same run to its end, the ended run left in place (its thread holding its stocks).
+    void SimuleSansArreter(int type = NCIterateurSimu::DYNAMIQUE,
+                           const std::function<void(NCGammeSimulation&)>& reglages = {})
+    {
         NCGammeSelection* gamme = m_document->GetGamme();
         auto* simulation = new NCGammeSimulation;
         simulation->SetTypeSimulation(unsigned(type));
@@ -109,8 +117,6 @@ protected:
         ASSERT_TRUE(thread->IsFini());
         ASSERT_NE(thread->GetIterateur(), nullptr);
         EXPECT_TRUE(thread->GetIterateur()->IsFini());
-        ArreteSimulation();
-        ASSERT_EQ(GetSimulation(), nullptr);
     }
 
     CString m_ligne;

@@ -4,11 +4,13 @@
 // at least one material side stays shown.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTimer>
 #include <functional>
 
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinIdentifiants.h"
+#include "platform/ui/tests/OutilsDialogues.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "scene/settings/NCComparParam.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
@@ -58,9 +60,10 @@ TEST_F(ComparaisonDlgTest, ATypedStepGivesAnEvenScaleAndBoundsOutOfOrderAreSwapp
         EXPECT_FLOAT_EQ(parametres.GetMini(), -1.0f);
         EXPECT_EQ(TexteControle(page, P::IDC_MAXI), "1");
         for (int i = 0; i <= P::BANDES; ++i) EXPECT_NEAR(parametres.GetBorne(i), 1.0f - 0.2f * float(i), 1e-5f) << i;
+        const int pas = page.GetPasBandes();
         for (int i = 0; i < P::BANDES; ++i) {
-            EXPECT_EQ(page.GetBande(i)[1], 15 + 36 * i) << i;
-            EXPECT_EQ(page.GetBande(i)[3], 51 + 36 * i) << i;
+            EXPECT_EQ(page.GetBande(i)[1], P::HAUT + pas * i) << i;
+            EXPECT_EQ(page.GetBande(i)[3], P::HAUT + pas * (i + 1)) << i;
         }
         EXPECT_EQ(TexteControle(page, P::LIBELLES[3]), "0.400");
 
@@ -78,29 +81,60 @@ TEST_F(ComparaisonDlgTest, ATypedStepGivesAnEvenScaleAndBoundsOutOfOrderAreSwapp
     });
 }
 
+// The scale reads whole on its page, whatever the font makes of the page's height: the
+// bar ends inside the page and each of the eleven boundaries has its label beside it, the
+// last one the lower bound.
+TEST_F(ComparaisonDlgTest, EveryBoundaryOfTheBarHasItsLabelOnThePage)
+{
+    for (const int pixels : {0, 10}) {
+        SCOPED_TRACE(pixels);
+        QFont police = QApplication::font();
+        const QFont avant = police;
+        if (pixels) police.setPixelSize(pixels);
+        QApplication::setFont(police);
+        Execute([](P& page) {
+            for (const std::string& faute : ControlesMalPlaces(page)) ADD_FAILURE() << faute;
+            CRect client;
+            page.GetClientRect(&client);
+            EXPECT_LE(page.GetBande(P::BANDES - 1)[3], client.bottom) << "the bar runs off the page";
+            for (int k = 0; k <= P::BANDES; ++k) {
+                CRect r;
+                page.GetDlgItem(P::LIBELLES[k])->GetWindowRect(&r);
+                page.ScreenToClient(&r);
+                const int borne = k < P::BANDES ? page.GetBande(k)[1] : page.GetBande(P::BANDES - 1)[3];
+                EXPECT_LE(std::abs(r.CenterPoint().y - borne), page.GetPasBandes() / 2) << k;
+            }
+            EXPECT_EQ(TexteControle(page, P::LIBELLES[P::BANDES]), "-0.500");
+        });
+        QApplication::setFont(avant);
+    }
+}
+
 TEST_F(ComparaisonDlgTest, ADraggedBoundaryStopsShortOfItsNeighbourAndTheScaleKeepsIt)
 {
     Execute([this](P& page) {
-        // Boundary 3 sits at band 3's top (123); dragged up past band 2's top (87).
-        page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(30, 123));
+        // Boundary 3 sits at band 3's top; dragged up past band 2's top.
+        const int pas = page.GetPasBandes();
+        const int borne = P::HAUT + 3 * pas, butee = P::HAUT + 2 * pas + 2;
+        page.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(30, borne));
         EXPECT_EQ(page.GetBorneSouris(), 3);
-        page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 123));
+        page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, borne));
         ASSERT_TRUE(page.IsGlissement());
-        page.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 105));
-        EXPECT_EQ(page.GetBande(3)[1], 105);
+        page.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, borne - pas / 2));
+        EXPECT_EQ(page.GetBande(3)[1], borne - pas / 2);
         EXPECT_TRUE(page.IsGlissement());
-        page.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 60));
+        page.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, P::HAUT + pas));
         EXPECT_FALSE(page.IsGlissement()) << "the clamp ends the drag";
-        EXPECT_EQ(page.GetBande(3)[1], 89);
-        EXPECT_EQ(page.GetBande(2)[3], 89);
-        const float attendu = 0.5f - float(89 - 15) / 360.0f;
+        EXPECT_EQ(page.GetBande(3)[1], butee);
+        EXPECT_EQ(page.GetBande(2)[3], butee);
+        const float attendu = 0.5f - float(butee - P::HAUT) / float(page.GetHauteur());
         EXPECT_NEAR(parametres.GetBorne(3), attendu, 1e-5f);
         EXPECT_NEAR(parametres.GetBorne(2), 0.3f, 1e-5f) << "the neighbour stays";
 
         // Laid out again with the bounds unchanged: proportional, the dragged band kept.
         page.MiseEnPage();
-        EXPECT_EQ(page.GetBande(3)[1], 89);
-        EXPECT_EQ(page.GetBande(4)[1], 15 + 144);
+        EXPECT_EQ(page.GetBande(3)[1], butee);
+        EXPECT_EQ(page.GetBande(4)[1], P::HAUT + 4 * pas);
         EXPECT_NEAR(parametres.GetBorne(3), attendu, 1e-5f);
     });
 }
@@ -109,11 +143,12 @@ TEST_F(ComparaisonDlgTest, ABandsColourReachesTheParametersAndOneMaterialSideSta
 {
     const NCCouleurBase avant = parametres.GetCouleur(4).GetCouleurBase();
     Execute([&](P& page) {
+        const int pas = page.GetPasBandes();
         page.SetChoixCouleur([](COLORREF& c) {
             c = RGB(10, 200, 30);
             return true;
         });
-        page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(30, 15 + 36 * 4 + 18));
+        page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(30, P::HAUT + pas * 4 + pas / 2));
         EXPECT_EQ(page.GetCouleurBande(4), RGB(10, 200, 30));
         const NCCouleur c = parametres.GetCouleur(4);
         EXPECT_EQ(c.GetIndex(), 1);
@@ -125,7 +160,7 @@ TEST_F(ComparaisonDlgTest, ABandsColourReachesTheParametersAndOneMaterialSideSta
             ADD_FAILURE() << "no chooser on an edge";
             return false;
         });
-        page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(30, 15 + 36 * 5));
+        page.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(30, P::HAUT + pas * 5));
 
         Clique(page, P::IDC_PLUS);
         EXPECT_FALSE(parametres.IsAffichagePlus());

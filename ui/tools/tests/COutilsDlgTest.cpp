@@ -249,6 +249,46 @@ TEST_F(OutilsDlgTest, EveryMillingPageLiesBelowTheListButtonsWithItsControlsWhol
     });
 }
 
+// On each cutter's shape page the diameter's dimension line runs across the cutter beside
+// its box, where it is seen (a box covers what is drawn under it).
+TEST_F(OutilsDlgTest, EachCuttersDiameterLineIsDrawnBesideItsBox)
+{
+    Outils([](D& d) {
+        Clique(d, D::IDC_DETAILS);
+        COutilsDlgDefinition& page = *d.GetPageDefinition();
+        for (int bouton : {1341, 1343, 1347, 1349, 1362, 1344}) {
+            SCOPED_TRACE(bouton);
+            Clique(page, bouton);
+            CFraiseFormeDlg* forme = page.GetFormeAffichee();
+            ASSERT_NE(forme, nullptr);
+            QLabel* dessin = nullptr;
+            for (QLabel* image : forme->GetWidget()->findChildren<QLabel*>())
+                if (image->isVisible() && !image->pixmap().isNull()) dessin = image;
+            ASSERT_NE(dessin, nullptr) << "no drawing";
+            const QImage image = dessin->pixmap().toImage();
+            QRect diametre;
+            for (const CFormeDlg::Champ& champ : forme->GetChamps())
+                if (CWnd* boite = forme->GetDlgItem(champ.id); boite && champ.genre == CFormeDlg::DIAMETRE) {
+                    QWidget* w = boite->GetWidgetExterieur();
+                    diametre = QRect(dessin->mapFromGlobal(w->mapToGlobal(QPoint(0, 0))), w->size());
+                }
+            ASSERT_FALSE(diametre.isEmpty()) << "no diameter box";
+            // The longest run of the dimensions' blue in a row just above or below the box.
+            int ligne = 0;
+            for (int y = diametre.top() - 12; y <= diametre.bottom() + 12; ++y) {
+                if (y < 0 || y >= image.height() || (y >= diametre.top() && y <= diametre.bottom())) continue;
+                int n = 0;
+                for (int x = std::max(diametre.left(), 0); x <= diametre.right() && x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    n += qBlue(p) > 120 && qRed(p) < 140 && qGreen(p) < 140;
+                }
+                ligne = std::max(ligne, n);
+            }
+            EXPECT_GE(ligne, diametre.width() / 3) << "the diameter's line is not beside its box";
+        }
+    });
+}
+
 TEST_F(OutilsDlgTest, TheCorrectionPageEnablesTheManualFieldsOfTheLastModes)
 {
     Outils([](D& d) {

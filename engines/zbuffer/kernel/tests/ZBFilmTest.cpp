@@ -242,3 +242,32 @@ TEST_F(Film, DamagedFilesAreRefused)
     EXPECT_EQ(ZBFilmLitEntete(*k), 1);
     EXPECT_EQ(ZBFilmPremiere(*k, 0, lu, ZB_FILM_PREMIERE), 1);
 }
+
+TEST_F(Film, AnEmptyFrameHoldsNoRowsHoweverManyItClaims)
+{
+    ZBImage* i = Image(8, 8, 5);
+    FilmUneImage(i, 1);
+    std::vector<uint8_t> o = Octets();
+    // The first frame becomes a rectangle of width 0 and the largest height, with no rows.
+    const size_t trame = 8 + size_t(I32(o, 4));
+    const size_t suite = trame + 4 + size_t(I32(o, trame));
+    std::vector<uint8_t> vide(o.begin(), o.begin() + std::ptrdiff_t(trame + 28));
+    const int32_t longueur = 24, largeur = 0, hauteur = INT32_MAX;
+    std::memcpy(&vide[trame], &longueur, 4);
+    std::memcpy(&vide[trame + 20], &largeur, 4);
+    std::memcpy(&vide[trame + 24], &hauteur, 4);
+    vide.insert(vide.end(), o.begin() + std::ptrdiff_t(suite), o.end());
+    Ecrit(vide);
+    int rectangle[4];
+    std::memcpy(rectangle, k->ZBRectangleFilm, sizeof rectangle);
+    ZBImage* lu = Image(8, 8, 9);
+    EXPECT_EQ(ZBFilmPremiere(*k, 0, lu, ZB_FILM_PREMIERE), 1);
+    EXPECT_EQ(std::memcmp(rectangle, k->ZBRectangleFilm, sizeof rectangle), 0) << "an empty frame covers nothing";
+
+    // A rectangle whose end no coordinate holds is damage.
+    const int32_t loin = INT32_MAX;
+    std::memcpy(&vide[trame + 16], &loin, 4);
+    std::memcpy(&vide[trame + 24], &loin, 4);
+    Ecrit(vide);
+    EXPECT_EQ(ZBFilmPremiere(*k, 0, lu, ZB_FILM_PREMIERE), -1);
+}

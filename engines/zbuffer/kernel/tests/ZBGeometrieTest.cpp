@@ -80,6 +80,11 @@ TEST(ZBGeometrie, ArcStepsFollowTheChordalToleranceWithAFloor)
     EXPECT_EQ(ZBNombrePasArc(3.14159265f, 5.0f, 0.1f, 4), 17);
     EXPECT_EQ(ZBNombrePasArc(3.14159265f, 0.05f, 0.1f, 4), 4);  // the tolerance exceeds the radius
     EXPECT_EQ(ZBNombrePasArc(3.14159265f, 5.0f, 0.0f, 4), 224); // no tolerance: a ten-thousandth of the radius
+    // A radius read from a file, huge beside its tolerance, or one no number holds: a step of
+    // a tenth of a degree, 1800 over a half turn (and 2, as every count).
+    for (float rayon : {6.7e9f, 3e38f, HUGE_VALF})
+        EXPECT_EQ(ZBNombrePasArc(3.14159265f, rayon, 2.0f, 12), 1802) << rayon;
+    EXPECT_EQ(ZBNombrePasArc(std::nanf(""), 10.0f, 0.1f, 12), 12);
 }
 
 TEST(ZBGeometrie, CommonPerpendicularOfSkewLinesAndItsFailures)

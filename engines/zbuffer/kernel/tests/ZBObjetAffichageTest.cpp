@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engines/zbuffer/kernel/ZBNoyau.h"
 #include "engines/zbuffer/sweep/ZBOutilBalaye.h"
 #include "engines/zbuffer/tests/NoyauZB.h"
@@ -58,10 +60,11 @@ TEST(ZBObjetAffichage, FacesOfRevolutionCloseOnTheAxisWithTriangles)
 TEST(ZBObjetAffichage, VerticesMergeWithinTheirToleranceAndEdgesCountOnce)
 {
     std::vector<std::array<float, 3>> sommets;
+    ZBIndexSommets index(sommets);
     const float a[3] = {0, 0, 0}, pres[3] = {0.001f, 0, 0}, loin[3] = {0.003f, 0, 0};
-    EXPECT_EQ(ZBSommetUnique(sommets, a), 0);
-    EXPECT_EQ(ZBSommetUnique(sommets, pres), 0);
-    EXPECT_EQ(ZBSommetUnique(sommets, loin), 1);
+    EXPECT_EQ(ZBSommetUnique(index, a), 0);
+    EXPECT_EQ(ZBSommetUnique(index, pres), 0);
+    EXPECT_EQ(ZBSommetUnique(index, loin), 1);
 
     // Two triangles sharing a side: six vertices become four, five edges.
     ZBGroupeFaces g;
@@ -74,6 +77,39 @@ TEST(ZBObjetAffichage, VerticesMergeWithinTheirToleranceAndEdgesCountOnce)
     EXPECT_EQ(g.aretesDebut.size(), 5u);
     EXPECT_FLOAT_EQ(g.max[1], 1.0f);
     EXPECT_NEAR(g.faces[0].normale[2], 1.0f, 1e-5f);
+}
+
+TEST(ZBObjetAffichage, TheVertexIndexMergesAsAWalkOverEveryVertexWould)
+{
+    // Points about the grid's cell edges, two merge distances apart or just within one, far
+    // from the origin, and not finite: each takes the vertex the first one within the
+    // distance would give.
+    std::vector<std::array<float, 3>> points;
+    const float bords[] = {0.0f, 0.00225f, -0.00225f, 0.0045f, 1000.0f, 65535.99f, 65536.0f, -1e30f};
+    const float ecarts[] = {0.0f, 0.0011f, -0.0011f, 0.00223f, 0.0023f, -0.003f};
+    for (float b : bords)
+        for (float e : ecarts) {
+            points.push_back({b + e, b, 0.0f});
+            points.push_back({b, b - e, e});
+        }
+    points.push_back({std::nanf(""), 0.0f, 0.0f});
+    points.push_back({std::nanf(""), 0.0f, 0.0f});
+    points.push_back({HUGE_VALF, 0.0f, 0.0f});
+    std::vector<std::array<float, 3>> attendus, sommets;
+    ZBIndexSommets index(sommets);
+    for (const auto& p : points) {
+        int attendu = -1;
+        for (size_t i = 0; i < attendus.size() && attendu < 0; ++i) {
+            const float dx = attendus[i][0] - p[0], dy = attendus[i][1] - p[1], dz = attendus[i][2] - p[2];
+            if (dx * dx + dy * dy + dz * dz < 0.000005f) attendu = int(i);
+        }
+        if (attendu < 0) {
+            attendus.push_back(p);
+            attendu = int(attendus.size()) - 1;
+        }
+        EXPECT_EQ(ZBSommetUnique(index, p.data()), attendu) << p[0] << " " << p[1] << " " << p[2];
+    }
+    EXPECT_EQ(sommets.size(), attendus.size());
 }
 
 TEST(ZBObjetAffichage, GroupsOverTheMaximumAreSplitIntoSmallOnes)

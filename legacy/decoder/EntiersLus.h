@@ -1,0 +1,28 @@
+#pragma once
+// Whole numbers out of the values the older decoder reads (tapes, CL files, controller
+// configurations, variable files). A value whose whole part an int cannot hold (too large,
+// not finite) is no code, function, table place or count, and converting it would be
+// undefined: these give the whole part when it fits, or say it does not.
+#include <climits>
+
+// True, with the whole part in n, when the value's whole part fits an int.
+inline bool EntierTient(double v, int& n)
+{
+    if (!(v > double(INT_MIN) - 1.0 && v < double(INT_MAX) + 1.0)) return false;
+    n = int(v);
+    return true;
+}
+
+// The whole part, or horsPlage for a value whose whole part no int holds.
+inline int EntierLu(double v, int horsPlage)
+{
+    int n = 0;
+    return EntierTient(v, n) ? n : horsPlage;
+}
+
+// Whether the value's whole part is n (never for a value no int holds).
+inline bool EntierEgal(double v, int n)
+{
+    int e = 0;
+    return EntierTient(v, e) && e == n;
+}
