@@ -229,7 +229,7 @@ void CMainFrame::ConstruitMenus()
                     {ID_FILE_SAVE_AS, 4, 1, 4, 0},
                     {ID_FILE_CLOSE, 4, 1, 5, 0},
                     {0, 0, 0, 0, 0},
-                    {ID_FILE_MRU_FILE1, 0, 0, 0, 0},
+                    {ID_FILE_MRU_FILE1, 4, 1, 6, 0},
                     {0, 0, 0, 0, 0},
                     {ID_APP_EXIT, 4, 1, 7, 0}});
     popup(edition, {{ID_ANNULE, 4, 7, 1, 0}, {ID_REFAIT, 4, 7, 2, 0}});

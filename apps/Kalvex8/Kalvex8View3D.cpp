@@ -157,7 +157,10 @@ void Kalvex8View3D::Reconstruit(bool ajuste)
         objet->ConstruireExtrusion(p.NormalePlan(), d->m_profondeurExtrusion, *contour);
     else
         objet->TournerProfilCouleur(NCVecteur3D(), p.DirectionVerticale(), *contour, t);
+    // Every view that has drawn the object, and this one, which may not have yet (a profile
+    // opened before the preview first drew).
     objet->SetTypeAff(NCVueProprieteObjet::TOUTES_VUES, d->m_modeVue3D);
+    objet->SetTypeAff(m_scene.GetNumeroVue(), d->m_modeVue3D);
     objet->SetTableCouleurs(2);
     for (int i = 0; i < 2; ++i) {
         NCCouleur couleur;

@@ -257,6 +257,8 @@ void CUlvo::EcritJournalMachine(const char* texte)
 
 void CUlvo::EntreLignePrincipale(int ligne)
 {
+    // The channel stands at that plan position: its tool look-ups see the libraries before it.
+    m_modal.SetPositionGamme(ligne - 1);
     if (!m_records) return;
     m_records->SetLignePrincipale(ligne - 1);
     auto* r = static_cast<NCConsult::RecordMainLigne*>(m_records->AjouteRecord(NCConsult::MAIN_LIGNE));

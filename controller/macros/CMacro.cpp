@@ -894,20 +894,26 @@ void CMacro::IndexeVariables(bool trie)
 {
     std::vector<CMacroVar*>& t = m_vars->variables;
     m_vars->version = NouvelleVersion();
-    if (trie)
-        std::stable_sort(t.begin(), t.end(), [](const CMacroVar* a, const CMacroVar* b) {
-            return CExpression::CompareSymboles(a->GetTexteNomComplet(), b->GetTexteNomComplet()) < 0;
-        });
+    const auto avant = [](const CMacroVar* a, const CMacroVar* b) {
+        return CExpression::CompareSymboles(a->GetTexteNomComplet(), b->GetTexteNomComplet()) < 0;
+    };
+    if (trie) std::stable_sort(t.begin(), t.end(), avant);
+    std::vector<int>& ordre = m_vars->ordre;
+    ordre.resize(t.size());
+    for (size_t i = 0; i < t.size(); ++i) ordre[i] = int(i);
+    if (!trie)
+        std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return avant(t[size_t(a)], t[size_t(b)]); });
     for (int i = 0; i < 256; ++i) m_vars->premiere[i] = -1, m_vars->nombre[i] = 0;
     m_vars->debuts.resize(t.size());
     m_vars->majuscules.resize(t.size());
     m_vars->secondes.resize(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]->GetTexteNomComplet()[0]);
+        const CMacroVar* v = t[size_t(ordre[i])];
+        const unsigned char c = static_cast<unsigned char>(v->GetTexteNomComplet()[0]);
         if (m_vars->premiere[c] < 0) m_vars->premiere[c] = int(i);
         ++m_vars->nombre[c];
-        const CValeur& prefixe = t[i]->GetPrefixe();
-        const CValeur& base = t[i]->GetNomBase();
+        const CValeur& prefixe = v->GetPrefixe();
+        const CValeur& base = v->GetNomBase();
         m_vars->debuts[i] =
             std::string(prefixe.IsTexte() ? prefixe.GetChaine() : "") + (base.IsTexte() ? base.GetChaine() : "");
         m_vars->majuscules[i] = base.IsMajuscules() ? 1 : 0;
@@ -920,5 +926,6 @@ void CMacro::PrendVariables(const std::vector<CMacroVar*>& variables)
     LibereVariables();
     m_table.variables = variables;
     for (CMacroVar* v : m_table.variables) v->SetMacro(this);
-    IndexeVariables(true);
+    // The table keeps the order it was given.
+    IndexeVariables(false);
 }

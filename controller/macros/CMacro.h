@@ -313,8 +313,13 @@ private:
 
     struct TableVariables {
         std::vector<CMacroVar*> variables;
-        // The text each reference begins with (prefix and base name), and whether its
-        // letter case is folded: most candidates are rejected without being asked.
+        // The positions of the variables in the order of symbols: a lookup walks the run of
+        // one first character there, whatever order the table itself keeps (the local
+        // context keeps the system variables in their row order).
+        std::vector<int> ordre;
+        // By rank in that order, the text each reference begins with (prefix and base name),
+        // and whether its letter case is folded: most candidates are rejected without being
+        // asked.
         std::vector<std::string> debuts;
         std::vector<char> majuscules;
         std::vector<char> secondes; // the second character of each beginning (0: none)

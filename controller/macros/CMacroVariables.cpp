@@ -502,7 +502,7 @@ int CMacro::ChercheDansTable(char* texte, char** reste, CMacroVar** variable, CV
             if (s && s != (maj ? t1Majuscule : t1)) continue;
             if (!CommencePar(texte, t.debuts[k], maj)) continue;
         }
-        CMacroVar* v = t.variables[k];
+        CMacroVar* v = t.variables[size_t(t.ordre[k])];
         CMacroVar::Reference ref;
         ref.ulvo = m_ulvo;
         ref.macro = this;
@@ -610,7 +610,7 @@ int CMacro::ChercheParNom(const CValeur& nom, CMacroVar** variable)
     const TableVariables& t = *m_vars;
     if (t.premiere[c] < 0) return -1;
     for (int i = t.premiere[c], fin = t.premiere[c] + t.nombre[c]; i < fin; ++i) {
-        CMacroVar* v = t.variables[size_t(i)];
+        CMacroVar* v = t.variables[size_t(t.ordre[size_t(i)])];
         if (!v->IsNom(texte)) continue;
         *variable = v;
         return v->GetIdBuiltin() > 0 ? v->GetIdBuiltin() : 0;
@@ -629,7 +629,7 @@ int CMacro::ChercheElement(const CValeur& nom, CMacroVar** variable, int* indice
     const TableVariables& t = *m_vars;
     if (t.premiere[c] < 0) return -1;
     for (int i = t.premiere[c], fin = t.premiere[c] + t.nombre[c]; i < fin; ++i) {
-        CMacroVar* v = t.variables[size_t(i)];
+        CMacroVar* v = t.variables[size_t(t.ordre[size_t(i)])];
         CMacroVar::Reference ref;
         ref.ulvo = m_ulvo;
         ref.macro = this;

@@ -55,6 +55,7 @@ public:
         return niveau >= 0 && size_t(niveau) < marquesNiveau.size() && (marquesNiveau[size_t(niveau)] & marque);
     }
     int GetPositionGamme() const { return positionGamme; }
+    void SetPositionGamme(int position) { positionGamme = position; }
     int GetRegistreRotatif(int i) const { return registresRotatifs[i]; }
     void SetRegistreRotatif(int i, int r) { registresRotatifs[i] = r; }
     NCListeTabFixe<NCMachinePosition>& GetPositionsEtat() { return positionsEtat; }

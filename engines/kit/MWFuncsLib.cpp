@@ -40,9 +40,7 @@ void Ligne(int numero) { std::fprintf(stderr, "Error at line %d\n", numero); }
 // The sweep (degrees) from the end point to the start point about the axis through the centre.
 double Balayage(const NCVecteur3D& centre, const NCVecteur3D& fin, const NCVecteur3D& debut, const NCVecteur3D& axe)
 {
-    NCAngle a;
-    a.AngleOriente(fin - centre, debut - centre, axe);
-    return double(a.GetRadians()) * DEGRES;
+    return AngleOrienteDegres(fin - centre, debut - centre, axe);
 }
 
 // The callbacks through which the kit's polygon lists become pieces of the current object.
@@ -1030,23 +1028,12 @@ void MWFuncsLib::CreeOutils(NCGamme* gamme, int moteur, NCLiClsbTool* clsb)
         m_pOutils->CreeOutils(gamme, moteur, m_listeSession);
 }
 
-namespace {
-
-// Marks a clash-checking cut for its scope.
-struct CoupeClashEnCours {
-    explicit CoupeClashEnCours(bool& drapeau) : d(drapeau) { d = true; }
-    ~CoupeClashEnCours() { d = false; }
-    bool& d;
-};
-
-} // namespace
-
 int MWFuncsLib::CoupeClash(int k, NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam* alertes, int& code, bool& fait)
 {
     code = 0;
     if (!T || T->GetClasse() != 2 || (alertes && alertes->IsDetection(NCAlerteParam::DETECTION_RAPIDE)))
         return CoupeMouvement(k, M, T, alertes, fait);
-    CoupeClashEnCours garde(m_bCoupeClash);
+    GardeCoupeClash garde(m_bCoupeClash);
     const int s = CoupeMouvement(k, M, T, alertes, fait);
     if (m_bAbandon) code = 2;
     return s;
@@ -1057,7 +1044,7 @@ int MWFuncsLib::CoupeClashRapide(NCMvtTool* M, NCTypeMvtTool* T, NCAlerteParam* 
     code = 0;
     if (!T || T->GetClasse() != 2 || (alertes && alertes->IsDetection(NCAlerteParam::DETECTION_RAPIDE)))
         return CoupeSessionUnique(M, T, alertes, fait);
-    CoupeClashEnCours garde(m_bCoupeClash);
+    GardeCoupeClash garde(m_bCoupeClash);
     const int s = CoupeSessionUnique(M, T, alertes, fait);
     if (m_bAbandon) code = 2;
     return s;

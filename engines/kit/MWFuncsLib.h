@@ -31,6 +31,7 @@ class NCGamme;
 class NCMessageErreur;
 class NCMvtTool;
 class NCObjetLw;
+class NCObjetSet;
 class NCTypeMvtTool;
 
 class MWFuncsLibBase {
@@ -43,6 +44,8 @@ protected:
     std::unique_ptr<MWRender> m_pRendu;
     std::unique_ptr<MWDisplay> m_pDisplay;
     NCObjetLw* m_pObjetCourant = nullptr;
+    // The kit body of the stock set last combined (CorpsEnsembleKit).
+    LtPrimitive m_corpsBrutCourant = nullptr;
     NCListeS<NCAttributBrut*>* m_pAttributsBrut = nullptr;
     NCListeS<NCObjetLw*>* m_pObjetsLw = nullptr;
     int m_nModeSession = 0;
@@ -241,16 +244,30 @@ public:
     int CoupeClashRapide(NCMvtTool* mouvement, NCTypeMvtTool* type, NCAlerteParam* alertes, int& code, bool& fait);
     // The kit motion steps (PasKit.cpp). The clash flags cleared.
     int RAZChocs();
+    // The kit body of a stock set: the body of each element's collision object in use,
+    // combined into one, the object given holding it (its pieces and display); kept as the
+    // current stock body. None for a set without elements or geometry.
+    LtPrimitive CorpsEnsembleKit(NCObjetSet* set, NCObjetLw& corps);
+    LtPrimitive GetCorpsBrutCourant() const { return m_corpsBrutCourant; }
     // True when the step of the tool, run through the clash path of the cuts (CoupeClash),
     // meets nothing; the stock is left as it was.
     bool TesteChocPas(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options,
                       const NCOutilIndice& reference);
     // One step by its motion class: a milling step (class 2) not limited to collision
-    // checking goes to TraitePasTournant, any other to the general cut (CoupeClash). The
-    // status is 0, or 2 when the kit raised the clash flag; fait tells that a cut was made.
+    // checking goes to TraitePasTournant, any other to the general step. The status is 0, or
+    // 2 when the kit raised the clash flag; fait tells that a cut was made.
     int TraitePas(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool collisionSeule, bool& fait);
-    // A milling step: the clash flags cleared; nothing without the tool's bodies, else its
-    // cut with clash detection (the alternate body record for a turning tool's milling).
+    // The general step of any class: the cut with the kit's clash detection (CoupeClash).
+    int TraitePasGeneral(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool& fait);
+    // A milling step cut by the bodies of the tool's record (the alternate record for a step
+    // of kind 7): the rapid copy first when the step runs in rapid, then the tool body while
+    // no clash was met; the tool body alone otherwise. The cut follows the step: straight
+    // (five-axis when the axis turns, kind 3), an arc's rotation, or, while the machined
+    // object turns with its spindle (its motor state 1), the rotation about the spindle's axis
+    // by the signed angle between the spindle's X axes at both ends of the step. After a cut
+    // the kit took, the placement record holds the step's end frame and the stage reached
+    // (0 the copy alone, 1 the tool body alone, 2 both); a rotation's cut is recorded by the
+    // kit tool (EnregistreCoupe). Nothing without the tool's bodies. Status 2 on a clash.
     int TraitePasTournant(int k, NCMvtTool* pas, NCTypeMvtTool* type, NCAlerteParam* options, bool& fait);
     // The one-stock cut of a step (multi-cut or rapid cut): with clash detection for a
     // milling step not limited to collision checking, plain otherwise; the same status.
@@ -279,6 +296,13 @@ public:
     static const char* const NomsMateriaux[40];
 
 private:
+    // Marks a clash-checking cut for its scope: the holders look for contacts.
+    struct GardeCoupeClash {
+        explicit GardeCoupeClash(bool& drapeau) : d(drapeau) { d = true; }
+        ~GardeCoupeClash() { d = false; }
+        bool& d;
+    };
+
     int DemarreKit();
     // The rapid state of the tool's bodies; the holders search contacts in a clash cut.
     void RapideOutil(const NCOutilIndice& reference, int alterne, int rapide, int tete);

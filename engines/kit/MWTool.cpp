@@ -931,6 +931,15 @@ int MWTool::PositionneOutil(const NCOutilIndice& reference, int alterne, const N
     return Positionne(*R, *selection, repere, rapide);
 }
 
+int MWTool::EnregistreCoupe(const NCOutilIndice& reference, MWOutSel* placement, int alterne, const NCRepere3D& repere,
+                            int etape, int rapide, int tete)
+{
+    if (!GetCorps(reference)) return 2;
+    PositionneOutil(reference, alterne, repere, placement, rapide, tete);
+    if (placement) placement->SetRepere(repere, etape);
+    return 0;
+}
+
 void MWTool::DesactiveCorps(MWCorpsOutil& r)
 {
     LiKit& kit = Kit();

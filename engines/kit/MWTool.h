@@ -113,6 +113,11 @@ public:
                    std::vector<LtReference>& listes);
     int PositionneOutil(const NCOutilIndice& reference, int alterne, const NCRepere3D& repere, MWOutSel* selection,
                         int rapide, int tete);
+    // The cut of a step that turned the bodies (a rotation) recorded: the bodies brought to
+    // the step's end frame and the placement record given it with the stage reached. 2
+    // without the tool's bodies.
+    int EnregistreCoupe(const NCOutilIndice& reference, MWOutSel* placement, int alterne, const NCRepere3D& repere,
+                        int etape, int rapide, int tete);
     int SetRapide(const NCOutilIndice& reference, int alterne, int rapide, int tete);
     int SetRapideClsb(const NCOutilIndice& reference, int alterne, int rapide, int tete);
     void Deselectionne(const NCOutilIndice& reference);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/geometry/NCAngle.h"
 #include "engines/kit/MWFuncsLib.h"
 #include "machine/records/Indice.h"
 
@@ -126,4 +127,11 @@ void SetNumeroCoupe(const NCConsult::Indice& indice)
 {
     const uint32_t n = uint32_t(indice.GetNumero());
     GetMWFuncsLib().Kit().LiCutNumberSet(n == 0 ? 1 : n);
+}
+
+double AngleOrienteDegres(const NCVecteur3D& u, const NCVecteur3D& v, const NCVecteur3D& reference)
+{
+    NCAngle a;
+    a.AngleOriente(u, v, reference);
+    return double(a.GetRadians()) * 57.295776;
 }

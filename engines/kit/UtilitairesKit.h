@@ -19,3 +19,5 @@ void SetRepereSolide(LtPrimitive* solide, const NCRepere3D& repere);
 void ConvertitDirection(const NCVecteur3D& direction, double out[3]);
 LtPoint ConvertitDirection(const NCVecteur3D& direction);
 void SetNumeroCoupe(const NCConsult::Indice& indice);
+// The signed angle in degrees (radians x 57.295776) from u to v about the reference.
+double AngleOrienteDegres(const NCVecteur3D& u, const NCVecteur3D& v, const NCVecteur3D& reference);

@@ -120,7 +120,7 @@ LtPrimitive NCIterateurSimuLw::ConstruitCorpsBrut(NCObjetLw& corps, NCAttributBr
                                     MsgSimulationImpossible::PAR_LE_KIT));
         return nullptr;
     }
-    return corps.CreeCorpsKit(set);
+    return GetMWFuncsLib().CorpsEnsembleKit(set, corps);
 }
 
 bool NCIterateurSimuLw::AppliqueCouleur(NCAttribut* attribut, const NCCouleur& couleur)

@@ -271,14 +271,10 @@ bool NCIterateurSimuZb::Initialise()
     for (size_t i = 0; i < vues.size(); ++i)
         if (vues[i] == m_pVue) m_nSessionPrincipale = int(i);
 
-    // Every stock and fixture, or the reference stock alone when the plan's state holds more
-    // than one machine element.
+    // Every stock and fixture (seven at most), or the reference stock alone when the plan's
+    // state holds more than one machine.
     NCEtat* etatGamme = m_pGamme ? m_pGamme->GetEtat(0) : nullptr;
-    int entites = 0;
-    if (etatGamme)
-        for (UINT i = 0; i < etatGamme->GetAttributs().GetNombre(); ++i)
-            if (etatGamme->GetAttributs().GetElements()[i]->GetType() == NCAttribut::ENTITE) ++entites;
-    m_bTousObjets = entites == 1;
+    m_bTousObjets = !etatGamme || etatGamme->GetNombreMachines() <= 1;
     const int brutReference = m_pAffichage ? int(m_pAffichage->GetBrutReference()) : 0;
     m_correspondances.clear();
     m_brides.clear();

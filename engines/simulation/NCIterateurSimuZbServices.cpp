@@ -493,9 +493,9 @@ bool NCIterateurSimuZb::SupprimeChute(const NCVecteur3D& point, bool garder)
     if (ZBEtiqueteChutes(*m_pNoyau, g) != 0) return false;
     const ZBEntree* e = Tete(g, prise.x, prise.y);
     if (!e) return false;
-    ZBMarqueChute(g, e->morceau);
-    if (garder) ZBInverseMarques(g);
-    ZBSupprimeMarques(g);
+    ZBMarqueChute(*m_pNoyau, g, e->morceau);
+    if (garder) ZBInverseMarques(*m_pNoyau, g);
+    ZBSupprimeMarques(*m_pNoyau, g);
     if (m_nSession == m_nSessionPrincipale) MesureTuiles(size_t(prise.grille));
     session.GetPlage(prise.grille) = ZBPlageModifiee{0, 0, g->tuilesX, g->tuilesY};
     SauveSession();

@@ -446,6 +446,250 @@ int ChercheMotComment(NoyauAncien& k, const char* texte, int* indice)
     return -1;
 }
 
+namespace {
+
+// Before the tape's start character, the block is read for it (its text after it is the
+// program's comment and number): 0, no words; past it, a block-skip prefix is passed over (or
+// skips the block: -1); 1 when the block's words follow from p.
+int DebutEtSaut(NoyauAncien& k, const std::string& texte, int& p)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    ConfigurationControleur& c = d.cfg;
+    if (d.lec.bandeCommencee || !c.caractereDebutBande) {
+        int indice = -1;
+        const size_t n = Prefixe(k, texte, p, &indice);
+        if (n > 0) {
+            if (c.prefixes[indice].saute) {
+                b.nbMots = 0;
+                return -1;
+            }
+            c.prefixes[indice].utilise = 1;
+            p += int(n);
+            while (At(texte, p) == ' ') ++p;
+        }
+        return 1;
+    }
+    const int q = ChercheDebut(k, texte, p);
+    if (q >= 0) {
+        d.lec.bandeCommencee = 1;
+        std::string reste = texte.substr(size_t(q) + 1);
+        if (!reste.empty()) {
+            char commentaire[256];
+            std::snprintf(commentaire, sizeof commentaire, "%s %s", TexteMsgMenu(k, MNU_BANDE), reste.c_str());
+            CopieBornee(b.texteCommentaire, commentaire, TAILLE_COMMENTAIRE);
+            b.commentaire = 1;
+            b.mots[0] = MotBloc{};
+            b.mots[0].valeur = -1.0f;
+            b.nbMots = 1;
+            int r = 0;
+            while (At(reste, r) && !std::isdigit(static_cast<unsigned char>(At(reste, r))) && At(reste, r) != '-' &&
+                   At(reste, r) != '.')
+                ++r;
+            LitValeurMot(k, reste, r, 0, 0);
+            const int n = d.lec.niveau;
+            if (n >= 0) {
+                d.lec.niveaux[n].numeroProgramme = b.mots[0].valeur;
+                if (!d.lec.macroCycle) d.lec.niveaux[n].numeroDepart = b.mots[0].valeur;
+            }
+            if (b.mots[0].valeur == -1.0f) b.nbMots = 0;
+            b.mots[0].code = -1;
+        }
+    }
+    return 0;
+}
+
+// The tool-change rewrite of the configured controller: the tool name after M06T (or M6T)
+// becomes its number in the tool table, 0 with the name kept as unread text.
+void RenommeOutil(NoyauAncien& k, std::string& texte)
+{
+    size_t q = texte.find("M06T");
+    size_t l = 4;
+    if (q == std::string::npos) q = texte.find("M6T"), l = 3;
+    if (q != std::string::npos) {
+        const size_t t = q + l - 1;
+        const std::string nom = texte.substr(t, 7);
+        int numero = -1;
+        for (int i = 0; i < k.outils.nombre; ++i)
+            if (k.outils.outils[size_t(i)].nom.compare(0, 7, nom) == 0) {
+                numero = k.outils.outils[size_t(i)].numero;
+                break;
+            }
+        if (numero >= 0) {
+            texte.replace(t + 1, std::min<size_t>(6, texte.size() - t - 1), std::to_string(numero));
+        } else {
+            for (char ch : nom) AjouteNonLu(k, ch);
+            texte.replace(t + 1, std::min<size_t>(6, texte.size() - t - 1), "0");
+        }
+    }
+}
+
+// An operator message (or on HEIDEN a call after ".I"): its text, or the value of its
+// expression after "=", becomes the block's comment and is traced; the rest of the line is
+// the message's.
+void MessageBloc(NoyauAncien& k, std::string& texte, int p, bool attente, int scan)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    ConfigurationControleur& c = d.cfg;
+    const int type = Type(k);
+    const unsigned char ch = static_cast<unsigned char>(texte[size_t(p)]);
+    const bool second = c.caracteresCommentaires[5] && ch == static_cast<unsigned char>(c.caracteresCommentaires[5]);
+    std::string reste = texte.substr(size_t(p) + 1);
+    if (type == 6 && second) {
+        const size_t pointI = reste.find(".I");
+        if (pointI != std::string::npos) {
+            if (reste.find("G71") == std::string::npos) {
+                CopieBornee(b.texteCommentaire, reste.substr(0, pointI + 2), TAILLE_COMMENTAIRE);
+                b.action.action = ACTION_APPEL_NUMERO;
+            }
+            return;
+        }
+    }
+    int q = p + 1;
+    if (At(texte, q) == '0') ++q;
+    const char suite = At(texte, q);
+    if (suite != '+' && suite != '=') b.texteCommentaire.clear();
+    if (d.cfg.varianteSiemens840d || !attente) {
+        b.commentaire = 1;
+        if (suite == '=') {
+            std::string expression = "[", textes;
+            bool dedans = false;
+            for (int r = q + 1; r < int(texte.size()); ++r) {
+                const char x = texte[size_t(r)];
+                if (x == c.caracteresCommentaires[0] && x)
+                    dedans = true;
+                else if (x == c.caracteresCommentaires[1] && x)
+                    dedans = false;
+                else
+                    (dedans ? textes : expression) += x;
+            }
+            expression += "]";
+            const int sauve = b.nbMots;
+            int e = 0;
+            const char ouvre = c.caracteresExpression[0];
+            if (!ouvre) expression = expression.substr(1, expression.size() - 2);
+            const float v = EvalueCrochets(k, expression, e, 0, ouvre ? 0 : 2);
+            b.nbMots = sauve;
+            char t[200];
+            std::snprintf(t, sizeof t, "%8.3f %s", v, textes.c_str());
+            CopieBornee(b.texteCommentaire, t, TAILLE_COMMENTAIRE);
+        } else {
+            std::string t;
+            for (int r = q; r < int(texte.size()) && t.size() < 79; ++r)
+                if (static_cast<unsigned char>(texte[size_t(r)]) > 31 && texte[size_t(r)] != '+') t += texte[size_t(r)];
+            CopieBornee(b.texteCommentaire, b.texteCommentaire + t, TAILLE_COMMENTAIRE);
+        }
+        if (!scan) EcritTrace(k, 2, b.texteCommentaire.c_str());
+        return;
+    }
+    ValeurOperateur(k, texte, p);
+    return;
+}
+
+// An expression bracket: on FANUC its closing bracket is blanked (the bracket is read with
+// its word); elsewhere a declared variable's name (declared in a variable section, assigned
+// with "=") or an expression of the block. The position after it.
+int CrochetsBloc(NoyauAncien& k, std::string& texte, int p, int scan)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const ConfigurationControleur& c = d.cfg;
+    const int type = Type(k);
+    const char ouvre = c.caracteresExpression[0];
+    if (type == 4) {
+        int profondeur = 1;
+        for (int q = p + 1; q < int(texte.size()); ++q) {
+            if (texte[size_t(q)] == ouvre) ++profondeur;
+            if (texte[size_t(q)] == c.caracteresExpression[1] && --profondeur == 0) {
+                texte[size_t(q)] = ' ';
+                break;
+            }
+        }
+        return p + 1;
+    }
+    int q = p;
+    std::string nom;
+    {
+        int profondeur = 1, r = p + 1;
+        for (; r < int(texte.size()); ++r) {
+            const char x = texte[size_t(r)];
+            if (x == ouvre) ++profondeur;
+            if (x == c.caracteresExpression[1] && --profondeur == 0) break;
+            if (static_cast<unsigned char>(x) >= 32 && nom.size() < 79) nom += x;
+        }
+        q = r;
+    }
+    const size_t egal = nom.find('=');
+    const std::string seul = egal == std::string::npos ? nom : nom.substr(0, egal);
+    int i = ChercheDeclaree(k, seul);
+    if (d.lec.sectionVariables) {
+        if (i >= 0) {
+            if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), seul.c_str());
+        } else {
+            for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
+                if (d.declarees[j].nom.empty()) i = j;
+            if (i < 0) {
+                if (!scan) SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), seul.c_str());
+                b.echec = 1;
+            } else {
+                d.declarees[i] = VariableDeclaree{};
+                d.declarees[i].nom = seul;
+                d.declarees[i].niveau = d.lec.niveau;
+            }
+        }
+        if (i >= 0 && egal != std::string::npos) {
+            std::string v = nom.substr(egal + 1);
+            int r = 0;
+            const int sauve = b.nbMots;
+            b.mots[b.nbMots] = MotBloc{};
+            ++b.nbMots;
+            const int lu = LitValeurMot(k, v, r, 0, 0);
+            if (lu == 4)
+                CopieBornee(d.declarees[i].texte, b.mots[b.nbMots - 1].texte, TAILLE_TEXTE_VARIABLE);
+            else if (lu == 2 && !scan)
+                AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
+            d.declarees[i].reel = b.mots[b.nbMots - 1].valeur;
+            b.nbMots = sauve;
+        }
+        if (i >= 0) TraceSymbole(k, i);
+        return q + 1;
+    }
+    if (i < 0) {
+        b.mots[b.nbMots] = MotBloc{};
+        ++b.nbMots;
+        int e = p;
+        const float v = EvalueCrochets(k, texte, e, 0, 0);
+        MotBloc& m = b.mots[b.nbMots - 1];
+        m.valeur = v;
+        m.signe = v < 0 ? -2 : 2;
+        return q + 1;
+    }
+    bool gConnu = false;
+    for (int w = 0; w < b.nbMots; ++w)
+        if (FonctionMot(k, w) == FN_GG)
+            for (const FonctionG& g : k.decodeur.fonctionsG)
+                if (g.numero == b.mots[w].valeur) gConnu = true;
+    if (egal == std::string::npos || gConnu) {
+        b.mots[b.nbMots] = MotBloc{};
+        ++b.nbMots;
+        int r = p;
+        LitValeurMot(k, texte, r, 0, 0);
+        return q + 1;
+    }
+    std::string e = nom.substr(egal + 1);
+    int r = 0;
+    const int sauve = b.nbMots;
+    b.mots[b.nbMots] = MotBloc{};
+    ++b.nbMots;
+    d.declarees[i].reel = EvalueCrochets(k, e, r, 0, 2);
+    b.nbMots = sauve;
+    TraceSymbole(k, i);
+    return q + 1;
+}
+
+} // namespace
+
 void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
 {
     EtatDecodeur& d = Dec(k);
@@ -458,71 +702,11 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
     b.ligne = texte;
     int p = 0;
     while (At(texte, p) == ' ' || At(texte, p) == '\t') ++p;
-    bool mots = true;
-    // Program start and block skip.
-    if (d.lec.bandeCommencee || !c.caractereDebutBande) {
-        int indice = -1;
-        const size_t n = Prefixe(k, texte, p, &indice);
-        if (n > 0) {
-            if (c.prefixes[indice].saute) {
-                b.nbMots = 0;
-                return;
-            }
-            c.prefixes[indice].utilise = 1;
-            p += int(n);
-            while (At(texte, p) == ' ') ++p;
-        }
-    } else {
-        mots = false;
-        const int q = ChercheDebut(k, texte, p);
-        if (q >= 0) {
-            d.lec.bandeCommencee = 1;
-            std::string reste = texte.substr(size_t(q) + 1);
-            if (!reste.empty()) {
-                char commentaire[256];
-                std::snprintf(commentaire, sizeof commentaire, "%s %s", TexteMsgMenu(k, MNU_BANDE), reste.c_str());
-                CopieBornee(b.texteCommentaire, commentaire, TAILLE_COMMENTAIRE);
-                b.commentaire = 1;
-                b.mots[0] = MotBloc{};
-                b.mots[0].valeur = -1.0f;
-                b.nbMots = 1;
-                int r = 0;
-                while (At(reste, r) && !std::isdigit(static_cast<unsigned char>(At(reste, r))) && At(reste, r) != '-' &&
-                       At(reste, r) != '.')
-                    ++r;
-                LitValeurMot(k, reste, r, 0, 0);
-                const int n = d.lec.niveau;
-                if (n >= 0) {
-                    d.lec.niveaux[n].numeroProgramme = b.mots[0].valeur;
-                    if (!d.lec.macroCycle) d.lec.niveaux[n].numeroDepart = b.mots[0].valeur;
-                }
-                if (b.mots[0].valeur == -1.0f) b.nbMots = 0;
-                b.mots[0].code = -1;
-            }
-        }
-    }
-    // The tool-change rewrite of the configured controller name.
-    if (mots && !c.nomRenommageOutils.empty() && c.canaux[c.canalCourant].configuration == c.nomRenommageOutils) {
-        size_t q = texte.find("M06T");
-        size_t l = 4;
-        if (q == std::string::npos) q = texte.find("M6T"), l = 3;
-        if (q != std::string::npos) {
-            const size_t t = q + l - 1;
-            const std::string nom = texte.substr(t, 7);
-            int numero = -1;
-            for (int i = 0; i < k.outils.nombre; ++i)
-                if (k.outils.outils[size_t(i)].nom.compare(0, 7, nom) == 0) {
-                    numero = k.outils.outils[size_t(i)].numero;
-                    break;
-                }
-            if (numero >= 0) {
-                texte.replace(t + 1, std::min<size_t>(6, texte.size() - t - 1), std::to_string(numero));
-            } else {
-                for (char ch : nom) AjouteNonLu(k, ch);
-                texte.replace(t + 1, std::min<size_t>(6, texte.size() - t - 1), "0");
-            }
-        }
-    }
+    const int debut = DebutEtSaut(k, texte, p);
+    if (debut < 0) return;
+    bool mots = debut > 0;
+    if (mots && !c.nomRenommageOutils.empty() && c.canaux[c.canalCourant].configuration == c.nomRenommageOutils)
+        RenommeOutil(k, texte);
     bool attente = false;
     while (mots) {
         if (d.lec.modeM1 && p >= int(texte.size())) break;
@@ -582,158 +766,13 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
         // Messages.
         if ((c.caracteresCommentaires[4] && ch == static_cast<unsigned char>(c.caracteresCommentaires[4])) ||
             (c.caracteresCommentaires[5] && ch == static_cast<unsigned char>(c.caracteresCommentaires[5]))) {
-            const bool second =
-                c.caracteresCommentaires[5] && ch == static_cast<unsigned char>(c.caracteresCommentaires[5]);
-            std::string reste = texte.substr(size_t(p) + 1);
-            if (type == 6 && second) {
-                const size_t pointI = reste.find(".I");
-                if (pointI != std::string::npos) {
-                    if (reste.find("G71") == std::string::npos) {
-                        CopieBornee(b.texteCommentaire, reste.substr(0, pointI + 2), TAILLE_COMMENTAIRE);
-                        b.action.action = ACTION_APPEL_NUMERO;
-                    }
-                    break;
-                }
-            }
-            int q = p + 1;
-            if (At(texte, q) == '0') ++q;
-            const char suite = At(texte, q);
-            if (suite != '+' && suite != '=') b.texteCommentaire.clear();
-            if (d.cfg.varianteSiemens840d || !attente) {
-                b.commentaire = 1;
-                if (suite == '=') {
-                    std::string expression = "[", textes;
-                    bool dedans = false;
-                    for (int r = q + 1; r < int(texte.size()); ++r) {
-                        const char x = texte[size_t(r)];
-                        if (x == c.caracteresCommentaires[0] && x)
-                            dedans = true;
-                        else if (x == c.caracteresCommentaires[1] && x)
-                            dedans = false;
-                        else
-                            (dedans ? textes : expression) += x;
-                    }
-                    expression += "]";
-                    const int sauve = b.nbMots;
-                    int e = 0;
-                    const char ouvre = c.caracteresExpression[0];
-                    if (!ouvre) expression = expression.substr(1, expression.size() - 2);
-                    const float v = EvalueCrochets(k, expression, e, 0, ouvre ? 0 : 2);
-                    b.nbMots = sauve;
-                    char t[200];
-                    std::snprintf(t, sizeof t, "%8.3f %s", v, textes.c_str());
-                    CopieBornee(b.texteCommentaire, t, TAILLE_COMMENTAIRE);
-                } else {
-                    std::string t;
-                    for (int r = q; r < int(texte.size()) && t.size() < 79; ++r)
-                        if (static_cast<unsigned char>(texte[size_t(r)]) > 31 && texte[size_t(r)] != '+')
-                            t += texte[size_t(r)];
-                    CopieBornee(b.texteCommentaire, b.texteCommentaire + t, TAILLE_COMMENTAIRE);
-                }
-                if (!scan) EcritTrace(k, 2, b.texteCommentaire.c_str());
-                break;
-            }
-            ValeurOperateur(k, texte, p);
+            MessageBloc(k, texte, p, attente, scan);
             break;
         }
         // Expression brackets.
         const char ouvre = c.caracteresExpression[0];
         if (!attente && ouvre && ch == static_cast<unsigned char>(ouvre) && At(texte, p + 1) != '.') {
-            if (type == 4) {
-                int profondeur = 1;
-                for (int q = p + 1; q < int(texte.size()); ++q) {
-                    if (texte[size_t(q)] == ouvre) ++profondeur;
-                    if (texte[size_t(q)] == c.caracteresExpression[1] && --profondeur == 0) {
-                        texte[size_t(q)] = ' ';
-                        break;
-                    }
-                }
-                ++p;
-                continue;
-            }
-            int q = p;
-            std::string nom;
-            {
-                int profondeur = 1, r = p + 1;
-                for (; r < int(texte.size()); ++r) {
-                    const char x = texte[size_t(r)];
-                    if (x == ouvre) ++profondeur;
-                    if (x == c.caracteresExpression[1] && --profondeur == 0) break;
-                    if (static_cast<unsigned char>(x) >= 32 && nom.size() < 79) nom += x;
-                }
-                q = r;
-            }
-            const size_t egal = nom.find('=');
-            const std::string seul = egal == std::string::npos ? nom : nom.substr(0, egal);
-            int i = ChercheDeclaree(k, seul);
-            if (d.lec.sectionVariables) {
-                if (i >= 0) {
-                    if (!scan)
-                        SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_REDECLAREE), seul.c_str());
-                } else {
-                    for (int j = 0; j < NB_VARIABLES_DECLAREES && i < 0; ++j)
-                        if (d.declarees[j].nom.empty()) i = j;
-                    if (i < 0) {
-                        if (!scan)
-                            SignaleMessageFormat(k, 2, "%s  ->%s<-", TextePp(k, PP_VARIABLE_DECLAREE), seul.c_str());
-                        b.echec = 1;
-                    } else {
-                        d.declarees[i] = VariableDeclaree{};
-                        d.declarees[i].nom = seul;
-                        d.declarees[i].niveau = d.lec.niveau;
-                    }
-                }
-                if (i >= 0 && egal != std::string::npos) {
-                    std::string v = nom.substr(egal + 1);
-                    int r = 0;
-                    const int sauve = b.nbMots;
-                    b.mots[b.nbMots] = MotBloc{};
-                    ++b.nbMots;
-                    const int lu = LitValeurMot(k, v, r, 0, 0);
-                    if (lu == 4)
-                        CopieBornee(d.declarees[i].texte, b.mots[b.nbMots - 1].texte, TAILLE_TEXTE_VARIABLE);
-                    else if (lu == 2 && !scan)
-                        AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
-                    d.declarees[i].reel = b.mots[b.nbMots - 1].valeur;
-                    b.nbMots = sauve;
-                }
-                if (i >= 0) TraceSymbole(k, i);
-                p = q + 1;
-                continue;
-            }
-            if (i < 0) {
-                b.mots[b.nbMots] = MotBloc{};
-                ++b.nbMots;
-                int e = p;
-                const float v = EvalueCrochets(k, texte, e, 0, 0);
-                MotBloc& m = b.mots[b.nbMots - 1];
-                m.valeur = v;
-                m.signe = v < 0 ? -2 : 2;
-                p = q + 1;
-                continue;
-            }
-            bool gConnu = false;
-            for (int w = 0; w < b.nbMots; ++w)
-                if (FonctionMot(k, w) == FN_GG)
-                    for (const FonctionG& g : k.decodeur.fonctionsG)
-                        if (g.numero == b.mots[w].valeur) gConnu = true;
-            if (egal == std::string::npos || gConnu) {
-                b.mots[b.nbMots] = MotBloc{};
-                ++b.nbMots;
-                int r = p;
-                LitValeurMot(k, texte, r, 0, 0);
-                p = q + 1;
-                continue;
-            }
-            std::string e = nom.substr(egal + 1);
-            int r = 0;
-            const int sauve = b.nbMots;
-            b.mots[b.nbMots] = MotBloc{};
-            ++b.nbMots;
-            d.declarees[i].reel = EvalueCrochets(k, e, r, 0, 2);
-            b.nbMots = sauve;
-            TraceSymbole(k, i);
-            p = q + 1;
+            p = CrochetsBloc(k, texte, p, scan);
             continue;
         }
         // Call brackets.

@@ -575,6 +575,188 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
     return valeur;
 }
 
+namespace {
+
+// A bracketed value: a declared variable's (NUM760, SINUMERIK) or the expression's; -1 when
+// no bracket opens at p.
+int ValeurCrochets(NoyauAncien& k, std::string& texte, int p, float facteur, int garderDrapeau, int mode, int& position)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const ConfigurationControleur& c = d.cfg;
+    MotBloc& m = b.mots[b.nbMots - 1];
+    const int type = Type(k);
+    const bool fanuc = type == 4;
+    const char ouvre = c.caracteresExpression[0], ferme = c.caracteresExpression[1];
+    if (!ouvre || At(texte, p) != ouvre) return -1;
+    float valeur = 0.0f;
+    bool evaluee = false, trouvee = false;
+    if (type == 1 || Siemens(k)) {
+        int q = p;
+        const std::string nom = NomEntreCrochets(texte, q, ouvre, ferme ? ferme : ']');
+        const int i = ChercheDeclaree(k, nom);
+        if (i >= 0) {
+            ValeurDeclaree(k, i, m, valeur);
+            p = q;
+            trouvee = true;
+        }
+    }
+    if (!trouvee) {
+        const int f = FonctionCourante(k);
+        if (fanuc && d.lec.referenceVariable == 0 && f >= 2 && f <= 13) d.lec.referenceVariable = 1;
+        valeur = EvalueCrochets(k, texte, p, 128, 0);
+        evaluee = true;
+    }
+    MotBloc& w = b.mots[b.nbMots - 1];
+    w.decimales = d.lec.referenceVariable == 2 ? 1 : 0;
+    w.signe = valeur > 0 ? 2 : -2;
+    w.valeur = valeur * facteur;
+    w.entier = int(w.valeur);
+    w.fraction = 0;
+    if (garderDrapeau == 0) d.lec.referenceVariable = 0;
+    if (evaluee && mode != 0 && b.nbMots < NB_MOTS_BLOC) {
+        b.mots[b.nbMots] = MotBloc{};
+        b.mots[b.nbMots].decimales = 1;
+        ++b.nbMots;
+    }
+    position = p;
+    return 3;
+}
+
+// A number, its digits bounded by a fixed-digit format; -1 without one (a lone FANUC point is
+// passed over).
+int ValeurNombre(NoyauAncien& k, const std::string& texte, int& p, float facteur, int signeEcrit, int& position)
+{
+    EtatDecodeur& d = Dec(k);
+    const ConfigurationControleur& c = d.cfg;
+    MotBloc& m = d.bloc.mots[d.bloc.nbMots - 1];
+    const bool fanuc = Type(k) == 4;
+    // The digit limit of a fixed-digit format.
+    int limite = 100;
+    if (m.code >= 0 && m.code < NB_CODES_DECODEUR) {
+        const int fi = k.decodeur.codes[m.code].format;
+        if (fi >= 0 && fi < NB_FORMATS_DECODEUR) {
+            const FormatMot& f = k.decodeur.formats[fi];
+            if (f.point == 0 && f.zerosTete != 0) limite = f.chiffresEntiers + f.chiffresDecimaux;
+        }
+    }
+    // A number.
+    const char* sep = c.varianteSiemens840d ? NomCodeFonction(k, FN_OP_SEP) : nullptr;
+    std::string chiffres, avant, apres;
+    bool point = false;
+    int q = p, nbChiffres = 0;
+    while (q < int(texte.size()) && nbChiffres < limite) {
+        const char ch = texte[size_t(q)];
+        if (c.varianteSiemens840d && sep && *sep && ch == sep[0]) break;
+        if (std::isdigit(static_cast<unsigned char>(ch))) {
+            (point ? apres : avant) += ch;
+            ++nbChiffres;
+        } else if ((ch == '.' || ch == ',') && !point) {
+            point = true;
+        } else if (ch == '.' && point) {
+            if (fanuc) AfficheMessage(k, TextePp(k, PP_SECOND_POINT_DECIMAL));
+        } else if (ch == ',' && point) {
+        } else {
+            break;
+        }
+        ++q;
+    }
+    const bool nombre = !avant.empty() || !apres.empty();
+    if (point && !nombre && fanuc) {
+        p = q;
+        return -1;
+    }
+    if (nombre) {
+        const int f = FonctionCourante(k);
+        if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
+            AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
+        const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
+        const float v = std::strtof(texteNombre.c_str(), nullptr);
+        m.valeur = v * facteur;
+        m.decimales = point ? 1 : 0;
+        m.signe = signeEcrit < 0 ? -2 : 2;
+        int fraction = 0;
+        if (!apres.empty()) {
+            std::string a = apres.substr(0, 9);
+            while (a.size() > 1 && a.back() == '0') a.pop_back();
+            fraction = std::atoi(a.c_str());
+        }
+        m.fraction = fraction;
+        m.entier = avant.empty() ? 0 : std::atoi(avant.substr(0, 9).c_str());
+        m.drapeauTexte = 0;
+        position = q - 1;
+        return 3;
+    }
+    return -1;
+}
+
+// SINUMERIK: a quoted text, or the value of a declared variable; -1 for neither.
+int ValeurSiemens(NoyauAncien& k, const std::string& texte, int p, float facteur, int& position)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const ConfigurationControleur& c = d.cfg;
+    MotBloc& m = b.mots[b.nbMots - 1];
+    const char ouvre = c.caracteresExpression[0];
+    if (At(texte, p) == '"') {
+        d.lec.textePrecedent = d.lec.texteCourant;
+        int r = p + 1;
+        std::string t;
+        while (r < int(texte.size()) && texte[size_t(r)] != '"') t += texte[size_t(r++)];
+        d.lec.texteCourant = t;
+        m.texte = t;
+        m.drapeauTexte = 1;
+        m.valeur = 0.0f;
+        m.entier = m.fraction = 0;
+        m.signe = 0;
+        if (At(texte, r + 1) == ',') {
+            position = r + 1;
+            return 5;
+        }
+        position = r;
+        return 4;
+    }
+    int r = p;
+    if (At(texte, r) == '(' || (ouvre && At(texte, r) == ouvre)) ++r;
+    std::string nom;
+    while (r < int(texte.size())) {
+        const char ch = texte[size_t(r)];
+        if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$' ||
+              (c.varianteBosch220 && ch == '%')))
+            break;
+        if (nom.size() < 79) nom += ch;
+        ++r;
+    }
+    const int i = nom.empty() ? -1 : ChercheDeclaree(k, nom);
+    if (i >= 0) {
+        float valeur = 0.0f;
+        ValeurDeclaree(k, i, m, valeur);
+        if (At(texte, r) == '[' && FonctionCourante(k) != FN_AXISWORK) {
+            while (r < int(texte.size()) && texte[size_t(r)] != ']') ++r;
+            ++r;
+        }
+        const int f = FonctionCourante(k);
+        if (f == FN_GOTOF || f == FN_GOTOB) {
+            AjouteMotCode(k, FN_LAB);
+            CopieBornee(b.etiquette, d.declarees[i].texte, TAILLE_ETIQUETTE);
+            position = r - 1;
+            return 3;
+        }
+        MotBloc& w = b.mots[b.nbMots - 1];
+        w.decimales = 0;
+        const int ty = d.declarees[i].type;
+        w.signe = ty == 3 || ty == 5 ? 0 : (valeur < 0 ? -2 : 2);
+        w.valeur = valeur * facteur;
+        w.entier = int(w.valeur);
+        w.fraction = 0;
+        position = r - 1;
+        return ty == 3 ? 4 : 3;
+    }
+    return -1;
+}
+
+} // namespace
+
 int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDrapeau, int mode)
 {
     EtatDecodeur& d = Dec(k);
@@ -610,42 +792,8 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         }
         texte = texte.substr(0, size_t(p)) + "[" + nom + "]" + texte.substr(size_t(q));
     }
-    const char ouvre = c.caracteresExpression[0], ferme = c.caracteresExpression[1];
-    // A bracketed value.
-    if (ouvre && At(texte, p) == ouvre) {
-        float valeur = 0.0f;
-        bool evaluee = false, trouvee = false;
-        if (type == 1 || Siemens(k)) {
-            int q = p;
-            const std::string nom = NomEntreCrochets(texte, q, ouvre, ferme ? ferme : ']');
-            const int i = ChercheDeclaree(k, nom);
-            if (i >= 0) {
-                ValeurDeclaree(k, i, m, valeur);
-                p = q;
-                trouvee = true;
-            }
-        }
-        if (!trouvee) {
-            const int f = FonctionCourante(k);
-            if (fanuc && d.lec.referenceVariable == 0 && f >= 2 && f <= 13) d.lec.referenceVariable = 1;
-            valeur = EvalueCrochets(k, texte, p, 128, 0);
-            evaluee = true;
-        }
-        MotBloc& w = b.mots[b.nbMots - 1];
-        w.decimales = d.lec.referenceVariable == 2 ? 1 : 0;
-        w.signe = valeur > 0 ? 2 : -2;
-        w.valeur = valeur * facteur;
-        w.entier = int(w.valeur);
-        w.fraction = 0;
-        if (garderDrapeau == 0) d.lec.referenceVariable = 0;
-        if (evaluee && mode != 0 && b.nbMots < NB_MOTS_BLOC) {
-            b.mots[b.nbMots] = MotBloc{};
-            b.mots[b.nbMots].decimales = 1;
-            ++b.nbMots;
-        }
-        position = p;
-        return 3;
-    }
+    const char ouvre = c.caracteresExpression[0];
+    if (const int r = ValeurCrochets(k, texte, p, facteur, garderDrapeau, mode, position); r >= 0) return r;
     // Null marks.
     if (c.valeursVidesNulles) {
         if ((c.varianteOkuma && texte.compare(size_t(p), 5, "EMPTY") == 0) ||
@@ -707,60 +855,7 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
             texte[size_t(p)] = char('0' + a);
         }
     }
-    // The digit limit of a fixed-digit format.
-    int limite = 100;
-    if (m.code >= 0 && m.code < NB_CODES_DECODEUR) {
-        const int fi = k.decodeur.codes[m.code].format;
-        if (fi >= 0 && fi < NB_FORMATS_DECODEUR) {
-            const FormatMot& f = k.decodeur.formats[fi];
-            if (f.point == 0 && f.zerosTete != 0) limite = f.chiffresEntiers + f.chiffresDecimaux;
-        }
-    }
-    // A number.
-    const char* sep = c.varianteSiemens840d ? NomCodeFonction(k, FN_OP_SEP) : nullptr;
-    std::string chiffres, avant, apres;
-    bool point = false;
-    int q = p, nbChiffres = 0;
-    while (q < int(texte.size()) && nbChiffres < limite) {
-        const char ch = texte[size_t(q)];
-        if (c.varianteSiemens840d && sep && *sep && ch == sep[0]) break;
-        if (std::isdigit(static_cast<unsigned char>(ch))) {
-            (point ? apres : avant) += ch;
-            ++nbChiffres;
-        } else if ((ch == '.' || ch == ',') && !point) {
-            point = true;
-        } else if (ch == '.' && point) {
-            if (fanuc) AfficheMessage(k, TextePp(k, PP_SECOND_POINT_DECIMAL));
-        } else if (ch == ',' && point) {
-        } else {
-            break;
-        }
-        ++q;
-    }
-    const bool nombre = !avant.empty() || !apres.empty();
-    if (point && !nombre && fanuc) {
-        p = q;
-    } else if (nombre) {
-        const int f = FonctionCourante(k);
-        if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
-            AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
-        const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
-        const float v = std::strtof(texteNombre.c_str(), nullptr);
-        m.valeur = v * facteur;
-        m.decimales = point ? 1 : 0;
-        m.signe = signeEcrit < 0 ? -2 : 2;
-        int fraction = 0;
-        if (!apres.empty()) {
-            std::string a = apres.substr(0, 9);
-            while (a.size() > 1 && a.back() == '0') a.pop_back();
-            fraction = std::atoi(a.c_str());
-        }
-        m.fraction = fraction;
-        m.entier = avant.empty() ? 0 : std::atoi(avant.substr(0, 9).c_str());
-        m.drapeauTexte = 0;
-        position = q - 1;
-        return 3;
-    }
+    if (const int r = ValeurNombre(k, texte, p, facteur, signeEcrit, position); r >= 0) return r;
     if (signeEcrit != 0) {
         m.signe = short(signeEcrit);
         m.valeur = 0.001f * facteur;
@@ -768,62 +863,8 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
         position = p - 1;
         return 1;
     }
-    if (Siemens(k)) {
-        if (At(texte, p) == '"') {
-            d.lec.textePrecedent = d.lec.texteCourant;
-            int r = p + 1;
-            std::string t;
-            while (r < int(texte.size()) && texte[size_t(r)] != '"') t += texte[size_t(r++)];
-            d.lec.texteCourant = t;
-            m.texte = t;
-            m.drapeauTexte = 1;
-            m.valeur = 0.0f;
-            m.entier = m.fraction = 0;
-            m.signe = 0;
-            if (At(texte, r + 1) == ',') {
-                position = r + 1;
-                return 5;
-            }
-            position = r;
-            return 4;
-        }
-        int r = p;
-        if (At(texte, r) == '(' || (ouvre && At(texte, r) == ouvre)) ++r;
-        std::string nom;
-        while (r < int(texte.size())) {
-            const char ch = texte[size_t(r)];
-            if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '$' ||
-                  (c.varianteBosch220 && ch == '%')))
-                break;
-            if (nom.size() < 79) nom += ch;
-            ++r;
-        }
-        const int i = nom.empty() ? -1 : ChercheDeclaree(k, nom);
-        if (i >= 0) {
-            float valeur = 0.0f;
-            ValeurDeclaree(k, i, m, valeur);
-            if (At(texte, r) == '[' && FonctionCourante(k) != FN_AXISWORK) {
-                while (r < int(texte.size()) && texte[size_t(r)] != ']') ++r;
-                ++r;
-            }
-            const int f = FonctionCourante(k);
-            if (f == FN_GOTOF || f == FN_GOTOB) {
-                AjouteMotCode(k, FN_LAB);
-                CopieBornee(b.etiquette, d.declarees[i].texte, TAILLE_ETIQUETTE);
-                position = r - 1;
-                return 3;
-            }
-            MotBloc& w = b.mots[b.nbMots - 1];
-            w.decimales = 0;
-            const int ty = d.declarees[i].type;
-            w.signe = ty == 3 || ty == 5 ? 0 : (valeur < 0 ? -2 : 2);
-            w.valeur = valeur * facteur;
-            w.entier = int(w.valeur);
-            w.fraction = 0;
-            position = r - 1;
-            return ty == 3 ? 4 : 3;
-        }
-    }
+    if (Siemens(k))
+        if (const int r = ValeurSiemens(k, texte, p, facteur, position); r >= 0) return r;
     if (type == 6) {
         const char* pi = NomCodeFonction(k, FN_VAL_PI);
         if (pi && *pi && texte.compare(size_t(std::min<int>(p, int(texte.size()))), std::strlen(pi), pi) == 0) {
@@ -843,206 +884,127 @@ int LitValeurMot(NoyauAncien& k, std::string& texte, int& position, int garderDr
     return 2;
 }
 
-int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silencieux)
+namespace {
+
+// Okuma: a local parameter P of a called level, or a program name O; -1 for neither.
+int AdresseOkuma(NoyauAncien& k, const std::string& texte, int p, int& position)
 {
     EtatDecodeur& d = Dec(k);
     BlocDecode& b = d.bloc;
-    const TablesDecodeur& t = k.decodeur;
-    const ConfigurationControleur& c = d.cfg;
-    const int type = Type(k);
-    if (b.nbMots >= NB_MOTS_BLOC) {
-        AfficheMessage(k, TextePp(k, PP_TROP_DE_MOTS));
-        b.echec = 1;
-        return 0;
-    }
     MotBloc& m = b.mots[b.nbMots];
-    m = MotBloc{};
-    m.decimales = 1;
-    const int premier = b.nbMots > 0 ? FonctionMot(k, 0) : -1;
-    if (premier == FN_BITCLEAR || premier == FN_BITSET) return 1;
-    const int p = position;
-    const char* s = texte.c_str() + p;
-    int lus = 0;
-    int meilleur = -1, longueur = 0;
-    // A sequence number.
-    if (CompareMotCle(k, s, "N", 1, &lus) == 0) {
-        const int lab = FonctionDefinie(k, FN_LAB);
-        if (c.varianteOkuma && lab >= 0 && std::strcmp(t.codes[lab].lettres, "N") == 0) {
-            std::string etiquette = "N";
-            int q = p + 1;
-            while (q < int(texte.size()) && etiquette.size() < TAILLE_ETIQUETTE && texte[size_t(q)] != ' ' &&
-                   (std::isdigit(static_cast<unsigned char>(texte[size_t(q)])) || etiquette.size() == 1))
-                etiquette += texte[size_t(q++)];
-            if (etiquette != "NE") {
-                m.code = lab;
-                b.etiquette = etiquette;
-                m.valeur = std::strtof(etiquette.c_str() + 1, nullptr);
-                ++b.nbMots;
-                position = q - 1;
-                d.lec.etatEtiquette = 2;
-                return 1;
-            }
-        } else {
-            m.code = -2;
-            m.signe = 2;
-            longueur = 1;
-        }
-    }
-    if (c.varianteOkuma) {
-        if (d.lec.niveau > 0 && At(texte, p) == 'P' && std::isalnum(static_cast<unsigned char>(At(texte, p + 1))) &&
-            !std::isalnum(static_cast<unsigned char>(At(texte, p + 2)))) {
-            const int r = FonctionDefinie(k, FN_VAR_2);
-            if (r < 0) return 0;
-            m.code = r;
-            const int n = FonctionLettre(At(texte, p + 1)) - 601 + d.lec.baseLocale;
-            m.valeur = float(n < d.lec.baseLocale ? 0 : n);
-            m.signe = 2;
-            ++b.nbMots;
-            position = p + 1;
-            d.lec.etatEtiquette = 2;
-            return 1;
-        }
-        if (At(texte, p) == 'O' && At(texte, p + 1) != 'R') {
-            const int r = FonctionDefinie(k, FN_PRG_1);
-            if (r < 0) return 0;
-            m.code = r;
-            std::string etiquette = "O";
-            int q = p + 1;
-            while (q < int(texte.size()) && etiquette.size() < TAILLE_ETIQUETTE &&
-                   std::isalnum(static_cast<unsigned char>(texte[size_t(q)])))
-                etiquette += texte[size_t(q++)];
-            b.etiquette = etiquette;
-            ++b.nbMots;
-            position = q - 1;
-            d.lec.etatEtiquette = 2;
-            return 1;
-        }
-    }
-    char identificateur[180] = {};
-    const bool siemens = Siemens(k);
-    if (siemens) {
-        CopieIdentificateur(k, s, 0, identificateur, sizeof identificateur);
-        if (At(texte, p) == '[' && At(texte, p + 1) == ']') position = p + 1;
-    }
-    // The address names of the code table. A name matches only from its first letter: the
-    // text's first character as the comparison reads it (upper case when the configuration says
-    // so; a blank, control or 8-bit byte matches none) skips the other names at once.
-    unsigned char premiere = static_cast<unsigned char>(*s);
-    if (c.lettresEnCapitales != 0 && premiere >= 'a' && premiere <= 'z')
-        premiere = static_cast<unsigned char>(premiere - 'a' + 'A');
-    const bool lisible = premiere > ' ' && premiere < 128;
-    for (int r = 0; lisible && r < t.nbCodes; ++r) {
-        const EntreeCode& e = t.codes[r];
-        if (e.fonction == -2 || static_cast<unsigned char>(e.lettres[0]) != premiere) continue;
-        const int n = int(std::strlen(e.lettres));
-        if (CompareMotCle(k, s, e.lettres, n, &lus) != 0) continue;
-        if (type != 1 && type != 2 && type != 12 && r >= 1 && r <= 3) {
-            m.code = r;
-            ++b.nbMots;
-            position = p + lus - 1;
-            return 1;
-        }
-        if (n > longueur) {
-            longueur = n;
-            meilleur = r;
-        }
-    }
-    if (meilleur >= 0) m.code = meilleur;
-    if (meilleur >= 0 && t.codes[meilleur].fonction == FN_DEBVAR) {
-        d.lec.sectionVariables = 1;
-        position = p + longueur - 1;
-        return 3;
-    }
-    if (meilleur < 0 && m.code != -2) {
-        if (siemens && identificateur[0]) goto identificateurs;
-        if (c.codeSansLettres >= 0 && (At(texte, p) == '.' || At(texte, p) == '-' || At(texte, p) == '+' ||
-                                       std::isdigit(static_cast<unsigned char>(At(texte, p))))) {
-            m.code = c.codeSansLettres;
-            if (c.varianteBosch220 && b.nbMots == 0) {
-                const int r = FonctionDefinie(k, FN_NN3);
-                if (r >= 0) m.code = r;
-            }
-            ++b.nbMots;
-            position = p - 1;
-            return 1;
-        }
-        return 0;
-    }
-    if (meilleur >= 0 && t.codes[meilleur].fonction == FN_GOTO_LAB) {
-        int q = p + longueur;
-        while (At(texte, q) == ' ') ++q;
-        std::string cible, retour;
-        while (q < int(texte.size()) && texte[size_t(q)] != ' ') cible += texte[size_t(q++)];
-        while (At(texte, q) == ' ') ++q;
-        retour = texte.substr(size_t(std::min<int>(q, int(texte.size()))));
-        if (retour.empty()) {
-            const char* r = NomCodeFonction(k, FN_GOTO_RET);
-            retour = r ? r : "";
-        }
-        CopieBornee(b.etiquette, cible + ":", TAILLE_ETIQUETTE);
-        CopieBornee(b.etiquette2, retour + ":", TAILLE_ETIQUETTE);
-        b.action.action = ACTION_SECTION_MARQUES_ORDONNEES;
+    if (d.lec.niveau > 0 && At(texte, p) == 'P' && std::isalnum(static_cast<unsigned char>(At(texte, p + 1))) &&
+        !std::isalnum(static_cast<unsigned char>(At(texte, p + 2)))) {
+        const int r = FonctionDefinie(k, FN_VAR_2);
+        if (r < 0) return 0;
+        m.code = r;
+        const int n = FonctionLettre(At(texte, p + 1)) - 601 + d.lec.baseLocale;
+        m.valeur = float(n < d.lec.baseLocale ? 0 : n);
+        m.signe = 2;
         ++b.nbMots;
-        position = int(texte.size()) - 1;
+        position = p + 1;
+        d.lec.etatEtiquette = 2;
         return 1;
     }
-    {
-        const int r = RecritInstruction(k, texte, position, longueur);
-        if (r == 2) return 2;
-        if (r == 3) {
-            ++b.nbMots;
-            return 1;
-        }
+    if (At(texte, p) == 'O' && At(texte, p + 1) != 'R') {
+        const int r = FonctionDefinie(k, FN_PRG_1);
         if (r < 0) return 0;
+        m.code = r;
+        std::string etiquette = "O";
+        int q = p + 1;
+        while (q < int(texte.size()) && etiquette.size() < TAILLE_ETIQUETTE &&
+               std::isalnum(static_cast<unsigned char>(texte[size_t(q)])))
+            etiquette += texte[size_t(q++)];
+        b.etiquette = etiquette;
+        ++b.nbMots;
+        position = q - 1;
+        d.lec.etatEtiquette = 2;
+        return 1;
     }
-    if (c.varianteOkuma && meilleur >= 0) {
-        int q = p;
-        std::string nom;
-        while (q < int(texte.size()) && nom.size() < 6) {
-            const char ch = texte[size_t(q)];
-            if (ch == ' ' || ch == '=' || ch == '.' || ch == '$' || ch == '(' || ch == ')' || ch == '[' || ch == ']' ||
-                std::strchr("+-*/", ch) || (nom.size() == 1 && std::isdigit(static_cast<unsigned char>(ch))))
-                break;
-            nom += ch;
-            ++q;
-        }
-        if (int(nom.size()) > longueur) {
-            if (std::isdigit(static_cast<unsigned char>(nom[0]))) {
-                position = q - 1;
-                d.lec.etatEtiquette = 2;
-                return 1;
-            }
-            if (At(texte, q) == '=') {
-                int numero = -1;
-                NouveauBlocNomme(k, nom.c_str(), 0, 4, &numero);
-                AjouteMotCode(k, FN_VAR_3);
-                b.mots[b.nbMots - 1].valeur = float(numero);
-                AjouteMotCode(k, FN_OP_EGAL);
-                int e = q + 1;
-                b.mots[b.nbMots - 1].valeur = EvalueCrochets(k, texte, e, 0, 2);
-                position = int(texte.size()) - 1;
-                return 1;
-            }
-            const int numero = IndexVariableNom(k, nom.c_str());
-            AjouteMotCode(k, FN_VAR_3);
-            b.mots[b.nbMots - 1].valeur = float(numero);
-            if (!TrouveVariable(k, 1, 7, numero)) {
-                SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION),
-                                     TexteMsgMenu(k, MNU_VARIABLE), nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
-                b.mots[b.nbMots - 1].code = -1;
-            }
+    return -1;
+}
+
+// A jump to a label and back (the GOTO_LAB word): the target and the return label after it, the
+// section between them run as a call.
+int SautEntreLabels(NoyauAncien& k, const std::string& texte, int debut, int& position)
+{
+    BlocDecode& b = Dec(k).bloc;
+    int q = debut;
+    while (At(texte, q) == ' ') ++q;
+    std::string cible, retour;
+    while (q < int(texte.size()) && texte[size_t(q)] != ' ') cible += texte[size_t(q++)];
+    while (At(texte, q) == ' ') ++q;
+    retour = texte.substr(size_t(std::min<int>(q, int(texte.size()))));
+    if (retour.empty()) {
+        const char* r = NomCodeFonction(k, FN_GOTO_RET);
+        retour = r ? r : "";
+    }
+    CopieBornee(b.etiquette, cible + ":", TAILLE_ETIQUETTE);
+    CopieBornee(b.etiquette2, retour + ":", TAILLE_ETIQUETTE);
+    b.action.action = ACTION_SECTION_MARQUES_ORDONNEES;
+    ++b.nbMots;
+    position = int(texte.size()) - 1;
+    return 1;
+}
+
+// Okuma: a name longer than the address read: a block number, a variable assigned or a variable
+// read; -1 when the address is the whole name.
+int NomOkuma(NoyauAncien& k, std::string& texte, int p, int longueur, int& position)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    int q = p;
+    std::string nom;
+    while (q < int(texte.size()) && nom.size() < 6) {
+        const char ch = texte[size_t(q)];
+        if (ch == ' ' || ch == '=' || ch == '.' || ch == '$' || ch == '(' || ch == ')' || ch == '[' || ch == ']' ||
+            std::strchr("+-*/", ch) || (nom.size() == 1 && std::isdigit(static_cast<unsigned char>(ch))))
+            break;
+        nom += ch;
+        ++q;
+    }
+    if (int(nom.size()) > longueur) {
+        if (std::isdigit(static_cast<unsigned char>(nom[0]))) {
             position = q - 1;
             d.lec.etatEtiquette = 2;
             return 1;
         }
+        if (At(texte, q) == '=') {
+            int numero = -1;
+            NouveauBlocNomme(k, nom.c_str(), 0, 4, &numero);
+            AjouteMotCode(k, FN_VAR_3);
+            b.mots[b.nbMots - 1].valeur = float(numero);
+            AjouteMotCode(k, FN_OP_EGAL);
+            int e = q + 1;
+            b.mots[b.nbMots - 1].valeur = EvalueCrochets(k, texte, e, 0, 2);
+            position = int(texte.size()) - 1;
+            return 1;
+        }
+        const int numero = IndexVariableNom(k, nom.c_str());
+        AjouteMotCode(k, FN_VAR_3);
+        b.mots[b.nbMots - 1].valeur = float(numero);
+        if (!TrouveVariable(k, 1, 7, numero)) {
+            SignaleMessageFormat(k, 2, "%s  %s '%s' %s !", TexteMsgMenu(k, MNU_ATTENTION),
+                                 TexteMsgMenu(k, MNU_VARIABLE), nom.c_str(), TexteMsgMenu(k, MNU_NON_DECLAREE));
+            b.mots[b.nbMots - 1].code = -1;
+        }
+        position = q - 1;
+        d.lec.etatEtiquette = 2;
+        return 1;
     }
-    if (siemens && (int(std::strlen(identificateur)) > longueur || (identificateur[0] && d.lec.axeLettreSiemens)))
-        goto identificateurs;
-    ++b.nbMots;
-    position = p + (longueur > 0 ? longueur : 1) - 1;
-    return 1;
+    return -1;
+}
 
-identificateurs : {
+// A SINUMERIK identifier: a program call (CALL, PCALL or a program's name), a declared
+// variable, a label, else an undeclared name (said unless `silencieux`).
+int IdentificateurSiemens(NoyauAncien& k, std::string& texte, int p, int meilleur, int longueur, int silencieux,
+                          int& position)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const ConfigurationControleur& c = d.cfg;
+    MotBloc& m = b.mots[b.nbMots];
+    const char* s = texte.c_str() + p;
+    const int premier = b.nbMots > 0 ? FonctionMot(k, 0) : -1;
     char id[180] = {};
     CopieIdentificateur(k, s, 1, id, sizeof id);
     const std::string nom = id;
@@ -1134,6 +1096,125 @@ identificateurs : {
     position = q - 1;
     return 2;
 }
+
+} // namespace
+
+int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silencieux)
+{
+    EtatDecodeur& d = Dec(k);
+    BlocDecode& b = d.bloc;
+    const TablesDecodeur& t = k.decodeur;
+    const ConfigurationControleur& c = d.cfg;
+    const int type = Type(k);
+    if (b.nbMots >= NB_MOTS_BLOC) {
+        AfficheMessage(k, TextePp(k, PP_TROP_DE_MOTS));
+        b.echec = 1;
+        return 0;
+    }
+    MotBloc& m = b.mots[b.nbMots];
+    m = MotBloc{};
+    m.decimales = 1;
+    const int premier = b.nbMots > 0 ? FonctionMot(k, 0) : -1;
+    if (premier == FN_BITCLEAR || premier == FN_BITSET) return 1;
+    const int p = position;
+    const char* s = texte.c_str() + p;
+    int lus = 0;
+    int meilleur = -1, longueur = 0;
+    // A sequence number.
+    if (CompareMotCle(k, s, "N", 1, &lus) == 0) {
+        const int lab = FonctionDefinie(k, FN_LAB);
+        if (c.varianteOkuma && lab >= 0 && std::strcmp(t.codes[lab].lettres, "N") == 0) {
+            std::string etiquette = "N";
+            int q = p + 1;
+            while (q < int(texte.size()) && etiquette.size() < TAILLE_ETIQUETTE && texte[size_t(q)] != ' ' &&
+                   (std::isdigit(static_cast<unsigned char>(texte[size_t(q)])) || etiquette.size() == 1))
+                etiquette += texte[size_t(q++)];
+            if (etiquette != "NE") {
+                m.code = lab;
+                b.etiquette = etiquette;
+                m.valeur = std::strtof(etiquette.c_str() + 1, nullptr);
+                ++b.nbMots;
+                position = q - 1;
+                d.lec.etatEtiquette = 2;
+                return 1;
+            }
+        } else {
+            m.code = -2;
+            m.signe = 2;
+            longueur = 1;
+        }
+    }
+    if (c.varianteOkuma)
+        if (const int r = AdresseOkuma(k, texte, p, position); r >= 0) return r;
+    char identificateur[180] = {};
+    const bool siemens = Siemens(k);
+    if (siemens) {
+        CopieIdentificateur(k, s, 0, identificateur, sizeof identificateur);
+        if (At(texte, p) == '[' && At(texte, p + 1) == ']') position = p + 1;
+    }
+    // The address names of the code table. A name matches only from its first letter: the
+    // text's first character as the comparison reads it (upper case when the configuration says
+    // so; a blank, control or 8-bit byte matches none) skips the other names at once.
+    unsigned char premiere = static_cast<unsigned char>(*s);
+    if (c.lettresEnCapitales != 0 && premiere >= 'a' && premiere <= 'z')
+        premiere = static_cast<unsigned char>(premiere - 'a' + 'A');
+    const bool lisible = premiere > ' ' && premiere < 128;
+    for (int r = 0; lisible && r < t.nbCodes; ++r) {
+        const EntreeCode& e = t.codes[r];
+        if (e.fonction == -2 || static_cast<unsigned char>(e.lettres[0]) != premiere) continue;
+        const int n = int(std::strlen(e.lettres));
+        if (CompareMotCle(k, s, e.lettres, n, &lus) != 0) continue;
+        if (type != 1 && type != 2 && type != 12 && r >= 1 && r <= 3) {
+            m.code = r;
+            ++b.nbMots;
+            position = p + lus - 1;
+            return 1;
+        }
+        if (n > longueur) {
+            longueur = n;
+            meilleur = r;
+        }
+    }
+    if (meilleur >= 0) m.code = meilleur;
+    if (meilleur >= 0 && t.codes[meilleur].fonction == FN_DEBVAR) {
+        d.lec.sectionVariables = 1;
+        position = p + longueur - 1;
+        return 3;
+    }
+    if (meilleur < 0 && m.code != -2) {
+        if (siemens && identificateur[0])
+            return IdentificateurSiemens(k, texte, p, meilleur, longueur, silencieux, position);
+        if (c.codeSansLettres >= 0 && (At(texte, p) == '.' || At(texte, p) == '-' || At(texte, p) == '+' ||
+                                       std::isdigit(static_cast<unsigned char>(At(texte, p))))) {
+            m.code = c.codeSansLettres;
+            if (c.varianteBosch220 && b.nbMots == 0) {
+                const int r = FonctionDefinie(k, FN_NN3);
+                if (r >= 0) m.code = r;
+            }
+            ++b.nbMots;
+            position = p - 1;
+            return 1;
+        }
+        return 0;
+    }
+    if (meilleur >= 0 && t.codes[meilleur].fonction == FN_GOTO_LAB)
+        return SautEntreLabels(k, texte, p + longueur, position);
+    {
+        const int r = RecritInstruction(k, texte, position, longueur);
+        if (r == 2) return 2;
+        if (r == 3) {
+            ++b.nbMots;
+            return 1;
+        }
+        if (r < 0) return 0;
+    }
+    if (c.varianteOkuma && meilleur >= 0)
+        if (const int r = NomOkuma(k, texte, p, longueur, position); r >= 0) return r;
+    if (siemens && (int(std::strlen(identificateur)) > longueur || (identificateur[0] && d.lec.axeLettreSiemens)))
+        return IdentificateurSiemens(k, texte, p, meilleur, longueur, silencieux, position);
+    ++b.nbMots;
+    position = p + (longueur > 0 ? longueur : 1) - 1;
+    return 1;
 }
 
 namespace {

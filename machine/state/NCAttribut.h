@@ -100,6 +100,9 @@ public:
     // Follows the object's per-view display properties.
     virtual void AttacheProprietes(NCVueProprieteObjet* objet);
     virtual void DetacheProprietes();
+    // Follows the per-view display properties of the object it stands for again (that
+    // object's may have been replaced since); nothing in the base.
+    virtual void MetAJourProprietes() {}
 
 protected:
     // The object that Dessiner and GetBoiteVue use; none in the base.

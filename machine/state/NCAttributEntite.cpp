@@ -33,6 +33,11 @@ void NCAttributEntite::CopieEtat(const NCAttribut& autre)
     m_nValeurMoteur = e.m_nValeurMoteur;
 }
 
+void NCAttributEntite::MetAJourProprietes()
+{
+    if (m_pEntite) AttacheProprietes(m_pEntite);
+}
+
 void NCAttributEntite::SetEntite(NCMachineEntite* entite)
 {
     m_pEntite = entite;

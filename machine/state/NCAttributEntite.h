@@ -14,6 +14,7 @@ public:
     // copied.
     NCAttributEntite& operator=(const NCAttributEntite& autre);
     void CopieEtat(const NCAttribut& autre) override;
+    void MetAJourProprietes() override;
 
     void Initialise(NCAttribut* support, NCMachineEntite* entite, const NCRepere3D& repere, const NCRepere3D& global,
                     void* donnee, bool actif);

@@ -70,6 +70,11 @@ int NCAttributHead::SetOutil(int reference, unsigned char present, int reference
     return 1;
 }
 
+void NCAttributHead::MetAJourProprietes()
+{
+    if (NCObjetGraphique* g = Graphique(m_pOutil)) AttacheProprietes(g);
+}
+
 void NCAttributHead::MetAJourRepereOutil() { m_repere = NCRepere3D(); }
 
 void NCAttributHead::SetActifChaine(bool actif)

@@ -35,6 +35,7 @@ public:
     // The base copy, the current flag, the tool (its reference and assembly, sharing the
     // assembly's properties) and the channel; not the master flag.
     void CopieEtat(const NCAttribut& autre) override;
+    void MetAJourProprietes() override;
 
     // Stores the tool reference (number, present flag, holder) and the assembly, whose
     // display properties the head then follows; 1 with an assembly, else 0.

@@ -70,6 +70,12 @@ void NCAttributBrut::CopieEtat(const NCAttribut& autre)
     if (m_pAffichage && m_pAffichage != m_pObjet) m_pAffichage->PartageProprietes(this);
 }
 
+void NCAttributBrut::MetAJourProprietes()
+{
+    if (m_pObjet) AttacheProprietes(m_pObjet);
+    if (m_pAffichage && m_pAffichage != m_pObjet) m_pAffichage->PartageProprietes(this);
+}
+
 void NCAttributBrut::SetObjet(NCObjet* objet)
 {
     m_pObjet = objet;

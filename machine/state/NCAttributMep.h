@@ -23,6 +23,11 @@ public:
     // display object, a placed object's display object).
     virtual NCObjetGraphique* GetObjetPlace() const { return nullptr; }
     virtual NCObjetGraphique* GetObjetGraphique() const { return nullptr; }
+    // The properties of the stock, fixture or part object, or of the placed object.
+    void MetAJourProprietes() override
+    {
+        if (NCObjetGraphique* o = GetObjetPlace() ? GetObjetPlace() : GetObjetGraphique()) AttacheProprietes(o);
+    }
 
 private:
     int m_nOrdinal = 0;
@@ -39,6 +44,8 @@ public:
     // The base dynamic copy; a display object other than the stock shares this attribute's
     // properties.
     void CopieEtat(const NCAttribut& autre) override;
+    // The stock's, which a display object other than the stock shares.
+    void MetAJourProprietes() override;
     // The display object.
     NCListeD<NCVueProprieteObjet*>* GetSousObjets() override;
     void SetObjet(NCObjet* objet);

@@ -310,6 +310,12 @@ void NCEtat::EffaceCollisions()
     for (UINT i = 0; i < m_attributs.GetNombre(); ++i) m_attributs.GetElements()[i]->SetCollision(nullptr);
 }
 
+void NCEtat::MetAJourProprietes()
+{
+    for (UINT i = 0; i < m_attributs.GetNombre(); ++i)
+        if (NCAttribut* a = m_attributs.GetElements()[i]) a->MetAJourProprietes();
+}
+
 void NCEtat::PlaceObjets()
 {
     for (UINT i = 0; i < m_pMachines->GetNombre(); ++i) m_pMachines->GetElements()[i].PlaceEntites();

@@ -147,6 +147,8 @@ public:
     // the scene's view (in mode 24 only machine elements; those in collision forced red),
     // then the other placed objects except in modes 24 and 25. Nothing when not valid.
     void Dessiner(NCGL* scene);
+    // Every attribute of the main table follows the display properties of its object again.
+    void MetAJourProprietes();
     // The box of what Dessiner shows, in the scene's view frame (in a kit display class only
     // the current stock among the stocks); false when not valid or nothing is shown.
     bool GetBoite(NCGL* scene, NCVecteur3D& min, NCVecteur3D& max);

@@ -24,6 +24,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "plan/elements/NCGammePiece.h"
 #include "plan/elements/NCGammeMachine.h"
+#include "plan/elements/NCGammeOutilLib.h"
 #include "plan/process/NCGamme.h"
 #include "scene/objects/NCObjetCol.h"
 #include "scene/sets/NCBride.h"
@@ -85,20 +86,20 @@ bool IsRevolutionsDemandees()
            PreferencesCourantes->GetDebug()->m_bCalculObjetRevol;
 }
 
-int ConstruitRevolutions(NCGamme& gamme)
+int NCGamme::ConstruitRevolutions()
 {
     if (!IsRevolutionsDemandees()) return 0;
-    gamme.DetruitRevolutions();
-    NCConsult::ListeRecords* records = gamme.GetListeRecordsCourante();
-    NCEtat* etat = gamme.GetEtat(0);
+    DetruitRevolutions();
+    NCConsult::ListeRecords* records = GetListeRecordsCourante();
+    NCEtat* etat = GetEtat(0);
     if (!records || !etat) return 0;
     // The state where the first program or initialisation starts.
     bool debut = false;
-    int position = int(gamme.GetNombre());
+    int position = int(GetNombre());
     for (int type : {E::TYPE_PROGRAMME_ISO, E::TYPE_PROGRAMME_APT, E::TYPE_INITIALISATION})
-        if (NCGammeElement* e = gamme.GetPremierElement(type)) {
+        if (NCGammeElement* e = GetPremierElement(type)) {
             debut = true;
-            position = std::min(position, gamme.GetNumeroElement(e));
+            position = std::min(position, GetNumeroElement(e));
         }
     if (!debut) return 0;
     NCConsult::Indice(records, UINT(std::max(0, position - 1)), 0).CalculeEtat(*etat);
@@ -119,7 +120,7 @@ int ConstruitRevolutions(NCGamme& gamme)
                 CString nom;
                 if (!faits.insert(a).second || !NomRevolution(*a, nom)) continue;
                 auto* revol = new NCObjetRevol;
-                *gamme.GetRevolutions().AjouteFin() = revol;
+                *m_revolutions.AjouteFin() = revol;
                 revol->Definit(nom, a->GetType(), RangAttributType(etat, a), int(b));
                 revol->Prepare(etat);
                 if (a->GetType() == NCAttribut::ENTITE) static_cast<NCAttributEntite*>(a)->SetObjetRevol(revol);
@@ -131,19 +132,19 @@ int ConstruitRevolutions(NCGamme& gamme)
     return nombre;
 }
 
-void MetAJourRevolutions(NCGamme& gamme, NCEtat& etat)
+void NCGamme::MetAJourRevolutions(NCEtat& etat)
 {
     if (!IsRevolutionsDemandees()) return;
     Verrou verrou(etat);
-    for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant())
+    for (NCNoeudListeD<NCObjetRevol*>* n = m_revolutions.GetPremier(); n; n = n->Suivant())
         if (n->valeur && n->valeur->IsActif()) n->valeur->MetAJour(&etat);
 }
 
-void ActiveRevolutions(NCGamme& gamme, NCEtat& etat)
+void NCGamme::ActiveRevolutions(NCEtat& etat)
 {
     if (!IsRevolutionsDemandees()) return;
     Verrou verrou(etat);
-    for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant()) {
+    for (NCNoeudListeD<NCObjetRevol*>* n = m_revolutions.GetPremier(); n; n = n->Suivant()) {
         NCObjetRevol* revol = n->valeur;
         if (!revol) continue;
         NCAttribut* a = ChercheAttributType(&etat, revol->GetIndiceAttribut(), revol->GetTypeAttribut());
@@ -152,11 +153,11 @@ void ActiveRevolutions(NCGamme& gamme, NCEtat& etat)
     }
 }
 
-bool SauveRevolutions(NCGamme& gamme)
+bool NCGamme::SauveRevolutions()
 {
     bool ok = true;
-    for (int i = 0; NCGammeMachine* m = gamme.GetMachine(i); ++i) ok = m->SauveFichier() && ok;
-    for (NCNoeudListeD<NCObjetRevol*>* n = gamme.GetRevolutions().GetPremier(); n; n = n->Suivant())
+    for (int i = 0; NCGammeMachine* m = GetMachine(i); ++i) ok = m->SauveFichier() && ok;
+    for (NCNoeudListeD<NCObjetRevol*>* n = m_revolutions.GetPremier(); n; n = n->Suivant())
         if (n->valeur) ok = n->valeur->Sauve() && ok;
     return ok;
 }
@@ -183,25 +184,53 @@ bool TourneProfil(NCObjetElement& e, float tolerance)
 
 } // namespace
 
-bool ReconstruitObjetsTournage(NCGamme& gamme)
+bool NCGamme::ReconstruitRevolutions() { return ReconstruitObjetsTournage(); }
+
+bool NCGamme::ReconstruitObjetsTournage()
 {
-    ConstruitRevolutions(gamme);
+    ConstruitRevolutions();
     bool tournage = false;
-    for (int i = 0; i < gamme.GetNbElements(NCGammeElement::TYPE_BRUT) && !tournage; ++i)
-        if (auto* brut = dynamic_cast<NCGammeBrut*>(gamme.GetElement(i, NCGammeElement::TYPE_BRUT)))
+    for (int i = 0; i < GetNbElements(NCGammeElement::TYPE_BRUT) && !tournage; ++i)
+        if (auto* brut = dynamic_cast<NCGammeBrut*>(GetElement(i, NCGammeElement::TYPE_BRUT)))
             tournage = brut->IsBrutEvolueActif();
     if (!tournage) return true;
-    for (int i = 0; i < gamme.GetNbElements(NCGammeElement::TYPE_BRIDE); ++i) {
-        auto* element = dynamic_cast<NCGammeBride*>(gamme.GetElement(i, NCGammeElement::TYPE_BRIDE));
+    for (int i = 0; i < GetNbElements(NCGammeElement::TYPE_BRIDE); ++i) {
+        auto* element = dynamic_cast<NCGammeBride*>(GetElement(i, NCGammeElement::TYPE_BRIDE));
         NCBride* bride = element ? element->GetBride() : nullptr;
         for (UINT k = 0; bride && k < bride->GetNbElements(); ++k)
             if (NCObjetElement* e = bride->GetElement(k)) TourneProfil(*e, bride->GetToleranceRevol());
     }
-    for (int i = 0; i < gamme.GetNbElements(NCGammeElement::TYPE_PIECE); ++i) {
-        auto* element = dynamic_cast<NCGammePiece*>(gamme.GetElement(i, NCGammeElement::TYPE_PIECE));
+    for (int i = 0; i < GetNbElements(NCGammeElement::TYPE_PIECE); ++i) {
+        auto* element = dynamic_cast<NCGammePiece*>(GetElement(i, NCGammeElement::TYPE_PIECE));
         NCObjetElement* e = element ? element->GetObjetElement() : nullptr;
         NCPiece* modele = e ? e->GetPieceSansCharger() : nullptr;
         if (modele) TourneProfil(*e, modele->GetToleranceRevolution());
     }
     return true;
+}
+
+void NCGamme::DessineEtat(NCGL* scene)
+{
+    if (NCEtat* etat = GetEtat(0)) etat->Dessiner(scene);
+}
+
+NCGammeElement* NCGamme::ElementDeAttribut(int numero) const
+{
+    NCEtat* etat = GetEtat(0);
+    NCAttribut* a = etat ? ChercheAttributNumero(etat, numero) : nullptr;
+    if (!a) return nullptr;
+    if (a->GetType() == NCAttribut::HEAD) {
+        NCOutilLibElement* outil = static_cast<NCAttributHead*>(a)->GetOutil();
+        return outil && outil->GetLib() ? ChercheElementOutilLib(outil->GetLib()) : nullptr;
+    }
+    // The linked element, when it is one of the plan's.
+    const void* lie = a->GetObjetAssocie();
+    for (NCIterateurGamme it(*this, true); lie && !it.EstFini(); it.Suivant())
+        if (it.GetElement() == lie) return it.GetElement();
+    return nullptr;
+}
+
+void NCGamme::MetAJourProprietesEtat()
+{
+    if (NCEtat* etat = GetEtat(0)) etat->MetAJourProprietes();
 }

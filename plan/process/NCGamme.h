@@ -54,9 +54,27 @@ public:
     // Deletes every main-list element (except main programs, type 27, which the plan never
     // deletes), empties the main list and resets the states.
     void Vide();
-    // The bodies of revolution of the plan's state (owned), and their deletion.
+    // The bodies of revolution of the plan's state (owned), and their deletion. The rest of
+    // the bodies' life (RevolutionsGamme.cpp): the fixtures, machine elements and head tools
+    // that turn with a motor-driven machine element each get an envelope (NCObjetRevol),
+    // built from the simulation state where the plan's first program starts, handed to its
+    // attribute and brought up to date during a run. All of it does nothing while the user
+    // preference that computes revolution bodies is off.
     NCListeD<NCObjetRevol*>& GetRevolutions() { return m_revolutions; }
     void DetruitRevolutions();
+    // The bodies made again: the old ones deleted, then one body for every fixture, machine
+    // element and head carried by a rotating machine element of the simulation state, placed
+    // where the first ISO program, APT program or initialisation starts. Nothing is made
+    // without a record store, a simulation state or such an element. The number made.
+    int ConstruitRevolutions();
+    // Under the state's lock, every active body follows the state.
+    void MetAJourRevolutions(NCEtat& etat);
+    // Under the state's lock, every head's body takes the head's tool, then every body is
+    // active as its attribute in the state is.
+    void ActiveRevolutions(NCEtat& etat);
+    // The machine elements write their files, then every body its cache file; false when any
+    // failed.
+    bool SauveRevolutions();
     // Vide, then the same for the second list.
     void DetruitListes();
 
@@ -188,11 +206,18 @@ public:
     // Resets the first state, clears the loaded flag of every initialisation and numbers the
     // running machines 0, 1, 2 ... in plan order.
     virtual void PrepareExecution();
+    // What the plan does once its load is done: ReconstruitObjetsTournage.
+    virtual bool ReconstruitRevolutions();
     // MiseAJour, then every element loads; used elements left not loaded are reported. True.
     virtual bool ChargeTout();
     // Every element not loaded loads; used elements left not loaded are reported. True.
     virtual bool ChargeManquants();
     virtual bool MiseAJour();
+    // The plan's turning objects made again: the revolution bodies (as the preference asks),
+    // then, when a stock of the plan has an active turning state, every body of revolution
+    // read from a profile turned again from its outline: those of the fixtures' sets at the
+    // set's revolution tolerance, a part's at its model's. True.
+    virtual bool ReconstruitObjetsTournage();
     // Runs every machine and channel of the plan into motion records (the plan becomes the
     // current one for the run): mode 0 closes the controllers' debugger, 1 opens it, 2
     // keeps each channel's own flag. The plan's store is then the records of the run.
@@ -256,6 +281,14 @@ public:
     void RemplitEtat(NCEtat* etat, bool finalise);
     // MetAJourEtat on the plan's simulation state.
     void MetAJourEtatGamme();
+    // Every attribute of the simulation state draws itself in the scene.
+    void DessineEtat(NCGL* scene);
+    // The plan element the attribute of that number in the simulation state stands for: the
+    // tool-library element of a head's tool library, the element linked to any other
+    // attribute; none without a state, such an attribute or such an element.
+    NCGammeElement* ElementDeAttribut(int numero) const;
+    // The attributes of the simulation state follow their objects' display properties again.
+    void MetAJourProprietesEtat();
     // The placed objects of the plan's simulation state, made on first use; none without it.
     NCEtatObjet* GetEtatObjet();
 

@@ -43,6 +43,7 @@ void NCCollision::CalculeReserveTypes(int type1, int type2)
 
 void NCCollision::NoteNonTestable()
 {
-    ++m_nNonTestables;
-    std::fprintf(stderr, "Collision test: a singular placement frame, the pair is not tested\n");
+    // One line for the marker's life (a run keeps one marker): the pair comes back every step.
+    if (m_nNonTestables++ == 0)
+        std::fprintf(stderr, "Collision test: a singular placement frame, the pair is not tested\n");
 }

@@ -180,9 +180,10 @@ void NCObjetElement::ConstruireGeometrie(int mode, const CString& nomFichier, bo
             m_pPiece->ConstruitObjet(*d, mode != 0);
             m_pPiece->SetNomFichier(garde.c_str());
         } else if (!m_sNomEnsemble.IsEmpty() &&
-                   m_pPiece->IsObjetColValide(m_sNomEnsemble.c_str(), SUFFIXE_COL, m_nIndice) &&
-                   !d->LireFichierCol(m_sNomEnsemble.c_str(), SUFFIXE_COL, m_nIndice)) {
-            // An up-to-date cache is read without decoding the part again.
+                   m_pPiece->IsObjetColValide(m_sNomEnsemble.c_str(), SUFFIXE_COL, m_nIndice)) {
+            // An up-to-date cache is read without decoding the part again; one that cannot
+            // be read leaves the object empty.
+            if (d->LireFichierCol(m_sNomEnsemble.c_str(), SUFFIXE_COL, m_nIndice)) d->Vider();
             replace = false;
         } else if (m_pPiece->Decode() != 1 || m_nType == TYPE_RESULTAT) {
             m_pPiece->ConstruitObjet(*d, mode != 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "geometry/profiles/Contours2D.h"
 #include "geometry/profiles/DifferenceSections.h"
@@ -20,6 +21,24 @@ UINT NombreSansFermeture(const NCProfil2D& s)
     UINT n = s.GetNombre();
     if (n >= 2 && s.At(0).x == s.At(n - 1).x && s.At(0).y == s.At(n - 1).y) --n;
     return n;
+}
+
+// A copy of the section with its first vertex repeated at its end, unless it is already.
+NCProfil2D Ferme(const NCProfil2D& s)
+{
+    NCProfil2D f(s);
+    if (NombreSansFermeture(s) == s.GetNombre() && s.GetNombre() > 0) {
+        NCProfil2DElement premier = s.At(0);
+        premier.m_marque = 0;
+        *f.AjouteElement() = premier;
+    }
+    return f;
+}
+
+// The closing repetition of the first vertex dropped, when there is one.
+void Ouvre(NCProfil2D& s)
+{
+    if (NombreSansFermeture(s) < s.GetNombre()) s.SupprimeSommet(s.GetNombre() - 1);
 }
 
 // The section with every vertex mapped by the frame as the point (x, y, 0).
@@ -59,14 +78,29 @@ NCListeBrutEvolueRecord& NCListeBrutEvolueRecord::operator=(const NCListeBrutEvo
     return *this;
 }
 
+NCProfil2D NCBrutEvolue::Fermee() const { return Ferme(*this); }
+
 int DifferenceProfils(NCProfil2D& a, NCProfil2D& b, NCListeS<NCBrutEvolue>& resultat, float tolerance)
 {
-    NCListeS<NCProfil2D> sections;
-    const bool coupe = DifferenceSections(a, b, sections, tolerance);
-    for (NCNoeudListeS<NCProfil2D>* n = sections.GetPremier(); n; n = n->Suivant()) {
+    NCProfil2D A = Ferme(a), B = Ferme(b);
+    auto ajoute = [&](const NCProfil2D& section) {
         NCBrutEvolue& s = *resultat.AjouteElement();
-        static_cast<NCProfil2D&>(s) = n->valeur;
+        static_cast<NCProfil2D&>(s) = section;
+        Ouvre(s);
+        for (UINT i = 0; i < s.GetNombre(); ++i) s.At(i).m_marque = 0;
+    };
+    // A section of fewer than four points is never cut: it goes whole when it lies within B.
+    if (NombreSansFermeture(a) < 4 || NombreSansFermeture(b) < 4) {
+        if (A.EstContenuDans(B, 1e-4f)) {
+            resultat.AjouteElement();
+            return 1;
+        }
+        ajoute(A);
+        return 0;
     }
+    NCListeS<NCProfil2D> sections;
+    const bool coupe = DifferenceSections(A, B, sections, tolerance);
+    for (NCNoeudListeS<NCProfil2D>* n = sections.GetPremier(); n; n = n->Suivant()) ajoute(n->valeur);
     return coupe ? 1 : 0;
 }
 
@@ -125,6 +159,7 @@ void NCBrutEvolueHistorique::Initialise(const NCRepere3D& repereAxe, float t)
     }
     if (S.GetNombre() > 0) *S.AjouteElement() = S.At(0);
     S.Simplifie(t);
+    Ouvre(S);
     S.CalculeAire();
 }
 
@@ -206,7 +241,7 @@ int NCBrutEvolueHistorique::EnleveOutil(const NCRepere3D& F, int record, const N
     int resultat = 0;
     try {
         for (NCNoeudListeS<NCBrutEvolue>* s = m_etats.Element(dernier)->m_sections.GetPremier(); s; s = s->Suivant()) {
-            NCProfil2D Q(s->valeur);
+            NCProfil2D Q = s->valeur.Fermee();
             Transforme(Q, F);
             for (UINT i = 0; i < Q.GetNombre() && !dessous; ++i) dessous = Q.At(i).y < -t;
             Q.Simplifie(t);
@@ -326,9 +361,9 @@ void NCBrutEvolueHistorique::Affiche(int record, bool secteurs)
     const NCVecteur3D origine = m_repereAxe.GetOrigine(), axe = m_repereAxe.GetAxeZ();
     bool premier = true;
     for (NCNoeudListeS<NCBrutEvolue>* s = G->m_sections.GetPremier(); s; s = s->Suivant()) {
-        const NCBrutEvolue& section = s->valeur;
+        const NCProfil2D section = s->valeur.Fermee();
         // The points in reverse order, (radius, axial position) again, each coloured by the
-        // value of the point that follows it in the section.
+        // value of the point that follows it in the section; the first point closes it.
         NCProfil<NCVecteur2DCouleur> profil(50);
         const UINT n = section.GetNombre();
         for (UINT i = n; i > 0; --i) {
@@ -378,12 +413,14 @@ bool NCBrutEvolueHistorique::TestePoints(const NCVecteur2D& decalage, const NCLi
     if (r0.Norme() < 1e-4f) return false;
     r0 *= 1.0f / r0.Norme();
     const NCVecteur3D reference = Z.ProduitVectoriel(r0);
+    std::vector<NCProfil2D> fermees;
     for (NCNoeudListeS<NCBrutEvolue>* s = S->m_sections.GetPremier(); s; s = s->Suivant()) {
+        fermees.push_back(s->valeur.Fermee());
         for (UINT i = 0; i < liste.GetNombre(); ++i) {
             const NCVecteur3D b = repere.TransformePoint(*liste.Element(i) + NCVecteur3D(decalage.y, 0, decalage.x));
             float rayon = std::sqrt(b.x * b.x + b.y * b.y);
             if (b.ProduitScalaire(reference) < -0.01f) rayon = -rayon;
-            if (s->valeur.Contient(NCVecteur2D(b.z, rayon), 0.01f)) return true;
+            if (fermees.back().Contient(NCVecteur2D(b.z, rayon), 0.01f)) return true;
         }
     }
     return false;

@@ -2,7 +2,8 @@
 // The turning stock followed as closed sections in the plane of the turning axis, coordinates
 // (axial position, radius): the initial section from the stock's geometry, then one state for
 // every tool move that removed material, each labelled with the number of the motion record
-// from which it holds. Sections are closed sections whose last vertex repeats the first.
+// from which it holds. A stock's section is closed implicitly: its last point does not repeat
+// the first (the geometry of closed sections works on the form that repeats it, Fermee).
 #include "core/containers/NCListeS.h"
 #include "core/containers/NCListeTabFixe.h"
 #include "geometry/profiles/NCProfil2D.h"
@@ -18,9 +19,11 @@ public:
     NCBrutEvolue& operator=(const NCBrutEvolue& autre) = default;
     ~NCBrutEvolue() override = default;
 
-    // Sum over the vertices of x(i) (y(next) - y(previous)), the closing repetition left out.
+    // Sum over the vertices of x(i) (y(next) - y(previous)), a closing repetition left out.
     float CalculeAire();
     float GetAireSignee() const { return m_fAire; }
+    // The section with its first point repeated at its end, as closed sections are.
+    NCProfil2D Fermee() const;
 
 private:
     float m_fAire = 0.0f;
@@ -124,8 +127,11 @@ private:
     int m_nReglePrecedente = REGLE_PLUS_GRANDE;
 };
 
-// The sections of A minus B appended to the list; 1 when A was cut or removed, 0 when it was
-// kept whole. An inconsistent walk throws the integer 1.
+// The sections of A minus B appended to the list, without the repetition of their first
+// point; 1 when A was cut or removed, 0 when it was kept whole (a copy of A appended). A and B
+// are taken with or without that repetition; one of fewer than four points is never cut: A
+// disappears (an empty section) when it lies within B, else stays whole. An inconsistent walk
+// throws the integer 1.
 int DifferenceProfils(NCProfil2D& a, NCProfil2D& b, NCListeS<NCBrutEvolue>& resultat, float tolerance);
 
 // The region a closed section sweeps along a straight move from its start to its end (the

@@ -393,7 +393,17 @@ void CMainFrame::SertMessage(const NCCadreSansFenetre::Message& m)
         if (etatDuMoteur(uintptr_t(m.w)) && gamme && gamme->GetEtat(0)) {
             NCEtat* etat = gamme->GetEtat(0);
             CopieEtatComplet(thread->GetTypeMoteur(), *reinterpret_cast<const NCEtat*>(m.w), *etat);
+            gamme->ActiveRevolutions(*etat);
+            gamme->MetAJourRevolutions(*etat);
             if (m.l == 1 || m.l == 3) etat->PlaceObjets();
+        }
+        return;
+    case MSG_SIMU_ETAT_REVOLUTION:
+        // The bodies of revolution follow the engine's state, read while the thread waits.
+        if (etatDuMoteur(uintptr_t(m.w)) && gamme) {
+            NCEtat& etat = *reinterpret_cast<NCEtat*>(m.w);
+            gamme->ActiveRevolutions(etat);
+            gamme->MetAJourRevolutions(etat);
         }
         return;
     case MSG_SIMU_ETAT_ZBUFFER:

@@ -284,6 +284,7 @@ BOOL CGammeDoc::OnSaveDocument(LPCTSTR lpszPathName)
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    m_pGamme->SauveRevolutions();
     SetModifiedFlag(FALSE);
     SetPathName(chemin);
     if (NCApplicationDocument* application = GetApplicationDocument()) application->SauveEspaceTravail(chemin);
@@ -357,6 +358,7 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
             if (NCEtat* etat = m_pGamme->GetEtat(0)) etat->VideObjets();
             m_pGamme->MetAJourEtatGamme();
             m_pGamme->InitialisePosition();
+            m_pGamme->DetruitRevolutions();
         } else {
             progression = application ? application->AfficheProgression() : nullptr;
             if (NCEtat* etat = m_pGamme->GetEtat(0)) etat->VideObjets();
@@ -438,6 +440,8 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
             if (!annule) {
                 if (progression) progression->ProgressionSection3(2);
                 ConstruitObjetsGamme(m_pGamme);
+                // The load done: the bodies of revolution of what turns.
+                m_pGamme->ReconstruitRevolutions();
             }
             if (application) application->MasqueProgression();
         }

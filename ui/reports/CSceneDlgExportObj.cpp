@@ -265,14 +265,16 @@ bool CSceneDlgExportObj::EcritFormat(const CString& chemin, const CString& exten
         const NCRepere3D* repere = IsDlgButtonChecked(IDC_POSITION) ? nullptr : &identite;
         // A turned stock's contour is its current profile, in the profile's own plane.
         if (NCGammeBrut* tourne = GetBrutTourne()) {
-            const NCBrutEvolue* section = tourne->GetEtatTournage()->GetSectionAffichee();
-            if (!section || section->GetNombre() < 2) return false;
+            const NCBrutEvolue* affichee = tourne->GetEtatTournage()->GetSectionAffichee();
+            if (!affichee || affichee->GetNombre() < 2) return false;
+            // The outline closed on its first point.
+            const NCProfil2D section = affichee->Fermee();
             NCMaillageCol profil;
-            for (UINT i = 0; i < section->GetNombre(); ++i)
-                profil.GetContour()->AjouteElement()->Set(NCVecteur3D(section->At(i).x, section->At(i).y, 0.0f),
-                                                          i == 0                          ? 3
-                                                          : i + 1 == section->GetNombre() ? 5
-                                                                                          : 4);
+            for (UINT i = 0; i < section.GetNombre(); ++i)
+                profil.GetContour()->AjouteElement()->Set(NCVecteur3D(section.At(i).x, section.At(i).y, 0.0f),
+                                                          i == 0                         ? 3
+                                                          : i + 1 == section.GetNombre() ? 5
+                                                                                         : 4);
             avertissement = 0;
             return WriteIges(chemin, profil, repere, ToleranceOutils());
         }

@@ -338,7 +338,8 @@ void CScene::MarqueMesureZb(const NCPointMesure& point, UINT premier)
     NCPointMesure trouves;
     if (premier < mesures.GetNombre()) trouves.m_premierGlobal = mesures.Element(premier)->GetRepereGlobal();
     if (premier + 1 < mesures.GetNombre()) trouves.m_secondGlobal = mesures.Element(premier + 1)->GetRepereGlobal();
-    m_pMarquesZb->AfficheMesure(etat, this, m_nOutilMesure, &point, &trouves, premier);
+    m_pMarquesZb->AfficheMesure(etat, this, m_nOutilMesure, &point, &trouves);
+    if (m_nOutilMesure == MESURE_CERCLE) ZBFuncsLib::AfficheMarquesCercle(etat, premier);
     ZBFuncsLib::RedessineVue(ZBFuncsLib::TOUTES_VUES);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/WinTouches.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinShellLink.h"
+#include "scene/films/CSimuExport.h"
 #include "scene/sets/NCBride.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
@@ -215,7 +216,8 @@ CString MotifsBranche(int branche)
     case 7: return "*.mch;*.lnk";
     case 9: return "*.lib;*.lnk";
     case 10: return "*.prt;*.lnk";
-    case 12: return "*.avi;*.pic;*.lnk;*.arbel;*.vrl;*.igs;*.mat;*.htm;*.stl;*.rgh";
+    // Frame films (".lpg") too: the results' export makes AVI films of them.
+    case 12: return "*.avi;*.pic;*.lpg;*.lnk;*.arbel;*.vrl;*.igs;*.mat;*.htm;*.stl;*.rgh";
     default: return "*.*;*.lnk";
     }
 }
@@ -821,7 +823,7 @@ std::vector<UINT> CTreeUsers::GetEntreesMenu(HTREEITEM item) const
     if (n == B_APT || n == B_ISO) {
         ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kImporter, kExporter});
     } else if (n == B_RESULTATS) {
-        ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kImporter});
+        ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kImporter, kExporter});
     } else if (n == B_GAMMES) {
         ajoute({kCouper, kCopier, kSep, kSupprimer, kRenommer, kSep, kExporter, kSep, kProprietes, kSep, kDansBatch});
     } else if (n == B_BATCH) {
@@ -1682,10 +1684,36 @@ void CTreeUsers::OnImporter()
 void CTreeUsers::OnExporter()
 {
     HTREEITEM h = GetSelectedItem();
+    if (h && GetNumeroBranche(h) == B_RESULTATS) {
+        if (GetTypeItem(h) == FICHIER) ExporteFilm(GetCheminComplet(h));
+        return;
+    }
     CUser* proprietaire = h ? GetUtilisateur(h) : nullptr;
     if (!proprietaire || GetTypeItem(h) != FICHIER) return;
     NCGammeSelection plan;
     plan.Charge(GetCheminComplet(h));
     plan.SetNomFichier(GetCheminComplet(h));
     ExporteGamme(*proprietaire, &plan);
+}
+
+void CTreeUsers::ExporteFilm(const CString& film)
+{
+    CSimuExport exporteur;
+    CFileDialog dialogue(FALSE, nullptr, nullptr, OFN_HIDEREADONLY,
+                         "AVI (*.avi) | *.avi|Tous les fichiers  (*.*) | *.*|", GetFenetrePrincipale());
+    dialogue.m_ofn.lpstrTitle = "_S\xe9"
+                                "lectionner un fichier \xe0 cr\xe9"
+                                "er";
+    dialogue.m_ofn.lpstrInitialDir = film;
+    if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;
+    // Nothing is written for a file that is no film, or an AVI film that cannot be made.
+    const CString avi = dialogue.GetPathName();
+    if (!exporteur.OuvreFilm(film.c_str())) return;
+    if (!exporteur.CreeAVI(avi.c_str())) {
+        exporteur.FermeAVI();
+        NCFileSystem().SupprimeFichier(avi.c_str());
+        return;
+    }
+    while (exporteur.ExporteImage()) {}
+    exporteur.FermeAVI();
 }

@@ -142,6 +142,8 @@ protected:
     void OnLanceBatch();
     void OnImporter();
     void OnExporter();
+    // The frame film of a results item written as the AVI film the user names.
+    void ExporteFilm(const CString& film);
     DECLARE_MESSAGE_MAP()
 
 private:

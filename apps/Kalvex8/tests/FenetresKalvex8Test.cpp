@@ -276,6 +276,24 @@ TEST_F(FenetresKalvex8, TheStatusLineAndTooltipsTellACommandWithoutItsMnemonic)
     }
 }
 
+// Every item of the menu bar's menus shows a text: the recent-profile item too, while the list
+// is still empty.
+TEST_F(FenetresKalvex8, EveryMenuItemShowsAText)
+{
+    CMenu* barre = m_cadre->GetMenu();
+    ASSERT_NE(barre, nullptr);
+    for (UINT i = 0; i < barre->GetMenuItemCount(); ++i) {
+        CMenu* menu = barre->GetSubMenu(int(i));
+        if (!menu) continue;
+        for (UINT j = 0; j < menu->GetMenuItemCount(); ++j) {
+            if (menu->GetMenuItemID(int(j)) == 0) continue; // a separator
+            CString texte;
+            menu->GetMenuString(j, texte, MF_BYPOSITION);
+            EXPECT_FALSE(texte.IsEmpty()) << "menu " << i << ", item " << j;
+        }
+    }
+}
+
 TEST_F(FenetresKalvex8, AProfileDrawnWithTheMouseSnapsToTheGridAndUndoesStepByStep)
 {
     std::vector<NCProfilGraph> etats;

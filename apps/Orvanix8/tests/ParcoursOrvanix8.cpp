@@ -652,11 +652,11 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         Clique(coupes.x + 369, coupes.y + 28);
         Clique(coupes.x + 23, coupes.y + 134);
         Clique(coupes.x + 87, coupes.y + coupes.h - 68);
-        // The half beyond the plane: its pixels are the dark background now.
-        const auto nuit = [](QRgb p) { return qRed(p) < 30 && qGreen(p) < 30 && qBlue(p) > 60; };
-        const QImage coupe = AttendEcran(
-            "07c-coupe", [&](const QImage& e) { return Compte(e, BRUT, nuit) > Compte(usine, BRUT, nuit) + 10000; });
-        EXPECT_GT(Compte(coupe, BRUT, nuit), Compte(usine, BRUT, nuit) + 10000) << "the plane cut nothing away";
+        // The half beyond the plane is gone: the vice (which has a grid of its own) or the
+        // background shows where it stood.
+        const QImage coupe =
+            AttendEcran("07c-coupe", [&](const QImage& e) { return Differences(usine, e, BRUT) > 10000; });
+        EXPECT_GT(Differences(usine, coupe, BRUT), 10000) << "the plane cut nothing away";
         Clique(coupes.x + 360, coupes.y + coupes.h - 68);
         const QImage entier = AttendEcran(
             "07d-coupe-retiree", [&](const QImage& e) { return Differences(usine, e, BRUT) < BRUT.l * BRUT.h / 50; });

@@ -168,4 +168,35 @@ TEST_F(ChangementOutil, ToolExistsByNumberOrNameAndHeadChange)
     EXPECT_EQ(m_records->GetNombre(), avant);
 }
 
+// The channel's plan position is the main-program line it stands on: at the machine's line of
+// [initialisation, stock, L0, machine, L1] the look-ups see L0 only; past L1 they see both.
+TEST_F(ChangementOutil, LookUpsSeeOnlyTheLibrariesBeforeTheChannelsPlanPosition)
+{
+    NCGamme gamme;
+    for (int type : {NCGammeElement::TYPE_INITIALISATION, NCGammeElement::TYPE_BRUT})
+        gamme.AjouteElement(gamme.CreerElement(type));
+    NCGammeElement* l0 = gamme.CreerElement(NCGammeElement::TYPE_OUTIL_LIB);
+    gamme.AjouteElement(l0);
+    gamme.AjouteElement(gamme.CreerElement(NCGammeElement::TYPE_MACHINE));
+    NCGammeElement* l1 = gamme.CreerElement(NCGammeElement::TYPE_OUTIL_LIB);
+    gamme.AjouteElement(l1);
+    gamme.NumeroteElements();
+    for (auto [lib, numero] : {std::pair{l0, 12}, std::pair{l0, 7}, std::pair{l1, 30}}) {
+        NCOutil* outil = CreeOutil(1, NCOutil::ROLE_Outil);
+        outil->SetNum(unsigned(numero));
+        lib->GetOutilLib()->AjouteOutil(outil);
+    }
+    SetGammeCourante(&gamme);
+    struct Cas {
+        int ligne; // 1-based main-program line
+        const char* attendu;
+    } cas[] = {{4, "1 0 2"}, {6, "1 1 3"}};
+    for (const Cas& c : cas) {
+        m_ulvo->EntreLignePrincipale(c.ligne);
+        for (const char* i : {"A=TOOLEXIST(0,12)", "B=TOOLEXIST(0,30)", "N=GetNbTool()"}) ASSERT_EQ(Execute(i), 0) << i;
+        EXPECT_EQ(Valeur("A") + " " + Valeur("B") + " " + Valeur("N"), c.attendu) << c.ligne;
+    }
+    SetGammeCourante(&m_gamme);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "controller/macros/CMacro.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -602,6 +603,32 @@ TEST(CMacro, NestingIsBounded)
     Controleur u(corps);
     EXPECT_FALSE(u.Lance());
     EXPECT_TRUE(u.Message("Too many nested blocks"));
+}
+
+// The local context holds the system variables in their row order, and a name is found
+// whatever that order, before and after a definition declares variables of its own.
+TEST(ContexteLocal, SystemVariablesKeepTheirRowOrderAndAreFoundByName)
+{
+    const auto trouve = [](CMacro* local, const char* nom) {
+        CValeur texte;
+        texte.SetTexte(nom, std::strlen(nom));
+        CMacroVar* v = nullptr;
+        return local->ChercheParNom(texte, &v) >= 0 && v && std::string(v->GetTexteNomComplet()) == nom;
+    };
+    CUlvo u(nullptr, 0);
+    CMacro* local = u.GetContexteLocal();
+    ASSERT_EQ(local->GetNombreVariables(), 89);
+    const char* const premieres[] = {"CTXT", "PRG", "AXE", "LASTV", "SCODE", "MODE", "INTERP", "FEEDRAT"};
+    for (int i = 0; i < 8; ++i) EXPECT_STREQ(local->GetVariable(i)->GetTexteNomComplet(), premieres[i]) << i;
+    EXPECT_STREQ(local->GetVariable(88)->GetTexteNomComplet(), "TABLE");
+    for (const char* nom : {"CTXT", "CIR", "CIRPLAN", "COOLNT", "TABLE", "TCOR_MODE", "TOOLDEF_FR", "_MU", "PHASE"})
+        EXPECT_TRUE(trouve(local, nom)) << nom;
+    EXPECT_FALSE(trouve(local, "CIRX"));
+
+    Controleur c("");
+    ASSERT_TRUE(c.charge);
+    CMacro* chargee = c.ulvo.GetContexteLocal();
+    for (const char* nom : {"CIR", "TABLE", "A", "TW", "V", "AXE"}) EXPECT_TRUE(trouve(chargee, nom)) << nom;
 }
 
 } // namespace

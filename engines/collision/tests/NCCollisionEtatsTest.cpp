@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -159,11 +161,14 @@ TEST_F(NCCollisionEtatsTest, SingularFrameSkipsOnlyItsPair)
     NCCollision marqueur;
     testing::internal::CaptureStderr();
     const bool trouve = marqueur.TestEtats(avant, apres, &parametres, false);
+    // The next steps of the run meet the same pair again: one line said it.
+    for (int pas = 0; pas < 3; ++pas) EXPECT_TRUE(marqueur.TestEtats(avant, apres, &parametres, true));
     const std::string erreurs = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(trouve);
     EXPECT_EQ(marqueur.GetPremierType(), A::BRIDE);
-    EXPECT_GE(marqueur.GetNombreNonTestables(), 1);
+    EXPECT_GE(marqueur.GetNombreNonTestables(), 4);
     EXPECT_NE(erreurs.find("singular"), std::string::npos);
+    EXPECT_EQ(std::count(erreurs.begin(), erreurs.end(), '\n'), 1) << erreurs;
 }
 
 TEST_F(NCCollisionEtatsTest, NamesOfTheObjectStates)

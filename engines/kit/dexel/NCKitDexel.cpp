@@ -247,6 +247,9 @@ struct NCKitDexel::Acces {
     std::vector<std::array<double, 3>> sommets;
     std::vector<std::vector<std::vector<int>>> faces; // each face: its loops of vertex indices
     std::map<std::pair<int, int>, bool> convexes;
+    // The distance within which the corners of a depth-grid body's mesh are one vertex: its
+    // edges and corners are bevelled within a cell.
+    double fusion = 0.0;
     std::deque<Topo> topos;
     LtTopo Nouveau(int sorte, int a, int b)
     {
@@ -2318,6 +2321,7 @@ LtBRep NCKitDexel::LiBRepBegin(LtReference reference)
     if (p->dexel) {
         NCMaillageBloc m;
         p->Maillage(m);
+        a->fusion = 2.0 * p->dexel->Reseau().cellule;
         for (size_t i = 0; i < m.cles.size(); ++i)
             a->sommets.push_back({m.sommets[3 * i], m.sommets[3 * i + 1], m.sommets[3 * i + 2]});
         indices = m.triangles;
@@ -2457,7 +2461,62 @@ LtStatus NCKitDexel::LiBRepVertices(LtBRep acces, std::vector<LtTopo>& sommets)
     sommets.clear();
     Acces* a = reinterpret_cast<Acces*>(acces);
     if (!a) return LI_STATUS_ARGUMENT;
-    for (size_t i = 0; i < a->sommets.size(); ++i) sommets.push_back(a->Nouveau(5, int(i), 0));
+    // A body's vertices are the mesh's corners: the points where three faces of independent
+    // planes meet (a point inside a face or along an edge of the mesh is none); a section's
+    // outline points are all vertices.
+    std::vector<std::vector<std::array<double, 3>>> normales(a->sommets.size());
+    bool triangles = false;
+    for (const auto& face : a->faces) {
+        if (face.size() != 1 || face[0].size() != 3) continue;
+        triangles = true;
+        const std::vector<int>& t = face[0];
+        const auto& A = a->sommets[size_t(t[0])];
+        const auto& B = a->sommets[size_t(t[1])];
+        const auto& C = a->sommets[size_t(t[2])];
+        double u[3] = {B[0] - A[0], B[1] - A[1], B[2] - A[2]}, v[3] = {C[0] - A[0], C[1] - A[1], C[2] - A[2]}, n[3];
+        Vectoriel(u, v, n);
+        const double l = Norme(n);
+        if (!(l > 0)) continue;
+        for (int i : t) normales[size_t(i)].push_back({n[0] / l, n[1] / l, n[2] / l});
+    }
+    auto coin = [&](const std::vector<std::array<double, 3>>& ns) {
+        for (size_t i = 0; i < ns.size(); ++i)
+            for (size_t j = i + 1; j < ns.size(); ++j) {
+                double c[3];
+                Vectoriel(ns[i].data(), ns[j].data(), c);
+                for (size_t k = j + 1; k < ns.size(); ++k)
+                    if (std::fabs(Scalaire(c, ns[k].data())) > 1e-3) return true;
+            }
+        return false;
+    };
+    // Corners within the merge distance of a vertex already found are that vertex; the vertex
+    // stands at the mean of its corners.
+    std::vector<std::vector<size_t>> groupes;
+    for (size_t i = 0; i < a->sommets.size(); ++i) {
+        if (triangles && !coin(normales[i])) continue;
+        const auto& p = a->sommets[i];
+        auto proche = [&](const std::vector<size_t>& g) {
+            const auto& q = a->sommets[g[0]];
+            return std::fabs(p[0] - q[0]) <= a->fusion && std::fabs(p[1] - q[1]) <= a->fusion &&
+                   std::fabs(p[2] - q[2]) <= a->fusion;
+        };
+        const auto g = a->fusion > 0 ? std::find_if(groupes.begin(), groupes.end(), proche) : groupes.end();
+        if (g == groupes.end())
+            groupes.push_back({i});
+        else
+            g->push_back(i);
+    }
+    for (const auto& g : groupes) {
+        size_t i = g[0];
+        if (g.size() > 1) {
+            std::array<double, 3> m = {0, 0, 0};
+            for (size_t k : g)
+                for (int c = 0; c < 3; ++c) m[size_t(c)] += a->sommets[k][size_t(c)] / double(g.size());
+            i = a->sommets.size();
+            a->sommets.push_back(m);
+        }
+        sommets.push_back(a->Nouveau(5, int(i), 0));
+    }
     return LI_OK;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engines/kit/MWOutSel.h"
@@ -11,6 +12,7 @@
 #include "engines/kit/MWTool.h"
 #include "engines/kit/NCObjetLw.h"
 #include "engines/kit/UtilitairesKit.h"
+#include "engines/kit/dexel/NCKitDexel.h"
 #include "engines/simulation/NCMvtTool.h"
 #include "geometry/profiles/NCMessageErreur.h"
 #include "machine/state/NCAttributHead.h"
@@ -254,6 +256,41 @@ TEST(UtilitairesKit, FrameAxesSnapToUnitAxes)
     double d[3];
     ConvertitDirection(NCVecteur3D(0, 0, 0.999999f), d);
     EXPECT_EQ(d[2], 1.0);
+}
+
+// A box has its eight corners as vertices, as made and once a session holds it in depth grids
+// (whose mesh bevels its corners within a cell).
+TEST(UtilitairesKit, TheVerticesOfABoxAreItsEightCorners)
+{
+    NCKitDexel kit;
+    MWFuncsLib lib;
+    NCMessageErreur erreur;
+    lib.SetKit(&kit);
+    lib.SetErreurRun(&erreur);
+    GetMWFuncsLib().SetKit(&kit);
+    ASSERT_EQ(lib.Initialise(), 0);
+    kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.5));
+    LtPrimitive boite = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 60, 0, 40, 0, 20}}, LI_SOLIDE_BRUT);
+    auto verifie = [&](double ecart, const char* cas) {
+        NCVecteur3D sommets[30];
+        int nombre = 0;
+        EXPECT_EQ(GetSommetsSolide(boite, sommets, nombre), 1) << cas;
+        ASSERT_EQ(nombre, 8) << cas;
+        for (int i = 0; i < nombre; ++i) {
+            const NCVecteur3D& s = sommets[i];
+            for (const auto& [v, a, b] : {std::tuple{s.x, 0.0, 60.0}, {s.y, 0.0, 40.0}, {s.z, 0.0, 20.0}})
+                EXPECT_LE(std::min(std::fabs(v - a), std::fabs(v - b)), ecart) << cas << " vertex " << i;
+        }
+    };
+    verifie(1e-6, "made");
+    lib.SetBoite(0, 0, 0, 60, 40, 20, 0);
+    lib.AlloueBruts(1);
+    lib.SetBrut(0, boite);
+    lib.ConstruitListeSession();
+    ASSERT_EQ(lib.CreeSession(1), 0);
+    verifie(0.5, "in a session's depth grids");
+    lib.Termine();
+    GetMWFuncsLib().SetKit(nullptr);
 }
 
 // A library of one standard cutter (radius 5, flat end) used by the plan's tool changes.

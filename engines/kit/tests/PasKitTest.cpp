@@ -8,6 +8,9 @@
 
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/kit/MWTool.h"
+#include "scene/sets/NCObjetSet.h"
+#include "engines/kit/NCObjetLw.h"
+#include "engines/kit/MWOutSel.h"
 #include "engines/kit/dexel/NCKitDexel.h"
 #include "engines/simulation/NCMvtTool.h"
 #include "geometry/profiles/NCMessageErreur.h"
@@ -138,8 +141,9 @@ TEST(PasKit, StepsReportTheKitsClashByTheirRoute)
         {"no tool bodies", 2, false, true, false, "LiViToolDoLinearCut", 0, false},
         {"one-stock milling step", 2, false, false, true, "LiRvToolDoLinearCut", 2, true},
         {"one-stock step, collision only", 2, true, false, true, "LiRvToolDoLinearCut", 0, true},
-        // Under rapid-move detection the cuts check no clash: the steps report none either.
-        {"milling step, rapid detection", 2, false, false, false, "LiViToolDoLinearCut", 0, true, true},
+        // A milling step reports the contact of its cut in a rapid move too.
+        {"milling step, rapid detection", 2, false, false, false, "LiViToolDoLinearCut", 2, true, true},
+        // The one-stock cuts check no clash under rapid-move detection.
         {"one-stock step, rapid detection", 2, false, false, true, "LiRvToolDoLinearCut", 0, true, true},
     };
     for (const Cas& c : cas) {
@@ -197,6 +201,103 @@ TEST(PasKit, AClashTestAnswersAsTheClashPathOfTheCutAndLeavesTheStock)
         EXPECT_NEAR(enleve[1], enleve[0], 1e-9) << c.nom;
         EXPECT_EQ(enleve[0] > 100.0, c.z < 20) << c.nom;
     }
+}
+
+// The stage a milling step reaches, in the placement record of its tool: the tool body alone,
+// or in a rapid move the rapid copy and then the tool body, or the copy alone when it met a
+// clash.
+TEST(PasKit, ThePlacementRecordHoldsTheStageTheCutReached)
+{
+    struct Cas {
+        const char* nom;
+        bool rapide, choc;
+        int appels, etape, statut;
+    } cas[] = {
+        {"at feed", false, false, 1, 1, 0},
+        {"in rapid", true, false, 2, 2, 0},
+        {"in rapid, the copy meets a clash", true, true, 1, 0, 2},
+    };
+    for (const Cas& c : cas) {
+        // Alerts on the tool's collisions in rapid: its bodies have a rapid copy.
+        NCAlerteParam options;
+        options.SetCollisionsOutils(true);
+        options.SetRapide(true);
+        Atelier<LiKitEnregistreur> a(1, &options);
+        if (c.choc) a.kit.ScriptDiagnostic("LiViToolDoLinearCut", LI_DIAG_WARNING, LI_DIAG_CONTACT);
+        NCMvtTool pas = a.Pas(0, 10, 15);
+        NCTypeMvtTool type = Type(2);
+        options.SetDetection(NCAlerteParam::DETECTION_RAPIDE, c.rapide);
+        bool fait = false;
+        EXPECT_EQ(a.lib.TraitePas(0, &pas, &type, &options, false, fait), c.statut) << c.nom;
+        EXPECT_TRUE(fait) << c.nom;
+        EXPECT_EQ(a.kit.Appels_("LiViToolDoLinearCut").size(), size_t(c.appels)) << c.nom;
+        MWOutSel* placement = nullptr;
+        a.lib.GetOutils()->GetSelection(NCOutilIndice(0, 1, 7), &placement, &type);
+        ASSERT_NE(placement, nullptr) << c.nom;
+        EXPECT_EQ(placement->place, c.etape) << c.nom;
+        EXPECT_TRUE(placement->repere.GetOrigine().EgalAvecTolerance(NCVecteur3D(10, 20, 15), 1e-5f)) << c.nom;
+    }
+}
+
+// While the machined object turns with its spindle, the step is the spindle's turn: the tool
+// body rotates about the spindle's axis by the angle between the spindle's X axes, cutting
+// what an arc of the same turn cuts, and the tool is recorded at the step's end.
+TEST(PasKit, AStepWhileTheObjectTurnsIsTheSpindlesRotation)
+{
+    const NCVecteur3D axe(0, 0, 1);
+    auto pas = [&](NCAttributHead& tete) {
+        NCMvtTool m;
+        m.SetTete(&tete);
+        m.SetFin(NCVecteur3D(20, 0, 15), axe);
+        m.SetDebut(NCVecteur3D(0, 20, 15), axe);
+        return m;
+    };
+    double volumes[2] = {0, 0};
+    for (const bool tournant : {false, true}) {
+        Atelier<NCKitDexel> a(1);
+        const double avant = a.Volume();
+        NCMvtTool m = pas(a.tete);
+        NCTypeMvtTool type = Type(2);
+        NCAlerteParam options;
+        bool fait = false;
+        if (tournant) {
+            m.SetRepereBroche(NCRepere3D(NCVecteur3D(), NCVecteur3D(1, 0, 0), NCVecteur3D(0, 1, 0), axe));
+            m.SetRepereBrocheFin(NCRepere3D(NCVecteur3D(), NCVecteur3D(0, 1, 0), NCVecteur3D(-1, 0, 0), axe));
+            type.m_nEtatMoteurPiece = 1;
+            EXPECT_EQ(a.lib.TraitePas(0, &m, &type, &options, false, fait), 0);
+            MWOutSel* placement = nullptr;
+            a.lib.GetOutils()->GetSelection(NCOutilIndice(0, 1, 7), &placement, &type);
+            ASSERT_NE(placement, nullptr);
+            EXPECT_EQ(placement->place, 1);
+            EXPECT_TRUE(placement->repere.GetOrigine().EgalAvecTolerance(NCVecteur3D(0, 20, 15), 1e-4f));
+        } else {
+            m.SetRepereArc(NCRepere3D(NCVecteur3D(0, 0, 15), axe));
+            EXPECT_EQ(a.lib.TraitePas(0, &m, &type, &options, false, fait), 0);
+        }
+        EXPECT_TRUE(fait);
+        volumes[tournant] = avant - a.Volume();
+    }
+    // A quarter of the ring of radii 15 to 25, 5 mm deep, beside the stock's corner.
+    EXPECT_GT(volumes[0], 0.5 * M_PI * (25 * 25 - 15 * 15) / 4 * 5);
+    EXPECT_NEAR(volumes[1], volumes[0], 0.01 * volumes[0]);
+}
+
+// The body of a stock set is the kit's body of its elements, kept as the current stock body;
+// a set without elements has none.
+TEST(PasKit, TheBodyOfAStockSetIsKeptAsTheCurrentStockBody)
+{
+    Atelier<NCKitDexel> a(0);
+    NCObjetSet vide;
+    NCObjetLw corps;
+    EXPECT_EQ(a.lib.CorpsEnsembleKit(&vide, corps), nullptr);
+    NCObjetSet bloc;
+    bloc.AjouteBoite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10));
+    LtPrimitive b = a.lib.CorpsEnsembleKit(&bloc, corps);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a.lib.GetCorpsBrutCourant(), b);
+    double v = 0;
+    EXPECT_EQ(a.kit.LiViSolidGetVolume(b, v), LI_OK);
+    EXPECT_NEAR(v, 1000.0, 10.0);
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(ServicesZb, AThroughSlotLeavesTwoPiecesAndThePickedOneIsNoMachinedVolume)
     EXPECT_FALSE(zb.SupprimeChute(Dessus(200, 200), false)) << "nothing under the point";
     ASSERT_TRUE(zb.SupprimeChute(Dessus(0, 10), false));
     EXPECT_NEAR(zb.VolumeGrille(0, 0), avant / 2.0, 0.01 * avant);
-    EXPECT_EQ(zb.IndexGrille(Dessus(0, 10)), -1) << "the left half went";
+    EXPECT_NE(zb.IndexGrille(Dessus(0, 10)), 0) << "the left half went (the vice under it has a grid)";
     EXPECT_EQ(zb.IndexGrille(Dessus(40, 10)), 0);
     zb.BilanVolumes();
     EXPECT_DOUBLE_EQ(zb.GetVolumeEnleve(), enleve) << "an offcut is not machined material";
@@ -280,7 +280,9 @@ TEST_F(ImagesZb, TheMachinedSampleStockIsPicturedShadedCutAndInItsDeviationBands
 
 TEST_F(ImagesZb, TheEngineScreensShowTheStockCutByASectionWithTheToolOverIt)
 {
-    NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn", &Vue());
+    // The sample mill's stock without the vice, which would have a grid of its own.
+    SimulationEssai::Ecrit("Gammes/sansetau.ovn", SansEtau(Lit("Gammes/fraiseuse3.ovn")));
+    NCIterateurSimuZb& zb = Simule("sansetau.ovn", &Vue());
     ASSERT_TRUE(zb.RedessineImage(640, 640));
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;

@@ -32,7 +32,7 @@ TEST_F(SimulationZb, TheSampleMillRemovesMaterialPerToolAndProgram)
 {
     NCIterateurSimuZb& zb = Simule("fraiseuse3.ovn");
     ASSERT_EQ(zb.GetNombreSessions(), 1) << "a run without views works in a view of its own";
-    ASSERT_EQ(zb.GetCorrespondances().size(), 1u) << "the reference stock";
+    ASSERT_EQ(zb.GetCorrespondances().size(), 2u) << "the stock and the vice";
     ASSERT_NE(zb.GetVolumes(), nullptr);
     NCLiRemovedVolume* v = zb.GetVolumes()->GetEnleves();
     ASSERT_NE(v, nullptr);
@@ -57,6 +57,33 @@ TEST_F(SimulationZb, TheSampleMillRemovesMaterialPerToolAndProgram)
     // The pocket's two passes of a 10 mm cutter along its 40 x 30 outline, 2 mm each.
     EXPECT_NEAR(v->Element(0)->volume, 5016.0, 50.0);
     EXPECT_TRUE(zb.GetAlertes().GetNombre() == 0) << "the sample cuts at feed with the spindle on";
+}
+
+TEST_F(SimulationZb, EveryStockAndFixtureGetsAGridUpToSeven)
+{
+    // The sample mill's plan with four stocks and four fixtures (shifted along X): the first
+    // seven objects of the plan's state have a grid, the eighth none.
+    const std::string plan = Lit("Gammes/fraiseuse3.ovn");
+    const size_t debut = plan.find("[element gamme brut]"), fin = plan.find("[element gamme programme iso]");
+    std::string objets;
+    for (int i = 0; i < 4; ++i) {
+        std::string paire = plan.substr(debut, fin - debut);
+        for (size_t p = paire.find("mep trans = 0.000000"); p != std::string::npos;
+             p = paire.find("mep trans = 0.000000", p + 1))
+            paire.replace(p, 20, "mep trans = " + std::to_string(200 * i));
+        objets += paire;
+    }
+    Ecrit("Gammes/huit.ovn", plan.substr(0, debut) + objets + plan.substr(fin));
+    NCIterateurSimuZb& zb = Simule("huit.ovn");
+    ASSERT_EQ(zb.GetCorrespondances().size(), 7u);
+    int bruts = 0, brides = 0;
+    for (const auto& c : zb.GetCorrespondances()) {
+        ASSERT_NE(c.moteur, nullptr);
+        bruts += c.moteur->GetType() == NCAttribut::BRUT;
+        brides += c.moteur->GetType() == NCAttribut::BRIDE;
+    }
+    EXPECT_EQ(bruts, 4);
+    EXPECT_EQ(brides, 3) << "the last fixture has no grid";
 }
 
 TEST_F(SimulationZb, CellsCoarserThanTheStocksToleranceAreSaidInTheJournal)

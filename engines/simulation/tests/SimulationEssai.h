@@ -127,14 +127,25 @@ protected:
         poche.insert(poche.find('\n', p) + 1, ligne + "\n");
         Ecrit("ISO/poche.iso", poche);
     }
-    // A plan of the sample three-axis mill with its library, stock and vice, and one program.
-    void PlanUnProgramme(const std::string& nom, const std::string& programme)
+    // A plan of the sample three-axis mill with its library, stock and vice (or the stock
+    // alone), and one program.
+    void PlanUnProgramme(const std::string& nom, const std::string& programme, bool etau = true)
     {
         Ecrit("ISO/" + nom, programme);
         std::string plan = Lit("Gammes/fraiseuse3.ovn");
         plan = plan.substr(0, plan.find("[element gamme programme iso]"));
+        if (!etau) plan = SansEtau(plan);
         plan += "[element gamme programme iso]\n\nnom = " + nom + "\nm_use = 1\n\n";
         Ecrit("Gammes/essai.ovn", plan);
+    }
+    // A plan's text without its fixture element (every stock and fixture has a grid of the
+    // Z-buffer engine: a test of the stock's own picture leaves the vice out).
+    static std::string SansEtau(std::string plan)
+    {
+        const size_t debut = plan.find("[element gamme bride]");
+        if (debut == std::string::npos) return plan;
+        const size_t fin = plan.find("[element gamme", debut + 1);
+        return plan.erase(debut, fin == std::string::npos ? std::string::npos : fin - debut);
     }
     void PlanRainureAttachement() { EcritPlanRainure(m_dossier, Demo("")); }
     bool Journal(const CString& texte) const

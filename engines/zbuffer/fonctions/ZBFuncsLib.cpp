@@ -363,8 +363,16 @@ void MarqueCercle(NCIterateurSimuZb& zb, NCEtatMesure* mesures, UINT premier)
 
 } // namespace
 
-void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b,
-                               UINT premier)
+void ZBFuncsLib::AfficheMarquesCercle(NCEtat* etat, UINT premier)
+{
+    NCIterateurSimuZb* zb = GetIterateur();
+    if (!zb || !etat) return;
+    zb->Verrouille();
+    MarqueCercle(*zb, etat->GetEtatMesure(), premier);
+    zb->Deverrouille();
+}
+
+void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b)
 {
     NCIterateurSimuZb* zb = GetIterateur();
     if (!zb) return;
@@ -426,7 +434,6 @@ void ZBFuncsLib::AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPoin
         break;
     case 3: retenu(m_bAttente3, m_point3, nullptr, true, a1); break;
     case 4: retenu(m_bAttente4, m_point4, &m_direction4, false, a1); break;
-    case 5: MarqueCercle(*zb, etat->GetEtatMesure(), premier); break;
     case 6:
         if (neuve) {
             zb->EffaceMarques();

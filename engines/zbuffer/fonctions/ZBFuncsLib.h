@@ -113,13 +113,14 @@ public:
 
     // The measure markers of a measure of that type from its picked points a and b (global
     // frames; b the tool measure's points): a first click of types 3, 4 and 9 is kept and
-    // shown with the next ones, types 6 and 8 show their first point, then both; type 5 (a
-    // circle) shows its picks under way, or the three that made the circle once its arc is
-    // among the state's measures from the rank premier on. With no state the markers are
-    // cleared and the measure starts again; types 0 and 10 or more clear them. The caller
-    // refreshes the views afterwards, except for a clear.
-    void AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b,
-                       UINT premier = 0);
+    // shown with the next ones, types 6 and 8 show their first point, then both. With no state
+    // the markers are cleared and the measure starts again; types 0, 5 and 10 or more clear
+    // them and refresh every view. The caller refreshes the views afterwards, except for a
+    // clear.
+    void AfficheMesure(NCEtat* etat, NCGL* scene, int type, const NCPointMesure* a, const NCPointMesure* b);
+    // The marks of a circle measure: its picks under way, each alone, or the three that made
+    // the circle once its arc is among the state's measures from the rank premier on.
+    static void AfficheMarquesCercle(NCEtat* etat, UINT premier);
 
 private:
     static void Rafraichit(int vue);

@@ -17,6 +17,7 @@
 
 class NCAttribut;
 class NCComparParam;
+struct ZBOutilBalaye;
 class NCMachineMove;
 class NCObjet;
 class NCObjetCol;
@@ -91,6 +92,15 @@ struct ZBLienZone {
     int16_t entree = -1;
     int32_t zone = 0;
 };
+
+// The key of a solid: two numbers (what it was drawn from) and the frame it was seen through.
+struct ZBCleSolide {
+    int type = 0;
+    int index = 0;
+    NCRepere3D repere;
+};
+// Equal numbers and frames within 1e-5.
+bool EgalesCles(const ZBCleSolide& a, const ZBCleSolide& b);
 
 // One tile of a solid.
 class ZBTuileSolide {
@@ -278,6 +288,32 @@ public:
     // viewer by the solid's sense, from the same surface of its eight neighbours taken round
     // in order; false with fewer than two neighbours apart from the point.
     bool NormalePixel(int x, int y, int n, NCVecteur3D& normale) const;
+
+    // The profile-piece sweep: the volume each convex piece of the tool sweeps from debut to
+    // fin (tip point then unit axis, float[6], in the solid's model space) removed from the
+    // solid. Each piece's volume is bounded in every pixel by the highest and lowest depth of
+    // the primitives its move gives (a plunge, a move across the axis, an oblique one or a
+    // turning axis, as the Z-buffer kernel builds them); its entries take the move's record and
+    // the mark, and the flags 255 for a piece that must not cut. A move whose box misses the
+    // solid's bounds or every tile with material is left out. The tiles' rectangle widens the
+    // caller's (xmin, ymin, xmax, ymax, clamped to the grid); the tiles are rendered again. The
+    // number of entries of non-cutting pieces the subtraction left in the solid.
+    int UsineOutil(ZBOutilBalaye& outil, const float* fin, const float* debut, int32_t record, uint8_t marque,
+                   int rectangle[4]);
+
+    // Queries. The entry nearest to a ray (origin, unit direction; model space) among the
+    // pixels' surfaces seen within about 2.6 degrees of it (the cosine from the direction to
+    // the point at least 0.999) whose normal does not face along the ray (cosine above -0.5
+    // with the ray reversed): its pixel and rank; false when none.
+    bool EntreeProcheRayon(const NCVecteur3D& origine, const NCVecteur3D& direction, int& x, int& y, int& n) const;
+    // The bounds of what the solid holds, in grid units (x, y of the pixels with entries, their
+    // depths); false for an empty solid.
+    bool GetBornesContenu(NCVecteur3D& min, NCVecteur3D& max) const;
+    // The pick tolerance set from the contents: 1.1 times their depth extent over the diagonal
+    // of their x, y extent (0.001 for an empty or flat solid); the value set.
+    float CalculeTolerancePick();
+    // The deviation buffer back to zero everywhere.
+    void RazEcarts();
 
     // Solid kind of a stock drawn with the cut planes.
     static constexpr int TYPE_BRUT_COUPE = 5;

@@ -359,7 +359,21 @@ int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const f
 {
     if (!PeutToucher(o, g, fin, debut)) return 0;
     if (!ZBBoiteTouche(o, g, fin, debut)) return 0;
+    // A straight move whose axis does not turn may be cut in closed form.
+    const bool tourne = Vect3Distance(fin + 3, debut + 3) * std::max(o->zmax, o->rmax) > 0.001f;
+    float d[3];
+    Vect3Difference(debut, fin, d);
+    if (!tourne && Vect3Norme(d) >= 0.001f && ZBBalayageExact(o, g, fin, debut)) {
+        o->nbPrimitives = 0;
+        o->nbEnveloppe = 0;
+        o->nbFaces = 0;
+        return 1;
+    }
+    return ZBPrimitivesMouvement(o, fin, debut);
+}
 
+int ZBPrimitivesMouvement(ZBOutilBalaye* o, const float* fin, const float* debut)
+{
     const float rot = Vect3Distance(fin + 3, debut + 3) * std::max(o->zmax, o->rmax);
     if (rot > 0.001f) return ZBBalayageProfil(o, fin, debut, 5);
 
@@ -367,12 +381,6 @@ int ZBBalaieOutil(ZBOutilBalaye* o, ZBGrilleTuiles* g, const float* fin, const f
     Vect3Difference(debut, fin, d);
     const float l = Vect3Norme(d);
     if (l < 0.001f) return 0;
-    if (ZBBalayageExact(o, g, fin, debut)) {
-        o->nbPrimitives = 0;
-        o->nbEnveloppe = 0;
-        o->nbFaces = 0;
-        return 1;
-    }
     const float* a = fin + 3;
     const float da = Vect3Scalaire(d, a);
     float lateral[3];

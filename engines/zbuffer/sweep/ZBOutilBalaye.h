@@ -111,6 +111,10 @@ bool ZBFixeProfil(ZBOutilBalaye* outil, const ZBPointProfil* points, int nombre)
 // 1 when the move was set up (primitives built, or the closed-form cut) and the grid may be
 // touched; the grid is then cut by ZBCoupeGrille with the same record.
 int ZBBalaieOutil(ZBOutilBalaye* outil, ZBGrilleTuiles* grille, const float* fin, const float* debut);
+// The primitives and the hull of a move in model coordinates by its kind, whatever grid: a
+// turning axis sweeps the profile's five-axis volume; otherwise a plunge, a move across the
+// axis or an oblique one. 0 for a move shorter than 0.001.
+int ZBPrimitivesMouvement(ZBOutilBalaye* outil, const float* fin, const float* debut);
 // The set-up of ZBBalaieOutil for the closed-form cut alone, without looking at the grid's
 // tiles (whether the move's box meets material there, ZBBoiteTouche, is left to the caller):
 // 1 when the move is set up for the closed-form cut, -1 when the move cannot touch the grid

@@ -152,8 +152,10 @@ void ZBCalculeAffichage(ZBEtatNoyau& k, ZBGrilleTuiles* g, int mode, const ZBCar
         ZBTuile* t = &g->tuiles[n];
         if (mode == ZB_AFFICHAGE_OMBRE)
             ZBAfficheTuile(k, t, tolerance);
+        else if (mode == ZB_AFFICHAGE_ECART)
+            ZBCouleursComparaison(k, t, g->vue.echelle, reference);
         else
-            ZBCouleursEcart(k, t, g->vue.echelle, mode - 1, reference);
+            ZBCouleursEcart(k, t, g->vue.echelle, 0, reference);
     }
 }
 
@@ -161,8 +163,10 @@ void ZBAfficheTuileEcran(const ZBEtatNoyau& k, int s, ZBTuile* t, float toleranc
 {
     const int mode = k.ZBModesAffichage && s >= 0 && s < ZB_NB_ECRANS ? k.ZBModesAffichage[s] : ZB_AFFICHAGE_OMBRE;
     const ZBCarteProfondeur* reference = k.ZBCartesReference ? &k.ZBCartesReference[s] : nullptr;
-    if (mode == ZB_AFFICHAGE_EPAISSEUR || (mode == ZB_AFFICHAGE_ECART && reference && !reference->profondeurs.empty()))
-        ZBCouleursEcart(k, t, k.ZBGrilles[s].vue.echelle, mode - 1, reference);
+    if (mode == ZB_AFFICHAGE_EPAISSEUR)
+        ZBCouleursEcart(k, t, k.ZBGrilles[s].vue.echelle, 0, reference);
+    else if (mode == ZB_AFFICHAGE_ECART && reference && !reference->profondeurs.empty())
+        ZBCouleursComparaison(k, t, k.ZBGrilles[s].vue.echelle, reference);
     else
         ZBAfficheTuile(k, t, tolerance);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBNoyau.h"
+#include "engines/zbuffer/tiles/ZBAffichageTuiles.h"
 #include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
 
 namespace {
@@ -77,8 +78,14 @@ void JoinsCellules(const Intervalles& iv, size_t a, size_t b, Partition& p)
     }
 }
 
+// The display of a tile whose entries changed, computed again.
+void RecalculeAffichage(const ZBEtatNoyau& k, ZBGrilleTuiles* g, ZBTuile& tuile)
+{
+    ZBAfficheTuile(k, &tuile, k.ZBToleranceOutil * g->vue.echelle);
+}
+
 template <class Action>
-void PourEntreesCellules(ZBGrilleTuiles* g, Action action)
+void PourEntreesCellules(const ZBEtatNoyau& k, ZBGrilleTuiles* g, Action action)
 {
     for (int t = 0; g->tuiles && t < g->tuilesX * g->tuilesY; ++t) {
         ZBTuile& tuile = g->tuiles[t];
@@ -87,7 +94,9 @@ void PourEntreesCellules(ZBGrilleTuiles* g, Action action)
         for (int c = 0; c < tuile.w * tuile.h; ++c)
             for (int e = tuile.tetes[c]; e >= 0; e = tuile.entrees[e].suivant)
                 change = action(tuile.entrees[e]) || change;
-        if (change) tuile.modifie = ZB_MODIFIE;
+        if (!change) continue;
+        tuile.modifie = ZB_MODIFIE;
+        RecalculeAffichage(k, g, tuile);
     }
 }
 
@@ -107,7 +116,7 @@ int ZBEtiqueteChutes(ZBEtatNoyau& k, ZBGrilleTuiles* g, int* nombre)
 {
     if (!g->tuiles) return 1;
     ZBCompteRendu compteRendu;
-    ZBSupprimeFines(g, compteRendu);
+    if (ZBSupprimeFines(g, compteRendu)) ZBCalculeAffichage(k, g, ZB_AFFICHAGE_OMBRE);
     Intervalles iv;
     Partition p;
     try {
@@ -138,24 +147,24 @@ int ZBEtiqueteChutes(ZBEtatNoyau& k, ZBGrilleTuiles* g, int* nombre)
     return 0;
 }
 
-void ZBMarqueChute(ZBGrilleTuiles* g, int etiquette)
+void ZBMarqueChute(const ZBEtatNoyau& k, ZBGrilleTuiles* g, int etiquette)
 {
-    PourEntreesCellules(g, [etiquette](ZBEntree& e) {
+    PourEntreesCellules(k, g, [etiquette](ZBEntree& e) {
         if (e.morceau != uint8_t(etiquette) || (e.identifiant & ZB_MARQUE_CHUTE)) return false;
         e.identifiant |= ZB_MARQUE_CHUTE;
         return true;
     });
 }
 
-void ZBInverseMarques(ZBGrilleTuiles* g)
+void ZBInverseMarques(const ZBEtatNoyau& k, ZBGrilleTuiles* g)
 {
-    PourEntreesCellules(g, [](ZBEntree& e) {
+    PourEntreesCellules(k, g, [](ZBEntree& e) {
         e.identifiant ^= ZB_MARQUE_CHUTE;
         return true;
     });
 }
 
-int ZBSupprimeMarques(ZBGrilleTuiles* g)
+int ZBSupprimeMarques(const ZBEtatNoyau& k, ZBGrilleTuiles* g)
 {
     ZBCompteRendu compteRendu;
     for (int t = 0; g->tuiles && t < g->tuilesX * g->tuilesY; ++t) {
@@ -177,8 +186,9 @@ int ZBSupprimeMarques(ZBGrilleTuiles* g)
         }
         if (!perdu) continue;
         for (int y = 0; y < tuile.h; ++y) ZBResumeLigne(&tuile, y);
-        if (ZBBornesTuile(&tuile) == 1) ZBLibereTuile(&tuile);
         tuile.modifie = ZB_MODIFIE;
+        RecalculeAffichage(k, g, tuile);
+        if (ZBBornesTuile(&tuile) == 1) ZBLibereTuile(&tuile);
     }
     return 0;
 }

@@ -15,11 +15,14 @@ constexpr uint32_t ZB_MARQUE_CHUTE = 0x80000000u;
 // (kernel message 944). The number of pieces in *nombre.
 int ZBEtiqueteChutes(ZBEtatNoyau& k, ZBGrilleTuiles* grille, int* nombre = nullptr);
 // Marks every entry of the grid's cells whose piece label is that byte and whose mark is clear.
-void ZBMarqueChute(ZBGrilleTuiles* grille, int etiquette);
+// Every tile in which an entry changed has its display computed again (at the tool tolerance
+// times the grid's scale), as after the two operations below.
+void ZBMarqueChute(const ZBEtatNoyau& k, ZBGrilleTuiles* grille, int etiquette);
 // Flips the mark of every entry of the grid's cells.
-void ZBInverseMarques(ZBGrilleTuiles* grille);
+void ZBInverseMarques(const ZBEtatNoyau& k, ZBGrilleTuiles* grille);
 // Unlinks and releases every marked entry; a tile that lost entries has its row summaries and
-// depth range brought up to date, and is released when it holds nothing. Always 0.
-int ZBSupprimeMarques(ZBGrilleTuiles* grille);
+// depth range brought up to date and its display computed again, and is released when it
+// holds nothing. Always 0.
+int ZBSupprimeMarques(const ZBEtatNoyau& k, ZBGrilleTuiles* grille);
 // The tile of cell (column, row) and the cell's first entry (-1 without one); -1 outside.
 int ZBCelluleTete(const ZBGrilleTuiles* grille, int ligne, int colonne, int* tete);

@@ -86,34 +86,68 @@ float ZBDistanceReference(const ZBCarteProfondeur& m, int x, int y, float profon
     return meilleure;
 }
 
-void ZBCouleursEcart(const ZBEtatNoyau& k, ZBTuile* t, float echelle, int mode, const ZBCarteProfondeur* reference)
+namespace {
+
+// Every cell of the tile shows the background at the empty depth, then the cells whose
+// material the sections leave visible are given to f (cell, near and far depths, colour of
+// the near end) to colour.
+template <class F>
+void PourCellulesVisibles(const ZBEtatNoyau& k, ZBTuile* t, int fond, F f)
 {
-    if (!t->tetes || !t->couleurs || !t->profondeursAffichage || (mode == 1 && !reference)) return;
-    const int sens = ZBSensEcran(k);
-    const int fond = ZBIndexCouleur(k, k.ZBCouleurFond);
-    const float seuil = echelle * k.ZBBandes[4];
     for (int j = 0; j < t->h; ++j)
         for (int i = 0; i < t->w; ++i) {
             const int c = j * t->w + i;
-            uint8_t& couleur = t->couleurs[c];
-            float& profondeur = t->profondeursAffichage[c];
-            couleur = uint8_t(fond);
-            profondeur = ZB_AFFICHAGE_VIDE;
+            t->couleurs[c] = uint8_t(fond);
+            t->profondeursAffichage[c] = ZB_AFFICHAGE_VIDE;
             if (t->tetes[c] < 0) continue;
             const int x = t->x0 + i, y = t->y0 + j;
             float pres, loin;
             int teinte = fond;
             if (!ZBSurfaceVisible(k, x, y, t->tetes[c], t->entrees, &pres, &loin, &teinte)) continue;
-            if (mode == 0) {
-                if (std::fabs(pres - loin) < seuil) continue;
-                couleur = uint8_t(teinte);
-            } else {
-                float surface;
-                const float d = std::sqrt(ZBDistanceReference(*reference, x, y, pres, &surface)) / echelle;
-                const float ecart = float(sens) * (pres - surface) >= 0.0f ? d : -d;
-                const int entree = k.ZBEntreesBandes[NCComparParam::BandeEcart(k.ZBBornesEcarts, ecart)];
-                couleur = uint8_t(entree >= 0 ? entree : fond);
-            }
-            profondeur = pres * float(sens);
+            f(x, y, pres, loin, teinte, t->couleurs[c], t->profondeursAffichage[c]);
         }
+}
+
+} // namespace
+
+void ZBCouleursEcart(const ZBEtatNoyau& k, ZBTuile* t, float echelle, int mode, const ZBCarteProfondeur* reference)
+{
+    if (!t->tetes || !t->couleurs || !t->profondeursAffichage || (mode == 1 && !reference)) return;
+    const int sens = ZBSensEcran(k);
+    const float l0 = k.ZBBandes[4], l4 = k.ZBBandes[8];
+    const float seuil = echelle * l0;
+    // The band layout: the named colours and four entries, then the ramp of the deviations.
+    const int base = int(k.ZBCouleursNommees.size()) + 5;
+    const int ombrees = k.ZBNbCouleursOmbrees;
+    PourCellulesVisibles(
+        k, t, ZBIndexCouleur(k, k.ZBCouleurFond),
+        [&](int x, int y, float pres, float loin, int teinte, uint8_t& couleur, float& profondeur) {
+            if (mode == 0) {
+                if (std::fabs(pres - loin) < seuil) return;
+                couleur = uint8_t(teinte);
+                profondeur = pres * float(sens);
+                return;
+            }
+            // The distance from the far end to the nearest point of the reference.
+            float surface;
+            const float ecart = std::sqrt(ZBDistanceReference(*reference, x, y, loin, &surface)) / echelle;
+            if (ecart < l0) return;
+            couleur = uint8_t(ecart > l4 ? base - 1 : base + int(float(ombrees - base - 1) * (ecart - l0) / (l4 - l0)));
+            profondeur = float(sens) * surface;
+        });
+}
+
+void ZBCouleursComparaison(const ZBEtatNoyau& k, ZBTuile* t, float echelle, const ZBCarteProfondeur* reference)
+{
+    if (!t->tetes || !t->couleurs || !t->profondeursAffichage || !reference) return;
+    const int sens = ZBSensEcran(k);
+    const int fond = ZBIndexCouleur(k, k.ZBCouleurFond);
+    PourCellulesVisibles(k, t, fond, [&](int x, int y, float pres, float, int, uint8_t& couleur, float& profondeur) {
+        float surface;
+        const float d = std::sqrt(ZBDistanceReference(*reference, x, y, pres, &surface)) / echelle;
+        const float ecart = float(sens) * (pres - surface) >= 0.0f ? d : -d;
+        const int entree = k.ZBEntreesBandes[NCComparParam::BandeEcart(k.ZBBornesEcarts, ecart)];
+        couleur = uint8_t(entree >= 0 ? entree : fond);
+        profondeur = pres * float(sens);
+    });
 }

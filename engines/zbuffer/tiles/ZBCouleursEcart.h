@@ -26,9 +26,17 @@ int ZBPlusProcheVoisin(const ZBCarteProfondeur& carte, float x, float y, float p
 // The squared distance from (x, y, depth), in cells, to the nearest point of the map found by
 // descending from the map's cell (x, y); the depth of that point in reference.
 float ZBDistanceReference(const ZBCarteProfondeur& carte, int x, int y, float profondeur, float* reference);
-// Mode 0: every cell keeps the colour of its visible surface, except cells without material or
-// thinner than scale times the first band limit, which show the background at depth -100000.
-// Mode 1: every cell with material takes the display entry of its deviation's band (positive
-// where the stock stands in front of the reference, negative where it lies behind it), the
-// deviation being the distance to the reference divided by the scale (cells per unit).
+// Mode 0: every cell keeps the colour and the depth of its visible surface, except cells
+// without material or thinner than scale times the first band limit, which show the
+// background at depth -100000.
+// Mode 1: the distance E from the far end of a cell's material to the nearest point of the
+// reference, divided by the scale, picks an entry of the band layout (base the named colours'
+// count plus 5): the background below the first limit, base - 1 beyond the fifth, else base
+// plus E's share of the shaded entries between the two limits; the cell shows the view sign
+// times the reference's depth.
 void ZBCouleursEcart(const ZBEtatNoyau& k, ZBTuile* tuile, float echelle, int mode, const ZBCarteProfondeur* reference);
+// The comparison's display: every cell with material takes the display entry of its
+// deviation's band of the comparison (positive where the stock stands in front of the
+// reference, negative where it lies behind it), the deviation being the distance from its
+// visible surface to the reference divided by the scale; it shows its own surface.
+void ZBCouleursComparaison(const ZBEtatNoyau& k, ZBTuile* tuile, float echelle, const ZBCarteProfondeur* reference);

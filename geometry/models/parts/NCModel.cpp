@@ -1,6 +1,6 @@
 #include "geometry/models/parts/NCModel.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -77,12 +77,10 @@ bool NCModel::GetFormatDepuisExtension(int& format) const
 
 CString NCModel::GetArgumentTolerance() const
 {
-    // The shortest text that reads back to the same float, in printf's %g style: the decoders
-    // read it as a float (or a double), and the user sees it on the command line.
-    char texte[32];
-    const auto fin =
-        std::to_chars(texte, texte + sizeof texte - 1, m_fTolerance * 0.2f, std::chars_format::general).ptr;
-    *fin = '\0';
+    // The single-precision fifth of the tolerance, taken as a double and written with 30
+    // significant digits in printf's %g style: a decoder may compare the text itself.
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%.30g", double(m_fTolerance * 0.2f));
     return CString(texte);
 }
 

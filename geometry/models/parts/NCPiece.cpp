@@ -22,6 +22,8 @@
 namespace {
 
 constexpr size_t kTailleEnTeteCache = 281;
+// The version, the three times, the cut flag and the tolerance.
+constexpr size_t kTailleStampsCache = 24;
 constexpr int kFacettesMaxReparation = 100000;
 
 int LitEntier32(const unsigned char* o)
@@ -416,10 +418,12 @@ bool NCPiece::IsObjetColValide(const char* base, const char* suffixe, int n)
     if (!base || !suffixe) return false;
     FILE* f = OuvreFichier(GetNomCache(base, suffixe, n), "rb");
     if (!f) return false;
+    // The stamps decide whether the file is this part's cache; the layer bytes are compared
+    // where the file holds them, so a cache cut short is up to date but cannot be read.
     unsigned char o[kTailleEnTeteCache];
-    const bool lu = std::fread(o, 1, sizeof o, f) == sizeof o;
+    const size_t lus = std::fread(o, 1, sizeof o, f);
     std::fclose(f);
-    if (!lu || LitEntier32(o) != VERSION_CACHE) return false;
+    if (lus < kTailleStampsCache || LitEntier32(o) != VERSION_CACHE) return false;
     if (LitEntier32(o + 8) != DateFichier32(GetCheminComplet())) return false;
     if (LitEntier32(o + 12) != DateFichier32(base)) return false;
     int format = GetFormat();
@@ -429,9 +433,9 @@ bool NCPiece::IsObjetColValide(const char* base, const char* suffixe, int n)
     float tolerance;
     std::memcpy(&tolerance, &bits, sizeof tolerance);
     if (tolerance != GetTolerance()) return false;
-    for (int k = 0; k < NOMBRE_COUCHES; ++k) {
+    for (int k = 0; k < NOMBRE_COUCHES && kTailleStampsCache + size_t(k) < lus; ++k) {
         const unsigned char attendu = IsSansCouche() ? 0 : (m_nCouchesSelectionnees[k] ? 1 : 0);
-        if (o[24 + k] != attendu) return false;
+        if (o[kTailleStampsCache + size_t(k)] != attendu) return false;
     }
     return true;
 }

@@ -19,12 +19,18 @@
 #include "machine/state/NCAttributMep.h"
 #include "machine/state/NCEtat.h"
 #include "machine/state/NCEtatMachine.h"
+#include "machine/state/RequetesEtat.h"
 #include "plan/elements/NCGammeElement.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "plan/elements/NCGammeBride.h"
 #include "plan/elements/NCGammeBrut.h"
 #include "scene/turning/NCBrutEvolueHistorique.h"
 #include "plan/process/NCGamme.h"
+#include "tools/model/NCOutil.h"
+#include "tools/library/NCOutilLib.h"
+#include "tools/factory/CreeOutil.h"
+#include "machine/state/NCAttributHead.h"
+#include "plan/elements/NCGammeOutilLib.h"
 #include "plan/process/tests/EnvironnementGamme.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/objects/NCObjetCol.h"
@@ -103,7 +109,7 @@ TEST_F(Revolutions, TheFirstProgramOrInitialisationStartsTheBodiesOfWhatTurns)
             elements.push_back(gamme.CreerElement(t));
             gamme.AjouteElement(elements.back());
         }
-        const int n = ConstruitRevolutions(gamme);
+        const int n = gamme.ConstruitRevolutions();
         for (int t : c.elements) gamme.RetireTypeElements(t);
         for (NCGammeElement* e : elements) delete e;
         EXPECT_EQ(n, int(Corps().size()));
@@ -125,20 +131,20 @@ TEST_F(Revolutions, TheFirstProgramOrInitialisationStartsTheBodiesOfWhatTurns)
     }
     // Made again, not added to.
     Ajoute(E::TYPE_PROGRAMME_ISO);
-    const int n = ConstruitRevolutions(gamme);
-    EXPECT_EQ(ConstruitRevolutions(gamme), n);
+    const int n = gamme.ConstruitRevolutions();
+    EXPECT_EQ(gamme.ConstruitRevolutions(), n);
     EXPECT_EQ(int(Corps().size()), n);
 
     // Without a record store nothing is made, and the old bodies are gone.
     gamme.SetListeRecordsCourante(nullptr);
-    EXPECT_EQ(ConstruitRevolutions(gamme), 0);
+    EXPECT_EQ(gamme.ConstruitRevolutions(), 0);
     EXPECT_TRUE(Corps().empty());
 }
 
 TEST_F(Revolutions, OnlyActiveBodiesFollowTheStateAndThePreferenceTurnsEverythingOff)
 {
     Ajoute(E::TYPE_PROGRAMME_ISO);
-    ASSERT_GT(ConstruitRevolutions(gamme), 0);
+    ASSERT_GT(gamme.ConstruitRevolutions(), 0);
     NCObjetRevol* b = CorpsDe(NCAttribut::BRIDE);
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->GetNombreCache(), 1);
@@ -147,15 +153,15 @@ TEST_F(Revolutions, OnlyActiveBodiesFollowTheStateAndThePreferenceTurnsEverythin
     auto deplace = [&](float x) {
         attribut->SetRepereRelatif(NCRepere3D(NCVecteur3D(x, 0, 0)));
         etat->PlaceObjets();
-        MetAJourRevolutions(gamme, *etat);
+        gamme.MetAJourRevolutions(*etat);
     };
     attribut->SetActif(false);
-    ActiveRevolutions(gamme, *etat);
+    gamme.ActiveRevolutions(*etat);
     EXPECT_FALSE(b->IsActif());
     deplace(5);
     EXPECT_EQ(b->GetNombreCache(), 1) << "an inactive body stays";
     attribut->SetActif(true);
-    ActiveRevolutions(gamme, *etat);
+    gamme.ActiveRevolutions(*etat);
     EXPECT_TRUE(b->IsActif());
     deplace(5);
     EXPECT_EQ(b->GetNombreCache(), 2);
@@ -163,20 +169,39 @@ TEST_F(Revolutions, OnlyActiveBodiesFollowTheStateAndThePreferenceTurnsEverythin
     // With the preference off the three operations do nothing.
     PreferencesCourantes->GetDebug()->m_bCalculObjetRevol = false;
     const size_t avant = Corps().size();
-    EXPECT_EQ(ConstruitRevolutions(gamme), 0);
+    EXPECT_EQ(gamme.ConstruitRevolutions(), 0);
     EXPECT_EQ(Corps().size(), avant) << "the bodies are kept";
     deplace(8);
     EXPECT_EQ(b->GetNombreCache(), 2);
     attribut->SetActif(false);
-    ActiveRevolutions(gamme, *etat);
+    gamme.ActiveRevolutions(*etat);
     EXPECT_TRUE(b->IsActif());
+}
+
+// A head's plan element is the library element of its tool; an attribute the plan did not
+// make stands for no element.
+TEST_F(Revolutions, AHeadLeadsToItsToolLibraryElement)
+{
+    auto* lib = static_cast<NCGammeOutilLib*>(gamme.CreerElement(E::TYPE_OUTIL_LIB));
+    gamme.AjouteElement(lib);
+    NCOutilLibElement* outil = lib->GetOutilLib()->AjouteOutil(CreeOutil(1, NCOutil::ROLE_Outil));
+    ASSERT_GT(etat->GetTetes().GetNombre(), 0u);
+    NCAttributHead* tete = etat->GetTetes().GetElements()[0];
+    tete->SetOutil(1, 1, 1, outil);
+    tete->SetActif(true);
+    int numero = 1;
+    NumerotePourSelection(etat, numero);
+    ASSERT_GT(tete->GetNumero(), 0);
+    EXPECT_EQ(gamme.ElementDeAttribut(tete->GetNumero()), lib);
+    ASSERT_GT(attribut->GetNumero(), 0);
+    EXPECT_EQ(gamme.ElementDeAttribut(attribut->GetNumero()), nullptr);
 }
 
 TEST_F(Revolutions, TheBodiesWriteTheirCacheFiles)
 {
     Ajoute(E::TYPE_PROGRAMME_ISO);
-    ASSERT_GT(ConstruitRevolutions(gamme), 0);
-    EXPECT_TRUE(SauveRevolutions(gamme));
+    ASSERT_GT(gamme.ConstruitRevolutions(), 0);
+    EXPECT_TRUE(gamme.SauveRevolutions());
     EXPECT_TRUE(d.Existe("bride.fix_3_0_rev"));
 }
 
@@ -185,6 +210,45 @@ TEST_F(Revolutions, TheBodiesWriteTheirCacheFiles)
 namespace {
 
 class ObjetsTournage : public EnvironnementGamme {};
+
+} // namespace
+
+// The plan element an attribute of the simulation state stands for, found by the attribute's
+// number: a stock's element, a head's tool-library element; and the attributes follow their
+// objects' display properties again.
+TEST_F(ObjetsTournage, TheStatesAttributesLeadToTheirPlanElementsAndFollowTheirObjects)
+{
+    {
+        NCBrut barre;
+        barre.AjouteCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0, 100, 0, 40);
+        ASSERT_EQ(barre.SauveSous(m_dossier.Win("bruts/barre.rgh")), 0);
+    }
+    NCGamme gamme;
+    EXPECT_EQ(gamme.ElementDeAttribut(1), nullptr) << "no state";
+    auto* brut = static_cast<NCGammeBrut*>(gamme.CreerElement(E::TYPE_BRUT));
+    gamme.AjouteElement(brut);
+    brut->SetNom("barre.rgh");
+    ASSERT_TRUE(brut->Charge());
+    auto* etat = new NCEtat;
+    gamme.SetEtat(0, etat);
+    gamme.MetAJourEtat(*etat);
+    NCAttribut* stock = etat->GetAttribut(NCAttribut::BRUT, 0);
+    ASSERT_NE(stock, nullptr);
+    int numero = 1;
+    NumerotePourSelection(etat, numero);
+    ASSERT_GT(stock->GetNumero(), 0);
+    EXPECT_EQ(gamme.ElementDeAttribut(stock->GetNumero()), brut);
+    EXPECT_EQ(gamme.ElementDeAttribut(stock->GetNumero() + 100), nullptr);
+
+    // A stock attribute that let go of its object's properties follows them again.
+    stock->DetacheProprietes();
+    brut->GetBrut()->SetTypeAff(0, 6);
+    EXPECT_NE(stock->GetTypeAff(0), 6);
+    gamme.MetAJourProprietesEtat();
+    EXPECT_EQ(stock->GetTypeAff(0), 6);
+}
+
+namespace {
 
 } // namespace
 
@@ -221,17 +285,17 @@ TEST_F(ObjetsTournage, AnActiveTurningStockTurnsTheFixturesProfileBodiesAgainAtT
     ASSERT_GT(avant, 0);
 
     set->SetToleranceRevol(0.001f);
-    EXPECT_TRUE(ReconstruitObjetsTournage(gamme));
+    EXPECT_TRUE(gamme.ReconstruitRevolutions());
     EXPECT_EQ(corps->GetNombreFaces(), avant) << "no stock turns yet";
 
     brut->CreeEtatTournage();
     ASSERT_NE(brut->GetEtatTournage(), nullptr);
     brut->GetEtatTournage()->SetActif(true);
-    EXPECT_TRUE(ReconstruitObjetsTournage(gamme));
+    EXPECT_TRUE(gamme.ReconstruitRevolutions());
     const int fines = corps->GetNombreFaces();
     EXPECT_GT(fines, avant) << "a finer revolution tolerance";
     set->SetToleranceRevol(1.0f);
-    EXPECT_TRUE(ReconstruitObjetsTournage(gamme));
+    EXPECT_TRUE(gamme.ReconstruitRevolutions());
     EXPECT_LT(corps->GetNombreFaces(), fines);
     const NCBoite3D b = corps->GetBoite(false);
     EXPECT_NEAR(b.m_Max.x, 40.0f, 1e-3f) << "turned about its own axis, where it stood";

@@ -53,10 +53,14 @@ TEST_F(NCObjetElementGeometrieTest, CadElementIsCachedBesideItsSetAndReadBackWit
     e->ConstruireGeometrie(1, CString(), false);
     EXPECT_EQ(e->GetObjetCol()->GetBoite(false).m_Max, NCVecteur3D(1, 1, 1));
 
-    // An up-to-date cache that cannot be read is not the end of the stock: it is rebuilt.
-    std::filesystem::resize_file(m_Dossier.Hote("bruts/part1.rgh_0_col"), 300);
-    e->ConstruireGeometrie(1, CString(), false);
-    EXPECT_EQ(e->GetObjetCol()->GetBoite(false).m_Max, NCVecteur3D(10, 10, 10));
+    // An up-to-date cache that cannot be read leaves the object empty: the part is not
+    // decoded again behind it.
+    for (const int taille : {300, 64}) {
+        std::filesystem::resize_file(m_Dossier.Hote("bruts/part1.rgh_0_col"), taille);
+        e->ConstruireGeometrie(1, CString(), false);
+        EXPECT_TRUE(e->GetObjetCol()->EstVide()) << taille;
+        EXPECT_EQ(e->GetObjetCol()->GetNombreFaces(), 0) << taille;
+    }
 }
 
 TEST_F(NCObjetElementGeometrieTest, ReplacingFollowsOnlyARealBuild)

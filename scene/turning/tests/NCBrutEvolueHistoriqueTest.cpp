@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "scene/sets/NCObjetSet.h"
 
@@ -45,7 +48,8 @@ TEST_F(NCBrutEvolueHistoriqueTest, FirstStateIsTheHalfSectionOfTheBar)
     EXPECT_NEAR(s.GetXMax(), 100.0f, 0.05f);
     EXPECT_NEAR(s.GetYMax(), 25.0f, 0.05f);
     EXPECT_NEAR(std::fabs(s.GetAireSignee()), 2 * 2500.0f, 10.0f);
-    EXPECT_NE(s.Contient(NCVecteur2D(50, 12), 0.01f), 0);
+    EXPECT_NE(s.Fermee().Contient(NCVecteur2D(50, 12), 0.01f), 0);
+    EXPECT_FALSE(s.At(0).IsProche(s.At(s.GetNombre() - 1), 0.01f)) << "the first point is not repeated";
 }
 
 // One turning pass: a rectangle of 20 by 5 is taken from the top of the bar.
@@ -59,9 +63,10 @@ TEST_F(NCBrutEvolueHistoriqueTest, PassRemovesAKnownRectangle)
     ASSERT_EQ(historique.GetEtat(1)->m_sections.GetNombre(), 1u);
     NCBrutEvolue& s = Section0(1);
     EXPECT_NEAR(std::fabs(s.GetAireSignee()), avant - 2 * 100.0f, 2.0f);
-    EXPECT_EQ(s.Contient(NCVecteur2D(50, 22), 0.01f), 0);
-    EXPECT_NE(s.Contient(NCVecteur2D(50, 18), 0.01f), 0);
-    EXPECT_NE(s.Contient(NCVecteur2D(30, 22), 0.01f), 0);
+    const NCProfil2D f = s.Fermee();
+    EXPECT_EQ(f.Contient(NCVecteur2D(50, 22), 0.01f), 0);
+    EXPECT_NE(f.Contient(NCVecteur2D(50, 18), 0.01f), 0);
+    EXPECT_NE(f.Contient(NCVecteur2D(30, 22), 0.01f), 0);
     // The tool given back as it came.
     EXPECT_EQ(outil.GetNombre(), 5u);
 
@@ -132,6 +137,7 @@ TEST_F(NCBrutEvolueHistoriqueTest, DisplayProfileFileAndToolPoints)
     ASSERT_TRUE(historique.EcritProfil(dossier.Win("brut.txt")));
     const std::string texte = dossier.Lit("brut.txt");
     EXPECT_EQ(texte.substr(0, texte.find('\n')), std::to_string(Section0(1).GetNombre()));
+    EXPECT_EQ(Section0(1).GetNombre(), 8u) << "the bar's four corners and the notch's, none repeated";
 
     NCListeTabFixe<NCVecteur3D> points(10);
     *points.AjouteElement() = NCVecteur3D(10, 0, 0);
@@ -141,6 +147,64 @@ TEST_F(NCBrutEvolueHistoriqueTest, DisplayProfileFileAndToolPoints)
     NCRepere3D dansEncoche(NCVecteur3D(0, 0, 50));
     *points.Element(0) = NCVecteur3D(22, 0, 0);
     EXPECT_FALSE(historique.TestePoints(NCVecteur2D(0, 0), points, outilAffiche, dansEncoche));
+}
+
+// The worked examples of the difference, on sections that do not repeat their first point:
+// A = (0,0),(100,0),(100,20),(0,20) at tolerance 0.01.
+TEST(DifferenceProfils, TheStocksSectionLessAToolsRegion)
+{
+    auto section = [](std::initializer_list<NCVecteur2D> points) {
+        NCProfil2D s;
+        for (const NCVecteur2D& p : points) *s.AjouteElement() = NCProfil2DElement(p.x, p.y);
+        return s;
+    };
+    using Points = std::vector<std::pair<float, float>>;
+    struct Cas {
+        const char* nom;
+        NCProfil2D a, b;
+        int resultat;
+        Points attendus; // the one section of the result
+        float aire;
+    } cas[] = {
+        {"a corner cut away", section({{0, 0}, {100, 0}, {100, 20}, {0, 20}}),
+         section({{80, 15}, {120, 15}, {120, 30}, {80, 30}}), 1,
+         Points{{0, 0}, {100, 0}, {100, 15}, {80, 15}, {80, 20}, {0, 20}}, 3800},
+        {"a region apart", section({{0, 0}, {100, 0}, {100, 20}, {0, 20}}),
+         section({{200, 0}, {210, 0}, {210, 30}, {200, 30}}), 0, Points{{0, 0}, {100, 0}, {100, 20}, {0, 20}}, 4000},
+        {"a triangle is never cut", section({{0, 0}, {10, 0}, {0, 10}}),
+         section({{5, -5}, {20, -5}, {20, 20}, {5, 20}}), 0, Points{{0, 0}, {10, 0}, {0, 10}}, 100},
+    };
+    for (Cas& c : cas) {
+        NCListeS<NCBrutEvolue> resultat;
+        EXPECT_EQ(DifferenceProfils(c.a, c.b, resultat, 0.01f), c.resultat) << c.nom;
+        ASSERT_EQ(resultat.GetNombre(), 1u) << c.nom;
+        NCBrutEvolue& r = resultat.GetPremier()->valeur;
+        Points obtenus;
+        for (UINT i = 0; i < r.GetNombre(); ++i) obtenus.emplace_back(r.At(i).x, r.At(i).y);
+        EXPECT_EQ(obtenus, c.attendus) << c.nom;
+        EXPECT_FLOAT_EQ(r.CalculeAire(), c.aire) << c.nom;
+    }
+}
+
+// Removals on a bar of 100 by 20 (the axis along its bottom edge): a tool apart keeps the
+// section, a notch below the axis (cut by the tool and its mirror) leaves eight points.
+TEST(DifferenceProfils, AToolApartOrANotchBelowTheAxis)
+{
+    NCObjetSet barre;
+    barre.SetToleranceRevol(0.01f);
+    barre.AjouteCylindre(NCVecteur3D(0, 0, 0), NCVecteur3D(0, 0, 1), 0, 100, 0, 20);
+    NCBrutEvolueHistorique h{&barre};
+    h.Initialise(NCRepere3D(), 0.01f);
+    auto premiere = [&](UINT etat) -> NCBrutEvolue& { return h.GetEtat(etat)->m_sections.GetPremier()->valeur; };
+    ASSERT_EQ(premiere(0).GetNombre(), 4u);
+    NCProfil2D loin = Rectangle(200, 0, 210, 30);
+    EXPECT_EQ(h.EnleveOutil(NCRepere3D(), 2, loin, NCVecteur3D(), 0.01f), 0);
+    EXPECT_EQ(premiere(1).GetNombre(), 4u);
+    NCProfil2D encoche = Rectangle(40, -5, 50, 5);
+    EXPECT_EQ(h.EnleveOutil(NCRepere3D(), 3, encoche, NCVecteur3D(), 0.01f), 1);
+    ASSERT_EQ(h.GetNombreEtats(), 3u);
+    EXPECT_EQ(premiere(2).GetNombre(), 8u);
+    EXPECT_NEAR(premiere(2).GetAireSignee(), 3900.0f, 0.5f);
 }
 
 } // namespace

@@ -30,7 +30,10 @@
 #include "ui/setup/DialoguesSetup.h"
 #include "ui/tools/DialoguesOutils.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
+#include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
+#include "platform/vfw/WinVfw.h"
+#include "scene/films/tests/EcritureFilmImages.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/WinFile.h"
@@ -636,6 +639,46 @@ ChoixExport& ChoixEssai()
 }
 
 } // namespace
+
+// Export on a frame film of the results writes the AVI film the user names, every frame of
+// it; a file that is no film, or a cancelled dialog, writes nothing.
+TEST_F(ArbreUtilisateurs, ExportOnAResultsFilmWritesItsAviFilm)
+{
+    {
+        EcritureFilmImages film(Demo("Sauvegardes/essai.lpg"));
+        film.Ajoute(0, 0, 64, 32, 0, 10, 20, 30);
+        film.Ajoute(8, 8, 16, 16, 1, 200, 0, 0);
+        film.Ajoute(0, 0, 64, 32, 2, 0, 200, 0);
+    }
+    std::ofstream(Demo("Sauvegardes/notes.htm")) << "<p>no film</p>";
+    HTREEITEM resultats = Branche(12);
+    m_arbre.Deploie(resultats);
+    HTREEITEM film = Enfant(resultats, "essai.lpg");
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(m_arbre.GetEntreesMenu(film).back(), UINT(ID_UTILISATEURS_EXPORTER));
+    struct Cas {
+        const char* item;
+        const char* choix; // empty: cancelled
+        bool film;
+    } cas[] = {{"essai.lpg", "", false}, {"notes.htm", "notes.avi", false}, {"essai.lpg", "essai.avi", true}};
+    for (const Cas& c : cas) {
+        const std::string avi = m_dossier.Hote(std::string("echange/") + (*c.choix ? c.choix : "annule.avi"));
+        std::filesystem::create_directories(m_dossier.Hote("echange"));
+        NCScriptBoites script;
+        script.AjouteFichier(*c.choix ? m_dossier.Win(std::string("echange/") + c.choix).c_str() : "");
+        m_arbre.SelectItem(Enfant(resultats, c.item));
+        m_arbre.SendMessage(WM_COMMAND, ID_UTILISATEURS_EXPORTER, 0);
+        ASSERT_EQ(std::filesystem::exists(avi), c.film) << c.item << " to " << c.choix;
+        if (!c.film) continue;
+        PAVIFILE f = nullptr;
+        ASSERT_EQ(AVIFileOpen(&f, avi.c_str(), OF_READ, nullptr), AVIERR_OK);
+        PAVISTREAM video = nullptr;
+        AVIFileGetStream(f, &video, streamtypeVIDEO, 0);
+        EXPECT_EQ(AVIStreamLength(video), 3);
+        AVIStreamRelease(video);
+        AVIFileRelease(f);
+    }
+}
 
 TEST_F(ArbreUtilisateurs, ExportOnAPlanFileWritesItsArchiveAndImportOnThePlansBranchAsksForAFile)
 {

@@ -39,11 +39,13 @@ protected:
         static int n = 0;
         return n;
     }
-    void Rainure()
+    void Rainure(bool etau = true)
     {
         // A 10 mm flat cutter plunged 2 mm at (10, 10) and moved to (30, 10).
-        PlanUnProgramme("rainure.iso", "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X10 Y10 Z5\nN50 G1 Z-2 F200\n"
-                                       "N60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n");
+        PlanUnProgramme("rainure.iso",
+                        "N10 G21 G90 G17\nN20 T1 M6\nN30 S3000 M3\nN40 G0 X10 Y10 Z5\nN50 G1 Z-2 F200\n"
+                        "N60 G1 X30 F600\nN70 G0 Z50\nN80 M30\n",
+                        etau);
     }
     static NCVecteur3D Dessus(float x, float y) { return NCVecteur3D(x, y, 100.0f); }
     // The pixels of a kernel picture that pass the test.
@@ -171,7 +173,8 @@ TEST_F(FuncsLib, TheComparisonDriverComparesTheEnginesStockOnTheViewsScreen)
 
 TEST_F(FuncsLib, AHiddenObjectLeavesThePictureAndComesBackWhenShown)
 {
-    Rainure();
+    // The stock alone: the vice would have a grid and a picture of its own.
+    Rainure(false);
     NCIterateurSimuZb* zb = SimuleAvec<NCIterateurSimuZb>("essai.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
     ASSERT_NE(zb, nullptr);
     const ZBEtatNoyau& k = zb->GetNoyau();
@@ -232,20 +235,24 @@ TEST_F(FuncsLib, MeasureMarkersFollowTheClicksOfEachMeasureType)
     // Type 2: both points of the one click.
     table.AfficheMesure(&etat, &scene, 2, &p3, nullptr);
     EXPECT_EQ(marque(1).point.z, 4.0f);
-    // Type 5 (a circle) shows the state's picks under way, each alone, and drops the rest.
+    // The circle's marks show the state's picks under way, each alone, and drop the rest.
     NCEtatMesure& mesures = *etat.GetEtatMesure();
     for (const NCPointMesure* p : {&p1, &p2})
         mesures.AjouteMesure(15, nullptr, p->m_premierGlobal, p->m_premierGlobal, nullptr, nullptr);
-    table.AfficheMesure(&etat, &scene, 5, &p2, nullptr, mesures.GetMesures().GetNombre() - 1);
+    ZBFuncsLib::AfficheMarquesCercle(&etat, mesures.GetMesures().GetNombre() - 1);
     EXPECT_EQ(marque(0).point.x, 1.0f);
     EXPECT_EQ(marque(1).point.x, 4.0f);
     EXPECT_EQ(marque(0).mode + marque(1).mode + marque(2).mode, 2);
     mesures.Vide();
-    // Types 10 and more clear them and refresh every view; so does the reset.
-    const int avant = Rafraichis();
-    table.AfficheMesure(&etat, &scene, 10, &p1, nullptr);
-    EXPECT_EQ(marque(0).mode + marque(1).mode, 0);
-    EXPECT_EQ(Rafraichis(), avant + 1);
+    // Types 0, 5 and 10 or more clear both markers and refresh every view; so does the reset.
+    for (const int type : {5, 0, 10, 12}) {
+        table.AfficheMesure(&etat, &scene, 2, &p3, nullptr);
+        ASSERT_EQ(marque(0).mode + marque(1).mode, 2);
+        const int avant = Rafraichis();
+        table.AfficheMesure(&etat, &scene, type, &p1, nullptr);
+        EXPECT_EQ(marque(0).mode + marque(1).mode, 0) << type;
+        EXPECT_EQ(Rafraichis(), avant + 1) << type;
+    }
     // After a reset, type 3 starts from a first click again.
     table.AfficheMesure(&etat, &scene, 3, &p1, nullptr);
     table.AfficheMesure(nullptr, nullptr, 0, nullptr, nullptr);

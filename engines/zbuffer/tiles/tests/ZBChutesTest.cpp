@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engines/zbuffer/tests/NoyauZB.h"
+#include "engines/zbuffer/kernel/ZBPalette.h"
+#include "engines/zbuffer/tiles/ZBAffichageTuiles.h"
 
 using namespace zbtest;
 
@@ -44,9 +46,9 @@ protected:
     void Retire(bool garder)
     {
         ASSERT_EQ(ZBEtiqueteChutes(noyau.k, g, nullptr), 0);
-        ZBMarqueChute(g, Etiquette(g, gauche[0], gauche[1]));
-        if (garder) ZBInverseMarques(g);
-        EXPECT_EQ(ZBSupprimeMarques(g), 0);
+        ZBMarqueChute(noyau.k, g, Etiquette(g, gauche[0], gauche[1]));
+        if (garder) ZBInverseMarques(noyau.k, g);
+        EXPECT_EQ(ZBSupprimeMarques(noyau.k, g), 0);
         EXPECT_EQ(Etiquette(g, gauche[0], gauche[1]) >= 0, garder);
         EXPECT_EQ(Etiquette(g, droite[0], droite[1]) >= 0, !garder);
         // Each half is 13 of the 26 mm left along x: half the material stays, whole and in
@@ -79,6 +81,42 @@ TEST_F(Chutes, ASlotThroughTheBlockMakesTwoPieces)
 
 TEST_F(Chutes, ThePickedPieceIsRemoved) { Retire(false); }
 
+// The tiles that lost the piece show what is left: a cell of the removed piece in a tile the
+// other piece shares shows the background at the empty depth, a cell of the other its surface
+// as before.
+TEST_F(Chutes, TheTilesThatLostThePieceShowWhatIsLeft)
+{
+    // A second block whose slot lies in the middle of the second column of tiles (cells 18 to
+    // 35), with a cell of each piece in that tile.
+    int origine[2];
+    Cellule(0, 6, origine);
+    const float milieu = float(27 - origine[0]) / 2.0f;
+    ZBGrilleTuiles* h = GrilleBoite(noyau.k, 0, 0, 0, 30, 12, 10, 2.0f, 1);
+    Fraise f(noyau.k, 2.0f, 0.0f, 30.0f, 0.05f);
+    const float p[3] = {milieu, -5, -2}, q[3] = {milieu, 17, -2};
+    Deplace(noyau.k, f, h, p, q, 9);
+    const int a[2] = {19, gauche[1]}, b[2] = {34, gauche[1]};
+    ASSERT_EQ(ZBCelluleTete(h, a[1], a[0], nullptr), ZBCelluleTete(h, b[1], b[0], nullptr));
+    ZBCalculeAffichage(noyau.k, h, ZB_AFFICHAGE_OMBRE);
+    float profondeur = 0, avant = 0;
+    int couleur = -1, couleurAvant = -1;
+    ASSERT_EQ(ZBValeurCellule(h, a[0], a[1], &profondeur, &couleur), 1);
+    ASSERT_GT(profondeur, ZB_AFFICHAGE_VIDE);
+    ASSERT_EQ(ZBValeurCellule(h, b[0], b[1], &avant, &couleurAvant), 1);
+    ASSERT_GT(avant, ZB_AFFICHAGE_VIDE);
+
+    ASSERT_EQ(ZBEtiqueteChutes(noyau.k, h, nullptr), 0);
+    ASSERT_NE(Etiquette(h, a[0], a[1]), Etiquette(h, b[0], b[1]));
+    ZBMarqueChute(noyau.k, h, Etiquette(h, a[0], a[1]));
+    ZBSupprimeMarques(noyau.k, h);
+    ASSERT_EQ(ZBValeurCellule(h, a[0], a[1], &profondeur, &couleur), 1);
+    EXPECT_EQ(couleur, ZBIndexCouleur(noyau.k, noyau.k.ZBCouleurFond));
+    EXPECT_EQ(profondeur, ZB_AFFICHAGE_VIDE);
+    ASSERT_EQ(ZBValeurCellule(h, b[0], b[1], &profondeur, &couleur), 1);
+    EXPECT_EQ(couleur, couleurAvant);
+    EXPECT_EQ(profondeur, avant);
+}
+
 TEST_F(Chutes, ThePickedPieceIsKeptAlone) { Retire(true); }
 
 TEST(ChutesBloc, AWholeBlockIsOnePieceAndAGridWithoutTilesFails)
@@ -90,13 +128,13 @@ TEST(ChutesBloc, AWholeBlockIsOnePieceAndAGridWithoutTilesFails)
     EXPECT_EQ(nombre, 1);
     const double volume = ZBVolumeGrille(g);
     // Keeping the picked piece removes nothing.
-    ZBMarqueChute(g, 0);
-    ZBInverseMarques(g);
-    ZBSupprimeMarques(g);
+    ZBMarqueChute(noyau.k, g, 0);
+    ZBInverseMarques(noyau.k, g);
+    ZBSupprimeMarques(noyau.k, g);
     EXPECT_DOUBLE_EQ(ZBVolumeGrille(g), volume);
     // Removing it empties the grid.
-    ZBMarqueChute(g, 0);
-    ZBSupprimeMarques(g);
+    ZBMarqueChute(noyau.k, g, 0);
+    ZBSupprimeMarques(noyau.k, g);
     EXPECT_DOUBLE_EQ(ZBVolumeGrille(g), 0.0);
     ZBGrilleTuiles vide;
     ZBInitGrille(noyau.k, &vide);

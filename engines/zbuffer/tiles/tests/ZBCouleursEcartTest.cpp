@@ -1,7 +1,7 @@
 // The screens' other colourings: thin material left out by the thickness colouring, even
 // where a section thins it; a deviation from the reference surface in the band the comparison
-// gives it, above or under the reference; and a section that is a surface cutting along its
-// model's depth map.
+// gives it, above or under the reference, or in the entries of the band layout; and a section
+// that is a surface cutting along its model's depth map.
 #include "engines/zbuffer/tiles/ZBCouleursEcart.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include "engines/zbuffer/tests/NoyauZB.h"
 #include "engines/zbuffer/tiles/ZBAffichageTuiles.h"
 #include "engines/zbuffer/tiles/ZBCoupes.h"
+#include "engines/zbuffer/tiles/ZBGrilleTuiles.h"
+#include "engines/zbuffer/tiles/ZBTuile.h"
 #include "engines/zbuffer/tiles/ZBModeles.h"
 
 namespace {
@@ -42,7 +44,7 @@ protected:
         m.facettes = zbtest::Boite(-20, -20, z0, 40, 40, z1);
         return m;
     }
-    int Fond() const { return ZBIndexCouleur(k, 1); }
+    int Fond() const { return ZBIndexCouleur(k, k.ZBCouleurFond); }
 
     zbtest::RunNoyau noyau;
     ZBEtatNoyau& k = noyau.k;
@@ -99,6 +101,48 @@ TEST_F(CouleursEcart, DeviationsTakeTheComparisonsBandOnEitherSideOfTheReference
     ZBCalculeAffichage(k, g, ZB_AFFICHAGE_ECART, nullptr);
     Valeur(g, 5, 5, d, c);
     EXPECT_EQ(c, ombre);
+}
+
+// The deviation colouring of the band layout: four named colours make base 9; the first and
+// fifth limits 0.125 and 0.5; the reference at depth 30 everywhere. A cell's far end 0.5 from
+// it takes the last shaded entry, one further away base - 1, one at the first limit base, one
+// nearer the background; all show the reference's depth, a cell without material none.
+TEST_F(CouleursEcart, DeviationsTakeTheEntriesOfTheBandLayout)
+{
+    k.ZBCouleurFond = 0;
+    k.ZBCouleursNommees.resize(4);
+    k.ZBNbCouleursOmbrees = 236;
+    k.ZBBandes[4] = 0.125f;
+    k.ZBBandes[8] = 0.5f;
+    ZBGrilleTuiles g;
+    ZBInitGrille(k, &g);
+    ASSERT_EQ(ZBAlloueTuiles(k, &g, nullptr, 18, 18, nullptr, 0, 0), 0);
+    ZBCompteRendu cr;
+    const float fins[4] = {29.5f, 29.0f, 29.875f, 29.95f};
+    for (int i = 0; i < 4; ++i)
+        for (float p : {40.0f, fins[i]}) {
+            ZBEntree e{};
+            e.profondeur = p;
+            ZBInsereEntree(&g, 5 + i, 5, e, cr);
+        }
+    ZBCarteProfondeur carte;
+    carte.Prepare(18, 18, 0, 1);
+    for (float& p : carte.profondeurs) p = 30.0f;
+    ZBTuile* t = &g.tuiles[0];
+    ZBCouleursEcart(k, t, 1.0f, 1, &carte);
+    const struct {
+        int x, entree;
+        float profondeur;
+    } cas[] = {
+        {5, 235, 30.0f}, {6, 8, 30.0f}, {7, 9, 30.0f}, {8, Fond(), ZB_AFFICHAGE_VIDE}, {9, Fond(), ZB_AFFICHAGE_VIDE}};
+    for (const auto& c : cas) {
+        float d = 0;
+        int couleur = -1;
+        ASSERT_EQ(ZBValeurCellule(&g, c.x, 5, &d, &couleur), 1);
+        EXPECT_EQ(couleur, c.entree) << c.x;
+        EXPECT_EQ(d, c.profondeur) << c.x;
+    }
+    ZBReinitTuiles(k, &g);
 }
 
 TEST_F(CouleursEcart, TheNearestReferencePointIsFoundAcrossTheMap)

@@ -410,7 +410,7 @@ TEST(ZBTuile, TheDepthArraysFollowTheFirstTwoFacesOfEveryChangedCell)
              const int e = t->tetes[c];
              t->entrees[e].identifiant |= ZB_MARQUE_CHUTE;
              t->entrees[t->entrees[e].suivant].identifiant |= ZB_MARQUE_CHUTE;
-             ZBSupprimeMarques(&b.grille);
+             ZBSupprimeMarques(b.k, &b.grille);
          },
          {4.0f, 2.0f}},
     };

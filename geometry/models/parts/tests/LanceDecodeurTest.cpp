@@ -31,7 +31,7 @@ TEST_F(LanceDecodeurTest, DecoderResultIsReadBack)
 {
     NCModel modele;
     Prepare(modele, "0");
-    EXPECT_EQ(std::string(modele.GetArgumentTolerance().c_str()), "0.020000001");
+    EXPECT_EQ(std::string(modele.GetArgumentTolerance().c_str()), "0.02000000141561031341552734375");
     ASSERT_TRUE(modele.LanceDecodeur("Faux"));
     EXPECT_EQ(s_avertissements, 0);
     ASSERT_EQ(modele.LitFichierInterface(m_Dossier.Win("travail/interfac.bin").c_str()), 0);
@@ -41,16 +41,17 @@ TEST_F(LanceDecodeurTest, DecoderResultIsReadBack)
     EXPECT_FLOAT_EQ(point->m_Point.x, 0.02f);
 }
 
-// The decoders get a fifth of the part's tolerance as the shortest text that reads back to
-// the same float.
-TEST(ArgumentToleranceTest, IsTheShortestTextOfTheSameFloat)
+// The decoders get the float fifth of the part's tolerance written with 30 significant digits
+// of its double, in the shorter of fixed and exponential notation.
+TEST(ArgumentToleranceTest, IsTheFloatFifthWithThirtySignificantDigits)
 {
     const struct {
         float tolerance;
         const char* texte;
-    } cas[] = {{0.5f, "0.1"},   {0.25f, "0.05"},        {0.01f, "0.002"},
-               {10.0f, "2"},    {0.05f, "0.010000001"}, {0.0005f, "0.000100000005"},
-               {1e-5f, "2e-06"}};
+    } cas[] = {
+        {0.2f, "0.0400000028312206268310546875"},         {0.5f, "0.100000001490116119384765625"},       {10.0f, "2"},
+        {0.0005f, "0.000100000004749745130538940429688"}, {1e-5f, "1.9999999949504854157567024231e-06"},
+    };
     for (const auto& c : cas) {
         NCModel modele;
         modele.SetTolerance(c.tolerance);
@@ -81,7 +82,7 @@ TEST_F(LanceDecodeurTest, MissingDecoderShowsTheStartFailureWithItsCommandLine)
     const std::string ligne = modele.GetLigneCommandeDecodeur("Absent").c_str();
     EXPECT_NE(s_texte.find(ligne), std::string::npos);
     EXPECT_EQ(ligne.find("\"" + std::string(m_Dossier.Win("decodeurs/Absent").c_str()) + "\" \""), 0u);
-    EXPECT_NE(ligne.find("piece a.dxf\" 0.020000001 -out \""), std::string::npos);
+    EXPECT_NE(ligne.find("piece a.dxf\" 0.02000000141561031341552734375 -out \""), std::string::npos);
     EXPECT_NE(ligne.find("interfac.bin\""), std::string::npos);
 }
 
