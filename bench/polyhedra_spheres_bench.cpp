@@ -9,7 +9,7 @@
 // total_ms; bytes per facet: the peak resident size during the reading and during each step
 // (octets_lecture, octetsNN) and the peak of the whole run (octets_pic), less what the
 // process held before the reading. The 1M-facet irregular meshes give the goal of their whole
-// repair against admesh's (goal_vs_admesh: 1.5 from ASCII, 5 from binary), whose ratio
+// repair against admesh's (goal_vs_admesh: 1.5 from ASCII, 3 from binary), whose ratio
 // scripts/compare-admesh prints beside it, as it times admesh on the same files.
 #include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/models/parts/NCModel.h"
@@ -288,7 +288,7 @@ void ReparationIrreguliere(benchmark::State& state)
 {
     const bool binaire = state.range(2) != 0;
     Repare(state, Spheres::Instance().CheminIrregulier(int(state.range(0)), int(state.range(1)), binaire), binaire);
-    if (state.range(1) == 2) state.counters["goal_vs_admesh"] = binaire ? 5.0 : 1.5;
+    if (state.range(1) == 2) state.counters["goal_vs_admesh"] = binaire ? 3.0 : 1.5;
 }
 
 BENCHMARK(ReparationSphere)

@@ -8,9 +8,6 @@
 #include "apps/CATIAOVN/SessionDecodeur.h"
 #include "apps/cad-decoders/shared/VecteursPolynomes.h"
 
-long CONT_NEDGE_POS = -1;
-int CONT_NEDGE_VAL = 0;
-
 namespace {
 
 // One arc of an edge block: its interval, support patch, coefficients (u then v) and sample
@@ -21,36 +18,36 @@ struct ArcArete {
     std::vector<double> uv; // n pairs (u_j, v_j)
 };
 
-bool ArcsArete(int arete, std::vector<ArcArete>& arcs)
+bool ArcsArete(SessionCatia& s, int arete, std::vector<ArcArete>& arcs)
 {
     arcs.clear();
     std::vector<EmplacementCatia> b;
     int erreur = 0, taille = 0;
-    girsiz(&NUM_M, &arete, &taille, &erreur);
+    girsiz(&s.NUM_M, &arete, &taille, &erreur);
     if (erreur) {
-        interceptErreur(erreur);
+        interceptErreur(s, erreur);
         return false;
     }
     b.assign(size_t(std::max(taille, 0)), EmplacementCatia{});
-    if (taille > 0) girmat(&NUM_M, &arete, &taille, b.data(), &erreur);
-    if (erreur) interceptErreur(erreur);
+    if (taille > 0) girmat(&s.NUM_M, &arete, &taille, b.data(), &erreur);
+    if (erreur) interceptErreur(s, erreur);
     if (b.size() < 4) return false;
     const int f = b[0].i[0], l = b[0].i[1], N = b[3].i[0];
     if (f < 1 || l < f || N < 1) return false;
     for (int k = f; k <= l; ++k) {
-        size_t s = 0;
-        if (!PositionArc(b, k, N, s)) return false;
+        size_t rang = 0;
+        if (!PositionArc(b, k, N, rang)) return false;
         ArcArete a;
-        const int n = b[s].i[1];
-        a.m = b[s].i[2];
-        if (n < 1 || n > kPolesMax || b[s].i[0] < 2 + 2 * n) return false;
-        a.p = b[s + 1].i[0];
-        a.q = b[s + 1].i[1];
+        const int n = b[rang].i[1];
+        a.m = b[rang].i[2];
+        if (n < 1 || n > kPolesMax || b[rang].i[0] < 2 + 2 * n) return false;
+        a.p = b[rang + 1].i[0];
+        a.q = b[rang + 1].i[1];
         if (k == f) a.t0 = b[1].d;
         if (k == l) a.t1 = b[2].d;
         for (int j = 0; j < n; ++j) {
-            a.uv.push_back(b[s + 2 + size_t(j)].d);
-            a.uv.push_back(b[s + 2 + size_t(n + j)].d);
+            a.uv.push_back(b[rang + 2 + size_t(j)].d);
+            a.uv.push_back(b[rang + 2 + size_t(n + j)].d);
         }
         arcs.push_back(a);
     }
@@ -77,10 +74,10 @@ bool Direct(const double S[3], const double E[3], const edge_ends& precedent)
 
 } // namespace
 
-std::vector<uv_polyline> catia_12(int arete)
+std::vector<uv_polyline> catia_12(SessionCatia& s, int arete)
 {
     std::vector<ArcArete> arcs;
-    if (!ArcsArete(arete, arcs)) return {};
+    if (!ArcsArete(s, arete, arcs)) return {};
     std::vector<uv_polyline> lignes;
     for (const ArcArete& a : arcs) {
         // At least two samples: the ends of the arc.
@@ -98,10 +95,10 @@ std::vector<uv_polyline> catia_12(int arete)
     return lignes;
 }
 
-std::vector<pole_arc> catia_12_2000(int arete)
+std::vector<pole_arc> catia_12_2000(SessionCatia& s, int arete)
 {
     std::vector<ArcArete> arcs;
-    if (!ArcsArete(arete, arcs)) return {};
+    if (!ArcsArete(s, arete, arcs)) return {};
     std::vector<pole_arc> r;
     for (const ArcArete& a : arcs) {
         pole_arc p;
@@ -122,9 +119,9 @@ std::vector<pole_arc> catia_12_2000(int arete)
     return r;
 }
 
-void catia_extrem_edge(int arete, edge_ends& bouts)
+void catia_extrem_edge(SessionCatia& s, int arete, edge_ends& bouts)
 {
-    const std::vector<uv_polyline> l = catia_12(arete);
+    const std::vector<uv_polyline> l = catia_12(s, arete);
     bouts = edge_ends();
     if (l.empty() || l.front().uv.empty() || l.back().uv.empty()) return;
     bouts.debut[0] = l.front().uv[0];
@@ -133,12 +130,12 @@ void catia_extrem_edge(int arete, edge_ends& bouts)
     bouts.fin[1] = l.back().uv.back();
 }
 
-void catia_write_edge(int arete, edge_ends& bouts)
+void catia_write_edge(SessionCatia& s, int arete, edge_ends& bouts)
 {
-    std::vector<uv_polyline> l = catia_12(arete);
+    std::vector<uv_polyline> l = catia_12(s, arete);
     if (l.empty()) return;
     edge_ends e;
-    catia_extrem_edge(arete, e);
+    catia_extrem_edge(s, arete, e);
     const bool direct = Direct(e.debut, e.fin, bouts);
     if (!direct) {
         std::reverse(l.begin(), l.end());
@@ -151,20 +148,20 @@ void catia_write_edge(int arete, edge_ends& bouts)
     }
     for (const uv_polyline& p : l) {
         const int32_t m = int32_t(p.uv.size() / 2);
-        EcritMots(&m, 1);
+        EcritMots(s, &m, 1);
         std::vector<double> d(p.uv.begin(), p.uv.end());
-        EcritReels(d.data(), int(d.size()));
+        EcritReels(s, d.data(), int(d.size()));
     }
     bouts = e;
-    CONT_NEDGE_VAL += int(l.size());
+    s.CONT_NEDGE_VAL += int(l.size());
 }
 
-void catia_write_edge_2000(int couche, int arete, edge_ends& bouts)
+void catia_write_edge_2000(SessionCatia& s, int couche, int arete, edge_ends& bouts)
 {
-    std::vector<pole_arc> arcs = catia_12_2000(arete);
+    std::vector<pole_arc> arcs = catia_12_2000(s, arete);
     if (arcs.empty()) return;
     edge_ends e;
-    catia_extrem_edge(arete, e);
+    catia_extrem_edge(s, arete, e);
     const bool direct = Direct(e.debut, e.fin, bouts);
     if (!direct) {
         std::reverse(arcs.begin(), arcs.end());
@@ -177,13 +174,13 @@ void catia_write_edge_2000(int couche, int arete, edge_ends& bouts)
         }
         std::swap(e.debut, e.fin);
     }
-    for (const pole_arc& a : arcs) write_cpole(couche, a);
+    for (const pole_arc& a : arcs) write_cpole(s, couche, a);
     bouts = e;
-    CONT_NEDGE_VAL += int(arcs.size());
+    s.CONT_NEDGE_VAL += int(arcs.size());
 }
 
-void catia_change_nedge()
+void catia_change_nedge(SessionCatia& s)
 {
-    ReecritMot(CONT_NEDGE_POS, CONT_NEDGE_VAL);
-    CONT_NEDGE_VAL = 0;
+    ReecritMot(s, s.CONT_NEDGE_POS, s.CONT_NEDGE_VAL);
+    s.CONT_NEDGE_VAL = 0;
 }

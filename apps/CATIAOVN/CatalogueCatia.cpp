@@ -6,10 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "apps/CATIAOVN/SessionDecodeur.h"
-
-void (*AfficheZoneMessage)(const char* texte) = nullptr;
-
 namespace {
 
 // The number and the text of a message line, false for a comment: "[" before any "-", the
@@ -32,12 +28,6 @@ bool LigneMessage(const std::string& ligne, int& numero, std::string& texte)
 }
 
 } // namespace
-
-text_info& CatalogueDecodeur()
-{
-    static text_info info;
-    return info;
-}
 
 void message_main(text_info& info, const char* fichier, const char*)
 {
@@ -94,16 +84,4 @@ const char* g_str(text_info& info, int numero)
     std::snprintf(t, sizeof t, " %d empty msg.MENU ", numero);
     info.placeholder = t;
     return info.placeholder.c_str();
-}
-
-const char* g_str(int numero) { return g_str(CatalogueDecodeur(), numero); }
-
-void affiche(const char* texte)
-{
-    if (IsIhm_g && AfficheZoneMessage) {
-        AfficheZoneMessage(texte);
-        return;
-    }
-    std::printf("%s", texte);
-    std::fflush(stdout);
 }

@@ -18,12 +18,3 @@ void message_main(text_info& info, const char* fichier, const char* inutilise = 
 void ChargeCatalogue(text_info& info, const std::string& contenu, const char* fichier);
 // The text of a number.
 const char* g_str(text_info& info, int numero);
-const char* g_str(int numero);
-// Shows a text: in the window's message zone while the window is up, else on the standard
-// output.
-void affiche(const char* texte);
-// The message zone of the window, when it is up (null: the standard output).
-extern void (*AfficheZoneMessage)(const char* texte);
-
-// The catalogue of the program.
-text_info& CatalogueDecodeur();

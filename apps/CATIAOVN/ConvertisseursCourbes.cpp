@@ -11,41 +11,41 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // A fixed block of n slots (girmat into a buffer of that size).
-bool BlocFixe(int element, int n, EmplacementCatia* bloc)
+bool BlocFixe(SessionCatia& s, int element, int n, EmplacementCatia* bloc)
 {
     int erreur = 0, taille = n;
     for (int i = 0; i < n; ++i) bloc[i].d = 0.0;
-    girmat(&NUM_M, &element, &taille, bloc, &erreur);
-    if (erreur) interceptErreur(erreur);
+    girmat(&s.NUM_M, &element, &taille, bloc, &erreur);
+    if (erreur) interceptErreur(s, erreur);
     return erreur == 0;
 }
 
 } // namespace
 
-bool LitBloc(int element, std::vector<EmplacementCatia>& bloc)
+bool LitBloc(SessionCatia& s, int element, std::vector<EmplacementCatia>& bloc)
 {
     int erreur = 0, taille = 0;
-    girsiz(&NUM_M, &element, &taille, &erreur);
+    girsiz(&s.NUM_M, &element, &taille, &erreur);
     if (erreur || taille < 0) return false;
     bloc.assign(size_t(taille), EmplacementCatia{});
-    if (taille > 0) girmat(&NUM_M, &element, &taille, bloc.data(), &erreur);
+    if (taille > 0) girmat(&s.NUM_M, &element, &taille, bloc.data(), &erreur);
     return true;
 }
 
-bool catia_1(int element, double p[3])
+bool catia_1(SessionCatia& s, int element, double p[3])
 {
     EmplacementCatia b[3];
-    BlocFixe(element, 3, b);
+    BlocFixe(s, element, 3, b);
     for (int k = 0; k < 3; ++k) p[k] = b[k].d;
     return true;
 }
 
-bool catia_2(int element, double p[6])
+bool catia_2(SessionCatia& s, int element, double p[6])
 {
     EmplacementCatia b[8];
-    BlocFixe(element, 8, b);
+    BlocFixe(s, element, 8, b);
     const double t0 = b[0].d, t1 = b[1].d;
-    if (std::fabs(t0) > TOLIN || std::fabs(t1) > TOLIN) return false;
+    if (std::fabs(t0) > s.TOLIN || std::fabs(t1) > s.TOLIN) return false;
     for (int k = 0; k < 3; ++k) {
         p[k] = b[5 + k].d + t0 * b[2 + k].d;
         p[3 + k] = b[5 + k].d + t1 * b[2 + k].d;
@@ -65,17 +65,17 @@ bool PositionArc(const std::vector<EmplacementCatia>& b, int k, int N, size_t& s
     return s < b.size() && b[s].i[0] >= 1 && s + size_t(b[s].i[0]) <= b.size();
 }
 
-std::vector<pole_arc> catia_3(int element)
+std::vector<pole_arc> catia_3(SessionCatia& s, int element)
 {
     std::vector<EmplacementCatia> b;
-    if (!LitBloc(element, b) || b.size() < 4) return {};
+    if (!LitBloc(s, element, b) || b.size() < 4) return {};
     const int f = b[0].i[0], l = b[0].i[1], N = b[3].i[0];
     if (f < 1 || l < f || N < 1) return {};
     std::vector<pole_arc> arcs;
     for (int k = f; k <= l; ++k) {
-        size_t s = 0;
-        if (!PositionArc(b, k, N, s)) return {};
-        const int taille = b[s].i[0], n = b[s].i[1];
+        size_t rang = 0;
+        if (!PositionArc(b, k, N, rang)) return {};
+        const int taille = b[rang].i[0], n = b[rang].i[1];
         // Every arc must fit its slots and a pole arc.
         if (n < 1 || n > kPolesMax || taille < 1 + 3 * n) return {};
         pole_arc a;
@@ -84,17 +84,17 @@ std::vector<pole_arc> catia_3(int element)
         if (k == l) a.t1 = b[2].d;
         double coefficients[kPolesMax][3];
         for (int j = 0; j < n; ++j)
-            for (int c = 0; c < 3; ++c) coefficients[j][c] = b[s + 1 + size_t(n * c + j)].d;
+            for (int c = 0; c < 3; ++c) coefficients[j][c] = b[rang + 1 + size_t(n * c + j)].d;
         polcpol(&coefficients[0][0], n, &a.poles[0][0]);
         arcs.push_back(a);
     }
     return arcs;
 }
 
-void catia_20(int element, double c[3], double a[3], double b[3], double& t0, double& t1)
+void catia_20(SessionCatia& s, int element, double c[3], double a[3], double b[3], double& t0, double& t1)
 {
     EmplacementCatia m[15];
-    BlocFixe(element, 15, m);
+    BlocFixe(s, element, 15, m);
     double M[9];
     for (int i = 0; i < 3; ++i) {
         M[i] = m[3 * i + 1].d;     // U
@@ -110,10 +110,10 @@ void catia_20(int element, double c[3], double a[3], double b[3], double& t0, do
     t1 = a1 - a0;
 }
 
-void catia_21(int element, double c[3], double a[3], double b[3], double& t0, double& t1)
+void catia_21(SessionCatia& s, int element, double c[3], double a[3], double b[3], double& t0, double& t1)
 {
     EmplacementCatia m[17];
-    BlocFixe(element, 17, m);
+    BlocFixe(s, element, 17, m);
     double M[9];
     for (int i = 0; i < 3; ++i) {
         M[i] = m[3 * i + 1].d;
@@ -131,10 +131,10 @@ void catia_21(int element, double c[3], double a[3], double b[3], double& t0, do
     for (int k = 0; k < 3; ++k) c[k] = m[9 + k].d;
 }
 
-void catia_8(int element, axis_record& axes)
+void catia_8(SessionCatia& s, int element, axis_record& axes)
 {
     EmplacementCatia m[12];
-    BlocFixe(element, 12, m);
+    BlocFixe(s, element, 12, m);
     double M[9], inverse[9];
     for (int k = 0; k < 9; ++k) M[k] = m[k].d;
     if (!invers_mat(M, inverse)) std::memcpy(inverse, M, sizeof M);
@@ -147,7 +147,7 @@ void catia_8(int element, axis_record& axes)
     }
     std::memset(axes.nom, 0, sizeof axes.nom);
     int longueur = 0, erreur = 0;
-    giride(&NUM_M, &element, &longueur, axes.nom, &erreur);
+    giride(&s.NUM_M, &element, &longueur, axes.nom, &erreur);
     if (longueur < 0 || longueur > 80) longueur = 0;
     axes.nom[erreur ? 0 : longueur] = '\0';
 }

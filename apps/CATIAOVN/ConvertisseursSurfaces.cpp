@@ -5,13 +5,13 @@
 #include "apps/CATIAOVN/SessionDecodeur.h"
 #include "apps/cad-decoders/shared/VecteursPolynomes.h"
 
-void catia_4(int element, double o[3], double u[3], double v[3])
+void catia_4(SessionCatia& s, int element, double o[3], double u[3], double v[3])
 {
     EmplacementCatia m[9];
     for (auto& e : m) e.d = 0.0;
     int erreur = 0, taille = 9;
-    girmat(&NUM_M, &element, &taille, m, &erreur);
-    if (erreur) interceptErreur(erreur);
+    girmat(&s.NUM_M, &element, &taille, m, &erreur);
+    if (erreur) interceptErreur(s, erreur);
     for (int i = 0; i < 3; ++i) {
         o[i] = m[3 * i].d;
         u[i] = m[3 * i + 1].d;
@@ -19,22 +19,22 @@ void catia_4(int element, double o[3], double u[3], double v[3])
     }
 }
 
-std::vector<pole_patch> catia_5(int element, int& nA, int& nB)
+std::vector<pole_patch> catia_5(SessionCatia& s, int element, int& nA, int& nB)
 {
     std::vector<EmplacementCatia> b;
-    if (!LitBloc(element, b) || b.empty()) return {};
+    if (!LitBloc(s, element, b) || b.empty()) return {};
     nA = b[0].i[0];
     nB = b[0].i[1];
     if (nA < 1 || nB < 1 || long(nA) * nB > long(b.size())) return {};
     std::vector<pole_patch> patches(size_t(nA) * size_t(nB));
-    size_t s = 4;
+    size_t rang = 4;
     for (int a = 0; a < nA; ++a)
         for (int c = 0; c < nB; ++c) {
-            if (s >= b.size()) return {};
-            const int taille = b[s].i[0], na = b[s].i[1], nb = b[s].i[2];
+            if (rang >= b.size()) return {};
+            const int taille = b[rang].i[0], na = b[rang].i[1], nb = b[rang].i[2];
             // The patch must fit its slots and a pole patch.
             if (na < 1 || nb < 1 || na > kPolesMax || nb > kPolesMax || taille < 5 + 3 * na * nb ||
-                s + size_t(taille) > b.size())
+                rang + size_t(taille) > b.size())
                 return {};
             pole_patch& p = patches[size_t(a) * size_t(nB) + size_t(c)];
             p.na = na;
@@ -43,23 +43,23 @@ std::vector<pole_patch> catia_5(int element, int& nA, int& nB)
             for (int j = 0; j < nb; ++j)
                 for (int i = 0; i < na; ++i)
                     for (int k = 0; k < 3; ++k)
-                        grille[size_t((j * kPolesMax + i) * 3 + k)] = b[s + 5 + size_t(na * nb * k + na * j + i)].d;
+                        grille[size_t((j * kPolesMax + i) * 3 + k)] = b[rang + 5 + size_t(na * nb * k + na * j + i)].d;
             polspol(grille.data(), na, nb, &p.poles[0][0][0]);
-            s += size_t(taille);
+            rang += size_t(taille);
         }
     return patches;
 }
 
-bool catia_6(int face, int& support, int& typeSupport, std::vector<contour>& contours)
+bool catia_6(SessionCatia& s, int face, int& support, int& typeSupport, std::vector<contour>& contours)
 {
     int erreur = 0;
-    girbas(&NUM_M, &face, &support, &typeSupport, &erreur);
+    girbas(&s.NUM_M, &face, &support, &typeSupport, &erreur);
     if (erreur) {
-        interceptErreur(erreur);
+        interceptErreur(s, erreur);
         return false;
     }
     std::vector<EmplacementCatia> b;
-    if (!LitBloc(face, b) || b.empty()) return false;
+    if (!LitBloc(s, face, b) || b.empty()) return false;
     // Integers from the start of the block: the contour count, then each edge count.
     std::vector<int> entiers;
     for (const EmplacementCatia& e : b)
@@ -73,9 +73,9 @@ bool catia_6(int face, int& support, int& typeSupport, std::vector<contour>& con
         if (n < 0) return false;
         for (int e = 0; e < n; ++e) {
             int suivant = 0, fin = 0;
-            gislim(&NUM_M, &face, &limite, &suivant, &fin, &erreur);
+            gislim(&s.NUM_M, &face, &limite, &suivant, &fin, &erreur);
             if (erreur) {
-                interceptErreur(erreur);
+                interceptErreur(s, erreur);
                 return false;
             }
             contours[size_t(c)].elements.push_back(suivant);
@@ -85,35 +85,35 @@ bool catia_6(int face, int& support, int& typeSupport, std::vector<contour>& con
     return true;
 }
 
-void catia_28(int element, int)
+void catia_28(SessionCatia& s, int element, int)
 {
     int erreur = 0, liste = 0;
-    giwxdi(&NUM_M, &element, &liste, &erreur);
+    giwxdi(&s.NUM_M, &element, &liste, &erreur);
     if (erreur) {
-        interceptErreur(erreur);
+        interceptErreur(s, erreur);
         return;
     }
     gusend(&liste, &erreur);
 }
 
-bool catia_16(int element, polyhedron& p)
+bool catia_16(SessionCatia& s, int element, polyhedron& p)
 {
     std::vector<EmplacementCatia> b;
-    if (!LitBloc(element, b) || b.empty()) return false;
+    if (!LitBloc(s, element, b) || b.empty()) return false;
     const int nv = b[0].i[0], nf = b[0].i[1];
     if (nv < 0 || nf < 0 || size_t(1 + 3 * nv) > b.size()) return false;
     p.sommets.clear();
     for (int k = 0; k < 3 * nv; ++k) p.sommets.push_back(b[size_t(1 + k)].d);
     p.faces.clear();
-    size_t s = size_t(1 + 3 * nv);
+    size_t rang = size_t(1 + 3 * nv);
     for (int f = 0; f < nf; ++f) {
-        if (s + 4 > b.size()) return false;
-        const int boucles = std::abs(int(b[s].i[0]));
-        // The face's integers, four to a slot from s + 4.
+        if (rang + 4 > b.size()) return false;
+        const int boucles = std::abs(int(b[rang].i[0]));
+        // The face's integers, four to a slot from rang + 4.
         std::vector<int> entiers;
         size_t lu = 0;
         auto suivant = [&](int& v) {
-            const size_t slot = s + 4 + lu / 4;
+            const size_t slot = rang + 4 + lu / 4;
             if (slot >= b.size()) return false;
             v = b[slot].i[lu % 4];
             ++lu;
@@ -132,12 +132,13 @@ bool catia_16(int element, polyhedron& p)
             face.push_back(boucle);
         }
         p.faces.push_back(face);
-        s += 4 + (lu + 3) / 4;
+        rang += 4 + (lu + 3) / 4;
     }
     return true;
 }
 
-void catia_write_facet(const std::vector<std::vector<int>>& face, const std::vector<double>& sommets, int couche)
+void catia_write_facet(SessionCatia& s, const std::vector<std::vector<int>>& face, const std::vector<double>& sommets,
+                       int couche)
 {
     if (face.empty() || face[0].size() < 3) return;
     auto point = [&](int k) { return &sommets[size_t(3 * k)]; };
@@ -159,18 +160,18 @@ void catia_write_facet(const std::vector<std::vector<int>>& face, const std::vec
     vec_pv(N, X, Y);
     vec_unit(Y, 0.001);
     const int32_t tete[2] = {0x4300, couche};
-    EcritMots(tete, 2);
-    EcritReels(O, 3);
-    EcritReels(X, 3);
-    EcritReels(Y, 3);
+    EcritMots(s, tete, 2);
+    EcritReels(s, O, 3);
+    EcritReels(s, X, 3);
+    EcritReels(s, Y, 3);
     const int32_t boucles[2] = {1, int32_t(face.size())};
-    EcritMots(boucles, 2);
+    EcritMots(s, boucles, 2);
     for (const std::vector<int>& b : face) {
         const int32_t c = int32_t(b.size());
-        EcritMots(&c, 1);
+        EcritMots(s, &c, 1);
         for (size_t k = 0; k < b.size(); ++k) {
             const int32_t deux = 2;
-            EcritMots(&deux, 1);
+            EcritMots(s, &deux, 1);
             double uv[4];
             for (int e = 0; e < 2; ++e) {
                 double d[3];
@@ -178,7 +179,7 @@ void catia_write_facet(const std::vector<std::vector<int>>& face, const std::vec
                 uv[2 * e] = vec_ps(X, d);
                 uv[2 * e + 1] = vec_ps(Y, d);
             }
-            EcritReels(uv, 4);
+            EcritReels(s, uv, 4);
         }
     }
 }

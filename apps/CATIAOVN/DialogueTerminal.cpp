@@ -9,10 +9,7 @@
 #include <iostream>
 
 #include "apps/CATIAOVN/AccesModele.h"
-#include "apps/CATIAOVN/CatalogueCatia.h"
 #include "apps/CATIAOVN/EcrivainCatia.h"
-#include "apps/CATIAOVN/FenetreCatiaovn.h"
-#include "apps/CATIAOVN/SessionDecodeur.h"
 #include "platform/cad/InterfaceCatiaV4.h"
 #include "platform/win32/WinFile.h"
 
@@ -51,24 +48,24 @@ struct Commandes {
     std::string sortie, fichier, modele;
 };
 
-bool LitCommandes(const std::string& nom, Commandes& c)
+bool LitCommandes(SessionCatia& s, const std::string& nom, Commandes& c)
 {
     std::ifstream f(CheminHote(nom.c_str()).c_str());
     if (!f) {
-        std::printf(" %s : %s \n", g_str(10), nom.c_str());
+        std::printf(" %s : %s \n", s.Texte(10), nom.c_str());
         return false;
     }
     std::string lignes[4];
     const int messages[4] = {11, 12, 12, 13};
     for (int i = 0; i < 4; ++i) {
         if (!std::getline(f, lignes[i])) {
-            std::printf(" %s \n", g_str(messages[i]));
+            std::printf(" %s \n", s.Texte(messages[i]));
             return false;
         }
         if (!lignes[i].empty() && lignes[i].back() == '\r') lignes[i].pop_back();
         // A field longer than the line the dialogue reads is refused, not cut.
         if (lignes[i].size() > kLigneMax) {
-            std::printf(" %s : %s (%d)\n", g_str(10), nom.c_str(), i + 1);
+            std::printf(" %s : %s (%d)\n", s.Texte(10), nom.c_str(), i + 1);
             return false;
         }
     }
@@ -84,43 +81,13 @@ bool LitCommandes(const std::string& nom, Commandes& c)
 
 } // namespace
 
-std::string model_dir()
-{
-    const char* modele = std::getenv("XHMODEL");
-    const char* chemin = std::getenv("XHMPATH");
-    if (modele) return std::string(modele) + "/";
-    if (chemin) return std::string(chemin) + "/";
-    return "./";
-}
-
-std::string i_extension(const std::string& nom, const char* extension, int mode)
-{
-    const size_t n = std::strlen(extension);
-    const bool finit = nom.size() > n && nom.compare(nom.size() - n, n, extension) == 0;
-    if (mode >= 1) return finit ? nom : nom + extension;
-    return finit ? nom.substr(0, nom.size() - n) : nom;
-}
-
-int OuvreSessionCatia(bool afficheErreur)
-{
-    catgeo();
-    char blancs[3][8];
-    std::memset(blancs, ' ', sizeof blancs);
-    const char* groupe = std::getenv("GRP");
-    const char* utilisateur = std::getenv("LOGNAME");
-    int erreur = 0;
-    glogon(blancs[0], blancs[1], blancs[2], groupe ? groupe : "", utilisateur ? utilisateur : "", &erreur);
-    if (erreur && afficheErreur) gilerr(&erreur);
-    return erreur;
-}
-
-int quel_choix(const std::vector<std::string>& table, const char* titre)
+int quel_choix(SessionCatia& s, const std::vector<std::string>& table, const char* titre)
 {
     std::printf("\n       %s  \n\n", titre);
     for (size_t i = 0; i < table.size(); ++i) std::printf("%3d : %s \n", int(i + 1), table[i].c_str());
     std::printf("\n");
     for (;;) {
-        std::printf("  %s :", g_str(20));
+        std::printf("  %s :", s.Texte(20));
         std::fflush(stdout);
         if (!std::cin) return -1;
         const std::string r = LitLigne(80);
@@ -134,101 +101,101 @@ int quel_choix(const std::vector<std::string>& table, const char* titre)
     }
 }
 
-int oldMain(int argc, char** argv)
+int oldMain(SessionCatia& s, int argc, char** argv)
 {
     std::string commandes;
     for (int i = 0; i + 1 < argc; ++i)
         if (std::strncmp(argv[i], "-x", 2) == 0) commandes = argv[i + 1];
     const bool batch = !commandes.empty();
     Commandes c;
-    if (batch && !LitCommandes(commandes, c)) return 1;
+    if (batch && !LitCommandes(s, commandes, c)) return 1;
     OuvreSessionCatia(true);
-    std::printf("\n\n\n %s \n\n\n", g_str(1));
+    std::printf("\n\n\n %s \n\n\n", s.Texte(1));
     int statut = 0;
     for (;;) {
         // 1 to 4: the output file.
         std::string nom = c.sortie;
         if (!batch) {
-            std::printf("\n\n\n %s :", g_str(2));
+            std::printf("\n\n\n %s :", s.Texte(2));
             std::fflush(stdout);
             nom = LitLigne(80);
             if (!std::cin) return statut;
         }
         const std::string chemin = model_dir() + i_extension(nom, ".bin", 1);
-        std::printf(" %s :  %s \n", g_str(14), chemin.c_str());
+        std::printf(" %s :  %s \n", s.Texte(14), chemin.c_str());
         if (!batch && Lisible(chemin)) {
-            std::printf(" %s ", g_str(15));
+            std::printf(" %s ", s.Texte(15));
             std::fflush(stdout);
             if (Non(LitLigne(10))) continue;
         }
         bool lu = false;
-        if (!CreeSortie(chemin)) {
+        if (!CreeSortie(s, chemin)) {
             // The loader goes by the status: no output is a failure.
-            std::printf(" %s \n", g_str(16));
+            std::printf(" %s \n", s.Texte(16));
             statut = 1;
         } else {
-            EcritEntete();
+            EcritEntete(s);
             // 6 and 7: the CATIA file.
-            list_file();
+            list_file(s);
             int choix = -1;
             if (batch) {
-                for (int i = 0; i < file_nbr; ++i)
-                    if (file_nom[size_t(i)].compare(0, c.fichier.size(), c.fichier) == 0) choix = i;
+                for (int i = 0; i < s.file_nbr; ++i)
+                    if (s.file_nom[size_t(i)].compare(0, c.fichier.size(), c.fichier) == 0) choix = i;
                 if (choix < 0) {
-                    std::printf(" File %s %s\n", c.fichier.c_str(), g_str(17));
-                    FermeSortie();
+                    std::printf(" File %s %s\n", c.fichier.c_str(), s.Texte(17));
+                    FermeSortie(s);
                     return 1;
                 }
             } else {
-                choix = quel_choix(file_nom, g_str(3));
+                choix = quel_choix(s, s.file_nom, s.Texte(3));
             }
             if (choix >= 0) {
-                std::printf(" %s : %s \n", g_str(7), file_nom[size_t(choix)].c_str());
-                file_ddcou = file_ddn[size_t(choix)];
-                file_dscou = file_nom[size_t(choix)];
+                std::printf(" %s : %s \n", s.Texte(7), s.file_nom[size_t(choix)].c_str());
+                s.file_ddcou = s.file_ddn[size_t(choix)];
+                s.file_dscou = s.file_nom[size_t(choix)];
                 // 8: the model.
                 bool modele = true;
                 if (batch) {
-                    model_cou = c.modele;
+                    s.model_cou = c.modele;
                 } else {
-                    list_model();
-                    if (model_nbr == 0) {
-                        std::printf(" %s\n", g_str(18));
+                    list_model(s);
+                    if (s.model_nbr == 0) {
+                        std::printf(" %s\n", s.Texte(18));
                         modele = false;
                     } else {
-                        const int m = quel_choix(model_nom, g_str(4));
+                        const int m = quel_choix(s, s.model_nom, s.Texte(4));
                         modele = m >= 0;
-                        if (modele) model_cou = model_nom[size_t(m)];
+                        if (modele) s.model_cou = s.model_nom[size_t(m)];
                     }
                 }
                 if (modele) {
-                    std::printf(" %s %s \n", g_str(19), model_cou.c_str());
+                    std::printf(" %s %s \n", s.Texte(19), s.model_cou.c_str());
                     // 9 and 10: the model read, its planes and the chosen filters.
                     int erreur = 0;
-                    lire_model(erreur);
+                    lire_model(s, erreur);
                     if (erreur == 0) {
                         lu = true;
-                        lect_axis();
-                        EcritEntete();
-                        list_filtre();
+                        lect_axis(s);
+                        EcritEntete(s);
+                        list_filtre(s);
                         if (batch) {
-                            filtre_cou = filtre_nom[0];
-                            filtre_adc = filtre_adr[0];
-                            std::printf(" %s : %s \n", g_str(7), filtre_cou.c_str());
-                            app_filtre();
-                            lect_entity();
+                            s.filtre_cou = s.filtre_nom[0];
+                            s.filtre_adc = s.filtre_adr[0];
+                            std::printf(" %s : %s \n", s.Texte(7), s.filtre_cou.c_str());
+                            app_filtre(s);
+                            lect_entity(s);
                         } else {
-                            for (int k = 1; k <= filtre_nbr; ++k) {
+                            for (int k = 1; k <= s.filtre_nbr; ++k) {
                                 char titre[128];
-                                std::snprintf(titre, sizeof titre, "%s : %d ", g_str(6), k);
-                                const int f = quel_choix(filtre_nom, titre);
+                                std::snprintf(titre, sizeof titre, "%s : %d ", s.Texte(6), k);
+                                const int f = quel_choix(s, s.filtre_nom, titre);
                                 if (f < 0) break;
-                                filtre_cou = filtre_nom[size_t(f)];
-                                filtre_adc = filtre_adr[size_t(f)];
-                                std::printf(" %s : %s \n", g_str(7), filtre_cou.c_str());
-                                app_filtre();
-                                lect_entity();
-                                EcritEntete();
+                                s.filtre_cou = s.filtre_nom[size_t(f)];
+                                s.filtre_adc = s.filtre_adr[size_t(f)];
+                                std::printf(" %s : %s \n", s.Texte(7), s.filtre_cou.c_str());
+                                app_filtre(s);
+                                lect_entity(s);
+                                EcritEntete(s);
                                 if (f == 0) break;
                             }
                         }
@@ -238,35 +205,21 @@ int oldMain(int argc, char** argv)
             // 11: the model out of the session.
             if (lu) {
                 int erreur = 0;
-                gimdel(&NUM_M, &erreur);
-                mnum = 0;
+                gimdel(&s.NUM_M, &erreur);
+                s.mnum = 0;
             }
-            FermeSortie();
+            FermeSortie(s);
             // A file that could not be written whole is said so.
-            if (EcritureEchouee()) {
-                std::printf(" %s %s\n", g_str(16), chemin.c_str());
+            if (EcritureEchouee(s)) {
+                std::printf(" %s %s\n", s.Texte(16), chemin.c_str());
                 statut = 1;
             }
         }
         // 12: another model?
         if (batch) return statut;
-        std::printf(" %s ?", g_str(9));
+        std::printf(" %s ?", s.Texte(9));
         std::fflush(stdout);
         const std::string r = LitLigne(10);
         if (!std::cin || Non(r)) return statut;
     }
-}
-
-int ExecuteCatiaovn(int argc, char** argv)
-{
-    message_main(CatalogueDecodeur(), "catiav4.text");
-    mnum = 0;
-    IsIhm_g = 0;
-    if (argc < 2) {
-        OuvreSessionCatia(false);
-        return lanceIhm(argc, argv);
-    }
-    if (std::strncmp(argv[1], "-0", 2) == 0) return oldMain(argc - 1, argv + 1);
-    if (std::strncmp(argv[1], "-inCATIA", 8) == 0) return lanceIhmCAT(argc, argv);
-    return 0;
 }

@@ -7,22 +7,20 @@
 #include <cstdint>
 #include <string>
 
+#include "apps/CATIAOVN/SessionDecodeur.h"
 #include "apps/cad-decoders/shared/VecteursPolynomes.h"
-
-// The output file's descriptor (-1: none).
-extern int OutFile;
 
 // Creates the output file (mode 0777 less the creation mask, truncating); false when it
 // cannot be created.
-bool CreeSortie(const std::string& chemin);
-void FermeSortie();
-bool EcritureEchouee();
+bool CreeSortie(SessionCatia& s, const std::string& chemin);
+void FermeSortie(SessionCatia& s);
+bool EcritureEchouee(SessionCatia& s);
 bool VarianteRecente();
 
 // The header record: 0x5600 and this decoder's identifier 0x6810.
-void EcritEntete();
-void EcritMots(const int32_t* mots, int nombre);
-void EcritReels(const double* valeurs, int nombre);
+void EcritEntete(SessionCatia& s);
+void EcritMots(SessionCatia& s, const int32_t* mots, int nombre);
+void EcritReels(SessionCatia& s, const double* valeurs, int nombre);
 
 // A pole arc: up to 22 poles on [t0, t1] (Part of the entity reader's in-memory records).
 constexpr int kPolesMax = kPasGrillePatch;
@@ -43,21 +41,22 @@ struct axis_record {
     double m[3][4] = {};
 };
 
-void write_point(int couche, const double p[3]);
-void write_line(int couche, const double p[6]);
-void write_conic(int couche, const double c[3], const double a[3], const double b[3], double t0, double t1);
-void write_cpole(int couche, const pole_arc& arc);
-void write_spole(int couche, const pole_patch& patch, bool composite);
-void write_plan(int couche, const double o[3], const double u[3], const double v[3]);
-void write_ncpl(int nombre);
-void write_cpl(const axis_record& axes);
-void write_cpl_defaut();
-void write_nspline(int couche, int premier, int nbNoeuds, const double* noeuds, int nbPoles, const double* poles,
-                   const double intervalle[2]);
-void write_nsurf(int couche, int genre, int a, int b, int nbNoeudsU, const double* noeudsU, int nbNoeudsV,
-                 const double* noeudsV, int polesU, int polesV, const double* poles);
+void write_point(SessionCatia& s, int couche, const double p[3]);
+void write_line(SessionCatia& s, int couche, const double p[6]);
+void write_conic(SessionCatia& s, int couche, const double c[3], const double a[3], const double b[3], double t0,
+                 double t1);
+void write_cpole(SessionCatia& s, int couche, const pole_arc& arc);
+void write_spole(SessionCatia& s, int couche, const pole_patch& patch, bool composite);
+void write_plan(SessionCatia& s, int couche, const double o[3], const double u[3], const double v[3]);
+void write_ncpl(SessionCatia& s, int nombre);
+void write_cpl(SessionCatia& s, const axis_record& axes);
+void write_cpl_defaut(SessionCatia& s);
+void write_nspline(SessionCatia& s, int couche, int premier, int nbNoeuds, const double* noeuds, int nbPoles,
+                   const double* poles, const double intervalle[2]);
+void write_nsurf(SessionCatia& s, int couche, int genre, int a, int b, int nbNoeudsU, const double* noeudsU,
+                 int nbNoeudsV, const double* noeudsV, int polesU, int polesV, const double* poles);
 
 // The file position (for the segment count of a contour, rewritten later), and a rewrite of
 // one word there.
-long PositionSortie();
-void ReecritMot(long position, int32_t mot);
+long PositionSortie(SessionCatia& s);
+void ReecritMot(SessionCatia& s, long position, int32_t mot);

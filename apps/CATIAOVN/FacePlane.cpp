@@ -20,80 +20,80 @@ constexpr double kPas = 5.0;
 constexpr int kEchantillonsMax = 100;
 constexpr double kMarge = 10.0;
 
-void Efface(int element)
+void Efface(SessionCatia& s, int element)
 {
     int erreur = 0;
-    gieras(&NUM_M, &element, &erreur);
+    gieras(&s.NUM_M, &element, &erreur);
 }
 
 // The coordinates of a point element in the current axis system.
-void Coordonnees(int point, double p[3])
+void Coordonnees(SessionCatia& s, int point, double p[3])
 {
     EmplacementCatia b[3];
     int erreur = 0, taille = 3;
-    girmat(&NUM_M, &point, &taille, b, &erreur);
+    girmat(&s.NUM_M, &point, &taille, b, &erreur);
     for (int k = 0; k < 3; ++k) p[k] = erreur ? 0.0 : b[k].d;
 }
 
 // The two ends of a curve, in the current axis system.
-bool Bouts(int courbe, double a[3], double b[3])
+bool Bouts(SessionCatia& s, int courbe, double a[3], double b[3])
 {
     int erreur = 0, debut = 0, fin = 0;
-    gsoicl(&NUM_M, &courbe, &debut, &fin, &erreur);
+    gsoicl(&s.NUM_M, &courbe, &debut, &fin, &erreur);
     if (erreur) {
-        interceptErreur(erreur);
+        interceptErreur(s, erreur);
         return false;
     }
-    Coordonnees(debut, a);
-    Coordonnees(fin, b);
+    Coordonnees(s, debut, a);
+    Coordonnees(s, fin, b);
     return true;
 }
 
-double Longueur(int courbe, int* nombre = nullptr)
+double Longueur(SessionCatia& s, int courbe, int* nombre = nullptr)
 {
     double a[3], b[3], l = 0.0;
     int n = 0, erreur = 0;
-    gsdicv(&NUM_M, &courbe, a, &n, &l, b, &erreur);
-    if (erreur) interceptErreur(erreur);
+    gsdicv(&s.NUM_M, &courbe, a, &n, &l, b, &erreur);
+    if (erreur) interceptErreur(s, erreur);
     if (nombre) *nombre = n;
     return erreur ? 0.0 : l;
 }
 
 // The curve run the other way in its place; false (the curve kept) on an error.
-bool Inverse(int& courbe)
+bool Inverse(SessionCatia& s, int& courbe)
 {
     int erreur = 0, inverse = 0;
-    gsctsm(&NUM_M, &courbe, &inverse, &erreur);
+    gsctsm(&s.NUM_M, &courbe, &inverse, &erreur);
     if (erreur) {
-        interceptErreur(erreur);
+        interceptErreur(s, erreur);
         return false;
     }
-    Efface(courbe);
+    Efface(s, courbe);
     courbe = inverse;
     return true;
 }
 
 } // namespace
 
-void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& contours)
+void fac_plane(SessionCatia& s, int face, int& support, int& typeSupport, std::vector<contour>& contours)
 {
     int erreur = 0;
     // 1. The plane's frame made current.
     double O[3], U[3], V[3];
-    catia_4(support, O, U, V);
+    catia_4(s, support, O, U, V);
     int sauve = 0, axes = 0, un = 1;
-    gircsa(&NUM_M, &sauve, &erreur);
-    gcwaxs(&NUM_M, O, U, V, &un, &axes, &erreur);
-    if (erreur) interceptErreur(erreur);
+    gircsa(&s.NUM_M, &sauve, &erreur);
+    gcwaxs(&s.NUM_M, O, U, V, &un, &axes, &erreur);
+    if (erreur) interceptErreur(s, erreur);
     gicaxm(&un, &erreur);
-    giccax(&NUM_M, &axes, &erreur);
-    if (erreur) interceptErreur(erreur);
+    giccax(&s.NUM_M, &axes, &erreur);
+    if (erreur) interceptErreur(s, erreur);
     std::vector<contour> courbes = contours;
 
     auto fin = [&]() {
         int e = 0, zero = 0;
-        giccax(&NUM_M, &sauve, &e);
-        Efface(axes);
+        giccax(&s.NUM_M, &sauve, &e);
+        Efface(s, axes);
         gicaxm(&zero, &e);
     };
 
@@ -103,19 +103,19 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
     for (size_t c = 0; c < contours.size(); ++c)
         for (size_t k = 0; k < contours[c].elements.size(); ++k) {
             int arete = contours[c].elements[k], courbe = 0, marque = 0;
-            gscted(&NUM_M, &arete, &courbe, &marque, &erreur);
+            gscted(&s.NUM_M, &arete, &courbe, &marque, &erreur);
             if (erreur == 0 && marque == 1) {
-                Efface(courbe);
-                gscted(&NUM_M, &arete, &courbe, &marque, &erreur);
+                Efface(s, courbe);
+                gscted(&s.NUM_M, &arete, &courbe, &marque, &erreur);
             }
             if (erreur) {
-                interceptErreur(erreur);
+                interceptErreur(s, erreur);
                 courbe = -1;
             }
             courbes[c].elements[k] = courbe;
             if (courbe < 0) continue;
             int nombre = 0;
-            const double l = Longueur(courbe, &nombre);
+            const double l = Longueur(s, courbe, &nombre);
             if (l > plusLongue) {
                 plusLongue = l;
                 contourLong = int(c);
@@ -124,9 +124,9 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
             if (nombre > kCourbesMax) {
                 int cinq = kCourbesMax, nouvelle = 0;
                 double tolerance = kTolerance;
-                gsctcv(&NUM_M, &courbe, &cinq, &tolerance, &nouvelle, &erreur);
+                gsctcv(&s.NUM_M, &courbe, &cinq, &tolerance, &nouvelle, &erreur);
                 if (erreur == 0) {
-                    Efface(courbe);
+                    Efface(s, courbe);
                     courbes[c].elements[k] = nouvelle;
                 }
             }
@@ -134,19 +134,19 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
     // 3. A one-contour face takes its longest chord as its first axis.
     if (contours.size() == 1 && contourLong >= 0) {
         double a[3], b[3], d[3];
-        if (Bouts(courbes[size_t(contourLong)].elements[size_t(positionLongue)], a, b)) {
+        if (Bouts(s, courbes[size_t(contourLong)].elements[size_t(positionLongue)], a, b)) {
             vec_diff(b, a, d);
             const double l = vec_len(d);
             if (l > kCordeMin) {
                 for (double& x : d) x /= l;
                 double origine[3] = {0, 0, 0}, x[3] = {d[0], d[1], 0}, y[3] = {-d[1], d[0], 0};
                 int nouveau = 0;
-                gcwaxs(&NUM_M, origine, x, y, &un, &nouveau, &erreur);
+                gcwaxs(&s.NUM_M, origine, x, y, &un, &nouveau, &erreur);
                 if (erreur == 0) {
-                    Efface(axes);
+                    Efface(s, axes);
                     axes = nouveau;
                 } else {
-                    interceptErreur(erreur);
+                    interceptErreur(s, erreur);
                 }
             }
         }
@@ -156,13 +156,13 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
         if (c.elements.size() != 2 || c.elements[0] < 0 || c.elements[1] < 0) continue;
         int deux = 2, joint = 0;
         int paire[2] = {c.elements[0], c.elements[1]};
-        gscccv(&NUM_M, &deux, paire, &joint, &erreur);
+        gscccv(&s.NUM_M, &deux, paire, &joint, &erreur);
         if (erreur) {
-            interceptErreur(erreur);
+            interceptErreur(s, erreur);
             continue;
         }
-        Efface(paire[0]);
-        Efface(paire[1]);
+        Efface(s, paire[0]);
+        Efface(s, paire[1]);
         c.elements = {joint};
     }
     // 5. Consecutive curves made to run end to start.
@@ -171,7 +171,7 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
             int& P = c.elements[j - 1];
             int& C = c.elements[j];
             double a1[3], a2[3], b1[3], b2[3];
-            if (P < 0 || C < 0 || !Bouts(P, a1, a2) || !Bouts(C, b1, b2)) continue;
+            if (P < 0 || C < 0 || !Bouts(s, P, a1, a2) || !Bouts(s, C, b1, b2)) continue;
             double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
             auto d = [](const double* x, const double* y) {
                 double e[3];
@@ -183,16 +183,16 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
             d3 = d(a2, b1);
             d4 = d(a2, b2);
             if (d2 < kJonction && d3 > kJonction) {
-                Inverse(C);
-                Inverse(P);
+                Inverse(s, C);
+                Inverse(s, P);
                 d1 = d2 = d3 = d4 = 999;
             }
             if (d1 < kJonction) {
-                Inverse(P);
+                Inverse(s, P);
                 d1 = d2 = d3 = d4 = 999;
             }
             if (d4 < kJonction) {
-                Inverse(C);
+                Inverse(s, C);
                 d1 = d2 = d3 = d4 = 999;
             }
         }
@@ -204,7 +204,7 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
         for (int courbe : c.elements) {
             if (courbe < 0) continue;
             int courante = courbe;
-            const double L = Longueur(courante);
+            const double L = Longueur(s, courante);
             // Counted before any conversion: a length past the samples' number takes the
             // most samples, spread over it, and one no number holds only its start.
             const double compte = L / kPas;
@@ -218,22 +218,22 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
             }
             const int points = n;
             for (int i = 0; i < points; ++i) {
-                double s = i * pas, a = 0, b = 0;
+                double abscisse = i * pas, a = 0, b = 0;
                 int point = 0;
-                gsoic2(&NUM_M, &courante, &s, &point, &a, &b, &erreur);
+                gsoic2(&s.NUM_M, &courante, &abscisse, &point, &a, &b, &erreur);
                 if (erreur) {
-                    interceptErreur(erreur);
+                    interceptErreur(s, erreur);
                     continue;
                 }
                 double p[3];
-                Coordonnees(point, p);
+                Coordonnees(s, point, p);
                 xmin = std::min(xmin, p[0]);
                 xmax = std::max(xmax, p[0]);
                 ymin = std::min(ymin, p[1]);
                 ymax = std::max(ymax, p[1]);
             }
         }
-    gidelt(&NUM_M, &zero, &erreur);
+    gidelt(&s.NUM_M, &zero, &erreur);
     gictmm(&zero, &erreur);
     // 7. The patch over the box and its margin.
     xmin -= kMarge;
@@ -242,17 +242,17 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
     ymax += kMarge;
     double poles[12] = {xmax, ymax, 0, xmin, ymax, 0, xmax, ymin, 0, xmin, ymin, 0};
     int deux = 2, surface = 0;
-    gsucpb(&NUM_M, poles, &deux, &deux, &surface, &erreur);
+    gsucpb(&s.NUM_M, poles, &deux, &deux, &surface, &erreur);
     if (erreur) {
-        interceptErreur(erreur);
+        interceptErreur(s, erreur);
         for (const contour& c : courbes)
             for (int courbe : c.elements)
-                if (courbe >= 0) Efface(courbe);
+                if (courbe >= 0) Efface(s, courbe);
         fin();
         return;
     }
     // 8. The face now lies on the surface.
-    Efface(face);
+    Efface(s, face);
     support = surface;
     typeSupport = 5;
     // 9. The projections of the curves give the new edges.
@@ -261,23 +261,23 @@ void fac_plane(int face, int& support, int& typeSupport, std::vector<contour>& c
         for (int courbe : courbes[c].elements) {
             if (courbe < 0) continue;
             int projection = 0, marque = 0;
-            gscpcs(&NUM_M, &courbe, &surface, &projection, &marque, &erreur);
+            gscpcs(&s.NUM_M, &courbe, &surface, &projection, &marque, &erreur);
             int place = courbe;
             if (erreur) {
-                interceptErreur(erreur);
-                Efface(courbe);
+                interceptErreur(s, erreur);
+                Efface(s, courbe);
                 continue;
             }
             if (marque == 1) {
-                Efface(courbe);
+                Efface(s, courbe);
                 place = projection;
             }
             int precedent = 0, trouvee = 0;
             for (;;) {
                 int courant = 0, estArete = 0, dernier = 0;
-                gisedg(&NUM_M, &place, &precedent, &courant, &estArete, &dernier, &erreur);
+                gisedg(&s.NUM_M, &place, &precedent, &courant, &estArete, &dernier, &erreur);
                 if (erreur) {
-                    interceptErreur(erreur);
+                    interceptErreur(s, erreur);
                     break;
                 }
                 if (estArete == 1) trouvee = courant;

@@ -17,42 +17,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "apps/CATIAOVN/AccesModele.h"
-#include "apps/CATIAOVN/CatalogueCatia.h"
 #include "apps/CATIAOVN/ContexteFonction.h"
-#include "apps/CATIAOVN/DialogueTerminal.h"
 #include "apps/CATIAOVN/EcrivainCatia.h"
-#include "apps/CATIAOVN/SessionDecodeur.h"
 #include "platform/cad/InterfaceCatiaV4.h"
 #include "platform/win32/WinCodePage.h"
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
-
-QWidget* TopLevel_g = nullptr;
-QPlainTextEdit* zoneMessage = nullptr;
-QLineEdit* textFieldOutFile = nullptr;
-QLineEdit* fileTextField = nullptr;
-QLineEdit* modelTextField = nullptr;
-QListWidget* ListFiles = nullptr;
-QListWidget* ListModels = nullptr;
-QListWidget* ListFiltres = nullptr;
-QLineEdit* modelFiltreTF = nullptr;
-QLineEdit* fileFiltreTF = nullptr;
-QPushButton* SaveContext = nullptr;
-QFileDialog* FileSelDialog_g = nullptr;
-QFileDialog* ContextFileSelDialog_g = nullptr;
-std::vector<int> numFiles_ok, numModels_ok;
-int nbr_file_ok = 0, nbr_model_ok = 0;
-int Reponse_g = 5;
 
 namespace {
 
 QString Q(const std::string& texte) { return QString::fromStdString(Cp1252VersUtf8(texte)); }
 std::string S(const QString& texte) { return Utf8VersCp1252(texte.toStdString()); }
-
-// A message of the catalogue through a format with one text.
-void Message(const char* format, int numero) { AfficheFormat(format, g_str(numero)); }
 
 // The window's titles, in the user's language.
 struct Titres {
@@ -106,40 +85,7 @@ const Titres& TitresLangue()
     return langue && std::strncmp(langue, "fr", 2) == 0 ? fr : en;
 }
 
-// The widget globals, by the tags of the descriptions.
-void registerWidget(QWidget* w, const char* tag)
-{
-    w->setObjectName(tag);
-    const std::string t = tag;
-    if (t == "W_zoneMessage") zoneMessage = static_cast<QPlainTextEdit*>(w);
-    if (t == "W_textFieldOutFile") textFieldOutFile = static_cast<QLineEdit*>(w);
-    if (t == "W_fileTextField") fileTextField = static_cast<QLineEdit*>(w);
-    if (t == "W_modelTextField") modelTextField = static_cast<QLineEdit*>(w);
-    if (t == "W_ListFiltres") ListFiltres = static_cast<QListWidget*>(w);
-    if (t == "W_modelFiltreTF") modelFiltreTF = static_cast<QLineEdit*>(w);
-    if (t == "W_fileFiltreTF") fileFiltreTF = static_cast<QLineEdit*>(w);
-    if (t == "W_ListModels") ListModels = static_cast<QListWidget*>(w);
-    if (t == "W_ListFiles") ListFiles = static_cast<QListWidget*>(w);
-    if (t == "W_SaveContext") SaveContext = static_cast<QPushButton*>(w);
-}
-
-QLineEdit* Champ(const char* tag, bool lecture)
-{
-    auto* c = new QLineEdit;
-    c->setReadOnly(lecture);
-    registerWidget(c, tag);
-    return c;
-}
-
-QListWidget* Liste(const char* tag, bool multiple)
-{
-    auto* l = new QListWidget;
-    l->setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-    registerWidget(l, tag);
-    return l;
-}
-
-QPushButton* Bouton(const char* texte, void (*rappel)())
+QPushButton* Bouton(const char* texte, std::function<void()> rappel)
 {
     auto* b = new QPushButton(QString::fromUtf8(texte));
     QObject::connect(b, &QPushButton::clicked, [rappel] { rappel(); });
@@ -153,172 +99,6 @@ void Ligne(QVBoxLayout* v, const char* titre, QWidget* a, QWidget* b = nullptr, 
     for (QWidget* w : {a, b, c})
         if (w) h->addWidget(w, w == a ? 1 : 0);
     v->addLayout(h);
-}
-
-// The parts both main forms have: file and model fields, filter list, output field and its
-// browse button, transfer and quit buttons, message zone.
-void PartiesCommunes(QVBoxLayout* v, QWidget* fichiers, QWidget* modeles)
-{
-    const Titres& t = TitresLangue();
-    Ligne(v, t.fichier, Champ("W_fileTextField", true));
-    if (fichiers) v->addWidget(fichiers, 1);
-    Ligne(v, t.modele, Champ("W_modelTextField", true));
-    if (modeles) v->addWidget(modeles, 1);
-    v->addWidget(new QLabel(QString::fromUtf8(t.filtres)));
-    v->addWidget(Liste("W_ListFiltres", true), 1);
-    Ligne(v, t.sortie, Champ("W_textFieldOutFile", false), Bouton(t.parcourir, browseOutfile));
-    auto* boutons = new QHBoxLayout;
-    boutons->addWidget(Bouton(t.transfert, execution));
-    boutons->addStretch(1);
-    boutons->addWidget(Bouton(t.quitter, quit));
-    v->addLayout(boutons);
-    auto* zone = new QPlainTextEdit;
-    zone->setReadOnly(true);
-    registerWidget(zone, "W_zoneMessage");
-    v->addWidget(zone, 1);
-}
-
-QWidget* FormeComplete(QWidget* parent)
-{
-    const Titres& t = TitresLangue();
-    auto* forme = new QWidget(parent);
-    auto* v = new QVBoxLayout(forme);
-    auto* barre = new QMenuBar(forme);
-    QMenu* fichier = barre->addMenu(QString::fromUtf8(t.menuFichier));
-    fichier->addAction(QString::fromUtf8(t.nouveau), [] { newContexte(); });
-    fichier->addAction(QString::fromUtf8(t.ouvrir), [] { ouvrirContexte(); });
-    fichier->addAction(QString::fromUtf8(t.enregistrerSous), [] { saveAsContexte(); });
-    fichier->addSeparator();
-    fichier->addAction(QString::fromUtf8(t.quitter), [] { quit(); });
-    barre->addMenu(QString::fromUtf8(t.aide))->addAction(QString::fromUtf8(t.aPropos), [] { about(); });
-    v->setMenuBar(barre);
-
-    auto* fichiers = new QWidget;
-    auto* vf = new QVBoxLayout(fichiers);
-    vf->setContentsMargins(0, 0, 0, 0);
-    Ligne(vf, t.recherche, Champ("W_fileFiltreTF", false));
-    vf->addWidget(Liste("W_ListFiles", false), 1);
-    auto* modeles = new QWidget;
-    auto* vm = new QVBoxLayout(modeles);
-    vm->setContentsMargins(0, 0, 0, 0);
-    auto* tous = new QPushButton(QString::fromUtf8(t.tous));
-    Ligne(vm, t.recherche, Champ("W_modelFiltreTF", false), tous);
-    vm->addWidget(Liste("W_ListModels", false), 1);
-    PartiesCommunes(v, fichiers, modeles);
-    auto* sauve = new QPushButton(QString::fromUtf8(t.enregistrer));
-    registerWidget(sauve, "W_SaveContext");
-    v->insertWidget(v->count() - 1, sauve);
-
-    QObject::connect(fileFiltreTF, &QLineEdit::returnPressed, [] { filtreFile(); });
-    QObject::connect(modelFiltreTF, &QLineEdit::returnPressed, [] { filtreModel(); });
-    QObject::connect(tous, &QPushButton::clicked, [] { listeModelFiltre(modelFiltreTF); });
-    QObject::connect(SaveContext, &QPushButton::clicked, [] { sauveContexte(); });
-    QObject::connect(ListFiles, &QListWidget::itemSelectionChanged, [] {
-        if (!ListFiles->selectedItems().isEmpty()) listeModelIhm();
-    });
-    QObject::connect(ListModels, &QListWidget::itemSelectionChanged, [] {
-        if (!ListModels->selectedItems().isEmpty()) listeFiltreIhm(ListFiltres);
-    });
-    forme->setObjectName("CATIAOVN_Form");
-    return forme;
-}
-
-QWidget* FormeCatia(QWidget* parent)
-{
-    auto* forme = new QWidget(parent);
-    PartiesCommunes(new QVBoxLayout(forme), nullptr, nullptr);
-    forme->setObjectName("catiaovnCAT");
-    return forme;
-}
-
-QMessageBox* Boite(QWidget* parent, const char* nom, const char* texte, bool question)
-{
-    auto* b = new QMessageBox(parent);
-    b->setObjectName(nom);
-    b->setWindowTitle("CATIAOVN");
-    b->setText(QString::fromUtf8(texte));
-    b->setModal(false);
-    QPushButton* ok = b->addButton(QMessageBox::Ok);
-    ok->setObjectName("OK");
-    if (question) {
-        b->addButton(QMessageBox::Cancel)->setObjectName("Cancel");
-        QObject::connect(ok, &QPushButton::clicked, [] { ok_Overwrite(); });
-        QObject::connect(b, &QMessageBox::rejected, [] { cancel_overwrite(); });
-    } else {
-        const std::string n = nom;
-        QObject::connect(ok, &QPushButton::clicked, [n] {
-            if (n == "About")
-                ok_About();
-            else
-                unmanage(n.c_str());
-        });
-    }
-    return b;
-}
-
-QFileDialog* Selection(QWidget* parent, const char* nom, void (*ok)(), void (*annule)())
-{
-    auto* d = new QFileDialog(parent);
-    d->setObjectName(nom);
-    d->setOption(QFileDialog::DontUseNativeDialog);
-    d->setFileMode(QFileDialog::AnyFile);
-    d->setModal(false);
-    QObject::connect(d, &QFileDialog::accepted, [ok] { ok(); });
-    QObject::connect(d, &QFileDialog::rejected, [annule] { annule(); });
-    return d;
-}
-
-// The description of a name, built under the parent.
-QWidget* Description(const std::string& nom, QWidget* parent)
-{
-    const Titres& t = TitresLangue();
-    if (nom == "CATIAOVN_Form") return FormeComplete(parent);
-    if (nom == "catiaovnCAT") return FormeCatia(parent);
-    if (nom == "warningOverwrite") return Boite(parent, "warningOverwrite", t.ecraser, true);
-    if (nom == "warningImpossibleCreer") return Boite(parent, "warningImpossibleCreer", t.impossible, false);
-    if (nom == "About") return Boite(parent, "About", t.apropos, false);
-    if (nom == "fileSelectionBoxDialog1")
-        return Selection(parent, "fileSelectionBoxDialog1", ok_fileSelectionDialog, cancel_fileSelectionDialog);
-    if (nom == "contexteFileSelDialog")
-        return Selection(parent, "contexteFileSelDialog", ok_contexteFileSelDialog, cancel_contexteFileSelDialog);
-    return nullptr;
-}
-
-QWidget* Enfant(const char* nom)
-{
-    if (!TopLevel_g) return nullptr;
-    if (*nom == '*') ++nom;
-    return TopLevel_g->findChild<QWidget*>(QString::fromUtf8(nom));
-}
-
-void AfficheDansZone(const char* texte)
-{
-    if (!zoneMessage) return;
-    QTextCursor c = zoneMessage->textCursor();
-    c.insertText(Q(texte));
-    zoneMessage->setTextCursor(c);
-    zoneMessage->repaint();
-}
-
-// The toolkit and the shell.
-int g_argc = 1;
-char g_nom[] = "CATIAOVN";
-char* g_argv[] = {g_nom, nullptr};
-std::unique_ptr<QApplication> g_application;
-
-void OuvreShell(const char* forme)
-{
-    if (!QApplication::instance()) g_application = std::make_unique<QApplication>(g_argc, g_argv);
-    QApplication::setApplicationName("XCatiaovn");
-    TopLevel_g = new QWidget;
-    TopLevel_g->setObjectName("TopLevel_g");
-    TopLevel_g->setWindowTitle(QString::fromUtf8(TitresLangue().fenetre));
-    auto* v = new QVBoxLayout(TopLevel_g);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(Description(forme, TopLevel_g));
-    AfficheZoneMessage = AfficheDansZone;
-    TopLevel_g->resize(640, 760);
-    TopLevel_g->show();
 }
 
 // Fills a list with the entries of a table that are shown.
@@ -363,23 +143,211 @@ std::vector<int> Selectionnes(QListWidget* liste)
     return rangs;
 }
 
+} // namespace
+
+// The widgets, by the tags of the descriptions.
+void FenetreCatia::registerWidget(QWidget* w, const char* tag)
+{
+    w->setObjectName(tag);
+    const std::string t = tag;
+    if (t == "W_zoneMessage") zoneMessage = static_cast<QPlainTextEdit*>(w);
+    if (t == "W_textFieldOutFile") textFieldOutFile = static_cast<QLineEdit*>(w);
+    if (t == "W_fileTextField") fileTextField = static_cast<QLineEdit*>(w);
+    if (t == "W_modelTextField") modelTextField = static_cast<QLineEdit*>(w);
+    if (t == "W_ListFiltres") ListFiltres = static_cast<QListWidget*>(w);
+    if (t == "W_modelFiltreTF") modelFiltreTF = static_cast<QLineEdit*>(w);
+    if (t == "W_fileFiltreTF") fileFiltreTF = static_cast<QLineEdit*>(w);
+    if (t == "W_ListModels") ListModels = static_cast<QListWidget*>(w);
+    if (t == "W_ListFiles") ListFiles = static_cast<QListWidget*>(w);
+    if (t == "W_SaveContext") SaveContext = static_cast<QPushButton*>(w);
+}
+
+QLineEdit* FenetreCatia::Champ(const char* tag, bool lecture)
+{
+    auto* c = new QLineEdit;
+    c->setReadOnly(lecture);
+    registerWidget(c, tag);
+    return c;
+}
+
+QListWidget* FenetreCatia::Liste(const char* tag, bool multiple)
+{
+    auto* l = new QListWidget;
+    l->setSelectionMode(multiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    registerWidget(l, tag);
+    return l;
+}
+
+// The parts both main forms have: file and model fields, filter list, output field and its
+// browse button, transfer and quit buttons, message zone.
+void FenetreCatia::PartiesCommunes(QVBoxLayout* v, QWidget* fichiers, QWidget* modeles)
+{
+    const Titres& t = TitresLangue();
+    Ligne(v, t.fichier, Champ("W_fileTextField", true));
+    if (fichiers) v->addWidget(fichiers, 1);
+    Ligne(v, t.modele, Champ("W_modelTextField", true));
+    if (modeles) v->addWidget(modeles, 1);
+    v->addWidget(new QLabel(QString::fromUtf8(t.filtres)));
+    v->addWidget(Liste("W_ListFiltres", true), 1);
+    Ligne(v, t.sortie, Champ("W_textFieldOutFile", false), Bouton(t.parcourir, [this] { browseOutfile(); }));
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(Bouton(t.transfert, [this] { execution(); }));
+    boutons->addStretch(1);
+    boutons->addWidget(Bouton(t.quitter, [this] { quit(); }));
+    v->addLayout(boutons);
+    auto* zone = new QPlainTextEdit;
+    zone->setReadOnly(true);
+    registerWidget(zone, "W_zoneMessage");
+    v->addWidget(zone, 1);
+}
+
+QWidget* FenetreCatia::FormeComplete(QWidget* parent)
+{
+    const Titres& t = TitresLangue();
+    auto* forme = new QWidget(parent);
+    auto* v = new QVBoxLayout(forme);
+    auto* barre = new QMenuBar(forme);
+    QMenu* fichier = barre->addMenu(QString::fromUtf8(t.menuFichier));
+    fichier->addAction(QString::fromUtf8(t.nouveau), [this] { newContexte(); });
+    fichier->addAction(QString::fromUtf8(t.ouvrir), [this] { ouvrirContexte(); });
+    fichier->addAction(QString::fromUtf8(t.enregistrerSous), [this] { saveAsContexte(); });
+    fichier->addSeparator();
+    fichier->addAction(QString::fromUtf8(t.quitter), [this] { quit(); });
+    barre->addMenu(QString::fromUtf8(t.aide))->addAction(QString::fromUtf8(t.aPropos), [this] { about(); });
+    v->setMenuBar(barre);
+
+    auto* fichiers = new QWidget;
+    auto* vf = new QVBoxLayout(fichiers);
+    vf->setContentsMargins(0, 0, 0, 0);
+    Ligne(vf, t.recherche, Champ("W_fileFiltreTF", false));
+    vf->addWidget(Liste("W_ListFiles", false), 1);
+    auto* modeles = new QWidget;
+    auto* vm = new QVBoxLayout(modeles);
+    vm->setContentsMargins(0, 0, 0, 0);
+    auto* tous = new QPushButton(QString::fromUtf8(t.tous));
+    Ligne(vm, t.recherche, Champ("W_modelFiltreTF", false), tous);
+    vm->addWidget(Liste("W_ListModels", false), 1);
+    PartiesCommunes(v, fichiers, modeles);
+    auto* sauve = new QPushButton(QString::fromUtf8(t.enregistrer));
+    registerWidget(sauve, "W_SaveContext");
+    v->insertWidget(v->count() - 1, sauve);
+
+    QObject::connect(fileFiltreTF, &QLineEdit::returnPressed, [this] { filtreFile(); });
+    QObject::connect(modelFiltreTF, &QLineEdit::returnPressed, [this] { filtreModel(); });
+    QObject::connect(tous, &QPushButton::clicked, [this] { listeModelFiltre(modelFiltreTF); });
+    QObject::connect(SaveContext, &QPushButton::clicked, [this] { sauveContexte(); });
+    QObject::connect(ListFiles, &QListWidget::itemSelectionChanged, [this] {
+        if (!ListFiles->selectedItems().isEmpty()) listeModelIhm();
+    });
+    QObject::connect(ListModels, &QListWidget::itemSelectionChanged, [this] {
+        if (!ListModels->selectedItems().isEmpty()) listeFiltreIhm(ListFiltres);
+    });
+    forme->setObjectName("CATIAOVN_Form");
+    return forme;
+}
+
+QWidget* FenetreCatia::FormeCatia(QWidget* parent)
+{
+    auto* forme = new QWidget(parent);
+    PartiesCommunes(new QVBoxLayout(forme), nullptr, nullptr);
+    forme->setObjectName("catiaovnCAT");
+    return forme;
+}
+
+QWidget* FenetreCatia::Boite(QWidget* parent, const char* nom, const char* texte, bool question)
+{
+    auto* b = new QMessageBox(parent);
+    b->setObjectName(nom);
+    b->setWindowTitle("CATIAOVN");
+    b->setText(QString::fromUtf8(texte));
+    b->setModal(false);
+    QPushButton* ok = b->addButton(QMessageBox::Ok);
+    ok->setObjectName("OK");
+    if (question) {
+        b->addButton(QMessageBox::Cancel)->setObjectName("Cancel");
+        QObject::connect(ok, &QPushButton::clicked, [this] { ok_Overwrite(); });
+        QObject::connect(b, &QMessageBox::rejected, [this] { cancel_overwrite(); });
+    } else {
+        const std::string n = nom;
+        QObject::connect(ok, &QPushButton::clicked, [this, n] {
+            if (n == "About")
+                ok_About();
+            else
+                unmanage(n.c_str());
+        });
+    }
+    return b;
+}
+
+QFileDialog* FenetreCatia::Selection(QWidget* parent, const char* nom, std::function<void()> ok,
+                                     std::function<void()> annule)
+{
+    auto* d = new QFileDialog(parent);
+    d->setObjectName(nom);
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setFileMode(QFileDialog::AnyFile);
+    d->setModal(false);
+    QObject::connect(d, &QFileDialog::accepted, [ok] { ok(); });
+    QObject::connect(d, &QFileDialog::rejected, [annule] { annule(); });
+    return d;
+}
+
+// The description of a name, built under the parent.
+QWidget* FenetreCatia::Description(const std::string& nom, QWidget* parent)
+{
+    const Titres& t = TitresLangue();
+    if (nom == "CATIAOVN_Form") return FormeComplete(parent);
+    if (nom == "catiaovnCAT") return FormeCatia(parent);
+    if (nom == "warningOverwrite") return Boite(parent, "warningOverwrite", t.ecraser, true);
+    if (nom == "warningImpossibleCreer") return Boite(parent, "warningImpossibleCreer", t.impossible, false);
+    if (nom == "About") return Boite(parent, "About", t.apropos, false);
+    if (nom == "fileSelectionBoxDialog1")
+        return Selection(
+            parent, "fileSelectionBoxDialog1", [this] { ok_fileSelectionDialog(); },
+            [this] { cancel_fileSelectionDialog(); });
+    if (nom == "contexteFileSelDialog")
+        return Selection(
+            parent, "contexteFileSelDialog", [this] { ok_contexteFileSelDialog(); },
+            [this] { cancel_contexteFileSelDialog(); });
+    return nullptr;
+}
+
+QWidget* FenetreCatia::Enfant(const char* nom)
+{
+    if (!TopLevel_g) return nullptr;
+    if (*nom == '*') ++nom;
+    return TopLevel_g->findChild<QWidget*>(QString::fromUtf8(nom));
+}
+
+void FenetreCatia::OuvreShell(const char* forme)
+{
+    if (!QApplication::instance()) m_application = std::make_unique<QApplication>(m_argc, m_argv);
+    QApplication::setApplicationName("XCatiaovn");
+    TopLevel_g = new QWidget;
+    TopLevel_g->setObjectName("TopLevel_g");
+    TopLevel_g->setWindowTitle(QString::fromUtf8(TitresLangue().fenetre));
+    auto* v = new QVBoxLayout(TopLevel_g);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(Description(forme, TopLevel_g));
+    TopLevel_g->resize(640, 760);
+    TopLevel_g->show();
+}
+
 // Reads the model of the table entry shown at a row of the model list, and lists its
 // filters into the tables.
-bool LitModeleChoisi(int rang)
+bool FenetreCatia::LitModeleChoisi(int rang)
 {
     if (rang < 0 || rang >= int(numModels_ok.size())) return false;
-    model_cou = model_nom[size_t(numModels_ok[size_t(rang)])];
+    s.model_cou = s.model_nom[size_t(numModels_ok[size_t(rang)])];
     int erreur = 0;
-    lire_model(erreur);
-    mnum = 1;
+    lire_model(s, erreur);
+    s.mnum = 1;
     if (erreur) return false;
-    list_filtre();
+    list_filtre(s);
     return true;
 }
 
-} // namespace
-
-QWidget* create(const char* parent, const char* nom)
+QWidget* FenetreCatia::create(const char* parent, const char* nom)
 {
     QWidget* p = std::strcmp(parent, "TopLevel_g") == 0 ? TopLevel_g : Enfant(parent);
     if (!p) {
@@ -392,7 +360,7 @@ QWidget* create(const char* parent, const char* nom)
     return w;
 }
 
-void manage(const char* nom)
+void FenetreCatia::manage(const char* nom)
 {
     QWidget* w = Enfant(nom);
     Reponse_g = std::strcmp(nom, "*warningOverwrite") == 0 ? 0 : 5;
@@ -406,7 +374,7 @@ void manage(const char* nom)
     while (Reponse_g == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void unmanage(const char* nom)
+void FenetreCatia::unmanage(const char* nom)
 {
     QWidget* w = Enfant(nom);
     if (!w) {
@@ -416,7 +384,7 @@ void unmanage(const char* nom)
     w->hide();
 }
 
-void setWindowCursor(bool attente)
+void FenetreCatia::setWindowCursor(bool attente)
 {
     if (attente) {
         if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -426,27 +394,27 @@ void setWindowCursor(bool attente)
     if (TopLevel_g) TopLevel_g->repaint();
 }
 
-void purgeMessage()
+void FenetreCatia::purgeMessage()
 {
     if (zoneMessage) zoneMessage->clear();
 }
 
-void quit()
+void FenetreCatia::quit()
 {
     std::printf("Good Bye\n");
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }
 
-void about()
+void FenetreCatia::about()
 {
     create("TopLevel_g", "About");
     manage("About");
 }
 
-void ok_About() { unmanage("About"); }
+void FenetreCatia::ok_About() { unmanage("About"); }
 
-void browseOutfile()
+void FenetreCatia::browseOutfile()
 {
     if (!FileSelDialog_g) return;
     FileSelDialog_g->setDirectory(Q(model_dir()));
@@ -454,7 +422,7 @@ void browseOutfile()
     manage("fileSelectionBoxDialog1");
 }
 
-void ok_fileSelectionDialog()
+void FenetreCatia::ok_fileSelectionDialog()
 {
     const QStringList choisis = FileSelDialog_g->selectedFiles();
     if (!choisis.isEmpty()) textFieldOutFile->setText(Q(i_extension(S(choisis.front()), ".bin", 1)));
@@ -462,110 +430,110 @@ void ok_fileSelectionDialog()
     unmanage("fileSelectionBoxDialog1");
 }
 
-void cancel_fileSelectionDialog()
+void FenetreCatia::cancel_fileSelectionDialog()
 {
     unmanage("fileSelectionBoxDialog1");
     Reponse_g = 5;
 }
 
-void ok_Overwrite()
+void FenetreCatia::ok_Overwrite()
 {
     Reponse_g = 1;
     unmanage("warningOverwrite");
 }
 
-void cancel_overwrite()
+void FenetreCatia::cancel_overwrite()
 {
     Reponse_g = 2;
     unmanage("warningOverwrite");
 }
 
-void listeFileIhm()
+void FenetreCatia::listeFileIhm()
 {
-    list_file();
-    numFiles_ok = Tous(file_nbr);
-    nbr_file_ok = file_nbr;
-    Remplit(ListFiles, file_nom, numFiles_ok);
+    list_file(s);
+    numFiles_ok = Tous(s.file_nbr);
+    nbr_file_ok = s.file_nbr;
+    Remplit(ListFiles, s.file_nom, numFiles_ok);
 }
 
-void listeModelIhm()
+void FenetreCatia::listeModelIhm()
 {
     const std::vector<int> rangs = Selectionnes(ListFiles);
     if (rangs.empty() || rangs[0] >= int(numFiles_ok.size())) return;
     setWindowCursor(true);
     const size_t i = size_t(numFiles_ok[size_t(rangs[0])]);
-    file_ddcou = file_ddn[i];
-    file_dscou = file_nom[i];
-    fileTextField->setText(Q(file_dscou));
+    s.file_ddcou = s.file_ddn[i];
+    s.file_dscou = s.file_nom[i];
+    fileTextField->setText(Q(s.file_dscou));
     modelTextField->clear();
-    list_model();
-    numModels_ok = Tous(model_nbr);
-    nbr_model_ok = model_nbr;
-    Remplit(ListModels, model_nom, numModels_ok);
+    list_model(s);
+    numModels_ok = Tous(s.model_nbr);
+    nbr_model_ok = s.model_nbr;
+    Remplit(ListModels, s.model_nom, numModels_ok);
     VideListe(ListFiltres);
     setWindowCursor(false);
 }
 
-void listeFiltreIhm(QListWidget* filtres)
+void FenetreCatia::listeFiltreIhm(QListWidget* filtres)
 {
     const std::vector<int> rangs = Selectionnes(ListModels);
     if (rangs.empty()) return;
     setWindowCursor(true);
     VideListe(filtres);
     if (LitModeleChoisi(rangs[0])) {
-        modelTextField->setText(Q(model_cou));
-        Remplit(filtres, filtre_nom, Tous(filtre_nbr));
+        modelTextField->setText(Q(s.model_cou));
+        Remplit(filtres, s.filtre_nom, Tous(s.filtre_nbr));
     }
     setWindowCursor(false);
 }
 
-void filtreModel()
+void FenetreCatia::filtreModel()
 {
-    numModels_ok = Trouves(model_nom, modelFiltreTF);
+    numModels_ok = Trouves(s.model_nom, modelFiltreTF);
     nbr_model_ok = int(numModels_ok.size());
-    Remplit(ListModels, model_nom, numModels_ok);
+    Remplit(ListModels, s.model_nom, numModels_ok);
     VideListe(ListFiltres);
 }
 
-void filtreFile()
+void FenetreCatia::filtreFile()
 {
-    numFiles_ok = Trouves(file_nom, fileFiltreTF);
+    numFiles_ok = Trouves(s.file_nom, fileFiltreTF);
     nbr_file_ok = int(numFiles_ok.size());
-    Remplit(ListFiles, file_nom, numFiles_ok);
+    Remplit(ListFiles, s.file_nom, numFiles_ok);
     VideListe(ListModels);
     VideListe(ListFiltres);
 }
 
-void listeModelFiltre(QLineEdit* recherche)
+void FenetreCatia::listeModelFiltre(QLineEdit* recherche)
 {
     recherche->clear();
     filtreModel();
 }
 
-void transfert()
+void FenetreCatia::transfert()
 {
-    EcritEntete();
-    lect_axis();
-    EcritEntete();
-    app_filtre();
-    lect_entity();
-    EcritEntete();
+    EcritEntete(s);
+    lect_axis(s);
+    EcritEntete(s);
+    app_filtre(s);
+    lect_entity(s);
+    EcritEntete(s);
     Message("\n\n  %s \n******************************************\n", 24);
     // The filter changed the model in the session: it is read again.
     int erreur = 0;
-    gimdel(&NUM_M, &erreur);
-    if (erreur) interceptErreur(erreur);
-    mnum = 0;
-    if (IsCatia_g) {
-        lire_model(erreur);
-        mnum = 1;
+    gimdel(&s.NUM_M, &erreur);
+    if (erreur) interceptErreur(s, erreur);
+    s.mnum = 0;
+    if (s.depuisCatia) {
+        lire_model(s, erreur);
+        s.mnum = 1;
     } else {
         const std::vector<int> rangs = Selectionnes(ListModels);
         if (!rangs.empty()) LitModeleChoisi(rangs[0]);
     }
 }
 
-void execution()
+void FenetreCatia::execution()
 {
     purgeMessage();
     const std::string nom = S(textFieldOutFile->text());
@@ -588,7 +556,7 @@ void execution()
             return;
         }
     }
-    if (!CreeSortie(nom)) {
+    if (!CreeSortie(s, nom)) {
         create("TopLevel_g", "warningImpossibleCreer");
         manage("warningImpossibleCreer");
         return;
@@ -597,19 +565,37 @@ void execution()
     Message("\n  %s ...\n", 27);
     const std::vector<int> passes = rangs.size() > 1 && rangs[0] != 0 ? rangs : std::vector<int>{rangs.front()};
     for (int rang : passes) {
-        if (rang >= filtre_nbr) continue;
-        filtre_cou = filtre_nom[size_t(rang)];
-        filtre_adc = filtre_adr[size_t(rang)];
+        if (rang >= s.filtre_nbr) continue;
+        s.filtre_cou = s.filtre_nom[size_t(rang)];
+        s.filtre_adc = s.filtre_adr[size_t(rang)];
         transfert();
     }
-    FermeSortie();
-    if (EcritureEchouee()) AfficheFormat("\n  %s %s\n", g_str(16), nom.c_str());
+    FermeSortie(s);
+    if (EcritureEchouee(s)) AfficheFormat(s, "\n  %s %s\n", s.Texte(16), nom.c_str());
     setWindowCursor(false);
 }
 
-int DemarreIhm(int, char**)
+FenetreCatia::FenetreCatia(SessionCatia& session) : s(session) {}
+
+FenetreCatia::~FenetreCatia() { Ferme(); }
+
+void FenetreCatia::Affiche(const char* texte)
 {
-    const int fichiers = nbre_file();
+    if (!zoneMessage) {
+        InterfaceTerminal().Affiche(texte);
+        return;
+    }
+    QTextCursor c = zoneMessage->textCursor();
+    c.insertText(Q(texte));
+    zoneMessage->setTextCursor(c);
+    zoneMessage->repaint();
+}
+
+void FenetreCatia::Message(const char* format, int numero) { AfficheFormat(s, format, s.Texte(numero)); }
+
+int FenetreCatia::Demarre(int, char**)
+{
+    const int fichiers = nbre_file(s);
     numFiles_ok.assign(size_t(std::max(fichiers, 0)), 0);
     if (!std::getenv("CATIAOVNPATH")) {
         std::fprintf(stderr, "Variable CATIAOVNPATH non definie.\n");
@@ -619,8 +605,9 @@ int DemarreIhm(int, char**)
         std::fprintf(stderr, "Variable LANG non definie.\n");
         return 1;
     }
-    IsCatia_g = 0;
-    IsIhm_g = 1;
+    s.depuisCatia = false;
+    m_precedente = s.interface;
+    s.interface = this;
     OuvreShell("CATIAOVN_Form");
     FileSelDialog_g = static_cast<QFileDialog*>(create("TopLevel_g", "fileSelectionBoxDialog1"));
     ContextFileSelDialog_g = static_cast<QFileDialog*>(create("TopLevel_g", "contexteFileSelDialog"));
@@ -628,7 +615,7 @@ int DemarreIhm(int, char**)
     return 0;
 }
 
-int DemarreIhmCAT(int, char**)
+int FenetreCatia::DemarreCatia(int, char**)
 {
     OuvreSessionCatia(true);
     const std::string chemin = CheminContexteFonction();
@@ -639,28 +626,31 @@ int DemarreIhmCAT(int, char**)
         std::printf("  (%s)\n", raison.c_str());
         return 1;
     }
-    IsCatia_g = 1;
+    s.depuisCatia = true;
     OuvreShell("catiaovnCAT");
     fileTextField->setText(Q(contexte.fichier));
     modelTextField->setText(Q(contexte.modele));
-    mnum = 1;
+    s.mnum = 1;
     for (const std::string& f : contexte.filtres) ListFiltres->addItem(Q(f));
     const auto trouves = ListFiltres->findItems(Q(contexte.filtre), Qt::MatchExactly);
     if (!contexte.filtre.empty() && !trouves.isEmpty()) trouves.front()->setSelected(true);
-    file_ddcou = contexte.ddn;
-    file_dscou = contexte.fichier;
-    model_cou = contexte.modele;
+    s.file_ddcou = contexte.ddn;
+    s.file_dscou = contexte.fichier;
+    s.model_cou = contexte.modele;
     int erreur = 0;
-    lire_model(erreur);
-    if (erreur == 0) list_filtre();
+    lire_model(s, erreur);
+    if (erreur == 0) list_filtre(s);
     FileSelDialog_g = static_cast<QFileDialog*>(create("TopLevel_g", "fileSelectionBoxDialog1"));
-    IsIhm_g = 1;
+    // From here on the interface's errors are written in the message zone.
+    m_precedente = s.interface;
+    s.interface = this;
     return 0;
 }
 
-void FermeIhm()
+void FenetreCatia::Ferme()
 {
-    AfficheZoneMessage = nullptr;
+    if (s.interface == this) s.interface = m_precedente;
+    m_precedente = nullptr;
     delete TopLevel_g;
     TopLevel_g = nullptr;
     zoneMessage = nullptr;
@@ -668,21 +658,20 @@ void FermeIhm()
     ListFiles = ListModels = ListFiltres = nullptr;
     SaveContext = nullptr;
     FileSelDialog_g = ContextFileSelDialog_g = nullptr;
-    IsIhm_g = 0;
-    IsCatia_g = 0;
+    s.depuisCatia = false;
     setWindowCursor(false);
 }
 
-int lanceIhm(int argc, char** argv)
+int FenetreCatia::Lance(int argc, char** argv)
 {
-    const int statut = DemarreIhm(argc, argv);
+    const int statut = Demarre(argc, argv);
     if (statut) return statut;
     return QApplication::exec();
 }
 
-int lanceIhmCAT(int argc, char** argv)
+int FenetreCatia::LanceCatia(int argc, char** argv)
 {
-    const int statut = DemarreIhmCAT(argc, argv);
+    const int statut = DemarreCatia(argc, argv);
     if (statut) return statut;
     return QApplication::exec();
 }

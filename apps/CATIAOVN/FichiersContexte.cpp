@@ -10,9 +10,7 @@
 #include <memory>
 
 #include "apps/CATIAOVN/AccesModele.h"
-#include "apps/CATIAOVN/CatalogueCatia.h"
 #include "apps/CATIAOVN/ContexteFonction.h"
-#include "apps/CATIAOVN/DialogueTerminal.h"
 #include "apps/CATIAOVN/FenetreCatiaovn.h"
 #include "apps/CATIAOVN/SessionDecodeur.h"
 #include "platform/cad/InterfaceCatiaV4.h"
@@ -20,21 +18,11 @@
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
-std::string ContextFile_g;
-std::string OpenFileMode_s = "r";
-int IsContext_g = 0;
-
 namespace {
 
 // A saved context holds a line for the head fields, one per filter and one for the output.
 constexpr size_t kLigneContexteMax = 255;
 constexpr size_t kLignesContexteMax = 5 + kFiltresMax;
-
-int g_reponseContexte = 0;
-// The lines of the context chosen for reading, and the file chosen for writing.
-std::vector<std::string> g_lignesLues;
-bool g_lu = false;
-std::unique_ptr<FichierSortie> g_ecriture;
 
 QString Q(const std::string& texte) { return QString::fromStdString(Cp1252VersUtf8(texte)); }
 std::string S(const QString& texte) { return Utf8VersCp1252(texte.toStdString()); }
@@ -58,24 +46,24 @@ void VideListe(QListWidget* liste)
     liste->clear();
 }
 
+} // namespace
+
 // The chosen file opened in the mode: read whole, or a new file started beside it.
-bool OuvreContexte(const std::string& nom)
+bool FenetreCatia::OuvreContexte(const std::string& nom)
 {
-    g_lignesLues.clear();
-    g_lu = false;
-    g_ecriture.reset();
+    m_lignesLues.clear();
+    m_lu = false;
+    m_ecriture.reset();
     if (OpenFileMode_s == "r") {
         std::string raison;
-        g_lu = LitLignesBornees(std::string(CheminHote(nom.c_str())), kLigneContexteMax, kLignesContexteMax,
-                                g_lignesLues, raison);
-        return g_lu;
+        m_lu = LitLignesBornees(std::string(CheminHote(nom.c_str())), kLigneContexteMax, kLignesContexteMax,
+                                m_lignesLues, raison);
+        return m_lu;
     }
-    g_ecriture = std::make_unique<FichierSortie>();
-    if (!g_ecriture->Ouvre(nom.c_str())) g_ecriture.reset();
-    return g_ecriture != nullptr;
+    m_ecriture = std::make_unique<FichierSortie>();
+    if (!m_ecriture->Ouvre(nom.c_str())) m_ecriture.reset();
+    return m_ecriture != nullptr;
 }
-
-} // namespace
 
 ContexteSauve LitContexteSauve(const std::vector<std::string>& lignes)
 {
@@ -104,95 +92,95 @@ std::string TexteContexteSauve(const ContexteSauve& c)
     return t + c.sortie + "\n";
 }
 
-int browseContexteFile()
+int FenetreCatia::browseContexteFile()
 {
     if (!ContextFileSelDialog_g) return 2;
     IsContext_g = 1;
     const char* dossier = std::getenv("COVN_CONTEXTPATH");
     ContextFileSelDialog_g->setDirectory(Q(dossier ? dossier : "."));
     ContextFileSelDialog_g->setNameFilter("*.covn");
-    g_reponseContexte = 0;
+    m_reponseContexte = 0;
     manage("contexteFileSelDialog");
-    while (g_reponseContexte == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (m_reponseContexte == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     IsContext_g = 0;
-    return g_reponseContexte;
+    return m_reponseContexte;
 }
 
-void ok_contexteFileSelDialog()
+void FenetreCatia::ok_contexteFileSelDialog()
 {
     const QStringList choisis = ContextFileSelDialog_g->selectedFiles();
     const std::string nom = i_extension(choisis.isEmpty() ? std::string() : S(choisis.front()), ".covn", 1);
     if (OuvreContexte(nom)) {
         ContextFile_g = nom;
     } else {
-        AfficheFormat("\n  %s %s\n", g_str(16), nom.c_str());
+        AfficheFormat(s, "\n  %s %s\n", s.Texte(16), nom.c_str());
         ContextFile_g.clear();
     }
     unmanage("contexteFileSelDialog");
-    g_reponseContexte = 1;
+    m_reponseContexte = 1;
 }
 
-void cancel_contexteFileSelDialog()
+void FenetreCatia::cancel_contexteFileSelDialog()
 {
     unmanage("contexteFileSelDialog");
-    g_reponseContexte = 2;
+    m_reponseContexte = 2;
 }
 
-void newContexte()
+void FenetreCatia::newContexte()
 {
     VideListe(ListFiltres);
     textFieldOutFile->clear();
     modelFiltreTF->clear();
     VideListe(ListModels);
     purgeMessage();
-    mnum = 0;
+    s.mnum = 0;
 }
 
-void sauveContexte()
+void FenetreCatia::sauveContexte()
 {
     if (!ContextFile_g.empty()) {
-        AfficheFormat("\n  %s \n", g_str(25));
+        AfficheFormat(s, "\n  %s \n", s.Texte(25));
         OpenFileMode_s = "w";
         if (OuvreContexte(ContextFile_g))
             writeContexte();
         else
-            AfficheFormat("\n  %s %s\n", g_str(16), ContextFile_g.c_str());
+            AfficheFormat(s, "\n  %s %s\n", s.Texte(16), ContextFile_g.c_str());
         return;
     }
     saveAsContexte();
 }
 
-void saveAsContexte()
+void FenetreCatia::saveAsContexte()
 {
     OpenFileMode_s = "w";
-    if (browseContexteFile() == 1 && g_ecriture) writeContexte();
+    if (browseContexteFile() == 1 && m_ecriture) writeContexte();
 }
 
-void writeContexte()
+void FenetreCatia::writeContexte()
 {
-    if (!g_ecriture) return;
+    if (!m_ecriture) return;
     ContexteSauve c;
     char ddn[8], nom[80];
-    ChampCatia(ddn, 8, file_ddcou);
+    ChampCatia(ddn, 8, s.file_ddcou);
     int erreur = 0;
     gifdsn("MODEL  ", ddn, nom, &erreur);
-    if (erreur) interceptErreur(erreur);
+    if (erreur) interceptErreur(s, erreur);
     c.fichier = erreur ? std::string(80, ' ') : std::string(nom, 80);
-    c.modele = model_cou;
+    c.modele = s.model_cou;
     c.recherche = S(modelFiltreTF->text());
     for (int i = 0; i < ListFiltres->count(); ++i)
         if (ListFiltres->item(i)->isSelected()) c.filtres.push_back(S(ListFiltres->item(i)->text()));
     c.sortie = S(textFieldOutFile->text());
-    const bool ecrit = g_ecriture->Ecrit(TexteContexteSauve(c).c_str()) && g_ecriture->Termine();
-    if (!ecrit) AfficheFormat("\n  %s %s\n", g_str(16), ContextFile_g.c_str());
-    g_ecriture.reset();
+    const bool ecrit = m_ecriture->Ecrit(TexteContexteSauve(c).c_str()) && m_ecriture->Termine();
+    if (!ecrit) AfficheFormat(s, "\n  %s %s\n", s.Texte(16), ContextFile_g.c_str());
+    m_ecriture.reset();
 }
 
-void ouvrirContexte()
+void FenetreCatia::ouvrirContexte()
 {
     OpenFileMode_s = "r";
-    if (browseContexteFile() != 1 || !g_lu) return;
-    const ContexteSauve c = LitContexteSauve(g_lignesLues);
+    if (browseContexteFile() != 1 || !m_lu) return;
+    const ContexteSauve c = LitContexteSauve(m_lignesLues);
     setWindowCursor(true);
     {
         const QSignalBlocker bloque(ListFiles);
@@ -211,35 +199,35 @@ void ouvrirContexte()
         for (char& x : fichier)
             if (x >= 'a' && x <= 'z') x = char(x - 'a' + 'A');
         Selectionne(ListFiles, fichier, false);
-        file_ddcou = erreur ? std::string() : TexteCatia(ddn, 8);
-        file_dscou = fichier;
+        s.file_ddcou = erreur ? std::string() : TexteCatia(ddn, 8);
+        s.file_dscou = fichier;
         fileTextField->setText(Q(fichier));
-        list_model();
+        list_model(s);
         numModels_ok.clear();
-        for (int i = 0; i < model_nbr; ++i) numModels_ok.push_back(i);
-        nbr_model_ok = model_nbr;
+        for (int i = 0; i < s.model_nbr; ++i) numModels_ok.push_back(i);
+        nbr_model_ok = s.model_nbr;
         const QSignalBlocker bloque(ListModels);
-        for (const std::string& m : model_nom) ListModels->addItem(Q(m));
+        for (const std::string& m : s.model_nom) ListModels->addItem(Q(m));
     }
     if (c.champs >= 2) {
         int erreur = 0;
-        if (mnum == 1) gimdel(&NUM_M, &erreur);
-        mnum = 0;
-        model_cou = c.modele;
-        lire_model(erreur);
+        if (s.mnum == 1) gimdel(&s.NUM_M, &erreur);
+        s.mnum = 0;
+        s.model_cou = c.modele;
+        lire_model(s, erreur);
         if (erreur) {
-            AfficheFormat("\n  %s\n\n", g_str(26));
+            AfficheFormat(s, "\n  %s\n\n", s.Texte(26));
             setWindowCursor(false);
             return;
         }
-        modelTextField->setText(Q(model_cou));
+        modelTextField->setText(Q(s.model_cou));
     }
     if (c.champs >= 3) {
         modelFiltreTF->setText(Q(c.recherche));
         Selectionne(ListModels, c.modele, false);
-        list_filtre();
+        list_filtre(s);
         const QSignalBlocker bloque(ListFiltres);
-        for (const std::string& f : filtre_nom) ListFiltres->addItem(Q(f));
+        for (const std::string& f : s.filtre_nom) ListFiltres->addItem(Q(f));
     }
     for (const std::string& f : c.filtres) Selectionne(ListFiltres, f, true);
     if (c.champs >= 6) textFieldOutFile->setText(Q(c.sortie));

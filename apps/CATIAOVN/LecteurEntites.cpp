@@ -14,15 +14,11 @@ namespace {
 // Elements nested deeper than this (a limit of a limit ...) are not followed: a model whose
 // elements refer to each other in a ring would otherwise never end.
 constexpr int kProfondeurMax = 16;
-int g_profondeur = 0;
-// The composite curves expanded under the element being read: one met again is not expanded
-// twice, or composites sharing their parts level after level would take for ever.
-std::set<int> g_composites;
 
-void catia_7(int element, int couche)
+void catia_7(SessionCatia& s, int element, int couche)
 {
     std::vector<EmplacementCatia> b;
-    if (!LitBloc(element, b) || b.empty()) return;
+    if (!LitBloc(s, element, b) || b.empty()) return;
     std::vector<int> entiers;
     for (const EmplacementCatia& e : b)
         for (int16_t v : e.i) entiers.push_back(v);
@@ -34,105 +30,105 @@ void catia_7(int element, int couche)
     int precedent = 0, erreur = 0;
     for (long k = 0; k < total; ++k) {
         int suivant = 0, fin = 0;
-        gislim(&NUM_M, &element, &precedent, &suivant, &fin, &erreur);
+        gislim(&s.NUM_M, &element, &precedent, &suivant, &fin, &erreur);
         if (erreur || fin != 0) return;
         limites.push_back(suivant);
         precedent = suivant;
     }
-    gieras(&NUM_M, &element, &erreur);
+    gieras(&s.NUM_M, &element, &erreur);
     for (int l : limites) {
         int type = 0, sous = 0, troisieme = 0;
-        girtps(&NUM_M, &l, &type, &sous, &troisieme, &erreur);
+        girtps(&s.NUM_M, &l, &type, &sous, &troisieme, &erreur);
         if (erreur) {
-            interceptErreur(erreur);
+            interceptErreur(s, erreur);
             continue;
         }
-        catia_read_ent(l, type, 0, couche, 0);
+        catia_read_ent(s, l, type, 0, couche, 0);
     }
 }
 
-void catia_24(int element, int couche)
+void catia_24(SessionCatia& s, int element, int couche)
 {
-    if (!g_composites.insert(element).second) {
+    if (!s.composites.insert(element).second) {
         std::printf("\n Composite curve %d met twice \n", element);
         return;
     }
     int erreur = 0, nombre = 0;
-    gsntcc(&NUM_M, &element, &nombre, &erreur);
+    gsntcc(&s.NUM_M, &element, &nombre, &erreur);
     if (erreur || nombre < 0) return;
     std::vector<int> ids(static_cast<size_t>(nombre));
-    gsctcc(&NUM_M, &element, &nombre, ids.data(), &erreur);
+    gsctcc(&s.NUM_M, &element, &nombre, ids.data(), &erreur);
     if (erreur) return;
     for (int id : ids) {
         int type = 0, sous = 0, troisieme = 0;
-        girtps(&NUM_M, &id, &type, &sous, &troisieme, &erreur);
-        if (!erreur) catia_read_ent(id, type, 0, couche, 0);
+        girtps(&s.NUM_M, &id, &type, &sous, &troisieme, &erreur);
+        if (!erreur) catia_read_ent(s, id, type, 0, couche, 0);
     }
 }
 
-void Solide(int element, int couche, const char* nom)
+void Solide(SessionCatia& s, int element, int couche, const char* nom)
 {
     int erreur = 0, quatre = 4, liste = 0, mode = 0;
     gusini(&quatre, &liste, &erreur);
-    girbrp(&NUM_M, &mode, &erreur);
+    girbrp(&s.NUM_M, &mode, &erreur);
     if (mode == 1) {
         int deux = 2;
-        gicbrp(&NUM_M, &deux, &erreur);
+        gicbrp(&s.NUM_M, &deux, &erreur);
     }
     int n = 0;
-    girnum(&NUM_M, &element, &quatre, &n, &erreur);
+    girnum(&s.NUM_M, &element, &quatre, &n, &erreur);
     if (erreur || n < 0) n = 0;
     for (int i = 1; i <= n; ++i) {
         int composant = 0;
-        gcwvsf(&NUM_M, &element, &i, &composant, &erreur);
+        gcwvsf(&s.NUM_M, &element, &i, &composant, &erreur);
         if (erreur) break;
-        catia_7(composant, couche);
+        catia_7(s, composant, couche);
     }
     if (erreur) {
         std::printf("\nSOLID : %s\n", nom);
-        interceptErreur(erreur);
+        interceptErreur(s, erreur);
     }
 }
 
-void Face(int element, int couche)
+void Face(SessionCatia& s, int element, int couche)
 {
     int support = 0, typeSupport = 0;
     std::vector<contour> contours;
-    if (!catia_6(element, support, typeSupport, contours)) return;
+    if (!catia_6(s, element, support, typeSupport, contours)) return;
     if (typeSupport != 4 && typeSupport != 5) return;
-    if (typeSupport == 4) fac_plane(element, support, typeSupport, contours);
-    catia_read_ent(support, typeSupport, 0, couche, 1);
+    if (typeSupport == 4) fac_plane(s, element, support, typeSupport, contours);
+    catia_read_ent(s, support, typeSupport, 0, couche, 1);
     const int32_t tete[2] = {1, int32_t(contours.size())};
-    EcritMots(tete, 2);
+    EcritMots(s, tete, 2);
     const bool recente = VarianteRecente();
     for (const contour& c : contours) {
-        CONT_NEDGE_POS = PositionSortie();
-        CONT_NEDGE_VAL = 0;
+        s.CONT_NEDGE_POS = PositionSortie(s);
+        s.CONT_NEDGE_VAL = 0;
         const int32_t nombre = int32_t(c.elements.size());
-        EcritMots(&nombre, 1);
+        EcritMots(s, &nombre, 1);
         edge_ends bouts;
-        if (!c.elements.empty()) catia_extrem_edge(c.elements[0], bouts);
+        if (!c.elements.empty()) catia_extrem_edge(s, c.elements[0], bouts);
         const size_t n = c.elements.size();
         for (size_t k = 1; k <= n; ++k) {
             const int arete = c.elements[k % n];
             if (recente)
-                catia_write_edge_2000(couche, arete, bouts);
+                catia_write_edge_2000(s, couche, arete, bouts);
             else
-                catia_write_edge(arete, bouts);
+                catia_write_edge(s, arete, bouts);
         }
-        catia_change_nedge();
+        catia_change_nedge(s);
     }
     int erreur = 0;
-    gieras(&NUM_M, &element, &erreur);
+    gieras(&s.NUM_M, &element, &erreur);
 }
 
 } // namespace
 
-void catia_read_ent(int element, int type, int soustype, int couche, int support)
+void catia_read_ent(SessionCatia& s, int element, int type, int soustype, int couche, int support)
 {
     if (type > 79) return;
-    if (g_profondeur == 0) g_composites.clear();
-    if (g_profondeur >= kProfondeurMax) {
+    if (s.profondeur == 0) s.composites.clear();
+    if (s.profondeur >= kProfondeurMax) {
         std::printf("\n Element %d nested too deep \n", element);
         return;
     }
@@ -140,77 +136,77 @@ void catia_read_ent(int element, int type, int soustype, int couche, int support
     std::memset(nom, ' ', 72);
     nom[72] = '\0';
     int longueur = 0, erreur = 0;
-    giride(&NUM_M, &element, &longueur, nom, &erreur);
-    ++g_profondeur;
+    giride(&s.NUM_M, &element, &longueur, nom, &erreur);
+    ++s.profondeur;
     const bool recente = VarianteRecente();
     switch (type) {
     case 1: {
         double p[3];
-        if (!recente && catia_1(element, p)) write_point(couche, p);
+        if (!recente && catia_1(s, element, p)) write_point(s, couche, p);
         break;
     }
     case 2: {
         double p[6];
-        if (catia_2(element, p)) write_line(couche, p);
+        if (catia_2(s, element, p)) write_line(s, couche, p);
         break;
     }
     case 3:
-        for (const pole_arc& a : catia_3(element)) write_cpole(couche, a);
+        for (const pole_arc& a : catia_3(s, element)) write_cpole(s, couche, a);
         break;
     case 4:
         if (support) {
             double o[3], u[3], v[3];
-            catia_4(element, o, u, v);
-            write_plan(couche, o, u, v);
+            catia_4(s, element, o, u, v);
+            write_plan(s, couche, o, u, v);
         }
         break;
     case 5: {
         int nA = 0, nB = 0;
-        const std::vector<pole_patch> patches = catia_5(element, nA, nB);
+        const std::vector<pole_patch> patches = catia_5(s, element, nA, nB);
         if (patches.empty()) break;
         if (support) {
             const int32_t tete[4] = {recente ? 0x4080 : 0x4030, couche, nA, nB};
-            EcritMots(tete, 4);
+            EcritMots(s, tete, 4);
             for (int b = 0; b < nB; ++b)
-                for (int a = 0; a < nA; ++a) write_spole(couche, patches[size_t(a * nB + b)], true);
+                for (int a = 0; a < nA; ++a) write_spole(s, couche, patches[size_t(a * nB + b)], true);
         } else {
-            for (const pole_patch& p : patches) write_spole(couche, p, false);
+            for (const pole_patch& p : patches) write_spole(s, couche, p, false);
         }
         break;
     }
-    case 6: Face(element, couche); break;
-    case 7: catia_7(element, couche); break;
+    case 6: Face(s, element, couche); break;
+    case 7: catia_7(s, element, couche); break;
     case 8:
     case 13: break;
     case 12:
         if (recente)
-            catia_12_2000(element);
+            catia_12_2000(s, element);
         else
-            catia_12(element);
+            catia_12(s, element);
         break;
     case 16:
     case 17:
         if (soustype == 2) {
-            Solide(element, couche, nom);
+            Solide(s, element, couche, nom);
         } else {
             polyhedron p;
-            if (catia_16(element, p))
-                for (const auto& face : p.faces) catia_write_facet(face, p.sommets, couche);
+            if (catia_16(s, element, p))
+                for (const auto& face : p.faces) catia_write_facet(s, face, p.sommets, couche);
         }
         break;
     case 20:
     case 21: {
         double c[3], a[3], b[3], t0 = 0, t1 = 0;
         if (type == 20)
-            catia_20(element, c, a, b, t0, t1);
+            catia_20(s, element, c, a, b, t0, t1);
         else
-            catia_21(element, c, a, b, t0, t1);
-        write_conic(couche, c, a, b, t0, t1);
+            catia_21(s, element, c, a, b, t0, t1);
+        write_conic(s, couche, c, a, b, t0, t1);
         break;
     }
-    case 24: catia_24(element, couche); break;
-    case 28: catia_28(element, couche); break;
+    case 24: catia_24(s, element, couche); break;
+    case 28: catia_28(s, element, couche); break;
     default: std::printf("\n Unknown type  %d \n", type); break;
     }
-    --g_profondeur;
+    --s.profondeur;
 }

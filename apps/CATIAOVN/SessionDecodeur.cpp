@@ -2,31 +2,40 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
-#include "apps/CATIAOVN/CatalogueCatia.h"
 #include "platform/cad/InterfaceCatiaV4.h"
 
-int NUM_M = 1;
-int CATmnum = 1;
-int mnum = 0;
-double TOLIN = 1000.0;
-int IsIhm_g = 0;
-int IsCatia_g = 0;
+void InterfaceTerminal::Affiche(const char* texte)
+{
+    std::printf("%s", texte);
+    std::fflush(stdout);
+}
 
-void AfficheFormat(const char* format, ...)
+void affiche(SessionCatia& s, const char* texte)
+{
+    if (s.interface) {
+        s.interface->Affiche(texte);
+        return;
+    }
+    InterfaceTerminal().Affiche(texte);
+}
+
+void AfficheFormat(SessionCatia& s, const char* format, ...)
 {
     char tampon[4096];
     va_list args;
     va_start(args, format);
     std::vsnprintf(tampon, sizeof tampon, format, args);
     va_end(args);
-    affiche(tampon);
+    affiche(s, tampon);
 }
 
-void interceptErreur(int code)
+void interceptErreur(SessionCatia& s, int code)
 {
-    if (!IsIhm_g) {
+    if (!s.interface || !s.interface->ErreursEnTexte()) {
         gilerr(&code);
         return;
     }
@@ -42,9 +51,36 @@ void interceptErreur(int code)
     if (statut != 0) return;
     for (int i = 0; i < nombre && i < 10; ++i) {
         const std::string texte = "\n  " + std::string(lignes[i], 70) + "\n";
-        if (AfficheZoneMessage)
-            affiche(texte.c_str());
-        else
-            std::fprintf(stderr, "%s", texte.c_str());
+        affiche(s, texte.c_str());
     }
+}
+
+std::string model_dir()
+{
+    const char* modele = std::getenv("XHMODEL");
+    const char* chemin = std::getenv("XHMPATH");
+    if (modele) return std::string(modele) + "/";
+    if (chemin) return std::string(chemin) + "/";
+    return "./";
+}
+
+std::string i_extension(const std::string& nom, const char* extension, int mode)
+{
+    const size_t n = std::strlen(extension);
+    const bool finit = nom.size() > n && nom.compare(nom.size() - n, n, extension) == 0;
+    if (mode >= 1) return finit ? nom : nom + extension;
+    return finit ? nom.substr(0, nom.size() - n) : nom;
+}
+
+int OuvreSessionCatia(bool afficheErreur)
+{
+    catgeo();
+    char blancs[3][8];
+    std::memset(blancs, ' ', sizeof blancs);
+    const char* groupe = std::getenv("GRP");
+    const char* utilisateur = std::getenv("LOGNAME");
+    int erreur = 0;
+    glogon(blancs[0], blancs[1], blancs[2], groupe ? groupe : "", utilisateur ? utilisateur : "", &erreur);
+    if (erreur && afficheErreur) gilerr(&erreur);
+    return erreur;
 }

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include "apps/CATIAOVN/AccesModele.h"
 #include "apps/CATIAOVN/CatalogueCatia.h"
 #include "apps/CATIAOVN/ContexteFonction.h"
 #include "apps/CATIAOVN/FenetreCatiaovn.h"
@@ -51,13 +50,13 @@ protected:
         std::string erreur;
         ASSERT_TRUE(s->Charge(Session(), erreur)) << erreur;
         InstalleSessionCatia(std::move(s));
-        message_main(CatalogueDecodeur(), "catiav4.text");
+        message_main(passe.catalogue, "catiav4.text");
     }
     void TearDown() override
     {
-        FermeIhm();
+        fenetre.Ferme();
         InstalleSessionCatia(nullptr);
-        mnum = 0;
+        passe.mnum = 0;
     }
 
     void Clique(QListWidget* liste, int rang)
@@ -67,7 +66,7 @@ protected:
         liste->scrollToItem(item);
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(item).center());
     }
-    static QPushButton* Bouton(const QString& texte)
+    QPushButton* Bouton(const QString& texte)
     {
         for (QPushButton* b : TopLevel_g->findChildren<QPushButton*>())
             if (b->text() == texte) return b;
@@ -82,7 +81,7 @@ protected:
     // The full window on the model BLOC, its filters listed.
     void OuvreBloc()
     {
-        ASSERT_EQ(DemarreIhm(0, nullptr), 0);
+        ASSERT_EQ(fenetre.Demarre(0, nullptr), 0);
         ASSERT_EQ(Entrees(ListFiles), QStringList({"PIECES.MODELES", "AUTRES.MODELES"}));
         Clique(ListFiles, 0);
         ASSERT_EQ(Entrees(ListModels), QStringList({"BLOC", "ABRI", "TABLE"}));
@@ -90,9 +89,9 @@ protected:
         ASSERT_EQ(Entrees(ListFiltres), QStringList({"ALL", "UN", "DEUX", "TROIS"}));
     }
     // Answers the dialog of that name, once it shows, with the button of that name.
-    static void Repond(const char* dialogue, const char* bouton)
+    void Repond(const char* dialogue, const char* bouton)
     {
-        QTimer::singleShot(0, [dialogue, bouton] {
+        QTimer::singleShot(0, [this, dialogue, bouton] {
             auto* w = TopLevel_g->findChild<QWidget*>(dialogue);
             if (w && w->isVisible()) {
                 if (auto* b = w->findChild<QPushButton*>(bouton)) b->click();
@@ -102,9 +101,9 @@ protected:
         });
     }
     // Chooses a file in the context file selection once it shows.
-    static void Choisit(const std::string& chemin)
+    void Choisit(const std::string& chemin)
     {
-        QTimer::singleShot(0, [chemin] {
+        QTimer::singleShot(0, [this, chemin] {
             if (ContextFileSelDialog_g->isVisible()) {
                 ContextFileSelDialog_g->selectFile(QString::fromStdString(chemin));
                 QMetaObject::invokeMethod(ContextFileSelDialog_g, "accept");
@@ -120,6 +119,22 @@ protected:
     const ReglageEnvironnement langue{"LANG", "C"};
     const ReglageEnvironnement ressources{"XAPPLRESDIR", ORVANIX_SOURCE_DIR "/data/catia"};
     const ReglageEnvironnement variante{"XHMVER", nullptr};
+
+    // The run's record and the window over it; the tests reach the widgets by their names.
+    SessionCatia passe;
+    FenetreCatia fenetre{passe};
+    QWidget*& TopLevel_g = fenetre.TopLevel_g;
+    QPlainTextEdit*& zoneMessage = fenetre.zoneMessage;
+    QLineEdit*& textFieldOutFile = fenetre.textFieldOutFile;
+    QLineEdit*& fileTextField = fenetre.fileTextField;
+    QLineEdit*& modelTextField = fenetre.modelTextField;
+    QListWidget*& ListFiles = fenetre.ListFiles;
+    QListWidget*& ListModels = fenetre.ListModels;
+    QListWidget*& ListFiltres = fenetre.ListFiltres;
+    QLineEdit*& modelFiltreTF = fenetre.modelFiltreTF;
+    QLineEdit*& fileFiltreTF = fenetre.fileFiltreTF;
+    QPushButton*& SaveContext = fenetre.SaveContext;
+    QFileDialog*& ContextFileSelDialog_g = fenetre.ContextFileSelDialog_g;
 };
 
 // The blocks of an output file: each filter writes header, planes, header, its entities and
@@ -198,7 +213,7 @@ TEST_F(FenetreCatiaovn, SearchTextsShowTheEntriesThatHoldThem)
     EXPECT_EQ(ListFiltres->count(), 0);
     // The entry shown second is the table's third model.
     Clique(ListModels, 1);
-    EXPECT_EQ(model_cou, "TABLE");
+    EXPECT_EQ(passe.model_cou, "TABLE");
     QTest::mouseClick(Bouton("All"), Qt::LeftButton);
     EXPECT_EQ(Entrees(ListModels), QStringList({"BLOC", "ABRI", "TABLE"}));
     EXPECT_TRUE(modelFiltreTF->text().isEmpty());
@@ -217,16 +232,16 @@ TEST_F(FenetreCatiaovn, ASavedContextIsOpenedAgainAndSavedBackIntoItsFile)
     for (int r : {1, 2, 3}) Clique(ListFiltres, r);
     textFieldOutFile->setText("/tmp/bloc.bin");
     Choisit(d.Hote("essai"));
-    saveAsContexte();
+    fenetre.saveAsContexte();
     const std::string attendu =
         "PIECES.MODELES" + std::string(66, ' ') + "\nBLOC\nBL\n 3\nUN\nDEUX\nTROIS\n/tmp/bloc.bin\n";
     EXPECT_EQ(d.Lit("essai.covn"), attendu);
 
-    newContexte();
+    fenetre.newContexte();
     EXPECT_EQ(ListModels->count(), 0);
     EXPECT_TRUE(textFieldOutFile->text().isEmpty());
     Choisit(d.Hote("essai.covn"));
-    ouvrirContexte();
+    fenetre.ouvrirContexte();
     EXPECT_EQ(ListFiles->selectedItems().size(), 1);
     EXPECT_EQ(ListModels->selectedItems().value(0)->text(), "BLOC");
     EXPECT_EQ(modelFiltreTF->text(), "BL");
@@ -245,14 +260,14 @@ TEST_F(FenetreCatiaovn, TheCatiaWindowOpensOnTheUserFunctionContext)
     const ReglageEnvironnement home("HOME", d.Racine().c_str());
     const ReglageEnvironnement user("USER", "essai");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(DemarreIhmCAT(0, nullptr), 1);
+    EXPECT_EQ(fenetre.DemarreCatia(0, nullptr), 1);
     EXPECT_NE(
         testing::internal::GetCapturedStdout().find("Impossible to read the file : " + d.Racine() + "/.catiaovn_essai"),
         std::string::npos);
 
     ContexteFonction c{"PIECES.MODELES", "BLOC", "DEUX", "PIECES", {"ALL", "UN", "DEUX", "TROIS"}};
     d.Ecrit(".catiaovn_essai", TexteContexteFonction(c));
-    ASSERT_EQ(DemarreIhmCAT(0, nullptr), 0);
+    ASSERT_EQ(fenetre.DemarreCatia(0, nullptr), 0);
     EXPECT_EQ(fileTextField->text(), "PIECES.MODELES");
     EXPECT_EQ(modelTextField->text(), "BLOC");
     ASSERT_EQ(ListFiltres->selectedItems().size(), 1);

@@ -68,11 +68,6 @@ protected:
         Pause(500);
     }
 
-    QImage Morceau(const QImage& e, const Fenetre& d, const Rectangle& r) const
-    {
-        return e.copy(d.r.x + r.x, d.r.y + r.y, r.l, r.h);
-    }
-
     // The preferences sheet opened on each page in turn; the page's field pictures.
     std::map<std::string, QImage> Preferences(const std::string& etape, bool change)
     {

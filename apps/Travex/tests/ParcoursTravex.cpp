@@ -185,9 +185,7 @@ protected:
         }
         Clique(d.r.x + proprietes::ONGLETS[1].x, d.r.y + proprietes::ONGLETS[1].y);
         Champ(d, proprietes::CHANGEMENT_OUTIL, temps);
-        champs["temps"] = Ecran(etape + "b-temps")
-                              .copy(d.r.x + proprietes::CHAMP.x, d.r.y + proprietes::CHAMP.y, proprietes::CHAMP.l,
-                                    proprietes::CHAMP.h);
+        champs["temps"] = Morceau(Ecran(etape + "b-temps"), d, proprietes::CHAMP);
         ASSERT_NO_FATAL_FAILURE(Ferme(d, proprietes::OK, etape));
     }
 
@@ -218,8 +216,7 @@ TEST_F(ParcoursTravex, TheThreeAxisSampleIsEditedInEveryWindowSavedAndReadBack)
         Ecran("03-outils");
         Clique(d.r.x + outil::TOUR.x, d.r.y + outil::TOUR.y);
         Pause(800);
-        champs["outil"] = Ecran("03b-outil-tour")
-                              .copy(d.r.x + outil::CHOIX.x, d.r.y + outil::CHOIX.y, outil::CHOIX.l, outil::CHOIX.h);
+        champs["outil"] = Morceau(Ecran("03b-outil-tour"), d, outil::CHOIX);
         ASSERT_NO_FATAL_FAILURE(Ferme(d, outil::OK, "03"));
     }
     QImage apres = AttendMachine("04-outil-tour");
@@ -231,8 +228,7 @@ TEST_F(ParcoursTravex, TheThreeAxisSampleIsEditedInEveryWindowSavedAndReadBack)
             "^Stock$", "05-bruts", [&] { DoubleClique(ARBRE_X, Ligne(BRUTS)); }, d)) {
         Ecran("05-bruts");
         Champ(d, brut::X_MAX, "80");
-        champs["brut"] =
-            Ecran("05b-brut-80").copy(d.r.x + brut::CHAMP.x, d.r.y + brut::CHAMP.y, brut::CHAMP.l, brut::CHAMP.h);
+        champs["brut"] = Morceau(Ecran("05b-brut-80"), d, brut::CHAMP);
         ASSERT_NO_FATAL_FAILURE(Ferme(d, brut::OK, "05"));
     }
     apres = AttendMachine("06-brut");
@@ -244,8 +240,7 @@ TEST_F(ParcoursTravex, TheThreeAxisSampleIsEditedInEveryWindowSavedAndReadBack)
             "^Floor$", "07-sol", [&] { DoubleClique(ARBRE_X, Ligne(SOL)); }, d)) {
         Ecran("07-sol");
         Champ(d, sol::AUTOUR_X, "15");
-        champs["sol"] =
-            Ecran("07b-sol-15").copy(d.r.x + sol::CHAMP.x, d.r.y + sol::CHAMP.y, sol::CHAMP.l, sol::CHAMP.h);
+        champs["sol"] = Morceau(Ecran("07b-sol-15"), d, sol::CHAMP);
         ASSERT_NO_FATAL_FAILURE(Ferme(d, sol::OK, "07"));
     }
     apres = AttendMachine("08-sol");
@@ -275,8 +270,7 @@ TEST_F(ParcoursTravex, TheThreeAxisSampleIsEditedInEveryWindowSavedAndReadBack)
     if (Ouvre(
             "^Set-up$", "11-mise-en-position", [&] { MenuArbre(X, MENU_MISE_EN_POSITION); }, d)) {
         Champ(d, mep::X, "10");
-        champs["mep"] =
-            Ecran("11-mise-en-position").copy(d.r.x + mep::CHAMP.x, d.r.y + mep::CHAMP.y, mep::CHAMP.l, mep::CHAMP.h);
+        champs["mep"] = Morceau(Ecran("11-mise-en-position"), d, mep::CHAMP);
         ASSERT_NO_FATAL_FAILURE(Ferme(d, mep::OK, "11"));
     }
 
@@ -301,9 +295,7 @@ TEST_F(ParcoursTravex, TheThreeAxisSampleIsEditedInEveryWindowSavedAndReadBack)
         Ecran("12e-entite-modele");
         Clique(d.r.x + entite::ONGLET_GENERAL.x, d.r.y + entite::ONGLET_GENERAL.y);
         Champ(d, entite::MAXIMUM, "450");
-        champs["entite"] = Ecran("12f-entite-course")
-                               .copy(d.r.x + entite::CHAMP_MAXIMUM.x, d.r.y + entite::CHAMP_MAXIMUM.y,
-                                     entite::CHAMP_MAXIMUM.l, entite::CHAMP_MAXIMUM.h);
+        champs["entite"] = Morceau(Ecran("12f-entite-course"), d, entite::CHAMP_MAXIMUM);
         // The collision elements (the axis has none): the details close.
         Clique(d.r.x + entite::ONGLET_COLLISION.x, d.r.y + entite::ONGLET_COLLISION.y);
         Pause(800);
@@ -423,7 +415,7 @@ TEST_F(ParcoursTravex, TheThreeAxisSampleIsEditedInEveryWindowSavedAndReadBack)
             Touche("Tab");
             Pause(500);
         }
-        const QImage image = Ecran("30-relu-" + cle).copy(d.r.x + champ.x, d.r.y + champ.y, champ.l, champ.h);
+        const QImage image = Morceau(Ecran("30-relu-" + cle), d, champ);
         EXPECT_LT(Differences(image, champs[cle], Rectangle{0, 0, champ.l, champ.h}), 10)
             << cle << ": the value typed is not back";
         Ferme(d, fermeture, "30 " + cle);
@@ -524,8 +516,7 @@ TEST_F(ParcoursTravex, TheFiveAxisSamplesHeadsAndSheetAreWalkedAndAValueReadBack
         Clique(d.r.x + proprietes::CHAMP.CentreX(), d.r.y + proprietes::CHAMP.CentreY());
         Touche("Tab");
         Pause(500);
-        const QImage image = Ecran("08-relu").copy(d.r.x + proprietes::CHAMP.x, d.r.y + proprietes::CHAMP.y,
-                                                   proprietes::CHAMP.l, proprietes::CHAMP.h);
+        const QImage image = Morceau(Ecran("08-relu"), d, proprietes::CHAMP);
         EXPECT_LT(Differences(image, champs["temps"], Rectangle{0, 0, proprietes::CHAMP.l, proprietes::CHAMP.h}), 10)
             << "the tool change time typed is not back";
         ASSERT_NO_FATAL_FAILURE(Ferme(d, proprietes::ANNULER, "08"));

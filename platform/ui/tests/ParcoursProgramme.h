@@ -296,6 +296,12 @@ protected:
         return true;
     }
 
+    // The part of a screen that a rectangle of a window covers (a field's picture).
+    static QImage Morceau(const QImage& ecran, const Fenetre& d, const Rectangle& r)
+    {
+        return ecran.copy(d.r.x + r.x, d.r.y + r.y, r.l, r.h);
+    }
+
     static std::string Lit(const fs::path& chemin)
     {
         std::ifstream f(chemin, std::ios::binary);
