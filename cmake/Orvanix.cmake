@@ -1,3 +1,15 @@
+# The folders whose test programs start Qt's own threads (the thread pool that paints and
+# converts images, the file dialog's gatherer, the D-Bus connection): the thread sanitizer
+# cannot see the locks of Debian's uninstrumented Qt, so these programs also carry the label
+# fils-qt, which the tsan test preset leaves out. A test run under the virtual display carries
+# it too (its own set_tests_properties). Mesa's llvmpipe threads are not among them: the tsan
+# preset runs Mesa without them (LP_NUM_THREADS=0).
+set(ORVANIX_TESTS_FILS_QT
+    platform/ui
+    ui/app ui/batch ui/document ui/machine ui/panels ui/plan ui/preferences ui/programs ui/reports
+    ui/scene ui/setup ui/simulation ui/tools ui/trees ui/users
+    apps/CATIAOVN apps/Kalvex8 apps/Travex apps/Wendrel)
+
 # One GoogleTest program a folder, labelled with the folder:
 #   orvanix_tests(<folder> <sources...>)   e.g. orvanix_tests(core/files tests/NCFileTest.cpp)
 # builds orvanix_tests_core_files. Test sources find their fixtures under
@@ -12,6 +24,15 @@ function(orvanix_tests folder)
   target_link_libraries(${name} PRIVATE orvanix_engine GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ORVANIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} PROPERTIES LABELS ${folder} DISCOVERY_TIMEOUT 60)
+  if(folder IN_LIST ORVANIX_TESTS_FILS_QT)
+    # gtest_discover_tests passes one label only: the tests it found get both once CTest has
+    # read them (the include files run in order).
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_fils_qt.cmake)
+    file(WRITE ${script} "foreach(t IN LISTS ${name}_TESTS)\n"
+                         "  set_tests_properties(\"\${t}\" PROPERTIES LABELS \"${folder};fils-qt\")\n"
+                         "endforeach()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
 endfunction()
 
 # Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order, except

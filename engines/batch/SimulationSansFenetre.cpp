@@ -110,9 +110,11 @@ bool SimuleSansFenetre(NCGammeSelection& gamme, NCCadreSansFenetre& cadre,
             break;
         }
     }
-    // The results are read once the thread has acknowledged the stop: from then on it no
-    // longer touches its engine, which lives until the end handshake.
-    const bool abandonne = AbandonneSimulation(&gamme, reglages.delaiArret);
+    // The results are read once the thread, past its acknowledgement of the stop, has written
+    // the last volumes and ended its film: at its end handshake it no longer touches its
+    // engine, which lives until that handshake ends.
+    const bool abandonne =
+        AbandonneSimulation(&gamme, reglages.delaiArret) && AttendFinSimulation(&gamme, &cadre, reglages.delaiArret);
     const CString echec = thread->GetEchec();
     const bool fini =
         termine && echec.IsEmpty() && (thread->IsFini() || bilan.type == NCGammeSimulation::SIMULATION_AUCUNE);

@@ -222,7 +222,8 @@ private:
     std::atomic<bool> m_bFini{false};
     bool m_bArrets = false;
     bool m_bFilm = false;
-    int m_nFenetres = 0;
+    // Set by the caller (an abort sets none) while the run reads it when it starts an engine.
+    std::atomic<int> m_nFenetres{0};
     bool m_bSelection = false;
     bool m_bBatch = false;
     int m_nTypeMoteur = 1;

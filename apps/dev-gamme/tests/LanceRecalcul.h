@@ -105,8 +105,15 @@ public:
         }
         return p;
     }
+    // The limit of a run: the sanitizers' builds run several times slower (their test limit
+    // is 600 s).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr std::chrono::seconds kDelaiRun{480};
+#else
+    static constexpr std::chrono::seconds kDelaiRun{60};
+#endif
     static ResultatRecalcul Attend(const Processus& p, const OptionsLancement& options = {},
-                                   std::chrono::seconds delai = std::chrono::seconds(60))
+                                   std::chrono::seconds delai = kDelaiRun)
     {
         ResultatRecalcul r;
         if (p.pid <= 0) return r;
