@@ -15,29 +15,14 @@
 class CDialog;
 class CUlvo;
 class CWnd;
-class NCEtat;
-class NCEtatMachine;
-class NCMachine;
-class NCMachineEntite;
-class NCMachineMove;
-class NCMachinePosition;
 class CPositionAxeInitDlg;
 
 namespace travex {
 
-class NCMachineTree;
-class NCMachineTreeView;
-class TravexInfoView;
-class TravexView;
-class MachineEntiteSerieDlg;
-class MachineEntiteParalleleDlg;
-class MachineEntiteMepDlg;
 class CCreationPointDlg;
 class CCreationAreteDlg;
 class CPositionsAxes;
 class CPositionSpecialeDlg;
-class CParametreAffichageDlg;
-class NCRepetitionDlg;
 
 class TravexDoc : public DocumentTravex {
     DECLARE_DYNCREATE(TravexDoc)
