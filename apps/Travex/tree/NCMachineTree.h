@@ -23,6 +23,8 @@ public:
     enum { ITEM_MACHINE = 100, ITEM_SOL = 101, ITEM_BRUT = 102, ITEM_OUTIL = 103 };
     static constexpr int LARGEUR_IMAGE = 16;
     static constexpr int HAUTEUR_IMAGE = 17;
+    // The mounting box drawn left of an item's image.
+    static constexpr int LARGEUR_ETAT = 16;
 
     NCMachineTree();
     ~NCMachineTree() override;
@@ -42,6 +44,8 @@ public:
     HTREEITEM ChercheItem(const NCMachineEntite* entite) const;
     NCMachineEntite* ChercheEntite(HTREEITEM item) const;
     bool IsInactif(HTREEITEM item) const;
+    // Whether the point (in the tree's client coordinates) is on the mounting box of the item.
+    bool IsCaseMontage(HTREEITEM item, CPoint point) const;
     static int GetImageEntite(NCMachineEntite* entite, bool serie);
     // "name : register", "name : first-last" or "name : [2,3,5,0]".
     static CString LibelleEntite(const NCMachineEntite* entite);
