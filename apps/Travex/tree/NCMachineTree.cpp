@@ -79,10 +79,21 @@ void NCMachineTree::CreeImages()
     if (m_images.Create(138, LARGEUR_IMAGE, 1, RGB(255, 255, 255))) SetImageList(&m_images, TVSIL_NORMAL);
     m_images_etat.DeleteImageList();
     if (m_images_etat.Create(183, LARGEUR_ETAT, 0, RGB(255, 255, 255))) SetImageList(&m_images_etat, TVSIL_STATE);
-    // Every item's picture has room for its mounting box left of its image, as the tree keeps
-    // for every item once it has state images.
+    AjusteImages();
+}
+
+void NCMachineTree::AjusteImages()
+{
+    // A machine with mountings gives every item's picture room for a mounting box left of its
+    // image; the others keep their images alone.
+    m_bBoites = false;
+    if (m_pMachine) {
+        NCCinematique& chaine = m_pMachine->GetCinematique();
+        for (UINT i = 0; i < chaine.GetNombre() && !m_bBoites; ++i)
+            m_bBoites = chaine.GetEntiteIndice(i) && chaine.GetEntiteIndice(i)->IsMontage();
+    }
     if (auto* arbre = qobject_cast<QTreeWidget*>(GetWidget()))
-        arbre->setIconSize(QSize(LARGEUR_ETAT + LARGEUR_IMAGE, HAUTEUR_IMAGE));
+        arbre->setIconSize(QSize((m_bBoites ? LARGEUR_ETAT : 0) + LARGEUR_IMAGE, HAUTEUR_IMAGE));
 }
 
 bool NCMachineTree::IsSerie() const
@@ -140,6 +151,8 @@ void NCMachineTree::Remplit()
     VideArbre();
     m_liens.clear();
     m_inactifs.clear();
+    m_etats.clear();
+    AjusteImages();
     const bool serie = IsSerie();
     HTREEITEM racine = InsertItem(GetMessage(17, 0, 3, 0), 1, 1);
     SetItemData(racine, ITEM_MACHINE);
@@ -721,6 +734,7 @@ void NCMachineTree::PrepareImage(HTREEITEM item, QImage& image)
             }
     // The mounting box (empty for an inactive mounting, ticked for the active one) left of
     // the image; other items keep the room blank.
+    if (!m_bBoites) return;
     QImage dessin(LARGEUR_ETAT + image.width(), std::max(image.height(), LARGEUR_ETAT), QImage::Format_ARGB32);
     dessin.fill(Qt::transparent);
     QPainter peintre(&dessin);
@@ -753,8 +767,8 @@ void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
             largeur = std::max(largeur, decalage * profondeur + largeurTexte(LibelleEntite(e)));
         }
     }
-    // Every item's picture has its mounting box's room.
-    largeur = std::max(largeur + LARGEUR_ETAT, 200);
+    // The room of the mounting boxes.
+    largeur = std::max(largeur + (m_bBoites ? LARGEUR_ETAT : 0), 200);
 }
 
 } // namespace travex

@@ -103,6 +103,8 @@ private:
     // The first machine state's attribute of the stock or tool item's carrier.
     NCAttribut* AttributItem(int donnee) const;
     bool IsSerie() const;
+    // The tree's picture size, with a mounting box's room when the machine has mountings.
+    void AjusteImages();
 
     std::vector<Lien> m_liens;
     NCMachine* m_pMachine = nullptr;
@@ -113,6 +115,8 @@ private:
     std::vector<HTREEITEM> m_inactifs;
     // The mounting mark of an item: 0 none, 1 inactive mounting, 2 active mounting.
     std::map<HTREEITEM, UINT> m_etats;
+    // Whether the machine has mountings, whose boxes the pictures make room for.
+    bool m_bBoites = false;
 };
 
 } // namespace travex
