@@ -117,7 +117,6 @@ protected:
         return true;
     }
 
-
     // The login of the demo user, the plan chosen in its list and opened (or, for a negative
     // rank, OK without a plan).
     void Connecte(int rang)
@@ -789,7 +788,8 @@ protected:
         EXPECT_GT(information, 80) << plan << ": the information pane collapsed";
         Active();
         Touche("F5");
-        EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(etape + "-run")); }, 20000)) << plan << ": F5 ran nothing";
+        EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(etape + "-run")); }, 20000))
+            << plan << ": F5 ran nothing";
         const QImage fin = AttendEcran(
             etape + "-fin", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
         EXPECT_FALSE(SimulationEnCours(fin)) << plan << ": the run did not end";
@@ -888,7 +888,8 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     Touche("r");
     Dialogue("^Batch run$", "09-batch-execution");
     Touche("Return");
-    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("10-batch-progression")); }, 60000)) << "no batch progress";
+    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("10-batch-progression")); }, 60000))
+        << "no batch progress";
     const QImage fin = AttendEcran(
         "11-batch-fin",
         [&](const QImage& e) {

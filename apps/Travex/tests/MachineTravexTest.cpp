@@ -146,8 +146,7 @@ TEST_F(ConstructionTravex, AnInactiveMountedHeadIsMadeActiveByItsBoxAndThenSelec
         const QImage image = vue->viewport()->grab().toImage();
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.left + NCMachineTree::LARGEUR_ETAT + 4; ++x)
-                n += qGray(image.pixel(x, y)) < 128;
+            for (int x = r.left; x < r.left + NCMachineTree::LARGEUR_ETAT + 4; ++x) n += qGray(image.pixel(x, y)) < 128;
         return n;
     };
     EXPECT_GT(boite(itemCourte), 20) << "no box for the inactive mounting";
