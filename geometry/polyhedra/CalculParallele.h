@@ -158,8 +158,7 @@ std::vector<UINT> IndicesRetenus(UINT n, Garde garde)
         std::lock_guard<std::mutex> tenu(verrou);
         tranches.emplace_back(debut, std::move(liste));
     });
-    std::sort(tranches.begin(), tranches.end(),
-              [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::sort(tranches.begin(), tranches.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<UINT> tout;
     for (const auto& t : tranches) tout.insert(tout.end(), t.second.begin(), t.second.end());
     return tout;
