@@ -1,13 +1,14 @@
 #include "apps/Travex/tree/NCMachineTree.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QTreeWidget>
 #include <algorithm>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
-#include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 #include "apps/Travex/panels/CParametreSolDlg.h"
@@ -49,14 +50,14 @@ namespace {
 constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
 // The panels that keep the tree from acting on a selected entity.
-bool PanneauEntiteVisible(TravexDoc* document)
+bool PanneauEntiteVisible(DocumentTravex* document)
 {
     if (!document) return false;
     auto visible = [](CWnd* w) { return w && w->GetSafeHwnd() && w->IsWindowVisible(); };
     return visible(document->GetDialogueSerie()) || visible(document->GetDialogueParallele());
 }
 
-bool Occupe(TravexDoc* document) { return !document || document->IsPanneauVisible(); }
+bool Occupe(DocumentTravex* document) { return !document || document->IsPanneauVisible(); }
 
 } // namespace
 
@@ -76,12 +77,27 @@ void NCMachineTree::CreeImages()
     m_images.DeleteImageList();
     if (m_images.Create(138, LARGEUR_IMAGE, 1, RGB(255, 255, 255))) SetImageList(&m_images, TVSIL_NORMAL);
     m_images_etat.DeleteImageList();
-    if (m_images_etat.Create(183, 16, 0, RGB(255, 255, 255))) SetImageList(&m_images_etat, TVSIL_STATE);
+    if (m_images_etat.Create(183, LARGEUR_ETAT, 0, RGB(255, 255, 255))) SetImageList(&m_images_etat, TVSIL_STATE);
+    AjusteImages();
+}
+
+void NCMachineTree::AjusteImages()
+{
+    // A machine with mountings gives every item's picture room for a mounting box left of its
+    // image; the others keep their images alone.
+    m_bBoites = false;
+    if (m_pMachine) {
+        NCCinematique& chaine = m_pMachine->GetCinematique();
+        for (UINT i = 0; i < chaine.GetNombre() && !m_bBoites; ++i)
+            m_bBoites = chaine.GetEntiteIndice(i) && chaine.GetEntiteIndice(i)->IsMontage();
+    }
+    if (auto* arbre = qobject_cast<QTreeWidget*>(GetWidget()))
+        arbre->setIconSize(QSize((m_bBoites ? LARGEUR_ETAT : 0) + LARGEUR_IMAGE, HAUTEUR_IMAGE));
 }
 
 bool NCMachineTree::IsSerie() const
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     return !document || document->IsSerie();
 }
 
@@ -134,6 +150,8 @@ void NCMachineTree::Remplit()
     VideArbre();
     m_liens.clear();
     m_inactifs.clear();
+    m_etats.clear();
+    AjusteImages();
     const bool serie = IsSerie();
     HTREEITEM racine = InsertItem(GetMessage(17, 0, 3, 0), 1, 1);
     SetItemData(racine, ITEM_MACHINE);
@@ -154,14 +172,13 @@ void NCMachineTree::Remplit()
         SetItemData(item, 0);
         if (itemParent != TVI_ROOT) Expand(itemParent, TVE_EXPAND);
         m_liens.push_back({e, item});
-        const bool inactif = MetAJourEtat(e);
         if (image == 8 || image == 9) {
             HTREEITEM sous =
                 InsertItem(GetMessage(17, 0, image == 8 ? 4 : 5, 0), image == 8 ? 2 : 3, image == 8 ? 2 : 3, item);
             SetItemData(sous, image == 8 ? ITEM_BRUT : ITEM_OUTIL);
             Expand(item, TVE_EXPAND);
-            if (inactif) m_inactifs.push_back(sous);
         }
+        MetAJourEtat(e);
     }
     m_bSelectionInterne = false;
     SurligneEntite(*m_pMachine, nullptr, VUES);
@@ -180,10 +197,26 @@ bool NCMachineTree::MetAJourEtat(NCMachineEntite* entite)
         etat = inactif ? 1 : 2;
     }
     m_etats[item] = etat;
-    m_inactifs.erase(std::remove(m_inactifs.begin(), m_inactifs.end(), item), m_inactifs.end());
-    if (inactif) m_inactifs.push_back(item);
-    RafraichitImage(item);
+    // The stock or tool item of a table or head takes its carrier's mark.
+    std::vector<HTREEITEM> marques{item};
+    for (HTREEITEM sous = GetChildItem(item); sous; sous = GetNextSiblingItem(sous))
+        if (!ChercheEntite(sous) && (GetItemData(sous) == ITEM_BRUT || GetItemData(sous) == ITEM_OUTIL))
+            marques.push_back(sous);
+    for (HTREEITEM h : marques) {
+        m_inactifs.erase(std::remove(m_inactifs.begin(), m_inactifs.end(), h), m_inactifs.end());
+        if (inactif) m_inactifs.push_back(h);
+        RafraichitImage(h);
+    }
     return inactif;
+}
+
+bool NCMachineTree::IsCaseMontage(HTREEITEM item, CPoint point) const
+{
+    const NCMachineEntite* e = ChercheEntite(item);
+    CRect r;
+    if (!e || !e->IsMontage() || !GetItemRect(item, &r, FALSE)) return false;
+    // The box stands first in the item's picture, after the style's small margin.
+    return point.x >= r.left && point.x < r.left + LARGEUR_ETAT + 4;
 }
 
 void NCMachineTree::MetAJourEtats()
@@ -224,7 +257,7 @@ void NCMachineTree::SelectionneItem(HTREEITEM item, bool active)
         m_itemSelectionne = nullptr;
     else
         m_pEntiteSelectionnee = ChercheEntite(item);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (document) {
         if (TravexView* vue = document->GetVue()) vue->SetEntiteChoisie(m_pEntiteSelectionnee);
         if (TravexInfoView* info = document->GetVueInfo()) info->AfficheEntite(m_pEntiteSelectionnee);
@@ -318,8 +351,8 @@ void NCMachineTree::OnLButtonDown(UINT nFlags, CPoint point)
         SelectionneItem(nullptr, true);
         return;
     }
-    // The icon of a mounting entity chooses the active mounting.
-    if ((drapeaux & TVHT_ONITEMICON) && ChercheEntite(item) && ChercheEntite(item)->IsMontage()) {
+    // The box of a mounting entity chooses the active mounting.
+    if (IsCaseMontage(item, point)) {
         SelectionneItem(nullptr, true);
         ChoisitMontageActif(ChercheEntite(item));
         return;
@@ -340,7 +373,7 @@ void NCMachineTree::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void NCMachineTree::Proprietes()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (Occupe(document) || !m_itemSelectionne || PanneauEntiteVisible(document)) return;
     if (NCMachineEntite* e = ChercheEntite(m_itemSelectionne)) {
         if (!e->IsBase0()) AfficheProprietesEntite(e);
@@ -356,7 +389,7 @@ void NCMachineTree::Proprietes()
 
 void NCMachineTree::Supprimer()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (Occupe(document) || !m_itemSelectionne || PanneauEntiteVisible(document)) return;
     DemandeSuppression(m_itemSelectionne);
 }
@@ -367,7 +400,7 @@ void NCMachineTree::DemandeSuppression(HTREEITEM item)
     if (!e || e->IsBase0()) return;
     if (BoiteMessageApplication(GetMessage(3, 1, 1, 1), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
     if (!SupprimeEntite(e)) return;
-    if (TravexDoc* document = GetDocumentMachineCourant()) {
+    if (DocumentTravex* document = GetDocumentMachineCourant()) {
         document->UpdateAllViews(nullptr);
         document->SetModifiedFlag(TRUE);
     }
@@ -378,8 +411,8 @@ bool NCMachineTree::SupprimeEntite(NCMachineEntite* entite)
 {
     SelectionneItem(nullptr, false);
     if (!m_pMachine || !entite || IsEntiteAncree(*m_pMachine, entite)) return false;
-    TravexDoc* document = GetDocumentMachineCourant();
-    CWnd* cadre = CMainFrame::GetInstance();
+    DocumentTravex* document = GetDocumentMachineCourant();
+    CWnd* cadre = GetCadrePrincipal();
     if (IsMachineParallele(*m_pMachine) && cadre) cadre->SendMessage(WM_COMMAND, ID_RAZ_REGISTRES);
     // The stocks of the tables that go with the entity go too.
     NCCinematique branche(m_pMachine);
@@ -429,7 +462,7 @@ void NCMachineTree::Deposer(HTREEITEM source, HTREEITEM cible, bool copie)
         Deplacer(source, cible);
     m_item_copie = m_item_coupe = nullptr;
     m_mode_copie = m_mode_deplacement = false;
-    if (TravexDoc* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
+    if (DocumentTravex* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
     Remplit();
     Invalidate(FALSE);
 }
@@ -491,7 +524,7 @@ NCAttribut* NCMachineTree::AttributItem(int donnee) const
 {
     if (!m_itemSelectionne || int(GetItemData(m_itemSelectionne)) != donnee) return nullptr;
     NCMachineEntite* porteur = ChercheEntite(GetParentItem(m_itemSelectionne));
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
     if (!porteur || !etat) return nullptr;
     return etat->GetEntites().ChercheAttribut(porteur);
@@ -517,7 +550,7 @@ int NCMachineTree::GetOutilItem() const
 
 void NCMachineTree::BasculeBrut()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetBrutItem();
     if (!document || t < 0 || !document->GetEtat() || UINT(t) >= document->GetEtat()->GetBruts().GetNombre()) return;
     NCAttributBrut& brut = document->GetEtat()->GetBruts()[t];
@@ -527,7 +560,7 @@ void NCMachineTree::BasculeBrut()
 
 void NCMachineTree::BasculeOutil()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetOutilItem();
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
     if (!etat || t < 0) return;
@@ -537,7 +570,7 @@ void NCMachineTree::BasculeOutil()
 
 void NCMachineTree::ChoisitBrut()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetBrutItem();
     if (!document || t < 0) return;
     GestionBrut* entree = document->GetBruts().Element(UINT(t));
@@ -551,7 +584,7 @@ void NCMachineTree::ChoisitBrut()
 
 void NCMachineTree::ChoisitOutil()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetOutilItem();
     if (!document || t < 0) return;
     GestionOutil* entree = document->GetOutils().Element(UINT(t));
@@ -576,7 +609,7 @@ void NCMachineTree::ParametresSol()
 
 void NCMachineTree::SolFilaire()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) {
         vue->GetSceneTravex().GetSol().SetTypeAff(VUES, 0);
         RedessineVue();
@@ -585,7 +618,7 @@ void NCMachineTree::SolFilaire()
 
 void NCMachineTree::SolOmbre()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) {
         vue->GetSceneTravex().GetSol().SetTypeAff(VUES, 2);
         RedessineVue();
@@ -602,7 +635,7 @@ void NCMachineTree::AfficheMenu(UINT, int x, int y)
         return;
     }
     SelectionneItem(item, false);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCMachineEntite* e = ChercheEntite(item);
     const bool serie = IsSerie();
     const int nombre = m_pMachine->GetNbEntites();
@@ -689,15 +722,28 @@ void NCMachineTree::PrepareImage(HTREEITEM item, QImage& image)
 {
     NCMachineEntite* e = ChercheEntite(item);
     const bool pale = IsInactif(item) || (e && !e->IsAffiche(VUES));
-    if (!pale) return;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() == 0) continue;
-            image.setPixelColor(x, y,
-                                QColor(std::min(255, c.red() + 100), std::min(255, c.green() + 100),
-                                       std::min(255, c.blue() + 100), c.alpha()));
-        }
+    if (pale)
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 0) continue;
+                image.setPixelColor(x, y,
+                                    QColor(std::min(255, c.red() + 100), std::min(255, c.green() + 100),
+                                           std::min(255, c.blue() + 100), c.alpha()));
+            }
+    // The mounting box (empty for an inactive mounting, ticked for the active one) left of
+    // the image; other items keep the room blank.
+    if (!m_bBoites) return;
+    QImage dessin(LARGEUR_ETAT + image.width(), std::max(image.height(), LARGEUR_ETAT), QImage::Format_ARGB32);
+    dessin.fill(Qt::transparent);
+    QPainter peintre(&dessin);
+    const auto etat = m_etats.find(item);
+    if (etat != m_etats.end() && etat->second > 0)
+        if (const QImage* boite = m_images_etat.GetImage(int(etat->second)))
+            peintre.drawImage(0, (dessin.height() - boite->height()) / 2, *boite);
+    peintre.drawImage(LARGEUR_ETAT, 0, image);
+    peintre.end();
+    image = dessin;
 }
 
 void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
@@ -720,7 +766,8 @@ void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
             largeur = std::max(largeur, decalage * profondeur + largeurTexte(LibelleEntite(e)));
         }
     }
-    largeur = std::max(largeur, 200);
+    // The room of the mounting boxes.
+    largeur = std::max(largeur + (m_bBoites ? LARGEUR_ETAT : 0), 200);
 }
 
 } // namespace travex

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "apps/Travex/common/ArbreMachine.h"
 #include "ui/controls/NCTreeCtrl.h"
 
 class NCAttribut;
@@ -16,13 +17,15 @@ class NCMachineEntite;
 
 namespace travex {
 
-class NCMachineTree : public NCTreeCtrl {
+class NCMachineTree : public NCTreeCtrl, public ArbreMachine {
     DECLARE_DYNCREATE(NCMachineTree)
 public:
     // The data of the items that carry no entity.
     enum { ITEM_MACHINE = 100, ITEM_SOL = 101, ITEM_BRUT = 102, ITEM_OUTIL = 103 };
     static constexpr int LARGEUR_IMAGE = 16;
     static constexpr int HAUTEUR_IMAGE = 17;
+    // The mounting box drawn left of an item's image.
+    static constexpr int LARGEUR_ETAT = 16;
 
     NCMachineTree();
     ~NCMachineTree() override;
@@ -33,7 +36,7 @@ public:
     // Every item built again from the machine; nothing selected.
     void Remplit() override;
     void SelectionneItem(HTREEITEM item, bool active);
-    void Selectionne(NCMachineEntite* entite);
+    void Selectionne(NCMachineEntite* entite) override;
     HTREEITEM GetItemSelectionne() const { return m_itemSelectionne; }
     NCMachineEntite* GetEntiteSelectionnee() const { return m_pEntiteSelectionnee; }
     // The mounting marks of the entity (its inactive flag), of every entity.
@@ -42,6 +45,8 @@ public:
     HTREEITEM ChercheItem(const NCMachineEntite* entite) const;
     NCMachineEntite* ChercheEntite(HTREEITEM item) const;
     bool IsInactif(HTREEITEM item) const;
+    // Whether the point (in the tree's client coordinates) is on the mounting box of the item.
+    bool IsCaseMontage(HTREEITEM item, CPoint point) const;
     static int GetImageEntite(NCMachineEntite* entite, bool serie);
     // "name : register", "name : first-last" or "name : [2,3,5,0]".
     static CString LibelleEntite(const NCMachineEntite* entite);
@@ -59,9 +64,9 @@ public:
     void BasculeOutil();
     void ChoisitBrut();
     void ChoisitOutil();
-    void ParametresSol();
-    void SolFilaire();
-    void SolOmbre();
+    void ParametresSol() override;
+    void SolFilaire() override;
+    void SolOmbre() override;
     // The selected stock or tool item's table or head rank; -1 for another item.
     int GetBrutItem() const;
     int GetOutilItem() const;
@@ -99,6 +104,8 @@ private:
     // The first machine state's attribute of the stock or tool item's carrier.
     NCAttribut* AttributItem(int donnee) const;
     bool IsSerie() const;
+    // The tree's picture size, with a mounting box's room when the machine has mountings.
+    void AjusteImages();
 
     std::vector<Lien> m_liens;
     NCMachine* m_pMachine = nullptr;
@@ -109,6 +116,8 @@ private:
     std::vector<HTREEITEM> m_inactifs;
     // The mounting mark of an item: 0 none, 1 inactive mounting, 2 active mounting.
     std::map<HTREEITEM, UINT> m_etats;
+    // Whether the machine has mountings, whose boxes the pictures make room for.
+    bool m_bBoites = false;
 };
 
 } // namespace travex
