@@ -1,6 +1,6 @@
 #include "apps/Travex/app/CAboutDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
 #include "services/messages/CMessage.h"
 
 namespace travex {

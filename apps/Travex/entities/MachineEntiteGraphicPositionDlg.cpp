@@ -1,8 +1,8 @@
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -90,7 +90,7 @@ void MachineEntiteGraphicPositionDlg::AppliqueElement()
 
 void MachineEntiteGraphicPositionDlg::RedessineVue()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) vue->GetSceneTravex().PlaceSol();
     travex::RedessineVue();
 }

@@ -1,7 +1,7 @@
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
@@ -9,7 +9,6 @@
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/tree/NCMachineTreeView.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/kinematics/NCCinematiqueParallele.h"
@@ -36,7 +35,7 @@ constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
 bool IsRacine(NCMachineEntite* e)
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     return document && document->IsEntiteRacine(e);
 }
 
@@ -323,10 +322,10 @@ void MachineEntiteParalleleDlg::OnOK()
         m_pSauvegardeCinematique = nullptr;
     }
     ShowWindow(SW_HIDE);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (document) {
         document->ReconstruitEtat();
-        if (NCMachineTreeView* arbre = document->GetVueArbre()) arbre->Remplit();
+        document->RemplitArbre();
         if (TravexView* vue = document->GetVue()) vue->GetSceneTravex().AjusteSol();
         document->UpdateAllViews(nullptr, LPARAM(m_pEntite), nullptr);
         document->SetModifiedFlag(TRUE);
@@ -366,9 +365,9 @@ void MachineEntiteParalleleDlg::OnCancel()
     if (m_pEntite) m_pEntite->SetModifie(false);
     if (m_pMachine) m_pMachine->SetNomMGI(m_nomMGI);
     ShowWindow(SW_HIDE);
-    if (TravexDoc* document = GetDocumentMachineCourant()) {
+    if (DocumentTravex* document = GetDocumentMachineCourant()) {
         document->ReconstruitEtat();
-        if (NCMachineTreeView* arbre = document->GetVueArbre()) arbre->Remplit();
+        document->RemplitArbre();
         document->UpdateAllViews(nullptr, LPARAM(m_pEntite), nullptr);
     }
     AfficheEntiteInfo(m_pEntite);

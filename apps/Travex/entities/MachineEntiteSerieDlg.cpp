@@ -1,17 +1,14 @@
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/frame/CMainFrame.h"
-#include "apps/Travex/tree/NCMachineTree.h"
-#include "apps/Travex/tree/NCMachineTreeView.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/kinematics/NCCinematiqueParallele.h"
@@ -39,17 +36,17 @@ constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
 bool IsRacine(NCMachineEntite* e)
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     return document && document->IsEntiteRacine(e);
 }
 
 // Every window of the document shows the entity's change.
 void RafraichitDocument(NCMachineEntite* entite, bool modifie)
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (!document) return;
     document->ReconstruitEtat();
-    if (NCMachineTreeView* arbre = document->GetVueArbre()) arbre->Remplit();
+    document->RemplitArbre();
     document->UpdateAllViews(nullptr, LPARAM(entite), nullptr);
     if (TravexView* vue = document->GetVue()) vue->GetSceneTravex().AjusteSol();
     if (modifie) document->SetModifiedFlag(TRUE);
@@ -407,10 +404,10 @@ void MachineEntiteSerieDlg::OnCancel()
     }
     if (m_pEntite) m_pEntite->SetModifie(false);
     ShowWindow(SW_HIDE);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (document) {
         document->ReconstruitEtat();
-        if (NCMachineTreeView* arbre = document->GetVueArbre()) arbre->Remplit();
+        document->RemplitArbre();
     }
     AfficheEntiteInfo(m_pEntite);
     m_pEntite = nullptr;

@@ -1,6 +1,6 @@
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"

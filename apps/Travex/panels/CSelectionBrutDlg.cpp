@@ -1,7 +1,7 @@
 #include "apps/Travex/panels/CSelectionBrutDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "platform/ui/CWinApp.h"
