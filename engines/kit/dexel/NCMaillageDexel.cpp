@@ -213,8 +213,7 @@ int64_t CleArete(int d, const int q[3])
 // The key of cube (ci, cj, ck), the same in every block: ascending by k, j and i.
 int64_t CleCube(const NCReseauDexel& R, int ci, int cj, int ck)
 {
-    if (ClesCompactes(R))
-        return (int64_t(ck) << (2 * BITS_CLE)) | (int64_t(cj) << BITS_CLE) | int64_t(ci);
+    if (ClesCompactes(R)) return (int64_t(ck) << (2 * BITS_CLE)) | (int64_t(cj) << BITS_CLE) | int64_t(ci);
     return int64_t(ci) + int64_t(R.n[0]) * (int64_t(cj) + int64_t(R.n[1]) * int64_t(ck));
 }
 

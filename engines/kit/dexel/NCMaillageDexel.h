@@ -49,8 +49,7 @@ struct NCMaillageBloc {
     bool Egal(const NCMaillageBloc& autre) const
     {
         return triangles == autre.triangles && sommets == autre.sommets && coupes == autre.coupes &&
-               materiaux == autre.materiaux && marques == autre.marques && cles == autre.cles &&
-               aretes == autre.aretes;
+               materiaux == autre.materiaux && marques == autre.marques && cles == autre.cles && aretes == autre.aretes;
     }
     // Appends another block's mesh.
     void Ajoute(const NCMaillageBloc& autre);
