@@ -1,6 +1,7 @@
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 
 #include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/app/NumerosTravex.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
@@ -43,8 +44,9 @@ bool IsRacine(NCMachineEntite* e)
 } // namespace
 
 MachineEntiteParalleleDlg::MachineEntiteParalleleDlg(NCMachine* machine)
-    : CExpandingDialog(IDD, nullptr, IDC_CADRE_REDUIT, IDC_DETAILS, GetMessage(6, 1, 7, 0), GetMessage(6, 1, 8, 0),
-                       true),
+    : CExpandingDialog(IDD, nullptr, IDC_CADRE_REDUIT, IDC_DETAILS,
+                       GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_PLUS, 0),
+                       GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_MOINS, 0), true),
       m_pMachine(machine)
 {
     m_pGeneral = std::make_unique<MachineEntiteParalleleGeneralDlg>(machine, this);
@@ -171,21 +173,22 @@ BOOL MachineEntiteParalleleDlg::OnInitDialog()
     if (!m_pVerins->GetSafeHwnd()) {
         m_pDetails->Create(MachineEntiteSerieGeneralDetailsDlg::IDD, &m_ongletsDetails);
         m_pVerins->Create(MachineEntiteParalleleGeneralDetailsDlg::IDD, &m_ongletsDetails);
-        m_ongletsDetails.AddTab(m_pDetails.get(), GetMessage(2, 2, 6, 0));
-        m_ongletsDetails.AddTab(m_pVerins.get(), GetMessage(2, 2, 5, 0));
+        m_ongletsDetails.AddTab(m_pDetails.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::LIAISON, 0));
+        m_ongletsDetails.AddTab(m_pVerins.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::VERINS, 0));
     }
     if (!m_pDefinition->GetSafeHwnd()) {
         m_pDefinition->Create(MachineEntiteGraphicDefinitionDlg::IDD, &m_ongletsElements);
         m_pPosition->Create(MachineEntiteGraphicPositionDlg::IDD, &m_ongletsElements);
-        m_ongletsElements.AddTab(m_pDefinition.get(), GetMessage(2, 2, 3, 0));
-        m_ongletsElements.AddTab(m_pPosition.get(), GetMessage(2, 2, 4, 0));
+        m_ongletsElements.AddTab(m_pDefinition.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::DEFINITION, 0));
+        m_ongletsElements.AddTab(m_pPosition.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::POSITION, 0));
     }
     if (!m_pGeneral->GetSafeHwnd()) {
         m_pGeneral->Create(MachineEntiteParalleleGeneralDlg::IDD, &m_ongletsHaut);
         m_pElements->Create(MachineEntiteGraphicDlg::IDD, &m_ongletsHaut);
-        m_ongletsHaut.AddTab(m_pGeneral.get(), GetMessage(2, 2, 1, 0));
-        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, 2, 2, 0));
-        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, 2, 2, 1));
+        m_ongletsHaut.AddTab(m_pGeneral.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::GENERAL, 0));
+        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::ELEMENTS_GRAPHIQUES, 0));
+        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::ELEMENTS_GRAPHIQUES,
+                                                           MsgEntite::ELEMENTS_COLLISION));
     }
     m_ongletsDetails.ActivateTab(0);
     m_ongletsElements.ActivateTab(0);
@@ -265,7 +268,7 @@ void MachineEntiteParalleleDlg::OnDetails()
         travex::PlaceBouton(*this, IDOK, 3);
         travex::PlaceBouton(*this, IDCANCEL, 4);
         travex::PlaceBouton(*this, IDC_DETAILS, 1238);
-        SetDlgItemText(IDC_DETAILS, GetMessage(6, 1, 8, 0));
+        SetDlgItemText(IDC_DETAILS, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_MOINS, 0));
         if (onglet >= 0) {
             if (onglet != 0) {
                 if (OngletActif(m_ongletsElements) != 0)
@@ -291,7 +294,7 @@ void MachineEntiteParalleleDlg::OnDetails()
     travex::PlaceBouton(*this, IDOK, 5);
     travex::PlaceBouton(*this, IDCANCEL, 6);
     travex::PlaceBouton(*this, IDC_DETAILS, 1239);
-    SetDlgItemText(IDC_DETAILS, GetMessage(6, 1, 7, 0));
+    SetDlgItemText(IDC_DETAILS, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_PLUS, 0));
     if (onglet >= 0) {
         if (m_bReduction)
             ActiveBoutonDetails();

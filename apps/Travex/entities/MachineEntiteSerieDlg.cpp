@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDataExchange.h"
 #include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/app/NumerosTravex.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
@@ -59,8 +60,9 @@ void RafraichitDocument(NCMachineEntite* entite, bool modifie)
 } // namespace
 
 MachineEntiteSerieDlg::MachineEntiteSerieDlg(NCMachine* machine)
-    : CExpandingDialog(IDD, nullptr, IDC_CADRE_REDUIT, IDC_DETAILS, GetMessage(6, 1, 7, 0), GetMessage(6, 1, 8, 0),
-                       true),
+    : CExpandingDialog(IDD, nullptr, IDC_CADRE_REDUIT, IDC_DETAILS,
+                       GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_PLUS, 0),
+                       GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_MOINS, 0), true),
       m_pMachine(machine)
 {
     m_pGeneral = std::make_unique<MachineEntiteSerieGeneralDlg>(machine, this);
@@ -184,18 +186,19 @@ BOOL MachineEntiteSerieDlg::OnInitDialog()
         m_ongletsHaut.MoveWindow(&haut);
         m_pGeneral->Create(MachineEntiteSerieGeneralDlg::IDD, &m_ongletsHaut);
         m_pElements->Create(MachineEntiteGraphicDlg::IDD, &m_ongletsHaut);
-        m_ongletsHaut.AddTab(m_pGeneral.get(), GetMessage(2, 2, 1, 0));
-        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, 2, 2, 0));
+        m_ongletsHaut.AddTab(m_pGeneral.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::GENERAL, 0));
+        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::ELEMENTS_GRAPHIQUES, 0));
         // The collision tab shows the same page on the entity's collision set.
-        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, 2, 2, 1));
+        m_ongletsHaut.AddTab(m_pElements.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::ELEMENTS_GRAPHIQUES,
+                                                           MsgEntite::ELEMENTS_COLLISION));
     }
     if (!m_ongletsBas.GetSafeHwnd()) {
         m_ongletsBas.Create(this, 0x40000720, ID_ONGLETS);
         m_ongletsBas.MoveWindow(&bas);
         m_pDefinition->Create(MachineEntiteGraphicDefinitionDlg::IDD, &m_ongletsBas);
         m_pPosition->Create(MachineEntiteGraphicPositionDlg::IDD, &m_ongletsBas);
-        m_ongletsBas.AddTab(m_pDefinition.get(), GetMessage(2, 2, 3, 0));
-        m_ongletsBas.AddTab(m_pPosition.get(), GetMessage(2, 2, 4, 0));
+        m_ongletsBas.AddTab(m_pDefinition.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::DEFINITION, 0));
+        m_ongletsBas.AddTab(m_pPosition.get(), GetMessage(2, MsgEntite::GROUPE, MsgEntite::POSITION, 0));
         m_ongletsBas.ShowWindow(SW_HIDE);
     }
     if (!m_pDetails->GetSafeHwnd()) {
@@ -325,7 +328,7 @@ void MachineEntiteSerieDlg::DisposeBoutons(bool deploye)
         travex::PlaceBouton(*this, IDCANCEL, 4);
         travex::PlaceBouton(*this, IDC_DETAILS, 1238);
         ActiveControles(*this, {IDOK, IDCANCEL}, true);
-        SetDlgItemText(IDC_DETAILS, GetMessage(6, 1, 8, 0));
+        SetDlgItemText(IDC_DETAILS, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_MOINS, 0));
         if (onglet >= 0) {
             if (onglet == 0) {
                 m_pDetails->AfficheControles();
@@ -346,7 +349,7 @@ void MachineEntiteSerieDlg::DisposeBoutons(bool deploye)
     travex::PlaceBouton(*this, IDCANCEL, 6);
     travex::PlaceBouton(*this, IDC_DETAILS, 1239);
     ActiveControles(*this, {IDOK, IDCANCEL}, true);
-    SetDlgItemText(IDC_DETAILS, GetMessage(6, 1, 7, 0));
+    SetDlgItemText(IDC_DETAILS, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_PLUS, 0));
     if (onglet >= 0) {
         if (m_bReduction)
             ActiveBoutonDetails();
