@@ -154,13 +154,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Connecte(0));
         ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
     }
-
-    // Puts the keyboard in the main frame (a click on its status bar).
-    void Active()
-    {
-        Clique(640, 1012);
-        Pause(300);
-    }
 };
 
 } // namespace

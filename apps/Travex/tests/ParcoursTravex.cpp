@@ -116,12 +116,6 @@ protected:
             << etape << ": " << d.titre << " stayed";
         ASSERT_TRUE(EnCours()) << etape << ": the builder ended";
     }
-    void Menu(int titre, int x, int y)
-    {
-        Clique(titre, 8);
-        Pause(300);
-        Clique(x, y);
-    }
     void MenuMachine(int y) { Menu(MENU_MACHINE, 150, y); }
     // The context menu of a tree row, then its item at that height below the click.
     void MenuArbre(int rang, int decalage)
@@ -131,9 +125,6 @@ protected:
     }
     // A field of a window given a value, and the field's picture with it.
     void Champ(const Fenetre& d, Point p, const std::string& valeur) { Saisit(d.r.x + p.x, d.r.y + p.y, valeur); }
-
-    // The keyboard in the main window (a click on its status bar).
-    void Active() { Clique(640, 1012); }
 
     // The view redrawn with the machine in it.
     QImage AttendMachine(const std::string& etape)
