@@ -1,7 +1,7 @@
 #include "apps/Travex/app/CAboutDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "services/messages/CMessage.h"
 
 namespace travex {

@@ -2,7 +2,7 @@
 
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexInfoView.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "services/messages/CMessage.h"
 
 namespace travex {

@@ -9,7 +9,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 
 namespace travex {
 

@@ -1,6 +1,6 @@
 #include "apps/Travex/document/CNomMachineDlg.h"
 
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
 

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <set>
 
-#include "apps/Travex/app/CUserLoginTravexDlg.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/TravexApp.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/document/CUserLoginTravexDlg.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/construction/CCreationAreteDlg.h"
 #include "apps/Travex/construction/CCreationPointDlg.h"
 #include "apps/Travex/document/CNomMachineDlg.h"
+#include "apps/Travex/document/MachinesRecentes.h"
 #include "apps/Travex/entities/MachineEntiteMepDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
@@ -46,6 +46,7 @@
 #include "machine/state/NCEtatObjet.h"
 #include "machine/state/RequetesEtat.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/win32/WinFile.h"
 #include "scene/objects/NCSol.h"
 #include "scene/objects/NCVueProprieteObjet.h"
@@ -59,6 +60,8 @@
 namespace travex {
 
 IMPLEMENT_DYNCREATE(TravexDoc, CDocument)
+
+MachinesRecentes* GetListeMachinesRecentes() { return dynamic_cast<MachinesRecentes*>(AfxGetApp()); }
 
 BEGIN_MESSAGE_MAP(TravexDoc, CDocument)
 ON_COMMAND(ID_FILE_NEW, OnNouvelleMachine)
@@ -240,6 +243,13 @@ NCMachineTree* TravexDoc::GetArbre() const
 {
     NCMachineTreeView* vue = GetVueArbre();
     return vue ? &vue->GetArbre() : nullptr;
+}
+
+ArbreMachine* TravexDoc::GetArbreMachine() const { return GetArbre(); }
+
+void TravexDoc::RemplitArbre()
+{
+    if (NCMachineTreeView* vue = GetVueArbre()) vue->Remplit();
 }
 
 void TravexDoc::RedessineVues()
@@ -430,7 +440,7 @@ bool TravexDoc::OuvreMachine(const CString& chemin, bool ajouteRecents)
     m_pMachine->SetModifie(false);
     MetAJourFenetres(true);
     if (ajouteRecents)
-        if (TravexApp* app = GetTravexApp()) app->AjouteMachineRecente(m_nom);
+        if (MachinesRecentes* recentes = GetListeMachinesRecentes()) recentes->AjouteMachineRecente(m_nom);
     if (vue) {
         CScene& scene = vue->GetSceneTravex();
         scene.SetSolAffiche(IsSerie());
@@ -479,8 +489,8 @@ bool TravexDoc::EssaieCallMu(int canal, NCMachinePosition& position, int numero)
 void TravexDoc::OuvreMachineRecente(int n)
 {
     CString nom;
-    TravexApp* app = GetTravexApp();
-    if (!app || !app->GetMachineRecente(n, nom) || nom.IsEmpty()) return;
+    MachinesRecentes* recentes = GetListeMachinesRecentes();
+    if (!recentes || !recentes->GetMachineRecente(n, nom) || nom.IsEmpty()) return;
     const CString chemin = GetRepertoireMachines() + nom + "\\control.kin";
     NCFileSystem fs;
     if (!fs.Existe(chemin)) return;
@@ -547,7 +557,7 @@ bool TravexDoc::NouvelleMachine(const CString& nomDemande)
         vue->GetSceneTravex().AjusteSol();
         vue->GetSceneTravex().VueIso();
     }
-    if (TravexApp* app = GetTravexApp()) app->AjouteMachineRecente(m_nom);
+    if (MachinesRecentes* recentes = GetListeMachinesRecentes()) recentes->AjouteMachineRecente(m_nom);
     return true;
 }
 
@@ -583,7 +593,7 @@ bool TravexDoc::SauveMachine()
     SetModifiedFlag(FALSE);
     NCCinematique& chaine = m_pMachine->GetCinematique();
     for (UINT i = 0; i < chaine.GetNombre(); ++i) chaine.GetEntiteIndice(i)->SetModifie(false);
-    if (TravexApp* app = GetTravexApp()) app->AjouteMachineRecente(m_nom);
+    if (MachinesRecentes* recentes = GetListeMachinesRecentes()) recentes->AjouteMachineRecente(m_nom);
     return true;
 }
 
@@ -804,7 +814,7 @@ void TravexDoc::OnDialoguePosition()
     m_pDialoguePosition = new CPositionAxeInitDlg(m_pEtat.get(), m_pMachineMove.get(), nullptr);
     m_pDialoguePosition->SetSupprimeAvecFenetre(false);
     m_pDialoguePosition->m_crochetSelection = [](CPositionAxeInitDlg&, NCAttributEntite* attribut) {
-        TravexDoc* document = GetDocumentMachineCourant();
+        TravexDoc* document = GetTravexDocCourant();
         NCMachineTree* arbre = document ? document->GetArbre() : nullptr;
         if (arbre && attribut) arbre->Selectionne(attribut->GetEntite());
     };
@@ -983,6 +993,10 @@ bool TravexDoc::IsPanneauVisible() const
            Visible(m_pMep) || Visible(m_pRepetition) || Visible(m_pPoint) || Visible(m_pArete) ||
            Visible(m_pPositionSpeciale) || Visible(m_pAffichage);
 }
+
+bool TravexDoc::OuvreProprietesEntite(NCMachineEntite* entite) { return AfficheProprietesEntite(entite); }
+
+bool TravexDoc::OuvreParametresAffichage(NCMachineEntite* entite) { return AfficheParametresAffichage(entite); }
 
 void TravexDoc::CachePanneaux()
 {

@@ -1,14 +1,13 @@
 #include "apps/Travex/entities/MachineEntiteDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/tree/NCMachineTreeView.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachine.h"
@@ -46,9 +45,9 @@ void RetireAides(NCMachineEntite& entite)
 // fits the floor to the machine and marks the document modified.
 void RafraichitDocument(NCMachineEntite* entite, bool garde)
 {
-    if (TravexDoc* document = GetDocumentMachineCourant()) {
+    if (DocumentTravex* document = GetDocumentMachineCourant()) {
         document->ReconstruitEtat();
-        if (NCMachineTreeView* arbre = document->GetVueArbre()) arbre->Remplit();
+        document->RemplitArbre();
         document->UpdateAllViews(nullptr, LPARAM(entite), nullptr);
         if (garde) {
             if (TravexView* vue = document->GetVue()) vue->GetSceneTravex().AjusteSol();

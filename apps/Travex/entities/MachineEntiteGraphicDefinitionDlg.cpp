@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
 #include "apps/Travex/entities/MachineEntiteModeleDlg.h"
 #include "core/colours/NCCouleur.h"

@@ -1,9 +1,9 @@
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
@@ -149,7 +149,7 @@ void MachineEntiteGraphicDlg::OnNouveau()
     const bool collision = m_pProprietaire && m_pProprietaire->GetOngletHaut() == 2;
     element->SetTypeAff(VUES, collision ? 5 : 2);
     element->SetSurligneSelection(VUES, true);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (m_pEnsemble->GetNbElements() == 1 && m_pMachine && document) {
         const int n = m_pMachine->GetNbEntites();
         if ((n == 2 && document->IsSerie()) || (n == 1 && !document->IsSerie()))
@@ -173,7 +173,7 @@ void MachineEntiteGraphicDlg::OnSupprime()
     else if (m_liste.GetItemCount() > 0)
         m_liste.SelectionneLigne(0);
     else {
-        TravexDoc* document = GetDocumentMachineCourant();
+        DocumentTravex* document = GetDocumentMachineCourant();
         if (TravexView* vue = document ? document->GetVue() : nullptr) vue->GetSceneTravex().PlaceSol();
         RedessineVue();
     }

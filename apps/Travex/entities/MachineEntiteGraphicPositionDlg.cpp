@@ -1,9 +1,9 @@
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -91,7 +91,7 @@ void MachineEntiteGraphicPositionDlg::AppliqueElement()
 
 void MachineEntiteGraphicPositionDlg::RedessineVue()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) vue->GetSceneTravex().PlaceSol();
     travex::RedessineVue();
 }

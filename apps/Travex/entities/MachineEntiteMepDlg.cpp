@@ -1,8 +1,8 @@
 #include "apps/Travex/entities/MachineEntiteMepDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -158,7 +158,7 @@ BOOL MachineEntiteMepDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResul
 
 void MachineEntiteMepDlg::OnOK()
 {
-    if (TravexDoc* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
+    if (DocumentTravex* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
     RafraichitVues();
     ShowWindow(SW_HIDE);
 }

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -179,7 +179,7 @@ void MachineEntiteModeleDlg::AfficheElement()
         m_bChargement = false;
         return;
     }
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     m_dossier = document ? document->GetRepertoire() : CString();
     if (!m_dossier.IsEmpty()) NCFileSystem::NormaliseRepertoire(m_dossier);
     const CString nom = m_pElement->GetNomFichier();

@@ -1,9 +1,9 @@
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDetailsDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
@@ -35,7 +35,7 @@ constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
 TravexView* VueCourante()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     return document ? document->GetVue() : nullptr;
 }
 

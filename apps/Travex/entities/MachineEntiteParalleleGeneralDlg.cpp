@@ -1,13 +1,13 @@
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/ArbreMachine.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDetailsDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/tree/NCMachineTree.h"
 #include "machine/kinematics/NCCinematiqueParallele.h"
 #include "machine/kinematics/NCVerin.h"
 #include "machine/model/NCMachine.h"
@@ -179,7 +179,7 @@ void MachineEntiteParalleleGeneralDlg::Applique()
     if (tete && (tete->GetNbVerinsConstruits() != m_nVerins || tete->GetNbEntitesVerin() != m_nAxes)) {
         tete->Redimensionne(m_nVerins, m_nAxes);
         ReconstruitEtatMachine();
-        if (TravexDoc* document = GetDocumentMachineCourant()) document->UpdateAllViews(nullptr);
+        if (DocumentTravex* document = GetDocumentMachineCourant()) document->UpdateAllViews(nullptr);
         if (m_pVerins) {
             m_pVerins->SetEntite(m_pEntite);
             m_pVerins->Remplit();
@@ -283,8 +283,8 @@ void MachineEntiteParalleleGeneralDlg::OnChangeBase()
             if (n->valeur.GetNombre()) n->valeur.GetEntiteIndice(0)->SetParentId(m_identifiants[size_t(r)]);
     if (m_pMachine) m_pMachine->GetCinematique().RelieEntites();
     ReconstruitEtatMachine();
-    TravexDoc* document = GetDocumentMachineCourant();
-    if (NCMachineTree* arbre = document ? document->GetArbre() : nullptr) arbre->Remplit();
+    DocumentTravex* document = GetDocumentMachineCourant();
+    if (ArbreMachine* arbre = document ? document->GetArbreMachine() : nullptr) arbre->Remplit();
     Fin();
 }
 

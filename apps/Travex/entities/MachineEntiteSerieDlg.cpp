@@ -1,18 +1,15 @@
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/frame/CMainFrame.h"
-#include "apps/Travex/tree/NCMachineTree.h"
-#include "apps/Travex/tree/NCMachineTreeView.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/kinematics/NCCinematiqueParallele.h"
@@ -33,7 +30,7 @@ namespace {
 
 bool IsRacine(NCMachineEntite* e)
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     return document && document->IsEntiteRacine(e);
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/TravexInfoView.h"
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CWinApp.h"
@@ -83,7 +83,7 @@ CString NomTypeLiaison(int type)
 
 void AfficheEntiteInfo(NCMachineEntite* entite)
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     TravexInfoView* info = document ? document->GetVueInfo() : nullptr;
     if (!info) return;
     if (entite)

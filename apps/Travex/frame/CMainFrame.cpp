@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/tree/NCMachineTree.h"
 #include "apps/Travex/tree/NCMachineTreeView.h"
 #include "apps/Travex/views/CScene.h"
@@ -378,7 +378,7 @@ void CMainFrame::AppliqueGrandesIcones()
 
 void CMainFrame::OnUpdateFrameTitle(BOOL)
 {
-    if (TravexDoc* document = GetDocumentMachineCourant()) document->MetAJourTitre();
+    if (DocumentTravex* document = GetDocumentMachineCourant()) document->MetAJourTitre();
 }
 
 CToolBar* CMainFrame::GetBarre(UINT id)
@@ -459,7 +459,7 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 
 void CMainFrame::OnClose()
 {
-    if (auto* document = dynamic_cast<TravexDoc*>(GetActiveDocument())) {
+    if (auto* document = dynamic_cast<DocumentTravex*>(GetActiveDocument())) {
         if (document->IsPanneauVisible()) return;
         if (document->IsModified() && document->DemandeSauvegarde() == IDCANCEL) return;
         document->SetModifiedFlag(FALSE);

@@ -1,7 +1,7 @@
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"

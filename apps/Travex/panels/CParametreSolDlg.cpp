@@ -1,9 +1,9 @@
 #include "apps/Travex/panels/CParametreSolDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachine.h"
@@ -19,7 +19,7 @@ CParametreSolDlg::CParametreSolDlg(NCMachine* machine, CWnd* parent)
 {
     m_pBase = machine ? machine->GetEntiteBase() : nullptr;
     if (m_pBase) m_sauvegarde = m_pBase->GetLiaison().GetRepereFixe();
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) m_pScene = &vue->GetSceneTravex();
 }
 
@@ -92,7 +92,7 @@ BOOL CParametreSolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         if (id == SaisieDirection::IDC_PIQUE_ARETE) {
-            TravexDoc* document = GetDocumentMachineCourant();
+            DocumentTravex* document = GetDocumentMachineCourant();
             if (TravexView* vue = document ? document->GetVue() : nullptr)
                 m_bPique = vue->DebutSelection(CScene::SELECTION_ARETE, this);
             return TRUE;
@@ -128,7 +128,7 @@ LRESULT CParametreSolDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     v.Normalise();
     m_saisie.SetValeurs(v);
     UpdateData(FALSE);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) vue->FinSelection();
     Applique();
     return 1;

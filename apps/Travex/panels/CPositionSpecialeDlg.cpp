@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
@@ -128,7 +128,7 @@ void CPositionSpecialeDlg::Applique(int ligne, NCMachineEntite* entite)
     if (!position || !m_pEtat) return;
     m_pEtat->GetPosition() = *position;
     if (entite)
-        if (TravexDoc* document = GetDocumentMachineCourant()) {
+        if (DocumentTravex* document = GetDocumentMachineCourant()) {
             // The controller's CALL_MU may move the registers that depend on this one.
             document->ExecuteCallMu(m_pEtat->GetPosition(), int(entite->GetCallMu()), true);
             const CString nom = position->GetNom();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachine.h"

@@ -1,7 +1,7 @@
 #include "apps/Travex/panels/CSelectionOutilDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"

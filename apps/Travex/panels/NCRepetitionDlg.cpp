@@ -1,11 +1,11 @@
 #include "apps/Travex/panels/NCRepetitionDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/ArbreMachine.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/tree/NCMachineTree.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "core/geometry/NCMatrice33.h"
@@ -139,9 +139,9 @@ void NCRepetitionDlg::SupprimeCopies()
 void NCRepetitionDlg::Rafraichit()
 {
     ReconstruitEtatMachine();
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (!document) return;
-    if (NCMachineTree* arbre = document->GetArbre()) arbre->Selectionne(nullptr);
+    if (ArbreMachine* arbre = document->GetArbreMachine()) arbre->Selectionne(nullptr);
     document->UpdateAllViews(nullptr);
 }
 
@@ -251,7 +251,7 @@ void NCRepetitionDlg::OnOK()
 {
     if (!m_bApercu) OnApercu();
     if (m_pVue) m_pVue->GetSceneTravex().AjusteSol();
-    if (TravexDoc* document = GetDocumentMachineCourant()) {
+    if (DocumentTravex* document = GetDocumentMachineCourant()) {
         document->UpdateAllViews(nullptr);
         document->SetModifiedFlag(TRUE);
     }

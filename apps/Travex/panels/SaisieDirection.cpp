@@ -1,7 +1,7 @@
 #include "apps/Travex/panels/SaisieDirection.h"
 
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/geometry/NCMatrice33.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWnd.h"

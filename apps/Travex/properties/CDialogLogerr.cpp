@@ -1,6 +1,6 @@
 #include "apps/Travex/properties/CDialogLogerr.h"
 
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include <cstdio>
 #include <memory>
 

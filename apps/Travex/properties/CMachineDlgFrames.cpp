@@ -5,7 +5,7 @@
 #include "apps/Travex/properties/CMachineDlgCollision.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/views/TravexView.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "platform/ui/CWinApp.h"
 #include "services/messages/CMessage.h"
 

@@ -3,7 +3,7 @@
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCTolDefautLib.h"
 #include "machine/model/NCMachine.h"

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/properties/CDialogLogerr.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/tree/NCMachineTree.h"
@@ -152,7 +152,7 @@ bool CPilotageLvoDlg::Verifie()
     } else {
         UpdateData(FALSE);
         m_pMachine->SetNomMGI(m_fichier);
-        TravexDoc* document = GetDocumentMachineCourant();
+        DocumentTravex* document = GetDocumentMachineCourant();
         NCMachineMove* move = document ? document->GetMachineMove() : nullptr;
         if (!m_fichier.IsEmpty() && move) {
             move->SetControleur(m_fichier);
@@ -183,7 +183,7 @@ bool CPilotageLvoDlg::Verifie()
 
 void CPilotageLvoDlg::OnErreurs()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCMachineMove* move = document ? document->GetMachineMove() : nullptr;
     if (!move) return;
     CDialogLogerr journal(move->GetNomFichierErreurs(0), this);

@@ -1,7 +1,7 @@
 #include "apps/Travex/properties/CProprieteMachineDlg.h"
 
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/properties/CMachineDlgCollision.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"

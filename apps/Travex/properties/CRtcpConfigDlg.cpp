@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "apps/Travex/properties/OutilsProprietes.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"

@@ -1,6 +1,6 @@
 #include "apps/Travex/properties/NCInsertionMachineDlg.h"
 
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "platform/ui/CDataExchange.h"

@@ -5,12 +5,11 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
-#include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 #include "apps/Travex/panels/CParametreSolDlg.h"
@@ -52,14 +51,14 @@ namespace {
 constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
 // The panels that keep the tree from acting on a selected entity.
-bool PanneauEntiteVisible(TravexDoc* document)
+bool PanneauEntiteVisible(DocumentTravex* document)
 {
     if (!document) return false;
     auto visible = [](CWnd* w) { return w && w->GetSafeHwnd() && w->IsWindowVisible(); };
     return visible(document->GetDialogueSerie()) || visible(document->GetDialogueParallele());
 }
 
-bool Occupe(TravexDoc* document) { return !document || document->IsPanneauVisible(); }
+bool Occupe(DocumentTravex* document) { return !document || document->IsPanneauVisible(); }
 
 } // namespace
 
@@ -99,7 +98,7 @@ void NCMachineTree::AjusteImages()
 
 bool NCMachineTree::IsSerie() const
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     return !document || document->IsSerie();
 }
 
@@ -262,7 +261,7 @@ void NCMachineTree::SelectionneItem(HTREEITEM item, bool active)
         m_itemSelectionne = nullptr;
     else
         m_pEntiteSelectionnee = ChercheEntite(item);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (document) {
         if (TravexView* vue = document->GetVue()) vue->SetEntiteChoisie(m_pEntiteSelectionnee);
         if (TravexInfoView* info = document->GetVueInfo()) info->AfficheEntite(m_pEntiteSelectionnee);
@@ -378,7 +377,7 @@ void NCMachineTree::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void NCMachineTree::Proprietes()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (Occupe(document) || !m_itemSelectionne || PanneauEntiteVisible(document)) return;
     if (NCMachineEntite* e = ChercheEntite(m_itemSelectionne)) {
         if (!e->IsBase0()) AfficheProprietesEntite(e);
@@ -394,7 +393,7 @@ void NCMachineTree::Proprietes()
 
 void NCMachineTree::Supprimer()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (Occupe(document) || !m_itemSelectionne || PanneauEntiteVisible(document)) return;
     DemandeSuppression(m_itemSelectionne);
 }
@@ -409,7 +408,7 @@ void NCMachineTree::DemandeSuppression(HTREEITEM item)
                                 MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
     if (!SupprimeEntite(e)) return;
-    if (TravexDoc* document = GetDocumentMachineCourant()) {
+    if (DocumentTravex* document = GetDocumentMachineCourant()) {
         document->UpdateAllViews(nullptr);
         document->SetModifiedFlag(TRUE);
     }
@@ -420,8 +419,8 @@ bool NCMachineTree::SupprimeEntite(NCMachineEntite* entite)
 {
     SelectionneItem(nullptr, false);
     if (!m_pMachine || !entite || IsEntiteAncree(*m_pMachine, entite)) return false;
-    TravexDoc* document = GetDocumentMachineCourant();
-    CWnd* cadre = CMainFrame::GetInstance();
+    DocumentTravex* document = GetDocumentMachineCourant();
+    CWnd* cadre = GetCadrePrincipal();
     if (IsMachineParallele(*m_pMachine) && cadre) cadre->SendMessage(WM_COMMAND, ID_RAZ_REGISTRES);
     // The stocks of the tables that go with the entity go too.
     NCCinematique branche(m_pMachine);
@@ -471,7 +470,7 @@ void NCMachineTree::Deposer(HTREEITEM source, HTREEITEM cible, bool copie)
         Deplacer(source, cible);
     m_item_copie = m_item_coupe = nullptr;
     m_mode_copie = m_mode_deplacement = false;
-    if (TravexDoc* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
+    if (DocumentTravex* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
     Remplit();
     Invalidate(FALSE);
 }
@@ -533,7 +532,7 @@ NCAttribut* NCMachineTree::AttributItem(int donnee) const
 {
     if (!m_itemSelectionne || int(GetItemData(m_itemSelectionne)) != donnee) return nullptr;
     NCMachineEntite* porteur = ChercheEntite(GetParentItem(m_itemSelectionne));
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
     if (!porteur || !etat) return nullptr;
     return etat->GetEntites().ChercheAttribut(porteur);
@@ -559,7 +558,7 @@ int NCMachineTree::GetOutilItem() const
 
 void NCMachineTree::BasculeBrut()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetBrutItem();
     if (!document || t < 0 || !document->GetEtat() || UINT(t) >= document->GetEtat()->GetBruts().GetNombre()) return;
     NCAttributBrut& brut = document->GetEtat()->GetBruts()[t];
@@ -569,7 +568,7 @@ void NCMachineTree::BasculeBrut()
 
 void NCMachineTree::BasculeOutil()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetOutilItem();
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
     if (!etat || t < 0) return;
@@ -579,7 +578,7 @@ void NCMachineTree::BasculeOutil()
 
 void NCMachineTree::ChoisitBrut()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetBrutItem();
     if (!document || t < 0) return;
     GestionBrut* entree = document->GetBruts().Element(UINT(t));
@@ -593,7 +592,7 @@ void NCMachineTree::ChoisitBrut()
 
 void NCMachineTree::ChoisitOutil()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetOutilItem();
     if (!document || t < 0) return;
     GestionOutil* entree = document->GetOutils().Element(UINT(t));
@@ -618,7 +617,7 @@ void NCMachineTree::ParametresSol()
 
 void NCMachineTree::SolFilaire()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) {
         vue->GetSceneTravex().GetSol().SetTypeAff(VUES, 0);
         RedessineVue();
@@ -627,7 +626,7 @@ void NCMachineTree::SolFilaire()
 
 void NCMachineTree::SolOmbre()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) {
         vue->GetSceneTravex().GetSol().SetTypeAff(VUES, 2);
         RedessineVue();
@@ -644,7 +643,7 @@ void NCMachineTree::AfficheMenu(UINT, int x, int y)
         return;
     }
     SelectionneItem(item, false);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCMachineEntite* e = ChercheEntite(item);
     const bool serie = IsSerie();
     const int nombre = m_pMachine->GetNbEntites();

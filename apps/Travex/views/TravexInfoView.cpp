@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/NumerosTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "core/files/TexteValeurs.h"
@@ -54,7 +54,7 @@ CString TexteVecteur(const NCVecteur3D& v)
 
 CScene* SceneCourante()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     TravexView* vue = document ? document->GetVue() : nullptr;
     return vue ? &vue->GetSceneTravex() : nullptr;
 }
@@ -122,7 +122,7 @@ void TravexInfoView::AfficheEntite(NCMachineEntite* entite)
 void TravexInfoView::RafraichitEntite(NCMachineEntite* entite)
 {
     if (!m_pEntite || (entite && entite != m_pEntite)) return;
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCMachine* machine = document ? document->GetMachine() : nullptr;
     if (!machine || machine->GetCinematique().Indice(m_pEntite) < 0) return;
     AfficheEntite(m_pEntite);

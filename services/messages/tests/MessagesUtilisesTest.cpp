@@ -1420,7 +1420,7 @@ const std::pair<const char*, const char*> kCataloguesPropres[] = {{"apps/Travex/
 // The programs that name the keys of their own catalogue in a header of their own: their
 // sources take those names, not the simulator's (the same namespace names may stand for other
 // groups there).
-const std::pair<const char*, const char*> kNomsPropres[] = {{"apps/Travex/", "apps/Travex/app/NumerosTravex.h"}};
+const std::pair<const char*, const char*> kNomsPropres[] = {{"apps/Travex/", "apps/Travex/common/NumerosTravex.h"}};
 
 std::string TexteCle(const Cle& c)
 {

@@ -1,9 +1,9 @@
-#include "apps/Travex/app/CUserLoginTravexDlg.h"
+#include "apps/Travex/document/CUserLoginTravexDlg.h"
 
 #include "apps/Travex/entities/OutilsPages.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/TravexApp.h"
-#include "apps/Travex/app/NumerosTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
+#include "apps/Travex/document/MachinesRecentes.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CWinApp.h"
@@ -118,8 +118,8 @@ void CUserLoginTravexDlg::OnDblclkMachine()
 
 void CUserLoginTravexDlg::OnOK()
 {
-    TravexApp* app = GetTravexApp();
-    TravexDoc* document = GetDocumentMachineCourant();
+    MachinesRecentes* app = GetListeMachinesRecentes();
+    TravexDoc* document = GetTravexDocCourant();
     const bool enCours = AfxGetMainWnd() != nullptr && document;
     if (enCours) {
         if (app) app->SauveMachinesRecentes();
