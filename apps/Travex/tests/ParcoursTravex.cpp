@@ -112,8 +112,7 @@ protected:
     void Ferme(const Fenetre& d, Point bouton, const std::string& etape)
     {
         Clique(d.r.x + bouton.x, d.r.y + bouton.y);
-        EXPECT_TRUE(AttendQue([&] { return Fenetres("^" + d.titre + "$").empty(); }, 10000))
-            << etape << ": " << d.titre << " stayed";
+        EXPECT_TRUE(AttendDisparition("^" + d.titre + "$", 10000)) << etape << ": " << d.titre << " stayed";
         ASSERT_TRUE(EnCours()) << etape << ": the builder ended";
     }
     void MenuMachine(int y) { Menu(MENU_MACHINE, 150, y); }
