@@ -10,7 +10,7 @@
 // number, written into DIR (the splitter's mode question answered: every program).
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
 // the CL file cannot be read or an output cannot be written, 2 when the run reported errors or
-// was stopped by the statement limit, and 64 for a wrong command line.
+// was stopped by the statement or the block limit, and 64 for a wrong command line.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
