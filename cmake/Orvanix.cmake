@@ -35,6 +35,34 @@ function(orvanix_tests folder)
   endif()
 endfunction()
 
+# A walk of a program as a person uses it: the real program under the virtual display
+# (scripts/avec-affichage-virtuel), driven by real input events, every step's screen written as
+# a picture (ORVANIX_PARCOURS_IMAGES names the folder; by default the walk's own).
+#   orvanix_add_walk(<name> <source> PROGRAM <target> DEFINE <macro> [DEPENDS <targets...>]
+#                    [TIMEOUT <seconds>])
+# builds orvanix_parcours_<name> from the source, with <macro> naming the program's file, and
+# adds the test parcours_<name>, labelled parcours, the folder and fils-qt (Qt's own threads).
+function(orvanix_add_walk name source)
+  cmake_parse_arguments(PARSE_ARGV 2 walk "" "PROGRAM;DEFINE;TIMEOUT" "DEPENDS")
+  if(NOT walk_PROGRAM OR NOT walk_DEFINE)
+    message(FATAL_ERROR "orvanix_add_walk(${name}): PROGRAM and DEFINE are required")
+  endif()
+  if(NOT walk_TIMEOUT)
+    set(walk_TIMEOUT 1200)
+  endif()
+  find_package(Qt6 REQUIRED COMPONENTS Gui)
+  set(target orvanix_parcours_${name})
+  add_executable(${target} ${source})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE Qt6::Gui GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE ORVANIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                               ${walk_DEFINE}="$<TARGET_FILE:${walk_PROGRAM}>")
+  add_dependencies(${target} ${walk_PROGRAM} ${walk_DEPENDS})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  add_test(NAME parcours_${name} COMMAND ${CMAKE_SOURCE_DIR}/scripts/avec-affichage-virtuel $<TARGET_FILE:${target}>)
+  set_tests_properties(parcours_${name} PROPERTIES LABELS "parcours;${folder};fils-qt" TIMEOUT ${walk_TIMEOUT})
+endfunction()
+
 # Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order, except
 # a sub-folder that is a floor of its own (ORVANIX_FLOORS adds it in its place).
 function(orvanix_add_subfolders)

@@ -819,6 +819,7 @@ bool NCContour::SupprimeCentre(NCPolyedre& polyedre, float taille, bool avecPoin
             corde->sommets[1] = q;
             corde->facettes[0] = corde->facettes[1] = nullptr;
             corde->actif = 1;
+            polyedre.NoteChangement();
             polyedre.grille.AjouteArete(corde);
         }
         int auCentre = 0;
@@ -959,6 +960,7 @@ void NCContour::Remplace(NCPolyedre& polyedre, const std::vector<NCFacette>& T, 
         *f = T[i];
         f->numero = numero;
         f->actif = 1;
+        polyedre.NoteChangement();
         f->boites.Vide();
         for (int k = 0; k < 3; ++k) {
             f->aretes[k] = nullptr;
@@ -1011,6 +1013,7 @@ void NCContour::Remplace(NCPolyedre& polyedre, const std::vector<NCFacette>& T, 
             }
         }
         e->actif = 1;
+        polyedre.NoteChangement();
         e->sommets[0] = enAttente[i].first;
         e->sommets[1] = enAttente[i].second;
         nouvelles.push_back(e);

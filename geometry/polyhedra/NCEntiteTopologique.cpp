@@ -18,16 +18,20 @@ NCEntiteTopologique& NCEntiteTopologique::operator=(const NCEntiteTopologique& a
 
 void NCEntiteTopologique::Supprime()
 {
+    const bool etaitActif = actif;
     actif = 0;
     marque = 0;
     RetireDesBoites();
     NoteEmplacementLibre(*this);
+    if (etaitActif) NoteChangementEntite(*this);
 }
 
 void NCEntiteTopologique::Desactive()
 {
+    const bool etaitActif = actif;
     actif = 0;
     NoteEmplacementLibre(*this);
+    if (etaitActif) NoteChangementEntite(*this);
 }
 
 } // namespace NCPolyTool

@@ -44,6 +44,9 @@ public:
 // Tells the polyhedron whose table holds the entity that its slot became free, so that
 // the next creation of its kind finds it (defined with the polyhedron).
 void NoteEmplacementLibre(const NCEntiteTopologique& entite);
+// Tells the polyhedron whose table holds the entity that the entity was deleted or
+// deactivated, or its links changed (defined with the polyhedron).
+void NoteChangementEntite(const NCEntiteTopologique& entite);
 // Tells the polyhedron whose table holds the entity, while it follows its border
 // edges, that the entity was created, deleted or retyped (defined with the polyhedron).
 void NoteEntiteModifiee(const NCEntiteTopologique* entite);

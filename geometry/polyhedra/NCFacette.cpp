@@ -105,6 +105,7 @@ NCFacette& NCFacette::operator=(const NCFacette& autre)
 
 void NCFacette::Supprime()
 {
+    if (!actif && (aretes[0] || aretes[1] || aretes[2])) NoteChangementEntite(*this);
     NCEntiteTopologique::Supprime();
     for (int i = 0; i < 3; ++i) {
         if (NCArete* a = aretes[i]) {

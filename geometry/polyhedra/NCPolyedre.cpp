@@ -173,6 +173,26 @@ void NoteEmplacementLibre(const NCEntiteTopologique& entite)
     if (NCPolyedre* p = NCPolyedre::ParNumero(entite.numeroPolyedre)) p->NoteEmplacementLibre(&entite);
 }
 
+void NoteChangementEntite(const NCEntiteTopologique& entite)
+{
+    if (NCPolyedre* p = NCPolyedre::ParNumero(entite.numeroPolyedre))
+        if (p->suiviChangements) p->NoteChangement();
+}
+
+NCPolyedre::SuiviChangements::SuiviChangements(NCPolyedre& p) : poly(p), precedent(p.suiviChangements)
+{
+    // Every entity of the tables reports its deletion.
+    poly.AttacheEntites();
+    poly.suiviChangements = true;
+    poly.NoteChangement();
+}
+
+NCPolyedre::SuiviChangements::~SuiviChangements()
+{
+    poly.suiviChangements = precedent;
+    poly.NoteChangement();
+}
+
 void NCPolyedre::NoteEmplacementLibre(const void* entite)
 {
     NoteDansJournalBords(entite);
@@ -334,6 +354,7 @@ T* NCPolyedre::NouvelleEntite(NCTableEntites<T>* NCPolyedre::*membre, bool& depl
         if (e[i].actif) continue;
         e[i].Supprime();
         e[i].actif = 1;
+        NoteChangement();
         FixePremierLibre(k, *table, i + 1);
         NoteEntiteModifiee(&e[i]);
         return &e[i];
@@ -348,6 +369,7 @@ T* NCPolyedre::NouvelleEntite(NCTableEntites<T>* NCPolyedre::*membre, bool& depl
     nouveau->Supprime();
     nouveau->numero = int(table->GetNombre()) - 1;
     nouveau->actif = 1;
+    NoteChangement();
     FixePremierLibre(k, *table, table->GetNombre());
     NoteEntiteModifiee(nouveau);
     return nouveau;
@@ -373,6 +395,7 @@ void NCPolyedre::Agrandit(int n)
 void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCArete>* e, NCTableEntites<NCFacette>* f)
 {
     if (journalBords) journalBords->complet = true;
+    NoteChangement();
     NCSommet* sommets = v->GetElements();
     for (UINT i = 0; i < v->GetNombre(); ++i)
         if (sommets[i].actif && sommets[i].projection) sommets[i].projection->RecaleSurTables(*v, *e, *f);
@@ -424,8 +447,8 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
     tabAretes = e;
     tabFacettes = f;
     RecalculePremiersLibres();
-    // A journal follows every entity of the new tables too.
-    if (journalBords) AttacheEntites();
+    // A journal, or the sewing loop's count of changes, follows every entity of the new tables too.
+    if (journalBords || suiviChangements) AttacheEntites();
 }
 
 namespace {
@@ -477,6 +500,9 @@ int NCPolyedre::Compacte()
 
 int NCPolyedre::CompteAretesFrontiere()
 {
+    // Nothing changed since the last count: every edge has its type, and the list is the same.
+    if (BordsAJour()) return int(aretesFrontiere.GetNombre());
+    const unsigned long avant = changements;
     NCArete* a = tabAretes->GetElements();
     const UINT n = tabAretes->GetNombre();
     constexpr UINT Avance = 8;
@@ -536,6 +562,8 @@ int NCPolyedre::CompteAretesFrontiere()
             liste(i);
         }
     for (; k < autres.size(); ++k) liste(autres[k]);
+    // A count that deleted no edge lists the border edges a count would list again.
+    if (suiviChangements && changements == avant && int(aretesFrontiere.GetNombre()) == compte) typesVus = true;
     return compte;
 }
 

@@ -261,6 +261,15 @@ public:
     // The smallest number among the active facets at v (at most the facet count).
     int NumeroMinFacettes(NCSommet* v) const;
 
+    // Counts a change to the entities that no creation or deletion shows (links rewritten in
+    // place), for the sewing loop's walks of the edge table.
+    void NoteChangement()
+    {
+        ++changements;
+        typesVus = false;
+        inactivesVues = false;
+    }
+
 private:
     // Gives the display buffers back (through libereAffichage).
     void LibereAffichageListe();
@@ -361,6 +370,32 @@ private:
     unsigned short m_nNumero = 0;
     friend void NoteEmplacementLibre(const NCEntiteTopologique& entite);
     void NoteEmplacementLibre(const void* entite);
+
+    // While the sewing loop runs (SuiviChangements), every change to the entities that can
+    // retype an edge (a creation, a deletion, a relink, a move of the tables) is counted, so
+    // that a walk of the edge table that finds the count unchanged since a full border count
+    // knows that every edge still has the type that count gave it: it then visits the border
+    // edges of that count only. typesVus: the border list is that of the mesh as it is;
+    // inactivesVues: besides, every inactive edge is as the retyping leaves it.
+    struct SuiviChangements {
+        explicit SuiviChangements(NCPolyedre& poly);
+        SuiviChangements(const SuiviChangements&) = delete;
+        SuiviChangements& operator=(const SuiviChangements&) = delete;
+        ~SuiviChangements();
+        NCPolyedre& poly;
+        bool precedent;
+    };
+    bool suiviChangements = false;
+    unsigned long changements = 0;
+    bool typesVus = false;
+    bool inactivesVues = false;
+    friend void NoteChangementEntite(const NCEntiteTopologique& entite);
+    // Whether the walks may keep to the border list of the last count.
+    bool BordsAJour() const { return suiviChangements && typesVus && m_nNumero && !journalBords; }
+    // The collapse of one short border edge, and the clean-up of one edge (compte counts the
+    // edges examined and the facets removed).
+    void ContracteAreteCourte(NCArete* arete);
+    void NettoieAreteLibre(NCArete* arete, int& compte);
     template <class T>
     UINT DebutRecherche(int k, NCTableEntites<T>& table);
     template <class T>

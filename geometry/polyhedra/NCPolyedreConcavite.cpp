@@ -94,6 +94,7 @@ int NCPolyedre::NumeroMinFacettes(NCSommet* v) const
 
 void NCPolyedre::BasculeAreteCommune(NCFacette* p, NCFacette* q)
 {
+    NoteChangement();
     if (!p || !q) return;
     NCArete* a = NCFacette::AreteCommune(*p, *q);
     NCSommet* op = NCFacette::SommetOppose(*p, a);

@@ -69,6 +69,7 @@ int CompareAretesVoisines(const NCPolyedre& poly, int a, int b)
 
 void NCPolyedre::CoupeAretesAuPoint(int numeroE, int numeroA, const NCVecteur3D& p, float t, std::vector<int>& proches)
 {
+    NoteChangement();
     // Every new entity first, held by number: their creation can move the tables.
     bool deplace = false;
     const int numeroJ = NouveauSommet(deplace)->numero;
@@ -206,6 +207,7 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
 
 bool NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D& p, float t, std::vector<int>& proches)
 {
+    NoteChangement();
     proches.clear();
     // The facet along the edge needs a corner off the edge to be cut in two: one whose
     // corners are all the edge's ends (a facet folded onto the edge) is left alone.

@@ -56,6 +56,7 @@ void Extremes(const NCListeS<NCArete*>& chaine, const NCLin& ligne, NCSommet*& p
 
 int NCPolyedre::Recoud(int n, float t, float tMax)
 {
+    SuiviChangements suivi(*this);
     int c = CompteAretesFrontiere();
     if (c == 0) return 0;
     auto pointControle = [&](int k) {

@@ -82,6 +82,7 @@ struct EtatFacette {
 bool NCPolyedre::BasculeArete(NCFacette* c, NCArete* a, NCSommet* v, const NCVecteur3D& p, int& minimum, bool refuse,
                               float t)
 {
+    NoteChangement();
     if (!c || !a || !v || a->APourSommet(v)) return false;
     NCFacette* g = a->facettes[0] != c ? a->facettes[0] : a->facettes[1];
     if (g == c) g = nullptr;

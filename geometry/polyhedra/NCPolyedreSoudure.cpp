@@ -65,6 +65,7 @@ int CompareSommetsVoisins(const NCPolyedre& poly, int a, int b)
 
 void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>& proches)
 {
+    NoteChangement();
     NCSommet* v = &tabSommets->GetElements()[numeroV];
     NCSommet* w = &tabSommets->GetElements()[numeroW];
     w->marque |= BitTraite;

@@ -482,6 +482,7 @@ void NCPolyedre::PrepareTableAretes()
 // follows the progress (a stop request then leaves the links the walk made so far).
 void NCPolyedre::LieFacettes()
 {
+    NoteChangement();
     NCFacette* facettes = tabFacettes->GetElements();
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
@@ -537,6 +538,7 @@ void NCPolyedre::LieFacettes()
 // leaves cells pointing at reused edge slots.
 void NCPolyedre::CalculeVoisins(float)
 {
+    NoteChangement();
     // The cells' edge and facet lists are emptied whole below: the entities forget their
     // cells instead of being taken out one by one (which costs a cell walk each).
     NCFacette* facettes = tabFacettes->GetElements();
@@ -559,6 +561,7 @@ void NCPolyedre::CalculeVoisins(float)
 // dropped with the edges.
 void NCPolyedre::RecalculeVoisins()
 {
+    NoteChangement();
     // Outside the pipeline's first steps no arrays are kept past the rebuild.
     TamponsEtapes::PorteeVide vide(tamponsEtapes);
     // As in CalculeVoisins, the cells' edge and facet lists are emptied whole.
@@ -588,6 +591,7 @@ void NCPolyedre::RecalculeVoisins()
 
 void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
 {
+    NoteChangement();
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
         if (n->valeur) VideLiens(n->valeur);
     EnsemblePointeurs dansListe;
@@ -697,6 +701,7 @@ void NCPolyedre::RecalculeVoisinsLocaux(NCListeS<NCFacette*>& liste)
 
 void NCPolyedre::RecalculeVoisinsAutour(NCListeS<NCFacette*>& liste)
 {
+    NoteChangement();
     constexpr BYTE Visite = 4;
     NCListeS<NCFacette*> autour;
     std::vector<NCSommet*> visites;
@@ -721,6 +726,7 @@ void NCPolyedre::RecalculeVoisinsAutour(NCListeS<NCFacette*>& liste)
 
 void NCPolyedre::RecalculeVoisinsParBoites(NCListeS<NCFacette*>& liste)
 {
+    NoteChangement();
     constexpr BYTE Visite = 0x40;
     std::vector<NCBox*> cellules;
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {

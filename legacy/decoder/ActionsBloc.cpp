@@ -12,6 +12,7 @@
 #include "legacy/decoder/DefautsOutil.h"
 #include "legacy/decoder/Deplacements.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/FonctionsG.h"
 #include "legacy/decoder/FonctionsM.h"
@@ -268,8 +269,8 @@ int ActionRepere(NoyauAncien& k)
     }
     case ACTION_ORIGINE_NUMERO: {
         // The origin of that number: the current one moved by the programmed values.
-        const int n = int(a.p1);
-        if (n > 0 && n < NB_ORIGINES) {
+        int n = 0;
+        if (EntierSignale(k, a.p1, n) && n > 0 && n < NB_ORIGINES) {
             k.decodeur.numerosOrigines[n - 1] = n;
             const float* de =
                 k.decodeur.origines[tr.origineCourante % 256 < NB_ORIGINES ? tr.origineCourante % 256 : 0];
@@ -389,16 +390,18 @@ int ActionSection(NoyauAncien& k)
             tr.mouvementBloc = 0;
             return 1;
         }
-        if (ExtraitSection(k, niveau, int(a.p1), int(a.p2))) {
+        if (int n1 = 0, n2 = 0;
+            EntierSignale(k, a.p1, n1) && EntierSignale(k, a.p2, n2) && ExtraitSection(k, niveau, n1, n2)) {
             d.lec.sectionAEntrer = 1;
-            NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
+            NoteSection(k, std::to_string(n1), std::to_string(n2));
         }
         if (a.action == ACTION_SECTION_LABELS_STOCKES) TraceEtat(k, 77);
         return Fait(k);
     case ACTION_BOUCLE: {
         // A loop's test: false, past its end; true, its start kept for its end.
         std::vector<BoucleOuverte>& l = d.lec.boucles;
-        const int numero = int(a.p2);
+        int numero = 0;
+        if (!EntierSignale(k, a.p2, numero)) return Fait(k);
         if (a.p1 < 0.0f) {
             for (size_t i = l.size(); i-- > 0;)
                 if (l[i].niveau == niveau && l[i].numero == numero) l.erase(l.begin() + long(i));
@@ -418,15 +421,17 @@ int ActionSection(NoyauAncien& k)
         // label to M99), entered as a called level; the call line is kept as a text.
         CommandeTexte(k, CL_APPEL_PROGRAMME, tr.lignesProgramme[0]);
         tr.lignesProgramme[0] = tr.lignesProgramme[1];
-        const bool fait = a.action == ACTION_APPEL_PROGRAMME_TEXTE
-                              ? ExtraitSection(k, niveau, int(a.p1), int(a.p2)) != 0
-                              : ExtraitSousProgramme(k, niveau, int(a.p1)) != 0;
+        const bool texte = a.action == ACTION_APPEL_PROGRAMME_TEXTE;
+        int n1 = 0, n2 = 0;
+        const bool lus = EntierSignale(k, a.p1, n1) && (!texte || EntierSignale(k, a.p2, n2));
+        const bool fait =
+            lus && (texte ? ExtraitSection(k, niveau, n1, n2) != 0 : ExtraitSousProgramme(k, niveau, n1) != 0);
         if (fait) {
             d.lec.sectionAEntrer = 1;
-            if (a.action == ACTION_APPEL_PROGRAMME_TEXTE)
-                NoteSection(k, std::to_string(int(a.p1)), std::to_string(int(a.p2)));
+            if (texte)
+                NoteSection(k, std::to_string(n1), std::to_string(n2));
             else
-                NoteSection(k, "N" + std::to_string(int(a.p1)), "M99");
+                NoteSection(k, "N" + std::to_string(n1), "M99");
         }
         a.action = ACTION_AUCUNE;
         return 1;
@@ -472,9 +477,9 @@ int ActionSection(NoyauAncien& k)
         return Fait(k);
     }
     case ACTION_SOUS_PROGRAMME_LOCAL:
-        if (ExtraitSousProgramme(k, niveau, int(a.p1))) {
+        if (int n = 0; EntierSignale(k, a.p1, n) && ExtraitSousProgramme(k, niveau, n)) {
             d.lec.sectionAEntrer = 1;
-            NoteSection(k, "N" + std::to_string(int(a.p1)), "M99");
+            NoteSection(k, "N" + std::to_string(n), "M99");
         }
         return Fait(k);
     case ACTION_ARGUMENT_NUMERIQUE: {
@@ -516,7 +521,7 @@ int ActionSection(NoyauAncien& k)
         SauteVersSinon(k, niveau, int(a.p1));
         return Fait(k);
     case ACTION_REPETITION: {
-        const int n = int(a.p1);
+        const int n = EntierLu(a.p1, 0);
         if (niveau >= 0) {
             const int r = n >= 0 && n < NB_LABELS ? n : 0;
             d.lec.niveaux[niveau].positionRepetition = d.labels[r].position;

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/BlocDecodeur.h"
 #include "legacy/decoder/MacrosAppel.h"
 #include "legacy/decoder/EcrituresTrajet.h"
@@ -90,7 +91,7 @@ void ConstruitIndex(NoyauAncien& k, int niveau)
             d.bloc.texteCommentaire.clear();
             for (int i = 0; i < (seulPremier ? std::min(1, d.bloc.nbMots) : d.bloc.nbMots); ++i) {
                 if (d.bloc.mots[i].code != lab) continue;
-                const int v = int(d.bloc.mots[i].valeur);
+                const int v = EntierLu(d.bloc.mots[i].valeur, 0);
                 if (v != 0) {
                     AjouteSequence(k, niveau, v, position);
                     if (nbOuverts < 10) ouverts[nbOuverts++] = v;

@@ -1,6 +1,7 @@
 #include "legacy/decoder/BlocDecodeur.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -195,7 +196,7 @@ void LitDeclarations(NoyauAncien& k, std::string& texte, int& p, int fonctionTyp
                 return r;
             };
             switch (fonctionType) {
-            case FN_VAR_INT: v.type = 1, v.entier = int(Evalue()); break;
+            case FN_VAR_INT: v.type = 1, EntierSignale(k, Evalue(), v.entier); break;
             case FN_VAR_CHAR: v.type = 2, v.caractere = valeur.empty() ? 0 : valeur[0]; break;
             case FN_VAR_STR: v.type = 3, CopieBornee(v.texte, valeur, TAILLE_TEXTE_VARIABLE); break;
             case FN_VAR_AXIS: v.type = 4, v.caractere = valeur.empty() ? 'X' : valeur[0]; break;
@@ -270,14 +271,15 @@ void EvalueMots(NoyauAncien& k, int resultatDrapeaux, int scan)
             if (d.lec.modeM1 && EstIndefinie(k, v)) continue;
             float valeur = ValeurVariable(k, v);
             if (cinci && m.decimales == 1) {
-                m.code = FonctionDefinie(k, int(valeur) + 2);
+                int n = 0;
+                m.code = EntierTient(valeur, n) && n < INT_MAX - 2 ? FonctionDefinie(k, n + 2) : -1;
                 m.valeur = 0.0f;
                 m.signe = 0;
                 continue;
             }
             if (fanuc && EstIndefinie(k, v) && i > 0) b.mots[i - 1].signe = -3;
             if (type == 6 && f == FN_VAR_1 && FonctionMot(k, i + 1) == FN_VAR_2) {
-                AffecteVariable(k, v, ValeurVariable(k, 4, int(b.mots[i + 1].valeur)));
+                AffecteVariable(k, v, ValeurVariableLue(k, 4, b.mots[i + 1].valeur));
                 ++i;
                 continue;
             }
@@ -712,8 +714,8 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
         if (d.lec.modeM1 && p >= int(texte.size())) break;
         if (p >= int(texte.size())) break;
         if (!attente && b.nbMots == 1 && FonctionMot(k, 0) == FN_MM) {
-            const int v = int(b.mots[0].valeur);
-            if (v == c.mFin[0] || v == c.mFin[1] || v == c.mFin[2]) break;
+            const float v = b.mots[0].valeur;
+            if (EntierEgal(v, c.mFin[0]) || EntierEgal(v, c.mFin[1]) || EntierEgal(v, c.mFin[2])) break;
         }
         if (d.lec.etatDo == 2 && Commence(texte, p, "DO")) {
             p += 2;
@@ -820,8 +822,10 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             MotBloc& m = b.mots[b.nbMots - 1];
             m.valeur = v;
             m.signe = v < 0 ? -2 : 2;
-            m.entier = int(std::fabs(v));
-            m.fraction = int(std::round((std::fabs(v) - float(m.entier)) * 1000.0f));
+            // A value no int holds has no whole part or decimals of a code.
+            m.entier = m.fraction = 0;
+            if (EntierTient(std::fabs(v), m.entier))
+                m.fraction = int(std::round((std::fabs(v) - float(m.entier)) * 1000.0f));
             while (m.fraction && m.fraction % 10 == 0) m.fraction /= 10;
             m.decimales = m.fraction != 0;
             attente = false;
@@ -945,14 +949,14 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
             if (fv == FN_COND_IF2 && m.valeur < 0) break;
             if (fv == FN_COND_IF2 && type == 4) m.code = FonctionDefinie(k, FN_COND_IF);
             if (FonctionMot(k, b.nbMots - 1) == FN_COND_IF && d.lec.si.sommet >= 0) {
-                d.lec.si.conditions[d.lec.si.sommet] = int(m.valeur);
+                d.lec.si.conditions[d.lec.si.sommet] = EntierLu(m.valeur, 0);
                 m.code = -1;
             }
         }
         // A lone sequence-number word sets the level's sequence number.
         if (b.nbMots == 1 && (FonctionMot(k, 0) == FN_NN1 || b.mots[0].code == -2) &&
             !(type == 6 && d.lec.sautEnCours) && d.lec.niveau >= 0)
-            d.lec.niveaux[d.lec.niveau].sequenceCourante = int(b.mots[0].valeur);
+            EntierTient(b.mots[0].valeur, d.lec.niveaux[d.lec.niveau].sequenceCourante);
         ++p;
     }
     // End of the line.
@@ -963,7 +967,7 @@ void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
         if (var1 && b.nbMots > 0 && FonctionMot(k, 0) == FN_VAR_SYMB) {
             float repere[12];
             RepereBloc(k, 0, repere);
-            const int i = int(b.mots[0].valeur);
+            const int i = EntierLu(b.mots[0].valeur, -1);
             b.nbMots = 0;
             if (i >= 0 && i < NB_VARIABLES_DECLAREES) {
                 std::memcpy(d.declarees[i].repere, repere, sizeof repere);
@@ -1024,7 +1028,7 @@ int DrapeauxBloc(NoyauAncien& k, int* drapeaux)
             if (fanuc && EntierEgal(m.valeur, d.cfg.gFinFanuc)) fin = true;
             float g = m.valeur;
             if (fanuc && d.cfg.fanucVariables && m.signe == 0)
-                g = FonctionMot(k, i + 1) == FN_VAR_1 ? ValeurVariableParNumero(k, 3, int(b.mots[i + 1].valeur)) : 0.0f;
+                g = FonctionMot(k, i + 1) == FN_VAR_1 ? ValeurVariableLue(k, 3, b.mots[i + 1].valeur) : 0.0f;
             for (int e = 0; e < NB_FONCTIONS_G; ++e)
                 if (t.fonctionsG[e].numero == g) {
                     f |= t.fonctionsG[e].groupesG;

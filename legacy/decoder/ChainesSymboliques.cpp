@@ -146,7 +146,7 @@ void DecodeChaineSymbolique(NoyauAncien& k, const std::string& texte)
                     e[i] = EvalueExpressionSymbolique(k, texte, p);
                     if (p < texte.size()) ++p;
                 }
-                const int c = int(std::trunc(e[0]));
+                const double c = std::trunc(e[0]);
                 Valeur(k, c < 0 ? e[1] : (c == 0 ? e[2] : e[3]));
             } else if (delimiteur == '=' && !jeton.empty() && !std::isdigit(static_cast<unsigned char>(jeton[0]))) {
                 AjouteMotBloc(k, FN_VAR_3);

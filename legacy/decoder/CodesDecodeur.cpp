@@ -1,9 +1,11 @@
 #include "legacy/decoder/CodesDecodeur.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/RejeuFonctions.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -23,6 +25,8 @@ int Arrondit(double v)
 {
     const double e = std::trunc(v);
     const double f = v - e;
+    // A count past what an int holds (or none at all) is written as the nearest one.
+    if (!(e > double(INT_MIN) && e < double(INT_MAX))) return e < 0.0 ? INT_MIN : (e > 0.0 ? INT_MAX : 0);
     int r = int(e);
     if (f > 0.5) ++r;
     if (f < -0.5) --r;
@@ -187,7 +191,7 @@ void FormateNombre(NoyauAncien& k, int format, float valeur, std::string& out)
     const int d = f.chiffresDecimaux, e = f.chiffresEntiers;
     float r = f.resolution;
     const int compte = FormateValeur(k, 0, valeur, &r);
-    const int q = int(double(compte) / double(r));
+    const int q = EntierLu(double(compte) / double(r), 0);
     out.clear();
     if (compte < 0)
         out += '-';
@@ -270,7 +274,7 @@ void EcritMot(NoyauAncien& k, int code, float valeur, int genre)
     SortieIso& s = t.sortie;
     if (!s.active) return;
     if (code >= 0) {
-        if ((code == 0 || code == 1) && int(valeur) == -2) return;
+        if ((code == 0 || code == 1) && EntierEgal(valeur, -2)) return;
         const MotFile m{code, valeur, genre == 2 ? 0 : genre};
         if (genre == 2)
             s.file.insert(s.file.begin(), m);
@@ -343,7 +347,7 @@ int ValeurEnPas(NoyauAncien& k, int registre, float valeur, float* facteur)
     const float f = registre >= 1 && registre <= 30 ? k.decodeur.resolutions[registre] : 1.0f;
     if (facteur) *facteur = f;
     const double v = double(valeur) * double(f);
-    return int(v < 0.0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
+    return Arrondit(v < 0.0 ? std::ceil(v - 0.5) : std::floor(v + 0.5));
 }
 
 void EcritAvanceMouvement(NoyauAncien& k)

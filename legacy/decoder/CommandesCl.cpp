@@ -281,7 +281,7 @@ void TraiteBroche(NoyauAncien& k)
     if (P(k, 7) || P(k, 8)) b.vitesseConstante = 1;
     if (P(k, 4)) {
         b.tourne = 2;
-        if (A(k, 0).nbLues == 1) b.vitesseSurface = int(V(k, 0));
+        if (int n = 0; A(k, 0).nbLues == 1 && EntierSignale(k, V(k, 0), n)) b.vitesseSurface = n;
     } else if (Valeur(k, 0)) {
         float f = 1.0f;
         if (b.vitesseConstante) f = in.facteurUnite > 1.001f ? 3.0864198f : (in.facteurUnite >= 0.999f ? 1.0f : 0.324f);
@@ -309,14 +309,18 @@ void TraiteNumerotation(NoyauAncien& k)
     EtatDecodeur& d = Dec(k);
     Declare(k, {{MOT_VALEURS, 1}, {MOT_ON, 1}, {MOT_OFF, 0}, {MOT_INCR, 1}, {MOT_STEP, 1}, {MOT_AUTO, 0}});
     int& numero = in.numeros[d.cfg.canalCourant];
-    if (Valeur(k, 0)) in.numerotation = 1, numero = int(V(k, 0));
+    // A number, an increment or a step no int holds is refused, the numbering left as it was.
+    const auto entier = [&](int a, int& n) {
+        if (int e = 0; Valeur(k, a) && EntierSignale(k, V(k, a), e)) n = e;
+    };
+    if (Valeur(k, 0)) in.numerotation = 1, entier(0, numero);
     if (P(k, 1)) {
         in.numerotation = 1;
-        if (Valeur(k, 1)) numero = int(V(k, 1));
+        entier(1, numero);
     }
     if (P(k, 2)) in.numerotation = 0;
-    if (Valeur(k, 3)) in.increment = int(V(k, 3));
-    if (Valeur(k, 4)) in.pas = int(V(k, 4));
+    entier(3, in.increment);
+    entier(4, in.pas);
     if (P(k, 5)) in.numerotation = 1, numero = 1;
     // The ISO output numbers its blocks the same way.
     SortieIso& s = k.decodeur.sortie;
@@ -349,7 +353,7 @@ void TraiteOrigine(NoyauAncien& k)
     Declare(k, {{MOT_VALEURS, 10}, {MOT_NOMORE, 0}});
     const int n = A(k, 0).nbLues;
     if (n == 1) {
-        in.numeroOrigine = int(V(k, 0));
+        if (!EntierSignale(k, V(k, 0), in.numeroOrigine)) return;
         if (!Tour(k)) {
             const int r = in.numeroOrigine % 256;
             const TablesDecodeur& t = k.decodeur;
@@ -417,7 +421,7 @@ void TraiteValeurs(NoyauAncien& k, int genre)
     switch (genre) {
     case 5:
         if (n == 1) {
-            in.codeAxeOutil = int(V(k, 0));
+            if (!EntierSignale(k, V(k, 0), in.codeAxeOutil)) return;
             float axe[3] = {0, 0, 0};
             axe[2] = V(k, 0) < 0.0f ? -1.0f : 1.0f;
             std::memcpy(in.axeOutil, axe, sizeof axe);
@@ -435,12 +439,14 @@ void TraiteValeurs(NoyauAncien& k, int genre)
             in.brocheTour.tourne = 0;
             TraceEtat(k, 22);
         }
-        const int outil = std::clamp(int(V(k, 0)), 0, 1999);
+        int numero = 0, corrige = 0;
+        if (!EntierSignale(k, V(k, 0), numero) || (n >= 2 && !EntierSignale(k, V(k, 0, 1), corrige))) return;
+        const int outil = std::clamp(numero, 0, 1999);
         in.outilCourant = outil;
         bool correcteur = false;
         if (n >= 2) {
-            correcteur = in.correcteurs[outil] != int(V(k, 0, 1));
-            in.correcteurs[outil] = int(V(k, 0, 1));
+            correcteur = in.correcteurs[outil] != corrige;
+            in.correcteurs[outil] = corrige;
         }
         CinematiqueDirecte(k, in.axes + 1, in.positionOutil, nullptr);
         AxeOutilDepuisRotatifs(k, in.axes + 4, in.axeOutil);
@@ -453,8 +459,8 @@ void TraiteValeurs(NoyauAncien& k, int genre)
         if (correcteur) TraceEtat(k, 4);
         break;
     }
-    case 7: in.numeroOrigine = int(V(k, 0)); break;
-    case 8: in.registreOutil = int(V(k, 0)); break;
+    case 7: EntierSignale(k, V(k, 0), in.numeroOrigine); break;
+    case 8: EntierSignale(k, V(k, 0), in.registreOutil); break;
     default: break;
     }
 }

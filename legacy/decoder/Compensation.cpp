@@ -1,6 +1,7 @@
 #include "legacy/decoder/Compensation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -162,7 +163,10 @@ int CoinArrondi(NoyauAncien& k, const float* nouvelle, const float* ancienne)
     const float f = std::fabs(c.rayon) > std::fabs(c.rayonPrecedent) ? c.rayon : c.rayonPrecedent;
     const float tolerance = d.lec.toleranceArrondi;
     int n = 10;
-    if (std::fabs(f) > tolerance) n = std::max(10, int(e / std::acos((std::fabs(f) - tolerance) / std::fabs(f))) + 2);
+    if (std::fabs(f) > tolerance) {
+        const float q = e / std::acos((std::fabs(f) - tolerance) / std::fabs(f));
+        n = q < 1.0e9f ? std::max(10, int(q) + 2) : INT_MAX; // past all measure: the cap below
+    }
     n = std::min(n, d.lec.pasArrondiMax);
     float x[3], y[3];
     Vect3Vectoriel(c.normale, ancienne, x);

@@ -6,6 +6,7 @@
 
 #include "core/files/LignesTexte.h"
 #include "engines/zbuffer/kernel/ZBMessages.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/Compagnons.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -295,7 +296,7 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         LitChampEntier(ligne, p, valeur);
         while (LitChampEntier(ligne, p, numero))
             for (FonctionG& g : t.fonctionsG)
-                if (int(g.numero) == numero) g.lien = valeur;
+                if (EntierEgal(g.numero, numero)) g.lien = valeur;
         break;
     }
     case DAT_NUMERO_FONCTION_M:

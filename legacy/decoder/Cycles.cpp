@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/Deplacements.h"
@@ -98,7 +99,7 @@ void EnregistreCycle(NoyauAncien& k, const float* fond)
     EnregistrementTrajet* e = NouvelEnregistrementDecodeur(k, 15);
     if (!e) return;
     const EtatCycle& c = In(k).cycle;
-    e->code = int16_t(c.entree >= 0 && c.entree < NB_FONCTIONS ? int(c.tableG[c.entree]) : 0);
+    e->code = int16_t(c.entree >= 0 && c.entree < NB_FONCTIONS ? EntierLu(c.tableG[c.entree], 0) : 0);
     for (int i = 0; i < 3; ++i) e->valeurs[i] = fond[i];
 }
 
@@ -352,7 +353,7 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
     // Any axis given; in the modal-axis variant, any cycle axis.
     bool donne = false;
     for (int i = 1; i <= 9; ++i) donne = donne || (base2 ? c.drapeauxAxes[i - 1] == 1 : in.axesDonnes[i] != 0);
-    const int g = c.entree >= 0 && c.entree < NB_FONCTIONS ? int(c.tableG[c.entree]) : 0;
+    const int g = c.entree >= 0 && c.entree < NB_FONCTIONS ? EntierLu(c.tableG[c.entree], 0) : 0;
     const bool modele = genre == 4 || genre == 5 || c.entree < 23;
     if (!modele || (Tour(k) && (genre == 14 || genre == 15))) {
         // The controller's own cycle: its macro at the point.
@@ -450,8 +451,8 @@ void CycleAuPoint(NoyauAncien& k, const float* base2)
             Va(k, P, base2, retourMaho, 1);
         } else if (c.pecks && c.increment1 > 0.001f) {
             const float L0 = c.forceRetour ? ret : R;
-            int n = int(std::fabs((L0 - prof) / c.increment1)) + 1;
-            n = std::min(n, 50);
+            const float pecks = std::fabs((L0 - prof) / c.increment1);
+            const int n = pecks < 50.0f ? int(pecks) + 1 : 50;
             const float pas = (L0 - prof) / float(n);
             for (int i = 1; i <= n; ++i) {
                 const float niveau = L0 - float(i) * pas;

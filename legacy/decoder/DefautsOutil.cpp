@@ -432,7 +432,8 @@ int DefinitOutilParDefauts(NoyauAncien& k)
     EtatDecodeur& d = Dec(k);
     const ParametresOutil& p = d.parametresOutil;
     TableOutils& t = k.outils;
-    const int numero = int(p.valeurs[NUMERO_OUTIL]);
+    int numero = 0;
+    if (!EntierSignale(k, p.valeurs[NUMERO_OUTIL], numero)) return 0;
     int i = 0;
     while (i < t.nombre && t.outils[size_t(i)].numero != numero) ++i;
     if (i >= int(t.outils.size())) return 0;

@@ -1,10 +1,12 @@
 #include "legacy/decoder/EcrituresTrajet.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
 #include "legacy/decoder/BSpline.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/EtatModal.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -176,7 +178,7 @@ void ValeursFonction(NoyauAncien& k, int code)
             for (int j = 0; j < 3; ++j) Bits(e, j, m.avantEchelles[j]);
         break;
     case 27:
-        if ((e = Un(0))) Entier(e, 0, int(in.marqueTexte));
+        if ((e = Un(0))) Entier(e, 0, int(std::clamp<long>(in.marqueTexte, -1, INT_MAX)));
         break;
     case 28: {
         for (int s = 0; s < 3; ++s)
@@ -452,7 +454,14 @@ void DiscretiseArc(NoyauAncien& k, int type)
     const float t = d.lec.toleranceCorde, m = float(d.lec.pasParTour);
     float pasAngle = R > t ? std::acos((R - t) / R) : 0.5235988f;
     pasAngle = std::max(pasAngle, DEUX_PI / std::max(1.0f, m));
-    const int n = int(angle / pasAngle) + 2;
+    // An arc whose steps no int counts (a span or a radius not finite, or past all measure)
+    // is no arc: it is said, and none of its steps is written.
+    int n = 0;
+    if (!EntierTient(angle / pasAngle, n) || n > INT_MAX - 2) {
+        SignaleMessage(k, 3, TextePp(k, PP_ARC_IMPOSSIBLE));
+        return;
+    }
+    n += 2;
     const float r16[3] = {R, angle, float(n)};
     Aux(16, r16);
     // Local frame: u, v = N x u, N.

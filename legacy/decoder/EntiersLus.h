@@ -26,3 +26,12 @@ inline bool EntierEgal(double v, int n)
     int e = 0;
     return EntierTient(v, e) && e == n;
 }
+
+// The whole part held within [bas, haut] (bas for a value that is not a number): for counts
+// and screen places, where the nearest one that can be drawn or counted is the one wanted.
+inline int EntierBorne(double v, int bas, int haut)
+{
+    if (!(v > double(bas))) return bas;
+    if (!(v < double(haut))) return haut;
+    return int(v);
+}

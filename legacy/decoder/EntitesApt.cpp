@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/ItemsAffichage.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
@@ -118,7 +119,7 @@ void AnalyseArguments(NoyauAncien& k)
             continue;
         }
         slot->trouve = 1;
-        if (t > 10000) slot->entite = int(s.valeurs[i]);
+        if (t > 10000) slot->entite = EntierLu(s.valeurs[i], -1);
         ouvert = slot;
     }
 }

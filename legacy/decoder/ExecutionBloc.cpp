@@ -1,6 +1,7 @@
 #include "legacy/decoder/ExecutionBloc.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -54,10 +55,10 @@ int Fonction(NoyauAncien& k, int i)
 }
 
 // The file of a written sub-program: the channel's program folder and its number.
-std::string FichierSousProgramme(NoyauAncien& k, float v)
+std::string FichierSousProgramme(NoyauAncien& k, int numero)
 {
     const EtatDecodeur& d = Dec(k);
-    return d.cfg.canaux[d.cfg.canalCourant].texte7 + std::to_string(int(v));
+    return d.cfg.canaux[d.cfg.canalCourant].texte7 + std::to_string(numero);
 }
 
 // Sub-program writing: DEBSP opens the file and writes its header, every block after it goes
@@ -66,9 +67,11 @@ int MotSousProgramme(NoyauAncien& k, int f, float v)
 {
     Lecture& l = Dec(k).lec;
     const ConfigurationControleur& c = Dec(k).cfg;
+    int numero = 0;
+    if (f != FN_FINSP && !EntierSignale(k, v, numero)) return 0;
     if (f == FN_DEBSP) {
         if (l.fichierSousProgramme) std::fclose(l.fichierSousProgramme);
-        const std::string chemin = FichierSousProgramme(k, v);
+        const std::string chemin = FichierSousProgramme(k, numero);
         l.fichierSousProgramme = OuvreFichier(chemin.c_str(), "w");
         if (!l.fichierSousProgramme) {
             SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE), chemin.c_str());
@@ -82,7 +85,7 @@ int MotSousProgramme(NoyauAncien& k, int f, float v)
         if (!ouvre || !ferme)
             std::fputc('\n', l.fichierSousProgramme);
         else
-            std::fprintf(l.fichierSousProgramme, "%c ------ %d ------ %c\n", ouvre, int(v), ferme);
+            std::fprintf(l.fichierSousProgramme, "%c ------ %d ------ %c\n", ouvre, numero, ferme);
         return 0;
     }
     if (f == FN_FINSP) {
@@ -99,7 +102,7 @@ int MotSousProgramme(NoyauAncien& k, int f, float v)
         return 0;
     }
     // CLRSP.
-    std::remove(CheminHote(FichierSousProgramme(k, v).c_str()).c_str());
+    std::remove(CheminHote(FichierSousProgramme(k, numero).c_str()).c_str());
     return 0;
 }
 
@@ -259,26 +262,34 @@ int MotDivers(NoyauAncien& k, int i, int f, float v)
         b.action.action = ACTION_AUCUNE;
         return 0;
     case FN_TT5:
-    case FN_DD4:
+    case FN_DD4: {
         // A tool and its corrector in one word.
-        tr.outilProgramme = int(v);
-        ChangeOutil(k, int(v));
-        ChoisitCorrecteur(k, int(v));
+        int n = 0;
+        if (!EntierSignale(k, v, n)) return 0;
+        tr.outilProgramme = n;
+        ChangeOutil(k, n);
+        ChoisitCorrecteur(k, n);
         return 0;
-    case FN_TTREG:
-        ChangeOutil(k, int(v));
+    }
+    case FN_TTREG: {
+        int n = 0;
+        if (EntierSignale(k, v, n)) ChangeOutil(k, n);
         if (Type(k) != 3) d.lec.curseur = std::min(b.nbMots, d.lec.curseur + 2);
         return 0;
+    }
     case FN_HH_DL:
         // A length wear added to the corrector in use.
         tr.decalagesOutil[2] += v * in.facteurUnite;
         TraceEtat(k, 14);
         return 0;
-    case FN_C_RTCP:
-        d.lec.modeRtcp = v >= 1.0f ? int(v) : 0;
+    case FN_C_RTCP: {
+        int n = 0;
+        if (v >= 1.0f && !EntierSignale(k, v, n)) return 0;
+        d.lec.modeRtcp = n;
         TraceEtat(k, 73);
         RecalculeProgrammes(k);
         return 0;
+    }
     case FN_BRUT_MIN:
     case FN_BRUT_MAX: {
         // The stock's corner: the three values that follow the word.
@@ -382,8 +393,8 @@ void MotSequence(NoyauAncien& k, float v)
         b.action.p2 = std::fabs(v), b.action.p3 = 1.0f;
     else if (b.action.action == ACTION_APPEL_SECTION_LABELS || b.action.action == ACTION_APPEL_PROGRAMME_TEXTE)
         BorneSection(b.action, v);
-    else if (n >= 0)
-        d.lec.niveaux[n].sequenceCourante = int(v);
+    else if (int numero = 0; n >= 0 && EntierSignale(k, v, numero))
+        d.lec.niveaux[n].sequenceCourante = numero;
 }
 
 // An axis word: its programmed value; false for another word.
@@ -490,8 +501,8 @@ int MotAppel(NoyauAncien& k, int i, int f, float v)
     case FN_COP:
         b.action.action = ACTION_APPEL_SECTION_LABELS;
         b.action.p1 = b.action.p2 = -1.0f;
-        if (d.lec.niveau >= 0 && d.lec.niveaux[d.lec.niveau].repetitions == 0)
-            d.lec.niveaux[d.lec.niveau].repetitions = int(v);
+        if (int n = 0; d.lec.niveau >= 0 && d.lec.niveaux[d.lec.niveau].repetitions == 0 && EntierSignale(k, v, n))
+            d.lec.niveaux[d.lec.niveau].repetitions = n;
         break;
     case FN_NN1:
     case FN_NN2:
@@ -536,7 +547,9 @@ int MotCourbe(NoyauAncien& k, int f, float v)
     switch (f) {
     // Spline points: the order, then one control point a knot, starting where the last
     // one is, with weight 1.
-    case FN_NURBS_P: tr.spline.ordre = int(v) + 1; break;
+    case FN_NURBS_P:
+        if (int n = 0; EntierSignale(k, v, n) && n < INT_MAX) tr.spline.ordre = n + 1;
+        break;
     case FN_NURBS_K: {
         SplineCollectee& sp = tr.spline;
         const size_t n = sp.points.size();
@@ -597,14 +610,18 @@ int MotAvanceOutil(NoyauAncien& k, int f, float v)
         break;
     case FN_TT:
     case FN_TT1:
-        tr.outilProgramme = int(v);
-        ChangeOutil(k, int(v));
+        if (int n = 0; EntierSignale(k, v, n)) {
+            tr.outilProgramme = n;
+            ChangeOutil(k, n);
+        }
         break;
     // The corrector of the tool in use.
     case FN_HH:
     case FN_HH0:
     case FN_DD:
-    case FN_DD1: ChoisitCorrecteur(k, int(v)); break;
+    case FN_DD1:
+        if (int n = 0; EntierSignale(k, v, n)) ChoisitCorrecteur(k, n);
+        break;
     default: return -1;
     }
     return 0;
@@ -628,10 +645,13 @@ int MotSaut(NoyauAncien& k, int i, int f, float v)
     case FN_COND_DO:
         if (b.action.action == ACTION_BOUCLE) b.action.p2 = v;
         break;
-    case FN_COND_END:
-        d.lec.finBoucle = int(v) > 0 ? int(v) : -1;
+    case FN_COND_END: {
+        int n = 0;
+        if (!EntierSignale(k, v, n)) break;
+        d.lec.finBoucle = n > 0 ? n : -1;
         d.lec.codeFinBoucle = FN_COND_END;
         break;
+    }
     case FN_COND_GOTO:
     case FN_COND_JUMP: {
         // A jump, unless the condition before it in the block is false.
@@ -684,10 +704,12 @@ int ExecuteMotsBloc(NoyauAncien& k)
         switch (f) {
         case FN_OP_NUM:
             // The numbered parameter functions: FN on HEIDEN, @ on the SINUMERIK controllers.
-            if (Type(k) == 6)
-                TraiteFonctionFN(k, int(v));
-            else if (Type(k) == 14 || Type(k) == 15)
-                TraiteFonctionArobase(k, int(v));
+            if (int n = 0; (Type(k) == 6 || Type(k) == 14 || Type(k) == 15) && EntierSignale(k, v, n)) {
+                if (Type(k) == 6)
+                    TraiteFonctionFN(k, n);
+                else
+                    TraiteFonctionArobase(k, n);
+            }
             return 1;
         case FN_GG: TraiteCodeG(k, v); return 1;
         case FN_MM: TraiteCodeM(k, v); return 1;
@@ -755,10 +777,11 @@ int FinBlocExecution(NoyauAncien& k)
     if (b.action.action != ACTION_SAUT) return 0;
     // A jump request: taken or not, the label, the direction.
     const bool pris = b.action.p1 > 0.0f;
-    const int numero = int(std::lround(b.action.p2));
+    const float cible = b.action.p2;
     const int direction = b.action.p3 < 0.0f ? -1 : 1;
     b.action = ActionBloc{};
-    return pris ? SautSequence(k, d.lec.niveau, numero, direction) : 0;
+    int numero = 0;
+    return pris && EntierSignale(k, std::round(cible), numero) ? SautSequence(k, d.lec.niveau, numero, direction) : 0;
 }
 
 void FermeBouclesNiveau(NoyauAncien& k, int niveau)

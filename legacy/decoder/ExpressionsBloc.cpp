@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -116,7 +117,8 @@ VariableControleur* ChercheVariable(NoyauAncien& k, int mot, int mode)
     else
         return nullptr;
     const MotBloc& m = b.mots[i];
-    const int numero = int(m.valeur);
+    int numero = 0;
+    if (!EntierSignale(k, m.valeur, numero)) return nullptr;
     if (Fanuc(k) && famille == 3 && m.signe == 0 && m.code >= 0) AfficheMessage(k, TextePp(k, PP_VARIABLE_SANS_VALEUR));
     if (Fanuc(k) && d.cfg.valeursVidesNulles && famille == 3 && numero == 0 && mode == 0) return VariableIndefinie(k);
     VariableControleur* v = VariableCherche(k, 2, famille, numero);
@@ -187,7 +189,7 @@ int LitOperande(NoyauAncien& k, int& curseur, float& valeur, int& drapeauTexte, 
                     int c2 = w + 1, dt = 0;
                     std::string t;
                     while (EvalueOperateur(k, indirect, c2, 1.0f, condition, dt, t, 1) > 0) {}
-                    VariableControleur* autre = VariableCherche(k, 0, var->genre, int(indirect));
+                    VariableControleur* autre = VariableCherche(k, 0, var->genre, EntierLu(indirect, -1));
                     if (autre) var = autre;
                     curseur = c2;
                 }
@@ -272,8 +274,9 @@ int OperateurPrioritaire(NoyauAncien& k, int& curseur, float& valeur)
         }
         break;
     case FN_FUN_MOD: {
-        const int n = int(std::trunc(operande));
-        if (std::fabs(operande) > 0.001f && n != 0) valeur = float(int(std::trunc(valeur)) % n);
+        // The remainder of the whole parts (fmod gives it for any of them, without an int).
+        const float n = std::trunc(operande);
+        if (std::fabs(operande) > 0.001f && n != 0.0f) valeur = std::fmod(std::trunc(valeur), n) + 0.0f;
         break;
     }
     default: break;
@@ -530,11 +533,11 @@ int SigneVariable(NoyauAncien& k, int& curseur, float& valeur, float facteur)
     }
     case FN_OP_EGAL4:
         if (d.lec.drapeauRafale) return 0;
-        valeur = ValeurVariableParNumero(k, 3, int(m.valeur));
+        valeur = ValeurVariableLue(k, 3, m.valeur);
         break;
     case FN_OP_EGAL5:
         if (d.lec.drapeauRafale) return 0;
-        valeur = -ValeurVariableParNumero(k, 3, int(std::fabs(m.valeur)));
+        valeur = -ValeurVariableLue(k, 3, std::fabs(m.valeur));
         break;
     default: return 0;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CrochetsDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -63,7 +64,7 @@ int AvanceLignes(NoyauAncien& k, int n)
         cible = c + n;
         if (Repetition(r)) {
             // A repeat keeps the line until its passes are counted, then jumps over them.
-            const int compte = int(r->valeurs[1]);
+            const int compte = EntierLu(r->valeurs[1], 0);
             f.compteRepetitions += n;
             cible = c;
             if (f.compteRepetitions >= compte) {

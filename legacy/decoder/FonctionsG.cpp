@@ -367,7 +367,7 @@ int FonctionGRepere(NoyauAncien& k, int f, int /*g*/, float valeur)
             ChoisitOrigine(k, 1);
             break;
         }
-        const int decimale = int((valeur + 0.001f - e.numero) * 10.0f);
+        const int decimale = EntierLu((valeur + 0.001f - e.numero) * 10.0f, 0);
         if (decimale == 1) {
             ChoisitOrigine(k, 7);
         } else if (decimale == 2) {
@@ -491,7 +491,10 @@ int FonctionGCycle(NoyauAncien& k, int f, int g, float /*valeur*/)
         if (FonctionSuivante(k) == FN_VAR_3) {
             // A numbered sub-program: 16 of them a variable.
             Action(k, ACTION_APPEL_NUMERO);
-            tr.nomSousProgramme = std::to_string(16 * int(d.bloc.mots[d.lec.curseur].valeur) + tr.baseSousProgramme);
+            // Sixteen a variable, in a wide count (a read number may be large).
+            const float numero = d.bloc.mots[d.lec.curseur].valeur;
+            if (int n = 0; EntierSignale(k, numero, n))
+                tr.nomSousProgramme = std::to_string(16LL * n + tr.baseSousProgramme);
             tr.nomEnAttente = 1;
         }
         break;
@@ -591,7 +594,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
             for (int i = d.lec.curseur; i < b.nbMots; ++i) {
                 if (b.mots[i].code < 0 || FonctionDuSlot(k, b.mots[i].code) != FN_LAB) continue;
                 b.mots[i].code = -1;
-                const int n = int(b.mots[i].valeur);
+                const int n = EntierLu(b.mots[i].valeur, 0);
                 const int slot = n >= 0 && n < NB_LABELS ? n : 0;
                 const int niveau = d.lec.niveau;
                 if (niveau >= 0 && d.lec.niveaux[niveau].fichier) {
@@ -658,7 +661,7 @@ bool ExecuteFonctionG(NoyauAncien& k, int f, int g, float valeur)
         tr.compteurMode = f == 161 ? 1 : 2;
         if (f == 161) {
             const float v = ValeurVariableParNumero(k, 3, 1000);
-            tr.compteurValeur = v == 0.0f ? 1000 : int(v);
+            tr.compteurValeur = v == 0.0f ? 1000 : EntierLu(v, 1000);
         }
         break;
     }
@@ -728,7 +731,7 @@ void PoseEtatG(NoyauAncien& k, int f, float v)
     if (f < 0 || f >= NB_FONCTIONS_G) return;
     const float n = k.decodeur.fonctionsG[f].numero;
     if (n == -2.0f) return;
-    const int c = n == -1.0f ? f : int(n);
+    const int c = n == -1.0f ? f : EntierLu(n, -1);
     if (c >= 0 && c < NB_ETATS_MODAUX) Dec(k).etatsG[c] = v;
 }
 
@@ -853,7 +856,7 @@ void CycleFixe(NoyauAncien& k, int n)
         BlocDecode& b = d.bloc;
         for (int i = 0; i < b.nbMots; ++i) {
             if (b.mots[i].code < 0 || FonctionDuSlot(k, b.mots[i].code) != FN_VAR_1) continue;
-            const int v = int(b.mots[i].valeur);
+            const int v = EntierLu(b.mots[i].valeur, 0);
             if (v < 1 || v > 5) continue;
             const int slot = FonctionDefinie(k, cycle[v - 1]);
             if (slot < 0) continue;
@@ -896,7 +899,7 @@ void ModeProfil(NoyauAncien& k, int n)
     const float orientation = t.orientation, s1 = t.surepaisseur1, s2 = t.surepaisseur2;
     const float p1 = t.profondeur1, p2 = t.profondeur2;
     t = CycleTournage{};
-    t.orientation = int(orientation), t.surepaisseur1 = s1, t.surepaisseur2 = s2;
+    t.orientation = EntierLu(orientation, 0), t.surepaisseur1 = s1, t.surepaisseur2 = s2;
     t.profondeur1 = p1, t.profondeur2 = p2;
     std::memcpy(p.point, in.positionOutil, 3 * sizeof(float));
     std::memcpy(p.point + 3, in.axeOutil, 3 * sizeof(float));
@@ -910,8 +913,8 @@ void ReglageDonnees(NoyauAncien& k)
         float l = 0.0f, prg = 0.0f;
         if (LitMotBloc(k, FN_REP, &l) != 0) return;
         const bool avecPrg = LitMotBloc(k, FN_PRG, &prg) == 0;
-        const int P = int(prg + 0.001f);
-        const int L = int(l);
+        int P = 0, L = 0;
+        if (!EntierSignale(k, prg + 0.001f, P) || !EntierSignale(k, l, L)) return;
         auto Pose = [&](int numero, float valeur) {
             DefinitVariable(k, 1, 3, numero, valeur);
             if (VariableControleur* v = TrouveVariable(k, 1, 3, numero)) NoteVariable(k, v);
@@ -932,7 +935,7 @@ void ReglageDonnees(NoyauAncien& k)
         else if (L == 3 && !avecPrg) {
             d.tr.compteurMode = 1;
             const float v = ValeurVariableParNumero(k, 3, 1000);
-            d.tr.compteurValeur = v == 0.0f ? 1000 : int(v);
+            d.tr.compteurValeur = v == 0.0f ? 1000 : EntierLu(v, 1000);
         } else if (L == 12 && avecPrg && d.cfg.entiers[33] >= 0) {
             float r = 0.0f;
             if (LitMotBloc(k, FN_RAD, &r) == 0) Pose(d.cfg.entiers[33] + P, r);
@@ -943,15 +946,18 @@ void ReglageDonnees(NoyauAncien& k)
     while (LitMotBloc(k, FN_OP_ADDR, &adresse) == 0) {
         float valeur = 0.0f;
         if (LitMotBloc(k, FN_OP_VAL, &valeur) != 0) continue;
-        DefinitVariable(k, 1, 4, int(adresse), valeur);
-        if (VariableControleur* v = TrouveVariable(k, 1, 4, int(adresse))) NoteVariable(k, v);
+        int n = 0;
+        if (!EntierSignale(k, adresse, n)) continue;
+        DefinitVariable(k, 1, 4, n, valeur);
+        if (VariableControleur* v = TrouveVariable(k, 1, 4, n)) NoteVariable(k, v);
     }
 }
 
 int TraiteCodeG(NoyauAncien& k, float valeur)
 {
     EtatDecodeur& d = Dec(k);
-    int g = int(valeur);
+    int g = 0;
+    if (!EntierSignale(k, valeur, g)) return 1;
     if (g < 0 && !d.cfg.varianteTigre) {
         SignaleMessageFormat(k, 2, "%s : %d", TextePp(k, PP_CODE_G_NEGATIF), g);
         ArreteTrace(k);

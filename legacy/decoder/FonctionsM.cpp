@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/ActionsBloc.h"
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/EcrituresTrajet.h"
@@ -25,7 +26,7 @@ void PoseM(NoyauAncien& k, int f, float v)
 {
     const float n = Dec(k).cfg.reelsM[f];
     if (n == -2.0f) return;
-    const int c = n == -1.0f ? f : int(n);
+    const int c = n == -1.0f ? f : EntierLu(n, -1);
     if (c >= 0 && c < NB_ETATS_MODAUX) Dec(k).etatsM[c] = v;
 }
 
@@ -292,7 +293,8 @@ void EmetCommande(NoyauAncien& k, int code, std::initializer_list<std::pair<int,
 int TraiteCodeM(NoyauAncien& k, float valeur)
 {
     EtatDecodeur& d = Dec(k);
-    const int m = int(valeur);
+    int m = 0;
+    if (!EntierSignale(k, valeur, m)) return 1;
     if (m < 0) {
         SignaleMessageFormat(k, 2, "%s : %d", TextePp(k, PP_CODE_M_NEGATIF), m);
         ArreteTrace(k);
@@ -300,7 +302,7 @@ int TraiteCodeM(NoyauAncien& k, float valeur)
     }
     for (int f = 0; f < NB_FONCTIONS; ++f) {
         const float n = d.cfg.reelsM[f];
-        if (n == -2.0f || n == -1.0f || int(n) != m) continue;
+        if (n == -2.0f || n == -1.0f || !EntierEgal(n, m)) continue;
         if (d.tr.modeProfilCapture == 1) return 0;
         if (ExecuteFonctionM(k, f, m)) return 0;
     }

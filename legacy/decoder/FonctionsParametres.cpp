@@ -92,19 +92,24 @@ int TraiteFonctionFN(NoyauAncien& k, int n)
     EtatDecodeur& d = Dec(k);
     int& i = d.lec.curseur;
     Operandes o;
+    // A parameter number no int holds is said, and names no parameter.
+    const auto numero = [&](float v) {
+        int e = -1;
+        return EntierSignale(k, v, e) ? e : -1;
+    };
     int cible = -1;
     if (Fonction(k, i) == FN_VAR_2) {
-        cible = int(Mot(k, i));
+        cible = numero(Mot(k, i));
         o.Ajoute(cible, ValeurVariableParNumero(k, 4, cible));
         ++i;
     }
     // The operands: a parameter number (P) and the word of its value.
     while (Fonction(k, i) == FN_VAR_1) {
-        const int parametre = int(Mot(k, i));
+        const int parametre = numero(Mot(k, i));
         ++i;
         const int f = Fonction(k, i);
         if (f == FN_VAR_2) {
-            o.Ajoute(parametre, ValeurVariableParNumero(k, 4, int(Mot(k, i))));
+            o.Ajoute(parametre, ValeurVariableParNumero(k, 4, numero(Mot(k, i))));
             ++i;
         } else if (f == FN_OP_PLUS || f == FN_OP_MOINS || f == FN_OP_EGAL2 || f == FN_OP_EGAL3) {
             // A signed value or Q parameter ("+" and "-" read as the signed assignments too).
@@ -112,7 +117,7 @@ int TraiteFonctionFN(NoyauAncien& k, int n)
             float v = Mot(k, i);
             ++i;
             if (Fonction(k, i) == FN_VAR_2) {
-                v = ValeurVariableParNumero(k, 4, int(Mot(k, i)));
+                v = ValeurVariableParNumero(k, 4, numero(Mot(k, i)));
                 ++i;
             }
             o.Ajoute(parametre, signe * v);
@@ -175,19 +180,25 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
     const int debut = i;
     Operandes o;
     int erreur = 0;
+    const auto numero = [&](float v) {
+        int e = -1;
+        return EntierSignale(k, v, e) ? e : -1;
+    };
     for (;; ++i) {
         const int f = Fonction(k, i);
         bool pris = true;
-        if (f == FN_VAR_A)
+        if ((f == FN_VAR_A || f == FN_VAR_B) && (n > 200000000 || n < -200000000))
+            pris = false, erreur = 5; // the function's number times ten would hold no int
+        else if (f == FN_VAR_A)
             n = 10 * n + 10;
         else if (f == FN_VAR_B)
             n = 10 * n + 11;
         else if (f == FN_VAR_1 || f == FN_VAR_2 || f == FN_REP)
-            pris = o.Ajoute(int(Mot(k, i)), ValeurVariableParNumero(k, 3, int(Mot(k, i))), NB_OPERANDES_AROBASE);
+            pris = o.Ajoute(numero(Mot(k, i)), ValeurVariableLue(k, 3, Mot(k, i)), NB_OPERANDES_AROBASE);
         else if (f == FN_OP_CONST || f == FN_KK) // a constant K, read as the centre word K outside conditions
             pris = o.Ajoute(0, Mot(k, i), NB_OPERANDES_AROBASE);
         else if (f == FN_OP_EGAL)
-            pris = o.Ajoute(int(Mot(k, i)), 0.0f, NB_OPERANDES_AROBASE);
+            pris = o.Ajoute(numero(Mot(k, i)), 0.0f, NB_OPERANDES_AROBASE);
         else
             break;
         if (!pris) erreur = 3;
@@ -234,6 +245,16 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
     auto R = [&](int numero) { return ValeurVariableParNumero(k, 3, numero); };
     auto PoseR = [&](int numero, float v) { Ecrit(k, 3, numero, v); };
     auto Entree = [&](int j) { return j >= 0 && j < NB_FONCTIONS ? e[j] : 0; };
+    // An operand read as a number (a parameter, an axis, a table place): past what the sums
+    // below can hold, the function is out of limits and writes nothing.
+    bool horsLimites = false;
+    auto I = [&](int j) {
+        const float v = op[j];
+        if (std::fabs(v) < 1.0e8f) return int(v);
+        horsLimites = true;
+        erreur = 5;
+        return 0;
+    };
     auto Axe = [&](int numero, float valeur, int* drapeau) {
         static const int fonctions[9] = {FN_XX, FN_YY, FN_ZZ, FN_UU, FN_VV, FN_WW, FN_BB, FN_AA, FN_CC};
         if (numero < 1 || numero > 9) return false;
@@ -246,10 +267,11 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
     switch (n) {
     case 29:
         if (p[0] >= 10000 && p[0] <= 19999) {
-            if (TrouveVariable(k, 1, 4, int(op[1])))
-                PoseR((p[0] - 10000) / 100, ValeurVariableParNumero(k, 4, int(op[1])));
+            if (TrouveVariable(k, 1, 4, I(1)) && !horsLimites)
+                PoseR((p[0] - 10000) / 100, ValeurVariableParNumero(k, 4, I(1)));
         } else if (p[0] / 20000 == 1) {
-            if (TrouveVariable(k, 1, 3, (p[0] - 20000) / 100)) Ecrit(k, 4, int(op[1]), R((p[0] - 20000) / 100));
+            if (const int n = I(1); !horsLimites && TrouveVariable(k, 1, 3, (p[0] - 20000) / 100))
+                Ecrit(k, 4, n, R((p[0] - 20000) / 100));
         }
         break;
     case 31:
@@ -277,8 +299,14 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
     case 320:
         PoseR(p[0], 0.0f); // the tool data readers give nothing in this system
         break;
-    case 330: PoseR(p[0], R(Entree(40 + int(op[1])) + 20 * int(op[3]) + int(op[2]) - 1)); break;
-    case 361: PoseR(p[0], R(int(op[1]) - 1 + Entree(10))); break;
+    case 330: {
+        const int a = I(1), b = I(2), c = I(3);
+        if (!horsLimites) PoseR(p[0], R(Entree(40 + a) + 20 * c + b - 1));
+        break;
+    }
+    case 361:
+        if (const int a = I(1); !horsLimites) PoseR(p[0], R(a - 1 + Entree(10)));
+        break;
     case 367: {
         static const int paires[7][2] = {{0, 1}, {0, 1}, {2, 0}, {1, 2}, {1, 7}, {7, 0}, {6, 7}};
         const int plan = d.in.plan >= 1 && d.in.plan <= 6 ? d.in.plan : 0;
@@ -294,15 +322,17 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
     case 371: PoseR(p[0], 0.0f); break;
     case 380: PoseR(p[0], 1.0f); break;
     case 430: {
-        const int base = int(op[2]) == 1 ? Entree(50 + int(op[0])) : Entree(40 + int(op[0]));
-        PoseR(Entree(int(op[1]) - 1) + base, op[3]);
-        TraceEtat(k, int(op[0]) + 53);
+        const int a = I(0), b = I(1), c = I(2);
+        if (horsLimites) break;
+        const int base = c == 1 ? Entree(50 + a) : Entree(40 + a);
+        PoseR(Entree(b - 1) + base, op[3]);
+        TraceEtat(k, a + 53);
         break;
     }
     case 432:
         tr.mouvementBloc = 0;
         for (int f = FN_XX; f <= FN_ZZ3; ++f) tr.valeursProgrammees[f] = 0.0f, tr.motsProgrammes[f] = 0;
-        if (int(op[1]) >= 1 && int(op[1]) <= 6 && Axe(int(op[1]), op[2], nullptr)) {
+        if (I(1) >= 1 && I(1) <= 6 && Axe(I(1), op[2], nullptr)) {
             b.action.action = ACTION_POSITIONNEMENT;
             b.action.p1 = op[0];
             b.action.p2 = 60.0f;
@@ -311,7 +341,7 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
         }
         break;
     case 440: {
-        const int axe = int(std::fabs(op[0]));
+        const int axe = std::abs(I(0)); // 0 when out of limits: no axis
         if (Axe(axe, op[1],
                 axe >= 4 && axe <= 6 ? &tr.drapeauxEntrainement[0]
                                      : (axe >= 7 ? &tr.drapeauxEntrainement[1] : nullptr)))

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CrochetsDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/ItemsAffichage.h"
@@ -62,8 +63,10 @@ std::string ValeurAffichee(NoyauAncien& k, const VariableControleur& v)
     float valeur = ValeurVariable(k, &v);
     if (AffichageEchelle(v)) valeur *= v.echelle;
     char t[64];
-    if (v.genre == 8)
-        std::snprintf(t, sizeof t, "%d", int(valeur));
+    if (int n = 0; v.genre == 8 && EntierTient(valeur, n))
+        std::snprintf(t, sizeof t, "%d", n);
+    else if (v.genre == 8)
+        std::snprintf(t, sizeof t, "%.0f", double(valeur));
     else
         std::snprintf(t, sizeof t, "%5.3f", valeur);
     return t;

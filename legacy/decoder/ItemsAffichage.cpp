@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/kernel/Geometrie2D.h"
@@ -61,7 +62,7 @@ int EchantillonsPoles(NoyauAncien& k, const float* poles, int n)
     float longueur = 0.0f;
     for (int i = 1; i < n; ++i) longueur += Vect3Distance(poles + 3 * (i - 1), poles + 3 * i);
     const float t = Dec(k).lec.toleranceDessin;
-    int s = int(std::sqrt(longueur / std::max(t, 0.0001f))) + 2;
+    int s = EntierBorne(std::sqrt(longueur / std::max(t, 0.0001f)), 0, INT_MAX - 2) + 2;
     return std::min(std::max(s, 2), std::max(2, Dec(k).lec.cordesMax));
 }
 
@@ -95,8 +96,8 @@ void TraceItem(NoyauAncien& k, int i)
     case 1: TracePoint(k, i, x); break;
     case 2: TraceSegment(k, i, x); break;
     case 3: TraceArc(k, i, x); break;
-    case 4: TraceCourbePoles(k, i, 1, int(x[0]), x + 1); break;
-    case 5: TraceCourbePoles(k, i, int(x[0]), int(x[1]), x + 2); break;
+    case 4: TraceCourbePoles(k, i, 1, EntierLu(x[0], 0), x + 1); break;
+    case 5: TraceCourbePoles(k, i, EntierLu(x[0], 0), EntierLu(x[1], 0), x + 2); break;
     case 6: TraceRepere(k, i, x); break;
     default: break;
     }
@@ -282,16 +283,16 @@ void DecritItem(NoyauAncien& k, std::string& texte, int r)
         break;
     case 4:
         std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_COMPTEUR), it.nom.c_str()), texte += l;
-        std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), int(x[0])), texte += l;
+        std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), EntierLu(x[0], 0)), texte += l;
         break;
     case 5:
-        if (int(x[0]) == 1) {
+        if (EntierEgal(x[0], 1)) {
             std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_COMPTEUR), it.nom.c_str()), texte += l;
-            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), int(x[0])), texte += l;
+            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), EntierLu(x[0], 0)), texte += l;
         } else {
             std::snprintf(l, sizeof l, " %s : %s\n", TexteMenu(MNU_ITEM_DRAPEAU), it.nom.c_str()), texte += l;
-            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_ENTIER), int(x[0])), texte += l;
-            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), int(x[1])), texte += l;
+            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_ENTIER), EntierLu(x[0], 0)), texte += l;
+            std::snprintf(l, sizeof l, "%s %d\n", TexteMenu(MNU_ITEM_NOMBRE), EntierLu(x[1], 0)), texte += l;
         }
         break;
     case 6:

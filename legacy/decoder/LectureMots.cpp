@@ -8,6 +8,7 @@
 
 #include "legacy/decoder/BlocDecodeur.h"
 #include "legacy/decoder/EcrituresTrajet.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/ExpressionsBloc.h"
 #include "legacy/decoder/InterfaceDecodeur.h"
@@ -125,7 +126,7 @@ int MotSysteme(NoyauAncien& k, std::string& texte, int& p)
                     ? 0.0f
                     : d.lec.sauvegardes[trouve->emplacement - 1];
         m.valeur = v;
-        m.entier = int(v);
+        m.entier = EntierLu(v, 0);
         p = q - 1 + int(std::strlen(trouve->nom)) - 1;
         return 0;
     }
@@ -168,7 +169,7 @@ int MotSysteme(NoyauAncien& k, std::string& texte, int& p)
     } else {
         m.valeur = entree ? *entree : 0.0f;
     }
-    m.entier = int(m.valeur);
+    m.entier = EntierLu(m.valeur, 0);
     p = r - 1;
     return 0;
 }
@@ -257,8 +258,8 @@ void StockeDeclaree(NoyauAncien& k, int i, float valeur, const std::string& text
     static const char lettres[] = "XYZUVWABC";
     switch (v.type) {
     case 1:
-    case 6: v.entier = int(std::trunc(valeur)); break;
-    case 2: v.caractere = texte && !texteValeur.empty() ? texteValeur[0] : char(int(valeur)); break;
+    case 6: v.entier = EntierLu(valeur, 0); break;
+    case 2: v.caractere = texte && !texteValeur.empty() ? texteValeur[0] : char(EntierLu(valeur, 0)); break;
     case 3: CopieBornee(v.texte, texte ? texteValeur : std::to_string(valeur), TAILLE_TEXTE_VARIABLE); break;
     case 4: v.caractere = valeur >= 0 && valeur < 9 ? lettres[int(valeur)] : 'X'; break;
     case 5: std::memcpy(v.repere, d.lec.repere, sizeof v.repere); break;
@@ -550,7 +551,7 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
         if (e == OPE_SEPARATEUR) {
             MotBloc& m = b.mots[curseur];
             m.valeur = valeur;
-            m.entier = int(valeur);
+            m.entier = EntierLu(valeur, 0);
             m.signe = valeur < 0 ? -2 : 2;
             m.fraction = 0;
             m.decimales = 0;
@@ -560,7 +561,7 @@ float EvalueCrochets(NoyauAncien& k, std::string& texte, int& position, int masq
         if (lu != 1 && Siemens(k) && b.nbMots > 0) {
             const MotBloc& dernier = b.mots[b.nbMots - 1];
             if (FonctionMot(k, b.nbMots - 1) == FN_VAR_SYMB) {
-                const int i = int(dernier.valeur);
+                const int i = EntierLu(dernier.valeur, -1);
                 if (i >= 0 && i < NB_VARIABLES_DECLAREES) valeur = d.declarees[i].reel;
             } else {
                 valeur = dernier.valeur;
@@ -611,7 +612,7 @@ int ValeurCrochets(NoyauAncien& k, std::string& texte, int p, float facteur, int
     w.decimales = d.lec.referenceVariable == 2 ? 1 : 0;
     w.signe = valeur > 0 ? 2 : -2;
     w.valeur = valeur * facteur;
-    w.entier = int(w.valeur);
+    w.entier = EntierLu(w.valeur, 0);
     w.fraction = 0;
     if (garderDrapeau == 0) d.lec.referenceVariable = 0;
     if (evaluee && mode != 0 && b.nbMots < NB_MOTS_BLOC) {
@@ -747,7 +748,7 @@ int ValeurSiemens(NoyauAncien& k, const std::string& texte, int p, float facteur
         const int ty = d.declarees[i].type;
         w.signe = ty == 3 || ty == 5 ? 0 : (valeur < 0 ? -2 : 2);
         w.valeur = valeur * facteur;
-        w.entier = int(w.valeur);
+        w.entier = EntierLu(w.valeur, 0);
         w.fraction = 0;
         position = r - 1;
         return ty == 3 ? 4 : 3;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -87,7 +88,7 @@ std::string LigneVariable(NoyauAncien& k, const VariableAffichee& v, bool& faite
                                 : Format("%s%s : %5.3f", genre.c_str(), nom.c_str(), x);
     }
     if (v.sansValeur) return Format("%s%s : %s", genre.c_str(), nom.c_str(), sans);
-    if (v.portee == 999) return Format("%s%s : %c", genre.c_str(), nom.c_str(), char(88 + int(x)));
+    if (v.portee == 999) return Format("%s%s : %c", genre.c_str(), nom.c_str(), char(88 + EntierBorne(x, -88, 167)));
     return Format("%s%s : %5.3f", genre.c_str(), nom.c_str(), x);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/zbuffer/kernel/ZBGeometrie.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EntitesApt.h"
 #include "legacy/decoder/MarquesRaster.h"
 #include "legacy/kernel/ImageProfondeur.h"
@@ -150,7 +151,8 @@ void DessineProfil(NoyauAncien& k, const ZBMaillage* liste, float echelle, float
     Plume plume;
     for (const PointMaillage& p : liste->points) {
         const float m = echelle * (p.x - centreU), n = echelle * ((z ? p.z : p.y) - centreV);
-        const int ecran[2] = {int(float(L / 3) + n * s + m * c), int(float(H / 2) - (n * c - m * s))};
+        const int ecran[2] = {EntierBorne(float(L / 3) + n * s + m * c, -1000000000, 1000000000),
+                              EntierBorne(float(H / 2) - (n * c - m * s), -1000000000, 1000000000)};
         plume.Point(k, p, ecran);
     }
     EnvoieSegments(k, 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -350,8 +351,8 @@ void OuvreVariablesMacro(NoyauAncien& k, MacroCommande& e, int ligne)
         l += " : ";
         if (!v.numerique)
             std::snprintf(valeur, sizeof valeur, "%s", v.texte.c_str());
-        else if (v.valeur == float(int(v.valeur)))
-            std::snprintf(valeur, sizeof valeur, "%d", int(v.valeur));
+        else if (int n = 0; EntierTient(v.valeur, n) && v.valeur == float(n))
+            std::snprintf(valeur, sizeof valeur, "%d", n);
         else
             std::snprintf(valeur, sizeof valeur, "%5.3f", double(v.valeur));
         ChampCree(&f.variables.champs[size_t(i)], l.c_str(), valeur, 15);

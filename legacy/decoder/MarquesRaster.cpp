@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/kernel/CinematiqueNoyau.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/NoyauAncien.h"
@@ -25,7 +26,7 @@ void Tete(NoyauAncien& k, const int* h, int u, int w, int c)
 
 void MarquePoint(NoyauAncien& k, const float* p, int c)
 {
-    const int x = int(p[0]), y = int(p[1]);
+    const int x = EntierLu(p[0], -1), y = EntierLu(p[1], -1);
     if (x < 0 || x > LargeurRaster(k) || y < 0 || y > HauteurRaster(k)) return;
     Trait(k, x, y + 1, x, y - 1, c);
     Trait(k, x + 1, y, x - 1, y, c);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/EcransNoyau.h"
@@ -262,8 +263,9 @@ int AccrocheGrille(NoyauAncien& k, const int* curseur, float* point)
         }
     } else {
         if (g.pas1 <= 0.0f) return 0;
-        const int i0 = int(std::floor(g.bornes[0] / g.pas1)) + 1, i1 = int(std::ceil(g.bornes[2] / g.pas1)) - 1;
-        const int j0 = int(std::floor(g.bornes[1] / g.pas1)) + 1, j1 = int(std::ceil(g.bornes[3] / g.pas1)) - 1;
+        const auto borne = [](float v) { return EntierBorne(v, -1000000000, 1000000000); };
+        const int i0 = borne(std::floor(g.bornes[0] / g.pas1)) + 1, i1 = borne(std::ceil(g.bornes[2] / g.pas1)) - 1;
+        const int j0 = borne(std::floor(g.bornes[1] / g.pas1)) + 1, j1 = borne(std::ceil(g.bornes[3] / g.pas1)) - 1;
         for (int i = i0; i <= i1 && i - i0 < 100000; ++i)
             for (int j = j0; j <= j1 && j - j0 < 100000; ++j) place(float(i) * g.pas1, float(j) * g.pas1);
     }

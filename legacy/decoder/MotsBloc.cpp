@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -33,8 +34,8 @@ void EcritMotTexte(NoyauAncien& k, int slot, float valeur, std::string& out)
 {
     const EntreeCode& e = k.decodeur.codes[slot];
     char t[64];
-    if (e.fonction == FN_GG || e.fonction == FN_MM)
-        std::snprintf(t, sizeof t, "%s%d", e.lettres, int(valeur));
+    if (int n = 0; (e.fonction == FN_GG || e.fonction == FN_MM) && EntierTient(valeur, n))
+        std::snprintf(t, sizeof t, "%s%d", e.lettres, n);
     else
         std::snprintf(t, sizeof t, "%s", e.lettres);
     out = t;
@@ -242,12 +243,12 @@ void SignaleCompagnonsManquants(NoyauAncien& k)
         for (int n = 0; n < d.cfg.nbDefinitions; ++n) {
             const DefinitionCompagnons& def = d.cfg.definitions[n];
             if (def.tete != m.code) continue;
-            if (Gm(m.code) && int(m.valeur) != def.numeroTete) continue;
+            if (Gm(m.code) && !EntierEgal(m.valeur, def.numeroTete)) continue;
             for (int c = 0; c < def.nbCompagnons; ++c) {
                 bool present = false, autreValeur = false;
                 for (int j = 0; j < b.nbMots; ++j) {
                     if (b.mots[j].code != def.compagnons[c]) continue;
-                    if (Gm(def.compagnons[c]) && int(b.mots[j].valeur) != def.numeros[c]) {
+                    if (Gm(def.compagnons[c]) && !EntierEgal(b.mots[j].valeur, def.numeros[c])) {
                         autreValeur = true;
                         continue;
                     }

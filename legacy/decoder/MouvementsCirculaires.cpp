@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/BSpline.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
@@ -49,7 +50,7 @@ bool MotAxe(NoyauAncien& k, int registre, float valeur, bool toujours, bool diff
     if (!Defini(k, fonction)) return false;
     float resolution = 1.0f;
     const int v = FormateValeur(k, fonction, valeur / in.facteurUnite, &resolution);
-    const int dernier = int(in.dernierEcrit[registre]);
+    const int dernier = EntierLu(in.dernierEcrit[registre], 0);
     const bool donne = in.dernierEcritDonne[registre] != 0;
     if (!toujours && donne && v == dernier) return false;
     const float ecrit = difference && donne ? float(v - dernier) : float(v);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/LectureMots.h"
@@ -193,7 +194,7 @@ int IndiceLineaire(NoyauAncien& k, const char* indices, int declaration)
     int lineaire = 0, dimension = 0;
     std::string courant;
     auto Ajoute = [&]() {
-        const int n = int(std::trunc(EvalueTexte(k, courant.substr(0, 19))));
+        const int n = EntierBorne(EvalueTexte(k, courant.substr(0, 19)), -1000000, 1000000);
         lineaire = dimension == 0 ? n : lineaire * (v.dimensions[dimension] > 0 ? v.dimensions[dimension] : 1) + n;
         ++dimension;
         courant.clear();
@@ -273,7 +274,7 @@ int AffecteVariableNommee(NoyauAncien& k, const char* texte)
             break;
         case 4: v.caractere = valeur >= 0 && valeur < 9 ? lettres[int(valeur)] : 'X'; break;
         case 5: std::memcpy(v.repere, d.lec.repere, sizeof v.repere); break;
-        default: v.entier = int(std::trunc(valeur)); break;
+        default: v.entier = EntierLu(valeur, 0); break;
         }
         TraceSymbole(k, i);
         return 1;

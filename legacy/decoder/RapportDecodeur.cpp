@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/ServicesNoyau.h"
@@ -78,4 +79,11 @@ void AfficheMessage(NoyauAncien& k, const char* texte) { SignaleMessage(k, 2, te
 void NotifieMessage(NoyauAncien& k, int numeroMenu, const char* argument)
 {
     SignaleMessageFormat(k, 2, "%s %s", TexteMsgMenu(k, numeroMenu), argument ? argument : "");
+}
+
+bool EntierSignale(NoyauAncien& k, double v, int& n)
+{
+    if (EntierTient(v, n)) return true;
+    SignaleMessageFormat(k, 3, "%s %g", TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES), v);
+    return false;
 }

@@ -18,3 +18,6 @@ int LigneDePosition(NoyauAncien& k, long position);
 void AfficheMessage(NoyauAncien& k, const char* texte);
 // The notifier of menu texts and their argument: a level-2 report.
 void NotifieMessage(NoyauAncien& k, int numeroMenu, const char* argument);
+// The whole part of a value read for a number (a tool, a corrector, a sequence, an origin, a
+// count): true with it in n; a value no int holds is an error of the run that says it, and false.
+bool EntierSignale(NoyauAncien& k, double v, int& n);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EcrituresTrajet.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // A value read as a whole number (the float truncated).
-int Entier(const EnregistrementTrajet& e, int i) { return int(e.valeurs[i]); }
+int Entier(const EnregistrementTrajet& e, int i) { return EntierLu(e.valeurs[i], 0); }
 
 // A value's low or high 16-bit half (values packed as two halves).
 int Demi(const EnregistrementTrajet& e, int i, int haut)

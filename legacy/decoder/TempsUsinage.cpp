@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -97,14 +98,14 @@ float TempsParAvance(NoyauAncien& k, float L, float R, float F, bool compareRapi
         break;
     case 4: temps = S != 0.0f ? F * 60.0f / S : R; break;
     case 5: {
-        const int c = int(F) % 10000;
+        const int c = EntierLu(std::fmod(F, 10000.0f), 0);
         const int r = c % 1000;
         float kf = 0.0f;
         if (r != 0) {
             kf = 999.0f / float(r);
             for (int i = 0; i < c / 1000 - 1; ++i) kf *= 10.0f;
         }
-        const int q = int(F * 0.0001f);
+        const int q = EntierLu(F * 0.0001f, 0);
         temps = q != 0 && S != 0.0f ? kf / (float(q) * 10.0f) * 60.0f / S : R;
         break;
     }

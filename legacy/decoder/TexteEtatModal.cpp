@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -31,7 +32,7 @@ int NumeroG(NoyauAncien& k, int i)
 {
     if (i < 0 || i >= NB_FONCTIONS_G) return -2;
     const float n = k.decodeur.fonctionsG[i].numero;
-    return n == -2.0f ? -2 : int(n);
+    return n == -2.0f ? -2 : EntierLu(n, -2);
 }
 
 void ItemG(NoyauAncien& k, std::string& t, int fonction)
@@ -43,7 +44,7 @@ void ItemG(NoyauAncien& k, std::string& t, int fonction)
 void ItemM(NoyauAncien& k, std::string& t, int fonction)
 {
     const float n = Dec(k).cfg.reelsM[fonction];
-    if (n != -2.0f) Ajoute(t, "M%d ", int(n));
+    if (int m = 0; n != -2.0f && EntierTient(n, m)) Ajoute(t, "M%d ", m);
 }
 
 // The G function of a cycle number (CycleFixe's numbers).

@@ -128,6 +128,12 @@ float ValeurVariableParNumero(NoyauAncien& k, int genre, int numero)
     return v ? ValeurVariable(k, v) : 0.0f;
 }
 
+float ValeurVariableLue(NoyauAncien& k, int genre, float numero)
+{
+    int n = 0;
+    return EntierTient(numero, n) ? ValeurVariableParNumero(k, genre, n) : 0.0f;
+}
+
 float ValeurVariable(NoyauAncien& k, int genre, int numero) { return ValeurVariableParNumero(k, genre, numero); }
 
 float EchelleVariable(NoyauAncien& k, int genre, int numero)
@@ -210,7 +216,7 @@ void AffecteVariable(NoyauAncien& k, VariableControleur* v, float valeur)
     if (float* l = ValeurLiee(k, v, m < 0 ? 1 : m))
         *l = valeur;
     else if (v->cible)
-        *v->cible = int(std::trunc(valeur));
+        EntierSignale(k, valeur, *v->cible);
     else
         v->valeur = valeur;
     const int T = d.in.outilCourant;
@@ -278,9 +284,9 @@ int ValeurOutilVariable(NoyauAncien& k, int outil, int numero, int* out)
     EtatDecodeur& d = Dec(k);
     int valeur = 0;
     if (const VariableControleur* v = TrouveVariable(k, 1, 8, numero))
-        valeur = int(ValeurVariable(k, v));
+        valeur = EntierLu(ValeurVariable(k, v), 0);
     else if (d.cfg.entiers[39] >= 0)
-        valeur = int(ValeurVariableParNumero(k, 4, numero + d.cfg.entiers[39]));
+        valeur = EntierLu(ValeurVariableParNumero(k, 4, numero + d.cfg.entiers[39]), 0);
     else if (outil >= 0 && outil < k.outils.nombre)
         valeur = k.outils.outils[size_t(outil)].itn;
     if (out) *out = valeur;
@@ -487,8 +493,10 @@ void EcritFichierVariables(NoyauAncien& k, const char* chemin)
                                      MNU_VARIABLES_GENRE_6};
         if (v.genre >= 1 && v.genre <= 6)
             std::fprintf(f, "%s %6d , %5.3f\n", TexteMenu(textes[v.genre]), v.numero, valeur);
+        else if (int n = 0; v.genre == 8 && EntierTient(valeur, n))
+            std::fprintf(f, "%s %6d , %d\n", TexteMenu(MNU_VARIABLES_ENTIER), v.numero, n);
         else if (v.genre == 8)
-            std::fprintf(f, "%s %6d , %d\n", TexteMenu(MNU_VARIABLES_ENTIER), v.numero, int(valeur));
+            std::fprintf(f, "%s %6d , %.0f\n", TexteMenu(MNU_VARIABLES_ENTIER), v.numero, double(valeur));
     }
     std::fprintf(f, "\n     -- %s --\n\n", TexteMenu(MNU_VARIABLES_FIN));
     std::fclose(f);

@@ -15,6 +15,8 @@ float ValeurVariable(NoyauAncien& k, const VariableControleur* v);
 // The value of a variable of the working store by kind and number (0 when it does not exist,
 // and for number 0 of kinds 1, 2, 5 and 6).
 float ValeurVariableParNumero(NoyauAncien& k, int genre, int numero);
+// The value of the variable whose number was read: 0 for a number no int holds (no variable).
+float ValeurVariableLue(NoyauAncien& k, int genre, float numero);
 float ValeurVariable(NoyauAncien& k, int genre, int numero);
 // The scale of a variable (1000 for the parameter ranges of a NUM channel).
 float EchelleVariable(NoyauAncien& k, int genre, int numero);

@@ -1,131 +1,16 @@
 // The simulator as a person uses it: the real Orvanix8 process on a copy of the sample
-// installation, under the virtual display, driven by real input events (xdotool sends them
-// through the X server's test extension) and looked at through the screen's pixels. Every
-// step writes its screen as a picture into ORVANIX_PARCOURS_IMAGES (or the test's folder).
-#include <gtest/gtest.h>
+// installation, under the virtual display, driven by real input events and looked at through
+// the screen's pixels (platform/ui/tests/ParcoursProgramme.h). Every step writes its screen as
+// a picture into ORVANIX_PARCOURS_IMAGES (or the test's folder).
+#include "platform/ui/tests/ParcoursProgramme.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <set>
-#include <spawn.h>
-#include <sstream>
-#include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
 
-extern char** environ;
+using namespace parcours;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Runs a program from an argument vector (no shell) and gives back what it wrote.
-std::string Execute(const std::vector<std::string>& arguments)
-{
-    int tube[2];
-    if (pipe(tube) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, tube[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, tube[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int erreur = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(tube[1]);
-    std::string sortie;
-    if (erreur == 0) {
-        char tampon[4096];
-        for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) sortie.append(tampon, size_t(n));
-        int statut = 0;
-        waitpid(pid, &statut, 0);
-    }
-    close(tube[0]);
-    return sortie;
-}
-
-void Xdotool(const std::vector<std::string>& arguments)
-{
-    std::vector<std::string> a{"xdotool"};
-    a.insert(a.end(), arguments.begin(), arguments.end());
-    Execute(a);
-}
-
-bool AttendQue(const std::function<bool()>& condition, int millisecondes)
-{
-    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(millisecondes);
-    while (std::chrono::steady_clock::now() < fin) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return condition();
-}
-
-void Pause(int millisecondes) { std::this_thread::sleep_for(std::chrono::milliseconds(millisecondes)); }
-
-struct Rectangle {
-    int x = 0, y = 0, l = 0, h = 0;
-};
-
-// The visible top-level windows whose name matches, with their rectangles.
-std::vector<std::pair<std::string, Rectangle>> Fenetres(const std::string& nom)
-{
-    std::vector<std::pair<std::string, Rectangle>> fenetres;
-    std::istringstream ids(Execute({"xdotool", "search", "--onlyvisible", "--name", nom}));
-    for (std::string id; ids >> id;) {
-        Rectangle r;
-        std::istringstream geometrie(Execute({"xdotool", "getwindowgeometry", "--shell", id}));
-        for (std::string ligne; std::getline(geometrie, ligne);) {
-            const size_t egal = ligne.find('=');
-            if (egal == std::string::npos) continue;
-            const std::string cle = ligne.substr(0, egal);
-            const int valeur = std::atoi(ligne.c_str() + egal + 1);
-            if (cle == "X") r.x = valeur;
-            if (cle == "Y") r.y = valeur;
-            if (cle == "WIDTH") r.l = valeur;
-            if (cle == "HEIGHT") r.h = valeur;
-        }
-        if (r.l > 10 && r.h > 10) fenetres.emplace_back(id, r);
-    }
-    return fenetres;
-}
-
-// Pixels of a rectangle of the screen that satisfy a test.
-int Compte(const QImage& image, const Rectangle& r, const std::function<bool(QRgb)>& test)
-{
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h && y < image.height(); ++y)
-        for (int x = r.x; x < r.x + r.l && x < image.width(); ++x) n += test(image.pixel(x, y)) ? 1 : 0;
-    return n;
-}
-
-// Pixels that differ between two screens in a rectangle.
-int Differences(const QImage& a, const QImage& b, const Rectangle& r)
-{
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h && y < a.height() && y < b.height(); ++y)
-        for (int x = r.x; x < r.x + r.l && x < a.width() && x < b.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 60;
-        }
-    return n;
-}
 
 // The row of the program view's current-line mark (its yellow band), or -1.
 int LigneCourante(const QImage& image, const Rectangle& programme)
@@ -152,13 +37,8 @@ int HauteurInformation()
     std::vector<std::pair<int, int>> tailles;
     std::istringstream ids(Execute({"xdotool", "search", "--onlyvisible", "--class", "Orvanix8"}));
     for (std::string id; ids >> id;) {
-        int l = 0, h = 0;
-        std::istringstream geometrie(Execute({"xdotool", "getwindowgeometry", "--shell", id}));
-        for (std::string ligne; std::getline(geometrie, ligne);) {
-            if (ligne.rfind("WIDTH=", 0) == 0) l = std::atoi(ligne.c_str() + 6);
-            if (ligne.rfind("HEIGHT=", 0) == 0) h = std::atoi(ligne.c_str() + 7);
-        }
-        tailles.emplace_back(l, h);
+        const Rectangle r = Geometrie(id);
+        tailles.emplace_back(r.l, r.h);
     }
     if (tailles.empty()) return 0;
     const auto cadre = *std::max_element(tailles.begin(), tailles.end(), [](const auto& a, const auto& b) {
@@ -170,23 +50,6 @@ int HauteurInformation()
     return information;
 }
 
-// The program view's rows of text, each as the number of its dark (text) pixels, top down.
-std::vector<int> LignesTexte(const QImage& image, const Rectangle& r)
-{
-    std::vector<int> lignes;
-    bool dans = false;
-    for (int y = r.y; y < r.y + r.h && y < image.height(); ++y) {
-        const int n =
-            Compte(image, Rectangle{r.x, y, r.l, 1}, [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; });
-        if (n > 2 && !dans) lignes.push_back(0);
-        if (n > 2) lignes.back() += n;
-        dans = n > 2;
-    }
-    return lignes;
-}
-
-bool Sombre(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 200; }
-
 // Whether a text holds a path in the Windows form the programs keep inside ("C:\...").
 bool HasCheminWindows(const std::string& texte)
 {
@@ -196,38 +59,10 @@ bool HasCheminWindows(const std::string& texte)
     return false;
 }
 
-class Parcours : public testing::Test {
+// The simulator's walk: what the programs write on their error output goes to a journal, and
+// no message or window title they show may name a path in the Windows form.
+class Parcours : public ParcoursProgramme {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char nom[] = "parcours";
-        static char* argv[] = {nom, nullptr};
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-    }
-
-    void SetUp() override
-    {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run it through scripts/avec-affichage-virtuel";
-        char modele[] = "/tmp/orvanix-parcours-XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        m_dossier = modele;
-        fs::copy(fs::path(ORVANIX_SOURCE_DIR) / "data", m_dossier / "data", fs::copy_options::recursive);
-        const char* images = std::getenv("ORVANIX_PARCOURS_IMAGES");
-        m_images = images && *images ? fs::path(images) : m_dossier / "images";
-        fs::create_directories(m_images);
-        setenv("ORVANIX_HOME", m_dossier.c_str(), 1);
-        setenv("ORVANIX_HKLM", (m_dossier / "data/registry/HKLM.reg").c_str(), 1);
-        setenv("ORVANIX_HKCU", (m_dossier / "HKCU.reg").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_dossier / "xdg").c_str(), 1);
-        // A runtime folder of its own: the program's DDE service lives there, so that no other
-        // simulator running for the same user answers this one's start.
-        fs::create_directories(m_dossier / "run");
-        fs::permissions(m_dossier / "run", fs::perms::owner_all, fs::perm_options::replace);
-        setenv("XDG_RUNTIME_DIR", (m_dossier / "run").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-    }
-
     void TearDown() override
     {
         Arrete();
@@ -235,130 +70,51 @@ protected:
         std::istringstream lignes(Journal());
         for (std::string ligne; std::getline(lignes, ligne);)
             if (HasCheminWindows(ligne)) ADD_FAILURE() << "a message shows a Windows path: " << ligne;
-        std::error_code e;
-        if (!std::getenv("ORVANIX_PARCOURS_GARDE")) fs::remove_all(m_dossier, e);
+        ParcoursProgramme::TearDown();
     }
 
     // Starts the simulator, or another program given with its arguments; what it writes on its
     // error output goes to the journal (the test's, unless another is named).
     void Lance(const std::vector<std::string>& arguments = {}, const std::string& programme = ORVANIX8_PROGRAMME,
-               fs::path journal = {})
+               const fs::path& journal = {})
     {
-        std::vector<std::string> a{programme};
-        a.insert(a.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (const std::string& s : a) argv.push_back(const_cast<char*>(s.c_str()));
-        argv.push_back(nullptr);
-        if (journal.empty()) journal = m_dossier / "journal.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, journal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const int erreur = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ASSERT_EQ(erreur, 0);
-    }
-
-    // Waits for the program to end by itself (after its exit command).
-    bool AttendFin(int millisecondes)
-    {
-        const bool fini = AttendQue(
-            [&] {
-                int statut = 0;
-                return m_pid <= 0 || waitpid(m_pid, &statut, WNOHANG) == m_pid;
-            },
-            millisecondes);
-        if (fini) m_pid = 0;
-        return fini;
-    }
-
-    void Arrete()
-    {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGTERM);
-        if (!AttendFin(5000)) {
-            kill(m_pid, SIGKILL);
-            int statut = 0;
-            waitpid(m_pid, &statut, 0);
-        }
-        m_pid = 0;
+        ParcoursProgramme::Lance(programme, arguments, journal.empty() ? m_dossier / "journal.txt" : journal);
     }
 
     // No window's title shows a path in the Windows form.
     void VerifieTitres(const std::string& etape)
     {
-        for (const auto& [id, r] : Fenetres("[A-Za-z]:\\\\"))
-            ADD_FAILURE() << etape
-                          << ": a window's title shows a Windows path: " << Execute({"xdotool", "getwindowname", id});
+        for (const parcours::Fenetre& f : Fenetres("[A-Za-z]:\\\\"))
+            ADD_FAILURE() << etape << ": a window's title shows a Windows path: " << f.titre;
     }
 
     // What the programs wrote on their error output so far (every message box's text too).
-    std::string Journal() const
-    {
-        std::ifstream f(m_dossier / "journal.txt");
-        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    }
+    std::string Journal() const { return Lit(m_dossier / "journal.txt"); }
 
-    // The screen now, written as the step's picture.
+    // The screen now, written as the step's picture, its titles checked.
     QImage Ecran(const std::string& etape)
     {
         VerifieTitres(etape);
-        QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-        image.save(QString::fromStdString((m_images / (m_prefixe + etape + ".png")).string()));
-        return image;
+        return ParcoursProgramme::Ecran(etape);
     }
 
     // The screen once the condition holds of it, or the last one after the time (a loaded
-    // machine draws late), written as the step's picture.
+    // machine draws late), written as the step's picture, its titles checked.
     QImage AttendEcran(const std::string& etape, const std::function<bool(const QImage&)>& condition,
                        int millisecondes = 60000)
     {
-        QImage image;
-        AttendQue(
-            [&] {
-                image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-                return condition(image);
-            },
-            millisecondes);
-        image.save(QString::fromStdString((m_images / (m_prefixe + etape + ".png")).string()));
+        const QImage image = ParcoursProgramme::AttendEcran(etape, condition, millisecondes);
         VerifieTitres(etape);
         return image;
     }
 
-    // The first visible window of that name, waited for.
+    // The rectangle of the first visible window of that name, waited for.
     bool Fenetre(const std::string& nom, Rectangle& r, int millisecondes = 60000)
     {
-        return AttendQue(
-            [&] {
-                const auto f = Fenetres(nom);
-                if (f.empty()) return false;
-                m_id = f.front().first;
-                r = f.front().second;
-                return true;
-            },
-            millisecondes);
-    }
-
-    void Clique(int x, int y, int fois = 1)
-    {
-        Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-        Pause(150);
-        Xdotool({"click", "--repeat", std::to_string(fois), "--delay", "80", "1"});
-        Pause(300);
-    }
-
-    // A right click at the point; the menu it opens is given time to draw.
-    void ClicDroit(int x, int y)
-    {
-        Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
-        Pause(300);
-        Xdotool({"click", "3"});
-        Pause(1500);
-    }
-
-    void Touche(const std::string& touche)
-    {
-        Xdotool({"key", touche});
-        Pause(300);
+        parcours::Fenetre f;
+        if (!AttendFenetre(nom, f, millisecondes)) return false;
+        r = f.r;
+        return true;
     }
 
     // The login of the demo user, the plan chosen in its list and opened (or, for a negative
@@ -405,10 +161,6 @@ protected:
         Clique(640, 1012);
         Pause(300);
     }
-
-    fs::path m_dossier, m_images;
-    std::string m_prefixe, m_id;
-    pid_t m_pid = 0;
 };
 
 } // namespace
@@ -428,7 +180,7 @@ const Rectangle BRUT{440, 300, 400, 340};
 const Rectangle PROGRESSION{75, 1004, 1200, 14};
 
 // The progress bar's blue in the status bar: a run is under way (running or paused).
-bool EnCours(const QImage& image)
+bool SimulationEnCours(const QImage& image)
 {
     return Compte(image, PROGRESSION, [](QRgb p) { return qBlue(p) > qRed(p) + 80 && qBlue(p) > 150; }) > 30;
 }
@@ -458,8 +210,6 @@ int Paliers(const QImage& image, const Rectangle& r)
     }
     return paliers;
 }
-
-bool Gris(QRgb p) { return std::abs(qRed(p) - qGreen(p)) < 12 && std::abs(qGreen(p) - qBlue(p)) < 12; }
 
 // The faces a tool cut, in the Z-buffer's screen: light and coloured (the stock and fixtures
 // are grey, the background dark blue), the tool's own orange left out.
@@ -501,7 +251,7 @@ protected:
                 stable = 0;
             lignes.push_back(ligne);
             // A long cut keeps its line: the run is over once the progress bar has gone too.
-            if (stable >= 4 && !EnCours(e)) break;
+            if (stable >= 4 && !SimulationEnCours(e)) break;
             Pause(700);
         }
         return lignes;
@@ -575,7 +325,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         for (int essai = 0; essai < 3; ++essai) {
             if (essai > 0) {
                 Touche("ctrl+F5");
-                AttendEcran("03-debut", [&](const QImage& e) { return !EnCours(e); });
+                AttendEcran("03-debut", [&](const QImage& e) { return !SimulationEnCours(e); });
                 Active();
                 Touche("F5");
             }
@@ -593,9 +343,9 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
                     return pareils;
                 },
                 30000);
-            if (EnCours(encore)) break;
+            if (SimulationEnCours(encore)) break;
         }
-        EXPECT_TRUE(EnCours(encore)) << "the run ended instead of pausing";
+        EXPECT_TRUE(SimulationEnCours(encore)) << "the run ended instead of pausing";
         Pause(2000);
         const QImage toujours = Ecran("05-pause");
         EXPECT_EQ(Differences(encore, toujours, SCENE) + Differences(encore, toujours, PROGRAMME), 0)
@@ -606,7 +356,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         const std::vector<int> suivies = SuitLaSimulation(etape, 300000);
         lignes.insert(suivies.begin(), suivies.end());
         const QImage usine = Ecran(fin);
-        EXPECT_FALSE(EnCours(usine)) << "the run did not end (" << fin << ")";
+        EXPECT_FALSE(SimulationEnCours(usine)) << "the run did not end (" << fin << ")";
         EXPECT_NE(LigneCourante(usine, PROGRAMME), depart) << "the program view stayed on its first line";
         if (plan == "tour2")
             EXPECT_GE(Paliers(usine, SCENE), 3) << "the scene shows no turned steps (" << fin << ")";
@@ -734,7 +484,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         const QImage pas = AttendEcran("09-pas", [&](const QImage& e) {
             return Differences(debut, e, SCENE) + Differences(debut, e, PROGRAMME) > 0;
         });
-        EXPECT_TRUE(EnCours(pas)) << "the step ended the run";
+        EXPECT_TRUE(SimulationEnCours(pas)) << "the step ended the run";
         EXPECT_GT(Differences(debut, pas, SCENE) + Differences(debut, pas, PROGRAMME), 0) << "the step did nothing";
         lignes.insert(LigneCourante(pas, PROGRAMME));
         lignes.erase(-1);
@@ -1038,10 +788,11 @@ protected:
         EXPECT_GT(information, 80) << plan << ": the information pane collapsed";
         Active();
         Touche("F5");
-        EXPECT_TRUE(AttendQue([&] { return EnCours(Ecran(etape + "-run")); }, 20000)) << plan << ": F5 ran nothing";
+        EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(etape + "-run")); }, 20000))
+            << plan << ": F5 ran nothing";
         const QImage fin = AttendEcran(
-            etape + "-fin", [](const QImage& e) { return !EnCours(e); }, 240000);
-        EXPECT_FALSE(EnCours(fin)) << plan << ": the run did not end";
+            etape + "-fin", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
+        EXPECT_FALSE(SimulationEnCours(fin)) << plan << ": the run did not end";
         const Rectangle texteInformation{8, 1024 - 21 - information + 24, 1200, information - 50};
         EXPECT_GT(Compte(fin, texteInformation, Sombre), 100) << plan << ": the information pane is empty";
         EXPECT_GT(FondProgramme(fin), PROGRAMME.l * PROGRAMME.h / 3) << plan << ": the program view shrank";
@@ -1137,15 +888,16 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     Touche("r");
     Dialogue("^Batch run$", "09-batch-execution");
     Touche("Return");
-    EXPECT_TRUE(AttendQue([&] { return EnCours(Ecran("10-batch-progression")); }, 60000)) << "no batch progress";
+    EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran("10-batch-progression")); }, 60000))
+        << "no batch progress";
     const QImage fin = AttendEcran(
         "11-batch-fin",
         [&](const QImage& e) {
-            return !EnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
+            return !SimulationEnCours(e) && Compte(e, Rectangle{4, 1006, 400, 14}, Sombre) > 300 &&
                    Fenetres("^Batch run$").empty();
         },
         600000);
-    EXPECT_FALSE(EnCours(fin)) << "the batch did not end";
+    EXPECT_FALSE(SimulationEnCours(fin)) << "the batch did not end";
     EXPECT_GT(Compte(fin, Rectangle{4, 1006, 400, 14}, Sombre), 300) << "no end message on the status line";
     EXPECT_GT(FondProgramme(fin), PROGRAMME.l * PROGRAMME.h / 3) << "the program pane left its dock";
     EXPECT_GT(Compte(fin, SCENE, Gris), Compte(avant, SCENE, Gris) / 2) << "the scene is no longer shaded";

@@ -10,6 +10,7 @@
 #include "apps/Travex/properties/CPilotageLvoDlg.h"
 #include "apps/Travex/properties/CRtcpConfigDlg.h"
 #include "apps/Travex/views/TravexView.h"
+#include "machine/model/NCMachine.h"
 #include "platform/ui/CPropertyPage.h"
 #include "services/messages/CMessage.h"
 
@@ -21,7 +22,7 @@ ON_COMMAND(ID_PROPRIETES_ANNULER, OnAnnule)
 END_MESSAGE_MAP()
 
 CProprieteMachineDlg::CProprieteMachineDlg(NCMachine* machine, CWnd* parent)
-    : CPropertySheet("_test", parent, 0), m_pMachine(machine)
+    : CPropertySheet("_test", parent, 0), m_pMachine(machine), m_bModifieAvant(machine && machine->IsModifie())
 {
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;
@@ -106,6 +107,9 @@ void CProprieteMachineDlg::OnAnnule()
     m_pRtcp->Annule();
     m_pTetes->Annule();
     m_pNumerotation->Annule();
+    // The pages mark the machine changed as they edit it; what they edited is put back, and
+    // so is the mark.
+    if (m_pMachine && !m_bModifieAvant) m_pMachine->SetModifie(false);
     EndDialog(IDCANCEL);
 }
 

@@ -48,6 +48,8 @@ protected:
 
 private:
     NCMachine* m_pMachine;
+    // Whether the machine was changed before the sheet opened.
+    bool m_bModifieAvant;
     std::unique_ptr<CMachineDlgCollision> m_pCollision;
     std::unique_ptr<CMachineDlgTemps> m_pTemps;
     std::unique_ptr<CNumerotationLvoDlg> m_pNumerotation;

@@ -16,6 +16,7 @@
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDetailsDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDlg.h"
+#include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CMoteurDlg.h"
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
 #include "apps/Travex/properties/CPilotageLvoDlg.h"
@@ -44,7 +45,7 @@ using namespace travex;
 namespace {
 
 // The tabs of the machine's property sheet.
-enum { ONGLET_PILOTAGE = 2, ONGLET_RTCP = 3, ONGLET_MOTEURS = 4, ONGLET_NUMEROTATION = 6 };
+enum { ONGLET_TEMPS = 1, ONGLET_PILOTAGE = 2, ONGLET_RTCP = 3, ONGLET_MOTEURS = 4, ONGLET_NUMEROTATION = 6 };
 
 NCMachineEntite* EntiteDe(NCMachine& machine, const char* nom)
 {
@@ -154,8 +155,13 @@ TEST_F(ConstructionTravex, ThePropertySheetMotorisesNumbersDrivesAndConfiguresRt
     const std::string texteAvant = LitFichier(Hote("data/users/demo/Machines/fraiseuse5/control.kin"));
     const CString controleur = Windows("data/users/demo/Controleurs/fraisage5_iso/control.lvo");
 
-    // Cancel first: every page's change is undone.
-    QuandVisible<CProprieteMachineDlg>([this](CProprieteMachineDlg& feuille) {
+    // Cancel first: every page's change is undone, and the machine is not marked changed.
+    EXPECT_FALSE(m_document->IsModified());
+    const float changementOutil = machine->GetTemps().m_fChgTool;
+    QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
+        CliqueOngletFeuille(feuille, ONGLET_TEMPS);
+        Saisit(feuille.GetPageTemps(), CMachineDlgTemps::IDC_BLOC + 1, "7.5");
+        EXPECT_FLOAT_EQ(machine->GetTemps().m_fChgTool, 7.5f);
         CliqueOngletFeuille(feuille, ONGLET_MOTEURS);
         BasculeCoche(feuille.GetPageMoteurs().GetGrille(), LigneGrille(feuille.GetPageMoteurs().GetGrille(), "B"));
         EXPECT_TRUE(Entite("B")->IsMoteur());
@@ -166,6 +172,8 @@ TEST_F(ConstructionTravex, ThePropertySheetMotorisesNumbersDrivesAndConfiguresRt
     Commande(ID_PROPRIETES_MACHINE);
     EXPECT_FALSE(Entite("B")->IsMoteur());
     EXPECT_EQ(machine->GetListeRtcpConfig().GetNombre(), rtcpAvant);
+    EXPECT_FLOAT_EQ(machine->GetTemps().m_fChgTool, changementOutil);
+    EXPECT_FALSE(m_document->IsModified()) << "the cancelled sheet marked the machine changed";
     Commande(ID_FILE_SAVE);
     EXPECT_EQ(LitFichier(Hote("data/users/demo/Machines/fraiseuse5/control.kin")), texteAvant);
 

@@ -113,6 +113,66 @@ TEST_F(ConstructionTravex, AnOlderMachineAndANeutralDescriptionAreImportedIntoMa
     EXPECT_EQ(b->GetRegistre(), 4);
 }
 
+// The five-axis sample's B carries two mounted heads, tete_longue the active one: tete_courte
+// and its tools are pale and a click on its label selects nothing; its box (empty, where the
+// active mounting's is ticked) makes it the active mounting, its tools with it, and its label
+// then selects it.
+TEST_F(ConstructionTravex, AnInactiveMountedHeadIsMadeActiveByItsBoxAndThenSelected)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCMachineTree& arbre = *m_document->GetArbre();
+    auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    NCMachineEntite* courte = Entite("tete_courte");
+    NCMachineEntite* longue = Entite("tete_longue");
+    ASSERT_TRUE(courte && longue && Entite("tete"));
+    ASSERT_TRUE(longue->IsMontageActif());
+    HTREEITEM itemCourte = arbre.ChercheItem(courte), itemLongue = arbre.ChercheItem(longue);
+    ASSERT_TRUE(itemCourte && itemLongue);
+    const auto clique = [&](HTREEITEM item, bool boite) {
+        arbre.EnsureVisible(item);
+        CRect r;
+        ASSERT_TRUE(arbre.GetItemRect(item, &r, FALSE));
+        const QPoint p(boite ? r.left + 2 + NCMachineTree::LARGEUR_ETAT / 2 : r.left + 60, r.CenterPoint().y);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, p);
+        Attend(10);
+    };
+    // The dark pixels of the room left of the item's image: its box's frame, or nothing.
+    const auto boite = [&](HTREEITEM item) {
+        arbre.EnsureVisible(item);
+        Attend(10);
+        CRect r;
+        if (!arbre.GetItemRect(item, &r, FALSE)) return -1;
+        const QImage image = vue->viewport()->grab().toImage();
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.left + NCMachineTree::LARGEUR_ETAT + 4; ++x) n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    EXPECT_GT(boite(itemCourte), 20) << "no box for the inactive mounting";
+    EXPECT_GT(boite(itemLongue), boite(itemCourte)) << "the active mounting's box is not ticked";
+    EXPECT_EQ(boite(arbre.ChercheItem(Entite("tete"))), 0) << "a head that is no mounting has a box";
+
+    EXPECT_TRUE(arbre.IsInactif(itemCourte));
+    EXPECT_TRUE(arbre.IsInactif(arbre.GetChildItem(itemCourte))) << "its tools";
+    clique(itemCourte, false);
+    EXPECT_EQ(arbre.GetEntiteSelectionnee(), nullptr);
+    EXPECT_FALSE(m_document->IsModified());
+
+    clique(itemCourte, true);
+    EXPECT_TRUE(courte->IsMontageActif());
+    EXPECT_FALSE(longue->IsMontageActif());
+    EXPECT_FALSE(arbre.IsInactif(itemCourte));
+    EXPECT_FALSE(arbre.IsInactif(arbre.GetChildItem(itemCourte))) << "its tools";
+    EXPECT_TRUE(arbre.IsInactif(itemLongue));
+    EXPECT_TRUE(arbre.IsInactif(arbre.GetChildItem(itemLongue))) << "the other head's tools";
+    EXPECT_TRUE(m_document->IsModified());
+    clique(itemCourte, false);
+    EXPECT_EQ(arbre.GetEntiteSelectionnee(), courte);
+    clique(itemLongue, false);
+    EXPECT_EQ(arbre.GetEntiteSelectionnee(), nullptr);
+}
+
 TEST_F(ConstructionTravex, ASubtreeCutFromTheTreeIsPastedUnderAnotherEntity)
 {
     ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));

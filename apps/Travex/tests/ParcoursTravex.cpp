@@ -17,6 +17,8 @@ const Rectangle ARBRE{0, 58, 205, 190};
 const Rectangle VUE{230, 70, 1040, 920};
 
 int Ligne(int rang) { return ARBRE_Y + LIGNE * rang; }
+// The mounting box of a head two levels down the tree, left of its image.
+constexpr int BOITE_COURTE_X = 71;
 
 // The menus of the menu bar (x of the title) and their items (x, y).
 constexpr int MENU_FICHIER = 20, MENU_MACHINE = 112, MENU_GEOMETRIE = 182, MENU_UTILISATEUR = 240, MENU_AIDE = 283;
@@ -151,17 +153,20 @@ protected:
         EXPECT_EQ(statut, 0) << "the builder did not end well";
     }
 
-    // File > Exit; a question whether to save the changed machine is answered No (a field
-    // left in a dialog counts as a change, even when the dialog was cancelled).
-    void QuitteSansEnregistrer()
+    // File > Exit: a machine changed since it was saved asks whether to save it, and No leaves
+    // the file as it was; a machine left as it was (its dialogs cancelled) asks nothing.
+    void QuitteSansEnregistrer(bool changee)
     {
         Active();
         Menu(MENU_FICHIER, 60, FICHIER_QUITTER);
         Fenetre question;
-        if (AttendFenetre("^Travex$", question, 10000)) {
+        const bool posee = AttendFenetre("^Travex$", question, changee ? 10000 : 5000);
+        if (posee) {
             Ecran("31-question");
             Touche("alt+n");
         }
+        EXPECT_EQ(posee, changee) << (changee ? "Exit did not ask whether to save the changed machine"
+                                              : "Exit asks whether to save a machine left as it was");
         int statut = -1;
         EXPECT_TRUE(AttendFin(30000, &statut)) << "the builder did not end";
         EXPECT_EQ(statut, 0) << "the builder did not end well";
@@ -448,20 +453,22 @@ TEST_F(ParcoursTravex, TheThreeAxisSampleIsEditedInEveryWindowSavedAndReadBack)
         },
         proprietes::CHAMP, proprietes::ANNULER);
     // The dialogs closed with OK: Exit asks whether to save, No leaves the file as it was saved.
-    ASSERT_NO_FATAL_FAILURE(QuitteSansEnregistrer());
+    ASSERT_NO_FATAL_FAILURE(QuitteSansEnregistrer(true));
     EXPECT_EQ(Lit(Kin("fraiseuse3")), kinApres) << "No saved the machine";
 }
 
-// The five-axis sample: the heads' tools opened (the roads that ended the builder), the rotary
-// axis's dialog with its details, the axis positions on the rotary axis, the property sheet's
-// pages with the heads and RTCP; a cycle time changed, saved, quit, started again: it is back.
+// The five-axis sample: the heads' tools opened (the roads that ended the builder), the short
+// head made B's active mounting by its box and its tools opened, the rotary axis's dialog with
+// its details, the axis positions on the rotary axis, the property sheet's pages with the heads
+// and RTCP; a cycle time changed, saved, quit, started again: it and the mounting are back.
 TEST_F(ParcoursTravex, TheFiveAxisSamplesHeadsAndSheetAreWalkedAndAValueReadBack)
 {
     m_prefixe = "fraiseuse5-";
     Lance(TRAVEX_PROGRAMME);
     ASSERT_NO_FATAL_FAILURE(Connecte(2, "fraiseuse5"));
-    // Machine, Floor, X, Y, C, table, Stocks, Z, B, then three heads each with its Tools.
-    enum { C = 4, BRUTS = 6, B = 8, OUTILS_TETE = 10, OUTILS_LONGUE = 14 };
+    // Machine, Floor, X, Y, C, table, Stocks, Z, B, then three heads each with its Tools: the
+    // short and the long heads are B's mountings, the long one active.
+    enum { C = 4, BRUTS = 6, B = 8, OUTILS_TETE = 10, COURTE = 11, OUTILS_COURTE = 12, OUTILS_LONGUE = 14 };
     Fenetre d;
     for (const auto& [rang, nom] :
          std::vector<std::pair<int, std::string>>{{OUTILS_TETE, "tete"}, {OUTILS_LONGUE, "tete-longue"}}) {
@@ -474,6 +481,33 @@ TEST_F(ParcoursTravex, TheFiveAxisSamplesHeadsAndSheetAreWalkedAndAValueReadBack
         if (!Ouvre("^Tool$", "03-outils-" + nom, geste, d)) continue;
         Ecran("03-outils-" + nom);
         ASSERT_NO_FATAL_FAILURE(Ferme(d, outil::OK, "03 " + nom));
+    }
+    // The short head's row is pale: a click on it selects nothing (the information pane stays
+    // empty). A click on its box makes it the active mounting: its row and its tools' row are
+    // drawn as the others, and its tools open.
+    const Rectangle information{0, 370, 225, 560};
+    const Rectangle rangeeCourte{0, Ligne(COURTE) - LIGNE / 2, 205, 2 * LIGNE};
+    Clique(ARBRE_X + 20, Ligne(COURTE));
+    Pause(500);
+    const QImage pale = Ecran("03c-courte-inactive");
+    EXPECT_LT(Compte(pale, information, Sombre), 50) << "the inactive head was selected";
+    Clique(BOITE_COURTE_X, Ligne(COURTE));
+    Pause(800);
+    const QImage active = Ecran("03d-courte-active");
+    EXPECT_GT(Differences(pale, active, rangeeCourte), 20) << "its box made nothing of the short head";
+    Clique(ARBRE_X + 20, Ligne(COURTE));
+    Pause(800);
+    EXPECT_GT(Compte(Ecran("03e-courte-choisie"), information, Sombre), 100) << "the short head was not selected";
+    if (Ouvre(
+            "^Tool$", "03f-outils-courte",
+            [&] {
+                Clique(ARBRE_X, Ligne(OUTILS_COURTE));
+                Pause(500);
+                DoubleClique(ARBRE_X, Ligne(OUTILS_COURTE));
+            },
+            d)) {
+        Ecran("03f-outils-courte");
+        ASSERT_NO_FATAL_FAILURE(Ferme(d, outil::OK, "03 courte"));
     }
     if (Ouvre(
             "^Stock$", "04-bruts", [&] { DoubleClique(ARBRE_X, Ligne(BRUTS)); }, d)) {
@@ -506,6 +540,8 @@ TEST_F(ParcoursTravex, TheFiveAxisSamplesHeadsAndSheetAreWalkedAndAValueReadBack
     Active();
     ASSERT_NO_FATAL_FAILURE(FeuilleProprietes("07", "7.5", champs));
     ASSERT_NO_FATAL_FAILURE(EnregistreEtQuitte());
+    // B's active mounting saved: the short head, the first of its two.
+    EXPECT_EQ(Lit(Kin("fraiseuse5")).find("montage_actif = 1"), std::string::npos) << "the mounting was not saved";
 
     Lance(TRAVEX_PROGRAMME);
     ASSERT_NO_FATAL_FAILURE(Connecte(2, "fraiseuse5"));
@@ -521,8 +557,9 @@ TEST_F(ParcoursTravex, TheFiveAxisSamplesHeadsAndSheetAreWalkedAndAValueReadBack
             << "the tool change time typed is not back";
         ASSERT_NO_FATAL_FAILURE(Ferme(d, proprietes::ANNULER, "08"));
     }
+    // The sheet cancelled: the machine is as it was saved, and Exit asks nothing.
     const std::string kin = Lit(Kin("fraiseuse5"));
-    ASSERT_NO_FATAL_FAILURE(QuitteSansEnregistrer());
+    ASSERT_NO_FATAL_FAILURE(QuitteSansEnregistrer(false));
     EXPECT_EQ(Lit(Kin("fraiseuse5")), kin) << "No saved the machine";
 }
 

@@ -1,6 +1,8 @@
 #include "apps/Travex/tree/NCMachineTree.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "apps/Travex/app/FonctionsTravex.h"
@@ -76,7 +78,22 @@ void NCMachineTree::CreeImages()
     m_images.DeleteImageList();
     if (m_images.Create(138, LARGEUR_IMAGE, 1, RGB(255, 255, 255))) SetImageList(&m_images, TVSIL_NORMAL);
     m_images_etat.DeleteImageList();
-    if (m_images_etat.Create(183, 16, 0, RGB(255, 255, 255))) SetImageList(&m_images_etat, TVSIL_STATE);
+    if (m_images_etat.Create(183, LARGEUR_ETAT, 0, RGB(255, 255, 255))) SetImageList(&m_images_etat, TVSIL_STATE);
+    AjusteImages();
+}
+
+void NCMachineTree::AjusteImages()
+{
+    // A machine with mountings gives every item's picture room for a mounting box left of its
+    // image; the others keep their images alone.
+    m_bBoites = false;
+    if (m_pMachine) {
+        NCCinematique& chaine = m_pMachine->GetCinematique();
+        for (UINT i = 0; i < chaine.GetNombre() && !m_bBoites; ++i)
+            m_bBoites = chaine.GetEntiteIndice(i) && chaine.GetEntiteIndice(i)->IsMontage();
+    }
+    if (auto* arbre = qobject_cast<QTreeWidget*>(GetWidget()))
+        arbre->setIconSize(QSize((m_bBoites ? LARGEUR_ETAT : 0) + LARGEUR_IMAGE, HAUTEUR_IMAGE));
 }
 
 bool NCMachineTree::IsSerie() const
@@ -134,6 +151,8 @@ void NCMachineTree::Remplit()
     VideArbre();
     m_liens.clear();
     m_inactifs.clear();
+    m_etats.clear();
+    AjusteImages();
     const bool serie = IsSerie();
     HTREEITEM racine = InsertItem(GetMessage(17, 0, 3, 0), 1, 1);
     SetItemData(racine, ITEM_MACHINE);
@@ -154,14 +173,13 @@ void NCMachineTree::Remplit()
         SetItemData(item, 0);
         if (itemParent != TVI_ROOT) Expand(itemParent, TVE_EXPAND);
         m_liens.push_back({e, item});
-        const bool inactif = MetAJourEtat(e);
         if (image == 8 || image == 9) {
             HTREEITEM sous =
                 InsertItem(GetMessage(17, 0, image == 8 ? 4 : 5, 0), image == 8 ? 2 : 3, image == 8 ? 2 : 3, item);
             SetItemData(sous, image == 8 ? ITEM_BRUT : ITEM_OUTIL);
             Expand(item, TVE_EXPAND);
-            if (inactif) m_inactifs.push_back(sous);
         }
+        MetAJourEtat(e);
     }
     m_bSelectionInterne = false;
     SurligneEntite(*m_pMachine, nullptr, VUES);
@@ -180,10 +198,26 @@ bool NCMachineTree::MetAJourEtat(NCMachineEntite* entite)
         etat = inactif ? 1 : 2;
     }
     m_etats[item] = etat;
-    m_inactifs.erase(std::remove(m_inactifs.begin(), m_inactifs.end(), item), m_inactifs.end());
-    if (inactif) m_inactifs.push_back(item);
-    RafraichitImage(item);
+    // The stock or tool item of a table or head takes its carrier's mark.
+    std::vector<HTREEITEM> marques{item};
+    for (HTREEITEM sous = GetChildItem(item); sous; sous = GetNextSiblingItem(sous))
+        if (!ChercheEntite(sous) && (GetItemData(sous) == ITEM_BRUT || GetItemData(sous) == ITEM_OUTIL))
+            marques.push_back(sous);
+    for (HTREEITEM h : marques) {
+        m_inactifs.erase(std::remove(m_inactifs.begin(), m_inactifs.end(), h), m_inactifs.end());
+        if (inactif) m_inactifs.push_back(h);
+        RafraichitImage(h);
+    }
     return inactif;
+}
+
+bool NCMachineTree::IsCaseMontage(HTREEITEM item, CPoint point) const
+{
+    const NCMachineEntite* e = ChercheEntite(item);
+    CRect r;
+    if (!e || !e->IsMontage() || !GetItemRect(item, &r, FALSE)) return false;
+    // The box stands first in the item's picture, after the style's small margin.
+    return point.x >= r.left && point.x < r.left + LARGEUR_ETAT + 4;
 }
 
 void NCMachineTree::MetAJourEtats()
@@ -318,8 +352,8 @@ void NCMachineTree::OnLButtonDown(UINT nFlags, CPoint point)
         SelectionneItem(nullptr, true);
         return;
     }
-    // The icon of a mounting entity chooses the active mounting.
-    if ((drapeaux & TVHT_ONITEMICON) && ChercheEntite(item) && ChercheEntite(item)->IsMontage()) {
+    // The box of a mounting entity chooses the active mounting.
+    if (IsCaseMontage(item, point)) {
         SelectionneItem(nullptr, true);
         ChoisitMontageActif(ChercheEntite(item));
         return;
@@ -689,15 +723,28 @@ void NCMachineTree::PrepareImage(HTREEITEM item, QImage& image)
 {
     NCMachineEntite* e = ChercheEntite(item);
     const bool pale = IsInactif(item) || (e && !e->IsAffiche(VUES));
-    if (!pale) return;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() == 0) continue;
-            image.setPixelColor(x, y,
-                                QColor(std::min(255, c.red() + 100), std::min(255, c.green() + 100),
-                                       std::min(255, c.blue() + 100), c.alpha()));
-        }
+    if (pale)
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() == 0) continue;
+                image.setPixelColor(x, y,
+                                    QColor(std::min(255, c.red() + 100), std::min(255, c.green() + 100),
+                                           std::min(255, c.blue() + 100), c.alpha()));
+            }
+    // The mounting box (empty for an inactive mounting, ticked for the active one) left of
+    // the image; other items keep the room blank.
+    if (!m_bBoites) return;
+    QImage dessin(LARGEUR_ETAT + image.width(), std::max(image.height(), LARGEUR_ETAT), QImage::Format_ARGB32);
+    dessin.fill(Qt::transparent);
+    QPainter peintre(&dessin);
+    const auto etat = m_etats.find(item);
+    if (etat != m_etats.end() && etat->second > 0)
+        if (const QImage* boite = m_images_etat.GetImage(int(etat->second)))
+            peintre.drawImage(0, (dessin.height() - boite->height()) / 2, *boite);
+    peintre.drawImage(LARGEUR_ETAT, 0, image);
+    peintre.end();
+    image = dessin;
 }
 
 void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
@@ -720,7 +767,8 @@ void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
             largeur = std::max(largeur, decalage * profondeur + largeurTexte(LibelleEntite(e)));
         }
     }
-    largeur = std::max(largeur, 200);
+    // The room of the mounting boxes.
+    largeur = std::max(largeur + (m_bBoites ? LARGEUR_ETAT : 0), 200);
 }
 
 } // namespace travex

@@ -23,6 +23,8 @@ public:
     enum { ITEM_MACHINE = 100, ITEM_SOL = 101, ITEM_BRUT = 102, ITEM_OUTIL = 103 };
     static constexpr int LARGEUR_IMAGE = 16;
     static constexpr int HAUTEUR_IMAGE = 17;
+    // The mounting box drawn left of an item's image.
+    static constexpr int LARGEUR_ETAT = 16;
 
     NCMachineTree();
     ~NCMachineTree() override;
@@ -42,6 +44,8 @@ public:
     HTREEITEM ChercheItem(const NCMachineEntite* entite) const;
     NCMachineEntite* ChercheEntite(HTREEITEM item) const;
     bool IsInactif(HTREEITEM item) const;
+    // Whether the point (in the tree's client coordinates) is on the mounting box of the item.
+    bool IsCaseMontage(HTREEITEM item, CPoint point) const;
     static int GetImageEntite(NCMachineEntite* entite, bool serie);
     // "name : register", "name : first-last" or "name : [2,3,5,0]".
     static CString LibelleEntite(const NCMachineEntite* entite);
@@ -99,6 +103,8 @@ private:
     // The first machine state's attribute of the stock or tool item's carrier.
     NCAttribut* AttributItem(int donnee) const;
     bool IsSerie() const;
+    // The tree's picture size, with a mounting box's room when the machine has mountings.
+    void AjusteImages();
 
     std::vector<Lien> m_liens;
     NCMachine* m_pMachine = nullptr;
@@ -109,6 +115,8 @@ private:
     std::vector<HTREEITEM> m_inactifs;
     // The mounting mark of an item: 0 none, 1 inactive mounting, 2 active mounting.
     std::map<HTREEITEM, UINT> m_etats;
+    // Whether the machine has mountings, whose boxes the pictures make room for.
+    bool m_bBoites = false;
 };
 
 } // namespace travex

@@ -149,3 +149,30 @@ TEST_F(Fautes, LesTextesDesSectionsSuiventLeursRoles)
     EXPECT_NE(rapport.find("The section ends before it starts"), std::string::npos) << rapport;
     EXPECT_STREQ(TexteMsgMenu(k, MNU_SECTION_NON_ECRITE), "The section file is not written");
 }
+
+TEST_F(Fautes, UnNombreQuAucunEntierNeTientEstRefuseAvecSonMessage)
+{
+    // A tool, a corrector, a sequence number, a G or M code, a loop's end or a jump's target
+    // past what an int holds: the word is an error of the run saying its value, it does
+    // nothing, and the blocks around it run as written.
+    Configure("fanuc.cfg");
+    const char* cas[] = {"T99999999999 M6",
+                         "G1 X5. D99999999999",
+                         "N99999999999 G1 X5.",
+                         "G99999999999",
+                         "M99999999999",
+                         "G1 X5. H99999999999",
+                         "WHILE [1 LT 2] DO1\nEND99999999999",
+                         "GOTO99999999999"};
+    for (const char* ligne : cas) {
+        SCOPED_TRACE(ligne);
+        VideTableEnregistrements(k);
+        Dec(k).rapport.clear();
+        const auto fins = Decode(std::string("%\nO1\nG90 G0 X0. Y0. Z5.\n") + ligne + "\nG1 X10. Y0. F100.\nM30\n");
+        EXPECT_GE(r.erreurs, 1) << Rapport();
+        EXPECT_TRUE(Signale("Index out of range 1e+11")) << Rapport();
+        ASSERT_FALSE(fins.empty()) << Rapport();
+        EXPECT_NEAR(fins.back().x, 10.0f, 1e-3f) << Rapport();
+        EXPECT_NEAR(fins.back().z, 5.0f, 1e-3f) << Rapport();
+    }
+}

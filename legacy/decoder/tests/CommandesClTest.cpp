@@ -114,6 +114,56 @@ TEST_F(Commandes, AppariementDesArguments)
     EXPECT_EQ(In().arrosage, 0);
 }
 
+TEST_F(Commandes, UnNombreQuAucunEntierNeTientEstRefuse)
+{
+    // A tool, a corrector, an origin, a register, a numbering or a surface speed that no int
+    // holds (too large or not a number): an error of the run with its value, the state as it was.
+    const float immense = 1.0e30f, rien = std::nanf("");
+    const struct {
+        int code;
+        std::vector<std::pair<int, float>> mots;
+    } cas[] = {{CL_TOOLNO, {{0, immense}}},      {CL_TOOLNO, {{0, 3}, {0, rien}}},
+               {CL_TOOLNO, {{0, -immense}}},     {CL_ORIGIN, {{0, rien}}},
+               {CL_SELORG, {{0, immense}}},      {CL_SELCTL, {{0, immense}}},
+               {CL_TLAXIS, {{0, immense}}},      {CL_SEQNO, {{0, immense}}},
+               {CL_SEQNO, {{66, 0}, {0, rien}}}, {CL_SPINDL, {{0, immense}, {246, 0}}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.code);
+        const Interpreteur avant = In();
+        const int erreurs = Dec(k).nbErreurs;
+        Dec(k).rapport.clear();
+        Execute(c.code, c.mots);
+        EXPECT_EQ(Dec(k).nbErreurs, erreurs + 1) << Rapport();
+        EXPECT_NE(Rapport().find("Index out of range"), std::string::npos) << Rapport();
+        EXPECT_EQ(In().outilCourant, avant.outilCourant);
+        EXPECT_EQ(In().correcteurs[3], avant.correcteurs[3]);
+        EXPECT_EQ(In().numeroOrigine, avant.numeroOrigine);
+        EXPECT_EQ(In().registreOutil, avant.registreOutil);
+        EXPECT_EQ(In().codeAxeOutil, avant.codeAxeOutil);
+        EXPECT_EQ(In().increment, avant.increment);
+        EXPECT_EQ(In().numeros[0], avant.numeros[0]);
+        EXPECT_EQ(In().brocheFraise.vitesseSurface, avant.brocheFraise.vitesseSurface);
+    }
+}
+
+TEST_F(Commandes, UnArcAuxValeursQuiNeSontPasDesNombresNEstPasDecoupe)
+{
+    // An arc whose centre or radius is not a number has no count of steps: it is an error,
+    // and no move is written for it.
+    const auto mouvements = [&] {
+        return std::count_if(k.trajet.enregistrements.begin(), k.trajet.enregistrements.end(),
+                             [](const EnregistrementTrajet& e) { return e.genre == ENR_MOUVEMENT; });
+    };
+    Point(10, 0, 0);
+    const auto avant = mouvements();
+    const float centre[3] = {std::nanf(""), 0, 0}, debut[3] = {10, 0, 0}, fin[3] = {-10, 0, 0};
+    const int erreurs = Dec(k).nbErreurs;
+    Arc(centre, 10, 1, debut, fin);
+    EXPECT_EQ(Dec(k).nbErreurs, erreurs + 1) << Rapport();
+    EXPECT_NE(Rapport().find("Impossible arc"), std::string::npos) << Rapport();
+    EXPECT_EQ(mouvements(), avant);
+}
+
 TEST_F(Commandes, TemporisationsEtAxesRotatifs)
 {
     Execute(1010, {{0, 2.5f}});

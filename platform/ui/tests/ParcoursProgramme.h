@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -199,14 +200,24 @@ protected:
         if (!std::getenv("ORVANIX_PARCOURS_GARDE")) fs::remove_all(m_dossier, e);
     }
 
-    void Lance(const std::string& programme, const std::vector<std::string>& arguments = {})
+    // The program started with its arguments; what it writes on its error output is added to
+    // the journal when one is named.
+    void Lance(const std::string& programme, const std::vector<std::string>& arguments = {},
+               const fs::path& journal = {})
     {
         std::vector<std::string> a{programme};
         a.insert(a.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (const std::string& s : a) argv.push_back(const_cast<char*>(s.c_str()));
         argv.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (!journal.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, journal.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                             0600);
+        const int erreur = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ASSERT_EQ(erreur, 0);
     }
 
     // The program ended by itself (after its exit command), with its exit status.
