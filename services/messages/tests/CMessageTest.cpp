@@ -128,6 +128,17 @@ bool ChargeGrandesCles(CMessage& grandes, const std::string& liste)
     return juste && grandes.GetMessage(3, 65535, 65534, 0) == "Unknown message";
 }
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The same with at most 1 GB of address space.
+bool ChargeSousLimite(const std::string& liste)
+{
+    const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
+    setrlimit(RLIMIT_AS, &limite);
+    CMessage grandes;
+    return ChargeGrandesCles(grandes, liste);
+}
+#endif
+
 // Catalogues of a few messages with the largest keys load in little memory (200 keys
 // [a,65535,65535,0] took 2.7 GB in a table dense up to the highest key). The load runs in
 // a child under a 1 GB address-space limit; the sanitizers' shadow memory needs more
@@ -146,14 +157,7 @@ TEST_F(CMessageTest, StorageGrowsWithTheMessagesNotTheirKeys)
     const size_t apres = __sanitizer_get_current_allocated_bytes();
     EXPECT_LT(apres - std::min(apres, avant), size_t(64) << 20) << "bytes the loaded catalogue holds";
 #else
-    EXPECT_EXIT(
-        {
-            const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
-            setrlimit(RLIMIT_AS, &limite);
-            CMessage grandes;
-            std::exit(ChargeGrandesCles(grandes, liste) ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(ChargeSousLimite(liste) ? 0 : 1), testing::ExitedWithCode(0), "");
 #endif
 }
 
