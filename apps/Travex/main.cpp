@@ -2,7 +2,7 @@
 // the simulator's hand-off, the login asks who works and on which machine.
 #include <clocale>
 
-#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/app/TravexApp.h"
 #include "engines/demarrage/InstallationMoteur.h"
 

@@ -60,14 +60,6 @@ protected:
         Pause(2000);
     }
 
-    void Menu(int titre, int x, int y)
-    {
-        Clique(titre, 8);
-        Pause(300);
-        Clique(x, y);
-        Pause(500);
-    }
-
     // The preferences sheet opened on each page in turn; the page's field pictures.
     std::map<std::string, QImage> Preferences(const std::string& etape, bool change)
     {

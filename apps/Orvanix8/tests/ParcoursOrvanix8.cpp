@@ -144,7 +144,7 @@ protected:
     {
         if (!Fenetre("ORVANIX.* - " + plan, cadre, 120000)) return false;
         Pause(3000);
-        return AttendQue([] { return Fenetres("^Loading").empty(); }, 60000);
+        return AttendDisparition("^Loading", 60000);
     }
 
     // The program started, the demo user logged in on the sample mill's plan, its loading over.
@@ -153,13 +153,6 @@ protected:
         Lance();
         ASSERT_NO_FATAL_FAILURE(Connecte(0));
         ASSERT_TRUE(AttendPlan("fraiseuse3.ovn", cadre)) << "the plan did not open";
-    }
-
-    // Puts the keyboard in the main frame (a click on its status bar).
-    void Active()
-    {
-        Clique(640, 1012);
-        Pause(300);
     }
 };
 
@@ -308,7 +301,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         EXPECT_GE(panneau.y, 50) << "the positioning panel covers the menus";
         // Its Cancel button, in its bottom right corner.
         Clique(panneau.x + panneau.l - 55, panneau.y + panneau.h - 22);
-        EXPECT_TRUE(AttendQue([] { return Fenetres("^Positioning").empty(); }, 10000)) << "Cancel left the panel";
+        EXPECT_TRUE(AttendDisparition("^Positioning", 10000)) << "Cancel left the panel";
         Pause(1000);
     }
 
@@ -588,7 +581,7 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
     EXPECT_TRUE(Fenetres("^Travex").empty()) << "the machine builder started with nothing to open";
     // Its OK button, in its bottom right corner.
     Clique(boite.x + boite.l - 50, boite.y + boite.h - 22);
-    EXPECT_TRUE(AttendQue([] { return Fenetres("^Orvanix8$").empty(); }, 10000)) << "the message stayed";
+    EXPECT_TRUE(AttendDisparition("^Orvanix8$", 10000)) << "the message stayed";
     EXPECT_FALSE(Fenetres("^Machine installation$").empty()) << "the message closed the dialog";
     Arrete();
 
@@ -607,7 +600,7 @@ TEST_F(Parcours, TheMachineBuilderButtonOpensThePlansInstallationOrSaysWhatToCho
     // File > Exit of the machine builder: the dialog takes its installation again.
     Clique(20, 8);
     Touche("x");
-    EXPECT_TRUE(AttendQue([] { return Fenetres("^Travex").empty(); }, 30000)) << "the machine builder did not end";
+    EXPECT_TRUE(AttendDisparition("^Travex", 30000)) << "the machine builder did not end";
     const QImage apres = AttendEcran(
         "04-installation", [&](const QImage& e) { return Compte(e, apercu(dialogue), machine) > 3000; }, 20000);
     EXPECT_GT(Compte(apres, apercu(dialogue), machine), 3000) << "the dialog does not show the plan's installation";
@@ -691,7 +684,7 @@ TEST_F(Parcours, TheFilmCommandWithNoRecordedFilmSaysSoAndLeavesTheLayout)
         AttendQue([&] { return Journal().find(m_dossier.string() + "/data/users/demo/") != std::string::npos; }, 5000))
         << Journal();
     Clique(boite.x + boite.l - 50, boite.y + boite.h - 22);
-    EXPECT_TRUE(AttendQue([] { return Fenetres("^Orvanix8$").empty(); }, 10000)) << "the message stayed";
+    EXPECT_TRUE(AttendDisparition("^Orvanix8$", 10000)) << "the message stayed";
     Pause(1000);
     const QImage apres = Ecran("03-apres");
     EXPECT_LT(Differences(avant, apres, SCENE), SCENE.l * SCENE.h / 50) << "the scene's layout changed";
@@ -890,7 +883,7 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     const Rectangle liste = Dialogue("^Batch$", "08-batch-ajout");
     Clique(liste.x + liste.l / 2, liste.y + liste.h / 2);
     Touche("Escape");
-    EXPECT_TRUE(AttendQue([] { return Fenetres("^Batch$").empty(); }, 10000)) << "the batch list stayed";
+    EXPECT_TRUE(AttendDisparition("^Batch$", 10000)) << "the batch list stayed";
     // Batch > Run > Run now: the progress runs in the status bar, then the end is said there;
     // the program pane, the shaded scene and the speed field stay.
     const QImage avant = Ecran("09-avant-batch");
@@ -930,7 +923,7 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     const Rectangle libelles{deploye.x + 14, deploye.y + 300, 330, deploye.h - 300 - 45};
     EXPECT_GE(LignesTexte(tolerances, libelles).size(), 12u) << "a tolerance's label is out of sight";
     Touche("Escape");
-    EXPECT_TRUE(AttendQue([] { return Fenetres("^Machine installation$").empty(); }, 10000));
+    EXPECT_TRUE(AttendDisparition("^Machine installation$", 10000));
 
     // The tool library's details: the milling page draws the cutter with its dimensions, and
     // the pages lie below the list's buttons.
@@ -949,7 +942,7 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     EXPECT_GT(Compte(fraisage, Rectangle{outils.x + 20, outils.y + 380, 250, 270}, bleu), 50)
         << "no dimensions drawn on the milling page";
     Touche("Escape");
-    EXPECT_TRUE(AttendQue([] { return Fenetres("^Tool library$").empty(); }, 10000));
+    EXPECT_TRUE(AttendDisparition("^Tool library$", 10000));
 
     // User > Modify the users: titled after its command.
     Active();
@@ -957,7 +950,7 @@ TEST_F(ParcoursSession, SixPlansOneAfterAnotherThenTheBatchAndTheDialogs)
     Touche("m");
     Dialogue("^Modify the users$", "15-utilisateurs");
     Touche("Escape");
-    EXPECT_TRUE(AttendQue([] { return Fenetres("^Modify the users$").empty(); }, 10000));
+    EXPECT_TRUE(AttendDisparition("^Modify the users$", 10000));
 
     // Window > Tile horizontally with the plans' branch of the user tree open: the tree keeps
     // its rows.

@@ -1,9 +1,10 @@
-#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
 
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/containers/NCTab.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "platform/ui/CWinApp.h"
@@ -27,9 +28,7 @@ void MachinesEnCours(NCTab<NCMachineMove*>& machines)
 // The builder has no plan to bring its state to.
 void SansGamme(NCEtat&) {}
 
-} // namespace
-
-TravexDoc* GetDocumentMachineCourant()
+TravexDoc* DocumentCourant()
 {
     CMainFrame* cadre = CMainFrame::GetInstance();
     if (cadre && cadre->GetSafeHwnd())
@@ -40,21 +39,27 @@ TravexDoc* GetDocumentMachineCourant()
     return documentCharge;
 }
 
-void OublieDocument(TravexDoc* document)
+} // namespace
+
+DocumentTravex* GetDocumentMachineCourant() { return DocumentCourant(); }
+
+CWnd* GetCadrePrincipal() { return CMainFrame::GetInstance(); }
+
+void OublieDocument(DocumentTravex* document)
 {
     if (documentCharge == document) documentCharge = nullptr;
 }
 
 void RedessineVue()
 {
-    if (TravexDoc* d = GetDocumentMachineCourant())
+    if (TravexDoc* d = DocumentCourant())
         if (TravexView* v = d->GetVue()) v->GetSceneTravex().Redessine();
 }
 
 void ActiveVueMachine()
 {
     CMainFrame* cadre = CMainFrame::GetInstance();
-    TravexDoc* d = GetDocumentMachineCourant();
+    TravexDoc* d = DocumentCourant();
     if (cadre && d && d->GetVue()) cadre->SetActiveView(d->GetVue());
 }
 
@@ -62,7 +67,7 @@ void MetAJourInterface()
 {
     CMainFrame* cadre = CMainFrame::GetInstance();
     if (cadre && cadre->GetSafeHwnd()) cadre->RecalcLayout();
-    if (TravexDoc* d = GetDocumentMachineCourant()) {
+    if (TravexDoc* d = DocumentCourant()) {
         d->MetAJourFenetres(true);
         if (TravexView* v = d->GetVue()) v->RechargeEvenements();
     }
@@ -70,30 +75,30 @@ void MetAJourInterface()
 
 NCMachineMove* GetMachineMoveCourante()
 {
-    TravexDoc* d = GetDocumentMachineCourant();
+    TravexDoc* d = DocumentCourant();
     return d ? d->GetMachineMove() : nullptr;
 }
 
 NCEtat* GetEtatCourant()
 {
-    TravexDoc* d = GetDocumentMachineCourant();
+    TravexDoc* d = DocumentCourant();
     return d ? d->GetEtat() : nullptr;
 }
 
 NCEtatMachine* GetEtatMachineCourant()
 {
-    TravexDoc* d = GetDocumentMachineCourant();
+    TravexDoc* d = DocumentCourant();
     return d ? d->GetEtatMachine() : nullptr;
 }
 
 void ReconstruitEtatMachine()
 {
-    if (TravexDoc* d = GetDocumentMachineCourant()) d->ReconstruitEtat();
+    if (TravexDoc* d = DocumentCourant()) d->ReconstruitEtat();
 }
 
 void PlaceObjetsCourants()
 {
-    if (TravexDoc* d = GetDocumentMachineCourant()) d->PlaceObjets();
+    if (TravexDoc* d = DocumentCourant()) d->PlaceObjets();
 }
 
 void TraiteMessagesEnAttente() { AfxPompeMessages(); }
@@ -101,7 +106,8 @@ void TraiteMessagesEnAttente() { AfxPompeMessages(); }
 CString TexteVersion()
 {
     CString texte;
-    texte.Format("%s v%d.%d.%d - %s", GetMessage(2, 1, 1, 0).c_str(), 1, 1, 2, "Release");
+    texte.Format("%s v%d.%d.%d - %s", GetMessage(2, MsgAPropos::GROUPE, MsgAPropos::TRAVEX, 0).c_str(), 1, 1, 2,
+                 "Release");
     return texte;
 }
 

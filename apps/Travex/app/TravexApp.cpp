@@ -4,10 +4,11 @@
 #include <cstdio>
 
 #include "apps/Travex/app/CAboutDlg.h"
-#include "apps/Travex/app/CUserLoginTravexDlg.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/app/RegistreTravex.h"
+#include "apps/Travex/document/CUserLoginTravexDlg.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/RegistreTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/views/TravexView.h"
@@ -102,7 +103,9 @@ bool TravexApp::ChargeCatalogues()
     }
     const CString systeme = LitMachine("FILEMSGSYS");
     if (!FichierLisible(systeme) || !CatalogueSysteme.InitFichierUnique(systeme))
-        return Refuse(CatalogueMessages.GetMessage(3, 11, 1, 0) + " : " + systeme);
+        return Refuse(CatalogueMessages.GetMessage(3, MsgErreursFichiers::GROUPE,
+                                                   MsgErreursFichiers::IMPOSSIBLE_CHARGER_FICHIER_MESSAGES, 0) +
+                      " : " + systeme);
     return true;
 }
 
@@ -147,7 +150,7 @@ BOOL TravexApp::InitInstance()
     // The user's recent machines first: the machine opened now heads them.
     ChargeMachinesRecentes();
     if (!m_machine.IsEmpty() && UtilisateurCourant) {
-        TravexDoc* document = GetDocumentMachineCourant();
+        TravexDoc* document = GetTravexDocCourant();
         if (!document || !document->OuvreMachine(m_machine, true) || !document->GetMachine()) {
             m_pMainWnd->PostMessage(WM_QUIT);
             return FALSE;
@@ -232,7 +235,7 @@ void TravexApp::OnAppAbout()
 
 void TravexApp::OnMachineRecente(UINT nID)
 {
-    if (TravexDoc* document = GetDocumentMachineCourant()) document->OuvreMachineRecente(int(nID - ID_FILE_MRU_FILE1));
+    if (TravexDoc* document = GetTravexDocCourant()) document->OuvreMachineRecente(int(nID - ID_FILE_MRU_FILE1));
 }
 
 void TravexApp::OnUpdateMachinesRecentes(CCmdUI* pCmdUI)

@@ -5,6 +5,7 @@
 // machine of the command line and the four recent machines of each user.
 #include <vector>
 
+#include "apps/Travex/document/MachinesRecentes.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "platform/ui/CWinApp.h"
 
@@ -12,7 +13,7 @@ class CDocTemplate;
 
 namespace travex {
 
-class TravexApp : public CWinApp {
+class TravexApp : public CWinApp, public MachinesRecentes {
     DECLARE_DYNAMIC(TravexApp)
 public:
     static constexpr int NB_MACHINES_RECENTES = 4;
@@ -35,10 +36,10 @@ public:
     void ChargeUtilisateurs();
 
     // The current user's recent machines (names of machine folders), newest first.
-    void ChargeMachinesRecentes();
-    void SauveMachinesRecentes();
-    void AjouteMachineRecente(const CString& nom);
-    bool GetMachineRecente(int n, CString& nom) const;
+    void ChargeMachinesRecentes() override;
+    void SauveMachinesRecentes() override;
+    void AjouteMachineRecente(const CString& nom) override;
+    bool GetMachineRecente(int n, CString& nom) const override;
     const std::vector<CString>& GetMachinesRecentes() const { return m_recentes; }
 
     CDocTemplate* GetModele() const { return m_pModele; }

@@ -2,10 +2,11 @@
 // Builds a point marker in the middle of two points (mode 0) or at the centre of the circle
 // through three points (mode 1).
 #include "apps/Travex/construction/NCConstructionDlg.h"
+#include "apps/Travex/views/CScene.h"
 
 namespace travex {
 
-class CCreationPointDlg : public NCConstructionDlg {
+class CCreationPointDlg : public NCConstructionDlg, public DialogueCreation {
 public:
     enum { IDD = 220 };
 

@@ -2,7 +2,7 @@
 // choices of them kept in the registry per machine.
 #include <cstdio>
 
-#include "apps/Travex/app/RegistreTravex.h"
+#include "apps/Travex/common/RegistreTravex.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"

@@ -9,38 +9,22 @@
 // writes its files beside their final names first.
 #include <memory>
 
-#include "apps/Travex/document/GestionsAffichage.h"
-#include "core/containers/NCListeS.h"
-#include "platform/ui/CDocument.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
 
 class CDialog;
 class CUlvo;
 class CWnd;
-class NCEtat;
-class NCEtatMachine;
-class NCMachine;
-class NCMachineEntite;
-class NCMachineMove;
-class NCMachinePosition;
 class CPositionAxeInitDlg;
 
 namespace travex {
 
-class NCMachineTree;
-class NCMachineTreeView;
-class TravexInfoView;
-class TravexView;
-class MachineEntiteSerieDlg;
-class MachineEntiteParalleleDlg;
-class MachineEntiteMepDlg;
 class CCreationPointDlg;
 class CCreationAreteDlg;
 class CPositionsAxes;
 class CPositionSpecialeDlg;
-class CParametreAffichageDlg;
-class NCRepetitionDlg;
 
-class TravexDoc : public CDocument {
+class TravexDoc : public DocumentTravex {
     DECLARE_DYNCREATE(TravexDoc)
 public:
     enum { MACHINE_SERIE = 0, MACHINE_PARALLELE = 1 };
@@ -56,19 +40,19 @@ public:
     void SetModifiedFlag(BOOL bModified = TRUE) override;
 
     // ---- the machine ----
-    NCMachineMove* GetMachineMove() const { return m_pMachineMove.get(); }
-    NCMachine* GetMachine() const { return m_pMachine; }
-    NCEtat* GetEtat() const { return m_pEtat.get(); }
-    NCEtatMachine* GetEtatMachine() const { return m_pEtatMachine; }
+    NCMachineMove* GetMachineMove() const override { return m_pMachineMove.get(); }
+    NCMachine* GetMachine() const override { return m_pMachine; }
+    NCEtat* GetEtat() const override { return m_pEtat.get(); }
+    NCEtatMachine* GetEtatMachine() const override { return m_pEtatMachine; }
     int GetTypeMachine() const { return m_nType; }
-    bool IsSerie() const { return m_nType == MACHINE_SERIE; }
+    bool IsSerie() const override { return m_nType == MACHINE_SERIE; }
     const CString& GetNom() const { return m_nom; }
-    const CString& GetRepertoire() const { return m_dossier; }
+    const CString& GetRepertoire() const override { return m_dossier; }
     const CString& GetCheminKin() const { return m_cheminKin; }
     // The serial machine's bedplate.
-    bool IsBati(NCMachineEntite* entite) const;
+    bool IsBati(NCMachineEntite* entite) const override;
     // The fixed root of a serial machine (an axis without parent and with link type 5).
-    bool IsEntiteRacine(NCMachineEntite* entite) const;
+    bool IsEntiteRacine(NCMachineEntite* entite) const override;
 
     // Closes the open machine, then loads the control.kin; false when it does not load
     // ([3,1,3,0]) or a panel shows.
@@ -86,60 +70,64 @@ public:
     // Closes the machine after asking to save it; false when the user cancelled.
     bool FermeMachine();
     // Asks whether to save the modified machine; saves on Yes. The answer (IDCANCEL 2).
-    int DemandeSauvegarde();
+    int DemandeSauvegarde() override;
     // Imports an older ".mac" machine or a neutral description into a new machine folder.
     bool ImporteMachine(const CString& chemin);
 
     // The state rebuilt after the machine's entities changed.
-    void ReconstruitEtat();
-    void PlaceObjets();
+    void ReconstruitEtat() override;
+    void PlaceObjets() override;
     void RedessineVues();
     // The views bound again to the machine: the scene, the tree, the information view, the
     // title.
     void MetAJourFenetres(bool cacheSol);
-    void MetAJourTitre();
+    void MetAJourTitre() override;
 
     // ---- the controller of the running machine's first channel ----
     CUlvo* GetUlvo() const;
     // Runs the controller's "CALL_MU" with the number from the position (its result copied
     // back); false when the machine has no controller or the macro fails.
-    bool ExecuteCallMu(NCMachinePosition& position, int numero, bool pilote);
+    bool ExecuteCallMu(NCMachinePosition& position, int numero, bool pilote) override;
     // CALL_MU run with the number on channel canal's controller (its errors go to the
     // channel's log); false when the controller has no CALL_MU or the run fails.
-    bool EssaieCallMu(int canal, NCMachinePosition& position, int numero);
+    bool EssaieCallMu(int canal, NCMachinePosition& position, int numero) override;
     // The entity of the axis dragged from one window point to another moved by the drag.
-    void DeplaceAxeSouris(NCMachineEntite* entite, int x0, int y0, int x1, int y1);
+    void DeplaceAxeSouris(NCMachineEntite* entite, int x0, int y0, int x1, int y1) override;
     // The entity whose attribute has that pick name; null when none.
-    NCMachineEntite* GetEntiteSelection(unsigned int nom) const;
+    NCMachineEntite* GetEntiteSelection(unsigned int nom) const override;
 
     // ---- the views of the main frame ----
-    TravexView* GetVue() const;
-    NCMachineTreeView* GetVueArbre() const;
-    TravexInfoView* GetVueInfo() const;
-    NCMachineTree* GetArbre() const;
+    TravexView* GetVue() const override;
+    NCMachineTreeView* GetVueArbre() const override;
+    TravexInfoView* GetVueInfo() const override;
+    NCMachineTree* GetArbre() const override;
+    ArbreMachine* GetArbreMachine() const override;
+    void RemplitArbre() override;
 
     // ---- the panels ----
-    bool IsPanneauVisible() const;
+    bool IsPanneauVisible() const override;
+    bool OuvreProprietesEntite(NCMachineEntite* entite) override;
+    bool OuvreParametresAffichage(NCMachineEntite* entite) override;
     bool FenetreOutilVisible() const { return IsPanneauVisible(); }
     void CachePanneaux();
-    MachineEntiteSerieDlg* GetPanneauSerie(NCMachineEntite* entite);
-    MachineEntiteParalleleDlg* GetPanneauParallele(NCMachineEntite* parent, NCMachineEntite* entite);
-    MachineEntiteMepDlg* GetPanneauMep(NCMachineEntite* entite);
+    MachineEntiteSerieDlg* GetPanneauSerie(NCMachineEntite* entite) override;
+    MachineEntiteParalleleDlg* GetPanneauParallele(NCMachineEntite* parent, NCMachineEntite* entite) override;
+    MachineEntiteMepDlg* GetPanneauMep(NCMachineEntite* entite) override;
     CCreationPointDlg* GetPanneauPoint();
     CCreationAreteDlg* GetPanneauArete();
     CPositionsAxes* GetPanneauPositions() const { return m_pPositions; }
     CPositionSpecialeDlg* GetPanneauPositionSpeciale();
-    CParametreAffichageDlg* GetPanneauAffichage() const { return m_pAffichage; }
-    CParametreAffichageDlg* CreePanneauAffichage();
-    NCRepetitionDlg* GetPanneauRepetition(NCMachineEntite* entite);
+    CParametreAffichageDlg* GetPanneauAffichage() const override { return m_pAffichage; }
+    CParametreAffichageDlg* CreePanneauAffichage() override;
+    NCRepetitionDlg* GetPanneauRepetition(NCMachineEntite* entite) override;
     CPositionAxeInitDlg* GetDialoguePosition() const { return m_pDialoguePosition; }
-    MachineEntiteSerieDlg* GetDialogueSerie() const { return m_pSerie; }
-    MachineEntiteParalleleDlg* GetDialogueParallele() const { return m_pParallele; }
+    MachineEntiteSerieDlg* GetDialogueSerie() const override { return m_pSerie; }
+    MachineEntiteParalleleDlg* GetDialogueParallele() const override { return m_pParallele; }
 
     // ---- the stocks and tools shown ----
-    NCListeS<GestionBrut>& GetBruts() { return m_bruts; }
-    NCListeS<GestionOutil>& GetOutils() { return m_outils; }
-    void PlaceBruts();
+    NCListeS<GestionBrut>& GetBruts() override { return m_bruts; }
+    NCListeS<GestionOutil>& GetOutils() override { return m_outils; }
+    void PlaceBruts() override;
     void PlaceOutils();
     void SynchroniseAffichage();
     void ChargeListesRegistre();
@@ -218,5 +206,8 @@ private:
     CPositionSpecialeDlg* m_pPositionSpeciale = nullptr;
     CParametreAffichageDlg* m_pAffichage = nullptr;
 };
+
+// The current document (GetDocumentMachineCourant) as the builder's own document.
+inline TravexDoc* GetTravexDocCourant() { return dynamic_cast<TravexDoc*>(GetDocumentMachineCourant()); }
 
 } // namespace travex

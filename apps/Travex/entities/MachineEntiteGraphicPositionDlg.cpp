@@ -1,8 +1,9 @@
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -31,14 +32,14 @@ void MachineEntiteGraphicPositionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteGraphicPositionDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    EcritTextes(*this, {{1129, 2, 10, 1, 0},
-                        {1225, 2, 10, 1, 1},
-                        {1227, 2, 10, 1, 2},
-                        {1305, 2, 10, 1, 3},
-                        {1257, 2, 10, 2, 0},
-                        {1258, 2, 10, 2, 1},
-                        {1259, 2, 10, 2, 2},
-                        {1260, 2, 10, 2, 3}});
+    EcritTextes(*this, {{1129, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, 0},
+                        {1225, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::X},
+                        {1227, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Y},
+                        {1305, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Z},
+                        {1257, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, 0},
+                        {1258, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::A},
+                        {1259, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::B},
+                        {1260, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::C}});
     return TRUE;
 }
 
@@ -90,7 +91,7 @@ void MachineEntiteGraphicPositionDlg::AppliqueElement()
 
 void MachineEntiteGraphicPositionDlg::RedessineVue()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) vue->GetSceneTravex().PlaceSol();
     travex::RedessineVue();
 }

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "platform/ui/CDataExchange.h"
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/TravexInfoView.h"
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CWinApp.h"
@@ -73,13 +74,16 @@ CString TexteCylindre(int n, float a, float b, float c, float d)
 
 CString NomTypeLiaison(int type)
 {
-    static const int cles[6] = {2, 4, 1, 5, 6, 10};
-    return type >= 0 && type < 6 ? GetMessage(17, 0, 1, cles[type]) : CString();
+    static const int cles[6] = {MsgArbreMachine::TRANSLATION, MsgArbreMachine::ROTATION, MsgArbreMachine::FIXE,
+                                MsgArbreMachine::ROTULE,      MsgArbreMachine::LIBRE,    MsgArbreMachine::AUCUNE};
+    return type >= 0 && type < 6
+               ? GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_LIAISONS, cles[type])
+               : CString();
 }
 
 void AfficheEntiteInfo(NCMachineEntite* entite)
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     TravexInfoView* info = document ? document->GetVueInfo() : nullptr;
     if (!info) return;
     if (entite)
@@ -134,7 +138,7 @@ void EcritLigneElement(CListCtrl& liste, int ligne, NCObjetElement* element, int
         texte = TextePaireVecteurs(a, b);
         break;
     case NCObjetElement::TYPE_AUCUN: texte = element->GetNomType(); break;
-    default: texte = GetMessage(11, 1, 0, 0); break;
+    default: texte = GetMessage(11, MsgElementInconnu::GROUPE, MsgElementInconnu::ELEMENT_INCONNU, 0); break;
     }
     liste.SetItemText(ligne, 2, texte);
 }
@@ -166,10 +170,10 @@ void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& 
     boutons.ok.AttacheBitmap(IDOK, &dialogue, 231);
     boutons.annuler.AttacheBitmap(IDCANCEL, &dialogue, 230);
     boutons.details.AttacheBitmap(1216, &dialogue, 247);
-    dialogue.SetWindowText(GetMessage(2, 2, 0, 0));
-    dialogue.SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    dialogue.SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
-    dialogue.SetDlgItemText(1216, GetMessage(6, 1, 7, 0));
+    dialogue.SetWindowText(GetMessage(2, MsgEntite::GROUPE, MsgEntite::ENTITE_MACHINE, 0));
+    dialogue.SetDlgItemText(IDOK, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::OK, 0));
+    dialogue.SetDlgItemText(IDCANCEL, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0));
+    dialogue.SetDlgItemText(1216, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_PLUS, 0));
     for (auto [id, r] : {std::pair<int, CRect*>{1251, &haut}, {1215, &bas}})
         if (CWnd* cadre = dialogue.GetDlgItem(id)) {
             cadre->GetWindowRect(r);

@@ -1,8 +1,9 @@
 #include "apps/Travex/panels/CParametreSolDlg.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachine.h"
@@ -18,7 +19,7 @@ CParametreSolDlg::CParametreSolDlg(NCMachine* machine, CWnd* parent)
 {
     m_pBase = machine ? machine->GetEntiteBase() : nullptr;
     if (m_pBase) m_sauvegarde = m_pBase->GetLiaison().GetRepereFixe();
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) m_pScene = &vue->GetSceneTravex();
 }
 
@@ -33,12 +34,14 @@ BOOL CParametreSolDlg::OnInitDialog()
     NCPreTranslateDialog::OnInitDialog();
     m_pique.AttacheBitmap(SaisieDirection::IDC_PIQUE_ARETE, this, 262);
     m_inverse.AttacheBitmap(SaisieDirection::IDC_INVERSE, this, 261);
-    SetWindowText(GetMessage(2, 152, 0, 0));
-    EcritTextes(*this, {{6113, 2, 152, 1, 0},
-                        {SaisieDirection::IDC_ANGLE, 2, 4, 2, 14},
-                        {SaisieDirection::IDC_DIRECTION, 2, 4, 2, 15},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgSol::GROUPE, MsgSol::SOL, 0));
+    EcritTextes(*this, {{6113, 2, MsgSol::GROUPE, MsgSol::NORMALE_SOL, 0},
+                        {SaisieDirection::IDC_ANGLE, 2, MsgEntiteDetails::GROUPE,
+                         MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::ANGLES},
+                        {SaisieDirection::IDC_DIRECTION, 2, MsgEntiteDetails::GROUPE,
+                         MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::VECTEUR},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     m_saisie.ModeAngle();
     AfficheValeurs();
     return TRUE;
@@ -89,7 +92,7 @@ BOOL CParametreSolDlg::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         if (id == SaisieDirection::IDC_PIQUE_ARETE) {
-            TravexDoc* document = GetDocumentMachineCourant();
+            DocumentTravex* document = GetDocumentMachineCourant();
             if (TravexView* vue = document ? document->GetVue() : nullptr)
                 m_bPique = vue->DebutSelection(CScene::SELECTION_ARETE, this);
             return TRUE;
@@ -125,7 +128,7 @@ LRESULT CParametreSolDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     v.Normalise();
     m_saisie.SetValeurs(v);
     UpdateData(FALSE);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) vue->FinSelection();
     Applique();
     return 1;

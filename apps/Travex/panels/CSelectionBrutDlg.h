@@ -5,7 +5,7 @@
 // the entry back the stock it had.
 #include <memory>
 
-#include "apps/Travex/document/GestionsAffichage.h"
+#include "apps/Travex/common/GestionsAffichage.h"
 #include "platform/mfc/CStringList.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CImageList.h"

@@ -4,7 +4,7 @@
 // the entry back the tool it had.
 #include <memory>
 
-#include "apps/Travex/document/GestionsAffichage.h"
+#include "apps/Travex/common/GestionsAffichage.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CImageList.h"
 #include "ui/controls/CGridListCtrl.h"

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/properties/CDialogLogerr.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/tree/NCMachineTree.h"
@@ -66,12 +67,16 @@ void CPilotageLvoDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CPilotageLvoDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    SetWindowText(GetMessage(2, 117, 0, 0));
-    EcritTextes(*this, {{6104, 2, 117, 0, 1}, {IDC_ERREURS, 2, 117, 3, 12}});
+    SetWindowText(GetMessage(2, MsgControleur::GROUPE, MsgControleur::CONTROLEUR, 0));
+    EcritTextes(*this,
+                {{6104, 2, MsgControleur::GROUPE, MsgControleur::CONTROLEUR, MsgControleur::DEFINITION_CONTROLEUR},
+                 {IDC_ERREURS, 2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::ERREURS}});
     m_parcourir.AttacheBitmap(IDC_PARCOURIR, this, 264);
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.InitStyle(0);
-    PrepareGrille(m_grille, {{2, 117, 1, 0, 0.5f}, {2, 117, 1, 3, 0.25f}, {2, 117, 1, 4, 0.25f, 4}});
+    PrepareGrille(m_grille, {{2, MsgControleur::GROUPE, MsgControleur::ENTITE, 0, 0.5f},
+                             {2, MsgControleur::GROUPE, MsgControleur::ENTITE, MsgControleur::CALL_MU, 0.25f},
+                             {2, MsgControleur::GROUPE, MsgControleur::ENTITE, MsgControleur::TETE_MAITRE, 0.25f, 4}});
     Remplit();
     if (m_pMachine) m_fichier = Relatif(m_pMachine->GetNomMGI());
     m_bInitialise = true;
@@ -137,14 +142,17 @@ bool CPilotageLvoDlg::Verifie()
     if (IsBibliothequeNative(m_fichier)) {
         // A native driver library would run whatever code it holds: the name is refused and the
         // machine keeps its controller.
-        BoiteMessageApplication(GetMessage(2, 117, 3, 13) + "\n" + m_fichier, MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(
+            GetMessage(2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::BIBLIOTHEQUE_PILOTE_NATIVE_NE) +
+                "\n" + m_fichier,
+            MB_OK | MB_ICONEXCLAMATION);
         m_fichier = Relatif(m_pMachine->GetNomMGI());
         UpdateData(FALSE);
         reussi = false;
     } else {
         UpdateData(FALSE);
         m_pMachine->SetNomMGI(m_fichier);
-        TravexDoc* document = GetDocumentMachineCourant();
+        DocumentTravex* document = GetDocumentMachineCourant();
         NCMachineMove* move = document ? document->GetMachineMove() : nullptr;
         if (!m_fichier.IsEmpty() && move) {
             move->SetControleur(m_fichier);
@@ -175,7 +183,7 @@ bool CPilotageLvoDlg::Verifie()
 
 void CPilotageLvoDlg::OnErreurs()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCMachineMove* move = document ? document->GetMachineMove() : nullptr;
     if (!move) return;
     CDialogLogerr journal(move->GetNomFichierErreurs(0), this);

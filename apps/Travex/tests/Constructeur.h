@@ -19,8 +19,8 @@
 #include <functional>
 #include <memory>
 
-#include "apps/Travex/app/CUserLoginTravexDlg.h"
-#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/document/CUserLoginTravexDlg.h"
+#include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/app/TravexApp.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/frame/CMainFrame.h"
@@ -154,7 +154,7 @@ protected:
         ASSERT_NE(m_cadre, nullptr);
         m_cadre->MoveWindow(0, 0, 1100, 760);
         m_cadre->ShowWindow(SW_SHOW);
-        m_document = travex::GetDocumentMachineCourant();
+        m_document = travex::GetTravexDocCourant();
         ASSERT_NE(m_document, nullptr);
         Attend(50);
     }

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "apps/Travex/app/IdentifiantsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/document/CNomMachineDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"

@@ -4,7 +4,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "apps/Travex/app/IdentifiantsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/panels/CSelectionOutilDlg.h"
 #include "apps/Travex/tests/Construction.h"
 #include "apps/Travex/views/NCInfoWnd.h"

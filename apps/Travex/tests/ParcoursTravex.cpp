@@ -112,15 +112,8 @@ protected:
     void Ferme(const Fenetre& d, Point bouton, const std::string& etape)
     {
         Clique(d.r.x + bouton.x, d.r.y + bouton.y);
-        EXPECT_TRUE(AttendQue([&] { return Fenetres("^" + d.titre + "$").empty(); }, 10000))
-            << etape << ": " << d.titre << " stayed";
+        EXPECT_TRUE(AttendDisparition("^" + d.titre + "$", 10000)) << etape << ": " << d.titre << " stayed";
         ASSERT_TRUE(EnCours()) << etape << ": the builder ended";
-    }
-    void Menu(int titre, int x, int y)
-    {
-        Clique(titre, 8);
-        Pause(300);
-        Clique(x, y);
     }
     void MenuMachine(int y) { Menu(MENU_MACHINE, 150, y); }
     // The context menu of a tree row, then its item at that height below the click.
@@ -131,9 +124,6 @@ protected:
     }
     // A field of a window given a value, and the field's picture with it.
     void Champ(const Fenetre& d, Point p, const std::string& valeur) { Saisit(d.r.x + p.x, d.r.y + p.y, valeur); }
-
-    // The keyboard in the main window (a click on its status bar).
-    void Active() { Clique(640, 1012); }
 
     // The view redrawn with the machine in it.
     QImage AttendMachine(const std::string& etape)

@@ -1,37 +1,23 @@
 #include "apps/Travex/tree/CommandesEntite.h"
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/entities/MachineEntiteMepDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 #include "apps/Travex/panels/NCRepetitionDlg.h"
 #include "apps/Travex/tree/NCMachineTree.h"
+#include "apps/Travex/views/AffichageEntite.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
-#include "machine/model/NCMachineEntiteIhm.h"
 #include "platform/ui/CWinApp.h"
-#include "scene/objects/NCVueProprieteObjet.h"
 
 namespace travex {
 
 namespace {
-
-constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
-
-TravexDoc* DocumentLibre()
-{
-    TravexDoc* document = GetDocumentMachineCourant();
-    return document && !document->IsPanneauVisible() ? document : nullptr;
-}
-
-void EffaceSelectionArbre(TravexDoc* document)
-{
-    if (NCMachineTree* arbre = document ? document->GetArbre() : nullptr) arbre->Selectionne(nullptr);
-}
 
 void RazRegistresParallele(NCMachine* machine)
 {
@@ -40,7 +26,7 @@ void RazRegistresParallele(NCMachine* machine)
 }
 
 // The serial panel for a new entity of a kind under a parent.
-MachineEntiteSerieDlg* NouvelleEntiteSerie(TravexDoc* document, int type, int liaison, NCMachineEntite* parent)
+MachineEntiteSerieDlg* NouvelleEntiteSerie(DocumentTravex* document, int type, int liaison, NCMachineEntite* parent)
 {
     MachineEntiteSerieDlg* panneau = document->GetPanneauSerie(nullptr);
     if (!panneau) return nullptr;
@@ -52,7 +38,7 @@ MachineEntiteSerieDlg* NouvelleEntiteSerie(TravexDoc* document, int type, int li
 
 // The parent of a new axis: the given entity, else the last bedplate when the chain holds more
 // than the base; a table or a head refuses.
-bool ParentAxe(TravexDoc* document, NCMachineEntite*& entite)
+bool ParentAxe(DocumentTravex* document, NCMachineEntite*& entite)
 {
     if (entite && (entite->IsTable() || entite->IsTete())) return false;
     NCMachine* machine = document->GetMachine();
@@ -64,7 +50,7 @@ bool ParentAxe(TravexDoc* document, NCMachineEntite*& entite)
 
 bool AfficheProprietesEntite(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document || !entite) return false;
     EffaceSelectionArbre(document);
     RazRegistresParallele(document->GetMachine());
@@ -80,7 +66,7 @@ bool AfficheProprietesEntite(NCMachineEntite* entite)
 
 bool AfficheParametresAffichage(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document) return false;
     CParametreAffichageDlg* panneau = document->CreePanneauAffichage();
     if (!panneau) return false;
@@ -91,7 +77,7 @@ bool AfficheParametresAffichage(NCMachineEntite* entite)
 
 bool AfficheMiseEnPositionEntite(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document) return false;
     EffaceSelectionArbre(document);
     if (!entite) return false;
@@ -103,7 +89,7 @@ bool AfficheMiseEnPositionEntite(NCMachineEntite* entite)
 
 bool AfficheRepetitionEntite(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document) return false;
     EffaceSelectionArbre(document);
     if (!entite) return false;
@@ -113,30 +99,9 @@ bool AfficheRepetitionEntite(NCMachineEntite* entite)
     return true;
 }
 
-void SetTypeAffichageEntite(NCMachineEntite* entite, int vue, int type)
-{
-    TravexDoc* document = DocumentLibre();
-    if (!document || !entite) return;
-    EffaceSelectionArbre(document);
-    entite->SetTypeAff(vue, type);
-    entite->SetTypeAff(vue, type);
-    RedessineVue();
-}
-
-void BasculeVisibiliteEntite(NCMachineEntite* entite)
-{
-    TravexDoc* document = DocumentLibre();
-    if (!document || !entite) return;
-    EffaceSelectionArbre(document);
-    entite->SetAffiche(VUES, !entite->IsAffiche(VUES));
-    if ((entite->IsTable() || entite->IsTete()) && entite->GetIhm())
-        entite->GetIhm()->SetRenduLiaison(!entite->GetIhm()->IsRenduLiaison());
-    RedessineVue();
-}
-
 void NouveauBati()
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document || !document->GetMachine()) return;
     NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Axe, NCLiaison::AUCUNE,
                         document->GetMachine()->GetEntiteBase());
@@ -146,7 +111,7 @@ void NouveauBati()
 
 void NouvelAxe(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document || !document->GetMachine() || !ParentAxe(document, entite)) return;
     MachineEntiteSerieDlg* panneau =
         NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Axe, NCLiaison::TRANSLATION, entite);
@@ -156,7 +121,7 @@ void NouvelAxe(NCMachineEntite* entite)
 
 void NouvelleCinematiqueParallele(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document || !document->GetMachine() || !ParentAxe(document, entite)) return;
     if (MachineEntiteParalleleDlg* panneau = document->GetPanneauParallele(entite, nullptr))
         panneau->ShowWindow(SW_SHOW);
@@ -165,7 +130,7 @@ void NouvelleCinematiqueParallele(NCMachineEntite* entite)
 
 void NouvelleTable(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document || !document->GetMachine() || (entite && (entite->IsTable() || entite->IsTete()))) return;
     NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Table, NCLiaison::FIXE, entite);
     ReconstruitEtatMachine();
@@ -174,7 +139,7 @@ void NouvelleTable(NCMachineEntite* entite)
 
 void NouvelleTete(NCMachineEntite* entite)
 {
-    TravexDoc* document = DocumentLibre();
+    DocumentTravex* document = DocumentLibre();
     if (!document || !document->GetMachine() || (entite && (entite->IsTable() || entite->IsTete()))) return;
     NouvelleEntiteSerie(document, NCMachineEntite::ELEMENT_Tete, NCLiaison::FIXE, entite);
     ReconstruitEtatMachine();
@@ -190,23 +155,13 @@ bool ChoisitMontageActif(NCMachineEntite* entite)
         if (n->valeur == entite->GetId()) {
             entite->GetParent()->SetMontageActif(i);
             ReconstruitEtatMachine();
-            TravexDoc* document = GetDocumentMachineCourant();
+            DocumentTravex* document = GetDocumentMachineCourant();
             if (NCMachineTree* arbre = document ? document->GetArbre() : nullptr) arbre->MetAJourEtats();
             if (document) document->SetModifiedFlag(TRUE);
             RedessineVue();
             return true;
         }
     return false;
-}
-
-int TypeAffichageCommande(UINT id)
-{
-    switch (id) {
-    case ID_ENTITE_FILAIRE: return 0;
-    case ID_ENTITE_FACETTES: return 1;
-    case ID_ENTITE_OMBRE: return 2;
-    default: return 5;
-    }
 }
 
 } // namespace travex

@@ -4,6 +4,7 @@
 // display), the creation of a new entity of a kind, its display type and visibility, and the
 // active mounting. Each works on the current document and does nothing while one of its
 // panels shows.
+#include "apps/Travex/views/AffichageEntite.h"
 #include "platform/win32/WinTypes.h"
 
 class NCMachineEntite;
@@ -14,11 +15,6 @@ bool AfficheProprietesEntite(NCMachineEntite* entite);
 bool AfficheParametresAffichage(NCMachineEntite* entite);
 bool AfficheMiseEnPositionEntite(NCMachineEntite* entite);
 bool AfficheRepetitionEntite(NCMachineEntite* entite);
-// Both the current and the previous display type become the type.
-void SetTypeAffichageEntite(NCMachineEntite* entite, int vue, int type);
-// The display type of an entity display command: 0 wireframe, 1 facets, 2 shaded, else 5.
-int TypeAffichageCommande(UINT id);
-void BasculeVisibiliteEntite(NCMachineEntite* entite);
 void NouveauBati();
 void NouvelAxe(NCMachineEntite* entite);
 void NouvelleCinematiqueParallele(NCMachineEntite* entite);

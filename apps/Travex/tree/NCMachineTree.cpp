@@ -5,11 +5,11 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
-#include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 #include "apps/Travex/panels/CParametreSolDlg.h"
@@ -51,14 +51,14 @@ namespace {
 constexpr int VUES = NCVueProprieteObjet::TOUTES_VUES;
 
 // The panels that keep the tree from acting on a selected entity.
-bool PanneauEntiteVisible(TravexDoc* document)
+bool PanneauEntiteVisible(DocumentTravex* document)
 {
     if (!document) return false;
     auto visible = [](CWnd* w) { return w && w->GetSafeHwnd() && w->IsWindowVisible(); };
     return visible(document->GetDialogueSerie()) || visible(document->GetDialogueParallele());
 }
 
-bool Occupe(TravexDoc* document) { return !document || document->IsPanneauVisible(); }
+bool Occupe(DocumentTravex* document) { return !document || document->IsPanneauVisible(); }
 
 } // namespace
 
@@ -98,7 +98,7 @@ void NCMachineTree::AjusteImages()
 
 bool NCMachineTree::IsSerie() const
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     return !document || document->IsSerie();
 }
 
@@ -127,7 +127,8 @@ CString NCMachineTree::LibelleEntite(const NCMachineEntite* entite)
     const int registre = entite->GetRegistre();
     const int degres = entite->GetLiaison().GetNbDegresLiberte();
     if (registre < 0)
-        texte.Format("%s : %s", entite->GetNom().c_str(), GetMessage(2, 3, 5, 0).c_str());
+        texte.Format("%s : %s", entite->GetNom().c_str(),
+                     GetMessage(2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::SANS_REGISTRE, 0).c_str());
     else if (degres == 1)
         texte.Format("%s : %d", entite->GetNom().c_str(), registre);
     else
@@ -154,10 +155,11 @@ void NCMachineTree::Remplit()
     m_etats.clear();
     AjusteImages();
     const bool serie = IsSerie();
-    HTREEITEM racine = InsertItem(GetMessage(17, 0, 3, 0), 1, 1);
+    HTREEITEM racine = InsertItem(GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::MACHINE, 0), 1, 1);
     SetItemData(racine, ITEM_MACHINE);
     if (serie) {
-        HTREEITEM sol = InsertItem(GetMessage(17, 0, 0, 1), 0, 0);
+        HTREEITEM sol = InsertItem(
+            GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_ENTITES, MsgArbreMachine::SOL), 0, 0);
         SetItemData(sol, ITEM_SOL);
     }
     NCCinematique& chaine = m_pMachine->GetCinematique();
@@ -174,8 +176,9 @@ void NCMachineTree::Remplit()
         if (itemParent != TVI_ROOT) Expand(itemParent, TVE_EXPAND);
         m_liens.push_back({e, item});
         if (image == 8 || image == 9) {
-            HTREEITEM sous =
-                InsertItem(GetMessage(17, 0, image == 8 ? 4 : 5, 0), image == 8 ? 2 : 3, image == 8 ? 2 : 3, item);
+            HTREEITEM sous = InsertItem(GetMessage(17, MsgArbreMachine::GROUPE,
+                                                   image == 8 ? MsgArbreMachine::BRUTS : MsgArbreMachine::OUTILS, 0),
+                                        image == 8 ? 2 : 3, image == 8 ? 2 : 3, item);
             SetItemData(sous, image == 8 ? ITEM_BRUT : ITEM_OUTIL);
             Expand(item, TVE_EXPAND);
         }
@@ -258,7 +261,7 @@ void NCMachineTree::SelectionneItem(HTREEITEM item, bool active)
         m_itemSelectionne = nullptr;
     else
         m_pEntiteSelectionnee = ChercheEntite(item);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (document) {
         if (TravexView* vue = document->GetVue()) vue->SetEntiteChoisie(m_pEntiteSelectionnee);
         if (TravexInfoView* info = document->GetVueInfo()) info->AfficheEntite(m_pEntiteSelectionnee);
@@ -374,7 +377,7 @@ void NCMachineTree::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void NCMachineTree::Proprietes()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (Occupe(document) || !m_itemSelectionne || PanneauEntiteVisible(document)) return;
     if (NCMachineEntite* e = ChercheEntite(m_itemSelectionne)) {
         if (!e->IsBase0()) AfficheProprietesEntite(e);
@@ -390,7 +393,7 @@ void NCMachineTree::Proprietes()
 
 void NCMachineTree::Supprimer()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (Occupe(document) || !m_itemSelectionne || PanneauEntiteVisible(document)) return;
     DemandeSuppression(m_itemSelectionne);
 }
@@ -399,9 +402,13 @@ void NCMachineTree::DemandeSuppression(HTREEITEM item)
 {
     NCMachineEntite* e = ChercheEntite(item);
     if (!e || e->IsBase0()) return;
-    if (BoiteMessageApplication(GetMessage(3, 1, 1, 1), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    if (BoiteMessageApplication(GetMessage(3, MsgErreursMachine::GROUPE,
+                                           MsgErreursMachine::RUBRIQUE_SUPPRIMER_ENTITE_TOUT_PORTE,
+                                           MsgErreursMachine::SUPPRIMER_ENTITE_TOUT_PORTE),
+                                MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
     if (!SupprimeEntite(e)) return;
-    if (TravexDoc* document = GetDocumentMachineCourant()) {
+    if (DocumentTravex* document = GetDocumentMachineCourant()) {
         document->UpdateAllViews(nullptr);
         document->SetModifiedFlag(TRUE);
     }
@@ -412,8 +419,8 @@ bool NCMachineTree::SupprimeEntite(NCMachineEntite* entite)
 {
     SelectionneItem(nullptr, false);
     if (!m_pMachine || !entite || IsEntiteAncree(*m_pMachine, entite)) return false;
-    TravexDoc* document = GetDocumentMachineCourant();
-    CWnd* cadre = CMainFrame::GetInstance();
+    DocumentTravex* document = GetDocumentMachineCourant();
+    CWnd* cadre = GetCadrePrincipal();
     if (IsMachineParallele(*m_pMachine) && cadre) cadre->SendMessage(WM_COMMAND, ID_RAZ_REGISTRES);
     // The stocks of the tables that go with the entity go too.
     NCCinematique branche(m_pMachine);
@@ -463,7 +470,7 @@ void NCMachineTree::Deposer(HTREEITEM source, HTREEITEM cible, bool copie)
         Deplacer(source, cible);
     m_item_copie = m_item_coupe = nullptr;
     m_mode_copie = m_mode_deplacement = false;
-    if (TravexDoc* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
+    if (DocumentTravex* document = GetDocumentMachineCourant()) document->SetModifiedFlag(TRUE);
     Remplit();
     Invalidate(FALSE);
 }
@@ -525,7 +532,7 @@ NCAttribut* NCMachineTree::AttributItem(int donnee) const
 {
     if (!m_itemSelectionne || int(GetItemData(m_itemSelectionne)) != donnee) return nullptr;
     NCMachineEntite* porteur = ChercheEntite(GetParentItem(m_itemSelectionne));
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
     if (!porteur || !etat) return nullptr;
     return etat->GetEntites().ChercheAttribut(porteur);
@@ -551,7 +558,7 @@ int NCMachineTree::GetOutilItem() const
 
 void NCMachineTree::BasculeBrut()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetBrutItem();
     if (!document || t < 0 || !document->GetEtat() || UINT(t) >= document->GetEtat()->GetBruts().GetNombre()) return;
     NCAttributBrut& brut = document->GetEtat()->GetBruts()[t];
@@ -561,7 +568,7 @@ void NCMachineTree::BasculeBrut()
 
 void NCMachineTree::BasculeOutil()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetOutilItem();
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
     if (!etat || t < 0) return;
@@ -571,7 +578,7 @@ void NCMachineTree::BasculeOutil()
 
 void NCMachineTree::ChoisitBrut()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetBrutItem();
     if (!document || t < 0) return;
     GestionBrut* entree = document->GetBruts().Element(UINT(t));
@@ -585,7 +592,7 @@ void NCMachineTree::ChoisitBrut()
 
 void NCMachineTree::ChoisitOutil()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     const int t = GetOutilItem();
     if (!document || t < 0) return;
     GestionOutil* entree = document->GetOutils().Element(UINT(t));
@@ -610,7 +617,7 @@ void NCMachineTree::ParametresSol()
 
 void NCMachineTree::SolFilaire()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) {
         vue->GetSceneTravex().GetSol().SetTypeAff(VUES, 0);
         RedessineVue();
@@ -619,7 +626,7 @@ void NCMachineTree::SolFilaire()
 
 void NCMachineTree::SolOmbre()
 {
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexView* vue = document ? document->GetVue() : nullptr) {
         vue->GetSceneTravex().GetSol().SetTypeAff(VUES, 2);
         RedessineVue();
@@ -636,13 +643,15 @@ void NCMachineTree::AfficheMenu(UINT, int x, int y)
         return;
     }
     SelectionneItem(item, false);
-    TravexDoc* document = GetDocumentMachineCourant();
+    DocumentTravex* document = GetDocumentMachineCourant();
     NCMachineEntite* e = ChercheEntite(item);
     const bool serie = IsSerie();
     const int nombre = m_pMachine->GetNbEntites();
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
-    auto ajoute = [&menu](UINT id, int a, int b) { menu.AppendMenu(MF_STRING, id, GetMessage(1, a, b, 0)); };
+    auto ajoute = [&menu](UINT id, int groupe, int numero) {
+        menu.AppendMenu(MF_STRING, id, GetMessage(1, groupe, numero, 0));
+    };
     const DWORD_PTR donnee = item ? GetItemData(item) : 0;
     if (item && !e && donnee == ITEM_MACHINE) {
         ActiveVueMachine();
@@ -650,66 +659,66 @@ void NCMachineTree::AfficheMenu(UINT, int x, int y)
     }
     if (item && !e && donnee == ITEM_SOL) {
         ActiveVueMachine();
-        ajoute(ID_SOL, 11, 6);
+        ajoute(ID_SOL, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_SOL_FILAIRE, 3, 9);
-        ajoute(ID_SOL_OMBRE, 3, 11);
+        ajoute(ID_SOL_FILAIRE, MsgMenuAffichage::GROUPE, MsgMenuAffichage::FILAIRE);
+        ajoute(ID_SOL_OMBRE, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_PARAMETRES_SOL, 11, 19);
+        ajoute(ID_PARAMETRES_SOL, MsgMenuEntite::GROUPE, MsgMenuEntite::PARAMETRES_SOL);
     } else if (item && !e && donnee == ITEM_BRUT) {
-        ajoute(ID_BASCULE_BRUT, 11, 6);
-        ajoute(ID_CHOISIT_BRUT, 11, 16);
+        ajoute(ID_BASCULE_BRUT, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
+        ajoute(ID_CHOISIT_BRUT, MsgMenuEntite::GROUPE, MsgMenuEntite::CHOISIR_BRUT);
     } else if (item && !e && donnee == ITEM_OUTIL) {
-        ajoute(ID_BASCULE_OUTIL, 11, 6);
-        ajoute(ID_CHOISIT_OUTIL, 11, 17);
+        ajoute(ID_BASCULE_OUTIL, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
+        ajoute(ID_CHOISIT_OUTIL, MsgMenuEntite::GROUPE, MsgMenuEntite::CHOISIR_OUTIL);
     } else if (!item && serie && nombre >= 1 && !PanneauEntiteVisible(document)) {
-        ajoute(ID_AJOUTE_BATI, 4, 4);
+        ajoute(ID_AJOUTE_BATI, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_BATI);
     } else if ((e || (!item && !serie)) && PanneauEntiteVisible(document)) {
-        ajoute(ID_ENTITE_FILAIRE, 11, 2);
-        ajoute(ID_ENTITE_FACETTES, 11, 3);
-        ajoute(ID_ENTITE_OMBRE, 11, 4);
-        ajoute(ID_ENTITE_TYPE5, 11, 11);
+        ajoute(ID_ENTITE_FILAIRE, MsgMenuEntite::GROUPE, MsgMenuEntite::FILAIRE);
+        ajoute(ID_ENTITE_FACETTES, MsgMenuEntite::GROUPE, MsgMenuEntite::FACETTES);
+        ajoute(ID_ENTITE_OMBRE, MsgMenuEntite::GROUPE, MsgMenuEntite::OMBRE);
+        ajoute(ID_ENTITE_TYPE5, MsgMenuEntite::GROUPE, MsgMenuEntite::AFFICHAGE_TRANSPARENT);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_VISIBILITE, 11, 6);
+        ajoute(ID_ENTITE_VISIBILITE, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
     } else if (!item && !serie && nombre == 1) {
-        ajoute(ID_AJOUTE_AXE, 4, 1);
-        ajoute(ID_AJOUTE_PARALLELE, 4, 8);
-        ajoute(ID_AJOUTE_TABLE, 4, 2);
-        ajoute(ID_AJOUTE_TETE, 4, 3);
+        ajoute(ID_AJOUTE_AXE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_AXE);
+        ajoute(ID_AJOUTE_PARALLELE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_ENTITE_PARALLELE);
+        ajoute(ID_AJOUTE_TABLE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TABLE);
+        ajoute(ID_AJOUTE_TETE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TETE);
     } else if (e) {
         if (e->IsMontage()) {
-            ajoute(ID_ENTITE_MONTAGE, 4, 7);
+            ajoute(ID_ENTITE_MONTAGE, MsgMenuMachine::GROUPE, MsgMenuMachine::MONTAGE_ACTIF);
             menu.AppendMenu(MF_SEPARATOR);
         }
         if (!(serie && document && document->IsBati(e))) {
-            ajoute(ID_ENTITE_COUPER, 9, 1);
-            ajoute(ID_ENTITE_COPIER, 9, 2);
+            ajoute(ID_ENTITE_COUPER, MsgMenuEdition::GROUPE, MsgMenuEdition::COUPER);
+            ajoute(ID_ENTITE_COPIER, MsgMenuEdition::GROUPE, MsgMenuEdition::COPIER);
         }
-        ajoute(ID_ENTITE_COLLER, 9, 3);
+        ajoute(ID_ENTITE_COLLER, MsgMenuEdition::GROUPE, MsgMenuEdition::COLLER);
         if (!HasCollePossible()) menu.EnableMenuItem(ID_ENTITE_COLLER, MF_GRAYED);
-        ajoute(ID_ENTITE_DUPLIQUER, 11, 13);
+        ajoute(ID_ENTITE_DUPLIQUER, MsgMenuEntite::GROUPE, MsgMenuEntite::DUPLIQUER);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_AJOUTE_AXE, 4, 1);
-        ajoute(ID_AJOUTE_PARALLELE, 4, 8);
-        ajoute(ID_AJOUTE_TABLE, 4, 2);
-        ajoute(ID_AJOUTE_TETE, 4, 3);
+        ajoute(ID_AJOUTE_AXE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_AXE);
+        ajoute(ID_AJOUTE_PARALLELE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_ENTITE_PARALLELE);
+        ajoute(ID_AJOUTE_TABLE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TABLE);
+        ajoute(ID_AJOUTE_TETE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TETE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_SUPPRIMER, 9, 6);
+        ajoute(ID_ENTITE_SUPPRIMER, MsgMenuEdition::GROUPE, MsgMenuEdition::SUPPRIMER);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_FILAIRE, 11, 2);
-        ajoute(ID_ENTITE_FACETTES, 11, 3);
-        ajoute(ID_ENTITE_OMBRE, 11, 4);
-        ajoute(ID_ENTITE_TYPE5, 11, 11);
+        ajoute(ID_ENTITE_FILAIRE, MsgMenuEntite::GROUPE, MsgMenuEntite::FILAIRE);
+        ajoute(ID_ENTITE_FACETTES, MsgMenuEntite::GROUPE, MsgMenuEntite::FACETTES);
+        ajoute(ID_ENTITE_OMBRE, MsgMenuEntite::GROUPE, MsgMenuEntite::OMBRE);
+        ajoute(ID_ENTITE_TYPE5, MsgMenuEntite::GROUPE, MsgMenuEntite::AFFICHAGE_TRANSPARENT);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_VISIBILITE, 11, 6);
+        ajoute(ID_ENTITE_VISIBILITE, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_PROPRIETES, 11, 8);
+        ajoute(ID_ENTITE_PROPRIETES, MsgMenuEntite::GROUPE, MsgMenuEntite::PROPRIETES);
         menu.AppendMenu(MF_SEPARATOR);
         if (!e->IsTable() && !e->IsTete() && e->GetNbElements() > 0) {
-            ajoute(ID_ENTITE_PARAMETRES_AFFICHAGE, 11, 18);
+            ajoute(ID_ENTITE_PARAMETRES_AFFICHAGE, MsgMenuEntite::GROUPE, MsgMenuEntite::PARAMETRES_AFFICHAGE);
             menu.AppendMenu(MF_SEPARATOR);
         }
-        ajoute(ID_ENTITE_MISE_EN_POSITION, 11, 15);
+        ajoute(ID_ENTITE_MISE_EN_POSITION, MsgMenuEntite::GROUPE, MsgMenuEntite::MISE_POSITION);
     }
     if (menu.GetMenuItemCount() == 0) return;
     CWnd* cadre = GetParent();
@@ -755,8 +764,9 @@ void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
     // About 6 pixels a character of the tree's font.
     auto largeurTexte = [](const CString& texte) { return int(texte.GetLength()) * 6; };
     const int decalage = int(1.5 * LARGEUR_IMAGE);
-    largeur =
-        std::max(decalage + largeurTexte(GetMessage(17, 0, 3, 0)), decalage + largeurTexte(GetMessage(17, 0, 0, 1)));
+    largeur = std::max(decalage + largeurTexte(GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::MACHINE, 0)),
+                       decalage + largeurTexte(GetMessage(17, MsgArbreMachine::GROUPE,
+                                                          MsgArbreMachine::RUBRIQUE_ENTITES, MsgArbreMachine::SOL)));
     if (m_pMachine) {
         NCCinematique& chaine = m_pMachine->GetCinematique();
         for (UINT i = 0; i < chaine.GetNombre(); ++i) {

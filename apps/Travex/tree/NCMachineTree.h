@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "apps/Travex/common/ArbreMachine.h"
 #include "ui/controls/NCTreeCtrl.h"
 
 class NCAttribut;
@@ -16,7 +17,7 @@ class NCMachineEntite;
 
 namespace travex {
 
-class NCMachineTree : public NCTreeCtrl {
+class NCMachineTree : public NCTreeCtrl, public ArbreMachine {
     DECLARE_DYNCREATE(NCMachineTree)
 public:
     // The data of the items that carry no entity.
@@ -35,7 +36,7 @@ public:
     // Every item built again from the machine; nothing selected.
     void Remplit() override;
     void SelectionneItem(HTREEITEM item, bool active);
-    void Selectionne(NCMachineEntite* entite);
+    void Selectionne(NCMachineEntite* entite) override;
     HTREEITEM GetItemSelectionne() const { return m_itemSelectionne; }
     NCMachineEntite* GetEntiteSelectionnee() const { return m_pEntiteSelectionnee; }
     // The mounting marks of the entity (its inactive flag), of every entity.
@@ -63,9 +64,9 @@ public:
     void BasculeOutil();
     void ChoisitBrut();
     void ChoisitOutil();
-    void ParametresSol();
-    void SolFilaire();
-    void SolOmbre();
+    void ParametresSol() override;
+    void SolFilaire() override;
+    void SolOmbre() override;
     // The selected stock or tool item's table or head rank; -1 for another item.
     int GetBrutItem() const;
     int GetOutilItem() const;

@@ -1,7 +1,7 @@
 #include "apps/Travex/tree/NCMachineTreeView.h"
 
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/tree/CommandesEntite.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachineEntite.h"
@@ -86,7 +86,7 @@ void NCMachineTreeView::OnUpdate(CView*, LPARAM lHint, CObject*)
         NCMachineEntite* parent = entite->GetParent();
         const bool memeParent = parentItem == parent || (!parentItem && (!parent || parent->IsBase()));
         if (item && memeParent) {
-            TravexDoc* document = dynamic_cast<TravexDoc*>(GetDocument());
+            DocumentTravex* document = dynamic_cast<DocumentTravex*>(GetDocument());
             const int image = NCMachineTree::GetImageEntite(entite, !document || document->IsSerie());
             m_arbre.SetItemText(item, NCMachineTree::LibelleEntite(entite));
             m_arbre.SetItemImage(item, image, image);
@@ -125,7 +125,7 @@ void NCMachineTreeView::OnUpdateVisibilite(CCmdUI* pCmdUI)
 
 void NCMachineTreeView::OnUpdateBasculeBrut(CCmdUI* pCmdUI)
 {
-    auto* document = dynamic_cast<TravexDoc*>(GetDocument());
+    auto* document = dynamic_cast<DocumentTravex*>(GetDocument());
     const int t = m_arbre.GetBrutItem();
     NCEtat* etat = document ? document->GetEtat() : nullptr;
     pCmdUI->SetCheck(etat && t >= 0 && UINT(t) < etat->GetBruts().GetNombre() && etat->GetBruts()[t].IsAffiche(VUES));
@@ -133,7 +133,7 @@ void NCMachineTreeView::OnUpdateBasculeBrut(CCmdUI* pCmdUI)
 
 void NCMachineTreeView::OnUpdateBasculeOutil(CCmdUI* pCmdUI)
 {
-    auto* document = dynamic_cast<TravexDoc*>(GetDocument());
+    auto* document = dynamic_cast<DocumentTravex*>(GetDocument());
     NCEtatMachine* etat = document ? document->GetEtatMachine() : nullptr;
     NCAttributHead* tete =
         etat && m_arbre.GetOutilItem() >= 0 ? etat->GetAttributTete(m_arbre.GetOutilItem()) : nullptr;
@@ -142,7 +142,7 @@ void NCMachineTreeView::OnUpdateBasculeOutil(CCmdUI* pCmdUI)
 
 void NCMachineTreeView::OnUpdateSolType(CCmdUI* pCmdUI)
 {
-    auto* document = dynamic_cast<TravexDoc*>(GetDocument());
+    auto* document = dynamic_cast<DocumentTravex*>(GetDocument());
     TravexView* vue = document ? document->GetVue() : nullptr;
     const int type = vue ? vue->GetSceneTravex().GetSol().GetTypeAff(VUES) : -1;
     pCmdUI->SetCheck(pCmdUI->m_nID == ID_SOL_FILAIRE ? type == 0 : type == 2);

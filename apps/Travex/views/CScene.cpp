@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/construction/CCreationAreteDlg.h"
-#include "apps/Travex/construction/CCreationPointDlg.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/views/TravexInfoView.h"
-#include "apps/Travex/document/TravexDoc.h"
-#include "apps/Travex/app/FonctionsTravex.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/FonctionsTravex.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
@@ -374,9 +372,8 @@ bool CScene::ClicSelection(int x, int y)
 
 void CScene::NotifieSelection()
 {
-    const bool creation =
-        dynamic_cast<CCreationPointDlg*>(m_pDialogue) != nullptr || dynamic_cast<CCreationAreteDlg*>(m_pDialogue);
-    TravexDoc* document = GetDocumentMachineCourant();
+    const bool creation = dynamic_cast<DialogueCreation*>(m_pDialogue) != nullptr;
+    DocumentTravex* document = GetDocumentMachineCourant();
     if (TravexInfoView* info = document ? document->GetVueInfo() : nullptr)
         m_donnees.objet = info->TrouveOuCreeSelection(m_donnees, creation);
     EnvoieATous(m_pDialogue, WM_SELECTION_PIQUEE, WPARAM(&m_donnees), LPARAM(&m_donnees));

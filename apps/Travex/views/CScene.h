@@ -29,6 +29,13 @@ struct NCSelectionPiquee {
     NCObjetSelection* objet = nullptr;
 };
 
+// A dialog whose picks build construction geometry (the point and edge dialogs): the
+// information view keeps each of its picks as a selection, made when it is new.
+class DialogueCreation {
+public:
+    virtual ~DialogueCreation() = default;
+};
+
 class CScene : public NCGL {
 public:
     enum { SELECTION_AUCUNE = 0, SELECTION_POINT = 1, SELECTION_ARETE = 2 };

@@ -2,11 +2,12 @@
 
 #include <QWidget>
 
-#include "apps/Travex/app/FonctionsTravex.h"
-#include "apps/Travex/app/IdentifiantsTravex.h"
-#include "apps/Travex/document/TravexDoc.h"
-#include "apps/Travex/tree/CommandesEntite.h"
-#include "apps/Travex/tree/NCMachineTree.h"
+#include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/ArbreMachine.h"
+#include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
+#include "apps/Travex/views/AffichageEntite.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "machine/model/NCMachineEntite.h"
 #include "machine/state/NCEtat.h"
@@ -73,7 +74,7 @@ TravexView::TravexView()
 
 TravexView::~TravexView() = default;
 
-TravexDoc* TravexView::GetDocument() const { return dynamic_cast<TravexDoc*>(m_pDocument); }
+DocumentTravex* TravexView::GetDocument() const { return dynamic_cast<DocumentTravex*>(m_pDocument); }
 
 int TravexView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -96,7 +97,7 @@ void TravexView::OnInitialUpdate()
 
 void TravexView::OnUpdate(CView*, LPARAM, CObject*)
 {
-    if (TravexDoc* document = GetDocument()) {
+    if (DocumentTravex* document = GetDocument()) {
         m_scene.SetMachine(document->GetMachineMove());
         m_scene.SetEtat(document->GetEtat());
     }
@@ -115,7 +116,7 @@ BOOL TravexView::PreTranslateMessage(MSG* pMsg)
 void TravexView::OnMouseMove(UINT nFlags, CPoint point)
 {
     const bool glisse = (m_derniereTouche == 'm' || m_derniereTouche == 'M') && (nFlags & MK_LBUTTON) && m_pEntite;
-    TravexDoc* document = GetDocument();
+    DocumentTravex* document = GetDocument();
     if (glisse && document) {
         m_pEntite->SetSurlignage(VUES, 2, true);
         document->DeplaceAxeSouris(m_pEntite, m_dernierPoint.x, m_dernierPoint.y, point.x, point.y);
@@ -133,7 +134,7 @@ void TravexView::OnMouseMove(UINT nFlags, CPoint point)
 
 NCMachineEntite* TravexView::GetEntitePointee()
 {
-    TravexDoc* document = GetDocument();
+    DocumentTravex* document = GetDocument();
     m_pEntite = document && m_scene.GetMachine() ? document->GetEntiteSelection(m_scene.GetNomSelectionne()) : nullptr;
     return m_pEntite;
 }
@@ -149,19 +150,21 @@ void TravexView::ActionPoint(int x, int y)
 
 void TravexView::PiqueEntite(int x, int y)
 {
-    TravexDoc* document = GetDocument();
+    DocumentTravex* document = GetDocument();
     if (!document || !document->GetEtat()) return;
     int compteur = 1;
     NumerotePourSelection(document->GetEtat(), compteur);
     m_scene.Selectionne(x, y, CGL::SELECTION_OBJET);
     NCMachineEntite* entite = GetEntitePointee();
-    if (NCMachineTree* arbre = document->GetArbre()) arbre->Selectionne(entite);
+    if (ArbreMachine* arbre = document->GetArbreMachine()) arbre->Selectionne(entite);
 }
 
 bool TravexView::DebutSelection(int mode, CWnd* dialogue)
 {
     if (m_scene.IsSelectionActive()) {
-        BoiteMessageApplication(GetMessage(3, 11, 26, 0), MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(
+            GetMessage(3, MsgErreursFichiers::GROUPE, MsgErreursFichiers::SELECTION_DEJA_COURS_VUE, 0),
+            MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_scene.DebutSelection(mode, dialogue);
@@ -178,28 +181,30 @@ void TravexView::FinLoupe() { m_bZoomFenetre = false; }
 
 void TravexView::MenuContextuel(int x, int y)
 {
-    TravexDoc* document = GetDocument();
+    DocumentTravex* document = GetDocument();
     if (!document) return;
     int compteur = 1;
     NumerotePourSelection(document->GetEtat(), compteur);
     m_scene.Selectionne(x, y, CGL::SELECTION_OBJET);
     NCMachineEntite* entite = GetEntitePointee();
     if (!entite) return;
-    if (NCMachineTree* arbre = document->GetArbre()) arbre->Selectionne(entite);
+    if (ArbreMachine* arbre = document->GetArbreMachine()) arbre->Selectionne(entite);
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_ENTITE_FILAIRE, GetMessage(1, 11, 2, 0));
-    menu.AppendMenu(MF_STRING, ID_ENTITE_FACETTES, GetMessage(1, 11, 3, 0));
-    menu.AppendMenu(MF_STRING, ID_ENTITE_OMBRE, GetMessage(1, 11, 4, 0));
-    menu.AppendMenu(MF_STRING, ID_ENTITE_TYPE5, GetMessage(1, 11, 11, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_FILAIRE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::FILAIRE, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_FACETTES, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::FACETTES, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_OMBRE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::OMBRE, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_TYPE5,
+                    GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::AFFICHAGE_TRANSPARENT, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_ENTITE_VISIBILITE, GetMessage(1, 11, 6, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_VISIBILITE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_PROPRIETES, GetMessage(1, 11, 8, 0));
+    menu.AppendMenu(MF_STRING, ID_PROPRIETES, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::PROPRIETES, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_ENTITE_PARAMETRES_AFFICHAGE, GetMessage(1, 11, 18, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_PARAMETRES_AFFICHAGE,
+                    GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::PARAMETRES_AFFICHAGE, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_DEPLACE_AXE, GetMessage(1, 11, 14, 0));
+    menu.AppendMenu(MF_STRING, ID_DEPLACE_AXE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::DEPLACER_AXE, 0));
     CPoint p(x, y);
     ClientToScreen(&p);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, this);
@@ -256,7 +261,7 @@ void TravexView::OnSol()
 
 void TravexView::OnUpdateSol(CCmdUI* pCmdUI)
 {
-    TravexDoc* document = GetDocument();
+    DocumentTravex* document = GetDocument();
     pCmdUI->Enable(document && document->GetMachine() && document->IsSerie());
     pCmdUI->SetCheck(m_scene.IsSolAffiche());
 }
@@ -313,14 +318,14 @@ void TravexView::OnUpdateDeuxLumieres(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_scene
 
 void TravexView::OnParametresSol()
 {
-    if (TravexDoc* document = GetDocument())
-        if (NCMachineTree* arbre = document->GetArbre()) arbre->ParametresSol();
+    if (DocumentTravex* document = GetDocument())
+        if (ArbreMachine* arbre = document->GetArbreMachine()) arbre->ParametresSol();
 }
 
 void TravexView::OnSolType(UINT nID)
 {
-    if (TravexDoc* document = GetDocument())
-        if (NCMachineTree* arbre = document->GetArbre()) {
+    if (DocumentTravex* document = GetDocument())
+        if (ArbreMachine* arbre = document->GetArbreMachine()) {
             if (nID == ID_SOL_FILAIRE)
                 arbre->SolFilaire();
             else
@@ -334,9 +339,15 @@ void TravexView::OnUpdateSolType(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(pCmdUI->m_nID == ID_SOL_FILAIRE ? type == 0 : type == 2);
 }
 
-void TravexView::OnProprietes() { AfficheProprietesEntite(m_pEntite); }
+void TravexView::OnProprietes()
+{
+    if (DocumentTravex* document = GetDocumentMachineCourant()) document->OuvreProprietesEntite(m_pEntite);
+}
 
-void TravexView::OnParametresAffichage() { AfficheParametresAffichage(m_pEntite); }
+void TravexView::OnParametresAffichage()
+{
+    if (DocumentTravex* document = GetDocumentMachineCourant()) document->OuvreParametresAffichage(m_pEntite);
+}
 
 void TravexView::OnTypeEntite(UINT nID) { SetTypeAffichageEntite(m_pEntite, VUES, TypeAffichageCommande(nID)); }
 

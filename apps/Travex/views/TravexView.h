@@ -11,7 +11,7 @@ class NCMachineEntite;
 
 namespace travex {
 
-class TravexDoc;
+class DocumentTravex;
 
 class TravexView : public CGLView {
     DECLARE_DYNCREATE(TravexView)
@@ -19,7 +19,7 @@ public:
     TravexView();
     ~TravexView() override;
 
-    TravexDoc* GetDocument() const;
+    DocumentTravex* GetDocument() const;
     CScene& GetSceneTravex() { return m_scene; }
     NCGL& GetScene() override { return m_scene; }
     int GetObjetScene() const override { return 0; }

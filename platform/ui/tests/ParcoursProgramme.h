@@ -361,6 +361,20 @@ protected:
         Xdotool({"type", "--delay", "30", texte});
         Pause(300);
     }
+    // A menu of the menu bar opened by its title (at that x) and its item clicked.
+    void Menu(int titre, int x, int y)
+    {
+        Clique(titre, 8);
+        Pause(300);
+        Clique(x, y);
+        Pause(500);
+    }
+    // The keyboard given to the main window, which fills the screen: a click on its status bar.
+    void Active()
+    {
+        Clique(640, 1012);
+        Pause(300);
+    }
     // The field under the point cleared and given the text, then left with Tab.
     void Saisit(int x, int y, const std::string& texte)
     {

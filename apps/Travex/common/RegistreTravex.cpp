@@ -1,4 +1,4 @@
-#include "apps/Travex/app/RegistreTravex.h"
+#include "apps/Travex/common/RegistreTravex.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "apps/Travex/document/GestionsAffichage.h"
+#include "apps/Travex/common/GestionsAffichage.h"
 
 #include "machine/state/NCAttributHead.h"
 #include "scene/sets/NCBrut.h"

@@ -1,20 +1,24 @@
 #pragma once
 // The small functions through which every window of the machine builder reaches the current
 // document, its running machine and its display state, and the builder's answers to the
-// engine's program-level questions (which machines run, which program a channel runs).
+// engine's program-level questions (which machines run, which program a channel runs). The
+// application (app/FonctionsTravex.cpp) gives them.
 #include "platform/mfc/CString.h"
 
+class CWnd;
 class NCEtat;
 class NCEtatMachine;
 class NCMachineMove;
 
 namespace travex {
 
-class TravexDoc;
+class DocumentTravex;
 
 // The document of the main window's active view; without one, the document that loaded a
 // machine last.
-TravexDoc* GetDocumentMachineCourant();
+DocumentTravex* GetDocumentMachineCourant();
+// The builder's main frame; null before it is made and after it goes.
+CWnd* GetCadrePrincipal();
 // The current document's machine view redrawn.
 void RedessineVue();
 // The current document's machine view made the main frame's active view.
@@ -30,7 +34,7 @@ void ReconstruitEtatMachine();
 // The placed objects of the current document's state placed again.
 void PlaceObjetsCourants();
 // The document forgets itself as the one that loaded a machine (it goes).
-void OublieDocument(TravexDoc* document);
+void OublieDocument(DocumentTravex* document);
 // Handles the window messages waiting now (long operations keep the windows alive).
 void TraiteMessagesEnAttente();
 // "Travex v1.1.2 - Release" with the product's name from the catalogue.
