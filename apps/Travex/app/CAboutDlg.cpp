@@ -9,7 +9,7 @@ namespace travex {
 BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, MsgAPropos::GROUPE, MsgAPropos::PROPOS, 0) + " " + TexteVersion());
+    SetWindowText(GetMessage(2, MsgAPropos::GROUPE, MsgAPropos::A_PROPOS, 0) + " " + TexteVersion());
     SetDlgItemText(IDC_VERSION, TexteVersion());
     SetDlgItemText(IDC_NOTICE, GetMessage(2, MsgAPropos::GROUPE, MsgAPropos::CONSTRUCTEUR_MACHINES_ORVANIX, 0));
     m_ok.AttacheBitmap(IDOK, this, 231);

@@ -108,8 +108,8 @@ inline constexpr int CHANGER_UTILISATEUR = 1; // [1,5,0,1] &Change user...
 // [1,6,n,d]: &Help
 namespace MsgMenuAide {
 inline constexpr int GROUPE = 6;
-inline constexpr int AIDE = 0;          // &Help
-inline constexpr int PROPOS_TRAVEX = 1; // [1,6,0,1] &About Travex...
+inline constexpr int AIDE = 0;            // &Help
+inline constexpr int A_PROPOS_TRAVEX = 1; // [1,6,0,1] &About Travex...
 } // namespace MsgMenuAide
 
 // [1,7,n,d]: &Geometry
@@ -166,7 +166,7 @@ inline constexpr int TOUT_SUPPRIMER = 7;              // [1,50,0,7] Delete all
 // [2,1,n,d]: About
 namespace MsgAPropos {
 inline constexpr int GROUPE = 1;
-inline constexpr int PROPOS = 0;                        // About
+inline constexpr int A_PROPOS = 0;                      // About
 inline constexpr int TRAVEX = 1;                        // Travex
 inline constexpr int COMPILE = 2;                       // built on
 inline constexpr int CONSTRUCTEUR_MACHINES_ORVANIX = 3; // The machine builder of Orvanix.
@@ -214,7 +214,7 @@ inline constexpr int Y = 2;                          // [2,4,1,2] Y
 inline constexpr int Z = 3;                          // [2,4,1,3] Z
 inline constexpr int RUBRIQUE_ORIENTATION = 2;       // [2,4,2,d]: About X
 inline constexpr int AUTOUR_X = 1;                   // [2,4,2,1] About X
-inline constexpr int AUTOUR = 2;                     // [2,4,2,2] About Y
+inline constexpr int AUTOUR_Y = 2;                   // [2,4,2,2] About Y
 inline constexpr int AUTOUR_Z = 3;                   // [2,4,2,3] About Z
 inline constexpr int INVERSER = 4;                   // [2,4,2,4] Invert
 inline constexpr int PLUS_X = 5;                     // [2,4,2,5] +X
@@ -250,10 +250,10 @@ namespace MsgDefinitionElement {
 inline constexpr int GROUPE = 6;
 inline constexpr int RUBRIQUE_BOITE = 2;        // [2,6,2,d]: X min
 inline constexpr int X_MIN = 1;                 // [2,6,2,1] X min
-inline constexpr int MIN = 2;                   // [2,6,2,2] Y min
+inline constexpr int Y_MIN = 2;                 // [2,6,2,2] Y min
 inline constexpr int Z_MIN = 3;                 // [2,6,2,3] Z min
 inline constexpr int X_MAX = 4;                 // [2,6,2,4] X max
-inline constexpr int MAX = 5;                   // [2,6,2,5] Y max
+inline constexpr int Y_MAX = 5;                 // [2,6,2,5] Y max
 inline constexpr int Z_MAX = 6;                 // [2,6,2,6] Z max
 inline constexpr int RUBRIQUE_CYLINDRE = 3;     // [2,6,3,d]: Origin
 inline constexpr int ORIGINE = 1;               // [2,6,3,1] Origin
@@ -315,7 +315,7 @@ inline constexpr int POSITIONS_AXES = 0;      // Axis positions
 inline constexpr int CINEMATIQUE_DIRECTE = 1; // Direct kinematics
 inline constexpr int RAZ = 1;                 // [2,13,1,1] Reset
 inline constexpr int CINEMATIQUE_INVERSE = 2; // Inverse kinematics
-inline constexpr int POINT_OUTIL_X_Z = 1;     // [2,13,2,1] Tool point X, Y, Z
+inline constexpr int POINT_OUTIL_X_Y_Z = 1;   // [2,13,2,1] Tool point X, Y, Z
 inline constexpr int DIRECTION_OUTIL_I_J = 2; // [2,13,2,2] Tool direction I, J, K
 inline constexpr int CALCULER_POINT = 3;      // [2,13,2,3] Solve the point
 inline constexpr int CALCULER_DIRECTION = 4;  // [2,13,2,4] Solve the direction

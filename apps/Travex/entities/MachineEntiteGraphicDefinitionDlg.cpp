@@ -53,10 +53,10 @@ BOOL MachineEntiteCubeDlg::OnInitDialog()
     EcritTextes(
         *this,
         {{1187, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::X_MIN},
-         {1155, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::MIN},
+         {1155, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Y_MIN},
          {1157, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Z_MIN},
          {1159, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::X_MAX},
-         {1161, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::MAX},
+         {1161, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Y_MAX},
          {1163, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Z_MAX}});
     return TRUE;
 }

@@ -32,14 +32,7 @@ void MachineEntiteGraphicPositionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteGraphicPositionDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    EcritTextes(*this, {{1129, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, 0},
-                        {1225, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::X},
-                        {1227, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Y},
-                        {1305, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Z},
-                        {1257, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, 0},
-                        {1258, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::A},
-                        {1259, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::B},
-                        {1260, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::C}});
+    EcritTextesPlacement(*this);
     return TRUE;
 }
 

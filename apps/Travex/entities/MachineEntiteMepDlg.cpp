@@ -41,15 +41,8 @@ BOOL MachineEntiteMepDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::MISE_POSITION, 0));
-    EcritTextes(*this, {{1129, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, 0},
-                        {1225, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::X},
-                        {1227, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Y},
-                        {1305, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Z},
-                        {1257, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, 0},
-                        {1258, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::A},
-                        {1259, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::B},
-                        {1260, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::C},
-                        {IDC_TOUT, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::DEPLACER_TOUT_PORTE, 0},
+    EcritTextesPlacement(*this);
+    EcritTextes(*this, {{IDC_TOUT, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::DEPLACER_TOUT_PORTE, 0},
                         {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
                         {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     AfficheMiseEnPosition();

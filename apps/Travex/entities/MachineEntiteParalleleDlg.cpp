@@ -24,16 +24,6 @@
 
 namespace travex {
 
-namespace {
-
-bool IsRacine(NCMachineEntite* e)
-{
-    DocumentTravex* document = GetDocumentMachineCourant();
-    return document && document->IsEntiteRacine(e);
-}
-
-} // namespace
-
 MachineEntiteParalleleDlg::MachineEntiteParalleleDlg(NCMachine* machine) : MachineEntiteDlg(machine)
 {
     m_pGeneral = std::make_unique<MachineEntiteParalleleGeneralDlg>(machine, this);
@@ -143,7 +133,7 @@ void MachineEntiteParalleleDlg::MontrePage(int onglet)
     if (!m_pEntite) return;
     const bool vide = (onglet == 1 && m_pEntite->GetNbElements() == 0) ||
                       (onglet == 2 && m_pEntite->GetEnsembleCollision().GetNbElements() == 0) ||
-                      (onglet == 0 && IsRacine(m_pEntite));
+                      (onglet == 0 && IsEntiteRacine(m_pEntite));
     if (vide && IsDeploye()) {
         // Nothing to detail for the tab: the dialog collapses.
         Deploie(ETAT_REDUIT);

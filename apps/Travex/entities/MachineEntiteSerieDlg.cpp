@@ -26,16 +26,6 @@
 
 namespace travex {
 
-namespace {
-
-bool IsRacine(NCMachineEntite* e)
-{
-    DocumentTravex* document = GetDocumentMachineCourant();
-    return document && document->IsEntiteRacine(e);
-}
-
-} // namespace
-
 MachineEntiteSerieDlg::MachineEntiteSerieDlg(NCMachine* machine) : MachineEntiteDlg(machine)
 {
     m_pGeneral = std::make_unique<MachineEntiteSerieGeneralDlg>(machine, this);
@@ -140,7 +130,8 @@ void MachineEntiteSerieDlg::OngletSelectionne(int onglet)
 
 bool MachineEntiteSerieDlg::HasDetailsGeneraux() const
 {
-    return !IsRacine(m_pEntite) && !(m_pEntite->IsAxe() && m_pEntite->GetLiaison().GetType() == NCLiaison::AUCUNE);
+    return !IsEntiteRacine(m_pEntite) &&
+           !(m_pEntite->IsAxe() && m_pEntite->GetLiaison().GetType() == NCLiaison::AUCUNE);
 }
 
 void MachineEntiteSerieDlg::ChangeOnglet(int onglet)

@@ -118,7 +118,7 @@ void MachineEntiteSerieGeneralDetailsDlg::ModeAngles()
     EcritTextes(
         *this,
         {{1232, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_X},
-         {1234, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR},
+         {1234, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Y},
          {1236, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Z}});
     MontreControles(*this, {IDC_INVERSE, IDC_ARETE, 1160, 1161, 1162, 1177, 1178, 1179}, false);
     m_fPas = 10.0f;

@@ -29,16 +29,6 @@ ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_REGISTRE, OnRegistre)
 ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_CANAL, OnCanal)
 END_MESSAGE_MAP()
 
-namespace {
-
-bool IsRacine(NCMachineEntite* e)
-{
-    DocumentTravex* document = GetDocumentMachineCourant();
-    return document && document->IsEntiteRacine(e);
-}
-
-} // namespace
-
 MachineEntiteSerieGeneralDlg::MachineEntiteSerieGeneralDlg(NCMachine* machine, MachineEntiteSerieDlg* proprietaire)
     : NCPreTranslateDialog(IDD), m_pMachine(machine), m_pProprietaire(proprietaire)
 {
@@ -123,7 +113,7 @@ void MachineEntiteSerieGeneralDlg::RemplitTypesLiaison()
         return;
     }
     m_liaison.AddString(NomTypeLiaison(NCLiaison::AUCUNE));
-    if (!IsRacine(m_pEntite)) {
+    if (!IsEntiteRacine(m_pEntite)) {
         m_liaison.AddString(NomTypeLiaison(NCLiaison::TRANSLATION));
         m_liaison.AddString(NomTypeLiaison(NCLiaison::ROTATION));
     }
@@ -146,7 +136,7 @@ void MachineEntiteSerieGeneralDlg::AfficheEntite()
     m_nRegistre = m_pEntite->GetRegistre();
     m_nCanal = m_pEntite->GetCanal();
     UpdateData(FALSE);
-    if (IsRacine(m_pEntite)) {
+    if (IsEntiteRacine(m_pEntite)) {
         OnBati();
         ActiveControles(*this, {IDC_AXE, IDC_TABLE, IDC_TETE}, false);
         ActiveControle(*this, IDC_BATI, true);

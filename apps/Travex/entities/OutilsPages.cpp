@@ -18,6 +18,7 @@
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 
@@ -79,6 +80,12 @@ CString NomTypeLiaison(int type)
     return type >= 0 && type < 6
                ? GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_LIAISONS, cles[type])
                : CString();
+}
+
+bool IsEntiteRacine(NCMachineEntite* entite)
+{
+    DocumentTravex* document = GetDocumentMachineCourant();
+    return document && document->IsEntiteRacine(entite);
 }
 
 void AfficheEntiteInfo(NCMachineEntite* entite)
@@ -163,6 +170,18 @@ void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3
         DDX_Text(pDX, champs[i], translation[i]);
         DDX_Text(pDX, champs[i + 3], rotation[i]);
     }
+}
+
+void EcritTextesPlacement(CWnd& page)
+{
+    EcritTextes(page, {{1129, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, 0},
+                       {1225, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::X},
+                       {1227, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Y},
+                       {1305, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Z},
+                       {1257, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, 0},
+                       {1258, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::A},
+                       {1259, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::B},
+                       {1260, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::C}});
 }
 
 void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& haut, CRect& bas)

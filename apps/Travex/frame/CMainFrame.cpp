@@ -151,7 +151,7 @@ const std::map<UINT, Cle>& TablePrompts()
          {1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::ARETE, MsgMenuGeometrie::ENTRE_DEUX_POINTS}},
         {ID_CHANGE_UTILISATEUR,
          {1, MsgMenuUtilisateur::GROUPE, MsgMenuUtilisateur::UTILISATEUR, MsgMenuUtilisateur::CHANGER_UTILISATEUR}},
-        {ID_APP_ABOUT, {1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, MsgMenuAide::PROPOS_TRAVEX}},
+        {ID_APP_ABOUT, {1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, MsgMenuAide::A_PROPOS_TRAVEX}},
         {ID_PROPRIETES, {1, MsgMenuEntite::GROUPE, MsgMenuEntite::PROPRIETES, 0}},
     };
     return table;
@@ -237,7 +237,7 @@ const std::vector<Popup>& TableMenus()
          {{ID_CHANGE_UTILISATEUR,
            {1, MsgMenuUtilisateur::GROUPE, MsgMenuUtilisateur::UTILISATEUR, MsgMenuUtilisateur::CHANGER_UTILISATEUR}}}},
         {{1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, 0},
-         {{ID_APP_ABOUT, {1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, MsgMenuAide::PROPOS_TRAVEX}}}},
+         {{ID_APP_ABOUT, {1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, MsgMenuAide::A_PROPOS_TRAVEX}}}},
     };
     return menus;
 }

@@ -36,12 +36,9 @@ BOOL CParametreSolDlg::OnInitDialog()
     m_inverse.AttacheBitmap(SaisieDirection::IDC_INVERSE, this, 261);
     SetWindowText(GetMessage(2, MsgSol::GROUPE, MsgSol::SOL, 0));
     EcritTextes(*this, {{6113, 2, MsgSol::GROUPE, MsgSol::NORMALE_SOL, 0},
-                        {SaisieDirection::IDC_ANGLE, 2, MsgEntiteDetails::GROUPE,
-                         MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::ANGLES},
-                        {SaisieDirection::IDC_DIRECTION, 2, MsgEntiteDetails::GROUPE,
-                         MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::VECTEUR},
                         {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
                         {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
+    m_saisie.EcritLibelles();
     m_saisie.ModeAngle();
     AfficheValeurs();
     return TRUE;

@@ -53,18 +53,18 @@ BOOL CPositionsAxes::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(GetMessage(2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::POSITIONS_AXES, 0));
-    EcritTextes(
-        *this,
-        {{1268, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_DIRECTE, 0},
-         {IDC_RAZ, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_DIRECTE, MsgPositionsAxes::RAZ},
-         {1269, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE, 0},
-         {1270, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE, MsgPositionsAxes::POINT_OUTIL_X_Z},
-         {1271, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
-          MsgPositionsAxes::DIRECTION_OUTIL_I_J},
-         {IDC_XYZ, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
-          MsgPositionsAxes::CALCULER_POINT},
-         {IDC_IJK, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
-          MsgPositionsAxes::CALCULER_DIRECTION}});
+    EcritTextes(*this,
+                {{1268, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_DIRECTE, 0},
+                 {IDC_RAZ, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_DIRECTE, MsgPositionsAxes::RAZ},
+                 {1269, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE, 0},
+                 {1270, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::POINT_OUTIL_X_Y_Z},
+                 {1271, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::DIRECTION_OUTIL_I_J},
+                 {IDC_XYZ, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::CALCULER_POINT},
+                 {IDC_IJK, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::CALCULER_DIRECTION}});
     for (int k = 0; k < 4; ++k) {
         SetDlgItemText(IDC_TABLE0 + k, GetMessage(2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
                                                   MsgPositionsAxes::TABLE) +

@@ -67,12 +67,9 @@ BOOL NCRepetitionDlg::OnInitDialog()
                         {1305, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, MsgEntiteDetails::Z},
                         {1108, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
                          MsgEntiteDetails::DIRECTION},
-                        {SaisieDirection::IDC_ANGLE, 2, MsgEntiteDetails::GROUPE,
-                         MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::ANGLES},
-                        {SaisieDirection::IDC_DIRECTION, 2, MsgEntiteDetails::GROUPE,
-                         MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::VECTEUR},
                         {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
                         {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
+    m_saisie.EcritLibelles();
     m_piquePoint.AttacheBitmap(IDC_PIQUE_POINT, this, 263);
     m_piqueArete.AttacheBitmap(SaisieDirection::IDC_PIQUE_ARETE, this, 262);
     Reinitialise();

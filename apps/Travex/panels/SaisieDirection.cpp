@@ -16,6 +16,14 @@ SaisieDirection::SaisieDirection(CWnd& dialogue, int moinsX, int plusX)
 {
 }
 
+void SaisieDirection::EcritLibelles()
+{
+    EcritTextes(m_dialogue, {{IDC_ANGLE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                              MsgEntiteDetails::ANGLES},
+                             {IDC_DIRECTION, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                              MsgEntiteDetails::VECTEUR}});
+}
+
 void SaisieDirection::Echange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_V1, m_valeurs[0]);
@@ -32,7 +40,7 @@ void SaisieDirection::ModeAngle()
     EcritTextes(
         m_dialogue,
         {{1232, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_X},
-         {1234, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR},
+         {1234, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Y},
          {1236, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Z},
          {IDC_AIDE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
           MsgEntiteDetails::ROTATIONS_DEGRES_AUTOUR_X}});
