@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/WinTypes.h"
@@ -140,6 +142,26 @@ UINT NumeroteSi(size_t n, Garde garde, int* numeros)
             if (garde(i)) numeros[i] = k++;
     });
     return debuts[size_t(parts)];
+}
+
+// The indices below n for which garde(i) is true, in order: garde runs on several threads
+// (PourTranches), each on a range of its own.
+template <class Garde>
+std::vector<UINT> IndicesRetenus(UINT n, Garde garde)
+{
+    std::mutex verrou;
+    std::vector<std::pair<UINT, std::vector<UINT>>> tranches;
+    PourTranches(n, [&](UINT debut, UINT fin) {
+        std::vector<UINT> liste;
+        for (UINT i = debut; i < fin; ++i)
+            if (garde(i)) liste.push_back(i);
+        std::lock_guard<std::mutex> tenu(verrou);
+        tranches.emplace_back(debut, std::move(liste));
+    });
+    std::sort(tranches.begin(), tranches.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<UINT> tout;
+    for (const auto& t : tranches) tout.insert(tout.end(), t.second.begin(), t.second.end());
+    return tout;
 }
 
 } // namespace NCPolyTool

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <mutex>
 #include <vector>
 
@@ -379,17 +381,121 @@ NCSommet* NCPolyedre::NouveauSommet(bool& deplace) { return NouvelleEntite(&NCPo
 NCArete* NCPolyedre::NouvelleArete(bool& deplace) { return NouvelleEntite(&NCPolyedre::tabAretes, deplace); }
 NCFacette* NCPolyedre::NouvelleFacette(bool& deplace) { return NouvelleEntite(&NCPolyedre::tabFacettes, deplace); }
 
+namespace {
+
+// A table's storage before and after it grew where it lay: a link into the old storage moves by
+// the distance the storage moved, to the same slot.
+template <class T>
+struct Deplacement {
+    std::uintptr_t ancien = 0;
+    size_t octets = 0;
+    T* nouveau = nullptr;
+    bool Dedans(const T* p) const
+    {
+        const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(p);
+        return p && a >= ancien && a < ancien + octets;
+    }
+    T* Traduit(T* p) const
+    {
+        if (!Dedans(p)) return p;
+        return nouveau + (reinterpret_cast<std::uintptr_t>(p) - ancien) / sizeof(T);
+    }
+    // A link of a deleted entity is not followed to the new storage (the copy the tables were
+    // grown by left it pointing at freed storage); where the storage stayed, such a link would
+    // name a live slot, so it is cleared.
+    T* Perime(T* p) const { return Dedans(p) && ancien == reinterpret_cast<std::uintptr_t>(nouveau) ? nullptr : p; }
+};
+
+template <class T>
+Deplacement<T> Etend(NCTableEntites<T>& table, UINT capacite)
+{
+    Deplacement<T> d;
+    d.octets = sizeof(T) * size_t(table.Capacite());
+    d.ancien = table.Etend(capacite);
+    d.nouveau = table.GetElements();
+    return d;
+}
+
+template <class T, class D>
+void TraduitListe(NCListeS<T*>& liste, const D& d)
+{
+    for (NCNoeudListeS<T*>* n = liste.GetPremier(); n; n = n->Suivant()) n->valeur = d.Traduit(n->valeur);
+}
+
+template <class T, class D>
+void TraduitCellule(ListeCellule<T*>& liste, const D& d)
+{
+    for (T*& e : liste) e = d.Traduit(e);
+}
+
+} // namespace
+
 void NCPolyedre::Agrandit(int n)
 {
     n = std::max(n, CompteAretesFrontiere());
-    NCTableEntites<NCSommet>* sommets = NouvelleTable(*tabSommets, tabSommets->Capacite() + UINT(n));
-    NCTableEntites<NCArete>* aretes = NouvelleTable(*tabAretes, tabAretes->Capacite() + UINT(n));
-    NCTableEntites<NCFacette>* facettes = NouvelleTable(*tabFacettes, tabFacettes->Capacite() + UINT(n));
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) *sommets->AjouteElement() = tabSommets->GetElements()[i];
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) *aretes->AjouteElement() = tabAretes->GetElements()[i];
-    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) *facettes->AjouteElement() = tabFacettes->GetElements()[i];
-    RemplaceTables(sommets, aretes, facettes);
+    // The tables grow where they lie and every link into them moves with them, where a copy into
+    // new tables held both for a while; the links are then re-pointed as after a copy.
+    Deplacement<NCSommet> ds;
+    Deplacement<NCArete> da;
+    Deplacement<NCFacette> df;
+    bool echec = false;
+    try {
+        ds = Etend(*tabSommets, tabSommets->Capacite() + UINT(n));
+        da = Etend(*tabAretes, tabAretes->Capacite() + UINT(n));
+        df = Etend(*tabFacettes, tabFacettes->Capacite() + UINT(n));
+    } catch (const std::bad_alloc&) {
+        // The tables that grew are relinked before the failure goes on.
+        echec = true;
+    }
+    NCSommet* sommets = tabSommets->GetElements();
+    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
+        NCProjectionSommet* p = sommets[i].projection;
+        if (!sommets[i].actif || !p) continue;
+        p->sommet = ds.Traduit(p->sommet);
+        TraduitListe(p->sommetsVoisins, ds);
+        TraduitListe(p->aretesVoisines, da);
+    }
+    NCArete* aretes = tabAretes->GetElements();
+    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+        NCArete& a = aretes[i];
+        if (!a.actif) {
+            for (int k = 0; k < 2; ++k) {
+                a.sommets[k] = ds.Perime(a.sommets[k]);
+                a.facettes[k] = df.Perime(a.facettes[k]);
+            }
+            continue;
+        }
+        for (int k = 0; k < 2; ++k) {
+            a.sommets[k] = ds.Traduit(a.sommets[k]);
+            a.facettes[k] = df.Traduit(a.facettes[k]);
+        }
+        if (a.projection) {
+            a.projection->arete = da.Traduit(a.projection->arete);
+            TraduitListe(a.projection->aretesVoisines, da);
+        }
+        if (a.sommetsProches) TraduitListe(*a.sommetsProches, ds);
+    }
+    NCFacette* facettes = tabFacettes->GetElements();
+    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
+        NCFacette& g = facettes[i];
+        for (int k = 0; k < 3; ++k) {
+            g.sommets[k] = g.actif ? ds.Traduit(g.sommets[k]) : ds.Perime(g.sommets[k]);
+            g.aretes[k] = g.actif ? da.Traduit(g.aretes[k]) : da.Perime(g.aretes[k]);
+            g.voisines[k] = g.actif ? df.Traduit(g.voisines[k]) : df.Perime(g.voisines[k]);
+        }
+    }
+    if (grille.grille)
+        for (int i = 0; i < grille.nx; ++i)
+            for (int j = 0; j < grille.ny; ++j)
+                for (int k = 0; k < grille.nz; ++k) {
+                    NCBox* c = grille.Cellule(i, j, k);
+                    TraduitCellule(c->sommets, ds);
+                    TraduitCellule(c->aretes, da);
+                    TraduitCellule(c->facettes, df);
+                }
+    RemplaceTables(tabSommets, tabAretes, tabFacettes);
     tablesReallouees = 1;
+    if (echec) throw std::bad_alloc();
 }
 
 void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCArete>* e, NCTableEntites<NCFacette>* f)
@@ -440,9 +546,10 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
                 }
     }
 
-    delete tabAretes;
-    delete tabFacettes;
-    delete tabSommets;
+    // Tables grown where they lay are kept.
+    if (tabAretes != e) delete tabAretes;
+    if (tabFacettes != f) delete tabFacettes;
+    if (tabSommets != v) delete tabSommets;
     tabSommets = v;
     tabAretes = e;
     tabFacettes = f;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/FileProximite.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -147,15 +148,31 @@ void NCPolyedre::CoupeAretesAuPoint(int numeroE, int numeroA, const NCVecteur3D&
 
 int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
 {
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        if (i + 8 < tabAretes->GetNombre()) tabAretes->GetElements()[i + 8].PrepareType();
+    auto prepare = [&](UINT i) {
         NCArete& a = tabAretes->GetElements()[i];
         a.marque = 0;
         a.SupprimeProjection();
         a.MetAJourType();
-        if (!a.actif || a.type != 2) continue;
+        if (!a.actif || a.type != 2) return;
         a.marque |= BitRecord;
         a.ProjetteSurAretes(t);
+    };
+    if (BordsAJour() && inactivesVues) {
+        // Nothing changed since the last border count: retyping changes no edge, so only the
+        // border edges and those holding records need more than their mark cleared, which is
+        // done on several threads (an edge's records name border edges only).
+        NCArete* aretes = tabAretes->GetElements();
+        const std::vector<UINT> aVoir = IndicesRetenus(tabAretes->GetNombre(), [aretes](UINT i) {
+            NCArete& a = aretes[i];
+            a.marque = 0;
+            return a.projection || a.sommetsProches || (a.actif && a.type == 2);
+        });
+        for (UINT i : aVoir) prepare(i);
+    } else {
+        for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+            if (i + 8 < tabAretes->GetNombre()) tabAretes->GetElements()[i + 8].PrepareType();
+            prepare(i);
+        }
     }
 
     // Nearest first; the edges whose records a split rebuilt are queued again.

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/FileProximite.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -15,6 +16,7 @@ namespace NCPolyTool {
 namespace {
 
 constexpr BYTE BitRecord = 1;
+
 constexpr BYTE BitTraite = 2;
 
 // The distance to the nearest near vertex, or false when the vertex lists none.
@@ -155,14 +157,23 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
 
 void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
 {
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
-        NCSommet& s = tabSommets->GetElements()[i];
-        s.marque = 0;
-        s.SupprimeProjection();
-    }
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        NCArete& a = tabAretes->GetElements()[i];
+    // The marks are cleared on several threads, which list the entities that hold records or
+    // are border edges; only those are then taken in table order, as the whole walk takes them:
+    // the records made meanwhile name border edges only, which the list holds.
+    NCSommet* sommets = tabSommets->GetElements();
+    const std::vector<UINT> avecRecord = IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT i) {
+        sommets[i].marque = 0;
+        return sommets[i].projection != nullptr;
+    });
+    for (UINT i : avecRecord) sommets[i].SupprimeProjection();
+    NCArete* aretes = tabAretes->GetElements();
+    const std::vector<UINT> aVoir = IndicesRetenus(tabAretes->GetNombre(), [aretes](UINT i) {
+        NCArete& a = aretes[i];
         a.marque = 0;
+        return a.projection || a.sommetsProches || (a.actif && a.type == 2);
+    });
+    for (UINT i : aVoir) {
+        NCArete& a = tabAretes->GetElements()[i];
         a.SupprimeProjection();
         if (!a.actif || a.type != 2) continue;
         for (NCSommet* s : a.sommets) {

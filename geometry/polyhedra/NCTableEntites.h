@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -90,6 +91,25 @@ public:
     // Constructs the slots below n (the capacity at most) ahead of their use, a large run on
     // several threads: AjouteElement then finds them made, their pages touched. The count stays.
     void ConstruitAvance(UINT n) { Construit(std::min(n, m_capacite)); }
+
+    // Grows the storage to n slots where it lies, the entities moved as they are (the pages of a
+    // large block are remapped, not copied), so that no second copy of the table is held
+    // meanwhile; the slots constructed past the count are destroyed first, as a copy into a new
+    // table leaves them unconstructed. Links into the table must then move by the distance the
+    // storage moved: the old address is returned, to be compared with, never read.
+    std::uintptr_t Etend(UINT n)
+    {
+        const std::uintptr_t ancien = reinterpret_cast<std::uintptr_t>(m_elements);
+        for (UINT i = m_nombre; i < m_construits; ++i) m_elements[i].~T();
+        if (m_construits > m_nombre) m_construits = m_nombre;
+        if (n < m_capacite) n = m_capacite;
+        void* stockage = std::realloc(static_cast<void*>(m_elements), sizeof(T) * size_t(n ? n : 1));
+        if (!stockage) throw std::bad_alloc();
+        m_elements = static_cast<T*>(stockage);
+        m_capacite = n ? n : 1;
+        m_taillePreset = m_capacite;
+        return ancien;
+    }
 
     // The number the slots not yet constructed will carry (NCEntiteTopologique::numeroPolyedre).
     void SetNumeroNeufs(unsigned short numero) { m_numeroNeufs = numero; }

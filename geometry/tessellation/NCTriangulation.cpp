@@ -320,13 +320,9 @@ int NCTriangulation::SubdiviseSegment(NCExtremiteSegment a, NCExtremiteSegment b
     return Subdivise(a, b, sortie, 0);
 }
 
-int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b,
-                               NCListeTabFixe<NCVecteur2D>* sortie, int profondeur)
+bool NCTriangulation::CoupeMilieu(const NCExtremiteSegment& a, const NCExtremiteSegment& b, NCExtremiteSegment& m)
 {
-    if (!sortie) return 0;
-    sortie->Vide();
-    if (!m_pSurface || profondeur >= PROFONDEUR_MAX_SUBDIVISION) return 0;
-    NCExtremiteSegment m;
+    if (!m_pSurface) return false;
     m.m_UV.Set((a.m_UV.x + b.m_UV.x) * 0.5f, (a.m_UV.y + b.m_UV.y) * 0.5f);
     NCVecteur3D n;
     m_pSurface->CalculePoint(m.m_UV.x, m.m_UV.y, m.m_Point, &n);
@@ -335,13 +331,23 @@ int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSeg
     const float l = (b.m_Point - a.m_Point).Norme();
     const float d = (milieu - m.m_Point).Norme();
     // Also refuses a non-finite evaluation.
-    if (!(d <= l * 0.33333334f)) return 0;
+    if (!(d <= l * 0.33333334f)) return false;
     // A deviation within the coordinates' rounding is no shape to follow: below that floor a
     // tolerance would halve the segment on noise down to the depth limit.
     const float echelle = std::max({std::fabs(a.m_Point.x), std::fabs(a.m_Point.y), std::fabs(a.m_Point.z),
                                     std::fabs(b.m_Point.x), std::fabs(b.m_Point.y), std::fabs(b.m_Point.z)});
     const float plancher = 4.0f * std::numeric_limits<float>::epsilon() * echelle;
-    if (std::fabs((m.m_Point - milieu).ProduitScalaire(n)) <= std::max(m_fTolerance, plancher)) return 0;
+    return std::fabs((m.m_Point - milieu).ProduitScalaire(n)) > std::max(m_fTolerance, plancher);
+}
+
+int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b,
+                               NCListeTabFixe<NCVecteur2D>* sortie, int profondeur)
+{
+    if (!sortie) return 0;
+    sortie->Vide();
+    if (!m_pSurface || profondeur >= PROFONDEUR_MAX_SUBDIVISION) return 0;
+    NCExtremiteSegment m;
+    if (!CoupeMilieu(a, b, m)) return 0;
     NCListeTabFixe<NCVecteur2D> gauche(10), droite(10);
     const int ng = Subdivise(a, m, &gauche, profondeur + 1);
     const int nd = Subdivise(m, b, &droite, profondeur + 1);
@@ -349,6 +355,16 @@ int NCTriangulation::Subdivise(const NCExtremiteSegment& a, const NCExtremiteSeg
     AjouteCopie(*sortie, m.m_UV);
     for (int i = 0; i < nd; ++i) AjouteCopie(*sortie, *droite.Element(UINT(i)));
     return ng + 1 + nd;
+}
+
+bool NCTriangulation::AreteARaffiner(const NCSommet& a, const NCSommet& b)
+{
+    if (!m_pSurface) return false;
+    float k = 0.0f;
+    if (m_pSurface->GetRaccordU(a.m_UV.x, b.m_UV.x, k) && k > a.m_UV.x) return true;
+    if (m_pSurface->GetRaccordV(a.m_UV.y, b.m_UV.y, k) && k > a.m_UV.y) return true;
+    NCExtremiteSegment m;
+    return CoupeMilieu({a.m_PN.m_Point, a.m_UV}, {b.m_PN.m_Point, b.m_UV}, m);
 }
 
 int NCTriangulation::RaffineSegment(NCExtremiteSegment a, NCExtremiteSegment b, NCListeTabFixe<NCVecteur2D>* sortie)
@@ -731,19 +747,27 @@ void RetireSommetTravail(NCPolygoneTravail& p, int q)
 
 // The refinements of the diagonals one ear clipping meets, by the bits of their two ends
 // (points and parameters, on which a refinement depends alone): the walk meets the same
-// diagonals again after each cut, and each is refined once.
+// diagonals again after each cut, and each is refined once. A diagonal whose refinement only
+// matters for being empty or not is asked that alone.
 class RaffinementsDiagonales {
 public:
     template <class Raffine>
     const std::vector<NCVecteur2D>& Donne(const NCSommet& a, const NCSommet& b, Raffine&& raffine)
     {
-        Cle c{};
-        const float f[10] = {a.m_UV.x, a.m_UV.y, a.m_PN.m_Point.x, a.m_PN.m_Point.y, a.m_PN.m_Point.z,
-                             b.m_UV.x, b.m_UV.y, b.m_PN.m_Point.x, b.m_PN.m_Point.y, b.m_PN.m_Point.z};
-        std::memcpy(c.bits, f, sizeof f);
+        const Cle c = CleDe(a, b);
         const auto it = m_connues.find(c);
         if (it != m_connues.end()) return it->second;
         return m_connues.emplace(c, raffine()).first->second;
+    }
+    template <class Teste>
+    bool NonVide(const NCSommet& a, const NCSommet& b, Teste&& teste)
+    {
+        const Cle c = CleDe(a, b);
+        const auto it = m_connues.find(c);
+        if (it != m_connues.end()) return !it->second.empty();
+        const auto jt = m_nonVides.find(c);
+        if (jt != m_nonVides.end()) return jt->second;
+        return m_nonVides.emplace(c, teste()).first->second;
     }
 
 private:
@@ -759,7 +783,17 @@ private:
             return size_t(h);
         }
     };
+    static Cle CleDe(const NCSommet& a, const NCSommet& b)
+    {
+        Cle c{};
+        const float f[10] = {a.m_UV.x, a.m_UV.y, a.m_PN.m_Point.x, a.m_PN.m_Point.y, a.m_PN.m_Point.z,
+                             b.m_UV.x, b.m_UV.y, b.m_PN.m_Point.x, b.m_PN.m_Point.y, b.m_PN.m_Point.z};
+        std::memcpy(c.bits, f, sizeof f);
+        return c;
+    }
+
     std::unordered_map<Cle, std::vector<NCVecteur2D>, Hachage> m_connues;
+    std::unordered_map<Cle, bool, Hachage> m_nonVides;
 };
 
 } // namespace
@@ -870,16 +904,23 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                     continue;
                 }
 
+                // A triangle the orientation refuses is turned down by the first pass whatever
+                // its diagonal's refinement; in the second, it only matters whether that
+                // refinement has a point (a fan is then turned down, a single triangle forced).
+                const bool acceptable = TriangleAcceptable(z, qs, h, false);
+                if (passe == 1 && !acceptable) {
+                    refuse();
+                    continue;
+                }
                 NCListeTabFixe<NCVecteur2D> points(10);
                 const bool simple = !m_bRaffinement || aretes.Contient(z.m_ID, h.m_ID) ||
-                                    TriangleDegenere(qs, z, h, m_fTolerance) || raffine(z, h, points) == 0;
+                                    TriangleDegenere(qs, z, h, m_fTolerance) ||
+                                    (acceptable ? raffine(z, h, points) == 0
+                                                : !raffinees.NonVide(z, h, [&] { return AreteARaffiner(z, h); }));
                 bool eventail = !simple;
                 std::vector<NCSommet> o;
                 if (eventail) {
-                    if (!TriangleAcceptable(z, qs, h, false)) {
-                        refuse();
-                        continue;
-                    }
+                    if (!acceptable) continue;
                     const int k = int(points.GetNombre());
                     for (int m = 0; m < k; ++m) o.push_back(NouveauSommet(*points.Element(UINT(m)), 0));
                     bool valide = TriangleAcceptable(z, qs, o[0], false);
@@ -896,10 +937,6 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                 }
                 if (!eventail) {
                     if (passe == 1) {
-                        if (!TriangleAcceptable(z, qs, h, false)) {
-                            refuse();
-                            continue;
-                        }
                         AjouteTriangle(z, qs, h);
                     } else if (TriangleAcceptable(z, qs, h, true)) {
                         AjouteTriangle(z, qs, h);

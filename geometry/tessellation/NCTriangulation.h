@@ -67,6 +67,8 @@ public:
     int RaffineArete(const NCSommet& a, const NCSommet& b, NCListeTabFixe<NCVecteur2D>* sortie);
     int RaffineSegment(NCExtremiteSegment a, NCExtremiteSegment b, NCListeTabFixe<NCVecteur2D>* sortie);
     int SubdiviseSegment(NCExtremiteSegment a, NCExtremiteSegment b, NCListeTabFixe<NCVecteur2D>* sortie);
+    // Whether RaffineArete would write a point, at the cost of one evaluation at most.
+    bool AreteARaffiner(const NCSommet& a, const NCSommet& b);
 
     // Cuts a closed (u, v) polygon (counter-clockwise, first vertex not repeated) into
     // triangles: reflex vertices by diagonals and recursive splits, then ears, smallest
@@ -167,6 +169,8 @@ private:
     NCSommet NouveauSommet(const NCVecteur2D& uv, unsigned char marques);
     int Subdivise(const NCExtremiteSegment& a, const NCExtremiteSegment& b, NCListeTabFixe<NCVecteur2D>* sortie,
                   int profondeur);
+    // The mid-point m of a-b evaluated; true when the chord strays from it past the tolerance.
+    bool CoupeMilieu(const NCExtremiteSegment& a, const NCExtremiteSegment& b, NCExtremiteSegment& m);
 
     // Hole bridging: the first pass merges holes shortest bridge first, the second in table
     // order (false when a hole has no admissible bridge).

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <iterator>
+#include <new>
 #include <string>
+#include <vector>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,6 +193,34 @@ bool LitLigneBande(FILE* f, std::string& ligne)
     return lu;
 }
 
+// The record table of a run: about a record a byte of the tape (a
+// block of twenty bytes whose arcs are cut in steps writes some seventeen), within bounds, so
+// that a long run does not move its records as the table grows; in large pages, so that the
+// run does not fault its table in page by page. A table that cannot be made now is made by
+// the first record, which says so when it cannot.
+void PrepareTableEnregistrements(NoyauAncien& k, const char* bande)
+{
+    struct stat s {};
+    const long taille = bande && stat(HoteDe(bande).c_str(), &s) == 0 ? long(s.st_size) : 0;
+    const size_t n = size_t(std::clamp(taille, 100000L, 4000000L));
+    TailleTableEnregistrements(k, n, 100000);
+    std::vector<EnregistrementTrajet>& t = k.trajet.enregistrements;
+    if (t.capacity() >= n) return;
+    std::vector<EnregistrementTrajet> table;
+    try {
+        table.reserve(n);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    constexpr uintptr_t grande = uintptr_t(2) << 20;
+    const uintptr_t debut = reinterpret_cast<uintptr_t>(table.data());
+    const uintptr_t a = (debut + grande - 1) & ~(grande - 1), b = (debut + n * sizeof t[0]) & ~(grande - 1);
+    if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+    // The records the run's start wrote come along.
+    table.insert(table.end(), std::make_move_iterator(t.begin()), std::make_move_iterator(t.end()));
+    t.swap(table);
+}
+
 int OuvreBande(NoyauAncien& k, const char* chemin, int mode)
 {
     EtatDecodeur& d = Dec(k);
@@ -203,11 +236,7 @@ int OuvreBande(NoyauAncien& k, const char* chemin, int mode)
         std::fclose(f);
         return 1;
     }
-    if (k.trajet.enregistrements.empty()) {
-        struct stat s {};
-        const long taille = stat(HoteDe(chemin).c_str(), &s) == 0 ? long(s.st_size) : 0;
-        TailleTableEnregistrements(k, size_t(std::max(100000L, taille / 20)), 100000);
-    }
+    if (k.trajet.enregistrements.empty()) PrepareTableEnregistrements(k, chemin);
     d.lec.bandeCommencee = mode == 2 ? 0 : 1;
     d.bloc.action = ActionBloc{};
     LibereIndexSequences(k, d.lec.niveau);

@@ -15,6 +15,8 @@ void InitRepertoireMemoire(NoyauAncien& k);
 // Opens a tape as a new level: 0, or 1 when it cannot be opened (message 757). Mode 2
 // ignores the blocks before the program-start character.
 int OuvreBande(NoyauAncien& k, const char* chemin, int mode);
+// Makes the run's record table the size a tape needs (from the tape's), when it is smaller.
+void PrepareTableEnregistrements(NoyauAncien& k, const char* bande);
 // Pushes an open file as a new level (its kind given); 0, or 1 when the stack is full.
 int EmpileBande(NoyauAncien& k, FILE* f, const char* chemin, int genre);
 // Closes the current level and goes back to the one below.

@@ -624,6 +624,30 @@ int ValeurCrochets(NoyauAncien& k, std::string& texte, int p, float facteur, int
     return 3;
 }
 
+// The value of at most nine digits.
+int EntierChiffres(const char* chiffres, size_t n)
+{
+    int v = 0;
+    for (size_t i = 0; i < n; ++i) v = 10 * v + (chiffres[i] - '0');
+    return v;
+}
+
+// The float of digits before and after a point, as strtof reads "avant.apres" ("0" before an
+// empty whole part). A number of at most seven digits and ten decimals is its digits over a
+// power of ten, both exact in a float, and one division rounds it as strtof does; others go
+// through strtof.
+float ValeurChiffres(const std::string& avant, bool point, const std::string& apres)
+{
+    static constexpr float puissances[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    if (avant.size() + apres.size() <= 7 && apres.size() <= 10) {
+        int m = EntierChiffres(avant.data(), avant.size());
+        for (const char ch : apres) m = 10 * m + (ch - '0');
+        return float(m) / puissances[apres.size()];
+    }
+    const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
+    return std::strtof(texteNombre.c_str(), nullptr);
+}
+
 // A number, its digits bounded by a fixed-digit format; -1 without one (a lone FANUC point is
 // passed over).
 int ValeurNombre(NoyauAncien& k, const std::string& texte, int& p, float facteur, int signeEcrit, int& position)
@@ -641,9 +665,9 @@ int ValeurNombre(NoyauAncien& k, const std::string& texte, int& p, float facteur
             if (f.point == 0 && f.zerosTete != 0) limite = f.chiffresEntiers + f.chiffresDecimaux;
         }
     }
-    // A number.
+    // A number: its digits before and after the point, the ones past the point and commas left.
     const char* sep = c.varianteSiemens840d ? NomCodeFonction(k, FN_OP_SEP) : nullptr;
-    std::string chiffres, avant, apres;
+    std::string avant, apres;
     bool point = false;
     int q = p, nbChiffres = 0;
     while (q < int(texte.size()) && nbChiffres < limite) {
@@ -671,19 +695,14 @@ int ValeurNombre(NoyauAncien& k, const std::string& texte, int& p, float facteur
         const int f = FonctionCourante(k);
         if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
             AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
-        const std::string texteNombre = (avant.empty() ? "0" : avant) + (point ? "." + apres : "");
-        const float v = std::strtof(texteNombre.c_str(), nullptr);
-        m.valeur = v * facteur;
+        m.valeur = ValeurChiffres(avant, point, apres) * facteur;
         m.decimales = point ? 1 : 0;
         m.signe = signeEcrit < 0 ? -2 : 2;
-        int fraction = 0;
-        if (!apres.empty()) {
-            std::string a = apres.substr(0, 9);
-            while (a.size() > 1 && a.back() == '0') a.pop_back();
-            fraction = std::atoi(a.c_str());
-        }
-        m.fraction = fraction;
-        m.entier = avant.empty() ? 0 : std::atoi(avant.substr(0, 9).c_str());
+        // The thousandths: the first nine decimals without their trailing zeros.
+        size_t decimales = std::min<size_t>(apres.size(), 9);
+        while (decimales > 1 && apres[decimales - 1] == '0') --decimales;
+        m.fraction = EntierChiffres(apres.data(), decimales);
+        m.entier = EntierChiffres(avant.data(), std::min<size_t>(avant.size(), 9));
         m.drapeauTexte = 0;
         position = q - 1;
         return 3;

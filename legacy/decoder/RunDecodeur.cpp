@@ -67,6 +67,7 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
     // is no run of its own, and the path records it leaves are taken back.
     k.run.fichier = bande;
     const int demarre = iso ? 0 : DebutDecodage(k, 0, 0);
+    if (demarre) PrepareTableEnregistrements(k, bande.c_str());
     SortieIso& s = k.decodeur.sortie;
     const size_t debutIso = s.lignes.size(), enregistrements = k.trajet.enregistrements.size();
     const int active = s.active;

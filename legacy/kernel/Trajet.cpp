@@ -82,10 +82,18 @@ void IndexeTrajet(NoyauAncien& k)
     std::vector<int>& canaux = k.etatTrajet.numerosCanaux;
     canaux.clear();
     const std::vector<EnregistrementTrajet>& e = Enr(k);
+    // The channel's index is looked up when the channel changes (records come in runs of one
+    // channel); its step list is made once at the table's size.
+    IndexCanalTrajet* index = nullptr;
+    int canal = 0;
     for (int i = 0; i < int(e.size()); ++i) {
-        if (std::find(canaux.begin(), canaux.end(), int(e[size_t(i)].canal)) == canaux.end())
-            canaux.push_back(e[size_t(i)].canal);
-        IndexCanalTrajet& x = k.trajet.index[e[size_t(i)].canal];
+        if (!index || e[size_t(i)].canal != canal) {
+            canal = e[size_t(i)].canal;
+            if (std::find(canaux.begin(), canaux.end(), canal) == canaux.end()) canaux.push_back(canal);
+            index = &k.trajet.index[canal];
+            if (index->etapes.capacity() == 0) index->etapes.reserve(e.size());
+        }
+        IndexCanalTrajet& x = *index;
         const int b = e[size_t(i)].bloc;
         if (b >= 0) {
             if (int(x.blocs.size()) <= b) x.blocs.resize(size_t(b) + 1, -1);

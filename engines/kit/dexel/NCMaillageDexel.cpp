@@ -231,27 +231,28 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     std::vector<uint64_t>& dedans = br.dedans;
     dedans.assign(size_t(W[1]) * size_t(W[2]), 0);
     auto Rangee = [&](int j, int k) { return size_t((k - lo[2]) + W[2] * (j - lo[1])); };
-    for (int j = lo[1]; j <= hi[1]; ++j)
+    // A point lies inside when an odd number of entries lie below it: level k has an entry of
+    // depth p below it from floor(p) + 1 up. Each ray's bit is set at the window's lowest level
+    // when it starts inside and flipped at each level where an entry comes below; the levels of
+    // a column of rows then take their states as the running exclusive or from the bottom up.
+    for (int j = lo[1]; j <= hi[1]; ++j) {
+        uint64_t* colonne = dedans.data() + Rangee(j, lo[2]) - lo[2];
         for (int i = lo[0]; i <= hi[0]; ++i) {
             const ZBEntree* e = nullptr;
-            const int tete = z.Tete(i, j, e);
-            int nombre = 0;
-            for (int n = tete; n >= 0; n = e[n].suivant) ++nombre;
-            // A point lies inside when an odd number of entries lie below it, walked down
-            // from the window's top level: the state holds down to the level just above the
-            // next entry.
-            uint64_t* colonne = dedans.data() + Rangee(j, lo[2]) - lo[2];
             const uint64_t bit = uint64_t(1) << (i - lo[0]);
-            int k = hi[2];
-            for (int n = tete, dessus = 0; k >= lo[2]; n = e[n].suivant, ++dessus) {
-                const int fin = n >= 0 ? std::max(lo[2], int(std::floor(e[n].profondeur)) + 1) : lo[2];
-                if ((nombre - dessus) & 1)
-                    for (; k >= fin; --k) colonne[k] |= bit;
-                else
-                    k = std::min(k, fin - 1);
-                if (n < 0) break;
+            int dessous = 0;
+            for (int n = z.Tete(i, j, e); n >= 0; n = e[n].suivant) {
+                const int niveau = int(std::floor(e[n].profondeur)) + 1;
+                if (niveau <= lo[2]) {
+                    ++dessous;
+                } else if (niveau <= hi[2]) {
+                    colonne[niveau] ^= bit;
+                }
             }
+            if (dessous & 1) colonne[lo[2]] ^= bit;
         }
+        for (int k = lo[2] + 1; k <= hi[2]; ++k) colonne[k] ^= colonne[k - 1];
+    }
 
     // The rays along X and Y give the crossings of the edges of their direction: read only
     // where an edge crosses.

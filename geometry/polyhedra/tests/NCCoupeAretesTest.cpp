@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/NCProjectionSommet.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
 
@@ -44,6 +45,72 @@ TEST(NCCoupeAretesParSommets, VertexByTheMiddleOfABorderEdgeSplitsIt)
     m.poly.SoudeSommetsLibres(0.05f, &soudes);
     EXPECT_EQ(m.poly.CompteAretesFrontiere(), 6);
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
+TEST(NCCoupeAretesParSommets, TheSplitIsTheSameWhetherTheTablesGrowDuringItOrNot)
+{
+    // The facet table is full: the split's new facet makes the tables grow while the border
+    // vertices and edges hold their proximity records, which must follow the entities. With
+    // room made first nothing moves; both give the same mesh.
+    auto coins = [](Maillage& m) {
+        std::vector<float> v;
+        const NCFacette* f = m.poly.tabFacettes->GetElements();
+        for (UINT i = 0; i < m.poly.tabFacettes->GetNombre(); ++i)
+            if (f[i].actif)
+                for (const NCSommet* s : f[i].sommets) v.insert(v.end(), {s->x, s->y, s->z, float(s->numero)});
+        return v;
+    };
+    // Every link of the active entities and of their records names a slot of the tables as
+    // they are, not of the storage they left.
+    auto dansLesTables = [](NCPolyedre& poly) {
+        const NCSommet* s = poly.tabSommets->GetElements();
+        const NCArete* a = poly.tabAretes->GetElements();
+        const NCFacette* f = poly.tabFacettes->GetElements();
+        const UINT ns = poly.tabSommets->GetNombre(), na = poly.tabAretes->GetNombre(),
+                   nf = poly.tabFacettes->GetNombre();
+        auto sommet = [&](const NCSommet* p) { return !p || (p >= s && p < s + ns); };
+        auto arete = [&](const NCArete* p) { return !p || (p >= a && p < a + na); };
+        auto facette = [&](const NCFacette* p) { return !p || (p >= f && p < f + nf); };
+        bool dedans = true;
+        for (UINT i = 0; i < ns; ++i) {
+            const NCProjectionSommet* p = s[i].projection;
+            if (!s[i].actif || !p) continue;
+            dedans = dedans && p->sommet == &s[i];
+            for (const NCNoeudListeS<NCSommet*>* n = p->sommetsVoisins.GetPremier(); n; n = n->Suivant())
+                dedans = dedans && sommet(n->valeur);
+            for (const NCNoeudListeS<NCArete*>* n = p->aretesVoisines.GetPremier(); n; n = n->Suivant())
+                dedans = dedans && arete(n->valeur);
+        }
+        for (UINT i = 0; i < na; ++i) {
+            if (!a[i].actif) continue;
+            dedans = dedans && sommet(a[i].sommets[0]) && sommet(a[i].sommets[1]) && facette(a[i].facettes[0]) &&
+                     facette(a[i].facettes[1]);
+            if (a[i].sommetsProches)
+                for (const NCNoeudListeS<NCSommet*>* n = a[i].sommetsProches->GetPremier(); n; n = n->Suivant())
+                    dedans = dedans && sommet(n->valeur);
+        }
+        for (UINT i = 0; i < nf; ++i)
+            for (int k = 0; k < 3 && f[i].actif; ++k)
+                dedans = dedans && sommet(f[i].sommets[k]) && arete(f[i].aretes[k]) && facette(f[i].voisines[k]);
+        return dedans;
+    };
+    Maillage pleine, large;
+    JonctionT(pleine);
+    JonctionT(large);
+    large.poly.Agrandit(100);
+    const UINT capacite = pleine.poly.tabFacettes->Capacite();
+    const UINT capaciteLarge = large.poly.tabFacettes->Capacite();
+    for (Maillage* m : {&pleine, &large}) {
+        EXPECT_EQ(m->poly.CoupeAretesParSommets(0.05f, nullptr), 10);
+        EXPECT_TRUE(Essai::LiensCoherents(m->poly));
+        EXPECT_TRUE(dansLesTables(m->poly));
+        int soudes = 0;
+        m->poly.SoudeSommetsLibres(0.05f, &soudes);
+        EXPECT_EQ(m->poly.CompteAretesFrontiere(), 6);
+    }
+    EXPECT_GT(pleine.poly.tabFacettes->Capacite(), capacite);
+    EXPECT_EQ(large.poly.tabFacettes->Capacite(), capaciteLarge);
+    EXPECT_EQ(coins(pleine), coins(large));
 }
 
 TEST(NCCoupeAretesParSommets, AFacetFoldedOntoTheEdgeIsNotCut)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/models/surfaces/NCSurface.h"
 #include "geometry/tessellation/ListesTriangulation.h"
 #include "geometry/tessellation/NCTriangulation.h"
 
@@ -170,4 +171,62 @@ TEST(TriangulationPolygone, SelfCrossingPolygonIsFinishedByTheForcedFan)
     EXPECT_EQ(noms(t.m_pTriangles->m_Triangles), (std::vector<std::vector<int>>{{3, 4, 6}}));
     EXPECT_EQ(noms(t.m_pTriangles->m_TrianglesInverses),
               (std::vector<std::vector<int>>{{4, 5, 6}, {0, 1, 2}, {0, 2, 3}, {0, 3, 6}}));
+}
+
+namespace {
+
+// A paraboloid that counts its evaluations.
+class SurfaceComptee : public NCSurface {
+public:
+    long m_nEvaluations = 0;
+
+    SurfaceComptee() : NCSurface(6) {}
+    int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override
+    {
+        ++m_nEvaluations;
+        point = NCVecteur3D(u, v, 0.05f * (u * u + v * v));
+        if (normale) {
+            *normale = NCVecteur3D(-0.1f * u, -0.1f * v, 1);
+            normale->NormaliseNonNul();
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST(TriangulationPolygone, EarsTheNormalsRefuseCostOneEvaluationADiagonal)
+{
+    // The vertices' normals point away from the side the (u, v) order faces: every ear is
+    // refused by its orientation, so the diagonals' refinements decide nothing but whether a
+    // fan would be made, and the polygon ends in the forced fan. Refining each diagonal in
+    // full would evaluate it down to the tolerance.
+    struct Cas {
+        int sommets;
+        float tolerance;
+    };
+    const Cas cas[] = {{16, 1e-3f}, {64, 1e-4f}, {256, 1e-5f}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.sommets);
+        SurfaceComptee s;
+        NCTriangulation t(&s);
+        t.m_bRaffinement = 1;
+        t.m_fTolerance = c.tolerance;
+        NCListeTabFixe<NCSommet> p(100);
+        for (int k = 0; k < c.sommets; ++k) {
+            const float a = 6.2831853f * float(k) / float(c.sommets);
+            NCSommet x;
+            x.m_ID = NCSommetID(k, -1);
+            x.m_UV.Set(10.0f * std::cos(a), 10.0f * std::sin(a));
+            s.CalculePoint(x.m_UV.x, x.m_UV.y, x.m_PN.m_Point, nullptr);
+            x.m_PN.m_Normale = NCVecteur3D(0, 0, -1);
+            AjouteCopie(p, x);
+        }
+        s.m_nEvaluations = 0;
+        EXPECT_FALSE(t.TriangulePolygone(p, 3));
+        EXPECT_EQ(t.m_pTriangles->m_Triangles.GetNombre(), 0u);
+        EXPECT_EQ(t.m_pTriangles->m_TrianglesInverses.GetNombre(), UINT(c.sommets - 2));
+        EXPECT_EQ(t.m_nCompteurSommets, -1);
+        EXPECT_LE(s.m_nEvaluations, c.sommets);
+    }
 }
