@@ -758,27 +758,23 @@ void NCMachineTree::PrepareImage(HTREEITEM item, QImage& image)
 
 void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
 {
-    int n = 2;
-    if (m_pMachine) n += m_pMachine->GetNbEntites() + int(m_pMachine->GetNbTables() + m_pMachine->GetNbTetes());
-    hauteur = (HAUTEUR_IMAGE + 2) * n + 10;
-    // About 6 pixels a character of the tree's font.
-    auto largeurTexte = [](const CString& texte) { return int(texte.GetLength()) * 6; };
-    const int decalage = int(1.5 * LARGEUR_IMAGE);
-    largeur = std::max(decalage + largeurTexte(GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::MACHINE, 0)),
-                       decalage + largeurTexte(GetMessage(17, MsgArbreMachine::GROUPE,
-                                                          MsgArbreMachine::RUBRIQUE_ENTITES, MsgArbreMachine::SOL)));
-    if (m_pMachine) {
-        NCCinematique& chaine = m_pMachine->GetCinematique();
-        for (UINT i = 0; i < chaine.GetNombre(); ++i) {
-            NCMachineEntite* e = chaine.GetEntiteIndice(i);
-            int profondeur = 0;
-            for (NCMachineEntite* p = e ? e->GetParent() : nullptr; p && profondeur < 100; p = p->GetParent())
-                ++profondeur;
-            largeur = std::max(largeur, decalage * profondeur + largeurTexte(LibelleEntite(e)));
-        }
+    // The tree lays its rows out itself: each label's box, measured in the control's font, ends
+    // past its indent, its picture (with the mounting box's room) and the style's margins. The
+    // rows shown, then the tree's frame around them.
+    int droite = 0, haut = 0, bas = 0;
+    bool lignes = false;
+    for (HTREEITEM item = GetRootItem(); item; item = GetNextVisibleItem(item)) {
+        CRect texte, ligne;
+        if (!GetItemRect(item, &texte, TRUE) || !GetItemRect(item, &ligne, FALSE)) continue;
+        droite = std::max(droite, int(texte.right));
+        haut = lignes ? std::min(haut, int(ligne.top)) : int(ligne.top);
+        bas = lignes ? std::max(bas, int(ligne.bottom)) : int(ligne.bottom);
+        lignes = true;
     }
-    // The room of the mounting boxes.
-    largeur = std::max(largeur + (m_bBoites ? LARGEUR_ETAT : 0), 200);
+    CRect taille(0, 0, droite, lignes ? bas - haut : 2 * (HAUTEUR_IMAGE + 2));
+    CalcWindowRect(&taille);
+    largeur = std::max(int(taille.Width()), 200);
+    hauteur = taille.Height();
 }
 
 } // namespace travex
