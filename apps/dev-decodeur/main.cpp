@@ -10,9 +10,10 @@
 // number, written into DIR (the splitter's mode question answered: every program).
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
 // the CL file cannot be read or an output cannot be written, 2 when the run reported errors or
-// was stopped by the statement limit, and 64 for a wrong command line.
+// was stopped by the statement or the block limit, and 64 for a wrong command line.
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,21 +33,25 @@
 
 namespace {
 
-const char* const kUsage = "usage: %s [-c config] [--ends] [--max-statements n] [--iso out] [--out dir] tape\n"
-                           "       %s [-c config] [--ends] --cl layout [--listing apt] [--iso out] [--out dir] clfile\n"
-                           "       %s [-c config] --split dir file\n"
-                           "  -c config           the controller configuration (default: the installation's\n"
-                           "                      data/legacy/decodeur/fanuc.cfg)\n"
-                           "  --ends              only the end point of each block's move\n"
-                           "  --max-statements n  blocks read without a move before the run is stopped\n"
-                           "                      (default 100000, 0 for no limit)\n"
-                           "  --cl layout         the input is a CL file of that layout (1 to 5)\n"
-                           "  --listing apt       writes the CL file's APT listing there\n"
-                           "  --iso out           writes the moves as ISO blocks there\n"
-                           "  --out dir           the folder of the run's journal and report (default: the\n"
-                           "                      current folder)\n"
-                           "  --split dir         cuts the file into one file a program (named after its\n"
-                           "                      number) in that folder instead of running it\n";
+const char* const kUsage =
+    "usage: %s [-c config] [--ends] [--max-statements n] [--max-blocks n] [--iso out] [--out dir] tape\n"
+    "       %s [-c config] [--ends] --cl layout [--listing apt] [--iso out] [--out dir] clfile\n"
+    "       %s [-c config] --split dir file\n"
+    "  -c config           the controller configuration (default: the installation's\n"
+    "                      data/legacy/decodeur/fanuc.cfg)\n"
+    "  --ends              only the end point of each block's move\n"
+    "  --max-statements n  blocks read without a move before the run is stopped\n"
+    "                      (default 100000, 0 for no limit)\n"
+    "  --max-blocks n      blocks read in all before the run is stopped, so that a\n"
+    "                      tape looping through its moves ends (default 5000000, 0\n"
+    "                      for no limit)\n"
+    "  --cl layout         the input is a CL file of that layout (1 to 5)\n"
+    "  --listing apt       writes the CL file's APT listing there\n"
+    "  --iso out           writes the moves as ISO blocks there\n"
+    "  --out dir           the folder of the run's journal and report (default: the\n"
+    "                      current folder)\n"
+    "  --split dir         cuts the file into one file a program (named after its\n"
+    "                      number) in that folder instead of running it\n";
 
 int Usage(const char* programme, const char* erreur)
 {
@@ -157,6 +162,9 @@ int main(int argc, char** argv)
     std::string configuration, bande;
     bool finsSeules = false;
     long limite = 100000;
+    // A tape that loops through its moves never meets the statement limit and would fill memory
+    // with its path: the default bound keeps such a run within a few gigabytes.
+    long limiteBlocs = 5000000;
     int disposition = 0;
     std::string listing, iso, sortie, decoupe;
     for (int i = 1; i < argc; ++i) {
@@ -174,6 +182,13 @@ int main(int argc, char** argv)
             limite = std::strtol(argv[i], &fin, 10);
             if (fin == argv[i] || *fin || errno || limite < 0)
                 return Usage(argv[0], "--max-statements needs a number of at least 0");
+        } else if (a == "--max-blocks") {
+            if (++i >= argc) return Usage(argv[0], "--max-blocks needs a number");
+            char* fin = nullptr;
+            errno = 0;
+            limiteBlocs = std::strtol(argv[i], &fin, 10);
+            if (fin == argv[i] || *fin || errno || limiteBlocs < 0 || limiteBlocs > INT_MAX)
+                return Usage(argv[0], "--max-blocks needs a number from 0 to 2147483647");
         } else if (a == "--cl") {
             if (++i >= argc) return Usage(argv[0], "--cl needs a layout");
             const std::string v = argv[i];
@@ -226,6 +241,7 @@ int main(int argc, char** argv)
         return 1;
     }
     k.run.dossier = (dossier.lexically_normal() / "").string();
+    Dec(k).limiteBlocs = limiteBlocs;
     const EtatDecodeur& d = Dec(k);
     const int type = d.cfg.canaux[0].typeControleur;
     std::printf("configuration: %s (%s, controller type %d)\n", configuration.c_str(), NomControleur(type), type);
@@ -309,7 +325,9 @@ int main(int argc, char** argv)
                     double(temps), r.erreurs);
     else
         std::printf("blocks: %d, motion records: %d, errors: %d%s\n", r.blocs, mouvements, r.erreurs,
-                    r.limiteAtteinte ? ", stopped by the statement limit" : "");
+                    r.limiteAtteinte == 2 ? ", stopped by the block limit"
+                    : r.limiteAtteinte    ? ", stopped by the statement limit"
+                                          : "");
     FermeNoyau(k);
     if (!ecrits) return 1;
     return r.erreurs || r.limiteAtteinte ? 2 : 0;

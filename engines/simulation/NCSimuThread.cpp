@@ -378,7 +378,7 @@ void NCSimuThread::RunMoteur()
                 m_erreur.SetErreur(GetMessage(3, MsgKit::GROUPE, MsgKit::PLAGE_VIDE, 0));
         }
     }
-    for (bool encore = true; encore;) {
+    for (bool encore = true, redemarrage = false; encore; redemarrage = true) {
         encore = false;
         if (moteur && !m_erreur.IsErreur()) {
             try {
@@ -404,7 +404,7 @@ void NCSimuThread::RunMoteur()
             case NCIterateurSimu::KIT: m_bVarianteCollision ? BoucleClsbLw() : BoucleLw(); break;
             case NCIterateurSimu::MULTI_COUPE: BoucleMultiCut(); break;
             case NCIterateurSimu::COUPE_RAPIDE: m_bVarianteCollision ? BoucleClsbRc() : BoucleRapidCut(); break;
-            case NCIterateurSimu::ZBUFFER: encore = BoucleZb() == 1; break;
+            case NCIterateurSimu::ZBUFFER: encore = BoucleZb(redemarrage) == 1; break;
             default: break;
             }
         } catch (const NCSimuThreadException&) {

@@ -160,7 +160,7 @@ public:
     void BoucleClsbRc();
     void BoucleSelection();
     // The Z-buffer loop; 1 when the run restarts (a Z-buffer window was opened), else 0.
-    int BoucleZb();
+    int BoucleZb(bool redemarrage);
 
     void MetAJourVues(NCIterateurSimu* moteur, bool programmes);
     void Progression(int genre, int a, int b);

@@ -365,13 +365,17 @@ void NCSimuThread::ImageFilmZb(NCIterateurSimuZb& zb, const NCConsult::Indice& p
     zb.ImageFilm(genre);
 }
 
-int NCSimuThread::BoucleZb()
+int NCSimuThread::BoucleZb(bool redemarrage)
 {
     NCIterateurSimu* moteur = m_moteurs[SLOT_ZBUFFER];
     if (!moteur) return 0;
     NCIterateurSimu& m = *moteur;
-    // Signals left from before a restart are dropped.
-    for (int e : {DEMANDE_PAUSE, REPRISE, ABANDON, REDEMARRAGE}) ResetEvent(m_evenements[e]);
+    // Signals left from before a restart are dropped; a pause or a stop asked while the run
+    // first starts is kept, so that the loop honours it.
+    if (redemarrage)
+        for (int e : {DEMANDE_PAUSE, REPRISE, ABANDON, REDEMARRAGE}) ResetEvent(m_evenements[e]);
+    else
+        for (int e : {REPRISE, REDEMARRAGE}) ResetEvent(m_evenements[e]);
     for (UINT message : {MSG_SIMU_VUES_PROGRAMME, MSG_SIMU_JOURNAL, MSG_SIMU_PROGRES_POSITION, MSG_SIMU_PROGRES_DEBUT,
                          MSG_SIMU_MODE_SCENE, MSG_SIMU_ETAT_ZBUFFER})
         ResetEvent(GetReponseMessage(message, 0));

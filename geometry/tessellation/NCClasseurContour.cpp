@@ -86,6 +86,7 @@ NCClasseurContour::NCClasseurContour(NCListeTabFixe<NCFacetSommetBord>& boucle)
 
 bool NCClasseurContour::SommeAngles(float u, float v) const
 {
+    m_nSommesAngles.fetch_add(1, std::memory_order_relaxed);
     return PointDansPoints(u, v, m_Points.data(), m_Points.size());
 }
 

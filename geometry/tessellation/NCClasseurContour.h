@@ -1,5 +1,7 @@
 #pragma once
 // Inside test of many points against one loop, answering as PointDansContour does.
+#include <atomic>
+#include <cstddef>
 #include <vector>
 
 #include "core/containers/NCListeTabFixe.h"
@@ -22,6 +24,8 @@ public:
     void Classe(const std::vector<NCVecteur2D>& points, std::vector<char>& dedans) const;
     // Whether the crossing count gives the angle sum's answers for this loop.
     bool Rapide() const { return m_bRapide; }
+    // The points answered so far by the angle sum, each a term a side.
+    size_t SommesAngles() const { return m_nSommesAngles.load(std::memory_order_relaxed); }
 
 private:
     bool Dedans(float u, float v, bool parBandes) const;
@@ -35,4 +39,5 @@ private:
     double m_Y0 = 0.0;
     double m_HauteurBande = 1.0;
     std::vector<std::vector<int>> m_Bandes; // sides met by each horizontal band (margin included)
+    mutable std::atomic<size_t> m_nSommesAngles{0};
 };

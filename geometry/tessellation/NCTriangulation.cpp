@@ -455,15 +455,24 @@ int CompteDistincts(NCListeTabFixe<NCSommet>& p)
 
 // The nearest vertex before (sens -1) or after (sens 1) i that is not the same vertex as i
 // and, when exclure is given, does not carry those marks; -1 when the walk comes back to i.
-int VoisinDistinct(NCListeTabFixe<NCSommet>& p, int i, int sens, unsigned char exclure = 0)
+// The polygon comes as its n vertices by place.
+int VoisinDistinct(NCSommet* const* places, int n, int i, int sens, unsigned char exclure = 0)
 {
-    const int n = int(p.GetNombre());
-    const NCSommet& r = S(p, i);
+    const NCSommet& r = *places[i];
     for (int k = sens < 0 ? Precedent(i, n) : Suivant(i, n); k != i; k = sens < 0 ? Precedent(k, n) : Suivant(k, n)) {
-        const NCSommet& s = S(p, k);
+        const NCSommet& s = *places[k];
         if (!Meme(s, r) && !(s.m_nMarques & exclure)) return k;
     }
     return -1;
+}
+
+// The vertices of a polygon by place: the walks that jump about it would otherwise reach
+// each place along the list's chain of chunks.
+std::vector<NCSommet*> Places(NCListeTabFixe<NCSommet>& p)
+{
+    std::vector<NCSommet*> places(p.GetNombre());
+    for (UINT i = 0; i < p.GetNombre(); ++i) places[i] = p.Element(i);
+    return places;
 }
 
 } // namespace
@@ -516,21 +525,22 @@ NCSommet NCTriangulation::NouveauSommet(const NCVecteur2D& uv, unsigned char mar
 
 int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode)
 {
-    return ChercheDiagonale(p, i, mode, nullptr);
+    return ChercheDiagonale(p, i, mode, nullptr, Places(p).data());
 }
 
-int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode, const NCGrilleAretes* aretes)
+int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mode, const NCGrilleAretes* aretes,
+                                      NCSommet* const* places)
 {
     const int n = int(p.GetNombre());
     if (i < 0 || i >= n) return -1;
     int k0 = i + n / 2;
     if (k0 >= n) k0 -= n;
-    const int ip = VoisinDistinct(p, i, -1, NCSommet::MARQUE_INSERE);
-    const int in = VoisinDistinct(p, i, 1, NCSommet::MARQUE_INSERE);
+    const int ip = VoisinDistinct(places, n, i, -1, NCSommet::MARQUE_INSERE);
+    const int in = VoisinDistinct(places, n, i, 1, NCSommet::MARQUE_INSERE);
     if (ip < 0 || in < 0) return -1;
-    const NCSommet& r = S(p, i);
-    const NCSommet& pp = S(p, ip);
-    const NCSommet& nn = S(p, in);
+    const NCSommet& r = *places[i];
+    const NCSommet& pp = *places[ip];
+    const NCSommet& nn = *places[in];
     // The walk k0, k0 + 1, k0 - 1, k0 + 2, k0 - 2 ... (every place within 2n steps) keeps
     // the nearest candidate whose diagonal is free, and ends with -1 at a candidate whose
     // diagonal is free but whose own angle does not hold R. Its result is therefore -1 when
@@ -545,21 +555,21 @@ int NCTriangulation::ChercheDiagonale(NCListeTabFixe<NCSommet>& p, int i, int mo
     std::vector<int> finales;
     std::vector<Candidat> candidats;
     auto libre = [&](int k) {
-        const NCSommet& c = S(p, k);
+        const NCSommet& c = *places[k];
         return aretes ? aretes->SegmentLibre(r.m_UV, r.m_ID, c.m_UV, c.m_ID) : DiagonaleLibre(p, r, c);
     };
     int k = k0;
     for (int pas = 1; pas <= 2 * n + 2; ++pas) {
         if (k == ip || k == in) break;
         if (k != i) {
-            const NCSommet& c = S(p, k);
+            const NCSommet& c = *places[k];
             const bool dansAngle = !(c.m_nMarques & NCSommet::MARQUE_PINCEMENT) &&
                                    TourneAGauche(c.m_UV, r.m_UV, nn.m_UV) && TourneAGauche(pp.m_UV, r.m_UV, c.m_UV);
             if (dansAngle) {
-                const int kp = VoisinDistinct(p, k, -1);
-                const int kn = VoisinDistinct(p, k, 1);
-                if (kp < 0 || kn < 0 || !TourneAGauche(r.m_UV, c.m_UV, S(p, kn).m_UV) ||
-                    !TourneAGauche(S(p, kp).m_UV, c.m_UV, r.m_UV)) {
+                const int kp = VoisinDistinct(places, n, k, -1);
+                const int kn = VoisinDistinct(places, n, k, 1);
+                if (kp < 0 || kn < 0 || !TourneAGauche(r.m_UV, c.m_UV, places[kn]->m_UV) ||
+                    !TourneAGauche(places[kp]->m_UV, c.m_UV, r.m_UV)) {
                     finales.push_back(k);
                 } else {
                     const bool partage =
@@ -609,28 +619,29 @@ bool NCTriangulation::Triangule(NCListeTabFixe<NCSommet>& p, int mode, int profo
     }
 
     std::unique_ptr<NCGrilleAretes> grille;
+    const std::vector<NCSommet*> places = Places(p);
     for (int i = 0; i < n; ++i) {
-        NCSommet& r = S(p, i);
+        NCSommet& r = *places[size_t(i)];
         r.m_bRejete = 0;
         if (IsNoeudU(r.m_UV.x) || IsNoeudV(r.m_UV.y)) {
             r.m_PN.m_bNormaleValide = 0;
             mode = 2;
         }
-        const int ip = VoisinDistinct(p, i, -1);
-        const int in = VoisinDistinct(p, i, 1);
+        const int ip = VoisinDistinct(places.data(), n, i, -1);
+        const int in = VoisinDistinct(places.data(), n, i, 1);
         if (ip < 0 || in < 0) continue;
-        r.m_fAngle = AngleSommet(S(p, ip), r, S(p, in), mode);
+        r.m_fAngle = AngleSommet(*places[size_t(ip)], r, *places[size_t(in)], mode);
         if (r.m_fAngle < 180.0f || (r.m_nMarques & NCSommet::MARQUE_PINCEMENT)) continue;
         if (profondeur >= PROFONDEUR_MAX_DECOUPE) continue;
         // The vertices do not move while the reflex corners are examined: their edges are
         // put in a grid once, at the first search.
         if (!grille) grille = std::make_unique<NCGrilleAretes>(NCGrilleAretes::AretesPolygone(p));
-        const int j = ChercheDiagonale(p, i, mode, grille.get());
+        const int j = ChercheDiagonale(p, i, mode, grille.get(), places.data());
         if (j < 0) continue;
         if (i == 0) {
             bool inseres = true;
             for (int k = j + 1; k < n; ++k)
-                if (!(S(p, k).m_nMarques & NCSommet::MARQUE_INSERE)) inseres = false;
+                if (!(places[size_t(k)]->m_nMarques & NCSommet::MARQUE_INSERE)) inseres = false;
             if (inseres) continue;
         }
         return Decoupe(p, i, j, mode, profondeur);

@@ -128,6 +128,11 @@ public:
     // retries would otherwise run out of memory).
     static constexpr unsigned int NOEUDS_GRILLE_MAX = 1000000;
     static constexpr unsigned int LIGNES_GRILLE_MAX = 4000;
+    // The pairs one grid triangulation may test (ring nodes against contour points, links
+    // against ring edges and against each other) before it gives way to the boundary path.
+    static constexpr double TRAVAIL_GRILLE_MAX = 5e6;
+    // The pairs the last grid triangulation tested.
+    double m_fTravailGrille = 0.0;
     // Domains narrower than this in u or v, or wider than LARGEUR_DOMAINE_MAX, give no triangles.
     static constexpr float LARGEUR_DOMAINE_MIN = 1e-6f;
     static constexpr float LARGEUR_DOMAINE_MAX = 1000000.0f;
@@ -161,8 +166,10 @@ public:
 private:
     bool Triangule(NCListeTabFixe<NCSommet>& polygone, int mode, int profondeur);
     bool Decoupe(NCListeTabFixe<NCSommet>& polygone, int i, int j, int mode, int profondeur);
-    // ChercheDiagonale with the polygon's edges already in a grid (null: the full walk).
-    int ChercheDiagonale(NCListeTabFixe<NCSommet>& polygone, int i, int mode, const NCGrilleAretes* aretes);
+    // ChercheDiagonale with the polygon's edges already in a grid (null: the full walk) and
+    // its vertices by place.
+    int ChercheDiagonale(NCListeTabFixe<NCSommet>& polygone, int i, int mode, const NCGrilleAretes* aretes,
+                         NCSommet* const* places);
     bool CoupeOreilles(NCListeTabFixe<NCSommet>& polygone, int mode);
     bool TriangleFinal(NCListeTabFixe<NCSommet>& polygone);
     bool Force(NCPolygoneTravail& polygone);

@@ -49,20 +49,24 @@ struct Grille {
     bool Utilise(int i, int j) { return i >= 0 && j >= 0 && i < NU && j < NV && N(i, j).m_bUtilise; }
 };
 
-// The pairs one grid triangulation may test (ring nodes against contour points, links
-// against ring edges and against each other). Past it the grid path gives way to the boundary path: a domain whose
+// The pairs one grid triangulation may test, counted into the triangulation's m_fTravailGrille
+// as they are granted. Past it the grid path gives way to the boundary path: a domain whose
 // grid is huge beside its contour (a parameter range no part needs) would take hours.
 class Budget {
 public:
+    explicit Budget(double& pris) : m_pris(pris) { m_pris = 0.0; }
     bool Prend(double n)
     {
         m_reste -= n;
-        return m_reste >= 0.0;
+        if (m_reste < 0.0) return false;
+        m_pris += n;
+        return true;
     }
     bool Epuise() const { return m_reste < 0.0; }
 
 private:
-    double m_reste = 5e6;
+    double m_reste = NCTriangulation::TRAVAIL_GRILLE_MAX;
+    double& m_pris;
 };
 
 NCVecteur3D NormaleUnitaire(NCVecteur3D n)
@@ -639,7 +643,7 @@ NCTriangulation::IssueGrille NCTriangulation::TriangulationGrille(EtatDomaine& e
 {
     if (!m_pSurface || e.n < 1) return IssueGrille::Limite;
     Contour& ext = *e.contours[0];
-    Budget budget;
+    Budget budget(m_fTravailGrille);
     for (int essai = 1;; ++essai) {
         m_pTriangles->Vide();
         LignesParametres(e, nu, nv);

@@ -184,7 +184,8 @@ bool LitLigneBande(FILE* f, std::string& ligne)
     if (!f) return false;
     int c;
     bool lu = false;
-    while ((c = std::fgetc(f)) != EOF) {
+    // A tape's stream is read by one run at a time: its characters without the stream's lock.
+    while ((c = getc_unlocked(f)) != EOF) {
         lu = true;
         if (c == '\n') break;
         ligne += char(c);

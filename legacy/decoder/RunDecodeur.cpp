@@ -120,10 +120,11 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             ResetBloc(k, 1);
             d.in.modeMouvement = d.lec.modeSuivant;
             if (genere) EntreSection(k);
-            if ((limite > 0 && ++d.instructionsSansMouvement > limite) ||
-                (d.limiteBlocs > 0 && r.blocs > d.limiteBlocs)) {
-                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, MNU_LIMITE_INSTRUCTIONS), limite);
-                r.limiteAtteinte = 1;
+            const bool sansMouvement = limite > 0 && ++d.instructionsSansMouvement > limite;
+            if (sansMouvement || (d.limiteBlocs > 0 && r.blocs > d.limiteBlocs)) {
+                SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, MNU_LIMITE_INSTRUCTIONS),
+                                     sansMouvement ? limite : d.limiteBlocs);
+                r.limiteAtteinte = sansMouvement ? 1 : 2;
                 break;
             }
         }

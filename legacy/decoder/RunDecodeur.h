@@ -13,7 +13,7 @@ struct ResultatDecodage {
     int ouvert = 0;         // the tape could be opened
     int blocs = 0;          // blocks read
     int erreurs = 0;        // error reports of the run
-    int limiteAtteinte = 0; // the statement limit stopped the run
+    int limiteAtteinte = 0; // 1: the statement limit stopped the run, 2: the block limit
     std::vector<std::string> rapport;
     std::vector<std::string> iso; // the ISO blocks written (ISO output only)
 };

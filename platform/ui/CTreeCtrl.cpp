@@ -4,7 +4,12 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CImageList.h"
@@ -562,9 +567,58 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) cons
     if (!a || !lpRect || !IsValide(hItem)) return FALSE;
     QRect r = a->visualItemRect(Item(hItem));
     if (!r.isValid()) return FALSE;
-    if (bTextOnly) r.setWidth(a->fontMetrics().horizontalAdvance(Item(hItem)->text(0)) + 4);
+    if (bTextOnly) {
+        // The label's box as the style lays the row out: it starts after the picture and holds
+        // the whole text in the item's font with the style's margins, even where the row
+        // clips it.
+        QTreeWidgetItem* i = Item(hItem);
+        QStyleOptionViewItem option;
+        option.initFrom(a);
+        option.rect = r;
+        option.font = a->font();
+        const QVariant police = i->data(0, Qt::FontRole);
+        if (police.isValid()) option.font = qvariant_cast<QFont>(police).resolve(a->font());
+        option.fontMetrics = QFontMetrics(option.font);
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = i->text(0);
+        option.icon = i->icon(0);
+        if (!option.icon.isNull()) {
+            option.features |= QStyleOptionViewItem::HasDecoration;
+            const QSize image = option.icon.actualSize(a->iconSize());
+            option.decorationSize = a->iconSize().boundedTo(image);
+        }
+        QStyle* style = a->style();
+        const QRect texte = style->subElementRect(QStyle::SE_ItemViewItemText, &option, a);
+        const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a) + 1;
+        r = QRect(texte.left(), r.top(), option.fontMetrics.horizontalAdvance(option.text) + 2 * marge, r.height());
+    }
     *lpRect = RectDeQt(r);
     return TRUE;
+}
+
+UINT CTreeCtrl::GetIndent() const
+{
+    QTreeWidget* a = Arbre(GetWidget());
+    return a ? UINT(std::max(a->indentation(), 0)) : 0;
+}
+
+void CTreeCtrl::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType) const
+{
+    QTreeWidget* a = Arbre(GetWidget());
+    if (!a || !lpClientRect) return;
+    // The rows are drawn in the viewport: the frame, the margins and the bars lie around it.
+    const QRect v = a->viewport()->geometry();
+    int droite = a->width() - v.right() - 1, bas = a->height() - v.bottom() - 1;
+    if (nAdjustType != adjustOutside) {
+        if (a->verticalScrollBar()->isVisible()) droite -= a->verticalScrollBar()->width();
+        if (a->horizontalScrollBar()->isVisible()) bas -= a->horizontalScrollBar()->height();
+    }
+    lpClientRect->left -= std::max(v.left(), 0);
+    lpClientRect->top -= std::max(v.top(), 0);
+    lpClientRect->right += std::max(droite, 0);
+    lpClientRect->bottom += std::max(bas, 0);
 }
 
 UINT CTreeCtrl::GetVisibleCount() const

@@ -54,7 +54,16 @@ public:
     BOOL EnsureVisible(HTREEITEM hItem);
     BOOL SortChildren(HTREEITEM hItem);
     HTREEITEM HitTest(CPoint pt, UINT* pFlags = nullptr) const;
+    // The item's row, or with bTextOnly its label's box (the whole text in the item's font
+    // with the margins, past the right edge where the row clips it), in the rows' coordinates;
+    // FALSE for an item not shown (under a collapsed parent).
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
+    // The step each level of the tree is indented by, in pixels.
+    UINT GetIndent() const;
+    // A rectangle of the rows grown by the tree's frame and margins into the control's
+    // rectangle; with adjustOutside also by the scroll bars shown.
+    enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
+    void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder) const;
     UINT GetVisibleCount() const;
     CImageList* SetImageList(CImageList* pImageList, int nImageListType);
     CImageList* GetImageList(int nImageListType) const;

@@ -6,6 +6,34 @@
 #include <QGuiApplication>
 #include <QThread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+
+namespace {
+
+// LeakSanitizer looks for live pointers in the data of the libraries still loaded at exit.
+// Mesa unloads its OpenGL driver when Qt closes the X display, and the memory the driver's
+// own data still held would then be reported as leaked: sanitizer builds keep the driver
+// loaded to the end of the process.
+int GardePiloteOpenGL(dl_phdr_info* info, size_t, void*)
+{
+    if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+
+void GardePilotesOpenGL() { dl_iterate_phdr(GardePiloteOpenGL, nullptr); }
+
+// The application's post routines run before its X display closes.
+void BranchePilotesOpenGL() { qAddPostRoutine(GardePilotesOpenGL); }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(BranchePilotesOpenGL)
+#endif
+
 NCSystemeFenetres& NCSystemeFenetres::Instance()
 {
     static NCSystemeFenetres systeme;

@@ -472,11 +472,22 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         });
         EXPECT_LT(LigneCourante(debut, PROGRAMME), LigneCourante(usine, PROGRAMME)) << "the rewind left the program";
         EXPECT_LT(Differences(ouvert, debut, SCENE), SCENE.l * SCENE.h / 50) << "the rewound scene is not the plan's";
-        // F10 runs on to the next stop, the first tool change: the run's screen and line.
+        // F10 runs on to the next stop, the first tool change: the run's screen and line. The
+        // step is under way once the progress bar shows, and at its stop once two screens a
+        // second apart are alike (a slow machine shows the screens between).
         Touche("F10");
-        const QImage pas = AttendEcran("09-pas", [&](const QImage& e) {
-            return Differences(debut, e, SCENE) + Differences(debut, e, PROGRAMME) > 0;
+        QImage pas = AttendEcran("09-pas", [&](const QImage& e) {
+            return SimulationEnCours(e) && Differences(debut, e, SCENE) + Differences(debut, e, PROGRAMME) > 0;
         });
+        AttendQue(
+            [&] {
+                Pause(1000);
+                const QImage suivant = Ecran("09-pas");
+                const bool pareils = Differences(pas, suivant, SCENE) + Differences(pas, suivant, PROGRAMME) == 0;
+                pas = suivant;
+                return pareils;
+            },
+            30000);
         EXPECT_TRUE(SimulationEnCours(pas)) << "the step ended the run";
         EXPECT_GT(Differences(debut, pas, SCENE) + Differences(debut, pas, PROGRAMME), 0) << "the step did nothing";
         lignes.insert(LigneCourante(pas, PROGRAMME));

@@ -4,6 +4,7 @@
 #include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/containers/NCTab.h"
 #include "machine/state/EtatGammeCourante.h"
 #include "platform/ui/CWinApp.h"
@@ -105,7 +106,8 @@ void TraiteMessagesEnAttente() { AfxPompeMessages(); }
 CString TexteVersion()
 {
     CString texte;
-    texte.Format("%s v%d.%d.%d - %s", GetMessage(2, 1, 1, 0).c_str(), 1, 1, 2, "Release");
+    texte.Format("%s v%d.%d.%d - %s", GetMessage(2, MsgAPropos::GROUPE, MsgAPropos::TRAVEX, 0).c_str(), 1, 1, 2,
+                 "Release");
     return texte;
 }
 

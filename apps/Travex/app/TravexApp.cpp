@@ -8,6 +8,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/RegistreTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/views/TravexView.h"
@@ -102,7 +103,9 @@ bool TravexApp::ChargeCatalogues()
     }
     const CString systeme = LitMachine("FILEMSGSYS");
     if (!FichierLisible(systeme) || !CatalogueSysteme.InitFichierUnique(systeme))
-        return Refuse(CatalogueMessages.GetMessage(3, 11, 1, 0) + " : " + systeme);
+        return Refuse(CatalogueMessages.GetMessage(3, MsgErreursFichiers::GROUPE,
+                                                   MsgErreursFichiers::IMPOSSIBLE_CHARGER_FICHIER_MESSAGES, 0) +
+                      " : " + systeme);
     return true;
 }
 

@@ -22,7 +22,6 @@ class MachineEntiteMepDlg;
 class MachineEntiteParalleleDlg;
 class MachineEntiteSerieDlg;
 class NCMachineTree;
-class NCMachineTreeView;
 class NCRepetitionDlg;
 class TravexInfoView;
 class TravexView;
@@ -61,7 +60,6 @@ public:
 
     // ---- the views of the main frame ----
     virtual TravexView* GetVue() const = 0;
-    virtual NCMachineTreeView* GetVueArbre() const = 0;
     virtual TravexInfoView* GetVueInfo() const = 0;
     virtual NCMachineTree* GetArbre() const = 0;
     // The machine tree as the windows below it see it; null when none.

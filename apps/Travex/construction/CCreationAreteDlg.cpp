@@ -2,6 +2,7 @@
 
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexInfoView.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "services/messages/CMessage.h"
 
 namespace travex {
@@ -11,7 +12,7 @@ CCreationAreteDlg::CCreationAreteDlg(TravexView* vue, TravexInfoView* info) : NC
 BOOL CCreationAreteDlg::OnInitDialog()
 {
     NCConstructionDlg::OnInitDialog();
-    SetWindowText(GetMessage(2, 31, 0, 0));
+    SetWindowText(GetMessage(2, MsgCreationArete::GROUPE, MsgCreationArete::ARETE_ENTRE_DEUX_POINTS, 0));
     return TRUE;
 }
 

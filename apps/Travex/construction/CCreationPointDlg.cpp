@@ -9,6 +9,7 @@
 #include "services/messages/CMessage.h"
 #include "ui/controls/ControlesSimulation.h"
 #include "apps/Travex/entities/OutilsPages.h"
+#include "apps/Travex/common/NumerosTravex.h"
 
 namespace travex {
 
@@ -41,7 +42,7 @@ void CCreationPointDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CCreationPointDlg::OnInitDialog()
 {
     NCConstructionDlg::OnInitDialog();
-    EcritTextes(*this, {{6038, 2, 30, 2, 0}});
+    EcritTextes(*this, {{6038, 2, MsgCreationPoint::GROUPE, MsgCreationPoint::RESULTAT, 0}});
     SetMode(m_nMode);
     return TRUE;
 }
@@ -53,7 +54,8 @@ void CCreationPointDlg::SetMode(int mode)
     m_nLignes = mode == 1 ? 3 : 2;
     if (!GetSafeHwnd()) return;
     MontreControles(*this, {1029, 1032, 1035, IDC_PIQUE1 + 2}, mode == 1);
-    SetWindowText(GetMessage(2, 30, 0, mode == 1 ? 0 : 1));
+    SetWindowText(GetMessage(2, MsgCreationPoint::GROUPE, MsgCreationPoint::CENTRE_TROIS_POINTS,
+                             mode == 1 ? 0 : MsgCreationPoint::MILIEU_DEUX_POINTS));
 }
 
 void CCreationPointDlg::CalculePoint()

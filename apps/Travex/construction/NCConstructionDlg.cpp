@@ -2,6 +2,7 @@
 
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexInfoView.h"
 #include "apps/Travex/views/TravexView.h"
@@ -54,13 +55,13 @@ BOOL NCConstructionDlg::OnInitDialog()
     m_raz.AttacheBitmap(IDC_RAZ, this, 265);
     m_ok.AttacheBitmap(IDOK, this, 231);
     m_annuler.AttacheBitmap(IDCANCEL, this, 230);
-    EcritTextes(*this, {{6037, 2, 30, 1, 0},
-                        {6039, 2, 30, 1, 1},
-                        {6040, 2, 30, 1, 2},
-                        {6041, 2, 30, 1, 3},
-                        {IDC_RAZ, 2, 30, 1, 4},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{6037, 2, MsgCreationPoint::GROUPE, MsgCreationPoint::POINTS, 0},
+                        {6039, 2, MsgCreationPoint::GROUPE, MsgCreationPoint::POINTS, MsgCreationPoint::X},
+                        {6040, 2, MsgCreationPoint::GROUPE, MsgCreationPoint::POINTS, MsgCreationPoint::Y},
+                        {6041, 2, MsgCreationPoint::GROUPE, MsgCreationPoint::POINTS, MsgCreationPoint::Z},
+                        {IDC_RAZ, 2, MsgCreationPoint::GROUPE, MsgCreationPoint::POINTS, MsgCreationPoint::RAZ},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     UpdateData(FALSE);
     return TRUE;
 }

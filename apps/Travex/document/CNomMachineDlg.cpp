@@ -1,5 +1,6 @@
 #include "apps/Travex/document/CNomMachineDlg.h"
 
+#include "apps/Travex/common/NumerosTravex.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
 
@@ -29,11 +30,20 @@ BOOL CNomMachineDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_ok.AttacheBitmap(IDOK, this, 231);
     m_annuler.AttacheBitmap(IDCANCEL, this, 230);
-    const int g = m_bSerie ? 12 : 151;
-    SetWindowText(GetMessage(2, g, 0, m_bNouveau ? 0 : 1));
-    SetDlgItemText(IDC_LIBELLE, GetMessage(2, g, 1, 0));
-    SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
+    if (m_bSerie) {
+        SetWindowText(GetMessage(2, MsgNouvelleMachineSerie::GROUPE, MsgNouvelleMachineSerie::NOUVELLE_MACHINE_SERIE,
+                                 m_bNouveau ? 0 : MsgNouvelleMachineSerie::ENREGISTRER_MACHINE_SERIE_SOUS));
+        SetDlgItemText(IDC_LIBELLE,
+                       GetMessage(2, MsgNouvelleMachineSerie::GROUPE, MsgNouvelleMachineSerie::NOM_MACHINE, 0));
+    } else {
+        SetWindowText(GetMessage(2, MsgNouvelleMachineParallele::GROUPE,
+                                 MsgNouvelleMachineParallele::NOUVELLE_MACHINE_PARALLELE,
+                                 m_bNouveau ? 0 : MsgNouvelleMachineParallele::ENREGISTRER_MACHINE_PARALLELE_SOUS));
+        SetDlgItemText(IDC_LIBELLE,
+                       GetMessage(2, MsgNouvelleMachineParallele::GROUPE, MsgNouvelleMachineParallele::NOM_MACHINE, 0));
+    }
+    SetDlgItemText(IDOK, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::OK, 0));
+    SetDlgItemText(IDCANCEL, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0));
     if (CWnd* edition = GetDlgItem(IDC_NOM)) edition->SetFocus();
     return FALSE;
 }
@@ -45,7 +55,9 @@ void CNomMachineDlg::OnOK()
     nom.TrimLeft();
     nom.TrimRight();
     if (!IsNomValide(nom)) {
-        BoiteMessageApplication(GetMessage(3, 11, 27, 0), MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(
+            GetMessage(3, MsgErreursFichiers::GROUPE, MsgErreursFichiers::NOM_MACHINE_NOM_SIMPLE, 0),
+            MB_OK | MB_ICONEXCLAMATION);
         if (CWnd* edition = GetDlgItem(IDC_NOM)) edition->SetFocus();
         return;
     }

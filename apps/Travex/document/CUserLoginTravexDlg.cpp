@@ -2,6 +2,7 @@
 
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/document/MachinesRecentes.h"
 #include "apps/Travex/document/TravexDoc.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -31,9 +32,9 @@ BOOL CUserLoginTravexDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_users.SubclassDlgItem(IDC_USER, this);
     m_machines.SubclassDlgItem(IDC_MACHINES, this);
-    SetDlgItemText(IDC_LIBELLE_USER, GetMessage(2, 29, 1, 0));
-    SetDlgItemText(IDC_LIBELLE_PASSWORD, GetMessage(2, 29, 2, 0));
-    SetDlgItemText(IDC_LIBELLE_MACHINES, GetMessage(2, 29, 3, 0));
+    SetDlgItemText(IDC_LIBELLE_USER, GetMessage(2, MsgConnexion::GROUPE, MsgConnexion::UTILISATEUR, 0));
+    SetDlgItemText(IDC_LIBELLE_PASSWORD, GetMessage(2, MsgConnexion::GROUPE, MsgConnexion::MOT_PASSE, 0));
+    SetDlgItemText(IDC_LIBELLE_MACHINES, GetMessage(2, MsgConnexion::GROUPE, MsgConnexion::MACHINES, 0));
     m_users.ResetContent();
     if (ListeUsersGlobal)
         for (UINT i = 0; i < ListeUsersGlobal->GetListe().GetNombre(); ++i)
@@ -50,11 +51,12 @@ BOOL CUserLoginTravexDlg::OnInitDialog()
         m_users.GetLBText(i, nom);
         ChoisitUtilisateur(nom);
     }
-    SetWindowText(TexteVersion() + " - " + GetMessage(2, 1, 2, 0) + " " + DateVersion());
+    SetWindowText(TexteVersion() + " - " + GetMessage(2, MsgAPropos::GROUPE, MsgAPropos::COMPILE, 0) + " " +
+                  DateVersion());
     m_ok.AttacheBitmap(IDC_OK, this, 231);
     m_annuler.AttacheBitmap(IDC_ANNULER, this, 230);
-    SetDlgItemText(IDC_OK, GetMessage(6, 1, 1, 0));
-    SetDlgItemText(IDC_ANNULER, GetMessage(6, 1, 2, 0));
+    SetDlgItemText(IDC_OK, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::OK, 0));
+    SetDlgItemText(IDC_ANNULER, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0));
     if (CWnd* motDePasse = GetDlgItem(IDC_PASSWORD)) motDePasse->SetFocus();
     return FALSE;
 }
@@ -134,7 +136,8 @@ void CUserLoginTravexDlg::OnOK()
     CString motDePasse;
     GetDlgItemText(IDC_PASSWORD, motDePasse);
     if (!m_pUtilisateur->VerifieMotDePasse(motDePasse)) {
-        BoiteMessageApplication(GetMessage(3, 3, 1, 0), MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(GetMessage(3, MsgErreursConnexion::GROUPE, MsgErreursConnexion::MOT_PASSE_INCORRECT, 0),
+                                MB_OK | MB_ICONEXCLAMATION);
         SetDlgItemText(IDC_PASSWORD, "");
         return;
     }

@@ -8,6 +8,7 @@
 #include "apps/Travex/document/CUserLoginTravexDlg.h"
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/construction/CCreationAreteDlg.h"
 #include "apps/Travex/construction/CCreationPointDlg.h"
 #include "apps/Travex/document/CNomMachineDlg.h"
@@ -179,7 +180,9 @@ BOOL TravexDoc::OnOpenDocument(LPCTSTR lpszPathName)
 {
     // The user is the one logged in or handed over: a machine path never chooses its user.
     if (!UtilisateurCourant) {
-        BoiteMessageApplication(GetMessage(3, 13, 4, 0), MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(
+            GetMessage(3, MsgErreursDocument::GROUPE, MsgErreursDocument::AUCUN_UTILISATEUR_CONNECTE, 0),
+            MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     return OuvreMachine(lpszPathName, true) ? TRUE : FALSE;
@@ -356,7 +359,8 @@ void TravexDoc::MetAJourTitre()
     CString titre = Titre();
     if (m_pMachine && !m_cheminKin.IsEmpty()) {
         titre += " - " + (UtilisateurCourant ? UtilisateurCourant->GetNom() : CString());
-        titre += " - " + GetMessage(17, 0, 2, IsSerie() ? 0 : 1);
+        titre += " - " + GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::SERIE,
+                                    IsSerie() ? 0 : MsgArbreMachine::PARALLELE);
         titre += " - " + m_nom + " - control.kin";
     }
     if (!cadre || !cadre->GetSafeHwnd()) return;
@@ -417,7 +421,9 @@ bool TravexDoc::OuvreMachine(const CString& chemin, bool ajouteRecents)
         m_nom.Empty();
         if (vue) vue->GetSceneTravex().SetDessin(true);
         MetAJourFenetres(false);
-        BoiteMessageApplication(GetMessage(3, 1, 3, 0) + " " + chemin, MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(
+            GetMessage(3, MsgErreursMachine::GROUPE, MsgErreursMachine::IMPOSSIBLE_CHARGER_MACHINE, 0) + " " + chemin,
+            MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_pMachineMove->MetAJourCanaux();
@@ -493,8 +499,10 @@ void TravexDoc::OuvreMachineRecente(int n)
 
 int TravexDoc::DemandeSauvegarde()
 {
-    const int reponse =
-        BoiteMessageApplication(GetMessage(7, 1, 0, 0) + " " + m_nom + " ?", MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+    const int reponse = BoiteMessageApplication(
+        GetMessage(7, MsgQuestionEnregistrer::GROUPE, MsgQuestionEnregistrer::ENREGISTRER_MODIFICATIONS_MACHINE, 0) +
+            " " + m_nom + " ?",
+        MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (reponse == IDYES) SauveMachine();
     return reponse;
 }
@@ -517,9 +525,11 @@ bool TravexDoc::NouvelleMachine(const CString& nomDemande)
     const CString nom = nomDemande;
     const CString dossier = GetRepertoireMachines() + nom;
     if (fs.IsRepertoire(dossier)) {
-        const int reponse =
-            BoiteMessageApplication(GetMessage(3, 11, 25, 0) + " " + dossier + " " + GetMessage(3, 11, 25, 1),
-                                    MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        const int reponse = BoiteMessageApplication(
+            GetMessage(3, MsgErreursFichiers::GROUPE, MsgErreursFichiers::DOSSIER, 0) + " " + dossier + " " +
+                GetMessage(3, MsgErreursFichiers::GROUPE, MsgErreursFichiers::DOSSIER,
+                           MsgErreursFichiers::EXISTE_DEJA_REMPLACER_ANCIEN),
+            MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (reponse == IDCANCEL) return false;
         if (reponse == IDYES && (!fs.SauveAncienRepertoire(dossier) || !fs.CreeArborescence(dossier + "\\")))
             return false;
@@ -559,7 +569,9 @@ bool TravexDoc::SauveMachine()
     m_pMachine->SetNomFichier(m_cheminKin);
     NCListeS<CString> cao, facettes;
     if (ChercheFichiersExternes(*m_pMachine, cao, facettes) > 0) {
-        if (BoiteMessageApplication(GetMessage(7, 3, 0, 0), MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
+        if (BoiteMessageApplication(
+                GetMessage(7, MsgQuestionModeles::GROUPE, MsgQuestionModeles::FICHIERS_MODELE_SONT_HORS, 0),
+                MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
             CopieFichiersDansMachine(*m_pMachine, cao);
         } else {
             NCListeS<CString> echecs;
@@ -663,7 +675,8 @@ void TravexDoc::OnImporte()
     dialogue.m_ofn.lpstrInitialDir = depart;
     if (dialogue.DoModal() != IDOK) {
         Vide();
-        BoiteMessageApplication(GetMessage(3, 13, 7, 0), MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(GetMessage(3, MsgErreursDocument::GROUPE, MsgErreursDocument::MACHINE_PAS_PU_ETRE, 0),
+                                MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     ImporteMachine(dialogue.GetPathName());
@@ -674,9 +687,10 @@ bool TravexDoc::ImporteMachine(const CString& chemin)
     CWaitCursor attente;
     CachePanneaux();
     if (NCMachineTree* arbre = GetArbre()) arbre->Selectionne(nullptr);
-    const auto echec = [this](int b, int c) {
+    const auto echec = [this](int numero, int sousNumero) {
         Vide();
-        BoiteMessageApplication(GetMessage(3, 13, b, c), MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(GetMessage(3, MsgErreursDocument::GROUPE, numero, sousNumero),
+                                MB_OK | MB_ICONEXCLAMATION);
         return false;
     };
     CreeMachineVide();
@@ -689,17 +703,21 @@ bool TravexDoc::ImporteMachine(const CString& chemin)
         const CString dossierModeles = NCFileSystem::GetRepertoire(chemin);
         nom = NCFileSystem::GetNomSansExtension(NCFileSystem::GetNomFichier(chemin));
         m_pMachineMove->SetCinematique(nom);
-        if (!ImporteFichierDonneesMachine(*m_pMachine, dossierModeles, nom, chemin)) return echec(7, 0);
+        if (!ImporteFichierDonneesMachine(*m_pMachine, dossierModeles, nom, chemin))
+            return echec(MsgErreursDocument::MACHINE_PAS_PU_ETRE, 0);
         CNomMachineDlg dialogue(true, true);
-        if (dialogue.DoModal() != IDOK) return echec(7, 0);
+        if (dialogue.DoModal() != IDOK) return echec(MsgErreursDocument::MACHINE_PAS_PU_ETRE, 0);
         nom = dialogue.GetNom();
         const CString dossier = GetRepertoireMachines() + nom;
-        if (fs.IsRepertoire(dossier) && !fs.SauveAncienRepertoire(dossier)) return echec(7, 0);
-        if (!fs.CreeArborescence(dossier + "\\")) return echec(7, 0);
+        if (fs.IsRepertoire(dossier) && !fs.SauveAncienRepertoire(dossier))
+            return echec(MsgErreursDocument::MACHINE_PAS_PU_ETRE, 0);
+        if (!fs.CreeArborescence(dossier + "\\")) return echec(MsgErreursDocument::MACHINE_PAS_PU_ETRE, 0);
     } else {
         // A machine of the previous generation: its kinematics folder lies below the file's.
         CString cinematique;
-        if (!IsFichierMachineOVN6(chemin) || !GetCinematiqueMachineOVN6(chemin, cinematique)) return echec(0, 5);
+        if (!IsFichierMachineOVN6(chemin) || !GetCinematiqueMachineOVN6(chemin, cinematique))
+            return echec(MsgErreursDocument::RUBRIQUE_FICHIER_PAS_MACHINE_IMPORTABLE,
+                         MsgErreursDocument::FICHIER_PAS_MACHINE_IMPORTABLE);
         const CString racine = NCFileSystem::GetRepertoire(chemin);
         CStringList* dossiers = fs.ListeFichiers(racine + "*.*", 16, true);
         CString trouve;
@@ -708,10 +726,13 @@ bool TravexDoc::ImporteMachine(const CString& chemin)
             if (NCFileSystem::GetNomFichier(d).CompareNoCase(cinematique) == 0) trouve = NCFileSystem::GetRepertoire(d);
         }
         delete dossiers;
-        if (trouve.IsEmpty()) return echec(0, 5);
+        if (trouve.IsEmpty())
+            return echec(MsgErreursDocument::RUBRIQUE_FICHIER_PAS_MACHINE_IMPORTABLE,
+                         MsgErreursDocument::FICHIER_PAS_MACHINE_IMPORTABLE);
         const CString installation =
             GetRepertoireMachines() + NCFileSystem::GetNomSansExtension(NCFileSystem::GetNomFichier(chemin)) + ".mch";
-        if (!ImporteMachineOVN6(*m_pMachineMove, chemin, installation, trouve)) return echec(7, 0);
+        if (!ImporteMachineOVN6(*m_pMachineMove, chemin, installation, trouve))
+            return echec(MsgErreursDocument::MACHINE_PAS_PU_ETRE, 0);
         nom = cinematique;
     }
     m_nom = nom;
@@ -722,7 +743,7 @@ bool TravexDoc::ImporteMachine(const CString& chemin)
     m_nType = MACHINE_SERIE;
     m_pMachineMove->MetAJourCanaux();
     ReconstruitEtat();
-    if (!SauveMachine()) return echec(7, 0);
+    if (!SauveMachine()) return echec(MsgErreursDocument::MACHINE_PAS_PU_ETRE, 0);
     Vide();
     return OuvreMachine(kin, true);
 }

@@ -19,6 +19,7 @@ class CPositionAxeInitDlg;
 
 namespace travex {
 
+class NCMachineTreeView;
 class CCreationPointDlg;
 class CCreationAreteDlg;
 class CPositionsAxes;
@@ -98,7 +99,7 @@ public:
 
     // ---- the views of the main frame ----
     TravexView* GetVue() const override;
-    NCMachineTreeView* GetVueArbre() const override;
+    NCMachineTreeView* GetVueArbre() const;
     TravexInfoView* GetVueInfo() const override;
     NCMachineTree* GetArbre() const override;
     ArbreMachine* GetArbreMachine() const override;

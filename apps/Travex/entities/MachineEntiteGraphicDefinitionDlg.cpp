@@ -6,6 +6,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDlg.h"
 #include "apps/Travex/entities/MachineEntiteModeleDlg.h"
 #include "core/colours/NCCouleur.h"
@@ -49,12 +50,14 @@ void MachineEntiteCubeDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteCubeDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    EcritTextes(*this, {{1187, 2, 6, 2, 1},
-                        {1155, 2, 6, 2, 2},
-                        {1157, 2, 6, 2, 3},
-                        {1159, 2, 6, 2, 4},
-                        {1161, 2, 6, 2, 5},
-                        {1163, 2, 6, 2, 6}});
+    EcritTextes(
+        *this,
+        {{1187, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::X_MIN},
+         {1155, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Y_MIN},
+         {1157, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Z_MIN},
+         {1159, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::X_MAX},
+         {1161, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Y_MAX},
+         {1163, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_BOITE, MsgDefinitionElement::Z_MAX}});
     return TRUE;
 }
 
@@ -101,19 +104,26 @@ void MachineEntiteCylindreDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteCylindreDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    EcritTextes(*this, {{1164, 2, 6, 3, 1},
-                        {1252, 2, 6, 3, 2},
-                        {1253, 2, 6, 3, 3},
-                        {1254, 2, 6, 3, 4},
-                        {1159, 2, 6, 3, 5},
-                        {IDC_AXE_X, 2, 6, 3, 6},
-                        {IDC_AXE_Y, 2, 6, 3, 7},
-                        {IDC_AXE_Z, 2, 6, 3, 8},
-                        {1165, 2, 6, 3, 9},
-                        {1169, 2, 6, 3, 10},
-                        {1172, 2, 6, 3, 11},
-                        {1173, 2, 6, 3, 12},
-                        {IDC_NORMER, 2, 6, 3, 13}});
+    EcritTextes(
+        *this,
+        {{1164, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE,
+          MsgDefinitionElement::ORIGINE},
+         {1252, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::X},
+         {1253, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::Y},
+         {1254, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::Z},
+         {1159, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::AXE},
+         {IDC_AXE_X, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE,
+          MsgDefinitionElement::AXE_X},
+         {IDC_AXE_Y, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE,
+          MsgDefinitionElement::AXE_Y},
+         {IDC_AXE_Z, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE,
+          MsgDefinitionElement::AXE_Z},
+         {1165, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::H_MIN},
+         {1169, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::H_MAX},
+         {1172, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::R_MIN},
+         {1173, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE, MsgDefinitionElement::R_MAX},
+         {IDC_NORMER, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_CYLINDRE,
+          MsgDefinitionElement::NORMER}});
     return TRUE;
 }
 
@@ -185,7 +195,12 @@ BOOL MachineEntiteGraphicDefinitionDlg::OnInitDialog()
     m_boutonBoite.AttacheBitmap(IDC_BOITE, this, 155);
     m_boutonCylindre.AttacheBitmap(IDC_CYLINDRE, this, 154);
     m_boutonModele.AttacheBitmap(IDC_MODELE, this, 153);
-    EcritTextes(*this, {{IDC_BOITE, 2, 6, 4, 7}, {IDC_CYLINDRE, 2, 6, 4, 8}, {IDC_MODELE, 2, 6, 4, 9}});
+    EcritTextes(*this, {{IDC_BOITE, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+                         MsgDefinitionElement::BOITE},
+                        {IDC_CYLINDRE, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+                         MsgDefinitionElement::CYLINDRE},
+                        {IDC_MODELE, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+                         MsgDefinitionElement::MODELE}});
     m_boutonCouleur.Attache(IDC_COULEUR, this);
     CRect r;
     GetDlgItem(IDC_CADRE)->GetWindowRect(&r);

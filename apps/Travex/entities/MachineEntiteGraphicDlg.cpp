@@ -3,6 +3,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/MachineEntiteGraphicPositionDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
@@ -56,7 +57,7 @@ BOOL MachineEntiteGraphicDlg::OnInitDialog()
     m_supprime.AttacheBitmap(IDC_SUPPRIME, this, 251);
     m_haut.AttacheBitmap(IDC_HAUT, this, 248);
     m_bas.AttacheBitmap(IDC_BAS, this, 249);
-    SetDlgItemText(1245, GetMessage(2, 5, 1, 0));
+    SetDlgItemText(1245, GetMessage(2, MsgElementsGraphiques::GROUPE, MsgElementsGraphiques::ELEMENTS, 0));
     m_liste.SetExtendedStyle(m_liste.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_liste.InitStyle(0);
     m_liste.SetEditionCellules(false);
@@ -64,9 +65,16 @@ BOOL MachineEntiteGraphicDlg::OnInitDialog()
     CRect r;
     m_liste.GetWindowRect(&r);
     const int w = r.Width();
-    m_liste.InsertColumn(0, GetMessage(2, 5, 1, 1), LVCFMT_LEFT, int(w * 0.2));
-    m_liste.InsertColumn(1, GetMessage(2, 5, 1, 2), LVCFMT_LEFT, int(w * 0.25));
-    m_liste.InsertColumn(2, GetMessage(2, 5, 1, 3), LVCFMT_LEFT, int(w * 0.54));
+    m_liste.InsertColumn(
+        0, GetMessage(2, MsgElementsGraphiques::GROUPE, MsgElementsGraphiques::ELEMENTS, MsgElementsGraphiques::NUMERO),
+        LVCFMT_LEFT, int(w * 0.2));
+    m_liste.InsertColumn(
+        1, GetMessage(2, MsgElementsGraphiques::GROUPE, MsgElementsGraphiques::ELEMENTS, MsgElementsGraphiques::TYPE),
+        LVCFMT_LEFT, int(w * 0.25));
+    m_liste.InsertColumn(2,
+                         GetMessage(2, MsgElementsGraphiques::GROUPE, MsgElementsGraphiques::ELEMENTS,
+                                    MsgElementsGraphiques::DIMENSIONS),
+                         LVCFMT_LEFT, int(w * 0.54));
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -31,14 +32,7 @@ void MachineEntiteGraphicPositionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteGraphicPositionDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    EcritTextes(*this, {{1129, 2, 10, 1, 0},
-                        {1225, 2, 10, 1, 1},
-                        {1227, 2, 10, 1, 2},
-                        {1305, 2, 10, 1, 3},
-                        {1257, 2, 10, 2, 0},
-                        {1258, 2, 10, 2, 1},
-                        {1259, 2, 10, 2, 2},
-                        {1260, 2, 10, 2, 3}});
+    EcritTextesPlacement(*this);
     return TRUE;
 }
 

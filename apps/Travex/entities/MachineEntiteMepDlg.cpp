@@ -2,6 +2,7 @@
 
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -39,18 +40,11 @@ void MachineEntiteMepDlg::DoDataExchange(CDataExchange* pDX)
 BOOL MachineEntiteMepDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 10, 0, 0));
-    EcritTextes(*this, {{1129, 2, 10, 1, 0},
-                        {1225, 2, 10, 1, 1},
-                        {1227, 2, 10, 1, 2},
-                        {1305, 2, 10, 1, 3},
-                        {1257, 2, 10, 2, 0},
-                        {1258, 2, 10, 2, 1},
-                        {1259, 2, 10, 2, 2},
-                        {1260, 2, 10, 2, 3},
-                        {IDC_TOUT, 2, 10, 3, 0},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::MISE_POSITION, 0));
+    EcritTextesPlacement(*this);
+    EcritTextes(*this, {{IDC_TOUT, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::DEPLACER_TOUT_PORTE, 0},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     AfficheMiseEnPosition();
     return TRUE;
 }

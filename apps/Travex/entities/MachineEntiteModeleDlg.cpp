@@ -7,6 +7,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "core/preferences/NCPreferenceLib.h"
@@ -97,15 +98,24 @@ BOOL MachineEntiteModeleDlg::OnInitDialog()
     m_reperes.SubclassDlgItem(IDC_REPERES, this);
     m_couches.SubclassDlgItem(IDC_COUCHES, this);
     m_parcourir.AttacheBitmap(IDC_PARCOURIR, this, 264);
-    EcritTextes(*this, {{1147, 2, 6, 4, 1},
-                        {IDC_LOCAL, 2, 6, 4, 10},
-                        {IDC_AUTRE, 2, 6, 4, 11},
-                        {1144, 2, 6, 4, 2},
-                        {1150, 2, 6, 4, 3},
-                        {1151, 2, 6, 4, 4},
-                        {IDC_APPLIQUER, 2, 6, 4, 5},
-                        {IDC_PARCOURIR, 2, 6, 4, 6},
-                        {IDC_SANS_REPERE, 2, 6, 4, 12}});
+    EcritTextes(
+        *this,
+        {{1147, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+          MsgDefinitionElement::FICHIER_MODELE},
+         {IDC_LOCAL, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+          MsgDefinitionElement::DOSSIER_MACHINE},
+         {IDC_AUTRE, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+          MsgDefinitionElement::AILLEURS},
+         {1144, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE, MsgDefinitionElement::ECHELLE},
+         {1150, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE, MsgDefinitionElement::UNITE},
+         {1151, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+          MsgDefinitionElement::FACETTISATION},
+         {IDC_APPLIQUER, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+          MsgDefinitionElement::APPLIQUER},
+         {IDC_PARCOURIR, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+          MsgDefinitionElement::PARCOURIR},
+         {IDC_SANS_REPERE, 2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+          MsgDefinitionElement::SANS_PLAN_REFERENCE}});
     for (const char* u : UNITES) m_unite.AddString(u);
     m_unite.SetCurSel(0);
     return TRUE;
@@ -135,7 +145,9 @@ void MachineEntiteModeleDlg::RemplitFichiers()
         }
         delete liste;
     }
-    if (!ajoutes) m_fichiers.AddString(GetMessage(2, 6, 4, 13));
+    if (!ajoutes)
+        m_fichiers.AddString(GetMessage(2, MsgDefinitionElement::GROUPE, MsgDefinitionElement::RUBRIQUE_MODELE,
+                                        MsgDefinitionElement::AUCUN_FICHIER_MODELE));
 }
 
 void MachineEntiteModeleDlg::ModeLocal()

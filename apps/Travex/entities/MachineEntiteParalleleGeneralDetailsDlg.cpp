@@ -3,6 +3,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
@@ -57,17 +58,22 @@ BOOL MachineEntiteParalleleGeneralDetailsDlg::OnInitDialog()
     NCPreTranslateDialog::OnInitDialog();
     m_haut.AttacheBitmap(IDC_HAUT, this, 248);
     m_bas.AttacheBitmap(IDC_BAS, this, 249);
-    EcritTextes(*this, {{1245, 2, 17, 0, 1}, {IDC_AFFICHE_POINT, 2, 17, 1, 0}});
+    EcritTextes(*this, {{1245, 2, MsgVerins::GROUPE, MsgVerins::RUBRIQUE_LISTE, MsgVerins::VERINS},
+                        {IDC_AFFICHE_POINT, 2, MsgVerins::GROUPE, MsgVerins::AFFICHER_POINT, 0}});
     m_liste.SetExtendedStyle(m_liste.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_liste.InitStyle(0);
     m_liste.SetEditionCellules(false);
     CRect r;
     m_liste.GetWindowRect(&r);
     const int w = r.Width();
-    m_liste.InsertColumn(0, GetMessage(2, 17, 0, 2), LVCFMT_LEFT, int(w * 0.1));
-    m_liste.InsertColumn(1, GetMessage(2, 17, 0, 3), LVCFMT_LEFT, int(w * 0.4));
-    m_liste.InsertColumn(2, GetMessage(2, 17, 0, 4), LVCFMT_LEFT, int(w * 0.4));
-    m_liste.InsertColumn(3, GetMessage(2, 17, 0, 5), LVCFMT_LEFT, int(w * 0.09));
+    m_liste.InsertColumn(0, GetMessage(2, MsgVerins::GROUPE, MsgVerins::RUBRIQUE_LISTE, MsgVerins::VERIN), LVCFMT_LEFT,
+                         int(w * 0.1));
+    m_liste.InsertColumn(1, GetMessage(2, MsgVerins::GROUPE, MsgVerins::RUBRIQUE_LISTE, MsgVerins::POINT_BASE),
+                         LVCFMT_LEFT, int(w * 0.4));
+    m_liste.InsertColumn(2, GetMessage(2, MsgVerins::GROUPE, MsgVerins::RUBRIQUE_LISTE, MsgVerins::POINT_PLATEFORME),
+                         LVCFMT_LEFT, int(w * 0.4));
+    m_liste.InsertColumn(3, GetMessage(2, MsgVerins::GROUPE, MsgVerins::RUBRIQUE_LISTE, MsgVerins::REGISTRE),
+                         LVCFMT_LEFT, int(w * 0.09));
     return TRUE;
 }
 
@@ -191,7 +197,8 @@ LRESULT MachineEntiteParalleleGeneralDetailsDlg::WindowProc(UINT message, WPARAM
             if (m_nColonne == 1 || m_nColonne == 2) {
                 CMenu menu;
                 menu.CreatePopupMenu();
-                menu.AppendMenu(MF_STRING, ID_PIQUE_POINT_VERIN, GetMessage(2, 17, 2, 0));
+                menu.AppendMenu(MF_STRING, ID_PIQUE_POINT_VERIN,
+                                GetMessage(2, MsgVerins::GROUPE, MsgVerins::PIQUER_POINT, 0));
                 POINT p{0, 0};
                 ::GetCursorPos(&p);
                 menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, this);

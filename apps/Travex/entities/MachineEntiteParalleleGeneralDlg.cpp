@@ -3,6 +3,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/ArbreMachine.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDetailsDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
@@ -57,19 +58,22 @@ BOOL MachineEntiteParalleleGeneralDlg::OnInitDialog()
     m_base.SubclassDlgItem(IDC_BASE, this);
     m_liaison.SubclassDlgItem(IDC_LIAISON, this);
     m_pilote.SubclassDlgItem(IDC_PILOTE, this);
-    EcritTextes(*this, {{1224, 2, 3, 1, 0},
-                        {1222, 2, 3, 1, 1},
-                        {1096, 2, 3, 1, 2},
-                        {1226, 2, 3, 1, 3},
-                        {6003, 2, 3, 1, 4},
-                        {IDC_MONTAGE, 2, 3, 2, 5},
-                        {1093, 2, 16, 0, 1},
-                        {6000, 2, 16, 0, 4},
-                        {6001, 2, 16, 0, 5},
-                        {6021, 2, 16, 0, 6},
-                        {1094, 2, 16, 0, 7},
-                        {6022, 2, 16, 0, 8},
-                        {6023, 2, 16, 0, 9}});
+    EcritTextes(
+        *this,
+        {{1224, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, 0},
+         {1222, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::NOM},
+         {1096, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::IDENTIFIANT},
+         {1226, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::REGISTRE},
+         {6003, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::CANAL},
+         {IDC_MONTAGE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::MONTAGE},
+         {1093, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::VERINS},
+         {6000, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::NOMBRE},
+         {6001, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::AXES_VERIN},
+         {6021, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::PARENT},
+         {1094, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::BASE},
+         {6022, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL,
+          MsgParalleleGeneral::LIAISON_VERINS},
+         {6023, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::PILOTE}});
     m_numId.AttacheBitmap(1126, this, 148);
     m_numRegistre.AttacheBitmap(1230, this, 148);
     ActiveControles(*this, {IDC_REGISTRE, 1230}, true);
@@ -126,8 +130,10 @@ void MachineEntiteParalleleGeneralDlg::Remplit()
         }
     }
     if (m_identifiants.empty()) {
-        m_parent.AddString(GetMessage(17, 0, 0, 1));
-        m_base.AddString(GetMessage(17, 0, 0, 1));
+        m_parent.AddString(
+            GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_ENTITES, MsgArbreMachine::SOL));
+        m_base.AddString(
+            GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_ENTITES, MsgArbreMachine::SOL));
     } else {
         m_parent.SetCurSel(parent);
         m_base.SetCurSel(base);

@@ -6,6 +6,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -114,7 +115,11 @@ void MachineEntiteSerieGeneralDetailsDlg::ModeAngles()
 {
     CheckRadioButton(IDC_ANGLES, IDC_VECTEUR, IDC_ANGLES);
     MontreControles(*this, {1232, 1234, 1236}, true);
-    EcritTextes(*this, {{1232, 2, 4, 2, 1}, {1234, 2, 4, 2, 2}, {1236, 2, 4, 2, 3}});
+    EcritTextes(
+        *this,
+        {{1232, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_X},
+         {1234, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Y},
+         {1236, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Z}});
     MontreControles(*this, {IDC_INVERSE, IDC_ARETE, 1160, 1161, 1162, 1177, 1178, 1179}, false);
     m_fPas = 10.0f;
 }
@@ -124,15 +129,17 @@ void MachineEntiteSerieGeneralDetailsDlg::ModeDirection()
     CheckRadioButton(IDC_ANGLES, IDC_VECTEUR, IDC_VECTEUR);
     MontreControles(*this, {1232, 1234, 1236}, false);
     MontreControles(*this, {IDC_INVERSE, IDC_ARETE, 1160, 1161, 1162, 1177, 1178, 1179}, true);
-    EcritTextes(*this, {{IDC_INVERSE, 2, 4, 2, 4},
-                        {1160, 2, 4, 2, 5},
-                        {1161, 2, 4, 2, 6},
-                        {1162, 2, 4, 2, 7},
-                        {1177, 2, 4, 2, 8},
-                        {1178, 2, 4, 2, 9},
-                        {1179, 2, 4, 2, 10},
-                        {IDC_SOMMET, 2, 4, 2, 17},
-                        {IDC_ARETE, 2, 4, 2, 18}});
+    EcritTextes(
+        *this,
+        {{IDC_INVERSE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::INVERSER},
+         {1160, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::PLUS_X},
+         {1161, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::PLUS_Y},
+         {1162, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::PLUS_Z},
+         {1177, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::MOINS_X},
+         {1178, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::MOINS_Y},
+         {1179, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::MOINS_Z},
+         {IDC_SOMMET, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::SOMMET},
+         {IDC_ARETE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::ARETE}});
     m_fPas = 0.1f;
 }
 
@@ -144,11 +151,12 @@ void MachineEntiteSerieGeneralDetailsDlg::AfficheControles()
     for (int id : GROUPE_POSITION)
         if (CWnd* c = GetDlgItem(id)) c->ShowWindow(position ? SW_SHOW : SW_HIDE);
     if (position)
-        EcritTextes(*this, {{1129, 2, 4, 1, 0},
-                            {1225, 2, 4, 1, 1},
-                            {1227, 2, 4, 1, 2},
-                            {1305, 2, 4, 1, 3},
-                            {IDC_SOMMET, 2, 4, 2, 17}});
+        EcritTextes(*this, {{1129, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, 0},
+                            {1225, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, MsgEntiteDetails::X},
+                            {1227, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, MsgEntiteDetails::Y},
+                            {1305, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, MsgEntiteDetails::Z},
+                            {IDC_SOMMET, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                             MsgEntiteDetails::SOMMET}});
     if (CWnd* cadre = GetDlgItem(1108)) cadre->ShowWindow(SW_SHOW);
     if (t == NCLiaison::ROTULE) {
         MontreDirection(false);
@@ -158,13 +166,20 @@ void MachineEntiteSerieGeneralDetailsDlg::AfficheControles()
             ModeAngles();
         else
             ModeDirection();
-        EcritTextes(*this, {{1108, 2, 4, 2, 11}, {IDC_ANGLES, 2, 4, 2, 14}, {IDC_VECTEUR, 2, 4, 2, 15}});
+        EcritTextes(*this, {{1108, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                             MsgEntiteDetails::DIRECTION},
+                            {IDC_ANGLES, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                             MsgEntiteDetails::ANGLES},
+                            {IDC_VECTEUR, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                             MsgEntiteDetails::VECTEUR}});
     }
-    EcritTextes(*this, {{IDC_AFFICHE_LIAISON, 2, 4, 2, 12},
-                        {IDC_AFFICHE_NOM, 2, 4, 2, 13},
-                        {6030, 2, 4, 3, 0},
-                        {6032, 2, 4, 3, 1},
-                        {6033, 2, 4, 3, 2}});
+    EcritTextes(*this, {{IDC_AFFICHE_LIAISON, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                         MsgEntiteDetails::AFFICHER_LIAISON},
+                        {IDC_AFFICHE_NOM, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                         MsgEntiteDetails::AFFICHER_NOM},
+                        {6030, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::COURSE, 0},
+                        {6032, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::COURSE, MsgEntiteDetails::MINIMUM},
+                        {6033, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::COURSE, MsgEntiteDetails::MAXIMUM}});
 }
 
 void MachineEntiteSerieGeneralDetailsDlg::AfficheEntite()

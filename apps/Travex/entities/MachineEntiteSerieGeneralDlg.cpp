@@ -3,6 +3,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDetailsDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
@@ -27,16 +28,6 @@ ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_NOM, OnNom)
 ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_REGISTRE, OnRegistre)
 ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_CANAL, OnCanal)
 END_MESSAGE_MAP()
-
-namespace {
-
-bool IsRacine(NCMachineEntite* e)
-{
-    DocumentTravex* document = GetDocumentMachineCourant();
-    return document && document->IsEntiteRacine(e);
-}
-
-} // namespace
 
 MachineEntiteSerieGeneralDlg::MachineEntiteSerieGeneralDlg(NCMachine* machine, MachineEntiteSerieDlg* proprietaire)
     : NCPreTranslateDialog(IDD), m_pMachine(machine), m_pProprietaire(proprietaire)
@@ -66,20 +57,21 @@ BOOL MachineEntiteSerieGeneralDlg::OnInitDialog()
     m_bChargement = true;
     m_parent.SubclassDlgItem(IDC_PARENT, this);
     m_liaison.SubclassDlgItem(IDC_LIAISON, this);
-    EcritTextes(*this, {{1224, 2, 3, 1, 0},
-                        {1222, 2, 3, 1, 1},
-                        {1096, 2, 3, 1, 2},
-                        {1226, 2, 3, 1, 3},
-                        {6003, 2, 3, 1, 4},
-                        {1093, 2, 3, 2, 0},
-                        {IDC_AXE, 2, 3, 2, 1},
-                        {IDC_TABLE, 2, 3, 2, 2},
-                        {IDC_TETE, 2, 3, 2, 3},
-                        {IDC_BATI, 2, 3, 2, 4},
-                        {IDC_MONTAGE, 2, 3, 2, 5},
-                        {1088, 2, 3, 3, 0},
-                        {1092, 2, 3, 4, 0},
-                        {IDC_PILOTE, 2, 3, 5, 1}});
+    EcritTextes(*this,
+                {{1224, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, 0},
+                 {1222, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::NOM},
+                 {1096, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::IDENTIFIANT},
+                 {1226, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::REGISTRE},
+                 {6003, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::CANAL},
+                 {1093, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, 0},
+                 {IDC_AXE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::AXE},
+                 {IDC_TABLE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::TABLE},
+                 {IDC_TETE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::TETE},
+                 {IDC_BATI, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::BATI},
+                 {IDC_MONTAGE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::MONTAGE},
+                 {1088, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::LIAISON, 0},
+                 {1092, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::PARENT, 0},
+                 {IDC_PILOTE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::SANS_REGISTRE, MsgEntiteGeneral::PILOTE}});
     m_numId.AttacheBitmap(IDC_NUM_ID, this, 148);
     m_numRegistre.AttacheBitmap(IDC_NUM_REGISTRE, this, 148);
     ActiveControle(*this, IDC_PILOTE, false);
@@ -121,7 +113,7 @@ void MachineEntiteSerieGeneralDlg::RemplitTypesLiaison()
         return;
     }
     m_liaison.AddString(NomTypeLiaison(NCLiaison::AUCUNE));
-    if (!IsRacine(m_pEntite)) {
+    if (!IsEntiteRacine(m_pEntite)) {
         m_liaison.AddString(NomTypeLiaison(NCLiaison::TRANSLATION));
         m_liaison.AddString(NomTypeLiaison(NCLiaison::ROTATION));
     }
@@ -144,7 +136,7 @@ void MachineEntiteSerieGeneralDlg::AfficheEntite()
     m_nRegistre = m_pEntite->GetRegistre();
     m_nCanal = m_pEntite->GetCanal();
     UpdateData(FALSE);
-    if (IsRacine(m_pEntite)) {
+    if (IsEntiteRacine(m_pEntite)) {
         OnBati();
         ActiveControles(*this, {IDC_AXE, IDC_TABLE, IDC_TETE}, false);
         ActiveControle(*this, IDC_BATI, true);
@@ -181,7 +173,8 @@ void MachineEntiteSerieGeneralDlg::AfficheEntite()
     if (compte)
         m_parent.SetCurSel(selection);
     else
-        m_parent.AddString(GetMessage(16, 0, 0, 1));
+        m_parent.AddString(
+            GetMessage(16, MsgListeParents::GROUPE, MsgListeParents::RUBRIQUE_PARENTS, MsgListeParents::AUCUN));
     ActiveControle(*this, IDC_PARENT, !m_pEntite->IsBase0());
     RemplitTypesLiaison();
     m_liaison.SetCurSel(LigneDeTypeLiaison(int(m_pEntite->GetLiaison().GetType())));

@@ -5,6 +5,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/TravexInfoView.h"
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CWinApp.h"
@@ -17,6 +18,7 @@
 #include "scene/objects/NCMiseEnPosition.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/messages/CMessage.h"
+#include "ui/controls/ControlesSimulation.h"
 
 namespace travex {
 
@@ -73,8 +75,17 @@ CString TexteCylindre(int n, float a, float b, float c, float d)
 
 CString NomTypeLiaison(int type)
 {
-    static const int cles[6] = {2, 4, 1, 5, 6, 10};
-    return type >= 0 && type < 6 ? GetMessage(17, 0, 1, cles[type]) : CString();
+    static const int cles[6] = {MsgArbreMachine::TRANSLATION, MsgArbreMachine::ROTATION, MsgArbreMachine::FIXE,
+                                MsgArbreMachine::ROTULE,      MsgArbreMachine::LIBRE,    MsgArbreMachine::AUCUNE};
+    return type >= 0 && type < 6
+               ? GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_LIAISONS, cles[type])
+               : CString();
+}
+
+bool IsEntiteRacine(NCMachineEntite* entite)
+{
+    DocumentTravex* document = GetDocumentMachineCourant();
+    return document && document->IsEntiteRacine(entite);
 }
 
 void AfficheEntiteInfo(NCMachineEntite* entite)
@@ -134,7 +145,7 @@ void EcritLigneElement(CListCtrl& liste, int ligne, NCObjetElement* element, int
         texte = TextePaireVecteurs(a, b);
         break;
     case NCObjetElement::TYPE_AUCUN: texte = element->GetNomType(); break;
-    default: texte = GetMessage(11, 1, 0, 0); break;
+    default: texte = GetMessage(11, MsgElementInconnu::GROUPE, MsgElementInconnu::ELEMENT_INCONNU, 0); break;
     }
     liste.SetItemText(ligne, 2, texte);
 }
@@ -161,15 +172,27 @@ void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3
     }
 }
 
+void EcritTextesPlacement(CWnd& page)
+{
+    EcritTextes(page, {{1129, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, 0},
+                       {1225, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::X},
+                       {1227, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Y},
+                       {1305, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::TRANSLATION, MsgMiseEnPosition::Z},
+                       {1257, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, 0},
+                       {1258, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::A},
+                       {1259, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::B},
+                       {1260, 2, MsgMiseEnPosition::GROUPE, MsgMiseEnPosition::ROTATION, MsgMiseEnPosition::C}});
+}
+
 void PrepareDialogueEntite(CWnd& dialogue, const BoutonsEntite& boutons, CRect& haut, CRect& bas)
 {
     boutons.ok.AttacheBitmap(IDOK, &dialogue, 231);
     boutons.annuler.AttacheBitmap(IDCANCEL, &dialogue, 230);
     boutons.details.AttacheBitmap(1216, &dialogue, 247);
-    dialogue.SetWindowText(GetMessage(2, 2, 0, 0));
-    dialogue.SetDlgItemText(IDOK, GetMessage(6, 1, 1, 0));
-    dialogue.SetDlgItemText(IDCANCEL, GetMessage(6, 1, 2, 0));
-    dialogue.SetDlgItemText(1216, GetMessage(6, 1, 7, 0));
+    dialogue.SetWindowText(GetMessage(2, MsgEntite::GROUPE, MsgEntite::ENTITE_MACHINE, 0));
+    dialogue.SetDlgItemText(IDOK, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::OK, 0));
+    dialogue.SetDlgItemText(IDCANCEL, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0));
+    dialogue.SetDlgItemText(1216, GetMessage(6, MsgBoutons::GROUPE, MsgBoutons::DETAILS_PLUS, 0));
     for (auto [id, r] : {std::pair<int, CRect*>{1251, &haut}, {1215, &bas}})
         if (CWnd* cadre = dialogue.GetDlgItem(id)) {
             cadre->GetWindowRect(r);

@@ -41,6 +41,8 @@ CString TexteCylindre(int n, float a, float b, float c, float d);
 CString NomTypeLiaison(int type);
 // The information pane shows the entity again (or the entity it shows, for none).
 void AfficheEntiteInfo(NCMachineEntite* entite);
+// The entity is the root of the current document's machine.
+bool IsEntiteRacine(NCMachineEntite* entite);
 // Sends the message to the window and to every window below it.
 void EnvoieATous(CWnd* fenetre, UINT message, WPARAM w, LPARAM l);
 // A row of an element list: the number, the element as its datum and the image; its kind;
@@ -61,6 +63,8 @@ void PlaceBouton(CWnd& dialogue, int id, int place);
 // The translation and the three rotations of a placement's six edits, in that order: X, Y, Z
 // (1121, 1028, 1122) and A, B, C (1029, 1031, 1032).
 void EchangePlacement(CDataExchange* pDX, float translation[3], float rotation[3]);
+// The captions of a placement's two groups and six edits.
+void EcritTextesPlacement(CWnd& page);
 // Shows or hides the controls of a window.
 void MontreControles(CWnd& fenetre, std::initializer_list<int> ids, bool montre);
 

@@ -5,6 +5,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/tree/NCMachineTree.h"
 #include "apps/Travex/tree/NCMachineTreeView.h"
 #include "apps/Travex/views/CScene.h"
@@ -42,10 +43,10 @@ struct Barre {
     UINT id;
     Cle titre;
 };
-const Barre BARRES[4] = {{ID_BARRE_PRINCIPALE, {8, 1, 0, 0}},
-                         {ID_BARRE_OUTILS_VUE, {8, 3, 3, 0}},
-                         {ID_BARRE_OUTILS_MACHINE, {8, 4, 0, 0}},
-                         {ID_BARRE_OUTILS_GEOMETRIE, {8, 5, 0, 0}}};
+const Barre BARRES[4] = {{ID_BARRE_PRINCIPALE, {8, MsgBarrePrincipale::GROUPE, MsgBarrePrincipale::PRINCIPALE, 0}},
+                         {ID_BARRE_OUTILS_VUE, {8, MsgBarreVue::GROUPE, MsgBarreVue::VUE, 0}},
+                         {ID_BARRE_OUTILS_MACHINE, {8, MsgBarreMachine::GROUPE, MsgBarreMachine::MACHINE, 0}},
+                         {ID_BARRE_OUTILS_GEOMETRIE, {8, MsgBarreGeometrie::GROUPE, MsgBarreGeometrie::GEOMETRIE, 0}}};
 
 // The toolbar that each toggle command shows or hides.
 int IndiceBarre(UINT commande)
@@ -61,58 +62,97 @@ int IndiceBarre(UINT commande)
 const std::map<UINT, Cle>& TablePrompts()
 {
     static const std::map<UINT, Cle> table = {
-        {ID_FILE_NEW, {1, 1, 1, 1}},
-        {ID_NOUVELLE_MACHINE_PARALLELE, {1, 1, 10, 1}},
-        {ID_FILE_OPEN, {1, 1, 2, 1}},
-        {ID_FILE_SAVE, {1, 1, 3, 1}},
-        {ID_FILE_CLOSE, {1, 1, 9, 0}},
-        {ID_IMPORTE_MACHINE_OVN6, {1, 1, 5, 0}},
-        {ID_FILE_SAVE_AS, {1, 1, 4, 1}},
-        {ID_FILE_MRU_FILE1, {1, 1, 6, 0}},
-        {ID_FILE_MRU_FILE1 + 1, {1, 1, 6, 0}},
-        {ID_FILE_MRU_FILE1 + 2, {1, 1, 6, 0}},
-        {ID_FILE_MRU_FILE1 + 3, {1, 1, 6, 0}},
-        {ID_APP_EXIT, {1, 1, 7, 0}},
-        {ID_VIEW_TOOLBAR, {1, 3, 1, 1}},
-        {ID_BARRE_VUE, {1, 3, 2, 1}},
-        {ID_BARRE_MACHINE, {1, 3, 2, 3}},
+        {ID_FILE_NEW,
+         {1, MsgMenuFichier::GROUPE, MsgMenuFichier::NOUVELLE_MACHINE_SERIE, MsgMenuFichier::CREE_MACHINE_SERIE}},
+        {ID_NOUVELLE_MACHINE_PARALLELE,
+         {1, MsgMenuFichier::GROUPE, MsgMenuFichier::NOUVELLE_MACHINE_PARALLELE,
+          MsgMenuFichier::CREE_MACHINE_PARALLELE}},
+        {ID_FILE_OPEN, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::OUVRIR, MsgMenuFichier::OUVRE_MACHINE_CONTROL_KIN}},
+        {ID_FILE_SAVE, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::ENREGISTRER, MsgMenuFichier::ENREGISTRE_MACHINE}},
+        {ID_FILE_CLOSE, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::FERMER, 0}},
+        {ID_IMPORTE_MACHINE_OVN6, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::IMPORTER_MACHINE, 0}},
+        {ID_FILE_SAVE_AS,
+         {1, MsgMenuFichier::GROUPE, MsgMenuFichier::ENREGISTRER_SOUS, MsgMenuFichier::ENREGISTRE_MACHINE_SOUS_AUTRE}},
+        {ID_FILE_MRU_FILE1, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::OUVRE_MACHINE, 0}},
+        {ID_FILE_MRU_FILE1 + 1, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::OUVRE_MACHINE, 0}},
+        {ID_FILE_MRU_FILE1 + 2, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::OUVRE_MACHINE, 0}},
+        {ID_FILE_MRU_FILE1 + 3, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::OUVRE_MACHINE, 0}},
+        {ID_APP_EXIT, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::QUITTER, 0}},
+        {ID_VIEW_TOOLBAR,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_PRINCIPALE, MsgMenuAffichage::AFFICHE_OU_MASQUE_BARRE}},
+        {ID_BARRE_VUE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_VUE, MsgMenuAffichage::AFFICHE_OU_MASQUE_BARRE}},
+        {ID_BARRE_MACHINE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_VUE, MsgMenuAffichage::AFFICHE_OU_MASQUE_BARRE_MACHINE}},
         // The same key as the view toolbar's.
-        {ID_BARRE_GEOMETRIE, {1, 3, 2, 1}},
-        {ID_VIEW_STATUS_BAR, {1, 3, 4, 1}},
-        {ID_VUE_ISO, {1, 3, 8, 1}},
-        {ID_VUE_XY, {1, 3, 5, 1}},
-        {ID_VUE_YZ, {1, 3, 7, 1}},
-        {ID_VUE_XZ, {1, 3, 6, 1}},
-        {ID_VUE_ZOOM_FENETRE, {1, 3, 27, 1}},
-        {ID_AFFICHAGE_FILAIRE, {1, 3, 9, 1}},
-        {ID_AFFICHAGE_FACETTES, {1, 3, 10, 1}},
-        {ID_AFFICHAGE_OMBRE, {1, 3, 11, 1}},
-        {ID_REPERE_RGB, {1, 3, 13, 1}},
-        {ID_SOL, {1, 3, 14, 1}},
-        {ID_AFFICHE_BRUTS, {17, 0, 4, 0}},
-        {ID_AFFICHE_OUTILS, {17, 0, 5, 0}},
-        {ID_OMBRE_PORTEE, {1, 3, 16, 1}},
-        {ID_NAVIGATION, {1, 3, 16, 1}},
-        {ID_UNE_LUMIERE, {1, 3, 16, 1}},
-        {ID_DEUX_LUMIERES, {1, 3, 16, 1}},
-        {ID_AJOUTE_BATI, {1, 4, 4, 1}},
-        {ID_AJOUTE_AXE, {1, 4, 1, 1}},
-        {ID_AJOUTE_PARALLELE, {1, 4, 8, 1}},
-        {ID_AJOUTE_TABLE, {1, 4, 2, 1}},
-        {ID_AJOUTE_TETE, {1, 4, 3, 1}},
-        {ID_INSERE_CINEMATIQUE, {1, 4, 6, 1}},
-        {ID_RENUMEROTE_REGISTRES, {1, 4, 9, 1}},
-        {ID_RAZ_REGISTRES, {1, 4, 10, 1}},
-        {ID_DIALOGUE_POSITION, {1, 3, 12, 1}},
-        {ID_POSITIONS_SPECIALES, {1, 4, 16, 1}},
-        {ID_PROPRIETES_MACHINE, {1, 4, 18, 1}},
-        {ID_PARAMETRES_AFFICHAGE, {1, 4, 20, 1}},
-        {ID_POINT_MILIEU, {1, 7, 1, 1}},
-        {ID_POINT_TROIS_POINTS, {1, 7, 1, 2}},
-        {ID_ARETE_DEUX_POINTS, {1, 7, 2, 1}},
-        {ID_CHANGE_UTILISATEUR, {1, 5, 0, 1}},
-        {ID_APP_ABOUT, {1, 6, 0, 1}},
-        {ID_PROPRIETES, {1, 11, 8, 0}},
+        {ID_BARRE_GEOMETRIE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_VUE, MsgMenuAffichage::AFFICHE_OU_MASQUE_BARRE}},
+        {ID_VIEW_STATUS_BAR,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_ETAT, MsgMenuAffichage::AFFICHE_OU_MASQUE_BARRE}},
+        {ID_VUE_ISO,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_ISOMETRIQUE,
+          MsgMenuAffichage::REGARDE_MACHINE_VUE_ISOMETRIQUE}},
+        {ID_VUE_XY, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XY, MsgMenuAffichage::REGARDE_PLAN_XY}},
+        {ID_VUE_YZ, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_YZ, MsgMenuAffichage::REGARDE_PLAN_YZ}},
+        {ID_VUE_XZ, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XZ, MsgMenuAffichage::REGARDE_PLAN_XZ}},
+        {ID_VUE_ZOOM_FENETRE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::ZOOM_FENETRE, MsgMenuAffichage::ZOOME_RECTANGLE_VUE}},
+        {ID_AFFICHAGE_FILAIRE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::FILAIRE, MsgMenuAffichage::DESSINE_MACHINE_FILAIRE}},
+        {ID_AFFICHAGE_FACETTES,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::FACETTES, MsgMenuAffichage::DESSINE_FACETTES_MACHINE}},
+        {ID_AFFICHAGE_OMBRE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE, MsgMenuAffichage::DESSINE_MACHINE_OMBREE}},
+        {ID_REPERE_RGB,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::REPERE_RGB, MsgMenuAffichage::AFFICHE_OU_MASQUE_REPERE}},
+        {ID_SOL, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::SOL, MsgMenuAffichage::AFFICHE_OU_MASQUE_SOL}},
+        {ID_AFFICHE_BRUTS, {17, MsgArbreMachine::GROUPE, MsgArbreMachine::BRUTS, 0}},
+        {ID_AFFICHE_OUTILS, {17, MsgArbreMachine::GROUPE, MsgArbreMachine::OUTILS, 0}},
+        {ID_OMBRE_PORTEE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE_PORTEE, MsgMenuAffichage::CHANGE_ECLAIRAGE_VUE}},
+        {ID_NAVIGATION,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE_PORTEE, MsgMenuAffichage::CHANGE_ECLAIRAGE_VUE}},
+        {ID_UNE_LUMIERE,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE_PORTEE, MsgMenuAffichage::CHANGE_ECLAIRAGE_VUE}},
+        {ID_DEUX_LUMIERES,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE_PORTEE, MsgMenuAffichage::CHANGE_ECLAIRAGE_VUE}},
+        {ID_AJOUTE_BATI,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_BATI, MsgMenuMachine::AJOUTE_BATI_FIXE_SOUS}},
+        {ID_AJOUTE_AXE,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_AXE, MsgMenuMachine::AJOUTE_AXE_SOUS_ENTITE}},
+        {ID_AJOUTE_PARALLELE,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_ENTITE_PARALLELE,
+          MsgMenuMachine::AJOUTE_ENTITE_DEPLACEE_VERINS}},
+        {ID_AJOUTE_TABLE,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TABLE, MsgMenuMachine::AJOUTE_TABLE_SOUS_ENTITE}},
+        {ID_AJOUTE_TETE,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TETE, MsgMenuMachine::AJOUTE_TETE_SOUS_ENTITE}},
+        {ID_INSERE_CINEMATIQUE,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::INSERER_CINEMATIQUE, MsgMenuMachine::COPIE_CHAINE_AUTRE_MACHINE}},
+        {ID_RENUMEROTE_REGISTRES,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::RENUMEROTER_REGISTRES,
+          MsgMenuMachine::NUMEROTE_REGISTRES_PARTIR_0}},
+        {ID_RAZ_REGISTRES,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::REGISTRES_ZERO, MsgMenuMachine::MET_TOUS_REGISTRES_MACHINE}},
+        {ID_DIALOGUE_POSITION,
+         {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::POSITIONS_AXES, MsgMenuAffichage::DEPLACE_AXES_MACHINE}},
+        {ID_POSITIONS_SPECIALES,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::POSITIONS_SPECIALES,
+          MsgMenuMachine::MODIFIE_POSITIONS_SPECIALES_MACHINE}},
+        {ID_PROPRIETES_MACHINE,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::RUBRIQUE_MODIFIE_PROPRIETES_MACHINE,
+          MsgMenuMachine::MODIFIE_PROPRIETES_MACHINE}},
+        {ID_PARAMETRES_AFFICHAGE,
+         {1, MsgMenuMachine::GROUPE, MsgMenuMachine::PARAMETRES_AFFICHAGE, MsgMenuMachine::REGLE_COULEURS_ELEMENTS}},
+        {ID_POINT_MILIEU, {1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::POINT, MsgMenuGeometrie::MILIEU_DEUX_POINTS}},
+        {ID_POINT_TROIS_POINTS,
+         {1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::POINT, MsgMenuGeometrie::CENTRE_TROIS_POINTS}},
+        {ID_ARETE_DEUX_POINTS,
+         {1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::ARETE, MsgMenuGeometrie::ENTRE_DEUX_POINTS}},
+        {ID_CHANGE_UTILISATEUR,
+         {1, MsgMenuUtilisateur::GROUPE, MsgMenuUtilisateur::UTILISATEUR, MsgMenuUtilisateur::CHANGER_UTILISATEUR}},
+        {ID_APP_ABOUT, {1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, MsgMenuAide::A_PROPOS_TRAVEX}},
+        {ID_PROPRIETES, {1, MsgMenuEntite::GROUPE, MsgMenuEntite::PROPRIETES, 0}},
     };
     return table;
 }
@@ -131,74 +171,84 @@ struct Popup {
 const std::vector<Popup>& TableMenus()
 {
     static const std::vector<Popup> menus = {
-        {{1, 1, 0, 0},
-         {{ID_FILE_NEW, {1, 1, 1, 0}},
-          {ID_NOUVELLE_MACHINE_PARALLELE, {1, 1, 10, 0}},
-          {ID_FILE_OPEN, {1, 1, 2, 0}},
-          {ID_FILE_SAVE, {1, 1, 3, 0}},
-          {ID_FILE_CLOSE, {1, 1, 9, 0}},
+        {{1, MsgMenuFichier::GROUPE, MsgMenuFichier::FICHIER, 0},
+         {{ID_FILE_NEW, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::NOUVELLE_MACHINE_SERIE, 0}},
+          {ID_NOUVELLE_MACHINE_PARALLELE, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::NOUVELLE_MACHINE_PARALLELE, 0}},
+          {ID_FILE_OPEN, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::OUVRIR, 0}},
+          {ID_FILE_SAVE, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::ENREGISTRER, 0}},
+          {ID_FILE_CLOSE, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::FERMER, 0}},
           {0, {}},
-          {ID_IMPORTE_MACHINE_OVN6, {1, 1, 5, 0}},
-          {ID_FILE_SAVE_AS, {1, 1, 4, 0}},
+          {ID_IMPORTE_MACHINE_OVN6, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::IMPORTER_MACHINE, 0}},
+          {ID_FILE_SAVE_AS, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::ENREGISTRER_SOUS, 0}},
           {0, {}},
-          {ID_FILE_MRU_FILE1, {1, 1, 6, 0}},
+          {ID_FILE_MRU_FILE1, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::OUVRE_MACHINE, 0}},
           {0, {}},
-          {ID_APP_EXIT, {1, 1, 7, 0}}}},
-        {{1, 3, 0, 0},
-         {{ID_VIEW_TOOLBAR, {1, 3, 1, 0}},
-          {ID_BARRE_VUE, {1, 3, 2, 0}},
-          {ID_BARRE_MACHINE, {1, 3, 2, 2}},
-          {ID_BARRE_GEOMETRIE, {1, 3, 2, 4}},
-          {ID_VIEW_STATUS_BAR, {1, 3, 4, 0}},
+          {ID_APP_EXIT, {1, MsgMenuFichier::GROUPE, MsgMenuFichier::QUITTER, 0}}}},
+        {{1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::AFFICHAGE, 0},
+         {{ID_VIEW_TOOLBAR, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_PRINCIPALE, 0}},
+          {ID_BARRE_VUE, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_VUE, 0}},
+          {ID_BARRE_MACHINE,
+           {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_VUE, MsgMenuAffichage::BARRE_MACHINE}},
+          {ID_BARRE_GEOMETRIE,
+           {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_VUE, MsgMenuAffichage::BARRE_GEOMETRIE}},
+          {ID_VIEW_STATUS_BAR, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::BARRE_ETAT, 0}},
           {0, {}},
-          {ID_VUE_ISO, {1, 3, 8, 0}},
-          {ID_VUE_XY, {1, 3, 5, 0}},
-          {ID_VUE_XZ, {1, 3, 6, 0}},
-          {ID_VUE_YZ, {1, 3, 7, 0}},
+          {ID_VUE_ISO, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_ISOMETRIQUE, 0}},
+          {ID_VUE_XY, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XY, 0}},
+          {ID_VUE_XZ, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_XZ, 0}},
+          {ID_VUE_YZ, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::VUE_YZ, 0}},
           {0, {}},
-          {ID_VUE_ZOOM_FENETRE, {1, 3, 27, 0}},
+          {ID_VUE_ZOOM_FENETRE, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::ZOOM_FENETRE, 0}},
           {0, {}},
-          {ID_AFFICHAGE_FILAIRE, {1, 3, 9, 0}},
-          {ID_AFFICHAGE_FACETTES, {1, 3, 10, 0}},
-          {ID_AFFICHAGE_OMBRE, {1, 3, 11, 0}},
+          {ID_AFFICHAGE_FILAIRE, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::FILAIRE, 0}},
+          {ID_AFFICHAGE_FACETTES, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::FACETTES, 0}},
+          {ID_AFFICHAGE_OMBRE, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE, 0}},
           {0, {}},
-          {ID_REPERE_RGB, {1, 3, 13, 0}},
-          {ID_SOL, {1, 3, 14, 0}},
-          {ID_AFFICHE_BRUTS, {17, 0, 4, 0}},
-          {ID_AFFICHE_OUTILS, {17, 0, 5, 0}},
+          {ID_REPERE_RGB, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::REPERE_RGB, 0}},
+          {ID_SOL, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::SOL, 0}},
+          {ID_AFFICHE_BRUTS, {17, MsgArbreMachine::GROUPE, MsgArbreMachine::BRUTS, 0}},
+          {ID_AFFICHE_OUTILS, {17, MsgArbreMachine::GROUPE, MsgArbreMachine::OUTILS, 0}},
           {0, {}},
-          {ID_OMBRE_PORTEE, {1, 3, 16, 0}},
-          {ID_NAVIGATION, {1, 3, 17, 0}},
+          {ID_OMBRE_PORTEE, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE_PORTEE, 0}},
+          {ID_NAVIGATION, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::NAVIGATION, 0}},
           {0, {}},
-          {ID_UNE_LUMIERE, {1, 3, 18, 0}},
-          {ID_DEUX_LUMIERES, {1, 3, 19, 0}}}},
-        {{1, 4, 0, 0},
-         {{ID_AJOUTE_BATI, {1, 4, 4, 0}},
-          {ID_AJOUTE_AXE, {1, 4, 1, 0}},
-          {ID_AJOUTE_PARALLELE, {1, 4, 8, 0}},
-          {ID_AJOUTE_TABLE, {1, 4, 2, 0}},
-          {ID_AJOUTE_TETE, {1, 4, 3, 0}},
+          {ID_UNE_LUMIERE, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::LUMIERE, 0}},
+          {ID_DEUX_LUMIERES, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::DEUX_LUMIERES, 0}}}},
+        {{1, MsgMenuMachine::GROUPE, MsgMenuMachine::MACHINE, 0},
+         {{ID_AJOUTE_BATI, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_BATI, 0}},
+          {ID_AJOUTE_AXE, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_AXE, 0}},
+          {ID_AJOUTE_PARALLELE, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_ENTITE_PARALLELE, 0}},
+          {ID_AJOUTE_TABLE, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TABLE, 0}},
+          {ID_AJOUTE_TETE, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TETE, 0}},
           {0, {}},
-          {ID_INSERE_CINEMATIQUE, {1, 4, 6, 0}},
+          {ID_INSERE_CINEMATIQUE, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::INSERER_CINEMATIQUE, 0}},
           {0, {}},
-          {ID_RENUMEROTE_REGISTRES, {1, 4, 9, 0}},
-          {ID_RAZ_REGISTRES, {1, 4, 10, 0}},
+          {ID_RENUMEROTE_REGISTRES, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::RENUMEROTER_REGISTRES, 0}},
+          {ID_RAZ_REGISTRES, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::REGISTRES_ZERO, 0}},
           {0, {}},
-          {ID_DIALOGUE_POSITION, {1, 3, 12, 0}},
+          {ID_DIALOGUE_POSITION, {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::POSITIONS_AXES, 0}},
           {0, {}},
-          {ID_POSITIONS_SPECIALES, {1, 4, 16, 0}},
+          {ID_POSITIONS_SPECIALES, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::POSITIONS_SPECIALES, 0}},
           {0, {}},
-          {ID_PROPRIETES_MACHINE, {2, 149, 0, 0}},
+          {ID_PROPRIETES_MACHINE, {2, MsgProprietesMachine::GROUPE, MsgProprietesMachine::PROPRIETES_MACHINE, 0}},
           {0, {}},
-          {ID_PARAMETRES_AFFICHAGE, {1, 4, 20, 0}}}},
-        {{1, 5, 0, 0}, {{ID_CHANGE_UTILISATEUR, {1, 5, 0, 1}}}},
-        {{1, 6, 0, 0}, {{ID_APP_ABOUT, {1, 6, 0, 1}}}},
+          {ID_PARAMETRES_AFFICHAGE, {1, MsgMenuMachine::GROUPE, MsgMenuMachine::PARAMETRES_AFFICHAGE, 0}}}},
+        {{1, MsgMenuUtilisateur::GROUPE, MsgMenuUtilisateur::UTILISATEUR, 0},
+         {{ID_CHANGE_UTILISATEUR,
+           {1, MsgMenuUtilisateur::GROUPE, MsgMenuUtilisateur::UTILISATEUR, MsgMenuUtilisateur::CHANGER_UTILISATEUR}}}},
+        {{1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, 0},
+         {{ID_APP_ABOUT, {1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, MsgMenuAide::A_PROPOS_TRAVEX}}}},
     };
     return menus;
 }
 
 // The popup positions of the menu resource and their title keys; position 6 is removed.
-const Cle TITRES_POPUPS[6] = {{1, 1, 0, 0}, {1, 3, 0, 0}, {1, 4, 0, 0}, {1, 7, 0, 0}, {1, 5, 0, 0}, {1, 6, 0, 0}};
+const Cle TITRES_POPUPS[6] = {{1, MsgMenuFichier::GROUPE, MsgMenuFichier::FICHIER, 0},
+                              {1, MsgMenuAffichage::GROUPE, MsgMenuAffichage::AFFICHAGE, 0},
+                              {1, MsgMenuMachine::GROUPE, MsgMenuMachine::MACHINE, 0},
+                              {1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::GEOMETRIE, 0},
+                              {1, MsgMenuUtilisateur::GROUPE, MsgMenuUtilisateur::UTILISATEUR, 0},
+                              {1, MsgMenuAide::GROUPE, MsgMenuAide::AIDE, 0}};
 
 CString Texte(const Cle& c) { return GetMessage(c.a, c.b, c.c, c.d); }
 
@@ -219,12 +269,20 @@ void RemplitGeometrie(CMenu& menu)
     while (menu.GetMenuItemCount() > 0) menu.DeleteMenu(0, MF_BYPOSITION);
     CMenu points, aretes;
     points.CreatePopupMenu();
-    points.AppendMenu(MF_STRING, ID_POINT_MILIEU, Texte({1, 7, 1, 1}));
-    points.AppendMenu(MF_STRING, ID_POINT_TROIS_POINTS, Texte({1, 7, 1, 2}));
+    points.AppendMenu(
+        MF_STRING, ID_POINT_MILIEU,
+        Texte({1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::POINT, MsgMenuGeometrie::MILIEU_DEUX_POINTS}));
+    points.AppendMenu(
+        MF_STRING, ID_POINT_TROIS_POINTS,
+        Texte({1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::POINT, MsgMenuGeometrie::CENTRE_TROIS_POINTS}));
     aretes.CreatePopupMenu();
-    aretes.AppendMenu(MF_STRING, ID_ARETE_DEUX_POINTS, Texte({1, 7, 2, 1}));
-    menu.AppendMenu(MF_POPUP, UINT_PTR(points.Detach()), Texte({1, 7, 1, 0}));
-    menu.AppendMenu(MF_POPUP, UINT_PTR(aretes.Detach()), Texte({1, 7, 2, 0}));
+    aretes.AppendMenu(
+        MF_STRING, ID_ARETE_DEUX_POINTS,
+        Texte({1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::ARETE, MsgMenuGeometrie::ENTRE_DEUX_POINTS}));
+    menu.AppendMenu(MF_POPUP, UINT_PTR(points.Detach()),
+                    Texte({1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::POINT, 0}));
+    menu.AppendMenu(MF_POPUP, UINT_PTR(aretes.Detach()),
+                    Texte({1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::ARETE, 0}));
 }
 
 } // namespace
@@ -334,7 +392,7 @@ CString CMainFrame::TexteCommande(UINT id)
 {
     const auto& table = TablePrompts();
     const auto i = table.find(id);
-    return i == table.end() ? Texte({6, 4, 2, 0}) : Texte(i->second);
+    return i == table.end() ? Texte({6, MsgEtat::GROUPE, MsgEtat::PRET, 0}) : Texte(i->second);
 }
 
 void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const { rMessage = TexteCommande(nID); }
@@ -376,7 +434,7 @@ void CMainFrame::ReconstruitMenus()
         if (!popup) continue;
         CString titre;
         barre->GetMenuString(UINT(i), titre, MF_BYPOSITION);
-        if (titre == Texte({1, 7, 0, 0})) {
+        if (titre == Texte({1, MsgMenuGeometrie::GROUPE, MsgMenuGeometrie::GEOMETRIE, 0})) {
             RemplitGeometrie(*popup);
             continue;
         }

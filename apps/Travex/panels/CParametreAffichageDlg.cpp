@@ -1,6 +1,7 @@
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
 
 #include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -66,29 +67,38 @@ BOOL CParametreAffichageDlg::OnInitDialog()
     const int boutons[4][2] = {{IDC_HAUT, 248}, {IDC_BAS, 249}, {IDOK, 231}, {IDCANCEL, 230}};
     for (int i = 0; i < 4; ++i) m_boutons[i].AttacheBitmap(UINT(boutons[i][0]), this, UINT(boutons[i][1]));
     m_bouton.Attache(IDC_COULEUR, this);
-    SetWindowText(GetMessage(2, 55, 0, 0));
-    EcritTextes(*this, {{1245, 2, 55, 1, 0},
-                        {1964, 2, 54, 2, 0},
-                        {1967, 2, 54, 4, 1},
-                        {1971, 2, 54, 4, 2},
-                        {1966, 2, 54, 3, 1},
-                        {1970, 2, 54, 3, 2},
-                        {1975, 2, 54, 16, 0},
-                        {1972, 2, 54, 15, 1},
-                        {1974, 2, 54, 15, 2},
-                        {1965, 2, 54, 6, 1},
-                        {2846, 2, 54, 6, 3},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgParametresAffichage::GROUPE, MsgParametresAffichage::PARAMETRES_AFFICHAGE, 0));
+    EcritTextes(*this, {{1245, 2, MsgParametresAffichage::GROUPE, MsgParametresAffichage::ELEMENTS_GRAPHIQUES, 0},
+                        {1964, 2, MsgAspect::GROUPE, MsgAspect::COULEUR, 0},
+                        {1967, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_LUMINOSITE, MsgAspect::SOMBRE},
+                        {1971, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_LUMINOSITE, MsgAspect::CLAIR},
+                        {1966, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_BRILLANCE, MsgAspect::MAT},
+                        {1970, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_BRILLANCE, MsgAspect::BRILLANT},
+                        {1975, 2, MsgAspect::GROUPE, MsgAspect::RAYONNEMENT, 0},
+                        {1972, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_TRANSPARENCE, MsgAspect::ASPECT_OPAQUE},
+                        {1974, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_TRANSPARENCE, MsgAspect::ASPECT_TRANSPARENT},
+                        {1965, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_TEXTURE, MsgAspect::TEXTURE},
+                        {2846, 2, MsgAspect::GROUPE, MsgAspect::RUBRIQUE_TEXTURE, MsgAspect::ECHELLE_PIXELS_MM},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     m_liste.SubclassDlgItem(IDC_LISTE, this);
     m_liste.SetExtendedStyle(m_liste.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_liste.SetEditionCellules(false);
     CRect r;
     m_liste.GetWindowRect(r);
     const int w = r.Width();
-    m_liste.InsertColumn(0, GetMessage(2, 55, 1, 1), LVCFMT_LEFT, int(w * 0.33));
-    m_liste.InsertColumn(1, GetMessage(2, 55, 1, 2), LVCFMT_LEFT, int(w * 0.33));
-    m_liste.InsertColumn(2, GetMessage(2, 55, 1, 3), LVCFMT_LEFT, int(w * 0.34) - 4);
+    m_liste.InsertColumn(0,
+                         GetMessage(2, MsgParametresAffichage::GROUPE, MsgParametresAffichage::ELEMENTS_GRAPHIQUES,
+                                    MsgParametresAffichage::ENTITE),
+                         LVCFMT_LEFT, int(w * 0.33));
+    m_liste.InsertColumn(1,
+                         GetMessage(2, MsgParametresAffichage::GROUPE, MsgParametresAffichage::ELEMENTS_GRAPHIQUES,
+                                    MsgParametresAffichage::ELEMENT),
+                         LVCFMT_LEFT, int(w * 0.33));
+    m_liste.InsertColumn(2,
+                         GetMessage(2, MsgParametresAffichage::GROUPE, MsgParametresAffichage::ELEMENTS_GRAPHIQUES,
+                                    MsgParametresAffichage::TYPE),
+                         LVCFMT_LEFT, int(w * 0.34) - 4);
     int ligne = 0;
     PourElements(m_pMachine, [this, &ligne](NCMachineEntite* e, NCObjetElement* element, int k) {
         m_liste.InsertItem(ligne, e->GetNom());

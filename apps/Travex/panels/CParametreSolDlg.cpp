@@ -3,6 +3,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "machine/model/NCMachine.h"
@@ -33,12 +34,11 @@ BOOL CParametreSolDlg::OnInitDialog()
     NCPreTranslateDialog::OnInitDialog();
     m_pique.AttacheBitmap(SaisieDirection::IDC_PIQUE_ARETE, this, 262);
     m_inverse.AttacheBitmap(SaisieDirection::IDC_INVERSE, this, 261);
-    SetWindowText(GetMessage(2, 152, 0, 0));
-    EcritTextes(*this, {{6113, 2, 152, 1, 0},
-                        {SaisieDirection::IDC_ANGLE, 2, 4, 2, 14},
-                        {SaisieDirection::IDC_DIRECTION, 2, 4, 2, 15},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgSol::GROUPE, MsgSol::SOL, 0));
+    EcritTextes(*this, {{6113, 2, MsgSol::GROUPE, MsgSol::NORMALE_SOL, 0},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
+    m_saisie.EcritLibelles();
     m_saisie.ModeAngle();
     AfficheValeurs();
     return TRUE;

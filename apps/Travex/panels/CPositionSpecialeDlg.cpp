@@ -5,6 +5,7 @@
 
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/ChaineMachine.h"
 #include "machine/model/NCMachine.h"
@@ -45,11 +46,13 @@ void CPositionSpecialeDlg::Initialise(NCEtatMachine* etat)
 BOOL CPositionSpecialeDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 37, 0, 0));
+    SetWindowText(GetMessage(2, MsgPositionsSpeciales::GROUPE, MsgPositionsSpeciales::POSITIONS_SPECIALES, 0));
     const int boutons[6][2] = {{IDC_NOUVEAU, 250}, {IDC_SUPPRIME, 251}, {IDC_HAUT, 248},
                                {IDC_BAS, 249},     {IDOK, 231},         {IDCANCEL, 230}};
     for (int i = 0; i < 6; ++i) m_boutons[i].AttacheBitmap(UINT(boutons[i][0]), this, UINT(boutons[i][1]));
-    EcritTextes(*this, {{1245, 2, 37, 1, 0}, {IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+    EcritTextes(*this, {{1245, 2, MsgPositionsSpeciales::GROUPE, MsgPositionsSpeciales::POSITIONS, 0},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.SetExtendedStyle(m_grille.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_grille.InitStyle(0);
@@ -69,7 +72,9 @@ void CPositionSpecialeDlg::RemplitListe()
     m_colonnes.Vide();
     m_grille.DeleteAllItems();
     while (m_grille.GetColumnCount() > 0) m_grille.DeleteColumn(0);
-    m_grille.InsertColumn(0, GetMessage(2, 37, 1, 1), LVCFMT_LEFT, 100);
+    m_grille.InsertColumn(
+        0, GetMessage(2, MsgPositionsSpeciales::GROUPE, MsgPositionsSpeciales::POSITIONS, MsgPositionsSpeciales::NOM),
+        LVCFMT_LEFT, 100);
     if (m_pMachine) {
         CClientDC dc(&m_grille);
         dc.SelectObject(m_grille.GetFont());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachine.h"
@@ -51,17 +52,26 @@ CPositionsAxes::CPositionsAxes(NCMachineMove* machine, CWnd* parent)
 BOOL CPositionsAxes::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 13, 0, 0));
-    EcritTextes(*this, {{1268, 2, 13, 1, 0},
-                        {IDC_RAZ, 2, 13, 1, 1},
-                        {1269, 2, 13, 2, 0},
-                        {1270, 2, 13, 2, 1},
-                        {1271, 2, 13, 2, 2},
-                        {IDC_XYZ, 2, 13, 2, 3},
-                        {IDC_IJK, 2, 13, 2, 4}});
+    SetWindowText(GetMessage(2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::POSITIONS_AXES, 0));
+    EcritTextes(*this,
+                {{1268, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_DIRECTE, 0},
+                 {IDC_RAZ, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_DIRECTE, MsgPositionsAxes::RAZ},
+                 {1269, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE, 0},
+                 {1270, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::POINT_OUTIL_X_Y_Z},
+                 {1271, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::DIRECTION_OUTIL_I_J},
+                 {IDC_XYZ, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::CALCULER_POINT},
+                 {IDC_IJK, 2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                  MsgPositionsAxes::CALCULER_DIRECTION}});
     for (int k = 0; k < 4; ++k) {
-        SetDlgItemText(IDC_TABLE0 + k, GetMessage(2, 13, 2, 5) + CString(char('0' + k), 1));
-        SetDlgItemText(IDC_TETE0 + k, GetMessage(2, 13, 2, 6) + CString(char('0' + k), 1));
+        SetDlgItemText(IDC_TABLE0 + k, GetMessage(2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                                                  MsgPositionsAxes::TABLE) +
+                                           CString(char('0' + k), 1));
+        SetDlgItemText(IDC_TETE0 + k, GetMessage(2, MsgPositionsAxes::GROUPE, MsgPositionsAxes::CINEMATIQUE_INVERSE,
+                                                 MsgPositionsAxes::TETE) +
+                                          CString(char('0' + k), 1));
     }
     m_raz.AttacheBitmap(IDC_RAZ, this, 265);
     AfficheRegistres();

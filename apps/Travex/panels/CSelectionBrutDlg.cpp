@@ -2,6 +2,7 @@
 
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteGraphicDefinitionDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "platform/ui/CWinApp.h"
@@ -49,8 +50,10 @@ CSelectionBrutDefaultDlg::~CSelectionBrutDefaultDlg()
 BOOL CSelectionBrutDefaultDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 35, 0, 0));
-    EcritTextes(*this, {{IDC_FICHIER, 2, 35, 1, 0}, {IDC_BOITE, 2, 35, 2, 0}, {IDC_CYLINDRE, 2, 35, 3, 0}});
+    SetWindowText(GetMessage(2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::BRUT, 0));
+    EcritTextes(*this, {{IDC_FICHIER, 2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::FICHIER_BRUT, 0},
+                        {IDC_BOITE, 2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::BOITE, 0},
+                        {IDC_CYLINDRE, 2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::CYLINDRE, 0}});
     m_fichiers.SubclassDlgItem(IDC_FICHIERS, this);
     m_elements.SubclassDlgItem(IDC_ELEMENTS, this);
     m_elements.SetExtendedStyle(m_elements.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
@@ -60,9 +63,15 @@ BOOL CSelectionBrutDefaultDlg::OnInitDialog()
     CRect r;
     m_elements.GetWindowRect(r);
     const int w = r.Width();
-    m_elements.InsertColumn(0, GetMessage(2, 35, 1, 1), LVCFMT_LEFT, int(w * 0.2));
-    m_elements.InsertColumn(1, GetMessage(2, 35, 1, 2), LVCFMT_LEFT, int(w * 0.25));
-    m_elements.InsertColumn(2, GetMessage(2, 35, 1, 3), LVCFMT_LEFT, int(w * 0.54));
+    m_elements.InsertColumn(
+        0, GetMessage(2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::FICHIER_BRUT, MsgSelectionBrut::NUMERO),
+        LVCFMT_LEFT, int(w * 0.2));
+    m_elements.InsertColumn(
+        1, GetMessage(2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::FICHIER_BRUT, MsgSelectionBrut::TYPE), LVCFMT_LEFT,
+        int(w * 0.25));
+    m_elements.InsertColumn(
+        2, GetMessage(2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::FICHIER_BRUT, MsgSelectionBrut::DIMENSIONS),
+        LVCFMT_LEFT, int(w * 0.54));
     if (CWnd* cadre = GetDlgItem(6055)) {
         CRect place;
         cadre->GetWindowRect(&place);
@@ -93,7 +102,7 @@ void CSelectionBrutDefaultDlg::RemplitFichiers()
                 m_fichiers.AddString(NCFileSystem::GetCheminRelatif(fichiers->GetNext(pos), dossier));
     }
     if (m_fichiers.GetCount() == 0) {
-        m_fichiers.AddString(GetMessage(2, 35, 4, 0));
+        m_fichiers.AddString(GetMessage(2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::AUCUN_FICHIER_BRUT, 0));
         m_bAucunFichier = true;
     }
 }
@@ -237,8 +246,9 @@ CSelectionBrutDlg::~CSelectionBrutDlg()
 BOOL CSelectionBrutDlg::OnInitDialog()
 {
     CExpandingDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 35, 0, 0));
-    EcritTextes(*this, {{IDOK, 6, 1, 1, 0}, {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgSelectionBrut::GROUPE, MsgSelectionBrut::BRUT, 0));
+    EcritTextes(*this, {{IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     auto place = [this](int id) {
         CRect r;
         if (CWnd* c = GetDlgItem(id)) {

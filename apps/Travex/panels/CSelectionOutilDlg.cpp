@@ -1,6 +1,7 @@
 #include "apps/Travex/panels/CSelectionOutilDlg.h"
 
 #include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -69,28 +70,32 @@ int CSelectionOutilDlg::ImageOutil(int type)
     }
 }
 
-CString CSelectionOutilDlg::TextePartie(const NCOutil* partie, int groupe)
+CString CSelectionOutilDlg::TextePartie(const NCOutil* partie, int rubrique)
 {
-    if (!partie || partie->GetType() == 0) return GetMessage(2, 36, groupe, 1);
+    if (!partie || partie->GetType() == 0)
+        return GetMessage(2, MsgSelectionOutil::GROUPE, rubrique, MsgSelectionOutil::PARTIE_AUCUNE);
     const auto* cylindre = dynamic_cast<const NCOutilCylindrique*>(partie);
     if (partie->GetType() != 32 || !cylindre) return "Orvanix";
     float r1 = 0, r2 = 0, l1 = 0, l2 = 0;
     bool drapeau = false;
     cylindre->GetParametres(r1, r2, l1, l2, drapeau);
-    return GetMessage(2, 36, groupe, drapeau ? 3 : 2);
+    return GetMessage(2, MsgSelectionOutil::GROUPE, rubrique,
+                      drapeau ? MsgSelectionOutil::PARTIE_CHANFREINEE : MsgSelectionOutil::PARTIE_CYLINDRIQUE);
 }
 
 BOOL CSelectionOutilDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 36, 0, 0));
-    EcritTextes(*this, {{6056, 2, 36, 0, 1},
-                        {6045, 2, 36, 1, 0},
-                        {IDC_LIBRAIRIE, 2, 36, 3, 0},
-                        {IDC_FRAISE, 2, 36, 4, 0},
-                        {IDC_TOUR, 2, 36, 4, 1},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::OUTIL, 0));
+    EcritTextes(*this,
+                {{6056, 2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::OUTIL, MsgSelectionOutil::LIBELLE_OUTIL},
+                 {6045, 2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::LIBRAIRIE, 0},
+                 {IDC_LIBRAIRIE, 2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::OUTIL_LIBRAIRIE, 0},
+                 {IDC_FRAISE, 2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::FRAISE_DEFAUT, 0},
+                 {IDC_TOUR, 2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::FRAISE_DEFAUT,
+                  MsgSelectionOutil::OUTIL_TOUR_DEFAUT},
+                 {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                 {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     m_librairies.SubclassDlgItem(IDC_LIBRAIRIES, this);
     m_outils.SubclassDlgItem(IDC_OUTILS, this);
     m_outils.SetExtendedStyle(m_outils.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
@@ -101,7 +106,11 @@ BOOL CSelectionOutilDlg::OnInitDialog()
     m_outils.GetWindowRect(r);
     const int w = r.Width();
     const float parts[6] = {0.15f, 0.14f, 0.25f, 0.154f, 0.15f, 0.15f};
-    for (int c = 0; c < 6; ++c) m_outils.InsertColumn(c, GetMessage(2, 36, 7, c + 1), LVCFMT_LEFT, int(w * parts[c]));
+    for (int c = 0; c < 6; ++c)
+        m_outils.InsertColumn(c,
+                              GetMessage(2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::RUBRIQUE_COLONNES,
+                                         MsgSelectionOutil::NUMERO + c),
+                              LVCFMT_LEFT, int(w * parts[c]));
     if (CWnd* cadre = GetDlgItem(6055)) {
         CRect place;
         cadre->GetWindowRect(&place);
@@ -133,7 +142,7 @@ void CSelectionOutilDlg::RemplitLibrairies()
                 m_librairies.AddString(NCFileSystem::GetCheminRelatif(fichiers->GetNext(pos), dossier));
     }
     if (m_librairies.GetCount() == 0) {
-        m_librairies.AddString(GetMessage(2, 36, 5, 0));
+        m_librairies.AddString(GetMessage(2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::AUCUNE_LIBRAIRIE_OUTILS, 0));
         m_bAucuneLibrairie = true;
     }
 }
@@ -151,8 +160,10 @@ void CSelectionOutilDlg::RemplitOutils()
         m_outils.SetItemText(ligne, 1, TexteEntier(int(outil->GetPot())));
         m_outils.SetItemText(ligne, 2, CatalogueMessages.GetMessageTexte(outil->GetCleNomType()));
         m_outils.SetItemText(ligne, 3, outil->GetReference());
-        m_outils.SetItemText(ligne, 4, TextePartie(lib->GetAttachement(NCOutilIndice(i)), 9));
-        m_outils.SetItemText(ligne, 5, TextePartie(lib->GetRallonge(NCOutilIndice(i)), 8));
+        m_outils.SetItemText(
+            ligne, 4, TextePartie(lib->GetAttachement(NCOutilIndice(i)), MsgSelectionOutil::RUBRIQUE_ATTACHEMENTS));
+        m_outils.SetItemText(ligne, 5,
+                             TextePartie(lib->GetRallonge(NCOutilIndice(i)), MsgSelectionOutil::RUBRIQUE_RALLONGES));
     }
     m_bRemplissage = false;
 }

@@ -4,6 +4,7 @@
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/ArbreMachine.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
@@ -52,23 +53,23 @@ void NCRepetitionDlg::DoDataExchange(CDataExchange* pDX)
 BOOL NCRepetitionDlg::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 20, 0, 0));
-    EcritTextes(*this, {{6012, 2, 20, 1, 0},
-                        {IDC_LINEAIRE, 2, 20, 1, 1},
-                        {IDC_CIRCULAIRE, 2, 20, 1, 2},
-                        {6013, 2, 20, 2, 0},
-                        {6014, 2, 20, 3, 0},
-                        {IDC_BRANCHE, 2, 20, 4, 0},
-                        {IDC_APERCU, 2, 20, 5, 0},
-                        {1129, 2, 4, 1, 0},
-                        {1225, 2, 4, 1, 1},
-                        {1227, 2, 4, 1, 2},
-                        {1305, 2, 4, 1, 3},
-                        {1108, 2, 4, 2, 11},
-                        {SaisieDirection::IDC_ANGLE, 2, 4, 2, 14},
-                        {SaisieDirection::IDC_DIRECTION, 2, 4, 2, 15},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgRepetition::GROUPE, MsgRepetition::REPETITION, 0));
+    EcritTextes(*this, {{6012, 2, MsgRepetition::GROUPE, MsgRepetition::TYPE, 0},
+                        {IDC_LINEAIRE, 2, MsgRepetition::GROUPE, MsgRepetition::TYPE, MsgRepetition::LINEAIRE},
+                        {IDC_CIRCULAIRE, 2, MsgRepetition::GROUPE, MsgRepetition::TYPE, MsgRepetition::CIRCULAIRE},
+                        {6013, 2, MsgRepetition::GROUPE, MsgRepetition::INSTANCES, 0},
+                        {6014, 2, MsgRepetition::GROUPE, MsgRepetition::PAS, 0},
+                        {IDC_BRANCHE, 2, MsgRepetition::GROUPE, MsgRepetition::TOUTE_BRANCHE, 0},
+                        {IDC_APERCU, 2, MsgRepetition::GROUPE, MsgRepetition::APERCU, 0},
+                        {1129, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, 0},
+                        {1225, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, MsgEntiteDetails::X},
+                        {1227, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, MsgEntiteDetails::Y},
+                        {1305, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::POSITION, MsgEntiteDetails::Z},
+                        {1108, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                         MsgEntiteDetails::DIRECTION},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
+    m_saisie.EcritLibelles();
     m_piquePoint.AttacheBitmap(IDC_PIQUE_POINT, this, 263);
     m_piqueArete.AttacheBitmap(SaisieDirection::IDC_PIQUE_ARETE, this, 262);
     Reinitialise();

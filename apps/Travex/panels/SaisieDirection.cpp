@@ -1,6 +1,7 @@
 #include "apps/Travex/panels/SaisieDirection.h"
 
 #include "apps/Travex/entities/OutilsPages.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/geometry/NCMatrice33.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWnd.h"
@@ -13,6 +14,14 @@ namespace travex {
 SaisieDirection::SaisieDirection(CWnd& dialogue, int moinsX, int plusX)
     : m_dialogue(dialogue), m_nMoinsX(moinsX), m_nPlusX(plusX)
 {
+}
+
+void SaisieDirection::EcritLibelles()
+{
+    EcritTextes(m_dialogue, {{IDC_ANGLE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                              MsgEntiteDetails::ANGLES},
+                             {IDC_DIRECTION, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+                              MsgEntiteDetails::VECTEUR}});
 }
 
 void SaisieDirection::Echange(CDataExchange* pDX)
@@ -28,7 +37,13 @@ void SaisieDirection::ModeAngle()
     CocheControle(m_dialogue, IDC_ANGLE, true);
     CocheControle(m_dialogue, IDC_DIRECTION, false);
     MontreControles(m_dialogue, {1232, 1234, 1236, IDC_AIDE}, true);
-    EcritTextes(m_dialogue, {{1232, 2, 4, 2, 1}, {1234, 2, 4, 2, 2}, {1236, 2, 4, 2, 3}, {IDC_AIDE, 2, 4, 2, 16}});
+    EcritTextes(
+        m_dialogue,
+        {{1232, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_X},
+         {1234, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Y},
+         {1236, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::AUTOUR_Z},
+         {IDC_AIDE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+          MsgEntiteDetails::ROTATIONS_DEGRES_AUTOUR_X}});
     MontreControles(
         m_dialogue,
         {IDC_INVERSE, IDC_PIQUE_ARETE, m_nMoinsX, m_nMoinsX + 1, m_nMoinsX + 2, m_nPlusX, m_nPlusX + 1, m_nPlusX + 2},
@@ -45,14 +60,19 @@ void SaisieDirection::ModeDirection()
         m_dialogue,
         {IDC_INVERSE, IDC_PIQUE_ARETE, m_nMoinsX, m_nMoinsX + 1, m_nMoinsX + 2, m_nPlusX, m_nPlusX + 1, m_nPlusX + 2},
         true);
-    EcritTextes(m_dialogue, {{IDC_INVERSE, 2, 4, 2, 4},
-                             {IDC_PIQUE_ARETE, 2, 4, 2, 18},
-                             {m_nPlusX, 2, 4, 2, 5},
-                             {m_nPlusX + 1, 2, 4, 2, 6},
-                             {m_nPlusX + 2, 2, 4, 2, 7},
-                             {m_nMoinsX, 2, 4, 2, 8},
-                             {m_nMoinsX + 1, 2, 4, 2, 9},
-                             {m_nMoinsX + 2, 2, 4, 2, 10}});
+    EcritTextes(
+        m_dialogue,
+        {{IDC_INVERSE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::INVERSER},
+         {IDC_PIQUE_ARETE, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+          MsgEntiteDetails::ARETE},
+         {m_nPlusX, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::PLUS_X},
+         {m_nPlusX + 1, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::PLUS_Y},
+         {m_nPlusX + 2, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::PLUS_Z},
+         {m_nMoinsX, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION, MsgEntiteDetails::MOINS_X},
+         {m_nMoinsX + 1, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+          MsgEntiteDetails::MOINS_Y},
+         {m_nMoinsX + 2, 2, MsgEntiteDetails::GROUPE, MsgEntiteDetails::RUBRIQUE_ORIENTATION,
+          MsgEntiteDetails::MOINS_Z}});
 }
 
 void SaisieDirection::SetValeurs(const NCVecteur3D& v)

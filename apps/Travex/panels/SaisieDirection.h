@@ -30,6 +30,8 @@ public:
     SaisieDirection(CWnd& dialogue, int moinsX, int plusX);
 
     void Echange(CDataExchange* pDX);
+    // The captions of the angle and vector mode buttons.
+    void EcritLibelles();
     void ModeAngle();
     void ModeDirection();
     bool IsAngle() const { return m_bAngle; }

@@ -1,5 +1,6 @@
 #include "apps/Travex/properties/CDialogLogerr.h"
 
+#include "apps/Travex/common/NumerosTravex.h"
 #include <cstdio>
 #include <memory>
 
@@ -46,7 +47,7 @@ CString CDialogLogerr::LitJournal(const CString& chemin)
 BOOL CDialogLogerr::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, 118, 0, 0));
+    SetWindowText(GetMessage(2, MsgErreursControleur::GROUPE, MsgErreursControleur::ERREURS_CONTROLEUR, 0));
     m_texte.SetReadOnly(TRUE);
     m_texte.StreamInTexte(LitJournal(m_chemin));
     CRect r;

@@ -1,6 +1,7 @@
 #include "apps/Travex/properties/CMachineDlgCollision.h"
 
 #include "apps/Travex/common/FonctionsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/containers/NCListeS.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -43,7 +44,10 @@ BOOL CMachineDlgCollision::OnInitDialog()
     m_gauche.SubclassDlgItem(IDC_GAUCHE, this);
     m_droite.SubclassDlgItem(IDC_DROITE, this);
     m_init.AttacheBitmap(IDC_INIT, this, 233);
-    EcritTextes(*this, {{5016, 2, 150, 0, 3}, {5018, 2, 150, 0, 3}, {5015, 2, 150, 0, 1}, {IDC_INIT, 2, 150, 0, 2}});
+    EcritTextes(*this, {{5016, 2, MsgCollisions::GROUPE, MsgCollisions::COLLISIONS, MsgCollisions::ELEMENTS},
+                        {5018, 2, MsgCollisions::GROUPE, MsgCollisions::COLLISIONS, MsgCollisions::ELEMENTS},
+                        {5015, 2, MsgCollisions::GROUPE, MsgCollisions::COLLISIONS, MsgCollisions::CONTRE},
+                        {IDC_INIT, 2, MsgCollisions::GROUPE, MsgCollisions::COLLISIONS, MsgCollisions::INIT}});
     m_bInitialise = true;
     Remplit();
     return TRUE;
@@ -65,7 +69,8 @@ void CMachineDlgCollision::RemplitListe(CListBox& liste, bool speciaux)
     liste.ResetContent();
     if (speciaux)
         for (int k = 0; k < 4; ++k)
-            liste.SetItemData(liste.AddString(GetMessage(2, 150, 1, k)), DWORD_PTR(m_speciaux[k]));
+            liste.SetItemData(liste.AddString(GetMessage(2, MsgCollisions::GROUPE, MsgCollisions::BRUT, k)),
+                              DWORD_PTR(m_speciaux[k]));
     NCCinematique& chaine = m_pMachine->GetCinematique();
     for (UINT i = 0; i < chaine.GetNombre(); ++i) {
         NCMachineEntite* e = chaine.GetEntiteIndice(i);
@@ -122,7 +127,7 @@ void CMachineDlgCollision::Selectionne(int gauche)
 CString CMachineDlgCollision::NomIdentifiant(int id) const
 {
     for (int k = 0; k < 4; ++k)
-        if (id == m_speciaux[k]) return GetMessage(2, 150, 1, k);
+        if (id == m_speciaux[k]) return GetMessage(2, MsgCollisions::GROUPE, MsgCollisions::BRUT, k);
     NCMachineEntite* e = m_pMachine ? m_pMachine->GetEntite(id) : nullptr;
     return e ? e->GetNom() : CString();
 }

@@ -5,6 +5,7 @@
 #include "apps/Travex/properties/CMachineDlgCollision.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/views/TravexView.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "platform/ui/CWinApp.h"
 #include "services/messages/CMessage.h"
 
@@ -35,8 +36,10 @@ void PlacePage(CDialog& frame, CDialog& page, UINT idd)
 
 } // namespace
 
-CadrePageMachine::CadrePageMachine(UINT idd, CWnd* parent, std::unique_ptr<CDialog> page, UINT idPage, int titre)
-    : NCPreTranslateDialog(idd, parent), m_page(std::move(page)), m_idd(idd), m_idPage(idPage), m_titre(titre)
+CadrePageMachine::CadrePageMachine(UINT idd, CWnd* parent, std::unique_ptr<CDialog> page, UINT idPage, int groupeTitre,
+                                   int numeroTitre)
+    : NCPreTranslateDialog(idd, parent), m_page(std::move(page)), m_idd(idd), m_idPage(idPage),
+      m_groupeTitre(groupeTitre), m_numeroTitre(numeroTitre)
 {
 }
 
@@ -48,14 +51,15 @@ CadrePageMachine::~CadrePageMachine()
 BOOL CadrePageMachine::OnInitDialog()
 {
     NCPreTranslateDialog::OnInitDialog();
-    SetWindowText(GetMessage(2, m_titre, 0, 0));
+    SetWindowText(GetMessage(2, m_groupeTitre, m_numeroTitre, 0));
     PlacePage(*this, *m_page, m_idPage);
     return TRUE;
 }
 
 CMachineDlgCollisionFrame::CMachineDlgCollisionFrame(CWnd* parent)
     : CadrePageMachine(IDD, parent, std::make_unique<CMachineDlgCollision>(VuesMachine(), nullptr, nullptr),
-                       CMachineDlgCollision::IDD, 149)
+                       CMachineDlgCollision::IDD, MsgProprietesMachine::GROUPE,
+                       MsgProprietesMachine::PROPRIETES_MACHINE)
 {
 }
 
@@ -78,7 +82,8 @@ void CMachineDlgCollisionFrame::OnCancel()
 }
 
 CMachineDlgTempsFrame::CMachineDlgTempsFrame(CWnd* parent)
-    : CadrePageMachine(IDD, parent, std::make_unique<CMachineDlgTemps>(nullptr, parent), CMachineDlgTemps::IDD, 23)
+    : CadrePageMachine(IDD, parent, std::make_unique<CMachineDlgTemps>(nullptr, parent), CMachineDlgTemps::IDD,
+                       MsgTempsCycle::GROUPE, MsgTempsCycle::TEMPS_CYCLE)
 {
 }
 

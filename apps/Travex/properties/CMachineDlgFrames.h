@@ -22,14 +22,15 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    // titre: the catalogue group of the frame's title, [2, titre, 0, 0].
-    CadrePageMachine(UINT idd, CWnd* parent, std::unique_ptr<CDialog> page, UINT idPage, int titre);
+    // The frame's title is [2, groupeTitre, numeroTitre, 0].
+    CadrePageMachine(UINT idd, CWnd* parent, std::unique_ptr<CDialog> page, UINT idPage, int groupeTitre,
+                     int numeroTitre);
     CDialog& Page() { return *m_page; }
 
 private:
     std::unique_ptr<CDialog> m_page;
     UINT m_idd, m_idPage;
-    int m_titre;
+    int m_groupeTitre, m_numeroTitre;
 };
 
 class CMachineDlgCollisionFrame : public CadrePageMachine {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "apps/Travex/properties/OutilsProprietes.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachine.h"
 #include "services/messages/CMessage.h"
@@ -57,16 +58,16 @@ void CMachineDlgTemps::SetMachine(NCMachine* machine)
 BOOL CMachineDlgTemps::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{1242, 2, 23, 1, 0},
-                        {1244, 2, 23, 2, 0},
-                        {1252, 2, 23, 3, 0},
-                        {1245, 2, 23, 4, 0},
-                        {1253, 2, 23, 5, 0},
-                        {1246, 2, 23, 6, 0},
-                        {1254, 2, 23, 7, 0},
-                        {1247, 2, 23, 8, 0},
-                        {1255, 2, 23, 9, 0},
-                        {IDC_ACCELERATION, 2, 23, 16, 0}});
+    EcritTextes(*this, {{1242, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::AXES, 0},
+                        {1244, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::TEMPS_LECTURE_BLOC, 0},
+                        {1252, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::UNITE_LECTURE_BLOC, 0},
+                        {1245, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::TEMPS_MOYEN_CHANGEMENT_OUTIL, 0},
+                        {1253, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::UNITE_CHANGEMENT_OUTIL, 0},
+                        {1246, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::TEMPS_MOYEN_CHANGEMENT_PALETTE, 0},
+                        {1254, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::UNITE_CHANGEMENT_PALETTE, 0},
+                        {1247, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::TEMPS_SERRAGE_DESSERRAGE, 0},
+                        {1255, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::UNITE_BRIDAGE, 0},
+                        {IDC_ACCELERATION, 2, MsgTempsCycle::GROUPE, MsgTempsCycle::UTILISER_ACCELERATIONS, 0}});
     for (int i = 0; i < 4; ++i) m_temps[i].SubclassDlgItem(IDC_BLOC + i, this);
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.InitStyle(0);
@@ -74,10 +75,11 @@ BOOL CMachineDlgTemps::OnInitDialog()
     CRect r;
     m_grille.GetWindowRect(r);
     const int largeur = r.Width(), w = int(largeur * 0.25);
-    m_grille.InsertColumn(0, GetMessage(2, 23, 10, 0), LVCFMT_LEFT, w - 4);
-    m_grille.InsertColumn(1, GetMessage(2, 23, 13, 0), LVCFMT_LEFT, w);
-    m_grille.InsertColumn(2, GetMessage(2, 23, 14, 0), LVCFMT_LEFT, w);
-    m_grille.InsertColumn(3, GetMessage(2, 23, 15, 0), LVCFMT_LEFT, largeur - 3 * w);
+    m_grille.InsertColumn(0, GetMessage(2, MsgTempsCycle::GROUPE, MsgTempsCycle::AXE, 0), LVCFMT_LEFT, w - 4);
+    m_grille.InsertColumn(1, GetMessage(2, MsgTempsCycle::GROUPE, MsgTempsCycle::VITESSE_MAXIMUM, 0), LVCFMT_LEFT, w);
+    m_grille.InsertColumn(2, GetMessage(2, MsgTempsCycle::GROUPE, MsgTempsCycle::ACCELERATION, 0), LVCFMT_LEFT, w);
+    m_grille.InsertColumn(3, GetMessage(2, MsgTempsCycle::GROUPE, MsgTempsCycle::DECELERATION, 0), LVCFMT_LEFT,
+                          largeur - 3 * w);
     m_bInitialise = true;
     Remplit();
     return TRUE;

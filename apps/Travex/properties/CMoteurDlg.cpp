@@ -3,6 +3,7 @@
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "core/preferences/NCTolDefautLib.h"
 #include "machine/model/NCMachine.h"
@@ -40,11 +41,11 @@ CMoteurDlg::CMoteurDlg(NCMachine* machine, CPropertySheet*, CNumerotationLvoDlg*
 BOOL CMoteurDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{3089, 2, 70, 3, 0}});
+    EcritTextes(*this, {{3089, 2, MsgMoteurs::GROUPE, MsgMoteurs::TOLERANCE_REVOLUTION, 0}});
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_tolerance.SubclassDlgItem(IDC_TOLERANCE, this);
     m_grille.SetExtendedStyle(m_grille.GetExtendedStyle() | LVS_EX_CHECKBOXES);
-    PrepareGrille(m_grille, {{2, 70, 1, 0, 0.98f}});
+    PrepareGrille(m_grille, {{2, MsgMoteurs::GROUPE, MsgMoteurs::MOTORISE, 0, 0.98f}});
     Remplit();
     return TRUE;
 }

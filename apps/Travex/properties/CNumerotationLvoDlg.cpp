@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "apps/Travex/properties/OutilsProprietes.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -54,7 +55,9 @@ BOOL CNumerotationLvoDlg::OnInitDialog()
     NCPreTranslatePropertyPage::OnInitDialog();
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.InitStyle(0);
-    PrepareGrille(m_grille, {{2, 119, 0, 1, 0.5f}, {2, 119, 0, 2, 0.5f, 4}});
+    PrepareGrille(m_grille, {{2, MsgNumerotation::GROUPE, MsgNumerotation::NUMEROTATION, MsgNumerotation::ENTITE, 0.5f},
+                             {2, MsgNumerotation::GROUPE, MsgNumerotation::NUMEROTATION,
+                              MsgNumerotation::NUMERO_CONTROLEUR, 0.5f, 4}});
     m_bInitialise = true;
     Remplit();
     return TRUE;

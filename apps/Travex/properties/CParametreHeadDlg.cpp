@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "apps/Travex/properties/OutilsProprietes.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
@@ -26,7 +27,10 @@ CParametreHeadDlg::CParametreHeadDlg(NCMachine* machine, CPropertySheet*)
     }
 }
 
-CString CParametreHeadDlg::TexteMode(unsigned mode) { return GetMessage(2, 116, 1, mode <= 2 ? int(mode) : 0); }
+CString CParametreHeadDlg::TexteMode(unsigned mode)
+{
+    return GetMessage(2, MsgTetes::GROUPE, MsgTetes::NORMALE, mode <= 2 ? int(mode) : 0);
+}
 
 int CParametreHeadDlg::ModeDeTexte(const CString& texte)
 {
@@ -39,7 +43,9 @@ BOOL CParametreHeadDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
-    PrepareGrille(m_grille, {{2, 116, 0, 1, 0.4f}, {2, 116, 0, 3, 0.25f, 0, LVCFMT_CENTER}, {2, 116, 0, 4, 0.35f, 4}});
+    PrepareGrille(m_grille, {{2, MsgTetes::GROUPE, MsgTetes::TETES, MsgTetes::TETE, 0.4f},
+                             {2, MsgTetes::GROUPE, MsgTetes::TETES, MsgTetes::POCHE, 0.25f, 0, LVCFMT_CENTER},
+                             {2, MsgTetes::GROUPE, MsgTetes::TETES, MsgTetes::SIMULATION, 0.35f, 4}});
     m_grille.SetTypeColonne(1, LISTCTRL_COL_EDIT);
     m_grille.SetListeChoix(2, {TexteMode(0), TexteMode(1), TexteMode(2)});
     m_grille.SetNombreLignesListe(3);

@@ -6,6 +6,7 @@
 
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/properties/CDialogLogerr.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/tree/NCMachineTree.h"
@@ -66,12 +67,16 @@ void CPilotageLvoDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CPilotageLvoDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    SetWindowText(GetMessage(2, 117, 0, 0));
-    EcritTextes(*this, {{6104, 2, 117, 0, 1}, {IDC_ERREURS, 2, 117, 3, 12}});
+    SetWindowText(GetMessage(2, MsgControleur::GROUPE, MsgControleur::CONTROLEUR, 0));
+    EcritTextes(*this,
+                {{6104, 2, MsgControleur::GROUPE, MsgControleur::CONTROLEUR, MsgControleur::DEFINITION_CONTROLEUR},
+                 {IDC_ERREURS, 2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::ERREURS}});
     m_parcourir.AttacheBitmap(IDC_PARCOURIR, this, 264);
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
     m_grille.InitStyle(0);
-    PrepareGrille(m_grille, {{2, 117, 1, 0, 0.5f}, {2, 117, 1, 3, 0.25f}, {2, 117, 1, 4, 0.25f, 4}});
+    PrepareGrille(m_grille, {{2, MsgControleur::GROUPE, MsgControleur::ENTITE, 0, 0.5f},
+                             {2, MsgControleur::GROUPE, MsgControleur::ENTITE, MsgControleur::CALL_MU, 0.25f},
+                             {2, MsgControleur::GROUPE, MsgControleur::ENTITE, MsgControleur::TETE_MAITRE, 0.25f, 4}});
     Remplit();
     if (m_pMachine) m_fichier = Relatif(m_pMachine->GetNomMGI());
     m_bInitialise = true;
@@ -137,7 +142,10 @@ bool CPilotageLvoDlg::Verifie()
     if (IsBibliothequeNative(m_fichier)) {
         // A native driver library would run whatever code it holds: the name is refused and the
         // machine keeps its controller.
-        BoiteMessageApplication(GetMessage(2, 117, 3, 13) + "\n" + m_fichier, MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(
+            GetMessage(2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::BIBLIOTHEQUE_PILOTE_NATIVE_NE) +
+                "\n" + m_fichier,
+            MB_OK | MB_ICONEXCLAMATION);
         m_fichier = Relatif(m_pMachine->GetNomMGI());
         UpdateData(FALSE);
         reussi = false;

@@ -1,6 +1,7 @@
 #include "apps/Travex/properties/CProprieteMachineDlg.h"
 
 #include "apps/Travex/common/IdentifiantsTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/frame/CMainFrame.h"
 #include "apps/Travex/properties/CMachineDlgCollision.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
@@ -39,9 +40,13 @@ CProprieteMachineDlg::CProprieteMachineDlg(NCMachine* machine, CWnd* parent)
     const struct {
         CPropertyPage* page;
         int a, b, c;
-    } titres[7] = {{m_pCollision.get(), 2, 150, 0}, {m_pTemps.get(), 2, 23, 0},     {m_pNumerotation.get(), 2, 119, 0},
-                   {m_pMoteurs.get(), 2, 70, 0},    {m_pPilotage.get(), 2, 117, 0}, {m_pRtcp.get(), 2, 117, 3},
-                   {m_pTetes.get(), 2, 116, 0}};
+    } titres[7] = {{m_pCollision.get(), 2, MsgCollisions::GROUPE, MsgCollisions::COLLISIONS},
+                   {m_pTemps.get(), 2, MsgTempsCycle::GROUPE, MsgTempsCycle::TEMPS_CYCLE},
+                   {m_pNumerotation.get(), 2, MsgNumerotation::GROUPE, MsgNumerotation::NUMEROTATION},
+                   {m_pMoteurs.get(), 2, MsgMoteurs::GROUPE, MsgMoteurs::MOTEURS},
+                   {m_pPilotage.get(), 2, MsgControleur::GROUPE, MsgControleur::CONTROLEUR},
+                   {m_pRtcp.get(), 2, MsgControleur::GROUPE, MsgControleur::RTCP},
+                   {m_pTetes.get(), 2, MsgTetes::GROUPE, MsgTetes::TETES}};
     for (int i = 0; i < 7; ++i) {
         m_titres[size_t(i)] = GetMessage(titres[i].a, titres[i].b, titres[i].c, 0);
         titres[i].page->m_psp.pszTitle = m_titres[size_t(i)].c_str();
@@ -66,7 +71,7 @@ CProprieteMachineDlg::~CProprieteMachineDlg()
 BOOL CProprieteMachineDlg::OnInitDialog()
 {
     const BOOL resultat = CPropertySheet::OnInitDialog();
-    SetWindowText(GetMessage(2, 149, 0, 0));
+    SetWindowText(GetMessage(2, MsgProprietesMachine::GROUPE, MsgProprietesMachine::PROPRIETES_MACHINE, 0));
     for (int id : {IDOK, IDCANCEL, IDHELP, 12321})
         if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
     CRect client;
@@ -75,10 +80,12 @@ BOOL CProprieteMachineDlg::OnInitDialog()
         NCBitmapButton& bouton;
         UINT commande, bitmap;
         int gauche, texte;
-    } boutons[2] = {{m_ok, ID_PROPRIETES_OK, 231, 163, 1}, {m_annuler, ID_PROPRIETES_ANNULER, 230, 83, 2}};
+    } boutons[2] = {{m_ok, ID_PROPRIETES_OK, 231, 163, MsgProprietesMachine::OK},
+                    {m_annuler, ID_PROPRIETES_ANNULER, 230, 83, MsgProprietesMachine::ANNULER}};
     for (const auto& b : boutons) {
         const CRect r(client.right - b.gauche, client.bottom - 30, client.right - b.gauche + 75, client.bottom - 4);
-        b.bouton.Create(GetMessage(2, 149, 0, b.texte), WS_CHILD | WS_VISIBLE | WS_TABSTOP, r, this, b.commande);
+        b.bouton.Create(GetMessage(2, MsgProprietesMachine::GROUPE, MsgProprietesMachine::PROPRIETES_MACHINE, b.texte),
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP, r, this, b.commande);
         b.bouton.ChangeBitmap(b.bitmap);
         b.bouton.SetFont(GetFont());
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "apps/Travex/properties/OutilsProprietes.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/kinematics/NCRtcpConfig.h"
 #include "machine/model/NCMachine.h"
@@ -34,17 +35,18 @@ CRtcpConfigDlg::~CRtcpConfigDlg() = default;
 BOOL CRtcpConfigDlg::OnInitDialog()
 {
     NCPreTranslatePropertyPage::OnInitDialog();
-    EcritTextes(*this, {{6098, 2, 117, 3, 10}, {6102, 2, 117, 3, 11}});
+    EcritTextes(*this, {{6098, 2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::CONFIGURATIONS_RTCP},
+                        {6102, 2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::LONGUEUR_PIVOT}});
     m_boutons[0].AttacheBitmap(IDC_NOUVEAU, this, 250);
     m_boutons[1].AttacheBitmap(IDC_SUPPRIME, this, 251);
     m_boutons[2].AttacheBitmap(IDC_HAUT, this, 248);
     m_boutons[3].AttacheBitmap(IDC_BAS, this, 249);
     m_grille.SubclassDlgItem(IDC_GRILLE, this);
-    PrepareGrille(m_grille, {{2, 117, 3, 1, 0.2f},
-                             {2, 117, 3, 2, 0.2f},
-                             {2, 117, 3, 3, 0.2f},
-                             {2, 117, 3, 4, 0.2f},
-                             {2, 117, 3, 5, 0.19f}});
+    PrepareGrille(m_grille, {{2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::CANAL, 0.2f},
+                             {2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::NUMERO_CONTROLEUR, 0.2f},
+                             {2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::ELEMENT_1, 0.2f},
+                             {2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::ELEMENT_2, 0.2f},
+                             {2, MsgControleur::GROUPE, MsgControleur::RTCP, MsgControleur::ELEMENT_3, 0.19f}});
     m_grille.SetTypeColonne(0, LISTCTRL_COL_EDIT);
     m_grille.SetTypeColonne(1, LISTCTRL_COL_EDIT);
     for (int c = 2; c <= 4; ++c) m_grille.SetListeChoix(c, ListeNomsEntites());

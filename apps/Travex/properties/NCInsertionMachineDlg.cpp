@@ -1,5 +1,6 @@
 #include "apps/Travex/properties/NCInsertionMachineDlg.h"
 
+#include "apps/Travex/common/NumerosTravex.h"
 #include "machine/model/NCMachine.h"
 #include "machine/model/NCMachineEntite.h"
 #include "platform/ui/CDataExchange.h"
@@ -35,12 +36,15 @@ BOOL NCInsertionMachineDlg::OnInitDialog()
     m_parcourir.AttacheBitmap(IDC_PARCOURIR, this, 264);
     m_ok.AttacheBitmap(IDOK, this, 231);
     m_annuler.AttacheBitmap(IDCANCEL, this, 230);
-    SetWindowText(GetMessage(2, 14, 0, 0));
-    EcritTextes(*this, {{IDC_PARCOURIR, 2, 14, 0, 1},
-                        {1271, 2, 14, 0, 2},
-                        {1274, 2, 14, 0, 3},
-                        {IDOK, 6, 1, 1, 0},
-                        {IDCANCEL, 6, 1, 2, 0}});
+    SetWindowText(GetMessage(2, MsgInsertionCinematique::GROUPE, MsgInsertionCinematique::INSERER_CINEMATIQUE, 0));
+    EcritTextes(*this, {{IDC_PARCOURIR, 2, MsgInsertionCinematique::GROUPE,
+                         MsgInsertionCinematique::INSERER_CINEMATIQUE, MsgInsertionCinematique::PARCOURIR},
+                        {1271, 2, MsgInsertionCinematique::GROUPE, MsgInsertionCinematique::INSERER_CINEMATIQUE,
+                         MsgInsertionCinematique::FICHIER_MACHINE_INSERER},
+                        {1274, 2, MsgInsertionCinematique::GROUPE, MsgInsertionCinematique::INSERER_CINEMATIQUE,
+                         MsgInsertionCinematique::SOUS_ENTITE},
+                        {IDOK, 6, MsgBoutons::GROUPE, MsgBoutons::OK, 0},
+                        {IDCANCEL, 6, MsgBoutons::GROUPE, MsgBoutons::ANNULER, 0}});
     m_entites.ResetContent();
     m_identifiants.clear();
     if (m_pMachine) {
@@ -50,7 +54,8 @@ BOOL NCInsertionMachineDlg::OnInitDialog()
             if (!e || !e->IsAxe()) continue;
             CString texte;
             if (e->GetRegistre() < 0)
-                texte.Format("%s : %s", e->GetNom().c_str(), GetMessage(2, 3, 5, 0).c_str());
+                texte.Format("%s : %s", e->GetNom().c_str(),
+                             GetMessage(2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::SANS_REGISTRE, 0).c_str());
             else
                 texte.Format("%s : %d", e->GetNom().c_str(), e->GetRegistre());
             m_entites.InsertString(int(m_identifiants.size()), texte);
@@ -61,7 +66,8 @@ BOOL NCInsertionMachineDlg::OnInitDialog()
         m_entites.SetCurSel(0);
         OnSelection();
     } else {
-        m_entites.AddString(GetMessage(17, 0, 0, 1));
+        m_entites.AddString(
+            GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_ENTITES, MsgArbreMachine::SOL));
     }
     AjusteLargeurComboBox(m_entites);
     return TRUE;

@@ -1,5 +1,6 @@
 #include "apps/Travex/properties/OutilsProprietes.h"
 
+#include "apps/Travex/common/NumerosTravex.h"
 #include "machine/model/NCLiaison.h"
 #include "machine/model/NCMachineEntite.h"
 #include "platform/ui/CListCtrl.h"
@@ -10,8 +11,8 @@ namespace travex {
 CString LibellePage(const NCMachineEntite* entite)
 {
     if (!entite) return CString();
-    const int k = entite->IsTable() ? 0 : entite->IsTete() ? 1 : 2;
-    return GetMessage(2, 116, 2, k) + " " + entite->GetNom();
+    const int k = entite->IsTable() ? 0 : entite->IsTete() ? MsgTetes::TETE : MsgTetes::AXE;
+    return GetMessage(2, MsgTetes::GROUPE, MsgTetes::TABLE, k) + " " + entite->GetNom();
 }
 
 bool IsMotorisable(const NCMachineEntite* entite)

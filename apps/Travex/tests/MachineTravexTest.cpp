@@ -20,6 +20,7 @@
 #include "machine/state/NCPointMesure.h"
 #include "machine/state/PiquageEtat.h"
 #include "machine/state/RequetesEtat.h"
+#include "platform/ui/CDC.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTabCtrl.h"
 #include "services/users/CPassationUtilisateur.h"
@@ -171,6 +172,44 @@ TEST_F(ConstructionTravex, AnInactiveMountedHeadIsMadeActiveByItsBoxAndThenSelec
     EXPECT_EQ(arbre.GetEntiteSelectionnee(), courte);
     clique(itemLongue, false);
     EXPECT_EQ(arbre.GetEntiteSelectionnee(), nullptr);
+}
+
+// fraiseuse5's deep labels ("tete_courte : no register" four levels down, behind a mounting
+// box) show whole: the width the builder asks for the tree holds each label shown after its
+// indent and picture, measured in the tree's font, and the pane it gets fits the rows as Qt
+// lays them out.
+TEST_F(ConstructionTravex, TheTreePaneShowsEveryLabelOfADeepMachineWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCMachineTree& arbre = *m_document->GetArbre();
+    auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+    ASSERT_NE(vue, nullptr);
+    int largeur = 0, hauteur = 0;
+    arbre.CalculeTaille(largeur, hauteur);
+    CClientDC dc(&arbre);
+    const int image = vue->iconSize().width();
+    int lignes = 0;
+    for (HTREEITEM item = arbre.GetRootItem(); item; item = arbre.GetNextVisibleItem(item), ++lignes) {
+        int niveaux = vue->rootIsDecorated() ? 1 : 0;
+        for (HTREEITEM p = arbre.GetParentItem(item); p; p = arbre.GetParentItem(p)) ++niveaux;
+        const CString texte = arbre.GetItemText(item);
+        EXPECT_GE(largeur, int(arbre.GetIndent()) * niveaux + image + dc.GetTextExtent(texte).cx) << texte.c_str();
+    }
+    EXPECT_GT(lignes, 10);
+    const QAbstractItemView& lignesQt = *vue;
+    EXPECT_GE(hauteur, lignes * lignesQt.sizeHintForRow(0));
+
+    // The pane as the frame sized it: every label's box within the rows, Qt's own measure of
+    // them too.
+    Attend(20);
+    const int visibles = vue->viewport()->width();
+    EXPECT_GE(visibles, lignesQt.sizeHintForColumn(0));
+    for (HTREEITEM item = arbre.GetRootItem(); item; item = arbre.GetNextVisibleItem(item)) {
+        CRect r;
+        ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
+        EXPECT_LE(r.right, visibles) << arbre.GetItemText(item).c_str();
+    }
+    Capture("arbre-fraiseuse5");
 }
 
 TEST_F(ConstructionTravex, ASubtreeCutFromTheTreeIsPastedUnderAnotherEntity)

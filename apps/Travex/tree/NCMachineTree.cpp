@@ -8,6 +8,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/panels/CParametreAffichageDlg.h"
@@ -126,7 +127,8 @@ CString NCMachineTree::LibelleEntite(const NCMachineEntite* entite)
     const int registre = entite->GetRegistre();
     const int degres = entite->GetLiaison().GetNbDegresLiberte();
     if (registre < 0)
-        texte.Format("%s : %s", entite->GetNom().c_str(), GetMessage(2, 3, 5, 0).c_str());
+        texte.Format("%s : %s", entite->GetNom().c_str(),
+                     GetMessage(2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::SANS_REGISTRE, 0).c_str());
     else if (degres == 1)
         texte.Format("%s : %d", entite->GetNom().c_str(), registre);
     else
@@ -153,10 +155,11 @@ void NCMachineTree::Remplit()
     m_etats.clear();
     AjusteImages();
     const bool serie = IsSerie();
-    HTREEITEM racine = InsertItem(GetMessage(17, 0, 3, 0), 1, 1);
+    HTREEITEM racine = InsertItem(GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::MACHINE, 0), 1, 1);
     SetItemData(racine, ITEM_MACHINE);
     if (serie) {
-        HTREEITEM sol = InsertItem(GetMessage(17, 0, 0, 1), 0, 0);
+        HTREEITEM sol = InsertItem(
+            GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_ENTITES, MsgArbreMachine::SOL), 0, 0);
         SetItemData(sol, ITEM_SOL);
     }
     NCCinematique& chaine = m_pMachine->GetCinematique();
@@ -173,8 +176,9 @@ void NCMachineTree::Remplit()
         if (itemParent != TVI_ROOT) Expand(itemParent, TVE_EXPAND);
         m_liens.push_back({e, item});
         if (image == 8 || image == 9) {
-            HTREEITEM sous =
-                InsertItem(GetMessage(17, 0, image == 8 ? 4 : 5, 0), image == 8 ? 2 : 3, image == 8 ? 2 : 3, item);
+            HTREEITEM sous = InsertItem(GetMessage(17, MsgArbreMachine::GROUPE,
+                                                   image == 8 ? MsgArbreMachine::BRUTS : MsgArbreMachine::OUTILS, 0),
+                                        image == 8 ? 2 : 3, image == 8 ? 2 : 3, item);
             SetItemData(sous, image == 8 ? ITEM_BRUT : ITEM_OUTIL);
             Expand(item, TVE_EXPAND);
         }
@@ -398,7 +402,11 @@ void NCMachineTree::DemandeSuppression(HTREEITEM item)
 {
     NCMachineEntite* e = ChercheEntite(item);
     if (!e || e->IsBase0()) return;
-    if (BoiteMessageApplication(GetMessage(3, 1, 1, 1), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    if (BoiteMessageApplication(GetMessage(3, MsgErreursMachine::GROUPE,
+                                           MsgErreursMachine::RUBRIQUE_SUPPRIMER_ENTITE_TOUT_PORTE,
+                                           MsgErreursMachine::SUPPRIMER_ENTITE_TOUT_PORTE),
+                                MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
     if (!SupprimeEntite(e)) return;
     if (DocumentTravex* document = GetDocumentMachineCourant()) {
         document->UpdateAllViews(nullptr);
@@ -641,7 +649,9 @@ void NCMachineTree::AfficheMenu(UINT, int x, int y)
     const int nombre = m_pMachine->GetNbEntites();
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
-    auto ajoute = [&menu](UINT id, int a, int b) { menu.AppendMenu(MF_STRING, id, GetMessage(1, a, b, 0)); };
+    auto ajoute = [&menu](UINT id, int groupe, int numero) {
+        menu.AppendMenu(MF_STRING, id, GetMessage(1, groupe, numero, 0));
+    };
     const DWORD_PTR donnee = item ? GetItemData(item) : 0;
     if (item && !e && donnee == ITEM_MACHINE) {
         ActiveVueMachine();
@@ -649,66 +659,66 @@ void NCMachineTree::AfficheMenu(UINT, int x, int y)
     }
     if (item && !e && donnee == ITEM_SOL) {
         ActiveVueMachine();
-        ajoute(ID_SOL, 11, 6);
+        ajoute(ID_SOL, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_SOL_FILAIRE, 3, 9);
-        ajoute(ID_SOL_OMBRE, 3, 11);
+        ajoute(ID_SOL_FILAIRE, MsgMenuAffichage::GROUPE, MsgMenuAffichage::FILAIRE);
+        ajoute(ID_SOL_OMBRE, MsgMenuAffichage::GROUPE, MsgMenuAffichage::OMBRE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_PARAMETRES_SOL, 11, 19);
+        ajoute(ID_PARAMETRES_SOL, MsgMenuEntite::GROUPE, MsgMenuEntite::PARAMETRES_SOL);
     } else if (item && !e && donnee == ITEM_BRUT) {
-        ajoute(ID_BASCULE_BRUT, 11, 6);
-        ajoute(ID_CHOISIT_BRUT, 11, 16);
+        ajoute(ID_BASCULE_BRUT, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
+        ajoute(ID_CHOISIT_BRUT, MsgMenuEntite::GROUPE, MsgMenuEntite::CHOISIR_BRUT);
     } else if (item && !e && donnee == ITEM_OUTIL) {
-        ajoute(ID_BASCULE_OUTIL, 11, 6);
-        ajoute(ID_CHOISIT_OUTIL, 11, 17);
+        ajoute(ID_BASCULE_OUTIL, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
+        ajoute(ID_CHOISIT_OUTIL, MsgMenuEntite::GROUPE, MsgMenuEntite::CHOISIR_OUTIL);
     } else if (!item && serie && nombre >= 1 && !PanneauEntiteVisible(document)) {
-        ajoute(ID_AJOUTE_BATI, 4, 4);
+        ajoute(ID_AJOUTE_BATI, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_BATI);
     } else if ((e || (!item && !serie)) && PanneauEntiteVisible(document)) {
-        ajoute(ID_ENTITE_FILAIRE, 11, 2);
-        ajoute(ID_ENTITE_FACETTES, 11, 3);
-        ajoute(ID_ENTITE_OMBRE, 11, 4);
-        ajoute(ID_ENTITE_TYPE5, 11, 11);
+        ajoute(ID_ENTITE_FILAIRE, MsgMenuEntite::GROUPE, MsgMenuEntite::FILAIRE);
+        ajoute(ID_ENTITE_FACETTES, MsgMenuEntite::GROUPE, MsgMenuEntite::FACETTES);
+        ajoute(ID_ENTITE_OMBRE, MsgMenuEntite::GROUPE, MsgMenuEntite::OMBRE);
+        ajoute(ID_ENTITE_TYPE5, MsgMenuEntite::GROUPE, MsgMenuEntite::AFFICHAGE_TRANSPARENT);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_VISIBILITE, 11, 6);
+        ajoute(ID_ENTITE_VISIBILITE, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
     } else if (!item && !serie && nombre == 1) {
-        ajoute(ID_AJOUTE_AXE, 4, 1);
-        ajoute(ID_AJOUTE_PARALLELE, 4, 8);
-        ajoute(ID_AJOUTE_TABLE, 4, 2);
-        ajoute(ID_AJOUTE_TETE, 4, 3);
+        ajoute(ID_AJOUTE_AXE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_AXE);
+        ajoute(ID_AJOUTE_PARALLELE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_ENTITE_PARALLELE);
+        ajoute(ID_AJOUTE_TABLE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TABLE);
+        ajoute(ID_AJOUTE_TETE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TETE);
     } else if (e) {
         if (e->IsMontage()) {
-            ajoute(ID_ENTITE_MONTAGE, 4, 7);
+            ajoute(ID_ENTITE_MONTAGE, MsgMenuMachine::GROUPE, MsgMenuMachine::MONTAGE_ACTIF);
             menu.AppendMenu(MF_SEPARATOR);
         }
         if (!(serie && document && document->IsBati(e))) {
-            ajoute(ID_ENTITE_COUPER, 9, 1);
-            ajoute(ID_ENTITE_COPIER, 9, 2);
+            ajoute(ID_ENTITE_COUPER, MsgMenuEdition::GROUPE, MsgMenuEdition::COUPER);
+            ajoute(ID_ENTITE_COPIER, MsgMenuEdition::GROUPE, MsgMenuEdition::COPIER);
         }
-        ajoute(ID_ENTITE_COLLER, 9, 3);
+        ajoute(ID_ENTITE_COLLER, MsgMenuEdition::GROUPE, MsgMenuEdition::COLLER);
         if (!HasCollePossible()) menu.EnableMenuItem(ID_ENTITE_COLLER, MF_GRAYED);
-        ajoute(ID_ENTITE_DUPLIQUER, 11, 13);
+        ajoute(ID_ENTITE_DUPLIQUER, MsgMenuEntite::GROUPE, MsgMenuEntite::DUPLIQUER);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_AJOUTE_AXE, 4, 1);
-        ajoute(ID_AJOUTE_PARALLELE, 4, 8);
-        ajoute(ID_AJOUTE_TABLE, 4, 2);
-        ajoute(ID_AJOUTE_TETE, 4, 3);
+        ajoute(ID_AJOUTE_AXE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_AXE);
+        ajoute(ID_AJOUTE_PARALLELE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_ENTITE_PARALLELE);
+        ajoute(ID_AJOUTE_TABLE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TABLE);
+        ajoute(ID_AJOUTE_TETE, MsgMenuMachine::GROUPE, MsgMenuMachine::AJOUTER_TETE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_SUPPRIMER, 9, 6);
+        ajoute(ID_ENTITE_SUPPRIMER, MsgMenuEdition::GROUPE, MsgMenuEdition::SUPPRIMER);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_FILAIRE, 11, 2);
-        ajoute(ID_ENTITE_FACETTES, 11, 3);
-        ajoute(ID_ENTITE_OMBRE, 11, 4);
-        ajoute(ID_ENTITE_TYPE5, 11, 11);
+        ajoute(ID_ENTITE_FILAIRE, MsgMenuEntite::GROUPE, MsgMenuEntite::FILAIRE);
+        ajoute(ID_ENTITE_FACETTES, MsgMenuEntite::GROUPE, MsgMenuEntite::FACETTES);
+        ajoute(ID_ENTITE_OMBRE, MsgMenuEntite::GROUPE, MsgMenuEntite::OMBRE);
+        ajoute(ID_ENTITE_TYPE5, MsgMenuEntite::GROUPE, MsgMenuEntite::AFFICHAGE_TRANSPARENT);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_VISIBILITE, 11, 6);
+        ajoute(ID_ENTITE_VISIBILITE, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE);
         menu.AppendMenu(MF_SEPARATOR);
-        ajoute(ID_ENTITE_PROPRIETES, 11, 8);
+        ajoute(ID_ENTITE_PROPRIETES, MsgMenuEntite::GROUPE, MsgMenuEntite::PROPRIETES);
         menu.AppendMenu(MF_SEPARATOR);
         if (!e->IsTable() && !e->IsTete() && e->GetNbElements() > 0) {
-            ajoute(ID_ENTITE_PARAMETRES_AFFICHAGE, 11, 18);
+            ajoute(ID_ENTITE_PARAMETRES_AFFICHAGE, MsgMenuEntite::GROUPE, MsgMenuEntite::PARAMETRES_AFFICHAGE);
             menu.AppendMenu(MF_SEPARATOR);
         }
-        ajoute(ID_ENTITE_MISE_EN_POSITION, 11, 15);
+        ajoute(ID_ENTITE_MISE_EN_POSITION, MsgMenuEntite::GROUPE, MsgMenuEntite::MISE_POSITION);
     }
     if (menu.GetMenuItemCount() == 0) return;
     CWnd* cadre = GetParent();
@@ -748,26 +758,23 @@ void NCMachineTree::PrepareImage(HTREEITEM item, QImage& image)
 
 void NCMachineTree::CalculeTaille(int& largeur, int& hauteur)
 {
-    int n = 2;
-    if (m_pMachine) n += m_pMachine->GetNbEntites() + int(m_pMachine->GetNbTables() + m_pMachine->GetNbTetes());
-    hauteur = (HAUTEUR_IMAGE + 2) * n + 10;
-    // About 6 pixels a character of the tree's font.
-    auto largeurTexte = [](const CString& texte) { return int(texte.GetLength()) * 6; };
-    const int decalage = int(1.5 * LARGEUR_IMAGE);
-    largeur =
-        std::max(decalage + largeurTexte(GetMessage(17, 0, 3, 0)), decalage + largeurTexte(GetMessage(17, 0, 0, 1)));
-    if (m_pMachine) {
-        NCCinematique& chaine = m_pMachine->GetCinematique();
-        for (UINT i = 0; i < chaine.GetNombre(); ++i) {
-            NCMachineEntite* e = chaine.GetEntiteIndice(i);
-            int profondeur = 0;
-            for (NCMachineEntite* p = e ? e->GetParent() : nullptr; p && profondeur < 100; p = p->GetParent())
-                ++profondeur;
-            largeur = std::max(largeur, decalage * profondeur + largeurTexte(LibelleEntite(e)));
-        }
+    // The tree lays its rows out itself: each label's box, measured in the control's font, ends
+    // past its indent, its picture (with the mounting box's room) and the style's margins. The
+    // rows shown, then the tree's frame around them.
+    int droite = 0, haut = 0, bas = 0;
+    bool lignes = false;
+    for (HTREEITEM item = GetRootItem(); item; item = GetNextVisibleItem(item)) {
+        CRect texte, ligne;
+        if (!GetItemRect(item, &texte, TRUE) || !GetItemRect(item, &ligne, FALSE)) continue;
+        droite = std::max(droite, int(texte.right));
+        haut = lignes ? std::min(haut, int(ligne.top)) : int(ligne.top);
+        bas = lignes ? std::max(bas, int(ligne.bottom)) : int(ligne.bottom);
+        lignes = true;
     }
-    // The room of the mounting boxes.
-    largeur = std::max(largeur + (m_bBoites ? LARGEUR_ETAT : 0), 200);
+    CRect taille(0, 0, droite, lignes ? bas - haut : 2 * (HAUTEUR_IMAGE + 2));
+    CalcWindowRect(&taille);
+    largeur = std::max(int(taille.Width()), 200);
+    hauteur = taille.Height();
 }
 
 } // namespace travex

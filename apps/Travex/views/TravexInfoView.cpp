@@ -5,6 +5,7 @@
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/CScene.h"
 #include "apps/Travex/views/TravexView.h"
 #include "core/files/TexteValeurs.h"
@@ -74,8 +75,9 @@ int TravexInfoView::OnCreate(LPCREATESTRUCT lpCreateStruct)
         if (!f->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &m_onglets,
                        f == &m_texte ? ID_TEXTE : ID_LISTE))
             return -1;
-    m_onglets.AddTab(&m_texte, GetMessage(4, 1, 0, 0), 201);
-    m_onglets.AddTab(&m_liste, GetMessage(4, 1, 0, 1), 202);
+    m_onglets.AddTab(&m_texte, GetMessage(4, MsgInformations::GROUPE, MsgInformations::ENTITE, 0), 201);
+    m_onglets.AddTab(&m_liste,
+                     GetMessage(4, MsgInformations::GROUPE, MsgInformations::ENTITE, MsgInformations::SELECTION), 202);
     m_onglets.ActivateTab(0);
     return 0;
 }
@@ -130,12 +132,17 @@ CString TravexInfoView::TexteSelection(const NCSelectionPiquee& d)
 {
     CString texte;
     if (d.type == 1) {
-        texte.Format("%s : %s\n\n", GetMessage(4, 1, 1, 0).c_str(), TexteVecteur(d.point).c_str());
+        texte.Format("%s : %s\n\n", GetMessage(4, MsgInformations::GROUPE, MsgInformations::POINT, 0).c_str(),
+                     TexteVecteur(d.point).c_str());
     } else {
         CString a, b;
-        a.Format("%s : %s\n", GetMessage(4, 1, 1, 2).c_str(), TexteVecteur(d.point).c_str());
-        b.Format("%s : %s\n\n", GetMessage(4, 1, 1, 3).c_str(), TexteVecteur(d.point2).c_str());
-        texte = GetMessage(4, 1, 1, 1) + "\n" + a + b;
+        a.Format("%s : %s\n",
+                 GetMessage(4, MsgInformations::GROUPE, MsgInformations::POINT, MsgInformations::DEBUT).c_str(),
+                 TexteVecteur(d.point).c_str());
+        b.Format("%s : %s\n\n",
+                 GetMessage(4, MsgInformations::GROUPE, MsgInformations::POINT, MsgInformations::FIN).c_str(),
+                 TexteVecteur(d.point2).c_str());
+        texte = GetMessage(4, MsgInformations::GROUPE, MsgInformations::POINT, MsgInformations::ARETE) + "\n" + a + b;
     }
     return texte;
 }
@@ -229,16 +236,29 @@ void TravexInfoView::OnRButtonDown(UINT nFlags, CPoint point)
     CMenu menu;
     menu.CreatePopupMenu();
     if (objet) {
-        menu.AppendMenu(MF_STRING, ID_ENTITE_VISIBILITE, GetMessage(1, 50, 0, objet->IsAffiche(VUES) ? 2 : 1));
+        menu.AppendMenu(MF_STRING, ID_ENTITE_VISIBILITE,
+                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
+                                   objet->IsAffiche(VUES) ? MsgMenuSelection::MASQUER : MsgMenuSelection::AFFICHER));
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(MF_STRING, ID_SELECTION_SEULE, GetMessage(1, 50, 0, 3));
+        menu.AppendMenu(MF_STRING, ID_SELECTION_SEULE,
+                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
+                                   MsgMenuSelection::AFFICHER_CELUI_CI_SEULEMENT));
     }
     if (m_objets.GetNombre()) {
-        menu.AppendMenu(MF_STRING, ID_SELECTION_MONTRE_TOUT, GetMessage(1, 50, 0, 4));
-        menu.AppendMenu(MF_STRING, ID_SELECTION_CACHE_TOUT, GetMessage(1, 50, 0, 5));
+        menu.AppendMenu(MF_STRING, ID_SELECTION_MONTRE_TOUT,
+                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
+                                   MsgMenuSelection::TOUT_AFFICHER));
+        menu.AppendMenu(MF_STRING, ID_SELECTION_CACHE_TOUT,
+                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
+                                   MsgMenuSelection::TOUT_MASQUER));
         menu.AppendMenu(MF_SEPARATOR);
-        if (objet) menu.AppendMenu(MF_STRING, ID_SELECTION_SUPPRIME, GetMessage(1, 50, 0, 6));
-        menu.AppendMenu(MF_STRING, ID_SELECTION_SUPPRIME_TOUT, GetMessage(1, 50, 0, 7));
+        if (objet)
+            menu.AppendMenu(MF_STRING, ID_SELECTION_SUPPRIME,
+                            GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
+                                       MsgMenuSelection::SUPPRIMER));
+        menu.AppendMenu(MF_STRING, ID_SELECTION_SUPPRIME_TOUT,
+                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
+                                   MsgMenuSelection::TOUT_SUPPRIMER));
     }
     if (menu.GetMenuItemCount() == 0) return;
     CPoint ecran = point;

@@ -6,6 +6,7 @@
 #include "apps/Travex/common/IdentifiantsTravex.h"
 #include "apps/Travex/common/ArbreMachine.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/AffichageEntite.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "machine/model/NCMachineEntite.h"
@@ -161,7 +162,9 @@ void TravexView::PiqueEntite(int x, int y)
 bool TravexView::DebutSelection(int mode, CWnd* dialogue)
 {
     if (m_scene.IsSelectionActive()) {
-        BoiteMessageApplication(GetMessage(3, 11, 26, 0), MB_OK | MB_ICONEXCLAMATION);
+        BoiteMessageApplication(
+            GetMessage(3, MsgErreursFichiers::GROUPE, MsgErreursFichiers::SELECTION_DEJA_COURS_VUE, 0),
+            MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_scene.DebutSelection(mode, dialogue);
@@ -188,18 +191,20 @@ void TravexView::MenuContextuel(int x, int y)
     if (ArbreMachine* arbre = document->GetArbreMachine()) arbre->Selectionne(entite);
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_ENTITE_FILAIRE, GetMessage(1, 11, 2, 0));
-    menu.AppendMenu(MF_STRING, ID_ENTITE_FACETTES, GetMessage(1, 11, 3, 0));
-    menu.AppendMenu(MF_STRING, ID_ENTITE_OMBRE, GetMessage(1, 11, 4, 0));
-    menu.AppendMenu(MF_STRING, ID_ENTITE_TYPE5, GetMessage(1, 11, 11, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_FILAIRE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::FILAIRE, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_FACETTES, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::FACETTES, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_OMBRE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::OMBRE, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_TYPE5,
+                    GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::AFFICHAGE_TRANSPARENT, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_ENTITE_VISIBILITE, GetMessage(1, 11, 6, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_VISIBILITE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::VISIBLE, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_PROPRIETES, GetMessage(1, 11, 8, 0));
+    menu.AppendMenu(MF_STRING, ID_PROPRIETES, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::PROPRIETES, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_ENTITE_PARAMETRES_AFFICHAGE, GetMessage(1, 11, 18, 0));
+    menu.AppendMenu(MF_STRING, ID_ENTITE_PARAMETRES_AFFICHAGE,
+                    GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::PARAMETRES_AFFICHAGE, 0));
     menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, ID_DEPLACE_AXE, GetMessage(1, 11, 14, 0));
+    menu.AppendMenu(MF_STRING, ID_DEPLACE_AXE, GetMessage(1, MsgMenuEntite::GROUPE, MsgMenuEntite::DEPLACER_AXE, 0));
     CPoint p(x, y);
     ClientToScreen(&p);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, this);

@@ -60,6 +60,13 @@ TEST(DevDecodeur, ErreursDeLigneDeCommande)
     const ResultatProgramme boucle = Lance({"--max-statements", "50", dossier.Hote("boucle.nc")});
     EXPECT_EQ(boucle.code, 2) << boucle.sortie;
     EXPECT_NE(boucle.sortie.find("stopped by the statement limit"), std::string::npos) << boucle.sortie;
+    // One that loops through its moves meets no statement limit: the block limit ends it.
+    std::ofstream(dossier.Hote("tourne.nc")) << "N10 #1=1\nN20 G1 X#1 Y2. F100.\nN30 IF [#1 LT 50] GOTO 10\n";
+    const ResultatProgramme tourne = Lance({"--max-blocks", "3000", dossier.Hote("tourne.nc")});
+    EXPECT_EQ(tourne.code, 2) << tourne.sortie;
+    EXPECT_NE(tourne.sortie.find("blocks: 3001,"), std::string::npos) << tourne.sortie;
+    EXPECT_NE(tourne.sortie.find("stopped by the block limit"), std::string::npos) << tourne.sortie;
+    EXPECT_EQ(Lance({"--max-blocks", "-1", "a.nc"}).code, 64);
 }
 
 TEST(DevDecodeur, FichierClEnProgrammeIso)

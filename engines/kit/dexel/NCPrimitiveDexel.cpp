@@ -12,7 +12,7 @@ size_t NCPrimitiveDexel::Octets(const NCMaillageBloc& m)
     // A map node's share too.
     return 64 + m.sommets.capacity() * sizeof(float) + m.cles.capacity() * sizeof(int64_t) +
            m.triangles.capacity() * sizeof(int) + m.coupes.capacity() * sizeof(uint32_t) + m.materiaux.capacity() +
-           m.marques.capacity();
+           m.marques.capacity() + m.aretes.capacity() * sizeof(int64_t);
 }
 
 bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
@@ -89,6 +89,7 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
                 m.sommets.shrink_to_fit();
                 m.cles.shrink_to_fit();
                 m.triangles.shrink_to_fit();
+                m.aretes.shrink_to_fit();
                 octetsMaillages += Octets(m);
                 trianglesMaillages += m.NombreTriangles();
                 maillages[b] = std::move(m);

@@ -323,6 +323,21 @@ TEST_F(ArretsThread, NoProgramViewLeavesTheCodeStopUnarmedAndTellsItOnce)
     EXPECT_TRUE(t->IsFini());
 }
 
+TEST_F(SimuThread, AZBufferRunKeepsAPauseAskedWhileItStarts)
+{
+    PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);
+    // The run is held on its first message to the visible frame: the pause is asked while
+    // the engine starts, before its loop runs.
+    m_cadre.SetVisible(true);
+    NCSimuThread* t = Lance();
+    DemandePauseSimulation(m_gamme.get());
+    ServeurVisible();
+    ASSERT_TRUE(AttendQue([this, t] { return m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE) == 1 || t->IsFini(); }));
+    EXPECT_EQ(m_cadre.Compte(MSG_SIMU_PROGRES_PAUSE), 1) << "the pause asked at the start was lost";
+    EXPECT_FALSE(t->IsFini());
+    EXPECT_TRUE(Arrete());
+}
+
 TEST_F(SimuThread, AZBufferRunStartsAgainWhenAWindowIsOpenedWhilePaused)
 {
     PrepareGamme("fraiseuse3.ovn", NCGammeSimulation::SIMULATION_ZBUFFER);

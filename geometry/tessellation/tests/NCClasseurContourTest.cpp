@@ -220,3 +220,40 @@ TEST(NCClasseurContour, LoopsOutsideTheBoundTakeTheAngleSum)
     const NCClasseurContour classeur(vide);
     EXPECT_FALSE(classeur.Dedans(0.0f, 0.0f));
 }
+
+TEST(NCClasseurContour, LargeBatchesOfADenseLoopTakeTheAngleSumNearItsSidesOnly)
+{
+    // A loop too dense for the rounding bound answers by the angle sum, a term a side: a
+    // batch whose sums would pass TERMES_ANGLES_MAX terms keeps it for the points near a
+    // side and takes the winding number for the others, a small batch keeps it everywhere.
+    struct Cas {
+        const char* nom;
+        std::vector<NCVecteur2D> points;
+        int grille;   // grid points a side over the loop's box
+        bool partout; // every point answered by the angle sum
+    };
+    const std::vector<NCVecteur2D> carre = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Cas cas[] = {
+        {"dense loop, large batch", Onde(4000, 0.4f, 0.01f, 37), 40, false},
+        {"dense loop, small batch", Onde(4000, 0.4f, 0.01f, 37), 20, true},
+        {"loop within the bound, large batch", Decoupe(carre, 25), 40, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        Contour c(1000);
+        Ferme(c, k.points);
+        const NCClasseurContour classeur(c);
+        std::vector<NCVecteur2D> requetes;
+        for (int i = 0; i < k.grille; ++i)
+            for (int j = 0; j < k.grille; ++j)
+                requetes.emplace_back(-0.013f + 1.1f * float(i) / float(k.grille),
+                                      -0.017f + 1.1f * float(j) / float(k.grille));
+        std::vector<char> dedans;
+        classeur.Classe(requetes, dedans);
+        if (k.partout)
+            EXPECT_EQ(classeur.SommesAngles(), requetes.size());
+        else
+            EXPECT_LE(classeur.SommesAngles(), requetes.size() / 100);
+        AttendCommeReference(c, requetes);
+    }
+}

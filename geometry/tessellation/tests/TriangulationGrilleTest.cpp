@@ -652,3 +652,67 @@ TEST(CoupesCellulesGrille, RandomContoursDecideAsTestingEveryEdge)
     EXPECT_GT(coupees, 1000);
     EXPECT_GT(parLaSuite, 50);
 }
+
+namespace {
+
+// A cylinder (u, v) -> (R sin(u / R), v, R cos(u / R)) curved across u, asking for the
+// line counts it is given whatever the tolerance.
+class CylindreLignes : public NCSurface {
+public:
+    unsigned int m_nU = 20, m_nV = 2;
+
+    CylindreLignes() : NCSurface(6) {}
+    int CalculePoint(float u, float v, NCVecteur3D& point, NCVecteur3D* normale) override
+    {
+        const float a = u / 100.0f;
+        point = NCVecteur3D(100.0f * std::sin(a), v, 100.0f * std::cos(a));
+        if (normale) *normale = NCVecteur3D(std::sin(a), 0.0f, std::cos(a));
+        return 0;
+    }
+    void GetBornes(float u[2], float v[2]) override
+    {
+        u[0] = v[0] = 0.0f;
+        u[1] = 300.0f;
+        v[1] = 50.0f;
+    }
+    void GetDiscretisation(unsigned int& nu, float&, unsigned int& nv, float&, float) override
+    {
+        nu = m_nU;
+        nv = m_nV;
+    }
+};
+
+} // namespace
+
+TEST(TriangulationGrille, GridsPastTheirLineOrWorkBoundGiveWayToTheBoundaryPath)
+{
+    // A grid of thousands of lines one way is not tried; a ring whose pairs with the contour
+    // pass the work bound stops within it. Both domains go to the boundary path, which
+    // covers them as one sheet.
+    struct Cas {
+        const char* nom;
+        unsigned int nu;
+        int parCote;
+        bool grille; // the grid path tested pairs
+    };
+    const Cas cas[] = {
+        {"a few lines", 20, 10, true},
+        {"lines past the limit one way", NCTriangulation::LIGNES_GRILLE_MAX + 1000, 10, false},
+        {"ring and contour pairs past the bound", 3000, 2000, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        CylindreLignes s;
+        s.m_nU = k.nu;
+        int compteur = 0;
+        Contour c(1000);
+        Rectangle(c, s, 0.0f, 0.0f, 300.0f, 50.0f, k.parCote, compteur);
+        NCTriangulation t(&s);
+        t.TriangulationContours(1, &c, 0.1f, 0, false);
+        EXPECT_LE(t.m_fTravailGrille, NCTriangulation::TRAVAIL_GRILLE_MAX);
+        EXPECT_EQ(t.m_fTravailGrille > 0.0, k.grille);
+        const Bilan b = Mesure(t);
+        EXPECT_GT(b.triangles, 0u);
+        AttendNappe(b, &c, 1);
+    }
+}

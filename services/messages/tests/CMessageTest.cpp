@@ -9,6 +9,12 @@
 #include <unistd.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <algorithm>
+// The sanitizers' allocator counts the bytes in use.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "services/application/CrochetsApplication.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 
@@ -113,34 +119,44 @@ TEST_F(CMessageTest, KeysOutsideTheTableGiveTheDefaultText)
     EXPECT_EQ(m.GetMessage(1, 2, -3, 4), "Unknown message");
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-// Loads the list's "English" catalogue of 200 keys [a,65535,65535,0] with at most 1 GB of
-// address space, and checks its lookups.
-bool ChargeSousLimite(const std::string& liste)
+// Loads the list's "English" catalogue of 200 keys [a,65535,65535,0] and checks its lookups.
+bool ChargeGrandesCles(CMessage& grandes, const std::string& liste)
 {
-    const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
-    setrlimit(RLIMIT_AS, &limite);
-    CMessage grandes;
     bool juste = grandes.InitLangues(liste.c_str()) && grandes.ChoisitLangue("English");
     for (int a = 0; a < 200; ++a)
         juste = juste && grandes.GetMessage(a, 65535, 65535, 0) == ("message " + std::to_string(a)).c_str();
     return juste && grandes.GetMessage(3, 65535, 65534, 0) == "Unknown message";
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The same with at most 1 GB of address space.
+bool ChargeSousLimite(const std::string& liste)
+{
+    const rlimit limite{rlim_t(1) << 30, rlim_t(1) << 30};
+    setrlimit(RLIMIT_AS, &limite);
+    CMessage grandes;
+    return ChargeGrandesCles(grandes, liste);
+}
 #endif
 
-// Catalogues of a few messages with the largest keys load in little memory: the child
-// runs under an address-space limit that a table dense up to the highest key would exceed
-// (200 keys [a,65535,65535,0] took 2.7 GB that way).
+// Catalogues of a few messages with the largest keys load in little memory (200 keys
+// [a,65535,65535,0] took 2.7 GB in a table dense up to the highest key). The load runs in
+// a child under a 1 GB address-space limit; the sanitizers' shadow memory needs more
+// address space than that, so there the heap the loaded catalogue holds is measured instead.
 TEST_F(CMessageTest, StorageGrowsWithTheMessagesNotTheirKeys)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit";
-#else
     std::string lignes;
     for (int a = 0; a < 200; ++a)
         lignes += "[" + std::to_string(a) + ",65535,65535,0] message " + std::to_string(a) + "\n";
     const std::string liste = Fichier("grandes.txt", "English=grandes_cles.txt\n");
     Fichier("grandes_cles.txt", lignes);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    const size_t avant = __sanitizer_get_current_allocated_bytes();
+    CMessage grandes;
+    EXPECT_TRUE(ChargeGrandesCles(grandes, liste));
+    const size_t apres = __sanitizer_get_current_allocated_bytes();
+    EXPECT_LT(apres - std::min(apres, avant), size_t(64) << 20) << "bytes the loaded catalogue holds";
+#else
     EXPECT_EXIT(std::exit(ChargeSousLimite(liste) ? 0 : 1), testing::ExitedWithCode(0), "");
 #endif
 }

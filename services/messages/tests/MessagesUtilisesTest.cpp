@@ -955,28 +955,30 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {1, 11, 8, 0}, {2, 149, 0, 0}, {6, 4, 2, 0},  {8, 1, 0, 0},  {8, 3, 3, 0},  {8, 4, 0, 0},  {8, 5, 0, 0},
           {17, 0, 4, 0}, {17, 0, 5, 0}}},
         {"apps/Travex/properties/CMachineDlgFrames.cpp",
-         "GetMessage(2, m_titre, 0, 0)",
+         "GetMessage(2, m_groupeTitre, m_numeroTitre, 0)",
          {{2, 23, 0, 0}, {2, 149, 0, 0}}},
         {"apps/Travex/tree/NCMachineTree.cpp",
-         "GetMessage(1, a, b, 0)",
+         "GetMessage(1, groupe, numero, 0)",
          {{1, 3, 9, 0},   {1, 3, 11, 0},  {1, 4, 1, 0},   {1, 4, 2, 0},   {1, 4, 3, 0},   {1, 4, 4, 0},
           {1, 4, 7, 0},   {1, 4, 8, 0},   {1, 9, 1, 0},   {1, 9, 2, 0},   {1, 9, 3, 0},   {1, 9, 6, 0},
           {1, 11, 2, 0},  {1, 11, 3, 0},  {1, 11, 4, 0},  {1, 11, 6, 0},  {1, 11, 8, 0},  {1, 11, 11, 0},
           {1, 11, 13, 0}, {1, 11, 15, 0}, {1, 11, 16, 0}, {1, 11, 17, 0}, {1, 11, 18, 0}, {1, 11, 19, 0}}},
-        {"apps/Travex/document/CNomMachineDlg.cpp",
-         "GetMessage(2, g, 0, m_bNouveau ? 0 : 1)",
-         {{2, 12, 0, 0}, {2, 12, 0, 1}, {2, 151, 0, 0}, {2, 151, 0, 1}}},
-        {"apps/Travex/document/CNomMachineDlg.cpp", "GetMessage(2, g, 1, 0)", {{2, 12, 1, 0}, {2, 151, 1, 0}}},
-        {"apps/Travex/document/TravexDoc.cpp", "GetMessage(3, 13, b, c)", {{3, 13, 0, 5}, {3, 13, 7, 0}}},
-        {"apps/Travex/panels/CSelectionOutilDlg.cpp", "GetMessage(2, 36, groupe, 1)", {{2, 36, 8, 1}, {2, 36, 9, 1}}},
+        {"apps/Travex/document/TravexDoc.cpp",
+         "GetMessage(3, MsgErreursDocument::GROUPE, numero, sousNumero)",
+         {{3, 13, 0, 5}, {3, 13, 7, 0}}},
         {"apps/Travex/panels/CSelectionOutilDlg.cpp",
-         "GetMessage(2, 36, groupe, drapeau ? 3 : 2)",
+         "GetMessage(2, MsgSelectionOutil::GROUPE, rubrique, MsgSelectionOutil::PARTIE_AUCUNE)",
+         {{2, 36, 8, 1}, {2, 36, 9, 1}}},
+        {"apps/Travex/panels/CSelectionOutilDlg.cpp",
+         "GetMessage(2, MsgSelectionOutil::GROUPE, rubrique, drapeau ? MsgSelectionOutil::PARTIE_CHANFREINEE : "
+         "MsgSelectionOutil::PARTIE_CYLINDRIQUE)",
          {{2, 36, 8, 2}, {2, 36, 8, 3}, {2, 36, 9, 2}, {2, 36, 9, 3}}},
         {"apps/Travex/panels/CSelectionOutilDlg.cpp",
-         "GetMessage(2, 36, 7, c + 1)",
+         "GetMessage(2, MsgSelectionOutil::GROUPE, MsgSelectionOutil::RUBRIQUE_COLONNES, MsgSelectionOutil::NUMERO + "
+         "c)",
          {{2, 36, 7, 1}, {2, 36, 7, 2}, {2, 36, 7, 3}, {2, 36, 7, 4}, {2, 36, 7, 5}, {2, 36, 7, 6}}},
         {"apps/Travex/properties/CParametreHeadDlg.cpp",
-         "GetMessage(2, 116, 1, mode <= 2 ? int(mode) : 0)",
+         "GetMessage(2, MsgTetes::GROUPE, MsgTetes::NORMALE, mode <= 2 ? int(mode) : 0)",
          {{2, 116, 1, 0}, {2, 116, 1, 1}, {2, 116, 1, 2}}},
         {"apps/Travex/properties/CProprieteMachineDlg.cpp",
          "GetMessage(titres[i].a, titres[i].b, titres[i].c, 0)",
@@ -988,13 +990,13 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 119, 0, 0},
           {2, 150, 0, 0}}},
         {"apps/Travex/properties/CProprieteMachineDlg.cpp",
-         "GetMessage(2, 149, 0, b.texte)",
+         "GetMessage(2, MsgProprietesMachine::GROUPE, MsgProprietesMachine::PROPRIETES_MACHINE, b.texte)",
          {{2, 149, 0, 1}, {2, 149, 0, 2}}},
         {"apps/Travex/properties/CMachineDlgCollision.cpp",
-         "GetMessage(2, 150, 1, k)",
+         "GetMessage(2, MsgCollisions::GROUPE, MsgCollisions::BRUT, k)",
          {{2, 150, 1, 0}, {2, 150, 1, 1}, {2, 150, 1, 2}, {2, 150, 1, 3}}},
         {"apps/Travex/properties/OutilsProprietes.cpp",
-         "GetMessage(2, 116, 2, k)",
+         "GetMessage(2, MsgTetes::GROUPE, MsgTetes::TABLE, k)",
          {{2, 116, 2, 0}, {2, 116, 2, 1}, {2, 116, 2, 2}}},
         {"apps/Travex/properties/OutilsProprietes.cpp",
          "GetMessage(c.a, c.b, c.c, c.d)",
@@ -1013,7 +1015,7 @@ const std::vector<SiteCalcule>& SitesCalcules()
           {2, 119, 0, 1},
           {2, 119, 0, 2}}},
         {"apps/Travex/entities/OutilsPages.cpp",
-         "GetMessage(17, 0, 1, cles[type])",
+         "GetMessage(17, MsgArbreMachine::GROUPE, MsgArbreMachine::RUBRIQUE_LIAISONS, cles[type])",
          {{17, 0, 1, 1}, {17, 0, 1, 2}, {17, 0, 1, 4}, {17, 0, 1, 5}, {17, 0, 1, 6}, {17, 0, 1, 10}}},
     };
     return sites;
@@ -1415,6 +1417,10 @@ void ClesInternes(const std::string& source, std::set<Cle>& cles)
 // simulator's (the language list of the program, beside the simulator's).
 const std::pair<const char*, const char*> kCataloguesPropres[] = {{"apps/Travex/", "travex8.txt"},
                                                                   {"apps/Kalvex8/", "kalvex8.txt"}};
+// The programs that name the keys of their own catalogue in a header of their own: their
+// sources take those names, not the simulator's (the same namespace names may stand for other
+// groups there).
+const std::pair<const char*, const char*> kNomsPropres[] = {{"apps/Travex/", "apps/Travex/common/NumerosTravex.h"}};
 
 std::string TexteCle(const Cle& c)
 {
@@ -1442,6 +1448,7 @@ protected:
                               Lit(racine / "services" / "messages" / "NumerosSimulateur.h") +
                               Lit(racine / "services" / "messages" / "NumerosEchange.h") +
                               Lit(racine / "ui" / "ressources" / "NumerosFenetres.h"));
+        for (const auto& [prefixe, entete] : kNomsPropres) m_nomsPropres[prefixe] = NomsMessages(Lit(racine / entete));
         for (const char* dossier : {"platform", "core", "services", "geometry", "tools", "machine", "scene", "plan",
                                     "controller", "engines", "legacy", "ui", "apps"}) {
             if (!fs::exists(racine / dossier)) continue;
@@ -1455,7 +1462,7 @@ protected:
                 if (ext != ".cpp" && ext != ".h") continue;
                 const std::string relatif = fs::relative(it->path(), racine).generic_string();
                 const std::string source = SansCommentaires(Lit(it->path()));
-                AppelsDuFichier(relatif, source, m_noms, m_appels);
+                AppelsDuFichier(relatif, source, NomsDe(relatif), m_appels);
                 ClesInternes(Lit(it->path()), m_internes);
                 if (relatif.rfind("ui/", 0) == 0 || relatif.rfind("engines/simulation/", 0) == 0) {
                     ClesEcritesDuFichier(relatif, source, m_noms, m_clesEcrites);
@@ -1491,7 +1498,16 @@ protected:
         return m_langues;
     }
 
+    // The names a source file's lookups take.
+    const std::map<std::string, Nom>& NomsDe(const std::string& fichier) const
+    {
+        for (const auto& [prefixe, noms] : m_nomsPropres)
+            if (fichier.rfind(prefixe, 0) == 0) return noms;
+        return m_noms;
+    }
+
     std::map<std::string, Nom> m_noms;
+    std::map<std::string, std::map<std::string, Nom>> m_nomsPropres;
     std::vector<Appel> m_appels;
     std::vector<CleEcrite> m_clesEcrites;                        // of the windows and the driver
     std::vector<std::pair<std::string, std::string>> m_fenetres; // their sources, without comments
