@@ -86,9 +86,8 @@ UINT PremierInactif(NCTableEntites<T>& table, unsigned short numero)
     PourMorceaux(n, MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin && i < premier.load(std::memory_order_relaxed); ++i)
             if (!e[i].actif) {
-                for (UINT p = premier.load(std::memory_order_relaxed);
-                     i < p && !premier.compare_exchange_weak(p, i, std::memory_order_relaxed);) {
-                }
+                UINT p = premier.load(std::memory_order_relaxed);
+                while (i < p && !premier.compare_exchange_weak(p, i, std::memory_order_relaxed)) continue;
                 return;
             }
     });
