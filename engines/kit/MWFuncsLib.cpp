@@ -467,7 +467,7 @@ void MWFuncsLib::RafraichitBruts()
         m_pObjetCourant = o;
         // Only the pieces of the blocks that changed are rewritten, each with its own box.
         kit.LiViUpdatePolygons(static_cast<LtPrimitive>(o->GetCorps()), 1);
-        o->CalculerBoiteDesPieces();
+        o->MetAJourBoitePieces();
         o->Deverrouille();
     }
     m_pObjetCourant = courant;

@@ -154,7 +154,11 @@ void Place(T*& tableau, int n, int& capacite)
 
 } // namespace
 
-NCObjetLw::NCObjetLw() = default;
+NCObjetLw::NCObjetLw()
+{
+    m_ajoutsMin.SetInfini();
+    m_ajoutsMax.SetMoinsInfini();
+}
 
 NCObjetLw::~NCObjetLw() = default;
 
@@ -176,7 +180,12 @@ NCCollisionFixe* NCObjetLw::NouvellePiece()
 {
     Verrouille();
     NCCollisionFixe* piece = AjouterCollisionFixe();
-    if (piece) SetConstruit(false);
+    if (piece) {
+        SetConstruit(false);
+        ++m_nPiecesCreees;
+        // An empty piece until it is filled.
+        NotePieceAvant(*piece);
+    }
     Deverrouille();
     return piece;
 }
@@ -185,6 +194,7 @@ bool NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
 {
     Verrouille();
     if (piece) {
+        NotePieceAvant(*piece);
         if (!RemplitTriangles(*piece, maillage)) {
             // Kept faces need the piece's own normals: without them the kit sends the whole mesh.
             if (maillage.reprises) {
@@ -195,6 +205,8 @@ bool NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
             CopieMaillage(piece, maillage);
             piece->CalculerBoite();
         }
+        m_ajoutsMin.Minimise(piece->m_min);
+        m_ajoutsMax.Maximise(piece->m_max);
         SetConstruit(true);
         InvaliderListes();
     }
@@ -342,10 +354,51 @@ void NCObjetLw::VidePiece(NCCollisionFixe* piece)
 {
     Verrouille();
     if (piece) {
+        NotePieceAvant(*piece);
         piece->Vide();
         piece->CalculerBoite();
         InvaliderListes();
     }
+    Deverrouille();
+}
+
+void NCObjetLw::NotePieceAvant(const NCCollisionFixe& piece)
+{
+    const NCVecteur3D &a = piece.m_min, &b = piece.m_max, &lo = m_boite.m_Min, &hi = m_boite.m_Max;
+    m_cotesTouches |= (a.x <= lo.x ? 1u : 0u) | (a.y <= lo.y ? 2u : 0u) | (a.z <= lo.z ? 4u : 0u) |
+                      (b.x >= hi.x ? 8u : 0u) | (b.y >= hi.y ? 16u : 0u) | (b.z >= hi.z ? 32u : 0u);
+}
+
+void NCObjetLw::MetAJourBoitePieces()
+{
+    Verrouille();
+    NCListeTabFixe<NCCollisionFixe>* pieces = GetListeCollisionFixe();
+    const unsigned n = pieces ? unsigned(pieces->GetNombre()) : 0u;
+    const auto meme = [](const NCVecteur3D& u, const NCVecteur3D& v) { return u.x == v.x && u.y == v.y && u.z == v.z; };
+    // A side that a piece filled since held before stays where a piece filled since still
+    // reaches it; else the box may shrink there.
+    const NCVecteur3D &lo = m_boite.m_Min, &hi = m_boite.m_Max, &a = m_ajoutsMin, &b = m_ajoutsMax;
+    const unsigned tenus = (a.x <= lo.x ? 1u : 0u) | (a.y <= lo.y ? 2u : 0u) | (a.z <= lo.z ? 4u : 0u) |
+                           (b.x >= hi.x ? 8u : 0u) | (b.y >= hi.y ? 16u : 0u) | (b.z >= hi.z ? 32u : 0u);
+    if ((m_cotesTouches & ~tenus) || !m_bBoiteLaissee || n != m_nPiecesLaissees + m_nPiecesCreees ||
+        !meme(m_boite.m_Min, m_boiteLaissee.m_Min) || !meme(m_boite.m_Max, m_boiteLaissee.m_Max)) {
+        CalculerBoiteDesPieces();
+    } else {
+        // Every side a changed piece held before, one still holds: the box only grows by the
+        // pieces filled.
+        OublieArbre();
+        InvaliderListes();
+        m_boite.m_Min.Minimise(m_ajoutsMin);
+        m_boite.m_Max.Maximise(m_ajoutsMax);
+    }
+    m_bBoiteLaissee = true;
+    m_cotesTouches = 0;
+    m_boiteLaissee.m_Min = m_boite.m_Min;
+    m_boiteLaissee.m_Max = m_boite.m_Max;
+    m_nPiecesLaissees = n;
+    m_nPiecesCreees = 0;
+    m_ajoutsMin.SetInfini();
+    m_ajoutsMax.SetMoinsInfini();
     Deverrouille();
 }
 

@@ -31,6 +31,11 @@ public:
     // piece no longer holds: it must be given whole.
     bool RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage);
     void VidePiece(NCCollisionFixe* piece);
+    // The box of the pieces after the kit refreshed some of them (under the lock): the box
+    // before grown by the pieces filled since, unless one of them held a side of it before it
+    // changed and none does after, or the pieces or the box changed otherwise; then taken
+    // from every piece.
+    void MetAJourBoitePieces();
     // Every face of every piece in the colour's effective colour; the caller holds the lock.
     void SetCouleurFaces(const NCCouleur& couleur);
 
@@ -67,7 +72,18 @@ private:
     // from its faces and points before dropped.
     void Dimensionne(NCCollisionFixe& piece, int faces, int points);
 
+    // Notes a piece about to be filled or emptied: the sides of the box it reached.
+    void NotePieceAvant(const NCCollisionFixe& piece);
+
     LtPrimitive m_pCorps = nullptr;
+    // What MetAJourBoitePieces left and what changed since: the box and the number of pieces
+    // (with those made since), the box of the pieces filled since, and the sides of the box
+    // they reached before (bits 0 to 2 the lowest x, y, z, 3 to 5 the highest).
+    bool m_bBoiteLaissee = false;
+    unsigned m_cotesTouches = 0;
+    NCBoite3D m_boiteLaissee;
+    unsigned m_nPiecesLaissees = 0, m_nPiecesCreees = 0;
+    NCVecteur3D m_ajoutsMin, m_ajoutsMax;
 };
 
 // The body of a part's body file appended to the target: a kit-body object reads it (the kit

@@ -127,6 +127,17 @@ std::vector<PieceVue> Vues(NCObjetLw& objet)
     return vues;
 }
 
+// The box the object keeps after a refresh, and the one taken from every piece.
+std::pair<std::array<float, 6>, std::array<float, 6>> BoitesApresRafraichissement(NCObjetLw& objet)
+{
+    objet.MetAJourBoitePieces();
+    const NCBoite3D a = objet.GetBoite(false);
+    objet.CalculerBoiteDesPieces();
+    const NCBoite3D b = objet.GetBoite(false);
+    return {{a.m_Min.x, a.m_Min.y, a.m_Min.z, a.m_Max.x, a.m_Max.y, a.m_Max.z},
+            {b.m_Min.x, b.m_Min.y, b.m_Min.z, b.m_Max.x, b.m_Max.y, b.m_Max.z}};
+}
+
 LtMaterial Materiau(NCKitDexel& kit, float r, float g, float b)
 {
     LtMaterial m = kit.LiMaterialCreate();
@@ -221,6 +232,8 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
         Remplies.clear();
         ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
         Refuse = false;
+        const auto boites = BoitesApresRafraichissement(suivi);
+        EXPECT_EQ(boites.first, boites.second) << "after move " << m;
         for (NCCollisionFixe* piece : Remplies)
             EXPECT_TRUE(!piece->m_pVoisinages && !piece->m_pPointsRepere1 && !piece->m_pMarques) << "after move " << m;
         remplies += Remplies.size();
@@ -387,5 +400,44 @@ TEST(RemplissagePieces, APieceKeepsTheFacesOfTheRunsItIsGiven)
         EXPECT_TRUE(Vue(*piece) == Vue(copie)) << c.nom;
         EXPECT_EQ(piece->m_nNbFaces, int(entier.coupes.size())) << c.nom;
     }
+    GetMWFuncsLib().SetKit(nullptr);
+}
+
+// The box the stock's object keeps from one refresh to the next is the one its pieces give:
+// it stays through cuts inside it, and shrinks when a pass takes off the stock's top.
+TEST(RemplissagePieces, TheBoxOfThePiecesFollowsTheCutsAsOneTakenFromEveryPiece)
+{
+    NCKitDexel kit;
+    GetMWFuncsLib().SetKit(&kit);
+    kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.2));
+    LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 12, 0, 8, 0, 6}}, LI_SOLIDE_BRUT);
+    kit.LiMachiningSessionCreate(kit.LiPrimitiveReferenceCreate(brut), 1);
+    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&Cree));
+    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&Met));
+    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_DESTROY, reinterpret_cast<LtRappel>(&Detruit));
+    LtPrimitive outil = kit.LiPrimitiveCreateFlatEndTool(30, 2.0);
+    kit.LiViSolidPairSetInteractType(outil, brut, LI_INTERACTION_COUPE);
+    kit.LiViToolSelect(outil, 1);
+    NCObjetLw suivi;
+    Cible = &suivi;
+    ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
+    auto boites = BoitesApresRafraichissement(suivi);
+    EXPECT_EQ(boites.first, boites.second);
+    EXPECT_FLOAT_EQ(boites.first[5], 6.0f);
+    // A pocket inside, then passes across the whole top 1 mm down, then one more inside.
+    const LtPoint passes[][2] = {{{4, 4, 8}, {8, 4, 3}},   {{-3, 0, 5}, {15, 0, 5}}, {{15, 2, 5}, {-3, 2, 5}},
+                                 {{-3, 4, 5}, {15, 4, 5}}, {{15, 6, 5}, {-3, 6, 5}}, {{-3, 8, 5}, {15, 8, 5}},
+                                 {{6, 3, 5}, {6, 5, 2}}};
+    for (size_t m = 0; m < std::size(passes); ++m) {
+        kit.LiViToolSetPosition(outil, passes[m][0]);
+        kit.LiViToolDoLinearCut(outil, passes[m][1]);
+        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
+        boites = BoitesApresRafraichissement(suivi);
+        EXPECT_EQ(boites.first, boites.second) << "after pass " << m;
+        EXPECT_FLOAT_EQ(boites.first[0], 0.0f) << "after pass " << m;
+        EXPECT_FLOAT_EQ(boites.first[3], 12.0f) << "after pass " << m;
+    }
+    EXPECT_LT(boites.first[5], 5.5f);
+    Cible = nullptr;
     GetMWFuncsLib().SetKit(nullptr);
 }
