@@ -3,7 +3,9 @@
 // irregular meshes of CAD meshers (a sphere with a constant count per parallel, a torus and a
 // filleted box, with their short edges and slivers). The files are written once per run in
 // the folder named by ORVANIX_SPHERES (kept, so that scripts/compare-admesh can run admesh on
-// the same files) or in a temporary folder removed at exit.
+// the same files) or in a temporary folder removed at exit. With ORVANIX_REPARES set to a
+// folder, each repaired mesh is written there after its run (STL and log, under the input's
+// name), so that two builds can be checked to repair alike.
 //
 // Counters (milliseconds): lecture_ms (file to polyhedron), etapeNN_ms per repair step,
 // total_ms; bytes per facet: the peak resident size during the reading and during each step
@@ -273,6 +275,12 @@ void Repare(benchmark::State& state, const std::string& chemin, bool binaire)
         state.counters["facettes_final"] = poly.stat.nbFacettesFinal;
         state.counters["contractions"] = poly.stat.nbSommetsContractes;
         benchmark::DoNotOptimize(poly.stat.ok);
+        if (const char* d = std::getenv("ORVANIX_REPARES"); d && *d) {
+            state.PauseTiming();
+            const std::filesystem::path sortie = std::filesystem::path(d) / std::filesystem::path(chemin).filename();
+            if (!poly.EcritSTL(sortie.string().c_str())) state.SkipWithError("repaired mesh not written");
+            state.ResumeTiming();
+        }
     }
 }
 

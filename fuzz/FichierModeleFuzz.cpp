@@ -7,6 +7,13 @@
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/tessellation/NCTessellationPiece.h"
 
+// Several steps of the tessellation spread their work over threads.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    PrepareExecutions();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille)
 {
     const std::string chemin = FichierEntree("modele", donnees, taille, ".bin");

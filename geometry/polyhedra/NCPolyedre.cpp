@@ -72,13 +72,29 @@ constexpr int IndiceTable(const NCSommet*) { return 0; }
 constexpr int IndiceTable(const NCArete*) { return 1; }
 constexpr int IndiceTable(const NCFacette*) { return 2; }
 
-// The first inactive slot; the slots passed carry the polyhedron's number from then on.
+// The pieces of the walks over whole tables, which go on several threads.
+constexpr UINT MorceauTables = 65536;
+
+// The first inactive slot; the slots passed carry the polyhedron's number from then on. Each
+// piece finds its own first inactive slot, the pieces before the first of them are stamped.
 template <class T>
 UINT PremierInactif(NCTableEntites<T>& table, unsigned short numero)
 {
     T* e = table.GetElements();
-    UINT i = 0;
-    for (; i < table.GetNombre() && e[i].actif; ++i) e[i].numeroPolyedre = numero;
+    const UINT n = table.GetNombre();
+    std::atomic<UINT> premier{n};
+    PourMorceaux(n, MorceauTables, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin && i < premier.load(std::memory_order_relaxed); ++i)
+            if (!e[i].actif) {
+                UINT p = premier.load(std::memory_order_relaxed);
+                while (i < p && !premier.compare_exchange_weak(p, i, std::memory_order_relaxed)) continue;
+                return;
+            }
+    });
+    const UINT i = premier.load();
+    PourMorceaux(i, MorceauTables, [&](UINT debut, UINT fin) {
+        for (UINT k = debut; k < fin; ++k) e[k].numeroPolyedre = numero;
+    });
     return i;
 }
 
@@ -129,6 +145,18 @@ void RecaleListeCellule(ListeCellule<T*>& liste, NCTableEntites<T>& table)
         if (!*e) perdu = true;
     }
     if (perdu) TasseListeTab(liste);
+}
+
+// f(cell) for every cell of the grid, the cells shared out over several threads.
+template <class F>
+void PourCellules(NCBox3& grille, F f)
+{
+    if (!grille.grille) return;
+    const UINT parPlan = UINT(grille.ny) * UINT(grille.nz);
+    PourMorceaux(UINT(grille.nx) * parPlan, 4096, [&](UINT debut, UINT fin) {
+        for (UINT c = debut; c < fin; ++c)
+            f(grille.Cellule(int(c / parPlan), int(c % parPlan / UINT(grille.nz)), int(c % UINT(grille.nz))));
+    });
 }
 
 } // namespace
@@ -212,7 +240,10 @@ template <class T>
 void AttacheTable(NCTableEntites<T>& table, unsigned short numero)
 {
     T* e = table.GetElements();
-    for (UINT i = 0; e && i < table.Construits(); ++i) e[i].numeroPolyedre = numero;
+    if (e)
+        PourMorceaux(table.Construits(), MorceauTables, [&](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i) e[i].numeroPolyedre = numero;
+        });
     table.SetNumeroNeufs(numero);
 }
 
@@ -447,52 +478,55 @@ void NCPolyedre::Agrandit(int n)
         // The tables that grew are relinked before the failure goes on.
         echec = true;
     }
+    // Each entity's links, and each cell's, are its own: the walks go on several threads.
     NCSommet* sommets = tabSommets->GetElements();
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
-        NCProjectionSommet* p = sommets[i].projection;
-        if (!sommets[i].actif || !p) continue;
-        p->sommet = ds.Traduit(p->sommet);
-        TraduitListe(p->sommetsVoisins, ds);
-        TraduitListe(p->aretesVoisines, da);
-    }
+    PourMorceaux(tabSommets->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            NCProjectionSommet* p = sommets[i].projection;
+            if (!sommets[i].actif || !p) continue;
+            p->sommet = ds.Traduit(p->sommet);
+            TraduitListe(p->sommetsVoisins, ds);
+            TraduitListe(p->aretesVoisines, da);
+        }
+    });
     NCArete* aretes = tabAretes->GetElements();
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        NCArete& a = aretes[i];
-        if (!a.actif) {
-            for (int k = 0; k < 2; ++k) {
-                a.sommets[k] = ds.Perime(a.sommets[k]);
-                a.facettes[k] = df.Perime(a.facettes[k]);
-            }
-            continue;
-        }
-        for (int k = 0; k < 2; ++k) {
-            a.sommets[k] = ds.Traduit(a.sommets[k]);
-            a.facettes[k] = df.Traduit(a.facettes[k]);
-        }
-        if (a.projection) {
-            a.projection->arete = da.Traduit(a.projection->arete);
-            TraduitListe(a.projection->aretesVoisines, da);
-        }
-        if (a.sommetsProches) TraduitListe(*a.sommetsProches, ds);
-    }
-    NCFacette* facettes = tabFacettes->GetElements();
-    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
-        NCFacette& g = facettes[i];
-        for (int k = 0; k < 3; ++k) {
-            g.sommets[k] = g.actif ? ds.Traduit(g.sommets[k]) : ds.Perime(g.sommets[k]);
-            g.aretes[k] = g.actif ? da.Traduit(g.aretes[k]) : da.Perime(g.aretes[k]);
-            g.voisines[k] = g.actif ? df.Traduit(g.voisines[k]) : df.Perime(g.voisines[k]);
-        }
-    }
-    if (grille.grille)
-        for (int i = 0; i < grille.nx; ++i)
-            for (int j = 0; j < grille.ny; ++j)
-                for (int k = 0; k < grille.nz; ++k) {
-                    NCBox* c = grille.Cellule(i, j, k);
-                    TraduitCellule(c->sommets, ds);
-                    TraduitCellule(c->aretes, da);
-                    TraduitCellule(c->facettes, df);
+    PourMorceaux(tabAretes->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            NCArete& a = aretes[i];
+            if (!a.actif) {
+                for (int k = 0; k < 2; ++k) {
+                    a.sommets[k] = ds.Perime(a.sommets[k]);
+                    a.facettes[k] = df.Perime(a.facettes[k]);
                 }
+                continue;
+            }
+            for (int k = 0; k < 2; ++k) {
+                a.sommets[k] = ds.Traduit(a.sommets[k]);
+                a.facettes[k] = df.Traduit(a.facettes[k]);
+            }
+            if (a.projection) {
+                a.projection->arete = da.Traduit(a.projection->arete);
+                TraduitListe(a.projection->aretesVoisines, da);
+            }
+            if (a.sommetsProches) TraduitListe(*a.sommetsProches, ds);
+        }
+    });
+    NCFacette* facettes = tabFacettes->GetElements();
+    PourMorceaux(tabFacettes->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            NCFacette& g = facettes[i];
+            for (int k = 0; k < 3; ++k) {
+                g.sommets[k] = g.actif ? ds.Traduit(g.sommets[k]) : ds.Perime(g.sommets[k]);
+                g.aretes[k] = g.actif ? da.Traduit(g.aretes[k]) : da.Perime(g.aretes[k]);
+                g.voisines[k] = g.actif ? df.Traduit(g.voisines[k]) : df.Perime(g.voisines[k]);
+            }
+        }
+    });
+    PourCellules(grille, [&](NCBox* c) {
+        TraduitCellule(c->sommets, ds);
+        TraduitCellule(c->aretes, da);
+        TraduitCellule(c->facettes, df);
+    });
     RemplaceTables(tabSommets, tabAretes, tabFacettes);
     tablesReallouees = 1;
     if (echec) throw std::bad_alloc();
@@ -502,48 +536,59 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
 {
     if (journalBords) journalBords->complet = true;
     NoteChangement();
+    // An entity's links are re-pointed from the numbers and states of the entities they name,
+    // which stay as they are meanwhile, so the entities go on several threads; an edge's
+    // projection record reads its edge's ends as re-pointed, so the records follow in table
+    // order.
     NCSommet* sommets = v->GetElements();
-    for (UINT i = 0; i < v->GetNombre(); ++i)
-        if (sommets[i].actif && sommets[i].projection) sommets[i].projection->RecaleSurTables(*v, *e, *f);
+    PourMorceaux(v->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i)
+            if (sommets[i].actif && sommets[i].projection) sommets[i].projection->RecaleSurTables(*v, *e, *f);
+    });
 
     NCArete* aretes = e->GetElements();
-    for (UINT i = 0; i < e->GetNombre(); ++i) {
-        NCArete& a = aretes[i];
-        if (!a.actif) continue;
-        for (int k = 0; k < 2; ++k) {
-            a.sommets[k] = RecaleEntite(a.sommets[k], *v);
-            a.facettes[k] = RecaleEntite(a.facettes[k], *f);
+    std::vector<std::vector<UINT>> avecRecord(size_t(e->GetNombre() / MorceauTables + 1));
+    PourMorceaux(e->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
+        std::vector<UINT>& records = avecRecord[debut / MorceauTables];
+        for (UINT i = debut; i < fin; ++i) {
+            NCArete& a = aretes[i];
+            if (!a.actif) continue;
+            for (int k = 0; k < 2; ++k) {
+                a.sommets[k] = RecaleEntite(a.sommets[k], *v);
+                a.facettes[k] = RecaleEntite(a.facettes[k], *f);
+            }
+            if (a.projection) records.push_back(i);
+            if (a.sommetsProches) {
+                for (NCNoeudListeS<NCSommet*>* n = a.sommetsProches->GetPremier(); n; n = n->Suivant())
+                    n->valeur = RecaleEntite(n->valeur, *v);
+                RetireOccurrences(*a.sommetsProches, static_cast<NCSommet*>(nullptr));
+            }
         }
-        if (a.projection) a.projection->RecaleSurTables(*v, *e, *f);
-        if (a.sommetsProches) {
-            for (NCNoeudListeS<NCSommet*>* n = a.sommetsProches->GetPremier(); n; n = n->Suivant())
-                n->valeur = RecaleEntite(n->valeur, *v);
-            RetireOccurrences(*a.sommetsProches, static_cast<NCSommet*>(nullptr));
-        }
-    }
+    });
+    for (const std::vector<UINT>& records : avecRecord)
+        for (UINT i : records) aretes[i].projection->RecaleSurTables(*v, *e, *f);
 
     NCFacette* facettes = f->GetElements();
-    for (UINT i = 0; i < f->GetNombre(); ++i) {
-        NCFacette& g = facettes[i];
-        if (!g.actif) continue;
-        for (int k = 0; k < 3; ++k) {
-            g.sommets[k] = RecaleEntite(g.sommets[k], *v);
-            g.aretes[k] = RecaleEntite(g.aretes[k], *e);
-            g.voisines[k] = RecaleEntite(g.voisines[k], *f);
+    PourMorceaux(f->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            NCFacette& g = facettes[i];
+            if (!g.actif) continue;
+            for (int k = 0; k < 3; ++k) {
+                g.sommets[k] = RecaleEntite(g.sommets[k], *v);
+                g.aretes[k] = RecaleEntite(g.aretes[k], *e);
+                g.voisines[k] = RecaleEntite(g.voisines[k], *f);
+            }
         }
-    }
+    });
 
     if (grille.grille) {
         grille.OublieIndex();
-        for (int i = 0; i < grille.nx; ++i)
-            for (int j = 0; j < grille.ny; ++j)
-                for (int k = 0; k < grille.nz; ++k) {
-                    NCBox* c = grille.Cellule(i, j, k);
-                    c->trous = false;
-                    RecaleListeCellule(c->sommets, *v);
-                    RecaleListeCellule(c->aretes, *e);
-                    RecaleListeCellule(c->facettes, *f);
-                }
+        PourCellules(grille, [&](NCBox* c) {
+            c->trous = false;
+            RecaleListeCellule(c->sommets, *v);
+            RecaleListeCellule(c->aretes, *e);
+            RecaleListeCellule(c->facettes, *f);
+        });
     }
 
     // Tables grown where they lay are kept.

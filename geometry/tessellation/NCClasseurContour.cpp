@@ -13,8 +13,9 @@ constexpr double PI_D = 3.141592653589793;
 // Beyond this, squared distances could leave the float range in the angle sum.
 constexpr double COORDONNEE_MAX = 1e7;
 constexpr double EPS_F = 1.0 / 16777216.0; // unit roundoff of float
-// Points classified by a thread at least; smaller batches stay on the caller's thread.
-constexpr size_t LOT_MIN = 256;
+// Angle-sum terms (a point by a side) a thread takes at least; less work stays on the
+// caller's thread.
+constexpr double TERMES_PAR_FIL = 65536.0;
 
 double DistanceSegment(double px, double py, double ax, double ay, double bx, double by)
 {
@@ -90,6 +91,11 @@ bool NCClasseurContour::SommeAngles(float u, float v) const
     return PointDansPoints(u, v, m_Points.data(), m_Points.size());
 }
 
+int NCClasseurContour::Bande(double v) const
+{
+    return std::clamp(int(std::floor((v - m_Y0) / m_HauteurBande)), 0, int(m_Bandes.size()) - 1);
+}
+
 bool NCClasseurContour::Loin(double u, double v, int& w) const
 {
     w = 0;
@@ -97,10 +103,10 @@ bool NCClasseurContour::Loin(double u, double v, int& w) const
         return false;
     const double haut = m_Y0 + m_HauteurBande * double(m_Bandes.size());
     if (v < m_Y0 + m_Marge || v > haut - m_Marge) return true; // no side reaches this line
-    const int b = std::clamp(int(std::floor((v - m_Y0) / m_HauteurBande)), 0, int(m_Bandes.size()) - 1);
-    for (int i : m_Bandes[size_t(b)]) {
+    for (int i : m_Bandes[size_t(Bande(v))]) {
         const double ax = m_Points[size_t(i)].x, ay = m_Points[size_t(i)].y;
         const double bx = m_Points[size_t(i) + 1].x, by = m_Points[size_t(i) + 1].y;
+        m_nDistances.fetch_add(1, std::memory_order_relaxed);
         if (!(DistanceSegment(u, v, ax, ay, bx, by) > m_Marge)) return false;
         // Half-open in v, so a vertex on the ray is met once.
         if ((ay <= v) == (by <= v)) continue;
@@ -119,32 +125,134 @@ bool NCClasseurContour::Dedans(float u, float v, bool parBandes) const
     return SommeAngles(u, v);
 }
 
+// The answers of Loin for a whole row. The crossings of the row by the band's sides, sorted,
+// give each point the signed count of those to its right; a side can only come within the
+// margin of the points whose u lies in its span: the part of it within SPAN of the row,
+// widened by SPAN, a margin and a half, so that roundings cannot leave a near side out. A
+// sweep along u keeps the spans a point lies in, and only those sides are measured.
+void NCClasseurContour::ClasseLigne(const std::vector<NCVecteur2D>& points, const size_t* ligne, size_t n,
+                                    std::vector<char>& dedans, std::vector<size_t>& sommes) const
+{
+    struct Croisement {
+        double x;
+        int signe;
+    };
+    struct Portee {
+        double debut, fin;
+        int cote;
+    };
+    const double v = points[ligne[0]].y;
+    const double marge = 1.5 * m_Marge;
+    std::vector<Croisement> croisements;
+    std::vector<Portee> portees;
+    for (int i : m_Bandes[size_t(Bande(v))]) {
+        const double ax = m_Points[size_t(i)].x, ay = m_Points[size_t(i)].y;
+        const double bx = m_Points[size_t(i) + 1].x, by = m_Points[size_t(i) + 1].y;
+        if ((ay <= v) != (by <= v)) croisements.push_back({ax + (v - ay) * (bx - ax) / (by - ay), by > ay ? 1 : -1});
+        if (std::min(ay, by) > v + marge || std::max(ay, by) < v - marge) continue;
+        double x0 = ax, x1 = bx;
+        if (ay != by) {
+            x0 = ax + std::clamp((v - marge - ay) / (by - ay), 0.0, 1.0) * (bx - ax);
+            x1 = ax + std::clamp((v + marge - ay) / (by - ay), 0.0, 1.0) * (bx - ax);
+        }
+        portees.push_back({std::min(x0, x1) - marge, std::max(x0, x1) + marge, i});
+    }
+    std::sort(croisements.begin(), croisements.end(),
+              [](const Croisement& a, const Croisement& b) { return a.x < b.x; });
+    std::sort(portees.begin(), portees.end(), [](const Portee& a, const Portee& b) { return a.debut < b.debut; });
+    int droite = 0; // signed crossings right of the current point
+    for (const Croisement& c : croisements) droite += c.signe;
+
+    size_t croise = 0, suivante = 0, distances = 0;
+    std::vector<size_t> actives;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t p = ligne[k];
+        const double u = points[p].x;
+        for (; croise < croisements.size() && !(croisements[croise].x > u); ++croise)
+            droite -= croisements[croise].signe;
+        for (; suivante < portees.size() && portees[suivante].debut <= u; ++suivante) actives.push_back(suivante);
+        bool pres = false;
+        for (size_t a = 0; a < actives.size() && !pres;) {
+            const Portee& po = portees[actives[a]];
+            if (po.fin < u) {
+                actives[a] = actives.back();
+                actives.pop_back();
+                continue;
+            }
+            const size_t i = size_t(po.cote);
+            ++distances;
+            pres =
+                !(DistanceSegment(u, v, m_Points[i].x, m_Points[i].y, m_Points[i + 1].x, m_Points[i + 1].y) > m_Marge);
+            ++a;
+        }
+        if (pres)
+            sommes.push_back(p);
+        else
+            dedans[p] = droite != 0 ? 1 : 0;
+    }
+    m_nDistances.fetch_add(distances, std::memory_order_relaxed);
+}
+
 void NCClasseurContour::Classe(const std::vector<NCVecteur2D>& points, std::vector<char>& dedans) const
 {
     dedans.assign(points.size(), 0);
     // Past the rounding bound, a batch whose angle sums would cost too many terms takes the
     // winding number too for the points far from every side: the exact sum's answer, which
     // the float sum of so many sides may be the one to miss.
-    const bool parBandes = m_bRapide || double(points.size()) * double(m_Points.size()) > TERMES_ANGLES_MAX;
+    const bool parBandes =
+        !m_Bandes.empty() && (m_bRapide || double(points.size()) * double(m_Points.size()) > TERMES_ANGLES_MAX);
+    std::vector<size_t> sommes; // the points left to the angle sum
+    if (parBandes) {
+        const double haut = m_Y0 + m_HauteurBande * double(m_Bandes.size());
+        // By rows of equal v, each by increasing u.
+        struct Place {
+            float v, u;
+            size_t i;
+        };
+        std::vector<Place> lignes;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const double u = points[i].x, v = points[i].y;
+            if (!std::isfinite(u) || !std::isfinite(v) || std::fabs(u) > COORDONNEE_MAX ||
+                std::fabs(v) > COORDONNEE_MAX)
+                sommes.push_back(i);
+            else if (v >= m_Y0 + m_Marge && v <= haut - m_Marge)
+                lignes.push_back({points[i].y, points[i].x, i}); // the others lie on lines no side reaches: outside
+        }
+        std::sort(lignes.begin(), lignes.end(),
+                  [](const Place& a, const Place& b) { return a.v < b.v || (a.v == b.v && a.u < b.u); });
+        std::vector<size_t> ligne;
+        for (size_t debut = 0; debut < lignes.size();) {
+            ligne.clear();
+            size_t fin = debut;
+            for (; fin < lignes.size() && lignes[fin].v == lignes[debut].v; ++fin) ligne.push_back(lignes[fin].i);
+            ClasseLigne(points, ligne.data(), ligne.size(), dedans, sommes);
+            debut = fin;
+        }
+    } else {
+        sommes.resize(points.size());
+        for (size_t i = 0; i < points.size(); ++i) sommes[i] = i;
+    }
+
     auto classe = [&](size_t debut, size_t fin) {
-        for (size_t i = debut; i < fin; ++i) dedans[i] = Dedans(points[i].x, points[i].y, parBandes) ? 1 : 0;
+        for (size_t k = debut; k < fin; ++k) dedans[sommes[k]] = SommeAngles(points[sommes[k]].x, points[sommes[k]].y);
     };
     const size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const size_t fils = std::min(coeurs, points.size() / LOT_MIN);
+    const double termes = double(sommes.size()) * double(m_Points.size());
+    const size_t fils = std::min({coeurs, sommes.size(), size_t(termes / TERMES_PAR_FIL)});
     if (fils <= 1) {
-        classe(0, points.size());
+        classe(0, sommes.size());
         return;
     }
     std::vector<std::thread> groupe;
-    const size_t part = (points.size() + fils - 1) / fils;
+    const size_t part = (sommes.size() + fils - 1) / fils;
     size_t lance = 1;
     try {
         for (; lance < fils; ++lance)
-            groupe.emplace_back(classe, lance * part, std::min(points.size(), (lance + 1) * part));
+            groupe.emplace_back(classe, lance * part, std::min(sommes.size(), (lance + 1) * part));
     } catch (const std::system_error&) {
         // No more threads: the caller takes the rest.
     }
-    classe(0, std::min(points.size(), part));
-    classe(std::min(points.size(), lance * part), points.size());
+    classe(0, std::min(sommes.size(), part));
+    classe(std::min(sommes.size(), lance * part), sommes.size());
     for (std::thread& t : groupe) t.join();
 }

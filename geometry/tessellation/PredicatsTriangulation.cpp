@@ -188,14 +188,43 @@ bool TourneAGauche(NCVecteur2D a, NCVecteur2D b, NCVecteur2D c)
     return (a.y - b.y) * (c.x - b.x) - (c.y - b.y) * (a.x - b.x) > 0.0f;
 }
 
+namespace {
+
+// The answer of the angle sum below from the signs of the three cross products alone, when
+// each is clear of its roundings: a cross product of the float vectors larger than 1e-5 of
+// the product of their lengths has the sign of the exact one, and, at an obtuse angle, one
+// larger than 2e-3 keeps the float cosine above -1. The float sum is then within 0.01 of
+// the exact sum of the angles between the float vectors, 2 pi when the three signs agree
+// and 0 otherwise. False when a side or corner is too close to tell (or the lengths leave
+// the range where the float products hold).
+bool SignesClairs(const NCVecteur2D x[4], bool& dedans)
+{
+    int positifs = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double ax = x[i].x, ay = x[i].y, bx = x[i + 1].x, by = x[i + 1].y;
+        const double na = ax * ax + ay * ay, nb = bx * bx + by * by;
+        if (!(na >= 1e-18 && na <= 1e18 && nb >= 1e-18 && nb <= 1e18)) return false;
+        const double vectoriel = ax * by - ay * bx;
+        const double seuil = ax * bx + ay * by >= 0.0 ? 1e-10 : 4e-6; // the squared ratios
+        if (!(vectoriel * vectoriel > seuil * na * nb)) return false;
+        positifs += vectoriel > 0.0;
+    }
+    dedans = positifs == 0 || positifs == 3;
+    return true;
+}
+
+} // namespace
+
 bool PointDansTriangle(NCVecteur2D p, NCVecteur2D a, NCVecteur2D b, NCVecteur2D c)
 {
-    const NCVecteur2D coins[4] = {a, b, c, a};
+    const NCVecteur2D x[4] = {a - p, b - p, c - p, a - p};
+    bool dedans = false;
+    if (SignesClairs(x, dedans)) return dedans;
     float somme = 0.0f;
     for (int i = 0; i < 3; ++i) {
         bool nul = false;
         float k = 0.0f;
-        const float signe = Enroulement(coins[i] - p, coins[i + 1] - p, nul, k);
+        const float signe = Enroulement(x[i], x[i + 1], nul, k);
         if (nul) continue;
         if (k <= -1.0f) return true;
         if (k < 1.0f) somme += signe * std::acos(k);

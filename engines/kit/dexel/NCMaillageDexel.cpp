@@ -145,11 +145,10 @@ struct NCBrouillonMaillage::Donnees {
     std::vector<int> sommetDuCube;
     std::vector<int> touches; // the cubes whose sums are not zero
     std::vector<Quad> quads;
-    // A zone's mesh before it is spliced into the block's, with its triangles' edges; the old
-    // mesh's vertices as cubes and where each goes in the new one.
+    // A zone's mesh before it is spliced into the block's; where each vertex of the old mesh
+    // and of the zone's goes in the new one.
     NCMaillageBloc zone;
-    std::vector<int64_t> aretes;
-    std::vector<int> cubesAnciens, versZone, nouveauxAnciens, nouveauxZone;
+    std::vector<int> versZone, nouveauxAnciens, nouveauxZone;
     // The splice's output as it is written, at the greatest size yet (never cleared, so never
     // filled with zeros again), then copied into the block's mesh.
     std::vector<float> sommetsSortie;
@@ -157,6 +156,7 @@ struct NCBrouillonMaillage::Donnees {
     std::vector<int> trianglesSortie;
     std::vector<uint32_t> coupesSortie;
     std::vector<uint8_t> materiauxSortie, marquesSortie;
+    std::vector<int64_t> aretesSortie;
     // Room for the cubes, all at zero.
     void Prepare(size_t cubes)
     {
@@ -187,27 +187,44 @@ void NCMaillageBloc::Ajoute(const NCMaillageBloc& autre)
     coupes.insert(coupes.end(), autre.coupes.begin(), autre.coupes.end());
     materiaux.insert(materiaux.end(), autre.materiaux.begin(), autre.materiaux.end());
     marques.insert(marques.end(), autre.marques.begin(), autre.marques.end());
+    aretes.insert(aretes.end(), autre.aretes.begin(), autre.aretes.end());
 }
 
 namespace {
 
+// Lattices whose points along each axis fit in BITS_CLE bits key their cubes and edges by
+// their coordinates' bits, which an update splits with shifts; the others key their cubes by
+// their rank and are meshed whole.
+constexpr int BITS_CLE = 20;
+constexpr int64_t MASQUE_CLE = (int64_t(1) << BITS_CLE) - 1;
+bool ClesCompactes(const NCReseauDexel& R)
+{
+    return R.n[0] <= MASQUE_CLE && R.n[1] <= MASQUE_CLE && R.n[2] <= MASQUE_CLE;
+}
+
 // The key of the lattice edge from point q along d: ascending in the order blocks emit their
 // quads (by direction, then k, j and i).
-int64_t CleArete(const NCReseauDexel& R, int d, const int q[3])
+int64_t CleArete(int d, const int q[3])
 {
-    return ((int64_t(d) * R.n[2] + q[2]) * R.n[1] + q[1]) * R.n[0] + q[0];
+    return (int64_t(d) << (3 * BITS_CLE)) | (int64_t(q[2]) << (2 * BITS_CLE)) | (int64_t(q[1]) << BITS_CLE) |
+           int64_t(q[0]);
+}
+
+// The key of cube (ci, cj, ck), the same in every block: ascending by k, j and i.
+int64_t CleCube(const NCReseauDexel& R, int ci, int cj, int ck)
+{
+    if (ClesCompactes(R)) return (int64_t(ck) << (2 * BITS_CLE)) | (int64_t(cj) << BITS_CLE) | int64_t(ci);
+    return int64_t(ci) + int64_t(R.n[0]) * (int64_t(cj) + int64_t(R.n[1]) * int64_t(ck));
 }
 
 // The quads of the owned edges within emet[d] (a box of edge origins for each direction)
 // over the lattice window lo .. hi, whose four cubes lie in clo .. chi; a cube's vertex is
 // the mean of the crossings along its twelve edges, summed in the same order whatever the
-// window. With aretes, each triangle's edge key. False when no triangle is made.
+// window. False when no triangle is made.
 bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3], const int clo[3], const int chi[3],
-                   const int emet[3][2][3], NCMaillageBloc& out, std::vector<int64_t>* aretes,
-                   NCBrouillonMaillage::Donnees& br)
+                   const int emet[3][2][3], NCMaillageBloc& out, NCBrouillonMaillage::Donnees& br)
 {
     out.Vide();
-    if (aretes) aretes->clear();
     const NCReseauDexel& R = solide.Reseau();
     int W[3], CW[3];
     for (int a = 0; a < 3; ++a) {
@@ -242,7 +259,11 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
             const uint64_t bit = uint64_t(1) << (i - lo[0]);
             int dessous = 0;
             for (int n = z.Tete(i, j, e); n >= 0; n = e[n].suivant) {
-                const int niveau = int(std::floor(e[n].profondeur)) + 1;
+                // floor(p) + 1 by truncation, which the processor does in one instruction
+                // where floor is a call: the depths lie well within an int.
+                const float p = e[n].profondeur;
+                const int tronque = int(p);
+                const int niveau = tronque - (float(tronque) > p) + 1;
                 if (niveau <= lo[2]) {
                     ++dessous;
                 } else if (niveau <= hi[2]) {
@@ -316,7 +337,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                                             : 0;
                 // Edge keys run along the row.
                 const int q0[3] = {0, j, k};
-                const int64_t cleRangee = CleArete(R, d, q0);
+                const int64_t cleRangee = CleArete(d, q0);
                 for (; differe; differe &= differe - 1) {
                     const int i = e0[0] + __builtin_ctzll(differe);
                     const bool s0 = (ligne >> (i - e0[0])) & 1;
@@ -375,6 +396,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     out.marques.reserve(2 * quads.size());
     out.sommets.reserve(3 * quads.size() + 96);
     out.cles.reserve(quads.size() + 32);
+    out.aretes.reserve(quads.size());
 
     const double h = R.cellule;
     auto sommet = [&](int c) {
@@ -384,7 +406,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         const int ci = m[0], cj = m[1], ck = m[2];
         for (int a = 0; a < 3; ++a)
             out.sommets.push_back(float(R.origine[a] + double(sommes[3 * size_t(c) + size_t(a)] / n) * h));
-        out.cles.push_back(int64_t(ci) + int64_t(R.n[0]) * (int64_t(cj) + int64_t(R.n[1]) * int64_t(ck)));
+        out.cles.push_back(CleCube(R, ci, cj, ck));
         sommetDuCube[size_t(c)] = int(out.cles.size()) - 1;
         return sommetDuCube[size_t(c)];
     };
@@ -406,9 +428,9 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         const int autres[2][3] = {{v[0], v[1], v[3]}, {v[1], v[2], v[3]}};
         const auto& t = distance2(v[0], v[2]) <= distance2(v[1], v[3]) ? triangles : autres;
         // (The four cubes are distinct, and so are their vertices: no triangle is flat.)
+        out.aretes.push_back(q.arete);
         for (const auto& tri : t) {
             out.triangles.insert(out.triangles.end(), {tri[0], tri[1], tri[2]});
-            if (aretes) aretes->push_back(q.arete);
             out.coupes.push_back(coupe);
             out.materiaux.push_back(materiau);
             out.marques.push_back(marque);
@@ -458,7 +480,7 @@ bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, in
     if (!c.Prepare(solide, bi, bj, bk)) return false;
     int emet[3][2][3];
     c.Possedees(emet);
-    return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, nullptr, *brouillon.d);
+    return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, *brouillon.d);
 }
 
 NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide, int bi, int bj, int bk,
@@ -487,10 +509,13 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     const auto entier = [&] {
         int emet[3][2][3];
         c.Possedees(emet);
-        return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, nullptr, br) ? PLEIN : VIDE;
+        return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, br) ? PLEIN : VIDE;
     };
-    // Splicing gains nothing over nearly the whole block, nor into a mesh of odd triangle count.
-    if (10 * volume > 9 * volumeBloc || (ancien.NombreTriangles() & 1)) return entier();
+    // Splicing gains nothing over nearly the whole block, nor into a mesh without its quads'
+    // edges, nor on a lattice too large for the keys it splits.
+    const NCReseauDexel& R = solide.Reseau();
+    if (10 * volume > 9 * volumeBloc || 2 * ancien.aretes.size() != ancien.NombreTriangles() || !ClesCompactes(R))
+        return entier();
     // The owned edges along d whose four cubes meet the changed ones.
     int emet[3][2][3];
     for (int d = 0; d < 3; ++d)
@@ -504,51 +529,22 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         whi[a] = std::min(c.hi[a], nhi[a] + 1);
     }
     NCMaillageBloc& local = br.zone;
-    MailleFenetre(solide, wlo, whi, nlo, nhi, emet, local, &br.aretes, br);
+    MailleFenetre(solide, wlo, whi, nlo, nhi, emet, local, br);
     const bool sommetsZone = !local.cles.empty();
 
-    // The old mesh's vertices as cubes; those of the zone's cubes are the zone's own.
-    const NCReseauDexel& R = solide.Reseau();
+    // The old mesh's vertices of the zone's cubes are the zone's own; the cubes come out of
+    // the vertices' keys by shifts.
     const size_t na = ancien.cles.size(), nz = local.cles.size();
-    std::vector<int>& cubes = br.cubesAnciens;
     std::vector<int>& versZone = br.versZone;
-    cubes.resize(3 * na);
     versZone.assign(na, -1);
     const int NW[2] = {nhi[0] - nlo[0] + 1, nhi[1] - nlo[1] + 1};
-    // Keys are split by multiplying with the reciprocals, put right by one where rounding
-    // missed: a division a vertex costs more than the rest of its work.
-    const int64_t plan = int64_t(R.n[0]) * R.n[1];
-    const double inversePlan = 1.0 / double(plan), inverseLigne = 1.0 / double(R.n[0]);
-    for (size_t v = 0; v < na; ++v) {
+    for (size_t v = 0; sommetsZone && v < na; ++v) {
         const int64_t k = ancien.cles[v];
-        int64_t ck = int64_t(double(k) * inversePlan);
-        if (ck * plan > k) --ck;
-        if ((ck + 1) * plan <= k) ++ck;
-        const int reste = int(k - ck * plan);
-        int cj = int(double(reste) * inverseLigne);
-        if (cj * R.n[0] > reste) --cj;
-        if ((cj + 1) * R.n[0] <= reste) ++cj;
-        const int ci = reste - cj * R.n[0];
-        cubes[3 * v] = ci;
-        cubes[3 * v + 1] = cj;
-        cubes[3 * v + 2] = int(ck);
-        if (sommetsZone && unsigned(ci - nlo[0]) < unsigned(NW[0]) && unsigned(cj - nlo[1]) < unsigned(NW[1]) &&
+        const int ci = int(k & MASQUE_CLE), cj = int((k >> BITS_CLE) & MASQUE_CLE), ck = int(k >> (2 * BITS_CLE));
+        if (unsigned(ci - nlo[0]) < unsigned(NW[0]) && unsigned(cj - nlo[1]) < unsigned(NW[1]) &&
             unsigned(ck - nlo[2]) <= unsigned(nhi[2] - nlo[2]))
             versZone[v] = br.sommetDuCube[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))];
     }
-    // A triangle's edge: the axis along which its three cubes agree, and their greatest
-    // coordinates across it.
-    auto arete = [&](size_t t, int& d, int q[3]) {
-        const int* c0 = &cubes[3 * size_t(ancien.triangles[3 * t])];
-        const int* c1 = &cubes[3 * size_t(ancien.triangles[3 * t + 1])];
-        const int* c2 = &cubes[3 * size_t(ancien.triangles[3 * t + 2])];
-        d = -1;
-        for (int a = 0; a < 3; ++a) {
-            q[a] = std::max(c0[a], std::max(c1[a], c2[a]));
-            if (c0[a] == c1[a] && c1[a] == c2[a]) d = a;
-        }
-        return d;
-    };
 
     // The output at its greatest size, written in order through pointers into the scratch
     // arrays and copied out at the end.
@@ -564,6 +560,7 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     uint32_t* coupesSortie = place(br.coupesSortie, ta + tz);
     uint8_t* materiauxSortie = place(br.materiauxSortie, ta + tz);
     uint8_t* marquesSortie = place(br.marquesSortie, ta + tz);
+    int64_t* aretesSortie = place(br.aretesSortie, (ta + tz) / 2);
     int sommetsEcrits = 0;
     size_t trianglesEcrits = 0;
     std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
@@ -603,6 +600,7 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         sommet(a[5]);
         int* o = trianglesSortie + 3 * trianglesEcrits;
         for (int c = 0; c < 6; ++c) o[c] = nouveaux[size_t(a[c])];
+        aretesSortie[trianglesEcrits / 2] = m.aretes[t / 2];
         if (attributs)
             for (size_t c = 0; c < 2; ++c) {
                 coupesSortie[trianglesEcrits + c] = m.coupes[t + c];
@@ -617,21 +615,22 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     auto suivanteAncienne = [&] {
         // The next old quad kept, its key in cleAncienne (-1 past the end).
         for (; i < ta; i += 2) {
-            int d, q[3];
-            if (arete(i, d, q) < 0) return false;
+            const int64_t cle = ancien.aretes[i / 2];
+            const int d = int(cle >> (3 * BITS_CLE));
+            const int q[3] = {int(cle & MASQUE_CLE), int((cle >> BITS_CLE) & MASQUE_CLE),
+                              int((cle >> (2 * BITS_CLE)) & MASQUE_CLE)};
             const int(&e)[2][3] = emet[d];
             if (q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] && q[2] >= e[0][2] &&
                 q[2] <= e[1][2])
                 continue;
-            cleAncienne = CleArete(R, d, q);
-            return true;
+            cleAncienne = cle;
+            return;
         }
         cleAncienne = -1;
-        return true;
     };
-    if (!suivanteAncienne() || (tz & 1)) return entier();
+    suivanteAncienne();
     while (cleAncienne >= 0 || j < tz) {
-        if (cleAncienne >= 0 && (j >= tz || cleAncienne < br.aretes[j])) {
+        if (cleAncienne >= 0 && (j >= tz || cleAncienne < local.aretes[j / 2])) {
             std::vector<NCMaillageBloc::Reprise>& r = out.reprises;
             if (!r.empty() && size_t(r.back().nouveau + r.back().nombre) == trianglesEcrits &&
                 size_t(r.back().ancien + r.back().nombre) == i)
@@ -640,7 +639,7 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
                 r.push_back({int(trianglesEcrits), int(i), 2});
             quad(ancien, i, sommetAncien, nouveauxAnciens, false);
             i += 2;
-            if (!suivanteAncienne()) return entier();
+            suivanteAncienne();
         } else {
             quad(local, j, sommetZone, nouveauxZone, true);
             j += 2;
@@ -663,6 +662,7 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     out.materiaux.assign(materiauxSortie, materiauxSortie + trianglesEcrits);
     out.marques.reserve(ta + tz);
     out.marques.assign(marquesSortie, marquesSortie + trianglesEcrits);
+    out.aretes.assign(aretesSortie, aretesSortie + trianglesEcrits / 2);
     return out.triangles.empty() ? VIDE : PLEIN;
 }
 

@@ -20,6 +20,9 @@ struct NCMaillageBloc {
     std::vector<uint32_t> coupes;   // the cut number of each triangle
     std::vector<uint8_t> materiaux; // the material index of each triangle
     std::vector<uint8_t> marques;   // 1 where a non-cutting part of a tool made the face
+    // The lattice edge of each quad (its two triangles, one after the other), keyed in the
+    // order blocks emit their quads: what an update in place splices the quads by.
+    std::vector<int64_t> aretes;
     // What the last update in place (NCMaillageDexel::MetAJourBloc) kept of the mesh before
     // it: runs of triangles copied whole, each its first triangle here, its first triangle in
     // the mesh before and its count, ascending on both sides. A copied triangle keeps its
@@ -39,13 +42,14 @@ struct NCMaillageBloc {
         coupes.clear();
         materiaux.clear();
         marques.clear();
+        aretes.clear();
         reprises.clear();
     }
     size_t NombreTriangles() const { return triangles.size() / 3; }
     bool Egal(const NCMaillageBloc& autre) const
     {
         return triangles == autre.triangles && sommets == autre.sommets && coupes == autre.coupes &&
-               materiaux == autre.materiaux && marques == autre.marques && cles == autre.cles;
+               materiaux == autre.materiaux && marques == autre.marques && cles == autre.cles && aretes == autre.aretes;
     }
     // Appends another block's mesh.
     void Ajoute(const NCMaillageBloc& autre);

@@ -257,3 +257,26 @@ TEST(NCClasseurContour, LargeBatchesOfADenseLoopTakeTheAngleSumNearItsSidesOnly)
         AttendCommeReference(c, requetes);
     }
 }
+
+TEST(NCClasseurContour, ABatchMeasuresOnlyTheSidesNearEachPoint)
+{
+    // A square whose lower side is a dense zigzag: its 2,000 steep sides fill the lowest
+    // bands, which a point would otherwise measure one by one. By rows, a point measures the
+    // sides whose span around the row holds it, about one, and answers as the angle sum.
+    std::vector<NCVecteur2D> points;
+    const int dents = 1000;
+    for (int k = 0; k < 2 * dents; ++k) points.emplace_back(float(k) / float(2 * dents), k % 2 ? 0.01f : 0.0f);
+    points.emplace_back(1.0f, 0.0f);
+    points.emplace_back(1.0f, 1.0f);
+    points.emplace_back(0.0f, 1.0f);
+    Contour c(1000);
+    Ferme(c, points);
+    const NCClasseurContour classeur(c);
+    std::vector<NCVecteur2D> requetes;
+    for (int i = 0; i < 100; ++i)
+        for (int j = 0; j < 100; ++j) requetes.emplace_back(0.0013f + 0.01f * float(i), -0.0005f + 0.0002f * float(j));
+    std::vector<char> dedans;
+    classeur.Classe(requetes, dedans);
+    EXPECT_LE(classeur.Distances(), 2 * requetes.size());
+    AttendCommeReference(c, requetes);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "geometry/tessellation/ListesTriangulation.h"
@@ -107,6 +109,75 @@ TEST(PointDansTriangle, SideInsideCornerOutside)
         EXPECT_EQ(PointDansTriangle(k.p, a, b, c), k.dedans) << k.p.x << "," << k.p.y;
         EXPECT_EQ(PointDansTriangle(k.p, a, c, b), k.dedans) << "clockwise " << k.p.x << "," << k.p.y;
     }
+}
+
+namespace {
+
+// The float angle sum PointDansTriangle answers by, as it stood before its sign shortcut.
+bool ReferenceDansTriangle(NCVecteur2D p, NCVecteur2D a, NCVecteur2D b, NCVecteur2D c)
+{
+    const NCVecteur2D coins[4] = {a, b, c, a};
+    float somme = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        const NCVecteur2D x = coins[i] - p, y = coins[i + 1] - p;
+        const float produit = x.ProduitScalaire(x) * y.ProduitScalaire(y);
+        if (produit == 0.0f) continue;
+        const float k = x.ProduitScalaire(y) / std::sqrt(produit);
+        const float signe = x.x * y.y - x.y * y.x >= 0.0f ? 1.0f : -1.0f;
+        if (k <= -1.0f) return true;
+        if (k < 1.0f) somme += signe * std::acos(k);
+    }
+    return std::fabs(double(somme)) > 3.141592653589793;
+}
+
+} // namespace
+
+// Points everywhere around triangles of every shape and scale, the hard ones near sides,
+// corners and the sides' lines, answer as the angle sum.
+TEST(PointDansTriangle, AnswersAsTheAngleSumNearSidesAndCorners)
+{
+    struct Cas {
+        const char* nom;
+        NCVecteur2D a, b, c;
+    };
+    const Cas cas[] = {
+        {"unit", {0, 0}, {1, 0}, {0, 1}},
+        {"clockwise", {0, 0}, {0, 1}, {1, 0}},
+        {"thin", {0, 0}, {100, 0}, {50, 0.01f}},
+        {"far from the origin", {10000, 20000}, {10000.5f, 20000}, {10000.25f, 20000.4f}},
+        {"tiny", {1e-6f, 1e-6f}, {3e-6f, 1e-6f}, {2e-6f, 4e-6f}},
+        {"huge", {0, 0}, {4e9f, 0}, {0, 4e9f}},
+        {"collinear", {0, 0}, {1, 1}, {2, 2}},
+        {"two corners equal", {0, 0}, {1, 0}, {1, 0}},
+    };
+    std::mt19937 alea(11);
+    std::uniform_real_distribution<float> unite(0.0f, 1.0f);
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        const NCVecteur2D coins[3] = {k.a, k.b, k.c};
+        std::vector<NCVecteur2D> points;
+        const float u0 = std::min({k.a.x, k.b.x, k.c.x}), u1 = std::max({k.a.x, k.b.x, k.c.x});
+        const float v0 = std::min({k.a.y, k.b.y, k.c.y}), v1 = std::max({k.a.y, k.b.y, k.c.y});
+        for (int n = 0; n < 2000; ++n)
+            points.emplace_back(u0 + (u1 - u0) * (1.4f * unite(alea) - 0.2f),
+                                v0 + (v1 - v0) * (1.4f * unite(alea) - 0.2f));
+        for (int i = 0; i < 3; ++i) {
+            const NCVecteur2D a = coins[i], b = coins[(i + 1) % 3];
+            const NCVecteur2D d = b - a;
+            const NCVecteur2D normale(-d.y, d.x);
+            points.push_back(a);
+            points.emplace_back(std::nextafter(a.x, 1e30f), a.y);
+            points.emplace_back(a.x, std::nextafter(a.y, -1e30f));
+            for (float t : {-0.5f, 0.0f, 1e-4f, 0.3f, 0.5f, 0.9999f, 1.0f, 1.5f})
+                for (float e : {0.0f, 1e-7f, -1e-7f, 1e-5f, -1e-5f, 1e-3f, -1e-3f, 0.05f, -0.05f})
+                    points.emplace_back(a.x + t * d.x + e * normale.x, a.y + t * d.y + e * normale.y);
+        }
+        for (const NCVecteur2D& p : points) {
+            const bool attendu = ReferenceDansTriangle(p, k.a, k.b, k.c);
+            ASSERT_EQ(PointDansTriangle(p, k.a, k.b, k.c), attendu) << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_FALSE(PointDansTriangle({0.2f, 0.2f}, {0, 0}, {NAN, 0}, {0, 1}));
 }
 
 TEST(PointDansContour, WindingOnAClosedLoop)

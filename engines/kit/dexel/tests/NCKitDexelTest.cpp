@@ -766,6 +766,47 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
     EXPECT_GT(a.Enleve(), 100.0);
 }
 
+// A short step of a ball in a crater of the stock's top: the refresh makes anew only the faces
+// of the cubes around the surface the step moved, all within a few cells of the box the ball
+// sweeps, and copies the rest of the blocks it touched; the mesh is the whole one made anew.
+TEST(NCKitDexel, ARefreshAfterAShortStepRemakesOnlyTheFacesAroundIt)
+{
+    Atelier a(0, 0, 0, 40, 30, 20, 0.2);
+    LtPrimitive b = a.Outil(a.kit.LiPrimitiveCreateBallEndTool(30, 1), LtPoint{20, 15, 25});
+    a.kit.LiViToolDoLinearCut(b, LtPoint{20, 15, 19.5});
+    NCMaillageBloc suivi;
+    SuiviExact(a, suivi, "after the plunge");
+    const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
+    a.kit.LiViToolDoLinearCut(b, LtPoint{20.3, 15, 19.5});
+    const int64_t repris = SuiviExact(a, suivi, "after the step");
+    if (HasFailure()) return;
+    // The faces outside the runs of the blocks that changed: their corners lie within three
+    // cells of the box the ball sweeps (radius 1 about 20 .. 20.3, 15, tip at 19.5).
+    const double marge = 3 * 0.2;
+    int64_t refaits = 0;
+    for (const auto& [bloc, m] : a.Brut()->maillages) {
+        const auto ancien = avant.find(bloc);
+        if (ancien != avant.end() && ancien->second.Egal(m)) continue;
+        std::vector<bool> garde(m.NombreTriangles(), false);
+        for (const NCMaillageBloc::Reprise& r : m.reprises)
+            for (int t = r.nouveau; t < r.nouveau + r.nombre; ++t) garde[size_t(t)] = true;
+        for (size_t t = 0; t < m.NombreTriangles(); ++t) {
+            if (garde[t]) continue;
+            ++refaits;
+            for (size_t c = 0; c < 3; ++c) {
+                const float* p = &m.sommets[3 * size_t(m.triangles[3 * t + c])];
+                EXPECT_TRUE(p[0] >= 19 - marge && p[0] <= 21.3 + marge && p[1] >= 14 - marge && p[1] <= 16 + marge &&
+                            p[2] >= 19.5 - marge)
+                    << p[0] << " " << p[1] << " " << p[2];
+            }
+            if (HasFailure()) return;
+        }
+    }
+    // Some faces moved, and the blocks kept most of theirs.
+    EXPECT_GT(refaits, 0);
+    EXPECT_GT(repris, 2 * refaits);
+}
+
 // The same after random moves of three cutters, each a horizontal step, a plunge or a ramp
 // (cut in closed form on every grid, on the grid along Z alone, or through primitives), their
 // tips and ends within a cell or two of the edges of the mesh blocks (32 cells of 0.2 mm from
