@@ -139,7 +139,9 @@ int QueueCommune(NoyauAncien& k)
         if (Type(k) == 6 && b.action.action != ACTION_REPETITION && b.action.action != ACTION_REPETITION_2) return 0;
         if (b.action.action == ACTION_REPETITION || b.action.action == ACTION_REPETITION_2)
             b.action.action = ACTION_AUCUNE;
-        const int avant = l.repetitions--;
+        // A count below one (a negative one read from the tape) repeats nothing more.
+        const int avant = l.repetitions;
+        l.repetitions = avant > 1 ? avant - 1 : 0;
         if (avant > 1) {
             PositionneBande(k, niveau, l.positionRepetition);
         } else if (tr.finRepetition < 0) {

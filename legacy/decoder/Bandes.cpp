@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +57,17 @@ size_t PrefixeSaut(NoyauAncien& k, const char* texte, int* indice)
     return meilleur;
 }
 
+// The whole number a text starts with (after blanks, with its sign), when an int holds it.
+bool EntierTexte(const char* t, int& n)
+{
+    char* fin = nullptr;
+    errno = 0;
+    const long v = std::strtol(t, &fin, 10);
+    if (fin == t || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    n = int(v);
+    return true;
+}
+
 // Builds the sequence index of a level.
 void ConstruitIndex(NoyauAncien& k, int niveau)
 {
@@ -74,11 +87,9 @@ void ConstruitIndex(NoyauAncien& k, int niveau)
             while (*t == ' ' || *t == '\t') ++t;
             t += PrefixeSaut(k, t, nullptr);
             while (*t == ' ' || *t == '\t') ++t;
-            int n = 0;
-            if (*t == 'N' && std::sscanf(t + 1, "%d", &n) == 1)
+            if (int n = 0; *t == 'N' && EntierTexte(t + 1, n))
                 AjouteSequence(k, niveau, n, position);
-            else if (nn1 && *nn1 && std::strncmp(t, nn1, std::strlen(nn1)) == 0 &&
-                     std::sscanf(t + std::strlen(nn1), "%d", &n) == 1)
+            else if (nn1 && *nn1 && std::strncmp(t, nn1, std::strlen(nn1)) == 0 && EntierTexte(t + std::strlen(nn1), n))
                 AjouteSequence(k, niveau, n, position);
         }
     } else {
@@ -96,7 +107,10 @@ void ConstruitIndex(NoyauAncien& k, int niveau)
             d.bloc.texteCommentaire.clear();
             for (int i = 0; i < (seulPremier ? std::min(1, d.bloc.nbMots) : d.bloc.nbMots); ++i) {
                 if (d.bloc.mots[i].code != lab) continue;
+                // A label's end is kept as its number negated: the one number no negation
+                // holds is no label.
                 const int v = EntierLu(d.bloc.mots[i].valeur, 0);
+                if (v == INT_MIN) continue;
                 if (v != 0) {
                     AjouteSequence(k, niveau, v, position);
                     if (nbOuverts < 10) ouverts[nbOuverts++] = v;

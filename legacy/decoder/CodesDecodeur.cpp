@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 
@@ -180,7 +181,7 @@ int FormateValeur(NoyauAncien& k, int code, float valeur, float* resolution)
     if (code > 0) {
         *resolution = 1.0f;
         const int i = FonctionDefinie(k, code);
-        if (i >= 0) *resolution = k.decodeur.formats[k.decodeur.codes[i].format % NB_FORMATS_DECODEUR].resolution;
+        if (i >= 0) *resolution = k.decodeur.formats[IndiceFormat(k.decodeur.codes[i].format)].resolution;
     }
     return Arrondit(double(valeur) * double(*resolution));
 }
@@ -188,7 +189,8 @@ int FormateValeur(NoyauAncien& k, int code, float valeur, float* resolution)
 void FormateNombre(NoyauAncien& k, int format, float valeur, std::string& out)
 {
     const FormatMot& f = k.decodeur.formats[format >= 0 && format < NB_FORMATS_DECODEUR ? format : 0];
-    const int d = f.chiffresDecimaux, e = f.chiffresEntiers;
+    // Digit counts past what a float writes pad nothing more.
+    const int d = std::min(f.chiffresDecimaux, 64), e = std::min(f.chiffresEntiers, 64);
     float r = f.resolution;
     const int compte = FormateValeur(k, 0, valeur, &r);
     const int q = EntierLu(double(compte) / double(r), 0);
@@ -197,7 +199,7 @@ void FormateNombre(NoyauAncien& k, int format, float valeur, std::string& out)
         out += '-';
     else if (f.signePlus == 1)
         out += '+';
-    std::string chiffres = std::to_string(q < 0 ? -q : q);
+    std::string chiffres = std::to_string(std::llabs(q));
     if (f.zerosTete == 1)
         while (int(chiffres.size()) < e) chiffres.insert(chiffres.begin(), '0');
     if (f.point < 1) {
@@ -207,7 +209,7 @@ void FormateNombre(NoyauAncien& k, int format, float valeur, std::string& out)
             if (f.zerosQueue == 1) out.append(size_t(std::max(0, d)), '0');
             return;
         }
-        std::string c = std::to_string(compte < 0 ? -compte : compte);
+        std::string c = std::to_string(std::llabs(compte));
         while (int(c.size()) < d) c.insert(c.begin(), '0');
         if (q == 0 && compte > 0) c.insert(c.begin(), '0');
         out += c;
@@ -217,7 +219,8 @@ void FormateNombre(NoyauAncien& k, int format, float valeur, std::string& out)
     const size_t avantSigne = out.size();
     out += f.point == 2 ? ',' : '.';
     if (d <= 0) return;
-    const int fraction = std::abs(compte - q * int(r));
+    // Wide: the whole part times the resolution can pass an int where the count does not.
+    const long long fraction = std::llabs(compte - static_cast<long long>(double(q) * std::trunc(double(r))));
     if (fraction == 0) {
         if (f.zeroEntier || q == 0) out.resize(avantSigne);
         return;
@@ -250,7 +253,7 @@ void DebutLigneIso(NoyauAncien& k)
     if (!s.numerotation) return;
     if (++s.compteurBlocs == 1) {
         s.numero += s.increment;
-        if (s.numero > 32000) s.numero = 0;
+        if (s.numero > 32000 || s.numero < INT_MIN) s.numero = 0;
         s.ligne += "N" + std::to_string(s.numero);
     }
     if (s.compteurBlocs >= s.pas) s.compteurBlocs = 0;

@@ -14,6 +14,9 @@ struct EtatDecodeur;
 
 constexpr int NB_CODES_DECODEUR = 200;
 constexpr int NB_FORMATS_DECODEUR = 20;
+// The format table's place of a code's format number; a negative one (a configuration's
+// number out of the table) is the first format.
+constexpr int IndiceFormat(int format) { return format >= 0 ? format % NB_FORMATS_DECODEUR : 0; }
 
 struct EntreeCode {
     int fonction = -2;     // the code function the word writes (-2 none)
@@ -68,7 +71,10 @@ struct SortieIso {
     int nbLignes = 0;
     int mouvementBloc = 1;
     // Numbering.
-    int numerotation = 0, numero = 0, increment = 10, pas = 1, compteurBlocs = 0;
+    // The last number written is kept wide: a first number and an increment read from a CL
+    // file may sit anywhere in an int.
+    int numerotation = 0, increment = 10, pas = 1, compteurBlocs = 0;
+    long long numero = 0;
     std::string sauts[20];
     int sautsActifs[20] = {};
 };

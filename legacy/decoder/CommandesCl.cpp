@@ -325,7 +325,7 @@ void TraiteNumerotation(NoyauAncien& k)
     // The ISO output numbers its blocks the same way.
     SortieIso& s = k.decodeur.sortie;
     s.numerotation = in.numerotation;
-    s.numero = numero - in.increment;
+    s.numero = static_cast<long long>(numero) - in.increment;
     s.increment = in.increment;
     s.pas = std::max(1, in.pas);
     s.compteurBlocs = 0;

@@ -119,7 +119,7 @@ void DefinitCode(NoyauAncien& k, const char* ligne, int p, const std::string& br
     std::snprintf(e.lettres, sizeof e.lettres, "%s", lettres.c_str());
     e.nbLettres = int(std::strlen(e.lettres));
     if (lettres.empty()) d.cfg.codeSansLettres = slot;
-    e.format = format + 10;
+    e.format = format <= INT_MAX - 10 ? format + 10 : -1; // past the table either way
     e.parametre = parametre;
     e.nombre = nombreLu ? nombre : 1;
     std::string g = groupes;
@@ -242,7 +242,7 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         LitChampEntier(ligne, p, n);
         int w[9];
         for (int& x : w) LitChampEntier(ligne, p, x);
-        if (n + 10 < 0 || n + 10 >= NB_FORMATS_DECODEUR) break;
+        if (n < -10 || n >= NB_FORMATS_DECODEUR - 10) break;
         FormatMot& f = t.formats[n + 10];
         f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
         f.zeroEntier = w[5], f.signePlus = w[6], f.premierChiffre = w[7], f.dernierChiffre = w[8];

@@ -35,3 +35,8 @@ inline int EntierBorne(double v, int bas, int haut)
     if (!(v < double(haut))) return haut;
     return int(v);
 }
+
+// A sum or a product of ints (a read number and a table offset, a count and a size): true,
+// with it in n, when an int holds it; a variable or a place past an int's range is none.
+inline bool SommeTient(int a, int b, int& n) { return !__builtin_add_overflow(a, b, &n); }
+inline bool ProduitTient(int a, int b, int& n) { return !__builtin_mul_overflow(a, b, &n); }

@@ -1,5 +1,6 @@
 #include "legacy/decoder/FenetreProgramme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -69,7 +70,7 @@ int AvanceLignes(NoyauAncien& k, int n)
             cible = c;
             if (f.compteRepetitions >= compte) {
                 f.compteRepetitions = 0;
-                cible = c + compte;
+                cible = int(std::clamp<long long>(c + 0LL + compte, INT_MIN, INT_MAX)); // a count from the tape
             }
         }
     } else if (c >= L) {

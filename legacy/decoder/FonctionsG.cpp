@@ -245,7 +245,7 @@ int FonctionGCompensation(NoyauAncien& k, int f, int /*g*/, float /*valeur*/)
         Compensation(k, cote, e.action);
         if (Type(k) == 12) {
             // PLASMA: the first word of the length axis carries the move of the block.
-            const int fonction = tr.correctionLongueur + 1;
+            const long long fonction = tr.correctionLongueur + 1LL;
             BlocDecode& b = d.bloc;
             for (int i = 0; i < b.nbMots; ++i) {
                 if (b.mots[i].code < 0 || FonctionDuSlot(k, b.mots[i].code) != fonction) continue;
@@ -375,8 +375,9 @@ int FonctionGRepere(NoyauAncien& k, int f, int /*g*/, float valeur)
             if (LitMotBloc(k, FN_PRG, &prg) != 0) return 0;
             // G54.2 Pn: the axis offsets of the variables of the fixture table.
             for (int i = 0; i < 9 && d.cfg.entiers[58] >= 0; ++i)
-                if (d.cfg.entiers[i] >= 0)
-                    tr.offsetsOrigine[1][i] = ValeurVariableParNumero(k, 3, d.cfg.entiers[58] + d.cfg.entiers[i]);
+                if (int n = 0;
+                    d.cfg.entiers[i] >= 0 && EntierSignale(k, double(d.cfg.entiers[58]) + d.cfg.entiers[i], n))
+                    tr.offsetsOrigine[1][i] = ValeurVariableParNumero(k, 3, n);
             MouvementEnAttente(k);
             Action(k, ACTION_POSITIONNEMENT, 2.0f, 61.0f, prg);
             EffacePointProgramme(k);
@@ -551,8 +552,10 @@ int FonctionGCycle(NoyauAncien& k, int f, int g, float /*valeur*/)
                 if (n.argumentDonne[j] != 1) continue;
                 n.argumentDonne[j] = 0;
                 n.arguments[j] = 0.0f;
-                if (d.cfg.entiers[25] < 0) continue;
-                if (VariableControleur* v = TrouveVariable(k, 1, 4, d.cfg.entiers[25] + j)) RelacheVariable(k, v);
+                if (int numero = 0; d.cfg.entiers[25] < 0 || !SommeTient(d.cfg.entiers[25], j, numero))
+                    continue;
+                else if (VariableControleur* v = TrouveVariable(k, 1, 4, numero))
+                    RelacheVariable(k, v);
             }
         }
         break;
@@ -915,12 +918,15 @@ void ReglageDonnees(NoyauAncien& k)
         const bool avecPrg = LitMotBloc(k, FN_PRG, &prg) == 0;
         int P = 0, L = 0;
         if (!EntierSignale(k, prg + 0.001f, P) || !EntierSignale(k, l, L)) return;
-        auto Pose = [&](int numero, float valeur) {
-            DefinitVariable(k, 1, 3, numero, valeur);
-            if (VariableControleur* v = TrouveVariable(k, 1, 3, numero)) NoteVariable(k, v);
+        // The variable's number is worked out wide: one that no int holds is said, and set nothing.
+        auto Pose = [&](double numero, float valeur) {
+            int n = 0;
+            if (!EntierSignale(k, numero, n)) return;
+            DefinitVariable(k, 1, 3, n, valeur);
+            if (VariableControleur* v = TrouveVariable(k, 1, 3, n)) NoteVariable(k, v);
         };
         BlocDecode& b = d.bloc;
-        auto ParAxe = [&](int base) {
+        auto ParAxe = [&](double base) {
             for (int i = 0; i < b.nbMots; ++i) {
                 if (b.mots[i].code < 0) continue;
                 const int f = FonctionDuSlot(k, b.mots[i].code);
@@ -929,7 +935,7 @@ void ReglageDonnees(NoyauAncien& k)
             }
         };
         if (L == 20 && avecPrg && d.cfg.entiers[57] >= 0)
-            ParAxe(d.cfg.entiers[57] + 20 * (P - 1));
+            ParAxe(d.cfg.entiers[57] + 20.0 * (double(P) - 1.0));
         else if (L == 2 && avecPrg && P >= 1 && P <= 6)
             ParAxe(d.cfg.entiers[40 + P]);
         else if (L == 3 && !avecPrg) {
@@ -938,7 +944,7 @@ void ReglageDonnees(NoyauAncien& k)
             d.tr.compteurValeur = v == 0.0f ? 1000 : EntierLu(v, 1000);
         } else if (L == 12 && avecPrg && d.cfg.entiers[33] >= 0) {
             float r = 0.0f;
-            if (LitMotBloc(k, FN_RAD, &r) == 0) Pose(d.cfg.entiers[33] + P, r);
+            if (LitMotBloc(k, FN_RAD, &r) == 0) Pose(double(d.cfg.entiers[33]) + P, r);
         }
         return;
     }

@@ -82,7 +82,8 @@ void ArgumentsLocaux(NoyauAncien& k, bool relache)
     n.argumentsDonnes = 1;
     if (!d.cfg.passageArguments) return;
     for (int j = 0; j < NB_ARGUMENTS_NIVEAU; ++j) {
-        VariableControleur* v = TrouveVariable(k, 1, 4, base + j);
+        int numero = 0; // past an int, no variable
+        VariableControleur* v = SommeTient(base, j, numero) ? TrouveVariable(k, 1, 4, numero) : nullptr;
         n.argumentDonne[j] = v ? 1 : 0;
         if (!v) continue;
         n.arguments[j] = ValeurVariable(k, v);

@@ -276,15 +276,23 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
         break;
     case 31:
     case 714: break;
+    // A range of parameters moved to or from the save area: the places are worked out wide,
+    // and the move stops, said, at a place no int holds.
     case 41:
-        for (int j = p[0]; j <= p[1] && j - p[0] < 10000; ++j)
-            if (TrouveVariable(k, 1, 3, j)) {
-                PoseR(Entree(47) + j - p[0], R(j));
-                PoseR(j, 0.0f);
+        for (long long j = p[0]; j <= p[1] && j - p[0] < 10000; ++j)
+            if (TrouveVariable(k, 1, 3, int(j))) {
+                int place = 0;
+                if (!EntierSignale(k, double(Entree(47)) + double(j - p[0]), place)) break;
+                PoseR(place, R(int(j)));
+                PoseR(int(j), 0.0f);
             }
         break;
     case 43:
-        for (int j = p[0]; j <= p[1] && j - p[0] < 10000; ++j) PoseR(j, R(Entree(47) + j - p[0]));
+        for (long long j = p[0]; j <= p[1] && j - p[0] < 10000; ++j) {
+            int place = 0;
+            if (!EntierSignale(k, double(Entree(47)) + double(j - p[0]), place)) break;
+            PoseR(int(j), R(place));
+        }
         break;
     case 100: Saut(k, true, op[0], Signe(op[0])); break;
     case 111:
@@ -301,19 +309,23 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
         break;
     case 330: {
         const int a = I(1), b = I(2), c = I(3);
-        if (!horsLimites) PoseR(p[0], R(Entree(40 + a) + 20 * c + b - 1));
+        if (int place = 0; !horsLimites && EntierSignale(k, double(Entree(40 + a)) + 20.0 * c + b - 1, place))
+            PoseR(p[0], R(place));
         break;
     }
     case 361:
-        if (const int a = I(1); !horsLimites) PoseR(p[0], R(a - 1 + Entree(10)));
+        if (int place = 0, a = I(1); !horsLimites && EntierSignale(k, double(a) - 1 + Entree(10), place))
+            PoseR(p[0], R(place));
         break;
     case 367: {
         static const int paires[7][2] = {{0, 1}, {0, 1}, {2, 0}, {1, 2}, {1, 7}, {7, 0}, {6, 7}};
         const int plan = d.in.plan >= 1 && d.in.plan <= 6 ? d.in.plan : 0;
+        // Four parameters from the first: the last one an int must hold.
+        if (int dernier = 0; !EntierSignale(k, double(p[0]) + 3, dernier)) break;
         PoseR(p[0], float(Entree(paires[plan][0])));
         PoseR(p[0] + 1, float(Entree(paires[plan][1])));
-        const int c = tr.correctionLongueur - 1;
-        const float v = c >= 0 && c < 9 ? float(Entree(c)) : 0.0f;
+        const long long c = tr.correctionLongueur - 1LL;
+        const float v = c >= 0 && c < 9 ? float(Entree(int(c))) : 0.0f;
         PoseR(p[0] + 2, v);
         PoseR(p[0] + 3, v);
         break;
@@ -325,7 +337,7 @@ void TraiteFonctionArobase(NoyauAncien& k, int n)
         const int a = I(0), b = I(1), c = I(2);
         if (horsLimites) break;
         const int base = c == 1 ? Entree(50 + a) : Entree(40 + a);
-        PoseR(Entree(b - 1) + base, op[3]);
+        if (int place = 0; EntierSignale(k, double(Entree(b - 1)) + base, place)) PoseR(place, op[3]);
         TraceEtat(k, a + 53);
         break;
     }

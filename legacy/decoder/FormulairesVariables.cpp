@@ -238,7 +238,8 @@ int DeclarationDuNumero(NoyauAncien& k, int n)
     const ConfigurationControleur& c = Dec(k).cfg;
     for (int i = 0; i < NB_DECLARATIONS; ++i) {
         const DeclarationVariable& v = c.declarations[i];
-        const int b = c.entiers[i];
+        // The sums of the configuration's numbers are compared wide.
+        const long long b = c.entiers[i];
         if (n == b && !v.nom.empty()) return i;
         if (v.nbElements != 0 && b <= n && n < b + v.nbElements) return i;
         if (v.longueurPrefixe != -1)
@@ -283,8 +284,8 @@ std::string NomVariableDeclaree(NoyauAncien& k, int genre, int n)
     const int i = genre == 3 && d.cfg.varianteSiemens840d ? DeclarationDuNumero(k, n) : -1;
     if (i >= 0) {
         const DeclarationVariable& v = d.cfg.declarations[i];
-        const int b = d.cfg.entiers[i];
-        int r = n - b;
+        const long long b = d.cfg.entiers[i];
+        long long r = n - b;
         t.clear();
         bool lettre = false;
         if (v.longueurPrefixe != -1) {
@@ -300,8 +301,8 @@ std::string NomVariableDeclaree(NoyauAncien& k, int genre, int n)
             t += "[";
             for (int j = lettre ? 1 : 0; j < 8; ++j) {
                 if (v.dimensions[j] == 0) continue;
-                char c[16];
-                std::snprintf(c, sizeof c, "%01d,", r % v.dimensions[j]);
+                char c[24];
+                std::snprintf(c, sizeof c, "%01lld,", r % v.dimensions[j]);
                 t += c;
                 r /= v.dimensions[j];
             }

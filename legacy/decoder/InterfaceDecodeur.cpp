@@ -197,20 +197,17 @@ int LitDrapeauA(NoyauAncien& k) { return Dec(k).lec.drapeauA; }
 
 void PoseFormatDefaut(NoyauAncien& k, int drapeau)
 {
-    FormatMot& f = k.decodeur.formats[k.decodeur.codes[1].format % NB_FORMATS_DECODEUR];
+    FormatMot& f = k.decodeur.formats[IndiceFormat(k.decodeur.codes[1].format)];
     f.point = drapeau != 0;
 }
-int LitFormatDefaut(NoyauAncien& k)
-{
-    return k.decodeur.formats[k.decodeur.codes[1].format % NB_FORMATS_DECODEUR].point != 0;
-}
+int LitFormatDefaut(NoyauAncien& k) { return k.decodeur.formats[IndiceFormat(k.decodeur.codes[1].format)].point != 0; }
 void PoseValeurFormatDefaut(NoyauAncien& k, int valeur)
 {
-    k.decodeur.formats[k.decodeur.codes[1].format % NB_FORMATS_DECODEUR].chiffresDecimaux = valeur;
+    k.decodeur.formats[IndiceFormat(k.decodeur.codes[1].format)].chiffresDecimaux = valeur;
 }
 int LitValeurFormatDefaut(NoyauAncien& k)
 {
-    return k.decodeur.formats[k.decodeur.codes[1].format % NB_FORMATS_DECODEUR].chiffresDecimaux;
+    return k.decodeur.formats[IndiceFormat(k.decodeur.codes[1].format)].chiffresDecimaux;
 }
 
 void PoseTableFormats(NoyauAncien& k, int valeur)

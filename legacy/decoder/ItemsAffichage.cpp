@@ -96,8 +96,16 @@ void TraceItem(NoyauAncien& k, int i)
     case 1: TracePoint(k, i, x); break;
     case 2: TraceSegment(k, i, x); break;
     case 3: TraceArc(k, i, x); break;
-    case 4: TraceCourbePoles(k, i, 1, EntierLu(x[0], 0), x + 1); break;
-    case 5: TraceCourbePoles(k, i, EntierLu(x[0], 0), EntierLu(x[1], 0), x + 2); break;
+    case 4:
+    case 5: {
+        // The pole counts, then the poles: counts that the item's values do not hold draw nothing.
+        const size_t tete = size_t(it.type - 3), poles = it.donnees.size() >= tete ? it.donnees.size() - tete : 0;
+        if (it.donnees.size() < tete) break;
+        const int m = it.type == 4 ? 1 : EntierLu(x[0], -1), n = EntierLu(x[tete - 1], -1);
+        if (m < 0 || n < 0 || (n > 0 && size_t(m) > poles / 3 / size_t(n))) break;
+        TraceCourbePoles(k, i, m, n, x + tete);
+        break;
+    }
     case 6: TraceRepere(k, i, x); break;
     default: break;
     }

@@ -1,5 +1,6 @@
 #include "legacy/decoder/LectureMots.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -662,7 +663,8 @@ int ValeurNombre(NoyauAncien& k, const std::string& texte, int& p, float facteur
         const int fi = k.decodeur.codes[m.code].format;
         if (fi >= 0 && fi < NB_FORMATS_DECODEUR) {
             const FormatMot& f = k.decodeur.formats[fi];
-            if (f.point == 0 && f.zerosTete != 0) limite = f.chiffresEntiers + f.chiffresDecimaux;
+            if (f.point == 0 && f.zerosTete != 0)
+                limite = int(std::clamp<long long>(f.chiffresEntiers + 0LL + f.chiffresDecimaux, INT_MIN, INT_MAX));
         }
     }
     // A number: its digits before and after the point, the ones past the point and commas left.

@@ -72,7 +72,7 @@ std::string LigneVariable(NoyauAncien& k, const VariableAffichee& v, bool& faite
     const std::string nom = NomVariableDeclaree(k, v.genre, v.numero);
     const char* sans = TexteMsgTexte(k, TXT_SANS_VALEUR);
     const int e25 = d.cfg.entiers[25];
-    if (d.cfg.varianteOkuma && v.genre == 4 && e25 >= 0 && v.numero >= e25 && v.numero <= e25 + 25) {
+    if (d.cfg.varianteOkuma && v.genre == 4 && e25 >= 0 && v.numero >= e25 && v.numero <= e25 + 25LL) {
         const char* l = LettresCodeFonction(k, 601 + v.numero - e25);
         if (!l || !*l) return faite = false, "";
         return v.sansValeur ? Format("P%s : %s", l, sans) : Format("P%s : %5.3f", l, x);

@@ -78,7 +78,8 @@ struct Plus {
     {
         int e[2];
         ProjettePointVue(k, k.vue, p, e);
-        const float x = float(e[0] - curseur[0]), y = float(e[1] - curseur[1]);
+        // Screen places of far points sit anywhere in an int: their differences are taken wide.
+        const float x = float(double(e[0]) - curseur[0]), y = float(double(e[1]) - curseur[1]);
         const float dd = std::sqrt(x * x + y * y);
         if (dd < d) {
             d = dd;
@@ -473,7 +474,7 @@ namespace {
 // The squared distance in pixels from a window point to a window segment.
 float DistanceSegment2(const int* a, const int* b, int x, int y)
 {
-    const float dx = float(b[0] - a[0]), dy = float(b[1] - a[1]);
+    const float dx = float(double(b[0]) - a[0]), dy = float(double(b[1]) - a[1]);
     const float l2 = dx * dx + dy * dy;
     float t = l2 > 0.0f ? ((float(x) - float(a[0])) * dx + (float(y) - float(a[1])) * dy) / l2 : 0.0f;
     t = std::clamp(t, 0.0f, 1.0f);

@@ -19,7 +19,7 @@ namespace {
 int AxeDeCode(int code)
 {
     static const int axes[7] = {-1, 0, 1, 2, 1, 2, 0};
-    code = code < 0 ? -code : code;
+    if (code >= -6 && code <= -1) code = -code; // a negative code names its axis too
     return code >= 1 && code <= 6 ? axes[code] : -1;
 }
 

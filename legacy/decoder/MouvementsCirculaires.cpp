@@ -53,7 +53,7 @@ bool MotAxe(NoyauAncien& k, int registre, float valeur, bool toujours, bool diff
     const int dernier = EntierLu(in.dernierEcrit[registre], 0);
     const bool donne = in.dernierEcritDonne[registre] != 0;
     if (!toujours && donne && v == dernier) return false;
-    const float ecrit = difference && donne ? float(v - dernier) : float(v);
+    const float ecrit = difference && donne ? float(double(v) - double(dernier)) : float(v);
     EcritMot(k, fonction, ecrit / (resolution != 0.0f ? resolution : 1.0f), 0);
     in.dernierEcrit[registre] = float(v);
     in.dernierEcritDonne[registre] = 1;

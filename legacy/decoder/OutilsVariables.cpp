@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "legacy/decoder/EntiersLus.h"
@@ -191,11 +192,19 @@ void SubstitueVariables(NoyauAncien& k, std::string& sortie, const char* texte)
 int IndiceLineaire(NoyauAncien& k, const char* indices, int declaration)
 {
     const DeclarationVariable& v = Dec(k).cfg.declarations[declaration];
-    int lineaire = 0, dimension = 0;
+    // Worked out wide: more indices than the declaration's dimensions, or a place that no int
+    // holds, is out of range (-1).
+    long long lineaire = 0;
+    int dimension = 0;
+    bool hors = false;
     std::string courant;
     auto Ajoute = [&]() {
         const int n = EntierBorne(EvalueTexte(k, courant.substr(0, 19)), -1000000, 1000000);
-        lineaire = dimension == 0 ? n : lineaire * (v.dimensions[dimension] > 0 ? v.dimensions[dimension] : 1) + n;
+        if (dimension >= int(std::size(v.dimensions)))
+            hors = true;
+        else
+            lineaire = dimension == 0 ? n : lineaire * (v.dimensions[dimension] > 0 ? v.dimensions[dimension] : 1) + n;
+        if (lineaire < INT_MIN || lineaire > INT_MAX) hors = true, lineaire = 0;
         ++dimension;
         courant.clear();
     };
@@ -207,7 +216,7 @@ int IndiceLineaire(NoyauAncien& k, const char* indices, int declaration)
         courant += *c;
     }
     Ajoute();
-    return lineaire;
+    return hors ? -1 : int(lineaire);
 }
 
 int ReferenceTableau(NoyauAncien& k, const char* texte)
@@ -238,7 +247,7 @@ int ReferenceTableau(NoyauAncien& k, const char* texte)
         }
     }
     BlocDecode& b = d.bloc;
-    b.mots[b.nbMots - 1].valeur = float(d.cfg.entiers[meilleur] + indice);
+    b.mots[b.nbMots - 1].valeur = float(double(d.cfg.entiers[meilleur]) + indice);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "legacy/decoder/ResolutionCodes.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +14,13 @@
 
 namespace {
 
-// A digit position from the right (above 50) as a 1-based position in n digits.
-int Position(int p, int n) { return p > 50 ? p + n - 99 : p; }
+// A digit position from the right (above 50) as a 1-based position in n digits; worked out
+// wide, as the configuration's numbers may sit anywhere in an int.
+int Position(long long p, int n)
+{
+    const long long r = p > 50 ? p + n - 99 : p;
+    return int(std::clamp<long long>(r, INT_MIN, INT_MAX));
+}
 
 } // namespace
 
@@ -114,14 +121,15 @@ int ExtraitChiffres(NoyauAncien& k, int rangee, int entier, int avecPoint, int d
     if (rangee < 0 || rangee >= NB_CODES_DECODEUR) return 0;
     const int fmt = t.codes[rangee].format;
     if (fmt < 0 || fmt >= NB_FORMATS_DECODEUR) return 0;
-    int F = t.formats[fmt].premierChiffre, L = t.formats[fmt].dernierChiffre;
+    const long long F = t.formats[fmt].premierChiffre;
+    long long L = t.formats[fmt].dernierChiffre;
     if (L < 0 && !avecPoint) return 0;
     if (F == 0) {
         *valeur = float(entier);
         return 1;
     }
     char texte[64];
-    int debut = 0;
+    long long debut = 0;
     if (F < 0) {
         std::snprintf(texte, sizeof texte, "%d", decimales);
         debut = -F;

@@ -179,7 +179,7 @@ void AffecteVariable(NoyauAncien& k, VariableControleur* v, float valeur)
             if (a < 0) continue;
             for (const auto& b : bases) {
                 const int base = e[b.base];
-                if (base < 0 || base + a != N) continue;
+                if (base < 0 || base + 0LL + a != N) continue;
                 if (b.cible == 13 && i > 2) continue;
                 float f = valeur * 0.001f;
                 if ((b.cible == 10 || b.cible == 14 || b.cible == 15) && num1060 && i >= 3 && i <= 5) f *= 0.1f;
@@ -203,10 +203,10 @@ void AffecteVariable(NoyauAncien& k, VariableControleur* v, float valeur)
     if (type == 4 && v->genre == B) {
         int slot = FonctionDefinie(k, 2);
         if (slot < 0) slot = 1;
-        const FormatMot& f = k.decodeur.formats[k.decodeur.codes[slot].format % NB_FORMATS_DECODEUR];
+        const FormatMot& f = k.decodeur.formats[IndiceFormat(k.decodeur.codes[slot].format)];
         if (f.chiffresDecimaux == 3 && f.point == 0 && e[17] >= 0)
             for (int i = 0; i < 9; ++i)
-                if (e[i] >= 0 && N == e[i] + e[17]) {
+                if (e[i] >= 0 && N == e[i] + 0LL + e[17]) {
                     d.in.axes237[3][i] = valeur * 0.001f;
                     return;
                 }
@@ -222,11 +222,11 @@ void AffecteVariable(NoyauAncien& k, VariableControleur* v, float valeur)
     const int T = d.in.outilCourant;
     if (T > 0) {
         for (int g : {30, 31, 32, 37, 40})
-            if (e[g] >= 0 && N == T + e[g]) {
+            if (e[g] >= 0 && N == T + 0LL + e[g]) {
                 int o = 0;
                 ValeurOutilVariable(k, T, N, &o);
             }
-        if ((e[90] >= 0 && N == T + e[90]) || (e[33] >= 0 && N == T + e[33]))
+        if ((e[90] >= 0 && N == T + 0LL + e[90]) || (e[33] >= 0 && N == T + 0LL + e[33]))
             d.tr.correctionLongueurValeur = valeur + d.tr.longueurBase;
     }
 }
@@ -252,7 +252,7 @@ void RecopieVariables(NoyauAncien& k)
         const int genre = FonctionDefinie(k, FN_VAR_2) < 0 ? 3 : 4;
         VariableControleur* v = TrouveVariable(k, 1, genre, d.cfg.entiers[9]);
         if (!v) v = CreeVariable(k, 1, genre, d.cfg.entiers[9], 1.0f);
-        if (v) v->valeur = float(d.tr.origineCourante + 53);
+        if (v) v->valeur = float(d.tr.origineCourante + 53.0);
     }
     d.variableNulle = VariableControleur{};
     d.variableNulle.genre = 3;
@@ -285,8 +285,8 @@ int ValeurOutilVariable(NoyauAncien& k, int outil, int numero, int* out)
     int valeur = 0;
     if (const VariableControleur* v = TrouveVariable(k, 1, 8, numero))
         valeur = EntierLu(ValeurVariable(k, v), 0);
-    else if (d.cfg.entiers[39] >= 0)
-        valeur = EntierLu(ValeurVariableParNumero(k, 4, numero + d.cfg.entiers[39]), 0);
+    else if (int n = 0; d.cfg.entiers[39] >= 0)
+        valeur = SommeTient(numero, d.cfg.entiers[39], n) ? EntierLu(ValeurVariableParNumero(k, 4, n), 0) : 0;
     else if (outil >= 0 && outil < k.outils.nombre)
         valeur = k.outils.outils[size_t(outil)].itn;
     if (out) *out = valeur;
@@ -344,7 +344,7 @@ int GroupeOrigineVariable(NoyauAncien& k, const VariableControleur* v)
     for (int g = 41; g <= 46; ++g) {
         if (e[g] < 0) break;
         for (int i = 0; i < 9; ++i)
-            if (e[i] >= 0 && e[g] + e[i] == v->numero) return 53 + (g - 40);
+            if (e[i] >= 0 && e[g] + 0LL + e[i] == v->numero) return 53 + (g - 40);
     }
     return -1;
 }
@@ -356,7 +356,7 @@ int RangAxeVariable(NoyauAncien& k, const VariableControleur* v, int reglage)
     if (!v || v->genre != 4 || reglage < 0 || reglage >= NB_FONCTIONS || e[reglage] < 0) return 0;
     const int fin = reglage == 13 ? 2 : (reglage == 11 || reglage == 12 ? 8 : -1);
     for (int i = 0; i <= fin; ++i)
-        if (e[i] >= 0 && e[reglage] + e[i] == v->numero) return i + 1;
+        if (e[i] >= 0 && e[reglage] + 0LL + e[i] == v->numero) return i + 1;
     return 0;
 }
 

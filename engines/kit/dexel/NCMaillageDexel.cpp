@@ -259,7 +259,11 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
             const uint64_t bit = uint64_t(1) << (i - lo[0]);
             int dessous = 0;
             for (int n = z.Tete(i, j, e); n >= 0; n = e[n].suivant) {
-                const int niveau = int(std::floor(e[n].profondeur)) + 1;
+                // floor(p) + 1 by truncation, which the processor does in one instruction
+                // where floor is a call: the depths lie well within an int.
+                const float p = e[n].profondeur;
+                const int tronque = int(p);
+                const int niveau = tronque - (float(tronque) > p) + 1;
                 if (niveau <= lo[2]) {
                     ++dessous;
                 } else if (niveau <= hi[2]) {

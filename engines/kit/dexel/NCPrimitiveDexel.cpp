@@ -41,8 +41,13 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
     }
     // Blocks are meshed on several threads a batch at a time, each thread taking the next
     // block of the batch; the meshes are then taken in order, as one thread would. A refresh
-    // after one move has some fifteen blocks: past four threads it gains nothing more.
-    const int fils = std::max(1, std::min({NCPolyTool::NombreFilsCalcul(), 4, int(blocs.size())}));
+    // after one move has some fifteen blocks, which this thread meshes alone: the cut has just
+    // left their rays in its caches, and other threads would read them from afar and wait for
+    // their turn to run, slower on the whole than this thread by itself. Past four threads a
+    // larger batch gains nothing more.
+    const int fils = blocs.size() < size_t(BLOCS_PARALLELES)
+                         ? 1
+                         : std::max(1, std::min({NCPolyTool::NombreFilsCalcul(), 4, int(blocs.size())}));
     while (int(brouillons.size()) < fils) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
     const size_t lot = size_t(16 * fils);
     std::vector<NCMaillageBloc> lots(std::min(lot, blocs.size()));

@@ -90,6 +90,8 @@ struct NCPrimitiveDexel {
     // stops once the meshes cost more (their bytes and their triangles at coutTriangle bytes
     // each more): false, the blocks not meshed left to a later call.
     bool MetAJourMaillages(size_t limite = SIZE_MAX, size_t coutTriangle = 0);
+    // Fewer blocks to mesh than this are meshed on the calling thread alone.
+    static constexpr int BLOCS_PARALLELES = 48;
     // The cost of the meshes at coutTriangle more bytes a triangle.
     size_t CoutMaillages(size_t coutTriangle) const { return octetsMaillages + trianglesMaillages * coutTriangle; }
     // The bytes a block's mesh holds.

@@ -3,12 +3,16 @@
 // close, jumps to nowhere; each fault an error of the run, reported with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/EtatDecodeur.h"
+#include "legacy/decoder/OutilsVariables.h"
+#include "legacy/decoder/VariablesControleur.h"
 #include "legacy/decoder/tests/BandesEssai.h"
 #include "legacy/kernel/MessagesNoyau.h"
 
@@ -174,5 +178,65 @@ TEST_F(Fautes, UnNombreQuAucunEntierNeTientEstRefuseAvecSonMessage)
         ASSERT_FALSE(fins.empty()) << Rapport();
         EXPECT_NEAR(fins.back().x, 10.0f, 1e-3f) << Rapport();
         EXPECT_NEAR(fins.back().z, 5.0f, 1e-3f) << Rapport();
+    }
+}
+
+TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
+{
+    // G10 sets the parameters of a table from the tape's P number and the configuration's
+    // bases: a number that the sum or the product of the two puts past an int is an error of
+    // the run saying it, sets nothing, and the blocks after it run; a number within an int
+    // sets its parameter.
+    const std::string g10 = "fonction_g=10,10,1\ncode=REP,L,1,0\ncode=PRG,P,1,0\nreglage=0,1\n";
+    const struct {
+        const char* reglages;
+        const char* bloc;
+        int numero; // the parameter set, or 0 for none
+    } cas[] = {
+        {"reglage=57,5000\n", "G10 L20 P2 X7.", 5021},
+        {"reglage=57,5000\n", "G10 L20 P107374200 X7.", 0},               // 20 times P
+        {"reglage=57,5000\n", "G10 L20 P-107374500 X7.", 0},              // 20 times P, below
+        {"reglage=57,2147483000\nreglage=0,1000\n", "G10 L20 P1 X7.", 0}, // base plus the axis
+        {"reglage=33,7000\n", "G10 L12 P3 R7.", 7003},
+        {"reglage=33,2147483000\n", "G10 L12 P2147483000 R7.", 0}, // base plus P
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.reglages) + c.bloc);
+        Configure("fanuc.cfg", g10 + c.reglages);
+        VideTableEnregistrements(k);
+        const auto fins = Decode(std::string("%\nO1\nG90 G0 X0. Y0. Z5.\n") + c.bloc + "\nG1 X10. Y0. F100.\nM30\n");
+        EXPECT_EQ(Signale("Index out of range"), c.numero == 0) << Rapport();
+        EXPECT_EQ(r.erreurs, c.numero == 0 ? 1 : 0) << Rapport();
+        if (c.numero) EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, c.numero), 7.0f);
+        int poses = 0; // the parameters given the block's value
+        for (const VariableControleur& v : Dec(k).magasins[1]) poses += v.genre == 3 && v.valeur == 7.0f;
+        EXPECT_EQ(poses, c.numero ? 1 : 0) << "no parameter of a wrapped number";
+        ASSERT_FALSE(fins.empty()) << Rapport();
+        EXPECT_NEAR(fins.back().x, 10.0f, 1e-3f) << Rapport();
+    }
+}
+
+TEST_F(Fautes, UnIndiceDeTableauHorsDeSesDimensionsEstHorsLimites)
+{
+    // The place of an element of a declared table: its indices by the declaration's
+    // dimensions. More indices than dimensions, or a place that no int holds, is out of range.
+    Configure("sinumerik840d.cfg");
+    DeclarationVariable& t = Dec(k).cfg.declarations[0];
+    const struct {
+        std::vector<int> dimensions;
+        const char* indices;
+        int place;
+    } cas[] = {
+        {{4, 5}, "1,2", 7},
+        {{4, 5, 3}, "1,2,2", 23},
+        {{0, 2147483647}, "1000000,1000000", -1},
+        {{0, 1000000, 1000000, 1000000}, "1,1,1,1", -1},
+        {{1, 1, 1, 1, 1, 1, 1, 1}, "0,0,0,0,0,0,0,0,0", -1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.indices);
+        std::fill(std::begin(t.dimensions), std::end(t.dimensions), 0);
+        std::copy(c.dimensions.begin(), c.dimensions.end(), t.dimensions);
+        EXPECT_EQ(IndiceLineaire(k, c.indices, 0), c.place);
     }
 }

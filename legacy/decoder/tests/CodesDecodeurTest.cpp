@@ -37,8 +37,16 @@ TEST_F(Codes, FormatsDesNombres)
         int point, zerosQueue;
         float valeur;
         const char* texte;
-    } cas[] = {{0, 0, 1.5f, "1500"}, {0, 0, 0.05f, "0050"}, {0, 0, -0.05f, "-050"}, {1, 1, 1.5f, "1.500"},
-               {1, 0, 1.5f, "1.5"},  {1, 0, 0.0f, "0"},     {2, 0, -2.25f, "-2,25"}};
+    } cas[] = {{0, 0, 1.5f, "1500"},
+               {0, 0, 0.05f, "0050"},
+               {0, 0, -0.05f, "-050"},
+               {1, 1, 1.5f, "1.500"},
+               {1, 0, 1.5f, "1.5"},
+               {1, 0, 0.0f, "0"},
+               {2, 0, -2.25f, "-2,25"},
+               // Past what the count holds: the least int, one sign.
+               {0, 0, -1.0e30f, "-2147483648"},
+               {1, 0, -1.0e30f, "-2147483.648"}};
     for (const auto& c : cas) {
         f = FormatMot{c.point, 0, c.zerosQueue, 4, 3, 0, 0, 1000.0f};
         std::string t;

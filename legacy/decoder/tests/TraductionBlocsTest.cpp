@@ -173,6 +173,34 @@ TEST_F(TapesTraduites, FonctionsArobaseSurLesParametresR)
     EXPECT_NE(Rapport().find("_@999"), std::string::npos) << Rapport();
 }
 
+TEST_F(TapesTraduites, FonctionsArobaseAuxPlacesQuAucunEntierNeTient)
+{
+    // The parameter a function reads or writes is a base of the configuration plus the
+    // operands: past an int, the function is an error of the run that says it and writes
+    // nothing; a move or a copy of R1 and R2 stops at R2, whose place is past an int (the
+    // place of R1 is the last an int holds, its value moved there).
+    const struct {
+        const char* reglages;
+        const char* bloc;
+        float r1; // R1 after the block
+    } cas[] = {
+        {"reglage=10,2147483000\n", "@361 R1 K1000", 5},
+        {"reglage=41,2147483647\n", "@330 R1 K1 K1 K1", 5},
+        {"reglage=41,2147483647\nreglage=0,1\n", "@430 K1 K1 K0 K9", 5},
+        {"reglage=47,2147483647\n", "@41 R1 R2", 0},
+        {"reglage=47,2147483647\n", "@43 R1 R2", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bloc);
+        Configure(c.reglages, "sinumerik.cfg");
+        Decode(std::string("%MPF4\nN10 @201 R1 K5\nN20 @201 R2 K6\nN30 ") + c.bloc + "\nN40 M30\n");
+        EXPECT_NE(Rapport().find("Index out of range"), std::string::npos) << Rapport();
+        EXPECT_EQ(r.erreurs, 1) << Rapport();
+        EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, 1), c.r1);
+        EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, 2), 6.0f);
+    }
+}
+
 TEST(CompareValeurs, SixGenresAuMillimePres)
 {
     const struct {
