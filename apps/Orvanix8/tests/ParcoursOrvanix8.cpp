@@ -172,10 +172,25 @@ const int ANALYSE_X = 302, BOUTON_DISTANCE_X = 159, BARRE_MESURE_Y = 73;
 const Rectangle BRUT{440, 300, 400, 340};
 const Rectangle PROGRESSION{75, 1004, 1200, 14};
 
-// The progress bar's blue in the status bar: a run is under way (running or paused).
-bool SimulationEnCours(const QImage& image)
+// The progress bar's field: white, or the blue of the progress.
+bool Barre(QRgb p)
 {
-    return Compte(image, PROGRESSION, [](QRgb p) { return qBlue(p) > qRed(p) + 80 && qBlue(p) > 150; }) > 30;
+    const bool blanc = qRed(p) >= 250 && qGreen(p) >= 250 && qBlue(p) >= 250;
+    return blanc || (qBlue(p) > qRed(p) + 80 && qBlue(p) > 150);
+}
+
+// The progress bar in the status bar: a run is under way (running or paused). A run paused on
+// its first record shows the bar's field without any blue.
+bool SimulationEnCours(const QImage& image) { return Compte(image, PROGRESSION, Barre) > 1000; }
+
+// The status bar names a stop ("Stop: tool change"): its label, longer than the running
+// run's ("Simulation") or the pause's, pushes the progress bar past x 100.
+bool ArretAtteint(const QImage& image)
+{
+    if (!SimulationEnCours(image)) return false;
+    for (int x = 0; x < 100 && x < image.width(); ++x)
+        if (Barre(image.pixel(x, PROGRESSION.y + PROGRESSION.h / 2))) return false;
+    return true;
 }
 
 // The turned steps of a bar standing in the Z-buffer's screen: runs of 15 rows or more whose
@@ -473,12 +488,16 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
         EXPECT_LT(LigneCourante(debut, PROGRAMME), LigneCourante(usine, PROGRAMME)) << "the rewind left the program";
         EXPECT_LT(Differences(ouvert, debut, SCENE), SCENE.l * SCENE.h / 50) << "the rewound scene is not the plan's";
         // F10 runs on to the next stop, the first tool change: the run's screen and line. The
-        // step is under way once the progress bar shows, and at its stop once two screens a
-        // second apart are alike (a slow machine shows the screens between).
+        // step is at its stop once the status bar names it, and its screen drawn once two
+        // screens a second apart are alike (a slow machine shows the step's start for a while,
+        // its screen unchanged).
         Touche("F10");
-        QImage pas = AttendEcran("09-pas", [&](const QImage& e) {
-            return SimulationEnCours(e) && Differences(debut, e, SCENE) + Differences(debut, e, PROGRAMME) > 0;
-        });
+        QImage pas = AttendEcran(
+            "09-pas",
+            [&](const QImage& e) {
+                return ArretAtteint(e) && Differences(debut, e, SCENE) + Differences(debut, e, PROGRAMME) > 0;
+            },
+            120000);
         AttendQue(
             [&] {
                 Pause(1000);
@@ -489,6 +508,7 @@ TEST_P(ParcoursPlan, FromTheLoginToTheNextOpening)
             },
             30000);
         EXPECT_TRUE(SimulationEnCours(pas)) << "the step ended the run";
+        EXPECT_TRUE(ArretAtteint(pas)) << "the step did not stop at the tool change";
         EXPECT_GT(Differences(debut, pas, SCENE) + Differences(debut, pas, PROGRAMME), 0) << "the step did nothing";
         lignes.insert(LigneCourante(pas, PROGRAMME));
         lignes.erase(-1);
