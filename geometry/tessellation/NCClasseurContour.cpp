@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/tessellation/PredicatsTriangulation.h"
 
 namespace {
@@ -15,8 +14,8 @@ constexpr double PI_D = 3.141592653589793;
 // Beyond this, squared distances could leave the float range in the angle sum.
 constexpr double COORDONNEE_MAX = 1e7;
 constexpr double EPS_F = 1.0 / 16777216.0; // unit roundoff of float
-// Angle-sum terms (a point by a side) a thread takes at least; less work stays on the
-// caller's thread.
+// Angle-sum terms (a point by a side) of a piece of work handed to a thread; less work than
+// two pieces stays on the caller's thread.
 constexpr double TERMES_PAR_FIL = 65536.0;
 
 // An unsigned key in the order of the floats (not a NaN); -0 and 0 differ.
@@ -250,26 +249,11 @@ void NCClasseurContour::Classe(const std::vector<NCVecteur2D>& points, std::vect
         for (size_t i = 0; i < points.size(); ++i) sommes[i] = i;
     }
 
-    auto classe = [&](size_t debut, size_t fin) {
-        for (size_t k = debut; k < fin; ++k) dedans[sommes[k]] = SommeAngles(points[sommes[k]].x, points[sommes[k]].y);
-    };
-    const size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const double termes = double(sommes.size()) * double(m_Points.size());
-    const size_t fils = std::min({coeurs, sommes.size(), size_t(termes / TERMES_PAR_FIL)});
-    if (fils <= 1) {
-        classe(0, sommes.size());
-        return;
-    }
-    std::vector<std::thread> groupe;
-    const size_t part = (sommes.size() + fils - 1) / fils;
-    size_t lance = 1;
-    try {
-        for (; lance < fils; ++lance)
-            groupe.emplace_back(classe, lance * part, std::min(sommes.size(), (lance + 1) * part));
-    } catch (const std::system_error&) {
-        // No more threads: the caller takes the rest.
-    }
-    classe(0, std::min(sommes.size(), part));
-    classe(std::min(sommes.size(), lance * part), sommes.size());
-    for (std::thread& t : groupe) t.join();
+    // The angle sums by pieces, over as many threads as ORVANIX_THREADS or the machine gives.
+    const size_t morceau = size_t(std::ceil(TERMES_PAR_FIL / double(std::max<size_t>(m_Points.size(), 1))));
+    NCPolyTool::PourMorceaux(UINT(sommes.size()), UINT(std::min<size_t>(morceau, sommes.size() + 1)),
+                             [&](UINT debut, UINT fin) {
+                                 for (UINT k = debut; k < fin; ++k)
+                                     dedans[sommes[k]] = SommeAngles(points[sommes[k]].x, points[sommes[k]].y);
+                             });
 }
