@@ -1,10 +1,13 @@
 // Tessellation of a CAD part of 1,000 trimmed planes: a 40 x 25 sheet of square tiles, each
 // trimmed by its four sides and an octagonal hole, sewn along the shared sides, triangulated
-// and written to a collision object.
+// and written to a collision object; and of a model-entity file of 1 kB whose surface has a
+// dense trimming loop under a grid of 90,000 nodes, which the grid path classifies before it
+// gives way to the ear clipping.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/models/curves/NCLine.h"
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/models/surfaces/NCPlan.h"
@@ -83,5 +86,28 @@ void BM_TessellationPiece1000Surfaces(benchmark::State& state)
     state.counters["facettes"] = faces;
 }
 BENCHMARK(BM_TessellationPiece1000Surfaces)->Unit(benchmark::kMillisecond);
+
+void BM_TessellationModeleBoucleDense(benchmark::State& state)
+{
+    NCModel modele;
+    if (modele.LitFichierInterface(ORVANIX_SOURCE_DIR "/geometry/tessellation/tests/data/modeles/contour-lent.bin") !=
+        0) {
+        state.SkipWithError("the model file cannot be read");
+        return;
+    }
+    modele.PrepareContours();
+    int couches[NCTessellationPiece::NB_COUCHES];
+    for (int& c : couches) c = 1;
+    int faces = 0;
+    for (auto _ : state) {
+        NCTessellationPiece t(&modele, couches);
+        NCMaillageCol objet;
+        t.Convertit(&objet, 0.2f);
+        faces = objet.GetNombreFaces();
+        benchmark::DoNotOptimize(faces);
+    }
+    state.counters["facettes"] = faces;
+}
+BENCHMARK(BM_TessellationModeleBoucleDense)->Unit(benchmark::kMillisecond);
 
 } // namespace

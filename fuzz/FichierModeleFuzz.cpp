@@ -7,7 +7,6 @@
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/tessellation/NCTessellationPiece.h"
 
-// Several steps of the tessellation spread their work over threads.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     PrepareExecutions();

@@ -3,16 +3,12 @@
 // a path, and the whole run of a decoder program.
 #include <algorithm>
 #include <clocale>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -56,36 +52,15 @@ inline const std::string& DossierEntrees()
     return dossier;
 }
 
-// What a run would otherwise allocate once and keep, done before the first: the folder of the
-// inputs, and as many threads at once as the machine has cores, so that the C library's cache
-// of thread stacks (and the thread data it allocates with each) is as full as a run leaves it.
-// libFuzzer runs an input a second time, for its leak check, when the first run allocated
-// more than it freed.
+// What a run would otherwise allocate once and keep, done before the first, with the computing
+// steps on the calling thread alone (ORVANIX_THREADS=1): the C library keeps the stacks of
+// finished threads, and the thread data it allocates with each, in a cache whose content
+// depends on how many threads a run started. libFuzzer runs an input a second time, for its
+// leak check, when the first run allocated more than it freed.
 inline void PrepareExecutions()
 {
+    setenv("ORVANIX_THREADS", "1", 1);
     DossierEntrees();
-    const unsigned fils = std::max(1u, std::thread::hardware_concurrency());
-    std::mutex m;
-    std::condition_variable cv;
-    unsigned partis = 0;
-    std::vector<std::thread> groupe;
-    try {
-        for (unsigned i = 0; i < fils; ++i)
-            groupe.emplace_back([&] {
-                std::unique_lock<std::mutex> verrou(m);
-                ++partis;
-                cv.notify_all();
-                cv.wait(verrou, [&] { return partis >= fils; });
-            });
-    } catch (const std::system_error&) {
-    }
-    {
-        // Those that could not start release the others.
-        std::lock_guard<std::mutex> verrou(m);
-        partis += fils - unsigned(groupe.size());
-        cv.notify_all();
-    }
-    for (std::thread& t : groupe) t.join();
 }
 
 // Writes the data to a file of this process's folder; its path, or an empty text when the

@@ -101,6 +101,19 @@ void PourMorceaux(UINT n, UINT morceau, F f, int filsMax = NombreFilsCalculLarge
     for (std::thread& t : travail) t.join();
 }
 
+// f(cell) for every cell of a grid (NCBox3), the cells shared out over several threads: for work
+// that touches each cell's own lists only.
+template <class Grille, class F>
+void PourCellules(Grille& grille, F f)
+{
+    if (!grille.grille) return;
+    const UINT parPlan = UINT(grille.ny) * UINT(grille.nz);
+    PourMorceaux(UINT(grille.nx) * parPlan, 4096, [&](UINT debut, UINT fin) {
+        for (UINT c = debut; c < fin; ++c)
+            f(grille.Cellule(int(c / parPlan), int(c % parPlan / UINT(grille.nz)), int(c % UINT(grille.nz))));
+    });
+}
+
 // Calls f(k) for each k of [0, n), part k on a thread of its own: for work already cut into parts of similar size.
 template <class F>
 void PourParts(int n, F f)

@@ -80,6 +80,13 @@ bool Construit(const NCFacette& f, Forme& r)
         r.bas[k] = VersBas(bas - 1e-12 * etendue);
         r.haut[k] = VersHaut(haut + 1e-12 * etendue);
     }
+    for (int c = 0; c < 3; ++c) {
+        r.sommets[c] = f.sommets[c];
+        r.coins[c][0] = f.sommets[c]->x;
+        r.coins[c][1] = f.sommets[c]->y;
+        r.coins[c][2] = f.sommets[c]->z;
+        r.aretes[c] = f.aretes[c];
+    }
     r.etendue = VersHaut(etendue);
     r.cote = VersHaut(2e-4 * d.taille);
     r.grandeur = VersHaut(d.grandeur);
@@ -97,9 +104,9 @@ struct Relatif {
     float x, y, z;
 };
 
-inline Relatif Moins(const NCVecteur3D& p, const Forme& f)
+inline Relatif Moins(const float (&p)[3], const Forme& f)
 {
-    return {p.x - f.origine[0], p.y - f.origine[1], p.z - f.origine[2]};
+    return {p[0] - f.origine[0], p[1] - f.origine[1], p[2] - f.origine[2]};
 }
 
 inline float Projection(const Relatif& v, const float (&u)[3]) { return v.x * u[0] + v.y * u[1] + v.z * u[2]; }
@@ -138,7 +145,7 @@ float MargeAretes(const Echelle& e, float constante)
 }
 
 // The segment p q (a point when they are one) beyond f along one of the axes, tried in order.
-bool SegmentLoin(const Forme& f, const NCVecteur3D& p, const NCVecteur3D& q, float m, const int (&ordre)[4])
+bool SegmentLoin(const Forme& f, const float (&p)[3], const float (&q)[3], float m, const int (&ordre)[4])
 {
     const Relatif vp = Moins(p, f), vq = Moins(q, f);
     for (const int k : ordre)
@@ -146,7 +153,7 @@ bool SegmentLoin(const Forme& f, const NCVecteur3D& p, const NCVecteur3D& q, flo
     return false;
 }
 
-bool PointLoin(const Forme& f, const NCVecteur3D& p, float m, const int (&ordre)[4])
+bool PointLoin(const Forme& f, const float (&p)[3], float m, const int (&ordre)[4])
 {
     const Relatif v = Moins(p, f);
     for (const int k : ordre) {
@@ -156,24 +163,32 @@ bool PointLoin(const Forme& f, const NCVecteur3D& p, float m, const int (&ordre)
     return false;
 }
 
-// The edges x0 x1 and y0 y1 farther apart along axis k of f than m.
-bool Ecartees(const Forme& f, int k, const NCArete& x, const NCArete& y, float m)
+// The edge opposite corner k of a form: its two ends (in either order: every test on them
+// is symmetric).
+struct Bouts {
+    const float (&p)[3];
+    const float (&q)[3];
+};
+inline Bouts BoutsArete(const Forme& g, int k) { return {g.coins[(k + 1) % 3], g.coins[(k + 2) % 3]}; }
+
+// The edges x and y farther apart along axis k of f than m.
+bool Ecartees(const Forme& f, int k, const Bouts& x, const Bouts& y, float m)
 {
-    const float x0 = Projection(Moins(*x.sommets[0], f), f.axes[k]);
-    const float x1 = Projection(Moins(*x.sommets[1], f), f.axes[k]);
-    const float y0 = Projection(Moins(*y.sommets[0], f), f.axes[k]);
-    const float y1 = Projection(Moins(*y.sommets[1], f), f.axes[k]);
+    const float x0 = Projection(Moins(x.p, f), f.axes[k]);
+    const float x1 = Projection(Moins(x.q, f), f.axes[k]);
+    const float y0 = Projection(Moins(y.p, f), f.axes[k]);
+    const float y1 = Projection(Moins(y.q, f), f.axes[k]);
     return Hors(y0, y1, std::min(x0, x1), std::max(x0, x1), m);
 }
 
 // The three corners of g on one side of f's plane, outside the triangle test's zero band.
-bool PlanSepare(const Forme& f, const NCFacette& g, const Echelle& e)
+bool PlanSepare(const Forme& f, const Forme& g, const Echelle& e)
 {
     const float marge = (f.plan + 2e-15f * e.grandeur) * 1.0001f + (2e-6f + 2.0f * f.pente) * e.s;
     const float dessus = f.haut[0] + marge, dessous = f.bas[0] - marge;
-    const float p0 = Projection(Moins(*g.sommets[0], f), f.axes[0]);
-    const float p1 = Projection(Moins(*g.sommets[1], f), f.axes[0]);
-    const float p2 = Projection(Moins(*g.sommets[2], f), f.axes[0]);
+    const float p0 = Projection(Moins(g.coins[0], f), f.axes[0]);
+    const float p1 = Projection(Moins(g.coins[1], f), f.axes[0]);
+    const float p2 = Projection(Moins(g.coins[2], f), f.axes[0]);
     return (p0 > dessus && p1 > dessus && p2 > dessus) || (p0 < dessous && p1 < dessous && p2 < dessous);
 }
 
@@ -208,7 +223,9 @@ const FormesFenetre::Forme* FormesFenetre::De(const NCFacette& f) const
 }
 
 // The same tests in the same order as Intersection, each answered "apart" or the pair left.
-bool FormesFenetre::Separees(const NCFacette& a, const Forme& fa, const NCFacette& b) const
+// A form's facet has three distinct corners and its edges are its sides, so an edge's ends are
+// the two corners other than the one it faces.
+bool FormesFenetre::Separees(const NCFacette&, const Forme& fa, const NCFacette& b) const
 {
     const Forme* pb = De(b);
     if (!pb) return false;
@@ -219,33 +236,38 @@ bool FormesFenetre::Separees(const NCFacette& a, const Forme& fa, const NCFacett
     int communs = 0, ci = 0, cj = 0;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            if (a.sommets[i] == b.sommets[j] && communs++ == 0) {
+            if (fa.sommets[i] == fb.sommets[j] && communs++ == 0) {
                 ci = i;
                 cj = j;
             }
 
     // Nothing in common: the triangle test's first or second plane rejects the pair.
-    if (communs == 0) return PlanSepare(fb, a, e) || PlanSepare(fa, b, e);
+    if (communs == 0) return PlanSepare(fb, fa, e) || PlanSepare(fa, fb, e);
 
     // A common edge: neither far vertex folds onto the other facet, and the other edges are
     // apart (along the side of either).
     for (int i = 0; i < 3 && communs > 1; ++i) {
         for (int j = 0; j < 3; ++j) {
-            const NCArete* c = a.aretes[i];
-            if (!c || c != b.aretes[j]) continue;
+            const NCArete* c = fa.aretes[i];
+            if (!c || c != fb.aretes[j]) continue;
             const float m = MargeSegment(fa, fb, e, m_margeSegment);
-            if (!PointLoin(fa, *b.sommets[j], m, Double::OrdreArete[i]) ||
-                !PointLoin(fb, *a.sommets[i], m, Double::OrdreArete[j]))
+            if (!PointLoin(fa, fb.coins[j], m, Double::OrdreArete[i]) ||
+                !PointLoin(fb, fa.coins[i], m, Double::OrdreArete[j]))
                 return false;
             const float ma = MargeAretes(e, m_margeAretes);
             for (int ix = 0; ix < 3; ++ix) {
-                const NCArete* x = a.aretes[ix];
-                if (!x || x == c || !x->sommets[0] || !x->sommets[1]) continue;
+                const NCArete* x = fa.aretes[ix];
+                if (!x || x == c) continue;
+                const NCSommet* x0 = fa.sommets[(ix + 1) % 3];
+                const NCSommet* x1 = fa.sommets[(ix + 2) % 3];
                 for (int iy = 0; iy < 3; ++iy) {
-                    const NCArete* y = b.aretes[iy];
-                    if (!y || y == c || y->APourSommet(x->sommets[0]) || y->APourSommet(x->sommets[1])) continue;
-                    if (!y->sommets[0] || !y->sommets[1] || y == x) return false;
-                    if (!Ecartees(fa, 1 + (ix + 1) % 3, *x, *y, ma) && !Ecartees(fb, 1 + (iy + 1) % 3, *x, *y, ma))
+                    const NCArete* y = fb.aretes[iy];
+                    const NCSommet* y0 = fb.sommets[(iy + 1) % 3];
+                    const NCSommet* y1 = fb.sommets[(iy + 2) % 3];
+                    if (!y || y == c || y0 == x0 || y1 == x0 || y0 == x1 || y1 == x1) continue;
+                    if (y == x) return false;
+                    if (!Ecartees(fa, 1 + (ix + 1) % 3, BoutsArete(fa, ix), BoutsArete(fb, iy), ma) &&
+                        !Ecartees(fb, 1 + (iy + 1) % 3, BoutsArete(fa, ix), BoutsArete(fb, iy), ma))
                         return false;
                 }
             }
@@ -255,12 +277,14 @@ bool FormesFenetre::Separees(const NCFacette& a, const Forme& fa, const NCFacett
 
     // A common vertex: each far edge beyond the other facet.
     const float m = MargeSegment(fa, fb, e, m_margeSegment);
-    if (const NCArete* eb = b.aretes[cj];
-        eb && !SegmentLoin(fa, *eb->sommets[0], *eb->sommets[1], m, Double::OrdreCoin[ci]))
-        return false;
-    if (const NCArete* ea = a.aretes[ci];
-        ea && !SegmentLoin(fb, *ea->sommets[0], *ea->sommets[1], m, Double::OrdreCoin[cj]))
-        return false;
+    if (fb.aretes[cj]) {
+        const Bouts eb = BoutsArete(fb, cj);
+        if (!SegmentLoin(fa, eb.p, eb.q, m, Double::OrdreCoin[ci])) return false;
+    }
+    if (fa.aretes[ci]) {
+        const Bouts ea = BoutsArete(fa, ci);
+        if (!SegmentLoin(fb, ea.p, ea.q, m, Double::OrdreCoin[cj])) return false;
+    }
     return true;
 }
 

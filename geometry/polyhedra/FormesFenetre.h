@@ -6,7 +6,9 @@
 
 namespace NCPolyTool {
 
+class NCArete;
 class NCFacette;
+class NCSommet;
 
 // Single-precision forms of a run of the facet table, for the intersection step's window pass:
 // with them a pair of facets of the run is found apart in a few float operations, where
@@ -31,6 +33,12 @@ public:
         float grandeur = 0.0f; // largest coordinate of a corner
         float plan = 0.0f;     // distance from the plane past which the triangle test's zero band ends
         float pente = 0.0f;    // bound on the angle between that test's normal and this one
+        // The facet's corners, their positions and its edges (edge k opposite corner k, its ends
+        // the two other corners), as the facet held them: the pair tests read them here, where
+        // the entities lie scattered over memory.
+        const NCSommet* sommets[3] = {};
+        float coins[3][3] = {};
+        const NCArete* aretes[3] = {};
         bool valide = false;
     };
 

@@ -147,18 +147,6 @@ void RecaleListeCellule(ListeCellule<T*>& liste, NCTableEntites<T>& table)
     if (perdu) TasseListeTab(liste);
 }
 
-// f(cell) for every cell of the grid, the cells shared out over several threads.
-template <class F>
-void PourCellules(NCBox3& grille, F f)
-{
-    if (!grille.grille) return;
-    const UINT parPlan = UINT(grille.ny) * UINT(grille.nz);
-    PourMorceaux(UINT(grille.nx) * parPlan, 4096, [&](UINT debut, UINT fin) {
-        for (UINT c = debut; c < fin; ++c)
-            f(grille.Cellule(int(c / parPlan), int(c % parPlan / UINT(grille.nz)), int(c % UINT(grille.nz))));
-    });
-}
-
 } // namespace
 
 void NCPolyedre::SetLibereAffichage(LibereAffichage fonction) { libereAffichage = fonction; }

@@ -223,6 +223,7 @@ int NCPolyedre::ReparationComplexe(float t)
             formes.Prepare(facettes, UINT(debut), UINT(fin), t);
             PourMorceaux(UINT(fin - debut), TailleMorceaux(UINT(fin - debut)), [&](UINT a, UINT b) {
                 std::vector<NCFacette*> proches;
+                EnsemblePointeurs vus;
                 std::unique_ptr<Double::FormesRecentes> cache = formesFenetre.Prend();
                 for (UINT k = a; k < b; ++k) {
                     const NCFacette& f = facettes[size_t(debut) + k];
@@ -242,10 +243,10 @@ int NCPolyedre::ReparationComplexe(float t)
                         // and the answer (does f meet any?) does not depend on their order. Those
                         // kept mark a bit of a mask by their address, so that a neighbour whose
                         // bit is clear is new without a search; past a hundred neighbours (a
-                        // facet about a pole) the mask is full, and sorting them is cheaper.
+                        // facet about a pole) the mask is full, and a set of those kept serves.
                         if (f.boites.GetNombre() > 1 && proches.size() > 96) {
-                            std::sort(proches.begin(), proches.end());
-                            proches.erase(std::unique(proches.begin(), proches.end()), proches.end());
+                            vus.Vide(proches.size());
+                            std::erase_if(proches, [&](const NCFacette* g) { return !vus.Insere(g); });
                         } else if (f.boites.GetNombre() > 1) {
                             uint64_t vus = 0;
                             size_t m = 0;

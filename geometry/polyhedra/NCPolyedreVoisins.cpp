@@ -156,6 +156,32 @@ void VideLiens(NCFacette* f)
     }
 }
 
+// Every facet forgets its cells and, active, its links: on several threads, but in table order
+// while a border journal lists the edges that lose a facet.
+void OublieFacettes(NCTableEntites<NCFacette>& table, bool enOrdre)
+{
+    NCFacette* facettes = table.GetElements();
+    auto oublie = [facettes](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            facettes[i].OublieBoites();
+            if (facettes[i].actif) VideLiens(&facettes[i]);
+        }
+    };
+    if (enOrdre)
+        oublie(0, table.GetNombre());
+    else
+        PourMorceaux(table.GetNombre(), 65536, oublie);
+}
+
+// Every cell's edge and facet lists emptied (its vertices stay).
+void VideCellules(NCBox3& grille)
+{
+    PourCellules(grille, [](NCBox* c) {
+        c->aretes.Vide();
+        c->facettes.Vide();
+    });
+}
+
 void Ensemble(const NCListeS<NCFacette*>& liste, EnsemblePointeurs& e)
 {
     e.Vide(liste.GetNombre());
@@ -541,18 +567,8 @@ void NCPolyedre::CalculeVoisins(float)
     NoteChangement();
     // The cells' edge and facet lists are emptied whole below: the entities forget their
     // cells instead of being taken out one by one (which costs a cell walk each).
-    NCFacette* facettes = tabFacettes->GetElements();
-    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
-        facettes[i].OublieBoites();
-        if (facettes[i].actif) VideLiens(&facettes[i]);
-    }
-    if (grille.grille)
-        for (int i = 0; i < grille.nx; ++i)
-            for (int j = 0; j < grille.ny; ++j)
-                for (int k = 0; k < grille.nz; ++k) {
-                    grille.Cellule(i, j, k)->aretes.Vide();
-                    grille.Cellule(i, j, k)->facettes.Vide();
-                }
+    OublieFacettes(*tabFacettes, journalBords != nullptr);
+    VideCellules(grille);
     PrepareTableAretes();
     LieFacettes();
 }
@@ -564,27 +580,20 @@ void NCPolyedre::RecalculeVoisins()
     NoteChangement();
     // Outside the pipeline's first steps no arrays are kept past the rebuild.
     TamponsEtapes::PorteeVide vide(tamponsEtapes);
-    // As in CalculeVoisins, the cells' edge and facet lists are emptied whole.
-    NCFacette* facettes = tabFacettes->GetElements();
-    for (UINT i = 0; i < tabFacettes->GetNombre(); ++i) {
-        facettes[i].OublieBoites();
-        if (facettes[i].actif) VideLiens(&facettes[i]);
-    }
+    // As in CalculeVoisins, the cells' edge and facet lists are emptied whole. A vertex's record
+    // reaches into the edges that name it: the records go in table order.
+    OublieFacettes(*tabFacettes, journalBords != nullptr);
     NCSommet* sommets = tabSommets->GetElements();
     for (UINT i = 0; i < tabSommets->GetNombre(); ++i)
         if (sommets[i].projection) sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
-        aretes[i].OublieBoites();
-        if (aretes[i].actif) aretes[i].facettes[0] = aretes[i].facettes[1] = nullptr;
-    }
-    if (grille.grille)
-        for (int i = 0; i < grille.nx; ++i)
-            for (int j = 0; j < grille.ny; ++j)
-                for (int k = 0; k < grille.nz; ++k) {
-                    grille.Cellule(i, j, k)->aretes.Vide();
-                    grille.Cellule(i, j, k)->facettes.Vide();
-                }
+    PourMorceaux(tabAretes->GetNombre(), 65536, [aretes](UINT debut, UINT fin) {
+        for (UINT i = debut; i < fin; ++i) {
+            aretes[i].OublieBoites();
+            if (aretes[i].actif) aretes[i].facettes[0] = aretes[i].facettes[1] = nullptr;
+        }
+    });
+    VideCellules(grille);
     PrepareTableAretes();
     LieFacettes();
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
+#include <cstdint>
+#include <cstring>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/tessellation/PredicatsTriangulation.h"
 
 namespace {
@@ -13,9 +14,17 @@ constexpr double PI_D = 3.141592653589793;
 // Beyond this, squared distances could leave the float range in the angle sum.
 constexpr double COORDONNEE_MAX = 1e7;
 constexpr double EPS_F = 1.0 / 16777216.0; // unit roundoff of float
-// Angle-sum terms (a point by a side) a thread takes at least; less work stays on the
-// caller's thread.
+// Angle-sum terms (a point by a side) of a piece of work handed to a thread; less work than
+// two pieces stays on the caller's thread.
 constexpr double TERMES_PAR_FIL = 65536.0;
+
+// An unsigned key in the order of the floats (not a NaN); -0 and 0 differ.
+uint32_t CleOrdonnee(float f)
+{
+    uint32_t b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return (b & 0x80000000u) ? ~b : (b | 0x80000000u);
+}
 
 double DistanceSegment(double px, double py, double ax, double ay, double bx, double by)
 {
@@ -204,27 +213,34 @@ void NCClasseurContour::Classe(const std::vector<NCVecteur2D>& points, std::vect
     std::vector<size_t> sommes; // the points left to the angle sum
     if (parBandes) {
         const double haut = m_Y0 + m_HauteurBande * double(m_Bandes.size());
-        // By rows of equal v, each by increasing u.
-        struct Place {
-            float v, u;
-            size_t i;
-        };
-        std::vector<Place> lignes;
+        // By rows of equal v (a stable sort by v, a byte of its key at a time), each by
+        // increasing u.
+        std::vector<std::pair<uint32_t, size_t>> lignes, tampon;
         for (size_t i = 0; i < points.size(); ++i) {
             const double u = points[i].x, v = points[i].y;
             if (!std::isfinite(u) || !std::isfinite(v) || std::fabs(u) > COORDONNEE_MAX ||
                 std::fabs(v) > COORDONNEE_MAX)
                 sommes.push_back(i);
             else if (v >= m_Y0 + m_Marge && v <= haut - m_Marge)
-                lignes.push_back({points[i].y, points[i].x, i}); // the others lie on lines no side reaches: outside
+                lignes.emplace_back(CleOrdonnee(points[i].y), i); // the others lie on lines no side reaches: outside
         }
-        std::sort(lignes.begin(), lignes.end(),
-                  [](const Place& a, const Place& b) { return a.v < b.v || (a.v == b.v && a.u < b.u); });
+        tampon.resize(lignes.size());
+        for (int decalage = 0; decalage < 32; decalage += 8) {
+            size_t places[257] = {};
+            for (const auto& l : lignes) ++places[((l.first >> decalage) & 0xFFu) + 1];
+            if (places[((lignes.empty() ? 0 : lignes[0].first >> decalage) & 0xFFu) + 1] == lignes.size()) continue;
+            for (int b = 0; b < 256; ++b) places[b + 1] += places[b];
+            for (const auto& l : lignes) tampon[places[(l.first >> decalage) & 0xFFu]++] = l;
+            lignes.swap(tampon);
+        }
         std::vector<size_t> ligne;
+        const auto parU = [&](size_t a, size_t b) { return points[a].x < points[b].x; };
         for (size_t debut = 0; debut < lignes.size();) {
             ligne.clear();
             size_t fin = debut;
-            for (; fin < lignes.size() && lignes[fin].v == lignes[debut].v; ++fin) ligne.push_back(lignes[fin].i);
+            for (; fin < lignes.size() && lignes[fin].first == lignes[debut].first; ++fin)
+                ligne.push_back(lignes[fin].second);
+            if (!std::is_sorted(ligne.begin(), ligne.end(), parU)) std::sort(ligne.begin(), ligne.end(), parU);
             ClasseLigne(points, ligne.data(), ligne.size(), dedans, sommes);
             debut = fin;
         }
@@ -233,26 +249,11 @@ void NCClasseurContour::Classe(const std::vector<NCVecteur2D>& points, std::vect
         for (size_t i = 0; i < points.size(); ++i) sommes[i] = i;
     }
 
-    auto classe = [&](size_t debut, size_t fin) {
-        for (size_t k = debut; k < fin; ++k) dedans[sommes[k]] = SommeAngles(points[sommes[k]].x, points[sommes[k]].y);
-    };
-    const size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
-    const double termes = double(sommes.size()) * double(m_Points.size());
-    const size_t fils = std::min({coeurs, sommes.size(), size_t(termes / TERMES_PAR_FIL)});
-    if (fils <= 1) {
-        classe(0, sommes.size());
-        return;
-    }
-    std::vector<std::thread> groupe;
-    const size_t part = (sommes.size() + fils - 1) / fils;
-    size_t lance = 1;
-    try {
-        for (; lance < fils; ++lance)
-            groupe.emplace_back(classe, lance * part, std::min(sommes.size(), (lance + 1) * part));
-    } catch (const std::system_error&) {
-        // No more threads: the caller takes the rest.
-    }
-    classe(0, std::min(sommes.size(), part));
-    classe(std::min(sommes.size(), lance * part), sommes.size());
-    for (std::thread& t : groupe) t.join();
+    // The angle sums by pieces, over as many threads as ORVANIX_THREADS or the machine gives.
+    const size_t morceau = size_t(std::ceil(TERMES_PAR_FIL / double(std::max<size_t>(m_Points.size(), 1))));
+    NCPolyTool::PourMorceaux(UINT(sommes.size()), UINT(std::min<size_t>(morceau, sommes.size() + 1)),
+                             [&](UINT debut, UINT fin) {
+                                 for (UINT k = debut; k < fin; ++k)
+                                     dedans[sommes[k]] = SommeAngles(points[sommes[k]].x, points[sommes[k]].y);
+                             });
 }

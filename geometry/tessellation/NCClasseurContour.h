@@ -15,7 +15,8 @@
 // would cost more than TERMES_ANGLES_MAX terms takes the winding number past the bound.
 // Classe goes through a batch by rows of equal v: each row meets its band's sides once, sorted
 // by their crossings and by the spans of u where they come near it, so a point costs the
-// sides near it rather than the whole band. It spreads the angle sums over threads. The loop
+// sides near it rather than the whole band. It spreads the angle sums over the computing
+// threads (ORVANIX_THREADS). The loop
 // is copied, so the classifier does not change with it.
 class NCClasseurContour {
 public:

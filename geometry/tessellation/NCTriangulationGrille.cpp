@@ -381,7 +381,12 @@ bool LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anne
     const UINT nc = ext.GetNombre();
     const int K = int(anneau.GetNombre());
     if (!budget.Prend(double(K) * double(nc))) return false;
-    for (UINT k = 0; k < nc; ++k) ext.Element(k)->m_nTravail = -1;
+    // The contour by place: every ring node walks all of it.
+    std::vector<NCFacetSommetBord*> points(nc);
+    for (UINT k = 0; k < nc; ++k) {
+        points[k] = ext.Element(k);
+        points[k]->m_nTravail = -1;
+    }
     for (int qi = 0; qi < K; ++qi) {
         NCContourNode& q = *anneau.Element(UINT(qi));
         q.m_nLien = -1;
@@ -389,7 +394,7 @@ bool LieAnneau(NCTriangulation& t, NCTriangulation::EtatDomaine& e, Anneau& anne
         if (nc < 3) continue;
         float meilleur = 10000.0f;
         for (UINT k = 0; k < nc; ++k) {
-            const NCFacetSommetBord& p = *ext.Element(k);
+            const NCFacetSommetBord& p = *points[k];
             int code = 0;
             SecteurNoeud(p, q, du, dv, code);
             if (code != 3) continue;

@@ -81,7 +81,8 @@ float PositionAxe(NoyauAncien& k, int f)
 
 int FonctionMot(NoyauAncien& k, int i)
 {
-    const BlocDecode& b = B(k);
+    // The most frequent question of a block's reading: the decoder's state taken in place.
+    const BlocDecode& b = k.decodeur.etat->bloc;
     if (i < 0 || i >= b.nbMots) return -1;
     const int c = b.mots[i].code;
     if (c < 0 || c >= NB_CODES_DECODEUR) return c == -3 ? -3 : -1;

@@ -1140,10 +1140,24 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
     if (premier == FN_BITCLEAR || premier == FN_BITSET) return 1;
     const int p = position;
     const char* s = texte.c_str() + p;
-    int lus = 0;
     int meilleur = -1, longueur = 0;
+    // The text's characters as an address reads them: upper case when the configuration says
+    // so; a blank, control or 8-bit byte (or the text's end) matches no address.
+    const bool capitales = c.lettresEnCapitales != 0;
+    const auto Lu = [capitales](unsigned char ch) {
+        if (!(ch > ' ' && ch < 128)) return 0;
+        return capitales && ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : int(ch);
+    };
+    // The length of the letters when the text starts with them, else 0.
+    const auto Commence = [&](const char* lettres) {
+        int n = 0;
+        while (lettres[n] && n < 30 && Lu(static_cast<unsigned char>(s[n])) == static_cast<unsigned char>(lettres[n]))
+            ++n;
+        return lettres[n] ? 0 : n;
+    };
+    const int premiere = Lu(static_cast<unsigned char>(*s));
     // A sequence number.
-    if (CompareMotCle(k, s, "N", 1, &lus) == 0) {
+    if (premiere == 'N') {
         const int lab = FonctionDefinie(k, FN_LAB);
         if (c.varianteOkuma && lab >= 0 && std::strcmp(t.codes[lab].lettres, "N") == 0) {
             std::string etiquette = "N";
@@ -1174,22 +1188,17 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
         CopieIdentificateur(k, s, 0, identificateur, sizeof identificateur);
         if (At(texte, p) == '[' && At(texte, p + 1) == ']') position = p + 1;
     }
-    // The address names of the code table. A name matches only from its first letter: the
-    // text's first character as the comparison reads it (upper case when the configuration says
-    // so; a blank, control or 8-bit byte matches none) skips the other names at once.
-    unsigned char premiere = static_cast<unsigned char>(*s);
-    if (c.lettresEnCapitales != 0 && premiere >= 'a' && premiere <= 'z')
-        premiere = static_cast<unsigned char>(premiere - 'a' + 'A');
-    const bool lisible = premiere > ' ' && premiere < 128;
-    for (int r = 0; lisible && r < t.nbCodes; ++r) {
+    // The address names of the code table. A name matches only from its first letter, which
+    // skips the other names at once.
+    for (int r = 0; premiere != 0 && r < t.nbCodes; ++r) {
         const EntreeCode& e = t.codes[r];
-        if (e.fonction == -2 || static_cast<unsigned char>(e.lettres[0]) != premiere) continue;
-        const int n = int(std::strlen(e.lettres));
-        if (CompareMotCle(k, s, e.lettres, n, &lus) != 0) continue;
+        if (static_cast<unsigned char>(e.lettres[0]) != premiere || e.fonction == -2) continue;
+        const int n = Commence(e.lettres);
+        if (n == 0) continue;
         if (type != 1 && type != 2 && type != 12 && r >= 1 && r <= 3) {
             m.code = r;
             ++b.nbMots;
-            position = p + lus - 1;
+            position = p + n - 1;
             return 1;
         }
         if (n > longueur) {

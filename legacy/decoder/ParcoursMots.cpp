@@ -59,27 +59,4 @@ int AjouteMotCode(NoyauAncien& k, int fonction)
     return ++b.nbMots;
 }
 
-int CompareMotCle(NoyauAncien& k, const char* source, const char* motCle, int lg, int* nbLus)
-{
-    *nbLus = 0;
-    char tampon[32] = {};
-    bool trou = false;
-    int pris = 0;
-    const bool majuscules = Dec(k).cfg.lettresEnCapitales != 0;
-    while (pris < lg && *nbLus < 30 && source[*nbLus]) {
-        unsigned char c = static_cast<unsigned char>(source[*nbLus]);
-        if (c > ' ' && c < 128) {
-            if (majuscules && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-            tampon[pris] = char(c);
-        } else {
-            trou = true; // a blank, control or 8-bit byte inside the span matches no keyword
-        }
-        ++pris;
-        ++*nbLus;
-    }
-    tampon[pris < 31 ? pris : 31] = 0;
-    if (trou) return 1;
-    return std::strncmp(tampon, motCle, size_t(lg));
-}
-
 int ArretDemande(NoyauAncien&) { return 0; }

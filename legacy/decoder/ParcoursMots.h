@@ -13,7 +13,4 @@ void CopieIdentificateur(NoyauAncien& k, const char* source, int avecChiffres, c
 int LitArgumentAppel(const char* texte, int* position, char* destination, int taille = 180);
 // Appends a word of a function (its first code row) and returns the new word count.
 int AjouteMotCode(NoyauAncien& k, int fonction);
-// Compares up to lg characters of the block (folded to capitals with the upper-case switch)
-// with a keyword; *nbLus the characters taken. 0 when equal.
-int CompareMotCle(NoyauAncien& k, const char* source, const char* motCle, int lg, int* nbLus);
 int ArretDemande(NoyauAncien& k);
