@@ -228,8 +228,24 @@ const FormesFenetre::Forme* FormesFenetre::De(const NCFacette& f) const
 bool FormesFenetre::Separees(const NCFacette&, const Forme& fa, const NCFacette& b) const
 {
     const Forme* pb = De(b);
-    if (!pb) return false;
-    const Forme& fb = *pb;
+    return pb && Separees(fa, *pb);
+}
+
+bool FormesFenetre::CoinSeulCommun(const Forme& a, const Forme& b)
+{
+    int communs = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.sommets[i] == b.sommets[j]) ++communs;
+    if (communs != 1) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (a.aretes[i] && a.aretes[i] == b.aretes[j]) return false;
+    return true;
+}
+
+bool FormesFenetre::Separees(const Forme& fa, const Forme& fb) const
+{
     const Echelle e = EchellePaire(fa, fb);
     // The common corners, the first in Intersection's order. Both facets' edges are their
     // sides, so a common edge joins two common corners.

@@ -49,6 +49,10 @@ public:
     const Forme* De(const NCFacette& f) const;
     // True only when NCFacette::Intersection(a, b, tol) gives no entity; fa is a's form.
     bool Separees(const NCFacette& a, const Forme& fa, const NCFacette& b) const;
+    // The same for two facets of the run, by their forms.
+    bool Separees(const Forme& fa, const Forme& fb) const;
+    // NCFacette::CoinSeulCommun of the two facets the forms were made from.
+    static bool CoinSeulCommun(const Forme& a, const Forme& b);
 
 private:
     const NCFacette* m_facettes = nullptr;

@@ -262,8 +262,14 @@ int NCPolyedre::ReparationComplexe(float t)
                             }
                             proches.resize(m);
                         }
+                        // A neighbour of the window is measured on its form alone (an active facet's,
+                        // with its corners and edges), without reading the facet itself.
                         std::erase_if(proches, [&](const NCFacette* g) {
-                            return (g >= facettes + debut && g < &f && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
+                            const bool avant = g >= facettes + debut && g < &f;
+                            if (const FormesFenetre::Forme* fg = forme ? formes.De(*g) : nullptr)
+                                return (avant && FormesFenetre::CoinSeulCommun(*forme, *fg)) ||
+                                       formes.Separees(*forme, *fg);
+                            return (avant && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
                                    (forme && formes.Separees(f, *forme, *g));
                         });
                     }

@@ -695,6 +695,16 @@ int CrochetsBloc(NoyauAncien& k, std::string& texte, int p, int scan)
 void DecodeBloc(NoyauAncien& k, std::string& texte, int scan)
 {
     EtatDecodeur& d = Dec(k);
+    // The code table's rows by first letter, for the block's words (made by the outermost
+    // reading of a block).
+    struct LectureIndexee {
+        IndexLettres& x;
+        LectureIndexee(const TablesDecodeur& t, IndexLettres& i) : x(i)
+        {
+            if (x.lectures++ == 0) IndexeLettres(t, x);
+        }
+        ~LectureIndexee() { --x.lectures; }
+    } lecture(k.decodeur, d.lettres);
     BlocDecode& b = d.bloc;
     ConfigurationControleur& c = d.cfg;
     const int type = Type(k);

@@ -142,6 +142,25 @@ void CalculeResolutions(NoyauAncien& k)
     if (in.modeCentreSortie == 0) Dec(k).tr.echellesCodes[FN_II] = Dec(k).tr.echellesCodes[FN_XX];
 }
 
+void IndexeLettres(const TablesDecodeur& t, IndexLettres& x)
+{
+    const int n = std::min(std::max(t.nbCodes, 0), NB_CODES_DECODEUR);
+    if (x.nombre == n) {
+        int ecart = 0;
+        for (int r = 0; r < n; ++r) ecart |= x.premieres[r] ^ t.codes[r].lettres[0];
+        if (ecart == 0) return;
+    }
+    x.nombre = n;
+    for (int r = 0; r < n; ++r) x.premieres[r] = t.codes[r].lettres[0];
+    int compte[257] = {};
+    for (int r = 0; r < n; ++r) ++compte[static_cast<unsigned char>(t.codes[r].lettres[0]) + 1];
+    x.debut[0] = 0;
+    for (int c = 0; c < 256; ++c) x.debut[c + 1] = int16_t(x.debut[c] + compte[c + 1]);
+    int place[256];
+    for (int c = 0; c < 256; ++c) place[c] = x.debut[c];
+    for (int r = 0; r < n; ++r) x.lignes[place[static_cast<unsigned char>(t.codes[r].lettres[0])]++] = int16_t(r);
+}
+
 int FonctionDefinie(NoyauAncien& k, int fonction)
 {
     const TablesDecodeur& t = k.decodeur;

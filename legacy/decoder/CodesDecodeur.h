@@ -4,6 +4,7 @@
 // format, how often it may be written in a block, an order key), its 20 number formats, the
 // word queue of the block being written and the line it becomes. The decoder defaults give the
 // G word, the axis words X to W, I J K and the secondary axis words.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -79,6 +80,19 @@ struct SortieIso {
     int sautsActifs[20] = {};
 };
 
+// The code table's rows by the first byte of their letters, each byte's rows in the table's
+// order: rows debut[c] to debut[c + 1] - 1 of `lignes`. Checked when a block's reading starts
+// against the first letters it was made from (and made again when they changed), and used while
+// one is under way (the table does not change while a block is read), so that a word's address
+// and its resolution compare only the rows of its first letter.
+struct IndexLettres {
+    int lectures = 0; // the block readings under way
+    int nombre = -1;  // the rows it was made from (-1: not made)
+    char premieres[NB_CODES_DECODEUR] = {};
+    int16_t debut[257] = {};
+    int16_t lignes[NB_CODES_DECODEUR] = {};
+};
+
 struct TablesDecodeur {
     TablesDecodeur();
     ~TablesDecodeur();
@@ -118,6 +132,9 @@ EtatDecodeur& Dec(NoyauAncien& k);
 
 // The decoder defaults of every configuration table (InitDefautsDecodeur).
 void DefautsCodesDecodeur(NoyauAncien& k);
+// The index of the code table's rows by first letter, made again when the table's first
+// letters are not those it was made from.
+void IndexeLettres(const TablesDecodeur& t, IndexLettres& x);
 // The resolution of every format (10 to the power of its decimals).
 void CalculeResolutions(NoyauAncien& k);
 // The row index of the first row of a code function; -2 when its name begins with "?"; -1

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "legacy/decoder/CodesDecodeur.h"
 #include "legacy/decoder/EtatModal.h"
 #include "legacy/decoder/FacettesObjets.h"
 #include "legacy/decoder/FenetreProgramme.h"
@@ -802,6 +803,7 @@ using TableMacros = std::vector<MacroCommande>;
 struct EtatDecodeur {
     ConfigurationControleur cfg;
     BlocDecode bloc;
+    IndexLettres lettres; // the code rows by first letter while a block is read
     Lecture lec;
     VariableDeclaree declarees[NB_VARIABLES_DECLAREES];
     std::vector<VariableControleur> magasins[2];

@@ -1188,9 +1188,13 @@ int LitAdresseMot(NoyauAncien& k, std::string& texte, int& position, int silenci
         CopieIdentificateur(k, s, 0, identificateur, sizeof identificateur);
         if (At(texte, p) == '[' && At(texte, p + 1) == ']') position = p + 1;
     }
-    // The address names of the code table. A name matches only from its first letter, which
-    // skips the other names at once.
-    for (int r = 0; premiere != 0 && r < t.nbCodes; ++r) {
+    // The address names of the code table. A name matches only from its first letter: while a
+    // block is read, only the rows of that letter are looked at.
+    const IndexLettres& x = d.lettres;
+    const bool indexe = x.lectures > 0;
+    const int de = indexe ? x.debut[premiere] : 0, a = indexe ? x.debut[premiere + 1] : t.nbCodes;
+    for (int i = de; premiere != 0 && i < a; ++i) {
+        const int r = indexe ? x.lignes[i] : i;
         const EntreeCode& e = t.codes[r];
         if (static_cast<unsigned char>(e.lettres[0]) != premiere || e.fonction == -2) continue;
         const int n = Commence(e.lettres);

@@ -54,7 +54,14 @@ int ResoutCodesMots(NoyauAncien& k, int premier, int masque)
         if (m.code <= 0 || m.code >= t.nbCodes) continue;
         const char* nom = t.codes[m.code].lettres;
         int candidat = -1, choix = -1;
-        for (int r = 1; r < t.nbCodes && t.nbCodes >= 2; ++r) {
+        // While a block is read, only the rows of the name's first letter are looked at.
+        const IndexLettres& x = d.lettres;
+        const bool indexe = x.lectures > 0;
+        const unsigned char premiere = static_cast<unsigned char>(nom[0]);
+        const int de = indexe ? x.debut[premiere] : 1, a = indexe ? x.debut[premiere + 1] : t.nbCodes;
+        for (int i = de; i < a && t.nbCodes >= 2; ++i) {
+            const int r = indexe ? x.lignes[i] : i;
+            if (r < 1) continue;
             const EntreeCode& e = t.codes[r];
             if (e.fonction <= 0 || e.lettres[0] != nom[0] || std::strcmp(e.lettres, nom) != 0) continue;
             if (e.groupesG == 0) {

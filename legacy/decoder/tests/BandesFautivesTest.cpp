@@ -264,3 +264,16 @@ TEST_F(Fautes, UnIndiceDeTableauHorsDeSesDimensionsEstHorsLimites)
         EXPECT_EQ(IndiceLineaire(k, c.indices, 0), c.place);
     }
 }
+
+TEST_F(Fautes, UneLettreDeCodeChangeeEntreDeuxBandesEstLue)
+{
+    // The words' addresses are looked up by their first letter: letters changed in the code
+    // table after a run (as the machine's set-up or a form may) are those the next run reads.
+    Configure("fanuc.cfg");
+    Verifie(Decode("%\nO1\nG90 G0 X5. Y0. Z0.\nM30\n"), {{5, 0, 0}});
+    const int x = FonctionDefinie(k, 2);
+    ASSERT_GE(x, 0);
+    std::snprintf(k.decodeur.codes[x].lettres, sizeof k.decodeur.codes[x].lettres, "Q");
+    VideTableEnregistrements(k);
+    Verifie(Decode("%\nO1\nG90 G0 Q7. Y0. Z0.\nM30\n"), {{7, 0, 0}});
+}
