@@ -38,6 +38,11 @@ void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, 
     v.nbElements = 0;
     for (int& d : v.dimensions) d = 0;
     int utilisees = 0;
+    // A table whose size no int holds declares nothing, and says so.
+    auto Refuse = [&]() {
+        v = DeclarationVariable{};
+        SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES), nom.c_str());
+    };
     auto Esperluette = [&]() {
         if (nom.empty() || nom.back() != '&') return false;
         nom.pop_back();
@@ -58,9 +63,12 @@ void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, 
             const char* l = liste.c_str();
             int valeur = 0;
             while (LitChampEntier(l, p, valeur)) {
+                int taille = 0;
                 if (utilisees < 8) {
-                    v.nbElements = (v.nbElements == 0 ? 1 : v.nbElements) * (valeur + 1);
-                    v.dimensions[utilisees++] = valeur + 1;
+                    if (!SommeTient(valeur, 1, taille) ||
+                        !ProduitTient(v.nbElements == 0 ? 1 : v.nbElements, taille, v.nbElements))
+                        return Refuse();
+                    v.dimensions[utilisees++] = taille;
                 }
             }
         }
@@ -69,11 +77,11 @@ void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, 
         if (v.nbElements == 0) v.nbElements = 1;
         if (utilisees < 8 && v.dimensions[utilisees] == 0) {
             v.dimensions[utilisees++] = 10;
-            v.nbElements *= 10;
+            if (!ProduitTient(v.nbElements, 10, v.nbElements)) return Refuse();
         }
         if (utilisees < 8) {
             v.dimensions[utilisees++] = 3;
-            v.nbElements *= 3;
+            if (!ProduitTient(v.nbElements, 3, v.nbElements)) return Refuse();
         }
     }
     if (utilisees == 0) Esperluette();

@@ -78,7 +78,7 @@ std::string SansHeures(const std::string& rapport)
 // Waits for the program's end, however long the batch (an hour at most).
 ResultatRecalcul AttendLongtemps(const InstallationRecalcul::Processus& p)
 {
-    return InstallationRecalcul::Attend(p, {}, std::chrono::hours(1));
+    return InstallationRecalcul::Attend(p, std::chrono::hours(1));
 }
 
 class ClusterOrvanix8 : public ::testing::Test {

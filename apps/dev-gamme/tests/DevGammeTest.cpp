@@ -96,6 +96,18 @@ std::string JusquA(const std::string& texte, const std::string& debut)
     return p == std::string::npos ? texte : texte.substr(0, texte.find('\n', p + 1) + 1);
 }
 
+// Waits, up to 60 s, for the running program's output to hold the text.
+void AttendSortie(const InstallationRecalcul::Processus& p, const std::string& texte)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string sortie;
+    while (sortie.find(texte) == std::string::npos && std::chrono::steady_clock::now() < limite) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::ifstream f(p.capture, std::ios::binary);
+        sortie.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+}
+
 // The files of a folder whose names begin with '.' (a temporary file left behind shows so).
 std::vector<std::string> Caches(const std::string& dossier)
 {
@@ -429,10 +441,13 @@ TEST(DevGamme, ASignalStopsTheRunAndLeavesWholeFiles)
 {
     InstallationRecalcul installation;
     AjouteBoucles(installation);
-    OptionsLancement options;
-    options.signal = SIGTERM;
-    options.delaiSignal = 500;
-    const ResultatRecalcul r = installation.Lance({installation.Demo("Gammes/tourne.ovn")}, options);
+    // The signal once the plan's run has begun (its handler is in place by then: a slow
+    // start must not be ended by the signal's default action), into its endless loop.
+    const auto p = installation.Demarre({installation.Demo("Gammes/tourne.ovn")});
+    AttendSortie(p, "plan ");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    kill(p.pid, SIGTERM);
+    const ResultatRecalcul r = InstallationRecalcul::Attend(p);
     EXPECT_EQ(r.code, 128 + SIGTERM) << r.sortie;
     EXPECT_NE(r.sortie.find("stopped by a signal"), std::string::npos) << r.sortie;
     if (installation.Existe("Travail/tourne/tourne.mouvements.txt")) {
@@ -456,13 +471,7 @@ TEST(DevGamme, ASignalStopsASimulationUnderWay)
     installation.Ecrit("Gammes/long.ovn", plan.substr(0, plan.find("[element gamme programme iso]")) +
                                               "[element gamme programme iso]\n\nnom = long.iso\nm_use = 1\n");
     auto p = installation.Demarre({"-s", "-e", "4", installation.Demo("Gammes/long.ovn")});
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-    std::string sortie;
-    while (sortie.find("simulating: ") == std::string::npos && std::chrono::steady_clock::now() < limite) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::ifstream f(p.capture, std::ios::binary);
-        sortie.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
+    AttendSortie(p, "simulating: ");
     kill(p.pid, SIGTERM);
     const ResultatRecalcul r = InstallationRecalcul::Attend(p);
     EXPECT_EQ(r.code, 128 + SIGTERM) << r.sortie;

@@ -2,7 +2,7 @@
 // Test helper: a fresh copy of the default installation (data/) in a temporary folder, and
 // runs of a program of the suite on it (orvanix-dev-gamme unless another is given) (fork and exec, no shell), with the program's standard
 // output and error captured together, optional environment changes, a file-size limit that
-// makes writes beyond it fail as on a full disk, and a signal sent after a delay.
+// makes writes beyond it fail as on a full disk.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -31,8 +31,6 @@ struct ResultatRecalcul {
 struct OptionsLancement {
     std::vector<std::pair<std::string, std::string>> environnement; // an empty value unsets
     long limiteTaille = -1;
-    int signal = 0;      // sent after delaiSignal
-    int delaiSignal = 0; // milliseconds
 };
 
 class InstallationRecalcul {
@@ -112,15 +110,10 @@ public:
 #else
     static constexpr std::chrono::seconds kDelaiRun{60};
 #endif
-    static ResultatRecalcul Attend(const Processus& p, const OptionsLancement& options = {},
-                                   std::chrono::seconds delai = kDelaiRun)
+    static ResultatRecalcul Attend(const Processus& p, std::chrono::seconds delai = kDelaiRun)
     {
         ResultatRecalcul r;
         if (p.pid <= 0) return r;
-        if (options.signal) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(options.delaiSignal));
-            kill(p.pid, options.signal);
-        }
         // A run that does not end is killed: the test then fails instead of hanging.
         int etat = 0;
         const auto limite = std::chrono::steady_clock::now() + delai;
@@ -142,7 +135,7 @@ public:
     // Runs the program with the arguments and waits for it.
     ResultatRecalcul Lance(const std::vector<std::string>& arguments, const OptionsLancement& options = {}) const
     {
-        return Attend(Demarre(arguments, options), options);
+        return Attend(Demarre(arguments, options));
     }
     ResultatRecalcul LancePlan(const std::string& plan, const OptionsLancement& options = {}) const
     {

@@ -216,6 +216,30 @@ TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
     }
 }
 
+TEST_F(Fautes, UneTableQuAucunEntierNeCompteNestPasDeclaree)
+{
+    // A declared table holds the product of its dimensions (each one more than its bound; a
+    // frame ten frames of three values): one whose size no int holds declares nothing, not a
+    // table of a wrapped size.
+    const struct {
+        const char* declaration;
+        int elements; // 0: refused
+    } cas[] = {
+        {"T[4,5],RW,3,REAL", 30},
+        {"T[2147483647],RW,3,REAL", 0},
+        {"T[65535,65535],RW,3,REAL", 0},
+        {"T[99999999],RW,3,FRAME", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.declaration);
+        Configure("sinumerik840d.cfg", std::string("declare=") + c.declaration + "\n");
+        const DeclarationVariable& t = Dec(k).cfg.declarations[3];
+        EXPECT_EQ(t.nbElements, c.elements);
+        EXPECT_EQ(t.nom, c.elements ? "T" : "");
+        for (int d : t.dimensions) EXPECT_GE(d, 0);
+    }
+}
+
 TEST_F(Fautes, UnIndiceDeTableauHorsDeSesDimensionsEstHorsLimites)
 {
     // The place of an element of a declared table: its indices by the declaration's
