@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EntitesApt.h"
 #include "legacy/kernel/Echantillonnage.h"
 #include "legacy/kernel/Geometrie2D.h"
@@ -390,19 +391,26 @@ int StockeEntite(NoyauAncien& k, int genre)
         EcritTrace(k, 3, t);
         return -1;
     };
+    // A count is a whole number an int holds, and a pole grid's product too; each point takes
+    // at least one token, so a count past the statement's tokens is refused before storage.
+    const auto compte = [&](int i, int& n) {
+        return Nombre(s, i) && s.valeurs[i] >= 0 && EntierTient(s.valeurs[i], n);
+    };
     size_t taille = 0;
-    int premier = 0, points = 0;
+    int premier = 0, points = 0, lignes = 0, colonnes = 0;
     switch (genre) {
     case 1: taille = 3, points = 1; break;
     case 2: taille = 6, points = 2; break;
     case 3: taille = 9, points = 3; break;
     case 4:
-        if (!Nombre(s, 0) || s.valeurs[0] < 0) return erreur();
-        points = int(s.valeurs[0]), taille = 1 + 3 * size_t(points), premier = 1;
+        if (!compte(0, points) || points > s.nombre - 1) return erreur();
+        taille = 1 + 3 * size_t(points), premier = 1;
         break;
     case 5:
-        if (!Nombre(s, 0) || !Nombre(s, 1) || s.valeurs[0] < 0 || s.valeurs[1] < 0) return erreur();
-        points = int(s.valeurs[0]) * int(s.valeurs[1]), taille = 2 + 3 * size_t(points), premier = 2;
+        if (!compte(0, lignes) || !compte(1, colonnes) || !ProduitTient(lignes, colonnes, points) ||
+            points > s.nombre - 2)
+            return erreur();
+        taille = 2 + 3 * size_t(points), premier = 2;
         break;
     case 6: taille = 12; break;
     default: return erreur();
@@ -411,8 +419,8 @@ int StockeEntite(NoyauAncien& k, int genre)
     if (CreeEntiteNommee(k, s.nom.c_str(), genre, taille, &indice) != 0) return -1;
     std::vector<float>& d = k.apt.entites[size_t(indice)].donnees;
     size_t o = 0;
-    if (genre == 4) d[o++] = float(int(s.valeurs[0]));
-    if (genre == 5) d[o++] = float(int(s.valeurs[1])), d[o++] = float(int(s.valeurs[0]));
+    if (genre == 4) d[o++] = float(points);
+    if (genre == 5) d[o++] = float(colonnes), d[o++] = float(lignes);
     if (genre == 6) {
         for (int i = 0; i < 12; ++i) d[size_t(i)] = i < s.nombre ? s.valeurs[i] : 0.0f;
     } else {

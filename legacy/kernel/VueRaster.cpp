@@ -8,6 +8,7 @@
 #include "engines/zbuffer/kernel/ZBImage.h"
 #include "engines/zbuffer/kernel/ZBPalette.h"
 #include "engines/zbuffer/solid/ZBSolid.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/ParametresFichiers.h"
 #include "legacy/kernel/ServicesNoyau.h"
@@ -88,8 +89,10 @@ void ProjettePointVue(NoyauAncien& k, const VueRaster& vue, const float* p, int*
     const float* R = vue.matrice;
     const float x = R[0] * p[0] + R[3] * p[1] + R[6] * p[2];
     const float y = R[1] * p[0] + R[4] * p[1] + R[7] * p[2];
-    out[0] = int(vue.echelle * x + vue.decalageX + float(LargeurRaster(k) / 2));
-    out[1] = int(float(HauteurRaster(k) / 2) - (vue.echelle * y + vue.decalageY));
+    // Far points (and points that are not numbers) are held on a screen place an int keeps,
+    // well outside any window, for the clipping to cut.
+    out[0] = EntierBorne(vue.echelle * x + vue.decalageX + float(LargeurRaster(k) / 2), -1000000000, 1000000000);
+    out[1] = EntierBorne(float(HauteurRaster(k) / 2) - (vue.echelle * y + vue.decalageY), -1000000000, 1000000000);
 }
 
 void ProjettePointProfondeur(NoyauAncien& k, const VueRaster& vue, const float* p, float* out)

@@ -170,6 +170,38 @@ TEST(AptGeometrie, ErreursEtCercleCanonique)
     EXPECT_EQ(k.apt.etatCercle, 1);
 }
 
+TEST(AptGeometrie, ComptesDeMotifsEtDeGrillesHorsDePortee)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    const float nan = std::nanf("");
+    // Counts no int holds, a grid whose product no int holds (or wraps to nothing), and
+    // counts past the points given: each refused with the entity message, nothing stored.
+    const struct {
+        int code;
+        Jetons jetons;
+    } cas[] = {
+        {10004, {N(1e10f), N(0), N(0), N(0)}},
+        {10004, {N(nan), N(0), N(0), N(0)}},
+        {10004, {N(1000), N(0), N(0), N(0)}},
+        {10005, {N(65536), N(65536), N(0), N(0), N(0)}},
+        {10005, {N(50000), N(50000), N(0), N(0), N(0)}},
+        {10005, {N(3e9f), N(1), N(0), N(0), N(0)}},
+        {10005, {N(1), N(nan), N(0), N(0), N(0)}},
+        {10005, {N(2), N(2), N(0), N(0), N(0)}},
+    };
+    for (const auto& c : cas) {
+        const size_t avant = k.apt.entites.size(), journal = k.journal.size();
+        EXPECT_EQ(Instruction(k, c.code, "MOTIF", c.jetons), -1) << c.code << " " << c.jetons.begin()->second;
+        EXPECT_EQ(k.apt.entites.size(), avant) << c.code << " " << c.jetons.begin()->second;
+        ASSERT_GT(k.journal.size(), journal);
+        EXPECT_NE(k.journal.back().find("MOTIF"), std::string::npos) << k.journal.back();
+    }
+    // A count that the points given fill is still stored.
+    EXPECT_EQ(Instruction(k, 10005, "MOTIF", {N(1), N(1), N(7), N(8), N(9)}), 0);
+    ProcheDe(Donnees(k, "MOTIF"), {1, 1, 7, 8, 9});
+}
+
 TEST(AptMouvements, GotoGodltaEtCerclesDansLaTableDesEnregistrements)
 {
     essai::Noyau n;

@@ -89,6 +89,39 @@ TEST(ImageProfondeur, FacettesRemplies)
     EXPECT_EQ(FiltreTrajet(k, -1, 1), 0);
 }
 
+TEST(VueRaster, PointsLointainsTenusSurLEcranPuisCoupes)
+{
+    essai::Noyau n;
+    NoyauAncien& k = n.k;
+    ASSERT_EQ(OuvreVueRaster(k, 320, 240), 0);
+    const VueRaster vue; // unit scale, top view, centred on the 320 x 240 window
+    const float loin = 1e12f, nan = std::nanf("");
+    const struct {
+        float p[3];
+        int x, y;
+    } cas[] = {
+        {{10, 20, 0}, 170, 100},
+        {{loin, 0, 0}, 1000000000, 120},
+        {{-loin, -loin, 5}, -1000000000, 1000000000},
+        {{0, nan, 0}, -1000000000, -1000000000}, // through the rotation both places are not numbers
+    };
+    for (const auto& c : cas) {
+        int e[2] = {};
+        ProjettePointVue(k, vue, c.p, e);
+        EXPECT_EQ(e[0], c.x) << c.p[0] << " " << c.p[1];
+        EXPECT_EQ(e[1], c.y) << c.p[0] << " " << c.p[1];
+    }
+    // A segment to a far point is cut at the window's edge on the far point's side.
+    const float centre[3] = {0, 0, 0}, droite[3] = {loin, 0, 0};
+    int a[2], b[2], s[4];
+    ProjettePointVue(k, vue, centre, a);
+    ProjettePointVue(k, vue, droite, b);
+    ASSERT_EQ(ClipSegmentEcran(k, a, b, s), 1);
+    EXPECT_EQ(s[0], 160);
+    EXPECT_EQ(s[2], 319);
+    EXPECT_EQ(s[3], 120);
+}
+
 TEST(ImageProfondeur, SurfaceEchantillonneeEnPng)
 {
     essai::Noyau n;
