@@ -112,17 +112,23 @@ bool NCClasseurContour::Loin(double u, double v, int& w) const
         return false;
     const double haut = m_Y0 + m_HauteurBande * double(m_Bandes.size());
     if (v < m_Y0 + m_Marge || v > haut - m_Marge) return true; // no side reaches this line
+    size_t mesurees = 0; // counted once per call: the counter is shared by the threads
+    bool loin = true;
     for (int i : m_Bandes[size_t(Bande(v))]) {
         const double ax = m_Points[size_t(i)].x, ay = m_Points[size_t(i)].y;
         const double bx = m_Points[size_t(i) + 1].x, by = m_Points[size_t(i) + 1].y;
-        m_nDistances.fetch_add(1, std::memory_order_relaxed);
-        if (!(DistanceSegment(u, v, ax, ay, bx, by) > m_Marge)) return false;
+        ++mesurees;
+        if (!(DistanceSegment(u, v, ax, ay, bx, by) > m_Marge)) {
+            loin = false;
+            break;
+        }
         // Half-open in v, so a vertex on the ray is met once.
         if ((ay <= v) == (by <= v)) continue;
         const double x = ax + (v - ay) * (bx - ax) / (by - ay);
         if (x > u) w += by > ay ? 1 : -1;
     }
-    return true;
+    m_nDistances.fetch_add(mesurees, std::memory_order_relaxed);
+    return loin;
 }
 
 bool NCClasseurContour::Dedans(float u, float v) const { return Dedans(u, v, m_bRapide); }
