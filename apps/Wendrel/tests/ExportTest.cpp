@@ -215,4 +215,42 @@ TEST_F(ExportSimulation, AScriptedAssemblyBecomesAJobThatTheSimulatorMachines)
     EXPECT_NE(r.sortie.find("  simulated\n"), std::string::npos) << r.sortie;
 }
 
+// A job, program copy or tool library that cannot be written (a folder stands at its name)
+// fails the export with a box, and the simulator is not started on what an earlier export left.
+TEST_F(ExportSimulation, AJobFileThatCannotBeWrittenStartsNoSimulator)
+{
+    installation.Ecrit("../../../cam/Op1.txt", "G21 G90\nT1 M6\nG0 X10 Y10 Z5\nM30\n");
+    installation.Ecrit("../../../cam/Op1.set", "(SETUP SHEET)\n(TOOLS)\n( - 1      ENDMILL      10.000 )\n");
+    HoteCaoScripte hote;
+    hote.AjouteDocument(2, "Bracket Assy.SLDASM", "C:\\CAO\\Bracket Assy.SLDASM", 0);
+    const std::string addin = std::string(CheminWindows((Racine() + "/addin/").c_str()));
+    CAddinSettings reglages;
+    reglages.ReadStateFile(addin.c_str());
+    reglages.SetStateLine(1, "cao");
+    CSimulationAttributes attributs(&hote);
+    attributs.DefineAttributes();
+    SC_DocumentSimulation liste(attributs, reglages);
+    liste.Load();
+    SC_Simulation& s = *liste.NewSimulation();
+    s.SetName("Op 1");
+    s.SetProgramPath(CheminWindows((Racine() + "/cam/Op1.txt").c_str()), true);
+    ASSERT_EQ(s.m_tools.size(), 1u);
+    const std::string arguments = Racine() + "/bin/Orvanix8.arguments";
+    for (const char* bloque :
+         {"Jobs/Bracket_Assy@Op_1.ovn", "Tapes/Bracket_Assy@Op_1.txt", "Tools/Bracket_Assy@Op_1.lib"}) {
+        fs::remove(Cao(bloque));
+        fs::create_directories(Cao(bloque));
+        const size_t avant = boites.GetBoites().size();
+        CTransfert transfert(&hote, addin.c_str(), reglages);
+        CProgressionTransfert* progression = nullptr;
+        EXPECT_FALSE(transfert.ExportAndStart(s, progression)) << bloque;
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1) << bloque;
+        EXPECT_NE(std::string(boites.GetBoites().back().texte).find("n'a pu \xeatre \xe9crit"), std::string::npos)
+            << bloque;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(fs::exists(arguments)) << bloque;
+        fs::remove_all(Cao(bloque));
+    }
+}
+
 } // namespace
