@@ -386,6 +386,8 @@ void FenetreCatia::unmanage(const char* nom)
 
 void FenetreCatia::setWindowCursor(bool attente)
 {
+    // A run that ended before its window (a missing variable) has no cursor to set.
+    if (!QApplication::instance()) return;
     if (attente) {
         if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
