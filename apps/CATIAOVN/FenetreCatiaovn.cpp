@@ -292,6 +292,16 @@ QFileDialog* FenetreCatia::Selection(QWidget* parent, const char* nom, std::func
     return d;
 }
 
+void FenetreCatia::ModeSelectionContexte(bool sauve)
+{
+    // One dialog does both: it says which, without its menu entry's dots.
+    QString titre = QString::fromUtf8(sauve ? TitresLangue().enregistrerSous : TitresLangue().ouvrir);
+    if (titre.endsWith("...")) titre.chop(3);
+    ContextFileSelDialog_g->setAcceptMode(sauve ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    ContextFileSelDialog_g->setOption(QFileDialog::DontConfirmOverwrite);
+    ContextFileSelDialog_g->setWindowTitle(titre);
+}
+
 // The description of a name, built under the parent.
 QWidget* FenetreCatia::Description(const std::string& nom, QWidget* parent)
 {
@@ -301,10 +311,16 @@ QWidget* FenetreCatia::Description(const std::string& nom, QWidget* parent)
     if (nom == "warningOverwrite") return Boite(parent, "warningOverwrite", t.ecraser, true);
     if (nom == "warningImpossibleCreer") return Boite(parent, "warningImpossibleCreer", t.impossible, false);
     if (nom == "About") return Boite(parent, "About", t.apropos, false);
-    if (nom == "fileSelectionBoxDialog1")
-        return Selection(
+    if (nom == "fileSelectionBoxDialog1") {
+        // The output is a file to write; the transfer asks before it overwrites one.
+        QFileDialog* d = Selection(
             parent, "fileSelectionBoxDialog1", [this] { ok_fileSelectionDialog(); },
             [this] { cancel_fileSelectionDialog(); });
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+        d->setWindowTitle(QString::fromUtf8(t.sortie));
+        return d;
+    }
     if (nom == "contexteFileSelDialog")
         return Selection(
             parent, "contexteFileSelDialog", [this] { ok_contexteFileSelDialog(); },
