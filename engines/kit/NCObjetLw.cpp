@@ -152,6 +152,15 @@ void Place(T*& tableau, int n, int& capacite)
     tableau = new T[size_t(capacite)];
 }
 
+// The sides of the box that the box min .. max reaches: bits 0 to 2 the lowest x, y, z, 3 to
+// 5 the highest.
+unsigned CotesAtteints(const NCVecteur3D& min, const NCVecteur3D& max, const NCBoite3D& boite)
+{
+    const NCVecteur3D &lo = boite.m_Min, &hi = boite.m_Max;
+    return (min.x <= lo.x ? 1u : 0u) | (min.y <= lo.y ? 2u : 0u) | (min.z <= lo.z ? 4u : 0u) |
+           (max.x >= hi.x ? 8u : 0u) | (max.y >= hi.y ? 16u : 0u) | (max.z >= hi.z ? 32u : 0u);
+}
+
 } // namespace
 
 NCObjetLw::NCObjetLw()
@@ -364,9 +373,7 @@ void NCObjetLw::VidePiece(NCCollisionFixe* piece)
 
 void NCObjetLw::NotePieceAvant(const NCCollisionFixe& piece)
 {
-    const NCVecteur3D &a = piece.m_min, &b = piece.m_max, &lo = m_boite.m_Min, &hi = m_boite.m_Max;
-    m_cotesTouches |= (a.x <= lo.x ? 1u : 0u) | (a.y <= lo.y ? 2u : 0u) | (a.z <= lo.z ? 4u : 0u) |
-                      (b.x >= hi.x ? 8u : 0u) | (b.y >= hi.y ? 16u : 0u) | (b.z >= hi.z ? 32u : 0u);
+    m_cotesTouches |= CotesAtteints(piece.m_min, piece.m_max, m_boite);
 }
 
 void NCObjetLw::MetAJourBoitePieces()
@@ -377,9 +384,7 @@ void NCObjetLw::MetAJourBoitePieces()
     const auto meme = [](const NCVecteur3D& u, const NCVecteur3D& v) { return u.x == v.x && u.y == v.y && u.z == v.z; };
     // A side that a piece filled since held before stays where a piece filled since still
     // reaches it; else the box may shrink there.
-    const NCVecteur3D &lo = m_boite.m_Min, &hi = m_boite.m_Max, &a = m_ajoutsMin, &b = m_ajoutsMax;
-    const unsigned tenus = (a.x <= lo.x ? 1u : 0u) | (a.y <= lo.y ? 2u : 0u) | (a.z <= lo.z ? 4u : 0u) |
-                           (b.x >= hi.x ? 8u : 0u) | (b.y >= hi.y ? 16u : 0u) | (b.z >= hi.z ? 32u : 0u);
+    const unsigned tenus = CotesAtteints(m_ajoutsMin, m_ajoutsMax, m_boite);
     if ((m_cotesTouches & ~tenus) || !m_bBoiteLaissee || n != m_nPiecesLaissees + m_nPiecesCreees ||
         !meme(m_boite.m_Min, m_boiteLaissee.m_Min) || !meme(m_boite.m_Max, m_boiteLaissee.m_Max)) {
         CalculerBoiteDesPieces();

@@ -55,7 +55,7 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
         const double dy = double(boite.m_Max.y) - double(boite.m_Min.y);
         const double dz = double(boite.m_Max.z) - double(boite.m_Min.z);
         if (std::sqrt(dx * dx + dy * dy + dz * dz) / 2.0 < 1.0) return 0;
-        stat.nbSommetsInitial = int(tabSommets->GetNombre());
+        stat.nbSommetsInitial = int(coinsLus ? coinsLus : tabSommets->GetNombre());
         stat.nbFacettesInitial = int(tabFacettes->GetNombre());
         progression.etape = 0;
         FactoriseSommets(tolerance);
