@@ -164,7 +164,7 @@ TEST_F(CDialogTest, BadNumberKeepsTheDialogOpenWithTheFocusOnIt)
 // UTF-8 so that the terminal shows its accents.
 TEST(NCBoitesMessage, TheLogOfABoxShowsItsAccents)
 {
-    ASSERT_TRUE(NCSystemeFenetres::Instance().IsSansAffichage());
+    if (!NCSystemeFenetres::Instance().IsSansAffichage()) GTEST_SKIP() << "a display would show the box";
     testing::internal::CaptureStderr();
     EXPECT_EQ(NCBoitesMessage::Affiche(nullptr, "Le module est d\xe9j\xe0 install\xe9.", "Roviruzavu", MB_YESNO),
               IDYES);
