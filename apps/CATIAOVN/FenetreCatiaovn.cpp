@@ -659,9 +659,11 @@ int FenetreCatia::DemarreCatia(int, char**)
     lire_model(s, erreur);
     if (erreur == 0) list_filtre(s);
     FileSelDialog_g = static_cast<QFileDialog*>(create("TopLevel_g", "fileSelectionBoxDialog1"));
-    // From here on the interface's errors are written in the message zone.
+    // From here on the interface's errors are written in the message zone; a model of the
+    // context that could not be read is said there too, not only on the terminal.
     m_precedente = s.interface;
     s.interface = this;
+    if (erreur) Message("\n  %s\n\n", 26);
     return 0;
 }
 

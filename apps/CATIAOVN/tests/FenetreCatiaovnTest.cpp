@@ -300,4 +300,14 @@ TEST_F(FenetreCatiaovn, TheCatiaWindowOpensOnTheUserFunctionContext)
     textFieldOutFile->setText(QString::fromStdString(d.Hote("catia.bin")));
     QTest::mouseClick(Bouton("Transfer"), Qt::LeftButton);
     EXPECT_EQ(Blocs(d.Lit("catia.bin")), (std::vector<std::vector<int>>{{2}}));
+
+    // A model the session does not hold: the window opens and says so in its message zone.
+    fenetre.Ferme();
+    c.modele = "ABSENT";
+    d.Ecrit(".catiaovn_essai", TexteContexteFonction(c));
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(fenetre.DemarreCatia(0, nullptr), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(zoneMessage->toPlainText().contains("The model of the context cannot be read"))
+        << zoneMessage->toPlainText().toStdString();
 }
