@@ -1,6 +1,7 @@
 // Replay driver of a fuzz target without libFuzzer: runs the target once on every file of
 // the folders and files given, so that the seeds (and any crash input kept beside them)
-// are exercised by every build and by CTest.
+// are exercised by every build and by CTest. As libFuzzer does, a target's initialiser, when
+// it defines one, runs once with the program's arguments before the first input.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille);
+// Weak: null in a target that defines none.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace fs = std::filesystem;
 
@@ -31,6 +34,7 @@ int Rejoue(const fs::path& fichier)
 
 int main(int argc, char** argv)
 {
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     int erreurs = 0, rejoues = 0;
     for (int i = 1; i < argc; ++i) {
         const fs::path chemin(argv[i]);

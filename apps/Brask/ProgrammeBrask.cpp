@@ -120,9 +120,11 @@ int ExecuteBrask(int argc, char** argv)
     lecteur.trace = run.trace;
     lecteur.XmtReadNodes();
 
-    FILE* sortie = OuvreSortie(options.sortie);
+    const bool surEntree = SortieEstEntree(options.sortie, options.fichier);
+    FILE* sortie = surEntree ? nullptr : OuvreSortie(options.sortie);
     if (!sortie) {
-        std::fprintf(stderr, "Cannot write file '%s'\n", options.sortie.c_str());
+        std::fprintf(stderr, "Cannot write file '%s'%s\n", options.sortie.c_str(),
+                     surEntree ? ": it is the input file" : "");
         if (run.trace) std::fclose(run.trace);
         return 6;
     }

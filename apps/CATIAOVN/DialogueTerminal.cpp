@@ -199,6 +199,9 @@ int oldMain(SessionCatia& s, int argc, char** argv)
                                 if (f == 0) break;
                             }
                         }
+                    } else {
+                        // The model could not be read: the file holds only its head.
+                        statut = 1;
                     }
                 }
             }

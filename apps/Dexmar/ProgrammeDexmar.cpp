@@ -113,6 +113,11 @@ int ExecuteDexmar(int argc, char** argv)
         std::printf("Chemin incomplet ou mauvais nom de fichier. \n");
         return 2;
     }
+    if (SortieEstEntree(options.sortie, options.fichier)) {
+        std::fclose(entree);
+        std::printf("Erreur le fichier en sortie est le fichier d'entree : %s !!\n", options.sortie.c_str());
+        return 3;
+    }
     FILE* sortie = OuvreSortie(options.sortie);
     if (!sortie) {
         std::fclose(entree);

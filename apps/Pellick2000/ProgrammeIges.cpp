@@ -88,10 +88,11 @@ int ExecutePellick2000(int argc, char** argv)
         std::printf("Cannot read file '%s'\n", options.fichier.c_str());
         return 2;
     }
-    FILE* sortie = OuvreSortie(options.sortie);
+    const bool surEntree = SortieEstEntree(options.sortie, options.fichier);
+    FILE* sortie = surEntree ? nullptr : OuvreSortie(options.sortie);
     if (!sortie) {
         std::fclose(entree);
-        std::printf("Cannot write file '%s'\n", options.sortie.c_str());
+        std::printf("Cannot write file '%s'%s\n", options.sortie.c_str(), surEntree ? ": it is the input file" : "");
         return 3;
     }
     std::setvbuf(sortie, nullptr, _IONBF, 0);

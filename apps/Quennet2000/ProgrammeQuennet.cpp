@@ -67,6 +67,11 @@ int ExecuteQuennet2000(int argc, char** argv)
         if (trace) std::printf("Quennet:  Sortie sur erreur de lecture du fichier piece !!!\n");
         return 2;
     }
+    if (SortieEstEntree(options.sortie, options.fichier)) {
+        lecteur.ReleasePartFile();
+        std::printf("Quennet:  le fichier de sortie est le fichier piece : %s !!!\n", options.sortie.c_str());
+        return 3;
+    }
     FILE* sortie = options.sortie.size() <= kLongueurSortieMax ? OuvreSortie(options.sortie) : nullptr;
     if (!sortie) {
         if (trace) std::printf("Quennet:  Sortie sur erreur d'ouverture du fichier de sortie !!!\n");

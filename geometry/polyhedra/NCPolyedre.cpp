@@ -297,6 +297,7 @@ void NCPolyedre::Vide()
     grille.VideEntites();
     LibereReserveAretes();
     tamponsEtapes.Vide();
+    coinsLus = 0;
     ReinitialiseStockage(tabSommets);
     ReinitialiseStockage(tabAretes);
     ReinitialiseStockage(tabFacettes);

@@ -229,9 +229,10 @@ public:
     int SupprimeFacettesPendantes(float tolerance);
     int SupprimeFacettesPendantesListe(NCListeS<NCFacette*>& facettes, float tolerance);
 
-    // STL and the repair log. The binary reading gives the polyhedron the collision object
-    // of the model's binary reading would give: three vertices and one normal a record,
-    // vertices and facets numbered in file order.
+    // STL and the repair log. The binary reading gives one normal a record, facets numbered in
+    // file order, and one vertex a distinct point (equal bit for bit), numbered in the order the
+    // records first give them: after the weld, the polyhedron that the collision object of the
+    // model's binary reading (three vertices a record) gives.
     bool LitSTL(const char* nom);
     bool LitSTLBinaire(const char* nom);
     bool EcritSTL(const char* nom);
@@ -333,6 +334,9 @@ private:
     // 5, the duplicate search outside the pipeline and a rebuild of the edges empty the store
     // as they end).
     TamponsEtapes tamponsEtapes;
+    // The vertices the binary reading read, three a record, before it merged the equal ones:
+    // the initial count of the repair's statistics (0: the vertex table's count).
+    UINT coinsLus = 0;
     // The duplicate search, the store kept for the next step.
     int SupprimeFacettesDoublonsGardant();
     void GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT facettes);

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <malloc.h>
+
 #include "geometry/polyhedra/NCPolyedre.h"
 
 namespace NCPolyTool {
@@ -48,6 +50,10 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
 
     const int etape = ProchaineEtape();
     if (etape == NombreEtapes) return 0;
+    // From the orientation on, the store of scratch arrays is empty and the steps have freed much
+    // of the heap in pieces the allocator keeps: those are given back before each step, so that
+    // the resident peak is what the steps hold, not the freed pieces besides.
+    if (etape > 5) malloc_trim(0);
 
     switch (etape) {
     case 0: {
@@ -55,7 +61,7 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
         const double dy = double(boite.m_Max.y) - double(boite.m_Min.y);
         const double dz = double(boite.m_Max.z) - double(boite.m_Min.z);
         if (std::sqrt(dx * dx + dy * dy + dz * dz) / 2.0 < 1.0) return 0;
-        stat.nbSommetsInitial = int(tabSommets->GetNombre());
+        stat.nbSommetsInitial = int(coinsLus ? coinsLus : tabSommets->GetNombre());
         stat.nbFacettesInitial = int(tabFacettes->GetNombre());
         progression.etape = 0;
         FactoriseSommets(tolerance);

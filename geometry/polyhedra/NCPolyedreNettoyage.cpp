@@ -12,6 +12,7 @@
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/PositionsEgales.h"
 
 // The cleaning steps of the repair: vertex welding, degenerate, duplicate and
 // dangling facets, physical normals.
@@ -79,13 +80,6 @@ inline void Voisins(const NCVecteur3D& p, int64_t a[3][2], int n[3])
         else if (1.0 - reste < Marge)
             a[k][n[k]++] = a[k][0] + 1;
     }
-}
-inline uint64_t Melange(int64_t x, int64_t y, int64_t z)
-{
-    uint64_t h = uint64_t(x) * 0x9E3779B97F4A7C15ull;
-    h ^= uint64_t(y) * 0xC2B2AE3D27D4EB4Full + (h >> 29);
-    h ^= uint64_t(z) * 0x165667B19E3779F9ull + (h >> 31);
-    return h ^ (h >> 32);
 }
 
 } // namespace Cubes
@@ -175,8 +169,8 @@ private:
     // The block's hash above the line's bits, the cube's place in the line below them.
     uint64_t Hache(const Cle& c) const
     {
-        const uint64_t bloc = Cubes::Melange(c[0] >> decalage, c[1] >> decalage, c[2] >> decalage);
-        const uint64_t place = Cubes::Melange(c[0], c[1], c[2]) >> (64 - BitsLigne);
+        const uint64_t bloc = MelangeCles(c[0] >> decalage, c[1] >> decalage, c[2] >> decalage);
+        const uint64_t place = MelangeCles(c[0], c[1], c[2]) >> (64 - BitsLigne);
         return bloc << BitsLigne | place;
     }
     void Double()
@@ -362,19 +356,6 @@ private:
     TamponsEtapes& m_tampons;
 
     const NCSommet& Coin(size_t c) const { return *m_facettes[c / 3].sommets[c % 3]; }
-    static uint64_t HachePosition(const std::array<float, 3>& p)
-    {
-        uint32_t b[3];
-        std::memcpy(b, p.data(), sizeof b);
-        return Cubes::Melange(int64_t(b[0]), int64_t(b[1]), int64_t(b[2]));
-    }
-    // Room for n keys, at least a slot a key.
-    static size_t Taille(size_t n)
-    {
-        size_t t = 64;
-        while (t < n + 1) t *= 2;
-        return t;
-    }
     // A table of n zeros, worked on through std::atomic_ref.
     template <class T>
     TamponsEtapes::Tampon<T> Zeros(size_t n)
@@ -384,46 +365,13 @@ private:
         return t;
     }
 
-    // Each corner of the grid takes the first corner of its class as its target: a table of
-    // positions, each slot the first corner (plus one) of its class, lowered as corners come.
-    // The number of classes.
+    // Each corner of the grid takes the first corner of its class as its target (the positions
+    // hold +0 for -0 and are finite: equal bit for bit as they are equal). The number of classes.
     size_t Classes(size_t nc, const unsigned char* dansLaGrille)
     {
-        const size_t masque = Taille(nc) - 1;
-        const TamponsEtapes::Tampon<int> cases = Zeros<int>(masque + 1);
-        const TamponsEtapes::Tampon<uint32_t> places = m_tampons.Prend<uint32_t>(nc);
-        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
-            for (size_t c = debut; c < fin; ++c) {
-                if (!dansLaGrille[c]) continue;
-                const std::array<float, 3>& p = m_positions[c];
-                size_t i = size_t(HachePosition(p)) & masque;
-                for (;;) {
-                    std::atomic_ref<int> k(cases[i]);
-                    int r = k.load(std::memory_order_relaxed);
-                    if (r == 0) {
-                        if (k.compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) break;
-                        continue;
-                    }
-                    if (m_positions[size_t(r - 1)] == p) {
-                        while (int(c) + 1 < r && !k.compare_exchange_weak(r, int(c) + 1, std::memory_order_relaxed)) {}
-                        break;
-                    }
-                    i = (i + 1) & masque;
-                }
-                places[c] = uint32_t(i);
-            }
-        });
-        std::atomic<size_t> classes{0};
-        PourMorceaux(UINT(nc), Morceau, [&](UINT debut, UINT fin) {
-            size_t n = 0;
-            for (size_t c = debut; c < fin; ++c) {
-                if (!dansLaGrille[c]) continue;
-                cible[c] = std::atomic_ref<int>(cases[places[c]]).load(std::memory_order_relaxed) - 1;
-                n += cible[c] == int(c) ? 1 : 0;
-            }
-            classes.fetch_add(n, std::memory_order_relaxed);
-        });
-        return classes.load();
+        return PremiersEgaux(
+            nc, m_positions.get(), [dansLaGrille](size_t c) { return dansLaGrille[c] != 0; }, cible.get(), m_tampons,
+            Morceau);
     }
 
     // Marks complex (on the first corner of the class) every class whose own cube holds another
@@ -435,11 +383,11 @@ private:
     void Isolees(size_t nc, size_t classes, const unsigned char* dansLaGrille, unsigned char* complexe)
     {
         auto premier = [&](size_t c) { return dansLaGrille[c] && cible[c] == int(c); };
-        const size_t masque = Taille(2 * classes) - 1;
+        const size_t masque = TailleTablePositions(2 * classes) - 1;
         // Keys are odd (0 is an empty slot) with bit 1 clear; bit 1 marks a cube of several classes.
         constexpr uint64_t Plusieurs = 2;
         const TamponsEtapes::Tampon<uint64_t> cubes = Zeros<uint64_t>(masque + 1);
-        auto cle = [](int64_t x, int64_t y, int64_t z) { return (Cubes::Melange(x, y, z) & ~Plusieurs) | 1; };
+        auto cle = [](int64_t x, int64_t y, int64_t z) { return (MelangeCles(x, y, z) & ~Plusieurs) | 1; };
         auto cleDe = [&](size_t c) {
             const std::array<float, 3>& p = m_positions[c];
             return cle(Cubes::Composante(p[0]), Cubes::Composante(p[1]), Cubes::Composante(p[2]));

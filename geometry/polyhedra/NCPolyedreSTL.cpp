@@ -1,5 +1,6 @@
 // STL reading (ASCII and binary) and writing of a polyhedron, and its repair log.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCPolyedre.h"
+#include "geometry/polyhedra/PositionsEgales.h"
 #include "geometry/polyhedra/StlBinaire.h"
 #include "geometry/polyhedra/StlTexte.h"
 #include "platform/win32/OuvreFichier.h"
@@ -105,24 +107,30 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
     FILE* f = OuvreFichier(nom, "rb");
     if (!f) return false;
     // The tables are sized from the file's length and filled straight from the records.
-    const UINT n = NombreRecordsStlBinaire(f);
+    UINT n = NombreRecordsStlBinaire(f);
     if (n == 0) {
         std::fclose(f);
         return true;
     }
+    // Corners are numbered by an int.
+    if (3 * size_t(n) >= size_t(1) << 31) {
+        std::fclose(f);
+        return false;
+    }
     // After Vide and Dimensionne every slot is in its constructed state, which is the state
     // Reinitialise gives: only what the records say is written.
-    tabSommets->Dimensionne(3 * n);
     normales.Dimensionne(n);
     tabFacettes->Dimensionne(n);
-    tabSommets->Acces(3 * n - 1);
     normales.Acces(n - 1);
     tabFacettes->Acces(n - 1);
-    NCSommet* sommets = tabSommets->GetElements();
     NCFacette* facettes = tabFacettes->GetElements();
     NCVecteur3D* vecteurs = normales.GetElements();
+    // The corners' coordinates as the file gives them (corner 3 m + k is corner k of record m),
+    // until the points they share are known.
+    using Bits = std::array<uint32_t, 3>;
+    TamponsEtapes::Tampon<Bits> coins = tamponsEtapes.Prend<Bits>(3 * size_t(n));
     // Each slice's box of its corners, merged afterwards in record order with the box's own
-    // strict comparisons, so that the box is the one a walk of the table would make.
+    // strict comparisons, so that the box is the one a walk of the corners would make.
     std::mutex verrou;
     std::vector<std::pair<UINT, NCBoite3D>> boites;
     const UINT lus = LitRecordsStlBinaire(f, n, [&](UINT premier, UINT nombre, const unsigned char* octets) {
@@ -135,11 +143,9 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
             NCFacette& g = facettes[m];
             g.numero = int(m);
             for (int k = 0; k < 3; ++k) {
-                NCSommet& c = sommets[3 * m + UINT(k)];
-                c.SetPosition(VecteurStlBinaire(o + 12 + 12 * k));
-                locale.Ajoute(c);
-                c.numero = int(3 * m) + k;
-                g.sommets[k] = &c;
+                const NCVecteur3D p = VecteurStlBinaire(o + 12 + 12 * k);
+                locale.Ajoute(p);
+                std::memcpy(coins[3 * size_t(m) + size_t(k)].data(), &p.x, sizeof(Bits));
                 g.indicesNormales[k] = int(m);
             }
         }
@@ -147,19 +153,49 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
         boites.emplace_back(premier, locale);
     });
     std::fclose(f);
-    if (lus < n) {
+    const bool court = lus < n;
+    if (court) {
         // The file got shorter while it was read: the tables end at the first record missed.
         for (UINT i = lus; i < n; ++i) facettes[i].Reinitialise();
-        for (UINT i = 3 * lus; i < 3 * n; ++i) sommets[i].Reinitialise();
         for (UINT i = lus; i < n; ++i) vecteurs[i] = NCVecteur3D();
-        tabSommets->RAZ();
         normales.RAZ();
         tabFacettes->RAZ();
         if (lus > 0) {
-            tabSommets->Acces(3 * lus - 1);
             normales.Acces(lus - 1);
             tabFacettes->Acces(lus - 1);
         }
+        n = lus;
+    }
+    // One vertex a distinct point (bit for bit: +0 and -0 stay apart, as the weld copies the
+    // first corner's own coordinates), numbered in the order of their first corners; the weld
+    // then welds each corner as it would its own vertex of the same coordinates.
+    const size_t nc = 3 * size_t(n);
+    coinsLus = UINT(nc);
+    const TamponsEtapes::Tampon<int> premiers = tamponsEtapes.Prend<int>(nc);
+    PremiersEgaux(
+        nc, coins.get(), [](size_t) { return true; }, premiers.get(), tamponsEtapes, 16384);
+    const TamponsEtapes::Tampon<int> numeros = tamponsEtapes.Prend<int>(nc);
+    const UINT points = NumeroteSi(
+        nc, [&](size_t c) { return premiers[c] == int(c); }, numeros.get());
+    tabSommets->Dimensionne(points);
+    if (points > 0) tabSommets->Acces(points - 1);
+    NCSommet* sommets = tabSommets->GetElements();
+    PourMorceaux(n, 16384, [&](UINT debut, UINT fin) {
+        for (UINT m = debut; m < fin; ++m)
+            for (int k = 0; k < 3; ++k) {
+                const size_t c = 3 * size_t(m) + size_t(k);
+                const int premier = premiers[c];
+                NCSommet& s = sommets[numeros[size_t(premier)]];
+                if (premier == int(c)) {
+                    NCVecteur3D p;
+                    std::memcpy(&p.x, coins[c].data(), sizeof(Bits));
+                    s.SetPosition(p);
+                    s.numero = numeros[c];
+                }
+                facettes[m].sommets[k] = &s;
+            }
+    });
+    if (court) {
         CalculeBoite();
         return true;
     }

@@ -31,7 +31,8 @@ extern NCCrochetEchecEcriture CrochetEchecEcriture;
 // The answer a box gives without anyone to ask: its default button.
 int ReponseParDefaut(UINT type);
 
-// Shows a message box through the hook, or logs it and answers its default button.
+// Shows a message box through the hook, or logs its caption and text (what there is of them)
+// and answers its default button.
 int BoiteMessage(const char* texte, const char* titre, UINT type);
 
 // The framework's box of the application: the caption is the application's title.

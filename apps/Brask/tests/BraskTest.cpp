@@ -172,6 +172,12 @@ TEST(Brask, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed)
     VerifieSortiePrivee(kProgramme, d.Fichier("p.x_t", Bloc(10, 10, 10)));
 }
 
+TEST(Brask, OutputNamingTheInputLeavesItWhole)
+{
+    const DossierTemporaire d;
+    VerifieEntreeJamaisEcrasee(kProgramme, d.Fichier("p.x_t", Bloc(10, 10, 10)), 6);
+}
+
 // The trace goes to "debug.txt" in the user's private folder of decoder files, never through
 // a link planted there.
 TEST(Brask, TraceGoesToItsFile)

@@ -343,7 +343,7 @@ TEST(Catiaovn, BatchFailuresGiveTheirMessagesAndStatus)
          session,
          1,
          " File AUTRES matches no CATIA file"},
-        {"model not in the file", {"bloc", "PIECES", "PIECES", "AUTRE"}, session, 0, " *** MODEL NOT FOUND (3)"},
+        {"model not in the file", {"bloc", "PIECES", "PIECES", "AUTRE"}, session, 1, " *** MODEL NOT FOUND (3)"},
         {"an output that cannot be created",
          {"absent/bloc", "PIECES", "PIECES", "BLOC"},
          session,

@@ -108,6 +108,8 @@ TEST(Dexmar, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgram
 
 TEST(Dexmar, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieSortiePrivee(kProgramme, kEchantillon); }
 
+TEST(Dexmar, OutputNamingTheInputLeavesItWhole) { VerifieEntreeJamaisEcrasee(kProgramme, kEchantillon, 3); }
+
 TEST(Dexmar, ArgumentsInAnyOrderAndToleranceTrace)
 {
     struct Cas {

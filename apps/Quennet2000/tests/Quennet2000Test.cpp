@@ -120,6 +120,12 @@ TEST(Quennet2000, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed)
     VerifieSortiePrivee(kProgramme, d.Fichier("p.c5", solides_cadds::Bloc(10, 10, 10).Fichier()));
 }
 
+TEST(Quennet2000, OutputNamingTheInputLeavesItWhole)
+{
+    const DossierTemporaire d;
+    VerifieEntreeJamaisEcrasee(kProgramme, d.Fichier("p.c5", solides_cadds::Bloc(10, 10, 10).Fichier()), 3);
+}
+
 // Solids of our own through the decoder, the model-entity file and the part's tessellation.
 TEST(Quennet2000, SolidsGiveClosedOutwardMeshesOfTheirAreaAndVolume)
 {

@@ -49,6 +49,14 @@ std::string CheminDecodeur(const char* nom)
 
 std::string SortieParDefaut() { return CheminDecodeur("interfac"); }
 
+bool SortieEstEntree(const std::string& sortie, const std::string& entree)
+{
+    const CString s = CheminHote(sortie.c_str()), e = CheminHote(entree.c_str());
+    struct stat a, b;
+    if (s.IsEmpty() || e.IsEmpty() || ::stat(s, &a) != 0 || ::stat(e, &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 FILE* OuvreSortie(const std::string& chemin)
 {
     const CString hote = CheminHote(chemin.c_str());

@@ -13,6 +13,10 @@ std::string CheminDecodeur(const char* nom);
 // The output when the command line names none: "interfac" there.
 std::string SortieParDefaut();
 
+// True when the output names the input file itself, by the same name or another: opening it
+// would empty the input before (or after) it is read.
+bool SortieEstEntree(const std::string& sortie, const std::string& entree);
+
 // Opens a decoder's output for writing, created with mode 0600 or emptied, never through a
 // link at its name; null (errno set) otherwise.
 FILE* OuvreSortie(const std::string& chemin);

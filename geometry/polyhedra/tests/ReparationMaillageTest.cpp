@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -568,10 +569,11 @@ std::string StlBinaire(const Triangles& triangles, uint32_t compte, size_t reste
 
 } // namespace
 
-// The polyhedron's own binary reading gives, table for table and bit for bit, the polyhedron
-// built from the model's binary reading: the header's count ignored, a partial last record
-// dropped; a soup long enough to be read by several threads gives the same box as a walk of
-// the table (+0 met before -0 stays the minimum).
+// The polyhedron's own binary reading holds one vertex a point (bit for bit), numbered as the
+// records first give them; after the weld it is, table for table and bit for bit, the
+// polyhedron built from the model's binary reading (three vertices a record): the header's count
+// ignored, a partial last record dropped; a soup long enough to be read by several threads gives
+// the same box as a walk of the table (+0 met before -0 stays the minimum).
 TEST(LitSTLBinaire, GivesWhatTheModelsCollisionObjectGives)
 {
     DossierTemporaire dossier;
@@ -579,7 +581,8 @@ TEST(LitSTLBinaire, GivesWhatTheModelsCollisionObjectGives)
     cube.push_back(cube[0]);
     Triangles soupe;
     for (int i = 0; i < 20000; ++i) {
-        // The last quarter's zeros are -0: the first range's +0 must stay the minimum.
+        // The last quarter's zeros are -0: the first range's +0 must stay the minimum, and the
+        // weld, not the reading, merges them with the +0 points.
         const float x = i % 100 == 0 && i >= 15000 ? -0.0f : float(i % 100), y = float((i / 100) % 100);
         soupe.push_back({NCVecteur3D(x, y, 1), NCVecteur3D(x + 1, y, 2), NCVecteur3D(x, y + 1, 3)});
     }
@@ -590,10 +593,12 @@ TEST(LitSTLBinaire, GivesWhatTheModelsCollisionObjectGives)
         size_t reste;
     };
     const Cas cas[] = {{"cube", cube, 99, 31}, {"long soup", soupe, 20000, 0}};
-    auto egaux = [](const NCVecteur3D& a, const NCVecteur3D& b) {
-        return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
-               std::memcmp(&a.z, &b.z, sizeof a.z) == 0;
+    auto bits = [](const NCVecteur3D& v) {
+        std::array<uint32_t, 3> b;
+        std::memcpy(b.data(), &v.x, sizeof b);
+        return b;
     };
+    auto egaux = [&](const NCVecteur3D& a, const NCVecteur3D& b) { return bits(a) == bits(b); };
     NCPolyedre lu;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -606,11 +611,33 @@ TEST(LitSTLBinaire, GivesWhatTheModelsCollisionObjectGives)
         attendu.ConstruitDepuisObjetCol(objet, -1);
         ASSERT_TRUE(lu.LitSTLBinaire(dossier.Hote("piece.stl").c_str()));
 
-        ASSERT_EQ(lu.tabSommets->GetNombre(), 3 * c.triangles.size());
+        // The points of the records, each once, in the order they first come.
+        std::vector<std::array<uint32_t, 3>> points;
+        std::map<std::array<uint32_t, 3>, int> places;
+        std::vector<int> numeros;
+        for (const auto& t : c.triangles)
+            for (const NCVecteur3D& p : t) {
+                const auto [k, nouveau] = places.emplace(bits(p), int(points.size()));
+                if (nouveau) points.push_back(bits(p));
+                numeros.push_back(k->second);
+            }
+        ASSERT_EQ(lu.tabSommets->GetNombre(), points.size());
+        ASSERT_EQ(lu.tabFacettes->GetNombre(), c.triangles.size());
+        const NCPolyTool::NCSommet* s = lu.tabSommets->GetElements();
+        for (UINT i = 0; i < lu.tabSommets->GetNombre(); ++i) {
+            EXPECT_EQ(s[i].numero, int(i));
+            EXPECT_EQ(bits(s[i]), points[i]);
+        }
+        for (UINT i = 0; i < lu.tabFacettes->GetNombre(); ++i)
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(lu.tabFacettes->GetElements()[i].sommets[k] - s, numeros[3 * i + k]);
+
+        for (NCPolyedre* p : {&lu, &attendu}) EXPECT_EQ(p->EtapeReparation(0.02f, 0.2f, 20.0f, true, 1000), 1);
+        EXPECT_EQ(lu.stat.nbSommetsInitial, int(3 * c.triangles.size()));
+        EXPECT_EQ(lu.stat.nbSommetsInitial, attendu.stat.nbSommetsInitial);
         ASSERT_EQ(lu.tabSommets->GetNombre(), attendu.tabSommets->GetNombre());
         ASSERT_EQ(lu.tabFacettes->GetNombre(), attendu.tabFacettes->GetNombre());
         ASSERT_EQ(lu.normales.GetNombre(), attendu.normales.GetNombre());
-        const NCPolyTool::NCSommet* s = lu.tabSommets->GetElements();
+        s = lu.tabSommets->GetElements();
         const NCPolyTool::NCSommet* se = attendu.tabSommets->GetElements();
         for (UINT i = 0; i < lu.tabSommets->GetNombre(); ++i) {
             EXPECT_EQ(s[i].numero, se[i].numero);

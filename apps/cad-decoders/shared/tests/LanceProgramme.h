@@ -155,6 +155,22 @@ inline void VerifieSortiePrivee(const std::string& programme, const std::string&
     }
 }
 
+// A run whose output names its own input, by the input's name or by another link to the same
+// file, fails with the code given before it writes anything: the input is left whole.
+inline void VerifieEntreeJamaisEcrasee(const std::string& programme, const std::string& echantillon, int code)
+{
+    const DossierTemporaire d;
+    const std::string original = LitFichier(echantillon);
+    ASSERT_FALSE(original.empty()) << echantillon;
+    d.Ecrit("modele", original);
+    ASSERT_EQ(link(d.Hote("modele").c_str(), d.Hote("autre-nom").c_str()), 0);
+    for (const char* sortie : {"modele", "autre-nom"}) {
+        const ResultatProgramme r = LanceProgramme(programme, {d.Hote("modele"), "-out", d.Hote(sortie), "DEBUG"});
+        EXPECT_EQ(r.code, code) << sortie << "\n" << r.sortie;
+        EXPECT_EQ(d.Lit("modele"), original) << sortie;
+    }
+}
+
 // Expected bytes of model-entity records, built word by word (little-endian host).
 struct Octets {
     std::string o;
