@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 #include "apps/Wendrel/CAddinSettings.h"
@@ -61,6 +62,29 @@ std::vector<std::string> Chapitres(const std::string& texte)
         r.push_back((*i)[1]);
     return r;
 }
+
+// The add-in's state over a host for the user "cao", and its new simulation "Op 1" of a CAM
+// program.
+struct SessionAddin {
+    SessionAddin(HoteCaoScripte& hote, const std::string& addin) : attributs(&hote)
+    {
+        reglages.ReadStateFile(addin.c_str());
+        reglages.SetStateLine(1, "cao");
+        attributs.DefineAttributes();
+        liste = std::make_unique<SC_DocumentSimulation>(attributs, reglages);
+        liste->Load();
+    }
+    SC_Simulation& Nouvelle(const std::string& programme)
+    {
+        SC_Simulation& s = *liste->NewSimulation();
+        s.SetName("Op 1");
+        s.SetProgramPath(CheminWindows(programme.c_str()), true);
+        return s;
+    }
+    CAddinSettings reglages;
+    CSimulationAttributes attributs;
+    std::unique_ptr<SC_DocumentSimulation> liste;
+};
 
 class ExportSimulation : public testing::Test {
 protected:
@@ -122,18 +146,11 @@ TEST_F(ExportSimulation, AScriptedAssemblyBecomesAJobThatTheSimulatorMachines)
     FonctionScripte& repere = assemblage.AjouteRepere("Repere Machine", identite);
 
     const std::string addin = std::string(CheminWindows((Racine() + "/addin/").c_str()));
-    CAddinSettings reglages;
+    SessionAddin session(hote, addin);
+    CAddinSettings& reglages = session.reglages;
     ASSERT_FALSE(reglages.GetUsersDirectory().IsEmpty());
-    reglages.ReadStateFile(addin.c_str());
-    reglages.SetStateLine(1, "cao");
-    CSimulationAttributes attributs(&hote);
-    attributs.DefineAttributes();
-    SC_DocumentSimulation liste(attributs, reglages);
-    liste.Load();
-    SC_Simulation& s = *liste.NewSimulation();
+    SC_Simulation& s = session.Nouvelle(Racine() + "/cam/Op1.txt");
     EXPECT_EQ(s.GetPreferences(), "222122") << "the add-in's default preferences";
-    s.SetName("Op 1");
-    s.SetProgramPath(CheminWindows((Racine() + "/cam/Op1.txt").c_str()), true);
     ASSERT_EQ(s.m_tools.size(), 2u);
     s.m_sRMachine = "fraiseuse3";
     s.m_sRCode = "fraisage_iso";
@@ -224,16 +241,9 @@ TEST_F(ExportSimulation, AJobFileThatCannotBeWrittenStartsNoSimulator)
     HoteCaoScripte hote;
     hote.AjouteDocument(2, "Bracket Assy.SLDASM", "C:\\CAO\\Bracket Assy.SLDASM", 0);
     const std::string addin = std::string(CheminWindows((Racine() + "/addin/").c_str()));
-    CAddinSettings reglages;
-    reglages.ReadStateFile(addin.c_str());
-    reglages.SetStateLine(1, "cao");
-    CSimulationAttributes attributs(&hote);
-    attributs.DefineAttributes();
-    SC_DocumentSimulation liste(attributs, reglages);
-    liste.Load();
-    SC_Simulation& s = *liste.NewSimulation();
-    s.SetName("Op 1");
-    s.SetProgramPath(CheminWindows((Racine() + "/cam/Op1.txt").c_str()), true);
+    SessionAddin session(hote, addin);
+    CAddinSettings& reglages = session.reglages;
+    SC_Simulation& s = session.Nouvelle(Racine() + "/cam/Op1.txt");
     ASSERT_EQ(s.m_tools.size(), 1u);
     const std::string arguments = Racine() + "/bin/Orvanix8.arguments";
     for (const char* bloque :
