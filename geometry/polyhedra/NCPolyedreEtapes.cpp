@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <malloc.h>
+
 #include "geometry/polyhedra/NCPolyedre.h"
 
 namespace NCPolyTool {
@@ -48,6 +50,10 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
 
     const int etape = ProchaineEtape();
     if (etape == NombreEtapes) return 0;
+    // From the orientation on, the store of scratch arrays is empty and the steps have freed much
+    // of the heap in pieces the allocator keeps: those are given back before each step, so that
+    // the resident peak is what the steps hold, not the freed pieces besides.
+    if (etape > 5) malloc_trim(0);
 
     switch (etape) {
     case 0: {

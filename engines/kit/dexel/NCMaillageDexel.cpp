@@ -139,6 +139,7 @@ struct Quad {
 struct NCBrouillonMaillage::Donnees {
     Rayons x, y, z;
     std::vector<uint64_t> dedans;
+    std::vector<const ZBEntree*> croisementsZ;
     std::vector<float> sommes;
     std::vector<int> coordonnees; // the lattice coordinates of each touched cube
     std::vector<uint8_t> comptes;
@@ -252,11 +253,20 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     // depth p below it from floor(p) + 1 up. Each ray's bit is set at the window's lowest level
     // when it starts inside and flipped at each level where an entry comes below; the levels of
     // a column of rows then take their states as the running exclusive or from the bottom up.
+    // The walk also notes, for each edge along Z of the window, the lowest entry of its ray
+    // in [k, k + 1): an edge along Z whose ends differ has one (an odd number of entries came
+    // below its upper end there), so that its crossing is read from the note, never stale.
+    const int niveauxZ = W[2] - 1;
+    if (br.croisementsZ.size() < size_t(W[0]) * size_t(W[1]) * size_t(niveauxZ))
+        br.croisementsZ.resize(size_t(W[0]) * size_t(W[1]) * size_t(niveauxZ));
+    const ZBEntree** croisementsZ = br.croisementsZ.data();
     for (int j = lo[1]; j <= hi[1]; ++j) {
         uint64_t* colonne = dedans.data() + Rangee(j, lo[2]) - lo[2];
         for (int i = lo[0]; i <= hi[0]; ++i) {
             const ZBEntree* e = nullptr;
             const uint64_t bit = uint64_t(1) << (i - lo[0]);
+            const ZBEntree** notes =
+                croisementsZ + size_t(niveauxZ) * size_t((i - lo[0]) + W[0] * (j - lo[1])) - (lo[2] + 1);
             int dessous = 0;
             for (int n = z.Tete(i, j, e); n >= 0; n = e[n].suivant) {
                 // floor(p) + 1 by truncation, which the processor does in one instruction
@@ -268,6 +278,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     ++dessous;
                 } else if (niveau <= hi[2]) {
                     colonne[niveau] ^= bit;
+                    notes[niveau] = &e[n];
                 }
             }
             if (dessous & 1) colonne[lo[2]] ^= bit;
@@ -345,9 +356,15 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     // The crossing along the edge, from the ray of the edge's own direction.
                     Entree entree{0.0f, 0, 0, 0};
                     float t;
-                    const bool croise = d == 2   ? z.Dans(i, j, k, entree)
-                                        : d == 0 ? x.Dans(j, k, i, entree)
-                                                 : y.Dans(k, i, j, entree);
+                    bool croise;
+                    if (d == 2) {
+                        entree = NCSolideDexel::EntreeDe(
+                            *croisementsZ[size_t(niveauxZ) * size_t((i - lo[0]) + W[0] * (j - lo[1])) +
+                                          size_t(k - lo[2])]);
+                        croise = true;
+                    } else {
+                        croise = d == 0 ? x.Dans(j, k, i, entree) : y.Dans(k, i, j, entree);
+                    }
                     if (croise) {
                         t = std::clamp(entree.profondeur - float(q[d]), 0.0f, 1.0f);
                     } else {
