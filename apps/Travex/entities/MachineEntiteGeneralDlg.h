@@ -50,7 +50,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 protected:
-
     NCMachine* m_pMachine;
     NCMachineEntite* m_pEntite = nullptr;
     CString m_nom;
