@@ -134,6 +134,8 @@ private:
     QWidget* FormeCatia(QWidget* parent);
     QWidget* Boite(QWidget* parent, const char* nom, const char* texte, bool question);
     QFileDialog* Selection(QWidget* parent, const char* nom, std::function<void()> ok, std::function<void()> annule);
+    // The context dialog made ready to open a context or to save one, with its title.
+    void ModeSelectionContexte(bool sauve);
     QWidget* Description(const std::string& nom, QWidget* parent);
     QWidget* Enfant(const char* nom);
     void OuvreShell(const char* forme);

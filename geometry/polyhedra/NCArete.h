@@ -65,7 +65,9 @@ public:
         if (!sommets[0] || !sommets[1]) return false;
         const bool interieure = Interieure();
         if (interieure && (projection || sommetsProches)) return false;
-        type = interieure ? 1 : 2;
+        // Written only when it changes: the walks of the edge table retype every edge, and most
+        // keep their type.
+        if (const int t = interieure ? 1 : 2; type != t) type = t;
         OublieFacettesInactives();
         return true;
     }

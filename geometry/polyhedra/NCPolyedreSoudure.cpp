@@ -161,15 +161,17 @@ void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
     // are border edges; only those are then taken in table order, as the whole walk takes them:
     // the records made meanwhile name border edges only, which the list holds.
     NCSommet* sommets = tabSommets->GetElements();
+    // A mark is written only where it is set: a walk that writes every entity writes the whole
+    // table back to memory.
     const std::vector<UINT> avecRecord = IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT i) {
-        sommets[i].marque = 0;
+        if (sommets[i].marque) sommets[i].marque = 0;
         return sommets[i].projection != nullptr;
     });
     for (UINT i : avecRecord) sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
     const std::vector<UINT> aVoir = IndicesRetenus(tabAretes->GetNombre(), [aretes](UINT i) {
         NCArete& a = aretes[i];
-        a.marque = 0;
+        if (a.marque) a.marque = 0;
         return a.projection || a.sommetsProches || (a.actif && a.type == 2);
     });
     for (UINT i : aVoir) {
