@@ -545,6 +545,7 @@ void FenetreCatia::transfert()
     if (s.depuisCatia) {
         lire_model(s, erreur);
         s.mnum = 1;
+        m_modeleCatiaLu = erreur == 0;
     } else {
         const std::vector<int> rangs = Selectionnes(ListModels);
         if (!rangs.empty()) LitModeleChoisi(rangs[0]);
@@ -562,6 +563,12 @@ void FenetreCatia::execution()
     const std::vector<int> rangs = Selectionnes(ListFiltres);
     if (rangs.empty()) {
         Message("\n  %s\n\n", 22);
+        return;
+    }
+    // The CATIA window lists its context's filters even when its model could not be read: such
+    // a transfer would write a file of heads only.
+    if (s.depuisCatia && !m_modeleCatiaLu) {
+        Message("\n  %s\n\n", 26);
         return;
     }
     if (FILE* f = WinFopen(nom.c_str(), "r")) {
@@ -663,6 +670,7 @@ int FenetreCatia::DemarreCatia(int, char**)
     // context that could not be read is said there too, not only on the terminal.
     m_precedente = s.interface;
     s.interface = this;
+    m_modeleCatiaLu = erreur == 0;
     if (erreur) Message("\n  %s\n\n", 26);
     return 0;
 }

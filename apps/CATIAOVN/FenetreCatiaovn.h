@@ -149,6 +149,8 @@ private:
     std::unique_ptr<QApplication> m_application;
     // The interface the session had before the window came up.
     InterfaceDecodeur* m_precedente = nullptr;
+    // The CATIA window: whether the model its context names is read in the session.
+    bool m_modeleCatiaLu = false;
     // The answer of the context file selection; the lines of the context chosen for reading,
     // and the file chosen for writing.
     int m_reponseContexte = 0;

@@ -310,4 +310,9 @@ TEST_F(FenetreCatiaovn, TheCatiaWindowOpensOnTheUserFunctionContext)
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(zoneMessage->toPlainText().contains("The model of the context cannot be read"))
         << zoneMessage->toPlainText().toStdString();
+    // Its transfer writes nothing and says why.
+    textFieldOutFile->setText(QString::fromStdString(d.Hote("absent.bin")));
+    QTest::mouseClick(Bouton("Transfer"), Qt::LeftButton);
+    EXPECT_FALSE(d.Existe("absent.bin"));
+    EXPECT_EQ(zoneMessage->toPlainText(), "\n  The model of the context cannot be read\n\n");
 }
