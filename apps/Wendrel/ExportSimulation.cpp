@@ -166,8 +166,12 @@ bool CTransfert::ExportAndStart(SC_Simulation& simulation, CProgressionTransfert
     progression = nullptr;
     m_pProgression = nullptr;
     if (!ecrit) {
-        AfxMessageBox("Le job \"" + job + "\" n'a pu \xeatre \xe9crit dans " + dossier +
-                          " : la simulation n'est pas lanc\xe9e.",
+        AfxMessageBox("Le job \"" + job +
+                          "\" n'a pu \xeatre \xe9"
+                          "crit dans " +
+                          dossier +
+                          " : la simulation n'est pas lanc\xe9"
+                          "e.",
                       MB_OK | MB_ICONERROR);
         return false;
     }

@@ -255,7 +255,10 @@ TEST_F(ExportSimulation, AJobFileThatCannotBeWrittenStartsNoSimulator)
         CProgressionTransfert* progression = nullptr;
         EXPECT_FALSE(transfert.ExportAndStart(s, progression)) << bloque;
         ASSERT_EQ(boites.GetBoites().size(), avant + 1) << bloque;
-        EXPECT_NE(std::string(boites.GetBoites().back().texte).find("n'a pu \xeatre \xe9crit"), std::string::npos)
+        EXPECT_NE(std::string(boites.GetBoites().back().texte)
+                      .find("n'a pu \xeatre \xe9"
+                            "crit dans"),
+                  std::string::npos)
             << bloque;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_FALSE(fs::exists(arguments)) << bloque;
