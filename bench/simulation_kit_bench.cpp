@@ -6,13 +6,15 @@
 // kit's display meshes the changed parts of the stock again. Rates are over real time: the
 // Z-buffer engine cuts on every core, the kit on one. With a display every block, the kit's
 // run reports its time against the run without display beside the goal of at most 1.5, over
-// real time and over processor time.
+// real time and over processor time (the medians of ORVANIX_KIT_PAIRES pairs when set).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "bench/InstallationBench.h"
 #include "bench/PocheEssai.h"
@@ -118,9 +120,48 @@ void Regle(Moteur& moteur, NCGammeSelection& g, int blocs)
     moteur.SetArretParam(g.GetArretParam());
 }
 
+// One run of the kit through the display step (0: none): its real and processor times (s),
+// the removed volume and the stock's memory; the benchmark's clock runs during the run alone,
+// or not at all unless mesure. False when the engine does not start.
+bool Passe(benchmark::State& state, NCGammeSelection& g, int blocs, bool mesure, double& secondes, double& processeur,
+           double& retire, double& memoire)
+{
+    state.PauseTiming();
+    auto moteur = std::make_unique<NCIterateurSimuLw>(&g);
+    Regle(*moteur, g, blocs);
+    moteur->SetMachine(g.GetMachine(0)->GetMachineMove(), g.GetListeRecordsCourante(), false);
+    if (!moteur->Initialise()) {
+        state.ResumeTiming();
+        return false;
+    }
+    if (mesure) state.ResumeTiming();
+    const auto debut = std::chrono::steady_clock::now();
+    const double processeurDebut = bench::Processeur();
+    Joue(*moteur, g);
+    secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    processeur = bench::Processeur() - processeurDebut;
+    if (mesure) state.PauseTiming();
+    retire = moteur->GetVolumeEnleve(0);
+    auto& kit = static_cast<NCKitDexel&>(KitDexel());
+    const NCPrimitiveDexel* brut = kit.Primitive(GetMWFuncsLib().GetBrut(0));
+    memoire = brut && brut->dexel ? double(brut->dexel->Memoire()) : 0.0;
+    moteur.reset();
+    state.ResumeTiming();
+    return true;
+}
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]);
+}
+
 // The real and processor times of the kit's last run without display (s).
 double s_secondesSansAffichage = 0.0, s_processeurSansAffichage = 0.0;
 
+// With a display every block and ORVANIX_KIT_PAIRES at n > 1, the run is n pairs, a run
+// without display then one with, and the ratios are the medians of the pairs': on a shared
+// machine, runs taken apart differ by as much as a change.
 void BM_SimulationKit(benchmark::State& state)
 {
     NCGammeSelection* g = Gamme();
@@ -128,39 +169,43 @@ void BM_SimulationKit(benchmark::State& state)
         state.SkipWithError("the installation cannot start");
         return;
     }
+    const int blocs = int(state.range(0));
+    const char* paires = std::getenv("ORVANIX_KIT_PAIRES");
+    const int n = blocs == 1 && paires ? std::max(1, std::atoi(paires)) : 1;
     double retire = 0.0, memoire = 0.0, secondes = 0.0, processeur = 0.0;
+    std::vector<double> rapports, rapportsProcesseur;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto moteur = std::make_unique<NCIterateurSimuLw>(g);
-        Regle(*moteur, *g, int(state.range(0)));
-        moteur->SetMachine(g->GetMachine(0)->GetMachineMove(), g->GetListeRecordsCourante(), false);
-        if (!moteur->Initialise()) {
-            state.SkipWithError("the kit engine does not start");
-            return;
+        for (int paire = 0; paire < n; ++paire) {
+            // The pairs' runs without display stay off the benchmark's clock.
+            if (n > 1 &&
+                !Passe(state, *g, 0, false, s_secondesSansAffichage, s_processeurSansAffichage, retire, memoire)) {
+                state.SkipWithError("the kit engine does not start");
+                return;
+            }
+            if (!Passe(state, *g, blocs, true, secondes, processeur, retire, memoire)) {
+                state.SkipWithError("the kit engine does not start");
+                return;
+            }
+            if (blocs == 1 && s_secondesSansAffichage > 0.0 && s_processeurSansAffichage > 0.0) {
+                rapports.push_back(secondes / s_secondesSansAffichage);
+                rapportsProcesseur.push_back(processeur / s_processeurSansAffichage);
+            }
         }
-        state.ResumeTiming();
-        const auto debut = std::chrono::steady_clock::now();
-        const double processeurDebut = bench::Processeur();
-        Joue(*moteur, *g);
-        secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-        processeur = bench::Processeur() - processeurDebut;
-        state.PauseTiming();
-        retire = moteur->GetVolumeEnleve(0);
-        auto& kit = static_cast<NCKitDexel&>(KitDexel());
-        const NCPrimitiveDexel* brut = kit.Primitive(GetMWFuncsLib().GetBrut(0));
-        memoire = brut && brut->dexel ? double(brut->dexel->Memoire()) : 0.0;
-        moteur.reset();
-        state.ResumeTiming();
     }
     poche::Compteurs(state, Mouvements(), retire, Exact(), memoire);
-    if (state.range(0) == 0) {
+    // The clock ran through the n runs with a display.
+    if (n > 1)
+        state.counters["moves_per_s"] =
+            benchmark::Counter(Mouvements() * n * double(state.iterations()), benchmark::Counter::kIsRate);
+    if (blocs == 0) {
         s_secondesSansAffichage = secondes;
         s_processeurSansAffichage = processeur;
     }
-    if (state.range(0) == 1 && s_secondesSansAffichage > 0.0 && s_processeurSansAffichage > 0.0) {
-        state.counters["vs_no_display"] = secondes / s_secondesSansAffichage;
-        state.counters["vs_no_display_cpu"] = processeur / s_processeurSansAffichage;
+    if (!rapports.empty()) {
+        state.counters["vs_no_display"] = Mediane(rapports);
+        state.counters["vs_no_display_cpu"] = Mediane(rapportsProcesseur);
         state.counters["goal_vs_no_display"] = 1.5;
+        if (n > 1) state.counters["pairs"] = double(n);
     }
 }
 BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -1,6 +1,7 @@
 #include "apps/Brask/ProgrammeBrask.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -67,7 +68,8 @@ int LitArgumentsBrask(int argc, char** argv, OptionsBrask& options)
         } else if (positionnel == 2) {
             double t = 0.0;
             NCLecteurNombres lecteur(a);
-            options.tolerance = lecteur.Lit(t) ? t : 0.0;
+            // A value that is no finite number reads as a text that is no number.
+            options.tolerance = lecteur.Lit(t) && std::isfinite(t) ? t : 0.0;
         }
     }
     if (options.fichier.empty()) {

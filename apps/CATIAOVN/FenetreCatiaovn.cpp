@@ -292,6 +292,16 @@ QFileDialog* FenetreCatia::Selection(QWidget* parent, const char* nom, std::func
     return d;
 }
 
+void FenetreCatia::ModeSelectionContexte(bool sauve)
+{
+    // One dialog does both: it says which, without its menu entry's dots.
+    QString titre = QString::fromUtf8(sauve ? TitresLangue().enregistrerSous : TitresLangue().ouvrir);
+    if (titre.endsWith("...")) titre.chop(3);
+    ContextFileSelDialog_g->setAcceptMode(sauve ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    ContextFileSelDialog_g->setOption(QFileDialog::DontConfirmOverwrite);
+    ContextFileSelDialog_g->setWindowTitle(titre);
+}
+
 // The description of a name, built under the parent.
 QWidget* FenetreCatia::Description(const std::string& nom, QWidget* parent)
 {
@@ -301,10 +311,16 @@ QWidget* FenetreCatia::Description(const std::string& nom, QWidget* parent)
     if (nom == "warningOverwrite") return Boite(parent, "warningOverwrite", t.ecraser, true);
     if (nom == "warningImpossibleCreer") return Boite(parent, "warningImpossibleCreer", t.impossible, false);
     if (nom == "About") return Boite(parent, "About", t.apropos, false);
-    if (nom == "fileSelectionBoxDialog1")
-        return Selection(
+    if (nom == "fileSelectionBoxDialog1") {
+        // The output is a file to write; the transfer asks before it overwrites one.
+        QFileDialog* d = Selection(
             parent, "fileSelectionBoxDialog1", [this] { ok_fileSelectionDialog(); },
             [this] { cancel_fileSelectionDialog(); });
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setOption(QFileDialog::DontConfirmOverwrite);
+        d->setWindowTitle(QString::fromUtf8(t.sortie));
+        return d;
+    }
     if (nom == "contexteFileSelDialog")
         return Selection(
             parent, "contexteFileSelDialog", [this] { ok_contexteFileSelDialog(); },
@@ -386,6 +402,8 @@ void FenetreCatia::unmanage(const char* nom)
 
 void FenetreCatia::setWindowCursor(bool attente)
 {
+    // A run that ended before its window (a missing variable) has no cursor to set.
+    if (!QApplication::instance()) return;
     if (attente) {
         if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
@@ -527,6 +545,7 @@ void FenetreCatia::transfert()
     if (s.depuisCatia) {
         lire_model(s, erreur);
         s.mnum = 1;
+        m_modeleCatiaLu = erreur == 0;
     } else {
         const std::vector<int> rangs = Selectionnes(ListModels);
         if (!rangs.empty()) LitModeleChoisi(rangs[0]);
@@ -544,6 +563,12 @@ void FenetreCatia::execution()
     const std::vector<int> rangs = Selectionnes(ListFiltres);
     if (rangs.empty()) {
         Message("\n  %s\n\n", 22);
+        return;
+    }
+    // The CATIA window lists its context's filters even when its model could not be read: such
+    // a transfer would write a file of heads only.
+    if (s.depuisCatia && !m_modeleCatiaLu) {
+        Message("\n  %s\n\n", 26);
         return;
     }
     if (FILE* f = WinFopen(nom.c_str(), "r")) {
@@ -641,9 +666,12 @@ int FenetreCatia::DemarreCatia(int, char**)
     lire_model(s, erreur);
     if (erreur == 0) list_filtre(s);
     FileSelDialog_g = static_cast<QFileDialog*>(create("TopLevel_g", "fileSelectionBoxDialog1"));
-    // From here on the interface's errors are written in the message zone.
+    // From here on the interface's errors are written in the message zone; a model of the
+    // context that could not be read is said there too, not only on the terminal.
     m_precedente = s.interface;
     s.interface = this;
+    m_modeleCatiaLu = erreur == 0;
+    if (erreur) Message("\n  %s\n\n", 26);
     return 0;
 }
 

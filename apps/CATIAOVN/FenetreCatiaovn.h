@@ -134,6 +134,8 @@ private:
     QWidget* FormeCatia(QWidget* parent);
     QWidget* Boite(QWidget* parent, const char* nom, const char* texte, bool question);
     QFileDialog* Selection(QWidget* parent, const char* nom, std::function<void()> ok, std::function<void()> annule);
+    // The context dialog made ready to open a context or to save one, with its title.
+    void ModeSelectionContexte(bool sauve);
     QWidget* Description(const std::string& nom, QWidget* parent);
     QWidget* Enfant(const char* nom);
     void OuvreShell(const char* forme);
@@ -147,6 +149,8 @@ private:
     std::unique_ptr<QApplication> m_application;
     // The interface the session had before the window came up.
     InterfaceDecodeur* m_precedente = nullptr;
+    // The CATIA window: whether the model its context names is read in the session.
+    bool m_modeleCatiaLu = false;
     // The answer of the context file selection; the lines of the context chosen for reading,
     // and the file chosen for writing.
     int m_reponseContexte = 0;

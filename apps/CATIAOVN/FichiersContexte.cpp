@@ -99,6 +99,7 @@ int FenetreCatia::browseContexteFile()
     const char* dossier = std::getenv("COVN_CONTEXTPATH");
     ContextFileSelDialog_g->setDirectory(Q(dossier ? dossier : "."));
     ContextFileSelDialog_g->setNameFilter("*.covn");
+    ModeSelectionContexte(OpenFileMode_s == "w");
     m_reponseContexte = 0;
     manage("contexteFileSelDialog");
     while (m_reponseContexte == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

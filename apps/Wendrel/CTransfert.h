@@ -48,6 +48,8 @@ public:
     bool ExportToolLibrary(const SC_Simulation& simulation, const CString& dossier, const CString& job);
 
     // ---- job ----
+    // False when the job, its program copy or its tool library (those the export writes)
+    // could not be written.
     bool WriteJob(const SC_Simulation& simulation, const CString& dossier, const CString& job, int unite);
     // The copy of the NC program with each work-offset word made a comment; the offsets of
     // G54 to G59 into points 1 to 6 (x, y, z) of the table.
@@ -55,7 +57,8 @@ public:
 
     // ---- export and start ----
     // Runs the whole hand-over; the progress window, when given, is closed at the end and
-    // the caller's reference cleared.
+    // the caller's reference cleared. False, said in a box, when the user is refused or the
+    // job could not be written: the simulator is then not started.
     bool ExportAndStart(SC_Simulation& simulation, CProgressionTransfert*& progression);
     // Adds the user to the users file (through the users service, a checked name, no
     // password) and makes the user's folder tree; true when the user is there afterwards.

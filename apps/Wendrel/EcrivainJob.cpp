@@ -71,8 +71,7 @@ bool CTransfert::ExportToolLibrary(const SC_Simulation& simulation, const CStrin
         texte += element;
     }
     if (simulation.m_tools.empty()) return true;
-    EcritTexte(dossier + "\\Tools\\" + job + ".lib", texte, true);
-    return true;
+    return EcritTexte(dossier + "\\Tools\\" + job + ".lib", texte, true);
 }
 
 std::vector<CString> CTransfert::CopyProgram(const CString& programme, double offsets[21])
@@ -102,7 +101,9 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
     CString texte = LitModele(modeles + "\\1_Header.txt");
     texte += RemplaceMarque(LitModele(modeles + "\\2_MachineTools.txt"), "<<MACHINETOOLS>>", simulation.m_sRMachine);
     texte += RemplaceMarque(LitModele(modeles + "\\3_Library.txt"), "<<LIBRARY>>", job);
-    if (!simulation.m_sPathName.IsEmpty()) ExportToolLibrary(simulation, dossier, job);
+    // The files the job names that an earlier export may have left: one that cannot be written
+    // makes the job fail, so that the simulator is never started on the earlier ones.
+    bool ecrit = simulation.m_sPathName.IsEmpty() || ExportToolLibrary(simulation, dossier, job);
 
     const char p0 = simulation.Preference(0), p1 = simulation.Preference(1);
     const auto modele = [&](const SC_PartElement& e) { return dossier + "\\Models\\" + e.GetElementName() + ".stl"; };
@@ -155,7 +156,7 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
         Statut(copie);
         CString t;
         for (const CString& l : CopyProgram(simulation.m_sPathName, offsets)) t += l + "\n";
-        EcritTexte(copie, t, false);
+        ecrit = EcritTexte(copie, t, false) && ecrit;
     }
     const CVector3 table =
         PositionTable(m_dossierAddin + "data\\Wendrel\\Machines\\" + simulation.m_sRMachine + "\\data");
@@ -177,7 +178,7 @@ bool CTransfert::WriteJob(const SC_Simulation& simulation, const CString& dossie
     if (simulation.Preference(4) == '2') {
         const CString chemin = dossier + "\\Jobs\\" + job + ".ovn";
         Statut(chemin);
-        EcritTexte(chemin, texte, true);
+        ecrit = EcritTexte(chemin, texte, true) && ecrit;
     }
-    return true;
+    return ecrit;
 }

@@ -161,10 +161,16 @@ bool CTransfert::ExportAndStart(SC_Simulation& simulation, CProgressionTransfert
         CopyFolderTree(m_dossierAddin + "data\\Wendrel\\Controllers\\" + simulation.m_sRCode + "\\",
                        dossier + "\\Controllers\\" + simulation.m_sRCode + "\\");
     }
-    WriteJob(simulation, dossier, job, unite);
+    const bool ecrit = WriteJob(simulation, dossier, job, unite);
     if (progression) progression->Close();
     progression = nullptr;
     m_pProgression = nullptr;
+    if (!ecrit) {
+        AfxMessageBox("Le job \"" + job + "\" n'a pu \xeatre \xe9crit dans " + dossier +
+                          " : la simulation n'est pas lanc\xe9e.",
+                      MB_OK | MB_ICONERROR);
+        return false;
+    }
     if (simulation.Preference(5) == '2') {
         CString chemin;
         chemin.Format("%s\\Jobs\\%s.ovn", dossier.c_str(), job.c_str());

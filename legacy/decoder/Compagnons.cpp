@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MotsBloc.h"
 #include "legacy/decoder/NomsFonctions.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-// A word text matched to its slot and, for a G or M word, the number after its letters.
-bool Mot(NoyauAncien& k, const std::string& texte, int& slot, int& numero)
+// A word text matched to its slot and, for a G or M word, the number after its letters; a
+// number no int holds leaves its text in horsPlage (when empty).
+bool Mot(NoyauAncien& k, const std::string& texte, int& slot, int& numero, std::string& horsPlage)
 {
     int longueur = 0;
     slot = SlotMotAuDebut(k, texte.c_str(), &longueur);
@@ -20,8 +22,10 @@ bool Mot(NoyauAncien& k, const std::string& texte, int& slot, int& numero)
     numero = -1;
     const int f = k.decodeur.codes[slot].fonction;
     if ((f == FN_GG || f == FN_MM) && int(texte.size()) > longueur) {
-        int n = 0;
-        if (std::sscanf(texte.c_str() + longueur, "%d", &n) == 1) numero = n;
+        const char* chiffres = texte.c_str() + longueur;
+        const char* fin = chiffres;
+        const EntierEcrit lu = LitEntierEcrit(chiffres, numero, &fin);
+        if (lu == EntierEcrit::HorsPlage && horsPlage.empty()) horsPlage.assign(chiffres, fin);
     }
     return true;
 }
@@ -47,7 +51,7 @@ int SlotMotAuDebut(NoyauAncien& k, const char* texte, int* longueur)
     return meilleur;
 }
 
-void LitDefinition586(NoyauAncien& k, const char* texte)
+void LitDefinition586(NoyauAncien& k, const char* texte, std::string& horsPlage)
 {
     EtatDecodeur& d = Dec(k);
     if (d.cfg.nbDefinitions >= NB_DEFINITIONS_COMPAGNONS || !texte) return;
@@ -56,7 +60,7 @@ void LitDefinition586(NoyauAncien& k, const char* texte)
     std::string tete = tout.substr(0, deuxPoints);
     if (tete.size() > 19) tete.resize(19);
     DefinitionCompagnons def;
-    if (!Mot(k, tete, def.tete, def.numeroTete)) return;
+    if (!Mot(k, tete, def.tete, def.numeroTete, horsPlage)) return;
     if (deuxPoints != std::string::npos) {
         size_t p = deuxPoints + 1;
         while (p <= tout.size() && def.nbCompagnons < 10) {
@@ -64,7 +68,7 @@ void LitDefinition586(NoyauAncien& k, const char* texte)
             if (q == std::string::npos) q = tout.size();
             const std::string piece = tout.substr(p, q - p);
             int slot = -1, numero = -1;
-            if (!piece.empty() && Mot(k, piece, slot, numero)) {
+            if (!piece.empty() && Mot(k, piece, slot, numero, horsPlage)) {
                 def.compagnons[def.nbCompagnons] = slot;
                 def.numeros[def.nbCompagnons] = numero;
                 ++def.nbCompagnons;
@@ -72,7 +76,7 @@ void LitDefinition586(NoyauAncien& k, const char* texte)
             p = q + 1;
         }
     }
-    d.cfg.definitions[d.cfg.nbDefinitions++] = def;
+    if (horsPlage.empty()) d.cfg.definitions[d.cfg.nbDefinitions++] = def;
 }
 
 int RazDefinitions586(NoyauAncien& k)

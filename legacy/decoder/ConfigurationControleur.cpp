@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/files/LignesTexte.h"
 #include "engines/zbuffer/kernel/ZBMessages.h"
@@ -24,8 +25,24 @@ void PasseVirgule(const char* ligne, int& p)
 }
 
 // The variable declaration of keyword 372.
-void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, int n, const std::string& type)
+void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, int n, const std::string& type,
+                     std::string& horsPlage)
 {
+    // A table's bounds, read before anything is set: a bound no int holds declares nothing.
+    bool tableau = false;
+    std::vector<int> bornes;
+    if (!nom.empty() && nom.back() == ']') {
+        nom.pop_back();
+        const size_t crochet = nom.rfind('[');
+        if (crochet != std::string::npos) {
+            const std::string liste = nom.substr(crochet + 1);
+            nom.resize(crochet);
+            tableau = true;
+            int p = 0, valeur = 0;
+            while (LitChampEntier(liste.c_str(), p, valeur, horsPlage)) bornes.push_back(valeur);
+            if (!horsPlage.empty()) return;
+        }
+    }
     if (n < 0 || n >= NB_DECLARATIONS) return;
     DeclarationVariable& v = Dec(k).cfg.declarations[n];
     if (acces == "R") v.acces = 0;
@@ -52,24 +69,15 @@ void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, 
         utilisees = 1;
         return true;
     };
-    if (!nom.empty() && nom.back() == ']') {
-        nom.pop_back();
-        const size_t crochet = nom.rfind('[');
-        if (crochet != std::string::npos) {
-            const std::string liste = nom.substr(crochet + 1);
-            nom.resize(crochet);
-            Esperluette();
-            int p = 0;
-            const char* l = liste.c_str();
-            int valeur = 0;
-            while (LitChampEntier(l, p, valeur)) {
-                int taille = 0;
-                if (utilisees < 8) {
-                    if (!SommeTient(valeur, 1, taille) ||
-                        !ProduitTient(v.nbElements == 0 ? 1 : v.nbElements, taille, v.nbElements))
-                        return Refuse();
-                    v.dimensions[utilisees++] = taille;
-                }
+    if (tableau) {
+        Esperluette();
+        for (int valeur : bornes) {
+            int taille = 0;
+            if (utilisees < 8) {
+                if (!SommeTient(valeur, 1, taille) ||
+                    !ProduitTient(v.nbElements == 0 ? 1 : v.nbElements, taille, v.nbElements))
+                    return Refuse();
+                v.dimensions[utilisees++] = taille;
             }
         }
     }
@@ -90,7 +98,7 @@ void DeclareVariable(NoyauAncien& k, std::string nom, const std::string& acces, 
 }
 
 // Keyword 233: a word of the code table.
-void DefinitCode(NoyauAncien& k, const char* ligne, int p, const std::string& brute)
+void DefinitCode(NoyauAncien& k, const char* ligne, int p, const std::string& brute, std::string& horsPlage)
 {
     TablesDecodeur& t = k.decodeur;
     EtatDecodeur& d = Dec(k);
@@ -100,11 +108,12 @@ void DefinitCode(NoyauAncien& k, const char* ligne, int p, const std::string& br
     if (fonction == -2) return;
     LitChampTexte(ligne, p, lettres, 10);
     int format = 0, parametre = 0, nombre = 0;
-    LitChampEntier(ligne, p, format);
-    LitChampEntier(ligne, p, parametre);
-    const bool nombreLu = LitChampEntier(ligne, p, nombre);
+    LitChampEntier(ligne, p, format, horsPlage);
+    LitChampEntier(ligne, p, parametre, horsPlage);
+    const bool nombreLu = LitChampEntier(ligne, p, nombre, horsPlage);
     LitChampTexte(ligne, p, groupes, 30);
     LitChampTexte(ligne, p, chaine, 30);
+    if (!horsPlage.empty()) return;
     int slot = fonction >= 2 && fonction <= 10 ? fonction - 1 : SlotCodeFonction(k, fonction);
     if (slot < 0 || nom == "NOACT" || nom == "APPEL") {
         slot = -1;
@@ -179,6 +188,9 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
     CanalControleur& canal = c.canaux[c.canalCourant];
     int n = 0, v = 0;
     float r = 0.0f;
+    // The first whole number of the line that no int holds: the line then sets nothing.
+    std::string horsPlage;
+    auto Entier = [&](int& x) { return LitChampEntier(ligne, p, x, horsPlage); };
     switch (cle) {
     case DAT_CONTROLEUR: {
         const int type = TypeControleurParNom(ligne + p);
@@ -209,7 +221,10 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
     case DAT_LETTRES_CAPITALES: c.lettresEnCapitales = 1; break;
     case DAT_AVERTIT_SANS_POINT: c.avertitLongueurSansPoint = 1; break;
     case DAT_SANS_AVERTISSEMENT_POINT: c.avertitLongueurSansPoint = 0; break;
-    case DAT_REGLAGE_693: LitChampEntier(ligne, p, c.reglageCompagnons); break;
+    case DAT_REGLAGE_693:
+        Entier(n);
+        if (horsPlage.empty()) c.reglageCompagnons = n;
+        break;
     case DAT_LISTE_MOTS: {
         int lus = 0;
         for (std::string& m : c.motsListe) m.clear();
@@ -247,10 +262,10 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         break;
     case DAT_VALEURS_NULLES: c.valeursVidesNulles = 1; break;
     case DAT_FORMAT: {
-        LitChampEntier(ligne, p, n);
+        Entier(n);
         int w[9];
-        for (int& x : w) LitChampEntier(ligne, p, x);
-        if (n < -10 || n >= NB_FORMATS_DECODEUR - 10) break;
+        for (int& x : w) Entier(x);
+        if (!horsPlage.empty() || n < -10 || n >= NB_FORMATS_DECODEUR - 10) break;
         FormatMot& f = t.formats[n + 10];
         f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
         f.zeroEntier = w[5], f.signePlus = w[6], f.premierChiffre = w[7], f.dernierChiffre = w[8];
@@ -258,15 +273,15 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
     }
     case DAT_FORMAT_X: {
         int w[7];
-        for (int& x : w) LitChampEntier(ligne, p, x);
+        for (int& x : w) Entier(x);
         const int i = t.codes[1].format;
-        if (i < 0 || i >= NB_FORMATS_DECODEUR) break;
+        if (!horsPlage.empty() || i < 0 || i >= NB_FORMATS_DECODEUR) break;
         FormatMot& f = t.formats[i];
         f.point = w[0], f.zerosTete = w[1], f.zerosQueue = w[2], f.chiffresEntiers = w[3], f.chiffresDecimaux = w[4];
         f.zeroEntier = w[5], f.signePlus = w[6];
         break;
     }
-    case DAT_CODE: DefinitCode(k, ligne, p, brute); break;
+    case DAT_CODE: DefinitCode(k, ligne, p, brute, horsPlage); break;
     case DAT_SUPPRIME_CODE: {
         std::string nom;
         LitChampTexte(ligne, p, nom, 30);
@@ -278,52 +293,55 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
         break;
     }
     case DAT_FONCTION_NUMEROTEE: {
-        LitChampEntier(ligne, p, n);
+        Entier(n);
         LitChampReel(ligne, p, r);
-        LitChampEntier(ligne, p, v);
+        Entier(v);
         int lien = 0;
-        if (!LitChampEntier(ligne, p, lien)) lien = -1;
-        if (n < 0 || n >= NB_FONCTIONS_G) break;
+        if (!Entier(lien)) lien = -1;
+        if (!horsPlage.empty() || n < 0 || n >= NB_FONCTIONS_G) break;
         t.fonctionsG[n].numero = r;
         t.fonctionsG[n].action = v;
         t.fonctionsG[n].lien = lien;
         break;
     }
-    case DAT_COMPAGNONS: LitDefinition586(k, ligne + p); break;
+    case DAT_COMPAGNONS: LitDefinition586(k, ligne + p, horsPlage); break;
     case DAT_TRIPLET: {
         int a = 0, b = 0;
-        LitChampEntier(ligne, p, n);
-        LitChampEntier(ligne, p, a);
-        LitChampEntier(ligne, p, b);
-        if (n < 0 || n >= NB_TRIPLETS) break;
+        Entier(n);
+        Entier(a);
+        Entier(b);
+        if (!horsPlage.empty() || n < 0 || n >= NB_TRIPLETS) break;
         c.triplets[n][0] = 3, c.triplets[n][1] = a, c.triplets[n][2] = b;
         break;
     }
     case DAT_LIEN_FONCTIONS: {
         int valeur = 0, numero = 0;
-        LitChampEntier(ligne, p, valeur);
-        while (LitChampEntier(ligne, p, numero))
+        Entier(valeur);
+        std::vector<int> numeros;
+        while (Entier(numero)) numeros.push_back(numero);
+        if (!horsPlage.empty()) break;
+        for (int x : numeros)
             for (FonctionG& g : t.fonctionsG)
-                if (EntierEgal(g.numero, numero)) g.lien = valeur;
+                if (EntierEgal(g.numero, x)) g.lien = valeur;
         break;
     }
     case DAT_NUMERO_FONCTION_M:
-        LitChampEntier(ligne, p, n);
+        Entier(n);
         LitChampReel(ligne, p, r);
-        if (n >= 0 && n < NB_FONCTIONS) c.reelsM[n] = r;
+        if (horsPlage.empty() && n >= 0 && n < NB_FONCTIONS) c.reelsM[n] = r;
         break;
     case DAT_REGLAGE_ENTIER:
-        LitChampEntier(ligne, p, n);
-        LitChampEntier(ligne, p, v);
-        if (n >= 0 && n < NB_FONCTIONS) c.entiers[n] = v;
+        Entier(n);
+        Entier(v);
+        if (horsPlage.empty() && n >= 0 && n < NB_FONCTIONS) c.entiers[n] = v;
         break;
     case DAT_DECLARATION_VARIABLE: {
         std::string nom, acces, type;
         LitChampTexte(ligne, p, nom, 30);
         LitChampTexte(ligne, p, acces, 30);
-        LitChampEntier(ligne, p, n);
+        Entier(n);
         LitChampTexte(ligne, p, type, 30);
-        DeclareVariable(k, nom, acces, n, type);
+        if (horsPlage.empty()) DeclareVariable(k, nom, acces, n, type, horsPlage);
         break;
     }
     case DAT_LIMITES_COMPENSATION:
@@ -334,6 +352,9 @@ void LitLigne(NoyauAncien& k, const std::string& brute)
             SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_LIGNE_INCONNUE), brute.c_str());
         break;
     }
+    if (!horsPlage.empty())
+        SignaleMessageFormat(k, 3, "%s %s : %s", TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES), horsPlage.c_str(),
+                             brute.c_str());
 }
 
 } // namespace
@@ -387,16 +408,14 @@ void LitConfigurationControleur(NoyauAncien& k)
     CalculeResolutions(k);
 }
 
-bool LitChampEntier(const char* ligne, int& position, int& destination)
+bool LitChampEntier(const char* ligne, int& position, int& destination, std::string& horsPlage)
 {
     destination = 0;
     int p = position;
     std::string chiffres;
-    while (ligne[p] == '+' || ligne[p] == '-' || (ligne[p] >= '0' && ligne[p] <= '9')) {
-        if (chiffres.size() < 79) chiffres += ligne[p];
-        ++p;
-    }
-    if (!chiffres.empty()) destination = int(std::strtol(chiffres.c_str(), nullptr, 10));
+    while (ligne[p] == '+' || ligne[p] == '-' || (ligne[p] >= '0' && ligne[p] <= '9')) chiffres += ligne[p++];
+    if (LitEntierEcrit(chiffres.c_str(), destination) == EntierEcrit::HorsPlage && horsPlage.empty())
+        horsPlage = chiffres;
     PasseVirgule(ligne, p);
     if (p == position) return false;
     position = p;

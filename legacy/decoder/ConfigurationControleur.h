@@ -22,8 +22,10 @@ std::string NettoieLigneConfiguration(const std::string& ligne);
 void LitSyntaxeControleur(NoyauAncien& k, int type);
 
 // The field readers of a configuration line; each passes over one comma after its field.
-// false when nothing was read (the position did not move).
-bool LitChampEntier(const char* ligne, int& position, int& destination);
+// false when nothing was read (the position did not move). A whole number no int holds reads
+// as 0 and, when horsPlage is empty, leaves its text there: the line that holds it sets
+// nothing and is reported.
+bool LitChampEntier(const char* ligne, int& position, int& destination, std::string& horsPlage);
 void LitChampReel(const char* ligne, int& position, float& destination);
 void LitChampCaractere(const char* ligne, int& position, char& destination);
 void LitChampTexte(const char* ligne, int& position, std::string& destination, size_t taille);

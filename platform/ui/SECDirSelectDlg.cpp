@@ -73,9 +73,11 @@ bool EstDossier(const CString& dossier)
 }
 
 // A Windows-form folder with its separators made backslashes and no trailing one (the root
-// of a drive keeps it).
+// of a drive keeps it); a folder typed in the host's form ("/home/ana") is taken in the
+// Windows form, its drive included.
 CString Normalise(CString dossier)
 {
+    if (dossier.Left(1) == "/") dossier = CheminWindows(dossier);
     dossier.Replace('/', '\\');
     while (dossier.GetLength() > 3 && dossier.Right(1) == "\\") dossier = dossier.Left(dossier.GetLength() - 1);
     if (dossier.GetLength() == 2 && dossier[1] == ':') dossier += "\\";

@@ -73,6 +73,9 @@ TEST(Brask, ArgumentsInAnyOrder)
         {{"-out", "out.bin", "model.x_t", "0.05", "DEBUGX"}, "model.x_t", "out.bin", 0.05, true},
         {{"model.x_t", "-out"}, "model.x_t", "", 0.001, false},
         {{"model.x_t", "fine", "more"}, "model.x_t", "", 0.0, false}, // no number reads 0
+        // Nor does a value no arc can be cut by: with it every conic edge would give no point.
+        {{"model.x_t", "nan"}, "model.x_t", "", 0.0, false},
+        {{"model.x_t", "-inf"}, "model.x_t", "", 0.0, false},
     };
     // Without -out, the decoders' default output in the user's private folder.
     const DossierTemporaire prive;

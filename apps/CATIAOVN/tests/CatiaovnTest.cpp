@@ -363,6 +363,12 @@ TEST(Catiaovn, BatchFailuresGiveTheirMessagesAndStatus)
         LanceProgramme(kProgramme, {"-0", "-x", d.Hote("absent.txt")}, Environnement(d, session));
     EXPECT_EQ(absent.code, 1);
     EXPECT_NE(absent.sortie.find("The command file cannot be opened : " + d.Hote("absent.txt")), std::string::npos);
+    // The window without its folder variable says only that, before any window exists.
+    auto sansDossier = Environnement(d, session);
+    sansDossier.push_back({"CATIAOVNPATH", ""});
+    const ResultatProgramme fenetre = LanceProgramme(kProgramme, {}, sansDossier, -1, "", true);
+    EXPECT_EQ(fenetre.code, 1);
+    EXPECT_EQ(fenetre.sortie, "Variable CATIAOVNPATH non definie.\n");
     const ResultatProgramme autre = LanceProgramme(kProgramme, {"-autre"}, Environnement(d, session));
     EXPECT_EQ(autre.code, 0);
     EXPECT_EQ(autre.sortie, "");

@@ -105,6 +105,8 @@ protected:
     {
         QTimer::singleShot(0, [this, chemin] {
             if (ContextFileSelDialog_g->isVisible()) {
+                titreSelection = ContextFileSelDialog_g->windowTitle().toStdString();
+                enregistre = ContextFileSelDialog_g->acceptMode() == QFileDialog::AcceptSave;
                 ContextFileSelDialog_g->selectFile(QString::fromStdString(chemin));
                 QMetaObject::invokeMethod(ContextFileSelDialog_g, "accept");
             } else {
@@ -112,6 +114,10 @@ protected:
             }
         });
     }
+
+    // The title and mode of the context dialog when Choisit last answered it.
+    std::string titreSelection;
+    bool enregistre = false;
 
     const DossierTemporaire d;
     const ReglageEnvironnement session{"ORVANIX_CATIA_SESSION", nullptr};
@@ -135,6 +141,7 @@ protected:
     QLineEdit*& fileFiltreTF = fenetre.fileFiltreTF;
     QPushButton*& SaveContext = fenetre.SaveContext;
     QFileDialog*& ContextFileSelDialog_g = fenetre.ContextFileSelDialog_g;
+    QFileDialog*& FileSelDialog_g = fenetre.FileSelDialog_g;
 };
 
 // The blocks of an output file: each filter writes header, planes, header, its entities and
@@ -186,6 +193,19 @@ TEST_F(FenetreCatiaovn, TwoFiltersWriteTwoBlocksAndAllWithOthersWritesAllOnly)
     EXPECT_EQ(Blocs(d.Lit("bloc.bin")), (std::vector<std::vector<int>>{{1, 2, 3}}));
 }
 
+// Browse asks for a file to write, under its own title; the name chosen gets ".bin".
+TEST_F(FenetreCatiaovn, BrowseAsksForAnOutputToSave)
+{
+    OuvreBloc();
+    QTest::mouseClick(Bouton("Browse..."), Qt::LeftButton);
+    ASSERT_TRUE(FileSelDialog_g->isVisible());
+    EXPECT_EQ(FileSelDialog_g->windowTitle(), "Output file");
+    EXPECT_EQ(FileSelDialog_g->acceptMode(), QFileDialog::AcceptSave);
+    FileSelDialog_g->selectFile(QString::fromStdString(d.Hote("sortie")));
+    QMetaObject::invokeMethod(FileSelDialog_g, "accept");
+    EXPECT_EQ(textFieldOutFile->text().toStdString(), d.Hote("sortie.bin"));
+}
+
 TEST_F(FenetreCatiaovn, TransferWithoutNameOrFilterOrOverwriteIsRefused)
 {
     OuvreBloc();
@@ -233,6 +253,8 @@ TEST_F(FenetreCatiaovn, ASavedContextIsOpenedAgainAndSavedBackIntoItsFile)
     textFieldOutFile->setText("/tmp/bloc.bin");
     Choisit(d.Hote("essai"));
     fenetre.saveAsContexte();
+    EXPECT_EQ(titreSelection, "Save context as");
+    EXPECT_TRUE(enregistre);
     const std::string attendu =
         "PIECES.MODELES" + std::string(66, ' ') + "\nBLOC\nBL\n 3\nUN\nDEUX\nTROIS\n/tmp/bloc.bin\n";
     EXPECT_EQ(d.Lit("essai.covn"), attendu);
@@ -242,6 +264,8 @@ TEST_F(FenetreCatiaovn, ASavedContextIsOpenedAgainAndSavedBackIntoItsFile)
     EXPECT_TRUE(textFieldOutFile->text().isEmpty());
     Choisit(d.Hote("essai.covn"));
     fenetre.ouvrirContexte();
+    EXPECT_EQ(titreSelection, "Open context");
+    EXPECT_FALSE(enregistre);
     EXPECT_EQ(ListFiles->selectedItems().size(), 1);
     EXPECT_EQ(ListModels->selectedItems().value(0)->text(), "BLOC");
     EXPECT_EQ(modelFiltreTF->text(), "BL");
@@ -276,4 +300,19 @@ TEST_F(FenetreCatiaovn, TheCatiaWindowOpensOnTheUserFunctionContext)
     textFieldOutFile->setText(QString::fromStdString(d.Hote("catia.bin")));
     QTest::mouseClick(Bouton("Transfer"), Qt::LeftButton);
     EXPECT_EQ(Blocs(d.Lit("catia.bin")), (std::vector<std::vector<int>>{{2}}));
+
+    // A model the session does not hold: the window opens and says so in its message zone.
+    fenetre.Ferme();
+    c.modele = "ABSENT";
+    d.Ecrit(".catiaovn_essai", TexteContexteFonction(c));
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(fenetre.DemarreCatia(0, nullptr), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(zoneMessage->toPlainText().contains("The model of the context cannot be read"))
+        << zoneMessage->toPlainText().toStdString();
+    // Its transfer writes nothing and says why.
+    textFieldOutFile->setText(QString::fromStdString(d.Hote("absent.bin")));
+    QTest::mouseClick(Bouton("Transfer"), Qt::LeftButton);
+    EXPECT_FALSE(d.Existe("absent.bin"));
+    EXPECT_EQ(zoneMessage->toPlainText(), "\n  The model of the context cannot be read\n\n");
 }

@@ -20,12 +20,8 @@
 
 namespace travex {
 
-BEGIN_MESSAGE_MAP(MachineEntiteParalleleGeneralDlg, NCPreTranslateDialog)
-ON_BN_CLICKED(MachineEntiteParalleleGeneralDlg::IDC_MONTAGE, OnMontage)
-ON_EN_KILLFOCUS(MachineEntiteParalleleGeneralDlg::IDC_NOM, OnNom)
-ON_EN_KILLFOCUS(MachineEntiteParalleleGeneralDlg::IDC_REGISTRE, OnRegistre)
+BEGIN_MESSAGE_MAP(MachineEntiteParalleleGeneralDlg, MachineEntiteGeneralDlg)
 ON_EN_KILLFOCUS(MachineEntiteParalleleGeneralDlg::IDC_ID, OnId)
-ON_EN_KILLFOCUS(MachineEntiteParalleleGeneralDlg::IDC_CANAL, OnCanal)
 ON_EN_KILLFOCUS(MachineEntiteParalleleGeneralDlg::IDC_VERINS, OnVerins)
 ON_EN_KILLFOCUS(MachineEntiteParalleleGeneralDlg::IDC_AXES, OnVerins)
 ON_CBN_SELCHANGE(MachineEntiteParalleleGeneralDlg::IDC_PARENT, OnChangeParent)
@@ -35,20 +31,16 @@ ON_CBN_SELCHANGE(MachineEntiteParalleleGeneralDlg::IDC_PILOTE, OnChangePilote)
 END_MESSAGE_MAP()
 
 MachineEntiteParalleleGeneralDlg::MachineEntiteParalleleGeneralDlg(NCMachine* machine, MachineEntiteParalleleDlg* p)
-    : NCPreTranslateDialog(IDD), m_pMachine(machine), m_pProprietaire(p)
+    : MachineEntiteGeneralDlg(IDD, machine), m_pProprietaire(p)
 {
 }
 
 void MachineEntiteParalleleGeneralDlg::DoDataExchange(CDataExchange* pDX)
 {
-    NCPreTranslateDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_NOM, m_nom);
-    DDX_Text(pDX, IDC_ID, m_nId);
-    DDX_Text(pDX, IDC_REGISTRE, m_nRegistre);
-    DDX_Text(pDX, IDC_CANAL, m_nCanal);
+    MachineEntiteGeneralDlg::DoDataExchange(pDX);
+    EchangeChampsEntite(pDX);
     DDX_Text(pDX, IDC_VERINS, m_nVerins);
     DDX_Text(pDX, IDC_AXES, m_nAxes);
-    DDX_Check(pDX, IDC_MONTAGE, m_bMontage);
 }
 
 BOOL MachineEntiteParalleleGeneralDlg::OnInitDialog()
@@ -58,15 +50,10 @@ BOOL MachineEntiteParalleleGeneralDlg::OnInitDialog()
     m_base.SubclassDlgItem(IDC_BASE, this);
     m_liaison.SubclassDlgItem(IDC_LIAISON, this);
     m_pilote.SubclassDlgItem(IDC_PILOTE, this);
+    PrepareChampsEntite();
     EcritTextes(
         *this,
-        {{1224, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, 0},
-         {1222, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::NOM},
-         {1096, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::IDENTIFIANT},
-         {1226, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::REGISTRE},
-         {6003, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::CANAL},
-         {IDC_MONTAGE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::MONTAGE},
-         {1093, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::VERINS},
+        {{1093, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::VERINS},
          {6000, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::NOMBRE},
          {6001, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::AXES_VERIN},
          {6021, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::PARENT},
@@ -74,9 +61,7 @@ BOOL MachineEntiteParalleleGeneralDlg::OnInitDialog()
          {6022, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL,
           MsgParalleleGeneral::LIAISON_VERINS},
          {6023, 2, MsgParalleleGeneral::GROUPE, MsgParalleleGeneral::RUBRIQUE_GENERAL, MsgParalleleGeneral::PILOTE}});
-    m_numId.AttacheBitmap(1126, this, 148);
-    m_numRegistre.AttacheBitmap(1230, this, 148);
-    ActiveControles(*this, {IDC_REGISTRE, 1230}, true);
+    ActiveControles(*this, {IDC_REGISTRE, IDC_NUM_REGISTRE}, true);
     return TRUE;
 }
 
@@ -95,9 +80,7 @@ void MachineEntiteParalleleGeneralDlg::Remplit()
 {
     if (!m_pEntite || !GetSafeHwnd()) return;
     m_bChargement = true;
-    m_nom = m_pEntite->GetNom();
     m_bMontage = m_pEntite->IsMontage() ? 1 : 0;
-    m_nCanal = m_pEntite->GetCanal();
     m_bAfficheLiaison = m_pEntite->GetIhm() && m_pEntite->GetIhm()->IsRenduLiaison();
     NCCinematiqueParallele* tete = m_pEntite->GetCinematiqueParallele();
     m_nVerins = tete ? tete->GetNbVerinsConstruits() : 0;
@@ -107,9 +90,7 @@ void MachineEntiteParalleleGeneralDlg::Remplit()
         m_nAxes = std::max(3, m_nAxes);
         if (tete) tete->Redimensionne(m_nVerins, m_nAxes);
     }
-    m_nId = m_pEntite->GetId();
-    ActiveControles(*this, {IDC_ID, 1126}, false);
-    m_nRegistre = m_pEntite->GetRegistre();
+    LitChampsEntite();
     m_parent.ResetContent();
     m_base.ResetContent();
     m_identifiants.clear();
@@ -160,7 +141,7 @@ void MachineEntiteParalleleGeneralDlg::Remplit()
     m_bChargement = false;
 }
 
-void MachineEntiteParalleleGeneralDlg::Fin()
+void MachineEntiteParalleleGeneralDlg::FinEcriture()
 {
     if (!m_bChargement) m_pEntite->SetModifie(true);
     AfficheEntiteInfo(m_pEntite);
@@ -186,7 +167,7 @@ void MachineEntiteParalleleGeneralDlg::Applique()
         }
     }
     m_pEntite->GetLiaison().SetType(unsigned(m_nTypeLiaison));
-    Fin();
+    FinEcriture();
 }
 
 void MachineEntiteParalleleGeneralDlg::OnMontage()
@@ -202,7 +183,7 @@ void MachineEntiteParalleleGeneralDlg::OnNom()
     if (!Libre()) return;
     UpdateData(TRUE);
     m_pEntite->SetNom(m_nom);
-    Fin();
+    FinEcriture();
 }
 
 void MachineEntiteParalleleGeneralDlg::OnRegistre()
@@ -211,7 +192,7 @@ void MachineEntiteParalleleGeneralDlg::OnRegistre()
     UpdateData(TRUE);
     m_pEntite->SetRegistre(m_nRegistre);
     if (NCCinematiqueParallele* tete = m_pEntite->GetCinematiqueParallele()) tete->RenumeroteVerins();
-    Fin();
+    FinEcriture();
 }
 
 void MachineEntiteParalleleGeneralDlg::OnId()
@@ -219,19 +200,7 @@ void MachineEntiteParalleleGeneralDlg::OnId()
     if (!Libre()) return;
     UpdateData(TRUE);
     m_pEntite->SetId(m_nId);
-    Fin();
-}
-
-void MachineEntiteParalleleGeneralDlg::OnCanal()
-{
-    if (!Libre()) return;
-    UpdateData(TRUE);
-    if (m_nCanal < 0) {
-        m_nCanal = 0;
-        UpdateData(FALSE);
-    }
-    m_pEntite->SetCanal(m_nCanal);
-    Fin();
+    FinEcriture();
 }
 
 void MachineEntiteParalleleGeneralDlg::OnVerins()
@@ -268,7 +237,7 @@ void MachineEntiteParalleleGeneralDlg::OnChangeParent()
     m_pEntite->SetParentId(m_identifiants[size_t(r)]);
     m_pEntite->RelieEntite();
     ReconstruitEtatMachine();
-    Fin();
+    FinEcriture();
 }
 
 void MachineEntiteParalleleGeneralDlg::OnChangeBase()
@@ -285,7 +254,7 @@ void MachineEntiteParalleleGeneralDlg::OnChangeBase()
     ReconstruitEtatMachine();
     DocumentTravex* document = GetDocumentMachineCourant();
     if (ArbreMachine* arbre = document ? document->GetArbreMachine() : nullptr) arbre->Remplit();
-    Fin();
+    FinEcriture();
 }
 
 void MachineEntiteParalleleGeneralDlg::OnChangeLiaison()

@@ -16,21 +16,17 @@
 
 namespace travex {
 
-BEGIN_MESSAGE_MAP(MachineEntiteSerieGeneralDlg, NCPreTranslateDialog)
+BEGIN_MESSAGE_MAP(MachineEntiteSerieGeneralDlg, MachineEntiteGeneralDlg)
 ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_BATI, OnBati)
 ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_AXE, OnAxe)
 ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_TABLE, OnTable)
 ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_TETE, OnTete)
-ON_BN_CLICKED(MachineEntiteSerieGeneralDlg::IDC_MONTAGE, OnMontage)
 ON_CBN_SELCHANGE(MachineEntiteSerieGeneralDlg::IDC_PARENT, OnChangeParent)
 ON_CBN_SELCHANGE(MachineEntiteSerieGeneralDlg::IDC_LIAISON, OnChangeLiaison)
-ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_NOM, OnNom)
-ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_REGISTRE, OnRegistre)
-ON_EN_KILLFOCUS(MachineEntiteSerieGeneralDlg::IDC_CANAL, OnCanal)
 END_MESSAGE_MAP()
 
 MachineEntiteSerieGeneralDlg::MachineEntiteSerieGeneralDlg(NCMachine* machine, MachineEntiteSerieDlg* proprietaire)
-    : NCPreTranslateDialog(IDD), m_pMachine(machine), m_pProprietaire(proprietaire)
+    : MachineEntiteGeneralDlg(IDD, machine), m_pProprietaire(proprietaire)
 {
 }
 
@@ -42,13 +38,9 @@ void MachineEntiteSerieGeneralDlg::SetEntite(NCMachineEntite* entite)
 
 void MachineEntiteSerieGeneralDlg::DoDataExchange(CDataExchange* pDX)
 {
-    NCPreTranslateDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_REGISTRE, m_nRegistre);
-    DDX_Text(pDX, IDC_NOM, m_nom);
-    DDX_Text(pDX, IDC_ID, m_nId);
-    DDX_Text(pDX, IDC_CANAL, m_nCanal);
+    MachineEntiteGeneralDlg::DoDataExchange(pDX);
+    EchangeChampsEntite(pDX);
     DDX_Check(pDX, IDC_PILOTE, m_bPilote);
-    DDX_Check(pDX, IDC_MONTAGE, m_bMontage);
 }
 
 BOOL MachineEntiteSerieGeneralDlg::OnInitDialog()
@@ -57,23 +49,16 @@ BOOL MachineEntiteSerieGeneralDlg::OnInitDialog()
     m_bChargement = true;
     m_parent.SubclassDlgItem(IDC_PARENT, this);
     m_liaison.SubclassDlgItem(IDC_LIAISON, this);
+    PrepareChampsEntite();
     EcritTextes(*this,
-                {{1224, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, 0},
-                 {1222, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::NOM},
-                 {1096, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::IDENTIFIANT},
-                 {1226, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::REGISTRE},
-                 {6003, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::ENTITE, MsgEntiteGeneral::CANAL},
-                 {1093, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, 0},
+                {{1093, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, 0},
                  {IDC_AXE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::AXE},
                  {IDC_TABLE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::TABLE},
                  {IDC_TETE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::TETE},
                  {IDC_BATI, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::BATI},
-                 {IDC_MONTAGE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::TYPE, MsgEntiteGeneral::MONTAGE},
                  {1088, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::LIAISON, 0},
                  {1092, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::PARENT, 0},
                  {IDC_PILOTE, 2, MsgEntiteGeneral::GROUPE, MsgEntiteGeneral::SANS_REGISTRE, MsgEntiteGeneral::PILOTE}});
-    m_numId.AttacheBitmap(IDC_NUM_ID, this, 148);
-    m_numRegistre.AttacheBitmap(IDC_NUM_REGISTRE, this, 148);
     ActiveControle(*this, IDC_PILOTE, false);
     return TRUE;
 }
@@ -130,11 +115,7 @@ void MachineEntiteSerieGeneralDlg::AfficheEntite()
     if (!m_pEntite) return;
     m_bChargement = true;
     m_nTypeLiaison = int(m_pEntite->GetLiaison().GetType());
-    m_nom = m_pEntite->GetNom();
-    m_nId = m_pEntite->GetId();
-    ActiveControles(*this, {IDC_ID, IDC_NUM_ID}, false);
-    m_nRegistre = m_pEntite->GetRegistre();
-    m_nCanal = m_pEntite->GetCanal();
+    LitChampsEntite();
     UpdateData(FALSE);
     if (IsEntiteRacine(m_pEntite)) {
         OnBati();
@@ -360,18 +341,6 @@ void MachineEntiteSerieGeneralDlg::OnRegistre()
     if (m_bChargement || !m_pEntite) return;
     UpdateData(TRUE);
     m_pEntite->SetRegistre(m_nRegistre);
-    FinEcriture();
-}
-
-void MachineEntiteSerieGeneralDlg::OnCanal()
-{
-    if (m_bChargement || !m_pEntite) return;
-    UpdateData(TRUE);
-    if (m_nCanal < 0) {
-        m_nCanal = 0;
-        UpdateData(FALSE);
-    }
-    m_pEntite->SetCanal(m_nCanal);
     FinEcriture();
 }
 

@@ -16,6 +16,8 @@
 #include "apps/Travex/entities/MachineEntiteParalleleDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDetailsDlg.h"
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieDlg.h"
+#include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CMoteurDlg.h"
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
@@ -142,6 +144,43 @@ TEST_F(ConstructionTravex, AParallelEntityWithItsJacksIsSavedAndCancelLeavesTheM
     EXPECT_TRUE(lu->IsParallele());
     ASSERT_NE(lu->GetCinematiqueParallele(), nullptr);
     EXPECT_EQ(lu->GetCinematiqueParallele()->GetNbVerins(), 6);
+}
+
+TEST_F(ConstructionTravex, TheSerialAndParallelGeneralTabsWriteTheEntitysChannelRegisterAndMountingAtOnce)
+{
+    // The fields both general tabs share: a negative channel is shown and written as 0, a typed
+    // channel or register and a click on Mounting go into the entity as soon as they are made.
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    auto Verifie = [&](MachineEntiteGeneralDlg& page, CWnd& dialogue) {
+        NCMachineEntite* entite = page.GetEntite();
+        ASSERT_NE(entite, nullptr);
+        const bool montage = entite->IsMontage();
+        Saisit(page, MachineEntiteGeneralDlg::IDC_CANAL, "-3");
+        EXPECT_EQ(entite->GetCanal(), 0);
+        CString canal;
+        page.GetDlgItem(MachineEntiteGeneralDlg::IDC_CANAL)->GetWindowText(canal);
+        EXPECT_EQ(canal, CString("0"));
+        Saisit(page, MachineEntiteGeneralDlg::IDC_CANAL, "2");
+        EXPECT_EQ(entite->GetCanal(), 2);
+        Saisit(page, MachineEntiteGeneralDlg::IDC_REGISTRE, "7");
+        EXPECT_EQ(entite->GetRegistre(), 7);
+        CliqueControle(page, MachineEntiteGeneralDlg::IDC_MONTAGE);
+        EXPECT_EQ(entite->IsMontage(), !montage);
+        CliqueControle(dialogue, IDCANCEL);
+        EXPECT_FALSE(dialogue.IsWindowVisible());
+    };
+    m_document->GetArbre()->Selectionne(Entite("X"));
+    Commande(ID_PROPRIETES);
+    MachineEntiteSerieDlg* serie = m_document->GetDialogueSerie();
+    ASSERT_TRUE(serie && serie->IsWindowVisible());
+    SCOPED_TRACE("serial");
+    Verifie(serie->GetPageGenerale(), *serie);
+    m_document->GetArbre()->Selectionne(Entite("X"));
+    Commande(ID_AJOUTE_PARALLELE);
+    MachineEntiteParalleleDlg* parallele = m_document->GetDialogueParallele();
+    ASSERT_TRUE(parallele && parallele->IsWindowVisible());
+    SCOPED_TRACE("parallel");
+    Verifie(parallele->GetPageGenerale(), *parallele);
 }
 
 TEST_F(ConstructionTravex, ThePropertySheetMotorisesNumbersDrivesAndConfiguresRtcpOnTheFiveAxisHead)

@@ -52,6 +52,13 @@ CString TexteVecteur(const NCVecteur3D& v)
     return texte;
 }
 
+// A line of the selection list's menu, its text from the menu's catalogue section.
+void AjouteLigneMenu(CMenu& menu, UINT commande, int rubrique)
+{
+    menu.AppendMenu(MF_STRING, commande,
+                    GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION, rubrique));
+}
+
 CScene* SceneCourante()
 {
     DocumentTravex* document = GetDocumentMachineCourant();
@@ -236,29 +243,17 @@ void TravexInfoView::OnRButtonDown(UINT nFlags, CPoint point)
     CMenu menu;
     menu.CreatePopupMenu();
     if (objet) {
-        menu.AppendMenu(MF_STRING, ID_ENTITE_VISIBILITE,
-                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
-                                   objet->IsAffiche(VUES) ? MsgMenuSelection::MASQUER : MsgMenuSelection::AFFICHER));
+        AjouteLigneMenu(menu, ID_ENTITE_VISIBILITE,
+                        objet->IsAffiche(VUES) ? MsgMenuSelection::MASQUER : MsgMenuSelection::AFFICHER);
         menu.AppendMenu(MF_SEPARATOR);
-        menu.AppendMenu(MF_STRING, ID_SELECTION_SEULE,
-                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
-                                   MsgMenuSelection::AFFICHER_CELUI_CI_SEULEMENT));
+        AjouteLigneMenu(menu, ID_SELECTION_SEULE, MsgMenuSelection::AFFICHER_CELUI_CI_SEULEMENT);
     }
     if (m_objets.GetNombre()) {
-        menu.AppendMenu(MF_STRING, ID_SELECTION_MONTRE_TOUT,
-                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
-                                   MsgMenuSelection::TOUT_AFFICHER));
-        menu.AppendMenu(MF_STRING, ID_SELECTION_CACHE_TOUT,
-                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
-                                   MsgMenuSelection::TOUT_MASQUER));
+        AjouteLigneMenu(menu, ID_SELECTION_MONTRE_TOUT, MsgMenuSelection::TOUT_AFFICHER);
+        AjouteLigneMenu(menu, ID_SELECTION_CACHE_TOUT, MsgMenuSelection::TOUT_MASQUER);
         menu.AppendMenu(MF_SEPARATOR);
-        if (objet)
-            menu.AppendMenu(MF_STRING, ID_SELECTION_SUPPRIME,
-                            GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
-                                       MsgMenuSelection::SUPPRIMER));
-        menu.AppendMenu(MF_STRING, ID_SELECTION_SUPPRIME_TOUT,
-                        GetMessage(1, MsgMenuSelection::GROUPE, MsgMenuSelection::RUBRIQUE_SELECTION,
-                                   MsgMenuSelection::TOUT_SUPPRIMER));
+        if (objet) AjouteLigneMenu(menu, ID_SELECTION_SUPPRIME, MsgMenuSelection::SUPPRIMER);
+        AjouteLigneMenu(menu, ID_SELECTION_SUPPRIME_TOUT, MsgMenuSelection::TOUT_SUPPRIMER);
     }
     if (menu.GetMenuItemCount() == 0) return;
     CPoint ecran = point;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 #include "apps/Wendrel/CAddinSettings.h"
@@ -61,6 +62,29 @@ std::vector<std::string> Chapitres(const std::string& texte)
         r.push_back((*i)[1]);
     return r;
 }
+
+// The add-in's state over a host for the user "cao", and its new simulation "Op 1" of a CAM
+// program.
+struct SessionAddin {
+    SessionAddin(HoteCaoScripte& hote, const std::string& addin) : attributs(&hote)
+    {
+        reglages.ReadStateFile(addin.c_str());
+        reglages.SetStateLine(1, "cao");
+        attributs.DefineAttributes();
+        liste = std::make_unique<SC_DocumentSimulation>(attributs, reglages);
+        liste->Load();
+    }
+    SC_Simulation& Nouvelle(const std::string& programme)
+    {
+        SC_Simulation& s = *liste->NewSimulation();
+        s.SetName("Op 1");
+        s.SetProgramPath(CheminWindows(programme.c_str()), true);
+        return s;
+    }
+    CAddinSettings reglages;
+    CSimulationAttributes attributs;
+    std::unique_ptr<SC_DocumentSimulation> liste;
+};
 
 class ExportSimulation : public testing::Test {
 protected:
@@ -122,18 +146,11 @@ TEST_F(ExportSimulation, AScriptedAssemblyBecomesAJobThatTheSimulatorMachines)
     FonctionScripte& repere = assemblage.AjouteRepere("Repere Machine", identite);
 
     const std::string addin = std::string(CheminWindows((Racine() + "/addin/").c_str()));
-    CAddinSettings reglages;
+    SessionAddin session(hote, addin);
+    CAddinSettings& reglages = session.reglages;
     ASSERT_FALSE(reglages.GetUsersDirectory().IsEmpty());
-    reglages.ReadStateFile(addin.c_str());
-    reglages.SetStateLine(1, "cao");
-    CSimulationAttributes attributs(&hote);
-    attributs.DefineAttributes();
-    SC_DocumentSimulation liste(attributs, reglages);
-    liste.Load();
-    SC_Simulation& s = *liste.NewSimulation();
+    SC_Simulation& s = session.Nouvelle(Racine() + "/cam/Op1.txt");
     EXPECT_EQ(s.GetPreferences(), "222122") << "the add-in's default preferences";
-    s.SetName("Op 1");
-    s.SetProgramPath(CheminWindows((Racine() + "/cam/Op1.txt").c_str()), true);
     ASSERT_EQ(s.m_tools.size(), 2u);
     s.m_sRMachine = "fraiseuse3";
     s.m_sRCode = "fraisage_iso";
@@ -213,6 +230,37 @@ TEST_F(ExportSimulation, AScriptedAssemblyBecomesAJobThatTheSimulatorMachines)
         << r.sortie;
     EXPECT_GT(std::stod(m[1]), 1000.0) << r.sortie;
     EXPECT_NE(r.sortie.find("  simulated\n"), std::string::npos) << r.sortie;
+}
+
+// A job, program copy or tool library that cannot be written (a folder stands at its name)
+// fails the export with a box, and the simulator is not started on what an earlier export left.
+TEST_F(ExportSimulation, AJobFileThatCannotBeWrittenStartsNoSimulator)
+{
+    installation.Ecrit("../../../cam/Op1.txt", "G21 G90\nT1 M6\nG0 X10 Y10 Z5\nM30\n");
+    installation.Ecrit("../../../cam/Op1.set", "(SETUP SHEET)\n(TOOLS)\n( - 1      ENDMILL      10.000 )\n");
+    HoteCaoScripte hote;
+    hote.AjouteDocument(2, "Bracket Assy.SLDASM", "C:\\CAO\\Bracket Assy.SLDASM", 0);
+    const std::string addin = std::string(CheminWindows((Racine() + "/addin/").c_str()));
+    SessionAddin session(hote, addin);
+    CAddinSettings& reglages = session.reglages;
+    SC_Simulation& s = session.Nouvelle(Racine() + "/cam/Op1.txt");
+    ASSERT_EQ(s.m_tools.size(), 1u);
+    const std::string arguments = Racine() + "/bin/Orvanix8.arguments";
+    for (const char* bloque :
+         {"Jobs/Bracket_Assy@Op_1.ovn", "Tapes/Bracket_Assy@Op_1.txt", "Tools/Bracket_Assy@Op_1.lib"}) {
+        fs::remove(Cao(bloque));
+        fs::create_directories(Cao(bloque));
+        const size_t avant = boites.GetBoites().size();
+        CTransfert transfert(&hote, addin.c_str(), reglages);
+        CProgressionTransfert* progression = nullptr;
+        EXPECT_FALSE(transfert.ExportAndStart(s, progression)) << bloque;
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1) << bloque;
+        EXPECT_NE(std::string(boites.GetBoites().back().texte).find("n'a pu \xeatre \xe9crit"), std::string::npos)
+            << bloque;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(fs::exists(arguments)) << bloque;
+        fs::remove_all(Cao(bloque));
+    }
 }
 
 } // namespace

@@ -20,6 +20,35 @@ namespace {
 
 using Fautes = BandesEssai;
 
+template <class T>
+void AjouteOctets(std::string& e, const T& valeur)
+{
+    e.append(reinterpret_cast<const char*>(&valeur), sizeof valeur);
+}
+
+// What the configuration lines set: the code, format and G tables and the settings beyond them.
+std::string Empreinte(NoyauAncien& k)
+{
+    std::string e;
+    AjouteOctets(e, k.decodeur.codes);
+    AjouteOctets(e, k.decodeur.nbCodes);
+    AjouteOctets(e, k.decodeur.formats);
+    AjouteOctets(e, k.decodeur.fonctionsG);
+    const ConfigurationControleur& c = Dec(k).cfg;
+    AjouteOctets(e, c.reglageCompagnons);
+    AjouteOctets(e, c.triplets);
+    AjouteOctets(e, c.reelsM);
+    AjouteOctets(e, c.entiers);
+    AjouteOctets(e, c.nbDefinitions);
+    AjouteOctets(e, c.definitions);
+    for (const DeclarationVariable& v : c.declarations) {
+        e += v.nom + '\0';
+        AjouteOctets(e, v.acces), AjouteOctets(e, v.type), AjouteOctets(e, v.nbElements);
+        AjouteOctets(e, v.longueurPrefixe), AjouteOctets(e, v.dimensions);
+    }
+    return e;
+}
+
 } // namespace
 
 TEST_F(Fautes, LaRotationProgrammeeTourneUneSeuleFois)
@@ -207,7 +236,9 @@ TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
         const auto fins = Decode(std::string("%\nO1\nG90 G0 X0. Y0. Z5.\n") + c.bloc + "\nG1 X10. Y0. F100.\nM30\n");
         EXPECT_EQ(Signale("Index out of range"), c.numero == 0) << Rapport();
         EXPECT_EQ(r.erreurs, c.numero == 0 ? 1 : 0) << Rapport();
-        if (c.numero) EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, c.numero), 7.0f);
+        if (c.numero) {
+            EXPECT_FLOAT_EQ(ValeurVariableParNumero(k, 3, c.numero), 7.0f);
+        }
         int poses = 0; // the parameters given the block's value
         for (const VariableControleur& v : Dec(k).magasins[1]) poses += v.genre == 3 && v.valeur == 7.0f;
         EXPECT_EQ(poses, c.numero ? 1 : 0) << "no parameter of a wrapped number";
@@ -237,6 +268,52 @@ TEST_F(Fautes, UneTableQuAucunEntierNeCompteNestPasDeclaree)
         EXPECT_EQ(t.nbElements, c.elements);
         EXPECT_EQ(t.nom, c.elements ? "T" : "");
         for (int d : t.dimensions) EXPECT_GE(d, 0);
+    }
+}
+
+TEST_F(Fautes, UnEntierDeConfigurationQuAucunIntNeTientRefuseSaLigne)
+{
+    // A whole number past an int's range, in any whole-number field of any keyword, refuses its
+    // line: an error naming the number and the line, and nothing of the line set (not a value
+    // wrapped into an int). The same line with a number an int holds sets what it says.
+    const struct {
+        const char* refusee;
+        const char* nombre;
+        const char* acceptee;
+    } cas[] = {
+        {"option693=99999999999", "99999999999", "option693=5"},
+        {"format=5,1,0,0,99999999999,3,0,0,0,99", "99999999999", "format=5,1,0,0,7,2,0,0,0,99"},
+        {"format_mot=1,0,0,6,2,0,-99999999999", "-99999999999", "format_mot=1,0,0,6,2,0,1"},
+        {"code=REP,L,99999999999,0", "99999999999", "code=REP,L,1,0"},
+        {"code=REP,L,1,0,2147483648", "2147483648", "code=REP,L,1,0,2"},
+        {"fonction_g=99999999999,10,1", "99999999999", "fonction_g=10,10,1"},
+        {"fonction_g=10,10,1,99999999999", "99999999999", "fonction_g=10,10,1,3"},
+        {"compagnons=G99999999999:Z", "99999999999", "compagnons=G81:Z"},
+        {"compagnons=G81:Z,G99999999999", "99999999999", "compagnons=G81:Z,G80"},
+        {"triplet=2,99999999999,4", "99999999999", "triplet=2,3,4"},
+        {"lien_g=7,81,99999999999", "99999999999", "lien_g=7,81"},
+        {"fonction_m=99999999999,6.", "99999999999", "fonction_m=3,6."},
+        {"reglage=57,99999999999", "99999999999", "reglage=57,2147483647"},
+        {"reglage=-99999999999,1", "-99999999999", "reglage=57,-2147483648"},
+        {"declare=T[4,99999999999],RW,3,REAL", "99999999999", "declare=T[4,5],RW,3,REAL"},
+        {"declare=T,RW,99999999999,REAL", "99999999999", "declare=T,RW,3,REAL"},
+        {"declare=T[99999999999],RW,900,REAL", "99999999999", "declare=T[2],RW,4,REAL"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.refusee);
+        Configure("fanuc.cfg");
+        const std::string avant = Empreinte(k);
+        Configure("fanuc.cfg", std::string(c.refusee) + "\n");
+        EXPECT_TRUE(Empreinte(k) == avant) << "the refused line set something";
+        const std::vector<std::string>& rapport = Dec(k).rapport;
+        const std::string attendu = std::string("Index out of range ") + c.nombre + " : " + c.refusee;
+        EXPECT_TRUE(std::find(rapport.begin(), rapport.end(), attendu) != rapport.end())
+            << attendu << " not in the report, whose last line is: " << (rapport.empty() ? "" : rapport.back());
+        const size_t signales = rapport.size();
+        Configure("fanuc.cfg", std::string(c.acceptee) + "\n");
+        EXPECT_TRUE(Empreinte(k) != avant) << c.acceptee << " set nothing";
+        for (size_t i = signales; i < rapport.size(); ++i)
+            EXPECT_EQ(rapport[i].find("Index out of range"), std::string::npos) << rapport[i];
     }
 }
 

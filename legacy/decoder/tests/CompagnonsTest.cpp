@@ -39,7 +39,9 @@ TEST_F(Compagnons, DefinitionsLues)
     EXPECT_EQ(c.definitions[1].numeroTete, -1);
     EXPECT_EQ(c.definitions[1].nbCompagnons, 0);
     RazDefinitions586(k);
-    LitDefinition586(k, "M6:T");
+    std::string horsPlage;
+    LitDefinition586(k, "M6:T", horsPlage);
+    EXPECT_EQ(horsPlage, "");
     EXPECT_EQ(Dec(k).cfg.nbDefinitions, 1);
 }
 

@@ -160,6 +160,17 @@ TEST_F(CDialogTest, BadNumberKeepsTheDialogOpenWithTheFocusOnIt)
     EXPECT_EQ(boites.GetBoites().size(), 2u);
 }
 
+// Without a display a box answers its default; its text, held in Windows-1252, is logged in
+// UTF-8 so that the terminal shows its accents.
+TEST(NCBoitesMessage, TheLogOfABoxShowsItsAccents)
+{
+    if (!NCSystemeFenetres::Instance().IsSansAffichage()) GTEST_SKIP() << "a display would show the box";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(NCBoitesMessage::Affiche(nullptr, "Le module est d\xe9j\xe0 install\xe9.", "Roviruzavu", MB_YESNO),
+              IDYES);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Roviruzavu: Le module est d\u00e9j\u00e0 install\u00e9.\n");
+}
+
 TEST_F(CDialogTest, ReturnPressesTheDefaultButtonAndEscapeCancels)
 {
     CDialogueValeurs ok;

@@ -80,6 +80,19 @@ TEST_F(SECDirSelectDlgTest, TheUserWalksDownAndUpTheFoldersAndChoosesOne)
     EXPECT_EQ(choix.GetPath(), depart + "\\machines");
 }
 
+// A folder typed as the system writes it is given in the Windows form, with its drive.
+TEST_F(SECDirSelectDlgTest, AFolderTypedInTheHostsFormIsGivenWithItsDrive)
+{
+    SECDirSelectDlg choix(nullptr, 0, depart);
+    const std::string hote = (dossier.path() + "/machines/").toStdString();
+    const INT_PTR r = Execute(choix, [&] {
+        choix.SetDlgItemText(SECDIR_NOM, hote.c_str());
+        QTest::mouseClick(choix.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_EQ(choix.GetPath(), depart + "\\machines");
+}
+
 TEST_F(SECDirSelectDlgTest, AFolderThatDoesNotExistIsRefusedAndTheDialogStays)
 {
     NCScriptBoites boites;

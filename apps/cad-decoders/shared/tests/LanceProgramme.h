@@ -1,6 +1,7 @@
 #pragma once
 // Test helper: runs a decoder program with an argument vector (fork and exec, no shell),
-// its standard output captured in a file and its standard input empty (or the file given),
+// its standard output (with its standard error when asked) captured in a file and its
+// standard input empty (or the file given),
 // with optional extra environment values and a file-size limit that makes writes beyond it
 // fail.
 #include <fcntl.h>
@@ -54,7 +55,8 @@ inline void PrepareEnfant(const std::vector<std::pair<std::string, std::string>>
 
 inline ResultatProgramme LanceProgramme(const std::string& programme, const std::vector<std::string>& arguments,
                                         const std::vector<std::pair<std::string, std::string>>& environnement = {},
-                                        long limiteTaille = -1, const std::string& entree = "")
+                                        long limiteTaille = -1, const std::string& entree = "",
+                                        bool avecErreurs = false)
 {
     const DossierTemporaire dossier;
     const std::string capture = dossier.Hote("stdout.txt");
@@ -68,6 +70,7 @@ inline ResultatProgramme LanceProgramme(const std::string& programme, const std:
         const int fd = open(capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd >= 0) {
             dup2(fd, 1);
+            if (avecErreurs) dup2(fd, 2);
             close(fd);
         }
         // No terminal on the standard input: a program that waits for a key there ends.
