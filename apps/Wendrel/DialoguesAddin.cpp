@@ -5,6 +5,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
+#include "platform/win32/TexteAffiche.h"
 #include "platform/win32/WinFile.h"
 
 BEGIN_MESSAGE_MAP(CPathLabel, CStatic)
@@ -31,7 +32,7 @@ CString CPathLabel::GetShownText()
     GetClientRect(&r);
     CString texte;
     GetWindowText(texte);
-    return dc.GetFittedText(texte, r.right - r.left, GetDrawFormat());
+    return dc.GetFittedText(TexteAffiche(texte), r.right - r.left, GetDrawFormat());
 }
 
 void CPathLabel::OnPaint()
@@ -43,9 +44,10 @@ void CPathLabel::OnPaint()
     CWnd* parent = GetParent();
     CFont* ancienne = parent && parent->GetFont() ? dc.SelectObject(parent->GetFont()) : nullptr;
     dc.SetBkMode(TRANSPARENT);
+    // A stored path is shown as the system writes it.
     CString texte;
     GetWindowText(texte);
-    dc.DrawText(texte, -1, &r, GetDrawFormat());
+    dc.DrawText(TexteAffiche(texte), -1, &r, GetDrawFormat());
     if (ancienne) dc.SelectObject(ancienne);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CDC.h"
 
+#include <algorithm>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
@@ -28,7 +29,7 @@ QString Texte(LPCTSTR texte, int n)
 QString CheminRaccourci(const QString& t, const QFontMetrics& mesure, int largeur)
 {
     if (mesure.horizontalAdvance(t) <= largeur) return t;
-    const int barre = t.lastIndexOf('\\');
+    const int barre = std::max(t.lastIndexOf('\\'), t.lastIndexOf('/'));
     const QString fin = barre >= 0 ? t.mid(barre) : QString();
     for (int n = barre; n > 0; --n) {
         const QString essai = t.left(n) + "..." + fin;

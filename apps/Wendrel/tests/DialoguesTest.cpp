@@ -91,16 +91,17 @@ TEST_F(Fenetres, TheProgressWindowIsOneASlotPlaysItsClipAndShortensPathsInTheMid
     EXPECT_EQ(qAlpha(premiere.pixel(0, 0)), 0);
     ASSERT_TRUE(AttendQue([&] { return animation.GetFrameImage() != premiere; })) << "the clip moves";
 
-    // A path too long for the status line keeps its start and its file name.
-    const CString chemin = "C:\\Orvanix\\users\\cao\\Machines\\fraiseuse3\\sous-ensembles\\broche\\"
-                           "elements\\modeles\\Etau de serrage.stl";
+    // A path too long for the status line keeps its start and its file name, shown as the
+    // system writes it.
+    const std::string dossier = d.Hote("Orvanix/users/cao/Machines/fraiseuse3/sous-ensembles/broche/elements/modeles");
+    const CString chemin = CheminWindows((dossier + "/Etau de serrage.stl").c_str());
     fenetre->SetStatus(chemin);
     CString montre = fenetre->GetStatusLabel().GetShownText();
-    EXPECT_LT(montre.GetLength(), chemin.GetLength());
-    EXPECT_EQ(montre.Left(6), CString("C:\\Orv"));
-    EXPECT_EQ(montre.Right(23), CString("...\\Etau de serrage.stl"));
-    fenetre->SetStatus("C:\\users.lst");
-    EXPECT_EQ(fenetre->GetStatusLabel().GetShownText(), CString("C:\\users.lst"));
+    EXPECT_LT(montre.GetLength(), int(dossier.size()));
+    EXPECT_EQ(montre.Left(6), CString(dossier.substr(0, 6)));
+    EXPECT_EQ(montre.Right(23), CString(".../Etau de serrage.stl"));
+    fenetre->SetStatus(CheminWindows(d.Hote("users.lst").c_str()));
+    EXPECT_EQ(fenetre->GetStatusLabel().GetShownText(), CString(d.Hote("users.lst")));
     fenetre->SetStatus(chemin);
     Attend(150);
     fs::create_directories("captures");
@@ -119,8 +120,8 @@ TEST_F(Fenetres, TheProgressWindowIsOneASlotPlaysItsClipAndShortensPathsInTheMid
     EXPECT_NE(autre, fenetre);
     EXPECT_FALSE(autre->GetAnimation().IsPlaying());
     EXPECT_TRUE(autre->GetAnimation().GetFrameImage().isNull());
-    autre->SetStatus("C:\\users.lst");
-    EXPECT_EQ(autre->GetStatusLabel().GetShownText(), CString("C:\\users.lst"));
+    autre->SetStatus(CheminWindows(d.Hote("users.lst").c_str()));
+    EXPECT_EQ(autre->GetStatusLabel().GetShownText(), CString(d.Hote("users.lst")));
     EXPECT_TRUE(boites.GetBoites().empty());
 }
 
