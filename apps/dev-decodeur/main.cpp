@@ -1,8 +1,9 @@
 // orvanix-dev-decodeur [-c CONFIG] [--ends] [--max-statements n] [--iso OUT] [--out DIR] TAPE, or
 // orvanix-dev-decodeur [-c CONFIG] --cl LAYOUT [--listing APT] [--iso OUT] [--out DIR] CLFILE: a
 // developer program. Runs the older NC decoder on a tape, or on a CL file of a layout (1 to 5),
-// with a controller configuration (by default the installation's FANUC sample) and prints the
-// motion records it wrote, one a line, then the decoder's report; a CL file also gets its APT
+// with a controller configuration (by default the installation's FANUC sample) and prints what
+// reading the configuration reported (a line refused) when it reported something, the motion
+// records it wrote, one a line, then the decoder's report; a CL file also gets its APT
 // listing and its machining time; with --iso, the tape's or the CL file's moves are written as
 // an ISO program of the controller. Every run writes the run's journal and report (the tape's name with ".jnl" and
 // ".rpt") into DIR, the current folder by default, and prints where they went. With
@@ -222,12 +223,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: the decoder cannot start in %s/data/legacy\n", argv[0], installation.c_str());
         return 1;
     }
+    const size_t debutRapport = Dec(k).rapport.size();
     if (ChargeConfigurationDecodeur(k, configuration) != 0) {
         std::fprintf(stderr, "%s: cannot read the configuration %s\n", argv[0], configuration.c_str());
         FermeNoyau(k);
         return 1;
     }
+    // What the configuration's reading reported (a line refused, a file not found), before
+    // the run's own report.
+    const std::vector<std::string> rapportConfiguration(Dec(k).rapport.begin() + long(debutRapport),
+                                                        Dec(k).rapport.end());
+    const auto AfficheRapportConfiguration = [&] {
+        if (rapportConfiguration.empty()) return;
+        std::printf("configuration report:\n");
+        for (const std::string& l : rapportConfiguration) std::printf("  %s\n", l.c_str());
+    };
     if (!decoupe.empty()) {
+        AfficheRapportConfiguration();
         const int r = Decoupe(k, argv[0], bande, decoupe);
         FermeNoyau(k);
         return r;
@@ -245,6 +257,7 @@ int main(int argc, char** argv)
     const EtatDecodeur& d = Dec(k);
     const int type = d.cfg.canaux[0].typeControleur;
     std::printf("configuration: %s (%s, controller type %d)\n", configuration.c_str(), NomControleur(type), type);
+    AfficheRapportConfiguration();
     ResultatDecodage r;
     float temps = 0.0f;
     if (disposition) {

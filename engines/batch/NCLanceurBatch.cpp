@@ -61,7 +61,6 @@ namespace {
 // The plans folder of a user: relative plan names of a batch plan resolve there.
 constexpr int REPERTOIRE_GAMMES = 6;
 constexpr int REPERTOIRE_TRAVAIL = 14;
-constexpr int REPERTOIRE_BATCH = 17;
 
 // The frame of a batch simulation: the window-free frame, which also films the stock at the
 // display steps of the Z-buffer run, no closer than a share of the run's records, so that a

@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <strings.h>
 
 #include "core/files/LignesTexte.h"
+#include "legacy/decoder/EntiersLus.h"
 #include "legacy/kernel/Commandes.h"
 #include "legacy/kernel/Formulaires.h"
 #include "legacy/kernel/InterfaceNoyau.h"
@@ -492,17 +494,49 @@ int LitEntierTexte(const char* texte, int* position, int* valeur)
         *position = p;
         return 0;
     }
-    char chiffres[20];
-    int c = 0;
-    while (p < n && std::isdigit(static_cast<unsigned char>(texte[p]))) {
-        if (c < 19) chiffres[c++] = texte[p];
-        ++p;
-    }
-    chiffres[c] = '\0';
-    *position = p;
-    *valeur = int(std::strtoll(chiffres, nullptr, 10));
-    return 1;
+    const char* fin = nullptr;
+    const EntierEcrit lu = LitEntierEcrit(texte + p, *valeur, &fin);
+    *position = int(fin - texte);
+    return lu == EntierEcrit::Lu ? 1 : -1;
 }
+
+namespace {
+
+// Reads the whole numbers a configuration value begins with into the destinations, as a
+// "%d" scan does: blanks before each, separated by sep (a blank: any blanks), stopped at the
+// first field that is no number. A number no int holds refuses the whole line: nothing is set
+// and the journal says "Index out of range" with the number and the line. Returns the count
+// set (-1 when refused); fin, when given, gets the end of what was read.
+int LitEntiersConfig(NoyauAncien& k, const char* ligne, const char* v, std::initializer_list<int*> destinations,
+                     char sep = ' ', const char** fin = nullptr)
+{
+    int lus[16];
+    int n = 0;
+    const char* q = v;
+    for (size_t i = 0; i < destinations.size() && i < 16; ++i) {
+        if (i > 0 && sep != ' ') {
+            if (*q != sep) break;
+            ++q;
+        }
+        const char* f = nullptr;
+        int x = 0;
+        const EntierEcrit e = LitEntierEcrit(q, x, &f);
+        if (e == EntierEcrit::Absent) break;
+        if (e == EntierEcrit::HorsPlage) {
+            while (std::isspace(static_cast<unsigned char>(*q))) ++q;
+            JournalFormat(k, "%s %.*s : %s", TexteMsgMenu(k, MNU_INDICE_HORS_LIMITES), int(f - q), q, ligne);
+            if (fin) *fin = f;
+            return -1;
+        }
+        lus[n++] = x;
+        q = f;
+    }
+    for (int i = 0; i < n; ++i) *destinations.begin()[i] = lus[i];
+    if (fin) *fin = q;
+    return n;
+}
+
+} // namespace
 
 int LitConfigGeneral(NoyauAncien& k, FILE* f)
 {
@@ -555,9 +589,9 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
                 MachineCourante(k).fichierVariables = chemin;
             }
             break;
-        case MNU_CONFIG_OPTION_I: std::sscanf(v, "%d", &c.optionI); break;
-        case MNU_CONFIG_FENETRE_COURANTE: std::sscanf(v, "%d", &k.outils.fenetreCourante); break;
-        case MNU_CONFIG_SECONDE_FENETRE: std::sscanf(v, "%d", &c.secondeFenetre); break;
+        case MNU_CONFIG_OPTION_I: LitEntiersConfig(k, l, v, {&c.optionI}); break;
+        case MNU_CONFIG_FENETRE_COURANTE: LitEntiersConfig(k, l, v, {&k.outils.fenetreCourante}); break;
+        case MNU_CONFIG_SECONDE_FENETRE: LitEntiersConfig(k, l, v, {&c.secondeFenetre}); break;
         case MNU_CONFIG_REPERE_VUE:
             std::sscanf(v, "%f %f %f", &c.repereVue[0], &c.repereVue[1], &c.repereVue[2]);
             for (int j = 1; j <= 2 && n + size_t(j) < lignes.size(); ++j)
@@ -566,20 +600,20 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
             break;
         case MNU_CONFIG_OUTIL_FENETRE: {
             int fenetre = -1, outil = -1;
-            if (std::sscanf(v, "%d %d", &fenetre, &outil) == 2 && fenetre >= 0 && fenetre < NB_FENETRES_NOYAU)
+            if (LitEntiersConfig(k, l, v, {&fenetre, &outil}) == 2 && fenetre >= 0 && fenetre < NB_FENETRES_NOYAU)
                 k.outils.fenetres[fenetre].outilChoisi = k.outils.fenetres[fenetre].outilRetenu = outil;
             break;
         }
         case MNU_CONFIG_CONTROLES: {
             int* o = k.collisions.options;
-            std::sscanf(v, "%d %d %d %d %d", &o[0], &o[1], &o[2], &o[3], &o[4]);
+            LitEntiersConfig(k, l, v, {&o[0], &o[1], &o[2], &o[3], &o[4]});
             break;
         }
         case MNU_CONFIG_TABLE_1:
         case MNU_CONFIG_TABLE_2:
         case MNU_CONFIG_TABLE_3: {
             int i = -1, x = 0;
-            if (std::sscanf(v, "%d %d", &i, &x) == 2 && i >= 0 && i < 50) c.tables[cle - 780][i].valeur = x;
+            if (LitEntiersConfig(k, l, v, {&i, &x}) == 2 && i >= 0 && i < 50) c.tables[cle - 780][i].valeur = x;
             break;
         }
         case MNU_CONFIG_BASCULE_10762:
@@ -600,17 +634,21 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
             break;
         case MNU_CONFIG_MODE_AFFICHAGE: {
             int a = -1, b = -1;
-            std::sscanf(v, "%d %d", &a, &b);
+            LitEntiersConfig(k, l, v, {&a, &b});
             if (a >= 0 && a <= 3) c.modeAffichage = a;
             if (b >= 0 && b <= 2) c.itn = b;
             break;
         }
         case MNU_CONFIG_ANGLE_TOURNAGE: std::sscanf(v, "%f", &c.angleTournage); break;
-        case MNU_CONFIG_LIMITES_1:
-            std::sscanf(v, "%d %f %f", &c.limiteEntier, &c.limites1570[0], &c.limites1570[1]);
+        case MNU_CONFIG_LIMITES_1: {
+            const char* reste = nullptr;
+            const int lus = LitEntiersConfig(k, l, v, {&c.limiteEntier}, ' ', &reste);
+            if (lus < 0) break;
+            if (lus == 1) std::sscanf(reste, "%f %f", &c.limites1570[0], &c.limites1570[1]);
             RegleLimite(c.limites1570[0]);
             RegleLimite(c.limites1570[1]);
             break;
+        }
         case MNU_CONFIG_LIMITES_2: {
             float* a = c.limites1571;
             std::sscanf(v, "%f %f %f %f", &a[0], &a[1], &a[2], &a[3]);
@@ -625,8 +663,7 @@ int LitConfigGeneral(NoyauAncien& k, FILE* f)
         }
         case MNU_CONFIG_DIX_VALEURS: {
             int* d = c.dix;
-            std::sscanf(v, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7],
-                        &d[8], &d[9]);
+            LitEntiersConfig(k, l, v, {&d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8], &d[9]}, ',');
             break;
         }
         default: break;
@@ -644,13 +681,13 @@ int LitConfigVues(NoyauAncien& k, FILE* f)
         int p;
         if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_764)) != 0) {
             int* a = c.huit764;
-            std::sscanf(l + p, "%d %d %d %d %d %d %d %d", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]);
+            LitEntiersConfig(k, l, l + p, {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]});
         } else if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_765)) != 0) {
             int* a = c.huit765;
-            std::sscanf(l + p, "%d %d %d %d %d %d %d %d", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]);
+            LitEntiersConfig(k, l, l + p, {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]});
         } else if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_766)) != 0) {
             int* a = c.sept766;
-            std::sscanf(l + p, "%d %d %d %d %d %d %d", &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]);
+            LitEntiersConfig(k, l, l + p, {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6]});
         }
     }
     c.basculeBande = 0;
@@ -660,11 +697,15 @@ int LitConfigVues(NoyauAncien& k, FILE* f)
         int p;
         if ((p = CleConfig(k, l, MNU_CONFIG_FICHIER_BANDE)) != 0) {
             char nom[81] = {};
-            if (std::sscanf(l + p, "%d %80s", &c.genreBande, nom) >= 1) c.bande = nom;
+            const char* reste = nullptr;
+            if (LitEntiersConfig(k, l, l + p, {&c.genreBande}, ' ', &reste) == 1) {
+                std::sscanf(reste, "%80s", nom);
+                c.bande = nom;
+            }
         } else if ((p = CleConfig(k, l, MNU_CONFIG_ENREGISTREMENT)) != 0) {
-            std::sscanf(l + p, "%d", &c.enregistrement);
+            LitEntiersConfig(k, l, l + p, {&c.enregistrement});
         } else if ((p = CleConfig(k, l, MNU_CONFIG_BASCULE_BANDE)) != 0) {
-            std::sscanf(l + p, "%d", &c.basculeBande);
+            LitEntiersConfig(k, l, l + p, {&c.basculeBande});
         }
     }
     ++c.lectures;
@@ -682,7 +723,7 @@ int LitConfigControle(NoyauAncien& k, FILE* f)
             std::sscanf(l + p, "%f %f ", &t[0], &t[1]);
         } else if ((p = CleConfig(k, l, MNU_CONFIG_OPTIONS_CONTROLE)) != 0) {
             int* o = k.collisions.options;
-            std::sscanf(l + p, "%d %d %d %d %d", &o[0], &o[1], &o[2], &o[3], &o[4]);
+            LitEntiersConfig(k, l, l + p, {&o[0], &o[1], &o[2], &o[3], &o[4]});
         } else if ((p = CleConfig(k, l, MNU_CONFIG_VALEURS_CONTROLE)) != 0) {
             std::sscanf(l + p, "%f %f %f", &c.valeurs810[0], &c.valeurs810[1], &c.valeurs810[2]);
         }

@@ -86,4 +86,7 @@ int LitConfigControle(NoyauAncien& k, FILE* f);
 // The value position of a line that matches key cle (the line's key before its first "=",
 // blanks removed, begins with the key's menu text); 0 when it has no "=" or does not match.
 int CleConfig(NoyauAncien& k, const char* ligne, int cle);
+// The next whole number of a text from *position on (what comes before its first digit is
+// passed): 1 with it in *valeur, 0 when no digit is left, -1 when an int cannot hold it
+// (*valeur untouched); *position goes past what was read.
 int LitEntierTexte(const char* texte, int* position, int* valeur);

@@ -76,9 +76,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The number of user folder slots.
-const int NB_REPERTOIRES = 19;
-
 bool SansAffichage()
 {
     const QString plateforme = QGuiApplication::platformName();

@@ -44,6 +44,32 @@ TEST(DevDecodeur, BandeFanucDeLInstallation)
         p = q;
     }
     EXPECT_NE(r.sortie.find("errors: 0"), std::string::npos);
+    EXPECT_EQ(r.sortie.find("configuration report:"), std::string::npos) << r.sortie;
+}
+
+// The lines of a configuration the decoder refused are shown, before the run's own report.
+TEST(DevDecodeur, LignesRefuseesDeLaConfiguration)
+{
+    const DossierTemporaire dossier;
+    {
+        std::ifstream echantillon(kEchantillons + "fanuc.cfg", std::ios::binary);
+        std::ofstream f(dossier.Hote("fanuc.cfg"), std::ios::binary);
+        f << echantillon.rdbuf() << "\noption693=99999999999\nsansclef=4\n";
+    }
+    for (const bool decoupe : {false, true}) {
+        SCOPED_TRACE(decoupe ? "split" : "run");
+        std::vector<std::string> arguments = {"-c", dossier.Hote("fanuc.cfg"), kEchantillons + "bandes/fanuc-poche.nc"};
+        if (decoupe) {
+            std::filesystem::create_directory(dossier.Hote("programmes"));
+            arguments.insert(arguments.begin() + 2, {"--split", dossier.Hote("programmes")});
+        }
+        const ResultatProgramme r = Lance(arguments);
+        const size_t rapport = r.sortie.find("configuration report:\n"
+                                             "  Index out of range 99999999999 : option693=99999999999\n"
+                                             "  Unknown line sansclef=4\n");
+        ASSERT_NE(rapport, std::string::npos) << r.sortie;
+        EXPECT_LT(rapport, r.sortie.find(decoupe ? "program file:" : "\nreport:")) << r.sortie;
+    }
 }
 
 TEST(DevDecodeur, ErreursDeLigneDeCommande)

@@ -214,3 +214,73 @@ TEST(Configurations, DossiersNomsEtCommandes)
     }
     k.interface = nullptr;
 }
+
+// A whole number no int holds refuses its line: nothing of it is set, and the journal names the
+// number and the line; the bounds of an int are still read.
+TEST(Configurations, EntierHorsPlageRefuseLaLigne)
+{
+    using Champ = int (*)(NoyauAncien&);
+    struct Cas {
+        const char* ligne;
+        Champ champ;
+        const char* refuse; // the number named, or null when the line is read
+        int valeur;         // what the field holds when the line is read (refused: as a kernel's fresh state)
+    };
+    const Champ optionI = [](NoyauAncien& k) { return k.configuration.optionI; };
+    const Champ controle0 = [](NoyauAncien& k) { return k.collisions.options[0]; };
+    const Champ enregistrement = [](NoyauAncien& k) { return k.configuration.enregistrement; };
+    const Cas cas[] = {
+        {"OptionI = 99999999999", optionI, "99999999999", 0},
+        {"OptionI = 123456789012345678901234", optionI, "123456789012345678901234", 0},
+        {"CurrentWindow = 99999999999", [](NoyauAncien& k) { return k.outils.fenetreCourante; }, "99999999999", 0},
+        {"SecondWindow = -99999999999", [](NoyauAncien& k) { return k.configuration.secondeFenetre; }, "-99999999999",
+         0},
+        {"WindowTool = 4 99999999999", [](NoyauAncien& k) { return k.outils.fenetres[4].outilRetenu; }, "99999999999",
+         0},
+        {"Checks = 1 1 99999999999 1 1", controle0, "99999999999", 0},
+        {"CheckSwitches = 1 4294967297", controle0, "4294967297", 0},
+        {"Table2 = 7 99999999999", [](NoyauAncien& k) { return k.configuration.tables[1][7].valeur; }, "99999999999",
+         0},
+        {"DisplayMode = 3 99999999999", [](NoyauAncien& k) { return k.configuration.modeAffichage; }, "99999999999", 0},
+        {"Limits1 = 4294967305 -2 4", [](NoyauAncien& k) { return k.configuration.limiteEntier; }, "4294967305", 0},
+        {"TenValues = 1,2,99999999999,4", [](NoyauAncien& k) { return k.configuration.dix[0]; }, "99999999999", 0},
+        {"Values764 = 1 2 3 4 5 6 7 99999999999", [](NoyauAncien& k) { return k.configuration.huit764[0]; },
+         "99999999999", 0},
+        {"Values766 = 5 99999999999", [](NoyauAncien& k) { return k.configuration.sept766[0]; }, "99999999999", 0},
+        {"TapeFile = 99999999999 piece.iso", [](NoyauAncien& k) { return int(k.configuration.bande.size()); },
+         "99999999999", 0},
+        {"TapeOn = 99999999999", [](NoyauAncien& k) { return k.configuration.basculeBande; }, "99999999999", 0},
+        {"Record = 99999999999", enregistrement, "99999999999", 0},
+        {"Record = 2147483647", enregistrement, nullptr, 2147483647},
+        {"Record = -2147483648", enregistrement, nullptr, -2147483647 - 1},
+        {"Checks = 1 1 0 1 1", controle0, nullptr, 1},
+    };
+    auto LitLigne = [](essai::Noyau& n, const std::string& ligne) {
+        n.dossier.Ecrit("essai.cnf", ligne + "\n");
+        const std::string cnf = n.dossier.Chemin("essai.cnf");
+        for (auto lecteur : {LitConfigGeneral, LitConfigVues, LitConfigControle}) ASSERT_EQ(Lit(n.k, cnf, lecteur), 0);
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        essai::Noyau n, neuf;
+        NoyauAncien& k = n.k;
+        LitLigne(n, c.ligne);
+        LitLigne(neuf, "# rien");
+        EXPECT_EQ(c.champ(k), c.refuse ? c.champ(neuf.k) : c.valeur);
+        std::string dit;
+        for (const std::string& j : k.journal)
+            if (j.find("Index out of range") != std::string::npos) dit += j + "\n";
+        EXPECT_EQ(dit, c.refuse ? std::string("Index out of range ") + c.refuse + " : " + c.ligne + "\n" : "");
+    }
+
+    // The scan of a text's whole numbers passes one no int holds.
+    const char* texte = "a12 b99999999999 c7";
+    int p = 0, v = -5;
+    EXPECT_EQ(LitEntierTexte(texte, &p, &v), 1);
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(LitEntierTexte(texte, &p, &v), -1);
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(LitEntierTexte(texte, &p, &v), 1);
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(LitEntierTexte(texte, &p, &v), 0);
+}
