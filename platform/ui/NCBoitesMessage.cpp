@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
-#include <cstdio>
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
@@ -12,7 +11,6 @@
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/TexteQt.h"
 #include "platform/win32/TexteAffiche.h"
-#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinBoiteMessage.h"
 
 NCScriptBoites::NCScriptBoites() : m_pPrecedent(NCSystemeFenetres::Instance().GetRepondeur())
@@ -117,9 +115,8 @@ int Affiche(CWnd* parent, const char* texte, const char* titre, UINT type)
     const char* corps = texte ? texte : "";
     NCSystemeFenetres& systeme = NCSystemeFenetres::Instance();
     if (NCRepondeurBoites* repondeur = systeme.GetRepondeur()) return repondeur->Repond(corps, legende, type);
-    // Each box's text goes to the log too, as it is shown (in the terminal's UTF-8).
-    std::fprintf(stderr, "%s: %s\n", Cp1252VersUtf8(TexteAffiche(legende).c_str()).c_str(),
-                 Cp1252VersUtf8(TexteAffiche(corps).c_str()).c_str());
+    // Each box's text goes to the log too, as it is shown.
+    JournalBoite(TexteAffiche(legende).c_str(), TexteAffiche(corps).c_str());
     if (systeme.IsSansAffichage()) return ReponseParDefautBoite(type);
     if (!parent && app) parent = app->m_pMainWnd;
     return DemandeUtilisateur(parent, corps, legende, type);

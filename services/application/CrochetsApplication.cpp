@@ -27,13 +27,7 @@ int ReponseParDefaut(UINT type) { return ReponseParDefautBoite(type); }
 int BoiteMessage(const char* texte, const char* titre, UINT type)
 {
     if (CrochetBoiteMessage) return CrochetBoiteMessage(texte ? texte : "", titre ? titre : "", type);
-    // Logs what the box holds: "caption: text", either one alone, or nothing when both are empty.
-    const bool aTitre = titre && *titre;
-    const bool aTexte = texte && *texte;
-    if (aTitre && aTexte)
-        std::fprintf(stderr, "%s: %s\n", titre, texte);
-    else if (aTitre || aTexte)
-        std::fprintf(stderr, "%s\n", aTitre ? titre : texte);
+    JournalBoite(titre, texte);
     return ReponseParDefaut(type);
 }
 

@@ -12,8 +12,8 @@ struct CasBoite {
     const char* journal;
 };
 
-// Without a hook the box logs what it holds and nothing when it holds nothing; its answer is
-// its default button whatever it logged.
+// Without a hook the box logs what it holds, in UTF-8, and nothing when it holds nothing; its
+// answer is its default button whatever it logged.
 TEST(BoiteMessageSansCrochet, JournalDeCeQueLaBoiteContient)
 {
     ASSERT_EQ(CrochetBoiteMessage, nullptr);
@@ -25,6 +25,7 @@ TEST(BoiteMessageSansCrochet, JournalDeCeQueLaBoiteContient)
         {"Orvanix8", nullptr, "Orvanix8\n"},
         {"", "", ""},
         {nullptr, nullptr, ""},
+        {"Orvanix8", "D\xe9j\xe0 install\xe9", "Orvanix8: D\u00e9j\u00e0 install\u00e9\n"},
     };
     for (const CasBoite& c : cas) {
         SCOPED_TRACE(std::string(c.titre ? c.titre : "(null)") + " / " + (c.texte ? c.texte : "(null)"));
