@@ -244,6 +244,13 @@ bool FormesFenetre::CoinSeulCommun(const Forme& a, const Forme& b)
     return true;
 }
 
+bool FormesFenetre::SansCoinCommun(const Forme& a, const Forme& b)
+{
+    for (const NCSommet* s : a.sommets)
+        if (s == b.sommets[0] || s == b.sommets[1] || s == b.sommets[2]) return false;
+    return true;
+}
+
 bool FormesFenetre::Separees(const Forme& fa, const Forme& fb) const
 {
     const Echelle e = EchellePaire(fa, fb);
