@@ -56,6 +56,8 @@ public:
     // Whether the two facets have no corner in common; Separees then gives the same answer for
     // the pair in either order.
     static bool SansCoinCommun(const Forme& a, const Forme& b);
+    // Separees for two facets with no corner in common.
+    bool SepareesSansCoin(const Forme& fa, const Forme& fb) const;
 
 private:
     const NCFacette* m_facettes = nullptr;

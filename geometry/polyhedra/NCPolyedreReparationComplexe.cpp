@@ -280,12 +280,16 @@ int NCPolyedre::ReparationComplexe(float t)
                         const bool avant = g >= facettes + debut && g < &f;
                         const bool apres = g > &f && g < facettes + fin;
                         if (const FormesFenetre::Forme* fg = forme ? formes.De(*g) : nullptr) {
+                            // Most neighbours share no corner with f.
+                            if (FormesFenetre::SansCoinCommun(*forme, *fg)) {
+                                const bool separees = formes.SepareesSansCoin(*forme, *fg);
+                                if (apres && !separees) pourSuivantes.push_back(g);
+                                return separees;
+                            }
                             const bool coin = FormesFenetre::CoinSeulCommun(*forme, *fg);
                             if (avant && coin) return true;
-                            const bool separees = formes.Separees(*forme, *fg);
-                            if (apres && !coin && !(separees && FormesFenetre::SansCoinCommun(*forme, *fg)))
-                                pourSuivantes.push_back(g);
-                            return separees;
+                            if (apres && !coin) pourSuivantes.push_back(g);
+                            return formes.Separees(*forme, *fg);
                         }
                         if (apres) pourSuivantes.push_back(g);
                         return (avant && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
