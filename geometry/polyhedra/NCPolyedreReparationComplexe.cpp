@@ -265,7 +265,8 @@ int NCPolyedre::ReparationComplexe(float t)
                         size_t m = 0;
                         for (NCFacette* g : proches) {
                             const uint64_t bit =
-                                uint64_t(1) << ((uint64_t(reinterpret_cast<uintptr_t>(g)) * 0x9E3779B97F4A7C15ull) >> 58);
+                                uint64_t(1)
+                                << ((uint64_t(reinterpret_cast<uintptr_t>(g)) * 0x9E3779B97F4A7C15ull) >> 58);
                             if ((vus & bit) && std::find(proches.data(), proches.data() + m, g) != proches.data() + m)
                                 continue;
                             vus |= bit;

@@ -29,8 +29,7 @@ public:
     // the cells.
     // With sansPrecedentes, a facet of the run before f whose own call would succeed is left out:
     // a pass that takes each pair of the run once, at its earlier facet.
-    bool Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches,
-                 bool sansPrecedentes = false) const;
+    bool Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches, bool sansPrecedentes = false) const;
     // Whether Proches succeeds for f with a finite tolerance: f's sphere is finite and its cells
     // are prepared and hold finite spheres only.
     bool Complete(const NCFacette& f) const;
