@@ -201,7 +201,9 @@ int NCPolyedre::ReparationComplexe(float t)
     // while the mesh stays as it was. Any facet that meets another ends the window; the
     // next one starts small and doubles while nothing changes. The window's cells are sorted
     // first, so that each facet tests only the facets its sphere reaches.
-    constexpr int FenetreMin = 1024, FenetreMax = 1 << 17;
+    // The first window is larger: small windows about a pole of a sphere leave most of their
+    // facets' hundreds of neighbours outside, without forms, each tested in full.
+    constexpr int FenetreMin = 1024, FenetreDebut = 1 << 14, FenetreMax = 1 << 17;
     std::vector<char> seules;
     SpheresCellules spheres(grille);
     FormesFenetre formes;
@@ -209,7 +211,7 @@ int NCPolyedre::ReparationComplexe(float t)
     // one for each thread of the window pass.
     Double::FormesRecentes formesReparation;
     Double::ReserveFormes formesFenetre;
-    int debut = 0, fin = 0, fenetre = FenetreMin;
+    int debut = 0, fin = 0, fenetre = FenetreDebut;
     for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
         progression.Element(i);
         NCFacette* r = &tabFacettes->GetElements()[i];
