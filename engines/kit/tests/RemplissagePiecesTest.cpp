@@ -269,6 +269,56 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
     GetMWFuncsLib().SetKit(nullptr);
 }
 
+// A stock of many blocks shown for the first time gets each batch of blocks while the next
+// is meshed: its pieces hold what sending every block after the whole meshing gives, for a
+// fresh stock and for one cut before its first display, and the box is theirs.
+TEST(RemplissagePieces, AFirstDisplaySentAsTheBlocksAreMeshedGivesTheWholeSendingsPieces)
+{
+    for (const bool coupe : {false, true}) {
+        NCKitDexel kit;
+        GetMWFuncsLib().SetKit(&kit);
+        kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.2));
+        // Blocks of 6.4 mm, well past the count meshed on several threads, the top face in the
+        // last layer of blocks (the last batch).
+        LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 56, 0, 44, 0, 20}}, LI_SOLIDE_BRUT);
+        kit.LiPrimitiveSetMaterial(brut, Materiau(kit, 0.2f, 0.4f, 0.6f));
+        kit.LiMachiningSessionCreate(kit.LiPrimitiveReferenceCreate(brut), 1);
+        kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&Cree));
+        kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&Met));
+        kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_DESTROY, reinterpret_cast<LtRappel>(&Detruit));
+        if (coupe) {
+            LtPrimitive outil = kit.LiPrimitiveCreateBallEndTool(30, 4.0);
+            kit.LiPrimitiveSetCutMaterial(outil, Materiau(kit, 0.9f, 0.1f, 0.1f));
+            kit.LiViSolidPairSetInteractType(outil, brut, LI_INTERACTION_COUPE);
+            kit.LiViToolSelect(outil, 1);
+            kit.LiViToolSetPosition(outil, LtPoint{5, 6, 25});
+            kit.LiViToolDoLinearCut(outil, LtPoint{5, 6, 15});
+            kit.LiViToolDoLinearCut(outil, LtPoint{50, 37, 14});
+            kit.LiViToolDoLinearCut(outil, LtPoint{50, 8, 16});
+        }
+        NCPrimitiveDexel* p = kit.Primitive(brut);
+        NCObjetLw premier;
+        Cible = &premier;
+        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
+        EXPECT_GE(p->maillages.size(), size_t(NCPrimitiveDexel::BLOCS_PARALLELES));
+        EXPECT_EQ(p->listes.size(), p->maillages.size());
+        const auto boites = BoitesApresRafraichissement(premier);
+        EXPECT_EQ(boites.first, boites.second);
+
+        // Every block sent again, its mesh made before, to new pieces.
+        p->listes.clear();
+        NCObjetLw entier;
+        Cible = &entier;
+        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 0), LI_OK);
+        const std::vector<PieceVue> attendues = Vues(entier);
+        EXPECT_EQ(attendues.size(), p->maillages.size());
+        EXPECT_TRUE(Vues(premier) == attendues) << (coupe ? "cut" : "fresh");
+        Cible = nullptr;
+        GetMWFuncsLib().SetKit(nullptr);
+    }
+    EXPECT_EQ(PlansFaux, 0);
+}
+
 // A piece filled in place from meshes of triangles, larger then smaller than the one it
 // held, holds what the general copy of the same mesh gives a new piece.
 TEST(RemplissagePieces, APieceFilledInPlaceHoldsWhatTheGeneralCopyGives)
