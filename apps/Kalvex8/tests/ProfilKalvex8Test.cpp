@@ -91,6 +91,9 @@ TEST(LigneCommandeKalvex8, TheThreePartsAndTheModeWord)
         {"a.ncp demo", "a.ncp", "demo", ""},
         {"\"a b.ncp", "a b.ncp", "", ""}, // an unclosed quote takes the rest
         {"   ", "", "", ""},
+        // A shell's words (UTF-8) and the simulator's (stored, Windows-1252) read the same.
+        {"\"caf\xC3\xA9 b.ncp\" \"J\xC3\xA9r\xC3\xB4me\"", "caf\xE9 b.ncp", "J\xE9r\xF4me", "REV"},
+        {"\"C:\\p\\caf\xE9 b.ncp\" \"J\xE9r\xF4me\"", "C:\\p\\caf\xE9 b.ncp", "J\xE9r\xF4me", "REV"},
     };
     for (const Cas& c : cas) {
         Kalvex8App application;
