@@ -98,3 +98,29 @@ TEST_F(FenetresTexte, TheMeasuresWindowKeepsItsLastLineTwoRowsAboveTheBottom)
 }
 
 } // namespace
+
+// A travel-limit error of a run shows the limits the axis broke: the window draws each line
+// without its first bracketed group (an alert's record position), so the message keeps its
+// limits out of brackets.
+TEST_F(FenetresTexte, TheErrorWindowShowsATravelErrorWithTheLimitsTheAxisBroke)
+{
+    Ecrit("ISO/hors_course.iso", "N10 G21 G90 G17 G94\nN20 T1 M6\nN30 S2000 M3\nN40 G0 X0 Y0 Z50\n"
+                                 "N50 G1 X900 F1000\nN60 G0 X0\nN70 M30\n");
+    Ecrit("Gammes/hors_course.ovn", "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n[General]\n\n"
+                                    "batch = 0\n\n[element gamme machine]\n\nnom = fraiseuse3.mch\nm_use = 1\n\n"
+                                    "[element gamme librairie outils]\n\nnom = fraisage.lib\nm_use = 1\n\n"
+                                    "[element gamme programme iso]\n\nnom = hors_course.iso\nm_use = 1\n");
+    Recalcule("hors_course.ovn");
+    CErreurWnd erreurs;
+    ASSERT_NO_FATAL_FAILURE(Cree(erreurs));
+    erreurs.ChargeErreurs(GetGammeCourante());
+    NCStyleLignes style;
+    style.crochets = style.accolades = true;
+    CString affichee;
+    for (UINT i = 0; i < erreurs.GetLignes().GetNombre(); ++i)
+        if (erreurs.GetLignes().Element(i)->texte.Find("Travel limit exceeded on X") >= 0)
+            affichee = TexteAffiche(*erreurs.GetLignes().Element(i), style);
+    ASSERT_FALSE(affichee.IsEmpty()) << Texte(erreurs.GetLignes());
+    EXPECT_NE(affichee.Find("900"), -1) << affichee.c_str();
+    EXPECT_NE(affichee.Find("-500"), -1) << affichee.c_str();
+}
