@@ -99,10 +99,11 @@ TEST_F(FenetresTexte, TheMeasuresWindowKeepsItsLastLineTwoRowsAboveTheBottom)
 
 } // namespace
 
-// A travel-limit error of a run shows the limits the axis broke: the window draws each line
-// without its first bracketed group (an alert's record position), so the message keeps its
-// limits out of brackets.
-TEST_F(FenetresTexte, TheErrorWindowShowsATravelErrorWithTheLimitsTheAxisBroke)
+// The error window shows a run's lines as a person reads them: a travel-limit error with the
+// limits the axis broke (each line is drawn without its first bracketed group, an alert's
+// record position, so the message keeps its limits out of brackets), and the controller
+// definition read named by its path as the system writes it.
+TEST_F(FenetresTexte, TheErrorWindowShowsATravelErrorWithItsLimitsAndPathsAsTheSystemWritesThem)
 {
     Ecrit("ISO/hors_course.iso", "N10 G21 G90 G17 G94\nN20 T1 M6\nN30 S2000 M3\nN40 G0 X0 Y0 Z50\n"
                                  "N50 G1 X900 F1000\nN60 G0 X0\nN70 M30\n");
@@ -114,13 +115,17 @@ TEST_F(FenetresTexte, TheErrorWindowShowsATravelErrorWithTheLimitsTheAxisBroke)
     CErreurWnd erreurs;
     ASSERT_NO_FATAL_FAILURE(Cree(erreurs));
     erreurs.ChargeErreurs(GetGammeCourante());
-    NCStyleLignes style;
-    style.crochets = style.accolades = true;
-    CString affichee;
-    for (UINT i = 0; i < erreurs.GetLignes().GetNombre(); ++i)
-        if (erreurs.GetLignes().Element(i)->texte.Find("Travel limit exceeded on X") >= 0)
-            affichee = TexteAffiche(*erreurs.GetLignes().Element(i), style);
-    ASSERT_FALSE(affichee.IsEmpty()) << Texte(erreurs.GetLignes());
-    EXPECT_NE(affichee.Find("900"), -1) << affichee.c_str();
-    EXPECT_NE(affichee.Find("-500"), -1) << affichee.c_str();
+    CString course, definition;
+    for (UINT i = 0; i < erreurs.GetLignes().GetNombre(); ++i) {
+        const NCProgString& ligne = *erreurs.GetLignes().Element(i);
+        const CString affichee = TexteAffiche(ligne, erreurs.GetStyleAffichage());
+        if (ligne.texte.Find("Travel limit exceeded on X") >= 0) course = affichee;
+        if (ligne.texte.Find("Reading the controller definition") >= 0) definition = affichee;
+    }
+    ASSERT_FALSE(course.IsEmpty()) << Texte(erreurs.GetLignes());
+    EXPECT_NE(course.Find("900"), -1) << course.c_str();
+    EXPECT_NE(course.Find("-500"), -1) << course.c_str();
+    ASSERT_FALSE(definition.IsEmpty()) << Texte(erreurs.GetLignes());
+    EXPECT_EQ(definition.Find(":\\"), -1) << definition.c_str();
+    EXPECT_NE(definition.Find("/Machines/fraiseuse3"), -1) << definition.c_str();
 }
