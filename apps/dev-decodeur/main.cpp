@@ -10,7 +10,7 @@
 // --split DIR, the file is instead cut into one file a program, named after the program's
 // number, written into DIR (the splitter's mode question answered: every program).
 // The exit status is 0 when the run reported no error, 1 when the configuration, the tape or
-// the CL file cannot be read or an output cannot be written, 2 when the run reported errors or
+// the CL file cannot be read or an output cannot be written (or would be written over an input), 2 when the run reported errors or
 // was stopped by the statement or the block limit, and 64 for a wrong command line.
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/cad-decoders/shared/FichiersDecodeur.h"
 #include "legacy/decoder/DossiersProgrammes.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/RunDecodeur.h"
@@ -156,6 +157,30 @@ bool EcritIso(const char* programme, const std::string& chemin, const std::vecto
     return true;
 }
 
+// The outputs of a run that would be written over one of its inputs or over each other: the
+// first such clash said, or empty. The journal and the report bear the tape's name in their
+// folder.
+std::string SortieSurEntree(const std::string& bande, const std::string& configuration, const std::string& iso,
+                            const std::string& listing, const std::filesystem::path& dossier)
+{
+    const std::string base = (dossier / std::filesystem::path(bande).stem()).string();
+    const std::pair<std::string, std::string> sorties[] = {{iso, "the ISO program"},
+                                                           {listing, "the listing"},
+                                                           {base + ".jnl", "the journal"},
+                                                           {base + ".rpt", "the run report"}};
+    const std::pair<std::string, std::string> entrees[] = {{bande, "the input file"},
+                                                           {configuration, "the configuration"}};
+    for (const auto& [sortie, quoi] : sorties)
+        for (const auto& [entree, laquelle] : entrees)
+            if (SortieEstEntree(sortie, entree)) return quoi + " " + sortie + " would be written over " + laquelle;
+    std::error_code e, f;
+    if (!iso.empty() && !listing.empty() &&
+        (SortieEstEntree(iso, listing) || std::filesystem::absolute(iso, e).lexically_normal() ==
+                                              std::filesystem::absolute(listing, f).lexically_normal()))
+        return "the ISO program and the listing are the same file " + iso;
+    return std::string();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -249,6 +274,13 @@ int main(int argc, char** argv)
     const std::filesystem::path dossier = std::filesystem::absolute(sortie.empty() ? "." : sortie, e);
     if (e || !std::filesystem::is_directory(dossier)) {
         std::fprintf(stderr, "%s: %s is not a folder\n", argv[0], sortie.c_str());
+        FermeNoyau(k);
+        return 1;
+    }
+    // Nothing is written over the tape, the CL file or the configuration, which would be lost.
+    const std::string clash = SortieSurEntree(bande, configuration, iso, listing, dossier);
+    if (!clash.empty()) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], clash.c_str());
         FermeNoyau(k);
         return 1;
     }

@@ -118,6 +118,7 @@ int main(int argc, char** argv)
         }
     }
     if (plans.empty()) return Usage(argv[0], "no plan file given");
+    if (simulation.type >= 0 && !simule) return Usage(argv[0], "-e chooses the engine of -s: give -s too");
 
     if (!home.empty()) {
         std::error_code e;

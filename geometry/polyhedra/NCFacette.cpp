@@ -156,15 +156,17 @@ bool NCFacette::CalculeNormale()
     const NCVecteur3D& s0 = *sommets[0];
     const NCVecteur3D& s1 = *sommets[1];
     const NCVecteur3D& s2 = *sommets[2];
-    normale = (s1 - s0).ProduitVectoriel(s2 - s1);
-    centre = (s0 + s1 + s2) * 0.33333334f;
-    if (normale.NormaliseNonNul() != 0) {
+    NCVecteur3D n = (s1 - s0).ProduitVectoriel(s2 - s1);
+    const NCVecteur3D c = (s0 + s1 + s2) * 0.33333334f;
+    centre = c;
+    if (n.NormaliseNonNul() != 0) {
         normale = NCVecteur3D(0.0f, 0.0f, 1.0f);
         return false;
     }
-    rayon = Distance(centre, s0);
-    const float r1 = Distance(centre, s1);
-    const float r2 = Distance(centre, s2);
+    normale = n;
+    rayon = Distance(c, s0);
+    const float r1 = Distance(c, s1);
+    const float r2 = Distance(c, s2);
     if (r1 > rayon) rayon = r1;
     if (r2 > rayon) rayon = r2;
     return true;

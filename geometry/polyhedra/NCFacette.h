@@ -5,6 +5,7 @@
 
 #include "core/containers/NCListeS.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "core/geometry/NCVecteurPlat.h"
 #include "geometry/polyhedra/NCEntiteTopologique.h"
 
 namespace NCPolyTool {
@@ -25,8 +26,10 @@ public:
     NCArete* aretes[3] = {nullptr, nullptr, nullptr};
     NCFacette* voisines[3] = {nullptr, nullptr, nullptr};
     int indicesNormales[3] = {-1, -1, -1};
-    NCVecteur3D normale;
-    NCVecteur3D centre;
+    // Plain floats (12 bytes where the core's vector takes 24): a facet is the largest entity of
+    // the repair's tables, and these are values only, read as vectors by conversion.
+    NCVecteurPlat normale;
+    NCVecteurPlat centre;
     float rayon = 1e8f;
 
     NCFacette() = default;

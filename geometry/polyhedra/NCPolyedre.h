@@ -7,6 +7,7 @@
 #include "core/containers/NCTab.h"
 #include "core/geometry/NCBoite3D.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "core/geometry/NCVecteurPlat.h"
 #include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCBox3.h"
 #include "geometry/polyhedra/NCContour.h"
@@ -49,8 +50,8 @@ public:
     NCTableEntites<NCSommet>* tabSommets = nullptr;
     NCTableEntites<NCArete>* tabAretes = nullptr;
     NCTableEntites<NCFacette>* tabFacettes = nullptr;
-    NCTab<NCVecteur3D> normales{0, 100};
-    NCTab<NCVecteur3D> normalesAux{0, 100};
+    NCTab<NCVecteurPlat> normales{0, 100};
+    NCTab<NCVecteurPlat> normalesAux{0, 100};
     NCTab<int> aretesFrontiere{0, 1000};
     NCContour contourTravail;
     NCPolyStat stat;

@@ -121,7 +121,7 @@ void NCPolyedre::LisseNormales(float angle, float)
         const size_t k = size_t(&f - facettes);
         return k < nf && lisses[k] ? angles[3 * k + size_t(j)] : AngleDuCoin(f, j);
     };
-    NCVecteur3D* place = normales.GetElements();
+    NCVecteurPlat* place = normales.GetElements();
     const SousAngle sous(angle);
     PourMorceaux(nf, MorceauLissage, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {

@@ -166,13 +166,13 @@ NCSommet* NCPolyedre::CoupeAreteMilieu(NCArete* e, int* numero)
         a->sommets[1] = s[k];
         b->sommets[0] = m;
         b->sommets[1] = o;
-        const NCVecteur3D& reference = facette(nf[k])->normale;
+        const NCFacette& reference = *facette(nf[k]);
         NCSommet* coins[2][3] = {{m, s[0], o}, {m, o, s[1]}};
         for (int j = 0; j < 2; ++j) {
             NCFacette* f = facette(nouvellesFacettes[2 * k + j]);
             for (int c = 0; c < 3; ++c) f->sommets[c] = coins[j][c];
             f->CalculeNormale();
-            if (f->normale.ProduitScalaire(reference) < 0.0f) f->Inverse();
+            if (f->normale.ProduitScalaire(reference.normale) < 0.0f) f->Inverse();
             *nouvelles.AjouteElement() = f;
         }
     }

@@ -124,7 +124,7 @@ bool NCPolyedre::LitSTLBinaire(const char* nom)
     normales.Acces(n - 1);
     tabFacettes->Acces(n - 1);
     NCFacette* facettes = tabFacettes->GetElements();
-    NCVecteur3D* vecteurs = normales.GetElements();
+    NCVecteurPlat* vecteurs = normales.GetElements();
     // The corners' coordinates as the file gives them (corner 3 m + k is corner k of record m),
     // until the points they share are known.
     using Bits = std::array<uint32_t, 3>;

@@ -15,12 +15,14 @@ namespace {
 const std::string kEchantillons = ORVANIX_SOURCE_DIR "/data/legacy/decodeur/";
 
 // Runs the program with its journal and report written into a folder of the test's own (a
-// fresh one unless given).
-ResultatProgramme Lance(std::vector<std::string> arguments, const DossierTemporaire* sortie = nullptr)
+// fresh one unless given), its error output with its output when asked.
+ResultatProgramme Lance(std::vector<std::string> arguments, const DossierTemporaire* sortie = nullptr,
+                        bool avecErreurs = false)
 {
     const DossierTemporaire propre;
     arguments.insert(arguments.begin(), {"--out", (sortie ? sortie : &propre)->Hote()});
-    return LanceProgramme(DEV_DECODEUR_PROGRAMME, arguments, {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}});
+    return LanceProgramme(DEV_DECODEUR_PROGRAMME, arguments, {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}}, -1, "",
+                          avecErreurs);
 }
 
 } // namespace
@@ -201,4 +203,51 @@ TEST(DevDecodeur, UneBandeEnProgrammeIso)
     EXPECT_EQ(LitFichier(dossier.Hote("poche.iso")),
               "G0X0Y0Z5\nG1Z-1F200\nX20\nY10\nG3X10Y20I-10J0\nG2X0Y10I-10J0\nG1X-5Y5\nG0Z5\n");
     EXPECT_EQ(Lance({"--iso", dossier.Hote("absent/a.iso"), kEchantillons + "bandes/fanuc-poche.nc"}).code, 1);
+}
+
+// No output is written over an input, by any name: the tape, the CL file and the configuration
+// stay as they were and the run is refused.
+TEST(DevDecodeur, AucuneSortieSurUneEntree)
+{
+    const DossierTemporaire dossier;
+    const auto Copie = [&](const std::string& source, const std::string& nom) {
+        std::filesystem::copy_file(kEchantillons + source, dossier.Hote(nom),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return dossier.Hote(nom);
+    };
+    struct Cas {
+        const char* quoi;
+        std::string source, nom;
+        std::vector<std::string> arguments; // before the input; "@" is the input, "@@" its folder
+    };
+    const Cas cas[] = {
+        {"the ISO program over the tape", "bandes/fanuc-poche.nc", "poche.nc", {"--iso", "@"}},
+        {"the ISO program over the tape by another name",
+         "bandes/fanuc-poche.nc",
+         "poche.nc",
+         {"--iso", "@@/./poche.nc"}},
+        {"the listing over the CL file", "cl/essai-2.cl", "essai.cl", {"--cl", "2", "--listing", "@"}},
+        {"the ISO program over the CL file", "cl/essai-2.cl", "essai.cl", {"--cl", "2", "--iso", "@"}},
+        {"the journal over a tape named .jnl", "bandes/fanuc-poche.nc", "poche.jnl", {}},
+        {"the ISO program over the configuration", "fanuc.cfg", "fanuc.cfg", {"-c", "@", "--iso", "@"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::string entree = Copie(c.source, c.nom);
+        const std::string avant = LitFichier(entree);
+        std::vector<std::string> arguments;
+        for (const std::string& a : c.arguments)
+            arguments.push_back(a == "@" ? entree : a.rfind("@@", 0) == 0 ? dossier.Hote() + a.substr(2) : a);
+        // The configuration case runs a tape of its own.
+        arguments.push_back(c.nom == "fanuc.cfg" ? kEchantillons + "bandes/fanuc-poche.nc" : entree);
+        const ResultatProgramme r = Lance(arguments, &dossier, true);
+        EXPECT_EQ(r.code, 1) << r.sortie;
+        EXPECT_NE(r.sortie.find("would be written over"), std::string::npos) << r.sortie;
+        EXPECT_EQ(LitFichier(entree), avant);
+    }
+    const ResultatProgramme meme = Lance({"--cl", "2", "--listing", dossier.Hote("x.out"), "--iso",
+                                          dossier.Hote("x.out"), kEchantillons + "cl/essai-2.cl"},
+                                         &dossier, true);
+    EXPECT_EQ(meme.code, 1) << meme.sortie;
+    EXPECT_NE(meme.sortie.find("the ISO program and the listing are the same file"), std::string::npos) << meme.sortie;
 }

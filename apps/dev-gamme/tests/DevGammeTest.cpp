@@ -316,8 +316,13 @@ TEST(DevGamme, AWarningIsPrintedOnceInItsPlace)
 TEST(DevGamme, ACommandLineWithoutItsValuesIsRefused)
 {
     InstallationRecalcul installation;
-    const std::vector<std::vector<std::string>> lignes = {
-        {"-u"}, {}, {"--max-statements", "beaucoup", "x.ovn"}, {"--frobnicate", "x.ovn"}, {"-u", "demo"}};
+    const std::vector<std::vector<std::string>> lignes = {{"-u"},
+                                                          {},
+                                                          {"--max-statements", "beaucoup", "x.ovn"},
+                                                          {"--frobnicate", "x.ovn"},
+                                                          {"-u", "demo"},
+                                                          // An engine without a simulation would be ignored.
+                                                          {"-e", "4", "x.ovn"}};
     for (const std::vector<std::string>& l : lignes) {
         const ResultatRecalcul r = installation.Lance(l);
         EXPECT_EQ(r.code, 64) << r.sortie;
