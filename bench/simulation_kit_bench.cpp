@@ -6,7 +6,9 @@
 // kit's display meshes the changed parts of the stock again. Rates are over real time: the
 // Z-buffer engine cuts on every core, the kit on one. With a display every block, the kit's
 // run reports its time against the run without display beside the goal of at most 1.5, over
-// real time and over processor time (the medians of ORVANIX_KIT_PAIRES pairs when set).
+// real time and over processor time (the medians of ORVANIX_KIT_PAIRES pairs when set), and
+// the real time of its first display and of each display after it, beside what the goal leaves
+// those.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,15 +95,27 @@ CGL& Vue()
     return vue;
 }
 
+// The real time of the displays of a run (s): the first, which meshes and sends the whole
+// stock, and those after it, with their count.
+struct TempsAffichage {
+    double premier = 0.0, suivants = 0.0;
+    int nombre = 0;
+};
+
 // The engine stepped from its start to its end as the thread's loop steps it.
 template <class Moteur>
-void Joue(Moteur& moteur, NCGammeSelection& g)
+void Joue(Moteur& moteur, NCGammeSelection& g, TempsAffichage* temps = nullptr)
 {
     NCEtatPas pas(g.GetAffichageParam());
     while (!moteur.IsFini()) {
         moteur.Pas(pas);
         if (pas.IsAffichageDu()) {
+            const auto debut = std::chrono::steady_clock::now();
             moteur.MetAJourAffichage();
+            if (temps) {
+                const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+                (temps->nombre++ == 0 ? temps->premier : temps->suivants) += s;
+            }
             pas.RAZ();
         }
     }
@@ -124,7 +138,7 @@ void Regle(Moteur& moteur, NCGammeSelection& g, int blocs)
 // the removed volume and the stock's memory; the benchmark's clock runs during the run alone,
 // or not at all unless mesure. False when the engine does not start.
 bool Passe(benchmark::State& state, NCGammeSelection& g, int blocs, bool mesure, double& secondes, double& processeur,
-           double& retire, double& memoire)
+           double& retire, double& memoire, TempsAffichage* temps = nullptr)
 {
     state.PauseTiming();
     auto moteur = std::make_unique<NCIterateurSimuLw>(&g);
@@ -137,7 +151,7 @@ bool Passe(benchmark::State& state, NCGammeSelection& g, int blocs, bool mesure,
     if (mesure) state.ResumeTiming();
     const auto debut = std::chrono::steady_clock::now();
     const double processeurDebut = bench::Processeur();
-    Joue(*moteur, g);
+    Joue(*moteur, g, temps);
     secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     processeur = bench::Processeur() - processeurDebut;
     if (mesure) state.PauseTiming();
@@ -173,7 +187,7 @@ void BM_SimulationKit(benchmark::State& state)
     const char* paires = std::getenv("ORVANIX_KIT_PAIRES");
     const int n = blocs == 1 && paires ? std::max(1, std::atoi(paires)) : 1;
     double retire = 0.0, memoire = 0.0, secondes = 0.0, processeur = 0.0;
-    std::vector<double> rapports, rapportsProcesseur;
+    std::vector<double> rapports, rapportsProcesseur, premiers, suivants, sansAffichage;
     for (auto _ : state) {
         for (int paire = 0; paire < n; ++paire) {
             // The pairs' runs without display stay off the benchmark's clock.
@@ -182,13 +196,19 @@ void BM_SimulationKit(benchmark::State& state)
                 state.SkipWithError("the kit engine does not start");
                 return;
             }
-            if (!Passe(state, *g, blocs, true, secondes, processeur, retire, memoire)) {
+            TempsAffichage temps;
+            if (!Passe(state, *g, blocs, true, secondes, processeur, retire, memoire, &temps)) {
                 state.SkipWithError("the kit engine does not start");
                 return;
+            }
+            if (temps.nombre > 1) {
+                premiers.push_back(temps.premier);
+                suivants.push_back(temps.suivants / (temps.nombre - 1));
             }
             if (blocs == 1 && s_secondesSansAffichage > 0.0 && s_processeurSansAffichage > 0.0) {
                 rapports.push_back(secondes / s_secondesSansAffichage);
                 rapportsProcesseur.push_back(processeur / s_processeurSansAffichage);
+                sansAffichage.push_back(s_secondesSansAffichage);
             }
         }
     }
@@ -200,6 +220,15 @@ void BM_SimulationKit(benchmark::State& state)
     if (blocs == 0) {
         s_secondesSansAffichage = secondes;
         s_processeurSansAffichage = processeur;
+    }
+    // The displays' real time: the first, and the mean of the others in milliseconds, beside
+    // what the goal leaves each of the others: half the run without display, less the first.
+    if (!premiers.empty()) {
+        state.counters["first_display_s"] = Mediane(premiers);
+        state.counters["refresh_ms"] = 1e3 * Mediane(suivants);
+        if (!sansAffichage.empty())
+            state.counters["goal_refresh_ms"] =
+                1e3 * ((1.5 - 1.0) * Mediane(sansAffichage) - Mediane(premiers)) / (Mouvements() - 1.0);
     }
     if (!rapports.empty()) {
         state.counters["vs_no_display"] = Mediane(rapports);

@@ -178,17 +178,23 @@ inline bool NCBox3::PlageAxe(int axe, float v, int& premier, int& dernier) const
     return dernier >= premier;
 }
 
-int NCBox3::BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const
+bool NCBox3::BlocDuPoint(const NCVecteur3D& p, int premiers[3], int derniers[3]) const
 {
-    for (int i = 0; i < 8; ++i) boites[i] = nullptr;
-    if (!grille) return 0;
+    if (!grille) return false;
     // boite.Contient(p, tolerance), in line: every vertex asks it.
     const float t = std::fabs(tolerance);
     if (!(p.x + t >= boite.m_Min.x && p.x - t <= boite.m_Max.x && p.y + t >= boite.m_Min.y &&
           p.y - t <= boite.m_Max.y && p.z + t >= boite.m_Min.z && p.z - t <= boite.m_Max.z))
-        return 0;
-    int i0, i1, j0, j1, k0, k1;
-    if (!PlageAxe(0, p.x, i0, i1) || !PlageAxe(1, p.y, j0, j1) || !PlageAxe(2, p.z, k0, k1)) return 0;
+        return false;
+    return PlageAxe(0, p.x, premiers[0], derniers[0]) && PlageAxe(1, p.y, premiers[1], derniers[1]) &&
+           PlageAxe(2, p.z, premiers[2], derniers[2]);
+}
+
+int NCBox3::BoitesDuBloc(const int premiers[3], const int derniers[3], NCBox* boites[8]) const
+{
+    for (int i = 0; i < 8; ++i) boites[i] = nullptr;
+    const int i0 = premiers[0], i1 = derniers[0], j0 = premiers[1], j1 = derniers[1];
+    const int k0 = premiers[2], k1 = derniers[2];
     // Most points lie in one cell only.
     if (i0 == i1 && j0 == j1 && k0 == k1) {
         boites[0] = &grille[i0][j0][k0];
@@ -201,6 +207,16 @@ int NCBox3::BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const
             for (int k = k0; k <= k1 && nombre < 8; ++k) boites[nombre++] = ligne + k;
         }
     return nombre;
+}
+
+int NCBox3::BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const
+{
+    int premiers[3], derniers[3];
+    if (!BlocDuPoint(p, premiers, derniers)) {
+        for (int i = 0; i < 8; ++i) boites[i] = nullptr;
+        return 0;
+    }
+    return BoitesDuBloc(premiers, derniers, boites);
 }
 
 void NCBox3::EtendMin(int axe, float v)

@@ -36,6 +36,11 @@ public:
     void Vide();
     // The cells whose ranges, widened by the tolerance, hold p (at most 8).
     int BoitesDuPoint(const NCVecteur3D& p, NCBox* boites[8]) const;
+    // The same cells as a block of the grid: the first and last index along each axis (the
+    // cells are the block's first 8 in the order i, j, k); false where BoitesDuPoint gives none.
+    // A block takes a few bytes where its cells' pointers take 64.
+    bool BlocDuPoint(const NCVecteur3D& p, int premiers[3], int derniers[3]) const;
+    int BoitesDuBloc(const int premiers[3], const int derniers[3], NCBox* boites[8]) const;
     // BoitesDuPoint(p, ...) > 0, without the search where p lies in the grid's box and the
     // widened cells of each axis leave no gap over it.
     bool DansLaGrille(const NCVecteur3D& p) const

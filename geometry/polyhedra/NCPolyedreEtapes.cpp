@@ -50,10 +50,14 @@ int NCPolyedre::EtapeReparation(float tol, float tolMax, float angle, bool repar
 
     const int etape = ProchaineEtape();
     if (etape == NombreEtapes) return 0;
-    // From the orientation on, the store of scratch arrays is empty and the steps have freed much
-    // of the heap in pieces the allocator keeps: those are given back before each step, so that
-    // the resident peak is what the steps hold, not the freed pieces besides.
-    if (etape > 5) malloc_trim(0);
+    // From the edge build on, each step starts from an empty store of scratch arrays and with the
+    // heap's freed pieces given back: the arrays an earlier step kept are not the sizes the next
+    // one asks for, and would stay resident beside its own, so that the resident peak is what
+    // each step holds, not the freed pieces besides.
+    if (etape >= 3) {
+        tamponsEtapes.Vide();
+        malloc_trim(0);
+    }
 
     switch (etape) {
     case 0: {

@@ -236,39 +236,43 @@ private:
 
 // The cells of each active vertex, as BoitesDuPoint gives them, worked out once on several
 // threads for a call that bins many sides (the grid and the positions do not change
-// meanwhile); by vertex number.
+// meanwhile); by vertex number. Each vertex keeps its block of cells (BlocDuPoint) in 8 bytes,
+// its cells' pointers made from it when asked.
 class CellulesDesSommets {
 public:
     CellulesDesSommets(const NCBox3& grille, const NCTableEntites<NCSommet>& sommets, TamponsEtapes& tampons)
         : m_grille(grille), m_debut(sommets.GetElements()), m_nombre(sommets.GetNombre()),
-          m_cellules(tampons.Prend<std::array<NCBox*, 8>>(m_nombre)), m_comptes(tampons.Prend<signed char>(m_nombre))
+          m_blocs(tampons.Prend<Bloc>(m_nombre))
     {
         // The cells of an inactive vertex are never read.
         PourMorceaux(UINT(m_nombre), Morceau, [&](UINT a, UINT b) {
-            for (UINT k = a; k < b; ++k)
-                m_comptes[k] = m_debut[k].actif
-                                   ? static_cast<signed char>(m_grille.BoitesDuPoint(m_debut[k], m_cellules[k].data()))
-                                   : -1;
+            for (UINT k = a; k < b; ++k) m_blocs[k] = m_debut[k].actif ? Calcule(m_debut[k]) : Bloc{};
         });
     }
-    // Read only once made (the vertices not worked out, inactive or outside the table, are
-    // looked up each time), so that several threads may ask.
+    // Read only once made (the vertices not worked out, inactive, outside the table or of a
+    // block the 8 bytes cannot hold, are looked up each time), so that several threads may ask.
     int Cellules(const NCSommet& s, NCBox* boites[8]) const
     {
-        const size_t k = size_t(&s - m_debut);
-        if (&s < m_debut || k >= m_nombre || m_comptes[k] < 0) return m_grille.BoitesDuPoint(s, boites);
-        for (int i = 0; i < 8; ++i) boites[i] = m_cellules[k][size_t(i)];
-        return m_comptes[k];
+        const Bloc* b = Trouve(s);
+        if (!b) return m_grille.BoitesDuPoint(s, boites);
+        if (b->compte == 0) {
+            for (int i = 0; i < 8; ++i) boites[i] = nullptr;
+            return 0;
+        }
+        const int premiers[3] = {b->premiers[0], b->premiers[1], b->premiers[2]};
+        const int derniers[3] = {premiers[0] + (b->etendues & 3), premiers[1] + ((b->etendues >> 2) & 3),
+                                 premiers[2] + ((b->etendues >> 4) & 3)};
+        return m_grille.BoitesDuBloc(premiers, derniers, boites);
     }
-    // The vertex lies in a cell (its count alone is read: one byte where its cells take 64).
+    // The vertex lies in a cell (its count alone is read).
     bool DansLaGrille(const NCSommet& s) const
     {
-        const size_t k = size_t(&s - m_debut);
-        if (&s < m_debut || k >= m_nombre || m_comptes[k] < 0) {
+        const Bloc* b = Trouve(s);
+        if (!b) {
             NCBox* boites[8];
             return m_grille.BoitesDuPoint(s, boites) > 0;
         }
-        return m_comptes[k] > 0;
+        return b->compte > 0;
     }
     // The cells of the two ends of a side, each once (at most 16).
     int CellulesDuCote(const NCSommet& p, const NCSommet& q, NCBox* cellules[16]) const
@@ -281,11 +285,44 @@ public:
     }
 
 private:
+    // The block's first cell, its extent past it along each axis (two bits each) and its count
+    // of cells; a count of -1 where the block was not kept.
+    struct Bloc {
+        uint16_t premiers[3] = {0, 0, 0};
+        uint8_t etendues = 0;
+        int8_t compte = -1;
+    };
+    static_assert(sizeof(Bloc) == 8);
+    Bloc Calcule(const NCSommet& s) const
+    {
+        Bloc b;
+        int premiers[3], derniers[3];
+        if (!m_grille.BlocDuPoint(s, premiers, derniers)) {
+            b.compte = 0;
+            return b;
+        }
+        int etendues = 0;
+        for (int a = 0; a < 3; ++a) {
+            const int e = derniers[a] - premiers[a];
+            if (premiers[a] > 0xFFFF || e > 3) return b;
+            b.premiers[a] = uint16_t(premiers[a]);
+            etendues |= e << (2 * a);
+        }
+        b.etendues = uint8_t(etendues);
+        NCBox* boites[8];
+        b.compte = int8_t(m_grille.BoitesDuBloc(premiers, derniers, boites));
+        return b;
+    }
+    const Bloc* Trouve(const NCSommet& s) const
+    {
+        const size_t k = size_t(&s - m_debut);
+        if (&s < m_debut || k >= m_nombre || m_blocs[k].compte < 0) return nullptr;
+        return &m_blocs[k];
+    }
     const NCBox3& m_grille;
     const NCSommet* m_debut;
     size_t m_nombre;
-    TamponsEtapes::Tampon<std::array<NCBox*, 8>> m_cellules;
-    TamponsEtapes::Tampon<signed char> m_comptes;
+    TamponsEtapes::Tampon<Bloc> m_blocs;
 };
 
 // The cells hold only the edges made here, one a pair of ends, each binned in the

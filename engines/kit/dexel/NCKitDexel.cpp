@@ -1447,7 +1447,15 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     // The solid's meshes and lists may take what the rest of the kit leaves of the budget.
     const size_t propre = p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
     const double reste = Budget() - double(Occupation() - propre);
-    if (!p->MetAJourMaillages(reste > 0 ? size_t(reste) : 0, OCTETS_TRIANGLE_LISTE)) {
+    // A solid shown for the first time gets each batch of blocks as soon as it is meshed,
+    // while the next batch is: its whole surface is sent, and every mesh is new.
+    const bool relais = p->maillages.empty() && p->listes.empty() && (tout == 0 || p->toutAEnvoyer);
+    bool envoyes = true;
+    const auto prets = [&](const int* b, size_t n) {
+        for (size_t i = 0; i < n; ++i) envoyes = Envoie(p, b[i], p->maillages.at(b[i]), false) && envoyes;
+    };
+    if (!p->MetAJourMaillages(reste > 0 ? size_t(reste) : 0, OCTETS_TRIANGLE_LISTE,
+                              relais ? std::function<void(const int*, size_t)>(prets) : nullptr)) {
         const size_t occupe = Occupation() - p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
         Refuse(double(occupe + p->CoutMaillages(OCTETS_TRIANGLE_LISTE)), "The display of a machined solid");
         return LI_STATUS_MEMOIRE;
@@ -1455,7 +1463,9 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     std::vector<int> blocs;
     // The whole surface for new lists: the lists made before belong to another owner.
     if (tout == 0) p->listes.clear();
-    if (tout == 0 || p->toutAEnvoyer) {
+    if (relais) {
+        // Sent as they were meshed.
+    } else if (tout == 0 || p->toutAEnvoyer) {
         for (const auto& [b, m] : p->maillages) blocs.push_back(b);
         for (const auto& [b, l] : p->listes)
             if (!p->maillages.count(b)) blocs.push_back(b);
@@ -1468,7 +1478,6 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     const bool suite = tout != 0 && !p->toutAEnvoyer;
     std::sort(blocs.begin(), blocs.end());
     const NCMaillageBloc vide;
-    bool envoyes = true;
     for (size_t i = 0; i < blocs.size();) {
         size_t j = i + 1;
         while (j < blocs.size() && blocs[j] == blocs[i]) ++j;

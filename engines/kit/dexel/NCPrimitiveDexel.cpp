@@ -15,7 +15,8 @@ size_t NCPrimitiveDexel::Octets(const NCMaillageBloc& m)
            m.marques.capacity() + m.aretes.capacity() * sizeof(int64_t);
 }
 
-bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
+bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
+                                         const std::function<void(const int*, size_t)>& prets)
 {
     if (!dexel || !dexel->IsDimensionne()) return true;
     std::vector<uint8_t>& modifies = dexel->BlocsModifies();
@@ -48,12 +49,23 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
     const int fils = blocs.size() < size_t(BLOCS_PARALLELES)
                          ? 1
                          : std::max(1, std::min({NCPolyTool::NombreFilsCalcul(), 4, int(blocs.size())}));
-    while (int(brouillons.size()) < fils) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
+    // With prets on several threads, this thread gives the batch before to prets while the
+    // others mesh the batch, then meshes with them what is left of it.
+    const bool relais = prets && fils > 1;
+    const int parts = relais ? fils + 1 : fils;
+    while (int(brouillons.size()) < parts) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
     const size_t lot = size_t(16 * fils);
     std::vector<NCMaillageBloc> lots(std::min(lot, blocs.size()));
     std::vector<uint8_t> etats(lots.size());
     const std::vector<NCSolideDexel::ZoneCubes>& zones = dexel->ZonesModifiees();
     const NCMaillageBloc vide;
+    // The blocks of the last batch whose meshes changed, not yet given to prets.
+    size_t aDonner = blocsAEnvoyer.size();
+    const auto donne = [&] {
+        if (prets && blocsAEnvoyer.size() > aDonner)
+            prets(blocsAEnvoyer.data() + aDonner, blocsAEnvoyer.size() - aDonner);
+        aDonner = blocsAEnvoyer.size();
+    };
     for (size_t debut = 0; debut < blocs.size(); debut += lot) {
         const size_t n = std::min(lot, blocs.size() - debut);
         std::atomic<size_t> suivant{0};
@@ -68,10 +80,17 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
                                                                  lots[q], *brouillons[size_t(part)]));
             }
         };
-        if (fils > 1 && n > 1) {
+        if (relais && n > 1) {
+            if (!equipe) equipe = std::make_unique<ZBEquipeCoupe>();
+            equipe->Execute(int(std::min<size_t>(size_t(parts), n + 1)), [&](int part) {
+                if (part == 0) donne();
+                maille(part);
+            });
+        } else if (fils > 1 && n > 1) {
             if (!equipe) equipe = std::make_unique<ZBEquipeCoupe>();
             equipe->Execute(int(std::min<size_t>(size_t(fils), n)), maille);
         } else {
+            donne();
             maille(0);
         }
         for (size_t q = 0; q < n; ++q) {
@@ -104,6 +123,7 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle)
             blocsAEnvoyer.push_back(b);
         }
     }
+    donne();
     dexel->MaillagesAJour();
     return true;
 }

@@ -4,6 +4,7 @@
 // (tool, rapid copy, holder, turning insert, polygon tool), or a section (contours).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -88,8 +89,12 @@ struct NCPrimitiveDexel {
     bool IsSolide() const { return sorte == SOLIDE; }
     // Meshes the blocks that changed and notes them for the polygon lists. With a limit,
     // stops once the meshes cost more (their bytes and their triangles at coutTriangle bytes
-    // each more): false, the blocks not meshed left to a later call.
-    bool MetAJourMaillages(size_t limite = SIZE_MAX, size_t coutTriangle = 0);
+    // each more): false, the blocks not meshed left to a later call. With prets, each batch of
+    // blocks whose meshes changed is given to it, in order, as soon as those meshes are kept:
+    // on several threads, while the next batch is meshed (prets runs on the calling thread,
+    // and must leave the meshes and grids as they are).
+    bool MetAJourMaillages(size_t limite = SIZE_MAX, size_t coutTriangle = 0,
+                           const std::function<void(const int* blocs, size_t nombre)>& prets = {});
     // Fewer blocks to mesh than this are meshed on the calling thread alone.
     static constexpr int BLOCS_PARALLELES = 48;
     // The cost of the meshes at coutTriangle more bytes a triangle.

@@ -147,6 +147,20 @@ LtMaterial Materiau(NCKitDexel& kit, float r, float g, float b)
     return m;
 }
 
+// A box stock at 0.2 mm cells in its own material, in a session of its own, whose polygon
+// lists go to Cible through the callbacks above.
+LtPrimitive BrutListes(NCKitDexel& kit, const LtBornes& boite)
+{
+    kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.2));
+    LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(boite, LI_SOLIDE_BRUT);
+    kit.LiPrimitiveSetMaterial(brut, Materiau(kit, 0.2f, 0.4f, 0.6f));
+    kit.LiMachiningSessionCreate(kit.LiPrimitiveReferenceCreate(brut), 1);
+    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&Cree));
+    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&Met));
+    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_DESTROY, reinterpret_cast<LtRappel>(&Detruit));
+    return brut;
+}
+
 // A mesh of triangles as a polygon list's owner is given it.
 struct MaillageEssai {
     std::vector<float> sommets, plans;
@@ -185,13 +199,7 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
 {
     NCKitDexel kit;
     GetMWFuncsLib().SetKit(&kit);
-    kit.LiControlSet(LI_CONTROL_VI_CELLULE, LtDonnee::Reel(0.2));
-    LtPrimitive brut = kit.LiPrimitiveCreateBoxSolid(LtBornes{{0, 30, 0, 24, 0, 16}}, LI_SOLIDE_BRUT);
-    kit.LiPrimitiveSetMaterial(brut, Materiau(kit, 0.2f, 0.4f, 0.6f));
-    kit.LiMachiningSessionCreate(kit.LiPrimitiveReferenceCreate(brut), 1);
-    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, reinterpret_cast<LtRappel>(&Cree));
-    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_UPDATE, reinterpret_cast<LtRappel>(&Met));
-    kit.LiCallBackSet(LI_CALL_VI_POLY_LIST_DESTROY, reinterpret_cast<LtRappel>(&Detruit));
+    LtPrimitive brut = BrutListes(kit, LtBornes{{0, 30, 0, 24, 0, 16}});
     LtPrimitive outils[2] = {kit.LiPrimitiveCreateBallEndTool(30, 2.5), kit.LiPrimitiveCreateFlatEndTool(30, 2.0)};
     for (LtPrimitive o : outils) {
         kit.LiPrimitiveSetCutMaterial(o, Materiau(kit, 0.9f, 0.1f, 0.1f));
@@ -267,6 +275,50 @@ TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
     EXPECT_GT(enleve, 50.0);
     Cible = nullptr;
     GetMWFuncsLib().SetKit(nullptr);
+}
+
+// A stock of many blocks shown for the first time gets each batch of blocks while the next
+// is meshed: its pieces hold what sending every block after the whole meshing gives, for a
+// fresh stock and for one cut before its first display, and the box is theirs.
+TEST(RemplissagePieces, AFirstDisplaySentAsTheBlocksAreMeshedGivesTheWholeSendingsPieces)
+{
+    for (const bool coupe : {false, true}) {
+        NCKitDexel kit;
+        GetMWFuncsLib().SetKit(&kit);
+        // Blocks of 6.4 mm, well past the count meshed on several threads, the top face in the
+        // last layer of blocks (the last batch).
+        LtPrimitive brut = BrutListes(kit, LtBornes{{0, 56, 0, 44, 0, 20}});
+        if (coupe) {
+            LtPrimitive outil = kit.LiPrimitiveCreateBallEndTool(30, 4.0);
+            kit.LiPrimitiveSetCutMaterial(outil, Materiau(kit, 0.9f, 0.1f, 0.1f));
+            kit.LiViSolidPairSetInteractType(outil, brut, LI_INTERACTION_COUPE);
+            kit.LiViToolSelect(outil, 1);
+            kit.LiViToolSetPosition(outil, LtPoint{5, 6, 25});
+            kit.LiViToolDoLinearCut(outil, LtPoint{5, 6, 15});
+            kit.LiViToolDoLinearCut(outil, LtPoint{50, 37, 14});
+            kit.LiViToolDoLinearCut(outil, LtPoint{50, 8, 16});
+        }
+        NCPrimitiveDexel* p = kit.Primitive(brut);
+        NCObjetLw premier;
+        Cible = &premier;
+        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
+        EXPECT_GE(p->maillages.size(), size_t(NCPrimitiveDexel::BLOCS_PARALLELES));
+        EXPECT_EQ(p->listes.size(), p->maillages.size());
+        const auto boites = BoitesApresRafraichissement(premier);
+        EXPECT_EQ(boites.first, boites.second);
+
+        // Every block sent again, its mesh made before, to new pieces.
+        p->listes.clear();
+        NCObjetLw entier;
+        Cible = &entier;
+        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 0), LI_OK);
+        const std::vector<PieceVue> attendues = Vues(entier);
+        EXPECT_EQ(attendues.size(), p->maillages.size());
+        EXPECT_TRUE(Vues(premier) == attendues) << (coupe ? "cut" : "fresh");
+        Cible = nullptr;
+        GetMWFuncsLib().SetKit(nullptr);
+    }
+    EXPECT_EQ(PlansFaux, 0);
 }
 
 // A piece filled in place from meshes of triangles, larger then smaller than the one it
