@@ -131,10 +131,17 @@ int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, c
     InterfaceDecoupe questions(f.string());
     k.interface = &questions;
     const int erreurs = etat.nbErreurs;
+    const size_t debut = etat.rapport.size();
     DecoupeProgrammes(k);
     k.interface = nullptr;
     std::printf("program file: %s\n", fichier.c_str());
     for (const std::string& p : etat.programmesDecoupes) std::printf("  %s\n", p.c_str());
+    // What the splitter said (a file it could not write, a syntax without a program word), so
+    // that an error counted below is an error read.
+    if (etat.rapport.size() > debut) {
+        std::printf("report:\n");
+        for (size_t i = debut; i < etat.rapport.size(); ++i) std::printf("  %s\n", etat.rapport[i].c_str());
+    }
     std::printf("programs written: %zu, errors: %d\n", etat.programmesDecoupes.size(), etat.nbErreurs - erreurs);
     return etat.nbErreurs > erreurs ? 2 : 0;
 }

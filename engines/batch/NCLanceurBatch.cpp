@@ -483,8 +483,11 @@ void NCLanceurBatch::LancePlan(CUser& utilisateur, const NCGammeElement& element
     gamme->SetBatch(true);
     const int statut = Existe(resultat.chemin) ? gamme->Charge(resultat.chemin) : -1;
     if (statut != 0) {
-        resultat.erreur = statut < 0 ? CString("the plan file does not exist")
-                                     : "the plan file cannot be loaded: " + RaisonChargementGamme(statut, *gamme);
+        std::error_code e;
+        resultat.erreur = statut >= 0 ? "the plan file cannot be loaded: " + RaisonChargementGamme(statut, *gamme)
+                          : std::filesystem::is_directory(Hote(resultat.chemin), e)
+                              ? CString("the plan is a folder, not a file")
+                              : CString("the plan file does not exist");
         if (statut > 0) resultat.details = gamme->GetErreursLecture();
         ClasseResultat(resultat);
         return;

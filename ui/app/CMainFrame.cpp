@@ -1437,11 +1437,17 @@ bool CMainFrame::LanceBatchMaintenant()
         return false;
     }
     auto* document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
+    const bool pourLeBatch = !document;
     if (!document)
         if (COrvanix8App* app = GetApplication(); app && app->NouvelleGamme())
             document = dynamic_cast<CGammeDoc*>(GetGammeDocActif());
     if (!document) return false;
     document->LanceBatch();
+    // A plan made only to run the batch goes with it: the frame is left with no plan, as it was.
+    if (pourLeBatch) {
+        document->SetModifiedFlag(FALSE);
+        document->OnCloseDocument();
+    }
     return true;
 }
 

@@ -174,6 +174,15 @@ TEST(DevDecodeur, DecoupeUnFichierDeProgrammes)
     EXPECT_EQ(Lance({"--split", dossier.Hote("absent"), dossier.Hote("deux.nc")}).code, 1);
     EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), dossier.Hote("absent.nc")}).code, 1);
     EXPECT_EQ(Lance({"--split", dossier.Hote("memoire"), "--cl", "1", dossier.Hote("deux.nc")}).code, 64);
+    // A syntax without a program word splits nothing: the error counted is said.
+    const ResultatProgramme sansMot = Lance({"-c", kEchantillons + "heiden.cfg", "--split", dossier.Hote("memoire"),
+                                             kEchantillons + "bandes/heiden-poche.nc"});
+    EXPECT_EQ(sansMot.code, 2) << sansMot.sortie;
+    const size_t rapport = sansMot.sortie.find("report:\n");
+    ASSERT_NE(rapport, std::string::npos) << sansMot.sortie;
+    EXPECT_LT(rapport, sansMot.sortie.find("The syntax has no program word\n")) << sansMot.sortie;
+    EXPECT_LT(sansMot.sortie.find("The syntax has no program word\n"), sansMot.sortie.find("errors: 1"))
+        << sansMot.sortie;
 }
 
 TEST(DevDecodeur, UnFichierClCoupeEtUneBouclePerdueSortentEnErreur)

@@ -69,12 +69,15 @@ protected:
 TEST_F(LanceurBatch, ARunOverThreeUsersConsumesTheirBatchesAndRestoresTheUserAndThePlan)
 {
     // The document's plan, open from a file; user "un" has no batch; "deux" has a batch with
-    // no plan element; "trois" names an empty name (skipped) and a plan that does not exist.
+    // no plan element; "trois" names an empty name (skipped), a plan that does not exist and a
+    // folder.
     const std::string planDocument =
         std::string(kEnTete) + "\n[element gamme programme iso]\n\nnom = a.iso\nm_use = 1\n";
     m_dossier.Ecrit(Fichier("un", 6, "ouvert.ovn"), planDocument);
     const std::string batchDeux = kEnTete;
-    const std::string batchTrois = std::string(kEnTete) + ElementPlan("") + ElementPlan("absent.ovn");
+    const std::string batchTrois =
+        std::string(kEnTete) + ElementPlan("") + ElementPlan("absent.ovn") + ElementPlan("dossier.ovn");
+    m_dossier.CreeDossier(Fichier("trois", 6, "dossier.ovn"));
     m_dossier.Ecrit(Fichier("deux", 17, "deux-BATCH.ovn"), batchDeux);
     m_dossier.Ecrit(Fichier("trois", 17, "trois-BATCH.ovn"), batchTrois);
     m_dossier.Ecrit(Fichier("trois", 17, "absent.err"), "old errors\n");
@@ -90,7 +93,7 @@ TEST_F(LanceurBatch, ARunOverThreeUsersConsumesTheirBatchesAndRestoresTheUserAnd
     };
     NCLanceurBatch lanceur(reglages);
     EXPECT_FALSE(lanceur.Lance(&document)); // the absent plan failed
-    EXPECT_EQ(progression, std::vector<std::string>{"trois absent.ovn 0"});
+    EXPECT_EQ(progression, (std::vector<std::string>{"trois absent.ovn 0", "trois dossier.ovn 1"}));
 
     EXPECT_EQ(UtilisateurCourant, Cherche(0));
     EXPECT_EQ(GetGammeCourante(), &document);
@@ -105,12 +108,14 @@ TEST_F(LanceurBatch, ARunOverThreeUsersConsumesTheirBatchesAndRestoresTheUserAnd
     EXPECT_EQ(m_dossier.Lit(Fichier("trois", 17, "trois-BATCH.tmp")), batchTrois);
     EXPECT_FALSE(m_dossier.Existe(Fichier("un", 17, "un-BATCH.tmp")));
 
-    // One result for the absent plan: its error replaces the older result, the old ".err" goes.
-    ASSERT_EQ(lanceur.GetResultats().size(), 1u);
+    // The absent plan's error replaces the older result, the old ".err" goes; the folder is said
+    // to be one.
+    ASSERT_EQ(lanceur.GetResultats().size(), 2u);
     EXPECT_FALSE(lanceur.GetResultats()[0].reussi);
     EXPECT_EQ(lanceur.GetResultats()[0].utilisateur, "trois");
     EXPECT_EQ(m_dossier.Lit(Fichier("trois", 17, "absent.out")), "Error: the plan file does not exist\n");
     EXPECT_FALSE(m_dossier.Existe(Fichier("trois", 17, "absent.err")));
+    EXPECT_EQ(m_dossier.Lit(Fichier("trois", 17, "dossier.out")), "Error: the plan is a folder, not a file\n");
 
     // The report of the default user: the date and start lines, no plan lines (none loaded),
     // the end line.

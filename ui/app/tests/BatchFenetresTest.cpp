@@ -1,5 +1,6 @@
 // The user's batch run from the windows (Batch > Run > Run now): the plan document runs it,
 // and while it runs the application says a batch runs, so nothing stops it to ask the user.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,6 +103,37 @@ TEST_F(Simulateur, RunNowInTheWindowEndsOnTheStatusLineAndLeavesTheWindowsAsThey
     EXPECT_EQ(affichage(), scene) << "the scene's display settings were lost";
     EXPECT_EQ(m_cadre->GetBarreVitesse()->GetEdition()->text(), vitesse);
     EXPECT_GT(m_document->GetArbreGamme()->GetTree().GetCount(), 0u) << "the plan tree stayed empty";
+}
+
+// Run now with no plan open: the plan made for the run goes with it, so the frame is left
+// with no plan, and nothing asks later to save an untitled plan nobody made.
+TEST_F(Simulateur, RunNowWithNoPlanOpenLeavesNoUntitledPlan)
+{
+    RepondConnexion("");
+    m_app = std::make_unique<COrvanix8App>();
+    m_ligne = "-u demo";
+    m_app->m_lpCmdLine = m_ligne.c_str();
+    ASSERT_TRUE(m_app->InitInstance());
+    m_cadre = m_app->GetMainFrame();
+    ASSERT_NE(m_cadre, nullptr);
+    ASSERT_EQ(m_app->GetPremiereGamme(), nullptr);
+    std::ofstream(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"))
+        << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+           "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n";
+    const auto plans = [&] {
+        std::vector<std::string> noms;
+        for (const auto& e : fs::directory_iterator(m_dossier.Hote("data/users/demo/Gammes")))
+            noms.push_back(e.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    };
+    const std::vector<std::string> avant = plans();
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    Attend(10);
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
+    EXPECT_EQ(m_app->GetPremiereGamme(), nullptr) << "an untitled plan stayed open";
+    EXPECT_EQ(plans(), avant);
+    for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box was shown: " << b.texte.c_str();
 }
 
 } // namespace
