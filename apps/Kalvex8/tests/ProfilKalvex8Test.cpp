@@ -91,6 +91,9 @@ TEST(LigneCommandeKalvex8, TheThreePartsAndTheModeWord)
         {"a.ncp demo", "a.ncp", "demo", ""},
         {"\"a b.ncp", "a b.ncp", "", ""}, // an unclosed quote takes the rest
         {"   ", "", "", ""},
+        // A shell's words (UTF-8) and the simulator's (stored, Windows-1252) read the same.
+        {"\"caf\xC3\xA9 b.ncp\" \"J\xC3\xA9r\xC3\xB4me\"", "caf\xE9 b.ncp", "J\xE9r\xF4me", "REV"},
+        {"\"C:\\p\\caf\xE9 b.ncp\" \"J\xE9r\xF4me\"", "C:\\p\\caf\xE9 b.ncp", "J\xE9r\xF4me", "REV"},
     };
     for (const Cas& c : cas) {
         Kalvex8App application;
@@ -195,6 +198,67 @@ TEST_F(Profils, AnOlderProfileIsReadOnlyUnderALowerCaseExtension)
     NCProfilGraph relu(&Document());
     EXPECT_TRUE(relu.ChargeProfil(m_dossier.Win("r.ncp")));
     EXPECT_TRUE(MemeProfil(relu, Profil()));
+}
+
+TEST_F(Profils, AFileThatGivesNoPieceOpensNothingAndTheProfileShownStays)
+{
+    Rectangle(4, 2);
+    ASSERT_EQ(Profil().SauveSous(m_dossier.Win("r.ncp")), 0);
+    ASSERT_TRUE(Document().OuvreFichier(m_dossier.Win("r.ncp")));
+    const NCProfilEvolue avant = Profil();
+    m_dossier.Ecrit("vide.ncp", "");
+    m_dossier.Ecrit("image.ncp", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    m_dossier.Ecrit("texte.ncp", "not a profile\n");
+    std::filesystem::create_directories(m_dossier.Hote("dossier.ncp"));
+    for (const char* nom : {"vide.ncp", "image.ncp", "texte.ncp", "dossier.ncp"}) {
+        SCOPED_TRACE(nom);
+        for (const bool dialogue : {false, true}) {
+            NCScriptBoites boites;
+            const CString chemin = m_dossier.Win(nom);
+            if (dialogue) {
+                boites.AjouteFichier(chemin);
+                Document().Ouvre();
+            } else {
+                EXPECT_FALSE(Document().OuvreFichier(chemin));
+            }
+            ASSERT_EQ(boites.GetBoites().size(), 1u) << "one box says the file does not read";
+            EXPECT_EQ(boites.GetBoites()[0].texte, Texte(3, 0, 1, 5) + " " + chemin);
+            EXPECT_EQ(Document().GetPathName(), m_dossier.Win("r.ncp")) << "a later save goes where it went";
+            ASSERT_NE(Document().GetProfil(), nullptr);
+            EXPECT_TRUE(MemeProfil(Profil(), avant));
+        }
+    }
+}
+
+TEST_F(Profils, CloseAndOpenKeepTheProfileWhenTheSaveAskedForDoesNotHappen)
+{
+    Rectangle(4, 2);
+    ASSERT_EQ(Profil().SauveSous(m_dossier.Win("autre.ncp")), 0);
+    // An open outline, changed: its save is refused until it is closed.
+    Dessine({Point(0, 0), Point(4, 0), Point(4, 2)});
+    Document().SetModifiedFlag(TRUE);
+    const NCProfilEvolue avant = Profil();
+    struct Cas {
+        const char* quoi;
+        bool ouvre;             // File > Open of another profile, else File > Close
+        const char* enregistre; // the save dialog's answer; none cancels it
+    };
+    for (const Cas& c : {Cas{"close, save cancelled", false, nullptr}, Cas{"close, save refused", false, "p.ncp"},
+                         Cas{"open, save cancelled", true, nullptr}}) {
+        SCOPED_TRACE(c.quoi);
+        NCScriptBoites boites;
+        if (c.ouvre) boites.AjouteFichier(m_dossier.Win("autre.ncp"));
+        boites.AjouteReponse(IDYES);
+        if (c.enregistre) boites.AjouteFichier(m_dossier.Win(c.enregistre));
+        if (c.ouvre)
+            Document().Ouvre();
+        else
+            EXPECT_FALSE(Document().Ferme());
+        ASSERT_NE(Document().GetProfil(), nullptr);
+        EXPECT_TRUE(MemeProfil(Profil(), avant));
+        EXPECT_TRUE(Document().IsModified());
+        EXPECT_FALSE(m_dossier.Existe("p.ncp"));
+    }
 }
 
 TEST_F(Profils, TheAngularHelpSnapsToTheTableOfAnglesAroundTheLastPiece)
