@@ -17,6 +17,7 @@
 #include "platform/ui/CSingleDocTemplate.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
@@ -126,8 +127,9 @@ bool Kalvex8App::LitLigneCommande(const char* texte)
             }
         }
     }
-    m_strFichier = premier.c_str();
-    m_strUtilisateur = second.c_str();
+    // Typed in a shell (UTF-8) or handed on by the simulator (stored form): kept stored.
+    m_strFichier = CheminArgument(premier.c_str());
+    m_strUtilisateur = TexteArgument(second).c_str();
     if (avecTroisieme) m_strMode = troisieme == " \"EXT\"" ? "EXT" : "REV";
     return true;
 }

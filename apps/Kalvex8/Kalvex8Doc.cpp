@@ -15,6 +15,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "platform/win32/WinFile.h"
 #include "scene/objects/NCObjetCol.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
@@ -166,9 +167,29 @@ BOOL Kalvex8Doc::SaveModified()
     return IsModified() ? FALSE : TRUE;
 }
 
-bool Kalvex8Doc::OuvreFichier(const CString& chemin)
+std::unique_ptr<NCProfilGraph> Kalvex8Doc::LitProfil(const CString& chemin)
 {
     CWaitCursor attente;
+    auto profil = std::make_unique<NCProfilGraph>(this);
+    // A file that does not exist yet is a new profile of that name; one of neither form gives
+    // no piece: it is said, and nothing takes its name.
+    if (!profil->ChargeProfil(chemin) && profil->GetNombre() == 0 && WinAccess(chemin, 0) == 0) {
+        AfxMessageBox(Texte(3, 0, 1, 5) + " " + chemin, MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    return profil;
+}
+
+bool Kalvex8Doc::OuvreFichier(const CString& chemin)
+{
+    std::unique_ptr<NCProfilGraph> profil = LitProfil(chemin);
+    if (!profil) return false;
+    Installe(std::move(profil), chemin);
+    return true;
+}
+
+void Kalvex8Doc::Installe(std::unique_ptr<NCProfilGraph> profil, const CString& chemin)
+{
     m_pProfil.reset();
     m_selection.RAZ();
     m_pCopie->RAZ();
@@ -176,8 +197,7 @@ bool Kalvex8Doc::OuvreFichier(const CString& chemin)
     m_cotes.RAZ();
     m_pCoteSurvolee = nullptr;
     m_pointsConstruction.RAZ();
-    m_pProfil = std::make_unique<NCProfilGraph>(this);
-    m_pProfil->ChargeProfil(chemin);
+    m_pProfil = std::move(profil);
     SetPathName(chemin, TRUE);
     SetRevolution(GetModeApplication() == "REV");
     AppliquePreferences();
@@ -187,7 +207,6 @@ bool Kalvex8Doc::OuvreFichier(const CString& chemin)
     CalculeCotes();
     MetAJourVues();
     SetModifiedFlag(FALSE);
-    return true;
 }
 
 void Kalvex8Doc::Ferme()
@@ -209,8 +228,11 @@ void Kalvex8Doc::Ouvre()
     const CString dossier = DossierProfils();
     dialogue.m_ofn.lpstrInitialDir = dossier;
     if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;
+    // Read before the profile shown is closed: a file that does not read leaves it as it was.
+    std::unique_ptr<NCProfilGraph> profil = LitProfil(dialogue.GetPathName());
+    if (!profil) return;
     Ferme();
-    OuvreFichier(dialogue.GetPathName());
+    Installe(std::move(profil), dialogue.GetPathName());
 }
 
 CString Kalvex8Doc::DemandeChemin(const CString& initial)

@@ -44,7 +44,8 @@ public:
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     BOOL SaveModified() override;
 
-    // Files.
+    // Files. A file that does not exist yet opens as a new profile of that name; one that
+    // gives no piece opens nothing: OuvreFichier says so and is false, the profile shown stays.
     bool OuvreFichier(const CString& chemin);
     void Ferme();
     void Ouvre();
@@ -205,6 +206,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The profile of a file, or null after saying that it does not read.
+    std::unique_ptr<NCProfilGraph> LitProfil(const CString& chemin);
+    // The profile read becomes the document's, under that path.
+    void Installe(std::unique_ptr<NCProfilGraph> profil, const CString& chemin);
     // The prompt of the next drawing step.
     void AfficheInvite();
     // Saves the profile to the path, then the preference file; false when the profile refused.

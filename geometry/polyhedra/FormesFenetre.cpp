@@ -244,6 +244,20 @@ bool FormesFenetre::CoinSeulCommun(const Forme& a, const Forme& b)
     return true;
 }
 
+bool FormesFenetre::SansCoinCommun(const Forme& a, const Forme& b)
+{
+    for (const NCSommet* s : a.sommets)
+        if (s == b.sommets[0] || s == b.sommets[1] || s == b.sommets[2]) return false;
+    return true;
+}
+
+// The triangle test's first or second plane rejects the pair.
+bool FormesFenetre::SepareesSansCoin(const Forme& fa, const Forme& fb) const
+{
+    const Echelle e = EchellePaire(fa, fb);
+    return PlanSepare(fb, fa, e) || PlanSepare(fa, fb, e);
+}
+
 bool FormesFenetre::Separees(const Forme& fa, const Forme& fb) const
 {
     const Echelle e = EchellePaire(fa, fb);
@@ -257,8 +271,7 @@ bool FormesFenetre::Separees(const Forme& fa, const Forme& fb) const
                 cj = j;
             }
 
-    // Nothing in common: the triangle test's first or second plane rejects the pair.
-    if (communs == 0) return PlanSepare(fb, fa, e) || PlanSepare(fa, fb, e);
+    if (communs == 0) return SepareesSansCoin(fa, fb);
 
     // A common edge: neither far vertex folds onto the other facet, and the other edges are
     // apart (along the side of either).

@@ -53,6 +53,11 @@ public:
     bool Separees(const Forme& fa, const Forme& fb) const;
     // NCFacette::CoinSeulCommun of the two facets the forms were made from.
     static bool CoinSeulCommun(const Forme& a, const Forme& b);
+    // Whether the two facets have no corner in common; Separees then gives the same answer for
+    // the pair in either order.
+    static bool SansCoinCommun(const Forme& a, const Forme& b);
+    // Separees for two facets with no corner in common.
+    bool SepareesSansCoin(const Forme& fa, const Forme& fb) const;
 
 private:
     const NCFacette* m_facettes = nullptr;

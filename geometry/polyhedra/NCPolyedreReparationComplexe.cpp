@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -200,7 +201,9 @@ int NCPolyedre::ReparationComplexe(float t)
     // while the mesh stays as it was. Any facet that meets another ends the window; the
     // next one starts small and doubles while nothing changes. The window's cells are sorted
     // first, so that each facet tests only the facets its sphere reaches.
-    constexpr int FenetreMin = 1024, FenetreMax = 1 << 17;
+    // The first window is larger: small windows about a pole of a sphere leave most of their
+    // facets' hundreds of neighbours outside, without forms, each tested in full.
+    constexpr int FenetreMin = 1024, FenetreDebut = 1 << 14, FenetreMax = 1 << 17;
     std::vector<char> seules;
     SpheresCellules spheres(grille);
     FormesFenetre formes;
@@ -208,7 +211,7 @@ int NCPolyedre::ReparationComplexe(float t)
     // one for each thread of the window pass.
     Double::FormesRecentes formesReparation;
     Double::ReserveFormes formesFenetre;
-    int debut = 0, fin = 0, fenetre = FenetreMin;
+    int debut = 0, fin = 0, fenetre = FenetreDebut;
     for (int i = 0; i < int(tabFacettes->GetNombre()) && tours > 0; ++i, --tours) {
         progression.Element(i);
         NCFacette* r = &tabFacettes->GetElements()[i];
@@ -217,67 +220,100 @@ int NCPolyedre::ReparationComplexe(float t)
             debut = i;
             fin = std::min(int(tabFacettes->GetNombre()), i + fenetre);
             fenetre = std::min(2 * fenetre, FenetreMax);
-            seules.assign(size_t(fin - debut), 0);
-            const NCFacette* facettes = tabFacettes->GetElements();
+            seules.assign(size_t(fin - debut), 1);
+            NCFacette* const facettes = tabFacettes->GetElements();
             spheres.Prepare(facettes, UINT(debut), UINT(fin));
             formes.Prepare(facettes, UINT(debut), UINT(fin), t);
+            // A facet found to meet another is marked by whichever thread finds it.
+            auto rencontree = [&](size_t k) { std::atomic_ref<char>(seules[k]).store(0, std::memory_order_relaxed); };
+            // Each pair of the window's facets whose sphere scans succeed is taken once, at its
+            // earlier facet (the later one's scan leaves it out): that facet tests the pair for
+            // itself and, if it meets nothing, for the later one as the later one's own pass
+            // would, where the answer is not known to be the same (a pair met at one corner only,
+            // or with no common corner and found apart, which the forms tell alike both ways).
+            // A facet that meets one ends the window there, so the later ones it would have
+            // answered for are never read.
             PourMorceaux(UINT(fin - debut), TailleMorceaux(UINT(fin - debut)), [&](UINT a, UINT b) {
-                std::vector<NCFacette*> proches;
+                std::vector<NCFacette*> proches, pourSuivantes;
                 EnsemblePointeurs vus;
                 std::unique_ptr<Double::FormesRecentes> cache = formesFenetre.Prend();
                 for (UINT k = a; k < b; ++k) {
-                    const NCFacette& f = facettes[size_t(debut) + k];
-                    if (!f.actif) {
-                        seules[k] = 1;
+                    NCFacette& f = facettes[size_t(debut) + k];
+                    if (!f.actif) continue;
+                    int k1 = 0, k2 = 0;
+                    const bool trouvees = spheres.Proches(f, t, proches, true);
+                    if (!trouvees) {
+                        if (f.ParcourtIntersections(
+                                t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; },
+                                cache.get()))
+                            rencontree(k);
                         continue;
                     }
-                    int k1 = 0, k2 = 0;
-                    const bool trouvees = spheres.Proches(f, t, proches);
                     // A pair met at one corner only is tested once, by the earlier facet: if
                     // they meet, that facet is not passed, the window ends there, and the
                     // later one's answer is never read. A pair the float forms find apart
                     // would give no entity.
                     const FormesFenetre::Forme* forme = formes.De(f);
-                    if (trouvees) {
-                        // A neighbour in two of f's cells comes twice: one test answers for both,
-                        // and the answer (does f meet any?) does not depend on their order. Those
-                        // kept mark a bit of a mask by their address, so that a neighbour whose
-                        // bit is clear is new without a search; past a hundred neighbours (a
-                        // facet about a pole) the mask is full, and a set of those kept serves.
-                        if (f.boites.GetNombre() > 1 && proches.size() > 96) {
-                            vus.Vide(proches.size());
-                            std::erase_if(proches, [&](const NCFacette* g) { return !vus.Insere(g); });
-                        } else if (f.boites.GetNombre() > 1) {
-                            uint64_t vus = 0;
-                            size_t m = 0;
-                            for (NCFacette* g : proches) {
-                                const uint64_t bit =
-                                    uint64_t(1)
-                                    << ((uint64_t(reinterpret_cast<uintptr_t>(g)) * 0x9E3779B97F4A7C15ull) >> 58);
-                                if ((vus & bit) &&
-                                    std::find(proches.data(), proches.data() + m, g) != proches.data() + m)
-                                    continue;
-                                vus |= bit;
-                                proches[m++] = g;
-                            }
-                            proches.resize(m);
+                    // A neighbour in two of f's cells comes twice: one test answers for both,
+                    // and the answer (does f meet any?) does not depend on their order. Those
+                    // kept mark a bit of a mask by their address, so that a neighbour whose
+                    // bit is clear is new without a search; past a hundred neighbours (a
+                    // facet about a pole) the mask is full, and a set of those kept serves.
+                    if (f.boites.GetNombre() > 1 && proches.size() > 96) {
+                        vus.Vide(proches.size());
+                        std::erase_if(proches, [&](const NCFacette* g) { return !vus.Insere(g); });
+                    } else if (f.boites.GetNombre() > 1) {
+                        uint64_t vus = 0;
+                        size_t m = 0;
+                        for (NCFacette* g : proches) {
+                            const uint64_t bit =
+                                uint64_t(1)
+                                << ((uint64_t(reinterpret_cast<uintptr_t>(g)) * 0x9E3779B97F4A7C15ull) >> 58);
+                            if ((vus & bit) && std::find(proches.data(), proches.data() + m, g) != proches.data() + m)
+                                continue;
+                            vus |= bit;
+                            proches[m++] = g;
                         }
-                        // A neighbour of the window is measured on its form alone (an active facet's,
-                        // with its corners and edges), without reading the facet itself.
-                        std::erase_if(proches, [&](const NCFacette* g) {
-                            const bool avant = g >= facettes + debut && g < &f;
-                            if (const FormesFenetre::Forme* fg = forme ? formes.De(*g) : nullptr)
-                                return (avant && FormesFenetre::CoinSeulCommun(*forme, *fg)) ||
-                                       formes.Separees(*forme, *fg);
-                            return (avant && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
-                                   (forme && formes.Separees(f, *forme, *g));
-                        });
+                        proches.resize(m);
                     }
-                    seules[k] = trouvees
-                                    ? !f.RencontreUne(proches.data(), proches.size(), t, cache.get())
-                                    : !f.ParcourtIntersections(
-                                          t, k1, k2, [](NCFacette*, NCEntiteTopologique*, int, int) { return true; },
-                                          cache.get());
+                    // A neighbour of the window is measured on its form alone (an active facet's,
+                    // with its corners and edges), without reading the facet itself.
+                    pourSuivantes.clear();
+                    std::erase_if(proches, [&](NCFacette* g) {
+                        const bool avant = g >= facettes + debut && g < &f;
+                        const bool apres = g > &f && g < facettes + fin;
+                        if (const FormesFenetre::Forme* fg = forme ? formes.De(*g) : nullptr) {
+                            // Most neighbours share no corner with f.
+                            if (FormesFenetre::SansCoinCommun(*forme, *fg)) {
+                                const bool separees = formes.SepareesSansCoin(*forme, *fg);
+                                if (apres && !separees) pourSuivantes.push_back(g);
+                                return separees;
+                            }
+                            const bool coin = FormesFenetre::CoinSeulCommun(*forme, *fg);
+                            if (avant && coin) return true;
+                            if (apres && !coin) pourSuivantes.push_back(g);
+                            return formes.Separees(*forme, *fg);
+                        }
+                        if (apres) pourSuivantes.push_back(g);
+                        return (avant && g->actif && NCFacette::CoinSeulCommun(f, *g)) ||
+                               (forme && formes.Separees(f, *forme, *g));
+                    });
+                    if (f.RencontreUne(proches.data(), proches.size(), t, cache.get())) {
+                        rencontree(k);
+                        continue;
+                    }
+                    // The later facets' own tests of the pair: their filter with f before them,
+                    // then the meeting test.
+                    NCFacette* const moi = &f;
+                    for (NCFacette* g : pourSuivantes) {
+                        const size_t kg = size_t(g - (facettes + debut));
+                        if (!std::atomic_ref<char>(seules[kg]).load(std::memory_order_relaxed)) continue;
+                        const FormesFenetre::Forme* fg = formes.De(*g);
+                        const bool ecartee =
+                            fg && forme ? FormesFenetre::CoinSeulCommun(*fg, *forme) || formes.Separees(*fg, *forme)
+                                        : NCFacette::CoinSeulCommun(*g, f) || (fg && formes.Separees(*g, *fg, f));
+                        if (!ecartee && g->RencontreUne(&moi, 1, t, cache.get())) rencontree(kg);
+                    }
                 }
                 formesFenetre.Rend(std::move(cache));
             });

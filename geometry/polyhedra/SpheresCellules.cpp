@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -120,19 +121,42 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
             }
         }
     });
+    m_premiere = nullptr;
+    m_completes.assign(size_t(fin > debut ? fin - debut : 0), 0);
+    PourMorceaux(UINT(m_completes.size()), 4096, [&](UINT a, UINT b) {
+        for (UINT k = a; k < b; ++k) m_completes[k] = facettes[debut + k].actif && Complete(facettes[debut + k]);
+    });
+    m_premiere = facettes + debut;
 }
 
-bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches) const
+bool SpheresCellules::Complete(const NCFacette& f) const
 {
-    proches.clear();
+    if (m_premiere && &f >= m_premiere && &f < m_premiere + m_completes.size() && f.actif)
+        return m_completes[size_t(&f - m_premiere)] != 0;
     if (!(std::isfinite(f.centre.x) && std::isfinite(f.centre.y) && std::isfinite(f.centre.z) &&
-          std::isfinite(f.rayon) && std::isfinite(tol)))
+          std::isfinite(f.rayon)))
         return false;
     for (const CelluleEntite* n = f.boites.GetPremier(); n; n = n->Suivant()) {
         const long numero = Numero(n->valeur);
         if (numero < 0 || m_places[size_t(numero)] < 0) return false;
-        const Place& p = m_placesCellules[size_t(m_places[size_t(numero)])];
-        if (!p.fini) return false;
+        if (!m_placesCellules[size_t(m_places[size_t(numero)])].fini) return false;
+    }
+    return true;
+}
+
+bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches,
+                              bool sansPrecedentes) const
+{
+    proches.clear();
+    if (!std::isfinite(tol) || !Complete(f)) return false;
+    // The facets of the run before f that are left out: their places from the first.
+    const uintptr_t premiere = reinterpret_cast<uintptr_t>(m_premiere);
+    const char* const completes = m_completes.data();
+    const uintptr_t avant = sansPrecedentes && m_premiere && &f >= m_premiere && &f < m_premiere + m_completes.size()
+                                ? reinterpret_cast<uintptr_t>(&f) - premiere
+                                : 0;
+    for (const CelluleEntite* n = f.boites.GetPremier(); n; n = n->Suivant()) {
+        const Place& p = m_placesCellules[size_t(m_places[size_t(Numero(n->valeur))])];
         // A sphere that meets f's has its centre's x within the sum of the radii and the
         // tolerance of f's, give or take the test's rounding (relative, and absolute where
         // the squares fall below the floats' normal range), which the margin covers.
@@ -149,10 +173,14 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
             size_t(std::lower_bound(xs, xs + p.nombre, bas, [](float x, double v) { return double(x) < v; }) - xs);
         const size_t fin =
             size_t(std::upper_bound(xs + i, xs + p.nombre, haut, [](double v, float x) { return v < double(x); }) - xs);
+        NCFacette* const* const facettes = m_facettes.data() + p.debut;
+        const float* const rayons = m_rayons.data() + p.debut;
         auto essaie = [&](size_t k) {
-            NCFacette* g = m_facettes[p.debut + k];
+            NCFacette* g = facettes[k];
+            const uintptr_t ecart = reinterpret_cast<uintptr_t>(g) - premiere;
+            if (ecart < avant && completes[ecart / sizeof(NCFacette)]) return;
             if (g != &f && NCFacette::SpheresProches(f.centre.x, f.centre.y, f.centre.z, f.rayon, xs[k], ys[k], zs[k],
-                                                     m_rayons[p.debut + k], tol))
+                                                     rayons[k], tol))
                 proches.push_back(g);
         };
 #if defined(__SSE2__)
@@ -164,13 +192,12 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
         const __m128 cx = _mm_set1_ps(f.centre.x), cy = _mm_set1_ps(f.centre.y), cz = _mm_set1_ps(f.centre.z);
         const __m128 ra = _mm_set1_ps(f.rayon), tolerance = _mm_set1_ps(tol);
         const __m128 marge = _mm_set1_ps(1.0f + 0x1p-18f), zero = _mm_setzero_ps();
-        const float* rs = m_rayons.data() + p.debut;
         for (; i + 4 <= fin; i += 4) {
             const __m128 dx = _mm_sub_ps(cx, _mm_loadu_ps(xs + i));
             const __m128 dy = _mm_sub_ps(cy, _mm_loadu_ps(ys + i));
             const __m128 dz = _mm_sub_ps(cz, _mm_loadu_ps(zs + i));
             const __m128 carre = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
-            const __m128 somme = _mm_add_ps(_mm_add_ps(ra, _mm_loadu_ps(rs + i)), tolerance);
+            const __m128 somme = _mm_add_ps(_mm_add_ps(ra, _mm_loadu_ps(rayons + i)), tolerance);
             const __m128 loin =
                 _mm_and_ps(_mm_cmpge_ps(somme, zero), _mm_cmpgt_ps(carre, _mm_mul_ps(_mm_mul_ps(somme, somme), marge)));
             for (int restes = ~_mm_movemask_ps(loin) & 15; restes; restes &= restes - 1)

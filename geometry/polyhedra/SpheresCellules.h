@@ -27,7 +27,12 @@ public:
     // (emptied first); false, with the vector in any state, when a cell of f was not prepared
     // or the spheres of f or of a facet of its cells are not all finite: the caller then walks
     // the cells.
-    bool Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches) const;
+    // With sansPrecedentes, a facet of the run before f whose own call would succeed is left out:
+    // a pass that takes each pair of the run once, at its earlier facet.
+    bool Proches(const NCFacette& f, float tol, std::vector<NCFacette*>& proches, bool sansPrecedentes = false) const;
+    // Whether Proches succeeds for f with a finite tolerance: f's sphere is finite and its cells
+    // are prepared and hold finite spheres only.
+    bool Complete(const NCFacette& f) const;
 
 private:
     struct Place {
@@ -47,6 +52,9 @@ private:
     // radii, the facets), so that the scan measures four at a time.
     std::vector<float> m_x, m_y, m_z, m_rayons;
     std::vector<NCFacette*> m_facettes;
+    // The run of facets prepared, and for each whether it is complete.
+    const NCFacette* m_premiere = nullptr;
+    std::vector<char> m_completes;
 };
 
 } // namespace NCPolyTool

@@ -109,6 +109,21 @@ std::string Utf8VersCp1252(std::string_view texte)
     return r;
 }
 
+bool EstUtf8(std::string_view texte)
+{
+    for (size_t i = 0; i < texte.size();) {
+        const size_t avant = i;
+        // A malformed byte decodes alone; a U+FFFD written in the text takes three bytes.
+        if (LitUtf8(texte, i) == 0xFFFD && i == avant + 1) return false;
+    }
+    return true;
+}
+
+std::string TexteArgument(std::string_view texte)
+{
+    return EstUtf8(texte) ? Utf8VersCp1252(texte) : std::string(texte);
+}
+
 std::string WideVersCp1252(std::wstring_view texte)
 {
     std::string r;

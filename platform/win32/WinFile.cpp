@@ -408,6 +408,12 @@ CString CheminWindows(const char* cheminHote)
     return CString(Utf8VersCp1252(resultat));
 }
 
+CString CheminArgument(const char* chemin)
+{
+    if (!chemin) return CString();
+    return EstUtf8(chemin) ? CheminWindows(chemin) : CString(chemin);
+}
+
 FILE* WinFopen(const char* chemin, const char* mode)
 {
     Mode m;

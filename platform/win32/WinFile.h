@@ -29,6 +29,11 @@ std::wstring CleSansCasse(const std::string& nom);
 // drive whose folder is its longest leading part; a relative one only changes separators.
 CString CheminWindows(const char* cheminHote);
 
+// The stored path of a path given on a command line: well-formed UTF-8 is a host path as a
+// shell gives it (CheminWindows); other text is a stored path already (Windows-1252), as the
+// suite's programs hand their paths on.
+CString CheminArgument(const char* chemin);
+
 // fopen with the Windows modes. Text mode ('t', or no 'b') drops the CR of each CR LF when
 // reading; writes are not translated, so text files are written with LF. The flags 'c',
 // 'n', 'S', 'R', 'T', 'D', 'N' and a ", ccs=..." suffix are accepted and ignored. A folder

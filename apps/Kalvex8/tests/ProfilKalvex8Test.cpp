@@ -91,6 +91,9 @@ TEST(LigneCommandeKalvex8, TheThreePartsAndTheModeWord)
         {"a.ncp demo", "a.ncp", "demo", ""},
         {"\"a b.ncp", "a b.ncp", "", ""}, // an unclosed quote takes the rest
         {"   ", "", "", ""},
+        // A shell's words (UTF-8) and the simulator's (stored, Windows-1252) read the same.
+        {"\"caf\xC3\xA9 b.ncp\" \"J\xC3\xA9r\xC3\xB4me\"", "caf\xE9 b.ncp", "J\xE9r\xF4me", "REV"},
+        {"\"C:\\p\\caf\xE9 b.ncp\" \"J\xE9r\xF4me\"", "C:\\p\\caf\xE9 b.ncp", "J\xE9r\xF4me", "REV"},
     };
     for (const Cas& c : cas) {
         Kalvex8App application;
@@ -195,6 +198,36 @@ TEST_F(Profils, AnOlderProfileIsReadOnlyUnderALowerCaseExtension)
     NCProfilGraph relu(&Document());
     EXPECT_TRUE(relu.ChargeProfil(m_dossier.Win("r.ncp")));
     EXPECT_TRUE(MemeProfil(relu, Profil()));
+}
+
+TEST_F(Profils, AFileThatGivesNoPieceOpensNothingAndTheProfileShownStays)
+{
+    Rectangle(4, 2);
+    ASSERT_EQ(Profil().SauveSous(m_dossier.Win("r.ncp")), 0);
+    ASSERT_TRUE(Document().OuvreFichier(m_dossier.Win("r.ncp")));
+    const NCProfilEvolue avant = Profil();
+    m_dossier.Ecrit("vide.ncp", "");
+    m_dossier.Ecrit("image.ncp", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    m_dossier.Ecrit("texte.ncp", "not a profile\n");
+    std::filesystem::create_directories(m_dossier.Hote("dossier.ncp"));
+    for (const char* nom : {"vide.ncp", "image.ncp", "texte.ncp", "dossier.ncp"}) {
+        SCOPED_TRACE(nom);
+        for (const bool dialogue : {false, true}) {
+            NCScriptBoites boites;
+            const CString chemin = m_dossier.Win(nom);
+            if (dialogue) {
+                boites.AjouteFichier(chemin);
+                Document().Ouvre();
+            } else {
+                EXPECT_FALSE(Document().OuvreFichier(chemin));
+            }
+            ASSERT_EQ(boites.GetBoites().size(), 1u) << "one box says the file does not read";
+            EXPECT_EQ(boites.GetBoites()[0].texte, Texte(3, 0, 1, 5) + " " + chemin);
+            EXPECT_EQ(Document().GetPathName(), m_dossier.Win("r.ncp")) << "a later save goes where it went";
+            ASSERT_NE(Document().GetProfil(), nullptr);
+            EXPECT_TRUE(MemeProfil(Profil(), avant));
+        }
+    }
 }
 
 TEST_F(Profils, TheAngularHelpSnapsToTheTableOfAnglesAroundTheLastPiece)

@@ -175,6 +175,12 @@ TEST_F(ProgrammeKalvex8, AStartThatCannotGoOnEndsWithAnError)
     CUser autre;
     autre.SetNom("autre");
     EXPECT_EQ(Demarre({Profil("a.ncp").c_str(), "demo", "REV"}, &autre), 2);
+    // A profile that does not read: its box is answered, the start refused, the file left.
+    Script("");
+    const std::string illisible = CheminHote(Profil("illisible.ncp")).str();
+    std::ofstream(illisible, std::ios::binary) << "GIF89a, no profile";
+    EXPECT_EQ(Demarre({Profil("illisible.ncp").c_str(), "demo", "REV"}, UtilisateurCourant), 2);
+    EXPECT_EQ(fs::file_size(illisible), 18u);
     // No message file for the editor in the registry.
     Script("");
     std::string hklm = m_dossier.Lit("data/registry/HKLM.reg");

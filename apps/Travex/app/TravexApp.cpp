@@ -17,6 +17,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
 #include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
@@ -50,6 +51,16 @@ int BoiteFenetres(const char* texte, const char* titre, UINT type)
     return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
 }
 
+// A file the builder could not write (a machine saved, a file of it) is said in a box.
+void EchecEcritureFenetres(const char* chemin, const char* raison)
+{
+    CString texte =
+        CatalogueMessages.GetMessage(3, MsgErreursMachine::GROUPE, MsgErreursMachine::FICHIER_NON_ECRIT, 0) + " " +
+        chemin;
+    if (raison && *raison) texte += CString(" (") + raison + ")";
+    BoiteMessageApplication(texte, MB_OK | MB_ICONEXCLAMATION);
+}
+
 CString LitMachine(const char* nom) { return RegistreProgramme.LitValeur(nom, GetCleRegistre(), HKEY_LOCAL_MACHINE); }
 
 } // namespace
@@ -61,11 +72,14 @@ TravexApp::TravexApp() : CWinApp("Travex")
     SetTitreApplication("Travex");
     m_pCrochetBoites = CrochetBoiteMessage;
     CrochetBoiteMessage = BoiteFenetres;
+    m_pCrochetEcriture = CrochetEchecEcriture;
+    CrochetEchecEcriture = EchecEcritureFenetres;
 }
 
 TravexApp::~TravexApp()
 {
     CrochetBoiteMessage = m_pCrochetBoites;
+    CrochetEchecEcriture = m_pCrochetEcriture;
     if (PreferencesCourantes == &m_preferences) PreferencesCourantes = m_pPreferencesAvant;
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
@@ -75,10 +89,11 @@ bool TravexApp::LitLigneCommande(int argc, char** argv)
 {
     m_machine.Empty();
     m_utilisateur.Empty();
-    // The machine's path as typed in a shell (host form, UTF-8) is kept in the stored form, as a
-    // file dialog gives it: its folder and name are read from it.
-    if (argc > 1 && argv[1]) m_machine = CheminWindows(argv[1]);
-    if (argc > 2 && argv[2]) m_utilisateur = argv[2];
+    // The machine's path as typed in a shell (host form, UTF-8) or as the simulator hands it on
+    // (stored form) is kept in the stored form, as a file dialog gives it: its folder and name
+    // are read from it.
+    if (argc > 1 && argv[1]) m_machine = CheminArgument(argv[1]);
+    if (argc > 2 && argv[2]) m_utilisateur = TexteArgument(argv[2]).c_str();
     m_bTransmis = !m_utilisateur.IsEmpty() && VerifieTransmissionUtilisateur(m_utilisateur);
     return true;
 }

@@ -65,6 +65,7 @@ private:
     NCPreferenceLib m_preferences;
     NCPreferenceLib* m_pPreferencesAvant = nullptr;
     int (*m_pCrochetBoites)(const char*, const char*, UINT) = nullptr;
+    void (*m_pCrochetEcriture)(const char*, const char*) = nullptr;
 };
 
 TravexApp* GetTravexApp();

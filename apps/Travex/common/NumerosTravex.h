@@ -599,6 +599,7 @@ inline constexpr int RUBRIQUE_SUPPRIMER_ENTITE_TOUT_PORTE =
     1;                                                // [3,1,1,d]: Delete this entity and everything it carries?
 inline constexpr int SUPPRIMER_ENTITE_TOUT_PORTE = 1; // [3,1,1,1] Delete this entity and everything it carries?
 inline constexpr int IMPOSSIBLE_CHARGER_MACHINE = 3;  // Cannot load the machine
+inline constexpr int FICHIER_NON_ECRIT = 9;           // The file could not be written.
 } // namespace MsgErreursMachine
 
 // [3,3,n,d]

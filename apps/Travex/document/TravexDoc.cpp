@@ -396,7 +396,8 @@ void TravexDoc::MetAJourFenetres(bool cacheSol)
 bool TravexDoc::OuvreMachine(const CString& chemin, bool ajouteRecents)
 {
     if (IsPanneauVisible()) return false;
-    FermeMachine();
+    // Cancel at the save question, or a save that fails, keeps the machine shown.
+    if (!FermeMachine()) return false;
     CWaitCursor attente;
     m_cheminKin = chemin;
     m_dossier = NCFileSystem::GetRepertoire(chemin);
@@ -503,7 +504,8 @@ int TravexDoc::DemandeSauvegarde()
         GetMessage(7, MsgQuestionEnregistrer::GROUPE, MsgQuestionEnregistrer::ENREGISTRER_MODIFICATIONS_MACHINE, 0) +
             " " + m_nom + " ?",
         MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-    if (reponse == IDYES) SauveMachine();
+    // A save that fails (its box said why) keeps the changes, as Cancel does.
+    if (reponse == IDYES && !SauveMachine()) return IDCANCEL;
     return reponse;
 }
 
@@ -604,8 +606,11 @@ bool TravexDoc::SauveMachineSous(const CString& nom)
     NCFileSystem fs;
     const CString dossier = GetRepertoireMachines() + nom;
     const CString kin = dossier + "\\control.kin";
-    if (fs.IsRepertoire(dossier) && !fs.SauveAncienRepertoire(dossier)) return false;
-    if (!fs.CreeArborescence(dossier + "\\")) return false;
+    // A folder that cannot be made or moved aside is said, as a file that cannot be written.
+    if ((fs.IsRepertoire(dossier) && !fs.SauveAncienRepertoire(dossier)) || !fs.CreeArborescence(dossier + "\\")) {
+        SignaleEchecEcriture(kin, "");
+        return false;
+    }
     if (!m_dossier.IsEmpty() && fs.IsRepertoire(m_dossier)) fs.CopieRepertoire(m_dossier + "\\", dossier + "\\");
     NCMachine copie;
     copie = *m_pMachine;
@@ -614,7 +619,10 @@ bool TravexDoc::SauveMachineSous(const CString& nom)
     const CString temporaire = kin + ".nouveau";
     const bool ecrit = copie.SauveMachine(temporaire) == 0 &&
                        std::rename(CheminHote(temporaire).c_str(), CheminHote(kin).c_str()) == 0;
-    if (!ecrit) fs.SupprimeFichier(temporaire);
+    if (!ecrit) {
+        fs.SupprimeFichier(temporaire);
+        SignaleEchecEcriture(kin, "");
+    }
     return ecrit;
 }
 
@@ -622,8 +630,7 @@ bool TravexDoc::SauveMachineSous(const CString& nom)
 
 void TravexDoc::OnNouvelleMachine()
 {
-    if (IsPanneauVisible()) return;
-    FermeMachine();
+    if (IsPanneauVisible() || !FermeMachine()) return;
     CNomMachineDlg dialogue(true, true);
     if (dialogue.DoModal() != IDOK) return;
     m_nType = MACHINE_SERIE;
@@ -632,8 +639,7 @@ void TravexDoc::OnNouvelleMachine()
 
 void TravexDoc::OnNouvelleMachineParallele()
 {
-    if (IsPanneauVisible()) return;
-    FermeMachine();
+    if (IsPanneauVisible() || !FermeMachine()) return;
     CNomMachineDlg dialogue(true, false);
     if (dialogue.DoModal() != IDOK) return;
     m_nType = MACHINE_PARALLELE;
@@ -668,8 +674,7 @@ void TravexDoc::OnFerme()
 
 void TravexDoc::OnImporte()
 {
-    if (IsPanneauVisible()) return;
-    FermeMachine();
+    if (IsPanneauVisible() || !FermeMachine()) return;
     CFileDialog dialogue(TRUE, "*.mac", "*.*", OFN_HIDEREADONLY, ".mac|*.mac|.MAC|*.MAC|*.*|*.*||");
     const CString depart = GetRepertoireMachines();
     dialogue.m_ofn.lpstrInitialDir = depart;

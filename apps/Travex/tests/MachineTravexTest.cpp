@@ -3,6 +3,10 @@
 // read back, and the machine taken by the simulator's machine dialog.
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
 #include "apps/Travex/properties/CMachineDlgCollision.h"
 #include "apps/Travex/properties/CMachineDlgFrames.h"
@@ -63,6 +67,19 @@ TEST_F(PassationTravex, TheUserHandedOverByTheSimulatorIsTakenWithoutTheLogin)
     EXPECT_EQ(UtilisateurCourant->GetNom(), CString("demo"));
     ASSERT_NE(m_document->GetMachine(), nullptr);
     EXPECT_EQ(m_document->GetNom(), CString("fraiseuse3"));
+}
+
+TEST_F(PassationTravex, AMachineWhoseNameHasAccentsOpensFromThePathTheSimulatorHandsOn)
+{
+    namespace fs = std::filesystem;
+    // The simulator's machine dialog names the machine in the stored form (Windows-1252).
+    fs::copy(Hote("data/users/demo/Machines/fraiseuse3"), Hote("data/users/demo/Machines/fra\xC3\xAFseuse 3"),
+             fs::copy_options::recursive);
+    CPassationUtilisateur passation;
+    ASSERT_NO_FATAL_FAILURE(TransmetUtilisateur("demo", passation));
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fra\xC3\xAFseuse 3/control.kin"), "demo"}));
+    ASSERT_NE(m_document->GetMachine(), nullptr);
+    EXPECT_EQ(m_document->GetNom(), CString("fra\xEFseuse 3"));
 }
 
 TEST_F(PassationTravex, AUserNamedWithoutAHandOffOrWithAnotherNameGoesThroughTheLogin)
@@ -241,6 +258,64 @@ TEST_F(ConstructionTravex, ASubtreeCutFromTheTreeIsPastedUnderAnotherEntity)
     }
     ASSERT_TRUE(zLu && yLu);
     EXPECT_EQ(zLu->GetParentId(), yLu->GetId());
+}
+
+TEST_F(ConstructionTravex, CancelAtTheSaveQuestionOrAFailedSaveKeepsTheChangedMachine)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    ASSERT_NO_FATAL_FAILURE(MenuArbre(*m_document->GetArbre(), Entite("Z"), m_boites, ID_ENTITE_COUPER));
+    ASSERT_NO_FATAL_FAILURE(MenuArbre(*m_document->GetArbre(), Entite("Y"), m_boites, ID_ENTITE_COLLER));
+    ASSERT_TRUE(m_document->IsModified());
+    const auto garde = [&](const char* quoi) {
+        SCOPED_TRACE(quoi);
+        ASSERT_NE(m_document->GetMachine(), nullptr);
+        EXPECT_EQ(m_document->GetNom(), CString("fraiseuse3"));
+        EXPECT_TRUE(m_document->IsModified());
+        ASSERT_NE(Entite("Z"), nullptr);
+        EXPECT_EQ(Entite("Z")->GetParent(), Entite("Y"));
+    };
+    // Every command that closes the machine first: Cancel ends it there.
+    for (const UINT commande : {UINT(ID_FILE_NEW), UINT(ID_NOUVELLE_MACHINE_PARALLELE), UINT(ID_IMPORTE_MACHINE_OVN6),
+                                UINT(ID_FILE_OPEN), UINT(ID_FILE_CLOSE)}) {
+        bool nomDemande = false;
+        QPointer<QTimer> nom = QuandVisible<CNomMachineDlg>([&](CNomMachineDlg& d) {
+            nomDemande = true;
+            CliqueControle(d, IDCANCEL);
+        });
+        const size_t boites = m_boites.GetBoites().size();
+        m_boites.AjouteReponse(IDCANCEL);
+        if (commande == ID_FILE_OPEN)
+            m_boites.AjouteFichier(Windows("data/users/demo/Machines/fraiseuse5/control.kin"));
+        Commande(commande);
+        if (nom) delete nom.data();
+        EXPECT_FALSE(nomDemande) << "no name is asked after Cancel";
+        EXPECT_EQ(m_boites.GetBoites().size(), boites + 1) << "the save question, and nothing after it";
+        ASSERT_NO_FATAL_FAILURE(garde(std::to_string(commande).c_str()));
+    }
+
+    // A save that cannot write (its temporary file's place is taken) is said, and Yes at the
+    // question then closes nothing.
+    std::filesystem::create_directory(Hote("data/users/demo/Machines/fraiseuse3/control.kin.nouveau"));
+    const CString echec = GetMessage(3, MsgErreursMachine::GROUPE, MsgErreursMachine::FICHIER_NON_ECRIT, 0);
+    const size_t boites = m_boites.GetBoites().size();
+    Commande(ID_FILE_SAVE);
+    ASSERT_EQ(m_boites.GetBoites().size(), boites + 1);
+    EXPECT_EQ(m_boites.GetBoites().back().texte, echec + " " + m_document->GetCheminKin());
+    ASSERT_NO_FATAL_FAILURE(garde("save"));
+    m_boites.AjouteReponse(IDYES);
+    Commande(ID_FILE_CLOSE);
+    ASSERT_EQ(m_boites.GetBoites().size(), boites + 3) << "the question, then the failed save";
+    EXPECT_EQ(m_boites.GetBoites().back().texte, echec + " " + m_document->GetCheminKin());
+    ASSERT_NO_FATAL_FAILURE(garde("close"));
+    // Save as into a name whose folder cannot be made is said too.
+    std::ofstream(Hote("data/users/demo/Machines/pris")) << "a file";
+    QuandVisible<CNomMachineDlg>([](CNomMachineDlg& d) {
+        Saisit(d, CNomMachineDlg::IDC_NOM, "pris");
+        CliqueControle(d, IDOK);
+    });
+    Commande(ID_FILE_SAVE_AS);
+    ASSERT_EQ(m_boites.GetBoites().size(), boites + 4);
+    EXPECT_EQ(m_boites.GetBoites().back().texte.Left(echec.GetLength()), echec);
 }
 
 TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAndReadBackByteForByte)

@@ -65,6 +65,39 @@ TEST(SpheresCellules, TheFacetsFoundAreThoseAWalkOfTheCellsFinds)
     }
 }
 
+TEST(SpheresCellules, WithoutTheEarlierFacetsEachPairIsFoundOnceUnlessTheEarlierOneWalks)
+{
+    // A facet with a sphere that is not finite sends the facets of its cells to the walk: a
+    // later facet of another cell that shares one of theirs still finds them.
+    Maillage m;
+    Nappe(m, 12, 3);
+    NCFacette* facettes = m.poly.tabFacettes->GetElements();
+    const UINT n = m.poly.tabFacettes->GetNombre();
+    facettes[n / 3].rayon = std::numeric_limits<float>::infinity();
+    SpheresCellules spheres(m.poly.grille);
+    spheres.Prepare(facettes, 0, n);
+    std::vector<NCFacette*> trouvees;
+    std::vector<char> scanne(n);
+    for (UINT k = 0; k < n; ++k) scanne[k] = spheres.Proches(facettes[k], Tol, trouvees);
+    int marcheuses = 0, trouveesUneFois = 0;
+    for (UINT k = 0; k < n; ++k) {
+        const NCFacette& f = facettes[k];
+        if (!spheres.Proches(f, Tol, trouvees, true)) {
+            EXPECT_FALSE(scanne[k]) << k;
+            ++marcheuses;
+            continue;
+        }
+        std::set<const NCFacette*> attendues;
+        for (const NCFacette* g : Attendues(f))
+            if (!(g < &f && scanne[size_t(g - facettes)])) attendues.insert(g);
+        EXPECT_EQ(std::set<const NCFacette*>(trouvees.begin(), trouvees.end()), attendues) << k;
+        for (const NCFacette* g : attendues) trouveesUneFois += g > &f;
+    }
+    EXPECT_GT(marcheuses, 0);
+    EXPECT_LT(marcheuses, int(n) / 2);
+    EXPECT_GT(trouveesUneFois, 0);
+}
+
 TEST(SpheresCellules, SpheresThatJustMeetOnceTheSumIsRoundedAreFound)
 {
     Maillage m;

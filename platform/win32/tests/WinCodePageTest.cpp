@@ -23,3 +23,13 @@ TEST(WinCodePage, KnownCharacters)
               "?a??");
     EXPECT_EQ(Utf8VersCp1252("\xF0\x9F\x98\x80"), "?"); // outside the code page
 }
+
+TEST(WinCodePage, ACommandLineWordIsTakenAsUtf8OnlyWhenItIsWellFormed)
+{
+    EXPECT_TRUE(EstUtf8("plain"));
+    EXPECT_TRUE(EstUtf8("J\xC3\xA9r\xC3\xB4me \xEF\xBF\xBD"));
+    EXPECT_FALSE(EstUtf8("J\xE9r\xF4me"));
+    EXPECT_FALSE(EstUtf8("x\xC3"));
+    EXPECT_EQ(TexteArgument("J\xC3\xA9r\xC3\xB4me"), "J\xE9r\xF4me");
+    EXPECT_EQ(TexteArgument("J\xE9r\xF4me"), "J\xE9r\xF4me");
+}

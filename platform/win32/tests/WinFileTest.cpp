@@ -81,6 +81,15 @@ TEST_F(WinFileTest, WindowsPathOfHostPathUsesLongestDrive)
     EXPECT_EQ(CheminWindows("rel/x").str(), "rel\\x");
 }
 
+TEST_F(WinFileTest, ACommandLinePathIsTakenInEitherForm)
+{
+    // As a shell types it (UTF-8), or as a program of the suite hands a stored path on.
+    EXPECT_EQ(CheminArgument((dossier.Racine() + "/caf\xC3\xA9 b/x.ncp").c_str()).str(), "T:\\caf\xE9 b\\x.ncp");
+    EXPECT_EQ(CheminArgument("T:\\caf\xE9 b\\x.ncp").str(), "T:\\caf\xE9 b\\x.ncp");
+    EXPECT_EQ(CheminArgument("C:\\plain\\x.kin").str(), "C:\\plain\\x.kin");
+    EXPECT_EQ(CheminArgument(nullptr).str(), "");
+}
+
 TEST_F(WinFileTest, TextReadDropsCrOfCrLfOnly)
 {
     ASSERT_TRUE(EcritFichierHote(dossier.Hote("t.txt"), "a\r\nb\r\n\rc\r\r\nd\r"));
