@@ -14,6 +14,7 @@
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFileDialog.h"
+#include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
@@ -375,8 +376,11 @@ bool COrvanix8App::FermeGammeApresQuestion()
 {
     CDocument* gamme = GetPremiereGamme();
     if (!gamme) return true;
-    // A save that fails keeps the plan open, modified.
-    if (gamme->IsModified() &&
+    // A save that fails keeps the plan open, modified. The plan's own changes (a placement)
+    // count as the document's.
+    const auto* document = dynamic_cast<CGammeDoc*>(gamme);
+    const bool modifie = gamme->IsModified() || (document && document->GetGamme() && document->GetGamme()->IsModifie());
+    if (modifie &&
         BoiteMessageApplication(
             CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
                                          MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0),
