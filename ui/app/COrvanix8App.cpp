@@ -99,6 +99,14 @@ bool CommencePar(const CString& texte, const char* debut)
     return std::strncmp(texte, debut, std::strlen(debut)) == 0;
 }
 
+// The plan the command line names; empty without one, as after a -j with nothing behind it.
+CString PlanDemande(const NCListeParamApp& parametres)
+{
+    CString plan = parametres.IsFichier() ? parametres.GetFichier() : CString();
+    plan.Trim();
+    return plan;
+}
+
 } // namespace
 
 COrvanix8App* GetApplication() { return dynamic_cast<COrvanix8App*>(AfxGetApp()); }
@@ -245,12 +253,12 @@ BOOL COrvanix8App::InitInstance()
 
     if (batch) {
         NouvelleGamme();
-    } else if (m_parametres.IsUtilisateur() && m_parametres.IsFichier()) {
+    } else if (m_parametres.IsUtilisateur() && !PlanDemande(m_parametres).IsEmpty()) {
         CString chemin;
-        if (ResoudCheminGamme(m_parametres.GetFichier(), chemin))
+        if (ResoudCheminGamme(PlanDemande(m_parametres), chemin))
             OpenDocumentFile(chemin);
         else
-            RefuseHorsRepertoires(m_parametres.GetFichier());
+            RefuseHorsRepertoires(PlanDemande(m_parametres));
     }
     ChargeEtatEspace();
     m_pMainFrame->ShowWindow(m_nCmdShow);
@@ -272,7 +280,8 @@ BOOL COrvanix8App::InitInstance()
 
 bool COrvanix8App::TransmetAuSimulateurOuvert()
 {
-    const CString commande = m_parametres.IsFichier() ? "OPEN " + m_parametres.GetFichier() : CString();
+    const CString plan = PlanDemande(m_parametres);
+    const CString commande = plan.IsEmpty() ? CString() : "OPEN " + plan;
     if (!TransmetCommandeDDE(commande.IsEmpty() ? nullptr : commande.c_str())) return false;
     if (commande.IsEmpty())
         BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
