@@ -553,7 +553,8 @@ bool COrvanix8App::NouvelleGamme()
                                          MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0),
             MB_YESNOCANCEL | MB_ICONWARNING);
         if (r == IDCANCEL) return false;
-        if (r == IDYES) gamme->DoFileSave();
+        // A save that did not happen (its name not given, a write that failed) keeps the plan.
+        if (r == IDYES && !gamme->DoFileSave()) return false;
         gamme->SetModifiedFlag(FALSE);
         gamme->OnCloseDocument();
     }
@@ -656,7 +657,8 @@ void COrvanix8App::ExecuteCommandeDDE()
                 MB_OK | MB_ICONWARNING);
             break;
         }
-        gamme->DoFileSave();
+        // A peer's SAVE writes where the plan's path says, asking nothing.
+        gamme->DoSave(gamme->GetPathName());
         break;
     case DDE_SAVEAS: {
         CString chemin;

@@ -203,6 +203,15 @@ BOOL CGammeDoc::OnNewDocument()
     if (!CDocument::OnNewDocument()) return FALSE;
     SetModifiedFlag(TRUE);
     m_pGamme->NouvelleGamme();
+    m_bSansFichier = true;
+    return TRUE;
+}
+
+BOOL CGammeDoc::DoFileSave()
+{
+    if (!m_bSansFichier) return CDocument::DoFileSave();
+    if (!DoSave(nullptr)) return FALSE;
+    RafraichitArbreUtilisateur(false);
     return TRUE;
 }
 
@@ -231,6 +240,7 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    m_bSansFichier = false;
     ChargeGamme(true, 2, false);
     AfficheFichierInfo();
     if (!chemin.IsEmpty()) AfficheResultatBatch(chemin);
@@ -287,6 +297,7 @@ BOOL CGammeDoc::OnSaveDocument(LPCTSTR lpszPathName)
     m_pGamme->SauveRevolutions();
     SetModifiedFlag(FALSE);
     SetPathName(chemin);
+    m_bSansFichier = false;
     if (NCApplicationDocument* application = GetApplicationDocument()) application->SauveEspaceTravail(chemin);
     m_pGamme->EcritAffichage();
     return TRUE;

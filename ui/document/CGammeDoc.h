@@ -37,6 +37,8 @@ public:
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
     void OnCloseDocument() override;
     BOOL SaveModified() override;
+    // A new plan's first save asks for its name, as Save as does.
+    BOOL DoFileSave() override;
 
     // ---- reloading ----
     // Reloads the plan's elements: full runs the programs again (mode: 0 normal, 1 the
@@ -162,6 +164,8 @@ private:
     CSceneView* m_pVueZoom = nullptr;
     bool m_bBatch = false;
     bool m_bEchecChargement = false;
+    // Made by New and never written: its path is only the name it was given in the plans folder.
+    bool m_bSansFichier = false;
     // The measure toolbar was shown at the last check of its command.
     bool m_bBarreMesureVue = false;
     std::unique_ptr<NCResumeSimulation> m_pResume;

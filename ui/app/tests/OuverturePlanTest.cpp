@@ -1,6 +1,7 @@
 // A plan named on the command line, relative to the user's plans folder (with either
 // separator) or by the absolute host path the desktop entry passes, opens with its element
 // tree, a scene window and its program window.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,54 @@ TEST_F(Simulateur, APlansChangedPlacementIsOfferedForSavingBeforeTheNextOpening)
         m_document = dynamic_cast<CGammeDoc*>(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", false));
         ASSERT_NE(m_document, nullptr);
     }
+}
+
+// A new plan's path is only the name New gave it in the plans folder: its first save, asked
+// for by the next New, asks where to write it. A cancelled choice keeps the plan open and
+// writes nothing; a name chosen writes the plan there, and the next save asks nothing.
+TEST_F(Simulateur, ANewPlansFirstSaveAsksForItsName)
+{
+    RepondConnexion("");
+    m_app = std::make_unique<COrvanix8App>();
+    m_ligne = "-u demo";
+    m_app->m_lpCmdLine = m_ligne.c_str();
+    ASSERT_TRUE(m_app->InitInstance());
+    const fs::path dossier = m_dossier.Hote("data/users/demo/Gammes");
+    const auto plans = [&] {
+        std::vector<std::string> noms;
+        for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    };
+    const std::vector<std::string> avant = plans();
+    ASSERT_TRUE(m_app->NouvelleGamme());
+    CDocument* nouvelle = m_app->GetPremiereGamme();
+    ASSERT_NE(nouvelle, nullptr);
+    const std::string titre = nouvelle->GetTitle().c_str();
+
+    m_boites.AjouteReponse(IDYES);
+    m_boites.AjouteFichier("");
+    EXPECT_FALSE(m_app->NouvelleGamme()) << "the cancelled save went on";
+    EXPECT_EQ(plans(), avant) << "a file was written without a name";
+    EXPECT_EQ(m_app->GetPremiereGamme(), nouvelle) << "the unsaved plan was closed";
+
+    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    m_boites.AjouteReponse(IDYES);
+    m_boites.AjouteFichier(gammes + "essai neuf.ovn");
+    ASSERT_TRUE(m_app->NouvelleGamme());
+    EXPECT_TRUE(fs::exists(dossier / "essai neuf.ovn"));
+    for (const std::string& nom : plans())
+        EXPECT_EQ(nom.rfind(titre, 0), std::string::npos) << nom << " written under New's name";
+
+    // A plan opened from its file saves where it came from (the new plan open is left unsaved).
+    m_boites.AjouteReponse(IDNO);
+    auto* ouverte = dynamic_cast<CGammeDoc*>(m_app->OuvreGamme(gammes + "essai neuf.ovn", false));
+    ASSERT_NE(ouverte, nullptr);
+    const size_t boites = m_boites.GetBoites().size();
+    fs::remove(dossier / "essai neuf.ovn");
+    EXPECT_TRUE(ouverte->DoFileSave());
+    EXPECT_TRUE(fs::exists(dossier / "essai neuf.ovn"));
+    EXPECT_EQ(m_boites.GetBoites().size(), boites);
 }
 
 } // namespace
