@@ -209,17 +209,21 @@ void Kalvex8Doc::Installe(std::unique_ptr<NCProfilGraph> profil, const CString& 
     SetModifiedFlag(FALSE);
 }
 
-void Kalvex8Doc::Ferme()
+bool Kalvex8Doc::Ferme()
 {
-    if (!m_pProfil) return;
+    if (!m_pProfil) return true;
     if (m_pProfil->GetNombre() > 0 && IsModified() &&
-        AfxMessageBox(Texte(9, 2, 1, 3), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        AfxMessageBox(Texte(9, 2, 1, 3), MB_YESNO | MB_ICONQUESTION) == IDYES) {
         EnregistreSous();
+        // Saving was asked for: a save cancelled or refused keeps the profile and its changes.
+        if (IsModified()) return false;
+    }
     m_pProfil.reset();
     m_cotes.RAZ();
     m_pCoteSurvolee = nullptr;
     m_selection.RAZ();
     MetAJourVues();
+    return true;
 }
 
 void Kalvex8Doc::Ouvre()
@@ -230,8 +234,7 @@ void Kalvex8Doc::Ouvre()
     if (dialogue.DoModal() != IDOK || dialogue.GetPathName().IsEmpty()) return;
     // Read before the profile shown is closed: a file that does not read leaves it as it was.
     std::unique_ptr<NCProfilGraph> profil = LitProfil(dialogue.GetPathName());
-    if (!profil) return;
-    Ferme();
+    if (!profil || !Ferme()) return;
     Installe(std::move(profil), dialogue.GetPathName());
 }
 

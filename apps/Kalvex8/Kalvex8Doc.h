@@ -47,7 +47,8 @@ public:
     // Files. A file that does not exist yet opens as a new profile of that name; one that
     // gives no piece opens nothing: OuvreFichier says so and is false, the profile shown stays.
     bool OuvreFichier(const CString& chemin);
-    void Ferme();
+    // False when the save the user asked for did not happen: the profile stays.
+    bool Ferme();
     void Ouvre();
     void Enregistre();
     void EnregistreSous();

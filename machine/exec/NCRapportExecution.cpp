@@ -19,7 +19,8 @@ constexpr TexteInterne kTextes[] = {
     {2, 80, "Feed per revolution needs the spindle in speed mode"},
     {2, 81, "Axis %s (register %d) is driven faster than its maximum speed"},
     {2, 82, "Feed per revolution without a spindle register"},
-    {2, 83, "Travel limit exceeded on %s: %f outside [%f, %f]"},
+    // No brackets: the errors window leaves a line's first bracketed group out.
+    {2, 83, "Travel limit exceeded on %s: %f, outside its travel from %f to %f"},
     {2, 84, "The compensated path runs against the programmed one"},
     {2, 91, "Spindle speed missing"},
     {2, 92, "The axes of the radius compensation do not span the space"},

@@ -1,5 +1,6 @@
 #include "platform/ui/CTreeCtrl.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CImageList.h"
@@ -592,7 +594,10 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) cons
         QStyle* style = a->style();
         const QRect texte = style->subElementRect(QStyle::SE_ItemViewItemText, &option, a);
         const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, a) + 1;
-        r = QRect(texte.left(), r.top(), option.fontMetrics.horizontalAdvance(option.text) + 2 * marge, r.height());
+        // The text's advance unrounded, rounded up as the style lays its line out: the whole
+        // pixel it may need beyond the rounded advance keeps the label from being elided.
+        const int avance = int(std::ceil(QFontMetricsF(option.font).horizontalAdvance(option.text)));
+        r = QRect(texte.left(), r.top(), avance + 2 * marge, r.height());
     }
     *lpRect = RectDeQt(r);
     return TRUE;

@@ -8,7 +8,9 @@
 #include "core/containers/NCListeS.h"
 #include "platform/print/ImprimantePdf.h"
 #include "platform/print/NCImprimante.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/filesystem/NCFileSystem.h"
+#include "services/messages/CMessage.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "core/files/NombresTexte.h"
 #include "services/paths/OperationsFichier.h"
@@ -19,17 +21,42 @@ NCCrochetDialogueImpression CrochetDialogueImpression = nullptr;
 
 namespace {
 
-NCImprimante* ImprimanteParDefaut()
+// The PDF file of the work folder a print without an installed printer goes to; empty when
+// the folder is not there or every name is taken.
+CString FichierParDefaut()
 {
-    CString dossier = GetRepertoireUtilisateur(14);
+    const CString dossier = GetRepertoireUtilisateur(14);
     NCFileSystem fs(true);
-    if (dossier.IsEmpty() || !fs.IsRepertoire(dossier)) return nullptr;
+    if (dossier.IsEmpty() || !fs.IsRepertoire(dossier)) return CString();
     CString chemin = dossier + "impression.pdf";
     for (int n = 1; fs.Existe(chemin); ++n) {
-        if (n > 10000) return nullptr;
+        if (n > 10000) return CString();
         chemin.Format("%simpression%d.pdf", dossier.c_str(), n);
     }
-    return new ImprimantePdf(chemin);
+    return chemin;
+}
+
+// The printer of a print: the installed one, else a PDF file of the work folder (its path
+// in fichier); null when there is none, which the person is told for the PDF file.
+NCImprimante* Imprimante(CString& fichier)
+{
+    fichier.Empty();
+    if (CrochetImprimante) return CrochetImprimante();
+    fichier = FichierParDefaut();
+    if (!fichier.IsEmpty()) return new ImprimantePdf(fichier);
+    BoiteMessageApplication(GetMessage(1, 16, 3, 0) + " " + GetRepertoireUtilisateur(14), MB_OK | MB_ICONWARNING);
+    return nullptr;
+}
+
+// The end of a print: the person reads where a PDF file went, or that it could not be made.
+bool FinImpression(bool imprime, const CString& fichier)
+{
+    if (fichier.IsEmpty()) return imprime;
+    if (imprime)
+        AfficheMessageEtat(GetMessage(1, 16, 2, 0) + " " + fichier);
+    else
+        BoiteMessageApplication(GetMessage(1, 16, 3, 0) + " " + fichier, MB_OK | MB_ICONWARNING);
+    return imprime;
 }
 
 int Largeur(NCImprimante& imprimante, const char* texte)
@@ -101,10 +128,11 @@ int CoupeLignes(CStringList& liste, int largeur, NCImprimante& imprimante)
 bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dialogue, bool policeRegistre)
 {
     if (dialogue && CrochetDialogueImpression && !CrochetDialogueImpression()) return false;
-    std::unique_ptr<NCImprimante> imprimante(CrochetImprimante ? CrochetImprimante() : ImprimanteParDefaut());
+    CString fichier;
+    std::unique_ptr<NCImprimante> imprimante(Imprimante(fichier));
     if (!imprimante) return false;
     NCImprimante& dc = *imprimante;
-    if (!dc.StartDoc("_print test")) return false;
+    if (!dc.StartDoc("_print test")) return FinImpression(false, fichier);
     const int largeur = dc.GetDeviceCaps(HORZRES);
     const int hauteurPage = dc.GetDeviceCaps(VERTRES) - 300;
     if (policeRegistre) {
@@ -152,17 +180,18 @@ bool ImprimeListe(CStringList& liste, const char* titre, bool numeros, bool dial
     if (numeros && bas < hauteurPage) NumeroDePage(dc, page, largeur, hauteurPage);
     dc.SelectDefaultFont();
     dc.EndPage();
-    return dc.EndDoc();
+    return FinImpression(dc.EndDoc(), fichier);
 }
 
 bool ImprimeImage(const unsigned char* rgb, int largeur, int hauteur, int pas, const char* titre, bool dialogue)
 {
     if (!rgb || largeur <= 0 || hauteur <= 0 || pas < 3 * largeur) return false;
     if (dialogue && CrochetDialogueImpression && !CrochetDialogueImpression()) return false;
-    std::unique_ptr<NCImprimante> imprimante(CrochetImprimante ? CrochetImprimante() : ImprimanteParDefaut());
+    CString fichier;
+    std::unique_ptr<NCImprimante> imprimante(Imprimante(fichier));
     if (!imprimante) return false;
     NCImprimante& dc = *imprimante;
-    if (!dc.StartDoc(titre && *titre ? titre : "_print test")) return false;
+    if (!dc.StartDoc(titre && *titre ? titre : "_print test")) return FinImpression(false, fichier);
     const int page = dc.GetDeviceCaps(HORZRES), pageHaut = dc.GetDeviceCaps(VERTRES);
     dc.StartPage();
     int haut = 150;
@@ -181,7 +210,8 @@ bool ImprimeImage(const unsigned char* rgb, int largeur, int hauteur, int pas, c
         ok = dc.DessineImage((page - lp) / 2, haut, lp, hp, rgb, largeur, hauteur, pas);
     }
     dc.EndPage();
-    return dc.EndDoc() && ok;
+    const bool fini = dc.EndDoc();
+    return FinImpression(fini && ok, fichier);
 }
 
 bool ImprimeFichierTexte(const char* chemin, const char* titre, bool numeros, bool dialogue, bool policeRegistre)

@@ -14,6 +14,7 @@
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CFileDialog.h"
+#include "plan/current/NCGammeSelection.h"
 #include "plan/process/NCGamme.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCContexteGLVue.h"
@@ -96,6 +97,14 @@ int BoiteFenetres(const char* texte, const char* titre, UINT type)
 bool CommencePar(const CString& texte, const char* debut)
 {
     return std::strncmp(texte, debut, std::strlen(debut)) == 0;
+}
+
+// The plan the command line names; empty without one, as after a -j with nothing behind it.
+CString PlanDemande(const NCListeParamApp& parametres)
+{
+    CString plan = parametres.IsFichier() ? parametres.GetFichier() : CString();
+    plan.Trim();
+    return plan;
 }
 
 } // namespace
@@ -244,12 +253,12 @@ BOOL COrvanix8App::InitInstance()
 
     if (batch) {
         NouvelleGamme();
-    } else if (m_parametres.IsUtilisateur() && m_parametres.IsFichier()) {
+    } else if (m_parametres.IsUtilisateur() && !PlanDemande(m_parametres).IsEmpty()) {
         CString chemin;
-        if (ResoudCheminGamme(m_parametres.GetFichier(), chemin))
+        if (ResoudCheminGamme(PlanDemande(m_parametres), chemin))
             OpenDocumentFile(chemin);
         else
-            RefuseHorsRepertoires(m_parametres.GetFichier());
+            RefuseHorsRepertoires(PlanDemande(m_parametres));
     }
     ChargeEtatEspace();
     m_pMainFrame->ShowWindow(m_nCmdShow);
@@ -271,7 +280,8 @@ BOOL COrvanix8App::InitInstance()
 
 bool COrvanix8App::TransmetAuSimulateurOuvert()
 {
-    const CString commande = m_parametres.IsFichier() ? "OPEN " + m_parametres.GetFichier() : CString();
+    const CString plan = PlanDemande(m_parametres);
+    const CString commande = plan.IsEmpty() ? CString() : "OPEN " + plan;
     if (!TransmetCommandeDDE(commande.IsEmpty() ? nullptr : commande.c_str())) return false;
     if (commande.IsEmpty())
         BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
@@ -375,8 +385,11 @@ bool COrvanix8App::FermeGammeApresQuestion()
 {
     CDocument* gamme = GetPremiereGamme();
     if (!gamme) return true;
-    // A save that fails keeps the plan open, modified.
-    if (gamme->IsModified() &&
+    // A save that fails keeps the plan open, modified. The plan's own changes (a placement)
+    // count as the document's.
+    const auto* document = dynamic_cast<CGammeDoc*>(gamme);
+    const bool modifie = gamme->IsModified() || (document && document->GetGamme() && document->GetGamme()->IsModifie());
+    if (modifie &&
         BoiteMessageApplication(
             CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
                                          MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0),

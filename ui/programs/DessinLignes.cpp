@@ -5,6 +5,7 @@
 #include <QPolygon>
 
 #include "platform/mfc/CGdiObjets.h"
+#include "platform/win32/TexteAffiche.h"
 #include "services/registry/NCRegistre.h"
 
 namespace {
@@ -73,6 +74,7 @@ CString TexteAffiche(const NCProgString& ligne, const NCStyleLignes& style)
     CString t = ligne.texte;
     if (style.crochets) SupprimeCrochets(t, false);
     if (style.accolades) SupprimeAccolades(t);
+    if (style.chemins) t = ::TexteAffiche(t);
     if (style.decalage != 0) {
         const int coupe = style.decalage - ligne.niveau;
         if (t.IsEmpty() || style.decalage >= t.GetLength() + ligne.niveau)

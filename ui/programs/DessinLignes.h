@@ -35,6 +35,7 @@ struct NCStyleLignes {
     bool icones = true;     // stop, current and open/close marks
     bool crochets = false;  // strip the first [...] group
     bool accolades = false; // strip every {...} group
+    bool chemins = false;   // stored paths in the host's form (log lines, not program text)
     int decalage = 0;       // column offset (characters)
     int xTexte = 33;        // the text's left edge at indent 0
 };

@@ -91,6 +91,16 @@ void NCFenetreTexte::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
     Invalidate();
 }
 
+NCStyleLignes NCFenetreTexte::GetStyleAffichage() const
+{
+    NCStyleLignes style = Style();
+    style.crochets = m_bCrochets;
+    style.accolades = m_bAccolades;
+    style.chemins = true;
+    style.decalage = m_nDecalage;
+    return style;
+}
+
 void NCFenetreTexte::OnPaint()
 {
     CPaintDC dc(this);
@@ -98,11 +108,7 @@ void NCFenetreTexte::OnPaint()
     GetClientRect(&client);
     NCPolicePreferee::Lit().Cree(m_police);
     dc.SelectObject(&m_police);
-    NCStyleLignes style = Style();
-    style.crochets = m_bCrochets;
-    style.accolades = m_bAccolades;
-    style.decalage = m_nDecalage;
-    DessineLignes(&dc, client, m_lignes, m_nHauteurLigne, style);
+    DessineLignes(&dc, client, m_lignes, m_nHauteurLigne, GetStyleAffichage());
 }
 
 void NCFenetreTexte::OnLButtonUp(UINT, CPoint point)

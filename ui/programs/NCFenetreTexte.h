@@ -24,6 +24,9 @@ public:
     NCTextFileSelection& GetTexte() { return m_texte; }
     NCListeProgString& GetLignes() { return m_lignes; }
     int GetHauteurLigne() const { return m_nHauteurLigne; }
+    // How the rows are drawn now: the window's style with its filters and column offset; the
+    // paths of log lines in the host's form.
+    NCStyleLignes GetStyleAffichage() const;
     void SetMenuActif(bool actif) { m_bMenu = actif; }
     // The title of printouts of program text: "ORVANIX8 : " and the current plan's file name
     // without its folder.

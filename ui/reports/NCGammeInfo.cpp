@@ -41,6 +41,16 @@ CString Reel(float v)
     return t;
 }
 
+// The number a program calls an assembly by (its cutting tool's), or the rank given without
+// a cutting tool.
+CString NumeroAppele(const NCOutilLibElement* element, int rang)
+{
+    const NCOutil* outil = element ? element->GetOutil() : nullptr;
+    CString t;
+    t.Format("%d", outil ? int(outil->GetNum()) : rang);
+    return t;
+}
+
 // The report's texts of one library tool: identity and dimensions.
 NCOutilRapport DecritOutil(const CString& bibliotheque, NCOutilLibElement* element)
 {
@@ -389,7 +399,7 @@ void NCGammeInfo::Analyse()
             const auto* chg = static_cast<const NCConsult::RecordChgTool*>(r);
             ++programme->outils.m_nChangementsOutil;
             CString message;
-            message.Format("T%d", chg->m_nOutil);
+            message = "T" + NumeroAppele(chg->m_pOutil, chg->m_nOutil);
             if (chg->m_pOutil && chg->m_pOutil->GetOutil()) message += " " + chg->m_pOutil->GetOutil()->GetReference();
             const std::vector<std::string>* lignes = textes.GetLignes(m, c, rc->GetProgramme());
             const int l = rc->GetLigne();
@@ -405,7 +415,7 @@ void NCGammeInfo::Analyse()
             info.type = assemblage ? 0 : NCOutilInfo::TYPE_AUCUN;
             if (assemblage) {
                 info.texte1.Format("%d", assemblage->GetNumero());
-                info.texte2 = "T" + info.texte1;
+                info.texte2 = "T" + NumeroAppele(assemblage, assemblage->GetNumero());
                 if (NCOutil* outil = assemblage->GetOutil())
                     if (!outil->GetReference().IsEmpty()) info.texte2 += " " + outil->GetReference();
             }

@@ -230,6 +230,37 @@ TEST_F(Profils, AFileThatGivesNoPieceOpensNothingAndTheProfileShownStays)
     }
 }
 
+TEST_F(Profils, CloseAndOpenKeepTheProfileWhenTheSaveAskedForDoesNotHappen)
+{
+    Rectangle(4, 2);
+    ASSERT_EQ(Profil().SauveSous(m_dossier.Win("autre.ncp")), 0);
+    // An open outline, changed: its save is refused until it is closed.
+    Dessine({Point(0, 0), Point(4, 0), Point(4, 2)});
+    Document().SetModifiedFlag(TRUE);
+    const NCProfilEvolue avant = Profil();
+    struct Cas {
+        const char* quoi;
+        bool ouvre;             // File > Open of another profile, else File > Close
+        const char* enregistre; // the save dialog's answer; none cancels it
+    };
+    for (const Cas& c : {Cas{"close, save cancelled", false, nullptr}, Cas{"close, save refused", false, "p.ncp"},
+                         Cas{"open, save cancelled", true, nullptr}}) {
+        SCOPED_TRACE(c.quoi);
+        NCScriptBoites boites;
+        if (c.ouvre) boites.AjouteFichier(m_dossier.Win("autre.ncp"));
+        boites.AjouteReponse(IDYES);
+        if (c.enregistre) boites.AjouteFichier(m_dossier.Win(c.enregistre));
+        if (c.ouvre)
+            Document().Ouvre();
+        else
+            EXPECT_FALSE(Document().Ferme());
+        ASSERT_NE(Document().GetProfil(), nullptr);
+        EXPECT_TRUE(MemeProfil(Profil(), avant));
+        EXPECT_TRUE(Document().IsModified());
+        EXPECT_FALSE(m_dossier.Existe("p.ncp"));
+    }
+}
+
 TEST_F(Profils, TheAngularHelpSnapsToTheTableOfAnglesAroundTheLastPiece)
 {
     Dessine({Point(0, 0)});

@@ -535,6 +535,8 @@ bool TravexDoc::NouvelleMachine(const CString& nomDemande)
         if (reponse == IDCANCEL) return false;
         if (reponse == IDYES && (!fs.SauveAncienRepertoire(dossier) || !fs.CreeArborescence(dossier + "\\")))
             return false;
+        // No keeps the folder as it is: a machine it holds is not written over.
+        if (reponse == IDNO && fs.Existe(dossier + "\\control.kin")) return false;
     } else if (!fs.CreeArborescence(dossier + "\\")) {
         return false;
     }
@@ -606,6 +608,9 @@ bool TravexDoc::SauveMachineSous(const CString& nom)
     NCFileSystem fs;
     const CString dossier = GetRepertoireMachines() + nom;
     const CString kin = dossier + "\\control.kin";
+    // Under its own name the machine is saved where it is: moving its folder aside first would
+    // leave its model files behind, in the backup.
+    if (!m_dossier.IsEmpty() && CheminHote(dossier) == CheminHote(m_dossier)) return SauveMachine();
     // A folder that cannot be made or moved aside is said, as a file that cannot be written.
     if ((fs.IsRepertoire(dossier) && !fs.SauveAncienRepertoire(dossier)) || !fs.CreeArborescence(dossier + "\\")) {
         SignaleEchecEcriture(kin, "");

@@ -318,6 +318,38 @@ TEST_F(ConstructionTravex, CancelAtTheSaveQuestionOrAFailedSaveKeepsTheChangedMa
     EXPECT_EQ(m_boites.GetBoites().back().texte.Left(echec.GetLength()), echec);
 }
 
+TEST_F(ConstructionTravex, NoAtTheReplaceQuestionAndSaveAsUnderItsOwnNameKeepTheMachinesFiles)
+{
+    namespace fs = std::filesystem;
+    ASSERT_NO_FATAL_FAILURE(Demarre());
+    const std::string dossier = Hote("data/users/demo/Machines/fraiseuse3");
+    const std::string avant = LitFichier(dossier + "/control.kin");
+    // New on the name of a machine there: No keeps its folder, and its machine with it.
+    m_boites.AjouteReponse(IDNO);
+    QuandVisible<CNomMachineDlg>([](CNomMachineDlg& d) {
+        Saisit(d, CNomMachineDlg::IDC_NOM, "fraiseuse3");
+        CliqueControle(d, IDOK);
+    });
+    Commande(ID_FILE_NEW);
+    ASSERT_EQ(m_boites.GetBoites().size(), 1u) << "the folder exists: replace it?";
+    EXPECT_EQ(LitFichier(dossier + "/control.kin"), avant);
+
+    // Save as under the machine's own name saves it in place, its other files beside it.
+    ASSERT_TRUE(m_document->OuvreMachine(Windows("data/users/demo/Machines/fraiseuse3/control.kin"), true));
+    std::ofstream(dossier + "/modele.stl") << "solid m\nendsolid m\n";
+    QuandVisible<CNomMachineDlg>([](CNomMachineDlg& d) {
+        Saisit(d, CNomMachineDlg::IDC_NOM, "fraiseuse3");
+        CliqueControle(d, IDOK);
+    });
+    Commande(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(fs::exists(dossier + "/modele.stl"));
+    for (const auto& f : fs::directory_iterator(Hote("data/users/demo/Machines")))
+        EXPECT_EQ(f.path().filename().string().find("fraiseuse3_old"), std::string::npos) << "nothing moved aside";
+    NCMachine relue;
+    EXPECT_EQ(relue.ChargeMachine(Windows("data/users/demo/Machines/fraiseuse3/control.kin")), 0);
+    EXPECT_FALSE(m_document->IsModified());
+}
+
 TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAndReadBackByteForByte)
 {
     ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));

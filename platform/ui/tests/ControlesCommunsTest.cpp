@@ -129,6 +129,24 @@ TEST_F(ControlesCommunsTest, TreeAsksBeforeTheUserChangesTheSelectionOrExpandsAn
     EXPECT_EQ(arbre.GetChildItem(plans), nullptr);
 }
 
+TEST_F(ControlesCommunsTest, ATreeLabelsBoxIsAsWideAsTheTreeLaysItsTextOut)
+{
+    // A pane sized to the labels' boxes shows them whole only when no box is narrower than
+    // the width the tree itself gives its text (which counts the text's fractional advance).
+    CTreeCtrl arbre;
+    ASSERT_TRUE(arbre.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 280, 250), &parent, 11));
+    auto* vue = qobject_cast<QTreeWidget*>(arbre.GetWidget());
+    for (const char* texte : {"tourelle : no register", "broche : no register", "table : no register", "Machine",
+                              "X : 0", "Il fallait ii", "WWW mmm", "Tools"}) {
+        SCOPED_TRACE(texte);
+        arbre.DeleteAllItems();
+        const HTREEITEM item = arbre.InsertItem(texte);
+        CRect r;
+        ASSERT_TRUE(arbre.GetItemRect(item, &r, TRUE));
+        EXPECT_GE(r.right, static_cast<QAbstractItemView*>(vue)->sizeHintForColumn(0));
+    }
+}
+
 TEST_F(ControlesCommunsTest, SliderAndSpinTellTheirMovesAsScrollMessages)
 {
     CSliderCtrl curseur;

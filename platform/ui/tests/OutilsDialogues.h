@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,5 +70,32 @@ inline std::vector<std::string> ControlesMalPlaces(CWnd& page)
         for (size_t j = i + 1; j < controles.size(); ++j)
             if (!controles[i].groupe && !controles[j].groupe && controles[i].r.intersects(controles[j].r))
                 fautes.push_back(controles[i].nom + " lies over " + controles[j].nom);
+    return fautes;
+}
+
+// The texts a person sees cut on a page: each visible radio button or check box narrower than
+// its box and caption, and each one-line static narrower than its text.
+inline std::vector<std::string> TextesCoupes(CWnd& page)
+{
+    std::vector<std::string> fautes;
+    for (CWnd* enfant : page.GetEnfants()) {
+        QWidget* w = enfant->GetWidget();
+        if (!w || !w->isVisibleTo(page.GetWidget())) continue;
+        int besoin = 0;
+        if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+            if (!static_cast<QAbstractButton*>(w)->text().isEmpty()) besoin = w->sizeHint().width();
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (!l->wordWrap() && l->pixmap().isNull())
+                for (const QString& ligne : l->text().split('\n'))
+                    besoin = std::max(besoin, l->fontMetrics().horizontalAdvance(ligne) + l->width() -
+                                                  l->contentsRect().width());
+        }
+        if (besoin > w->width()) {
+            CString texte;
+            enfant->GetWindowText(texte);
+            fautes.push_back(std::to_string(enfant->GetDlgCtrlID()) + " \"" + texte.c_str() + "\" needs " +
+                             std::to_string(besoin) + " pixels, has " + std::to_string(w->width()));
+        }
+    }
     return fautes;
 }

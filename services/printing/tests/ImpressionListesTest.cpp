@@ -12,6 +12,8 @@
 #include "core/containers/NCListeS.h"
 #include "platform/print/ImprimanteEnregistreuse.h"
 #include "platform/win32/WinFile.h"
+#include "services/application/CrochetsApplication.h"
+#include "services/messages/CMessage.h"
 #include "services/registry/NCRegistre.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 
@@ -199,18 +201,45 @@ TEST_F(ImpressionTest, FichierTexteEtListeChainee)
     EXPECT_FALSE(ImprimeListeChaines(nullptr, "", false, false, false));
 }
 
+std::vector<std::string> g_etats, g_boites;
+
+// Without an installed printer the print is a PDF file of the work folder, a free name beside
+// an earlier print, and the status line says where it went; a work folder that is not there
+// prints nothing, and a box says so with the folder.
 TEST(ImpressionPdf, SansCrochetUnPdfDansLeDossierDeTravail)
 {
+    const NCCrochetMessageEtat etatAvant = CrochetMessageEtat;
+    const NCCrochetBoiteMessage boiteAvant = CrochetBoiteMessage;
+    g_etats.clear();
+    g_boites.clear();
+    CrochetMessageEtat = [](const char* texte) { g_etats.push_back(texte); };
+    CrochetBoiteMessage = [](const char* texte, const char*, UINT) {
+        g_boites.push_back(texte);
+        return IDOK;
+    };
     const DossierTemporaire dossier;
     dossier.Ecrit("impression.pdf", "earlier print");
+    CStringList l;
+    l.AddTail("Hello");
     {
         const ReglageEnvironnement tmp("TMPDIR", dossier.Racine().c_str());
-        CStringList l;
-        l.AddTail("Hello");
         EXPECT_TRUE(ImprimeListe(l, "Title", true, false, false));
     }
     EXPECT_EQ(dossier.Lit("impression.pdf"), "earlier print");
     EXPECT_EQ(dossier.Lit("impression1.pdf").substr(0, 4), "%PDF");
+    ASSERT_EQ(g_etats.size(), 1u);
+    EXPECT_EQ(g_etats[0], std::string(GetMessage(1, 16, 2, 0).c_str()) + " " + dossier.Win("impression1.pdf").c_str());
+    EXPECT_TRUE(g_boites.empty());
+    {
+        const ReglageEnvironnement tmp("TMPDIR", (dossier.Racine() + "/none").c_str());
+        EXPECT_FALSE(ImprimeListe(l, "Title", true, false, false));
+    }
+    ASSERT_EQ(g_boites.size(), 1u);
+    EXPECT_EQ(g_boites[0].rfind(GetMessage(1, 16, 3, 0).c_str(), 0), 0u) << g_boites[0];
+    EXPECT_NE(g_boites[0].find("none"), std::string::npos) << g_boites[0];
+    EXPECT_EQ(g_etats.size(), 1u);
+    CrochetMessageEtat = etatAvant;
+    CrochetBoiteMessage = boiteAvant;
 }
 
 } // namespace

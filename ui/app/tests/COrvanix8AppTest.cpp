@@ -418,20 +418,26 @@ TEST_F(Application, ASecondStartHandsItsPlanToTheRunningSimulatorAndEnds)
     EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_OPEN);
     EXPECT_EQ(m_app->GetTexteCommandeDDE(), CString("essai.ovn"));
     EXPECT_TRUE(m_boites.GetBoites().empty()) << Boites();
-    m_app.reset();
-    ASSERT_FALSE(Demarre("-u demo"));
-    EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_AUCUNE);
-    ASSERT_EQ(m_boites.GetBoites().size(), 1u) << Boites();
-    EXPECT_EQ(m_boites.GetBoites()[0].texte,
-              CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
-                                           MsgErreursFenetres::ORVANIX8_DEJA_LANCE_FENETRE, 0));
+    // A -j with no plan behind it names none: no empty plan is handed on to be refused.
+    for (const char* ligne : {"-u demo", "-u demo -j"}) {
+        SCOPED_TRACE(ligne);
+        m_app.reset();
+        const size_t boites = m_boites.GetBoites().size();
+        ASSERT_FALSE(Demarre(ligne));
+        EXPECT_EQ(m_app->GetTypeCommandeDDE(), COrvanix8App::DDE_AUCUNE);
+        ASSERT_EQ(m_boites.GetBoites().size(), boites + 1) << Boites();
+        EXPECT_EQ(m_boites.GetBoites().back().texte,
+                  CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                               MsgErreursFenetres::ORVANIX8_DEJA_LANCE_FENETRE, 0));
+    }
     m_app.reset();
     premier.reset();
 
     RepondConnexion("");
+    const size_t boites = m_boites.GetBoites().size();
     ASSERT_TRUE(Demarre("-u demo -j essai.ovn"));
     ASSERT_NE(m_app->Gamme(), nullptr);
-    EXPECT_EQ(m_boites.GetBoites().size(), 1u) << Boites();
+    EXPECT_EQ(m_boites.GetBoites().size(), boites) << Boites();
     EXPECT_NE(m_app->GetMainFrame()->GetServeurDDE(), nullptr);
     EXPECT_TRUE(TransmetCommandeDDE(nullptr)) << "the new simulator serves the desktop";
 }

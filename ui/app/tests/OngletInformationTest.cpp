@@ -48,7 +48,7 @@ TEST_F(OngletInformation, AfterARunTheInfoTabHoldsThePlansTablesAndTheResults)
     EXPECT_LT(info.GetSection(2), info.GetSection(3));
     // poche.iso's tool row: minutes of use, feeds 200 and 600, spindle 3000 (table cells
     // read as tabs); contour.iso's feeds 150 to 800.
-    const int poche = Ligne(info, "T0 FR10\t");
+    const int poche = Ligne(info, "T1 FR10\t");
     ASSERT_GE(poche, 0);
     EXPECT_LT(poche, info.GetSection(2));
     EXPECT_NE(info.GetLine(poche).Find("\t200.0\t600.0\t"), -1) << LPCTSTR(info.GetLine(poche));

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "plan/elements/NCGammeElementMep.h"
 #include "platform/ui/SECFrameBar.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
 #include "ui/app/tests/Simulateur.h"
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/plan/CTreeGamme.h"
+#include "ui/ressources/NumerosFenetres.h"
 
 namespace {
 
@@ -111,6 +113,41 @@ TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
     const std::vector<CString> panneaux = PanneauxCadres(m_cadre);
     ASSERT_EQ(panneaux.size(), 1u);
     EXPECT_EQ(panneaux.front().Find("tour2"), 0) << panneaux.front().c_str();
+}
+
+// A plan whose placements were changed (the positioning panel's OK changes the plan, not the
+// document) asks before the next opening whether to save them: No leaves its file as it was,
+// Yes writes the new placement into it.
+TEST_F(Simulateur, APlansChangedPlacementIsOfferedForSavingBeforeTheNextOpening)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
+    const auto lit = [&] {
+        std::ifstream f(m_dossier.Hote("data/users/demo/Gammes/fraiseuse3.ovn"));
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    const std::string avant = lit();
+    for (const int reponse : {IDNO, IDYES}) {
+        SCOPED_TRACE(reponse);
+        const size_t boites = m_boites.GetBoites().size();
+        m_boites.AjouteReponse(reponse);
+        NCGammeSelection* gamme = m_document->GetGamme();
+        auto* brut = dynamic_cast<NCGammeElementMep*>(gamme->GetPremierElement(NCGammeElement::TYPE_BRUT));
+        ASSERT_NE(brut, nullptr);
+        brut->GetMiseEnPosition().SetTranslation(0, 25.0f);
+        gamme->SetModifie(true);
+        ASSERT_NE(m_app->OuvreGamme(gammes + "tour2.ovn", false), nullptr);
+        ASSERT_EQ(m_boites.GetBoites().size(), boites + 1) << "no save question";
+        EXPECT_EQ(m_boites.GetBoites().back().texte,
+                  CatalogueMessages.GetMessage(6, MsgGammeEteImportee::GROUPE,
+                                               MsgGammeEteImportee::ENREGISTRER_MODIFICATIONS_GAMME_OUVERTE, 0));
+        if (reponse == IDNO)
+            EXPECT_EQ(lit(), avant) << "No wrote the plan";
+        else
+            EXPECT_NE(lit().find("mep trans = 25.000000 0.000000 0.000000"), std::string::npos) << lit();
+        m_document = dynamic_cast<CGammeDoc*>(m_app->OuvreGamme(gammes + "fraiseuse3.ovn", false));
+        ASSERT_NE(m_document, nullptr);
+    }
 }
 
 } // namespace

@@ -120,6 +120,13 @@ TEST_F(DocumentInfoGamme, TheProgramsAndChannelsOfASamplePlan)
     EXPECT_TRUE(Contient(t, "|150.0|800.0|")) << t;
     EXPECT_TRUE(Contient(t, "|5000.0|5000.0|")) << t;
     EXPECT_TRUE(Contient(t, LigneCompte(M(15, 4, 1, 1), 1)));
+    // Each tool change and each row of the tool tables names the tool by the number the
+    // program calls it (T1 M6, T2 M6), not by its rank in the library.
+    EXPECT_TRUE(Contient(t, "N20\tT1 FR10")) << t;
+    EXPECT_TRUE(Contient(t, "N20\tT2 FB6")) << t;
+    EXPECT_TRUE(Contient(t, "T1 FR10|")) << t;
+    EXPECT_TRUE(Contient(t, "T2 FB6|")) << t;
+    EXPECT_FALSE(Contient(t, "T0 ")) << t;
     // The channel repeats the totals of the programs: four programs, one tool each.
     EXPECT_TRUE(Contient(t, M(15, 4, 6, 1) + " : 4")) << t;
     EXPECT_TRUE(Contient(t, M(15, 4, 6, 3) + " : 4")) << t;

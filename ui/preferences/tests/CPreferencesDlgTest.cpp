@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/registry/WinRegistry.h"
+#include "platform/ui/tests/OutilsDialogues.h"
 #include "platform/win32/WinFile.h"
 #include "core/colours/NCBitmap.h"
 #include "core/colours/NCPaletteCouleur.h"
@@ -812,3 +813,25 @@ TEST(LumieresRealistes, TenPresetsListedByValueAndAnUnknownValueKeptInTheFile)
 }
 
 } // namespace
+
+// Every page of the sheet shows its captions whole and its controls inside it, none over
+// another, in French and in English.
+TEST_F(PreferencesFeuille, EveryPageShowsItsCaptionsWholeInBothLanguages)
+{
+    for (const char* catalogue : {"francais.txt", "english.txt"}) {
+        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/" + catalogue;
+        ASSERT_TRUE(CatalogueMessages.InitFichierUnique(CheminWindows(chemin.c_str()))) << catalogue;
+        Execute(
+            [catalogue](CPreferencesDlg& feuille) {
+                for (int i = 0; i < feuille.GetPageCount(); ++i) {
+                    CPropertyPage* page = feuille.GetPage(i);
+                    feuille.SetActivePage(page);
+                    for (const std::string& faute : TextesCoupes(*page))
+                        ADD_FAILURE() << catalogue << ", page " << i << ": " << faute;
+                    for (const std::string& faute : ControlesMalPlaces(*page))
+                        ADD_FAILURE() << catalogue << ", page " << i << ": " << faute;
+                }
+            },
+            IDCANCEL);
+    }
+}

@@ -98,3 +98,34 @@ TEST_F(FenetresTexte, TheMeasuresWindowKeepsItsLastLineTwoRowsAboveTheBottom)
 }
 
 } // namespace
+
+// The error window shows a run's lines as a person reads them: a travel-limit error with the
+// limits the axis broke (each line is drawn without its first bracketed group, an alert's
+// record position, so the message keeps its limits out of brackets), and the controller
+// definition read named by its path as the system writes it.
+TEST_F(FenetresTexte, TheErrorWindowShowsATravelErrorWithItsLimitsAndPathsAsTheSystemWritesThem)
+{
+    Ecrit("ISO/hors_course.iso", "N10 G21 G90 G17 G94\nN20 T1 M6\nN30 S2000 M3\nN40 G0 X0 Y0 Z50\n"
+                                 "N50 G1 X900 F1000\nN60 G0 X0\nN70 M30\n");
+    Ecrit("Gammes/hors_course.ovn", "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n[General]\n\n"
+                                    "batch = 0\n\n[element gamme machine]\n\nnom = fraiseuse3.mch\nm_use = 1\n\n"
+                                    "[element gamme librairie outils]\n\nnom = fraisage.lib\nm_use = 1\n\n"
+                                    "[element gamme programme iso]\n\nnom = hors_course.iso\nm_use = 1\n");
+    Recalcule("hors_course.ovn");
+    CErreurWnd erreurs;
+    ASSERT_NO_FATAL_FAILURE(Cree(erreurs));
+    erreurs.ChargeErreurs(GetGammeCourante());
+    CString course, definition;
+    for (UINT i = 0; i < erreurs.GetLignes().GetNombre(); ++i) {
+        const NCProgString& ligne = *erreurs.GetLignes().Element(i);
+        const CString affichee = TexteAffiche(ligne, erreurs.GetStyleAffichage());
+        if (ligne.texte.Find("Travel limit exceeded on X") >= 0) course = affichee;
+        if (ligne.texte.Find("Reading the controller definition") >= 0) definition = affichee;
+    }
+    ASSERT_FALSE(course.IsEmpty()) << Texte(erreurs.GetLignes());
+    EXPECT_NE(course.Find("900"), -1) << course.c_str();
+    EXPECT_NE(course.Find("-500"), -1) << course.c_str();
+    ASSERT_FALSE(definition.IsEmpty()) << Texte(erreurs.GetLignes());
+    EXPECT_EQ(definition.Find(":\\"), -1) << definition.c_str();
+    EXPECT_NE(definition.Find("/Machines/fraiseuse3"), -1) << definition.c_str();
+}

@@ -360,6 +360,7 @@ TEST_F(MachineDlgTest, EveryPageOfTheDetailsShowsItsControlsWhole)
             QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->tabRect(i).center());
             for (const std::string& faute : ControlesMalPlaces(*pages[i]))
                 ADD_FAILURE() << "page " << i << ": " << faute;
+            for (const std::string& faute : TextesCoupes(*pages[i])) ADD_FAILURE() << "page " << i << ": " << faute;
         }
     });
 }

@@ -17,7 +17,11 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinControles.h"
+#include "platform/ui/tests/OutilsDialogues.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinFile.h"
+#include "services/messages/CMessage.h"
+#include "ui/setup/CElementDlg.h"
 #include "scene/sets/NCBrut.h"
 #include "scene/sets/NCObjetElement.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -476,3 +480,47 @@ TEST_F(DialoguesObjet, TheValidationPageShowsTheRepairsProgress)
 }
 
 } // namespace
+
+// Every page of the stock, fixture and part dialogs, each kind's page and each tab's, shows
+// its captions whole, in French and in English.
+TEST_F(DialoguesObjet, EveryPageOfTheObjectDialogsShowsItsCaptionsWholeInBothLanguages)
+{
+    const struct {
+        const char* nom;
+        std::function<std::unique_ptr<CObjetDlg>()> dialogue;
+        int details;
+    } cas[] = {
+        {"stock", [] { return std::make_unique<CBrutDlg>(UtilisateurCourant, "bloc60x40.rgh"); }, 1270},
+        {"fixture", [] { return std::make_unique<CBrideDlg>(UtilisateurCourant, "etau_100.clp"); }, 1605},
+        {"part", [] { return std::make_unique<CPieceDlg>(UtilisateurCourant, "bloc_poche.prt"); }, 2528},
+    };
+    for (const char* catalogue : {"francais.txt", "english.txt"}) {
+        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/" + catalogue;
+        ASSERT_TRUE(CatalogueMessages.InitFichierUnique(CheminWindows(chemin.c_str()))) << catalogue;
+        for (const auto& c : cas) {
+            SCOPED_TRACE(std::string(catalogue) + ", " + c.nom);
+            std::unique_ptr<CObjetDlg> dialogue = c.dialogue();
+            Execute(*dialogue, [&] {
+                Clique(*dialogue, c.details);
+                for (const std::string& faute : TextesCoupes(*dialogue)) ADD_FAILURE() << faute;
+                CDefinitionObjetDlg& definition = *dialogue->GetPageDefinition();
+                dialogue->GetOnglets()->ActivateTab(&definition);
+                for (int type : {NCObjetElement::TYPE_BOITE, NCObjetElement::TYPE_CYLINDRE, NCObjetElement::TYPE_PIECE,
+                                 NCObjetElement::TYPE_RESULTAT, NCObjetElement::TYPE_PROFIL}) {
+                    CElementDlg* page = definition.GetPage(type);
+                    if (!page) continue;
+                    definition.AffichePage(page);
+                    for (const std::string& faute : TextesCoupes(*page))
+                        ADD_FAILURE() << "kind " << type << ": " << faute;
+                }
+                for (CWnd* page : {static_cast<CWnd*>(dialogue->GetPageOffset()),
+                                   static_cast<CWnd*>(dialogue->GetPageValidation())}) {
+                    if (!page) continue;
+                    dialogue->GetOnglets()->ActivateTab(page);
+                    for (const std::string& faute : TextesCoupes(*page)) ADD_FAILURE() << faute;
+                }
+                Clique(*dialogue, IDCANCEL);
+            });
+        }
+    }
+}

@@ -25,6 +25,7 @@
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinIdentifiants.h"
 #include "platform/ui/TexteQt.h"
+#include "platform/ui/tests/OutilsDialogues.h"
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/WinFile.h"
 #include "scene/films/NCCompressor.h"
@@ -501,3 +502,24 @@ TEST_F(SimulationDlgTest, TheDisplayPageShowsItsTextsWholeInBothLanguages)
 }
 
 } // namespace
+
+// Every page of the sheet shows its captions whole and its controls inside it, none over
+// another, in French and in English.
+TEST_F(SimulationDlgTest, EveryPageShowsItsCaptionsWholeInBothLanguages)
+{
+    for (const char* catalogue : {"francais.txt", "english.txt"}) {
+        const std::string chemin = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/" + catalogue;
+        ASSERT_TRUE(CatalogueMessages.InitFichierUnique(CheminWindows(chemin.c_str()))) << catalogue;
+        Execute(
+            [catalogue](CSimulationDlg& feuille) {
+                for (int i = 0; i < feuille.GetPageCount(); ++i) {
+                    CPropertyPage& page = Page(feuille, *feuille.GetPage(i));
+                    for (const std::string& faute : TextesCoupes(page))
+                        ADD_FAILURE() << catalogue << ", page " << i << ": " << faute;
+                    for (const std::string& faute : ControlesMalPlaces(page))
+                        ADD_FAILURE() << catalogue << ", page " << i << ": " << faute;
+                }
+            },
+            IDCANCEL);
+    }
+}

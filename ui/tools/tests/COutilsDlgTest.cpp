@@ -232,6 +232,8 @@ TEST_F(OutilsDlgTest, EveryMillingPageLiesBelowTheListButtonsWithItsControlsWhol
             EXPECT_GE(r.top, boutons.bottom) << jeu.GetTabLabel(i).c_str() << " starts under the list's buttons";
             for (const std::string& faute : ControlesMalPlaces(*page))
                 ADD_FAILURE() << jeu.GetTabLabel(i).c_str() << ": " << faute;
+            for (const std::string& faute : TextesCoupes(*page))
+                ADD_FAILURE() << jeu.GetTabLabel(i).c_str() << ": " << faute;
         }
         // The milling page's cutter is drawn with the dimensions its boxes stand on.
         jeu.ActivateTab(0);
