@@ -399,8 +399,11 @@ bool NCLanceurBatch::PrendTravail(const CString& dossier)
     for (const auto& v : m_verrous)
         if (v->IsMemeDossier(dossier)) return true;
     auto verrou = std::make_unique<VerrouTravail>();
+    const auto attente = [&] {
+        if (m_reglages.attente) m_reglages.attente(dossier);
+    };
     if (!verrou->Prend(
-            dossier, m_reglages.sortie, [this] { return Interrompu(); }, m_reglages.pompe)) {
+            dossier, m_reglages.sortie, [this] { return Interrompu(); }, m_reglages.pompe, attente)) {
         if (m_reglages.sortie && !m_bInterrompu)
             std::fprintf(m_reglages.sortie, "the work folder %s cannot be used: %s\n", Hote(dossier).c_str(),
                          verrou->GetErreur().c_str());

@@ -51,6 +51,8 @@ public:
         std::function<void(const CString& utilisateur, const CString& plan, size_t rang)> progression;
         // The windows' message pump, let through again and again while a plan is simulated.
         std::function<void()> pompe;
+        // Told when the run waits for a work folder another run holds: the folder.
+        std::function<void(const CString& dossier)> attente;
         // Told at the end before the document's plan is emptied to be read again: the windows
         // that show its elements let go of them.
         std::function<void(NCGammeSelection&)> vide;

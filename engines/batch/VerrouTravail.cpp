@@ -24,7 +24,7 @@ bool VerrouTravail::IsMemeDossier(const CString& dossier) const
 }
 
 bool VerrouTravail::Prend(const CString& dossier, FILE* sortie, const std::function<bool()>& interruption,
-                          const std::function<void()>& pompe)
+                          const std::function<void()>& pompe, const std::function<void()>& dit)
 {
     m_fichier = FichierVerrou(dossier);
     m_erreur.Empty();
@@ -35,9 +35,11 @@ bool VerrouTravail::Prend(const CString& dossier, FILE* sortie, const std::funct
             m_erreur = m_verrou.GetErreur();
             return false;
         }
-        if (!annonce && sortie) {
-            std::fprintf(sortie, "  waiting: another run holds the work folder %s\n",
-                         fs::path(m_fichier).parent_path().c_str());
+        if (!annonce) {
+            if (sortie)
+                std::fprintf(sortie, "  waiting: another run holds the work folder %s\n",
+                             fs::path(m_fichier).parent_path().c_str());
+            if (dit) dit();
             annonce = true;
         }
         if (interruption && interruption()) {

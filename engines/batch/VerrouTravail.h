@@ -14,11 +14,11 @@ public:
     static constexpr const char* NOM_FICHIER = ".orvanix-travail.lock";
 
     // Takes the lock of the folder (a stored or host path). When another run holds it, says
-    // so on sortie (when given) and waits for it, polling: the wait ends when interruption
-    // answers true, and pompe is let through meanwhile. False, with the reason, when the lock
-    // file cannot be opened or the wait was interrupted.
+    // so on sortie (when given) and to dit (once, when given) and waits for it, polling:
+    // the wait ends when interruption answers true, and pompe is let through meanwhile. False,
+    // with the reason, when the lock file cannot be opened or the wait was interrupted.
     bool Prend(const CString& dossier, FILE* sortie, const std::function<bool()>& interruption = nullptr,
-               const std::function<void()>& pompe = nullptr);
+               const std::function<void()>& pompe = nullptr, const std::function<void()>& dit = nullptr);
     bool IsPris() const { return m_verrou.IsPris(); }
     void Libere() { m_verrou.Libere(); }
     // The lock file's host path, and why the last Prend failed.

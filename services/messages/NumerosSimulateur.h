@@ -290,6 +290,7 @@ inline constexpr int BATCH_GAMME = 2;   // Batch run, plan
 inline constexpr int BATCH_TERMINE = 1; // [13,0,2,1] Batch run ended
 inline constexpr int BATCH_SIMULES = 2; // [13,0,2,2] simulated
 inline constexpr int BATCH_ECHECS = 3;  // [13,0,2,3] failed
+inline constexpr int BATCH_ATTENTE = 4; // [13,0,2,4] Waiting: another run holds the work folder
 inline constexpr int BORNES = 1;        // [13,0,1,d]: a run's bounds
 inline constexpr int DEBUT = 0;         // [13,0,1,0] Start
 inline constexpr int FIN = 1;           // [13,0,1,1] End

@@ -4,6 +4,7 @@
 #include "engines/batch/NCLanceurBatch.h"
 #include "plan/current/NCGammeSelection.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
@@ -46,6 +47,13 @@ void CGammeDoc::LanceBatch()
         progression.DemarreTexte(texte, 0, int(std::max(total, rang + 1)));
         progression.Avance(int(rang));
         AfficheMessageEtat(texte);
+    };
+    // A wait for another run's work folder is said on the status line, or the run would seem
+    // not to start.
+    reglages.attente = [](const CString& dossier) {
+        AfficheMessageEtat(
+            GetMessage(13, MsgJournalBatch::GROUPE, MsgJournalBatch::BATCH_GAMME, MsgJournalBatch::BATCH_ATTENTE) +
+            " " + CheminHote(dossier));
     };
     // The plan trees let go of the plan's elements before it is emptied to be read again.
     reglages.vide = [this](NCGammeSelection&) { VideArbres(); };

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engines/batch/NCLanceurBatch.h"
+#include "engines/batch/VerrouTravail.h"
 #include "plan/current/NCGammeSelection.h"
+#include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/paths/CheminsUtilisateur.h"
@@ -190,6 +193,26 @@ TEST_F(LanceurBatch, AnInterruptedRunLeavesTheBatchOfItsUserInPlace)
     EXPECT_EQ(lanceur.GetResultats().size(), 1u);
     EXPECT_EQ(m_dossier.Lit(Fichier("deux", 17, "deux-BATCH.ovn")), batch);
     EXPECT_FALSE(m_dossier.Existe(Fichier("deux", 17, "autre.out")));
+}
+
+// A run that finds the report's work folder held by another run says which folder it waits
+// for, once, to its caller; interrupted while it waits, it runs nothing.
+TEST_F(LanceurBatch, ARunWaitingForAnotherRunsWorkFolderSaysSo)
+{
+    m_dossier.Ecrit(Fichier("deux", 17, "deux-BATCH.ovn"), std::string(kEnTete) + ElementPlan("absent.ovn"));
+    VerrouTravail autre;
+    ASSERT_TRUE(autre.Prend(m_dossier.Win(Fichier("un", 14, "")), nullptr));
+    std::vector<std::string> attentes;
+    NCLanceurBatch::Reglages reglages;
+    reglages.attente = [&](const CString& dossier) { attentes.push_back(CheminHote(dossier).str()); };
+    int tours = 0;
+    reglages.interruption = [&] { return !attentes.empty() && ++tours > 3; };
+    NCLanceurBatch lanceur(reglages);
+    EXPECT_FALSE(lanceur.Lance(nullptr));
+    ASSERT_EQ(attentes.size(), 1u);
+    EXPECT_TRUE(std::filesystem::equivalent(attentes[0], m_dossier.Hote(Fichier("un", 14, ""))));
+    EXPECT_TRUE(lanceur.GetResultats().empty());
+    EXPECT_FALSE(m_dossier.Existe(Fichier("deux", 17, "absent.out")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engines/batch/VerrouTravail.h"
 #include "plan/process/NCGammeAffFile.h"
 #include "platform/ui/SECDockableFrame.h"
 #include "platform/ui/SECFrameBar.h"
@@ -15,6 +16,7 @@
 #include "ui/plan/CGammeViewTree.h"
 #include "ui/plan/CTreeGamme.h"
 #include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -134,6 +136,34 @@ TEST_F(Simulateur, RunNowWithNoPlanOpenLeavesNoUntitledPlan)
     EXPECT_EQ(m_app->GetPremiereGamme(), nullptr) << "an untitled plan stayed open";
     EXPECT_EQ(plans(), avant);
     for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box was shown: " << b.texte.c_str();
+}
+
+// Run now while another run holds the work folder: the status line says the run waits and
+// for which folder, then the batch runs once the folder is free.
+TEST_F(Simulateur, RunNowWaitingForAnotherRunSaysSoOnTheStatusLine)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    std::ofstream(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"))
+        << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
+           "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n";
+    VerrouTravail autre;
+    ASSERT_TRUE(autre.Prend(m_dossier.Hote("data/users/demo/Travail").c_str(), nullptr));
+    CString pendant;
+    int tours = 0;
+    auto* minuterie = new QTimer;
+    // The folder is let go once the wait is said, or after ten seconds whatever is said.
+    QObject::connect(minuterie, &QTimer::timeout, [&, minuterie] {
+        pendant = m_cadre->GetBarreEtat()->GetPaneText(0);
+        if (pendant.Find("another run holds the work folder") < 0 && ++tours < 500) return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        autre.Libere();
+    });
+    minuterie->start(20);
+    EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
+    EXPECT_EQ(pendant, CString("Waiting: another run holds the work folder ") +
+                           m_dossier.Hote("data/users/demo/Travail").c_str());
+    EXPECT_TRUE(fs::exists(m_dossier.Hote("data/users/demo/Batch/fraiseuse3.jpg"))) << "the batch did not run";
 }
 
 } // namespace
