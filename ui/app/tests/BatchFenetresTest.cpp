@@ -111,24 +111,11 @@ TEST_F(Simulateur, RunNowInTheWindowEndsOnTheStatusLineAndLeavesTheWindowsAsThey
 // with no plan, and nothing asks later to save an untitled plan nobody made.
 TEST_F(Simulateur, RunNowWithNoPlanOpenLeavesNoUntitledPlan)
 {
-    RepondConnexion("");
-    m_app = std::make_unique<COrvanix8App>();
-    m_ligne = "-u demo";
-    m_app->m_lpCmdLine = m_ligne.c_str();
-    ASSERT_TRUE(m_app->InitInstance());
-    m_cadre = m_app->GetMainFrame();
-    ASSERT_NE(m_cadre, nullptr);
-    ASSERT_EQ(m_app->GetPremiereGamme(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(DemarreSansPlan());
     std::ofstream(m_dossier.Hote("data/users/demo/Batch/demo-BATCH.ovn"))
         << "[[gamme]]\n\n[Version]\n\nVersion ft = 0.2\nVersion = 1.2\n\n"
            "[element gamme gamme de gamme]\n\nnom = fraiseuse3.ovn\nm_use = 1\n";
-    const auto plans = [&] {
-        std::vector<std::string> noms;
-        for (const auto& e : fs::directory_iterator(m_dossier.Hote("data/users/demo/Gammes")))
-            noms.push_back(e.path().filename().string());
-        std::sort(noms.begin(), noms.end());
-        return noms;
-    };
+    const auto plans = [&] { return NomsDossier("data/users/demo/Gammes"); };
     const std::vector<std::string> avant = plans();
     EXPECT_TRUE(m_cadre->LanceBatchMaintenant());
     Attend(10);

@@ -1,7 +1,6 @@
 // A plan named on the command line, relative to the user's plans folder (with either
 // separator) or by the absolute host path the desktop entry passes, opens with its element
 // tree, a scene window and its program window.
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -156,18 +155,9 @@ TEST_F(Simulateur, APlansChangedPlacementIsOfferedForSavingBeforeTheNextOpening)
 // writes nothing; a name chosen writes the plan there, and the next save asks nothing.
 TEST_F(Simulateur, ANewPlansFirstSaveAsksForItsName)
 {
-    RepondConnexion("");
-    m_app = std::make_unique<COrvanix8App>();
-    m_ligne = "-u demo";
-    m_app->m_lpCmdLine = m_ligne.c_str();
-    ASSERT_TRUE(m_app->InitInstance());
+    ASSERT_NO_FATAL_FAILURE(DemarreSansPlan());
     const fs::path dossier = m_dossier.Hote("data/users/demo/Gammes");
-    const auto plans = [&] {
-        std::vector<std::string> noms;
-        for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
-        std::sort(noms.begin(), noms.end());
-        return noms;
-    };
+    const auto plans = [&] { return NomsDossier("data/users/demo/Gammes"); };
     const std::vector<std::string> avant = plans();
     ASSERT_TRUE(m_app->NouvelleGamme());
     CDocument* nouvelle = m_app->GetPremiereGamme();

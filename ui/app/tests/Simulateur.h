@@ -2,7 +2,11 @@
 // The simulator of the window tests: the demo user logged in on a sample plan through the
 // application's own start-up, its windows opened the way the plan window's commands open
 // them, and a run through the main frame to its end.
+#include <algorithm>
+#include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engines/demarrage/InstallationMoteur.h"
 #include "engines/simulation/NCIterateurSimu.h"
@@ -53,6 +57,27 @@ protected:
         m_document->FermeVuesScene();
         m_document->DetruitFenetresProgramme();
         Attend(10);
+    }
+    // The demo user logs in and the simulator starts with no plan open.
+    void DemarreSansPlan()
+    {
+        RepondConnexion("");
+        m_app = std::make_unique<COrvanix8App>();
+        m_ligne = "-u demo";
+        m_app->m_lpCmdLine = m_ligne.c_str();
+        ASSERT_TRUE(m_app->InitInstance());
+        m_cadre = m_app->GetMainFrame();
+        ASSERT_NE(m_cadre, nullptr);
+        ASSERT_EQ(m_app->GetPremiereGamme(), nullptr);
+    }
+    // The names in a folder of the installation, sorted.
+    std::vector<std::string> NomsDossier(const char* dossier)
+    {
+        std::vector<std::string> noms;
+        for (const auto& e : std::filesystem::directory_iterator(m_dossier.Hote(dossier)))
+            noms.push_back(e.path().filename().string());
+        std::sort(noms.begin(), noms.end());
+        return noms;
     }
     // A scene window of the plan, through the frame's command or else its template.
     void OuvreScene()
