@@ -326,8 +326,8 @@ bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreu
     }
     fs::remove(racine, ec);
     if (fs::exists(fs::symlink_status(racine, ec))) {
-        erreur.Format("Le dossier %s n'a pas pu être supprim\xe9"
-                      " entièrement.",
+        erreur.Format("Le dossier %s n'a pas pu \xeatre supprim\xe9"
+                      " enti\xe8rement.",
                       module.c_str());
         return false;
     }

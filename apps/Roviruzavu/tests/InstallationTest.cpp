@@ -297,4 +297,18 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     EXPECT_FALSE(m.GetInstalledServer().IsEmpty()) << "still registered";
 }
 
+TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
+    // A name of Latin-1 bytes, which no Windows-form path names.
+    std::ofstream(racine / "Programmes/Wendrel/\xE9t\xE9.txt") << "x";
+    CString erreur;
+    EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur));
+    EXPECT_EQ(erreur, "Le dossier " + Win(racine / "Programmes") +
+                          "\\Wendrel n'a pas pu \xEAtre supprim\xE9 enti\xE8rement.");
+}
+
 } // namespace
