@@ -13,6 +13,7 @@
 
 #include "apps/Roviruzavu/CFileList.h"
 #include "apps/Wendrel/CFileFinder.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
 namespace fs = std::filesystem;
@@ -239,7 +240,7 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         std::string relatif = purge.c_str();
         for (char& c : relatif)
             if (c == '\\') c = '/';
-        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / relatif, hote)) {
+        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / Cp1252VersUtf8(relatif), hote)) {
             erreur.Format("L'archive contient une entr\xe9"
                           "e refus\xe9"
                           "e: \"%s\".",

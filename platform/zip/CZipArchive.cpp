@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "platform/zip/EntreeZip.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The general purpose flag of an entry whose name is in UTF-8.
+constexpr uLong kNomUtf8 = 1u << 11;
 
 std::string Composant(const std::string& nom, size_t debut, size_t fin) { return nom.substr(debut, fin - debut); }
 
@@ -50,7 +54,8 @@ bool CZipArchive::Open(const char* chemin, int)
             return false;
         }
         CZipFileHeader e;
-        std::string n = nom;
+        // Names are Windows-1252 inside, as archives without the UTF-8 flag hold them.
+        std::string n = info.flag & kNomUtf8 ? Utf8VersCp1252(nom) : std::string(nom);
         for (char& c : n)
             if (c == '/') c = '\\';
         e.m_bDossier = !n.empty() && n.back() == '\\';
@@ -81,7 +86,8 @@ bool CZipArchive::ExtractFile(int index, const char* dossier, const char* nom, u
     std::string relatif = nom;
     for (char& c : relatif)
         if (c == '\\') c = '/';
-    const fs::path cible = fs::path(CheminHote(dossier).c_str()) / relatif;
+    // The name is Windows-1252, as the folder's stored path: on the host both are UTF-8.
+    const fs::path cible = fs::path(CheminHote(dossier).c_str()) / Cp1252VersUtf8(relatif);
     std::error_code ec;
     if (m_entrees[size_t(index)].m_bDossier) {
         fs::create_directories(cible, ec);

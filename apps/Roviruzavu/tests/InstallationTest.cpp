@@ -331,6 +331,48 @@ TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothi
     }
 }
 
+// Accented names, marked as UTF-8 as most archivers store them, land under their letters; a
+// link planted at such a name in an earlier copy of the module is seen as the folder it is.
+TEST_F(Installation, AccentedEntryNamesLandUnderTheirLettersAndNeverThroughALink)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    EntreeEssai accentuee("Setup/Donn\xC3\xA9"
+                          "es/\xC3\xA9t\xC3\xA9.txt",
+                          "ete");
+    accentuee.utf8 = true;
+    fs::remove(racine / "dist/Module/Module.zip");
+    ASSERT_TRUE(EcritZip((racine / "dist/Module/Module.zip").string(),
+                         std::vector<EntreeEssai>{{"Setup/Wendrel.dll", "x"}, accentuee}));
+    for (const bool lien : {true, false}) {
+        fs::remove_all(racine / "Programmes/Wendrel");
+        fs::create_directories(racine / "ailleurs");
+        if (lien) {
+            fs::create_directories(racine / "Programmes/Wendrel");
+            fs::create_directory_symlink(racine / "ailleurs", racine / "Programmes/Wendrel/Donn\xC3\xA9"
+                                                                       "es");
+        }
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        EXPECT_EQ(m.GetEntryNames()[1], CString("Donn\xE9"
+                                                "es\\\xE9t\xE9.txt"));
+        const bool ok = m.ExtractModule(programmes, erreur);
+        m.CloseArchive();
+        EXPECT_TRUE(fs::is_empty(racine / "ailleurs")) << lien;
+        if (lien) {
+            EXPECT_FALSE(ok);
+            EXPECT_NE(erreur.Find("refus"), -1) << erreur;
+        } else {
+            ASSERT_TRUE(ok) << erreur;
+            EXPECT_EQ(Lit(racine / "Programmes/Wendrel/Donn\xC3\xA9"
+                                   "es/\xC3\xA9t\xC3\xA9.txt"),
+                      "ete");
+        }
+    }
+}
+
 TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
 {
     CModuleInstallation m(Dist());
