@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "platform/zip/EntreeZip.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The general purpose flag of an entry whose name is in UTF-8.
+constexpr uLong kNomUtf8 = 1u << 11;
 
 std::string Composant(const std::string& nom, size_t debut, size_t fin) { return nom.substr(debut, fin - debut); }
 
@@ -39,7 +43,8 @@ bool CZipArchive::Open(const char* chemin, int)
     unzFile zip = unzOpen64(hote.c_str());
     if (!zip) return false;
     std::vector<CZipFileHeader> entrees;
-    for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
+    int r = unzGoToFirstFile(zip);
+    for (; r == UNZ_OK; r = unzGoToNextFile(zip)) {
         unz_file_info64 info;
         // One byte is kept for the end of the name; a name cut to the buffer would name another file.
         char nom[4096] = {};
@@ -49,13 +54,19 @@ bool CZipArchive::Open(const char* chemin, int)
             return false;
         }
         CZipFileHeader e;
-        std::string n = nom;
+        // Names are Windows-1252 inside, as archives without the UTF-8 flag hold them.
+        std::string n = info.flag & kNomUtf8 ? Utf8VersCp1252(nom) : std::string(nom);
         for (char& c : n)
             if (c == '/') c = '\\';
         e.m_bDossier = !n.empty() && n.back() == '\\';
         e.m_szFileName = n.c_str();
         e.m_uUncomprSize = info.uncompressed_size;
         entrees.push_back(e);
+    }
+    // A directory that breaks off before its last entry is a damaged archive, not a shorter one.
+    if (r != UNZ_END_OF_LIST_OF_FILE) {
+        unzClose(zip);
+        return false;
     }
     m_zip = zip;
     m_entrees = std::move(entrees);
@@ -75,7 +86,8 @@ bool CZipArchive::ExtractFile(int index, const char* dossier, const char* nom, u
     std::string relatif = nom;
     for (char& c : relatif)
         if (c == '\\') c = '/';
-    const fs::path cible = fs::path(CheminHote(dossier).c_str()) / relatif;
+    // The name is Windows-1252, as the folder's stored path: on the host both are UTF-8.
+    const fs::path cible = fs::path(CheminHote(dossier).c_str()) / Cp1252VersUtf8(relatif);
     std::error_code ec;
     if (m_entrees[size_t(index)].m_bDossier) {
         fs::create_directories(cible, ec);

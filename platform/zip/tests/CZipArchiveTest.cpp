@@ -58,6 +58,38 @@ TEST_F(CZipArchiveTest, NamesWithBackslashesAndEntriesExtractedUnderTheirFolders
     EXPECT_FALSE(fs::exists(dossier / "out/a.dll.partiel"));
 }
 
+// A name marked as UTF-8 (as most archivers store a name with accents) and one stored in
+// Windows-1252 give the same name, and the same host file.
+TEST_F(CZipArchiveTest, NamesMarkedAsUtf8AreReadAsTheirLetters)
+{
+    const std::string zip = (dossier / "m.zip").string();
+    EntreeEssai utf8("Donn\xC3\xA9"
+                     "es/\xC3\xA9t\xC3\xA9.txt",
+                     "u");
+    utf8.utf8 = true;
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{utf8,
+                                                       {"Donn\xE9"
+                                                        "es/hiver.txt",
+                                                        "h"}}));
+    CZipArchive a;
+    ASSERT_TRUE(a.Open(zip.c_str()));
+    CZipFileHeader e;
+    ASSERT_TRUE(a.GetFileInfo(e, 0));
+    EXPECT_EQ(e.m_szFileName, CString("Donn\xE9"
+                                      "es\\\xE9t\xE9.txt"));
+    ASSERT_TRUE(a.ExtractFile(0, (dossier / "out").c_str(), e.m_szFileName));
+    ASSERT_TRUE(a.GetFileInfo(e, 1));
+    EXPECT_EQ(e.m_szFileName, CString("Donn\xE9"
+                                      "es\\hiver.txt"));
+    ASSERT_TRUE(a.ExtractFile(1, (dossier / "out").c_str(), e.m_szFileName));
+    EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
+                            "es/\xC3\xA9t\xC3\xA9.txt"),
+              "u");
+    EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
+                            "es/hiver.txt"),
+              "h");
+}
+
 TEST_F(CZipArchiveTest, NamesLeavingTheFolderAreRefused)
 {
     for (const char* nom : {"..\\x", "a\\..\\..\\x", "/etc/x", "\\x", "C:\\x", "", "a/../../x"})
@@ -83,6 +115,19 @@ TEST_F(CZipArchiveTest, AMissingOrDamagedArchiveDoesNotOpen)
     EXPECT_TRUE(a.IsClosed());
     EXPECT_EQ(a.GetCount(), 0);
     EXPECT_FALSE(a.ExtractFile(0, dossier.c_str(), "x"));
+
+    // A central directory damaged after its first entry: the archive is refused, not taken as
+    // the one entry read before the damage.
+    const std::string zip = (dossier / "abime.zip").string();
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{{"a.dll", "a"}, {"b.dll", "b"}, {"c.dll", "c"}}));
+    std::string octets = Lit(zip);
+    const size_t premiere = octets.find("PK\x01\x02");
+    const size_t seconde = octets.find("PK\x01\x02", premiere + 1);
+    ASSERT_NE(seconde, std::string::npos);
+    octets[seconde + 2] = 'X';
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << octets;
+    EXPECT_FALSE(a.Open(zip.c_str()));
+    EXPECT_EQ(a.GetCount(), 0);
 }
 
 } // namespace
