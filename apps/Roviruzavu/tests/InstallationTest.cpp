@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -95,7 +97,7 @@ protected:
     // Runs the installer's dialog; each time the folder picker opens, the next folder of the
     // list is typed in it and OK pressed (an empty one cancels it); once the steps have ended
     // (or a step failed), "Quitter" is pressed.
-    INT_PTR Lance(CRoviruzavuDlg& d, std::vector<CString> dossiers)
+    INT_PTR Lance(CRoviruzavuDlg& d, std::vector<CString> dossiers, const std::function<void()>& avantQuitter = {})
     {
         // The picker as the installer prepares it, each time it takes a folder.
         struct Choix : CFolderDialog {
@@ -122,8 +124,10 @@ protected:
                     if (b->text() == (dossier.IsEmpty() ? "Cancel" : "OK")) QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
-            if (d.m_hWnd && (d.GetStep() >= CRoviruzavuDlg::ETAPE_FIN || d.HasFailed()))
+            if (d.m_hWnd && (d.GetStep() >= CRoviruzavuDlg::ETAPE_FIN || d.HasFailed())) {
+                if (avantQuitter) avantQuitter();
                 QTest::mouseClick(d.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+            }
         });
         pilote.start(20);
         const INT_PTR r = d.DoModal();
@@ -210,12 +214,22 @@ TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
     };
     for (const Cas& c :
          {Cas{{{"Wendrel.dll", "x"}, {"../../evil.txt", "x"}}},
-          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}}}) {
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}},
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/un dossier au nom assez long/../../../../../evil.txt", "x"}}}}) {
         Archive(c.entrees);
         NCScriptBoites boites;
         boites.AjouteReponse(IDYES);
         CRoviruzavuDlg d(Dist());
-        Lance(d, {Win(racine / "Programmes")});
+        // The reason stays on the dialog's status line, whole.
+        bool lisible = false;
+        Lance(d, {Win(racine / "Programmes")}, [&] {
+            auto* l = qobject_cast<QLabel*>(d.GetDlgItem(CRoviruzavuDlg::IDC_STATUS)->GetWidget());
+            if (!l || l->text() != QtDeTexte(d.GetStatusText())) return;
+            const QRect place = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                              l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+            lisible = place.width() <= l->width() && place.height() <= l->height();
+        });
+        EXPECT_TRUE(lisible) << d.GetStatusText();
         EXPECT_TRUE(d.HasFailed()) << c.entrees.back().first;
         EXPECT_EQ(d.GetStep(), 3);
         EXPECT_NE(d.GetStatusText().Find("refus"), -1) << d.GetStatusText();
