@@ -295,6 +295,12 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
     }
     CString serveur, cle;
     serveur.Format("%s%s\\%s", installation.c_str(), nom.c_str(), dll.c_str());
+    // A server the archive did not hold would be registered for the host to fail on.
+    std::error_code ec;
+    if (!fs::is_regular_file(Hote(serveur), ec)) {
+        erreur.Format("Le serveur du module %s est absent: l'archive ne le contient pas.", serveur.c_str());
+        return false;
+    }
     bool ok = true;
     cle.Format("CLSID\\%s", clsid.c_str());
     ok = ok && EcritValeur(HKEY_CLASSES_ROOT, cle, "", info);

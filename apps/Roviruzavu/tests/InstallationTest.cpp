@@ -297,6 +297,11 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     }
 
     CString erreur;
+    EXPECT_FALSE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << "no server installed";
+    EXPECT_NE(erreur.Find("bin\\Wendrel.dll est absent"), -1) << erreur;
+    EXPECT_TRUE(m.GetInstalledServer().IsEmpty());
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
     ASSERT_TRUE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << erreur;
     const CString cle = CString("CLSID\\") + Clsid;
     // Without its final backslash the path names a value of the key before it.

@@ -58,33 +58,43 @@ TEST_F(CZipArchiveTest, NamesWithBackslashesAndEntriesExtractedUnderTheirFolders
     EXPECT_FALSE(fs::exists(dossier / "out/a.dll.partiel"));
 }
 
-// A name marked as UTF-8 (as most archivers store a name with accents) and one stored in
-// Windows-1252 give the same name, and the same host file.
-TEST_F(CZipArchiveTest, NamesMarkedAsUtf8AreReadAsTheirLetters)
+// Names with accents as archivers store them: marked as UTF-8, in UTF-8 without the mark, in
+// the OEM code page (as Windows archivers do, 0x82 for an e acute): the same letters, and
+// the same host folder.
+TEST_F(CZipArchiveTest, EntryNamesAreReadAsTheLettersTheirArchiverMeant)
 {
     const std::string zip = (dossier / "m.zip").string();
-    EntreeEssai utf8("Donn\xC3\xA9"
-                     "es/\xC3\xA9t\xC3\xA9.txt",
-                     "u");
-    utf8.utf8 = true;
-    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{utf8,
-                                                       {"Donn\xE9"
+    EntreeEssai marque("Donn\xC3\xA9"
+                       "es/\xC3\xA9t\xC3\xA9.txt",
+                       "u");
+    marque.utf8 = true;
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{marque,
+                                                       {"Donn\xC3\xA9"
+                                                        "es/printemps.txt",
+                                                        "p"},
+                                                       {"Donn\x82"
                                                         "es/hiver.txt",
                                                         "h"}}));
     CZipArchive a;
     ASSERT_TRUE(a.Open(zip.c_str()));
-    CZipFileHeader e;
-    ASSERT_TRUE(a.GetFileInfo(e, 0));
-    EXPECT_EQ(e.m_szFileName, CString("Donn\xE9"
-                                      "es\\\xE9t\xE9.txt"));
-    ASSERT_TRUE(a.ExtractFile(0, (dossier / "out").c_str(), e.m_szFileName));
-    ASSERT_TRUE(a.GetFileInfo(e, 1));
-    EXPECT_EQ(e.m_szFileName, CString("Donn\xE9"
-                                      "es\\hiver.txt"));
-    ASSERT_TRUE(a.ExtractFile(1, (dossier / "out").c_str(), e.m_szFileName));
+    const char* const noms[] = {"Donn\xE9"
+                                "es\\\xE9t\xE9.txt",
+                                "Donn\xE9"
+                                "es\\printemps.txt",
+                                "Donn\xE9"
+                                "es\\hiver.txt"};
+    for (int i = 0; i < 3; ++i) {
+        CZipFileHeader e;
+        ASSERT_TRUE(a.GetFileInfo(e, i));
+        EXPECT_EQ(e.m_szFileName, CString(noms[i]));
+        ASSERT_TRUE(a.ExtractFile(i, (dossier / "out").c_str(), e.m_szFileName));
+    }
     EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
                             "es/\xC3\xA9t\xC3\xA9.txt"),
               "u");
+    EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
+                            "es/printemps.txt"),
+              "p");
     EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
                             "es/hiver.txt"),
               "h");
