@@ -49,7 +49,7 @@ NCArete::~NCArete()
 
 void NCArete::Supprime()
 {
-    NCEntiteTopologique::Supprime();
+    SupprimeEntite(*this);
     SupprimeProjection();
     sommets[0] = sommets[1] = nullptr;
     facettes[0] = facettes[1] = nullptr;

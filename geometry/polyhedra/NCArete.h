@@ -27,10 +27,12 @@ public:
     NCArete() = default;
     NCArete(const NCArete& autre);
     NCArete& operator=(const NCArete& autre);
-    ~NCArete() override;
+    ~NCArete();
 
-    void Supprime() override;
-    void RetireDesBoites() override;
+    // Marks the entity deleted and takes it out of its cells.
+    void Supprime();
+    // Takes the entity out of every cell of its list and empties the list.
+    void RetireDesBoites();
 
     NCVecteur3D Direction() const;
     NCVecteur3D Milieu() const;
@@ -115,5 +117,16 @@ private:
         if (facettes[0] == facettes[1]) facettes[1] = nullptr;
     }
 };
+
+// The entity NCFacette::Intersection gave, by its kind code k2 (1 a vertex, 2 an edge): the
+// vertex, or the edge, or null when it is of the other kind or there is none.
+inline NCSommet* SommetRencontre(NCEntiteTopologique* e, int k2)
+{
+    return e && k2 == 1 ? static_cast<NCSommet*>(e) : nullptr;
+}
+inline NCArete* AreteRencontree(NCEntiteTopologique* e, int k2)
+{
+    return e && k2 == 2 ? static_cast<NCArete*>(e) : nullptr;
+}
 
 } // namespace NCPolyTool

@@ -49,7 +49,7 @@ void NCSommet::CopieProjection(const NCSommet& source)
 
 void NCSommet::Supprime()
 {
-    NCEntiteTopologique::Supprime();
+    SupprimeEntite(*this);
     delete projection;
     projection = nullptr;
 }

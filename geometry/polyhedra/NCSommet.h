@@ -23,8 +23,10 @@ public:
     NCSommet& operator=(const NCSommet& autre);
     ~NCSommet() override;
 
-    void Supprime() override;
-    void RetireDesBoites() override;
+    // Marks the entity deleted and takes it out of its cells.
+    void Supprime();
+    // Takes the entity out of every cell of its list and empties the list.
+    void RetireDesBoites();
 
     // Copies the position only.
     void SetPosition(const NCVecteur3D& p)
