@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the entries may declare against the archive's size (a module's files do not shrink a
+// hundredfold), and the room allowed whatever the ratio.
+constexpr uint64_t kRapportArchive = 100;
+constexpr uint64_t kTaillePermise = uint64_t(16) << 20;
 
 std::string Hote(const CString& chemin) { return std::string(CheminHote(chemin).c_str()); }
 
@@ -47,6 +54,23 @@ bool Dedans(const fs::path& chemin, const fs::path& dossier)
     if (ec1 || ec2) return false;
     const fs::path r = c.lexically_relative(d);
     return !r.empty() && *r.begin() != "..";
+}
+
+// The room left on the disk that holds the folder, or would hold it; 0 when unknown.
+uint64_t PlaceLibre(fs::path dossier)
+{
+    std::error_code ec;
+    while (!dossier.empty() && !fs::exists(dossier, ec) && dossier != dossier.parent_path())
+        dossier = dossier.parent_path();
+    const fs::space_info place = fs::space(dossier, ec);
+    return ec ? 0 : uint64_t(place.available);
+}
+
+CString Octets(uint64_t n)
+{
+    CString t;
+    t.Format("%llu", static_cast<unsigned long long>(n));
+    return t;
 }
 
 bool EcritValeur(HKEY racine, const CString& cle, const char* nom, const CString& donnees)
@@ -195,7 +219,7 @@ CString CModuleInstallation::GetModuleFolder(const CString& installation) const
 }
 
 bool CModuleInstallation::ExtractModule(const CString& installation, CString& erreur,
-                                        const std::function<void(const CString&)>& afficheEntree)
+                                        const std::function<void(const CString&)>& afficheEntree, uint64_t espaceLibre)
 {
     const CString nom = GetDescriptorValue("NOM_MODULE");
     if (!NomDossierSur(nom)) {
@@ -204,10 +228,13 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
     }
     const CString module = GetModuleFolder(installation);
     const fs::path hote = Hote(module);
-    // Every name is checked before anything is written.
+    // Every name and the sizes the entries declare are checked before anything is written
+    // (an entry never yields more than it declares).
+    uint64_t declaree = 0;
     for (int i = 0; i < m_archive.GetCount(); ++i) {
         CZipFileHeader e;
         m_archive.GetFileInfo(e, i);
+        declaree += std::min(e.m_uUncomprSize, UINT64_MAX - declaree);
         const CString purge = size_t(i) < m_noms.size() ? m_noms[size_t(i)] : e.m_szFileName;
         std::string relatif = purge.c_str();
         for (char& c : relatif)
@@ -221,6 +248,23 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         }
     }
     std::error_code ec;
+    const uint64_t archive = fs::file_size(Hote(m_copie), ec);
+    const uint64_t permise =
+        std::max(archive > UINT64_MAX / kRapportArchive ? UINT64_MAX : archive * kRapportArchive, kTaillePermise);
+    if (!ec && declaree > permise) {
+        erreur.Format("L'archive d\xe9"
+                      "clare %s octets, plus de %d fois sa taille (%s octets): elle est refus\xe9"
+                      "e.",
+                      Octets(declaree).c_str(), int(kRapportArchive), Octets(archive).c_str());
+        return false;
+    }
+    const uint64_t libre = espaceLibre ? espaceLibre : PlaceLibre(hote);
+    if (declaree > libre) {
+        erreur.Format("L'archive d\xe9"
+                      "clare %s octets, plus que la place libre dans %s (%s octets).",
+                      Octets(declaree).c_str(), installation.c_str(), Octets(libre).c_str());
+        return false;
+    }
     fs::create_directory(hote, ec);
     if (!fs::is_directory(hote)) {
         erreur.Format("Impossible de cr\xe9"
@@ -326,8 +370,8 @@ bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreu
     }
     fs::remove(racine, ec);
     if (fs::exists(fs::symlink_status(racine, ec))) {
-        erreur.Format("Le dossier %s n'a pas pu être supprim\xe9"
-                      " entièrement.",
+        erreur.Format("Le dossier %s n'a pas pu \xeatre supprim\xe9"
+                      " enti\xe8rement.",
                       module.c_str());
         return false;
     }

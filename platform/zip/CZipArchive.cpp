@@ -39,7 +39,8 @@ bool CZipArchive::Open(const char* chemin, int)
     unzFile zip = unzOpen64(hote.c_str());
     if (!zip) return false;
     std::vector<CZipFileHeader> entrees;
-    for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
+    int r = unzGoToFirstFile(zip);
+    for (; r == UNZ_OK; r = unzGoToNextFile(zip)) {
         unz_file_info64 info;
         // One byte is kept for the end of the name; a name cut to the buffer would name another file.
         char nom[4096] = {};
@@ -56,6 +57,11 @@ bool CZipArchive::Open(const char* chemin, int)
         e.m_szFileName = n.c_str();
         e.m_uUncomprSize = info.uncompressed_size;
         entrees.push_back(e);
+    }
+    // A directory that breaks off before its last entry is a damaged archive, not a shorter one.
+    if (r != UNZ_END_OF_LIST_OF_FILE) {
+        unzClose(zip);
+        return false;
     }
     m_zip = zip;
     m_entrees = std::move(entrees);

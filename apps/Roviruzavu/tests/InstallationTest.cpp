@@ -297,4 +297,52 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     EXPECT_FALSE(m.GetInstalledServer().IsEmpty()) << "still registered";
 }
 
+TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothing)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        uint64_t place;
+        CString raison; // empty: extracted
+    };
+    const Cas cas[] = {
+        {"a zip bomb", std::string(size_t(20) << 20, '\0'), 0, "plus de 100 fois sa taille"},
+        {"more than the room left", std::string(5000, 'x'), 4999, "plus que la place libre dans " + programmes},
+        {"as much as the room left", std::string(5000, 'x'), 5000, ""},
+    };
+    for (const Cas& c : cas) {
+        Archive({{"Setup/bin/Wendrel.dll", c.contenu}});
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        const bool ok = m.ExtractModule(programmes, erreur, {}, c.place);
+        m.CloseArchive();
+        if (c.raison.IsEmpty()) {
+            EXPECT_TRUE(ok) << c.nom << ": " << erreur;
+            EXPECT_EQ(fs::file_size(racine / "Programmes/Wendrel/Wendrel.dll"), c.contenu.size()) << c.nom;
+            continue;
+        }
+        EXPECT_FALSE(ok) << c.nom;
+        EXPECT_NE(erreur.Find(c.raison), -1) << c.nom << ": " << erreur;
+        EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel")) << c.nom;
+    }
+}
+
+TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
+    // A name of Latin-1 bytes, which no Windows-form path names.
+    std::ofstream(racine / "Programmes/Wendrel/\xE9t\xE9.txt") << "x";
+    CString erreur;
+    EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur));
+    EXPECT_EQ(erreur,
+              "Le dossier " + Win(racine / "Programmes") + "\\Wendrel n'a pas pu \xEAtre supprim\xE9 enti\xE8rement.");
+}
+
 } // namespace

@@ -83,6 +83,19 @@ TEST_F(CZipArchiveTest, AMissingOrDamagedArchiveDoesNotOpen)
     EXPECT_TRUE(a.IsClosed());
     EXPECT_EQ(a.GetCount(), 0);
     EXPECT_FALSE(a.ExtractFile(0, dossier.c_str(), "x"));
+
+    // A central directory damaged after its first entry: the archive is refused, not taken as
+    // the one entry read before the damage.
+    const std::string zip = (dossier / "abime.zip").string();
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{{"a.dll", "a"}, {"b.dll", "b"}, {"c.dll", "c"}}));
+    std::string octets = Lit(zip);
+    const size_t premiere = octets.find("PK\x01\x02");
+    const size_t seconde = octets.find("PK\x01\x02", premiere + 1);
+    ASSERT_NE(seconde, std::string::npos);
+    octets[seconde + 2] = 'X';
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << octets;
+    EXPECT_FALSE(a.Open(zip.c_str()));
+    EXPECT_EQ(a.GetCount(), 0);
 }
 
 } // namespace
