@@ -55,35 +55,26 @@ void NCArete::LibereAnnexes()
     m_annexe = 0;
 }
 
-void NCArete::SetProjection(NCProjectionArete* p)
+template <class T>
+void NCArete::PoseAnnexe(T* AnnexeArete::*champ, T* valeur)
 {
     if (!m_annexe) {
-        if (!p) return;
+        if (!valeur) return;
         m_annexe = AnnexesAretes().Ajoute();
     }
     AnnexeArete& r = AnnexesAretes()[m_annexe];
-    if (r.projection != p) delete r.projection;
-    r.projection = p;
+    if (r.*champ != valeur) delete (r.*champ);
+    r.*champ = valeur;
+    // The number goes back with the last record.
     if (!r.projection && !r.sommetsProches) {
         AnnexesAretes().Retire(m_annexe);
         m_annexe = 0;
     }
 }
 
-void NCArete::SetSommetsProches(NCListeS<NCSommet*>* liste)
-{
-    if (!m_annexe) {
-        if (!liste) return;
-        m_annexe = AnnexesAretes().Ajoute();
-    }
-    AnnexeArete& r = AnnexesAretes()[m_annexe];
-    if (r.sommetsProches != liste) delete r.sommetsProches;
-    r.sommetsProches = liste;
-    if (!r.projection && !r.sommetsProches) {
-        AnnexesAretes().Retire(m_annexe);
-        m_annexe = 0;
-    }
-}
+void NCArete::SetProjection(NCProjectionArete* p) { PoseAnnexe(&AnnexeArete::projection, p); }
+
+void NCArete::SetSommetsProches(NCListeS<NCSommet*>* liste) { PoseAnnexe(&AnnexeArete::sommetsProches, liste); }
 
 void NCArete::Supprime()
 {

@@ -118,6 +118,9 @@ public:
 
 private:
     void SetSommetsProches(NCListeS<NCSommet*>* liste);
+    // Sets one of the two records, the one it replaces deleted.
+    template <class T>
+    void PoseAnnexe(T* AnnexeArete::*champ, T* valeur);
     // Deletes both records and gives their number back.
     void LibereAnnexes();
 
