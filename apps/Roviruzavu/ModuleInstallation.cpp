@@ -13,6 +13,7 @@
 
 #include "apps/Roviruzavu/CFileList.h"
 #include "apps/Wendrel/CFileFinder.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
 namespace fs = std::filesystem;
@@ -239,7 +240,7 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         std::string relatif = purge.c_str();
         for (char& c : relatif)
             if (c == '\\') c = '/';
-        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / relatif, hote)) {
+        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / Cp1252VersUtf8(relatif), hote)) {
             erreur.Format("L'archive contient une entr\xe9"
                           "e refus\xe9"
                           "e: \"%s\".",
@@ -294,6 +295,12 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
     }
     CString serveur, cle;
     serveur.Format("%s%s\\%s", installation.c_str(), nom.c_str(), dll.c_str());
+    // A server the archive did not hold would be registered for the host to fail on.
+    std::error_code ec;
+    if (!fs::is_regular_file(Hote(serveur), ec)) {
+        erreur.Format("Le serveur du module %s est absent: l'archive ne le contient pas.", serveur.c_str());
+        return false;
+    }
     bool ok = true;
     cle.Format("CLSID\\%s", clsid.c_str());
     ok = ok && EcritValeur(HKEY_CLASSES_ROOT, cle, "", info);

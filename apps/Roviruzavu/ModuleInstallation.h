@@ -58,7 +58,8 @@ public:
     // is extracted, then an empty text.
     bool ExtractModule(const CString& installation, CString& erreur,
                        const std::function<void(const CString&)>& afficheEntree = {}, uint64_t espaceLibre = 0);
-    // The four registry values of the module installed in that folder.
+    // The four registry values of the module installed in that folder; false, nothing
+    // written, when its server library (DLLNAME in the module folder) is not there.
     bool RegisterModule(const CString& installation, CString& erreur);
     // Deletes the four keys (missing ones are fine).
     void UnregisterModule();

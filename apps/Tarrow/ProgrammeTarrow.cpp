@@ -33,7 +33,7 @@ int ExecuteTarrow(int argc, char** argv)
     // The words come from a shell in UTF-8, or from a program of the suite in Windows-1252:
     // the file name and the string are worked on in Windows-1252 (a typed section sign is
     // the byte the generator turns into a quote), and shown on the terminal in UTF-8.
-    const std::string nom = TexteArgument(argv[1]);
+    const CString nom = CheminArgument(argv[1]);
     std::string chaine = TexteArgument(argv[4]);
     for (int i = 5; i < argc; ++i) chaine += " " + TexteArgument(argv[i]);
     if (chaine.size() > size_t(kLongueurChaineMax)) {
@@ -45,14 +45,14 @@ int ExecuteTarrow(int argc, char** argv)
         std::printf("%s", Cp1252VersUtf8(erreur).c_str());
         return Termine();
     }
-    FILE* fichier = WinFopen(nom.c_str(), "w");
+    FILE* fichier = WinFopen(nom, "w");
     if (!fichier) {
-        std::printf(" ***ERREUR***  impossible d'ouvrir: %s\n", Cp1252VersUtf8(nom).c_str());
+        std::printf(" ***ERREUR***  impossible d'ouvrir: %s\n", CheminHote(nom).c_str());
         return Termine();
     }
     const bool ecrit = std::fwrite(lignes.data(), 1, lignes.size(), fichier) == lignes.size();
     if (std::fclose(fichier) != 0 || !ecrit) {
-        std::printf(" ***ERREUR***  impossible d'ecrire: %s\n", Cp1252VersUtf8(nom).c_str());
+        std::printf(" ***ERREUR***  impossible d'ecrire: %s\n", CheminHote(nom).c_str());
         return Termine();
     }
     return 0;
