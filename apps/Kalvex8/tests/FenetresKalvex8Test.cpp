@@ -635,9 +635,10 @@ TEST_F(FenetresKalvex8, ThePreviewsMenuSetsTheExtrusionDepthAndSwitchesTheKind)
     ASSERT_NO_FATAL_FAILURE(OuvreCadre(chemin));
     Kalvex8View3D& apercu = *m_cadre->GetVue3D();
     LecteurMenus lecteur;
-    // A depth of 0, or one that is no finite figure, is refused with a message and asked again;
-    // 25 is taken. (Each dialog is answered from a timer of its own modal loop: the refusal's
-    // box comes once the dialog before it has ended.)
+    // A depth of 0, or one that is no finite figure (pasted: the box's filter keeps letters
+    // from being typed), is refused with a message and asked again; 25 is taken. (Each dialog
+    // is answered from a timer of its own modal loop: the refusal's box comes once the dialog
+    // before it has ended.)
     lecteur.AjouteChoixMenu(ID_PROFONDEUR);
     const auto saisit = [](const char* valeur, const char* avant) {
         NCPSaisieDlg* d = AttendDialogue<NCPSaisieDlg>();
@@ -645,7 +646,10 @@ TEST_F(FenetresKalvex8, ThePreviewsMenuSetsTheExtrusionDepthAndSwitchesTheKind)
         CString texte;
         d->GetEdit().GetWindowText(texte);
         EXPECT_EQ(texte, avant) << "the dialog starts from the current depth";
-        Tape(d->GetEdit(), valeur, false);
+        if (CString(valeur).FindOneOf("aefinAEFIN") >= 0)
+            d->GetEdit().SetWindowText(valeur);
+        else
+            Tape(d->GetEdit(), valeur, false);
         d->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     };
     const std::vector<const char*> saisies = {"0", "nan", "inf", "-inf", "1e40", "25"};

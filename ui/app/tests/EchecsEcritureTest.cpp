@@ -1,6 +1,8 @@
-// The files a run or a command cannot write are said to the user, not only in the log: once a
-// run has ended (or the interface is idle again), one box names each file with the system's
-// reason, however many times the run failed on it.
+// The files a run or a command cannot write are said to the user, not only in the log: once
+// the interface is idle again, or a run has ended, one box names each file with the system's
+// reason. A run whose work folder has gone ends, saying so, instead of seeming to run on.
+#include <QApplication>
+#include <QThread>
 #include <filesystem>
 #include <string>
 
@@ -11,39 +13,40 @@
 
 namespace {
 
-class EchecsEcriture : public Simulateur {};
+class EchecsEcriture : public Simulateur {
+protected:
+    static CString Debut() { return GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0); }
+};
 
-TEST_F(EchecsEcriture, ARunThatCannotWriteItsWorkFolderSaysSoInOneBoxAtItsEnd)
+// The outputs the opening of a plan writes (its main program, the channel's error log, the
+// ISO statistics) cannot be made where a folder stands in their place.
+TEST_F(EchecsEcriture, TheFilesAPlanCannotWriteAtItsOpeningAreSaidInOneBox)
 {
+    const std::vector<std::string> fichiers = {"main_0_0.apt", "nctape_errors_0_0.log", "stat_iso.txt"};
+    for (const std::string& f : fichiers)
+        std::filesystem::create_directories(m_dossier.Hote("data/users/demo/Travail/" + f));
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
-    ASSERT_NO_FATAL_FAILURE(OuvreScene());
-    // The work folder gone (removed under the program's feet): the run's error logs and
-    // reports cannot be made there.
-    const std::string travail = m_dossier.Hote("data/users/demo/Travail");
-    std::filesystem::remove_all(travail);
+    m_app->OnIdle(0);
+    // The log line of each failure comes at each attempt; the box names each file once.
+    std::vector<CString> dites;
+    for (const auto& b : m_boites.GetBoites())
+        if (b.texte.Find(Debut()) == 0) dites.push_back(b.texte);
+    ASSERT_EQ(dites.size(), 1u) << "one box for every file";
+    const CString texte = dites.front();
     const size_t avant = m_boites.GetBoites().size();
-    ASSERT_NO_FATAL_FAILURE(SimuleSansArreter());
-    // The run's end is served by the main frame, which says the failed writes.
-    ASSERT_TRUE(AttendQue([&] { return m_boites.GetBoites().size() > avant; }, 10000)) << "no box";
-    Attend(50);
-    ASSERT_EQ(m_boites.GetBoites().size(), avant + 1) << "one box for the whole run";
-    const CString texte = m_boites.GetBoites().back().texte;
-    const CString debut = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0);
-    EXPECT_EQ(texte.Find(debut), 0) << texte.str();
-    EXPECT_GE(texte.Find("nctape_errors"), 0) << texte.str();
-    EXPECT_GE(texte.Find("Travail"), 0) << texte.str();
-    EXPECT_GE(texte.Find(": "), 0) << "with the system's reason: " << texte.str();
-    // Each file once, however often the run failed on it.
     int lignes = 1;
     for (int i = 0; i < texte.GetLength(); ++i) lignes += texte[i] == '\n';
-    EXPECT_LE(lignes, 11);
-
-    // Said once: the next idle of the interface has nothing more to say.
+    EXPECT_EQ(lignes, int(fichiers.size())) << texte.str();
+    EXPECT_EQ(texte.Find(Debut()), 0) << texte.str();
+    for (const std::string& f : fichiers) {
+        EXPECT_GE(texte.Find(CString("Travail\\") + f.c_str() + ": "), 0) << f << " with its reason: " << texte.str();
+    }
+    // Said once: the next idle has nothing more to say.
     m_app->OnIdle(0);
-    EXPECT_EQ(m_boites.GetBoites().size(), avant + 1);
+    EXPECT_EQ(m_boites.GetBoites().size(), avant);
 }
 
-TEST_F(EchecsEcriture, AFailedWriteOutsideARunIsSaidAtTheNextIdle)
+TEST_F(EchecsEcriture, AFailedWriteIsSaidAtTheNextIdleOnceAFile)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     const size_t avant = m_boites.GetBoites().size();
@@ -53,11 +56,34 @@ TEST_F(EchecsEcriture, AFailedWriteOutsideARunIsSaidAtTheNextIdle)
     EXPECT_EQ(m_boites.GetBoites().size(), avant) << "no box at each failure";
     m_app->OnIdle(0);
     ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
-    const CString debut = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0);
-    EXPECT_EQ(m_boites.GetBoites().back().texte,
-              debut + " C:\\nulle part\\etat.txt: No such file or directory\n" + debut + " C:\\nulle part\\autre.txt");
-    m_app->OnIdle(0);
-    EXPECT_EQ(m_boites.GetBoites().size(), avant + 1);
+    EXPECT_EQ(m_boites.GetBoites().back().texte, Debut() + " C:\\nulle part\\etat.txt: No such file or directory\n" +
+                                                     Debut() + " C:\\nulle part\\autre.txt");
+}
+
+// The work folder removed under the program's feet: the run cannot write its journal. It ends
+// (the interface takes it for an ended run, which it can stop and run again) and says so in a
+// box the interface's thread shows.
+TEST_F(EchecsEcriture, ARunThatCannotWriteItsJournalEndsAndSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    ASSERT_NO_FATAL_FAILURE(OuvreScene());
+    std::filesystem::remove_all(m_dossier.Hote("data/users/demo/Travail"));
+    std::vector<bool> surInterface;
+    m_boites.SetObservateur(
+        [&](const NCScriptBoites::Boite&) { surInterface.push_back(QThread::currentThread() == qApp->thread()); });
+    CSceneView* scene = GetSceneViewActive();
+    ASSERT_NE(LanceThreadSimulation(m_document->GetGamme(), scene ? &scene->GetScene() : nullptr, m_cadre, false),
+              nullptr);
+    EXPECT_TRUE(AttendQue([] { return IsSimulationTerminee(); }, 20000)) << "the failed run seemed to run on";
+    EXPECT_FALSE(IsSimulationEnCours());
+    ASSERT_TRUE(AttendQue([&] { return !surInterface.empty(); }));
+    const CString journal = GetMessage(3, MsgFichiersSimulation::GROUPE, MsgFichiersSimulation::JOURNAL_NON_ECRIT, 0);
+    bool dit = false;
+    for (const auto& b : m_boites.GetBoites()) dit = dit || b.texte == journal;
+    EXPECT_TRUE(dit);
+    EXPECT_EQ(surInterface, std::vector<bool>(surInterface.size(), true)) << "a box built on the run's thread";
+    ArreteSimulation();
+    EXPECT_EQ(GetSimulation(), nullptr);
 }
 
 } // namespace
