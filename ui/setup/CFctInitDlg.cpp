@@ -8,6 +8,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/FonctionsChemin.h"
@@ -158,10 +159,8 @@ void CFctInitDlg::SauveSous()
     const int statut = m_pEnvironnement->SauveSous(chemin);
     const int erreur = errno;
     m_pEnvironnement->SetNomFichier(ancien);
-    if (statut == 0) return;
-    CString texte = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + chemin;
-    if (erreur != 0) texte += CString(": ") + std::strerror(erreur);
-    AfxMessageBox(texte, MB_OK | MB_ICONWARNING);
+    if (statut != 0)
+        AfxMessageBox(TexteEchecEcriture(chemin, erreur ? std::strerror(erreur) : ""), MB_OK | MB_ICONWARNING);
 }
 
 bool CFctInitDlg::Valide()

@@ -6,6 +6,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
@@ -94,9 +95,7 @@ void COutilsDlgNouvelleLibrairie::OnOK()
     errno = 0;
     if (lib.SauveSous(chemin) != 0) {
         const int erreur = errno;
-        CString texte = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + chemin;
-        if (erreur != 0) texte += CString(": ") + std::strerror(erreur);
-        AfxMessageBox(texte, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(TexteEchecEcriture(chemin, erreur ? std::strerror(erreur) : ""), MB_OK | MB_ICONWARNING);
         return;
     }
     GetServicesVues().RafraichitArbreUtilisateur(false);

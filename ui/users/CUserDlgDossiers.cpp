@@ -50,10 +50,7 @@ bool EnregistreUtilisateurs()
     errno = 0;
     if (ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()) == 0) return true;
     const int erreur = errno;
-    CString texte = CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) +
-                    " " + ListeUsersGlobal->GetNomFichier();
-    if (erreur != 0) texte += CString(": ") + std::strerror(erreur);
-    AvertitUtilisateurs(texte);
+    AvertitUtilisateurs(TexteEchecEcriture(ListeUsersGlobal->GetNomFichier(), erreur ? std::strerror(erreur) : ""));
     return false;
 }
 
