@@ -1,5 +1,8 @@
 #include "ui/setup/CFctInitDlg.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
 #include "platform/ui/CFileDialog.h"
@@ -150,8 +153,15 @@ void CFctInitDlg::SauveSous()
                                      MsgErreursFenetres::EXISTE_DEJA_REMPLACER),
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    m_pEnvironnement->SauveSous(chemin);
+    // A file that cannot be written (its folder gone or read-only) is said.
+    errno = 0;
+    const int statut = m_pEnvironnement->SauveSous(chemin);
+    const int erreur = errno;
     m_pEnvironnement->SetNomFichier(ancien);
+    if (statut == 0) return;
+    CString texte = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + chemin;
+    if (erreur != 0) texte += CString(": ") + std::strerror(erreur);
+    AfxMessageBox(texte, MB_OK | MB_ICONWARNING);
 }
 
 bool CFctInitDlg::Valide()

@@ -1,5 +1,8 @@
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"
@@ -86,7 +89,16 @@ void COutilsDlgNouvelleLibrairie::OnOK()
     lib.SetModeCorrectionRayon(m_nModeRayon);
     lib.SetModeCorrectionLongueur(m_nModeLongueur);
     lib.SetModifie(true);
-    lib.SauveSous(chemin);
+    // A library that cannot be written (its folder gone or read-only) is said, and the dialog
+    // stays open for another name or a cancel.
+    errno = 0;
+    if (lib.SauveSous(chemin) != 0) {
+        const int erreur = errno;
+        CString texte = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + chemin;
+        if (erreur != 0) texte += CString(": ") + std::strerror(erreur);
+        AfxMessageBox(texte, MB_OK | MB_ICONWARNING);
+        return;
+    }
     GetServicesVues().RafraichitArbreUtilisateur(false);
     EndDialog(IDOK);
 }

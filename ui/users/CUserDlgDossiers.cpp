@@ -1,9 +1,12 @@
 #include "ui/frames/CDirSelectDlg.h"
+#include <cerrno>
+#include <cstring>
 #include "ui/users/CUserDlgDossiers.h"
 
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
+#include "services/users/ListeUsers.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgDossiers, CDialog)
@@ -40,6 +43,19 @@ CString Systeme(int n) { return CatalogueSysteme.GetMessage(1, n, 0, 0); }
 } // namespace
 
 void AvertitUtilisateurs(const CString& texte) { BoiteMessageApplication(texte, MB_OK | MB_ICONWARNING); }
+
+bool EnregistreUtilisateurs()
+{
+    if (!ListeUsersGlobal) return false;
+    errno = 0;
+    if (ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()) == 0) return true;
+    const int erreur = errno;
+    CString texte = CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) +
+                    " " + ListeUsersGlobal->GetNomFichier();
+    if (erreur != 0) texte += CString(": ") + std::strerror(erreur);
+    AvertitUtilisateurs(texte);
+    return false;
+}
 
 const CUserDlgDossiers::Ligne* CUserDlgDossiers::LigneDeSlot(int slot)
 {
