@@ -74,7 +74,8 @@ HMODULE LoadLibrary(LPCSTR nom)
             if (fin == std::string::npos) fin = liste.size();
             const std::string dossier = liste.substr(debut, fin - debut);
             if (!dossier.empty()) {
-                std::string chemin = Hote(dossier);
+                // Each folder in either form, as a path setting is (UTF-8 host, or stored).
+                std::string chemin = Hote(std::string(CheminArgument(dossier.c_str())));
                 if (!chemin.empty() && chemin.back() != '/') chemin += '/';
                 if (void* h = ::access((chemin + feuille).c_str(), F_OK) == 0 ? Ouvre(chemin + feuille) : nullptr)
                     return reinterpret_cast<HMODULE>(h);

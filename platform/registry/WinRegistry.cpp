@@ -86,12 +86,13 @@ std::string DossierPersonnel()
     return (pw && pw->pw_dir) ? std::string(pw->pw_dir) : std::string();
 }
 
-// A folder setting given in either form (host "/opt/orvanix" or stored "C:\opt\orvanix").
+// A folder setting given in either form (host "/opt/orvanix" in UTF-8, or stored
+// "C:\opt\orvanix" as the suite publishes it).
 std::string DossierHoteDuReglage(const char* nom)
 {
-    std::string valeur = Environnement(nom);
-    if (valeur.empty()) return valeur;
-    return SansSlashFinal(std::string(CheminHote(valeur.c_str())));
+    const CString valeur = CheminEnvironnement(nom);
+    if (valeur.IsEmpty()) return std::string();
+    return SansSlashFinal(std::string(CheminHote(valeur)));
 }
 
 std::string RepertoireInstallation()

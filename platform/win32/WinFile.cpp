@@ -414,6 +414,12 @@ CString CheminArgument(const char* chemin)
     return EstUtf8(chemin) ? CheminWindows(chemin) : CString(chemin);
 }
 
+CString CheminEnvironnement(const char* nom)
+{
+    const char* valeur = nom ? std::getenv(nom) : nullptr;
+    return valeur ? CheminArgument(valeur) : CString();
+}
+
 FILE* WinFopen(const char* chemin, const char* mode)
 {
     Mode m;

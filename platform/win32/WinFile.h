@@ -33,6 +33,10 @@ CString CheminWindows(const char* cheminHote);
 // shell gives it (CheminWindows); other text is a stored path already (Windows-1252), as the
 // suite's programs hand their paths on.
 CString CheminArgument(const char* chemin);
+// The stored path a setting of the environment names (ORVANIX_HOME and the like), taken as a
+// command line's path is: a shell sets UTF-8, the suite's programs publish stored paths.
+// Empty when the setting is unset.
+CString CheminEnvironnement(const char* nom);
 
 // fopen with the Windows modes. Text mode ('t', or no 'b') drops the CR of each CR LF when
 // reading; writes are not translated, so text files are written with LF. The flags 'c',

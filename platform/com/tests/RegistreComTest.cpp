@@ -136,4 +136,22 @@ TEST_F(RegistreCom, LibrariesAreFoundByTheirWindowsName)
     EXPECT_GT(GetModuleFileName(nullptr, chemin, sizeof chemin), 0u) << "the running program";
 }
 
+// An accented modules folder, set by a shell (UTF-8) or by a program of the suite (stored,
+// Windows-1252): the library is found in it, its name not encoded twice.
+TEST_F(RegistreCom, AnAccentedModulesFolderIsFoundInEitherForm)
+{
+    const std::string dossier = "Modul\u00e9s";
+    std::filesystem::create_directories(d.Hote(dossier));
+    // A library of its own for each form: one loaded before is found without the setting.
+    const std::pair<std::string, const char*> cas[] = {{d.Hote(dossier), "Hote"},
+                                                       {std::string(d.Win(dossier)), "Stocke"}};
+    for (const auto& [reglage, nom] : cas) {
+        std::filesystem::copy_file(COMPOSANT_ESSAI, d.Hote(dossier + "/" + nom + ".so"));
+        const ReglageEnvironnement modules("ORVANIX_MODULES", reglage.c_str());
+        HMODULE h = LoadLibrary((std::string(nom) + ".dll").c_str());
+        ASSERT_NE(h, nullptr) << reglage;
+        EXPECT_TRUE(FreeLibrary(h));
+    }
+}
+
 } // namespace

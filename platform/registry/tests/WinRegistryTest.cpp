@@ -198,6 +198,14 @@ TEST_F(WinRegistryTest, StoresAreFoundFromTheSettings)
         EXPECT_EQ(std::string(GetRepertoireInstallation()), "/opt/orvanix");
         EXPECT_EQ(std::string(GetFichierRegistreMachine()), "/opt/orvanix/data/registry/HKLM.reg");
     }
+    // An accented folder, set by a shell (UTF-8) or published by a program of the suite (stored,
+    // Windows-1252): the same host folder, its name not encoded twice.
+    for (const char* reglage : {"/opt/Donn\u00e9es/", "C:\\opt\\Donn\xe9"
+                                                      "es"}) {
+        ReglageEnvironnement hklm("ORVANIX_HKLM", nullptr);
+        ReglageEnvironnement home("ORVANIX_HOME", reglage);
+        EXPECT_EQ(std::string(GetRepertoireInstallation()), "/opt/Donn\u00e9es") << reglage;
+    }
     {
         // A test program lies in build/<name>/bin, whose parent holds no data/: the source tree.
         ReglageEnvironnement home("ORVANIX_HOME", nullptr);
