@@ -260,6 +260,16 @@ bool Decoupe(const std::string& ligne, std::vector<Mot>& mots, std::string& erre
                     case 't': d = '\t'; break;
                     case 'r': d = '\r'; break;
                     case '0': d = '\0'; break;
+                    case 'x':
+                        // \xHH: a Windows-1252 byte, so that descriptions stay ASCII.
+                        if (i + 1 < ligne.size() && std::isxdigit(static_cast<unsigned char>(ligne[i])) &&
+                            std::isxdigit(static_cast<unsigned char>(ligne[i + 1]))) {
+                            d = char(std::stoi(ligne.substr(i, 2), nullptr, 16));
+                            i += 2;
+                        } else {
+                            d = e;
+                        }
+                        break;
                     default: d = e; break;
                     }
                 }

@@ -22,6 +22,7 @@
 //     CONTROL IDOK "Button" "OK" 129 7 50 14 BS_DEFPUSHBUTTON | WS_TABSTOP
 //   END
 //
+// Texts take the escapes \n, \t, \r, \0, \" and \xHH (a Windows-1252 byte).
 // Controls get WS_CHILD | WS_VISIBLE unless their style says NOT WS_VISIBLE; ids and styles
 // take the standard names (IDOK, ID_FILE_NEW, WS_TABSTOP, ES_AUTOHSCROLL...) or numbers.
 #include <cstddef>

@@ -5,6 +5,7 @@
 
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/TexteQt.h"
@@ -22,19 +23,26 @@ namespace {
 
 constexpr const char* PARENT = "..";
 
+// A text of the chooser from the program's string table, or its English text.
+CString Texte(UINT id, const char* anglais)
+{
+    const NCModuleRessources* r = AfxGetRessources();
+    return r && r->HasChaine(id) ? r->GetChaine(id) : CString(anglais);
+}
+
 NCModeleDialogue ModeleChoixDossier(const CString& titre)
 {
     NCModeleDialogue m;
     m.rect = {0, 0, 224, 160};
     m.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    m.titre = titre.IsEmpty() ? CString("Choose a folder") : titre;
+    m.titre = titre.IsEmpty() ? Texte(SECDIR_IDS_TITRE, "Choose a folder") : titre;
     m.taillePolice = 8;
     m.police = "MS Sans Serif";
     const DWORD enfant = WS_CHILD | WS_VISIBLE;
     m.controles = {
-        {SECDIR_ETIQUETTE_NOM, "Static", "Folder &name:", {7, 6, 157, 14}, enfant, 0},
+        {SECDIR_ETIQUETTE_NOM, "Static", Texte(SECDIR_IDS_NOM, "Folder &name:"), {7, 6, 157, 14}, enfant, 0},
         {SECDIR_NOM, "Edit", "", {7, 16, 157, 28}, enfant | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
-        {SECDIR_ETIQUETTE_DOSSIERS, "Static", "&Folders:", {7, 34, 157, 42}, enfant, 0},
+        {SECDIR_ETIQUETTE_DOSSIERS, "Static", Texte(SECDIR_IDS_DOSSIERS, "&Folders:"), {7, 34, 157, 42}, enfant, 0},
         {SECDIR_CHEMIN_COURANT, "Static", "", {7, 44, 157, 52}, enfant, 0},
         {SECDIR_DOSSIERS,
          "ListBox",
@@ -42,12 +50,22 @@ NCModeleDialogue ModeleChoixDossier(const CString& titre)
          {7, 54, 157, 122},
          enfant | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
          0},
-        {SECDIR_ETIQUETTE_LECTEURS, "Static", "Dri&ves:", {7, 126, 157, 134}, enfant, 0},
+        {SECDIR_ETIQUETTE_LECTEURS, "Static", Texte(SECDIR_IDS_LECTEURS, "Dri&ves:"), {7, 126, 157, 134}, enfant, 0},
         {SECDIR_LECTEURS, "ComboBox", "", {7, 136, 157, 200}, enfant | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0},
         {IDOK, "Button", "OK", {167, 6, 217, 20}, enfant | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-        {IDCANCEL, "Button", "Cancel", {167, 23, 217, 37}, enfant | WS_TABSTOP, 0},
-        {SECDIR_AIDE, "Button", "&Help", {167, 40, 217, 54}, enfant | WS_TABSTOP | WS_DISABLED, 0},
-        {SECDIR_RESEAU, "Button", "Net&work...", {167, 136, 217, 150}, enfant | WS_TABSTOP | WS_DISABLED, 0},
+        {IDCANCEL, "Button", Texte(SECDIR_IDS_ANNULER, "Cancel"), {167, 23, 217, 37}, enfant | WS_TABSTOP, 0},
+        {SECDIR_AIDE,
+         "Button",
+         Texte(SECDIR_IDS_AIDE, "&Help"),
+         {167, 40, 217, 54},
+         enfant | WS_TABSTOP | WS_DISABLED,
+         0},
+        {SECDIR_RESEAU,
+         "Button",
+         Texte(SECDIR_IDS_RESEAU, "Net&work..."),
+         {167, 136, 217, 150},
+         enfant | WS_TABSTOP | WS_DISABLED,
+         0},
     };
     return m;
 }
@@ -178,7 +196,11 @@ void SECDirSelectDlg::OnOK()
     texte.Trim();
     const CString dossier = Normalise(texte);
     if (dossier.IsEmpty() || !EstDossier(dossier)) {
-        MessageBox(CString("The folder ") + texte + " does not exist.", nullptr, MB_OK | MB_ICONEXCLAMATION);
+        // The folder is put in by hand: what the user typed is no format.
+        CString message = Texte(SECDIR_IDS_DOSSIER_ABSENT, "The folder %s does not exist.");
+        const int place = message.Find("%s");
+        if (place >= 0) message = message.Left(place) + texte + message.Mid(place + 2);
+        MessageBox(message, nullptr, MB_OK | MB_ICONEXCLAMATION);
         if (CWnd* nom = GetDlgItem(SECDIR_NOM)) nom->SetFocus();
         return;
     }

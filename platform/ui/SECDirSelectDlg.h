@@ -17,6 +17,18 @@
 #define SECDIR_RESEAU 1037
 #define SECDIR_AIDE 1038
 
+// The chooser's texts: the program's string table gives them under these ids (a program in
+// another language than English lists them in its resources), English texts otherwise. The
+// message on a missing folder holds %s where the typed folder goes.
+#define SECDIR_IDS_TITRE 62368          // "Choose a folder"
+#define SECDIR_IDS_NOM 62369            // "Folder &name:"
+#define SECDIR_IDS_DOSSIERS 62370       // "&Folders:"
+#define SECDIR_IDS_LECTEURS 62371       // "Dri&ves:"
+#define SECDIR_IDS_ANNULER 62372        // "Cancel"
+#define SECDIR_IDS_AIDE 62373           // "&Help"
+#define SECDIR_IDS_RESEAU 62374         // "Net&work..."
+#define SECDIR_IDS_DOSSIER_ABSENT 62375 // "The folder %s does not exist."
+
 class SECDirSelectDlg : public CDialog {
     DECLARE_DYNAMIC(SECDirSelectDlg)
 public:

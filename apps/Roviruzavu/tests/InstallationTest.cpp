@@ -121,7 +121,7 @@ protected:
                 nom->clear();
                 QTest::keyClicks(nom, QtDeTexte(dossier));
                 for (QPushButton* b : w->findChildren<QPushButton*>())
-                    if (b->text() == (dossier.IsEmpty() ? "Cancel" : "OK")) QTest::mouseClick(b, Qt::LeftButton);
+                    if (b->text() == (dossier.IsEmpty() ? "Annuler" : "OK")) QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
             if (d.m_hWnd && (d.GetStep() >= CRoviruzavuDlg::ETAPE_FIN || d.HasFailed())) {
@@ -172,6 +172,21 @@ TEST_F(Installation, TheStepsExtractAndRegisterTheModuleInTheChosenFolder)
     EXPECT_EQ(Valeur(HKEY_CURRENT_USER, "SOFTWARE\\SolidWorks\\Startup\\Applications\\Wendrel\\"), CString(Clsid));
     // The private copy of the archive is gone.
     EXPECT_TRUE(fs::is_empty(racine / "tmp"));
+}
+
+// The shared picker speaks the installer's French: a folder typed that does not exist is
+// refused in French (the typed text, '%' included, put in as it is), and its buttons too.
+TEST_F(Installation, ThePickerRefusesAMissingFolderInFrench)
+{
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDOK);  // the folder does not exist
+    boites.AjouteReponse(IDYES); // the picker cancelled: quit the installation
+    CRoviruzavuDlg d(Dist());
+    const CString absent = Win(racine / "absent 100%d");
+    EXPECT_EQ(Lance(d, {absent, ""}), IDCANCEL);
+    ASSERT_EQ(boites.GetBoites().size(), 2u);
+    EXPECT_EQ(boites.GetBoites()[0].texte, "Le dossier " + absent + " n'existe pas.");
+    EXPECT_EQ(boites.GetBoites()[1].texte, CString("Voulez vous quitter l'installation?..."));
 }
 
 TEST_F(Installation, AnInstalledCopyIsUninstalledFromItsOwnFolderOnly)

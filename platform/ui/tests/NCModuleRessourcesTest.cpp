@@ -21,7 +21,7 @@ bool Lit(NCModuleRessources& module, const char* texte, CString& erreur)
 TEST(NCModuleRessourcesTest, ReadsEveryKindOfResource)
 {
     const char* texte = "DEFINE IDC_X 1010\n"
-                        "STRINGTABLE\n  7 \"line\\none\\ttab \\\"quoted\\\"\"\nEND\n"
+                        "STRINGTABLE\n  7 \"line\\none\\ttab \\\"quoted\\\" R\\xe9seau \\xg\"\nEND\n"
                         "MENU 5\n POPUP \"&File\"\n  ITEM ID_FILE_OPEN \"&Open\\tCtrl+O\" CHECKED\n  SEPARATOR\n"
                         "  POPUP \"Sub\"\n   ITEM 300 \"Deep\" GRAYED\n  END\n END\nEND\n"
                         "ACCELERATORS 5\n \"o\" ID_FILE_OPEN VIRTKEY CONTROL\n VK_F5 43004 VIRTKEY\n \"k\" 9 \nEND\n"
@@ -32,7 +32,7 @@ TEST(NCModuleRessourcesTest, ReadsEveryKindOfResource)
     NCModuleRessources module;
     CString erreur;
     ASSERT_TRUE(Lit(module, texte, erreur)) << erreur.c_str();
-    EXPECT_EQ(module.GetChaine(7), CString("line\none\ttab \"quoted\""));
+    EXPECT_EQ(module.GetChaine(7), CString("line\none\ttab \"quoted\" R\xe9seau xg"));
     EXPECT_FALSE(module.HasChaine(8));
 
     const std::vector<NCElementMenu>* menu = module.GetMenu(5);

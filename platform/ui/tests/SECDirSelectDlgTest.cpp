@@ -101,6 +101,7 @@ TEST_F(SECDirSelectDlgTest, AFolderThatDoesNotExistIsRefusedAndTheDialogStays)
         choix.SetDlgItemText(SECDIR_NOM, depart + "\\absent");
         QTest::mouseClick(choix.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
         ASSERT_EQ(boites.GetBoites().size(), 1u);
+        EXPECT_EQ(boites.GetBoites()[0].texte, "The folder " + depart + "\\absent does not exist.");
         EXPECT_TRUE(choix.IsWindowVisible());
         EXPECT_EQ(choix.GetPath(), CString());
         QTest::mouseClick(choix.GetDlgItem(IDCANCEL)->GetWidget(), Qt::LeftButton);
