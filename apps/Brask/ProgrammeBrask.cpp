@@ -60,11 +60,11 @@ int LitArgumentsBrask(int argc, char** argv, OptionsBrask& options)
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (std::strcmp(a, "-out") == 0) {
-            if (i + 1 < argc) options.sortie = argv[++i];
+            if (i + 1 < argc) options.sortie = CheminArgument(argv[++i]).str();
         } else if (std::strncmp(a, "DEBUG", 5) == 0) {
             options.trace = true;
         } else if (++positionnel == 1) {
-            options.fichier = a;
+            options.fichier = CheminArgument(a).str();
         } else if (positionnel == 2) {
             double t = 0.0;
             NCLecteurNombres lecteur(a);
@@ -94,7 +94,7 @@ int ExecuteBrask(int argc, char** argv)
     }
     std::string transmis;
     if (!LitTexte(options.fichier, transmis)) {
-        std::fprintf(stderr, "%s: %s\n", options.fichier.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "%s: %s\n", CheminHote(options.fichier.c_str()).c_str(), std::strerror(errno));
         return 2;
     }
     std::string dossier;
@@ -125,7 +125,7 @@ int ExecuteBrask(int argc, char** argv)
     const bool surEntree = SortieEstEntree(options.sortie, options.fichier);
     FILE* sortie = surEntree ? nullptr : OuvreSortie(options.sortie);
     if (!sortie) {
-        std::fprintf(stderr, "Cannot write file '%s'%s\n", options.sortie.c_str(),
+        std::fprintf(stderr, "Cannot write file '%s'%s\n", CheminHote(options.sortie.c_str()).c_str(),
                      surEntree ? ": it is the input file" : "");
         if (run.trace) std::fclose(run.trace);
         return 6;

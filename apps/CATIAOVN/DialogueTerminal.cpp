@@ -52,7 +52,7 @@ bool LitCommandes(SessionCatia& s, const std::string& nom, Commandes& c)
 {
     std::ifstream f(CheminHote(nom.c_str()).c_str());
     if (!f) {
-        std::printf(" %s : %s \n", s.Texte(10), nom.c_str());
+        std::printf(" %s : %s \n", s.Texte(10), CheminHote(nom.c_str()).c_str());
         return false;
     }
     std::string lignes[4];
@@ -105,7 +105,7 @@ int oldMain(SessionCatia& s, int argc, char** argv)
 {
     std::string commandes;
     for (int i = 0; i + 1 < argc; ++i)
-        if (std::strncmp(argv[i], "-x", 2) == 0) commandes = argv[i + 1];
+        if (std::strncmp(argv[i], "-x", 2) == 0) commandes = CheminArgument(argv[i + 1]).str();
     const bool batch = !commandes.empty();
     Commandes c;
     if (batch && !LitCommandes(s, commandes, c)) return 1;

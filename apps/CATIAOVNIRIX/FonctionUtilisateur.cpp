@@ -113,10 +113,28 @@ pid_t Lance(const std::vector<std::string>& arguments)
     return pid;
 }
 
-void Attend(pid_t pid)
+// Waits for the program's end; its wait status, or -1 when it was not started.
+int Attend(pid_t pid)
 {
     int statut = 0;
-    while (pid > 0 && ::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {}
+    for (;;) {
+        if (pid <= 0) return -1;
+        if (::waitpid(pid, &statut, 0) == pid) return statut;
+        if (errno != EINTR) return -1;
+    }
+}
+
+// Runs the decoder and waits for it; an end other than a normal one is said, as nothing else
+// would show it in CATIA (a crash prints nothing without a shell).
+void LanceDecodeur(const std::vector<std::string>& arguments)
+{
+    const int statut = Attend(Lance(arguments));
+    if (statut < 0) return;
+    if (WIFSIGNALED(statut))
+        std::printf("%s ended by the signal %d (%s)\n", arguments[0].c_str(), WTERMSIG(statut),
+                    strsignal(WTERMSIG(statut)));
+    else if (WIFEXITED(statut) && WEXITSTATUS(statut) != 0)
+        std::printf("%s ended with the code %d\n", arguments[0].c_str(), WEXITSTATUS(statut));
 }
 
 // The value of a variable that names a program or folder by an absolute path; empty (the
@@ -161,7 +179,7 @@ void Decodeur(const std::string& dossier)
     if (resultat == 210 || resultat == 211) {
         std::printf("%s\n", programme.c_str());
         std::fflush(stdout);
-        Attend(Lance({programme}));
+        LanceDecodeur({programme});
         return;
     }
     if (resultat != 0) return;
@@ -174,7 +192,7 @@ void Decodeur(const std::string& dossier)
     EcritContexte(chemin, TexteContexteFonction(c));
     std::printf("\n%s -inCATIA\n", programme.c_str());
     std::fflush(stdout);
-    Attend(Lance({programme, "-inCATIA"}));
+    LanceDecodeur({programme, "-inCATIA"});
 }
 
 } // namespace

@@ -49,13 +49,13 @@ int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
         std::printf("       filename  -> Nom du fichier Autodesk (.dxf) avec son chemin d'acces \n\n  ");
         return 1;
     }
-    options.fichier = argv[1];
+    options.fichier = CheminArgument(argv[1]).str();
     for (int i = 2; i < argc; ++i) {
         const char* a = argv[i];
         if (Commence(a, "-out")) {
             if (i + 1 >= argc) return ErreurParametres();
-            options.sortie = argv[++i];
-            if (options.trace) std::printf(" Fichier sortie : %s \n", options.sortie.c_str());
+            options.sortie = CheminArgument(argv[++i]).str();
+            if (options.trace) std::printf(" Fichier sortie : %s \n", CheminHote(options.sortie.c_str()).c_str());
         } else if (Commence(a, "DEBUG")) {
             options.trace = true;
             std::printf("Mode DEBUG demande ...\n");
@@ -115,7 +115,8 @@ int ExecuteDexmar(int argc, char** argv)
     }
     if (SortieEstEntree(options.sortie, options.fichier)) {
         std::fclose(entree);
-        std::printf("Erreur le fichier en sortie est le fichier d'entree : %s !!\n", options.sortie.c_str());
+        std::printf("Erreur le fichier en sortie est le fichier d'entree : %s !!\n",
+                    CheminHote(options.sortie.c_str()).c_str());
         return 3;
     }
     FILE* sortie = OuvreSortie(options.sortie);
@@ -144,7 +145,8 @@ int ExecuteDexmar(int argc, char** argv)
         return fin(2);
     }
     if (lecture == 5) {
-        std::printf("ERREUR le fichier %s est trop grand pour tenir en memoire !!!\n", options.fichier.c_str());
+        std::printf("ERREUR le fichier %s est trop grand pour tenir en memoire !!!\n",
+                    CheminHote(options.fichier.c_str()).c_str());
         return fin(5);
     }
     std::fclose(entree);

@@ -19,11 +19,11 @@ int LitArgumentsIges(int argc, char** argv, OptionsIges& options)
         if (std::strncmp(a, "DEBUG", 5) == 0) {
             options.trace = i;
         } else if (std::strcmp(a, "-out") == 0) {
-            if (i + 1 < argc) options.sortie = argv[++i];
+            if (i + 1 < argc) options.sortie = CheminArgument(argv[++i]).str();
         } else {
             ++positionnel;
             if (positionnel == 1) {
-                options.fichier = a;
+                options.fichier = CheminArgument(a).str();
             } else if (positionnel == 2) {
                 float t;
                 if (LitNombres(a, ' ', t) == 1) options.tolerance = t;
@@ -85,14 +85,15 @@ int ExecutePellick2000(int argc, char** argv)
 
     FILE* entree = WinFopen(options.fichier.c_str(), "r");
     if (!entree) {
-        std::printf("Cannot read file '%s'\n", options.fichier.c_str());
+        std::printf("Cannot read file '%s'\n", CheminHote(options.fichier.c_str()).c_str());
         return 2;
     }
     const bool surEntree = SortieEstEntree(options.sortie, options.fichier);
     FILE* sortie = surEntree ? nullptr : OuvreSortie(options.sortie);
     if (!sortie) {
         std::fclose(entree);
-        std::printf("Cannot write file '%s'%s\n", options.sortie.c_str(), surEntree ? ": it is the input file" : "");
+        std::printf("Cannot write file '%s'%s\n", CheminHote(options.sortie.c_str()).c_str(),
+                    surEntree ? ": it is the input file" : "");
         return 3;
     }
     std::setvbuf(sortie, nullptr, _IONBF, 0);

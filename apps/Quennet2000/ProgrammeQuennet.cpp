@@ -31,11 +31,12 @@ int LitArgumentsQuennet(int argc, char** argv, OptionsQuennet& options)
     std::vector<const char*> args(argv, argv + argc);
     for (size_t i = 2; i + 1 < args.size(); ++i) {
         if (std::strcmp(args[i], "-out") != 0) continue;
-        options.sortie = args[i + 1];
+        options.sortie = CheminArgument(args[i + 1]).str();
         args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
         break;
     }
-    options.fichier = args[1];
+    // Paths come as a shell or the simulator gives them (host paths in UTF-8), or stored.
+    options.fichier = CheminArgument(args[1]).str();
     for (size_t i = 0; i < args.size(); ++i)
         if (std::strncmp(args[i], "DEBUG", 5) == 0) options.trace = int(i);
     if (args.size() == 3) {
@@ -69,7 +70,8 @@ int ExecuteQuennet2000(int argc, char** argv)
     }
     if (SortieEstEntree(options.sortie, options.fichier)) {
         lecteur.ReleasePartFile();
-        std::printf("Quennet:  le fichier de sortie est le fichier piece : %s !!!\n", options.sortie.c_str());
+        std::printf("Quennet:  le fichier de sortie est le fichier piece : %s !!!\n",
+                    CheminHote(options.sortie.c_str()).c_str());
         return 3;
     }
     FILE* sortie = options.sortie.size() <= kLongueurSortieMax ? OuvreSortie(options.sortie) : nullptr;

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,11 +13,17 @@
 
 #include "apps/Roviruzavu/CFileList.h"
 #include "apps/Wendrel/CFileFinder.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// What the entries may declare against the archive's size (a module's files do not shrink a
+// hundredfold), and the room allowed whatever the ratio.
+constexpr uint64_t kRapportArchive = 100;
+constexpr uint64_t kTaillePermise = uint64_t(16) << 20;
 
 std::string Hote(const CString& chemin) { return std::string(CheminHote(chemin).c_str()); }
 
@@ -47,6 +55,23 @@ bool Dedans(const fs::path& chemin, const fs::path& dossier)
     if (ec1 || ec2) return false;
     const fs::path r = c.lexically_relative(d);
     return !r.empty() && *r.begin() != "..";
+}
+
+// The room left on the disk that holds the folder, or would hold it; 0 when unknown.
+uint64_t PlaceLibre(fs::path dossier)
+{
+    std::error_code ec;
+    while (!dossier.empty() && !fs::exists(dossier, ec) && dossier != dossier.parent_path())
+        dossier = dossier.parent_path();
+    const fs::space_info place = fs::space(dossier, ec);
+    return ec ? 0 : uint64_t(place.available);
+}
+
+CString Octets(uint64_t n)
+{
+    CString t;
+    t.Format("%llu", static_cast<unsigned long long>(n));
+    return t;
 }
 
 bool EcritValeur(HKEY racine, const CString& cle, const char* nom, const CString& donnees)
@@ -195,7 +220,7 @@ CString CModuleInstallation::GetModuleFolder(const CString& installation) const
 }
 
 bool CModuleInstallation::ExtractModule(const CString& installation, CString& erreur,
-                                        const std::function<void(const CString&)>& afficheEntree)
+                                        const std::function<void(const CString&)>& afficheEntree, uint64_t espaceLibre)
 {
     const CString nom = GetDescriptorValue("NOM_MODULE");
     if (!NomDossierSur(nom)) {
@@ -204,15 +229,18 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
     }
     const CString module = GetModuleFolder(installation);
     const fs::path hote = Hote(module);
-    // Every name is checked before anything is written.
+    // Every name and the sizes the entries declare are checked before anything is written
+    // (an entry never yields more than it declares).
+    uint64_t declaree = 0;
     for (int i = 0; i < m_archive.GetCount(); ++i) {
         CZipFileHeader e;
         m_archive.GetFileInfo(e, i);
+        declaree += std::min(e.m_uUncomprSize, UINT64_MAX - declaree);
         const CString purge = size_t(i) < m_noms.size() ? m_noms[size_t(i)] : e.m_szFileName;
         std::string relatif = purge.c_str();
         for (char& c : relatif)
             if (c == '\\') c = '/';
-        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / relatif, hote)) {
+        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / Cp1252VersUtf8(relatif), hote)) {
             erreur.Format("L'archive contient une entr\xe9"
                           "e refus\xe9"
                           "e: \"%s\".",
@@ -221,6 +249,23 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         }
     }
     std::error_code ec;
+    const uint64_t archive = fs::file_size(Hote(m_copie), ec);
+    const uint64_t permise =
+        std::max(archive > UINT64_MAX / kRapportArchive ? UINT64_MAX : archive * kRapportArchive, kTaillePermise);
+    if (!ec && declaree > permise) {
+        erreur.Format("L'archive d\xe9"
+                      "clare %s octets, plus de %d fois sa taille (%s octets): elle est refus\xe9"
+                      "e.",
+                      Octets(declaree).c_str(), int(kRapportArchive), Octets(archive).c_str());
+        return false;
+    }
+    const uint64_t libre = espaceLibre ? espaceLibre : PlaceLibre(hote);
+    if (declaree > libre) {
+        erreur.Format("L'archive d\xe9"
+                      "clare %s octets, plus que la place libre dans %s (%s octets).",
+                      Octets(declaree).c_str(), installation.c_str(), Octets(libre).c_str());
+        return false;
+    }
     fs::create_directory(hote, ec);
     if (!fs::is_directory(hote)) {
         erreur.Format("Impossible de cr\xe9"
@@ -250,6 +295,12 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
     }
     CString serveur, cle;
     serveur.Format("%s%s\\%s", installation.c_str(), nom.c_str(), dll.c_str());
+    // A server the archive did not hold would be registered for the host to fail on.
+    std::error_code ec;
+    if (!fs::is_regular_file(Hote(serveur), ec)) {
+        erreur.Format("Le serveur du module %s est absent: l'archive ne le contient pas.", serveur.c_str());
+        return false;
+    }
     bool ok = true;
     cle.Format("CLSID\\%s", clsid.c_str());
     ok = ok && EcritValeur(HKEY_CLASSES_ROOT, cle, "", info);
@@ -326,8 +377,8 @@ bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreu
     }
     fs::remove(racine, ec);
     if (fs::exists(fs::symlink_status(racine, ec))) {
-        erreur.Format("Le dossier %s n'a pas pu être supprim\xe9"
-                      " entièrement.",
+        erreur.Format("Le dossier %s n'a pas pu \xeatre supprim\xe9"
+                      " enti\xe8rement.",
                       module.c_str());
         return false;
     }

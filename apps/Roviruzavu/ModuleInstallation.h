@@ -5,6 +5,7 @@
 // host, the extraction into the chosen folder and the removal of an installed copy.
 //
 // Each operation that can fail says why in its error text: the installer reports it and stops.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -50,11 +51,15 @@ public:
     CString GetModuleFolder(const CString& installation) const;
     // Extracts every entry into the module folder under its purged name, after checking that
     // every name stays inside that folder (an absolute name, one holding ".." or one that
-    // resolves elsewhere refuses the whole archive before anything is written). afficheEntree
-    // is told each entry's name before it is extracted, then an empty text.
+    // resolves elsewhere refuses the whole archive before anything is written), and that the
+    // sizes the entries declare fit the room left (espaceLibre, 0 for the free space of the
+    // folder's disk) and stay below a hundred times the archive's size (or 16 MB): a zip bomb
+    // is refused before it fills the disk. afficheEntree is told each entry's name before it
+    // is extracted, then an empty text.
     bool ExtractModule(const CString& installation, CString& erreur,
-                       const std::function<void(const CString&)>& afficheEntree = {});
-    // The four registry values of the module installed in that folder.
+                       const std::function<void(const CString&)>& afficheEntree = {}, uint64_t espaceLibre = 0);
+    // The four registry values of the module installed in that folder; false, nothing
+    // written, when its server library (DLLNAME in the module folder) is not there.
     bool RegisterModule(const CString& installation, CString& erreur);
     // Deletes the four keys (missing ones are fine).
     void UnregisterModule();

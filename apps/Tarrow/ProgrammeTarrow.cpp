@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "apps/Tarrow/GenerateurSousProgramme.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -29,25 +30,29 @@ int ExecuteTarrow(int argc, char** argv)
         std::printf("   release 1.3 for use with CINCINNATI MILACRON.\n");
         return Termine();
     }
-    std::string chaine = argv[4];
-    for (int i = 5; i < argc; ++i) chaine += std::string(" ") + argv[i];
+    // The words come from a shell in UTF-8, or from a program of the suite in Windows-1252:
+    // the file name and the string are worked on in Windows-1252 (a typed section sign is
+    // the byte the generator turns into a quote), and shown on the terminal in UTF-8.
+    const CString nom = CheminArgument(argv[1]);
+    std::string chaine = TexteArgument(argv[4]);
+    for (int i = 5; i < argc; ++i) chaine += " " + TexteArgument(argv[i]);
     if (chaine.size() > size_t(kLongueurChaineMax)) {
         std::printf(" ***ERREUR***  chaine de plus de %d caracteres\n", kLongueurChaineMax);
         return Termine();
     }
     std::string lignes, erreur;
     if (!GenereSousProgramme(chaine, lignes, erreur)) {
-        std::printf("%s", erreur.c_str());
+        std::printf("%s", Cp1252VersUtf8(erreur).c_str());
         return Termine();
     }
-    FILE* fichier = WinFopen(argv[1], "w");
+    FILE* fichier = WinFopen(nom, "w");
     if (!fichier) {
-        std::printf(" ***ERREUR***  impossible d'ouvrir: %s\n", argv[1]);
+        std::printf(" ***ERREUR***  impossible d'ouvrir: %s\n", CheminHote(nom).c_str());
         return Termine();
     }
     const bool ecrit = std::fwrite(lignes.data(), 1, lignes.size(), fichier) == lignes.size();
     if (std::fclose(fichier) != 0 || !ecrit) {
-        std::printf(" ***ERREUR***  impossible d'ecrire: %s\n", argv[1]);
+        std::printf(" ***ERREUR***  impossible d'ecrire: %s\n", CheminHote(nom).c_str());
         return Termine();
     }
     return 0;

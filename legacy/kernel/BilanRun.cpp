@@ -257,10 +257,11 @@ void EcritBilan(NoyauAncien& k, FILE* f)
     int outils = 0;
     for (int u : d.outilsUtilises) outils += u != 0;
     std::fprintf(f, "\n%s %d\n\n", TexteMenuCopie(k, MNU_BILAN_OUTILS_UTILISES).c_str(), outils);
-    const float t = d.tempsUsinage;
-    const int h = int(t / 3600.0f);
-    const int m = int((t - 3600.0f * float(h)) / 60.0f);
-    std::fprintf(f, "%s %d%s %d%s\n\n", TexteMenuCopie(k, MNU_BILAN_TEMPS).c_str(), h,
+    // Whole hours and minutes in double: a tape's time can pass what an int holds, or be infinite.
+    const double t = d.tempsUsinage;
+    const double h = std::trunc(t / 3600.0) + 0.0;
+    const double m = std::isfinite(t) ? std::trunc((t - 3600.0 * h) / 60.0) + 0.0 : 0.0;
+    std::fprintf(f, "%s %.0f%s %.0f%s\n\n", TexteMenuCopie(k, MNU_BILAN_TEMPS).c_str(), h,
                  TexteMenuCopie(k, MNU_BILAN_HEURES).c_str(), m, TexteMenuCopie(k, MNU_BILAN_MINUTES).c_str());
     EcritUsageOutils(k, f);
     for (int n = 0; n < NB_OUTILS_RUN; ++n) {

@@ -2,7 +2,8 @@
 // Our stand-in of the zip kit the installer reads its module archive with (over minizip): an
 // existing archive opened by path, its entries counted and named, an entry extracted into a
 // folder under a relative name (its subfolders created), and the archive closed. Entry names
-// are reported with backslashes as separators, as Windows programs see them.
+// are reported with backslashes as separators and in Windows-1252, as Windows programs see
+// them (a name marked as UTF-8 converted from it, any other from the OEM code page).
 #include <cstdint>
 #include <vector>
 

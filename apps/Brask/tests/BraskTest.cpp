@@ -181,6 +181,12 @@ TEST(Brask, OutputNamingTheInputLeavesItWhole)
     VerifieEntreeJamaisEcrasee(kProgramme, d.Fichier("p.x_t", Bloc(10, 10, 10)), 6);
 }
 
+TEST(Brask, PathsWithSpacesAndAccentsAreReadAndWritten)
+{
+    const DossierTemporaire d;
+    VerifieCheminsAccentues(kProgramme, d.Fichier("p.x_t", Bloc(10, 10, 10)));
+}
+
 // The trace goes to "debug.txt" in the user's private folder of decoder files, never through
 // a link planted there.
 TEST(Brask, TraceGoesToItsFile)

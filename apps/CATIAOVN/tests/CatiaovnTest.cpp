@@ -363,6 +363,11 @@ TEST(Catiaovn, BatchFailuresGiveTheirMessagesAndStatus)
         LanceProgramme(kProgramme, {"-0", "-x", d.Hote("absent.txt")}, Environnement(d, session));
     EXPECT_EQ(absent.code, 1);
     EXPECT_NE(absent.sortie.find("The command file cannot be opened : " + d.Hote("absent.txt")), std::string::npos);
+    // A command file named as a shell gives it, in a folder of spaces and accents.
+    const std::string accentue = d.Fichier("dossier \xC3\xA9t\xC3\xA9/commandes.txt", "bloc\nPIECES\nPIECES\nBLOC\n");
+    const ResultatProgramme trouve = LanceProgramme(kProgramme, {"-0", "-x", accentue}, Environnement(d, session));
+    EXPECT_EQ(trouve.code, 0) << trouve.sortie;
+    EXPECT_FALSE(d.Lit("bloc.bin").empty());
     // The window without its folder variable says only that, before any window exists.
     auto sansDossier = Environnement(d, session);
     sansDossier.push_back({"CATIAOVNPATH", ""});

@@ -136,6 +136,43 @@ TEST_F(FonctionUtilisateur, FailuresStartNothing)
     EXPECT_EQ(Appelle(3, Session("shown ALL")), "");
 }
 
+// The decoder in a folder whose name holds spaces: how it ends is said when it is not a
+// normal end, and a decoder that cannot be started is said too.
+TEST_F(FonctionUtilisateur, ADecoderThatFailsOrCannotStartIsSaid)
+{
+    struct Cas {
+        const char* nom;
+        const char* script; // null: no decoder there
+        mode_t mode;
+        const char* message; // empty: nothing said
+    };
+    const Cas cas[] = {
+        {"ends well", "exit 0\n", 0755, ""},
+        {"ends with a code", "exit 3\n", 0755, "CATIAOVN ended with the code 3\n"},
+        {"crashes", "kill -SEGV $$\n", 0755, "CATIAOVN ended by the signal 11"},
+        {"missing", nullptr, 0, "Impossible to start "},
+        {"not executable", "exit 0\n", 0644, "Impossible to start "},
+    };
+    for (const Cas& c : cas) {
+        const std::string dossier = std::string("dossier du d\xC3\xA9"
+                                                "codeur ") +
+                                    c.nom;
+        std::filesystem::create_directories(d.Hote(dossier));
+        if (c.script) {
+            const std::string chemin = d.Fichier(dossier + "/CATIAOVN", std::string("#!/bin/sh\n") + c.script);
+            ::chmod(chemin.c_str(), c.mode);
+        }
+        const ReglageEnvironnement ici("CATIAOVNPATH", d.Hote(dossier).c_str());
+        const std::string sortie = Appelle(2, Session("shown ALL"));
+        EXPECT_NE(sortie.find("\n" + d.Hote(dossier) + "/CATIAOVN -inCATIA\n"), std::string::npos) << c.nom << "\n"
+                                                                                                   << sortie;
+        if (!*c.message)
+            EXPECT_EQ(sortie.find("CATIAOVN", sortie.find("-inCATIA")), std::string::npos) << c.nom << "\n" << sortie;
+        else
+            EXPECT_NE(sortie.find(c.message, sortie.find("-inCATIA")), std::string::npos) << c.nom << "\n" << sortie;
+    }
+}
+
 TEST_F(FonctionUtilisateur, ModeOneStartsTheNamedProgramWithoutWaiting)
 {
     const std::string programme = Programme("demarre");

@@ -110,6 +110,8 @@ TEST(Dexmar, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieSortie
 
 TEST(Dexmar, OutputNamingTheInputLeavesItWhole) { VerifieEntreeJamaisEcrasee(kProgramme, kEchantillon, 3); }
 
+TEST(Dexmar, PathsWithSpacesAndAccentsAreReadAndWritten) { VerifieCheminsAccentues(kProgramme, kEchantillon); }
+
 TEST(Dexmar, ArgumentsInAnyOrderAndToleranceTrace)
 {
     struct Cas {

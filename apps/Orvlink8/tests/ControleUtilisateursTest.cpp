@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/com/ModulesWin.h"
@@ -154,6 +155,49 @@ TEST_F(Controles, TheOlderControlTakesItsOwnTableAndKey)
     Appel(o, DISPID_ABOUTBOX);
     ASSERT_EQ(boites.GetBoites().size(), 1u);
     EXPECT_EQ(boites.GetBoites()[0].titre, CString("About Orvlink Control"));
+    delete o;
+}
+
+// The users file as it changes on disk between two inits: a user added (with accents), the
+// active one removed, the file gone.
+TEST_F(Controles, EachInitListsTheUsersFileAsItIsNow)
+{
+    std::ifstream source(ORVANIX_SOURCE_DIR "/data/users/users.lst", std::ios::binary);
+    const std::string modele((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+    const size_t element = modele.find("[element utilisateur]");
+    ASSERT_NE(element, std::string::npos);
+    std::string autre = modele.substr(element);
+    for (size_t p; (p = autre.find("demo")) != std::string::npos;) autre.replace(p, 4, "J\xE9r\xF4me");
+    const std::string fichier = d.Hote("utilisateurs.lst");
+    std::string registre = d.Lit("HKLM.reg");
+    const std::string ancien = "%ORVANIX_HOME%\\\\data\\\\users\\\\users.lst";
+    const std::string nouveau = std::string(d.Win("utilisateurs.lst")).c_str();
+    std::string nouveauDouble;
+    for (char c : nouveau) nouveauDouble += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    for (size_t p; (p = registre.find(ancien)) != std::string::npos;) registre.replace(p, ancien.size(), nouveauDouble);
+    d.Ecrit("HKLM.reg", registre);
+    NCRegistre::OublieValeursForcees();
+
+    d.Ecrit("utilisateurs.lst", modele + "\n" + autre);
+    NCDispatch* o = Cree(ORVLINK8_BIBLIOTHEQUE, "Orvlink8.so", IdentiteOrvlink8);
+    ASSERT_NE(o, nullptr);
+    Appel(o, 2);
+    ASSERT_EQ(Appel(o, 7).lVal, 2);
+    EXPECT_EQ(Texte(o, 5, 1), CString("J\xE9r\xF4me"));
+    Appel(o, 8, {NCVariant::Entier(1)});
+    EXPECT_NE(Texte(o, 6, 5).Find("\\J\xE9r\xF4me\\"), -1) << Texte(o, 6, 5);
+    EXPECT_EQ(Appel(o, 3).bstrVal, CString("J\xE9r\xF4me"));
+
+    d.Ecrit("utilisateurs.lst", modele);
+    Appel(o, 2);
+    ASSERT_EQ(Appel(o, 7).lVal, 1);
+    EXPECT_EQ(Texte(o, 6, 5), CString()) << "the user chosen is no longer listed";
+    EXPECT_EQ(Appel(o, 3).bstrVal, CString("J\xE9r\xF4me")) << "the user chosen last stays the client's to check";
+
+    fs::remove(fichier);
+    Appel(o, 2);
+    EXPECT_EQ(Appel(o, 7).lVal, 0);
+    EXPECT_EQ(Texte(o, 5, 0), CString());
     delete o;
 }
 

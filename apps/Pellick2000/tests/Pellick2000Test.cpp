@@ -96,6 +96,8 @@ TEST(Pellick2000, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieS
 
 TEST(Pellick2000, OutputNamingTheInputLeavesItWhole) { VerifieEntreeJamaisEcrasee(kProgramme, kEchantillon, 3); }
 
+TEST(Pellick2000, PathsWithSpacesAndAccentsAreReadAndWritten) { VerifieCheminsAccentues(kProgramme, kEchantillon); }
+
 TEST(Pellick2000, ArgumentsInAnyOrder)
 {
     std::vector<std::string> a = {"Pellick2000", "part.igs", "DEBUG", "-out", "c:\\w\\interfac.bin", "0.02"};

@@ -126,6 +126,12 @@ TEST(Quennet2000, OutputNamingTheInputLeavesItWhole)
     VerifieEntreeJamaisEcrasee(kProgramme, d.Fichier("p.c5", solides_cadds::Bloc(10, 10, 10).Fichier()), 3);
 }
 
+TEST(Quennet2000, PathsWithSpacesAndAccentsAreReadAndWritten)
+{
+    const DossierTemporaire d;
+    VerifieCheminsAccentues(kProgramme, d.Fichier("p.c5", solides_cadds::Bloc(10, 10, 10).Fichier()));
+}
+
 // Solids of our own through the decoder, the model-entity file and the part's tessellation.
 TEST(Quennet2000, SolidsGiveClosedOutwardMeshesOfTheirAreaAndVolume)
 {

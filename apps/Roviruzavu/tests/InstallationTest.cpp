@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -95,7 +97,7 @@ protected:
     // Runs the installer's dialog; each time the folder picker opens, the next folder of the
     // list is typed in it and OK pressed (an empty one cancels it); once the steps have ended
     // (or a step failed), "Quitter" is pressed.
-    INT_PTR Lance(CRoviruzavuDlg& d, std::vector<CString> dossiers)
+    INT_PTR Lance(CRoviruzavuDlg& d, std::vector<CString> dossiers, const std::function<void()>& avantQuitter = {})
     {
         // The picker as the installer prepares it, each time it takes a folder.
         struct Choix : CFolderDialog {
@@ -122,8 +124,10 @@ protected:
                     if (b->text() == (dossier.IsEmpty() ? "Cancel" : "OK")) QTest::mouseClick(b, Qt::LeftButton);
                 return;
             }
-            if (d.m_hWnd && (d.GetStep() >= CRoviruzavuDlg::ETAPE_FIN || d.HasFailed()))
+            if (d.m_hWnd && (d.GetStep() >= CRoviruzavuDlg::ETAPE_FIN || d.HasFailed())) {
+                if (avantQuitter) avantQuitter();
                 QTest::mouseClick(d.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+            }
         });
         pilote.start(20);
         const INT_PTR r = d.DoModal();
@@ -210,12 +214,22 @@ TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
     };
     for (const Cas& c :
          {Cas{{{"Wendrel.dll", "x"}, {"../../evil.txt", "x"}}},
-          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}}}) {
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}},
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/un dossier au nom assez long/../../../../../evil.txt", "x"}}}}) {
         Archive(c.entrees);
         NCScriptBoites boites;
         boites.AjouteReponse(IDYES);
         CRoviruzavuDlg d(Dist());
-        Lance(d, {Win(racine / "Programmes")});
+        // The reason stays on the dialog's status line, whole.
+        bool lisible = false;
+        Lance(d, {Win(racine / "Programmes")}, [&] {
+            auto* l = qobject_cast<QLabel*>(d.GetDlgItem(CRoviruzavuDlg::IDC_STATUS)->GetWidget());
+            if (!l || l->text() != QtDeTexte(d.GetStatusText())) return;
+            const QRect place = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                              l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+            lisible = place.width() <= l->width() && place.height() <= l->height();
+        });
+        EXPECT_TRUE(lisible) << d.GetStatusText();
         EXPECT_TRUE(d.HasFailed()) << c.entrees.back().first;
         EXPECT_EQ(d.GetStep(), 3);
         EXPECT_NE(d.GetStatusText().Find("refus"), -1) << d.GetStatusText();
@@ -283,6 +297,11 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     }
 
     CString erreur;
+    EXPECT_FALSE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << "no server installed";
+    EXPECT_NE(erreur.Find("bin\\Wendrel.dll est absent"), -1) << erreur;
+    EXPECT_TRUE(m.GetInstalledServer().IsEmpty());
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
     ASSERT_TRUE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur)) << erreur;
     const CString cle = CString("CLSID\\") + Clsid;
     // Without its final backslash the path names a value of the key before it.
@@ -295,6 +314,96 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Autre/bin/Wendrel.dll"), erreur));
     EXPECT_TRUE(fs::exists(racine / "Programmes/Autre/bin/Wendrel.dll"));
     EXPECT_FALSE(m.GetInstalledServer().IsEmpty()) << "still registered";
+}
+
+TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothing)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        uint64_t place;
+        CString raison; // empty: extracted
+    };
+    const Cas cas[] = {
+        {"a zip bomb", std::string(size_t(20) << 20, '\0'), 0, "plus de 100 fois sa taille"},
+        {"more than the room left", std::string(5000, 'x'), 4999, "plus que la place libre dans " + programmes},
+        {"as much as the room left", std::string(5000, 'x'), 5000, ""},
+    };
+    for (const Cas& c : cas) {
+        Archive({{"Setup/bin/Wendrel.dll", c.contenu}});
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        const bool ok = m.ExtractModule(programmes, erreur, {}, c.place);
+        m.CloseArchive();
+        if (c.raison.IsEmpty()) {
+            EXPECT_TRUE(ok) << c.nom << ": " << erreur;
+            EXPECT_EQ(fs::file_size(racine / "Programmes/Wendrel/Wendrel.dll"), c.contenu.size()) << c.nom;
+            continue;
+        }
+        EXPECT_FALSE(ok) << c.nom;
+        EXPECT_NE(erreur.Find(c.raison), -1) << c.nom << ": " << erreur;
+        EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel")) << c.nom;
+    }
+}
+
+// Accented names, marked as UTF-8 as most archivers store them, land under their letters; a
+// link planted at such a name in an earlier copy of the module is seen as the folder it is.
+TEST_F(Installation, AccentedEntryNamesLandUnderTheirLettersAndNeverThroughALink)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    EntreeEssai accentuee("Setup/Donn\xC3\xA9"
+                          "es/\xC3\xA9t\xC3\xA9.txt",
+                          "ete");
+    accentuee.utf8 = true;
+    fs::remove(racine / "dist/Module/Module.zip");
+    ASSERT_TRUE(EcritZip((racine / "dist/Module/Module.zip").string(),
+                         std::vector<EntreeEssai>{{"Setup/Wendrel.dll", "x"}, accentuee}));
+    for (const bool lien : {true, false}) {
+        fs::remove_all(racine / "Programmes/Wendrel");
+        fs::create_directories(racine / "ailleurs");
+        if (lien) {
+            fs::create_directories(racine / "Programmes/Wendrel");
+            fs::create_directory_symlink(racine / "ailleurs", racine / "Programmes/Wendrel/Donn\xC3\xA9"
+                                                                       "es");
+        }
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        EXPECT_EQ(m.GetEntryNames()[1], CString("Donn\xE9"
+                                                "es\\\xE9t\xE9.txt"));
+        const bool ok = m.ExtractModule(programmes, erreur);
+        m.CloseArchive();
+        EXPECT_TRUE(fs::is_empty(racine / "ailleurs")) << lien;
+        if (lien) {
+            EXPECT_FALSE(ok);
+            EXPECT_NE(erreur.Find("refus"), -1) << erreur;
+        } else {
+            ASSERT_TRUE(ok) << erreur;
+            EXPECT_EQ(Lit(racine / "Programmes/Wendrel/Donn\xC3\xA9"
+                                   "es/\xC3\xA9t\xC3\xA9.txt"),
+                      "ete");
+        }
+    }
+}
+
+TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
+    // A name of Latin-1 bytes, which no Windows-form path names.
+    std::ofstream(racine / "Programmes/Wendrel/\xE9t\xE9.txt") << "x";
+    CString erreur;
+    EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur));
+    EXPECT_EQ(erreur,
+              "Le dossier " + Win(racine / "Programmes") + "\\Wendrel n'a pas pu \xEAtre supprim\xE9 enti\xE8rement.");
 }
 
 } // namespace

@@ -99,6 +99,26 @@ TEST(Tarrow, ProgramWritesTheFileOfTheJoinedWords)
     EXPECT_EQ(d.Lit("o.sub"), "!HELLO WORLD\nG76 L0\n");
 }
 
+// A shell hands its words in UTF-8, a program of the suite in Windows-1252: the file keeps
+// the name typed, and its lines are Windows-1252, the typed section sign a quote.
+TEST(Tarrow, WordsTypedInUtf8OrHandedInWindows1252GiveTheSameFile)
+{
+    const DossierTemporaire d;
+    const std::string nom = "sous programme \xC3\xA9t\xC3\xA9.sub"; // "sous programme été.sub"
+    ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote(nom), "m", "r", "MSG,\xC2\xA7\xC3\xA9t\xC3\xA9\xC2\xA7"});
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(d.Lit(nom), "!\"\xE9t\xE9\"\n");
+    r = LanceProgramme(kProgramme, {d.Hote("o.sub"), "m", "r", "MSG,\xA7\xE9t\xE9\xA7"});
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    EXPECT_EQ(d.Lit("o.sub"), "!\"\xE9t\xE9\"\n");
+
+    r = LanceProgramme(kProgramme, {d.Hote("dossier \xC3\xA9t\xC3\xA9/o.sub"), "m", "r", "ENS"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.sortie.find("impossible d'ouvrir: " + d.Hote("dossier \xC3\xA9t\xC3\xA9/o.sub") + "\n"),
+              std::string::npos)
+        << "the name is shown as typed: " << r.sortie;
+}
+
 TEST(Tarrow, FailuresEndWithOneWithoutWaitingOffATerminal)
 {
     const DossierTemporaire d;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <vector>
 
@@ -222,6 +224,13 @@ TEST_F(Run, BilanCasLimites)
     d.tempsUsinage = 3725.0f;
     const std::string b = bilan();
     EXPECT_NE(b.find("Machining time: 1 h 2 min\n"), std::string::npos) << b;
+    // Times no int holds (a huge arc at a slow feed; a float overflowed to infinity).
+    for (const auto& [temps, texte] : {std::pair{1099511627776.0f, "Machining time: 305419896 h 36 min\n"},
+                                       std::pair{HUGE_VALF, "Machining time: inf h 0 min\n"}}) {
+        d.tempsUsinage = temps;
+        EXPECT_NE(bilan().find(texte), std::string::npos) << temps;
+    }
+    d.tempsUsinage = 3725.0f;
     EXPECT_NE(b.find("Axis X min     10.000  X max     20.000  beyond its travel '+' \n"), std::string::npos) << b;
     EXPECT_NE(b.find("Axis Y min 100000.000  Y max -100000.000"), std::string::npos) << b;
     EXPECT_NE(b.find("\n     4     2.0  \n"), std::string::npos) << b;

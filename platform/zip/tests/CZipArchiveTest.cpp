@@ -58,6 +58,48 @@ TEST_F(CZipArchiveTest, NamesWithBackslashesAndEntriesExtractedUnderTheirFolders
     EXPECT_FALSE(fs::exists(dossier / "out/a.dll.partiel"));
 }
 
+// Names with accents as archivers store them: marked as UTF-8, in UTF-8 without the mark, in
+// the OEM code page (as Windows archivers do, 0x82 for an e acute): the same letters, and
+// the same host folder.
+TEST_F(CZipArchiveTest, EntryNamesAreReadAsTheLettersTheirArchiverMeant)
+{
+    const std::string zip = (dossier / "m.zip").string();
+    EntreeEssai marque("Donn\xC3\xA9"
+                       "es/\xC3\xA9t\xC3\xA9.txt",
+                       "u");
+    marque.utf8 = true;
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{marque,
+                                                       {"Donn\xC3\xA9"
+                                                        "es/printemps.txt",
+                                                        "p"},
+                                                       {"Donn\x82"
+                                                        "es/hiver.txt",
+                                                        "h"}}));
+    CZipArchive a;
+    ASSERT_TRUE(a.Open(zip.c_str()));
+    const char* const noms[] = {"Donn\xE9"
+                                "es\\\xE9t\xE9.txt",
+                                "Donn\xE9"
+                                "es\\printemps.txt",
+                                "Donn\xE9"
+                                "es\\hiver.txt"};
+    for (int i = 0; i < 3; ++i) {
+        CZipFileHeader e;
+        ASSERT_TRUE(a.GetFileInfo(e, i));
+        EXPECT_EQ(e.m_szFileName, CString(noms[i]));
+        ASSERT_TRUE(a.ExtractFile(i, (dossier / "out").c_str(), e.m_szFileName));
+    }
+    EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
+                            "es/\xC3\xA9t\xC3\xA9.txt"),
+              "u");
+    EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
+                            "es/printemps.txt"),
+              "p");
+    EXPECT_EQ(Lit(dossier / "out/Donn\xC3\xA9"
+                            "es/hiver.txt"),
+              "h");
+}
+
 TEST_F(CZipArchiveTest, NamesLeavingTheFolderAreRefused)
 {
     for (const char* nom : {"..\\x", "a\\..\\..\\x", "/etc/x", "\\x", "C:\\x", "", "a/../../x"})
@@ -83,6 +125,19 @@ TEST_F(CZipArchiveTest, AMissingOrDamagedArchiveDoesNotOpen)
     EXPECT_TRUE(a.IsClosed());
     EXPECT_EQ(a.GetCount(), 0);
     EXPECT_FALSE(a.ExtractFile(0, dossier.c_str(), "x"));
+
+    // A central directory damaged after its first entry: the archive is refused, not taken as
+    // the one entry read before the damage.
+    const std::string zip = (dossier / "abime.zip").string();
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{{"a.dll", "a"}, {"b.dll", "b"}, {"c.dll", "c"}}));
+    std::string octets = Lit(zip);
+    const size_t premiere = octets.find("PK\x01\x02");
+    const size_t seconde = octets.find("PK\x01\x02", premiere + 1);
+    ASSERT_NE(seconde, std::string::npos);
+    octets[seconde + 2] = 'X';
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << octets;
+    EXPECT_FALSE(a.Open(zip.c_str()));
+    EXPECT_EQ(a.GetCount(), 0);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ struct EntreeEssai {
     std::string contenu;
     bool lien = false;
     std::string commentaire;
+    bool utf8 = false; // the name is marked as UTF-8 (general purpose flag bit 11)
 };
 
 inline bool EcritZip(const std::string& chemin, const std::vector<EntreeEssai>& entrees)
@@ -36,7 +37,7 @@ inline bool EcritZip(const std::string& chemin, const std::vector<EntreeEssai>& 
         const char* commentaire = e.commentaire.empty() ? nullptr : e.commentaire.c_str();
         ok = ok && zipOpenNewFileInZip4(z, e.nom.c_str(), &info, nullptr, 0, nullptr, 0, commentaire, Z_DEFLATED,
                                         Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                        nullptr, 0, auteur, 0) == ZIP_OK;
+                                        nullptr, 0, auteur, e.utf8 ? 1u << 11 : 0) == ZIP_OK;
         ok = ok && zipWriteInFileInZip(z, e.contenu.data(), unsigned(e.contenu.size())) == ZIP_OK;
         ok = ok && zipCloseFileInZip(z) == ZIP_OK;
     }

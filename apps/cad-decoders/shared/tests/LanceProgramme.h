@@ -174,6 +174,26 @@ inline void VerifieEntreeJamaisEcrasee(const std::string& programme, const std::
     }
 }
 
+// A model and its output in a folder whose name holds spaces and accents, named as the
+// simulator hands them on (host paths in UTF-8): the run reads the one and writes the other,
+// and gives the same file as the sample's plain name.
+inline void VerifieCheminsAccentues(const std::string& programme, const std::string& echantillon)
+{
+    const DossierTemporaire d;
+    const std::string dossier = "dossier \xC3\xA9t\xC3\xA9"; // "dossier été"
+    d.Ecrit(dossier + "/pi\xC3\xA8"
+                      "ce 1",
+            LitFichier(echantillon));
+    d.Ecrit("simple", LitFichier(echantillon));
+    const ResultatProgramme r = LanceProgramme(programme, {d.Hote(dossier + "/pi\xC3\xA8"
+                                                                            "ce 1"),
+                                                           "-out", d.Hote(dossier + "/sortie \xC3\xA9")});
+    ASSERT_EQ(r.code, 0) << r.sortie;
+    ASSERT_EQ(LanceProgramme(programme, {d.Hote("simple"), "-out", d.Hote("sortie")}).code, 0);
+    EXPECT_EQ(d.Lit(dossier + "/sortie \xC3\xA9"), d.Lit("sortie"));
+    EXPECT_GT(d.Lit("sortie").size(), 80u);
+}
+
 // Expected bytes of model-entity records, built word by word (little-endian host).
 struct Octets {
     std::string o;
