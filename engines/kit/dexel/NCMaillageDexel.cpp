@@ -441,13 +441,9 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         v = sommets++;
         return v;
     };
-    auto distance2 = [&](int a, int b2) {
-        float s = 0.0f;
-        for (int k = 0; k < 3; ++k) {
-            const float d = sommetsSortie[3 * size_t(a) + size_t(k)] - sommetsSortie[3 * size_t(b2) + size_t(k)];
-            s += d * d;
-        }
-        return s;
+    auto distance2 = [](const float* a, const float* b) {
+        const float x = a[0] - b[0], y = a[1] - b[1], z = a[2] - b[2];
+        return x * x + y * y + z * z;
     };
     int* trianglesSortie = out.triangles.data();
     uint32_t* coupes = out.coupes.data();
@@ -459,7 +455,9 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         const int v[4] = {sommet(q.cubes[0]), sommet(q.cubes[1]), sommet(q.cubes[2]), sommet(q.cubes[3])};
         // Split along the shorter diagonal: (0 1 2) (0 2 3) or (0 1 3) (1 2 3).
         static const int coins[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
-        const int* c = coins[distance2(v[0], v[2]) <= distance2(v[1], v[3]) ? 0 : 1];
+        const float* p[4] = {sommetsSortie + 3 * size_t(v[0]), sommetsSortie + 3 * size_t(v[1]),
+                             sommetsSortie + 3 * size_t(v[2]), sommetsSortie + 3 * size_t(v[3])};
+        const int* c = coins[distance2(p[0], p[2]) <= distance2(p[1], p[3]) ? 0 : 1];
         int* t = trianglesSortie + 6 * iq;
         for (int k = 0; k < 6; ++k) t[k] = v[c[k]];
         // (The four cubes are distinct, and so are their vertices: no triangle is flat.)
