@@ -240,7 +240,8 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         std::string relatif = purge.c_str();
         for (char& c : relatif)
             if (c == '\\') c = '/';
-        if (!NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) || !Dedans(hote / Cp1252VersUtf8(relatif), hote)) {
+        if (e.m_bLien || !NomEntreeSur(e.m_szFileName) || !NomEntreeSur(purge) ||
+            !Dedans(hote / Cp1252VersUtf8(relatif), hote)) {
             erreur.Format("L'archive contient une entr\xe9"
                           "e refus\xe9"
                           "e: \"%s\".",

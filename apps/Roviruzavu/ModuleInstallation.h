@@ -50,8 +50,8 @@ public:
     // The module folder: installation folder (ending with '\') + module name.
     CString GetModuleFolder(const CString& installation) const;
     // Extracts every entry into the module folder under its purged name, after checking that
-    // every name stays inside that folder (an absolute name, one holding ".." or one that
-    // resolves elsewhere refuses the whole archive before anything is written), and that the
+    // every name stays inside that folder (an absolute name, one holding "..", one that
+    // resolves elsewhere or a link refuses the whole archive before anything is written), and that the
     // sizes the entries declare fit the room left (espaceLibre, 0 for the free space of the
     // folder's disk) and stay below a hundred times the archive's size (or 16 MB): a zip bomb
     // is refused before it fills the disk. afficheEntree is told each entry's name before it

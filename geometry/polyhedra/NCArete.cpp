@@ -43,13 +43,42 @@ NCArete& NCArete::operator=(const NCArete& autre)
 // when a whole table is deleted.
 NCArete::~NCArete()
 {
-    delete projection;
-    delete sommetsProches;
+    if (m_annexe) LibereAnnexes();
 }
+
+void NCArete::LibereAnnexes()
+{
+    AnnexeArete& r = AnnexesAretes()[m_annexe];
+    delete r.projection;
+    delete r.sommetsProches;
+    AnnexesAretes().Retire(m_annexe);
+    m_annexe = 0;
+}
+
+template <class T>
+void NCArete::PoseAnnexe(T* AnnexeArete::*champ, T* valeur)
+{
+    if (!m_annexe) {
+        if (!valeur) return;
+        m_annexe = AnnexesAretes().Ajoute();
+    }
+    AnnexeArete& r = AnnexesAretes()[m_annexe];
+    if (r.*champ != valeur) delete (r.*champ);
+    r.*champ = valeur;
+    // The number goes back with the last record.
+    if (!r.projection && !r.sommetsProches) {
+        AnnexesAretes().Retire(m_annexe);
+        m_annexe = 0;
+    }
+}
+
+void NCArete::SetProjection(NCProjectionArete* p) { PoseAnnexe(&AnnexeArete::projection, p); }
+
+void NCArete::SetSommetsProches(NCListeS<NCSommet*>* liste) { PoseAnnexe(&AnnexeArete::sommetsProches, liste); }
 
 void NCArete::Supprime()
 {
-    NCEntiteTopologique::Supprime();
+    SupprimeEntite(*this);
     SupprimeProjection();
     sommets[0] = sommets[1] = nullptr;
     facettes[0] = facettes[1] = nullptr;
@@ -71,10 +100,7 @@ void NCArete::Reinitialise()
     facettes[0] = facettes[1] = nullptr;
     vive = 1;
     type = 0;
-    delete projection;
-    projection = nullptr;
-    delete sommetsProches;
-    sommetsProches = nullptr;
+    if (m_annexe) LibereAnnexes();
 }
 
 NCVecteur3D NCArete::Direction() const
@@ -167,54 +193,71 @@ NCArete* NCArete::Trouve(const NCSommet* a, const NCSommet* b, NCBox3& grille)
 
 void NCArete::ProjetteSurAretes(float tolerance)
 {
-    delete projection;
-    projection = new NCProjectionArete(this);
-    projection->CalculeAretesVoisines(tolerance);
+    SetProjection(nullptr);
+    NCProjectionArete* p = new NCProjectionArete(this);
+    SetProjection(p);
+    p->CalculeAretesVoisines(tolerance);
 }
 
 void NCArete::SupprimeProjection()
 {
-    delete projection;
-    projection = nullptr;
-    if (!sommetsProches) return;
-    for (NCNoeudListeS<NCSommet*>* n = sommetsProches->GetPremier(); n; n = n->Suivant()) {
+    SetProjection(nullptr);
+    NCListeS<NCSommet*>* proches = SommetsProches();
+    if (!proches) return;
+    for (NCNoeudListeS<NCSommet*>* n = proches->GetPremier(); n; n = n->Suivant()) {
         NCSommet* s = n->valeur;
-        if (!s || !s->actif || !s->projection) continue;
-        const int position = PositionElement(s->projection->aretesVoisines, this);
-        if (position >= 0) s->projection->RetireArete(position);
+        NCProjectionSommet* p = s && s->actif ? s->Projection() : nullptr;
+        if (!p) continue;
+        const int position = PositionElement(p->aretesVoisines, this);
+        if (position >= 0) p->RetireArete(position);
     }
-    delete sommetsProches;
-    sommetsProches = nullptr;
+    SetSommetsProches(nullptr);
 }
 
 void NCArete::CopieProjection(const NCArete& source)
 {
-    if (source.projection) {
-        if (!projection) projection = new NCProjectionArete(this);
-        projection->Copie(*source.projection);
-    } else {
-        delete projection;
-        projection = nullptr;
+    if (!m_annexe && !source.m_annexe) return;
+    NCProjectionArete* p = Projection();
+    if (const NCProjectionArete* q = source.Projection()) {
+        if (!p) {
+            p = new NCProjectionArete(this);
+            SetProjection(p);
+        }
+        p->Copie(*q);
+    } else if (p) {
+        SetProjection(nullptr);
     }
-    if (!source.sommetsProches) {
-        delete sommetsProches;
-        sommetsProches = nullptr;
+    NCListeS<NCSommet*>* proches = SommetsProches();
+    const NCListeS<NCSommet*>* sources = source.SommetsProches();
+    if (!sources) {
+        if (proches) SetSommetsProches(nullptr);
         return;
     }
-    if (!sommetsProches) sommetsProches = new NCListeS<NCSommet*>;
-    if (sommetsProches != source.sommetsProches) *sommetsProches = *source.sommetsProches;
+    if (!proches) {
+        proches = new NCListeS<NCSommet*>;
+        SetSommetsProches(proches);
+    }
+    if (proches != sources) *proches = *sources;
 }
 
 void NCArete::AjouteSommetProche(NCSommet* s)
 {
-    if (!sommetsProches) sommetsProches = new NCListeS<NCSommet*>;
-    AjouteUnique(*sommetsProches, s);
+    NCListeS<NCSommet*>* proches = SommetsProches();
+    if (!proches) {
+        proches = new NCListeS<NCSommet*>;
+        SetSommetsProches(proches);
+    }
+    AjouteUnique(*proches, s);
 }
 
 void NCArete::VideSommetsProches()
 {
-    if (!sommetsProches) sommetsProches = new NCListeS<NCSommet*>;
-    sommetsProches->Vide();
+    NCListeS<NCSommet*>* proches = SommetsProches();
+    if (!proches) {
+        proches = new NCListeS<NCSommet*>;
+        SetSommetsProches(proches);
+    }
+    proches->Vide();
 }
 
 bool NCArete::ExisteDoublon() const

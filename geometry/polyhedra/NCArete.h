@@ -5,6 +5,7 @@
 #include "core/containers/NCListeS.h"
 #include "core/geometry/NCLin.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "geometry/polyhedra/AnnexesCouture.h"
 #include "geometry/polyhedra/NCEntiteTopologique.h"
 #include "geometry/polyhedra/NCFacette.h"
 #include "geometry/polyhedra/NCSommet.h"
@@ -20,17 +21,30 @@ public:
     NCSommet* sommets[2] = {nullptr, nullptr};
     NCFacette* facettes[2] = {nullptr, nullptr};
     BYTE vive = 1;
-    int type = 0;                                  // 0 not classified, 1 interior, 2 border
-    NCProjectionArete* projection = nullptr;       // owned, sewing passes only
-    NCListeS<NCSommet*>* sommetsProches = nullptr; // owned: vertices whose record names this edge
+    BYTE type = 0; // 0 not classified, 1 interior, 2 border
+
+    // The records of the sewing passes, owned, null outside them: the edge's proximity record,
+    // and the list of the vertices whose records name this edge. They live in a side store
+    // (AnnexesCouture.h) that the edge names by number.
+    NCProjectionArete* Projection() const { return m_annexe ? AnnexesAretes()[m_annexe].projection : nullptr; }
+    NCListeS<NCSommet*>* SommetsProches() const
+    {
+        return m_annexe ? AnnexesAretes()[m_annexe].sommetsProches : nullptr;
+    }
+    // Either record.
+    bool AAnnexes() const { return m_annexe != 0; }
+    // Hands the edge a proximity record it then owns (null: none), the one it had deleted.
+    void SetProjection(NCProjectionArete* p);
 
     NCArete() = default;
     NCArete(const NCArete& autre);
     NCArete& operator=(const NCArete& autre);
-    ~NCArete() override;
+    ~NCArete();
 
-    void Supprime() override;
-    void RetireDesBoites() override;
+    // Marks the entity deleted and takes it out of its cells.
+    void Supprime();
+    // Takes the entity out of every cell of its list and empties the list.
+    void RetireDesBoites();
 
     NCVecteur3D Direction() const;
     NCVecteur3D Milieu() const;
@@ -54,7 +68,7 @@ public:
         OublieFacettesInactives();
         if (!sommets[0] || !sommets[1]) Supprime();
         // Most edges have no projection records: the call is made only when there is one to undo.
-        if (type != 2 && (projection || sommetsProches)) SupprimeProjection();
+        if (type != 2 && AAnnexes()) SupprimeProjection();
         return type;
     }
     // MetAJourType where it changes nothing but this edge and no change needs noting: false,
@@ -64,7 +78,7 @@ public:
     {
         if (!sommets[0] || !sommets[1]) return false;
         const bool interieure = Interieure();
-        if (interieure && (projection || sommetsProches)) return false;
+        if (interieure && AAnnexes()) return false;
         // Written only when it changes: the walks of the edge table retype every edge, and most
         // keep their type.
         if (const int t = interieure ? 1 : 2; type != t) type = t;
@@ -103,6 +117,15 @@ public:
     void Reinitialise();
 
 private:
+    void SetSommetsProches(NCListeS<NCSommet*>* liste);
+    // Sets one of the two records, the one it replaces deleted.
+    template <class T>
+    void PoseAnnexe(T* AnnexeArete::*champ, T* valeur);
+    // Deletes both records and gives their number back.
+    void LibereAnnexes();
+
+    uint32_t m_annexe = 0; // the records' number in the side store, 0 for none
+
     // Two distinct active facets.
     bool Interieure() const
     {
@@ -115,5 +138,16 @@ private:
         if (facettes[0] == facettes[1]) facettes[1] = nullptr;
     }
 };
+
+// The entity NCFacette::Intersection gave, by its kind code k2 (1 a vertex, 2 an edge): the
+// vertex, or the edge, or null when it is of the other kind or there is none.
+inline NCSommet* SommetRencontre(NCEntiteTopologique* e, int k2)
+{
+    return e && k2 == 1 ? static_cast<NCSommet*>(e) : nullptr;
+}
+inline NCArete* AreteRencontree(NCEntiteTopologique* e, int k2)
+{
+    return e && k2 == 2 ? static_cast<NCArete*>(e) : nullptr;
+}
 
 } // namespace NCPolyTool

@@ -16,14 +16,10 @@ NCEntiteTopologique& NCEntiteTopologique::operator=(const NCEntiteTopologique& a
     return *this;
 }
 
-void NCEntiteTopologique::Supprime()
+void NCEntiteTopologique::NoteSuppression(const NCEntiteTopologique& entite, bool etaitActif)
 {
-    const bool etaitActif = actif;
-    actif = 0;
-    marque = 0;
-    RetireDesBoites();
-    NoteEmplacementLibre(*this);
-    if (etaitActif) NoteChangementEntite(*this);
+    NoteEmplacementLibre(entite);
+    if (etaitActif) NoteChangementEntite(entite);
 }
 
 void NCEntiteTopologique::Desactive()

@@ -12,7 +12,10 @@ class NCPolyedre;
 
 // Common part of the mesh entities (vertices, edges, facets): table number, deletion
 // mark, work mark and the grid cells that list the entity. Entities live by value in
-// the tables of their polyhedron and point at each other without owning.
+// the tables of their polyhedron and point at each other without owning. No virtual
+// function: a million-facet repair holds several million entities, and a virtual table's
+// pointer each would cost 8 bytes; each kind's Supprime and RetireDesBoites are its own, and
+// where an entity of either kind is handed over its kind comes with it (NCFacette::Intersection).
 class NCEntiteTopologique {
 public:
     int numero = 0;
@@ -29,16 +32,27 @@ public:
     NCEntiteTopologique(const NCEntiteTopologique& autre);
     NCEntiteTopologique& operator=(const NCEntiteTopologique& autre);
 
-    // Marks the entity deleted and takes it out of its cells.
-    virtual void Supprime();
-    // Takes the entity out of every cell of its list and empties the list.
-    virtual void RetireDesBoites() = 0;
-    virtual ~NCEntiteTopologique() = default;
-
     // Forgets the cells without touching them: for a grid that emptied its lists itself.
     void OublieBoites() { boites.Vide(); }
     // Marks the slot free without clearing its links or cells (a slot held in reserve).
     void Desactive();
+
+protected:
+    ~NCEntiteTopologique() = default;
+    // The deletion of each kind (its Supprime): marks the entity deleted, takes it out of its
+    // cells by the kind's own RetireDesBoites, and tells the polyhedron.
+    template <class T>
+    static void SupprimeEntite(T& entite)
+    {
+        const bool etaitActif = entite.actif;
+        entite.actif = 0;
+        entite.marque = 0;
+        entite.RetireDesBoites();
+        NoteSuppression(entite, etaitActif);
+    }
+
+private:
+    static void NoteSuppression(const NCEntiteTopologique& entite, bool etaitActif);
 };
 
 // Tells the polyhedron whose table holds the entity that its slot became free, so that

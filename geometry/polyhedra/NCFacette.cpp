@@ -106,7 +106,7 @@ NCFacette& NCFacette::operator=(const NCFacette& autre)
 void NCFacette::Supprime()
 {
     if (!actif && (aretes[0] || aretes[1] || aretes[2])) NoteChangementEntite(*this);
-    NCEntiteTopologique::Supprime();
+    SupprimeEntite(*this);
     for (int i = 0; i < 3; ++i) {
         if (NCArete* a = aretes[i]) {
             if (a->facettes[0] == this) a->facettes[0] = nullptr;

@@ -35,10 +35,12 @@ public:
     NCFacette() = default;
     NCFacette(const NCFacette& autre) = default;
     NCFacette& operator=(const NCFacette& autre);
-    ~NCFacette() override = default;
+    ~NCFacette() = default;
 
-    void Supprime() override;
-    void RetireDesBoites() override;
+    // Marks the entity deleted and takes it out of its cells.
+    void Supprime();
+    // Takes the entity out of every cell of its list and empties the list.
+    void RetireDesBoites();
 
     // Normal, centre and radius; false (normal (0, 0, 1), radius kept) for a null normal.
     bool CalculeNormale();

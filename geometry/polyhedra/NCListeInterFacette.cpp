@@ -40,9 +40,9 @@ NCSommet* NCListeInterFacette::SommetLePlusCoupe(float tol) const
         int k1 = 0;
         int k2 = 0;
         NCEntiteTopologique* x = NCFacette::Intersection(*facette, *g, tol, k1, k2);
-        if (x && k2 == 1) return dynamic_cast<NCSommet*>(x);
+        if (x && k2 == 1) return SommetRencontre(x, k2);
         if (x && k2 == 2) {
-            const NCArete* arete = dynamic_cast<NCArete*>(x);
+            const NCArete* arete = AreteRencontree(x, k2);
             const NCFacette* r = facette->APourArete(arete) ? g : facette;
             if (arete && arete->sommets[0] && r->ContientPoint(*arete->sommets[0], tol)) return arete->sommets[0];
             if (arete && arete->sommets[1] && r->ContientPoint(*arete->sommets[1], tol)) return arete->sommets[1];

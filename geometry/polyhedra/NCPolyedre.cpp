@@ -471,7 +471,7 @@ void NCPolyedre::Agrandit(int n)
     NCSommet* sommets = tabSommets->GetElements();
     PourMorceaux(tabSommets->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
-            NCProjectionSommet* p = sommets[i].projection;
+            NCProjectionSommet* p = sommets[i].Projection();
             if (!sommets[i].actif || !p) continue;
             p->sommet = ds.Traduit(p->sommet);
             TraduitListe(p->sommetsVoisins, ds);
@@ -493,11 +493,11 @@ void NCPolyedre::Agrandit(int n)
                 a.sommets[k] = ds.Traduit(a.sommets[k]);
                 a.facettes[k] = df.Traduit(a.facettes[k]);
             }
-            if (a.projection) {
-                a.projection->arete = da.Traduit(a.projection->arete);
-                TraduitListe(a.projection->aretesVoisines, da);
+            if (a.Projection()) {
+                a.Projection()->arete = da.Traduit(a.Projection()->arete);
+                TraduitListe(a.Projection()->aretesVoisines, da);
             }
-            if (a.sommetsProches) TraduitListe(*a.sommetsProches, ds);
+            if (a.SommetsProches()) TraduitListe(*a.SommetsProches(), ds);
         }
     });
     NCFacette* facettes = tabFacettes->GetElements();
@@ -532,7 +532,7 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
     NCSommet* sommets = v->GetElements();
     PourMorceaux(v->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i)
-            if (sommets[i].actif && sommets[i].projection) sommets[i].projection->RecaleSurTables(*v, *e, *f);
+            if (sommets[i].actif && sommets[i].Projection()) sommets[i].Projection()->RecaleSurTables(*v, *e, *f);
     });
 
     NCArete* aretes = e->GetElements();
@@ -546,16 +546,16 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
                 a.sommets[k] = RecaleEntite(a.sommets[k], *v);
                 a.facettes[k] = RecaleEntite(a.facettes[k], *f);
             }
-            if (a.projection) records.push_back(i);
-            if (a.sommetsProches) {
-                for (NCNoeudListeS<NCSommet*>* n = a.sommetsProches->GetPremier(); n; n = n->Suivant())
+            if (a.Projection()) records.push_back(i);
+            if (a.SommetsProches()) {
+                for (NCNoeudListeS<NCSommet*>* n = a.SommetsProches()->GetPremier(); n; n = n->Suivant())
                     n->valeur = RecaleEntite(n->valeur, *v);
-                RetireOccurrences(*a.sommetsProches, static_cast<NCSommet*>(nullptr));
+                RetireOccurrences(*a.SommetsProches(), static_cast<NCSommet*>(nullptr));
             }
         }
     });
     for (const std::vector<UINT>& records : avecRecord)
-        for (UINT i : records) aretes[i].projection->RecaleSurTables(*v, *e, *f);
+        for (UINT i : records) aretes[i].Projection()->RecaleSurTables(*v, *e, *f);
 
     NCFacette* facettes = f->GetElements();
     PourMorceaux(f->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {

@@ -22,15 +22,15 @@ constexpr BYTE BitRecord = 1;
 // The distance to the nearest near border edge, or false when the vertex lists none.
 bool PremiereDistanceArete(const NCSommet& s, float& d)
 {
-    if (!s.projection || s.projection->aretesVoisines.GetNombre() == 0) return false;
-    d = s.projection->distancesAretes.GetPremier()->valeur;
+    if (!s.Projection() || s.Projection()->aretesVoisines.GetNombre() == 0) return false;
+    d = s.Projection()->distancesAretes.GetPremier()->valeur;
     return true;
 }
 
 bool PremiereDistanceVoisine(const NCArete& a, float& d)
 {
-    if (!a.projection || a.projection->aretesVoisines.GetNombre() == 0) return false;
-    d = a.projection->distances.GetPremier()->valeur;
+    if (!a.Projection() || a.Projection()->aretesVoisines.GetNombre() == 0) return false;
+    d = a.Projection()->distances.GetPremier()->valeur;
     return true;
 }
 
@@ -82,8 +82,8 @@ void NCPolyedre::CoupeAretesAuPoint(int numeroE, int numeroA, const NCVecteur3D&
 
     proches.clear();
     for (NCArete* x : {e, a})
-        if (x->projection)
-            for (NCNoeudListeS<NCArete*>* n = x->projection->aretesVoisines.GetPremier(); n; n = n->Suivant()) {
+        if (x->Projection())
+            for (NCNoeudListeS<NCArete*>* n = x->Projection()->aretesVoisines.GetPremier(); n; n = n->Suivant()) {
                 const int k = n->valeur->numero;
                 if (k != numeroE && k != numeroA && std::find(proches.begin(), proches.end(), k) == proches.end())
                     proches.push_back(k);
@@ -165,7 +165,7 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
         const std::vector<UINT> aVoir = IndicesRetenus(tabAretes->GetNombre(), [aretes](UINT i) {
             NCArete& a = aretes[i];
             a.marque = 0;
-            return a.projection || a.sommetsProches || (a.actif && a.type == 2);
+            return a.AAnnexes() || (a.actif && a.type == 2);
         });
         for (UINT i : aVoir) prepare(i);
     } else {
@@ -194,8 +194,8 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
         e->marque |= 2;
         NCArete* a = nullptr;
         NCVecteur3D p;
-        NCNoeudListeS<NCVecteur3D>* point = e->projection->points.GetPremier();
-        for (NCNoeudListeS<NCArete*>* m = e->projection->aretesVoisines.GetPremier(); m && point;
+        NCNoeudListeS<NCVecteur3D>* point = e->Projection()->points.GetPremier();
+        for (NCNoeudListeS<NCArete*>* m = e->Projection()->aretesVoisines.GetPremier(); m && point;
              m = m->Suivant(), point = point->Suivant())
             if (m->valeur->actif && !(m->valeur->marque & 2)) {
                 a = m->valeur;
@@ -259,7 +259,7 @@ bool NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D&
 
     proches.clear();
     for (NCNoeudListeS<NCArete*>* n = bo.GetPremier(); n; n = n->Suivant()) {
-        NCListeS<NCSommet*>* liste = n->valeur->sommetsProches;
+        NCListeS<NCSommet*>* liste = n->valeur->SommetsProches();
         if (!liste) continue;
         for (NCNoeudListeS<NCSommet*>* m = liste->GetPremier(); m; m = m->Suivant())
             if (std::find(proches.begin(), proches.end(), m->valeur->numero) == proches.end())
@@ -373,11 +373,11 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
         NCSommet* o = &tabSommets->GetElements()[numero];
         NCListeS<NCArete*> bord;
         if (o->AretesFrontiereIncidentes(bord) == 0) continue;
-        NCArete* v = o->projection->aretesVoisines.GetPremier()->valeur;
+        NCArete* v = o->Projection()->aretesVoisines.GetPremier()->valeur;
         v->MetAJourType();
         if (!v->actif || v->type != 2) continue;
-        const NCVecteur3D p = o->projection->piedsAretes.GetNombre() > 0
-                                  ? o->projection->piedsAretes.GetPremier()->valeur
+        const NCVecteur3D p = o->Projection()->piedsAretes.GetNombre() > 0
+                                  ? o->Projection()->piedsAretes.GetPremier()->valeur
                                   : NCVecteur3D(*o);
         NCFacette* w = v->facettes[0] ? v->facettes[0] : v->facettes[1];
         if (w && w->APourArete(v) && !w->APourSommet(o) && o->Distance(*v->sommets[0]) >= t &&
@@ -395,7 +395,7 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
                 continue;
             }
         }
-        RetirePremiereArete(*o->projection);
+        RetirePremiereArete(*o->Projection());
         differes.push_back(numero);
     }
     if (candidats) *candidats = n;

@@ -80,11 +80,11 @@ int NCPolyedre::ContracteAretesCourtes(float t)
         const BYTE marque = a.marque;
         const NCSommet* const bouts[2] = {a.sommets[0], a.sommets[1]};
         const NCFacette* const cotes[2] = {a.facettes[0], a.facettes[1]};
-        const bool annexes = a.projection || a.sommetsProches, cellules = a.boites.GetPremier();
+        const bool annexes = a.AAnnexes(), cellules = a.boites.GetPremier();
         traite(i);
         inactivesFixes = a.type == type && a.marque == marque && a.sommets[0] == bouts[0] && a.sommets[1] == bouts[1] &&
-                         a.facettes[0] == cotes[0] && a.facettes[1] == cotes[1] &&
-                         annexes == (a.projection || a.sommetsProches) && cellules == bool(a.boites.GetPremier());
+                         a.facettes[0] == cotes[0] && a.facettes[1] == cotes[1] && annexes == a.AAnnexes() &&
+                         cellules == bool(a.boites.GetPremier());
     }
     if (suiviChangements && inactivesFixes && changements == avant) inactivesVues = true;
     return CompteAretesFrontiere();

@@ -10,6 +10,7 @@
 #include "geometry/polyhedra/FormeFacette.h"
 #include "geometry/polyhedra/FormesFenetre.h"
 #include "geometry/polyhedra/ListesEntites.h"
+#include "geometry/polyhedra/NCArete.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
 #include "geometry/polyhedra/NCListeInterFacette.h"
@@ -22,13 +23,13 @@ namespace NCPolyTool {
 
 namespace {
 
-// Records that g meets r at x (a vertex or an edge).
-void Note(NCListeInterFacette& inter, NCFacette* r, NCFacette* g, NCEntiteTopologique* x)
+// Records that g meets r at x (a vertex or an edge, by its kind code k2).
+void Note(NCListeInterFacette& inter, NCFacette* r, NCFacette* g, NCEntiteTopologique* x, int k2)
 {
     inter.facette = r;
-    if (NCSommet* s = dynamic_cast<NCSommet*>(x))
+    if (NCSommet* s = SommetRencontre(x, k2))
         inter.sommetConnu = s;
-    else if (NCArete* a = dynamic_cast<NCArete*>(x))
+    else if (NCArete* a = AreteRencontree(x, k2))
         inter.areteConnue = a;
     AjouteUnique(inter.facettes, g);
 }
@@ -40,8 +41,8 @@ void Rassemble(NCFacette* r, NCListeInterFacette& inter, float t, Double::Formes
     int k1 = 0, k2 = 0;
     r->ParcourtIntersections(
         t, k1, k2,
-        [&](NCFacette* g, NCEntiteTopologique* x, int, int) {
-            Note(inter, r, g, x);
+        [&](NCFacette* g, NCEntiteTopologique* x, int, int k2x) {
+            Note(inter, r, g, x, k2x);
             return false;
         },
         formes);
@@ -87,9 +88,8 @@ bool SupprimeEtoile(NCPolyedre& poly, NCContour& contour, NCSommet* s, float t)
 // is a corner of g and an end of that edge; for a meeting vertex, that vertex.
 NCSommet* SommetDeRencontre(const NCFacette& r, const NCFacette& g, NCEntiteTopologique* x, int k2)
 {
-    if (k2 == 1) return dynamic_cast<NCSommet*>(x);
-    if (k2 != 2) return nullptr;
-    const NCArete* a = dynamic_cast<NCArete*>(x);
+    if (k2 == 1) return SommetRencontre(x, k2);
+    const NCArete* a = AreteRencontree(x, k2);
     if (!a) return nullptr;
     for (NCSommet* s : r.sommets)
         if (s && g.APourSommet(s) && a->APourSommet(s)) return s;
@@ -138,11 +138,11 @@ int NCPolyedre::ResoutIntersectionsSommets(float t)
                 if (!x) continue;
                 if (k1 == 4) {
                     repli = true;
-                    if (SupprimeEtoile(*this, contour, dynamic_cast<NCSommet*>(x), t)) apres(i);
+                    if (SupprimeEtoile(*this, contour, SommetRencontre(x, k2), t)) apres(i);
                     continue;
                 }
                 if (k1 != 1) continue;
-                Note(inter, r, g, x);
+                Note(inter, r, g, x, k2);
             }
             if (repli) break;
         }

@@ -22,14 +22,14 @@ constexpr BYTE BitTraite = 2;
 // The distance to the nearest near vertex, or false when the vertex lists none.
 bool PremiereDistance(const NCSommet& s, float& d)
 {
-    if (!s.projection || s.projection->distancesSommets.GetNombre() == 0) return false;
-    d = s.projection->distancesSommets.GetPremier()->valeur;
+    if (!s.Projection() || s.Projection()->distancesSommets.GetNombre() == 0) return false;
+    d = s.Projection()->distancesSommets.GetPremier()->valeur;
     return true;
 }
 
 NCSommet* PremierVoisinActif(const NCSommet& s)
 {
-    for (NCNoeudListeS<NCSommet*>* n = s.projection->sommetsVoisins.GetPremier(); n; n = n->Suivant())
+    for (NCNoeudListeS<NCSommet*>* n = s.Projection()->sommetsVoisins.GetPremier(); n; n = n->Suivant())
         if (n->valeur && n->valeur->actif) return n->valeur;
     return nullptr;
 }
@@ -74,8 +74,8 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
 
     proches.clear();
     for (NCSommet* s : {v, w})
-        if (s->projection)
-            for (NCNoeudListeS<NCSommet*>* n = s->projection->sommetsVoisins.GetPremier(); n; n = n->Suivant())
+        if (s->Projection())
+            for (NCNoeudListeS<NCSommet*>* n = s->Projection()->sommetsVoisins.GetPremier(); n; n = n->Suivant())
                 if (std::find(proches.begin(), proches.end(), n->valeur->numero) == proches.end())
                     proches.push_back(n->valeur->numero);
 
@@ -165,14 +165,14 @@ void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
     // table back to memory.
     const std::vector<UINT> avecRecord = IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT i) {
         if (sommets[i].marque) sommets[i].marque = 0;
-        return sommets[i].projection != nullptr;
+        return sommets[i].Projection() != nullptr;
     });
     for (UINT i : avecRecord) sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
     const std::vector<UINT> aVoir = IndicesRetenus(tabAretes->GetNombre(), [aretes](UINT i) {
         NCArete& a = aretes[i];
         if (a.marque) a.marque = 0;
-        return a.projection || a.sommetsProches || (a.actif && a.type == 2);
+        return a.AAnnexes() || (a.actif && a.type == 2);
     });
     for (UINT i : aVoir) {
         NCArete& a = tabAretes->GetElements()[i];
@@ -213,7 +213,7 @@ int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
         NCSommet* v = &tabSommets->GetElements()[numero];
         v->marque |= BitTraite;
         NCSommet* w = PremierVoisinActif(*v);
-        if (!w || !w->projection) continue;
+        if (!w || !w->Projection()) continue;
         if (v->Distance(*w) <= t) {
             const int numeroW = w->numero;
             SoudeSommet(numero, numeroW, t, proches);

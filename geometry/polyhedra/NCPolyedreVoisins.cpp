@@ -622,7 +622,7 @@ void NCPolyedre::RecalculeVoisins()
     OublieFacettes(*tabFacettes, journalBords != nullptr);
     NCSommet* sommets = tabSommets->GetElements();
     for (UINT i = 0; i < tabSommets->GetNombre(); ++i)
-        if (sommets[i].projection) sommets[i].SupprimeProjection();
+        if (sommets[i].Projection()) sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
     PourMorceaux(tabAretes->GetNombre(), 65536, [aretes](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {

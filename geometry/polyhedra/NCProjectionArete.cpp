@@ -31,7 +31,7 @@ NCProjectionArete::NCProjectionArete(const NCProjectionArete& autre) { Copie(aut
 void NCProjectionArete::LitExtremites()
 {
     for (int i = 0; i < 2; ++i)
-        projectionsExtremites[i] = (arete && arete->sommets[i]) ? arete->sommets[i]->projection : nullptr;
+        projectionsExtremites[i] = (arete && arete->sommets[i]) ? arete->sommets[i]->Projection() : nullptr;
 }
 
 void NCProjectionArete::Copie(const NCProjectionArete& source)

@@ -16,8 +16,7 @@
 
 namespace NCPolyTool {
 
-NCSommet::NCSommet(const NCSommet& autre)
-    : NCVecteur3D(autre), NCEntiteTopologique(autre), projection(nullptr), indice(autre.indice)
+NCSommet::NCSommet(const NCSommet& autre) : NCVecteur3D(autre), NCEntiteTopologique(autre), indice(autre.indice)
 {
     CopieProjection(autre);
 }
@@ -34,24 +33,42 @@ NCSommet& NCSommet::operator=(const NCSommet& autre)
     return *this;
 }
 
-NCSommet::~NCSommet() { delete projection; }
+NCSommet::~NCSommet() { SetProjection(nullptr); }
+
+void NCSommet::SetProjection(NCProjectionSommet* p)
+{
+    if (!m_annexe) {
+        if (!p) return;
+        m_annexe = AnnexesSommets().Ajoute();
+    }
+    NCProjectionSommet*& r = AnnexesSommets()[m_annexe];
+    if (r != p) delete r;
+    r = p;
+    if (!p) {
+        AnnexesSommets().Retire(m_annexe);
+        m_annexe = 0;
+    }
+}
 
 void NCSommet::CopieProjection(const NCSommet& source)
 {
-    if (!source.projection) {
-        delete projection;
-        projection = nullptr;
+    const NCProjectionSommet* q = source.Projection();
+    if (!q) {
+        SetProjection(nullptr);
         return;
     }
-    if (!projection) projection = new NCProjectionSommet(this);
-    projection->Copie(*source.projection);
+    NCProjectionSommet* p = Projection();
+    if (!p) {
+        p = new NCProjectionSommet(this);
+        SetProjection(p);
+    }
+    p->Copie(*q);
 }
 
 void NCSommet::Supprime()
 {
-    NCEntiteTopologique::Supprime();
-    delete projection;
-    projection = nullptr;
+    SupprimeEntite(*this);
+    SetProjection(nullptr);
 }
 
 void NCSommet::RetireDesBoites()
@@ -67,8 +84,7 @@ void NCSommet::Reinitialise()
     actif = 1;
     marque = 0;
     boites.Vide();
-    delete projection;
-    projection = nullptr;
+    SetProjection(nullptr);
     indice = -1;
 }
 
@@ -161,27 +177,30 @@ float NCSommet::DistanceArete(const NCArete& arete) const { return DistancePoint
 
 void NCSommet::ProjetteSurSommets(float tolerance)
 {
-    delete projection;
-    projection = new NCProjectionSommet(this);
-    projection->CalculeSommetsVoisins(tolerance);
+    SetProjection(nullptr);
+    NCProjectionSommet* p = new NCProjectionSommet(this);
+    SetProjection(p);
+    p->CalculeSommetsVoisins(tolerance);
 }
 
 void NCSommet::ProjetteSurAretes(float tolerance, float toleranceReparation)
 {
-    delete projection;
-    projection = new NCProjectionSommet(this);
-    projection->CalculeAretesVoisines(tolerance, toleranceReparation);
+    SetProjection(nullptr);
+    NCProjectionSommet* p = new NCProjectionSommet(this);
+    SetProjection(p);
+    p->CalculeAretesVoisines(tolerance, toleranceReparation);
 }
 
 void NCSommet::SupprimeProjection()
 {
-    if (!projection) return;
-    for (NCNoeudListeS<NCArete*>* n = projection->aretesVoisines.GetPremier(); n; n = n->Suivant()) {
+    NCProjectionSommet* p = Projection();
+    if (!p) return;
+    for (NCNoeudListeS<NCArete*>* n = p->aretesVoisines.GetPremier(); n; n = n->Suivant()) {
         NCArete* a = n->valeur;
-        if (a && a->actif && a->sommetsProches) RetireOccurrences(*a->sommetsProches, this);
+        if (a && a->actif)
+            if (NCListeS<NCSommet*>* proches = a->SommetsProches()) RetireOccurrences(*proches, this);
     }
-    delete projection;
-    projection = nullptr;
+    SetProjection(nullptr);
 }
 
 float DistancePointArete(const NCVecteur3D& p, const NCArete& arete)

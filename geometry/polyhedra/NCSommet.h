@@ -2,6 +2,7 @@
 
 #include "core/containers/NCListeS.h"
 #include "core/geometry/NCVecteur3D.h"
+#include "geometry/polyhedra/AnnexesCouture.h"
 #include "geometry/polyhedra/NCEntiteTopologique.h"
 
 namespace NCPolyTool {
@@ -15,16 +16,23 @@ class NCProjectionSommet;
 // and facets) is found through the grid cells it is binned in.
 class NCSommet : public NCVecteur3D, public NCEntiteTopologique {
 public:
-    NCProjectionSommet* projection = nullptr; // owned, sewing passes only
-    int indice = -1;                          // number among the active vertices
+    int indice = -1; // number among the active vertices
+
+    // The vertex's proximity record, owned, during the sewing passes only (null outside them):
+    // it lives in a side store (AnnexesCouture.h) that the vertex names by number.
+    NCProjectionSommet* Projection() const { return m_annexe ? AnnexesSommets()[m_annexe] : nullptr; }
+    // Hands the vertex a record it then owns (null: none), the one it had deleted.
+    void SetProjection(NCProjectionSommet* p);
 
     NCSommet() = default;
     NCSommet(const NCSommet& autre);
     NCSommet& operator=(const NCSommet& autre);
     ~NCSommet() override;
 
-    void Supprime() override;
-    void RetireDesBoites() override;
+    // Marks the entity deleted and takes it out of its cells.
+    void Supprime();
+    // Takes the entity out of every cell of its list and empties the list.
+    void RetireDesBoites();
 
     // Copies the position only.
     void SetPosition(const NCVecteur3D& p)
@@ -76,6 +84,8 @@ public:
 
 private:
     void CopieProjection(const NCSommet& source);
+
+    uint32_t m_annexe = 0; // the record's number in the side store, 0 for none
 };
 
 // Distance from p to the closed segment of the edge; 1e8 for an edge with a missing end.

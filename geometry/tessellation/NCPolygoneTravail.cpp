@@ -202,10 +202,47 @@ int NCPolygoneTravail::NoeudAuRang(int r) const
     return -1;
 }
 
+int NCPolygoneTravail::VoisinDistinct(int k, int sens) const
+{
+    const size_t c = sens < 0 ? 0 : 1;
+    std::vector<int>& reponses = m_Distincts[c];
+    std::vector<unsigned>& versions = m_VersionsDistincts[c];
+    if (versions.size() < m_Noeuds.size()) {
+        reponses.resize(m_Noeuds.size(), -1);
+        versions.resize(m_Noeuds.size(), 0);
+    }
+    if (versions[size_t(k)] == m_nVersionLiens) return reponses[size_t(k)];
+    const auto pas = [&](int x) { return sens < 0 ? Precedent(x) : Suivant(x); };
+    const NCSommetID& nom = S(k).m_ID;
+    // A node with k's very name is the same vertex as every node k's walk passes after it,
+    // and not as the one found: its own walk ends there too, and where it is known k's ends.
+    int x = pas(k), trouve = -1;
+    for (; x != k; x = pas(x)) {
+        ++m_nPasVoisins;
+        if (!S(x).m_ID.MemeSommet(nom)) {
+            trouve = x;
+            break;
+        }
+        if (S(x).m_ID == nom && versions[size_t(x)] == m_nVersionLiens) {
+            trouve = reponses[size_t(x)];
+            break;
+        }
+    }
+    for (int y = pas(k); y != x; y = pas(y))
+        if (S(y).m_ID == nom) {
+            reponses[size_t(y)] = trouve;
+            versions[size_t(y)] = m_nVersionLiens;
+        }
+    reponses[size_t(k)] = trouve;
+    versions[size_t(k)] = m_nVersionLiens;
+    return trouve;
+}
+
 void NCPolygoneTravail::Enleve(int k)
 {
     Noeud& n = m_Noeuds[size_t(k)];
     if (!n.vivant) return;
+    ++m_nVersionLiens;
     m_Candidats.erase(k);
     RetireGrille(k);
     int a = -1, b = -1, m = -1, c = -1;
@@ -224,6 +261,7 @@ void NCPolygoneTravail::Enleve(int k)
 void NCPolygoneTravail::InsereAuRang(int r, const std::vector<NCSommet>& sommets)
 {
     if (sommets.empty()) return;
+    ++m_nVersionLiens;
     if (r > m_nNombre) r = m_nNombre;
     // Neighbours of the new run: the nodes at positions r - 1 and r, cyclically.
     int apres = m_nNombre == 0 ? -1 : NoeudAuRang(r < m_nNombre ? r : 0);

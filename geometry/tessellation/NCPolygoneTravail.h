@@ -33,6 +33,14 @@ public:
     int Rang(int k) const;
     int NoeudAuRang(int r) const;
 
+    // The nearest node before (sens -1) or after (sens 1) k that is not the same vertex; -1
+    // when the walk comes back to k. Answers hold until the next removal or insertion, and a
+    // walk answers at once for the nodes it passes that carry k's very name: a run of copies
+    // of one vertex is walked once, not once a copy.
+    int VoisinDistinct(int k, int sens) const;
+    // Nodes stepped over by the walks of VoisinDistinct so far.
+    long PasVoisins() const { return m_nPasVoisins; }
+
     // Removes node k from the order, the candidates and the grid.
     void Enleve(int k);
     // The vertices placed, in order, at position r (after the last one when r >= count).
@@ -76,6 +84,11 @@ private:
     void RetireGrille(int k);
 
     std::vector<Noeud> m_Noeuds;
+    // VoisinDistinct's answers (backwards, forwards) and the link version they were found at.
+    mutable std::vector<int> m_Distincts[2];
+    mutable std::vector<unsigned> m_VersionsDistincts[2];
+    unsigned m_nVersionLiens = 1;
+    mutable long m_nPasVoisins = 0;
     int m_nRacine = -1;
     int m_nNombre = 0;
     uint32_t m_nAlea = 2463534242u;

@@ -712,16 +712,6 @@ private:
     std::unordered_set<uint64_t> m_Cles;
 };
 
-// The nearest node before (sens -1) or after (sens 1) k that is not the same vertex; -1 when
-// the walk comes back to k.
-int VoisinDistinct(const NCPolygoneTravail& p, int k, int sens)
-{
-    const NCSommet& r = p.S(k);
-    for (int x = sens < 0 ? p.Precedent(k) : p.Suivant(k); x != k; x = sens < 0 ? p.Precedent(x) : p.Suivant(x))
-        if (!Meme(p.S(x), r)) return x;
-    return -1;
-}
-
 // More than three distinct vertices, counted from position 0 as CompteDistincts does; the
 // walk stops at the fourth.
 bool AuMoinsQuatreDistincts(const NCPolygoneTravail& p)
@@ -850,10 +840,10 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
     const auto voisinage = [&](int q, Refus& r) {
         r.precedent = p.Precedent(q);
         r.suivant = p.Suivant(q);
-        r.iz = VoisinDistinct(p, q, -1);
-        r.ih = VoisinDistinct(p, q, 1);
-        r.izp = r.iz < 0 ? -1 : VoisinDistinct(p, r.iz, -1);
-        r.ihn = r.ih < 0 ? -1 : VoisinDistinct(p, r.ih, 1);
+        r.iz = p.VoisinDistinct(q, -1);
+        r.ih = p.VoisinDistinct(q, 1);
+        r.izp = r.iz < 0 ? -1 : p.VoisinDistinct(r.iz, -1);
+        r.ihn = r.ih < 0 ? -1 : p.VoisinDistinct(r.ih, 1);
         r.angleZ = r.iz < 0 ? 0.0f : p.S(r.iz).m_fAngle;
         r.angleH = r.ih < 0 ? 0.0f : p.S(r.ih).m_fAngle;
         r.generation = generation;
@@ -894,14 +884,14 @@ bool NCTriangulation::CoupeOreilles(NCListeTabFixe<NCSommet>& liste, int mode)
                 const auto refuse = [&] {
                     if (passe == 1) retiensRefus(q);
                 };
-                const int iz = VoisinDistinct(p, q, -1);
-                const int ih = VoisinDistinct(p, q, 1);
+                const int iz = p.VoisinDistinct(q, -1);
+                const int ih = p.VoisinDistinct(q, 1);
                 if (iz < 0 || ih < 0) {
                     refuse();
                     continue;
                 }
-                const int izp = VoisinDistinct(p, iz, -1);
-                const int ihn = VoisinDistinct(p, ih, 1);
+                const int izp = p.VoisinDistinct(iz, -1);
+                const int ihn = p.VoisinDistinct(ih, 1);
                 if (izp < 0 || ihn < 0) {
                     refuse();
                     continue;

@@ -84,6 +84,7 @@ bool CZipArchive::Open(const char* chemin, int)
         for (char& c : n)
             if (c == '/') c = '\\';
         e.m_bDossier = !n.empty() && n.back() == '\\';
+        e.m_bLien = EntreeEstLien(info.version, info.external_fa);
         e.m_szFileName = n.c_str();
         e.m_uUncomprSize = info.uncompressed_size;
         entrees.push_back(e);
@@ -107,7 +108,8 @@ bool CZipArchive::GetFileInfo(CZipFileHeader& entete, int index) const
 
 bool CZipArchive::ExtractFile(int index, const char* dossier, const char* nom, unsigned tailleTampon)
 {
-    if (!m_zip || index < 0 || index >= GetCount() || !NomEntreeSur(nom)) return false;
+    if (!m_zip || index < 0 || index >= GetCount() || !NomEntreeSur(nom) || m_entrees[size_t(index)].m_bLien)
+        return false;
     std::string relatif = nom;
     for (char& c : relatif)
         if (c == '\\') c = '/';

@@ -13,6 +13,7 @@ struct CZipFileHeader {
     CString m_szFileName; // backslash-separated
     uint64_t m_uUncomprSize = 0;
     bool m_bDossier = false; // the entry names a folder (its name ends with a separator)
+    bool m_bLien = false;    // the entry is a symbolic link (made on Unix): never extracted
 };
 
 class CZipArchive {
@@ -33,8 +34,8 @@ public:
     bool GetFileInfo(CZipFileHeader& entete, int index) const;
     // Writes entry index as dossier\nom (nom relative, backslash- or slash-separated),
     // creating the folders it needs; a folder entry only creates its folder. False when the
-    // name is empty, absolute or holds "..", or when reading or writing fails (no partial file
-    // is left). An existing file is replaced.
+    // name is empty, absolute or holds "..", when the entry is a link, or when reading or
+    // writing fails (no partial file is left). An existing file is replaced.
     bool ExtractFile(int index, const char* dossier, const char* nom, unsigned tailleTampon = 65535);
     void Close();
 

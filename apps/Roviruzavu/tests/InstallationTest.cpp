@@ -61,7 +61,7 @@ protected:
         unsetenv("TMPDIR");
         fs::remove_all(racine);
     }
-    void Archive(const std::vector<std::pair<std::string, std::string>>& entrees)
+    void Archive(const std::vector<EntreeEssai>& entrees)
     {
         fs::remove(racine / "dist/Module/Module.zip");
         ASSERT_TRUE(EcritZip((racine / "dist/Module/Module.zip").string(), entrees));
@@ -210,12 +210,14 @@ TEST_F(Installation, AnInstalledCopyIsUninstalledFromItsOwnFolderOnly)
 TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
 {
     struct Cas {
-        std::vector<std::pair<std::string, std::string>> entrees;
+        std::vector<EntreeEssai> entrees;
     };
     for (const Cas& c :
          {Cas{{{"Wendrel.dll", "x"}, {"../../evil.txt", "x"}}},
           Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/a/../../../evil.txt", "x"}}}, Cas{{{"/tmp/evil.txt", "x"}}},
-          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/un dossier au nom assez long/../../../../../evil.txt", "x"}}}}) {
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/un dossier au nom assez long/../../../../../evil.txt", "x"}}},
+          // A link to a folder outside, then an entry through it.
+          Cas{{{"Mod/Wendrel.dll", "x"}, {"Mod/lien", "../../..", true}, {"Mod/lien/evil.txt", "x"}}}}) {
         Archive(c.entrees);
         NCScriptBoites boites;
         boites.AjouteReponse(IDYES);
@@ -230,7 +232,7 @@ TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
             lisible = place.width() <= l->width() && place.height() <= l->height();
         });
         EXPECT_TRUE(lisible) << d.GetStatusText();
-        EXPECT_TRUE(d.HasFailed()) << c.entrees.back().first;
+        EXPECT_TRUE(d.HasFailed()) << c.entrees.back().nom;
         EXPECT_EQ(d.GetStep(), 3);
         EXPECT_NE(d.GetStatusText().Find("refus"), -1) << d.GetStatusText();
         EXPECT_EQ(boites.GetBoites().size(), 2u);
@@ -282,7 +284,7 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     EXPECT_TRUE(m.GetDescriptorValue("nom_module").IsEmpty());
 
     struct Cas {
-        std::vector<std::pair<std::string, std::string>> entrees;
+        std::vector<EntreeEssai> entrees;
         std::vector<CString> noms;
     };
     for (const Cas& c : {Cas{{{"Mod/a.dll", ""}, {"Mod/sub/b.txt", ""}}, {"a.dll", "sub\\b.txt"}},

@@ -73,7 +73,7 @@ TEST(NCCoupeAretesParSommets, TheSplitIsTheSameWhetherTheTablesGrowDuringItOrNot
         auto facette = [&](const NCFacette* p) { return !p || (p >= f && p < f + nf); };
         bool dedans = true;
         for (UINT i = 0; i < ns; ++i) {
-            const NCProjectionSommet* p = s[i].projection;
+            const NCProjectionSommet* p = s[i].Projection();
             if (!s[i].actif || !p) continue;
             dedans = dedans && p->sommet == &s[i];
             for (const NCNoeudListeS<NCSommet*>* n = p->sommetsVoisins.GetPremier(); n; n = n->Suivant())
@@ -85,8 +85,8 @@ TEST(NCCoupeAretesParSommets, TheSplitIsTheSameWhetherTheTablesGrowDuringItOrNot
             if (!a[i].actif) continue;
             dedans = dedans && sommet(a[i].sommets[0]) && sommet(a[i].sommets[1]) && facette(a[i].facettes[0]) &&
                      facette(a[i].facettes[1]);
-            if (a[i].sommetsProches)
-                for (const NCNoeudListeS<NCSommet*>* n = a[i].sommetsProches->GetPremier(); n; n = n->Suivant())
+            if (a[i].SommetsProches())
+                for (const NCNoeudListeS<NCSommet*>* n = a[i].SommetsProches()->GetPremier(); n; n = n->Suivant())
                     dedans = dedans && sommet(n->valeur);
         }
         for (UINT i = 0; i < nf; ++i)

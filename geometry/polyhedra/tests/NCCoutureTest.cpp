@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
+#include "geometry/polyhedra/AnnexesCouture.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
 #include "geometry/polyhedra/tests/SoupeTest.h"
@@ -48,7 +50,8 @@ TEST(NCContracteAretesCourtes, EdgeAsLongAsTheToleranceStays)
 TEST(NCCouture, PassesCloseANarrowGap)
 {
     // Two unit squares apart by 0.01 along x = 1.
-    Maillage m;
+    auto m_ = std::make_unique<Maillage>();
+    Maillage& m = *m_;
     m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 1, 0),
                  NCVecteur3D(1.01f, 0, 0), NCVecteur3D(2, 0, 0), NCVecteur3D(2, 1, 0), NCVecteur3D(1.01f, 1, 0)},
                 {{{0, 1, 2}}, {{0, 2, 3}}, {{4, 5, 6}}, {{4, 6, 7}}}, 0.02f);
@@ -60,6 +63,11 @@ TEST(NCCouture, PassesCloseANarrowGap)
     EXPECT_EQ(m.poly.NombreSommets(), 6);
     EXPECT_EQ(m.poly.NombreFacettes(), 4);
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+    // The passes' proximity records go with the polyhedron's tables, and the side store with them.
+    EXPECT_GT(AnnexesSommets().Vivants(), 0u);
+    m_.reset();
+    EXPECT_EQ(AnnexesSommets().Vivants(), 0u);
+    EXPECT_EQ(AnnexesAretes().Vivants(), 0u);
 }
 
 TEST(NCCouture, ClosedMeshHasNothingToSew)

@@ -93,7 +93,7 @@ TEST(NCFacetteIntersection, PiercingEdgeIsReturned)
     NCEntiteTopologique* e = NCFacette::Intersection(*m.Facette(0), *m.Facette(1), Tol, k1, k2);
     EXPECT_EQ(k1, 1);
     EXPECT_EQ(k2, 2);
-    NCArete* a = dynamic_cast<NCArete*>(e);
+    NCArete* a = AreteRencontree(e, k2);
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->APourSommet(m.Sommet(0)) && a->APourSommet(m.Sommet(1)));
 }

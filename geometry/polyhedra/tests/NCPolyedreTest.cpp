@@ -220,14 +220,14 @@ TEST(NCPolyedre, SeveralMovesKeepLinksGridListsAndProximityRecords)
     for (UINT i = 0; i < m.poly.tabAretes->GetNombre(); ++i)
         if (m.Arete(int(i))->type == 2 && !m.Arete(int(i))->APourSommet(s0)) bord = m.Arete(int(i));
     ASSERT_NE(bord, nullptr);
-    s0->projection = new NCProjectionSommet(s0);
-    *s0->projection->sommetsVoisins.AjouteElement() = m.Sommet(3);
-    *s0->projection->distancesSommets.AjouteElement() = 1.0f;
-    *s0->projection->aretesVoisines.AjouteElement() = bord;
-    *s0->projection->distancesAretes.AjouteElement() = 1.0f;
-    *s0->projection->piedsAretes.AjouteElement() = NCVecteur3D();
+    s0->SetProjection(new NCProjectionSommet(s0));
+    *s0->Projection()->sommetsVoisins.AjouteElement() = m.Sommet(3);
+    *s0->Projection()->distancesSommets.AjouteElement() = 1.0f;
+    *s0->Projection()->aretesVoisines.AjouteElement() = bord;
+    *s0->Projection()->distancesAretes.AjouteElement() = 1.0f;
+    *s0->Projection()->piedsAretes.AjouteElement() = NCVecteur3D();
     bord->AjouteSommetProche(s0);
-    bord->projection = new NCProjectionArete(bord);
+    bord->SetProjection(new NCProjectionArete(bord));
     const int numeroBord = bord->numero;
 
     const Liens avant(m.poly);
@@ -252,19 +252,19 @@ TEST(NCPolyedre, SeveralMovesKeepLinksGridListsAndProximityRecords)
     for (int v : apres.valeurs) EXPECT_NE(v, -2);
     // Records follow their entities.
     const NCSommet& n0 = sommets[0];
-    ASSERT_NE(n0.projection, nullptr);
-    EXPECT_EQ(n0.projection->sommet, &n0);
-    EXPECT_EQ(n0.projection->sommetsVoisins.GetPremier()->valeur, &sommets[3]);
-    EXPECT_EQ(n0.projection->aretesVoisines.GetPremier()->valeur, &aretes[numeroBord]);
+    ASSERT_NE(n0.Projection(), nullptr);
+    EXPECT_EQ(n0.Projection()->sommet, &n0);
+    EXPECT_EQ(n0.Projection()->sommetsVoisins.GetPremier()->valeur, &sommets[3]);
+    EXPECT_EQ(n0.Projection()->aretesVoisines.GetPremier()->valeur, &aretes[numeroBord]);
     const NCArete& nb = aretes[numeroBord];
-    ASSERT_NE(nb.projection, nullptr);
-    EXPECT_EQ(nb.projection->arete, &nb);
-    ASSERT_NE(nb.sommetsProches, nullptr);
-    EXPECT_EQ(nb.sommetsProches->GetPremier()->valeur, &n0);
-    EXPECT_EQ(nb.projection->projectionsExtremites[0], nb.sommets[0]->projection);
+    ASSERT_NE(nb.Projection(), nullptr);
+    EXPECT_EQ(nb.Projection()->arete, &nb);
+    ASSERT_NE(nb.SommetsProches(), nullptr);
+    EXPECT_EQ(nb.SommetsProches()->GetPremier()->valeur, &n0);
+    EXPECT_EQ(nb.Projection()->projectionsExtremites[0], nb.sommets[0]->Projection());
     // Withdrawing the vertex record removes it from the edge's list.
     m.poly.tabSommets->GetElements()[0].SupprimeProjection();
-    EXPECT_EQ(nb.sommetsProches->GetNombre(), 0u);
+    EXPECT_EQ(nb.SommetsProches()->GetNombre(), 0u);
 }
 
 TEST(NCPolyedre, CompactionKeepsActiveEntitiesInOrderWithTheirLinks)

@@ -97,7 +97,7 @@ uint64_t EmpreinteTables(const NCPolyedre& poly)
         h.Valeur(a[i].actif);
         h.Valeur(a[i].numero);
         h.Valeur(a[i].vive);
-        h.Valeur(a[i].type);
+        h.Valeur(int(a[i].type));
         for (const NCSommet* e : a[i].sommets) h.Indice(e, s, ns);
         for (const NCFacette* g : a[i].facettes) h.Indice(g, f, nf);
     }

@@ -144,3 +144,49 @@ TEST(NCPolygoneTravail, GridSearchesAnswerAsTheFullWalks)
     EXPECT_GT(contenus, 100);
     EXPECT_GT(bloques, 100);
 }
+
+// The distinct neighbour of every node, on polygons with runs of copies of one vertex and
+// vertices that share only one of their two names, answers as the plain walk through
+// removals and insertions; a run of a thousand copies is walked about once, not once a copy.
+TEST(NCPolygoneTravail, DistinctNeighboursAnswerAsTheWalkAndStepOverARunOnce)
+{
+    const auto marche = [](const NCPolygoneTravail& p, int k, int sens) {
+        for (int x = sens < 0 ? p.Precedent(k) : p.Suivant(k); x != k; x = sens < 0 ? p.Precedent(x) : p.Suivant(x))
+            if (!p.S(x).m_ID.MemeSommet(p.S(k).m_ID)) return x;
+        return -1;
+    };
+    const auto vivants = [](const NCPolygoneTravail& p) {
+        std::vector<int> r;
+        for (int i = 0, k = p.Tete(); i < p.Nombre(); ++i, k = p.Suivant(k)) r.push_back(k);
+        return r;
+    };
+    std::mt19937 alea(11);
+    const auto sommet = [&] {
+        // Few names, so that runs and single shared names are common; -1 now and then.
+        NCSommet s = Sommet(int(alea() % 6) - 1, float(alea() % 50), float(alea() % 50), 90);
+        s.m_ID.m_nId2 = int(alea() % 5) - 1;
+        return s;
+    };
+    NCListeTabFixe<NCSommet> liste(10);
+    for (int i = 0; i < 30; ++i) AjouteCopie(liste, sommet());
+    NCPolygoneTravail p(liste);
+    for (int pas = 0; pas < 300; ++pas) {
+        for (int k : vivants(p))
+            for (int sens : {-1, 1}) ASSERT_EQ(p.VoisinDistinct(k, sens), marche(p, k, sens)) << "step " << pas;
+        if (p.Nombre() > 4 && alea() % 2 == 0) {
+            p.Enleve(p.NoeudAuRang(int(alea() % unsigned(p.Nombre()))));
+        } else {
+            std::vector<NCSommet> nouveaux(1 + alea() % 4);
+            for (NCSommet& s : nouveaux) s = sommet();
+            p.InsereAuRang(int(alea() % unsigned(p.Nombre() + 1)), nouveaux);
+        }
+    }
+
+    NCListeTabFixe<NCSommet> boucle(10);
+    for (int i = 0; i < 4; ++i) AjouteCopie(boucle, Sommet(i, float(i), float(i % 2), 90));
+    for (int i = 0; i < 1000; ++i) AjouteCopie(boucle, Sommet(9, 5, 5, 90));
+    NCPolygoneTravail q(boucle);
+    for (int k : vivants(q))
+        for (int sens : {-1, 1}) ASSERT_EQ(q.VoisinDistinct(k, sens), marche(q, k, sens));
+    EXPECT_LT(q.PasVoisins(), 3 * 1004);
+}

@@ -114,6 +114,14 @@ TEST_F(CZipArchiveTest, NamesLeavingTheFolderAreRefused)
     ASSERT_TRUE(a.GetFileInfo(e, 0));
     EXPECT_FALSE(a.ExtractFile(0, (dossier / "out").c_str(), e.m_szFileName));
     EXPECT_FALSE(fs::exists(dossier / "evil.txt"));
+
+    // A link is marked as such and never written, not even as a file of its target's name.
+    ASSERT_TRUE(EcritZip(zip, std::vector<EntreeEssai>{{"lien", "/etc", true}}));
+    ASSERT_TRUE(a.Open(zip.c_str()));
+    ASSERT_TRUE(a.GetFileInfo(e, 0));
+    EXPECT_TRUE(e.m_bLien);
+    EXPECT_FALSE(a.ExtractFile(0, (dossier / "out").c_str(), "lien"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dossier / "out/lien")));
 }
 
 TEST_F(CZipArchiveTest, AMissingOrDamagedArchiveDoesNotOpen)
