@@ -145,7 +145,7 @@ bool Kalvex8App::ChargeCatalogues()
 {
     const CString langues = Machine("FILEMSGU_KALVEX");
     if (langues.IsEmpty()) return Abandonne("Invalid Kalvex registry key. The program will terminate."), false;
-    if (!Lisible(langues) || !CatalogueMessages.InitLangues(langues))
+    if (!Lisible(langues) || !InitialiseLangues(CatalogueMessages, langues))
         return Abandonne("The Kalvex messages file : \"" + langues + "\" does not exist. The program will terminate."),
                false;
     const CString langue = LitLangue();

@@ -754,8 +754,10 @@ void Kalvex8Doc::OnProfondeur()
         NCPSaisieDlg dialogue(Texte(2, 8, 1, 0), Texte(2, 8, 1, 1), texte, AfxGetMainWnd());
         if (dialogue.DoModal() != IDOK) return;
         texte = dialogue.GetTexte();
+        // A depth is a finite length other than zero: "nan", "inf" or a figure past a float's
+        // range would build a solid with no extent.
         const float valeur = float(std::atof(texte));
-        if (valeur != 0.0f) {
+        if (std::isfinite(valeur) && valeur != 0.0f) {
             m_profondeurExtrusion = valeur;
             MetAJourApercu3D();
             return;

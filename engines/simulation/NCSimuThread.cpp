@@ -270,6 +270,10 @@ void NCSimuThread::FinSimulation()
     // its end finds the end message already posted (a frame served then serves it too).
     if (m_pCadre) m_pCadre->PosteMessage(MSG_SIMU_FIN, 0, 0);
     m_bEnFin = true;
+    // A run that failed before or during its loop (its journal not written, an engine that
+    // cannot start) is over too, as one that ended: the interface takes it for a finished run
+    // (it is updated again, its stop and its next run are offered) instead of a running one.
+    m_bEnCours = false;
     // The interface acknowledges the end; a stop that comes first is acknowledged here, as
     // no loop waits for it any more.
     for (;;) {

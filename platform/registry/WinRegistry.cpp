@@ -215,6 +215,19 @@ CString GetRepertoireInstallation()
     return CString(r);
 }
 
+CString GetInstallationParDefaut()
+{
+    const std::string bin = SansSlashFinal(DossierProgramme());
+    const CString installe = InstallationDuProgramme(bin.c_str());
+    if (!installe.IsEmpty()) return installe;
+    const std::string lib = Parent(bin);
+    const std::string partage = Parent(Parent(lib)) + "/share/orvanix";
+    const bool dansLib = bin.size() > 4 && bin.substr(bin.size() - 4) == "/bin" && lib.size() > 8 &&
+                         lib.substr(lib.size() - 8) == "/orvanix";
+    if (dansLib && EstDossier(partage + "/data")) return CString(partage);
+    return CString(SansSlashFinal(ORVANIX_SOURCE_TREE));
+}
+
 CString GetRepertoireProgrammes()
 {
     GetRepertoireInstallation();

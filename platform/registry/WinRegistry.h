@@ -127,6 +127,12 @@ CString GetRepertoireInstallation();
 // named "bin" and the folder above holds "data"; empty otherwise.
 CString InstallationDuProgramme(const char* dossierProgramme);
 
+// The default installation the running program came with, whatever ORVANIX_HOME says: the
+// installed tree above its "bin" folder (<home>/bin beside <home>/data, or
+// <prefix>/lib/orvanix/bin beside <prefix>/share/orvanix/data), else the source tree it was
+// built from.
+CString GetInstallationParDefaut();
+
 // The folder of the suite's programs: the setting ORVANIX_BIN, else the running program's.
 CString GetRepertoireProgrammes();
 

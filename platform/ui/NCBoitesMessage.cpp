@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
@@ -110,6 +111,26 @@ namespace NCBoitesMessage {
 
 int Affiche(CWnd* parent, const char* texte, const char* titre, UINT type)
 {
+    // A box asked from another thread (a run's warning) is shown by the interface's thread,
+    // which owns every window: one with OK alone answers at once and shows when that thread
+    // comes to it; a question waits there for its answer.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread()) {
+        const CString corps(texte ? texte : "");
+        const bool sansTitre = titre == nullptr;
+        const CString legende(titre ? titre : "");
+        if ((type & 0x0Fu) == MB_OK) {
+            QMetaObject::invokeMethod(
+                application, [=] { Affiche(nullptr, corps, sansTitre ? nullptr : legende.c_str(), type); },
+                Qt::QueuedConnection);
+            return IDOK;
+        }
+        int reponse = ReponseParDefautBoite(type);
+        QMetaObject::invokeMethod(
+            application, [&] { reponse = Affiche(parent, corps, sansTitre ? nullptr : legende.c_str(), type); },
+            Qt::BlockingQueuedConnection);
+        return reponse;
+    }
     CWinApp* app = AfxGetApp();
     CString legende = titre ? CString(titre) : app ? CString(app->m_pszAppName) : CString("Orvanix8");
     const char* corps = texte ? texte : "";

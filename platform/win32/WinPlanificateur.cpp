@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
 
 #include "platform/win32/WinProcess.h"
 
@@ -20,13 +21,21 @@ std::string Format(const char* format, int a, int b = 0, int c = 0)
     return texte;
 }
 
-int Lance(const char* programme, const std::vector<std::string>& arguments)
+int Lance(const char* programme, const std::vector<std::string>& arguments, std::string* reponse = nullptr)
 {
-    HPROCESSUS p = LanceProcessusHote(programme, arguments);
-    if (!p) return E_ECHEC;
-    const int code = AttendProcessus(p);
-    FermeProcessus(p);
-    return code == 0 ? 0 : E_ECHEC;
+    std::string sortie;
+    const int code = ExecuteProcessusHote(programme, arguments, sortie);
+    if (code == 0) return 0;
+    if (reponse) {
+        // What the program said, its words on one line; else what kept it from answering.
+        reponse->clear();
+        std::istringstream mots(sortie);
+        for (std::string mot; mots >> mot;) *reponse += (reponse->empty() ? "" : " ") + mot;
+        if (reponse->empty())
+            *reponse = std::string(programme) +
+                       (code == -2 ? " cannot be started" : " failed with status " + Format("%d", code));
+    }
+    return E_ECHEC;
 }
 
 } // namespace
@@ -73,11 +82,21 @@ std::vector<std::string> ArgumentsCreationTache(const std::string& nom, const st
 }
 
 int CreeTachePlanifiee(const std::string& nom, const std::string& programme, const std::vector<std::string>& parametres,
-                       const TASK_TRIGGER& declencheur)
+                       const TASK_TRIGGER& declencheur, std::string* reponse)
 {
-    if (CalendrierDeclencheur(declencheur).empty() || programme.empty()) return E_ECHEC;
-    SupprimeTachePlanifiee(nom);
-    return Lance(kSystemdRun, ArgumentsCreationTache(nom, programme, parametres, declencheur));
+    return CreeTachePlanifiee(nom, programme, parametres, declencheur, reponse, kSystemdRun, kSystemctl);
+}
+
+int CreeTachePlanifiee(const std::string& nom, const std::string& programme, const std::vector<std::string>& parametres,
+                       const TASK_TRIGGER& declencheur, std::string* reponse, const char* systemdRun,
+                       const char* systemctl)
+{
+    if (CalendrierDeclencheur(declencheur).empty() || programme.empty()) {
+        if (reponse) *reponse = programme.empty() ? "no program to run" : "the trigger names no day";
+        return E_ECHEC;
+    }
+    Lance(systemctl, {"--user", "stop", UniteTache(nom) + ".timer"});
+    return Lance(systemdRun, ArgumentsCreationTache(nom, programme, parametres, declencheur), reponse);
 }
 
 int SupprimeTachePlanifiee(const std::string& nom)

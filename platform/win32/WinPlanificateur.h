@@ -41,9 +41,15 @@ std::vector<std::string> ArgumentsCreationTache(const std::string& nom, const st
                                                 const std::vector<std::string>& parametres,
                                                 const TASK_TRIGGER& declencheur);
 // The work item made (one of the same name is stopped first): 0 when made, else a negative
-// code (the service manager could not be reached, or refused).
+// code (the service manager could not be reached, or refused). On a failure, reponse (when
+// given) receives why: the service manager's own answer, or what kept it from being asked.
 int CreeTachePlanifiee(const std::string& nom, const std::string& programme, const std::vector<std::string>& parametres,
-                       const TASK_TRIGGER& declencheur);
+                       const TASK_TRIGGER& declencheur, std::string* reponse = nullptr);
+// The same through the service manager's programs at the host paths given (systemd-run and
+// systemctl).
+int CreeTachePlanifiee(const std::string& nom, const std::string& programme, const std::vector<std::string>& parametres,
+                       const TASK_TRIGGER& declencheur, std::string* reponse, const char* systemdRun,
+                       const char* systemctl);
 // The work item of that name stopped and forgotten: 0, or a negative code when there was none
 // or the service manager could not be reached.
 int SupprimeTachePlanifiee(const std::string& nom);

@@ -1,10 +1,14 @@
 #include "services/application/ObjetsProgramme.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "core/colours/CheminsTexture.h"
 #include "services/application/CrochetsApplication.h"
+#include "platform/registry/WinRegistry.h"
 #include "platform/win32/OuvreFichier.h"
+#include "platform/win32/WinFile.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/ListeUsers.h"
@@ -43,6 +47,21 @@ CString LitMachine(const char* nom) { return RegistreProgramme.LitValeur(nom, Ge
 
 } // namespace
 
+bool InitialiseLangues(CMessage& catalogue, const char* liste)
+{
+    if (!catalogue.InitLangues(liste)) return false;
+    const CString chemin(liste);
+    const int coupe = std::max(chemin.ReverseFind('\\'), chemin.ReverseFind('/'));
+    const std::string fichier =
+        std::string(GetInstallationParDefaut()) + "/data/messages/" + chemin.Mid(coupe + 1).c_str();
+    const CString defaut = CheminWindows(fichier.c_str());
+    std::error_code ec;
+    const bool autre = FichierExiste(defaut) && !std::filesystem::equivalent(std::string(CheminHote(defaut)),
+                                                                             std::string(CheminHote(chemin)), ec);
+    catalogue.SetListeRepli(autre ? defaut.c_str() : "");
+    return true;
+}
+
 bool InitialiseCatalogues()
 {
     CString systeme = LitMachine("FILEMSGSYS");
@@ -55,7 +74,7 @@ bool InitialiseCatalogues()
 
     CString langues = LitMachine("FILEMSGU_ORVANIX");
     if (langues.IsEmpty()) return Abandonne(" Key FILEMSGU_ORVANIX doesn't exist : ");
-    if (!FichierExiste(langues) || !CatalogueMessages.InitLangues(langues))
+    if (!FichierExiste(langues) || !InitialiseLangues(CatalogueMessages, langues))
         return Abandonne("Undefined file : " + langues);
     langues = LitMachine("FILEMSGU_ORVANIX");
     if (!FichierExiste(langues)) return Abandonne("File does not exist : " + langues);

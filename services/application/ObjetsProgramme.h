@@ -39,6 +39,11 @@ extern ListeUsers* ListeUsersGlobal;
 // only when the end-of-program hook returned.
 bool InitialiseCatalogues();
 
+// A catalogue's language list read (CMessage::InitLangues) with, as its fallback, the list of
+// the same name in the default installation's messages folder when that is another file: a
+// copied installation older than the program still has the texts of keys added since.
+bool InitialiseLangues(CMessage& catalogue, const char* liste);
+
 // Start-up of the users directory, after the catalogues: a new directory ("Liste
 // utilisateurs", "0.2") loaded from the file of FILEUSERS becomes ListeUsersGlobal; the
 // current user is cleared. A load failure leaves an empty directory. The load status.

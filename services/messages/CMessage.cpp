@@ -222,10 +222,26 @@ bool CMessage::ChargeLangue(int index)
     CString chemin = m_langues->Element(unsigned(index))->chemin;
     if (chemin.IsEmpty()) return false;
     m_chargement = new NCListeTabFixe<TYPE_MsgIndexe>(1000);
+    // The default installation's texts first: the language's own lines come after them and
+    // win (the last line of a key does).
+    const CString repli = FichierRepli(m_langues->Element(unsigned(index))->nom);
+    if (!repli.IsEmpty()) LitFichierMessages(repli);
     bool ok = LitFichierMessages(chemin);
     if (ok) RempliTable();
     LibereChargement();
     return ok;
+}
+
+CString CMessage::FichierRepli(const CString& nom) const
+{
+    if (m_listeRepli.IsEmpty()) return CString();
+    CMessage repli;
+    if (!repli.InitLangues(m_listeRepli)) return CString();
+    for (int i = 0; i < repli.GetNombreLangues(); ++i) {
+        const TYPE_Langue& langue = *repli.m_langues->Element(unsigned(i));
+        if (langue.nom == nom) return langue.chemin;
+    }
+    return CString();
 }
 
 bool CMessage::LitFichierMessages(const CString& chemin)

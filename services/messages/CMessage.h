@@ -31,6 +31,12 @@ public:
     // False when the list cannot be opened. No message file is loaded yet.
     bool InitLangues(const char* chemin);
 
+    // The language list of the same catalogue in the default installation (empty: none). A
+    // language loaded afterwards takes the texts of that list's language of the same name
+    // first, then its own file's over them: a key an older copied installation lacks still
+    // has its text. Taken from the next ChargeLangue on.
+    void SetListeRepli(const char* chemin) { m_listeRepli = chemin ? chemin : ""; }
+
     // Catalogue of one language "Systeme" whose message file is chemin, loaded at once.
     bool InitFichierUnique(const char* chemin);
 
@@ -82,7 +88,11 @@ private:
     bool LitFichierMessages(const CString& chemin);
     void RempliTable();
 
+    // The message file of the language of that name in the fallback list; empty when none.
+    CString FichierRepli(const CString& nom) const;
+
     CString m_defaut;
+    CString m_listeRepli;
     int m_langueCourante = 0;
     NCListeTabFixe<TYPE_Langue>* m_langues = nullptr;
     Table* m_table = nullptr;

@@ -13,6 +13,14 @@ inline constexpr int AVERTISSEMENT = 1; // Orvanix warning
 inline constexpr int OK = 3;            // OK
 } // namespace MsgLegendes
 
+// [1,16,n,0]: the print, from the windows' menu to the files it writes (services/printing).
+namespace MsgImprimer {
+inline constexpr int GROUPE = 16;
+inline constexpr int IMPRIMER = 1;     // Print
+inline constexpr int IMPRIME_DANS = 2; // Printed into
+inline constexpr int RIEN_IMPRIME = 3; // Nothing could be printed into
+} // namespace MsgImprimer
+
 // [3,11,n,0]: errors of the installation and the windows.
 namespace MsgErreursFenetres {
 inline constexpr int GROUPE = 11;

@@ -11,6 +11,7 @@
 #include "services/application/CrochetsApplication.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "core/files/NombresTexte.h"
 #include "services/paths/OperationsFichier.h"
@@ -44,7 +45,9 @@ NCImprimante* Imprimante(CString& fichier)
     if (CrochetImprimante) return CrochetImprimante();
     fichier = FichierParDefaut();
     if (!fichier.IsEmpty()) return new ImprimantePdf(fichier);
-    BoiteMessageApplication(GetMessage(1, 16, 3, 0) + " " + GetRepertoireUtilisateur(14), MB_OK | MB_ICONWARNING);
+    BoiteMessageApplication(GetMessage(1, MsgImprimer::GROUPE, MsgImprimer::RIEN_IMPRIME, 0) + " " +
+                                GetRepertoireUtilisateur(14),
+                            MB_OK | MB_ICONWARNING);
     return nullptr;
 }
 
@@ -53,9 +56,10 @@ bool FinImpression(bool imprime, const CString& fichier)
 {
     if (fichier.IsEmpty()) return imprime;
     if (imprime)
-        AfficheMessageEtat(GetMessage(1, 16, 2, 0) + " " + fichier);
+        AfficheMessageEtat(GetMessage(1, MsgImprimer::GROUPE, MsgImprimer::IMPRIME_DANS, 0) + " " + fichier);
     else
-        BoiteMessageApplication(GetMessage(1, 16, 3, 0) + " " + fichier, MB_OK | MB_ICONWARNING);
+        BoiteMessageApplication(GetMessage(1, MsgImprimer::GROUPE, MsgImprimer::RIEN_IMPRIME, 0) + " " + fichier,
+                                MB_OK | MB_ICONWARNING);
     return imprime;
 }
 

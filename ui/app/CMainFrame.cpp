@@ -369,8 +369,10 @@ LRESULT CMainFrame::OnSertSimulation(WPARAM, LPARAM)
             GardeResumeSimulation(thread);
         SynchroniseVues();
         if (m_pDefil) m_pDefil->Termine();
-        // The run's controller errors are in the channels' logs.
+        // The run's controller errors are in the channels' logs; the files it could not
+        // write are said.
         AfficheErreurs();
+        if (COrvanix8App* app = GetApplication()) app->DitEchecsEcriture();
     }
     return 0;
 }
@@ -1410,12 +1412,15 @@ void CMainFrame::OnBatchExecuter()
             if (!dialogue.GetPartition().IsEmpty()) parametres += " --partition " + dialogue.GetPartition();
             if (!dialogue.GetPoste().IsEmpty()) parametres += " --node " + dialogue.GetPoste();
         }
+        // A refusal says why: the scheduler's own answer.
+        CString reponse;
         if (planificateur.Programme(tache, GetRepertoireLogiciels() + "Orvanix8.exe", parametres, dialogue.GetMoment(),
                                     dialogue.GetUtilisateur(), dialogue.GetMotDePasse(), dialogue.IsDistant(),
-                                    dialogue.GetPoste(), dialogue.GetFrequence()) != 0)
+                                    dialogue.GetPoste(), dialogue.GetFrequence(), &reponse) != 0)
             AfxMessageBox(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
                                                        MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
-                                                       MsgErreursFenetres::BATCH_PAS_PU_ETRE),
+                                                       MsgErreursFenetres::BATCH_PAS_PU_ETRE) +
+                              " " + reponse,
                           MB_OK);
         break;
     }

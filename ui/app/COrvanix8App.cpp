@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <vector>
 
 #include "platform/mfc/CObject.h"
@@ -128,6 +129,36 @@ void MessageEtatFenetres(const char* texte)
     if (auto* cadre = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); cadre && cadre->m_hWnd) cadre->SetMessageText(texte);
 }
 
+// An output that could not be written, with the system's reason.
+struct EchecEcriture {
+    CString chemin, raison;
+};
+
+// The failed writes not said yet: a run's threads add to them, the interface's thread says
+// them (a file failing again before then is listed once).
+std::mutex VerrouEchecsEcriture;
+std::vector<EchecEcriture> EchecsEcriture;
+
+CString LigneEchecEcriture(const EchecEcriture& echec)
+{
+    CString ligne =
+        GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + echec.chemin;
+    if (!echec.raison.IsEmpty()) ligne += ": " + echec.raison;
+    return ligne;
+}
+
+// A file a run or a command could not write: kept in the log as without windows, and for the
+// next box of the failed writes (a box for each file of a run would stop it at every one).
+void EchecEcritureFenetres(const char* chemin, const char* raison)
+{
+    const EchecEcriture echec{chemin ? chemin : "", raison ? raison : ""};
+    std::fprintf(stderr, "%s\n", LigneEchecEcriture(echec).c_str());
+    std::lock_guard<std::mutex> verrou(VerrouEchecsEcriture);
+    for (const EchecEcriture& e : EchecsEcriture)
+        if (e.chemin == echec.chemin) return;
+    EchecsEcriture.push_back(echec);
+}
+
 } // namespace
 
 NCCadreFichiers* COrvanix8App::GetCadreFichiers() const { return m_pMainFrame; }
@@ -154,6 +185,8 @@ COrvanix8App::COrvanix8App() : CWinApp("Orvanix8")
     CrochetModeBatch = DocumentEnBatch;
     m_pCrochetEtat = CrochetMessageEtat;
     CrochetMessageEtat = MessageEtatFenetres;
+    m_pCrochetEcriture = CrochetEchecEcriture;
+    CrochetEchecEcriture = EchecEcritureFenetres;
     if (!InitialiseCatalogues()) return;
     ::ChargeUtilisateurs();
     InstalleFonctionsVues();
@@ -165,6 +198,11 @@ COrvanix8App::~COrvanix8App()
     CrochetBoiteMessage = m_pCrochetBoites;
     CrochetModeBatch = m_pCrochetBatch;
     CrochetMessageEtat = m_pCrochetEtat;
+    CrochetEchecEcriture = m_pCrochetEcriture;
+    {
+        std::lock_guard<std::mutex> verrou(VerrouEchecsEcriture);
+        EchecsEcriture.clear();
+    }
     UtilisateurCourant = nullptr;
     RegistreProgramme.FermeCle();
 }
@@ -620,11 +658,30 @@ void COrvanix8App::ChargeEtatEspace()
     espace.ChargeEtat();
 }
 
+void COrvanix8App::DitEchecsEcriture()
+{
+    std::vector<EchecEcriture> echecs;
+    {
+        std::lock_guard<std::mutex> verrou(VerrouEchecsEcriture);
+        echecs.swap(EchecsEcriture);
+    }
+    if (echecs.empty()) return;
+    // Ten lines at most: a folder that cannot be written fails every file of a run alike.
+    constexpr size_t kLignesMax = 10;
+    CString texte;
+    for (size_t i = 0; i < echecs.size() && i < kLignesMax; ++i)
+        texte += (i ? "\n" : "") + LigneEchecEcriture(echecs[i]);
+    if (echecs.size() > kLignesMax) texte += "\n...";
+    BoiteMessageApplication(texte, MB_OK | MB_ICONEXCLAMATION);
+}
+
 BOOL COrvanix8App::OnIdle(LONG lCount)
 {
     if (m_pMainFrame) m_pMainFrame->SuitBarreVitesse();
-    // The interface is not updated while the simulation runs.
+    // The interface is not updated while the simulation runs; the failed writes of a run
+    // are said once it has ended or paused.
     if (!IsSimulationEnCours() && lCount <= 0) CWinApp::OnIdle(lCount);
+    if (!IsSimulationEnCours() && lCount <= 0) DitEchecsEcriture();
     if (m_nCommandeDDE != DDE_AUCUNE) ExecuteCommandeDDE();
     return lCount < 0;
 }

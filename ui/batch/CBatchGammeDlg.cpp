@@ -93,8 +93,9 @@ BOOL CBatchGammeDlg::OnInitDialog()
             GetMessage(2, MsgExecutionBatch::GROUPE, MsgExecutionBatch::FREQUENCE, MsgExecutionBatch::TOUS_MOIS));
         frequence->SetCurSel(0);
     }
-    // The time and date fields start at the current minute, in their display formats.
-    const NCDateHeure m = Maintenant();
+    // The time and date fields start at the first minute a later run takes (the current one
+    // is refused), in their display formats.
+    const NCDateHeure m = MinuteSuivante(Maintenant());
     CString texte;
     texte.Format("%02d:%02d", m.heure, m.minute);
     SetDlgItemText(IDC_HEURE, texte);
@@ -178,6 +179,27 @@ bool CBatchGammeDlg::IsPlusTard(const NCDateHeure& a, const NCDateHeure& b)
     for (int i = 0; i < 5; ++i)
         if (cleA[i] != cleB[i]) return cleA[i] > cleB[i];
     return false;
+}
+
+NCDateHeure CBatchGammeDlg::MinuteSuivante(const NCDateHeure& moment)
+{
+    // The calendar's carries, on universal time so that no clock change moves the hour.
+    std::tm t{};
+    t.tm_year = moment.annee - 1900;
+    t.tm_mon = moment.mois - 1;
+    t.tm_mday = moment.jour;
+    t.tm_hour = moment.heure;
+    t.tm_min = moment.minute + 1;
+    const std::time_t secondes = timegm(&t);
+    std::tm suivante{};
+    gmtime_r(&secondes, &suivante);
+    NCDateHeure m;
+    m.annee = suivante.tm_year + 1900;
+    m.mois = suivante.tm_mon + 1;
+    m.jour = suivante.tm_mday;
+    m.heure = suivante.tm_hour;
+    m.minute = suivante.tm_min;
+    return m;
 }
 
 void CBatchGammeDlg::OnOK()

@@ -53,6 +53,8 @@ public:
     static bool LitDate(const CString& texte, NCDateHeure& moment);
     // The moment is later than now at the minute.
     static bool IsPlusTard(const NCDateHeure& moment, const NCDateHeure& maintenant);
+    // The start of the minute after the moment, on the calendar (the next day, month, year).
+    static NCDateHeure MinuteSuivante(const NCDateHeure& moment);
 
 protected:
     // The local time now (a test gives its own).

@@ -45,7 +45,7 @@ void NCPlanificateurTache::PrepareDeclencheur(int frequence, const NCDateHeure& 
 
 int NCPlanificateurTache::Programme(const CString& nom, const CString& application, const CString& parametres,
                                     const NCDateHeure& moment, const CString&, const CString&, bool distant,
-                                    const CString&, int frequence)
+                                    const CString&, int frequence, CString* reponse)
 {
     // The work item runs as the user who makes it; another computer is a Slurm node, which
     // the parameters name (the work item submits the batch there).
@@ -53,7 +53,9 @@ int NCPlanificateurTache::Programme(const CString& nom, const CString& applicati
     if (moment.mois < 1 || moment.mois > 12 || moment.jour < 1 || moment.jour > 31 || moment.heure < 0 ||
         moment.heure > 23 || moment.minute < 0 || moment.minute > 59) {
         SupprimeTachePlanifiee(nom.c_str());
-        std::fputs("Error: Conversion of command line time to system time failed.\n", stdout);
+        static const char kConversion[] = "Conversion of command line time to system time failed.";
+        std::printf("Error: %s\n", kConversion);
+        if (reponse) *reponse = kConversion;
         return 1;
     }
     TASK_TRIGGER declencheur;
@@ -65,8 +67,10 @@ int NCPlanificateurTache::Programme(const CString& nom, const CString& applicati
     std::vector<std::string> arguments;
     std::istringstream mots(parametres.c_str());
     for (std::string mot; mots >> mot;) arguments.push_back(mot);
-    const int resultat = CreeTachePlanifiee(nom.c_str(), programme, arguments, declencheur);
+    std::string pourquoi;
+    const int resultat = CreeTachePlanifiee(nom.c_str(), programme, arguments, declencheur, &pourquoi);
     if (resultat != 0) std::fputs("Error: Could not save object\n", stdout);
+    if (resultat != 0 && reponse) *reponse = pourquoi.c_str();
     return resultat;
 }
 

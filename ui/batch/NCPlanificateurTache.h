@@ -13,10 +13,11 @@ struct NCDateHeure {
 
 class NCPlanificateurTache {
 public:
-    // 0 when the work item was made; a negative code otherwise.
+    // 0 when the work item was made; a negative code otherwise, with why in reponse (when
+    // given): the scheduler's answer.
     int Programme(const CString& nom, const CString& application, const CString& parametres, const NCDateHeure& moment,
                   const CString& utilisateur, const CString& motDePasse, bool distant, const CString& poste,
-                  int frequence);
+                  int frequence, CString* reponse = nullptr);
     // The work item of that name deleted.
     int Annule(const CString& nom);
     // The trigger of a frequency (0 once, 1 every day, 2 every week, 3 every month) at the

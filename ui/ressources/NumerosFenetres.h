@@ -324,12 +324,6 @@ inline constexpr int OUVRIR_SOUS_PROGRAMME_CEUX = 6;       // Open this subprogr
 inline constexpr int FERMER_SOUS_PROGRAMME_CEUX = 7;       // Close this subprogram and those it calls
 } // namespace MsgOuvrirTousProgrammes
 
-// [1,16,n,d]: Print
-namespace MsgImprimer {
-inline constexpr int GROUPE = 16;
-inline constexpr int IMPRIMER = 1; // Print
-} // namespace MsgImprimer
-
 // [2,2,n,d]: General
 namespace MsgPreferencesGenerales {
 inline constexpr int GROUPE = 2;

@@ -635,9 +635,10 @@ TEST_F(FenetresKalvex8, ThePreviewsMenuSetsTheExtrusionDepthAndSwitchesTheKind)
     ASSERT_NO_FATAL_FAILURE(OuvreCadre(chemin));
     Kalvex8View3D& apercu = *m_cadre->GetVue3D();
     LecteurMenus lecteur;
-    // A depth of 0 is refused with a message and asked again; 25 is taken. (Each dialog is
-    // answered from a timer of its own modal loop: the refusal's box comes once the first one
-    // has ended.)
+    // A depth of 0, or one that is no finite figure (pasted: the box's filter keeps letters
+    // from being typed), is refused with a message and asked again; 25 is taken. (Each dialog
+    // is answered from a timer of its own modal loop: the refusal's box comes once the dialog
+    // before it has ended.)
     lecteur.AjouteChoixMenu(ID_PROFONDEUR);
     const auto saisit = [](const char* valeur, const char* avant) {
         NCPSaisieDlg* d = AttendDialogue<NCPSaisieDlg>();
@@ -645,17 +646,26 @@ TEST_F(FenetresKalvex8, ThePreviewsMenuSetsTheExtrusionDepthAndSwitchesTheKind)
         CString texte;
         d->GetEdit().GetWindowText(texte);
         EXPECT_EQ(texte, avant) << "the dialog starts from the current depth";
-        Tape(d->GetEdit(), valeur, false);
+        if (CString(valeur).FindOneOf("aefinAEFIN") >= 0)
+            d->GetEdit().SetWindowText(valeur);
+        else
+            Tape(d->GetEdit(), valeur, false);
         d->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     };
+    const std::vector<const char*> saisies = {"0", "nan", "inf", "-inf", "1e40", "25"};
+    size_t suivante = 1;
     lecteur.SetObservateur([&](const NCScriptBoites::Boite& b) {
-        EXPECT_EQ(b.texte, Texte(3, 0, 3, 0));
-        QTimer::singleShot(0, [&] { saisit("25", "0"); });
+        EXPECT_EQ(b.texte, Texte(3, 0, 3, 0)) << saisies[suivante - 1];
+        if (suivante >= saisies.size()) return;
+        const char* valeur = saisies[suivante++];
+        // The dialog shows what was typed and refused, as it was left.
+        QTimer::singleShot(0, [&, valeur] { saisit(valeur, saisies[suivante - 2]); });
     });
     QTimer::singleShot(0, [&] { saisit("0", "0"); });
     ClicDroit(apercu, MilieuApercu());
     ASSERT_EQ(lecteur.montres.size(), 1u);
-    EXPECT_EQ(lecteur.GetBoites().size(), 1u);
+    EXPECT_EQ(lecteur.GetBoites().size(), saisies.size() - 1);
+    EXPECT_EQ(suivante, saisies.size());
     EXPECT_FLOAT_EQ(m_document->m_profondeurExtrusion, 25.0f);
     // The solid is rebuilt that deep along the drawing plane's normal (Y for the X-Z plane).
     NCBoite3D boite;

@@ -108,7 +108,7 @@ bool TravexApp::ChargeCatalogues()
 {
     const CString langues = LitMachine("FILEMSGU_TRAVEX");
     if (langues.IsEmpty()) return Refuse("Invalid Travex registry key. The program will terminate.");
-    if (!FichierLisible(langues) || !CatalogueMessages.InitLangues(langues))
+    if (!FichierLisible(langues) || !InitialiseLangues(CatalogueMessages, langues))
         return Refuse("The Travex messages file : \"" + langues + "\" does not exist. The program will terminate.");
     const CString langue = LitLangue();
     if (!CatalogueMessages.ChoisitLangue(langue)) {

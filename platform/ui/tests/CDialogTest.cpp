@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QThread>
+#include <thread>
+#include <vector>
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -169,6 +172,33 @@ TEST(NCBoitesMessage, TheLogOfABoxShowsItsAccents)
     EXPECT_EQ(NCBoitesMessage::Affiche(nullptr, "Le module est d\xe9j\xe0 install\xe9.", "Roviruzavu", MB_YESNO),
               IDYES);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Roviruzavu: Le module est d\u00e9j\u00e0 install\u00e9.\n");
+}
+
+// A box asked from another thread (a run's warning) is shown by the interface's thread: one
+// with OK alone answers at once and is shown when that thread comes to it, a question waits
+// for the answer given there.
+TEST(NCBoitesMessage, ABoxAskedFromAnotherThreadIsShownByTheInterfacesThread)
+{
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDOK);
+    boites.AjouteReponse(IDNO);
+    std::vector<bool> surInterface;
+    boites.SetObservateur(
+        [&](const NCScriptBoites::Boite&) { surInterface.push_back(QThread::currentThread() == qApp->thread()); });
+    int avertissement = 0;
+    std::thread([&] { avertissement = NCBoitesMessage::Affiche(nullptr, "Warning", "Run", MB_OK); }).join();
+    EXPECT_EQ(avertissement, IDOK);
+    EXPECT_TRUE(boites.GetBoites().empty()) << "shown once the interface's thread comes to it";
+    ASSERT_TRUE(AttendQue([&] { return boites.GetBoites().size() == 1; }));
+    int question = 0;
+    std::thread fil([&] { question = NCBoitesMessage::Affiche(nullptr, "Go on?", nullptr, MB_YESNO); });
+    ASSERT_TRUE(AttendQue([&] { return boites.GetBoites().size() == 2; }));
+    fil.join();
+    EXPECT_EQ(question, IDNO);
+    EXPECT_EQ(boites.GetBoites()[0].texte, "Warning");
+    EXPECT_EQ(boites.GetBoites()[0].titre, "Run");
+    EXPECT_EQ(boites.GetBoites()[1].texte, "Go on?");
+    EXPECT_EQ(surInterface, (std::vector<bool>{true, true}));
 }
 
 TEST_F(CDialogTest, ReturnPressesTheDefaultButtonAndEscapeCancels)

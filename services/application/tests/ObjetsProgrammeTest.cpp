@@ -174,6 +174,37 @@ TEST_F(DemarrageTest, MissingLanguageListEndsTheProgram)
     }
 }
 
+// An installation copied before keys were added: its own texts win, a key it lacks has the
+// default installation's text in the same language, a key no catalogue holds stays unknown.
+TEST_F(DemarrageTest, ACopiedInstallationTakesTheKeysItLacksFromTheDefaultOne)
+{
+    const fs::path messages = m_dossier / "data" / "messages";
+    fs::create_directories(messages);
+    const std::string liste = (messages / "messages8.txt").string();
+    std::ofstream(liste, std::ios::binary) << "English=english.txt\nFran\xe7"
+                                              "ais=francais.txt\n";
+    std::ofstream(messages / "english.txt", std::ios::binary) << "[6,7,1,0]\tDuplicate\n";
+    std::ofstream(messages / "francais.txt", std::ios::binary) << "[6,7,1,0]\tDupliquer\n";
+    const std::string systeme = std::string(ORVANIX_SOURCE_DIR) + "/data/messages/systeme.txt";
+    Machine("\"FILEMSGSYS\"=\"" + Echappe(systeme) + "\"\n\"FILEMSGU_ORVANIX\"=\"" + Echappe(liste) + "\"\n");
+    const struct {
+        const char* langue;
+        const char* propre;
+        const char* ajoute;
+    } cas[] = {{"English", "Duplicate", "Folder not found"},
+               {"Fran\xe7"
+                "ais",
+                "Dupliquer", "R\xe9pertoire introuvable"}};
+    for (const auto& c : cas) {
+        Utilisateur(std::string("\"LANGUAGE\"=\"") + c.langue + "\"\n");
+        ASSERT_TRUE(InitialiseCatalogues());
+        EXPECT_EQ(GetMessage(6, 7, 1, 0), c.propre) << c.langue;
+        EXPECT_EQ(GetMessage(3, 11, 2, 0), c.ajoute) << c.langue;
+        EXPECT_EQ(GetMessage(99, 0, 0, 0), "Unknown message") << c.langue;
+    }
+    EXPECT_TRUE(g_boites.empty());
+}
+
 TEST_F(DemarrageTest, UsersDirectoryIsLoadedFromTheFileTheRegistryNames)
 {
     std::string fichier = (m_dossier / "users" / "users.lst").string();

@@ -1596,6 +1596,13 @@ TEST_F(MessagesUtilises, ThePlanExchangeNamesTheNumbersOfItsKeys)
     NommeSesCles("plan/exchange/");
 }
 
+TEST_F(MessagesUtilises, ThePrintNamesTheNumbersOfItsKeys)
+{
+    // The print, below the windows, names its keys in NumerosSimulateur.h with the windows'
+    // own use of its group.
+    NommeSesCles("services/printing/");
+}
+
 TEST_F(MessagesUtilises, TheWindowsNameTheNumbersOfTheirKeys)
 {
     // The windows' look-ups, of every form, name the group, the number and the sub-number of

@@ -14,6 +14,7 @@
 #include "platform/win32/WinFile.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "services/registry/NCRegistre.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 
@@ -228,14 +229,16 @@ TEST(ImpressionPdf, SansCrochetUnPdfDansLeDossierDeTravail)
     EXPECT_EQ(dossier.Lit("impression.pdf"), "earlier print");
     EXPECT_EQ(dossier.Lit("impression1.pdf").substr(0, 4), "%PDF");
     ASSERT_EQ(g_etats.size(), 1u);
-    EXPECT_EQ(g_etats[0], std::string(GetMessage(1, 16, 2, 0).c_str()) + " " + dossier.Win("impression1.pdf").c_str());
+    EXPECT_EQ(g_etats[0], std::string(GetMessage(1, MsgImprimer::GROUPE, MsgImprimer::IMPRIME_DANS, 0).c_str()) + " " +
+                              dossier.Win("impression1.pdf").c_str());
     EXPECT_TRUE(g_boites.empty());
     {
         const ReglageEnvironnement tmp("TMPDIR", (dossier.Racine() + "/none").c_str());
         EXPECT_FALSE(ImprimeListe(l, "Title", true, false, false));
     }
     ASSERT_EQ(g_boites.size(), 1u);
-    EXPECT_EQ(g_boites[0].rfind(GetMessage(1, 16, 3, 0).c_str(), 0), 0u) << g_boites[0];
+    EXPECT_EQ(g_boites[0].rfind(GetMessage(1, MsgImprimer::GROUPE, MsgImprimer::RIEN_IMPRIME, 0).c_str(), 0), 0u)
+        << g_boites[0];
     EXPECT_NE(g_boites[0].find("none"), std::string::npos) << g_boites[0];
     EXPECT_EQ(g_etats.size(), 1u);
     CrochetMessageEtat = etatAvant;

@@ -134,6 +134,43 @@ TEST_F(BatchGammeDlg, RunLaterWantsAMomentAfterTheCurrentMinuteAndAsksAboutAnEmp
     EXPECT_FALSE(D::LitHeure("10h15", m));
 }
 
+// The fields start at the next minute, which OK takes as it stands: the current minute, which
+// it refuses, is never proposed.
+TEST_F(BatchGammeDlg, RunLaterProposesTheNextMinuteWhichOkTakes)
+{
+    DialogueFixe d;
+    boites.AjouteReponse(IDOK); // empty password: go on
+    EXPECT_EQ(Execute(d,
+                      [](DialogueFixe& d) {
+                          Clique(d, D::IDC_PLUS_TARD);
+                          CString heure, date;
+                          d.GetDlgItemText(D::IDC_HEURE, heure);
+                          d.GetDlgItemText(D::IDC_DATE, date);
+                          EXPECT_EQ(heure, "10:16");
+                          EXPECT_EQ(date, "20-12-2026");
+                          Clique(d, IDOK);
+                      }),
+              IDOK);
+    ASSERT_EQ(boites.GetBoites().size(), 1u) << "only the empty password's question";
+    EXPECT_EQ(d.GetChoix(), D::CHOIX_PLUS_TARD);
+    EXPECT_EQ(d.GetMoment().minute, 16);
+
+    const struct {
+        NCDateHeure avant, apres;
+    } cas[] = {{Moment(2026, 12, 20, 10, 15), Moment(2026, 12, 20, 10, 16)},
+               {Moment(2026, 12, 20, 10, 59), Moment(2026, 12, 20, 11, 0)},
+               {Moment(2026, 12, 31, 23, 59), Moment(2027, 1, 1, 0, 0)},
+               {Moment(2027, 2, 28, 23, 59), Moment(2027, 3, 1, 0, 0)},
+               {Moment(2028, 2, 28, 23, 59), Moment(2028, 2, 29, 0, 0)}};
+    for (const auto& c : cas) {
+        const NCDateHeure m = D::MinuteSuivante(c.avant);
+        EXPECT_TRUE(m.annee == c.apres.annee && m.mois == c.apres.mois && m.jour == c.apres.jour &&
+                    m.heure == c.apres.heure && m.minute == c.apres.minute)
+            << c.avant.jour << "-" << c.avant.mois << " " << c.avant.heure << ":" << c.avant.minute << " gave "
+            << m.jour << "-" << m.mois << "-" << m.annee << " " << m.heure << ":" << m.minute;
+    }
+}
+
 TEST(NCPlanificateurTache, EachFrequencyGivesItsTrigger)
 {
     const NCDateHeure mercredi = Moment(2026, 12, 23, 6, 30);
