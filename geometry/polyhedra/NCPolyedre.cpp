@@ -134,14 +134,14 @@ NCTableEntites<T>* NouvelleTable(const NCTableEntites<T>& modele, UINT capacite)
 
 // The entries that lose their entity (and the holes of an index) drop out, the others
 // keeping their order.
-template <class T>
-void RecaleListeCellule(ListeCellule<T*>& liste, NCTableEntites<T>& table)
+template <class T, class Recale>
+void RecaleListeCellule(ListeCellule<T*>& liste, const Recale& recale)
 {
     const UINT n = liste.GetNombre();
     bool perdu = false;
     for (UINT i = 0; i < n; ++i) {
         T** e = liste.Element(i);
-        *e = RecaleEntite(*e, table);
+        *e = recale(*e);
         if (!*e) perdu = true;
     }
     if (perdu) TasseListeTab(liste);
@@ -436,6 +436,41 @@ Deplacement<T> Etend(NCTableEntites<T>& table, UINT capacite)
     return d;
 }
 
+// RecaleEntite where the table's slots below the count all carry their place as their number
+// (enPlace): a link to one of them is given back as it is, which is what RecaleEntite gives
+// (the slot at its number is itself), without reading the entity.
+template <class T>
+struct Recaleur {
+    NCTableEntites<T>& table;
+    bool enPlace;
+    std::uintptr_t debut = 0, fin = 0;
+    Recaleur(NCTableEntites<T>& t, bool place) : table(t), enPlace(place)
+    {
+        debut = reinterpret_cast<std::uintptr_t>(t.GetElements());
+        fin = debut + sizeof(T) * size_t(t.GetNombre());
+    }
+    T* operator()(T* p) const
+    {
+        const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(p);
+        if (enPlace && a >= debut && a < fin) return p;
+        return RecaleEntite(p, table);
+    }
+};
+
+// Whether every entity's number is its place in the table (all the entities, below the count).
+template <class T>
+class VerifieNumeros {
+public:
+    void Note(const T& e, UINT i)
+    {
+        if (e.numero != int(i)) ecart.store(true, std::memory_order_relaxed);
+    }
+    bool EnPlace() const { return !ecart.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<bool> ecart{false};
+};
+
 template <class T, class D>
 void TraduitListe(NCListeS<T*>& liste, const D& d)
 {
@@ -468,9 +503,13 @@ void NCPolyedre::Agrandit(int n)
         echec = true;
     }
     // Each entity's links, and each cell's, are its own: the walks go on several threads.
+    VerifieNumeros<NCSommet> numerosSommets;
+    VerifieNumeros<NCArete> numerosAretes;
+    VerifieNumeros<NCFacette> numerosFacettes;
     NCSommet* sommets = tabSommets->GetElements();
     PourMorceaux(tabSommets->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
+            numerosSommets.Note(sommets[i], i);
             NCProjectionSommet* p = sommets[i].Projection();
             if (!sommets[i].actif || !p) continue;
             p->sommet = ds.Traduit(p->sommet);
@@ -482,6 +521,7 @@ void NCPolyedre::Agrandit(int n)
     PourMorceaux(tabAretes->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCArete& a = aretes[i];
+            numerosAretes.Note(a, i);
             if (!a.actif) {
                 for (int k = 0; k < 2; ++k) {
                     a.sommets[k] = ds.Perime(a.sommets[k]);
@@ -504,6 +544,7 @@ void NCPolyedre::Agrandit(int n)
     PourMorceaux(tabFacettes->GetNombre(), MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
             NCFacette& g = facettes[i];
+            numerosFacettes.Note(g, i);
             for (int k = 0; k < 3; ++k) {
                 g.sommets[k] = g.actif ? ds.Traduit(g.sommets[k]) : ds.Perime(g.sommets[k]);
                 g.aretes[k] = g.actif ? da.Traduit(g.aretes[k]) : da.Perime(g.aretes[k]);
@@ -516,13 +557,18 @@ void NCPolyedre::Agrandit(int n)
         TraduitCellule(c->aretes, da);
         TraduitCellule(c->facettes, df);
     });
-    RemplaceTables(tabSommets, tabAretes, tabFacettes);
+    RemplaceTables(tabSommets, tabAretes, tabFacettes,
+                   {numerosSommets.EnPlace(), numerosAretes.EnPlace(), numerosFacettes.EnPlace()});
     tablesReallouees = 1;
     if (echec) throw std::bad_alloc();
 }
 
-void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCArete>* e, NCTableEntites<NCFacette>* f)
+void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCArete>* e, NCTableEntites<NCFacette>* f,
+                                NumerosEnPlace enPlace)
 {
+    const Recaleur<NCSommet> versSommet(*v, enPlace.sommets);
+    const Recaleur<NCArete> versArete(*e, enPlace.aretes);
+    const Recaleur<NCFacette> versFacette(*f, enPlace.facettes);
     if (journalBords) journalBords->complet = true;
     NoteChangement();
     // An entity's links are re-pointed from the numbers and states of the entities they name,
@@ -543,8 +589,8 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
             NCArete& a = aretes[i];
             if (!a.actif) continue;
             for (int k = 0; k < 2; ++k) {
-                a.sommets[k] = RecaleEntite(a.sommets[k], *v);
-                a.facettes[k] = RecaleEntite(a.facettes[k], *f);
+                a.sommets[k] = versSommet(a.sommets[k]);
+                a.facettes[k] = versFacette(a.facettes[k]);
             }
             if (a.Projection()) records.push_back(i);
             if (a.SommetsProches()) {
@@ -563,9 +609,9 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
             NCFacette& g = facettes[i];
             if (!g.actif) continue;
             for (int k = 0; k < 3; ++k) {
-                g.sommets[k] = RecaleEntite(g.sommets[k], *v);
-                g.aretes[k] = RecaleEntite(g.aretes[k], *e);
-                g.voisines[k] = RecaleEntite(g.voisines[k], *f);
+                g.sommets[k] = versSommet(g.sommets[k]);
+                g.aretes[k] = versArete(g.aretes[k]);
+                g.voisines[k] = versFacette(g.voisines[k]);
             }
         }
     });
@@ -574,9 +620,9 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
         grille.OublieIndex();
         PourCellules(grille, [&](NCBox* c) {
             c->trous = false;
-            RecaleListeCellule(c->sommets, *v);
-            RecaleListeCellule(c->aretes, *e);
-            RecaleListeCellule(c->facettes, *f);
+            RecaleListeCellule(c->sommets, versSommet);
+            RecaleListeCellule(c->aretes, versArete);
+            RecaleListeCellule(c->facettes, versFacette);
         });
     }
 

@@ -98,8 +98,15 @@ public:
     NCArete* NouvelleArete(bool& deplace);
     NCFacette* NouvelleFacette(bool& deplace);
     void Agrandit(int n);
+    // Re-points every link by number into the tables given. The flags say, for tables grown in
+    // place whose links already name their new slots, that every slot below the count carries
+    // its own place as its number: a link into such a table is then left as it is, where
+    // re-pointing it would read the entity it names to find the same slot.
+    struct NumerosEnPlace {
+        bool sommets, aretes, facettes;
+    };
     void RemplaceTables(NCTableEntites<NCSommet>* sommets, NCTableEntites<NCArete>* aretes,
-                        NCTableEntites<NCFacette>* facettes);
+                        NCTableEntites<NCFacette>* facettes, NumerosEnPlace enPlace = {false, false, false});
     int Compacte();
     // Refreshes the edge types, lists the border edges' numbers; returns their count.
     int CompteAretesFrontiere();

@@ -5,6 +5,7 @@
 
 #include "platform/win32/WinBoiteMessage.h"
 #include "services/messages/CMessage.h"
+#include "services/messages/NumerosSimulateur.h"
 
 NCCrochetModeBatch CrochetModeBatch = nullptr;
 NCCrochetBoiteMessage CrochetBoiteMessage = nullptr;
@@ -46,13 +47,21 @@ void AfficheMessageEtat(const char* texte)
     std::fprintf(stderr, "%s\n", texte ? texte : "");
 }
 
+CString TexteEchecEcriture(const char* chemin, const char* raison)
+{
+    CString texte =
+        GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + (chemin ? chemin : "");
+    if (raison && *raison) texte += CString(": ") + raison;
+    return texte;
+}
+
 void SignaleEchecEcriture(const char* chemin, const char* raison)
 {
     if (CrochetEchecEcriture) {
         CrochetEchecEcriture(chemin ? chemin : "", raison ? raison : "");
         return;
     }
-    std::fprintf(stderr, "%s %s: %s\n", GetMessage(3, 30, 3, 0).c_str(), chemin ? chemin : "", raison ? raison : "");
+    std::fprintf(stderr, "%s\n", TexteEchecEcriture(chemin, raison).c_str());
 }
 
 void TermineProgramme(int code)

@@ -44,7 +44,10 @@ void SetTitreApplication(const char* titre);
 
 void AfficheMessageEtat(const char* texte);
 
-// Reports a failed write through the hook, or logs "Cannot write the file <path>: <reason>".
+// The text that says a failed write: "Cannot write the file <path>: <reason>", the path alone
+// without a reason.
+CString TexteEchecEcriture(const char* chemin, const char* raison);
+// Reports a failed write through the hook, or logs its text.
 void SignaleEchecEcriture(const char* chemin, const char* raison);
 
 // Ends the program through the hook, else exits the process with the code.

@@ -139,13 +139,7 @@ struct EchecEcriture {
 std::mutex VerrouEchecsEcriture;
 std::vector<EchecEcriture> EchecsEcriture;
 
-CString LigneEchecEcriture(const EchecEcriture& echec)
-{
-    CString ligne =
-        GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + echec.chemin;
-    if (!echec.raison.IsEmpty()) ligne += ": " + echec.raison;
-    return ligne;
-}
+CString LigneEchecEcriture(const EchecEcriture& echec) { return TexteEchecEcriture(echec.chemin, echec.raison); }
 
 // A file a run or a command could not write: kept in the log as without windows, and for the
 // next box of the failed writes (a box for each file of a run would stop it at every one).

@@ -1,10 +1,14 @@
 #include "ui/setup/CFctInitDlg.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "machine/running/NCMachineEnviron.h"
 #include "machine/running/NCMachineMove.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/OuvreFichier.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "services/paths/FonctionsChemin.h"
@@ -150,8 +154,13 @@ void CFctInitDlg::SauveSous()
                                      MsgErreursFenetres::EXISTE_DEJA_REMPLACER),
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    m_pEnvironnement->SauveSous(chemin);
+    // A file that cannot be written (its folder gone or read-only) is said.
+    errno = 0;
+    const int statut = m_pEnvironnement->SauveSous(chemin);
+    const int erreur = errno;
     m_pEnvironnement->SetNomFichier(ancien);
+    if (statut != 0)
+        AfxMessageBox(TexteEchecEcriture(chemin, erreur ? std::strerror(erreur) : ""), MB_OK | MB_ICONWARNING);
 }
 
 bool CFctInitDlg::Valide()

@@ -1,8 +1,12 @@
 #include "ui/tools/COutilsDlgNouvelleLibrairie.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/WinIdentifiants.h"
+#include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/messages/CMessage.h"
@@ -86,7 +90,14 @@ void COutilsDlgNouvelleLibrairie::OnOK()
     lib.SetModeCorrectionRayon(m_nModeRayon);
     lib.SetModeCorrectionLongueur(m_nModeLongueur);
     lib.SetModifie(true);
-    lib.SauveSous(chemin);
+    // A library that cannot be written (its folder gone or read-only) is said, and the dialog
+    // stays open for another name or a cancel.
+    errno = 0;
+    if (lib.SauveSous(chemin) != 0) {
+        const int erreur = errno;
+        AfxMessageBox(TexteEchecEcriture(chemin, erreur ? std::strerror(erreur) : ""), MB_OK | MB_ICONWARNING);
+        return;
+    }
     GetServicesVues().RafraichitArbreUtilisateur(false);
     EndDialog(IDOK);
 }

@@ -106,7 +106,7 @@ void CUserDlgDelete::OnOK()
                                                          MsgNomUtilisateurVide::SEUL_ADMINISTRATEUR_PEUT_FAIRE, 0));
         return;
     }
-    ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+    EnregistreUtilisateurs();
     if (CTreeUsers* arbre = ArbreUtilisateurs())
         if (HTREEITEM racine = arbre->ChercheRacine(nom)) arbre->SupprimeItem(racine);
     RafraichitUtilisateurs(false);

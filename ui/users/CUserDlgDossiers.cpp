@@ -1,9 +1,12 @@
 #include "ui/frames/CDirSelectDlg.h"
+#include <cerrno>
+#include <cstring>
 #include "ui/users/CUserDlgDossiers.h"
 
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
+#include "services/users/ListeUsers.h"
 #include "ui/ressources/NumerosFenetres.h"
 
 IMPLEMENT_DYNAMIC(CUserDlgDossiers, CDialog)
@@ -40,6 +43,16 @@ CString Systeme(int n) { return CatalogueSysteme.GetMessage(1, n, 0, 0); }
 } // namespace
 
 void AvertitUtilisateurs(const CString& texte) { BoiteMessageApplication(texte, MB_OK | MB_ICONWARNING); }
+
+bool EnregistreUtilisateurs()
+{
+    if (!ListeUsersGlobal) return false;
+    errno = 0;
+    if (ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier()) == 0) return true;
+    const int erreur = errno;
+    AvertitUtilisateurs(TexteEchecEcriture(ListeUsersGlobal->GetNomFichier(), erreur ? std::strerror(erreur) : ""));
+    return false;
+}
 
 const CUserDlgDossiers::Ligne* CUserDlgDossiers::LigneDeSlot(int slot)
 {

@@ -63,3 +63,6 @@ protected:
 
 // Shows a warning of the users dialogs.
 void AvertitUtilisateurs(const CString& texte);
+// The users directory written back to its file; a file that cannot be written is said (the
+// change then holds for this session only). False then, or without a directory.
+bool EnregistreUtilisateurs();

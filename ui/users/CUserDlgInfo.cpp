@@ -88,6 +88,6 @@ void CUserDlgInfo::OnOK()
         GetDlgItemText(IDC_EMAIL_UTILISATEUR, t);
         UtilisateurCourant->SetWeb(t);
     }
-    if (ListeUsersGlobal) ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+    EnregistreUtilisateurs();
     EndDialog(IDOK);
 }

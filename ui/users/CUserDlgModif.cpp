@@ -157,7 +157,7 @@ void CUserDlgModif::OnOK()
                                                          MsgNomUtilisateurVide::SEUL_ADMINISTRATEUR_PEUT_FAIRE, 0));
         return;
     }
-    ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+    EnregistreUtilisateurs();
     RafraichitUtilisateurs(true);
     EndDialog(IDOK);
 }

@@ -115,7 +115,7 @@ void CUserDlgNew::OnOK()
     }
     EndDialog(IDOK);
     if (!m_nouvel_utilisateur) return;
-    ListeUsersGlobal->SauveSous(ListeUsersGlobal->GetNomFichier());
+    EnregistreUtilisateurs();
     NCPreferenceLibOVN defaut;
     defaut.SauveSous(m_nouvel_utilisateur->GetCheminPreferences());
     if (PreferencesCourantes && PreferencesCourantes->m_bAllUsers) RafraichitUtilisateurs(false);

@@ -390,6 +390,25 @@ TEST_F(FctInitDlgTest, ALoadStaysAfterCancelAndSaveAsKeepsTheEnvironmentsOwnFile
                              MsgErreursFenetres::EXISTE_DEJA_REMPLACER));
 }
 
+// Save as into a folder that is not there says the file could not be written, with its path.
+TEST_F(FctInitDlgTest, SaveAsSaysAFileItCannotWrite)
+{
+    NCMachineEnviron environnement(machine);
+    ASSERT_EQ(environnement.SauveSous(chemin), 0);
+    const CString absent = m_dossier.Win(Demo("Initialisations/absent/copie.var"));
+    boites.AjouteFichier(absent);
+    Execute(
+        environnement,
+        [](CFctInitDlg& f) { f.SendMessage(WM_COMMAND, MAKEWPARAM(ID_FCTINIT_SAUVE_SOUS, BN_CLICKED), 0); },
+        ID_FCTINIT_ANNULE);
+    EXPECT_FALSE(Existe("Initialisations/absent/copie.var"));
+    EXPECT_EQ(environnement.GetNomFichier(), chemin);
+    ASSERT_EQ(boites.GetBoites().size(), 1u);
+    const CString attendu =
+        GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + absent;
+    EXPECT_EQ(boites.GetBoites()[0].texte.Find(attendu), 0) << boites.GetBoites()[0].texte.str();
+}
+
 TEST_F(FctInitDlgTest, TheSelectionWritesTheTickedChoicesAndNoRtcpForAnUnknownConfiguration)
 {
     NCMachineEnviron environnement(machine);

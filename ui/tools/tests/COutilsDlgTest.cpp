@@ -7,9 +7,11 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "core/files/TexteValeurs.h"
+#include "platform/win32/WinFile.h"
 #include "core/preferences/NCPreferenceLib.h"
 #include "geometry/profiles/NCProfilEvolue.h"
 #include "platform/ui/CComboBox.h"
@@ -359,6 +361,29 @@ TEST_F(OutilsDlgTest, TheNewLibraryDialogChecksTheNameAndWritesAnEmptyLibrary)
         EXPECT_EQ(lib.GetModeCorrectionRayon(), 2);
         EXPECT_EQ(lib.GetModeCorrectionLongueur(), 1);
     }
+}
+
+// A library that cannot be written (the user's tools folder gone) is said with its path, and
+// the dialog stays open instead of closing as if it had been made.
+TEST_F(OutilsDlgTest, TheNewLibraryDialogSaysALibraryItCannotWrite)
+{
+    const CString dossier = demo->GetRepertoire(9);
+    std::filesystem::remove_all(CheminHote(dossier).str());
+    NCScriptBoites boites;
+    COutilsDlgNouvelleLibrairie dialogue(nullptr, CString(), nullptr);
+    const INT_PTR r = Execute<COutilsDlgNouvelleLibrairie>(
+        dialogue,
+        [&](COutilsDlgNouvelleLibrairie& n) {
+            n.SetDlgItemText(COutilsDlgNouvelleLibrairie::IDC_NOM, "atelier");
+            Clique(n, IDOK);
+            EXPECT_TRUE(n.IsWindowVisible());
+        },
+        IDCANCEL);
+    EXPECT_EQ(r, IDCANCEL);
+    ASSERT_EQ(boites.GetBoites().size(), 1u);
+    const CString attendu =
+        GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " + dossier + "atelier.lib";
+    EXPECT_EQ(boites.GetBoites()[0].texte.Find(attendu), 0) << boites.GetBoites()[0].texte.str();
 }
 
 TEST_F(OutilsDlgTest, ANewLibraryNamedFromTheToolDialogOpensEmpty)

@@ -311,6 +311,25 @@ TEST_F(GestionUtilisateurs, AChangeOfUserNeedsThePasswordUnlessAnAdministratorAs
     EXPECT_EQ(relue.ChercheUtilisateur("carol")->GetWeb(), "carol@atelier");
 }
 
+// A users file that cannot be written back (a folder stands where it was) is said at each
+// change, with its path and the system's reason, instead of the change being lost at the next
+// start without a word; the change holds for the session.
+TEST_F(GestionUtilisateurs, AUsersFileThatCannotBeWrittenIsSaidAtEachChange)
+{
+    const std::string fichier = CheminHote(ListeUsersGlobal->GetNomFichier()).str();
+    fs::remove(fichier);
+    fs::create_directories(fichier);
+    const size_t avant = m_boites.GetBoites().size();
+    ASSERT_EQ(Cree("erin", "e"), IDOK);
+    EXPECT_NE(ListeUsersGlobal->ChercheUtilisateur("erin"), nullptr);
+    ASSERT_EQ(m_boites.GetBoites().size(), avant + 1);
+    const CString attendu =
+        CatalogueMessages.GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::IMPOSSIBLE_ECRIRE_FICHIER, 0) + " " +
+        ListeUsersGlobal->GetNomFichier() + ": ";
+    EXPECT_EQ(m_boites.GetBoites().back().texte.Find(attendu), 0) << m_boites.GetBoites().back().texte.str();
+    EXPECT_GT(m_boites.GetBoites().back().texte.GetLength(), attendu.GetLength()) << "with the system's reason";
+}
+
 TEST_F(GestionUtilisateurs, NoToTheFoldersQuestionDeletesTheUserAndKeepsHisFolders)
 {
     ASSERT_EQ(Cree("frank", "fr"), IDOK);
