@@ -20,6 +20,8 @@ constexpr unsigned kBloc = 2048;
 constexpr uint32_t kAttributDossier = 16;
 constexpr int kNomMax = kLongueurNomEntree;
 constexpr int kCommentaireMax = 255;
+// Names without the UTF-8 mark that are not UTF-8 are read as our writer stores them.
+constexpr CodageNomZip kCodageSansMarque = CodageNomZip::Cp1252;
 
 } // namespace
 
@@ -119,7 +121,7 @@ bool CUnzipper::GetInfoFichier(InfoFichierZip& info)
         return false;
     // A name cut to the buffer would name another file.
     if (brut.size_filename > kNomMax) return false;
-    info.szNomFichier = nom;
+    info.szNomFichier = NomEntreeAnsi(nom, brut.flag, kCodageSansMarque).c_str();
     info.szNomFichier.Replace('/', '\\');
     info.szCommentaire = commentaire;
     info.dwVersion = uint32_t(brut.version);
@@ -234,7 +236,7 @@ bool CUnzipper::Indexe(std::vector<EntreeIndexZip>& entrees)
         if (unzGetCurrentFileInfo64(z, &brut, nom, sizeof nom - 1, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
         unz64_file_pos place;
         if (unzGetFilePos64(z, &place) != UNZ_OK) return false;
-        e.info.szNomFichier = nom;
+        e.info.szNomFichier = NomEntreeAnsi(nom, brut.flag, kCodageSansMarque).c_str();
         e.info.szNomFichier.Replace('/', '\\');
         e.info.dwVersion = uint32_t(brut.version);
         e.info.dwVersionNecessaire = uint32_t(brut.version_needed);

@@ -3,8 +3,20 @@
 // of minizip's current entry into a host file.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "platform/mfc/CString.h"
+
+// How an archive's names without the UTF-8 mark are stored when they are not UTF-8 either:
+// in the OEM code page 850, as the format and Windows archivers store them, or in
+// Windows-1252, as our own writer has always stored them.
+enum class CodageNomZip { Oem850, Cp1252 };
+
+// An entry's name (as stored, general purpose flags) in the suite's Windows-1252. A name
+// marked as UTF-8, or well-formed UTF-8 as some archivers write it without the mark, is
+// converted from UTF-8 (a letter Windows-1252 lacks becomes '?'); any other is read in the
+// code page given.
+std::string NomEntreeAnsi(const char* nom, unsigned long drapeaux, CodageNomZip sansMarque);
 
 // True when an entry's external attributes (made on a Unix host) mark a symbolic link.
 bool EntreeEstLien(unsigned long versionAuteur, unsigned long attributsExternes);

@@ -6,11 +6,13 @@
 #include <sstream>
 #include <utime.h>
 
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "platform/win32/WinProcess.h"
 #include "platform/zip/CUnzipper.h"
 #include "platform/zip/CZipArchive.h"
 #include "platform/zip/CZipper.h"
+#include "platform/zip/DestinationZip.h"
 #include "platform/zip/FichiersZip.h"
 #include "platform/zip/tests/EcritZip.h"
 
@@ -156,6 +158,48 @@ TEST_F(CZipperTest, ArchivesWrittenWithBackslashesStayReadable)
         EXPECT_TRUE(a.ExtractFile(i, (racine / "z").c_str(), e.m_szFileName)) << noms[size_t(i)];
     }
     EXPECT_EQ(Arbre(racine / "z"), arbre);
+}
+
+// Accented names as standard archivers store them (marked as UTF-8, or UTF-8 without the
+// mark) and as our writer stores them (Windows-1252, unmarked): the same letters inside, the
+// same host folder on extraction, by the walk and by the index the plan import uses.
+TEST_F(CZipperTest, AccentedNamesAreReadAsTheLettersTheirArchiverMeant)
+{
+    // The letters in UTF-8 (host names, standard archivers) and in Windows-1252 (inside).
+    const std::string donnees = "Donn\u00e9es", ete = "\u00e9t\u00e9.txt";
+    const std::string donnees1252 = Utf8VersCp1252(donnees), ete1252 = Utf8VersCp1252(ete);
+    Ecrit(racine / "x" / donnees / "hiver.txt", "h");
+    const std::string ancien = (racine / "x/ancien.zip").string();
+    {
+        CZipper zip(ancien.c_str(), (racine / "x").c_str());
+        ASSERT_TRUE(zip.AjouteFichier(CheminWindows((racine / "x" / donnees / "hiver.txt").c_str())));
+        EXPECT_TRUE(zip.Ferme());
+    }
+    const std::string archive = (racine / "accents.zip").string();
+    EntreeEssai marque(donnees + "/" + ete, "u");
+    marque.utf8 = true;
+    ASSERT_TRUE(EcritZip(archive, std::vector<EntreeEssai>{marque, {donnees + "/printemps.txt", "p"}}));
+
+    EXPECT_EQ(Noms(ancien.c_str()), std::vector<std::string>{donnees1252 + "\\hiver.txt"});
+    EXPECT_EQ(Noms(archive.c_str()),
+              (std::vector<std::string>{donnees1252 + "\\" + ete1252, donnees1252 + "\\printemps.txt"}));
+    CUnzipper z(archive.c_str());
+    EXPECT_TRUE(z.VaAuFichier(Utf8VersCp1252("DONN\u00c9ES/\u00c9T\u00c9.TXT").c_str()));
+    ASSERT_TRUE(z.ExtraitVers((racine / "y").c_str()));
+    const std::map<std::string, std::string> arbre = {
+        {donnees, "/"}, {donnees + "/" + ete, "u"}, {donnees + "/printemps.txt", "p"}};
+    EXPECT_EQ(Arbre(racine / "y"), arbre);
+
+    std::vector<EntreeIndexZip> index;
+    ASSERT_TRUE(z.Indexe(index));
+    DestinationZip d((racine / "z").c_str());
+    uint64_t reste = UINT64_MAX;
+    for (const EntreeIndexZip& e : index) EXPECT_TRUE(z.ExtraitEntree(e, d, reste)) << e.info.szNomFichier.str();
+    EXPECT_EQ(Arbre(racine / "z"), arbre);
+
+    CUnzipper a(ancien.c_str());
+    ASSERT_TRUE(a.ExtraitVers((racine / "w").c_str()));
+    EXPECT_EQ(Arbre(racine / "w"), (std::map<std::string, std::string>{{donnees, "/"}, {donnees + "/hiver.txt", "h"}}));
 }
 
 TEST_F(CZipperTest, FilesOutsideTheRootOrAboveItAreNotAdded)
