@@ -37,6 +37,19 @@ bool LitEntiers(const CString& texte, const char* format, int& a, int& b, int& c
     return std::sscanf(texte.c_str(), format, &a, &b, &c, &reste) == attendus;
 }
 
+// A calendar's broken-down time as the dialog's date and time.
+NCDateHeure DateHeure(const std::tm& t)
+{
+    NCDateHeure m;
+    m.annee = t.tm_year + 1900;
+    m.mois = t.tm_mon + 1;
+    m.jour = t.tm_mday;
+    m.heure = t.tm_hour;
+    m.minute = t.tm_min;
+    m.seconde = t.tm_sec;
+    return m;
+}
+
 } // namespace
 
 CBatchGammeDlg::CBatchGammeDlg(CWnd* pParent) : CDialog(IDD, pParent), m_sUtilisateur(NomCompteCourant().c_str()) {}
@@ -48,14 +61,7 @@ NCDateHeure CBatchGammeDlg::Maintenant() const
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    NCDateHeure m;
-    m.annee = local.tm_year + 1900;
-    m.mois = local.tm_mon + 1;
-    m.jour = local.tm_mday;
-    m.heure = local.tm_hour;
-    m.minute = local.tm_min;
-    m.seconde = local.tm_sec;
-    return m;
+    return DateHeure(local);
 }
 
 BOOL CBatchGammeDlg::OnInitDialog()
@@ -193,13 +199,7 @@ NCDateHeure CBatchGammeDlg::MinuteSuivante(const NCDateHeure& moment)
     const std::time_t secondes = timegm(&t);
     std::tm suivante{};
     gmtime_r(&secondes, &suivante);
-    NCDateHeure m;
-    m.annee = suivante.tm_year + 1900;
-    m.mois = suivante.tm_mon + 1;
-    m.jour = suivante.tm_mday;
-    m.heure = suivante.tm_hour;
-    m.minute = suivante.tm_min;
-    return m;
+    return DateHeure(suivante);
 }
 
 void CBatchGammeDlg::OnOK()

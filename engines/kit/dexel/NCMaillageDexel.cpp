@@ -140,10 +140,15 @@ struct NCBrouillonMaillage::Donnees {
     Rayons x, y, z;
     std::vector<uint64_t> dedans;
     std::vector<const ZBEntree*> croisementsZ;
-    std::vector<float> sommes;
-    std::vector<int> coordonnees; // the lattice coordinates of each touched cube
-    std::vector<uint8_t> comptes;
-    std::vector<int> sommetDuCube;
+    // What a window's meshing gathers for each of its cubes, side by side: an edge's crossing
+    // goes to four cubes in four rows apart, each then read and written in one place.
+    struct Cube {
+        float somme[3] = {0.0f, 0.0f, 0.0f}; // the sum of its crossings
+        int sommet = -1;                     // its vertex in the output, -1 before it is made
+        int coordonnees[3];                  // its lattice coordinates, once touched
+        uint8_t compte = 0;                  // its crossings
+    };
+    std::vector<Cube> cubes;
     std::vector<int> touches; // the cubes whose sums are not zero
     std::vector<Quad> quads;
     // A zone's mesh before it is spliced into the block's; where each vertex of the old mesh
@@ -159,20 +164,16 @@ struct NCBrouillonMaillage::Donnees {
     std::vector<uint8_t> materiauxSortie, marquesSortie;
     std::vector<int64_t> aretesSortie;
     // Room for the cubes, all at zero.
-    void Prepare(size_t cubes)
+    void Prepare(size_t nombre)
     {
         for (int c : touches) {
-            sommes[3 * size_t(c)] = sommes[3 * size_t(c) + 1] = sommes[3 * size_t(c) + 2] = 0.0f;
-            comptes[size_t(c)] = 0;
-            sommetDuCube[size_t(c)] = -1;
+            Cube& cube = cubes[size_t(c)];
+            cube.somme[0] = cube.somme[1] = cube.somme[2] = 0.0f;
+            cube.compte = 0;
+            cube.sommet = -1;
         }
         touches.clear();
-        if (comptes.size() < cubes) {
-            sommes.resize(3 * cubes, 0.0f);
-            coordonnees.resize(3 * cubes);
-            comptes.resize(cubes, 0);
-            sommetDuCube.resize(cubes, -1);
-        }
+        if (cubes.size() < nombre) cubes.resize(nombre);
     }
 };
 
@@ -260,15 +261,22 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     if (br.croisementsZ.size() < size_t(W[0]) * size_t(W[1]) * size_t(niveauxZ))
         br.croisementsZ.resize(size_t(W[0]) * size_t(W[1]) * size_t(niveauxZ));
     const ZBEntree** croisementsZ = br.croisementsZ.data();
+    // The window lies within the grid (UniformeZ found its tiles): a row's rays are taken a
+    // tile at a time, their heads side by side in the tile's row.
+    const ZBGrilleTuiles& grilleZ = *solide.Grille(2);
     for (int j = lo[1]; j <= hi[1]; ++j) {
         uint64_t* colonne = dedans.data() + Rangee(j, lo[2]) - lo[2];
+        const int gy = grilleZ.ny - 1 - j;
+        const ZBTuile* tuilesRangee = grilleZ.tuiles + (gy / ZB_TAILLE_TUILE) * grilleZ.tuilesX;
         for (int i = lo[0]; i <= hi[0]; ++i) {
-            const ZBEntree* e = nullptr;
+            const ZBTuile& t = tuilesRangee[i / ZB_TAILLE_TUILE];
+            const ZBEntree* e = t.entrees;
+            const int tete = t.tetes ? t.tetes[(gy - t.y0) * t.w + (i - t.x0)] : -1;
             const uint64_t bit = uint64_t(1) << (i - lo[0]);
             const ZBEntree** notes =
                 croisementsZ + size_t(niveauxZ) * size_t((i - lo[0]) + W[0] * (j - lo[1])) - (lo[2] + 1);
             int dessous = 0;
-            for (int n = z.Tete(i, j, e); n >= 0; n = e[n].suivant) {
+            for (int n = tete; n >= 0; n = e[n].suivant) {
                 // floor(p) + 1 by truncation, which the processor does in one instruction
                 // where floor is a call: the depths lie well within an int.
                 const float p = e[n].profondeur;
@@ -296,9 +304,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     const size_t nombreCubes = size_t(CW[0]) * size_t(CW[1]) * size_t(CW[2]);
     // The cubes' sums stay zero between blocks: only the cubes a block touched are reset.
     br.Prepare(nombreCubes);
-    std::vector<float>& sommes = br.sommes;
-    std::vector<uint8_t>& comptes = br.comptes;
-    std::vector<int>& sommetDuCube = br.sommetDuCube;
+    NCBrouillonMaillage::Donnees::Cube* travail = br.cubes.data();
     std::vector<Quad>& quads = br.quads;
     quads.clear();
 
@@ -377,16 +383,17 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     for (int c = 0; c < 4; ++c) {
                         cubes[c] = (valides[c] >> (i - e0[0])) & 1 ? base[c] + i : -1;
                         if (cubes[c] < 0) continue;
-                        if (comptes[size_t(cubes[c])]++ == 0) {
+                        NCBrouillonMaillage::Donnees::Cube& cube = travail[cubes[c]];
+                        if (cube.compte++ == 0) {
                             br.touches.push_back(cubes[c]);
-                            int* m = &br.coordonnees[3 * size_t(cubes[c])];
+                            int* m = cube.coordonnees;
                             m[0] = i + ci[c];
                             m[1] = cj[c];
                             m[2] = ck[c];
                         }
-                        sommes[3 * size_t(cubes[c])] += p[0];
-                        sommes[3 * size_t(cubes[c]) + 1] += p[1];
-                        sommes[3 * size_t(cubes[c]) + 2] += p[2];
+                        cube.somme[0] += p[0];
+                        cube.somme[1] += p[1];
+                        cube.somme[2] += p[2];
                     }
                     if (!((emises >> (i - e0[0])) & 1)) continue;
                     Quad quad;
@@ -406,53 +413,61 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         }
     }
     if (quads.empty()) return false;
-    // Two triangles a quad; about one vertex a quad on a closed surface.
-    out.triangles.reserve(6 * quads.size());
-    out.coupes.reserve(2 * quads.size());
-    out.materiaux.reserve(2 * quads.size());
-    out.marques.reserve(2 * quads.size());
-    out.sommets.reserve(3 * quads.size() + 96);
-    out.cles.reserve(quads.size() + 32);
-    out.aretes.reserve(quads.size());
+    // Two triangles a quad, and at most a vertex a touched cube: the arrays are sized once and
+    // written in place.
+    const size_t nq = quads.size();
+    out.triangles.resize(6 * nq);
+    out.coupes.resize(2 * nq);
+    out.materiaux.resize(2 * nq);
+    out.marques.resize(2 * nq);
+    out.aretes.resize(nq);
+    out.sommets.resize(3 * br.touches.size());
+    out.cles.resize(br.touches.size());
+    float* sommetsSortie = out.sommets.data();
+    int64_t* clesSortie = out.cles.data();
+    int sommets = 0;
 
     const double h = R.cellule;
     auto sommet = [&](int c) {
-        if (sommetDuCube[size_t(c)] >= 0) return sommetDuCube[size_t(c)];
-        const float n = float(std::max<int>(1, comptes[size_t(c)]));
-        const int* m = &br.coordonnees[3 * size_t(c)];
-        const int ci = m[0], cj = m[1], ck = m[2];
-        for (int a = 0; a < 3; ++a)
-            out.sommets.push_back(float(R.origine[a] + double(sommes[3 * size_t(c) + size_t(a)] / n) * h));
-        out.cles.push_back(CleCube(R, ci, cj, ck));
-        sommetDuCube[size_t(c)] = int(out.cles.size()) - 1;
-        return sommetDuCube[size_t(c)];
+        NCBrouillonMaillage::Donnees::Cube& cube = travail[c];
+        int& v = cube.sommet;
+        if (v >= 0) return v;
+        const float n = float(std::max<int>(1, cube.compte));
+        const int* m = cube.coordonnees;
+        const float* somme = cube.somme;
+        float* p = sommetsSortie + 3 * size_t(sommets);
+        for (int a = 0; a < 3; ++a) p[a] = float(R.origine[a] + double(somme[a] / n) * h);
+        clesSortie[sommets] = CleCube(R, m[0], m[1], m[2]);
+        v = sommets++;
+        return v;
     };
-    auto distance2 = [&](int a, int b2) {
-        float s = 0.0f;
-        for (int k = 0; k < 3; ++k) {
-            const float d = out.sommets[3 * size_t(a) + size_t(k)] - out.sommets[3 * size_t(b2) + size_t(k)];
-            s += d * d;
-        }
-        return s;
+    auto distance2 = [](const float* a, const float* b) {
+        const float x = a[0] - b[0], y = a[1] - b[1], z = a[2] - b[2];
+        return x * x + y * y + z * z;
     };
-    for (const Quad& q : quads) {
+    int* trianglesSortie = out.triangles.data();
+    uint32_t* coupes = out.coupes.data();
+    uint8_t* materiaux = out.materiaux.data();
+    uint8_t* marques = out.marques.data();
+    int64_t* aretes = out.aretes.data();
+    for (size_t iq = 0; iq < nq; ++iq) {
+        const Quad& q = quads[iq];
         const int v[4] = {sommet(q.cubes[0]), sommet(q.cubes[1]), sommet(q.cubes[2]), sommet(q.cubes[3])};
-        const uint32_t coupe = q.coupe;
-        const uint8_t materiau = q.materiau;
-        const uint8_t marque = q.marque;
-        // Split along the shorter diagonal.
-        const int triangles[2][3] = {{v[0], v[1], v[2]}, {v[0], v[2], v[3]}};
-        const int autres[2][3] = {{v[0], v[1], v[3]}, {v[1], v[2], v[3]}};
-        const auto& t = distance2(v[0], v[2]) <= distance2(v[1], v[3]) ? triangles : autres;
+        // Split along the shorter diagonal: (0 1 2) (0 2 3) or (0 1 3) (1 2 3).
+        static const int coins[2][6] = {{0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}};
+        const float* p[4] = {sommetsSortie + 3 * size_t(v[0]), sommetsSortie + 3 * size_t(v[1]),
+                             sommetsSortie + 3 * size_t(v[2]), sommetsSortie + 3 * size_t(v[3])};
+        const int* c = coins[distance2(p[0], p[2]) <= distance2(p[1], p[3]) ? 0 : 1];
+        int* t = trianglesSortie + 6 * iq;
+        for (int k = 0; k < 6; ++k) t[k] = v[c[k]];
         // (The four cubes are distinct, and so are their vertices: no triangle is flat.)
-        out.aretes.push_back(q.arete);
-        for (const auto& tri : t) {
-            out.triangles.insert(out.triangles.end(), {tri[0], tri[1], tri[2]});
-            out.coupes.push_back(coupe);
-            out.materiaux.push_back(materiau);
-            out.marques.push_back(marque);
-        }
+        aretes[iq] = q.arete;
+        coupes[2 * iq] = coupes[2 * iq + 1] = q.coupe;
+        materiaux[2 * iq] = materiaux[2 * iq + 1] = q.materiau;
+        marques[2 * iq] = marques[2 * iq + 1] = q.marque;
     }
+    out.sommets.resize(3 * size_t(sommets));
+    out.cles.resize(size_t(sommets));
     return !out.triangles.empty();
 }
 
@@ -560,7 +575,7 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         const int ci = int(k & MASQUE_CLE), cj = int((k >> BITS_CLE) & MASQUE_CLE), ck = int(k >> (2 * BITS_CLE));
         if (unsigned(ci - nlo[0]) < unsigned(NW[0]) && unsigned(cj - nlo[1]) < unsigned(NW[1]) &&
             unsigned(ck - nlo[2]) <= unsigned(nhi[2] - nlo[2]))
-            versZone[v] = br.sommetDuCube[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))];
+            versZone[v] = br.cubes[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))].sommet;
     }
 
     // The output at its greatest size, written in order through pointers into the scratch
