@@ -57,14 +57,15 @@ bool Dedans(const fs::path& chemin, const fs::path& dossier)
     return !r.empty() && *r.begin() != "..";
 }
 
-// The room left on the disk that holds the folder, or would hold it; 0 when unknown.
+// The room left on the disk that holds the folder, or would hold it; no bound when unknown
+// (the writes then say what does not fit).
 uint64_t PlaceLibre(fs::path dossier)
 {
     std::error_code ec;
     while (!dossier.empty() && !fs::exists(dossier, ec) && dossier != dossier.parent_path())
         dossier = dossier.parent_path();
     const fs::space_info place = fs::space(dossier, ec);
-    return ec ? 0 : uint64_t(place.available);
+    return ec ? UINT64_MAX : uint64_t(place.available);
 }
 
 CString Octets(uint64_t n)
