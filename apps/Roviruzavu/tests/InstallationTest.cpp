@@ -402,6 +402,25 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
         std::sort(restants.begin(), restants.end());
         EXPECT_EQ(restants, (std::vector<std::string>{"data", "data/garde.txt", "notes.txt"}));
     }
+    // The dialog says it on its status line, whole (its paths shown in the system's form),
+    // and registers nothing.
+    fs::remove_all(racine / "Programmes/Wendrel");
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES);
+    CRoviruzavuDlg d(Dist());
+    bool lisible = false;
+    Lance(d, {Win(racine / "Programmes")}, [&] {
+        auto* l = qobject_cast<QLabel*>(d.GetDlgItem(CRoviruzavuDlg::IDC_STATUS)->GetWidget());
+        if (!l || !l->text().contains("extraits sont retir")) return;
+        const QRect place = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                          l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+        lisible = place.width() <= l->width() && place.height() <= l->height();
+    });
+    EXPECT_TRUE(d.HasFailed());
+    EXPECT_NE(d.GetStatusText().Find("extraits sont retir"), -1) << d.GetStatusText();
+    EXPECT_TRUE(lisible) << d.GetStatusText();
+    EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+    EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
 }
 
 // Accented names, marked as UTF-8 as most archivers store them, land under their letters; a
