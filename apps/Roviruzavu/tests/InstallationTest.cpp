@@ -139,6 +139,17 @@ protected:
         return r;
     }
 
+    // True when the dialog's status line shows a text holding that part (its paths in the
+    // system's form), whole within the line's room.
+    static bool StatutEntier(CRoviruzavuDlg& d, const char* partie)
+    {
+        auto* l = qobject_cast<QLabel*>(d.GetDlgItem(CRoviruzavuDlg::IDC_STATUS)->GetWidget());
+        if (!l || !l->text().contains(QString::fromLatin1(partie))) return false;
+        const QRect place = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                          l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+        return place.width() <= l->width() && place.height() <= l->height();
+    }
+
     fs::path racine;
     std::string ancienHklm, ancienHkcu;
     std::vector<CString> dossiersInitiaux, legendes;
@@ -241,13 +252,7 @@ TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
         CRoviruzavuDlg d(Dist());
         // The reason stays on the dialog's status line, whole.
         bool lisible = false;
-        Lance(d, {Win(racine / "Programmes")}, [&] {
-            auto* l = qobject_cast<QLabel*>(d.GetDlgItem(CRoviruzavuDlg::IDC_STATUS)->GetWidget());
-            if (!l || l->text() != QtDeTexte(d.GetStatusText())) return;
-            const QRect place = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
-                                                              l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
-            lisible = place.width() <= l->width() && place.height() <= l->height();
-        });
+        Lance(d, {Win(racine / "Programmes")}, [&] { lisible = StatutEntier(d, "refus"); });
         EXPECT_TRUE(lisible) << d.GetStatusText();
         EXPECT_TRUE(d.HasFailed()) << c.entrees.back().nom;
         EXPECT_EQ(d.GetStep(), 3);
@@ -402,6 +407,19 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
         std::sort(restants.begin(), restants.end());
         EXPECT_EQ(restants, (std::vector<std::string>{"data", "data/garde.txt", "notes.txt"}));
     }
+    // The dialog says it on its status line, whole (its paths shown in the system's form),
+    // and registers nothing.
+    fs::remove_all(racine / "Programmes/Wendrel");
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES);
+    CRoviruzavuDlg d(Dist());
+    bool lisible = false;
+    Lance(d, {Win(racine / "Programmes")}, [&] { lisible = StatutEntier(d, "extraits sont retir"); });
+    EXPECT_TRUE(d.HasFailed());
+    EXPECT_NE(d.GetStatusText().Find("extraits sont retir"), -1) << d.GetStatusText();
+    EXPECT_TRUE(lisible) << d.GetStatusText();
+    EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+    EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
 }
 
 // Accented names, marked as UTF-8 as most archivers store them, land under their letters; a
