@@ -1432,15 +1432,20 @@ bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, NCMaillageBloc& m, bool s
     std::vector<int8_t> bandes;
     BandesComparaison(s, m, distance, bandes);
     FacesEnvoyees(s, m, bandes, changes);
-    LtMaillage maillage;
-    maillage.nbFaces = int(n);
-    maillage.nbSommetsFace = m_comptes.data();
-    maillage.indices = m.triangles.data();
-    maillage.nbSommets = int(m.sommets.size() / 3);
-    maillage.sommets = m.sommets.data();
-    maillage.plans = m_plans.data();
-    maillage.materiaux = m_materiauxEnvoyes.data();
-    maillage.coupes = m.coupes.data();
+    // The mesh whole, and with the changes.
+    const auto entier = [&] {
+        LtMaillage e;
+        e.nbFaces = int(n);
+        e.nbSommetsFace = m_comptes.data();
+        e.indices = m.triangles.data();
+        e.nbSommets = int(m.sommets.size() / 3);
+        e.sommets = m.sommets.data();
+        e.plans = m_plans.data();
+        e.materiaux = m_materiauxEnvoyes.data();
+        e.coupes = m.coupes.data();
+        return e;
+    };
+    LtMaillage maillage = entier();
     if (changes) {
         maillage.changes = true;
         maillage.nbFacesAvant = m.facesEnvoyees;
@@ -1455,15 +1460,7 @@ bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, NCMaillageBloc& m, bool s
     if (changes && reponse == LI_LISTE_REFUSEE) {
         // The list could not keep its faces: every face's plane and material, the whole mesh.
         FacesEnvoyees(s, m, bandes, false);
-        maillage = LtMaillage{};
-        maillage.nbFaces = int(n);
-        maillage.nbSommetsFace = m_comptes.data();
-        maillage.indices = m.triangles.data();
-        maillage.nbSommets = int(m.sommets.size() / 3);
-        maillage.sommets = m.sommets.data();
-        maillage.plans = m_plans.data();
-        maillage.materiaux = m_materiauxEnvoyes.data();
-        maillage.coupes = m.coupes.data();
+        maillage = entier();
         reponse = remplit(l, &maillage);
     }
     m_listesGardees = reponse == LI_LISTE_GARDEE;

@@ -679,7 +679,14 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         // A quad that comes last is new.
         if (marque) m.trianglesChanges.resize(2 * quads, 1);
     };
-    const auto marqueQuad = [&](size_t q) {
+    // Quad j of a mesh into place q but for its corners: edge, cuts, materials and marks.
+    const auto copieQuad = [&](size_t q, const NCMaillageBloc& depuis, size_t j) {
+        for (size_t e = 0; e < 2; ++e) {
+            m.coupes[2 * q + e] = depuis.coupes[2 * j + e];
+            m.materiaux[2 * q + e] = depuis.materiaux[2 * j + e];
+            m.marques[2 * q + e] = depuis.marques[2 * j + e];
+        }
+        m.aretes[q] = depuis.aretes[j];
         if (marque) m.trianglesChanges[2 * q] = m.trianglesChanges[2 * q + 1] = 1;
         change = true;
     };
@@ -698,14 +705,8 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
             for (size_t e = 0; meme && e < 6; ++e) meme = !deplace[size_t(t[e])];
             if (meme) continue;
         }
+        copieQuad(q, local, j);
         std::memcpy(o, t, sizeof t);
-        for (size_t e = 0; e < 2; ++e) {
-            m.coupes[2 * q + e] = local.coupes[2 * j + e];
-            m.materiaux[2 * q + e] = local.materiaux[2 * j + e];
-            m.marques[2 * q + e] = local.marques[2 * j + e];
-        }
-        m.aretes[q] = local.aretes[j];
-        marqueQuad(q);
     }
     // The places left over, ascending: the last quad goes to the lowest, or goes when it is one.
     size_t bas = std::min(qz, places.size()), haut = places.size();
@@ -717,14 +718,8 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
             continue;
         }
         const size_t q = size_t(places[bas++]);
+        copieQuad(q, m, nq);
         std::memcpy(&m.triangles[6 * q], &m.triangles[6 * nq], 6 * sizeof(int));
-        for (size_t e = 0; e < 2; ++e) {
-            m.coupes[2 * q + e] = m.coupes[2 * nq + e];
-            m.materiaux[2 * q + e] = m.materiaux[2 * nq + e];
-            m.marques[2 * q + e] = m.marques[2 * nq + e];
-        }
-        m.aretes[q] = m.aretes[nq];
-        marqueQuad(q);
     }
     if (nq < qa) dimensionne(nq);
     if (nq == 0) {
