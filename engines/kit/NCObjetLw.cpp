@@ -285,14 +285,16 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
     if (p.m_nNbFaces != m.nbFacesAvant || p.m_nNbPoints != m.nbSommetsAvant || p.m_nNbNormales != p.m_nNbFaces ||
         p.m_nNbIndicesSommets != 3 * p.m_nNbFaces || p.m_nNbIndicesNormales != 3 * p.m_nNbFaces)
         return false;
+    // (Strictly ascending from 0 up below apres, the list holds every number from avant
+    // when its last apres - avant are those.)
     const auto liste = [](const int* l, int n, int avant, int apres) {
-        if (n > 0 && !l) return false;
-        int nouveaux = 0;
-        for (int i = 0; i < n; ++i) {
-            if (l[i] < 0 || l[i] >= apres || (i > 0 && l[i] <= l[i - 1])) return false;
-            nouveaux += l[i] >= avant;
-        }
-        return nouveaux == std::max(0, apres - avant);
+        const int nouveaux = std::max(0, apres - avant);
+        if (n < nouveaux || (n > 0 && (!l || l[0] < 0 || l[n - 1] >= apres))) return false;
+        if (nouveaux > 0 && l[n - nouveaux] != avant) return false;
+        // Without an early exit, so that the check runs many numbers at a time.
+        bool croissante = true;
+        for (int i = 1; i < n; ++i) croissante &= l[i] > l[i - 1];
+        return croissante;
     };
     if (!liste(m.facesChangees, m.nbFacesChangees, m.nbFacesAvant, F) ||
         !liste(m.sommetsChanges, m.nbSommetsChanges, m.nbSommetsAvant, V))

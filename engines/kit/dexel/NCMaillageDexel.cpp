@@ -544,12 +544,9 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         return plein ? PLEIN : VIDE;
     };
     // Updating in place gains nothing over nearly the whole block, nor in a mesh without its
-    // quads' edges, nor on a lattice too large for the keys it splits; nor once a quarter of
-    // the vertices' numbers are free (a block meshed whole has none).
+    // quads' edges, nor on a lattice too large for the keys it splits.
     const NCReseauDexel& R = solide.Reseau();
-    const size_t libresAvant = size_t(std::count(m.cles.begin(), m.cles.end(), int64_t(-1)));
-    if (10 * volume > 9 * volumeBloc || 2 * m.aretes.size() != m.NombreTriangles() || !ClesCompactes(R) ||
-        4 * libresAvant > m.cles.size())
+    if (10 * volume > 9 * volumeBloc || 2 * m.aretes.size() != m.NombreTriangles() || !ClesCompactes(R))
         return entier();
     // The owned edges along d whose four cubes meet the changed ones.
     int emet[3][2][3];
@@ -725,6 +722,34 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     if (nq == 0) {
         m.Vide();
         return VIDE;
+    }
+    // Once an eighth of the numbers are free, the last vertices take the free numbers below
+    // them and the triangles that use them follow: the mesh has no free number left.
+    if (8 * (libres.size() - pris) > m.cles.size()) {
+        const size_t vivants = m.cles.size() - (libres.size() - pris);
+        std::vector<int>& numero = br.numeroZone;
+        numero.assign(m.cles.size() - vivants, -1);
+        size_t haut = m.cles.size();
+        for (size_t l = pris; l < libres.size(); ++l) {
+            const size_t v = size_t(libres[l]);
+            if (v >= vivants) continue;
+            while (m.cles[haut - 1] < 0) --haut;
+            const size_t u = --haut;
+            numero[u - vivants] = int(v);
+            m.cles[v] = m.cles[u];
+            std::memcpy(&m.sommets[3 * v], &m.sommets[3 * u], 3 * sizeof(float));
+            marqueSommet(v);
+        }
+        int* t = m.triangles.data();
+        for (size_t c = 0; c < m.triangles.size(); ++c)
+            if (size_t(t[c]) >= vivants) {
+                t[c] = numero[size_t(t[c]) - vivants];
+                if (marque) m.trianglesChanges[c / 3] = 1;
+            }
+        m.cles.resize(vivants);
+        m.sommets.resize(3 * vivants);
+        if (marque) m.sommetsChanges.resize(vivants);
+        return PLEIN;
     }
     // Free numbers take the position of a vertex in use, so that the points' box is the
     // surface's.

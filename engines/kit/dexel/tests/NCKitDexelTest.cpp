@@ -658,7 +658,8 @@ SurfaceCanonique Canonique(const NCMaillageBloc& m)
 
 // The first block whose kept mesh is not the block meshed anew (-1 when none): the same
 // triangles of the same cubes with the same cuts, materials, marks and vertices, whatever
-// their order and numbers; every vertex used, or free with the position of one in use.
+// their order and numbers; every vertex used, or free with the position of one in use, and
+// no more than an eighth of them free.
 int BlocDifferent(const NCPrimitiveDexel& p)
 {
     const NCSolideDexel& s = *p.dexel;
@@ -681,6 +682,8 @@ int BlocDifferent(const NCPrimitiveDexel& p)
                     positions.insert(
                         {g.sommets[3 * size_t(v)], g.sommets[3 * size_t(v) + 1], g.sommets[3 * size_t(v) + 2]});
                 }
+                // No more than an eighth of the numbers stay free.
+                if (8 * std::count(g.cles.begin(), g.cles.end(), int64_t(-1)) > int64_t(g.cles.size())) return b;
                 for (size_t v = 0; v < g.cles.size(); ++v)
                     if (!utilise[v] && (g.cles[v] >= 0 || !positions.count({g.sommets[3 * v], g.sommets[3 * v + 1],
                                                                             g.sommets[3 * v + 2]})))
