@@ -330,16 +330,34 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
     BoitePoints(m.sommets, V, p, [](int, __m128) {});
     // The changed faces: corners, the normal of their plane (each corner uses its face's),
     // colour and cut number.
+    // The arrays in locals: the stores may alias their pointers.
     CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
+    const int* faces = m.facesChangees;
+    const int* indices = m.indices;
+    const float* plans = m.plans;
+    unsigned char* comptes = p.m_pNbSommetsFaces;
+    int* coins = p.m_pIndicesSommets;
+    int* normalesCoins = p.m_pIndicesNormales;
+    NCVecteur3D* normales = p.m_pNormales;
     for (int i = 0; i < m.nbFacesChangees; ++i) {
-        const int f = m.facesChangees[i];
-        p.m_pNbSommetsFaces[f] = 3;
-        std::copy_n(m.indices + 3 * f, 3, p.m_pIndicesSommets + 3 * f);
-        std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
-        Pose(p.m_pNormales[f], _mm_loadu_ps(&m.plans[4 * f]));
-        p.m_pCouleursFacettes[f] = couleurs(m.materiaux ? m.materiaux[f] : nullptr);
-        p.m_pValeursFacettes[f] = m.coupes ? m.coupes[f] : 0u;
+        const int f = faces[i];
+        comptes[f] = 3;
+        coins[3 * f] = indices[3 * f];
+        coins[3 * f + 1] = indices[3 * f + 1];
+        coins[3 * f + 2] = indices[3 * f + 2];
+        normalesCoins[3 * f] = normalesCoins[3 * f + 1] = normalesCoins[3 * f + 2] = f;
+        Pose(normales[f], _mm_loadu_ps(&plans[4 * f]));
     }
+    uint32_t* teintes = p.m_pCouleursFacettes;
+    if (m.materiaux) {
+        const LtMaterial* materiaux = m.materiaux;
+        for (int i = 0; i < m.nbFacesChangees; ++i) teintes[faces[i]] = couleurs(materiaux[faces[i]]);
+    } else {
+        for (int i = 0; i < m.nbFacesChangees; ++i) teintes[faces[i]] = couleurs(nullptr);
+    }
+    uint32_t* valeurs = p.m_pValeursFacettes;
+    const uint32_t* coupes = m.coupes;
+    for (int i = 0; i < m.nbFacesChangees; ++i) valeurs[faces[i]] = coupes ? coupes[faces[i]] : 0u;
     return true;
 }
 

@@ -1331,24 +1331,29 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     const int* triangles = m.triangles.data();
     // With the changes, only the faces and vertices marked: the list keeps the others. The
     // marks are read eight at a time, and the changed faces come in runs (a quad's two).
-    m_facesChangees.clear();
-    m_sommetsChanges.clear();
+    m_nombreFacesChangees = m_nombreSommetsChanges = 0;
+    // (The lists are written at their greatest size, then cut to what they hold.)
     const auto marquees = [](const std::vector<uint8_t>& marques, std::vector<int>& out) {
         const size_t nombre = marques.size();
+        if (out.size() < nombre + 8) out.resize(nombre + 8);
+        int* o = out.data();
+        size_t ecrits = 0;
         for (size_t huit = 0; huit < nombre; huit += 8) {
             uint64_t mot = 0;
             std::memcpy(&mot, marques.data() + huit, std::min<size_t>(8, nombre - huit));
-            for (; mot; mot &= mot - 1) out.push_back(int(huit) + __builtin_ctzll(mot) / 8);
+            for (; mot; mot &= mot - 1) o[ecrits++] = int(huit) + __builtin_ctzll(mot) / 8;
         }
+        return ecrits;
     };
+    size_t nombreFaces = 0;
     if (changes) {
-        marquees(m.trianglesChanges, m_facesChangees);
-        marquees(m.sommetsChanges, m_sommetsChanges);
-        for (size_t i = 0; i < m_facesChangees.size();) {
+        nombreFaces = marquees(m.trianglesChanges, m_facesChangees);
+        m_nombreSommetsChanges = marquees(m.sommetsChanges, m_sommetsChanges);
+        const int* f = m_facesChangees.data();
+        for (size_t i = 0; i < nombreFaces;) {
             size_t j = i + 1;
-            while (j < m_facesChangees.size() && m_facesChangees[j] == m_facesChangees[j - 1] + 1) ++j;
-            PlansFacesDexel(sommets, triangles, size_t(m_facesChangees[i]), size_t(m_facesChangees[j - 1]) + 1,
-                            m_plans.data(), nullptr, m_avx);
+            while (j < nombreFaces && f[j] == f[j - 1] + 1) ++j;
+            PlansFacesDexel(sommets, triangles, size_t(f[i]), size_t(f[j - 1]) + 1, m_plans.data(), nullptr, m_avx);
             i = j;
         }
     } else {
@@ -1365,10 +1370,17 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
         if (c != m_chocs.end() && c->second) materiaux[f] = c->second;
     };
     if (changes) {
-        for (const int f : m_facesChangees) {
-            materiaux[f] = materiau(m.materiaux[size_t(f)]);
-            choc(size_t(f));
-            if (!bandes.empty() && bandes[size_t(f)] >= 0) materiaux[f] = s->bandes[size_t(bandes[size_t(f)])];
+        m_nombreFacesChangees = nombreFaces;
+        const uint8_t* indices = m.materiaux.data();
+        const uint8_t* marquesFaces = m.marques.data();
+        for (size_t i = 0; i < nombreFaces; ++i) {
+            const int f = m_facesChangees[i];
+            materiaux[f] = materiau(indices[f]);
+            if (marquesFaces[f]) choc(size_t(f));
+        }
+        for (size_t i = 0; !bandes.empty() && i < nombreFaces; ++i) {
+            const size_t f = size_t(m_facesChangees[i]);
+            if (bandes[f] >= 0) materiaux[f] = s->bandes[size_t(bandes[f])];
         }
         return;
     }
@@ -1450,9 +1462,9 @@ bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, NCMaillageBloc& m, bool s
         maillage.changes = true;
         maillage.nbFacesAvant = m.facesEnvoyees;
         maillage.nbSommetsAvant = m.sommetsEnvoyes;
-        maillage.nbFacesChangees = int(m_facesChangees.size());
+        maillage.nbFacesChangees = int(m_nombreFacesChangees);
         maillage.facesChangees = m_facesChangees.data();
-        maillage.nbSommetsChanges = int(m_sommetsChanges.size());
+        maillage.nbSommetsChanges = int(m_nombreSommetsChanges);
         maillage.sommetsChanges = m_sommetsChanges.data();
     }
     const auto remplit = reinterpret_cast<LtRappelPolyMet>(met->second);

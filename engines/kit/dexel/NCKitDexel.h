@@ -336,7 +336,8 @@ private:
     bool Envoie(NCPrimitiveDexel* solide, int bloc, NCMaillageBloc& maillage, bool suite);
     // The faces' counts, planes and materials as a block's polygon list gets them; with
     // changes, those of the faces the mesh marks changed alone, which go to m_facesChangees
-    // with the vertices marked to m_sommetsChanges.
+    // with the vertices marked to m_sommetsChanges (their first m_nombreFacesChangees and
+    // m_nombreSommetsChanges).
     void FacesEnvoyees(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
                        const std::vector<int8_t>& bandes, bool changes);
     void Dessine(NCPrimitiveDexel* solide);
@@ -392,6 +393,7 @@ private:
     // The faces' unit normals in double, while the solid has painted planes.
     std::vector<double> m_normalesEnvoyees;
     std::vector<int> m_facesChangees, m_sommetsChanges;
+    size_t m_nombreFacesChangees = 0, m_nombreSommetsChanges = 0;
     // The lists' owner answered that it keeps the faces it is given.
     bool m_listesGardees = false;
     // The faces' planes in 256-bit lanes.

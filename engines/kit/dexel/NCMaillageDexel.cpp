@@ -220,19 +220,27 @@ int64_t CleCube(const NCReseauDexel& R, int ci, int cj, int ck)
 bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3], const int clo[3], const int chi[3],
                    const int emet[3][2][3], NCMaillageBloc& out, NCBrouillonMaillage::Donnees& br)
 {
-    out.Vide();
+    // The arrays are written whole at their new sizes, not cleared first: only what they
+    // grow by is filled. Empty when no triangle is made.
+    const auto vide = [&] {
+        out.Vide();
+        return false;
+    };
+    out.toutChange = true;
+    out.trianglesChanges.clear();
+    out.sommetsChanges.clear();
     const NCReseauDexel& R = solide.Reseau();
     int W[3], CW[3];
     for (int a = 0; a < 3; ++a) {
         W[a] = hi[a] - lo[a] + 1;
         CW[a] = chi[a] - clo[a] + 1;
-        if (W[a] < 2 || CW[a] <= 0) return false;
+        if (W[a] < 2 || CW[a] <= 0) return vide();
     }
     // A block that no face along Z reaches lies all outside: nothing to read.
-    if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return false;
+    if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return vide();
     // Nothing to do when no ray along Z changes within the window's levels and all agree: read
     // from the tiles in place, as most blocks of a solid lie all inside or all outside.
-    if (UniformeZ(solide, lo, hi)) return false;
+    if (UniformeZ(solide, lo, hi)) return vide();
     Rayons& z = br.z;
     z.Prepare(solide, 2);
 
@@ -406,7 +414,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
             }
         }
     }
-    if (quads.empty()) return false;
+    if (quads.empty()) return vide();
     // Two triangles a quad, and at most a vertex a touched cube: the arrays are sized once and
     // written in place.
     const size_t nq = quads.size();
@@ -501,9 +509,11 @@ struct CadreBloc {
 bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out,
                                  NCBrouillonMaillage& brouillon)
 {
-    out.Vide();
     CadreBloc c;
-    if (!c.Prepare(solide, bi, bj, bk)) return false;
+    if (!c.Prepare(solide, bi, bj, bk)) {
+        out.Vide();
+        return false;
+    }
     int emet[3][2][3];
     c.Possedees(emet);
     return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, *brouillon.d);
