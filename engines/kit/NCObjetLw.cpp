@@ -292,9 +292,9 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
         if (n < nouveaux || (n > 0 && (!l || l[0] < 0 || l[n - 1] >= apres))) return false;
         if (nouveaux > 0 && l[n - nouveaux] != avant) return false;
         // Without an early exit, so that the check runs many numbers at a time.
-        bool croissante = true;
-        for (int i = 1; i < n; ++i) croissante &= l[i] > l[i - 1];
-        return croissante;
+        int descentes = 0;
+        for (int i = 1; i < n; ++i) descentes |= l[i] <= l[i - 1];
+        return descentes == 0;
     };
     if (!liste(m.facesChangees, m.nbFacesChangees, m.nbFacesAvant, F) ||
         !liste(m.sommetsChanges, m.nbSommetsChanges, m.nbSommetsAvant, V))

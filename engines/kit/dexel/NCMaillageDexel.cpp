@@ -627,8 +627,11 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         }
     }
     // Arrays that grow take an eighth more room, so that they are seldom made again.
-    if (m.cles.capacity() < na + nz) {
-        const size_t place = na + nz + (na + nz) / 8;
+    size_t sansNumero = 0;
+    for (size_t z = 0; z < nz; ++z) sansNumero += numeroZone[z] < 0;
+    const size_t besoin = na + (sansNumero > libres.size() ? sansNumero - libres.size() : 0);
+    if (m.cles.capacity() < besoin) {
+        const size_t place = besoin + besoin / 8;
         m.cles.reserve(place);
         m.sommets.reserve(3 * place);
         if (marque) m.sommetsChanges.reserve(place);
@@ -654,19 +657,35 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
 
     // The quads keep their places: the zone's take those of the old quads of the changed
     // edges, in order, or come last; the places left over take the last quads.
+    // (An edge's coordinates lie in a box when each less the box's lowest is, unsigned, at
+    // most its extent; the test runs without a branch.)
+    uint32_t bas0[3][3], etendue[3][3];
+    for (int d = 0; d < 3; ++d)
+        for (int a = 0; a < 3; ++a) {
+            bas0[d][a] = uint32_t(emet[d][0][a]);
+            etendue[d][a] = emet[d][1][a] >= emet[d][0][a] ? uint32_t(emet[d][1][a] - emet[d][0][a]) : 0;
+            if (emet[d][1][a] < emet[d][0][a]) bas0[d][a] = uint32_t(INT_MAX);
+        }
     const auto emise = [&](int64_t cle) {
         const int d = int(cle >> (3 * BITS_CLE));
-        const int q[3] = {int(cle & MASQUE_CLE), int((cle >> BITS_CLE) & MASQUE_CLE),
-                          int((cle >> (2 * BITS_CLE)) & MASQUE_CLE)};
-        const int(&e)[2][3] = emet[d];
-        return q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] && q[2] >= e[0][2] &&
-               q[2] <= e[1][2];
+        const uint32_t q0 = uint32_t(cle & MASQUE_CLE), q1 = uint32_t((cle >> BITS_CLE) & MASQUE_CLE),
+                       q2 = uint32_t((cle >> (2 * BITS_CLE)) & MASQUE_CLE);
+        return (q0 - bas0[d][0] <= etendue[d][0]) & (q1 - bas0[d][1] <= etendue[d][1]) &
+               (q2 - bas0[d][2] <= etendue[d][2]);
     };
     const size_t qa = m.aretes.size(), qz = local.aretes.size();
     std::vector<int>& places = br.places;
-    places.clear();
-    for (size_t q = 0; q < qa; ++q)
-        if (emise(m.aretes[q])) places.push_back(int(q));
+    if (places.size() < qa) places.resize(qa);
+    size_t nombrePlaces = 0;
+    {
+        const int64_t* aretes = m.aretes.data();
+        int* p = places.data();
+        for (size_t q = 0; q < qa; ++q) {
+            p[nombrePlaces] = int(q);
+            nombrePlaces += emise(aretes[q]);
+        }
+    }
+    places.resize(nombrePlaces);
     size_t nq = qa;
     const auto dimensionne = [&](size_t quads) {
         if (m.aretes.capacity() < quads) {
