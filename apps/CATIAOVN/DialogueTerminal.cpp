@@ -143,7 +143,7 @@ int oldMain(SessionCatia& s, int argc, char** argv)
                     if (s.file_nom[size_t(i)].compare(0, c.fichier.size(), c.fichier) == 0) choix = i;
                 if (choix < 0) {
                     std::printf(" File %s %s\n", c.fichier.c_str(), s.Texte(17));
-                    FermeSortie(s);
+                    FermeSortie(s, false);
                     return 1;
                 }
             } else {
@@ -211,7 +211,9 @@ int oldMain(SessionCatia& s, int argc, char** argv)
                 gimdel(&s.NUM_M, &erreur);
                 s.mnum = 0;
             }
-            FermeSortie(s);
+            // Without a model read the file of that name stays as it was: a file of heads
+            // would replace it.
+            FermeSortie(s, lu);
             // A file that could not be written whole is said so.
             if (EcritureEchouee(s)) {
                 std::printf(" %s %s\n", s.Texte(16), chemin.c_str());

@@ -59,14 +59,30 @@ bool CreeSortie(SessionCatia& s, const std::string& chemin)
     FermeSortie(s);
     s.echecEcriture = false;
     const CString hote = CheminHote(chemin.c_str());
-    s.OutFile = hote.IsEmpty() ? -1 : ::open(hote, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0777);
-    return s.OutFile >= 0;
+    if (hote.IsEmpty()) return false;
+    // A new name of this run's beside the output (the creation mask applies to its mode).
+    std::string ecrite;
+    for (unsigned essai = 0; s.OutFile < 0 && essai < 100; ++essai) {
+        ecrite = std::string(hote.c_str()) + "." + std::to_string(::getpid()) + "-" + std::to_string(essai);
+        s.OutFile = ::open(ecrite.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0777);
+        if (s.OutFile < 0 && errno != EEXIST) break;
+    }
+    if (s.OutFile < 0) return false;
+    s.sortieEcrite = ecrite;
+    s.sortieFinale = hote.c_str();
+    return true;
 }
 
-void FermeSortie(SessionCatia& s)
+void FermeSortie(SessionCatia& s, bool garde)
 {
-    if (s.OutFile >= 0 && ::close(s.OutFile) != 0) s.echecEcriture = true;
+    if (s.OutFile < 0) return;
+    if (::close(s.OutFile) != 0) s.echecEcriture = true;
     s.OutFile = -1;
+    if (garde && !s.echecEcriture && ::rename(s.sortieEcrite.c_str(), s.sortieFinale.c_str()) != 0)
+        s.echecEcriture = true;
+    if (!garde || s.echecEcriture) ::unlink(s.sortieEcrite.c_str());
+    s.sortieEcrite.clear();
+    s.sortieFinale.clear();
 }
 
 bool EcritureEchouee(SessionCatia& s) { return s.echecEcriture; }

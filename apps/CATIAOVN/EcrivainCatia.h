@@ -10,10 +10,13 @@
 #include "apps/CATIAOVN/SessionDecodeur.h"
 #include "apps/cad-decoders/shared/VecteursPolynomes.h"
 
-// Creates the output file (mode 0777 less the creation mask, truncating); false when it
-// cannot be created.
+// Creates the output (mode 0777 less the creation mask); false when it cannot be created. It
+// is written as a new file beside the output's name, which takes its place when it is closed
+// and kept: a run that fails or writes it short leaves the file of that name as it was.
 bool CreeSortie(SessionCatia& s, const std::string& chemin);
-void FermeSortie(SessionCatia& s);
+// Closes the output: kept (garde) and written whole, it takes the output's name (a failure to
+// do so counts as a failed write); otherwise it is removed.
+void FermeSortie(SessionCatia& s, bool garde = true);
 bool EcritureEchouee(SessionCatia& s);
 bool VarianteRecente();
 

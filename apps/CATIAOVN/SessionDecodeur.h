@@ -56,9 +56,11 @@ struct SessionCatia {
     // The number of coordinate planes of the current model.
     int CONT_NCPL_VAL = 0;
 
-    // The output file's descriptor (-1: none), and whether a write to it failed.
+    // The output file's descriptor (-1: none), and whether a write to it failed; the host
+    // paths of the file written and of the output it becomes.
     int OutFile = -1;
     bool echecEcriture = false;
+    std::string sortieEcrite, sortieFinale;
     // The segment count of the current contour: its word's position and the count so far.
     long CONT_NEDGE_POS = -1;
     int CONT_NEDGE_VAL = 0;

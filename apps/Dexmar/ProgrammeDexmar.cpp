@@ -1,6 +1,7 @@
 #include "apps/Dexmar/ProgrammeDexmar.h"
 #include "core/files/NombresTexte.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -61,7 +62,8 @@ int LitArgumentsDexmar(int argc, char** argv, OptionsDexmar& options)
             std::printf("Mode DEBUG demande ...\n");
         } else {
             float t;
-            if (LitNombres(a, ' ', t) != 1) return ErreurParametres();
+            // A value that is no finite number (nan, inf) reads as a text that is no number.
+            if (LitNombres(a, ' ', t) != 1 || !std::isfinite(t)) return ErreurParametres();
             options.tolerance = t;
             if (options.trace) std::printf("\nTolerance definie : %2.4f\n", options.tolerance);
         }

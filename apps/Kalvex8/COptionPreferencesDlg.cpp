@@ -1,5 +1,6 @@
 #include "apps/Kalvex8/COptionPreferencesDlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "apps/Kalvex8/ValeursKalvex8.h"
@@ -8,6 +9,8 @@
 #include "apps/Kalvex8/Kalvex8Doc.h"
 #include "apps/Kalvex8/NCProfilPreference.h"
 #include "core/files/TexteValeurs.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/NCBoitesMessage.h"
 #include "services/application/ObjetsProgramme.h"
 
 namespace kalvex {
@@ -15,6 +18,9 @@ namespace kalvex {
 namespace {
 
 CString Texte(int a, int b, int c, int d) { return CatalogueMessages.GetMessage(a, b, c, d); }
+
+// The most decimals a figure is shown with.
+constexpr int kDecimalesMaximum = 6;
 
 } // namespace
 
@@ -55,6 +61,14 @@ void COptionPreferencesDlgDocument::AfficheValeurs()
     m_nonCoupant.SetCouleur(p.GetCouleur(1));
 }
 
+bool COptionPreferencesDlgDocument::ProfondeurAcceptee()
+{
+    CString texte;
+    GetDlgItemText(IDC_PROFONDEUR, texte);
+    float profondeur = 0.0f;
+    return LitProfondeurExtrusion(texte, profondeur);
+}
+
 void COptionPreferencesDlgDocument::LitValeurs()
 {
     NCProfilPreference& p = GetPreferencesProfil();
@@ -63,8 +77,12 @@ void COptionPreferencesDlgDocument::LitValeurs()
     p.m_largeurTrait = LitEntier(*this, IDC_TRAIT);
     p.SetCouleur(0, m_coupant.GetCouleur());
     p.SetCouleur(1, m_nonCoupant.GetCouleur());
-    p.m_profondeurExtrusion = LitReel(*this, IDC_PROFONDEUR);
-    p.m_decimales = LitEntier(*this, IDC_DECIMALES);
+    CString profondeur;
+    GetDlgItemText(IDC_PROFONDEUR, profondeur);
+    LitProfondeurExtrusion(profondeur, p.m_profondeurExtrusion);
+    // Below 0 figures would be rounded to tens and more; far past a float's figures the
+    // rounding's factor overflows and every figure shows "nan".
+    p.m_decimales = std::clamp(LitEntier(*this, IDC_DECIMALES), 0, kDecimalesMaximum);
 }
 
 // ---- tolerance page ----
@@ -128,6 +146,16 @@ BOOL COptionPreferencesDlg::OnInitDialog()
 
 void COptionPreferencesDlg::OnOK()
 {
+    // A depth the editor would refuse is said, and the sheet stays on it.
+    if (m_pDocument->m_hWnd && !m_pDocument->ProfondeurAcceptee()) {
+        SetActivePage(m_pDocument);
+        AfxMessageBox(Texte(3, 0, 3, 0), MB_OK);
+        if (auto* champ = static_cast<CEdit*>(m_pDocument->GetDlgItem(COptionPreferencesDlgDocument::IDC_PROFONDEUR))) {
+            champ->SetFocus();
+            champ->SetSel(0, -1);
+        }
+        return;
+    }
     // A page never shown has no window and keeps the stored values.
     if (m_pRepere->m_hWnd) m_pRepere->LitValeurs();
     if (m_pDocument->m_hWnd) m_pDocument->LitValeurs();

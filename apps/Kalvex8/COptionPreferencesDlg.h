@@ -24,6 +24,9 @@ public:
     COptionPreferencesDlgDocument();
     BOOL OnInitDialog() override;
     void AfficheValeurs();
+    // False when the extrusion depth typed is none the editor takes: the sheet then stays
+    // open on this page, its depth selected, and nothing is read.
+    bool ProfondeurAcceptee();
     void LitValeurs();
 
 private:

@@ -11,6 +11,7 @@
 #include "apps/Kalvex8/Kalvex8View3D.h"
 #include "apps/Kalvex8/NCPSaisieDlg.h"
 #include "apps/Kalvex8/NCProfilPreference.h"
+#include "apps/Kalvex8/ValeursKalvex8.h"
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -754,11 +755,7 @@ void Kalvex8Doc::OnProfondeur()
         NCPSaisieDlg dialogue(Texte(2, 8, 1, 0), Texte(2, 8, 1, 1), texte, AfxGetMainWnd());
         if (dialogue.DoModal() != IDOK) return;
         texte = dialogue.GetTexte();
-        // A depth is a finite length other than zero: "nan", "inf" or a figure past a float's
-        // range would build a solid with no extent.
-        const float valeur = float(std::atof(texte));
-        if (std::isfinite(valeur) && valeur != 0.0f) {
-            m_profondeurExtrusion = valeur;
+        if (LitProfondeurExtrusion(texte, m_profondeurExtrusion)) {
             MetAJourApercu3D();
             return;
         }

@@ -1,5 +1,6 @@
 #include "apps/Kalvex8/ValeursKalvex8.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "apps/Kalvex8/NCProfilPreference.h"
@@ -31,6 +32,14 @@ int LitEntier(const CWnd& fenetre, int id)
     CString texte;
     fenetre.GetDlgItemText(id, texte);
     return std::atoi(texte);
+}
+
+bool LitProfondeurExtrusion(const CString& texte, float& profondeur)
+{
+    const float valeur = float(std::atof(texte));
+    if (!std::isfinite(valeur) || valeur == 0.0f) return false;
+    profondeur = valeur;
+    return true;
 }
 
 } // namespace kalvex

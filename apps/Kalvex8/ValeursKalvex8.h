@@ -11,4 +11,9 @@ void EcritReel(CWnd& fenetre, int id, float valeur, int decimales = -1);
 float LitReel(const CWnd& fenetre, int id);
 int LitEntier(const CWnd& fenetre, int id);
 
+// An extrusion depth typed by the user: a finite length other than zero ("nan", "inf" or a
+// figure past a float's range would build a solid with no extent). False, and the value left
+// as it was, for any other text.
+bool LitProfondeurExtrusion(const CString& texte, float& profondeur);
+
 } // namespace kalvex

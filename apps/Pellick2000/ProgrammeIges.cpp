@@ -1,6 +1,7 @@
 #include "apps/Pellick2000/ProgrammeIges.h"
 #include "core/files/NombresTexte.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +27,8 @@ int LitArgumentsIges(int argc, char** argv, OptionsIges& options)
                 options.fichier = CheminArgument(a).str();
             } else if (positionnel == 2) {
                 float t;
-                if (LitNombres(a, ' ', t) == 1) options.tolerance = t;
+                // A value that is no finite number (nan, inf) reads as a text that is no number.
+                if (LitNombres(a, ' ', t) == 1 && std::isfinite(t)) options.tolerance = t;
             }
         }
     }

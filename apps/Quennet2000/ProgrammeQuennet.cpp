@@ -1,5 +1,6 @@
 #include "apps/Quennet2000/ProgrammeQuennet.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -17,7 +18,8 @@ void LitTolerance(const char* texte, double& tolerance)
 {
     double t;
     NCLecteurNombres lecteur(texte);
-    if (lecteur.Lit(t)) tolerance = t;
+    // A value that is no finite number (nan, inf) reads as a text that is no number.
+    if (lecteur.Lit(t) && std::isfinite(t)) tolerance = t;
 }
 
 } // namespace

@@ -268,20 +268,44 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
                       Octets(declaree).c_str(), installation.c_str(), Octets(libre).c_str());
         return false;
     }
-    fs::create_directory(hote, ec);
+    // What this installation makes (folders and files that were not there), in the order it
+    // makes them: an extraction that fails midway takes it all back, and only that.
+    std::vector<fs::path> crees;
+    if (fs::create_directory(hote, ec)) crees.push_back(hote);
     if (!fs::is_directory(hote)) {
         erreur.Format("Impossible de cr\xe9"
                       "er le dossier %s.",
                       module.c_str());
         return false;
     }
+    const auto absent = [](const fs::path& p) {
+        std::error_code e;
+        return !fs::exists(fs::symlink_status(p, e));
+    };
     for (int i = 0; i < m_archive.GetCount(); ++i) {
         const CString& purge = m_noms[size_t(i)];
+        std::string relatif = purge.c_str();
+        for (char& c : relatif)
+            if (c == '\\') c = '/';
+        const fs::path cible = hote / Cp1252VersUtf8(relatif);
+        std::vector<fs::path> nouveaux;
+        for (fs::path p = cible; p != hote && p.has_relative_path() && absent(p); p = p.parent_path())
+            nouveaux.insert(nouveaux.begin(), p);
         if (afficheEntree) afficheEntree(purge);
-        if (!m_archive.ExtractFile(i, module, purge, 65535)) {
-            erreur.Format("Impossible d'extraire %s dans %s.", purge.c_str(), module.c_str());
-            return false;
+        const bool extrait = m_archive.ExtractFile(i, module, purge, 65535);
+        for (const fs::path& p : nouveaux)
+            if (!absent(p)) crees.push_back(p);
+        if (extrait) continue;
+        bool retire = true;
+        for (auto p = crees.rbegin(); p != crees.rend(); ++p) {
+            fs::remove(*p, ec);
+            retire = retire && absent(*p);
         }
+        erreur.Format(retire ? "Impossible d'extraire %s dans %s: les fichiers d\xe9j\xe0 extraits sont retir\xe9s."
+                             : "Impossible d'extraire %s dans %s; des fichiers d\xe9j\xe0 extraits n'ont pas pu "
+                               "\xeatre retir\xe9s.",
+                      purge.c_str(), module.c_str());
+        return false;
     }
     if (afficheEntree) afficheEntree(CString());
     return true;
@@ -377,7 +401,9 @@ bool CModuleInstallation::UninstallModule(const CString& serveur, CString& erreu
                 break;
             }
     }
-    fs::remove(racine, ec);
+    // What the walks in stored (Windows-1252) names cannot name, such as a name that is not
+    // UTF-8, goes by its host name; links are removed, never followed.
+    fs::remove_all(racine, ec);
     if (fs::exists(fs::symlink_status(racine, ec))) {
         erreur.Format("Le dossier %s n'a pas pu \xeatre supprim\xe9"
                       " enti\xe8rement.",

@@ -55,7 +55,9 @@ public:
     // sizes the entries declare fit the room left (espaceLibre, 0 for the free space of the
     // folder's disk) and stay below a hundred times the archive's size (or 16 MB): a zip bomb
     // is refused before it fills the disk. afficheEntree is told each entry's name before it
-    // is extracted, then an empty text.
+    // is extracted, then an empty text. An entry that cannot be extracted stops the run and
+    // removes the files and folders this run made, the module folder too when it made it;
+    // what was there before stays.
     bool ExtractModule(const CString& installation, CString& erreur,
                        const std::function<void(const CString&)>& afficheEntree = {}, uint64_t espaceLibre = 0);
     // The four registry values of the module installed in that folder; false, nothing

@@ -47,6 +47,7 @@ int NCPolyedre::ContracteAretes(float t)
     for (UINT i = 0; i < tabAretes->GetNombre(); ++i) tabAretes->GetElements()[i].marque = 0;
     int retires = 0;
     int passe = -1;
+    constexpr UINT Avance = 16;
     EnsembleNumeros aRevoir;
     auto suivant = [&](int d) {
         const int n = d + 1;
@@ -56,10 +57,20 @@ int NCPolyedre::ContracteAretes(float t)
     };
     // Every step back follows a removal or a marked edge: the scan ends.
     for (int d = 0; d < int(tabAretes->GetNombre()); d = suivant(d)) {
-        if (d > passe)
+        if (d > passe) {
             passe = d;
-        else
+            // The retyping and the length below read an edge's facets and ends, scattered over
+            // memory: those of an edge further on are asked for meanwhile, as the scan goes
+            // forward (a hint: nothing changes).
+            if (UINT(d) + Avance < tabAretes->GetNombre()) {
+                const NCArete& plusLoin = tabAretes->GetElements()[d + Avance];
+                plusLoin.PrepareType();
+                for (const NCSommet* s : plusLoin.sommets)
+                    if (s) __builtin_prefetch(s);
+            }
+        } else {
             aRevoir.Retire(d);
+        }
         progression.Element(d);
         NCArete* e = &tabAretes->GetElements()[d];
         e->MetAJourType();

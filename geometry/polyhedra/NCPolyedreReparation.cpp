@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -14,13 +15,36 @@ namespace {
 
 constexpr float DegresParRadian = 57.295776f;
 
-// The first corner of c lying on its opposite edge within t: its index, -1 when none.
+// Whether v lies surely t or more from the line of s0 s1 as the float test below measures it
+// (the foot on the line, then the distance to it): the exact distance, worked out in double
+// from the same coordinates, beats t by a margin over that test's rounding, whose foot and
+// distance lie within about 2e-6 (M + |v - s0|) of the exact ones (M the largest coordinate
+// magnitude). False where it cannot tell: a corner near the line, or an edge short enough for
+// the float direction to fall back to the X axis.
+bool LoinDeLaDroite(const NCVecteur3D& v, const NCVecteur3D& s0, const NCVecteur3D& s1, float t)
+{
+    const double d[3] = {double(s1.x) - s0.x, double(s1.y) - s0.y, double(s1.z) - s0.z};
+    const double w[3] = {double(v.x) - s0.x, double(v.y) - s0.y, double(v.z) - s0.z};
+    const double d2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double w2 = w[0] * w[0] + w[1] * w[1] + w[2] * w[2];
+    // A coordinate that is not a number makes d2 or w2 one, and the test false.
+    float m = 0.0f;
+    for (const float x : {v.x, v.y, v.z, s0.x, s0.y, s0.z, s1.x, s1.y, s1.z}) m = std::max(m, std::fabs(x));
+    if (!(m < 1e18f) || !(d2 >= 4e-6) || !(w2 < 1e36)) return false;
+    const double c[3] = {w[1] * d[2] - w[2] * d[1], w[2] * d[0] - w[0] * d[2], w[0] * d[1] - w[1] * d[0]};
+    const double seuil = double(t) + 1e-5 * (m + std::sqrt(w2));
+    return c[0] * c[0] + c[1] * c[1] + c[2] * c[2] >= seuil * seuil * d2;
+}
+
+// The first corner of c lying on its opposite edge within t: its index, -1 when none. A corner
+// surely far from the edge's line needs no float test, which gives it no flat corner either.
 int CoinPlat(const NCFacette& c, float t, NCVecteur3D& p)
 {
     for (int k = 0; k < 3; ++k) {
         const NCArete* a = c.aretes[k];
         const NCSommet* v = c.sommets[k];
         if (!a || !v || !a->sommets[0] || !a->sommets[1]) continue;
+        if (LoinDeLaDroite(*v, *a->sommets[0], *a->sommets[1], t)) continue;
         if (a->ProjettePoint(*v, p, t) && v->Distance(p) < t) return k;
     }
     return -1;
@@ -287,6 +311,7 @@ int NCPolyedre::ReparationSimple(float t)
         modifiees.sommets.clear();
     };
     int atteint = 0; // every facet below has been visited
+    constexpr UINT Avance = 16;
     for (int i = 0; i < int(tabFacettes->GetNombre());) {
         if (i < atteint) {
             integre();
@@ -298,7 +323,19 @@ int NCPolyedre::ReparationSimple(float t)
             i = *suivante;
         }
         aRevoir.erase(i);
-        atteint = std::max(atteint, i + 1);
+        if (i + 1 > atteint) {
+            atteint = i + 1;
+            // The flat corner test reads the facet's edges and corners, scattered over memory:
+            // those of a facet further on are asked for meanwhile, as the scan goes forward (a
+            // hint: nothing changes).
+            if (UINT(i) + Avance < tabFacettes->GetNombre()) {
+                const NCFacette& plusLoin = tabFacettes->GetElements()[UINT(i) + Avance];
+                for (int k = 0; k < 3; ++k) {
+                    if (plusLoin.aretes[k]) __builtin_prefetch(plusLoin.aretes[k]);
+                    if (plusLoin.sommets[k]) __builtin_prefetch(plusLoin.sommets[k]);
+                }
+            }
+        }
         progression.Element(i);
         NCFacette* c = &tabFacettes->GetElements()[i];
         NCVecteur3D p;

@@ -1,7 +1,9 @@
 // The CATIA V4 decoder run as a program on scripted CATIA sessions: its terminal dialogue
 // (from a command file and typed), the model-entity files it writes, read back by the
 // simulator's part loader, and the messages and exit codes of its failures.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -380,7 +382,47 @@ TEST(Catiaovn, BatchFailuresGiveTheirMessagesAndStatus)
     const Passe court = Batch(Cube(), {"bloc", "PIECES", "PIECES", "BLOC"}, {}, 500);
     EXPECT_EQ(court.r.code, 1);
     EXPECT_NE(court.r.sortie.find("The file cannot be created or opened : "), std::string::npos) << court.r.sortie;
-    EXPECT_EQ(court.sortie.size(), 500u);
+    EXPECT_TRUE(court.sortie.empty()) << "a short file left as the model";
+}
+
+// A batch run that fails (no CATIA file matches, the model is not there, the output is cut
+// short) leaves an earlier output of that name as it was, and nothing beside it; a run that
+// succeeds replaces it.
+TEST(Catiaovn, AFailedRunLeavesTheEarlierOutputWhole)
+{
+    Modele m;
+    m.Point({1, 2, 3});
+    const std::string session = m.Description();
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> commandes;
+        long limite;
+        int code;
+    };
+    const Cas cas[] = {
+        {"no CATIA file matches", {"bloc", "AUTRES", "AUTRES", "BLOC"}, -1, 1},
+        {"model not in the file", {"bloc", "PIECES", "PIECES", "AUTRE"}, -1, 1},
+        {"output cut short", {"bloc", "PIECES", "PIECES", "BLOC"}, 30, 1},
+        {"a run that succeeds", {"bloc", "PIECES", "PIECES", "BLOC"}, -1, 0},
+    };
+    for (const Cas& c : cas) {
+        const DossierTemporaire d;
+        d.Ecrit("bloc.bin", "ancien");
+        std::string texte;
+        for (const std::string& l : c.commandes) texte += l + "\n";
+        const std::string commandes = d.Fichier("commandes.txt", texte);
+        const ResultatProgramme r =
+            LanceProgramme(kProgramme, {"-0", "-x", commandes}, Environnement(d, session), c.limite);
+        EXPECT_EQ(r.code, c.code) << c.nom << "\n" << r.sortie;
+        if (c.code == 0)
+            EXPECT_EQ(d.Lit("bloc.bin").size(), size_t(4 * (2 + 2 + 2 + 5))) << c.nom;
+        else
+            EXPECT_EQ(d.Lit("bloc.bin"), "ancien") << c.nom;
+        std::vector<std::string> noms;
+        for (const auto& e : std::filesystem::directory_iterator(d.Racine())) noms.push_back(e.path().filename());
+        std::sort(noms.begin(), noms.end());
+        EXPECT_EQ(noms, (std::vector<std::string>{"bloc.bin", "commandes.txt", "session.txt"})) << c.nom;
+    }
 }
 
 // The typed dialogue: an existing output refused asks for another name, then the file, the

@@ -73,6 +73,8 @@ TEST(Dexmar, ExitCodesOfFailures)
             {"too many", {"a", "b", "c", "d", "e", "f"}, 1, "\nusage :    DEXMAR -[h]elp  \n\n"},
             {"help", {"-h"}, 1, "       filename  -> Nom du fichier Autodesk (.dxf) avec son chemin d'acces \n\n  "},
             {"bad tolerance", {kEchantillon, "abc"}, 1, "!!!!  Erreur de parametres !!!!!"},
+            {"tolerance no finite number", {kEchantillon, "nan"}, 1, "!!!!  Erreur de parametres !!!!!"},
+            {"tolerance past a float", {kEchantillon, "-1e99"}, 1, "!!!!  Erreur de parametres !!!!!"},
             {"-out without name", {kEchantillon, "-out"}, 1, "!!!!  Erreur de parametres !!!!!"},
             {"missing input",
              {d.Hote("absent.dxf"), "-out", d.Hote("o.bin")},

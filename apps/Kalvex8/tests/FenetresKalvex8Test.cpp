@@ -23,6 +23,7 @@
 #include "apps/Kalvex8/CDefinitionView.h"
 #include "apps/Kalvex8/CDefinitionViewLineaire.h"
 #include "apps/Kalvex8/CMainFrame.h"
+#include "apps/Kalvex8/COptionPreferencesDlg.h"
 #include "apps/Kalvex8/IdentifiantsKalvex8.h"
 #include "apps/Kalvex8/Kalvex8App.h"
 #include "apps/Kalvex8/Kalvex8View.h"
@@ -687,6 +688,53 @@ TEST_F(FenetresKalvex8, ThePreviewsMenuSetsTheExtrusionDepthAndSwitchesTheKind)
     EXPECT_EQ(lecteur.montres[2], std::vector<CString>{Texte(4, 2, 7, 2)});
     EXPECT_TRUE(m_document->m_extrusion);
     EXPECT_FLOAT_EQ(m_document->m_profondeurExtrusion, 25.0f) << "the depth outlives the switch";
+}
+
+// The preferences' default depth is taken as the preview's menu takes a depth: a text that is no
+// finite figure other than 0 is said, the sheet stays open on the depth and nothing is read. The
+// number of decimals is kept between none and what a float's figures show: past it the
+// rounding made every figure "nan", below it figures were rounded to tens.
+TEST_F(FenetresKalvex8, ThePreferencesRefuseTheDepthsThePreviewRefusesAndBoundTheDecimals)
+{
+    LecteurMenus lecteur;
+    NCProfilPreference& p = GetPreferencesProfil();
+    // The sheet from the Options menu's command; its document page's fields typed, the
+    // tolerance page shown, then OK.
+    const auto essaie = [&](const char* profondeur, const char* decimales, bool fermee) {
+        QTimer::singleShot(0, [&, profondeur, decimales, fermee] {
+            auto* d = AttendDialogue<COptionPreferencesDlg>();
+            ASSERT_NE(d, nullptr);
+            d->SetActivePage(&d->GetPageDocument());
+            COptionPreferencesDlgDocument& page = d->GetPageDocument();
+            Tape(*page.GetDlgItem(COptionPreferencesDlgDocument::IDC_PROFONDEUR), profondeur, false);
+            Tape(*page.GetDlgItem(COptionPreferencesDlgDocument::IDC_DECIMALES), decimales, false);
+            d->SetActivePage(&d->GetPageTolerances());
+            d->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            if (fermee) return;
+            EXPECT_TRUE(d->IsWindowVisible()) << profondeur;
+            EXPECT_EQ(d->GetActivePage(), &page) << profondeur << ": the sheet shows the refused depth";
+            d->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        });
+        Commande(ID_PREFERENCES);
+    };
+    for (const char* refusee : {"nan", "inf", "-inf", "1e40", "0", "abc"}) {
+        const size_t boites = lecteur.GetBoites().size();
+        essaie(refusee, "2", false);
+        ASSERT_EQ(lecteur.GetBoites().size(), boites + 1) << refusee;
+        EXPECT_EQ(lecteur.GetBoites().back().texte, Texte(3, 0, 3, 0)) << refusee;
+        EXPECT_FLOAT_EQ(p.m_profondeurExtrusion, 1.0f) << refusee << ": nothing is read";
+        EXPECT_EQ(p.m_decimales, 3) << refusee << ": nothing is read";
+    }
+    const struct {
+        const char* decimales;
+        int lues;
+    } cas[] = {{"400", 6}, {"-2", 0}, {"2", 2}};
+    for (const auto& c : cas) {
+        essaie("-12.5", c.decimales, true);
+        EXPECT_FLOAT_EQ(p.m_profondeurExtrusion, -12.5f) << c.decimales;
+        EXPECT_EQ(p.m_decimales, c.lues) << c.decimales;
+    }
+    EXPECT_EQ(lecteur.GetBoites().size(), 6u) << "a depth taken says nothing";
 }
 
 // A user holds Ctrl down before the click: the key goes to the window that has the focus, which

@@ -109,6 +109,16 @@ TEST(Pellick2000, ArgumentsInAnyOrder)
     EXPECT_EQ(o.sortie, "c:\\w\\interfac.bin");
     EXPECT_FLOAT_EQ(float(o.tolerance), 0.02f);
     EXPECT_EQ(o.trace, 2);
+    // No finite number: as a text that is no number, the tolerance stays 0.5 (an infinite one
+    // would sample each arc with a million points).
+    for (std::string t : {"nan", "-inf", "1e99", "abc"}) {
+        std::vector<std::string> b = {"Pellick2000", "part.igs", t};
+        std::vector<char*> v;
+        for (std::string& s : b) v.push_back(s.data());
+        OptionsIges p;
+        ASSERT_EQ(LitArgumentsIges(int(v.size()), v.data(), p), 0);
+        EXPECT_EQ(p.tolerance, 0.5) << t;
+    }
 }
 
 TEST(Pellick2000, TraceShowsToleranceAndEnd)

@@ -52,6 +52,10 @@ TEST(Quennet2000, ArgumentsGiveOutputToleranceAndTrace)
         {{"part.c4x", "0.1", "0.2"}, "", 0.1, 0}, // argument 2 is read last
         {{"part.c4x", "-out", "o.bin", "0.3", "DEBUGX"}, "o.bin", 0.3, 3},
         {{"part.c4x", "x", "DEBUG", "y"}, "", 0.5, 3}, // any other count leaves 0.5
+        // No finite number: as a text that is no number.
+        {{"part.c4x", "nan"}, "", 0.5, 0},
+        {{"part.c4x", "-inf", "DEBUG"}, "", 0.5, 3},
+        {{"part.c4x", "0.1", "1e999"}, "", 0.1, 0},
     };
     for (const Cas& c : cas) {
         std::vector<std::string> a{"Quennet2000"};

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "apps/Roviruzavu/CFolderDialog.h"
 #include "apps/Roviruzavu/CRoviruzavuDlg.h"
@@ -137,6 +139,17 @@ protected:
         return r;
     }
 
+    // True when the dialog's status line shows a text holding that part (its paths in the
+    // system's form), whole within the line's room.
+    static bool StatutEntier(CRoviruzavuDlg& d, const char* partie)
+    {
+        auto* l = qobject_cast<QLabel*>(d.GetDlgItem(CRoviruzavuDlg::IDC_STATUS)->GetWidget());
+        if (!l || !l->text().contains(QString::fromLatin1(partie))) return false;
+        const QRect place = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                          l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+        return place.width() <= l->width() && place.height() <= l->height();
+    }
+
     fs::path racine;
     std::string ancienHklm, ancienHkcu;
     std::vector<CString> dossiersInitiaux, legendes;
@@ -239,13 +252,7 @@ TEST_F(Installation, AHostileArchiveEntryStopsTheStepsBeforeAnythingIsWritten)
         CRoviruzavuDlg d(Dist());
         // The reason stays on the dialog's status line, whole.
         bool lisible = false;
-        Lance(d, {Win(racine / "Programmes")}, [&] {
-            auto* l = qobject_cast<QLabel*>(d.GetDlgItem(CRoviruzavuDlg::IDC_STATUS)->GetWidget());
-            if (!l || l->text() != QtDeTexte(d.GetStatusText())) return;
-            const QRect place = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
-                                                              l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
-            lisible = place.width() <= l->width() && place.height() <= l->height();
-        });
+        Lance(d, {Win(racine / "Programmes")}, [&] { lisible = StatutEntier(d, "refus"); });
         EXPECT_TRUE(lisible) << d.GetStatusText();
         EXPECT_TRUE(d.HasFailed()) << c.entrees.back().nom;
         EXPECT_EQ(d.GetStep(), 3);
@@ -367,6 +374,54 @@ TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothi
     }
 }
 
+// An entry that cannot be written (its folder is a file the archive wrote before it) stops the
+// extraction: what it wrote goes, the module folder too when it made it, and what was in the
+// folder before stays.
+TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
+{
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    Archive({{"Setup/bin/Wendrel.dll", "x"}, {"Setup/data/a.txt", "a"}, {"Setup/data/a.txt/b.txt", "b"}});
+    for (const bool avant : {false, true}) {
+        fs::remove_all(racine / "Programmes/Wendrel");
+        if (avant) {
+            fs::create_directories(racine / "Programmes/Wendrel/data");
+            std::ofstream(racine / "Programmes/Wendrel/notes.txt") << "n";
+            std::ofstream(racine / "Programmes/Wendrel/data/garde.txt") << "g";
+        }
+        CString erreur;
+        ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+        m.PurgePath();
+        EXPECT_FALSE(m.ExtractModule(programmes, erreur));
+        m.CloseArchive();
+        EXPECT_EQ(erreur, "Impossible d'extraire data\\a.txt\\b.txt dans " + programmes +
+                              "Wendrel: les fichiers d\xe9j\xe0 extraits sont retir\xe9s.");
+        if (!avant) {
+            EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+            continue;
+        }
+        std::vector<std::string> restants;
+        for (const auto& e : fs::recursive_directory_iterator(racine / "Programmes/Wendrel"))
+            restants.push_back(fs::relative(e.path(), racine / "Programmes/Wendrel").string());
+        std::sort(restants.begin(), restants.end());
+        EXPECT_EQ(restants, (std::vector<std::string>{"data", "data/garde.txt", "notes.txt"}));
+    }
+    // The dialog says it on its status line, whole (its paths shown in the system's form),
+    // and registers nothing.
+    fs::remove_all(racine / "Programmes/Wendrel");
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES);
+    CRoviruzavuDlg d(Dist());
+    bool lisible = false;
+    Lance(d, {Win(racine / "Programmes")}, [&] { lisible = StatutEntier(d, "extraits sont retir"); });
+    EXPECT_TRUE(d.HasFailed());
+    EXPECT_NE(d.GetStatusText().Find("extraits sont retir"), -1) << d.GetStatusText();
+    EXPECT_TRUE(lisible) << d.GetStatusText();
+    EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+    EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
+}
+
 // Accented names, marked as UTF-8 as most archivers store them, land under their letters; a
 // link planted at such a name in an earlier copy of the module is seen as the folder it is.
 TEST_F(Installation, AccentedEntryNamesLandUnderTheirLettersAndNeverThroughALink)
@@ -409,16 +464,37 @@ TEST_F(Installation, AccentedEntryNamesLandUnderTheirLettersAndNeverThroughALink
     }
 }
 
-TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
+// A file of the module's folder named by bytes that are not UTF-8 (Latin-1 letters, which no
+// Windows-form path names) goes with the folder.
+TEST_F(Installation, AnUninstallRemovesNamesThatAreNotUtf8)
 {
     CModuleInstallation m(Dist());
     ASSERT_TRUE(m.ReadDescriptor());
-    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    fs::create_directories(racine / "Programmes/Wendrel/bin/\xE9t\xE9");
     std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
-    // A name of Latin-1 bytes, which no Windows-form path names.
     std::ofstream(racine / "Programmes/Wendrel/\xE9t\xE9.txt") << "x";
+    std::ofstream(racine / "Programmes/Wendrel/bin/\xE9t\xE9/\xE9t\xE9.txt") << "x";
+    CString erreur;
+    EXPECT_TRUE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur)) << erreur;
+    EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+    EXPECT_TRUE(fs::exists(racine / "Programmes"));
+}
+
+// A folder the user may not empty keeps its files: the uninstall says so in Windows-1252 (the
+// superuser may empty any folder, so this is shown to others only).
+TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser removes a read-only folder's files";
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    fs::create_directories(racine / "Programmes/Wendrel/garde");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
+    std::ofstream(racine / "Programmes/Wendrel/garde/a.txt") << "x";
+    fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_read | fs::perms::owner_exec);
     CString erreur;
     EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Wendrel/bin/Wendrel.dll"), erreur));
+    fs::permissions(racine / "Programmes/Wendrel/garde", fs::perms::owner_all);
     EXPECT_EQ(erreur,
               "Le dossier " + Win(racine / "Programmes") + "\\Wendrel n'a pas pu \xEAtre supprim\xE9 enti\xE8rement.");
 }

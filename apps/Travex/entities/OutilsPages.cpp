@@ -7,6 +7,7 @@
 #include "apps/Travex/common/DocumentTravex.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "apps/Travex/views/TravexInfoView.h"
+#include "core/files/NombresTexte.h"
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
@@ -53,6 +54,17 @@ CString TexteReel(float v)
     CString t;
     FormateReel(t, v);
     return t;
+}
+
+bool LitReelFini(const char* texte, float& valeur)
+{
+    NCLecteurNombres lecteur(texte);
+    float v = 0;
+    if (!lecteur.Lit(v) || !std::isfinite(v)) return false;
+    lecteur.PasseBlancs();
+    if (!lecteur.IsFin()) return false;
+    valeur = v;
+    return true;
 }
 
 CString TexteVecteur(const NCVecteur3D& v)

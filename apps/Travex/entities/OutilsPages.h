@@ -32,6 +32,11 @@ float PasSpin(LPARAM lParam, float pas);
 int IdSpin(LPARAM lParam);
 CString TexteEntier(int v);
 CString TexteReel(float v);
+// A figure typed into a field or a cell: the whole text, blanks aside, a finite figure. False,
+// and the value left as it was, for any other text: an empty or half-typed one, letters, and
+// "nan", "inf" or a figure past a float's range, which the machine's file and the simulator
+// would carry on.
+bool LitReelFini(const char* texte, float& valeur);
 CString TexteVecteur(const NCVecteur3D& v);
 CString TextePaireVecteurs(const NCVecteur3D& a, const NCVecteur3D& b);
 // "( n, a, b, c, d)".

@@ -5,6 +5,7 @@
 
 #include "apps/Travex/common/FonctionsTravex.h"
 #include "apps/Travex/common/DocumentTravex.h"
+#include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/model/ChaineMachine.h"
@@ -171,10 +172,10 @@ LRESULT CPositionSpecialeDlg::OnCelluleEditee(WPARAM wParam, LPARAM lParam)
         if (colonne >= 1 && UINT(colonne - 1) < m_colonnes.GetNombre()) {
             const _RegEntite& c = *m_colonnes.Element(UINT(colonne - 1));
             // A register a parallel head drives is not edited on its own.
-            if (IsRegistreLibre(*m_pMachine, c.entite->GetRegistre())) {
-                position->Ref(UINT(c.entite->GetRegistre() + c.decalage)) = float(std::atof(texte));
+            // A text that is no finite figure leaves the register as it was, shown again below.
+            if (IsRegistreLibre(*m_pMachine, c.entite->GetRegistre()) &&
+                LitReelFini(texte, position->Ref(UINT(c.entite->GetRegistre() + c.decalage))))
                 Applique(ligne, c.entite);
-            }
         }
     }
     AfficheLigne(ligne, *position);

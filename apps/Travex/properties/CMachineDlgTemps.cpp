@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
@@ -15,6 +16,7 @@ BEGIN_MESSAGE_MAP(CMachineDlgTemps, NCPreTranslatePropertyPage)
 ON_MESSAGE(CGridListCtrl::MSG_DEBUT_EDITION, OnDebutEdition)
 ON_MESSAGE(CGridListCtrl::MSG_CELLULE_EDITEE, OnCelluleEditee)
 ON_CONTROL_RANGE(EN_CHANGE, CMachineDlgTemps::IDC_BLOC, CMachineDlgTemps::IDC_SERRAGE, OnChangeTemps)
+ON_CONTROL_RANGE(EN_KILLFOCUS, CMachineDlgTemps::IDC_BLOC, CMachineDlgTemps::IDC_SERRAGE, OnQuitteTemps)
 ON_BN_CLICKED(CMachineDlgTemps::IDC_ACCELERATION, OnAcceleration)
 END_MESSAGE_MAP()
 
@@ -123,14 +125,29 @@ void CMachineDlgTemps::Remplit()
 
 void CMachineDlgTemps::OnChangeTemps(UINT id)
 {
+    if (!m_pMachine || !m_temps[0].GetSafeHwnd() || m_bEcriture) return;
+    CString texte;
+    GetDlgItemText(int(id), texte);
+    NCMachineTime& t = m_pMachine->GetTemps();
+    float* cibles[4] = {&t.m_fBloc, &t.m_fChgTool, &t.m_fChgPalette, &t.m_fSerrage};
+    // A text that is no finite figure leaves the time as it was.
+    if (!LitReelFini(texte, *cibles[id - IDC_BLOC])) return;
+    m_pMachine->SetModifie(true);
+}
+
+void CMachineDlgTemps::OnQuitteTemps(UINT id)
+{
     if (!m_pMachine || !m_temps[0].GetSafeHwnd()) return;
     CString texte;
     GetDlgItemText(int(id), texte);
-    const float v = LitReel(texte);
-    NCMachineTime& t = m_pMachine->GetTemps();
-    float* cibles[4] = {&t.m_fBloc, &t.m_fChgTool, &t.m_fChgPalette, &t.m_fSerrage};
-    *cibles[id - IDC_BLOC] = v;
-    m_pMachine->SetModifie(true);
+    float lu = 0;
+    if (LitReelFini(texte, lu)) return;
+    const NCMachineTime& t = m_pMachine->GetTemps();
+    const float temps[4] = {t.m_fBloc, t.m_fChgTool, t.m_fChgPalette, t.m_fSerrage};
+    // Written back as it is stored: the text shown is not read again.
+    m_bEcriture = true;
+    SetDlgItemText(int(id), TexteReel(temps[id - IDC_BLOC]));
+    m_bEcriture = false;
 }
 
 void CMachineDlgTemps::OnAcceleration()
@@ -149,13 +166,14 @@ LRESULT CMachineDlgTemps::OnCelluleEditee(WPARAM wParam, LPARAM lParam)
     // The unit shown is not typed again: the value is what precedes the first blank.
     const int blanc = texte.Find(' ');
     if (blanc >= 0) texte = texte.Left(blanc);
-    m_grille.SetItemText(ligne, colonne, texte + GetUnite(ligne, colonne));
     auto* e = reinterpret_cast<NCMachineEntite*>(m_grille.GetItemData(ligne));
     if (e && e->GetTime()) {
-        const float v = float(std::atof(texte));
         NCMachineEntiteTime& t = *e->GetTime();
-        (colonne == 1 ? t.m_fVitesseMax : colonne == 2 ? t.m_fAcceleration : t.m_fDeceleration) = v;
+        float& valeur = colonne == 1 ? t.m_fVitesseMax : colonne == 2 ? t.m_fAcceleration : t.m_fDeceleration;
+        // A text that is no finite figure leaves the value as it was, shown again.
+        if (!LitReelFini(texte, valeur)) texte = TexteReel(valeur);
     }
+    m_grille.SetItemText(ligne, colonne, texte + GetUnite(ligne, colonne));
     if (m_pMachine) m_pMachine->SetModifie(true);
     return 0;
 }

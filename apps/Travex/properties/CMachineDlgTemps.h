@@ -39,6 +39,8 @@ protected:
     LRESULT OnDebutEdition(WPARAM, LPARAM lParam) { return lParam == 0 ? 1 : 0; }
     LRESULT OnCelluleEditee(WPARAM wParam, LPARAM lParam);
     void OnChangeTemps(UINT id);
+    // A time field left holding no finite figure shows the machine's time again.
+    void OnQuitteTemps(UINT id);
     void OnAcceleration();
     DECLARE_MESSAGE_MAP()
 
@@ -51,6 +53,7 @@ private:
     bool m_bAcceleration = false;
     NCListeS<NCMachineEntiteTime> m_axes;
     bool m_bInitialise = false;
+    bool m_bEcriture = false;
 };
 
 } // namespace travex

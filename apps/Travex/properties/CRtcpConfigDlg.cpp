@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/properties/OutilsProprietes.h"
 #include "apps/Travex/common/NumerosTravex.h"
 #include "core/files/TexteValeurs.h"
@@ -17,6 +18,7 @@ BEGIN_MESSAGE_MAP(CRtcpConfigDlg, NCPreTranslatePropertyPage)
 ON_MESSAGE(NCListCtrl::WM_LISTE_DEBUT_EDITION, OnDebutEdition)
 ON_MESSAGE(NCListCtrl::WM_LISTE_FIN_EDITION, OnFinEdition)
 ON_CONTROL_RANGE(EN_CHANGE, CRtcpConfigDlg::IDC_PIVOT_X, CRtcpConfigDlg::IDC_PIVOT_Z, OnPivot)
+ON_CONTROL_RANGE(EN_KILLFOCUS, CRtcpConfigDlg::IDC_PIVOT_X, CRtcpConfigDlg::IDC_PIVOT_Z, OnQuittePivot)
 ON_BN_CLICKED(CRtcpConfigDlg::IDC_NOUVEAU, OnNouveau)
 ON_BN_CLICKED(CRtcpConfigDlg::IDC_SUPPRIME, OnSupprime)
 ON_BN_CLICKED(CRtcpConfigDlg::IDC_HAUT, OnHaut)
@@ -130,10 +132,19 @@ void CRtcpConfigDlg::OnPivot(UINT)
     for (int i = 0; i < 3; ++i) {
         CString texte;
         GetDlgItemText(IDC_PIVOT_X + i, texte);
-        // An empty field keeps its component.
-        if (!texte.IsEmpty()) *composantes[i] = LitReel(texte);
+        // An empty field, or one that is no finite figure, keeps its component.
+        if (!texte.IsEmpty()) LitReelFini(texte, *composantes[i]);
     }
     c.SetPivot(pivot);
+}
+
+void CRtcpConfigDlg::OnQuittePivot(UINT id)
+{
+    CString texte;
+    GetDlgItemText(int(id), texte);
+    float lu = 0;
+    if (m_bRafraichit || LitReelFini(texte, lu)) return;
+    AfficheLongueurPivot(LigneCourante());
 }
 
 LRESULT CRtcpConfigDlg::OnDebutEdition(WPARAM, LPARAM lParam)

@@ -48,6 +48,8 @@ protected:
     LRESULT OnDebutEdition(WPARAM wParam, LPARAM lParam);
     LRESULT OnFinEdition(WPARAM wParam, LPARAM lParam);
     void OnPivot(UINT id);
+    // A pivot field left empty or holding no finite figure shows the configuration's pivot again.
+    void OnQuittePivot(UINT id);
     void OnNouveau();
     void OnSupprime();
     void OnHaut();

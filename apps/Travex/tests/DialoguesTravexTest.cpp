@@ -2,6 +2,9 @@
 // machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
 // the construction of points and edges.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +21,8 @@
 #include "apps/Travex/entities/MachineEntiteParalleleGeneralDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
+#include "apps/Travex/entities/OutilsPages.h"
+#include "apps/Travex/panels/CPositionSpecialeDlg.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CMoteurDlg.h"
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
@@ -293,6 +298,90 @@ TEST_F(ConstructionTravex, ThePropertySheetMotorisesNumbersDrivesAndConfiguresRt
     EXPECT_EQ(*c.GetNomsAxes().Element(0), CString("B"));
     EXPECT_EQ(*c.GetNomsAxes().Element(1), CString("C"));
     EXPECT_FLOAT_EQ(c.GetPivot().z, -150.0f);
+}
+
+// A text pasted into an edit, as Ctrl+V puts it over the whole field, then the focus leaves it.
+void Colle(CWnd& fenetre, int id, const char* texte)
+{
+    CWnd* champ = fenetre.GetDlgItem(id);
+    ASSERT_NE(champ, nullptr);
+    auto* ligne = qobject_cast<QLineEdit*>(champ->GetWidget());
+    ASSERT_NE(ligne, nullptr);
+    QGuiApplication::clipboard()->setText(texte);
+    ligne->setFocus();
+    ligne->selectAll();
+    QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
+    if (*texte) EXPECT_EQ(ligne->text(), QString(texte)) << "the paste went in";
+    QuitteChamp(champ);
+}
+
+CString TexteChamp(CWnd& fenetre, int id)
+{
+    CString texte;
+    fenetre.GetDlgItemText(id, texte);
+    return texte;
+}
+
+// Texts that are no finite figure, pasted into a cycle time or a pivot or typed into a cell of
+// the axes' times or of a special position, leave the machine's value as it was and show it
+// again: "nan" and "inf" went into the machine's file, which the simulator reads.
+TEST_F(ConstructionTravex, TextsThatAreNoFiniteFiguresLeaveTimesPivotsAndSpecialPositionsAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse5/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_NE(machine, nullptr);
+    const char* const refuses[] = {"nan", "inf", "-inf", "1e40", "abc", "12abc", ""};
+
+    Commande(ID_POSITIONS_SPECIALES);
+    CPositionSpecialeDlg* speciales = m_document->GetPanneauPositionSpeciale();
+    ASSERT_TRUE(speciales && speciales->IsWindowVisible());
+    CliqueControle(*speciales, CPositionSpecialeDlg::IDC_NOUVEAU);
+    CGridListCtrl& positions = speciales->GetGrille();
+    const int ligne = positions.GetItemCount() - 1;
+    ASSERT_TRUE(TapeCellule(positions, ligne, 1, "125.5"));
+    for (const char* texte : refuses) {
+        ASSERT_TRUE(TapeCellule(positions, ligne, 1, texte));
+        EXPECT_EQ(positions.GetItemText(ligne, 1), CString("125.5")) << texte;
+    }
+    CliqueControle(*speciales, IDOK);
+
+    QuandVisible<CProprieteMachineDlg>([&](CProprieteMachineDlg& feuille) {
+        CliqueOngletFeuille(feuille, ONGLET_TEMPS);
+        CMachineDlgTemps& temps = feuille.GetPageTemps();
+        Saisit(temps, CMachineDlgTemps::IDC_BLOC, "0.25");
+        ASSERT_TRUE(TapeCellule(temps.GetGrille(), 0, 1, "12000"));
+        const CString vitesse = temps.GetGrille().GetItemText(0, 1);
+        for (const char* texte : refuses) {
+            Colle(temps, CMachineDlgTemps::IDC_BLOC, texte);
+            EXPECT_FLOAT_EQ(machine->GetTemps().m_fBloc, 0.25f) << texte;
+            EXPECT_EQ(TexteChamp(temps, CMachineDlgTemps::IDC_BLOC), CString("0.25")) << texte;
+            ASSERT_TRUE(TapeCellule(temps.GetGrille(), 0, 1, texte));
+            EXPECT_EQ(temps.GetGrille().GetItemText(0, 1), vitesse) << texte;
+        }
+        // Typed key by key, "nan" is no figure at any key: the time stays, shown again.
+        const float changement = machine->GetTemps().m_fChgTool;
+        Saisit(temps, CMachineDlgTemps::IDC_BLOC + 1, "nan");
+        EXPECT_FLOAT_EQ(machine->GetTemps().m_fChgTool, changement);
+        EXPECT_EQ(TexteChamp(temps, CMachineDlgTemps::IDC_BLOC + 1), TexteReel(changement));
+
+        CliqueOngletFeuille(feuille, ONGLET_RTCP);
+        CRtcpConfigDlg& rtcp = feuille.GetPageRtcp();
+        CliqueControle(rtcp, CRtcpConfigDlg::IDC_NOUVEAU);
+        const int configuration = rtcp.GetGrille().GetItemCount() - 1;
+        Saisit(rtcp, CRtcpConfigDlg::IDC_PIVOT_Z, "-150");
+        for (const char* texte : refuses) {
+            Colle(rtcp, CRtcpConfigDlg::IDC_PIVOT_Z, texte);
+            EXPECT_FLOAT_EQ(rtcp.GetListe().GetConfig(configuration)->GetPivot().z, -150.0f) << texte;
+            EXPECT_EQ(TexteChamp(rtcp, CRtcpConfigDlg::IDC_PIVOT_Z), CString("-150")) << texte;
+        }
+        Clique(&feuille.GetBoutonOk());
+    });
+    Commande(ID_PROPRIETES_MACHINE);
+    Commande(ID_FILE_SAVE);
+    const std::string sauve = LitFichier(Hote("data/users/demo/Machines/fraiseuse5/control.kin"));
+    EXPECT_EQ(sauve.find("nan"), std::string::npos);
+    EXPECT_EQ(sauve.find("inf"), std::string::npos);
+    EXPECT_NE(sauve.find("bloc = 0.250000"), std::string::npos);
 }
 
 TEST_F(ConstructionTravex, AKinematicsInsertionCopiesTheOtherMachinesChainUnderTheChosenAxis)

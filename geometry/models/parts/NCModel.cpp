@@ -11,6 +11,7 @@
 #include "core/preferences/NCTolDefautLib.h"
 #include "geometry/models/lecture/LectureInterface.h"
 #include "geometry/models/parts/LanceProgramme.h"
+#include "geometry/models/parts/VerrouDecodage.h"
 #include "platform/win32/WinFile.h"
 #include "services/paths/CheminsUtilisateur.h"
 #include "platform/win32/OuvreFichier.h"
@@ -99,6 +100,7 @@ bool NCModel::LanceDecodeur(const char* programme)
     const CString resultat = GetRepertoireUtilisateur(kDossierTravail) + CString("interfac.bin");
     const CString modele = ResoudCheminRaccourci(GetCheminComplet().c_str());
     const std::string resultatHote = CheminHote(resultat.c_str()).c_str();
+    VerrouDecodage verrou;
     std::remove(resultatHote.c_str());
     const std::vector<std::string> arguments = {CheminHote(modele.c_str()).c_str(), GetArgumentTolerance().c_str(),
                                                 "-out", resultatHote};

@@ -8,6 +8,7 @@
 #include "geometry/models/curves/NCLine.h"
 #include "geometry/models/parts/LanceProgramme.h"
 #include "geometry/models/parts/NCModel.h"
+#include "geometry/models/parts/VerrouDecodage.h"
 #include "geometry/models/surfaces/NCSurface.h"
 #include "geometry/models/surfaces/NCSurfaceTrimmee.h"
 #include "platform/win32/WinFile.h"
@@ -87,6 +88,9 @@ NCCplane NCModel::GetPlan(UINT i)
 
 int NCModel::DecodeParDecodeur(int format, bool verifie)
 {
+    // From the decoder's start to the read of its result: another simulator's decoding
+    // would replace the result in between.
+    VerrouDecodage verrou;
     if (!LanceDecodeur(NomDecodeur(format))) return 1;
     const CString resultat = CheminTravail("interfac.bin");
     // A decoder that ends with 0 but leaves no result has failed all the same.
@@ -124,6 +128,7 @@ int NCModel::Decode()
         const CString facettes = CheminTravail("interfac.bin_col");
         // The facet result of an earlier decoding must never pass for this one's.
         const CString hote = CheminHote(facettes.c_str());
+        VerrouDecodage verrou;
         if (!hote.IsEmpty()) std::remove(hote.c_str());
         if (!LanceDecodeur(NomDecodeur(FORMAT_Step)) || !FichierLisible(facettes.c_str())) return 1;
         m_sFichierFacettes = facettes;
@@ -243,6 +248,7 @@ CString NCModel::GetLigneCommandeFaceteur() const
 
 bool NCModel::LanceFaceteur()
 {
+    VerrouDecodage verrou;
     const CString programme = GetRepertoireLogiciels() + CString("Tessaly");
     const std::vector<std::string> arguments = {"-in", CheminHote(CheminTravail("interfac.prt").c_str()).c_str(),
                                                 "-out", CheminHote(CheminTravail("interfac.col").c_str()).c_str()};

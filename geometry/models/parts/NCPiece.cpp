@@ -10,6 +10,7 @@
 #include "core/geometry/TestsGeometriques.h"
 #include "geometry/models/entities/NCFacet.h"
 #include "geometry/polyhedra/ReparationMaillage.h"
+#include "geometry/models/parts/VerrouDecodage.h"
 #include "geometry/tessellation/NCTessellationPiece.h"
 #include "platform/win32/WinFile.h"
 #include "geometry/mesh/NCMaillageCol.h"
@@ -543,6 +544,8 @@ bool NCPiece::ConstruitParFaceteur(NCMaillageCol& objet)
 {
     const CString travail = GetRepertoireUtilisateur(14);
     const CString facettes = travail + CString("interfac.col");
+    // The decoding, the part file, the faceter and the read of its facets, in one hold.
+    VerrouDecodage verrou;
     const CString hote = CheminHote(facettes.c_str());
     if (!hote.IsEmpty()) std::remove(hote.c_str());
     NCPiece temporaire(8);

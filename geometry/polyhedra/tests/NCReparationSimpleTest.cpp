@@ -44,6 +44,29 @@ TEST(NCReparationSimple, CornerFartherThanTheToleranceIsLeft)
     EXPECT_TRUE(m.Sommet(4)->actif);
 }
 
+// The flat corner test answers alike wherever the square lies: far from the origin, where the
+// coordinates are rounded more coarsely, a corner within the tolerance of its side is still
+// removed and one beyond it left.
+TEST(NCReparationSimple, FlatCornerFoundAlikeFarFromTheOrigin)
+{
+    struct Cas {
+        float decalage;
+        float hauteur;
+        bool retire;
+    };
+    for (const Cas& c : {Cas{0.0f, 0.019f, true}, Cas{0.0f, 0.021f, false}, Cas{1000.0f, 0.019f, true},
+                         Cas{1000.0f, 0.021f, false}, Cas{-3000.0f, 0.0195f, true}, Cas{-3000.0f, 0.0205f, false},
+                         Cas{50000.0f, 0.015f, true}, Cas{50000.0f, 0.03f, false}}) {
+        Maillage m;
+        const float d = c.decalage;
+        m.Construit({NCVecteur3D(d, d, d), NCVecteur3D(d + 4, d, d), NCVecteur3D(d + 4, d + 4, d),
+                     NCVecteur3D(d, d + 4, d), NCVecteur3D(d + 2, d + c.hauteur, d)},
+                    {{{0, 1, 4}}, {{4, 1, 2}}, {{4, 2, 3}}, {{0, 4, 3}}});
+        m.poly.ReparationSimple(0.02f);
+        EXPECT_EQ(!m.Sommet(4)->actif, c.retire) << "offset " << d << ", height " << c.hauteur;
+    }
+}
+
 TEST(NCReparationSimple, FlipOnABorderEdgeDropsTheFacetAndTheEdge)
 {
     Maillage m;

@@ -6,12 +6,16 @@
 //   11  exit 0, the result not a model-entity file;
 //   12  exit 0, a facet file beside the result ("<result>_col") holding one triangle;
 //   13  exit 0, the result a model-entity file of a triangle facet on layer 5 and a
-//       quadrilateral facet on layer 6, in the unit square of z = 0.
+//       quadrilateral facet on layer 6, in the unit square of z = 0;
+//   14  as 0, then the file "<model>.ecrit" is made and the decoder waits (a second at most)
+//       for a file "<model>.suite" before it ends: a run still going after its result.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -76,7 +80,7 @@ int main(int argc, char** argv)
     if (code == 10) return 0;
     if (code == 12) return EcritFacettes(std::string(argv[4]) + "_col");
     if (code == 13) return EcritFacettesModele(argv[4]);
-    if (code != 0 && code != 11) return code;
+    if (code != 0 && code != 11 && code != 14) return code;
     FILE* sortie = std::fopen(argv[4], "wb");
     if (!sortie) return 6;
     if (code == 11) {
@@ -87,5 +91,17 @@ int main(int argc, char** argv)
     const float point[3] = {static_cast<float>(std::atof(argv[2])), 0.0f, 0.0f};
     std::fwrite(tete, 4, 2, sortie);
     std::fwrite(point, 4, 3, sortie);
-    return std::fclose(sortie) == 0 ? 0 : 5;
+    if (std::fclose(sortie) != 0) return 5;
+    if (code == 14) {
+        const std::string modele = argv[1];
+        if (FILE* ecrit = std::fopen((modele + ".ecrit").c_str(), "wb")) std::fclose(ecrit);
+        for (int i = 0; i < 100; ++i) {
+            if (FILE* suite = std::fopen((modele + ".suite").c_str(), "rb")) {
+                std::fclose(suite);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    return 0;
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "geometry/models/entities/NCPoint.h"
 #include "geometry/models/parts/NCModel.h"
@@ -84,6 +88,38 @@ TEST_F(LanceDecodeurTest, MissingDecoderShowsTheStartFailureWithItsCommandLine)
     EXPECT_EQ(ligne.find("\"" + std::string(m_Dossier.Win("decodeurs/Absent").c_str()) + "\" \""), 0u);
     EXPECT_NE(ligne.find("piece a.dxf\" 0.02000000141561031341552734375 -out \""), std::string::npos);
     EXPECT_NE(ligne.find("interfac.bin\""), std::string::npos);
+}
+
+// Two simulators of one user decode at once, each in its own process: the second starts
+// while the first one's decoder, its result written, is still running. Each reads the result
+// of its own decoder (its point's x is its own tolerance argument), never the other's.
+TEST_F(LanceDecodeurTest, TwoProcessesDecodingAtOnceEachReadTheirOwnResult)
+{
+    InstalleDecodeur("Dexmar");
+    m_Dossier.Ecrit("premier.dxf", "14");
+    m_Dossier.Ecrit("second.dxf", "0");
+    const pid_t fils = ::fork();
+    ASSERT_GE(fils, 0);
+    if (fils == 0) {
+        // The second simulator: starts once the first decoder has written its result.
+        for (int i = 0; i < 500 && !m_Dossier.Existe("premier.dxf.ecrit"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        NCModel second;
+        second.SetTolerance(0.5f);
+        const int code = second.ChangeFichier(m_Dossier.Win("second.dxf").c_str(), NCModel::FORMAT_Dxf);
+        m_Dossier.Ecrit("premier.dxf.suite", "");
+        const auto* point = second.GetNombreEntites() == 1 ? static_cast<NCPoint*>(second.GetEntite(0)) : nullptr;
+        ::_exit(code == 0 && point && point->m_Point.x == 0.5f * 0.2f ? 0 : 1);
+    }
+    NCModel premier;
+    premier.SetTolerance(0.1f);
+    const int code = premier.ChangeFichier(m_Dossier.Win("premier.dxf").c_str(), NCModel::FORMAT_Dxf);
+    int etat = 0;
+    ASSERT_EQ(::waitpid(fils, &etat, 0), fils);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(premier.GetNombreEntites(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<NCPoint*>(premier.GetEntite(0))->m_Point.x, 0.1f * 0.2f);
+    EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0) << "the second process read another result";
 }
 
 } // namespace
