@@ -1,6 +1,7 @@
 #include "ui/controls/ListeTexturesCouleur.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/colours/NCCouleurBase.h"
@@ -58,7 +59,7 @@ bool LitEchelleTexture(const CWnd& dialogue, int id, float& echelle)
     dialogue.GetDlgItemText(id, texte);
     char* fin = nullptr;
     const float valeur = std::strtof(texte, &fin);
-    if (fin == static_cast<const char*>(texte) || !(valeur > 0)) return false;
+    if (fin == static_cast<const char*>(texte) || !(valeur > 0) || !std::isfinite(valeur)) return false;
     echelle = valeur;
     return true;
 }

@@ -282,7 +282,12 @@ void CPositionAxeInitDlg::OnSaisie()
 {
     CString texte;
     GetDlgItemText(IDC_SAISIE, texte);
-    if (m_nLigne >= 0 && !texte.IsEmpty()) SetValeurAxe(m_nLigne, float(std::atof(texte)));
+    if (m_nLigne < 0 || texte.IsEmpty()) return;
+    const float v = float(std::atof(texte));
+    // "nan", "inf" or a figure past a float's range would reach the register and the
+    // machine's file: the value shown again instead.
+    if (std::isfinite(v)) SetValeurAxe(m_nLigne, v);
+    else AfficheValeur();
 }
 
 namespace {
@@ -451,6 +456,11 @@ void CPositionAxeInitDlg::ModifieCellule(int ligne, int colonne, const CString& 
     NCMachineEntite* entite = GetEntite(ligne);
     if (!entite || texte.IsEmpty() || (m_bRestreint && colonne != 1)) return;
     const float v = float(std::atof(texte));
+    // A value, a limit or a zero that is no finite figure is not taken: the row shows its own.
+    if (!std::isfinite(v)) {
+        MetAJourLignes();
+        return;
+    }
     const int r = GetRegistre(ligne);
     const int degre = r - entite->GetRegistre();
     switch (colonne) {

@@ -132,6 +132,20 @@ TEST_F(PositionAxes, TheFullModeEditsLimitsZeroAndSpecialPositionsAndCancelPutsT
     EXPECT_FLOAT_EQ(machine->GetZeroMachine().Get(UINT(r)), 7.0f);
     dialogue->ModifieCellule(ligne, 2, "");
     EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMin(degre), min);
+    // A text that is no finite figure changes no value, limit or zero, and the row shows them.
+    for (const char* faux : {"nan", "inf", "-inf", "1e40"}) {
+        for (int colonne = 1; colonne <= 4; ++colonne) dialogue->ModifieCellule(ligne, colonne, faux);
+        EXPECT_FLOAT_EQ(dialogue->GetEtatMachine()->GetPosition().Get(UINT(r)), depart + 15) << faux;
+        EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMin(degre), min) << faux;
+        EXPECT_FLOAT_EQ(axe->GetLiaison().GetCourseMax(degre), 1234.0f) << faux;
+        EXPECT_FLOAT_EQ(machine->GetZeroMachine().Get(UINT(r)), 7.0f) << faux;
+        EXPECT_EQ(dialogue->GetGrille().GetItemText(ligne, 3), "1234") << faux;
+        CInPlaceEdit* saisie = dialogue->EditeCellule(ligne, 1);
+        ASSERT_NE(saisie, nullptr);
+        saisie->SetWindowText(faux);
+        saisie->SendMessage(WM_KILLFOCUS, 0, 0);
+        EXPECT_FLOAT_EQ(dialogue->GetEtatMachine()->GetPosition().Get(UINT(r)), depart + 15) << faux;
+    }
 
     // The position stored as a new special position, every axis put at 0, then chosen again.
     dialogue->DefinitPosition(0);
