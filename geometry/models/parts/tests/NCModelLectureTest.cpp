@@ -246,6 +246,34 @@ TEST_P(NCModelLectureTest, BadRecordStopsWithTheWarningAndKeepsWhatWasRead)
     }
 }
 
+// A file whose end cuts its last record short (a decoder's result or a model file copied in
+// part) says so with the bad-record warning; the records before it are whole.
+TEST_P(NCModelLectureTest, ARecordCutShortByTheEndOfTheFileIsSaid)
+{
+    const struct {
+        const char* nom;
+        void (*ajoute)(Mots&);
+    } cas[] = {
+        {"point without its layer", [](Mots& m) { m.I(0x0001); }},
+        {"point of one coordinate", [](Mots& m) { m.I(0x0001).I(0).F(4); }},
+        {"line of one end and a half", [](Mots& m) { m.I(0x0002).I(0).P(0, 0, 0).F(1); }},
+        {"facet of two vertices in three", [](Mots& m) { m.I(0x0100).I(0).I(3).P(0, 0, 1).P(0, 0, 0).P(1, 0, 0); }},
+        {"chain of two points in three", [](Mots& m) { m.I(0x0200).I(0).I(3).P(0, 0, 0).P(1, 0, 0); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        g_avertissements = 0;
+        Mots m(GetParam());
+        m.I(0x0001).I(0).P(1, 2, 3);
+        c.ajoute(m);
+        NCModel modele;
+        ASSERT_EQ(Lit(m, modele), 0);
+        EXPECT_EQ(g_avertissements, 1);
+        ASSERT_GE(modele.GetNombreEntites(), 1u);
+        EXPECT_EQ(static_cast<NCPoint*>(modele.GetEntite(0))->m_Point.y, 2.0f);
+    }
+}
+
 Mots FichierComposite(bool grosBout)
 {
     Mots m(grosBout);
