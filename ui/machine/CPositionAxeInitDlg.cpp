@@ -286,8 +286,10 @@ void CPositionAxeInitDlg::OnSaisie()
     const float v = float(std::atof(texte));
     // "nan", "inf" or a figure past a float's range would reach the register and the
     // machine's file: the value shown again instead.
-    if (std::isfinite(v)) SetValeurAxe(m_nLigne, v);
-    else AfficheValeur();
+    if (std::isfinite(v))
+        SetValeurAxe(m_nLigne, v);
+    else
+        AfficheValeur();
 }
 
 namespace {

@@ -20,7 +20,7 @@ TEST(LitEchelleTexture, TakesAFinitePositiveFigureAndLeavesTheScaleOtherwise)
         float echelle;
     };
     const Cas cas[] = {
-        {"2.5", true, 2.5f}, {"0", false, 7.0f},   {"-1", false, 7.0f},  {"", false, 7.0f},
+        {"2.5", true, 2.5f},  {"0", false, 7.0f},   {"-1", false, 7.0f},  {"", false, 7.0f},
         {"abc", false, 7.0f}, {"inf", false, 7.0f}, {"nan", false, 7.0f}, {"1e40", false, 7.0f},
     };
     for (const Cas& c : cas) {
