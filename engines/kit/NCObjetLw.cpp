@@ -320,9 +320,14 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
     p.m_nNbPoints = V;
     p.m_nNbPointsSource = 0;
     p.OublieDerives();
-    // The points and their box: every point is read for the box, and written with it.
+    // The changed points; the box of all.
     NCVecteur3D* points = p.m_pPoints;
-    BoitePoints(m.sommets, V, p, [&](int s, __m128 v) { Pose(points[s], v); });
+    for (int i = 0; i < m.nbSommetsChanges; ++i) {
+        const int s = m.sommetsChanges[i];
+        const float* q = &m.sommets[3 * s];
+        Pose(points[s], s + 1 < V ? _mm_loadu_ps(q) : _mm_setr_ps(q[0], q[1], q[2], 0.0f));
+    }
+    BoitePoints(m.sommets, V, p, [](int, __m128) {});
     // The changed faces: corners, the normal of their plane (each corner uses its face's),
     // colour and cut number.
     // The arrays in locals: the stores may alias their pointers.
@@ -334,25 +339,13 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
     int* coins = p.m_pIndicesSommets;
     int* normalesCoins = p.m_pIndicesNormales;
     NCVecteur3D* normales = p.m_pNormales;
-    // Past a face in five, the corners and cut numbers of every face are copied whole; the
-    // new faces get their counts and normal indices (each corner uses its face's normal).
-    const bool entiers = 5 * m.nbFacesChangees > F;
-    if (entiers) {
-        std::copy_n(indices, 3 * F, coins);
-        for (int f = F0; f < F; ++f) {
-            comptes[f] = 3;
-            normalesCoins[3 * f] = normalesCoins[3 * f + 1] = normalesCoins[3 * f + 2] = f;
-        }
-    }
     for (int i = 0; i < m.nbFacesChangees; ++i) {
         const int f = faces[i];
-        if (!entiers) {
-            comptes[f] = 3;
-            coins[3 * f] = indices[3 * f];
-            coins[3 * f + 1] = indices[3 * f + 1];
-            coins[3 * f + 2] = indices[3 * f + 2];
-            normalesCoins[3 * f] = normalesCoins[3 * f + 1] = normalesCoins[3 * f + 2] = f;
-        }
+        comptes[f] = 3;
+        coins[3 * f] = indices[3 * f];
+        coins[3 * f + 1] = indices[3 * f + 1];
+        coins[3 * f + 2] = indices[3 * f + 2];
+        normalesCoins[3 * f] = normalesCoins[3 * f + 1] = normalesCoins[3 * f + 2] = f;
         Pose(normales[f], _mm_loadu_ps(&plans[4 * f]));
     }
     uint32_t* teintes = p.m_pCouleursFacettes;
@@ -364,11 +357,7 @@ bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
     }
     uint32_t* valeurs = p.m_pValeursFacettes;
     const uint32_t* coupes = m.coupes;
-    if (entiers && coupes) {
-        std::copy_n(coupes, F, valeurs);
-    } else {
-        for (int i = 0; i < m.nbFacesChangees; ++i) valeurs[faces[i]] = coupes ? coupes[faces[i]] : 0u;
-    }
+    for (int i = 0; i < m.nbFacesChangees; ++i) valeurs[faces[i]] = coupes ? coupes[faces[i]] : 0u;
     return true;
 }
 
