@@ -1,5 +1,6 @@
 #include "apps/Kalvex8/CDefinitionView.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "apps/Kalvex8/ValeursKalvex8.h"
@@ -25,6 +26,17 @@ BOOL DefinitionPane::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL DefinitionPane::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // "nan", "inf" or a figure past a float's range, pasted (the fields' filter keeps letters
+    // and exponents from being typed), would go into the profile and its file.
+    if (HIWORD(wParam) == EN_KILLFOCUS && !std::isfinite(LitValeur(LOWORD(wParam)))) {
+        RemplitSelection();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 Kalvex8Doc* DefinitionPane::Document() const

@@ -18,6 +18,8 @@ class DefinitionPane : public CDialog {
 public:
     explicit DefinitionPane(UINT modele) : CDialog(modele) {}
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A field left holding no finite figure changes nothing: the pane shows the selection again.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The pane filled from the document's selection.
     virtual void RemplitSelection() = 0;
     // After a change of the geometry: the 3-D preview and the dimensions rebuilt, the pane

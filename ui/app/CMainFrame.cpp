@@ -1022,7 +1022,9 @@ void CMainFrame::OnExportXml()
     wizard.DoModal();
 }
 
-void CMainFrame::OnFilm()
+void CMainFrame::OnFilm() { OuvreFenetreFilm(true); }
+
+CFrameWnd* CMainFrame::OuvreFenetreFilm(bool signaleAbsent)
 {
     // One film window at a time, on the first plan, for the film its simulation element
     // names in the user's films folder: the Z-buffer engine's picture film, or a film.
@@ -1030,25 +1032,26 @@ void CMainFrame::OnFilm()
     CDocument* document = app ? app->GetPremiereGamme() : nullptr;
     NCGamme* gamme = GetGammeCourante();
     NCGammeSimulation* simulation = gamme ? gamme->GetGammeSimulation() : nullptr;
-    if (IsVueFilm() || !document || !simulation || !simulation->GetImageParam() || !UtilisateurCourant) return;
+    if (IsVueFilm() || !document || !simulation || !simulation->GetImageParam() || !UtilisateurCourant) return nullptr;
     const bool images = int(simulation->GetTypeSimulation()) == NCGammeSimulation::SIMULATION_ZBUFFER;
     CDocTemplate* modele = images ? app->GetModeleImage6() : app->GetModeleImage();
-    if (!modele) return;
+    if (!modele) return nullptr;
     const CString film = UtilisateurCourant->GetRepertoire(12) + simulation->GetImageParam()->GetNomFichier();
     // No run recorded the film yet: an empty window would say nothing, and would keep the
     // next run from starting until it is closed.
     const CString lu = images ? CImageView6::NomImages(film) : film;
     if (!NCFileSystem().Existe(lu)) {
-        BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
-                                                             MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER,
-                                                             MsgErreursFenetres::PAS_DE_FILM) +
-                                    "\n" + lu,
-                                MB_OK | MB_ICONINFORMATION);
-        return;
+        if (signaleAbsent)
+            BoiteMessageApplication(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                                 MsgErreursFenetres::ARRETEZ_SIMULATION_AVANT_CHARGER,
+                                                                 MsgErreursFenetres::PAS_DE_FILM) +
+                                        "\n" + lu,
+                                    MB_OK | MB_ICONINFORMATION);
+        return nullptr;
     }
     app->SetBarreCourante(512);
     CFrameWnd* cadre = modele->CreateNewFrame(document, nullptr);
-    if (!cadre) return;
+    if (!cadre) return nullptr;
     modele->InitialUpdateFrame(cadre, document, TRUE);
     // Shown in its normal state first: restoring a frame made maximized gives it back its
     // first size, whatever place and size the film gave it.
@@ -1068,6 +1071,7 @@ void CMainFrame::OnFilm()
         vue->SetNomFilm(film);
         vue->OuvreFilm(film);
     }
+    return cadre;
 }
 
 void CMainFrame::OuvreFilm(const CString& chemin)

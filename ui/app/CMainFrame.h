@@ -124,6 +124,9 @@ public:
     // The film views the film command opened (a film, a picture film), or null.
     CImageView* GetVueImage() const { return m_pVueImage; }
     CImageView6* GetVueImage6() const { return m_pVueImage6; }
+    // The film window of the film command, on the first plan's film; null when one is open
+    // already or there is no film to show (said in a box when signaleAbsent).
+    CFrameWnd* OuvreFenetreFilm(bool signaleAbsent);
     // Opens a film (".pic": a picture film of the Z-buffer engine) in the film view already
     // open, or in a new film window; refused with a box while a simulation thread exists.
     void OuvreFilm(const CString& chemin);

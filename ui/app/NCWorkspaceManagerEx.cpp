@@ -25,6 +25,8 @@
 #include "platform/registry/WinRegistry.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
+#include "ui/app/CMainFrame.h"
+#include "ui/app/COrvanix8App.h"
 
 namespace {
 
@@ -95,6 +97,13 @@ SECFrameBar* BarreCadre(CFrameWnd* cadre)
 {
     auto* ancrable = dynamic_cast<SECDockableFrame*>(cadre);
     return ancrable ? ancrable->GetBarreAncrage() : nullptr;
+}
+
+// The templates of the film windows (the picture film's and the film's).
+bool EstModeleFilm(const CDocTemplate* modele)
+{
+    auto* app = dynamic_cast<COrvanix8App*>(AfxGetApp());
+    return app && modele && (modele == app->GetModeleImage6() || modele == app->GetModeleImage());
 }
 
 CFrameWnd* FenetrePrincipale()
@@ -607,6 +616,12 @@ bool NCWorkspaceManagerEx::CreeCadreEnfant(SECPersistentTreeNode* noeud, CDocume
         POSITION pv = document->GetFirstViewPosition();
         CView* vue = pv ? document->GetNextView(pv) : nullptr;
         cadre = vue ? vue->GetParentFrame() : nullptr;
+    } else if (EstModeleFilm(modele)) {
+        // A film window comes back as the film command opens it, showing the plan's film and
+        // known as the film window, or not at all when there is no film to show.
+        auto* principal = dynamic_cast<CMainFrame*>(FenetrePrincipale());
+        cadre = principal ? principal->OuvreFenetreFilm(false) : nullptr;
+        if (!cadre) return false;
     } else {
         // A frame saved floating comes back as a floating pane, one saved docked docked on its
         // side with its breadth.

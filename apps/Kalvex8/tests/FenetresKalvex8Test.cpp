@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -21,6 +22,7 @@
 
 #include "apps/Kalvex8/CChanfreinDlg.h"
 #include "apps/Kalvex8/CDefinitionView.h"
+#include "apps/Kalvex8/CDefinitionViewCirculaire.h"
 #include "apps/Kalvex8/CDefinitionViewLineaire.h"
 #include "apps/Kalvex8/CMainFrame.h"
 #include "apps/Kalvex8/COptionPreferencesDlg.h"
@@ -397,6 +399,88 @@ TEST_F(FenetresKalvex8, AValueTypedInTheDefinitionPanelMovesTheSelectedPiece)
     const size_t etapes = m_document->GetUndo().GetNombre();
     Tape(*pane.GetDlgItem(CDefinitionViewLineaire::IDC_LONGUEUR), "15.0004");
     EXPECT_EQ(m_document->GetUndo().GetNombre(), etapes) << "a change below 0.001 does nothing";
+}
+
+// The focus given to a field, its window made active first.
+void DonneFocus(CWnd& controle)
+{
+    QWidget* w = controle.GetWidget();
+    w->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    controle.SetFocus();
+    ASSERT_TRUE(AttendQue([&] { return w->hasFocus(); }));
+}
+
+// A text pasted over the whole of the field that has the focus (a pane's filter keeps letters
+// from being typed, not from being pasted), then Return.
+void Colle(CWnd& controle, const char* texte)
+{
+    QWidget* w = controle.GetWidget();
+    QGuiApplication::clipboard()->setText(texte);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    CString colle;
+    controle.GetWindowText(colle);
+    EXPECT_EQ(colle, CString(texte)) << "the paste went in";
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// "nan", "inf" or a figure past a float's range pasted into a coordinate or a dimension of the
+// line's or the arc's pane changes no piece and records no step: the pane shows the piece again.
+TEST_F(FenetresKalvex8, AFigureThatIsNoFiniteNumberPastedIntoThePanelChangesNothing)
+{
+    DessineAvecLaSouris();
+    ASSERT_TRUE(Profil().IsFerme());
+    const auto points = [&] {
+        std::vector<float> v;
+        for (unsigned i = 0; i < Profil().GetNombre(); ++i) {
+            const NCVecteur2DEvolue& e = *Profil().GetElement(int(i));
+            std::vector<NCVecteur2D> p = {e.m_point};
+            if (e.m_type == 1) p.insert(p.end(), {e.m_arc.center, e.m_arc.start, e.m_arc.end});
+            for (const NCVecteur2D& q : p) {
+                v.push_back(q.x);
+                v.push_back(q.y);
+            }
+        }
+        return v;
+    };
+    CDefinitionView* definition = m_cadre->GetDefinition();
+    const struct {
+        QPointF clic; // a point of the piece
+        int panneau;
+        std::vector<int> champs;
+    } pieces[] = {
+        {{10.0f, 20.0f},
+         CDefinitionView::PANNEAU_LINEAIRE,
+         {CDefinitionViewLineaire::IDC_FIN_X, CDefinitionViewLineaire::IDC_FIN_Y, CDefinitionViewLineaire::IDC_LONGUEUR,
+          CDefinitionViewLineaire::IDC_DX, CDefinitionViewLineaire::IDC_ANGLE_X}},
+        {{25.0f, 15.0f},
+         CDefinitionView::PANNEAU_CIRCULAIRE,
+         {CDefinitionViewCirculaire::IDC_FIN_X, CDefinitionViewCirculaire::IDC_FIN_Y,
+          CDefinitionViewCirculaire::IDC_CENTRE_Y, CDefinitionViewCirculaire::IDC_BALAYAGE}},
+    };
+    for (const auto& piece : pieces) {
+        Clic(Vue(), Pixel(float(piece.clic.x()), float(piece.clic.y())));
+        ASSERT_EQ(definition->GetTypePanneau(), piece.panneau);
+        CWnd& pane = piece.panneau == CDefinitionView::PANNEAU_LINEAIRE ? static_cast<CWnd&>(definition->GetLineaire())
+                                                                        : definition->GetCirculaire();
+        for (int champ : piece.champs)
+            for (const char* texte : {"nan", "inf", "-inf", "1e40"}) {
+                // (The field left before, when it is the horizontal extent, records a step of
+                // its own as it is left.)
+                ASSERT_NO_FATAL_FAILURE(DonneFocus(*pane.GetDlgItem(champ)));
+                CString avant;
+                pane.GetDlgItemText(champ, avant);
+                const std::vector<float> profil = points();
+                const size_t etapes = m_document->GetUndo().GetNombre();
+                Colle(*pane.GetDlgItem(champ), texte);
+                EXPECT_EQ(points(), profil) << champ << " " << texte;
+                EXPECT_EQ(m_document->GetUndo().GetNombre(), etapes) << champ << " " << texte;
+                CString apres;
+                pane.GetDlgItemText(champ, apres);
+                EXPECT_EQ(apres, avant) << champ << " " << texte << ": the pane shows the piece again";
+            }
+    }
 }
 
 TEST_F(FenetresKalvex8, AChamferAndAFilletComeFromTheirDialog)

@@ -150,6 +150,53 @@ TEST_F(FilmsZBuffer, TheRunsPictureFilmPlaysInTheFilmWindowAndThePlanFollowsItsF
     EXPECT_EQ(vue->GetPosition(), numeros[k]);
 }
 
+// A plan saved with its film window open comes back with it showing the plan's film, known as
+// the film window (the film command opens no second one); with no film to show, the layout
+// brings back no film window at all instead of a black one.
+TEST_F(FilmsZBuffer, ALayoutSavedWithTheFilmWindowBringsItBackShowingTheFilm)
+{
+    // A layout older than the program is refused: the program is made older than it.
+    ProgrammeAncien();
+    ASSERT_NO_FATAL_FAILURE(FilmeZBuffer());
+    ASSERT_NE(OuvreFilm(), nullptr);
+    const CString plan = m_document->GetPathName();
+    m_app->SauveEspaceTravail(plan);
+    // The film under the name the plan's own simulation element gives it, once read again.
+    const CString films = UtilisateurCourant->GetRepertoire(12);
+    const fs::path recu = CheminHote(films + "matiere.pic").c_str();
+    fs::copy_file(CheminHote(films + "essai.pic").c_str(), recu, fs::copy_options::overwrite_existing);
+    const auto filmsOuverts = [&] {
+        int n = 0;
+        CDocument* document = m_app->GetPremiereGamme();
+        for (POSITION p = document ? document->GetFirstViewPosition() : nullptr; p;)
+            if (dynamic_cast<CImageView6*>(document->GetNextView(p))) ++n;
+        return n;
+    };
+
+    ASSERT_NE(m_app->OuvreGamme(plan, true), nullptr);
+    m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
+    ASSERT_NE(m_document, nullptr);
+    CImageView6* vue = m_cadre->GetVueImage6();
+    ASSERT_NE(vue, nullptr) << "the film window came back unknown to the film command";
+    EXPECT_TRUE(vue->IsOuvert()) << "the film window came back without its film";
+    EXPECT_EQ(vue->GetNomImages(), films + "matiere.pic");
+    ASSERT_FALSE(vue->GetNumeros().empty());
+    EXPECT_EQ(vue->GetPosition(), vue->GetNumeros().front());
+    OuvreFilm();
+    EXPECT_EQ(filmsOuverts(), 1) << "a second film window";
+    for (const auto& b : m_boites.GetBoites()) ADD_FAILURE() << "a box: " << b.texte.c_str();
+
+    // Saved again with it, the film then gone: the plan comes back without a film window.
+    m_app->SauveEspaceTravail(plan);
+    fs::remove(recu);
+    ASSERT_NE(m_app->OuvreGamme(plan, true), nullptr);
+    m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
+    ASSERT_NE(m_document, nullptr);
+    EXPECT_EQ(m_cadre->GetVueImage6(), nullptr);
+    EXPECT_EQ(filmsOuverts(), 0) << "an empty film window came back";
+    EXPECT_TRUE(m_boites.GetBoites().empty()) << "the layout's opening said the missing film";
+}
+
 // The film window shows the whole film, and each button of its toolbar carries the picture
 // of what it does: the mouse on the play picture plays the film, on the stop picture stops it.
 TEST_F(FilmsZBuffer, TheFilmWindowShowsTheWholeFilmAndItsButtonsDoWhatTheirPicturesSay)

@@ -45,15 +45,6 @@ TEST_F(Simulateur, APlanOfTheCommandLineOpensWithItsTreeSceneAndProgramWindows)
     }
 }
 
-// The program as installed, older than the layouts the plans save (a layout older than the
-// program is refused).
-void ProgrammeAncien(const fs::path& programme)
-{
-    fs::create_directories(programme.parent_path());
-    std::ofstream(programme) << "program";
-    fs::last_write_time(programme, fs::file_time_type::clock::now() - std::chrono::hours(1));
-}
-
 // The docking panes of the main frame that hold a frame, by caption.
 std::vector<CString> PanneauxCadres(CWnd* principal)
 {
@@ -71,7 +62,7 @@ std::vector<CString> PanneauxCadres(CWnd* principal)
 // takes its program pane with it, so the dock holds the open plan's panes alone.
 TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
 {
-    ProgrammeAncien(m_dossier.Hote("bin/Orvanix8"));
+    ProgrammeAncien();
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     m_document->OuvreFenetresParDefaut();
     const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);
@@ -93,7 +84,7 @@ TEST_F(Simulateur, APlanClosedByTheNextOpeningLeavesNoPaneBehind)
 // in memory), so the next opening takes it with no warning and the file stays.
 TEST_F(Simulateur, APlanRunAndSavedAfterAnotherSavesItsOwnLayout)
 {
-    ProgrammeAncien(m_dossier.Hote("bin/Orvanix8"));
+    ProgrammeAncien();
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
     m_document->OuvreFenetresParDefaut();
     const CString gammes = UtilisateurCourant->GetRepertoire(COrvanix8App::REPERTOIRE_GAMMES);

@@ -3,7 +3,9 @@
 // application's own start-up, its windows opened the way the plan window's commands open
 // them, and a run through the main frame to its end.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +39,17 @@ protected:
         if (m_app && m_app->GetMainFrame()) m_app->GetMainFrame()->DestroyWindow();
         m_app.reset();
         InstallationApplication::TearDown();
+    }
+
+    // The program as installed, older than the layouts the plans save (a layout older than
+    // the program is refused).
+    void ProgrammeAncien() const
+    {
+        const std::filesystem::path programme = m_dossier.Hote("bin/Orvanix8");
+        std::filesystem::create_directories(programme.parent_path());
+        std::ofstream(programme) << "program";
+        std::filesystem::last_write_time(programme,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     }
 
     // The demo user logs in and the sample plan opens, the main frame at that size.
