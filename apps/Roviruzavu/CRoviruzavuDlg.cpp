@@ -134,7 +134,12 @@ bool CRoviruzavuDlg::RunStep()
     case 3: SetStatus("Installation du module"); return ChooseFolderAndExtract();
     case 4:
         SetStatus("Installation de la base de registre.");
-        if (!m_installateur.RegisterModule(m_installation, raison)) return Failure(raison);
+        if (!m_installateur.RegisterModule(m_installation, raison)) {
+            // A module left unregistered: its files go with it.
+            raison += m_installateur.RemoveExtracted() ? " Les fichiers extraits sont retir\xe9s."
+                                                       : " Des fichiers extraits n'ont pas pu \xeatre retir\xe9s.";
+            return Failure(raison);
+        }
         return true;
     case 5:
         SetStatus("Installation Termin\xe9"

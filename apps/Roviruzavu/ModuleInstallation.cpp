@@ -98,6 +98,13 @@ void SupprimeCle(HKEY racine, const CString& cle)
     RegCloseKey(base);
 }
 
+// Nothing stands at the path, not even a link.
+bool Absent(const fs::path& p)
+{
+    std::error_code ec;
+    return !fs::exists(fs::symlink_status(p, ec));
+}
+
 } // namespace
 
 CModuleInstallation::CModuleInstallation(const CString& dossierProgramme) : m_dossierProgramme(dossierProgramme) {}
@@ -270,18 +277,14 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
     }
     // What this installation makes (folders and files that were not there), in the order it
     // makes them: an extraction that fails midway takes it all back, and only that.
-    std::vector<fs::path> crees;
-    if (fs::create_directory(hote, ec)) crees.push_back(hote);
+    m_crees.clear();
+    if (fs::create_directory(hote, ec)) m_crees.push_back(hote.string());
     if (!fs::is_directory(hote)) {
         erreur.Format("Impossible de cr\xe9"
                       "er le dossier %s.",
                       module.c_str());
         return false;
     }
-    const auto absent = [](const fs::path& p) {
-        std::error_code e;
-        return !fs::exists(fs::symlink_status(p, e));
-    };
     for (int i = 0; i < m_archive.GetCount(); ++i) {
         const CString& purge = m_noms[size_t(i)];
         std::string relatif = purge.c_str();
@@ -289,26 +292,34 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
             if (c == '\\') c = '/';
         const fs::path cible = hote / Cp1252VersUtf8(relatif);
         std::vector<fs::path> nouveaux;
-        for (fs::path p = cible; p != hote && p.has_relative_path() && absent(p); p = p.parent_path())
+        for (fs::path p = cible; p != hote && p.has_relative_path() && Absent(p); p = p.parent_path())
             nouveaux.insert(nouveaux.begin(), p);
         if (afficheEntree) afficheEntree(purge);
         const bool extrait = m_archive.ExtractFile(i, module, purge, 65535);
         for (const fs::path& p : nouveaux)
-            if (!absent(p)) crees.push_back(p);
+            if (!Absent(p)) m_crees.push_back(p.string());
         if (extrait) continue;
-        bool retire = true;
-        for (auto p = crees.rbegin(); p != crees.rend(); ++p) {
-            fs::remove(*p, ec);
-            retire = retire && absent(*p);
-        }
-        erreur.Format(retire ? "Impossible d'extraire %s dans %s: les fichiers d\xe9j\xe0 extraits sont retir\xe9s."
-                             : "Impossible d'extraire %s dans %s; des fichiers d\xe9j\xe0 extraits n'ont pas pu "
-                               "\xeatre retir\xe9s.",
+        erreur.Format(RemoveExtracted()
+                          ? "Impossible d'extraire %s dans %s: les fichiers d\xe9j\xe0 extraits sont retir\xe9s."
+                          : "Impossible d'extraire %s dans %s; des fichiers d\xe9j\xe0 extraits n'ont pas pu "
+                            "\xeatre retir\xe9s.",
                       purge.c_str(), module.c_str());
         return false;
     }
     if (afficheEntree) afficheEntree(CString());
     return true;
+}
+
+bool CModuleInstallation::RemoveExtracted()
+{
+    bool retire = true;
+    std::error_code ec;
+    for (auto p = m_crees.rbegin(); p != m_crees.rend(); ++p) {
+        fs::remove(*p, ec);
+        retire = retire && Absent(*p);
+    }
+    m_crees.clear();
+    return retire;
 }
 
 bool CModuleInstallation::RegisterModule(const CString& installation, CString& erreur)

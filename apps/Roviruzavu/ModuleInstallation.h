@@ -7,6 +7,7 @@
 // Each operation that can fail says why in its error text: the installer reports it and stops.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -60,6 +61,9 @@ public:
     // what was there before stays.
     bool ExtractModule(const CString& installation, CString& erreur,
                        const std::function<void(const CString&)>& afficheEntree = {}, uint64_t espaceLibre = 0);
+    // Removes the files and folders the last ExtractModule made (what was there before
+    // stays); false when some of them could not be removed.
+    bool RemoveExtracted();
     // The four registry values of the module installed in that folder; false, nothing
     // written, when its server library (DLLNAME in the module folder) is not there.
     bool RegisterModule(const CString& installation, CString& erreur);
@@ -76,4 +80,5 @@ private:
     CZipArchive m_archive;
     CString m_copie;
     std::vector<CString> m_noms;
+    std::vector<std::string> m_crees; // host paths, in the order the extraction made them
 };

@@ -94,13 +94,6 @@ struct CouleursFaces {
     }
 };
 
-// Moves nombre normals of a piece from one place to another (the places may overlap): the
-// bytes of each, vtable pointer included, since every entry is a plain NCVecteur3D.
-void DeplaceNormales(const NCVecteur3D* depuis, int nombre, NCVecteur3D* vers)
-{
-    std::memmove(static_cast<void*>(vers), static_cast<const void*>(depuis), size_t(nombre) * sizeof(NCVecteur3D));
-}
-
 // Every face has three corners: checked four counts at a time, without an early exit.
 bool Triangles(const int* comptes, int n)
 {
@@ -150,6 +143,42 @@ void Place(T*& tableau, int n, int& capacite)
     delete[] tableau;
     capacite = Capacite(n);
     tableau = new T[size_t(capacite)];
+}
+
+// The same for an array of which the first garde entries are kept: copied into the new one.
+template <class T>
+void PlaceGarde(T*& tableau, int garde, int n, int& capacite)
+{
+    if (tableau && n <= capacite) return;
+    const int c = Capacite(n);
+    T* nouveau = new T[size_t(c)];
+    if (tableau) std::copy(tableau, tableau + std::min(garde, capacite), nouveau);
+    delete[] tableau;
+    tableau = nouveau;
+    capacite = c;
+}
+
+// The box of V points (x, y, z floats) into the piece's, each point given to point as packed
+// lanes, in order: a minimum taken as (v < min ? v : min) and a maximum as (v > max ? v :
+// max), as Minimise and Maximise take them. Four floats are read at a point but the last, the
+// fourth lane (the next point's x) left out.
+template <class F>
+void BoitePoints(const float* sommets, int V, NCCollisionFixe& p, F&& point)
+{
+    __m128 mini = _mm_set1_ps(1e8f), maxi = _mm_set1_ps(-1e8f);
+    auto prend = [&](int s, __m128 v) {
+        mini = _mm_min_ps(v, mini);
+        maxi = _mm_max_ps(v, maxi);
+        point(s, v);
+    };
+    for (int s = 0; s + 1 < V; ++s) prend(s, _mm_loadu_ps(&sommets[3 * s]));
+    const float* dernier = &sommets[3 * (V - 1)];
+    prend(V - 1, _mm_setr_ps(dernier[0], dernier[1], dernier[2], 0.0f));
+    alignas(16) float boite[2][4];
+    _mm_store_ps(boite[0], mini);
+    _mm_store_ps(boite[1], maxi);
+    p.m_min = NCVecteur3D(boite[0][0], boite[0][1], boite[0][2]);
+    p.m_max = NCVecteur3D(boite[1][0], boite[1][1], boite[1][2]);
 }
 
 // The sides of the box that the box min .. max reaches: bits 0 to 2 the lowest x, y, z, 3 to
@@ -205,8 +234,9 @@ bool NCObjetLw::RemplitPiece(NCCollisionFixe* piece, const LtMaillage& maillage)
     if (piece) {
         NotePieceAvant(*piece);
         if (!RemplitTriangles(*piece, maillage)) {
-            // Kept faces need the piece's own normals: without them the kit sends the whole mesh.
-            if (maillage.reprises) {
+            // Changes need the piece's own arrays as last filled: without them the kit sends the
+            // whole mesh.
+            if (maillage.changes) {
                 Deverrouille();
                 return false;
             }
@@ -247,42 +277,87 @@ void NCObjetLw::Dimensionne(NCCollisionFixe& p, int F, int V)
     p.OublieDerives();
 }
 
-bool NCObjetLw::GardeNormales(NCCollisionFixe& p, const LtMaillage& m)
+bool NCObjetLw::RemplitChangees(NCCollisionFixe& p, const LtMaillage& m)
 {
-    const int F = m.nbFaces;
-    // The runs within the faces the piece holds, one normal a face, and within the new mesh.
-    if (p.m_nNbNormales != p.m_nNbFaces) return false;
-    int finNouveau = 0, finAncien = 0;
-    for (int r = 0; r < m.nbReprises; ++r) {
-        const LtReprise& q = m.reprises[r];
-        if (q.nombre <= 0 || q.nouveau < finNouveau || q.ancien < finAncien || q.nouveau + q.nombre > F ||
-            q.ancien + q.nombre > p.m_nNbFaces)
-            return false;
-        finNouveau = q.nouveau + q.nombre;
-        finAncien = q.ancien + q.nombre;
+    const int F = m.nbFaces, V = m.nbSommets;
+    // The piece holds the mesh the changes relate to, one normal a face; the changes list
+    // ascending faces and vertices within the new mesh, every new one among them.
+    if (p.m_nNbFaces != m.nbFacesAvant || p.m_nNbPoints != m.nbSommetsAvant || p.m_nNbNormales != p.m_nNbFaces ||
+        p.m_nNbIndicesSommets != 3 * p.m_nNbFaces || p.m_nNbIndicesNormales != 3 * p.m_nNbFaces)
+        return false;
+    // (Strictly ascending from 0 up below apres, the list holds every number from avant
+    // when its last apres - avant are those.)
+    const auto liste = [](const int* l, int n, int avant, int apres) {
+        const int nouveaux = std::max(0, apres - avant);
+        if (n < nouveaux || (n > 0 && (!l || l[0] < 0 || l[n - 1] >= apres))) return false;
+        if (nouveaux > 0 && l[n - nouveaux] != avant) return false;
+        // Without an early exit, so that the check runs many numbers at a time.
+        int descentes = 0;
+        for (int i = 1; i < n; ++i) descentes |= l[i] <= l[i - 1];
+        return descentes == 0;
+    };
+    if (!liste(m.facesChangees, m.nbFacesChangees, m.nbFacesAvant, F) ||
+        !liste(m.sommetsChanges, m.nbSommetsChanges, m.nbSommetsAvant, V))
+        return false;
+    // The arrays grown where they must, what they hold kept; the face arrays share the faces'
+    // room.
+    const int F0 = p.m_nNbFaces, V0 = p.m_nNbPoints;
+    if (F > p.m_nCapFaces) {
+        int c = p.m_nCapFaces;
+        PlaceGarde(p.m_pNbSommetsFaces, F0, F, c);
+        c = p.m_nCapFaces;
+        PlaceGarde(p.m_pCouleursFacettes, F0, F, c);
+        c = p.m_nCapFaces;
+        PlaceGarde(p.m_pValeursFacettes, F0, F, c);
+        p.m_nCapFaces = c;
     }
-    if (F > p.m_nCapNormales) {
-        // A larger array, the kept normals copied into it.
-        const int capacite = Capacite(F);
-        NCVecteur3D* normales = new NCVecteur3D[size_t(capacite)];
-        for (int r = 0; r < m.nbReprises; ++r)
-            DeplaceNormales(p.m_pNormales + m.reprises[r].ancien, m.reprises[r].nombre,
-                            normales + m.reprises[r].nouveau);
-        delete[] p.m_pNormales;
-        p.m_pNormales = normales;
-        p.m_nCapNormales = capacite;
-        return true;
+    PlaceGarde(p.m_pNormales, F0, F, p.m_nCapNormales);
+    PlaceGarde(p.m_pIndicesSommets, 3 * F0, 3 * F, p.m_nCapIndicesSommets);
+    PlaceGarde(p.m_pIndicesNormales, 3 * F0, 3 * F, p.m_nCapIndicesNormales);
+    PlaceGarde(p.m_pPoints, V0, V, p.m_nCapPoints);
+    p.m_nNbFaces = p.m_nNbNormales = F;
+    p.m_nNbIndicesSommets = p.m_nNbIndicesNormales = 3 * F;
+    p.m_nNbPoints = V;
+    p.m_nNbPointsSource = 0;
+    p.OublieDerives();
+    // The changed points; the box of all.
+    NCVecteur3D* points = p.m_pPoints;
+    for (int i = 0; i < m.nbSommetsChanges; ++i) {
+        const int s = m.sommetsChanges[i];
+        const float* q = &m.sommets[3 * s];
+        Pose(points[s], s + 1 < V ? _mm_loadu_ps(q) : _mm_setr_ps(q[0], q[1], q[2], 0.0f));
     }
-    // In place: the runs that move down in order, then those that move up from the last, so
-    // that no run overwrites one not yet moved (the runs ascend on both sides).
-    for (int r = 0; r < m.nbReprises; ++r) {
-        const LtReprise& q = m.reprises[r];
-        if (q.nouveau < q.ancien) DeplaceNormales(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
+    BoitePoints(m.sommets, V, p, [](int, __m128) {});
+    // The changed faces: corners, the normal of their plane (each corner uses its face's),
+    // colour and cut number.
+    // The arrays in locals: the stores may alias their pointers.
+    CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
+    const int* faces = m.facesChangees;
+    const int* indices = m.indices;
+    const float* plans = m.plans;
+    unsigned char* comptes = p.m_pNbSommetsFaces;
+    int* coins = p.m_pIndicesSommets;
+    int* normalesCoins = p.m_pIndicesNormales;
+    NCVecteur3D* normales = p.m_pNormales;
+    for (int i = 0; i < m.nbFacesChangees; ++i) {
+        const int f = faces[i];
+        comptes[f] = 3;
+        coins[3 * f] = indices[3 * f];
+        coins[3 * f + 1] = indices[3 * f + 1];
+        coins[3 * f + 2] = indices[3 * f + 2];
+        normalesCoins[3 * f] = normalesCoins[3 * f + 1] = normalesCoins[3 * f + 2] = f;
+        Pose(normales[f], _mm_loadu_ps(&plans[4 * f]));
     }
-    for (int r = m.nbReprises - 1; r >= 0; --r) {
-        const LtReprise& q = m.reprises[r];
-        if (q.nouveau > q.ancien) DeplaceNormales(p.m_pNormales + q.ancien, q.nombre, p.m_pNormales + q.nouveau);
+    uint32_t* teintes = p.m_pCouleursFacettes;
+    if (m.materiaux) {
+        const LtMaterial* materiaux = m.materiaux;
+        for (int i = 0; i < m.nbFacesChangees; ++i) teintes[faces[i]] = couleurs(materiaux[faces[i]]);
+    } else {
+        for (int i = 0; i < m.nbFacesChangees; ++i) teintes[faces[i]] = couleurs(nullptr);
     }
+    uint32_t* valeurs = p.m_pValeursFacettes;
+    const uint32_t* coupes = m.coupes;
+    for (int i = 0; i < m.nbFacesChangees; ++i) valeurs[faces[i]] = coupes ? coupes[faces[i]] : 0u;
     return true;
 }
 
@@ -295,31 +370,12 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     const bool propres = p.m_bPartagesPropres && p.m_bPointsPropres && p.m_pNbSommetsFaces && p.m_pCouleursFacettes &&
                          p.m_pValeursFacettes && p.m_pNormales && p.m_pIndicesSommets && p.m_pIndicesNormales &&
                          p.m_pPoints;
-    if (m.reprises && (!propres || !GardeNormales(p, m))) return false;
+    if (m.changes) return propres && RemplitChangees(p, m);
     if (!propres) p.Vide();
     Dimensionne(p, F, V);
-    // The points and their box in packed lanes: a minimum taken as (v < min ? v : min) and a
-    // maximum as (v > max ? v : max), as Minimise and Maximise take them. Four floats are read
-    // at a point but the last, the fourth lane (the next point's x) left out.
-    __m128 mini = _mm_set1_ps(1e8f), maxi = _mm_set1_ps(-1e8f);
-    // The arrays in locals: the stores may alias their pointers.
-    const float* sommets = m.sommets;
+    // The points and their box.
     NCVecteur3D* points = p.m_pPoints;
-    auto point = [&](int s, __m128 v) {
-        mini = _mm_min_ps(v, mini);
-        maxi = _mm_max_ps(v, maxi);
-        Pose(points[s], v);
-    };
-    for (int s = 0; s + 1 < V; ++s) point(s, _mm_loadu_ps(&sommets[3 * s]));
-    const float* dernier = &sommets[3 * (V - 1)];
-    point(V - 1, _mm_setr_ps(dernier[0], dernier[1], dernier[2], 0.0f));
-    alignas(16) float boite[2][4];
-    _mm_store_ps(boite[0], mini);
-    _mm_store_ps(boite[1], maxi);
-    p.m_min.SetInfini();
-    p.m_max.SetMoinsInfini();
-    p.m_min = NCVecteur3D(boite[0][0], boite[0][1], boite[0][2]);
-    p.m_max = NCVecteur3D(boite[1][0], boite[1][1], boite[1][2]);
+    BoitePoints(m.sommets, V, p, [&](int s, __m128 v) { Pose(points[s], v); });
     std::fill_n(p.m_pNbSommetsFaces, F, (unsigned char)3);
     std::copy_n(m.indices, 3 * F, p.m_pIndicesSommets);
     // Each face's three corners use its normal: four faces (twelve indices) at a time.
@@ -337,12 +393,7 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
     auto normales = [&](int debut, int fin) {
         for (int f = debut; f < fin; ++f) Pose(normalesPiece[f], _mm_loadu_ps(&plans[4 * f]));
     };
-    int f0 = 0;
-    for (int r = 0; m.reprises && r < m.nbReprises; ++r) {
-        normales(f0, m.reprises[r].nouveau);
-        f0 = m.reprises[r].nouveau + m.reprises[r].nombre;
-    }
-    normales(f0, F);
+    normales(0, F);
     // Neighbouring faces mostly share their material: a run of them takes one colour.
     CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
     for (int f = 0; f < F;) {

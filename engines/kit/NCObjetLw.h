@@ -64,10 +64,10 @@ private:
     // they have room (a block's mesh changes a little from one refresh to the next); false,
     // the piece unchanged, for another kind of mesh.
     bool RemplitTriangles(NCCollisionFixe& piece, const LtMaillage& maillage);
-    // The normals of the faces a mesh keeps from the piece's moved to their new places, the
-    // array grown where it must; false, the piece unchanged, when the piece does not hold
-    // those faces.
-    bool GardeNormales(NCCollisionFixe& piece, const LtMaillage& maillage);
+    // The faces and points a mesh's changes list rewritten in the piece's arrays (grown where
+    // they must), the others kept; false, the piece unchanged, when the piece does not hold
+    // the mesh the changes relate to or the changes are not in order.
+    bool RemplitChangees(NCCollisionFixe& piece, const LtMaillage& maillage);
     // The piece's arrays made room for that many triangles and points, what was derived
     // from its faces and points before dropped.
     void Dimensionne(NCCollisionFixe& piece, int faces, int points);

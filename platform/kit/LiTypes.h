@@ -279,12 +279,6 @@ enum : int32_t {
     LI_SOLIDE_OUTIL = 10,
 };
 
-// A run of faces of a polygon list's mesh that were faces of the mesh the list was last given:
-// its first face here, its first face there, its count.
-struct LtReprise {
-    int nouveau, ancien, nombre;
-};
-
 // The mesh a kit gives of a part of a solid's surface.
 struct LtMaillage {
     int nbFaces = 0;
@@ -298,13 +292,19 @@ struct LtMaillage {
     const float* plans = nullptr;          // a, b, c, d of each face (unit normal)
     const LtMaterial* materiaux = nullptr; // of each face, null for the body's own
     const uint32_t* coupes = nullptr;      // cut number of each face, 0 for the first surface
-    // Only to an owner whose update callback answers LI_LISTE_GARDEE: runs of faces that are
-    // faces of the mesh this list was last given, with the same corners in the same order,
-    // ascending on both sides. Their planes are not given (plans holds nothing there);
-    // everything else is. A callback that cannot take them answers LI_LISTE_REFUSEE and is
-    // given the same mesh again whole.
-    int nbReprises = 0;
-    const LtReprise* reprises = nullptr;
+    // Only to an owner whose update callback answers LI_LISTE_GARDEE: with changes, the mesh
+    // this list was last given had nbFacesAvant faces and nbSommetsAvant vertices, and the
+    // faces and vertices listed (ascending) are all that differ from it; the others are as
+    // they were, at the same numbers (faces past nbFacesAvant and vertices past
+    // nbSommetsAvant are listed). Planes and materials are given at the listed faces alone;
+    // everything else is whole. A callback that cannot take them answers LI_LISTE_REFUSEE
+    // and is given the same mesh again whole.
+    bool changes = false;
+    int nbFacesAvant = 0, nbSommetsAvant = 0;
+    int nbFacesChangees = 0;
+    const int* facesChangees = nullptr;
+    int nbSommetsChanges = 0;
+    const int* sommetsChanges = nullptr;
 };
 
 // A solid given by indexed faces.

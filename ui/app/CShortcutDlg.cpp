@@ -12,6 +12,7 @@
 #include "services/application/ObjetsProgramme.h"
 #include "services/registry/NCRegistre.h"
 #include "services/users/CUser.h"
+#include "ui/app/CMainFrame.h"
 #include "ui/ressources/IdentifiantsCommandes.h"
 #include "ui/ressources/NumerosFenetres.h"
 
@@ -45,6 +46,8 @@ void AppliqueTable(const std::vector<ACCEL>& table)
         if (modele.m_hAccelTable) DestroyAcceleratorTable(modele.m_hAccelTable);
         modele.m_hAccelTable = CreateAcceleratorTable(table.data(), int(table.size()));
     });
+    // The menus name the keys as they now are.
+    if (auto* cadre = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) cadre->ReconstruitMenus();
 }
 
 } // namespace

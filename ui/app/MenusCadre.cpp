@@ -8,6 +8,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/SECShortcutDlg.h"
 #include "scene/gl/NCGLVue.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
@@ -190,20 +191,45 @@ const int POPUPS_GAMME[] = {MsgFichier::GROUPE,        MsgMenuAffichage::GROUPE,
                             MsgMenuBatch::GROUPE,      MsgMenuOptions::GROUPE,   MsgMenuUtilisateur::GROUPE,
                             MsgMenuAide::GROUPE};
 
-void Ajoute(CMenu& menu, const std::vector<Item>& items)
+// The label of a command; with a table of keys, the keys it gives the command after the tab
+// instead of the catalogue's (the shortcuts dialog may have moved them).
+CString Libelle(const Item& i, const std::vector<ACCEL>* touches)
+{
+    CString texte = Texte(i.cle);
+    if (!touches) return texte;
+    if (const int tab = texte.Find('\t'); tab >= 0) texte = texte.Left(tab);
+    for (const ACCEL& a : *touches)
+        if (a.cmd == i.id) return texte + "\t" + SECShortcutDlg::TexteRaccourci(a);
+    return texte;
+}
+
+void Ajoute(CMenu& menu, const std::vector<Item>& items, const std::vector<ACCEL>* touches)
 {
     for (const Item& i : items) {
         if (i.popup) {
             CMenu sous;
             sous.CreatePopupMenu();
-            Ajoute(sous, i.sous);
+            Ajoute(sous, i.sous, touches);
             menu.AppendMenu(MF_POPUP | MF_STRING, UINT_PTR(sous.Detach()), Texte(i.cle));
         } else if (i.id == 0) {
             menu.AppendMenu(MF_SEPARATOR);
         } else {
-            menu.AppendMenu(MF_STRING, i.id, Texte(i.cle));
+            menu.AppendMenu(MF_STRING, i.id, Libelle(i, touches));
         }
     }
+}
+
+// The keys of the plan windows: the table of the first plan template that has one.
+bool TouchesGamme(std::vector<ACCEL>& touches)
+{
+    CWinApp* app = AfxGetApp();
+    for (POSITION p = app ? app->GetFirstDocTemplatePosition() : nullptr; p;)
+        if (auto* modele = dynamic_cast<CMultiDocTemplate*>(app->GetNextDocTemplate(p)))
+            if (modele->m_hAccelTable) {
+                touches = SECShortcutDlg::EntreesTable(modele->m_hAccelTable);
+                return true;
+            }
+    return false;
 }
 
 // The saved views of the current plan after the first three items of their popup.
@@ -268,6 +294,9 @@ void CMainFrame::RenommeBarreMenus()
 int CMainFrame::ReconstruitMenus()
 {
     const bool administrateur = UtilisateurCourant && UtilisateurCourant->IsAdministrateur();
+    // A plan's menus name the plan windows' keys; the frame's own menu keeps its fixed ones.
+    std::vector<ACCEL> touches;
+    const bool avecTouches = TouchesGamme(touches);
     int visites = 0;
     for (const auto& [barre, gamme] : BarresMenus(m_hMenuDefault)) {
         CMenu* menu = CMenu::FromHandle(barre);
@@ -284,7 +313,7 @@ int CMainFrame::ReconstruitMenus()
                 if (libelle == CatalogueMessages.GetMessage(1, k, 0, 0)) n = k;
             if (n == 0) continue;
             while (sous->GetMenuItemCount() > 0) sous->DeleteMenu(0, MF_BYPOSITION);
-            Ajoute(*sous, Popup(n, administrateur));
+            Ajoute(*sous, Popup(n, administrateur), gamme && avecTouches ? &touches : nullptr);
             if (n != MsgMenuAffichage::GROUPE) continue;
             // The saved views of the view popup.
             for (int j = 0; j < int(sous->GetMenuItemCount()); ++j) {

@@ -134,6 +134,9 @@ void CXmlWizardDlg::AffichePage(int page)
 {
     for (CDialog* p : Pages())
         if (p) p->ShowWindow(SW_HIDE);
+    // Every page goes on with Next but the last one, which says Finish itself (the export
+    // page, made with the others, gave the button its Finish already).
+    SetBoutonTerminer(false);
     GetDlgItem(IDC_PRECEDENT)->EnableWindow(FALSE);
     GetDlgItem(IDC_SUIVANT)->EnableWindow(FALSE);
     m_nPage = page;

@@ -422,6 +422,25 @@ TEST_F(Installation, AnExtractionFailingMidwayRemovesWhatItWroteOnly)
     EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
 }
 
+// An archive without the module's server library registers nothing: the files it extracted
+// go, and the reason says so, whole on the status line.
+TEST_F(Installation, AModuleLeftUnregisteredTakesItsFilesAway)
+{
+    Archive({{"Setup/Files/data/InternalInfo.inf", "etat"}, {"Setup/Files/lisez moi.txt", "x"}});
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES);
+    CRoviruzavuDlg d(Dist());
+    bool lisible = false;
+    Lance(d, {Win(racine / "Programmes")}, [&] { lisible = StatutEntier(d, "retir"); });
+    EXPECT_TRUE(d.HasFailed());
+    EXPECT_NE(d.GetStatusText().Find("est absent"), -1) << d.GetStatusText();
+    EXPECT_NE(d.GetStatusText().Find("Les fichiers extraits sont retir\xe9s."), -1) << d.GetStatusText();
+    EXPECT_TRUE(lisible) << d.GetStatusText();
+    EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+    EXPECT_TRUE(fs::exists(racine / "Programmes"));
+    EXPECT_TRUE(Valeur(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID").IsEmpty());
+}
+
 // Accented names, marked as UTF-8 as most archivers store them, land under their letters; a
 // link planted at such a name in an earlier copy of the module is seen as the folder it is.
 TEST_F(Installation, AccentedEntryNamesLandUnderTheirLettersAndNeverThroughALink)

@@ -1318,7 +1318,7 @@ bool ProcesseurAvx()
 }
 
 void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes,
-                               bool reprises)
+                               bool changes)
 {
     const size_t n = m.NombreTriangles();
     // Every count is 3: the counts only grow.
@@ -1329,14 +1329,33 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     if (peints) m_normalesEnvoyees.resize(3 * n);
     const float* sommets = m.sommets.data();
     const int* triangles = m.triangles.data();
-    // With the runs, only the planes of the faces between them: the list keeps the others'.
-    if (reprises) {
-        size_t f = 0;
-        for (const NCMaillageBloc::Reprise& r : m.reprises) {
-            PlansFacesDexel(sommets, triangles, f, size_t(r.nouveau), m_plans.data(), nullptr, m_avx);
-            f = size_t(r.nouveau + r.nombre);
+    // With the changes, only the faces and vertices marked: the list keeps the others. The
+    // marks are read eight at a time, and the changed faces come in runs (a quad's two).
+    m_nombreFacesChangees = m_nombreSommetsChanges = 0;
+    // (The lists are written at their greatest size, then cut to what they hold.)
+    const auto marquees = [](const std::vector<uint8_t>& marques, std::vector<int>& out) {
+        const size_t nombre = marques.size();
+        if (out.size() < nombre + 8) out.resize(nombre + 8);
+        int* o = out.data();
+        size_t ecrits = 0;
+        for (size_t huit = 0; huit < nombre; huit += 8) {
+            uint64_t mot = 0;
+            std::memcpy(&mot, marques.data() + huit, std::min<size_t>(8, nombre - huit));
+            for (; mot; mot &= mot - 1) o[ecrits++] = int(huit) + __builtin_ctzll(mot) / 8;
         }
-        PlansFacesDexel(sommets, triangles, f, n, m_plans.data(), nullptr, m_avx);
+        return ecrits;
+    };
+    size_t nombreFaces = 0;
+    if (changes) {
+        nombreFaces = marquees(m.trianglesChanges, m_facesChangees);
+        m_nombreSommetsChanges = marquees(m.sommetsChanges, m_sommetsChanges);
+        const int* f = m_facesChangees.data();
+        for (size_t i = 0; i < nombreFaces;) {
+            size_t j = i + 1;
+            while (j < nombreFaces && f[j] == f[j - 1] + 1) ++j;
+            PlansFacesDexel(sommets, triangles, size_t(f[i]), size_t(f[j - 1]) + 1, m_plans.data(), nullptr, m_avx);
+            i = j;
+        }
     } else {
         PlansFacesDexel(sommets, triangles, 0, n, m_plans.data(), peints ? m_normalesEnvoyees.data() : nullptr, m_avx);
     }
@@ -1344,20 +1363,37 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     // painted plane's, a comparison band's. Neighbouring faces mostly share their material
     // index: a run of them takes its material at once.
     LtMaterial* materiaux = m_materiauxEnvoyes.data();
+    const auto materiau = [&](uint8_t i) { return i ? MateriauIndex(i) : s->materiau; };
+    const auto choc = [&](size_t f) {
+        if (!m.marques[f]) return;
+        const auto c = m_chocs.find(m.materiaux[f]);
+        if (c != m_chocs.end() && c->second) materiaux[f] = c->second;
+    };
+    if (changes) {
+        m_nombreFacesChangees = nombreFaces;
+        const uint8_t* indices = m.materiaux.data();
+        const uint8_t* marquesFaces = m.marques.data();
+        for (size_t i = 0; i < nombreFaces; ++i) {
+            const int f = m_facesChangees[i];
+            materiaux[f] = materiau(indices[f]);
+            if (marquesFaces[f]) choc(size_t(f));
+        }
+        for (size_t i = 0; !bandes.empty() && i < nombreFaces; ++i) {
+            const size_t f = size_t(m_facesChangees[i]);
+            if (bandes[f] >= 0) materiaux[f] = s->bandes[size_t(bandes[f])];
+        }
+        return;
+    }
     for (size_t f = 0; f < n;) {
         const uint8_t i = m.materiaux[f];
         const size_t g = FinSerie(m.materiaux.data(), f, n);
-        std::fill(materiaux + f, materiaux + g, i ? MateriauIndex(i) : s->materiau);
+        std::fill(materiaux + f, materiaux + g, materiau(i));
         f = g;
     }
     // Without an early exit, so that the check runs many faces at a time.
     uint8_t marques = 0;
     for (size_t f = 0; f < n; ++f) marques |= m.marques[f];
-    for (size_t f = 0; marques && f < n; ++f)
-        if (m.marques[f]) {
-            const auto choc = m_chocs.find(m.materiaux[f]);
-            if (choc != m_chocs.end() && choc->second) materiaux[f] = choc->second;
-        }
+    for (size_t f = 0; marques && f < n; ++f) choc(f);
     for (size_t f = 0; peints && f < n; ++f) {
         const float* a = &sommets[3 * size_t(triangles[3 * f])];
         const float* b = &sommets[3 * size_t(triangles[3 * f + 1])];
@@ -1376,7 +1412,7 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
         if (bandes[f] >= 0) materiaux[f] = s->bandes[size_t(bandes[f])];
 }
 
-bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m, bool suite)
+bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, NCMaillageBloc& m, bool suite)
 {
     const auto cree = m_rappels.find(LI_CALL_VI_POLY_LIST_CREATE);
     const auto met = m_rappels.find(LI_CALL_VI_POLY_LIST_UPDATE);
@@ -1400,42 +1436,47 @@ bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, const NCMaillageBloc& m, 
     }
     // A list left without the mesh.
     if (met == m_rappels.end() || !met->second) return false;
-    // The faces the list keeps from its last mesh are given as runs, to an owner that keeps
-    // them; painted planes need every face's normal.
-    const bool reprises = suite && existait && m_listesGardees && !m.reprises.empty() && s->plansPeints.empty();
+    // The faces and vertices that changed since the list's last mesh, to an owner that keeps
+    // the others; painted planes need every face's normal.
+    const bool changes = suite && existait && m_listesGardees && !m.toutChange && s->plansPeints.empty();
     const size_t n = m.NombreTriangles();
     NCDistanceDexel distance;
     std::vector<int8_t> bandes;
     BandesComparaison(s, m, distance, bandes);
-    FacesEnvoyees(s, m, bandes, reprises);
-    LtMaillage maillage;
-    maillage.nbFaces = int(n);
-    maillage.nbSommetsFace = m_comptes.data();
-    maillage.indices = m.triangles.data();
-    maillage.nbSommets = int(m.sommets.size() / 3);
-    maillage.sommets = m.sommets.data();
-    maillage.plans = m_plans.data();
-    maillage.materiaux = m_materiauxEnvoyes.data();
-    maillage.coupes = m.coupes.data();
-    if (reprises) {
-        m_reprisesEnvoyees.clear();
-        for (const NCMaillageBloc::Reprise& r : m.reprises)
-            m_reprisesEnvoyees.push_back(LtReprise{r.nouveau, r.ancien, r.nombre});
-        maillage.nbReprises = int(m_reprisesEnvoyees.size());
-        maillage.reprises = m_reprisesEnvoyees.data();
+    FacesEnvoyees(s, m, bandes, changes);
+    // The mesh whole, and with the changes.
+    const auto entier = [&] {
+        LtMaillage e;
+        e.nbFaces = int(n);
+        e.nbSommetsFace = m_comptes.data();
+        e.indices = m.triangles.data();
+        e.nbSommets = int(m.sommets.size() / 3);
+        e.sommets = m.sommets.data();
+        e.plans = m_plans.data();
+        e.materiaux = m_materiauxEnvoyes.data();
+        e.coupes = m.coupes.data();
+        return e;
+    };
+    LtMaillage maillage = entier();
+    if (changes) {
+        maillage.changes = true;
+        maillage.nbFacesAvant = m.facesEnvoyees;
+        maillage.nbSommetsAvant = m.sommetsEnvoyes;
+        maillage.nbFacesChangees = int(m_nombreFacesChangees);
+        maillage.facesChangees = m_facesChangees.data();
+        maillage.nbSommetsChanges = int(m_nombreSommetsChanges);
+        maillage.sommetsChanges = m_sommetsChanges.data();
     }
     const auto remplit = reinterpret_cast<LtRappelPolyMet>(met->second);
     int reponse = remplit(l, &maillage);
-    if (reprises && reponse == LI_LISTE_REFUSEE) {
-        // The list could not keep its faces: the planes of the runs too, and the whole mesh.
-        for (const NCMaillageBloc::Reprise& r : m.reprises)
-            PlansFacesDexel(m.sommets.data(), m.triangles.data(), size_t(r.nouveau), size_t(r.nouveau + r.nombre),
-                            m_plans.data(), nullptr, m_avx);
-        maillage.nbReprises = 0;
-        maillage.reprises = nullptr;
+    if (changes && reponse == LI_LISTE_REFUSEE) {
+        // The list could not keep its faces: every face's plane and material, the whole mesh.
+        FacesEnvoyees(s, m, bandes, false);
+        maillage = entier();
         reponse = remplit(l, &maillage);
     }
     m_listesGardees = reponse == LI_LISTE_GARDEE;
+    m.Envoye();
     return true;
 }
 
@@ -1472,18 +1513,15 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     } else {
         blocs = p->blocsAEnvoyer;
     }
-    // A block noted once since the last sending was meshed from the mesh its list got, and its
-    // runs say what it kept of that; noted twice (a pick or a section meshed it between two
-    // sendings), its runs relate to a mesh never sent.
+    // A block's marks say what changed since its list got its mesh, however many times it was
+    // meshed since (a pick or a section meshes between two sendings).
     const bool suite = tout != 0 && !p->toutAEnvoyer;
     std::sort(blocs.begin(), blocs.end());
-    const NCMaillageBloc vide;
-    for (size_t i = 0; i < blocs.size();) {
-        size_t j = i + 1;
-        while (j < blocs.size() && blocs[j] == blocs[i]) ++j;
-        const auto m = p->maillages.find(blocs[i]);
-        envoyes = Envoie(p, blocs[i], m == p->maillages.end() ? vide : m->second, suite && j == i + 1) && envoyes;
-        i = j;
+    blocs.erase(std::unique(blocs.begin(), blocs.end()), blocs.end());
+    NCMaillageBloc vide;
+    for (const int b : blocs) {
+        const auto m = p->maillages.find(b);
+        envoyes = Envoie(p, b, m == p->maillages.end() ? vide : m->second, suite) && envoyes;
     }
     p->blocsAEnvoyer.clear();
     // Lists left without their mesh get the whole surface next time.

@@ -330,13 +330,16 @@ private:
                      int interactionParDefaut);
     LtStatus Rotation(NCPrimitiveDexel* corps, const LtPoint& centre, const LtPoint& axe, double angle);
     LtStatus Tournage(NCPrimitiveDexel* outil, const double fin[3]);
-    // Fills a block's polygon list from its mesh; suite when the list got the mesh this one
-    // was updated from. False for a list left without the mesh (no callback to fill it).
-    bool Envoie(NCPrimitiveDexel* solide, int bloc, const NCMaillageBloc& maillage, bool suite);
+    // Fills a block's polygon list from its mesh, which is then as sent; suite when the list
+    // got the mesh this one was updated from. False for a list left without the mesh (no
+    // callback to fill it).
+    bool Envoie(NCPrimitiveDexel* solide, int bloc, NCMaillageBloc& maillage, bool suite);
     // The faces' counts, planes and materials as a block's polygon list gets them; with
-    // reprises, the planes of the faces in the mesh's runs are left out.
+    // changes, those of the faces the mesh marks changed alone, which go to m_facesChangees
+    // with the vertices marked to m_sommetsChanges (their first m_nombreFacesChangees and
+    // m_nombreSommetsChanges).
     void FacesEnvoyees(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
-                       const std::vector<int8_t>& bandes, bool reprises);
+                       const std::vector<int8_t>& bandes, bool changes);
     void Dessine(NCPrimitiveDexel* solide);
     // The comparison bands given to every stock of the current session of that mode, against
     // its last part.
@@ -389,7 +392,8 @@ private:
     std::vector<LtMaterial> m_materiauxEnvoyes;
     // The faces' unit normals in double, while the solid has painted planes.
     std::vector<double> m_normalesEnvoyees;
-    std::vector<LtReprise> m_reprisesEnvoyees;
+    std::vector<int> m_facesChangees, m_sommetsChanges;
+    size_t m_nombreFacesChangees = 0, m_nombreSommetsChanges = 0;
     // The lists' owner answered that it keeps the faces it is given.
     bool m_listesGardees = false;
     // The faces' planes in 256-bit lanes.

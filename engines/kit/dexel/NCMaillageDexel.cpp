@@ -151,18 +151,12 @@ struct NCBrouillonMaillage::Donnees {
     std::vector<Cube> cubes;
     std::vector<int> touches; // the cubes whose sums are not zero
     std::vector<Quad> quads;
-    // A zone's mesh before it is spliced into the block's; where each vertex of the old mesh
-    // and of the zone's goes in the new one.
-    NCMaillageBloc zone;
-    std::vector<int> versZone, nouveauxAnciens, nouveauxZone;
-    // The splice's output as it is written, at the greatest size yet (never cleared, so never
-    // filled with zeros again), then copied into the block's mesh.
-    std::vector<float> sommetsSortie;
-    std::vector<int64_t> clesSortie;
-    std::vector<int> trianglesSortie;
-    std::vector<uint32_t> coupesSortie;
-    std::vector<uint8_t> materiauxSortie, marquesSortie;
-    std::vector<int64_t> aretesSortie;
+    // A zone's mesh before it goes into the block's, or a whole block's; the number in the
+    // block of each vertex of the zone; the block's free vertex numbers; the vertices an
+    // update moved or made; the places of the quads of the changed edges.
+    NCMaillageBloc zone, entier;
+    std::vector<int> numeroZone, libres, places;
+    std::vector<uint8_t> deplace;
     // Room for the cubes, all at zero.
     void Prepare(size_t nombre)
     {
@@ -226,19 +220,27 @@ int64_t CleCube(const NCReseauDexel& R, int ci, int cj, int ck)
 bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3], const int clo[3], const int chi[3],
                    const int emet[3][2][3], NCMaillageBloc& out, NCBrouillonMaillage::Donnees& br)
 {
-    out.Vide();
+    // The arrays are written whole at their new sizes, not cleared first: only what they
+    // grow by is filled. Empty when no triangle is made.
+    const auto vide = [&] {
+        out.Vide();
+        return false;
+    };
+    out.toutChange = true;
+    out.trianglesChanges.clear();
+    out.sommetsChanges.clear();
     const NCReseauDexel& R = solide.Reseau();
     int W[3], CW[3];
     for (int a = 0; a < 3; ++a) {
         W[a] = hi[a] - lo[a] + 1;
         CW[a] = chi[a] - clo[a] + 1;
-        if (W[a] < 2 || CW[a] <= 0) return false;
+        if (W[a] < 2 || CW[a] <= 0) return vide();
     }
     // A block that no face along Z reaches lies all outside: nothing to read.
-    if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return false;
+    if (SansFaceDans(*solide.Grille(2), lo[0], hi[0], lo[1], hi[1], float(lo[2]), float(hi[2]) + 0.5f)) return vide();
     // Nothing to do when no ray along Z changes within the window's levels and all agree: read
     // from the tiles in place, as most blocks of a solid lie all inside or all outside.
-    if (UniformeZ(solide, lo, hi)) return false;
+    if (UniformeZ(solide, lo, hi)) return vide();
     Rayons& z = br.z;
     z.Prepare(solide, 2);
 
@@ -412,7 +414,7 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
             }
         }
     }
-    if (quads.empty()) return false;
+    if (quads.empty()) return vide();
     // Two triangles a quad, and at most a vertex a touched cube: the arrays are sized once and
     // written in place.
     const size_t nq = quads.size();
@@ -507,21 +509,24 @@ struct CadreBloc {
 bool NCMaillageDexel::MailleBloc(const NCSolideDexel& solide, int bi, int bj, int bk, NCMaillageBloc& out,
                                  NCBrouillonMaillage& brouillon)
 {
-    out.Vide();
     CadreBloc c;
-    if (!c.Prepare(solide, bi, bj, bk)) return false;
+    if (!c.Prepare(solide, bi, bj, bk)) {
+        out.Vide();
+        return false;
+    }
     int emet[3][2][3];
     c.Possedees(emet);
     return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, *brouillon.d);
 }
 
 NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide, int bi, int bj, int bk,
-                                                    const NCSolideDexel::ZoneCubes& zone, const NCMaillageBloc& ancien,
-                                                    NCMaillageBloc& out, NCBrouillonMaillage& brouillon)
+                                                    const NCSolideDexel::ZoneCubes& zone, NCMaillageBloc& m,
+                                                    NCBrouillonMaillage& brouillon)
 {
     CadreBloc c;
     if (!c.Prepare(solide, bi, bj, bk)) {
-        out.Vide();
+        if (m.triangles.empty() && m.cles.empty()) return INCHANGE;
+        m.Vide();
         return VIDE;
     }
     // The changed cubes within the block's; the quads of the edges around them, and the
@@ -541,12 +546,17 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     const auto entier = [&] {
         int emet[3][2][3];
         c.Possedees(emet);
-        return MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, out, br) ? PLEIN : VIDE;
+        NCMaillageBloc& neuf = br.entier;
+        const bool plein = MailleFenetre(solide, c.lo, c.hi, c.clo, c.chi, emet, neuf, br);
+        if (plein ? neuf.Egal(m) : m.triangles.empty() && m.cles.empty()) return INCHANGE;
+        // The old mesh's arrays stay in the scratch for the next block meshed whole.
+        std::swap(m, neuf);
+        return plein ? PLEIN : VIDE;
     };
-    // Splicing gains nothing over nearly the whole block, nor into a mesh without its quads'
-    // edges, nor on a lattice too large for the keys it splits.
+    // Updating in place gains nothing over nearly the whole block, nor in a mesh without its
+    // quads' edges, nor on a lattice too large for the keys it splits.
     const NCReseauDexel& R = solide.Reseau();
-    if (10 * volume > 9 * volumeBloc || 2 * ancien.aretes.size() != ancien.NombreTriangles() || !ClesCompactes(R))
+    if (10 * volume > 9 * volumeBloc || 2 * m.aretes.size() != m.NombreTriangles() || !ClesCompactes(R))
         return entier();
     // The owned edges along d whose four cubes meet the changed ones.
     int emet[3][2][3];
@@ -562,140 +572,226 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
     }
     NCMaillageBloc& local = br.zone;
     MailleFenetre(solide, wlo, whi, nlo, nhi, emet, local, br);
-    const bool sommetsZone = !local.cles.empty();
+    bool change = false;
+    // The marks of what changed, kept while they cover the mesh.
+    const bool marque =
+        !m.toutChange && m.trianglesChanges.size() == m.NombreTriangles() && m.sommetsChanges.size() == m.cles.size();
+    if (!marque) m.toutChange = true;
 
-    // The old mesh's vertices of the zone's cubes are the zone's own; the cubes come out of
-    // the vertices' keys by shifts.
-    const size_t na = ancien.cles.size(), nz = local.cles.size();
-    std::vector<int>& versZone = br.versZone;
-    versZone.assign(na, -1);
-    const int NW[2] = {nhi[0] - nlo[0] + 1, nhi[1] - nlo[1] + 1};
-    for (size_t v = 0; sommetsZone && v < na; ++v) {
-        const int64_t k = ancien.cles[v];
+    // The vertices keep their numbers: an old vertex of a zone's cube takes the zone's vertex;
+    // one of a changed cube that the zone no longer has is gone (every quad around a changed
+    // cube is the zone's), its number free (key -1) for a new vertex of the zone, which takes
+    // a free number or comes last. The cubes come out of the keys by shifts.
+    const size_t na = m.cles.size(), nz = local.cles.size();
+    std::vector<int>& numeroZone = br.numeroZone;
+    numeroZone.assign(nz, -1);
+    std::vector<int>& libres = br.libres;
+    libres.clear();
+    // The vertices whose positions changed or that are new: a quad of the zone that uses one
+    // changed even where its numbers are those of the quad in its place.
+    std::vector<uint8_t>& deplace = br.deplace;
+    deplace.assign(na + nz, 0);
+    const int NW[3] = {nhi[0] - nlo[0] + 1, nhi[1] - nlo[1] + 1, nhi[2] - nlo[2] + 1};
+    const int AW[3] = {ahi[0] - alo[0] + 1, ahi[1] - alo[1] + 1, ahi[2] - alo[2] + 1};
+    const auto marqueSommet = [&](size_t v) {
+        deplace[v] = 1;
+        if (marque) m.sommetsChanges[v] = 1;
+        change = true;
+    };
+    for (size_t v = 0; v < na; ++v) {
+        const int64_t k = m.cles[v];
+        if (k < 0) {
+            libres.push_back(int(v));
+            continue;
+        }
         const int ci = int(k & MASQUE_CLE), cj = int((k >> BITS_CLE) & MASQUE_CLE), ck = int(k >> (2 * BITS_CLE));
-        if (unsigned(ci - nlo[0]) < unsigned(NW[0]) && unsigned(cj - nlo[1]) < unsigned(NW[1]) &&
-            unsigned(ck - nlo[2]) <= unsigned(nhi[2] - nlo[2]))
-            versZone[v] = br.cubes[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))].sommet;
+        if (!(unsigned(ci - nlo[0]) < unsigned(NW[0]) && unsigned(cj - nlo[1]) < unsigned(NW[1]) &&
+              unsigned(ck - nlo[2]) < unsigned(NW[2])))
+            continue;
+        // (The zone's cubes hold their vertices' numbers only when the zone made some.)
+        const int z =
+            nz > 0 ? br.cubes[size_t((ci - nlo[0]) + NW[0] * ((cj - nlo[1]) + NW[1] * (ck - nlo[2])))].sommet : -1;
+        if (z >= 0) {
+            numeroZone[size_t(z)] = int(v);
+            float* p = &m.sommets[3 * v];
+            const float* q = &local.sommets[3 * size_t(z)];
+            if (std::memcmp(p, q, 3 * sizeof(float)) != 0) {
+                std::memcpy(p, q, 3 * sizeof(float));
+                marqueSommet(v);
+            }
+        } else if (unsigned(ci - alo[0]) < unsigned(AW[0]) && unsigned(cj - alo[1]) < unsigned(AW[1]) &&
+                   unsigned(ck - alo[2]) < unsigned(AW[2])) {
+            libres.push_back(int(v));
+            m.cles[v] = -1;
+            change = true;
+        }
+    }
+    // Arrays that grow take an eighth more room, so that they are seldom made again.
+    size_t sansNumero = 0;
+    for (size_t z = 0; z < nz; ++z) sansNumero += numeroZone[z] < 0;
+    const size_t besoin = na + (sansNumero > libres.size() ? sansNumero - libres.size() : 0);
+    if (m.cles.capacity() < besoin) {
+        const size_t place = besoin + besoin / 8;
+        m.cles.reserve(place);
+        m.sommets.reserve(3 * place);
+        if (marque) m.sommetsChanges.reserve(place);
+    }
+    size_t pris = 0;
+    for (size_t z = 0; z < nz; ++z) {
+        if (numeroZone[z] >= 0) continue;
+        const float* p = &local.sommets[3 * z];
+        size_t v;
+        if (pris < libres.size()) {
+            v = size_t(libres[pris++]);
+            std::memcpy(&m.sommets[3 * v], p, 3 * sizeof(float));
+        } else {
+            v = m.cles.size();
+            m.sommets.insert(m.sommets.end(), p, p + 3);
+            if (marque) m.sommetsChanges.push_back(0);
+        }
+        m.cles.resize(std::max(m.cles.size(), v + 1));
+        m.cles[v] = local.cles[z];
+        numeroZone[z] = int(v);
+        marqueSommet(v);
     }
 
-    // The output at its greatest size, written in order through pointers into the scratch
-    // arrays and copied out at the end.
-    const size_t ta = ancien.NombreTriangles(), tz = local.NombreTriangles();
-    out.Vide();
-    const auto place = [](auto& v, size_t n) {
-        if (v.size() < n) v.resize(n);
-        return v.data();
+    // The quads keep their places: the zone's take those of the old quads of the changed
+    // edges, in order, or come last; the places left over take the last quads.
+    // (An edge's coordinates lie in a box when each less the box's lowest is, unsigned, at
+    // most its extent; the test runs without a branch.)
+    uint32_t bas0[3][3], etendue[3][3];
+    for (int d = 0; d < 3; ++d)
+        for (int a = 0; a < 3; ++a) {
+            bas0[d][a] = uint32_t(emet[d][0][a]);
+            etendue[d][a] = emet[d][1][a] >= emet[d][0][a] ? uint32_t(emet[d][1][a] - emet[d][0][a]) : 0;
+            if (emet[d][1][a] < emet[d][0][a]) bas0[d][a] = uint32_t(INT_MAX);
+        }
+    const auto emise = [&](int64_t cle) {
+        const int d = int(cle >> (3 * BITS_CLE));
+        const uint32_t q0 = uint32_t(cle & MASQUE_CLE), q1 = uint32_t((cle >> BITS_CLE) & MASQUE_CLE),
+                       q2 = uint32_t((cle >> (2 * BITS_CLE)) & MASQUE_CLE);
+        return (q0 - bas0[d][0] <= etendue[d][0]) & (q1 - bas0[d][1] <= etendue[d][1]) &
+               (q2 - bas0[d][2] <= etendue[d][2]);
     };
-    float* sommetsSortie = place(br.sommetsSortie, 3 * (na + nz));
-    int64_t* clesSortie = place(br.clesSortie, na + nz);
-    int* trianglesSortie = place(br.trianglesSortie, 3 * (ta + tz));
-    uint32_t* coupesSortie = place(br.coupesSortie, ta + tz);
-    uint8_t* materiauxSortie = place(br.materiauxSortie, ta + tz);
-    uint8_t* marquesSortie = place(br.marquesSortie, ta + tz);
-    int64_t* aretesSortie = place(br.aretesSortie, (ta + tz) / 2);
-    int sommetsEcrits = 0;
-    size_t trianglesEcrits = 0;
-    std::vector<int>& nouveauxAnciens = br.nouveauxAnciens;
-    std::vector<int>& nouveauxZone = br.nouveauxZone;
-    nouveauxAnciens.assign(na, -1);
-    nouveauxZone.assign(nz, -1);
-    const auto copieSommet = [&](const NCMaillageBloc& m, int v) {
-        clesSortie[sommetsEcrits] = m.cles[size_t(v)];
-        const float* p = &m.sommets[3 * size_t(v)];
-        float* s = sommetsSortie + 3 * size_t(sommetsEcrits);
-        s[0] = p[0];
-        s[1] = p[1];
-        s[2] = p[2];
-        return sommetsEcrits++;
+    const size_t qa = m.aretes.size(), qz = local.aretes.size();
+    std::vector<int>& places = br.places;
+    if (places.size() < qa) places.resize(qa);
+    size_t nombrePlaces = 0;
+    {
+        const int64_t* aretes = m.aretes.data();
+        int* p = places.data();
+        for (size_t q = 0; q < qa; ++q) {
+            p[nombrePlaces] = int(q);
+            nombrePlaces += emise(aretes[q]);
+        }
+    }
+    places.resize(nombrePlaces);
+    size_t nq = qa;
+    const auto dimensionne = [&](size_t quads) {
+        if (m.aretes.capacity() < quads) {
+            const size_t place = quads + quads / 8;
+            m.triangles.reserve(6 * place);
+            m.coupes.reserve(2 * place);
+            m.materiaux.reserve(2 * place);
+            m.marques.reserve(2 * place);
+            m.aretes.reserve(place);
+            if (marque) m.trianglesChanges.reserve(2 * place);
+        }
+        m.triangles.resize(6 * quads);
+        m.coupes.resize(2 * quads);
+        m.materiaux.resize(2 * quads);
+        m.marques.resize(2 * quads);
+        m.aretes.resize(quads);
+        // A quad that comes last is new.
+        if (marque) m.trianglesChanges.resize(2 * quads, 1);
     };
-    auto sommetZone = [&](int v) {
-        int& n = nouveauxZone[size_t(v)];
-        if (n < 0) n = copieSommet(local, v);
-        return n;
+    // Quad j of a mesh into place q but for its corners: edge, cuts, materials and marks.
+    const auto copieQuad = [&](size_t q, const NCMaillageBloc& depuis, size_t j) {
+        for (size_t e = 0; e < 2; ++e) {
+            m.coupes[2 * q + e] = depuis.coupes[2 * j + e];
+            m.materiaux[2 * q + e] = depuis.materiaux[2 * j + e];
+            m.marques[2 * q + e] = depuis.marques[2 * j + e];
+        }
+        m.aretes[q] = depuis.aretes[j];
+        if (marque) m.trianglesChanges[2 * q] = m.trianglesChanges[2 * q + 1] = 1;
+        change = true;
     };
-    // (An old vertex of a zone's cube takes the zone's vertex, and keeps its number.)
-    auto sommetAncien = [&](int v) {
-        int& n = nouveauxAnciens[size_t(v)];
-        if (n < 0) n = versZone[size_t(v)] >= 0 ? sommetZone(versZone[size_t(v)]) : copieSommet(ancien, v);
-        return n;
-    };
-    // A quad's two triangles, its vertices numbered in the order of its cubes as a whole
-    // block's meshing numbers them: (0 1 2) (0 2 3) or (0 1 3) (1 2 3); then each corner has
-    // its number in nouveaux. The old quads' cuts, materials and marks are copied a run at a
-    // time at the end.
-    auto quad = [&](const NCMaillageBloc& m, size_t t, auto&& sommet, const std::vector<int>& nouveaux,
-                    bool attributs) {
-        const int* a = &m.triangles[3 * t];
-        sommet(a[0]);
-        sommet(a[1]);
-        sommet(a[3] == a[0] ? a[2] : a[4]);
-        sommet(a[5]);
-        int* o = trianglesSortie + 3 * trianglesEcrits;
-        for (int c = 0; c < 6; ++c) o[c] = nouveaux[size_t(a[c])];
-        aretesSortie[trianglesEcrits / 2] = m.aretes[t / 2];
-        if (attributs)
-            for (size_t c = 0; c < 2; ++c) {
-                coupesSortie[trianglesEcrits + c] = m.coupes[t + c];
-                materiauxSortie[trianglesEcrits + c] = m.materiaux[t + c];
-                marquesSortie[trianglesEcrits + c] = m.marques[t + c];
+    if (qz > places.size()) dimensionne(qa + qz - places.size());
+    for (size_t j = 0; j < qz; ++j) {
+        const size_t q = j < places.size() ? size_t(places[j]) : nq++;
+        int t[6];
+        for (size_t e = 0; e < 6; ++e) t[e] = numeroZone[size_t(local.triangles[6 * j + e])];
+        int* o = &m.triangles[6 * q];
+        if (q < qa) {
+            bool meme = m.aretes[q] == local.aretes[j] && std::memcmp(o, t, sizeof t) == 0 &&
+                        std::memcmp(&m.coupes[2 * q], &local.coupes[2 * j], 2 * sizeof(uint32_t)) == 0 &&
+                        m.materiaux[2 * q] == local.materiaux[2 * j] &&
+                        m.materiaux[2 * q + 1] == local.materiaux[2 * j + 1] &&
+                        m.marques[2 * q] == local.marques[2 * j] && m.marques[2 * q + 1] == local.marques[2 * j + 1];
+            for (size_t e = 0; meme && e < 6; ++e) meme = !deplace[size_t(t[e])];
+            if (meme) continue;
+        }
+        copieQuad(q, local, j);
+        std::memcpy(o, t, sizeof t);
+    }
+    // The places left over, ascending: the last quad goes to the lowest, or goes when it is one.
+    size_t bas = std::min(qz, places.size()), haut = places.size();
+    while (bas < haut) {
+        --nq;
+        change = true;
+        if (size_t(places[haut - 1]) == nq) {
+            --haut;
+            continue;
+        }
+        const size_t q = size_t(places[bas++]);
+        copieQuad(q, m, nq);
+        std::memcpy(&m.triangles[6 * q], &m.triangles[6 * nq], 6 * sizeof(int));
+    }
+    if (nq < qa) dimensionne(nq);
+    if (nq == 0) {
+        m.Vide();
+        return VIDE;
+    }
+    // Once an eighth of the numbers are free, the last vertices take the free numbers below
+    // them and the triangles that use them follow: the mesh has no free number left.
+    if (8 * (libres.size() - pris) > m.cles.size()) {
+        const size_t vivants = m.cles.size() - (libres.size() - pris);
+        std::vector<int>& numero = br.numeroZone;
+        numero.assign(m.cles.size() - vivants, -1);
+        size_t haut = m.cles.size();
+        for (size_t l = pris; l < libres.size(); ++l) {
+            const size_t v = size_t(libres[l]);
+            if (v >= vivants) continue;
+            while (m.cles[haut - 1] < 0) --haut;
+            const size_t u = --haut;
+            numero[u - vivants] = int(v);
+            m.cles[v] = m.cles[u];
+            std::memcpy(&m.sommets[3 * v], &m.sommets[3 * u], 3 * sizeof(float));
+            marqueSommet(v);
+        }
+        int* t = m.triangles.data();
+        for (size_t c = 0; c < m.triangles.size(); ++c)
+            if (size_t(t[c]) >= vivants) {
+                t[c] = numero[size_t(t[c]) - vivants];
+                if (marque) m.trianglesChanges[c / 3] = 1;
             }
-        trianglesEcrits += 2;
-    };
-    // The old quads outside the changed edges and the zone's, merged by edge.
-    size_t i = 0, j = 0;
-    int64_t cleAncienne = -1;
-    auto suivanteAncienne = [&] {
-        // The next old quad kept, its key in cleAncienne (-1 past the end).
-        for (; i < ta; i += 2) {
-            const int64_t cle = ancien.aretes[i / 2];
-            const int d = int(cle >> (3 * BITS_CLE));
-            const int q[3] = {int(cle & MASQUE_CLE), int((cle >> BITS_CLE) & MASQUE_CLE),
-                              int((cle >> (2 * BITS_CLE)) & MASQUE_CLE)};
-            const int(&e)[2][3] = emet[d];
-            if (q[0] >= e[0][0] && q[0] <= e[1][0] && q[1] >= e[0][1] && q[1] <= e[1][1] && q[2] >= e[0][2] &&
-                q[2] <= e[1][2])
-                continue;
-            cleAncienne = cle;
-            return;
-        }
-        cleAncienne = -1;
-    };
-    suivanteAncienne();
-    while (cleAncienne >= 0 || j < tz) {
-        if (cleAncienne >= 0 && (j >= tz || cleAncienne < local.aretes[j / 2])) {
-            std::vector<NCMaillageBloc::Reprise>& r = out.reprises;
-            if (!r.empty() && size_t(r.back().nouveau + r.back().nombre) == trianglesEcrits &&
-                size_t(r.back().ancien + r.back().nombre) == i)
-                r.back().nombre += 2;
-            else
-                r.push_back({int(trianglesEcrits), int(i), 2});
-            quad(ancien, i, sommetAncien, nouveauxAnciens, false);
-            i += 2;
-            suivanteAncienne();
-        } else {
-            quad(local, j, sommetZone, nouveauxZone, true);
-            j += 2;
+        m.cles.resize(vivants);
+        m.sommets.resize(3 * vivants);
+        if (marque) m.sommetsChanges.resize(vivants);
+        return PLEIN;
+    }
+    // Free numbers take the position of a vertex in use, so that the points' box is the
+    // surface's.
+    const float* ancre = &m.sommets[3 * size_t(m.triangles[0])];
+    for (size_t l = pris; l < libres.size(); ++l) {
+        const size_t v = size_t(libres[l]);
+        float* p = &m.sommets[3 * v];
+        if (std::memcmp(p, ancre, 3 * sizeof(float)) != 0) {
+            std::memcpy(p, ancre, 3 * sizeof(float));
+            marqueSommet(v);
         }
     }
-    for (const NCMaillageBloc::Reprise& r : out.reprises) {
-        const size_t n = size_t(r.nombre), a = size_t(r.ancien), o = size_t(r.nouveau);
-        std::memcpy(coupesSortie + o, ancien.coupes.data() + a, n * sizeof(uint32_t));
-        std::memcpy(materiauxSortie + o, ancien.materiaux.data() + a, n);
-        std::memcpy(marquesSortie + o, ancien.marques.data() + a, n);
-    }
-    // (The attributes keep room for every triangle before and in the zone, as the block's
-    // memory figures count.)
-    out.sommets.assign(sommetsSortie, sommetsSortie + 3 * size_t(sommetsEcrits));
-    out.cles.assign(clesSortie, clesSortie + sommetsEcrits);
-    out.triangles.assign(trianglesSortie, trianglesSortie + 3 * trianglesEcrits);
-    out.coupes.reserve(ta + tz);
-    out.coupes.assign(coupesSortie, coupesSortie + trianglesEcrits);
-    out.materiaux.reserve(ta + tz);
-    out.materiaux.assign(materiauxSortie, materiauxSortie + trianglesEcrits);
-    out.marques.reserve(ta + tz);
-    out.marques.assign(marquesSortie, marquesSortie + trianglesEcrits);
-    out.aretes.assign(aretesSortie, aretesSortie + trianglesEcrits / 2);
-    return out.triangles.empty() ? VIDE : PLEIN;
+    return change ? PLEIN : INCHANGE;
 }
 
 void NCMaillageDexel::Maille(const NCSolideDexel& solide, NCMaillageBloc& out)
@@ -706,20 +802,55 @@ void NCMaillageDexel::Maille(const NCSolideDexel& solide, NCMaillageBloc& out)
     std::unordered_map<int64_t, int> index;
     for (int k = 0; k < solide.NombreBlocs(2); ++k)
         for (int j = 0; j < solide.NombreBlocs(1); ++j)
-            for (int i = 0; i < solide.NombreBlocs(0); ++i) {
-                if (!MailleBloc(solide, i, j, k, bloc, brouillon)) continue;
-                std::vector<int> local(bloc.cles.size());
-                for (size_t v = 0; v < bloc.cles.size(); ++v) {
-                    const auto r = index.emplace(bloc.cles[v], int(out.cles.size()));
-                    if (r.second) {
-                        out.cles.push_back(bloc.cles[v]);
-                        out.sommets.insert(out.sommets.end(), &bloc.sommets[3 * v], &bloc.sommets[3 * v] + 3);
-                    }
-                    local[v] = r.first->second;
-                }
-                for (int t : bloc.triangles) out.triangles.push_back(local[size_t(t)]);
-                out.coupes.insert(out.coupes.end(), bloc.coupes.begin(), bloc.coupes.end());
-                out.materiaux.insert(out.materiaux.end(), bloc.materiaux.begin(), bloc.materiaux.end());
-                out.marques.insert(out.marques.end(), bloc.marques.begin(), bloc.marques.end());
-            }
+            for (int i = 0; i < solide.NombreBlocs(0); ++i)
+                if (MailleBloc(solide, i, j, k, bloc, brouillon)) AjouteSoude(out, bloc, index);
+}
+
+void NCMaillageDexel::AjouteSoude(NCMaillageBloc& out, const NCMaillageBloc& bloc,
+                                  std::unordered_map<int64_t, int>& index)
+{
+    const size_t n = bloc.NombreTriangles();
+    // The quads in edge order (a block meshed whole has them so).
+    const bool quads = 2 * bloc.aretes.size() == n;
+    std::vector<int> ordre;
+    if (quads) {
+        ordre.resize(n / 2);
+        for (size_t q = 0; q < ordre.size(); ++q) ordre[q] = int(q);
+        if (!std::is_sorted(bloc.aretes.begin(), bloc.aretes.end()))
+            std::sort(ordre.begin(), ordre.end(),
+                      [&](int a, int b) { return bloc.aretes[size_t(a)] < bloc.aretes[size_t(b)]; });
+    }
+    std::vector<int> local(bloc.cles.size(), -1);
+    const auto soude = [&](int v) {
+        if (local[size_t(v)] >= 0) return;
+        const auto r = index.emplace(bloc.cles[size_t(v)], int(out.cles.size()));
+        if (r.second) {
+            out.cles.push_back(bloc.cles[size_t(v)]);
+            out.sommets.insert(out.sommets.end(), &bloc.sommets[3 * size_t(v)], &bloc.sommets[3 * size_t(v)] + 3);
+        }
+        local[size_t(v)] = r.first->second;
+    };
+    const auto triangle = [&](size_t t) {
+        for (size_t c = 0; c < 3; ++c) out.triangles.push_back(local[size_t(bloc.triangles[3 * t + c])]);
+        out.coupes.push_back(bloc.coupes[t]);
+        out.materiaux.push_back(bloc.materiaux[t]);
+        out.marques.push_back(bloc.marques[t]);
+    };
+    if (!quads) {
+        for (size_t t = 0; t < n; ++t) {
+            for (size_t c = 0; c < 3; ++c) soude(bloc.triangles[3 * t + c]);
+            triangle(t);
+        }
+        return;
+    }
+    for (const int q : ordre) {
+        // Its corners in the order its meshing numbered them: (0 1 2) (0 2 3) or (0 1 3) (1 2 3).
+        const int* a = &bloc.triangles[6 * size_t(q)];
+        soude(a[0]);
+        soude(a[1]);
+        soude(a[3] == a[0] ? a[2] : a[4]);
+        soude(a[5]);
+        triangle(2 * size_t(q));
+        triangle(2 * size_t(q) + 1);
+    }
 }

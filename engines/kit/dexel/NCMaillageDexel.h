@@ -9,31 +9,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engines/kit/dexel/NCSolideDexel.h"
 
 struct NCMaillageBloc {
     std::vector<float> sommets;     // x, y, z in the solid's frame
-    std::vector<int64_t> cles;      // the lattice cube of each vertex, the same in every block
+    std::vector<int64_t> cles;      // the lattice cube of each vertex, the same in every block (-1: free)
     std::vector<int> triangles;     // three vertex indices each, counter-clockwise seen from outside
     std::vector<uint32_t> coupes;   // the cut number of each triangle
     std::vector<uint8_t> materiaux; // the material index of each triangle
     std::vector<uint8_t> marques;   // 1 where a non-cutting part of a tool made the face
-    // The lattice edge of each quad (its two triangles, one after the other), keyed in the
-    // order blocks emit their quads: what an update in place splices the quads by.
+    // The lattice edge of each quad (its two triangles, one after the other): in the order
+    // blocks emit their quads after a whole meshing, in the places updates left them after
+    // an update in place (NCMaillageDexel::MetAJourBloc).
     std::vector<int64_t> aretes;
-    // What the last update in place (NCMaillageDexel::MetAJourBloc) kept of the mesh before
-    // it: runs of triangles copied whole, each its first triangle here, its first triangle in
-    // the mesh before and its count, ascending on both sides. A copied triangle keeps its
-    // corners' positions and keys, its cut, material and mark; only its vertex indices may
-    // differ. The triangles in no run were made anew, and those of the mesh before in no run
-    // are gone. Empty after a whole meshing: every triangle counts as new. A sender that saw
-    // the mesh before this update writes only the triangles outside the runs.
-    struct Reprise {
-        int nouveau, ancien, nombre;
-    };
-    std::vector<Reprise> reprises;
+    // What changed since the mesh was last sent (Envoye): everything, or the triangles and
+    // vertices marked 1, the others being as they were at the same numbers (free vertices
+    // included). While toutChange is false the marks have one entry a triangle and a vertex.
+    // The counts of triangles and vertices the mesh had when it was last sent.
+    bool toutChange = true;
+    std::vector<uint8_t> trianglesChanges, sommetsChanges;
+    int facesEnvoyees = 0, sommetsEnvoyes = 0;
     void Vide()
     {
         sommets.clear();
@@ -43,7 +41,18 @@ struct NCMaillageBloc {
         materiaux.clear();
         marques.clear();
         aretes.clear();
-        reprises.clear();
+        toutChange = true;
+        trianglesChanges.clear();
+        sommetsChanges.clear();
+    }
+    // The mesh as sent: nothing changed since.
+    void Envoye()
+    {
+        toutChange = false;
+        facesEnvoyees = int(NombreTriangles());
+        sommetsEnvoyes = int(cles.size());
+        trianglesChanges.assign(NombreTriangles(), 0);
+        sommetsChanges.assign(cles.size(), 0);
     }
     size_t NombreTriangles() const { return triangles.size() / 3; }
     bool Egal(const NCMaillageBloc& autre) const
@@ -77,12 +86,21 @@ public:
         return MailleBloc(solide, bi, bj, bk, out, brouillon);
     }
     enum Etat { VIDE, PLEIN, INCHANGE };
-    // The block's mesh after the cubes of the zone changed, from its mesh before: the quads
-    // around those cubes made again and spliced in among the others, in the order and with
-    // the numbering a whole block's meshing gives. INCHANGE (out untouched) when the zone
-    // misses the block's cubes, VIDE when no surface is left.
+    // The block's mesh brought up to date in place after the cubes of the zone changed: the
+    // quads around those cubes made again, each in the place of the one of its edge, or of
+    // one gone, or last; the places left over take the last quads. The vertices keep their
+    // numbers, a new one taking a free number (its key -1, its position that of a vertex in
+    // use, so that the points' box is the surface's) or coming last. What changed is marked.
+    // The quads are those a whole meshing gives, not in its order (AjouteSoude puts them in
+    // it); a block meshed whole instead (most of it changed, or many numbers free) has that
+    // order and everything changed. INCHANGE when the mesh is as it was (the zone misses the
+    // block's cubes, or the surface there did not change), VIDE when no surface is left.
     static Etat MetAJourBloc(const NCSolideDexel& solide, int bi, int bj, int bk, const NCSolideDexel::ZoneCubes& zone,
-                             const NCMaillageBloc& ancien, NCMaillageBloc& out, NCBrouillonMaillage& brouillon);
+                             NCMaillageBloc& maillage, NCBrouillonMaillage& brouillon);
     // The whole surface, its vertices welded.
     static void Maille(const NCSolideDexel& solide, NCMaillageBloc& out);
+    // Appends a block's mesh, its quads in edge order and its vertices welded by key to those
+    // the index holds (their numbers in out) in the order the quads first use them: as a
+    // whole meshing gives them, whatever order and numbers updates in place left.
+    static void AjouteSoude(NCMaillageBloc& out, const NCMaillageBloc& bloc, std::unordered_map<int64_t, int>& index);
 };

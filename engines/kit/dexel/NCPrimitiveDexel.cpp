@@ -12,7 +12,8 @@ size_t NCPrimitiveDexel::Octets(const NCMaillageBloc& m)
     // A map node's share too.
     return 64 + m.sommets.capacity() * sizeof(float) + m.cles.capacity() * sizeof(int64_t) +
            m.triangles.capacity() * sizeof(int) + m.coupes.capacity() * sizeof(uint32_t) + m.materiaux.capacity() +
-           m.marques.capacity() + m.aretes.capacity() * sizeof(int64_t);
+           m.marques.capacity() + m.aretes.capacity() * sizeof(int64_t) + m.trianglesChanges.capacity() +
+           m.sommetsChanges.capacity();
 }
 
 bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
@@ -55,10 +56,13 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
     const int parts = relais ? fils + 1 : fils;
     while (int(brouillons.size()) < parts) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
     const size_t lot = size_t(16 * fils);
+    // A block's mesh is brought up to date in place; a block without one gets it in a mesh
+    // of the batch, taken in while the meshes cost no more than the limit.
     std::vector<NCMaillageBloc> lots(std::min(lot, blocs.size()));
     std::vector<uint8_t> etats(lots.size());
+    std::vector<NCMaillageBloc*> garde(lots.size());
+    std::vector<size_t> octetsAvant(lots.size()), trianglesAvant(lots.size());
     const std::vector<NCSolideDexel::ZoneCubes>& zones = dexel->ZonesModifiees();
-    const NCMaillageBloc vide;
     // The blocks of the last batch whose meshes changed, not yet given to prets.
     size_t aDonner = blocsAEnvoyer.size();
     const auto donne = [&] {
@@ -68,16 +72,22 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
     };
     for (size_t debut = 0; debut < blocs.size(); debut += lot) {
         const size_t n = std::min(lot, blocs.size() - debut);
+        for (size_t q = 0; q < n; ++q) {
+            const auto ancien = maillages.find(blocs[debut + q]);
+            garde[q] = ancien != maillages.end() ? &ancien->second : nullptr;
+            octetsAvant[q] = garde[q] ? Octets(*garde[q]) : 0;
+            trianglesAvant[q] = garde[q] ? garde[q]->NombreTriangles() : 0;
+        }
         std::atomic<size_t> suivant{0};
         auto maille = [&](int part) {
             for (size_t q = suivant++; q < n; q = suivant++) {
                 const int b = blocs[debut + q];
                 const int i = b % nx, j = (b / nx) % ny, k = b / (nx * ny);
                 // Only the quads around the cubes that changed are made again.
-                const auto ancien = maillages.find(b);
-                etats[q] = uint8_t(NCMaillageDexel::MetAJourBloc(*dexel, i, j, k, zones[size_t(b)],
-                                                                 ancien != maillages.end() ? ancien->second : vide,
-                                                                 lots[q], *brouillons[size_t(part)]));
+                NCMaillageBloc& m = garde[q] ? *garde[q] : lots[q];
+                if (!garde[q]) m.Vide();
+                etats[q] = uint8_t(
+                    NCMaillageDexel::MetAJourBloc(*dexel, i, j, k, zones[size_t(b)], m, *brouillons[size_t(part)]));
             }
         };
         if (relais && n > 1) {
@@ -93,35 +103,45 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
             donne();
             maille(0);
         }
+        bool depasse = false;
         for (size_t q = 0; q < n; ++q) {
             const int b = blocs[debut + q];
-            if (CoutMaillages(coutTriangle) > limite) return false;
-            dexel->BlocMaille(b);
-            if (etats[q] == NCMaillageDexel::INCHANGE) continue;
-            NCMaillageBloc& m = lots[q];
-            const bool plein = etats[q] == NCMaillageDexel::PLEIN;
-            const auto ancien = maillages.find(b);
-            // A cut near the block may leave its surface as it was: its list and bands stand.
-            if (plein && ancien != maillages.end() && ancien->second.Egal(m)) continue;
-            bandesDessin.blocs.erase(b);
-            if (!plein && ancien == maillages.end()) continue;
-            if (ancien != maillages.end()) {
-                octetsMaillages -= Octets(ancien->second);
-                trianglesMaillages -= ancien->second.NombreTriangles();
+            // A new mesh waits past the limit; one changed in place is taken in whatever it costs.
+            if (!garde[q] && (depasse || CoutMaillages(coutTriangle) > limite)) {
+                depasse = true;
+                continue;
             }
+            dexel->BlocMaille(b);
+            // A cut near the block may leave its surface as it was: its list and bands stand.
+            if (etats[q] == NCMaillageDexel::INCHANGE) continue;
+            bandesDessin.blocs.erase(b);
+            const bool plein = etats[q] == NCMaillageDexel::PLEIN;
+            if (!plein && !garde[q]) continue;
+            octetsMaillages -= octetsAvant[q];
+            trianglesMaillages -= trianglesAvant[q];
             if (plein) {
-                m.sommets.shrink_to_fit();
-                m.cles.shrink_to_fit();
-                m.triangles.shrink_to_fit();
-                m.aretes.shrink_to_fit();
+                NCMaillageBloc& m = garde[q] ? *garde[q] : (maillages[b] = std::move(lots[q]));
+                // The arrays keep little more room than they need.
+                const auto ajuste = [](auto& v) {
+                    if (v.capacity() > v.size() + v.size() / 4 + 64) v.shrink_to_fit();
+                };
+                ajuste(m.sommets);
+                ajuste(m.cles);
+                ajuste(m.triangles);
+                ajuste(m.coupes);
+                ajuste(m.materiaux);
+                ajuste(m.marques);
+                ajuste(m.aretes);
+                ajuste(m.trianglesChanges);
+                ajuste(m.sommetsChanges);
                 octetsMaillages += Octets(m);
                 trianglesMaillages += m.NombreTriangles();
-                maillages[b] = std::move(m);
             } else {
-                maillages.erase(ancien);
+                maillages.erase(b);
             }
             blocsAEnvoyer.push_back(b);
         }
+        if (depasse) return false;
     }
     donne();
     dexel->MaillagesAJour();
@@ -133,21 +153,7 @@ void NCPrimitiveDexel::Maillage(NCMaillageBloc& out)
     MetAJourMaillages();
     out.Vide();
     std::unordered_map<int64_t, int> index;
-    for (const auto& [b, m] : maillages) {
-        std::vector<int> local(m.cles.size());
-        for (size_t v = 0; v < m.cles.size(); ++v) {
-            const auto r = index.emplace(m.cles[v], int(out.cles.size()));
-            if (r.second) {
-                out.cles.push_back(m.cles[v]);
-                out.sommets.insert(out.sommets.end(), &m.sommets[3 * v], &m.sommets[3 * v] + 3);
-            }
-            local[v] = r.first->second;
-        }
-        for (int t : m.triangles) out.triangles.push_back(local[size_t(t)]);
-        out.coupes.insert(out.coupes.end(), m.coupes.begin(), m.coupes.end());
-        out.materiaux.insert(out.materiaux.end(), m.materiaux.begin(), m.materiaux.end());
-        out.marques.insert(out.marques.end(), m.marques.begin(), m.marques.end());
-    }
+    for (const auto& [b, m] : maillages) NCMaillageDexel::AjouteSoude(out, m, index);
 }
 
 void NCPrimitiveDexel::Place(const double p[3], double out[3]) const

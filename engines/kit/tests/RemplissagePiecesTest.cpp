@@ -17,22 +17,20 @@
 namespace {
 
 // The polygon lists of the kit's stock go to the target object; the pieces filled are noted,
-// with the faces they kept, and while Refuse is set the runs of kept faces are refused.
+// with the faces they kept, and while Refuse is set the changes are refused.
 NCObjetLw* Cible = nullptr;
 std::set<NCCollisionFixe*> Remplies;
 int64_t Gardees = 0, Refusees = 0;
 bool Refuse = false;
 void* Cree(LtPrimitive) { return Cible->NouvellePiece(); }
 // Faces sent whose plane misses them: a unit normal along the cross product of the edges, an
-// offset that puts every corner on the plane (faces of no area aside). Kept faces come
-// without their planes.
+// offset that puts every corner on the plane (faces of no area aside). Faces that did not
+// change come without their planes.
 int PlansFaux = 0;
 void VerifiePlans(const LtMaillage& m)
 {
-    std::vector<bool> gardee(size_t(m.nbFaces), false);
-    for (int r = 0; r < m.nbReprises; ++r)
-        for (int f = m.reprises[r].nouveau; f < m.reprises[r].nouveau + m.reprises[r].nombre; ++f)
-            gardee[size_t(f)] = true;
+    std::vector<bool> gardee(size_t(m.nbFaces), m.changes);
+    for (int i = 0; m.changes && i < m.nbFacesChangees; ++i) gardee[size_t(m.facesChangees[i])] = false;
     for (int f = 0; f < m.nbFaces; ++f) {
         if (gardee[size_t(f)]) continue;
         const float* p = m.plans + 4 * f;
@@ -55,12 +53,12 @@ void VerifiePlans(const LtMaillage& m)
 int Met(void* l, const LtMaillage* m)
 {
     VerifiePlans(*m);
-    if (m->reprises && Refuse) {
+    if (m->changes && Refuse) {
         ++Refusees;
         return LI_LISTE_REFUSEE;
     }
     if (!Cible->RemplitPiece(static_cast<NCCollisionFixe*>(l), *m)) return LI_LISTE_REFUSEE;
-    for (int r = 0; r < m->nbReprises; ++r) Gardees += m->reprises[r].nombre;
+    if (m->changes) Gardees += m->nbFaces - m->nbFacesChangees;
     Remplies.insert(static_cast<NCCollisionFixe*>(l));
     return LI_LISTE_GARDEE;
 }
@@ -167,7 +165,6 @@ struct MaillageEssai {
     std::vector<int> indices, comptes;
     std::vector<LtMaterial> materiaux;
     std::vector<uint32_t> coupes;
-    std::vector<LtReprise> reprises;
     LtMaillage Vue() const
     {
         LtMaillage m;
@@ -179,8 +176,6 @@ struct MaillageEssai {
         m.plans = plans.data();
         m.materiaux = materiaux.data();
         m.coupes = coupes.data();
-        m.nbReprises = int(reprises.size());
-        m.reprises = reprises.empty() ? nullptr : reprises.data();
         return m;
     }
 };
@@ -188,11 +183,11 @@ struct MaillageEssai {
 } // namespace
 
 // After random steps, plunges and ramps near the mesh blocks' edges, a display after one
-// move or after two, the pieces the kit fills again in the arrays they have, keeping the
-// faces a block's new mesh kept, hold what a whole sending of the stock's surface to new
+// move or after two, the pieces the kit fills again in the arrays they have, rewriting only
+// the faces and points that changed, hold what a whole sending of the stock's surface to new
 // pieces gives: the same faces with their normals, colours and cut numbers, the same points
 // and the same box. So too when a pick meshed the stock between two displays (blocks meshed
-// twice, whose runs relate to a mesh never sent) and when the pieces refuse the runs. A piece
+// twice, their changes summed) and when the pieces refuse the changes. A piece
 // filled again keeps nothing derived from its earlier faces (spheres, placed points and
 // marks, asked for after every refresh), and every face sent is in its own plane.
 TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
@@ -382,66 +377,82 @@ TEST(RemplissagePieces, APieceFilledInPlaceHoldsWhatTheGeneralCopyGives)
     GetMWFuncsLib().SetKit(nullptr);
 }
 
-// A piece filled with a mesh, then with a mesh that keeps runs of its faces, moved up or down
-// within the arrays it has or into larger ones, and gives those faces without their planes,
-// holds what the general copy of the new mesh, planes and all, gives a new piece; runs of
-// faces the piece does not hold are refused, the piece left as it was.
-TEST(RemplissagePieces, APieceKeepsTheFacesOfTheRunsItIsGiven)
+// A piece filled with a mesh, then with meshes that list the faces and points that changed,
+// larger or smaller, within the arrays it has or past them, and give the planes and materials
+// of those faces alone, holds what the general copy of the new mesh, planes and all, gives a
+// new piece; changes the piece cannot take (another mesh before them, out of order, a new face
+// left out) are refused, the piece left as it was.
+TEST(RemplissagePieces, APieceRewritesOnlyTheFacesAndPointsThatChanged)
 {
     NCKitDexel kit;
     GetMWFuncsLib().SetKit(&kit);
-    const LtMaterial rouge = Materiau(kit, 1.0f, 0.0f, 0.0f);
-    // Face k of the first mesh, or new face k of a later one: corners of its own, a plane of
-    // its own (normals need not be unit ones here).
-    auto ajoute = [&](MaillageEssai& g, int k, bool nouvelle, const float* plan) {
-        const float y = nouvelle ? 5.0f : 0.0f, z = nouvelle ? 1.0f + 0.2f * float(k) : 0.1f * float(k);
-        const float coins[9] = {float(k), y, z, float(k) + 1, y, z, float(k), y + 1, z + 0.5f};
-        for (int c = 0; c < 3; ++c) g.indices.push_back(int(g.sommets.size() / 3) + c);
-        g.sommets.insert(g.sommets.end(), coins, coins + 9);
-        g.plans.insert(g.plans.end(), plan, plan + 4);
-        g.comptes.push_back(3);
-        g.materiaux.push_back(k % 3 ? rouge : nullptr);
-        g.coupes.push_back(uint32_t(nouvelle ? 100 + k : k));
+    const LtMaterial rouge = Materiau(kit, 1.0f, 0.0f, 0.0f), vert = Materiau(kit, 0.0f, 1.0f, 0.0f);
+    // Face k of version g of a mesh of nombre faces: three corners of its own, a plane (its
+    // normal need not be a unit one here), a material and a cut of its own.
+    auto maillage = [&](int nombre, const std::vector<int>& versions) {
+        MaillageEssai e;
+        for (int k = 0; k < nombre; ++k) {
+            const int g = versions[size_t(k)];
+            const float z = 0.1f * float(k) + float(g);
+            const float coins[9] = {float(k), 0, z, float(k) + 1, 0, z, float(k), 1, z + 0.5f};
+            for (int c = 0; c < 3; ++c) e.indices.push_back(3 * k + c);
+            e.sommets.insert(e.sommets.end(), coins, coins + 9);
+            const float plan[4] = {0.01f * float(k), 0.8f - 0.1f * float(g), 0.6f, -float(k)};
+            e.plans.insert(e.plans.end(), plan, plan + 4);
+            e.comptes.push_back(3);
+            e.materiaux.push_back((k + g) % 3 ? rouge : nullptr);
+            e.coupes.push_back(uint32_t(100 * g + k));
+        }
+        return e;
     };
-    auto planDe = [](int k, bool nouvelle) {
-        const float c = nouvelle ? 0.6f : 0.8f;
-        return std::array<float, 4>{0.01f * float(k), c, nouvelle ? -0.8f : 0.6f, -float(k)};
-    };
-    MaillageEssai premier;
-    for (int k = 0; k < 16; ++k) ajoute(premier, k, false, planDe(k, false).data());
-    // The new mesh in pieces: a run of kept faces (first face, count) or new faces (-1, count).
+    std::vector<int> nombreuses{2};
+    for (int k = 16; k < 60; ++k) nombreuses.push_back(k);
     struct Cas {
         const char* nom;
-        std::vector<std::pair<int, int>> morceaux;
+        int avant, apres;
+        std::vector<int> changees; // the faces of version 1
         bool refuse;
+        int tenues; // the faces the piece holds
     };
     const Cas cas[] = {
-        {"runs moved up in place", {{-1, 2}, {0, 8}, {-1, 1}, {9, 7}}, false},
-        {"runs moved down in place", {{4, 6}, {-1, 1}, {10, 6}, {-1, 2}}, false},
-        {"runs moved down, then up", {{2, 4}, {-1, 6}, {8, 4}, {-1, 1}}, false},
-        {"into larger arrays", {{-1, 3}, {0, 10}, {-1, 17}, {12, 4}}, false},
-        {"runs beyond the faces held", {{-1, 2}, {10, 10}}, true},
+        {"a few faces", 16, 16, {0, 5, 6, 15}, false, 16},
+        {"larger, within the arrays", 16, 18, {3, 16, 17}, false, 16},
+        {"larger, past the arrays", 16, 60, nombreuses, false, 16},
+        {"smaller", 16, 9, {8}, false, 16},
+        {"no face", 16, 16, {}, false, 16},
+        {"a new face left out", 16, 18, {3, 16}, true, 16},
+        {"out of order", 16, 16, {6, 5}, true, 16},
+        {"another mesh before", 16, 16, {5}, true, 15},
     };
     const float inconnu[4] = {NAN, NAN, NAN, NAN};
     NCObjetLw objet;
     objet.SetCouleur(NCCouleur(0, 128, 255));
     for (const Cas& c : cas) {
         NCCollisionFixe* piece = objet.NouvellePiece();
-        ASSERT_TRUE(objet.RemplitPiece(piece, premier.Vue()));
-        MaillageEssai suivant, entier;
-        int nouvelles = 0;
-        for (const auto& [debut, nombre] : c.morceaux) {
-            if (debut >= 0) suivant.reprises.push_back({int(suivant.coupes.size()), debut, nombre});
-            for (int k = 0; k < nombre; ++k) {
-                const bool nouvelle = debut < 0;
-                const int numero = nouvelle ? nouvelles++ : debut + k;
-                const std::array<float, 4> plan = planDe(numero, nouvelle);
-                ajoute(suivant, numero, nouvelle, nouvelle ? plan.data() : inconnu);
-                ajoute(entier, numero, nouvelle, plan.data());
+        ASSERT_TRUE(objet.RemplitPiece(piece, maillage(c.tenues, std::vector<int>(size_t(c.tenues), 0)).Vue()));
+        std::vector<int> versions(size_t(c.apres), 0);
+        for (const int f : c.changees) versions[size_t(f)] = 1;
+        const MaillageEssai entier = maillage(c.apres, versions);
+        // The changes: the planes and materials of the other faces unknown or wrong.
+        MaillageEssai suivant = entier;
+        for (int f = 0; f < c.apres; ++f)
+            if (!versions[size_t(f)]) {
+                std::copy(inconnu, inconnu + 4, suivant.plans.begin() + 4 * f);
+                suivant.materiaux[size_t(f)] = vert;
             }
-        }
+        std::vector<int> sommets;
+        for (const int f : c.changees)
+            for (int s = 3 * f; s < 3 * f + 3; ++s) sommets.push_back(s);
+        LtMaillage m = suivant.Vue();
+        m.changes = true;
+        m.nbFacesAvant = c.avant;
+        m.nbSommetsAvant = 3 * c.avant;
+        m.nbFacesChangees = int(c.changees.size());
+        m.facesChangees = c.changees.data();
+        m.nbSommetsChanges = int(sommets.size());
+        m.sommetsChanges = sommets.data();
         const PieceVue avant = Vue(*piece);
-        EXPECT_EQ(objet.RemplitPiece(piece, suivant.Vue()), !c.refuse) << c.nom;
+        EXPECT_EQ(objet.RemplitPiece(piece, m), !c.refuse) << c.nom;
         if (c.refuse) {
             EXPECT_TRUE(Vue(*piece) == avant) << c.nom;
             continue;
@@ -450,7 +461,7 @@ TEST(RemplissagePieces, APieceKeepsTheFacesOfTheRunsItIsGiven)
         objet.CopieMaillage(&copie, entier.Vue());
         copie.CalculerBoite();
         EXPECT_TRUE(Vue(*piece) == Vue(copie)) << c.nom;
-        EXPECT_EQ(piece->m_nNbFaces, int(entier.coupes.size())) << c.nom;
+        EXPECT_EQ(piece->m_nNbFaces, c.apres) << c.nom;
     }
     GetMWFuncsLib().SetKit(nullptr);
 }

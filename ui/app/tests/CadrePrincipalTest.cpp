@@ -18,6 +18,7 @@
 #include "plan/elements/NCGammeElement.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/NCAccelerateurs.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -517,6 +518,15 @@ TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindo
         return t;
     };
     ASSERT_EQ(cles(), std::vector<CString>{"F10"});
+    // The keys the plan's menu names after the command's label.
+    const auto menu = [&] {
+        CString texte;
+        if (CMenu* barre = CMenu::FromHandle(modele->m_hMenuShared))
+            barre->GetMenuString(ID_SIMULATION_PAS_A_PAS, texte, MF_BYCOMMAND);
+        const int tab = texte.Find('\t');
+        return tab < 0 ? CString() : texte.Mid(tab + 1);
+    };
+    EXPECT_EQ(menu(), "F10");
 
     // A user without full rights: the add-user and delete-user commands are not offered.
     ASSERT_NE(UtilisateurCourant, nullptr);
@@ -573,13 +583,17 @@ TEST_F(Simulateur, TheKeyBindingsDialogGivesACommandANewShortcutThatThePlanWindo
     ASSERT_TRUE(dialogue.IsModifie());
     dialogue.AppliqueEtSauve();
     EXPECT_EQ(cles(), std::vector<CString>{"Ctrl+U"});
+    EXPECT_EQ(menu(), "Ctrl+U") << "the menu names the key the command had";
 
     // The next login: the resources' table again, then the stored one applied.
     DestroyAcceleratorTable(modele->m_hAccelTable);
     modele->m_hAccelTable = LoadAccelerators(131);
     ASSERT_EQ(cles(), std::vector<CString>{"F10"});
+    m_cadre->ReconstruitMenus();
+    EXPECT_EQ(menu(), "F10");
     CShortcutDlg().ChargeEtAppliqueRaccourcis();
     EXPECT_EQ(cles(), std::vector<CString>{"Ctrl+U"});
+    EXPECT_EQ(menu(), "Ctrl+U");
 }
 
 } // namespace

@@ -309,6 +309,38 @@ TEST_F(WizardXml, AMissingDestinationIsAskedForAtFinishAndRefusedWritesNothing)
     EXPECT_EQ(ouverte, destination + "\\fraiseuse3\\NCLaunch.htm");
 }
 
+// The wizard's button reads Next on every page that goes on and Finish on the last one only,
+// there and back: the export page made with the others gives it no Finish on the first page.
+TEST_F(WizardXml, TheNextButtonReadsFinishOnTheLastPageOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
+    Ouvre([&](CXmlWizardDlg& w) {
+        const CString suivant =
+            GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::SUIVANT);
+        const CString terminer =
+            GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::TERMINER);
+        const auto bouton = [&] { return Texte(&w, CXmlWizardDlg::IDC_SUIVANT); };
+        ASSERT_EQ(w.GetPage(), 1);
+        EXPECT_EQ(bouton(), suivant) << "page 1";
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 2);
+        EXPECT_EQ(bouton(), suivant) << "page 2";
+        Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 3);
+        CXmlWizardDocument* d = w.GetPageDocument();
+        static_cast<CListBox*>(d->GetDlgItem(CXmlWizardDocument::IDC_DISPONIBLES))->SetSel(0);
+        Clique(d, CXmlWizardDocument::IDC_AJOUTE);
+        EXPECT_EQ(bouton(), suivant) << "page 3";
+        for (int n = 0; n < 2 && w.GetPage() != 5; ++n) Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
+        ASSERT_EQ(w.GetPage(), 5);
+        EXPECT_EQ(bouton(), terminer) << "page 5";
+        while (w.GetPage() > 1) {
+            Clique(&w, CXmlWizardDlg::IDC_PRECEDENT);
+            EXPECT_EQ(bouton(), suivant) << "back on page " << w.GetPage();
+        }
+    });
+}
+
 TEST_F(WizardXml, TheDocumentPageMovesTheSelectedModelsAndCancelWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "engines/kit/dexel/NCMaillageDexel.h"
@@ -651,12 +652,14 @@ SurfaceCanonique Canonique(const NCMaillageBloc& m)
     }
     std::sort(s.triangles.begin(), s.triangles.end());
     for (size_t v = 0; v < m.cles.size(); ++v)
-        s.sommets[m.cles[v]] = {m.sommets[3 * v], m.sommets[3 * v + 1], m.sommets[3 * v + 2]};
+        if (m.cles[v] >= 0) s.sommets[m.cles[v]] = {m.sommets[3 * v], m.sommets[3 * v + 1], m.sommets[3 * v + 2]};
     return s;
 }
 
-// The first block whose kept mesh is not, array for array, the block meshed anew (-1 when
-// none): a block's mesh updated in place keeps the order and numbering of a whole meshing.
+// The first block whose kept mesh is not the block meshed anew (-1 when none): the same
+// triangles of the same cubes with the same cuts, materials, marks and vertices, whatever
+// their order and numbers; every vertex used, or free with the position of one in use, and
+// no more than an eighth of them free.
 int BlocDifferent(const NCPrimitiveDexel& p)
 {
     const NCSolideDexel& s = *p.dexel;
@@ -664,50 +667,60 @@ int BlocDifferent(const NCPrimitiveDexel& p)
     for (int k = 0; k < s.NombreBlocs(2); ++k)
         for (int j = 0; j < s.NombreBlocs(1); ++j)
             for (int i = 0; i < s.NombreBlocs(0); ++i) {
+                const int b = s.IndexBloc(i, j, k);
                 const bool plein = NCMaillageDexel::MailleBloc(s, i, j, k, m);
-                const auto garde = p.maillages.find(s.IndexBloc(i, j, k));
-                if (plein != (garde != p.maillages.end()) || (plein && !garde->second.Egal(m)))
-                    return s.IndexBloc(i, j, k);
+                const auto garde = p.maillages.find(b);
+                if (plein != (garde != p.maillages.end())) return b;
+                if (!plein) continue;
+                const NCMaillageBloc& g = garde->second;
+                if (!(Canonique(g) == Canonique(m)) || 2 * g.aretes.size() != g.NombreTriangles()) return b;
+                std::vector<bool> utilise(g.cles.size(), false);
+                std::set<std::array<float, 3>> positions;
+                for (const int v : g.triangles) {
+                    if (g.cles[size_t(v)] < 0) return b;
+                    utilise[size_t(v)] = true;
+                    positions.insert(
+                        {g.sommets[3 * size_t(v)], g.sommets[3 * size_t(v) + 1], g.sommets[3 * size_t(v) + 2]});
+                }
+                // No more than an eighth of the numbers stay free.
+                if (8 * std::count(g.cles.begin(), g.cles.end(), int64_t(-1)) > int64_t(g.cles.size())) return b;
+                for (size_t v = 0; v < g.cles.size(); ++v)
+                    if (!utilise[v] && (g.cles[v] >= 0 || !positions.count({g.sommets[3 * v], g.sommets[3 * v + 1],
+                                                                            g.sommets[3 * v + 2]})))
+                        return b;
             }
     return -1;
 }
 
-// The triangles of the blocks updated since the meshes avant that their runs of copied
-// triangles say were kept: -1 when a run is out of order, out of range or not the old
-// triangles as they were (corner keys and positions, cut, material, mark); blocks left as
-// they were are passed over, their runs being those of an earlier update.
-int64_t TrianglesRepris(const std::map<int, NCMaillageBloc>& avant, const std::map<int, NCMaillageBloc>& apres)
+// The triangles of the blocks updated since the meshes avant that their marks say are as they
+// were (corners' numbers, keys and positions, cut, material, mark, at the same number): -1
+// when one of them is not, or a vertex not marked moved; blocks whose whole mesh changed are
+// passed over.
+int64_t TrianglesGardes(const std::map<int, NCMaillageBloc>& avant, const std::map<int, NCMaillageBloc>& apres)
 {
-    int64_t repris = 0;
-    const NCMaillageBloc vide;
+    int64_t gardes = 0;
     for (const auto& [b, m] : apres) {
         const auto a = avant.find(b);
-        const NCMaillageBloc& ancien = a != avant.end() ? a->second : vide;
-        if (a != avant.end() && ancien.Egal(m)) continue;
-        int finNouveau = 0, finAncien = 0;
-        for (const NCMaillageBloc::Reprise& r : m.reprises) {
-            if (r.nombre <= 0 || r.nouveau < finNouveau || r.ancien < finAncien ||
-                size_t(r.nouveau + r.nombre) > m.NombreTriangles() ||
-                size_t(r.ancien + r.nombre) > ancien.NombreTriangles())
+        if (a == avant.end() || m.toutChange) continue;
+        const NCMaillageBloc& ancien = a->second;
+        if (m.trianglesChanges.size() != m.NombreTriangles() || m.sommetsChanges.size() != m.cles.size()) return -1;
+        for (size_t v = 0; v < m.cles.size(); ++v) {
+            if (m.sommetsChanges[v]) continue;
+            if (v >= ancien.cles.size() || (m.cles[v] != ancien.cles[v] && m.cles[v] >= 0) ||
+                !std::equal(&m.sommets[3 * v], &m.sommets[3 * v] + 3, &ancien.sommets[3 * v]))
                 return -1;
-            for (int t = 0; t < r.nombre; ++t) {
-                const size_t n = size_t(r.nouveau + t), o = size_t(r.ancien + t);
-                for (size_t c = 0; c < 3; ++c) {
-                    const size_t a = size_t(m.triangles[3 * n + c]), b = size_t(ancien.triangles[3 * o + c]);
-                    if (m.cles[a] != ancien.cles[b] ||
-                        !std::equal(&m.sommets[3 * a], &m.sommets[3 * a] + 3, &ancien.sommets[3 * b]))
-                        return -1;
-                }
-                if (m.coupes[n] != ancien.coupes[o] || m.materiaux[n] != ancien.materiaux[o] ||
-                    m.marques[n] != ancien.marques[o])
-                    return -1;
-            }
-            finNouveau = r.nouveau + r.nombre;
-            finAncien = r.ancien + r.nombre;
-            repris += r.nombre;
+        }
+        for (size_t t = 0; t < m.NombreTriangles(); ++t) {
+            if (m.trianglesChanges[t]) continue;
+            if (t >= ancien.NombreTriangles() ||
+                !std::equal(&m.triangles[3 * t], &m.triangles[3 * t] + 3, &ancien.triangles[3 * t]) ||
+                m.coupes[t] != ancien.coupes[t] || m.materiaux[t] != ancien.materiaux[t] ||
+                m.marques[t] != ancien.marques[t])
+                return -1;
+            ++gardes;
         }
     }
-    return repris;
+    return gardes;
 }
 
 std::string Apres(const LtPoint& p)
@@ -715,19 +728,21 @@ std::string Apres(const LtPoint& p)
     return "after the move to " + std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z);
 }
 
-// The stock's mesh brought up to date (into suivi) is the whole mesh made anew, and every
-// kept block's mesh is its block meshed anew; the triangles its runs kept (-1 on a bad run).
+// The stock's mesh brought up to date (into suivi) from meshes just sent is the whole mesh
+// made anew, array for array, and every kept block's mesh is its block meshed anew; the
+// triangles their marks say were kept (-1 on a wrong mark).
 int64_t SuiviExact(Atelier& a, NCMaillageBloc& suivi, const std::string& ou)
 {
     NCMaillageBloc entier;
+    for (auto& [b, m] : a.Brut()->maillages) m.Envoye();
     const std::map<int, NCMaillageBloc> avant = a.Brut()->maillages;
     a.Brut()->Maillage(suivi);
     NCMaillageDexel::Maille(*a.Brut()->dexel, entier);
-    EXPECT_TRUE(Canonique(suivi) == Canonique(entier)) << ou;
+    EXPECT_TRUE(suivi.Egal(entier)) << ou;
     EXPECT_EQ(BlocDifferent(*a.Brut()), -1) << ou;
-    const int64_t repris = TrianglesRepris(avant, a.Brut()->maillages);
-    EXPECT_GE(repris, 0) << ou;
-    return repris;
+    const int64_t gardes = TrianglesGardes(avant, a.Brut()->maillages);
+    EXPECT_GE(gardes, 0) << ou;
+    return gardes;
 }
 
 } // namespace
@@ -768,7 +783,8 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterEachMoveIsTheWholeMeshMadeAnew)
 
 // A short step of a ball in a crater of the stock's top: the refresh makes anew only the faces
 // of the cubes around the surface the step moved, all within a few cells of the box the ball
-// sweeps, and copies the rest of the blocks it touched; the mesh is the whole one made anew.
+// sweeps, and leaves the rest of the blocks it touched as they were; the mesh is the whole
+// one made anew.
 TEST(NCKitDexel, ARefreshAfterAShortStepRemakesOnlyTheFacesAroundIt)
 {
     Atelier a(0, 0, 0, 40, 30, 20, 0.2);
@@ -780,18 +796,16 @@ TEST(NCKitDexel, ARefreshAfterAShortStepRemakesOnlyTheFacesAroundIt)
     a.kit.LiViToolDoLinearCut(b, LtPoint{20.3, 15, 19.5});
     const int64_t repris = SuiviExact(a, suivi, "after the step");
     if (HasFailure()) return;
-    // The faces outside the runs of the blocks that changed: their corners lie within three
+    // The faces marked changed in the blocks that changed: their corners lie within three
     // cells of the box the ball sweeps (radius 1 about 20 .. 20.3, 15, tip at 19.5).
     const double marge = 3 * 0.2;
     int64_t refaits = 0;
     for (const auto& [bloc, m] : a.Brut()->maillages) {
         const auto ancien = avant.find(bloc);
         if (ancien != avant.end() && ancien->second.Egal(m)) continue;
-        std::vector<bool> garde(m.NombreTriangles(), false);
-        for (const NCMaillageBloc::Reprise& r : m.reprises)
-            for (int t = r.nouveau; t < r.nouveau + r.nombre; ++t) garde[size_t(t)] = true;
+        ASSERT_FALSE(m.toutChange);
         for (size_t t = 0; t < m.NombreTriangles(); ++t) {
-            if (garde[t]) continue;
+            if (!m.trianglesChanges[t]) continue;
             ++refaits;
             for (size_t c = 0; c < 3; ++c) {
                 const float* p = &m.sommets[3 * size_t(m.triangles[3 * t + c])];
