@@ -72,8 +72,9 @@ bool COptionPreferencesDlgDocument::ProfondeurAcceptee()
 void COptionPreferencesDlgDocument::LitValeurs()
 {
     NCProfilPreference& p = GetPreferencesProfil();
-    p.m_largeurDocument = LitReel(*this, IDC_LARGEUR);
-    p.m_hauteurDocument = LitReel(*this, IDC_HAUTEUR);
+    // A size that is no finite figure keeps the one stored.
+    LitReelFini(*this, IDC_LARGEUR, p.m_largeurDocument);
+    LitReelFini(*this, IDC_HAUTEUR, p.m_hauteurDocument);
     p.m_largeurTrait = LitEntier(*this, IDC_TRAIT);
     p.SetCouleur(0, m_coupant.GetCouleur());
     p.SetCouleur(1, m_nonCoupant.GetCouleur());
@@ -114,8 +115,11 @@ void COptionPreferencesDlgTolerances::AfficheValeurs()
 void COptionPreferencesDlgTolerances::LitValeurs()
 {
     NCProfilPreference& p = GetPreferencesProfil();
-    p.m_toleranceArc = LitReel(*this, IDC_DISCRETISATION);
-    p.m_toleranceAngle = LitReel(*this, IDC_ANGLE) * kPi / 180.0f;
+    // A tolerance that is no finite figure keeps the one stored: the arcs would be drawn and
+    // turned as one chord.
+    LitReelFini(*this, IDC_DISCRETISATION, p.m_toleranceArc);
+    float degres = 0.0f;
+    if (LitReelFini(*this, IDC_ANGLE, degres)) p.m_toleranceAngle = degres * kPi / 180.0f;
 }
 
 // ---- the sheet ----

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "apps/Kalvex8/ValeursKalvex8.h"
@@ -30,6 +31,9 @@ CString Texte(int b, int c) { return CatalogueMessages.GetMessage(2, 6, b, c); }
 CComboBox* Liste(CWnd& page, int id) { return dynamic_cast<CComboBox*>(page.GetDlgItem(id)); }
 
 int AxeDeTexte(const CString& texte) { return texte == "Y" ? 1 : texte == "Z" ? 2 : 0; }
+
+// The value kept between 0 and the maximum; "nan" is no number, as a text that is none: 0.
+float Borne(float valeur, float maximum) { return std::isnan(valeur) ? 0.0f : std::clamp(valeur, 0.0f, maximum); }
 
 CString TexteListe(CWnd& page, int id)
 {
@@ -182,15 +186,16 @@ void COptionPreferencesDlgRepere::LitValeurs()
     LitPosition(r.m_position);
     r.m_largeurGrille = LitEntier(*this, IDC_LARGEUR_GRILLE);
     r.m_grille = IsDlgButtonChecked(IDC_GRILLE) != 0;
-    r.m_espacementHorizontal = LitReel(*this, IDC_ESPACEMENT_H);
-    r.m_espacementVertical = LitReel(*this, IDC_ESPACEMENT_V);
+    // A spacing that is no finite figure keeps the one stored.
+    LitReelFini(*this, IDC_ESPACEMENT_H, r.m_espacementHorizontal);
+    LitReelFini(*this, IDC_ESPACEMENT_V, r.m_espacementVertical);
     r.m_aimantGrille = IsDlgButtonChecked(IDC_AIMANT) != 0;
-    r.m_zoneAccrocheGrille = std::clamp(LitReel(*this, IDC_ZONE_GRILLE), 0.0f, 50.0f) / 100.0f;
+    r.m_zoneAccrocheGrille = Borne(LitReel(*this, IDC_ZONE_GRILLE), 50.0f) / 100.0f;
     r.m_repositionnement = IsDlgButtonChecked(IDC_REPOSITIONNEMENT) != 0;
     p.SetCouleur(4, m_couleurRepere.GetCouleur());
     p.SetCouleur(3, m_couleurGrille.GetCouleur());
     r.m_aideAngulaire = IsDlgButtonChecked(IDC_AIDE) != 0;
-    r.m_toleranceAideAngulaire = std::clamp(LitReel(*this, IDC_TOLERANCE_AIDE), 0.0f, 10.0f);
+    r.m_toleranceAideAngulaire = Borne(LitReel(*this, IDC_TOLERANCE_AIDE), 10.0f);
     r.m_zoneAccrochePoint = LitEntier(*this, IDC_ZONE_POINT);
 }
 

@@ -240,8 +240,12 @@ void NCProfilCote::Edite(Kalvex8Doc& document, int x, int y)
 {
     NCEditDlg editeur(x, y, m_valeur);
     if (editeur.DoModal() != IDOK) return;
+    // "nan", "inf" or a figure past a float's range, pasted (the editor's filter keeps them
+    // from being typed), would go into the profile and its file: nothing changes.
+    const float valeur = editeur.GetValeur();
+    if (!std::isfinite(valeur)) return;
     document.EnregistreEtape();
-    AppliqueValeur(document, editeur.GetValeur());
+    AppliqueValeur(document, valeur);
 }
 
 void NCProfilCote::AppliqueValeur(Kalvex8Doc& document, float v)

@@ -34,6 +34,14 @@ int LitEntier(const CWnd& fenetre, int id)
     return std::atoi(texte);
 }
 
+bool LitReelFini(const CWnd& fenetre, int id, float& valeur)
+{
+    const float v = LitReel(fenetre, id);
+    if (!std::isfinite(v)) return false;
+    valeur = v;
+    return true;
+}
+
 bool LitProfondeurExtrusion(const CString& texte, float& profondeur)
 {
     const float valeur = float(std::atof(texte));

@@ -91,7 +91,12 @@ void CMethodTree::OnRename()
     CRenameDlg dialogue(s->GetName());
     if (LanceDialogueAddin(dialogue) != IDOK) return;
     const CString nom = dialogue.GetText();
-    if (FindChildText(*this, GetParentItem(h), nom)) return;
+    // A name of blanks only would leave the method a blank row in the tree, named otherwise in
+    // the document ("Sans Nom n"): the method keeps its name.
+    CString sansBlancs = nom;
+    sansBlancs.TrimLeft();
+    sansBlancs.TrimRight();
+    if (sansBlancs.IsEmpty() || FindChildText(*this, GetParentItem(h), nom)) return;
     SetItemText(h, nom);
     s->SetName(nom);
     s->Save();

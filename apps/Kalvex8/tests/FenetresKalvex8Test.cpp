@@ -554,6 +554,29 @@ TEST_F(FenetresKalvex8, ADimensionEditedInPlaceMovesItsElement)
     ASSERT_GT(r.right, r.left) << "the dimension's text was drawn";
     EXPECT_FLOAT_EQ(cote->GetValeur(), 20.0f);
     const QPoint texte((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    // Pasted (the editor's filter keeps letters from being typed), a figure that is no finite
+    // number changes nothing and records no step.
+    const size_t etapes = m_document->GetUndo().GetNombre();
+    for (const char* colle : {"nan", "1e40"}) {
+        QTimer::singleShot(0, [&] {
+            NCEditDlg* editeur = AttendDialogue<NCEditDlg>();
+            ASSERT_NE(editeur, nullptr);
+            // The edit's own paste, as its context menu gives it, over the whole text; then
+            // Return.
+            NCPNumEdit& champ = editeur->GetEdit();
+            QGuiApplication::clipboard()->setText(colle);
+            champ.SetSel(0, -1);
+            champ.SendMessage(WM_PASTE);
+            CString texteColle;
+            champ.GetWindowText(texteColle);
+            EXPECT_EQ(texteColle, CString(colle)) << "the paste went in";
+            QTest::keyClick(champ.GetWidget(), Qt::Key_Return);
+        });
+        DoubleClic(Vue(), texte);
+        EXPECT_TRUE(En(Profil().GetElement(4)->m_point, 0, 20)) << colle;
+        EXPECT_EQ(m_document->GetUndo().GetNombre(), etapes) << colle;
+        EXPECT_FLOAT_EQ(cote->GetValeur(), 20.0f) << colle;
+    }
     QTimer::singleShot(0, [&] {
         NCEditDlg* editeur = AttendDialogue<NCEditDlg>();
         ASSERT_NE(editeur, nullptr);
@@ -819,6 +842,52 @@ TEST_F(FenetresKalvex8, ThePreferencesRefuseTheDepthsThePreviewRefusesAndBoundTh
         EXPECT_EQ(p.m_decimales, c.lues) << c.decimales;
     }
     EXPECT_EQ(lecteur.GetBoites().size(), 6u) << "a depth taken says nothing";
+}
+
+// "nan" typed into the sheet's figures: a size, a spacing or a tolerance keeps the value stored
+// (arcs were drawn as one chord with a "nan" tolerance); a bounded figure reads as a text that
+// is no number does, 0.
+TEST_F(FenetresKalvex8, ThePreferencesKeepTheirFiguresWhenNanIsTyped)
+{
+    NCProfilPreference& p = GetPreferencesProfil();
+    p.m_repere.m_toleranceAideAngulaire = 4.0f;
+    const struct {
+        float espacementH, espacementV, largeur, hauteur, toleranceArc, toleranceAngle;
+    } avant = {p.m_repere.m_espacementHorizontal,
+               p.m_repere.m_espacementVertical,
+               p.m_largeurDocument,
+               p.m_hauteurDocument,
+               p.m_toleranceArc,
+               p.m_toleranceAngle};
+    QTimer::singleShot(0, [&] {
+        auto* d = AttendDialogue<COptionPreferencesDlg>();
+        ASSERT_NE(d, nullptr);
+        const struct {
+            CPropertyPage* page;
+            std::vector<int> champs;
+        } pages[] = {
+            {&d->GetPageRepere(),
+             {COptionPreferencesDlgRepere::IDC_ESPACEMENT_H, COptionPreferencesDlgRepere::IDC_ESPACEMENT_V,
+              COptionPreferencesDlgRepere::IDC_TOLERANCE_AIDE}},
+            {&d->GetPageDocument(),
+             {COptionPreferencesDlgDocument::IDC_LARGEUR, COptionPreferencesDlgDocument::IDC_HAUTEUR}},
+            {&d->GetPageTolerances(),
+             {COptionPreferencesDlgTolerances::IDC_DISCRETISATION, COptionPreferencesDlgTolerances::IDC_ANGLE}},
+        };
+        for (const auto& page : pages) {
+            d->SetActivePage(page.page);
+            for (int champ : page.champs) Tape(*page.page->GetDlgItem(champ), "nan", false);
+        }
+        d->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    Commande(ID_PREFERENCES);
+    EXPECT_FLOAT_EQ(p.m_repere.m_espacementHorizontal, avant.espacementH);
+    EXPECT_FLOAT_EQ(p.m_repere.m_espacementVertical, avant.espacementV);
+    EXPECT_FLOAT_EQ(p.m_repere.m_toleranceAideAngulaire, 0.0f);
+    EXPECT_FLOAT_EQ(p.m_largeurDocument, avant.largeur);
+    EXPECT_FLOAT_EQ(p.m_hauteurDocument, avant.hauteur);
+    EXPECT_FLOAT_EQ(p.m_toleranceArc, avant.toleranceArc);
+    EXPECT_FLOAT_EQ(p.m_toleranceAngle, avant.toleranceAngle);
 }
 
 // A user holds Ctrl down before the click: the key goes to the window that has the focus, which

@@ -274,6 +274,13 @@ TEST_F(Addin, TheMethodTreeListsCreatesDeletesAndRenamesMethods)
     arbre.OnRename();
     EXPECT_EQ(arbre.GetItemText(premier), CString("Surfacage"));
     EXPECT_EQ(reinterpret_cast<SC_Simulation*>(arbre.GetItemData(premier))->GetName(), CString("Surfacage"));
+    // An empty name, or one of blanks only, is no name: the method keeps its own.
+    for (const char* vide : {"", "   "}) {
+        Repond("Renommer", vide);
+        arbre.OnRename();
+        EXPECT_EQ(arbre.GetItemText(premier), CString("Surfacage")) << "[" << vide << "]";
+        EXPECT_EQ(reinterpret_cast<SC_Simulation*>(arbre.GetItemData(premier))->GetName(), CString("Surfacage"));
+    }
 
     // Deactivating and activating the tab again does not rebuild the tree.
     hote.DesactiveVue(onglet);
