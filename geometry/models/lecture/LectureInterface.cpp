@@ -74,7 +74,11 @@ bool LitMots(NCLectureEntites& lecture, void* mots, int n)
 {
     if (n <= 0) return true;
     const size_t lus = fread(mots, 4, size_t(n), lecture.fichier);
-    if (lus < size_t(n)) std::memset(static_cast<unsigned char*>(mots) + lus * 4, 0, (size_t(n) - lus) * 4);
+    if (lus < size_t(n)) {
+        std::memset(static_cast<unsigned char*>(mots) + lus * 4, 0, (size_t(n) - lus) * 4);
+        // A record the file's end cuts short is a bad record: its reader stops there.
+        lecture.invalide = true;
+    }
     if (lecture.permute) InverseOctets(mots, n);
     return lus == size_t(n);
 }

@@ -22,7 +22,7 @@ struct NCLectureEntites {
 void InverseOctets(void* mots, int n);
 
 // Reads n 32-bit words, reversed when the file's are. False on a short read (the words not
-// read are zero).
+// read are zero, and the record is marked invalid).
 bool LitMots(NCLectureEntites& lecture, void* mots, int n);
 int LitMot(NCLectureEntites& lecture);
 float LitValeur(NCLectureEntites& lecture);

@@ -194,11 +194,13 @@ TEST_P(NCModelLectureTest, EntitiesWithoutLayersSetTheNoLayerFlag)
     EXPECT_EQ(modele.GetNombreCouchesUtilisees(), 0);
 }
 
-// Bad records: the reading stops with the warning, the entities before stay.
+// Bad records: the reading stops with the warning, the entities before stay. A record the
+// file's end cuts short (a decoder's result or a model file copied in part) is one too.
 struct CasInvalide {
     const char* nom;
     void (*ajoute)(Mots&);
     UINT entites;
+    bool enFin = false; // the file ends with it
 };
 
 const CasInvalide kCasInvalides[] = {
@@ -227,6 +229,12 @@ const CasInvalide kCasInvalides[] = {
     {"rolling ball whose spine is a surface",
      [](Mots& m) { m.I(0x0A00).I(0).F(1).I(0x0A00).I(0).F(1).I(0x0A00).I(0).F(1); }, 2},
     {"pole surface of 81 rows", [](Mots& m) { m.I(0x0020).I(0).I(81).I(1).F(0).F(0).F(1).F(1); }, 2},
+    {"point without its layer at the end", [](Mots& m) { m.I(0x0001); }, 2, true},
+    {"point of one coordinate at the end", [](Mots& m) { m.I(0x0001).I(0).F(4); }, 2, true},
+    {"line of one end and a half at the end", [](Mots& m) { m.I(0x0002).I(0).P(0, 0, 0).F(1); }, 2, true},
+    {"facet of two vertices in three at the end",
+     [](Mots& m) { m.I(0x0100).I(0).I(3).P(0, 0, 1).P(0, 0, 0).P(1, 0, 0); }, 2, true},
+    {"chain of two points in three at the end", [](Mots& m) { m.I(0x0200).I(0).I(3).P(0, 0, 0).P(1, 0, 0); }, 2, true},
 };
 
 TEST_P(NCModelLectureTest, BadRecordStopsWithTheWarningAndKeepsWhatWasRead)
@@ -237,7 +245,7 @@ TEST_P(NCModelLectureTest, BadRecordStopsWithTheWarningAndKeepsWhatWasRead)
         Mots m(GetParam());
         m.I(0x0001).I(0).P(1, 2, 3);
         cas.ajoute(m);
-        m.I(0x0001).I(0).P(4, 5, 6);
+        if (!cas.enFin) m.I(0x0001).I(0).P(4, 5, 6);
         NCModel modele;
         ASSERT_EQ(Lit(m, modele), 0);
         EXPECT_EQ(g_avertissements, 1);
