@@ -527,7 +527,22 @@ void NCPolyedre::PrepareTableAretes()
 {
     const UINT besoin = 3 * tabFacettes->GetNombre();
     NCArete* a = tabAretes->GetElements();
-    for (UINT i = 0; a && i < tabAretes->Construits(); ++i) a[i].Reinitialise();
+    // Each edge is reset on its own, but the sewing records go back to their side store in
+    // table order: the edges without records go on several threads, then those with records,
+    // in order.
+    const UINT construits = a ? tabAretes->Construits() : 0;
+    std::vector<std::vector<UINT>> avecRecords(size_t(construits / Morceau + 1));
+    PourMorceaux(construits, Morceau, [&](UINT debut, UINT fin) {
+        std::vector<UINT>& records = avecRecords[debut / Morceau];
+        for (UINT i = debut; i < fin; ++i) {
+            if (a[i].AAnnexes())
+                records.push_back(i);
+            else
+                a[i].Reinitialise();
+        }
+    });
+    for (const std::vector<UINT>& records : avecRecords)
+        for (UINT i : records) a[i].Reinitialise();
     tabAretes->RAZ();
     if (tabAretes->Capacite() < besoin) {
         if (void* reserve = reserveAretes) {

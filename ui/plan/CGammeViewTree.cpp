@@ -210,6 +210,8 @@ void CGammeViewTree::OnDestroy()
     if (m_nTimer) KillTimer(m_nTimer);
     m_nTimer = 0;
     m_toolTip.VideInfos();
+    // The plan's channels go with its tree: none is left to choose.
+    if (NCCadreDocument* cadre = GetCadreDocument()) cadre->AfficheCanaux(0, -1);
     CView::OnDestroy();
 }
 

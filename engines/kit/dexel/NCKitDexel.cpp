@@ -1317,7 +1317,7 @@ bool ProcesseurAvx()
     return __builtin_cpu_supports("avx");
 }
 
-void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes,
+bool NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& m, const std::vector<int8_t>& bandes,
                                bool changes)
 {
     const size_t n = m.NombreTriangles();
@@ -1349,6 +1349,13 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     if (changes) {
         nombreFaces = marquees(m.trianglesChanges, m_facesChangees);
         m_nombreSommetsChanges = marquees(m.sommetsChanges, m_sommetsChanges);
+        // Past two faces in five, the whole mesh costs less to send than the changes.
+        if (5 * nombreFaces > 2 * n) {
+            changes = false;
+            nombreFaces = m_nombreSommetsChanges = 0;
+        }
+    }
+    if (changes) {
         const int* f = m_facesChangees.data();
         for (size_t i = 0; i < nombreFaces;) {
             size_t j = i + 1;
@@ -1382,7 +1389,7 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
             const size_t f = size_t(m_facesChangees[i]);
             if (bandes[f] >= 0) materiaux[f] = s->bandes[size_t(bandes[f])];
         }
-        return;
+        return true;
     }
     for (size_t f = 0; f < n;) {
         const uint8_t i = m.materiaux[f];
@@ -1410,6 +1417,7 @@ void NCKitDexel::FacesEnvoyees(const NCPrimitiveDexel* s, const NCMaillageBloc& 
     }
     for (size_t f = 0; !bandes.empty() && f < n; ++f)
         if (bandes[f] >= 0) materiaux[f] = s->bandes[size_t(bandes[f])];
+    return false;
 }
 
 bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, NCMaillageBloc& m, bool suite)
@@ -1438,12 +1446,12 @@ bool NCKitDexel::Envoie(NCPrimitiveDexel* s, int bloc, NCMaillageBloc& m, bool s
     if (met == m_rappels.end() || !met->second) return false;
     // The faces and vertices that changed since the list's last mesh, to an owner that keeps
     // the others; painted planes need every face's normal.
-    const bool changes = suite && existait && m_listesGardees && !m.toutChange && s->plansPeints.empty();
+    const bool avecChanges = suite && existait && m_listesGardees && !m.toutChange && s->plansPeints.empty();
     const size_t n = m.NombreTriangles();
     NCDistanceDexel distance;
     std::vector<int8_t> bandes;
     BandesComparaison(s, m, distance, bandes);
-    FacesEnvoyees(s, m, bandes, changes);
+    const bool changes = FacesEnvoyees(s, m, bandes, avecChanges);
     // The mesh whole, and with the changes.
     const auto entier = [&] {
         LtMaillage e;

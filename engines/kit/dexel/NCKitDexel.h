@@ -337,8 +337,9 @@ private:
     // The faces' counts, planes and materials as a block's polygon list gets them; with
     // changes, those of the faces the mesh marks changed alone, which go to m_facesChangees
     // with the vertices marked to m_sommetsChanges (their first m_nombreFacesChangees and
-    // m_nombreSommetsChanges).
-    void FacesEnvoyees(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
+    // m_nombreSommetsChanges), unless so many changed that the whole mesh goes: whether the
+    // changes go.
+    bool FacesEnvoyees(const NCPrimitiveDexel* solide, const NCMaillageBloc& maillage,
                        const std::vector<int8_t>& bandes, bool changes);
     void Dessine(NCPrimitiveDexel* solide);
     // The comparison bands given to every stock of the current session of that mode, against

@@ -106,6 +106,20 @@ TEST_F(Simulateur, TheChannelChooserListsThePlanChannelsAndSwitchesTheTreeAndThe
               nullptr);
     EXPECT_EQ(combo.GetCount(), 0);
     EXPECT_FALSE(combo.IsWindowEnabled());
+
+    // Closed, the plan of two channels leaves none to choose either.
+    ASSERT_NE(m_app->OuvreGamme(CheminWindows(m_dossier.Hote("data/users/demo/Gammes/fraiseuse3_chargeur.ovn").c_str()),
+                                false),
+              nullptr);
+    ASSERT_EQ(combo.GetCount(), 2);
+    m_document = dynamic_cast<CGammeDoc*>(m_app->GetPremiereGamme());
+    ASSERT_NE(m_document, nullptr);
+    m_document->SetModifiedFlag(FALSE);
+    m_document->OnCloseDocument();
+    m_document = nullptr;
+    ASSERT_EQ(m_app->GetPremiereGamme(), nullptr);
+    EXPECT_EQ(combo.GetCount(), 0) << "the closed plan's channels stay to be chosen";
+    EXPECT_FALSE(combo.IsWindowEnabled());
 }
 
 TEST_F(Simulateur, TheMainFrameIsMadeWithItsControlsStatusBarAndBackground)
