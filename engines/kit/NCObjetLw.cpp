@@ -387,13 +387,10 @@ bool NCObjetLw::RemplitTriangles(NCCollisionFixe& p, const LtMaillage& m)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(indices + 8), _mm_add_epi32(k, _mm_setr_epi32(2, 3, 3, 2)));
     }
     for (; f < F; ++f) std::fill_n(p.m_pIndicesNormales + 3 * f, 3, f);
-    // The normals of the faces outside the kept runs, from their planes.
+    // The faces' normals, from their planes.
     const float* plans = m.plans;
     NCVecteur3D* normalesPiece = p.m_pNormales;
-    auto normales = [&](int debut, int fin) {
-        for (int f = debut; f < fin; ++f) Pose(normalesPiece[f], _mm_loadu_ps(&plans[4 * f]));
-    };
-    normales(0, F);
+    for (int g = 0; g < F; ++g) Pose(normalesPiece[g], _mm_loadu_ps(&plans[4 * g]));
     // Neighbouring faces mostly share their material: a run of them takes one colour.
     CouleursFaces couleurs{Kit(), GetCouleur(0).GetCouleurBase().GetPacked()};
     for (int f = 0; f < F;) {
