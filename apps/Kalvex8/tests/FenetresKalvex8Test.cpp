@@ -543,12 +543,16 @@ TEST_F(FenetresKalvex8, ADimensionEditedInPlaceMovesItsElement)
     DessineAvecLaSouris();
     Commande(ID_COTES);
     Vue().GetSceneProfil().Redessine();
-    // The horizontal dimension of the top piece.
-    NCProfilCote* cote = nullptr;
-    for (UINT i = 0; i < m_document->GetCotes().GetNombre(); ++i) {
-        NCProfilCote* c = m_document->GetCotes().GetCote(int(i));
-        if (c->GetSorte() == NCProfilCote::HORIZONTALE && c->GetElement() == Profil().GetElement(4)) cote = c;
-    }
+    // The horizontal dimension of the top piece (looked up again after each edit: the
+    // dimensions are computed anew).
+    const auto coteHaute = [&]() -> NCProfilCote* {
+        for (UINT i = 0; i < m_document->GetCotes().GetNombre(); ++i) {
+            NCProfilCote* c = m_document->GetCotes().GetCote(int(i));
+            if (c->GetSorte() == NCProfilCote::HORIZONTALE && c->GetElement() == Profil().GetElement(4)) return c;
+        }
+        return nullptr;
+    };
+    const NCProfilCote* cote = coteHaute();
     ASSERT_NE(cote, nullptr);
     const RECT r = cote->GetRectangle();
     ASSERT_GT(r.right, r.left) << "the dimension's text was drawn";
@@ -575,6 +579,8 @@ TEST_F(FenetresKalvex8, ADimensionEditedInPlaceMovesItsElement)
         DoubleClic(Vue(), texte);
         EXPECT_TRUE(En(Profil().GetElement(4)->m_point, 0, 20)) << colle;
         EXPECT_EQ(m_document->GetUndo().GetNombre(), etapes) << colle;
+        cote = coteHaute();
+        ASSERT_NE(cote, nullptr) << colle;
         EXPECT_FLOAT_EQ(cote->GetValeur(), 20.0f) << colle;
     }
     QTimer::singleShot(0, [&] {
