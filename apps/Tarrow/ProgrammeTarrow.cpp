@@ -20,6 +20,13 @@ int Termine()
     return 1;
 }
 
+// A word typed in UTF-8 that Windows-1252 holds whole. Another character would become '?', so
+// that another file than the one named is written, or other text than the one typed.
+bool MotRepresentable(const char* mot)
+{
+    return !EstUtf8(mot) || Cp1252VersUtf8(Utf8VersCp1252(mot)) == mot;
+}
+
 } // namespace
 
 int ExecuteTarrow(int argc, char** argv)
@@ -33,6 +40,11 @@ int ExecuteTarrow(int argc, char** argv)
     // The words come from a shell in UTF-8, or from a program of the suite in Windows-1252:
     // the file name and the string are worked on in Windows-1252 (a typed section sign is
     // the byte the generator turns into a quote), and shown on the terminal in UTF-8.
+    for (int i = 1; i < argc; ++i)
+        if ((i == 1 || i >= 4) && !MotRepresentable(argv[i])) {
+            std::printf(" ***ERREUR***  caracteres hors de Windows-1252: %s\n", argv[i]);
+            return Termine();
+        }
     const CString nom = CheminArgument(argv[1]);
     std::string chaine = TexteArgument(argv[4]);
     for (int i = 5; i < argc; ++i) chaine += " " + TexteArgument(argv[i]);

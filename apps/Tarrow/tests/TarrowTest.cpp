@@ -119,6 +119,35 @@ TEST(Tarrow, WordsTypedInUtf8OrHandedInWindows1252GiveTheSameFile)
         << "the name is shown as typed: " << r.sortie;
 }
 
+// A typed word holding a character Windows-1252 lacks would turn it into '?': the name into
+// another file's, the string into other text. Such a word is refused and nothing is written.
+TEST(Tarrow, WordsWindows1252CannotHoldAreRefusedAndNothingIsWritten)
+{
+    const DossierTemporaire d;
+    d.Ecrit("??.sub", "another program\n");
+    struct Cas {
+        std::string nom;
+        std::vector<std::string> chaine;
+        std::string cite; // the word the message quotes
+    };
+    const std::string fleche = "\xE2\x86\x92", japon = "\xE6\x97\xA5\xE6\x9C\xAC.sub";
+    const Cas cas[] = {
+        {japon, {"ENS"}, japon},
+        {"o.sub", {"MSG," + fleche + " X"}, "MSG," + fleche + " X"},
+        {"o.sub", {"MSG,A", fleche}, fleche}, // a later word of the string
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::string> mots{d.Hote(c.nom), "m", "r"};
+        mots.insert(mots.end(), c.chaine.begin(), c.chaine.end());
+        const ResultatProgramme r = LanceProgramme(kProgramme, mots);
+        EXPECT_EQ(r.code, 1) << c.cite;
+        EXPECT_NE(r.sortie.find(c.cite), std::string::npos) << r.sortie;
+        EXPECT_FALSE(std::filesystem::exists(d.Hote(c.nom))) << c.cite;
+        EXPECT_FALSE(std::filesystem::exists(d.Hote("o.sub")));
+        EXPECT_EQ(d.Lit("??.sub"), "another program\n");
+    }
+}
+
 TEST(Tarrow, FailuresEndWithOneWithoutWaitingOffATerminal)
 {
     const DossierTemporaire d;
