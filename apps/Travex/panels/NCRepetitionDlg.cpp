@@ -115,13 +115,14 @@ void NCRepetitionDlg::CalculePas()
         return;
     }
     // A turn of the spacing about the axis through the position along the direction: carried
-    // into the axis's frame, turned about its Z, carried back.
+    // into the axis's frame, turned about its Z, carried back (the right-hand frame of a
+    // product applies first).
     NCMatrice33 rotation;
     rotation.SetDirection(direction);
     const NCRepere3D axe(NCVecteur3D(m_position[0], m_position[1], m_position[2]), rotation);
     NCRepere3D tour;
     tour.SetRotationAxe(2, NCAngle(m_fEspacement * RADIANS));
-    m_pas = axe.Inverse() * tour * axe;
+    m_pas = axe * tour * axe.Inverse();
 }
 
 void NCRepetitionDlg::SupprimeCopies()

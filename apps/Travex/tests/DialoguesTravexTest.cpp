@@ -1,6 +1,8 @@
 // The builder's dialogs driven as the user does: a parallel entity and its jacks, the
 // machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
 // the construction of points and edges.
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,6 +25,7 @@
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
+#include "apps/Travex/panels/NCRepetitionDlg.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
 #include "apps/Travex/properties/CMoteurDlg.h"
 #include "apps/Travex/properties/CNumerotationLvoDlg.h"
@@ -311,7 +314,9 @@ void Colle(CWnd& fenetre, int id, const char* texte)
     ligne->setFocus();
     ligne->selectAll();
     QTest::keyClick(ligne, Qt::Key_V, Qt::ControlModifier);
-    if (*texte) EXPECT_EQ(ligne->text(), QString(texte)) << "the paste went in";
+    if (*texte) {
+        EXPECT_EQ(ligne->text(), QString(texte)) << "the paste went in";
+    }
     QuitteChamp(champ);
 }
 
@@ -768,4 +773,108 @@ TEST_F(ConstructionTravex, TheElementPagesShowTheirCaptionsWhole)
         CaptureDialogue(*d, (std::string("travex-element-") + std::to_string(type)).c_str());
     }
     CliqueControle(*d, IDCANCEL);
+}
+
+// The repetition of an axis: linear and circular copies placed step by step, a second preview
+// that replaces the first, Cancel that removes them, OK without a preview that makes them,
+// and an instance count below one that the dialog shows as one.
+TEST_F(ConstructionTravex, TheRepetitionPlacesItsCopiesStepByStepAndCancelRemovesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    NCMachine* machine = m_document->GetMachine();
+    ASSERT_NE(machine, nullptr);
+    NCCinematique& chaine = machine->GetCinematique();
+    const int avant = machine->GetNbEntites();
+    NCMachineEntite* y = Entite("Y");
+    ASSERT_NE(y, nullptr);
+    ASSERT_GE(y->GetRegistre(), 0) << "an axis that drives a register";
+    // The axis and what it carries.
+    int branche = 0;
+    for (int i = 0; i < avant; ++i)
+        for (NCMachineEntite* p = chaine.GetEntiteIndice(UINT(i)); p; p = p->GetParent())
+            if (p == y) ++branche;
+    ASSERT_GT(branche, 1);
+    const NCRepere3D origine = y->GetMiseEnPosition().GetRepereXYZ();
+    // Where the k-th copy of the axis stands seen from the axis, copies of n entities each.
+    auto relatif = [&](int k, int n) {
+        NCMachineEntite* copie = chaine.GetEntiteIndice(UINT(avant + k * n));
+        EXPECT_EQ(copie->GetParent(), y->GetParent());
+        return copie->GetMiseEnPosition().GetRepereXYZ();
+    };
+    auto ouvre = [&] {
+        MenuArbre(*m_document->GetArbre(), y, m_boites, ID_ENTITE_DUPLIQUER);
+        NCRepetitionDlg* d = m_document->GetPanneauRepetition(y);
+        EXPECT_TRUE(d && d->IsWindowVisible());
+        return d;
+    };
+
+    struct Cas {
+        bool circulaire, branche;
+        const char *instances, *pas;
+        std::vector<NCVecteur3D> places;
+        std::vector<float> angles; // of each copy about Z
+    };
+    // About the vertical through (100, 0, 0): the axis's origin o turned by 90, 180, 270.
+    const NCVecteur3D o = origine.GetOrigine(), c(100, 0, 0);
+    auto tourne = [&](float degres) {
+        const double a = degres * 3.14159265358979 / 180.0;
+        const NCVecteur3D r = o - c;
+        return NCVecteur3D(float(c.x + r.x * std::cos(a) - r.y * std::sin(a)),
+                           float(c.y + r.x * std::sin(a) + r.y * std::cos(a)), o.z) -
+               o;
+    };
+    const Cas cas[] = {
+        {false, false, "3", "20", {{0, 0, 20}, {0, 0, 40}, {0, 0, 60}}, {0, 0, 0}},
+        {true, true, "3", "90", {tourne(90), tourne(180), tourne(270)}, {90, 180, 270}},
+    };
+    for (const Cas& e : cas) {
+        NCRepetitionDlg* d = ouvre();
+        ASSERT_NE(d, nullptr);
+        if (e.circulaire) {
+            CliqueControle(*d, NCRepetitionDlg::IDC_CIRCULAIRE);
+            Saisit(*d, 1112, "100");
+        }
+        // The box keeps its state from the dialog's last use.
+        if ((d->IsDlgButtonChecked(NCRepetitionDlg::IDC_BRANCHE) != 0) != e.branche)
+            CliqueControle(*d, NCRepetitionDlg::IDC_BRANCHE);
+        const int n = e.branche ? branche : 1;
+        Saisit(*d, NCRepetitionDlg::IDC_INSTANCES, "2");
+        CliqueControle(*d, NCRepetitionDlg::IDC_APERCU);
+        EXPECT_EQ(machine->GetNbEntites(), avant + 2 * n);
+        Saisit(*d, NCRepetitionDlg::IDC_INSTANCES, e.instances);
+        Saisit(*d, NCRepetitionDlg::IDC_PAS, e.pas);
+        CliqueControle(*d, NCRepetitionDlg::IDC_APERCU);
+        ASSERT_EQ(machine->GetNbEntites(), avant + 3 * n) << "only the last preview's copies stay";
+        for (int k = 0; k < 3; ++k) {
+            const NCRepere3D copie = relatif(k, n);
+            const NCVecteur3D p = copie.GetOrigine() - o, x = copie.GetAxeX();
+            const double a = e.angles[k] * 3.14159265358979 / 180.0;
+            EXPECT_NEAR(p.x, e.places[k].x, 1e-3) << k;
+            EXPECT_NEAR(p.y, e.places[k].y, 1e-3) << k;
+            EXPECT_NEAR(p.z, e.places[k].z, 1e-3) << k;
+            EXPECT_NEAR(x.x, std::cos(a), 1e-5) << k;
+            EXPECT_NEAR(x.y, std::sin(a), 1e-5) << k;
+        }
+        CliqueControle(*d, IDCANCEL);
+        EXPECT_FALSE(d->IsWindowVisible());
+        EXPECT_EQ(machine->GetNbEntites(), avant);
+        EXPECT_EQ(Entite("Y"), y);
+        EXPECT_FALSE(m_document->IsModified());
+    }
+
+    // No instance becomes one; OK without a preview makes that copy, with a register of its own.
+    const int dernier = chaine.GetDernierRegistre();
+    NCRepetitionDlg* d = ouvre();
+    ASSERT_NE(d, nullptr);
+    Saisit(*d, NCRepetitionDlg::IDC_INSTANCES, "0");
+    EXPECT_EQ(TexteChamp(*d, NCRepetitionDlg::IDC_INSTANCES), CString("1"));
+    Saisit(*d, NCRepetitionDlg::IDC_INSTANCES, "2");
+    CliqueControle(*d, NCRepetitionDlg::IDC_BRANCHE);
+    ASSERT_FALSE(d->IsDlgButtonChecked(NCRepetitionDlg::IDC_BRANCHE));
+    CliqueControle(*d, IDOK);
+    ASSERT_EQ(machine->GetNbEntites(), avant + 2);
+    EXPECT_EQ(chaine.GetEntiteIndice(UINT(avant))->GetRegistre(), dernier + 1);
+    EXPECT_EQ(chaine.GetEntiteIndice(UINT(avant + 1))->GetRegistre(), dernier + 2);
+    EXPECT_NEAR(relatif(1, 1).GetOrigine().z - o.z, 40.0f, 1e-3);
+    EXPECT_TRUE(m_document->IsModified());
 }
