@@ -1496,15 +1496,26 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     // The solid's meshes and lists may take what the rest of the kit leaves of the budget.
     const size_t propre = p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
     const double reste = Budget() - double(Occupation() - propre);
-    // A solid shown for the first time gets each batch of blocks as soon as it is meshed,
-    // while the next batch is: its whole surface is sent, and every mesh is new.
+    // A solid shown for the first time gets each block as soon as it is meshed, while the next
+    // ones are: its whole surface is sent, and every mesh is new. A refresh with nothing left
+    // from before sends each changed block the same way, in the order it would have them.
     const bool relais = p->maillages.empty() && p->listes.empty() && (tout == 0 || p->toutAEnvoyer);
+    const bool flux = relais || (tout != 0 && !p->toutAEnvoyer && p->blocsAEnvoyer.empty());
+    // A block's marks say what changed since its list got its mesh, however many times it was
+    // meshed since (a pick or a section meshes between two sendings).
+    const bool suite = tout != 0 && !p->toutAEnvoyer;
     bool envoyes = true;
+    NCMaillageBloc vide;
     const auto prets = [&](const int* b, size_t n) {
-        for (size_t i = 0; i < n; ++i) envoyes = Envoie(p, b[i], p->maillages.at(b[i]), false) && envoyes;
+        for (size_t i = 0; i < n; ++i) {
+            const auto m = p->maillages.find(b[i]);
+            envoyes = Envoie(p, b[i], m == p->maillages.end() ? vide : m->second, suite) && envoyes;
+        }
     };
     if (!p->MetAJourMaillages(reste > 0 ? size_t(reste) : 0, OCTETS_TRIANGLE_LISTE,
-                              relais ? std::function<void(const int*, size_t)>(prets) : nullptr)) {
+                              flux ? std::function<void(const int*, size_t)>(prets) : nullptr)) {
+        // The blocks sent already are not sent again.
+        if (flux && !relais) p->blocsAEnvoyer.clear();
         const size_t occupe = Occupation() - p->CoutMaillages(p->listes.empty() ? 0 : OCTETS_TRIANGLE_LISTE);
         Refuse(double(occupe + p->CoutMaillages(OCTETS_TRIANGLE_LISTE)), "The display of a machined solid");
         return LI_STATUS_MEMOIRE;
@@ -1512,7 +1523,7 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     std::vector<int> blocs;
     // The whole surface for new lists: the lists made before belong to another owner.
     if (tout == 0) p->listes.clear();
-    if (relais) {
+    if (flux) {
         // Sent as they were meshed.
     } else if (tout == 0 || p->toutAEnvoyer) {
         for (const auto& [b, m] : p->maillages) blocs.push_back(b);
@@ -1521,12 +1532,8 @@ LtStatus NCKitDexel::LiViUpdatePolygons(LtPrimitive solide, int tout)
     } else {
         blocs = p->blocsAEnvoyer;
     }
-    // A block's marks say what changed since its list got its mesh, however many times it was
-    // meshed since (a pick or a section meshes between two sendings).
-    const bool suite = tout != 0 && !p->toutAEnvoyer;
     std::sort(blocs.begin(), blocs.end());
     blocs.erase(std::unique(blocs.begin(), blocs.end()), blocs.end());
-    NCMaillageBloc vide;
     for (const int b : blocs) {
         const auto m = p->maillages.find(b);
         envoyes = Envoie(p, b, m == p->maillages.end() ? vide : m->second, suite) && envoyes;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 
 #include "geometry/polyhedra/CalculParallele.h"
@@ -42,34 +44,41 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
         }
     }
     // Blocks are meshed on several threads a batch at a time, each thread taking the next
-    // block of the batch; the meshes are then taken in order, as one thread would. A refresh
-    // after one move has some fifteen blocks, which this thread meshes alone: the cut has just
-    // left their rays in its caches, and other threads would read them from afar and wait for
-    // their turn to run, slower on the whole than this thread by itself. Past four threads a
-    // larger batch gains nothing more.
-    const int fils = blocs.size() < size_t(BLOCS_PARALLELES)
-                         ? 1
-                         : std::max(1, std::min({NCPolyTool::NombreFilsCalcul(), 4, int(blocs.size())}));
-    // With prets on several threads, this thread gives the batch before to prets while the
-    // others mesh the batch, then meshes with them what is left of it.
-    const bool relais = prets && fils > 1;
-    const int parts = relais ? fils + 1 : fils;
+    // block of the batch; the meshes are then taken in order, as one thread would. Each
+    // block's meshing reads the grids and writes its own mesh alone. A refresh after one
+    // move has some ten blocks, about two a thread: the others start late on a loaded
+    // machine, and this thread has the rays the cut just left in its caches, so the way is
+    // chosen by the time it took. Past four threads a large batch gains nothing more.
+    const int filsMachine = NCPolyTool::NombreFilsCalcul();
+    bool aide = blocs.size() >= size_t(BLOCS_PARALLELES);
+    const bool choisi = !aide && blocs.size() >= 2 && filsMachine > 1;
+    if (choisi) {
+        ChoixEquipe& c = choixEquipe;
+        const bool essai = ++c.rafraichissements % 32 == 0;
+        if (c.equipeForcee)
+            aide = c.equipeForcee == 2;
+        else if (c.seul == 0.0 || c.equipe == 0.0)
+            aide = c.seul != 0.0;
+        else
+            aide = (c.equipe < c.seul) != essai;
+    }
+    const int fils = !aide ? 1
+                     : blocs.size() < size_t(BLOCS_PARALLELES)
+                         ? std::max(1, std::min(filsMachine, int((blocs.size() + 1) / 2)))
+                         : std::max(1, std::min({filsMachine, 4, int(blocs.size())}));
+    const auto debutMesure = std::chrono::steady_clock::now();
+    // A first display of many blocks keeps this thread for prets, the others meshing.
+    const int parts = prets && fils > 1 && blocs.size() >= size_t(BLOCS_PARALLELES) ? fils + 1 : fils;
     while (int(brouillons.size()) < parts) brouillons.push_back(std::make_unique<NCBrouillonMaillage>());
     const size_t lot = size_t(16 * fils);
     // A block's mesh is brought up to date in place; a block without one gets it in a mesh
     // of the batch, taken in while the meshes cost no more than the limit.
     std::vector<NCMaillageBloc> lots(std::min(lot, blocs.size()));
     std::vector<uint8_t> etats(lots.size());
+    std::unique_ptr<std::atomic<bool>[]> faits(new std::atomic<bool>[lots.size()]);
     std::vector<NCMaillageBloc*> garde(lots.size());
     std::vector<size_t> octetsAvant(lots.size()), trianglesAvant(lots.size());
     const std::vector<NCSolideDexel::ZoneCubes>& zones = dexel->ZonesModifiees();
-    // The blocks of the last batch whose meshes changed, not yet given to prets.
-    size_t aDonner = blocsAEnvoyer.size();
-    const auto donne = [&] {
-        if (prets && blocsAEnvoyer.size() > aDonner)
-            prets(blocsAEnvoyer.data() + aDonner, blocsAEnvoyer.size() - aDonner);
-        aDonner = blocsAEnvoyer.size();
-    };
     for (size_t debut = 0; debut < blocs.size(); debut += lot) {
         const size_t n = std::min(lot, blocs.size() - debut);
         for (size_t q = 0; q < n; ++q) {
@@ -77,74 +86,91 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
             garde[q] = ancien != maillages.end() ? &ancien->second : nullptr;
             octetsAvant[q] = garde[q] ? Octets(*garde[q]) : 0;
             trianglesAvant[q] = garde[q] ? garde[q]->NombreTriangles() : 0;
+            faits[q].store(false, std::memory_order_relaxed);
         }
         std::atomic<size_t> suivant{0};
-        auto maille = [&](int part) {
-            for (size_t q = suivant++; q < n; q = suivant++) {
+        // Meshes the next block not taken yet; false when none is left.
+        const auto mailleUn = [&](int part) {
+            const size_t q = suivant++;
+            if (q >= n) return false;
+            const int b = blocs[debut + q];
+            const int i = b % nx, j = (b / nx) % ny, k = b / (nx * ny);
+            // Only the quads around the cubes that changed are made again.
+            NCMaillageBloc& m = garde[q] ? *garde[q] : lots[q];
+            if (!garde[q]) m.Vide();
+            etats[q] =
+                uint8_t(NCMaillageDexel::MetAJourBloc(*dexel, i, j, k, zones[size_t(b)], m, *brouillons[size_t(part)]));
+            faits[q].store(true, std::memory_order_release);
+            return true;
+        };
+        // The calling thread takes the meshes in order as they are done, and gives each block
+        // whose mesh changed to prets at once; it meshes the next block itself while the one
+        // it waits for is not done, and the other threads mesh the rest of the batch. The map
+        // of meshes changes on this thread alone: the others write the mesh each was given.
+        bool depasse = false;
+        auto prend = [&] {
+            for (size_t q = 0; q < n; ++q) {
+                while (!faits[q].load(std::memory_order_acquire))
+                    if (!mailleUn(0)) std::this_thread::yield();
                 const int b = blocs[debut + q];
-                const int i = b % nx, j = (b / nx) % ny, k = b / (nx * ny);
-                // Only the quads around the cubes that changed are made again.
-                NCMaillageBloc& m = garde[q] ? *garde[q] : lots[q];
-                if (!garde[q]) m.Vide();
-                etats[q] = uint8_t(
-                    NCMaillageDexel::MetAJourBloc(*dexel, i, j, k, zones[size_t(b)], m, *brouillons[size_t(part)]));
+                // A new mesh waits past the limit; one changed in place is taken in whatever it costs.
+                if (!garde[q] && (depasse || CoutMaillages(coutTriangle) > limite)) {
+                    depasse = true;
+                    continue;
+                }
+                dexel->BlocMaille(b);
+                // A cut near the block may leave its surface as it was: its list and bands stand.
+                if (etats[q] == NCMaillageDexel::INCHANGE) continue;
+                bandesDessin.blocs.erase(b);
+                const bool plein = etats[q] == NCMaillageDexel::PLEIN;
+                if (!plein && !garde[q]) continue;
+                octetsMaillages -= octetsAvant[q];
+                trianglesMaillages -= trianglesAvant[q];
+                if (plein) {
+                    NCMaillageBloc& m = garde[q] ? *garde[q] : (maillages[b] = std::move(lots[q]));
+                    // The arrays keep little more room than they need.
+                    const auto ajuste = [](auto& v) {
+                        if (v.capacity() > v.size() + v.size() / 4 + 64) v.shrink_to_fit();
+                    };
+                    ajuste(m.sommets);
+                    ajuste(m.cles);
+                    ajuste(m.triangles);
+                    ajuste(m.coupes);
+                    ajuste(m.materiaux);
+                    ajuste(m.marques);
+                    ajuste(m.aretes);
+                    ajuste(m.trianglesChanges);
+                    ajuste(m.sommetsChanges);
+                    octetsMaillages += Octets(m);
+                    trianglesMaillages += m.NombreTriangles();
+                } else {
+                    maillages.erase(b);
+                }
+                blocsAEnvoyer.push_back(b);
+                if (prets) prets(&blocsAEnvoyer.back(), 1);
             }
         };
-        if (relais && n > 1) {
+        if (parts > 1 && n > 1) {
             if (!equipe) equipe = std::make_unique<ZBEquipeCoupe>();
-            equipe->Execute(int(std::min<size_t>(size_t(parts), n + 1)), [&](int part) {
-                if (part == 0) donne();
-                maille(part);
+            equipe->Execute(int(std::min<size_t>(size_t(parts), n)), [&](int part) {
+                if (part == 0) {
+                    prend();
+                } else {
+                    while (mailleUn(part)) {}
+                }
             });
-        } else if (fils > 1 && n > 1) {
-            if (!equipe) equipe = std::make_unique<ZBEquipeCoupe>();
-            equipe->Execute(int(std::min<size_t>(size_t(fils), n)), maille);
         } else {
-            donne();
-            maille(0);
-        }
-        bool depasse = false;
-        for (size_t q = 0; q < n; ++q) {
-            const int b = blocs[debut + q];
-            // A new mesh waits past the limit; one changed in place is taken in whatever it costs.
-            if (!garde[q] && (depasse || CoutMaillages(coutTriangle) > limite)) {
-                depasse = true;
-                continue;
-            }
-            dexel->BlocMaille(b);
-            // A cut near the block may leave its surface as it was: its list and bands stand.
-            if (etats[q] == NCMaillageDexel::INCHANGE) continue;
-            bandesDessin.blocs.erase(b);
-            const bool plein = etats[q] == NCMaillageDexel::PLEIN;
-            if (!plein && !garde[q]) continue;
-            octetsMaillages -= octetsAvant[q];
-            trianglesMaillages -= trianglesAvant[q];
-            if (plein) {
-                NCMaillageBloc& m = garde[q] ? *garde[q] : (maillages[b] = std::move(lots[q]));
-                // The arrays keep little more room than they need.
-                const auto ajuste = [](auto& v) {
-                    if (v.capacity() > v.size() + v.size() / 4 + 64) v.shrink_to_fit();
-                };
-                ajuste(m.sommets);
-                ajuste(m.cles);
-                ajuste(m.triangles);
-                ajuste(m.coupes);
-                ajuste(m.materiaux);
-                ajuste(m.marques);
-                ajuste(m.aretes);
-                ajuste(m.trianglesChanges);
-                ajuste(m.sommetsChanges);
-                octetsMaillages += Octets(m);
-                trianglesMaillages += m.NombreTriangles();
-            } else {
-                maillages.erase(b);
-            }
-            blocsAEnvoyer.push_back(b);
+            prend();
         }
         if (depasse) return false;
     }
-    donne();
     dexel->MaillagesAJour();
+    if (choisi && !choixEquipe.equipeForcee) {
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debutMesure).count() /
+                         double(blocs.size());
+        double& moyenne = fils > 1 ? choixEquipe.equipe : choixEquipe.seul;
+        moyenne = moyenne == 0.0 ? t : 0.875 * moyenne + 0.125 * t;
+    }
     return true;
 }
 

@@ -46,6 +46,16 @@ struct NCPrimitiveDexel {
     // one update to the next (made when first needed).
     std::unique_ptr<ZBEquipeCoupe> equipe;
     std::vector<std::unique_ptr<NCBrouillonMaillage>> brouillons;
+    // A refresh's few blocks are meshed by this thread alone or with the others, whichever
+    // took less real time a block of late (means over the recent refreshes of each way; the
+    // other way is taken again every so often, as the machine's load changes which wins).
+    // The meshes are the same either way. equipeForcee: 1 alone, 2 with the others, 0 chosen.
+    struct ChoixEquipe {
+        double seul = 0.0, equipe = 0.0; // seconds a block
+        unsigned rafraichissements = 0;
+        int equipeForcee = 0;
+    };
+    ChoixEquipe choixEquipe;
     std::map<int, void*> listes;
     bool toutAEnvoyer = true;
     // The pieces of the last split.
@@ -89,13 +99,14 @@ struct NCPrimitiveDexel {
     bool IsSolide() const { return sorte == SOLIDE; }
     // Meshes the blocks that changed and notes them for the polygon lists. With a limit,
     // stops once the meshes cost more (their bytes and their triangles at coutTriangle bytes
-    // each more): false, the blocks not meshed left to a later call. With prets, each batch of
-    // blocks whose meshes changed is given to it, in order, as soon as those meshes are kept:
-    // on several threads, while the next batch is meshed (prets runs on the calling thread,
-    // and must leave the meshes and grids as they are).
+    // each more): false, the blocks not meshed left to a later call. With prets, each block
+    // whose mesh changed is given to it, in order, as soon as its mesh is kept, while other
+    // threads mesh the blocks after it (prets runs on the calling thread, and must leave the
+    // grids and the other blocks' meshes as they are).
     bool MetAJourMaillages(size_t limite = SIZE_MAX, size_t coutTriangle = 0,
                            const std::function<void(const int* blocs, size_t nombre)>& prets = {});
-    // Fewer blocks to mesh than this are meshed on the calling thread alone.
+    // Fewer blocks to mesh than this take a thread for every two blocks when the others help
+    // (choixEquipe); this many or more, at most four threads.
     static constexpr int BLOCS_PARALLELES = 48;
     // The cost of the meshes at coutTriangle more bytes a triangle.
     size_t CoutMaillages(size_t coutTriangle) const { return octetsMaillages + trianglesMaillages * coutTriangle; }

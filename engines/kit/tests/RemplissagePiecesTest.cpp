@@ -189,87 +189,94 @@ struct MaillageEssai {
 // and the same box. So too when a pick meshed the stock between two displays (blocks meshed
 // twice, their changes summed) and when the pieces refuse the changes. A piece
 // filled again keeps nothing derived from its earlier faces (spheres, placed points and
-// marks, asked for after every refresh), and every face sent is in its own plane.
+// marks, asked for after every refresh), and every face sent is in its own plane. The same
+// with a refresh's blocks meshed by the calling thread alone and with the other threads, each
+// block sent as soon as its mesh is kept.
 TEST(RemplissagePieces, PiecesFilledAgainInPlaceHoldWhatAWholeSendingGives)
 {
-    NCKitDexel kit;
-    GetMWFuncsLib().SetKit(&kit);
-    LtPrimitive brut = BrutListes(kit, LtBornes{{0, 30, 0, 24, 0, 16}});
-    LtPrimitive outils[2] = {kit.LiPrimitiveCreateBallEndTool(30, 2.5), kit.LiPrimitiveCreateFlatEndTool(30, 2.0)};
-    for (LtPrimitive o : outils) {
-        kit.LiPrimitiveSetCutMaterial(o, Materiau(kit, 0.9f, 0.1f, 0.1f));
-        kit.LiViSolidPairSetInteractType(o, brut, LI_INTERACTION_COUPE);
-    }
-    NCObjetLw suivi;
-    Cible = &suivi;
-    ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
-
-    std::mt19937 aleas(91);
-    auto tire = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(aleas); };
-    // Near a block edge: -0.5 + 6.4 k mm, give or take 0.4 mm.
-    auto bord = [&](int k0, int k1) {
-        return -0.5 + 6.4 * std::uniform_int_distribution<int>(k0, k1)(aleas) + tire(-0.4, 0.4);
-    };
-    NCPrimitiveDexel* p = kit.Primitive(brut);
-    size_t remplies = 0;
-    Gardees = Refusees = 0;
-    for (int m = 0; m < 30; ++m) {
-        LtPrimitive outil = outils[(m / 6) % 2];
-        kit.LiViToolSelect(outil, 1);
-        LtPoint q{bord(1, 4), bord(1, 3), bord(1, 2)};
-        if (m % 3 == 0) {
-            kit.LiViToolSetPosition(outil, LtPoint{bord(1, 4), bord(1, 3), q.z});
-        } else if (m % 3 == 1) {
-            kit.LiViToolSetPosition(outil, LtPoint{q.x, q.y, 20});
-        } else {
-            kit.LiViToolSetPosition(outil, LtPoint{q.x - tire(0.2, 1.0), q.y, q.z});
+    for (const int equipe : {1, 2}) {
+        SCOPED_TRACE(equipe == 1 ? "alone" : "with the other threads");
+        NCKitDexel kit;
+        GetMWFuncsLib().SetKit(&kit);
+        LtPrimitive brut = BrutListes(kit, LtBornes{{0, 30, 0, 24, 0, 16}});
+        LtPrimitive outils[2] = {kit.LiPrimitiveCreateBallEndTool(30, 2.5), kit.LiPrimitiveCreateFlatEndTool(30, 2.0)};
+        for (LtPrimitive o : outils) {
+            kit.LiPrimitiveSetCutMaterial(o, Materiau(kit, 0.9f, 0.1f, 0.1f));
+            kit.LiViSolidPairSetInteractType(o, brut, LI_INTERACTION_COUPE);
         }
-        kit.LiViToolDoLinearCut(outil, q);
-        // Five moves a round: a display; a pick's meshing, a display; no display, a display.
-        if (m % 5 == 1) {
-            p->MetAJourMaillages();
-            continue;
-        }
-        if (m % 5 == 3) continue;
-        Refuse = m >= 25;
-        Remplies.clear();
-        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
-        Refuse = false;
-        const auto boites = BoitesApresRafraichissement(suivi);
-        EXPECT_EQ(boites.first, boites.second) << "after move " << m;
-        for (NCCollisionFixe* piece : Remplies)
-            EXPECT_TRUE(!piece->m_pVoisinages && !piece->m_pPointsRepere1 && !piece->m_pMarques) << "after move " << m;
-        remplies += Remplies.size();
-
-        // The whole surface to new pieces, the kept pieces' lists put back after.
-        auto listes = std::move(p->listes);
-        p->listes.clear();
-        NCObjetLw entier;
-        Cible = &entier;
-        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 0), LI_OK);
-        p->listes = std::move(listes);
+        NCObjetLw suivi;
         Cible = &suivi;
-        ASSERT_TRUE(Vues(suivi) == Vues(entier)) << "after move " << m;
+        ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
 
-        // What readers derive from the pieces, for the next filling to drop.
-        NCListeTabFixe<NCCollisionFixe>* pieces = suivi.GetListeCollisionFixe();
-        for (UINT i = 0; i < pieces->GetNombre(); ++i) {
-            NCCollisionFixe* piece = pieces->Element(i);
-            if (piece->m_nNbFaces == 0) continue;
-            piece->CalculeVoisinages();
-            piece->GetPointsRepere(NCRepere3D());
-            piece->RazMarques();
+        std::mt19937 aleas(91);
+        auto tire = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(aleas); };
+        // Near a block edge: -0.5 + 6.4 k mm, give or take 0.4 mm.
+        auto bord = [&](int k0, int k1) {
+            return -0.5 + 6.4 * std::uniform_int_distribution<int>(k0, k1)(aleas) + tire(-0.4, 0.4);
+        };
+        NCPrimitiveDexel* p = kit.Primitive(brut);
+        p->choixEquipe.equipeForcee = equipe;
+        size_t remplies = 0;
+        Gardees = Refusees = 0;
+        for (int m = 0; m < 30; ++m) {
+            LtPrimitive outil = outils[(m / 6) % 2];
+            kit.LiViToolSelect(outil, 1);
+            LtPoint q{bord(1, 4), bord(1, 3), bord(1, 2)};
+            if (m % 3 == 0) {
+                kit.LiViToolSetPosition(outil, LtPoint{bord(1, 4), bord(1, 3), q.z});
+            } else if (m % 3 == 1) {
+                kit.LiViToolSetPosition(outil, LtPoint{q.x, q.y, 20});
+            } else {
+                kit.LiViToolSetPosition(outil, LtPoint{q.x - tire(0.2, 1.0), q.y, q.z});
+            }
+            kit.LiViToolDoLinearCut(outil, q);
+            // Five moves a round: a display; a pick's meshing, a display; no display, a display.
+            if (m % 5 == 1) {
+                p->MetAJourMaillages();
+                continue;
+            }
+            if (m % 5 == 3) continue;
+            Refuse = m >= 25;
+            Remplies.clear();
+            ASSERT_EQ(kit.LiViUpdatePolygons(brut, 1), LI_OK);
+            Refuse = false;
+            const auto boites = BoitesApresRafraichissement(suivi);
+            EXPECT_EQ(boites.first, boites.second) << "after move " << m;
+            for (NCCollisionFixe* piece : Remplies)
+                EXPECT_TRUE(!piece->m_pVoisinages && !piece->m_pPointsRepere1 && !piece->m_pMarques)
+                    << "after move " << m;
+            remplies += Remplies.size();
+
+            // The whole surface to new pieces, the kept pieces' lists put back after.
+            auto listes = std::move(p->listes);
+            p->listes.clear();
+            NCObjetLw entier;
+            Cible = &entier;
+            ASSERT_EQ(kit.LiViUpdatePolygons(brut, 0), LI_OK);
+            p->listes = std::move(listes);
+            Cible = &suivi;
+            ASSERT_TRUE(Vues(suivi) == Vues(entier)) << "after move " << m;
+
+            // What readers derive from the pieces, for the next filling to drop.
+            NCListeTabFixe<NCCollisionFixe>* pieces = suivi.GetListeCollisionFixe();
+            for (UINT i = 0; i < pieces->GetNombre(); ++i) {
+                NCCollisionFixe* piece = pieces->Element(i);
+                if (piece->m_nNbFaces == 0) continue;
+                piece->CalculeVoisinages();
+                piece->GetPointsRepere(NCRepere3D());
+                piece->RazMarques();
+            }
         }
+        EXPECT_GT(remplies, 18u);
+        EXPECT_GT(Gardees, 10000);
+        EXPECT_GT(Refusees, 0);
+        EXPECT_EQ(PlansFaux, 0);
+        double enleve = 0;
+        kit.LiViSolidGetRemovedVolume(brut, enleve);
+        EXPECT_GT(enleve, 50.0);
+        Cible = nullptr;
+        GetMWFuncsLib().SetKit(nullptr);
     }
-    EXPECT_GT(remplies, 18u);
-    EXPECT_GT(Gardees, 10000);
-    EXPECT_GT(Refusees, 0);
-    EXPECT_EQ(PlansFaux, 0);
-    double enleve = 0;
-    kit.LiViSolidGetRemovedVolume(brut, enleve);
-    EXPECT_GT(enleve, 50.0);
-    Cible = nullptr;
-    GetMWFuncsLib().SetKit(nullptr);
 }
 
 // A stock of many blocks shown for the first time gets each batch of blocks while the next

@@ -824,7 +824,8 @@ TEST(NCKitDexel, ARefreshAfterAShortStepRemakesOnlyTheFacesAroundIt)
 // The same after random moves of three cutters, each a horizontal step, a plunge or a ramp
 // (cut in closed form on every grid, on the grid along Z alone, or through primitives), their
 // tips and ends within a cell or two of the edges of the mesh blocks (32 cells of 0.2 mm from
-// the lattice's origin at -0.5 mm), where a block missed by the cut's marks would show.
+// the lattice's origin at -0.5 mm), where a block missed by the cut's marks would show. The
+// blocks of each refresh are meshed by the calling thread alone, then with the other threads.
 TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
 {
     struct Cas {
@@ -832,42 +833,46 @@ TEST(NCKitDexel, TheMeshKeptUpToDateAfterRandomMovesIsTheWholeMeshMadeAnew)
         double rayon, coin; // coin < 0: a ball
     };
     const Cas cas[] = {{"ball", 2.5, -1.0}, {"flat", 2.0, 0.0}, {"bull nose", 3.0, 1.0}};
-    std::mt19937 aleas(81);
-    auto tire = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(aleas); };
-    // A coordinate near a block edge: -0.5 + 6.4 k, give or take 0.4 mm.
-    auto bord = [&](int k0, int k1) {
-        return -0.5 + 6.4 * std::uniform_int_distribution<int>(k0, k1)(aleas) + tire(-0.4, 0.4);
-    };
-    for (const Cas& c : cas) {
-        Atelier a(0, 0, 0, 30, 24, 16, 0.2);
-        LtPrimitive outil = c.coin < 0    ? a.kit.LiPrimitiveCreateBallEndTool(30, c.rayon)
-                            : c.coin == 0 ? a.kit.LiPrimitiveCreateFlatEndTool(30, c.rayon)
-                                          : a.kit.LiPrimitiveCreateBullNodeTool(30, c.rayon, c.coin);
-        LtPoint p{bord(1, 4), bord(1, 3), 20};
-        a.Outil(outil, p);
-        NCMaillageBloc suivi;
-        a.Brut()->Maillage(suivi);
-        for (int m = 0; m < 12; ++m) {
-            LtPoint q = p;
-            if (m % 3 == 0) {
-                // A step from above at a fresh depth, its end beside a block edge.
-                q.x = bord(1, 4) + (tire(0, 1) < 0.5 ? -c.rayon : c.rayon);
-                q.y = bord(1, 3);
-                q.z = bord(1, 2);
-                a.kit.LiViToolSetPosition(outil, LtPoint{p.x, p.y, q.z});
-            } else if (m % 3 == 1) {
-                q.z = bord(1, 2) - 0.6;
-            } else {
-                q.x = bord(1, 4);
-                q.z = bord(2, 2);
+    for (const int equipe : {1, 2}) {
+        SCOPED_TRACE(equipe == 1 ? "alone" : "with the other threads");
+        std::mt19937 aleas(81);
+        auto tire = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(aleas); };
+        // A coordinate near a block edge: -0.5 + 6.4 k, give or take 0.4 mm.
+        auto bord = [&](int k0, int k1) {
+            return -0.5 + 6.4 * std::uniform_int_distribution<int>(k0, k1)(aleas) + tire(-0.4, 0.4);
+        };
+        for (const Cas& c : cas) {
+            Atelier a(0, 0, 0, 30, 24, 16, 0.2);
+            LtPrimitive outil = c.coin < 0    ? a.kit.LiPrimitiveCreateBallEndTool(30, c.rayon)
+                                : c.coin == 0 ? a.kit.LiPrimitiveCreateFlatEndTool(30, c.rayon)
+                                              : a.kit.LiPrimitiveCreateBullNodeTool(30, c.rayon, c.coin);
+            LtPoint p{bord(1, 4), bord(1, 3), 20};
+            a.Outil(outil, p);
+            a.Brut()->choixEquipe.equipeForcee = equipe;
+            NCMaillageBloc suivi;
+            a.Brut()->Maillage(suivi);
+            for (int m = 0; m < 12; ++m) {
+                LtPoint q = p;
+                if (m % 3 == 0) {
+                    // A step from above at a fresh depth, its end beside a block edge.
+                    q.x = bord(1, 4) + (tire(0, 1) < 0.5 ? -c.rayon : c.rayon);
+                    q.y = bord(1, 3);
+                    q.z = bord(1, 2);
+                    a.kit.LiViToolSetPosition(outil, LtPoint{p.x, p.y, q.z});
+                } else if (m % 3 == 1) {
+                    q.z = bord(1, 2) - 0.6;
+                } else {
+                    q.x = bord(1, 4);
+                    q.z = bord(2, 2);
+                }
+                a.kit.LiViToolDoLinearCut(outil, q);
+                p = q;
+                SuiviExact(a, suivi, std::string(c.nom) + ", move " + std::to_string(m));
+                if (HasFailure()) return;
             }
-            a.kit.LiViToolDoLinearCut(outil, q);
-            p = q;
-            SuiviExact(a, suivi, std::string(c.nom) + ", move " + std::to_string(m));
-            if (HasFailure()) return;
+            EXPECT_TRUE(Ferme(suivi)) << c.nom;
+            EXPECT_GT(a.Enleve(), 50.0) << c.nom;
         }
-        EXPECT_TRUE(Ferme(suivi)) << c.nom;
-        EXPECT_GT(a.Enleve(), 50.0) << c.nom;
     }
 }
 
