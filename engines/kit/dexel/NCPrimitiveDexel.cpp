@@ -54,13 +54,13 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
     const bool choisi = !aide && blocs.size() >= 2 && filsMachine > 1;
     if (choisi) {
         ChoixEquipe& c = choixEquipe;
-        const bool essai = ++c.rafraichissements % 32 == 0;
+        const bool essai = ++c.rafraichissements % 64 == 0;
         if (c.equipeForcee)
             aide = c.equipeForcee == 2;
         else if (c.seul == 0.0 || c.equipe == 0.0)
             aide = c.seul != 0.0;
         else
-            aide = (c.equipe < c.seul) != essai;
+            aide = (c.equipe < 0.9 * c.seul) != essai;
     }
     const int fils = !aide ? 1
                      : blocs.size() < size_t(BLOCS_PARALLELES)
@@ -168,8 +168,9 @@ bool NCPrimitiveDexel::MetAJourMaillages(size_t limite, size_t coutTriangle,
     if (choisi && !choixEquipe.equipeForcee) {
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - debutMesure).count() /
                          double(blocs.size());
+        // A refresh the machine held up counts as four times the mean at most.
         double& moyenne = fils > 1 ? choixEquipe.equipe : choixEquipe.seul;
-        moyenne = moyenne == 0.0 ? t : 0.875 * moyenne + 0.125 * t;
+        moyenne = moyenne == 0.0 ? t : 0.875 * moyenne + 0.125 * std::min(t, 4.0 * moyenne);
     }
     return true;
 }

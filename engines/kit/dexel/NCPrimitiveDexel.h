@@ -47,8 +47,9 @@ struct NCPrimitiveDexel {
     std::unique_ptr<ZBEquipeCoupe> equipe;
     std::vector<std::unique_ptr<NCBrouillonMaillage>> brouillons;
     // A refresh's few blocks are meshed by this thread alone or with the others, whichever
-    // took less real time a block of late (means over the recent refreshes of each way; the
-    // other way is taken again every so often, as the machine's load changes which wins).
+    // took less real time a block of late (means over the recent refreshes of each way, the
+    // others' by a tenth at least; the other way is taken again every 64 refreshes, as the
+    // machine's load changes which wins).
     // The meshes are the same either way. equipeForcee: 1 alone, 2 with the others, 0 chosen.
     struct ChoixEquipe {
         double seul = 0.0, equipe = 0.0; // seconds a block
