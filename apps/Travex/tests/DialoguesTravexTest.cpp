@@ -1,6 +1,6 @@
 // The builder's dialogs driven as the user does: a parallel entity and its jacks, the
-// machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion and
-// the construction of points and edges.
+// machine's property sheet (motors, numbering, controller, RTCP), a kinematics insertion, the
+// construction of points and edges, the repetition of an axis and the floor.
 #include <cmath>
 
 #include <QAbstractButton>
@@ -24,6 +24,7 @@
 #include "apps/Travex/entities/MachineEntiteSerieDlg.h"
 #include "apps/Travex/entities/MachineEntiteSerieGeneralDlg.h"
 #include "apps/Travex/entities/OutilsPages.h"
+#include "apps/Travex/panels/CParametreSolDlg.h"
 #include "apps/Travex/panels/CPositionSpecialeDlg.h"
 #include "apps/Travex/panels/NCRepetitionDlg.h"
 #include "apps/Travex/properties/CMachineDlgTemps.h"
@@ -877,4 +878,39 @@ TEST_F(ConstructionTravex, TheRepetitionPlacesItsCopiesStepByStepAndCancelRemove
     EXPECT_EQ(chaine.GetEntiteIndice(UINT(avant + 1))->GetRegistre(), dernier + 2);
     EXPECT_NEAR(relatif(1, 1).GetOrigine().z - o.z, 40.0f, 1e-3);
     EXPECT_TRUE(m_document->IsModified());
+}
+
+// The floor dialog edits the machine's base entity: closing the machine, or opening another,
+// ends it with its changes applied, so that no dialog is left on a machine that is gone.
+TEST_F(ConstructionTravex, TheFloorDialogEndsWithItsMachine)
+{
+    ASSERT_NO_FATAL_FAILURE(Demarre({Windows("data/users/demo/Machines/fraiseuse3/control.kin")}));
+    auto dialogueSol = [] {
+        return dynamic_cast<CParametreSolDlg*>(NCSystemeFenetres::Instance().TrouveFenetre(
+            [](CWnd& w) { return dynamic_cast<CParametreSolDlg*>(&w) && w.GetSafeHwnd(); }));
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> fin;
+    };
+    const Cas cas[] = {
+        {"close", [&] { Commande(ID_FILE_CLOSE); }},
+        {"open", [&] { m_document->OuvreMachine(Windows("data/users/demo/Machines/fraiseuse5/control.kin"), true); }},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(m_document->OuvreMachine(Windows("data/users/demo/Machines/fraiseuse3/control.kin"), true));
+        Commande(ID_PARAMETRES_SOL);
+        CParametreSolDlg* sol = dialogueSol();
+        ASSERT_TRUE(sol && sol->IsWindowVisible()) << c.nom;
+        NCMachineEntite* base = sol->GetBase();
+        ASSERT_NE(base, nullptr);
+        Saisit(*sol, SaisieDirection::IDC_V1, "15");
+        const NCRepere3D tourne = base->GetLiaison().GetRepereFixe();
+        EXPECT_GT(std::fabs(tourne.GetAxeZ().y), 0.2f) << "the floor turned about X";
+        c.fin();
+        EXPECT_EQ(dialogueSol(), nullptr) << c.nom << ": the dialog outlived its machine";
+    }
+    // The machine opened last is as its file says.
+    ASSERT_NE(m_document->GetMachine(), nullptr);
+    EXPECT_NEAR(m_document->GetMachine()->GetEntiteBase()->GetLiaison().GetRepereFixe().GetAxeZ().z, 1.0f, 1e-5);
 }

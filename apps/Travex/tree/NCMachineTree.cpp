@@ -604,6 +604,17 @@ void NCMachineTree::ChoisitOutil()
     RedessineVue();
 }
 
+void NCMachineTree::SetMachine(NCMachine* machine)
+{
+    if (machine != m_pMachine) {
+        // Closed as OK closes them: every change of the floor was applied at once.
+        for (HWND h : m_dialoguesSol)
+            if (CWnd* dialogue = CWnd::FromHandle(h)) dialogue->DestroyWindow();
+        m_dialoguesSol.clear();
+    }
+    m_pMachine = machine;
+}
+
 void NCMachineTree::ParametresSol()
 {
     if (!m_pMachine) return;
@@ -612,6 +623,8 @@ void NCMachineTree::ParametresSol()
         delete dialogue;
         return;
     }
+    std::erase_if(m_dialoguesSol, [](HWND h) { return !IsWindow(h); });
+    m_dialoguesSol.push_back(dialogue->GetSafeHwnd());
     dialogue->ShowWindow(SW_SHOW);
 }
 

@@ -30,7 +30,8 @@ public:
     NCMachineTree();
     ~NCMachineTree() override;
 
-    void SetMachine(NCMachine* machine) { m_pMachine = machine; }
+    // Another machine (or none) ends the floor dialogs opened on the one before.
+    void SetMachine(NCMachine* machine);
     NCMachine* GetMachine() const { return m_pMachine; }
 
     // Every item built again from the machine; nothing selected.
@@ -109,6 +110,9 @@ private:
 
     std::vector<Lien> m_liens;
     NCMachine* m_pMachine = nullptr;
+    // The floor dialogs opened on the machine (modeless, they delete themselves); each edits
+    // the machine's base entity, so none may outlive the machine.
+    std::vector<HWND> m_dialoguesSol;
     HTREEITEM m_itemSelectionne = nullptr;
     NCMachineEntite* m_pEntiteSelectionnee = nullptr;
     bool m_bSelectionFaite = false;
