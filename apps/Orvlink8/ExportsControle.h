@@ -10,7 +10,8 @@
 
 namespace {
 
-// The library's own path (stored form).
+// The library's own path (stored form); empty when it does not fit the registry's server
+// value whole (a path cut to the buffer would register another file as the server).
 CString CheminBibliotheque()
 {
     static int ancre;
@@ -18,7 +19,7 @@ CString CheminBibliotheque()
     char chemin[1024];
     const DWORD n = m ? GetModuleFileName(m, chemin, sizeof chemin) : 0;
     if (m) FreeLibrary(m);
-    return n ? CString(chemin) : CString();
+    return n && n < sizeof chemin - 1 ? CString(chemin) : CString();
 }
 
 } // namespace

@@ -133,6 +133,23 @@ TEST_F(Controles, Orvlink8RegistersItselfAndListsTheSampleUsers)
     FreeLibrary(m);
 }
 
+// A library whose path does not fit the registry's server value says so, and registers
+// nothing, rather than a path cut short that names another file.
+TEST_F(Controles, ALibraryWhosePathIsTooLongToRegisterSaysSo)
+{
+    std::string dossier;
+    for (int i = 0; i < 6; ++i) dossier += std::string(200, char('a' + i)) + "/";
+    fs::create_directories(d.Hote(dossier));
+    const std::string nom = dossier + "Orvlink8.so";
+    fs::copy_file(ORVLINK8_BIBLIOTHEQUE, d.Hote(nom));
+    HMODULE m = LoadLibrary(d.Win(nom));
+    ASSERT_NE(m, nullptr);
+    auto enregistre = reinterpret_cast<PFN_DllRegisterServer>(GetProcAddress(m, "DllRegisterServer"));
+    EXPECT_EQ(enregistre(), SELFREG_E_CLASS);
+    EXPECT_TRUE(GetServeurClasse(IdentiteOrvlink8.clsid).IsEmpty());
+    FreeLibrary(m);
+}
+
 TEST_F(Controles, TheOlderControlTakesItsOwnTableAndKey)
 {
     NCDispatch* o = Cree(ORVLINK_BIBLIOTHEQUE, "Orvlink.so", IdentiteOrvlink);
