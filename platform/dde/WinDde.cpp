@@ -1,5 +1,7 @@
 #include "platform/dde/WinDde.h"
 
+#include <climits>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -21,6 +23,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/registry/WinRegistry.h"
 
 namespace {
 
@@ -354,6 +358,25 @@ bool CreeDossierSur(const std::string& d)
     return DossierSur(d);
 }
 
+// The name of the installation's own folder of services: a hash of the installation folder
+// as the file system resolves it, so that every spelling of one installation (a final
+// slash, the stored "C:\..." form, a link) meets the same services and two installations
+// never meet.
+std::string CleInstallation()
+{
+    const std::string installation(GetRepertoireInstallation());
+    char reel[PATH_MAX];
+    const std::string cle = ::realpath(installation.c_str(), reel) ? std::string(reel) : installation;
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : cle) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char texte[17];
+    std::snprintf(texte, sizeof texte, "%016llx", static_cast<unsigned long long>(h));
+    return texte;
+}
+
 std::string Dossier()
 {
     std::string base;
@@ -363,7 +386,9 @@ std::string Dossier()
         base = "/tmp/orvanix-" + std::to_string(::geteuid());
         if (!CreeDossierSur(base)) return std::string();
     }
-    const std::string d = base + "/orvanix-dde";
+    const std::string commun = base + "/orvanix-dde";
+    if (!CreeDossierSur(commun)) return std::string();
+    const std::string d = commun + "/" + CleInstallation();
     return CreeDossierSur(d) ? d : std::string();
 }
 

@@ -2,8 +2,10 @@
 // DDE conversations between the suite's programs, as the Windows DDE management library
 // offers them (instances with a callback, string handles, services, conversations, request,
 // poke, execute and advise transactions), carried over local stream sockets: a registered
-// service listens on "<runtime folder>/orvanix-dde/<SERVICE>", the runtime folder being
-// XDG_RUNTIME_DIR, or a folder of the user's own under /tmp. The folder is the user's alone
+// service listens on "<runtime folder>/orvanix-dde/<installation>/<SERVICE>", the runtime
+// folder being XDG_RUNTIME_DIR, or a folder of the user's own under /tmp, and <installation>
+// a key of the installation folder (ORVANIX_HOME), so that programs meet the services of
+// their own installation only. The folders are the user's alone
 // (mode 0700, checked), and a server accepts only peers of its own user, checked with the
 // socket's peer credentials. Frames are length-prefixed and read strictly: a malformed frame
 // ends its conversation.
@@ -145,6 +147,6 @@ void DdeSetUtilisateurAccepte(DWORD idInst, uid_t utilisateur);
 // The peer check: true only for a peer whose credentials can be read and whose user is the
 // accepted one.
 bool DdePairAccepte(int socket, uid_t utilisateur);
-// The folder of the services' sockets (made if missing, the user's own); empty when it cannot
-// be made safely.
+// The folder of the services' sockets of this installation (made if missing, the user's
+// own); empty when it cannot be made safely.
 const char* DdeDossierServices(char* tampon, size_t taille);

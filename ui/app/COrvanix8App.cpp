@@ -242,7 +242,7 @@ BOOL COrvanix8App::InitInstance()
     // The scene windows draw in their own window's context (none without a display).
     InstalleFabriqueContexteGL(&NCContexteGLVue::Fabrique);
     AnalyseLigneCommande(m_lpCmdLine, m_parametres);
-    // One simulator a user's desktop: another one already running takes this start's plan.
+    // One simulator a user and installation: another one already running takes this start's plan.
     if (!m_parametres.IsBatch() && TransmetAuSimulateurOuvert()) return FALSE;
     // Switching a channel's debugging on opens its debugger window; a batch run never pauses.
     if (!m_parametres.IsBatch()) SetFabriqueDebogueur(&CFrameDebug::Fabrique);

@@ -18,6 +18,7 @@
 
 #include "platform/dde/WinDde.h"
 #include "platform/dde/tests/ClientDdeEssai.h"
+#include "platform/win32/WinFile.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
 
@@ -258,6 +259,55 @@ TEST_F(Dde, TheServicesFolderIsTheUsersOwnAndASecondServerOfANameIsRefused)
     DdeFreeStringHandle(second, chemin);
     DdeUninitialize(second);
     EXPECT_NE(stat((d + "/%2E%2E%2F%2E%2E%2FX").c_str(), &s), 0);
+}
+
+TEST_F(Dde, AServiceIsMetFromItsOwnInstallationOnly)
+{
+    // A simulator of one installation is not reached by a program of another one (a test
+    // suite's copy beside a person's own), whatever spelling the same installation is given.
+    const std::string a = m_dossier.Racine() + "/installation-a";
+    const std::string b = m_dossier.Racine() + "/installation-b";
+    const std::string lien = m_dossier.Racine() + "/lien-a";
+    ASSERT_EQ(mkdir(a.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(b.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(a.c_str(), lien.c_str()), 0);
+
+    DWORD serveur = 0;
+    HSZ nom = nullptr;
+    {
+        ReglageEnvironnement home("ORVANIX_HOME", a.c_str());
+        ASSERT_EQ(DdeInitialize(&serveur, RappelServeur, 0, 0), DMLERR_NO_ERROR);
+        nom = DdeCreateStringHandle(serveur, "ORVINST", CP_WINANSI);
+        ASSERT_NE(DdeNameService(serveur, nom, nullptr, DNS_REGISTER), nullptr);
+    }
+    struct Cas {
+        std::string home;
+        bool rencontre;
+    };
+    const Cas cas[] = {
+        {b, false},
+        {a, true},
+        {a + "/", true},
+        {std::string(CheminWindows(a.c_str())), true},
+        {lien, true},
+    };
+    for (const Cas& c : cas) {
+        ReglageEnvironnement home("ORVANIX_HOME", c.home.c_str());
+        HCONV conv = Connecte("ORVINST", "GAMME");
+        EXPECT_EQ(conv != nullptr, c.rencontre) << c.home;
+        if (conv) DdeDisconnect(conv);
+        // A second service of the same name on the other installation is its own.
+        if (!c.rencontre) {
+            DWORD autre = 0;
+            ASSERT_EQ(DdeInitialize(&autre, RappelServeur, 0, 0), DMLERR_NO_ERROR);
+            HSZ n = DdeCreateStringHandle(autre, "ORVINST", CP_WINANSI);
+            EXPECT_NE(DdeNameService(autre, n, nullptr, DNS_REGISTER), nullptr) << c.home;
+            DdeFreeStringHandle(autre, n);
+            DdeUninitialize(autre);
+        }
+    }
+    DdeFreeStringHandle(serveur, nom);
+    DdeUninitialize(serveur);
 }
 
 TEST_F(Dde, AnInstanceEndedWhileItsReaderWakesEndsAtOnce)
