@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/print/LiberationPolices.h"
+#include "platform/win32/ModeCreation.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
@@ -133,7 +134,7 @@ bool ImprimantePdf::StartDoc(const char* nomDocument)
     if (m_surface || m_cheminHote.empty()) return false;
     for (int essai = 0; essai < 100 && m_temporaire.empty(); ++essai) {
         std::string candidat = m_cheminHote + ".~" + std::to_string(::getpid()) + "_" + std::to_string(essai);
-        int fd = ::open(candidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int fd = ::open(candidat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ModeCreation(candidat, 0644));
         if (fd >= 0) {
             ::close(fd);
             m_temporaire = candidat;

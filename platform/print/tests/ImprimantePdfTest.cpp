@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/win32/WinFile.h"
@@ -63,6 +64,33 @@ TEST_F(ImprimantePdfTest, DocumentAbandonneNeLaissePasDeFichier)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dossier), {}), 1);
     ImprimantePdf sansDossier(CheminWindows((m_dossier + "/none/x.pdf").c_str()));
     EXPECT_FALSE(sansDossier.StartDoc("x"));
+}
+
+TEST_F(ImprimantePdfTest, ADocumentInAnOwnersOnlyFolderIsTheOwnersOnly)
+{
+    // A printed list of a user's folders (0700) is as private as the rest of the user's files.
+    const mode_t masque = ::umask(022);
+    ::umask(masque);
+    struct Cas {
+        const char* dossier;
+        mode_t modeDossier;
+        mode_t attendu;
+    };
+    const Cas cas[] = {{"prive", 0700, 0600}, {"partage", 0755, mode_t(0644 & ~masque)}};
+    for (const Cas& c : cas) {
+        const std::string dossier = m_dossier + "/" + c.dossier;
+        ASSERT_EQ(::mkdir(dossier.c_str(), c.modeDossier), 0);
+        ASSERT_EQ(::chmod(dossier.c_str(), c.modeDossier), 0);
+        const std::string cible = dossier + "/impression.pdf";
+        ImprimantePdf p(CheminWindows(cible.c_str()));
+        ASSERT_TRUE(p.StartDoc("x"));
+        EXPECT_TRUE(p.StartPage());
+        EXPECT_TRUE(p.TextOut(0, 0, "ligne"));
+        EXPECT_TRUE(p.EndDoc());
+        struct stat st {};
+        ASSERT_EQ(::stat(cible.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.attendu) << c.dossier;
+    }
 }
 
 } // namespace
