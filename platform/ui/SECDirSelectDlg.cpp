@@ -9,6 +9,7 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/TexteQt.h"
+#include "platform/win32/TexteAffiche.h"
 #include "platform/win32/WinFile.h"
 
 IMPLEMENT_DYNAMIC(SECDirSelectDlg, CDialog)
@@ -134,7 +135,9 @@ bool SECDirSelectDlg::Ouvre(const CString& dossier)
     const CString d = Normalise(dossier);
     if (!EstDossier(d)) return false;
     m_strCourant = d;
-    SetDlgItemText(SECDIR_NOM, d);
+    // The edit shows the folder as the line under it does, as the system writes it; what is
+    // typed there in either form is taken back in the Windows form by OK.
+    SetDlgItemText(SECDIR_NOM, TexteAffiche(d));
     SetDlgItemText(SECDIR_CHEMIN_COURANT, d);
     if (auto* liste = dynamic_cast<CListBox*>(GetDlgItem(SECDIR_DOSSIERS))) {
         liste->ResetContent();
@@ -164,7 +167,7 @@ void SECDirSelectDlg::OnChoixDossier()
     if (!liste || liste->GetCurSel() < 0) return;
     CString nom;
     liste->GetText(liste->GetCurSel(), nom);
-    SetDlgItemText(SECDIR_NOM, nom == PARENT ? Parent(m_strCourant) : Enfant(m_strCourant, nom));
+    SetDlgItemText(SECDIR_NOM, TexteAffiche(nom == PARENT ? Parent(m_strCourant) : Enfant(m_strCourant, nom)));
 }
 
 void SECDirSelectDlg::OnChoixLecteur()

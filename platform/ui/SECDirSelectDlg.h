@@ -1,5 +1,6 @@
 #pragma once
-// The folder chooser: a dialog of the layer with the path being chosen (an edit), the
+// The folder chooser: a dialog of the layer with the path being chosen (an edit, showing it
+// in the host's form as the line of the current folder does), the
 // current folder and its subfolders (a double click or Return on one opens it, ".." goes up)
 // and the drives of the drive table. OK takes the edited path when it names a folder (Windows
 // form, converted at the file seam); otherwise it says so and stays open. A derived dialog adds

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,11 +70,17 @@ TEST_F(SECDirSelectDlgTest, TheUserWalksDownAndUpTheFoldersAndChoosesOne)
         EXPECT_EQ(Dossiers(choix), (std::vector<CString>{"..", "fraises"}));
         Clique(choix, "..", true);
         EXPECT_EQ(choix.GetDossierCourant(), depart);
-        // Picking an entry puts its path in the edit; OK takes it.
-        Clique(choix, "machines", false);
-        CString nom;
+        // The edit and the line under it show the folder as the system writes it.
+        CString nom, ligne;
         choix.GetDlgItemText(SECDIR_NOM, nom);
-        EXPECT_EQ(nom, depart + "\\machines");
+        choix.GetDlgItemText(SECDIR_CHEMIN_COURANT, ligne);
+        EXPECT_EQ(nom, TexteDeQt(dossier.path()));
+        EXPECT_EQ(qobject_cast<QLabel*>(choix.GetDlgItem(SECDIR_CHEMIN_COURANT)->GetWidget())->text(),
+                  dossier.path());
+        // Picking an entry puts its path in the edit; OK takes it, in the Windows form.
+        Clique(choix, "machines", false);
+        choix.GetDlgItemText(SECDIR_NOM, nom);
+        EXPECT_EQ(nom, TexteDeQt(dossier.path() + "/machines"));
         QTest::mouseClick(choix.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
     });
     EXPECT_EQ(r, IDOK);
