@@ -123,17 +123,18 @@ int ExecuteBrask(int argc, char** argv)
     lecteur.XmtReadNodes();
 
     const bool surEntree = SortieEstEntree(options.sortie, options.fichier);
-    FILE* sortie = surEntree ? nullptr : OuvreSortie(options.sortie);
-    if (!sortie) {
+    SortieDecodeur fichierSortie;
+    if (surEntree || !fichierSortie.Ouvre(options.sortie)) {
         std::fprintf(stderr, "Cannot write file '%s'%s\n", CheminHote(options.sortie.c_str()).c_str(),
                      surEntree ? ": it is the input file" : "");
         if (run.trace) std::fclose(run.trace);
         return 6;
     }
+    FILE* sortie = fichierSortie.GetFlux();
     std::setvbuf(sortie, nullptr, _IONBF, 0);
     auto fin = [&](int code) {
         if (run.trace) std::fclose(run.trace);
-        return FinDecodage(nullptr, sortie, options.sortie, code, nullptr);
+        return fichierSortie.Termine(nullptr, code, nullptr);
     };
     EcrivainModele ecrivain(sortie, EcrivainModele::Version::Recente);
     ecrivain.trace = options.trace;

@@ -121,18 +121,19 @@ int ExecuteDexmar(int argc, char** argv)
                     CheminHote(options.sortie.c_str()).c_str());
         return 3;
     }
-    FILE* sortie = OuvreSortie(options.sortie);
-    if (!sortie) {
+    SortieDecodeur fichierSortie;
+    if (!fichierSortie.Ouvre(options.sortie)) {
         std::fclose(entree);
         RendInscriptible(options.sortie);
         trace("Erreur impossible d'ouvrir le fichier en ecriture !!\n");
         return 3;
     }
+    FILE* sortie = fichierSortie.GetFlux();
     std::setvbuf(sortie, nullptr, _IONBF, 0);
     // Closes both files (the input may already be closed) and ends with the code.
     auto fin = [&](int code) {
-        return FinDecodage(entree, sortie, options.sortie, code,
-                           options.trace ? "Erreur d'ecriture sur fichier de sortie...\n" : nullptr);
+        return fichierSortie.Termine(entree, code,
+                                     options.trace ? "Erreur d'ecriture sur fichier de sortie...\n" : nullptr);
     };
 
     EcrivainModele ecrivain(sortie);

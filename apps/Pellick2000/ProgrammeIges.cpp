@@ -91,17 +91,16 @@ int ExecutePellick2000(int argc, char** argv)
         return 2;
     }
     const bool surEntree = SortieEstEntree(options.sortie, options.fichier);
-    FILE* sortie = surEntree ? nullptr : OuvreSortie(options.sortie);
-    if (!sortie) {
+    SortieDecodeur fichierSortie;
+    if (surEntree || !fichierSortie.Ouvre(options.sortie)) {
         std::fclose(entree);
         std::printf("Cannot write file '%s'%s\n", CheminHote(options.sortie.c_str()).c_str(),
                     surEntree ? ": it is the input file" : "");
         return 3;
     }
+    FILE* sortie = fichierSortie.GetFlux();
     std::setvbuf(sortie, nullptr, _IONBF, 0);
-    auto fin = [&](int code) {
-        return FinDecodage(entree, sortie, options.sortie, code, "ERROR while writing output !!!\n");
-    };
+    auto fin = [&](int code) { return fichierSortie.Termine(entree, code, "ERROR while writing output !!!\n"); };
 
     EcrivainModele ecrivain(sortie, EcrivainModele::Version::Iges);
     ecrivain.trace = options.trace != 0;

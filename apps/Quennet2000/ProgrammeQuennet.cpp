@@ -76,16 +76,17 @@ int ExecuteQuennet2000(int argc, char** argv)
                     CheminHote(options.sortie.c_str()).c_str());
         return 3;
     }
-    FILE* sortie = options.sortie.size() <= kLongueurSortieMax ? OuvreSortie(options.sortie) : nullptr;
-    if (!sortie) {
+    SortieDecodeur fichierSortie;
+    if (options.sortie.size() > kLongueurSortieMax || !fichierSortie.Ouvre(options.sortie)) {
         if (trace) std::printf("Quennet:  Sortie sur erreur d'ouverture du fichier de sortie !!!\n");
         return 3;
     }
+    FILE* sortie = fichierSortie.GetFlux();
     std::setvbuf(sortie, nullptr, _IONBF, 0);
     auto fin = [&](int code) {
         lecteur.ReleasePartFile();
-        return FinDecodage(nullptr, sortie, options.sortie, code,
-                           trace ? "Quennet:  Sortie sur erreur d'ecriture du fichier de sortie !!!\n" : nullptr);
+        return fichierSortie.Termine(
+            nullptr, code, trace ? "Quennet:  Sortie sur erreur d'ecriture du fichier de sortie !!!\n" : nullptr);
     };
     EcrivainCadds ecrivain(sortie);
     ecrivain.WriteHeader();

@@ -136,6 +136,12 @@ TEST(Brask, ExitCodesOfFailures)
     EXPECT_EQ(limite.code, 6) << "a write after the head fails: no success";
 }
 
+TEST(Brask, FailedRunKeepsAnEarlierOutput)
+{
+    const DossierTemporaire d;
+    VerifieEchecsGardentLaSortie(kProgramme, {{"write cut short", {d.Fichier("bloc.x_t", Bloc(10, 10, 10))}, 6, 200}});
+}
+
 TEST(Brask, FilesWithoutBodiesOrCutShortKeepWhatIsComplete)
 {
     ResultatProgramme r;

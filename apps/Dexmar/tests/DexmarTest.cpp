@@ -94,9 +94,20 @@ TEST(Dexmar, ExitCodesOfFailures)
              "Erreur d'ecriture sur fichier de sortie...\n"},
         },
         "\n**********************************************\n");
-    Octets tete;
-    tete.Tete();
-    EXPECT_EQ(d.Lit("vide.bin"), tete.o);
+    EXPECT_FALSE(d.Existe("vide.bin")) << "a failed run makes no output";
+}
+
+TEST(Dexmar, FailedRunKeepsAnEarlierOutput)
+{
+    const DossierTemporaire d;
+    const std::string plan = "  0\nLINE\n 10\n0\n 20\n0\n 30\n0\n 11\n1\n 21\n0\n 31\n0\n";
+    VerifieEchecsGardentLaSortie(
+        kProgramme,
+        {
+            {"no entities", {d.Fichier("sans.dxf", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n")}, 2, -1},
+            {"no face converted", {d.Fichier("plan.dxf", Dxf(plan))}, 4, -1},
+            {"write cut short", {kEchantillon}, 6, 120},
+        });
 }
 
 TEST(Dexmar, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
@@ -201,9 +212,6 @@ TEST(Dexmar, DrawingOfWhichNoFaceIsConvertedFailsAndNamesWhatItMet)
     EXPECT_NE(r.sortie.find("ERREUR aucune facette convertie !!!\n"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("non converties : 2 entites LINE\n"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("non convertie : 1 entite CIRCLE\n"), std::string::npos) << r.sortie;
-    Octets tete;
-    tete.Tete();
-    EXPECT_EQ(d.Lit("out.bin"), tete.o);
     Decode(Dxf(""), &code);
     EXPECT_EQ(code, 4);
 }
@@ -243,7 +251,8 @@ TEST(Dexmar, MeshClosesOnlyInTheDirectionsItsFlagCloses)
     for (const Cas& c : cas) {
         const std::string dxf =
             Dxf(std::string("  0\nPOLYLINE\n 70\n") + c.drapeau + "\n 71\n3\n 72\n3\n" + v + "  0\nSEQEND\n");
-        EXPECT_EQ(Decode(dxf).size(), tete.o.size() + c.facettes * facette) << c.drapeau;
+        // A drawing of no facet fails and makes no output.
+        EXPECT_EQ(Decode(dxf).size(), c.facettes ? tete.o.size() + c.facettes * facette : 0) << c.drapeau;
     }
 }
 

@@ -78,9 +78,18 @@ TEST(Pellick2000, ExitCodesOfFailures)
             {"full disk at the head", {kEchantillon, "-out", "/dev/full"}, 6, "ERROR while writing output !!!\n"},
         },
         "\n**********************************************\n* ORVANIX / IGES decoder V7.0.8");
-    Octets tete;
-    tete.Tete();
-    EXPECT_EQ(d.Lit("court.bin"), tete.o);
+    EXPECT_FALSE(d.Existe("court.bin")) << "a failed run makes no output";
+}
+
+TEST(Pellick2000, FailedRunKeepsAnEarlierOutput)
+{
+    const DossierTemporaire d;
+    IgesTexte vide;
+    VerifieEchecsGardentLaSortie(kProgramme, {
+                                                 {"not IGES", {d.Fichier("court.igs", "pas un fichier IGES\n")}, 2, -1},
+                                                 {"nothing converted", {d.Fichier("vide.igs", vide.Texte())}, 4, -1},
+                                                 {"write cut short", {kEchantillon}, 6, 200},
+                                             });
 }
 
 TEST(Pellick2000, WriteFailureAfterTheHeadEndsWithSixNotSuccess)
@@ -198,10 +207,9 @@ TEST(Pellick2000, UnsupportedAndMatrixEntriesWriteNothing)
     t.Ajoute(186, "0");
     t.Ajoute(108, "0.,0.,1.,5.,0,0.,0.,0.,0.");
     ResultatProgramme r;
-    const std::string sortie = Decode(t.Texte(), &r);
-    Octets e;
-    e.Tete();
-    EXPECT_EQ(sortie, e.o);
+    // Nothing converted: the run fails and makes no output.
+    EXPECT_EQ(Decode(t.Texte(), &r), "");
+    EXPECT_EQ(r.code, 4);
     EXPECT_NE(r.sortie.find("ERROR : standalone unlimited plane !!!\n"), std::string::npos);
     EXPECT_EQ(r.sortie.find("entity 186"), std::string::npos);
 }
@@ -216,9 +224,6 @@ TEST(Pellick2000, FileOfWhichNothingIsConvertedFailsAndNamesWhatWasLeft)
     EXPECT_EQ(r.code, 4);
     EXPECT_NE(r.sortie.find("ERROR : no entity converted !!!\n"), std::string::npos) << r.sortie;
     EXPECT_NE(r.sortie.find("not converted : 1 entity of type 186\n"), std::string::npos) << r.sortie;
-    Octets tete;
-    tete.Tete();
-    EXPECT_EQ(d.Lit("out.bin"), tete.o);
 
     IgesTexte vide;
     ResultatProgramme rien;

@@ -99,6 +99,12 @@ TEST(Quennet2000, ExitCodesOfFailures)
     EXPECT_EQ(limite.code, 6) << "a cut file is no success";
 }
 
+TEST(Quennet2000, FailedRunKeepsAnEarlierOutput)
+{
+    const DossierTemporaire d;
+    VerifieEchecsGardentLaSortie(kProgramme, {{"write cut short", {d.Fichier("bon.c5", Point().Fichier())}, 6, 10}});
+}
+
 TEST(Quennet2000, WithoutPlanesTheEntitiesFollowTheHeader)
 {
     ResultatProgramme r;

@@ -79,12 +79,38 @@ void RendInscriptible(const std::string& chemin)
     ::chmod(hote, (etat.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
-int FinDecodage(FILE* entree, FILE* sortie, const std::string& nomSortie, int code, const char* erreurEcriture)
+bool SortieDecodeur::Ouvre(const std::string& chemin)
+{
+    m_chemin = chemin;
+    const CString hote = CheminHote(chemin.c_str());
+    struct stat etat;
+    if (!hote.IsEmpty() && ::stat(hote, &etat) == 0) {
+        if (S_ISDIR(etat.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        if (!S_ISREG(etat.st_mode)) {
+            m_direct = OuvreSortie(chemin);
+            return m_direct != nullptr;
+        }
+    }
+    return m_fichier.Ouvre(chemin.c_str());
+}
+
+int SortieDecodeur::Termine(FILE* entree, int code, const char* erreurEcriture)
 {
     if (entree) std::fclose(entree);
-    const bool fermee = std::fclose(sortie) == 0;
-    RendInscriptible(nomSortie);
-    if (code == 0 && !fermee) {
+    bool complete = true;
+    if (m_direct) {
+        complete = std::fclose(m_direct) == 0;
+        m_direct = nullptr;
+    } else if (code == 0) {
+        complete = m_fichier.Termine();
+    } else {
+        m_fichier.Abandonne();
+    }
+    RendInscriptible(m_chemin);
+    if (code == 0 && !complete) {
         if (erreurEcriture) std::printf("%s", erreurEcriture);
         return 6;
     }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -120,9 +121,9 @@ inline void VerifieSortieDansXhmtmp(const std::string& programme, const std::str
 }
 
 // A run without -out nor XHMTMP writes "interfac" in the user's private folder of decoder
-// files under XDG_RUNTIME_DIR, made with mode 0700, the file with 0600. Another user's link
-// planted at that name, or at the folder's, is never followed: the run fails and the link's
-// target is left as it was.
+// files under XDG_RUNTIME_DIR, made with mode 0700, the file with 0600. A link planted at the
+// folder's name is never followed: the run fails. One planted at the file's name is replaced
+// by the output. Either way the link's target is left as it was.
 inline void VerifieSortiePrivee(const std::string& programme, const std::string& entree)
 {
     {
@@ -149,7 +150,14 @@ inline void VerifieSortiePrivee(const std::string& programme, const std::string&
         }
         const ResultatProgramme r =
             LanceProgramme(programme, {entree}, {{"XHMTMP", ""}, {"XDG_RUNTIME_DIR", d.Racine()}});
-        EXPECT_NE(r.code, 0) << lienDossier << "\n" << r.sortie;
+        if (lienDossier) {
+            EXPECT_NE(r.code, 0) << r.sortie;
+        } else {
+            EXPECT_EQ(r.code, 0) << r.sortie;
+            struct stat sortie;
+            ASSERT_EQ(lstat(d.Hote("orvanix-decodeurs/interfac").c_str(), &sortie), 0);
+            EXPECT_TRUE(S_ISREG(sortie.st_mode));
+        }
         EXPECT_EQ(d.Lit("victime/cible"), "the victim's file\n") << lienDossier;
         struct stat cible;
         ASSERT_EQ(stat(d.Hote("victime/cible").c_str(), &cible), 0);
@@ -171,6 +179,35 @@ inline void VerifieEntreeJamaisEcrasee(const std::string& programme, const std::
         const ResultatProgramme r = LanceProgramme(programme, {d.Hote("modele"), "-out", d.Hote(sortie), "DEBUG"});
         EXPECT_EQ(r.code, code) << sortie << "\n" << r.sortie;
         EXPECT_EQ(d.Lit("modele"), original) << sortie;
+    }
+}
+
+// A run that fails once its output is started leaves an earlier output of that name as it
+// was, makes none where there was none, and leaves no file of its own beside them. Each case
+// gives the arguments before "-out", the exit code and a file-size limit (none when negative).
+struct CasEchecSortie {
+    const char* nom;
+    std::vector<std::string> arguments;
+    int code;
+    long limiteTaille;
+};
+inline void VerifieEchecsGardentLaSortie(const std::string& programme, const std::vector<CasEchecSortie>& cas)
+{
+    const std::string avant = "an earlier good output\n";
+    for (const CasEchecSortie& c : cas) {
+        const DossierTemporaire d;
+        d.Ecrit("garde.bin", avant);
+        for (const char* nom : {"garde.bin", "neuf.bin"}) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(), {"-out", d.Hote(nom)});
+            const ResultatProgramme r = LanceProgramme(programme, arguments, {}, c.limiteTaille);
+            EXPECT_EQ(r.code, c.code) << c.nom << " " << nom << "\n" << r.sortie;
+        }
+        EXPECT_EQ(d.Lit("garde.bin"), avant) << c.nom;
+        EXPECT_FALSE(d.Existe("neuf.bin")) << c.nom;
+        size_t fichiers = 0;
+        for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(d.Racine())) ++fichiers;
+        EXPECT_EQ(fichiers, 1u) << c.nom << ": a file of the run was left";
     }
 }
 
