@@ -74,6 +74,9 @@ public:
     void SetToleranceRevolution(float tolerance) { m_fToleranceRevolution = tolerance; }
     // The facet file a decoder produced instead of a model-entity file (STEP), else empty.
     const CString& GetFichierFacettes() const { return m_sFichierFacettes; }
+    // True when the facet file is still the one this model's decoding left: another
+    // decoding replaces it in the work folder. Asked under the decoding lock.
+    bool IsFichierFacettesDuModele() const;
     // The file name resolved in the model's folder slot.
     CString GetCheminComplet() const;
 
@@ -187,6 +190,14 @@ private:
     int m_nDossier = 0;
     CString m_NomFichier;
     CString m_sFichierFacettes;
+    // The facet file as this model's decoding left it: its size and a hash of its bytes (a
+    // file of the same bytes gives the same facets, whoever wrote it).
+    struct EmpreinteFichier {
+        unsigned long long taille = 0, hachage = 0;
+        bool operator==(const EmpreinteFichier&) const = default;
+    };
+    static bool Empreinte(const CString& chemin, EmpreinteFichier& empreinte);
+    EmpreinteFichier m_EmpreinteFacettes;
     int m_nFormat = 0;
     float m_fTolerance = 0.2f;
     float m_fToleranceRevolution = 0.5f;

@@ -108,6 +108,31 @@ int NCModel::DecodeParDecodeur(int format, bool verifie)
     return 0;
 }
 
+bool NCModel::Empreinte(const CString& chemin, EmpreinteFichier& empreinte)
+{
+    FILE* f = OuvreFichier(chemin.c_str(), "rb");
+    if (!f) return false;
+    // FNV-1a over the bytes.
+    unsigned long long hachage = 14695981039346656037ull, taille = 0;
+    unsigned char tampon[65536];
+    size_t n = 0;
+    while ((n = std::fread(tampon, 1, sizeof tampon, f)) > 0) {
+        taille += n;
+        for (size_t i = 0; i < n; ++i) hachage = (hachage ^ tampon[i]) * 1099511628211ull;
+    }
+    const bool lu = !std::ferror(f);
+    std::fclose(f);
+    empreinte.taille = taille;
+    empreinte.hachage = hachage;
+    return lu;
+}
+
+bool NCModel::IsFichierFacettesDuModele() const
+{
+    EmpreinteFichier actuelle;
+    return !m_sFichierFacettes.IsEmpty() && Empreinte(m_sFichierFacettes, actuelle) && actuelle == m_EmpreinteFacettes;
+}
+
 int NCModel::Decode()
 {
     Vide();
@@ -130,7 +155,9 @@ int NCModel::Decode()
         const CString hote = CheminHote(facettes.c_str());
         VerrouDecodage verrou;
         if (!hote.IsEmpty()) std::remove(hote.c_str());
-        if (!LanceDecodeur(NomDecodeur(FORMAT_Step)) || !FichierLisible(facettes.c_str())) return 1;
+        if (!LanceDecodeur(NomDecodeur(FORMAT_Step)) || !FichierLisible(facettes.c_str()) ||
+            !Empreinte(facettes, m_EmpreinteFacettes))
+            return 1;
         m_sFichierFacettes = facettes;
         return 0;
     }

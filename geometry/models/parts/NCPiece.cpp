@@ -516,7 +516,13 @@ bool NCPiece::ConstruitSelonFormat(NCMaillageCol& objet, bool triangule)
     case FORMAT_ColOvn: return !objet.LireFichierCol(GetCheminComplet(), "", -1);
     case FORMAT_ProfilOvn: return LitProfilRevolution(objet);
     case FORMAT_Vrml: return LitVrml(objet, m_nCouchesSelectionnees) == 0;
-    case FORMAT_Step: return !GetFichierFacettes().IsEmpty() && !objet.LireFichierCol(GetFichierFacettes(), "", -1);
+    case FORMAT_Step: {
+        // The work folder's facet file is read under the decoding lock; when another decoding
+        // has replaced it since this model's, the model is decoded again first.
+        VerrouDecodage verrou;
+        if (GetFichierFacettes().IsEmpty() || (!IsFichierFacettesDuModele() && Decode() != 0)) return false;
+        return !objet.LireFichierCol(GetFichierFacettes(), "", -1);
+    }
     default: return ConstruitParSurfaces(objet, triangule);
     }
 }

@@ -4,7 +4,8 @@
 //       tolerance argument;
 //   10  exit 0 without writing anything;
 //   11  exit 0, the result not a model-entity file;
-//   12  exit 0, a facet file beside the result ("<result>_col") holding one triangle;
+//   12  exit 0, a facet file beside the result ("<result>_col") holding one triangle whose
+//       second corner's x is 1 plus the tolerance argument;
 //   13  exit 0, the result a model-entity file of a triangle facet on layer 5 and a
 //       quadrilateral facet on layer 6, in the unit square of z = 0;
 //   14  as 0, then the file "<model>.ecrit" is made and the decoder waits (a second at most)
@@ -23,7 +24,7 @@ void Entier(FILE* f, int32_t v) { std::fwrite(&v, 4, 1, f); }
 void Reel(FILE* f, float v) { std::fwrite(&v, 4, 1, f); }
 
 // The collision facet file of one triangle (little-endian host assumed, as in the tests).
-int EcritFacettes(const std::string& chemin)
+int EcritFacettes(const std::string& chemin, float x)
 {
     FILE* f = std::fopen(chemin.c_str(), "wb");
     if (!f) return 6;
@@ -37,7 +38,7 @@ int EcritFacettes(const std::string& chemin)
     Entier(f, 3); // vertex indices
     for (int i = 0; i < 3; ++i) Entier(f, i);
     Entier(f, 3); // points
-    const float p[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const float p[9] = {0, 0, 0, x, 0, 0, 0, 1, 0};
     for (float v : p) Reel(f, v);
     Entier(f, 0); // texture pairs
     Entier(f, 3); // normal indices
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
     if (std::fscanf(modele, "%d", &code) != 1) code = 7;
     std::fclose(modele);
     if (code == 10) return 0;
-    if (code == 12) return EcritFacettes(std::string(argv[4]) + "_col");
+    if (code == 12) return EcritFacettes(std::string(argv[4]) + "_col", 1.0f + float(std::atof(argv[2])));
     if (code == 13) return EcritFacettesModele(argv[4]);
     if (code != 0 && code != 11 && code != 14) return code;
     FILE* sortie = std::fopen(argv[4], "wb");

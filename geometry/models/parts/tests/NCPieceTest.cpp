@@ -328,6 +328,34 @@ TEST_F(NCPieceTest, CadSurfacesAreTessellatedOnTheSelectedLayers)
     EXPECT_EQ(piece.GetTriangulation(), nullptr);
 }
 
+// Two parts decoded one after the other share the work folder's facet file: each body is
+// built from its own part's facets, never from the last decoding's.
+TEST_F(NCPieceTest, StepBodyIsBuiltFromItsOwnDecodingAfterAnother)
+{
+    InstalleDecodeur("Stelvo8");
+    m_Dossier.Ecrit("a.stp", "12");
+    m_Dossier.Ecrit("b.stp", "12");
+    NCPiece a, b;
+    a.SetNomFichier(Win("a.stp"));
+    b.SetNomFichier(Win("b.stp"));
+    a.SetFormat(19);
+    b.SetFormat(19);
+    a.SetTolerance(5.0f);  // facets up to x = 2
+    b.SetTolerance(20.0f); // facets up to x = 5
+    ASSERT_EQ(a.Decode(), 0);
+    ASSERT_EQ(b.Decode(), 0);
+    for (NCPiece* piece : {&a, &b, &a}) {
+        NCMaillageCol objet;
+        ASSERT_EQ(piece->ConstruitObjet(objet, true), 0);
+        EXPECT_FLOAT_EQ(objet.GetBoite(false).m_Max.x, piece == &a ? 2.0f : 5.0f);
+    }
+    // A part whose decoding now fails builds nothing from the facets of another's.
+    m_Dossier.Ecrit("a.stp", "3");
+    NCMaillageCol objet;
+    ASSERT_EQ(b.Decode(), 0);
+    EXPECT_EQ(a.ConstruitObjet(objet, true), 1);
+}
+
 TEST_F(NCPieceTest, RevolutionProfileBecomesOnePolyline)
 {
     m_Dossier.Ecrit("arbre.rev", "3\r\n0 0\r\n5 0 7\n\n5 10\n");
