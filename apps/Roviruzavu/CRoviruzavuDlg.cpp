@@ -30,8 +30,8 @@ BOOL CRoviruzavuDlg::OnInitDialog()
     CString raison;
     if (!m_installateur.ReadDescriptor())
         raison.Format("Le descriptif du module %sModule\\Module.txt est introuvable.", m_dossierProgramme.c_str());
-    else if (!m_installateur.PrepareArchive(raison)) {
-    }
+    else if (m_installateur.ReserveModule(raison))
+        m_installateur.PrepareArchive(raison);
     m_module = m_installateur.GetDescriptorValue("NOM_MODULE");
     CString titre;
     titre.Format("Installation du module %s", m_module.c_str());

@@ -134,6 +134,23 @@ CString CModuleInstallation::GetDescriptorValue(const char* cle) const
     return CString();
 }
 
+bool CModuleInstallation::ReserveModule(CString& erreur)
+{
+    const CString nom = GetDescriptorValue("NOM_MODULE");
+    if (!NomDossierSur(nom)) {
+        erreur.Format("Nom de module incorrect: \"%s\".", nom.c_str());
+        return false;
+    }
+    const CString verrou = GetFichierRegistreMachine() + ".Roviruzavu-" + nom + ".lock";
+    if (m_reservation.Prend(verrou, false)) return true;
+    if (m_reservation.IsOccupe())
+        erreur.Format("Une autre installation du module %s est en cours: attendez qu'elle se termine.", nom.c_str());
+    else
+        erreur.Format("Impossible de r\xe9server l'installation du module %s (%s: %s).", nom.c_str(), verrou.c_str(),
+                      m_reservation.GetErreur().c_str());
+    return false;
+}
+
 bool CModuleInstallation::PrepareArchive(CString& erreur)
 {
     CloseArchive();

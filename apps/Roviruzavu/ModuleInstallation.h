@@ -12,6 +12,7 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/registry/WinRegistry.h"
+#include "platform/win32/VerrouExclusif.h"
 #include "platform/zip/CZipArchive.h"
 
 class CModuleInstallation {
@@ -28,6 +29,13 @@ public:
     const std::vector<CString>& GetDescriptorLines() const { return m_lignes; }
     // The rest of the first line that holds key + "=" anywhere in it; empty when none.
     CString GetDescriptorValue(const char* cle) const;
+
+    // Reserves the installation of the descriptor's module on this machine for this object's
+    // life: a second installer of the same module, into any folder, is refused until the
+    // first one ends (both would write the same files, take each other's files back on a
+    // failure and register over each other). The lock file lies beside the machine registry
+    // store. False, with the reason, when another installer holds it or the name is unsafe.
+    bool ReserveModule(CString& erreur);
 
     // Copies "Module\Module.zip" into a fresh temporary file readable by its owner only (a new
     // one each time, removed by CloseArchive) and opens it.
@@ -81,4 +89,5 @@ private:
     CString m_copie;
     std::vector<CString> m_noms;
     std::vector<std::string> m_crees; // host paths, in the order the extraction made them
+    VerrouExclusif m_reservation;
 };

@@ -296,6 +296,34 @@ TEST_F(Installation, AMissingDescriptorOrArchiveIsReported)
     EXPECT_NE(d.GetStatusText().Find("Module.txt"), -1);
 }
 
+// A second installer of the module started while the first is running is refused at once,
+// before it has written or registered anything; once the first has ended, it may run.
+TEST_F(Installation, ASecondInstallerOfTheModuleWaitsForTheFirstToEnd)
+{
+    CString raison;
+    {
+        CModuleInstallation premier(Dist());
+        ASSERT_TRUE(premier.ReadDescriptor());
+        ASSERT_TRUE(premier.ReserveModule(raison)) << raison;
+        NCScriptBoites boites;
+        CRoviruzavuDlg d(Dist());
+        Lance(d, {Win(racine / "Programmes")});
+        EXPECT_TRUE(d.HasFailed());
+        EXPECT_EQ(d.GetStep(), 0);
+        ASSERT_EQ(boites.GetBoites().size(), 1u);
+        EXPECT_NE(boites.GetBoites()[0].texte.Find("Une autre installation du module Wendrel est en cours"), -1)
+            << boites.GetBoites()[0].texte;
+        EXPECT_FALSE(fs::exists(racine / "Programmes/Wendrel"));
+        EXPECT_TRUE(fs::is_empty(racine / "tmp")) << "the refused installer copied the archive";
+    }
+    NCScriptBoites boites;
+    boites.AjouteReponse(IDYES);
+    CRoviruzavuDlg d(Dist());
+    Lance(d, {Win(racine / "Programmes")});
+    EXPECT_FALSE(d.HasFailed()) << d.GetStatusText();
+    EXPECT_EQ(Lit(racine / "Programmes/Wendrel/bin/Wendrel.dll"), "bibliotheque");
+}
+
 TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
 {
     CModuleInstallation m(Dist());
