@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "platform/zip/CZipArchive.h"
 #include "platform/zip/CheminsZip.h"
@@ -24,6 +25,10 @@ constexpr size_t kBloc = 2048;
 constexpr uint32_t kAttributLectureSeule = 1;
 constexpr uint32_t kAttributDossier = 16;
 constexpr uint32_t kAttributArchive = 32;
+// The general purpose flag of a name stored in UTF-8, and the "made by" version that
+// zipOpenNewFileInZip writes.
+constexpr uLong kNomUtf8 = 1u << 11;
+constexpr uLong kVersionAuteur = 0;
 
 bool CommencePar(const CString& texte, const CString& debut)
 {
@@ -99,18 +104,28 @@ bool CZipper::EcritEntree(const CString& nom, const CString& source, bool dossie
         if (::access(hote.c_str(), W_OK) != 0) info.external_fa |= kAttributLectureSeule;
     }
     // Names are kept with backslashes up to here; the zip format separates folders with '/'.
-    CString stocke = nom;
-    stocke.Replace('\\', '/');
+    CString interne = nom;
+    interne.Replace('\\', '/');
+    // A name with letters beyond ASCII is stored in UTF-8 with the format's mark, so that every
+    // reader, ours and other tools, sees those letters (unmarked, a reader takes the bytes for
+    // the OEM code page). A plain ASCII name is stored as before, unmarked.
+    std::string stocke = interne.str();
+    const bool ascii = std::all_of(stocke.begin(), stocke.end(), [](char c) { return (unsigned char)c < 0x80; });
+    if (!ascii) stocke = Cp1252VersUtf8(stocke);
+    const uLong drapeaux = ascii ? 0 : kNomUtf8;
     zipFile z = static_cast<zipFile>(m_zip);
+    auto ouvre = [&] {
+        return zipOpenNewFileInZip4(z, stocke.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                    Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                    kVersionAuteur, drapeaux);
+    };
     if (dossier) {
-        if (zipOpenNewFileInZip(z, stocke, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION) !=
-            ZIP_OK)
-            return false;
+        if (ouvre() != ZIP_OK) return false;
         return zipCloseFileInZip(z) == ZIP_OK;
     }
     FILE* f = fopen(hote.c_str(), "rbe");
     if (!f) return false;
-    int r = zipOpenNewFileInZip(z, stocke, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION);
+    int r = ouvre();
     if (r == ZIP_OK) {
         ++m_info.nFichiers;
         std::vector<char> tampon(kBloc);

@@ -161,20 +161,17 @@ TEST_F(CZipperTest, ArchivesWrittenWithBackslashesStayReadable)
 }
 
 // Accented names as standard archivers store them (marked as UTF-8, or UTF-8 without the
-// mark) and as our writer stores them (Windows-1252, unmarked): the same letters inside, the
-// same host folder on extraction, by the walk and by the index the plan import uses.
+// mark) and as our writer stored them before (Windows-1252, unmarked): the same letters
+// inside, the same host folder on extraction, by the walk and by the index the plan import
+// uses.
 TEST_F(CZipperTest, AccentedNamesAreReadAsTheLettersTheirArchiverMeant)
 {
     // The letters in UTF-8 (host names, standard archivers) and in Windows-1252 (inside).
     const std::string donnees = "Donn\u00e9es", ete = "\u00e9t\u00e9.txt";
     const std::string donnees1252 = Utf8VersCp1252(donnees), ete1252 = Utf8VersCp1252(ete);
-    Ecrit(racine / "x" / donnees / "hiver.txt", "h");
     const std::string ancien = (racine / "x/ancien.zip").string();
-    {
-        CZipper zip(ancien.c_str(), (racine / "x").c_str());
-        ASSERT_TRUE(zip.AjouteFichier(CheminWindows((racine / "x" / donnees / "hiver.txt").c_str())));
-        EXPECT_TRUE(zip.Ferme());
-    }
+    fs::create_directories(racine / "x");
+    ASSERT_TRUE(EcritZip(ancien, std::vector<EntreeEssai>{{donnees1252 + "/hiver.txt", "h"}}));
     const std::string archive = (racine / "accents.zip").string();
     EntreeEssai marque(donnees + "/" + ete, "u");
     marque.utf8 = true;
@@ -200,6 +197,47 @@ TEST_F(CZipperTest, AccentedNamesAreReadAsTheLettersTheirArchiverMeant)
     CUnzipper a(ancien.c_str());
     ASSERT_TRUE(a.ExtraitVers((racine / "w").c_str()));
     EXPECT_EQ(Arbre(racine / "w"), (std::map<std::string, std::string>{{donnees, "/"}, {donnees + "/hiver.txt", "h"}}));
+}
+
+// The names our writer stores with letters beyond ASCII are marked as UTF-8: another tool,
+// the module installer's reader (which takes unmarked names for the OEM code page) and our
+// own reader all see the letters; a plain ASCII name stays unmarked.
+TEST_F(CZipperTest, AccentedNamesWeWriteAreSeenByEveryReader)
+{
+    const std::string donnees = "Donn\u00e9es \u20ac", ete = "\u00e9t\u00e9.txt";
+    Ecrit(racine / "x" / donnees / ete, "e");
+    Ecrit(racine / "x/plain.txt", "p");
+    const std::string archive = (racine / "x/accents.zip").string();
+    {
+        CZipper zip(archive.c_str(), (racine / "x").c_str());
+        ASSERT_TRUE(zip.AjouteRepertoire(CheminWindows((racine / "x" / donnees).c_str())));
+        ASSERT_TRUE(zip.AjouteFichier(CheminWindows((racine / "x/plain.txt").c_str())));
+        ASSERT_TRUE(zip.Ferme());
+    }
+    const std::vector<std::string> noms = {Utf8VersCp1252(donnees) + "\\", Utf8VersCp1252(donnees + "\\" + ete),
+                                           "plain.txt"};
+    EXPECT_EQ(Noms(archive.c_str()), noms);
+    CZipArchive a;
+    ASSERT_TRUE(a.Open(archive.c_str()));
+    ASSERT_EQ(a.GetCount(), 3);
+    for (int i = 0; i < a.GetCount(); ++i) {
+        CZipFileHeader e;
+        ASSERT_TRUE(a.GetFileInfo(e, i));
+        EXPECT_EQ(e.m_szFileName.str(), noms[size_t(i)]);
+    }
+    CUnzipper z(archive.c_str());
+    InfoFichierZip info;
+    ASSERT_TRUE(z.GetInfoFichier(2, info));
+    EXPECT_EQ(info.dwFlags & (1u << 11), 0u) << "an ASCII name is stored as before";
+
+    const std::string python = ChercheProgramme("python3");
+    if (python.empty()) GTEST_SKIP() << "python3 is not installed";
+    const std::string script = "import sys, zipfile\n"
+                               "z = zipfile.ZipFile(sys.argv[1])\n"
+                               "sys.stdout.buffer.write('|'.join(i.filename for i in z.infolist()).encode())\n";
+    std::string sortie;
+    ASSERT_EQ(ExecuteProcessusHote(python, {"-c", script, archive}, sortie), 0) << sortie;
+    EXPECT_EQ(sortie, donnees + "/|" + donnees + "/" + ete + "|plain.txt");
 }
 
 TEST_F(CZipperTest, FilesOutsideTheRootOrAboveItAreNotAdded)
