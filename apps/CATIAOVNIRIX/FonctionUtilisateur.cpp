@@ -29,6 +29,10 @@ int NUM_M = 1;
 
 const char kTypeModele[8] = "MODEL  ";
 
+// The interface's codes for a session without a current model.
+constexpr int kSansModeleCourant = 210, kSansModeleCourantLu = 211;
+bool SansModeleCourant(int erreur) { return erreur == kSansModeleCourant || erreur == kSansModeleCourantLu; }
+
 void interceptErreur(int code) { gilerr(&code); }
 
 int list_filtre()
@@ -45,6 +49,8 @@ int lirecourant()
     char ddn[8], nom[80];
     int erreur = 0;
     gimnam(&NUM_M, ddn, nom, &erreur);
+    // No current model is no error: the caller opens the decoder's full window instead.
+    if (SansModeleCourant(erreur)) return erreur;
     if (erreur) {
         interceptErreur(erreur);
         return erreur;
@@ -176,7 +182,7 @@ void Decodeur(const std::string& dossier)
     }
     const std::string programme = dossier + "/CATIAOVN";
     const int resultat = lirecourant();
-    if (resultat == 210 || resultat == 211) {
+    if (SansModeleCourant(resultat)) {
         std::printf("%s\n", programme.c_str());
         std::fflush(stdout);
         LanceDecodeur({programme});

@@ -92,6 +92,7 @@ TEST_F(FonctionUtilisateur, WithoutACurrentModelTheDecoderOpensItsFullWindow)
 {
     const std::string sortie = Appelle(2, "file \"PIECES.MODELES\" PIECES\nmodel \"BLOC\"\n");
     EXPECT_NE(sortie.find(decodeur + "\n"), std::string::npos) << sortie;
+    EXPECT_EQ(sortie.find("***"), std::string::npos) << "no current model is shown as no error\n" << sortie;
     EXPECT_EQ(d.Lit("bin/CATIAOVN.appel"), decodeur + "\n");
     EXPECT_EQ(d.Lit(".catiaovn_essai"), "");
 }
