@@ -282,6 +282,9 @@ void LecteurTransmis::XmtReadNodes()
 {
     m_noeuds.clear();
     m_index.clear();
+    m_coupe = false;
+    // A node left incomplete by the end of the data: the file was cut short.
+    auto coupe = [this] { m_coupe = m_position >= m_texte.size(); };
     for (;;) {
         int code = 0;
         if (!XmtReadInt(code)) return;
@@ -289,8 +292,7 @@ void LecteurTransmis::XmtReadNodes()
         if (!type) return;
         Noeud n;
         n.type = type;
-        if (type->variable && !XmtReadInt(n.longueurVariable)) return;
-        if (!XmtReadInt(n.indice)) return;
+        if ((type->variable && !XmtReadInt(n.longueurVariable)) || !XmtReadInt(n.indice)) return coupe();
         if (trace) std::fprintf(trace, "Node:%d type %d %s :\n", n.indice, code, type->nom.c_str());
         m_enregistrement.clear();
         m_enregistre = true;
@@ -309,7 +311,7 @@ void LecteurTransmis::XmtReadNodes()
             if (!complet) break;
         }
         m_enregistre = false;
-        if (!complet) return;
+        if (!complet) return coupe();
         n.texte = std::move(m_enregistrement);
         m_enregistrement.clear();
         m_index.emplace(n.indice, m_noeuds.size());

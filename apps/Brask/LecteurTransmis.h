@@ -56,6 +56,8 @@ public:
     int NombreTypes(int emplacement) const { return int(m_types[emplacement ? 1 : 0].size()); }
     // The first pass: every complete node of a type of slot 0, up to the first that is not.
     void XmtReadNodes();
+    // The first pass ended inside a node at the end of the data (the file is cut short).
+    bool IsCoupe() const { return m_coupe; }
     const std::vector<Noeud>& GetNoeuds() const { return m_noeuds; }
 
     // The first node with the index; none for 0 or an index the file does not hold.
@@ -103,6 +105,7 @@ private:
     std::string m_texte;
     size_t m_position = 0;
     bool m_enregistre = false;
+    bool m_coupe = false;
     std::string m_enregistrement;
     std::string m_cheminsSchema[2];
     std::vector<TypeNoeud> m_types[2];

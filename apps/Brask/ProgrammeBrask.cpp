@@ -121,6 +121,10 @@ int ExecuteBrask(int argc, char** argv)
     if (options.trace) run.trace = OuvreSortie(CheminDecodeur("debug.txt"));
     lecteur.trace = run.trace;
     lecteur.XmtReadNodes();
+    // The nodes read are decoded all the same; the user learns that the model is not whole.
+    if (lecteur.IsCoupe())
+        std::printf(" Warning : the transmit file ends inside a node : only the %zu nodes before it are decoded\n",
+                    lecteur.GetNoeuds().size());
 
     const bool surEntree = SortieEstEntree(options.sortie, options.fichier);
     SortieDecodeur fichierSortie;

@@ -151,11 +151,14 @@ TEST(Brask, FilesWithoutBodiesOrCutShortKeepWhatIsComplete)
     EXPECT_EQ(r.code, 0);
     // A node cut by the end of the file after the body: the faces before it are written.
     const std::string entier = Bloc(10, 10, 10);
-    const std::string attendu = Decode(entier);
+    const std::string attendu = Decode(entier, &r);
     EXPECT_GT(attendu.size(), Tete().size());
+    const char* const avertissement = " Warning : the transmit file ends inside a node";
+    EXPECT_EQ(r.sortie.find(avertissement), std::string::npos) << r.sortie;
     const std::string coupe = entier.substr(0, entier.rfind("1 0")) + "29 999 0.001 0.0";
     EXPECT_EQ(Decode(coupe, &r), attendu);
     EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.sortie.find(avertissement), std::string::npos) << r.sortie;
 }
 
 TEST(Brask, ChainsThatComeBackEndWithAMessage)
