@@ -52,3 +52,4 @@
 105 END does not close the open loop:
 106 Loop not closed by the end of its program:
 107 Bracket not closed:
+108 Number beyond what a value holds:

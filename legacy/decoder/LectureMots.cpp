@@ -698,6 +698,15 @@ int ValeurNombre(NoyauAncien& k, const std::string& texte, int& p, float facteur
         if (c.avertitLongueurSansPoint && !point && ((f >= 2 && f <= 13) || f == FN_C_RR))
             AfficheMessage(k, TextePp(k, PP_LONGUEUR_SANS_POINT));
         m.valeur = ValeurChiffres(avant, point, apres) * facteur;
+        if (!std::isfinite(m.valeur)) {
+            // Digits past what a float holds: an error of the run, and a word of no function,
+            // so that no position, feed or arc of the run takes an infinite value.
+            SignaleMessageFormat(k, 3, "%s %s", TextePp(k, PP_NOMBRE_HORS_REELS),
+                                 texte.substr(size_t(position), size_t(q - position)).c_str());
+            m = MotBloc{};
+            position = q - 1;
+            return 3;
+        }
         m.decimales = point ? 1 : 0;
         m.signe = signeEcrit < 0 ? -2 : 2;
         // The thousandths: the first nine decimals without their trailing zeros.

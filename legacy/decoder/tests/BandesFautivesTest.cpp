@@ -210,6 +210,37 @@ TEST_F(Fautes, UnNombreQuAucunEntierNeTientEstRefuseAvecSonMessage)
     }
 }
 
+TEST_F(Fautes, UnNombreQuAucunReelNeTientEstRefuseSansInfiniDansLeTrajet)
+{
+    // An axis, feed or arc word whose digits pass what a float holds: an error of the run
+    // that names it; the word does nothing, so that no later position becomes infinite or
+    // undefined.
+    Configure("fanuc.cfg");
+    const std::string immense(41, '9');
+    const struct {
+        std::string ligne;
+        float y; // of the last move, which the word did not hinder
+    } cas[] = {
+        {"G1 X" + immense + ". Y5. F100.", 5},
+        {"G1 X-" + immense + ". Y5. F100.", 5},
+        {"G1 X4. Y5. F" + immense + ".", 5},
+        {"G2 X4. Y0. R" + immense + ". F100.", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        VideTableEnregistrements(k);
+        Dec(k).rapport.clear();
+        const auto fins = Decode("%\nO1\nG90 G0 X0. Y0. Z5.\n" + c.ligne + "\nG1 X10. F100.\nM30\n");
+        EXPECT_GE(r.erreurs, 1) << Rapport();
+        EXPECT_TRUE(Signale("Number beyond what a value holds: ")) << Rapport();
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements)
+            for (float v : e.valeurs) ASSERT_TRUE(std::isfinite(v)) << Rapport();
+        ASSERT_GE(fins.size(), 2u) << Rapport();
+        EXPECT_NEAR(fins.back().x, 10.0f, 1e-3f) << Rapport();
+        EXPECT_NEAR(fins.back().y, c.y, 1e-3f) << Rapport();
+    }
+}
+
 TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
 {
     // G10 sets the parameters of a table from the tape's P number and the configuration's
