@@ -612,10 +612,28 @@ void NCPolyedre::FactoriseSommets(float tol)
 int NCPolyedre::SupprimeFacettesNulles(float)
 {
     const UINT n = tabFacettes->GetNombre();
+    // The facets ahead of the first one dropped would each be copied onto itself: they stay as
+    // they are. That first one is looked for on several threads.
+    std::atomic<UINT> premier{n};
+    {
+        const NCFacette* facettes = tabFacettes->GetElements();
+        PourMorceaux(n, Morceau, [&](UINT a, UINT b) {
+            for (UINT i = a; i < b && i < premier.load(std::memory_order_relaxed); ++i) {
+                if (facettes[i].actif && !facettes[i].IsDegeneree()) continue;
+                for (UINT vu = premier.load(); i < vu && !premier.compare_exchange_weak(vu, i);) {
+                }
+                return;
+            }
+        });
+    }
     tabFacettes->RAZ();
     progression.DebutEtape(int(n), 50);
+    for (UINT i = 0; i < premier.load(); ++i) {
+        progression.Element(int(i));
+        tabFacettes->AjouteElement();
+    }
     int nulles = 0;
-    for (UINT i = 0; i < n; ++i) {
+    for (UINT i = premier.load(); i < n; ++i) {
         progression.Element(int(i));
         const NCFacette& f = tabFacettes->GetElements()[i];
         if (!f.actif) continue;
@@ -633,10 +651,15 @@ int NCPolyedre::CalculeNormales()
     NCFacette* facettes = tabFacettes->GetElements();
     const UINT n = tabFacettes->GetNombre();
     progression.DebutEtape(int(n), 50);
-    int nulles = 0;
-    for (UINT i = 0; i < n; ++i)
-        if (facettes[i].actif && !facettes[i].CalculeNormale()) ++nulles;
-    return nulles;
+    // Each facet's normal is its own: the facets go on several threads.
+    std::atomic<int> nulles{0};
+    PourMorceaux(n, Morceau, [&](UINT a, UINT b) {
+        int k = 0;
+        for (UINT i = a; i < b; ++i)
+            if (facettes[i].actif && !facettes[i].CalculeNormale()) ++k;
+        nulles += k;
+    });
+    return nulles.load();
 }
 
 // A facet can have a duplicate only when another active facet has the same three
@@ -646,22 +669,17 @@ int NCPolyedre::CalculeNormales()
 // the vertex table, makes every facet walk its cells. The deletions are those of the walk of every facet.
 namespace {
 
-// How many active facets have each set of three corners: an open-addressing table of the
-// sorted corner triples, by their places in the vertex table (sixteen bytes a case), sized at
-// twice the facets so that probes stay short.
+// How many active facets have each set of three corners: open-addressing tables of the sorted
+// corner triples, by their places in the vertex table (sixteen bytes a case). The hash's top
+// bits cut the triples into regions of the table, each sized at twice its triples and filled by
+// one thread, so that the counts never depend on how many threads fill them.
 class ComptesCoins {
 public:
     using Coins = std::array<uint32_t, 3>;
+    // The marker of an inactive facet's triple (first place).
+    static constexpr uint32_t Aucun = 0xFFFFFFFFu;
 
-    ComptesCoins(size_t n, const NCSommet* sommets, UINT nombre, TamponsEtapes& tampons)
-        : m_sommets(sommets), m_nombre(nombre)
-    {
-        size_t taille = 16;
-        while (taille < 2 * n) taille *= 2;
-        cases = tampons.Prend<Case>(taille);
-        std::fill(cases.begin(), cases.end(), Case{});
-        masque = taille - 1;
-    }
+    ComptesCoins(const NCSommet* sommets, UINT nombre) : m_sommets(sommets), m_nombre(nombre) {}
     // The sorted places of the corners; false for a facet with a missing or repeated corner
     // (or one outside the table).
     bool De(const NCFacette& f, Coins& c) const
@@ -674,11 +692,54 @@ public:
         std::sort(c.begin(), c.end());
         return c[0] != c[1] && c[1] != c[2];
     }
-    // Counts one more facet of the triple; true when it is not the first.
-    bool Ajoute(const Coins& c) { return ++Trouve(c, true)->nombre > 1; }
-    // Where the probe of the triple starts, to fetch it ahead of its Ajoute call (the caller
-    // fetches: a call that only fetches may be dropped).
-    const void* Debut(const Coins& c) const { return &cases[Hache(c) & masque]; }
+    // Counts the n triples (those marked Aucun left out); true when two are the same.
+    bool Remplit(const Coins* triples, UINT n, TamponsEtapes& tampons)
+    {
+        // The triples go by region, in index order within each (a count a piece of the triples
+        // and region, then each piece's places), so that each region's thread reads its own.
+        const UINT morceaux = n / Morceau + 1;
+        std::vector<std::array<UINT, Regions>> parMorceau(morceaux);
+        auto region = [&](UINT i) { return triples[i][0] == Aucun ? size_t(Regions) : size_t(Hache(triples[i]) >> DecalageRegion); };
+        PourMorceaux(n, Morceau, [&](UINT a, UINT b) {
+            std::array<UINT, Regions>& compte = parMorceau[a / Morceau];
+            compte.fill(0);
+            for (UINT i = a; i < b; ++i)
+                if (const size_t r = region(i); r < size_t(Regions)) ++compte[r];
+        });
+        std::array<size_t, Regions + 1> places{};
+        size_t total = 0;
+        for (size_t r = 0; r < size_t(Regions); ++r) {
+            size_t c = 0;
+            for (std::array<UINT, Regions>& compte : parMorceau) {
+                const UINT k = compte[r];
+                compte[r] = UINT(places[r] + c);
+                c += k;
+            }
+            places[r + 1] = places[r] + c;
+            debuts[r] = total;
+            // Room for twice the triples, and always one empty case where a probe stops.
+            tailles[r] = 2 * c + 16;
+            total += tailles[r];
+        }
+        const TamponsEtapes::Tampon<UINT> ordre = tampons.Prend<UINT>(std::max<size_t>(places[Regions], 1));
+        PourMorceaux(n, Morceau, [&](UINT a, UINT b) {
+            std::array<UINT, Regions>& place = parMorceau[a / Morceau];
+            for (UINT i = a; i < b; ++i)
+                if (const size_t r = region(i); r < size_t(Regions)) ordre[place[r]++] = i;
+        });
+        cases = tampons.Prend<Case>(total);
+        std::atomic<bool> partage{false};
+        PourMorceaux(UINT(Regions), 1, [&](UINT a, UINT b) {
+            for (UINT r = a; r < b; ++r) {
+                std::fill(&cases[debuts[r]], &cases[debuts[r]] + tailles[r], Case{});
+                bool vu = false;
+                for (size_t k = places[r]; k < places[r + 1]; ++k)
+                    if (++Trouve(triples[ordre[k]], true)->nombre > 1) vu = true;
+                if (vu) partage.store(true, std::memory_order_relaxed);
+            }
+        });
+        return partage.load();
+    }
     // The count of the triple, null when no facet had it.
     int* Compte(const Coins& c)
     {
@@ -687,17 +748,18 @@ public:
     }
 
 private:
-    static constexpr uint32_t Vide = 0xFFFFFFFFu;
+    static constexpr int Regions = 64;
+    static constexpr int DecalageRegion = 58;
     struct Case {
-        Coins coins{Vide, Vide, Vide};
+        Coins coins{Aucun, Aucun, Aucun};
         int nombre = 0;
     };
     const NCSommet* m_sommets;
     UINT m_nombre;
     TamponsEtapes::Tampon<Case> cases;
-    size_t masque = 0;
+    std::array<size_t, Regions> debuts{}, tailles{};
 
-    static size_t Hache(const Coins& c)
+    static uint64_t Hache(const Coins& c)
     {
         uint64_t h = 0x9e3779b97f4a7c15ull;
         for (uint32_t s : c) {
@@ -705,13 +767,17 @@ private:
             h *= 0xff51afd7ed558ccdull;
             h ^= h >> 32;
         }
-        return size_t(h);
+        return h;
     }
     Case* Trouve(const Coins& c, bool cree)
     {
-        for (size_t i = Hache(c) & masque;; i = (i + 1) & masque) {
-            Case& k = cases[i];
-            if (k.coins[0] == Vide) {
+        if (cases.size() == 0) return nullptr;
+        const uint64_t h = Hache(c);
+        const size_t r = size_t(h >> DecalageRegion), taille = tailles[r];
+        Case* region = &cases[debuts[r]];
+        for (size_t i = size_t(((h & 0xFFFFFFFFull) * taille) >> 32);; i = i + 1 == taille ? 0 : i + 1) {
+            Case& k = region[i];
+            if (k.coins[0] == Aucun) {
                 if (!cree) return nullptr;
                 k.coins = c;
                 return &k;
@@ -738,11 +804,10 @@ int NCPolyedre::SupprimeFacettesDoublonsGardant()
     // counts are then not used (nor completed).
     bool tous = false, doubles = false;
     const UINT nf = tabFacettes->GetNombre();
-    ComptesCoins partages(nf, tabSommets->GetElements(), tabSommets->GetNombre(), tamponsEtapes);
+    ComptesCoins partages(tabSommets->GetElements(), tabSommets->GetNombre());
     // The triples of the active facets are worked out on several threads first (an inactive
-    // facet keeps the marker of none); the table is then filled in order, each probe fetched
-    // some facets ahead, since the slots are read at random.
-    constexpr uint32_t Aucun = 0xFFFFFFFFu;
+    // facet keeps the marker of none), then counted.
+    constexpr uint32_t Aucun = ComptesCoins::Aucun;
     const TamponsEtapes::Tampon<ComptesCoins::Coins> triples = tamponsEtapes.Prend<ComptesCoins::Coins>(nf);
     std::atomic<bool> invalide{false};
     PourMorceaux(nf, Morceau, [&](UINT a, UINT b) {
@@ -759,12 +824,7 @@ int NCPolyedre::SupprimeFacettesDoublonsGardant()
         }
     });
     tous = invalide.load();
-    constexpr UINT Avance = 16;
-    for (UINT i = 0; i < nf && !tous; ++i) {
-        if (i + Avance < nf && triples[i + Avance][0] != Aucun) __builtin_prefetch(partages.Debut(triples[i + Avance]));
-        if (triples[i][0] == Aucun) continue;
-        if (partages.Ajoute(triples[i])) doubles = true;
-    }
+    if (!tous) doubles = partages.Remplit(triples.get(), nf, tamponsEtapes);
     // No two facets on the same corners: no facet is tested, so none changes.
     if (!tous && !doubles) return 0;
     int supprimees = 0;

@@ -17,13 +17,16 @@ namespace {
 // themselves, scattered over memory; a facet outside the table is read.
 class Candidates {
 public:
-    // Every facet of the table loses its mark: the active ones are candidates.
+    // Every facet of the table loses its mark: the active ones are candidates (the facets on
+    // several threads).
     Candidates(NCFacette* facettes, UINT nombre) : m_debut(facettes), m_etats(nombre)
     {
-        for (UINT k = 0; k < nombre; ++k) {
-            facettes[k].marque = 0;
-            m_etats[k] = facettes[k].actif ? 1 : 0;
-        }
+        PourMorceaux(nombre, 16384, [&](UINT a, UINT b) {
+            for (UINT k = a; k < b; ++k) {
+                facettes[k].marque = 0;
+                m_etats[k] = facettes[k].actif ? 1 : 0;
+            }
+        });
     }
     // The facets of the table still candidates.
     int Nombre() const { return int(std::count(m_etats.begin(), m_etats.end(), 1)); }

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
@@ -288,11 +289,48 @@ int NCPolyedre::ReparationSimple(float t)
         ~Garde() { champ = nullptr; }
     } garde{journal};
     journal = &modifiees;
+    // The flat corner test reads only the facet's own corners and edges: it is worked out for
+    // the whole table on several threads first. A facet keeps that outcome until a flip or
+    // removal changes it or a facet at one of its corners (the rule the step-back below relies
+    // on), so on its first visit a facet untouched since is passed over when it had no flat
+    // corner; the others, and the facets added since, are tested as they come.
+    const UINT avantScan = tabFacettes->GetNombre();
+    std::vector<char> plates(avantScan, 0), touchees(avantScan, 0);
+    {
+        const NCFacette* facettes = tabFacettes->GetElements();
+        PourMorceaux(avantScan, 4096, [&](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i) {
+                NCVecteur3D p;
+                plates[i] = facettes[i].actif && CoinPlat(facettes[i], t, p) >= 0;
+            }
+        });
+    }
+    // The journal's entries not yet marked in touchees: the facets noted and every facet at a
+    // vertex noted.
+    size_t faitesFacettes = 0, faitsSommets = 0;
+    auto marque = [&]() {
+        for (; faitesFacettes < modifiees.facettes.size(); ++faitesFacettes) {
+            const int f = modifiees.facettes[faitesFacettes];
+            if (f >= 0 && UINT(f) < avantScan) touchees[size_t(f)] = 1;
+        }
+        for (; faitsSommets < modifiees.sommets.size(); ++faitsSommets) {
+            const int s = modifiees.sommets[faitsSommets];
+            if (s < 0 || UINT(s) >= tabSommets->GetNombre()) continue;
+            const NCSommet* v = &tabSommets->GetElements()[s];
+            if (!v->actif) continue;
+            for (const CelluleEntite* b = v->boites.GetPremier(); b; b = b->Suivant()) {
+                b->valeur->FacettesDe(v, autour);
+                for (const NCFacette* f : autour)
+                    if (f->numero >= 0 && UINT(f->numero) < avantScan) touchees[size_t(f->numero)] = 1;
+            }
+        }
+    };
     // The changed facets and every active facet at a corner of one of them; gathered
     // only when the scan is below the farthest facet reached, the only place it reads
     // them. A facet changed again later is noted again, and one that kept its corners
     // since is still found at them.
     auto integre = [&]() {
+        marque();
         for (int f : modifiees.facettes) aRevoir.insert(f);
         std::sort(modifiees.sommets.begin(), modifiees.sommets.end());
         modifiees.sommets.erase(std::unique(modifiees.sommets.begin(), modifiees.sommets.end()),
@@ -309,6 +347,7 @@ int NCPolyedre::ReparationSimple(float t)
         }
         modifiees.facettes.clear();
         modifiees.sommets.clear();
+        faitesFacettes = faitsSommets = 0;
     };
     int atteint = 0; // every facet below has been visited
     constexpr UINT Avance = 16;
@@ -323,13 +362,19 @@ int NCPolyedre::ReparationSimple(float t)
             i = *suivante;
         }
         aRevoir.erase(i);
+        bool passe = false;
         if (i + 1 > atteint) {
             atteint = i + 1;
+            if (UINT(i) < avantScan && !plates[size_t(i)]) {
+                marque();
+                passe = !touchees[size_t(i)];
+            }
             // The flat corner test reads the facet's edges and corners, scattered over memory:
-            // those of a facet further on are asked for meanwhile, as the scan goes forward (a
-            // hint: nothing changes).
-            if (UINT(i) + Avance < tabFacettes->GetNombre()) {
-                const NCFacette& plusLoin = tabFacettes->GetElements()[UINT(i) + Avance];
+            // those of a facet further on that is tested are asked for meanwhile, as the scan
+            // goes forward (a hint: nothing changes).
+            const UINT j = UINT(i) + Avance;
+            if (j < tabFacettes->GetNombre() && (j >= avantScan || plates[j] || touchees[j])) {
+                const NCFacette& plusLoin = tabFacettes->GetElements()[j];
                 for (int k = 0; k < 3; ++k) {
                     if (plusLoin.aretes[k]) __builtin_prefetch(plusLoin.aretes[k]);
                     if (plusLoin.sommets[k]) __builtin_prefetch(plusLoin.sommets[k]);
@@ -337,6 +382,10 @@ int NCPolyedre::ReparationSimple(float t)
             }
         }
         progression.Element(i);
+        if (passe) {
+            ++i;
+            continue;
+        }
         NCFacette* c = &tabFacettes->GetElements()[i];
         NCVecteur3D p;
         const int k = c->actif ? CoinPlat(*c, t, p) : -1;
