@@ -254,6 +254,46 @@ TEST_F(ReparationFigee, SpheresRepairToThePinnedTablesReportLogAndStl)
     }
 }
 
+// Meshes large enough for the steps to share their facets out over threads (duplicate facets,
+// flat corners, holes, folds), pinned to the same tables, report, log and STL whatever the
+// thread count (the test also runs under ORVANIX_THREADS=1).
+TEST_F(ReparationFigee, LargeMeshesRepairToThePinnedTablesOnAnyThreadCount)
+{
+    struct Cas {
+        const char* nom;
+        Triangles soupe;
+        bool parStl;
+        Figee attendue;
+    };
+    // Every 53rd facet twice, once turned the other way: the duplicate search deletes them.
+    auto doublee = [](Triangles s) {
+        const size_t n = s.size();
+        for (size_t i = 0; i < n; i += 53) s.push_back({s[i][0], s[i][2], s[i][1]});
+        return s;
+    };
+    const Cas cas[] = {
+        {"folded holed sphere with duplicates",
+         Essai::Melange(doublee(Sphere(220, 101, true, true)), 11u),
+         false,
+         {1, 43222, 0xdcef951276de4e0eull, 0x7eda53623811d60aull, 0xbb154a936e0f4b76ull, 0xdde6053ad2473cceull}},
+        {"irregular sphere with duplicates",
+         doublee(Essai::SphereIrreguliere(200, 100, 3.0, 0xB1A5u)),
+         false,
+         {1, 35872, 0x4a587111ea7835f0ull, 0x5afa9bf701034746ull, 0x19852ec81c25cb66ull, 0x6add40accceee434ull}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_GT(c.soupe.size(), 2u * 16384u);
+        const Figee r = Repare(c.soupe, c.parStl);
+        EXPECT_EQ(r.ok, c.attendue.ok);
+        EXPECT_EQ(r.facettesFinal, c.attendue.facettesFinal);
+        EXPECT_EQ(r.tables, c.attendue.tables);
+        EXPECT_EQ(r.rapport, c.attendue.rapport);
+        EXPECT_EQ(r.log, c.attendue.log);
+        EXPECT_EQ(r.stl, c.attendue.stl);
+    }
+}
+
 // The cells' indexes of the steps that keep them (edge contraction and simple repair, here on
 // meshes with short edges and flat facets) answer as the walks of the cells' lists.
 TEST(ReparationIndex, CellIndexesAnswerAsTheWalksOfTheLists)

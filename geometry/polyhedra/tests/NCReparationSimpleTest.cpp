@@ -102,38 +102,42 @@ TEST(NCReparationSimple, FlipAcrossAnInteriorEdge)
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
 }
 
-// One ridge segment of a right-angled roof with a lifted vertex 2 whose sliver (facet 2)
-// is flipped, and on the far side a vertex 8 just off the side 5-6 of facet 1. With
-// facet 1 unlinked on that side, its flat corner is not seen at its visit; the flip's
-// relinking of facet 6, its neighbour there, links it, and the step back to the lowest
-// facet around the flip must visit it again and remove vertex 8.
-TEST(NCReparationSimple, FacetRelinkedByAFlipIsVisitedAgain)
+// One ridge segment of a right-angled roof with a lifted vertex 2 whose sliver is flipped,
+// and on the far side a vertex 8 just off the side 5-6 of facet 5 6 8. With that facet unlinked
+// on that side, its flat corner is not seen at first; the flip's relinking of facet 0 6 5, its
+// neighbour there, links it. Placed before the sliver, the step back to the lowest facet around
+// the flip must visit it again; placed after it, its first visit must test it anew (the flat
+// corners worked out ahead of the scan are those of the mesh before the flip). Either way
+// vertex 8 is removed.
+TEST(NCReparationSimple, FacetRelinkedByAFlipIsTestedAgain)
 {
-    for (const bool delie : {false, true}) {
-        SCOPED_TRACE(delie);
-        Maillage m;
-        m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0.5f, -0.005f, 0.005f),
-                     NCVecteur3D(0, -1, -1), NCVecteur3D(1, -1, -1), NCVecteur3D(0.5f, 0.6f, -0.6f),
-                     NCVecteur3D(0, 1, -1), NCVecteur3D(1, 1, -1), NCVecteur3D(0.2531f, 0.8039f, -0.8039f)},
-                    {{{1, 4, 2}},
-                     {{5, 6, 8}},
-                     {{2, 0, 1}},
-                     {{4, 3, 2}},
-                     {{3, 0, 2}},
-                     {{0, 5, 1}},
-                     {{0, 6, 5}},
-                     {{1, 5, 7}},
-                     {{8, 6, 7}},
-                     {{5, 8, 7}}});
-        if (delie) m.Facette(1)->aretes[2] = nullptr;
-        EXPECT_EQ(m.poly.ReparationSimple(0.02f), 1);
-        // The flip put vertex 2 on the ridge; vertex 8 is gone.
-        EXPECT_FLOAT_EQ(m.Sommet(2)->y, 0.0f);
-        EXPECT_FLOAT_EQ(m.Sommet(2)->z, 0.0f);
-        EXPECT_FALSE(m.Sommet(8)->actif);
-        EXPECT_EQ(m.poly.NombreFacettes(), 8);
-        EXPECT_TRUE(Essai::LiensCoherents(m.poly));
-    }
+    const std::vector<std::array<int, 3>> avant = {{{1, 4, 2}}, {{5, 6, 8}}, {{2, 0, 1}}, {{4, 3, 2}}, {{3, 0, 2}},
+                                                   {{0, 5, 1}}, {{0, 6, 5}}, {{1, 5, 7}}, {{8, 6, 7}}, {{5, 8, 7}}};
+    std::vector<std::array<int, 3>> apres = avant;
+    apres.erase(apres.begin() + 1);
+    apres.push_back(avant[1]);
+    struct Cas {
+        const char* nom;
+        const std::vector<std::array<int, 3>>& facettes;
+        int delieeEn;
+    };
+    for (const Cas& c : {Cas{"before the sliver", avant, 1}, Cas{"after the sliver", apres, 9}})
+        for (const bool delie : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (delie ? ", unlinked" : ""));
+            Maillage m;
+            m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(0.5f, -0.005f, 0.005f),
+                         NCVecteur3D(0, -1, -1), NCVecteur3D(1, -1, -1), NCVecteur3D(0.5f, 0.6f, -0.6f),
+                         NCVecteur3D(0, 1, -1), NCVecteur3D(1, 1, -1), NCVecteur3D(0.2531f, 0.8039f, -0.8039f)},
+                        c.facettes);
+            if (delie) m.Facette(c.delieeEn)->aretes[2] = nullptr;
+            EXPECT_EQ(m.poly.ReparationSimple(0.02f), 1);
+            // The flip put vertex 2 on the ridge; vertex 8 is gone.
+            EXPECT_FLOAT_EQ(m.Sommet(2)->y, 0.0f);
+            EXPECT_FLOAT_EQ(m.Sommet(2)->z, 0.0f);
+            EXPECT_FALSE(m.Sommet(8)->actif);
+            EXPECT_EQ(m.poly.NombreFacettes(), 8);
+            EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+        }
 }
 
 std::string LitDonnees(const std::string& nom)
