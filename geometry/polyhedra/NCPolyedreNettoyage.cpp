@@ -828,21 +828,40 @@ int NCPolyedre::SupprimeFacettesDoublonsGardant()
     // No two facets on the same corners: no facet is tested, so none changes.
     if (!tous && !doubles) return 0;
     int supprimees = 0;
-    // Every pass deletes a facet or moves on by one: the scan ends within the table.
-    for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
+    if (tous) {
+        // Every pass deletes a facet or moves on by one: the scan ends within the table.
+        for (int i = 0; i < int(tabFacettes->GetNombre()); ++i) {
+            NCFacette* f = &tabFacettes->GetElements()[i];
+            if (!f->actif) continue;
+            int reprise = i;
+            const int n = f->SupprimeDoublons(*this, reprise);
+            supprimees += n;
+            if (n > 0 && reprise < i) i = reprise < -1 ? -1 : reprise;
+        }
+        return supprimees;
+    }
+    // A deletion removes facets and relinks those around, but moves no corner: a facet's triple
+    // stays, and its count only falls. The facets whose triple is shared at the start, found on
+    // several threads, are the only ones the scan tests, in the same order.
+    const std::vector<UINT> partagees = IndicesRetenus(nf, [&](UINT i) {
+        if (triples[i][0] == Aucun) return false;
+        const int* nombre = partages.Compte(triples[i]);
+        return nombre && *nombre >= 2;
+    });
+    for (size_t p = 0; p < partagees.size(); ++p) {
+        const int i = int(partagees[p]);
         NCFacette* f = &tabFacettes->GetElements()[i];
         if (!f->actif) continue;
-        int* nombre = nullptr;
-        if (!tous) {
-            ComptesCoins::Coins c;
-            nombre = partages.De(*f, c) ? partages.Compte(c) : nullptr;
-            if (!nombre || *nombre < 2) continue;
-        }
+        int* nombre = partages.Compte(triples[size_t(i)]);
+        if (!nombre || *nombre < 2) continue;
         int reprise = i;
         const int n = f->SupprimeDoublons(*this, reprise);
         supprimees += n;
-        if (nombre) *nombre -= n;
-        if (n > 0 && reprise < i) i = reprise < -1 ? -1 : reprise;
+        *nombre -= n;
+        // Back to the first shared facet after reprise.
+        if (n > 0 && reprise < i)
+            p = size_t(std::lower_bound(partagees.begin(), partagees.end(), UINT(std::max(reprise, -1) + 1)) -
+                       partagees.begin()) - 1;
     }
     return supprimees;
 }
