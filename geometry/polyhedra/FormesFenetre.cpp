@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 #include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/FormeFacette.h"
@@ -201,13 +202,20 @@ void FormesFenetre::Prepare(const NCFacette* facettes, UINT debut, UINT fin, flo
     m_fin = std::max(debut, fin);
     m_margeSegment = VersHaut(2.5 * double(tol) + 1e-3);
     m_margeAretes = VersHaut(1.01 * double(tol) + 1e-3);
-    m_formes.resize(size_t(m_fin - m_debut));
-    if (!(tol >= 0.0f) || !std::isfinite(tol)) {
-        for (Forme& f : m_formes) f.valide = false;
-        return;
+    const size_t n = size_t(m_fin - m_debut);
+    if (n > m_place) {
+        m_formes.reset();
+        m_place = 0;
+        m_formes.reset(static_cast<Forme*>(std::malloc(n * sizeof(Forme))));
+        if (!m_formes) throw std::bad_alloc();
+        m_place = n;
     }
-    PourMorceaux(m_fin - m_debut, 4096, [&](UINT a, UINT b) {
-        for (UINT k = a; k < b; ++k) Construit(facettes[size_t(debut) + k], m_formes[k]);
+    const bool valable = tol >= 0.0f && std::isfinite(tol);
+    PourMorceaux(UINT(n), 4096, [&](UINT a, UINT b) {
+        for (UINT k = a; k < b; ++k) {
+            Forme& f = *new (&m_formes[k]) Forme;
+            if (valable) Construit(facettes[size_t(debut) + k], f);
+        }
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/win32/WinTypes.h"
@@ -65,7 +67,13 @@ private:
     UINT m_fin = 0;
     float m_margeSegment = 0.0f; // the constant terms of the double margins, rounded up
     float m_margeAretes = 0.0f;
-    std::vector<Forme> m_formes;
+    // The forms of the run, made on several threads: raw room that each thread fills with its
+    // own forms (a vector would set every form on this thread first).
+    struct Libere {
+        void operator()(Forme* f) const { std::free(f); }
+    };
+    std::unique_ptr<Forme[], Libere> m_formes;
+    size_t m_place = 0;
 };
 
 } // namespace NCPolyTool

@@ -41,10 +41,15 @@ void NCBox3::Vide()
 {
     FermeIndex();
     if (!grille) return;
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) delete[] grille[i][j];
-        delete[] grille[i];
-    }
+    // The planes of cells go on several threads, some 16,384 cells a piece (the cells free their
+    // lists, scattered over memory).
+    const UINT parPlan = UINT(std::max(1, ny * nz));
+    PourMorceaux(UINT(nx), std::max(UINT(1), UINT(16384) / parPlan), [this](UINT a, UINT b) {
+        for (UINT i = a; i < b; ++i) {
+            for (int j = 0; j < ny; ++j) delete[] grille[i][j];
+            delete[] grille[i];
+        }
+    });
     delete[] grille;
     grille = nullptr;
     for (int a = 0; a < 3; ++a) {
@@ -355,10 +360,7 @@ void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) 
 
 void NCBox3::VideEntites()
 {
-    if (!grille) return;
-    for (int i = 0; i < nx; ++i)
-        for (int j = 0; j < ny; ++j)
-            for (int k = 0; k < nz; ++k) grille[i][j][k].VideEntites();
+    PourCellules(*this, [](NCBox* c) { c->VideEntites(); });
 }
 
 void NCBox3::OuvreIndex() { indexOuvert = true; }

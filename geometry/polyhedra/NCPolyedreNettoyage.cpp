@@ -620,8 +620,7 @@ int NCPolyedre::SupprimeFacettesNulles(float)
         PourMorceaux(n, Morceau, [&](UINT a, UINT b) {
             for (UINT i = a; i < b && i < premier.load(std::memory_order_relaxed); ++i) {
                 if (facettes[i].actif && !facettes[i].IsDegeneree()) continue;
-                for (UINT vu = premier.load(); i < vu && !premier.compare_exchange_weak(vu, i);) {
-                }
+                for (UINT vu = premier.load(); i < vu && !premier.compare_exchange_weak(vu, i);) {}
                 return;
             }
         });
@@ -699,7 +698,9 @@ public:
         // and region, then each piece's places), so that each region's thread reads its own.
         const UINT morceaux = n / Morceau + 1;
         std::vector<std::array<UINT, Regions>> parMorceau(morceaux);
-        auto region = [&](UINT i) { return triples[i][0] == Aucun ? size_t(Regions) : size_t(Hache(triples[i]) >> DecalageRegion); };
+        auto region = [&](UINT i) {
+            return triples[i][0] == Aucun ? size_t(Regions) : size_t(Hache(triples[i]) >> DecalageRegion);
+        };
         PourMorceaux(n, Morceau, [&](UINT a, UINT b) {
             std::array<UINT, Regions>& compte = parMorceau[a / Morceau];
             compte.fill(0);
@@ -861,7 +862,8 @@ int NCPolyedre::SupprimeFacettesDoublonsGardant()
         // Back to the first shared facet after reprise.
         if (n > 0 && reprise < i)
             p = size_t(std::lower_bound(partagees.begin(), partagees.end(), UINT(std::max(reprise, -1) + 1)) -
-                       partagees.begin()) - 1;
+                       partagees.begin()) -
+                1;
     }
     return supprimees;
 }

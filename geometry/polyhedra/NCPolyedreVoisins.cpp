@@ -635,9 +635,11 @@ void NCPolyedre::RecalculeVoisins()
     // As in CalculeVoisins, the cells' edge and facet lists are emptied whole. A vertex's record
     // reaches into the edges that name it: the records go in table order.
     OublieFacettes(*tabFacettes, journalBords != nullptr);
+    // The vertices that hold a record are found on several threads, then dropped in order.
     NCSommet* sommets = tabSommets->GetElements();
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i)
-        if (sommets[i].Projection()) sommets[i].SupprimeProjection();
+    for (UINT i :
+         IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT k) { return sommets[k].Projection() != nullptr; }))
+        sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
     PourMorceaux(tabAretes->GetNombre(), 65536, [aretes](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
