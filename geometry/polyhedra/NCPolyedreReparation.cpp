@@ -305,6 +305,16 @@ int NCPolyedre::ReparationSimple(float t)
             }
         });
     }
+    // donne(f) for every facet the cells list at the active vertex numbered s.
+    auto facettesDuSommet = [&](int s, auto&& donne) {
+        if (s < 0 || UINT(s) >= tabSommets->GetNombre()) return;
+        const NCSommet* v = &tabSommets->GetElements()[s];
+        if (!v->actif) return;
+        for (const CelluleEntite* b = v->boites.GetPremier(); b; b = b->Suivant()) {
+            b->valeur->FacettesDe(v, autour);
+            for (const NCFacette* f : autour) donne(f);
+        }
+    };
     // The journal's entries not yet marked in touchees: the facets noted and every facet at a
     // vertex noted.
     size_t faitesFacettes = 0, faitsSommets = 0;
@@ -313,17 +323,10 @@ int NCPolyedre::ReparationSimple(float t)
             const int f = modifiees.facettes[faitesFacettes];
             if (f >= 0 && UINT(f) < avantScan) touchees[size_t(f)] = 1;
         }
-        for (; faitsSommets < modifiees.sommets.size(); ++faitsSommets) {
-            const int s = modifiees.sommets[faitsSommets];
-            if (s < 0 || UINT(s) >= tabSommets->GetNombre()) continue;
-            const NCSommet* v = &tabSommets->GetElements()[s];
-            if (!v->actif) continue;
-            for (const CelluleEntite* b = v->boites.GetPremier(); b; b = b->Suivant()) {
-                b->valeur->FacettesDe(v, autour);
-                for (const NCFacette* f : autour)
-                    if (f->numero >= 0 && UINT(f->numero) < avantScan) touchees[size_t(f->numero)] = 1;
-            }
-        }
+        for (; faitsSommets < modifiees.sommets.size(); ++faitsSommets)
+            facettesDuSommet(modifiees.sommets[faitsSommets], [&](const NCFacette* f) {
+                if (f->numero >= 0 && UINT(f->numero) < avantScan) touchees[size_t(f->numero)] = 1;
+            });
     };
     // The changed facets and every active facet at a corner of one of them; gathered
     // only when the scan is below the farthest facet reached, the only place it reads
@@ -335,16 +338,10 @@ int NCPolyedre::ReparationSimple(float t)
         std::sort(modifiees.sommets.begin(), modifiees.sommets.end());
         modifiees.sommets.erase(std::unique(modifiees.sommets.begin(), modifiees.sommets.end()),
                                 modifiees.sommets.end());
-        for (int s : modifiees.sommets) {
-            if (s < 0 || UINT(s) >= tabSommets->GetNombre()) continue;
-            const NCSommet* v = &tabSommets->GetElements()[s];
-            if (!v->actif) continue;
-            for (const CelluleEntite* b = v->boites.GetPremier(); b; b = b->Suivant()) {
-                b->valeur->FacettesDe(v, autour);
-                for (const NCFacette* f : autour)
-                    if (f->actif) aRevoir.insert(f->numero);
-            }
-        }
+        for (int s : modifiees.sommets)
+            facettesDuSommet(s, [&](const NCFacette* f) {
+                if (f->actif) aRevoir.insert(f->numero);
+            });
         modifiees.facettes.clear();
         modifiees.sommets.clear();
         faitesFacettes = faitsSommets = 0;

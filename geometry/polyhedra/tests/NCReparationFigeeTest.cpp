@@ -193,6 +193,15 @@ protected:
                 EmpreinteTexte(LitFichier(sortie + ".log")),
                 EmpreinteTexte(LitFichier(sortie))};
     }
+    static void Compare(const Figee& r, const Figee& attendue)
+    {
+        EXPECT_EQ(r.ok, attendue.ok);
+        EXPECT_EQ(r.facettesFinal, attendue.facettesFinal);
+        EXPECT_EQ(r.tables, attendue.tables);
+        EXPECT_EQ(r.rapport, attendue.rapport);
+        EXPECT_EQ(r.log, attendue.log);
+        EXPECT_EQ(r.stl, attendue.stl);
+    }
 };
 
 TEST_F(ReparationFigee, SpheresRepairToThePinnedTablesReportLogAndStl)
@@ -244,13 +253,7 @@ TEST_F(ReparationFigee, SpheresRepairToThePinnedTablesReportLogAndStl)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        const Figee r = Repare(c.soupe, c.parStl);
-        EXPECT_EQ(r.ok, c.attendue.ok);
-        EXPECT_EQ(r.facettesFinal, c.attendue.facettesFinal);
-        EXPECT_EQ(r.tables, c.attendue.tables);
-        EXPECT_EQ(r.rapport, c.attendue.rapport);
-        EXPECT_EQ(r.log, c.attendue.log);
-        EXPECT_EQ(r.stl, c.attendue.stl);
+        Compare(Repare(c.soupe, c.parStl), c.attendue);
     }
 }
 
@@ -284,13 +287,7 @@ TEST_F(ReparationFigee, LargeMeshesRepairToThePinnedTablesOnAnyThreadCount)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         ASSERT_GT(c.soupe.size(), 2u * 16384u);
-        const Figee r = Repare(c.soupe, c.parStl);
-        EXPECT_EQ(r.ok, c.attendue.ok);
-        EXPECT_EQ(r.facettesFinal, c.attendue.facettesFinal);
-        EXPECT_EQ(r.tables, c.attendue.tables);
-        EXPECT_EQ(r.rapport, c.attendue.rapport);
-        EXPECT_EQ(r.log, c.attendue.log);
-        EXPECT_EQ(r.stl, c.attendue.stl);
+        Compare(Repare(c.soupe, c.parStl), c.attendue);
     }
 }
 
