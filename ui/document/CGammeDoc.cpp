@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/preferences/NCPreferenceLib.h"
+#include "engines/batch/SimulationSansFenetre.h"
 #include "engines/kit/MWFuncsLib.h"
 #include "engines/simulation/NCBrutEvolueIterateur.h"
 #include "engines/simulation/NCCadreSimulation.h"
@@ -234,10 +235,24 @@ BOOL CGammeDoc::OnOpenDocument(LPCTSTR lpszPathName)
     NCFileSystem fs;
     const bool absent = !chemin.IsEmpty() && !fs.Existe(chemin);
     const int statut = absent ? int(NCFile::STATUT_NonOuvert) : m_pGamme->Charge(chemin);
-    if (statut == NCFile::STATUT_VersionFormat) return FALSE;
     if (statut == NCFile::STATUT_NonOuvert && !chemin.IsEmpty()) {
         AfxMessageBox(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) + " " + chemin,
                       MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    // An older plan the reader cannot take has had its warning already.
+    const std::vector<CString>& erreurs = m_pGamme->GetErreursLecture();
+    if (statut == NCFile::STATUT_VersionFormat && erreurs.empty()) return FALSE;
+    // A file the reader could not take opens no document: an empty plan under its name would
+    // replace the file at the next save.
+    const bool illisible = statut == NCFile::STATUT_VersionFormat || statut == NCFile::STATUT_EnTete ||
+                           statut == NCFile::STATUT_LigneHorsChapitre ||
+                           (statut == NCFile::STATUT_SansVersion && m_pGamme->GetListe().GetNombre() == 0);
+    if (illisible) {
+        CString message = GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) + " " + chemin;
+        if (erreurs.empty()) message += "\n" + RaisonChargementGamme(statut, *m_pGamme);
+        for (const CString& erreur : erreurs) message += "\n" + erreur;
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     m_bSansFichier = false;

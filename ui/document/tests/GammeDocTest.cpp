@@ -1234,3 +1234,41 @@ TEST_F(GammeDocFenetres, AFailedSaveSaysWhyAndAMissingPlanOpensNothing)
     EXPECT_EQ(boites.GetBoites().back().texte,
               GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) + " " + absent);
 }
+
+// A file the plan reader cannot take opens no document (an empty plan under its name would
+// replace the file at the next save) and the box says which file and why.
+TEST_F(GammeDocFenetres, AnUnreadablePlanFileOpensNothingAndIsLeftAsItWas)
+{
+    const std::string plan = Lit("Gammes/fraiseuse3.ovn");
+    ASSERT_FALSE(plan.empty());
+    std::string futur = plan;
+    const size_t format = futur.find("Version ft = 0.2");
+    ASSERT_NE(format, std::string::npos);
+    futur.replace(format, 16, "Version ft = 9.9");
+    static const char binaire[] = "\x01\x02\xff\xfe\x00 pas une gamme\n";
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"binaire.ovn", std::string(binaire, sizeof binaire - 1), "chapter"},
+        {"vide.ovn", "", "chapter"},
+        {"sans_version.ovn", "[[gamme]]\n\n[General]\nbatch = 0\n", "[Version]"},
+        {"futur.ovn", futur, "9.9"},
+    };
+    for (const Cas& c : cas) {
+        const std::string nom = std::string("Gammes/") + c.nom;
+        Ecrit(nom, c.texte);
+        const size_t avant = boites.GetBoites().size();
+        const CString chemin = m_dossier.Win(Demo(nom));
+        EXPECT_EQ(application.gamme->OpenDocumentFile(chemin), nullptr) << c.nom;
+        EXPECT_EQ(GetGammeDocActif(), nullptr) << c.nom;
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1) << c.nom;
+        const CString texte = boites.GetBoites().back().texte;
+        EXPECT_EQ(texte.Find(GetMessage(3, MsgNonCharge::GROUPE, MsgNonCharge::NON_CHARGE, 0) + " " + chemin), 0)
+            << c.nom << ": " << texte;
+        EXPECT_GE(texte.Find(c.raison), 0) << c.nom << ": " << texte;
+        EXPECT_EQ(Lit(nom), c.texte) << c.nom;
+    }
+}
