@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/files/NombresTexte.h"
 #include "core/files/TexteValeurs.h"
 #include "machine/state/NCAttributObjet.h"
 #include "machine/state/NCEtat.h"
@@ -419,9 +420,21 @@ void CLumieresDlg::OnSaisiePosition()
 {
     NCLightParam* l = GetLumiere();
     if (m_bRemplit || !l) return;
-    l->SetPosition(float(std::atof(TexteControle(*this, IDC_X).c_str())),
-                   float(std::atof(TexteControle(*this, IDC_Y).c_str())),
-                   float(std::atof(TexteControle(*this, IDC_Z).c_str())));
+    // A coordinate that is no finite figure ("nan", "inf", a word, a figure past a float's
+    // range) keeps the light where it was and is shown again: it would reach the scene and
+    // the plan's file.
+    const NCVecteur3D avant = l->GetPosition();
+    float valeurs[3] = {avant.x, avant.y, avant.z};
+    const int edits[3] = {IDC_X, IDC_Y, IDC_Z};
+    for (int k = 0; k < 3; ++k) {
+        const CString texte = TexteControle(*this, edits[k]);
+        const char* fin = nullptr;
+        const double v = LitReelTexte(texte.c_str(), &fin);
+        while (fin && IsBlancTexte(*fin)) ++fin;
+        if (fin && fin != texte.c_str() && !*fin && std::isfinite(float(v))) valeurs[k] = float(v);
+    }
+    l->SetPosition(valeurs[0], valeurs[1], valeurs[2]);
+    MontreLumiere(false);
     Redessine();
 }
 

@@ -168,3 +168,36 @@ TEST_F(LumieresDlgTest, ASecondPanelClosesTheFirstWithOK)
     application.FermePanneaux();
     EXPECT_EQ(application.GetLumieres(), nullptr);
 }
+
+// A spot's typed coordinates: a figure moves it; "nan", "inf", a word or a figure past a
+// float's range leaves its coordinate as it was and shown again.
+TEST_F(LumieresDlgTest, ASpotsPositionTakesFiguresOnly)
+{
+    D* dialogue = Ouvre();
+    ASSERT_NE(dialogue, nullptr);
+    CocheControle(*dialogue, D::IDC_SPOT, true);
+    Clique(*dialogue, D::IDC_SPOT);
+    NCLightParam* l = element->GetLumiere(0);
+    ASSERT_TRUE(l->IsPositionnelle());
+    const int edits[3] = {D::IDC_X, D::IDC_Y, D::IDC_Z};
+    const auto Saisit = [&](const char* x, const char* y, const char* z) {
+        const char* textes[3] = {x, y, z};
+        for (int k = 0; k < 3; ++k) dialogue->SetDlgItemText(edits[k], textes[k]);
+        CWnd* edit = dialogue->GetDlgItem(D::IDC_Z);
+        dialogue->SendMessage(WM_COMMAND, MAKEWPARAM(D::IDC_Z, EN_KILLFOCUS), LPARAM(edit->GetSafeHwnd()));
+    };
+    Saisit("10", "-20.5", " 30 ");
+    const NCVecteur3D p = l->GetPosition();
+    EXPECT_FLOAT_EQ(p.x, 10.0f);
+    EXPECT_FLOAT_EQ(p.y, -20.5f);
+    EXPECT_FLOAT_EQ(p.z, 30.0f);
+    for (const char* mauvais : {"nan", "inf", "-infinity", "1e40", "abc", "12abc", ""}) {
+        Saisit(mauvais, mauvais, mauvais);
+        const NCVecteur3D q = l->GetPosition();
+        EXPECT_FLOAT_EQ(q.x, 10.0f) << mauvais;
+        EXPECT_FLOAT_EQ(q.y, -20.5f) << mauvais;
+        EXPECT_FLOAT_EQ(q.z, 30.0f) << mauvais;
+        EXPECT_EQ(TexteControle(*dialogue, D::IDC_Y), "-20.5") << mauvais;
+    }
+    Clique(*dialogue, IDCANCEL);
+}
