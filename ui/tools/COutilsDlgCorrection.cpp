@@ -1,5 +1,7 @@
 #include "ui/tools/COutilsDlgCorrection.h"
 
+#include <cmath>
+
 #include "core/files/NombresTexte.h"
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CComboBox.h"
@@ -13,14 +15,15 @@
 
 namespace {
 
-// "%f" of the text; false, the value unchanged, when it does not start with a number.
+// "%f" of the text; false, the value unchanged, when it does not start with a number or
+// that number is no finite float ("nan", "inf", a figure past a float's range).
 bool LitNombre(const CWnd& page, int id, float& valeur)
 {
     CString texte;
     page.GetDlgItemText(id, texte);
     const char* fin = nullptr;
     const double v = LitReelTexte(texte.c_str(), &fin);
-    if (!fin || fin == texte.c_str()) return false;
+    if (!fin || fin == texte.c_str() || !std::isfinite(float(v))) return false;
     valeur = float(v);
     return true;
 }

@@ -309,6 +309,11 @@ TEST_F(OutilsDlgTest, TheCorrectionPageEnablesTheManualFieldsOfTheLastModes)
         Saisit(page, COutilsDlgCorrection::IDC_Y, "abc");
         EXPECT_FLOAT_EQ(d.GetElementCourant()->GetCorrectionLongueurManuel().z, 1.5f);
         EXPECT_FLOAT_EQ(d.GetElementCourant()->GetCorrectionLongueurManuel().y, 0.0f);
+        // No figure that would reach the tool library's file as "nan" or "inf".
+        for (const char* mauvais : {"nan", "inf", "-inf", "1e40"}) {
+            Saisit(page, COutilsDlgCorrection::IDC_Z, mauvais);
+            EXPECT_FLOAT_EQ(d.GetElementCourant()->GetCorrectionLongueurManuel().z, 1.5f) << mauvais;
+        }
         longueur->SetCurSel(0);
         page.SendMessage(WM_COMMAND, MAKEWPARAM(COutilsDlgCorrection::IDC_LONGUEUR, CBN_SELCHANGE), 0);
         EXPECT_FALSE(IsActif(page, COutilsDlgCorrection::IDC_X));
