@@ -1,5 +1,6 @@
 #include "ui/setup/CFctInitDlgCorrecteurs.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/files/TexteValeurs.h"
@@ -127,8 +128,16 @@ void CFctInitDlgCorrecteurs::LitLigne(int ligne, NCCorrector& c)
             champ.SetInvalide();
             continue;
         }
+        const float valeur = float(std::atof(t.c_str()));
+        if (v >= 0 && !std::isfinite(valeur)) {
+            // "nan", "inf" or a figure past a float's range would reach the controller's
+            // correctors and the variable file: the cell is emptied, as a value not given.
+            champ.SetInvalide();
+            m_grille.SetItemText(ligne, col, "");
+            continue;
+        }
         if (v >= 0)
-            c.m_valeurs[v].SetValeur(float(std::atof(t.c_str())));
+            c.m_valeurs[v].SetValeur(valeur);
         else
             static_cast<NCUIntV&>(champ).SetValeur(uint32_t(std::atoi(t.c_str())));
         champ.SetValide();

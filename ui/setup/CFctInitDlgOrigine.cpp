@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "controller/ulvo/CUlvo.h"
@@ -247,6 +248,8 @@ LRESULT CFctInitDlgOrigine::OnValeur(WPARAM, LPARAM lParam)
     }
     for (const char* p = reste; p && *p; ++p)
         if (!std::isspace(static_cast<unsigned char>(*p))) return 0;
+    // Nor "nan", "inf" or a figure past a float's range, which would reach the origins.
+    if (!std::isfinite(float(nombre))) return 0;
     const int r = m_registres[size_t(colonne - 1)];
     if (m_nReference == GetIndiceObjet()) CalculeReferenceObjet(m_triedre, m_vecteur);
     Valeur(m_lignes[size_t(ligne)], r) = nombre + Reference(r);

@@ -125,14 +125,16 @@ TEST_F(FctInitDlgTest, AnOriginTypedIsSavedIntoTheVariableFileAtOkAndNotAtCancel
                           EXPECT_FALSE(Tape(page.GetGrille(), 0, 0, "3")); // the names are not edited
                           ASSERT_TRUE(Tape(page.GetGrille(), 1, 1, "12.5"));
                           EXPECT_EQ(page.GetGrille().GetItemText(1, 1), "12.500");
-                          // A text that is not a number keeps the editor open.
-                          ASSERT_TRUE(Tape(page.GetGrille(), 2, 1, "4x"));
-                          ASSERT_NE(page.GetGrille().GetEditeur(), nullptr);
-                          CString reste;
-                          page.GetGrille().GetEditeur()->GetWindowText(reste);
-                          EXPECT_EQ(reste, "4x");
-                          page.GetGrille().GetEditeur()->SetWindowText("");
-                          page.GetGrille().GetEditeur()->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+                          // A text that is not a finite number keeps the editor open.
+                          for (const char* mauvais : {"4x", "nan", "inf", "-1e40"}) {
+                              ASSERT_TRUE(Tape(page.GetGrille(), 2, 1, mauvais));
+                              ASSERT_NE(page.GetGrille().GetEditeur(), nullptr) << mauvais;
+                              CString reste;
+                              page.GetGrille().GetEditeur()->GetWindowText(reste);
+                              EXPECT_EQ(reste, mauvais);
+                              page.GetGrille().GetEditeur()->SetWindowText("");
+                              page.GetGrille().GetEditeur()->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+                          }
                       },
                       bouton),
                   bouton == ID_FCTINIT_VALIDE ? IDOK : IDCANCEL);
@@ -210,6 +212,9 @@ TEST_F(FctInitDlgTest, ACorrectorRowIsEditedAndOkWaitsForItsCorrectorNumber)
                           ASSERT_EQ(grille.GetItemCount(), 2);
                           EXPECT_EQ(grille.GetItemText(1, 0), "3");
                           EXPECT_EQ(grille.GetItemText(1, 1), "8");
+                          EXPECT_EQ(grille.GetItemText(1, 2), "");
+                          // No figure that the controller could not take.
+                          ASSERT_TRUE(Tape(grille, 1, 2, "nan"));
                           EXPECT_EQ(grille.GetItemText(1, 2), "");
                           ASSERT_TRUE(Tape(grille, 1, 2, "0.25"));
                           EXPECT_FALSE(Tape(grille, 1, CFctInitDlgCorrecteurs::COLONNE_POINTE, "4"));
