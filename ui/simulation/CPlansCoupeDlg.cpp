@@ -383,8 +383,13 @@ void CPlansCoupeDlg::MontreVecteur(int idX, int idY, int idZ, const NCVecteur3D&
 
 NCVecteur3D CPlansCoupeDlg::LitVecteur(int idX, int idY, int idZ) const
 {
-    return NCVecteur3D(LitReel(TexteControle(*this, idX).c_str()), LitReel(TexteControle(*this, idY).c_str()),
-                       LitReel(TexteControle(*this, idZ).c_str()));
+    // "nan", "inf" or a figure past a float's range read 0, as a text that is no figure does:
+    // they would reach the sections and the plan's file.
+    const auto Lit = [this](int id) {
+        const float v = LitReel(TexteControle(*this, id).c_str());
+        return std::isfinite(v) ? v : 0.0f;
+    };
+    return NCVecteur3D(Lit(idX), Lit(idY), Lit(idZ));
 }
 
 void CPlansCoupeDlg::MontrePlan(const NCPlansCoupe& plan)

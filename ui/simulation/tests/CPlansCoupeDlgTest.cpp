@@ -172,6 +172,14 @@ TEST_F(PlansCoupeDlgTest, APlanPlacedByAPickTheSliderAndAStepCutsTheStockAndStay
     dialogue->SetDlgItemText(D::IDC_PAS, "10");
     spin->Pas(-1);
     EXPECT_NEAR(plan->GetPoint().z, -17.0f, 1e-3f);
+    // A coordinate typed as "nan" or "inf" reads 0, as a word does.
+    for (const char* mauvais : {"nan", "-inf", "1e40"}) {
+        dialogue->SetDlgItemText(D::IDC_X, mauvais);
+        CWnd* x = dialogue->GetDlgItem(D::IDC_X);
+        dialogue->SendMessage(WM_COMMAND, MAKEWPARAM(D::IDC_X, EN_KILLFOCUS), LPARAM(x->GetSafeHwnd()));
+        EXPECT_FLOAT_EQ(plan->GetPoint().x, 0.0f) << mauvais;
+        EXPECT_NEAR(plan->GetPoint().z, -17.0f, 1e-3f) << mauvais;
+    }
 
     // In red, applied: the block cut 17 mm down shows its cap from above.
     dialogue->SendMessage(D::WM_COULEUR_PUIT, D::IDC_PUIT, LPARAM(0x0000FF));
