@@ -1,5 +1,7 @@
 #include "ui/setup/CElementDlg.h"
 
+#include <cmath>
+
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinTouches.h"
@@ -28,7 +30,10 @@ float CElementDlg::LitChamp(int id) const
 {
     CString texte;
     GetDlgItemText(id, texte);
-    return LitReel(texte);
+    // "nan", "inf" or a figure past a float's range read 0, as a word does: an infinite box
+    // or cylinder would reach the Z-buffer's grids and the stock's file.
+    const float v = LitReel(texte);
+    return std::isfinite(v) ? v : 0.0f;
 }
 
 CUser* CElementDlg::Utilisateur() const

@@ -135,6 +135,24 @@ TEST_F(DialoguesObjet, AnInvertedBoxKeepsTheStockDialogOpenWithItsMessage)
               CatalogueMessages.GetMessage(16, MsgMouvement::GROUPE, MsgMouvement::BOITE_MAXIMUM_SOUS_MINIMUM, 0));
 }
 
+// A corner typed as "inf", "nan" or a figure past a float's range reads 0, as a word does: an
+// infinite box never reaches the stock.
+TEST_F(DialoguesObjet, ABoxCornerThatIsNoFiniteFigureReadsZero)
+{
+    for (const char* mauvais : {"inf", "nan", "1e40", "abc"}) {
+        CBrutDlg dialogue(UtilisateurCourant, "bloc60x40.rgh");
+        NCVecteur3D a, b;
+        Execute(dialogue, [&] {
+            Clique(dialogue, 1270);
+            CElementDlg* page = dialogue.GetPageDefinition()->GetPage(NCObjetElement::TYPE_BOITE);
+            Tape(*page, CElementBrutCubeDlg::IDC_XMAX, mauvais);
+            dialogue.GetElementCourant()->GetBoite(a, b);
+            Clique(dialogue, IDCANCEL);
+        });
+        EXPECT_FLOAT_EQ(b.x, 0.0f) << mauvais;
+    }
+}
+
 TEST_F(DialoguesObjet, ASimpleUserWritesOnlyHisOwnStocksOrRelativeNamesInsideHisFolder)
 {
     // A stock outside the stock folder, which a plan could name "..\\bloc.rgh".
@@ -411,6 +429,8 @@ TEST_F(DialoguesObjet, AnOffsetIsStoredWhenItsFieldIsLeftAndTheBodyRebuiltOnlyBy
         Clique(*page, CBrutDlgOffset::IDC_OFFSET);
         EXPECT_EQ(e->GetOffset(), 1u);
         EXPECT_TRUE(page->IsAAppliquer());
+        Tape(*page, CBrutDlgOffset::IDC_VALEUR, "inf");
+        EXPECT_FLOAT_EQ(e->GetOffsetValeur(), 0.0f) << "no figure: read as a word is";
         Tape(*page, CBrutDlgOffset::IDC_VALEUR, "2.5");
         EXPECT_FLOAT_EQ(e->GetOffsetValeur(), 2.5f);
         EXPECT_TRUE(page->IsAAppliquer()) << "no rebuild before Apply";
