@@ -835,6 +835,15 @@ TEST_F(ConstructionTravex, TheRepetitionPlacesItsCopiesStepByStepAndCancelRemove
             CliqueControle(*d, NCRepetitionDlg::IDC_CIRCULAIRE);
             Saisit(*d, 1112, "100");
         }
+        // The kind and the direction mode are two groups of radio buttons: each shows its own.
+        EXPECT_TRUE(
+            d->IsDlgButtonChecked(e.circulaire ? NCRepetitionDlg::IDC_CIRCULAIRE : NCRepetitionDlg::IDC_LINEAIRE));
+        EXPECT_TRUE(d->IsDlgButtonChecked(SaisieDirection::IDC_DIRECTION)) << "the direction mode's button";
+        CliqueControle(*d, SaisieDirection::IDC_ANGLE);
+        CliqueControle(*d, SaisieDirection::IDC_DIRECTION);
+        EXPECT_TRUE(
+            d->IsDlgButtonChecked(e.circulaire ? NCRepetitionDlg::IDC_CIRCULAIRE : NCRepetitionDlg::IDC_LINEAIRE))
+            << "the kind's button";
         // The box keeps its state from the dialog's last use.
         if ((d->IsDlgButtonChecked(NCRepetitionDlg::IDC_BRANCHE) != 0) != e.branche)
             CliqueControle(*d, NCRepetitionDlg::IDC_BRANCHE);
@@ -846,6 +855,11 @@ TEST_F(ConstructionTravex, TheRepetitionPlacesItsCopiesStepByStepAndCancelRemove
         Saisit(*d, NCRepetitionDlg::IDC_PAS, e.pas);
         CliqueControle(*d, NCRepetitionDlg::IDC_APERCU);
         ASSERT_EQ(machine->GetNbEntites(), avant + 3 * n) << "only the last preview's copies stay";
+        if (e.circulaire) {
+            // The dialog set aside, so that the picture shows the copies around their axis.
+            d->SetWindowPos(nullptr, 1000, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            Capture("travex-repetition-circulaire");
+        }
         for (int k = 0; k < 3; ++k) {
             const NCRepere3D copie = relatif(k, n);
             const NCVecteur3D p = copie.GetOrigine() - o, x = copie.GetAxeX();
