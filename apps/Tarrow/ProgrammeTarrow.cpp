@@ -22,10 +22,7 @@ int Termine()
 
 // A word typed in UTF-8 that Windows-1252 holds whole. Another character would become '?', so
 // that another file than the one named is written, or other text than the one typed.
-bool MotRepresentable(const char* mot)
-{
-    return !EstUtf8(mot) || Cp1252VersUtf8(Utf8VersCp1252(mot)) == mot;
-}
+bool MotRepresentable(const char* mot) { return !EstUtf8(mot) || Cp1252VersUtf8(Utf8VersCp1252(mot)) == mot; }
 
 } // namespace
 
