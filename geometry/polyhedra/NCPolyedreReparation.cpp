@@ -220,13 +220,16 @@ int NCPolyedre::SupprimeFacettesPlates(NCListeS<NCFacette*>& liste, int& minimum
     minimum = 100000000;
     int compte = 0;
     NCContour contour;
-    std::vector<NCFacette*> facettes;
-    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) facettes.push_back(n->valeur);
+    // The facets are held by their place in the table: a removal that makes entities may grow
+    // the tables, which moves every facet by the same number of slots.
+    std::vector<ptrdiff_t> places;
+    for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant())
+        places.push_back(n->valeur ? n->valeur - tabFacettes->GetElements() : -1);
     // A flip starts the walk again; the restarts are bounded so that flips that undo
     // each other cannot loop.
-    int reprises = 3 * int(facettes.size()) + 3;
-    for (size_t i = 0; i < facettes.size(); ++i) {
-        NCFacette* c = facettes[i];
+    int reprises = 3 * int(places.size()) + 3;
+    for (size_t i = 0; i < places.size(); ++i) {
+        NCFacette* c = places[i] < 0 ? nullptr : tabFacettes->GetElements() + places[i];
         if (!c || !c->actif) continue;
         NCVecteur3D p;
         const int k = CoinPlat(*c, t, p);
