@@ -53,3 +53,4 @@
 106 Loop not closed by the end of its program:
 107 Bracket not closed:
 108 Number beyond what a value holds:
+109 Machining time beyond what a value holds:

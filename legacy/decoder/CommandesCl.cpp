@@ -13,6 +13,7 @@
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
 #include "legacy/decoder/RapportDecodeur.h"
+#include "legacy/decoder/TempsUsinage.h"
 #include "legacy/kernel/Apt.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
@@ -246,7 +247,7 @@ void TraiteTemporisation(NoyauAncien& k)
     }
     temps = std::min(temps, in.limiteTempo);
     in.tempo = temps;
-    Dec(k).tempsUsinage += temps;
+    AjouteTempsUsinage(k, temps);
     TraceEtat(k, 78);
 }
 

@@ -36,12 +36,11 @@ void CorrigeTemps(NoyauAncien& k, int indice, const float* ancien, const float* 
     const EnregistrementTrajet* e = Enregistrement(k, indice);
     float t = TempsLongueur(k, std::fabs(longueur), e);
     if (longueur < 0.0f) t = -t;
-    if (std::fabs(t) < 0.001f) return;
+    if (std::fabs(t) < 0.001f || !AjouteTempsUsinage(k, t)) return;
     for (int i = indice; i <= k.trajet.Nombre(); ++i) {
         EnregistrementTrajet& r = k.trajet.enregistrements[size_t(i - 1)];
         if (r.genre != 24) r.temps += t;
     }
-    Dec(k).tempsUsinage += t;
 }
 
 void PoseEnregistrement(NoyauAncien& k, int indice, const float* offset, const float* direction)
@@ -172,7 +171,7 @@ int CoinArrondi(NoyauAncien& k, const float* nouvelle, const float* ancienne)
     Vect3Vectoriel(c.normale, ancienne, x);
     Vect3Normalise(x);
     for (int i = 0; i < 3; ++i) y[i] = -ancienne[i];
-    d.tempsUsinage += TempsLongueur(k, e * std::fabs(c.rayon), nullptr);
+    AjouteTempsUsinage(k, TempsLongueur(k, e * std::fabs(c.rayon), nullptr));
     // The arc turns from the old offset towards the new one.
     float oa[3], on[3];
     Offset(k, ancienne, oa);

@@ -18,6 +18,7 @@
 #include "legacy/decoder/MacrosAppel.h"
 #include "legacy/decoder/MotsBloc.h"
 #include "legacy/decoder/MouvementsBloc.h"
+#include "legacy/decoder/TempsUsinage.h"
 #include "legacy/decoder/MouvementsCirculaires.h"
 #include "legacy/decoder/NomsFonctions.h"
 #include "legacy/decoder/RapportDecodeur.h"
@@ -90,7 +91,7 @@ void Va(NoyauAncien& k, const float* P, const float* base2, float niveau, int mo
 void Tempo(NoyauAncien& k)
 {
     const EtatCycle& c = In(k).cycle;
-    if (c.tempo > 0.0f) Dec(k).tempsUsinage += std::min(c.tempo, In(k).limiteTempo);
+    if (c.tempo > 0.0f) AjouteTempsUsinage(k, std::min(c.tempo, In(k).limiteTempo));
 }
 
 // The cycle record: the cycle's G number and its bottom point.

@@ -80,9 +80,9 @@ void ExecuteArc(NoyauAncien& k, int drapeau)
         resultat = CompenseRayon(k, c.directionPrecedente, c.direction, 1);
     }
     if (in.modeAvance == 1 && in.brocheFraise.vitesseConstante && BrocheTournage(k))
-        d.tempsUsinage += TempsArcVitesseCoupe(k, LongueurArc(k), nullptr);
+        AjouteTempsUsinage(k, TempsArcVitesseCoupe(k, LongueurArc(k), nullptr));
     else
-        d.tempsUsinage += TempsLongueur(k, LongueurArc(k), nullptr);
+        AjouteTempsUsinage(k, TempsLongueur(k, LongueurArc(k), nullptr));
     if (in.enregistrementGroupe3) EcritAxesUVW(k, in.axes + 7);
     if (c.decalageEnAttente)
         EcritPosition(k, 0, c.decalageApplique);

@@ -9,7 +9,9 @@
 #include "legacy/decoder/CommandesCl.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/NomsFonctions.h"
+#include "legacy/decoder/RapportDecodeur.h"
 #include "legacy/kernel/Geometrie2D.h"
+#include "legacy/kernel/MessagesNoyau.h"
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/Trajet.h"
 
@@ -144,6 +146,18 @@ float TempsVitesseCoupe(NoyauAncien& k, float L, float r1, float r2)
     return (r1 + r2) * 0.5f * PI_1000 / V * (L / S) * 120.0f;
 }
 
+bool AjouteTempsUsinage(NoyauAncien& k, float temps)
+{
+    EtatDecodeur& d = Dec(k);
+    const float total = d.tempsUsinage + temps;
+    if (std::isfinite(temps) && std::isfinite(total)) {
+        d.tempsUsinage = total;
+        return true;
+    }
+    SignaleMessage(k, 3, TextePp(k, PP_TEMPS_HORS_REELS));
+    return false;
+}
+
 void TempsDeplacement(NoyauAncien& k)
 {
     EtatDecodeur& d = Dec(k);
@@ -172,7 +186,7 @@ void TempsDeplacement(NoyauAncien& k)
     float temps = R;
     if (in.modeMouvement != 1 && in.modeMouvement != 4)
         temps = TempsParAvance(k, L, R, in.avanceMinute, true, in.positionPrecedente, in.positionOutil);
-    d.tempsUsinage += temps;
+    AjouteTempsUsinage(k, temps);
 }
 
 float TempsLongueur(NoyauAncien& k, float longueur, const EnregistrementTrajet* e)

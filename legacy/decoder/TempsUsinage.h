@@ -6,6 +6,9 @@ struct NoyauAncien;
 struct EnregistrementTrajet;
 
 void TempsDeplacement(NoyauAncien& k);
+// Adds a time to the run's machining time; a time, or a sum, that a float does not hold (a move
+// between positions of 1e37 and more) is an error of the run and adds nothing: false.
+bool AjouteTempsUsinage(NoyauAncien& k, float temps);
 float TempsLongueur(NoyauAncien& k, float longueur, const EnregistrementTrajet* enregistrement);
 float TempsArcVitesseCoupe(NoyauAncien& k, float longueur, const EnregistrementTrajet* enregistrement);
 float LongueurArc(NoyauAncien& k);

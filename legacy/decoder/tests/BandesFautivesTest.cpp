@@ -241,6 +241,32 @@ TEST_F(Fautes, UnNombreQuAucunReelNeTientEstRefuseSansInfiniDansLeTrajet)
     }
 }
 
+TEST_F(Fautes, UnTempsDeMouvementQuAucunReelNeTientEstUneErreurSansTempsInfini)
+{
+    // Positions that a float holds (1e37 to 3.4e38) whose move lengths or times do not: an
+    // error of the run for each such move, which adds nothing, so that the machining time of
+    // the run and of its records stays the sum of the other moves instead of inf or nan.
+    Configure("fanuc.cfg");
+    const std::string e37 = "1" + std::string(37, '0') + ".", e38 = "3" + std::string(38, '0') + ".";
+    const char* lignes[] = {"G1 X{37} F100.", "G1 X{38} F100.", "G0 X{38}\nG0 X-{38}", "G1 X{38} Y{38} F1.",
+                            "G0 X{38} Y-{38}\nG1 X-{38} Y{38} F100.\nG1 X0. Y0."};
+    for (const char* ligne : lignes) {
+        SCOPED_TRACE(ligne);
+        std::string t = ligne;
+        for (size_t p; (p = t.find("{37}")) != std::string::npos;) t.replace(p, 4, e37);
+        for (size_t p; (p = t.find("{38}")) != std::string::npos;) t.replace(p, 4, e38);
+        VideTableEnregistrements(k);
+        Dec(k).rapport.clear();
+        // The Y move before: 10 mm at F100, 6 s.
+        Decode("%\nO1\nG90 G0 X0. Y0. Z5.\nG1 Y10. F100.\n" + t + "\nM30\n");
+        EXPECT_GE(r.erreurs, 1) << Rapport();
+        EXPECT_TRUE(Signale("Machining time beyond what a value holds")) << Rapport();
+        ASSERT_TRUE(std::isfinite(Dec(k).tempsUsinage)) << Dec(k).tempsUsinage << "\n" << Rapport();
+        EXPECT_GE(Dec(k).tempsUsinage, 6.0f) << Rapport();
+        for (const EnregistrementTrajet& e : k.trajet.enregistrements) ASSERT_TRUE(std::isfinite(e.temps));
+    }
+}
+
 TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
 {
     // G10 sets the parameters of a table from the tape's P number and the configuration's
