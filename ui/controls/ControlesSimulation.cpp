@@ -1,6 +1,7 @@
 #include "ui/controls/ControlesSimulation.h"
 
 #include <QWidget>
+#include <cmath>
 
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/CButton.h"
@@ -69,4 +70,10 @@ void BulleControle(CWnd& page, int id, const CString& texte)
 {
     CWnd* c = page.GetDlgItem(id);
     if (c && c->GetWidget()) c->GetWidget()->setToolTip(QtAffiche(texte));
+}
+
+float LitReelSaisi(const char* texte)
+{
+    const float v = LitReel(texte);
+    return std::isfinite(v) ? v : 0.0f;
 }

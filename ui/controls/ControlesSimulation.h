@@ -27,6 +27,10 @@ CComboBox* ListeControle(CWnd& page, int id);
 int LitEntierControle(const CWnd& page, int id);
 void EcritEntierControle(CWnd& page, int id, int valeur);
 CString TexteControle(const CWnd& page, int id);
+// A figure typed in a field: LitReel of the text, 0 when it is none or no finite float
+// ("nan", "inf", a figure past a float's range), so that no such value reaches a scene or a
+// file.
+float LitReelSaisi(const char* texte);
 // Writes the text only when it differs, so that the caret of an unchanged field stays.
 void EcritSiDifferent(CWnd& page, int id, const CString& texte);
 // The tooltip shown while the pointer rests on the control.

@@ -469,7 +469,7 @@ void CPositionAxeInitDlg::ModifieCellule(int ligne, int colonne, const CString& 
     case 1: SetValeurAxe(ligne, v); break;
     case 2:
     case 3: {
-        const float valeur = LitReel(m_grille.GetItemText(ligne, 1));
+        const float valeur = LitReelSaisi(m_grille.GetItemText(ligne, 1));
         colonne == 2 ? entite->GetLiaison().SetCourseMin(degre, v) : entite->GetLiaison().SetCourseMax(degre, v);
         MetAJourLigne(ligne, entite, degre);
         // The value measured against the new limits; the register moves only when it differs.

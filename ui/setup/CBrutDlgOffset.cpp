@@ -1,7 +1,6 @@
 #include "ui/setup/CBrutDlgOffset.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include "core/files/TexteValeurs.h"
@@ -29,9 +28,7 @@ float CBrutDlgOffset::Lit(int id) const
 {
     CString texte;
     GetDlgItemText(id, texte);
-    // "nan", "inf" or a figure past a float's range read 0, as a word does.
-    const float v = LitReel(texte);
-    return std::isfinite(v) ? v : 0.0f;
+    return LitReelSaisi(texte);
 }
 
 BOOL CBrutDlgOffset::OnInitDialog()

@@ -1,8 +1,7 @@
 #include "ui/setup/CElementDlg.h"
 
-#include <cmath>
-
 #include "core/files/TexteValeurs.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinTouches.h"
 #include "services/application/ObjetsProgramme.h"
@@ -30,10 +29,8 @@ float CElementDlg::LitChamp(int id) const
 {
     CString texte;
     GetDlgItemText(id, texte);
-    // "nan", "inf" or a figure past a float's range read 0, as a word does: an infinite box
-    // or cylinder would reach the Z-buffer's grids and the stock's file.
-    const float v = LitReel(texte);
-    return std::isfinite(v) ? v : 0.0f;
+    // An infinite box or cylinder would reach the Z-buffer's grids and the stock's file.
+    return LitReelSaisi(texte);
 }
 
 CUser* CElementDlg::Utilisateur() const

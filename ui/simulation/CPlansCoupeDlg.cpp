@@ -383,13 +383,8 @@ void CPlansCoupeDlg::MontreVecteur(int idX, int idY, int idZ, const NCVecteur3D&
 
 NCVecteur3D CPlansCoupeDlg::LitVecteur(int idX, int idY, int idZ) const
 {
-    // "nan", "inf" or a figure past a float's range read 0, as a text that is no figure does:
-    // they would reach the sections and the plan's file.
-    const auto Lit = [this](int id) {
-        const float v = LitReel(TexteControle(*this, id).c_str());
-        return std::isfinite(v) ? v : 0.0f;
-    };
-    return NCVecteur3D(Lit(idX), Lit(idY), Lit(idZ));
+    return NCVecteur3D(LitReelSaisi(TexteControle(*this, idX).c_str()), LitReelSaisi(TexteControle(*this, idY).c_str()),
+                       LitReelSaisi(TexteControle(*this, idZ).c_str()));
 }
 
 void CPlansCoupeDlg::MontrePlan(const NCPlansCoupe& plan)
@@ -809,7 +804,7 @@ void CPlansCoupeDlg::OnDeltaPas(NMHDR* pNMHDR, LRESULT* pResult)
     if (!demande || GetSelection() < 0) return;
     NCPlansCoupe temporaire = *GetPlanSelectionne();
     LitPlan(temporaire);
-    float pas = LitReel(TexteControle(*this, IDC_PAS).c_str());
+    float pas = LitReelSaisi(TexteControle(*this, IDC_PAS).c_str());
     if (demande->iDelta > 0) pas = -pas;
     NCVecteur3D n = temporaire.GetNormale();
     if (n.Norme() < 1e-6f) return;

@@ -45,7 +45,7 @@ CString CFormeDlg::Texte(float stocke, int genre)
 
 float CFormeDlg::Valeur(const CString& texte, int genre)
 {
-    const float v = LitReel(texte);
+    const float v = LitReelSaisi(texte);
     switch (genre) {
     case DIAMETRE: return v / 2.0f;
     case ANGLE_COMPLET: return v * NCDegresVersRadians / 2.0f;

@@ -18,6 +18,7 @@
 #include "tools/kinds/NCOutilTaraud.h"
 #include "tools/library/NCOutilLibElement.h"
 #include "platform/ui/CStatic.h"
+#include "ui/controls/ControlesSimulation.h"
 #include "ui/tools/COutilsDlgDefinition.h"
 #include "ui/tools/DessinCotesFraise.h"
 #include "ui/ressources/NumerosFenetres.h"
@@ -170,9 +171,9 @@ int CFraiseApt5Dlg::VerifieAngle()
     if (!GetOutil()) return -1;
     CString texte;
     GetDlgItemText(IDC_DIAMETRE, texte);
-    const float d = LitReel(texte);
+    const float d = LitReelSaisi(texte);
     GetDlgItemText(IDC_LONG_COUPE, texte);
-    const float l = LitReel(texte);
+    const float l = LitReelSaisi(texte);
     GetDlgItemText(IDC_POINTE, texte);
     float a = 0.0f;
     LitAngle(texte, a);
@@ -184,9 +185,9 @@ bool CFraiseApt5Dlg::Verifie(const NCOutil&)
     if (VerifieAngle() != 1) return true;
     CString texte;
     GetDlgItemText(IDC_DIAMETRE, texte);
-    const float d = LitReel(texte);
+    const float d = LitReelSaisi(texte);
     GetDlgItemText(IDC_LONG_COUPE, texte);
-    const float minimum = 2.0f * std::atan(d / (2.0f * LitReel(texte)));
+    const float minimum = 2.0f * std::atan(d / (2.0f * LitReelSaisi(texte)));
     MetAJour();
     CString message = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ANGLE_POINTE_DOIT_VALOIR,
                                  MsgErreursFenetres::ANGLE_POINTE_DOIT_VALOIR) +

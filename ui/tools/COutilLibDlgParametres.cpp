@@ -70,7 +70,7 @@ void COutilLibDlgParametres::BorneEdit(int i)
 {
     CString texte;
     m_edits[i].GetWindowText(texte);
-    float v = LitReel(texte);
+    float v = LitReelSaisi(texte);
     if (v <= m_edits[i].GetMin()) v = m_edits[i].GetMin();
     if (v >= m_edits[i].GetMax()) v = m_edits[i].GetMax();
     m_edits[i].SetValeur(v);
@@ -105,7 +105,7 @@ BOOL COutilLibDlgParametres::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRe
             const auto* pas = reinterpret_cast<NMUPDOWN*>(lParam);
             CString texte;
             m_edits[i].GetWindowText(texte);
-            float v = LitReel(texte);
+            float v = LitReelSaisi(texte);
             v += pas->iDelta < 0 ? m_edits[i].GetPas() : -m_edits[i].GetPas();
             if (v >= m_edits[i].GetMin() && v <= m_edits[i].GetMax()) m_edits[i].SetValeur(v);
             *pResult = 0;

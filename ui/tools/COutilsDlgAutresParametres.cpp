@@ -40,7 +40,7 @@ void COutilsDlgAutresParametres::OnJauge()
     NCOutilLibElement* element = hote ? hote->GetElementCourant() : nullptr;
     if (!element) return;
     element->SetLongueurSousBroche(
-        NCVecteur3D(LitReel(TexteControle(*this, IDC_JAUGE_X)), 0.0f, LitReel(TexteControle(*this, IDC_JAUGE_Z))));
+        NCVecteur3D(LitReelSaisi(TexteControle(*this, IDC_JAUGE_X)), 0.0f, LitReelSaisi(TexteControle(*this, IDC_JAUGE_Z))));
     element->PlaceObjetsGraphiques();
     hote->MetAJourVue(0);
 }

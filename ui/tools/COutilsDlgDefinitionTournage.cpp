@@ -245,7 +245,7 @@ BOOL COutilsDlgDefinitionTournage::OnCommand(WPARAM wParam, LPARAM lParam)
         default: stocke = TexteAngle(tour->GetCaptoZ()); break;
         }
         if (texte == stocke) return TRUE;
-        EcritValeur(id, LitReel(texte));
+        EcritValeur(id, LitReelSaisi(texte));
         return TRUE;
     }
     if (code != BN_CLICKED) return COutilsDlgPage::OnCommand(wParam, lParam);
@@ -281,7 +281,7 @@ BOOL COutilsDlgDefinitionTournage::OnNotify(WPARAM wParam, LPARAM lParam, LRESUL
         *pResult = 1;
         if (!dynamic_cast<NCOutilTournage*>(GetOutil())) return TRUE;
         const bool monte = reinterpret_cast<NMUPDOWN*>(lParam)->iDelta < 0;
-        const float valeur = LitReel(TexteControle(*this, p.edit)) + (monte ? 1.0f : -1.0f);
+        const float valeur = LitReelSaisi(TexteControle(*this, p.edit)) + (monte ? 1.0f : -1.0f);
         if (p.spin == IDC_SPIN_EPAISSEUR && !monte && valeur < 0.0f) return TRUE;
         if (p.borne && (valeur < p.minimum || valeur > p.maximum)) return TRUE;
         EcritValeur(p.edit, valeur);

@@ -1,5 +1,7 @@
 #include "ui/tools/COutilsDlgParametres.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "core/colours/NCCouleur.h"
@@ -22,7 +24,7 @@ float LitChamp(const CWnd& page, int id)
 {
     CString texte;
     page.GetDlgItemText(id, texte);
-    return LitReel(texte);
+    return LitReelSaisi(texte);
 }
 
 } // namespace
@@ -188,17 +190,20 @@ BOOL COutilsDlgParametres::OnCommand(WPARAM wParam, LPARAM lParam)
             m_pOutil->SetReference(texte);
             MetAJour();
             return TRUE;
-        case IDC_AVANCE: m_pOutil->SetAvance(int(LitReel(texte))); return TRUE;
+        case IDC_AVANCE:
+            // A feed past an int's range is held at its bound (the conversion would be undefined).
+            m_pOutil->SetAvance(int(std::clamp(double(LitReelSaisi(texte)), double(INT_MIN), double(INT_MAX))));
+            return TRUE;
         case IDC_LONG_BROCHE:
-            DecaleJauge(LitReel(texte) - m_pElement->GetVecteurOutil().z, false);
+            DecaleJauge(LitReelSaisi(texte) - m_pElement->GetVecteurOutil().z, false);
             if (hote) hote->MetAJourVue(0);
             return TRUE;
         case IDC_LONG_ATTACHEMENT:
-            DecaleJauge(LitReel(texte) - m_pElement->GetLongueurSortie(), true);
+            DecaleJauge(LitReelSaisi(texte) - m_pElement->GetLongueurSortie(), true);
             if (hote) hote->MetAJourVue(0);
             return TRUE;
         case IDC_VOLUME: {
-            const double v = LitReel(texte);
+            const double v = LitReelSaisi(texte);
             if (v != m_pElement->GetVolumeRupture()) {
                 m_pElement->SetVolumeRupture(v);
                 m_pElement->SetModifie(true);

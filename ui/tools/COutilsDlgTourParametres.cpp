@@ -70,8 +70,8 @@ BOOL COutilsDlgTourParametres::OnCommand(WPARAM wParam, LPARAM lParam)
     const int code = HIWORD(wParam);
     if (code == EN_KILLFOCUS && (id == IDC_JAUGE_X || id == IDC_JAUGE_Z)) {
         if (!Courants()) return TRUE;
-        const float x = LitReel(TexteControle(*this, IDC_JAUGE_X));
-        const float z = LitReel(TexteControle(*this, IDC_JAUGE_Z));
+        const float x = LitReelSaisi(TexteControle(*this, IDC_JAUGE_X));
+        const float z = LitReelSaisi(TexteControle(*this, IDC_JAUGE_Z));
         const NCVecteur3D& jauge = m_pElement->GetLongueurSousBroche();
         // A field left as shown keeps the gauge (Y included) as it is.
         if (TexteReel(jauge.x) == TexteControle(*this, IDC_JAUGE_X) &&

@@ -59,7 +59,7 @@ BOOL CRepereManuelDlg::OnInitDialog()
 void CRepereManuelDlg::OnOK()
 {
     float v[6];
-    for (int i = 0; i < 6; ++i) v[i] = LitReel(TexteControle(*this, CHAMPS[i]));
+    for (int i = 0; i < 6; ++i) v[i] = LitReelSaisi(TexteControle(*this, CHAMPS[i]));
     CComboBox* symetrie = ListeControle(*this, IDC_SYMETRIE);
     if (m_pPiece) {
         m_pPiece->SetTranslation(NCVecteur3D(v[0], v[1], v[2]));

@@ -83,7 +83,7 @@ void CTourAngleDlg::EcritSuite(NCOutil& outil)
         liste->GetLBText(choisi, texte);
     } else {
         liste->GetWindowText(texte);
-        const float degres = LitReel(texte);
+        const float degres = LitReelSaisi(texte);
         if ((degres < 0.0f || degres > 180.0f) && liste->GetCount() > 0) {
             liste->SetCurSel(0);
             liste->GetLBText(0, texte);
