@@ -1,12 +1,16 @@
 #include "apps/Roviruzavu/ModuleInstallation.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,6 +30,44 @@ constexpr uint64_t kRapportArchive = 100;
 constexpr uint64_t kTaillePermise = uint64_t(16) << 20;
 
 std::string Hote(const CString& chemin) { return std::string(CheminHote(chemin).c_str()); }
+
+// The archive copy in use, as a host path, for the signal handler: unlink is all it may call.
+char copieEnCours[4096];
+volatile sig_atomic_t copieArmee = 0;
+
+void ArmeCopie(const std::string& hote)
+{
+    copieArmee = 0;
+    if (hote.size() >= sizeof copieEnCours) return;
+    std::memcpy(copieEnCours, hote.c_str(), hote.size() + 1);
+    copieArmee = 1;
+}
+
+void DesarmeCopie(const std::string& hote)
+{
+    if (copieArmee && hote == copieEnCours) copieArmee = 0;
+}
+
+// Removes the copy, then lets the signal end the program by its default action (the handler
+// was reset when it was entered; the signal raised again is delivered once it returns).
+void SignalFin(int signal)
+{
+    if (copieArmee) ::unlink(copieEnCours);
+    copieArmee = 0;
+    ::raise(signal);
+}
+
+std::string DossierTemporaire()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+// "Module-XXXXXX.zip", as mkstemps makes them.
+bool NomDeCopie(const std::string& nom)
+{
+    return nom.size() == 17 && nom.compare(0, 7, "Module-") == 0 && nom.compare(13, 4, ".zip") == 0;
+}
 
 // A folder name of one component: no separator, not "." or "..", no drive.
 bool NomDossierSur(const CString& nom)
@@ -154,8 +196,8 @@ bool CModuleInstallation::ReserveModule(CString& erreur)
 bool CModuleInstallation::PrepareArchive(CString& erreur)
 {
     CloseArchive();
-    const char* tmp = std::getenv("TMPDIR");
-    std::string modele = std::string(tmp && *tmp ? tmp : "/tmp") + "/Module-XXXXXX.zip";
+    RemoveAbandonedCopies();
+    std::string modele = DossierTemporaire() + "/Module-XXXXXX.zip";
     const int d = mkstemps(modele.data(), 4); // created with the owner's rights only
     if (d < 0) {
         erreur = "Impossible de cr\xe9"
@@ -164,6 +206,8 @@ bool CModuleInstallation::PrepareArchive(CString& erreur)
     }
     close(d);
     m_copie = CheminWindows(modele.c_str());
+    ArmeCopie(modele);
+    m_verrouCopie.Prend(modele.c_str(), false);
     std::error_code ec;
     fs::copy_file(Hote(m_dossierProgramme + "Module\\Module.zip"), modele, fs::copy_options::overwrite_existing, ec);
     if (ec || !m_archive.Open(m_copie)) {
@@ -195,10 +239,45 @@ void CModuleInstallation::CloseArchive()
 {
     m_archive.Close();
     if (!m_copie.IsEmpty()) {
+        const std::string hote = Hote(m_copie);
         std::error_code ec;
-        fs::remove(Hote(m_copie), ec);
+        fs::remove(hote, ec);
+        DesarmeCopie(hote);
+        m_verrouCopie.Libere();
         m_copie.Empty();
     }
+}
+
+void CModuleInstallation::InstallSignalCleanup()
+{
+    struct sigaction action = {};
+    action.sa_handler = SignalFin;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(s, &action, nullptr);
+}
+
+int CModuleInstallation::RemoveAbandonedCopies()
+{
+    const std::string dossier = DossierTemporaire();
+    std::error_code ec;
+    int retirees = 0;
+    const time_t maintenant = ::time(nullptr);
+    for (fs::directory_iterator i(dossier, ec), fin; !ec && i != fin; i.increment(ec)) {
+        const std::string nom = i->path().filename().string();
+        if (!NomDeCopie(nom)) continue;
+        const std::string chemin = i->path().string();
+        struct stat s;
+        // A link, another user's file or one just made (its installer may not have locked it
+        // yet) is left alone.
+        if (::lstat(chemin.c_str(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_uid != ::getuid() ||
+            maintenant - s.st_mtime < 60)
+            continue;
+        VerrouExclusif verrou;
+        if (!verrou.Prend(chemin.c_str(), false)) continue;
+        if (::unlink(chemin.c_str()) == 0) ++retirees;
+    }
+    return retirees;
 }
 
 bool CModuleInstallation::IsSolidWorksInstalled()

@@ -38,8 +38,17 @@ public:
     bool ReserveModule(CString& erreur);
 
     // Copies "Module\Module.zip" into a fresh temporary file readable by its owner only (a new
-    // one each time, removed by CloseArchive) and opens it.
+    // one each time, locked while it is in use, removed by CloseArchive or by one of the
+    // signals that InstallSignalCleanup catches) and opens it. Copies that installers killed
+    // outright left behind are removed first (RemoveAbandonedCopies).
     bool PrepareArchive(CString& erreur);
+    // Makes SIGTERM, SIGINT, SIGHUP and SIGQUIT remove the archive copy in use before they end
+    // the program as they would have.
+    static void InstallSignalCleanup();
+    // Removes from the temporary folder the archive copies of installers that can no longer
+    // remove them: this user's own regular files of the copies' name pattern, older than a
+    // minute and locked by nobody (a live installer keeps its copy locked). Their number.
+    static int RemoveAbandonedCopies();
     // The entry names in archive order with their common leading folders removed.
     void PurgePath();
     const std::vector<CString>& GetEntryNames() const { return m_noms; }
@@ -87,6 +96,7 @@ private:
     std::vector<CString> m_lignes;
     CZipArchive m_archive;
     CString m_copie;
+    VerrouExclusif m_verrouCopie;
     std::vector<CString> m_noms;
     std::vector<std::string> m_crees; // host paths, in the order the extraction made them
     VerrouExclusif m_reservation;

@@ -10,10 +10,14 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "apps/Roviruzavu/CFolderDialog.h"
@@ -547,3 +551,79 @@ TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
 }
 
 } // namespace
+
+TEST_F(Installation, AnInstallerEndedByASignalRemovesItsArchiveCopy)
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        int tube[2];
+        ASSERT_EQ(pipe(tube), 0);
+        const pid_t enfant = fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            // The installer's process: its copy made, it waits to be ended.
+            close(tube[0]);
+            CModuleInstallation::InstallSignalCleanup();
+            CModuleInstallation m(Dist());
+            CString erreur;
+            if (!m.PrepareArchive(erreur)) _exit(3);
+            const std::string copie(CheminHote(m.GetArchiveCopy()).c_str());
+            if (write(tube[1], copie.c_str(), copie.size()) != ssize_t(copie.size())) _exit(4);
+            close(tube[1]);
+            for (;;) pause();
+        }
+        close(tube[1]);
+        char lu[4096] = {};
+        const ssize_t n = read(tube[0], lu, sizeof lu - 1);
+        close(tube[0]);
+        const std::string copie(lu, size_t(std::max<ssize_t>(n, 0)));
+        ASSERT_TRUE(!copie.empty() && fs::exists(copie)) << copie;
+        kill(enfant, signal);
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal) << "ended as the signal ends it";
+        EXPECT_FALSE(fs::exists(copie)) << copie;
+        EXPECT_TRUE(fs::is_empty(racine / "tmp"));
+    }
+}
+
+TEST_F(Installation, CopiesThatKilledInstallersLeftAreRemovedOnlyWhenNoOneHoldsThem)
+{
+    // An installer killed outright leaves its copy; the next one removes it, but not a copy in
+    // use, one just made, a link or a file of another name.
+    const fs::path tmp = racine / "tmp";
+    const auto Fichier = [&](const char* nom, bool ancien) {
+        std::ofstream(tmp / nom) << "zip";
+        if (ancien) fs::last_write_time(tmp / nom, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    };
+    Fichier("Module-a1b2c3.zip", true);
+    Fichier("Module-d4e5f6.zip", true);
+    Fichier("Module-g7h8i9.zip", false);
+    Fichier("Module-j1.zip", true);
+    Fichier("Autre-a1b2c3.zip", true);
+    std::ofstream(racine / "cible.zip") << "garder";
+    fs::create_symlink(racine / "cible.zip", tmp / "Module-k2l3m4.zip");
+    VerrouExclusif enCours;
+    ASSERT_TRUE(enCours.Prend((tmp / "Module-d4e5f6.zip").c_str(), false));
+
+    EXPECT_EQ(CModuleInstallation::RemoveAbandonedCopies(), 1);
+    EXPECT_FALSE(fs::exists(tmp / "Module-a1b2c3.zip"));
+    for (const char* garde : {"Module-d4e5f6.zip", "Module-g7h8i9.zip", "Module-j1.zip", "Autre-a1b2c3.zip"})
+        EXPECT_TRUE(fs::exists(tmp / garde)) << garde;
+    EXPECT_TRUE(fs::is_symlink(tmp / "Module-k2l3m4.zip"));
+    EXPECT_EQ(Lit(racine / "cible.zip"), "garder");
+
+    // Once its installer is gone, the copy it held goes with the next preparation.
+    enCours.Libere();
+    CModuleInstallation m(Dist());
+    CString erreur;
+    ASSERT_TRUE(m.PrepareArchive(erreur)) << erreur;
+    EXPECT_FALSE(fs::exists(tmp / "Module-d4e5f6.zip"));
+    // The copy in use is locked: another installer leaves it alone however old it is.
+    const std::string copie(CheminHote(m.GetArchiveCopy()).c_str());
+    fs::last_write_time(copie, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    EXPECT_EQ(CModuleInstallation::RemoveAbandonedCopies(), 0);
+    EXPECT_TRUE(fs::exists(copie));
+    m.CloseArchive();
+    EXPECT_FALSE(fs::exists(copie));
+}
