@@ -192,6 +192,21 @@ void InitRepertoireMemoire(NoyauAncien& k)
         l.dossierMemoire = l.dossierBandes;
 }
 
+FILE* OuvreFichierBande(const char* chemin)
+{
+    if (!chemin) return nullptr;
+    struct stat s {};
+    // Looked at before the open, which would wait for a pipe's writer; a missing name may
+    // still be a shortcut that the opener resolves.
+    if (::stat(HoteDe(chemin).c_str(), &s) == 0 && !S_ISREG(s.st_mode)) return nullptr;
+    FILE* f = OuvreFichier(chemin, "rb");
+    if (f && (::fstat(fileno(f), &s) != 0 || !S_ISREG(s.st_mode))) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
 bool LitLigneBande(FILE* f, std::string& ligne)
 {
     ligne.clear();
@@ -239,7 +254,7 @@ void PrepareTableEnregistrements(NoyauAncien& k, const char* bande)
 int OuvreBande(NoyauAncien& k, const char* chemin, int mode)
 {
     EtatDecodeur& d = Dec(k);
-    FILE* f = chemin ? OuvreFichier(chemin, "rb") : nullptr;
+    FILE* f = OuvreFichierBande(chemin);
     if (!f) {
         MessageMenuChemin(k, MNU_LECTURE_IMPOSSIBLE, chemin ? chemin : "");
         return 1;
@@ -756,7 +771,7 @@ int InsereMacro(NoyauAncien& k, const char* nom)
     }
     const std::string n = nom ? nom : "";
     const std::string chemin = d.cfg.canaux[d.cfg.canalCourant].texte7 + n;
-    FILE* macro = OuvreFichier(chemin.c_str(), "rb");
+    FILE* macro = OuvreFichierBande(chemin.c_str());
     if (!macro) {
         MessageMenuChemin(k, MNU_LECTURE_IMPOSSIBLE, chemin);
         SignaleMessageFormat(k, 2, "%s %s", TextePp(k, PP_FICHIER_MACRO_ABSENT), n.c_str());

@@ -146,7 +146,7 @@ void ChargeMacros(NoyauAncien& k, const std::string& dossier)
     static const char* noms[2] = {"macro.iso", "macro.apt"};
     for (int i = 0; i < 2; ++i) {
         const std::string chemin = dossier + noms[i];
-        FILE* f = OuvreFichier(chemin.c_str(), "rb");
+        FILE* f = OuvreFichierBande(chemin.c_str());
         if (!f) {
             NotifieMessage(k, MNU_LECTURE_FICHIER_MACRO, chemin.c_str());
             if (i == 1) return;
@@ -226,7 +226,7 @@ void ExecuteMacro(NoyauAncien& k, MacroCommande& e)
         const bool nomSimple =
             e.fichier.find_first_of("/\\:") == std::string::npos && e.fichier.find("..") == std::string::npos;
         const std::string chemin = d.cfg.canaux[d.cfg.canalCourant].texte1 + e.fichier;
-        FILE* f = nomSimple && !e.fichier.empty() ? OuvreFichier(chemin.c_str(), "rb") : nullptr;
+        FILE* f = nomSimple && !e.fichier.empty() ? OuvreFichierBande(chemin.c_str()) : nullptr;
         if (!f) {
             NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, chemin.c_str());
             SignaleMessageFormat(k, 3, "%s %s %s", TexteMsgMenu(k, MNU_LE_FICHIER_MACRO), e.fichier.c_str(),

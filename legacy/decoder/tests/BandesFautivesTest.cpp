@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -264,6 +265,33 @@ TEST_F(Fautes, UnTempsDeMouvementQuAucunReelNeTientEstUneErreurSansTempsInfini)
         ASSERT_TRUE(std::isfinite(Dec(k).tempsUsinage)) << Dec(k).tempsUsinage << "\n" << Rapport();
         EXPECT_GE(Dec(k).tempsUsinage, 6.0f) << Rapport();
         for (const EnregistrementTrajet& e : k.trajet.enregistrements) ASSERT_TRUE(std::isfinite(e.temps));
+    }
+}
+
+TEST_F(Fautes, UneBandeOuUneMacroQuiNEstPasUnFichierEstIllisible)
+{
+    // A folder reads as nothing and a device without end makes a line that grows until memory
+    // runs out: each is refused as a file that cannot be read, the tape at once, the macro as a
+    // missing one whose block still runs.
+    Configure("fanuc.cfg");
+    namespace fs = std::filesystem;
+    fs::create_directories(dossier.Hote("dossier.nc"));
+    for (const std::string& bande : {dossier.Hote("dossier.nc"), std::string("/dev/zero")}) {
+        SCOPED_TRACE(bande);
+        VideTableEnregistrements(k);
+        DecodeFichier(bande);
+        EXPECT_EQ(r.ouvert, 0) << Rapport();
+    }
+    fs::create_directories(dossier.Hote("macros/M77.mac"));
+    fs::create_symlink("/dev/zero", dossier.Hote("macros/M78.mac"));
+    for (const char* m : {"M77", "M78"}) {
+        SCOPED_TRACE(m);
+        VideTableEnregistrements(k);
+        Dec(k).rapport.clear();
+        Configure("fanuc.cfg");
+        Dec(k).cfg.canaux[0].texte7 = std::string(dossier.Win("macros/").c_str());
+        Verifie(Decode(std::string("%\nO1\nG90 G0 X0 Y0 Z5\n") + m + "\nG0 Z10\nM30\n"), {{0, 0, 5}, {0, 0, 10}});
+        EXPECT_TRUE(Signale(std::string("No macro file ") + m)) << Rapport();
     }
 }
 
