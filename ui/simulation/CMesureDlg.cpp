@@ -157,7 +157,8 @@ void CMesureDlg::LitTextes()
 {
     if (!GetSafeHwnd() || m_bRemplit) return;
     m_sNom = TexteControle(*this, IDC_NOM);
-    m_point = NCVecteur3D(LitReelSaisi(TexteControle(*this, IDC_X).c_str()), LitReelSaisi(TexteControle(*this, IDC_Y).c_str()),
+    m_point = NCVecteur3D(LitReelSaisi(TexteControle(*this, IDC_X).c_str()),
+                          LitReelSaisi(TexteControle(*this, IDC_Y).c_str()),
                           LitReelSaisi(TexteControle(*this, IDC_Z).c_str()));
 }
 

@@ -39,8 +39,8 @@ void COutilsDlgAutresParametres::OnJauge()
     COutilsDlg* hote = GetHote();
     NCOutilLibElement* element = hote ? hote->GetElementCourant() : nullptr;
     if (!element) return;
-    element->SetLongueurSousBroche(
-        NCVecteur3D(LitReelSaisi(TexteControle(*this, IDC_JAUGE_X)), 0.0f, LitReelSaisi(TexteControle(*this, IDC_JAUGE_Z))));
+    element->SetLongueurSousBroche(NCVecteur3D(LitReelSaisi(TexteControle(*this, IDC_JAUGE_X)), 0.0f,
+                                               LitReelSaisi(TexteControle(*this, IDC_JAUGE_Z))));
     element->PlaceObjetsGraphiques();
     hote->MetAJourVue(0);
 }

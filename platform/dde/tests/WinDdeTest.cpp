@@ -285,11 +285,7 @@ TEST_F(Dde, AServiceIsMetFromItsOwnInstallationOnly)
         bool rencontre;
     };
     const Cas cas[] = {
-        {b, false},
-        {a, true},
-        {a + "/", true},
-        {std::string(CheminWindows(a.c_str())), true},
-        {lien, true},
+        {b, false}, {a, true}, {a + "/", true}, {std::string(CheminWindows(a.c_str())), true}, {lien, true},
     };
     for (const Cas& c : cas) {
         ReglageEnvironnement home("ORVANIX_HOME", c.home.c_str());

@@ -75,8 +75,7 @@ TEST_F(SECDirSelectDlgTest, TheUserWalksDownAndUpTheFoldersAndChoosesOne)
         choix.GetDlgItemText(SECDIR_NOM, nom);
         choix.GetDlgItemText(SECDIR_CHEMIN_COURANT, ligne);
         EXPECT_EQ(nom, TexteDeQt(dossier.path()));
-        EXPECT_EQ(qobject_cast<QLabel*>(choix.GetDlgItem(SECDIR_CHEMIN_COURANT)->GetWidget())->text(),
-                  dossier.path());
+        EXPECT_EQ(qobject_cast<QLabel*>(choix.GetDlgItem(SECDIR_CHEMIN_COURANT)->GetWidget())->text(), dossier.path());
         // Picking an entry puts its path in the edit; OK takes it, in the Windows form.
         Clique(choix, "machines", false);
         choix.GetDlgItemText(SECDIR_NOM, nom);

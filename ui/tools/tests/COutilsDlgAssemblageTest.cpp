@@ -155,10 +155,9 @@ TEST_F(OutilsDlgTest, AHolderRefusesValuesThatWouldMakeItInvalid)
             const char* affiche;
         } cas[] = {
             {F::IDC_DIAMETRE1, "-10", "80"}, // radii must stay above 0
-            {F::IDC_DIAMETRE2, "0", "40"},   {F::IDC_DIAMETRE2, "abc", "40"},
-            {F::IDC_DIAMETRE1, "inf", "80"}, {F::IDC_DIAMETRE2, "nan", "40"}, // no finite figure
-            {F::IDC_DIAMETRE2, "1e40", "40"},
-            {F::IDC_LONG2, "-1", "20"}, // lengths may be 0, not below
+            {F::IDC_DIAMETRE2, "0", "40"},    {F::IDC_DIAMETRE2, "abc", "40"},
+            {F::IDC_DIAMETRE1, "inf", "80"},  {F::IDC_DIAMETRE2, "nan", "40"}, // no finite figure
+            {F::IDC_DIAMETRE2, "1e40", "40"}, {F::IDC_LONG2, "-1", "20"},      // lengths may be 0, not below
             {F::IDC_LONG1, "0", "0"},
         };
         for (const auto& c : cas) {
