@@ -60,7 +60,8 @@ void CodeLigne(const uint8_t* ligne, int largeur, std::vector<Item>& items)
     if (litteral >= 0) items.push_back({litteral, largeur - litteral, false});
 }
 
-// A film file read whole, with its byte order.
+// A film file read whole. Films of either byte order may follow one another in one file, so
+// each record keeps the order of its film and a reader is set to it before reading the record.
 class LectureFilm {
 public:
     bool Ouvre(const std::string& chemin)
@@ -95,6 +96,8 @@ public:
         return v;
     }
     uint8_t U8(size_t p) const { return m_octets[p]; }
+    bool Inverse() const { return m_bInverse; }
+    void Ordre(bool inverse) { m_bInverse = inverse; }
     // The magic at p, in either byte order (the order is then that of the file).
     bool Magique(size_t p)
     {
@@ -117,6 +120,7 @@ struct Enregistrement {
     int32_t longueur; // the payload's length
     int32_t genre;
     int32_t numero;
+    bool inverse; // the byte order of its film
 };
 
 // Every record of every film of the file, each checked: a colour table's count against its
@@ -131,7 +135,7 @@ int Analyse(LectureFilm& film, std::vector<Enregistrement>& enregistrements)
         if (!film.Lisible(p, 12)) return -1;
         const int32_t longueur = film.I32(p);
         if (longueur < 8 || !film.Lisible(p + 4, size_t(longueur))) return -1;
-        Enregistrement e{p + 12, longueur - 8, film.I32(p + 4), film.I32(p + 8)};
+        Enregistrement e{p + 12, longueur - 8, film.I32(p + 4), film.I32(p + 8), film.Inverse()};
         // A file that does not begin with a colour table is no film; a film that lacks one
         // further on is damaged.
         if (table != (e.genre == ZB_FILM_COULEURS)) return p == 4 ? 1 : -1;
@@ -179,8 +183,9 @@ int Analyse(LectureFilm& film, std::vector<Enregistrement>& enregistrements)
 
 // Installs a colour table of the file: film colour i becomes the display entry after the
 // palette's first free one. 0, or -2 for a table of no or too many colours.
-int InstalleCouleurs(ZBEtatNoyau& k, const LectureFilm& film, const Enregistrement& e)
+int InstalleCouleurs(ZBEtatNoyau& k, LectureFilm& film, const Enregistrement& e)
 {
+    film.Ordre(e.inverse);
     const int nombre = film.I32(e.donnees);
     if (ZB_NB_COULEURS_OMBREES <= 0 || nombre <= 0 || nombre > NombreCouleursFilm()) return -2;
     const int premiere = std::clamp(k.ZBPremiereEntreeLibre, 0, 255);
@@ -207,9 +212,10 @@ void Efface(const ZBEtatNoyau& k, ZBImage* image)
 }
 
 // Decodes a checked frame onto the picture (the visible part of its rectangle).
-void Decode(ZBEtatNoyau& k, const LectureFilm& film, const Enregistrement& e, ZBImage* image)
+void Decode(ZBEtatNoyau& k, LectureFilm& film, const Enregistrement& e, ZBImage* image)
 {
     if (!image || !image->pixels) return;
+    film.Ordre(e.inverse);
     const int x0 = film.I32(e.donnees), y0 = film.I32(e.donnees + 4);
     const int largeur = film.I32(e.donnees + 8), hauteur = film.I32(e.donnees + 12);
     if (largeur == 0 || hauteur == 0 || x0 >= image->largeur || y0 >= image->hauteur) return;
@@ -426,6 +432,7 @@ bool ZBFilmTaille(ZBEtatNoyau& k, int& largeur, int& hauteur)
     if (LitFilm(k, film, e) != 0) return false;
     for (size_t i = 1; i < e.size(); ++i) {
         if (e[i].genre == ZB_FILM_COULEURS) continue;
+        film.Ordre(e[i].inverse);
         largeur = film.I32(e[i].donnees + 8);
         hauteur = film.I32(e[i].donnees + 12);
         return largeur > 0 && hauteur > 0;

@@ -83,6 +83,34 @@ int16_t I16(const std::vector<uint8_t>& o, size_t p)
     return v;
 }
 
+// A film of this machine's byte order turned into the other: every 32- and 16-bit field
+// reversed, the pixel bytes left.
+void AutreOrdre(std::vector<uint8_t>& o)
+{
+    auto inverse = [&o](size_t p, size_t n) { std::reverse(o.begin() + long(p), o.begin() + long(p + n)); };
+    inverse(0, 4);
+    for (size_t p = 4; p < o.size();) {
+        const int32_t longueur = I32(o, p), genre = I32(o, p + 4);
+        const size_t fin = p + 4 + size_t(longueur);
+        for (size_t q = p; q < p + 12; q += 4) inverse(q, 4);
+        if (genre == ZB_FILM_COULEURS) {
+            for (size_t q = p + 12; q < fin; q += 4) inverse(q, 4);
+        } else {
+            const int32_t w = I32(o, p + 20), h = I32(o, p + 24);
+            for (size_t q = p + 12; q < p + 28; q += 4) inverse(q, 4);
+            size_t q = p + 28;
+            for (int y = 0; y < h; ++y)
+                for (int couvert = 0; couvert < w;) {
+                    const int c = I16(o, q);
+                    inverse(q, 2);
+                    q += 2 + (c > 0 ? size_t(c) : 1);
+                    couvert += c > 0 ? c : -c;
+                }
+        }
+        p = fin;
+    }
+}
+
 } // namespace
 
 TEST_F(Film, RowsAreCodedInLiteralsAndRepeats)
@@ -180,34 +208,43 @@ TEST_F(Film, AFilmOfTheOtherByteOrderReadsTheSame)
     ZBImage* i = Image(16, 3, 2);
     Ligne(i, 1, {1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4, 9, 9, 8, 7, 6});
     FilmUneImage(i, 1);
-    // Every 32- and 16-bit field reversed, the pixel bytes left.
     std::vector<uint8_t> o = Octets();
-    auto inverse = [&o](size_t p, size_t n) { std::reverse(o.begin() + long(p), o.begin() + long(p + n)); };
-    inverse(0, 4);
-    for (size_t p = 4; p < o.size();) {
-        const int32_t longueur = I32(o, p), genre = I32(o, p + 4);
-        const size_t fin = p + 4 + size_t(longueur);
-        for (size_t q = p; q < p + 12; q += 4) inverse(q, 4);
-        if (genre == ZB_FILM_COULEURS) {
-            for (size_t q = p + 12; q < fin; q += 4) inverse(q, 4);
-        } else {
-            const int32_t w = I32(o, p + 20), h = I32(o, p + 24);
-            for (size_t q = p + 12; q < p + 28; q += 4) inverse(q, 4);
-            size_t q = p + 28;
-            for (int y = 0; y < h; ++y)
-                for (int couvert = 0; couvert < w;) {
-                    const int c = I16(o, q);
-                    inverse(q, 2);
-                    q += 2 + (c > 0 ? size_t(c) : 1);
-                    couvert += c > 0 ? c : -c;
-                }
-        }
-        p = fin;
-    }
+    AutreOrdre(o);
     Ecrit(o);
     ZBImage* lu = Image(16, 3);
     EXPECT_EQ(ZBFilmPremiere(*k, 0, lu, ZB_FILM_PREMIERE), 1);
     EXPECT_TRUE(Meme(lu, i));
+}
+
+TEST_F(Film, FilmsOfBothByteOrdersInOneFileEachReadInTheirOwn)
+{
+    ZBImage* i = Image(16, 3, 2);
+    Ligne(i, 1, {1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 4, 9, 9, 8, 7, 6});
+    FilmUneImage(i, 1);
+    const std::vector<uint8_t> premier = Octets();
+    ZBImage* j = Image(16, 3, 5);
+    Ligne(j, 2, {7, 7, 7, 7, 7, 7, 7, 7, 7, 1, 2, 3, 4, 5, 6, 7});
+    FilmUneImage(j, 100000001);
+    const std::vector<uint8_t> second = Octets();
+
+    // The second film reversed, then the first.
+    for (const bool premierInverse : {false, true}) {
+        std::vector<uint8_t> a = premier, b = second;
+        AutreOrdre(premierInverse ? a : b);
+        a.insert(a.end(), b.begin(), b.end());
+        Ecrit(a);
+        ZBImage* lu = Image(16, 3);
+        EXPECT_EQ(ZBFilmPremiere(*k, 0, lu, ZB_FILM_PREMIERE), 1);
+        EXPECT_TRUE(Meme(lu, i)) << "the first film";
+        EXPECT_EQ(ZBFilmSuivante(*k, 2, lu), 100000001);
+        EXPECT_TRUE(Meme(lu, j)) << "the second film";
+        EXPECT_EQ(ZBFilmVa(*k, 1, lu, 0), 1);
+        EXPECT_TRUE(Meme(lu, i)) << "back to the first film";
+        int largeur = 0, hauteur = 0;
+        EXPECT_TRUE(ZBFilmTaille(*k, largeur, hauteur));
+        EXPECT_EQ(largeur, 16);
+        EXPECT_EQ(hauteur, 3);
+    }
 }
 
 TEST_F(Film, DamagedFilesAreRefused)
