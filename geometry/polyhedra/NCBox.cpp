@@ -338,7 +338,10 @@ void NCBox::VideEntites()
 
 NCIndexCellule* NCBox::Index(UINT parcours)
 {
-    if (index) return index;
+    if (index) {
+        if (grille) index->usage = grille->UsageIndex();
+        return index;
+    }
     if (!grille || !grille->indexOuvert || sansIndex) return nullptr;
     // Indexed at once when the answers are checked.
     if (!grille->controleIndex) {
@@ -348,7 +351,12 @@ NCIndexCellule* NCBox::Index(UINT parcours)
     }
     index = new NCIndexCellule(grille->areneIndex);
     if (parcourus == 0) grille->NoteCellule(this);
-    if (!index->Construit(*this)) RenonceIndex();
+    if (!index->Construit(*this)) {
+        RenonceIndex();
+        return index;
+    }
+    index->usage = grille->UsageIndex();
+    grille->NoteIndexee(this);
     return index;
 }
 

@@ -365,8 +365,26 @@ void NCBox3::VideEntites()
 
 void NCBox3::OuvreIndex() { indexOuvert = true; }
 
+void NCBox3::NoteIndexee(NCBox* cellule)
+{
+    if (cellule->index) m_indexees.push_back({cellule, cellule->index});
+}
+
+void NCBox3::LimiteIndex(size_t octets)
+{
+    if (!areneIndex || areneIndex->EnService() <= octets) return;
+    std::erase_if(m_indexees, [](const Indexee& e) { return e.cellule->index != e.index; });
+    std::sort(m_indexees.begin(), m_indexees.end(),
+              [](const Indexee& a, const Indexee& b) { return a.index->usage < b.index->usage; });
+    const size_t cible = octets - octets / 4;
+    size_t n = 0;
+    while (n < m_indexees.size() && areneIndex->EnService() > cible) m_indexees[n++].cellule->FermeIndex();
+    m_indexees.erase(m_indexees.begin(), m_indexees.begin() + std::ptrdiff_t(n));
+}
+
 void NCBox3::FermeIndex()
 {
+    m_indexees.clear();
     indexOuvert = false;
     std::sort(cellulesIndex.begin(), cellulesIndex.end());
     cellulesIndex.erase(std::unique(cellulesIndex.begin(), cellulesIndex.end()), cellulesIndex.end());
@@ -376,6 +394,7 @@ void NCBox3::FermeIndex()
 
 void NCBox3::OublieIndex()
 {
+    m_indexees.clear();
     for (NCBox* c : cellulesIndex) {
         delete c->index;
         c->index = nullptr;

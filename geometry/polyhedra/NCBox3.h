@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -90,6 +91,17 @@ public:
     void NoteCellule(NCBox* cellule) { cellulesIndex.push_back(cellule); }
     // Where the indexes take their tables while open (the heap when null).
     AreneTampons* areneIndex = nullptr;
+    // A cell built its index (NCBox::Index), for LimiteIndex; the count an index's use is
+    // stamped with (NCIndexCellule::usage).
+    void NoteIndexee(NCBox* cellule);
+    uint64_t UsageIndex() { return ++m_usagesIndex; }
+    // When the arena's arrays in service are more than the octets given, drops the indexes
+    // least recently asked (each cell packed as FermeIndex packs it) until they are at most
+    // three quarters of them: a step that goes over the whole mesh needs the indexes of the
+    // cells about its current place, and those of the cells it left would otherwise stay until
+    // the index closes. Nothing without an arena. At a point where no caller holds an index's
+    // positions.
+    void LimiteIndex(size_t octets);
 
     // Keeps the grid's index open over a scope (closed on the way out, thrown or not), its
     // tables from the arena when given (which must outlive the scope).
@@ -137,6 +149,14 @@ private:
     float couvertMax[3] = {0.0f, 0.0f, 0.0f};
 
     std::vector<NCBox*> cellulesIndex;
+    // The cells that built an index, with that index (a cell may have given it up or built
+    // another since).
+    struct Indexee {
+        NCBox* cellule;
+        const NCIndexCellule* index;
+    };
+    std::vector<Indexee> m_indexees;
+    uint64_t m_usagesIndex = 0;
     // The cells AjouteArete and AjouteFacette add an entity to, kept for its room: entities are
     // added to a grid by one thread at a time, as its cells' lists are.
     std::vector<NCBox*> cellulesAjout;

@@ -36,6 +36,9 @@ public:
     NCIndexCellule(const NCIndexCellule&) = delete;
     NCIndexCellule& operator=(const NCIndexCellule&) = delete;
 
+    // When the index was last asked, on the grid's count (NCBox3::UsageIndex).
+    uint64_t usage = 0;
+
     // The positions filed under one vertex, increasing: the first few in the entry itself,
     // all of them in an array of the arena once they outgrow it (given back by Libere: the
     // table that holds the positions knows the arena).

@@ -7,6 +7,9 @@ namespace NCPolyTool {
 
 namespace {
 
+// What the cells' indexes may keep in service between two edges of the scan.
+constexpr size_t OctetsIndex = size_t(16) << 20;
+
 // The edges a removal attempt around the contour may have changed: every edge ending
 // at a vertex of its loop or at its centre (new and relinked edges all join loop
 // vertices). Those at or below the highest index visited are kept for another look. The
@@ -57,6 +60,9 @@ int NCPolyedre::ContracteAretes(float t)
     };
     // Every step back follows a removal or a marked edge: the scan ends.
     for (int d = 0; d < int(tabAretes->GetNombre()); d = suivant(d)) {
+        // The scan moves over the mesh in table order: the indexes of the cells it left go
+        // (the cells about a star take some MiB on the densest meshes).
+        grille.LimiteIndex(OctetsIndex);
         if (d > passe) {
             passe = d;
             // The retyping and the length below read an edge's facets and ends, scattered over

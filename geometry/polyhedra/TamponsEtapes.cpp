@@ -60,11 +60,12 @@ void* AreneTampons::Prend(size_t octets)
 {
     const size_t c = Classe(octets);
     if (c >= Classes) throw std::bad_alloc();
+    const size_t taille = size_t(16) << c;
     if (Libre* l = m_libres[c]) {
         m_libres[c] = l->suivant;
+        m_enService += taille;
         return l;
     }
-    const size_t taille = size_t(16) << c;
     if (taille > m_reste) {
         // The rest of the current array is given up (less than one array of this size).
         size_t octetsBloc = 0;
@@ -76,6 +77,7 @@ void* AreneTampons::Prend(size_t octets)
     void* valeurs = m_suite;
     m_suite += taille;
     m_reste -= taille;
+    m_enService += taille;
     return valeurs;
 }
 
@@ -84,6 +86,7 @@ void AreneTampons::Rend(void* valeurs, size_t octets)
     if (!valeurs) return;
     const size_t c = Classe(octets);
     m_libres[c] = new (valeurs) Libre{m_libres[c]};
+    m_enService -= size_t(16) << c;
 }
 
 } // namespace NCPolyTool

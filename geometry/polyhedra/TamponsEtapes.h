@@ -133,6 +133,8 @@ public:
     }
     // The octets taken from the store.
     size_t Octets() const;
+    // The octets of the arrays handed out and not given back (by their size class).
+    size_t EnService() const { return m_enService; }
 
     // For the standard containers.
     template <class T>
@@ -171,6 +173,7 @@ private:
     std::vector<Bloc> m_blocs;
     char* m_suite = nullptr;
     size_t m_reste = 0;
+    size_t m_enService = 0;
     Libre* m_libres[Classes] = {};
 };
 

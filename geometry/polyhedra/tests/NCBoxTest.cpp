@@ -392,6 +392,71 @@ TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
     g.FermeIndex();
 }
 
+// Two cells indexed in an arena, the first built first but asked last: limiting the arrays in
+// service to less than both indexes drops the index asked least recently (the second's) and
+// packs its list, the other stays;
+// a limit of nothing drops every index and gives every array back; a cell asked again builds
+// its index anew, and every answer is the list's throughout.
+TEST(NCBox3, LimitedIndexDropsTheCellsAskedLeastRecently)
+{
+    TamponsEtapes store;
+    AreneTampons arene(store);
+    NCBox3 g;
+    g.Construit(2, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(20, 10, 10)), 0.01f);
+    NCBox* c[2] = {g.Cellule(0, 0, 0), g.Cellule(1, 0, 0)};
+    constexpr int NS = 5, NA = 60;
+    NCSommet v[2][NS];
+    NCArete a[2][NA];
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < NS; ++i) v[k][i].SetPosition(NCVecteur3D(float(10 * k + i + 1), 1, 1));
+        for (int i = 0; i < NA; ++i) {
+            a[k][i].sommets[0] = &v[k][i % NS];
+            a[k][i].sommets[1] = &v[k][(i / NS + 1 + i % NS) % NS];
+            c[k]->AjouteArete(&a[k][i]);
+        }
+    }
+    auto attendues = [&](int k, const NCSommet* s) {
+        std::vector<NCArete*> r;
+        for (NCArete* e : c[k]->aretes)
+            if (e && e->APourSommet(s)) r.push_back(e);
+        return r;
+    };
+    auto demande = [&](int k) {
+        std::vector<NCArete*> trouvees;
+        for (const NCSommet& s : v[k]) {
+            c[k]->AretesDe(&s, trouvees);
+            EXPECT_EQ(trouvees, attendues(k, &s)) << k;
+        }
+    };
+    NCBox3::PorteeIndex portee(g, &arene);
+    g.controleIndex = true; // indexed at the first question
+    demande(0);
+    const size_t un = arene.EnService();
+    demande(1);
+    ASSERT_NE(c[0]->index, nullptr);
+    ASSERT_NE(c[1]->index, nullptr);
+    const size_t deux = arene.EnService();
+    ASSERT_GT(deux, un);
+    a[1][3].RetireDesBoites(); // a hole in the second cell's list
+    ASSERT_EQ(c[1]->aretes.GetNombre(), UINT(NA));
+    demande(0);
+    g.LimiteIndex(deux - 1);
+    EXPECT_NE(c[0]->index, nullptr);
+    EXPECT_EQ(c[1]->index, nullptr);
+    EXPECT_EQ(c[1]->aretes.GetNombre(), UINT(NA - 1)); // packed
+    EXPECT_LE(arene.EnService(), deux - 1);
+    demande(1);
+    EXPECT_NE(c[1]->index, nullptr);
+    g.LimiteIndex(0);
+    EXPECT_EQ(c[0]->index, nullptr);
+    EXPECT_EQ(c[1]->index, nullptr);
+    EXPECT_EQ(arene.EnService(), 0u);
+    demande(0);
+    demande(1);
+    EXPECT_NE(c[1]->index, nullptr);
+    EXPECT_EQ(g.ecartsIndex, 0);
+}
+
 TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)
 {
     struct Cas {
