@@ -12,7 +12,11 @@
 // (octets_lecture, octetsNN) and the peak of the whole run (octets_pic), less what the
 // process held before the reading. The 1M-facet irregular meshes give the goal of their whole
 // repair against admesh's (goal_vs_admesh: 1.5 from ASCII, 3 from binary), whose ratio
-// scripts/compare-admesh prints beside it, as it times admesh on the same files.
+// scripts/compare-admesh prints beside it, as it times admesh on the same files. Each step's
+// peak is taken by resetting the kernel's peak resident size before it, which also resets the
+// peak the process's parent is told at its exit (/usr/bin/time): with ORVANIX_PIC_PROCESSUS set,
+// nothing is reset, so that the parent sees the whole run's peak (the steps' figures are then
+// the peaks since the start).
 #include "geometry/mesh/NCMaillageCol.h"
 #include "geometry/models/parts/NCModel.h"
 #include "geometry/polyhedra/NCPolyedre.h"
@@ -213,6 +217,8 @@ long Resident(const char* cle)
 
 void RemetPic()
 {
+    static const bool processus = std::getenv("ORVANIX_PIC_PROCESSUS") != nullptr;
+    if (processus) return;
     if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
         std::fputs("5", f);
         std::fclose(f);
