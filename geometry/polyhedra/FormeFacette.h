@@ -148,7 +148,9 @@ public:
     }
 
 private:
-    static constexpr size_t Taille = 4093;
+    // Some 350 KiB a cache (an entry 344 bytes): a pass on several threads holds one a thread,
+    // and the neighbours a facet's walk asks for again lie close to it in the table.
+    static constexpr size_t Taille = 1021;
     struct Entree {
         const NCFacette* facette = nullptr;
         float cle[12] = {};

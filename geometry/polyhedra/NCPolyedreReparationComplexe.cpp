@@ -202,8 +202,9 @@ int NCPolyedre::ReparationComplexe(float t)
     // next one starts small and doubles while nothing changes. The window's cells are sorted
     // first, so that each facet tests only the facets its sphere reaches.
     // The first window is larger: small windows about a pole of a sphere leave most of their
-    // facets' hundreds of neighbours outside, without forms, each tested in full.
-    constexpr int FenetreMin = 1024, FenetreDebut = 1 << 14, FenetreMax = 1 << 17;
+    // facets' hundreds of neighbours outside, without forms, each tested in full. A window's
+    // forms take 208 bytes a facet, 13 MiB at most, held beside the tables at this step's peak.
+    constexpr int FenetreMin = 1024, FenetreDebut = 1 << 14, FenetreMax = 1 << 16;
     std::vector<char> seules;
     SpheresCellules spheres(grille);
     FormesFenetre formes;
