@@ -570,6 +570,9 @@ void NCPolyedre::LieFacettes()
     const bool parallele = grille.grille && !grille.indexOuvert && !progression.Rapporte() &&
                            LieEnParallele(facettes, nf, *tabSommets, *tabAretes, cellulesSommets, tamponsEtapes);
     if (!parallele) LieEnSerie(facettes, nf, progression, *tabAretes, cellulesSommets);
+    // The linking's arrays (some 40 bytes a facet) go back to the heap before the binning takes
+    // its own, which then reuses their pages; the ends' cells stay (their array is taken).
+    tamponsEtapes.Vide();
     NCArete* aretes = tabAretes->GetElements();
     // The ends' cells are those worked out above: the grid did not change meanwhile. A
     // facet's cells start from its edges' lists, so the edges are binned first: in the cells of
