@@ -165,12 +165,13 @@ private:
 // The entries (cell, entity) of one range of entities, one phase and one part of
 // BineEnParallele, in blocks that never move: a vector would copy them and take fresh pages at
 // every doubling, and blocks this size go back to the allocator's pools for the next binning.
-template <class T>
+// An entry holds the cell's number in the grid and the entity's in its table (8 bytes where two
+// pointers take 16: the entries of a binning are held beside the tables, one an entity and cell).
 class EntreesParPart {
 public:
     struct Entree {
-        NCBox* cellule;
-        T* entite;
+        uint32_t cellule;
+        uint32_t entite;
     };
     void push_back(const Entree& e)
     {
@@ -207,8 +208,12 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> 
                      Cellules cellules)
 {
     const int parts = std::max(1, NombreFilsCalcul());
-    using Entrees = EntreesParPart<T>;
-    using Entree = typename Entrees::Entree;
+    using Entrees = EntreesParPart;
+    using Entree = Entrees::Entree;
+    const size_t parTranche = size_t(grille.ny) * size_t(grille.nz);
+    auto numero = [&](const NCBox* b) {
+        return uint32_t(size_t(b->indiceX) * parTranche + size_t(b->indiceY) * size_t(grille.nz) + size_t(b->indiceZ));
+    };
     struct Tranche {
         UINT debut;
         std::vector<Entrees> parPart;
@@ -226,7 +231,7 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> 
                 Entrees* parPart = &t.parPart[size_t(phase) * size_t(parts)];
                 for (NCBox* b : c) {
                     e->boites.Ajoute(b);
-                    parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({b, e});
+                    parPart[size_t(b->indiceX) * size_t(parts) / size_t(grille.nx)].push_back({numero(b), k});
                 }
             }
         }
@@ -238,26 +243,29 @@ void BineEnParallele(const NCBox3& grille, T* entites, UINT n, ListeCellule<T*> 
         // The part's cells (a slab along x) are counted first, so that each list is sized once.
         const int x0 = (p * grille.nx + parts - 1) / parts;
         const int x1 = ((p + 1) * grille.nx + parts - 1) / parts;
-        auto place = [&](const NCBox* b) {
-            return (size_t(b->indiceX - x0) * size_t(grille.ny) + size_t(b->indiceY)) * size_t(grille.nz) +
-                   size_t(b->indiceZ);
-        };
-        std::vector<UINT> comptes(size_t(std::max(0, x1 - x0)) * size_t(grille.ny) * size_t(grille.nz), 0);
+        // The part's cells by their number less that of its first.
+        const size_t premiere = size_t(std::max(0, x0)) * parTranche;
+        std::vector<NCBox*> parPlace(size_t(std::max(0, x1 - x0)) * parTranche);
+        for (int i = x0; i < x1; ++i)
+            for (int j = 0; j < grille.ny; ++j)
+                for (int k = 0; k < grille.nz; ++k) {
+                    NCBox* b = grille.Cellule(i, j, k);
+                    parPlace[numero(b) - premiere] = b;
+                }
+        std::vector<UINT> comptes(parPlace.size(), 0);
         for (const Tranche& t : tranches)
             for (int phase = 0; phase < phases; ++phase)
                 t.parPart[size_t(phase) * size_t(parts) + size_t(p)].Parcourt(
-                    [&](const Entree& e) { ++comptes[place(e.cellule)]; });
-        for (int i = x0; i < x1; ++i)
-            for (int j = 0; j < grille.ny; ++j)
-                for (int k = 0; k < grille.nz; ++k)
-                    if (const UINT c = comptes[place(grille.Cellule(i, j, k))]) {
-                        ListeCellule<T*>& l = grille.Cellule(i, j, k)->*liste;
-                        l.Prevoit(l.GetNombre() + c);
-                    }
+                    [&](const Entree& e) { ++comptes[e.cellule - premiere]; });
+        for (size_t c = 0; c < parPlace.size(); ++c)
+            if (comptes[c]) {
+                ListeCellule<T*>& l = parPlace[c]->*liste;
+                l.Prevoit(l.GetNombre() + comptes[c]);
+            }
         for (int phase = 0; phase < phases; ++phase)
             for (const Tranche& t : tranches)
                 t.parPart[size_t(phase) * size_t(parts) + size_t(p)].Parcourt(
-                    [&](const Entree& e) { (e.cellule->*liste).Ajoute(e.entite); });
+                    [&](const Entree& e) { (parPlace[e.cellule - premiere]->*liste).Ajoute(&entites[e.entite]); });
     });
 }
 
