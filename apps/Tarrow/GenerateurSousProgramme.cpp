@@ -75,6 +75,12 @@ std::string ConvertitCls(const std::string& valeur)
 bool GenereSousProgramme(std::string texte, std::string& lignes, std::string& erreur)
 {
     lignes.clear();
+    // Every line written is one block of the controller: a line break inside the string would
+    // turn the rest of a comment or a value into a block of its own.
+    if (texte.find_first_of("\r\n") != std::string::npos) {
+        erreur = " ***ERREUR***  saut de ligne dans la chaine a decoder\n";
+        return false;
+    }
     size_t position = 0;
     std::string jeton;
     auto trop = [&](size_t limite) {

@@ -20,6 +20,6 @@ int NextToken(std::string& texte, size_t& position, std::string& jeton, bool cro
 // A CLS value with each parameter letter replaced by its assignment ([P2]= for X ...).
 std::string ConvertitCls(const std::string& valeur);
 
-// The program lines of the whole string; false, with a message in erreur, when a token or a
-// converted CLS value is longer than its buffer.
+// The program lines of the whole string; false, with a message in erreur, when the string
+// holds a line break (CR or LF), or a token or a converted CLS value is longer than its buffer.
 bool GenereSousProgramme(std::string texte, std::string& lignes, std::string& erreur);

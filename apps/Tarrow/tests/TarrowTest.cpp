@@ -91,6 +91,23 @@ TEST(Tarrow, InputBeyondItsBuffersIsRefused)
     EXPECT_FALSE(std::filesystem::exists(d.Hote("o.sub")));
 }
 
+// A line break would end the comment or the value it is in, and what follows it would be a
+// block the controller runs: such a string is refused and no file is written.
+TEST(Tarrow, LineBreaksInTheStringAreRefused)
+{
+    for (const char* chaine : {"MSG,STOP\nG0 X500", "MSG,A\rM30", "INV,X\nY", "FOO\nG1 Z-50", "CLS,X1\n"}) {
+        std::string lignes, erreur;
+        EXPECT_FALSE(GenereSousProgramme(chaine, lignes, erreur)) << chaine;
+        EXPECT_EQ(lignes, "") << chaine;
+        EXPECT_NE(erreur.find("saut de ligne"), std::string::npos) << erreur;
+    }
+    const DossierTemporaire d;
+    const ResultatProgramme r = LanceProgramme(kProgramme, {d.Hote("o.sub"), "m", "r", "MSG,A", "B\nG0 X500"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.sortie.find("saut de ligne"), std::string::npos) << r.sortie;
+    EXPECT_FALSE(std::filesystem::exists(d.Hote("o.sub")));
+}
+
 TEST(Tarrow, ProgramWritesTheFileOfTheJoinedWords)
 {
     const DossierTemporaire d;
