@@ -28,6 +28,8 @@ void FermeBandes(NoyauAncien& k);
 // reads as nothing, a device such as /dev/zero without end and a pipe blocks the run, so they
 // are refused as files that cannot be read (null).
 FILE* OuvreFichierBande(const char* chemin);
+// Whether OuvreFichierBande opens the file, which it closes again.
+bool FichierBandeLisible(const char* chemin);
 // One line of a tape; false at its end.
 bool LitLigneBande(FILE* f, std::string& ligne);
 

@@ -177,7 +177,8 @@ int DebutDecodage(NoyauAncien& k, int simulation, int avecAffichage)
     r.compteurBlocs = r.compteurMessages = 0;
     r.liste.clear();
     InitialiseRun(k);
-    if (!FichierLisible(r.fichier.c_str())) {
+    // Tapes and CL files are read only as regular files: a pipe would hold the run here.
+    if (!FichierBandeLisible(r.fichier.c_str())) {
         char t[1200];
         std::snprintf(t, sizeof t, "%s %s", TexteMenuCopie(k, MNU_FICHIER_SIGNALE).c_str(), r.fichier.c_str());
         EcritTrace(k, 3, t);

@@ -3,11 +3,18 @@
 // close, jumps to nowhere; each fault an error of the run, reported with its line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "legacy/decoder/Bandes.h"
@@ -293,6 +300,60 @@ TEST_F(Fautes, UneBandeOuUneMacroQuiNEstPasUnFichierEstIllisible)
         Verifie(Decode(std::string("%\nO1\nG90 G0 X0 Y0 Z5\n") + m + "\nG0 Z10\nM30\n"), {{0, 0, 5}, {0, 0, 10}});
         EXPECT_TRUE(Signale(std::string("No macro file ") + m)) << Rapport();
     }
+}
+
+// After a long while, opens a pipe's writing end each time a reader waits on it, so that a
+// run waiting for a writer goes on (and the test fails) instead of hanging.
+struct GardeTube {
+    std::string chemin;
+    std::atomic<bool> fini{false}, ouvert{false};
+    std::thread t;
+    explicit GardeTube(std::string c) : chemin(std::move(c))
+    {
+        t = std::thread([this] {
+            for (int i = 0; !fini; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (i < 100) continue;
+                const int fd = ::open(chemin.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd < 0) continue;
+                ouvert = true;
+                ::close(fd);
+            }
+        });
+    }
+    ~GardeTube()
+    {
+        fini = true;
+        t.join();
+    }
+};
+
+TEST_F(Fautes, UnTubeNommeCommeBandeOuMacroEstIllisibleSansAttendre)
+{
+    // A named pipe opens only once a writer comes: as a tape or a macro it is refused as a file
+    // that cannot be read, at once.
+    Configure("fanuc.cfg");
+    ASSERT_EQ(::mkfifo(dossier.Hote("tube.nc").c_str(), 0600), 0);
+    {
+        GardeTube garde(dossier.Hote("tube.nc"));
+        for (const std::string& bande : {dossier.Hote("tube.nc"), dossier.Hote("TUBE.NC")}) {
+            SCOPED_TRACE(bande);
+            VideTableEnregistrements(k);
+            DecodeFichier(bande);
+            EXPECT_EQ(r.ouvert, 0) << Rapport();
+        }
+        EXPECT_FALSE(garde.ouvert) << "the run waited for a writer";
+    }
+    std::filesystem::create_directories(dossier.Hote("macros"));
+    ASSERT_EQ(::mkfifo(dossier.Hote("macros/M79.mac").c_str(), 0600), 0);
+    GardeTube garde(dossier.Hote("macros/M79.mac"));
+    VideTableEnregistrements(k);
+    Dec(k).rapport.clear();
+    Configure("fanuc.cfg");
+    Dec(k).cfg.canaux[0].texte7 = std::string(dossier.Win("macros/").c_str());
+    Verifie(Decode("%\nO1\nG90 G0 X0 Y0 Z5\nM79\nG0 Z10\nM30\n"), {{0, 0, 5}, {0, 0, 10}});
+    EXPECT_TRUE(Signale("No macro file M79")) << Rapport();
+    EXPECT_FALSE(garde.ouvert) << "the run waited for a writer";
 }
 
 TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
