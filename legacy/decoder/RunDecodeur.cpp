@@ -120,7 +120,10 @@ ResultatDecodage DecodeBandeComplete(NoyauAncien& k, const std::string& bande, l
             ResetBloc(k, 1);
             d.in.modeMouvement = d.lec.modeSuivant;
             if (genere) EntreSection(k);
-            const bool sansMouvement = limite > 0 && ++d.instructionsSansMouvement > limite;
+            // A line of blanks is no statement: it never counts towards the limit, which stops
+            // loops that do not move.
+            const bool instruction = ligne.find_first_not_of(" \t\r") != std::string::npos;
+            const bool sansMouvement = limite > 0 && instruction && ++d.instructionsSansMouvement > limite;
             if (sansMouvement || (d.limiteBlocs > 0 && r.blocs > d.limiteBlocs)) {
                 SignaleMessageFormat(k, 3, "%s %ld", TexteMsgMenu(k, MNU_LIMITE_INSTRUCTIONS),
                                      sansMouvement ? limite : d.limiteBlocs);

@@ -356,6 +356,19 @@ TEST_F(Fautes, UnTubeNommeCommeBandeOuMacroEstIllisibleSansAttendre)
     EXPECT_FALSE(garde.ouvert) << "the run waited for a writer";
 }
 
+TEST_F(Fautes, LesLignesBlanchesNeComptentPasCommeInstructions)
+{
+    // 300 lines of blanks between two moves pass a limit of 100 statements without a move; a
+    // loop padded with blank lines is still stopped by it.
+    Configure("fanuc.cfg");
+    std::string blanches;
+    for (int i = 0; i < 100; ++i) blanches += "\n \r\n\t \n";
+    Verifie(Decode("%\nO1\nG90 G0 X0 Y0 Z5\n" + blanches + "G0 Z10\nM30\n", 100), {{0, 0, 5}, {0, 0, 10}});
+    EXPECT_EQ(r.limiteAtteinte, 0) << Rapport();
+    Decode("%\nO1\nN10 G90\n" + blanches + "N20 GOTO 10\nM30\n", 100);
+    EXPECT_EQ(r.limiteAtteinte, 1) << Rapport();
+}
+
 TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
 {
     // G10 sets the parameters of a table from the tape's P number and the configuration's
