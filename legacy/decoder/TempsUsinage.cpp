@@ -146,14 +146,17 @@ float TempsVitesseCoupe(NoyauAncien& k, float L, float r1, float r2)
     return (r1 + r2) * 0.5f * PI_1000 / V * (L / S) * 120.0f;
 }
 
+bool AjouteTempsFini(float& total, float temps)
+{
+    const float somme = total + temps;
+    if (!std::isfinite(temps) || !std::isfinite(somme)) return false;
+    total = somme;
+    return true;
+}
+
 bool AjouteTempsUsinage(NoyauAncien& k, float temps)
 {
-    EtatDecodeur& d = Dec(k);
-    const float total = d.tempsUsinage + temps;
-    if (std::isfinite(temps) && std::isfinite(total)) {
-        d.tempsUsinage = total;
-        return true;
-    }
+    if (AjouteTempsFini(Dec(k).tempsUsinage, temps)) return true;
     SignaleMessage(k, 3, TextePp(k, PP_TEMPS_HORS_REELS));
     return false;
 }

@@ -9,6 +9,9 @@ void TempsDeplacement(NoyauAncien& k);
 // Adds a time to the run's machining time; a time, or a sum, that a float does not hold (a move
 // between positions of 1e37 and more) is an error of the run and adds nothing: false.
 bool AjouteTempsUsinage(NoyauAncien& k, float temps);
+// The rule of every machining-time sum: adds temps to total when both the time and the sum are
+// finite; false, total unchanged, otherwise.
+bool AjouteTempsFini(float& total, float temps);
 float TempsLongueur(NoyauAncien& k, float longueur, const EnregistrementTrajet* enregistrement);
 float TempsArcVitesseCoupe(NoyauAncien& k, float longueur, const EnregistrementTrajet* enregistrement);
 float LongueurArc(NoyauAncien& k);

@@ -7,6 +7,7 @@
 
 #include "core/files/LignesTexte.h"
 #include "legacy/decoder/CodesDecodeur.h"
+#include "legacy/decoder/TempsUsinage.h"
 #include "legacy/kernel/CinematiqueNoyau.h"
 #include "legacy/kernel/Geometrie2D.h"
 #include "legacy/kernel/MessagesNoyau.h"
@@ -197,6 +198,8 @@ void CreeEnregistrementCourbe(NoyauAncien& k)
     const float f1 = k.etat.avances[0], f2 = k.etat.avances[1];
     const int g = l.genreControleur;
     const float* precedent = l.dernierPoint;
+    // A move whose time a float does not hold adds nothing and is reported once for the batch.
+    bool horsReels = false;
     for (size_t i = 0; i < n; ++i) {
         const float* p = &l.tampon[3 * i];
         float t = l.tempsMinimum;
@@ -236,8 +239,14 @@ void CreeEnregistrementCourbe(NoyauAncien& k)
             default: break;
             }
         }
-        l.tempsUsinage += t;
+        if (!AjouteTempsFini(l.tempsUsinage, t)) horsReels = true;
         precedent = p;
+    }
+    if (horsReels) {
+        char texte[300];
+        std::snprintf(texte, sizeof texte, "%s %s %d", TextePp(k, PP_TEMPS_HORS_REELS), TexteMsgMenu(k, MNU_LIGNE),
+                      l.premiereLigne);
+        EcritTrace(k, 3, texte);
     }
     int genre = ENR_COURBE_XYZ;
     if (l.constants[0])

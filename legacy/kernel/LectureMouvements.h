@@ -2,7 +2,8 @@
 // Plain moves read straight from a channel's program file: lines that are nothing but a move
 // in the current motion mode (axis words, the same feed, the block number) are gathered, up to
 // 100, into one curve record of the path table, their move times added to the running
-// machining time and the travel of the axes checked; any other line is left for the decoder,
+// machining time (a time no float holds is an error and adds nothing, as in the decoder) and
+// the travel of the axes checked; any other line is left for the decoder,
 // the file put back at its start. The points read are placed by a frame (a matrix and a
 // translation) that the kernel composes.
 #include <cstdio>

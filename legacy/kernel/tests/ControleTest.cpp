@@ -134,4 +134,19 @@ TEST(LectureMouvements, LignesDeMouvementsSimplesEnEnregistrementsCourbes)
     AjoutePointLu(k, a);
     CreeEnregistrementCourbe(k);
     EXPECT_NEAR(l.tempsUsinage, 6.0f / 600.0f * 60.0f, 1e-4f);
+
+    // The move from -3e38 to 3e38 takes a time no float holds: an error that adds nothing, and
+    // the record keeps the time of the move before it.
+    const float temps = l.tempsUsinage + 3e38f / 600.0f * 60.0f;
+    const size_t journal = k.journal.size();
+    const float loin[2][3] = {{-3e38f, l.dernierPoint[1], l.dernierPoint[2]}, {3e38f, 0, 0}};
+    for (const float* p : loin) AjoutePointLu(k, p);
+    CreeEnregistrementCourbe(k);
+    EXPECT_FLOAT_EQ(l.tempsUsinage, temps);
+    EXPECT_FLOAT_EQ(k.trajet.enregistrements.back().temps, temps);
+    ASSERT_GT(k.journal.size(), journal);
+    bool signale = false;
+    for (size_t i = journal; i < k.journal.size(); ++i)
+        signale = signale || k.journal[i].find("Machining time beyond what a value holds") != std::string::npos;
+    EXPECT_TRUE(signale);
 }
