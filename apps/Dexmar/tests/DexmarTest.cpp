@@ -121,6 +121,8 @@ TEST(Dexmar, DefaultOutputIsInterfacInXhmtmp) { VerifieSortieDansXhmtmp(kProgram
 
 TEST(Dexmar, WithoutXhmtmpTheOutputIsPrivateAndNoLinkIsFollowed) { VerifieSortiePrivee(kProgramme, kEchantillon); }
 
+TEST(Dexmar, StandardOutputOrALinkToADeviceIsWrittenInPlace) { VerifieSortieSurAppareil(kProgramme, kEchantillon); }
+
 TEST(Dexmar, OutputNamingTheInputLeavesItWhole) { VerifieEntreeJamaisEcrasee(kProgramme, kEchantillon, 3); }
 
 TEST(Dexmar, PathsWithSpacesAndAccentsAreReadAndWritten) { VerifieCheminsAccentues(kProgramme, kEchantillon); }

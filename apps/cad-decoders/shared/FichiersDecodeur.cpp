@@ -1,7 +1,9 @@
 #include "apps/cad-decoders/shared/FichiersDecodeur.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,47 @@ std::string DossierPrive(const std::string& parent)
         return std::string();
     }
     return dossier;
+}
+
+// The descriptor of this process that a host path names, directly or through links:
+// /dev/stdout, /dev/stderr, /dev/fd/N or /proc/self/fd/N; -1 for any other path.
+int DescripteurNomme(std::string hote)
+{
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        if (hote == "/dev/stdout") return 1;
+        if (hote == "/dev/stderr") return 2;
+        for (const char* dossier : {"/dev/fd/", "/proc/self/fd/"}) {
+            const size_t n = std::strlen(dossier);
+            if (hote.compare(0, n, dossier) != 0 || hote.size() == n || hote.size() > n + 6) continue;
+            if (hote.find_first_not_of("0123456789", n) != std::string::npos) continue;
+            return std::atoi(hote.c_str() + n);
+        }
+        char cible[PATH_MAX];
+        const ssize_t lu = ::readlink(hote.c_str(), cible, sizeof cible - 1);
+        if (lu <= 0) return -1;
+        std::string suivant(cible, size_t(lu));
+        if (suivant[0] != '/') suivant = hote.substr(0, hote.rfind('/') + 1) + suivant;
+        hote = suivant;
+    }
+    return -1;
+}
+
+// Opens an existing device, pipe or socket for writing in place, through the links that lead
+// to it. The open file is checked again: a name that became a regular file or a folder since
+// it was looked at is refused, never emptied or written through a link.
+FILE* OuvreAppareil(const CString& hote)
+{
+    const int fd = ::open(hote.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0 || S_ISREG(etat.st_mode) || S_ISDIR(etat.st_mode)) {
+        ::close(fd);
+        errno = EPERM;
+        return nullptr;
+    }
+    FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
 }
 
 } // namespace
@@ -83,6 +126,17 @@ bool SortieDecodeur::Ouvre(const std::string& chemin)
 {
     m_chemin = chemin;
     const CString hote = CheminHote(chemin.c_str());
+    // The standard output (or another descriptor the program was given) is written where it
+    // goes, a redirected file included: a file put in place of /dev/stdout would replace the
+    // system's link.
+    if (const int descripteur = hote.IsEmpty() ? -1 : DescripteurNomme(hote.str()); descripteur >= 0) {
+        std::fflush(stdout);
+        const int copie = ::fcntl(descripteur, F_DUPFD_CLOEXEC, 3);
+        if (copie < 0) return false;
+        m_direct = ::fdopen(copie, "wb");
+        if (!m_direct) ::close(copie);
+        return m_direct != nullptr;
+    }
     struct stat etat;
     if (!hote.IsEmpty() && ::stat(hote, &etat) == 0) {
         if (S_ISDIR(etat.st_mode)) {
@@ -90,7 +144,7 @@ bool SortieDecodeur::Ouvre(const std::string& chemin)
             return false;
         }
         if (!S_ISREG(etat.st_mode)) {
-            m_direct = OuvreSortie(chemin);
+            m_direct = OuvreAppareil(hote);
             return m_direct != nullptr;
         }
     }

@@ -168,6 +168,33 @@ inline void VerifieSortiePrivee(const std::string& programme, const std::string&
 
 // A run whose output names its own input, by the input's name or by another link to the same
 // file, fails with the code given before it writes anything: the input is left whole.
+// The standard output named as the output (/dev/fd/1, or a link to /dev/stdout) gets the model
+// where it was redirected, here a file; a link to a device is written through and kept. (The
+// test never names /dev/stdout itself: a run that put a file in a link's place would replace
+// the system's link.)
+inline void VerifieSortieSurAppareil(const std::string& programme, const std::string& entree)
+{
+    const DossierTemporaire d;
+    ASSERT_EQ(LanceProgramme(programme, {entree, "-out", d.Hote("ref.bin")}).code, 0);
+    const std::string modele = LitFichier(d.Hote("ref.bin"));
+    ASSERT_GT(modele.size(), 80u);
+    ASSERT_EQ(symlink("/dev/stdout", d.Hote("vers stdout").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/fd/1", d.Hote("vers fd").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", d.Hote("vers nul").c_str()), 0);
+    for (const std::string& cible : {std::string("/dev/fd/1"), d.Hote("vers stdout"), d.Hote("vers fd")}) {
+        const ResultatProgramme r = LanceProgramme(programme, {entree, "-out", cible});
+        EXPECT_EQ(r.code, 0) << cible << "\n" << r.sortie;
+        EXPECT_NE(r.sortie.find(modele), std::string::npos) << cible;
+    }
+    const ResultatProgramme nul = LanceProgramme(programme, {entree, "-out", d.Hote("vers nul")});
+    EXPECT_EQ(nul.code, 0) << nul.sortie;
+    for (const char* lien : {"vers stdout", "vers fd", "vers nul"}) {
+        struct stat etat;
+        ASSERT_EQ(lstat(d.Hote(lien).c_str(), &etat), 0);
+        EXPECT_TRUE(S_ISLNK(etat.st_mode)) << lien;
+    }
+}
+
 inline void VerifieEntreeJamaisEcrasee(const std::string& programme, const std::string& echantillon, int code)
 {
     const DossierTemporaire d;
