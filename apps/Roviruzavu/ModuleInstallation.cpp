@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "apps/Roviruzavu/CFileList.h"
 #include "apps/Wendrel/CFileFinder.h"
@@ -48,10 +50,56 @@ void DesarmeCopie(const std::string& hote)
     if (copieArmee && hote == copieEnCours) copieArmee = 0;
 }
 
-// Removes the copy, then lets the signal end the program by its default action (the handler
-// was reset when it was entered; the signal raised again is delivered once it returns).
+// The files and folders the installation in progress made, for the signal handler: host paths
+// each ended by a NUL, in creation order, in a buffer sized before the extraction starts so that
+// it never moves while it is armed.
+char* creesEnCours = nullptr;
+std::atomic<size_t> octetsCrees{0};
+static_assert(std::atomic<size_t>::is_always_lock_free, "read by a signal handler");
+
+void ArmeCrees(std::vector<char>& journal)
+{
+    octetsCrees = 0;
+    creesEnCours = journal.empty() ? nullptr : journal.data();
+}
+
+void DesarmeCrees()
+{
+    octetsCrees = 0;
+    creesEnCours = nullptr;
+}
+
+// Notes a path that the extraction is about to make (or may make: its partial file), when the
+// journal has room for it (it was sized for every path the archive's names give).
+void NoteCree(const std::vector<char>& journal, const std::string& chemin)
+{
+    const size_t utilises = octetsCrees;
+    if (!creesEnCours || utilises + chemin.size() + 1 > journal.size()) return;
+    std::memcpy(creesEnCours + utilises, chemin.c_str(), chemin.size() + 1);
+    octetsCrees = utilises + chemin.size() + 1;
+}
+
+// Removes what the journal names, last made first; only unlink and rmdir, which a signal
+// handler may call (a folder that still holds something is left).
+void RetireCrees()
+{
+    char* const octets = creesEnCours;
+    if (!octets) return;
+    for (size_t fin = octetsCrees; fin > 0;) {
+        size_t debut = fin - 1;
+        while (debut > 0 && octets[debut - 1] != '\0') --debut;
+        if (::unlink(octets + debut) != 0) ::rmdir(octets + debut);
+        fin = debut;
+    }
+    octetsCrees = 0;
+}
+
+// Removes the copy and what the unfinished installation extracted, then lets the signal end
+// the program by its default action (the handler was reset when it was entered; the signal
+// raised again is delivered once it returns).
 void SignalFin(int signal)
 {
+    RetireCrees();
     if (copieArmee) ::unlink(copieEnCours);
     copieArmee = 0;
     ::raise(signal);
@@ -237,6 +285,8 @@ void CModuleInstallation::PurgePath()
 
 void CModuleInstallation::CloseArchive()
 {
+    // The installation has ended, either way: what it extracted is no longer taken back.
+    if (creesEnCours == m_journalCrees.data()) DesarmeCrees();
     m_archive.Close();
     if (!m_copie.IsEmpty()) {
         const std::string hote = Hote(m_copie);
@@ -374,7 +424,24 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
     // What this installation makes (folders and files that were not there), in the order it
     // makes them: an extraction that fails midway takes it all back, and only that.
     m_crees.clear();
-    if (fs::create_directory(hote, ec)) m_crees.push_back(hote.string());
+    // The journal a signal takes back: room for the module folder and, for every entry, its
+    // path, its partial file and each folder above it.
+    size_t taille = hote.string().size() + 1;
+    for (const CString& purge : m_noms) {
+        std::string relatif = purge.c_str();
+        for (char& c : relatif)
+            if (c == '\\') c = '/';
+        const fs::path cible = hote / Cp1252VersUtf8(relatif);
+        taille += cible.string().size() * 2 + sizeof ".partiel" + 1;
+        for (fs::path p = cible.parent_path(); p != hote && p.has_relative_path(); p = p.parent_path())
+            taille += p.string().size() + 1;
+    }
+    m_journalCrees.assign(taille, '\0');
+    ArmeCrees(m_journalCrees);
+    if (Absent(hote)) {
+        NoteCree(m_journalCrees, hote.string());
+        if (fs::create_directory(hote, ec)) m_crees.push_back(hote.string());
+    }
     if (!fs::is_directory(hote)) {
         erreur.Format("Impossible de cr\xe9"
                       "er le dossier %s.",
@@ -390,6 +457,9 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
         std::vector<fs::path> nouveaux;
         for (fs::path p = cible; p != hote && p.has_relative_path() && Absent(p); p = p.parent_path())
             nouveaux.insert(nouveaux.begin(), p);
+        for (const fs::path& p : nouveaux) NoteCree(m_journalCrees, p.string());
+        const std::string partiel = cible.string() + ".partiel";
+        if (!nouveaux.empty() && nouveaux.back() == cible && Absent(partiel)) NoteCree(m_journalCrees, partiel);
         if (afficheEntree) afficheEntree(purge);
         const bool extrait = m_archive.ExtractFile(i, module, purge, 65535);
         for (const fs::path& p : nouveaux)
@@ -408,6 +478,7 @@ bool CModuleInstallation::ExtractModule(const CString& installation, CString& er
 
 bool CModuleInstallation::RemoveExtracted()
 {
+    if (creesEnCours == m_journalCrees.data()) DesarmeCrees();
     bool retire = true;
     std::error_code ec;
     for (auto p = m_crees.rbegin(); p != m_crees.rend(); ++p) {
@@ -446,6 +517,9 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
     if (!ok)
         erreur = "Impossible d'\xe9"
                  "crire dans la base de registre.";
+    // Registered, the module is installed: a signal no longer takes its files back.
+    else if (creesEnCours == m_journalCrees.data())
+        DesarmeCrees();
     return ok;
 }
 

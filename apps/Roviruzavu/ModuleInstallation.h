@@ -42,8 +42,8 @@ public:
     // signals that InstallSignalCleanup catches) and opens it. Copies that installers killed
     // outright left behind are removed first (RemoveAbandonedCopies).
     bool PrepareArchive(CString& erreur);
-    // Makes SIGTERM, SIGINT, SIGHUP and SIGQUIT remove the archive copy in use before they end
-    // the program as they would have.
+    // Makes SIGTERM, SIGINT, SIGHUP and SIGQUIT remove the archive copy in use, and what an
+    // unfinished installation extracted, before they end the program as they would have.
     static void InstallSignalCleanup();
     // Removes from the temporary folder the archive copies of installers that can no longer
     // remove them: this user's own regular files of the copies' name pattern, older than a
@@ -75,7 +75,8 @@ public:
     // is refused before it fills the disk. afficheEntree is told each entry's name before it
     // is extracted, then an empty text. An entry that cannot be extracted stops the run and
     // removes the files and folders this run made, the module folder too when it made it;
-    // what was there before stays.
+    // what was there before stays. A signal that InstallSignalCleanup catches takes them back
+    // the same way until the module is registered, or the extraction is taken back or ended.
     bool ExtractModule(const CString& installation, CString& erreur,
                        const std::function<void(const CString&)>& afficheEntree = {}, uint64_t espaceLibre = 0);
     // Removes the files and folders the last ExtractModule made (what was there before
@@ -99,5 +100,6 @@ private:
     VerrouExclusif m_verrouCopie;
     std::vector<CString> m_noms;
     std::vector<std::string> m_crees; // host paths, in the order the extraction made them
+    std::vector<char> m_journalCrees; // the same for the signal handler, until installed or taken back
     VerrouExclusif m_reservation;
 };

@@ -587,6 +587,70 @@ TEST_F(Installation, AnInstallerEndedByASignalRemovesItsArchiveCopy)
     }
 }
 
+TEST_F(Installation, AnInstallerEndedByASignalMidwayTakesBackWhatItExtracted)
+{
+    // The signal comes while the second entry is about to be extracted, or once the module is
+    // registered; what was in the folder before stays, and a registered module stays whole.
+    Archive({{"Setup/bin/Wendrel.dll", "x"}, {"Setup/data/a.txt", "a"}, {"Setup/data/b.txt", "b"}});
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    const fs::path module = racine / "Programmes/Wendrel";
+    struct Cas {
+        bool avant, enregistre;
+    };
+    for (const Cas c : {Cas{false, false}, Cas{true, false}, Cas{false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.avant << c.enregistre);
+        fs::remove_all(module);
+        if (c.avant) {
+            fs::create_directories(module / "data");
+            std::ofstream(module / "notes.txt") << "n";
+        }
+        int tube[2];
+        ASSERT_EQ(pipe(tube), 0);
+        const pid_t enfant = fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            close(tube[0]);
+            CModuleInstallation::InstallSignalCleanup();
+            CModuleInstallation m(Dist());
+            CString erreur;
+            if (!m.ReadDescriptor() || !m.PrepareArchive(erreur)) _exit(3);
+            m.PurgePath();
+            const auto attend = [&] {
+                if (write(tube[1], "x", 1) != 1) _exit(4);
+                for (;;) pause();
+            };
+            const bool extrait = m.ExtractModule(programmes, erreur, [&](const CString& entree) {
+                if (!c.enregistre && entree == "data\\a.txt") attend();
+            });
+            if (!extrait || !m.RegisterModule(programmes, erreur)) _exit(5);
+            attend();
+        }
+        close(tube[1]);
+        char lu = 0;
+        ASSERT_EQ(read(tube[0], &lu, 1), 1);
+        close(tube[0]);
+        ASSERT_TRUE(fs::exists(module / "bin/Wendrel.dll"));
+        kill(enfant, SIGTERM);
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGTERM);
+        EXPECT_TRUE(fs::is_empty(racine / "tmp"));
+        if (c.enregistre) {
+            EXPECT_EQ(Lit(module / "data/b.txt"), "b");
+            EXPECT_EQ(Lit(module / "bin/Wendrel.dll"), "x");
+            CModuleInstallation(Dist()).UnregisterModule();
+        } else if (c.avant) {
+            std::vector<std::string> restants;
+            for (const auto& e : fs::recursive_directory_iterator(module))
+                restants.push_back(fs::relative(e.path(), module).string());
+            std::sort(restants.begin(), restants.end());
+            EXPECT_EQ(restants, (std::vector<std::string>{"data", "notes.txt"}));
+        } else {
+            EXPECT_FALSE(fs::exists(module));
+        }
+    }
+}
+
 TEST_F(Installation, CopiesThatKilledInstallersLeftAreRemovedOnlyWhenNoOneHoldsThem)
 {
     // An installer killed outright leaves its copy; the next one removes it, but not a copy in
