@@ -269,19 +269,23 @@ void Kalvex8Doc::Enregistre()
     if (chemin.IsEmpty()) {
         chemin = DemandeChemin(CString());
         if (chemin.IsEmpty()) return;
-        SetPathName(chemin, TRUE);
     }
-    if (!SauveVers(chemin)) return;
-    SetTitle(chemin);
-    SetModifiedFlag(FALSE);
+    SauveEtNomme(chemin);
 }
 
 void Kalvex8Doc::EnregistreSous()
 {
     const CString chemin = DemandeChemin(GetPathName());
     if (chemin.IsEmpty()) return;
-    SetPathName(chemin, TRUE);
+    SauveEtNomme(chemin);
+}
+
+void Kalvex8Doc::SauveEtNomme(const CString& chemin)
+{
+    // The document takes the name only once the file holds the profile: a save that fails
+    // leaves it named after the file it came from, not one that is missing or holds another.
     if (!SauveVers(chemin)) return;
+    SetPathName(chemin, TRUE);
     SetTitle(chemin);
     SetModifiedFlag(FALSE);
 }

@@ -215,6 +215,8 @@ private:
     void AfficheInvite();
     // Saves the profile to the path, then the preference file; false when the profile refused.
     bool SauveVers(const CString& chemin);
+    // SauveVers, then, when the profile was written, the path, title and modified flag.
+    void SauveEtNomme(const CString& chemin);
     // The save dialog; empty when cancelled.
     CString DemandeChemin(const CString& initial);
     void SetDeplacementPoint(bool actif);

@@ -613,6 +613,16 @@ TEST_F(FenetresKalvex8, ASavedProfileReopensAndSavesAgainByteForByte)
     m_boites.AjouteFichier(m_dossier.Win("deux.ncp"));
     Commande(ID_FILE_SAVE_AS);
     EXPECT_EQ(m_dossier.Lit("deux.ncp"), un);
+    // A save as that fails keeps the document's name and state: refused by a folder that does
+    // not exist, and below by an open profile (the file named keeps what it held).
+    const auto EchecEnregistreSous = [&](const char* nom) {
+        const bool modifie = m_document->IsModified();
+        m_boites.AjouteFichier(m_dossier.Win(nom));
+        Commande(ID_FILE_SAVE_AS);
+        EXPECT_EQ(m_document->GetPathName(), m_dossier.Win("deux.ncp")) << nom;
+        EXPECT_EQ(m_document->IsModified(), modifie) << nom;
+    };
+    EchecEnregistreSous("absent/trois.ncp");
 
     // An open profile refuses to be saved: the document stays modified, so closing still asks.
     Clic(Vue(), Pixel(0.0f, 10.0f));
@@ -621,6 +631,9 @@ TEST_F(FenetresKalvex8, ASavedProfileReopensAndSavesAgainByteForByte)
     Commande(ID_FILE_SAVE);
     EXPECT_TRUE(m_document->IsModified());
     EXPECT_EQ(m_dossier.Lit("deux.ncp"), un) << "the refused save wrote nothing";
+    m_dossier.Ecrit("autre.ncp", "another profile\n");
+    EchecEnregistreSous("autre.ncp");
+    EXPECT_EQ(m_dossier.Lit("autre.ncp"), "another profile\n");
 }
 
 TEST_F(FenetresKalvex8, ClosingAsksToQuitThenOnceToSaveAndNoWritesNothing)
