@@ -19,6 +19,7 @@
 
 #include "apps/Roviruzavu/CFileList.h"
 #include "apps/Wendrel/CFileFinder.h"
+#include "platform/com/RegistreCom.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
@@ -338,15 +339,8 @@ bool CModuleInstallation::IsSolidWorksInstalled()
 CString CModuleInstallation::ReadRegistryValue(HKEY cle, const CString& chemin)
 {
     const int b = chemin.Find('\\');
-    if (b < 0) {
-        char tampon[260];
-        DWORD taille = sizeof tampon, type = 0;
-        if (RegQueryValueEx(cle, chemin, nullptr, &type, reinterpret_cast<BYTE*>(tampon), &taille) != ERROR_SUCCESS ||
-            (type != REG_SZ && type != REG_EXPAND_SZ))
-            return CString();
-        tampon[sizeof tampon - 1] = '\0';
-        return CString(tampon);
-    }
+    // Read whole: the server path the installer registers may be longer than a Windows path.
+    if (b < 0) return LitValeurTexte(cle, chemin);
     HKEY sous = nullptr;
     if (RegOpenKeyEx(cle, chemin.Left(b), 0, KEY_ALL_ACCESS, &sous) != ERROR_SUCCESS) return CString();
     const CString valeur = ReadRegistryValue(sous, chemin.Mid(b + 1));

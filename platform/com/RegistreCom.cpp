@@ -26,13 +26,9 @@ CString LitTexte(const CString& cle, const char* nom)
 {
     HKEY h = nullptr;
     if (RegOpenKeyEx(HKEY_CLASSES_ROOT, cle, 0, KEY_READ, &h) != ERROR_SUCCESS) return CString();
-    char tampon[1024];
-    DWORD taille = sizeof tampon, type = 0;
-    const LONG r = RegQueryValueEx(h, nom, nullptr, &type, reinterpret_cast<BYTE*>(tampon), &taille);
+    const CString valeur = LitValeurTexte(h, nom);
     RegCloseKey(h);
-    if (r != ERROR_SUCCESS || type != REG_SZ) return CString();
-    tampon[sizeof tampon - 1] = '\0';
-    return CString(tampon);
+    return valeur;
 }
 
 // A missing key counts as deleted.
@@ -59,6 +55,18 @@ std::map<std::string, NCFabriqueClasse*, CompareSansCasse>& FabriquesLocales()
 }
 
 } // namespace
+
+CString LitValeurTexte(HKEY cle, const char* nom)
+{
+    // Its size asked first: a value of any length (a server's path) is read whole.
+    DWORD taille = 0, type = 0;
+    LONG r = RegQueryValueEx(cle, nom, nullptr, &type, nullptr, &taille);
+    std::string tampon(r == ERROR_SUCCESS ? size_t(taille) : 0, '\0');
+    if (r == ERROR_SUCCESS && !tampon.empty())
+        r = RegQueryValueEx(cle, nom, nullptr, &type, reinterpret_cast<BYTE*>(tampon.data()), &taille);
+    if (r != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return CString();
+    return CString(tampon.c_str());
+}
 
 HRESULT EnregistreClasse(const NCClasseCom& c)
 {

@@ -5,6 +5,7 @@
 // from a class object of the process or from the library its registration names.
 #include "platform/com/NCDispatch.h"
 #include "platform/mfc/CString.h"
+#include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinTypes.h"
 
 struct NCClasseCom {
@@ -30,6 +31,10 @@ HRESULT DesenregistreClasse(const char* clsid, const char* progId);
 // TypeLib\{libid}\<version>: the name, its file for win32, no flags, the help folder.
 HRESULT EnregistreBibliothequeTypes(const char* libid, const char* nom, const char* version, const char* chemin);
 HRESULT DesenregistreBibliothequeTypes(const char* libid, const char* version);
+
+// A text value (REG_SZ or REG_EXPAND_SZ) of an open key, read whole whatever its length; empty
+// when it is missing or of another type.
+CString LitValeurTexte(HKEY cle, const char* nom);
 
 // The library registered for a class; empty when the class is not registered.
 CString GetServeurClasse(const char* clsid);

@@ -370,6 +370,15 @@ TEST_F(Installation, DescriptorValuesRegistryPathsAndPurgedNames)
     EXPECT_FALSE(m.UninstallModule(Win(racine / "Programmes/Autre/bin/Wendrel.dll"), erreur));
     EXPECT_TRUE(fs::exists(racine / "Programmes/Autre/bin/Wendrel.dll"));
     EXPECT_FALSE(m.GetInstalledServer().IsEmpty()) << "still registered";
+
+    // A module installed in a folder whose path passes a Windows path's 260 characters is
+    // still found as installed.
+    const fs::path loin = racine / std::string(120, 'a') / std::string(120, 'b');
+    fs::create_directories(loin / "Wendrel/bin");
+    std::ofstream(loin / "Wendrel/bin/Wendrel.dll") << "x";
+    ASSERT_TRUE(m.RegisterModule(Win(loin) + "\\", erreur)) << erreur;
+    EXPECT_GT(m.GetInstalledServer().GetLength(), 260);
+    EXPECT_EQ(m.GetInstalledServer(), Win(loin) + "\\Wendrel\\bin\\Wendrel.dll");
 }
 
 TEST_F(Installation, AnArchiveDeclaringMoreThanItMayOrThanTheRoomLeftWritesNothing)
@@ -552,36 +561,57 @@ TEST_F(Installation, AnUninstallThatLeavesFilesSaysSoInWindows1252)
 
 } // namespace
 
+namespace {
+
+// Starts the installer's work in a child process with its signal handlers installed; the work
+// calls pret with a text once it is ready to be ended, then waits there. The child and that
+// text (empty when the work failed first).
+std::pair<pid_t, std::string>
+LanceInstallateur(const std::function<void(const std::function<void(const std::string&)>&)>& travail)
+{
+    int tube[2];
+    if (pipe(tube) != 0) return {-1, std::string()};
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        close(tube[0]);
+        CModuleInstallation::InstallSignalCleanup();
+        travail([&](const std::string& texte) {
+            if (write(tube[1], texte.c_str(), texte.size()) != ssize_t(texte.size())) _exit(4);
+            close(tube[1]);
+            for (;;) pause();
+        });
+        _exit(3);
+    }
+    close(tube[1]);
+    char lu[4096] = {};
+    const ssize_t n = enfant > 0 ? read(tube[0], lu, sizeof lu - 1) : 0;
+    close(tube[0]);
+    return {enfant, std::string(lu, size_t(std::max<ssize_t>(n, 0)))};
+}
+
+// Ends the child by the signal: true when the signal ended it, as it would have.
+bool TermineParSignal(pid_t enfant, int signal)
+{
+    kill(enfant, signal);
+    int statut = 0;
+    return waitpid(enfant, &statut, 0) == enfant && WIFSIGNALED(statut) && WTERMSIG(statut) == signal;
+}
+
+} // namespace
+
 TEST_F(Installation, AnInstallerEndedByASignalRemovesItsArchiveCopy)
 {
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
-        int tube[2];
-        ASSERT_EQ(pipe(tube), 0);
-        const pid_t enfant = fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
-            // The installer's process: its copy made, it waits to be ended.
-            close(tube[0]);
-            CModuleInstallation::InstallSignalCleanup();
+        // The installer's process: its copy made, it waits to be ended.
+        const auto [enfant, copie] = LanceInstallateur([&](const auto& pret) {
             CModuleInstallation m(Dist());
             CString erreur;
-            if (!m.PrepareArchive(erreur)) _exit(3);
-            const std::string copie(CheminHote(m.GetArchiveCopy()).c_str());
-            if (write(tube[1], copie.c_str(), copie.size()) != ssize_t(copie.size())) _exit(4);
-            close(tube[1]);
-            for (;;) pause();
-        }
-        close(tube[1]);
-        char lu[4096] = {};
-        const ssize_t n = read(tube[0], lu, sizeof lu - 1);
-        close(tube[0]);
-        const std::string copie(lu, size_t(std::max<ssize_t>(n, 0)));
+            if (m.PrepareArchive(erreur)) pret(CheminHote(m.GetArchiveCopy()).c_str());
+        });
+        ASSERT_GT(enfant, 0);
         ASSERT_TRUE(!copie.empty() && fs::exists(copie)) << copie;
-        kill(enfant, signal);
-        int statut = 0;
-        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal) << "ended as the signal ends it";
+        EXPECT_TRUE(TermineParSignal(enfant, signal)) << "ended as the signal ends it";
         EXPECT_FALSE(fs::exists(copie)) << copie;
         EXPECT_TRUE(fs::is_empty(racine / "tmp"));
     }
@@ -604,36 +634,20 @@ TEST_F(Installation, AnInstallerEndedByASignalMidwayTakesBackWhatItExtracted)
             fs::create_directories(module / "data");
             std::ofstream(module / "notes.txt") << "n";
         }
-        int tube[2];
-        ASSERT_EQ(pipe(tube), 0);
-        const pid_t enfant = fork();
-        ASSERT_GE(enfant, 0);
-        if (enfant == 0) {
-            close(tube[0]);
-            CModuleInstallation::InstallSignalCleanup();
+        const auto [enfant, pret] = LanceInstallateur([&](const auto& signale) {
             CModuleInstallation m(Dist());
             CString erreur;
-            if (!m.ReadDescriptor() || !m.PrepareArchive(erreur)) _exit(3);
+            if (!m.ReadDescriptor() || !m.PrepareArchive(erreur)) return;
             m.PurgePath();
-            const auto attend = [&] {
-                if (write(tube[1], "x", 1) != 1) _exit(4);
-                for (;;) pause();
-            };
             const bool extrait = m.ExtractModule(programmes, erreur, [&](const CString& entree) {
-                if (!c.enregistre && entree == "data\\a.txt") attend();
+                if (!c.enregistre && entree == "data\\a.txt") signale("x");
             });
-            if (!extrait || !m.RegisterModule(programmes, erreur)) _exit(5);
-            attend();
-        }
-        close(tube[1]);
-        char lu = 0;
-        ASSERT_EQ(read(tube[0], &lu, 1), 1);
-        close(tube[0]);
+            if (extrait && m.RegisterModule(programmes, erreur)) signale("x");
+        });
+        ASSERT_GT(enfant, 0);
+        ASSERT_EQ(pret, "x");
         ASSERT_TRUE(fs::exists(module / "bin/Wendrel.dll"));
-        kill(enfant, SIGTERM);
-        int statut = 0;
-        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGTERM);
+        EXPECT_TRUE(TermineParSignal(enfant, SIGTERM));
         EXPECT_TRUE(fs::is_empty(racine / "tmp"));
         if (c.enregistre) {
             EXPECT_EQ(Lit(module / "data/b.txt"), "b");

@@ -69,6 +69,22 @@ TEST_F(RegistreCom, ClassKeysAreWrittenAndDeletedAsWindowsLaysThemOut)
     EXPECT_EQ(DesenregistreClasse(Classe, "ESSAI.EssaiCtrl.1"), S_OK) << "a missing class counts as removed";
 }
 
+TEST_F(RegistreCom, AServerPathOfAnyLengthIsReadWhole)
+{
+    NCClasseCom c;
+    c.clsid = Classe;
+    c.nom = "Essai";
+    for (const size_t longueur : {size_t(1023), size_t(1024), size_t(5000)}) {
+        std::string chemin = "C:\\Modules\\";
+        while (chemin.size() < longueur - 4) chemin += "dossier\\";
+        chemin.resize(longueur - 4);
+        chemin += ".dll";
+        c.serveur = chemin.c_str();
+        ASSERT_EQ(EnregistreClasse(c), S_OK);
+        EXPECT_EQ(std::string(GetServeurClasse(Classe)), chemin) << longueur;
+    }
+}
+
 TEST_F(RegistreCom, ObjectsComeFromTheProcessOrFromTheRegisteredLibrary)
 {
     NCDispatch* objet = nullptr;
