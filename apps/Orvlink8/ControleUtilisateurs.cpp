@@ -198,7 +198,10 @@ void ControleUtilisateurs::init()
     EtatModule& e = Etat();
     NCRegistre registre;
     const CString systeme = registre.LitValeur("FILEMSGSYS", m_identite.cleProduit, HKEY_LOCAL_MACHINE);
-    if (!FichierExiste(systeme) || !CatalogueSysteme.InitFichierUnique(systeme)) {
+    // The system catalogue is the host program's: one it holds already is kept, as loading over
+    // it would free the texts the host still points to and change the language it shows.
+    if (!FichierExiste(systeme) ||
+        (CatalogueSysteme.GetNombreLangues() == 0 && !CatalogueSysteme.InitFichierUnique(systeme))) {
         delete e.utilisateurs;
         e.utilisateurs = nullptr;
         e.actif = nullptr;

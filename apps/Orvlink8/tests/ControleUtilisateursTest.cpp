@@ -23,6 +23,8 @@
 #include "platform/ui/tests/OutilsFenetres.h"
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/ReglageEnvironnement.h"
+#include "services/application/ObjetsProgramme.h"
+#include "services/messages/CMessage.h"
 #include "services/registry/NCRegistre.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +217,27 @@ TEST_F(Controles, EachInitListsTheUsersFileAsItIsNow)
     Appel(o, 2);
     EXPECT_EQ(Appel(o, 7).lVal, 0);
     EXPECT_EQ(Texte(o, 5, 0), CString());
+    delete o;
+}
+
+// The host's own system catalogue, in its languages, stays as the host loaded it through any
+// number of inits: its texts are not freed under the host, nor its language changed.
+TEST_F(Controles, InitKeepsTheHostsOwnCatalogue)
+{
+    fs::copy_file(ORVANIX_SOURCE_DIR "/data/messages/systeme.txt", d.Hote("systeme.txt"));
+    d.Ecrit("langues.txt", "Francais=systeme.txt\nEnglish=systeme.txt\n"); // beside the list
+    ASSERT_TRUE(CatalogueSysteme.InitLangues(d.Win("langues.txt")));
+    ASSERT_TRUE(CatalogueSysteme.ChoisitLangue("English"));
+    const int langue = CatalogueSysteme.GetLangueCourante();
+    NCDispatch* o = Cree(ORVLINK8_BIBLIOTHEQUE, "Orvlink8.so", IdentiteOrvlink8);
+    ASSERT_NE(o, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        Appel(o, 2);
+        EXPECT_EQ(Appel(o, 7).lVal, 1);
+        EXPECT_EQ(CatalogueSysteme.GetNombreLangues(), 2);
+        EXPECT_EQ(CatalogueSysteme.GetNomLangue(1), CString("English"));
+        EXPECT_EQ(CatalogueSysteme.GetLangueCourante(), langue);
+    }
     delete o;
 }
 
