@@ -39,10 +39,11 @@ protected:
         m_rayon = rayon;
         NCAngle pas;
         pas.PasDiscretisation(m_rayon, tolerance, 20, 1000);
-        unsigned n = 1 + unsigned(std::fabs(s) / float(pas));
-        if (n > 1000) n = 1000;
-        m_n = n;
-        m_increment = NCAngle(s / float(n));
+        // A sweep that is no figure (an arc whose ends are not) gets one chord, and the count
+        // is capped before the conversion, which a nan or a huge quotient would overflow.
+        const float q = std::fabs(s) / float(pas);
+        m_n = std::isnan(q) ? 1u : q < 999.0f ? 1u + unsigned(q) : 1000u;
+        m_increment = NCAngle(s / float(m_n));
         m_j = 0;
         m_angle = m_angleDebut;
     }

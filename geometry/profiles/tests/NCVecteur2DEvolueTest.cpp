@@ -206,4 +206,12 @@ TEST(NCIterateurArc2D, StepCounts)
     EXPECT_EQ(ic.GetNombre() + 1, points);
     EXPECT_NEAR(0, dernier.x, 1e-4);
     EXPECT_NEAR(-10, dernier.y, 1e-4);
+    // An arc whose start is no figure (a profile of figures past a float's range): one chord,
+    // two points, and the stepping ends.
+    const NCVecteur2DEvolue nan = Arc(0, 0, std::nanf(""), 0, 0, 10, 0);
+    NCIterateurArc2D in(nan.m_arc, 0.1f);
+    EXPECT_EQ(1u, in.GetNombre());
+    points = 0;
+    for (; !in.EstFin() && points < 10; in.Avance()) ++points;
+    EXPECT_EQ(2u, points);
 }
