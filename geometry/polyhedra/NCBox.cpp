@@ -339,7 +339,8 @@ void NCBox::VideEntites()
 NCIndexCellule* NCBox::Index(UINT parcours)
 {
     if (index) {
-        if (grille) index->usage = grille->UsageIndex();
+        // Only an index in an arena can be dropped for its age (NCBox3::LimiteIndex).
+        if (grille && grille->areneIndex) index->usage = grille->UsageIndex();
         return index;
     }
     if (!grille || !grille->indexOuvert || sansIndex) return nullptr;
@@ -355,8 +356,10 @@ NCIndexCellule* NCBox::Index(UINT parcours)
         RenonceIndex();
         return index;
     }
-    index->usage = grille->UsageIndex();
-    grille->NoteIndexee(this);
+    if (grille->areneIndex) {
+        index->usage = grille->UsageIndex();
+        grille->NoteIndexee(this);
+    }
     return index;
 }
 
