@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "apps/cad-decoders/shared/FichiersDecodeur.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -58,6 +59,12 @@ bool CreeSortie(SessionCatia& s, const std::string& chemin)
 {
     FermeSortie(s);
     s.echecEcriture = false;
+    // A device or the standard output is written where it is: a file renamed over it would
+    // replace it.
+    if (const int direct = OuvreSortieEnPlace(chemin); direct >= 0 || errno != 0) {
+        s.OutFile = direct;
+        return direct >= 0;
+    }
     const CString hote = CheminHote(chemin.c_str());
     if (hote.IsEmpty()) return false;
     // A new name of this run's beside the output (the creation mask applies to its mode).
@@ -78,9 +85,11 @@ void FermeSortie(SessionCatia& s, bool garde)
     if (s.OutFile < 0) return;
     if (::close(s.OutFile) != 0) s.echecEcriture = true;
     s.OutFile = -1;
-    if (garde && !s.echecEcriture && ::rename(s.sortieEcrite.c_str(), s.sortieFinale.c_str()) != 0)
+    // An output written in place has no file of its own beside it.
+    const bool aCote = !s.sortieEcrite.empty();
+    if (aCote && garde && !s.echecEcriture && ::rename(s.sortieEcrite.c_str(), s.sortieFinale.c_str()) != 0)
         s.echecEcriture = true;
-    if (!garde || s.echecEcriture) ::unlink(s.sortieEcrite.c_str());
+    if (aCote && (!garde || s.echecEcriture)) ::unlink(s.sortieEcrite.c_str());
     s.sortieEcrite.clear();
     s.sortieFinale.clear();
 }

@@ -12,7 +12,8 @@
 
 // Creates the output (mode 0777 less the creation mask); false when it cannot be created. It
 // is written as a new file beside the output's name, which takes its place when it is closed
-// and kept: a run that fails or writes it short leaves the file of that name as it was.
+// and kept: a run that fails or writes it short leaves the file of that name as it was. A
+// device or the standard output (/dev/stdout, /dev/fd/N) is written in place.
 bool CreeSortie(SessionCatia& s, const std::string& chemin);
 // Closes the output: kept (garde) and written whole, it takes the output's name (a failure to
 // do so counts as a failed write); otherwise it is removed.

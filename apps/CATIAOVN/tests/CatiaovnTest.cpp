@@ -425,6 +425,37 @@ TEST(Catiaovn, AFailedRunLeavesTheEarlierOutputWhole)
     }
 }
 
+// An output name that is a link to a device or to a pipe is written through: the link stays
+// (a file renamed over it would have replaced it), and the model goes where the link leads.
+// (The test never names a device itself: a run that put a file in its place would replace it.)
+TEST(Catiaovn, AnOutputLinkedToADeviceOrAPipeIsWrittenInPlace)
+{
+    Modele m;
+    m.Point({1, 2, 3});
+    const Passe reference = Batch(m.Description());
+    ASSERT_EQ(reference.r.code, 0) << reference.r.sortie;
+    ASSERT_EQ(reference.sortie.size(), size_t(4 * (2 + 2 + 2 + 5)));
+    const DossierTemporaire d;
+    ASSERT_EQ(mkfifo(d.Hote("tube").c_str(), 0600), 0);
+    // The reading end is open before the run, so that the run's open does not wait; the model
+    // fits the pipe's buffer.
+    const int lecteur = open(d.Hote("tube").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lecteur, 0);
+    for (const std::string& cible : {std::string("/dev/null"), d.Hote("tube")}) {
+        std::filesystem::remove(d.Hote("bloc.bin"));
+        ASSERT_EQ(symlink(cible.c_str(), d.Hote("bloc.bin").c_str()), 0);
+        const ResultatProgramme r =
+            LanceProgramme(kProgramme, {"-0", "-x", d.Fichier("commandes.txt", "bloc\nPIECES\npieces\nBLOC\n")},
+                           Environnement(d, m.Description()));
+        EXPECT_EQ(r.code, 0) << cible << "\n" << r.sortie;
+        EXPECT_TRUE(std::filesystem::is_symlink(d.Hote("bloc.bin"))) << cible;
+    }
+    char lu[256];
+    const ssize_t n = read(lecteur, lu, sizeof lu);
+    close(lecteur);
+    EXPECT_EQ(std::string(lu, size_t(std::max<ssize_t>(n, 0))), reference.sortie);
+}
+
 // The typed dialogue: an existing output refused asks for another name, then the file, the
 // model and the filter are chosen by number, and "n" ends the run.
 TEST(Catiaovn, TerminalDialogueAsksForEachChoice)

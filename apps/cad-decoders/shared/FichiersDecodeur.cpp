@@ -52,19 +52,17 @@ int DescripteurNomme(std::string hote)
 // Opens an existing device, pipe or socket for writing in place, through the links that lead
 // to it. The open file is checked again: a name that became a regular file or a folder since
 // it was looked at is refused, never emptied or written through a link.
-FILE* OuvreAppareil(const CString& hote)
+int OuvreAppareil(const CString& hote)
 {
     const int fd = ::open(hote.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return -1;
     struct stat etat;
     if (::fstat(fd, &etat) != 0 || S_ISREG(etat.st_mode) || S_ISDIR(etat.st_mode)) {
         ::close(fd);
         errno = EPERM;
-        return nullptr;
+        return -1;
     }
-    FILE* f = ::fdopen(fd, "wb");
-    if (!f) ::close(fd);
-    return f;
+    return fd;
 }
 
 } // namespace
@@ -122,33 +120,41 @@ void RendInscriptible(const std::string& chemin)
     ::chmod(hote, (etat.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
-bool SortieDecodeur::Ouvre(const std::string& chemin)
+int OuvreSortieEnPlace(const std::string& chemin)
 {
-    m_chemin = chemin;
     const CString hote = CheminHote(chemin.c_str());
+    errno = 0;
+    if (hote.IsEmpty()) return -1;
     // The standard output (or another descriptor the program was given) is written where it
     // goes, a redirected file included: a file put in place of /dev/stdout would replace the
     // system's link.
-    if (const int descripteur = hote.IsEmpty() ? -1 : DescripteurNomme(hote.str()); descripteur >= 0) {
-        std::fflush(stdout);
-        const int copie = ::fcntl(descripteur, F_DUPFD_CLOEXEC, 3);
-        if (copie < 0) return false;
-        m_direct = ::fdopen(copie, "wb");
-        if (!m_direct) ::close(copie);
-        return m_direct != nullptr;
+    if (const int descripteur = DescripteurNomme(hote.str()); descripteur >= 0) {
+        if (descripteur == STDOUT_FILENO) std::fflush(stdout);
+        return ::fcntl(descripteur, F_DUPFD_CLOEXEC, 3);
     }
     struct stat etat;
-    if (!hote.IsEmpty() && ::stat(hote, &etat) == 0) {
-        if (S_ISDIR(etat.st_mode)) {
-            errno = EISDIR;
-            return false;
-        }
-        if (!S_ISREG(etat.st_mode)) {
-            m_direct = OuvreAppareil(hote);
-            return m_direct != nullptr;
-        }
+    if (::stat(hote, &etat) != 0) {
+        errno = 0;
+        return -1;
     }
-    return m_fichier.Ouvre(chemin.c_str());
+    if (S_ISDIR(etat.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (!S_ISREG(etat.st_mode)) return OuvreAppareil(hote);
+    errno = 0;
+    return -1;
+}
+
+bool SortieDecodeur::Ouvre(const std::string& chemin)
+{
+    m_chemin = chemin;
+    if (const int direct = OuvreSortieEnPlace(chemin); direct >= 0) {
+        m_direct = ::fdopen(direct, "wb");
+        if (!m_direct) ::close(direct);
+        return m_direct != nullptr;
+    }
+    return errno == 0 && m_fichier.Ouvre(chemin.c_str());
 }
 
 int SortieDecodeur::Termine(FILE* entree, int code, const char* erreurEcriture)

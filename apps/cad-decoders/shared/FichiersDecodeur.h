@@ -27,6 +27,13 @@ FILE* OuvreSortie(const std::string& chemin);
 // alone.
 void RendInscriptible(const std::string& chemin);
 
+// Opens an output that no file may take the place of, for writing where it is: /dev/stdout,
+// /dev/stderr, /dev/fd/N or a link to them (a copy of that descriptor of the process), an
+// existing device, pipe or socket (through the links to it). The descriptor; -1 with errno 0
+// when the output is to be written beside its name and renamed (a regular file, a link to one,
+// a missing name); -1 with errno set when it cannot be written (a folder, a device refusing).
+int OuvreSortieEnPlace(const std::string& chemin);
+
 // A decoder's output, written beside its target and put in its place only by a run that
 // succeeds: a run that fails, or is stopped, leaves an earlier output of that name as it was
 // and makes none where there was none. A target that is a device (a pipe, /dev/full), or a
