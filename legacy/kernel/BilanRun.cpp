@@ -58,36 +58,29 @@ std::string DossierRun(NoyauAncien& k)
     return d;
 }
 
-// Opens a run file under its working name (the name followed by "~"); the first line empty
-// for the report.
+// Opens a run file, written beside its name until it is closed.
 bool OuvreFichierRun(FichierRun& r, const std::string& chemin)
 {
     r.chemin = chemin;
-    r.travail = chemin + "~";
-    r.f = WinFopen(r.travail.c_str(), "w");
+    r.sortie = std::make_unique<FichierSortie>();
+    r.f = r.sortie->Ouvre(chemin.c_str()) ? r.sortie->GetFlux() : nullptr;
+    if (!r.f) r.sortie.reset();
     return r.f != nullptr;
 }
 
-// Closes a run file: renamed to its name when whole (garder), removed otherwise. The path
+// Closes a run file: renamed to its name when whole (garder), dropped otherwise. The path
 // written, or empty.
 std::string FermeFichierRun(FichierRun& r, bool garder)
 {
     if (!r.f) return {};
-    const bool ecrit = !std::ferror(r.f);
-    const bool ferme = std::fclose(r.f) == 0;
     r.f = nullptr;
-    const std::string travail = HoteDe(r.travail.c_str()), cible = HoteDe(r.chemin.c_str());
-    std::error_code e;
-    if (!garder || !ecrit || !ferme) {
-        std::filesystem::remove(travail, e);
+    const std::unique_ptr<FichierSortie> sortie = std::move(r.sortie);
+    if (!garder) {
+        sortie->Abandonne();
         return {};
     }
-    std::filesystem::rename(travail, cible, e);
-    if (e) {
-        std::filesystem::remove(travail, e);
-        return {};
-    }
-    RendPartageable(cible);
+    if (!sortie->Termine()) return {};
+    RendPartageable(HoteDe(r.chemin.c_str()));
     return r.chemin;
 }
 

@@ -6,8 +6,11 @@
 // name once whole, so that a run that stops never leaves half a report under its name) and the
 // release of everything the kernel allocated.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/win32/FichierSortie.h"
 
 struct NoyauAncien;
 
@@ -36,10 +39,13 @@ struct UsageOutilRun {
     float temps = 0.0f;
 };
 
-// A text file of the run, written under a working name and renamed when closed.
+// A text file of the run, written to a temporary file of its own beside its name (created
+// exclusively, so that two runs of one program, a link or a file already there are never
+// written into) and renamed when closed whole.
 struct FichierRun {
-    std::string chemin, travail;
-    FILE* f = nullptr;
+    std::string chemin;
+    std::unique_ptr<FichierSortie> sortie;
+    FILE* f = nullptr; // the stream of sortie while it is open
 };
 
 struct EtatRun {

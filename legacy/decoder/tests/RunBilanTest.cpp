@@ -156,6 +156,20 @@ TEST_F(Run, ChaqueBandeDeLInstallationEcritSonJournalEtSonBilan)
     }
 }
 
+TEST_F(Run, LeJournalEtLeBilanNEcriventDansAucunFichierDejaLa)
+{
+    // The run files are written beside their names in files of their own: a file already
+    // standing at a name the run might have taken as its working file (an editor's backup "~")
+    // keeps what it holds, and nothing else is left in the folder.
+    for (const char* nom : {"fanuc-poche.jnl~", "fanuc-poche.rpt~"}) std::ofstream(dossier.Hote(nom)) << "copie";
+    const ResultatDecodage r = Decode("fanuc.cfg", kBandes + "bandes/fanuc-poche.nc");
+    ASSERT_EQ(r.ouvert, 1);
+    EXPECT_EQ(Fichiers(),
+              (std::vector<std::string>{"fanuc-poche.jnl", "fanuc-poche.jnl~", "fanuc-poche.rpt", "fanuc-poche.rpt~"}));
+    for (const char* nom : {"fanuc-poche.jnl~", "fanuc-poche.rpt~"}) EXPECT_EQ(Lit(dossier.Hote(nom)), "copie");
+    EXPECT_NE(Lit(k.run.bilanEcrit).find("Blocks: "), std::string::npos);
+}
+
 TEST_F(Run, ErreursDuRunEnFinDeJournal)
 {
     // A tape that jumps back on itself, stopped by the statement limit: an error of the run.
