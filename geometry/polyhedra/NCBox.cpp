@@ -346,9 +346,11 @@ NCIndexCellule* NCBox::Index(UINT parcours)
     if (!grille || !grille->indexOuvert || sansIndex) return nullptr;
     // Indexed at once when the answers are checked.
     if (!grille->controleIndex) {
+        const UINT entrees = aretes.GetNombre() + facettes.GetNombre();
+        if (entrees < EntreesAvantIndex) return nullptr;
         if (parcourus == 0 && parcours > 0) grille->NoteCellule(this);
         parcourus += parcours;
-        if (parcourus < ParcoursAvantIndex * (aretes.GetNombre() + facettes.GetNombre())) return nullptr;
+        if (parcourus < ParcoursAvantIndex * entrees) return nullptr;
     }
     index = new NCIndexCellule(grille->areneIndex);
     if (parcourus == 0) grille->NoteCellule(this);

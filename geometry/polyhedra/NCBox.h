@@ -118,6 +118,11 @@ public:
     // Building a cell's index costs some tens of walks of its lists: while the grid keeps an
     // index, a cell is walked until its walks add up to this many times its lists' length.
     static constexpr UINT ParcoursAvantIndex = 4;
+    // A cell whose lists hold fewer entries is always walked: its entities stay in cache from
+    // one walk to the next, while an index takes fresh memory (some 20 KB for a cell of a few
+    // hundred entries) and files every entry under its vertices, for a cell that the local
+    // passes leave after a few queries.
+    static constexpr UINT EntreesAvantIndex = 1024;
 
 private:
     struct Formes {

@@ -340,13 +340,15 @@ TEST(NCBox3, CheckedIndexAnswersAsTheWalkWhenAnEdgeMovedUntold)
     g.FermeIndex();
 }
 
-// Unchecked, a cell is walked while it is asked little and indexed once asked more, within
-// one opening of the grid's index: the answers are those of the list throughout, removals
-// shift the list until the index exists and leave holes after; a vertex listed twice makes
-// the cell give up its index when a vertex leaves; the next opening walks again.
+// Unchecked, a cell of many entries is walked while it is asked little and indexed once asked
+// more, within one opening of the grid's index: the answers are those of the list throughout,
+// removals shift the list until the index exists and leave holes after; a vertex listed twice
+// makes the cell give up its index when a vertex leaves; the next opening walks again.
 TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
 {
-    CelluleEtoilee<4, 60> cellule(true);
+    // Still enough entries once one has left.
+    constexpr UINT N = NCBox::EntreesAvantIndex + 1;
+    CelluleEtoilee<4, N> cellule(true);
     auto& [g, c, v, a] = cellule;
     std::vector<NCArete*> trouvees;
     auto demande = [&](int fois) {
@@ -358,12 +360,12 @@ TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
     g.OuvreIndex();
     demande(2);
     a[0].RetireDesBoites();
-    EXPECT_EQ(c->aretes.GetNombre(), 59u); // walked: the list shifts
+    EXPECT_EQ(c->aretes.GetNombre(), N - 1); // walked: the list shifts
     EXPECT_EQ(c->index, nullptr);
     demande(2 * NCBox::ParcoursAvantIndex + 1);
     ASSERT_NE(c->index, nullptr);
     a[1].RetireDesBoites();
-    EXPECT_EQ(c->aretes.GetNombre(), 59u); // indexed: a hole
+    EXPECT_EQ(c->aretes.GetNombre(), N - 1); // indexed: a hole
     NCArete* premiere = nullptr;
     for (NCArete* e : cellule.Attendues(&v[1]))
         if (!premiere && e->APourSommet(&v[2])) premiere = e;
@@ -381,13 +383,13 @@ TEST(NCBox3, CellWalkedUntilAskedEnoughThenIndexed)
     ASSERT_EQ(c->sommets.GetNombre(), 4u);
     EXPECT_EQ(*c->sommets.Element(2), &v[3]);
     EXPECT_EQ(*c->sommets.Element(3), &v[1]);
-    EXPECT_EQ(c->aretes.GetNombre(), 59u); // packed
+    EXPECT_EQ(c->aretes.GetNombre(), N - 1); // packed
     demande(4);
     g.FermeIndex();
     g.OuvreIndex();
     demande(1);
     a[2].RetireDesBoites();
-    EXPECT_EQ(c->aretes.GetNombre(), 58u);
+    EXPECT_EQ(c->aretes.GetNombre(), N - 2);
     EXPECT_EQ(c->index, nullptr);
     g.FermeIndex();
 }
@@ -455,6 +457,25 @@ TEST(NCBox3, LimitedIndexDropsTheCellsAskedLeastRecently)
     demande(1);
     EXPECT_NE(c[1]->index, nullptr);
     EXPECT_EQ(g.ecartsIndex, 0);
+}
+
+// Unchecked, a cell of fewer entries is walked however often it is asked: the answers are
+// those of the list, and a removal shifts the list (no hole).
+TEST(NCBox3, SmallCellIsAlwaysWalked)
+{
+    constexpr UINT N = NCBox::EntreesAvantIndex - 1;
+    CelluleEtoilee<4, N> cellule(true);
+    auto& [g, c, v, a] = cellule;
+    std::vector<NCArete*> trouvees;
+    g.OuvreIndex();
+    for (UINT k = 0; k < 4 * NCBox::ParcoursAvantIndex + 1; ++k) {
+        c->AretesDe(&v[k % 4], trouvees);
+        ASSERT_EQ(trouvees, cellule.Attendues(&v[k % 4])) << k;
+    }
+    EXPECT_EQ(c->index, nullptr);
+    a[0].RetireDesBoites();
+    EXPECT_EQ(c->aretes.GetNombre(), N - 1);
+    g.FermeIndex();
 }
 
 TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)
