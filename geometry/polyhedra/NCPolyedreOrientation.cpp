@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "geometry/polyhedra/CalculParallele.h"
@@ -47,6 +51,203 @@ public:
 private:
     const NCFacette* m_debut;
     std::vector<unsigned char> m_etats;
+};
+
+// The walk's outcome where it cannot depend on the walk's order, worked out on several threads.
+// The walk marks every facet it reaches through the links it follows (a facet's neighbour across
+// an active edge, both active) and turns a neighbour that runs along their edge the way the
+// facet does. Where every link of the facets it reaches is a link both ways across that edge,
+// between two facets of three distinct corners whose side is the edge, the facets reached are the
+// seed's component of those links, and each link asks that exactly one of its two facets turn
+// when they run alike, or neither: if those asks agree over the links, each facet turns once or
+// never whatever order the walk takes, which a union-find with parities finds. Otherwise (an edge
+// of three facets, a one-way link, a facet that cannot agree with its neighbours) the walk's order
+// decides, and the walk runs.
+class OrientationParComposantes {
+public:
+    OrientationParComposantes(NCFacette* facettes, UINT nombre)
+        : m_facettes(facettes), m_nombre(nombre), m_parents(std::make_unique_for_overwrite<uint32_t[]>(nombre)),
+          m_etats(std::make_unique_for_overwrite<uint8_t[]>(nombre)),
+          m_rangs(std::make_unique_for_overwrite<uint8_t[]>(nombre))
+    {
+    }
+    // The facets reached from the seed turned and marked, their count in atteintes; false, with no
+    // facet changed, where the walk's order may decide.
+    bool Oriente(const NCFacette* graine, int& atteintes)
+    {
+        if (!Liens() || !Unit()) return false;
+        uint8_t parite = 0;
+        const uint32_t racine = Racine(uint32_t(graine - m_facettes), parite);
+        // The trees are no longer changed: the reads go without shortcuts, on several threads.
+        std::atomic<bool> horsCas{false};
+        std::atomic<int> compte{0};
+        PourMorceaux(m_nombre, Morceau, [&](UINT debut, UINT fin) {
+            int n = 0;
+            bool hors = false;
+            for (UINT i = debut; i < fin; ++i) {
+                uint8_t p = 0;
+                if (!(m_etats[i] & Active) || Lit(i, p) != racine) continue;
+                hors = hors || (m_etats[i] & HorsCas);
+                ++n;
+            }
+            compte += n;
+            if (hors) horsCas = true;
+        });
+        if (horsCas) return false;
+        PourMorceaux(m_nombre, Morceau, [&](UINT debut, UINT fin) {
+            for (UINT i = debut; i < fin; ++i) {
+                uint8_t p = 0;
+                if (!(m_etats[i] & Active) || Lit(i, p) != racine) continue;
+                if (p != parite) m_facettes[i].Inverse();
+                m_facettes[i].marque = 1;
+            }
+        });
+        atteintes = compte;
+        return true;
+    }
+
+private:
+    static constexpr UINT Morceau = 65536;
+    // A facet's state: active, one of its links outside the case, and per slot k whether its link
+    // is of the case (Lien << k) and whether the two facets run alike along it (Alike << k).
+    static constexpr uint8_t Active = 1, HorsCas = 2, Lien = 4, Alike = 32;
+    // A root's rank in the low bits of m_rangs, the parity to the parent in the top one.
+    static constexpr uint8_t Rang = 0x7F, Parite = 0x80;
+
+    static bool Distincts(const NCFacette& f)
+    {
+        return f.sommets[0] && f.sommets[1] && f.sommets[2] && f.sommets[0] != f.sommets[1] &&
+               f.sommets[1] != f.sommets[2] && f.sommets[0] != f.sommets[2];
+    }
+    // The facet the walk would go on to from slot k of f, else null; one outside the table is
+    // refused (dehors).
+    const NCFacette* Voisine(const NCFacette& f, int k, bool& dehors) const
+    {
+        const NCFacette* g = f.voisines[k];
+        const NCArete* a = f.aretes[k];
+        if (!g || !a || !a->actif || g == &f) return nullptr;
+        if (g < m_facettes || g >= m_facettes + m_nombre) {
+            dehors = true;
+            return nullptr;
+        }
+        return g->actif ? g : nullptr;
+    }
+    // Every facet's state; false when a link leaves the table.
+    bool Liens()
+    {
+        std::atomic<bool> dehors{false};
+        PourMorceaux(m_nombre, Morceau, [&](UINT debut, UINT fin) {
+            bool hors = false;
+            for (UINT i = debut; i < fin; ++i) {
+                const NCFacette& f = m_facettes[i];
+                m_parents[i] = i;
+                m_rangs[i] = 0;
+                m_etats[i] = f.actif ? Active : 0;
+                if (!f.actif) continue;
+                const bool distincts = Distincts(f);
+                for (int k = 0; k < 3; ++k) {
+                    const NCFacette* g = Voisine(f, k, hors);
+                    if (!g) continue;
+                    const NCArete* a = f.aretes[k];
+                    const NCSommet* p = f.sommets[(k + 1) % 3];
+                    const NCSommet* q = f.sommets[(k + 2) % 3];
+                    bool retour = false;
+                    for (int j = 0; j < 3; ++j) retour = retour || (g->voisines[j] == &f && g->aretes[j] == a);
+                    int alike = -1;
+                    for (int j = 0; j < 3; ++j) {
+                        if (g->sommets[j] == p && g->sommets[(j + 1) % 3] == q) alike = 1;
+                        if (g->sommets[j] == q && g->sommets[(j + 1) % 3] == p) alike = 0;
+                    }
+                    if (!distincts || !Distincts(*g) || !a->APourSommet(p) || !a->APourSommet(q) || !retour ||
+                        alike < 0) {
+                        m_etats[i] |= HorsCas;
+                        continue;
+                    }
+                    m_etats[i] |= uint8_t((Lien << k) | (alike ? Alike << k : 0));
+                }
+            }
+            if (hors) dehors = true;
+        });
+        return !dehors;
+    }
+    // The root of i and i's parity to it, halving the path on the way.
+    uint32_t Racine(uint32_t i, uint8_t& parite)
+    {
+        parite = 0;
+        while (m_parents[i] != i) {
+            const uint32_t j = m_parents[i];
+            if (m_parents[j] != j) {
+                m_rangs[i] = uint8_t((m_rangs[i] & Rang) | ((m_rangs[i] ^ m_rangs[j]) & Parite));
+                m_parents[i] = m_parents[j];
+            }
+            parite ^= uint8_t(m_rangs[i] >> 7);
+            i = m_parents[i];
+        }
+        return i;
+    }
+    uint32_t Lit(uint32_t i, uint8_t& parite) const
+    {
+        parite = 0;
+        while (m_parents[i] != i) {
+            parite ^= uint8_t(m_rangs[i] >> 7);
+            i = m_parents[i];
+        }
+        return i;
+    }
+    // f and g in one set, with the parity of their link; false when the set asks otherwise.
+    bool Joint(uint32_t f, uint32_t g, uint8_t alike)
+    {
+        uint8_t pf = 0, pg = 0;
+        uint32_t rf = Racine(f, pf), rg = Racine(g, pg);
+        if (rf == rg) return (pf ^ pg) == alike;
+        if ((m_rangs[rf] & Rang) < (m_rangs[rg] & Rang)) std::swap(rf, rg);
+        if ((m_rangs[rf] & Rang) == (m_rangs[rg] & Rang)) ++m_rangs[rf];
+        m_parents[rg] = rf;
+        m_rangs[rg] = uint8_t((m_rangs[rg] & Rang) | ((pf ^ pg ^ alike) << 7));
+        return true;
+    }
+    // Every link of the case joins its two facets, seen from each of them: those within a piece
+    // of the table on the piece's thread, those across pieces afterwards on the calling thread.
+    bool Unit()
+    {
+        struct Traverse {
+            uint32_t f, g;
+            uint8_t alike;
+        };
+        std::mutex verrou;
+        std::vector<std::vector<Traverse>> traverses;
+        std::atomic<bool> desaccord{false};
+        PourMorceaux(m_nombre, Morceau, [&](UINT debut, UINT fin) {
+            std::vector<Traverse> dehors;
+            bool accord = true;
+            for (UINT i = debut; i < fin && accord; ++i) {
+                const uint8_t etat = m_etats[i];
+                for (int k = 0; k < 3; ++k) {
+                    if (!(etat & (Lien << k))) continue;
+                    const uint32_t j = uint32_t(m_facettes[i].voisines[k] - m_facettes);
+                    const uint8_t alike = (etat & (Alike << k)) ? 1 : 0;
+                    if (j >= debut && j < fin)
+                        accord = Joint(i, j, alike) && accord;
+                    else
+                        dehors.push_back({i, j, alike});
+                }
+            }
+            if (!accord) desaccord = true;
+            const std::lock_guard<std::mutex> garde(verrou);
+            traverses.push_back(std::move(dehors));
+        });
+        if (desaccord) return false;
+        for (const std::vector<Traverse>& t : traverses)
+            for (const Traverse& l : t)
+                if (!Joint(l.f, l.g, l.alike)) return false;
+        return true;
+    }
+
+    NCFacette* m_facettes;
+    UINT m_nombre;
+    std::unique_ptr<uint32_t[]> m_parents;
+    std::unique_ptr<uint8_t[]> m_etats;
+    std::unique_ptr<uint8_t[]> m_rangs;
 };
 
 } // namespace
@@ -102,6 +303,10 @@ bool NCPolyedre::Oriente()
     Candidates candidates(facettes, nf);
     const int actives = candidates.Nombre();
     if (dehors.ProduitScalaire(graine->normale) < 0.0f) graine->Inverse();
+    if (int atteintes = 0; OrientationParComposantes(facettes, nf).Oriente(graine, atteintes)) {
+        progression.Element(1);
+        return atteintes < actives;
+    }
     auto Candidate = [&](const NCFacette* f) { return candidates.Est(f); };
 
     // Each pass marks a facet or looks for one still unmarked: the walk ends. An entry that

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "geometry/polyhedra/NCPolyedre.h"
 #include "geometry/polyhedra/tests/MaillageTest.h"
@@ -85,6 +87,98 @@ TEST(NCOrientation, DisjointOrEmptyMeshIsReported)
 
     NCPolyedre vide;
     EXPECT_TRUE(vide.Oriente());
+}
+
+// What the orientation did: its answer, then for each facet whether it turned (1) and its mark.
+std::string Trace(NCPolyedre& poly)
+{
+    std::vector<std::array<NCSommet*, 3>> avant;
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) {
+        const NCFacette& f = poly.tabFacettes->GetElements()[i];
+        avant.push_back({f.sommets[0], f.sommets[1], f.sommets[2]});
+    }
+    std::string t = poly.Oriente() ? "disjoint " : "joint ";
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) {
+        const NCFacette& f = poly.tabFacettes->GetElements()[i];
+        t += f.sommets[1] == avant[i][1] ? '0' : '1';
+    }
+    t += ' ';
+    for (UINT i = 0; i < poly.tabFacettes->GetNombre(); ++i) t += char('0' + poly.tabFacettes->GetElements()[i].marque);
+    return t;
+}
+
+// Over 65,536 facets in scattered order (the facets are linked in pieces of the table and across
+// them), some turned inward: all come out outward and marked, their links coherent.
+TEST(NCOrientation, LargeScatteredMeshIsTurnedOutwardWhole)
+{
+    // A sphere of 200 meridians and 200 parallels, each facet turning out.
+    constexpr int M = 200, P = 200;
+    auto point = [](int i, int j) {
+        const float phi = Pi * float(i) / float(P), theta = 2.0f * Pi * float(j % M) / float(M);
+        return NCVecteur3D(10.0f * std::sin(phi) * std::cos(theta), 10.0f * std::sin(phi) * std::sin(theta),
+                           -10.0f * std::cos(phi));
+    };
+    Soupe s;
+    for (int i = 0; i < P; ++i)
+        for (int j = 0; j < M; ++j) {
+            if (i > 0) s.push_back({point(i, j), point(i, j + 1), point(i + 1, j + 1)});
+            if (i + 1 < P) s.push_back({point(i, j), point(i + 1, j + 1), point(i + 1, j)});
+        }
+    ASSERT_GT(s.size(), 65536u);
+    // A fixed scattering of the order, and every seventh facet turned.
+    for (size_t i = s.size() - 1; i > 0; --i) std::swap(s[i], s[(i * 7919u + 13u) % (i + 1)]);
+    for (size_t i = 0; i < s.size(); i += 7) std::swap(s[i][1], s[i][2]);
+    NCPolyedre poly;
+    Prepare(poly, s);
+    const UINT n = poly.tabFacettes->GetNombre();
+    ASSERT_LT(NormalesSortantes(poly, NCVecteur3D(0, 0, 0)), int(n));
+    EXPECT_FALSE(poly.Oriente());
+    EXPECT_EQ(NormalesSortantes(poly, NCVecteur3D(0, 0, 0)), int(n));
+    EXPECT_TRUE(Essai::LiensCoherents(poly));
+    int marquees = 0;
+    for (UINT i = 0; i < n; ++i) marquees += poly.tabFacettes->GetElements()[i].marque == 1;
+    EXPECT_EQ(marquees, int(n));
+}
+
+// Where the walk's order decides which facet turns (a band with a half twist, which no
+// orientation fits; an edge of three facets), the orientation turns and marks what the walk does.
+TEST(NCOrientation, MeshesTheWalkOrderDecidesKeepTheWalksOutcome)
+{
+    // Eight quads around a circle, the band's width turning half a turn on the way.
+    Soupe mobius;
+    constexpr int Pas = 8;
+    auto point = [](int k, float v) {
+        const float u = 2.0f * Pi * float(k) / float(Pas);
+        const float r = 4.0f + v * std::cos(u / 2.0f);
+        return NCVecteur3D(r * std::cos(u), r * std::sin(u), v * std::sin(u / 2.0f));
+    };
+    for (int k = 0; k < Pas; ++k) {
+        // The band comes back on itself turned over: the last quad joins the first one's far side.
+        const NCVecteur3D a = point(k, -1), b = point(k, 1);
+        const NCVecteur3D c = k + 1 < Pas ? point(k + 1, -1) : point(0, 1);
+        const NCVecteur3D d = k + 1 < Pas ? point(k + 1, 1) : point(0, -1);
+        mobius.push_back({a, c, b});
+        mobius.push_back({b, c, d});
+    }
+    // A cube with a fin on one of its edges, the fin and a facet of the cube turned.
+    Soupe aileron = Cube(NCVecteur3D(0, 0, 0));
+    std::swap(aileron[5][1], aileron[5][2]);
+    aileron.push_back({NCVecteur3D(2, 0, 0), NCVecteur3D(0, 0, 0), NCVecteur3D(1, -3, -3)});
+    aileron.push_back({NCVecteur3D(2, 0, 0), NCVecteur3D(1, -3, -3), NCVecteur3D(3, -3, -3)});
+    const struct {
+        const char* nom;
+        Soupe soupe;
+        const char* attendue;
+    } cas[] = {
+        {"band", mobius, "joint 0000000001111111 1111111111111111"},
+        {"fin", aileron, "joint 00000100000011 11111111111111"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        NCPolyedre poly;
+        Prepare(poly, c.soupe);
+        EXPECT_EQ(Trace(poly), c.attendue);
+    }
 }
 
 TEST(NCAffichage, CubeKeepsItsTwelveEdgesSharpAndFaceNormals)
