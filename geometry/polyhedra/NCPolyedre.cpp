@@ -75,13 +75,14 @@ constexpr int IndiceTable(const NCFacette*) { return 2; }
 // The pieces of the walks over whole tables, which go on several threads.
 constexpr UINT MorceauTables = 65536;
 
-// The first inactive slot; the slots passed carry the polyhedron's number from then on. Each
-// piece finds its own first inactive slot, the pieces before the first of them are stamped.
+// The first inactive slot from slot depuis on; the slots passed carry the polyhedron's number
+// from then on. Each piece finds its own first inactive slot, the pieces before the first of them
+// are stamped.
 template <class T>
-UINT PremierInactif(NCTableEntites<T>& table, unsigned short numero)
+UINT PremierInactif(NCTableEntites<T>& table, unsigned short numero, UINT depuis = 0)
 {
-    T* e = table.GetElements();
-    const UINT n = table.GetNombre();
+    T* e = table.GetElements() + depuis;
+    const UINT n = table.GetNombre() - std::min(depuis, table.GetNombre());
     std::atomic<UINT> premier{n};
     PourMorceaux(n, MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin && i < premier.load(std::memory_order_relaxed); ++i)
@@ -95,8 +96,13 @@ UINT PremierInactif(NCTableEntites<T>& table, unsigned short numero)
     PourMorceaux(i, MorceauTables, [&](UINT debut, UINT fin) {
         for (UINT k = debut; k < fin; ++k) e[k].numeroPolyedre = numero;
     });
-    return i;
+    return depuis + i;
 }
+
+// The search for a free slot walks this many slots on the calling thread before the rest of the
+// table goes to PremierInactif: a free slot is mostly near the bound, but once the free slots are
+// taken the walk passes the whole table to its end.
+constexpr UINT RechercheLocale = 4096;
 
 template <class T>
 int CompteActifs(const NCTableEntites<T>* table)
@@ -371,7 +377,11 @@ T* NCPolyedre::NouvelleEntite(NCTableEntites<T>* NCPolyedre::*membre, bool& depl
     NCTableEntites<T>* table = this->*membre;
     const int k = IndiceTable(static_cast<T*>(nullptr));
     T* e = table->GetElements();
-    for (UINT i = DebutRecherche(k, *table); i < table->GetNombre(); ++i) {
+    const UINT debut = DebutRecherche(k, *table);
+    const UINT local = std::min(table->GetNombre(), debut + std::min(RechercheLocale, table->GetNombre() - debut));
+    for (UINT i = debut; i < table->GetNombre(); ++i) {
+        if (i == local) i = PremierInactif(*table, m_nNumero, i);
+        if (i == table->GetNombre()) break;
         e[i].numeroPolyedre = m_nNumero;
         if (e[i].actif) continue;
         e[i].Supprime();

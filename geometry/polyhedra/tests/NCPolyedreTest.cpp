@@ -188,6 +188,29 @@ TEST(NCPolyedre, NewEntitiesTakeTheLowestFreeSlotWhateverTheOrderOfDeletions)
     EXPECT_EQ(m.poly.NouvelleFacette(deplace), m.Facette(0));
 }
 
+// In tables of thousands of entities, a free slot far past the last one taken, then none (the
+// table's end), then slots the long searches passed and that were deleted afterwards: each new
+// entity takes the slot a scan from index 0 would choose.
+TEST(NCPolyedre, NewEntitiesFarPastTheBoundTakeTheLowestFreeSlot)
+{
+    Maillage m;
+    Bande(m, 6000);
+    bool deplace = false;
+    auto facette = [&] { return UINT(m.poly.NouvelleFacette(deplace)->numero); };
+    auto arete = [&] { return UINT(m.poly.NouvelleArete(deplace)->numero); };
+    const UINT facettes = m.poly.tabFacettes->GetNombre(), aretes = m.poly.tabAretes->GetNombre();
+    ASSERT_GT(facettes, 10000u);
+    for (int k : {3, 9000, 11000}) m.Facette(k)->Supprime();
+    for (int k : {10, 15000}) m.Arete(k)->Desactive();
+    for (UINT attendu : {3u, 9000u, 11000u, facettes}) EXPECT_EQ(facette(), attendu);
+    for (UINT attendu : {10u, 15000u, aretes}) EXPECT_EQ(arete(), attendu);
+    for (int k : {10000, 500}) m.Facette(k)->Supprime();
+    m.Arete(12000)->Desactive();
+    for (UINT attendu : {500u, 10000u, facettes + 1}) EXPECT_EQ(facette(), attendu);
+    for (UINT attendu : {12000u, aretes + 1}) EXPECT_EQ(arete(), attendu);
+    EXPECT_EQ(PremierLibre(m.poly.tabFacettes), m.poly.tabFacettes->GetNombre());
+}
+
 TEST(NCPolyedre, NewFacetOnAFullTableGrowsAllTablesAndKeepsEveryLink)
 {
     Maillage m;
