@@ -157,6 +157,12 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
         a.marque |= BitRecord;
         a.ProjetteSurAretes(t);
     };
+    // The edges given a record, in table order (preparing an edge changes no other edge's mark).
+    std::vector<UINT> avecRecord;
+    auto prepareEtNote = [&](UINT i) {
+        prepare(i);
+        if (tabAretes->GetElements()[i].marque & BitRecord) avecRecord.push_back(i);
+    };
     if (BordsAJour() && inactivesVues) {
         // Nothing changed since the last border count: retyping changes no edge, so only the
         // border edges and those holding records need more than their mark cleared, which is
@@ -167,11 +173,11 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
             a.marque = 0;
             return a.AAnnexes() || (a.actif && a.type == 2);
         });
-        for (UINT i : aVoir) prepare(i);
+        for (UINT i : aVoir) prepareEtNote(i);
     } else {
         for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
             if (i + 8 < tabAretes->GetNombre()) tabAretes->GetElements()[i + 8].PrepareType();
-            prepare(i);
+            prepareEtNote(i);
         }
     }
 
@@ -179,8 +185,8 @@ int NCPolyedre::CoupeAretesCroisees(float t, int* candidats)
     auto distance = [&](int k, float& d) { return PremiereDistanceVoisine(tabAretes->GetElements()[k], d); };
     FileProximite<decltype(distance)> file(tabAretes->GetNombre(), distance);
     int n = 0;
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i)
-        if ((tabAretes->GetElements()[i].marque & BitRecord) && file.Ajoute(int(i))) ++n;
+    for (UINT i : avecRecord)
+        if (file.Ajoute(int(i))) ++n;
 
     std::vector<int> proches;
     long tours = 16L * long(n) + 1000L;
@@ -360,10 +366,12 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
     auto distance = [&](int k, float& d) { return PremiereDistanceArete(tabSommets->GetElements()[k], d); };
     FileProximite<decltype(distance)> file(tabSommets->GetNombre(), distance);
     int n = 0;
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i) {
-        const NCSommet& s = tabSommets->GetElements()[i];
-        if ((s.marque & BitRecord) && !(s.marque & 2) && file.Ajoute(int(i))) ++n;
-    }
+    // The candidates are found on several threads (a read of the marks), then queued in order.
+    const NCSommet* sommets = tabSommets->GetElements();
+    for (UINT i : IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT k) {
+             return (sommets[k].marque & BitRecord) && !(sommets[k].marque & 2);
+         }))
+        if (file.Ajoute(int(i))) ++n;
 
     std::vector<int> differes, proches;
     long tours = 16L * long(n) + 1000L;

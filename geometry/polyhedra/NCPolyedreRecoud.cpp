@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/geometry/NCLin.h"
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/ListesEntites.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCContour.h"
@@ -21,15 +22,13 @@ bool Proches(const NCArete& x, const NCArete& y, float t)
     return !(xLoin && yLoin);
 }
 
-// The numbers of the active border edges, in table order.
+// The numbers of the active border edges, in table order (the table read on several threads).
 std::vector<int> BordsActifs(NCTableEntites<NCArete>& aretes)
 {
-    std::vector<int> bords;
-    for (UINT i = 0; i < aretes.GetNombre(); ++i) {
-        const NCArete& a = aretes.GetElements()[i];
-        if (a.actif && a.type == 2) bords.push_back(int(i));
-    }
-    return bords;
+    const NCArete* a = aretes.GetElements();
+    const std::vector<UINT> retenus =
+        IndicesRetenus(aretes.GetNombre(), [a](UINT i) { return a[i].actif && a[i].type == 2; });
+    return std::vector<int>(retenus.begin(), retenus.end());
 }
 
 // The two ends of the chain's edges with the smallest and the largest parameter along

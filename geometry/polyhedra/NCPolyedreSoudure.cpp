@@ -198,8 +198,10 @@ int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
     auto distance = [&](int k, float& d) { return PremiereDistance(tabSommets->GetElements()[k], d); };
     FileProximite<decltype(distance)> file(tabSommets->GetNombre(), distance);
     int n = 0;
-    for (UINT i = 0; i < tabSommets->GetNombre(); ++i)
-        if ((tabSommets->GetElements()[i].marque & BitRecord) && file.Ajoute(int(i))) ++n;
+    // The candidates are found on several threads (a read of the marks), then queued in order.
+    const NCSommet* sommets = tabSommets->GetElements();
+    for (UINT i : IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT k) { return sommets[k].marque & BitRecord; }))
+        if (file.Ajoute(int(i))) ++n;
 
     // Each weld deletes a vertex and each re-examination follows a rebuilt record.
     long tours = 8L * long(n) + 1000L;
