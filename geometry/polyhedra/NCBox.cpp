@@ -503,6 +503,18 @@ void NCBox::FacettesDe(const NCSommet* v, Visiteur<NCFacette> visite, void* cont
     FacettesDeVers(v, AuVisiteur(visite, contexte));
 }
 
+bool NCBox::FacettesDeJusqua(const NCSommet* v, Arret<NCFacette> arret, void* contexte)
+{
+    // Checked answers are the walk's.
+    NCIndexCellule* i = Index(facettes.GetNombre());
+    if (!i || grille->controleIndex)
+        return ParcourtListeTab(facettes, [&](NCFacette* f) { return f->APourSommet(v) && arret(contexte, f); });
+    if (const NCIndexCellule::Positions* positions = i->Facettes(v))
+        for (uint32_t p : *positions)
+            if (NCFacette* f = i->Facette(p); f && f->APourSommet(v) && arret(contexte, f)) return true;
+    return false;
+}
+
 void NCBox::AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste)
 {
     NCIndexCellule* i = Index(aretes.GetNombre());

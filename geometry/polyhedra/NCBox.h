@@ -106,6 +106,11 @@ public:
     using Visiteur = void (*)(void* contexte, T* entite);
     void AretesDe(const NCSommet* v, Visiteur<NCArete> visite, void* contexte);
     void FacettesDe(const NCSommet* v, Visiteur<NCFacette> visite, void* contexte);
+    // The same facets handed in turn to arret(contexte, facet) until one call returns true
+    // (then true): a question answered by the first few facets of a vertex of high valence.
+    template <class T>
+    using Arret = bool (*)(void* contexte, T* entite);
+    bool FacettesDeJusqua(const NCSommet* v, Arret<NCFacette> arret, void* contexte);
     // The same for the edges that have an end of a, and the facets that have a corner of f
     // (a and f themselves among them when listed).
     void AretesDesBouts(const NCArete& a, std::vector<NCArete*>& liste);

@@ -199,8 +199,8 @@ float Angle(const NCVecteur3D& u, const NCVecteur3D& v)
 }
 
 // At most one active facet of v lies outside the star's facets: a walk of v's cells that
-// stops counting at the second such facet, where a list of them all would set apart each
-// facet of a vertex of high valence.
+// stops at the second such facet, where a list of them all would set apart each facet of a
+// vertex of high valence.
 bool UneFacetteHorsEtoile(const NCSommet& v, const NCListeS<NCFacette*>& etoile)
 {
     struct Compte {
@@ -208,15 +208,15 @@ bool UneFacetteHorsEtoile(const NCSommet& v, const NCListeS<NCFacette*>& etoile)
         const NCFacette* premiere = nullptr;
         int nombre = 0;
     } compte{etoile};
-    v.VisiteFacettes(
-        [](void* contexte, NCFacette* f) {
-            Compte& c = *static_cast<Compte*>(contexte);
-            if (c.nombre > 1 || !f->actif || f == c.premiere || ContientElement(c.etoile, f)) return;
-            c.premiere = f;
-            ++c.nombre;
-        },
-        &compte);
-    return compte.nombre <= 1;
+    auto deuxieme = [](void* contexte, NCFacette* f) {
+        Compte& c = *static_cast<Compte*>(contexte);
+        if (!f->actif || f == c.premiere || ContientElement(c.etoile, f)) return false;
+        c.premiere = f;
+        return ++c.nombre > 1;
+    };
+    for (const CelluleEntite* n = v.boites.GetPremier(); n; n = n->Suivant())
+        if (n->valeur->FacettesDeJusqua(&v, deuxieme, &compte)) return false;
+    return true;
 }
 
 // UneFacetteHorsEtoile for the vertices of a loop being cut, each worked out once: neither

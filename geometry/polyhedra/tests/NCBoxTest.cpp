@@ -478,6 +478,46 @@ TEST(NCBox3, SmallCellIsAlwaysWalked)
     g.FermeIndex();
 }
 
+// The facets of a vertex handed in turn until one is accepted: those FacettesDe gives, in its
+// order, up to the accepted one; a cell small enough to be walked and one indexed alike.
+TEST(NCBox3, FacetsOfAVertexAreHandedUntilOneIsAccepted)
+{
+    for (const UINT n : {40u, NCBox::EntreesAvantIndex + 100}) {
+        SCOPED_TRACE(n);
+        NCBox3 g;
+        g.Construit(1, 1, 1, Boite(NCVecteur3D(0, 0, 0), NCVecteur3D(10, 10, 10)), 0.01f);
+        NCBox* c = g.Cellule(0, 0, 0);
+        NCSommet v[5];
+        for (int i = 0; i < 5; ++i) v[i].SetPosition(NCVecteur3D(float(i + 1), 1, 1));
+        std::vector<NCFacette> f(n);
+        for (UINT i = 0; i < n; ++i) {
+            for (int k = 0; k < 3; ++k) f[i].sommets[k] = &v[(i + UINT(k) * (1 + i % 2)) % 5];
+            c->AjouteFacette(&f[i]);
+        }
+        NCBox3::PorteeIndex portee(g);
+        std::vector<NCFacette*> toutes;
+        for (int fois = 0; fois < 8; ++fois) c->FacettesDe(&v[0], toutes);
+        EXPECT_EQ(c->index != nullptr, n > NCBox::EntreesAvantIndex);
+        ASSERT_GT(toutes.size(), 4u);
+        struct Recu {
+            std::vector<NCFacette*> facettes;
+            size_t jusqua;
+        };
+        auto arret = [](void* contexte, NCFacette* e) {
+            Recu& r = *static_cast<Recu*>(contexte);
+            r.facettes.push_back(e);
+            return r.facettes.size() == r.jusqua;
+        };
+        for (size_t jusqua : {size_t(1), size_t(4), toutes.size() + 1}) {
+            Recu r{{}, jusqua};
+            EXPECT_EQ(c->FacettesDeJusqua(&v[0], arret, &r), jusqua <= toutes.size());
+            const std::vector<NCFacette*> attendues(toutes.begin(), toutes.begin() + std::min(jusqua, toutes.size()));
+            EXPECT_EQ(r.facettes, attendues);
+        }
+        c->VideEntites();
+    }
+}
+
 TEST(NCBox3, CountsAreLimitedByCellWidthAndAtLeastOne)
 {
     struct Cas {
