@@ -203,8 +203,9 @@ int NCPolyedre::ReparationComplexe(float t)
     // first, so that each facet tests only the facets its sphere reaches.
     // The first window is larger: small windows about a pole of a sphere leave most of their
     // facets' hundreds of neighbours outside, without forms, each tested in full. A window's
-    // forms take 208 bytes a facet, 13 MiB at most, held beside the tables at this step's peak.
-    constexpr int FenetreMin = 1024, FenetreDebut = 1 << 14, FenetreMax = 1 << 16;
+    // forms take 208 bytes a facet, 27 MiB at most, held beside the tables at this step's peak
+    // (windows of half that made the step a tenth slower on the spheres).
+    constexpr int FenetreMin = 1024, FenetreDebut = 1 << 14, FenetreMax = 1 << 17;
     std::vector<char> seules;
     SpheresCellules spheres(grille);
     FormesFenetre formes;
