@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <immintrin.h>
 #include <unordered_map>
 
 #include "engines/kit/dexel/NCSolideDexel.h"
@@ -142,11 +143,11 @@ struct NCBrouillonMaillage::Donnees {
     std::vector<const ZBEntree*> croisementsZ;
     // What a window's meshing gathers for each of its cubes, side by side: an edge's crossing
     // goes to four cubes in four rows apart, each then read and written in one place.
+    // The sum and the count share one vector register: a crossing adds (x, y, z, 1) at once.
     struct Cube {
-        float somme[3] = {0.0f, 0.0f, 0.0f}; // the sum of its crossings
-        int sommet = -1;                     // its vertex in the output, -1 before it is made
-        int coordonnees[3];                  // its lattice coordinates, once touched
-        uint8_t compte = 0;                  // its crossings
+        alignas(16) float somme[4] = {0.0f, 0.0f, 0.0f, 0.0f}; // the sum of its crossings, their count
+        int sommet = -1;                                       // its vertex in the output, -1 before it is made
+        int coordonnees[3];                                    // its lattice coordinates, once touched
     };
     std::vector<Cube> cubes;
     std::vector<int> touches; // the cubes whose sums are not zero
@@ -162,8 +163,7 @@ struct NCBrouillonMaillage::Donnees {
     {
         for (int c : touches) {
             Cube& cube = cubes[size_t(c)];
-            cube.somme[0] = cube.somme[1] = cube.somme[2] = 0.0f;
-            cube.compte = 0;
+            _mm_store_ps(cube.somme, _mm_setzero_ps());
             cube.sommet = -1;
         }
         touches.clear();
@@ -206,10 +206,11 @@ int64_t CleArete(int d, const int q[3])
            int64_t(q[0]);
 }
 
-// The key of cube (ci, cj, ck), the same in every block: ascending by k, j and i.
-int64_t CleCube(const NCReseauDexel& R, int ci, int cj, int ck)
+// The key of cube (ci, cj, ck), the same in every block: ascending by k, j and i (compactes:
+// ClesCompactes(R), which the caller takes once).
+int64_t CleCube(const NCReseauDexel& R, int ci, int cj, int ck, bool compactes)
 {
-    if (ClesCompactes(R)) return (int64_t(ck) << (2 * BITS_CLE)) | (int64_t(cj) << BITS_CLE) | int64_t(ci);
+    if (compactes) return (int64_t(ck) << (2 * BITS_CLE)) | (int64_t(cj) << BITS_CLE) | int64_t(ci);
     return int64_t(ci) + int64_t(R.n[0]) * (int64_t(cj) + int64_t(R.n[1]) * int64_t(ck));
 }
 
@@ -319,6 +320,25 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         const uint64_t aretesRangee = (uint64_t(1) << (e1[0] - e0[0] + 1)) - 1;
         // The next row along Y or Z.
         const size_t suivante = d == 1 ? size_t(W[2]) : 1;
+        // Each cube's edges i where it lies in the window's cubes, as bits i - lo[0] like
+        // the row's.
+        const auto bits = [&](int de, int a) {
+            de = std::max(de, lo[0]);
+            return de > a ? uint64_t(0) : ((uint64_t(2) << (a - lo[0])) - 1) & ~((uint64_t(1) << (de - lo[0])) - 1);
+        };
+        // The four cubes around an edge, counter-clockwise about its direction, lie off the
+        // edge's point by these steps; along X their edges within the window's cubes are the
+        // same in every row.
+        int pas[4][3];
+        uint64_t bitsX[4];
+        for (int c = 0; c < 4; ++c) {
+            pas[c][0] = pas[c][1] = pas[c][2] = 0;
+            pas[c][a1] += da1[c];
+            pas[c][a2] += da2[c];
+            bitsX[c] = bits(clo[0] - pas[c][0], chi[0] - pas[c][0]);
+        }
+        const int(&e)[2][3] = emet[d];
+        const uint64_t emisesX = bits(e[0][0], e[1][0]);
         for (int k = e0[2]; k <= e1[2]; ++k) {
             const uint64_t* rangee = dedans.data() + Rangee(e0[1], k);
             for (int j = e0[1]; j <= e1[1]; ++j, rangee += W[2]) {
@@ -327,32 +347,19 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                 const uint64_t voisine = d == 0 ? ligne >> 1 : rangee[suivante];
                 uint64_t differe = (ligne ^ voisine) & aretesRangee;
                 if (!differe) continue;
-                // The four cubes around an edge of the row, counter-clockwise about its
-                // direction: their coordinates across X are the row's, their index one along X
-                // from a base; those across the window's cubes are none.
-                // Each cube's edges i where it lies in the window's cubes, as bits i - lo[0] like
-                // the row's, and the edges owned whose four cubes all do.
-                int cj[4], ck[4], ci[4], base[4];
+                // The four cubes' coordinates across X are the row's, their index one along X
+                // from a base; those across the window's cubes are none. The edges owned are
+                // those whose four cubes all lie in the window's.
+                int base[4];
                 uint64_t valides[4];
-                const auto bits = [&](int de, int a) {
-                    de = std::max(de, lo[0]);
-                    return de > a ? uint64_t(0)
-                                  : ((uint64_t(2) << (a - lo[0])) - 1) & ~((uint64_t(1) << (de - lo[0])) - 1);
-                };
                 for (int c = 0; c < 4; ++c) {
-                    int m[3] = {0, j, k};
-                    m[a1] += da1[c];
-                    m[a2] += da2[c];
-                    ci[c] = m[0];
-                    cj[c] = m[1];
-                    ck[c] = m[2];
-                    const bool dedansRangee = m[1] >= clo[1] && m[1] <= chi[1] && m[2] >= clo[2] && m[2] <= chi[2];
-                    valides[c] = dedansRangee ? bits(clo[0] - m[0], chi[0] - m[0]) : 0;
-                    base[c] = m[0] - clo[0] + CW[0] * ((m[1] - clo[1]) + CW[1] * (m[2] - clo[2]));
+                    const int cj = j + pas[c][1], ck = k + pas[c][2];
+                    const bool dedansRangee = cj >= clo[1] && cj <= chi[1] && ck >= clo[2] && ck <= chi[2];
+                    valides[c] = dedansRangee ? bitsX[c] : 0;
+                    base[c] = pas[c][0] - clo[0] + CW[0] * ((cj - clo[1]) + CW[1] * (ck - clo[2]));
                 }
-                const int(&e)[2][3] = emet[d];
                 const uint64_t emises = j >= e[0][1] && j <= e[1][1] && k >= e[0][2] && k <= e[1][2]
-                                            ? bits(e[0][0], e[1][0]) & valides[0] & valides[1] & valides[2] & valides[3]
+                                            ? emisesX & valides[0] & valides[1] & valides[2] & valides[3]
                                             : 0;
                 // Edge keys run along the row.
                 const int q0[3] = {0, j, k};
@@ -381,21 +388,20 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
                     }
                     float p[3] = {float(i), float(j), float(k)};
                     p[d] += t;
+                    const __m128 ajout = _mm_setr_ps(p[0], p[1], p[2], 1.0f);
                     int cubes[4];
                     for (int c = 0; c < 4; ++c) {
                         cubes[c] = (valides[c] >> (i - e0[0])) & 1 ? base[c] + i : -1;
                         if (cubes[c] < 0) continue;
                         NCBrouillonMaillage::Donnees::Cube& cube = travail[cubes[c]];
-                        if (cube.compte++ == 0) {
+                        if (cube.somme[3] == 0.0f) {
                             br.touches.push_back(cubes[c]);
                             int* m = cube.coordonnees;
-                            m[0] = i + ci[c];
-                            m[1] = cj[c];
-                            m[2] = ck[c];
+                            m[0] = i + pas[c][0];
+                            m[1] = j + pas[c][1];
+                            m[2] = k + pas[c][2];
                         }
-                        cube.somme[0] += p[0];
-                        cube.somme[1] += p[1];
-                        cube.somme[2] += p[2];
+                        _mm_store_ps(cube.somme, _mm_add_ps(_mm_load_ps(cube.somme), ajout));
                     }
                     if (!((emises >> (i - e0[0])) & 1)) continue;
                     Quad quad;
@@ -430,16 +436,17 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
     int sommets = 0;
 
     const double h = R.cellule;
+    const bool compactes = ClesCompactes(R);
     auto sommet = [&](int c) {
         NCBrouillonMaillage::Donnees::Cube& cube = travail[c];
         int& v = cube.sommet;
         if (v >= 0) return v;
-        const float n = float(std::max<int>(1, cube.compte));
+        const float n = std::max(1.0f, cube.somme[3]);
         const int* m = cube.coordonnees;
         const float* somme = cube.somme;
         float* p = sommetsSortie + 3 * size_t(sommets);
         for (int a = 0; a < 3; ++a) p[a] = float(R.origine[a] + double(somme[a] / n) * h);
-        clesSortie[sommets] = CleCube(R, m[0], m[1], m[2]);
+        clesSortie[sommets] = CleCube(R, m[0], m[1], m[2], compactes);
         v = sommets++;
         return v;
     };
@@ -717,22 +724,29 @@ NCMaillageDexel::Etat NCMaillageDexel::MetAJourBloc(const NCSolideDexel& solide,
         change = true;
     };
     if (qz > places.size()) dimensionne(qa + qz - places.size());
-    for (size_t j = 0; j < qz; ++j) {
-        const size_t q = j < places.size() ? size_t(places[j]) : nq++;
-        int t[6];
-        for (size_t e = 0; e < 6; ++e) t[e] = numeroZone[size_t(local.triangles[6 * j + e])];
-        int* o = &m.triangles[6 * q];
-        if (q < qa) {
-            bool meme = m.aretes[q] == local.aretes[j] && std::memcmp(o, t, sizeof t) == 0 &&
-                        std::memcmp(&m.coupes[2 * q], &local.coupes[2 * j], 2 * sizeof(uint32_t)) == 0 &&
-                        m.materiaux[2 * q] == local.materiaux[2 * j] &&
-                        m.materiaux[2 * q + 1] == local.materiaux[2 * j + 1] &&
-                        m.marques[2 * q] == local.marques[2 * j] && m.marques[2 * q + 1] == local.marques[2 * j + 1];
-            for (size_t e = 0; meme && e < 6; ++e) meme = !deplace[size_t(t[e])];
-            if (meme) continue;
+    {
+        // The arrays stay where they are through the walk: read through their data.
+        const size_t nombre = places.size();
+        const int* enPlace = places.data();
+        const int* coinsZone = local.triangles.data();
+        const int* numeros = numeroZone.data();
+        const uint8_t* deplaces = deplace.data();
+        for (size_t j = 0; j < qz; ++j) {
+            const size_t q = j < nombre ? size_t(enPlace[j]) : nq++;
+            int t[6];
+            for (size_t e = 0; e < 6; ++e) t[e] = numeros[size_t(coinsZone[6 * j + e])];
+            int* o = m.triangles.data() + 6 * q;
+            if (q < qa) {
+                bool meme = m.aretes[q] == local.aretes[j] && std::memcmp(o, t, sizeof t) == 0 &&
+                            std::memcmp(&m.coupes[2 * q], &local.coupes[2 * j], 2 * sizeof(uint32_t)) == 0 &&
+                            std::memcmp(&m.materiaux[2 * q], &local.materiaux[2 * j], 2) == 0 &&
+                            std::memcmp(&m.marques[2 * q], &local.marques[2 * j], 2) == 0;
+                for (size_t e = 0; meme && e < 6; ++e) meme = !deplaces[size_t(t[e])];
+                if (meme) continue;
+            }
+            copieQuad(q, local, j);
+            std::memcpy(o, t, sizeof t);
         }
-        copieQuad(q, local, j);
-        std::memcpy(o, t, sizeof t);
     }
     // The places left over, ascending: the last quad goes to the lowest, or goes when it is one.
     size_t bas = std::min(qz, places.size()), haut = places.size();
