@@ -20,8 +20,9 @@ inline void Pause()
 #endif
 }
 
-// Spins until pret() holds or the spin's time is out; whether it holds. The clock is read every
-// 64 pauses.
+// Spins until pret() holds or the spin's time is out; whether it holds. Every 64 pauses the
+// clock is read and the core offered to another thread, so that on a loaded machine the spin
+// does not hold up the threads it waits for.
 template <class F>
 bool Guette(F&& pret)
 {
@@ -29,7 +30,10 @@ bool Guette(F&& pret)
     for (unsigned n = 1;; ++n) {
         if (pret()) return true;
         Pause();
-        if (n % 64 == 0 && std::chrono::steady_clock::now() >= fin) return pret();
+        if (n % 64 == 0) {
+            if (std::chrono::steady_clock::now() >= fin) return pret();
+            std::this_thread::yield();
+        }
     }
 }
 
