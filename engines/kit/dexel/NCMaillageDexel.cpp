@@ -271,28 +271,35 @@ bool MailleFenetre(const NCSolideDexel& solide, const int lo[3], const int hi[3]
         uint64_t* colonne = dedans.data() + Rangee(j, lo[2]) - lo[2];
         const int gy = grilleZ.ny - 1 - j;
         const ZBTuile* tuilesRangee = grilleZ.tuiles + (gy / ZB_TAILLE_TUILE) * grilleZ.tuilesX;
-        for (int i = lo[0]; i <= hi[0]; ++i) {
-            const ZBTuile& t = tuilesRangee[i / ZB_TAILLE_TUILE];
+        // The row's span of each tile it crosses; a ray without entries changes nothing.
+        for (int debut = lo[0]; debut <= hi[0];) {
+            const ZBTuile& t = tuilesRangee[debut / ZB_TAILLE_TUILE];
+            const int fin = std::min(hi[0], (debut / ZB_TAILLE_TUILE + 1) * ZB_TAILLE_TUILE - 1);
+            const int16_t* tetes = t.tetes ? t.tetes + (gy - t.y0) * t.w - t.x0 : nullptr;
             const ZBEntree* e = t.entrees;
-            const int tete = t.tetes ? t.tetes[(gy - t.y0) * t.w + (i - t.x0)] : -1;
-            const uint64_t bit = uint64_t(1) << (i - lo[0]);
-            const ZBEntree** notes =
-                croisementsZ + size_t(niveauxZ) * size_t((i - lo[0]) + W[0] * (j - lo[1])) - (lo[2] + 1);
-            int dessous = 0;
-            for (int n = tete; n >= 0; n = e[n].suivant) {
-                // floor(p) + 1 by truncation, which the processor does in one instruction
-                // where floor is a call: the depths lie well within an int.
-                const float p = e[n].profondeur;
-                const int tronque = int(p);
-                const int niveau = tronque - (float(tronque) > p) + 1;
-                if (niveau <= lo[2]) {
-                    ++dessous;
-                } else if (niveau <= hi[2]) {
-                    colonne[niveau] ^= bit;
-                    notes[niveau] = &e[n];
+            for (int i = debut; tetes && i <= fin; ++i) {
+                const int tete = tetes[i];
+                if (tete < 0) continue;
+                const uint64_t bit = uint64_t(1) << (i - lo[0]);
+                const ZBEntree** notes =
+                    croisementsZ + size_t(niveauxZ) * size_t((i - lo[0]) + W[0] * (j - lo[1])) - (lo[2] + 1);
+                int dessous = 0;
+                for (int n = tete; n >= 0; n = e[n].suivant) {
+                    // floor(p) + 1 by truncation, which the processor does in one instruction
+                    // where floor is a call: the depths lie well within an int.
+                    const float p = e[n].profondeur;
+                    const int tronque = int(p);
+                    const int niveau = tronque - (float(tronque) > p) + 1;
+                    if (niveau <= lo[2]) {
+                        ++dessous;
+                    } else if (niveau <= hi[2]) {
+                        colonne[niveau] ^= bit;
+                        notes[niveau] = &e[n];
+                    }
                 }
+                if (dessous & 1) colonne[lo[2]] ^= bit;
             }
-            if (dessous & 1) colonne[lo[2]] ^= bit;
+            debut = fin + 1;
         }
         for (int k = lo[2] + 1; k <= hi[2]; ++k) colonne[k] ^= colonne[k - 1];
     }
