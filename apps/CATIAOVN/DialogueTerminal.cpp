@@ -35,13 +35,6 @@ std::string SansBlancs(std::string t)
     return t;
 }
 
-bool Lisible(const std::string& chemin)
-{
-    FILE* f = WinFopen(chemin.c_str(), "r");
-    if (f) std::fclose(f);
-    return f != nullptr;
-}
-
 // The command file: output name, CATIA file name, model name; false (and the status) when it
 // cannot be read.
 struct Commandes {
@@ -123,7 +116,7 @@ int oldMain(SessionCatia& s, int argc, char** argv)
         }
         const std::string chemin = model_dir() + i_extension(nom, ".bin", 1);
         std::printf(" %s :  %s \n", s.Texte(14), chemin.c_str());
-        if (!batch && Lisible(chemin)) {
+        if (!batch && SortieExiste(chemin)) {
             std::printf(" %s ", s.Texte(15));
             std::fflush(stdout);
             if (Non(LitLigne(10))) continue;

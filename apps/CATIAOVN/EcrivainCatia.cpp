@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +54,12 @@ bool VarianteRecente()
 {
     const char* v = std::getenv("XHMVER");
     return v && std::strcmp(v, "2000") == 0;
+}
+
+bool SortieExiste(const std::string& chemin)
+{
+    struct stat etat;
+    return WinStat(chemin.c_str(), &etat) == 0 && S_ISREG(etat.st_mode);
 }
 
 bool CreeSortie(SessionCatia& s, const std::string& chemin)

@@ -15,6 +15,9 @@
 // and kept: a run that fails or writes it short leaves the file of that name as it was. A
 // device or the standard output (/dev/stdout, /dev/fd/N) is written in place.
 bool CreeSortie(SessionCatia& s, const std::string& chemin);
+// Whether a file stands at the output's name, that a run would replace (asked before it is
+// overwritten). Only looked at: a pipe there is not opened, which would wait for a writer.
+bool SortieExiste(const std::string& chemin);
 // Closes the output: kept (garde) and written whole, it takes the output's name (a failure to
 // do so counts as a failed write); otherwise it is removed.
 void FermeSortie(SessionCatia& s, bool garde = true);

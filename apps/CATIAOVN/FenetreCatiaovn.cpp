@@ -571,8 +571,7 @@ void FenetreCatia::execution()
         Message("\n  %s\n\n", 26);
         return;
     }
-    if (FILE* f = WinFopen(nom.c_str(), "r")) {
-        std::fclose(f);
+    if (SortieExiste(nom)) {
         create("TopLevel_g", "warningOverwrite");
         manage("*warningOverwrite");
         if (Reponse_g == 2) return;

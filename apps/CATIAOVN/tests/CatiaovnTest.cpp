@@ -2,10 +2,13 @@
 // (from a command file and typed), the model-entity files it writes, read back by the
 // simulator's part loader, and the messages and exit codes of its failures.
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -476,4 +479,30 @@ TEST(Catiaovn, TerminalDialogueAsksForEachChoice)
         EXPECT_NE(r.sortie.find(texte), std::string::npos) << texte << "\n" << r.sortie;
     // Header, planes, header, the point, header.
     EXPECT_EQ(d.Lit("nouveau.bin").size(), size_t(4 * (2 + 2 + 2 + 5 + 2)));
+
+    // A pipe at the output's name is no file to overwrite: the dialogue does not open it to
+    // ask (which waited for a writer; after a long while the test opens one, so that it ends),
+    // and the model goes into it.
+    ASSERT_EQ(mkfifo(d.Hote("tube.bin").c_str(), 0600), 0);
+    const int lecteur = open(d.Hote("tube.bin").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lecteur, 0);
+    std::atomic<bool> fini{false}, attendu{false};
+    std::thread garde([&] {
+        for (int i = 0; i < 200 && !fini; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (fini) return;
+        attendu = true;
+        const int ecrivain = open(d.Hote("tube.bin").c_str(), O_WRONLY | O_NONBLOCK);
+        if (ecrivain >= 0) close(ecrivain);
+    });
+    const ResultatProgramme tube =
+        LanceProgramme(kProgramme, {"-0"}, Environnement(d, session), -1, d.Fichier("tube.txt", "tube\n1\n1\n1\nn\n"));
+    fini = true;
+    garde.join();
+    EXPECT_FALSE(attendu) << "the dialogue waited on the pipe";
+    EXPECT_EQ(tube.code, 0) << tube.sortie;
+    EXPECT_EQ(tube.sortie.find("overwrite it"), std::string::npos) << tube.sortie;
+    char lu[256];
+    const ssize_t n = read(lecteur, lu, sizeof lu);
+    close(lecteur);
+    EXPECT_EQ(n, ssize_t(4 * (2 + 2 + 2 + 5 + 2)));
 }
