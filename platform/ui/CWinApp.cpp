@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gdi/RessourcesBitmap.h"
+#include "platform/mfc/LangueInterface.h"
 #include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinTypesShell.h"
 #include "platform/ui/CDocTemplate.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/PositionsListe.h"
+#include "platform/ui/TraductionsQt.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -50,12 +52,19 @@ public:
     std::function<void()> m_repos;
 };
 
+void LangueInterfaceChargee(const char* langue)
+{
+    if (CWinApp* application = AfxGetApp()) application->SetLangueInterface(langue);
+}
+
 } // namespace
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName ? lpszAppName : "")
 {
     m_pszAppName = m_strAppName;
     NCSystemeFenetres::Instance().SetApplication(this);
+    m_pCrochetLangue = CrochetLangueInterface;
+    CrochetLangueInterface = LangueInterfaceChargee;
     BrancheRepos();
 }
 
@@ -67,6 +76,9 @@ CWinApp::~CWinApp()
     delete m_pBrancheRepos;
     NCSystemeFenetres& systeme = NCSystemeFenetres::Instance();
     if (systeme.GetApplication() == this) systeme.SetApplication(nullptr);
+    CrochetLangueInterface = m_pCrochetLangue;
+    // Qt's texts go back to its own language with the program that chose theirs.
+    if (!m_strLangueInterface.IsEmpty()) InstalleTraductionsQt("");
     if (m_pApplicationQt) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_pApplicationQt.reset();
@@ -93,6 +105,7 @@ int CWinApp::Lance(int argc, char** argv)
                                    (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
         if (sansAffichage && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         m_pApplicationQt = std::make_unique<QApplication>(m_argc, m_argv);
+        if (!m_strLangueInterface.IsEmpty()) InstalleTraductionsQt(m_strLangueInterface);
     }
     BrancheRepos();
     // Qt takes the user's locale; numbers are read and written in the "C" locale.
@@ -110,6 +123,12 @@ int CWinApp::Lance(int argc, char** argv)
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
+
+void CWinApp::SetLangueInterface(const char* langue)
+{
+    m_strLangueInterface = langue ? langue : "";
+    if (QCoreApplication::instance()) InstalleTraductionsQt(m_strLangueInterface);
+}
 
 void CWinApp::BrancheRepos()
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/containers/NCListes.h"
+#include "platform/mfc/LangueInterface.h"
 #include "platform/win32/WinCodePage.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
@@ -229,6 +230,7 @@ bool CMessage::ChargeLangue(int index)
     bool ok = LitFichierMessages(chemin);
     if (ok) RempliTable();
     LibereChargement();
+    if (ok && this == &CatalogueMessages) AnnonceLangueInterface(m_langues->Element(unsigned(index))->nom);
     return ok;
 }
 

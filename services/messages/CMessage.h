@@ -45,7 +45,8 @@ public:
     bool ChoisitLangue(const char* nom);
 
     // Loads the message file of a language; false when its path is empty or the file
-    // cannot be read (the catalogue then answers its default text).
+    // cannot be read (the catalogue then answers its default text). A language the program's
+    // catalogue (CatalogueMessages) loads is announced (AnnonceLangueInterface).
     bool ChargeLangue(int index);
 
     int GetLangueCourante() const { return m_langueCourante; }

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QMdiArea>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <filesystem>
 
 #include "engines/simulation/MessagesSimulation.h"
@@ -25,12 +27,14 @@
 #include "platform/ui/IconesProgramme.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/NCPontQt.h"
+#include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/TexteQt.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/WinMessages.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/users/CUser.h"
+#include "platform/registry/WinRegistry.h"
 #include "platform/win32/WinFile.h"
 #include "services/filesystem/NCFileSystem.h"
 #include "services/registry/NCRegistre.h"
@@ -711,4 +715,57 @@ TEST_F(Simulateur, TheToolbarSheetMakesABarThatTakesADraggedButtonAndComesBackAt
     ASSERT_EQ(barre->GetCount(), 1);
     EXPECT_EQ(barre->GetItemID(0), bouton);
     EXPECT_TRUE(barre->IsWindowVisible());
+}
+
+TEST_F(Simulateur, TheStandardButtonsOfBoxesSpeakTheProgramsLanguage)
+{
+    if (NCSystemeFenetres::Instance().IsSansAffichage() || QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "boxes show on a display only: scripts/avec-affichage-virtuel";
+    // The user's language as the preferences write it.
+    HKEY cle = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, GetCleRegistre(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &cle, nullptr),
+        ERROR_SUCCESS);
+    const char francais[] = "Fran\xe7"
+                            "ais";
+    ASSERT_EQ(RegSetValueEx(cle, "LANGUAGE", 0, REG_SZ, reinterpret_cast<const BYTE*>(francais), sizeof francais),
+              ERROR_SUCCESS);
+    RegCloseKey(cle);
+    DemarreSansPlan();
+    // A box shown for real (no scripted answers): its buttons read, then No clicked.
+    struct SansReponses {
+        NCRepondeurBoites* avant = NCSystemeFenetres::Instance().GetRepondeur();
+        SansReponses() { NCSystemeFenetres::Instance().SetRepondeur(nullptr); }
+        ~SansReponses() { NCSystemeFenetres::Instance().SetRepondeur(avant); }
+    } sansReponses;
+    const auto boutons = [] {
+        QStringList textes;
+        auto* minuterie = new QTimer;
+        QObject::connect(minuterie, &QTimer::timeout, [&textes, minuterie] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* boite = qobject_cast<QMessageBox*>(w);
+                if (!boite || !boite->isVisible()) continue;
+                minuterie->stop();
+                minuterie->deleteLater();
+                for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                    textes << boite->button(b)->text();
+                QTest::mouseClick(boite->button(QMessageBox::No), Qt::LeftButton);
+                return;
+            }
+        });
+        minuterie->start(5);
+        EXPECT_EQ(AfxMessageBox("?", MB_YESNOCANCEL | MB_ICONQUESTION), IDNO);
+        return textes;
+    };
+    EXPECT_EQ(boutons(), QStringList({"&Oui", "&Non", "Annuler"}));
+    // The language chosen again (as the preferences do) changes them at once.
+    ASSERT_TRUE(CatalogueMessages.ChoisitLangue("English"));
+    EXPECT_EQ(boutons(), QStringList({"&Yes", "&No", "Cancel"}));
+    ASSERT_TRUE(CatalogueMessages.ChoisitLangue("Fran\xe7"
+                                                "ais"));
+    EXPECT_EQ(boutons(), QStringList({"&Oui", "&Non", "Annuler"}));
+    // Qt's own texts come back with the end of the program.
+    m_app->GetMainFrame()->DestroyWindow();
+    m_app.reset();
+    EXPECT_EQ(QMessageBox(QMessageBox::Question, "", "", QMessageBox::Yes).button(QMessageBox::Yes)->text(), "&Yes");
 }

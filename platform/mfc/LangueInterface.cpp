@@ -1,0 +1,8 @@
+#include "platform/mfc/LangueInterface.h"
+
+NCCrochetLangueInterface CrochetLangueInterface = nullptr;
+
+void AnnonceLangueInterface(const char* langue)
+{
+    if (CrochetLangueInterface) CrochetLangueInterface(langue ? langue : "");
+}
