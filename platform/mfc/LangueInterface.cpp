@@ -2,7 +2,20 @@
 
 NCCrochetLangueInterface CrochetLangueInterface = nullptr;
 
+namespace {
+
+CString& Langue()
+{
+    static CString langue;
+    return langue;
+}
+
+} // namespace
+
 void AnnonceLangueInterface(const char* langue)
 {
-    if (CrochetLangueInterface) CrochetLangueInterface(langue ? langue : "");
+    Langue() = langue ? langue : "";
+    if (CrochetLangueInterface) CrochetLangueInterface(Langue());
 }
+
+CString GetLangueInterface() { return Langue(); }

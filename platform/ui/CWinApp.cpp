@@ -54,7 +54,7 @@ public:
 
 void LangueInterfaceChargee(const char* langue)
 {
-    if (CWinApp* application = AfxGetApp()) application->SetLangueInterface(langue);
+    if (QCoreApplication::instance()) InstalleTraductionsQt(langue);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ CWinApp::~CWinApp()
     if (systeme.GetApplication() == this) systeme.SetApplication(nullptr);
     CrochetLangueInterface = m_pCrochetLangue;
     // Qt's texts go back to its own language with the program that chose theirs.
-    if (!m_strLangueInterface.IsEmpty()) InstalleTraductionsQt("");
+    if (QCoreApplication::instance()) InstalleTraductionsQt("");
     if (m_pApplicationQt) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_pApplicationQt.reset();
@@ -105,7 +105,7 @@ int CWinApp::Lance(int argc, char** argv)
                                    (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
         if (sansAffichage && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         m_pApplicationQt = std::make_unique<QApplication>(m_argc, m_argv);
-        if (!m_strLangueInterface.IsEmpty()) InstalleTraductionsQt(m_strLangueInterface);
+        InstalleTraductionsQt(GetLangueInterface());
     }
     BrancheRepos();
     // Qt takes the user's locale; numbers are read and written in the "C" locale.
@@ -123,12 +123,6 @@ int CWinApp::Lance(int argc, char** argv)
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
-
-void CWinApp::SetLangueInterface(const char* langue)
-{
-    m_strLangueInterface = langue ? langue : "";
-    if (QCoreApplication::instance()) InstalleTraductionsQt(m_strLangueInterface);
-}
 
 void CWinApp::BrancheRepos()
 {

@@ -83,12 +83,6 @@ public:
     // Idle calls made since the last message (tests look at the counting).
     LONG GetCompteRepos() const { return m_lCompteRepos; }
 
-    // The interface's language (the name its catalogue gives it): Qt's own texts follow it
-    // from now on, or from the start of the Qt application. The application object is told
-    // each language its catalogue loads.
-    void SetLangueInterface(const char* langue);
-    const CString& GetLangueInterface() const { return m_strLangueInterface; }
-
     CWnd* m_pMainWnd = nullptr;
     // The show command of the main window; -1 once taken.
     int m_nCmdShow = SW_SHOWNORMAL;
@@ -124,7 +118,8 @@ private:
     CString m_strProfileName;
     CString m_strExeName;
     CString m_strLigneCommande;
-    CString m_strLangueInterface;
+    // Qt's own texts follow the interface's language (GetLangueInterface) while the
+    // application lives: from the start of the Qt application, then at each change.
     void (*m_pCrochetLangue)(const char*) = nullptr;
     std::unique_ptr<QApplication> m_pApplicationQt;
     QObject* m_pBrancheRepos = nullptr;

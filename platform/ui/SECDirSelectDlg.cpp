@@ -9,6 +9,8 @@
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/ui/NCModuleRessources.h"
 #include "platform/ui/TexteQt.h"
+#include "platform/ui/TraductionsQt.h"
+#include "platform/mfc/LangueInterface.h"
 #include "platform/win32/TexteAffiche.h"
 #include "platform/win32/WinFile.h"
 
@@ -25,10 +27,32 @@ namespace {
 constexpr const char* PARENT = "..";
 
 // A text of the chooser from the program's string table, or its English text.
-CString Texte(UINT id, const char* anglais)
+// The chooser's own texts, in English and in French.
+struct TexteChoix {
+    UINT id;
+    const char* anglais;
+    const char* francais;
+};
+const TexteChoix TEXTES_CHOIX[] = {
+    {SECDIR_IDS_TITRE, "Choose a folder", "Choisir un dossier"},
+    {SECDIR_IDS_NOM, "Folder &name:", "&Nom du dossier :"},
+    {SECDIR_IDS_DOSSIERS, "&Folders:", "&Dossiers :"},
+    {SECDIR_IDS_LECTEURS, "Dri&ves:", "&Lecteurs :"},
+    {SECDIR_IDS_ANNULER, "Cancel", "Annuler"},
+    {SECDIR_IDS_AIDE, "&Help", "&Aide"},
+    {SECDIR_IDS_RESEAU, "Net&work...", "&R\xe9seau..."},
+    {SECDIR_IDS_DOSSIER_ABSENT, "The folder %s does not exist.", "Le dossier %s n'existe pas."},
+};
+
+// The program's string table first, else the text in the interface's language.
+CString Texte(UINT id)
 {
     const NCModuleRessources* r = AfxGetRessources();
-    return r && r->HasChaine(id) ? r->GetChaine(id) : CString(anglais);
+    if (r && r->HasChaine(id)) return r->GetChaine(id);
+    const bool francais = LocaleDeLangue(GetLangueInterface()).language() == QLocale::French;
+    for (const TexteChoix& t : TEXTES_CHOIX)
+        if (t.id == id) return francais ? t.francais : t.anglais;
+    return CString();
 }
 
 NCModeleDialogue ModeleChoixDossier(const CString& titre)
@@ -36,14 +60,14 @@ NCModeleDialogue ModeleChoixDossier(const CString& titre)
     NCModeleDialogue m;
     m.rect = {0, 0, 224, 160};
     m.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    m.titre = titre.IsEmpty() ? Texte(SECDIR_IDS_TITRE, "Choose a folder") : titre;
+    m.titre = titre.IsEmpty() ? Texte(SECDIR_IDS_TITRE) : titre;
     m.taillePolice = 8;
     m.police = "MS Sans Serif";
     const DWORD enfant = WS_CHILD | WS_VISIBLE;
     m.controles = {
-        {SECDIR_ETIQUETTE_NOM, "Static", Texte(SECDIR_IDS_NOM, "Folder &name:"), {7, 6, 157, 14}, enfant, 0},
+        {SECDIR_ETIQUETTE_NOM, "Static", Texte(SECDIR_IDS_NOM), {7, 6, 157, 14}, enfant, 0},
         {SECDIR_NOM, "Edit", "", {7, 16, 157, 28}, enfant | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0},
-        {SECDIR_ETIQUETTE_DOSSIERS, "Static", Texte(SECDIR_IDS_DOSSIERS, "&Folders:"), {7, 34, 157, 42}, enfant, 0},
+        {SECDIR_ETIQUETTE_DOSSIERS, "Static", Texte(SECDIR_IDS_DOSSIERS), {7, 34, 157, 42}, enfant, 0},
         {SECDIR_CHEMIN_COURANT, "Static", "", {7, 44, 157, 52}, enfant, 0},
         {SECDIR_DOSSIERS,
          "ListBox",
@@ -51,22 +75,12 @@ NCModeleDialogue ModeleChoixDossier(const CString& titre)
          {7, 54, 157, 122},
          enfant | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY,
          0},
-        {SECDIR_ETIQUETTE_LECTEURS, "Static", Texte(SECDIR_IDS_LECTEURS, "Dri&ves:"), {7, 126, 157, 134}, enfant, 0},
+        {SECDIR_ETIQUETTE_LECTEURS, "Static", Texte(SECDIR_IDS_LECTEURS), {7, 126, 157, 134}, enfant, 0},
         {SECDIR_LECTEURS, "ComboBox", "", {7, 136, 157, 200}, enfant | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0},
         {IDOK, "Button", "OK", {167, 6, 217, 20}, enfant | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
-        {IDCANCEL, "Button", Texte(SECDIR_IDS_ANNULER, "Cancel"), {167, 23, 217, 37}, enfant | WS_TABSTOP, 0},
-        {SECDIR_AIDE,
-         "Button",
-         Texte(SECDIR_IDS_AIDE, "&Help"),
-         {167, 40, 217, 54},
-         enfant | WS_TABSTOP | WS_DISABLED,
-         0},
-        {SECDIR_RESEAU,
-         "Button",
-         Texte(SECDIR_IDS_RESEAU, "Net&work..."),
-         {167, 136, 217, 150},
-         enfant | WS_TABSTOP | WS_DISABLED,
-         0},
+        {IDCANCEL, "Button", Texte(SECDIR_IDS_ANNULER), {167, 23, 217, 37}, enfant | WS_TABSTOP, 0},
+        {SECDIR_AIDE, "Button", Texte(SECDIR_IDS_AIDE), {167, 40, 217, 54}, enfant | WS_TABSTOP | WS_DISABLED, 0},
+        {SECDIR_RESEAU, "Button", Texte(SECDIR_IDS_RESEAU), {167, 136, 217, 150}, enfant | WS_TABSTOP | WS_DISABLED, 0},
     };
     return m;
 }
@@ -200,7 +214,7 @@ void SECDirSelectDlg::OnOK()
     const CString dossier = Normalise(texte);
     if (dossier.IsEmpty() || !EstDossier(dossier)) {
         // The folder is put in by hand: what the user typed is no format.
-        CString message = Texte(SECDIR_IDS_DOSSIER_ABSENT, "The folder %s does not exist.");
+        CString message = Texte(SECDIR_IDS_DOSSIER_ABSENT);
         const int place = message.Find("%s");
         if (place >= 0) message = message.Left(place) + texte + message.Mid(place + 2);
         MessageBox(message, nullptr, MB_OK | MB_ICONEXCLAMATION);

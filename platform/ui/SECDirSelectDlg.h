@@ -18,9 +18,10 @@
 #define SECDIR_RESEAU 1037
 #define SECDIR_AIDE 1038
 
-// The chooser's texts: the program's string table gives them under these ids (a program in
-// another language than English lists them in its resources), English texts otherwise. The
-// message on a missing folder holds %s where the typed folder goes.
+// The chooser's texts: the program's string table gives them under these ids (a program of one
+// language in neither lists them in its resources), otherwise the chooser's own texts in the
+// interface's language (GetLangueInterface), French or else English. The message on a
+// missing folder holds %s where the typed folder goes.
 #define SECDIR_IDS_TITRE 62368          // "Choose a folder"
 #define SECDIR_IDS_NOM 62369            // "Folder &name:"
 #define SECDIR_IDS_DOSSIERS 62370       // "&Folders:"

@@ -326,54 +326,68 @@ TEST_F(MachineDlgTest, TheButtonsBesideTheChoicesShowTheirWholeCaptionsInBothLan
     }
 }
 
-// The memory folder's browser is the shared chooser in the simulator's French: its buttons,
+// The memory folder's browser is the shared chooser in the session's language: its buttons,
 // and a typed folder that does not exist refused with its name; a cancel leaves the folder.
-TEST_F(MachineDlgTest, TheMemoryFolderBrowserSpeaksFrenchAndRefusesAMissingFolder)
+TEST_F(MachineDlgTest, TheMemoryFolderBrowserSpeaksTheSessionsLanguageAndRefusesAMissingFolder)
 {
     const CString absent = CheminWindows(m_dossier.Hote("absent 100%d").c_str());
-    CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
-    Execute(dialogue, [&](CMachineDlg& d) {
-        CMachineDlgAssociations& page = d.GetPageAssociations();
-        const CString avant = Texte(page, CMachineDlgAssociations::IDC_MEMOIRE);
-        std::vector<QString> boutons;
-        bool tape = false, annule = false;
-        QTimer pilote;
-        QObject::connect(&pilote, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!w->isVisible() || w->windowTitle() != "_Selectionnez un repertoire memoire") continue;
-                auto* nom = w->findChild<QLineEdit*>();
-                if (!nom) continue;
-                const QList<QPushButton*> liste = w->findChildren<QPushButton*>();
-                if (!tape)
-                    for (QPushButton* b : liste) boutons.push_back(b->text());
-                for (QPushButton* b : liste) {
-                    if (!tape && b->text() == "OK") {
-                        nom->clear();
-                        QTest::keyClicks(nom, QtDeTexte(absent));
-                        tape = true;
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
-                    }
-                    // Its cancel button, whatever its text.
-                    if (tape && !annule && (b->text() == "Annuler" || b->text() == "Cancel")) {
-                        annule = true;
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return;
+    const struct {
+        const char* langue;
+        const char* annuler;
+        const char* autreAnnuler;
+        CString message;
+    } cas[] = {{"English", "Cancel", "Annuler", "The folder " + absent + " does not exist."},
+               {"Fran\xe7"
+                "ais",
+                "Annuler", "Cancel", "Le dossier " + absent + " n'existe pas."}};
+    for (const auto& c : cas) {
+        ASSERT_TRUE(CatalogueMessages.ChoisitLangue(c.langue));
+        const size_t boites = m_boites.GetBoites().size();
+        CMachineDlg dialogue(m_demo, "fraiseuse3.mch", nullptr);
+        Execute(dialogue, [&](CMachineDlg& d) {
+            CMachineDlgAssociations& page = d.GetPageAssociations();
+            const CString avant = Texte(page, CMachineDlgAssociations::IDC_MEMOIRE);
+            std::vector<QString> boutons;
+            bool tape = false, annule = false;
+            QTimer pilote;
+            QObject::connect(&pilote, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (!w->isVisible() || w->windowTitle() != "_Selectionnez un repertoire memoire") continue;
+                    auto* nom = w->findChild<QLineEdit*>();
+                    if (!nom) continue;
+                    const QList<QPushButton*> liste = w->findChildren<QPushButton*>();
+                    if (!tape)
+                        for (QPushButton* b : liste) boutons.push_back(b->text());
+                    for (QPushButton* b : liste) {
+                        if (!tape && b->text() == "OK") {
+                            nom->clear();
+                            QTest::keyClicks(nom, QtDeTexte(absent));
+                            tape = true;
+                            QTest::mouseClick(b, Qt::LeftButton);
+                            return;
+                        }
+                        // Its cancel button, whatever its text.
+                        if (tape && !annule && (b->text() == "Annuler" || b->text() == "Cancel")) {
+                            annule = true;
+                            QTest::mouseClick(b, Qt::LeftButton);
+                            return;
+                        }
                     }
                 }
-            }
+            });
+            pilote.start(20);
+            page.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlgAssociations::IDC_PARCOURIR_MEMOIRE, BN_CLICKED),
+                             LPARAM(page.GetDlgItem(CMachineDlgAssociations::IDC_PARCOURIR_MEMOIRE)->m_hWnd));
+            pilote.stop();
+            EXPECT_TRUE(annule) << c.langue;
+            EXPECT_NE(std::find(boutons.begin(), boutons.end(), QString(c.annuler)), boutons.end()) << c.langue;
+            EXPECT_EQ(std::find(boutons.begin(), boutons.end(), QString(c.autreAnnuler)), boutons.end()) << c.langue;
+            ASSERT_EQ(m_boites.GetBoites().size(), boites + 1) << c.langue;
+            EXPECT_EQ(m_boites.GetBoites().back().texte, c.message);
+            EXPECT_EQ(Texte(page, CMachineDlgAssociations::IDC_MEMOIRE), avant);
         });
-        pilote.start(20);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(CMachineDlgAssociations::IDC_PARCOURIR_MEMOIRE, BN_CLICKED),
-                         LPARAM(page.GetDlgItem(CMachineDlgAssociations::IDC_PARCOURIR_MEMOIRE)->m_hWnd));
-        pilote.stop();
-        EXPECT_TRUE(annule);
-        EXPECT_NE(std::find(boutons.begin(), boutons.end(), QString("Annuler")), boutons.end());
-        EXPECT_EQ(std::find(boutons.begin(), boutons.end(), QString("Cancel")), boutons.end());
-        ASSERT_EQ(m_boites.GetBoites().size(), 1u);
-        EXPECT_EQ(m_boites.GetBoites()[0].texte, "Le dossier " + absent + " n'existe pas.");
-        EXPECT_EQ(Texte(page, CMachineDlgAssociations::IDC_MEMOIRE), avant);
-    });
+    }
+    ASSERT_TRUE(CatalogueMessages.ChoisitLangue("English"));
 }
 
 TEST_F(MachineDlgTest, TheExpandedDialogShowsTheCurrentTabsPageAlone)
