@@ -1,5 +1,6 @@
 #include "ui/reports/CXmlWizardExport.h"
 
+#include "platform/ui/ChampsChemin.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCBoitesMessage.h"
 #include "platform/win32/WinFile.h"
@@ -77,7 +78,7 @@ BOOL CXmlWizardExport::OnInitDialog()
 void CXmlWizardExport::InitialisePage()
 {
     const CString dossier = UtilisateurCourant ? UtilisateurCourant->GetCheminComplet(DOSSIER_EXPORT, "xml_tmp") : "";
-    SetDlgItemText(IDC_REPERTOIRE, dossier + "\\");
+    SetChampChemin(*this, IDC_REPERTOIRE, dossier + "\\");
     m_pWizard->SetRepertoireDestination(CString());
     CheckDlgButton(IDC_OUVRIR, BST_CHECKED);
     MetAJour();
@@ -85,8 +86,7 @@ void CXmlWizardExport::InitialisePage()
 
 void CXmlWizardExport::MetAJour()
 {
-    CString texte;
-    GetDlgItemText(IDC_REPERTOIRE, texte);
+    CString texte = GetChampChemin(*this, IDC_REPERTOIRE);
     if (!texte.IsEmpty() && NCFileSystem(true).IsRepertoire(texte)) {
         NCFileSystem::NormaliseRepertoire(texte);
         m_pWizard->SetRepertoireDestination(texte);
@@ -183,8 +183,7 @@ void CXmlWizardExport::OnKillFocusRepertoire() { ValideRepertoire(); }
 
 bool CXmlWizardExport::ValideRepertoire()
 {
-    CString texte;
-    GetDlgItemText(IDC_REPERTOIRE, texte);
+    CString texte = GetChampChemin(*this, IDC_REPERTOIRE);
     NCFileSystem fs(true);
     if (!texte.IsEmpty() && !fs.IsRepertoire(texte)) {
         const CString question = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_DOSSIER,
@@ -200,7 +199,7 @@ bool CXmlWizardExport::ValideRepertoire()
                         texte,
                     MB_OK | MB_ICONWARNING);
         } else {
-            SetDlgItemText(IDC_REPERTOIRE, m_pWizard->GetRepertoireDestination());
+            SetChampChemin(*this, IDC_REPERTOIRE, m_pWizard->GetRepertoireDestination());
         }
     }
     MetAJour();
@@ -209,11 +208,10 @@ bool CXmlWizardExport::ValideRepertoire()
 
 void CXmlWizardExport::OnParcourir()
 {
-    CString texte;
-    GetDlgItemText(IDC_REPERTOIRE, texte);
+    CString texte = GetChampChemin(*this, IDC_REPERTOIRE);
     CDirSelectDlg choix(GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::CHOISISSEZ_DOSSIER, 0), texte, false,
                         this);
     if (choix.DoModal() == IDOK && NCFileSystem(true).IsRepertoire(choix.GetPath()))
-        SetDlgItemText(IDC_REPERTOIRE, choix.GetPath());
+        SetChampChemin(*this, IDC_REPERTOIRE, choix.GetPath());
     MetAJour();
 }

@@ -4,6 +4,7 @@
 #include "plan/elements/NCGammeMachine.h"
 #include "plan/process/NCGamme.h"
 #include "machine/running/NCMachineMove.h"
+#include "platform/ui/ChampsChemin.h"
 #include "platform/mfc/CStringList.h"
 #include "services/application/ObjetsProgramme.h"
 #include "services/filesystem/NCFileSystem.h"
@@ -69,7 +70,7 @@ BOOL CXmlWizardMasque::OnInitDialog()
 void CXmlWizardMasque::InitialisePage()
 {
     m_sBase = DossierXml();
-    SetDlgItemText(IDC_REPERTOIRE, m_sBase);
+    SetChampChemin(*this, IDC_REPERTOIRE, m_sBase);
     m_pWizard->SetRepertoireModeles(CString());
     m_pWizard->SetRepertoireModifie(true);
     m_sFichierControle = "ShoplaneVisu.htm";
@@ -118,7 +119,7 @@ void CXmlWizardMasque::OnParDefaut()
     GetDlgItem(IDC_PARCOURIR)->EnableWindow(FALSE);
     m_liste.ResetContent();
     m_sBase = DossierXml();
-    SetDlgItemText(IDC_REPERTOIRE, m_sBase);
+    SetChampChemin(*this, IDC_REPERTOIRE, m_sBase);
     m_pWizard->SetRepertoireModeles(CString());
     RemplitListe();
 }
@@ -143,19 +144,18 @@ void CXmlWizardMasque::OnParcourir()
         m_sBase = choix.GetPath();
         NCFileSystem::NormaliseRepertoire(m_sBase);
     }
-    SetDlgItemText(IDC_REPERTOIRE, m_sBase);
+    SetChampChemin(*this, IDC_REPERTOIRE, m_sBase);
     RemplitListe();
 }
 
 void CXmlWizardMasque::OnKillFocusRepertoire()
 {
-    CString texte;
-    GetDlgItemText(IDC_REPERTOIRE, texte);
+    CString texte = GetChampChemin(*this, IDC_REPERTOIRE);
     if (!texte.IsEmpty() && NCFileSystem(true).IsRepertoire(texte)) {
         m_sBase = texte;
         NCFileSystem::NormaliseRepertoire(m_sBase);
     } else {
-        SetDlgItemText(IDC_REPERTOIRE, m_sBase);
+        SetChampChemin(*this, IDC_REPERTOIRE, m_sBase);
     }
     RemplitListe();
 }

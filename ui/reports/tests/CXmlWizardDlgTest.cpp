@@ -199,6 +199,10 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         EXPECT_TRUE(w.GetDlgItem(CXmlWizardDlg::IDC_SUIVANT)->IsWindowEnabled());
         EXPECT_EQ(Texte(masque, CXmlWizardMasque::IDC_MACHINE), "1");
         EXPECT_EQ(Texte(masque, CXmlWizardMasque::IDC_CANAL), "1");
+        // The model folder shows as the system writes it.
+        const CString modeles = Texte(masque, CXmlWizardMasque::IDC_REPERTOIRE);
+        EXPECT_EQ(modeles.Left(1), CString("/")) << modeles.c_str();
+        EXPECT_TRUE(std::filesystem::is_directory(modeles.c_str())) << modeles.c_str();
         Clique(&w, CXmlWizardDlg::IDC_SUIVANT);
         // 3: the models by their page names; nothing chosen, so no Next.
         ASSERT_EQ(w.GetPage(), 3);
@@ -217,6 +221,8 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
         ASSERT_EQ(w.GetPage(), 5);
         EXPECT_EQ(Texte(&w, CXmlWizardDlg::IDC_SUIVANT),
                   GetMessage(2, MsgRapportGamme::GROUPE, MsgRapportGamme::RAPPORT_GAMME, MsgRapportGamme::TERMINER));
+        EXPECT_EQ(Texte(w.GetPageExport(), CXmlWizardExport::IDC_REPERTOIRE),
+                  CString(CheminHote(destination).c_str()) + "/");
         // Without its destination folder the last page's button still reads Finish, as the
         // page's instruction says (the folder is asked for then).
         std::filesystem::remove_all(CheminHote(destination).c_str());
@@ -262,7 +268,8 @@ TEST_F(WizardXml, AReportOfAWindowedRunIsWrittenFromItsPagesAndReadsInChromium)
 
 // In a fresh installation the default destination folder does not exist yet: Finish asks to
 // make it, as leaving the field does. Refused, nothing is written, the wizard stays and the
-// field is emptied; the folder typed again and accepted is made and the report written in it.
+// field is emptied; the folder typed again (in the host's form) and accepted is made and the
+// report written in it.
 TEST_F(WizardXml, AMissingDestinationIsAskedForAtFinishAndRefusedWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(OuvrePlan(1024, 720));
@@ -296,7 +303,8 @@ TEST_F(WizardXml, AMissingDestinationIsAskedForAtFinishAndRefusedWritesNothing)
         EXPECT_EQ(w.GetPage(), 5);
         CWnd* champ = w.GetPageExport()->GetDlgItem(CXmlWizardExport::IDC_REPERTOIRE);
         EXPECT_TRUE(Texte(w.GetPageExport(), CXmlWizardExport::IDC_REPERTOIRE).IsEmpty());
-        QTest::keyClicks(champ->GetWidget(), QString::fromLatin1(destination.c_str()));
+        // Typed as the system writes it, the folder is taken in the stored form.
+        QTest::keyClicks(champ->GetWidget(), QString::fromUtf8(CheminHote(destination).c_str()));
         m_boites.AjouteReponse(IDYES);
         QTest::mouseClick(bouton, Qt::LeftButton);
         EXPECT_EQ(demandes(), 2u);
