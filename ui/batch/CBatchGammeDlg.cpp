@@ -209,7 +209,24 @@ void CBatchGammeDlg::OnOK()
         GetDlgItemText(IDC_HEURE, heure);
         GetDlgItemText(IDC_DATE, date);
         NCDateHeure moment;
-        if (!LitHeure(heure, moment) || !LitDate(date, moment) || !IsPlusTard(moment, Maintenant())) {
+        // A text that is no time or no day is named as such, before any comparison with now.
+        const struct {
+            bool lu;
+            UINT champ;
+            int message;
+            const CString& texte;
+        } lectures[] = {{LitHeure(heure, moment), IDC_HEURE, MsgErreursFenetres::HEURE_PAS_VALIDE, heure},
+                        {LitDate(date, moment), IDC_DATE, MsgErreursFenetres::DATE_PAS_VALIDE, date}};
+        for (const auto& l : lectures) {
+            if (l.lu) continue;
+            AfxMessageBox(
+                GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM, l.message) + " " +
+                    l.texte,
+                MB_OK);
+            if (CWnd* champ = GetDlgItem(l.champ)) champ->SetFocus();
+            return;
+        }
+        if (!IsPlusTard(moment, Maintenant())) {
             AfxMessageBox(GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
                                      MsgErreursFenetres::EXECUTION_DOIT_ETRE_POSTERIEURE),
                           MB_OK);

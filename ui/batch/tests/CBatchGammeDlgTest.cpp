@@ -11,6 +11,8 @@
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/WinControles.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/WinFile.h"
+#include "services/application/ObjetsProgramme.h"
 #include "services/messages/CMessage.h"
 #include "ui/batch/CBatchGammeDlg.h"
 #include "ui/ressources/RessourcesOrvanix8.h"
@@ -132,6 +134,42 @@ TEST_F(BatchGammeDlg, RunLaterWantsAMomentAfterTheCurrentMinuteAndAsksAboutAnEmp
     NCDateHeure m;
     EXPECT_FALSE(D::LitHeure("24:00", m));
     EXPECT_FALSE(D::LitHeure("10h15", m));
+}
+
+// A time or a day that is none (blank, out of range, another form) is refused by what it is,
+// with the text typed, and the dialog stays; it is never taken for a moment before now.
+TEST_F(BatchGammeDlg, RunLaterRefusesATextThatIsNoTimeOrNoDayByWhatItIs)
+{
+    ASSERT_TRUE(CatalogueMessages.InitLangues(CheminWindows(ORVANIX_SOURCE_DIR "/data/messages/messages8.txt")));
+    ASSERT_TRUE(CatalogueMessages.ChoisitLangue("English"));
+    const CString heure = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                     MsgErreursFenetres::HEURE_PAS_VALIDE);
+    const CString jour = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                    MsgErreursFenetres::DATE_PAS_VALIDE);
+    ASSERT_NE(heure, jour);
+    const struct {
+        const char* heure;
+        const char* date;
+        CString message;
+    } cas[] = {{"99:99", "01-01-2099", heure + " 99:99"},     {"", "01-01-2099", heure + " "},
+               {"10:60", "01-01-2099", heure + " 10:60"},     {"-1:30", "01-01-2099", heure + " -1:30"},
+               {"10:15", "31-02-2099", jour + " 31-02-2099"}, {"10:15", "   ", jour + "    "},
+               {"10:15", "01-13-2099", jour + " 01-13-2099"}};
+    for (const auto& c : cas) {
+        const size_t avant = boites.GetBoites().size();
+        DialogueFixe d;
+        Execute(d, [&](DialogueFixe& d) {
+            Clique(d, D::IDC_PLUS_TARD);
+            d.SetDlgItemText(D::IDC_HEURE, c.heure);
+            d.SetDlgItemText(D::IDC_DATE, c.date);
+            Clique(d, IDOK);
+            EXPECT_TRUE(d.IsWindowVisible()) << c.heure << " " << c.date;
+            Clique(d, IDCANCEL);
+        });
+        ASSERT_EQ(boites.GetBoites().size(), avant + 1) << c.heure << " " << c.date;
+        EXPECT_EQ(boites.GetBoites().back().texte, c.message);
+        EXPECT_EQ(d.GetChoix(), D::CHOIX_AUCUN);
+    }
 }
 
 // The fields start at the next minute, which OK takes as it stands: the current minute, which
