@@ -817,21 +817,46 @@ bool NCFileSystem::SupprimeRepertoire(const char* repertoire, bool recursif)
     return !h.empty() && ::rmdir(h.c_str()) == 0;
 }
 
+namespace {
+
+// The host path a rename goes to. A new name that differs from the old one by case only is
+// found by the seam as the old entry itself: the target is then the old entry's folder with
+// the new name as it is written.
+std::string HoteCible(const CString& ancien, const CString& nouveau)
+{
+    const std::string a = Hote(ancien), n = Hote(nouveau);
+    if (n != a) return n;
+    const int coupe = std::max(nouveau.ReverseFind('\\'), nouveau.ReverseFind('/'));
+    const std::string::size_type barre = a.rfind('/');
+    if (barre == std::string::npos) return n;
+    return a.substr(0, barre + 1) + Cp1252VersUtf8(nouveau.Mid(coupe + 1).c_str());
+}
+
+} // namespace
+
+bool NCFileSystem::IsMemeEntree(const char* a, const char* b)
+{
+    CString ca(a ? a : ""), cb(b ? b : "");
+    SansSeparateurFinal(ca);
+    SansSeparateurFinal(cb);
+    return !ca.IsEmpty() && Hote(ca) == Hote(cb);
+}
+
 bool NCFileSystem::RenommeFichier(const char* ancien, const char* nouveau)
 {
     if (CString(ancien) == nouveau) return true;
-    if (!Existe(ancien) || Existe(nouveau)) return false;
-    return RenommeSansRemplacer(Hote(ancien), Hote(nouveau));
+    if (!Existe(ancien) || (Existe(nouveau) && !IsMemeEntree(ancien, nouveau))) return false;
+    return RenommeSansRemplacer(Hote(ancien), HoteCible(ancien, nouveau));
 }
 
 bool NCFileSystem::RenommeRepertoire(const char* ancien, const char* nouveau)
 {
     if (CString(ancien) == nouveau) return true;
-    if (!IsRepertoire(ancien) || IsRepertoire(nouveau)) return false;
+    if (!IsRepertoire(ancien) || (IsRepertoire(nouveau) && !IsMemeEntree(ancien, nouveau))) return false;
     CString a(ancien), n(nouveau);
     SansSeparateurFinal(a);
     SansSeparateurFinal(n);
-    return RenommeSansRemplacer(Hote(a), Hote(n));
+    return RenommeSansRemplacer(Hote(a), HoteCible(a, n));
 }
 
 // ---------------------------------------------------------------- backups

@@ -97,8 +97,14 @@ public:
     bool SupprimeFichier(const char* chemin);
     bool SupprimeFichiers(const char* motif, int masque);
     bool SupprimeRepertoire(const char* repertoire, bool recursif);
+    // Never onto another existing entry; a new name that changes only the case of the old
+    // one renames the entry itself. False, with errno set by the system when it refused,
+    // on failure.
     bool RenommeFichier(const char* ancien, const char* nouveau);
     bool RenommeRepertoire(const char* ancien, const char* nouveau);
+    // True when the two paths name one entry on disk (the same path, or another spelling of
+    // it that the path seam matches without regard to case).
+    static bool IsMemeEntree(const char* a, const char* b);
 
     // Backups, copies, moves and comparisons.
     bool SauveAncienFichier(const char* chemin);

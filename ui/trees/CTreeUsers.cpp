@@ -1,5 +1,8 @@
 #include "ui/trees/CTreeUsers.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -1114,14 +1117,24 @@ bool CTreeUsers::RenommeItem(HTREEITEM item, const CString& nouveau)
         return false;
     }
     NCFileSystem fs;
-    // Never onto an existing entry.
-    if (fs.Existe(cible) || fs.IsRepertoire(cible)) {
+    // Never onto another existing entry; a change of case only renames the entry itself.
+    if (!NCFileSystem::IsMemeEntree(ancien, cible) && (fs.Existe(cible) || fs.IsRepertoire(cible))) {
         Avertit(Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_EXISTE_DEJA) + cible);
         return false;
     }
+    errno = 0;
     const bool ok = type == DOSSIER ? fs.RenommeRepertoire(ancien, cible) : fs.RenommeFichier(ancien, cible);
-    if (ok) SetItemText(item, nouveau);
-    return ok;
+    if (!ok) {
+        // What the system said, so that the user knows why the name stays as it was.
+        const int erreur = errno;
+        CString texte = Message(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RENOMMAGE_REFUSE) + " " + ancien +
+                        " -> " + nouveau;
+        if (erreur) texte += CString(": ") + std::strerror(erreur);
+        Avertit(texte);
+        return false;
+    }
+    SetItemText(item, nouveau);
+    return true;
 }
 
 void CTreeUsers::OnSupprimerUsers()

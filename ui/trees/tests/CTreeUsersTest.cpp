@@ -5,7 +5,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "platform/ui/CWnd.h"
 #include "services/application/CrochetsApplication.h"
 #include "services/application/ObjetsProgramme.h"
+#include "services/messages/NumerosSimulateur.h"
 #include "services/users/CUser.h"
 #include "services/users/ListeUsers.h"
 #include "platform/ui/CWinApp.h"
@@ -221,6 +225,49 @@ TEST_F(ArbreUtilisateurs, ARenameChangesTheFileAndRefusesNamesThatLeaveTheFolder
     EXPECT_FALSE(fs::exists(Demo("ISO/percage.iso")));
     EXPECT_TRUE(fs::exists(Demo("ISO/percage2.iso")));
     EXPECT_EQ(S(m_arbre.GetItemText(percage)), "percage2.iso");
+}
+
+// A new name that changes only the case renames the entry itself, a file as a folder; a
+// rename the system refuses says so with its reason, and the entry and its label stay.
+TEST_F(ArbreUtilisateurs, ARenameMayChangeTheCaseOnlyAndARefusedOneSaysWhy)
+{
+    fs::create_directories(Demo("ISO/sub"));
+    HTREEITEM iso = Branche(11);
+    HTREEITEM sub = Enfant(iso, "sub");
+    HTREEITEM percage = Enfant(iso, "percage.iso");
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(percage, nullptr);
+    const size_t boites = m_boites.GetBoites().size();
+    EXPECT_TRUE(m_arbre.RenommeItem(percage, "Percage.iso"));
+    EXPECT_TRUE(m_arbre.RenommeItem(sub, "SUB"));
+    EXPECT_EQ(m_boites.GetBoites().size(), boites) << "no box: " << S(m_boites.GetBoites().back().texte);
+    const auto noms = [&] {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(Demo("ISO"))) n.insert(e.path().filename().string());
+        return n;
+    };
+    EXPECT_EQ(noms().count("Percage.iso"), 1u);
+    EXPECT_EQ(noms().count("percage.iso"), 0u);
+    EXPECT_EQ(noms().count("SUB"), 1u);
+    EXPECT_EQ(noms().count("sub"), 0u);
+    EXPECT_EQ(S(m_arbre.GetItemText(percage)), "Percage.iso");
+    // Another entry whose name differs by case only is still an existing name.
+    EXPECT_FALSE(m_arbre.RenommeItem(percage, "POCHE.ISO"));
+    EXPECT_TRUE(fs::exists(Demo("ISO/poche.iso")));
+    EXPECT_TRUE(fs::exists(Demo("ISO/Percage.iso")));
+
+    const std::string long_(300, 'a');
+    m_boites.AjouteReponse(IDOK);
+    EXPECT_FALSE(m_arbre.RenommeItem(percage, long_.c_str()));
+    ASSERT_FALSE(m_boites.GetBoites().empty());
+    const std::string texte = S(m_boites.GetBoites().back().texte);
+    EXPECT_NE(texte.find(S(CatalogueMessages.GetMessage(3, MsgErreursFenetres::GROUPE,
+                                                        MsgErreursFenetres::RENOMMAGE_REFUSE, 0))),
+              std::string::npos)
+        << texte;
+    EXPECT_NE(texte.find(std::strerror(ENAMETOOLONG)), std::string::npos) << texte;
+    EXPECT_TRUE(fs::exists(Demo("ISO/Percage.iso")));
+    EXPECT_EQ(S(m_arbre.GetItemText(percage)), "Percage.iso");
 }
 
 TEST_F(ArbreUtilisateurs, DeleteAsksFirstAndTakesThePlansLayoutWithIt)
