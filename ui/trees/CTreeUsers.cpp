@@ -341,11 +341,34 @@ void CTreeUsers::Parcourt(HTREEITEM item, std::vector<HTREEITEM>& ordre) const
     }
 }
 
+std::vector<CString> CTreeUsers::CheminsDeployes() const
+{
+    std::vector<HTREEITEM> ordre;
+    Parcourt(GetRootItem(), ordre);
+    std::vector<CString> ouverts;
+    NCFileSystem fs;
+    for (HTREEITEM h : ordre) {
+        if (!IsValide(h) || h == m_item_coupe || !(GetItemState(h, TVIS_EXPANDED) & TVIS_EXPANDED)) continue;
+        const CString chemin = GetCheminComplet(h);
+        if (!chemin.IsEmpty() && fs.IsRepertoire(chemin)) ouverts.push_back(chemin);
+    }
+    return ouverts;
+}
+
 void CTreeUsers::Rafraichit(HTREEITEM item, bool complet)
 {
     if (complet) {
+        // Filled again (other users shown, other images): the folders that were open and the
+        // selection are open and selected again where they still are.
+        const std::vector<CString> ouverts = CheminsDeployes();
+        HTREEITEM choisi = item ? item : GetSelectedItem();
+        const CString cheminChoisi = choisi ? GetCheminComplet(choisi) : CString();
         CreeImages();
         Remplit();
+        for (const CString& chemin : ouverts)
+            if (HTREEITEM h = ChercheItem(chemin)) Deploie(h);
+        if (!cheminChoisi.IsEmpty())
+            if (HTREEITEM h = ChercheItem(cheminChoisi)) SelectItem(h);
         return;
     }
     if (UtilisateurCourant)

@@ -156,6 +156,8 @@ private:
     void ListeBatch(HTREEITEM item);
     void MetPlaceholder(HTREEITEM item, const char* texte, int image);
     void Parcourt(HTREEITEM item, std::vector<HTREEITEM>& ordre) const;
+    // The paths of the open folders, branches and users, outermost first.
+    std::vector<CString> CheminsDeployes() const;
     // True when the path lies in one of the owner's folders shown by the tree.
     bool IsDansDossiers(const CUser* u, const CString& chemin) const;
     // The models, controller and kinematics folders a copied file refers to, into the

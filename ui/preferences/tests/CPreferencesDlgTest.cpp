@@ -40,6 +40,8 @@
 #include "ui/app/tests/Simulateur.h"
 #include "ui/document/AccesseursApplication.h"
 #include "ui/gl/CGLView.h"
+#include "ui/app/CDockingWorkspace.h"
+#include "ui/trees/CTreeUsers.h"
 #include "ui/preferences/CPreferencesDlg.h"
 #include "ui/preferences/CPreferencesDlgAffichage.h"
 #include "ui/preferences/CPreferencesDlgGenerales.h"
@@ -174,6 +176,51 @@ TEST_F(PreferencesApplication, OkStoresThePagesShownWritesTheUsersFileAndApplies
     EXPECT_FALSE(lu.IsGrandesIconesToolbars());
     EXPECT_TRUE(lu.m_bOmbre);
     EXPECT_EQ(lu.m_sFiltreProgramme, CString("*.iso"));
+}
+
+// OK fills the workspace's file tree again (other users, other images): the folders that were
+// open stay open and the selection stays, with the other users shown or not.
+TEST_F(PreferencesApplication, OkKeepsTheOpenFoldersAndTheSelectionOfTheFileTree)
+{
+    DemarreSansPlan();
+    std::filesystem::create_directories(CheminHote(UtilisateurCourant->GetRepertoire(11) + "sub").c_str());
+    CTreeUsers& arbre = m_cadre->GetDockingWorkspace()->GetArbreUtilisateur();
+    arbre.Rafraichit(nullptr, true);
+    const CString iso = UtilisateurCourant->GetRepertoire(11);
+    const auto ouvert = [&](const CString& chemin) {
+        HTREEITEM h = arbre.ChercheItem(chemin);
+        return h && (arbre.GetItemState(h, TVIS_EXPANDED) & TVIS_EXPANDED);
+    };
+    HTREEITEM branche = arbre.ChercheItem(iso);
+    ASSERT_NE(branche, nullptr);
+    arbre.Deploie(branche);
+    HTREEITEM sub = arbre.ChercheItem(iso + "sub\\");
+    ASSERT_NE(sub, nullptr);
+    arbre.Deploie(sub);
+    arbre.SelectItem(arbre.ChercheItem(iso + "percage.iso"));
+    ASSERT_NE(arbre.GetSelectedItem(), nullptr);
+    for (const bool tous : {false, true, false}) {
+        bool vue = false;
+        QTimer pilote;
+        QObject::connect(&pilote, &QTimer::timeout, [&] {
+            auto* feuille = dynamic_cast<CPreferencesDlg*>(NCPont::FenetreExacte(QApplication::activeModalWidget()));
+            if (!feuille || !feuille->IsWindowVisible() || vue) return;
+            vue = true;
+            CPropertyPage& generales = Montre(*feuille, feuille->GetPageGenerales());
+            if (IsCoche(generales, G::IDC_TOUS_UTILISATEURS) != tous) Clique(generales, G::IDC_TOUS_UTILISATEURS);
+            // OK pressed as a person does.
+            CliqueBouton(*feuille, IDOK);
+        });
+        pilote.start(5);
+        m_cadre->SendMessage(WM_COMMAND, ID_PREFERENCES, 0);
+        pilote.stop();
+        ASSERT_TRUE(vue);
+        EXPECT_EQ(m_app->GetPreferences().m_bAllUsers, tous);
+        EXPECT_TRUE(ouvert(iso)) << tous;
+        EXPECT_TRUE(ouvert(iso + "sub\\")) << tous;
+        ASSERT_NE(arbre.GetSelectedItem(), nullptr) << tous;
+        EXPECT_EQ(arbre.GetCheminComplet(arbre.GetSelectedItem()), iso + "percage.iso") << tous;
+    }
 }
 
 TEST_F(PreferencesApplication, OkDrawsTheFirstSceneOnceInItsTextureModeAndGivesItsModeBack)
