@@ -711,9 +711,16 @@ std::vector<CToolBar*> CMainFrame::GetBarresBoutons()
 {
     std::vector<CToolBar*> barres;
     for (size_t i = 0; i < NB_BARRES; ++i)
-        if (m_barres[i].definition && m_barres[i].definition->id != IDW_BARRE_PROGRAMME && m_barres[i].barre.m_hWnd)
-            barres.push_back(&m_barres[i].barre);
+        if (m_barres[i].definition && m_barres[i].barre.m_hWnd) barres.push_back(&m_barres[i].barre);
+    if (m_barreVitesse.m_hWnd) barres.push_back(&m_barreVitesse);
     return barres;
+}
+
+CToolBar* CMainFrame::GetBarreCadre(UINT id)
+{
+    for (CToolBar* barre : GetBarresBoutons())
+        if (UINT(barre->GetDlgCtrlID()) == id) return barre;
+    return nullptr;
 }
 
 void CMainFrame::AppliquePolicePanneaux()
@@ -879,13 +886,13 @@ UINT BarreDeCommande(UINT commande)
 
 void CMainFrame::OnBasculeBarre(UINT commande)
 {
-    CToolBar* barre = GetBarreOutils(BarreDeCommande(commande));
+    CToolBar* barre = GetBarreCadre(BarreDeCommande(commande));
     if (barre && barre->m_hWnd) ShowControlBar(barre, !barre->IsWindowVisible(), FALSE);
 }
 
 void CMainFrame::OnUpdateBasculeBarre(CCmdUI* pCmdUI)
 {
-    CToolBar* barre = GetBarreOutils(BarreDeCommande(pCmdUI->m_nID));
+    CToolBar* barre = GetBarreCadre(BarreDeCommande(pCmdUI->m_nID));
     pCmdUI->Enable(barre && barre->m_hWnd);
     pCmdUI->SetCheck(barre && barre->m_hWnd && barre->IsWindowVisible() ? 1 : 0);
 }

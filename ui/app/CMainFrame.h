@@ -48,8 +48,11 @@ public:
         UINT bitmap = 0, bitmapGrand = 0;
     };
     static BoutonsBarre GetBoutonsDefaut(UINT id);
-    // The button sets' toolbars the user customises, in order (the program set has none).
+    // The frame's nine toolbars, in order, the program's and the speed toolbar included: the
+    // ones the View menu shows and hides and the user customises.
     std::vector<CToolBar*> GetBarresBoutons();
+    // The frame's toolbar of that id among them; null for any other.
+    CToolBar* GetBarreCadre(UINT id);
     NCBarresCadre& GetBarresPersonnalisees() { return *m_pBarres; }
     COvnDdeSrv* GetServeurDDE() const { return m_pServeurDDE.get(); }
     // The plan's two window layouts: preparation (".wsp") and simulation (".wsp2").

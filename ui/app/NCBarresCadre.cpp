@@ -22,11 +22,12 @@ namespace {
 
 SIZE TailleImage(bool grandes) { return grandes ? SIZE{24, 22} : SIZE{16, 15}; }
 
-// The bars that hold controls (the channel and comparison choosers) keep their buttons.
+// The bars that hold controls (the channel and comparison choosers, the speed controls) keep
+// their buttons.
 bool IsFixe(const CToolBar& barre)
 {
     const int id = barre.GetDlgCtrlID();
-    return id == IDW_BARRE_FENETRES || id == IDW_BARRE_MESURE;
+    return id == IDW_BARRE_FENETRES || id == IDW_BARRE_MESURE || id == IDW_BARRE_VITESSE;
 }
 
 // Every button set, the program's too (its buttons are offered, it has no bar).

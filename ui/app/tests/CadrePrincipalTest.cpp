@@ -211,7 +211,7 @@ TEST_F(Simulateur, TheLightsCommandGivesAPlanWithoutLightsItsLightElementOnce)
 }
 
 // The view menu shows a hidden toolbar or pane and hides a shown one, its entry checked
-// while it is shown; the frame has no program toolbar of its own, whose entry is greyed.
+// while it is shown; the program toolbar, hidden at the start, too.
 TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
 {
     OuvrePlan(1000, 700);
@@ -226,6 +226,7 @@ TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
         {ID_BASCULE_BARRE_SIMULATION, m_cadre->GetBarreOutils(IDW_BARRE_SIMULATION)},
         {ID_BASCULE_BARRE_MESURE, m_cadre->GetBarreOutils(IDW_BARRE_MESURE)},
         {ID_BASCULE_BARRE_VITESSE, m_cadre->GetBarreOutils(IDW_BARRE_VITESSE)},
+        {ID_BASCULE_BARRE_PROGRAMME, m_cadre->GetBarreCadre(IDW_BARRE_PROGRAMME)},
         {ID_BASCULE_INFORMATIONS, m_cadre->GetDockingInformation()},
         {ID_BASCULE_WORKSPACE, m_cadre->GetDockingWorkspace()},
     };
@@ -240,7 +241,8 @@ TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
         m_cadre->SendMessage(WM_COMMAND, commande, 0);
         EXPECT_EQ(fenetre->IsWindowVisible() != FALSE, avant);
     }
-    EXPECT_FALSE(etat(ID_BASCULE_BARRE_PROGRAMME).first);
+    EXPECT_FALSE(m_cadre->GetBarreCadre(IDW_BARRE_PROGRAMME)->IsWindowVisible());
+    EXPECT_TRUE(etat(ID_BASCULE_BARRE_PROGRAMME).first);
 }
 
 // A run the user paused reads "Pause" in the status bar's progress pane, not the running
@@ -645,6 +647,14 @@ TEST_F(Simulateur, TheToolbarSheetMakesABarThatTakesADraggedButtonAndComesBackAt
         feuille->GetWindowText(titre);
         auto* page = dynamic_cast<CToolBarsPage*>(feuille->GetActivePage());
         ASSERT_NE(page, nullptr);
+        // Every toolbar of the frame is listed, the program's and the speed toolbar too.
+        std::vector<CString> listees;
+        for (int i = 0; i < page->GetListe().GetItemCount(); ++i) listees.push_back(page->GetListe().GetItemText(i, 0));
+        for (const int titre : {MsgBarreProgramme::GROUPE, MsgVitesseSimulation::GROUPE, MsgBarrePrincipale::GROUPE})
+            EXPECT_NE(std::find(listees.begin(), listees.end(), CatalogueMessages.GetMessage(8, titre, 0, 0)),
+                      listees.end())
+                << titre;
+        EXPECT_EQ(listees.size(), 9u);
         // New: the name typed in its dialog, then OK.
         QTimer::singleShot(0, [&] {
             CDialog* nom = nullptr;
