@@ -89,7 +89,9 @@ void CTrajAffichageSymboleDlg::OnFleches()
 void CTrajAffichageSymboleDlg::OnPas(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* pas = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-    float v = float(std::atof(TexteControle(*this, IDC_DISTANCE).c_str()));
+    float v = LitReelSaisi(TexteControle(*this, IDC_DISTANCE));
+    // A text that is no distance ("inf", "nan", a word) steps from the smallest one.
+    if (v <= 0.0f) v = DISTANCE_MIN;
     // The upper arrow proposes a negative step.
     if (pas->iDelta < 0)
         v += 1.0f;
@@ -103,7 +105,7 @@ void CTrajAffichageSymboleDlg::OnPas(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CTrajAffichageSymboleDlg::OnDistance()
 {
-    float v = float(std::atof(TexteControle(*this, IDC_DISTANCE).c_str()));
+    float v = LitReelSaisi(TexteControle(*this, IDC_DISTANCE));
     if (!(v >= DISTANCE_MIN)) {
         SetDlgItemText(IDC_DISTANCE, "20");
         v = DISTANCE_MIN;

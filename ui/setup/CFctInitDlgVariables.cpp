@@ -1,5 +1,6 @@
 #include "ui/setup/CFctInitDlgVariables.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "machine/running/NCMachineEnviron.h"
@@ -72,7 +73,9 @@ void CFctInitDlgVariables::EcritEnvironnement(NCMachineEnviron& env) const
         char* fin = nullptr;
         const double nombre = std::strtod(texte.c_str(), &fin);
         if (!texte.IsEmpty() && fin && *fin == 0)
-            valeur.SetValeur(nombre);
+            // "nan", "inf" or a figure past a double's range would reach the controller and
+            // the variable file: 0, as the other fields take a figure that is none.
+            valeur.SetValeur(std::isfinite(nombre) ? nombre : 0.0);
         else {
             // A text, without the quotes it may be typed with.
             if (texte.GetLength() >= 2 && texte[0] == '"' && texte[texte.GetLength() - 1] == '"')

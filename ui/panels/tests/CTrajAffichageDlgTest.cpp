@@ -238,8 +238,9 @@ TEST_F(TrajAffichage, TheArrowSpacingSpinsByOneAndIsNeverLeftBelowTwenty)
         const char* texte;
         int sens; // +1 upper arrow, -1 lower arrow, 0 the edit left
         const char* montre;
-    } cas[] = {{"20.5", 1, "21.5"}, {"20.5", -1, "19.5"}, {"19.5", -1, "19.5"},
-               {"19.5", 0, "20"},   {"xyz", 0, "20"},     {"150", 0, "150"}};
+    } cas[] = {{"20.5", 1, "21.5"}, {"20.5", -1, "19.5"}, {"19.5", -1, "19.5"}, {"19.5", 0, "20"},
+               {"xyz", 0, "20"},    {"150", 0, "150"},    {"inf", 0, "20"},     {"nan", 0, "20"},
+               {"1e40", 0, "20"},   {"inf", 1, "21"},     {"nan", -1, "20"}};
     for (const auto& c : cas) {
         CString montre;
         ASSERT_TRUE(Execute(

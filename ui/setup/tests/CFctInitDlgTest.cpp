@@ -466,6 +466,34 @@ TEST_F(FctInitDlgTest, TheVariablesPageStoresTheNamedRowsAsNumbersOrTexts)
     EXPECT_TRUE(environnement.GetVariable(1)->IsTexte());
 }
 
+// A figure that is no finite number never reaches the controller: 0 in its place.
+TEST_F(FctInitDlgTest, TheVariablesPageTakesAFigureThatIsNoFiniteNumberAsZero)
+{
+    const struct {
+        const char* texte;
+        double valeur;
+    } cas[] = {{"nan", 0.0}, {"inf", 0.0}, {"-INF", 0.0}, {"1e999", 0.0}, {"1e300", 1e300}, {" -2.5 ", -2.5}};
+    NCMachineEnviron environnement(machine);
+    for (const auto& c : cas) {
+        CValeur v;
+        v.SetNom(c.texte);
+        v.SetValeur(1.0);
+        environnement.SetVariable(v);
+    }
+    Execute(environnement, [&](CFctInitDlg& f) {
+        f.SetActivePage(&f.GetPageVariables());
+        CGridListCtrl& liste = f.GetPageVariables().GetListe();
+        ASSERT_EQ(liste.GetItemCount(), int(std::size(cas)));
+        for (int i = 0; i < liste.GetItemCount(); ++i) ASSERT_TRUE(Tape(liste, i, 1, cas[i].texte));
+    });
+    ASSERT_EQ(environnement.GetNbVariables(), int(std::size(cas)));
+    for (int i = 0; i < environnement.GetNbVariables(); ++i) {
+        const CValeur* v = environnement.GetVariable(i);
+        ASSERT_FALSE(v->IsTexte()) << cas[i].texte;
+        EXPECT_DOUBLE_EQ(v->GetReel(), cas[i].valeur) << cas[i].texte;
+    }
+}
+
 TEST_F(FctInitDlgTest, AnOriginRelativeToAnObjectStoresTheAxisValuesThatBringItUnderTheHead)
 {
     NCGamme* gamme = document->GetGamme();
