@@ -148,14 +148,33 @@ void SECShortcutDlg::AjouteRaccourci(BYTE etat, WORD touche)
     const UINT id = CommandeChoisie();
     if (!id) return;
     const BYTE virt = BYTE(FVIRTKEY | etat);
-    m_table.erase(std::remove_if(m_table.begin(), m_table.end(),
-                                 [&](const ACCEL& a) {
-                                     return (a.fVirt & (FCONTROL | FSHIFT | FALT)) == etat && a.key == touche &&
-                                            (a.fVirt & FVIRTKEY);
-                                 }),
-                  m_table.end());
+    const auto memesTouches = [&](const ACCEL& a) {
+        return (a.fVirt & (FCONTROL | FSHIFT | FALT)) == etat && a.key == touche && (a.fVirt & FVIRTKEY);
+    };
+    for (const ACCEL& a : m_table) {
+        if (!memesTouches(a)) continue;
+        if (a.cmd == id) return; // the command has these keys already
+        const CString question = GetTexteReaffectation(TexteRaccourci(a), NomCommande(a.cmd), NomCommande(id));
+        if (MessageBox(question, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+        break;
+    }
+    m_table.erase(std::remove_if(m_table.begin(), m_table.end(), memesTouches), m_table.end());
     m_table.push_back(ACCEL{virt, touche, WORD(id)});
     m_bModifie = true;
+}
+
+CString SECShortcutDlg::NomCommande(UINT id) const
+{
+    for (const Commande& c : m_commandes)
+        if (c.id == id) {
+            CString nom = c.nom;
+            nom.Trim();
+            nom.Remove('&');
+            if (!nom.IsEmpty()) return nom;
+        }
+    CString numero;
+    numero.Format("%u", id);
+    return numero;
 }
 
 BOOL SECShortcutDlg::PreTranslateMessage(MSG* pMsg)

@@ -56,13 +56,22 @@ protected:
     void RemplitListe();
     // The text the description shows while it waits for the new shortcut's keys.
     virtual CString GetTexteCapture() const { return "Press the new shortcut's keys (Escape: none)"; }
+    // The question before a shortcut of another command moves to the chosen one: the keys,
+    // the command that has them, the one that would take them.
+    virtual CString GetTexteReaffectation(const CString& touches, const CString& ancienne,
+                                          const CString& nouvelle) const
+    {
+        return touches + " is the shortcut of " + ancienne + ". Give it to " + nouvelle + "?";
+    }
 
 private:
     UINT CommandeChoisie() const;
     void AfficheCommande();
     // The key pressed becomes a shortcut of the chosen command; a key of another command
-    // leaves that command.
+    // leaves that command when the user says yes to the question, and stays otherwise.
     void AjouteRaccourci(BYTE etat, WORD touche);
+    // The command's name in the list; its number when it has none.
+    CString NomCommande(UINT id) const;
 
     CListBox m_commandesListe;
     CListBox m_raccourcis;

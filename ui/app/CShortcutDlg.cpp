@@ -141,6 +141,15 @@ CString CShortcutDlg::GetTexteCapture() const
                                         MsgRaccourcisClavier::APPUYEZ_TOUCHES_NOUVEAU_RACCOURCI, 0);
 }
 
+CString CShortcutDlg::GetTexteReaffectation(const CString& touches, const CString& ancienne,
+                                            const CString& nouvelle) const
+{
+    const auto texte = [](int d) {
+        return CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, MsgRaccourcisClavier::REAFFECTATION, d);
+    };
+    return touches + " " + texte(0) + " " + ancienne + ". " + texte(1) + " " + nouvelle + "?";
+}
+
 BOOL CShortcutDlg::OnInitDialog()
 {
     m_images.Attache(this, {{IDC_CREER, 921}, {IDC_SUPPRIMER, 920}, {IDC_TOUT, 886}});

@@ -29,6 +29,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     CString GetTexteCapture() const override;
+    CString GetTexteReaffectation(const CString& touches, const CString& ancienne,
+                                  const CString& nouvelle) const override;
 
 private:
     NCBoutonsImages m_images;

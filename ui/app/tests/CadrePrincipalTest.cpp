@@ -511,6 +511,47 @@ TEST_F(Simulateur, AFrameShowingAComputedImageKeepsItsSizeUntilReleased)
     EXPECT_EQ(cadre->GetStyle() & (WS_THICKFRAME | WS_MAXIMIZEBOX), DWORD(WS_THICKFRAME | WS_MAXIMIZEBOX));
 }
 
+// A key of another command is asked about before it moves: No leaves it where it was, Yes
+// gives it to the chosen command and takes it from the other one.
+TEST_F(Simulateur, AShortcutOfAnotherCommandMovesOnlyWhenTheUserSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    const auto commande = [](const std::vector<ACCEL>& table, WORD touche) {
+        for (const ACCEL& a : table)
+            if (a.key == touche && (a.fVirt & (FCONTROL | FSHIFT | FALT)) == 0) return UINT(a.cmd);
+        return 0u;
+    };
+    for (const int reponse : {IDNO, IDYES}) {
+        CShortcutDlg dialogue(m_cadre);
+        dialogue.Prepare(*m_cadre);
+        ASSERT_EQ(commande(dialogue.GetTable(), VK_F5), UINT(ID_SIMULATION_USINER));
+        const size_t boites = m_boites.GetBoites().size();
+        m_boites.AjouteReponse(reponse);
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(AttendQue([&] { return dialogue.m_hWnd && dialogue.IsWindowVisible(); }));
+            auto* commandes = static_cast<CListBox*>(dialogue.GetDlgItem(SECShortcutDlg::IDC_COMMANDES));
+            for (int i = 0; i < commandes->GetCount(); ++i)
+                if (commandes->GetItemData(i) == ID_SIMULATION_PAS_A_PAS) commandes->SetCurSel(i);
+            dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(SECShortcutDlg::IDC_COMMANDES, LBN_SELCHANGE), 0);
+            QTest::mouseClick(dialogue.GetDlgItem(SECShortcutDlg::IDC_CREER)->GetWidget(), Qt::LeftButton);
+            QTest::keyClick(commandes->GetWidget(), Qt::Key_F5);
+            Attend(10);
+            dialogue.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        ASSERT_EQ(dialogue.DoModal(), IDOK);
+        ASSERT_EQ(m_boites.GetBoites().size(), boites + 1) << reponse;
+        const CString question = m_boites.GetBoites().back().texte;
+        EXPECT_EQ(question.Find("F5 "), 0) << question.c_str();
+        EXPECT_NE(question.Find(CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE,
+                                                             MsgRaccourcisClavier::REAFFECTATION, 0)),
+                  -1)
+            << question.c_str();
+        EXPECT_EQ(commande(dialogue.GetTable(), VK_F5),
+                  UINT(reponse == IDYES ? ID_SIMULATION_PAS_A_PAS : ID_SIMULATION_USINER));
+        EXPECT_EQ(dialogue.IsModifie(), reponse == IDYES);
+    }
+}
+
 // The key-binding command: the plan's commands by their menu names with their keys; a key
 // pressed after Create becomes a command's shortcut, Remove takes one away; after OK the plan
 // windows take the new table, which is stored for the user and applied again at the next
