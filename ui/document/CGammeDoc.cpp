@@ -433,12 +433,13 @@ void CGammeDoc::ChargeGamme(bool complet, int mode, bool machinesPremieres)
                 e->Charge();
                 if (!e->IsCharge() && e->IsUtilise() && type != E::TYPE_PIECE && type != E::TYPE_BRIDE &&
                     type != E::TYPE_BRUT) {
+                    // The number stands apart from the text before it, whose catalogue line
+                    // cannot keep a trailing blank.
+                    CString element = GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ELEMENT,
+                                                 MsgErreursFenetres::ELEMENT);
+                    if (!element.IsEmpty() && element.Right(1) != " ") element += " ";
                     CString texte;
-                    texte.Format("%s%d %s",
-                                 GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ELEMENT,
-                                            MsgErreursFenetres::ELEMENT)
-                                     .c_str(),
-                                 it.GetNumero(),
+                    texte.Format("%s%d %s", element.c_str(), it.GetNumero(),
                                  GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ELEMENT,
                                             MsgErreursFenetres::PAS_PU_ETRE_CHARGE)
                                      .c_str());

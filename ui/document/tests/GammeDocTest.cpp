@@ -38,6 +38,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/NCPontQt.h"
 #include "platform/ui/NCBoitesMessage.h"
+#include "services/application/CrochetsApplication.h"
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/SECMDIFrameWnd.h"
 #include "platform/ui/tests/OutilsFenetres.h"
@@ -242,6 +243,37 @@ protected:
     CApplicationEssai application;
     CCadreEssai* cadre = nullptr;
 };
+
+// A used element that cannot be loaded stops the loading with one warning that names its
+// place in the plan, apart from the words around it.
+TEST_F(GammeDocFenetres, AMachineThatCannotBeLoadedIsNamedByItsPlaceInTheWarning)
+{
+    m_dossier.Ecrit(Demo("Gammes/absente.ovn"), "[[gamme]]\n[Version]\nVersion ft = 0.2\nVersion = 1.2\n"
+                                                "[element gamme machine]\nnom = absente.mch\nm_use = 1\n");
+    // The warnings as the simulator shows them, in boxes.
+    struct Boites {
+        NCCrochetBoiteMessage avant = CrochetBoiteMessage;
+        Boites()
+        {
+            CrochetBoiteMessage = [](const char* texte, const char* titre, UINT type) {
+                return NCBoitesMessage::Affiche(nullptr, texte, titre, type);
+            };
+        }
+        ~Boites() { CrochetBoiteMessage = avant; }
+    } enBoites;
+    CGammeDoc* document = Ouvre("absente.ovn");
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(document->IsEchecChargement());
+    const CString attendu =
+        GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ELEMENT, MsgErreursFenetres::ELEMENT) +
+        " 0 " +
+        GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::RUBRIQUE_ELEMENT,
+                   MsgErreursFenetres::PAS_PU_ETRE_CHARGE);
+    ASSERT_FALSE(attendu.Left(1) == " ");
+    std::vector<CString> textes;
+    for (const auto& b : boites.GetBoites()) textes.push_back(b.texte);
+    EXPECT_NE(std::find(textes.begin(), textes.end(), attendu), textes.end()) << attendu.c_str();
+}
 
 TEST_F(GammeDocFenetres, ASamplePlanShowsItsTreeAndAScene)
 {
