@@ -144,10 +144,11 @@ CString CShortcutDlg::GetTexteCapture() const
 CString CShortcutDlg::GetTexteReaffectation(const CString& touches, const CString& ancienne,
                                             const CString& nouvelle) const
 {
-    const auto texte = [](int d) {
-        return CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, MsgRaccourcisClavier::REAFFECTATION, d);
-    };
-    return touches + " " + texte(0) + " " + ancienne + ". " + texte(1) + " " + nouvelle + "?";
+    const CString proprietaire =
+        CatalogueMessages.GetMessage(2, MsgRaccourcisClavier::GROUPE, MsgRaccourcisClavier::REAFFECTATION, 0);
+    const CString donner = CatalogueMessages.GetMessage(
+        2, MsgRaccourcisClavier::GROUPE, MsgRaccourcisClavier::REAFFECTATION, MsgRaccourcisClavier::DONNER_A);
+    return touches + " " + proprietaire + " " + ancienne + ". " + donner + " " + nouvelle + "?";
 }
 
 BOOL CShortcutDlg::OnInitDialog()

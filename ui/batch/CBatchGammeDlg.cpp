@@ -202,6 +202,12 @@ NCDateHeure CBatchGammeDlg::MinuteSuivante(const NCDateHeure& moment)
     return DateHeure(suivante);
 }
 
+void CBatchGammeDlg::RefuseChamp(UINT champ, const CString& texte)
+{
+    AfxMessageBox(texte, MB_OK);
+    if (CWnd* c = GetDlgItem(champ)) c->SetFocus();
+}
+
 void CBatchGammeDlg::OnOK()
 {
     if (IsCoche(*this, IDC_PLUS_TARD)) {
@@ -210,20 +216,16 @@ void CBatchGammeDlg::OnOK()
         GetDlgItemText(IDC_DATE, date);
         NCDateHeure moment;
         // A text that is no time or no day is named as such, before any comparison with now.
-        const struct {
-            bool lu;
-            UINT champ;
-            int message;
-            const CString& texte;
-        } lectures[] = {{LitHeure(heure, moment), IDC_HEURE, MsgErreursFenetres::HEURE_PAS_VALIDE, heure},
-                        {LitDate(date, moment), IDC_DATE, MsgErreursFenetres::DATE_PAS_VALIDE, date}};
-        for (const auto& l : lectures) {
-            if (l.lu) continue;
-            AfxMessageBox(
-                GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM, l.message) + " " +
-                    l.texte,
-                MB_OK);
-            if (CWnd* champ = GetDlgItem(l.champ)) champ->SetFocus();
+        if (!LitHeure(heure, moment)) {
+            RefuseChamp(IDC_HEURE, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                              MsgErreursFenetres::HEURE_PAS_VALIDE) +
+                                       " " + heure);
+            return;
+        }
+        if (!LitDate(date, moment)) {
+            RefuseChamp(IDC_DATE, GetMessage(3, MsgErreursFenetres::GROUPE, MsgErreursFenetres::NOM_REFUSE_SEUL_NOM,
+                                             MsgErreursFenetres::DATE_PAS_VALIDE) +
+                                      " " + date);
             return;
         }
         if (!IsPlusTard(moment, Maintenant())) {

@@ -63,6 +63,8 @@ protected:
     virtual std::unique_ptr<CSelectComputerNetwork> CreeReseau() const { return nullptr; }
     // Why no cluster node can be chosen here (empty: it can).
     virtual CString RaisonSansCluster() const;
+    // The refusal of a field's text: the box, then the field has the focus.
+    void RefuseChamp(UINT champ, const CString& texte);
     void OnPosteDistant();
     void OnMaintenant();
     void OnPlusTard();

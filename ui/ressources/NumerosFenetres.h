@@ -380,7 +380,8 @@ inline constexpr int COMMANDES = 1;                         // Commands
 inline constexpr int CREER = 2;                             // Create
 inline constexpr int TOUT_REINITIALISER = 4;                // Reset all
 inline constexpr int SUPPRIMER = 5;                         // Remove
-inline constexpr int REAFFECTATION = 8;                     // [2,5,8,d]: is the shortcut of / Give it to
+inline constexpr int REAFFECTATION = 8;                     // [2,5,8,0] is the shortcut of
+inline constexpr int DONNER_A = 1;                          // [2,5,8,1] Give it to
 } // namespace MsgRaccourcisClavier
 
 // [2,6,n,d]: Customise toolbars
