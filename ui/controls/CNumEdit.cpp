@@ -1,6 +1,7 @@
 #include "ui/controls/CNumEdit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/files/TexteValeurs.h"
 #include "platform/ui/WinMessages.h"
@@ -21,7 +22,8 @@ float CNumEdit::GetValeur() const
 void CNumEdit::SetValeur(float valeur, int source)
 {
     CString texte;
-    FormateReel(texte, std::clamp(valeur, m_fMin, m_fMax));
+    // A stored value that is no figure shows as the lower bound.
+    FormateReel(texte, std::isnan(valeur) ? m_fMin : std::clamp(valeur, m_fMin, m_fMax));
     // Known before the change notice that the new text sends.
     m_nSource = source;
     m_bEcriture = true;

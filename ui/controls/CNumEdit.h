@@ -16,7 +16,7 @@ public:
     float GetPas() const { return m_fPas; }
     // The text read as a number ("%f"; 0 when it does not parse).
     float GetValeur() const;
-    // The value clamped into the range, written.
+    // The value clamped into the range (the lower bound for "nan"), written.
     void SetValeur(float valeur, int source = SOURCE_PROGRAMME);
     int GetSource() const { return m_nSource; }
     // The current text lies within the range.

@@ -124,7 +124,8 @@ void CSimulationDlgTolerances::LitTolerance(int id)
         if (EDITS[i] == id) edit = &m_edits[i];
     if (!valeur || !edit || !edit->GetSafeHwnd()) return;
     const float lu = edit->GetValeur();
-    if (lu < edit->GetMin() || lu > edit->GetMax()) edit->SetValeur(lu, CNumEdit::SOURCE_SAISIE);
+    // Out of the bounds, or no figure at all ("nan"): the bound, or the lower one, is shown.
+    if (!(lu >= edit->GetMin() && lu <= edit->GetMax())) edit->SetValeur(lu, CNumEdit::SOURCE_SAISIE);
     *valeur = edit->GetValeur();
 }
 

@@ -184,7 +184,9 @@ TEST_F(SimulationDlgTest, ATolerancePastItsBoundsIsRewrittenToTheBoundAndTheDegr
         const char* affiche;
         float stocke;
     };
-    const Cas cas[] = {{"0", "0.001", 0.001f}, {"25", "10", 10.0f}, {"0.25", "0.25", 0.25f}, {"abc", "0.001", 0.001f}};
+    const Cas cas[] = {{"0", "0.001", 0.001f},   {"25", "10", 10.0f},      {"0.25", "0.25", 0.25f},
+                       {"abc", "0.001", 0.001f}, {"nan", "0.001", 0.001f}, {"inf", "10", 10.0f},
+                       {"1e999", "10", 10.0f},   {"-nan", "0.001", 0.001f}};
     Execute([&](CSimulationDlg& feuille) {
         CPropertyPage& tol = Page(feuille, feuille.GetPageTolerances());
         CComboBox* degre = ListeControle(tol, CSimulationDlgTolerances::IDC_PRECISION);
