@@ -198,7 +198,8 @@ protected:
     }
     unsigned int NombreLignesCourantes() const
     {
-        return m_pChapitreCourant ? m_pChapitreCourant->GetLignes().GetNombre() : 0;
+        const NCFileChapitre* chapitre = m_pChapitreCourant;
+        return chapitre ? chapitre->GetLignes().GetNombre() : 0;
     }
 
     NCListeS<NCFileChapitre> m_chapitres;
