@@ -198,8 +198,7 @@ protected:
     }
     unsigned int NombreLignesCourantes() const
     {
-        const NCFileChapitre* chapitre = m_pChapitreCourant;
-        return chapitre ? chapitre->GetLignes().GetNombre() : 0;
+        return m_pChapitreCourant ? m_pChapitreCourant->GetLignes().GetNombre() : 0;
     }
 
     NCListeS<NCFileChapitre> m_chapitres;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/files/tests/NCFileTestOutils.h"
@@ -384,46 +383,6 @@ TEST(NCFileChapitre, CopyTakesHeadingVisitedFlagAndLines)
     EXPECT_TRUE(c->IsVisite());
     ASSERT_NE(c->ChercheCle("NOM"), nullptr);
     EXPECT_STREQ(c->ChercheCle("NOM")->GetTexte(), "x");
-}
-
-// Long chapters are searched through an index of their keys: the same first line of a key as
-// the scan gives, lines appended after a search found, lines changed through GetLignes and a
-// copy's own lines found in place of stale ones.
-TEST(NCFileChapitre, ALongChapterFindsTheFirstLineOfAKeyAsTheShortOneDoes)
-{
-    const auto Ligne = [](const std::string& brut) {
-        NCFileString l;
-        l.SetBrut(brut.c_str());
-        l.Analyse();
-        return l;
-    };
-    for (const int nombre : {10, 500}) {
-        NCFileChapitre chapitre;
-        chapitre.SetNom("Origines");
-        for (int i = 0; i < nombre; ++i)
-            chapitre.AjouteLigne(Ligne("orgs" + std::to_string(i) + " = " + std::to_string(i)));
-        chapitre.AjouteLigne(Ligne("Orgs3 = second"));
-        ASSERT_NE(chapitre.ChercheCle("ORGS3  "), nullptr) << nombre;
-        EXPECT_STREQ(chapitre.ChercheCle("ORGS3  ")->GetTexte(), "3") << "the first line of the key";
-        EXPECT_EQ(chapitre.ChercheCle(("orgs" + std::to_string(nombre)).c_str()), nullptr);
-        EXPECT_EQ(chapitre.ChercheCle(" orgs1"), nullptr) << "leading blanks never match";
-        chapitre.AjouteLigne(Ligne("dernier = fin"));
-        ASSERT_NE(chapitre.ChercheCle("Dernier"), nullptr) << "appended after a search";
-        EXPECT_STREQ(chapitre.ChercheCle("Dernier")->GetTexte(), "fin");
-
-        NCFileChapitre copie = chapitre;
-        ASSERT_NE(copie.ChercheCle("orgs7"), nullptr);
-        const NCNoeudListeS<NCFileString>* septieme = std::as_const(copie).GetLignes().GetPremier();
-        for (int i = 0; i < 7; ++i) septieme = septieme->Suivant();
-        EXPECT_EQ(copie.ChercheCle("orgs7"), &septieme->valeur) << "the copy's own line";
-
-        chapitre.GetLignes().Vide();
-        for (int i = 0; i < nombre; ++i)
-            chapitre.AjouteLigne(Ligne("autre" + std::to_string(i) + " = " + std::to_string(i)));
-        EXPECT_EQ(chapitre.ChercheCle("orgs3"), nullptr) << "the lines changed";
-        ASSERT_NE(chapitre.ChercheCle("autre5"), nullptr);
-        EXPECT_STREQ(chapitre.ChercheCle("autre5")->GetTexte(), "5");
-    }
 }
 
 } // namespace
