@@ -86,7 +86,7 @@ void NCArete::Supprime()
 
 void NCArete::RetireDesBoites()
 {
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireArete(this);
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireArete(this);
     boites.Vide();
 }
 
@@ -263,7 +263,7 @@ void NCArete::VideSommetsProches()
 bool NCArete::ExisteDoublon() const
 {
     std::vector<NCArete*> candidates;
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->AretesDe(sommets[0], candidates);
         for (const NCArete* a : candidates)
             if (a != this && a->actif && a->APourSommet(sommets[1])) return true;
@@ -275,7 +275,7 @@ int NCArete::AretesSuperposees(NCListeS<NCArete*>& liste) const
 {
     liste.Vide();
     std::vector<NCArete*> candidates;
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->AretesDe(sommets[0], candidates);
         for (NCArete* a : candidates)
             if (a != this && a->APourSommet(sommets[1])) AjouteUnique(liste, a);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <new>
+#include <vector>
 
 #include "core/geometry/NCLin.h"
 #include "core/geometry/NCVecteur2D.h"
@@ -255,10 +258,72 @@ bool NCBox::IntersecteFacette(const NCFacette& facette, float tol) const
     return ChevauchementTriangleBoite(centre, demi, p[0], p[1], p[2]) > 0;
 }
 
+namespace {
+
+// The registry's bookkeeping: the next number never given, and the numbers given back.
+std::mutex verrouRegistre;
+uint32_t prochainNumero = 1;
+std::vector<uint32_t> numerosRendus;
+
+// A number for the cell, under the registry's lock.
+uint32_t PrendNumero(NCBox* cellule)
+{
+    uint32_t n;
+    if (!numerosRendus.empty()) {
+        n = numerosRendus.back();
+        numerosRendus.pop_back();
+    } else {
+        if (prochainNumero == RegistreCellules::MasqueBloc << RegistreCellules::BitsBloc) throw std::bad_alloc();
+        n = prochainNumero++;
+    }
+    NCBox**& bloc = RegistreCellules::blocs[n >> RegistreCellules::BitsBloc];
+    if (!bloc) bloc = new NCBox*[size_t(RegistreCellules::MasqueBloc) + 1]();
+    bloc[n & RegistreCellules::MasqueBloc] = cellule;
+    return n;
+}
+
+void RendNumero(uint32_t n)
+{
+    RegistreCellules::blocs[n >> RegistreCellules::BitsBloc][n & RegistreCellules::MasqueBloc] = nullptr;
+    numerosRendus.push_back(n);
+}
+
+} // namespace
+
+uint32_t NCBox::Numerote() const
+{
+    const std::lock_guard<std::mutex> garde(verrouRegistre);
+    uint32_t n = m_numero.load(std::memory_order_relaxed);
+    if (!n) {
+        n = PrendNumero(const_cast<NCBox*>(this));
+        m_numero.store(n, std::memory_order_release);
+    }
+    return n;
+}
+
+void NCBox::NumeroteCellules(NCBox* cellules, size_t n)
+{
+    const std::lock_guard<std::mutex> garde(verrouRegistre);
+    for (size_t i = 0; i < n; ++i)
+        if (!cellules[i].m_numero.load(std::memory_order_relaxed))
+            cellules[i].m_numero.store(PrendNumero(&cellules[i]), std::memory_order_release);
+}
+
+void NCBox::RendNumeros(NCBox* const* cellules, size_t n)
+{
+    const std::lock_guard<std::mutex> garde(verrouRegistre);
+    for (size_t i = 0; i < n; ++i)
+        if (const uint32_t numero = cellules[i]->m_numero.exchange(0, std::memory_order_relaxed)) RendNumero(numero);
+}
+
 NCBox::~NCBox()
 {
     delete index;
     delete m_formes.load();
+    if (m_numero.load(std::memory_order_relaxed)) {
+        NCBox* moi = this;
+        RendNumeros(&moi, 1);
+    }
 }
 
 void NCBox::AjouteSommet(NCSommet* s)

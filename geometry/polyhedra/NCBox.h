@@ -65,6 +65,19 @@ public:
     NCBox& operator=(const NCBox&) = delete;
     virtual ~NCBox();
 
+    // The cell's number in the registry of cells (RegistreCellules::Cellule gives the cell back),
+    // by which the entities' lists name it; taken when first asked (a grid's cells take theirs
+    // together, NumeroteCellules) and given back with the cell.
+    uint32_t NumeroCellule() const
+    {
+        const uint32_t n = m_numero.load(std::memory_order_acquire);
+        return n ? n : Numerote();
+    }
+    // Numbers the n cells that follow one another from cellules on, under one lock.
+    static void NumeroteCellules(NCBox* cellules, size_t n);
+    // Gives the numbers of the n cells back under one lock, for cells about to go.
+    static void RendNumeros(NCBox* const* cellules, size_t n);
+
     void SetBoite(const NCVecteur3D& mini, const NCVecteur3D& maxi);
     NCVecteur3D GetMin() const { return bornes[0]; }
     NCVecteur3D GetMax() const { return bornes[1]; }
@@ -137,6 +150,8 @@ private:
     // Made once from the bounds by whichever thread asks first.
     mutable std::atomic<Formes*> m_formes{nullptr};
     const Formes& Geometrie() const;
+    mutable std::atomic<uint32_t> m_numero{0};
+    uint32_t Numerote() const;
 
     // The index of the cell while the grid keeps one, built once the walks of its lists (each
     // query adds the length of the list it would walk) reach ParcoursAvantIndex times their

@@ -44,7 +44,14 @@ void NCBox3::Vide()
     // The planes of cells go on several threads, some 16,384 cells a piece (the cells free their
     // lists, scattered over memory).
     const UINT parPlan = UINT(std::max(1, ny * nz));
+    // Their numbers go back to the registry a piece at a time, under one lock each.
     PourMorceaux(UINT(nx), std::max(UINT(1), UINT(16384) / parPlan), [this](UINT a, UINT b) {
+        std::vector<NCBox*> cellules;
+        cellules.reserve(size_t(b - a) * size_t(ny) * size_t(nz));
+        for (UINT i = a; i < b; ++i)
+            for (int j = 0; j < ny; ++j)
+                for (int k = 0; k < nz; ++k) cellules.push_back(&grille[i][j][k]);
+        NCBox::RendNumeros(cellules.data(), cellules.size());
         for (UINT i = a; i < b; ++i) {
             for (int j = 0; j < ny; ++j) delete[] grille[i][j];
             delete[] grille[i];
@@ -79,7 +86,10 @@ void NCBox3::Construit(int nxDemande, int nyDemande, int nzDemande, const NCBoit
     grille = new NCBox**[nx];
     for (int i = 0; i < nx; ++i) {
         grille[i] = new NCBox*[ny];
-        for (int j = 0; j < ny; ++j) grille[i][j] = new NCBox[nz];
+        for (int j = 0; j < ny; ++j) {
+            grille[i][j] = new NCBox[nz];
+            NCBox::NumeroteCellules(grille[i][j], size_t(nz));
+        }
     }
     for (int i = 0; i < nx; ++i) {
         for (int j = 0; j < ny; ++j) {
@@ -326,7 +336,7 @@ void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) 
     bool une = true;
     for (const NCArete* a : f.aretes) {
         if (!a) continue;
-        const CelluleEntite* n = a->boites.GetPremier();
+        CelluleEntite n = a->boites.GetPremier();
         une = une && n && !n->Suivant() && (!seule || seule == n->valeur);
         if (n) seule = n->valeur;
     }
@@ -341,7 +351,7 @@ void NCBox3::CellulesFacette(const NCFacette& f, std::vector<NCBox*>& cellules) 
     Plage plage;
     for (const NCArete* a : f.aretes) {
         if (!a) continue;
-        for (const CelluleEntite* n = a->boites.GetPremier(); n; n = n->Suivant()) {
+        for (CelluleEntite n = a->boites.GetPremier(); n; n = n->Suivant()) {
             NCBox* c = n->valeur;
             if (dejaPrise(c)) continue;
             cellules.push_back(c);

@@ -214,7 +214,7 @@ bool UneFacetteHorsEtoile(const NCSommet& v, const NCListeS<NCFacette*>& etoile)
         c.premiere = f;
         return ++c.nombre > 1;
     };
-    for (const CelluleEntite* n = v.boites.GetPremier(); n; n = n->Suivant())
+    for (CelluleEntite n = v.boites.GetPremier(); n; n = n->Suivant())
         if (n->valeur->FacettesDeJusqua(&v, deuxieme, &compte)) return false;
     return true;
 }
@@ -426,7 +426,7 @@ int NCContour::BoitesDesFacettes(std::vector<NCBox*>& boites) const
 {
     boites.clear();
     for (NCNoeudListeS<NCFacette*>* n = facettes.GetPremier(); n; n = n->Suivant())
-        for (const CelluleEntite* c = n->valeur->boites.GetPremier(); c; c = c->Suivant())
+        for (CelluleEntite c = n->valeur->boites.GetPremier(); c; c = c->Suivant())
             if (std::find(boites.begin(), boites.end(), c->valeur) == boites.end()) boites.push_back(c->valeur);
     return int(boites.size());
 }
@@ -1043,7 +1043,7 @@ bool NCContour::ConstruitBord(NCFacette* f1, NCFacette* f2, NCSommet* v, float t
     NCListeS<NCFacette*> autour;
     v->FacettesIncidentes(autour);
     for (NCNoeudListeS<NCFacette*>* n = autour.GetPremier(); n; n = n->Suivant()) AjouteUnique(facettes, n->valeur);
-    for (const CelluleEntite* c = v->boites.GetPremier(); c; c = c->Suivant()) {
+    for (CelluleEntite c = v->boites.GetPremier(); c; c = c->Suivant()) {
         const UINT nb = c->valeur->facettes.GetNombre();
         for (UINT i = 0; i < nb; ++i) {
             NCFacette* g = *c->valeur->facettes.Element(i);

@@ -126,7 +126,7 @@ void NCFacette::Supprime()
 
 void NCFacette::RetireDesBoites()
 {
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireFacette(this);
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireFacette(this);
     boites.Vide();
 }
 
@@ -503,7 +503,7 @@ bool NCFacette::ParcourtIntersections(float tol, int& k1, int& k2, const Rencont
     // This facet's form, looked up once for the walk (the tests change no facet).
     FacetteD forme;
     int etat = 0;
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
         const bool fin = ParcourtListeTab(n->valeur->facettes, [&](NCFacette* g) {
             if (g == this || !g->actif) return false;
             // The first test of Intersection, here so that far facets cost no call.
@@ -551,7 +551,7 @@ bool MemesSommets(const NCFacette& g, const NCFacette& f)
 bool NCFacette::ExisteDoublon() const
 {
     std::vector<NCFacette*> candidates;
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->FacettesDe(sommets[0], candidates);
         for (const NCFacette* g : candidates)
             if (g != this && g->actif && MemesSommets(*this, *g)) return true;
@@ -563,7 +563,7 @@ int NCFacette::FacettesSuperposees(NCListeS<NCFacette*>& liste) const
 {
     liste.Vide();
     std::vector<NCFacette*> candidates;
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->FacettesDe(sommets[0], candidates);
         for (NCFacette* g : candidates)
             if (g != this && MemesSommets(*this, *g)) AjouteUnique(liste, g);
@@ -577,7 +577,7 @@ int NCFacette::SupprimeDoublons(NCPolyedre& polyedre, int& reprise)
 {
     NCListeS<NCFacette*> doublons;
     std::vector<NCFacette*> candidates;
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
         n->valeur->FacettesDesCoins(*this, candidates);
         for (NCFacette* g : candidates)
             if (g != this && g->actif && MemesSommets(*g, *this)) AjouteUnique(doublons, g);
@@ -619,7 +619,7 @@ bool NCFacette::SupprimeSiPendante(NCPolyedre& polyedre, int& reprise)
         if (j >= 0) {
             const NCArete* q = aretes[j];
             int porteuses = 0;
-            for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) {
+            for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) {
                 NCBox* boite = n->valeur;
                 const UINT nombre = boite->facettes.GetNombre();
                 for (UINT i = 0; i < nombre; ++i) {

@@ -80,7 +80,7 @@ int NCPolyedre::ContracteAretesCourtes(float t)
         const BYTE marque = a.marque;
         const NCSommet* const bouts[2] = {a.sommets[0], a.sommets[1]};
         const NCFacette* const cotes[2] = {a.facettes[0], a.facettes[1]};
-        const bool annexes = a.AAnnexes(), cellules = a.boites.GetPremier();
+        const bool annexes = a.AAnnexes(), cellules = bool(a.boites.GetPremier());
         traite(i);
         inactivesFixes = a.type == type && a.marque == marque && a.sommets[0] == bouts[0] && a.sommets[1] == bouts[1] &&
                          a.facettes[0] == cotes[0] && a.facettes[1] == cotes[1] && annexes == a.AAnnexes() &&
@@ -264,7 +264,7 @@ void NCPolyedre::NettoieAreteLibre(NCArete* arete, int& compte)
         arete->Supprime();
     } else {
         bool portee = false;
-        for (const CelluleEntite* n = arete->boites.GetPremier(); n && !portee; n = n->Suivant()) {
+        for (CelluleEntite n = arete->boites.GetPremier(); n && !portee; n = n->Suivant()) {
             NCBox* boite = n->valeur;
             for (UINT k = 0; k < boite->facettes.GetNombre() && !portee; ++k) {
                 const NCFacette* f = *boite->facettes.Element(k);

@@ -216,7 +216,7 @@ float LongueurMediane(const NCFacette* facettes, UINT nombre)
 
 bool DansUneCellule(const NCSommet& w, NCBox* const* cellules, int n)
 {
-    for (const CelluleEntite* b = w.boites.GetPremier(); b; b = b->Suivant())
+    for (CelluleEntite b = w.boites.GetPremier(); b; b = b->Suivant())
         for (int c = 0; c < n; ++c)
             if (b->valeur == cellules[c]) return true;
     return false;

@@ -236,7 +236,7 @@ int NCPolyedre::FusionneAretesAlignees(float t)
         *chaine.AjouteElement() = g;
         for (bool ajoute = true; ajoute;) {
             ajoute = false;
-            for (const CelluleEntite* n = g->boites.GetPremier(); n && !ajoute; n = n->Suivant()) {
+            for (CelluleEntite n = g->boites.GetPremier(); n && !ajoute; n = n->Suivant()) {
                 NCBox* boite = n->valeur;
                 for (UINT j = 0; j < boite->aretes.GetNombre() && !ajoute; ++j) {
                     NCArete* x = *boite->aretes.Element(j);
@@ -276,7 +276,7 @@ bool NCPolyedre::FermeFente(NCArete* e, float t, bool& deplace)
     *chaine.AjouteElement() = e;
     for (bool ajoute = true; ajoute;) {
         ajoute = false;
-        for (const CelluleEntite* n = e->boites.GetPremier(); n && !ajoute; n = n->Suivant()) {
+        for (CelluleEntite n = e->boites.GetPremier(); n && !ajoute; n = n->Suivant()) {
             NCBox* boite = n->valeur;
             for (UINT i = 0; i < boite->aretes.GetNombre() && !ajoute; ++i) {
                 NCArete* x = *boite->aretes.Element(i);

@@ -55,7 +55,7 @@ int CoinPlat(const NCFacette& c, float t, NCVecteur3D& p)
 template <class T, size_t N>
 void Recle(const T& e, NCSommet* const (&anciens)[N])
 {
-    for (const CelluleEntite* n = e.boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = e.boites.GetPremier(); n; n = n->Suivant()) {
         if constexpr (N == 2)
             n->valeur->RecleArete(&e, anciens);
         else
@@ -313,7 +313,7 @@ int NCPolyedre::ReparationSimple(float t)
         if (s < 0 || UINT(s) >= tabSommets->GetNombre()) return;
         const NCSommet* v = &tabSommets->GetElements()[s];
         if (!v->actif) return;
-        for (const CelluleEntite* b = v->boites.GetPremier(); b; b = b->Suivant()) {
+        for (CelluleEntite b = v->boites.GetPremier(); b; b = b->Suivant()) {
             b->valeur->FacettesDe(v, autour);
             for (const NCFacette* f : autour) donne(f);
         }

@@ -127,7 +127,7 @@ int NCPolyedre::ResoutIntersectionsSommets(float t)
         // Any removal attempt may change the cells and r itself: r's cells are copied
         // first and the first fold ends the walk of r, done or not.
         std::vector<NCBox*> cellules;
-        for (const CelluleEntite* n = r->boites.GetPremier(); n; n = n->Suivant()) cellules.push_back(n->valeur);
+        for (CelluleEntite n = r->boites.GetPremier(); n; n = n->Suivant()) cellules.push_back(n->valeur);
         bool repli = false;
         for (NCBox* boite : cellules) {
             for (UINT j = 0; j < boite->facettes.GetNombre() && !repli; ++j) {
@@ -162,7 +162,7 @@ int NCPolyedre::ResoutIntersectionsAretes(float t)
         if (!r->actif) continue;
         NCFacette* g = nullptr;
         NCSommet* coupe = nullptr;
-        for (const CelluleEntite* n = r->boites.GetPremier(); n && !g; n = n->Suivant()) {
+        for (CelluleEntite n = r->boites.GetPremier(); n && !g; n = n->Suivant()) {
             NCBox* boite = n->valeur;
             for (UINT j = 0; j < boite->facettes.GetNombre() && !g; ++j) {
                 NCFacette* h = *boite->facettes.Element(j);

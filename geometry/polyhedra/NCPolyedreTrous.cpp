@@ -22,7 +22,7 @@ int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA
     NCSommet* r = nullptr;
     NCSommet* s = nullptr;
     std::vector<NCArete*> candidates;
-    for (const CelluleEntite* n = a->boites.GetPremier(); n && !b; n = n->Suivant()) {
+    for (CelluleEntite n = a->boites.GetPremier(); n && !b; n = n->Suivant()) {
         n->valeur->AretesDesBouts(*a, candidates);
         for (size_t i = 0; i < candidates.size() && !b; ++i) {
             NCArete* e = candidates[i];
@@ -35,7 +35,7 @@ int NCPolyedre::BoucheTrouTriangle(NCArete* a, float t, bool affine, int* areteA
     }
     if (!b) return 0;
     NCSommet* autre = a->sommets[0] == r ? a->sommets[1] : a->sommets[0];
-    for (const CelluleEntite* n = a->boites.GetPremier(); n && !c; n = n->Suivant()) {
+    for (CelluleEntite n = a->boites.GetPremier(); n && !c; n = n->Suivant()) {
         n->valeur->AretesDe(autre, candidates);
         for (size_t i = 0; i < candidates.size() && !c; ++i) {
             NCArete* e = candidates[i];

@@ -584,7 +584,7 @@ void NCPolyedre::LieFacettes()
         int n = 0;
         if (phase == 1 && parallele) {
             // The first phase put the ends' cells in the edge's list.
-            for (const CelluleEntite* b = a.boites.GetPremier(); b && n < 16; b = b->Suivant()) bouts[n++] = b->valeur;
+            for (CelluleEntite b = a.boites.GetPremier(); b && n < 16; b = b->Suivant()) bouts[n++] = b->valeur;
         } else {
             n = cellulesSommets.CellulesDuCote(*a.sommets[0], *a.sommets[1], bouts);
         }
@@ -797,7 +797,7 @@ void NCPolyedre::RecalculeVoisinsParBoites(NCListeS<NCFacette*>& liste)
     std::vector<NCBox*> cellules;
     for (NCNoeudListeS<NCFacette*>* n = liste.GetPremier(); n; n = n->Suivant()) {
         if (!n->valeur) continue;
-        for (const CelluleEntite* b = n->valeur->boites.GetPremier(); b; b = b->Suivant()) {
+        for (CelluleEntite b = n->valeur->boites.GetPremier(); b; b = b->Suivant()) {
             bool deja = false;
             for (NCBox* c : cellules) deja = deja || c == b->valeur;
             if (!deja) cellules.push_back(b->valeur);

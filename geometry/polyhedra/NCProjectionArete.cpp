@@ -57,7 +57,7 @@ void NCProjectionArete::CalculeAretesVoisines(float tolerance)
     if (!arete || !arete->actif || arete->type != 2) return;
     LitExtremites();
     if (!arete->sommets[0] || !arete->sommets[1]) return;
-    for (const CelluleEntite* n = arete->boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = arete->boites.GetPremier(); n; n = n->Suivant()) {
         NCBox* boite = n->valeur;
         const UINT nombre = boite->aretes.GetNombre();
         for (UINT i = 0; i < nombre; ++i) {

@@ -67,7 +67,7 @@ void NCProjectionSommet::CalculeSommetsVoisins(float tolerance)
     distancesSommets.Vide();
     if (!sommet || !sommet->actif) return;
     NCListeS<NCArete*> frontiere;
-    for (const CelluleEntite* n = sommet->boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = sommet->boites.GetPremier(); n; n = n->Suivant()) {
         NCBox* boite = n->valeur;
         const UINT nombre = boite->sommets.GetNombre();
         for (UINT i = 0; i < nombre; ++i) {
@@ -89,7 +89,7 @@ void NCProjectionSommet::CalculeAretesVoisines(float tolerance, float tolRepar)
     distancesAretes.Vide();
     piedsAretes.Vide();
     if (!sommet || !sommet->actif) return;
-    for (const CelluleEntite* n = sommet->boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = sommet->boites.GetPremier(); n; n = n->Suivant()) {
         NCBox* boite = n->valeur;
         const UINT nombre = boite->aretes.GetNombre();
         for (UINT i = 0; i < nombre; ++i) {

@@ -73,7 +73,7 @@ void NCSommet::Supprime()
 
 void NCSommet::RetireDesBoites()
 {
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireSommet(this);
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->RetireSommet(this);
     boites.Vide();
 }
 
@@ -134,7 +134,7 @@ int Incidents(const NCSommet& v, void (NCBox::*de)(const NCSommet*, NCBox::Visit
 {
     liste.Vide();
     Recueil<T, Test> recueil(liste, test);
-    for (const CelluleEntite* n = v.boites.GetPremier(); n; n = n->Suivant())
+    for (CelluleEntite n = v.boites.GetPremier(); n; n = n->Suivant())
         (n->valeur->*de)(&v, &Recueil<T, Test>::Recoit, &recueil);
     return int(liste.GetNombre());
 }
@@ -158,13 +158,12 @@ int NCSommet::FacettesIncidentes(NCListeS<NCFacette*>& liste) const
 
 void NCSommet::VisiteAretes(Visiteur<NCArete> visite, void* contexte) const
 {
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->AretesDe(this, visite, contexte);
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->AretesDe(this, visite, contexte);
 }
 
 void NCSommet::VisiteFacettes(Visiteur<NCFacette> visite, void* contexte) const
 {
-    for (const CelluleEntite* n = boites.GetPremier(); n; n = n->Suivant())
-        n->valeur->FacettesDe(this, visite, contexte);
+    for (CelluleEntite n = boites.GetPremier(); n; n = n->Suivant()) n->valeur->FacettesDe(this, visite, contexte);
 }
 
 bool NCSommet::IsSurFrontiere() const

@@ -55,7 +55,7 @@ void SpheresCellules::Prepare(const NCFacette* facettes, UINT debut, UINT fin)
         long precedente = -1;
         for (UINT k = debut + a; k < debut + b; ++k) {
             if (!facettes[k].actif) continue;
-            for (const CelluleEntite* n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
+            for (CelluleEntite n = facettes[k].boites.GetPremier(); n; n = n->Suivant()) {
                 const long numero = Numero(n->valeur);
                 if (numero < 0 || numero == precedente) continue;
                 precedente = numero;
@@ -136,7 +136,7 @@ bool SpheresCellules::Complete(const NCFacette& f) const
     if (!(std::isfinite(f.centre.x) && std::isfinite(f.centre.y) && std::isfinite(f.centre.z) &&
           std::isfinite(f.rayon)))
         return false;
-    for (const CelluleEntite* n = f.boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = f.boites.GetPremier(); n; n = n->Suivant()) {
         const long numero = Numero(n->valeur);
         if (numero < 0 || m_places[size_t(numero)] < 0) return false;
         if (!m_placesCellules[size_t(m_places[size_t(numero)])].fini) return false;
@@ -155,7 +155,7 @@ bool SpheresCellules::Proches(const NCFacette& f, float tol, std::vector<NCFacet
     const uintptr_t avant = sansPrecedentes && m_premiere && &f >= m_premiere && &f < m_premiere + m_completes.size()
                                 ? reinterpret_cast<uintptr_t>(&f) - premiere
                                 : 0;
-    for (const CelluleEntite* n = f.boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = f.boites.GetPremier(); n; n = n->Suivant()) {
         const Place& p = m_placesCellules[size_t(m_places[size_t(Numero(n->valeur))])];
         // A sphere that meets f's has its centre's x within the sum of the radii and the
         // tolerance of f's, give or take the test's rounding (relative, and absolute where

@@ -161,7 +161,7 @@ TEST(FormesFenetre, NoPairFoundApartMeets)
         int paires = 0, separees = 0, rencontres = 0;
         for (UINT i = 0; i < m.poly.tabFacettes->GetNombre(); ++i) {
             const NCFacette& a = *m.Facette(int(i));
-            for (const CelluleEntite* n = a.boites.GetPremier(); n; n = n->Suivant())
+            for (CelluleEntite n = a.boites.GetPremier(); n; n = n->Suivant())
                 ParcourtListeTab(n->valeur->facettes, [&](NCFacette* g) {
                     if (g == &a || !NCFacette::SpheresProches(a, *g, Tol)) return false;
                     ++paires;

@@ -171,12 +171,12 @@ TEST(NCSommet, IncidenceWalksListEachEntityOnceFromEveryCell)
 // front, emptied and filled again: each pointer goes in once, the null pointer too.
 TEST(CellulesEntite, KeepsOrderAndCountInPlaceAndOnTheHeapAndCopiesApart)
 {
-    // Up to three cells in the entity, more on the heap block, which grows twice here.
+    // Up to four cells in the entity, more on the heap block, which grows twice here.
     std::vector<NCBox> boites(21);
     NCBox* autre = &boites[20];
     auto liste = [](const CellulesEntite& c) {
         std::vector<const NCBox*> l;
-        for (const CelluleEntite* e = c.GetPremier(); e; e = e->Suivant()) l.push_back(e->valeur);
+        for (CelluleEntite e = c.GetPremier(); e; e = e->Suivant()) l.push_back(e->valeur);
         return l;
     };
     for (size_t n : {0, 1, 3, 4, 9, 20}) {
@@ -209,11 +209,54 @@ TEST(CellulesEntite, KeepsOrderAndCountInPlaceAndOnTheHeapAndCopiesApart)
         attendue.push_back(autre);
         EXPECT_EQ(liste(c), attendue);
         c.Vide();
-        EXPECT_EQ(c.GetPremier(), nullptr);
+        EXPECT_FALSE(c.GetPremier());
         EXPECT_EQ(c.GetNombre(), 0u);
         c.Ajoute(&boites[2]);
         EXPECT_EQ(liste(c), std::vector<const NCBox*>{&boites[2]});
     }
+}
+
+// The lists name cells by their registry number: a number names its cell alone while the cell
+// lives, a grid's cells give theirs back when it is emptied, and a number given back serves a
+// later cell, which the lists then name (never the cell that went).
+TEST(CellulesEntite, RegistryNumbersNameLiveCellsOnlyAndServeAgainOnceGivenBack)
+{
+    NCBox seule;
+    const uint32_t n = seule.NumeroCellule();
+    EXPECT_NE(n, 0u);
+    EXPECT_EQ(seule.NumeroCellule(), n);
+    EXPECT_EQ(RegistreCellules::Cellule(n), &seule);
+
+    std::vector<uint32_t> numeros;
+    {
+        NCBoite3D boite;
+        boite.Ajoute(NCVecteur3D(0, 0, 0));
+        boite.Ajoute(NCVecteur3D(4, 3, 2));
+        NCBox3 g;
+        g.Construit(4, 3, 2, boite, 0.01f);
+        std::set<uint32_t> distincts{n};
+        for (int i = 0; i < g.nx; ++i)
+            for (int j = 0; j < g.ny; ++j)
+                for (int k = 0; k < g.nz; ++k) {
+                    NCBox* c = g.Cellule(i, j, k);
+                    EXPECT_EQ(RegistreCellules::Cellule(c->NumeroCellule()), c);
+                    EXPECT_TRUE(distincts.insert(c->NumeroCellule()).second);
+                    numeros.push_back(c->NumeroCellule());
+                }
+        g.Vide();
+        for (uint32_t m : numeros) EXPECT_EQ(RegistreCellules::Cellule(m), nullptr) << m;
+    }
+    EXPECT_EQ(RegistreCellules::Cellule(n), &seule);
+
+    // The next cells take numbers given back, and an entity's list names them.
+    std::vector<NCBox> neuves(3);
+    CellulesEntite liste;
+    for (NCBox& b : neuves) liste.Ajoute(&b);
+    std::vector<const NCBox*> lues;
+    for (CelluleEntite e = liste.GetPremier(); e; e = e.Suivant()) lues.push_back(e.valeur);
+    EXPECT_EQ(lues, (std::vector<const NCBox*>{&neuves[0], &neuves[1], &neuves[2]}));
+    for (NCBox& b : neuves)
+        EXPECT_NE(std::find(numeros.begin(), numeros.end(), b.NumeroCellule()), numeros.end()) << b.NumeroCellule();
 }
 
 // The storage of a vertex table handed over to an edge table that had entities of its own:
@@ -256,7 +299,7 @@ TEST(NCTableEntites, StorageHandedOverServesAnotherTableFromFreshSlots)
         EXPECT_EQ(a->sommets[1], nullptr);
         EXPECT_EQ(a->facettes[0], nullptr);
         EXPECT_EQ(a->facettes[1], nullptr);
-        EXPECT_EQ(a->boites.GetPremier(), nullptr);
+        EXPECT_FALSE(a->boites.GetPremier());
     }
     EXPECT_EQ(aretes.Capacite(), 38u);
 }
@@ -465,7 +508,7 @@ TEST(NCSommet, IncidenceOfAHighValenceVertexKeepsTheFirstMeetingOrder)
     ASSERT_EQ(centre->boites.GetNombre(), 8u);
     std::vector<NCArete*> aretesAttendues;
     std::vector<NCFacette*> facettesAttendues;
-    for (const CelluleEntite* n = centre->boites.GetPremier(); n; n = n->Suivant()) {
+    for (CelluleEntite n = centre->boites.GetPremier(); n; n = n->Suivant()) {
         NCBox* c = n->valeur;
         for (UINT i = 0; i < c->aretes.GetNombre(); ++i)
             if (NCArete* e = *c->aretes.Element(i);
@@ -511,7 +554,7 @@ TEST(NCSommet, VisitsEveryCellEntryAndCellsGiveTheFacetsOfASide)
             SCOPED_TRACE(k);
             std::vector<NCArete*> aretes;
             std::vector<NCFacette*> facettes;
-            for (const CelluleEntite* n = s->boites.GetPremier(); n; n = n->Suivant()) {
+            for (CelluleEntite n = s->boites.GetPremier(); n; n = n->Suivant()) {
                 const std::vector<NCArete*> a =
                     EntreesOu(n->valeur->aretes, [&](const NCArete& e) { return e.APourSommet(s); });
                 const std::vector<NCFacette*> f =
@@ -533,7 +576,7 @@ TEST(NCSommet, VisitsEveryCellEntryAndCellsGiveTheFacetsOfASide)
             }
         }
         const NCSommet* centre = m.Sommet(0);
-        for (const CelluleEntite* n = centre->boites.GetPremier(); n; n = n->Suivant()) {
+        for (CelluleEntite n = centre->boites.GetPremier(); n; n = n->Suivant()) {
             NCBox* c = n->valeur;
             for (int k = 1; k <= Rayons; k += 5) {
                 const NCSommet* bord = m.Sommet(k);

@@ -325,7 +325,7 @@ std::vector<std::vector<int>> Binage(NCPolyedre& poly)
             }
     auto cellules = [&](const NCEntiteTopologique& e) {
         std::vector<int> v;
-        for (const CelluleEntite* n = e.boites.GetPremier(); n; n = n->Suivant())
+        for (CelluleEntite n = e.boites.GetPremier(); n; n = n->Suivant())
             v.push_back((n->valeur->indiceX * g.ny + n->valeur->indiceY) * g.nz + n->valeur->indiceZ);
         return v;
     };

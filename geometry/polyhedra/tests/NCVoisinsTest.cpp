@@ -64,7 +64,7 @@ std::vector<long> Liens(const NCPolyedre& poly)
     std::vector<long> l;
     auto place = [&](const auto* x, const auto* debut) { l.push_back(x ? long(x - debut) : -1L); };
     auto cellules = [&](const CellulesEntite& boites) {
-        for (const CelluleEntite* b = boites.GetPremier(); b; b = b->Suivant())
+        for (CelluleEntite b = boites.GetPremier(); b; b = b->Suivant())
             l.push_back((long(b->valeur->indiceX) * g.ny + b->valeur->indiceY) * g.nz + b->valeur->indiceZ);
         l.push_back(-2);
     };

@@ -25,7 +25,7 @@ void Nappe(Maillage& m, int n, int cellules) { Essai::Nappe(m, n, cellules, Tol)
 std::set<const NCFacette*> Attendues(const NCFacette& f)
 {
     std::set<const NCFacette*> r;
-    for (const CelluleEntite* n = f.boites.GetPremier(); n; n = n->Suivant())
+    for (CelluleEntite n = f.boites.GetPremier(); n; n = n->Suivant())
         ParcourtListeTab(n->valeur->facettes, [&](NCFacette* g) {
             if (g != &f && g->actif && NCFacette::SpheresProches(f, *g, Tol)) r.insert(g);
             return false;
