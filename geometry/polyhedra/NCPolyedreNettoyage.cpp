@@ -669,7 +669,9 @@ int NCPolyedre::CalculeNormales()
 namespace {
 
 // How many active facets have each set of three corners: open-addressing tables of the sorted
-// corner triples, by their places in the vertex table (sixteen bytes a case). The hash's top
+// corner triples, by their places in the vertex table, each case naming the first facet of its
+// triple in the triples' array (eight bytes a case, where the triple itself took sixteen;
+// a facet asking for its own case needs no read of the array). The hash's top
 // bits cut the triples into regions of the table, each sized at twice its triples and filled by
 // one thread, so that the counts never depend on how many threads fill them.
 class ComptesCoins {
@@ -691,9 +693,11 @@ public:
         std::sort(c.begin(), c.end());
         return c[0] != c[1] && c[1] != c[2];
     }
-    // Counts the n triples (those marked Aucun left out); true when two are the same.
+    // Counts the n triples (those marked Aucun left out); true when two are the same. The
+    // triples stay the counts' keys: they must outlive the counts, unchanged.
     bool Remplit(const Coins* triples, UINT n, TamponsEtapes& tampons)
     {
+        m_triples = triples;
         // The triples go by region, in index order within each (a count a piece of the triples
         // and region, then each piece's places), so that each region's thread reads its own.
         const UINT morceaux = n / Morceau + 1;
@@ -735,16 +739,16 @@ public:
                 std::fill(&cases[debuts[r]], &cases[debuts[r]] + tailles[r], Case{});
                 bool vu = false;
                 for (size_t k = places[r]; k < places[r + 1]; ++k)
-                    if (++Trouve(triples[ordre[k]], true)->nombre > 1) vu = true;
+                    if (++Trouve(ordre[k], true)->nombre > 1) vu = true;
                 if (vu) partage.store(true, std::memory_order_relaxed);
             }
         });
         return partage.load();
     }
-    // The count of the triple, null when no facet had it.
-    int* Compte(const Coins& c)
+    // The count of facet i's triple, null when no facet had it.
+    int* Compte(UINT i)
     {
-        Case* k = Trouve(c, false);
+        Case* k = Trouve(i, false);
         return k ? &k->nombre : nullptr;
     }
 
@@ -752,11 +756,12 @@ private:
     static constexpr int Regions = 64;
     static constexpr int DecalageRegion = 58;
     struct Case {
-        Coins coins{Aucun, Aucun, Aucun};
+        uint32_t facette = Aucun; // the first facet counted with the triple, Aucun when empty
         int nombre = 0;
     };
     const NCSommet* m_sommets;
     UINT m_nombre;
+    const Coins* m_triples = nullptr;
     TamponsEtapes::Tampon<Case> cases;
     std::array<size_t, Regions> debuts{}, tailles{};
 
@@ -770,20 +775,22 @@ private:
         }
         return h;
     }
-    Case* Trouve(const Coins& c, bool cree)
+    // The case of facet f's triple (made when asked for and missing).
+    Case* Trouve(UINT f, bool cree)
     {
         if (cases.size() == 0) return nullptr;
+        const Coins& c = m_triples[f];
         const uint64_t h = Hache(c);
         const size_t r = size_t(h >> DecalageRegion), taille = tailles[r];
         Case* region = &cases[debuts[r]];
         for (size_t i = size_t(((h & 0xFFFFFFFFull) * taille) >> 32);; i = i + 1 == taille ? 0 : i + 1) {
             Case& k = region[i];
-            if (k.coins[0] == Aucun) {
+            if (k.facette == Aucun) {
                 if (!cree) return nullptr;
-                k.coins = c;
+                k.facette = f;
                 return &k;
             }
-            if (k.coins == c) return &k;
+            if (k.facette == f || m_triples[k.facette] == c) return &k;
         }
     }
 };
@@ -846,14 +853,14 @@ int NCPolyedre::SupprimeFacettesDoublonsGardant()
     // several threads, are the only ones the scan tests, in the same order.
     const std::vector<UINT> partagees = IndicesRetenus(nf, [&](UINT i) {
         if (triples[i][0] == Aucun) return false;
-        const int* nombre = partages.Compte(triples[i]);
+        const int* nombre = partages.Compte(i);
         return nombre && *nombre >= 2;
     });
     for (size_t p = 0; p < partagees.size(); ++p) {
         const int i = int(partagees[p]);
         NCFacette* f = &tabFacettes->GetElements()[i];
         if (!f->actif) continue;
-        int* nombre = partages.Compte(triples[size_t(i)]);
+        int* nombre = partages.Compte(UINT(i));
         if (!nombre || *nombre < 2) continue;
         int reprise = i;
         const int n = f->SupprimeDoublons(*this, reprise);
