@@ -207,9 +207,10 @@ int ZBNombrePasArc(float balayage, float rayon, float tolerance, int minimum)
     // radius instead.
     if (tolerance <= 0.0f) tolerance = 1e-4f * std::fabs(rayon);
     if (!std::isfinite(balayage)) return minimum;
-    // Steps of a tenth of a degree at the finest: a radius huge beside its tolerance (a number
-    // read, not a tool) would ask for millions of them.
-    const double plafond = std::fabs(double(balayage)) * (3600.0 / 6.283185307179586) + 2.0;
+    // Steps of a tenth of a degree at the finest, over one turn at most: a radius huge beside
+    // its tolerance, or a sweep of many turns (numbers read, not a tool), would ask for millions.
+    const double tour = 6.283185307179586;
+    const double plafond = std::min(std::fabs(double(balayage)), tour) * (3600.0 / tour) + 2.0;
     const int n = NombreSegmentsArc(balayage, rayon, tolerance, minimum);
     return double(n) > plafond ? std::max(minimum, int(plafond)) : n;
 }

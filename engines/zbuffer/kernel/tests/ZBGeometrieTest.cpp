@@ -85,6 +85,9 @@ TEST(ZBGeometrie, ArcStepsFollowTheChordalToleranceWithAFloor)
     for (float rayon : {6.7e9f, 3e38f, HUGE_VALF})
         EXPECT_EQ(ZBNombrePasArc(3.14159265f, rayon, 2.0f, 12), 1802) << rayon;
     EXPECT_EQ(ZBNombrePasArc(std::nanf(""), 10.0f, 0.1f, 12), 12);
+    // A sweep of many turns (an angle read as 1e30 degrees) gets no more than one turn's steps.
+    for (float balayage : {1e30f, -1e30f, 3e38f})
+        EXPECT_EQ(ZBNombrePasArc(balayage, 10.0f, 0.0f, 12), 3602) << balayage;
 }
 
 TEST(ZBGeometrie, CommonPerpendicularOfSkewLinesAndItsFailures)

@@ -110,6 +110,18 @@ TEST(ZBProfilOutil, ConesEndTheirCuttingPartAtItsLengthAndKeepBelowTheirHeight)
     EXPECT_NEAR(pointu[1].z, 20.0f, 1e-3f);
 }
 
+TEST(ZBProfilOutil, CornerAnglesOfManyTurnsGiveABoundedProfile)
+{
+    // Angles read from a damaged table (1e30 degrees) sweep the corner arcs through countless
+    // turns: the profile keeps to one turn's steps a corner instead of exhausting memory.
+    RunNoyau noyau;
+    for (float rb : {1.0f, -1.0f})
+        for (float tol : {0.0f, 0.01f}) {
+            auto p = ZBProfilFraise(noyau.k, 1, 5, rb, 0, 1e30f, 50, 5, 0, 50, tol);
+            EXPECT_LE(p.size(), 3u * 3602u + 16u) << rb << " " << tol;
+        }
+}
+
 TEST(ZBProfilOutil, NumbersOfALineAreRunsEndedByOneConsumedCharacter)
 {
     struct Cas {
