@@ -269,7 +269,12 @@ void EcritOutil(NoyauAncien& k, int mode, const float* position)
         for (int j = 0; j < 3; ++j) e->valeurs[j] = position[j];
     }
     VerifieCourse(k, 0, in.axes + 1);
-    d.instructionsSansMouvement = 0;
+    // Only a record that takes the tool or an axis somewhere is a move for the statement limit:
+    // a loop of moves that go nowhere (a block jumping to itself) is stopped by it.
+    bool bouge = false;
+    for (int j = 0; j < 3; ++j) bouge = bouge || k.etat.pointOutil[j] != position[j];
+    for (int j = 0; j < 9; ++j) bouge = bouge || k.etat.axes[j] != in.axes[1 + j];
+    if (bouge) d.instructionsSansMouvement = 0;
     // The kernel's machine state follows the decoder's.
     for (int j = 0; j < 3; ++j) {
         k.etat.pointOutil[j] = position[j];

@@ -369,6 +369,44 @@ TEST_F(Fautes, LesLignesBlanchesNeComptentPasCommeInstructions)
     EXPECT_EQ(r.limiteAtteinte, 1) << Rapport();
 }
 
+TEST_F(Fautes, UneBoucleDeMouvementsQuiNeVontNullePartEstArreteeParLaLimite)
+{
+    // A block that moves nowhere at each pass of a loop makes no move for the statement limit:
+    // the run stops, naming the line it reached, instead of reading the loop for ever. A loop
+    // that moves the tool is left to the block limit.
+    struct Cas {
+        const char* quoi;
+        std::string configuration, bande;
+        int limite;
+    };
+    const Cas cas[] = {
+        {"a block back to itself", "", "%\nO1\nN1 G0 X1.\nN2 GOTO1\nM30\n", 1},
+        {"the same move twice a pass", "", "%\nO1\nN1 G0 X1.\nX1.\nGOTO1\nM30\n", 1},
+        // The configuration chains a jump to X's row, so that the tape's first block jumps
+        // to itself.
+        {"a word the configuration makes a jump", "controleur=FANUC\ncode=COND_GOTO,GO,TO,-10,46\ncode=XX,X,1,1\n",
+         "%\nN1 G90 G0 X1. Y2. Z3.\nN4 M30\n", 1},
+        {"moves that go somewhere", "", "%\nO1\nN1 G0 X1.\nX2.\nGOTO1\nM30\n", 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        VideTableEnregistrements(k);
+        Dec(k).rapport.clear();
+        if (c.configuration.empty())
+            Configure("fanuc.cfg");
+        else
+            ASSERT_EQ(ChargeConfigurationDecodeur(k, Ecrit("controleur.cfg", c.configuration)), 0);
+        Dec(k).limiteBlocs = 2000;
+        Decode(c.bande, 100);
+        Dec(k).limiteBlocs = 0;
+        EXPECT_EQ(r.limiteAtteinte, c.limite) << Rapport();
+        if (c.limite == 1) {
+            EXPECT_LT(r.blocs, 400) << Rapport();
+            EXPECT_TRUE(Signale("Statement limit reached without a move: 100")) << Rapport();
+        }
+    }
+}
+
 TEST_F(Fautes, UnNumeroCalculeQuAucunEntierNeTientEstRefuse)
 {
     // G10 sets the parameters of a table from the tape's P number and the configuration's
