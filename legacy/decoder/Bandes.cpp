@@ -192,45 +192,16 @@ void InitRepertoireMemoire(NoyauAncien& k)
         l.dossierMemoire = l.dossierBandes;
 }
 
-namespace {
-
-// Opens a host path for reading, when it names a regular file. The open does not wait for a
-// pipe's writer (a pipe made after the look, or reached through a shortcut, is caught by the
-// check of the open file); absent tells a missing name from one that is there and refused.
-FILE* OuvreFichierRegulier(const std::string& hote, bool& absent)
-{
-    absent = false;
-    struct stat s {};
-    // A device is not even opened: opening one may act on it.
-    if (::stat(hote.c_str(), &s) == 0 && !S_ISREG(s.st_mode)) return nullptr;
-    const int fd = ::open(hote.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        absent = errno == ENOENT || errno == ENOTDIR;
-        return nullptr;
-    }
-    const int drapeaux = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || drapeaux == -1 ||
-        ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) == -1) {
-        ::close(fd);
-        return nullptr;
-    }
-    FILE* f = ::fdopen(fd, "rb");
-    if (!f) ::close(fd);
-    return f;
-}
-
-} // namespace
-
 FILE* OuvreFichierBande(const char* chemin)
 {
     if (!chemin || !*chemin) return nullptr;
     bool absent = false;
-    if (FILE* f = OuvreFichierRegulier(HoteDe(chemin), absent)) return f;
+    if (FILE* f = OuvreFichierRegulier(HoteDe(chemin).c_str(), &absent)) return f;
     if (!absent) return nullptr;
     // A missing name may be a shortcut, or lie in a folder reached through one.
     const CString cible = ResoudCheminRaccourci(chemin);
     if (cible == CString(chemin)) return nullptr;
-    return OuvreFichierRegulier(HoteDe(cible.c_str()), absent);
+    return OuvreFichierRegulier(HoteDe(cible.c_str()).c_str());
 }
 
 bool FichierBandeLisible(const char* chemin)

@@ -1,8 +1,12 @@
 #include "platform/win32/OuvreFichier.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
@@ -19,6 +23,16 @@ bool FeuilleEstRaccourci(const CString& chemin)
     std::string feuille = separateur == std::string::npos ? s : s.substr(separateur + 1);
     size_t point = feuille.rfind('.');
     return point != std::string::npos && feuille.compare(point + 1, std::string::npos, "lnk") == 0;
+}
+
+// A shortcut file is a regular file: a pipe or a device by that name is no shortcut, and is not
+// waited on or read.
+bool RaccourciLisible(const CString& chemin)
+{
+    FILE* f = OuvreFichierRegulier(CheminHote(chemin).c_str());
+    if (!f) return false;
+    std::fclose(f);
+    return true;
 }
 
 // The shortcut tried before the path by the wide opener and the access test.
@@ -42,13 +56,13 @@ CString ResoudCheminRaccourci(const char* chemin)
     CString source(chemin);
     if (FichierLisible(source)) return source;
     CString raccourci = FeuilleEstRaccourci(source) ? source : source + ".lnk";
-    if (FichierLisible(raccourci)) return ResoudRaccourci(raccourci);
+    if (RaccourciLisible(raccourci)) return ResoudRaccourci(raccourci);
 
     CString dossier = RepertoireDuChemin(source);
     CString queue = NomFichierDuChemin(source);
     while (!dossier.IsEmpty()) {
         CString lien = dossier + ".lnk";
-        if (FichierLisible(lien)) return ResoudRaccourci(lien) + "\\" + queue;
+        if (RaccourciLisible(lien)) return ResoudRaccourci(lien) + "\\" + queue;
         int separateur = dossier.ReverseFind('\\');
         if (separateur < 0) break;
         queue = dossier.Mid(separateur + 1) + "\\" + queue;
@@ -61,7 +75,7 @@ FILE* OuvreFichierUnicode(const char* chemin, const char* mode)
 {
     if (!chemin || !mode) return nullptr;
     CString raccourci = NomRaccourci(chemin);
-    CString cible = FichierLisible(raccourci) ? ResoudRaccourci(raccourci) : CString(chemin);
+    CString cible = RaccourciLisible(raccourci) ? ResoudRaccourci(raccourci) : CString(chemin);
     std::wstring cheminLarge = Cp1252VersWide(cible.str());
     std::wstring modeLarge = Cp1252VersWide(mode);
     return WinWfopen(cheminLarge.c_str(), modeLarge.c_str());
@@ -78,10 +92,39 @@ int AccesFichier(const char* chemin, int mode)
 bool FichierLisible(const char* chemin)
 {
     if (!chemin || !*chemin) return false;
-    FILE* f = WinFopen(chemin, "r");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+    const CString hote = CheminHote(chemin);
+    if (hote.IsEmpty()) return false;
+    const int fd = ::open(hote.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat s {};
+    const bool lisible = ::fstat(fd, &s) == 0 && !S_ISDIR(s.st_mode);
+    ::close(fd);
+    return lisible;
+}
+
+FILE* OuvreFichierRegulier(const char* cheminHote, bool* absent)
+{
+    if (absent) *absent = false;
+    if (!cheminHote || !*cheminHote) {
+        if (absent) *absent = true;
+        return nullptr;
+    }
+    struct stat s {};
+    if (::stat(cheminHote, &s) == 0 && !S_ISREG(s.st_mode)) return nullptr;
+    const int fd = ::open(cheminHote, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (absent) *absent = errno == ENOENT || errno == ENOTDIR;
+        return nullptr;
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || drapeaux == -1 ||
+        ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) == -1) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
 }
 
 bool IsRaccourci(const char* chemin)

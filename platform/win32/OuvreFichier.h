@@ -23,8 +23,15 @@ FILE* OuvreFichierUnicode(const char* chemin, const char* mode);
 // shortcut of the path when both the shortcut and its target grant it.
 int AccesFichier(const char* chemin, int mode);
 
-// True when the path is not empty and opens for reading.
+// True when the path is not empty and opens for reading (a folder does not). A pipe is not
+// waited on for a writer.
 bool FichierLisible(const char* chemin);
+
+// Opens a host path for reading in binary mode when it names a regular file; null otherwise.
+// A device is not even opened (opening one may act on it), and a pipe is never waited on: one
+// made after the look, or reached through a link, is caught by the check of the open file.
+// absent, when given, tells a missing name from one that is there and refused.
+FILE* OuvreFichierRegulier(const char* cheminHote, bool* absent = nullptr);
 
 // True when the text after the last '.' of the path is "lnk", without regard to case.
 bool IsRaccourci(const char* chemin);

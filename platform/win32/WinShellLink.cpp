@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
@@ -145,7 +146,8 @@ CString CibleRaccourci(std::string_view octets, const char* dossierLien)
 CString LitCibleRaccourci(const char* chemin)
 {
     if (!chemin || !*chemin) return CString();
-    FILE* f = WinFopen(chemin, "rb");
+    // Only a regular file is read: a pipe by that name would hold the reader.
+    FILE* f = OuvreFichierRegulier(CheminHote(chemin).c_str());
     if (!f) return CString();
     std::string octets;
     char tampon[4096];

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/win32/tests/DossierTemporaire.h"
 #include "platform/win32/tests/EcrivainRaccourci.h"
@@ -134,6 +141,41 @@ TEST_F(OuvreFichierTest, ReadableMeansAFileThatOpens)
     EXPECT_FALSE(FichierLisible("T:\\reel\\absent"));
     EXPECT_FALSE(FichierLisible(""));
     EXPECT_FALSE(FichierLisible(nullptr));
+}
+
+// Named pipes where shortcuts are looked for: a missing name whose shortcut, or one of whose
+// folders' shortcut, is a pipe is missing, at once. (After a long while a writer comes to
+// every pipe, so that a lookup waiting for one fails the test instead of hanging it.)
+TEST_F(OuvreFichierTest, APipeNamedAsAShortcutIsNoShortcutAndIsNotWaitedOn)
+{
+    ASSERT_EQ(::mkfifo(dossier.Hote("data/tube.txt.lnk").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dossier.Hote("tubes.lnk").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dossier.Hote("data/seul.lnk").c_str(), 0600), 0);
+    std::atomic<bool> fini{false}, attendu{false};
+    std::thread ecrivain([&] {
+        for (int i = 0; !fini; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (i < 100) continue;
+            for (const char* tube : {"data/tube.txt.lnk", "tubes.lnk", "data/seul.lnk"}) {
+                const int fd = ::open(dossier.Hote(tube).c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd < 0) continue;
+                attendu = true;
+                ::close(fd);
+            }
+        }
+    });
+    EXPECT_EQ(ResoudCheminRaccourci("T:\\data\\tube.txt").str(), "T:\\data\\tube.txt");
+    EXPECT_EQ(ResoudCheminRaccourci("T:\\tubes\\a.txt").str(), "T:\\tubes\\a.txt");
+    EXPECT_EQ(OuvreFichier("T:\\data\\tube.txt", "r"), nullptr);
+    EXPECT_EQ(OuvreFichierUnicode("T:\\data\\tube.txt", "rb"), nullptr);
+    EXPECT_EQ(ResoudRaccourci("T:\\data\\seul.lnk").str(), "");
+    EXPECT_EQ(AccesFichier("T:\\data\\tube.txt", 4), -1);
+    // The pipe itself opens for reading, without a writer.
+    EXPECT_TRUE(FichierLisible("T:\\data\\seul.lnk"));
+    EXPECT_EQ(OuvreFichierRegulier(dossier.Hote("data/seul.lnk").c_str()), nullptr);
+    fini = true;
+    ecrivain.join();
+    EXPECT_FALSE(attendu) << "a lookup waited for a pipe's writer";
 }
 
 TEST_F(OuvreFichierTest, ResolveShortcutReadsTheTarget)
