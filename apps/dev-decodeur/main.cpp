@@ -31,9 +31,16 @@
 #include "legacy/kernel/NoyauAncien.h"
 #include "legacy/kernel/Trajet.h"
 #include "platform/registry/WinRegistry.h"
+#include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
+
+// The paths of the command line are held as the decoder takes them, Windows-1252 text (a
+// shell's UTF-8 converted); the program's own file work goes through the host form, and the
+// paths it prints are shown in UTF-8 again.
+std::string Hote(const std::string& chemin) { return CheminHote(chemin.c_str()).str(); }
+std::string Affiche(const std::string& chemin) { return Cp1252VersUtf8(chemin); }
 
 const char* const kUsage =
     "usage: %s [-c config] [--ends] [--max-statements n] [--max-blocks n] [--iso out] [--out dir] tape\n"
@@ -114,28 +121,28 @@ private:
 int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, const std::string& dossier)
 {
     std::error_code e;
-    const std::filesystem::path d = std::filesystem::absolute(dossier, e);
+    const std::filesystem::path d = std::filesystem::absolute(Hote(dossier), e);
     if (e || !std::filesystem::is_directory(d)) {
-        std::fprintf(stderr, "%s: %s is not a folder\n", programme, dossier.c_str());
+        std::fprintf(stderr, "%s: %s is not a folder\n", programme, Affiche(dossier).c_str());
         return 1;
     }
-    const std::filesystem::path f = std::filesystem::absolute(fichier, e);
+    const std::filesystem::path f = std::filesystem::absolute(Hote(fichier), e);
     if (e || !std::filesystem::is_regular_file(f)) {
-        std::fprintf(stderr, "%s: cannot read the program file %s\n", programme, fichier.c_str());
+        std::fprintf(stderr, "%s: cannot read the program file %s\n", programme, Affiche(fichier).c_str());
         return 1;
     }
     EtatDecodeur& etat = Dec(k);
     CanalControleur& canal = etat.cfg.canaux[etat.cfg.canalCourant];
-    canal.texte7 = (d.lexically_normal() / "").string();
-    canal.texte8 = (f.parent_path() / "").string();
-    InterfaceDecoupe questions(f.string());
+    canal.texte7 = Utf8VersCp1252((d.lexically_normal() / "").string());
+    canal.texte8 = Utf8VersCp1252((f.parent_path() / "").string());
+    InterfaceDecoupe questions(Utf8VersCp1252(f.string()));
     k.interface = &questions;
     const int erreurs = etat.nbErreurs;
     const size_t debut = etat.rapport.size();
     DecoupeProgrammes(k);
     k.interface = nullptr;
-    std::printf("program file: %s\n", fichier.c_str());
-    for (const std::string& p : etat.programmesDecoupes) std::printf("  %s\n", p.c_str());
+    std::printf("program file: %s\n", Affiche(fichier).c_str());
+    for (const std::string& p : etat.programmesDecoupes) std::printf("  %s\n", Affiche(p).c_str());
     // What the splitter said (a file it could not write, a syntax without a program word), so
     // that an error counted below is an error read.
     if (etat.rapport.size() > debut) {
@@ -149,7 +156,7 @@ int Decoupe(NoyauAncien& k, const char* programme, const std::string& fichier, c
 // Writes the ISO blocks of a run into a file; false, said on the error output, when it cannot.
 bool EcritIso(const char* programme, const std::string& chemin, const std::vector<std::string>& lignes)
 {
-    std::FILE* f = std::fopen(chemin.c_str(), "w");
+    std::FILE* f = std::fopen(Hote(chemin).c_str(), "w");
     bool ecrit = f != nullptr;
     if (f) {
         for (const std::string& l : lignes) std::fprintf(f, "%s\n", l.c_str());
@@ -157,20 +164,20 @@ bool EcritIso(const char* programme, const std::string& chemin, const std::vecto
         ecrit = std::fclose(f) == 0 && ecrit;
     }
     if (!ecrit) {
-        std::fprintf(stderr, "%s: cannot write %s\n", programme, chemin.c_str());
+        std::fprintf(stderr, "%s: cannot write %s\n", programme, Affiche(chemin).c_str());
         return false;
     }
-    std::printf("ISO program: %s (%zu blocks)\n", chemin.c_str(), lignes.size());
+    std::printf("ISO program: %s (%zu blocks)\n", Affiche(chemin).c_str(), lignes.size());
     return true;
 }
 
 // The outputs of a run that would be written over one of its inputs or over each other: the
 // first such clash said, or empty. The journal and the report bear the tape's name in their
-// folder.
+// folder (a host path).
 std::string SortieSurEntree(const std::string& bande, const std::string& configuration, const std::string& iso,
                             const std::string& listing, const std::filesystem::path& dossier)
 {
-    const std::string base = (dossier / std::filesystem::path(bande).stem()).string();
+    const std::string base = Utf8VersCp1252((dossier / std::filesystem::path(Hote(bande)).stem()).string());
     const std::pair<std::string, std::string> sorties[] = {{iso, "the ISO program"},
                                                            {listing, "the listing"},
                                                            {base + ".jnl", "the journal"},
@@ -179,12 +186,13 @@ std::string SortieSurEntree(const std::string& bande, const std::string& configu
                                                            {configuration, "the configuration"}};
     for (const auto& [sortie, quoi] : sorties)
         for (const auto& [entree, laquelle] : entrees)
-            if (SortieEstEntree(sortie, entree)) return quoi + " " + sortie + " would be written over " + laquelle;
+            if (SortieEstEntree(sortie, entree))
+                return quoi + " " + Affiche(sortie) + " would be written over " + laquelle;
     std::error_code e, f;
     if (!iso.empty() && !listing.empty() &&
-        (SortieEstEntree(iso, listing) || std::filesystem::absolute(iso, e).lexically_normal() ==
-                                              std::filesystem::absolute(listing, f).lexically_normal()))
-        return "the ISO program and the listing are the same file " + iso;
+        (SortieEstEntree(iso, listing) || std::filesystem::absolute(Hote(iso), e).lexically_normal() ==
+                                              std::filesystem::absolute(Hote(listing), f).lexically_normal()))
+        return "the ISO program and the listing are the same file " + Affiche(iso);
     return std::string();
 }
 
@@ -205,7 +213,7 @@ int main(int argc, char** argv)
         if (a == "-h" || a == "--help") return Usage(argv[0], nullptr);
         if (a == "-c") {
             if (++i >= argc) return Usage(argv[0], "-c needs a configuration file");
-            configuration = argv[i];
+            configuration = TexteArgument(argv[i]);
         } else if (a == "--ends") {
             finsSeules = true;
         } else if (a == "--max-statements") {
@@ -229,17 +237,17 @@ int main(int argc, char** argv)
             disposition = v[0] - '0';
         } else if (a == "--split") {
             if (++i >= argc) return Usage(argv[0], "--split needs a folder");
-            decoupe = argv[i];
+            decoupe = TexteArgument(argv[i]);
         } else if (a == "--out") {
             if (++i >= argc) return Usage(argv[0], "--out needs a folder");
-            sortie = argv[i];
+            sortie = TexteArgument(argv[i]);
         } else if (a == "--listing" || a == "--iso") {
             if (++i >= argc) return Usage(argv[0], (a + " needs a file").c_str());
-            (a == "--iso" ? iso : listing) = argv[i];
+            (a == "--iso" ? iso : listing) = TexteArgument(argv[i]);
         } else if (!a.empty() && a[0] == '-') {
             return Usage(argv[0], ("unknown option " + a).c_str());
         } else if (bande.empty()) {
-            bande = a;
+            bande = TexteArgument(a);
         } else {
             return Usage(argv[0], "one tape at a time");
         }
@@ -247,17 +255,18 @@ int main(int argc, char** argv)
     if (bande.empty()) return Usage(argv[0], disposition ? "no CL file given" : "no tape given");
     if (!disposition && !listing.empty()) return Usage(argv[0], "--listing needs --cl");
     if (!decoupe.empty() && disposition) return Usage(argv[0], "--split takes a program file, not a CL file");
-    const std::string installation = CheminHote(GetRepertoireInstallation().c_str()).c_str();
+    const std::string installation = Utf8VersCp1252(GetRepertoireInstallation().str());
     if (configuration.empty()) configuration = installation + "/data/legacy/decodeur/fanuc.cfg";
 
     NoyauAncien k;
     if (OuvreNoyau(k, (installation + "/data/legacy").c_str()) != 0) {
-        std::fprintf(stderr, "%s: the decoder cannot start in %s/data/legacy\n", argv[0], installation.c_str());
+        std::fprintf(stderr, "%s: the decoder cannot start in %s/data/legacy\n", argv[0],
+                     Affiche(installation).c_str());
         return 1;
     }
     const size_t debutRapport = Dec(k).rapport.size();
     if (ChargeConfigurationDecodeur(k, configuration) != 0) {
-        std::fprintf(stderr, "%s: cannot read the configuration %s\n", argv[0], configuration.c_str());
+        std::fprintf(stderr, "%s: cannot read the configuration %s\n", argv[0], Affiche(configuration).c_str());
         FermeNoyau(k);
         return 1;
     }
@@ -278,9 +287,9 @@ int main(int argc, char** argv)
     }
     // The run's journal and report go into the folder asked for, else the current one.
     std::error_code e;
-    const std::filesystem::path dossier = std::filesystem::absolute(sortie.empty() ? "." : sortie, e);
+    const std::filesystem::path dossier = std::filesystem::absolute(sortie.empty() ? "." : Hote(sortie), e);
     if (e || !std::filesystem::is_directory(dossier)) {
-        std::fprintf(stderr, "%s: %s is not a folder\n", argv[0], sortie.c_str());
+        std::fprintf(stderr, "%s: %s is not a folder\n", argv[0], Affiche(sortie).c_str());
         FermeNoyau(k);
         return 1;
     }
@@ -291,24 +300,25 @@ int main(int argc, char** argv)
         FermeNoyau(k);
         return 1;
     }
-    k.run.dossier = (dossier.lexically_normal() / "").string();
+    k.run.dossier = Utf8VersCp1252((dossier.lexically_normal() / "").string());
     Dec(k).limiteBlocs = limiteBlocs;
     const EtatDecodeur& d = Dec(k);
     const int type = d.cfg.canaux[0].typeControleur;
-    std::printf("configuration: %s (%s, controller type %d)\n", configuration.c_str(), NomControleur(type), type);
+    std::printf("configuration: %s (%s, controller type %d)\n", Affiche(configuration).c_str(), NomControleur(type),
+                type);
     AfficheRapportConfiguration();
     ResultatDecodage r;
     float temps = 0.0f;
     if (disposition) {
-        std::printf("CL file: %s (layout %d)\n", bande.c_str(), disposition);
+        std::printf("CL file: %s (layout %d)\n", Affiche(bande).c_str(), disposition);
         const ResultatCl c = ExecuteClComplet(k, bande, disposition, listing, false);
         if (!c.ouvert) {
-            std::fprintf(stderr, "%s: cannot read the CL file %s\n", argv[0], bande.c_str());
+            std::fprintf(stderr, "%s: cannot read the CL file %s\n", argv[0], Affiche(bande).c_str());
             FermeNoyau(k);
             return 1;
         }
         if (!c.listingEcrit) {
-            std::fprintf(stderr, "%s: cannot write the listing %s\n", argv[0], listing.c_str());
+            std::fprintf(stderr, "%s: cannot write the listing %s\n", argv[0], Affiche(listing).c_str());
             FermeNoyau(k);
             return 1;
         }
@@ -328,7 +338,7 @@ int main(int argc, char** argv)
             r.erreurs = std::max(r.erreurs, s.erreurs);
         }
     } else {
-        std::printf("tape: %s\n", bande.c_str());
+        std::printf("tape: %s\n", Affiche(bande).c_str());
         r = DecodeBandeComplete(k, bande, limite);
         if (!iso.empty() && r.ouvert) {
             const ResultatDecodage s = DecodeBandeComplete(k, bande, limite, true);
@@ -341,7 +351,7 @@ int main(int argc, char** argv)
     }
     if (!r.ouvert) {
         for (const std::string& l : r.rapport) std::fprintf(stderr, "%s\n", l.c_str());
-        std::fprintf(stderr, "%s: cannot read the tape %s\n", argv[0], bande.c_str());
+        std::fprintf(stderr, "%s: cannot read the tape %s\n", argv[0], Affiche(bande).c_str());
         FermeNoyau(k);
         return 1;
     }
@@ -367,11 +377,11 @@ int main(int argc, char** argv)
     std::printf("report:\n");
     for (const std::string& l : r.rapport) std::printf("  %s\n", l.c_str());
     const bool ecrits = !k.run.journalEcrit.empty() && !k.run.bilanEcrit.empty();
-    if (!k.run.journalEcrit.empty()) std::printf("journal: %s\n", k.run.journalEcrit.c_str());
-    if (!k.run.bilanEcrit.empty()) std::printf("run report: %s\n", k.run.bilanEcrit.c_str());
+    if (!k.run.journalEcrit.empty()) std::printf("journal: %s\n", Affiche(k.run.journalEcrit).c_str());
+    if (!k.run.bilanEcrit.empty()) std::printf("run report: %s\n", Affiche(k.run.bilanEcrit).c_str());
     if (!ecrits)
         std::fprintf(stderr, "%s: the run's journal and report cannot be written in %s\n", argv[0],
-                     k.run.dossier.c_str());
+                     Affiche(k.run.dossier).c_str());
     if (disposition)
         std::printf("commands: %d, motion records: %d, machining time: %.3f s, errors: %d\n", r.blocs, mouvements,
                     double(temps), r.erreurs);

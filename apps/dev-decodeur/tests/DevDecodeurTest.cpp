@@ -260,3 +260,48 @@ TEST(DevDecodeur, AucuneSortieSurUneEntree)
     EXPECT_EQ(meme.code, 1) << meme.sortie;
     EXPECT_NE(meme.sortie.find("the ISO program and the listing are the same file"), std::string::npos) << meme.sortie;
 }
+
+// A shell gives paths in UTF-8: a tape, a configuration and outputs in folders with accents in
+// their names are read and written there, and shown as they were given.
+TEST(DevDecodeur, CheminsAccentues)
+{
+    const DossierTemporaire dossier;
+    const std::string pieces = dossier.Hote("Pi\xC3\xA8"
+                                            "ces usin\xC3\xA9"
+                                            "es");
+    const std::string sorties = dossier.Hote("R\xC3\xA9sultats");
+    std::filesystem::create_directory(pieces);
+    std::filesystem::create_directory(sorties);
+    std::filesystem::copy_file(kEchantillons + "bandes/fanuc-poche.nc", pieces + "/poche \xC3\xA9t\xC3\xA9.nc");
+    std::filesystem::copy_file(kEchantillons + "fanuc.cfg", pieces + "/fran\xC3\xA7"
+                                                                     "ais.cfg");
+    const std::string bande = pieces + "/poche \xC3\xA9t\xC3\xA9.nc";
+    const ResultatProgramme r = Lance({"-c",
+                                       pieces + "/fran\xC3\xA7"
+                                                "ais.cfg",
+                                       "--iso", sorties + "/poche.iso", bande},
+                                      nullptr, true);
+    EXPECT_EQ(r.code, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find("tape: " + bande + "\n"), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("blocks: "), std::string::npos) << r.sortie;
+    EXPECT_NE(r.sortie.find("errors: 0"), std::string::npos) << r.sortie;
+    EXPECT_EQ(LitFichier(sorties + "/poche.iso"),
+              "G0X0Y0Z5\nG1Z-1F200\nX20\nY10\nG3X10Y20I-10J0\nG2X0Y10I-10J0\nG1X-5Y5\nG0Z5\n");
+    // The journal and the report in a folder with accents, named after the tape.
+    const DossierTemporaire journaux;
+    const std::string dossierJournaux = journaux.Hote("Journaux d\xC3\xA9"
+                                                      "codeur");
+    std::filesystem::create_directory(dossierJournaux);
+    const ResultatProgramme j = LanceProgramme(DEV_DECODEUR_PROGRAMME, {"--out", dossierJournaux, bande},
+                                               {{"ORVANIX_HOME", ORVANIX_SOURCE_DIR}});
+    EXPECT_EQ(j.code, 0) << j.sortie;
+    EXPECT_NE(j.sortie.find("journal: " + dossierJournaux + "/poche \xC3\xA9t\xC3\xA9.jnl\n"), std::string::npos)
+        << j.sortie;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dossierJournaux + "/poche \xC3\xA9t\xC3\xA9.rpt"));
+    // A program file in such a folder is cut into it.
+    std::filesystem::create_directory(pieces + "/m\xC3\xA9moire");
+    std::ofstream(pieces + "/deux \xC3\xA0 couper.nc") << "%\nO1001\nN1 G0 X1.\nM30\n%\nO1002\nN1 G0 X2.\nM30\n%\n";
+    const ResultatProgramme d = Lance({"--split", pieces + "/m\xC3\xA9moire", pieces + "/deux \xC3\xA0 couper.nc"});
+    EXPECT_EQ(d.code, 0) << d.sortie;
+    EXPECT_EQ(LitFichier(pieces + "/m\xC3\xA9moire/1002"), "%\nO1002\nN1 G0 X2.\nM30\n%\n") << d.sortie;
+}
