@@ -1,6 +1,7 @@
 #include "apps/Roviruzavu/ModuleInstallation.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,9 @@ constexpr uint64_t kRapportArchive = 100;
 constexpr uint64_t kTaillePermise = uint64_t(16) << 20;
 
 std::string Hote(const CString& chemin) { return std::string(CheminHote(chemin).c_str()); }
+
+// The signals that take an unfinished installation back before they end the program.
+constexpr int kSignauxFin[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // The archive copy in use, as a host path, for the signal handler: unlink is all it may call.
 char copieEnCours[4096];
@@ -305,7 +309,7 @@ void CModuleInstallation::InstallSignalCleanup()
     action.sa_handler = SignalFin;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaction(s, &action, nullptr);
+    for (int s : kSignauxFin) sigaction(s, &action, nullptr);
 }
 
 int CModuleInstallation::RemoveAbandonedCopies()
@@ -499,6 +503,13 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
         erreur.Format("Le serveur du module %s est absent: l'archive ne le contient pas.", serveur.c_str());
         return false;
     }
+    // The four values are written all or none: the signals that take the installation back
+    // wait until they are written (the module is then installed and stays), and a write that
+    // fails takes back those before it.
+    sigset_t fin, avant;
+    sigemptyset(&fin);
+    for (int s : kSignauxFin) sigaddset(&fin, s);
+    pthread_sigmask(SIG_BLOCK, &fin, &avant);
     bool ok = true;
     cle.Format("CLSID\\%s", clsid.c_str());
     ok = ok && EcritValeur(HKEY_CLASSES_ROOT, cle, "", info);
@@ -508,12 +519,15 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
     ok = ok && EcritValeur(HKEY_LOCAL_MACHINE, cle, "CLSID", clsid);
     cle.Format("SOFTWARE\\SolidWorks\\Startup\\Applications\\%s", nom.c_str());
     ok = ok && EcritValeur(HKEY_CURRENT_USER, cle, "", clsid);
-    if (!ok)
+    if (!ok) {
+        UnregisterModule();
         erreur = "Impossible d'\xe9"
                  "crire dans la base de registre.";
-    // Registered, the module is installed: a signal no longer takes its files back.
-    else if (creesEnCours == m_journalCrees.data())
+    } else if (creesEnCours == m_journalCrees.data()) {
+        // Registered, the module is installed: a signal no longer takes its files back.
         DesarmeCrees();
+    }
+    pthread_sigmask(SIG_SETMASK, &avant, nullptr);
     return ok;
 }
 

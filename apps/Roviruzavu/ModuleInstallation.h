@@ -83,7 +83,9 @@ public:
     // stays); false when some of them could not be removed.
     bool RemoveExtracted();
     // The four registry values of the module installed in that folder; false, nothing
-    // written, when its server library (DLLNAME in the module folder) is not there.
+    // written, when its server library (DLLNAME in the module folder) is not there or a value
+    // cannot be written (those written before are taken back). The signals that
+    // InstallSignalCleanup catches wait until the four are written.
     bool RegisterModule(const CString& installation, CString& erreur);
     // Deletes the four keys (missing ones are fine).
     void UnregisterModule();

@@ -29,6 +29,7 @@
 #include "platform/ui/NCSystemeFenetres.h"
 #include "platform/ui/TexteQt.h"
 #include "platform/ui/tests/OutilsFenetres.h"
+#include "platform/win32/VerrouExclusif.h"
 #include "platform/win32/WinFile.h"
 #include "platform/zip/tests/EcritZip.h"
 
@@ -663,6 +664,98 @@ TEST_F(Installation, AnInstallerEndedByASignalMidwayTakesBackWhatItExtracted)
             EXPECT_FALSE(fs::exists(module));
         }
     }
+}
+
+namespace {
+
+// The four values of the registration, as the host reads them.
+std::vector<CString> ValeursEnregistrees()
+{
+    const CString cle = CString("CLSID\\") + Clsid;
+    return {
+        CModuleInstallation::ReadRootValue(HKEY_CLASSES_ROOT, cle + "\\"),
+        CModuleInstallation::ReadRootValue(HKEY_CLASSES_ROOT, cle + "\\InProcServer32\\"),
+        CModuleInstallation::ReadRootValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\SolidWorks\\Applications\\Wendrel\\CLSID"),
+        CModuleInstallation::ReadRootValue(HKEY_CURRENT_USER,
+                                           "SOFTWARE\\SolidWorks\\Startup\\Applications\\Wendrel\\")};
+}
+
+} // namespace
+
+TEST_F(Installation, ASignalDuringTheRegistrationWaitsForItsFourValues)
+{
+    // The user's store is held by another program while the first three values are written:
+    // the signal comes then, and ends the installer only once the module is registered whole.
+    const CString programmes = Win(racine / "Programmes") + "\\";
+    const fs::path module = racine / "Programmes/Wendrel";
+    int dit[2], aller[2];
+    ASSERT_EQ(pipe(dit), 0);
+    ASSERT_EQ(pipe(aller), 0);
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        close(dit[0]);
+        close(aller[1]);
+        CModuleInstallation::InstallSignalCleanup();
+        CModuleInstallation m(Dist());
+        CString erreur;
+        if (!m.ReadDescriptor() || !m.PrepareArchive(erreur)) _exit(3);
+        m.PurgePath();
+        if (!m.ExtractModule(programmes, erreur)) _exit(3);
+        // Extracted, it waits for the store to be held before it registers.
+        char c = 0;
+        if (write(dit[1], "x", 1) != 1 || read(aller[0], &c, 1) != 1) _exit(4);
+        _exit(m.RegisterModule(programmes, erreur) ? 0 : 5);
+    }
+    ASSERT_GT(enfant, 0);
+    close(dit[1]);
+    close(aller[0]);
+    const auto Fin = [&] {
+        int statut = 0;
+        return waitpid(enfant, &statut, 0) == enfant ? statut : -1;
+    };
+    char c = 0;
+    VerrouExclusif magasin;
+    if (read(dit[0], &c, 1) != 1 || !magasin.Prend((racine / "HKCU.reg.lock").c_str(), false) ||
+        write(aller[1], "x", 1) != 1) {
+        kill(enfant, SIGKILL);
+        Fin();
+        FAIL() << "the installer did not extract the module";
+    }
+    close(dit[0]);
+    close(aller[1]);
+    const auto debut = std::chrono::steady_clock::now();
+    while (ValeursEnregistrees()[2].IsEmpty() && std::chrono::steady_clock::now() - debut < std::chrono::seconds(30))
+        usleep(10000);
+    EXPECT_FALSE(ValeursEnregistrees()[2].IsEmpty()) << "the machine's values are written";
+    EXPECT_TRUE(ValeursEnregistrees()[3].IsEmpty()) << "the user's store is held";
+    usleep(100000);
+    kill(enfant, SIGTERM);
+    usleep(100000);
+    magasin.Libere();
+    const int statut = Fin();
+    EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGTERM) << statut;
+    for (const CString& v : ValeursEnregistrees()) EXPECT_FALSE(v.IsEmpty());
+    EXPECT_EQ(Lit(module / "bin/Wendrel.dll"), "bibliotheque") << "a registered module stays whole";
+    EXPECT_TRUE(fs::is_empty(racine / "tmp"));
+    CModuleInstallation(Dist()).UnregisterModule();
+}
+
+TEST_F(Installation, ARegistrationThatCannotWriteAValueTakesBackTheOthers)
+{
+    // The user's store cannot be written (its folder's place holds a file): the machine's
+    // values written before it go too.
+    fs::create_directories(racine / "Programmes/Wendrel/bin");
+    std::ofstream(racine / "Programmes/Wendrel/bin/Wendrel.dll") << "x";
+    CModuleInstallation m(Dist());
+    ASSERT_TRUE(m.ReadDescriptor());
+    std::ofstream(racine / "fichier") << "x";
+    setenv("ORVANIX_HKCU", (racine / "fichier/HKCU.reg").c_str(), 1);
+    CString erreur;
+    EXPECT_FALSE(m.RegisterModule(Win(racine / "Programmes") + "\\", erreur));
+    setenv("ORVANIX_HKCU", (racine / "HKCU.reg").c_str(), 1);
+    EXPECT_NE(erreur.Find("base de registre"), -1) << erreur;
+    for (const CString& v : ValeursEnregistrees()) EXPECT_TRUE(v.IsEmpty()) << v;
+    EXPECT_TRUE(m.GetInstalledServer().IsEmpty());
 }
 
 TEST_F(Installation, CopiesThatKilledInstallersLeftAreRemovedOnlyWhenNoOneHoldsThem)
