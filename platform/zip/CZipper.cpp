@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinCodePage.h"
 #include "platform/win32/WinFile.h"
 #include "platform/zip/CZipArchive.h"
@@ -35,6 +37,28 @@ bool CommencePar(const CString& texte, const CString& debut)
     return texte.GetLength() >= debut.GetLength() && texte.Left(debut.GetLength()).CompareNoCase(debut) == 0;
 }
 
+// minizip's file layer over the stream of the file written beside the archive: the stream is
+// opened and closed by its FichierSortie, never by minizip.
+voidpf OuvreFlux(voidpf flux, const void*, int) { return flux; }
+uLong LitFlux(voidpf, voidpf flux, void* tampon, uLong taille)
+{
+    return uLong(std::fread(tampon, 1, taille, static_cast<FILE*>(flux)));
+}
+uLong EcritFlux(voidpf, voidpf flux, const void* tampon, uLong taille)
+{
+    return uLong(std::fwrite(tampon, 1, taille, static_cast<FILE*>(flux)));
+}
+ZPOS64_T PositionFlux(voidpf, voidpf flux) { return ZPOS64_T(ftello(static_cast<FILE*>(flux))); }
+long PlaceFlux(voidpf, voidpf flux, ZPOS64_T position, int origine)
+{
+    const int depuis = origine == ZLIB_FILEFUNC_SEEK_END   ? SEEK_END
+                       : origine == ZLIB_FILEFUNC_SEEK_CUR ? SEEK_CUR
+                                                           : SEEK_SET;
+    return fseeko(static_cast<FILE*>(flux), off_t(position), depuis) == 0 ? 0 : -1;
+}
+int FermeFlux(voidpf, voidpf flux) { return std::fflush(static_cast<FILE*>(flux)) == 0 ? 0 : -1; }
+int ErreurFlux(voidpf, voidpf flux) { return std::ferror(static_cast<FILE*>(flux)); }
+
 } // namespace
 
 CZipper::CZipper(const char* chemin, const char* racine, bool ajout)
@@ -53,9 +77,19 @@ bool CZipper::Ouvre(const char* chemin, const char* racine, bool ajout)
     const CString hote = CheminHote(absolu);
     std::error_code ec;
     const bool existe = fs::is_regular_file(hote.c_str(), ec);
-    zipFile z = zipOpen64(hote.c_str(), ajout && existe ? APPEND_STATUS_CREATEAFTER : APPEND_STATUS_CREATE);
+    // The archive is written beside its file and renamed over it once closed whole, so that a
+    // failure or a stop midway leaves the old file as it was. An append starts the new file
+    // with the old one's bytes.
+    auto sortie = std::make_unique<FichierSortie>();
+    const bool suite = ajout && existe;
+    if (!(suite ? sortie->OuvreEnAjout(hote) : sortie->Ouvre(hote))) return false;
+    zlib_filefunc64_def fonctions{OuvreFlux, LitFlux,   EcritFlux,  PositionFlux,
+                                  PlaceFlux, FermeFlux, ErreurFlux, sortie->GetFlux()};
+    zipFile z =
+        zipOpen2_64(hote.c_str(), suite ? APPEND_STATUS_CREATEAFTER : APPEND_STATUS_CREATE, nullptr, &fonctions);
     if (!z) return false;
     m_zip = z;
+    m_sortie = std::move(sortie);
     if (!racine) {
         m_racine = absolu.Left(absolu.ReverseFind('\\') + 1);
     } else if (*racine) {
@@ -72,6 +106,14 @@ bool CZipper::Ferme()
     bool ok = true;
     if (m_zip) ok = zipClose(static_cast<zipFile>(m_zip), nullptr) == ZIP_OK;
     m_zip = nullptr;
+    // Only a whole archive replaces the file; otherwise the file stays as it was.
+    if (m_sortie) {
+        if (ok)
+            ok = m_sortie->Termine();
+        else
+            m_sortie->Abandonne();
+    }
+    m_sortie.reset();
     m_racine.Empty();
     m_info = InfoArchiveZip();
     return ok;

@@ -4,8 +4,11 @@
 // zip format wants, so that other tools see folders. Every folder is an entry of its own whose
 // name ends with the separator.
 #include <cstdint>
+#include <memory>
 
 #include "platform/mfc/CString.h"
+
+class FichierSortie;
 
 struct InfoArchiveZip {
     int32_t nFichiers = 0;
@@ -21,7 +24,9 @@ public:
     CZipper& operator=(const CZipper&) = delete;
 
     // A new archive replaces any old file, except with ajout on an existing file, which the
-    // archive follows. The root becomes the archive's folder when none is given.
+    // archive follows. The root becomes the archive's folder when none is given. The file
+    // takes the archive only when Ferme closes it whole: until then, and after a failure, it
+    // keeps what it held.
     bool Ouvre(const char* chemin, const char* racine = nullptr, bool ajout = false);
     bool Ferme();
     InfoArchiveZip GetInfo() const { return m_info; }
@@ -38,6 +43,7 @@ private:
     bool EcritEntree(const CString& nom, const CString& source, bool dossier);
 
     void* m_zip = nullptr;
+    std::unique_ptr<FichierSortie> m_sortie; // the file written beside the archive
     CString m_racine;
     InfoArchiveZip m_info;
 };

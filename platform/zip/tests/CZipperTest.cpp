@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include "platform/win32/WinCodePage.h"
@@ -272,6 +274,47 @@ TEST_F(CZipperTest, AnAppendedArchiveFollowsTheFileOnlyWhenItExists)
     ASSERT_TRUE(zip.Ferme());
     EXPECT_EQ(Lit(archive).compare(0, avant.size(), avant), 0);
     EXPECT_GT(Lit(archive).size(), avant.size());
+}
+
+TEST_F(CZipperTest, AnArchiveReplacesItsOldFileOnlyOnceClosedWhole)
+{
+    Ecrit(racine / "a.txt", std::string(300000, 'a'));
+    const std::string archive = (racine / "z.zip").string();
+    {
+        CZipper zip(archive.c_str());
+        ASSERT_TRUE(zip.AjouteFichier("a.txt"));
+        ASSERT_TRUE(zip.Ferme());
+    }
+    const std::string ancienne = Lit(archive);
+    // Midway, the old archive is whole; a process stopped there leaves it so.
+    for (const bool arret : {true, false}) {
+        SCOPED_TRACE(arret ? "stopped midway" : "closed");
+        Ecrit(racine / "b.txt", arret ? "b" : "bb");
+        const pid_t enfant = fork();
+        if (enfant == 0) {
+            CZipper zip(archive.c_str());
+            const bool ajoute = zip.AjouteFichier("b.txt") && zip.AjouteFichier("a.txt");
+            if (!ajoute || Lit(archive) != ancienne) _exit(2);
+            _exit(arret ? 0 : zip.Ferme() ? 0 : 3);
+        }
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+        ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+        if (arret) {
+            EXPECT_EQ(Lit(archive), ancienne);
+        } else {
+            EXPECT_EQ(Noms(archive.c_str()), (std::vector<std::string>{"b.txt", "a.txt"}));
+        }
+    }
+    // An archive that cannot be started beside its file (the folder refuses new files)
+    // leaves it too.
+    if (::geteuid() != 0) {
+        fs::permissions(racine, fs::perms::owner_read | fs::perms::owner_exec);
+        CZipper zip;
+        EXPECT_FALSE(zip.Ouvre(archive.c_str()));
+        fs::permissions(racine, fs::perms::owner_all);
+        EXPECT_EQ(Noms(archive.c_str()), (std::vector<std::string>{"b.txt", "a.txt"}));
+    }
 }
 
 TEST_F(CZipperTest, EntriesAreFoundByExtensionAndByNameWithoutRegardToCase)
