@@ -24,7 +24,7 @@ void DepileBande(NoyauAncien& k);
 // Closes every level.
 void FermeBandes(NoyauAncien& k);
 
-// Opens a tape, macro or sub-program file for reading, when it is a regular file: a folder
+// Opens a tape, macro, sub-program or configuration file for reading, when it is a regular file: a folder
 // reads as nothing, a device such as /dev/zero without end and a pipe blocks the run, so they
 // are refused as files that cannot be read (null).
 FILE* OuvreFichierBande(const char* chemin);

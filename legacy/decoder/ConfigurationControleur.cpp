@@ -7,6 +7,7 @@
 
 #include "core/files/LignesTexte.h"
 #include "engines/zbuffer/kernel/ZBMessages.h"
+#include "legacy/decoder/Bandes.h"
 #include "legacy/decoder/EntiersLus.h"
 #include "legacy/decoder/Compagnons.h"
 #include "legacy/decoder/EtatDecodeur.h"
@@ -395,7 +396,9 @@ void LitConfigurationControleur(NoyauAncien& k)
     ConfigurationControleur& c = Dec(k).cfg;
     c.valeursVidesNulles = 0;
     const std::string chemin = c.dossierConfiguration + c.canaux[c.canalCourant].configuration;
-    FILE* f = OuvreFichier(chemin.c_str(), "rt");
+    // Only a regular file is read: a device such as /dev/zero would make one endless line, and a
+    // pipe would hold the reading.
+    FILE* f = FichierBandeLisible(chemin.c_str()) ? OuvreFichier(chemin.c_str(), "rt") : nullptr;
     if (!f) {
         NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, chemin.c_str());
         EnregistreErreurChargement((std::string(TexteMsgMenu(k, MNU_LECTURE_IMPOSSIBLE)) + chemin).c_str());

@@ -28,12 +28,10 @@ int ChargeConfigurationDecodeur(NoyauAncien& k, const std::string& configuration
     d.cfg.canalCourant = 0;
     d.cfg.dossierConfiguration = coupe == std::string::npos ? "" : configuration.substr(0, coupe + 1);
     d.cfg.canaux[0].configuration = coupe == std::string::npos ? configuration : configuration.substr(coupe + 1);
-    FILE* f = OuvreFichier(configuration.c_str(), "rt");
-    if (!f) {
+    if (!FichierBandeLisible(configuration.c_str())) {
         NotifieMessage(k, MNU_LECTURE_IMPOSSIBLE, configuration.c_str());
         return 1;
     }
-    std::fclose(f);
     LitConfigurationControleur(k);
     k.decodeur.typeControleur = d.cfg.canaux[0].typeControleur;
     return 0;

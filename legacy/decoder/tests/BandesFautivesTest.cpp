@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "legacy/decoder/Bandes.h"
+#include "legacy/decoder/ConfigurationControleur.h"
 #include "legacy/decoder/EtatDecodeur.h"
 #include "legacy/decoder/OutilsVariables.h"
 #include "legacy/decoder/VariablesControleur.h"
@@ -354,6 +355,25 @@ TEST_F(Fautes, UnTubeNommeCommeBandeOuMacroEstIllisibleSansAttendre)
     Verifie(Decode("%\nO1\nG90 G0 X0 Y0 Z5\nM79\nG0 Z10\nM30\n"), {{0, 0, 5}, {0, 0, 10}});
     EXPECT_TRUE(Signale("No macro file M79")) << Rapport();
     EXPECT_FALSE(garde.ouvert) << "the run waited for a writer";
+}
+
+TEST_F(Fautes, UneConfigurationQuiNestPasUnFichierEstIllisibleSansAttendre)
+{
+    // A device without end would make one endless line, and a pipe would hold the reading:
+    // like a folder, each is a configuration that cannot be read, at once, and the tables stay
+    // the defaults'.
+    ASSERT_EQ(::mkfifo(dossier.Hote("tube.cfg").c_str(), 0600), 0);
+    std::filesystem::create_directories(dossier.Hote("dossier.cfg"));
+    GardeTube garde(dossier.Hote("tube.cfg"));
+    for (const std::string& c : {std::string("/dev/zero"), dossier.Hote("tube.cfg"), dossier.Hote("dossier.cfg")}) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(ChargeConfigurationDecodeur(k, c), 1);
+    }
+    // Read through its channel's name, as a run of several channels does.
+    Dec(k).cfg.dossierConfiguration = dossier.Hote() + "/";
+    Dec(k).cfg.canaux[0].configuration = "tube.cfg";
+    LitConfigurationControleur(k);
+    EXPECT_FALSE(garde.ouvert) << "the reading waited for a writer";
 }
 
 TEST_F(Fautes, LesLignesBlanchesNeComptentPasCommeInstructions)
