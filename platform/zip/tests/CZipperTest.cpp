@@ -306,6 +306,10 @@ TEST_F(CZipperTest, AnArchiveReplacesItsOldFileOnlyOnceClosedWhole)
             EXPECT_EQ(Noms(archive.c_str()), (std::vector<std::string>{"b.txt", "a.txt"}));
         }
     }
+    // A folder by the archive's name is no archive to replace.
+    fs::create_directory(racine / "dossier.zip");
+    EXPECT_FALSE(CZipper().Ouvre((racine / "dossier.zip").c_str()));
+    EXPECT_TRUE(fs::is_directory(racine / "dossier.zip"));
     // An archive that cannot be started beside its file (the folder refuses new files)
     // leaves it too.
     if (::geteuid() != 0) {
