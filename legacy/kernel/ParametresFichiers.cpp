@@ -44,6 +44,9 @@ bool FixeTemps(const char* chemin, long long acces, long long modification)
     return utimes(h.c_str(), t) == 0;
 }
 
+// Copie's answer when the source and the target are one file.
+constexpr int kMemeFichier = -1;
+
 int Copie(NoyauAncien& k, const char* source, const char* cible, const char* modeSource, const char* modeCible,
           size_t bloc, bool messages)
 {
@@ -51,6 +54,16 @@ int Copie(NoyauAncien& k, const char* source, const char* cible, const char* mod
     if (!s) {
         if (messages) AfficheMsg(k, 3, TXT_LECTURE_IMPOSSIBLE);
         return 0;
+    }
+    // One file by two names (another case, a link): opening the target would empty the source,
+    // or an append would read what it writes until the disk is full.
+    // A text-mode stream has no descriptor: the source is then looked at by its name.
+    struct stat es = {}, ec = {};
+    const int d = fileno(s);
+    const bool vue = d >= 0 ? ::fstat(d, &es) == 0 : WinStat(ResoudCheminRaccourci(source), &es) == 0;
+    if (vue && WinStat(cible, &ec) == 0 && es.st_dev == ec.st_dev && es.st_ino == ec.st_ino) {
+        std::fclose(s);
+        return kMemeFichier;
     }
     FILE* c = OuvreFichier(cible, modeCible);
     if (!c) {
@@ -182,20 +195,22 @@ const char* LitVariable(NoyauAncien&, const char*, const char*) { return nullptr
 int CopieFichierTexte(NoyauAncien& k, const char* source, const char* cible)
 {
     if (!source || !cible || std::strcmp(source, cible) == 0) return 0;
-    return Copie(k, source, cible, "r", "w", 200, true) ? 1 : 0;
+    return Copie(k, source, cible, "r", "w", 200, true) == 1 ? 1 : 0;
 }
 
 int CopieFichierBinaire(NoyauAncien& k, const char* source, const char* cible)
 {
     if (!source || !cible) return 0;
     if (CompareSansCasse(source, cible) == 0) return 1;
-    return Copie(k, source, cible, "rb", "wb", 1000, false);
+    // A file by another of its names is already there.
+    const int r = Copie(k, source, cible, "rb", "wb", 1000, false);
+    return r == kMemeFichier ? 1 : r;
 }
 
 int AjouteFichier(NoyauAncien& k, const char* source, const char* cible)
 {
     if (!source || !cible || std::strcmp(source, cible) == 0) return 0;
-    return Copie(k, source, cible, "rb", "ab", 1000, false);
+    return Copie(k, source, cible, "rb", "ab", 1000, false) == 1 ? 1 : 0;
 }
 
 int DossierExiste(const char* chemin)

@@ -76,6 +76,16 @@ TEST(ParametresFichiers, CopiesEtAjouts)
     for (char& c : majuscules) c = char(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(CopieFichierBinaire(n.k, a.c_str(), majuscules.c_str()), 1);
     EXPECT_EQ(CopieFichierBinaire(n.k, n.dossier.Chemin("absent").c_str(), b.c_str()), 0);
+    // One file by another name (another case, a link, a detour): nothing is copied or
+    // appended, and the file stays as it was instead of being emptied or growing for ever.
+    std::filesystem::create_symlink(a, n.dossier.Chemin("lien.txt"));
+    for (const std::string& autre : {majuscules, n.dossier.Chemin("lien.txt"), n.dossier.Chemin("./a.txt")}) {
+        SCOPED_TRACE(autre);
+        EXPECT_EQ(CopieFichierTexte(n.k, a.c_str(), autre.c_str()), 0);
+        EXPECT_EQ(CopieFichierBinaire(n.k, a.c_str(), autre.c_str()), 1);
+        EXPECT_EQ(AjouteFichier(n.k, a.c_str(), autre.c_str()), 0);
+        EXPECT_EQ(n.dossier.Lit("a.txt"), "premier\n");
+    }
     EXPECT_EQ(DossierExiste(n.dossier.chemin.c_str()), 1);
     EXPECT_EQ(DossierExiste(a.c_str()), 0);
 }
