@@ -231,6 +231,17 @@ void DecoupeProgrammes(NoyauAncien& k)
     const char debut = d.cfg.caractereDebutBande;
     d.lec.bandeCommencee = 0;
     FILE* sortie = nullptr;
+    std::string ouvert;
+    // A program whose writing failed (a full disk) is said, as a file that cannot be written.
+    const auto Ferme = [&] {
+        if (!sortie) return;
+        const bool ecrit = !std::ferror(sortie);
+        if ((std::fclose(sortie) != 0) | !ecrit) {
+            NotifieMessage(k, MNU_ECRITURE_IMPOSSIBLE, ouvert.c_str());
+            SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), ouvert.c_str());
+        }
+        sortie = nullptr;
+    };
     char piece[80];
     while (std::fgets(piece, sizeof piece, programme)) {
         std::string copie;
@@ -242,8 +253,7 @@ void DecoupeProgrammes(NoyauAncien& k)
             if (sortie) std::fputs(piece, sortie);
             continue;
         }
-        if (sortie) std::fclose(sortie);
-        sortie = nullptr;
+        Ferme();
         ResetBloc(k, 0);
         std::string texte = copie;
         DecodeBloc(k, texte, 1);
@@ -269,12 +279,13 @@ void DecoupeProgrammes(NoyauAncien& k)
             SignaleMessageFormat(k, 3, "%s %s", TexteMsgMenu(k, MNU_FICHIER_SIGNALE), cible.c_str());
             continue;
         }
+        ouvert = cible;
         SignaleMessageFormat(k, 4, "%s : %s", TexteMsgMenu(k, MNU_PROGRAMME_ECRIT), fichier);
         d.programmesDecoupes.push_back(cible);
         if (debut && debut != mots[0].lettres[0]) std::fprintf(sortie, "%c\n", debut);
         std::fputs(piece, sortie);
     }
     if (mode == 0) CurseurAttenteFin(k);
-    if (sortie) std::fclose(sortie);
+    Ferme();
     std::fclose(programme);
 }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "legacy/decoder/CodesDecodeur.h"
@@ -206,6 +210,30 @@ TEST_F(Dossiers, NomsPrefixesEtLignesLongues)
     EXPECT_TRUE(Ecrits().empty());
     EXPECT_FALSE(std::filesystem::exists(dossier.Hote("P8")));
     EXPECT_NE(Dec(k).rapport.back().find("../P8"), std::string::npos) << Dec(k).rapport.back();
+}
+
+TEST_F(Dossiers, UnProgrammeQuiNePeutEtreEcritEntierEstSignale)
+{
+    // The disk takes a few bytes only (a file size limit, in a process of its own): the first
+    // program is written whole, the second not, and that is an error naming its file.
+    dossier.Ecrit("bandes/prog.nc", "%1\nN1 X1\n%2\nN1 X2\nN2 X" + std::string(100, '2') + "\n");
+    const pid_t enfant = fork();
+    if (enfant == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{40, 40};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const int erreurs = Dec(k).nbErreurs;
+        ui.choix.push_back(0);
+        ui.fichiers.push_back(Canal().texte8 + "prog.nc");
+        DecoupeProgrammes(k);
+        const bool signale =
+            !Dec(k).rapport.empty() && Dec(k).rapport.back().find(Canal().texte7 + "2") != std::string::npos;
+        _exit(Dec(k).nbErreurs == erreurs + 1 && signale ? 0 : 1);
+    }
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    EXPECT_EQ(dossier.Lit("memoire/1"), "%1\nN1 X1\n");
 }
 
 TEST_F(Dossiers, ProgrammesConfirmesUnAUn)
