@@ -1,6 +1,10 @@
 #pragma once
 // Contiguous table: one array that grows by a fixed step (linearly, never by doubling), or
 // not at all when the step is 0. The preset size is allocated when storage is first needed.
+#include <memory>
+#include <new>
+#include <type_traits>
+
 #include "core/containers/NCListe.h"
 
 template <class T>
@@ -9,11 +13,11 @@ public:
     explicit NCTab(UINT taillePreset = 0, UINT pas = 0) : m_pas(pas), m_taillePreset(taillePreset) {}
     // A copy made by operator= (so the copy of a table of step 0 gets step 100).
     NCTab(const NCTab& autre) : NCListe<T>() { *this = autre; }
-    ~NCTab() override { delete[] m_elements; }
+    ~NCTab() override { Libere(); }
 
     void Vide() override
     {
-        delete[] m_elements;
+        Libere();
         m_elements = nullptr;
         m_nombre = 0;
         m_capacite = 0;
@@ -49,7 +53,28 @@ public:
         if (m_elements) Vide();
         m_capacite = n ? n : 1;
         m_taillePreset = n;
-        m_elements = new T[m_capacite]();
+        m_elements = Alloue(m_capacite);
+    }
+    // Dimensionne(n) whose new array is built by partage(c, construit), which calls
+    // construit(debut, fin) once for each of consecutive ranges covering [0, c), on whichever
+    // threads it likes: the first writes to a large array, and its page faults, are then
+    // shared out instead of falling on the calling thread. For element types whose
+    // construction cannot throw.
+    template <class Partage>
+    void DimensionnePartage(UINT n, Partage&& partage)
+    {
+        static_assert(std::is_nothrow_default_constructible_v<T>);
+        m_nombre = 0;
+        if (m_elements && m_capacite >= n) return;
+        if (m_elements) Vide();
+        const UINT capacite = n ? n : 1;
+        T* elements = Brut(capacite);
+        partage(capacite, [elements](UINT debut, UINT fin) {
+            std::uninitialized_value_construct(elements + debut, elements + fin);
+        });
+        m_elements = elements;
+        m_capacite = capacite;
+        m_taillePreset = n;
     }
     // Enlarges the storage to n slots keeping the old values and the count. Without storage:
     // count 0 and, when n is not 0, a new array of n slots. A size below the capacity of
@@ -61,13 +86,13 @@ public:
             if (n == 0) return;
             m_capacite = n;
             m_taillePreset = n;
-            m_elements = new T[n]();
+            m_elements = Alloue(n);
             return;
         }
         if (n < m_capacite) return;
-        T* nouveaux = new T[n]();
+        T* nouveaux = Alloue(n);
         for (UINT k = 0; k < m_capacite; ++k) nouveaux[k] = m_elements[k];
-        delete[] m_elements;
+        Libere();
         m_elements = nouveaux;
         m_capacite = n;
         m_taillePreset = n;
@@ -143,6 +168,41 @@ protected:
     }
 
 private:
+    // The array is raw storage holding m_capacite constructed elements, so that
+    // DimensionnePartage can have them constructed elsewhere than on the calling thread.
+    static T* Brut(UINT n)
+    {
+        if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+            return static_cast<T*>(::operator new[](sizeof(T) * size_t(n), std::align_val_t(alignof(T))));
+        else
+            return static_cast<T*>(::operator new[](sizeof(T) * size_t(n)));
+    }
+    static void RendBrut(T* elements)
+    {
+        if constexpr (alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+            ::operator delete[](elements, std::align_val_t(alignof(T)));
+        else
+            ::operator delete[](elements);
+    }
+    // n value-initialised elements, as new T[n]() makes them.
+    static T* Alloue(UINT n)
+    {
+        T* elements = Brut(n);
+        try {
+            std::uninitialized_value_construct_n(elements, n);
+        } catch (...) {
+            RendBrut(elements);
+            throw;
+        }
+        return elements;
+    }
+    void Libere()
+    {
+        if (!m_elements) return;
+        std::destroy_n(m_elements, m_capacite);
+        RendBrut(m_elements);
+    }
+
     T* m_elements = nullptr;
     UINT m_nombre = 0;
     UINT m_capacite = 0;

@@ -94,7 +94,11 @@ void NCPolyedre::LisseNormales(float angle, float)
     const UINT nf = tabFacettes->GetNombre();
     progression.DebutEtape(int(nf), 5);
     normales.RAZ();
-    if (normales.Capacite() < 3 * nf) normales.Dimensionne(3 * nf);
+    // A new table's 36 bytes a facet are first written on several threads: on one, their page
+    // faults took some 25 ms at a million facets.
+    if (normales.Capacite() < 3 * nf)
+        normales.DimensionnePartage(3 * nf,
+                                    [](UINT n, auto construit) { PourMorceaux(n, 3 * MorceauLissage, construit); });
     // Every corner's normal reads facets that no corner's work changes (it sets only the
     // corner's own index), so all are worked out over several threads, each corner angle once
     // first. The normals take the places of one pass in facet and corner order: each active

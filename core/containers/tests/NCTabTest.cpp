@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <thread>
+
 #include "platform/mfc/CString.h"
 
 template class NCTab<int>;
@@ -241,4 +244,47 @@ TEST(NCTab, ConstAccessStopsAtTheCount)
     EXPECT_EQ(*lu.Acces(0), 8);
     EXPECT_EQ(lu.Acces(1), nullptr);
     EXPECT_EQ(t.GetNombre(), 1u);
+}
+
+// An element type over the default new alignment, which counts its living copies.
+struct alignas(64) Compte {
+    static inline int vivants = 0;
+    int valeur = 7;
+    Compte() noexcept { ++vivants; }
+    Compte(const Compte& autre) noexcept : valeur(autre.valeur) { ++vivants; }
+    Compte& operator=(const Compte&) = default;
+    ~Compte() { --vivants; }
+};
+
+TEST(NCTab, DimensionnePartageBuildsEveryElementOnTheRangesItIsHanded)
+{
+    Compte::vivants = 0;
+    {
+        NCTab<Compte> t(0, 10);
+        t.DimensionnePartage(10, [&](UINT n, auto construit) {
+            std::thread autre([&] { construit(4, n); });
+            construit(0, 4);
+            autre.join();
+        });
+        EXPECT_EQ(t.Capacite(), 10u);
+        EXPECT_EQ(t.GetNombre(), 0u);
+        EXPECT_EQ(Compte::vivants, 10);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(t.GetElements()) % 64, 0u);
+        for (UINT i = 0; i < 10; ++i) EXPECT_EQ(t.GetElements()[i].valeur, 7);
+
+        // Storage large enough stays as it is, without a new build.
+        t.GetElements()[2].valeur = 3;
+        bool appele = false;
+        t.DimensionnePartage(6, [&](UINT, auto) { appele = true; });
+        EXPECT_FALSE(appele);
+        EXPECT_EQ(t.GetElements()[2].valeur, 3);
+
+        // Growth past the storage keeps the values and destroys the old array.
+        *t.AjouteElement() = Compte();
+        t.Redimensionne(30);
+        EXPECT_EQ(Compte::vivants, 30);
+        EXPECT_EQ(t.GetElements()[2].valeur, 3);
+        EXPECT_EQ(t.GetNombre(), 1u);
+    }
+    EXPECT_EQ(Compte::vivants, 0);
 }
