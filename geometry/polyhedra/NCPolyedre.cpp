@@ -497,7 +497,13 @@ void TraduitCellule(ListeCellule<T*>& liste, const D& d)
 
 void NCPolyedre::Agrandit(int n)
 {
-    n = std::max(n, CompteAretesFrontiere());
+    // While the hole filling keeps its journal, the journal's count gives the full count's figure
+    // from the edges the fills changed (the growth makes the next count a full one anyway).
+    const bool journalOuvert = journalBords && !journalSuspendu && !journalBords->complet && m_nNumero;
+    n = std::max(n, journalOuvert ? CompteBordsJournal() : CompteAretesFrontiere());
+    // Growth changes no slot's state: every slot below a search's start stays active.
+    const UINT bornes[3] = {DebutRecherche(0, *tabSommets), DebutRecherche(1, *tabAretes),
+                            DebutRecherche(2, *tabFacettes)};
     // The tables grow where they lie and every link into them moves with them, where a copy into
     // new tables held both for a while; the links are then re-pointed as after a copy.
     Deplacement<NCSommet> ds;
@@ -568,13 +574,13 @@ void NCPolyedre::Agrandit(int n)
         TraduitCellule(c->facettes, df);
     });
     RemplaceTables(tabSommets, tabAretes, tabFacettes,
-                   {numerosSommets.EnPlace(), numerosAretes.EnPlace(), numerosFacettes.EnPlace()});
+                   {numerosSommets.EnPlace(), numerosAretes.EnPlace(), numerosFacettes.EnPlace()}, bornes);
     tablesReallouees = 1;
     if (echec) throw std::bad_alloc();
 }
 
 void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCArete>* e, NCTableEntites<NCFacette>* f,
-                                NumerosEnPlace enPlace)
+                                NumerosEnPlace enPlace, const UINT* bornesLibres)
 {
     const Recaleur<NCSommet> versSommet(*v, enPlace.sommets);
     const Recaleur<NCArete> versArete(*e, enPlace.aretes);
@@ -643,7 +649,13 @@ void NCPolyedre::RemplaceTables(NCTableEntites<NCSommet>* v, NCTableEntites<NCAr
     tabSommets = v;
     tabAretes = e;
     tabFacettes = f;
-    RecalculePremiersLibres();
+    if (bornesLibres) {
+        FixePremierLibre(0, *tabSommets, bornesLibres[0]);
+        FixePremierLibre(1, *tabAretes, bornesLibres[1]);
+        FixePremierLibre(2, *tabFacettes, bornesLibres[2]);
+    } else {
+        RecalculePremiersLibres();
+    }
     // A journal, or the sewing loop's count of changes, follows every entity of the new tables too.
     if (journalBords || suiviChangements) AttacheEntites();
 }

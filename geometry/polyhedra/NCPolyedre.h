@@ -101,12 +101,15 @@ public:
     // Re-points every link by number into the tables given. The flags say, for tables grown in
     // place whose links already name their new slots, that every slot below the count carries
     // its own place as its number: a link into such a table is then left as it is, where
-    // re-pointing it would read the entity it names to find the same slot.
+    // re-pointing it would read the entity it names to find the same slot. Bounds given (tables
+    // grown in place, whose slots kept their states) are the free-slot searches' starts, kept
+    // from before the growth instead of found again by a walk of each table.
     struct NumerosEnPlace {
         bool sommets, aretes, facettes;
     };
     void RemplaceTables(NCTableEntites<NCSommet>* sommets, NCTableEntites<NCArete>* aretes,
-                        NCTableEntites<NCFacette>* facettes, NumerosEnPlace enPlace = {false, false, false});
+                        NCTableEntites<NCFacette>* facettes, NumerosEnPlace enPlace = {false, false, false},
+                        const UINT* bornesLibres = nullptr);
     int Compacte();
     // Refreshes the edge types, lists the border edges' numbers; returns their count.
     int CompteAretesFrontiere();
@@ -350,11 +353,12 @@ private:
     void GardeReserveAretes(NCTableEntites<NCSommet>& sommets, UINT facettes);
     void LibereReserveAretes();
 
+    // Empties every record and mark, then gives each vertex of a border edge a fresh proximity
+    // record (to the neighbouring edges or vertices) and marks the border edges. Returns the
+    // vertices given a record, by number: the only ones that carry a mark afterwards.
+    std::vector<UINT> ProjetteSommetsFrontiere(float tolerance, bool surAretes);
     // Welds vertex v into w and rebuilds the records of their near vertices (whose
     // numbers it leaves in proches).
-    // Empties every record and mark, then gives each vertex of a border edge a fresh proximity
-    // record (to the neighbouring edges or vertices) and marks the border edges.
-    void ProjetteSommetsFrontiere(float tolerance, bool surAretes);
     void SoudeSommet(int v, int w, float tolerance, std::vector<int>& proches);
     // Splits edge v and its facet at vertex o moved to p; the vertices whose records
     // it rebuilt in proches. False, nothing changed, when the facet has no corner off the

@@ -358,7 +358,9 @@ bool NCPolyedre::CoupeAreteAuSommet(int numeroO, int numeroV, const NCVecteur3D&
 
 int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
 {
-    ProjetteSommetsFrontiere(t, true);
+    // The candidates are the vertices given a record (their marks hold no other bit), queued
+    // in order.
+    const std::vector<UINT> projetes = ProjetteSommetsFrontiere(t, true);
 
     // Nearest first. A split queues again the vertices whose records it rebuilt, and the
     // vertices passed over since the last split (their first edge dropped) come back, as a
@@ -366,11 +368,7 @@ int NCPolyedre::CoupeAretesParSommets(float t, int* candidats)
     auto distance = [&](int k, float& d) { return PremiereDistanceArete(tabSommets->GetElements()[k], d); };
     FileProximite<decltype(distance)> file(tabSommets->GetNombre(), distance);
     int n = 0;
-    // The candidates are found on several threads (a read of the marks), then queued in order.
-    const NCSommet* sommets = tabSommets->GetElements();
-    for (UINT i : IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT k) {
-             return (sommets[k].marque & BitRecord) && !(sommets[k].marque & 2);
-         }))
+    for (UINT i : projetes)
         if (file.Ajoute(int(i))) ++n;
 
     std::vector<int> differes, proches;

@@ -155,7 +155,7 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
     for (int k : proches) tabSommets->GetElements()[k].ProjetteSurSommets(t);
 }
 
-void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
+std::vector<UINT> NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
 {
     // The marks are cleared on several threads, which list the entities that hold records or
     // are border edges; only those are then taken in table order, as the whole walk takes them:
@@ -174,6 +174,7 @@ void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
         if (a.marque) a.marque = 0;
         return a.AAnnexes() || (a.actif && a.type == 2);
     });
+    std::vector<UINT> projetes;
     for (UINT i : aVoir) {
         NCArete& a = tabAretes->GetElements()[i];
         a.SupprimeProjection();
@@ -185,22 +186,24 @@ void NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
             else
                 s->ProjetteSurSommets(t);
             s->marque |= BitRecord;
+            projetes.push_back(UINT(s - sommets));
         }
         a.marque = 1;
     }
+    std::sort(projetes.begin(), projetes.end());
+    return projetes;
 }
 
 int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
 {
-    ProjetteSommetsFrontiere(t, false);
+    // The candidates are the vertices given a record, queued in order.
+    const std::vector<UINT> projetes = ProjetteSommetsFrontiere(t, false);
 
     // Nearest pairs first; the vertices whose records a weld rebuilt are queued again.
     auto distance = [&](int k, float& d) { return PremiereDistance(tabSommets->GetElements()[k], d); };
     FileProximite<decltype(distance)> file(tabSommets->GetNombre(), distance);
     int n = 0;
-    // The candidates are found on several threads (a read of the marks), then queued in order.
-    const NCSommet* sommets = tabSommets->GetElements();
-    for (UINT i : IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT k) { return sommets[k].marque & BitRecord; }))
+    for (UINT i : projetes)
         if (file.Ajoute(int(i))) ++n;
 
     // Each weld deletes a vertex and each re-examination follows a rebuilt record.

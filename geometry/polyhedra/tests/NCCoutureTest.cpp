@@ -264,40 +264,40 @@ TEST(NCRecoud, ClosedMeshReturnsZero)
 
 TEST(NCBoucheTrous, ClosesSlitsAndHolesWithAnUpToDateBorderCount)
 {
-    // Each border count after a fill is checked against a full recount of the edge
-    // table. With room made first no fill moves the tables; without, the fills of the
-    // cubes do, and the count after them is a full one.
+    // Each border count of the journal is checked against a full recount of the edge table:
+    // the counts after the fills and, where a fill has to grow the tables (no room made first,
+    // the cubes), the count the growth takes from the journal, after which the next count is
+    // a full one.
     struct Cas {
         const char* nom;
         void (*construit)(Maillage&);
         int place;
         int bords;
         int facettes;
-        bool suivis;
     };
     const Cas cas[] = {
-        {"slit", [](Maillage& m) { Fente(m); }, 0, 4, 2, true},
-        {"sheet with a hole", [](Maillage& m) { Plaque(m, 3, {4}); }, 0, 12, 18, false},
+        {"slit", [](Maillage& m) { Fente(m); }, 0, 4, 2},
+        {"sheet with a hole", [](Maillage& m) { Plaque(m, 3, {4}); }, 0, 12, 18},
         {"cube without its top",
          [](Maillage& m) {
              CubeOuvert(m.poly, {2, 3});
          },
-         0, 0, 12, false},
+         0, 0, 12},
         {"cube without top and bottom",
          [](Maillage& m) {
              CubeOuvert(m.poly, {0, 1, 2, 3});
          },
-         0, 0, 12, false},
+         0, 0, 12},
         {"cube without top, room made",
          [](Maillage& m) {
              CubeOuvert(m.poly, {2, 3});
          },
-         50, 0, 12, true},
+         50, 0, 12},
         {"cube with three holes, room made",
          [](Maillage& m) {
              CubeOuvert(m.poly, {0, 1, 2, 3, 6, 7});
          },
-         50, 0, 12, true},
+         50, 0, 12},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -309,7 +309,7 @@ TEST(NCBoucheTrous, ClosesSlitsAndHolesWithAnUpToDateBorderCount)
         EXPECT_EQ(m.poly.BoucheTrous(20, 0.02f), c.bords);
         EXPECT_EQ(m.poly.NombreFacettes(), c.facettes);
         EXPECT_EQ(m.poly.CompteAretesFrontiere(), c.bords);
-        EXPECT_EQ(m.poly.controlesBords > 0, c.suivis);
+        EXPECT_GT(m.poly.controlesBords, 0);
         EXPECT_EQ(m.poly.ecartsBords, 0);
         EXPECT_TRUE(Essai::LiensCoherents(m.poly));
     }
