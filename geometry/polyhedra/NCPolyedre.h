@@ -65,6 +65,12 @@ public:
     bool controleBords = false;
     int controlesBords = 0;
     int ecartsBords = 0;
+    // Check of the vertex cuts that start from what an idle weld pass left: when set, each such
+    // start is compared with the walks of both tables; the checks made and the starts that
+    // missed an entity with a mark or a record (or a border edge).
+    bool controleProjection = false;
+    int controlesProjection = 0;
+    int ecartsProjection = 0;
     NCListeFilPoint fil; // wire points of the body the mesh came from
 
     // Frees the display objects a display layer made for a polyhedron (buffer ids, list id).
@@ -357,6 +363,19 @@ private:
     // record (to the neighbouring edges or vertices) and marks the border edges. Returns the
     // vertices given a record, by number: the only ones that carry a mark afterwards.
     std::vector<UINT> ProjetteSommetsFrontiere(float tolerance, bool surAretes);
+    // What a projection onto vertices left, while the count of changes stays the same and
+    // nothing else touched a mark or a record (a weld pass that found no candidate): the only
+    // vertices with a mark or a record, and the edges it looked at, among which every edge with
+    // a mark, a record or on the border. The projection onto edges that follows starts from
+    // these instead of a walk of both tables.
+    struct ProjectionLaissee {
+        // Set by the sewing pass that runs the weld pass and the vertex cuts back to back.
+        bool gardee = false;
+        bool valide = false;
+        unsigned long changements = 0;
+        std::vector<UINT> sommets, aretes;
+    };
+    ProjectionLaissee projectionLaissee;
     // Welds vertex v into w and rebuilds the records of their near vertices (whose
     // numbers it leaves in proches).
     void SoudeSommet(int v, int w, float tolerance, std::vector<int>& proches);

@@ -24,9 +24,16 @@ int NCPolyedre::CoutureParSommets(float t)
 {
     if (ContracteAretesCourtes(t) == 0) return 0;
     int candidats = 0;
+    // The vertex cuts may start from what an idle weld pass left (nothing but the clean-up,
+    // which touches no mark or record, runs between them).
+    projectionLaissee.gardee = true;
     const int a = SoudeSommetsLibres(t, &candidats);
+    projectionLaissee.gardee = false;
     NettoieAretesLibres();
-    if (a == 0) return 0;
+    if (a == 0) {
+        projectionLaissee = ProjectionLaissee();
+        return 0;
+    }
     const int r = CoupeAretesParSommets(t, &candidats);
     NettoieAretesLibres();
     return r;

@@ -157,23 +157,56 @@ void NCPolyedre::SoudeSommet(int numeroV, int numeroW, float t, std::vector<int>
 
 std::vector<UINT> NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
 {
+    ProjectionLaissee laissee = std::move(projectionLaissee);
+    projectionLaissee = ProjectionLaissee();
+    projectionLaissee.gardee = laissee.gardee;
+    // Deletions are counted only while the changes are followed.
+    const bool suite =
+        laissee.valide && surAretes && suiviChangements && m_nNumero && laissee.changements == changements;
+    if (suite && controleProjection) {
+        ++controlesProjection;
+        const NCSommet* s = tabSommets->GetElements();
+        const NCArete* a = tabAretes->GetElements();
+        const std::vector<UINT> marques = IndicesRetenus(
+            tabSommets->GetNombre(), [s](UINT i) { return s[i].marque != 0 || s[i].Projection() != nullptr; });
+        const std::vector<UINT> aretesVues = IndicesRetenus(tabAretes->GetNombre(), [a](UINT i) {
+            return a[i].marque != 0 || a[i].AAnnexes() || (a[i].actif && a[i].type == 2);
+        });
+        if (!std::includes(laissee.sommets.begin(), laissee.sommets.end(), marques.begin(), marques.end()) ||
+            !std::includes(laissee.aretes.begin(), laissee.aretes.end(), aretesVues.begin(), aretesVues.end()))
+            ++ecartsProjection;
+    }
     // The marks are cleared on several threads, which list the entities that hold records or
     // are border edges; only those are then taken in table order, as the whole walk takes them:
     // the records made meanwhile name border edges only, which the list holds.
     NCSommet* sommets = tabSommets->GetElements();
     // A mark is written only where it is set: a walk that writes every entity writes the whole
     // table back to memory.
-    const std::vector<UINT> avecRecord = IndicesRetenus(tabSommets->GetNombre(), [sommets](UINT i) {
+    auto videSommet = [sommets](UINT i) {
         if (sommets[i].marque) sommets[i].marque = 0;
         return sommets[i].Projection() != nullptr;
-    });
+    };
+    std::vector<UINT> avecRecord;
+    if (suite) {
+        for (UINT i : laissee.sommets)
+            if (videSommet(i)) avecRecord.push_back(i);
+    } else {
+        avecRecord = IndicesRetenus(tabSommets->GetNombre(), videSommet);
+    }
     for (UINT i : avecRecord) sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
-    const std::vector<UINT> aVoir = IndicesRetenus(tabAretes->GetNombre(), [aretes](UINT i) {
+    auto videArete = [aretes](UINT i) {
         NCArete& a = aretes[i];
         if (a.marque) a.marque = 0;
         return a.AAnnexes() || (a.actif && a.type == 2);
-    });
+    };
+    std::vector<UINT> aVoir;
+    if (suite) {
+        for (UINT i : laissee.aretes)
+            if (videArete(i)) aVoir.push_back(i);
+    } else {
+        aVoir = IndicesRetenus(tabAretes->GetNombre(), videArete);
+    }
     std::vector<UINT> projetes;
     for (UINT i : aVoir) {
         NCArete& a = tabAretes->GetElements()[i];
@@ -191,6 +224,11 @@ std::vector<UINT> NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
         a.marque = 1;
     }
     std::sort(projetes.begin(), projetes.end());
+    // A projection onto vertices makes no edge record: the edges with one are among those seen.
+    if (!surAretes) {
+        projectionLaissee.sommets = projetes;
+        projectionLaissee.aretes = std::move(aVoir);
+    }
     return projetes;
 }
 
@@ -205,6 +243,9 @@ int NCPolyedre::SoudeSommetsLibres(float t, int* candidats)
     int n = 0;
     for (UINT i : projetes)
         if (file.Ajoute(int(i))) ++n;
+    // Without a candidate the walk below does nothing: the projection's state stays as it left it.
+    projectionLaissee.valide = projectionLaissee.gardee && n == 0;
+    projectionLaissee.changements = changements;
 
     // Each weld deletes a vertex and each re-examination follows a rebuilt record.
     long tours = 8L * long(n) + 1000L;

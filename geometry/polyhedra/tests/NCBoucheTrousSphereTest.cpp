@@ -162,3 +162,19 @@ TEST(NCBoucheTrousSphere, BorderCountAfterEachFillMatchesAFullRecount)
         EXPECT_EQ(poly.stat.nbAretesFrontiereFinal, 0);
     }
 }
+
+// The vertex cuts that follow a weld pass without candidates start from the entities that pass
+// left marked or recorded, instead of walking both tables: every entity the walks would find
+// is among them, on the ordered and the shuffled soups.
+TEST(NCBoucheTrousSphere, VertexCutsAfterAnIdleWeldPassMissNoMarkedEntity)
+{
+    const Triangles sphere = SphereTrouee(60, 30);
+    for (const Triangles& soupe : {sphere, Essai::Melange(sphere, 20261218u)}) {
+        NCPolyedre poly;
+        poly.controleProjection = true;
+        RepareDans(poly, soupe);
+        EXPECT_GT(poly.controlesProjection, 5);
+        EXPECT_EQ(poly.ecartsProjection, 0);
+        EXPECT_EQ(poly.stat.nbAretesFrontiereFinal, 0);
+    }
+}

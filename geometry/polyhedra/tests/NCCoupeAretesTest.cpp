@@ -47,6 +47,28 @@ TEST(NCCoupeAretesParSommets, VertexByTheMiddleOfABorderEdgeSplitsIt)
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
 }
 
+// In the sewing loop, the weld pass before the first vertex cuts finds no pair (the strip's
+// corners lie 0.3 off the square's): the cuts start from what it left and still split the
+// square's edge at the strip's middle vertex.
+TEST(NCCoupeAretesParSommets, CutAfterAWeldPassWithoutPairsSplitsTheEdge)
+{
+    Maillage m;
+    m.Construit({NCVecteur3D(0, 0, 0), NCVecteur3D(1, 0, 0), NCVecteur3D(1, 1, 0), NCVecteur3D(0, 1, 0),
+                 NCVecteur3D(1.01f, -0.3f, 0), NCVecteur3D(2, -0.3f, 0), NCVecteur3D(2, 1.3f, 0),
+                 NCVecteur3D(1.01f, 1.3f, 0), NCVecteur3D(1.01f, 0.5f, 0)},
+                {{{0, 1, 2}}, {{0, 2, 3}}, {{4, 5, 8}}, {{8, 5, 6}}, {{8, 6, 7}}}, 0.02f);
+    ASSERT_EQ(m.poly.CompteAretesFrontiere(), 9);
+    m.poly.controleProjection = true;
+    m.poly.Recoud(20, 0.02f, 0.2f);
+    EXPECT_GT(m.poly.controlesProjection, 0);
+    EXPECT_EQ(m.poly.ecartsProjection, 0);
+    EXPECT_FLOAT_EQ(m.Sommet(8)->x, 1.0f);
+    EXPECT_FLOAT_EQ(m.Sommet(8)->y, 0.5f);
+    NCListeS<NCFacette*> autour;
+    EXPECT_EQ(m.Sommet(8)->FacettesIncidentes(autour), 5);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
 TEST(NCCoupeAretesParSommets, TheSplitIsTheSameWhetherTheTablesGrowDuringItOrNot)
 {
     // The facet table is full: the split's new facet makes the tables grow while the border
