@@ -83,6 +83,34 @@ NCMachine& NCMachine::operator=(const NCMachine& autre)
     return *this;
 }
 
+void NCMachine::CopieEntiere(const NCMachine& autre)
+{
+    if (this == &autre) return;
+    *this = autre;
+    m_fToleranceMachine = autre.m_fToleranceMachine;
+    m_fToleranceMachineRevol = autre.m_fToleranceMachineRevol;
+    m_fToleranceCollision = autre.m_fToleranceCollision;
+    // A position's copy takes its values, not its name.
+    m_positionsSpeciales = autre.m_positionsSpeciales;
+    const NCNoeudListeS<NCMachinePosition>* nommee = autre.m_positionsSpeciales.GetPremier();
+    for (NCNoeudListeS<NCMachinePosition>* p = m_positionsSpeciales.GetPremier(); p && nommee;
+         p = p->Suivant(), nommee = nommee->Suivant())
+        p->valeur.SetNom(nommee->valeur.GetNom());
+    m_nomsCanaux = autre.m_nomsCanaux;
+    *m_pTableCollision = *autre.m_pTableCollision;
+    // The assignment copied the entities one for one, in order.
+    const UINT n = std::min(m_pCinematique->GetNombre(), autre.m_pCinematique->GetNombre());
+    for (UINT i = 0; i < n; ++i) {
+        const NCMachineEntite* source = autre.m_pCinematique->GetEntiteIndice(i);
+        NCMachineEntite* e = m_pCinematique->GetEntiteIndice(i);
+        e->SetCanal(source->GetCanal());
+        e->SetNumUlvo(source->GetNumUlvo());
+        e->SetSimulation(source->GetSimulation());
+        e->SetNumPot(source->GetNumPot());
+        e->SetIdTeteMaitre(source->GetIdTeteMaitre());
+    }
+}
+
 void NCMachine::SetCinematiqueComplexe(NCCinematiqueComplexe* solveur)
 {
     if (solveur == m_pSolveur) return;

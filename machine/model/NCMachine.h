@@ -44,6 +44,10 @@ public:
     // RTCP configurations and solver kind. Tolerances, special positions, channel names and
     // collision pairs are not copied.
     NCMachine& operator=(const NCMachine& autre);
+    // The assignment, then everything else the machine file holds: tolerances, special
+    // positions, channel names, collision pairs, and each entity's channel, controller number,
+    // simulation, pot number and master head. A copy saved in place of the machine.
+    void CopieEntiere(const NCMachine& autre);
     ~NCMachine() override;
 
     bool IsModifie() const override;

@@ -618,7 +618,7 @@ bool TravexDoc::SauveMachineSous(const CString& nom)
     }
     if (!m_dossier.IsEmpty() && fs.IsRepertoire(m_dossier)) fs.CopieRepertoire(m_dossier + "\\", dossier + "\\");
     NCMachine copie;
-    copie = *m_pMachine;
+    copie.CopieEntiere(*m_pMachine);
     copie.SetNomFichier(m_cheminKin);
     ChangeCheminMachine(copie, kin);
     const CString temporaire = kin + ".nouveau";

@@ -3,6 +3,7 @@
 // read back, and the machine taken by the simulator's machine dialog.
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -414,6 +415,20 @@ TEST_F(ConstructionTravex, SpecialPositionsCycleTimesAndCollisionPairsAreSavedAn
     EXPECT_FLOAT_EQ(relue.GetPositionsSpeciales().Element(positions)->Get(0), 125.5f);
     ASSERT_EQ(relue.SauveMachine(Windows("data/users/demo/Machines/fraiseuse3/relue.kin")), 0);
     EXPECT_EQ(LitFichier(Hote("data/users/demo/Machines/fraiseuse3/relue.kin")), sauve);
+
+    // Saved as another machine: the same file but for its base's name, which is the new
+    // folder's (the positions, pairs, channels and pots were lost in the copy once).
+    QuandVisible<CNomMachineDlg>([](CNomMachineDlg& d) {
+        Saisit(d, CNomMachineDlg::IDC_NOM, "copie3");
+        CliqueControle(d, IDOK);
+    });
+    Commande(ID_FILE_SAVE_AS);
+    std::string copie = LitFichier(Hote("data/users/demo/Machines/copie3/control.kin"));
+    const std::string base = "\nnom = " + std::string(machine->GetCinematique().GetEntiteIndice(0)->GetNom()) + "\n";
+    const size_t nom = copie.find("\nnom = copie3\n");
+    ASSERT_NE(nom, std::string::npos);
+    copie.replace(nom, std::strlen("\nnom = copie3\n"), base);
+    EXPECT_EQ(copie, sauve);
 }
 
 TEST_F(ConstructionTravex, AnAxisPickedInTheSceneAndDraggedWithMHeldMovesItsValue)

@@ -55,6 +55,28 @@ TEST(NCMachineFichier, RealisticMachinesLoadAndSaveUnchanged)
     }
 }
 
+TEST(NCMachineFichier, AWholeCopySavesTheSameFileAsItsSource)
+{
+    // What a copy saved under another name must keep: collision pairs, special positions,
+    // channel names and channels (the five-axis machine), tolerances, pots and master heads.
+    for (const char* nom : {"fraiseuse3", "cinqaxes", "tricept"}) {
+        SCOPED_TRACE(nom);
+        DossierTemporaire dossier;
+        NCMachine source;
+        ASSERT_EQ(source.ChargeMachine(Fixture(nom).c_str()), 0);
+        source.SetTolerances(0.5f, 0.25f, 2.0f);
+        NCCinematique& chaine = source.GetCinematique();
+        ASSERT_GT(chaine.GetNombre(), 1u);
+        chaine.GetEntiteIndice(chaine.GetNombre() - 1)->SetNumPot(7);
+        chaine.GetEntiteIndice(chaine.GetNombre() - 1)->SetIdTeteMaitre(1);
+        ASSERT_EQ(source.SauveMachine(dossier.Chemin("source.kin")), 0);
+        NCMachine copie;
+        copie.CopieEntiere(source);
+        ASSERT_EQ(copie.SauveMachine(dossier.Chemin("copie.kin")), 0);
+        EXPECT_EQ(dossier.Lit("copie.kin"), dossier.Lit("source.kin"));
+    }
+}
+
 TEST(NCMachineFichier, ThreeAxisMillKeepsItsTreeZeroPairsAndNames)
 {
     NCMachine m;
