@@ -79,12 +79,7 @@ void RetirePosition(NCListeS<T>& liste, int position)
 template <class T>
 void RetireDeListeTab(ListeCellule<T>& liste, const T& valeur)
 {
-    T* debut = liste.begin();
-    T* fin = liste.end();
-    T* ici = std::find(debut, fin, valeur);
-    if (ici == fin) return;
-    std::copy(ici + 1, fin, ici);
-    liste.Tronque(liste.GetNombre() - 1);
+    if (const int64_t p = liste.Position(valeur); p >= 0) liste.RetirePosition(UINT(p));
 }
 
 // Calls f on each entry of a cell list in order, holes (null entries) included.
@@ -109,8 +104,7 @@ bool ParcourtListeTab(const ListeCellule<T>& liste, F f)
 template <class T>
 void TasseListeTab(ListeCellule<T*>& liste)
 {
-    T** fin = std::remove(liste.begin(), liste.end(), nullptr);
-    liste.Tronque(UINT(fin - liste.begin()));
+    liste.Tasse();
 }
 
 // A set of pointers by open addressing, for the short-lived sets of the local passes (the

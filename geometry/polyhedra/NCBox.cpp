@@ -352,7 +352,7 @@ void NCBox::AjouteFacette(NCFacette* f)
 // cell) ends the index: the list is then walked.
 template <class T>
 void NCBox::Retire(ListeCellule<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
-                   T*& (NCIndexCellule::*entree)(uint32_t))
+                   typename ListeCellule<T*>::Reference (NCIndexCellule::*entree)(uint32_t))
 {
     if (index) {
         const int64_t p = (index->*retire)(e);

@@ -167,7 +167,7 @@ private:
     void RenonceIndex();
     template <class T>
     void Retire(ListeCellule<T*>& liste, const T* e, int64_t (NCIndexCellule::*retire)(const T*),
-                T*& (NCIndexCellule::*entree)(uint32_t));
+                typename ListeCellule<T*>::Reference (NCIndexCellule::*entree)(uint32_t));
 };
 
 } // namespace NCPolyTool

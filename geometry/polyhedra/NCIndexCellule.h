@@ -106,9 +106,9 @@ public:
     const Positions* Facettes(const NCSommet* v) const { return Cherche(m_facettes, v); }
 
     // The entry at a position of the lists (null for a hole).
-    NCSommet*& Sommet(uint32_t position) { return m_lienSommets.Entree(position); }
-    NCArete*& Arete(uint32_t position) { return m_lienAretes.Entree(position); }
-    NCFacette*& Facette(uint32_t position) { return m_lienFacettes.Entree(position); }
+    ListeCellule<NCSommet*>::Reference Sommet(uint32_t position) { return m_lienSommets.Entree(position); }
+    ListeCellule<NCArete*>::Reference Arete(uint32_t position) { return m_lienAretes.Entree(position); }
+    ListeCellule<NCFacette*>::Reference Facette(uint32_t position) { return m_lienFacettes.Entree(position); }
 
 private:
     // The cell list whose entries the positions name (its array may move as it grows).
@@ -116,7 +116,7 @@ private:
     struct Lien {
         ListeCellule<T*>* liste = nullptr;
         void Suit(ListeCellule<T*>& l) { liste = &l; }
-        T*& Entree(uint32_t position) { return *liste->Element(position); }
+        typename ListeCellule<T*>::Reference Entree(uint32_t position) { return *liste->Element(position); }
     };
     // A value by vertex (the null vertex included), with linear probing; a vertex once filed
     // keeps its entry, as an empty value, until the index goes.

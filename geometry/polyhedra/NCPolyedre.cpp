@@ -143,13 +143,12 @@ NCTableEntites<T>* NouvelleTable(const NCTableEntites<T>& modele, UINT capacite)
 template <class T, class Recale>
 void RecaleListeCellule(ListeCellule<T*>& liste, const Recale& recale)
 {
-    const UINT n = liste.GetNombre();
     bool perdu = false;
-    for (UINT i = 0; i < n; ++i) {
-        T** e = liste.Element(i);
-        *e = recale(*e);
-        if (!*e) perdu = true;
-    }
+    liste.Transforme([&](T* e) {
+        T* r = recale(e);
+        if (!r) perdu = true;
+        return r;
+    });
     if (perdu) TasseListeTab(liste);
 }
 
@@ -490,7 +489,7 @@ void TraduitListe(NCListeS<T*>& liste, const D& d)
 template <class T, class D>
 void TraduitCellule(ListeCellule<T*>& liste, const D& d)
 {
-    for (T*& e : liste) e = d.Traduit(e);
+    liste.Transforme([&](T* e) { return d.Traduit(e); });
 }
 
 } // namespace

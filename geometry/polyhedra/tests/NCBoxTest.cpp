@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "geometry/polyhedra/NCArete.h"
@@ -154,6 +156,66 @@ TEST(NCBox, BinningKeepsBothSidesAndRemovalKeepsOrder)
     s[10].Supprime();
     EXPECT_EQ(b.sommets.GetNombre(), 58u);
     EXPECT_EQ(s[10].boites.GetNombre(), 0u);
+}
+
+// A cell list holds each entity as its distance from the list's base in 4 bytes: entities far
+// from the first one (another table, up to 16 GiB either side) read back as they were given, a
+// list is coded anew when one comes beyond the base's reach, and one spread wider than an entry
+// reaches is refused with the list left whole. The addresses are never followed: made-up ones
+// stand for tables far apart.
+TEST(ListeCellule, EntriesReadBackAsGivenFarFromTheBaseOrRefusedWithTheListWhole)
+{
+    auto adresse = [](std::uintptr_t a) { return reinterpret_cast<NCArete*>(a); };
+    constexpr std::uintptr_t G = std::uintptr_t(1) << 30;
+    const std::uintptr_t base = std::uintptr_t(0x100000) * G / 1024; // 1 TiB / 1024 of room either side
+    struct Cas {
+        const char* nom;
+        std::vector<std::uintptr_t> adresses; // 0 for a hole
+    };
+    const std::vector<Cas> cas = {
+        {"one table", {base, base + 72, base + 144 * 1000}},
+        {"holes between", {base, 0, base + 8, 0}},
+        {"below the base", {base, base - 8 * 1000, base - 15 * G}},
+        {"above the reach, coded anew", {base, base + 10 * G, base + 20 * G, base + 30 * G}},
+        {"below the reach, coded anew", {base + 16 * G, base, 0, base + 31 * G}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ListeCellule<NCArete*> l;
+        for (std::uintptr_t a : c.adresses) l.Ajoute(adresse(a));
+        ASSERT_EQ(l.GetNombre(), UINT(c.adresses.size()));
+        std::vector<NCArete*> lues(l.begin(), l.end()), attendues;
+        for (std::uintptr_t a : c.adresses) attendues.push_back(adresse(a));
+        EXPECT_EQ(lues, attendues);
+        for (UINT i = 0; i < l.GetNombre(); ++i) EXPECT_EQ(l.Lit(i), attendues[i]);
+        EXPECT_EQ(l.Position(attendues.back()), attendues.back() ? int64_t(c.adresses.size() - 1) : -1);
+    }
+
+    // Set in place, found, taken out and packed.
+    ListeCellule<NCArete*> l;
+    for (std::uintptr_t a : {base, base + 8, base + 16, base + 24}) l.Ajoute(adresse(a));
+    *l.Element(1) = nullptr;
+    l.Pose(2, adresse(base + 25 * G));
+    EXPECT_EQ(l.Position(adresse(base + 25 * G)), 2);
+    EXPECT_EQ(l.Position(adresse(base + 8)), -1);
+    EXPECT_EQ(l.Position(adresse(base + 40 * G)), -1);
+    l.Tasse();
+    EXPECT_EQ(std::vector<NCArete*>(l.begin(), l.end()),
+              (std::vector<NCArete*>{adresse(base), adresse(base + 25 * G), adresse(base + 24)}));
+    l.RetirePosition(0);
+    EXPECT_EQ(std::vector<NCArete*>(l.begin(), l.end()),
+              (std::vector<NCArete*>{adresse(base + 25 * G), adresse(base + 24)}));
+
+    // Spread wider than 32 GiB: refused, nothing changed.
+    EXPECT_THROW(l.Ajoute(adresse(base - 10 * G)), std::length_error);
+    EXPECT_THROW(l.Pose(1, adresse(base - 10 * G)), std::length_error);
+    EXPECT_EQ(std::vector<NCArete*>(l.begin(), l.end()),
+              (std::vector<NCArete*>{adresse(base + 25 * G), adresse(base + 24)}));
+
+    // Every entry changed at once, to another table anywhere.
+    l.Transforme([&](NCArete* e) { return adresse(reinterpret_cast<std::uintptr_t>(e) + 200 * G); });
+    EXPECT_EQ(std::vector<NCArete*>(l.begin(), l.end()),
+              (std::vector<NCArete*>{adresse(base + 225 * G), adresse(base + 200 * G + 24)}));
 }
 
 // The only cell of a grid, listing NA edges between NS vertices (and the vertices themselves

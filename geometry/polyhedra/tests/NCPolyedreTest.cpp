@@ -69,11 +69,11 @@ struct Liens {
                 for (int k = 0; k < g.nz; ++k) {
                     NCBox* c = g.Cellule(i, j, k);
                     for (UINT n = 0; n < c->sommets.GetNombre(); ++n)
-                        valeurs.push_back(Indice(p.tabSommets, *c->sommets.Element(n)));
+                        valeurs.push_back(Indice(p.tabSommets, c->sommets.Lit(n)));
                     for (UINT n = 0; n < c->aretes.GetNombre(); ++n)
-                        valeurs.push_back(Indice(p.tabAretes, *c->aretes.Element(n)));
+                        valeurs.push_back(Indice(p.tabAretes, c->aretes.Lit(n)));
                     for (UINT n = 0; n < c->facettes.GetNombre(); ++n)
-                        valeurs.push_back(Indice(p.tabFacettes, *c->facettes.Element(n)));
+                        valeurs.push_back(Indice(p.tabFacettes, c->facettes.Lit(n)));
                     valeurs.push_back(-9);
                 }
     }

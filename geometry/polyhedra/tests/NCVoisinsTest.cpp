@@ -85,9 +85,9 @@ std::vector<long> Liens(const NCPolyedre& poly)
         for (int j = 0; j < g.ny; ++j)
             for (int k = 0; k < g.nz; ++k) {
                 NCBox* c = g.Cellule(i, j, k);
-                for (UINT e = 0; e < c->aretes.GetNombre(); ++e) place(*c->aretes.Element(e), a);
+                for (UINT e = 0; e < c->aretes.GetNombre(); ++e) place(c->aretes.Lit(e), a);
                 l.push_back(-2);
-                for (UINT e = 0; e < c->facettes.GetNombre(); ++e) place(*c->facettes.Element(e), f);
+                for (UINT e = 0; e < c->facettes.GetNombre(); ++e) place(c->facettes.Lit(e), f);
                 l.push_back(-2);
             }
     return l;
