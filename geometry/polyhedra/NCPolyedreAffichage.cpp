@@ -106,7 +106,9 @@ void NCPolyedre::LisseNormales(float angle, float)
     // the first clears each facet's own, and marks the active facets with three corners.
     auto complet = [](const NCFacette& f) { return f.sommets[0] && f.sommets[1] && f.sommets[2]; };
     const auto angles = std::make_unique_for_overwrite<float[]>(3 * size_t(nf));
-    const auto premieres = std::make_unique_for_overwrite<UINT[]>(size_t(nf));
+    // The first place of each piece of facets (the pieces the passes take, which start at a
+    // multiple of their size), where a first place a facet would take 4 bytes a facet.
+    const auto premieres = std::make_unique_for_overwrite<UINT[]>(size_t(nf / MorceauLissage) + 1);
     const auto lisses = std::make_unique_for_overwrite<bool[]>(size_t(nf));
     PourMorceaux(nf, MorceauLissage, [&](UINT debut, UINT fin) {
         for (UINT i = debut; i < fin; ++i) {
@@ -118,7 +120,7 @@ void NCPolyedre::LisseNormales(float angle, float)
     });
     UINT places = 0;
     for (UINT i = 0; i < nf; ++i) {
-        premieres[i] = places;
+        if (i % MorceauLissage == 0) premieres[i / MorceauLissage] = places;
         if (lisses[i]) places += 3;
     }
     auto angleDuCoin = [&](const NCFacette& f, int j) {
@@ -128,9 +130,11 @@ void NCPolyedre::LisseNormales(float angle, float)
     NCVecteurPlat* place = normales.GetElements();
     const SousAngle sous(angle);
     PourMorceaux(nf, MorceauLissage, [&](UINT debut, UINT fin) {
+        UINT premiere = premieres[debut / MorceauLissage];
         for (UINT i = debut; i < fin; ++i) {
             NCFacette* f = &facettes[i];
             if (!lisses[i]) continue;
+            premiere += 3;
             for (int j = 0; j < 3; ++j) {
                 const NCSommet* t = f->sommets[j];
                 NCVecteur3D n = f->normale * angles[3 * size_t(i) + size_t(j)];
@@ -156,7 +160,7 @@ void NCPolyedre::LisseNormales(float angle, float)
                     v = suivante;
                 }
                 n.Normalise();
-                const UINT k = premieres[i] + UINT(j);
+                const UINT k = premiere - 3 + UINT(j);
                 place[k] = n;
                 f->indicesNormales[j] = int(k);
             }
