@@ -195,6 +195,16 @@ bool PlanSepare(const Forme& f, const Forme& g, const Echelle& e)
 
 } // namespace
 
+void FormesFenetre::Reserve(size_t n)
+{
+    if (n <= m_place) return;
+    m_formes.reset();
+    m_place = 0;
+    m_formes.reset(static_cast<Forme*>(std::malloc(n * sizeof(Forme))));
+    if (!m_formes) throw std::bad_alloc();
+    m_place = n;
+}
+
 void FormesFenetre::Prepare(const NCFacette* facettes, UINT debut, UINT fin, float tol)
 {
     m_facettes = facettes;
@@ -203,13 +213,7 @@ void FormesFenetre::Prepare(const NCFacette* facettes, UINT debut, UINT fin, flo
     m_margeSegment = VersHaut(2.5 * double(tol) + 1e-3);
     m_margeAretes = VersHaut(1.01 * double(tol) + 1e-3);
     const size_t n = size_t(m_fin - m_debut);
-    if (n > m_place) {
-        m_formes.reset();
-        m_place = 0;
-        m_formes.reset(static_cast<Forme*>(std::malloc(n * sizeof(Forme))));
-        if (!m_formes) throw std::bad_alloc();
-        m_place = n;
-    }
+    Reserve(n);
     const bool valable = tol >= 0.0f && std::isfinite(tol);
     PourMorceaux(UINT(n), 4096, [&](UINT a, UINT b) {
         for (UINT k = a; k < b; ++k) {

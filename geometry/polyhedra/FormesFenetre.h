@@ -44,6 +44,11 @@ public:
         bool valide = false;
     };
 
+    // Room for the forms of n facets, taken once for the windows to come: windows that grow one
+    // after another would each leave the smaller room before them freed in the heap (still
+    // resident beside the largest, about as much again), where one room of the largest size has
+    // its pages touched only as far as the windows fill it.
+    void Reserve(size_t n);
     // The forms of facets [debut, fin) of the table as they stand now, for the tolerance tol.
     void Prepare(const NCFacette* facettes, UINT debut, UINT fin, float tol);
     // f's form, or null when f is outside the run or has none (inactive, corners that span no

@@ -209,6 +209,7 @@ int NCPolyedre::ReparationComplexe(float t)
     std::vector<char> seules;
     SpheresCellules spheres(grille);
     FormesFenetre formes;
+    formes.Reserve(std::min<size_t>(FenetreMax, tabFacettes->GetNombre()));
     // The double-precision forms of the neighbours: a cache for the walks of this thread, and
     // one for each thread of the window pass.
     Double::FormesRecentes formesReparation;
