@@ -233,6 +233,10 @@ struct NiveauBande {
     std::string chemin;
     int genre = 0; // 4: opened by a sub-program call (searches go one level down)
     long positionBloc = 0;
+    // A position whose line is known (the line there), from which the report's line numbers
+    // are counted on: a long tape's messages do not each read it from its start.
+    long positionLigneConnue = 0;
+    int ligneConnue = 1;
     std::vector<int> numeros; // the sequence index
     std::vector<long> positionsNumeros;
     int compteurBlocs = 0, copieCompteur = 0;

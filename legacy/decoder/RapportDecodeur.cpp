@@ -16,13 +16,17 @@ int Ligne(NiveauBande& n, long position)
 {
     if (!n.fichier) return 0;
     const long courante = std::ftell(n.fichier);
-    if (courante < 0 || std::fseek(n.fichier, 0, SEEK_SET) != 0) return 0;
-    int ligne = 1;
-    for (long p = 0; p < position; ++p) {
+    const bool suite = n.positionLigneConnue <= position;
+    long p = suite ? n.positionLigneConnue : 0;
+    int ligne = suite ? n.ligneConnue : 1;
+    if (courante < 0 || std::fseek(n.fichier, p, SEEK_SET) != 0) return 0;
+    for (; p < position; ++p) {
         const int c = std::fgetc(n.fichier);
         if (c == EOF) break;
         if (c == '\n') ++ligne;
     }
+    n.positionLigneConnue = p;
+    n.ligneConnue = ligne;
     std::fseek(n.fichier, courante, SEEK_SET);
     return ligne;
 }

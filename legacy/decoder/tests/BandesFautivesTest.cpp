@@ -376,6 +376,16 @@ TEST_F(Fautes, UneConfigurationQuiNestPasUnFichierEstIllisibleSansAttendre)
     EXPECT_FALSE(garde.ouvert) << "the reading waited for a writer";
 }
 
+TEST_F(Fautes, LaLigneDUnMessageSansNumeroDeBlocEstJusteAvantEtApresUnRetour)
+{
+    // The lines of a tape without sequence numbers are counted on from the last message's,
+    // and from the start again when the reading goes back (a loop's second pass).
+    Configure("fanuc.cfg");
+    Decode("%\nO1\n#1=0\nG0 X1.\nWHILE [#1 LT 2] DO1\nX1.\n#1=#1+1\nEND1\n\r\nX1.\nX1.\nM30\n");
+    EXPECT_EQ(r.rapport, (std::vector<std::string>{"[1] line 6 Null move", "[1] line 6 Null move",
+                                                   "[1] line 10 Null move", "[1] line 11 Null move"}));
+}
+
 TEST_F(Fautes, LesLignesBlanchesNeComptentPasCommeInstructions)
 {
     // 300 lines of blanks between two moves pass a limit of 100 statements without a move; a
