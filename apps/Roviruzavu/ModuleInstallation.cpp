@@ -1,7 +1,6 @@
 #include "apps/Roviruzavu/ModuleInstallation.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,11 +98,35 @@ void RetireCrees()
     octetsCrees = 0;
 }
 
+// The registration in progress, for the signal handler: 0 none, 1 writing its values, or
+// kSignalDiffere + the signal that came meanwhile and waits for the end of the writes.
+constexpr int kSignalDiffere = 100;
+std::atomic<int> enregistrement{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
+
+void SignalFin(int signal);
+
+void ArmeSignal(int signal)
+{
+    struct sigaction action = {};
+    action.sa_handler = SignalFin;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
 // Removes the copy and what the unfinished installation extracted, then lets the signal end
 // the program by its default action (the handler was reset when it was entered; the signal
-// raised again is delivered once it returns).
+// raised again is delivered once it returns). While the registration writes its values, on
+// whichever thread the signal comes, it is only noted (the handler armed again): the
+// registration ends the program once they are written.
 void SignalFin(int signal)
 {
+    int enCours = 1;
+    if (enregistrement.compare_exchange_strong(enCours, kSignalDiffere + signal)) {
+        ArmeSignal(signal);
+        return;
+    }
     RetireCrees();
     if (copieArmee) ::unlink(copieEnCours);
     copieArmee = 0;
@@ -305,11 +328,7 @@ void CModuleInstallation::CloseArchive()
 
 void CModuleInstallation::InstallSignalCleanup()
 {
-    struct sigaction action = {};
-    action.sa_handler = SignalFin;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (int s : kSignauxFin) sigaction(s, &action, nullptr);
+    for (int s : kSignauxFin) ArmeSignal(s);
 }
 
 int CModuleInstallation::RemoveAbandonedCopies()
@@ -506,10 +525,7 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
     // The four values are written all or none: the signals that take the installation back
     // wait until they are written (the module is then installed and stays), and a write that
     // fails takes back those before it.
-    sigset_t fin, avant;
-    sigemptyset(&fin);
-    for (int s : kSignauxFin) sigaddset(&fin, s);
-    pthread_sigmask(SIG_BLOCK, &fin, &avant);
+    enregistrement = 1;
     bool ok = true;
     cle.Format("CLSID\\%s", clsid.c_str());
     ok = ok && EcritValeur(HKEY_CLASSES_ROOT, cle, "", info);
@@ -527,7 +543,8 @@ bool CModuleInstallation::RegisterModule(const CString& installation, CString& e
         // Registered, the module is installed: a signal no longer takes its files back.
         DesarmeCrees();
     }
-    pthread_sigmask(SIG_SETMASK, &avant, nullptr);
+    const int differe = enregistrement.exchange(0);
+    if (differe > kSignalDiffere) SignalFin(differe - kSignalDiffere);
     return ok;
 }
 

@@ -15,6 +15,7 @@
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -696,6 +697,10 @@ TEST_F(Installation, ASignalDuringTheRegistrationWaitsForItsFourValues)
         close(dit[0]);
         close(aller[1]);
         CModuleInstallation::InstallSignalCleanup();
+        // A second thread, as a window program has, may be the one the signal comes to.
+        std::thread([] {
+            for (;;) pause();
+        }).detach();
         CModuleInstallation m(Dist());
         CString erreur;
         if (!m.ReadDescriptor() || !m.PrepareArchive(erreur)) _exit(3);
