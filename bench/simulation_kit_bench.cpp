@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -102,10 +104,58 @@ struct TempsAffichage {
     int nombre = 0;
 };
 
+// With ORVANIX_KIT_EMPREINTE=n, the kit's block meshes of the stock are hashed after each of
+// its first n displays and the hash printed at the end of the run: builds that must mesh alike
+// (threads or not, a change to the meshing) print the same value.
+struct Empreinte {
+    int reste = 0;
+    uint64_t valeur = 1469598103934665603ull;
+    void Mot(uint64_t m)
+    {
+        valeur = (valeur ^ m) * 0x100000001b3ull;
+        valeur ^= valeur >> 29;
+    }
+    // Eight bytes at a time, the last ones padded with zeros, then the count.
+    template <class T>
+    void Ajoute(const std::vector<T>& v)
+    {
+        const auto* octets = reinterpret_cast<const unsigned char*>(v.data());
+        const size_t n = v.size() * sizeof(T);
+        for (size_t i = 0; i < n; i += 8) {
+            uint64_t m = 0;
+            std::memcpy(&m, octets + i, std::min<size_t>(8, n - i));
+            Mot(m);
+        }
+        Mot(n);
+    }
+    void Prend()
+    {
+        if (reste <= 0) return;
+        --reste;
+        auto& kit = static_cast<NCKitDexel&>(KitDexel());
+        const NCPrimitiveDexel* brut = kit.Primitive(GetMWFuncsLib().GetBrut(0));
+        if (!brut) return;
+        for (const auto& [b, m] : brut->maillages) {
+            Mot(uint64_t(b));
+            Ajoute(m.sommets);
+            Ajoute(m.cles);
+            Ajoute(m.triangles);
+            Ajoute(m.coupes);
+            Ajoute(m.materiaux);
+            Ajoute(m.marques);
+            Ajoute(m.aretes);
+        }
+    }
+};
+
 // The engine stepped from its start to its end as the thread's loop steps it.
 template <class Moteur>
 void Joue(Moteur& moteur, NCGammeSelection& g, TempsAffichage* temps = nullptr)
 {
+    Empreinte empreinte;
+    const char* n = std::getenv("ORVANIX_KIT_EMPREINTE");
+    if (temps && n) empreinte.reste = std::atoi(n);
+    const int displays = empreinte.reste;
     NCEtatPas pas(g.GetAffichageParam());
     while (!moteur.IsFini()) {
         moteur.Pas(pas);
@@ -116,9 +166,13 @@ void Joue(Moteur& moteur, NCGammeSelection& g, TempsAffichage* temps = nullptr)
                 const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
                 (temps->nombre++ == 0 ? temps->premier : temps->suivants) += s;
             }
+            empreinte.Prend();
             pas.RAZ();
         }
     }
+    if (displays > 0)
+        std::fprintf(stderr, "block meshes after %d displays: hash %016llx\n", displays - empreinte.reste,
+                     static_cast<unsigned long long>(empreinte.valeur));
 }
 
 // The engine's settings; the display every `blocs` blocks, none for 0.
@@ -136,9 +190,10 @@ void Regle(Moteur& moteur, NCGammeSelection& g, int blocs)
 
 // One run of the kit through the display step (0: none): its real and processor times (s),
 // the removed volume and the stock's memory; the benchmark's clock runs during the run alone,
-// or not at all unless mesure. False when the engine does not start.
+// or not at all unless mesure. Without pieces the kit is given no polygon list: its displays
+// mesh the stock but send nothing. False when the engine does not start.
 bool Passe(benchmark::State& state, NCGammeSelection& g, int blocs, bool mesure, double& secondes, double& processeur,
-           double& retire, double& memoire, TempsAffichage* temps = nullptr)
+           double& retire, double& memoire, TempsAffichage* temps = nullptr, bool pieces = true)
 {
     state.PauseTiming();
     auto moteur = std::make_unique<NCIterateurSimuLw>(&g);
@@ -148,6 +203,7 @@ bool Passe(benchmark::State& state, NCGammeSelection& g, int blocs, bool mesure,
         state.ResumeTiming();
         return false;
     }
+    if (!pieces) KitDexel().LiCallBackSet(LI_CALL_VI_POLY_LIST_CREATE, nullptr);
     if (mesure) state.ResumeTiming();
     const auto debut = std::chrono::steady_clock::now();
     const double processeurDebut = bench::Processeur();
@@ -175,8 +231,10 @@ double s_secondesSansAffichage = 0.0, s_processeurSansAffichage = 0.0;
 
 // With a display every block and ORVANIX_KIT_PAIRES at n > 1, the run is n pairs, a run
 // without display then one with, and the ratios are the medians of the pairs': on a shared
-// machine, runs taken apart differ by as much as a change.
-void BM_SimulationKit(benchmark::State& state)
+// machine, runs taken apart differ by as much as a change. Without pieces, the displays send
+// nothing (BM_SimulationKitSansPieces): the refreshes' difference with BM_SimulationKit's is
+// what the sending to the pieces costs.
+void SimulationKit(benchmark::State& state, bool pieces)
 {
     NCGammeSelection* g = Gamme();
     if (!g || !g->GetMachine(0)) {
@@ -197,7 +255,7 @@ void BM_SimulationKit(benchmark::State& state)
                 return;
             }
             TempsAffichage temps;
-            if (!Passe(state, *g, blocs, true, secondes, processeur, retire, memoire, &temps)) {
+            if (!Passe(state, *g, blocs, true, secondes, processeur, retire, memoire, &temps, pieces)) {
                 state.SkipWithError("the kit engine does not start");
                 return;
             }
@@ -217,7 +275,7 @@ void BM_SimulationKit(benchmark::State& state)
     if (n > 1)
         state.counters["moves_per_s"] =
             benchmark::Counter(Mouvements() * n * double(state.iterations()), benchmark::Counter::kIsRate);
-    if (blocs == 0) {
+    if (blocs == 0 && pieces) {
         s_secondesSansAffichage = secondes;
         s_processeurSansAffichage = processeur;
     }
@@ -237,7 +295,10 @@ void BM_SimulationKit(benchmark::State& state)
         if (n > 1) state.counters["pairs"] = double(n);
     }
 }
+void BM_SimulationKit(benchmark::State& state) { SimulationKit(state, true); }
+void BM_SimulationKitSansPieces(benchmark::State& state) { SimulationKit(state, false); }
 BENCHMARK(BM_SimulationKit)->Arg(0)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SimulationKitSansPieces)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_SimulationZBuffer(benchmark::State& state)
 {
