@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "geometry/polyhedra/CalculParallele.h"
 #include "geometry/polyhedra/NCBox.h"
 #include "geometry/polyhedra/NCPolyedre.h"
 
@@ -7,7 +10,23 @@ namespace NCPolyTool {
 int NCPolyedre::BoucheTrousTriangles(float t, bool affine)
 {
     int faites = 0;
-    for (UINT i = 0; i < tabAretes->GetNombre(); ++i) {
+    // Until a fill changes the mesh the walk stops at the border edges found at its start, which
+    // are listed on several threads; from the first change on it goes edge by edge as before.
+    const NCArete* aretes = tabAretes->GetElements();
+    const std::vector<UINT> bords =
+        IndicesRetenus(tabAretes->GetNombre(), [aretes](UINT i) { return aretes[i].actif && aretes[i].type == 2; });
+    const unsigned long avant = changements;
+    const UINT nombre = tabAretes->GetNombre();
+    UINT reprise = nombre;
+    for (UINT i : bords) {
+        NCArete* a = &tabAretes->GetElements()[i];
+        if (a->actif && a->type == 2) faites += BoucheTrouTriangle(a, t, affine);
+        if (changements != avant || tabAretes->GetNombre() != nombre || tabAretes->GetElements() != aretes) {
+            reprise = i + 1;
+            break;
+        }
+    }
+    for (UINT i = reprise; i < tabAretes->GetNombre(); ++i) {
         NCArete* a = &tabAretes->GetElements()[i];
         if (a->actif && a->type == 2) faites += BoucheTrouTriangle(a, t, affine);
     }

@@ -168,6 +168,23 @@ TEST(NCTrouTriangle, MissingFacetOfACubeIsClosedAndOrientedLikeItsNeighbours)
     EXPECT_TRUE(Essai::LiensCoherents(m.poly));
 }
 
+// Two holes of three edges, on the bottom and top faces: the walk goes on past the first fill
+// and closes the second in the same call.
+TEST(NCTrouTriangle, EveryThreeEdgeHoleIsClosedInOneCall)
+{
+    Maillage m;
+    std::vector<std::array<int, 3>> t = Essai::TrianglesCube();
+    t.erase(t.begin() + 2);
+    t.erase(t.begin());
+    m.Construit(Essai::PointsCube(), t);
+    ASSERT_EQ(m.poly.CompteAretesFrontiere(), 6);
+    EXPECT_EQ(m.poly.BoucheTrousTriangles(0.02f, true), 2);
+    EXPECT_EQ(m.poly.NombreFacettes(), 12);
+    EXPECT_EQ(m.poly.CompteAretesFrontiere(), 0);
+    EXPECT_EQ(NormalesSortantes(m.poly), 12);
+    EXPECT_TRUE(Essai::LiensCoherents(m.poly));
+}
+
 TEST(NCTrouTriangle, LongerHoleGetsNoFacet)
 {
     Maillage m;
