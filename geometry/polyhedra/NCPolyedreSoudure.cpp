@@ -186,27 +186,23 @@ std::vector<UINT> NCPolyedre::ProjetteSommetsFrontiere(float t, bool surAretes)
         if (sommets[i].marque) sommets[i].marque = 0;
         return sommets[i].Projection() != nullptr;
     };
-    std::vector<UINT> avecRecord;
-    if (suite) {
-        for (UINT i : laissee.sommets)
-            if (videSommet(i)) avecRecord.push_back(i);
-    } else {
-        avecRecord = IndicesRetenus(tabSommets->GetNombre(), videSommet);
-    }
-    for (UINT i : avecRecord) sommets[i].SupprimeProjection();
+    // The entities the garde keeps: among those listed when the state left is taken up, else
+    // over the whole table.
+    auto retenus = [suite](const std::vector<UINT>& liste, UINT n, auto garde) {
+        if (!suite) return IndicesRetenus(n, garde);
+        std::vector<UINT> r;
+        for (UINT i : liste)
+            if (garde(i)) r.push_back(i);
+        return r;
+    };
+    for (UINT i : retenus(laissee.sommets, tabSommets->GetNombre(), videSommet)) sommets[i].SupprimeProjection();
     NCArete* aretes = tabAretes->GetElements();
     auto videArete = [aretes](UINT i) {
         NCArete& a = aretes[i];
         if (a.marque) a.marque = 0;
         return a.AAnnexes() || (a.actif && a.type == 2);
     };
-    std::vector<UINT> aVoir;
-    if (suite) {
-        for (UINT i : laissee.aretes)
-            if (videArete(i)) aVoir.push_back(i);
-    } else {
-        aVoir = IndicesRetenus(tabAretes->GetNombre(), videArete);
-    }
+    std::vector<UINT> aVoir = retenus(laissee.aretes, tabAretes->GetNombre(), videArete);
     std::vector<UINT> projetes;
     for (UINT i : aVoir) {
         NCArete& a = tabAretes->GetElements()[i];
