@@ -117,8 +117,6 @@ void NCBox::SetBoite(const NCVecteur3D& mini, const NCVecteur3D& maxi)
 {
     bornes[0] = NCVecteur3D(mini.x, mini.y, mini.z);
     bornes[1] = NCVecteur3D(maxi.x, maxi.y, maxi.z);
-    minimum = &bornes[0];
-    maximum = &bornes[1];
     delete m_formes.exchange(nullptr);
 }
 
@@ -151,8 +149,8 @@ const NCBox::Formes& NCBox::Geometrie() const
 
 bool NCBox::ContientPoint(const NCVecteur3D& p, float tol) const
 {
-    const NCVecteur3D& a = *minimum;
-    const NCVecteur3D& b = *maximum;
+    const NCVecteur3D& a = bornes[0];
+    const NCVecteur3D& b = bornes[1];
     return a.x - tol <= p.x && p.x <= b.x + tol && a.y - tol <= p.y && p.y <= b.y + tol && a.z - tol <= p.z &&
            p.z <= b.z + tol;
 }
@@ -160,8 +158,8 @@ bool NCBox::ContientPoint(const NCVecteur3D& p, float tol) const
 bool NCBox::SurBord(const NCVecteur3D& p, float tol, NCVecteur3D* normale) const
 {
     if (!ContientPoint(p, tol)) return false;
-    const NCVecteur3D& a = *minimum;
-    const NCVecteur3D& b = *maximum;
+    const NCVecteur3D& a = bornes[0];
+    const NCVecteur3D& b = bornes[1];
     if (a.x + tol < p.x && p.x < b.x - tol && a.y + tol < p.y && p.y < b.y - tol && a.z + tol < p.z && p.z < b.z - tol)
         return false;
     NCVecteur3D n;
@@ -245,8 +243,8 @@ bool NCBox::IntersecteArete(const NCArete& arete, float tol) const
 bool NCBox::IntersecteFacette(const NCFacette& facette, float tol) const
 {
     if (!facette.sommets[0] || !facette.sommets[1] || !facette.sommets[2]) return false;
-    const NCVecteur3D c = (*minimum + *maximum) * 0.5f;
-    const NCVecteur3D h = (*maximum - *minimum) * 0.5f;
+    const NCVecteur3D c = (bornes[0] + bornes[1]) * 0.5f;
+    const NCVecteur3D h = (bornes[1] - bornes[0]) * 0.5f;
     const float centre[3] = {c.x, c.y, c.z};
     const float demi[3] = {h.x + tol, h.y + tol, h.z + tol};
     float p[3][3];

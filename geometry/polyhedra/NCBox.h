@@ -39,17 +39,20 @@ public:
 };
 
 // An axis-aligned cell of the grid with the vertices, edges and facets binned in it.
-// Also used on its own as a box with faces.
+// Also used on its own as a box with faces. A grid holds a cell for some eight facets: the
+// fields are laid out without gaps, and no virtual table (nothing derives from a cell).
 class NCBox {
 public:
     int indiceX = 0;
     int indiceY = 0;
     int indiceZ = 0;
+    // While the grid keeps an index (below), whether the lists hold holes, and whether the cell
+    // is never to be indexed.
+    bool trous = false;
+    bool sansIndex = false;
     // The minimum and maximum corners; the eight corners and the six faces are made from
     // them when first asked for (Coins, Faces), since most cells of a grid never need them.
     NCVecteur3D bornes[2];
-    NCVecteur3D* minimum = &bornes[0];
-    NCVecteur3D* maximum = &bornes[1];
     ListeCellule<NCSommet*> sommets;
     ListeCellule<NCArete*> aretes;
     ListeCellule<NCFacette*> facettes;
@@ -57,13 +60,11 @@ public:
     // the grid keeps one (NCBox3::OuvreIndex): the lists may then hold holes (null entries).
     NCBox3* grille = nullptr;
     NCIndexCellule* index = nullptr;
-    bool trous = false;
-    bool sansIndex = false;
 
     NCBox() = default;
     NCBox(const NCBox&) = delete;
     NCBox& operator=(const NCBox&) = delete;
-    virtual ~NCBox();
+    ~NCBox();
 
     // The cell's number in the registry of cells (RegistreCellules::Cellule gives the cell back),
     // by which the entities' lists name it; taken when first asked (a grid's cells take theirs

@@ -653,7 +653,7 @@ TEST(NCBox3, CellLookupMatchesAScanOfEveryCell)
             const int n = a == 0 ? g.nx : a == 1 ? g.ny : g.nz;
             for (int i = 0; i < n; ++i) {
                 const NCBox* c = g.Cellule(a == 0 ? i : 0, a == 1 ? i : 0, a == 2 ? i : 0);
-                for (const NCVecteur3D* b : {c->minimum, c->maximum}) {
+                for (const NCVecteur3D* b : {&c->bornes[0], &c->bornes[1]}) {
                     const float v = a == 0 ? b->x : a == 1 ? b->y : b->z;
                     for (float w : {v, v - t, v + t})
                         for (float u : {w, std::nextafter(w, -1e30f), std::nextafter(w, 1e30f)})
@@ -674,9 +674,9 @@ TEST(NCBox3, CellLookupMatchesAScanOfEveryCell)
                             for (int j = 0; j < g.ny; ++j)
                                 for (int l = 0; l < g.nz; ++l) {
                                     const NCBox* c = g.Cellule(i, j, l);
-                                    if (c->minimum->x - t < p.x && p.x < c->maximum->x + t && c->minimum->y - t < p.y &&
-                                        p.y < c->maximum->y + t && c->minimum->z - t < p.z && p.z < c->maximum->z + t &&
-                                        attendu < 8) {
+                                    if (c->bornes[0].x - t < p.x && p.x < c->bornes[1].x + t &&
+                                        c->bornes[0].y - t < p.y && p.y < c->bornes[1].y + t &&
+                                        c->bornes[0].z - t < p.z && p.z < c->bornes[1].z + t && attendu < 8) {
                                         ASSERT_LT(attendu, n);
                                         EXPECT_EQ(b[attendu], c);
                                         ++attendu;
