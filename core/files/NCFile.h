@@ -198,7 +198,9 @@ protected:
     }
     unsigned int NombreLignesCourantes() const
     {
-        return m_pChapitreCourant ? m_pChapitreCourant->GetLignes().GetNombre() : 0;
+        // Through the reading view: taking the lines to change would stop the key index.
+        const NCFileChapitre* chapitre = m_pChapitreCourant;
+        return chapitre ? chapitre->GetLignes().GetNombre() : 0;
     }
 
     NCListeS<NCFileChapitre> m_chapitres;

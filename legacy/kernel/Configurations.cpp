@@ -20,7 +20,6 @@
 #include "legacy/kernel/ScanCollisions.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/TextesNoyau.h"
-#include "platform/win32/FichierSortie.h"
 #include "platform/win32/WinFile.h"
 
 namespace {
@@ -49,19 +48,17 @@ std::vector<std::string> Lignes(FILE* f, size_t n)
     return r;
 }
 
-// The sections written in order, with the tool table and variables beside the file. The file
-// is written beside its name and takes it only once whole: a write that fails keeps the
-// configuration that was there, and says so.
+// The sections written in order, with the tool table and variables beside the file.
 bool EcritSections(NoyauAncien& k, const std::string& chemin)
 {
-    FichierSortie sortie;
-    if (!sortie.Ouvre(chemin.c_str())) return false;
-    FILE* f = sortie.GetFlux();
+    FILE* f = WinFopen(chemin.c_str(), "w");
+    if (!f) return false;
     EcritConfigGeneral(k, f);
     EcritConfigBande(k, f);
     EcritConfigVues(k, f);
     EcritConfigControle(k, f);
-    return sortie.Termine();
+    std::fclose(f);
+    return true;
 }
 
 // The float of a limit setting that is not above 0 and neither -1 nor -2 becomes -1.

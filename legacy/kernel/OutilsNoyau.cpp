@@ -12,7 +12,6 @@
 #include "legacy/kernel/ParametresFichiers.h"
 #include "legacy/kernel/ServicesNoyau.h"
 #include "legacy/kernel/VueRaster.h"
-#include "platform/win32/FichierSortie.h"
 #include "platform/win32/OuvreFichier.h"
 #include "platform/win32/WinFile.h"
 
@@ -298,21 +297,15 @@ int LitTableOutils(NoyauAncien& k, const char* dossier, const char* nom)
 
 void EcritTableOutils(NoyauAncien& k, const char* chemin)
 {
-    // The table is written beside its name and takes it only once whole: a write that fails
-    // keeps the table that was there.
-    FichierSortie sortie;
-    const auto Echec = [&] {
+    FILE* f = WinFopen(chemin, "w");
+    if (!f) {
         AfficheTexte(k, chemin, TexteMsgMenu(k, MNU_ECRITURE_IMPOSSIBLE));
         char texte[600];
         std::snprintf(texte, sizeof texte, "%s : %s", TexteMsgMenu(k, MNU_ECRITURE_TABLE_OUTILS), chemin ? chemin : "");
         MontreMessage(k, 3, texte);
         Journal(k, texte);
-    };
-    if (!chemin || !sortie.Ouvre(chemin)) {
-        Echec();
         return;
     }
-    FILE* f = sortie.GetFlux();
     std::fprintf(f, " %s \n \n", TexteMsgMenu(k, MNU_TABLE_OUTILS));
     for (int i = 0; i < k.outils.nombre; ++i) {
         const OutilAncien& o = k.outils.outils[size_t(i)];
@@ -324,7 +317,7 @@ void EcritTableOutils(NoyauAncien& k, const char* chemin)
                      double(o.genre == 8 ? o.rayonCoin2 : o.champ14), double(o.champ15), o.itn, double(o.champ17),
                      Complete(o.reference2, 20).c_str(), double(o.orientation), o.fenetre);
     }
-    if (!sortie.Termine()) Echec();
+    std::fclose(f);
 }
 
 void InitOutilDefaut(NoyauAncien& k, int i, int genre)

@@ -77,10 +77,7 @@ bool CZipper::Ouvre(const char* chemin, const char* racine, bool ajout)
     const CString hote = CheminHote(absolu);
     std::error_code ec;
     const bool existe = fs::is_regular_file(hote.c_str(), ec);
-    // Only a regular file (or a link standing at the name) is replaced: a folder, a device or a
-    // pipe by that name is no archive.
-    const fs::file_status place = fs::symlink_status(hote.c_str(), ec);
-    if (fs::exists(place) && !fs::is_regular_file(place) && !fs::is_symlink(place)) return false;
+    if (fs::is_directory(hote.c_str(), ec)) return false;
     // The archive is written beside its file and renamed over it once closed whole, so that a
     // failure or a stop midway leaves the old file as it was. An append starts the new file
     // with the old one's bytes.

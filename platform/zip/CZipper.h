@@ -26,8 +26,7 @@ public:
     // A new archive replaces any old file, except with ajout on an existing file, which the
     // archive follows. The root becomes the archive's folder when none is given. The file
     // takes the archive only when Ferme closes it whole: until then, and after a failure, it
-    // keeps what it held. A folder, a device or a pipe at the name is refused; a link there is
-    // replaced, never written through.
+    // keeps what it held.
     bool Ouvre(const char* chemin, const char* racine = nullptr, bool ajout = false);
     bool Ferme();
     InfoArchiveZip GetInfo() const { return m_info; }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/files/tests/NCFileTestOutils.h"
@@ -383,6 +385,101 @@ TEST(NCFileChapitre, CopyTakesHeadingVisitedFlagAndLines)
     EXPECT_TRUE(c->IsVisite());
     ASSERT_NE(c->ChercheCle("NOM"), nullptr);
     EXPECT_STREQ(c->ChercheCle("NOM")->GetTexte(), "x");
+}
+
+// What a search must give, found by walking the lines: the first whose key equals the key
+// lowered, trailing blanks removed.
+const NCFileString* PremiereLigne(const NCFileChapitre& chapitre, const char* cle)
+{
+    CString cherche(cle);
+    cherche.MakeLower();
+    cherche.TrimRight(' ');
+    for (auto* n = chapitre.GetLignes().GetPremier(); n; n = n->Suivant())
+        if (n->valeur.Cle() == cherche) return &n->valeur;
+    return nullptr;
+}
+
+NCFileString LigneAnalysee(const std::string& brut)
+{
+    NCFileString l;
+    l.SetBrut(CString(brut));
+    l.Analyse();
+    return l;
+}
+
+// Short and long chapters (the long ones are searched through an index) give the same line
+// for every key: repeated keys (the first), any case, trailing blanks, leading blanks and
+// NUL bytes that never match, lines appended after a search, a copy's own lines, and lines
+// changed through GetLignes.
+TEST(NCFileChapitre, EveryLengthFindsTheLineTheWalkFinds)
+{
+    const std::vector<std::string> cles = {"orgs3", "ORGS3  ", "Orgs3", " orgs3", "orgs", "a",
+                                           "a b",   "dernier", "nreg",  "NReg",   "vide", "absent"};
+    const auto Verifie = [&](const NCFileChapitre& chapitre, const std::string& etape) {
+        for (const std::string& cle : cles)
+            EXPECT_EQ(chapitre.ChercheCle(cle.c_str()), PremiereLigne(chapitre, cle.c_str()))
+                << etape << ", " << chapitre.GetLignes().GetNombre() << " lines, key \"" << cle << "\"";
+    };
+    for (const int nombre : {10, 63, 64, 500}) {
+        NCFileChapitre chapitre;
+        chapitre.SetNom("Origines");
+        chapitre.AjouteLigne(LigneAnalysee("nreg = 200000"));
+        for (int i = 0; i < nombre; ++i)
+            chapitre.AjouteLigne(LigneAnalysee("orgs" + std::to_string(i) + " = " + std::to_string(i)));
+        chapitre.AjouteLigne(LigneAnalysee("Orgs3 = second"));
+        chapitre.AjouteLigne(LigneAnalysee("NREG = 20"));
+        chapitre.AjouteLigne(LigneAnalysee(std::string("a\0b = nul", 10)));
+        chapitre.AjouteLigne(LigneAnalysee("A  B = deux"));
+        chapitre.AjouteLigne(LigneAnalysee("vide ="));
+        Verifie(chapitre, "read");
+        ASSERT_NE(chapitre.ChercheCle("ORGS3  "), nullptr);
+        EXPECT_STREQ(chapitre.ChercheCle("ORGS3  ")->GetTexte(), "3") << "the first line of a repeated key";
+        EXPECT_EQ(chapitre.ChercheCle("a"), nullptr) << "a key with a NUL byte is not its start";
+
+        chapitre.AjouteLigne(LigneAnalysee("Dernier = fin"));
+        Verifie(chapitre, "appended");
+        ASSERT_NE(chapitre.ChercheCle("dernier"), nullptr);
+
+        NCFileChapitre copie = chapitre;
+        Verifie(copie, "copied");
+        NCFileChapitre affectee;
+        affectee = chapitre;
+        chapitre.GetLignes().Vide();
+        Verifie(affectee, "assigned");
+        ASSERT_NE(affectee.ChercheCle("orgs7"), nullptr) << "the copy keeps its lines";
+
+        // Lines changed through the list: the first orgs3 erased, a key renamed, the lines
+        // appended again after that.
+        NCListeS<NCFileString>& lignes = copie.GetLignes();
+        lignes.Supprime(4);
+        lignes.Element(0)->SetBrut("absent = 1");
+        lignes.Element(0)->Analyse();
+        Verifie(copie, "changed");
+        copie.AjouteLigne(LigneAnalysee("orgs3 = troisieme"));
+        lignes.Supprime(0);
+        Verifie(copie, "changed after an append");
+        EXPECT_STREQ(copie.ChercheCle("orgs3")->GetTexte(), "second");
+        EXPECT_STREQ(copie.ChercheCle("nreg")->GetTexte(), "20");
+    }
+}
+
+// Searches change nothing: threads searching one long chapter at once all find their lines.
+TEST(NCFileChapitre, ThreadsSearchOneChapterAtOnce)
+{
+    NCFileChapitre chapitre;
+    for (int i = 0; i < 5000; ++i) chapitre.AjouteLigne(LigneAnalysee("reg" + std::to_string(i) + " = x"));
+    std::vector<int> trouves(4, 0);
+    std::vector<std::thread> fils;
+    for (int f = 0; f < 4; ++f)
+        fils.emplace_back([&, f] {
+            for (int i = 0; i < 5000; ++i) {
+                const std::string cle = "REG" + std::to_string((i * 7 + f) % 5000);
+                const NCFileString* l = chapitre.ChercheCle(cle.c_str());
+                if (l && l->Cle() == CString(cle.c_str()).MakeLower()) ++trouves[f];
+            }
+        });
+    for (std::thread& f : fils) f.join();
+    EXPECT_EQ(trouves, std::vector<int>(4, 5000));
 }
 
 } // namespace

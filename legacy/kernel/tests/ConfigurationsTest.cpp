@@ -2,11 +2,7 @@
 // the configuration commands.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "legacy/kernel/Configurations.h"
 #include "legacy/kernel/Machines.h"
@@ -287,42 +283,4 @@ TEST(Configurations, EntierHorsPlageRefuseLaLigne)
     EXPECT_EQ(LitEntierTexte(texte, &p, &v), 1);
     EXPECT_EQ(v, 7);
     EXPECT_EQ(LitEntierTexte(texte, &p, &v), 0);
-}
-
-// A configuration and its tool table written where the disk takes no more than a few bytes
-// (a file size limit in a process of their own): the files that were there stay whole.
-TEST(Configurations, UneEcritureQuiEchoueGardeLesFichiersQuiEtaient)
-{
-    essai::Noyau n;
-    NoyauAncien& k = n.k;
-    const std::string dossier = n.dossier.Chemin("config");
-    std::filesystem::create_directories(dossier);
-    k.parametres["XHMCONF"] = dossier;
-    AjouteMachine(k, "FANUC,Fraiseuse", 1);
-    k.machines.courante = 0;
-    ASSERT_EQ(LitTableOutils(k, nullptr, "defaut.lib"), 1);
-    k.configuration.nom = "essai";
-    ASSERT_EQ(SauveConfigNom(k, "essai"), 0);
-    const std::string cnf = n.dossier.Lit("config/essai.cnf"), out = n.dossier.Lit("config/essai.out");
-    const std::string lib = n.dossier.Chemin("config/table.lib");
-    EcritTableOutils(k, lib.c_str());
-    const std::string table = n.dossier.Lit("config/table.lib");
-    ASSERT_GT(cnf.size(), 64u);
-    ASSERT_GT(out.size(), 64u);
-    const pid_t enfant = fork();
-    if (enfant == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{32, 32};
-        setrlimit(RLIMIT_FSIZE, &limite);
-        k.configuration.optionI = 7;
-        SauveConfigNom(k, "essai");
-        EcritTableOutils(k, lib.c_str());
-        _exit(0);
-    }
-    int statut = 0;
-    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-    ASSERT_TRUE(WIFEXITED(statut)) << statut;
-    EXPECT_EQ(n.dossier.Lit("config/essai.cnf"), cnf);
-    EXPECT_EQ(n.dossier.Lit("config/essai.out"), out);
-    EXPECT_EQ(n.dossier.Lit("config/table.lib"), table);
 }

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
@@ -307,13 +306,10 @@ TEST_F(CZipperTest, AnArchiveReplacesItsOldFileOnlyOnceClosedWhole)
             EXPECT_EQ(Noms(archive.c_str()), (std::vector<std::string>{"b.txt", "a.txt"}));
         }
     }
-    // A folder or a pipe by the archive's name is no archive to replace.
+    // A folder by the archive's name is no archive to replace.
     fs::create_directory(racine / "dossier.zip");
-    ASSERT_EQ(::mkfifo((racine / "tube.zip").c_str(), 0600), 0);
     EXPECT_FALSE(CZipper().Ouvre((racine / "dossier.zip").c_str()));
-    EXPECT_FALSE(CZipper().Ouvre((racine / "tube.zip").c_str()));
     EXPECT_TRUE(fs::is_directory(racine / "dossier.zip"));
-    EXPECT_TRUE(fs::is_fifo(racine / "tube.zip"));
     // An archive that cannot be started beside its file (the folder refuses new files)
     // leaves it too.
     if (::geteuid() != 0) {
