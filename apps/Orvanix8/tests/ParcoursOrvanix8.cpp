@@ -814,10 +814,14 @@ protected:
         Touche("F5");
         EXPECT_TRUE(AttendQue([&] { return SimulationEnCours(Ecran(etape + "-run")); }, 20000))
             << plan << ": F5 ran nothing";
-        const QImage fin = AttendEcran(
-            etape + "-fin", [](const QImage& e) { return !SimulationEnCours(e); }, 240000);
-        EXPECT_FALSE(SimulationEnCours(fin)) << plan << ": the run did not end";
+        // The progress bar goes with the thread's last progress message; the end's status
+        // report follows with its end message, later on a loaded machine.
         const Rectangle texteInformation{8, 1024 - 21 - information + 24, 1200, information - 50};
+        const QImage fin = AttendEcran(
+            etape + "-fin",
+            [&](const QImage& e) { return !SimulationEnCours(e) && Compte(e, texteInformation, Sombre) > 100; },
+            240000);
+        EXPECT_FALSE(SimulationEnCours(fin)) << plan << ": the run did not end";
         EXPECT_GT(Compte(fin, texteInformation, Sombre), 100) << plan << ": the information pane is empty";
         EXPECT_GT(FondProgramme(fin), PROGRAMME.l * PROGRAMME.h / 3) << plan << ": the program view shrank";
         // Saved with its layout, for the next opening.
