@@ -703,7 +703,7 @@ void CMainFrame::OnPersonnaliseBarres()
 CMainFrame::BoutonsBarre CMainFrame::GetBoutonsDefaut(UINT id)
 {
     for (const DefinitionBarre& d : kBarres)
-        if (d.id == id) return {d.boutons, d.bitmap, d.bitmapGrand};
+        if (d.id == id) return {d.boutons, d.bitmap, d.bitmapGrand, d.visible};
     return {};
 }
 
@@ -887,7 +887,10 @@ UINT BarreDeCommande(UINT commande)
 void CMainFrame::OnBasculeBarre(UINT commande)
 {
     CToolBar* barre = GetBarreCadre(BarreDeCommande(commande));
-    if (barre && barre->m_hWnd) ShowControlBar(barre, !barre->IsWindowVisible(), FALSE);
+    if (!barre || !barre->m_hWnd) return;
+    ShowControlBar(barre, !barre->IsWindowVisible(), FALSE);
+    // Kept at once, for the next start and the next login.
+    if (m_pBarres) m_pBarres->Sauve();
 }
 
 void CMainFrame::OnUpdateBasculeBarre(CCmdUI* pCmdUI)
@@ -1247,6 +1250,8 @@ void CMainFrame::OnClose()
         return;
     if (PreferencesCourantes && UtilisateurCourant)
         PreferencesCourantes->SauveSous(UtilisateurCourant->GetCheminPreferences());
+    // The toolbars as they are shown now (a command may have shown the measure bar).
+    if (m_pBarres && UtilisateurCourant) m_pBarres->Sauve();
     if (app)
         if (CDocument* gamme = app->GetPremiereGamme()) app->SauveEspaceTravail(gamme->GetPathName());
     SECMDIFrameWnd::OnClose();

@@ -46,6 +46,7 @@ public:
     struct BoutonsBarre {
         std::vector<UINT> boutons;
         UINT bitmap = 0, bitmapGrand = 0;
+        bool visible = true; // shown when the frame is made
     };
     static BoutonsBarre GetBoutonsDefaut(UINT id);
     // The frame's nine toolbars, in order, the program's and the speed toolbar included: the

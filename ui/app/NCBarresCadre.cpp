@@ -69,6 +69,19 @@ bool NCBarresCadre::IsPersonnalisee(CToolBar& barre)
     return UINT(barre.GetDlgCtrlID()) >= PREMIER_ID || Boutons(barre) != BoutonsDefaut(barre);
 }
 
+bool NCBarresCadre::IsMontree(const CToolBar& barre)
+{
+    // Shown or hidden itself, whether the frame is on screen or not (a login before it shows).
+    const QWidget* w = barre.GetWidgetExterieur();
+    return w && !w->isHidden();
+}
+
+bool NCBarresCadre::IsAStocker(CToolBar& barre)
+{
+    if (IsPersonnalisee(barre)) return true;
+    return IsMontree(barre) != CMainFrame::GetBoutonsDefaut(barre.GetDlgCtrlID()).visible;
+}
+
 QImage NCBarresCadre::Image(UINT commande)
 {
     const bool grandes = m_cadre.IsGrandesIcones();
@@ -260,10 +273,10 @@ void NCBarresCadre::Sauve()
 {
     std::vector<Etat> etats;
     for (CToolBar* b : GetBarres()) {
-        if (!IsPersonnalisee(*b) && UINT(b->GetDlgCtrlID()) < PREMIER_ID) continue;
+        if (!IsAStocker(*b)) continue;
         Etat e;
         e.id = UINT(b->GetDlgCtrlID());
-        e.visible = b->IsWindowVisible() != FALSE;
+        e.visible = IsMontree(*b);
         e.boutons = Boutons(*b);
         b->GetWindowText(e.nom);
         etats.push_back(std::move(e));
@@ -288,7 +301,10 @@ void NCBarresCadre::Charge()
     // A former user's bars go; the button sets take their default buttons back.
     for (auto& b : m_utilisateur) Supprime(b);
     m_utilisateur.clear();
-    for (CToolBar* b : m_cadre.GetBarresBoutons()) ReinitialiseBarre(*b);
+    for (CToolBar* b : m_cadre.GetBarresBoutons()) {
+        ReinitialiseBarre(*b);
+        m_cadre.ShowControlBar(b, CMainFrame::GetBoutonsDefaut(b->GetDlgCtrlID()).visible, FALSE);
+    }
     CString texte;
     HKEY cle = nullptr;
     if (RegOpenKeyEx(HKEY_CURRENT_USER, GetCleRegistre().c_str(), 0, KEY_READ, &cle) == ERROR_SUCCESS) {
@@ -311,10 +327,10 @@ void NCBarresCadre::Charge()
         } else {
             for (CToolBar* b : m_cadre.GetBarresBoutons())
                 if (UINT(b->GetDlgCtrlID()) == e.id) barre = b;
-            if (barre && IsFixe(*barre)) barre = nullptr;
         }
         if (!barre) continue;
-        AppliqueBoutons(*barre, e.boutons);
+        // The bars that hold controls keep their buttons; they are only shown or hidden.
+        if (!IsFixe(*barre)) AppliqueBoutons(*barre, e.boutons);
         m_cadre.ShowControlBar(barre, e.visible, FALSE);
     }
     m_cadre.RecalcLayout();

@@ -1,9 +1,9 @@
 #pragma once
 // The main frame's toolbars as the user customises them: the button sets' bars with the
 // buttons the user put into them and the user's own bars, each with its images cut from the
-// button sets' strips at the frame's size. The state is stored per user in HKCU
-// (<program key><user>\Toolbars, value "Barres") and put back at every login; none stored
-// gives the button sets' default bars.
+// button sets' strips at the frame's size, and which bars are shown. The state is stored per
+// user in HKCU (<program key><user>\Toolbars, value "Barres") and put back at every login;
+// none stored gives the button sets' default bars, shown or hidden as the frame makes them.
 #include <map>
 #include <memory>
 #include <vector>
@@ -47,8 +47,9 @@ public:
     static bool Lit(const CString& texte, std::vector<Etat>& etats);
     static CString GetCleRegistre();
 
-    // The bars' state written under the user's key; read back and applied (the user's bars of
-    // a former user go first).
+    // The bars' state written under the user's key: the user's bars, the bars whose buttons
+    // changed and those shown or hidden against the frame's default. Read back and applied
+    // (the user's bars of a former user go first, the others take their defaults).
     void Sauve();
     void Charge();
     // The images of the bars whose buttons are not the default ones, again at the frame's
@@ -58,6 +59,9 @@ public:
 
 private:
     bool IsPersonnalisee(CToolBar& barre);
+    // What Sauve writes: a user's bar, changed buttons or a visibility not the default one.
+    bool IsAStocker(CToolBar& barre);
+    static bool IsMontree(const CToolBar& barre);
     std::vector<UINT> BoutonsDefaut(CToolBar& barre) const;
     // The buttons given to the bar, with their images from the button sets' strips.
     void AppliqueBoutons(CToolBar& barre, const std::vector<UINT>& boutons);

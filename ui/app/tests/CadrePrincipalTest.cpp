@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QMdiArea>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -243,6 +244,63 @@ TEST_F(Simulateur, TheViewMenuShowsAndHidesTheToolbarsAndPanes)
     }
     EXPECT_FALSE(m_cadre->GetBarreCadre(IDW_BARRE_PROGRAMME)->IsWindowVisible());
     EXPECT_TRUE(etat(ID_BASCULE_BARRE_PROGRAMME).first);
+}
+
+// A toolbar shown or hidden from the view menu, its buttons untouched, is stored for the user
+// at once and comes back so at the next login (the program toolbar, hidden by default, shown;
+// the speed toolbar, which holds controls, hidden); shown as by default again, nothing is
+// stored for it and a login gives the defaults.
+TEST_F(Simulateur, AToolbarShownOrHiddenFromTheViewMenuComesBackSoAtTheNextLogin)
+{
+    ASSERT_NO_FATAL_FAILURE(OuvrePlan(1000, 700));
+    NCBarresCadre& barres = m_cadre->GetBarresPersonnalisees();
+    CToolBar* programme = m_cadre->GetBarreCadre(IDW_BARRE_PROGRAMME);
+    CToolBar* vitesse = m_cadre->GetBarreCadre(IDW_BARRE_VITESSE);
+    ASSERT_NE(programme, nullptr);
+    ASSERT_NE(vitesse, nullptr);
+    ASSERT_FALSE(programme->IsWindowVisible());
+    ASSERT_TRUE(vitesse->IsWindowVisible());
+    // The bars stored under the user's key, read as the login reads them.
+    const auto stockes = [] {
+        std::vector<NCBarresCadre::Etat> lus;
+        HKEY cle = nullptr;
+        char texte[4096] = "";
+        DWORD taille = sizeof texte, type = 0;
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, NCBarresCadre::GetCleRegistre().c_str(), 0, KEY_READ, &cle) ==
+            ERROR_SUCCESS) {
+            RegQueryValueEx(cle, NCBarresCadre::VALEUR, nullptr, &type, reinterpret_cast<BYTE*>(texte), &taille);
+            RegCloseKey(cle);
+        }
+        texte[sizeof texte - 1] = 0;
+        if (texte[0]) {
+            EXPECT_TRUE(NCBarresCadre::Lit(texte, lus)) << texte;
+        }
+        std::vector<std::pair<UINT, bool>> etats;
+        for (const NCBarresCadre::Etat& e : lus) etats.emplace_back(e.id, e.visible);
+        return etats;
+    };
+
+    m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_BARRE_PROGRAMME, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_BARRE_VITESSE, 0);
+    EXPECT_EQ(stockes(), (std::vector<std::pair<UINT, bool>>{{IDW_BARRE_PROGRAMME, true}, {IDW_BARRE_VITESSE, false}}));
+    // The next start makes the bars as by default; the login applies the user's state.
+    m_cadre->ShowControlBar(programme, FALSE, FALSE);
+    m_cadre->ShowControlBar(vitesse, TRUE, FALSE);
+    barres.Charge();
+    EXPECT_TRUE(programme->IsWindowVisible());
+    EXPECT_FALSE(vitesse->IsWindowVisible());
+    std::vector<UINT> boutons;
+    for (int i = 0; i < programme->GetCount(); ++i) boutons.push_back(programme->GetItemID(i));
+    EXPECT_EQ(boutons, CMainFrame::GetBoutonsDefaut(IDW_BARRE_PROGRAMME).boutons);
+    EXPECT_GT(vitesse->GetBarreQt()->findChildren<QWidget*>().size(), 3) << "the speed controls stay";
+
+    m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_BARRE_PROGRAMME, 0);
+    m_cadre->SendMessage(WM_COMMAND, ID_BASCULE_BARRE_VITESSE, 0);
+    EXPECT_TRUE(stockes().empty());
+    m_cadre->ShowControlBar(programme, TRUE, FALSE);
+    barres.Charge();
+    EXPECT_FALSE(programme->IsWindowVisible()) << "a login without a stored state gives the default";
+    EXPECT_TRUE(vitesse->IsWindowVisible());
 }
 
 // A run the user paused reads "Pause" in the status bar's progress pane, not the running
